@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "foundation/exception.h"
+
+TEST(ExceptionText, JoinsFileLineAndDescription)
+{
+    const CClockException e(26, "D:\\src\\clock", "Could not find clock!");
+    EXPECT_EQ(e.GetText(), CString("Exception in: D:\\src\\clock, line: 26. Description: Could not find clock!"));
+    EXPECT_EQ(e.GetLine(), 26);
+    EXPECT_EQ(e.GetSourceFile(), CString("D:\\src\\clock"));
+    EXPECT_STREQ(e.what(), "Could not find clock!");
+}
+
+TEST(ExceptionText, EmptyDescriptionAndNegativeLine)
+{
+    const CException e(-3, "a.cpp", "");
+    EXPECT_EQ(e.GetText(), CString("Exception in: a.cpp, line: -3. Description: "));
+}
+
+TEST(ExceptionText, CopyKeepsTheFields)
+{
+    const CFileException e(7, "f.cpp", "Could not open file: x.txt");
+    const CFileException copy(e);
+    EXPECT_EQ(copy.GetText(), e.GetText());
+}
+
+namespace
+{
+    template <typename TThrown, typename TCaught>
+    bool IsCaughtAs()
+    {
+        try
+        {
+            throw TThrown(1, "f", "d");
+        }
+        catch (const TCaught&)
+        {
+            return true;
+        }
+        catch (...)
+        {
+            return false;
+        }
+    }
+}
+
+TEST(ExceptionFamily, BaseCatchesEveryKind)
+{
+    EXPECT_TRUE((IsCaughtAs<CFileException, CException>()));
+    EXPECT_TRUE((IsCaughtAs<CSoundException, CException>()));
+    EXPECT_TRUE((IsCaughtAs<CClockException, CException>()));
+    EXPECT_TRUE((IsCaughtAs<CThreadException, CException>()));
+    EXPECT_TRUE((IsCaughtAs<CChoiceException, CException>()));
+    EXPECT_TRUE((IsCaughtAs<CComInitException, CException>()));
+    EXPECT_TRUE((IsCaughtAs<CDatabaseException, CException>()));
+    EXPECT_TRUE((IsCaughtAs<CDatabaseException, std::exception>()));
+}
+
+TEST(ExceptionFamily, OneKindCatchesNoOther)
+{
+    EXPECT_FALSE((IsCaughtAs<CFileException, CSoundException>()));
+    EXPECT_FALSE((IsCaughtAs<CClockException, CFileException>()));
+    EXPECT_FALSE((IsCaughtAs<CException, CFileException>()));
+    EXPECT_FALSE((IsCaughtAs<CThreadException, CComInitException>()));
+    EXPECT_FALSE((IsCaughtAs<CChoiceException, CDatabaseException>()));
+}
