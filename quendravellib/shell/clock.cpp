@@ -1,0 +1,3 @@
+#include "shell/clock.h"
+
+CClock::~CClock() = default;

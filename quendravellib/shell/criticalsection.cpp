@@ -1,0 +1,3 @@
+#include "shell/criticalsection.h"
+
+CCriticalSection::~CCriticalSection() = default;

@@ -1,0 +1,3 @@
+#include "shell/process.h"
+
+CProcess::~CProcess() = default;

@@ -1,0 +1,3 @@
+#include "shell/runnable.h"
+
+CRunnable::~CRunnable() = default;

@@ -1,0 +1,3 @@
+#include "shell/thread.h"
+
+CThread::~CThread() = default;
