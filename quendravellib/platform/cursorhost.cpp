@@ -1,0 +1,3 @@
+#include "platform/cursorhost.h"
+
+CCursorHost::~CCursorHost() = default;

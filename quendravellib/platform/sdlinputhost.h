@@ -1,0 +1,47 @@
+// CSdlInputHost: the program's keyboard state, event translation and cursors on SDL2.
+// The application's message pump hands each SDL event to TranslateEvent and dispatches the
+// window messages it gets; the window keyboard and the window mouse read the key-state
+// table and the cursor from here.
+//
+// Cursors are made on first use and freed with the host; without a video subsystem there
+// are none (null handles, which showing ignores). Main thread only.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include <SDL2/SDL_events.h>
+
+#include "platform/cursorhost.h"
+#include "platform/keystatetable.h"
+#include "platform/windowmessage.h"
+#include "platform/windowmessagetranslator.h"
+
+struct SDL_Cursor;
+
+class CSdlInputHost : public CCursorHost
+{
+public:
+    CSdlInputHost();
+    ~CSdlInputHost() override;
+    CSdlInputHost(const CSdlInputHost&) = delete;
+    CSdlInputHost& operator=(const CSdlInputHost&) = delete;
+
+    // Appends the window messages of one event and updates the key states.
+    void TranslateEvent(const SDL_Event& event, std::vector<CWindowMessage>& rMessages);
+
+    CKeyStateTable& GetKeyStates();
+
+    CIntPair GetCursorPosition(void* pWindow) override;
+    void* LoadCursorFile(const CString& sFileName) override;
+    void* GetArrowCursor() override;
+    void ShowCursor(void* pCursor) override;
+
+private:
+    CKeyStateTable _keyStates;               // the thread's keyboard state
+    CWindowMessageTranslator _translator;    // feeds _keyStates
+    SDL_Cursor* _pArrow;                     // made on first use
+    std::vector<SDL_Cursor*> _apLoaded;      // from cursor files, freed with the host
+};
+
+inline CKeyStateTable& CSdlInputHost::GetKeyStates() { return _keyStates; }

@@ -1,0 +1,3 @@
+#include "shell/hardwareprobe.h"
+
+CHardwareProbe::~CHardwareProbe() = default;

@@ -1,0 +1,3 @@
+#include "shell/heldkeyquery.h"
+
+CHeldKeyQuery::~CHeldKeyQuery() = default;
