@@ -1,0 +1,12 @@
+#include "foundation/datebase.h"
+
+CDateBase::CDateBase() : _iStored(DATE_BIAS) {}
+
+CDateBase::~CDateBase() = default;
+
+CString CDateBase::GetAsText(const CString&) const
+{
+    return CString();
+}
+
+void CDateBase::SetFromText(const CString&) {}

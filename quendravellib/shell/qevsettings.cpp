@@ -1,0 +1,188 @@
+#include "shell/qevsettings.h"
+
+#include <cstdlib>
+
+#include "foundation/lexer.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "foundation/token.h"
+
+namespace
+{
+    constexpr std::uint32_t KEYWORD_MAP_RENDERING_OPTIONS = 377;
+    constexpr std::uint32_t KEYWORD_LASTPLAYER = 384;
+    constexpr std::uint32_t KEYWORD_LASTHOST = 385;
+    constexpr std::uint32_t KEYWORD_SERVERADRESS = 386;
+    constexpr std::uint32_t KEYWORD_OUTLINER = 389;
+    constexpr std::uint32_t KEYWORD_DIFFICULTY = 794;
+    constexpr std::uint32_t KEYWORD_AUTOSAVE = 939;
+
+    const char* const DIFFICULTY_TEXTS[5] = { "VERY_EASY", "EASY", "NORMAL", "HARD", "VERY_HARD" };
+    const char* const AUTOSAVE_TEXTS[5] = { "NEVER", "MONTHLY", "HALFYEAR", "YEARLY", "FIVE_YEAR" };
+
+    CString TextOf(const char* const* pTexts, int iValue)
+    {
+        return iValue >= 0 && iValue < 5 ? CString(pTexts[iValue]) : CString();
+    }
+
+    int ValueOf(const char* const* pTexts, const CString& sText)
+    {
+        for (int i = 0; i < 5; ++i)
+        {
+            if (sText == pTexts[i])
+                return i;
+        }
+        return -1;
+    }
+
+    // The one settings object; deleted once at exit when it is owned.
+    struct SSettingsHolder
+    {
+        CQevSettings* _pSettings = nullptr;
+        bool _bOwned = false;
+
+        ~SSettingsHolder()
+        {
+            if (_bOwned)
+                delete _pSettings;
+            _pSettings = nullptr;
+            _bOwned = false;
+        }
+    };
+
+    SSettingsHolder g_SettingsHolder;
+}
+
+CQevSettings::CQevSettings()
+    : _sServerAddress(GetDefaultServerAddress()),
+      _iDifficulty(_DIFFICULTY_NORMAL_),
+      _iAutosave(_AUTOSAVE_YEARLY_)
+{
+}
+
+CQevSettings::~CQevSettings() = default;
+
+CString CQevSettings::GetDefaultServerAddress()
+{
+    const char* pHost = std::getenv("QEV_LOBBY_SERVER");
+    if (pHost != nullptr && *pHost != '\0')
+        return CString(pHost);
+    return CString("lobby.qev.invalid");
+}
+
+void CQevSettings::WriteMembers(CPersistentWriter& writer) const
+{
+    CSystemSettings::WriteMembers(writer);
+    writer.WriteObject(KEYWORD_MAP_RENDERING_OPTIONS, _mapRenderingOptions);
+    writer.WriteString(KEYWORD_LASTPLAYER, _sLastPlayer);
+    writer.WriteString(KEYWORD_LASTHOST, _sLastHost);
+    writer.WriteString(KEYWORD_SERVERADRESS, _sServerAddress);
+    writer.WriteString(KEYWORD_AUTOSAVE, AutosaveToText(_iAutosave));
+    writer.WriteString(KEYWORD_DIFFICULTY, DifficultyToText(_iDifficulty));
+    if (_outliner.GetCount() == 0)
+        return;
+    writer.WriteKey(KEYWORD_OUTLINER);
+    writer.BeginBlock();
+    for (std::int32_t iValue : _outliner)
+    {
+        writer.WriteToken(CToken(iValue));
+        writer.WriteToken(CToken(_TOKEN_SPACE_, CString(" ")));
+    }
+    writer.EndBlock();
+}
+
+void CQevSettings::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    CString sText;
+    switch (iKey)
+    {
+    case KEYWORD_MAP_RENDERING_OPTIONS:
+        if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+            reader.ReadObject(_mapRenderingOptions);
+        else
+            reader.ReportMalformed();
+        break;
+    case KEYWORD_LASTPLAYER:
+        reader.ReadString(_sLastPlayer);
+        break;
+    case KEYWORD_LASTHOST:
+        reader.ReadString(_sLastHost);
+        break;
+    case KEYWORD_SERVERADRESS:
+        if (reader.ReadString(sText) && sText != CString("localhost"))
+            _sServerAddress = sText;
+        break;
+    case KEYWORD_DIFFICULTY:
+        if (reader.ReadString(sText) && !sText.IsEmpty() && DifficultyFromText(sText) >= 0)
+            _iDifficulty = DifficultyFromText(sText);
+        break;
+    case KEYWORD_AUTOSAVE:
+        if (reader.ReadString(sText) && !sText.IsEmpty() && AutosaveFromText(sText) >= 0)
+            _iAutosave = AutosaveFromText(sText);
+        break;
+    case KEYWORD_OUTLINER:
+        ReadOutliner(reader);
+        break;
+    default:
+        CSystemSettings::HandleToken(reader, iKey);
+        break;
+    }
+}
+
+void CQevSettings::ReadOutliner(CPersistentReader& reader)
+{
+    if (!reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+    {
+        reader.ReportMalformed();
+        return;
+    }
+    while (!reader.AtBlockEnd())
+    {
+        reader.NextToken();
+        const CToken& token = reader.GetLexer().GetToken();
+        std::int32_t iValue = 0;
+        // Anything but an integer adds nothing.
+        if (token.Is(_TOKEN_NUMBER_) && token.GetInt(iValue))
+            _outliner.AddTail(iValue);
+        else
+            reader.ReportMalformed();
+    }
+    reader.NextToken();
+}
+
+void CQevSettings::PostRead()
+{
+    _mapRenderingOptions.SetShadows(GetGraphicsSettings().GetShadows());
+}
+
+CString CQevSettings::GetLastPlayer() const { return _sLastPlayer; }
+void CQevSettings::SetLastPlayer(const CString& sName) { _sLastPlayer = sName; }
+CString CQevSettings::GetLastHost() const { return _sLastHost; }
+void CQevSettings::SetLastHost(const CString& sHost) { _sLastHost = sHost; }
+CString CQevSettings::GetServerAddress() const { return _sServerAddress; }
+int CQevSettings::GetDifficulty() const { return _iDifficulty; }
+void CQevSettings::SetDifficulty(int iDifficulty) { _iDifficulty = iDifficulty; }
+int CQevSettings::GetAutosave() const { return _iAutosave; }
+void CQevSettings::SetAutosave(int iAutosave) { _iAutosave = iAutosave; }
+
+void CQevSettings::SetOutliner(const CList<std::int32_t>& other)
+{
+    _outliner.Clear();
+    for (std::int32_t iValue : other)
+        _outliner.AddTail(iValue);
+}
+
+CQevSettings& GetQevSettings()
+{
+    if (g_SettingsHolder._pSettings == nullptr)
+    {
+        g_SettingsHolder._pSettings = new CQevSettings;
+        g_SettingsHolder._bOwned = true;
+    }
+    return *g_SettingsHolder._pSettings;
+}
+
+CString DifficultyToText(int iDifficulty) { return TextOf(DIFFICULTY_TEXTS, iDifficulty); }
+CString AutosaveToText(int iAutosave) { return TextOf(AUTOSAVE_TEXTS, iAutosave); }
+int DifficultyFromText(const CString& sText) { return ValueOf(DIFFICULTY_TEXTS, sText); }
+int AutosaveFromText(const CString& sText) { return ValueOf(AUTOSAVE_TEXTS, sText); }
