@@ -1,0 +1,78 @@
+// CIdRegistry: a hash table of id objects by id, 8191 chains, the object registered last in
+// front. It does not own the objects. The id system keeps two: one for the types up to 4712
+// (ids from data files and machine 0's run-time ids) and one for the types from 4713 on
+// (the run-time ids of machines 1 and up).
+//
+// Also here: the id system itself. Run-time ids carry 4712 + the local machine number as
+// their type, so the machines of a multiplayer game never hand out the same id. Ids from
+// files keep their values. A duplicate id is logged and registered all the same; a look-up
+// finds the object registered last. Main thread only.
+#pragma once
+
+#include "foundation/id.h"
+#include "foundation/string.h"
+
+#include <cstdint>
+#include <vector>
+
+class CIdObject;
+
+class CIdRegistry
+{
+public:
+    static constexpr std::uint32_t BUCKET_COUNT = 8191;
+
+    CIdRegistry();
+    CIdRegistry(const CIdRegistry&) = delete;
+    CIdRegistry& operator=(const CIdRegistry&) = delete;
+
+    // Puts the object in front of the chain of the key.
+    void Insert(const CId& key, CIdObject* pObject);
+    // Takes out the object's own node under the key; other objects of that id stay.
+    bool Remove(const CId& key, const CIdObject* pObject);
+    // The object registered last under the id, or null.
+    CIdObject* Find(const CId& id) const;
+    // Every object, chain by chain.
+    std::vector<CIdObject*> GetObjects() const;
+    // Marks every object not registered and empties every chain.
+    void Clear();
+
+    std::uint32_t GetCount() const { return _iCount; }
+
+private:
+    struct SNode
+    {
+        CId _Key;               // the id the object was registered under
+        CIdObject* _pObject;    // not owned
+    };
+
+    std::vector<std::vector<SNode>> _aBuckets;  // each chain oldest first, so searched from the back
+    std::uint32_t _iCount;                      // objects in all chains
+};
+
+// The lowest run-time id type, that of machine 0.
+constexpr std::uint16_t RUNTIME_ID_TYPE = 4712;
+
+// Sets the local machine number and the id counter and makes the registries. A counter of
+// 0 also empties the registry of run-time ids (its objects are no longer registered).
+void InitIds(std::uint32_t iCounter, std::uint16_t iMachine);
+// Marks every registered object not registered and frees the registries and named objects.
+void ShutdownIds();
+// The next run-time id of this machine: {4712 + machine, counter + 1}.
+CId GenerateId();
+// Continues this machine's numbering after an id of this machine; other ids change nothing.
+void SetIdCounterFrom(const CId& id);
+// Entry i of n becomes {4712 + i, the highest number registered under that type, or 0}.
+void CollectHighestIds(CId* pIds, int iCount);
+// The object registered last under the id; null when none or before InitIds.
+CIdObject* FindIdObject(const CId& id);
+
+// Engine objects found by name (the sessions): not owned.
+void AddNamedObject(CIdObject* pObject);
+// Removes the last entry of that name.
+void RemoveNamedObject(const CString& sName);
+// The first entry of that name, or null.
+CIdObject* FindNamedObject(const CString& sName);
+
+// The registry for an id's type; null before InitIds.
+CIdRegistry* GetIdRegistry(const CId& id);

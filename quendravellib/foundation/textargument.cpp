@@ -1,0 +1,13 @@
+#include "foundation/textargument.h"
+
+CTextArgument::CTextArgument(const CString& sName)
+    : _pText(nullptr), _sName(sName), _pNext(nullptr)
+{
+}
+
+CTextArgument::~CTextArgument() = default;
+
+CTextForm CTextArgument::GetForm(const CTextForm&) const
+{
+    return CTextForm();
+}

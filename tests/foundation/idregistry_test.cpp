@@ -1,0 +1,265 @@
+#include "foundation/idobject.h"
+#include "foundation/idregistry.h"
+#include "foundation/logchannel.h"
+#include "foundation/logtarget.h"
+#include "foundation/memorylogtarget.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    // Start-up's id system: counter 0 on machine 1; a memory log to see duplicates.
+    class IdRegistry : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            _pLog = new CMemoryLogTarget();
+            SetLogTarget(_pLog);
+            InitIds(0, 1);
+        }
+        void TearDown() override
+        {
+            ShutdownIds();
+            SetLogTarget(nullptr);
+        }
+
+        std::size_t Duplicates() const
+        {
+            std::size_t iCount = 0;
+            for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
+            {
+                if (entry._iChannel == _LOG_QUENDRAVEL_ERROR_)
+                    ++iCount;
+            }
+            return iCount;
+        }
+
+        CMemoryLogTarget* _pLog = nullptr;  // owned by the installed holder
+    };
+
+    TEST_F(IdRegistry, GeneratedIdsCarryTheMachine)
+    {
+        EXPECT_EQ(GenerateId(), CId(4713, 1));
+        EXPECT_EQ(GenerateId(), CId(4713, 2));
+        InitIds(0, 3);
+        EXPECT_EQ(GenerateId(), CId(4715, 1));
+    }
+
+    TEST_F(IdRegistry, RegisteredObjectsAreFoundByIdUntilDestroyed)
+    {
+        {
+            CIdObject fromData(CId(12, 5), "province");
+            CIdObject runtime(CId(4713, 9), "army");
+            EXPECT_TRUE(fromData.IsRegistered());
+            EXPECT_EQ(FindIdObject(CId(12, 5)), &fromData);
+            EXPECT_EQ(FindIdObject(CId(4713, 9)), &runtime);
+            EXPECT_EQ(fromData.GetName(), CString("province"));
+            EXPECT_EQ(FindIdObject(CId(12, 6)), nullptr);
+        }
+        EXPECT_EQ(FindIdObject(CId(12, 5)), nullptr);
+        EXPECT_EQ(FindIdObject(CId(4713, 9)), nullptr);
+    }
+
+    TEST_F(IdRegistry, NullIdGetsAGeneratedId)
+    {
+        CIdObject object(NULL_ID, "x");
+        EXPECT_EQ(object.GetId(), CId(4713, 1));
+        EXPECT_EQ(FindIdObject(CId(4713, 1)), &object);
+        CIdObject other;
+        EXPECT_TRUE(other.RegisterNew());
+        EXPECT_EQ(other.GetId(), CId(4713, 2));
+        EXPECT_TRUE(other.GetName().IsEmpty());
+    }
+
+    TEST_F(IdRegistry, DuplicateIsLoggedAndRegisteredAllTheSame)
+    {
+        CIdObject first(CId(7, 7), "first");
+        CIdObject second(CId(7, 7), "second");
+        ASSERT_EQ(Duplicates(), 1u);
+        EXPECT_TRUE(_pLog->Contains("Failed to create id 7 7. Allready exists in game.\n"));
+        EXPECT_TRUE(second.IsRegistered());
+        EXPECT_EQ(FindIdObject(CId(7, 7)), &second);   // registered last wins
+        second.Unregister();
+        EXPECT_EQ(FindIdObject(CId(7, 7)), &first);    // the other stays registered
+    }
+
+    TEST_F(IdRegistry, RegisteringAgainUnderOwnIdLogsAndKeepsOneEntry)
+    {
+        CIdObject object(CId(7, 8), "a");
+        EXPECT_TRUE(object.Register(CId(7, 8), "b"));
+        EXPECT_EQ(Duplicates(), 1u);
+        EXPECT_EQ(object.GetName(), CString("b"));
+        object.Unregister();
+        EXPECT_EQ(FindIdObject(CId(7, 8)), nullptr);
+    }
+
+    TEST_F(IdRegistry, RegisteringUnderAnotherIdMovesTheObject)
+    {
+        CIdObject object(CId(7, 1), "a");
+        object.Register(CId(4713, 40), "a");
+        EXPECT_EQ(FindIdObject(CId(7, 1)), nullptr);
+        EXPECT_EQ(FindIdObject(CId(4713, 40)), &object);
+    }
+
+    TEST_F(IdRegistry, SecondInitWithZeroCounterEmptiesOnlyTheRuntimeRegistry)
+    {
+        CIdObject data(CId(4712, 3), "machine zero and data");
+        CIdObject runtime(CId(4713, 3), "machine one");
+        InitIds(0, 1);
+        EXPECT_EQ(FindIdObject(CId(4712, 3)), &data);
+        EXPECT_EQ(FindIdObject(CId(4713, 3)), nullptr);
+        EXPECT_FALSE(runtime.IsRegistered());
+        EXPECT_TRUE(data.IsRegistered());
+        InitIds(100, 1);    // a non-zero counter empties nothing
+        EXPECT_EQ(FindIdObject(CId(4712, 3)), &data);
+        EXPECT_EQ(GenerateId(), CId(4713, 101));
+    }
+
+    TEST_F(IdRegistry, CounterContinuesOnlyFromThisMachinesIds)
+    {
+        SetIdCounterFrom(CId(4714, 57));
+        EXPECT_EQ(GenerateId(), CId(4713, 1));
+        SetIdCounterFrom(CId(4713, 57));
+        EXPECT_EQ(GenerateId(), CId(4713, 58));
+        SetIdCounterFrom(CId(12, 57));
+        EXPECT_EQ(GenerateId(), CId(4713, 59));
+    }
+
+    TEST_F(IdRegistry, HighestIdsPerMachine)
+    {
+        CIdObject a(CId(4713, 5), "a");
+        CIdObject b(CId(4713, 9), "b");
+        CIdObject c(CId(4716, 2), "outside the three");
+        CIdObject d(CId(3, 99), "data");
+        CId aIds[3];
+        CollectHighestIds(aIds, 3);
+        EXPECT_EQ(aIds[0], CId(4712, 0));
+        EXPECT_EQ(aIds[1], CId(4713, 9));
+        EXPECT_EQ(aIds[2], CId(4714, 0));
+    }
+
+    TEST_F(IdRegistry, ShutdownLeavesLiveObjectsUnregistered)
+    {
+        CIdObject object(CId(4713, 4), "a");
+        ShutdownIds();
+        EXPECT_FALSE(object.IsRegistered());
+        EXPECT_EQ(FindIdObject(CId(4713, 4)), nullptr);
+        // Before the next InitIds a registration sets the flag but inserts nothing.
+        EXPECT_FALSE(object.Register(CId(4713, 4), "a"));
+        EXPECT_TRUE(object.IsRegistered());
+        InitIds(0, 1);
+        EXPECT_EQ(FindIdObject(CId(4713, 4)), nullptr);
+    }
+
+    TEST_F(IdRegistry, CopyTakesIdAndNameButIsNotRegistered)
+    {
+        CIdObject original(CId(9, 1), "original");
+        {
+            const CIdObject copy(original);
+            EXPECT_EQ(copy.GetId(), CId(9, 1));
+            EXPECT_EQ(copy.GetName(), CString("original"));
+            EXPECT_FALSE(copy.IsRegistered());
+        }
+        // The copy's end took nothing out.
+        EXPECT_EQ(FindIdObject(CId(9, 1)), &original);
+    }
+
+    TEST_F(IdRegistry, ObjectWhoseIdChangedIsStillTakenOutWhenDestroyed)
+    {
+        {
+            CIdObject object(CId(9, 2), "a");
+            CIdObject other(CId(4713, 77), "b");
+            object = other;     // the id changes, the registration stays where it was
+            EXPECT_EQ(object.GetId(), CId(4713, 77));
+            EXPECT_EQ(FindIdObject(CId(9, 2)), &object);
+        }
+        EXPECT_EQ(FindIdObject(CId(9, 2)), nullptr);
+        EXPECT_EQ(FindIdObject(CId(4713, 77)), nullptr);
+    }
+
+    TEST_F(IdRegistry, NamedObjects)
+    {
+        CIdObject first(CId(1, 1), "session");
+        CIdObject second(CId(1, 2), "session");
+        AddNamedObject(&first);
+        AddNamedObject(&second);
+        EXPECT_EQ(FindNamedObject("session"), &first);
+        RemoveNamedObject("session");   // the last entry of the name
+        EXPECT_EQ(FindNamedObject("session"), &first);
+        RemoveNamedObject("session");
+        EXPECT_EQ(FindNamedObject("session"), nullptr);
+        RemoveNamedObject("session");   // nothing left: nothing happens
+    }
+
+    TEST(IdSystem, BeforeInitNothingIsFound)
+    {
+        ShutdownIds();
+        CIdObject object(CId(5, 5), "early");
+        EXPECT_TRUE(object.IsRegistered());
+        EXPECT_EQ(FindIdObject(CId(5, 5)), nullptr);
+        object.Unregister();
+    }
+
+    TEST(IdSystem, NamedObjectStartsTheIdSystem)
+    {
+        ShutdownIds();
+        CIdObject object;
+        AddNamedObject(&object);
+        EXPECT_EQ(FindNamedObject(""), &object);
+        EXPECT_EQ(GenerateId(), CId(4712, 1));      // machine 0
+        ShutdownIds();
+    }
+}
+
+#include "scripttesthelpers.h"
+
+namespace
+{
+    TEST_F(IdRegistry, WritesItsIdBlockAndNotItsName)
+    {
+        CIdObject object(CId(4713, 42), "named");
+        const std::string sText = ScriptTest::Write(false, [&](CPersistentWriter& writer) { object.WriteMembers(writer); });
+        EXPECT_EQ(sText.find("named"), std::string::npos);
+        EXPECT_NE(sText.find("id={"), std::string::npos);
+
+        CIdObject readBack;
+        ScriptTest::CMemoryReader reader(sText, false, "common\\armies.txt");
+        readBack.Read(reader.Get());
+        EXPECT_TRUE(reader->HasNoErrors());
+        EXPECT_EQ(readBack.GetId(), CId(4713, 42));
+        EXPECT_EQ(readBack.GetName(), CString("common\\armies.txt"));
+
+        CIdObject binaryBack;
+        ScriptTest::CMemoryReader binary(
+            ScriptTest::Write(true, [&](CPersistentWriter& writer) { object.WriteMembers(writer); }), true);
+        binaryBack.Read(binary.Get());
+        EXPECT_EQ(binaryBack.GetId(), CId(4713, 42));
+    }
+
+    TEST_F(IdRegistry, ReadingAnIdDoesNotRegister)
+    {
+        CIdObject object;
+        ScriptTest::CMemoryReader reader("id={ id=5 idtype=4713 }\n", false, "save.qev");
+        object.Read(reader.Get());
+        EXPECT_EQ(object.GetId(), CId(4713, 5));
+        EXPECT_FALSE(object.IsRegistered());
+        EXPECT_EQ(FindIdObject(CId(4713, 5)), nullptr);
+        // The file's name stays until it is registered with another.
+        object.Register(object.GetId(), "army");
+        EXPECT_EQ(object.GetName(), CString("army"));
+        EXPECT_EQ(FindIdObject(CId(4713, 5)), &object);
+    }
+
+    TEST_F(IdRegistry, ReadingANewIdIntoARegisteredObjectLeavesNoStaleEntry)
+    {
+        {
+            CIdObject object(CId(3, 3), "a");
+            ScriptTest::CMemoryReader reader("id={ id=8 idtype=4713 }\n", false);
+            object.Read(reader.Get());
+            EXPECT_EQ(object.GetId(), CId(4713, 8));
+        }
+        EXPECT_EQ(FindIdObject(CId(3, 3)), nullptr);
+        EXPECT_EQ(FindIdObject(CId(4713, 8)), nullptr);
+    }
+}
