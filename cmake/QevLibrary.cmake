@@ -15,7 +15,9 @@ function(qev_library name folder)
   endif()
 endfunction()
 
-# One test program per folder of tests/, each test registered with ctest under a label.
+# One test program per folder of tests/, registered with ctest as one test under a label.
+# One process per program, not per test case: with the sanitizers a process start costs far
+# more than most test cases, and gtest still reports every case by name.
 function(qev_test_folder name folder label)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -25,8 +27,9 @@ function(qev_test_folder name folder label)
   add_executable(${name} ${_sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${folder}
-    PROPERTIES LABELS ${label}
-    DISCOVERY_TIMEOUT 60)
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  # Tests never write into the real user folder.
+  set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 900
+    ENVIRONMENT "QEV_USER_DIR=${CMAKE_BINARY_DIR}/test-user/${name}")
 endfunction()

@@ -1,0 +1,437 @@
+// Names that the game's code looks up in the common databases must exist in the bundled world,
+// and every name one data file gives another must resolve.
+#include "bundledworld.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+    const CBundledWorld& World()
+    {
+        return CBundledWorld::Get();
+    }
+
+    std::set<std::string> TopKeys(const std::string& sFile)
+    {
+        std::vector<std::string> aKeys = World().Script(sFile).Keys();
+        return std::set<std::string>(aKeys.begin(), aKeys.end());
+    }
+
+    // Keys one level down: religions inside their groups, ideas inside theirs.
+    std::set<std::string> SecondKeys(const std::string& sFile)
+    {
+        std::set<std::string> keys;
+        for (const CScriptNode& group : World().Script(sFile)._aChildren)
+            for (const CScriptNode& child : group._aChildren)
+                if (!child._sKey.empty())
+                    keys.insert(child._sKey);
+        return keys;
+    }
+
+    std::set<std::string> TechnologyGroups()
+    {
+        std::set<std::string> names;
+        CScriptNode technology = World().Script("common/technology.txt");
+        if (const CScriptNode* p = technology.Find("groups"))
+            for (const std::string& s : p->Keys())
+                names.insert(s);
+        return names;
+    }
+
+    std::set<std::string> UnitNames()
+    {
+        std::set<std::string> names;
+        for (const std::string& sFile : World().List("common/units"))
+            names.insert(sFile.substr(0, sFile.size() - 4));
+        return names;
+    }
+
+    TEST(WorldDatabases, EveryCommonFileParses)
+    {
+        for (const char* sFile :
+             {"defines.txt", "static_modifiers.txt", "triggered_modifiers.txt", "countries.txt", "country_colors.txt",
+              "governments.txt", "policies.txt", "ideas.txt", "advisortypes.txt", "spies.txt", "religion.txt",
+              "cultures.txt", "tradegoods.txt", "buildings.txt", "technology.txt", "natives.txt",
+              "graphicalculturetype.txt", "bookmarks.txt"})
+        {
+            SCOPED_TRACE(sFile);
+            ASSERT_TRUE(World().Exists(std::string("common/") + sFile));
+            CScriptNode file = World().Script(std::string("common/") + sFile);
+            EXPECT_FALSE(file._bFailed) << "unbalanced braces or a dangling '='";
+            EXPECT_FALSE(file._aChildren.empty());
+        }
+    }
+
+    struct SRequired
+    {
+        const char* _pFile;
+        std::vector<const char*> _aNames;
+    };
+
+    // Names that the game's code itself looks up or falls back to.
+    TEST(WorldDatabases, NamesTheCodeRequiresExist)
+    {
+        const std::vector<SRequired> aRequired = {
+            {"common/countries.txt", {"SWE", "BUR", "PAP", "REB", "NAT", "PIR"}},
+            {"common/buildings.txt",
+             {"university", "shipyard", "refinery", "fort1", "temple", "weapons", "textile", "warf",
+              "fine_arts_academy"}},
+            {"common/static_modifiers.txt",
+             {"base_values",
+              "bankruptcy",
+              "war_taxes",
+              "luck",
+              "war",
+              "peace",
+              "emperor",
+              "defender_of_faith",
+              "curia_controller",
+              "controlled_cardinals",
+              "trade_refusal",
+              "trade_agreement",
+              "monopoly",
+              "land_maintenance",
+              "naval_maintenance",
+              "war_exhaustion",
+              "badboy",
+              "prestige",
+              "stability",
+              "positive_stability",
+              "negative_stability",
+              "inflation",
+              "bank_loan",
+              "cancelled_loan",
+              "trade_efficiency",
+              "production_efficiency",
+              "very_easy_player",
+              "easy_player",
+              "hard_player",
+              "very_hard_player",
+              "very_easy_ai",
+              "easy_ai",
+              "hard_ai",
+              "very_hard_ai",
+              "same_culture_group",
+              "non_accepted_culture",
+              "same_religion_group",
+              "different_religion",
+              "overseas",
+              "tropical",
+              "coastal",
+              "non_coastal",
+              "coastal_sea",
+              "no_adjacent_controlled",
+              "looted",
+              "has_center_of_trade",
+              "under_siege",
+              "occupied",
+              "mild_winter",
+              "normal_winter",
+              "severe_winter",
+              "blockaded",
+              "land_province",
+              "sea_zone",
+              "tolerance",
+              "core",
+              "manpower",
+              "nationalism",
+              "non_culture_cot",
+              "revolt_risk",
+              "provincial_tax_income",
+              "colony_level",
+              "city",
+              "city_population",
+              "native_aggressiveness",
+              "out_of_supply",
+              "monarch_adm",
+              "monarch_dip",
+              "monarch_mil",
+              "states_in_hre"}},
+            {"map/terrain.txt",
+             {"plains", "farmland", "steppe", "hills", "mountains", "impassable_mountains", "decidous_forest",
+              "coniferous_forest", "desert", "jungle", "marsh", "pti"}},
+        };
+        for (const SRequired& req : aRequired)
+        {
+            std::set<std::string> keys = TopKeys(req._pFile);
+            for (const char* pName : req._aNames)
+            {
+                EXPECT_TRUE(keys.count(pName)) << pName << " missing in " << req._pFile;
+            }
+        }
+        CScriptNode gfx = World().Script("common/graphicalculturetype.txt");
+        bool bFallback = false;
+        for (const CScriptNode& t : gfx._aChildren)
+            bFallback |= t._sValue == "dozirori";
+        EXPECT_TRUE(bFallback) << "the graphical culture every country falls back to";
+    }
+
+    // The province window lays out ordinary buildings, then manufactories from "refinery", then
+    // fortress levels from "fort1".
+    TEST(WorldDatabases, BuildingsFollowTheOrderOfTheProvinceWindow)
+    {
+        std::vector<std::string> aOrder = World().Script("common/buildings.txt").Keys();
+        CScriptNode file = World().Script("common/buildings.txt");
+        size_t iRefinery = 0, iFort = 0;
+        for (size_t i = 0; i < aOrder.size(); ++i)
+        {
+            if (aOrder[i] == "refinery")
+                iRefinery = i;
+            if (aOrder[i] == "fort1")
+                iFort = i;
+        }
+        ASSERT_GT(iRefinery, 0u);
+        ASSERT_GT(iFort, iRefinery);
+        for (size_t i = 0; i < aOrder.size(); ++i)
+        {
+            const CScriptNode* p = file.Find(aOrder[i]);
+            bool bManufactory = p->Find("onmap") && p->Find("onmap")->_sValue == "yes";
+            EXPECT_EQ(bManufactory, i >= iRefinery && i < iFort) << aOrder[i];
+            if (i >= iFort)
+            {
+                EXPECT_EQ(aOrder[i].rfind("fort", 0), 0u) << aOrder[i];
+            }
+        }
+    }
+
+    TEST(WorldDatabases, ReligionsHaveAPapacyAndSeveralGroups)
+    {
+        CScriptNode religions = World().Script("common/religion.txt");
+        EXPECT_GE(religions._aChildren.size(), 2u);
+        int iPapacy = 0;
+        for (const CScriptNode& group : religions._aChildren)
+            for (const CScriptNode& r : group._aChildren)
+                if (r.Find("papacy") && r.Find("papacy")->_sValue == "yes")
+                    ++iPapacy;
+        EXPECT_EQ(iPapacy, 1);
+        EXPECT_GE(World().Script("common/cultures.txt")._aChildren.size(), 3u);
+    }
+
+    TEST(WorldDatabases, GovernmentsNamePoliciesAndGovernmentsThatExist)
+    {
+        std::set<std::string> governments = TopKeys("common/governments.txt"),
+                              policies = TopKeys("common/policies.txt");
+        for (const CScriptNode& g : World().Script("common/governments.txt")._aChildren)
+        {
+            SCOPED_TRACE(g._sKey);
+            if (const CScriptNode* p = g.Find("allowed_conversion"))
+                for (const std::string& s : p->Keys())
+                {
+                    EXPECT_TRUE(governments.count(s)) << s;
+                }
+            for (const char* sLimit : {"minimum_policy", "maximum_policy"})
+                if (const CScriptNode* p = g.Find(sLimit))
+                    for (const std::string& s : p->Keys())
+                    {
+                        EXPECT_TRUE(policies.count(s)) << s;
+                    }
+        }
+        EXPECT_GE(TopKeys("common/ideas.txt").size(), 2u);
+        EXPECT_GE(TopKeys("common/advisortypes.txt").size(), 5u);
+        EXPECT_GE(TopKeys("common/spies.txt").size(), 3u);
+    }
+
+    // Every level key is a field, a building or a government, and every enabled unit has its file.
+    TEST(WorldDatabases, TechnologyLevelsNameBuildingsGovernmentsAndUnitsThatExist)
+    {
+        CScriptNode technology = World().Script("common/technology.txt");
+        const CScriptNode* pTables = technology.Find("tables");
+        ASSERT_NE(pTables, nullptr);
+        EXPECT_GE(TechnologyGroups().size(), 2u);
+        std::set<std::string> buildings = TopKeys("common/buildings.txt"),
+                              governments = TopKeys("common/governments.txt");
+        std::set<std::string> units = UnitNames(), groups = TechnologyGroups();
+        const std::set<std::string> fields = {"id",
+                                              "average_year",
+                                              "allowed_ideas",
+                                              "trade_efficiency",
+                                              "production_efficiency",
+                                              "land_morale",
+                                              "naval_morale",
+                                              "monopoly",
+                                              "merchants",
+                                              "sprite_level",
+                                              "blockade",
+                                              "reduced_naval_attrition",
+                                              "infantry_fire",
+                                              "cavalry_fire",
+                                              "artillery_fire",
+                                              "bigship_fire",
+                                              "lightship_fire",
+                                              "galley_fire",
+                                              "transport_fire",
+                                              "infantry_shock",
+                                              "cavalry_shock",
+                                              "artillery_shock",
+                                              "bigship_shock",
+                                              "lightship_shock",
+                                              "galley_shock",
+                                              "transport_shock",
+                                              "enable"};
+        std::set<std::string> enabled;
+        for (const CScriptNode& table : pTables->_aChildren)
+        {
+            SCOPED_TRACE(table._sKey);
+            CScriptNode levels = World().Script("common/" + table._sValue);
+            ASSERT_FALSE(levels._bFailed) << table._sValue;
+            int iLevel = 0;
+            for (const CScriptNode* pLevel : levels.FindAll("technology"))
+            {
+                EXPECT_EQ(std::atoi(pLevel->Find("id")->_sValue.c_str()), iLevel++);
+                for (const CScriptNode& key : pLevel->_aChildren)
+                {
+                    if (key._sKey == "enable")
+                    {
+                        EXPECT_TRUE(units.count(key._sValue)) << key._sValue;
+                        enabled.insert(key._sValue);
+                    }
+                    else if (!fields.count(key._sKey))
+                    {
+                        EXPECT_TRUE(buildings.count(key._sKey) || governments.count(key._sKey)) << key._sKey;
+                    }
+                }
+            }
+            EXPECT_GE(iLevel, 10);
+        }
+        std::set<std::string> categories;
+        for (const std::string& sUnit : units)
+        {
+            SCOPED_TRACE(sUnit);
+            EXPECT_TRUE(enabled.count(sUnit)) << "a unit no level enables";
+            CScriptNode unit = World().Script("common/units/" + sUnit + ".txt");
+            ASSERT_NE(unit.Find("type"), nullptr);
+            categories.insert(unit.Find("type")->_sValue);
+            if (const CScriptNode* p = unit.Find("technology_group"))
+            {
+                EXPECT_TRUE(groups.count(p->_sValue)) << p->_sValue;
+            }
+        }
+        for (const char* sCategory :
+             {"infantry", "cavalry", "artillery", "big_ship", "light_ship", "galley", "transport"})
+        {
+            EXPECT_TRUE(categories.count(sCategory)) << sCategory;
+        }
+    }
+
+    TEST(WorldDatabases, TradeGoodsNameBuildingsAndBuildingsNameGoods)
+    {
+        std::set<std::string> buildings = TopKeys("common/buildings.txt"), goods = TopKeys("common/tradegoods.txt");
+        const std::set<std::string> keys = {"base_price", "min_demand", "max_demand", "war",
+                                            "goldtype",   "plantation", "color"};
+        for (const CScriptNode& g : World().Script("common/tradegoods.txt")._aChildren)
+            for (const CScriptNode& key : g._aChildren)
+            {
+                EXPECT_TRUE(keys.count(key._sKey) || buildings.count(key._sKey)) << g._sKey << ": " << key._sKey;
+            }
+        for (const CScriptNode& b : World().Script("common/buildings.txt")._aChildren)
+        {
+            for (const char* sList : {"prerequisites", "not_if_x_exists"})
+                if (const CScriptNode* p = b.Find(sList))
+                    for (const CScriptNode& n : p->_aChildren)
+                    {
+                        EXPECT_TRUE(buildings.count(n._sValue)) << b._sKey << ": " << n._sValue;
+                    }
+            if (const CScriptNode* p = b.Find("manufactory"))
+                for (const CScriptNode& n : p->_aChildren)
+                {
+                    EXPECT_TRUE(goods.count(n._sValue)) << b._sKey << ": " << n._sValue;
+                }
+        }
+    }
+
+    TEST(WorldDatabases, CountriesHaveTheirFilesColoursAndNames)
+    {
+        std::set<std::string> gfx, units = UnitNames(), ideas = SecondKeys("common/ideas.txt");
+        for (const CScriptNode& t : World().Script("common/graphicalculturetype.txt")._aChildren)
+            gfx.insert(t._sValue);
+        std::set<std::string> coloured = TopKeys("common/country_colors.txt");
+        EXPECT_GE(World()._Tags.size(), 15u + 3u);
+        EXPECT_LE(World()._Tags.size(), 30u + 3u);
+        for (const CScriptNode& c : World().Script("common/countries.txt")._aChildren)
+        {
+            SCOPED_TRACE(c._sKey);
+            EXPECT_EQ(c._sKey.size(), 3u);
+            EXPECT_TRUE(coloured.count(c._sKey));
+            CScriptNode file = World().Script("common/" + c._sValue);
+            ASSERT_FALSE(file._bFailed) << c._sValue;
+            ASSERT_NE(file.Find("graphical_culture"), nullptr);
+            EXPECT_TRUE(gfx.count(file.Find("graphical_culture")->_sValue));
+            ASSERT_NE(file.Find("leader_names"), nullptr);
+            EXPECT_GE(file.Find("leader_names")->_aChildren.size(), 10u);
+            ASSERT_NE(file.Find("ship_names"), nullptr);
+            EXPECT_GE(file.Find("ship_names")->_aChildren.size(), 10u);
+            if (const CScriptNode* p = file.Find("historical_units"))
+                for (const CScriptNode& u : p->_aChildren)
+                {
+                    EXPECT_TRUE(units.count(u._sValue)) << u._sValue;
+                }
+            if (const CScriptNode* p = file.Find("historical_ideas"))
+                for (const CScriptNode& i : p->_aChildren)
+                {
+                    EXPECT_TRUE(ideas.count(i._sValue)) << i._sValue;
+                }
+            for (const char* sSlot :
+                 {"infantry", "cavalry", "artillery", "big_ship", "light_ship", "galley", "transport"})
+                if (const CScriptNode* p = file.Find(sSlot))
+                {
+                    EXPECT_TRUE(units.count(p->_sValue)) << sSlot;
+                }
+            bool bSpecial = c._sKey == "REB" || c._sKey == "NAT" || c._sKey == "PIR";
+            if (!bSpecial)
+            {
+                EXPECT_FALSE(file.Find("monarch_names")->_aChildren.empty());
+            }
+        }
+    }
+
+    TEST(WorldDatabases, NativeTypesLiveInUnownedLand)
+    {
+        std::set<std::string> gfx, units = UnitNames();
+        for (const CScriptNode& t : World().Script("common/graphicalculturetype.txt")._aChildren)
+            gfx.insert(t._sValue);
+        size_t iProvinces = 0;
+        for (const CScriptNode& n : World().Script("common/natives.txt")._aChildren)
+        {
+            SCOPED_TRACE(n._sKey);
+            EXPECT_TRUE(gfx.count(n.Find("graphics")->_sValue));
+            EXPECT_TRUE(units.count(n.Find("unit")->_sValue));
+            for (const CScriptNode& id : n.Find("provinces")->_aChildren)
+            {
+                int iId = std::atoi(id._sValue.c_str());
+                EXPECT_TRUE(World().IsLand(iId)) << iId;
+                EXPECT_FALSE(World()._StartOwner.count(iId)) << "natives in an owned province " << iId;
+                ++iProvinces;
+            }
+        }
+        EXPECT_GE(iProvinces, 30u);
+    }
+
+    TEST(WorldDatabases, DefinesFillEveryGroup)
+    {
+        CScriptNode defines = World().Script("common/defines.txt");
+        const std::vector<std::pair<const char*, size_t>> aGroups = {
+            {"economy", 26}, {"military", 32}, {"diplomacy", 3}, {"country", 13}};
+        for (const auto& [pGroup, iCount] : aGroups)
+        {
+            ASSERT_NE(defines.Find(pGroup), nullptr) << pGroup;
+            EXPECT_EQ(defines.Find(pGroup)->_aChildren.size(), iCount) << pGroup;
+        }
+    }
+
+    TEST(WorldDatabases, BookmarksNameCountriesAndDates)
+    {
+        auto bookmarks = World().Script("common/bookmarks.txt")._aChildren;
+        ASSERT_GE(bookmarks.size(), 2u);
+        EXPECT_EQ(bookmarks[0].Find("date")->_sValue, "1453.5.30");
+        for (const CScriptNode& b : bookmarks)
+            for (const CScriptNode* p : b.FindAll("country"))
+            {
+                EXPECT_TRUE(World()._Tags.count(p->_sValue)) << p->_sValue;
+            }
+    }
+} // namespace

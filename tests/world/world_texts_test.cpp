@@ -1,0 +1,225 @@
+// Texts, events, message types and sounds: every key that the data and the code ask for has
+// its text in every language column, events are whole, and every sound the code plays exists.
+#include "bundledworld.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+    const CBundledWorld& World()
+    {
+        return CBundledWorld::Get();
+    }
+
+    void ExpectText(const std::string& sKey)
+    {
+        EXPECT_TRUE(World()._TextKeys.count(sKey)) << "no text for " << sKey;
+    }
+
+    std::vector<std::string> TopKeys(const std::string& sFile)
+    {
+        return World().Script(sFile).Keys();
+    }
+
+    TEST(WorldTexts, RowsHaveTextInEveryLanguageAndKeysAreUnique)
+    {
+        std::set<std::string> seen;
+        for (const std::string& sFile : World().List("localisation"))
+        {
+            SCOPED_TRACE(sFile);
+            EXPECT_EQ(sFile.substr(sFile.size() - 4), ".csv");
+            for (const auto& row : CBundledWorld::ReadRows(World().Path("localisation/" + sFile)))
+            {
+                if (row.empty() || row[0].empty() || row[0][0] == '#')
+                    continue;
+                ASSERT_GE(row.size(), 8u) << row[0] << ": key and seven languages, each closed by ';'";
+                for (size_t i = 1; i < 8; ++i)
+                {
+                    EXPECT_FALSE(row[i].empty()) << row[0] << " column " << i;
+                }
+                EXPECT_TRUE(seen.insert(row[0]).second) << "duplicate key " << row[0];
+            }
+        }
+        EXPECT_GE(seen.size(), 1000u);
+    }
+
+    TEST(WorldTexts, EveryNamedThingHasItsText)
+    {
+        const CBundledWorld& w = World();
+        for (int iId = 0; iId < w._iMaxProvinces; ++iId)
+            ExpectText("PROV" + std::to_string(iId));
+        for (const std::string& sTag : w._Tags)
+        {
+            ExpectText(sTag);
+            ExpectText(sTag + "_ADJ");
+        }
+        for (const std::string& s : TopKeys("common/governments.txt"))
+        {
+            ExpectText(s);
+            ExpectText(s + "_desc");
+            ExpectText(s + "_ruler");
+            ExpectText(s + "_ruler_female");
+        }
+        for (const std::string& s : TopKeys("common/policies.txt"))
+        {
+            ExpectText(s);
+            ExpectText(s + "_left");
+            ExpectText(s + "_right");
+        }
+        for (const std::string& s : TopKeys("common/tradegoods.txt"))
+        {
+            ExpectText(s);
+            ExpectText(s + "DESC");
+        }
+        for (const std::string& s : TopKeys("common/buildings.txt"))
+        {
+            ExpectText(s);
+            ExpectText(s + "_short");
+        }
+        for (const char* sFile :
+             {"common/advisortypes.txt", "common/spies.txt", "common/static_modifiers.txt",
+              "common/triggered_modifiers.txt", "common/natives.txt", "map/terrain.txt", "map/continent.txt"})
+            for (const std::string& s : TopKeys(sFile))
+                ExpectText(s);
+        for (const char* sFile : {"common/religion.txt", "common/ideas.txt"})
+            for (const CScriptNode& group : World().Script(sFile)._aChildren)
+            {
+                ExpectText(group._sKey);
+                for (const std::string& s : group.Keys())
+                    ExpectText(s);
+            }
+        for (const CScriptNode& group : World().Script("common/cultures.txt")._aChildren)
+        {
+            ExpectText(group._sKey);
+            for (const CScriptNode& c : group._aChildren)
+                ExpectText(c._sValue);
+        }
+        CScriptNode technology = World().Script("common/technology.txt");
+        for (const CScriptNode& t : technology.Find("tables")->_aChildren)
+        {
+            ExpectText(t._sKey);
+            ExpectText(t._sKey + "_investment");
+        }
+        for (const std::string& s : technology.Find("groups")->Keys())
+            ExpectText(s);
+        for (const std::string& sFile : World().List("common/units"))
+            ExpectText(sFile.substr(0, sFile.size() - 4));
+        for (const CScriptNode& b : World().Script("common/bookmarks.txt")._aChildren)
+        {
+            ExpectText(b.Find("name")->_sValue);
+            ExpectText(b.Find("desc")->_sValue);
+        }
+        for (const std::string& s : TopKeys("interface/messagetypes.txt"))
+        {
+            ExpectText(s + "_LOG");
+            ExpectText(s + "_HEADER");
+            ExpectText(s + "_SETUP");
+        }
+        for (const char* s :
+             {"CALC_PATHS", "LOAD_EVENTS", "January", "December", "noreligion", "noculture", "nogoods", "noAdvisorType",
+              "CURRENT_MONARCH", "MANU_INCOME", "MANU_INCOME_D", "BUILD_COST", "NULL_MESSAGE_LOG"})
+            ExpectText(s);
+    }
+
+    TEST(WorldTexts, MessageTypesTheCodePostsExist)
+    {
+        std::vector<std::string> aTypes = TopKeys("interface/messagetypes.txt");
+        std::set<std::string> types(aTypes.begin(), aTypes.end());
+        for (const char* s :
+             {"CARDINALDEATH", "CURIACONTROLLER", "CURIACONTROLLEROTHER", "TRIGMOD", "TRIGMODLOST", "NATIVERISING",
+              "ADVISOR_ARRIVED_PROV", "DECLWAR", "PEACEACCEPT", "BANKRUPT", "REVOLT", "SIEGEOVER", "LEADERDIED",
+              "STABDROP", "STABINCREASE", "EMPEROR", "SUCCESSIONWAR", "TECH"})
+            EXPECT_TRUE(types.count(s)) << s;
+        const std::set<std::string> keys = {"log", "onmap", "popup", "idle", "option"};
+        for (const CScriptNode& t : World().Script("interface/messagetypes.txt")._aChildren)
+            for (const CScriptNode& k : t._aChildren)
+            {
+                EXPECT_TRUE(keys.count(k._sKey)) << t._sKey << ": " << k._sKey;
+                EXPECT_TRUE(k._sValue == "yes" || k._sValue == "no") << t._sKey;
+            }
+    }
+
+    TEST(WorldTexts, SoundsTheCodePlaysExistAsWaveFiles)
+    {
+        std::vector<std::string> aNames = TopKeys("interface/sound.sfx");
+        std::set<std::string> names(aNames.begin(), aNames.end());
+        for (const char* s : {"click",
+                              "diplomaticoffer",
+                              "moneyin",
+                              "stabilityup",
+                              "stabilitydown",
+                              "techadvance",
+                              "newmonarch",
+                              "revolt",
+                              "events_general",
+                              "declarewar",
+                              "country_select",
+                              "build_building",
+                              "desert",
+                              "jungle",
+                              "mountainranges",
+                              "opensea",
+                              "shoresea",
+                              "forest",
+                              "plains",
+                              "battle_background",
+                              "battle_background_naval",
+                              "battle_event_cannon_1",
+                              "temple_dozirori"})
+            EXPECT_TRUE(names.count(s)) << s;
+        for (const CScriptNode& sound : World().Script("interface/sound.sfx")._aChildren)
+        {
+            SCOPED_TRACE(sound._sKey);
+            ASSERT_NE(sound.Find("file"), nullptr);
+            std::ifstream in(World().Path("sound/" + sound.Find("file")->_sValue), std::ios::binary);
+            ASSERT_TRUE(in) << "missing sound file";
+            char header[12] = {};
+            in.read(header, 12);
+            EXPECT_EQ(std::string(header, 4), "RIFF");
+            EXPECT_EQ(std::string(header + 8, 4), "WAVE");
+        }
+    }
+
+    TEST(WorldTexts, EventsAreWholeAndNameRealProvinces)
+    {
+        std::set<int> ids;
+        int iCountry = 0, iProvince = 0;
+        for (const std::string& sFile : World().List("events"))
+        {
+            CScriptNode events = World().Script("events/" + sFile);
+            ASSERT_FALSE(events._bFailed) << sFile;
+            for (const CScriptNode& e : events._aChildren)
+            {
+                SCOPED_TRACE(sFile + " " + (e.Find("id") ? e.Find("id")->_sValue : "?"));
+                ASSERT_TRUE(e._sKey == "country_event" || e._sKey == "province_event") << e._sKey;
+                (e._sKey == "country_event" ? iCountry : iProvince)++;
+                ASSERT_NE(e.Find("id"), nullptr);
+                EXPECT_TRUE(ids.insert(std::atoi(e.Find("id")->_sValue.c_str())).second) << "duplicate id";
+                ASSERT_NE(e.Find("title"), nullptr);
+                ASSERT_NE(e.Find("desc"), nullptr);
+                ExpectText(e.Find("title")->_sValue);
+                ExpectText(e.Find("desc")->_sValue);
+                EXPECT_NE(e.Find("trigger"), nullptr);
+                ASSERT_NE(e.Find("mean_time_to_happen"), nullptr);
+                auto options = e.FindAll("option");
+                ASSERT_FALSE(options.empty());
+                for (const CScriptNode* o : options)
+                    ExpectText(o->Find("name")->_sValue);
+                for (const char* sKey : {"owns", "controls", "capital"})
+                    for (const CScriptNode* pBlock : {e.Find("trigger"), options[0]})
+                        if (const CScriptNode* p = pBlock->Find(sKey))
+                        {
+                            EXPECT_TRUE(World().IsLand(std::atoi(p->_sValue.c_str()))) << sKey;
+                        }
+            }
+        }
+        EXPECT_GE(iCountry, 3);
+        EXPECT_GE(iProvince, 2);
+    }
+} // namespace
