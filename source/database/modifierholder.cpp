@@ -1,0 +1,200 @@
+#include "database/modifierholder.h"
+
+#include "database/databasekeywords.h"
+#include "database/gamelogchannel.h"
+#include "database/modifierkind.h"
+#include "database/provincemodifiers.h"
+#include "foundation/logstream.h"
+#include "foundation/persistentreader.h"
+
+#include <algorithm>
+#include <ostream>
+
+CModifierHolder::CModifierHolder() : _iIcon(0)
+{
+    if (!AreModifierKindsComplete())
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
+            << "Modifier holder made before the modifier kinds are complete (" << GetModifierKindCount()
+            << " kinds)" << std::endl;
+    }
+    const int iCount = GetModifierKindCount();
+    _aEntries.reserve(static_cast<std::size_t>(iCount));
+    for (int i = 0; i < iCount; ++i)
+    {
+        CModifierKind* pKind = GetModifierKind(i);
+        _aEntries.emplace_back(pKind, pKind->GetNeutralValue());
+    }
+}
+
+CModifierHolder::~CModifierHolder() = default;
+
+void CModifierHolder::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    if (iKey == _KEYWORD_ICON_)
+    {
+        _iIcon = reader.GetValue().ToInt();
+        reader.SkipValue();
+        return;
+    }
+    const int iIndex = FindModifierKindIndex(iKey);
+    if (iIndex >= 0 && iIndex < GetEntryCount())
+    {
+        CFixedPoint fValue = _aEntries[static_cast<std::size_t>(iIndex)].GetValue();
+        reader.ReadFixedPoint(fValue);
+        _aEntries[static_cast<std::size_t>(iIndex)].Set(fValue);
+        reader.SkipValue();
+        return;
+    }
+    CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
+        << "unknown modifier '" << reader.GetKey().GetText() << "' in file " << reader.GetFileName() << std::endl;
+    reader.SkipValue();
+}
+
+CString CModifierHolder::GetName() const
+{
+    return CString();
+}
+
+CString CModifierHolder::FormatValue(const CModifierKind& kind, CFixedPoint fValue, bool bEffectText)
+{
+    const CFixedPoint fZero;
+    CString sText;
+    if (fValue == fZero)
+        sText = "\xA7Y";
+    else if ((fValue > fZero) == kind.IsPositiveGood())
+        sText = "\xA7G";
+    else
+        sText = "\xA7R";
+    if (fValue > fZero)
+        sText += "+";
+    if (kind.IsPercent())
+        sText += CString(fValue * CFixedPoint(100), 1) + "%";
+    else
+    {
+        sText += CString(fValue, 2);
+        if (bEffectText && kind.IsMultiplicative())
+            sText += "%";
+    }
+    sText += "\xA7W";
+    return sText;
+}
+
+CString CModifierHolder::GetEffectText() const
+{
+    CString sText;
+    for (const CModifierValue& entry : _aEntries)
+    {
+        if (entry.IsNeutral())
+            continue;
+        if (!sText.IsEmpty())
+            sText += "\n";
+        sText += entry.GetKind()->GetText() + ": " + FormatValue(*entry.GetKind(), entry.GetValue(), true);
+    }
+    return sText;
+}
+
+CString CModifierHolder::GetEntryText(int iIndex) const
+{
+    CModifierKind* pKind = GetModifierKind(iIndex);
+    if (!pKind)
+        return GetName() + " : ";
+    return GetName() + " : " + FormatValue(*pKind, GetModifier(iIndex), false);
+}
+
+CString CModifierHolder::GetSourceText(int iIndex) const
+{
+    CString sText;
+    if (_sources.IsEmpty() && iIndex >= 0 && iIndex < GetEntryCount() &&
+        !_aEntries[static_cast<std::size_t>(iIndex)].IsNeutral())
+        sText = GetEntryText(iIndex);
+    for (const CModifierHolder* pSource : _sources)
+    {
+        const CString sSource = pSource->GetSourceText(iIndex).Trim();
+        if (sSource.IsEmpty())
+            continue;
+        // Lines only between contributions: a neutral source adds no empty line.
+        if (!sText.IsEmpty())
+            sText += "\n";
+        if (pSource->IsProvinceModifiers())
+            sText += static_cast<const CProvinceModifiers*>(pSource)->GetProvinceName() + ": ";
+        sText += sSource;
+    }
+    return sText;
+}
+
+bool CModifierHolder::IsProvinceModifiers() const
+{
+    return false;
+}
+
+CFixedPoint CModifierHolder::GetModifier(int iIndex) const
+{
+    if (iIndex >= 0 && iIndex < GetEntryCount())
+        return _aEntries[static_cast<std::size_t>(iIndex)].GetValue();
+    CModifierKind* pKind = GetModifierKind(iIndex);
+    return pKind ? pKind->GetNeutralValue() : CFixedPoint();
+}
+
+void CModifierHolder::Clear()
+{
+    for (CModifierValue& entry : _aEntries)
+        entry.Reset();
+    _sources.Clear();
+}
+
+int CModifierHolder::GetCommonCount(const CModifierHolder& other) const
+{
+    return std::min(GetEntryCount(), other.GetEntryCount());
+}
+
+void CModifierHolder::Assign(const CModifierHolder& other)
+{
+    const int n = GetCommonCount(other);
+    for (int i = 0; i < n; ++i)
+        _aEntries[static_cast<std::size_t>(i)] = other._aEntries[static_cast<std::size_t>(i)];
+}
+
+void CModifierHolder::Add(CModifierHolder* pOther)
+{
+    const int n = GetCommonCount(*pOther);
+    for (int i = 0; i < n; ++i)
+        _aEntries[static_cast<std::size_t>(i)].Combine(pOther->_aEntries[static_cast<std::size_t>(i)]);
+    _sources.AddTail(pOther);
+}
+
+void CModifierHolder::MultiplyBy(CModifierHolder* pOther)
+{
+    const int n = GetCommonCount(*pOther);
+    for (int i = 0; i < n; ++i)
+        _aEntries[static_cast<std::size_t>(i)].Scale(pOther->_aEntries[static_cast<std::size_t>(i)].GetValue());
+    _sources.AddTail(pOther);
+}
+
+void CModifierHolder::Remove(CModifierHolder* pOther)
+{
+    const int n = GetCommonCount(*pOther);
+    for (int i = 0; i < n; ++i)
+        _aEntries[static_cast<std::size_t>(i)].Uncombine(pOther->_aEntries[static_cast<std::size_t>(i)]);
+    if (CList<CModifierHolder*>::CNode* pNode = _sources.Find(pOther))
+        _sources.Remove(pNode);
+}
+
+void CModifierHolder::Scale(CFixedPoint fFactor)
+{
+    for (CModifierValue& entry : _aEntries)
+        entry.Scale(fFactor);
+}
+
+void CModifierHolder::AddValue(const CModifierValue& value)
+{
+    const int iIndex = value.GetKind()->GetIndex();
+    if (value.GetKind() == GetModifierKind(iIndex) && iIndex < GetEntryCount())
+        _aEntries[static_cast<std::size_t>(iIndex)].Combine(value);
+}
+
+void CModifierHolder::SetModifier(int iIndex, CFixedPoint fValue)
+{
+    if (iIndex >= 0 && iIndex < GetEntryCount())
+        _aEntries[static_cast<std::size_t>(iIndex)].Set(fValue);
+}

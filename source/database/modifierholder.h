@@ -1,0 +1,79 @@
+// CModifierHolder: one fixed-point value per modifier kind. Every data class that modifies
+// a country or a province derives from it and reads its values from its block in a data
+// file; a country and a province each keep one as the running sum of every holder that
+// applies to them, and the sum remembers its sources so that it can be undone source by
+// source and explained line by line.
+//
+// Promises:
+// - a holder gets one entry per kind that exists when it is made, each at its kind's
+//   neutral value; every kind must exist by then (a holder made before the kind list is
+//   complete is logged on the "Error" channel);
+// - operations between two holders pair entries by index; should two holders ever differ
+//   in size, only the common entries take part, and reading an index past the entries
+//   answers the kind's neutral value (0 for no kind);
+// - the source list only points: sources must outlive the sum, or be removed or cleared
+//   first;
+// - holders are never saved: WriteMembers writes nothing.
+#pragma once
+
+#include "database/modifiervalue.h"
+#include "foundation/list.h"
+#include "foundation/persistent.h"
+#include "foundation/string.h"
+
+#include <cstdint>
+#include <vector>
+
+class CModifierHolder : public CPersistent
+{
+public:
+    CModifierHolder();
+    ~CModifierHolder() override;
+
+    // icon, then the kinds' script keys; any other key is logged as an unknown modifier.
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+
+    // Empty for a plain holder; named holders answer their localised name.
+    virtual CString GetName() const;
+    // One line per entry that is not neutral: the kind's text, ": " and the value.
+    virtual CString GetEffectText() const;
+    // GetName, " : " and the value of one kind.
+    virtual CString GetEntryText(int iIndex) const;
+    // One kind of a sum explained by its sources, one line per source that adds to it.
+    virtual CString GetSourceText(int iIndex) const;
+    virtual bool IsProvinceModifiers() const;
+
+    CFixedPoint GetModifier(int iIndex) const;
+    int GetIcon() const { return _iIcon; }
+    void SetIcon(int iIcon) { _iIcon = iIcon; }
+    int GetEntryCount() const { return static_cast<int>(_aEntries.size()); }
+    const CModifierValue& GetEntry(int iIndex) const { return _aEntries[static_cast<std::size_t>(iIndex)]; }
+    const CList<CModifierHolder*>& GetSources() const { return _sources; }
+
+    // Every entry neutral, no sources.
+    void Clear();
+    // Every entry's value copied from the other holder; sources and icon stay.
+    void Assign(const CModifierHolder& other);
+    // Combines the other's entries into this one and records it as a source.
+    void Add(CModifierHolder* pOther);
+    // Scales each entry by the other's entry of the same index and records it as a source.
+    void MultiplyBy(CModifierHolder* pOther);
+    // Uncombines the other's entries and forgets its first source node, if any.
+    void Remove(CModifierHolder* pOther);
+    void Scale(CFixedPoint fFactor);
+    // Combines one value into the entry of its kind; no source is recorded.
+    void AddValue(const CModifierValue& value);
+    // Sets the entry of one kind.
+    void SetModifier(int iIndex, CFixedPoint fValue);
+
+    // The shown form of one value of a kind: colour marker, sign, number, "\xA7W". The
+    // effect text also marks a multiplicative kind's plain number with "%".
+    static CString FormatValue(const CModifierKind& kind, CFixedPoint fValue, bool bEffectText);
+
+private:
+    int GetCommonCount(const CModifierHolder& other) const;
+
+    CList<CModifierHolder*> _sources;       // holders added into this one; not owned
+    std::vector<CModifierValue> _aEntries;  // one per kind, in index order
+    int _iIcon;                             // the icon key's value, 0 when absent
+};

@@ -1,0 +1,44 @@
+#include "database/policysetting.h"
+
+#include "database/policy.h"
+
+#include <algorithm>
+
+CPolicySetting::CPolicySetting(CPolicy* pPolicy) : _pPolicy(pPolicy), _iValue(0) {}
+
+CPolicySetting::~CPolicySetting() = default;
+
+CString CPolicySetting::GetName() const
+{
+    return _pPolicy->GetName();
+}
+
+void CPolicySetting::SetValue(int iValue)
+{
+    _iValue = std::clamp(iValue, MIN_VALUE, MAX_VALUE);
+    Clear();
+    CModifierHolder copy;
+    copy.Assign(_pPolicy->GetGeneralModifiers());
+    copy.Scale(CFixedPoint(_iValue));
+    CModifierHolder side;
+    if (_iValue < 0)
+    {
+        side.Assign(_pPolicy->GetLeftModifiers());
+        side.Scale(CFixedPoint(-_iValue));
+        copy.Add(&side);
+    }
+    else if (_iValue > 0)
+    {
+        side.Assign(_pPolicy->GetRightModifiers());
+        side.Scale(CFixedPoint(_iValue));
+        copy.Add(&side);
+    }
+    Assign(copy);
+}
+
+void CPolicySetting::MoveBy(int iStep)
+{
+    // In 64 bits, so no step can overflow before the clamp.
+    const long long iTarget = static_cast<long long>(_iValue) + iStep;
+    SetValue(static_cast<int>(std::clamp<long long>(iTarget, MIN_VALUE, MAX_VALUE)));
+}

@@ -1,0 +1,26 @@
+// CStaticModifier: a named modifier set of static_modifiers.txt ("war", "coastal", ...),
+// applied by the game itself, by timed modifiers and by scripts. Its block holds modifier
+// keys and icon only. A country also makes unnamed ones as scaled copies of a named one
+// and gives them the copied one's tag, so that texts still name it.
+#pragma once
+
+#include "database/modifierholder.h"
+
+class CStaticModifier : public CModifierHolder
+{
+public:
+    CStaticModifier();
+    explicit CStaticModifier(const CString& sTag);
+    ~CStaticModifier() override;
+
+    // The localised text of the tag.
+    CString GetName() const override;
+    // The localised text of "desc_" and the tag.
+    virtual CString GetDesc() const;
+
+    const CString& GetTag() const { return _sTag; }
+    void SetTag(const CString& sTag) { _sTag = sTag; }
+
+private:
+    CString _sTag;      // the block's key
+};

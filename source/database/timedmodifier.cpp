@@ -1,0 +1,42 @@
+#include "database/timedmodifier.h"
+
+#include "database/databasekeywords.h"
+#include "database/staticmodifier.h"
+#include "database/staticmodifierdatabase.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+
+CTimedModifier::CTimedModifier() : _pModifier(nullptr) {}
+
+CTimedModifier::CTimedModifier(CStaticModifier* pModifier, const CDate& date) : _pModifier(pModifier), _date(date) {}
+
+CTimedModifier::~CTimedModifier() = default;
+
+void CTimedModifier::WriteMembers(CPersistentWriter& writer) const
+{
+    writer.WriteString(_KEYWORD_MODIFIER_, _pModifier ? _pModifier->GetTag() : CString());
+    writer.WriteObject(_KEYWORD_DATE_, _date);
+}
+
+void CTimedModifier::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    switch (iKey)
+    {
+    case _KEYWORD_MODIFIER_:
+    {
+        CString sTag;
+        if (reader.ReadString(sTag))
+            _pModifier = GetStaticModifierDatabase()->Find(sTag);
+        break;
+    }
+    case _KEYWORD_DATE_:
+        if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+            reader.ReadObject(_date);
+        else
+            _date.SetFromText(reader.GetValue().GetText());
+        break;
+    default:
+        CPersistent::HandleToken(reader, iKey);
+        break;
+    }
+}
