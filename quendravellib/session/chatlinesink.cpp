@@ -1,0 +1,3 @@
+#include "session/chatlinesink.h"
+
+CChatLineSink::~CChatLineSink() = default;

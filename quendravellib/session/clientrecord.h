@@ -1,0 +1,32 @@
+// CClientRecord: what a host keeps of one admitted client: where it is, its machine id, and
+// the identities (in the client's own numbering) of the last 100 commands it sent, so that a
+// command that arrives twice runs once.
+#pragma once
+
+#include "foundation/list.h"
+
+#include <cstdint>
+
+class CClientRecord
+{
+public:
+    static constexpr int _IDENTITY_LIMIT_ = 100;
+
+    CClientRecord(std::uint32_t iMachineId, std::uint32_t iAddress, std::uint16_t iPort);
+
+    // Whether the identity is among the last 100 recorded.
+    bool HasRecentIdentity(std::uint32_t iIdentity) const;
+    // Records it, dropping the oldest beyond 100.
+    void AddRecentIdentity(std::uint32_t iIdentity);
+
+    std::uint32_t GetMachineId() const { return _iMachineId; }
+    std::uint32_t GetAddress() const { return _iAddress; }
+    std::uint16_t GetPort() const { return _iPort; }
+    const CList<std::uint32_t>& GetRecentIdentities() const { return _aRecentIdentities; }
+
+private:
+    std::uint32_t _iAddress;                    // IPv4 as the network library gives it
+    std::uint16_t _iPort;
+    CList<std::uint32_t> _aRecentIdentities;    // oldest first
+    std::uint32_t _iMachineId;                  // the key of the client table
+};

@@ -1,0 +1,75 @@
+// CCommand: the base of every order, set-up step, chat line, transfer chunk and lobby
+// request. Nothing changes a running game directly: a command is built, posted to the
+// session, carried by a transport in the binary token form and executed on every machine.
+//
+// Written form: the type keyword as the key, then a block with "tickstamp" (196, integer),
+// "istargetasynchronous" (201, boolean) and "identity" (244, unsigned) and the class's own
+// fields. A class with fields writes them and calls CCommand::WriteMembers, before or after
+// its own (the unit orders call it after theirs); reading goes by key, so any order reads.
+// A command with tickstamp 65535 and identity 0 has not been handled by a transport yet.
+//
+// The taken flag is for the locked queue only. Prototypes in the registry are never
+// executed; only their clones are. The owner of a command deletes it through the virtual
+// destructor.
+#pragma once
+
+#include "foundation/persistent.h"
+#include "foundation/string.h"
+
+#include <cstdint>
+
+class CCommand : public CPersistent
+{
+public:
+    static constexpr std::uint16_t _UNSTAMPED_ = 0xFFFF;
+
+    CCommand(std::uint32_t iType, bool bAsynchronous, std::uint32_t iSenderAddress, std::uint16_t iSenderPort);
+    ~CCommand() override;
+
+    // The three base fields; derived classes call it from their own WriteMembers.
+    void WriteMembers(CPersistentWriter& writer) const override;
+    // Gives an empty session name the reader's name, then reads the base keys; every other
+    // key is skipped without an error.
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // The order's effect; the base does nothing.
+    virtual void Execute();
+    virtual std::uint32_t GetType() const = 0;
+    virtual std::uint32_t GetSenderAddress() const;
+    virtual std::uint16_t GetSenderPort() const;
+    virtual void SetSenderPort(std::uint16_t iPort);
+    virtual void SetSenderAddress(std::uint32_t iAddress);
+    // Executed lobby commands are kept by the session and replayed on a joining machine.
+    virtual bool IsLobbyCommand() const = 0;
+    // A new command of the same class, every field copied, the session name set; the caller
+    // owns it.
+    virtual CCommand* Clone(const CString& sSessionName) const = 0;
+    // Whether the order may execute now on this machine.
+    virtual bool IsValid() = 0;
+
+    std::uint32_t GetTypeField() const { return _iType; }
+    std::uint16_t GetTickstamp() const { return _iTickstamp; }
+    void SetTickstamp(std::uint16_t iTick) { _iTickstamp = iTick; }
+    bool IsTargetAsynchronous() const { return _bTargetAsynchronous; }
+    void SetTargetAsynchronous(bool bValue) { _bTargetAsynchronous = bValue; }
+    bool IsTaken() const { return _bTaken; }
+    void SetTaken(bool bValue) { _bTaken = bValue; }
+    std::uint32_t GetIdentity() const { return _iIdentity; }
+    void SetIdentity(std::uint32_t iIdentity) { _iIdentity = iIdentity; }
+    const CString& GetSessionName() const { return _sSessionName; }
+    void SetSessionName(const CString& sName) { _sSessionName = sName; }
+
+protected:
+    CCommand(const CCommand& other) = default;
+    CCommand& operator=(const CCommand& other) = default;
+
+private:
+    CString _sSessionName;              // the session the command belongs to
+    std::uint32_t _iSenderAddress;      // IPv4 host part of the peer it came from
+    std::uint16_t _iSenderPort;         // port of that peer
+    std::uint32_t _iTypeFirst;          // the type keyword, kept twice as the wire layout has it
+    std::uint32_t _iType;               // the key of the registry
+    std::uint16_t _iTickstamp;          // low 16 bits of the stamping machine's tick
+    bool _bTargetAsynchronous;          // sent at once, not with the tick's batch
+    bool _bTaken;                       // locked queue only
+    std::uint32_t _iIdentity;           // sequence number; 0 until numbered
+};

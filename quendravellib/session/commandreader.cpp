@@ -1,0 +1,70 @@
+#include "session/commandreader.h"
+
+#include "foundation/binarylexer.h"
+#include "foundation/bytebuffer.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
+#include "foundation/memoryfile.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "session/command.h"
+#include "session/commandregistry.h"
+
+#include <memory>
+#include <ostream>
+
+CCommandReader::~CCommandReader() = default;
+
+CPersistent* CCommandReader::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    const CCommand* pPrototype = CCommandRegistry::GetRegistry().Find(iKey);
+    if (pPrototype == nullptr)
+        return nullptr;
+    return pPrototype->Clone(reader.GetFileName());
+}
+
+CCommandReader& CCommandReader::GetShared()
+{
+    static CCommandReader s_Reader;
+    return s_Reader;
+}
+
+void WriteCommandPacket(const CCommand& command, CByteBuffer& buffer)
+{
+    // The writer completes the output when it is destroyed.
+    CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_BINARY_));
+    writer.WriteObject(command.GetType(), command);
+}
+
+CCommand* ReadCommandPacket(const std::uint8_t* pData, std::uint32_t iSize, const CString& sSessionName)
+{
+    CByteBuffer buffer;
+    if (iSize > 0)
+        buffer.Append(pData, iSize);
+    return ReadCommandPacket(buffer, sSessionName);
+}
+
+CCommand* ReadCommandPacket(const CByteBuffer& buffer, const CString& sSessionName)
+{
+    // The memory file only reads; it does not change the buffer.
+    CByteBuffer* pBytes = const_cast<CByteBuffer*>(&buffer);
+    CBinaryLexer* pLexer = new CBinaryLexer(new CMemoryFile(pBytes, false, CFile::_MODE_BINARY_));
+    CPersistentReader reader(pLexer, sSessionName);
+    CPersistent* pObject = nullptr;
+    reader.ReadCreatedObject(pObject, CCommandReader::GetShared());
+    if (pObject == nullptr)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_MESSAGING_DEBUG_)
+            << "Unknown command " << reader.GetKey().GetKind() << " dropped" << std::endl;
+        return nullptr;
+    }
+    // Only commands come from the command reader.
+    std::unique_ptr<CCommand> pCommand(static_cast<CCommand*>(pObject));
+    if (!reader.HasNoErrors() || pLexer->HasStreamError())
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_MESSAGING_DEBUG_)
+            << "Malformed command " << pCommand->GetType() << " dropped" << std::endl;
+        return nullptr;
+    }
+    return pCommand.release();
+}

@@ -1,0 +1,3 @@
+#include "session/sessionattachment.h"
+
+CSessionAttachment::~CSessionAttachment() = default;

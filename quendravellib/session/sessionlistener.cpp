@@ -1,0 +1,3 @@
+#include "session/sessionlistener.h"
+
+CSessionListener::~CSessionListener() = default;

@@ -1,0 +1,80 @@
+#include "session/writetochatbuffercommand.h"
+
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "foundation/token.h"
+#include "session/chatlinesink.h"
+
+namespace
+{
+    const std::uint32_t KEYWORD_USER = 225;
+    const std::uint32_t KEYWORD_CHATTEXT = 227;
+    const std::uint32_t KEYWORD_CHATBUFFER = 331;
+}
+
+CWriteToChatBufferCommand::CWriteToChatBufferCommand()
+    : CCommand(_TYPE_, false, 0, 0)
+{
+}
+
+CWriteToChatBufferCommand::CWriteToChatBufferCommand(const CId& chatBuffer, const CString& sText, const CString& sUser)
+    : CCommand(_TYPE_, false, 0, 0), _ChatBuffer(chatBuffer), _sText(sText), _sUser(sUser)
+{
+}
+
+void CWriteToChatBufferCommand::WriteMembers(CPersistentWriter& writer) const
+{
+    CCommand::WriteMembers(writer);
+    writer.WriteKey(KEYWORD_CHATBUFFER);
+    writer.WriteId(_ChatBuffer.GetId());
+    writer.WriteTokenKind(_TOKEN_NEWLINE_);
+    writer.WriteString(KEYWORD_CHATTEXT, _sText);
+    writer.WriteString(KEYWORD_USER, _sUser);
+}
+
+void CWriteToChatBufferCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    switch (iKey)
+    {
+    case KEYWORD_CHATBUFFER:
+    {
+        CId id;
+        reader.ReadId(id);
+        _ChatBuffer.SetId(id);
+        _ChatBuffer.SetReaderName(reader.GetFileName());
+        break;
+    }
+    case KEYWORD_CHATTEXT:
+        reader.ReadString(_sText);
+        break;
+    case KEYWORD_USER:
+        reader.ReadString(_sUser);
+        break;
+    default:
+        CCommand::HandleToken(reader, iKey);
+        break;
+    }
+}
+
+void CWriteToChatBufferCommand::Execute()
+{
+    // Looked up again: the buffer found by IsValid may have gone since.
+    if (CChatLineSink* pBuffer = _ChatBuffer.Resolve())
+        pBuffer->AddLine(_sUser + "> " + _sText);
+}
+
+std::uint32_t CWriteToChatBufferCommand::GetType() const { return _TYPE_; }
+
+bool CWriteToChatBufferCommand::IsLobbyCommand() const { return true; }
+
+CCommand* CWriteToChatBufferCommand::Clone(const CString& sSessionName) const
+{
+    CWriteToChatBufferCommand* pCopy = new CWriteToChatBufferCommand(*this);
+    pCopy->SetSessionName(sSessionName);
+    return pCopy;
+}
+
+bool CWriteToChatBufferCommand::IsValid()
+{
+    return _ChatBuffer.Resolve() != nullptr;
+}

@@ -1,0 +1,235 @@
+// A single-player session: posted commands run on the next update, in posting order, from
+// their decoded copies; doubles, invalid orders and re-entry are guarded.
+#include "foundation/idregistry.h"
+#include "foundation/logchannel.h"
+#include "session/localhost.h"
+#include "session/session.h"
+#include "session/sessionlistener.h"
+#include "sessiontestfixture.h"
+
+#include <memory>
+
+namespace
+{
+    std::unique_ptr<CSession> MakeLocalSession(const char* pName = "InitialSession")
+    {
+        return std::make_unique<CSession>(pName, "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0,
+                                          CStringHolder("1.0"));
+    }
+
+    CRecordingCommand* Numbered(std::int32_t iValue, std::uint32_t iIdentity)
+    {
+        CRecordingCommand* pCommand = new CRecordingCommand(iValue);
+        pCommand->SetIdentity(iIdentity);
+        return pCommand;
+    }
+}
+
+using LocalSessionTest = CSessionTest;
+
+TEST_F(LocalSessionTest, LocalModeRunsAtOnceWithAuthorityAndMachineOne)
+{
+    auto pSession = MakeLocalSession();
+    EXPECT_EQ(pSession->GetState(), CSession::_STATE_RUNNING_);
+    EXPECT_TRUE(pSession->HasAuthority());
+    EXPECT_EQ(pSession->GetMachineId(), 1u);
+    EXPECT_TRUE(pSession->GetMachines().IsEmpty());
+    EXPECT_EQ(pSession->GetHostKind(), 3u);
+    EXPECT_EQ(pSession->GetGameInfo().GetGameName(), CString("Default Game"));
+    EXPECT_EQ(pSession->GetGameInfo().GetBasicType(), 2);
+    EXPECT_EQ(pSession->GetGameInfo().GetStatus(), 1);
+}
+
+TEST_F(LocalSessionTest, PostedCommandsRunNextFrameInPostingOrderWithTheirStamp)
+{
+    auto pSession = MakeLocalSession();
+    pSession->Update();
+    pSession->Update();
+    EXPECT_EQ(pSession->GetCurrentTick(), 2u);
+    pSession->PostCommand(new CRecordingCommand(1));
+    pSession->PostCommand(new CRecordingCommand(2));
+    EXPECT_TRUE(CRecordingCommand::Sink().empty());
+    pSession->Update();
+    ASSERT_EQ(CRecordingCommand::Values(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(CRecordingCommand::Sink()[0]._iTickstamp, 2);
+    EXPECT_EQ(CRecordingCommand::Sink()[1]._iTickstamp, 2);
+    EXPECT_EQ(CRecordingCommand::Sink()[0]._sSessionName, CString("InitialSession"));
+    EXPECT_EQ(pSession->GetCurrentTick(), 3u);
+    pSession->Update();
+    EXPECT_EQ(CRecordingCommand::Sink().size(), 2u);
+}
+
+TEST_F(LocalSessionTest, ExecutedCopyCarriesOnlyWrittenFields)
+{
+    auto pSession = MakeLocalSession();
+    pSession->PostCommand(new CRecordingCommand(5, false, 99));
+    pSession->Update();
+    ASSERT_EQ(CRecordingCommand::Sink().size(), 1u);
+    EXPECT_EQ(CRecordingCommand::Sink()[0]._iUnwritten, 0);
+}
+
+TEST_F(LocalSessionTest, InvalidAtPostingLeavesNoCopyAnywhere)
+{
+    auto pSession = MakeLocalSession();
+    pSession->PostCommand(new CRecordingCommand(-1));
+    for (CLocalHost* pHost : CLocalHost::GetLocalHosts())
+        EXPECT_TRUE(pHost->GetInbox().IsEmpty());
+    pSession->Update();
+    EXPECT_TRUE(CRecordingCommand::Sink().empty());
+    EXPECT_EQ(CountLog("invalid order"), 0);
+}
+
+TEST_F(LocalSessionTest, DoublesAreSkippedAndZeroIdentitiesAlwaysRun)
+{
+    auto pSession = MakeLocalSession();
+    pSession->PostCommand(Numbered(1, 10));
+    pSession->PostCommand(Numbered(2, 10));
+    pSession->PostCommand(Numbered(3, 0));
+    pSession->PostCommand(Numbered(4, 0));
+    pSession->Update();
+    EXPECT_EQ(CRecordingCommand::Values(), (std::vector<std::int32_t>{1, 3, 4}));
+    EXPECT_EQ(CountLog("Command double! Skipping."), 1);
+}
+
+TEST_F(LocalSessionTest, HistoryKeepsTheLastHundredIdentities)
+{
+    auto pSession = MakeLocalSession();
+    for (std::uint32_t i = 1; i <= 101; ++i)
+        pSession->PostCommand(Numbered(static_cast<std::int32_t>(i), i));
+    pSession->Update();
+    ASSERT_EQ(CRecordingCommand::Sink().size(), 101u);
+    EXPECT_EQ(pSession->GetExecutedIdentities().GetCount(), 100);
+    pSession->PostCommand(Numbered(1001, 1));     // left the history: runs
+    pSession->PostCommand(Numbered(1101, 101));   // still in it: skipped
+    pSession->Update();
+    EXPECT_EQ(CRecordingCommand::Sink().back()._iValue, 1001);
+    EXPECT_EQ(CRecordingCommand::Sink().size(), 102u);
+}
+
+TEST_F(LocalSessionTest, CommandInvalidWhenItsTurnComesIsLoggedAndSkipped)
+{
+    auto pSession = MakeLocalSession();
+    pSession->PostCommand(new CRecordingCommand(1));
+    pSession->PostCommand(new CRecordingCommand(2));
+    pSession->PostCommand(new CRecordingCommand(3));
+    // The first execution makes the second order invalid by the time it runs.
+    CRecordingCommand::Hook() = [&](CRecordingCommand& command)
+    {
+        if (command.GetValue() == 1)
+            CRecordingCommand::RefusedValue() = 2;
+    };
+    pSession->Update();
+    EXPECT_EQ(CRecordingCommand::Values(), (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(CountLog("Atempted to execute invalid order with stamp 0 and token 874"), 1);
+    EXPECT_FALSE(pSession->IsExecuting());
+}
+
+TEST_F(LocalSessionTest, UpdateFromInsideAnExecutionOnlyUpdatesTheTransport)
+{
+    auto pSession = MakeLocalSession();
+    pSession->PostCommand(new CRecordingCommand(1));
+    pSession->PostCommand(new CRecordingCommand(2));
+    bool bInnerResult = false;
+    CRecordingCommand::Hook() = [&](CRecordingCommand& command)
+    {
+        if (command.GetValue() == 1)
+        {
+            pSession->PostCommand(new CRecordingCommand(3));
+            bInnerResult = pSession->Update();
+            pSession->RequestSynch();
+        }
+    };
+    pSession->Update();
+    EXPECT_TRUE(bInnerResult);
+    EXPECT_EQ(CountLog("Update within execution. Skipping."), 1);
+    EXPECT_EQ(CRecordingCommand::Values(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_FALSE(pSession->IsExecuting());
+    // The command the inner update moved is neither lost nor run twice.
+    CRecordingCommand::Hook() = nullptr;
+    pSession->Update();
+    EXPECT_EQ(CRecordingCommand::Values(), (std::vector<std::int32_t>{1, 2, 3}));
+    pSession->Update();
+    EXPECT_EQ(CRecordingCommand::Sink().size(), 3u);
+}
+
+TEST_F(LocalSessionTest, CommandPostedDuringExecutionRunsOneFrameLater)
+{
+    auto pSession = MakeLocalSession();
+    pSession->PostCommand(new CRecordingCommand(1));
+    CRecordingCommand::Hook() = [&](CRecordingCommand& command)
+    {
+        if (command.GetValue() == 1)
+            pSession->PostCommand(new CRecordingCommand(2));
+    };
+    pSession->Update();
+    EXPECT_EQ(CRecordingCommand::Values(), (std::vector<std::int32_t>{1}));
+    pSession->Update();
+    EXPECT_EQ(CRecordingCommand::Values(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(CRecordingCommand::Sink()[1]._iTickstamp, 1);   // stamped inside the update that made tick 1
+}
+
+TEST_F(LocalSessionTest, ExecutedLobbyCommandsLeaveANamedClone)
+{
+    auto pSession = MakeLocalSession("Game");
+    pSession->PostCommand(new CRecordingCommand(1, true));
+    pSession->PostCommand(new CRecordingCommand(2, false));
+    pSession->Update();
+    ASSERT_EQ(pSession->GetLobbyCommands().GetCount(), 1);
+    CCommand* pKept = pSession->GetLobbyCommands().GetHead()->GetValue();
+    EXPECT_EQ(pKept->GetType(), CRecordingCommand::_LOBBY_TYPE_);
+    EXPECT_EQ(pKept->GetSessionName(), CString("Game"));
+}
+
+TEST_F(LocalSessionTest, TickstampWrapsWhileTheTickCounts)
+{
+    auto pSession = MakeLocalSession();
+    pSession->SetCurrentTick(65535);
+    pSession->PostCommand(new CRecordingCommand(1));
+    pSession->Update();
+    pSession->PostCommand(new CRecordingCommand(2));
+    pSession->Update();
+    EXPECT_EQ(pSession->GetCurrentTick(), 65537u);
+    ASSERT_EQ(CRecordingCommand::Sink().size(), 2u);
+    EXPECT_EQ(CRecordingCommand::Sink()[0]._iTickstamp, 65535);
+    EXPECT_EQ(CRecordingCommand::Sink()[1]._iTickstamp, 0);
+}
+
+TEST_F(LocalSessionTest, EveryLiveLocalSessionGetsItsOwnCopyInCreationOrder)
+{
+    auto pFirst = MakeLocalSession("First");
+    auto pSecond = MakeLocalSession("Second");
+    ASSERT_EQ(CLocalHost::GetLocalHosts().GetCount(), 2);
+    EXPECT_EQ(CLocalHost::GetLocalHosts().GetHead()->GetValue(), pFirst->GetTransport());
+    pSecond->PostCommand(new CRecordingCommand(7));
+    pSecond->Update();
+    pFirst->Update();
+    ASSERT_EQ(CRecordingCommand::Sink().size(), 2u);
+    EXPECT_EQ(CRecordingCommand::Sink()[0]._sSessionName, CString("Second"));
+    EXPECT_EQ(CRecordingCommand::Sink()[1]._sSessionName, CString("First"));
+    pSecond.reset();
+    EXPECT_EQ(CLocalHost::GetLocalHosts().GetCount(), 1);
+    pFirst->PostCommand(new CRecordingCommand(8));
+    pFirst->Update();
+    EXPECT_EQ(CRecordingCommand::Sink().size(), 3u);
+}
+
+TEST_F(LocalSessionTest, ConnectAndDisconnectSetTheState)
+{
+    auto pSession = MakeLocalSession();
+    pSession->Disconnect(0);
+    EXPECT_EQ(pSession->GetState(), CSession::_STATE_NOT_CONNECTED_);
+    pSession->PostCommand(new CRecordingCommand(1));
+    pSession->Update();
+    EXPECT_TRUE(CRecordingCommand::Sink().empty());   // nothing executes outside state 4
+    EXPECT_TRUE(pSession->Connect(0));
+    EXPECT_EQ(pSession->GetState(), CSession::_STATE_RUNNING_);
+}
+
+TEST_F(LocalSessionTest, SessionNameIsListedWhileTheSessionLives)
+{
+    {
+        auto pSession = MakeLocalSession("Listed");
+        EXPECT_NE(FindNamedObject("Listed"), nullptr);
+    }
+    EXPECT_EQ(FindNamedObject("Listed"), nullptr);
+}
