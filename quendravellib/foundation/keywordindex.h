@@ -1,0 +1,100 @@
+// CKeywordIndex: the program-wide map from keyword text to keyword id, a ternary search tree
+// compared without regard to ASCII letter case. Every word of every data file is looked up
+// here, so a look-up walks the tree character by character and allocates nothing.
+//
+// Also here: the program-wide keyword functions. The static keywords of CKeywordRegistry go
+// in once, median first so the tree stays shallow (EnsureKeywordIndexBuilt, under the named
+// lock "QUENDRAVEL_LEXER_MUTEX"); dynamic keywords (ids 1008 upward, numbered in the order
+// of adding) are the object names the type databases add with AddKeyword. Every machine of
+// a multiplayer game adds the same names in the same order and so gets the same ids, which
+// the binary token stream relies on.
+//
+// Look-ups, AddKeyword and KeywordToText take no lock: after the build they run on the main
+// thread only.
+#pragma once
+
+#include "foundation/string.h"
+
+#include <cstdint>
+#include <vector>
+
+class CKeywordIndex
+{
+public:
+    CKeywordIndex();
+    virtual ~CKeywordIndex();
+    CKeywordIndex(const CKeywordIndex&) = delete;
+    CKeywordIndex& operator=(const CKeywordIndex&) = delete;
+
+    // The id stored for this text in any letter case, or 0 when there is none (no keyword
+    // has id 0).
+    virtual std::uint32_t Find(const CString& sText) const;
+    virtual std::uint32_t Find(const char* pText) const;
+    // From here to EndBatch, insertions are collected and sorted instead of walked in.
+    virtual void BeginBatch();
+    // Walks the collected entries in, median of every range first.
+    virtual void EndBatch();
+    // Frees the tree and the pending entries and forgets the build.
+    virtual void Clear();
+    // A later insertion of the same text (in any case) replaces the earlier id. An empty
+    // text is never walked in (no word is empty, so nothing could find it).
+    virtual void Insert(const CString& sText, std::uint32_t iId);
+
+    bool HasRoot() const;
+    bool IsBatching() const;
+    // The static keywords are in the tree.
+    bool IsBuilt() const;
+    void SetBuilt(bool bBuilt);
+    // Depth of the deepest node, for the tests of the median order.
+    int GetDepth() const;
+
+protected:
+    virtual void FreeNodes();
+
+private:
+    struct SNode
+    {
+        std::uint32_t _iId;     // keyword id, 0 when this node ends no text
+        std::int32_t _iLower;   // child indices into _aNodes, -1 when missing
+        std::int32_t _iHigher;
+        std::int32_t _iEqual;
+        char _cChar;            // as inserted; compared in lower case
+    };
+
+    struct SPending
+    {
+        CString _sText;         // sorted by text in byte order
+        std::uint32_t _iId;
+        bool _bInserted;
+    };
+
+    std::uint32_t FindText(const char* pText, std::size_t iLength) const;
+    void Walk(const CString& sText, std::uint32_t iId);
+    std::int32_t NewNode(char cChar);
+
+    std::vector<SNode> _aNodes;         // the tree; index 0 is the root when not empty
+    std::vector<SPending> _aPending;    // batched insertions
+    bool _bBatching;
+    bool _bBuilt;
+};
+
+// The one program-wide index.
+CKeywordIndex& GetKeywordIndex();
+// Builds the index from the static keywords once; safe to call from any thread.
+void EnsureKeywordIndexBuilt();
+// The text of a lexical kind ("=", "{", ...), of a static or of a dynamic keyword; empty for
+// an unknown id.
+CString KeywordToText(std::uint32_t iId);
+// The id of the keyword with this text (in any case), adding a dynamic keyword when there is
+// none.
+std::uint32_t AddKeyword(const CString& sText);
+// Number of dynamic keywords added so far.
+std::uint32_t GetDynamicKeywordCount();
+// At shutdown: frees the index and forgets the dynamic keywords; a lexer made afterwards
+// builds the index again.
+void ClearKeywordIndex();
+
+inline bool CKeywordIndex::HasRoot() const { return !_aNodes.empty(); }
+inline bool CKeywordIndex::IsBatching() const { return _bBatching; }
+inline bool CKeywordIndex::IsBuilt() const { return _bBuilt; }
+inline void CKeywordIndex::SetBuilt(bool bBuilt) { _bBuilt = bBuilt; }

@@ -1,0 +1,59 @@
+// CLexer: cuts one file or stream into tokens, one read ahead at most. The persistent reader
+// sits on a lexer; CTextLexer reads the script text form and CBinaryLexer the binary token
+// stream.
+//
+// Promises:
+// - the lexer owns its source and deletes it when it is destroyed;
+// - NextToken answers 0 at the end of input (or, for the binary form, at a stream that
+//   cannot be read further) and leaves the current token as it was; PeekToken then shows a
+//   token of kind _TOKEN_END_;
+// - every constructor makes sure the keyword index is built, and starts with a token of kind
+//   _TOKEN_NONE_ and an empty text.
+#pragma once
+
+#include "foundation/token.h"
+
+#include <cstdint>
+
+class CFile;
+
+class CLexer
+{
+public:
+    // Takes ownership of pFile.
+    explicit CLexer(CFile* pFile);
+    virtual ~CLexer();
+    CLexer(const CLexer&) = delete;
+    CLexer& operator=(const CLexer&) = delete;
+
+    // The next token becomes the current token; non-zero when one was read.
+    virtual std::int32_t NextToken() = 0;
+    virtual bool IsBinary() const = 0;
+
+    // The next token without handing it out: the current token after one is read ahead.
+    const CToken& PeekToken();
+    const CToken& GetToken() const;
+    // The source's line: the line of the last character read for the current token.
+    std::int32_t GetLineNumber() const;
+    CString GetFileName() const;
+    // The input could not be read to its end (a binary stream cut inside a payload): the
+    // lexer stopped there and logged it.
+    bool HasStreamError() const;
+
+    // Builds the keyword index once for the whole program.
+    static void EnsureKeywordIndex();
+
+protected:
+    // The read-ahead handed out, if there is one; true when it was.
+    bool TakePeeked(std::int32_t& iResult);
+
+    CFile* _pFile;              // the character source, owned
+    bool _bOwnsFile;            // always true: the lexer deletes its source
+    std::int32_t _iPeekResult;  // result of the read-ahead NextToken
+    bool _bPeeked;              // a token is read ahead and not yet handed out
+    bool _bStreamError;         // set once the source broke off
+    CToken _token;              // the current token
+};
+
+inline const CToken& CLexer::GetToken() const { return _token; }
+inline bool CLexer::HasStreamError() const { return _bStreamError; }

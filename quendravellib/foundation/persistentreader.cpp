@@ -1,0 +1,441 @@
+#include "foundation/persistentreader.h"
+
+#include "foundation/bytebuffer.h"
+#include "foundation/fixedpoint.h"
+#include "foundation/id.h"
+#include "foundation/lexer.h"
+#include "foundation/persistent.h"
+#include "foundation/textlexer.h"
+#include "foundation/tokenhandler.h"
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+namespace
+{
+    // Below this magnitude a float keeps every thousandth ("%f" into a float, then the
+    // fixed-point rounding, as every data file has always been read); from here on the
+    // float loses thousandths and the value is taken from the text in double precision.
+    constexpr float FLOAT_EXACT_LIMIT = 8192.0f;
+
+    constexpr std::uint32_t KEYWORD_ID = 11;            // "id"
+    constexpr std::uint32_t KEYWORD_IDTYPE = 21;        // "idtype"
+    constexpr std::uint32_t KEYWORD_MACHINEID = 22;     // "machineid"
+
+    bool IsBlankText(const CString& sText)
+    {
+        for (std::size_t i = 0; i < sText.Length(); ++i)
+        {
+            if (!CTextLexer::IsWhitespace(sText.GetAt(i)))
+                return false;
+        }
+        return true;
+    }
+}
+
+CPersistentReader::CPersistentReader(CLexer* pLexer, const CString& sFileName)
+    : _bOwnsLexer(true), _pLexer(pLexer), _sFileName(sFileName), _bStatementRead(false)
+{
+}
+
+CPersistentReader::CPersistentReader(CLexer* pLexer, const CPairs& aPairs, const CString& sFileName)
+    : _bOwnsLexer(true), _pLexer(pLexer), _sFileName(sFileName), _aPairs(aPairs), _bStatementRead(false)
+{
+}
+
+CPersistentReader::~CPersistentReader()
+{
+    if (_bOwnsLexer)
+        delete _pLexer;
+}
+
+bool CPersistentReader::ReadStatement()
+{
+    _pLexer->PeekToken();
+    if (_pLexer->NextToken() == 0)
+        return false;
+    _key = _pLexer->GetToken();
+    _bStatementRead = true;
+
+    // Looked at, not consumed: a key without "=" (a bare value, a stray word) must not
+    // swallow the token after it, which may be the "}" of the block.
+    if (!_pLexer->PeekToken().Is(_TOKEN_EQUALS_))
+    {
+        _value = CToken();
+        return false;
+    }
+    _pLexer->NextToken();
+    _equals = _pLexer->GetToken();
+
+    if (_pLexer->PeekToken().Is(_TOKEN_CLOSE_BRACE_))
+    {
+        // "key=}": the brace closes the block, it is no value.
+        _value = CToken();
+        return true;
+    }
+    _pLexer->NextToken();
+    // At the end of the input the lexer's token is the equals token.
+    _value = _pLexer->GetToken();
+    if (_value.Is(_TOKEN_END_))
+        _value = _equals;
+    return true;
+}
+
+bool CPersistentReader::AtBlockEnd()
+{
+    const CToken& token = _pLexer->PeekToken();
+    return token.Is(_TOKEN_CLOSE_BRACE_) || token.Is(_TOKEN_END_);
+}
+
+bool CPersistentReader::AtEnd()
+{
+    return _pLexer->PeekToken().Is(_TOKEN_END_);
+}
+
+std::int32_t CPersistentReader::NextToken()
+{
+    return _pLexer->NextToken();
+}
+
+void CPersistentReader::SkipValue()
+{
+    if (!_value.Is(_TOKEN_OPEN_BRACE_))
+        return;
+    _value = CToken();
+    SkipRestOfBlock(1);
+}
+
+void CPersistentReader::SkipRestOfBlock(int iDepth)
+{
+    // By brace depth, so a list of bare values is skipped as a whole.
+    while (iDepth > 0 && _pLexer->NextToken() != 0)
+    {
+        const CToken& token = _pLexer->GetToken();
+        if (token.Is(_TOKEN_OPEN_BRACE_))
+            ++iDepth;
+        else if (token.Is(_TOKEN_CLOSE_BRACE_))
+            --iDepth;
+    }
+}
+
+void CPersistentReader::ReadObject(CPersistent& object)
+{
+    // A block value, or a file's top level before any statement. A single-token value has
+    // no block to read: the object would take the enclosing block's statements and brace.
+    if (_bStatementRead && !_value.Is(_TOKEN_OPEN_BRACE_))
+    {
+        ReportMalformed();
+        return;
+    }
+    object.Read(*this);
+}
+
+bool CPersistentReader::ReadCreatedObject(CPersistent*& pOut, CTokenHandler& handler)
+{
+    pOut = nullptr;
+    if (AtEnd())
+        return false;
+    ReadStatement();
+    const std::size_t iErrorsBefore = _aErrors.size();
+    pOut = handler.HandleToken(*this, _key.GetKind());
+    if (!pOut)
+    {
+        // A handler that makes nothing for the key and says nothing about it: its value
+        // must still go, or its block would be read as statements of this one.
+        if (_aErrors.size() == iErrorsBefore)
+            ReportUnexpected();
+        else
+            SkipValue();
+        return false;
+    }
+    if (_value.Is(_TOKEN_OPEN_BRACE_))
+        pOut->Read(*this);
+    else
+        ReportMalformed();
+    return true;
+}
+
+bool CPersistentReader::ReadBool(bool& bOut)
+{
+    if (HasValue() && _value.GetBool(bOut))
+        return true;
+    ReportMalformed();
+    return false;
+}
+
+bool CPersistentReader::ReadInt(std::int32_t& iOut)
+{
+    if (HasValue() && _value.GetInt(iOut))
+        return true;
+    ReportMalformed();
+    return false;
+}
+
+bool CPersistentReader::ReadUnsigned(std::uint32_t& iOut)
+{
+    if (HasValue() && _value.GetUnsigned(iOut))
+        return true;
+    ReportMalformed();
+    return false;
+}
+
+bool CPersistentReader::ReadUnsignedShort(std::uint16_t& iOut)
+{
+    if (HasValue() && _value.GetUnsignedShort(iOut))
+        return true;
+    iOut = 0;
+    ReportMalformed();
+    return false;
+}
+
+bool CPersistentReader::ReadFloat(float& fOut)
+{
+    if (HasValue() && _value.GetFloat(fOut))
+        return true;
+    ReportMalformed();
+    return false;
+}
+
+bool CPersistentReader::ReadFixedPoint(CFixedPoint& fOut)
+{
+    if (!HasValue())
+    {
+        ReportMalformed();
+        return false;
+    }
+    if (_pLexer->IsBinary())
+    {
+        // The writer sends the raw thousandths.
+        std::int32_t iRaw = fOut.GetRaw();
+        if (!_value.GetInt(iRaw))
+        {
+            ReportMalformed();
+            return false;
+        }
+        fOut.SetRaw(iRaw);
+        return true;
+    }
+    // An empty text converts without changing the target, as every number read does.
+    if (IsBlankText(_value.GetText()))
+        return true;
+    float fValue = 0.0f;
+    if (!_value.GetFloat(fValue))
+    {
+        ReportMalformed();
+        return false;
+    }
+    if (!(std::fabs(fValue) >= FLOAT_EXACT_LIMIT))
+    {
+        fOut = CFixedPoint(fValue);
+        return true;
+    }
+    const double fScaled = std::floor(_value.ToDouble() * 1000.0 + 0.5);
+    if (fScaled >= -2147483648.0 && fScaled <= 2147483647.0)
+        fOut.SetRaw(static_cast<std::int32_t>(fScaled));
+    else
+        fOut.SetRaw(INT32_MIN);     // out of range, as the float conversion answers it
+    return true;
+}
+
+bool CPersistentReader::ReadString(CString& sOut, bool bAllowLineBreaks)
+{
+    const CString& sText = _value.GetText();
+    if (!HasValue())
+    {
+        ReportMalformed();
+        return false;
+    }
+    if (!bAllowLineBreaks && sText.Find('\n') != CString::npos)
+    {
+        ReportMalformed();
+        sOut = CString("Unreadable String");
+        return false;
+    }
+    sOut = sText;
+    return true;
+}
+
+bool CPersistentReader::ReadId(CId& idOut)
+{
+    idOut = CId();
+    if (!_value.Is(_TOKEN_OPEN_BRACE_))
+    {
+        ReportMalformed();
+        return false;
+    }
+    // Statement by statement to the block's own end, so a block of one or of three
+    // statements neither reads into the enclosing block nor leaves its brace behind.
+    std::uint32_t iNumber = 0;
+    std::uint16_t iType = 0;
+    bool bGood = true;
+    while (!AtBlockEnd())
+    {
+        const bool bStatement = ReadStatement();
+        switch (_key.GetKind())
+        {
+        case KEYWORD_ID:
+            bGood = ReadUnsigned(iNumber) && bGood;
+            break;
+        case KEYWORD_IDTYPE:
+            bGood = ReadUnsignedShort(iType) && bGood;
+            break;
+        case KEYWORD_MACHINEID:
+        {
+            std::uint16_t iMachine = 0;
+            bGood = ReadUnsignedShort(iMachine) && bGood;
+            break;
+        }
+        default:
+            if (bStatement)
+                ReportMalformed();
+            else
+                Record("Malformed", _key.GetText());
+            SkipValue();
+            bGood = false;
+            break;
+        }
+    }
+    _pLexer->NextToken();
+    idOut = CId(iType, iNumber);
+    return bGood;
+}
+
+bool CPersistentReader::ReadFloat3(float* pOut)
+{
+    return ReadFloats(pOut, 3);
+}
+
+bool CPersistentReader::ReadFloat4(float* pOut)
+{
+    return ReadFloats(pOut, 4);
+}
+
+bool CPersistentReader::ReadFloats(float* pOut, int iCount)
+{
+    if (!_pLexer->GetToken().Is(_TOKEN_OPEN_BRACE_))
+    {
+        // No block: nothing of the enclosing block is taken for the numbers.
+        ReportMalformed();
+        return false;
+    }
+    bool bGood = true;
+    for (int i = 0; i < iCount; ++i)
+    {
+        if (_pLexer->NextToken() == 0)
+            return false;
+        const CToken& token = _pLexer->GetToken();
+        if (token.Is(_TOKEN_CLOSE_BRACE_))
+        {
+            ReportMalformed();
+            return false;
+        }
+        if (!token.Is(_TOKEN_NUMBER_))
+        {
+            ReportMalformed();
+            bGood = false;
+            if (token.Is(_TOKEN_OPEN_BRACE_))
+                SkipRestOfBlock(1);
+            continue;
+        }
+        if (!token.GetFloat(pOut[i]))
+        {
+            ReportMalformed();
+            bGood = false;
+        }
+    }
+    if (_pLexer->NextToken() == 0)
+        return false;
+    if (!_pLexer->GetToken().Is(_TOKEN_CLOSE_BRACE_))
+    {
+        ReportMalformed();
+        // Up to the block's own brace, counting this token.
+        SkipRestOfBlock(_pLexer->GetToken().Is(_TOKEN_OPEN_BRACE_) ? 2 : 1);
+        return false;
+    }
+    return bGood;
+}
+
+bool CPersistentReader::ReadData(CByteBuffer& buffer)
+{
+    if (!_value.Is(_TOKEN_OPEN_BRACE_))
+    {
+        ReportMalformed();
+        return false;
+    }
+    CString sCollected;
+    bool bGood = true;
+    while (!AtBlockEnd())
+    {
+        _pLexer->NextToken();
+        _value = _pLexer->GetToken();
+        if (_value.Is(_TOKEN_OPEN_BRACE_))
+        {
+            ReportMalformed();
+            bGood = false;
+            SkipValue();
+            continue;
+        }
+        CString sPiece;
+        if (!ReadString(sPiece, false))
+            bGood = false;
+        sCollected += sPiece;
+    }
+    _pLexer->NextToken();
+    if (!bGood)
+        return false;
+    try
+    {
+        buffer.AppendText(sCollected);
+    }
+    catch (const std::exception&)
+    {
+        // The decoder refuses a text that is no base64; outside input must not throw.
+        ReportMalformed();
+        return false;
+    }
+    return true;
+}
+
+bool CPersistentReader::HasValue() const
+{
+    // Kind 0 only after a statement that had no "=" or no value: an empty quoted string is
+    // a value (kind 15).
+    return !_value.Is(_TOKEN_NONE_);
+}
+
+void CPersistentReader::ReportUnexpected()
+{
+    Record("Unexpected", _key.GetText());
+    SkipValue();
+}
+
+void CPersistentReader::ReportMalformed()
+{
+    Record("Malformed", _pLexer->GetToken().GetText());
+}
+
+void CPersistentReader::Record(const char* pMessage, const CString& sToken)
+{
+    _aErrors.push_back(CReadError{CString(pMessage), static_cast<std::uint32_t>(GetLineNumber()), sToken});
+}
+
+CString CPersistentReader::GetErrors() const
+{
+    std::string sText;
+    for (const CReadError& error : _aErrors)
+    {
+        sText += error._sMessage.ToStdString();
+        sText += " token: ";
+        sText += error._sToken.ToStdString();
+        sText += ", near line: ";
+        sText += std::to_string(error._iLine);
+        sText += '\n';
+    }
+    return CString(sText);
+}
+
+std::int32_t CPersistentReader::GetLineNumber() const
+{
+    return _pLexer->GetLineNumber();
+}

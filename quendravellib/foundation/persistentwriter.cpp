@@ -1,0 +1,344 @@
+#include "foundation/persistentwriter.h"
+
+#include "foundation/binarytokenformat.h"
+#include "foundation/bytebuffer.h"
+#include "foundation/discfile.h"
+#include "foundation/file.h"
+#include "foundation/fixedpoint.h"
+#include "foundation/id.h"
+#include "foundation/keywordindex.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
+#include "foundation/persistent.h"
+
+#include <bit>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+using namespace BinaryTokenFormat;
+
+namespace
+{
+    constexpr std::uint32_t KEYWORD_ID = 11;        // "id"
+    constexpr std::uint32_t KEYWORD_IDTYPE = 21;    // "idtype"
+
+    int FileMode(bool bWide, bool bBinary)
+    {
+        if (bBinary)
+            return CFile::_MODE_BINARY_;
+        return bWide ? CFile::_MODE_UNICODE_ : CFile::_MODE_TEXT_;
+    }
+}
+
+CPersistentWriter::CPersistentWriter(const CString& sPath, bool bWide, bool bBinary, std::int32_t iDepth)
+    : _iDepth(iDepth), _pStream(new CDiscFile(sPath, FileMode(bWide, bBinary), true, CString())), _bBinary(bBinary)
+{
+}
+
+CPersistentWriter::CPersistentWriter(CFile* pStream) : _iDepth(0), _pStream(pStream), _bBinary(pStream->IsBinary()) {}
+
+CPersistentWriter::~CPersistentWriter()
+{
+    delete _pStream;
+}
+
+CString CPersistentWriter::FixedPointText(CFixedPoint fValue)
+{
+    // Integer arithmetic: a float keeps only 24 bits, which loses thousandths from 8192 up.
+    const std::int64_t iRaw = fValue.GetRaw();
+    const std::int64_t iMagnitude = iRaw < 0 ? -iRaw : iRaw;
+    char aBuffer[32];
+    const int iLength = std::snprintf(aBuffer, sizeof(aBuffer), "%s%lld.%03lld000", iRaw < 0 ? "-" : "",
+                                      static_cast<long long>(iMagnitude / 1000), static_cast<long long>(iMagnitude % 1000));
+    return CString(aBuffer, static_cast<std::size_t>(iLength));
+}
+
+void CPersistentWriter::WriteKey(std::uint32_t iKey)
+{
+    Indent();
+    WriteTokenKind(iKey);
+    WriteTokenKind(_TOKEN_EQUALS_);
+}
+
+void CPersistentWriter::WriteInt(std::uint32_t iKey, std::int32_t iValue)
+{
+    WriteKey(iKey);
+    if (_bBinary)
+        WriteInt32Payload(_CODE_INT_, static_cast<std::uint32_t>(iValue));
+    else
+        WriteToken(CToken(iValue));
+    WriteNewLine();
+}
+
+void CPersistentWriter::WriteUnsigned(std::uint32_t iKey, std::uint32_t iValue)
+{
+    WriteKey(iKey);
+    if (_bBinary)
+        WriteInt32Payload(_CODE_UNSIGNED_, iValue);
+    else
+        WriteToken(CToken(iValue));
+    WriteNewLine();
+}
+
+void CPersistentWriter::WriteFloat(std::uint32_t iKey, float fValue)
+{
+    WriteKey(iKey);
+    // Through the token's text in both forms: the binary float is the one that "%f" gives
+    // back, so 0.0000001 travels as 0.
+    WriteToken(CToken(fValue));
+    WriteNewLine();
+}
+
+void CPersistentWriter::WriteFixedPoint(std::uint32_t iKey, CFixedPoint fValue)
+{
+    WriteKey(iKey);
+    if (_bBinary)
+        WriteInt32Payload(_CODE_INT_, static_cast<std::uint32_t>(fValue.GetRaw()));
+    else
+        WriteToken(CToken(_TOKEN_FLOAT_, FixedPointText(fValue)));
+    WriteNewLine();
+}
+
+void CPersistentWriter::WriteBool(std::uint32_t iKey, bool bValue)
+{
+    WriteKey(iKey);
+    WriteToken(CToken(bValue));
+    WriteNewLine();
+}
+
+void CPersistentWriter::WriteString(std::uint32_t iKey, const CString& sValue)
+{
+    WriteKey(iKey);
+    if (_bBinary)
+        WriteToken(CToken(sValue));
+    else
+    {
+        // The text form has no escape: a quote inside would end the string early and the
+        // rest of the line would be read as statements.
+        CString sQuoted = CString("\"") + sValue + "\"";
+        for (std::size_t i = 1; i + 1 < sQuoted.Length(); ++i)
+        {
+            if (sQuoted.GetAt(i) == '"')
+                sQuoted.At(i) = '\'';
+        }
+        WriteToken(CToken(_TOKEN_STRING_, sQuoted));
+    }
+    WriteNewLine();
+}
+
+void CPersistentWriter::WriteKeyword(std::uint32_t iKey, std::uint32_t iValue)
+{
+    WriteKey(iKey);
+    WriteTokenKind(iValue);
+    WriteNewLine();
+}
+
+void CPersistentWriter::WriteId(const CId& id)
+{
+    BeginBlock();
+    WriteUnsigned(KEYWORD_ID, id.GetNumber());
+    WriteInt(KEYWORD_IDTYPE, id.GetType());
+    EndBlock();
+}
+
+void CPersistentWriter::WriteId(std::uint32_t iKey, const CId& id)
+{
+    WriteKey(iKey);
+    WriteId(id);
+}
+
+void CPersistentWriter::WriteObject(const CPersistent& object)
+{
+    object.Write(*this);
+}
+
+void CPersistentWriter::WriteObject(std::uint32_t iKey, const CPersistent& object)
+{
+    WriteKey(iKey);
+    object.Write(*this);
+}
+
+void CPersistentWriter::WriteNamedObject(const CString& sName, const CPersistent& object)
+{
+    Indent();
+    WriteToken(CToken(sName));
+    WriteTokenKind(_TOKEN_EQUALS_);
+    object.Write(*this);
+}
+
+void CPersistentWriter::WriteTextKeyword(const CString& sName, std::uint32_t iKind)
+{
+    Indent();
+    WriteToken(CToken(sName));
+    WriteTokenKind(_TOKEN_EQUALS_);
+    WriteTokenKind(iKind);
+    WriteNewLine();
+}
+
+void CPersistentWriter::WriteTopLevel(const CPersistent& object)
+{
+    _iDepth = -1;
+    object.Write(*this);
+}
+
+void CPersistentWriter::WriteData(std::uint32_t iKey, const CByteBuffer& buffer)
+{
+    WriteKey(iKey);
+    const CString sText = buffer.ToText();
+    BeginBlock();
+    for (std::size_t i = 0; i < sText.Length(); i += _DATA_PIECE_LENGTH_)
+    {
+        const CString sPiece = sText.SubString(i, i + _DATA_PIECE_LENGTH_);
+        if (_bBinary)
+            WriteToken(CToken(sPiece));
+        else
+        {
+            // Quoted, one piece a line: base64 holds '=' and may begin with a digit, so
+            // bare pieces would not read back.
+            Indent();
+            WriteToken(CToken(_TOKEN_STRING_, CString("\"") + sPiece + "\""));
+            WriteNewLine();
+        }
+    }
+    EndBlock();
+}
+
+void CPersistentWriter::WriteTokenKind(std::uint32_t iKind)
+{
+    if (_bBinary)
+    {
+        // Layout has no place in the stream: a code 16 would reach the reader as a token.
+        if (iKind != _TOKEN_NEWLINE_ && iKind != _TOKEN_INDENT_ && iKind != _TOKEN_SPACE_)
+            WriteCode(iKind);
+    }
+    else
+        _pStream->WriteString(KeywordToText(iKind));
+}
+
+void CPersistentWriter::WriteToken(const CToken& token)
+{
+    if (!_bBinary)
+    {
+        _pStream->WriteString(token.GetText());
+        return;
+    }
+    switch (token.GetKind())
+    {
+    case _TOKEN_NEWLINE_:
+    case _TOKEN_INDENT_:
+    case _TOKEN_SPACE_:
+        return;
+    case _TOKEN_NUMBER_:
+    {
+        std::int32_t iValue = 0;
+        token.GetInt(iValue);
+        WriteInt32Payload(_CODE_INT_, static_cast<std::uint32_t>(iValue));
+        return;
+    }
+    case _TOKEN_UNSIGNED_:
+    {
+        std::uint32_t iValue = 0;
+        token.GetUnsigned(iValue);
+        WriteInt32Payload(_CODE_UNSIGNED_, iValue);
+        return;
+    }
+    case _TOKEN_FLOAT_:
+        WriteInt32Payload(_CODE_FLOAT_, std::bit_cast<std::uint32_t>(static_cast<float>(token.ToDouble())));
+        return;
+    case _TOKEN_BOOL_:
+    {
+        // A code without its payload byte would shift every later token; a text that is
+        // neither yes nor no is written as no.
+        bool bValue = false;
+        token.GetBool(bValue);
+        const std::uint8_t aBytes[3] = {_CODE_BOOL_, 0, bValue ? _BOOL_YES_ : _BOOL_NO_};
+        _pStream->WriteData(aBytes, sizeof(aBytes));
+        return;
+    }
+    case _TOKEN_STRING_:
+        WriteStringPayload(token.GetText());
+        return;
+    default:
+        WriteCode(token.GetKind());
+        return;
+    }
+}
+
+void CPersistentWriter::Indent()
+{
+    if (_bBinary)
+        return;
+    for (std::int32_t i = 1; i < _iDepth; ++i)
+        WriteTokenKind(_TOKEN_INDENT_);
+}
+
+void CPersistentWriter::BeginBlock()
+{
+    if (_iDepth == -1)
+    {
+        _iDepth = 1;
+        return;
+    }
+    WriteTokenKind(_TOKEN_OPEN_BRACE_);
+    WriteNewLine();
+    ++_iDepth;
+}
+
+void CPersistentWriter::EndBlock()
+{
+    --_iDepth;
+    Indent();
+    if (_iDepth != -1)
+    {
+        WriteTokenKind(_TOKEN_CLOSE_BRACE_);
+        WriteNewLine();
+    }
+}
+
+void CPersistentWriter::WriteNewLine()
+{
+    if (!_bBinary)
+        WriteTokenKind(_TOKEN_NEWLINE_);
+}
+
+void CPersistentWriter::WriteCode(std::uint32_t iCode)
+{
+    if (iCode > _MAX_CODE_)
+    {
+        // No 16-bit code can carry it; the text at least keeps the stream in step.
+        CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+            << "Error: keyword id " << iCode << " does not fit the binary token stream; written as its text." << std::endl;
+        WriteStringPayload(KeywordToText(iCode));
+        return;
+    }
+    std::uint8_t aBytes[2];
+    EncodeU16(aBytes, static_cast<std::uint16_t>(iCode));
+    _pStream->WriteData(aBytes, sizeof(aBytes));
+}
+
+void CPersistentWriter::WriteInt32Payload(std::uint16_t iCode, std::uint32_t iBits)
+{
+    std::uint8_t aBytes[6];
+    EncodeU16(aBytes, iCode);
+    EncodeU32(aBytes + 2, iBits);
+    _pStream->WriteData(aBytes, sizeof(aBytes));
+}
+
+void CPersistentWriter::WriteStringPayload(const CString& sText)
+{
+    std::size_t iLength = sText.Length();
+    if (iLength > _MAX_STRING_LENGTH_)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+            << "Error: a string of " << iLength << " bytes is cut to " << _MAX_STRING_LENGTH_
+            << " in the binary token stream." << std::endl;
+        iLength = _MAX_STRING_LENGTH_;
+    }
+    std::uint8_t aBytes[4];
+    EncodeU16(aBytes, _CODE_STRING_);
+    EncodeU16(aBytes + 2, static_cast<std::uint16_t>(iLength));
+    _pStream->WriteData(aBytes, sizeof(aBytes));
+    if (iLength > 0)
+        _pStream->WriteData(sText.CStr(), static_cast<std::uint32_t>(iLength));
+}

@@ -1,0 +1,97 @@
+// CPersistentWriter: writes statements (key, "=", value; a value is one token or a block in
+// braces) in the script text form of settings, data files and save games, or in the binary
+// token stream of the network and the lobby (byte rules: binarytokenformat.h). Exactly what
+// CTextLexer and CBinaryLexer read back.
+//
+// Text layout: one statement per line, no blank around "=", four blanks of indentation per
+// block level below the top, the closing brace alone on its line aligned with its key. A file
+// written with WriteTopLevel has no opening brace and ends with a line holding only "}".
+//
+// Promises beyond the plain layout, because the output is read back as outside input:
+// - a fixed-point value is written exactly in both forms: in text as its decimal value with
+//   six decimals ("1234.567000", the shape of "%f"), in binary as its raw thousandths;
+// - WriteString never puts a bare '"' inside the quotes of the text form (each becomes '\'');
+// - a data block's pieces are quoted strings in the text form, so the text form reads back;
+// - a binary string payload longer than 65535 bytes is cut there, and a keyword id above
+//   65535 travels as a string token of its text; both are logged.
+// A stream that cannot write throws CFileException from the file class; the writer does
+// not catch it. The writer owns its stream and deletes it when it is destroyed.
+#pragma once
+
+#include "foundation/token.h"
+
+#include <cstdint>
+
+class CByteBuffer;
+class CFile;
+class CFixedPoint;
+class CId;
+class CPersistent;
+
+class CPersistentWriter
+{
+public:
+    // Creates the file: binary, else text (line feeds stored as CR LF), or the 16-bit text
+    // mode when bWide is set. The settings file is written at depth 0.
+    CPersistentWriter(const CString& sPath, bool bWide, bool bBinary, std::int32_t iDepth);
+    // Over an open stream, at depth 0, binary when the stream is binary; takes ownership.
+    explicit CPersistentWriter(CFile* pStream);
+    virtual ~CPersistentWriter();
+    CPersistentWriter(const CPersistentWriter&) = delete;
+    CPersistentWriter& operator=(const CPersistentWriter&) = delete;
+
+    // Indentation, the key's keyword text, "=".
+    void WriteKey(std::uint32_t iKey);
+    void WriteInt(std::uint32_t iKey, std::int32_t iValue);
+    void WriteUnsigned(std::uint32_t iKey, std::uint32_t iValue);
+    // "%f": six decimals.
+    void WriteFloat(std::uint32_t iKey, float fValue);
+    void WriteFixedPoint(std::uint32_t iKey, CFixedPoint fValue);
+    // yes or no, without quotes.
+    void WriteBool(std::uint32_t iKey, bool bValue);
+    // The text in double quotes.
+    void WriteString(std::uint32_t iKey, const CString& sValue);
+    // The value keyword's text without quotes; its code in the binary form.
+    void WriteKeyword(std::uint32_t iKey, std::uint32_t iValue);
+    // A block of the statements id (the number, "%u") and idtype (the type, "%d").
+    void WriteId(const CId& id);
+    void WriteId(std::uint32_t iKey, const CId& id);
+    // The object's Write.
+    void WriteObject(const CPersistent& object);
+    void WriteObject(std::uint32_t iKey, const CPersistent& object);
+    // A name that is not a keyword as the key (a kind-15 token in the binary form).
+    void WriteNamedObject(const CString& sName, const CPersistent& object);
+    void WriteTextKeyword(const CString& sName, std::uint32_t iKind);
+    // The object as a file's top level: its members without braces, then a last "}" line.
+    void WriteTopLevel(const CPersistent& object);
+    // The bytes as base64 in a block of string pieces of 254 characters.
+    void WriteData(std::uint32_t iKey, const CByteBuffer& buffer);
+    // The text of a kind or keyword; its code in the binary form (where the layout kinds
+    // 16 to 18 add nothing).
+    void WriteTokenKind(std::uint32_t iKind);
+    void WriteToken(const CToken& token);
+    void Indent();
+    void BeginBlock();
+    void EndBlock();
+
+    bool IsBinary() const;
+    std::int32_t GetDepth() const;
+
+    // The longest piece of a data block.
+    static constexpr std::size_t _DATA_PIECE_LENGTH_ = 254;
+    // A fixed-point value's text: the exact decimal value with six decimals.
+    static CString FixedPointText(CFixedPoint fValue);
+
+private:
+    void WriteNewLine();
+    void WriteCode(std::uint32_t iCode);
+    void WriteInt32Payload(std::uint16_t iCode, std::uint32_t iBits);
+    void WriteStringPayload(const CString& sText);
+
+    std::int32_t _iDepth;   // block depth; -1 marks the top level of a file
+    CFile* _pStream;        // the output, owned
+    bool _bBinary;          // the binary token stream instead of text
+};
+
+inline bool CPersistentWriter::IsBinary() const { return _bBinary; }
+inline std::int32_t CPersistentWriter::GetDepth() const { return _iDepth; }

@@ -1,0 +1,96 @@
+// CToken: one token of a script file or of a binary token stream, the unit that lexers hand
+// out and the persistent writer writes: a kind (a lexical kind 0..20 or a keyword id) and a
+// text.
+//
+// Promises:
+// - a plain value, copied freely;
+// - the text is kept whole whatever its length (the lexers never cut or overflow a word, a
+//   quoted string or a binary string payload);
+// - the conversions read through the C library's scans in the C locale, whatever locale the
+//   process runs in, so "1.5" means the same on every machine; a failed conversion leaves
+//   the target unchanged and answers false, an empty text counts as converted.
+// Readers switch on the kind, never on the text.
+#pragma once
+
+#include "foundation/string.h"
+
+#include <cstdint>
+
+// The lexical kinds. Kind 11 is not lexical: it is the keyword "id"; keyword ids are 11 and
+// 21 upward.
+enum ETokenKind : std::uint32_t
+{
+    _TOKEN_NONE_ = 0,           // initial kind of every token
+    _TOKEN_EQUALS_ = 1,
+    _TOKEN_QUOTE_ = 2,          // character class only, never a finished token
+    _TOKEN_OPEN_BRACE_ = 3,
+    _TOKEN_CLOSE_BRACE_ = 4,
+    _TOKEN_OPEN_PAREN_ = 5,
+    _TOKEN_CLOSE_PAREN_ = 6,
+    _TOKEN_COMMA_ = 8,
+    _TOKEN_COMMENT_ = 9,        // character class only, never a finished token
+    _TOKEN_NUMBER_ = 12,        // number words of the text form; integers of the binary form
+    _TOKEN_FLOAT_ = 13,
+    _TOKEN_BOOL_ = 14,
+    _TOKEN_STRING_ = 15,        // quoted strings and unclassified words
+    _TOKEN_NEWLINE_ = 16,       // layout, writers only
+    _TOKEN_INDENT_ = 17,        // layout, writers only
+    _TOKEN_SPACE_ = 18,         // layout, writers only
+    _TOKEN_END_ = 19,           // what PeekToken shows when no token is left
+    _TOKEN_UNSIGNED_ = 20,      // the unsigned writer; read back as _TOKEN_NUMBER_
+};
+
+class CToken
+{
+public:
+    // Kind 0 and an empty text.
+    CToken();
+    // Kind 20, "%u".
+    explicit CToken(std::uint32_t iValue);
+    // Kind 12, "%d".
+    explicit CToken(std::int32_t iValue);
+    // Kind 13, "%f" of the value widened to double: 1.5 gives "1.500000".
+    explicit CToken(float fValue);
+    // Kind 14, "yes" or "no".
+    explicit CToken(bool bValue);
+    // Kind 15.
+    explicit CToken(const CString& sText);
+    explicit CToken(const char* pText);
+    // The given kind with the text.
+    CToken(std::uint32_t iKind, const CString& sText);
+
+    std::uint32_t GetKind() const;
+    const CString& GetText() const;
+    bool Is(std::uint32_t iKind) const;
+    void SetKind(std::uint32_t iKind);
+    void SetText(const CString& sText);
+    void Set(std::uint32_t iKind, const CString& sText);
+
+    // "%i": decimal, 0x for hexadecimal, a leading 0 for octal (010 is 8, 08 is 0).
+    bool GetInt(std::int32_t& iOut) const;
+    // "%u": "-1" gives 4294967295.
+    bool GetUnsigned(std::uint32_t& iOut) const;
+    // "%u" into 32 bits, then the low 16 bits; the target is 0 when nothing converts (also
+    // for an empty text).
+    bool GetUnsignedShort(std::uint16_t& iOut) const;
+    // "%f".
+    bool GetFloat(float& fOut) const;
+    // "yes" or "no" in any letter case; any other text fails.
+    bool GetBool(bool& bOut) const;
+    // A copy of the text; always true.
+    bool GetString(CString& sOut) const;
+    // The C library's atoi and strtod of the text.
+    int ToInt() const;
+    double ToDouble() const;
+
+private:
+    std::uint32_t _iKind;   // lexical kind or keyword id
+    CString _sText;         // whole text, never cut
+};
+
+inline std::uint32_t CToken::GetKind() const { return _iKind; }
+inline const CString& CToken::GetText() const { return _sText; }
+inline bool CToken::Is(std::uint32_t iKind) const { return _iKind == iKind; }
+inline void CToken::SetKind(std::uint32_t iKind) { _iKind = iKind; }
+inline void CToken::SetText(const CString& sText) { _sText = sText; }
+inline void CToken::Set(std::uint32_t iKind, const CString& sText) { _iKind = iKind; _sText = sText; }

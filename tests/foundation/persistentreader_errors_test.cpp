@@ -1,0 +1,342 @@
+// The reader takes files written by hand, save games and network input: every error must be
+// recorded where it was and reading must keep its place, whatever the token sequence.
+#include "scripttesthelpers.h"
+
+#include "foundation/fixedpoint.h"
+#include "foundation/id.h"
+#include "foundation/logchannel.h"
+#include "foundation/logtarget.h"
+#include "foundation/memorylogtarget.h"
+#include "foundation/tokenhandler.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using ScriptTest::CMemoryReader;
+using ScriptTest::U16;
+using ScriptTest::U32;
+
+namespace
+{
+    constexpr std::uint32_t KEY_NAME = 26;
+    constexpr std::uint32_t KEY_X = 31;
+    constexpr std::uint32_t KEY_Y = 32;
+    constexpr std::uint32_t KEY_DATA = 280;
+    constexpr std::uint32_t KEY_CAPITAL = 420;
+    constexpr std::uint32_t KEY_PROVINCE = 409;
+    constexpr std::uint32_t KEY_POSITION = 75;
+    constexpr std::uint32_t KEY_VALUE = 606;
+
+    class CItem : public CPersistent
+    {
+    public:
+        void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
+        {
+            switch (iKey)
+            {
+            case KEY_CAPITAL: reader.ReadInt(_iCapital); break;
+            case KEY_NAME: reader.ReadString(_sName); break;
+            case KEY_VALUE: reader.ReadFixedPoint(_fValue); break;
+            case KEY_POSITION: reader.ReadFloat3(_aPosition); break;
+            case KEY_DATA: reader.ReadData(_data); break;
+            case KEY_PROVINCE: reader.ReadObject(_pChild ? *_pChild : *(_pChild = std::make_unique<CItem>())); break;
+            default: CPersistent::HandleToken(reader, iKey); break;
+            }
+        }
+        void PostRead() override { ++_iPostReads; }
+
+        std::int32_t _iCapital = -1;
+        CString _sName;
+        CFixedPoint _fValue;
+        float _aPosition[3] = {0, 0, 0};
+        CByteBuffer _data;
+        std::unique_ptr<CItem> _pChild;
+        int _iPostReads = 0;
+    };
+
+    class ReaderTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            _pLog = new CMemoryLogTarget();
+            SetLogTarget(_pLog);
+        }
+        void TearDown() override { SetLogTarget(nullptr); }
+
+        // Reads the text as a file's top level.
+        void ReadText(const std::string& sText)
+        {
+            _pReader = std::make_unique<CMemoryReader>(sText, false);
+            _item.Read(_pReader->Get());
+        }
+
+        std::vector<std::string> Errors() const
+        {
+            std::vector<std::string> aErrors;
+            for (const CReadError& error : (*_pReader)->GetErrorList())
+                aErrors.push_back(error._sMessage.ToStdString() + " " + error._sToken.ToStdString() + " "
+                                  + std::to_string(error._iLine));
+            return aErrors;
+        }
+
+        CMemoryLogTarget* _pLog = nullptr;
+        std::unique_ptr<CMemoryReader> _pReader;
+        CItem _item;
+    };
+
+    using Strings = std::vector<std::string>;
+
+    TEST_F(ReaderTest, MisspelledKeyIsRecordedAndEveryOtherKeyRead)
+    {
+        ReadText("capital=3\ncapitl={ a=1 b={ c=2 } }\nname=\"Norden\"\n");
+        EXPECT_EQ(Errors(), (Strings{"Unexpected capitl 2"}));
+        EXPECT_EQ(_item._iCapital, 3);
+        EXPECT_EQ(_item._sName, CString("Norden"));
+        EXPECT_EQ(_item._iPostReads, 0);
+    }
+
+    TEST_F(ReaderTest, ValueThatDoesNotConvertIsMalformed)
+    {
+        ReadText("capital=7\ncapital=abc\n");
+        EXPECT_EQ(Errors(), (Strings{"Malformed abc 2"}));
+        EXPECT_EQ(_item._iCapital, 7);
+    }
+
+    TEST_F(ReaderTest, LeadingZeroIsOctal)
+    {
+        ReadText("capital=010\n");
+        EXPECT_EQ(_item._iCapital, 8);
+        EXPECT_EQ(_item._iPostReads, 1);
+    }
+
+    TEST_F(ReaderTest, ClosingLineOfASaveAndMissingBracesReadAlike)
+    {
+        ReadText("capital=3\nprovince={\ncapital=4\n}\n}\n");
+        EXPECT_TRUE((*_pReader)->HasNoErrors());
+        EXPECT_EQ(_item._iCapital, 3);
+        ASSERT_TRUE(_item._pChild);
+        EXPECT_EQ(_item._pChild->_iCapital, 4);
+        EXPECT_EQ(_item._iPostReads, 1);
+
+        CItem cut;
+        CMemoryReader reader("capital=3\nprovince={\ncapital=4\n", false);
+        cut.Read(reader.Get());
+        EXPECT_TRUE(reader->HasNoErrors());
+        ASSERT_TRUE(cut._pChild);
+        EXPECT_EQ(cut._pChild->_iCapital, 4);
+        EXPECT_EQ(cut._iPostReads, 1);
+    }
+
+    // The list is never cleared: the block ending after the errors logs both, each on a line.
+    TEST_F(ReaderTest, ErrorListIsLoggedWithTheFileWhenTheBlockEnds)
+    {
+        ReadText("capitl=1\ncapital=x\n");
+        const std::vector<CMemoryLogTarget::SEntry> aEntries = _pLog->GetEntries();
+        ASSERT_EQ(aEntries.size(), 1u);
+        EXPECT_EQ(aEntries[0]._iChannel, static_cast<std::uint32_t>(_LOG_QUENDRAVEL_ERROR_));
+        EXPECT_EQ(aEntries[0]._iLine, 48);
+        EXPECT_EQ(aEntries[0]._sText, CString("Error: \"Unexpected token: capitl, near line: 1\nMalformed token: x, near line: 2\n\""
+                                              " in file: \"test.txt\".\n"));
+        EXPECT_EQ(_item._iPostReads, 0);
+    }
+
+    TEST_F(ReaderTest, EveryBlockEndingAfterAnErrorLogsAgain)
+    {
+        ReadText("capitl=1\nprovince={\ncapital=2\n}\n");
+        EXPECT_EQ(_pLog->GetCount(), 2u);
+        EXPECT_EQ(_item._pChild->_iPostReads, 0);
+    }
+
+    TEST_F(ReaderTest, KeyWithoutEqualsConsumesOnlyItself)
+    {
+        ReadText("province={\ncapital 5\n}\nname=\"after\"\n");
+        EXPECT_EQ(Errors(), (Strings{"Malformed 5 2", "Unexpected 5 3"}));
+        EXPECT_EQ(_item._pChild->_iCapital, -1);
+        EXPECT_EQ(_item._sName, CString("after"));
+    }
+
+    TEST_F(ReaderTest, ValueMissingBeforeTheBraceKeepsTheBlock)
+    {
+        ReadText("province={\ncapital=\n}\ncapital=9\n");
+        EXPECT_EQ(Errors(), (Strings{"Malformed } 3"}));
+        EXPECT_EQ(_item._iCapital, 9);
+    }
+
+    // Lists of bare values are skipped by brace depth, also with an odd number of items.
+    TEST_F(ReaderTest, SkippedListOfBareValuesKeepsThePlace)
+    {
+        ReadText("unknownlist={ 1 2 3 }\ncapital=5\nprovince={ a b c }\nname=\"n\"\n");
+        EXPECT_EQ(_item._iCapital, 5);
+        EXPECT_EQ(_item._sName, CString("n"));
+        EXPECT_EQ(Errors(), (Strings{"Unexpected unknownlist 1", "Unexpected a 3", "Unexpected b 3", "Unexpected c 3"}));
+    }
+
+    // An object whose value is no block must not take the enclosing block's statements.
+    TEST_F(ReaderTest, ObjectValueThatIsNoBlockIsMalformed)
+    {
+        ReadText("province={\nprovince=5\ncapital=2\n}\ncapital=3\n");
+        EXPECT_EQ(Errors(), (Strings{"Malformed 5 2"}));
+        ASSERT_TRUE(_item._pChild);
+        EXPECT_EQ(_item._pChild->_iCapital, 2);
+        EXPECT_EQ(_item._iCapital, 3);
+
+        // A file's top level is read through ReadObject before any statement.
+        CItem top;
+        CMemoryReader reader("capital=4\n", false);
+        reader->ReadObject(top);
+        EXPECT_EQ(top._iCapital, 4);
+        EXPECT_TRUE(reader->HasNoErrors());
+    }
+
+    TEST_F(ReaderTest, StringWithLineBreakWhereNoneIsAllowed)
+    {
+        CMemoryReader reader("name=\"a\nb\"\n", false);
+        ASSERT_TRUE(reader->ReadStatement());
+        CString sValue;
+        EXPECT_TRUE(reader->ReadString(sValue));
+        EXPECT_EQ(sValue, CString("a\nb"));
+        EXPECT_FALSE(reader->ReadString(sValue, false));
+        EXPECT_EQ(sValue, CString("Unreadable String"));
+        EXPECT_FALSE(reader->HasNoErrors());
+    }
+
+    TEST_F(ReaderTest, BlockOfThreeNumbers)
+    {
+        ReadText("position={ 1 -2.5 3 }\ncapital=1\n");
+        EXPECT_TRUE((*_pReader)->HasNoErrors());
+        EXPECT_EQ(_item._aPosition[1], -2.5f);
+        EXPECT_EQ(_item._aPosition[2], 3.0f);
+        EXPECT_EQ(_item._iCapital, 1);
+    }
+
+    TEST_F(ReaderTest, ShortOrLongBlockOfNumbersKeepsThePlace)
+    {
+        ReadText("position={ 1 2 }\ncapital=1\nposition={ 1 2 3 4 5 }\nname=\"n\"\nposition=7\ncapital=2\n");
+        EXPECT_EQ(Errors(), (Strings{"Malformed } 1", "Malformed 4 3", "Malformed 7 5"}));
+        EXPECT_EQ(_item._iCapital, 2);
+        EXPECT_EQ(_item._sName, CString("n"));
+    }
+
+    struct SFixedCase
+    {
+        const char* _pText;
+        std::int32_t _iRaw;
+    };
+
+    TEST_F(ReaderTest, FixedPointFromText)
+    {
+        const SFixedCase aCases[] = {
+            {"1.500000", 1500},       {"0.1", 100},              {"-2.5", -2500},
+            {"0.9995", 999},          {"0.0005", 1},             {"16384.001000", 16384001},
+            {"1234.567000", 1234567}, {"-20000.999000", -20000999}, {"2147483.647000", 2147483647},
+            {"-2147483.648000", INT32_MIN}, {"1e12", INT32_MIN},  {"12", 12000},
+        };
+        for (const SFixedCase& test : aCases)
+        {
+            CItem item;
+            CMemoryReader reader(std::string("value=") + test._pText + "\n", false);
+            item.Read(reader.Get());
+            EXPECT_EQ(item._fValue.GetRaw(), test._iRaw) << test._pText;
+            EXPECT_TRUE(reader->HasNoErrors()) << test._pText;
+        }
+        ReadText("value=1.5\nvalue=abc\n");
+        EXPECT_EQ(Errors(), (Strings{"Malformed abc 2"}));
+        EXPECT_EQ(_item._fValue.GetRaw(), 1500);
+    }
+
+    TEST_F(ReaderTest, FixedPointFromBinaryIsRaw)
+    {
+        CItem item;
+        CMemoryReader reader(U16(KEY_VALUE) + U16(1) + U16(12) + U32(16384001u), true);
+        item.Read(reader.Get());
+        EXPECT_EQ(item._fValue.GetRaw(), 16384001);
+    }
+
+    TEST_F(ReaderTest, DataBlockThatIsNoBase64IsMalformedNotThrown)
+    {
+        ReadText("data={ \"abc\" }\ncapital=4\n");
+        EXPECT_EQ(_item._iCapital, 4);
+        EXPECT_EQ(Errors().size(), 1u);
+        EXPECT_EQ(_item._data.GetSize(), 0u);
+    }
+
+    class CSilentHandler : public CTokenHandler
+    {
+    public:
+        CPersistent* HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
+        {
+            if (iKey == KEY_PROVINCE)
+                return new CItem();
+            return nullptr;     // says nothing, skips nothing
+        }
+    };
+
+    TEST_F(ReaderTest, CreatedObjectForAnUnknownKeyIsSkipped)
+    {
+        CMemoryReader reader("name={ capital=1 x={ y=2 } }\nprovince={ capital=3 }\n", false);
+        CSilentHandler handler;
+        CPersistent* pObject = nullptr;
+        EXPECT_FALSE(reader->ReadCreatedObject(pObject, handler));
+        EXPECT_EQ(pObject, nullptr);
+        EXPECT_TRUE(reader->ReadCreatedObject(pObject, handler));
+        ASSERT_NE(pObject, nullptr);
+        EXPECT_EQ(static_cast<CItem*>(pObject)->_iCapital, 3);
+        delete pObject;
+        EXPECT_FALSE(reader->ReadCreatedObject(pObject, handler));
+        ASSERT_EQ(reader->GetErrorList().size(), 1u);
+        EXPECT_EQ(reader->GetErrorList()[0]._sMessage, CString("Unexpected"));
+        EXPECT_EQ(reader->GetErrorList()[0]._sToken, CString("name"));
+    }
+
+    TEST_F(ReaderTest, DefaultHandlerRecordsOnce)
+    {
+        CMemoryReader reader("name={ capital=1 }\nname={ }\n", false);
+        CTokenHandler handler;
+        CPersistent* pObject = nullptr;
+        EXPECT_FALSE(reader->ReadCreatedObject(pObject, handler));
+        EXPECT_EQ(reader->GetErrorList().size(), 1u);
+        EXPECT_FALSE(reader->ReadCreatedObject(pObject, handler));
+        EXPECT_EQ(reader->GetErrorList().size(), 2u);
+        EXPECT_TRUE(reader->AtEnd());
+    }
+
+    struct SIdCase
+    {
+        const char* _pText;
+        CId _expected;
+        bool _bClean;
+    };
+
+    TEST_F(ReaderTest, IdBlockInAnyOrderAndOfAnyLength)
+    {
+        const SIdCase aCases[] = {
+            {"x={ id=5 idtype=4712 }\ncapital=1\n", CId(4712, 5), true},
+            {"x={ idtype=7 id=4294967295 }\ncapital=1\n", CId(7, 4294967295u), true},
+            {"x={ id=5 machineid=2 }\ncapital=1\n", CId(0, 5), true},
+            {"x={ id=5 }\ncapital=1\n", CId(0, 5), true},
+            {"x={ id=5 idtype=3 machineid=1 }\ncapital=1\n", CId(3, 5), true},
+            {"x={ id=5 name=3 idtype=2 }\ncapital=1\n", CId(2, 5), false},
+            {"x={ }\ncapital=1\n", CId(), true},
+        };
+        for (const SIdCase& test : aCases)
+        {
+            CMemoryReader reader(test._pText, false);
+            ASSERT_TRUE(reader->ReadStatement());
+            CId id(9, 9);
+            EXPECT_EQ(reader->ReadId(id), test._bClean) << test._pText;
+            EXPECT_EQ(id, test._expected) << test._pText;
+            ASSERT_TRUE(reader->ReadStatement()) << test._pText;
+            EXPECT_EQ(reader->GetKey().GetKind(), KEY_CAPITAL) << test._pText;
+            EXPECT_EQ(reader->HasNoErrors(), test._bClean) << test._pText;
+        }
+    }
+
+    TEST_F(ReaderTest, ErrorsText)
+    {
+        ReadText("a=1\n\nb=2\n");
+        EXPECT_EQ((*_pReader)->GetErrors(), CString("Unexpected token: a, near line: 1\nUnexpected token: b, near line: 3\n"));
+        EXPECT_EQ((*_pReader)->GetFileName(), CString("test.txt"));
+    }
+}

@@ -1,0 +1,227 @@
+// The writer's layout is the format of settings files and save games, and its binary form the
+// wire format between machines: both are read back by other programs' lexers, byte for byte.
+#include "scripttesthelpers.h"
+
+#include "foundation/fixedpoint.h"
+#include "foundation/id.h"
+#include "foundation/keywordindex.h"
+#include "foundation/logtarget.h"
+#include "foundation/memorylogtarget.h"
+
+#include <gtest/gtest.h>
+
+using ScriptTest::U16;
+using ScriptTest::U32;
+using ScriptTest::Write;
+
+namespace
+{
+    constexpr std::uint32_t KEY_X = 31;
+    constexpr std::uint32_t KEY_Y = 32;
+    constexpr std::uint32_t KEY_CAPITAL = 420;
+    constexpr std::uint32_t KEY_NAME = 26;
+    constexpr std::uint32_t KEY_DATA = 280;
+    constexpr std::uint32_t KEY_YES = 417;
+
+    class CLeaf : public CPersistent
+    {
+    public:
+        void WriteMembers(CPersistentWriter& writer) const override { writer.WriteInt(KEY_Y, 2); }
+    };
+
+    class CTree : public CPersistent
+    {
+    public:
+        void WriteMembers(CPersistentWriter& writer) const override
+        {
+            writer.WriteInt(KEY_X, 1);
+            writer.WriteObject(KEY_NAME, _leaf);
+        }
+        CLeaf _leaf;
+    };
+
+    class CEmpty : public CPersistent
+    {
+    };
+
+    TEST(PersistentWriterLayout, NestedBlocksInText)
+    {
+        const std::string sText = Write(false, [](CPersistentWriter& writer) { writer.WriteObject(KEY_CAPITAL, CTree()); });
+        EXPECT_EQ(sText, "capital={\nx=1\nname={\n    y=2\n}\n}\n");
+    }
+
+    TEST(PersistentWriterLayout, TopLevelHasNoBracesButALastLine)
+    {
+        EXPECT_EQ(Write(false, [](CPersistentWriter& writer) { writer.WriteTopLevel(CTree()); }),
+                  "x=1\nname={\n    y=2\n}\n}\n");
+        EXPECT_EQ(Write(false, [](CPersistentWriter& writer) { writer.WriteTopLevel(CEmpty()); }), "}\n");
+    }
+
+    TEST(PersistentWriterLayout, IndentationFollowsDepth)
+    {
+        const std::string sDepth1 = Write(false, [](CPersistentWriter& writer) {
+            writer.BeginBlock();
+            writer.WriteInt(KEY_CAPITAL, 1);
+        });
+        EXPECT_EQ(sDepth1, "{\ncapital=1\n");
+        const std::string sDepth3 = Write(false, [](CPersistentWriter& writer) {
+            writer.BeginBlock();
+            writer.BeginBlock();
+            writer.BeginBlock();
+            writer.WriteInt(KEY_CAPITAL, 1);
+        });
+        EXPECT_EQ(sDepth3, "{\n{\n{\n        capital=1\n");
+    }
+
+    TEST(PersistentWriterLayout, ValueTexts)
+    {
+        const std::string sText = Write(false, [](CPersistentWriter& writer) {
+            writer.WriteBool(KEY_X, true);
+            writer.WriteBool(KEY_Y, false);
+            writer.WriteString(KEY_NAME, CString("Sverige"));
+            writer.WriteKeyword(KEY_X, KEY_YES);
+            writer.WriteUnsigned(KEY_Y, 4294967295u);
+            writer.WriteFloat(KEY_X, 1.5f);
+            writer.WriteFloat(KEY_Y, 0.0000001f);
+            writer.WriteTextKeyword(CString("SWE"), KEY_YES);
+        });
+        EXPECT_EQ(sText, "x=yes\ny=no\nname=\"Sverige\"\nx=yes\ny=4294967295\nx=1.500000\ny=0.000000\nSWE=yes\n");
+    }
+
+    // A quote inside would close the string early and turn its rest into statements.
+    TEST(PersistentWriterLayout, StringNeverHoldsABareQuote)
+    {
+        const std::string sText = Write(false, [](CPersistentWriter& writer) { writer.WriteString(KEY_NAME, CString("a\"b=c\"")); });
+        EXPECT_EQ(sText, "name=\"a'b=c'\"\n");
+        // The binary form carries the text as it is.
+        const std::string sBinary = Write(true, [](CPersistentWriter& writer) { writer.WriteString(KEY_NAME, CString("a\"b")); });
+        EXPECT_EQ(sBinary, U16(KEY_NAME) + U16(1) + U16(15) + U16(3) + "a\"b");
+    }
+
+    struct SFixedCase
+    {
+        std::int32_t _iRaw;
+        const char* _pText;
+    };
+
+    // Exact in both forms: a float would lose thousandths from 8192 on.
+    TEST(PersistentWriterLayout, FixedPointIsWrittenExactly)
+    {
+        const SFixedCase aCases[] = {
+            {1500, "1.500000"},           {0, "0.000000"},           {-5, "-0.005000"},
+            {-1500, "-1.500000"},         {16384001, "16384.001000"}, {1234567, "1234.567000"},
+            {2147483647, "2147483.647000"}, {INT32_MIN, "-2147483.648000"},
+        };
+        for (const SFixedCase& test : aCases)
+        {
+            const CFixedPoint fValue = CFixedPoint::FromRaw(test._iRaw);
+            EXPECT_EQ(Write(false, [&](CPersistentWriter& writer) { writer.WriteFixedPoint(KEY_X, fValue); }),
+                      std::string("x=") + test._pText + "\n");
+            EXPECT_EQ(Write(true, [&](CPersistentWriter& writer) { writer.WriteFixedPoint(KEY_X, fValue); }),
+                      U16(KEY_X) + U16(1) + U16(12) + U32(static_cast<std::uint32_t>(test._iRaw)));
+        }
+    }
+
+    TEST(PersistentWriterBinary, CodesAndPayloads)
+    {
+        const std::string sBinary = Write(true, [](CPersistentWriter& writer) {
+            writer.WriteInt(KEY_X, -2);
+            writer.WriteUnsigned(KEY_Y, 4294967295u);
+            writer.WriteFloat(KEY_X, 1.5f);
+            writer.WriteFloat(KEY_Y, 0.0000001f);
+            writer.WriteBool(KEY_X, true);
+            writer.WriteBool(KEY_Y, false);
+            writer.WriteKeyword(KEY_X, KEY_YES);
+        });
+        const std::string sExpected = U16(KEY_X) + U16(1) + U16(12) + U32(0xFFFFFFFEu)
+            + U16(KEY_Y) + U16(1) + U16(20) + U32(0xFFFFFFFFu)
+            + U16(KEY_X) + U16(1) + U16(13) + U32(0x3FC00000u)
+            + U16(KEY_Y) + U16(1) + U16(13) + U32(0)
+            + U16(KEY_X) + U16(1) + U16(14) + std::string(1, '\x01')
+            + U16(KEY_Y) + U16(1) + U16(14) + std::string(1, '\x00')
+            + U16(KEY_X) + U16(1) + U16(KEY_YES);
+        EXPECT_EQ(sBinary, sExpected);
+    }
+
+    TEST(PersistentWriterBinary, BlocksAndLayoutTokens)
+    {
+        const std::string sBinary = Write(true, [](CPersistentWriter& writer) {
+            writer.WriteObject(KEY_CAPITAL, CTree());
+            writer.WriteToken(CToken(_TOKEN_NEWLINE_, CString("\n")));
+            writer.WriteToken(CToken(_TOKEN_INDENT_, CString("    ")));
+            writer.WriteToken(CToken(_TOKEN_SPACE_, CString(" ")));
+            writer.Indent();
+        });
+        const std::string sExpected = U16(KEY_CAPITAL) + U16(1) + U16(3)
+            + U16(KEY_X) + U16(1) + U16(12) + U32(1)
+            + U16(KEY_NAME) + U16(1) + U16(3) + U16(KEY_Y) + U16(1) + U16(12) + U32(2) + U16(4)
+            + U16(4);
+        EXPECT_EQ(sBinary, sExpected);
+    }
+
+    // A name that happens to be a keyword still travels as a string key.
+    TEST(PersistentWriterBinary, NamedObjectKeyIsAString)
+    {
+        const std::string sBinary = Write(true, [](CPersistentWriter& writer) { writer.WriteNamedObject(CString("capital"), CEmpty()); });
+        EXPECT_EQ(sBinary, U16(15) + U16(7) + "capital" + U16(1) + U16(3) + U16(4));
+        EXPECT_EQ(Write(false, [](CPersistentWriter& writer) { writer.WriteNamedObject(CString("capital"), CEmpty()); }),
+                  "capital={\n}\n");
+    }
+
+    TEST(PersistentWriterBinary, TokenOfEveryKind)
+    {
+        const std::string sBinary = Write(true, [](CPersistentWriter& writer) {
+            writer.WriteToken(CToken(std::uint32_t{4294967295u}));
+            writer.WriteToken(CToken(std::int32_t{-1}));
+            writer.WriteToken(CToken(_TOKEN_FLOAT_, CString("0.0000001")));
+            writer.WriteToken(CToken(_TOKEN_BOOL_, CString("maybe")));
+            writer.WriteToken(CToken(CString("ab")));
+            writer.WriteTokenKind(KEY_YES);
+        });
+        const std::string sExpected = U16(20) + U32(0xFFFFFFFFu) + U16(12) + U32(0xFFFFFFFFu)
+            + U16(13) + U32(0x33D6BF95u) + U16(14) + std::string(1, '\x00') + U16(15) + U16(2) + "ab" + U16(KEY_YES);
+        EXPECT_EQ(sBinary, sExpected);
+    }
+
+    TEST(PersistentWriterLayout, IdBlock)
+    {
+        EXPECT_EQ(Write(false, [](CPersistentWriter& writer) { writer.WriteId(KEY_X, CId(4713, 4294967295u)); }),
+                  "x={\nid=4294967295\nidtype=4713\n}\n");
+        EXPECT_EQ(Write(true, [](CPersistentWriter& writer) { writer.WriteId(CId(4713, 5)); }),
+                  U16(3) + U16(11) + U16(1) + U16(20) + U32(5) + U16(21) + U16(1) + U16(12) + U32(4713) + U16(4));
+    }
+
+    TEST(PersistentWriterData, PiecesOf254Characters)
+    {
+        CByteBuffer buffer;
+        for (int i = 0; i < 300; ++i)
+            buffer.AppendByte(static_cast<std::uint8_t>(i * 7));
+        const std::string sText = buffer.ToText().ToStdString();
+        ASSERT_EQ(sText.size(), 400u);
+
+        const std::string sBinary = Write(true, [&](CPersistentWriter& writer) { writer.WriteData(KEY_DATA, buffer); });
+        EXPECT_EQ(sBinary, U16(KEY_DATA) + U16(1) + U16(3) + U16(15) + U16(254) + sText.substr(0, 254) + U16(15)
+                               + U16(146) + sText.substr(254) + U16(4));
+
+        const std::string sWritten = Write(false, [&](CPersistentWriter& writer) { writer.WriteData(KEY_DATA, buffer); });
+        EXPECT_EQ(sWritten, "data={\n\"" + sText.substr(0, 254) + "\"\n\"" + sText.substr(254) + "\"\n}\n");
+
+        EXPECT_EQ(Write(true, [](CPersistentWriter& writer) { writer.WriteData(KEY_DATA, CByteBuffer()); }),
+                  U16(KEY_DATA) + U16(1) + U16(3) + U16(4));
+    }
+
+    // What no 16-bit code or length can carry is logged and written so the stream stays in step.
+    TEST(PersistentWriterBinary, OversizedStringAndKeywordId)
+    {
+        CMemoryLogTarget* pLog = new CMemoryLogTarget();
+        SetLogTarget(pLog);
+        const std::string sLong(70000, 'a');
+        const std::string sBinary = Write(true, [&](CPersistentWriter& writer) { writer.WriteToken(CToken(CString(sLong))); });
+        EXPECT_EQ(sBinary, U16(15) + U16(65535) + sLong.substr(0, 65535));
+        EXPECT_EQ(pLog->GetCount(), 1u);
+
+        EXPECT_EQ(Write(true, [](CPersistentWriter& writer) { writer.WriteTokenKind(70000); }), U16(15) + U16(0));
+        EXPECT_EQ(pLog->GetCount(), 2u);
+        SetLogTarget(nullptr);
+    }
+}
