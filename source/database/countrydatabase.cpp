@@ -1,0 +1,264 @@
+#include "database/countrydatabase.h"
+
+#include "database/countryentry.h"
+#include "database/databasekey.h"
+#include "database/databasetext.h"
+#include "database/datacolor.h"
+#include "database/gamelogchannel.h"
+#include "foundation/exception.h"
+#include "foundation/logstream.h"
+#include "foundation/persistentreader.h"
+#include "foundation/textlexer.h"
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <ostream>
+
+namespace
+{
+    CCountryDatabase* s_pDatabase = nullptr;
+    bool s_bOwned = false;
+    std::map<CString, CString> s_names;
+    std::map<CString, CString> s_adjectives;
+
+    void ReleaseAtExit()
+    {
+        if (s_bOwned)
+            ReleaseCountryDatabase();
+    }
+
+    char FoldCase(char c)
+    {
+        return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+
+    bool SameLetters(const char* pLeft, const char* pRight)
+    {
+        for (int i = 0; i < 3; ++i)
+        {
+            if (FoldCase(pLeft[i]) != FoldCase(pRight[i]))
+                return false;
+        }
+        return true;
+    }
+}
+
+CCountryDatabase::CCountryDatabase() = default;
+
+CCountryDatabase::~CCountryDatabase() = default;
+
+void CCountryDatabase::Clear()
+{
+    _aCountries.clear();
+    for (std::vector<CCountryTag>& bucket : _aBuckets)
+        bucket.clear();
+}
+
+int CCountryDatabase::GetBucket(const char* pText)
+{
+    unsigned iSum = 0;
+    for (int i = 0; i < 3; ++i)
+        iSum += static_cast<unsigned char>(FoldCase(pText[i]));
+    return static_cast<int>(iSum % _BUCKET_COUNT_);
+}
+
+CCountryTag CCountryDatabase::FindTag(const CString& sText) const
+{
+    if (sText.Length() < 3)
+        return CCountryTag();
+    const char* pText = sText.CStr();
+    for (const CCountryTag& tag : _aBuckets[GetBucket(pText)])
+    {
+        if (SameLetters(tag.GetLetters(), pText))
+            return tag;
+    }
+    return CCountryTag();
+}
+
+CCountryTag CCountryDatabase::GetTag(int iIndex) const
+{
+    if (iIndex < 0 || iIndex >= GetCount())
+        return CCountryTag();
+    return _aTags[static_cast<std::size_t>(iIndex)];
+}
+
+CCountry* CCountryDatabase::GetCountry(const CCountryTag& tag) const
+{
+    return Get(tag.GetIndex());
+}
+
+CCountry* CCountryDatabase::Get(int iIndex) const
+{
+    return _aCountries[static_cast<std::size_t>(iIndex)]->AsCountry();
+}
+
+void CCountryDatabase::SwapCountries(const CCountryTag& first, const CCountryTag& second)
+{
+    std::swap(_aCountries[static_cast<std::size_t>(first.GetIndex())],
+              _aCountries[static_cast<std::size_t>(second.GetIndex())]);
+}
+
+void CCountryDatabase::Load(CPersistentReader& reader)
+{
+    Clear();
+    CCountryFactory pFactory = GetCountryFactory();
+    if (!pFactory)
+        throw CException(__LINE__, __FILE__, "no country factory installed");
+    const CCountryTag nullTag;
+    _aCountries.push_back(pFactory(nullTag));
+    _aTags.push_back(nullTag);
+    const CCountryTag xxx("XXX", 0);
+    _aBuckets[GetBucket(xxx.GetLetters())].push_back(xxx);
+
+    while (!reader.AtBlockEnd())
+    {
+        if (!reader.ReadStatement() && reader.GetKey().GetText().IsEmpty())
+            break;
+        const CString sKey = reader.GetKey().GetText();
+        if (sKey.Length() != 3)
+        {
+            // The whole value goes, also an inline block.
+            reader.SkipValue();
+            continue;
+        }
+        const CCountryTag found = FindTag(sKey);
+        if (found.GetIndex() != 0 && !found.IsXXX())
+        {
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Duplicate Country Tag - " << sKey << std::endl;
+            reader.SkipValue();
+            continue;
+        }
+        const CCountryTag tag(sKey, GetCount());
+        CCountryEntry* pCountry = pFactory(tag);
+        _aCountries.push_back(pCountry);
+        _aTags.push_back(tag);
+        _aBuckets[GetBucket(tag.GetLetters())].push_back(tag);
+        s_names[tag.GetText()] = GetDatabaseText(tag.GetText(), __FILE__, __LINE__);
+        s_adjectives[tag.GetText()] = GetDatabaseText(tag.GetText() + "_ADJ", __FILE__, __LINE__);
+
+        if (reader.GetValue().GetKind() == _TOKEN_OPEN_BRACE_)
+            reader.ReadObject(*pCountry);
+        else
+            ReadCountryFile(*pCountry, reader.GetValue().GetText());
+    }
+
+    const int iCount = GetCount();
+    for (CCountryEntry* pCountry : _aCountries)
+        pCountry->CreateRelations(iCount);
+
+    for (int i = 0; i < iCount; ++i)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_SETUP_)
+            << "Country ID #" << i << " tag = " << _aTags[i].GetText() << " name = " << GetCountryNameText(_aTags[i].GetText())
+            << " #leader_names = " << _aCountries[i]->GetLeaderNameCount() << std::endl;
+    }
+    for (int i = 2; i < iCount; ++i)
+    {
+        const CCountryEntry& country = *_aCountries[i];
+        const CString sTag = _aTags[i].GetText();
+        if (country.GetMonarchNameCount() == 0)
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << sTag << " has no monarch names " << std::endl;
+        if (country.GetLeaderNameCount() < 10)
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << sTag << " has less than 10 random leader names " << std::endl;
+        if (country.GetShipNameCount() < 10)
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << sTag << " has less than 10 random ship names " << std::endl;
+        if (!country.HasColor())
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << sTag << " has no color defined. " << std::endl;
+    }
+    for (int b = 0; b < _BUCKET_COUNT_; ++b)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_SETUP_) << "Bucket #" << b << " size = " << GetBucketSize(b) << std::endl;
+    }
+}
+
+void CCountryDatabase::ReadCountryFile(CCountryEntry& country, const CString& sName)
+{
+    // The name comes from a data file: it must not reach outside the common folder.
+    if (!IsNameInsideFolder(sName))
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Country file outside the common folder - " << sName << std::endl;
+        return;
+    }
+    const CString sPath = ResolveCommonFile(sName);
+    CPersistentReader fileReader(new CTextLexer(sPath), sPath);
+    fileReader.ReadObject(country);
+}
+
+void CCountryDatabase::LoadColors(CPersistentReader& reader)
+{
+    // Per tag block, the colours by name in any order; the block is read to its end.
+    while (!reader.AtBlockEnd())
+    {
+        if (!reader.ReadStatement() && reader.GetKey().GetText().IsEmpty())
+            break;
+        const CCountryTag tag = FindTag(reader.GetKey().GetText());
+        CCountryEntry* pCountry = _aCountries.empty() ? nullptr : _aCountries[static_cast<std::size_t>(tag.GetIndex())];
+        if (reader.GetValue().GetKind() != _TOKEN_OPEN_BRACE_)
+        {
+            reader.ReportMalformed();
+            reader.SkipValue();
+            continue;
+        }
+        while (!reader.AtBlockEnd())
+        {
+            if (!reader.ReadStatement() && reader.GetKey().GetText().IsEmpty())
+                break;
+            int iSlot = -1;
+            if (IsDatabaseKey(reader, "color1"))
+                iSlot = 0;
+            else if (IsDatabaseKey(reader, "color2"))
+                iSlot = 1;
+            else if (IsDatabaseKey(reader, "color3"))
+                iSlot = 2;
+            if (iSlot < 0 || !pCountry)
+            {
+                if (iSlot < 0)
+                    reader.ReportUnexpected();
+                else
+                    reader.SkipValue();
+                continue;
+            }
+            CDataColor color;
+            color.Read(reader);
+            pCountry->SetColorAt(iSlot, color);
+        }
+        reader.NextToken();
+    }
+}
+
+CCountryDatabase* GetCountryDatabase()
+{
+    if (!s_pDatabase)
+    {
+        static bool s_bRegistered = (std::atexit(ReleaseAtExit), true);
+        (void)s_bRegistered;
+        s_pDatabase = new CCountryDatabase;
+        s_bOwned = true;
+    }
+    return s_pDatabase;
+}
+
+CCountryDatabase* PeekCountryDatabase()
+{
+    return s_pDatabase;
+}
+
+void ReleaseCountryDatabase()
+{
+    s_bOwned = false;
+    delete s_pDatabase;
+    s_pDatabase = nullptr;
+    s_names.clear();
+    s_adjectives.clear();
+}
+
+CString GetCountryNameText(const CString& sTag)
+{
+    return s_names[sTag];
+}
+
+CString GetCountryAdjectiveText(const CCountryTag& tag)
+{
+    return s_adjectives[tag.GetText()];
+}

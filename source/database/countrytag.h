@@ -1,0 +1,41 @@
+// CCountryTag: a country's identity as scripts, saves and commands name it, three letters
+// and the country's index in the country database. Passed by value everywhere; "---" with
+// index 0 is the null tag that every failed look-up returns.
+#pragma once
+
+#include "foundation/string.h"
+
+#include <cstdint>
+
+class CCountryTag
+{
+public:
+    // The null tag "---", index 0.
+    CCountryTag();
+    // The first three characters of the text (shorter texts are padded with '-').
+    CCountryTag(const CString& sLetters, int iIndex);
+    CCountryTag(const char* pLetters, int iIndex);
+
+    CString GetText() const { return CString(_acLetters); }
+    const char* GetLetters() const { return _acLetters; }
+    int GetIndex() const { return _iIndex; }
+    void SetIndex(int iIndex) { _iIndex = iIndex; }
+
+    // Exactly "XXX" in capitals.
+    bool IsXXX() const;
+    bool IsNull() const { return _iIndex == 0; }
+
+    // The localised name and adjective cached by the country database loader.
+    CString GetName() const;
+    CString GetAdjective() const;
+
+    // Same letters (as stored) and same index.
+    bool operator==(const CCountryTag& other) const;
+    bool operator!=(const CCountryTag& other) const { return !(*this == other); }
+
+private:
+    void SetLetters(const char* pText, std::size_t iLength);
+
+    char _acLetters[4];     // three letters and a terminating zero
+    int _iIndex;            // index in the country database; 0 for "---" and "XXX"
+};

@@ -1,0 +1,71 @@
+#include "database/nativetype.h"
+
+#include "database/databasekey.h"
+#include "database/databasetext.h"
+#include "database/gamelogchannel.h"
+#include "database/graphicalculturetype.h"
+#include "database/graphicalculturetypedatabase.h"
+#include "database/unittype.h"
+#include "database/unittypedatabase.h"
+#include "foundation/keywordindex.h"
+#include "foundation/logstream.h"
+#include "foundation/persistentreader.h"
+
+#include <ostream>
+
+CNativeType::CNativeType(const CString& sTag, int iId)
+    : _iKeyword(AddKeyword(sTag)), _sTag(sTag), _sName(GetDatabaseText(sTag, __FILE__, __LINE__)), _iId(iId),
+      _pGraphicalCulture(GetNullGraphicalCultureType()), _pUnitType(GetNullUnitType())
+{
+}
+
+CNativeType::~CNativeType() = default;
+
+void CNativeType::HandleToken(CPersistentReader& reader, std::uint32_t)
+{
+    const CString& sValue = reader.GetValue().GetText();
+    if (IsDatabaseKey(reader, "graphics"))
+    {
+        // Unit graphics and uprisings use the fields without a test: keep the null object.
+        if (const CGraphicalCultureType* pType = GetGraphicalCultureTypeDatabase()->Find(sValue))
+            _pGraphicalCulture = pType;
+        else
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "unknown graphics '" << sValue << "' of native type "
+                                                        << _sTag << " in file " << reader.GetFileName() << std::endl;
+    }
+    else if (IsDatabaseKey(reader, "unit"))
+    {
+        if (const CUnitType* pType = GetUnitTypeDatabase()->Find(sValue))
+            _pUnitType = pType;
+        else
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "unknown unit '" << sValue << "' of native type " << _sTag
+                                                        << " in file " << reader.GetFileName() << std::endl;
+    }
+    else if (IsDatabaseKey(reader, "provinces") && reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+    {
+        std::vector<CString> asIds;
+        ReadNameBlock(reader, asIds);
+        for (const CString& sId : asIds)
+            _provinces.AddTail(sId.ToInt());
+    }
+    else
+        reader.SkipValue();
+}
+
+bool CNativeType::IsValid() const
+{
+    return true;
+}
+
+CNullNativeType::CNullNativeType() : CNativeType("noNativeType", 0) {}
+
+bool CNullNativeType::IsValid() const
+{
+    return false;
+}
+
+CNativeType* GetNullNativeType()
+{
+    static CNullNativeType* s_pNull = new CNullNativeType;
+    return s_pNull;
+}
