@@ -1,0 +1,179 @@
+// CMapLogic: turns the map folder into the static world map. It reads default.map, which
+// names every other map file, gives every province id its colour, creates one province
+// template per id and builds, in a fixed order, the pixel map with bounding boxes, the
+// neighbours, terrains, rivers, heights, trees, continents, positions and climate; then it
+// answers the map queries, constant after loading. One instance (CreateMapLogic).
+//
+// Promises, because map files come from mods:
+// - a default.map that does not read cleanly, a file key it lacks, a missing map file and a
+//   bitmap that fails its checks all throw CFileException naming the file, and no map is
+//   left behind; start-up reports it and stops;
+// - bitmaps are validated before use: the provinces bitmap has 24 bits, terrain, rivers
+//   and topology 8 bits, all of one size within 2000 x 1000 pixels;
+// - ids read from the adjacencies, continent and climate files outside 1..max_provinces-1
+//   are logged and skipped; the adjacencies file ends at its end row or its end;
+// - every query answers a defined value for points outside the map.
+// The map wraps east to west (column width is column 0), not north to south. Province 0
+// stands for no province: colours no definition row names resolve to it, and it is never
+// anybody's neighbour.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "foundation/intpair.h"
+#include "foundation/persistent.h"
+#include "foundation/string.h"
+#include "map/intpoint.h"
+
+class CBitmap;
+class CContinent;
+class CPersistentReader;
+class CProvinceTemplate;
+class CTerrain;
+class CTreeDefinition;
+
+class CMapLogic : public CPersistent
+{
+public:
+    static constexpr std::int32_t _MAX_WIDTH_ = 2000;
+    static constexpr std::int32_t _MAX_HEIGHT_ = 1000;
+    // Far above any map this game draws; keeps a mistyped count from a mod from asking
+    // for gigabytes of tables.
+    static constexpr std::int32_t _MAX_PROVINCES_ = 65536;
+
+    // Becomes the map logic of the process (an earlier one is deleted); reads nothing.
+    CMapLogic();
+    ~CMapLogic() override;
+
+    // One key of default.map.
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // default.map was read cleanly: the whole build.
+    void PostRead() override;
+    void Init();
+    // True once Init has run to its end.
+    bool IsInitialized() const;
+
+    // Loading phases, in load order (public for the tests of each phase).
+    void LoadDefinitions();
+    void LoadTreeDefinitions();
+    void LoadTerrainDefinitions();
+    void LoadContinents();
+    void LoadTerrainBitmap();
+    void BuildBoundingBoxes();
+    void BuildAdjacencies();
+    void LoadAdjacencies();
+    void AssignContinents();
+    void CalcProvinceCenters();
+    void LoadPositions();
+    void LoadClimate();
+    // Writes every template's entry to the positions file.
+    void SavePositions() const;
+
+    // Provinces.
+    std::int32_t GetNumProvinces() const;
+    std::int32_t GetSeaStart() const;
+    std::int32_t GetWidth() const;
+    std::int32_t GetHeight() const;
+    // 0 when no definition row has the colour.
+    std::int32_t GetProvinceIdByColor(std::uint32_t iRed, std::uint32_t iGreen, std::uint32_t iBlue) const;
+    // -1 for pure black, pure white and points outside the map.
+    std::int32_t GetProvinceIdAtPixel(std::int32_t iX, std::int32_t iY) const;
+    // The pixel map's template; null for black, white and points outside the map.
+    CProvinceTemplate* GetProvinceTemplateAt(const CIntPoint& point) const;
+    // The template of an id; outside the table it logs and answers template 0.
+    CProvinceTemplate* GetProvinceTemplate(std::int32_t iId) const;
+    std::uint32_t GetProvinceColor(std::int32_t iId) const;
+    // Empties every template's pixel list; the pixel map stays.
+    void ClearProvincePixels();
+
+    // Terrain, rivers, heights.
+    CTerrain* GetTerrainAt(const CIntPoint& point) const;
+    // 4 minus the index's position in its terrain's list, at least 0; 0 for a pixel whose
+    // index has no terrain.
+    std::int32_t GetTerrainColorRank(const CIntPoint& point) const;
+    CTerrain* FindTerrain(const CString& sTag) const;
+    std::int32_t CountTerrains() const;
+    // Distinct terrains of the colour table, in index order of first appearance.
+    std::vector<CTerrain*> GetTerrains() const;
+    std::int32_t GetColorTableSize() const;
+    CTerrain* GetTerrainOfIndex(std::int32_t iIndex) const;
+    // The points of the box, row by row, whose terrain index is 255.
+    std::vector<CIntPoint> CollectIndex255Pixels(const CIntPair& position, const CIntPair& size) const;
+    // The rivers byte; 255 (no river) outside the map.
+    std::uint8_t GetRiverAt(const CIntPoint& point) const;
+    float GetAltitudeAt(const CIntPoint& point) const;
+    float GetHeightAt(float fX, float fY) const;
+
+    // Trees and continents.
+    CTreeDefinition* FindTreeDefinition(const CString& sName) const;
+    std::vector<CTreeDefinition*> GetTreeDefinitions() const;
+    CContinent* FindContinent(const CString& sTag) const;
+    // The continent a province was assigned to; null when none.
+    CContinent* GetContinentOf(std::int32_t iId) const;
+
+    std::int32_t GetPortCount() const;
+    const CBitmap* GetProvincesBitmap() const;
+    const CBitmap* GetTerrainBitmap() const;
+    const CBitmap* GetRiversBitmap() const;
+    const CBitmap* GetTopologyBitmap() const;
+
+private:
+    // A file key's path; throws when default.map gave none.
+    const CString& RequireFile(const CString& sPath, const char* pKey) const;
+    // Reads a bitmap of the given depth within the map limits; throws naming the file.
+    std::unique_ptr<CBitmap> LoadBitmap(const CString& sPath, std::uint32_t iBits) const;
+    // Throws unless the bitmap has the provinces bitmap's size.
+    void CheckSize(const CBitmap& bitmap, const CString& sPath) const;
+    // The port rule of a "port" key for template T.
+    void ApplyPort(CProvinceTemplate& province);
+    void ApplyPositionBlock(CPersistentReader& reader, CProvinceTemplate& province);
+    bool IsValidProvince(std::int32_t iId) const;
+
+    bool _bInitialized;                                 // Init ran to its end
+    std::vector<std::int32_t> _aColorBuckets[512];      // ids by (r + g + b) mod 512, file order
+    CString _sAdjacenciesFile;                          // resolved paths of the file keys
+    CString _sPositionsFile;
+    CString _sProvincesFile;
+    CString _sTerrainFile;
+    CString _sTopologyFile;
+    CString _sRiversFile;
+    CString _sClimateFile;
+    std::unique_ptr<CBitmap> _pProvincesBitmap;         // 24 bits; the map's size
+    std::unique_ptr<CBitmap> _pTerrainBitmap;           // 8 bits: terrain indices
+    std::unique_ptr<CBitmap> _pTopologyBitmap;          // 8 bits: heights
+    std::unique_ptr<CBitmap> _pRiversBitmap;            // 8 bits: below 254 is river
+    CString _sDefinitionsFile;
+    CString _sTerrainDefinitionFile;
+    CString _sContinentFile;
+    std::vector<std::uint32_t> _aProvinceColors;        // max_provinces + 1 packed colours
+    CString _sTreeDefinitionFile;
+    std::vector<std::unique_ptr<CTreeDefinition>> _aTrees;  // file order
+    std::int32_t _iSeaStart;                            // "sea_starts"
+    std::int32_t _iProvinceCount;                       // "max_provinces"
+    CTerrain* _aTerrainTable[256];                      // terrain of each bitmap index
+    std::vector<std::unique_ptr<CTerrain>> _aTerrains;  // file order
+    std::vector<std::unique_ptr<CContinent>> _aContinents;  // file order
+    std::vector<CContinent*> _aProvinceContinents;      // by id, until provinces carry it
+    std::vector<std::unique_ptr<CProvinceTemplate>> _aTemplates;    // by id
+    std::vector<CProvinceTemplate*> _aPixelMap;         // width x height, row-major
+    std::int32_t _iPortCount;                           // sea-distance table indices given
+};
+
+// The path of a file of the map folder by the folder's mod mode.
+CString GetMapFilePath(const CString& sName);
+// Reads default.map and builds the map; throws CFileException naming the file that failed.
+CMapLogic* CreateMapLogic();
+CMapLogic* GetMapLogic();
+void DestroyMapLogic();
+
+inline bool CMapLogic::IsInitialized() const { return _bInitialized; }
+inline std::int32_t CMapLogic::GetNumProvinces() const { return _iProvinceCount; }
+inline std::int32_t CMapLogic::GetSeaStart() const { return _iSeaStart; }
+inline std::int32_t CMapLogic::GetColorTableSize() const { return 256; }
+inline std::int32_t CMapLogic::GetPortCount() const { return _iPortCount; }
+inline const CBitmap* CMapLogic::GetProvincesBitmap() const { return _pProvincesBitmap.get(); }
+inline const CBitmap* CMapLogic::GetTerrainBitmap() const { return _pTerrainBitmap.get(); }
+inline const CBitmap* CMapLogic::GetRiversBitmap() const { return _pRiversBitmap.get(); }
+inline const CBitmap* CMapLogic::GetTopologyBitmap() const { return _pTopologyBitmap.get(); }

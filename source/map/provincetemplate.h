@@ -1,0 +1,125 @@
+// CProvinceTemplate: the static map description of one province id, what the map files and
+// the provinces bitmap say about it (pixels, bounding box, neighbours, positions, port,
+// climate), as opposed to the changing state of the province object. The map logic creates
+// one per id while it loads and fills it; nothing here reads a file.
+//
+// Promises: at most one adjacency record per neighbour id (AddNeighbour refuses a second);
+// GetNeighbour answers 0 and FindNeighbour -1 outside the list; the other adjacency
+// accessors take a valid index. Write emits the template's entry of the positions file, or
+// nothing when every position is at its default.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/intpair.h"
+#include "foundation/persistent.h"
+#include "foundation/string.h"
+#include "map/adjacency.h"
+#include "map/intpoint.h"
+#include "map/mappoint.h"
+
+class CTerrain;
+
+class CProvinceTemplate : public CPersistent
+{
+public:
+    // Ids below iSeaStart are land; the name is the localised "PROV" + id.
+    CProvinceTemplate(std::int32_t iId, std::uint32_t iColor, std::int32_t iSeaStart);
+    ~CProvinceTemplate() override;
+
+    // The template's entry of the positions file; rounds the written points to one
+    // decimal and keeps the rounded values.
+    void Write(CPersistentWriter& writer) const override;
+
+    // Pixels and box, as the bitmap scan finds them.
+    void AddPixel(const CIntPoint& point);
+    const std::vector<CIntPoint>& GetPixels() const;
+    // Empties the pixel list; the storage is kept.
+    void ReleasePixels();
+    void SetBoundingBox(const CIntPair& position, const CIntPair& size);
+    const CIntPair& GetBoundingBoxPosition() const;
+    const CIntPair& GetBoundingBoxSize() const;
+
+    // Centroid, centre (the pixel nearest the centroid) and every default position from the
+    // pixels; turns each pixel entry into its offset from the centroid.
+    void ComputeDefaultPositions();
+
+    // Adjacency.
+    std::int32_t GetAdjacencyCount() const;
+    const CAdjacency& GetAdjacency(std::int32_t iIndex) const;
+    std::int32_t GetNeighbour(std::int32_t iIndex) const;
+    std::int32_t FindNeighbour(std::int32_t iProvince) const;
+    bool IsNeighbour(std::int32_t iProvince) const;
+    // A neighbour by any border but an impassable one.
+    bool IsLandNeighbour(std::int32_t iProvince) const;
+    void AddNeighbour(const CAdjacency& adjacency);
+    void SetAdjacency(std::int32_t iIndex, std::int32_t iKind, std::int32_t iThrough);
+    // A sea zone none of whose neighbours is a sea zone (also one with no neighbours).
+    bool IsEnclosedSea() const;
+    // A land province none of whose neighbours is land (also one with no neighbours).
+    bool IsIsland() const;
+    // Coastal land on land, coastal sea on a sea zone.
+    void MarkCoastal();
+
+    std::int32_t GetId() const;
+    bool IsLand() const;
+    std::uint32_t GetColor() const;
+    CString GetName() const;
+    const CIntPoint& GetCentroid() const;
+    const CIntPoint& GetCentre() const;
+    bool IsCoastalLand() const;
+    bool IsCoastalSea() const;
+
+    // Positions (the positions file and the editor set them).
+    CMapPoint _city;                // "city"
+    float _fCityNudge;              // "city_nudge"
+    CIntPoint _unitPosition;        // "unit"; a sea zone's from "text_position"
+    CMapPoint _port;                // "port"
+    float _fPortRotation;           // "port_rotation"
+    CMapPoint _trade;               // "trade"
+    float _fTradeNudge;             // "trade_nudge"
+    CMapPoint _manufactory;         // "manufactory"
+    float _fManufactoryNudge;       // "manufactory_nudge"
+    CMapPoint _textPosition;        // "text_position"
+    float _fTextRotation;           // "text_rotation"
+    float _fTextScale;              // "text_scale"
+
+    // Port and climate.
+    std::int32_t _iSeaZone;         // the sea zone the port opens on; 0 = no port
+    const CTerrain* _pPortTerrain;  // the water terrain at the port; not owned
+    std::int32_t _iNavalIndex;      // row of the sea-distance table; -1 = none
+    std::int32_t _iWinter;          // 0 none, 1 mild, 2 normal, 3 severe
+    bool _bTropical;
+
+private:
+    // True when the point, each coordinate truncated, is the centre.
+    bool IsAtCentre(const CMapPoint& point) const;
+
+    std::int32_t _iId;                      // index in the map logic's templates
+    std::int32_t _iSeaStart;                // the first sea zone id
+    std::uint32_t _iColor;                  // red x 65536 + green x 256 + blue
+    CString _sName;                         // localised "PROV" + id
+    CIntPoint _centroid;                    // mean of the pixels
+    CIntPoint _centre;                      // the pixel nearest the centroid
+    std::vector<CIntPoint> _aPixels;        // scan order; offsets once positions are made
+    CIntPair _boxPosition;                  // left, top
+    CIntPair _boxSize;                      // width, height
+    std::vector<CAdjacency> _aAdjacencies;  // one per neighbour
+    bool _bCoastalLand;
+    bool _bCoastalSea;
+};
+
+inline const std::vector<CIntPoint>& CProvinceTemplate::GetPixels() const { return _aPixels; }
+inline const CIntPair& CProvinceTemplate::GetBoundingBoxPosition() const { return _boxPosition; }
+inline const CIntPair& CProvinceTemplate::GetBoundingBoxSize() const { return _boxSize; }
+inline std::int32_t CProvinceTemplate::GetAdjacencyCount() const { return static_cast<std::int32_t>(_aAdjacencies.size()); }
+inline const CAdjacency& CProvinceTemplate::GetAdjacency(std::int32_t iIndex) const { return _aAdjacencies[static_cast<std::size_t>(iIndex)]; }
+inline std::int32_t CProvinceTemplate::GetId() const { return _iId; }
+inline bool CProvinceTemplate::IsLand() const { return _iId < _iSeaStart; }
+inline std::uint32_t CProvinceTemplate::GetColor() const { return _iColor; }
+inline CString CProvinceTemplate::GetName() const { return _sName; }
+inline const CIntPoint& CProvinceTemplate::GetCentroid() const { return _centroid; }
+inline const CIntPoint& CProvinceTemplate::GetCentre() const { return _centre; }
+inline bool CProvinceTemplate::IsCoastalLand() const { return _bCoastalLand; }
+inline bool CProvinceTemplate::IsCoastalSea() const { return _bCoastalSea; }
