@@ -1,0 +1,457 @@
+#include "qevapplication.h"
+
+#include <ostream>
+
+#include "database/gamelogchannel.h"
+#include "emptyscreen.h"
+#include "foundation/date.h"
+#include "foundation/exception.h"
+#include "foundation/logstream.h"
+#include "foundation/persistentreader.h"
+#include "foundation/random.h"
+#include "foundation/text.h"
+#include "foundation/textlexer.h"
+#include "foundation/textrequest.h"
+#include "qevsubsystems.h"
+#include "session/command.h"
+#include "session/session.h"
+#include "shell/clock.h"
+#include "shell/directorysettings.h"
+#include "shell/messagebox.h"
+#include "shell/mouse.h"
+#include "shell/musicplayerbase.h"
+#include "shell/nullsoundsystem.h"
+#include "shell/qevsettings.h"
+#include "shell/soundsystem.h"
+#include "shell/systemfactory.h"
+
+namespace
+{
+const char* const SOURCE_NAME = "UNNAMED_SESSION";
+
+// The single-file rule of a folder, for a name with its leading separator.
+CString ResolveFile(int iFolder, const char* pName) { return GetDirectorySettings()->ResolveFile(iFolder, pName); }
+
+const char* const CURSOR_FILES[10] = {
+    "/cursors/normal.cur",     "/cursors/busy.ani",           "/cursors/cant_move.cur",
+    "/cursors/dragselect.ani", "/cursors/selected.cur",       "/cursors/no_move.ani",
+    "/cursors/friendly_move.ani", "/cursors/attack_move.ani", "/cursors/embark.cur",
+    "/cursors/exploration.cur"};
+
+struct SDatabaseStep
+{
+    CQevSubsystems::EDatabase _eDatabase;
+    const char* _pFile;       // in the common folder
+    const char* _pMessage;    // on Setup after the load; null for none
+};
+
+const SDatabaseStep DATABASE_STEPS_BEFORE_LEVELS[] = {
+    {CQevSubsystems::_DATABASE_TECHNOLOGY_, "\\technology.txt", "TechnologyDatabase Phase #1 Initialized"},
+    {CQevSubsystems::_DATABASE_STATIC_MODIFIERS_, "\\static_modifiers.txt", "Static Modifiers Initialized"},
+    {CQevSubsystems::_DATABASE_POLICIES_, "\\policies.txt", "PolicyDatabase Initialized"},
+    {CQevSubsystems::_DATABASE_CULTURES_, "\\cultures.txt", "CultureDatabase Initialized"},
+    {CQevSubsystems::_DATABASE_RELIGIONS_, "\\religion.txt", "ReligionDatabase Initialized"},
+    {CQevSubsystems::_DATABASE_BUILDINGS_, "\\buildings.txt", "BuildingDatabase Initialized"},
+    {CQevSubsystems::_DATABASE_TRADE_GOODS_, "\\tradegoods.txt", "TradeGoodsDatabase Initialized"},
+    {CQevSubsystems::_DATABASE_GOVERNMENTS_, "\\governments.txt", "GovernmentDatabase Initialized"},
+    {CQevSubsystems::_DATABASE_IDEAS_, "\\ideas.txt", "IdeaDatabase Initialized"}};
+
+const SDatabaseStep DATABASE_STEPS_AFTER_LEVELS[] = {
+    {CQevSubsystems::_DATABASE_COUNTRIES_, "\\countries.txt", nullptr},
+    {CQevSubsystems::_DATABASE_COUNTRY_COLORS_, "\\country_colors.txt", "CountryDatabase Initialized"},
+    {CQevSubsystems::_DATABASE_TRIGGERED_MODIFIERS_, "\\triggered_modifiers.txt", "Triggered Modifiers Initialized"}};
+
+const SDatabaseStep DATABASE_STEPS_AFTER_MESSAGES[] = {
+    {CQevSubsystems::_DATABASE_ADVISOR_TYPES_, "\\advisortypes.txt", "AdvisorTypeDatabase Initialized"},
+    {CQevSubsystems::_DATABASE_SPY_ACTIONS_, "\\spies.txt", "SpyActionDatabase Initialized"}};
+
+// The base inputs of a folder unless it is replaced, the mod's unless it has none.
+void SumFolder(CStringHolder& version, int iFolder, const std::vector<const char*>& apPatterns, bool bFiles)
+{
+    CDirectorySettings* pDirectories = GetDirectorySettings();
+    const int iMode = pDirectories->GetFolderMode(iFolder);
+    const CString sBase = CDirectorySettings::GetFolderName(iFolder);
+    const CString sMod = pDirectories->GetModPath(iFolder);
+    if (iMode != CDirectorySettings::_MODE_REPLACE_)
+    {
+        for (const char* pPattern : apPatterns)
+        {
+            if (bFiles)
+                version.AddFileChecksum(sBase + pPattern);
+            else
+                version.AddFolderChecksum(sBase + pPattern);
+        }
+    }
+    if (iMode != CDirectorySettings::_MODE_BASE_)
+    {
+        for (const char* pPattern : apPatterns)
+        {
+            if (bFiles)
+                version.AddFileChecksum(sMod + pPattern);
+            else
+                version.AddFolderChecksum(sMod + pPattern);
+        }
+    }
+}
+}
+
+CQevApplication::CQevApplication(CSystemFactory* pFactory, CQevSettings* pSettings)
+    : CApplication(pFactory, pSettings, "QEV", "QEV v1.1"),
+      _pSubsystems(new CNullQevSubsystems()),
+      _pClock(nullptr),
+      _pSession(nullptr),
+      _pMetaServerSession(nullptr),
+      _fMark(0.0),
+      _bGraphicalMap(false)
+{
+    _pSession = new CSession("InitialSession", "NoAdress", 2, 666, 32, 0, 0, CStringHolder());
+    _pClock = pFactory->CreateClock();
+}
+
+CQevApplication::~CQevApplication()
+{
+    delete _pClock;
+    delete _pSession;
+    SetMusicPlayer(nullptr);
+    SetSoundSystem(nullptr);
+    _pSubsystems->Release();
+    delete _pSubsystems;
+}
+
+void CQevApplication::SetSubsystems(CQevSubsystems* pSubsystems)
+{
+    if (pSubsystems == nullptr || pSubsystems == _pSubsystems)
+        return;
+    delete _pSubsystems;
+    _pSubsystems = pSubsystems;
+}
+
+const CDate& CQevApplication::GetEndOfTime()
+{
+    static const CDate s_date("9999.1.1");
+    return s_date;
+}
+
+const CDate& CQevApplication::GetBeginningOfTime()
+{
+    static const CDate s_date("-1.1.1");
+    return s_date;
+}
+
+const CDate& CQevApplication::GetHistoryStart()
+{
+    static const CDate s_date("2.1.1");
+    return s_date;
+}
+
+CPersistentReader* CQevApplication::OpenReader(const CString& sPath)
+{
+    return new CPersistentReader(new CTextLexer(sPath), SOURCE_NAME);
+}
+
+std::vector<CString> CQevApplication::ListInterfaceFiles(const CString& sSuffix)
+{
+    return GetDirectorySettings()->ListFiles(CDirectorySettings::_FOLDER_INTERFACE_, sSuffix);
+}
+
+void CQevApplication::LogTiming(const char* pPhase)
+{
+    const double fNow = _pClock->Now();
+    CLogStream(__FILE__, __LINE__, _LOG_TIMING_) << pPhase << (fNow - _fMark) << ">" << std::endl;
+    _fMark = _pClock->Now();
+}
+
+void CQevApplication::ShowLoadingScreen(const char* pKey, bool bNextPicture)
+{
+    const CString sText = CTextRequest(__FILE__, __LINE__).GetText(pKey).GetString(GetQevSettings().GetLanguage());
+    // Logged until the interface can show it.
+    CLogStream(__FILE__, __LINE__, _LOG_SETUP_) << sText << std::endl;
+    _pSubsystems->ShowLoadingScreen(sText, bNextPicture);
+}
+
+void CQevApplication::Init()
+{
+    // 1. The files of the common folder that Init reads itself.
+    const CString sDefines = ResolveFile(CDirectorySettings::_FOLDER_COMMON_, "\\defines.txt");
+    const CString sCultureTypes = ResolveFile(CDirectorySettings::_FOLDER_COMMON_, "\\graphicalculturetype.txt");
+    const CString sBookmarks = ResolveFile(CDirectorySettings::_FOLDER_COMMON_, "\\bookmarks.txt");
+
+    // 2. Defines.
+    _pSubsystems->LoadDefines(sDefines);
+
+    // 3. The loading clock.
+    _pClock->Reset();
+    _pClock->Start();
+    _fMark = _pClock->Now();
+
+    // 4. Window and input devices.
+    CApplication::Init();
+
+    // 5. Cursors; the busy one while loading.
+    std::vector<CString> asCursors;
+    for (const char* pCursor : CURSOR_FILES)
+        asCursors.push_back(ResolveFile(CDirectorySettings::_FOLDER_GFX_, pCursor));
+    GetMouse()->LoadCursors(asCursors);
+    GetMouse()->SetCursor(1);
+    GetMainWindow()->ShowSystemCursor(true);
+
+    // 6. Music and sound.
+    SetMusicPlayer(GetFactory()->CreateMusicPlayer());
+    try
+    {
+        SetSoundSystem(GetFactory()->CreateSoundSystem());
+    }
+    catch (const CSoundException&)
+    {
+        SetSoundSystem(new CNullSoundSystem());
+        CLogStream(__FILE__, __LINE__, _LOG_SETUP_) << "Failed to initialize sound. Sound card not installed."
+                                                    << std::endl;
+    }
+    LogTiming("Initiliasing Music & Sound<");
+
+    // 7. Graphics object.
+    _pSubsystems->CreateGraphics(GetGraphicsSettings(), GetWindowHandle());
+
+    // 8. Graphical culture types.
+    _pSubsystems->LoadGraphicalCultureTypes(OpenReader(sCultureTypes));
+
+    // 9. The .gfx files.
+    for (const CString& sFile : ListInterfaceFiles(".gfx"))
+    {
+        CPersistentReader* pReader = OpenReader(sFile);
+        _pSubsystems->ReadGfxFile(*pReader);
+        delete pReader;
+    }
+    LogTiming("Loading .gfx files <");
+
+    // 10, 11. Animated map sprites.
+    ShowLoadingScreen("LOADING_MAP_SPRITES", true);
+    _pSubsystems->BuildAnimatedMapSprites();
+    LogTiming("Loading Animanted Map-Sprites<");
+
+    // 12, 13. The GUI manager and the .gui files.
+    ShowLoadingScreen("LOADING_GUI_DEF", false);
+    _pSubsystems->CreateGuiManager(GetGuiSettings());
+    for (const CString& sFile : ListInterfaceFiles(".gui"))
+    {
+        CPersistentReader* pReader = OpenReader(sFile);
+        _pSubsystems->ReadGuiFile(*pReader);
+        delete pReader;
+        CLogStream(__FILE__, __LINE__, _LOG_SETUP_) << "Loaded GUI Definition File: " << sFile << std::endl;
+    }
+    _pSubsystems->ResolveGuiTypes();
+    LogTiming("Loading GUI <");
+
+    // 14. Databases, map logic, checksum and history; they time themselves.
+    LoadDatabases();
+    _fMark = _pClock->Now();
+
+    // 15. Events.
+    ShowLoadingScreen("LOAD_EVENTS", false);
+    _pSubsystems->LoadEvents();
+    LogTiming("Loading Events <");
+
+    // 16. Sound effects.
+    ShowLoadingScreen("LOADING_SOUNDS", false);
+    LoadSoundEffects();
+    LogTiming("Loading Soundeffects <");
+
+    // 17. Flags.
+    _pSubsystems->LoadFlags();
+    LogTiming("Loading Flags <");
+
+    // 18. The start date, the game state and the history up to it.
+    const CDate startDate("1453.5.30");
+    _pSubsystems->SetupNewGame(startDate);
+    _pSubsystems->ExecuteHistory(GetBeginningOfTime(), GetHistoryStart());
+    _pSubsystems->ExecuteHistory(GetHistoryStart(), startDate);
+
+    // 19. The first screen.
+    CIdler* pFrontEnd = _pSubsystems->CreateFrontEnd(*this);
+    SetState(pFrontEnd != nullptr ? pFrontEnd : new CQevEmptyScreen(*this));
+    LogTiming("Idler Initialised <");
+
+    // 20. Bookmarks.
+    {
+        CPersistentReader* pReader = OpenReader(sBookmarks);
+        _pSubsystems->LoadBookmarks(*pReader);
+        delete pReader;
+    }
+}
+
+void CQevApplication::InitGraphicalMap()
+{
+    if (_bGraphicalMap)
+        return;
+    _bGraphicalMap = true;
+    _fMark = _pClock->Now();
+    _pSubsystems->CreateGraphicalMap();
+    LogTiming("Initialising Graphical Map <");
+    _pSubsystems->BuildProvinceMapGraphics();
+    CPersistentReader* pReader = OpenReader(ResolveFile(CDirectorySettings::_FOLDER_COMMON_, "\\natives.txt"));
+    try
+    {
+        _pSubsystems->LoadNativeTypes(*pReader);
+    }
+    catch (...)
+    {
+        delete pReader;
+        throw;
+    }
+    delete pReader;
+}
+
+void CQevApplication::LoadDatabases()
+{
+    try
+    {
+        LoadDatabasesUnguarded();
+    }
+    catch (const CFileException& exception)
+    {
+        const CString sText = CString("File exception:\n") + exception.GetText();
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << sText << std::endl;
+        ShowMessageBox("File exception!", sText, _MESSAGE_BOX_WARNING_);
+        throw;
+    }
+    catch (...)
+    {
+        const CString sText = "Unknown error while loading files!\n";
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << sText;
+        ShowMessageBox("Unknown exception!", sText, _MESSAGE_BOX_WARNING_);
+        throw;
+    }
+}
+
+void CQevApplication::LoadDatabasesUnguarded()
+{
+    const auto loadStep = [this](const SDatabaseStep& step)
+    {
+        CPersistentReader* pReader = OpenReader(ResolveFile(CDirectorySettings::_FOLDER_COMMON_, step._pFile));
+        try
+        {
+            _pSubsystems->LoadDatabase(step._eDatabase, *pReader);
+        }
+        catch (...)
+        {
+            delete pReader;
+            throw;
+        }
+        delete pReader;
+        if (step._pMessage != nullptr)
+            CLogStream(__FILE__, __LINE__, _LOG_SETUP_) << step._pMessage << std::endl;
+    };
+
+    // 1, 2.
+    double fMark = _pClock->Now();
+    ShowLoadingScreen("LOADING_DATABASES", false);
+    _pSubsystems->InitModifierKinds();
+
+    // 3.
+    for (const SDatabaseStep& step : DATABASE_STEPS_BEFORE_LEVELS)
+        loadStep(step);
+    _pSubsystems->LoadTechnologyLevels();
+    CLogStream(__FILE__, __LINE__, _LOG_SETUP_) << "TechnologyDatabase Phase #2 Initialized" << std::endl;
+    for (const SDatabaseStep& step : DATABASE_STEPS_AFTER_LEVELS)
+        loadStep(step);
+    // The custom message types first, so the standard file knows them; both beside the program.
+    const char* const pCustomTypes = "interface\\messagetypes_custom.txt";
+    for (const char* pFile : {pCustomTypes, "interface\\messagetypes.txt"})
+    {
+        if (pFile == pCustomTypes && !GetFactory()->FileExists(pFile))
+            continue;
+        CPersistentReader* pReader = OpenReader(pFile);
+        try
+        {
+            _pSubsystems->LoadMessageTypes(*pReader);
+        }
+        catch (...)
+        {
+            delete pReader;
+            throw;
+        }
+        delete pReader;
+    }
+    for (const SDatabaseStep& step : DATABASE_STEPS_AFTER_MESSAGES)
+        loadStep(step);
+
+    // 4.
+    CLogStream(__FILE__, __LINE__, _LOG_TIMING_) << "Loading Databases <" << (_pClock->Now() - fMark) << ">"
+                                                 << std::endl;
+
+    // 5.
+    ShowLoadingScreen("INIT_MAP_LOGIC", false);
+    _pSubsystems->CreateMapLogic();
+    CLogStream(__FILE__, __LINE__, _LOG_SETUP_) << "Map Initialized" << std::endl;
+
+    // 6.
+    ShowLoadingScreen("CREATING_CHKSUM", true);
+    ComputeChecksum();
+
+    // 7.
+    fMark = _pClock->Now();
+    ShowLoadingScreen("LOADING_HISTORY", false);
+    _pSubsystems->LoadHistory();
+    CLogStream(__FILE__, __LINE__, _LOG_SETUP_) << "History Initialized" << std::endl;
+    CLogStream(__FILE__, __LINE__, _LOG_TIMING_) << "Loading History Database <" << (_pClock->Now() - fMark)
+                                                 << ">" << std::endl;
+}
+
+void CQevApplication::ComputeChecksum()
+{
+    const float fStart = static_cast<float>(GetFactory()->GetTime());
+    CStringHolder& version = GetVersion();
+    SumFolder(version, CDirectorySettings::_FOLDER_COMMON_,
+              {"\\*.txt", "\\countries\\*.txt", "\\technologies\\*.txt", "\\units\\*.txt"}, false);
+    SumFolder(version, CDirectorySettings::_FOLDER_EVENTS_, {"\\*.txt"}, false);
+    SumFolder(version, CDirectorySettings::_FOLDER_HISTORY_,
+              {"\\advisors\\*.txt", "\\countries\\*.txt", "\\diplomacy\\*.txt", "\\provinces\\*.txt", "\\wars\\*.txt"},
+              false);
+    SumFolder(version, CDirectorySettings::_FOLDER_MAP_, {"\\default.map", "\\cache\\time"}, true);
+    const float fSeconds = static_cast<float>(GetFactory()->GetTime()) - fStart;
+    CLogStream(__FILE__, __LINE__, _LOG_TIMING_) << "Creating checksum for all files took " << fSeconds
+                                                 << " seconds." << std::endl;
+    CLogStream(__FILE__, __LINE__, _LOG_SETUP_) << "Checksum is " << version.BuildLetterCode() << "    "
+                                                << version.GetData() << std::endl;
+}
+
+void CQevApplication::LoadSoundEffects()
+{
+    CPersistentReader* pReader = OpenReader("interface\\sound.sfx");
+    try
+    {
+        GetSoundSystem()->LoadSounds(*pReader);
+    }
+    catch (...)
+    {
+        delete pReader;
+        throw;
+    }
+    delete pReader;
+}
+
+void CQevApplication::PostCommand(CCommand* pCommand)
+{
+    if (_pSession != nullptr)
+        _pSession->PostCommand(pCommand);
+    else
+        delete pCommand;
+}
+
+void CQevApplication::UpdateSession()
+{
+    SetSyncedUpdateFlag(false);
+    if (_pSession != nullptr)
+        _pSession->Update();
+    SetSyncedUpdateFlag(true);
+    if (_pMetaServerSession != nullptr)
+        _pMetaServerSession->Update();
+}
+
+void CQevApplication::SetSession(CSession* pSession)
+{
+    if (pSession == _pSession)
+        return;
+    delete _pSession;
+    _pSession = pSession;
+}

@@ -1,0 +1,253 @@
+// Starts the real game program headless (offscreen video, dummy audio) on the bundled world
+// with a user folder of its own, and checks what a run leaves behind.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+const char* const LOG_FILES[10] = {"game.log",   "ai.log",     "setup.log", "error.log", "system.log",
+                                   "memory.log", "time.log",   "message.log", "text.log", "random.log"};
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+struct SRun
+{
+    int _iExitCode = -1;     // -1: not ended normally
+    std::string _sOutput;    // stdout and stderr
+};
+
+class ProgramRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const char* pBase = std::getenv("QEV_USER_DIR");
+        fs::path base = pBase != nullptr ? fs::path(pBase) : fs::temp_directory_path() / "qev-program-test";
+        const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
+        _root = base / (std::string(pInfo->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(_root);
+        _user = _root / "user";
+        fs::create_directories(_user);
+    }
+
+    void TearDown() override
+    {
+        std::error_code error;
+        fs::remove_all(_root, error);
+    }
+
+    // Runs the program in the game folder until it ends by itself.
+    SRun Start(const fs::path& gameFolder, int iFrames, const std::vector<std::string>& asArguments = {})
+    {
+        const fs::path output = _root / "output.txt";
+        const pid_t pid = ::fork();
+        if (pid == 0)
+        {
+            const int iOut = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(iOut, 1);
+            ::dup2(iOut, 2);
+            if (::chdir(gameFolder.c_str()) != 0)
+                ::_exit(126);
+            ::setenv("QEV_USER_DIR", _user.c_str(), 1);
+            ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            ::setenv("QEV_EXIT_AFTER_FRAMES", std::to_string(iFrames).c_str(), 1);
+            ::unsetenv("DISPLAY");
+            ::unsetenv("WAYLAND_DISPLAY");
+            // The GL driver leaves allocations behind in a library that is already unloaded
+            // when the leak check runs, so nothing could name them; the program's own leaks
+            // are the unit tests' business.
+            ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            std::vector<char*> apArguments{const_cast<char*>(QEV_PROGRAM)};
+            for (const std::string& sArgument : asArguments)
+                apArguments.push_back(const_cast<char*>(sArgument.c_str()));
+            apArguments.push_back(nullptr);
+            ::execv(QEV_PROGRAM, apArguments.data());
+            ::_exit(127);
+        }
+        SRun run;
+        int iStatus = 0;
+        if (pid > 0 && ::waitpid(pid, &iStatus, 0) == pid && WIFEXITED(iStatus))
+            run._iExitCode = WEXITSTATUS(iStatus);
+        run._sOutput = ReadFile(output);
+        return run;
+    }
+
+    // A copy of the bundled world that a test may break.
+    fs::path CopyGameFolder()
+    {
+        const fs::path copy = _root / "game";
+        fs::copy(QEV_GAME_DIR, copy, fs::copy_options::recursive);
+        return copy;
+    }
+
+    // "Checksum is <label>    <data>" of the last run.
+    std::string ChecksumLine() const;
+
+    fs::path _root;    // everything of one test
+    fs::path _user;    // the program's user folder
+};
+
+// The positions of the texts in the file, in order; npos after the first one missing.
+void ExpectInOrder(const std::string& sText, const std::vector<std::string>& asTexts)
+{
+    std::size_t iAt = 0;
+    for (const std::string& sWanted : asTexts)
+    {
+        const std::size_t iFound = sText.find(sWanted, iAt);
+        ASSERT_NE(iFound, std::string::npos) << "missing, or out of order: " << sWanted << "\n" << sText;
+        iAt = iFound + sWanted.size();
+    }
+}
+}
+
+TEST_F(ProgramRunTest, ReachesItsFirstScreenAndShutsDownCleanly)
+{
+    const SRun run = Start(QEV_GAME_DIR, 30);
+    ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
+
+    for (const char* pName : LOG_FILES)
+        EXPECT_TRUE(fs::is_regular_file(_user / "logs" / pName)) << pName;
+    // The files without a channel are made and stay empty.
+    for (const char* pName : {"memory.log", "time.log", "message.log", "text.log", "random.log"})
+        EXPECT_EQ(fs::file_size(_user / "logs" / pName), 0u) << pName;
+
+    const std::string sSystem = ReadFile(_user / "logs" / "system.log");
+    EXPECT_NE(sSystem.find("Qev Version "), std::string::npos) << sSystem;
+
+    ExpectInOrder(ReadFile(_user / "logs" / "setup.log"),
+                  {"TechnologyDatabase Phase #1 Initialized", "Static Modifiers Initialized",
+                   "PolicyDatabase Initialized", "CultureDatabase Initialized", "ReligionDatabase Initialized",
+                   "BuildingDatabase Initialized", "TradeGoodsDatabase Initialized", "GovernmentDatabase Initialized",
+                   "IdeaDatabase Initialized", "TechnologyDatabase Phase #2 Initialized", "CountryDatabase Initialized",
+                   "Triggered Modifiers Initialized", "AdvisorTypeDatabase Initialized",
+                   "SpyActionDatabase Initialized", "Map Initialized", "Checksum is QEV v1.1 (",
+                   "History Initialized"});
+
+    // The unrouted channels reach the debug output: the timing lines of the loading phases.
+    ExpectInOrder(run._sOutput,
+                  {"Not compiled with _DEBUG. Memory usage info will be limited.", "Loading text.csv took ",
+                   "Initiliasing Music & Sound<", "Loading .gfx files <", "Loading Animanted Map-Sprites<",
+                   "Loading GUI <", "Loading Databases <", "Creating checksum for all files took ",
+                   "Loading History Database <", "Loading Events <", "Loading Soundeffects <", "Loading Flags <",
+                   "Idler Initialised <"});
+
+    const std::string sSettings = ReadFile(_user / "settings.txt");
+    EXPECT_NE(sSettings.find("graphics"), std::string::npos) << sSettings;
+    EXPECT_NE(sSettings.find("master_volume"), std::string::npos) << sSettings;
+}
+
+std::string ProgramRunTest::ChecksumLine() const
+{
+    const std::string sSetup = ReadFile(_user / "logs" / "setup.log");
+    const std::size_t iAt = sSetup.find("Checksum is ");
+    if (iAt == std::string::npos)
+        return std::string();
+    std::string sLine = sSetup.substr(iAt, sSetup.find('\n', iAt) - iAt);
+    if (!sLine.empty() && sLine.back() == '\r')
+        sLine.pop_back();
+    return sLine;
+}
+
+TEST_F(ProgramRunTest, SameDataGivesTheSameChecksumAndAChangedByteAnother)
+{
+    const fs::path game = CopyGameFolder();
+    ASSERT_EQ(Start(game, 2)._iExitCode, 0);
+    const auto checksumLine = [this]() { return ChecksumLine(); };
+    const std::string sFirst = checksumLine();
+    ASSERT_FALSE(sFirst.empty());
+    ASSERT_EQ(Start(game, 2)._iExitCode, 0);
+    EXPECT_EQ(checksumLine(), sFirst);
+
+    std::ofstream(game / "common" / "spies.txt", std::ios::app) << "\n";
+    ASSERT_EQ(Start(game, 2)._iExitCode, 0);
+    EXPECT_NE(checksumLine(), sFirst);
+}
+
+TEST_F(ProgramRunTest, MissingDataFileShowsTheFileExceptionAndFails)
+{
+    const fs::path game = CopyGameFolder();
+    fs::remove(game / "common" / "spies.txt");
+
+    const SRun run = Start(game, 30);
+    EXPECT_NE(run._iExitCode, 0) << run._sOutput;
+    EXPECT_NE(run._iExitCode, -1) << run._sOutput;
+    // The box (on stderr without a display) and the log line of the error channel.
+    EXPECT_NE(run._sOutput.find("File exception!: File exception:\n"), std::string::npos) << run._sOutput;
+    EXPECT_NE(run._sOutput.find("spies.txt"), std::string::npos) << run._sOutput;
+    // Every database before the missing one was loaded; the start-up went no further.
+    const std::string sSetup = ReadFile(_user / "logs" / "setup.log");
+    EXPECT_NE(sSetup.find("AdvisorTypeDatabase Initialized"), std::string::npos) << sSetup;
+    EXPECT_EQ(sSetup.find("Map Initialized"), std::string::npos) << sSetup;
+    // No shutdown: settings.txt is not written.
+    EXPECT_FALSE(fs::exists(_user / "settings.txt"));
+}
+
+TEST_F(ProgramRunTest, SecondInstanceEndsAtOnce)
+{
+    // This test holds the lock a running game would hold.
+    const int iLock = ::open((_user / "QEV.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(iLock, 0);
+    ASSERT_EQ(::flock(iLock, LOCK_EX | LOCK_NB), 0);
+
+    const SRun run = Start(QEV_GAME_DIR, 30);
+    ::close(iLock);
+    EXPECT_EQ(run._iExitCode, 1) << run._sOutput;
+    EXPECT_NE(run._sOutput.find("Error: An instance of this game is already running on this computer! Exiting."),
+              std::string::npos)
+        << run._sOutput;
+    EXPECT_FALSE(fs::exists(_user / "settings.txt"));
+    const std::string sError = ReadFile(_user / "logs" / "error.log");
+    EXPECT_NE(sError.find("An instance of this game is already running"), std::string::npos) << sError;
+}
+
+TEST_F(ProgramRunTest, ModExtendingTheCommonFolderAddsItsFilesToTheChecksum)
+{
+    const fs::path game = CopyGameFolder();
+    fs::create_directories(game / "mod" / "testmod" / "common");
+    std::ofstream(game / "mod" / "testmod.mod") << "name = \"Test mod\"\nextend = \"common\"\n";
+    const std::string sCultures = "# the mod's own cultures\n" + ReadFile(game / "common" / "cultures.txt");
+    std::ofstream(game / "mod" / "testmod" / "common" / "cultures.txt", std::ios::binary) << sCultures;
+    std::uint32_t iModSum = 0;
+    for (unsigned char c : sCultures)
+        iModSum += c;
+
+    ASSERT_EQ(Start(game, 2)._iExitCode, 0);
+    const std::string sBase = ChecksumLine();
+    const auto dataOf = [](const std::string& sLine)
+    { return static_cast<std::uint32_t>(std::stoll(sLine.substr(sLine.rfind("    ") + 4))); };
+    ASSERT_FALSE(sBase.empty());
+
+    // The name is everything behind the option, trimmed.
+    const SRun run = Start(game, 2, {"-mod", "testmod  "});
+    ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
+    EXPECT_NE(ReadFile(_user / "logs" / "system.log").find("\tMod: testmod"), std::string::npos);
+    const std::string sModded = ChecksumLine();
+    ASSERT_FALSE(sModded.empty());
+    EXPECT_EQ(dataOf(sModded), dataOf(sBase) + iModSum) << sBase << " / " << sModded;
+
+    // A mod that is not there is logged and ignored.
+    ASSERT_EQ(Start(game, 2, {"-mod", "nosuchmod"})._iExitCode, 0);
+    EXPECT_NE(ReadFile(_user / "logs" / "system.log").find("\tFailed to load mod: nosuchmod"), std::string::npos);
+    EXPECT_EQ(ChecksumLine(), sBase);
+}
