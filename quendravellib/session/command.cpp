@@ -59,3 +59,8 @@ std::uint32_t CCommand::GetSenderAddress() const { return _iSenderAddress; }
 std::uint16_t CCommand::GetSenderPort() const { return _iSenderPort; }
 void CCommand::SetSenderPort(std::uint16_t iPort) { _iSenderPort = iPort; }
 void CCommand::SetSenderAddress(std::uint32_t iAddress) { _iSenderAddress = iAddress; }
+
+bool CCommand::MayClientSend() const
+{
+    return false;
+}

@@ -45,6 +45,10 @@ public:
     virtual CCommand* Clone(const CString& sSessionName) const = 0;
     // Whether the order may execute now on this machine.
     virtual bool IsValid() = 0;
+    // Whether a game host takes this order from a client and relays it. No by default: what
+    // only the host decides (the daily tick, set-up, the clock, loading, quitting) never comes
+    // from a client; a player's own orders answer yes.
+    virtual bool MayClientSend() const;
 
     std::uint32_t GetTypeField() const { return _iType; }
     std::uint16_t GetTickstamp() const { return _iTickstamp; }

@@ -1,6 +1,9 @@
 #include "session/commandregistry.h"
 
 #include "session/command.h"
+#include "session/chunkreceivedcommand.h"
+#include "session/sendchunkcommand.h"
+#include "session/starttransfercommand.h"
 #include "session/writetochatbuffercommand.h"
 
 #include <vector>
@@ -81,6 +84,9 @@ void CCommandRegistry::RegisterAll()
 {
     // The session's own commands; the game's and the lobby's libraries add theirs as steps.
     AddPrototype(new CWriteToChatBufferCommand());
+    AddPrototype(new CStartTransferCommand());
+    AddPrototype(new CSendChunkCommand());
+    AddPrototype(new CChunkReceivedCommand());
     for (FRegistrationStep pStep : RegistrationSteps())
         pStep(s_Registry);
 }

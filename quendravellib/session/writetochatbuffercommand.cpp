@@ -78,3 +78,8 @@ bool CWriteToChatBufferCommand::IsValid()
 {
     return _ChatBuffer.Resolve() != nullptr;
 }
+
+bool CWriteToChatBufferCommand::MayClientSend() const
+{
+    return true;
+}

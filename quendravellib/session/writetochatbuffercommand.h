@@ -24,6 +24,8 @@ public:
     bool IsLobbyCommand() const override;
     CCommand* Clone(const CString& sSessionName) const override;
     bool IsValid() override;
+    // Players chat: a client may send it.
+    bool MayClientSend() const override;
 
     const CChatBufferRef& GetChatBuffer() const { return _ChatBuffer; }
     const CString& GetText() const { return _sText; }

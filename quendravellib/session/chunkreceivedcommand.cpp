@@ -1,0 +1,74 @@
+#include "session/chunkreceivedcommand.h"
+
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "session/transferlistener.h"
+
+namespace
+{
+    const std::uint32_t KEYWORD_USER = 225;
+    const std::uint32_t KEYWORD_UP = 107;
+    const std::uint32_t KEYWORD_ANNOUNCEDONE = 245;
+}
+
+CChunkReceivedCommand::CChunkReceivedCommand() : CCommand(_TYPE_, false, 0, 0), _iUser(-1), _fUp(0.0f), _bAnnounceDone(false) {}
+
+CChunkReceivedCommand::CChunkReceivedCommand(std::int32_t iMachineId, float fProgress, bool bDone)
+    : CCommand(_TYPE_, false, 0, 0), _iUser(iMachineId), _fUp(fProgress), _bAnnounceDone(bDone)
+{
+}
+
+void CChunkReceivedCommand::WriteMembers(CPersistentWriter& writer) const
+{
+    CCommand::WriteMembers(writer);
+    writer.WriteInt(KEYWORD_USER, _iUser);
+    writer.WriteFloat(KEYWORD_UP, _fUp);
+    writer.WriteBool(KEYWORD_ANNOUNCEDONE, _bAnnounceDone);
+}
+
+void CChunkReceivedCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    switch (iKey)
+    {
+    case KEYWORD_USER:
+        reader.ReadInt(_iUser);
+        break;
+    case KEYWORD_UP:
+        reader.ReadFloat(_fUp);
+        break;
+    case KEYWORD_ANNOUNCEDONE:
+        reader.ReadBool(_bAnnounceDone);
+        break;
+    default:
+        CCommand::HandleToken(reader, iKey);
+        break;
+    }
+}
+
+void CChunkReceivedCommand::Execute()
+{
+    if (CTransferListener* pListener = CTransferListener::Find())
+        pListener->OnChunkReceived(_iUser, _fUp, _bAnnounceDone);
+}
+
+std::uint32_t CChunkReceivedCommand::GetType() const { return _TYPE_; }
+
+bool CChunkReceivedCommand::IsLobbyCommand() const { return true; }
+
+CCommand* CChunkReceivedCommand::Clone(const CString&) const
+{
+    CChunkReceivedCommand* pCopy = new CChunkReceivedCommand(*this);
+    pCopy->SetSessionName(CString());
+    return pCopy;
+}
+
+bool CChunkReceivedCommand::IsValid()
+{
+    // Written as (x >= 0 && x <= 1) so that a NaN from the wire fails.
+    return _iUser != -1 && _fUp >= 0.0f && _fUp <= 1.0f;
+}
+
+bool CChunkReceivedCommand::MayClientSend() const
+{
+    return true;
+}

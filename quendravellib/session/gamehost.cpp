@@ -1,0 +1,510 @@
+#include "session/gamehost.h"
+
+#include "foundation/bytebuffer.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
+#include "foundation/memoryfile.h"
+#include "foundation/persistentwriter.h"
+#include "session/clientrecord.h"
+#include "session/command.h"
+#include "session/commandreader.h"
+#include "session/hostname.h"
+#include "session/netmessageheader.h"
+#include "session/session.h"
+#include "session/sessionlistener.h"
+
+#include <enet/enet.h>
+#include <ostream>
+
+namespace
+{
+    const std::uint32_t KEYWORD_VERSION = 278;
+
+    CGameHost::FSenderCheck& SenderCheck()
+    {
+        static CGameHost::FSenderCheck s_pCheck = nullptr;
+        return s_pCheck;
+    }
+
+    CLogStream Log(const char* pFile, int iLine)
+    {
+        return CLogStream(pFile, iLine, _LOG_MESSAGING_DEBUG_);
+    }
+
+    bool SendToPeer(ENetPeer* pPeer, std::uint8_t iChannel, const void* pData, std::uint32_t iLength)
+    {
+        ENetPacket* pPacket = enet_packet_create(pData, iLength, ENET_PACKET_FLAG_RELIABLE);
+        if (pPacket == nullptr)
+            return false;
+        if (enet_peer_send(pPeer, iChannel, pPacket) != 0)
+        {
+            if (pPacket->referenceCount == 0)
+                enet_packet_destroy(pPacket);
+            return false;
+        }
+        return true;
+    }
+}
+
+CGameHost::CGameHost(CSession* pSession, const CString& sHostName, std::uint32_t iPort, std::uint32_t iPeerCount,
+                     std::uint32_t iInBandwidth, std::uint32_t iOutBandwidth)
+    : CNetTransport(pSession, iPort), _iBackupHost(0), _iCommandSequence(0), _iTickCounter(0),
+      _iTickPeriod(_TICK_PERIOD_), _bClientDeparted(false)
+{
+    ENetAddress address;
+    address.host = ENET_HOST_ANY;
+    if (sHostName != CString("localhost") && enet_address_set_host(&address, sHostName.CStr()) != 0)
+    {
+        Log(__FILE__, __LINE__) << "Host name " << sHostName << " does not resolve" << std::endl;
+        return;
+    }
+    Create(address.host, iPort, iPeerCount, iInBandwidth, iOutBandwidth);
+}
+
+CGameHost::CGameHost(CSession* pSession, std::uint32_t iAddress, std::uint32_t iPort, std::uint32_t iPeerCount,
+                     std::uint32_t iInBandwidth, std::uint32_t iOutBandwidth)
+    : CNetTransport(pSession, iPort), _iBackupHost(0), _iCommandSequence(0), _iTickCounter(0),
+      _iTickPeriod(_TICK_PERIOD_), _bClientDeparted(false)
+{
+    Create(iAddress, iPort, iPeerCount, iInBandwidth, iOutBandwidth);
+}
+
+void CGameHost::Create(std::uint32_t iAddress, std::uint32_t iPort, std::uint32_t iPeerCount,
+                       std::uint32_t iInBandwidth, std::uint32_t iOutBandwidth)
+{
+    ENetAddress address;
+    address.host = iAddress;
+    address.port = static_cast<enet_uint16>(iPort);
+    ENetHost* pHost = enet_host_create(&address, iPeerCount, _NET_CHANNEL_COUNT_, iInBandwidth, iOutBandwidth);
+    if (pHost == nullptr)
+        Log(__FILE__, __LINE__) << "Could not create the network host on port " << iPort << std::endl;
+    SetNetworkHost(pHost);
+}
+
+CGameHost::~CGameHost()
+{
+    if (ENetHost* pHost = GetNetworkHost())
+    {
+        for (std::size_t i = 0; i < pHost->peerCount; ++i)
+            ReleasePeerData(&pHost->peers[i]);
+    }
+    _aOwnPending.DeleteAll();
+    _aOwnOrders.DeleteAll();
+}
+
+void CGameHost::SetSenderCheck(FSenderCheck pCheck)
+{
+    SenderCheck() = pCheck;
+}
+
+void CGameHost::InitNetwork() {}
+
+bool CGameHost::Connect(bool, std::uint32_t)
+{
+    return true;
+}
+
+void CGameHost::ReleasePeerData(ENetPeer* pPeer)
+{
+    delete static_cast<std::uint32_t*>(pPeer->data);
+    pPeer->data = nullptr;
+}
+
+void CGameHost::Disconnect(std::uint32_t iTimeout)
+{
+    ENetHost* pHost = GetNetworkHost();
+    if (pHost == nullptr)
+        return;
+    for (std::size_t i = 0; i < pHost->peerCount; ++i)
+    {
+        if (pHost->peers[i].state != ENET_PEER_STATE_DISCONNECTED)
+            enet_peer_disconnect(&pHost->peers[i], 0);
+    }
+    enet_host_flush(pHost);
+    // A peer reset at once never hears the goodbye: service until every peer has gone or
+    // the time-out is used up, counting every pass as one wait.
+    const std::uint32_t iStep = 10;
+    for (std::uint32_t iWaited = 0; iWaited < iTimeout; iWaited += iStep)
+    {
+        bool bActive = false;
+        for (std::size_t i = 0; i < pHost->peerCount && !bActive; ++i)
+            bActive = pHost->peers[i].state != ENET_PEER_STATE_DISCONNECTED;
+        if (!bActive)
+            break;
+        ENetEvent event;
+        if (enet_host_service(pHost, &event, iStep) > 0)
+        {
+            if (event.type == ENET_EVENT_TYPE_RECEIVE)
+                enet_packet_destroy(event.packet);
+            else if (event.type == ENET_EVENT_TYPE_DISCONNECT)
+                ReleasePeerData(event.peer);
+        }
+    }
+    for (std::size_t i = 0; i < pHost->peerCount; ++i)
+    {
+        ReleasePeerData(&pHost->peers[i]);
+        if (pHost->peers[i].state != ENET_PEER_STATE_DISCONNECTED)
+            enet_peer_reset(&pHost->peers[i]);
+    }
+    enet_host_flush(pHost);
+}
+
+std::uint32_t CGameHost::SlotOf(const ENetPeer* pPeer) const
+{
+    ENetHost* pHost = GetNetworkHost();
+    if (pHost == nullptr || pPeer == nullptr)
+        return _NO_PEER_;
+    return static_cast<std::uint32_t>(pPeer - pHost->peers);
+}
+
+void CGameHost::SendToAdmitted(const void* pData, std::uint32_t iLength, std::uint8_t iChannel)
+{
+    ENetHost* pHost = GetNetworkHost();
+    if (pHost == nullptr)
+        return;
+    for (std::size_t i = 0; i < pHost->peerCount; ++i)
+    {
+        ENetPeer& peer = pHost->peers[i];
+        if (peer.state != ENET_PEER_STATE_CONNECTED || peer.data == nullptr)
+            continue;
+        if (!SendToPeer(&peer, iChannel, pData, iLength))
+            Log(__FILE__, __LINE__) << "Failed to send to " << peer.address.host << " " << peer.address.port
+                                    << std::endl;
+    }
+}
+
+void CGameHost::SendHeaderToAdmitted(std::uint32_t iId, std::uint32_t iValue)
+{
+    std::uint8_t aBytes[CNetMessageHeader::_SIZE_];
+    CNetMessageHeader(iId, iValue).Encode(aBytes);
+    SendToAdmitted(aBytes, CNetMessageHeader::_SIZE_, _NET_CHANNEL_MESSAGES_);
+}
+
+void CGameHost::Post(CCommand* pCommand)
+{
+    if (pCommand == nullptr)
+        return;
+    CSession* pSession = GetSession();
+    pCommand->SetTickstamp(static_cast<std::uint16_t>(pSession->GetCurrentTick() & 0xFFFF));
+    pCommand->SetIdentity(++_iCommandSequence);
+    CByteBuffer* pBuffer = new CByteBuffer();
+    WriteCommandPacket(*pCommand, *pBuffer);
+    if (!pCommand->IsTargetAsynchronous())
+    {
+        _aOwnOrders.AddTail(pBuffer);
+        _aOwnPending.AddTail(pCommand->Clone(pSession->GetName()));
+    }
+    else
+    {
+        const std::uint32_t iSlot = FindPeer(pCommand->GetSenderAddress(), pCommand->GetSenderPort());
+        ENetHost* pHost = GetNetworkHost();
+        if (iSlot != _NO_PEER_ && pHost->peers[iSlot].state == ENET_PEER_STATE_CONNECTED &&
+            pHost->peers[iSlot].data != nullptr)
+        {
+            if (!SendToPeer(&pHost->peers[iSlot], _NET_CHANNEL_COMMANDS_, pBuffer->GetData(), pBuffer->GetSize()))
+                Log(__FILE__, __LINE__) << "Failed to post order!" << std::endl;
+        }
+        delete pBuffer;
+    }
+    delete pCommand;
+}
+
+void CGameHost::SendOrders()
+{
+    if (!_aOwnOrders.IsEmpty())
+        Log(__FILE__, __LINE__) << "Sending " << _aOwnOrders.GetCount() << " commands" << std::endl;
+    for (CByteBuffer* pBuffer : _aOwnOrders)
+        SendToAdmitted(pBuffer->GetData(), pBuffer->GetSize(), _NET_CHANNEL_COMMANDS_);
+    _aOwnOrders.DeleteAll();
+    CNetTransport::SendOrders();
+}
+
+void CGameHost::Update(bool)
+{
+    CSession* pSession = GetSession();
+    _bClientDeparted = false;
+
+    // Own orders run here in the update that sends them, before anything arriving now.
+    if (!_aOwnOrders.IsEmpty())
+    {
+        CList<CCommand*>& aReceived = CNetTransport::GetReceivedCommands();
+        for (CCommand* pCommand : _aOwnPending)
+        {
+            aReceived.AddTail(pCommand->Clone(pSession->GetName()));
+            delete pCommand;
+        }
+        _aOwnPending.Clear();
+        SendOrders();
+    }
+
+    if (ENetHost* pHost = GetNetworkHost())
+    {
+        ENetEvent event;
+        int iResult = 0;
+        while ((iResult = enet_host_service(pHost, &event, GetServiceTimeout())) > 0)
+        {
+            switch (event.type)
+            {
+            case ENET_EVENT_TYPE_CONNECT:
+                OnConnectionDetected(event);
+                break;
+            case ENET_EVENT_TYPE_DISCONNECT:
+                HandleDeparture(event);
+                ReleasePeerData(event.peer);
+                break;
+            case ENET_EVENT_TYPE_RECEIVE:
+                if (event.channelID == _NET_CHANNEL_MESSAGES_)
+                    HandleMessage(event);
+                else if (event.channelID == _NET_CHANNEL_COMMANDS_)
+                    HandleCommand(event);
+                enet_packet_destroy(event.packet);
+                break;
+            default:
+                Log(__FILE__, __LINE__) << "Unhandled network event" << std::endl;
+                break;
+            }
+        }
+        if (iResult < 0)
+            Log(__FILE__, __LINE__) << "Network service call failed" << std::endl;
+        enet_host_flush(pHost);
+    }
+
+    if (_iTickCounter == _iTickPeriod)
+    {
+        SendHeaderToAdmitted(_NET_TICK_, pSession->GetCurrentTick());
+        _iTickCounter = 0;
+    }
+    else
+    {
+        ++_iTickCounter;
+    }
+    pSession->AdvanceTick();
+
+    if (_bClientDeparted)
+        pSession->NotifyListeners(CSessionListener::_EVENT_MACHINE_LOST_);
+}
+
+void CGameHost::HandleMessage(ENetEvent& event)
+{
+    CNetMessageHeader header;
+    if (!header.Parse(event.packet->data, static_cast<std::uint32_t>(event.packet->dataLength)))
+    {
+        Log(__FILE__, __LINE__) << "Unknown message received" << std::endl;
+        return;
+    }
+    CSession* pSession = GetSession();
+    const std::uint32_t iSlot = SlotOf(event.peer);
+    const std::uint32_t iAddress = event.peer->address.host;
+    const std::uint16_t iPort = event.peer->address.port;
+    switch (header.GetId())
+    {
+    case _NET_CONNECT_REQUEST_:
+        if (event.peer->data != nullptr)
+        {
+            Log(__FILE__, __LINE__) << "Repeated connection request ignored" << std::endl;
+        }
+        else if (pSession->IsBanned(iAddress))
+        {
+            Log(__FILE__, __LINE__) << "Banned client attempt" << std::endl;
+            if (!SendHeader(_NET_BANNED_, 0, iSlot))
+                Log(__FILE__, __LINE__) << "Failed to send ban to " << iAddress << " " << iPort << std::endl;
+        }
+        else
+        {
+            Log(__FILE__, __LINE__) << "Connection request received" << std::endl;
+            AcceptClient(event);
+        }
+        break;
+    case _NET_REJOIN_:
+        SendHeader(_NET_REJOIN_REFUSED_, 0, FindPeer(iAddress, iPort));
+        break;
+    case _NET_VERSION_REQUEST_:
+    {
+        CByteBuffer version;
+        {
+            CPersistentWriter writer(new CMemoryFile(&version, true, CFile::_MODE_BINARY_));
+            writer.WriteObject(KEYWORD_VERSION, pSession->GetVersionInfo());
+        }
+        CByteBuffer packet;
+        CNetMessageHeader(_NET_APPLICATION_, 0).AppendTo(packet);
+        packet.Append(version);
+        if (!SendMessage(packet.GetData(), packet.GetSize(), iSlot, true))
+            Log(__FILE__, __LINE__) << "Failed to send version" << std::endl;
+    }
+        [[fallthrough]];
+    case _NET_TYPE_REQUEST_:
+        Log(__FILE__, __LINE__) << "Type request received." << std::endl;
+        if (!SendHeader(_NET_HOST_KIND_, pSession->GetHostKind(), iSlot))
+            Log(__FILE__, __LINE__) << "Failed to send type to " << iAddress << " " << iPort << std::endl;
+        break;
+    case _NET_GAME_INFO_REQUEST_:
+    {
+        Log(__FILE__, __LINE__) << "Gameinfo request received." << std::endl;
+        const CGameInfo& info = pSession->GetGameInfo();
+        if (!SendHeader(_NET_HOST_KIND_, pSession->GetHostKind(), iSlot))
+            Log(__FILE__, __LINE__) << "Failed to send game info to " << iAddress << " " << iPort << std::endl;
+        SendHeader(_NET_GAME_STATUS_, static_cast<std::uint32_t>(info.GetStatus()), iSlot);
+        const CString& sName = info.GetGameName();
+        if (!SendMessage(sName.CStr(), static_cast<std::uint32_t>(sName.Length()), iSlot, true))
+            Log(__FILE__, __LINE__) << "Failed to send game info to " << iAddress << " " << iPort << std::endl;
+        break;
+    }
+    default:
+        Log(__FILE__, __LINE__) << "Unknown message received" << std::endl;
+        break;
+    }
+}
+
+void CGameHost::HandleCommand(ENetEvent& event)
+{
+    CSession* pSession = GetSession();
+    Log(__FILE__, __LINE__) << "COMMAND RECEIVED" << std::endl;
+    CCommand* pCommand = ReadCommandPacket(event.packet->data, static_cast<std::uint32_t>(event.packet->dataLength),
+                                           pSession->GetName());
+    if (pCommand == nullptr)
+        return;
+    Log(__FILE__, __LINE__) << "Sent on tick " << pCommand->GetTickstamp() << " and its now "
+                            << pSession->GetCurrentTick() << std::endl;
+    if (!pCommand->IsValid())
+    {
+        Log(__FILE__, __LINE__) << "COMMAND LOST! " << pCommand->GetType() << "; Sent: " << pCommand->GetTickstamp()
+                                << "; Received: " << pSession->GetCurrentTick() << std::endl;
+        delete pCommand;
+        return;
+    }
+    const std::uint32_t* pMachineId = static_cast<const std::uint32_t*>(event.peer->data);
+    CClientRecord* pRecord = pMachineId != nullptr ? FindClient(*pMachineId) : nullptr;
+    if (pRecord == nullptr)
+    {
+        delete pCommand;
+        return;
+    }
+    // Authority stays with the host: a client gives only the orders a player may give, and
+    // only for what it leads.
+    FSenderCheck pCheck = SenderCheck();
+    if (!pCommand->MayClientSend() || (pCheck != nullptr && !pCheck(*pCommand, *pMachineId)))
+    {
+        Log(__FILE__, __LINE__) << "Command " << pCommand->GetType() << " refused from machine " << *pMachineId
+                                << std::endl;
+        delete pCommand;
+        return;
+    }
+    if (pRecord->HasRecentIdentity(pCommand->GetIdentity()))
+    {
+        Log(__FILE__, __LINE__) << "Double received, dropping." << std::endl;
+        delete pCommand;
+        return;
+    }
+    pRecord->AddRecentIdentity(pCommand->GetIdentity());
+    pCommand->SetSenderAddress(event.peer->address.host);
+    pCommand->SetSenderPort(event.peer->address.port);
+    pCommand->SetIdentity(++_iCommandSequence);
+    CNetTransport::GetReceivedCommands().AddTail(pCommand);
+    if (!pCommand->IsTargetAsynchronous())
+    {
+        CByteBuffer buffer;
+        WriteCommandPacket(*pCommand, buffer);
+        Log(__FILE__, __LINE__) << "New Command to all" << std::endl;
+        SendToAdmitted(buffer.GetData(), buffer.GetSize(), _NET_CHANNEL_COMMANDS_);
+    }
+}
+
+void CGameHost::AcceptClient(ENetEvent& event)
+{
+    CSession* pSession = GetSession();
+    const std::uint32_t iAddress = event.peer->address.host;
+    const std::uint16_t iPort = event.peer->address.port;
+    const std::uint32_t iId = pSession->AllocateMachineId();
+    const std::uint32_t iSlot = FindConnectedPeer(iAddress, iPort);
+    SendHeader(_NET_MACHINE_ID_, iId, iSlot);
+    for (std::uint32_t iMachine : pSession->GetMachines())
+        SendHeader(_NET_MACHINE_JOINED_, iMachine, iSlot);
+    AddClient(new CClientRecord(iId, iAddress, iPort));
+    // Admitted from here on, so that the announcements to all reach the newcomer as well.
+    event.peer->data = new std::uint32_t(iId);
+    pSession->AddMachine(iId);
+    SendHeaderToAdmitted(_NET_MACHINE_JOINED_, iId);
+    if (_iBackupHost == 0)
+        SetBackupHost(iId, iAddress);
+    else
+        SetBackupHost(_iBackupHost, pSession->GetBackupHostAddress());
+    SendHeader(_NET_TICK_RESET_, pSession->GetCurrentTick(), iSlot);
+    enet_host_flush(GetNetworkHost());
+    SendGameState(iSlot);
+    pSession->NotifyListeners(CSessionListener::_EVENT_CLIENT_CONNECTED_);
+    enet_host_flush(GetNetworkHost());
+    Log(__FILE__, __LINE__) << "New Client Connected" << std::endl;
+}
+
+void CGameHost::SetBackupHost(std::uint32_t iMachineId, std::uint32_t iAddress)
+{
+    SendHeaderToAdmitted(_NET_BACKUP_HOST_, iMachineId & 0xFFFF);
+    _iBackupHost = static_cast<std::uint16_t>(iMachineId & 0xFFFF);
+    GetSession()->SetBackupHostAddress(iAddress);
+    SendHeaderToAdmitted(_NET_BACKUP_HOST_ADDRESS_, iAddress);
+}
+
+void CGameHost::HandleDeparture(ENetEvent& event)
+{
+    std::uint32_t* pMachineId = static_cast<std::uint32_t*>(event.peer->data);
+    if (pMachineId == nullptr)
+        return;
+    CSession* pSession = GetSession();
+    const std::uint32_t iId = *pMachineId;
+    const std::uint32_t iFirst = pSession->RemoveMachine(iId);
+    CClientRecord* pRecord = FindClient(iId);
+    pSession->AddLostConnection(iId, pRecord != nullptr ? pRecord->GetAddress() : 0,
+                                pRecord != nullptr ? pRecord->GetPort() : 0);
+    if (static_cast<std::uint16_t>(iId & 0xFFFF) == _iBackupHost && iFirst != 0)
+    {
+        if (CClientRecord* pNext = FindClient(iFirst))
+            SetBackupHost(iFirst, pNext->GetAddress());
+    }
+    SendHeaderToAdmitted(_NET_MACHINE_LEFT_, iId);
+    event.peer->data = nullptr;
+    RemoveClient(pMachineId);
+    Log(__FILE__, __LINE__) << "Client Dissconnneced" << std::endl;
+    _bClientDeparted = true;
+}
+
+CList<CCommand*>& CGameHost::GetReceivedCommands()
+{
+    CList<CCommand*>& aReceived = CNetTransport::GetReceivedCommands();
+    const CString& sName = GetSession()->GetName();
+    for (CCommand* pCommand : aReceived)
+    {
+        if (pCommand->GetSessionName() != sName)
+            pCommand->SetSessionName(sName);
+    }
+    return aReceived;
+}
+
+std::uint32_t CGameHost::GetHostKind()
+{
+    return 3;
+}
+
+void CGameHost::KickMachine(std::uint32_t iMachineId)
+{
+    SendHeaderToAdmitted(_NET_MACHINE_KICKED_, iMachineId);
+    if (GetNetworkHost() != nullptr)
+        enet_host_flush(GetNetworkHost());
+    GetSession()->RemoveMachine(iMachineId);
+}
+
+std::uint32_t CGameHost::GetMachineAddress(std::uint32_t iMachineId)
+{
+    const CClientRecord* pRecord = FindClient(iMachineId);
+    return pRecord != nullptr ? pRecord->GetAddress() : 0xFFFFFFFFu;
+}
+
+std::uint16_t CGameHost::GetMachinePort(std::uint32_t iMachineId)
+{
+    const CClientRecord* pRecord = FindClient(iMachineId);
+    return pRecord != nullptr ? pRecord->GetPort() : 0xFFFF;
+}
+
+std::uint32_t CGameHost::GetHostAddress()
+{
+    return StringToAddress(GetLocalAddress());
+}

@@ -1,0 +1,85 @@
+// CGameHost: the transport of the machine that hosts a multiplayer game, and so the game's
+// authority. It admits clients and numbers them, refuses banned addresses, answers probes,
+// advances the tick once per update and sends it to the clients every 11th update, numbers
+// every command of the game, executes it through its own session and relays it to every
+// admitted client in that order. The first admitted client is the backup host.
+//
+// A client's command is taken only when the command says a client may send it
+// (CCommand::MayClientSend) and the sender check, which the game installs to ask whether the
+// sending machine leads the country the order is for, agrees; anything else is dropped and
+// never relayed. Nothing goes to a peer that has not been admitted (probes included), and a
+// second connection request of an admitted peer is ignored. Without a network host (the name
+// did not resolve, the port was taken) every operation does nothing.
+//
+// Main thread only; everything runs in Update and Post.
+#pragma once
+
+#include "foundation/list.h"
+#include "foundation/string.h"
+#include "session/nettransport.h"
+
+#include <cstdint>
+
+class CByteBuffer;
+struct _ENetPeer;
+
+class CGameHost : public CNetTransport
+{
+public:
+    // Whether the machine may give this order (the game: does it lead the order's country).
+    using FSenderCheck = bool (*)(const CCommand& command, std::uint32_t iMachineId);
+
+    static constexpr std::int32_t _TICK_PERIOD_ = 10;
+
+    // "localhost" binds to any address, another name to the address it resolves to.
+    CGameHost(CSession* pSession, const CString& sHostName, std::uint32_t iPort, std::uint32_t iPeerCount,
+              std::uint32_t iInBandwidth, std::uint32_t iOutBandwidth);
+    CGameHost(CSession* pSession, std::uint32_t iAddress, std::uint32_t iPort, std::uint32_t iPeerCount,
+              std::uint32_t iInBandwidth, std::uint32_t iOutBandwidth);
+    ~CGameHost() override;
+
+    void InitNetwork() override;
+    // True; the host is its own game.
+    bool Connect(bool bFlag, std::uint32_t iArgument) override;
+    // Asks every peer to disconnect, waits up to the time-out (ms) for the goodbyes to go
+    // out, then resets whatever peer is left.
+    void Disconnect(std::uint32_t iTimeout) override;
+    void Post(CCommand* pCommand) override;
+    void Update(bool bFlag) override;
+    CList<CCommand*>& GetReceivedCommands() override;
+    std::uint32_t GetHostKind() override;
+    void KickMachine(std::uint32_t iMachineId) override;
+    std::uint32_t GetMachineAddress(std::uint32_t iMachineId) override;
+    std::uint16_t GetMachinePort(std::uint32_t iMachineId) override;
+    std::uint32_t GetHostAddress() override;
+    // The own orders to every admitted client.
+    void SendOrders() override;
+
+    void AcceptClient(_ENetEvent& event);
+    void SetBackupHost(std::uint32_t iMachineId, std::uint32_t iAddress);
+
+    std::uint16_t GetBackupHost() const { return _iBackupHost; }
+    std::uint32_t GetCommandSequence() const { return _iCommandSequence; }
+    // Program-wide; null accepts every sender.
+    static void SetSenderCheck(FSenderCheck pCheck);
+
+private:
+    void Create(std::uint32_t iAddress, std::uint32_t iPort, std::uint32_t iPeerCount, std::uint32_t iInBandwidth,
+                std::uint32_t iOutBandwidth);
+    void HandleMessage(_ENetEvent& event);
+    void HandleCommand(_ENetEvent& event);
+    void HandleDeparture(_ENetEvent& event);
+    // One packet on the channel to every connected peer that was admitted.
+    void SendToAdmitted(const void* pData, std::uint32_t iLength, std::uint8_t iChannel);
+    void SendHeaderToAdmitted(std::uint32_t iId, std::uint32_t iValue);
+    std::uint32_t SlotOf(const _ENetPeer* pPeer) const;
+    void ReleasePeerData(_ENetPeer* pPeer);
+
+    std::uint16_t _iBackupHost;                 // machine id of the backup host; 0 none yet
+    std::uint32_t _iCommandSequence;            // last identity given by this host
+    std::int32_t _iTickCounter;                 // 0 .. period, once per update
+    std::int32_t _iTickPeriod;                  // 10: the tick goes out every 11th update
+    CList<CCommand*> _aOwnPending;              // owned clones of own orders not yet executed
+    CList<CByteBuffer*> _aOwnOrders;            // owned: those orders serialised, to send
+    bool _bClientDeparted;                      // in this update
+};

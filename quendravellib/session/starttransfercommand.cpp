@@ -1,0 +1,92 @@
+#include "session/starttransfercommand.h"
+
+#include "foundation/idregistry.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "session/largeblob.h"
+#include "session/session.h"
+#include "session/transferlistener.h"
+
+namespace
+{
+    const std::uint32_t KEYWORD_SIZE = 46;
+    const std::uint32_t KEYWORD_HANDLER = 221;
+    const std::uint32_t KEYWORD_DATA = 280;
+    const std::uint32_t KEYWORD_NAME = 26;
+}
+
+CStartTransferCommand::CStartTransferCommand() : CCommand(_TYPE_, true, 0, 0), _iSize(-1), _iData(-1) {}
+
+CStartTransferCommand::CStartTransferCommand(std::int32_t iChunkCount, const CLargeBlob& blob,
+                                             std::int32_t iTargetMachine, const CString& sName, std::int32_t iData)
+    : CCommand(_TYPE_, true, 0, 0), _iSize(iChunkCount), _Handler(blob.GetId()), _iData(iData), _sName(sName)
+{
+    if (CSession* pSession = blob.GetSession())
+    {
+        SetSenderAddress(pSession->GetMachineAddress(static_cast<std::uint32_t>(iTargetMachine)));
+        SetSenderPort(pSession->GetMachinePort(static_cast<std::uint32_t>(iTargetMachine)));
+    }
+}
+
+void CStartTransferCommand::WriteMembers(CPersistentWriter& writer) const
+{
+    CCommand::WriteMembers(writer);
+    writer.WriteInt(KEYWORD_SIZE, _iSize);
+    writer.WriteId(KEYWORD_HANDLER, _Handler);
+    writer.WriteInt(KEYWORD_DATA, _iData);
+    writer.WriteString(KEYWORD_NAME, _sName);
+}
+
+void CStartTransferCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    switch (iKey)
+    {
+    case KEYWORD_SIZE:
+        reader.ReadInt(_iSize);
+        break;
+    case KEYWORD_HANDLER:
+        reader.ReadId(_Handler);
+        break;
+    case KEYWORD_DATA:
+        reader.ReadInt(_iData);
+        break;
+    case KEYWORD_NAME:
+        reader.ReadString(_sName);
+        break;
+    default:
+        CCommand::HandleToken(reader, iKey);
+        break;
+    }
+}
+
+void CStartTransferCommand::Execute()
+{
+    CLargeBlob* pBlob = CLargeBlob::Find(_Handler);
+    if (pBlob == nullptr)
+    {
+        // An id taken by something that is not a blob is left alone.
+        if (FindIdObject(_Handler) != nullptr)
+            return;
+        CTransferListener* pListener = CTransferListener::Find();
+        pBlob = new CLargeBlob(_Handler, 0);
+        pBlob->SetSession(pListener != nullptr ? pListener->GetSession() : nullptr);
+    }
+    pBlob->SetNameAndData(_sName, _iData);
+    pBlob->SetChunkCount(_iSize);
+}
+
+std::uint32_t CStartTransferCommand::GetType() const { return _TYPE_; }
+
+bool CStartTransferCommand::IsLobbyCommand() const { return true; }
+
+CCommand* CStartTransferCommand::Clone(const CString&) const
+{
+    CStartTransferCommand* pCopy = new CStartTransferCommand(*this);
+    pCopy->SetSessionName(CString());
+    return pCopy;
+}
+
+bool CStartTransferCommand::IsValid()
+{
+    return _iSize >= 0 && _iSize <= CLargeBlob::_MAX_CHUNKS_ && !_Handler.IsNull();
+}

@@ -1,0 +1,83 @@
+// Probing a host and finding games on the local subnet. The subnet is the injected prefix
+// "127.0.0.", so nothing is ever sent outside 127.0.0.0/8.
+#include "networkgametestfixture.h"
+#include "session/hostname.h"
+
+namespace
+{
+    using CGameDiscoveryTest = CNetworkGameTest;
+
+    TEST_F(CGameDiscoveryTest, ProbeGivesTheHostKind)
+    {
+        CSession& client = MakeClient("Prober");
+        EXPECT_EQ(client.GetHostKind(), 3u);
+        EXPECT_NE(client.GetState(), CSession::_STATE_VERSION_MISMATCH_);
+        EXPECT_EQ(HostTransport()->GetClientCount(), 0u);
+    }
+
+    TEST_F(CGameDiscoveryTest, ProbeOfAHostWithAnotherVersionMarksTheMismatch)
+    {
+        CSession& client = MakeClient("Prober", 0, "v2");
+        EXPECT_EQ(client.GetHostKind(), 3u);
+        EXPECT_EQ(client.GetState(), CSession::_STATE_VERSION_MISMATCH_);
+        EXPECT_EQ(client.GetHostVersionInfo(), CStringHolder("v1"));
+        EXPECT_EQ(CountLog("Bad bad version"), 1);
+    }
+
+    TEST_F(CGameDiscoveryTest, ProbeOfNobodyGivesZeroOnTheClock)
+    {
+        ENetAddress address;
+        enet_address_set_host(&address, "127.0.0.1");
+        address.port = 0;
+        ENetHost* pTemporary = enet_host_create(&address, 1, 2, 0, 0);
+        const std::uint32_t iDeadPort = pTemporary->address.port;
+        enet_host_destroy(pTemporary);
+        CSession& client = MakeClient("Prober", iDeadPort);
+        _fClockStep = 0.05;
+        EXPECT_EQ(client.GetHostKind(), 0u);
+    }
+
+    TEST_F(CGameDiscoveryTest, SubnetScanFindsTheListedGame)
+    {
+        _pHost->GetGameInfo().SetGameName("Crusade");
+        _pHost->GetGameInfo().SetStatus(1);
+        CSession& client = MakeClient("Scanner");
+        CGameClient* pTransport = ClientTransport(client);
+        pTransport->SetSubnetPrefix("127.0.0.");
+        const std::vector<CGameInfo> aGames = pTransport->ScanSubnetForGames();
+        ASSERT_EQ(aGames.size(), 1u);
+        EXPECT_EQ(aGames[0].GetGameName(), CString("Crusade"));
+        EXPECT_EQ(aGames[0].GetAddressText(), CString("127.0.0.1"));
+        EXPECT_EQ(aGames[0].GetAddress(), StringToAddress("127.0.0.1"));
+        EXPECT_EQ(aGames[0].GetStatus(), 1);
+    }
+
+    TEST_F(CGameDiscoveryTest, IncrementalSearchListsAGameOnceAndDropsItWhenItsHostGoes)
+    {
+        _pHost->GetGameInfo().SetGameName("Crusade");
+        _pHost->GetGameInfo().SetStatus(2);
+        CSession& client = MakeClient("Searcher");
+        CGameClient* pTransport = ClientTransport(client);
+        pTransport->SetSubnetPrefix("127.0.0.");
+        client.StartGameSearch(0);
+        ASSERT_TRUE(client.IsSearching());
+        ASSERT_EQ(pTransport->GetAddressRecords().size(), 254u);
+        EXPECT_EQ(pTransport->GetAddressRecords()[0]._sAddressText, CString("127.0.0.1"));
+        for (int i = 0; i < 300; ++i)
+        {
+            pTransport->FindLocalGames();
+            _pHost->Update();
+        }
+        ASSERT_EQ(pTransport->FindLocalGames().GetCount(), 1);
+        EXPECT_EQ(pTransport->FindLocalGames().GetHead()->GetValue().GetGameName(), CString("Crusade"));
+        EXPECT_EQ(pTransport->GetAddressRecords()[0]._iStatus, 3);
+
+        _pHost->Disconnect(100);
+        for (int i = 0; i < 20 && pTransport->FindLocalGames().GetCount() != 0; ++i)
+            _pHost->Update();
+        EXPECT_EQ(pTransport->FindLocalGames().GetCount(), 0);
+        EXPECT_EQ(pTransport->GetAddressRecords()[0]._iStatus, -1);
+        client.StopGameSearch();
+        EXPECT_FALSE(client.IsSearching());
+    }
+}

@@ -1,0 +1,186 @@
+// The game host's admission of a client, seen by a bare peer (the exact message order) and
+// by a real game client; bans, repeated requests, probes and peers never admitted.
+#include "networkgametestfixture.h"
+#include "session/hostname.h"
+
+#include <algorithm>
+
+namespace
+{
+    using CGameHostAdmissionTest = CNetworkGameTest;
+    using HeaderList = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+
+    TEST_F(CGameHostAdmissionTest, AdmissionSendsItsMessagesInOrder)
+    {
+        _pHost->SetCurrentTick(40);
+        ENetHost* pRaw = MakeRawPeer();
+        RawSendHeader(pRaw, _NET_CONNECT_REQUEST_, 0);
+        const std::vector<SRawMessage> aReceived = CollectRaw(pRaw, 5);
+        const HeaderList aHeaders = Headers(aReceived);
+        const std::uint32_t iAddress = StringToAddress("127.0.0.1");
+        ASSERT_GE(aHeaders.size(), 7u);
+        const std::uint32_t iTick = aHeaders[5].second;
+        EXPECT_GE(iTick, 40u);
+        const HeaderList aExpected = {{_NET_MACHINE_ID_, 2},  {_NET_MACHINE_JOINED_, 1}, {_NET_MACHINE_JOINED_, 2},
+                                      {_NET_BACKUP_HOST_, 2}, {_NET_BACKUP_HOST_ADDRESS_, iAddress},
+                                      {_NET_TICK_RESET_, iTick}, {_NET_GAME_STATE_, 0}};
+        EXPECT_EQ(HeaderList(aHeaders.begin(), aHeaders.begin() + 7), aExpected);
+        EXPECT_EQ(_pHost->GetMachines().GetCount(), 2);
+        EXPECT_EQ(HostTransport()->GetMachineAddress(2), iAddress);
+        EXPECT_EQ(HostTransport()->GetBackupHost(), 2);
+    }
+
+    TEST_F(CGameHostAdmissionTest, SecondClientHearsTheFirstAsBackupHost)
+    {
+        ENetHost* pFirst = MakeRawPeer();
+        RawSendHeader(pFirst, _NET_CONNECT_REQUEST_, 0);
+        CollectRaw(pFirst, 5);
+        ENetHost* pSecond = MakeRawPeer();
+        RawSendHeader(pSecond, _NET_CONNECT_REQUEST_, 0);
+        const HeaderList aHeaders = Headers(CollectRaw(pSecond, 5));
+        ASSERT_GE(aHeaders.size(), 8u);
+        EXPECT_EQ(aHeaders[0], std::make_pair(std::uint32_t(_NET_MACHINE_ID_), 3u));
+        EXPECT_EQ(aHeaders[4], std::make_pair(std::uint32_t(_NET_BACKUP_HOST_), 2u));
+    }
+
+    TEST_F(CGameHostAdmissionTest, RepeatedConnectRequestOfAnAdmittedPeerIsIgnored)
+    {
+        ENetHost* pRaw = MakeRawPeer();
+        RawSendHeader(pRaw, _NET_CONNECT_REQUEST_, 0);
+        CollectRaw(pRaw, 5);
+        RawSendHeader(pRaw, _NET_CONNECT_REQUEST_, 0);
+        const HeaderList aHeaders = Headers(CollectRaw(pRaw, 5));
+        for (const auto& header : aHeaders)
+            EXPECT_NE(header.first, std::uint32_t(_NET_MACHINE_ID_));
+        EXPECT_EQ(_pHost->GetMachines().GetCount(), 2);
+        EXPECT_EQ(HostTransport()->GetClientCount(), 1u);
+        EXPECT_EQ(CountLog("Repeated connection request ignored"), 1);
+    }
+
+    TEST_F(CGameHostAdmissionTest, BannedAddressGetsOnlyTheBan)
+    {
+        ENetHost* pFirst = MakeRawPeer();
+        RawSendHeader(pFirst, _NET_CONNECT_REQUEST_, 0);
+        CollectRaw(pFirst, 5);
+        _pHost->BanMachine(2);
+        ENetHost* pSecond = MakeRawPeer();
+        RawSendHeader(pSecond, _NET_CONNECT_REQUEST_, 0);
+        const HeaderList aHeaders = Headers(CollectRaw(pSecond, 5));
+        EXPECT_EQ(aHeaders, HeaderList({{_NET_BANNED_, 0}}));
+        EXPECT_EQ(HostTransport()->GetClientCount(), 1u);
+    }
+
+    TEST_F(CGameHostAdmissionTest, PeerNotAdmittedHearsNoTicksAndNoCommands)
+    {
+        ENetHost* pRaw = MakeRawPeer();
+        CSession& client = JoinClient("Client");
+        client.PostCommand(new CPlayerOrderCommand(5));
+        _pHost->PostCommand(new CPlayerOrderCommand(6));
+        const std::vector<SRawMessage> aReceived = CollectRaw(pRaw, 40);
+        EXPECT_TRUE(aReceived.empty());
+        std::vector<std::int32_t> aValues = CRecordingCommand::Values();
+        std::sort(aValues.begin(), aValues.end());
+        EXPECT_EQ(aValues, std::vector<std::int32_t>({5, 5, 6, 6}));
+    }
+
+    TEST_F(CGameHostAdmissionTest, ProbesAreAnsweredWithoutAdmission)
+    {
+        _pHost->GetGameInfo().SetGameName("Duel");
+        _pHost->GetGameInfo().SetStatus(2);
+        ENetHost* pRaw = MakeRawPeer();
+        RawSendHeader(pRaw, _NET_GAME_INFO_REQUEST_, 0);
+        const std::vector<SRawMessage> aReceived = CollectRaw(pRaw, 5);
+        ASSERT_EQ(aReceived.size(), 3u);
+        EXPECT_EQ(Headers({aReceived[0]}), HeaderList({{_NET_HOST_KIND_, 3}}));
+        EXPECT_EQ(Headers({aReceived[1]}), HeaderList({{_NET_GAME_STATUS_, 2}}));
+        EXPECT_EQ(std::string(aReceived[2]._aBytes.begin(), aReceived[2]._aBytes.end()), "Duel");
+        EXPECT_EQ(HostTransport()->GetClientCount(), 0u);
+
+        RawSendHeader(pRaw, _NET_REJOIN_, 7);
+        EXPECT_EQ(Headers(CollectRaw(pRaw, 5)), HeaderList({{_NET_REJOIN_REFUSED_, 0}}));
+    }
+
+    TEST_F(CGameHostAdmissionTest, ClientJoinsAndFollowsTheHost)
+    {
+        for (int i = 0; i < 7; ++i)
+            _pHost->Update();
+        CSession& client = MakeClient("Client");
+        ASSERT_TRUE(client.Connect(0));
+        EXPECT_EQ(client.GetState(), CSession::_STATE_SYNCHRONISING_);
+        EXPECT_EQ(client.GetMachineId(), 2u);
+        EXPECT_EQ(client.GetNextMachineId(), 3u);
+        EXPECT_TRUE(client.IsBackupHost());
+        EXPECT_EQ(client.GetBackupHostAddress(), StringToAddress("127.0.0.1"));
+        EXPECT_EQ(client.GetMachines().GetCount(), 2);
+        client.RequestSynch();
+        EXPECT_EQ(client.GetState(), CSession::_STATE_RUNNING_);
+        // The tick message every 11th host update puts the client on the host's tick.
+        Pump(30);
+        const std::int32_t iDifference =
+            static_cast<std::int32_t>(_pHost->GetCurrentTick()) - static_cast<std::int32_t>(client.GetCurrentTick());
+        EXPECT_GE(iDifference, 0);
+        EXPECT_LE(iDifference, 11);
+        EXPECT_EQ(static_cast<std::uint32_t>(ClientTransport(client)->GetLastHostTick()) <= _pHost->GetCurrentTick(),
+                  true);
+    }
+
+    TEST_F(CGameHostAdmissionTest, ConnectToNobodyFailsOnTheClock)
+    {
+        // A port with nobody behind it: a second host there, then gone.
+        std::uint32_t iDeadPort = 0;
+        {
+            ENetAddress address;
+            enet_address_set_host(&address, "127.0.0.1");
+            address.port = 0;
+            ENetHost* pTemporary = enet_host_create(&address, 1, 2, 0, 0);
+            iDeadPort = pTemporary->address.port;
+            enet_host_destroy(pTemporary);
+        }
+        CSession& client = MakeClient("Client", iDeadPort);
+        EXPECT_FALSE(client.Connect(0));
+        EXPECT_EQ(CountLog("Connection Failed"), 1);
+    }
+
+    TEST_F(CGameHostAdmissionTest, HostWithoutNetworkHostStillRunsItsOwnCommands)
+    {
+        CSession second("Second", "127.0.0.1", CSession::_MODE_HOST_, _iPort, 8, 0, 0, CStringHolder("v1"));
+        CGameHost* pTransport = dynamic_cast<CGameHost*>(second.GetTransport());
+        ASSERT_NE(pTransport, nullptr);
+        EXPECT_EQ(pTransport->GetNetworkHost(), nullptr);
+        second.PostCommand(new CPlayerOrderCommand(9));
+        second.Update();
+        second.KickMachine(2);
+        second.Disconnect(100);
+        EXPECT_EQ(CRecordingCommand::Values(), std::vector<std::int32_t>({9}));
+    }
+
+    TEST_F(CGameHostAdmissionTest, KickedClientEndsInStateEight)
+    {
+        CSession& client = JoinClient("Client");
+        _pHost->KickMachine(2);
+        Pump(10);
+        EXPECT_EQ(client.GetState(), CSession::_STATE_KICKED_);
+    }
+
+    TEST_F(CGameHostAdmissionTest, HostDisconnectReachesTheClient)
+    {
+        CSession& client = JoinClient("Client");
+        _pHost->Disconnect(200);
+        for (int i = 0; i < 20 && !client.IsServerLost(); ++i)
+            ClientTransport(client)->Update(false);
+        EXPECT_TRUE(client.IsServerLost());
+    }
+
+    TEST_F(CGameHostAdmissionTest, DepartureRemovesTheRecordAndAnnouncesIt)
+    {
+        CSession& first = JoinClient("First");
+        CSession& second = JoinClient("Second");
+        first.Disconnect(200);
+        Pump(20);
+        EXPECT_EQ(HostTransport()->GetMachineAddress(2), 0xFFFFFFFFu);
+        EXPECT_EQ(_pHost->GetMachines().GetCount(), 2);
+        EXPECT_EQ(second.GetMachines().Find(2u), nullptr);
+        // The backup host left: the first machine left is the host's own, which has no record.
+        EXPECT_EQ(HostTransport()->GetBackupHost(), 2);
+    }
+}

@@ -1,0 +1,167 @@
+// What the host takes from a client and relays: the orders a client may give, for what it
+// leads, each once; the client hears only its host; a joining client replays the game state
+// before what arrived meanwhile.
+#include "foundation/bytebuffer.h"
+#include "networkgametestfixture.h"
+#include "session/commandreader.h"
+
+#include <algorithm>
+
+namespace
+{
+    using CGameRelayTest = CNetworkGameTest;
+
+    std::vector<SExecution> ExecutionsOf(const char* pSession)
+    {
+        std::vector<SExecution> aFound;
+        for (const SExecution& execution : CRecordingCommand::Sink())
+        {
+            if (execution._sSessionName == CString(pSession))
+                aFound.push_back(execution);
+        }
+        return aFound;
+    }
+
+    std::vector<std::int32_t> ValuesOf(const char* pSession)
+    {
+        std::vector<std::int32_t> aValues;
+        for (const SExecution& execution : ExecutionsOf(pSession))
+            aValues.push_back(execution._iValue);
+        return aValues;
+    }
+
+    TEST_F(CGameRelayTest, ClientOrderRunsOnEveryMachineInTheHostsNumbering)
+    {
+        CSession& first = JoinClient("First");
+        CSession& second = JoinClient("Second");
+        first.PostCommand(new CPlayerOrderCommand(1));
+        Pump(10);
+        second.PostCommand(new CPlayerOrderCommand(2));
+        Pump(10);
+        _pHost->PostCommand(new CPlayerOrderCommand(3));
+        Pump(10);
+        for (const char* pName : {"Host", "First", "Second"})
+        {
+            EXPECT_EQ(ValuesOf(pName), std::vector<std::int32_t>({1, 2, 3})) << pName;
+            std::vector<SExecution> aRuns = ExecutionsOf(pName);
+            ASSERT_EQ(aRuns.size(), 3u);
+            EXPECT_LT(aRuns[0]._iIdentity, aRuns[1]._iIdentity);
+            EXPECT_LT(aRuns[1]._iIdentity, aRuns[2]._iIdentity);
+        }
+        EXPECT_EQ(ExecutionsOf("First")[2]._iIdentity, ExecutionsOf("Host")[2]._iIdentity);
+    }
+
+    TEST_F(CGameRelayTest, AuthorityOnlyCommandFromAClientIsRefused)
+    {
+        CSession& client = JoinClient("Client");
+        client.PostCommand(new CRecordingCommand(4));   // may not come from a client
+        client.PostCommand(new CPlayerOrderCommand(5));
+        Pump(10);
+        EXPECT_EQ(ValuesOf("Host"), std::vector<std::int32_t>({5}));
+        EXPECT_EQ(ValuesOf("Client"), std::vector<std::int32_t>({5}));
+        EXPECT_EQ(CountLog("refused from machine"), 1);
+    }
+
+    TEST_F(CGameRelayTest, SenderCheckDecidesWhatAMachineLeads)
+    {
+        CGameHost::SetSenderCheck([](const CCommand& command, std::uint32_t iMachineId) {
+            const CPlayerOrderCommand* pOrder = dynamic_cast<const CPlayerOrderCommand*>(&command);
+            // Machine 2 leads the values below 100.
+            return pOrder != nullptr && iMachineId == 2 && pOrder->GetValue() < 100;
+        });
+        CSession& client = JoinClient("Client");
+        client.PostCommand(new CPlayerOrderCommand(150));
+        client.PostCommand(new CPlayerOrderCommand(50));
+        Pump(10);
+        EXPECT_EQ(ValuesOf("Host"), std::vector<std::int32_t>({50}));
+        EXPECT_EQ(ValuesOf("Client"), std::vector<std::int32_t>({50}));
+    }
+
+    TEST_F(CGameRelayTest, SameClientIdentityTwiceRunsOnce)
+    {
+        ENetHost* pRaw = MakeRawPeer();
+        RawSendHeader(pRaw, _NET_CONNECT_REQUEST_, 0);
+        CollectRaw(pRaw, 5);
+        CPlayerOrderCommand order(7);
+        order.SetIdentity(41);
+        CByteBuffer packet;
+        WriteCommandPacket(order, packet);
+        RawSend(pRaw, _NET_CHANNEL_COMMANDS_, packet.GetData(), packet.GetSize());
+        RawSend(pRaw, _NET_CHANNEL_COMMANDS_, packet.GetData(), packet.GetSize());
+        const std::vector<SRawMessage> aReceived = CollectRaw(pRaw, 10);
+        EXPECT_EQ(ValuesOf("Host"), std::vector<std::int32_t>({7}));
+        EXPECT_EQ(CountLog("Double received, dropping."), 1);
+        // The relay reaches the sender too, once.
+        int iCommands = 0;
+        for (const SRawMessage& message : aReceived)
+            iCommands += message._iChannel == _NET_CHANNEL_COMMANDS_ ? 1 : 0;
+        EXPECT_EQ(iCommands, 1);
+    }
+
+    TEST_F(CGameRelayTest, CommandsOfAPeerNeverAdmittedAreIgnored)
+    {
+        ENetHost* pRaw = MakeRawPeer();
+        CPlayerOrderCommand order(8);
+        CByteBuffer packet;
+        WriteCommandPacket(order, packet);
+        RawSend(pRaw, _NET_CHANNEL_COMMANDS_, packet.GetData(), packet.GetSize());
+        CollectRaw(pRaw, 10);
+        EXPECT_TRUE(CRecordingCommand::Sink().empty());
+    }
+
+    TEST_F(CGameRelayTest, ClientDisconnectsAPeerThatIsNotItsHost)
+    {
+        CSession& client = JoinClient("Client");
+        ENetAddress bound;
+        ASSERT_EQ(enet_socket_get_address(ClientTransport(client)->GetNetworkHost()->socket, &bound), 0);
+        ENetHost* pRaw = MakeRawPeer(bound.port);
+        CPlayerOrderCommand order(9);
+        CByteBuffer packet;
+        WriteCommandPacket(order, packet);
+        RawSend(pRaw, _NET_CHANNEL_COMMANDS_, packet.GetData(), packet.GetSize());
+        RawSendHeader(pRaw, _NET_BANNED_, 0);
+        bool bDisconnected = false;
+        for (int i = 0; i < 60 && !bDisconnected; ++i)
+        {
+            Pump(1);
+            RawService(pRaw, nullptr, &bDisconnected);
+        }
+        EXPECT_TRUE(bDisconnected);
+        EXPECT_TRUE(CRecordingCommand::Sink().empty());
+        EXPECT_EQ(client.GetState(), CSession::_STATE_RUNNING_);
+    }
+
+    TEST_F(CGameRelayTest, JoiningClientReplaysTheGameStateBeforeWhatArrivedMeanwhile)
+    {
+        _pHost->PostCommand(new CRecordingCommand(1, true));     // a lobby command: part of the game state
+        _pHost->Update();
+        CSession& client = MakeClient("Client");
+        ASSERT_TRUE(client.Connect(0));
+        ASSERT_EQ(client.GetState(), CSession::_STATE_SYNCHRONISING_);
+        _pHost->PostCommand(new CPlayerOrderCommand(2));
+        for (int i = 0; i < 10; ++i)
+        {
+            _pHost->Update();
+            client.Update();
+        }
+        EXPECT_EQ(client.GetState(), CSession::_STATE_SYNCHRONISING_);
+        EXPECT_TRUE(ValuesOf("Client").empty());
+        client.RequestSynch();
+        EXPECT_EQ(ValuesOf("Client"), std::vector<std::int32_t>({1, 2}));
+    }
+
+    TEST_F(CGameRelayTest, ClientBatchIsStampedWithTheTickOfTheBatch)
+    {
+        CSession& client = JoinClient("Client");
+        CGameClient* pTransport = ClientTransport(client);
+        client.PostCommand(new CPlayerOrderCommand(3));
+        EXPECT_FALSE(pTransport->IsPastOwnOrders(0xFFFF));
+        const std::uint32_t iTick = client.GetCurrentTick();
+        pTransport->Update(false);
+        EXPECT_TRUE(pTransport->IsPastOwnOrders(static_cast<std::uint16_t>(iTick + 1)));
+        EXPECT_FALSE(pTransport->IsPastOwnOrders(static_cast<std::uint16_t>(iTick)));
+        Pump(5);
+        ASSERT_EQ(ExecutionsOf("Host").size(), 1u);
+        EXPECT_EQ(ExecutionsOf("Host")[0]._iTickstamp, static_cast<std::uint16_t>(iTick));
+    }
+}
