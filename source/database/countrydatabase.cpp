@@ -113,8 +113,14 @@ void CCountryDatabase::Load(CPersistentReader& reader)
 
     while (!reader.AtBlockEnd())
     {
-        if (!reader.ReadStatement() && reader.GetKey().GetText().IsEmpty())
-            break;
+        if (!reader.ReadStatement())
+        {
+            // A key without "=" names no country; only the key was consumed.
+            if (reader.GetKey().GetText().IsEmpty())
+                break;
+            reader.ReportUnexpected();
+            continue;
+        }
         const CString sKey = reader.GetKey().GetText();
         if (sKey.Length() != 3)
         {

@@ -1,0 +1,3 @@
+#include "country/agreementowner.h"
+
+CAgreementOwner::~CAgreementOwner() = default;

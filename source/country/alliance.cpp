@@ -1,0 +1,24 @@
+#include "country/alliance.h"
+
+#include "country/countrykeywords.h"
+#include "country/relation.h"
+
+bool CAlliance::IsExpired(const CDate&) const
+{
+    return false;
+}
+
+std::uint32_t CAlliance::GetType() const
+{
+    return GetCountryKeywords()._iAlliance;
+}
+
+void CAlliance::Activate()
+{
+    LinkBoth(&CRelation::SetAlliance, true);
+}
+
+void CAlliance::Deactivate()
+{
+    LinkBoth(&CRelation::SetAlliance, false);
+}

@@ -1,0 +1,605 @@
+#include "country/country.h"
+
+#include "country/countrykeywords.h"
+#include "country/datestatement.h"
+#include "country/relation.h"
+#include "database/countrydatabase.h"
+#include "database/culture.h"
+#include "database/culturedatabase.h"
+#include "database/databasekey.h"
+#include "database/gamelogchannel.h"
+#include "database/government.h"
+#include "database/governmentdatabase.h"
+#include "database/graphicalculturetype.h"
+#include "database/graphicalculturetypedatabase.h"
+#include "database/idea.h"
+#include "database/ideadatabase.h"
+#include "database/policy.h"
+#include "database/policydatabase.h"
+#include "database/policysetting.h"
+#include "database/religion.h"
+#include "database/religiondatabase.h"
+#include "database/buildingdatabase.h"
+#include "database/technologydatabase.h"
+#include "database/technologygroup.h"
+#include "database/technologystate.h"
+#include "database/timedmodifier.h"
+#include "database/tradegoodsdatabase.h"
+#include "database/unittype.h"
+#include "database/unittypedatabase.h"
+#include "foundation/id.h"
+#include "foundation/idobject.h"
+#include "foundation/idregistry.h"
+#include "foundation/logstream.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+namespace
+{
+    std::uint16_t s_aiPersonIdTypes[CCountry::_PERSON_COUNT_] = {0, 0, 0};
+
+    CCountryEntry* MakeCountry(const CCountryTag& tag)
+    {
+        return new CCountry(tag.GetText(), tag.GetIndex());
+    }
+
+    template <typename T>
+    bool IsReal(const T* pObject)
+    {
+        return pObject && pObject->IsValid();
+    }
+}
+
+void InstallCountryFactory()
+{
+    SetCountryFactory(&MakeCountry);
+}
+
+void CCountry::SetPersonIdType(EPerson ePerson, std::uint16_t iType)
+{
+    s_aiPersonIdTypes[ePerson] = iType;
+}
+
+CCountry::CCountry(const CString& sLetters, int iIndex)
+    : _pAI(nullptr), _iLoanSize(0), _bLucky(false), _minimumDiplomats("minimum_diplomats"),
+      _bConverting(false), _bAtWar(false), _iCancelledLoans(0), _neighbourBonus("neighbor_bonus"),
+      _color(1.0f, 1.0f, 1.0f, 1.0f), _bHasColor(false), _tag(sLetters, iIndex),
+      _pPrimaryCulture(GetNullCulture()), _pReligion(GetNullReligion()), _pRuler(nullptr),
+      _pTechnology(nullptr), _pTechnologyGroup(GetNullTechnologyGroup()), _pGovernment(GetNullGovernment()),
+      _iCapital(0), _pController(nullptr), _pGraphicalCulture(nullptr), _bVassal(false), _bSubject(false),
+      _bJuniorPartner(false), _bElector(false), _iRebelProvinces(0), _iOwnCitiesHeld(0)
+{
+    for (int& iEnvoys : _aiEnvoys)
+        iEnvoys = 0;
+    for (std::int32_t& iCount : _aiStatistics)
+        iCount = 0;
+    for (CDataColor& color : _aColors)
+        color = CDataColor(1.0f, 1.0f, 1.0f, 1.0f);
+
+    CPolicyDatabase* pPolicies = GetPolicyDatabase();
+    for (int i = 0; i < pPolicies->GetCount(); ++i)
+    {
+        CPolicySetting* pSetting = new CPolicySetting(pPolicies->Get(i));
+        pSetting->SetValue(0);
+        _apPolicySettings.push_back(pSetting);
+    }
+    _pTechnology = new CTechnologyState(this);
+    _afDistribution.assign(static_cast<std::size_t>(2 + GetTechnologyDatabase()->GetTableCount()), CFixedPoint(0));
+    _aiBuildings.assign(static_cast<std::size_t>(GetBuildingDatabase()->GetCount()), 0);
+    _aiBuildingsUnderConstruction.assign(static_cast<std::size_t>(GetBuildingDatabase()->GetCount()), 0);
+    _aiTradeGoodProvinces.assign(static_cast<std::size_t>(GetTradeGoodsDatabase()->GetCount()), 0);
+    const std::size_t iReligions = static_cast<std::size_t>(GetReligionDatabase()->GetReligionCount());
+    _aiReligionProvinces.assign(iReligions, 0);
+    _afTolerance.assign(iReligions, CFixedPoint(0));
+    _apUnitTypes.assign(_UNIT_SLOT_COUNT_, GetNullUnitType());
+    _apIdeaSlots.assign(static_cast<std::size_t>(GetIdeaDatabase()->GetIdeaCount()), GetNullIdea());
+    Reset();
+}
+
+CCountry::~CCountry()
+{
+    ClearOwnedLists();
+    for (CString* pName : _apLeaderNames)
+        delete pName;
+    for (CString* pName : _apShipNames)
+        delete pName;
+    for (CPolicySetting* pSetting : _apPolicySettings)
+        delete pSetting;
+    for (CRelation* pRelation : _apRelations)
+        delete pRelation;
+    delete _pTechnology;
+}
+
+void CCountry::ClearOwnedLists()
+{
+    for (CTimedModifier* pModifier : _apTimedModifiers)
+        delete pModifier;
+    _apTimedModifiers.clear();
+    // Message values and pending actions come with their own classes; none exist yet.
+    _apMessageValues.clear();
+    _apPending.clear();
+}
+
+void CCountry::Reset()
+{
+    // The per-game state; the set-up members (names, colours, graphical culture, historical
+    // ideas and units) stay.
+    ClearOwnedLists();
+    _fTreasury = _fCurrentIncome = _fInflation = _fStability = _fStabilityInvestment = CFixedPoint(0);
+    _fPrestige = _fWarExhaustion = _fManpower = _fMaximumManpower = _fBlockadedPorts = CFixedPoint(0);
+    _fEstimatedMonthlyIncome = _fArmyTradition = _fNavyTradition = _fBadboy = CFixedPoint(0);
+    _fLandMaintenance = _fNavalMaintenance = CFixedPoint(1);
+    _iLoanSize = 1;
+    _iCancelledLoans = 0;
+    _bLucky = _bConverting = _bAtWar = _bElector = false;
+    _warTaxDate = _lastBankruptcy = _lastPolicyChange = _rulerSince = CDate("1.1.1");
+    _apAcceptedCultures.clear();
+    _pPrimaryCulture = GetNullCulture();
+    _pReligion = GetNullReligion();
+    _pTechnologyGroup = GetNullTechnologyGroup();
+    _pGovernment = GetNullGovernment();
+    _pRuler = nullptr;
+    _apPreviousRulers.clear();
+    _apLeaders.clear();
+    _apAdvisors.clear();
+    _apUnits.clear();
+    std::fill(_apIdeaSlots.begin(), _apIdeaSlots.end(), GetNullIdea());
+    std::fill(_apUnitTypes.begin(), _apUnitTypes.end(), GetNullUnitType());
+    std::fill(_afDistribution.begin(), _afDistribution.end(), CFixedPoint(0));
+    std::fill(_afTolerance.begin(), _afTolerance.end(), CFixedPoint(0));
+    for (CPolicySetting* pSetting : _apPolicySettings)
+        pSetting->SetValue(0);
+    for (int& iEnvoys : _aiEnvoys)
+        iEnvoys = 0;
+    _iCapital = 0;
+    _bVassal = _bSubject = _bJuniorPartner = false;
+    _overlord = CCountryTag();
+    _electorVote = CCountryTag();
+    for (CRelation* pRelation : _apRelations)
+        pRelation->Reset();
+}
+
+void CCountry::CreateRelations(int iCountryCount)
+{
+    for (CRelation* pRelation : _apRelations)
+        delete pRelation;
+    _apRelations.clear();
+    CCountryDatabase* pDatabase = GetCountryDatabase();
+    for (int i = 0; i < iCountryCount; ++i)
+        _apRelations.push_back(new CRelation(pDatabase->GetTag(i)));
+    _aiNeighbourFlags.assign(static_cast<std::size_t>(iCountryCount), 0);
+    _afBorderWeights.assign(static_cast<std::size_t>(iCountryCount), CFixedPoint(0));
+}
+
+CRelation* CCountry::GetRelation(int iIndex) const
+{
+    if (iIndex < 0 || iIndex >= static_cast<int>(_apRelations.size()))
+        return nullptr;
+    return _apRelations[static_cast<std::size_t>(iIndex)];
+}
+
+void CCountry::UpdateOverlord()
+{
+    _bVassal = _bSubject = _bJuniorPartner = false;
+    _overlord = CCountryTag();
+    for (CRelation* pRelation : _apRelations)
+    {
+        if (pRelation->IsVassal() || pRelation->IsInUnion())
+        {
+            _bVassal = _bVassal || pRelation->IsVassal();
+            _bJuniorPartner = _bJuniorPartner || pRelation->IsInUnion();
+            _bSubject = true;
+            _overlord = pRelation->GetTargetTag();
+        }
+    }
+}
+
+void CCountry::ChangeTag(const CCountryTag& newTag)
+{
+    // Units, provinces and colonists take the new tag with the map and the game state.
+    _tag = newTag;
+}
+
+void CCountry::AddGroupCluster(void* pCluster)
+{
+    _apClusters.push_back(pCluster);
+}
+
+bool CCountry::RemoveGroupCluster(void* pCluster)
+{
+    auto it = std::find(_apClusters.begin(), _apClusters.end(), pCluster);
+    if (it == _apClusters.end())
+        return false;
+    _apClusters.erase(it);
+    return true;
+}
+
+void CCountry::SetColorAt(int iIndex, const CDataColor& color)
+{
+    if (iIndex >= 0 && iIndex < 3)
+        _aColors[iIndex] = color;
+}
+
+CFixedPoint CCountry::GetModifierTotal(int iKind) const
+{
+    return _modifiers.GetModifier(iKind);
+}
+
+int CCountry::GetCurrentYear() const
+{
+    // The game date comes with the game state; before it the start year of the world.
+    return 1453;
+}
+
+void CCountry::RecordTechnologyLevel(const CTechnologyTable&, int)
+{
+}
+
+void CCountry::AddAcceptedCulture(CCulture* pCulture)
+{
+    if (std::find(_apAcceptedCultures.begin(), _apAcceptedCultures.end(), pCulture) == _apAcceptedCultures.end())
+        _apAcceptedCultures.push_back(pCulture);
+}
+
+void CCountry::AddIdea(CIdea* pIdea)
+{
+    if (!IsReal(pIdea) || std::find(_apIdeaSlots.begin(), _apIdeaSlots.end(), pIdea) != _apIdeaSlots.end())
+        return;
+    for (CIdea*& pSlot : _apIdeaSlots)
+    {
+        if (!IsReal(pSlot))
+        {
+            pSlot = pIdea;
+            return;
+        }
+    }
+}
+
+void CCountry::SetEnvoys(int iKind, int iCount)
+{
+    _aiEnvoys[iKind] = std::clamp(iCount, 0, 5);
+}
+
+void CCountry::ReadNumbers(CPersistentReader& reader, std::vector<CFixedPoint>& afTarget)
+{
+    std::vector<CString> asNumbers;
+    ReadNameBlock(reader, asNumbers);
+    for (std::size_t i = 0; i < asNumbers.size() && i < afTarget.size(); ++i)
+        afTarget[i] = CFixedPoint::FromRaw(static_cast<std::int32_t>(std::llround(asNumbers[i].ToDouble() * 1000.0)));
+}
+
+void CCountry::ReadDate(CPersistentReader& reader, CDate& date)
+{
+    if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+        reader.ReadObject(date);
+    else
+        date.SetFromText(reader.GetValue().GetText());
+}
+
+void CCountry::ReadPerson(CPersistentReader& reader, EPerson ePerson, std::uint32_t iKey)
+{
+    const SCountryKeywords& k = GetCountryKeywords();
+    CId id;
+    if (!reader.ReadId(id))
+        return;
+    // The block must name an object of the kind its key says.
+    if (s_aiPersonIdTypes[ePerson] == 0 || id.GetType() != s_aiPersonIdTypes[ePerson])
+        return;
+    CIdObject* pObject = FindIdObject(id);
+    if (!pObject)
+        return;
+    if (iKey == k._iMonarch)
+        SetMonarch(pObject);
+    else if (iKey == k._iPreviousMonarch)
+        _apPreviousRulers.push_back(pObject);
+    else if (iKey == k._iLeader)
+        _apLeaders.push_back(pObject);
+    else
+        _apAdvisors.push_back(pObject);
+}
+
+void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    const SCountryKeywords& k = GetCountryKeywords();
+    CString sValue;
+    auto readNumber = [&reader](CFixedPoint& fTarget) { reader.ReadFixedPoint(fTarget); };
+
+    if (iKey == k._iColor)
+    {
+        _color.Read(reader);
+        _aColors[0] = _color;
+        _bHasColor = true;
+    }
+    else if (iKey == k._iPrimaryCulture || iKey == k._iAcceptedCulture)
+    {
+        reader.ReadString(sValue);
+        CCulture* pCulture = GetCultureDatabase()->Find(sValue);
+        if (IsReal(pCulture))
+        {
+            if (iKey == k._iPrimaryCulture)
+                SetPrimaryCulture(pCulture);
+            else
+                AddAcceptedCulture(pCulture);
+        }
+    }
+    else if (iKey == k._iReligion)
+    {
+        reader.ReadString(sValue);
+        CReligion* pReligion = GetReligionDatabase()->Find(sValue);
+        if (IsReal(pReligion))
+            SetReligion(pReligion);
+    }
+    else if (iKey == k._iManpower) readNumber(_fManpower);
+    else if (iKey == k._iMonarch) ReadPerson(reader, _PERSON_MONARCH_, iKey);
+    else if (iKey == k._iPreviousMonarch) ReadPerson(reader, _PERSON_MONARCH_, iKey);
+    else if (iKey == k._iLeader) ReadPerson(reader, _PERSON_LEADER_, iKey);
+    else if (iKey == k._iAdvisor) ReadPerson(reader, _PERSON_ADVISOR_, iKey);
+    else if (iKey == k._iCapital) reader.ReadInt(_iCapital);
+    else if (iKey == k._iLeaderNames || iKey == k._iShipNames)
+    {
+        std::vector<CString> asNames;
+        ReadNameBlock(reader, asNames);
+        std::vector<CString*>& apTarget = iKey == k._iLeaderNames ? _apLeaderNames : _apShipNames;
+        for (const CString& sName : asNames)
+            apTarget.push_back(new CString(sName));
+    }
+    else if (iKey == k._iMonarchNames) reader.ReadObject(_rulerNames);
+    else if (iKey == k._iTechnology) reader.ReadObject(*_pTechnology);
+    else if (iKey == k._iTechnologyGroup)
+    {
+        reader.ReadString(sValue);
+        CTechnologyGroup* pGroup = GetTechnologyDatabase()->FindGroup(sValue);
+        if (IsReal(pGroup))
+            SetTechnologyGroup(pGroup);
+    }
+    else if (iKey == k._iGovernment)
+    {
+        reader.ReadString(sValue);
+        CGovernment* pGovernment = GetGovernmentDatabase()->Find(sValue);
+        if (IsReal(pGovernment))
+            SetGovernment(pGovernment);
+    }
+    else if (iKey == k._iTreasury) readNumber(_fTreasury);
+    else if (iKey == k._iCurrentIncome) readNumber(_fCurrentIncome);
+    else if (iKey == k._iStability) readNumber(_fStability);
+    else if (iKey == k._iStabilityInvestment) readNumber(_fStabilityInvestment);
+    else if (iKey == k._iInflation) readNumber(_fInflation);
+    else if (iKey == k._iDistribution) ReadNumbers(reader, _afDistribution);
+    else if (iKey == k._iTolerance) ReadNumbers(reader, _afTolerance);
+    else if (iKey == k._iCancelledLoans) reader.ReadInt(_iCancelledLoans);
+    else if (iKey == k._iLastBankrupt) ReadDate(reader, _lastBankruptcy);
+    else if (iKey == k._iWartax) ReadDate(reader, _warTaxDate);
+    else if (iKey == k._iLastPolicyChange) ReadDate(reader, _lastPolicyChange);
+    else if (iKey == k._iGraphicalCulture)
+    {
+        reader.ReadString(sValue);
+        CGraphicalCultureType* pType = GetGraphicalCultureTypeDatabase()->Find(sValue);
+        if (IsReal(pType))
+            _pGraphicalCulture = pType;
+    }
+    else if (iKey == k._iLandMaintenance) readNumber(_fLandMaintenance);
+    else if (iKey == k._iNavalMaintenance) readNumber(_fNavalMaintenance);
+    else if (iKey == k._iWarExhaustion) readNumber(_fWarExhaustion);
+    else if (iKey == k._iArmyTradition) readNumber(_fArmyTradition);
+    else if (iKey == k._iNavyTradition) readNumber(_fNavyTradition);
+    else if (iKey == k._iBadboy) readNumber(_fBadboy);
+    else if (iKey == k._iPrestige) readNumber(_fPrestige);
+    else if (iKey == k._iEstimatedMonthlyIncome) readNumber(_fEstimatedMonthlyIncome);
+    else if (iKey == k._iConvert) { if (IsYesValue(reader)) _bConverting = true; }
+    else if (iKey == k._iLuck) { if (IsYesValue(reader)) _bLucky = true; }
+    else if (iKey == k._iElector) { if (IsYesValue(reader)) _bElector = true; }
+    else if (iKey == k._iHistoricalIdeas || iKey == k._iHistoricalUnits)
+    {
+        std::vector<CString> asNames;
+        ReadNameBlock(reader, asNames);
+        for (const CString& sName : asNames)
+        {
+            if (iKey == k._iHistoricalIdeas)
+            {
+                CIdea* pIdea = GetIdeaDatabase()->Find(sName);
+                if (IsReal(pIdea))
+                    _apHistoricalIdeas.push_back(pIdea);
+                else
+                    CLogStream("country", __LINE__, _LOG_ERROR_) << "Unknown idea-type ==>'" << sName
+                        << "'<== for historical ideas in country file " << reader.GetFileName() << std::endl;
+            }
+            else
+            {
+                CUnitType* pType = GetUnitTypeDatabase()->Find(sName);
+                if (IsReal(pType))
+                    _apHistoricalUnits.push_back(pType);
+                else
+                    CLogStream("country", __LINE__, _LOG_ERROR_) << "Unknown unit-type ==>'" << sName
+                        << "'<== for historical units in country file " << reader.GetFileName() << std::endl;
+            }
+        }
+    }
+    else if (iKey == k._iModifier)
+    {
+        CTimedModifier* pModifier = new CTimedModifier;
+        _apTimedModifiers.push_back(pModifier);
+        reader.ReadObject(*pModifier);
+    }
+    else if (iKey == k._iLoanSize)
+    {
+        reader.ReadInt(_iLoanSize);
+        if (_iLoanSize < 1)
+            _iLoanSize = 1;
+    }
+    else
+    {
+        for (int i = 0; i < _UNIT_SLOT_COUNT_; ++i)
+        {
+            if (iKey == k._aiUnitSlots[i])
+            {
+                // An unknown name keeps the slot's type.
+                reader.ReadString(sValue);
+                CUnitType* pType = GetUnitTypeDatabase()->Find(sValue);
+                if (pType)
+                    _apUnitTypes[static_cast<std::size_t>(i)] = pType;
+                return;
+            }
+        }
+        for (int i = 0; i < _ENVOY_COUNT_; ++i)
+        {
+            if (iKey == k._aiEnvoys[i])
+            {
+                CFixedPoint fCount;
+                if (reader.ReadFixedPoint(fCount))
+                    SetEnvoys(i, fCount.ToInt());
+                return;
+            }
+        }
+        if (!HandleDefaultKey(reader))
+        {
+            CLogStream("country", reader.GetLineNumber(), _LOG_ERROR_) << "Unknown tag ==>'" << reader.GetKey().GetText()
+                << "'<==  in country file " << reader.GetFileName() << " # " << reader.GetLineNumber() << std::endl;
+            reader.SkipValue();
+        }
+    }
+}
+
+bool CCountry::HandleDefaultKey(CPersistentReader& reader)
+{
+    const CString& sKey = reader.GetKey().GetText();
+    if (CPolicy* pPolicy = GetPolicyDatabase()->Find(sKey))
+    {
+        std::int32_t iValue = 0;
+        if (reader.ReadInt(iValue))
+            _apPolicySettings[static_cast<std::size_t>(pPolicy->GetId())]->SetValue(iValue);
+        return true;
+    }
+    CIdea* pIdea = GetIdeaDatabase()->Find(sKey);
+    if (IsReal(pIdea))
+    {
+        AddIdea(pIdea);
+        reader.SkipValue();
+        return true;
+    }
+    if (sKey.Length() == 3)
+    {
+        const CCountryTag tag = GetCountryDatabase()->FindTag(sKey);
+        CRelation* pRelation = GetRelation(tag.GetIndex());
+        if (tag.GetIndex() != 0 && !tag.IsXXX() && pRelation)
+        {
+            reader.ReadObject(*pRelation);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CCountry::PostRead()
+{
+    if (!_pGraphicalCulture)
+    {
+        _pGraphicalCulture = GetGraphicalCultureTypeDatabase()->Find("dozirori");
+        CLogStream("country", __LINE__, _LOG_ERROR_) << "No gfxculturetype set for " << _tag.GetText() << std::endl;
+    }
+    _pTechnology->Recalculate();
+}
+
+void CCountry::WriteNumbers(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<CFixedPoint>& afValues) const
+{
+    writer.WriteKey(iKey);
+    writer.WriteTokenKind(_TOKEN_OPEN_BRACE_);
+    for (const CFixedPoint& fValue : afValues)
+    {
+        if (writer.IsBinary())
+            writer.WriteToken(CToken(static_cast<float>(fValue.ToDouble())));
+        else
+        {
+            char acText[64];
+            std::snprintf(acText, sizeof(acText), "%f ", fValue.ToDouble());
+            writer.WriteToken(CToken(_TOKEN_STRING_, CString(acText)));
+        }
+    }
+    writer.WriteTokenKind(_TOKEN_CLOSE_BRACE_);
+    writer.WriteTokenKind(_TOKEN_NEWLINE_);
+}
+
+void CCountry::WriteMembers(CPersistentWriter& writer) const
+{
+    const SCountryKeywords& k = GetCountryKeywords();
+    // The history and the flag set are written by their own classes once they exist.
+    writer.WriteInt(k._iCapital, _iCapital);
+    if (IsReal(_pPrimaryCulture))
+        writer.WriteKeyword(k._iPrimaryCulture, _pPrimaryCulture->GetKeyword());
+    for (CCulture* pCulture : _apAcceptedCultures)
+        writer.WriteKeyword(k._iAcceptedCulture, pCulture->GetKeyword());
+    if (IsReal(_pReligion))
+        writer.WriteKeyword(k._iReligion, _pReligion->GetKeyword());
+    if (IsReal(_pTechnologyGroup))
+        writer.WriteKeyword(k._iTechnologyGroup, _pTechnologyGroup->GetKeyword());
+    writer.WriteObject(k._iTechnology, *_pTechnology);
+    if (_bLucky)
+        writer.WriteKeyword(k._iLuck, k._iYes);
+    if (_bConverting)
+        writer.WriteKeyword(k._iConvert, k._iYes);
+    if (_bElector)
+        writer.WriteKeyword(k._iElector, k._iYes);
+    writer.WriteFixedPoint(k._iPrestige, _fPrestige);
+    writer.WriteFixedPoint(k._iStability, _fStability);
+    writer.WriteFixedPoint(k._iStabilityInvestment, _fStabilityInvestment);
+    writer.WriteFixedPoint(k._iTreasury, _fTreasury);
+    writer.WriteFixedPoint(k._iCurrentIncome, _fCurrentIncome);
+    writer.WriteFixedPoint(k._iEstimatedMonthlyIncome, _fEstimatedMonthlyIncome);
+    writer.WriteFixedPoint(k._iInflation, _fInflation);
+    WriteDateStatement(writer, k._iLastBankrupt, _lastBankruptcy);
+    WriteDateStatement(writer, k._iWartax, _warTaxDate);
+    writer.WriteFixedPoint(k._iWarExhaustion, _fWarExhaustion);
+    writer.WriteFixedPoint(k._iLandMaintenance, _fLandMaintenance);
+    writer.WriteFixedPoint(k._iNavalMaintenance, _fNavalMaintenance);
+    writer.WriteFixedPoint(k._iArmyTradition, _fArmyTradition);
+    writer.WriteFixedPoint(k._iNavyTradition, _fNavyTradition);
+    if (!_afDistribution.empty())
+        WriteNumbers(writer, k._iDistribution, _afDistribution);
+    if (!_afTolerance.empty())
+        WriteNumbers(writer, k._iTolerance, _afTolerance);
+    writer.WriteInt(k._iCancelledLoans, _iCancelledLoans);
+    writer.WriteInt(k._iLoanSize, _iLoanSize);
+    writer.WriteFixedPoint(k._iBadboy, _fBadboy);
+    for (CIdea* pIdea : _apIdeaSlots)
+    {
+        if (IsReal(pIdea))
+            writer.WriteKeyword(pIdea->GetKeyword(), k._iYes);
+    }
+    for (CIdObject* pAdvisor : _apAdvisors)
+        writer.WriteId(k._iAdvisor, pAdvisor->GetId());
+    if (IsReal(_pGovernment))
+        writer.WriteKeyword(k._iGovernment, _pGovernment->GetKeyword());
+    for (int i = 0; i < _ENVOY_COUNT_; ++i)
+        writer.WriteInt(k._aiEnvoys[i], _aiEnvoys[i]);
+    WriteDateStatement(writer, k._iLastPolicyChange, _lastPolicyChange);
+    for (CPolicySetting* pSetting : _apPolicySettings)
+        writer.WriteInt(pSetting->GetPolicy()->GetKeyword(), pSetting->GetValue());
+    for (CTimedModifier* pModifier : _apTimedModifiers)
+        writer.WriteObject(k._iModifier, *pModifier);
+    writer.WriteFixedPoint(k._iManpower, _fManpower);
+    for (int i = 0; i < _UNIT_SLOT_COUNT_; ++i)
+    {
+        CUnitType* pType = _apUnitTypes[static_cast<std::size_t>(i)];
+        if (IsReal(pType))
+            writer.WriteString(k._aiUnitSlots[i], pType->GetTag());
+    }
+    CCountryDatabase* pDatabase = PeekCountryDatabase();
+    for (CRelation* pRelation : _apRelations)
+    {
+        const CCountryTag other = pRelation->GetTargetTag();
+        if (!pDatabase || other.GetIndex() <= 0 || other.GetIndex() >= pDatabase->GetCount())
+            continue;
+        if (pDatabase->Get(other.GetIndex())->Exists())
+            writer.WriteNamedObject(other.GetText(), *pRelation);
+    }
+    for (CIdObject* pLeader : _apLeaders)
+        writer.WriteId(k._iLeader, pLeader->GetId());
+    if (_pRuler)
+        writer.WriteId(k._iMonarch, _pRuler->GetId());
+    for (CIdObject* pPrevious : _apPreviousRulers)
+        writer.WriteId(k._iPreviousMonarch, pPrevious->GetId());
+}

@@ -1,0 +1,291 @@
+// CCountry: the record of one country of the world, one per tag of the country database for
+// the whole run of the program. The country database creates it and reads its file from the
+// common data through HandleToken; a save game holds one block per country, written by
+// WriteMembers and read back through the same key handler after a reset.
+//
+// Set-up keys (colour, graphical culture, leader, ship and ruler names, historical ideas and
+// units) come from the country's file only and are never written to a save. People (rulers,
+// leaders, advisors) are id objects owned elsewhere; a save names them by id block, and only
+// an id registered for an object of the expected type is taken.
+#pragma once
+
+#include "country/weightednamelist.h"
+#include "database/countryentry.h"
+#include "database/countrytag.h"
+#include "database/datacolor.h"
+#include "database/modifierholder.h"
+#include "database/staticmodifier.h"
+#include "database/technologyowner.h"
+#include "foundation/date.h"
+#include "foundation/fixedpoint.h"
+
+#include <cstdint>
+#include <vector>
+
+class CAIPlayer;
+class CColonyConstruction;
+class CCulture;
+class CDiplomaticAction;
+class CGovernment;
+class CGraphicalCultureType;
+class CIdea;
+class CIdObject;
+class CMessageValue;
+class CPolicySetting;
+class CProvinceGroup;
+class CQevIdler;
+class CRelation;
+class CReligion;
+class CTechnologyGroup;
+class CTechnologyState;
+class CTimedModifier;
+class CTriggeredModifier;
+class CUnit;
+class CUnitType;
+
+class CCountry : public CCountryEntry, public CTechnologyOwner
+{
+public:
+    static constexpr int _UNIT_SLOT_COUNT_ = 7;
+    static constexpr int _ENVOY_COUNT_ = 5;
+    static constexpr int _STATISTICS_COUNT_ = 16;
+    // The kinds of people a save names by id block.
+    enum EPerson
+    {
+        _PERSON_MONARCH_ = 0,
+        _PERSON_LEADER_ = 1,
+        _PERSON_ADVISOR_ = 2,
+        _PERSON_COUNT_ = 3
+    };
+
+    CCountry(const CString& sLetters, int iIndex);
+    ~CCountry() override;
+    CCountry(const CCountry&) = delete;
+    CCountry& operator=(const CCountry&) = delete;
+
+    void WriteMembers(CPersistentWriter& writer) const override;
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // Defaults the graphical culture, then re-applies the technology levels.
+    void PostRead() override;
+
+    // Over the cluster list.
+    virtual void AddGroupCluster(void* pCluster);
+    virtual bool RemoveGroupCluster(void* pCluster);
+
+    // The per-game values to their defaults; set-up members stay.
+    void Reset();
+    // One relation record per country of the database, in tag-index order.
+    void CreateRelations(int iCountryCount) override;
+    // Rebuilds the vassal, subject and junior-partner flags and the overlord from the records.
+    void UpdateOverlord();
+    void ChangeTag(const CCountryTag& newTag);
+
+    // The id type that an id block of this kind must carry to be taken; set by the classes of
+    // the people when they come into being. 0 takes none.
+    static void SetPersonIdType(EPerson ePerson, std::uint16_t iType);
+
+    CCountry* AsCountry() override { return this; }
+    int GetLeaderNameCount() const override { return static_cast<int>(_apLeaderNames.size()); }
+    int GetShipNameCount() const override { return static_cast<int>(_apShipNames.size()); }
+    int GetMonarchNameCount() const override { return _rulerNames.GetCount(); }
+    bool HasColor() const override { return _bHasColor; }
+    void SetColorAt(int iIndex, const CDataColor& color) override;
+
+    const CTechnologyGroup* GetTechnologyGroup() const override { return _pTechnologyGroup; }
+    int GetCityCount() const override { return _aiStatistics[8]; }
+    CFixedPoint GetModifierTotal(int iKind) const override;
+    int GetCurrentYear() const override;
+    void RecordTechnologyLevel(const CTechnologyTable& table, int iLevel) override;
+
+    CAIPlayer* GetAI() const { return _pAI; }
+    void SetAI(CAIPlayer* pAI) { _pAI = pAI; }
+    bool IsAI() const { return _pAI != nullptr; }
+    CString GetName() const { return _tag.GetName(); }
+    const std::vector<CString*>& GetLeaderNames() const { return _apLeaderNames; }
+    const std::vector<CString*>& GetShipNames() const { return _apShipNames; }
+    const CWeightedNameList& GetMonarchNames() const { return _rulerNames; }
+    CDataColor GetColor() const { return _color; }
+    void SetColor(const CDataColor& color) { _color = color; }
+    const CDataColor& GetColorAt(int iIndex) const { return _aColors[iIndex]; }
+    const CCountryTag& GetTag() const { return _tag; }
+    // Null outside the relation table.
+    CRelation* GetRelation(int iIndex) const;
+    int GetRelationCount() const { return static_cast<int>(_apRelations.size()); }
+
+    // Without history entries; the behaviour around them comes with the rules that use them.
+    void SetPrimaryCulture(CCulture* pCulture) { _pPrimaryCulture = pCulture; }
+    void AddAcceptedCulture(CCulture* pCulture);
+    void SetReligion(CReligion* pReligion) { _pReligion = pReligion; }
+    void SetTechnologyGroup(CTechnologyGroup* pGroup) { _pTechnologyGroup = pGroup; }
+    void SetGovernment(CGovernment* pGovernment) { _pGovernment = pGovernment; }
+    // Into the first empty slot, unless adopted already.
+    void AddIdea(CIdea* pIdea);
+    void SetMonarch(CIdObject* pMonarch) { _pRuler = pMonarch; }
+
+    CCulture* GetPrimaryCulture() const { return _pPrimaryCulture; }
+    const std::vector<CCulture*>& GetAcceptedCultures() const { return _apAcceptedCultures; }
+    CReligion* GetReligion() const { return _pReligion; }
+    CGovernment* GetGovernment() const { return _pGovernment; }
+    CGraphicalCultureType* GetGraphicalCulture() const { return _pGraphicalCulture; }
+    CTechnologyState* GetTechnology() const { return _pTechnology; }
+    const std::vector<CIdea*>& GetIdeaSlots() const { return _apIdeaSlots; }
+    const std::vector<CIdea*>& GetHistoricalIdeas() const { return _apHistoricalIdeas; }
+    const std::vector<CUnitType*>& GetHistoricalUnits() const { return _apHistoricalUnits; }
+    CUnitType* GetUnitType(int iSlot) const { return _apUnitTypes[static_cast<std::size_t>(iSlot)]; }
+    const std::vector<CPolicySetting*>& GetPolicySettings() const { return _apPolicySettings; }
+    const std::vector<CFixedPoint>& GetDistribution() const { return _afDistribution; }
+    const std::vector<CFixedPoint>& GetTolerance() const { return _afTolerance; }
+    const std::vector<CTimedModifier*>& GetTimedModifiers() const { return _apTimedModifiers; }
+    CIdObject* GetMonarch() const { return _pRuler; }
+    const std::vector<CIdObject*>& GetPreviousMonarchs() const { return _apPreviousRulers; }
+    const std::vector<CIdObject*>& GetLeaders() const { return _apLeaders; }
+    const std::vector<CIdObject*>& GetAdvisors() const { return _apAdvisors; }
+    int GetEnvoys(int iKind) const { return _aiEnvoys[iKind]; }
+    void SetEnvoys(int iKind, int iCount);
+    int GetCapital() const { return _iCapital; }
+    CFixedPoint GetTreasury() const { return _fTreasury; }
+    CFixedPoint GetCurrentIncome() const { return _fCurrentIncome; }
+    CFixedPoint GetInflation() const { return _fInflation; }
+    CFixedPoint GetStability() const { return _fStability; }
+    CFixedPoint GetStabilityInvestment() const { return _fStabilityInvestment; }
+    CFixedPoint GetPrestige() const { return _fPrestige; }
+    CFixedPoint GetWarExhaustion() const { return _fWarExhaustion; }
+    CFixedPoint GetManpower() const { return _fManpower; }
+    CFixedPoint GetLandMaintenance() const { return _fLandMaintenance; }
+    CFixedPoint GetNavalMaintenance() const { return _fNavalMaintenance; }
+    CFixedPoint GetEstimatedMonthlyIncome() const { return _fEstimatedMonthlyIncome; }
+    CFixedPoint GetArmyTradition() const { return _fArmyTradition; }
+    CFixedPoint GetNavyTradition() const { return _fNavyTradition; }
+    CFixedPoint GetBadboy() const { return _fBadboy; }
+    std::int32_t GetLoanSize() const { return _iLoanSize; }
+    std::int32_t GetCancelledLoans() const { return _iCancelledLoans; }
+    bool IsLucky() const { return _bLucky; }
+    bool IsConverting() const { return _bConverting; }
+    bool IsElector() const { return _bElector; }
+    const CDate& GetWarTaxDate() const { return _warTaxDate; }
+    const CDate& GetLastBankruptcy() const { return _lastBankruptcy; }
+    const CDate& GetLastPolicyChange() const { return _lastPolicyChange; }
+    bool IsVassal() const { return _bVassal; }
+    bool IsSubject() const { return _bSubject; }
+    bool IsJuniorPartner() const { return _bJuniorPartner; }
+    const CCountryTag& GetOverlord() const { return _overlord; }
+    // Owns at least one province.
+    bool Exists() const { return !_aiOwnedProvinces.empty(); }
+    void AddOwnedProvince(int iProvince) { _aiOwnedProvinces.push_back(iProvince); }
+
+private:
+    void ReadPerson(CPersistentReader& reader, EPerson ePerson, std::uint32_t iKey);
+    void ReadNumbers(CPersistentReader& reader, std::vector<CFixedPoint>& afTarget);
+    void ReadDate(CPersistentReader& reader, CDate& date);
+    bool HandleDefaultKey(CPersistentReader& reader);
+    void WriteNumbers(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<CFixedPoint>& afValues) const;
+    void ClearOwnedLists();
+
+    std::vector<CColonyConstruction*> _apColonists;         // each removes itself when it ends
+    std::vector<CMessageValue*> _apMessageValues;           // owned; rebuilt on request
+    CAIPlayer* _pAI;                                        // null for a human country
+    CFixedPoint _fTreasury;
+    CFixedPoint _fCurrentIncome;
+    std::vector<CFixedPoint> _afDistribution;               // treasury, stability, one per table
+    std::int32_t _iLoanSize;
+    std::vector<CTimedModifier*> _apTimedModifiers;         // owned
+    std::vector<CTriggeredModifier*> _apTriggeredModifiers;
+    bool _bLucky;
+    CStaticModifier _minimumDiplomats;
+    CFixedPoint _fInflation;
+    CStaticModifier _inflationModifier;
+    CFixedPoint _fStability;                                // -3..+3
+    CFixedPoint _fStabilityInvestment;
+    CStaticModifier _stabilityModifier;
+    CStaticModifier _positiveStabilityModifier;
+    CStaticModifier _negativeStabilityModifier;
+    CFixedPoint _fPrestige;                                 // -1..+1
+    CStaticModifier _prestigeModifier;
+    bool _bConverting;
+    CDate _warTaxDate;
+    bool _bAtWar;                                           // rebuilt from the wars
+    CFixedPoint _fWarExhaustion;
+    CStaticModifier _warExhaustionModifier;
+    std::vector<CUnit*> _apUnits;                           // the game state's
+    std::vector<CUnitType*> _apUnitTypes;                   // 7 slots
+    std::vector<CUnitType*> _apHistoricalUnits;             // set-up
+    CFixedPoint _fManpower;
+    CFixedPoint _fMaximumManpower;
+    CFixedPoint _fBlockadedPorts;
+    std::int32_t _iCancelledLoans;
+    CStaticModifier _bankLoanModifier;
+    CStaticModifier _cancelledLoanModifier;
+    CDate _lastBankruptcy;
+    CFixedPoint _fLandMaintenance;
+    CFixedPoint _fNavalMaintenance;
+    CStaticModifier _landMaintenanceModifier;
+    CStaticModifier _navalMaintenanceModifier;
+    CFixedPoint _fEstimatedMonthlyIncome;
+    CStaticModifier _tradeEfficiencyModifier;
+    CStaticModifier _productionEfficiencyModifier;
+    CStaticModifier _tradeRefusalModifier;
+    CStaticModifier _tradeAgreementModifier;
+    CStaticModifier _monopolyModifier;
+    CStaticModifier _governmentModifier;
+    CFixedPoint _fArmyTradition;                            // 0..1
+    CFixedPoint _fNavyTradition;                            // 0..1
+    CFixedPoint _fBadboy;
+    CStaticModifier _badboyModifier;
+    CStaticModifier _controlledCardinalsModifier;
+    CStaticModifier _neighbourBonus;
+    CDataColor _color;                                      // set-up "color"
+    bool _bHasColor;
+    CDataColor _aColors[3];                                 // of the country colours file
+    CCountryTag _tag;
+    std::vector<CString*> _apLeaderNames;                   // owned; set-up
+    std::vector<CString*> _apShipNames;                     // owned; set-up
+    CWeightedNameList _rulerNames;                          // set-up
+    CCulture* _pPrimaryCulture;
+    std::vector<CCulture*> _apAcceptedCultures;
+    CReligion* _pReligion;
+    CDate _rulerSince;
+    CIdObject* _pRuler;                                     // null: none
+    std::vector<CIdObject*> _apPreviousRulers;
+    std::vector<int> _aiOwnedProvinces;
+    std::vector<int> _aiControlledProvinces;
+    std::vector<int> _aiCores;
+    std::vector<CProvinceGroup*> _apProvinceGroups;         // the map's
+    std::vector<void*> _apClusters;                         // the map's
+    CModifierHolder _modifiers;
+    std::vector<CPolicySetting*> _apPolicySettings;         // owned; one per policy
+    CDate _lastPolicyChange;
+    CTechnologyState* _pTechnology;                         // owned
+    CTechnologyGroup* _pTechnologyGroup;
+    CGovernment* _pGovernment;
+    std::vector<CIdea*> _apHistoricalIdeas;                 // set-up
+    std::vector<CIdea*> _apIdeaSlots;                       // null idea in empty slots
+    std::vector<CIdObject*> _apLeaders;
+    int _aiEnvoys[_ENVOY_COUNT_];                           // colonists .. diplomats, 0..5
+    std::int32_t _iCapital;
+    std::vector<CIdObject*> _apAdvisors;
+    std::vector<CRelation*> _apRelations;                   // owned; by tag index
+    CCountryTag _electorVote;
+    CQevIdler* _pController;                                // null outside a running game
+    CGraphicalCultureType* _pGraphicalCulture;              // set-up
+    std::vector<CFixedPoint> _afTolerance;                  // one per religion
+    std::vector<CDiplomaticAction*> _apPending;             // owned
+    bool _bVassal;
+    bool _bSubject;
+    bool _bJuniorPartner;
+    bool _bElector;                                         // until the empire keeps its electors
+    CCountryTag _overlord;
+    std::int32_t _iRebelProvinces;
+    std::int32_t _iOwnCitiesHeld;
+    std::vector<std::uint8_t> _aiNeighbourFlags;            // one per country
+    std::vector<CCountryTag> _aNeighbours;
+    std::vector<CCountryTag> _aEnemies;
+    std::vector<CFixedPoint> _afBorderWeights;              // one per country
+    std::int32_t _aiStatistics[_STATISTICS_COUNT_];
+    std::vector<std::int32_t> _aiBuildings;
+    std::vector<std::int32_t> _aiBuildingsUnderConstruction;
+    std::vector<std::int32_t> _aiTradeGoodProvinces;
+    std::vector<std::int32_t> _aiReligionProvinces;
+};
+
+// The factory the country database uses.
+void InstallCountryFactory();

@@ -1,0 +1,279 @@
+#include "country/relation.h"
+
+#include "country/agreementowner.h"
+#include "country/casusbelli.h"
+#include "country/countrykeywords.h"
+#include "country/datestatement.h"
+#include "country/subsidies.h"
+#include "database/databasekey.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+
+#include <algorithm>
+
+namespace
+{
+    const CDate& DefaultDate()
+    {
+        static const CDate s_default("1.1.1");
+        return s_default;
+    }
+}
+
+CRelation::CRelation(const CCountryTag& other)
+    : _other(other), _pWar(nullptr), _bPermanentCasusBelli(false), _bTradeRefusal(false),
+      _bMilitaryAccess(false), _bWarFlag(false), _bChanged(false)
+{
+    Reset();
+}
+
+CRelation::~CRelation() = default;
+
+void CRelation::Reset()
+{
+    _pSubsidies.reset();
+    _pAlliance.reset();
+    _pSubject.reset();
+    _pRoyalMarriage.reset();
+    _pTradeAgreement.reset();
+    _pGuarantee.reset();
+    _pWarning.reset();
+    _pWar = nullptr;
+    _fValue = CFixedPoint(0);
+    _aCasusBelli.clear();
+    _bPermanentCasusBelli = false;
+    _bTradeRefusal = false;
+    _bMilitaryAccess = false;
+    _bWarFlag = false;
+    _lastSendDiplomat = DefaultDate();
+    _lastWar = DefaultDate();
+}
+
+void CRelation::SetValue(CFixedPoint fValue)
+{
+    _bChanged = true;
+    if (fValue > CFixedPoint(200))
+        fValue = CFixedPoint(200);
+    if (fValue < CFixedPoint(-200))
+        fValue = CFixedPoint(-200);
+    _fValue = fValue;
+}
+
+void CRelation::SetAlliance(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { _pAlliance = pAgreement; _bChanged = true; }
+void CRelation::SetSubjectAgreement(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { _pSubject = pAgreement; _bChanged = true; }
+void CRelation::SetRoyalMarriage(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { _pRoyalMarriage = pAgreement; _bChanged = true; }
+void CRelation::SetTradeAgreement(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { _pTradeAgreement = pAgreement; _bChanged = true; }
+void CRelation::SetGuarantee(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { _pGuarantee = pAgreement; _bChanged = true; }
+void CRelation::SetWarning(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { _pWarning = pAgreement; _bChanged = true; }
+void CRelation::SetSubsidies(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { _pSubsidies = pAgreement; }
+void CRelation::SetWar(CWar* pWar) { _pWar = pWar; _bChanged = true; }
+
+std::shared_ptr<CSubsidies> CRelation::GetSubsidies() const
+{
+    return std::dynamic_pointer_cast<CSubsidies>(_pSubsidies.lock());
+}
+
+void CRelation::AddCasusBelli(const std::shared_ptr<CCasusBelli>& pCasusBelli)
+{
+    _aCasusBelli.push_back(pCasusBelli);
+    _bChanged = true;
+}
+
+void CRelation::RemoveCasusBelli(const CCasusBelli* pCasusBelli)
+{
+    // Freed entries go with it.
+    std::erase_if(_aCasusBelli, [pCasusBelli](const std::weak_ptr<CCasusBelli>& pEntry) {
+        std::shared_ptr<CCasusBelli> pLocked = pEntry.lock();
+        return !pLocked || pLocked.get() == pCasusBelli;
+    });
+    _bChanged = true;
+}
+
+void CRelation::ClearCasusBelli()
+{
+    _aCasusBelli.clear();
+    _bChanged = true;
+}
+
+void CRelation::SetPermanentCasusBelli(bool bPermanent)
+{
+    _bPermanentCasusBelli = bPermanent;
+    _bChanged = true;
+}
+
+std::vector<std::shared_ptr<CCasusBelli>> CRelation::GetCasusBelliList() const
+{
+    std::vector<std::shared_ptr<CCasusBelli>> aList;
+    for (const std::weak_ptr<CCasusBelli>& pEntry : _aCasusBelli)
+    {
+        if (std::shared_ptr<CCasusBelli> pLocked = pEntry.lock())
+            aList.push_back(pLocked);
+    }
+    return aList;
+}
+
+// The screen's change notice belongs to the game state, which sends it when it is running.
+void CRelation::SetTradeRefusal(bool bRefusal)
+{
+    _bTradeRefusal = bRefusal;
+    _bChanged = true;
+}
+
+void CRelation::SetMilitaryAccess(bool bAccess)
+{
+    _bMilitaryAccess = bAccess;
+    _bChanged = true;
+}
+
+bool CRelation::ConsumeChanged()
+{
+    const bool bChanged = _bChanged;
+    _bChanged = false;
+    return bChanged;
+}
+
+void CRelation::MonthlyUpdate(const CDate& today, CAgreementOwner* pOwner)
+{
+    for (const std::shared_ptr<CCasusBelli>& pCasusBelli : GetCasusBelliList())
+    {
+        if (!pCasusBelli->IsExpired(today))
+            continue;
+        RemoveCasusBelli(pCasusBelli.get());
+        if (pOwner)
+            pOwner->RemoveAgreement(pCasusBelli.get());
+    }
+    std::shared_ptr<CDiplomaticAgreement> pSubsidies = _pSubsidies.lock();
+    if (pSubsidies && (pSubsidies->IsExpired(today) || IsAtWar()))
+    {
+        if (pOwner)
+            pOwner->RemoveAgreement(pSubsidies.get());
+        pSubsidies->Deactivate();
+        _pSubsidies.reset();
+    }
+}
+
+bool CRelation::HasTruce(const CDate& today) const
+{
+    if (IsAtWar())
+        return false;
+    CDate end = _lastWar;
+    if (end > today)
+        return false;
+    end.AddYears(5);
+    return end > today;
+}
+
+bool CRelation::FirstIs(const std::shared_ptr<CDiplomaticAgreement>& pAgreement, const CCountryTag& tag)
+{
+    return pAgreement && pAgreement->GetFirst().GetIndex() == tag.GetIndex();
+}
+
+bool CRelation::SecondIs(const std::shared_ptr<CDiplomaticAgreement>& pAgreement, const CCountryTag& tag)
+{
+    return pAgreement && pAgreement->GetSecond().GetIndex() == tag.GetIndex();
+}
+
+bool CRelation::SubjectIs(std::uint32_t iType, bool bOtherIsFirst) const
+{
+    std::shared_ptr<CDiplomaticAgreement> pSubject = _pSubject.lock();
+    if (!pSubject || pSubject->GetType() != iType)
+        return false;
+    return bOtherIsFirst ? FirstIs(pSubject, _other) : SecondIs(pSubject, _other);
+}
+
+bool CRelation::IsUnion() const
+{
+    std::shared_ptr<CDiplomaticAgreement> pSubject = _pSubject.lock();
+    return pSubject && pSubject->GetType() == GetCountryKeywords()._iUnion;
+}
+
+bool CRelation::LeadsUnion() const { return SubjectIs(GetCountryKeywords()._iUnion, false); }
+bool CRelation::IsInUnion() const { return SubjectIs(GetCountryKeywords()._iUnion, true); }
+bool CRelation::IsOverlord() const { return SubjectIs(GetCountryKeywords()._iVassal, false); }
+bool CRelation::IsVassal() const { return SubjectIs(GetCountryKeywords()._iVassal, true); }
+
+bool CRelation::IsGuaranteeing() const
+{
+    std::shared_ptr<CDiplomaticAgreement> p = _pGuarantee.lock();
+    return p && !FirstIs(p, _other);
+}
+
+bool CRelation::IsGuaranteed() const { return FirstIs(_pGuarantee.lock(), _other); }
+
+bool CRelation::IsWarning() const
+{
+    std::shared_ptr<CDiplomaticAgreement> p = _pWarning.lock();
+    return p && !FirstIs(p, _other);
+}
+
+bool CRelation::IsWarned() const { return FirstIs(_pWarning.lock(), _other); }
+bool CRelation::PaysSubsidies() const { return SecondIs(_pSubsidies.lock(), _other); }
+
+bool CRelation::GetsSubsidies() const
+{
+    std::shared_ptr<CDiplomaticAgreement> p = _pSubsidies.lock();
+    return p && !SecondIs(p, _other);
+}
+
+bool CRelation::HasCasusBelli() const
+{
+    if (_bPermanentCasusBelli)
+        return true;
+    for (const std::weak_ptr<CCasusBelli>& pEntry : _aCasusBelli)
+    {
+        if (!pEntry.expired())
+            return true;
+    }
+    return false;
+}
+
+bool CRelation::HasFriendlyRelation() const
+{
+    return HasRoyalMarriage() || HasTradeAgreement() || HasAlliance() || IsUnion() || GivesMilitaryAccess()
+        || LeadsUnion() || IsInUnion() || IsOverlord() || IsVassal() || IsGuaranteeing() || IsGuaranteed()
+        || HasSubsidies();
+}
+
+bool CRelation::HasHostileRelation() const
+{
+    return IsAtWar() || HasCasusBelli() || IsTradeRefused();
+}
+
+void CRelation::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    const SCountryKeywords& k = GetCountryKeywords();
+    if (iKey == k._iValue)
+    {
+        CFixedPoint fValue;
+        if (reader.ReadFixedPoint(fValue))
+            SetValue(fValue);
+    }
+    else if (iKey == k._iTradeRefusal)
+        _bTradeRefusal = IsYesValue(reader);
+    else if (iKey == k._iMilitaryAccess)
+        _bMilitaryAccess = IsYesValue(reader);
+    else if (iKey == k._iLastWar || iKey == k._iLastSendDiplomat)
+    {
+        CDate& date = iKey == k._iLastWar ? _lastWar : _lastSendDiplomat;
+        if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+            reader.ReadObject(date);
+        else
+            date.SetFromText(reader.GetValue().GetText());
+    }
+    else
+        reader.SkipValue();
+}
+
+void CRelation::WriteMembers(CPersistentWriter& writer) const
+{
+    const SCountryKeywords& k = GetCountryKeywords();
+    writer.WriteInt(k._iValue, _fValue.ToInt());
+    if (_bTradeRefusal)
+        writer.WriteKeyword(k._iTradeRefusal, k._iYes);
+    if (_bMilitaryAccess)
+        writer.WriteKeyword(k._iMilitaryAccess, k._iYes);
+    if (_lastSendDiplomat.GetYear() > 1)
+        WriteDateStatement(writer, k._iLastSendDiplomat, _lastSendDiplomat);
+    if (_lastWar.GetYear() > 1)
+        WriteDateStatement(writer, k._iLastWar, _lastWar);
+}

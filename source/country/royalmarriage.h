@@ -1,0 +1,14 @@
+// CRoyalMarriage: a royal marriage. Never runs out by time; activating it links it into both countries'
+// relation records.
+#pragma once
+
+#include "country/diplomaticagreement.h"
+
+class CRoyalMarriage : public CDiplomaticAgreement
+{
+public:
+    bool IsExpired(const CDate& today) const override;
+    std::uint32_t GetType() const override;
+    void Activate() override;
+    void Deactivate() override;
+};

@@ -1,0 +1,26 @@
+#include "country/vassal.h"
+
+#include "country/countrykeywords.h"
+#include "country/relation.h"
+
+bool CVassal::IsExpired(const CDate&) const
+{
+    return false;
+}
+
+std::uint32_t CVassal::GetType() const
+{
+    return GetCountryKeywords()._iVassal;
+}
+
+void CVassal::Activate()
+{
+    LinkBoth(&CRelation::SetSubjectAgreement, true);
+    RecomputeOverlords();
+}
+
+void CVassal::Deactivate()
+{
+    LinkBoth(&CRelation::SetSubjectAgreement, false);
+    RecomputeOverlords();
+}

@@ -1,0 +1,84 @@
+#include "database/spyaction.h"
+
+#include "database/databasekey.h"
+#include "database/databasetext.h"
+#include "foundation/keywordindex.h"
+#include "foundation/persistentreader.h"
+
+#include <cstdint>
+
+namespace
+{
+    // A chance in raw thousandths as percent, clamped to 1..99, truncated; exact and the
+    // same on every machine.
+    int ToChance(std::int64_t iRaw)
+    {
+        if (iRaw < 10)
+            iRaw = 10;
+        if (iRaw > 990)
+            iRaw = 990;
+        return static_cast<int>(iRaw / 10);
+    }
+}
+
+CSpyAction::CSpyAction(const CString& sTag)
+    : _sTag(sTag), _bNeedsCapital(false), _bNeedsPort(false), _iKeyword(AddKeyword(sTag)), _iDifficulty(0),
+      _iCost(0), _iBadboy(0)
+{
+}
+
+CSpyAction::~CSpyAction() = default;
+
+void CSpyAction::HandleToken(CPersistentReader& reader, std::uint32_t)
+{
+    if (IsDatabaseKey(reader, "trigger"))
+        _conditions.Read(reader);
+    else if (IsDatabaseKey(reader, "effect"))
+        _effects.Read(reader);
+    else if (IsDatabaseKey(reader, "cost"))
+        _iCost = reader.GetValue().GetText().ToInt();
+    else if (IsDatabaseKey(reader, "difficulty"))
+        _iDifficulty = reader.GetValue().GetText().ToInt();
+    else if (IsDatabaseKey(reader, "badboy"))
+        _iBadboy = reader.GetValue().GetText().ToInt();
+    else if (IsDatabaseKey(reader, "prestige"))
+        reader.ReadFixedPoint(_fPrestige);
+    else if (IsDatabaseKey(reader, "capital"))
+        _bNeedsCapital = IsYesValue(reader);
+    else if (IsDatabaseKey(reader, "port"))
+        _bNeedsPort = IsYesValue(reader);
+    else
+        reader.SkipValue();
+}
+
+CString CSpyAction::GetName() const
+{
+    return GetDatabaseText(_sTag, __FILE__, __LINE__);
+}
+
+CString CSpyAction::GetDesc() const
+{
+    return GetDatabaseText(_sTag + "_desc", __FILE__, __LINE__);
+}
+
+int CSpyAction::GetCost(CFixedPoint fSpiesCost) const
+{
+    return (CFixedPoint(_iCost) * (CFixedPoint(1) + fSpiesCost)).ToInt();
+}
+
+int CSpyAction::GetSuccessChance(bool bIsOwnersCapital, bool bHasPort, CFixedPoint fGlobalDefence,
+                                 CFixedPoint fLocalDefence) const
+{
+    if (_bNeedsCapital && !bIsOwnersCapital)
+        return 0;
+    if (_bNeedsPort && !bHasPort)
+        return 0;
+    const std::int64_t iRaw = 1000 - 100 * static_cast<std::int64_t>(_iDifficulty) - fGlobalDefence.GetRaw()
+        - fLocalDefence.GetRaw();
+    return ToChance(iRaw);
+}
+
+int CSpyAction::GetDiscoveryChance(CFixedPoint fControllerEfficiency, CFixedPoint fActorEfficiency)
+{
+    return ToChance(500 + static_cast<std::int64_t>(fControllerEfficiency.GetRaw()) - fActorEfficiency.GetRaw());
+}

@@ -1,0 +1,200 @@
+#include "bundledworld.h"
+
+#include "country/relation.h"
+#include "database/culture.h"
+#include "database/government.h"
+#include "database/idea.h"
+#include "database/policysetting.h"
+#include "database/religion.h"
+#include "database/technologygroup.h"
+#include "database/technologystate.h"
+#include "database/technologytable.h"
+#include "database/timedmodifier.h"
+#include "database/unittype.h"
+#include "foundation/idobject.h"
+#include "foundation/idregistry.h"
+
+namespace
+{
+    const char* const s_pSaveBlock =
+        "capital = 1\n"
+        "primary_culture = swedish\n"
+        "accepted_culture = finnish\n"
+        "accepted_culture = danish\n"
+        "religion = catholic\n"
+        "technology_group = western\n"
+        "technology = { land = { 2 10.500 } naval = { 1 0 } }\n"
+        "luck = yes convert = yes elector = yes\n"
+        "prestige = 0.25 stability = 2 stability_investment = 12.5 treasury = 301.125 current_income = 3.5\n"
+        "estimated_monthly_income = 7.25 inflation = 0.02\n"
+        "last_bankrupt = 1450.3.2 wartax = 1452.1.10\n"
+        "war_exhaustion = 1.5 land_maintenance = 0.75 naval_maintenance = 0.5 army_tradition = 0.3 navy_tradition = 0.1\n"
+        "distribution = { 0.1 0.2 0.3 0.4 }\n"
+        "tolerance = { 1.5 -2 }\n"
+        "cancelled_loans = 2 loan_size = 0\n"
+        "badboy = 3.5\n"
+        "grand_army = yes\n"
+        "military_drill = no\n"
+        "government = feudal_monarchy\n"
+        "colonists = 2 merchants = 9 missionaries = 1.6 spies = -1 diplomats = 4\n"
+        "last_policy_change = 1451.6.6\n"
+        "aristocracy_plutocracy = 3 centralization_decentralization = -9\n"
+        "manpower = 12.125\n"
+        "infantry = \"western_medieval_infantry\" cavalry = \"no_such_unit\"\n"
+        "DAN = { value = -37 military_access = yes last_war = 1440.1.1 }\n"
+        "color = { 1 2 3 } ship_names = { \"Extra\" }\n";
+}
+
+class CountrySaveBlock : public CBundledWorldTest
+{
+protected:
+    CCountry& Sweden() { return Country(GetCountryDatabase()->FindTag("SWE").GetIndex()); }
+    CCountry& Denmark() { return Country(GetCountryDatabase()->FindTag("DAN").GetIndex()); }
+};
+
+TEST_F(CountrySaveBlock, KeysSetTheirMembers)
+{
+    CCountry& swe = Sweden();
+    const int iShipNames = swe.GetShipNameCount();
+    swe.Reset();
+    CTextSource source(s_pSaveBlock);
+    (*source).ReadObject(swe);
+    EXPECT_EQ(CString("swedish"), swe.GetPrimaryCulture()->GetTag());
+    ASSERT_EQ(2u, swe.GetAcceptedCultures().size());
+    EXPECT_EQ(CString("catholic"), swe.GetReligion()->GetTag());
+    EXPECT_EQ(CString("feudal_monarchy"), swe.GetGovernment()->GetTag());
+    EXPECT_TRUE(swe.IsLucky());
+    EXPECT_EQ(CFixedPoint::FromRaw(301125), swe.GetTreasury());
+    EXPECT_EQ(1, swe.GetLoanSize());
+    EXPECT_EQ(5, swe.GetEnvoys(1));
+    EXPECT_EQ(1, swe.GetEnvoys(2));
+    EXPECT_EQ(0, swe.GetEnvoys(3));
+    EXPECT_EQ(3, swe.GetPolicySettings()[0]->GetValue());
+    EXPECT_EQ(-5, swe.GetPolicySettings()[1]->GetValue());
+    EXPECT_EQ(CFixedPoint::FromRaw(400), swe.GetDistribution()[3]);
+    EXPECT_EQ(CFixedPoint(0), swe.GetDistribution()[4]);
+    EXPECT_EQ(CFixedPoint::FromRaw(1500), swe.GetTolerance()[0]);
+    // An idea is adopted whatever the value says.
+    EXPECT_EQ(CString("grand_army"), swe.GetIdeaSlots()[0]->GetTag());
+    EXPECT_EQ(CString("military_drill"), swe.GetIdeaSlots()[1]->GetTag());
+    EXPECT_EQ(CString("western_medieval_infantry"), swe.GetUnitType(0)->GetTag());
+    EXPECT_NE(nullptr, swe.GetUnitType(1));
+    EXPECT_EQ(CFixedPoint(-37), swe.GetRelation(Denmark().GetTag().GetIndex())->GetValue());
+    EXPECT_EQ(iShipNames + 1, swe.GetShipNameCount());
+}
+
+TEST_F(CountrySaveBlock, WrittenAndReadBackComparesEqualMemberByMember)
+{
+    CCountry& swe = Sweden();
+    swe.Reset();
+    CTextSource source(s_pSaveBlock);
+    (*source).ReadObject(swe);
+    Denmark().AddOwnedProvince(12);
+    const std::string sWritten = WriteMembersText(swe);
+    for (const char* pSetupKey : {"color", "graphical_culture", "leader_names", "ship_names", "monarch_names",
+                                  "historical_ideas", "historical_units"})
+        EXPECT_EQ(std::string::npos, sWritten.find(std::string("\n") + pSetupKey + "=")) << pSetupKey;
+
+    CCountry copy(swe.GetTag().GetText(), swe.GetTag().GetIndex());
+    copy.CreateRelations(GetCountryDatabase()->GetCount());
+    CTextSource back(sWritten);
+    (*back).ReadObject(copy);
+    EXPECT_TRUE((*back).HasNoErrors()) << (*back).GetErrors().ToStdString();
+    EXPECT_EQ(sWritten, WriteMembersText(copy));
+
+    EXPECT_EQ(swe.GetCapital(), copy.GetCapital());
+    EXPECT_EQ(swe.GetPrimaryCulture(), copy.GetPrimaryCulture());
+    EXPECT_EQ(swe.GetAcceptedCultures(), copy.GetAcceptedCultures());
+    EXPECT_EQ(swe.GetReligion(), copy.GetReligion());
+    EXPECT_EQ(swe.GetTechnologyGroup(), copy.GetTechnologyGroup());
+    for (const CTechnologyTable* pTable : GetTechnologyDatabase()->GetTables())
+    {
+        EXPECT_EQ(swe.GetTechnology()->GetLevel(pTable), copy.GetTechnology()->GetLevel(pTable));
+        EXPECT_EQ(swe.GetTechnology()->GetInvestment(pTable), copy.GetTechnology()->GetInvestment(pTable));
+    }
+    EXPECT_EQ(swe.IsLucky(), copy.IsLucky());
+    EXPECT_EQ(swe.IsConverting(), copy.IsConverting());
+    EXPECT_EQ(swe.IsElector(), copy.IsElector());
+    EXPECT_EQ(swe.GetPrestige(), copy.GetPrestige());
+    EXPECT_EQ(swe.GetStability(), copy.GetStability());
+    EXPECT_EQ(swe.GetStabilityInvestment(), copy.GetStabilityInvestment());
+    EXPECT_EQ(swe.GetTreasury(), copy.GetTreasury());
+    EXPECT_EQ(swe.GetCurrentIncome(), copy.GetCurrentIncome());
+    EXPECT_EQ(swe.GetEstimatedMonthlyIncome(), copy.GetEstimatedMonthlyIncome());
+    EXPECT_EQ(swe.GetInflation(), copy.GetInflation());
+    EXPECT_EQ(swe.GetLastBankruptcy(), copy.GetLastBankruptcy());
+    EXPECT_EQ(swe.GetWarTaxDate(), copy.GetWarTaxDate());
+    EXPECT_EQ(swe.GetWarExhaustion(), copy.GetWarExhaustion());
+    EXPECT_EQ(swe.GetLandMaintenance(), copy.GetLandMaintenance());
+    EXPECT_EQ(swe.GetNavalMaintenance(), copy.GetNavalMaintenance());
+    EXPECT_EQ(swe.GetArmyTradition(), copy.GetArmyTradition());
+    EXPECT_EQ(swe.GetNavyTradition(), copy.GetNavyTradition());
+    EXPECT_EQ(swe.GetDistribution(), copy.GetDistribution());
+    EXPECT_EQ(swe.GetTolerance(), copy.GetTolerance());
+    EXPECT_EQ(swe.GetCancelledLoans(), copy.GetCancelledLoans());
+    EXPECT_EQ(swe.GetLoanSize(), copy.GetLoanSize());
+    EXPECT_EQ(swe.GetBadboy(), copy.GetBadboy());
+    EXPECT_EQ(swe.GetIdeaSlots(), copy.GetIdeaSlots());
+    EXPECT_EQ(swe.GetGovernment(), copy.GetGovernment());
+    for (int i = 0; i < CCountry::_ENVOY_COUNT_; ++i)
+        EXPECT_EQ(swe.GetEnvoys(i), copy.GetEnvoys(i));
+    EXPECT_EQ(swe.GetLastPolicyChange(), copy.GetLastPolicyChange());
+    for (std::size_t i = 0; i < swe.GetPolicySettings().size(); ++i)
+        EXPECT_EQ(swe.GetPolicySettings()[i]->GetValue(), copy.GetPolicySettings()[i]->GetValue());
+    EXPECT_EQ(swe.GetManpower(), copy.GetManpower());
+    for (int i = 0; i < CCountry::_UNIT_SLOT_COUNT_; ++i)
+        EXPECT_EQ(swe.GetUnitType(i), copy.GetUnitType(i));
+    const int iDan = Denmark().GetTag().GetIndex();
+    EXPECT_EQ(swe.GetRelation(iDan)->GetValue(), copy.GetRelation(iDan)->GetValue());
+    EXPECT_EQ(swe.GetRelation(iDan)->GivesMilitaryAccess(), copy.GetRelation(iDan)->GivesMilitaryAccess());
+    EXPECT_EQ(swe.GetRelation(iDan)->GetLastWar(), copy.GetRelation(iDan)->GetLastWar());
+}
+
+TEST_F(CountrySaveBlock, RelationsOfCountriesWithoutProvincesAreNotWritten)
+{
+    CTextSource source("DAN = { value = 10 }");
+    (*source).ReadObject(Sweden());
+    EXPECT_EQ(std::string::npos, WriteMembersText(Sweden()).find("DAN="));
+    Denmark().AddOwnedProvince(3);
+    EXPECT_NE(std::string::npos, WriteMembersText(Sweden()).find("DAN={"));
+}
+
+TEST_F(CountrySaveBlock, UnknownKeysAndBadNamesAreLogged)
+{
+    CTextSource source("XXX = { value = 1 }\nnonsense = 4\nhistorical_ideas = { grand_army no_idea }\n"
+                       "historical_units = { cog no_unit }\n", "countries/Test.txt");
+    CCountry& swe = Sweden();
+    const std::size_t iIdeas = swe.GetHistoricalIdeas().size();
+    (*source).ReadObject(swe);
+    const std::vector<std::string> aErrors = Logged(_LOG_ERROR_);
+    auto has = [&aErrors](const std::string& sText) {
+        return std::find(aErrors.begin(), aErrors.end(), sText) != aErrors.end(); };
+    EXPECT_TRUE(has("Unknown tag ==>'XXX'<==  in country file countries/Test.txt # 1"));
+    EXPECT_TRUE(has("Unknown tag ==>'nonsense'<==  in country file countries/Test.txt # 2"));
+    EXPECT_TRUE(has("Unknown idea-type ==>'no_idea'<== for historical ideas in country file countries/Test.txt"));
+    EXPECT_TRUE(has("Unknown unit-type ==>'no_unit'<== for historical units in country file countries/Test.txt"));
+    EXPECT_EQ(iIdeas + 1, swe.GetHistoricalIdeas().size());
+}
+
+TEST_F(CountrySaveBlock, IdBlocksTakeOnlyRegisteredObjectsOfTheirKind)
+{
+    InitIds(0, 1);
+    CCountry::SetPersonIdType(CCountry::_PERSON_MONARCH_, 41);
+    CCountry::SetPersonIdType(CCountry::_PERSON_LEADER_, 42);
+    CIdObject monarch(CId(41, 7), "ruler");
+    CIdObject leader(CId(42, 8), "leader");
+    CTextSource source("monarch = { id = 8 idtype = 42 }\nleader = { id = 8 idtype = 42 }\nadvisor = { id = 8 idtype = 42 }\n"
+                       "previous_monarch = { id = 7 idtype = 41 }\nmonarch = { id = 9 idtype = 41 }\n");
+    CCountry& swe = Sweden();
+    (*source).ReadObject(swe);
+    EXPECT_EQ(nullptr, swe.GetMonarch());
+    ASSERT_EQ(1u, swe.GetLeaders().size());
+    EXPECT_EQ(&leader, swe.GetLeaders()[0]);
+    EXPECT_TRUE(swe.GetAdvisors().empty());
+    ASSERT_EQ(1u, swe.GetPreviousMonarchs().size());
+    EXPECT_EQ(&monarch, swe.GetPreviousMonarchs()[0]);
+    swe.Reset();
+    CCountry::SetPersonIdType(CCountry::_PERSON_MONARCH_, 0);
+    CCountry::SetPersonIdType(CCountry::_PERSON_LEADER_, 0);
+    ShutdownIds();
+}
