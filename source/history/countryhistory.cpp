@@ -1,0 +1,147 @@
+#include "history/countryhistory.h"
+
+#include <ostream>
+
+#include "database/culturedatabase.h"
+#include "database/gamelogchannel.h"
+#include "database/governmentdatabase.h"
+#include "database/ideadatabase.h"
+#include "database/idea.h"
+#include "database/policy.h"
+#include "database/policydatabase.h"
+#include "database/religiondatabase.h"
+#include "database/technologydatabase.h"
+#include "database/technologytable.h"
+#include "foundation/logstream.h"
+#include "foundation/persistentreader.h"
+#include "history/countryhistoryentries.h"
+#include "history/countryhistorytarget.h"
+#include "history/historykeywords.h"
+#include "history/historyrecord.h"
+#include "history/historyworld.h"
+
+namespace
+{
+CString CountryName(const CCountryHistoryTarget* pCountry)
+{
+    CHistoryWorld* pWorld = GetHistoryWorld();
+    if (pCountry == nullptr)
+        return CString();
+    if (pWorld == nullptr)
+        return pCountry->GetTag();
+    return pWorld->GetCountryName(pWorld->FindCountryIndex(pCountry->GetTag()));
+}
+
+// The tag when the database knows it, else the null object's empty tag, logged.
+CString Checked(bool bKnown, const CString& sValue, const char* pWhat, const CCountryHistoryTarget* pCountry)
+{
+    if (bKnown)
+        return sValue;
+    CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Unknown " << pWhat << " " << sValue << " in " << CountryName(pCountry) << std::endl;
+    return CString();
+}
+}
+
+CCountryHistory::CCountryHistory(CCountryHistoryTarget* pCountry) : _pCountry(pCountry) {}
+CCountryHistory::~CCountryHistory() = default;
+
+std::uint32_t CCountryHistory::GetType() const
+{
+    return _HKEY_COUNTRY_;
+}
+
+void CCountryHistory::WriteMembers(CPersistentWriter& writer) const
+{
+    WriteBlockChildren(writer);
+}
+
+void CCountryHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    const CToken& value = reader.GetValue();
+    const CString& sValue = value.GetText();
+    CHistoryBlock* pEntry = nullptr;
+    switch (iKey)
+    {
+    case _HKEY_PRIMARY_CULTURE_:
+        pEntry = new CCountryHistoryValue(_pCountry, iKey, Checked(GetCultureDatabase()->Find(sValue) != nullptr, sValue, "primary culture", _pCountry));
+        break;
+    case _HKEY_ADD_ACCEPTED_CULTURE_:
+    case _HKEY_REMOVE_ACCEPTED_CULTURE_:
+        pEntry = new CCountryHistoryAcceptedCulture(_pCountry, iKey,
+                                                    Checked(GetCultureDatabase()->Find(sValue) != nullptr, sValue,
+                                                            iKey == _HKEY_ADD_ACCEPTED_CULTURE_ ? "add-culture" : "rem-culture", _pCountry));
+        break;
+    case _HKEY_RELIGION_:
+        pEntry = new CCountryHistoryValue(_pCountry, iKey, Checked(GetReligionDatabase()->Find(sValue) != nullptr, sValue, "religion", _pCountry));
+        break;
+    case _HKEY_GOVERNMENT_:
+        pEntry = new CCountryHistoryValue(_pCountry, iKey, Checked(GetGovernmentDatabase()->Find(sValue) != nullptr, sValue, "government", _pCountry));
+        break;
+    case _HKEY_TECHNOLOGY_GROUP_:
+        pEntry = new CCountryHistoryValue(_pCountry, iKey, Checked(GetTechnologyDatabase()->FindGroup(sValue) != nullptr, sValue, "tech-group", _pCountry));
+        break;
+    case _HKEY_CAPITAL_:
+        pEntry = new CCountryHistoryCapital(_pCountry, sValue.ToInt());
+        break;
+    case _HKEY_MONARCH_:
+    case _HKEY_LEADER_:
+    {
+        auto pPerson = std::make_unique<CHistoryRecord>();
+        reader.ReadObject(*pPerson);
+        pEntry = new CCountryHistoryPerson(_pCountry, iKey, std::move(pPerson));
+        break;
+    }
+    case _HKEY_ELECTOR_:
+        pEntry = new CCountryHistoryEmpire(_pCountry, iKey, value.Is(_HKEY_YES_));
+        break;
+    case _HKEY_EMPEROR_:
+        reader.SkipValue();
+        pEntry = new CCountryHistoryEmpire(_pCountry, iKey, true);
+        break;
+    case _HKEY_SET_COUNTRY_FLAG_:
+    case _HKEY_CLR_COUNTRY_FLAG_:
+        pEntry = new CCountryHistoryFlag(_pCountry, iKey, sValue);
+        break;
+    default:
+    {
+        const CString& sKey = reader.GetKey().GetText();
+        if (const CPolicy* pPolicy = GetPolicyDatabase()->Find(sKey))
+            pEntry = new CCountryHistoryLevel(_pCountry, iKey, pPolicy->GetTag(), false, sValue.ToInt());
+        else if (const CIdea* pIdea = GetIdeaDatabase()->Find(sKey))
+            pEntry = new CCountryHistoryIdea(_pCountry, iKey, pIdea->GetTag(), value.Is(_HKEY_YES_));
+        else if (const CTechnologyTable* pTable = GetTechnologyDatabase()->FindTable(sKey))
+            pEntry = new CCountryHistoryLevel(_pCountry, iKey, pTable->GetTag(), true, sValue.ToInt());
+        if (pEntry == nullptr)
+        {
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
+                << "Unknown History Command ==>'" << sKey << "'<==  for Country" << reader.GetFileName() << std::endl;
+            reader.SkipValue();
+            return;
+        }
+        break;
+    }
+    }
+    AddEntry(pEntry);
+}
+
+CCountryHistoryBlock::CCountryHistoryBlock(CCountryHistoryTarget* pCountry) : CCountryHistory(pCountry) {}
+CCountryHistoryBlock::~CCountryHistoryBlock() = default;
+
+void CCountryHistoryBlock::WriteMembers(CPersistentWriter& writer) const
+{
+    WriteRootChildren(writer);
+}
+
+void CCountryHistoryBlock::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    if (IsDateKey(reader.GetKey().GetText()))
+    {
+        const CDate date(reader.GetKey().GetText());
+        CCountryHistory* pBlock = new CCountryHistory(GetCountry());
+        reader.ReadObject(*pBlock);
+        SetDate(date);
+        AddEntry(pBlock);
+        return;
+    }
+    CCountryHistory::HandleToken(reader, iKey);
+}

@@ -1,0 +1,268 @@
+#include "history/countryhistoryentries.h"
+
+#include "foundation/persistentwriter.h"
+#include "history/countryhistorytarget.h"
+#include "history/historykeywords.h"
+#include "history/historyrecord.h"
+#include "history/historyworld.h"
+
+namespace
+{
+CEmpireHistoryTarget* GetEmpire()
+{
+    CHistoryWorld* pWorld = GetHistoryWorld();
+    return pWorld != nullptr ? pWorld->GetEmpire() : nullptr;
+}
+}
+
+CCountryHistoryValue::CCountryHistoryValue(CCountryHistoryTarget* pCountry, std::uint32_t iType, const CString& sValue)
+    : CCountryHistory(pCountry), _iType(iType), _sValue(sValue)
+{
+}
+
+void CCountryHistoryValue::Write(CPersistentWriter& writer) const
+{
+    writer.WriteString(_iType, _sValue);
+}
+
+CString CCountryHistoryValue::Get() const
+{
+    switch (_iType)
+    {
+    case _HKEY_PRIMARY_CULTURE_: return GetCountry()->GetPrimaryCulture();
+    case _HKEY_RELIGION_: return GetCountry()->GetReligion();
+    case _HKEY_GOVERNMENT_: return GetCountry()->GetGovernment();
+    default: return GetCountry()->GetTechnologyGroup();
+    }
+}
+
+void CCountryHistoryValue::Set(const CString& sValue) const
+{
+    switch (_iType)
+    {
+    case _HKEY_PRIMARY_CULTURE_: GetCountry()->SetPrimaryCulture(sValue); break;
+    case _HKEY_RELIGION_: GetCountry()->SetReligion(sValue); break;
+    case _HKEY_GOVERNMENT_: GetCountry()->SetGovernment(sValue); break;
+    default: GetCountry()->SetTechnologyGroup(sValue); break;
+    }
+}
+
+void CCountryHistoryValue::Apply(bool bForward)
+{
+    if (GetCountry() == nullptr)
+        return;
+    if (bForward)
+    {
+        _sOld = Get();
+        Set(_sValue);
+    }
+    else
+    {
+        Set(_sOld);
+    }
+}
+
+CCountryHistoryAcceptedCulture::CCountryHistoryAcceptedCulture(CCountryHistoryTarget* pCountry, std::uint32_t iType, const CString& sCulture)
+    : CCountryHistory(pCountry), _iType(iType), _sCulture(sCulture)
+{
+}
+
+void CCountryHistoryAcceptedCulture::Write(CPersistentWriter& writer) const
+{
+    writer.WriteString(_iType, _sCulture);
+}
+
+void CCountryHistoryAcceptedCulture::Apply(bool bForward)
+{
+    if (GetCountry() == nullptr)
+        return;
+    if (bForward == (_iType == _HKEY_ADD_ACCEPTED_CULTURE_))
+        GetCountry()->AddAcceptedCulture(_sCulture);
+    else
+        GetCountry()->RemoveAcceptedCulture(_sCulture);
+}
+
+CCountryHistoryCapital::CCountryHistoryCapital(CCountryHistoryTarget* pCountry, int iProvince)
+    : CCountryHistory(pCountry), _iProvince(iProvince)
+{
+}
+
+std::uint32_t CCountryHistoryCapital::GetType() const
+{
+    return _HKEY_CAPITAL_;
+}
+
+void CCountryHistoryCapital::Write(CPersistentWriter& writer) const
+{
+    writer.WriteInt(_HKEY_CAPITAL_, _iProvince);
+}
+
+void CCountryHistoryCapital::Apply(bool bForward)
+{
+    if (GetCountry() == nullptr)
+        return;
+    if (bForward)
+        _iOld = GetCountry()->GetCapital();
+    GetCountry()->SetCapital(bForward ? _iProvince : _iOld);
+}
+
+CCountryHistoryLevel::CCountryHistoryLevel(CCountryHistoryTarget* pCountry, std::uint32_t iKey, const CString& sTag, bool bTechnology, int iValue)
+    : CCountryHistory(pCountry), _iKey(iKey), _sTag(sTag), _bTechnology(bTechnology), _iValue(iValue)
+{
+}
+
+void CCountryHistoryLevel::Write(CPersistentWriter& writer) const
+{
+    writer.Indent();
+    writer.WriteToken(CToken(_sTag));
+    writer.WriteTokenKind(_TOKEN_EQUALS_);
+    writer.WriteToken(CToken(static_cast<std::int32_t>(_iValue)));
+    writer.WriteTokenKind(_TOKEN_NEWLINE_);
+}
+
+void CCountryHistoryLevel::Apply(bool bForward)
+{
+    CCountryHistoryTarget* pCountry = GetCountry();
+    if (pCountry == nullptr)
+        return;
+    if (bForward)
+        _iOld = _bTechnology ? pCountry->GetTechnologyLevel(_sTag) : pCountry->GetPolicy(_sTag);
+    const int iValue = bForward ? _iValue : _iOld;
+    if (_bTechnology)
+        pCountry->SetTechnologyLevel(_sTag, iValue);
+    else
+        pCountry->SetPolicy(_sTag, iValue);
+}
+
+CCountryHistoryIdea::CCountryHistoryIdea(CCountryHistoryTarget* pCountry, std::uint32_t iKey, const CString& sIdea, bool bYes)
+    : CCountryHistory(pCountry), _iKey(iKey), _sIdea(sIdea), _bYes(bYes)
+{
+}
+
+void CCountryHistoryIdea::Write(CPersistentWriter& writer) const
+{
+    writer.WriteTextKeyword(_sIdea, _bYes ? _HKEY_YES_ : _HKEY_NO_);
+}
+
+void CCountryHistoryIdea::Apply(bool bForward)
+{
+    CCountryHistoryTarget* pCountry = GetCountry();
+    if (pCountry == nullptr)
+        return;
+    bool bAdopt = _bHad;
+    if (bForward)
+    {
+        _bHad = pCountry->HasIdea(_sIdea);
+        bAdopt = _bYes;
+    }
+    if (bAdopt)
+        pCountry->AdoptIdea(_sIdea);
+    else
+        pCountry->DropIdea(_sIdea);
+}
+
+CCountryHistoryPerson::CCountryHistoryPerson(CCountryHistoryTarget* pCountry, std::uint32_t iType, std::unique_ptr<CHistoryRecord> pPerson)
+    : CCountryHistory(pCountry), _iType(iType), _pPerson(std::move(pPerson))
+{
+}
+
+CCountryHistoryPerson::~CCountryHistoryPerson() = default;
+
+void CCountryHistoryPerson::Write(CPersistentWriter& writer) const
+{
+    if (_pPerson != nullptr)
+        writer.WriteObject(_iType, *_pPerson);
+}
+
+void CCountryHistoryPerson::Apply(bool bForward)
+{
+    CCountryHistoryTarget* pCountry = GetCountry();
+    if (pCountry == nullptr)
+        return;
+    if (_iType == _HKEY_LEADER_)
+    {
+        if (bForward)
+            pCountry->AddLeader(_pPerson.get(), GetDate());
+        else
+            pCountry->RemoveLeader(_pPerson.get());
+        return;
+    }
+    // A ruler who leads troops carries his leader block.
+    const CHistoryRecord* pNewLeader = _pPerson->GetBlock("leader");
+    if (bForward)
+    {
+        _pOld = pCountry->GetMonarch();
+        if (_pOld != nullptr)
+            pCountry->AddPreviousMonarch(_pOld);
+        pCountry->SetMonarch(_pPerson.get());
+        if (pNewLeader != nullptr)
+            pCountry->AddLeader(pNewLeader, GetDate());
+        if (_pOld != nullptr && _pOld->GetBlock("leader") != nullptr)
+            pCountry->RemoveLeader(_pOld->GetBlock("leader"));
+    }
+    else
+    {
+        if (_pOld != nullptr)
+            pCountry->RemoveLastPreviousMonarch();
+        pCountry->SetMonarch(_pOld);
+        if (pNewLeader != nullptr)
+            pCountry->RemoveLeader(pNewLeader);
+        if (_pOld != nullptr && _pOld->GetBlock("leader") != nullptr)
+            pCountry->AddLeader(_pOld->GetBlock("leader"), GetDate());
+    }
+}
+
+CCountryHistoryEmpire::CCountryHistoryEmpire(CCountryHistoryTarget* pCountry, std::uint32_t iType, bool bYes)
+    : CCountryHistory(pCountry), _iType(iType), _bYes(bYes)
+{
+}
+
+void CCountryHistoryEmpire::Write(CPersistentWriter& writer) const
+{
+    writer.WriteKeyword(_iType, _bYes ? _HKEY_YES_ : _HKEY_NO_);
+}
+
+void CCountryHistoryEmpire::Apply(bool bForward)
+{
+    CEmpireHistoryTarget* pEmpire = GetEmpire();
+    if (pEmpire == nullptr || GetCountry() == nullptr)
+        return;
+    const CString& sTag = GetCountry()->GetTag();
+    if (_iType == _HKEY_EMPEROR_)
+    {
+        if (bForward)
+        {
+            _sOldEmperor = pEmpire->GetEmperor();
+            pEmpire->SetEmperor(sTag);
+        }
+        else
+        {
+            pEmpire->SetEmperor(_sOldEmperor);
+        }
+        return;
+    }
+    if (bForward == _bYes)
+        pEmpire->AddElector(sTag);
+    else
+        pEmpire->RemoveElector(sTag);
+}
+
+CCountryHistoryFlag::CCountryHistoryFlag(CCountryHistoryTarget* pCountry, std::uint32_t iType, const CString& sFlag)
+    : CCountryHistory(pCountry), _iType(iType), _sFlag(sFlag)
+{
+}
+
+void CCountryHistoryFlag::Write(CPersistentWriter& writer) const
+{
+    writer.WriteString(_iType, _sFlag);
+}
+
+void CCountryHistoryFlag::Apply(bool bForward)
+{
+    if (GetCountry() == nullptr)
+        return;
+    if (bForward == (_iType == _HKEY_SET_COUNTRY_FLAG_))
+        GetCountry()->SetFlag(_sFlag);
+    else
+        GetCountry()->ClearFlag(_sFlag);
+}

@@ -1,0 +1,135 @@
+#include "history/countryhistorytarget.h"
+
+#include <algorithm>
+
+#include "history/historyrecord.h"
+
+namespace
+{
+template <typename T>
+void AddOnce(std::vector<T>& aValues, const T& value)
+{
+    if (std::find(aValues.begin(), aValues.end(), value) == aValues.end())
+        aValues.push_back(value);
+}
+
+template <typename T>
+void RemoveOne(std::vector<T>& aValues, const T& value)
+{
+    auto it = std::find(aValues.begin(), aValues.end(), value);
+    if (it != aValues.end())
+        aValues.erase(it);
+}
+
+template <typename T>
+bool Contains(const std::vector<T>& aValues, const T& value)
+{
+    return std::find(aValues.begin(), aValues.end(), value) != aValues.end();
+}
+
+CString Joined(const std::vector<CString>& aTags)
+{
+    CString sText;
+    for (const CString& sTag : aTags)
+        sText += sTag + " ";
+    return sText;
+}
+
+CString RecordName(const CHistoryRecord* pRecord)
+{
+    return pRecord != nullptr ? pRecord->GetText("name") : CString("none");
+}
+}
+
+CCountryHistoryTarget::CCountryHistoryTarget(const CString& sTag) : _sTag(sTag) {}
+CCountryHistoryTarget::~CCountryHistoryTarget() = default;
+
+void CCountryHistoryTarget::AddAcceptedCulture(const CString& sTag) { AddOnce(_aAcceptedCultures, sTag); }
+void CCountryHistoryTarget::RemoveAcceptedCulture(const CString& sTag) { RemoveOne(_aAcceptedCultures, sTag); }
+bool CCountryHistoryTarget::HasAcceptedCulture(const CString& sTag) const { return Contains(_aAcceptedCultures, sTag); }
+
+int CCountryHistoryTarget::GetPolicy(const CString& sPolicy) const
+{
+    auto it = _mPolicies.find(sPolicy);
+    return it != _mPolicies.end() ? it->second : 0;
+}
+
+int CCountryHistoryTarget::GetTechnologyLevel(const CString& sTable) const
+{
+    auto it = _mTechnology.find(sTable);
+    return it != _mTechnology.end() ? it->second : 0;
+}
+
+bool CCountryHistoryTarget::HasIdea(const CString& sIdea) const { return Contains(_aIdeas, sIdea); }
+void CCountryHistoryTarget::AdoptIdea(const CString& sIdea) { AddOnce(_aIdeas, sIdea); }
+void CCountryHistoryTarget::DropIdea(const CString& sIdea) { RemoveOne(_aIdeas, sIdea); }
+
+void CCountryHistoryTarget::AddPreviousMonarch(const CHistoryRecord* pMonarch)
+{
+    AddOnce(_aPreviousMonarchs, pMonarch);
+}
+
+void CCountryHistoryTarget::RemoveLastPreviousMonarch()
+{
+    if (!_aPreviousMonarchs.empty())
+        _aPreviousMonarchs.pop_back();
+}
+
+void CCountryHistoryTarget::AddLeader(const CHistoryRecord* pLeader, const CDate& activation)
+{
+    _aLeaders.push_back({ pLeader, activation });
+}
+
+void CCountryHistoryTarget::RemoveLeader(const CHistoryRecord* pLeader)
+{
+    for (auto it = _aLeaders.begin(); it != _aLeaders.end(); ++it)
+    {
+        if (it->_pLeader == pLeader)
+        {
+            _aLeaders.erase(it);
+            return;
+        }
+    }
+}
+
+bool CCountryHistoryTarget::HasFlag(const CString& sFlag) const { return Contains(_aFlags, sFlag); }
+void CCountryHistoryTarget::SetFlag(const CString& sFlag) { AddOnce(_aFlags, sFlag); }
+void CCountryHistoryTarget::ClearFlag(const CString& sFlag) { RemoveOne(_aFlags, sFlag); }
+
+CString CCountryHistoryTarget::Describe() const
+{
+    CString sText = _sTag + ": culture " + _sPrimaryCulture + " accepted " + Joined(_aAcceptedCultures) + " religion "
+                    + _sReligion + " capital " + CString(_iCapital) + " government " + _sGovernment + " group "
+                    + _sTechnologyGroup + "\n";
+    // A slider or level of 0 reads the same as one never set.
+    for (const auto& policy : _mPolicies)
+    {
+        if (policy.second != 0)
+            sText += "policy " + policy.first + " " + CString(policy.second) + "\n";
+    }
+    for (const auto& level : _mTechnology)
+    {
+        if (level.second != 0)
+            sText += "technology " + level.first + " " + CString(level.second) + "\n";
+    }
+    sText += "ideas " + Joined(_aIdeas) + " flags " + Joined(_aFlags) + "\n";
+    sText += "ruler " + RecordName(_pMonarch) + " earlier";
+    for (const CHistoryRecord* pMonarch : _aPreviousMonarchs)
+        sText += " " + RecordName(pMonarch);
+    sText += "\nleaders";
+    for (const SLeader& leader : _aLeaders)
+        sText += " " + RecordName(leader._pLeader) + "@" + leader._activation.ToString();
+    return sText + "\n";
+}
+
+CEmpireHistoryTarget::CEmpireHistoryTarget() = default;
+CEmpireHistoryTarget::~CEmpireHistoryTarget() = default;
+
+void CEmpireHistoryTarget::AddElector(const CString& sTag) { AddOnce(_aElectors, sTag); }
+void CEmpireHistoryTarget::RemoveElector(const CString& sTag) { RemoveOne(_aElectors, sTag); }
+bool CEmpireHistoryTarget::IsElector(const CString& sTag) const { return Contains(_aElectors, sTag); }
+
+CString CEmpireHistoryTarget::Describe() const
+{
+    return "electors " + Joined(_aElectors) + " emperor " + _sEmperor + "\n";
+}

@@ -1,0 +1,93 @@
+// CHistoryBlock: one node of a reversible timeline of dated changes. A root holds the whole
+// history of one province, country or war or of all diplomacy; a dated block groups the
+// entries of one date of a history file; an entry is one change that can be applied and
+// undone. Every node has a date and a list of children kept in date order (equal dates in
+// the order added).
+//
+// Promises:
+// - InsertChild ignores a child already in the list; a root re-dates a childless,
+//   non-diplomatic child to "1.1.1" (the initial state), then the child goes after the last
+//   child dated on or before it;
+// - ExecuteRange(from, to) applies, first to last, every child dated in (from, to] when from
+//   is before to, and otherwise undoes, last to first, every child dated in (to, from];
+//   every child is tested, the walk never stops early;
+// - a block deletes exactly the children it owns (those given to AddEntry); children it
+//   only links (LinkChild) are dropped with the list. A root that links records of others
+//   is emptied with UnlinkAll or UnlinkChild before they are deleted.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/date.h"
+#include "foundation/list.h"
+#include "foundation/persistent.h"
+
+class CCountryHistory;
+class CDiplomaticHistory;
+class CPersistentWriter;
+class CProvinceHistory;
+class CString;
+class CWarHistory;
+
+class CHistoryBlock : public CPersistent
+{
+public:
+    CHistoryBlock();
+    ~CHistoryBlock() override;
+    CHistoryBlock(const CHistoryBlock&) = delete;
+    CHistoryBlock& operator=(const CHistoryBlock&) = delete;
+
+    virtual bool IsProvinceHistory() const { return false; }
+    virtual CProvinceHistory* AsProvinceHistory() { return nullptr; }
+    virtual bool IsCountryHistory() const { return false; }
+    virtual CCountryHistory* AsCountryHistory() { return nullptr; }
+    virtual bool IsDiplomaticHistory() const { return false; }
+    virtual CDiplomaticHistory* AsDiplomaticHistory() { return nullptr; }
+    virtual bool IsWarHistory() const { return false; }
+    virtual CWarHistory* AsWarHistory() { return nullptr; }
+    // The keyword id of the kind (blocks and roots) or of the entry.
+    virtual std::uint32_t GetType() const = 0;
+    // Dates the child with this block's date, inserts it and takes it over.
+    virtual void AddEntry(CHistoryBlock* pChild);
+    // Inserts without taking over and, but for the root rule, without re-dating.
+    virtual void InsertChild(CHistoryBlock* pChild);
+    // Blocks apply (forward) or undo (backward) every child; entries make their change.
+    virtual void Apply(bool bForward);
+    virtual bool IsRoot() const { return false; }
+
+    CDate GetDate() const { return _date; }
+    // A block that is not a root dates its children too, recursively.
+    void SetDate(const CDate& date);
+    void ExecuteRange(const CDate& from, const CDate& to);
+
+    // Dates the child like AddEntry and links it without taking it over.
+    void LinkEntry(CHistoryBlock* pChild);
+    // Drops the link (and the ownership) without deleting; false when it was not a child.
+    bool UnlinkChild(CHistoryBlock* pChild);
+    // Drops every link and deletes the owned children.
+    void DeleteChildren();
+    // Drops every link and every ownership, deleting nothing.
+    void UnlinkAll();
+
+    const CList<CHistoryBlock*>& GetChildren() const { return _lChildren; }
+    int GetChildCount() const { return _lChildren.GetCount(); }
+    bool HasChildren() const { return !_lChildren.IsEmpty(); }
+
+    // A key is a date when the integer at its start is not 0 ("1444.11.11", "-1.1.1").
+    static bool IsDateKey(const CString& sKey);
+
+protected:
+    // The root form: a child with children as a statement keyed by its date, an entry by
+    // its own Write.
+    void WriteRootChildren(CPersistentWriter& writer) const;
+    // The block form: every child by its own Write.
+    void WriteBlockChildren(CPersistentWriter& writer) const;
+
+private:
+    void Insert(CHistoryBlock* pChild, bool bOwned);
+
+    CDate _date;                        // a root's date is only scratch space
+    CList<CHistoryBlock*> _lChildren;   // in date order
+    std::vector<CHistoryBlock*> _aOwned; // the children this block deletes
+};

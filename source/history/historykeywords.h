@@ -1,0 +1,63 @@
+// The script keyword ids the history readers switch on and write entries under. They are
+// ids of the fixed keyword table and travel in the binary token form, so they never change;
+// a test checks each against the table's text.
+#pragma once
+
+#include <cstdint>
+
+enum EHistoryKeyword : std::uint32_t
+{
+    _HKEY_NAME_ = 26,
+    _HKEY_BASE_TAX_ = 397,
+    _HKEY_CULTURE_ = 398,
+    _HKEY_PRIMARY_CULTURE_ = 399,
+    _HKEY_ADD_ACCEPTED_CULTURE_ = 401,
+    _HKEY_REMOVE_ACCEPTED_CULTURE_ = 402,
+    _HKEY_RELIGION_ = 404,
+    _HKEY_MANPOWER_ = 405,
+    _HKEY_MONARCH_ = 406,
+    _HKEY_OWNER_ = 407,
+    _HKEY_CONTROLLER_ = 408,
+    _HKEY_PROVINCE_ = 409,
+    _HKEY_TRADE_GOODS_ = 414,
+    _HKEY_YES_ = 417,
+    _HKEY_NO_ = 418,
+    _HKEY_CAPITAL_ = 420,
+    _HKEY_HRE_ = 421,
+    _HKEY_CITYSIZE_ = 422,
+    _HKEY_ADD_CORE_ = 430,
+    _HKEY_REMOVE_CORE_ = 431,
+    _HKEY_REVOLT_RISK_ = 435,
+    _HKEY_TECHNOLOGY_GROUP_ = 445,
+    _HKEY_GOVERNMENT_ = 449,
+    _HKEY_DISCOVERED_BY_ = 453,
+    _HKEY_COT_ = 460,
+    _HKEY_COUNTRY_ = 513,
+    _HKEY_LEADER_ = 544,
+    _HKEY_NATIVE_SIZE_ = 577,
+    _HKEY_NATIVE_FEROCITY_ = 578,
+    _HKEY_NATIVE_HOSTILENESS_ = 579,
+    _HKEY_ADVISOR_ = 584,
+    _HKEY_ALLIANCE_ = 588,
+    _HKEY_ROYAL_MARRIAGE_ = 590,
+    _HKEY_UNION_ = 591,
+    _HKEY_VASSAL_ = 592,
+    _HKEY_FIRST_ = 593,
+    _HKEY_SECOND_ = 594,
+    _HKEY_START_DATE_ = 595,
+    _HKEY_END_DATE_ = 596,
+    _HKEY_CANCEL_ = 601,
+    _HKEY_DIPLOMACY_ = 604,
+    _HKEY_CASUS_BELLI_ = 605,
+    _HKEY_ADD_ATTACKER_ = 608,
+    _HKEY_REM_ATTACKER_ = 609,
+    _HKEY_ADD_DEFENDER_ = 610,
+    _HKEY_REM_DEFENDER_ = 611,
+    _HKEY_BATTLE_ = 612,
+    _HKEY_ACTIVE_WAR_ = 615,
+    _HKEY_ELECTOR_ = 683,
+    _HKEY_EMPEROR_ = 685,
+    _HKEY_SET_COUNTRY_FLAG_ = 837,
+    _HKEY_CLR_COUNTRY_FLAG_ = 838,
+    _HKEY_SUCCESSION_ = 893
+};

@@ -1,0 +1,50 @@
+// CHistoryWorld: the live objects that history changes, as the history sees them: the
+// provinces by id, the countries by their index in the country database (index 0 the null
+// country "---"), the diplomacy and the empire. The game state and the country database
+// stand behind it in the game; CHistoryTargetSet is a plain set of targets.
+//
+// One world is current at a time (SetHistoryWorld); the entries find countries through it.
+// Without a current world no tag names a country.
+#pragma once
+
+#include "foundation/string.h"
+
+class CCountryHistoryTarget;
+class CDiplomacyHistoryTarget;
+class CEmpireHistoryTarget;
+class CHistoryBlock;
+class CProvinceHistoryTarget;
+
+class CHistoryWorld
+{
+public:
+    virtual ~CHistoryWorld();
+
+    virtual int GetProvinceCount() const = 0;
+    // Null outside 0 .. count - 1.
+    virtual CProvinceHistoryTarget* GetProvince(int iId) = 0;
+    virtual int GetCountryCount() const = 0;
+    // The index of the country of that tag, 0 when none.
+    virtual int FindCountryIndex(const CString& sTag) const = 0;
+    virtual CString GetCountryTag(int iIndex) const = 0;
+    // The localised name, for messages.
+    virtual CString GetCountryName(int iIndex) const = 0;
+    // Null outside 0 .. count - 1.
+    virtual CCountryHistoryTarget* GetCountry(int iIndex) = 0;
+    virtual CDiplomacyHistoryTarget* GetDiplomacy() = 0;
+    virtual CEmpireHistoryTarget* GetEmpire() = 0;
+
+    // The history roots of the live game that a starting game hands the history over to;
+    // null where the live object keeps none.
+    virtual CHistoryBlock* GetLiveProvinceHistory(int iId);
+    virtual CHistoryBlock* GetLiveCountryHistory(int iIndex);
+    virtual CHistoryBlock* GetLiveDiplomacyHistory();
+};
+
+void SetHistoryWorld(CHistoryWorld* pWorld);
+CHistoryWorld* GetHistoryWorld();
+
+// The tag's letters, upper-cased, name a country of the current world: its index is not 0
+// and it is not the placeholder "XXX".
+bool IsHistoryCountryTag(const CString& sTag);
+bool IsPlaceholderTag(const CString& sTag);

@@ -1,0 +1,187 @@
+#include "history/provincehistory.h"
+
+#include <ostream>
+
+#include "database/buildingdatabase.h"
+#include "database/building.h"
+#include "database/culturedatabase.h"
+#include "database/gamelogchannel.h"
+#include "database/religiondatabase.h"
+#include "database/technologydatabase.h"
+#include "database/tradegoodsdatabase.h"
+#include "foundation/logstream.h"
+#include "foundation/persistentreader.h"
+#include "history/historykeywords.h"
+#include "history/historyrecord.h"
+#include "history/historyworld.h"
+#include "history/provincehistoryentries.h"
+#include "history/provincehistorytarget.h"
+
+namespace
+{
+CString ProvinceName(const CProvinceHistoryTarget* pProvince)
+{
+    return pProvince != nullptr ? pProvince->GetName() : CString();
+}
+
+CString UpperTag(const CString& sText)
+{
+    CString sTag = sText.Copy();
+    sTag.ToUpper();
+    return sTag;
+}
+
+void LogError(const CString& sText)
+{
+    CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << sText << std::endl;
+}
+}
+
+CProvinceHistory::CProvinceHistory(CProvinceHistoryTarget* pProvince) : _pProvince(pProvince) {}
+CProvinceHistory::~CProvinceHistory() = default;
+
+std::uint32_t CProvinceHistory::GetType() const
+{
+    return _HKEY_PROVINCE_;
+}
+
+void CProvinceHistory::WriteMembers(CPersistentWriter& writer) const
+{
+    WriteBlockChildren(writer);
+}
+
+void CProvinceHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    const CToken& value = reader.GetValue();
+    const CString& sValue = value.GetText();
+    const CString sProvince = ProvinceName(_pProvince);
+    CHistoryBlock* pEntry = nullptr;
+    switch (iKey)
+    {
+    case _HKEY_BASE_TAX_:
+    case _HKEY_MANPOWER_:
+    case _HKEY_REVOLT_RISK_:
+    case _HKEY_CITYSIZE_:
+        pEntry = new CProvinceHistoryNumber(_pProvince, iKey, sValue.ToFloat());
+        break;
+    case _HKEY_NATIVE_SIZE_:
+        pEntry = new CProvinceHistoryNumber(_pProvince, iKey, static_cast<float>(sValue.ToInt()));
+        break;
+    case _HKEY_NATIVE_FEROCITY_:
+    case _HKEY_NATIVE_HOSTILENESS_:
+        pEntry = new CProvinceHistoryInteger(_pProvince, iKey, sValue.ToInt());
+        break;
+    case _HKEY_OWNER_:
+    {
+        const CString sTag = UpperTag(sValue);
+        if (!IsHistoryCountryTag(sTag) && !IsPlaceholderTag(sTag))
+            LogError("Unknown countrytag for " + sValue + " owner-change in " + sProvince);
+        pEntry = new CProvinceHistoryOwner(_pProvince, IsHistoryCountryTag(sTag) || IsPlaceholderTag(sTag) ? sTag : CString("---"));
+        break;
+    }
+    case _HKEY_CONTROLLER_:
+    {
+        const CString sTag = UpperTag(sValue);
+        if (!IsHistoryCountryTag(sTag) && !IsPlaceholderTag(sTag))
+            LogError("Unknown countrytag " + sValue + " for control-change in " + sProvince);
+        pEntry = new CProvinceHistoryController(_pProvince, IsHistoryCountryTag(sTag) || IsPlaceholderTag(sTag) ? sTag : CString("---"));
+        break;
+    }
+    case _HKEY_ADD_CORE_:
+    case _HKEY_REMOVE_CORE_:
+    {
+        const CString sTag = UpperTag(sValue);
+        if (!IsHistoryCountryTag(sTag))
+            LogError("Unknown countrytag " + sValue + (iKey == _HKEY_ADD_CORE_ ? " for add-core in " : " for remove-core in ") + sProvince);
+        pEntry = new CProvinceHistoryCore(_pProvince, iKey, IsHistoryCountryTag(sTag) || IsPlaceholderTag(sTag) ? sTag : CString("---"));
+        break;
+    }
+    case _HKEY_CULTURE_:
+    {
+        const bool bKnown = GetCultureDatabase()->Find(sValue) != nullptr;
+        if (!bKnown)
+            LogError("Unknown Culture in ProvinceHistory ==>'" + sValue + "'<==  for " + sProvince);
+        pEntry = new CProvinceHistoryText(_pProvince, iKey, bKnown ? sValue : CString());
+        break;
+    }
+    case _HKEY_RELIGION_:
+    {
+        const bool bKnown = GetReligionDatabase()->Find(sValue) != nullptr;
+        if (!bKnown)
+            LogError("Unknown Religion in ProvinceHistory ==>'" + sValue + "'<==  for " + sProvince);
+        pEntry = new CProvinceHistoryText(_pProvince, iKey, bKnown ? sValue : CString());
+        break;
+    }
+    case _HKEY_TRADE_GOODS_:
+    {
+        const bool bKnown = GetTradeGoodsDatabase()->Find(sValue) != nullptr;
+        if (!bKnown)
+            LogError("Unknown TradeGoods in ProvinceHistory ==>'" + sValue + "'<==  for " + sProvince);
+        pEntry = new CProvinceHistoryText(_pProvince, iKey, bKnown ? sValue : CString());
+        break;
+    }
+    case _HKEY_CAPITAL_:
+        pEntry = new CProvinceHistoryText(_pProvince, iKey, sValue);
+        break;
+    case _HKEY_HRE_:
+    case _HKEY_COT_:
+        pEntry = new CProvinceHistoryFlag(_pProvince, iKey, value.Is(_HKEY_YES_));
+        break;
+    case _HKEY_DISCOVERED_BY_:
+    {
+        if (GetTechnologyDatabase()->FindGroup(sValue) != nullptr)
+        {
+            pEntry = new CProvinceHistoryDiscoveredBy(_pProvince, sValue, CString("---"));
+        }
+        else
+        {
+            const CString sTag = UpperTag(sValue);
+            pEntry = new CProvinceHistoryDiscoveredBy(_pProvince, CString(), IsHistoryCountryTag(sTag) ? sTag : CString("---"));
+        }
+        break;
+    }
+    case _HKEY_ADVISOR_:
+    {
+        // No advisor pool owns it yet: the entry keeps it.
+        CHistoryRecord* pAdvisor = new CHistoryRecord;
+        reader.ReadObject(*pAdvisor);
+        pEntry = new CProvinceHistoryAdvisor(_pProvince, pAdvisor, true);
+        break;
+    }
+    default:
+    {
+        const CBuilding* pBuilding = GetBuildingDatabase()->Find(reader.GetKey().GetText());
+        if (pBuilding == nullptr)
+        {
+            LogError("Unknown History Command ==>'" + reader.GetKey().GetText() + "'<==  for province: " + reader.GetFileName());
+            reader.SkipValue();
+            return;
+        }
+        pEntry = new CProvinceHistoryBuilding(_pProvince, iKey, pBuilding->GetTag(), value.Is(_HKEY_YES_), pBuilding->IsCapitalOnly());
+        break;
+    }
+    }
+    AddEntry(pEntry);
+}
+
+CProvinceHistoryBlock::CProvinceHistoryBlock(CProvinceHistoryTarget* pProvince) : CProvinceHistory(pProvince) {}
+CProvinceHistoryBlock::~CProvinceHistoryBlock() = default;
+
+void CProvinceHistoryBlock::WriteMembers(CPersistentWriter& writer) const
+{
+    WriteRootChildren(writer);
+}
+
+void CProvinceHistoryBlock::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    if (IsDateKey(reader.GetKey().GetText()))
+    {
+        const CDate date(reader.GetKey().GetText());
+        CProvinceHistory* pBlock = new CProvinceHistory(GetProvince());
+        reader.ReadObject(*pBlock);
+        SetDate(date);
+        AddEntry(pBlock);
+        return;
+    }
+    CProvinceHistory::HandleToken(reader, iKey);
+}

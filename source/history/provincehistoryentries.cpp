@@ -1,0 +1,383 @@
+#include "history/provincehistoryentries.h"
+
+#include <ostream>
+
+#include "database/gamelogchannel.h"
+#include "foundation/logstream.h"
+#include "foundation/persistentwriter.h"
+#include "history/historykeywords.h"
+#include "history/historyrecord.h"
+#include "history/historyworld.h"
+#include "history/provincehistorytarget.h"
+
+namespace
+{
+CString NoPlaceholder(const CString& sTag)
+{
+    return IsPlaceholderTag(sTag) ? CString("---") : sTag;
+}
+}
+
+CProvinceHistoryNumber::CProvinceHistoryNumber(CProvinceHistoryTarget* pProvince, std::uint32_t iType, float fValue)
+    : CProvinceHistory(pProvince), _iType(iType), _fValue(fValue)
+{
+}
+
+void CProvinceHistoryNumber::Write(CPersistentWriter& writer) const
+{
+    writer.WriteFloat(_iType, _fValue);
+}
+
+CFixedPoint CProvinceHistoryNumber::Get() const
+{
+    CProvinceHistoryTarget* pProvince = GetProvince();
+    switch (_iType)
+    {
+    case _HKEY_BASE_TAX_: return pProvince->GetBaseTax();
+    case _HKEY_MANPOWER_: return pProvince->GetManpower();
+    case _HKEY_REVOLT_RISK_: return pProvince->GetRevoltRisk();
+    case _HKEY_CITYSIZE_: return pProvince->GetCitySize();
+    default: return pProvince->GetNativeSize();
+    }
+}
+
+void CProvinceHistoryNumber::Set(CFixedPoint fValue) const
+{
+    CProvinceHistoryTarget* pProvince = GetProvince();
+    switch (_iType)
+    {
+    case _HKEY_BASE_TAX_: pProvince->SetBaseTax(fValue); break;
+    case _HKEY_MANPOWER_: pProvince->SetManpower(fValue); break;
+    case _HKEY_REVOLT_RISK_: pProvince->SetRevoltRisk(fValue); break;
+    case _HKEY_CITYSIZE_: pProvince->SetCitySize(fValue); break;
+    default: pProvince->SetNativeSize(fValue); break;
+    }
+}
+
+void CProvinceHistoryNumber::Apply(bool bForward)
+{
+    if (GetProvince() == nullptr)
+        return;
+    if (bForward)
+    {
+        // The whole value: an undo must give back 2.5, not 2.
+        _fOld = Get();
+        Set(CFixedPoint(_fValue));
+    }
+    else
+    {
+        Set(_fOld);
+    }
+}
+
+CProvinceHistoryInteger::CProvinceHistoryInteger(CProvinceHistoryTarget* pProvince, std::uint32_t iType, int iValue)
+    : CProvinceHistory(pProvince), _iType(iType), _iValue(iValue)
+{
+}
+
+void CProvinceHistoryInteger::Write(CPersistentWriter& writer) const
+{
+    writer.WriteInt(_iType, _iValue);
+}
+
+void CProvinceHistoryInteger::Apply(bool bForward)
+{
+    CProvinceHistoryTarget* pProvince = GetProvince();
+    if (pProvince == nullptr)
+        return;
+    const bool bFerocity = _iType == _HKEY_NATIVE_FEROCITY_;
+    if (bForward)
+        _iOld = bFerocity ? pProvince->GetNativeFerocity() : pProvince->GetNativeHostileness();
+    const int iValue = bForward ? _iValue : _iOld;
+    if (bFerocity)
+        pProvince->SetNativeFerocity(iValue);
+    else
+        pProvince->SetNativeHostileness(iValue);
+}
+
+CProvinceHistoryOwner::CProvinceHistoryOwner(CProvinceHistoryTarget* pProvince, const CString& sTag)
+    : CProvinceHistory(pProvince), _sTag(sTag)
+{
+}
+
+std::uint32_t CProvinceHistoryOwner::GetType() const
+{
+    return _HKEY_OWNER_;
+}
+
+void CProvinceHistoryOwner::Write(CPersistentWriter& writer) const
+{
+    writer.WriteString(_HKEY_OWNER_, _sTag);
+}
+
+void CProvinceHistoryOwner::Apply(bool bForward)
+{
+    CProvinceHistoryTarget* pProvince = GetProvince();
+    if (pProvince == nullptr)
+        return;
+    if (bForward)
+    {
+        _sOldOwner = pProvince->GetOwner();
+        _sOldController = pProvince->GetController();
+        pProvince->ChangeOwner(NoPlaceholder(_sTag));
+    }
+    else
+    {
+        pProvince->SetOwner(_sOldOwner);
+        pProvince->SetController(_sOldController);
+    }
+}
+
+CProvinceHistoryController::CProvinceHistoryController(CProvinceHistoryTarget* pProvince, const CString& sTag)
+    : CProvinceHistory(pProvince), _sTag(sTag)
+{
+}
+
+std::uint32_t CProvinceHistoryController::GetType() const
+{
+    return _HKEY_CONTROLLER_;
+}
+
+void CProvinceHistoryController::Write(CPersistentWriter& writer) const
+{
+    writer.WriteString(_HKEY_CONTROLLER_, _sTag);
+}
+
+void CProvinceHistoryController::Apply(bool bForward)
+{
+    CProvinceHistoryTarget* pProvince = GetProvince();
+    if (pProvince == nullptr)
+        return;
+    if (!bForward)
+    {
+        pProvince->SetController(_sOld);
+        return;
+    }
+    const CString sTag = NoPlaceholder(_sTag);
+    if (!IsHistoryCountryTag(pProvince->GetOwner()) && IsHistoryCountryTag(sTag))
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
+            << pProvince->GetName() << "has no owner set when " << sTag << " is set as controller. " << std::endl;
+    _sOld = pProvince->GetController();
+    pProvince->SetController(sTag);
+}
+
+CProvinceHistoryCore::CProvinceHistoryCore(CProvinceHistoryTarget* pProvince, std::uint32_t iType, const CString& sTag)
+    : CProvinceHistory(pProvince), _iType(iType), _sTag(sTag)
+{
+}
+
+void CProvinceHistoryCore::Write(CPersistentWriter& writer) const
+{
+    writer.WriteString(_iType, _sTag);
+}
+
+void CProvinceHistoryCore::Apply(bool bForward)
+{
+    CProvinceHistoryTarget* pProvince = GetProvince();
+    if (pProvince == nullptr)
+        return;
+    if (bForward == (_iType == _HKEY_ADD_CORE_))
+        pProvince->AddCore(_sTag);
+    else
+        pProvince->RemoveCore(_sTag);
+}
+
+CProvinceHistoryText::CProvinceHistoryText(CProvinceHistoryTarget* pProvince, std::uint32_t iType, const CString& sValue)
+    : CProvinceHistory(pProvince), _iType(iType), _sValue(sValue)
+{
+}
+
+void CProvinceHistoryText::Write(CPersistentWriter& writer) const
+{
+    writer.WriteString(_iType, _sValue);
+}
+
+CString CProvinceHistoryText::Get() const
+{
+    CProvinceHistoryTarget* pProvince = GetProvince();
+    switch (_iType)
+    {
+    case _HKEY_CULTURE_: return pProvince->GetCulture();
+    case _HKEY_RELIGION_: return pProvince->GetReligion();
+    case _HKEY_TRADE_GOODS_: return pProvince->GetTradeGoods();
+    default: return pProvince->GetTownName();
+    }
+}
+
+void CProvinceHistoryText::Set(const CString& sValue) const
+{
+    CProvinceHistoryTarget* pProvince = GetProvince();
+    switch (_iType)
+    {
+    case _HKEY_CULTURE_: pProvince->SetCulture(sValue); break;
+    case _HKEY_RELIGION_: pProvince->SetReligion(sValue); break;
+    case _HKEY_TRADE_GOODS_: pProvince->SetTradeGoods(sValue); break;
+    default: pProvince->SetTownName(sValue); break;
+    }
+}
+
+void CProvinceHistoryText::Apply(bool bForward)
+{
+    if (GetProvince() == nullptr)
+        return;
+    if (bForward)
+    {
+        _sOld = Get();
+        Set(_sValue);
+    }
+    else
+    {
+        Set(_sOld);
+    }
+}
+
+CProvinceHistoryFlag::CProvinceHistoryFlag(CProvinceHistoryTarget* pProvince, std::uint32_t iType, bool bYes)
+    : CProvinceHistory(pProvince), _iType(iType), _bYes(bYes)
+{
+}
+
+void CProvinceHistoryFlag::Write(CPersistentWriter& writer) const
+{
+    writer.WriteKeyword(_iType, _bYes ? _HKEY_YES_ : _HKEY_NO_);
+}
+
+void CProvinceHistoryFlag::Apply(bool bForward)
+{
+    CProvinceHistoryTarget* pProvince = GetProvince();
+    if (pProvince == nullptr)
+        return;
+    const bool bOn = bForward == _bYes;
+    if (_iType == _HKEY_HRE_)
+    {
+        if (bOn)
+            pProvince->SetInEmpire();
+        else
+            pProvince->RemoveFromEmpire();
+    }
+    else if (bOn)
+    {
+        pProvince->AddCenter();
+    }
+    else
+    {
+        pProvince->RemoveCenter();
+    }
+}
+
+CProvinceHistoryDiscoveredBy::CProvinceHistoryDiscoveredBy(CProvinceHistoryTarget* pProvince, const CString& sGroup, const CString& sTag)
+    : CProvinceHistory(pProvince), _sGroup(sGroup), _sTag(sTag)
+{
+}
+
+std::uint32_t CProvinceHistoryDiscoveredBy::GetType() const
+{
+    return _HKEY_DISCOVERED_BY_;
+}
+
+void CProvinceHistoryDiscoveredBy::Write(CPersistentWriter& writer) const
+{
+    writer.WriteString(_HKEY_DISCOVERED_BY_, _sGroup.IsEmpty() ? _sTag : _sGroup);
+}
+
+CString CProvinceHistoryDiscoveredBy::GetGroup() const
+{
+    return IsHistoryCountryTag(_sTag) ? GetProvince()->GetCountryTechnologyGroup(_sTag) : _sGroup;
+}
+
+void CProvinceHistoryDiscoveredBy::Apply(bool bForward)
+{
+    CProvinceHistoryTarget* pProvince = GetProvince();
+    if (pProvince == nullptr)
+        return;
+    const CString sGroup = GetGroup();
+    const bool bByCountry = IsHistoryCountryTag(_sTag);
+    if (bForward)
+    {
+        _oldDate = pProvince->GetDiscoveryDate(sGroup);
+        if (bByCountry)
+            pProvince->Discover(_sTag, sGroup, GetDate());
+        else
+            pProvince->SetDiscoveryDate(sGroup, GetDate(), false);
+    }
+    else
+    {
+        pProvince->SetDiscoveryDate(sGroup, _oldDate, true);
+        if (bByCountry)
+            pProvince->Undiscover(_sTag);
+    }
+}
+
+CProvinceHistoryAdvisor::CProvinceHistoryAdvisor(CProvinceHistoryTarget* pProvince, const CHistoryRecord* pAdvisor, bool bOwned)
+    : CProvinceHistory(pProvince), _pAdvisor(pAdvisor), _bOwned(bOwned)
+{
+}
+
+CProvinceHistoryAdvisor::~CProvinceHistoryAdvisor()
+{
+    if (_bOwned)
+        delete _pAdvisor;
+}
+
+std::uint32_t CProvinceHistoryAdvisor::GetType() const
+{
+    return _HKEY_ADVISOR_;
+}
+
+void CProvinceHistoryAdvisor::Write(CPersistentWriter& writer) const
+{
+    if (_pAdvisor != nullptr)
+        writer.WriteObject(_HKEY_ADVISOR_, *_pAdvisor);
+}
+
+void CProvinceHistoryAdvisor::Apply(bool bForward)
+{
+    CProvinceHistoryTarget* pProvince = GetProvince();
+    if (pProvince == nullptr || _pAdvisor == nullptr)
+        return;
+    if (bForward)
+        pProvince->AddAdvisor(_pAdvisor);
+    else
+        pProvince->RemoveAdvisor(_pAdvisor);
+}
+
+CProvinceHistoryBuilding::CProvinceHistoryBuilding(CProvinceHistoryTarget* pProvince, std::uint32_t iKey, const CString& sBuilding, bool bYes, bool bCapitalOnly)
+    : CProvinceHistory(pProvince), _iKey(iKey), _sBuilding(sBuilding), _bYes(bYes), _bCapitalOnly(bCapitalOnly)
+{
+}
+
+void CProvinceHistoryBuilding::Write(CPersistentWriter& writer) const
+{
+    writer.WriteTextKeyword(_sBuilding, _bYes ? _HKEY_YES_ : _HKEY_NO_);
+}
+
+void CProvinceHistoryBuilding::Apply(bool bForward)
+{
+    CProvinceHistoryTarget* pProvince = GetProvince();
+    if (pProvince == nullptr)
+        return;
+    if (bForward)
+    {
+        _bHad = pProvince->HasBuilding(_sBuilding);
+        if (_bYes)
+            pProvince->AddBuilding(_sBuilding);
+        else
+            pProvince->RemoveBuilding(_sBuilding);
+    }
+    else if (_bHad)
+    {
+        pProvince->AddBuilding(_sBuilding);
+    }
+    else
+    {
+        pProvince->RemoveBuilding(_sBuilding);
+    }
+    CheckCapital();
+}
+
+void CProvinceHistoryBuilding::CheckCapital() const
+{
+    CProvinceHistoryTarget* pProvince = GetProvince();
+    if (_bCapitalOnly && !pProvince->IsOwnerCapital() && pProvince->HasBuilding(_sBuilding))
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
+            << "A capital-only building '" << _sBuilding << "' has been added to " << pProvince->GetName() << std::endl;
+}

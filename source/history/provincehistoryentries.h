@@ -1,0 +1,169 @@
+// The province history entries: one change of a province each, applied forward (the old
+// value remembered in the entry) and undone backward (the old value put back, or the
+// opposite operation for the entries that keep none). Entries of one value shape share a
+// class; GetType tells the keyword.
+#pragma once
+
+#include "foundation/fixedpoint.h"
+#include "history/provincehistory.h"
+
+class CHistoryRecord;
+
+// base_tax, manpower, revolt_risk, citysize, native_size. Undoing restores the full value
+// that the entry replaced.
+class CProvinceHistoryNumber : public CProvinceHistory
+{
+public:
+    CProvinceHistoryNumber(CProvinceHistoryTarget* pProvince, std::uint32_t iType, float fValue);
+    void Write(CPersistentWriter& writer) const override;
+    std::uint32_t GetType() const override { return _iType; }
+    void Apply(bool bForward) override;
+    float GetValue() const { return _fValue; }
+
+private:
+    CFixedPoint Get() const;
+    void Set(CFixedPoint fValue) const;
+
+    std::uint32_t _iType;
+    float _fValue;
+    CFixedPoint _fOld;
+};
+
+// native_ferocity, native_hostileness.
+class CProvinceHistoryInteger : public CProvinceHistory
+{
+public:
+    CProvinceHistoryInteger(CProvinceHistoryTarget* pProvince, std::uint32_t iType, int iValue);
+    void Write(CPersistentWriter& writer) const override;
+    std::uint32_t GetType() const override { return _iType; }
+    void Apply(bool bForward) override;
+
+private:
+    std::uint32_t _iType;
+    int _iValue;
+    int _iOld = 0;
+};
+
+class CProvinceHistoryOwner : public CProvinceHistory
+{
+public:
+    CProvinceHistoryOwner(CProvinceHistoryTarget* pProvince, const CString& sTag);
+    void Write(CPersistentWriter& writer) const override;
+    std::uint32_t GetType() const override;
+    void Apply(bool bForward) override;
+
+private:
+    CString _sTag;
+    CString _sOldOwner = "---";
+    CString _sOldController = "---";
+};
+
+class CProvinceHistoryController : public CProvinceHistory
+{
+public:
+    CProvinceHistoryController(CProvinceHistoryTarget* pProvince, const CString& sTag);
+    void Write(CPersistentWriter& writer) const override;
+    std::uint32_t GetType() const override;
+    void Apply(bool bForward) override;
+
+private:
+    CString _sTag;
+    CString _sOld = "---";
+};
+
+// add_core, remove_core.
+class CProvinceHistoryCore : public CProvinceHistory
+{
+public:
+    CProvinceHistoryCore(CProvinceHistoryTarget* pProvince, std::uint32_t iType, const CString& sTag);
+    void Write(CPersistentWriter& writer) const override;
+    std::uint32_t GetType() const override { return _iType; }
+    void Apply(bool bForward) override;
+
+private:
+    std::uint32_t _iType;
+    CString _sTag;
+};
+
+// culture, religion, trade_goods (database tags) and capital (the town name).
+class CProvinceHistoryText : public CProvinceHistory
+{
+public:
+    CProvinceHistoryText(CProvinceHistoryTarget* pProvince, std::uint32_t iType, const CString& sValue);
+    void Write(CPersistentWriter& writer) const override;
+    std::uint32_t GetType() const override { return _iType; }
+    void Apply(bool bForward) override;
+
+private:
+    CString Get() const;
+    void Set(const CString& sValue) const;
+
+    std::uint32_t _iType;
+    CString _sValue;
+    CString _sOld;
+};
+
+// hre, cot.
+class CProvinceHistoryFlag : public CProvinceHistory
+{
+public:
+    CProvinceHistoryFlag(CProvinceHistoryTarget* pProvince, std::uint32_t iType, bool bYes);
+    void Write(CPersistentWriter& writer) const override;
+    std::uint32_t GetType() const override { return _iType; }
+    void Apply(bool bForward) override;
+
+private:
+    std::uint32_t _iType;
+    bool _bYes;
+};
+
+class CProvinceHistoryDiscoveredBy : public CProvinceHistory
+{
+public:
+    // A technology group's tag, or else a country tag.
+    CProvinceHistoryDiscoveredBy(CProvinceHistoryTarget* pProvince, const CString& sGroup, const CString& sTag);
+    void Write(CPersistentWriter& writer) const override;
+    std::uint32_t GetType() const override;
+    void Apply(bool bForward) override;
+
+private:
+    CString GetGroup() const;
+
+    CString _sGroup;
+    CString _sTag = "---";
+    CDate _oldDate;
+};
+
+class CProvinceHistoryAdvisor : public CProvinceHistory
+{
+public:
+    // The advisor is deleted with the entry only when given as owned.
+    CProvinceHistoryAdvisor(CProvinceHistoryTarget* pProvince, const CHistoryRecord* pAdvisor, bool bOwned = false);
+    ~CProvinceHistoryAdvisor() override;
+    void Write(CPersistentWriter& writer) const override;
+    std::uint32_t GetType() const override;
+    void Apply(bool bForward) override;
+    const CHistoryRecord* GetAdvisor() const { return _pAdvisor; }
+
+private:
+    const CHistoryRecord* _pAdvisor;
+    bool _bOwned;
+};
+
+class CProvinceHistoryBuilding : public CProvinceHistory
+{
+public:
+    CProvinceHistoryBuilding(CProvinceHistoryTarget* pProvince, std::uint32_t iKey, const CString& sBuilding, bool bYes, bool bCapitalOnly);
+    void Write(CPersistentWriter& writer) const override;
+    std::uint32_t GetType() const override { return _iKey; }
+    void Apply(bool bForward) override;
+
+private:
+    void CheckCapital() const;
+
+    std::uint32_t _iKey;        // the building's key as read
+    CString _sBuilding;
+    bool _bYes;
+    bool _bCapitalOnly;
+    bool _bHad = false;
+};

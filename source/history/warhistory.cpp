@@ -1,0 +1,196 @@
+#include "history/warhistory.h"
+
+#include <ostream>
+
+#include "database/gamelogchannel.h"
+#include "foundation/logstream.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "history/historykeywords.h"
+#include "history/historyrecord.h"
+#include "history/historyworld.h"
+#include "history/warhistorytarget.h"
+
+CWarHistory::CWarHistory(CWarHistoryTarget* pWar) : _pWar(pWar) {}
+CWarHistory::~CWarHistory() = default;
+
+std::uint32_t CWarHistory::GetType() const
+{
+    return _HKEY_ACTIVE_WAR_;
+}
+
+void CWarHistory::WriteMembers(CPersistentWriter& writer) const
+{
+    WriteBlockChildren(writer);
+}
+
+void CWarHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    const CString& sValue = reader.GetValue().GetText();
+    const CString sWarName = _pWar != nullptr ? _pWar->GetName() : CString();
+    CHistoryBlock* pEntry = nullptr;
+    switch (iKey)
+    {
+    case _HKEY_NAME_:
+        pEntry = new CWarHistoryText(_pWar, iKey, sValue);
+        break;
+    case _HKEY_ADD_ATTACKER_:
+    case _HKEY_REM_ATTACKER_:
+    case _HKEY_ADD_DEFENDER_:
+    case _HKEY_REM_DEFENDER_:
+    {
+        CString sTag = sValue.Copy();
+        sTag.ToUpper();
+        if (!IsHistoryCountryTag(sTag))
+        {
+            const char* pWhat = iKey == _HKEY_ADD_ATTACKER_ ? " add_attacker in "
+                                : iKey == _HKEY_REM_ATTACKER_ ? " rem_attacker in "
+                                : iKey == _HKEY_ADD_DEFENDER_ ? " add_defender in " : " rem_defender in ";
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Unknown countrytag for " << sValue << pWhat << sWarName << std::endl;
+        }
+        pEntry = new CWarHistoryText(_pWar, iKey, sTag);
+        break;
+    }
+    case _HKEY_BATTLE_:
+    case _HKEY_SUCCESSION_:
+    {
+        auto pRecord = std::make_unique<CHistoryRecord>();
+        reader.ReadObject(*pRecord);
+        if (iKey == _HKEY_BATTLE_ && !pRecord->Has("location"))
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Battleresult missing location for " << pRecord->GetText("name") << std::endl;
+        pEntry = new CWarHistoryRecord(_pWar, iKey, std::move(pRecord));
+        break;
+    }
+    default:
+        reader.SkipValue();
+        return;
+    }
+    AddEntry(pEntry);
+}
+
+CWarHistoryBlock::CWarHistoryBlock(CWarHistoryTarget* pWar, CWarHistoryBlock* pGlobalRoot)
+    : CWarHistory(pWar), _pGlobalRoot(pGlobalRoot)
+{
+}
+
+CWarHistoryBlock::~CWarHistoryBlock()
+{
+    if (_pGlobalRoot == nullptr)
+        return;
+    for (CHistoryBlock* pChild : GetChildren())
+        _pGlobalRoot->UnlinkChild(pChild);
+}
+
+void CWarHistoryBlock::WriteMembers(CPersistentWriter& writer) const
+{
+    WriteRootChildren(writer);
+}
+
+void CWarHistoryBlock::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    if (IsDateKey(reader.GetKey().GetText()))
+    {
+        const CDate date(reader.GetKey().GetText());
+        CWarHistory* pBlock = new CWarHistory(GetWar());
+        reader.ReadObject(*pBlock);
+        SetDate(date);
+        AddEntry(pBlock);
+        if (_pGlobalRoot != nullptr)
+            _pGlobalRoot->InsertChild(pBlock);
+        return;
+    }
+    const int iBefore = GetChildCount();
+    CWarHistory::HandleToken(reader, iKey);
+    if (_pGlobalRoot != nullptr && GetChildCount() > iBefore)
+    {
+        // The entry just made: undated, so at the end of the 1.1.1 run; found by walking back.
+        for (CList<CHistoryBlock*>::CNode* pNode = GetChildren().GetTail(); pNode != nullptr; pNode = pNode->GetPrev())
+        {
+            if (_pGlobalRoot->GetChildren().Find(pNode->GetValue()) == nullptr)
+            {
+                _pGlobalRoot->InsertChild(pNode->GetValue());
+                break;
+            }
+        }
+    }
+}
+
+CWarHistoryText::CWarHistoryText(CWarHistoryTarget* pWar, std::uint32_t iType, const CString& sValue)
+    : CWarHistory(pWar), _iType(iType), _sValue(sValue)
+{
+}
+
+void CWarHistoryText::Write(CPersistentWriter& writer) const
+{
+    writer.WriteString(_iType, _sValue);
+}
+
+void CWarHistoryText::Apply(bool bForward)
+{
+    CWarHistoryTarget* pWar = GetWar();
+    if (pWar == nullptr)
+        return;
+    switch (_iType)
+    {
+    case _HKEY_NAME_:
+        if (bForward)
+        {
+            _sOld = pWar->GetName();
+            pWar->SetName(_sValue);
+        }
+        else
+        {
+            pWar->SetName(_sOld);
+        }
+        break;
+    case _HKEY_ADD_ATTACKER_:
+    case _HKEY_REM_ATTACKER_:
+        if (bForward == (_iType == _HKEY_ADD_ATTACKER_))
+            pWar->AddAttacker(_sValue);
+        else
+            pWar->RemoveAttacker(_sValue);
+        break;
+    default:
+        if (bForward == (_iType == _HKEY_ADD_DEFENDER_))
+            pWar->AddDefender(_sValue);
+        else
+            pWar->RemoveDefender(_sValue);
+        break;
+    }
+}
+
+CWarHistoryRecord::CWarHistoryRecord(CWarHistoryTarget* pWar, std::uint32_t iType, std::unique_ptr<CHistoryRecord> pRecord)
+    : CWarHistory(pWar), _iType(iType), _pRecord(std::move(pRecord))
+{
+}
+
+CWarHistoryRecord::~CWarHistoryRecord() = default;
+
+void CWarHistoryRecord::Write(CPersistentWriter& writer) const
+{
+    writer.WriteObject(_iType, *_pRecord);
+}
+
+void CWarHistoryRecord::Apply(bool bForward)
+{
+    CWarHistoryTarget* pWar = GetWar();
+    if (pWar == nullptr)
+        return;
+    if (_iType == _HKEY_BATTLE_)
+    {
+        if (bForward)
+            pWar->AddBattle(_pRecord.get());
+        else
+            pWar->RemoveBattle(_pRecord.get());
+        return;
+    }
+    if (bForward)
+    {
+        _pOld = pWar->GetSuccession();
+        pWar->SetSuccession(_pRecord.get());
+    }
+    else
+    {
+        pWar->SetSuccession(_pOld);
+    }
+}

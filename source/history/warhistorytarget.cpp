@@ -1,0 +1,52 @@
+#include "history/warhistorytarget.h"
+
+#include <algorithm>
+
+#include "history/historyrecord.h"
+#include "history/warhistory.h"
+
+namespace
+{
+template <typename T>
+void AddOnce(std::vector<T>& aValues, const T& value)
+{
+    if (std::find(aValues.begin(), aValues.end(), value) == aValues.end())
+        aValues.push_back(value);
+}
+
+template <typename T>
+void RemoveOne(std::vector<T>& aValues, const T& value)
+{
+    auto it = std::find(aValues.begin(), aValues.end(), value);
+    if (it != aValues.end())
+        aValues.erase(it);
+}
+
+CString Joined(const std::vector<CString>& aTags)
+{
+    CString sText;
+    for (const CString& sTag : aTags)
+        sText += sTag + " ";
+    return sText;
+}
+}
+
+CWarHistoryTarget::CWarHistoryTarget(CWarHistoryBlock* pGlobalRoot)
+    : _pHistory(std::make_unique<CWarHistoryBlock>(this, pGlobalRoot))
+{
+}
+
+CWarHistoryTarget::~CWarHistoryTarget() = default;
+
+void CWarHistoryTarget::AddAttacker(const CString& sTag) { AddOnce(_aAttackers, sTag); }
+void CWarHistoryTarget::RemoveAttacker(const CString& sTag) { RemoveOne(_aAttackers, sTag); }
+void CWarHistoryTarget::AddDefender(const CString& sTag) { AddOnce(_aDefenders, sTag); }
+void CWarHistoryTarget::RemoveDefender(const CString& sTag) { RemoveOne(_aDefenders, sTag); }
+void CWarHistoryTarget::AddBattle(const CHistoryRecord* pBattle) { AddOnce(_aBattles, pBattle); }
+void CWarHistoryTarget::RemoveBattle(const CHistoryRecord* pBattle) { RemoveOne(_aBattles, pBattle); }
+
+CString CWarHistoryTarget::Describe() const
+{
+    return _sName + ": attackers " + Joined(_aAttackers) + " defenders " + Joined(_aDefenders) + " battles "
+           + CString(static_cast<int>(_aBattles.size())) + (_pSuccession != nullptr ? " succession" : "") + "\n";
+}

@@ -1,0 +1,51 @@
+// CWarHistoryTarget: what a war history entry changes, until the live war takes its place:
+// the war's name, its attackers and defenders, its battles and its succession. It owns the
+// war's own history root; deleting it unlinks that history from the global war root.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "foundation/string.h"
+
+class CHistoryRecord;
+class CWarHistoryBlock;
+
+class CWarHistoryTarget
+{
+public:
+    // The global war root links this war's history while the war lives; may be null.
+    explicit CWarHistoryTarget(CWarHistoryBlock* pGlobalRoot);
+    virtual ~CWarHistoryTarget();
+    CWarHistoryTarget(const CWarHistoryTarget&) = delete;
+    CWarHistoryTarget& operator=(const CWarHistoryTarget&) = delete;
+
+    CWarHistoryBlock& GetHistory() { return *_pHistory; }
+
+    virtual CString GetName() const { return _sName; }
+    virtual void SetName(const CString& sName) { _sName = sName; }
+    virtual void AddAttacker(const CString& sTag);
+    virtual void RemoveAttacker(const CString& sTag);
+    virtual void AddDefender(const CString& sTag);
+    virtual void RemoveDefender(const CString& sTag);
+    const std::vector<CString>& GetAttackers() const { return _aAttackers; }
+    const std::vector<CString>& GetDefenders() const { return _aDefenders; }
+    // At least one attacker and at least one defender.
+    bool IsActive() const { return !_aAttackers.empty() && !_aDefenders.empty(); }
+    // History hands battles over without changing the war's own list.
+    virtual void AddBattle(const CHistoryRecord* pBattle);
+    virtual void RemoveBattle(const CHistoryRecord* pBattle);
+    const std::vector<const CHistoryRecord*>& GetBattles() const { return _aBattles; }
+    virtual const CHistoryRecord* GetSuccession() const { return _pSuccession; }
+    virtual void SetSuccession(const CHistoryRecord* pSuccession) { _pSuccession = pSuccession; }
+
+    CString Describe() const;
+
+private:
+    std::unique_ptr<CWarHistoryBlock> _pHistory;    // the war's own root
+    CString _sName;
+    std::vector<CString> _aAttackers;
+    std::vector<CString> _aDefenders;
+    std::vector<const CHistoryRecord*> _aBattles;
+    const CHistoryRecord* _pSuccession = nullptr;
+};
