@@ -1,0 +1,7 @@
+#include "gamestate/advisorpool.h"
+
+CAdvisorPool::CAdvisorPool() = default;
+
+CAdvisorPool::~CAdvisorPool() = default;
+
+void CAdvisorPool::Reset() {}

@@ -1,0 +1,5 @@
+#include "gamestate/construction.h"
+
+CConstruction::~CConstruction() = default;
+
+void CConstruction::PostLoad() {}

@@ -1,0 +1,11 @@
+#include "gamestate/cotmanager.h"
+
+CCotManager::CCotManager() = default;
+
+CCotManager::~CCotManager() = default;
+
+void CCotManager::Reset() {}
+
+void CCotManager::Load() {}
+
+void CCotManager::PostLoad() {}

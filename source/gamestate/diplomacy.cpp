@@ -1,0 +1,7 @@
+#include "gamestate/diplomacy.h"
+
+CDiplomacy::CDiplomacy() = default;
+
+CDiplomacy::~CDiplomacy() = default;
+
+void CDiplomacy::Reset() {}

@@ -1,0 +1,29 @@
+// CEmpire: the empire of the world: its emperor and which provinces belong to it (one flag
+// per province of the game state, by id). The electors come with the country subsystem.
+#pragma once
+
+#include "database/countrytag.h"
+
+#include <vector>
+
+class CEmpire
+{
+public:
+    CEmpire();
+    ~CEmpire();
+
+    // No emperor; one member flag per province of the game state, all clear.
+    void Reset();
+    // Marks the province of that id a member; ids outside the flags change nothing.
+    void AddProvince(int iProvinceId);
+    bool IsMember(int iProvinceId) const;
+    int GetMemberFlagCount() const { return static_cast<int>(_abMembers.size()); }
+    void SetEmperor(const CCountryTag& tag, bool bHistory);
+    CCountryTag GetEmperor() const { return _emperor; }
+    // The emperor names a country: index not 0 and not "XXX".
+    bool HasEmperor() const;
+
+private:
+    CCountryTag _emperor;
+    std::vector<bool> _abMembers;   // by province id
+};

@@ -1,0 +1,3 @@
+#include "gamestate/gameidler.h"
+
+CGameIdler::~CGameIdler() = default;

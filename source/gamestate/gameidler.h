@@ -1,0 +1,33 @@
+// CGameIdler: what the game state and the messages need of the current screen (the front
+// end, the in-game controller, the end-of-game screen). The simulation reaches the screen
+// only through this interface; CNullGameIdler answers null and does nothing, so the game
+// runs headless.
+#pragma once
+
+#include "foundation/id.h"
+#include "foundation/string.h"
+
+class CProvince;
+class CSession;
+
+class CGameIdler
+{
+public:
+    virtual ~CGameIdler();
+
+    // The session of this machine, or null.
+    virtual CSession* GetSession() = 0;
+    virtual void OnNewDay() = 0;
+    virtual void OnNewMonth() = 0;
+    virtual void OnNewYear() = 0;
+    // Something the screen shows has changed (relations, diplomatic actions, owners).
+    virtual void OnChange() = 0;
+    // Deletes every monarch, cardinal, leader and advisor and restarts the person id
+    // counters (the application's person reset, which a loaded game starts with).
+    virtual void ResetPersons() = 0;
+    virtual void CenterOnProvince(CProvince* pProvince) = 0;
+    // Selects the unit of that id and centres the map on its location.
+    virtual void SelectUnit(const CId& id) = 0;
+    // A floating text over the province, in the look of the "MessageMapText" type.
+    virtual void AddMessageMapText(CProvince* pProvince, const CString& sText) = 0;
+};

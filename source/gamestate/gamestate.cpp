@@ -1,0 +1,182 @@
+#include "gamestate/gamestate.h"
+
+#include "database/countrydatabase.h"
+#include "database/gamelogchannel.h"
+#include "foundation/exception.h"
+#include "foundation/logstream.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "foundation/textlexer.h"
+#include "gamestate/construction.h"
+#include "gamestate/gameidler.h"
+#include "gamestate/personids.h"
+#include "gamestate/province.h"
+#include "history/historydatabase.h"
+
+#include <memory>
+#include <ostream>
+
+namespace
+{
+    struct SGameStateHolder
+    {
+        ~SGameStateHolder()
+        {
+            if (_bOwned)
+                delete _pState;
+        }
+        CGameState* _pState = nullptr;
+        bool _bOwned = false;
+    };
+
+    SGameStateHolder g_gameState;
+}
+
+CGameState::CGameState() : _bLoadedGame(false), _bTutorial(false), _iTutorialNumber(0), _bNotifyScreen(false) {}
+
+CGameState::~CGameState() = default;
+
+void CGameState::Init()
+{
+    ClearScreen();
+    _bLoadedGame = false;
+    _iTutorialNumber = 0;
+    _bNotifyScreen = false;
+    Reset();
+    SetProvinces(GetProvinceList());
+    std::vector<CCountry*> apCountries;
+    if (CCountryDatabase* pDatabase = PeekCountryDatabase())
+    {
+        for (int i = 0; i < pDatabase->GetCount(); ++i)
+            apCountries.push_back(pDatabase->Get(i));
+    }
+    SetCountries(apCountries);
+    GetEmpire().Reset();
+    GetCotManager().Load();
+}
+
+bool CGameState::LoadFile(const CString& sPath)
+{
+    std::unique_ptr<CPersistentReader> pReader;
+    try
+    {
+        pReader = std::make_unique<CPersistentReader>(new CTextLexer(sPath), "UNNAMED_SESSION");
+    }
+    catch (const CFileException& exception)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Failed to load save file " << sPath << " File exception: "
+                                                    << exception.GetDescription() << std::endl;
+        return false;
+    }
+    return LoadFromReader(*pReader);
+}
+
+bool CGameState::LoadFromReader(CPersistentReader& reader)
+{
+    const CDate previousDate = GetDate();
+    Reset();
+    // The history of a loaded game is inside its objects' blocks.
+    GetHistoryDatabase()->Reset();
+    if (GetScreen() != nullptr)
+        GetScreen()->ResetPersons();
+    else
+        CPersonIds::Reset();
+    _bLoadedGame = true;
+    SetScreen(GetScreen());
+    try
+    {
+        reader.ReadObject(*this);
+        GetCotManager().PostLoad();
+        for (int i = 0; i < GetProvinceCount(); ++i)
+        {
+            for (CConstruction* pConstruction : GetProvince(i)->GetConstructions())
+                pConstruction->PostLoad();
+        }
+        return true;
+    }
+    catch (const CFileException& exception)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Failed to load save file " << reader.GetFileName()
+                                                    << " File exception: " << exception.GetDescription() << std::endl;
+    }
+    // Half a game must not be started: back to a reset state that is not a loaded game,
+    // with the date and person counters of before.
+    Reset();
+    SetDate(previousDate);
+    if (GetScreen() != nullptr)
+        GetScreen()->ResetPersons();
+    else
+        CPersonIds::Reset();
+    _bLoadedGame = false;
+    return false;
+}
+
+bool CGameState::SaveGame(const CString& sName) const
+{
+    const CString sPath = GetSavePath(sName);
+    if (sPath.Length() == 0)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Refused save game name " << sName << std::endl;
+        return false;
+    }
+    try
+    {
+        CPersistentWriter writer(sPath, false, false, 0);
+        writer.WriteTopLevel(*this);
+        return true;
+    }
+    catch (const CFileException& exception)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Failed to write save file " << sPath << " File exception: "
+                                                    << exception.GetDescription() << std::endl;
+        return false;
+    }
+}
+
+bool CGameState::LoadGame(const CString& sName)
+{
+    const CString sPath = GetSavePath(sName);
+    if (sPath.Length() == 0)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Refused save game name " << sName << std::endl;
+        return false;
+    }
+    return LoadFile(sPath);
+}
+
+bool CGameState::IsValidSaveName(const CString& sName)
+{
+    const char* pText = sName.CStr();
+    if (*pText == '\0')
+        return false;
+    for (const char* p = pText; *p != '\0'; ++p)
+    {
+        if (*p == '/' || *p == '\\')
+            return false;
+        if (p[0] == '.' && p[1] == '.')
+            return false;
+    }
+    return true;
+}
+
+CString CGameState::GetSavePath(const CString& sName)
+{
+    if (!IsValidSaveName(sName))
+        return CString();
+    return CString("save games\\") + sName + ".qev";
+}
+
+CGameState& GetGameState()
+{
+    if (g_gameState._pState == nullptr)
+    {
+        g_gameState._pState = new CGameState();
+        g_gameState._bOwned = true;
+    }
+    return *g_gameState._pState;
+}
+
+CGameState* PeekGameState()
+{
+    return g_gameState._pState;
+}

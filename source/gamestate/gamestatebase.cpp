@@ -1,0 +1,395 @@
+#include "gamestate/gamestatebase.h"
+
+#include "country/country.h"
+#include "database/countrydatabase.h"
+#include "database/religion.h"
+#include "database/religiondatabase.h"
+#include "foundation/idregistry.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "foundation/random.h"
+#include "foundation/token.h"
+#include "gamestate/aiplayer.h"
+#include "gamestate/gameidler.h"
+#include "gamestate/gamestatekeywords.h"
+#include "gamestate/personids.h"
+#include "gamestate/province.h"
+#include "gamestate/war.h"
+#include "session/session.h"
+
+namespace
+{
+    // The run-time id types from 4712 on that the id system knows.
+    constexpr int _RUNTIME_ID_TYPE_COUNT_ = 4711;
+
+    bool NamesCountry(const CCountryTag& tag)
+    {
+        return tag.GetIndex() != 0 && !tag.IsXXX();
+    }
+
+    CCountryTag FindCountryTag(const CString& sText)
+    {
+        CCountryDatabase* pDatabase = PeekCountryDatabase();
+        return pDatabase != nullptr ? pDatabase->FindTag(sText) : CCountryTag();
+    }
+
+}
+
+CGameStateBase::CGameStateBase()
+    : _bPlayersChanged(false), _fClock(0.0f), _pScreen(nullptr), _iSpeed(0), _iRandomCallCount(0), _iRandomSeed(0)
+{
+}
+
+CGameStateBase::~CGameStateBase() = default;
+
+int CGameStateBase::GetProvinceCount() const
+{
+    return static_cast<int>(_apProvinces.size());
+}
+
+int CGameStateBase::GetCountryCount() const
+{
+    return static_cast<int>(_apCountries.size());
+}
+
+void CGameStateBase::SetProvinces(const std::vector<CProvince*>& apProvinces)
+{
+    _apProvinces = apProvinces;
+    _empire.Reset();
+    for (CProvince* pProvince : _apProvinces)
+    {
+        if (pProvince != nullptr && pProvince->IsInEmpire())
+            _empire.AddProvince(pProvince->GetId());
+    }
+}
+
+void CGameStateBase::SetCountries(const std::vector<CCountry*>& apCountries)
+{
+    _apCountries = apCountries;
+    _aiControllers.assign(_apCountries.size(), _CONTROLLER_COMPUTER_);
+}
+
+void CGameStateBase::Reset()
+{
+    _fClock = 0.0f;
+    _iSpeed = 0;
+    for (int i = 0; i < GetProvinceCount(); ++i)
+        GetProvince(i)->Reset();
+    for (int i = 0; i < GetCountryCount(); ++i)
+    {
+        if (CCountry* pCountry = GetCountry(i))
+            pCountry->Reset();
+    }
+    _cotManager.Reset();
+    _advisorPool.Reset();
+    _diplomacy.Reset();
+    _combatManager.Reset();
+    _papacy.Reset();
+    DeleteWars(_activeWars);
+    DeleteWars(_previousWars);
+    if (CReligionDatabase* pReligions = GetReligionDatabase())
+    {
+        for (CReligion* pReligion : pReligions->GetReligions())
+            pReligion->ResetForGame();
+    }
+    _empire.Reset();
+    for (CAIPlayer* pPlayer : _apComputerPlayers)
+        delete pPlayer;
+    _apComputerPlayers.clear();
+    _computerPlayerQueue.Clear();
+    _incomeStatistics.Clear();
+    _nationSizeStatistics.Clear();
+    _inflationStatistics.Clear();
+}
+
+void CGameStateBase::DeleteWars(CList<CWar*>& wars)
+{
+    for (CWar* pWar : wars)
+    {
+        while (!pWar->GetAttackers().IsEmpty())
+            pWar->RemoveAttacker(pWar->GetAttackers().GetHead()->GetValue(), false);
+        while (!pWar->GetDefenders().IsEmpty())
+            pWar->RemoveDefender(pWar->GetDefenders().GetHead()->GetValue(), false);
+        delete pWar;
+    }
+    wars.Clear();
+}
+
+CProvince* CGameStateBase::GetCapitalProvince(const CCountryTag& tag) const
+{
+    if (tag.GetIndex() <= 0 || tag.GetIndex() >= GetCountryCount() || GetCountry(tag.GetIndex()) == nullptr)
+        return nullptr;
+    const int iCapital = GetCountry(tag.GetIndex())->GetCapital();
+    return iCapital > 0 && iCapital < GetProvinceCount() ? GetProvince(iCapital) : nullptr;
+}
+
+bool CGameStateBase::IsWarNameUsed(const CString& sName) const
+{
+    for (const CWar* pWar : _activeWars)
+    {
+        if (pWar->GetName() == sName)
+            return true;
+    }
+    for (const CWar* pWar : _previousWars)
+    {
+        if (pWar->GetName() == sName)
+            return true;
+    }
+    return false;
+}
+
+int CGameStateBase::GetController(const CCountryTag& tag) const
+{
+    return _aiControllers[static_cast<std::size_t>(tag.GetIndex())];
+}
+
+void CGameStateBase::SetController(const CCountryTag& tag, int iValue)
+{
+    _aiControllers[static_cast<std::size_t>(tag.GetIndex())] = iValue;
+    if (iValue == _CONTROLLER_LOCAL_)
+        _playerTag = tag;
+    _bPlayersChanged = true;
+}
+
+bool CGameStateBase::IsComputerControlled(const CCountryTag& tag) const
+{
+    return GetController(tag) == _CONTROLLER_COMPUTER_;
+}
+
+void CGameStateBase::SetSpeed(int iSpeed)
+{
+    _iSpeed = iSpeed > 4 ? 4 : (iSpeed < 0 ? 0 : iSpeed);
+}
+
+void CGameStateBase::RecordRandomState()
+{
+    _iRandomCallCount = static_cast<std::int32_t>(::GetRandomCallCount());
+    _iRandomSeed = ::GetRandomSeed();
+}
+
+void CGameStateBase::UpdateCountryStatistics()
+{
+    // Each country's own statistics come with the country record.
+}
+
+void CGameStateBase::AddPlayer(const CPlayerRecord& record)
+{
+    _players.AddTail(record);
+    _bPlayersChanged = true;
+}
+
+void CGameStateBase::RemovePlayer(const CPlayerRecord& record)
+{
+    CList<CPlayerRecord>::CNode* pNode = _players.FindIf(
+        [&record](const CPlayerRecord& other) { return other.GetMachineId() == record.GetMachineId(); });
+    if (pNode != nullptr)
+        _players.Remove(pNode);
+    _bPlayersChanged = true;
+}
+
+const CPlayerRecord& CGameStateBase::FindPlayer(std::int32_t iMachineId) const
+{
+    for (const CPlayerRecord& record : _players)
+    {
+        if (record.GetMachineId() == iMachineId)
+            return record;
+    }
+    return _nullPlayer;
+}
+
+const CPlayerRecord& CGameStateBase::FindLocalPlayer() const
+{
+    CSession* pSession = _pScreen != nullptr ? _pScreen->GetSession() : nullptr;
+    if (pSession == nullptr)
+        return _nullPlayer;
+    return FindPlayer(static_cast<std::int32_t>(pSession->GetMachineId()));
+}
+
+void CGameStateBase::ClearPlayers()
+{
+    _players.Clear();
+}
+
+bool CGameStateBase::ConsumePlayersChanged()
+{
+    const bool bChanged = _bPlayersChanged;
+    _bPlayersChanged = false;
+    return bChanged;
+}
+
+void CGameStateBase::SetScreen(CGameIdler* pScreen)
+{
+    // The countries learn the screen when the country record takes it.
+    _pScreen = pScreen;
+}
+
+void CGameStateBase::WriteMembers(CPersistentWriter& writer) const
+{
+    writer.WriteString(_KEYWORD_GS_DATE_, _date.ToString());
+    writer.WriteString(_KEYWORD_GS_PLAYER_, _playerTag.GetText());
+    writer.WriteInt(_KEYWORD_GS_MONARCH_, CPersonIds::GetMonarch());
+    writer.WriteInt(_KEYWORD_GS_CARDINAL_, CPersonIds::GetCardinal());
+    writer.WriteInt(_KEYWORD_GS_LEADER_, CPersonIds::GetLeader());
+    writer.WriteInt(_KEYWORD_GS_ADVISOR_, CPersonIds::GetAdvisor());
+    writer.WriteInt(_KEYWORD_GS_REBEL_, CPersonIds::GetRebel());
+    std::vector<CId> aIds(static_cast<std::size_t>(_RUNTIME_ID_TYPE_COUNT_));
+    CollectHighestIds(aIds.data(), _RUNTIME_ID_TYPE_COUNT_);
+    for (const CId& id : aIds)
+    {
+        if (id.GetNumber() != 0)
+            writer.WriteId(_KEYWORD_GS_ID_, id);
+    }
+    if (_empire.HasEmperor())
+        writer.WriteString(_KEYWORD_GS_EMPEROR_, _empire.GetEmperor().GetText());
+    if (CReligionDatabase* pReligions = GetReligionDatabase())
+    {
+        for (const CReligion* pReligion : pReligions->GetReligions())
+        {
+            if (pReligion->HasDefender())
+                writer.WriteString(pReligion->GetKeyword(), pReligion->GetDefender());
+            if (pReligion->HasEnableDate() && pReligion->IsEnabled())
+                writer.WriteKeyword(_KEYWORD_GS_ENABLE_, pReligion->GetKeyword());
+        }
+    }
+    writer.WriteObject(_KEYWORD_GS_PAPACY_, _papacy);
+    writer.WriteObject(_KEYWORD_GS_TRADE_, _cotManager);
+    for (const CProvince* pProvince : _apProvinces)
+    {
+        if (pProvince == nullptr || pProvince->GetId() == 0)
+            continue;
+        writer.Indent();
+        writer.WriteToken(CToken(static_cast<std::int32_t>(pProvince->GetId())));
+        writer.WriteTokenKind(_TOKEN_EQUALS_);
+        pProvince->Write(writer);
+    }
+    for (int i = 1; i < GetCountryCount(); ++i)
+    {
+        if (const CCountry* pCountry = GetCountry(i))
+            writer.WriteNamedObject(pCountry->GetTag().GetText(), *pCountry);
+    }
+    writer.WriteObject(_KEYWORD_GS_ACTIVE_ADVISORS_, _advisorPool);
+    writer.WriteObject(_KEYWORD_GS_DIPLOMACY_, _diplomacy);
+    writer.WriteObject(_KEYWORD_GS_COMBAT_, _combatManager);
+    for (const CWar* pWar : _activeWars)
+        writer.WriteObject(_KEYWORD_GS_ACTIVE_WAR_, *pWar);
+    for (const CWar* pWar : _previousWars)
+        writer.WriteObject(_KEYWORD_GS_PREVIOUS_WAR_, *pWar);
+    writer.WriteObject(_KEYWORD_GS_INCOME_STATISTICS_, _incomeStatistics);
+    writer.WriteObject(_KEYWORD_GS_NATION_SIZE_STATISTICS_, _nationSizeStatistics);
+    writer.WriteObject(_KEYWORD_GS_INFLATION_STATISTICS_, _inflationStatistics);
+}
+
+void CGameStateBase::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    std::int32_t iValue = 0;
+    CString sText;
+    switch (iKey)
+    {
+    case _KEYWORD_GS_DATE_:
+        if (reader.ReadString(sText))
+            _date = CDate(sText);
+        break;
+    case _KEYWORD_GS_PLAYER_:
+        // The player tag comes from the controllers.
+        reader.SkipValue();
+        break;
+    case _KEYWORD_GS_MONARCH_:
+        if (reader.ReadInt(iValue))
+            CPersonIds::SetMonarch(iValue);
+        break;
+    case _KEYWORD_GS_CARDINAL_:
+        if (reader.ReadInt(iValue))
+            CPersonIds::SetCardinal(iValue);
+        break;
+    case _KEYWORD_GS_LEADER_:
+        if (reader.ReadInt(iValue))
+            CPersonIds::SetLeader(iValue);
+        break;
+    case _KEYWORD_GS_ADVISOR_:
+        if (reader.ReadInt(iValue))
+            CPersonIds::SetAdvisor(iValue);
+        break;
+    case _KEYWORD_GS_REBEL_:
+        if (reader.ReadInt(iValue))
+            CPersonIds::SetRebel(iValue);
+        break;
+    case _KEYWORD_GS_ID_:
+    {
+        CId id;
+        if (reader.ReadId(id))
+            SetIdCounterFrom(id);
+        break;
+    }
+    case _KEYWORD_GS_EMPEROR_:
+        if (reader.ReadString(sText))
+        {
+            const CCountryTag tag = FindCountryTag(sText);
+            if (NamesCountry(tag))
+                _empire.SetEmperor(tag, false);
+        }
+        break;
+    case _KEYWORD_GS_ENABLE_:
+        if (reader.ReadString(sText))
+        {
+            CReligionDatabase* pReligions = GetReligionDatabase();
+            CReligion* pReligion = pReligions != nullptr ? pReligions->Find(sText) : nullptr;
+            if (pReligion != nullptr && pReligion->IsValid())
+                pReligion->Enable();
+        }
+        break;
+    case _KEYWORD_GS_PAPACY_: reader.ReadObject(_papacy); break;
+    case _KEYWORD_GS_TRADE_: reader.ReadObject(_cotManager); break;
+    case _KEYWORD_GS_ACTIVE_ADVISORS_: reader.ReadObject(_advisorPool); break;
+    case _KEYWORD_GS_DIPLOMACY_: reader.ReadObject(_diplomacy); break;
+    case _KEYWORD_GS_COMBAT_: reader.ReadObject(_combatManager); break;
+    case _KEYWORD_GS_INCOME_STATISTICS_: reader.ReadObject(_incomeStatistics); break;
+    case _KEYWORD_GS_NATION_SIZE_STATISTICS_: reader.ReadObject(_nationSizeStatistics); break;
+    case _KEYWORD_GS_INFLATION_STATISTICS_: reader.ReadObject(_inflationStatistics); break;
+    case _KEYWORD_GS_ACTIVE_WAR_:
+    case _KEYWORD_GS_PREVIOUS_WAR_:
+    {
+        CWar* pWar = new CWar();
+        reader.ReadObject(*pWar);
+        (iKey == _KEYWORD_GS_ACTIVE_WAR_ ? _activeWars : _previousWars).AddTail(pWar);
+        break;
+    }
+    default: ReadOtherKey(reader); break;
+    }
+}
+
+void CGameStateBase::ReadOtherKey(CPersistentReader& reader)
+{
+    const CString sKey = reader.GetKey().GetText();
+    const int iProvince = sKey.ToInt();
+    if (iProvince > 0 && iProvince < GetProvinceCount())
+    {
+        reader.ReadObject(*GetProvince(iProvince));
+        return;
+    }
+    const CCountryTag tag = FindCountryTag(sKey);
+    if (NamesCountry(tag))
+    {
+        CCountry* pCountry = tag.GetIndex() < GetCountryCount() ? GetCountry(tag.GetIndex()) : nullptr;
+        if (pCountry != nullptr)
+        {
+            reader.ReadObject(*pCountry);
+            return;
+        }
+    }
+    CReligionDatabase* pReligions = GetReligionDatabase();
+    CReligion* pReligion = pReligions != nullptr ? pReligions->Find(sKey) : nullptr;
+    if (pReligion != nullptr && pReligion->IsValid())
+    {
+        CString sDefender;
+        if (reader.ReadString(sDefender))
+        {
+            const CCountryTag defender = FindCountryTag(sDefender);
+            if (NamesCountry(defender))
+                pReligion->SetDefender(defender.GetText(), defender.GetIndex());
+        }
+        return;
+    }
+    // A key that names nothing: its value, a whole block included, is skipped, so a block
+    // cannot pass its statements off as top-level ones.
+    reader.SkipValue();
+}

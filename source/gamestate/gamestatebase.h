@@ -1,0 +1,161 @@
+// CGameStateBase: the world of one running game (date, speed, provinces, countries,
+// players and controllers, wars, computer players, the world-wide bodies, the yearly
+// statistics). Its members are the top level of a save game: WriteMembers and HandleToken
+// are the save-game format. Only CGameState is ever made.
+//
+// It keeps pointers to the provinces and countries, which live for the whole program run,
+// and owns the wars, the computer players and its member objects. Reset clears the
+// per-game state; it leaves the date, the lists of provinces and countries, the
+// controllers, the players, the player tag, the recent pirate zones and the pending unit
+// deletions. Main thread only.
+#pragma once
+
+#include "database/countrytag.h"
+#include "foundation/date.h"
+#include "foundation/id.h"
+#include "foundation/list.h"
+#include "foundation/persistent.h"
+#include "gamestate/advisorpool.h"
+#include "gamestate/combatmanager.h"
+#include "gamestate/cotmanager.h"
+#include "gamestate/diplomacy.h"
+#include "gamestate/empire.h"
+#include "gamestate/ledgerstatistics.h"
+#include "gamestate/papacy.h"
+#include "gamestate/playerrecord.h"
+
+#include <cstdint>
+#include <vector>
+
+class CAIPlayer;
+class CCountry;
+class CGameIdler;
+class CProvince;
+class CWar;
+
+class CGameStateBase : public CPersistent
+{
+public:
+    // What a controller holds for a country.
+    enum EController
+    {
+        _CONTROLLER_COMPUTER_ = 0,
+        _CONTROLLER_LOCAL_ = 1,     // the player of this machine
+        _CONTROLLER_REMOTE_ = 2     // a human player on another machine
+    };
+
+    CGameStateBase();
+    ~CGameStateBase() override;
+    CGameStateBase(const CGameStateBase&) = delete;
+    CGameStateBase& operator=(const CGameStateBase&) = delete;
+
+    // The save game's top level, in its fixed order.
+    void WriteMembers(CPersistentWriter& writer) const override;
+    // One top-level statement of a save game; a block under a key that names nothing is
+    // skipped whole.
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    virtual int GetProvinceCount() const;
+    virtual int GetCountryCount() const;
+
+    // The province list in order; the empire gets one member flag per province and marks
+    // those whose own empire flag is set.
+    void SetProvinces(const std::vector<CProvince*>& apProvinces);
+    // The country list in order; every controller back to 0.
+    void SetCountries(const std::vector<CCountry*>& apCountries);
+    // Clears the per-game state (see the class comment for what stays).
+    void Reset();
+
+    // No range check: ids from 0 to the count - 1.
+    CProvince* GetProvince(int iId) const { return _apProvinces[static_cast<std::size_t>(iId)]; }
+    CCountry* GetCountry(int iIndex) const { return _apCountries[static_cast<std::size_t>(iIndex)]; }
+    // The capital province of the tag's country; null while countries have no capitals.
+    CProvince* GetCapitalProvince(const CCountryTag& tag) const;
+    CDate GetDate() const { return _date; }
+    void SetDate(const CDate& date) { _date = date; }
+    CCountryTag GetPlayerTag() const { return _playerTag; }
+    void SetPlayerTag(const CCountryTag& tag) { _playerTag = tag; }
+    const CList<CWar*>& GetActiveWars() const { return _activeWars; }
+    const CList<CWar*>& GetPreviousWars() const { return _previousWars; }
+    // Takes ownership.
+    void AddActiveWar(CWar* pWar) { _activeWars.AddTail(pWar); }
+    void AddPreviousWar(CWar* pWar) { _previousWars.AddTail(pWar); }
+    // A war of either list has that name.
+    bool IsWarNameUsed(const CString& sName) const;
+    int GetController(const CCountryTag& tag) const;
+    // Value 1 also makes the tag the player tag.
+    void SetController(const CCountryTag& tag, int iValue);
+    bool IsComputerControlled(const CCountryTag& tag) const;
+    int GetSpeed() const { return _iSpeed; }
+    // Clamped to 0..4.
+    void SetSpeed(int iSpeed);
+    float GetClock() const { return _fClock; }
+    void RecordRandomState();
+    std::int32_t GetRandomCallCount() const { return _iRandomCallCount; }
+    std::int32_t GetRandomSeed() const { return _iRandomSeed; }
+    void UpdateCountryStatistics();
+
+    void AddPlayer(const CPlayerRecord& record);
+    // The first record of the record's machine.
+    void RemovePlayer(const CPlayerRecord& record);
+    // The null record when none matches.
+    const CPlayerRecord& FindPlayer(std::int32_t iMachineId) const;
+    const CPlayerRecord& FindLocalPlayer() const;
+    void ClearPlayers();
+    const CList<CPlayerRecord>& GetPlayers() const { return _players; }
+    bool ConsumePlayersChanged();
+
+    // Stores the screen and hands it to every country.
+    void SetScreen(CGameIdler* pScreen);
+    CGameIdler* GetScreen() const { return _pScreen; }
+
+    CCotManager& GetCotManager() { return _cotManager; }
+    CPapacy& GetPapacy() { return _papacy; }
+    CEmpire& GetEmpire() { return _empire; }
+    const CEmpire& GetEmpire() const { return _empire; }
+    CDiplomacy& GetDiplomacy() { return _diplomacy; }
+    CAdvisorPool& GetAdvisorPool() { return _advisorPool; }
+    CCombatManager& GetCombatManager() { return _combatManager; }
+    CLedgerStatistics& GetIncomeStatistics() { return _incomeStatistics; }
+    CLedgerStatistics& GetNationSizeStatistics() { return _nationSizeStatistics; }
+    CLedgerStatistics& GetInflationStatistics() { return _inflationStatistics; }
+    const std::vector<CAIPlayer*>& GetComputerPlayers() const { return _apComputerPlayers; }
+    CList<CAIPlayer*>& GetComputerPlayerQueue() { return _computerPlayerQueue; }
+    CList<CProvince*>& GetRecentPirateZones() { return _recentPirateZones; }
+    CList<CId>& GetPendingUnitDeletions() { return _pendingUnitDeletions; }
+
+protected:
+    void ClearScreen() { _pScreen = nullptr; }
+
+private:
+    void ReadOtherKey(CPersistentReader& reader);
+    static void DeleteWars(CList<CWar*>& wars);
+
+    CList<CPlayerRecord> _players;                  // in the order added
+    CPlayerRecord _nullPlayer;                      // what failed look-ups return
+    bool _bPlayersChanged;                          // read and cleared by the set-up screen
+    CList<CProvince*> _recentPirateZones;           // at most 10, oldest first; not saved
+    std::vector<CAIPlayer*> _apComputerPlayers;     // owned, in creation order
+    CCotManager _cotManager;                        // save key trade
+    CPapacy _papacy;                                // save key papacy
+    CEmpire _empire;                                // save key emperor
+    CDiplomacy _diplomacy;                          // save key diplomacy
+    CAdvisorPool _advisorPool;                      // save key active_advisors
+    CCombatManager _combatManager;                  // save key combat
+    std::vector<CProvince*> _apProvinces;           // index = id; not owned
+    std::vector<CCountry*> _apCountries;            // index = tag index; not owned
+    std::vector<int> _aiControllers;                // one per country
+    CDate _date;
+    float _fClock;                                  // seconds gathered towards the next day
+    CGameIdler* _pScreen;                           // not owned; may be null
+    int _iSpeed;                                    // 0..4
+    CList<CId> _pendingUnitDeletions;               // deleted after the next daily tick
+    CList<CWar*> _activeWars;                       // owned
+    CList<CWar*> _previousWars;                     // owned
+    CCountryTag _playerTag;                         // this machine's country
+    std::int32_t _iRandomCallCount;                 // recorded at the last daily tick
+    std::int32_t _iRandomSeed;
+    CList<CAIPlayer*> _computerPlayerQueue;         // daily thinking still to run; not owned
+    CLedgerStatistics _incomeStatistics;
+    CLedgerStatistics _nationSizeStatistics;
+    CLedgerStatistics _inflationStatistics;
+};

@@ -1,0 +1,7 @@
+#include "gamestate/papacy.h"
+
+CPapacy::CPapacy() = default;
+
+CPapacy::~CPapacy() = default;
+
+void CPapacy::Reset() {}

@@ -1,0 +1,30 @@
+// CPersonIds: the next id of each person kind (monarchs, cardinals, leaders, advisors) and
+// the revolt logic's unit id counter. A save game carries all five; a loaded game starts
+// them at 1 before reading. Main thread only.
+#pragma once
+
+#include <cstdint>
+
+class CPersonIds
+{
+public:
+    static std::int32_t GetMonarch() { return _iMonarch; }
+    static std::int32_t GetCardinal() { return _iCardinal; }
+    static std::int32_t GetLeader() { return _iLeader; }
+    static std::int32_t GetAdvisor() { return _iAdvisor; }
+    static std::int32_t GetRebel() { return _iRebel; }
+    static void SetMonarch(std::int32_t iValue) { _iMonarch = iValue; }
+    static void SetCardinal(std::int32_t iValue) { _iCardinal = iValue; }
+    static void SetLeader(std::int32_t iValue) { _iLeader = iValue; }
+    static void SetAdvisor(std::int32_t iValue) { _iAdvisor = iValue; }
+    static void SetRebel(std::int32_t iValue) { _iRebel = iValue; }
+    // All five back to 1.
+    static void Reset();
+
+private:
+    static std::int32_t _iMonarch;
+    static std::int32_t _iCardinal;
+    static std::int32_t _iLeader;
+    static std::int32_t _iAdvisor;
+    static std::int32_t _iRebel;    // the revolt logic's unit id counter
+};

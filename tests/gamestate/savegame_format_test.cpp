@@ -1,0 +1,287 @@
+#include "gamestatefixture.h"
+
+#include "database/religion.h"
+#include "database/religiondatabase.h"
+#include "gamestate/ledgerstatistics.h"
+#include "gamestate/nullgameidler.h"
+#include "foundation/bytebuffer.h"
+#include "foundation/exception.h"
+#include "foundation/memoryfile.h"
+#include "gamestate/war.h"
+
+#include <vector>
+
+namespace
+{
+    class SaveGameTest : public CGameStateTest
+    {
+    protected:
+        void SetUp() override
+        {
+            CGameStateTest::SetUp();
+            CreateProvinceList(4);
+            GetGameState().SetProvinces(GetProvinceList());
+        }
+
+        void TearDown() override
+        {
+            ReleaseReligionDatabase();
+            CGameStateTest::TearDown();
+        }
+
+        std::string Save(const char* pName)
+        {
+            EXPECT_TRUE(GetGameState().SaveGame(pName));
+            return _user.Get(std::string("save games/") + pName + ".qev");
+        }
+
+        // The keys of the top-level statements, in order.
+        static std::vector<std::string> TopLevelKeys(const std::string& sText)
+        {
+            std::vector<std::string> aKeys;
+            std::size_t iStart = 0;
+            int iDepth = 0;
+            while (iStart < sText.size())
+            {
+                std::size_t iEnd = sText.find('\n', iStart);
+                if (iEnd == std::string::npos)
+                    iEnd = sText.size();
+                std::string sLine = sText.substr(iStart, iEnd - iStart);
+                const std::size_t iFirst = sLine.find_first_not_of(" \r");
+                sLine = iFirst == std::string::npos ? std::string() : sLine.substr(iFirst);
+                if (iDepth == 0 && sLine.find('=') != std::string::npos)
+                    aKeys.push_back(sLine.substr(0, sLine.find('=')));
+                for (char c : sLine)
+                    iDepth += c == '{' ? 1 : (c == '}' ? -1 : 0);
+                iStart = iEnd + 1;
+            }
+            return aKeys;
+        }
+    };
+}
+
+TEST_F(SaveGameTest, TheTopLevelStartsWithTheDatePlayerAndTheFiveCountersInOrder)
+{
+    GetGameState().SetDate(CDate("1453.5.30"));
+    CPersonIds::SetMonarch(12);
+    CPersonIds::SetRebel(40);
+    const std::string sText = Save("order");
+    const std::vector<std::string> aKeys = TopLevelKeys(sText);
+    ASSERT_GE(aKeys.size(), 7u);
+    EXPECT_EQ((std::vector<std::string>{"date", "player", "monarch", "cardinal", "leader", "advisor", "rebel"}),
+              std::vector<std::string>(aKeys.begin(), aKeys.begin() + 7));
+    EXPECT_NE(std::string::npos, sText.find("date=\"1453.5.30\""));
+    EXPECT_NE(std::string::npos, sText.find("player=\"---\""));
+    EXPECT_NE(std::string::npos, sText.find("monarch=12"));
+    EXPECT_NE(std::string::npos, sText.find("rebel=40"));
+    // Provinces from id 1 on; the null province is never written.
+    std::vector<std::string> aTail(aKeys.begin() + 7, aKeys.end());
+    EXPECT_EQ((std::vector<std::string>{"papacy", "trade", "1", "2", "3", "active_advisors", "diplomacy", "combat",
+                                        "income_statistics", "nation_size_statistics", "inflation_statistics"}),
+              aTail);
+}
+
+TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameBytes)
+{
+    CGameState& state = GetGameState();
+    state.SetDate(CDate("1460.11.2"));
+    CPersonIds::SetMonarch(5);
+    CPersonIds::SetCardinal(6);
+    CPersonIds::SetLeader(7);
+    CPersonIds::SetAdvisor(8);
+    CPersonIds::SetRebel(9);
+    CWar* pWar = new CWar();
+    pWar->SetName("A War");
+    state.AddActiveWar(pWar);
+    CWar* pOld = new CWar();
+    pOld->SetName("An Old War");
+    state.AddPreviousWar(pOld);
+    state.GetIncomeStatistics().AddValue("SWE", 120, 1454);
+    state.GetIncomeStatistics().AddValue("SWE", -3, 1455);
+    state.GetInflationStatistics().AddValue("DAN", 2, 1454);
+    const std::string sFirst = Save("round");
+
+    CPersonIds::Reset();
+    state.SetDate(CDate());
+    ASSERT_TRUE(state.LoadGame("round"));
+    EXPECT_TRUE(state.IsLoadedGame());
+    EXPECT_EQ(CString("1460.11.2"), state.GetDate().ToString());
+    EXPECT_EQ(7, CPersonIds::GetLeader());
+    ASSERT_EQ(1, state.GetActiveWars().GetCount());
+    EXPECT_EQ(CString("A War"), state.GetActiveWars().GetHead()->GetValue()->GetName());
+    EXPECT_EQ((std::vector<std::int32_t>{1454, 1455}), state.GetIncomeStatistics().GetXValues("SWE"));
+    EXPECT_EQ((std::vector<std::int32_t>{120, -3}), state.GetIncomeStatistics().GetYValues("SWE"));
+
+    EXPECT_EQ(sFirst, Save("round2"));
+}
+
+TEST_F(SaveGameTest, LoadingResetsSpeedAndComputerPlayersAndIgnoresThePlayerLine)
+{
+    CGameState& state = GetGameState();
+    state.SetDate(CDate("1453.5.30"));
+    Save("speed");
+    state.SetSpeed(3);
+    state.SetPlayerTag(CCountryTag("SWE", 1));
+    ASSERT_TRUE(state.LoadGame("speed"));
+    EXPECT_EQ(0, state.GetSpeed());
+    EXPECT_TRUE(state.GetComputerPlayerQueue().IsEmpty());
+    EXPECT_EQ(CString("SWE"), state.GetPlayerTag().GetText());
+}
+
+TEST_F(SaveGameTest, ABlockUnderAnUnknownKeyIsSkippedWhole)
+{
+    // Without skipping, "date" inside the block would be read as the game's date; province
+    // keys 0 and the province count are no provinces and fall through.
+    _user.Put("save games/odd.qev",
+              "date=\"1470.1.1\"\nmystery={\n    date=\"1999.1.1\"\n    monarch=77\n}\n"
+              "0={\n    monarch=78\n}\n4={\n    monarch=79\n}\nXXX={\n    monarch=80\n}\nmonarch=3\n}\n");
+    ASSERT_TRUE(GetGameState().LoadGame("odd"));
+    EXPECT_EQ(CString("1470.1.1"), GetGameState().GetDate().ToString());
+    EXPECT_EQ(3, CPersonIds::GetMonarch());
+    // None of the blocks reached an object, which would have reported the unknown key.
+    EXPECT_EQ(std::string::npos, Logged(_LOG_QUENDRAVEL_ERROR_).find("Unexpected"));
+
+    // A key inside the province range is read by that province.
+    _user.Put("save games/province.qev", "2={\n    monarch=81\n}\nmonarch=4\n}\n");
+    ASSERT_TRUE(GetGameState().LoadGame("province"));
+    EXPECT_EQ(4, CPersonIds::GetMonarch());
+    EXPECT_NE(std::string::npos, Logged(_LOG_QUENDRAVEL_ERROR_).find("Unexpected"));
+}
+
+TEST_F(SaveGameTest, AFailedLoadReportsFailureAndLeavesNoLoadedGame)
+{
+    GetGameState().SetSpeed(2);
+    EXPECT_FALSE(GetGameState().LoadGame("missing"));
+    EXPECT_FALSE(GetGameState().IsLoadedGame());
+    EXPECT_NE(std::string::npos, Logged(_LOG_ERROR_).find("Failed to load save file"));
+}
+
+TEST_F(SaveGameTest, SaveNamesAreConfinedToTheSaveFolder)
+{
+    const struct { const char* pName; bool bValid; } aCases[] = {
+        {"campaign", true}, {"my save 2", true}, {"a.b", true}, {"", false}, {"../escape", false},
+        {"..", false}, {"sub/dir", false}, {"sub\\dir", false}, {"/etc/passwd", false}, {"x..y", false}};
+    for (const auto& item : aCases)
+    {
+        EXPECT_EQ(item.bValid, CGameState::IsValidSaveName(item.pName)) << item.pName;
+        EXPECT_EQ(item.bValid, GetGameState().SaveGame(item.pName)) << item.pName;
+    }
+    EXPECT_EQ(CString("save games\\campaign.qev"), CGameState::GetSavePath("campaign"));
+    EXPECT_FALSE(GetGameState().LoadGame("../campaign"));
+    EXPECT_TRUE(_user.Has("save games/campaign.qev"));
+    EXPECT_FALSE(_user.Has("escape.qev"));
+}
+
+TEST_F(SaveGameTest, ReligionDefendersAndEnabledReligionsComeBack)
+{
+    std::unique_ptr<CPersistentReader> pReader =
+        Reader("religion.txt", "christian = {\n catholic = { }\n protestant = { date = 1517.10.31 }\n}\n");
+    GetReligionDatabase()->Load(*pReader);
+    CReligion* pCatholic = GetReligionDatabase()->Find("catholic");
+    CReligion* pProtestant = GetReligionDatabase()->Find("protestant");
+    ASSERT_NE(nullptr, pCatholic);
+    ASSERT_NE(nullptr, pProtestant);
+    GetGameState().Reset();
+    pProtestant->Enable();
+    const std::string sText = Save("faith");
+    EXPECT_NE(std::string::npos, sText.find("enable=protestant"));
+
+    GetGameState().Reset();
+    EXPECT_FALSE(pProtestant->IsEnabled());
+    ASSERT_TRUE(GetGameState().LoadGame("faith"));
+    EXPECT_TRUE(pProtestant->IsEnabled());
+    EXPECT_FALSE(pCatholic->HasDefender());
+}
+
+namespace
+{
+    // Counts the person resets and what the game state looked like at that moment.
+    class CRecordingScreen : public CNullGameIdler
+    {
+    public:
+        void ResetPersons() override
+        {
+            ++_iResets;
+            _bLoadedAtReset = GetGameState().IsLoadedGame();
+            _iSpeedAtReset = GetGameState().GetSpeed();
+            CNullGameIdler::ResetPersons();
+        }
+        int _iResets = 0;
+        bool _bLoadedAtReset = true;
+        int _iSpeedAtReset = -1;
+    };
+}
+
+TEST_F(SaveGameTest, LoadingResetsFirstThenThePersonsThroughTheScreenThenReads)
+{
+    CRecordingScreen screen;
+    GetGameState().SetScreen(&screen);
+    CPersonIds::SetAdvisor(30);
+    Save("persons");
+    CPersonIds::SetAdvisor(99);
+    CPersonIds::SetCardinal(99);
+    GetGameState().SetSpeed(4);
+    ASSERT_TRUE(GetGameState().LoadGame("persons"));
+    EXPECT_EQ(1, screen._iResets);
+    EXPECT_FALSE(screen._bLoadedAtReset);
+    EXPECT_EQ(0, screen._iSpeedAtReset);
+    // The counters come from the file, or start again at 1.
+    EXPECT_EQ(30, CPersonIds::GetAdvisor());
+    EXPECT_EQ(1, CPersonIds::GetCardinal());
+    EXPECT_EQ(&screen, GetGameState().GetScreen());
+    EXPECT_TRUE(GetGameState().IsLoadedGame());
+    GetGameState().SetScreen(nullptr);
+}
+
+namespace
+{
+    // A text lexer whose stream fails after a number of tokens, as a disc read would.
+    class CFailingLexer : public CTextLexer
+    {
+    public:
+        CFailingLexer(CByteBuffer* pBuffer, int iTokens)
+            : CTextLexer(new CMemoryFile(pBuffer, false, 1)), _iTokensLeft(iTokens)
+        {
+        }
+
+        std::int32_t NextToken() override
+        {
+            if (_iTokensLeft-- <= 0)
+                throw CFileException(__LINE__, __FILE__, "Error reading datafile");
+            return CTextLexer::NextToken();
+        }
+
+    private:
+        int _iTokensLeft;
+    };
+}
+
+TEST_F(SaveGameTest, ALoadThatFailsPartWayLeavesAResetStateThatIsNoLoadedGame)
+{
+    CGameState& state = GetGameState();
+    state.SetDate(CDate("1500.1.1"));
+    CWar* pWar = new CWar();
+    pWar->SetName("Saved War");
+    state.AddActiveWar(pWar);
+    state.GetIncomeStatistics().AddValue("SWE", 1, 1500);
+    CPersonIds::SetMonarch(50);
+    const std::string sText = Save("partial");
+    CPersonIds::Reset();
+    state.Reset();
+    state.SetDate(CDate("1453.5.30"));
+
+    // Every failure point from the first token to past the wars.
+    for (int iTokens : {0, 3, 20, 60})
+    {
+        CByteBuffer buffer;
+        buffer.AppendString(CString(sText.c_str()));
+        CPersistentReader reader(new CFailingLexer(&buffer, iTokens), "UNNAMED_SESSION");
+        EXPECT_FALSE(state.LoadFromReader(reader)) << iTokens;
+        EXPECT_FALSE(state.IsLoadedGame());
+        EXPECT_TRUE(state.GetActiveWars().IsEmpty());
+        EXPECT_FALSE(state.GetIncomeStatistics().HasData());
+        EXPECT_EQ(CString("1453.5.30"), state.GetDate().ToString());
+        EXPECT_EQ(1, CPersonIds::GetMonarch());
+    }
+    EXPECT_NE(std::string::npos, Logged(_LOG_ERROR_).find("Failed to load save file UNNAMED_SESSION File exception: "));
+}
