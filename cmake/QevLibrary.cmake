@@ -18,8 +18,9 @@ endfunction()
 # One test program per folder of tests/, registered with ctest as one test under a label.
 # One process per program, not per test case: with the sanitizers a process start costs far
 # more than most test cases, and gtest still reports every case by name.
+# WORLD: the tests read the assembled bundled world, whose folder they get as QEV_GAME_DIR.
 function(qev_test_folder name folder label)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WORLD" "" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT _sources)
     return()
@@ -27,6 +28,10 @@ function(qev_test_folder name folder label)
   add_executable(${name} ${_sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(ARG_WORLD AND TARGET qev_world)
+    target_compile_definitions(${name} PRIVATE QEV_GAME_DIR="${QEV_GAME_DIR}")
+    add_dependencies(${name} qev_world)
+  endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
   # Tests never write into the real user folder.
