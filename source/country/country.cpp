@@ -246,6 +246,25 @@ void CCountry::AddAcceptedCulture(CCulture* pCulture)
         _apAcceptedCultures.push_back(pCulture);
 }
 
+int CCountry::GetPolicy(const CPolicy* pPolicy) const
+{
+    for (const CPolicySetting* pSetting : _apPolicySettings)
+    {
+        if (pSetting->GetPolicy() == pPolicy)
+            return pSetting->GetValue();
+    }
+    return 0;
+}
+
+void CCountry::SetPolicy(const CPolicy* pPolicy, int iValue)
+{
+    for (CPolicySetting* pSetting : _apPolicySettings)
+    {
+        if (pSetting->GetPolicy() == pPolicy)
+            pSetting->SetValue(iValue);
+    }
+}
+
 void CCountry::AddIdea(CIdea* pIdea)
 {
     if (!IsReal(pIdea) || std::find(_apIdeaSlots.begin(), _apIdeaSlots.end(), pIdea) != _apIdeaSlots.end())

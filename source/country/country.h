@@ -31,6 +31,7 @@ class CGraphicalCultureType;
 class CIdea;
 class CIdObject;
 class CMessageValue;
+class CPolicy;
 class CPolicySetting;
 class CProvinceGroup;
 class CQevIdler;
@@ -143,6 +144,11 @@ public:
     int GetEnvoys(int iKind) const { return _aiEnvoys[iKind]; }
     void SetEnvoys(int iKind, int iCount);
     int GetCapital() const { return _iCapital; }
+    void SetCapital(int iProvince) { _iCapital = iProvince; }
+    // The slider position of that policy; 0 for a policy the country keeps no setting for.
+    int GetPolicy(const CPolicy* pPolicy) const;
+    // Ignores a policy the country keeps no setting for.
+    void SetPolicy(const CPolicy* pPolicy, int iValue);
     CFixedPoint GetTreasury() const { return _fTreasury; }
     CFixedPoint GetCurrentIncome() const { return _fCurrentIncome; }
     CFixedPoint GetInflation() const { return _fInflation; }

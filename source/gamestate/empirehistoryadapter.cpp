@@ -1,0 +1,23 @@
+#include "gamestate/empirehistoryadapter.h"
+
+#include "database/countrydatabase.h"
+#include "gamestate/empire.h"
+
+CEmpireHistoryAdapter::CEmpireHistoryAdapter(CEmpire& empire) : _empire(empire)
+{
+}
+
+CEmpireHistoryAdapter::~CEmpireHistoryAdapter() = default;
+
+CString CEmpireHistoryAdapter::GetEmperor() const
+{
+    return _empire.GetEmperor().GetText();
+}
+
+void CEmpireHistoryAdapter::SetEmperor(const CString& sTag)
+{
+    CCountryTag tag = GetCountryDatabase()->FindTag(sTag);
+    if (sTag.Length() != 3)
+        tag = CCountryTag();
+    _empire.SetEmperor(tag, false);
+}
