@@ -1,6 +1,10 @@
 #include "qevgamesubsystems.h"
 
+#include "country/country.h"
 #include "database/advisortypedatabase.h"
+#include "database/bookmarkdatabase.h"
+#include "database/countrydatabase.h"
+#include "database/countryentry.h"
 #include "database/buildingdatabase.h"
 #include "database/culturedatabase.h"
 #include "database/defines.h"
@@ -8,13 +12,34 @@
 #include "database/graphicalculturetypedatabase.h"
 #include "database/ideadatabase.h"
 #include "database/modifierkind.h"
+#include "database/policy.h"
 #include "database/policydatabase.h"
 #include "database/religiondatabase.h"
+#include "database/spyactiondatabase.h"
 #include "database/staticmodifierdatabase.h"
 #include "database/technologydatabase.h"
 #include "database/tradegoodsdatabase.h"
 #include "database/triggeredmodifierdatabase.h"
+#include "database/unittypedatabase.h"
+#include "foundation/date.h"
 #include "foundation/persistentreader.h"
+#include "gamestate/gamestate.h"
+#include "gamestate/messagetypedatabase.h"
+#include "history/historydatabase.h"
+#include "map/map.h"
+
+namespace
+{
+// The country records belong to the game, not to the database that lists them.
+void DeleteCountryRecords()
+{
+    CCountryDatabase* pCountries = PeekCountryDatabase();
+    if (pCountries == nullptr)
+        return;
+    for (int i = 0; i < pCountries->GetCount(); ++i)
+        delete pCountries->GetEntry(i);
+}
+}
 
 void CQevGameSubsystems::LoadDefines(const CString& sPath) { GetDefines()->Load(sPath); }
 
@@ -39,18 +64,45 @@ void CQevGameSubsystems::LoadDatabase(EDatabase eDatabase, CPersistentReader& re
     case _DATABASE_GOVERNMENTS_: GetGovernmentDatabase()->Load(reader); break;
     case _DATABASE_IDEAS_: GetIdeaDatabase()->Load(reader); break;
     case _DATABASE_TRIGGERED_MODIFIERS_: GetTriggeredModifierDatabase()->Load(reader); break;
+    case _DATABASE_COUNTRIES_:
+        InstallCountryFactory();
+        GetCountryDatabase()->Load(reader);
+        break;
+    case _DATABASE_COUNTRY_COLORS_: GetCountryDatabase()->LoadColors(reader); break;
     case _DATABASE_ADVISOR_TYPES_: GetAdvisorTypeDatabase()->Load(reader); break;
-    // The countries wait for the country factory of the country objects, the spy actions
-    // for their database.
+    case _DATABASE_SPY_ACTIONS_: GetSpyActionDatabase()->Load(reader); break;
     default: break;
     }
 }
 
 void CQevGameSubsystems::LoadTechnologyLevels() { GetTechnologyDatabase()->LoadLevels(); }
 
+void CQevGameSubsystems::LoadMessageTypes(CPersistentReader& reader) { GetMessageTypeDatabase()->Load(reader); }
+
+// The map logic registers itself as the one map; DestroyMapLogic deletes it.
+void CQevGameSubsystems::CreateMapLogic() { ::CreateMapLogic(); }
+
+void CQevGameSubsystems::LoadHistory() { GetHistoryDatabase()->LoadAll(); }
+
+void CQevGameSubsystems::SetupNewGame(const CDate& startDate)
+{
+    CGameState& state = GetGameState();
+    state.SetDate(startDate);
+    state.Init();
+}
+
+void CQevGameSubsystems::ExecuteHistory(const CDate& from, const CDate& to)
+{
+    GetHistoryDatabase()->Execute(from, to);
+}
+
+void CQevGameSubsystems::LoadBookmarks(CPersistentReader& reader) { GetBookmarkDatabase()->Load(reader); }
+
 void CQevGameSubsystems::Release()
 {
+    DestroyHistoryDatabase();
     ReleaseGraphicalCultureTypeDatabase();
+    ReleaseBookmarkDatabase();
     ReleaseTechnologyDatabase();
     ReleaseCultureDatabase();
     ReleaseReligionDatabase();
@@ -58,10 +110,19 @@ void CQevGameSubsystems::Release()
     ReleaseTradeGoodsDatabase();
     ReleaseGovernmentDatabase();
     ReleaseIdeaDatabase();
+    DeleteCountryRecords();
+    ReleaseCountryDatabase();
+    SetCountryFactory(nullptr);
     ReleasePolicyDatabase();
     FreeModifierKinds();
     ReleaseDefines();
     ReleaseStaticModifierDatabase();
     ReleaseTriggeredModifierDatabase();
+    ReleaseMessageTypeDatabase();
     ReleaseAdvisorTypeDatabase();
+    ReleaseSpyActionDatabase();
+    // Made on demand by the technologies and the policies.
+    ReleaseUnitTypeDatabase();
+    ReleaseNullPolicy();
+    DestroyMapLogic();
 }

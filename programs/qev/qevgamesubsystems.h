@@ -1,7 +1,9 @@
 // CQevGameSubsystems: the start-up steps that the game's subsystems fill so far: the
-// defines, the graphical culture types, the modifier kinds and the common databases that
-// can be loaded already (not yet the countries and the spy actions). Every other step stays the null one of CNullQevSubsystems. Release tears the
-// filled ones down in the application's order.
+// defines, the graphical culture types, the modifier kinds, every common database (the
+// countries through the country library's records), the message types, the map logic, the
+// history, the game state at its start date and the bookmarks. The graphics, the interface
+// files, the events, the flags and the front end stay the null steps of CNullQevSubsystems.
+// Release tears the filled ones down in the application's order.
 #pragma once
 
 #include "qevsubsystems.h"
@@ -14,5 +16,11 @@ public:
     void InitModifierKinds() override;
     void LoadDatabase(EDatabase eDatabase, CPersistentReader& reader) override;
     void LoadTechnologyLevels() override;
+    void LoadMessageTypes(CPersistentReader& reader) override;
+    void CreateMapLogic() override;
+    void LoadHistory() override;
+    void SetupNewGame(const CDate& startDate) override;
+    void ExecuteHistory(const CDate& from, const CDate& to) override;
+    void LoadBookmarks(CPersistentReader& reader) override;
     void Release() override;
 };

@@ -139,16 +139,23 @@ TEST_F(ProgramRunTest, ReachesItsFirstScreenAndShutsDownCleanly)
                   {"TechnologyDatabase Phase #1 Initialized", "Static Modifiers Initialized",
                    "PolicyDatabase Initialized", "CultureDatabase Initialized", "ReligionDatabase Initialized",
                    "BuildingDatabase Initialized", "TradeGoodsDatabase Initialized", "GovernmentDatabase Initialized",
-                   "IdeaDatabase Initialized", "TechnologyDatabase Phase #2 Initialized", "CountryDatabase Initialized",
-                   "Triggered Modifiers Initialized", "AdvisorTypeDatabase Initialized",
-                   "SpyActionDatabase Initialized", "Map Initialized", "Checksum is QEV v1.1 (",
-                   "History Initialized"});
+                   "IdeaDatabase Initialized", "TechnologyDatabase Phase #2 Initialized", "Country ID #0 tag = ---",
+                   "Bucket #63 size = ", "CountryDatabase Initialized", "Triggered Modifiers Initialized",
+                   "AdvisorTypeDatabase Initialized", "SpyAction #0 tag = ", "SpyActionDatabase Initialized",
+                   "Terrain #0 name = ", "Map Initialized", "Checksum is QEV v1.1 (", "History Initialized"});
+
+    // The history in its two passes, up to the start date; then the bookmarks read cleanly.
+    ExpectInOrder(ReadFile(_user / "logs" / "game.log"),
+                  {"Executing History from -1.1.1 to ", "2.1.1", "Executing History from 2.1.1 to ", "1453.5.30"});
+    const std::string sError = ReadFile(_user / "logs" / "error.log");
+    EXPECT_EQ(sError.find("Failed to read bookmarkfile."), std::string::npos) << sError;
 
     // The unrouted channels reach the debug output: the timing lines of the loading phases.
     ExpectInOrder(run._sOutput,
                   {"Not compiled with _DEBUG. Memory usage info will be limited.", "Loading text.csv took ",
                    "Initiliasing Music & Sound<", "Loading .gfx files <", "Loading Animanted Map-Sprites<",
-                   "Loading GUI <", "Loading Databases <", "Creating checksum for all files took ",
+                   "Loading GUI <", "Loading Databases <", "in total to init map-logics.",
+                   "Creating checksum for all files took ",
                    "Loading History Database <", "Loading Events <", "Loading Soundeffects <", "Loading Flags <",
                    "Idler Initialised <"});
 
@@ -200,6 +207,24 @@ TEST_F(ProgramRunTest, MissingDataFileShowsTheFileExceptionAndFails)
     EXPECT_NE(sSetup.find("AdvisorTypeDatabase Initialized"), std::string::npos) << sSetup;
     EXPECT_EQ(sSetup.find("Map Initialized"), std::string::npos) << sSetup;
     // No shutdown: settings.txt is not written.
+    EXPECT_FALSE(fs::exists(_user / "settings.txt"));
+}
+
+TEST_F(ProgramRunTest, MissingMapFileShowsTheFileExceptionAndFails)
+{
+    const fs::path game = CopyGameFolder();
+    fs::remove(game / "map" / "default.map");
+
+    const SRun run = Start(game, 30);
+    EXPECT_NE(run._iExitCode, 0) << run._sOutput;
+    EXPECT_NE(run._iExitCode, -1) << run._sOutput;
+    EXPECT_NE(run._sOutput.find("File exception!: File exception:\n"), std::string::npos) << run._sOutput;
+    EXPECT_NE(run._sOutput.find("default.map"), std::string::npos) << run._sOutput;
+    // The databases are all loaded; neither the map nor what follows it is.
+    const std::string sSetup = ReadFile(_user / "logs" / "setup.log");
+    EXPECT_NE(sSetup.find("SpyActionDatabase Initialized"), std::string::npos) << sSetup;
+    EXPECT_EQ(sSetup.find("Map Initialized"), std::string::npos) << sSetup;
+    EXPECT_EQ(sSetup.find("Checksum is "), std::string::npos) << sSetup;
     EXPECT_FALSE(fs::exists(_user / "settings.txt"));
 }
 
