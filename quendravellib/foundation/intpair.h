@@ -23,7 +23,7 @@ public:
     bool operator==(const CIntPair& other) const;
     bool operator!=(const CIntPair& other) const;
 
-    std::int32_t x;     // the Parts name the fields plainly
+    std::int32_t x;     // plain names: callers read them directly
     std::int32_t y;
 };
 
