@@ -11,6 +11,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "command/gamecommands.h"
 #include "database/gamelogchannel.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/debuglogtarget.h"
@@ -32,6 +33,7 @@
 #include "qevapplication.h"
 #include "qevgamesubsystems.h"
 #include "session/commandregistry.h"
+#include "session/networktransports.h"
 #include "shell/directorysettings.h"
 #include "shell/graphicssettings.h"
 #include "shell/memoryusage.h"
@@ -187,7 +189,9 @@ int Run(int iArgumentCount, char** apArguments)
                                                  << std::endl;
     // 6, 7.
     InitIds(0, 1);
+    CCommandRegistry::AddRegistrationStep(&AddGameCommandPrototypes);
     CCommandRegistry::RegisterAll();
+    InstallNetworkTransports();
     // 8, 9, 10.
     CQevSettings& settings = GetQevSettings();
     settings.Load();

@@ -23,13 +23,21 @@
 #include "database/unittypedatabase.h"
 #include "foundation/date.h"
 #include "foundation/persistentreader.h"
+#include "gamestate/gamehistoryworld.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/messagetypedatabase.h"
+#include "gamestate/province.h"
 #include "history/historydatabase.h"
 #include "map/map.h"
 
+#include <memory>
+
 namespace
 {
+// The history's view of the game; its records keep pointers into it, so it lives from
+// before the history is loaded until the history database is gone.
+std::unique_ptr<CGameHistoryWorld> g_pHistoryWorld;
+
 // The country records belong to the game, not to the database that lists them.
 void DeleteCountryRecords()
 {
@@ -79,10 +87,19 @@ void CQevGameSubsystems::LoadTechnologyLevels() { GetTechnologyDatabase()->LoadL
 
 void CQevGameSubsystems::LoadMessageTypes(CPersistentReader& reader) { GetMessageTypeDatabase()->Load(reader); }
 
-// The map logic registers itself as the one map; DestroyMapLogic deletes it.
-void CQevGameSubsystems::CreateMapLogic() { ::CreateMapLogic(); }
+// The map logic registers itself as the one map; DestroyMapLogic deletes it. The provinces
+// come from the map, one per id.
+void CQevGameSubsystems::CreateMapLogic()
+{
+    CMapLogic* pMap = ::CreateMapLogic();
+    CreateProvinceList(*pMap);
+}
 
-void CQevGameSubsystems::LoadHistory() { GetHistoryDatabase()->LoadAll(); }
+void CQevGameSubsystems::LoadHistory()
+{
+    g_pHistoryWorld = std::make_unique<CGameHistoryWorld>(GetGameState());
+    GetHistoryDatabase()->LoadAll();
+}
 
 void CQevGameSubsystems::SetupNewGame(const CDate& startDate)
 {
@@ -101,6 +118,7 @@ void CQevGameSubsystems::LoadBookmarks(CPersistentReader& reader) { GetBookmarkD
 void CQevGameSubsystems::Release()
 {
     DestroyHistoryDatabase();
+    g_pHistoryWorld.reset();
     ReleaseGraphicalCultureTypeDatabase();
     ReleaseBookmarkDatabase();
     ReleaseTechnologyDatabase();
@@ -124,5 +142,9 @@ void CQevGameSubsystems::Release()
     // Made on demand by the technologies and the policies.
     ReleaseUnitTypeDatabase();
     ReleaseNullPolicy();
+    // The game state keeps pointers to the provinces, the provinces to the map's templates.
+    if (CGameState* pState = PeekGameState())
+        pState->SetProvinces({});
+    ReleaseProvinceList();
     DestroyMapLogic();
 }

@@ -72,3 +72,8 @@ bool CChunkReceivedCommand::MayClientSend() const
 {
     return true;
 }
+
+bool CChunkReceivedCommand::MayComeFrom(std::uint32_t iMachineId) const
+{
+    return _iUser >= 0 && static_cast<std::uint32_t>(_iUser) == iMachineId;
+}

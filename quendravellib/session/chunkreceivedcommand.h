@@ -22,6 +22,8 @@ public:
     CCommand* Clone(const CString& sSessionName) const override;
     bool IsValid() override;
     bool MayClientSend() const override;
+    // A receiver acknowledges only its own chunks.
+    bool MayComeFrom(std::uint32_t iMachineId) const override;
 
     std::int32_t GetUser() const { return _iUser; }
     float GetProgress() const { return _fUp; }

@@ -64,3 +64,8 @@ bool CCommand::MayClientSend() const
 {
     return false;
 }
+
+bool CCommand::MayComeFrom(std::uint32_t) const
+{
+    return true;
+}

@@ -49,6 +49,9 @@ public:
     // only the host decides (the daily tick, set-up, the clock, loading, quitting) never comes
     // from a client; a player's own orders answer yes.
     virtual bool MayClientSend() const;
+    // Whether a client machine of that id may have sent this order: a command that names the
+    // machine it speaks for answers for that machine only.
+    virtual bool MayComeFrom(std::uint32_t iMachineId) const;
 
     std::uint32_t GetTypeField() const { return _iType; }
     std::uint16_t GetTickstamp() const { return _iTickstamp; }

@@ -382,7 +382,8 @@ void CGameHost::HandleCommand(ENetEvent& event)
     // Authority stays with the host: a client gives only the orders a player may give, and
     // only for what it leads.
     FSenderCheck pCheck = SenderCheck();
-    if (!pCommand->MayClientSend() || (pCheck != nullptr && !pCheck(*pCommand, *pMachineId)))
+    if (!pCommand->MayClientSend() || !pCommand->MayComeFrom(*pMachineId) ||
+        (pCheck != nullptr && !pCheck(*pCommand, *pMachineId)))
     {
         Log(__FILE__, __LINE__) << "Command " << pCommand->GetType() << " refused from machine " << *pMachineId
                                 << std::endl;

@@ -33,6 +33,12 @@
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "gamestate/gamestate.h"
+#include "gamestate/messagevalue.h"
+#include "gamestate/port.h"
+#include "gamestate/province.h"
+#include "military/subunit.h"
+#include "military/unit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,7 +153,8 @@ void CCountry::Reset()
     _apPreviousRulers.clear();
     _apLeaders.clear();
     _apAdvisors.clear();
-    _apUnits.clear();
+    _units.Clear();
+    _aiOwnedProvinces.clear();
     std::fill(_apIdeaSlots.begin(), _apIdeaSlots.end(), GetNullIdea());
     std::fill(_apUnitTypes.begin(), _apUnitTypes.end(), GetNullUnitType());
     std::fill(_afDistribution.begin(), _afDistribution.end(), CFixedPoint(0));
@@ -621,4 +628,128 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
         writer.WriteId(k._iMonarch, _pRuler->GetId());
     for (CIdObject* pPrevious : _apPreviousRulers)
         writer.WriteId(k._iPreviousMonarch, pPrevious->GetId());
+}
+
+void CCountry::AddOwnedProvince(int iProvince)
+{
+    if (std::find(_aiOwnedProvinces.begin(), _aiOwnedProvinces.end(), iProvince) == _aiOwnedProvinces.end())
+        _aiOwnedProvinces.push_back(iProvince);
+}
+
+void CCountry::RemoveOwnedProvince(int iProvince)
+{
+    auto it = std::find(_aiOwnedProvinces.begin(), _aiOwnedProvinces.end(), iProvince);
+    if (it != _aiOwnedProvinces.end())
+        _aiOwnedProvinces.erase(it);
+}
+
+void CCountry::AddUnit(CUnit* pUnit)
+{
+    if (pUnit == nullptr)
+        return;
+    _units.AddTail(pUnit);
+    pUnit->SetOwnerTag(_tag);
+}
+
+void CCountry::RemoveUnit(CUnit* pUnit)
+{
+    _units.Remove(_units.Find(pUnit));
+}
+
+namespace
+{
+    // The province of an id, or null outside the game state's list.
+    CProvince* FindProvince(int iId)
+    {
+        CGameState* pState = PeekGameState();
+        if (pState == nullptr || iId <= 0 || iId >= pState->GetProvinceCount())
+            return nullptr;
+        return pState->GetProvince(iId);
+    }
+}
+
+CFixedPoint CCountry::GetSummedTax() const
+{
+    // The province's tax_income modifier joins the sum once provinces keep modifiers.
+    CFixedPoint fSum(0);
+    for (int iId : _aiOwnedProvinces)
+    {
+        if (const CProvince* pProvince = FindProvince(iId))
+            fSum += pProvince->GetBaseTax();
+    }
+    return fSum;
+}
+
+int CCountry::GetConnectedPortCount() const
+{
+    // Without province groups, "connected" means on the capital's continent.
+    const CProvince* pCapital = GetCapitalProvince();
+    if (pCapital == nullptr)
+        return 0;
+    int iCount = 0;
+    for (int iId : _aiOwnedProvinces)
+    {
+        const CProvince* pProvince = FindProvince(iId);
+        if (pProvince != nullptr && pProvince->HasPort() && pProvince->GetContinent() == pCapital->GetContinent())
+            ++iCount;
+    }
+    return iCount;
+}
+
+CFixedPoint CCountry::GetNavySize() const
+{
+    CFixedPoint fSize(0);
+    for (const CUnit* pUnit : _units)
+    {
+        for (int i = 0; i < pUnit->GetNumSubUnits(); ++i)
+        {
+            const CSubUnit* pSubUnit = pUnit->GetSubUnit(i);
+            const CUnitType* pType = pSubUnit != nullptr ? pSubUnit->GetUnitType() : nullptr;
+            if (pType != nullptr && pType->IsNaval())
+                fSize += pSubUnit->GetStrength();
+        }
+    }
+    return fSize;
+}
+
+CProvince* CCountry::GetCapitalProvince() const
+{
+    return FindProvince(_iCapital);
+}
+
+bool CCountry::IsAtWarWith(const CCountryTag& tag) const
+{
+    auto isOutlaw = [](const CCountryTag& other)
+    {
+        const CString sText = other.GetText();
+        return sText == "REB" || sText == "PIR" || sText == "NAT";
+    };
+    if (isOutlaw(tag) || isOutlaw(_tag))
+        return true;
+    const CRelation* pRelation = GetRelation(tag.GetIndex());
+    return pRelation != nullptr && pRelation->GetWar() != nullptr;
+}
+
+void CCountry::UpdateAcceptedCultures(bool)
+{
+    // The accepted cultures follow the cores once the culture rules exist.
+}
+
+void CCountry::DailyUpdate() {}
+
+void CCountry::MonthlyUpdate() {}
+
+void CCountry::YearlyUpdate() {}
+
+void CCountry::RefreshAfterPeace() {}
+
+CList<CMessageValue> CCountry::GetTitleText() const
+{
+    // Message values carry text keys: the ruler's name, the government's ruler title, the
+    // country's tag (its name key).
+    CList<CMessageValue> values;
+    values.AddTail(CMessageValue("MONARCHNAME", _pRuler != nullptr ? _pRuler->GetName() : CString()));
+    values.AddTail(CMessageValue("MONARCHTITLE", IsReal(_pGovernment) ? _pGovernment->GetTag() + "_ruler" : CString()));
+    values.AddTail(CMessageValue("COUNTRY", _tag.GetText()));
+    return values;
 }

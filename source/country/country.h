@@ -18,6 +18,7 @@
 #include "database/technologyowner.h"
 #include "foundation/date.h"
 #include "foundation/fixedpoint.h"
+#include "foundation/list.h"
 
 #include <cstdint>
 #include <vector>
@@ -33,6 +34,7 @@ class CIdObject;
 class CMessageValue;
 class CPolicy;
 class CPolicySetting;
+class CProvince;
 class CProvinceGroup;
 class CQevIdler;
 class CRelation;
@@ -177,7 +179,37 @@ public:
     const CCountryTag& GetOverlord() const { return _overlord; }
     // Owns at least one province.
     bool Exists() const { return !_aiOwnedProvinces.empty(); }
-    void AddOwnedProvince(int iProvince) { _aiOwnedProvinces.push_back(iProvince); }
+    // The province ids the country owns, in the order gained; the provinces keep it in step.
+    const std::vector<int>& GetOwnedProvinces() const { return _aiOwnedProvinces; }
+    // A province already in the list is not added twice.
+    void AddOwnedProvince(int iProvince);
+    void RemoveOwnedProvince(int iProvince);
+
+    // The country's armies and navies; not owned (the game state deletes units).
+    CList<CUnit*>& GetUnits() { return _units; }
+    const CList<CUnit*>& GetUnits() const { return _units; }
+    // Appends the unit and makes the country its owner.
+    void AddUnit(CUnit* pUnit);
+    void RemoveUnit(CUnit* pUnit);
+
+    void SetLucky(bool bValue) { _bLucky = bValue; }
+    // Base tax summed over the owned provinces.
+    CFixedPoint GetSummedTax() const;
+    // Owned provinces with a port on the capital's continent.
+    int GetConnectedPortCount() const;
+    // Strength summed over the ships of the country's navies.
+    CFixedPoint GetNavySize() const;
+    // Null when the capital id is 0 or outside the province list.
+    CProvince* GetCapitalProvince() const;
+    bool IsAtWarWith(const CCountryTag& tag) const;
+    void UpdateAcceptedCultures(bool bMessage);
+    void DailyUpdate();
+    void MonthlyUpdate();
+    void YearlyUpdate();
+    void RefreshAfterPeace();
+    // The arguments that name the ruler and the country in messages: MONARCHNAME,
+    // MONARCHTITLE, COUNTRY.
+    CList<CMessageValue> GetTitleText() const;
 
 private:
     void ReadPerson(CPersistentReader& reader, EPerson ePerson, std::uint32_t iKey);
@@ -212,7 +244,7 @@ private:
     bool _bAtWar;                                           // rebuilt from the wars
     CFixedPoint _fWarExhaustion;
     CStaticModifier _warExhaustionModifier;
-    std::vector<CUnit*> _apUnits;                           // the game state's
+    CList<CUnit*> _units;                                   // the game state's
     std::vector<CUnitType*> _apUnitTypes;                   // 7 slots
     std::vector<CUnitType*> _apHistoricalUnits;             // set-up
     CFixedPoint _fManpower;

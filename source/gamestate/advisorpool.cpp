@@ -5,3 +5,5 @@ CAdvisorPool::CAdvisorPool() = default;
 CAdvisorPool::~CAdvisorPool() = default;
 
 void CAdvisorPool::Reset() {}
+
+void CAdvisorPool::MonthlyUpdate() {}

@@ -1,5 +1,6 @@
 // CAIPlayer: the computer player of one country. Thinks nothing yet; the game state makes
-// one per computer-led country when a game starts and deletes them at its reset.
+// one per computer-led country when a game starts and deletes them at its reset. Its daily
+// thinking runs from the game state's queue, spread over frames.
 #pragma once
 
 #include "database/countrytag.h"
@@ -11,6 +12,10 @@ public:
     virtual ~CAIPlayer();
 
     CCountryTag GetTag() const { return _tag; }
+    virtual void DailyUpdate();
+    virtual void MonthlyUpdate();
+    // A game event about two countries (kind 16: a war between them is running).
+    virtual void OnGameEvent(int iKind, const CCountryTag& first, const CCountryTag& second);
 
 private:
     CCountryTag _tag;   // the country it leads

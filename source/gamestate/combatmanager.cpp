@@ -5,3 +5,7 @@ CCombatManager::CCombatManager() = default;
 CCombatManager::~CCombatManager() = default;
 
 void CCombatManager::Reset() {}
+
+void CCombatManager::DailyUpdate(CGameIdler*) {}
+
+void CCombatManager::OnUnitEnteredProvince(CUnit*, CProvince*) {}

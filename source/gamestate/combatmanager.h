@@ -5,6 +5,10 @@
 
 #include "foundation/persistent.h"
 
+class CGameIdler;
+class CProvince;
+class CUnit;
+
 class CCombatManager : public CPersistent
 {
 public:
@@ -13,4 +17,9 @@ public:
 
     // Back to the start of a game.
     void Reset();
+    // The day's battles and sieges.
+    void DailyUpdate(CGameIdler* pScreen);
+    // A unit has entered the province: a battle with hostile units there, a siege, or the
+    // control of an undefended hostile province.
+    void OnUnitEnteredProvince(CUnit* pUnit, CProvince* pProvince);
 };

@@ -6,6 +6,10 @@ CCotManager::~CCotManager() = default;
 
 void CCotManager::Reset() {}
 
+void CCotManager::DailyUpdate() {}
+
+void CCotManager::MonthlyUpdate() {}
+
 void CCotManager::Load() {}
 
 void CCotManager::PostLoad() {}

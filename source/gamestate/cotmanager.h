@@ -13,6 +13,9 @@ public:
 
     // Back to the start of a game.
     void Reset();
+    // Each centre's daily step; the month's step.
+    void DailyUpdate();
+    void MonthlyUpdate();
     // The centres' map colours, once at set-up.
     void Load();
     // What a loaded game needs after every block has been read.

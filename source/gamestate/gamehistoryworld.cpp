@@ -3,14 +3,29 @@
 #include "country/country.h"
 #include "database/countrydatabase.h"
 #include "gamestate/countryhistoryadapter.h"
+#include "gamestate/provincehistoryadapter.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/province.h"
+#include "history/provincehistory.h"
 
 CGameHistoryWorld::CGameHistoryWorld(CGameState& state) : _empire(state.GetEmpire())
 {
-    const int iProvinceCount = static_cast<int>(GetProvinceList().size());
-    for (int iId = 0; iId < iProvinceCount; ++iId)
-        _aProvinces.push_back(std::make_unique<CProvinceHistoryTarget>(iId));
+    const std::vector<CProvince*>& apProvinces = GetProvinceList();
+    for (std::size_t i = 0; i < apProvinces.size(); ++i)
+    {
+        CProvince* pProvince = apProvinces[i];
+        if (pProvince != nullptr)
+        {
+            auto pAdapter = std::make_unique<CProvinceHistoryAdapter>(*pProvince);
+            pProvince->SetHistoryTarget(pAdapter.get());
+            _aProvinces.push_back(std::move(pAdapter));
+        }
+        else
+        {
+            _aProvinces.push_back(std::make_unique<CProvinceHistoryTarget>(static_cast<int>(i)));
+        }
+        _apProvinces.push_back(pProvince);
+    }
     const CCountryDatabase* pCountries = GetCountryDatabase();
     for (int iIndex = 0; iIndex < pCountries->GetCount(); ++iIndex)
     {
@@ -23,7 +38,22 @@ CGameHistoryWorld::CGameHistoryWorld(CGameState& state) : _empire(state.GetEmpir
     SetHistoryWorld(this);
 }
 
-CGameHistoryWorld::~CGameHistoryWorld() = default;
+CGameHistoryWorld::~CGameHistoryWorld()
+{
+    // The provinces outlive the world; entries made for its adapters must go with it.
+    for (std::size_t i = 0; i < _apProvinces.size(); ++i)
+    {
+        if (_apProvinces[i] != nullptr && _apProvinces[i]->GetHistoryTarget() == _aProvinces[i].get())
+            _apProvinces[i]->SetHistoryTarget(nullptr);
+    }
+}
+
+CHistoryBlock* CGameHistoryWorld::GetLiveProvinceHistory(int iId)
+{
+    if (iId < 0 || iId >= static_cast<int>(_apProvinces.size()) || _apProvinces[static_cast<std::size_t>(iId)] == nullptr)
+        return nullptr;
+    return _apProvinces[static_cast<std::size_t>(iId)]->GetHistory();
+}
 
 int CGameHistoryWorld::GetProvinceCount() const
 {

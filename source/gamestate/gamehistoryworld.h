@@ -1,10 +1,14 @@
-// CGameHistoryWorld: the running game as the history sees it. Countries are the country
+// CGameHistoryWorld: the running game as the history sees it. Provinces are the province
+// list's objects by id, each behind a CProvinceHistoryAdapter, and their own history roots
+// are the live ones a starting game hands the history to; countries are the country
 // database's records by tag index, each behind a CCountryHistoryAdapter; the emperor is the
-// game state's empire. Provinces and diplomacy keep the history's plain targets (one per
-// province of the province list) until the live objects can take their values.
+// game state's empire. Diplomacy keeps the history's plain target until the live objects
+// can take its values.
 //
-// Made after the country database and the province list; it makes itself the current
-// history world while it lives.
+// Made after the country database and the province list and before the history is loaded
+// (the history's records keep the adapters); it makes itself the current history world
+// while it lives and must outlive the history database. Its end detaches the provinces'
+// history roots.
 #pragma once
 
 #include <memory>
@@ -17,6 +21,7 @@
 #include "history/provincehistorytarget.h"
 
 class CGameState;
+class CProvince;
 
 class CGameHistoryWorld : public CHistoryWorld
 {
@@ -36,9 +41,11 @@ public:
     CCountryHistoryTarget* GetCountry(int iIndex) override;
     CDiplomacyHistoryTarget* GetDiplomacy() override { return &_diplomacy; }
     CEmpireHistoryTarget* GetEmpire() override { return &_empire; }
+    CHistoryBlock* GetLiveProvinceHistory(int iId) override;
 
 private:
-    std::vector<std::unique_ptr<CProvinceHistoryTarget>> _aProvinces;
+    std::vector<std::unique_ptr<CProvinceHistoryTarget>> _aProvinces;  // by id
+    std::vector<CProvince*> _apProvinces;                               // by id; null for none
     std::vector<std::unique_ptr<CCountryHistoryTarget>> _aCountries;   // by tag index
     CDiplomacyHistoryTarget _diplomacy;
     CEmpireHistoryAdapter _empire;

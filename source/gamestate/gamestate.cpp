@@ -32,7 +32,10 @@ namespace
     SGameStateHolder g_gameState;
 }
 
-CGameState::CGameState() : _bLoadedGame(false), _bTutorial(false), _iTutorialNumber(0), _bNotifyScreen(false) {}
+CGameState::CGameState()
+    : _bLoadedGame(false), _bTutorial(false), _iTutorialNumber(0), _bNotifyScreen(false), _bPirateRandomSeeded(false)
+{
+}
 
 CGameState::~CGameState() = default;
 

@@ -8,7 +8,14 @@
 // false and leaves the state reset with the loaded flag clear, never half a game.
 #pragma once
 
+#include "foundation/random.h"
 #include "gamestate/gamestatebase.h"
+
+#include <cstdint>
+
+class CCommand;
+class CSession;
+class CUnit;
 
 class CGameState : public CGameStateBase
 {
@@ -38,6 +45,50 @@ public:
     // Reads "save games\<name>.qev"; false for a refused name or a failed read.
     bool LoadGame(const CString& sName);
 
+    // The daily cycle. AdvanceClock turns real time into days and posts them, on the
+    // authority only; DailyTick executes a posted day on every machine.
+    void AdvanceClock(float fElapsed);
+    void DailyTick(std::int32_t iSeed, std::int32_t iCount);
+    // The computer players' queued thinking, 0.02 s of it per call (at least one).
+    void RunAIQueue();
+    void StartAI();
+    void DailyUpdate();
+    void MonthlyUpdate();
+    void YearlyUpdate();
+    // White peace for wars that have been quiet for three years.
+    void CheckWars();
+    bool IsSideOccupied(const CList<CCountryTag>& first, const CList<CCountryTag>& second) const;
+    void UpdateRebels();
+
+    // World rules run by the updates.
+    void NativeUprising(CProvince* pProvince, bool bWithMessage);
+    void CheckNativeUprisings();
+    void UpdatePirates();
+    CProvince* ChoosePirateSeaZone();
+    void SpawnPirateShip(CProvince* pSeaZone);
+    void PickLuckyNations();
+    void Validate();
+    void ChangeTag(const CCountryTag& oldTag, const CCountryTag& newTag);
+    // Queued units are deleted at the end of the daily tick; DeleteUnit deletes at once.
+    void RemoveUnitLater(CUnit* pUnit);
+    void DeleteUnit(CUnit* pUnit);
+
+    // The session of the current screen, or null.
+    CSession* GetScreenSession() const;
+    // This machine decides alone what nobody else may (posting days, pirates, the AI).
+    bool HasAuthority() const;
+    // Through the screen's session; without one the command is deleted unexecuted.
+    void PostToScreenSession(CCommand* pCommand) const;
+    // The pirates' own generator: seeded once from the wall clock on first use, unless a
+    // tool seeded it for a reproducible run.
+    CRandom& GetPirateRandom();
+    void SeedPirateRandom(std::uint32_t iSeed);
+
+    // What ends the program on a sync mismatch (exit code 23 after the logs are flushed);
+    // tests replace it. Null restores the default.
+    using FExitHook = void (*)(int iExitCode);
+    static void SetExitHook(FExitHook pHook);
+
     // A bare file name: not empty, no '/' or '\', no "..".
     static bool IsValidSaveName(const CString& sName);
     // "save games\<name>.qev"; empty for a refused name.
@@ -48,7 +99,12 @@ private:
     bool _bTutorial;
     int _iTutorialNumber;   // the tutorial the in-game controller starts
     bool _bNotifyScreen;    // model changes call the screen's change notification
+    CRandom _pirateRandom;  // authority only; never the synchronised generator
+    bool _bPirateRandomSeeded;
 };
+
+// The localised names joined for a message: "A", "A AND B", "A , B AND C" (the list is not empty).
+CString FormatCountryList(CList<CCountryTag> tags);
 
 // The game state, made on first use; deleted at program exit.
 CGameState& GetGameState();

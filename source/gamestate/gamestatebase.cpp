@@ -17,6 +17,8 @@
 #include "gamestate/war.h"
 #include "session/session.h"
 
+#include <utility>
+
 namespace
 {
     // The run-time id types from 4712 on that the id system knows.
@@ -69,6 +71,11 @@ void CGameStateBase::SetCountries(const std::vector<CCountry*>& apCountries)
     _aiControllers.assign(_apCountries.size(), _CONTROLLER_COMPUTER_);
 }
 
+void CGameStateBase::SwapCountries(int iFirst, int iSecond)
+{
+    std::swap(_apCountries[static_cast<std::size_t>(iFirst)], _apCountries[static_cast<std::size_t>(iSecond)]);
+}
+
 void CGameStateBase::Reset()
 {
     _fClock = 0.0f;
@@ -100,6 +107,19 @@ void CGameStateBase::Reset()
     _incomeStatistics.Clear();
     _nationSizeStatistics.Clear();
     _inflationStatistics.Clear();
+}
+
+void CGameStateBase::RemoveActiveWar(CWar* pWar)
+{
+    if (CList<CWar*>::CNode* pNode = _activeWars.Find(pWar))
+        _activeWars.Remove(pNode);
+}
+
+CAIPlayer* CGameStateBase::ReplaceComputerPlayer(std::size_t iIndex, CAIPlayer* pPlayer)
+{
+    CAIPlayer* pOld = _apComputerPlayers[iIndex];
+    _apComputerPlayers[iIndex] = pPlayer;
+    return pOld;
 }
 
 void CGameStateBase::DeleteWars(CList<CWar*>& wars)

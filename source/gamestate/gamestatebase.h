@@ -62,6 +62,8 @@ public:
     void SetProvinces(const std::vector<CProvince*>& apProvinces);
     // The country list in order; every controller back to 0.
     void SetCountries(const std::vector<CCountry*>& apCountries);
+    // Exchanges two entries of the country list; the controllers stay with the indices.
+    void SwapCountries(int iFirst, int iSecond);
     // Clears the per-game state (see the class comment for what stays).
     void Reset();
 
@@ -79,6 +81,8 @@ public:
     // Takes ownership.
     void AddActiveWar(CWar* pWar) { _activeWars.AddTail(pWar); }
     void AddPreviousWar(CWar* pWar) { _previousWars.AddTail(pWar); }
+    // Out of the active list, not deleted: the caller owns it then.
+    void RemoveActiveWar(CWar* pWar);
     // A war of either list has that name.
     bool IsWarNameUsed(const CString& sName) const;
     int GetController(const CCountryTag& tag) const;
@@ -89,6 +93,7 @@ public:
     // Clamped to 0..4.
     void SetSpeed(int iSpeed);
     float GetClock() const { return _fClock; }
+    void SetClock(float fClock) { _fClock = fClock; }
     void RecordRandomState();
     std::int32_t GetRandomCallCount() const { return _iRandomCallCount; }
     std::int32_t GetRandomSeed() const { return _iRandomSeed; }
@@ -119,6 +124,10 @@ public:
     CLedgerStatistics& GetNationSizeStatistics() { return _nationSizeStatistics; }
     CLedgerStatistics& GetInflationStatistics() { return _inflationStatistics; }
     const std::vector<CAIPlayer*>& GetComputerPlayers() const { return _apComputerPlayers; }
+    // Takes ownership.
+    void AddComputerPlayer(CAIPlayer* pPlayer) { _apComputerPlayers.push_back(pPlayer); }
+    // Takes the player at that position out of the list; the caller owns it then.
+    CAIPlayer* ReplaceComputerPlayer(std::size_t iIndex, CAIPlayer* pPlayer);
     CList<CAIPlayer*>& GetComputerPlayerQueue() { return _computerPlayerQueue; }
     CList<CProvince*>& GetRecentPirateZones() { return _recentPirateZones; }
     CList<CId>& GetPendingUnitDeletions() { return _pendingUnitDeletions; }

@@ -13,6 +13,7 @@
 #include "gamestate/gamestate.h"
 #include "gamestate/message.h"
 #include "gamestate/messagetype.h"
+#include "gamestate/messagevalue.h"
 #include "gamestate/nullmessagetype.h"
 #include "shell/qevsettings.h"
 
@@ -138,6 +139,26 @@ void CMessageTypeDatabase::ShowMapText(CProvince* pProvince, const CString& sTex
     CGameIdler* pScreen = GetGameState().GetScreen();
     if (pScreen != nullptr && pProvince != nullptr)
         pScreen->AddMessageMapText(pProvince, sText);
+}
+
+void CMessageTypeDatabase::DispatchMessage(const CMessage& message)
+{
+    if (GetGameState().GetScreen() == nullptr || !_bEnabled)
+        return;
+    CMessageType* pType = message.GetType();
+    if (pType->IsOnMap())
+    {
+        CText text = CTextRequest(__FILE__, __LINE__).GetText(pType->GetName() + "_MAP");
+        for (const CMessageValue& value : message.GetValues())
+            text.SetArgument(value.GetKey(), CTextRequest(__FILE__, __LINE__).GetText(value.GetText()));
+        CProvince* pProvince = message.GetProvince();
+        if (pProvince == nullptr && CMessage::IsGiven(message.GetActor()))
+            pProvince = GetGameState().GetCapitalProvince(message.GetActor());
+        if (pProvince == nullptr && CMessage::IsGiven(message.GetTarget()))
+            pProvince = GetGameState().GetCapitalProvince(message.GetTarget());
+        ShowMapText(pProvince, text.GetString(GetQevSettings().GetLanguage()));
+    }
+    CLogStream("messagehandler", __LINE__, _LOG_GAME_) << message.GetLogText() << std::endl;
 }
 
 void CMessageTypeDatabase::JumpToMessage(const CMessage& message)

@@ -1,5 +1,6 @@
-// CMessageTypeDatabase: every message type by name, in reading order, and the shared state
-// of the message handler (popup placement slot, the enabled flag).
+// CMessageTypeDatabase: every message type by name, in reading order, and the message
+// handler: it dispatches game messages by their type's flags and holds the handler's shared
+// state (popup placement slot, the enabled flag).
 //
 // Promises: the first definition of a name wins, so the player's custom file, read first,
 // overrides the base file type by type; Find never returns null (an unknown name gives the
@@ -9,10 +10,10 @@
 
 #include "foundation/list.h"
 #include "foundation/string.h"
+#include "gamestate/message.h"
 
 #include <cstdint>
 
-class CMessage;
 class CMessageType;
 class CPersistentReader;
 class CProvince;
@@ -46,6 +47,12 @@ public:
     bool IsEnabled() const { return _bEnabled; }
     std::uint32_t GetCount() const { return _iEntryCount; }
 
+    // Shows a message as its type says and writes its log text on the "Game" channel; does
+    // nothing without a current screen or while disabled. The callback is for the message
+    // log's copy of the message: the in-game controller that keeps that log runs it.
+    template <typename TObject>
+    void Dispatch(CMessage message, TObject* pObject, void (TObject::*pFunction)(const CMessage&));
+
     // A floating text over the province, through the current screen.
     void ShowMapText(CProvince* pProvince, const CString& sText);
 
@@ -55,6 +62,9 @@ public:
     void JumpToObject(const CMessage& message);
 
 private:
+    // What Dispatch does that does not depend on the callback.
+    void DispatchMessage(const CMessage& message);
+
     struct SNode
     {
         CMessageType* _pType;   // owned by the type list
@@ -68,6 +78,16 @@ private:
     int _iPopupSlot;                        // round-robin popup placement
     bool _bEnabled;                         // messages are dispatched only while set
 };
+
+template <typename TObject>
+void CMessageTypeDatabase::Dispatch(CMessage message, TObject* pObject, void (TObject::*pFunction)(const CMessage&))
+{
+    // Popups and the message log come with the in-game controller, which keeps the callback
+    // with its copy of the message.
+    static_cast<void>(pObject);
+    static_cast<void>(pFunction);
+    DispatchMessage(message);
+}
 
 CMessageTypeDatabase* GetMessageTypeDatabase();
 void ReleaseMessageTypeDatabase();

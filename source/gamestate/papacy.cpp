@@ -5,3 +5,5 @@ CPapacy::CPapacy() = default;
 CPapacy::~CPapacy() = default;
 
 void CPapacy::Reset() {}
+
+void CPapacy::DailyUpdate() {}

@@ -13,4 +13,5 @@ public:
 
     // Back to the start of a game.
     void Reset();
+    void DailyUpdate();
 };

@@ -9,6 +9,7 @@ namespace
     constexpr std::uint32_t _KEYWORD_NAME_ = 26;
     constexpr std::uint32_t _KEYWORD_ATTACKER_ = 617;
     constexpr std::uint32_t _KEYWORD_DEFENDER_ = 618;
+    constexpr std::uint32_t _KEYWORD_ACTION_ = 679;
 
     // A tag from a save names a known country or is dropped.
     void ReadSide(CPersistentReader& reader, CList<CCountryTag>& side)
@@ -39,6 +40,7 @@ void CWar::WriteMembers(CPersistentWriter& writer) const
         writer.WriteString(_KEYWORD_ATTACKER_, tag.GetText());
     for (const CCountryTag& tag : _defenders)
         writer.WriteString(_KEYWORD_DEFENDER_, tag.GetText());
+    writer.WriteString(_KEYWORD_ACTION_, _lastActionDate.ToString());
 }
 
 void CWar::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
@@ -48,6 +50,13 @@ void CWar::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     case _KEYWORD_NAME_: reader.ReadString(_sName); break;
     case _KEYWORD_ATTACKER_: ReadSide(reader, _attackers); break;
     case _KEYWORD_DEFENDER_: ReadSide(reader, _defenders); break;
+    case _KEYWORD_ACTION_:
+    {
+        CString sText;
+        if (reader.ReadString(sText))
+            _lastActionDate = CDate(sText);
+        break;
+    }
     default: CPersistent::HandleToken(reader, iKey); break;
     }
 }

@@ -141,11 +141,12 @@ TEST_F(SaveGameTest, ABlockUnderAnUnknownKeyIsSkippedWhole)
     // None of the blocks reached an object, which would have reported the unknown key.
     EXPECT_EQ(std::string::npos, Logged(_LOG_QUENDRAVEL_ERROR_).find("Unexpected"));
 
-    // A key inside the province range is read by that province.
-    _user.Put("save games/province.qev", "2={\n    monarch=81\n}\nmonarch=4\n}\n");
+    // A key inside the province range is read by that province, which passes over a key of
+    // its own it does not know.
+    _user.Put("save games/province.qev", "2={\n    base_tax=7\n    monarch=81\n}\nmonarch=4\n}\n");
     ASSERT_TRUE(GetGameState().LoadGame("province"));
     EXPECT_EQ(4, CPersonIds::GetMonarch());
-    EXPECT_NE(std::string::npos, Logged(_LOG_QUENDRAVEL_ERROR_).find("Unexpected"));
+    EXPECT_EQ(CFixedPoint(7), GetProvinceList()[2]->GetBaseTax());
 }
 
 TEST_F(SaveGameTest, AFailedLoadReportsFailureAndLeavesNoLoadedGame)

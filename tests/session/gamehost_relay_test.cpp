@@ -3,6 +3,7 @@
 // before what arrived meanwhile.
 #include "foundation/bytebuffer.h"
 #include "networkgametestfixture.h"
+#include "session/chunkreceivedcommand.h"
 #include "session/commandreader.h"
 
 #include <algorithm>
@@ -60,6 +61,18 @@ namespace
         EXPECT_EQ(ValuesOf("Host"), std::vector<std::int32_t>({5}));
         EXPECT_EQ(ValuesOf("Client"), std::vector<std::int32_t>({5}));
         EXPECT_EQ(CountLog("refused from machine"), 1);
+    }
+
+    TEST_F(CGameRelayTest, AReceiverAcknowledgesOnlyItsOwnChunks)
+    {
+        CSession& client = JoinClient("Client");
+        client.PostCommand(new CChunkReceivedCommand(static_cast<std::int32_t>(client.GetMachineId()) + 5, 0.5f, false));
+        Pump(10);
+        EXPECT_EQ(CountLog("refused from machine"), 1);
+        client.PostCommand(new CChunkReceivedCommand(static_cast<std::int32_t>(client.GetMachineId()), 0.5f, false));
+        Pump(10);
+        EXPECT_EQ(CountLog("refused from machine"), 1);
+        EXPECT_EQ(CountLog("Command 347 refused"), 1);
     }
 
     TEST_F(CGameRelayTest, SenderCheckDecidesWhatAMachineLeads)

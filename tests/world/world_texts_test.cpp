@@ -123,7 +123,8 @@ namespace
         }
         for (const char* s :
              {"CALC_PATHS", "LOAD_EVENTS", "January", "December", "noreligion", "noculture", "nogoods", "noAdvisorType",
-              "CURRENT_MONARCH", "MANU_INCOME", "MANU_INCOME_D", "BUILD_COST", "NULL_MESSAGE_LOG"})
+              "CURRENT_MONARCH", "MANU_INCOME", "MANU_INCOME_D", "BUILD_COST", "NULL_MESSAGE_LOG", "AND",
+              "MESSAGE_HEAD_MARS", "NATIVE_UPRISING", "NATIVE_REG_NAME"})
             ExpectText(s);
     }
 
@@ -134,7 +135,7 @@ namespace
         for (const char* s :
              {"CARDINALDEATH", "CURIACONTROLLER", "CURIACONTROLLEROTHER", "TRIGMOD", "TRIGMODLOST", "NATIVERISING",
               "ADVISOR_ARRIVED_PROV", "DECLWAR", "PEACEACCEPT", "BANKRUPT", "REVOLT", "SIEGEOVER", "LEADERDIED",
-              "STABDROP", "STABINCREASE", "EMPEROR", "SUCCESSIONWAR", "TECH"})
+              "STABDROP", "STABINCREASE", "EMPEROR", "SUCCESSIONWAR", "TECH", "WHITEPEACEWE", "WHITEPEACEOTHER"})
             EXPECT_TRUE(types.count(s)) << s;
         const std::set<std::string> keys = {"log", "onmap", "popup", "idle", "option"};
         for (const CScriptNode& t : World().Script("interface/messagetypes.txt")._aChildren)

@@ -1,0 +1,58 @@
+// CBuildUnitCommand ("buildunit", 655): raise a regiment or ship for a country in a province,
+// or hire a mercenary regiment at once. A player's own order: a client may send it.
+//
+// Fields, after the base keys: "country" (513) as the tag's letters, "province" (409),
+// "unit" (522) as the unit type's name, "id" (11) the id block of the unit the new subunit
+// forms, "regiment" (518) the id block of the subunit, "mercenary" (911): -1 for ordinary
+// recruitment, else the province the mercenary company comes from. A type name that names
+// no unit type reads as no type, and the order is dropped.
+//
+// The pirates and the natives ("PIR", "NAT") pass every test. Recruitment (the military
+// construction, costs, manpower, the mercenary pool) does not exist yet: a valid order
+// changes nothing.
+#pragma once
+
+#include "database/countrytag.h"
+#include "foundation/id.h"
+#include "session/command.h"
+
+#include <cstdint>
+
+class CUnitType;
+
+class CBuildUnitCommand : public CCommand
+{
+public:
+    static constexpr std::uint32_t _TYPE_ = 655;
+
+    CBuildUnitCommand();
+    // idRegiment names the new regiment or ship, idUnit the unit it forms; both are drawn with
+    // GenerateId by the poster. A mercenary value of 0 or less is ordinary recruitment (-1).
+    CBuildUnitCommand(const CCountryTag& country, const CUnitType* pType, std::int32_t iProvince, const CId& idRegiment,
+                      const CId& idUnit, std::int32_t iMercenary);
+
+    void WriteMembers(CPersistentWriter& writer) const override;
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    void Execute() override;
+    std::uint32_t GetType() const override;
+    bool IsLobbyCommand() const override;
+    // The copy's session name is empty.
+    CCommand* Clone(const CString& sSessionName) const override;
+    bool IsValid() override;
+    bool MayClientSend() const override;
+
+    const CCountryTag& GetCountry() const { return _country; }
+    const CUnitType* GetUnitType() const { return _pType; }
+    std::int32_t GetProvince() const { return _iProvince; }
+    const CId& GetUnitId() const { return _idUnit; }
+    const CId& GetRegimentId() const { return _idRegiment; }
+    std::int32_t GetMercenary() const { return _iMercenary; }
+
+private:
+    CCountryTag _country;       // "country"
+    std::int32_t _iProvince;    // "province"
+    const CUnitType* _pType;    // "unit"; not owned; null when none
+    CId _idUnit;                // "id"
+    CId _idRegiment;            // "regiment"
+    std::int32_t _iMercenary;   // "mercenary"; -1 = recruitment
+};

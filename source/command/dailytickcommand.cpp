@@ -1,0 +1,59 @@
+#include "command/dailytickcommand.h"
+
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "gamestate/gamestate.h"
+
+namespace
+{
+    const std::uint32_t KEYWORD_RANGE = 77;
+    const std::uint32_t KEYWORD_VALUE = 606;
+}
+
+CDailyTickCommand::CDailyTickCommand() : CCommand(_TYPE_, false, 0, 0), _iSeed(0), _iCount(0) {}
+
+CDailyTickCommand::CDailyTickCommand(std::int32_t iSeed, std::int32_t iCount)
+    : CCommand(_TYPE_, false, 0, 0), _iSeed(iSeed), _iCount(iCount)
+{
+}
+
+void CDailyTickCommand::WriteMembers(CPersistentWriter& writer) const
+{
+    CCommand::WriteMembers(writer);
+    writer.WriteInt(KEYWORD_VALUE, _iSeed);
+    writer.WriteInt(KEYWORD_RANGE, _iCount);
+}
+
+void CDailyTickCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    switch (iKey)
+    {
+    case KEYWORD_RANGE:
+        reader.ReadInt(_iCount);
+        break;
+    case KEYWORD_VALUE:
+        reader.ReadInt(_iSeed);
+        break;
+    default:
+        CCommand::HandleToken(reader, iKey);
+        break;
+    }
+}
+
+void CDailyTickCommand::Execute()
+{
+    GetGameState().DailyTick(_iSeed, _iCount);
+}
+
+std::uint32_t CDailyTickCommand::GetType() const { return _TYPE_; }
+
+bool CDailyTickCommand::IsLobbyCommand() const { return false; }
+
+CCommand* CDailyTickCommand::Clone(const CString&) const
+{
+    CDailyTickCommand* pCopy = new CDailyTickCommand(*this);
+    pCopy->SetSessionName(CString());
+    return pCopy;
+}
+
+bool CDailyTickCommand::IsValid() { return true; }

@@ -1,0 +1,38 @@
+// CDailyTickCommand ("daily_tick", 581): one game day. Only the authority posts it (the host,
+// or the local session alone); it carries the synchronised generator's seed and call count
+// as the authority recorded them at its previous tick, and every machine whose own values
+// differ leaves the game (CGameState::DailyTick).
+//
+// Fields after the base keys: "value" (606, the seed) and "range" (77, the count), both
+// integers. Never taken from a client.
+#pragma once
+
+#include "session/command.h"
+
+#include <cstdint>
+
+class CDailyTickCommand : public CCommand
+{
+public:
+    static constexpr std::uint32_t _TYPE_ = 581;
+
+    CDailyTickCommand();
+    CDailyTickCommand(std::int32_t iSeed, std::int32_t iCount);
+
+    void WriteMembers(CPersistentWriter& writer) const override;
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // The game state's daily tick with both values, nothing else.
+    void Execute() override;
+    std::uint32_t GetType() const override;
+    bool IsLobbyCommand() const override;
+    // The copy's session name is empty.
+    CCommand* Clone(const CString& sSessionName) const override;
+    bool IsValid() override;
+
+    std::int32_t GetSeed() const { return _iSeed; }
+    std::int32_t GetCount() const { return _iCount; }
+
+private:
+    std::int32_t _iSeed;    // "value"
+    std::int32_t _iCount;   // "range"
+};

@@ -1,0 +1,23 @@
+// CDecreaseGameSpeedCommand ("decrease_game_speed", 587): one speed step slower. The game state
+// clamps the index to 0..4, so at 0 it changes nothing. No fields beyond the base keys.
+// The clock is the authority's: never taken from a client.
+#pragma once
+
+#include "session/command.h"
+
+#include <cstdint>
+
+class CDecreaseGameSpeedCommand : public CCommand
+{
+public:
+    static constexpr std::uint32_t _TYPE_ = 587;
+
+    CDecreaseGameSpeedCommand();
+
+    void Execute() override;
+    std::uint32_t GetType() const override;
+    bool IsLobbyCommand() const override;
+    // The copy's session name is empty.
+    CCommand* Clone(const CString& sSessionName) const override;
+    bool IsValid() override;
+};

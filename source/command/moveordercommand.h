@@ -1,0 +1,51 @@
+// CMoveOrderCommand ("move_order", 521): send an army or navy to a province, replacing its
+// route (clear) or appending a leg to it. A player's own order: a client may send it.
+//
+// Fields, written before the base keys (as every unit order does): "unit" (522) as an id
+// block and a line break, "province" (409, the target), "location" (459, where the unit
+// stood when the order was given; carried, never consulted), then "clear" (879) = yes only
+// when set. "province" reads through a plain text-to-integer conversion, so a value that is
+// no number gives 0 and the order is dropped.
+//
+// There is no path search yet: the order is valid while the unit exists and the target is a
+// province of the game, and its execution gives the unit no route.
+#pragma once
+
+#include "military/unitref.h"
+#include "session/command.h"
+
+#include <cstdint>
+
+class CUnit;
+
+class CMoveOrderCommand : public CCommand
+{
+public:
+    static constexpr std::uint32_t _TYPE_ = 521;
+
+    CMoveOrderCommand();
+    // Records the province the unit stands in as the origin (0 without a location).
+    CMoveOrderCommand(CUnit* pUnit, std::int32_t iTarget, bool bClear);
+
+    void WriteMembers(CPersistentWriter& writer) const override;
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    void Execute() override;
+    std::uint32_t GetType() const override;
+    bool IsLobbyCommand() const override;
+    // The copy's session name is empty.
+    CCommand* Clone(const CString& sSessionName) const override;
+    // The unit still exists and the target is a province id of the game other than 0.
+    bool IsValid() override;
+    bool MayClientSend() const override;
+
+    const CUnitRef& GetUnit() const { return _unit; }
+    std::int32_t GetTarget() const { return _iTarget; }
+    std::int32_t GetOrigin() const { return _iOrigin; }
+    bool IsClear() const { return _bClear; }
+
+private:
+    CUnitRef _unit;         // "unit"
+    std::int32_t _iTarget;  // "province"; 0 = none
+    bool _bClear;           // "clear": the new route replaces the old one
+    std::int32_t _iOrigin;  // "location"
+};

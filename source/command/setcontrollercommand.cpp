@@ -1,0 +1,133 @@
+#include "command/setcontrollercommand.h"
+
+#include "database/countrydatabase.h"
+#include "database/gamelogchannel.h"
+#include "foundation/logstream.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "gamestate/gamestate.h"
+#include "gamestate/message.h"
+#include "session/session.h"
+
+#include <ostream>
+
+namespace
+{
+    const std::uint32_t KEYWORD_MACHINEID = 22;
+    const std::uint32_t KEYWORD_COUNTRY = 513;
+    const std::uint32_t KEYWORD_OTHER = 866;
+
+    CCountryTag ReadTag(CPersistentReader& reader)
+    {
+        CString sTag;
+        reader.ReadString(sTag);
+        CCountryDatabase* pDatabase = PeekCountryDatabase();
+        return pDatabase != nullptr ? pDatabase->FindTag(sTag) : CCountryTag();
+    }
+}
+
+CSetControllerCommand::CSetControllerCommand() : CCommand(_TYPE_, false, 0, 0), _iMachineId(0) {}
+
+CSetControllerCommand::CSetControllerCommand(const CCountryTag& country, const CCountryTag& other,
+                                             std::uint32_t iMachineId)
+    : CCommand(_TYPE_, false, 0, 0), _country(country), _other(other), _iMachineId(iMachineId)
+{
+}
+
+void CSetControllerCommand::WriteMembers(CPersistentWriter& writer) const
+{
+    CCommand::WriteMembers(writer);
+    writer.WriteInt(KEYWORD_MACHINEID, static_cast<std::int32_t>(_iMachineId));
+    writer.WriteString(KEYWORD_COUNTRY, _country.GetText());
+    if (CMessage::IsGiven(_other))
+        writer.WriteString(KEYWORD_OTHER, _other.GetText());
+}
+
+void CSetControllerCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    switch (iKey)
+    {
+    case KEYWORD_MACHINEID:
+    {
+        std::int32_t iValue = 0;
+        if (reader.ReadInt(iValue))
+            _iMachineId = static_cast<std::uint32_t>(iValue);
+        break;
+    }
+    case KEYWORD_COUNTRY:
+        _country = ReadTag(reader);
+        break;
+    case KEYWORD_OTHER:
+        _other = ReadTag(reader);
+        break;
+    default:
+        CCommand::HandleToken(reader, iKey);
+        break;
+    }
+}
+
+void CSetControllerCommand::Execute()
+{
+    CGameState& state = GetGameState();
+    const std::int32_t iMachineId = static_cast<std::int32_t>(_iMachineId);
+    const CPlayerRecord& record = state.FindPlayer(iMachineId);
+
+    if (CMessage::IsGiven(_other))
+    {
+        bool bHeldByOther = false;
+        for (const CPlayerRecord& player : state.GetPlayers())
+        {
+            if (player.GetMachineId() != iMachineId && player.GetTag().GetIndex() == _other.GetIndex())
+                bHeldByOther = true;
+        }
+        if (!bHeldByOther)
+        {
+            state.SetController(_other, CGameState::_CONTROLLER_COMPUTER_);
+            CLogStream(__FILE__, __LINE__, _LOG_AI_) << "AI will control " << _other.GetName() << std::endl;
+        }
+    }
+
+    if (record.GetMachineId() == -1 || !CMessage::IsGiven(_country))
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Attempted to assign " << _country.GetText()
+                                                    << " to nonextistant human " << iMachineId << std::endl;
+        return;
+    }
+
+    // The primary-local flag and the record's own country wait for a player record the game
+    // state lets commands change.
+    const CSession* pSession = state.GetScreenSession();
+    if (pSession != nullptr && pSession->GetMachineId() == _iMachineId)
+    {
+        state.SetController(_country, CGameState::_CONTROLLER_LOCAL_);
+        CLogStream(__FILE__, __LINE__, _LOG_AI_) << "Local player will control " << _country.GetName() << std::endl;
+    }
+    else
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_AI_) << "Remote player will control " << _country.GetName() << std::endl;
+        state.SetController(_country, CGameState::_CONTROLLER_REMOTE_);
+    }
+}
+
+std::uint32_t CSetControllerCommand::GetType() const { return _TYPE_; }
+
+bool CSetControllerCommand::IsLobbyCommand() const { return true; }
+
+CCommand* CSetControllerCommand::Clone(const CString&) const
+{
+    CSetControllerCommand* pCopy = new CSetControllerCommand(*this);
+    pCopy->SetSessionName(CString());
+    return pCopy;
+}
+
+bool CSetControllerCommand::IsValid()
+{
+    return CMessage::IsGiven(_country);
+}
+
+bool CSetControllerCommand::MayClientSend() const { return true; }
+
+bool CSetControllerCommand::MayComeFrom(std::uint32_t iMachineId) const
+{
+    return iMachineId == _iMachineId;
+}

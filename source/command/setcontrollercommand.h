@@ -1,0 +1,46 @@
+// CSetControllerCommand ("set_controller", 849): gives a country to the player of a machine,
+// and may hand another country ("other") back to the computer. Kept by the session and
+// replayed on a machine that joins later. Players pick their country with it in the game
+// set-up, so a client may send it, but only for its own machine (MayComeFrom).
+//
+// Fields, after the base keys: "machineid" (22), "country" (513) as the tag's letters, then
+// "other" (866) only when it names a country (neither "---" nor "XXX"). Tags read through
+// the country database; an unknown one reads as "---".
+#pragma once
+
+#include "database/countrytag.h"
+#include "session/command.h"
+
+#include <cstdint>
+
+class CSetControllerCommand : public CCommand
+{
+public:
+    static constexpr std::uint32_t _TYPE_ = 849;
+
+    CSetControllerCommand();
+    CSetControllerCommand(const CCountryTag& country, const CCountryTag& other, std::uint32_t iMachineId);
+
+    void WriteMembers(CPersistentWriter& writer) const override;
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    void Execute() override;
+    std::uint32_t GetType() const override;
+    // Yes: the session keeps it for machines that join later.
+    bool IsLobbyCommand() const override;
+    // The copy's session name is empty.
+    CCommand* Clone(const CString& sSessionName) const override;
+    // The country is neither "---" nor "XXX".
+    bool IsValid() override;
+    bool MayClientSend() const override;
+    // A client speaks only for its own machine.
+    bool MayComeFrom(std::uint32_t iMachineId) const override;
+
+    const CCountryTag& GetCountry() const { return _country; }
+    const CCountryTag& GetOther() const { return _other; }
+    std::uint32_t GetMachineId() const { return _iMachineId; }
+
+private:
+    CCountryTag _country;       // "country": to the player
+    CCountryTag _other;         // "other": back to the computer, unless another human has it
+    std::uint32_t _iMachineId;  // "machineid": the player's machine
+};

@@ -1,0 +1,191 @@
+// The game clock: real time into posted days, the execution of a day on every machine, and
+// the computer players' queued thinking.
+#include "gamestate/gamestate.h"
+
+#include "command/dailytickcommand.h"
+#include "country/country.h"
+#include "database/countrydatabase.h"
+#include "database/gamelogchannel.h"
+#include "foundation/idregistry.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
+#include "gamestate/aiplayer.h"
+#include "gamestate/gameidler.h"
+#include "gamestate/war.h"
+#include "military/unit.h"
+#include "session/session.h"
+#include "shell/systemfactory.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+
+namespace
+{
+    // Real seconds per game day, by speed.
+    constexpr float SECONDS_PER_DAY[] = {10.0f, 5.0f, 2.0f, 1.0f, 0.05f};
+    constexpr double AI_BUDGET_SECONDS = 0.02;
+    constexpr int SYNC_EXIT_CODE = 23;
+    // A new computer player hears of the wars already running.
+    constexpr int GAME_EVENT_WAR_DECLARED = 16;
+
+    void ExitAfterFlush(int iExitCode)
+    {
+        // Every log target writes its lines through at once; only the C streams may hold some.
+        std::fflush(nullptr);
+        std::_Exit(iExitCode);
+    }
+
+    CGameState::FExitHook g_pExitHook = &ExitAfterFlush;
+}
+
+void CGameState::SetExitHook(FExitHook pHook)
+{
+    g_pExitHook = pHook != nullptr ? pHook : &ExitAfterFlush;
+}
+
+CSession* CGameState::GetScreenSession() const
+{
+    return GetScreen() != nullptr ? GetScreen()->GetSession() : nullptr;
+}
+
+bool CGameState::HasAuthority() const
+{
+    const CSession* pSession = GetScreenSession();
+    return pSession != nullptr && pSession->HasAuthority();
+}
+
+void CGameState::PostToScreenSession(CCommand* pCommand) const
+{
+    if (CSession* pSession = GetScreenSession())
+        pSession->PostCommand(pCommand);
+    else
+        delete pCommand;
+}
+
+CRandom& CGameState::GetPirateRandom()
+{
+    if (!_bPirateRandomSeeded)
+    {
+        _pirateRandom.SeedRandomFromTime();
+        _bPirateRandomSeeded = true;
+    }
+    return _pirateRandom;
+}
+
+void CGameState::SeedPirateRandom(std::uint32_t iSeed)
+{
+    _pirateRandom.Seed(iSeed);
+    _bPirateRandomSeeded = true;
+}
+
+void CGameState::AdvanceClock(float fElapsed)
+{
+    const float fClock = GetClock() + fElapsed;
+    SetClock(fClock);
+    if (fClock < SECONDS_PER_DAY[GetSpeed()])
+        return;
+    if (!HasAuthority())
+        return;
+    // The next day waits until every computer player has thought about this one.
+    if (!GetComputerPlayerQueue().IsEmpty())
+        return;
+    // The surplus is dropped: a long frame posts one day, not several.
+    SetClock(0.0f);
+    PostToScreenSession(new CDailyTickCommand(GetRandomSeed(), GetRandomCallCount()));
+}
+
+void CGameState::DailyTick(std::int32_t iSeed, std::int32_t iCount)
+{
+    CDate date = GetDate();
+    const int iMonth = date.GetMonth();
+    const int iYear = date.GetYear();
+    date.AddDays(1);
+    SetDate(date);
+    if (IsRandomLogEnabled())
+        CLogStream(__FILE__, __LINE__, _LOG_RANDOM_) << "Daily tick on " << date.ToString() << std::endl;
+
+    if (iCount != GetRandomCallCount() || iSeed != GetRandomSeed())
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
+            << "Games out of synch: Seed is " << GetRandomSeed() << ", should be " << iSeed << " Count is "
+            << GetRandomCallCount() << ", should be " << iCount << " on " << date.ToString() << std::endl;
+        g_pExitHook(SYNC_EXIT_CODE);
+        return;
+    }
+
+    RecordRandomState();
+    DailyUpdate();
+    if (GetDate().GetMonth() != iMonth)
+    {
+        MonthlyUpdate();
+        if (GetScreen() != nullptr)
+            GetScreen()->OnNewMonth();
+    }
+    if (GetDate().GetYear() != iYear)
+    {
+        YearlyUpdate();
+        if (GetScreen() != nullptr)
+            GetScreen()->OnNewYear();
+    }
+    CList<CId>& pending = GetPendingUnitDeletions();
+    while (!pending.IsEmpty())
+    {
+        const CId id = pending.GetHead()->GetValue();
+        pending.RemoveHead();
+        // An id may have been reused by something else since it was queued.
+        if (CUnit* pUnit = AsUnit(FindIdObject(id)))
+            DeleteUnit(pUnit);
+    }
+}
+
+void CGameState::RunAIQueue()
+{
+    CList<CAIPlayer*>& queue = GetComputerPlayerQueue();
+    if (queue.IsEmpty())
+        return;
+    const double fStart = GetSystemFactory()->GetTime();
+    while (!queue.IsEmpty())
+    {
+        CAIPlayer* pPlayer = queue.GetHead()->GetValue();
+        queue.RemoveHead();
+        pPlayer->DailyUpdate();
+        if (GetSystemFactory()->GetTime() - fStart > AI_BUDGET_SECONDS)
+            break;
+    }
+}
+
+void CGameState::StartAI()
+{
+    if (!HasAuthority())
+        return;
+    CLogStream(__FILE__, __LINE__, _LOG_AI_) << "Starting AI" << std::endl;
+    for (int i = 0; i < GetCountryCount(); ++i)
+    {
+        CCountry* pCountry = GetCountry(i);
+        if (pCountry == nullptr)
+            continue;
+        if (GetController(pCountry->GetTag()) == _CONTROLLER_COMPUTER_)
+        {
+            CAIPlayer* pPlayer = new CAIPlayer(pCountry->GetTag());
+            pCountry->SetAI(pPlayer);
+            AddComputerPlayer(pPlayer);
+            CLogStream(__FILE__, __LINE__, _LOG_AI_) << "AI takes control or " << pCountry->GetName() << std::endl;
+        }
+        else
+        {
+            CLogStream(__FILE__, __LINE__, _LOG_AI_) << "Human takes control or " << pCountry->GetName() << std::endl;
+        }
+    }
+    for (CWar* pWar : GetActiveWars())
+    {
+        for (const CCountryTag& attacker : pWar->GetAttackers())
+        {
+            for (const CCountryTag& defender : pWar->GetDefenders())
+            {
+                for (CAIPlayer* pPlayer : GetComputerPlayers())
+                    pPlayer->OnGameEvent(GAME_EVENT_WAR_DECLARED, attacker, defender);
+            }
+        }
+    }
+}

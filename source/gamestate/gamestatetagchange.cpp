@@ -1,0 +1,118 @@
+// The tag change of an event: the country that carried tag A carries B from now on, and the
+// country that carried B takes A in exchange. Runs on every machine in the same order; only
+// the player's move to the new country travels as a command.
+#include "gamestate/gamestate.h"
+
+#include "command/setcontrollercommand.h"
+#include "country/country.h"
+#include "country/relation.h"
+#include "country/subsidies.h"
+#include "database/countrydatabase.h"
+#include "database/gamelogchannel.h"
+#include "foundation/logstream.h"
+#include "gamestate/aiplayer.h"
+#include "session/session.h"
+
+#include <ostream>
+#include <vector>
+
+namespace
+{
+    // Everything a relation record holds about the other country moves from one record to
+    // the other; the source is reset.
+    void MoveRelation(CRelation& from, CRelation& to)
+    {
+        to.SetValue(from.GetValue());
+        to.SetGuarantee(from.GetGuarantee());
+        to.SetWarning(from.GetWarning());
+        to.SetRoyalMarriage(from.GetRoyalMarriage());
+        to.SetTradeAgreement(from.GetTradeAgreement());
+        to.SetAlliance(from.GetAlliance());
+        to.SetSubjectAgreement(from.GetSubjectAgreement());
+        to.SetWar(from.GetWar());
+        to.SetPermanentCasusBelli(from.GetPermanentCasusBelli());
+        to.SetWarFlag(from.GetWarFlag());
+        to.SetTradeRefusal(from.IsTradeRefused());
+        to.SetMilitaryAccess(from.GivesMilitaryAccess());
+        to.SetSubsidies(from.GetSubsidies());
+        from.Reset();
+    }
+}
+
+void CGameState::ChangeTag(const CCountryTag& oldTag, const CCountryTag& newTag)
+{
+    // Copies: the caller may pass a country's own tag, which changes below.
+    const CCountryTag a = oldTag;
+    const CCountryTag b = newTag;
+    const int iA = a.GetIndex();
+    const int iB = b.GetIndex();
+    // The tags come from event scripts: a tag that names no country, or the same country
+    // twice, would wipe the relations of the country at that index.
+    if (iA <= 0 || iB <= 0 || iA == iB || iA >= GetCountryCount() || iB >= GetCountryCount() || a.IsXXX()
+        || b.IsXXX())
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
+            << "Tag change from " << a.GetText() << " to " << b.GetText() << " refused" << std::endl;
+        return;
+    }
+
+    const bool bPlayer = GetPlayerTag().GetIndex() == iA;
+    if (bPlayer)
+    {
+        if (CSession* pSession = GetScreenSession())
+            PostToScreenSession(new CSetControllerCommand(b, GetPlayerTag(), pSession->GetMachineId()));
+    }
+
+    CCountry* pX = GetCountry(iA);
+    CCountry* pY = GetCountry(iB);
+    CCountryDatabase* pDatabase = PeekCountryDatabase();
+    if (pDatabase != nullptr && iA < pDatabase->GetCount() && iB < pDatabase->GetCount())
+        pDatabase->SwapCountries(a, b);
+    SwapCountries(iA, iB);
+
+    for (int i = 0; i < GetCountryCount(); ++i)
+    {
+        CCountry* pCountry = GetCountry(i);
+        if (pCountry == nullptr)
+            continue;
+        CRelation* pFrom = pCountry->GetRelation(iA);
+        CRelation* pTo = pCountry->GetRelation(iB);
+        if (pFrom != nullptr && pTo != nullptr)
+            MoveRelation(*pFrom, *pTo);
+    }
+
+    // The two-country agreements name A as a side; the diplomacy list keeps none yet, and
+    // once it does each side that names A is to name B.
+
+    // The cardinals of the papacy and the merchants of the centres of trade follow the tag
+    // once those bodies keep them.
+
+    if (pX != nullptr)
+        pX->ChangeTag(b);
+    if (pY != nullptr)
+        pY->ChangeTag(a);
+
+    if (!bPlayer)
+        return;
+    SetPlayerTag(b);
+    const std::vector<CAIPlayer*>& apPlayers = GetComputerPlayers();
+    for (std::size_t i = 0; i < apPlayers.size(); ++i)
+    {
+        if (apPlayers[i]->GetTag().GetIndex() != iB)
+            continue;
+        CAIPlayer* pNew = new CAIPlayer(a);
+        CAIPlayer* pOld = ReplaceComputerPlayer(i, pNew);
+        // The queue only refers to the players; a deleted one must not be thought for.
+        CList<CAIPlayer*>& queue = GetComputerPlayerQueue();
+        while (CList<CAIPlayer*>::CNode* pNode = queue.Find(pOld))
+            queue.Remove(pNode);
+        for (CCountry* pCountry : {pX, pY})
+        {
+            if (pCountry != nullptr && pCountry->GetAI() == pOld)
+                pCountry->SetAI(nullptr);
+        }
+        delete pOld;
+        if (pY != nullptr)
+            pY->SetAI(pNew);
+    }
+}

@@ -1,0 +1,5 @@
+#include "military/regiment.h"
+
+CRegiment::CRegiment() = default;
+
+CRegiment::~CRegiment() = default;

@@ -1,0 +1,5 @@
+#include "military/ship.h"
+
+CShip::CShip() = default;
+
+CShip::~CShip() = default;

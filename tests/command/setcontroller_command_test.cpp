@@ -1,0 +1,130 @@
+// Giving countries to players: validity, the written form, who ends up controlling what on
+// this machine and on the others, and the log lines that say so.
+#include "commandtest.h"
+
+#include "command/setcontrollercommand.h"
+#include "database/gamelogchannel.h"
+#include "foundation/stringholder.h"
+#include "gamestate/nullgameidler.h"
+#include "session/session.h"
+
+namespace
+{
+    // A screen whose session is this machine's.
+    class CSessionScreen : public CNullGameIdler
+    {
+    public:
+        explicit CSessionScreen(CSession* pSession) : _pSession(pSession) {}
+        CSession* GetSession() override { return _pSession; }
+
+    private:
+        CSession* _pSession;
+    };
+
+    class SetController : public CCommandTest
+    {
+    protected:
+        void SetUp() override
+        {
+            CCommandTest::SetUp();
+            _pSession = std::make_unique<CSession>("Game", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0,
+                                                   CStringHolder("1.0"));
+            _pSession->SetMachineId(3);
+            _pScreen = std::make_unique<CSessionScreen>(_pSession.get());
+            GetGameState().SetScreen(_pScreen.get());
+        }
+        void TearDown() override
+        {
+            GetGameState().SetScreen(nullptr);
+            _pScreen.reset();
+            _pSession.reset();
+            CCommandTest::TearDown();
+        }
+
+        std::unique_ptr<CSession> _pSession;
+        std::unique_ptr<CSessionScreen> _pScreen;
+    };
+}
+
+TEST_F(SetController, OnlyACountryThatIsNamedMakesItValid)
+{
+    EXPECT_FALSE(CSetControllerCommand(CCountryTag(), Tag("SWE"), 3).IsValid());
+    EXPECT_FALSE(CSetControllerCommand(CCountryTag("XXX", 0), Tag("SWE"), 3).IsValid());
+    EXPECT_TRUE(CSetControllerCommand(Tag("DAN"), CCountryTag(), 3).IsValid());
+}
+
+TEST_F(SetController, OtherIsWrittenOnlyWhenItNamesACountryAndTagsReadBack)
+{
+    const std::string sWithout = TextOf(CSetControllerCommand(Tag("SWE"), CCountryTag("XXX", 0), 3));
+    EXPECT_EQ(std::string::npos, sWithout.find("other")) << sWithout;
+    const std::string sWith = TextOf(CSetControllerCommand(Tag("SWE"), Tag("DAN"), 3));
+    EXPECT_LT(sWith.find("identity="), sWith.find("machineid=3")) << sWith;
+    EXPECT_LT(sWith.find("machineid=3"), sWith.find("country=\"SWE\"")) << sWith;
+    EXPECT_LT(sWith.find("country="), sWith.find("other=\"DAN\"")) << sWith;
+
+    std::unique_ptr<CCommand> pRead = RoundTrip(CSetControllerCommand(Tag("SWE"), Tag("DAN"), 3));
+    ASSERT_NE(nullptr, pRead);
+    auto& read = static_cast<CSetControllerCommand&>(*pRead);
+    EXPECT_EQ(Tag("SWE"), read.GetCountry());
+    EXPECT_EQ(Tag("DAN"), read.GetOther());
+    EXPECT_EQ(3u, read.GetMachineId());
+    // An unknown tag reads as the null tag, and the command is dropped.
+    std::unique_ptr<CCommand> pUnknown = ReadText("set_controller={\n machineid=3\n country=\"QQQ\"\n}\n");
+    ASSERT_NE(nullptr, pUnknown);
+    EXPECT_FALSE(pUnknown->IsValid());
+}
+
+TEST_F(SetController, TheNamedMachineLeadsLocallyAndEveryOtherMachineRecordsARemoteHuman)
+{
+    CGameState& state = GetGameState();
+    state.AddPlayer(CPlayerRecord("Mr Human", 3, CCountryTag(), false));
+    state.AddPlayer(CPlayerRecord("Guest", 5, CCountryTag(), false));
+
+    CSetControllerCommand local(Tag("SWE"), CCountryTag(), 3);
+    local.Execute();
+    EXPECT_EQ(CGameState::_CONTROLLER_LOCAL_, state.GetController(Tag("SWE")));
+    EXPECT_EQ(Tag("SWE"), state.GetPlayerTag());
+    EXPECT_NE(std::string::npos, Logged(_LOG_AI_).find("Local player will control "));
+
+    CSetControllerCommand remote(Tag("DAN"), CCountryTag(), 5);
+    remote.Execute();
+    EXPECT_EQ(CGameState::_CONTROLLER_REMOTE_, state.GetController(Tag("DAN")));
+    EXPECT_EQ(Tag("SWE"), state.GetPlayerTag());
+    EXPECT_NE(std::string::npos, Logged(_LOG_AI_).find("Remote player will control "));
+}
+
+TEST_F(SetController, OtherGoesBackToTheComputerUnlessAnotherMachinesPlayerHoldsIt)
+{
+    CGameState& state = GetGameState();
+    state.AddPlayer(CPlayerRecord("Mr Human", 3, Tag("SWE"), false));
+    state.AddPlayer(CPlayerRecord("Guest", 5, Tag("DAN"), false));
+    state.SetController(Tag("SWE"), CGameState::_CONTROLLER_LOCAL_);
+    state.SetController(Tag("DAN"), CGameState::_CONTROLLER_REMOTE_);
+
+    CSetControllerCommand(Tag("PIR"), Tag("DAN"), 3).Execute();
+    EXPECT_EQ(CGameState::_CONTROLLER_REMOTE_, state.GetController(Tag("DAN")));
+    EXPECT_EQ(std::string::npos, Logged(_LOG_AI_).find("AI will control"));
+
+    CSetControllerCommand(Tag("PIR"), Tag("SWE"), 3).Execute();
+    EXPECT_EQ(CGameState::_CONTROLLER_COMPUTER_, state.GetController(Tag("SWE")));
+    EXPECT_NE(std::string::npos, Logged(_LOG_AI_).find("AI will control"));
+}
+
+TEST_F(SetController, AMachineWithoutAPlayerOnlyLogsAfterHandingOtherBack)
+{
+    CGameState& state = GetGameState();
+    state.SetController(Tag("DAN"), CGameState::_CONTROLLER_REMOTE_);
+    CSetControllerCommand(Tag("SWE"), Tag("DAN"), 9).Execute();
+    EXPECT_EQ(CGameState::_CONTROLLER_COMPUTER_, state.GetController(Tag("DAN")));
+    EXPECT_EQ(CGameState::_CONTROLLER_COMPUTER_, state.GetController(Tag("SWE")));
+    EXPECT_NE(std::string::npos, Logged(_LOG_ERROR_).find("Attempted to assign SWE to nonextistant human 9"));
+}
+
+TEST_F(SetController, AClientMaySendItOnlyForItsOwnMachine)
+{
+    const CSetControllerCommand command(Tag("SWE"), CCountryTag(), 5);
+    EXPECT_TRUE(command.MayClientSend());
+    EXPECT_TRUE(command.MayComeFrom(5));
+    EXPECT_FALSE(command.MayComeFrom(3));
+    EXPECT_FALSE(command.MayComeFrom(0));
+}

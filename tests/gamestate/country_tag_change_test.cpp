@@ -1,0 +1,158 @@
+// The tag change: the country of A carries B afterwards and the country of B carries A; the
+// lists, the other countries' relations, the player and the computer players follow.
+#include "worldrulesfixture.h"
+
+#include "command/setcontrollercommand.h"
+#include "country/alliance.h"
+#include "country/relation.h"
+#include "gamestate/aiplayer.h"
+#include "gamestate/war.h"
+
+#include <memory>
+
+namespace
+{
+    class TagChangeTest : public CWorldRulesTest
+    {
+    protected:
+        void SetUp() override
+        {
+            CWorldRulesTest::SetUp();
+            MakeWorld("AAA = { }\nBBB = { }\nCCC = { }\n", 4);
+            _a = Tag("AAA");
+            _b = Tag("BBB");
+            _c = Tag("CCC");
+            _pX = &Country("AAA");
+            _pY = &Country("BBB");
+            StartSession(CSession::_MODE_HOST_);
+        }
+
+        CRelation& Relation(CCountry& from, const CCountryTag& to) { return *from.GetRelation(to.GetIndex()); }
+
+        // Computer players for BBB and CCC, as the start of a game makes them.
+        void StartComputerPlayers()
+        {
+            for (CCountry* pCountry : {_pY, &Country("CCC")})
+            {
+                CAIPlayer* pPlayer = new CAIPlayer(pCountry->GetTag());
+                pCountry->SetAI(pPlayer);
+                GetGameState().AddComputerPlayer(pPlayer);
+                GetGameState().GetComputerPlayerQueue().AddTail(pPlayer);
+            }
+        }
+
+        CCountryTag _a;
+        CCountryTag _b;
+        CCountryTag _c;
+        CCountry* _pX = nullptr;    // carries A before the change
+        CCountry* _pY = nullptr;    // carries B before the change
+    };
+}
+
+TEST_F(TagChangeTest, CountriesSwapPlacesAndTags)
+{
+    // The caller may hand in the country's own tag.
+    GetGameState().ChangeTag(_pX->GetTag(), _b);
+    EXPECT_EQ(_pY, GetCountryDatabase()->Get(_a.GetIndex()));
+    EXPECT_EQ(_pX, GetCountryDatabase()->Get(_b.GetIndex()));
+    EXPECT_EQ(_pY, GetGameState().GetCountry(_a.GetIndex()));
+    EXPECT_EQ(_pX, GetGameState().GetCountry(_b.GetIndex()));
+    EXPECT_EQ(_b, _pX->GetTag());
+    EXPECT_EQ(_a, _pY->GetTag());
+    // Not the player's country: nothing posted, no player moved.
+    EXPECT_TRUE(Posted().IsEmpty());
+    EXPECT_EQ(CCountryTag(), GetGameState().GetPlayerTag());
+}
+
+TEST_F(TagChangeTest, EveryRelationTowardsTheOldTagMovesToTheNewOne)
+{
+    CCountry& c = Country("CCC");
+    auto pAlliance = std::make_shared<CAlliance>();
+    pAlliance->Set(_a, _c, CDate("1450.1.1"));
+    pAlliance->Activate();
+    CWar war;
+    CRelation& towardsA = Relation(c, _a);
+    towardsA.SetValue(CFixedPoint(50));
+    towardsA.SetWar(&war);
+    towardsA.SetPermanentCasusBelli(true);
+    towardsA.SetWarFlag(true);
+    towardsA.SetTradeRefusal(true);
+    towardsA.SetMilitaryAccess(true);
+    Relation(c, _b).SetValue(CFixedPoint(-30));
+    // The changing country's own records go with it.
+    Relation(*_pX, _c).SetValue(CFixedPoint(20));
+
+    GetGameState().ChangeTag(_a, _b);
+
+    const CRelation& towardsB = Relation(c, _b);
+    EXPECT_EQ(CFixedPoint(50), towardsB.GetValue());
+    EXPECT_EQ(pAlliance, towardsB.GetAlliance());
+    EXPECT_EQ(&war, towardsB.GetWar());
+    EXPECT_TRUE(towardsB.GetPermanentCasusBelli());
+    EXPECT_TRUE(towardsB.GetWarFlag());
+    EXPECT_TRUE(towardsB.IsTradeRefused());
+    EXPECT_TRUE(towardsB.GivesMilitaryAccess());
+    const CRelation& reset = Relation(c, _a);
+    EXPECT_EQ(CFixedPoint(0), reset.GetValue());
+    EXPECT_FALSE(reset.HasAlliance());
+    EXPECT_EQ(nullptr, reset.GetWar());
+    EXPECT_FALSE(reset.IsTradeRefused());
+    EXPECT_FALSE(reset.GetWarFlag());
+    EXPECT_EQ(CFixedPoint(20), Relation(*_pX, _c).GetValue());
+}
+
+TEST_F(TagChangeTest, ThePlayerMovesAndTheOtherCountryGetsANewComputerPlayer)
+{
+    GetGameState().SetController(_a, CGameState::_CONTROLLER_LOCAL_);
+    ASSERT_EQ(_a, GetGameState().GetPlayerTag());
+    StartComputerPlayers();
+    CAIPlayer* pOtherPlayer = GetGameState().GetComputerPlayers()[1];
+
+    GetGameState().ChangeTag(_a, _b);
+
+    // Every machine learns of the move through the order; the controllers wait for it.
+    ASSERT_EQ(1, Posted().GetCount());
+    const auto* pOrder = dynamic_cast<const CSetControllerCommand*>(Posted().GetHead()->GetValue());
+    ASSERT_NE(nullptr, pOrder);
+    EXPECT_EQ(_b, pOrder->GetCountry());
+    EXPECT_EQ(_a, pOrder->GetOther());
+    EXPECT_EQ(_pSession->GetMachineId(), pOrder->GetMachineId());
+    EXPECT_EQ(CGameState::_CONTROLLER_LOCAL_, GetGameState().GetController(_a));
+    EXPECT_EQ(_b, GetGameState().GetPlayerTag());
+
+    // B's computer player is replaced in its place by one for A, which leads Y.
+    const std::vector<CAIPlayer*>& apPlayers = GetGameState().GetComputerPlayers();
+    ASSERT_EQ(2u, apPlayers.size());
+    EXPECT_EQ(_a.GetIndex(), apPlayers[0]->GetTag().GetIndex());
+    EXPECT_EQ(_pY->GetAI(), apPlayers[0]);
+    EXPECT_EQ(nullptr, _pX->GetAI());
+    EXPECT_EQ(pOtherPlayer, apPlayers[1]);
+    // The queue no longer holds the deleted player.
+    CList<CAIPlayer*>& queue = GetGameState().GetComputerPlayerQueue();
+    ASSERT_EQ(1, queue.GetCount());
+    EXPECT_EQ(pOtherPlayer, queue.GetHead()->GetValue());
+}
+
+TEST_F(TagChangeTest, WithoutThePlayerTheComputerPlayersStay)
+{
+    GetGameState().SetController(_c, CGameState::_CONTROLLER_LOCAL_);
+    StartComputerPlayers();
+    const std::vector<CAIPlayer*> apBefore = GetGameState().GetComputerPlayers();
+    GetGameState().ChangeTag(_a, _b);
+    EXPECT_EQ(apBefore, GetGameState().GetComputerPlayers());
+    EXPECT_EQ(apBefore[0], _pY->GetAI());
+    EXPECT_EQ(_c, GetGameState().GetPlayerTag());
+    EXPECT_TRUE(Posted().IsEmpty());
+}
+
+TEST_F(TagChangeTest, TagsThatNameNoOtherCountryChangeNothing)
+{
+    Relation(Country("CCC"), _a).SetValue(CFixedPoint(50));
+    for (const CCountryTag& to : {_a, CCountryTag(), CCountryTag("XXX", 0)})
+    {
+        GetGameState().ChangeTag(_a, to);
+        EXPECT_EQ(_a, _pX->GetTag());
+        EXPECT_EQ(_pX, GetGameState().GetCountry(_a.GetIndex()));
+        EXPECT_EQ(CFixedPoint(50), Relation(Country("CCC"), _a).GetValue());
+    }
+}

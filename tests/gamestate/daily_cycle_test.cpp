@@ -1,0 +1,394 @@
+#include "gamestatefixture.h"
+
+#include "command/dailytickcommand.h"
+#include "command/gamecommands.h"
+#include "country/country.h"
+#include "database/countrydatabase.h"
+#include "foundation/random.h"
+#include "gamestate/aiplayer.h"
+#include "gamestate/messagetypedatabase.h"
+#include "gamestate/nullgameidler.h"
+#include "gamestate/war.h"
+#include "session/commandregistry.h"
+#include "session/localhost.h"
+#include "session/session.h"
+#include "shell/clock.h"
+#include "shell/nullsystemfactory.h"
+#include "shell/systemfactory.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The daily cycle: the clock posts days only on the authority, a day runs its updates in
+// order, a sync mismatch ends the program, the computer players think within a budget, and
+// quiet wars end in a white peace.
+namespace
+{
+    double g_fNow = 0.0;
+
+    class CTestClock : public CClock
+    {
+    public:
+        void Start() override {}
+        void Reset() override {}
+        void Stop() override {}
+        void Resume() override {}
+        double Now() override { return g_fNow; }
+        bool IsRunning() override { return true; }
+    };
+
+    class CTestClockFactory : public CNullSystemFactory
+    {
+    public:
+        CClock* CreateClock() override { return new CTestClock; }
+    };
+
+    // A screen that hands out a session and records what it is told, in order.
+    class CRecordingScreen : public CNullGameIdler
+    {
+    public:
+        CSession* GetSession() override { return _pSession; }
+        void OnNewDay() override { _asCalls.push_back("day"); }
+        void OnNewMonth() override { _asCalls.push_back("month"); }
+        void OnNewYear() override { _asCalls.push_back("year"); }
+
+        CSession* _pSession = nullptr;
+        std::vector<std::string> _asCalls;
+    };
+
+    class CSlowPlayer : public CAIPlayer
+    {
+    public:
+        CSlowPlayer(const CCountryTag& tag, double fSeconds, int& iRuns)
+            : CAIPlayer(tag), _fSeconds(fSeconds), _iRuns(iRuns)
+        {
+        }
+        void DailyUpdate() override
+        {
+            g_fNow += _fSeconds;
+            ++_iRuns;
+        }
+
+    private:
+        double _fSeconds;
+        int& _iRuns;
+    };
+
+    std::vector<int> g_aiExitCodes;
+    void RecordExit(int iCode) { g_aiExitCodes.push_back(iCode); }
+
+    class DailyCycleTest : public CGameStateTest
+    {
+    protected:
+        void SetUp() override
+        {
+            CGameStateTest::SetUp();
+            CCommandRegistry::GetRegistry().Clear();
+            RegisterGameCommands();
+            _game.Put("common/countries/a.txt", "");
+            InstallCountryFactory();
+            CCountryDatabase* pDatabase = GetCountryDatabase();
+            pDatabase->Load(*Reader("common/countries.txt", "AAA = \"countries/a.txt\"\nBBB = \"countries/a.txt\"\n"
+                                                            "CCC = \"countries/a.txt\"\nREB = \"countries/a.txt\"\n"));
+            std::vector<CCountry*> apCountries;
+            for (int i = 0; i < pDatabase->GetCount(); ++i)
+                apCountries.push_back(pDatabase->Get(i));
+            CreateProvinceList(5);
+            GetGameState().SetProvinces(GetProvinceList());
+            GetGameState().SetCountries(apCountries);
+            GetGameState().SetDate(CDate("1453.5.30"));
+            _pSession = std::make_unique<CSession>("Local", "NoAdress", CSession::_MODE_LOCAL_, 0, 1, 0, 0,
+                                                   CStringHolder("v"));
+            _pSession->Connect(0);
+            _screen._pSession = _pSession.get();
+            GetGameState().SetScreen(&_screen);
+            g_aiExitCodes.clear();
+            CGameState::SetExitHook(&RecordExit);
+        }
+
+        void TearDown() override
+        {
+            CGameState::SetExitHook(nullptr);
+            GetGameState().SetScreen(nullptr);
+            _pSession.reset();
+            GetGameState().SetCountries({});
+            CGameStateTest::TearDown();
+            for (int i = 0; i < GetCountryDatabase()->GetCount(); ++i)
+                delete GetCountryDatabase()->GetEntry(i);
+            ReleaseCountryDatabase();
+            SetCountryFactory(nullptr);
+            CCommandRegistry::GetRegistry().Clear();
+        }
+
+        CCountryTag Tag(const char* pLetters) const { return GetCountryDatabase()->FindTag(pLetters); }
+        CCountry& Country(const char* pLetters) const { return *GetGameState().GetCountry(Tag(pLetters).GetIndex()); }
+
+        int Posted() const
+        {
+            return static_cast<CLocalHost*>(_pSession->GetTransport())->GetInbox().GetCount();
+        }
+
+        // Lets the local host deliver what was posted and the session execute it.
+        void Deliver()
+        {
+            _pSession->Update();
+            _pSession->Update();
+        }
+
+        std::unique_ptr<CSession> _pSession;
+        CRecordingScreen _screen;
+    };
+}
+
+TEST_F(DailyCycleTest, AtTheFastestSpeedALongFramePostsOneDayAndDropsTheSurplus)
+{
+    CGameState& state = GetGameState();
+    state.SetSpeed(4);
+    state.AdvanceClock(0.1f);
+    EXPECT_EQ(1, Posted());
+    EXPECT_EQ(0.0f, state.GetClock());
+    state.AdvanceClock(0.04f);
+    EXPECT_EQ(1, Posted());
+    Deliver();
+    EXPECT_EQ(CDate("1453.5.31"), state.GetDate());
+}
+
+TEST_F(DailyCycleTest, TheSlowestSpeedWaitsTenSeconds)
+{
+    CGameState& state = GetGameState();
+    state.SetSpeed(0);
+    state.AdvanceClock(9.9f);
+    EXPECT_EQ(0, Posted());
+    state.AdvanceClock(0.1f);
+    EXPECT_EQ(1, Posted());
+}
+
+TEST_F(DailyCycleTest, AClientNeverPostsAndItsClockKeepsGrowing)
+{
+    CSession client("Client", "127.0.0.1", CSession::_MODE_CLIENT_, 0, 1, 0, 0, CStringHolder("v"));
+    _screen._pSession = &client;
+    CGameState& state = GetGameState();
+    state.SetSpeed(4);
+    for (int i = 0; i < 10; ++i)
+        state.AdvanceClock(1.0f);
+    EXPECT_EQ(10.0f, state.GetClock());
+    EXPECT_EQ(CDate("1453.5.30"), state.GetDate());
+    _screen._pSession = _pSession.get();
+}
+
+TEST_F(DailyCycleTest, NoDayIsPostedWhileComputerPlayersStillThink)
+{
+    CGameState& state = GetGameState();
+    CAIPlayer player(Tag("AAA"));
+    state.GetComputerPlayerQueue().AddTail(&player);
+    state.SetSpeed(4);
+    state.AdvanceClock(5.0f);
+    EXPECT_EQ(0, Posted());
+    state.GetComputerPlayerQueue().Clear();
+    state.AdvanceClock(0.0f);
+    EXPECT_EQ(1, Posted());
+    EXPECT_EQ(0.0f, state.GetClock());
+}
+
+TEST_F(DailyCycleTest, ATickWithMatchingValuesRecordsTheGeneratorAndTheNextTickStillMatches)
+{
+    CGameState& state = GetGameState();
+    SetRandomSeed(77);
+    ResetRandom();
+    SetRandomCallCount(0);
+    state.RecordRandomState();
+    state.SetSpeed(4);
+    for (int i = 0; i < 3; ++i)
+    {
+        GetRandom(0);   // draws between ticks must not break the check
+        state.AdvanceClock(1.0f);
+        Deliver();
+    }
+    EXPECT_TRUE(g_aiExitCodes.empty());
+    EXPECT_EQ(CDate("1453.6.2"), state.GetDate());
+    EXPECT_EQ(static_cast<std::int32_t>(GetRandomCallCount()), state.GetRandomCallCount());
+}
+
+TEST_F(DailyCycleTest, AMismatchLogsBothPairsAndEndsWithCode23AfterTheDateMoved)
+{
+    CGameState& state = GetGameState();
+    SetRandomSeed(5);
+    SetRandomCallCount(9);
+    state.RecordRandomState();
+    state.DailyTick(5, 10);
+    ASSERT_EQ(std::vector<int>{23}, g_aiExitCodes);
+    EXPECT_NE(std::string::npos,
+              Logged(_LOG_ERROR_).find("Games out of synch: Seed is 5, should be 5 Count is 9, should be 10 on 1453.5.31\n"));
+    EXPECT_EQ(CDate("1453.5.31"), state.GetDate());
+    EXPECT_TRUE(_screen._asCalls.empty());
+}
+
+TEST_F(DailyCycleTest, NewYearsEveRunsTheDayThenTheMonthThenTheYear)
+{
+    CGameState& state = GetGameState();
+    state.SetDate(CDate("1460.12.31"));
+    state.DailyTick(state.GetRandomSeed(), state.GetRandomCallCount());
+    EXPECT_EQ((std::vector<std::string>{"day", "month", "year"}), _screen._asCalls);
+    // The year's statistics are recorded under the new year.
+    ASSERT_TRUE(state.GetNationSizeStatistics().HasData());
+    EXPECT_EQ(std::vector<std::int32_t>{1461}, state.GetNationSizeStatistics().GetXValues("AAA"));
+}
+
+TEST_F(DailyCycleTest, AnOrdinaryDayRunsOnlyTheDailyUpdate)
+{
+    CGameState& state = GetGameState();
+    state.DailyTick(state.GetRandomSeed(), state.GetRandomCallCount());
+    EXPECT_EQ(std::vector<std::string>{"day"}, _screen._asCalls);
+}
+
+TEST_F(DailyCycleTest, TheComputerPlayersThinkWithinTheBudgetAtLeastOneAtATime)
+{
+    InstallSystemFactory(new CTestClockFactory);
+    int iRuns = 0;
+    CSlowPlayer first(Tag("AAA"), 0.03, iRuns);
+    CSlowPlayer second(Tag("BBB"), 0.0, iRuns);
+    CSlowPlayer third(Tag("CCC"), 0.0, iRuns);
+    CList<CAIPlayer*>& queue = GetGameState().GetComputerPlayerQueue();
+    GetGameState().RunAIQueue();
+    EXPECT_EQ(0, iRuns);
+    queue.AddTail(&first);
+    queue.AddTail(&second);
+    queue.AddTail(&third);
+    GetGameState().RunAIQueue();
+    EXPECT_EQ(1, iRuns);
+    EXPECT_EQ(2, queue.GetCount());
+    GetGameState().RunAIQueue();
+    EXPECT_EQ(3, iRuns);
+    EXPECT_TRUE(queue.IsEmpty());
+    InstallSystemFactory(new CNullSystemFactory);
+}
+
+TEST_F(DailyCycleTest, StartAILeadsEveryComputerCountryAndTheDayQueuesThoseThatExist)
+{
+    CGameState& state = GetGameState();
+    state.SetController(Tag("BBB"), 1);
+    state.SetController(Tag("CCC"), 2);
+    state.StartAI();
+    // The null country, AAA and the rebels.
+    ASSERT_EQ(3u, state.GetComputerPlayers().size());
+    EXPECT_EQ(0, state.GetComputerPlayers()[0]->GetTag().GetIndex());
+    EXPECT_EQ(Tag("AAA"), state.GetComputerPlayers()[1]->GetTag());
+    EXPECT_EQ(Tag("REB"), state.GetComputerPlayers()[2]->GetTag());
+    EXPECT_EQ(state.GetComputerPlayers()[1], Country("AAA").GetAI());
+    EXPECT_EQ(nullptr, Country("BBB").GetAI());
+    EXPECT_NE(std::string::npos, Logged(_LOG_AI_).find("Human takes control or "));
+
+    // Only a country that owns a province thinks about the day.
+    GetProvinceList()[3]->SetOwner(Tag("AAA"), state.GetDate(), false, false);
+    state.DailyUpdate();
+    ASSERT_EQ(1, state.GetComputerPlayerQueue().GetCount());
+    EXPECT_EQ(Tag("AAA"), state.GetComputerPlayerQueue().GetHead()->GetValue()->GetTag());
+}
+
+TEST_F(DailyCycleTest, StartAIOnAClientMakesNoComputerPlayer)
+{
+    CSession client("Client", "127.0.0.1", CSession::_MODE_CLIENT_, 0, 1, 0, 0, CStringHolder("v"));
+    _screen._pSession = &client;
+    GetGameState().StartAI();
+    EXPECT_TRUE(GetGameState().GetComputerPlayers().empty());
+    EXPECT_EQ("", Logged(_LOG_AI_));
+    _screen._pSession = _pSession.get();
+}
+
+namespace
+{
+    struct SWarCase
+    {
+        const char* _pName;
+        const char* _pLastAction;
+        bool _bDefender;            // the war has a defender
+        bool _bOccupied;            // an attacker province is held by the defender
+        bool _bEnds;
+    };
+}
+
+TEST_F(DailyCycleTest, QuietWarsEndInAWhitePeaceUnlessASideIsOccupied)
+{
+    const SWarCase aCases[] = {
+        {"three quiet years", "1450.5.30", true, false, true},
+        {"not yet three years", "1450.5.31", true, false, false},
+        {"occupied, however old", "1400.1.1", true, true, false},
+        {"no defender left", "1453.5.1", false, false, true},
+    };
+    for (const SWarCase& test : aCases)
+    {
+        CGameState& state = GetGameState();
+        GetProvinceList()[1]->ChangeOwner(Tag("AAA"), state.GetDate(), false);
+        GetProvinceList()[2]->ChangeOwner(Tag("BBB"), state.GetDate(), false);
+        if (test._bOccupied)
+            GetProvinceList()[1]->SetController(Tag("BBB"), state.GetDate(), false);
+        CWar* pWar = new CWar;
+        pWar->AddAttacker(Tag("AAA"), false);
+        if (test._bDefender)
+            pWar->AddDefender(Tag("BBB"), false);
+        pWar->SetLastActionDate(CDate(test._pLastAction));
+        state.AddActiveWar(pWar);
+        state.CheckWars();
+        EXPECT_EQ(test._bEnds ? 0 : 1, state.GetActiveWars().GetCount()) << test._pName;
+        EXPECT_EQ(test._bEnds ? 1 : 0, state.GetPreviousWars().GetCount()) << test._pName;
+        if (test._bEnds)
+            EXPECT_TRUE(pWar->GetAttackers().IsEmpty() && pWar->GetDefenders().IsEmpty()) << test._pName;
+        state.Reset();
+        GetProvinceList()[1]->SetController(Tag("AAA"), state.GetDate(), false);
+    }
+}
+
+TEST_F(DailyCycleTest, AWhitePeaceOfThePlayersWarIsReportedAndOneOfStrangersIsNot)
+{
+    CGameState& state = GetGameState();
+    GetMessageTypeDatabase()->Enable();
+    auto makeWar = [&](const char* pAttacker, const char* pDefender)
+    {
+        CWar* pWar = new CWar;
+        pWar->AddAttacker(Tag(pAttacker), false);
+        pWar->AddDefender(Tag(pDefender), false);
+        pWar->SetLastActionDate(CDate("1400.1.1"));
+        state.AddActiveWar(pWar);
+    };
+    state.SetController(Tag("CCC"), 1);
+    makeWar("AAA", "BBB");
+    state.CheckWars();
+    EXPECT_EQ("", Logged(_LOG_GAME_));
+    makeWar("AAA", "CCC");
+    state.CheckWars();
+    EXPECT_NE("", Logged(_LOG_GAME_));
+    EXPECT_EQ(2, state.GetPreviousWars().GetCount());
+    GetMessageTypeDatabase()->Disable();
+    ReleaseMessageTypeDatabase();
+}
+
+TEST_F(DailyCycleTest, CountryListsAreJoinedWithCommasAndTheAndText)
+{
+    const CString sAnd = GetMessageText("AND");
+    const CString a = Tag("AAA").GetName();
+    const CString b = Tag("BBB").GetName();
+    const CString c = Tag("CCC").GetName();
+    CList<CCountryTag> tags;
+    tags.AddTail(Tag("AAA"));
+    EXPECT_EQ(a, FormatCountryList(tags));
+    tags.AddTail(Tag("BBB"));
+    EXPECT_EQ(a + " " + sAnd + " " + b, FormatCountryList(tags));
+    tags.AddTail(Tag("CCC"));
+    EXPECT_EQ(a + " ," + b + " " + sAnd + " " + c, FormatCountryList(tags));
+}
+
+TEST_F(DailyCycleTest, ADailyTickWrittenAsTextKeepsItsValuesThroughTheRegistry)
+{
+    GetGameState().SetSpeed(4);
+    SetRandomSeed(1234);
+    SetRandomCallCount(56);
+    GetGameState().RecordRandomState();
+    GetGameState().AdvanceClock(1.0f);
+    ASSERT_EQ(1, Posted());
+    const CCommand* pPosted = static_cast<CLocalHost*>(_pSession->GetTransport())->GetInbox().GetHead()->GetValue();
+    ASSERT_EQ(581u, pPosted->GetType());
+    const CDailyTickCommand* pTick = static_cast<const CDailyTickCommand*>(pPosted);
+    EXPECT_EQ(1234, pTick->GetSeed());
+    EXPECT_EQ(56, pTick->GetCount());
+}

@@ -1,0 +1,144 @@
+// Test helpers for the world rules of the daily cycle: a small world of real country records
+// (read from a text into the country database) and bare provinces, both handed to the game
+// state, and a screen whose session keeps every posted command instead of sending it.
+#pragma once
+
+#include "gamestatefixture.h"
+
+#include "country/country.h"
+#include "database/countrydatabase.h"
+#include "database/countryentry.h"
+#include "database/modifierkind.h"
+#include "database/unittypedatabase.h"
+#include "foundation/bytebuffer.h"
+#include "foundation/memoryfile.h"
+#include "foundation/stringholder.h"
+#include "gamestate/nullgameidler.h"
+#include "session/command.h"
+#include "session/nettransport.h"
+#include "session/session.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Holds what is posted; sends nothing.
+class CKeepingTransport : public CNetTransport
+{
+public:
+    explicit CKeepingTransport(CSession* pSession) : CNetTransport(pSession, 5000) {}
+    ~CKeepingTransport() override { _aPosted.DeleteAll(); }
+    void Post(CCommand* pCommand) override { _aPosted.AddTail(pCommand); }
+    void Update(bool) override {}
+    std::uint32_t GetHostKind() override { return 3; }
+
+    CList<CCommand*> _aPosted;
+};
+
+// A screen that answers its session.
+class CSessionScreen : public CNullGameIdler
+{
+public:
+    CSession* GetSession() override { return _pSession; }
+    CSession* _pSession = nullptr;
+};
+
+class CWorldRulesTest : public CGameStateTest
+{
+protected:
+    void SetUp() override
+    {
+        CGameStateTest::SetUp();
+        FreeModifierKinds();
+        InitModifierKinds();
+        SetModifierKindsComplete();
+        ReleaseCountryDatabase();
+        InstallCountryFactory();
+        for (std::int32_t iMode : {CSession::_MODE_CLIENT_, CSession::_MODE_HOST_})
+            CSession::SetTransportCreator(iMode, &CreateKeepingTransport);
+        // The game state's reset keeps them; the tests start each with none.
+        GetGameState().GetRecentPirateZones().Clear();
+    }
+
+    void TearDown() override
+    {
+        GetGameState().SetScreen(nullptr);
+        GetGameState().GetRecentPirateZones().Clear();
+        _pSession.reset();
+        for (std::int32_t iMode : {CSession::_MODE_CLIENT_, CSession::_MODE_HOST_})
+            CSession::SetTransportCreator(iMode, nullptr);
+        CGameStateTest::TearDown();
+        for (CCountry* pCountry : _apCountries)
+            delete pCountry;
+        _apCountries.clear();
+        ReleaseCountryDatabase();
+        SetCountryFactory(nullptr);
+        ReleaseUnitTypeDatabase();
+        FreeModifierKinds();
+    }
+
+    // The countries of a countries.txt text ("AAA = { } BBB = { }"), handed to the game state
+    // in tag-index order, then iProvinces bare provinces (0 is the null province).
+    void MakeWorld(const std::string& sCountries, int iProvinces)
+    {
+        CByteBuffer buffer;
+        buffer.Append(sCountries.data(), static_cast<std::uint32_t>(sCountries.size()));
+        CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, CFile::_MODE_TEXT_)),
+                                 CString("countries.txt"));
+        GetCountryDatabase()->Load(reader);
+        for (int i = 0; i < GetCountryDatabase()->GetCount(); ++i)
+            _apCountries.push_back(GetCountryDatabase()->Get(i));
+        GetGameState().SetCountries(_apCountries);
+        CreateProvinceList(iProvinces);
+        GetGameState().SetProvinces(GetProvinceList());
+    }
+
+    CCountry& Country(const char* pTag) { return *GetCountryDatabase()->GetCountry(Tag(pTag)); }
+    CCountryTag Tag(const char* pTag) const { return GetCountryDatabase()->FindTag(pTag); }
+    CProvince& Province(int iId) { return *GetGameState().GetProvince(iId); }
+
+    // The province goes to the country (owner and controller), with a base tax.
+    void Give(int iProvince, const char* pTag, int iBaseTax = 0)
+    {
+        Province(iProvince).SetOwner(Tag(pTag), GetGameState().GetDate(), false, false);
+        Province(iProvince).SetBaseTax(CFixedPoint(iBaseTax), false);
+    }
+
+    // The current screen gets a session of that mode whose posted commands stay here.
+    void StartSession(std::int32_t iMode)
+    {
+        GetGameState().SetScreen(nullptr);
+        _pSession = std::make_unique<CSession>("S", "127.0.0.1", iMode, 5000, 8, 0, 0, CStringHolder("v"));
+        _screen._pSession = _pSession.get();
+        GetGameState().SetScreen(&_screen);
+    }
+
+    CList<CCommand*>& Posted() { return static_cast<CKeepingTransport&>(*_pSession->GetTransport())._aPosted; }
+
+    // The lines logged on a channel, without their line ends.
+    std::vector<std::string> Lines(std::uint32_t iChannel) const
+    {
+        std::vector<std::string> aLines;
+        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
+        {
+            if (entry._iChannel != iChannel)
+                continue;
+            std::string sText = entry._sText.ToStdString();
+            while (!sText.empty() && (sText.back() == '\n' || sText.back() == '\r'))
+                sText.pop_back();
+            aLines.push_back(sText);
+        }
+        return aLines;
+    }
+
+    std::vector<CCountry*> _apCountries;    // owned by the test, as the game would
+    std::unique_ptr<CSession> _pSession;
+    CSessionScreen _screen;
+
+private:
+    static CNetTransport* CreateKeepingTransport(CSession& session, const CString&, std::uint32_t, std::uint32_t,
+                                                 std::uint32_t, std::uint32_t)
+    {
+        return new CKeepingTransport(&session);
+    }
+};

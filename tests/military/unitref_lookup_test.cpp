@@ -1,0 +1,56 @@
+// References by id: looked up again at every use, null once the object is gone, and never
+// taken for a unit when the id names something else.
+#include "militarytest.h"
+
+#include "foundation/idobject.h"
+#include "military/army.h"
+#include "military/regiment.h"
+#include "military/subunitref.h"
+#include "military/unitref.h"
+
+using UnitReferences = CMilitaryTest;
+
+TEST_F(UnitReferences, AUnitReferenceFindsTheUnitOnlyWhileItIsRegistered)
+{
+    CArmy* pArmy = new CArmy();
+    pArmy->Register(CId(40, 7), CString());
+    const CUnitRef reference(pArmy);
+    EXPECT_EQ(CId(40, 7), reference.GetId());
+    EXPECT_EQ(pArmy, reference.Get());
+    delete pArmy;
+    EXPECT_EQ(nullptr, reference.Get());
+    EXPECT_EQ(nullptr, reference.GetCached());
+}
+
+TEST_F(UnitReferences, ANewIdClearsTheCacheUntilTheNextLookUp)
+{
+    CArmy army;
+    army.Register(CId(40, 8), CString());
+    CUnitRef reference(&army);
+    reference.SetId(CId(40, 8));
+    EXPECT_EQ(nullptr, reference.GetCached());
+    EXPECT_EQ(&army, reference.Get());
+    EXPECT_EQ(&army, reference.GetCached());
+    EXPECT_EQ(nullptr, CUnitRef(nullptr).Get());
+    EXPECT_TRUE(CUnitRef(nullptr).GetId().IsNull());
+}
+
+TEST_F(UnitReferences, AnIdThatNamesSomethingElseIsNoUnitAndNoSubUnit)
+{
+    CIdObject other(CId(40, 9), "other");
+    CUnitRef unit;
+    unit.SetId(CId(40, 9));
+    EXPECT_EQ(nullptr, unit.Get());
+    EXPECT_EQ(nullptr, AsUnit(&other));
+    EXPECT_EQ(nullptr, AsUnit(nullptr));
+    CSubUnitRef subUnit;
+    subUnit.SetId(CId(40, 9));
+    EXPECT_EQ(nullptr, subUnit.Get());
+
+    // A regiment is a subunit, not a unit.
+    CRegiment regiment;
+    regiment.Register(CId(40, 10), CString());
+    EXPECT_EQ(&regiment, CSubUnitRef(&regiment).Get());
+    unit.SetId(CId(40, 10));
+    EXPECT_EQ(nullptr, unit.Get());
+}
