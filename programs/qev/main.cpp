@@ -11,6 +11,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "command/commandsendercheck.h"
 #include "command/gamecommands.h"
 #include "database/gamelogchannel.h"
 #include "foundation/bytebuffer.h"
@@ -192,6 +193,7 @@ int Run(int iArgumentCount, char** apArguments)
     CCommandRegistry::AddRegistrationStep(&AddGameCommandPrototypes);
     CCommandRegistry::RegisterAll();
     InstallNetworkTransports();
+    InstallCommandSenderCheck();
     // 8, 9, 10.
     CQevSettings& settings = GetQevSettings();
     settings.Load();

@@ -1,0 +1,12 @@
+// The game's answer to the host's question whether a client may have sent an order: an
+// order for a country goes through only when a player of that machine leads the country.
+// Orders that name no country are left to the command's own checks.
+#pragma once
+
+#include <cstdint>
+
+class CCommand;
+
+bool IsSentForALedCountry(const CCommand& command, std::uint32_t iMachineId);
+// Makes it the sender check of every game host.
+void InstallCommandSenderCheck();
