@@ -70,7 +70,13 @@ void CSetControllerCommand::Execute()
 {
     CGameState& state = GetGameState();
     const std::int32_t iMachineId = static_cast<std::int32_t>(_iMachineId);
-    const CPlayerRecord& record = state.FindPlayer(iMachineId);
+    CPlayerRecord* pRecord = state.FindPlayerToChange(iMachineId);
+    if (pRecord != nullptr && pRecord->GetFlag())
+    {
+        pRecord->SetFlag(false);
+        CLogStream(__FILE__, __LINE__, _LOG_GAME_) << "Human " << pRecord->GetName() << " unset as primary local"
+                                                   << std::endl;
+    }
 
     if (CMessage::IsGiven(_other))
     {
@@ -87,15 +93,27 @@ void CSetControllerCommand::Execute()
         }
     }
 
-    if (record.GetMachineId() == -1 || !CMessage::IsGiven(_country))
+    if (pRecord == nullptr || !CMessage::IsGiven(_country))
     {
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Attempted to assign " << _country.GetText()
                                                     << " to nonextistant human " << iMachineId << std::endl;
         return;
     }
 
-    // The primary-local flag and the record's own country wait for a player record the game
-    // state lets commands change.
+    bool bPrimaryTaken = false;
+    for (const CPlayerRecord& player : state.GetPlayers())
+    {
+        if (player.GetFlag() && player.GetTag().GetIndex() == _country.GetIndex())
+            bPrimaryTaken = true;
+    }
+    if (!bPrimaryTaken)
+    {
+        pRecord->SetFlag(true);
+        CLogStream(__FILE__, __LINE__, _LOG_GAME_) << "Human " << pRecord->GetName() << " set as primary local"
+                                                   << std::endl;
+    }
+    pRecord->SetTag(_country);
+
     const CSession* pSession = state.GetScreenSession();
     if (pSession != nullptr && pSession->GetMachineId() == _iMachineId)
     {

@@ -217,6 +217,19 @@ const CPlayerRecord& CGameStateBase::FindPlayer(std::int32_t iMachineId) const
     return _nullPlayer;
 }
 
+CPlayerRecord* CGameStateBase::FindPlayerToChange(std::int32_t iMachineId)
+{
+    for (CPlayerRecord& record : _players)
+    {
+        if (record.GetMachineId() == iMachineId)
+        {
+            _bPlayersChanged = true;
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
 const CPlayerRecord& CGameStateBase::FindLocalPlayer() const
 {
     CSession* pSession = _pScreen != nullptr ? _pScreen->GetSession() : nullptr;

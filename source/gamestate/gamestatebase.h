@@ -104,6 +104,8 @@ public:
     void RemovePlayer(const CPlayerRecord& record);
     // The null record when none matches.
     const CPlayerRecord& FindPlayer(std::int32_t iMachineId) const;
+    // The same record to change, or null; a change marks the players changed.
+    CPlayerRecord* FindPlayerToChange(std::int32_t iMachineId);
     const CPlayerRecord& FindLocalPlayer() const;
     void ClearPlayers();
     const CList<CPlayerRecord>& GetPlayers() const { return _players; }

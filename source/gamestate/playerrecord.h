@@ -1,6 +1,7 @@
 // CPlayerRecord: one human player of the session: name, the session's id of the player's
-// machine, the country the player leads, and whether the player was added by the game
-// set-up (false when added by the addplayer command).
+// machine, the country the player leads, and whether the player is the primary one of the
+// humans who share that country (false when added by the addplayer command; set_controller
+// sets it).
 #pragma once
 
 #include "database/countrytag.h"
@@ -20,6 +21,7 @@ public:
     CCountryTag GetTag() const { return _tag; }
     void SetTag(const CCountryTag& tag) { _tag = tag; }
     bool GetFlag() const { return _bFlag; }
+    void SetFlag(bool bValue) { _bFlag = bValue; }
 
 private:
     CString _sName;

@@ -128,3 +128,25 @@ TEST_F(SetController, AClientMaySendItOnlyForItsOwnMachine)
     EXPECT_FALSE(command.MayComeFrom(3));
     EXPECT_FALSE(command.MayComeFrom(0));
 }
+
+TEST_F(SetController, TheFirstHumanOnACountryIsPrimaryAndTheRecordTakesTheCountry)
+{
+    CGameState& state = GetGameState();
+    state.AddPlayer(CPlayerRecord("Ann", 3, CCountryTag(), false));
+    state.AddPlayer(CPlayerRecord("Bob", 4, CCountryTag(), false));
+    CSetControllerCommand(Tag("SWE"), CCountryTag(), 3).Execute();
+    CSetControllerCommand(Tag("SWE"), CCountryTag(), 4).Execute();
+    EXPECT_TRUE(state.FindPlayer(3).GetFlag());
+    EXPECT_FALSE(state.FindPlayer(4).GetFlag());
+    EXPECT_EQ(Tag("SWE"), state.FindPlayer(3).GetTag());
+    EXPECT_EQ(Tag("SWE"), state.FindPlayer(4).GetTag());
+
+    // Moving the primary player: unset first, then primary again on a country nobody leads.
+    CSetControllerCommand(Tag("DAN"), Tag("SWE"), 3).Execute();
+    EXPECT_TRUE(state.FindPlayer(3).GetFlag());
+    EXPECT_EQ(Tag("DAN"), state.FindPlayer(3).GetTag());
+    // Bob still leads Sweden, so it does not go back to the computer.
+    EXPECT_EQ(CGameState::_CONTROLLER_REMOTE_, state.GetController(Tag("SWE")));
+    EXPECT_EQ("Human Ann set as primary local\nHuman Ann unset as primary local\nHuman Ann set as primary local\n",
+              Logged(_LOG_GAME_));
+}
