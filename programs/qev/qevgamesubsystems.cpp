@@ -12,6 +12,7 @@
 #include "database/graphicalculturetypedatabase.h"
 #include "database/ideadatabase.h"
 #include "database/modifierkind.h"
+#include "database/nativetypedatabase.h"
 #include "database/policy.h"
 #include "database/policydatabase.h"
 #include "database/religiondatabase.h"
@@ -113,12 +114,20 @@ void CQevGameSubsystems::ExecuteHistory(const CDate& from, const CDate& to)
     GetHistoryDatabase()->Execute(from, to);
 }
 
+// The provinces find their native type in the database by id.
+void CQevGameSubsystems::LoadNativeTypes(CPersistentReader& reader)
+{
+    const CMapLogic* pMap = GetMapLogic();
+    GetNativeTypeDatabase()->Load(reader, pMap != nullptr ? pMap->GetNumProvinces() : 0);
+}
+
 void CQevGameSubsystems::LoadBookmarks(CPersistentReader& reader) { GetBookmarkDatabase()->Load(reader); }
 
 void CQevGameSubsystems::Release()
 {
     DestroyHistoryDatabase();
     g_pHistoryWorld.reset();
+    ReleaseNativeTypeDatabase();
     ReleaseGraphicalCultureTypeDatabase();
     ReleaseBookmarkDatabase();
     ReleaseTechnologyDatabase();

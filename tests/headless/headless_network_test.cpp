@@ -1,0 +1,187 @@
+// One host and two clients of the bundled world as three qevheadless processes on 127.0.0.1:
+// every machine executes the same days in the same order and so writes the same per-day
+// checksums and the same save; a daily tick forged by a client is refused by the host.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr int DAYS = 40;
+// Far above what three sanitised processes need; only a hang reaches it.
+constexpr auto RUN_LIMIT = std::chrono::seconds(300);
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+std::size_t CountLines(const std::string& sText)
+{
+    std::size_t iCount = 0;
+    for (char c : sText)
+        iCount += c == '\n' ? 1 : 0;
+    return iCount;
+}
+
+// A UDP port of the loopback that nothing holds right now.
+int FreeLoopbackPort()
+{
+    const int iSocket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (iSocket < 0)
+        return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t iLength = sizeof(address);
+    int iPort = 0;
+    if (::bind(iSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        ::getsockname(iSocket, reinterpret_cast<sockaddr*>(&address), &iLength) == 0)
+        iPort = ntohs(address.sin_port);
+    ::close(iSocket);
+    return iPort;
+}
+
+class HeadlessNetworkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const char* pBase = std::getenv("QEV_USER_DIR");
+        const fs::path base = pBase != nullptr ? fs::path(pBase) : fs::temp_directory_path() / "qev-headless-test";
+        const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
+        _root = base / (std::string(pInfo->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(_root);
+        fs::create_directories(_root);
+    }
+
+    void TearDown() override
+    {
+        for (pid_t pid : _aPids)
+        {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        std::error_code error;
+        fs::remove_all(_root, error);
+    }
+
+    // Starts a machine with the user folder <root>/<name>; its output goes to <name>.txt.
+    pid_t Start(const std::string& sName, const std::vector<std::string>& asArguments)
+    {
+        const fs::path user = _root / sName;
+        fs::create_directories(user);
+        const fs::path output = _root / (sName + ".txt");
+        const pid_t pid = ::fork();
+        if (pid == 0)
+        {
+            const int iOut = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(iOut, 1);
+            ::dup2(iOut, 2);
+            ::setenv("QEV_USER_DIR", user.c_str(), 1);
+            std::vector<char*> apArguments{const_cast<char*>(QEV_HEADLESS_PROGRAM)};
+            for (const std::string& sArgument : asArguments)
+                apArguments.push_back(const_cast<char*>(sArgument.c_str()));
+            apArguments.push_back(nullptr);
+            ::execv(QEV_HEADLESS_PROGRAM, apArguments.data());
+            ::_exit(127);
+        }
+        if (pid > 0)
+            _aPids.push_back(pid);
+        return pid;
+    }
+
+    // The exit code of the machine, -1 when it did not end normally within the limit (it is
+    // then killed at the end of the test).
+    int Wait(pid_t pid, std::chrono::steady_clock::time_point deadline)
+    {
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            int iStatus = 0;
+            const pid_t iDone = ::waitpid(pid, &iStatus, WNOHANG);
+            if (iDone == pid)
+            {
+                std::erase(_aPids, pid);
+                return WIFEXITED(iStatus) ? WEXITSTATUS(iStatus) : -1;
+            }
+            if (iDone < 0)
+                return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -1;
+    }
+
+    std::vector<std::string> Arguments(const std::string& sMode, const std::string& sAddress) const
+    {
+        return {"--game", QEV_GAME_DIR, "--seed", "11", "--days", std::to_string(DAYS), sMode, sAddress};
+    }
+
+    std::string Output(const std::string& sName) const { return ReadFile(_root / (sName + ".txt")); }
+    std::string Checksums(const std::string& sName) const
+    {
+        return ReadFile(_root / sName / "headless" / "checksums.txt");
+    }
+    std::string Save(const std::string& sName) const { return ReadFile(_root / sName / "save games" / "headless.qev"); }
+
+    fs::path _root;
+    std::vector<pid_t> _aPids;   // started and not yet waited for
+};
+}
+
+TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesAForgedTick)
+{
+    const int iPort = FreeLoopbackPort();
+    ASSERT_GT(iPort, 0);
+    const std::string sPort = std::to_string(iPort);
+    const std::string sHost = "127.0.0.1:" + sPort;
+
+    std::vector<std::string> asHost = Arguments("--host", sPort);
+    asHost.insert(asHost.end(), {"--clients", "2"});
+    const pid_t host = Start("host", asHost);
+    const pid_t first = Start("first", Arguments("--client", sHost));
+    std::vector<std::string> asForger = Arguments("--client", sHost);
+    asForger.push_back("--forge-tick");
+    const pid_t forger = Start("forger", asForger);
+    ASSERT_GT(host, 0);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(forger, 0);
+
+    const auto deadline = std::chrono::steady_clock::now() + RUN_LIMIT;
+    EXPECT_EQ(0, Wait(first, deadline)) << Output("first");
+    EXPECT_EQ(0, Wait(forger, deadline)) << Output("forger");
+    ASSERT_EQ(0, Wait(host, deadline)) << Output("host");
+
+    const std::string sChecksums = Checksums("host");
+    EXPECT_EQ(static_cast<std::size_t>(DAYS), CountLines(sChecksums)) << sChecksums;
+    EXPECT_TRUE(sChecksums == Checksums("first")) << sChecksums << "\n--- first:\n" << Checksums("first");
+    EXPECT_TRUE(sChecksums == Checksums("forger")) << sChecksums << "\n--- forger:\n" << Checksums("forger");
+    const std::string sSave = Save("host");
+    ASSERT_FALSE(sSave.empty());
+    EXPECT_TRUE(sSave == Save("first"));
+    EXPECT_TRUE(sSave == Save("forger"));
+
+    // The forger is the machine admitted second or first; either way its day went no further.
+    const std::string sNetwork = ReadFile(_root / "host" / "logs" / "headless_network.log");
+    EXPECT_NE(std::string::npos, sNetwork.find("Command 581 refused from machine ")) << sNetwork;
+}

@@ -1,0 +1,201 @@
+// Runs qevheadless as a program on the bundled world, each run with a user folder of its
+// own, and compares what the runs leave behind byte for byte.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& sText)
+{
+    std::vector<std::string> asLines;
+    std::istringstream stream(sText);
+    for (std::string sLine; std::getline(stream, sLine);)
+        asLines.push_back(sLine);
+    return asLines;
+}
+
+struct SRun
+{
+    int _iExitCode = -1;     // -1: not ended normally
+    std::string _sOutput;    // stdout and stderr
+};
+
+class HeadlessRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const char* pBase = std::getenv("QEV_USER_DIR");
+        const fs::path base = pBase != nullptr ? fs::path(pBase) : fs::temp_directory_path() / "qev-headless-test";
+        const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
+        _root = base / (std::string(pInfo->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(_root);
+        fs::create_directories(_root);
+    }
+
+    void TearDown() override
+    {
+        std::error_code error;
+        fs::remove_all(_root, error);
+    }
+
+    // Runs the driver until it ends, with the user folder <root>/<name>.
+    SRun Start(const std::string& sName, const std::vector<std::string>& asArguments)
+    {
+        const fs::path user = _root / sName;
+        fs::create_directories(user);
+        const fs::path output = _root / (sName + ".output.txt");
+        const pid_t pid = ::fork();
+        if (pid == 0)
+        {
+            const int iOut = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(iOut, 1);
+            ::dup2(iOut, 2);
+            ::setenv("QEV_USER_DIR", user.c_str(), 1);
+            std::vector<char*> apArguments{const_cast<char*>(QEV_HEADLESS_PROGRAM)};
+            for (const std::string& sArgument : asArguments)
+                apArguments.push_back(const_cast<char*>(sArgument.c_str()));
+            apArguments.push_back(nullptr);
+            ::execv(QEV_HEADLESS_PROGRAM, apArguments.data());
+            ::_exit(127);
+        }
+        SRun run;
+        int iStatus = 0;
+        if (pid > 0 && ::waitpid(pid, &iStatus, 0) == pid && WIFEXITED(iStatus))
+            run._iExitCode = WEXITSTATUS(iStatus);
+        run._sOutput = ReadFile(output);
+        return run;
+    }
+
+    // A run of the bundled world with the save and checksums in the user folder's defaults.
+    SRun RunWorld(const std::string& sName, const std::string& sSeed, int iDays)
+    {
+        return Start(sName, {"--game", QEV_GAME_DIR, "--seed", sSeed, "--days", std::to_string(iDays)});
+    }
+
+    std::string Save(const std::string& sName) const { return ReadFile(_root / sName / "save games" / "headless.qev"); }
+    std::string Checksums(const std::string& sName) const
+    {
+        return ReadFile(_root / sName / "headless" / "checksums.txt");
+    }
+
+    fs::path _root;    // everything of one test
+};
+}
+
+TEST_F(HeadlessRunTest, AYearTwiceWithTheSameSeedGivesTheSameSaveAndChecksums)
+{
+    const SRun first = RunWorld("first", "7", 365);
+    ASSERT_EQ(first._iExitCode, 0) << first._sOutput;
+    const SRun second = RunWorld("second", "7", 365);
+    ASSERT_EQ(second._iExitCode, 0) << second._sOutput;
+
+    const std::string sSave = Save("first");
+    ASSERT_FALSE(sSave.empty());
+    EXPECT_EQ(0u, sSave.find("date=\"1454.5.30\"")) << sSave.substr(0, 200);
+    EXPECT_TRUE(sSave == Save("second")) << "the saves differ";
+
+    const std::string sChecksums = Checksums("first");
+    const std::vector<std::string> asLines = Lines(sChecksums);
+    ASSERT_EQ(365u, asLines.size());
+    EXPECT_EQ(0u, asLines.front().find("1453.5.31 ")) << asLines.front();
+    EXPECT_EQ(0u, asLines[1].find("1453.6.1 ")) << asLines[1];
+    EXPECT_EQ(0u, asLines.back().find("1454.5.30 ")) << asLines.back();
+    for (const std::string& sLine : asLines)
+    {
+        const std::size_t iBlank = sLine.find(' ');
+        ASSERT_NE(std::string::npos, iBlank) << sLine;
+        EXPECT_EQ(16u, sLine.size() - iBlank - 1) << sLine;
+    }
+    EXPECT_TRUE(sChecksums == Checksums("second")) << "the checksums differ";
+
+    // Progress every 30 days: twelve lines in a year.
+    std::size_t iProgress = 0;
+    for (std::size_t iAt = first._sOutput.find("day "); iAt != std::string::npos;
+         iAt = first._sOutput.find("day ", iAt + 1))
+        ++iProgress;
+    EXPECT_EQ(12u, iProgress) << first._sOutput;
+}
+
+TEST_F(HeadlessRunTest, AnotherSeedGivesOtherChecksums)
+{
+    const SRun first = RunWorld("seed1", "1", 31);
+    ASSERT_EQ(first._iExitCode, 0) << first._sOutput;
+    const SRun second = RunWorld("seed2", "2", 31);
+    ASSERT_EQ(second._iExitCode, 0) << second._sOutput;
+    const std::vector<std::string> asFirst = Lines(Checksums("seed1"));
+    const std::vector<std::string> asSecond = Lines(Checksums("seed2"));
+    ASSERT_EQ(31u, asFirst.size());
+    ASSERT_EQ(31u, asSecond.size());
+    EXPECT_NE(asFirst.back(), asSecond.back());
+}
+
+TEST_F(HeadlessRunTest, NamedFilesTakeTheChecksumsAndTheSave)
+{
+    const fs::path checksums = _root / "named" / "sums.txt";
+    const fs::path save = _root / "named" / "end.qev";
+    fs::create_directories(checksums.parent_path());
+    const SRun run = Start("user", {"--game", QEV_GAME_DIR, "--days", "3", "--checksums", checksums.string(),
+                                    "--out", save.string()});
+    ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
+    EXPECT_EQ(3u, Lines(ReadFile(checksums)).size());
+    EXPECT_EQ(0u, ReadFile(save).find("date=\"1453.6.2\""));
+    EXPECT_FALSE(fs::exists(_root / "user" / "save games" / "headless.qev"));
+}
+
+TEST_F(HeadlessRunTest, BadOptionsPrintTheUsageAndExitWithTwo)
+{
+    const std::vector<std::vector<std::string>> aCases = {
+        {"--days"},
+        {"--days", "-1"},
+        {"--days", "12x"},
+        {"--days", "100001"},
+        {"--seed", "4294967296"},
+        {"--seed", "1", "--seed", "2"},
+        {"--frobnicate"},
+        {"--game", ""},
+        {"--host", "0"},
+        {"--client", "10.0.0.1:4000"},
+        {"--client", "localhost:4000"},
+        {"--client", "127.0.0.1"},
+        {"--clients", "2"},
+        {"--forge-tick"},
+        {"--host", "4000", "--client", "127.0.0.1:4000"},
+    };
+    for (const std::vector<std::string>& asArguments : aCases)
+    {
+        std::string sLine;
+        for (const std::string& sArgument : asArguments)
+            sLine += sArgument + " ";
+        const SRun run = Start("options", asArguments);
+        EXPECT_EQ(run._iExitCode, 2) << sLine << "\n" << run._sOutput;
+        EXPECT_NE(run._sOutput.find("usage: qevheadless"), std::string::npos) << sLine << "\n" << run._sOutput;
+    }
+}
+
+TEST_F(HeadlessRunTest, AFolderWithoutTheWorldFailsWithOne)
+{
+    const SRun run = Start("empty", {"--game", (_root / "nothing").string(), "--days", "1"});
+    EXPECT_EQ(run._iExitCode, 1) << run._sOutput;
+    EXPECT_FALSE(fs::exists(_root / "empty" / "save games" / "headless.qev"));
+}

@@ -1,0 +1,498 @@
+#include "headlessdriver.h"
+
+#include "command/dailytickcommand.h"
+#include "command/commandsendercheck.h"
+#include "command/gamecommands.h"
+#include "database/gamelogchannel.h"
+#include "database/religiondatabase.h"
+#include "foundation/bytebuffer.h"
+#include "foundation/discfile.h"
+#include "foundation/exception.h"
+#include "foundation/hostpath.h"
+#include "foundation/idregistry.h"
+#include "foundation/keywordindex.h"
+#include "foundation/logchannel.h"
+#include "foundation/logfiletarget.h"
+#include "foundation/logmanager.h"
+#include "foundation/logstream.h"
+#include "foundation/mathhelpers.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "foundation/random.h"
+#include "foundation/textdatabase.h"
+#include "foundation/textlexer.h"
+#include "gamestate/gamestate.h"
+#include "gamestate/messagetypedatabase.h"
+#include "headlessdaycommand.h"
+#include "headlessidler.h"
+#include "history/historydatabase.h"
+#include "qevgamesubsystems.h"
+#include "session/commandregistry.h"
+#include "session/networktransports.h"
+#include "session/session.h"
+#include "shell/directorysettings.h"
+#include "shell/qevsettings.h"
+#include "shell/systemfactory.h"
+#include "shell/systemsettings.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <thread>
+
+// The game's channels, as the game program names them.
+CLogChannel g_HeadlessSetupChannel(_LOG_SETUP_, "Setup");
+CLogChannel g_HeadlessAiChannel(_LOG_AI_, "AI");
+CLogChannel g_HeadlessGameChannel(_LOG_GAME_, "Game");
+CLogChannel g_HeadlessErrorChannel(_LOG_ERROR_, "Error");
+
+namespace
+{
+    // Apart from the game's own logs, which a run in the player's user folder must not clobber.
+    const char* const LOG_FILES[4] = {"logs\\headless_game.log", "logs\\headless_ai.log", "logs\\headless_setup.log",
+                                      "logs\\headless_error.log"};
+
+    // The transports' own lines: admissions, refused commands, lost peers.
+    const char* const NETWORK_LOG_FILE = "logs\\headless_network.log";
+
+    const char* const SOURCE_NAME = "UNNAMED_SESSION";
+    // Loopback only: the host listens here; the options let a client name nothing else.
+    const char* const HOST_ADDRESS = "127.0.0.1";
+    // Between the frames of a network game that wait for the other machines.
+    constexpr std::chrono::milliseconds NETWORK_FRAME_SLEEP(1);
+    // Given to a disconnect so that the goodbye reaches the peer.
+    constexpr std::uint32_t DISCONNECT_MILLISECONDS = 1000;
+    const char* const DEFAULT_SAVE = "headless";
+
+    // The fastest speed: one day per frame of FRAME_SECONDS.
+    constexpr int HEADLESS_SPEED = 4;
+
+    // The pirates' generator must not walk in step with the synchronised one.
+    constexpr std::uint32_t PIRATE_SEED_MIX = 0x9E3779B9u;
+
+    struct SDatabaseStep
+    {
+        CQevSubsystems::EDatabase _eDatabase;
+        const char* _pFile;     // in the common folder
+    };
+
+    // The program's order of the common databases; the message types come between the two lists.
+    const SDatabaseStep DATABASES_BEFORE_LEVELS[] = {
+        {CQevSubsystems::_DATABASE_TECHNOLOGY_, "\\technology.txt"},
+        {CQevSubsystems::_DATABASE_STATIC_MODIFIERS_, "\\static_modifiers.txt"},
+        {CQevSubsystems::_DATABASE_POLICIES_, "\\policies.txt"},
+        {CQevSubsystems::_DATABASE_CULTURES_, "\\cultures.txt"},
+        {CQevSubsystems::_DATABASE_RELIGIONS_, "\\religion.txt"},
+        {CQevSubsystems::_DATABASE_BUILDINGS_, "\\buildings.txt"},
+        {CQevSubsystems::_DATABASE_TRADE_GOODS_, "\\tradegoods.txt"},
+        {CQevSubsystems::_DATABASE_GOVERNMENTS_, "\\governments.txt"},
+        {CQevSubsystems::_DATABASE_IDEAS_, "\\ideas.txt"}};
+    const SDatabaseStep DATABASES_AFTER_LEVELS[] = {
+        {CQevSubsystems::_DATABASE_COUNTRIES_, "\\countries.txt"},
+        {CQevSubsystems::_DATABASE_COUNTRY_COLORS_, "\\country_colors.txt"},
+        {CQevSubsystems::_DATABASE_TRIGGERED_MODIFIERS_, "\\triggered_modifiers.txt"}};
+    const SDatabaseStep DATABASES_AFTER_MESSAGES[] = {
+        {CQevSubsystems::_DATABASE_ADVISOR_TYPES_, "\\advisortypes.txt"},
+        {CQevSubsystems::_DATABASE_SPY_ACTIONS_, "\\spies.txt"}};
+
+    CString ResolveCommonFile(const char* pName)
+    {
+        return GetDirectorySettings()->ResolveFile(CDirectorySettings::_FOLDER_COMMON_, pName);
+    }
+
+    // Throws CFileException when the file cannot be opened.
+    std::unique_ptr<CPersistentReader> OpenReader(const CString& sPath)
+    {
+        return std::make_unique<CPersistentReader>(new CTextLexer(sPath), SOURCE_NAME);
+    }
+}
+
+CHeadlessDriver::CHeadlessDriver()
+    : _pSubsystems(nullptr),
+      _pSession(nullptr),
+      _pScreen(nullptr),
+      _apLogTargets{},
+      _bServices(false),
+      _bWorld(false),
+      _bNetwork(false)
+{
+}
+
+CHeadlessDriver::~CHeadlessDriver()
+{
+    ReleaseWorld();
+    ReleaseServices();
+}
+
+const CDate& CHeadlessDriver::GetStartDate()
+{
+    static const CDate s_date("1453.5.30");
+    return s_date;
+}
+
+const CDate& CHeadlessDriver::GetBeginningOfTime()
+{
+    static const CDate s_date("-1.1.1");
+    return s_date;
+}
+
+const CDate& CHeadlessDriver::GetHistoryStart()
+{
+    static const CDate s_date("2.1.1");
+    return s_date;
+}
+
+CDate CHeadlessDriver::GetDate() const
+{
+    return GetGameState().GetDate();
+}
+
+void CHeadlessDriver::InstallServices()
+{
+    if (_bServices)
+        return;
+    _bServices = true;
+    FillSineTable();
+    CLogManager* pLogManager = new CLogManager();
+    for (int i = 0; i < 4; ++i)
+        _apLogTargets[i] = new CLogFileTarget(
+            new CDiscFile(LOG_FILES[i], CFile::_MODE_TEXT_, true, "", CDiscFile::_WRITE_STREAMED_));
+    _apLogTargets[4] =
+        new CLogFileTarget(new CDiscFile(NETWORK_LOG_FILE, CFile::_MODE_TEXT_, true, "", CDiscFile::_WRITE_STREAMED_));
+    pLogManager->AddRoute(_LOG_GAME_, _apLogTargets[0]);
+    pLogManager->AddRoute(_LOG_AI_, _apLogTargets[1]);
+    pLogManager->AddRoute(_LOG_SETUP_, _apLogTargets[2]);
+    pLogManager->AddRoute(_LOG_ERROR_, _apLogTargets[3]);
+    pLogManager->AddRoute(_LOG_QUENDRAVEL_ERROR_, _apLogTargets[3]);
+    pLogManager->AddRoute(_LOG_MESSAGING_DEBUG_, _apLogTargets[4]);
+    SetLogTarget(pLogManager);
+    InitIds(0, 1);
+    CCommandRegistry::RegisterAll();
+    RegisterGameCommands();
+    // After the game's own: the registry finds the prototype filed last.
+    CCommandRegistry::AddPrototype(new CHeadlessDayCommand());
+    CHeadlessDayCommand::SetHook(&CHeadlessDriver::OnDayExecuted, this);
+    InstallNetworkTransports();
+    InstallCommandSenderCheck();
+    CreateDirectorySettings();
+}
+
+void CHeadlessDriver::ReleaseServices()
+{
+    if (!_bServices)
+        return;
+    _bServices = false;
+    CHeadlessDayCommand::SetHook(nullptr, nullptr);
+    CCommandRegistry::GetRegistry().Clear();
+    SetTextDatabase(nullptr);
+    ClearKeywordIndex();
+    DestroyDirectorySettings();
+    ShutdownIds();
+    SetLogTarget(nullptr);
+    for (CLogFileTarget*& pTarget : _apLogTargets)
+    {
+        delete pTarget;
+        pTarget = nullptr;
+    }
+    DeleteSystemFactory();
+}
+
+void CHeadlessDriver::LoadLocalisation()
+{
+    CByteBuffer buffer;
+    for (const CString& sPath : GetDirectorySettings()->ListFiles(CDirectorySettings::_FOLDER_LOCALISATION_, ".csv"))
+    {
+        CDiscFile file(sPath, CFile::_MODE_TEXT_, false, "");
+        CByteBuffer content;
+        file.ReadBuffer(content);
+        buffer.Append(content);
+    }
+    LoadTextDatabase(buffer, GetQevSettings().GetLanguage().GetLanguage());
+}
+
+void CHeadlessDriver::LoadDatabases()
+{
+    const auto loadStep = [this](const SDatabaseStep& step)
+    {
+        std::unique_ptr<CPersistentReader> pReader = OpenReader(ResolveCommonFile(step._pFile));
+        _pSubsystems->LoadDatabase(step._eDatabase, *pReader);
+    };
+    _pSubsystems->InitModifierKinds();
+    for (const SDatabaseStep& step : DATABASES_BEFORE_LEVELS)
+        loadStep(step);
+    _pSubsystems->LoadTechnologyLevels();
+    for (const SDatabaseStep& step : DATABASES_AFTER_LEVELS)
+        loadStep(step);
+    // The custom message types first, so the standard file knows them.
+    const CString sCustomTypes = "interface\\messagetypes_custom.txt";
+    if (CHostPath::Exists(CHostPath::ForReading(sCustomTypes)))
+        _pSubsystems->LoadMessageTypes(*OpenReader(sCustomTypes));
+    _pSubsystems->LoadMessageTypes(*OpenReader("interface\\messagetypes.txt"));
+    for (const SDatabaseStep& step : DATABASES_AFTER_MESSAGES)
+        loadStep(step);
+
+    // The map with its provinces, then the history over the game (the steps make its world).
+    _pSubsystems->CreateMapLogic();
+    _pSubsystems->LoadHistory();
+}
+
+void CHeadlessDriver::LoadWorld(const CString& sGameFolder)
+{
+    InstallServices();
+    CHostPath::SetGameFolder(sGameFolder);
+    CHostPath::ClearCache();
+    _bWorld = true;
+    _pSubsystems = new CQevGameSubsystems();
+
+    LoadLocalisation();
+    _pSubsystems->LoadDefines(ResolveCommonFile("\\defines.txt"));
+    _pSubsystems->LoadGraphicalCultureTypes(OpenReader(ResolveCommonFile("\\graphicalculturetype.txt")).release());
+    LoadDatabases();
+    _pSubsystems->LoadEvents();
+    _pSubsystems->LoadFlags();
+
+    _pSubsystems->SetupNewGame(GetStartDate());
+    _pSubsystems->ExecuteHistory(GetBeginningOfTime(), GetHistoryStart());
+    _pSubsystems->ExecuteHistory(GetHistoryStart(), GetStartDate());
+
+    // What the front end loads with the graphical map, without the graphics.
+    _pSubsystems->LoadNativeTypes(*OpenReader(ResolveCommonFile("\\natives.txt")));
+    _pSubsystems->LoadBookmarks(*OpenReader(ResolveCommonFile("\\bookmarks.txt")));
+}
+
+void CHeadlessDriver::ReleaseWorld()
+{
+    EndGame();
+    if (!_bWorld)
+        return;
+    _bWorld = false;
+    CGameState& state = GetGameState();
+    state.Reset();
+    state.SetProvinces({});
+    state.SetCountries({});
+    state.ClearPlayers();
+    if (_pSubsystems != nullptr)
+    {
+        _pSubsystems->Release();
+        delete _pSubsystems;
+        _pSubsystems = nullptr;
+    }
+}
+
+void CHeadlessDriver::StartLocalGame(std::uint32_t iSeed)
+{
+    StartGame(new CSession("InitialSession", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder()),
+              iSeed);
+}
+
+void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
+{
+    EndGame();
+    _pSession = pSession;
+    _pScreen = new CHeadlessIdler(_pSession);
+    CGameState& state = GetGameState();
+
+    // Every generator from the one seed: the synchronised one as the setrandom command
+    // leaves it on every machine, the pirates' own, and the C runtime's for the rebels.
+    SetRandomSeed(static_cast<std::int32_t>(iSeed));
+    SetRandomCallCount(0);
+    ResetRandom();
+    state.RecordRandomState();
+    state.SeedPirateRandom(iSeed ^ PIRATE_SEED_MIX);
+    std::srand(iSeed);
+
+    state.SetSpeed(HEADLESS_SPEED);
+    state.SetNotifyScreen(true);
+    // The screen first: the computer players start on the authority only, which the
+    // screen's session tells.
+    state.SetScreen(_pScreen);
+    state.StartAI();
+    if (!state.IsLoadedGame())
+    {
+        state.PickLuckyNations();
+        GetHistoryDatabase()->TransferToGame(state.GetDate());
+        GetReligionDatabase()->EnableForDate(state.GetDate());
+        state.MonthlyUpdate();
+    }
+    GetMessageTypeDatabase()->Enable();
+    state.Validate();
+    _reportedDate = state.GetDate();
+}
+
+void CHeadlessDriver::EndGame()
+{
+    if (_pSession == nullptr && _pScreen == nullptr)
+        return;
+    CGameState& state = GetGameState();
+    state.SetScreen(nullptr);
+    state.SetNotifyScreen(false);
+    GetMessageTypeDatabase()->Disable();
+    delete _pScreen;
+    _pScreen = nullptr;
+    delete _pSession;
+    _pSession = nullptr;
+    _bNetwork = false;
+}
+
+bool CHeadlessDriver::StartHostGame(std::uint16_t iPort, int iClientCount, std::uint32_t iSeed)
+{
+    StartGame(new CSession("HeadlessHost", HOST_ADDRESS, CSession::_MODE_HOST_, iPort,
+                           static_cast<std::uint32_t>(iClientCount), 0, 0, CStringHolder()),
+              iSeed);
+    _bNetwork = true;
+    const auto start = std::chrono::steady_clock::now();
+    while (_pSession->GetMachines().GetCount() < 1 + iClientCount)
+    {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > NETWORK_WAIT_SECONDS)
+            return false;
+        UpdateSession();
+        std::this_thread::sleep_for(NETWORK_FRAME_SLEEP);
+    }
+    return true;
+}
+
+bool CHeadlessDriver::StartClientGame(const CString& sHostAddress, std::uint16_t iPort, std::uint32_t iSeed)
+{
+    const auto makeSession = [&sHostAddress, iPort]()
+    { return new CSession("HeadlessClient", sHostAddress, CSession::_MODE_CLIENT_, iPort, 1, 0, 0, CStringHolder()); };
+    // The game first: the connection's wait already executes what the host sends.
+    StartGame(makeSession(), iSeed);
+    _bNetwork = true;
+    const auto start = std::chrono::steady_clock::now();
+    // The host may still be loading: a failed attempt starts again on a new session.
+    while (!_pSession->Connect(0))
+    {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > NETWORK_WAIT_SECONDS)
+            return false;
+        delete _pSession;
+        _pSession = makeSession();
+        _pScreen->SetSession(_pSession);
+    }
+    if (_pSession->GetState() == CSession::_STATE_SYNCHRONISING_)
+        _pSession->RequestSynch();
+    return _pSession->GetState() == CSession::_STATE_RUNNING_;
+}
+
+bool CHeadlessDriver::IsSessionAlive() const
+{
+    if (_pSession == nullptr || _pSession->IsServerLost())
+        return false;
+    const std::int32_t iState = _pSession->GetState();
+    return iState == CSession::_STATE_RUNNING_ || iState == CSession::_STATE_SYNCHRONISING_;
+}
+
+void CHeadlessDriver::PostForgedTick()
+{
+    if (_pSession == nullptr)
+        return;
+    const CGameState& state = GetGameState();
+    _pSession->PostCommand(new CDailyTickCommand(state.GetRandomSeed(), state.GetRandomCallCount()));
+}
+
+bool CHeadlessDriver::WaitForClientsToLeave()
+{
+    if (_pSession == nullptr)
+        return true;
+    const auto start = std::chrono::steady_clock::now();
+    while (_pSession->GetMachines().GetCount() > 1)
+    {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > NETWORK_WAIT_SECONDS)
+            return false;
+        UpdateSession();
+        std::this_thread::sleep_for(NETWORK_FRAME_SLEEP);
+    }
+    return true;
+}
+
+void CHeadlessDriver::LeaveHost()
+{
+    if (_pSession != nullptr)
+        _pSession->Disconnect(DISCONNECT_MILLISECONDS);
+}
+
+void CHeadlessDriver::UpdateSession()
+{
+    if (_pSession == nullptr)
+        return;
+    // As the application updates its game session.
+    SetSyncedUpdateFlag(false);
+    _pSession->Update();
+    SetSyncedUpdateFlag(true);
+}
+
+void CHeadlessDriver::RunFrame()
+{
+    CGameState& state = GetGameState();
+    state.AdvanceClock(FRAME_SECONDS);
+    while (!state.GetComputerPlayerQueue().IsEmpty())
+        state.RunAIQueue();
+    UpdateSession();
+    // A host executes its own days as the game's tick, without the hook; it runs one a frame.
+    ReportDay();
+}
+
+void CHeadlessDriver::OnDayExecuted(void* pContext)
+{
+    static_cast<CHeadlessDriver*>(pContext)->ReportDay();
+}
+
+void CHeadlessDriver::ReportDay()
+{
+    const CDate date = GetDate();
+    if (date == _reportedDate)
+        return;
+    _reportedDate = date;
+    if (_DayHandler)
+        _DayHandler(date);
+}
+
+bool CHeadlessDriver::RunDays(int iDays)
+{
+    const std::int64_t iTarget = GetDate().GetTotalDays() + iDays;
+    int iIdleFrames = 0;
+    auto lastDay = std::chrono::steady_clock::now();
+    while (GetDate().GetTotalDays() < iTarget)
+    {
+        const CDate before = GetDate();
+        RunFrame();
+        if (GetDate() != before)
+        {
+            iIdleFrames = 0;
+            lastDay = std::chrono::steady_clock::now();
+            continue;
+        }
+        if (!_bNetwork)
+        {
+            if (++iIdleFrames >= MAX_FRAMES_PER_DAY)
+                return false;
+            continue;
+        }
+        // The other machines set the pace; wall time only bounds the wait.
+        if (!IsSessionAlive())
+            return false;
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - lastDay).count() > NETWORK_WAIT_SECONDS)
+            return false;
+        std::this_thread::sleep_for(NETWORK_FRAME_SLEEP);
+    }
+    return true;
+}
+
+bool CHeadlessDriver::Save(const CString& sPath) const
+{
+    const CGameState& state = GetGameState();
+    if (sPath.IsEmpty())
+        return state.SaveGame(DEFAULT_SAVE);
+    try
+    {
+        CPersistentWriter writer(sPath, false, false, 0);
+        writer.WriteTopLevel(state);
+        return true;
+    }
+    catch (const CFileException& exception)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Failed to write save file " << sPath << " File exception: "
+                                                    << exception.GetDescription() << std::endl;
+        return false;
+    }
+}

@@ -1,0 +1,165 @@
+#include "headlessoptions.h"
+
+#include <set>
+
+namespace
+{
+    constexpr std::uint64_t MAX_DAYS = 100000;
+    constexpr std::uint64_t MAX_CLIENTS = 8;
+}
+
+const char* CHeadlessOptions::GetUsage()
+{
+    return "usage: qevheadless [--game DIR] [--seed S] [--days N] [--checksums FILE] [--out FILE]\n"
+           "                   [--host PORT [--clients K] | --client 127.x.y.z:PORT [--forge-tick]]\n"
+           "Runs the bundled world for N days on a manual clock with the computer players' queue\n"
+           "run to empty every frame, writes one \"<date> <checksum>\" line per day and the save.\n"
+           "  --game DIR         the assembled game folder (default: the working folder)\n"
+           "  --seed S           the seed of every generator, 0..4294967295 (default 1)\n"
+           "  --days N           days to run, 0..100000 (default 365)\n"
+           "  --checksums FILE   default: \"headless/checksums.txt\" in the user folder\n"
+           "  --out FILE         default: \"save games/headless.qev\" in the user folder\n"
+           "  --host PORT        host the game on 127.0.0.1 for K clients (default 1, at most 8)\n"
+           "  --client ADDR:PORT join the host at a loopback address (127.0.0.0/8 only)\n"
+           "  --forge-tick       as a client, also send a daily tick the host must refuse\n";
+}
+
+bool CHeadlessOptions::Fail(const std::string& sReason)
+{
+    _sError = sReason;
+    return false;
+}
+
+bool CHeadlessOptions::ParseNumber(const std::string& sText, std::uint64_t iMax, std::uint64_t& iValue)
+{
+    if (sText.empty() || sText.size() > 10)
+        return false;
+    std::uint64_t iResult = 0;
+    for (char c : sText)
+    {
+        if (c < '0' || c > '9')
+            return false;
+        iResult = iResult * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (iResult > iMax)
+        return false;
+    iValue = iResult;
+    return true;
+}
+
+bool CHeadlessOptions::ParseLoopbackAddress(const std::string& sText, std::uint32_t& iAddress)
+{
+    std::uint32_t iResult = 0;
+    std::size_t iStart = 0;
+    for (int iPart = 0; iPart < 4; ++iPart)
+    {
+        const std::size_t iEnd = iPart < 3 ? sText.find('.', iStart) : sText.size();
+        if (iEnd == std::string::npos)
+            return false;
+        std::uint64_t iByte = 0;
+        if (!ParseNumber(sText.substr(iStart, iEnd - iStart), 255, iByte))
+            return false;
+        iResult = (iResult << 8) | static_cast<std::uint32_t>(iByte);
+        iStart = iEnd + 1;
+    }
+    // Tests and benchmarks talk to this machine only.
+    if ((iResult >> 24) != 127)
+        return false;
+    iAddress = iResult;
+    return true;
+}
+
+bool CHeadlessOptions::Parse(const std::vector<std::string>& asArguments)
+{
+    std::set<std::string> seen;
+    bool bClientCountGiven = false;
+    for (std::size_t i = 0; i < asArguments.size(); ++i)
+    {
+        const std::string& sOption = asArguments[i];
+        if (sOption == "--help" || sOption == "-h")
+        {
+            _bHelp = true;
+            return true;
+        }
+        if (!seen.insert(sOption).second)
+            return Fail("option given twice: " + sOption);
+        if (sOption == "--forge-tick")
+        {
+            _bForgeTick = true;
+            continue;
+        }
+        const bool bKnown = sOption == "--game" || sOption == "--seed" || sOption == "--days" ||
+                            sOption == "--checksums" || sOption == "--out" || sOption == "--host" ||
+                            sOption == "--clients" || sOption == "--client";
+        if (!bKnown)
+            return Fail("unknown option: " + sOption);
+        if (i + 1 >= asArguments.size())
+            return Fail("missing value of " + sOption);
+        const std::string& sValue = asArguments[++i];
+        std::uint64_t iValue = 0;
+        if (sOption == "--game")
+        {
+            if (sValue.empty())
+                return Fail("empty game folder");
+            _sGameFolder = sValue;
+        }
+        else if (sOption == "--seed")
+        {
+            if (!ParseNumber(sValue, 0xFFFFFFFFull, iValue))
+                return Fail("bad seed: " + sValue);
+            _iSeed = static_cast<std::uint32_t>(iValue);
+        }
+        else if (sOption == "--days")
+        {
+            if (!ParseNumber(sValue, MAX_DAYS, iValue))
+                return Fail("bad day count: " + sValue);
+            _iDays = static_cast<int>(iValue);
+        }
+        else if (sOption == "--checksums")
+        {
+            if (sValue.empty())
+                return Fail("empty checksum file name");
+            _sChecksumPath = sValue;
+        }
+        else if (sOption == "--out")
+        {
+            if (sValue.empty())
+                return Fail("empty save file name");
+            _sOutPath = sValue;
+        }
+        else if (sOption == "--host")
+        {
+            if (!ParseNumber(sValue, 65535, iValue) || iValue == 0)
+                return Fail("bad port: " + sValue);
+            _eMode = _MODE_HOST_;
+            _iPort = static_cast<std::uint16_t>(iValue);
+        }
+        else if (sOption == "--clients")
+        {
+            if (!ParseNumber(sValue, MAX_CLIENTS, iValue) || iValue == 0)
+                return Fail("bad client count: " + sValue);
+            _iClientCount = static_cast<int>(iValue);
+            bClientCountGiven = true;
+        }
+        else
+        {
+            const std::size_t iColon = sValue.rfind(':');
+            std::uint32_t iAddress = 0;
+            if (iColon == std::string::npos || !ParseLoopbackAddress(sValue.substr(0, iColon), iAddress))
+                return Fail("bad host address (127.0.0.0/8 only): " + sValue);
+            if (!ParseNumber(sValue.substr(iColon + 1), 65535, iValue) || iValue == 0)
+                return Fail("bad port: " + sValue);
+            _eMode = _MODE_CLIENT_;
+            _iHostAddress = iAddress;
+            _sHostAddress = sValue.substr(0, iColon);
+            _iPort = static_cast<std::uint16_t>(iValue);
+        }
+    }
+    if (seen.count("--host") != 0 && seen.count("--client") != 0)
+        return Fail("--host and --client exclude each other");
+    if (bClientCountGiven && _eMode != _MODE_HOST_)
+        return Fail("--clients needs --host");
+    if (_bForgeTick && _eMode != _MODE_CLIENT_)
+        return Fail("--forge-tick needs --client");
+    return true;
+}

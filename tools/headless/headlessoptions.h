@@ -1,0 +1,69 @@
+// CHeadlessOptions: the command line of qevheadless. Parse accepts each option once at
+// most, numbers only in full and in range, and answers false with a reason for anything
+// else, so a mistyped run never starts on a default it did not ask for.
+//
+//   --game DIR         the assembled game folder (default: the working folder)
+//   --seed S           0 .. 4294967295 (default 1)
+//   --days N           0 .. 100000 (default 365)
+//   --checksums FILE   one "<date> <checksum>" line per day (default: "headless/checksums.txt"
+//                      in the user folder)
+//   --out FILE         the final save (default: "save games/headless.qev" in the user folder)
+//   --host PORT        host a network game on 127.0.0.1 for --clients machines
+//   --clients K        1 .. 8 clients the host waits for (default 1)
+//   --client ADDR:PORT join a host; ADDR must lie in 127.0.0.0/8
+//   --forge-tick       as a client: also send a forged daily tick, which the host must refuse
+//   --help
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CHeadlessOptions
+{
+public:
+    enum EMode
+    {
+        _MODE_LOCAL_ = 0,
+        _MODE_HOST_ = 1,
+        _MODE_CLIENT_ = 2
+    };
+
+    // False with the reason in GetError; true also for --help (then WantsHelp).
+    bool Parse(const std::vector<std::string>& asArguments);
+    static const char* GetUsage();
+
+    const std::string& GetError() const { return _sError; }
+    bool WantsHelp() const { return _bHelp; }
+    const std::string& GetGameFolder() const { return _sGameFolder; }
+    std::uint32_t GetSeed() const { return _iSeed; }
+    int GetDays() const { return _iDays; }
+    const std::string& GetChecksumPath() const { return _sChecksumPath; }
+    const std::string& GetOutPath() const { return _sOutPath; }
+    EMode GetMode() const { return _eMode; }
+    std::uint16_t GetPort() const { return _iPort; }
+    // The host part of --client as 32 bits, most significant byte first.
+    std::uint32_t GetHostAddress() const { return _iHostAddress; }
+    const std::string& GetHostAddressText() const { return _sHostAddress; }
+    int GetClientCount() const { return _iClientCount; }
+    bool ForgesTick() const { return _bForgeTick; }
+
+private:
+    bool Fail(const std::string& sReason);
+    static bool ParseNumber(const std::string& sText, std::uint64_t iMax, std::uint64_t& iValue);
+    static bool ParseLoopbackAddress(const std::string& sText, std::uint32_t& iAddress);
+
+    std::string _sError;
+    bool _bHelp = false;
+    std::string _sGameFolder;           // empty: the working folder
+    std::uint32_t _iSeed = 1;
+    int _iDays = 365;
+    std::string _sChecksumPath;         // empty: the default in the user folder
+    std::string _sOutPath;              // empty: the default save game
+    EMode _eMode = _MODE_LOCAL_;
+    std::uint16_t _iPort = 0;
+    std::uint32_t _iHostAddress = 0;    // client only
+    std::string _sHostAddress;          // client only, as given
+    int _iClientCount = 1;              // host only
+    bool _bForgeTick = false;           // client only
+};

@@ -1,0 +1,176 @@
+// qevheadless: runs the bundled world for a number of days without window, sound or player,
+// writes one "<date> <checksum>" line per day and the save at the end. A tool for tests and
+// benchmarks: the same world and seed give the same files on every run.
+//
+// Exit codes: 0 done, 1 the world or a file failed, 2 bad options, 23 the machines of a
+// network game went out of step (the game's own check).
+#include "foundation/exception.h"
+#include "foundation/hostpath.h"
+#include "gamestate/gamestate.h"
+#include "headlessdriver.h"
+#include "headlessoptions.h"
+#include "statechecksum.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+    constexpr int PROGRESS_DAYS = 30;
+
+    // Relative to the working folder: the host path rules would put a relative path written
+    // below the user folder.
+    std::string Absolute(const std::string& sPath)
+    {
+        if (sPath.empty())
+            return sPath;
+        return std::filesystem::absolute(sPath).lexically_normal().string();
+    }
+
+    std::string DefaultChecksumPath()
+    {
+        const std::filesystem::path folder = std::filesystem::path(CHostPath::GetUserFolder().ToStdString()) / "headless";
+        std::filesystem::create_directories(folder);
+        return (folder / "checksums.txt").string();
+    }
+
+    // The game of the options' mode; false with the reason on stderr.
+    bool StartGame(CHeadlessDriver& driver, const CHeadlessOptions& options)
+    {
+        switch (options.GetMode())
+        {
+        case CHeadlessOptions::_MODE_HOST_:
+            if (driver.StartHostGame(options.GetPort(), options.GetClientCount(), options.GetSeed()))
+                return true;
+            std::fprintf(stderr, "qevheadless: %d client(s) did not join within %.0f s\n", options.GetClientCount(),
+                         CHeadlessDriver::NETWORK_WAIT_SECONDS);
+            return false;
+        case CHeadlessOptions::_MODE_CLIENT_:
+            if (driver.StartClientGame(CString(options.GetHostAddressText().c_str()), options.GetPort(),
+                                       options.GetSeed()))
+                return true;
+            std::fprintf(stderr, "qevheadless: the host at %s:%u did not admit this machine\n",
+                         options.GetHostAddressText().c_str(), static_cast<unsigned>(options.GetPort()));
+            return false;
+        default:
+            driver.StartLocalGame(options.GetSeed());
+            return true;
+        }
+    }
+
+    int Run(const CHeadlessOptions& options)
+    {
+        const std::string sGameFolder =
+            options.GetGameFolder().empty() ? std::filesystem::current_path().string() : Absolute(options.GetGameFolder());
+        const std::string sChecksumPath =
+            options.GetChecksumPath().empty() ? DefaultChecksumPath() : Absolute(options.GetChecksumPath());
+        const std::string sOutPath = Absolute(options.GetOutPath());
+
+        std::ofstream checksums(sChecksumPath, std::ios::binary | std::ios::trunc);
+        if (!checksums)
+        {
+            std::fprintf(stderr, "qevheadless: cannot write %s\n", sChecksumPath.c_str());
+            return 1;
+        }
+
+        CHeadlessDriver driver;
+        const auto loadStart = std::chrono::steady_clock::now();
+        auto runStart = loadStart;
+        int iDay = 0;
+        bool bWritten = true;
+        // Before the game starts: a client may execute its first days while it joins.
+        driver.SetDayHandler(
+            [&](const CDate& date)
+            {
+                ++iDay;
+                checksums << date.ToString().CStr() << ' ' << ComputeStateChecksum(GetGameState()).CStr() << '\n';
+                checksums.flush();
+                bWritten = bWritten && static_cast<bool>(checksums);
+                if (iDay % PROGRESS_DAYS == 0)
+                {
+                    const double fSeconds =
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
+                    std::fprintf(stderr, "qevheadless: day %d of %d, %s, %.1f days per second\n", iDay,
+                                 options.GetDays(), date.ToString().CStr(), fSeconds > 0.0 ? iDay / fSeconds : 0.0);
+                }
+            });
+        driver.LoadWorld(CString(sGameFolder.c_str()));
+        std::fprintf(stderr, "qevheadless: world loaded in %.2f s, seed %u, %d days\n",
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - loadStart).count(),
+                     options.GetSeed(), options.GetDays());
+        runStart = std::chrono::steady_clock::now();
+        if (!StartGame(driver, options))
+            return 1;
+        std::fprintf(stderr, "qevheadless: game running at %s\n", driver.GetDate().ToString().CStr());
+
+        // A forged day goes out once the game runs; the host must drop it.
+        if (options.ForgesTick() && iDay < options.GetDays())
+        {
+            if (!driver.RunDay())
+            {
+                std::fprintf(stderr, "qevheadless: no day passed after %s\n", driver.GetDate().ToString().CStr());
+                return 1;
+            }
+            driver.PostForgedTick();
+        }
+        if (!driver.RunDays(options.GetDays() - iDay))
+        {
+            std::fprintf(stderr, "qevheadless: no day passed after %s\n", driver.GetDate().ToString().CStr());
+            return 1;
+        }
+        driver.SetDayHandler(nullptr);
+        if (!bWritten)
+        {
+            std::fprintf(stderr, "qevheadless: cannot write %s\n", sChecksumPath.c_str());
+            return 1;
+        }
+        if (options.GetMode() == CHeadlessOptions::_MODE_CLIENT_)
+            driver.LeaveHost();
+        else if (options.GetMode() == CHeadlessOptions::_MODE_HOST_ && !driver.WaitForClientsToLeave())
+            std::fprintf(stderr, "qevheadless: not every client left within %.0f s\n",
+                         CHeadlessDriver::NETWORK_WAIT_SECONDS);
+        if (!driver.Save(CString(sOutPath.c_str())))
+        {
+            std::fprintf(stderr, "qevheadless: the save could not be written\n");
+            return 1;
+        }
+        std::fprintf(stderr, "qevheadless: done at %s\n", driver.GetDate().ToString().CStr());
+        return 0;
+    }
+}
+
+int main(int iArgumentCount, char** apArguments)
+{
+    std::vector<std::string> asArguments;
+    for (int i = 1; i < iArgumentCount; ++i)
+        asArguments.emplace_back(apArguments[i]);
+    CHeadlessOptions options;
+    if (!options.Parse(asArguments))
+    {
+        std::fprintf(stderr, "qevheadless: %s\n%s", options.GetError().c_str(), CHeadlessOptions::GetUsage());
+        return 2;
+    }
+    if (options.WantsHelp())
+    {
+        std::fputs(CHeadlessOptions::GetUsage(), stdout);
+        return 0;
+    }
+    try
+    {
+        return Run(options);
+    }
+    catch (const CException& exception)
+    {
+        std::fprintf(stderr, "qevheadless: %s\n", exception.GetText().CStr());
+    }
+    catch (const std::exception& exception)
+    {
+        std::fprintf(stderr, "qevheadless: %s\n", exception.what());
+    }
+    return 1;
+}
