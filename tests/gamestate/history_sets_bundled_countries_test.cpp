@@ -1,4 +1,4 @@
-#include "gamestatefixture.h"
+#include "bundledgamefixture.h"
 
 #include "country/country.h"
 #include "database/buildingdatabase.h"
@@ -27,20 +27,6 @@
 // forward again gives the same records.
 namespace
 {
-void ReleaseTypeDatabases()
-{
-    ReleaseBuildingDatabase();
-    ReleaseTradeGoodsDatabase();
-    ReleaseIdeaDatabase();
-    ReleaseGovernmentDatabase();
-    ReleaseReligionDatabase();
-    ReleaseCultureDatabase();
-    ReleasePolicyDatabase();
-    ReleaseNullPolicy();
-    ReleaseTechnologyDatabase();
-    FreeModifierKinds();
-}
-
 // What history sets on a country record, as text.
 std::string Describe(const CCountry& country)
 {
@@ -56,49 +42,9 @@ std::string Describe(const CCountry& country)
     return sText + "\n";
 }
 
-class HistorySetsBundledCountriesTest : public CGameStateTest
+class HistorySetsBundledCountriesTest : public CBundledGameTest
 {
 protected:
-    void SetUp() override
-    {
-        CGameStateTest::SetUp();
-#ifdef QEV_GAME_DIR
-        CHostPath::SetGameFolder(CString(QEV_GAME_DIR));
-        CHostPath::ClearCache();
-#endif
-        ReleaseTypeDatabases();
-    }
-
-    void TearDown() override
-    {
-        _pWorld.reset();
-        DestroyHistoryDatabase();
-        delete GetMapLogic();
-        GetGameState().SetCountries({});
-        if (CCountryDatabase* pCountries = PeekCountryDatabase())
-        {
-            for (int i = 0; i < pCountries->GetCount(); ++i)
-                delete pCountries->GetEntry(i);
-        }
-        ReleaseCountryDatabase();
-        ReleaseTypeDatabases();
-        CGameStateTest::TearDown();
-    }
-
-    static void LoadCommon(const char* pName, void (*pLoad)(CPersistentReader&))
-    {
-        const CString sPath = CString("common\\") + pName;
-        CPersistentReader reader(new CTextLexer(sPath), sPath);
-        pLoad(reader);
-    }
-
-    CCountry& Country(const char* pTag) const
-    {
-        CCountry* pCountry = GetCountryDatabase()->GetCountry(GetCountryDatabase()->FindTag(pTag));
-        EXPECT_NE(nullptr, pCountry);
-        return *pCountry;
-    }
-
     std::string DescribeAll() const
     {
         std::string sText;
@@ -106,8 +52,6 @@ protected:
             sText += Describe(*GetCountryDatabase()->Get(i));
         return sText + "emperor=" + GetGameState().GetEmpire().GetEmperor().GetText().ToStdString();
     }
-
-    std::unique_ptr<CGameHistoryWorld> _pWorld;
 };
 }
 
@@ -118,21 +62,7 @@ TEST_F(HistorySetsBundledCountriesTest, HistoryReplaysOntoTheCountryRecordsBothW
 #else
     try
     {
-        // Policies before the countries: a country keeps one setting per policy it knows.
-        InitModifierKinds();
-        LoadCommon("technology.txt", [](CPersistentReader& r) { GetTechnologyDatabase()->Load(r); });
-        LoadCommon("policies.txt", [](CPersistentReader& r) { GetPolicyDatabase()->Load(r); });
-        LoadCommon("cultures.txt", [](CPersistentReader& r) { GetCultureDatabase()->Load(r); });
-        LoadCommon("religion.txt", [](CPersistentReader& r) { GetReligionDatabase()->Load(r); });
-        LoadCommon("governments.txt", [](CPersistentReader& r) { GetGovernmentDatabase()->Load(r); });
-        LoadCommon("ideas.txt", [](CPersistentReader& r) { GetIdeaDatabase()->Load(r); });
-        LoadCommon("tradegoods.txt", [](CPersistentReader& r) { GetTradeGoodsDatabase()->Load(r); });
-        LoadCommon("buildings.txt", [](CPersistentReader& r) { GetBuildingDatabase()->Load(r); });
-        InstallCountryFactory();
-        LoadCommon("countries.txt", [](CPersistentReader& r) { GetCountryDatabase()->Load(r); });
-        CMapLogic* pMap = CreateMapLogic();
-        ASSERT_NE(nullptr, pMap);
-        CreateProvinceList(pMap->GetNumProvinces());
+        ASSERT_TRUE(LoadDatabasesAndMap());
     }
     catch (const CException& exception)
     {
@@ -141,10 +71,9 @@ TEST_F(HistorySetsBundledCountriesTest, HistoryReplaysOntoTheCountryRecordsBothW
     ASSERT_GT(GetPolicyDatabase()->GetCount(), 0);
     ASSERT_NE(nullptr, GetTechnologyDatabase()->FindGroup("western"));
 
-    _pWorld = std::make_unique<CGameHistoryWorld>(GetGameState());
+    LoadHistory();
     ASSERT_EQ(_pWorld.get(), GetHistoryWorld());
     CHistoryDatabase* pDatabase = GetHistoryDatabase();
-    pDatabase->LoadAll();
 
     const std::string sEmpty = DescribeAll();
     CCountry& france = Country("FRA");

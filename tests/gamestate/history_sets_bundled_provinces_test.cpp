@@ -1,4 +1,4 @@
-#include "gamestatefixture.h"
+#include "bundledgamefixture.h"
 
 #include "country/country.h"
 #include "database/building.h"
@@ -29,20 +29,6 @@
 // bytes with the history inside the province blocks.
 namespace
 {
-void ReleaseTypeDatabases()
-{
-    ReleaseBuildingDatabase();
-    ReleaseTradeGoodsDatabase();
-    ReleaseIdeaDatabase();
-    ReleaseGovernmentDatabase();
-    ReleaseReligionDatabase();
-    ReleaseCultureDatabase();
-    ReleasePolicyDatabase();
-    ReleaseNullPolicy();
-    ReleaseTechnologyDatabase();
-    FreeModifierKinds();
-}
-
 std::string Tags(const std::vector<CCountryTag>& aTags)
 {
     std::string sText;
@@ -78,71 +64,19 @@ std::string Describe(CProvince& province)
     return sText + "\n";
 }
 
-class HistorySetsBundledProvincesTest : public CGameStateTest
+class HistorySetsBundledProvincesTest : public CBundledGameTest
 {
 protected:
-    void SetUp() override
-    {
-        CGameStateTest::SetUp();
-#ifdef QEV_GAME_DIR
-        CHostPath::SetGameFolder(CString(QEV_GAME_DIR));
-        CHostPath::ClearCache();
-#endif
-        ReleaseTypeDatabases();
-    }
-
-    void TearDown() override
-    {
-        DestroyHistoryDatabase();
-        _pWorld.reset();
-        GetGameState().SetProvinces({});
-        ReleaseProvinceList();
-        delete GetMapLogic();
-        GetGameState().SetCountries({});
-        if (CCountryDatabase* pCountries = PeekCountryDatabase())
-        {
-            for (int i = 0; i < pCountries->GetCount(); ++i)
-                delete pCountries->GetEntry(i);
-        }
-        ReleaseCountryDatabase();
-        ReleaseTypeDatabases();
-        CGameStateTest::TearDown();
-    }
-
-    static void LoadCommon(const char* pName, void (*pLoad)(CPersistentReader&))
-    {
-        const CString sPath = CString("common\\") + pName;
-        CPersistentReader reader(new CTextLexer(sPath), sPath);
-        pLoad(reader);
-    }
-
     // The world as the program sets it up: databases, map, provinces from the map, the
     // history world, the history, the game state's start.
     void StartWorld()
     {
-        InitModifierKinds();
-        LoadCommon("technology.txt", [](CPersistentReader& r) { GetTechnologyDatabase()->Load(r); });
-        LoadCommon("policies.txt", [](CPersistentReader& r) { GetPolicyDatabase()->Load(r); });
-        LoadCommon("cultures.txt", [](CPersistentReader& r) { GetCultureDatabase()->Load(r); });
-        LoadCommon("religion.txt", [](CPersistentReader& r) { GetReligionDatabase()->Load(r); });
-        LoadCommon("governments.txt", [](CPersistentReader& r) { GetGovernmentDatabase()->Load(r); });
-        LoadCommon("ideas.txt", [](CPersistentReader& r) { GetIdeaDatabase()->Load(r); });
-        LoadCommon("tradegoods.txt", [](CPersistentReader& r) { GetTradeGoodsDatabase()->Load(r); });
-        LoadCommon("buildings.txt", [](CPersistentReader& r) { GetBuildingDatabase()->Load(r); });
-        InstallCountryFactory();
-        LoadCommon("countries.txt", [](CPersistentReader& r) { GetCountryDatabase()->Load(r); });
-        CMapLogic* pMap = CreateMapLogic();
-        ASSERT_NE(nullptr, pMap);
-        CreateProvinceList(*pMap);
-        _pWorld = std::make_unique<CGameHistoryWorld>(GetGameState());
-        GetHistoryDatabase()->LoadAll();
+        ASSERT_TRUE(LoadDatabasesAndMap());
+        LoadHistory();
         GetGameState().SetDate(_start);
         GetGameState().Init();
     }
 
-    CProvince& Province(int iId) const { return *GetProvinceList()[static_cast<std::size_t>(iId)]; }
-    CCountryTag Tag(const char* pTag) const { return GetCountryDatabase()->FindTag(pTag); }
-    CCountry& Country(const char* pTag) const { return *GetCountryDatabase()->GetCountry(Tag(pTag)); }
     bool Owns(const char* pTag, int iId) const
     {
         const std::vector<int>& aiOwned = Country(pTag).GetOwnedProvinces();
@@ -167,7 +101,6 @@ protected:
     }
 
     const CDate _start = CDate("1453.5.30");
-    std::unique_ptr<CGameHistoryWorld> _pWorld;
 };
 }
 

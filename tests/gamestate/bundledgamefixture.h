@@ -1,0 +1,118 @@
+// The bundled world loaded as the program loads it, for the game-state tests that need the
+// real data: the type databases, the countries, the map with the game's provinces, and the
+// history over a game history world. Everything is released again after each test.
+#pragma once
+
+#include "gamestatefixture.h"
+
+#include "country/country.h"
+#include "database/buildingdatabase.h"
+#include "database/countrydatabase.h"
+#include "database/culturedatabase.h"
+#include "database/governmentdatabase.h"
+#include "database/ideadatabase.h"
+#include "database/modifierkind.h"
+#include "database/policy.h"
+#include "database/policydatabase.h"
+#include "database/religiondatabase.h"
+#include "database/technologydatabase.h"
+#include "database/tradegoodsdatabase.h"
+#include "gamestate/gamehistoryworld.h"
+#include "history/historydatabase.h"
+#include "map/map.h"
+
+#include <memory>
+
+class CBundledGameTest : public CGameStateTest
+{
+protected:
+    void SetUp() override
+    {
+        CGameStateTest::SetUp();
+#ifdef QEV_GAME_DIR
+        CHostPath::SetGameFolder(CString(QEV_GAME_DIR));
+        CHostPath::ClearCache();
+#endif
+        ReleaseTypeDatabases();
+    }
+
+    void TearDown() override
+    {
+        DestroyHistoryDatabase();
+        _pWorld.reset();
+        GetGameState().SetProvinces({});
+        ReleaseProvinceList();
+        delete GetMapLogic();
+        GetGameState().SetCountries({});
+        if (CCountryDatabase* pCountries = PeekCountryDatabase())
+        {
+            for (int i = 0; i < pCountries->GetCount(); ++i)
+                delete pCountries->GetEntry(i);
+        }
+        ReleaseCountryDatabase();
+        ReleaseTypeDatabases();
+        CGameStateTest::TearDown();
+    }
+
+    static void ReleaseTypeDatabases()
+    {
+        ReleaseBuildingDatabase();
+        ReleaseTradeGoodsDatabase();
+        ReleaseIdeaDatabase();
+        ReleaseGovernmentDatabase();
+        ReleaseReligionDatabase();
+        ReleaseCultureDatabase();
+        ReleasePolicyDatabase();
+        ReleaseNullPolicy();
+        ReleaseTechnologyDatabase();
+        FreeModifierKinds();
+    }
+
+    static void LoadCommon(const char* pName, void (*pLoad)(CPersistentReader&))
+    {
+        const CString sPath = CString("common\\") + pName;
+        CPersistentReader reader(new CTextLexer(sPath), sPath);
+        pLoad(reader);
+    }
+
+    // The databases in the start-up's order (policies before the countries: a country keeps
+    // one setting per policy it knows), the map and the provinces made from it. Throws what
+    // the readers throw; false without a map.
+    static bool LoadDatabasesAndMap()
+    {
+        InitModifierKinds();
+        LoadCommon("technology.txt", [](CPersistentReader& r) { GetTechnologyDatabase()->Load(r); });
+        LoadCommon("policies.txt", [](CPersistentReader& r) { GetPolicyDatabase()->Load(r); });
+        LoadCommon("cultures.txt", [](CPersistentReader& r) { GetCultureDatabase()->Load(r); });
+        LoadCommon("religion.txt", [](CPersistentReader& r) { GetReligionDatabase()->Load(r); });
+        LoadCommon("governments.txt", [](CPersistentReader& r) { GetGovernmentDatabase()->Load(r); });
+        LoadCommon("ideas.txt", [](CPersistentReader& r) { GetIdeaDatabase()->Load(r); });
+        LoadCommon("tradegoods.txt", [](CPersistentReader& r) { GetTradeGoodsDatabase()->Load(r); });
+        LoadCommon("buildings.txt", [](CPersistentReader& r) { GetBuildingDatabase()->Load(r); });
+        InstallCountryFactory();
+        LoadCommon("countries.txt", [](CPersistentReader& r) { GetCountryDatabase()->Load(r); });
+        CMapLogic* pMap = CreateMapLogic();
+        if (pMap == nullptr)
+            return false;
+        CreateProvinceList(*pMap);
+        return true;
+    }
+
+    // The history world over the game state, then every history file.
+    void LoadHistory()
+    {
+        _pWorld = std::make_unique<CGameHistoryWorld>(GetGameState());
+        GetHistoryDatabase()->LoadAll();
+    }
+
+    CCountryTag Tag(const char* pTag) const { return GetCountryDatabase()->FindTag(pTag); }
+    CCountry& Country(const char* pTag) const
+    {
+        CCountry* pCountry = GetCountryDatabase()->GetCountry(Tag(pTag));
+        EXPECT_NE(nullptr, pCountry) << pTag;
+        return *pCountry;
+    }
+    CProvince& Province(int iId) const { return *GetProvinceList()[static_cast<std::size_t>(iId)]; }
+
+    std::unique_ptr<CGameHistoryWorld> _pWorld;
+};
