@@ -253,6 +253,18 @@ void CCountry::AddAcceptedCulture(CCulture* pCulture)
         _apAcceptedCultures.push_back(pCulture);
 }
 
+void CCountry::RemoveAcceptedCulture(const CCulture* pCulture)
+{
+    auto it = std::find(_apAcceptedCultures.begin(), _apAcceptedCultures.end(), pCulture);
+    if (it != _apAcceptedCultures.end())
+        _apAcceptedCultures.erase(it);
+}
+
+bool CCountry::HasAcceptedCulture(const CCulture* pCulture) const
+{
+    return std::find(_apAcceptedCultures.begin(), _apAcceptedCultures.end(), pCulture) != _apAcceptedCultures.end();
+}
+
 int CCountry::GetPolicy(const CPolicy* pPolicy) const
 {
     for (const CPolicySetting* pSetting : _apPolicySettings)
@@ -284,6 +296,23 @@ void CCountry::AddIdea(CIdea* pIdea)
             return;
         }
     }
+}
+
+void CCountry::RemoveIdea(const CIdea* pIdea)
+{
+    // An empty slot holds the null idea: it is never removed.
+    if (!IsReal(pIdea))
+        return;
+    for (CIdea*& pSlot : _apIdeaSlots)
+    {
+        if (pSlot == pIdea)
+            pSlot = GetNullIdea();
+    }
+}
+
+bool CCountry::HasIdea(const CIdea* pIdea) const
+{
+    return IsReal(pIdea) && std::find(_apIdeaSlots.begin(), _apIdeaSlots.end(), pIdea) != _apIdeaSlots.end();
 }
 
 void CCountry::SetEnvoys(int iKind, int iCount)

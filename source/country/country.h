@@ -118,11 +118,16 @@ public:
     // Without history entries; the behaviour around them comes with the rules that use them.
     void SetPrimaryCulture(CCulture* pCulture) { _pPrimaryCulture = pCulture; }
     void AddAcceptedCulture(CCulture* pCulture);
+    void RemoveAcceptedCulture(const CCulture* pCulture);
+    bool HasAcceptedCulture(const CCulture* pCulture) const;
     void SetReligion(CReligion* pReligion) { _pReligion = pReligion; }
     void SetTechnologyGroup(CTechnologyGroup* pGroup) { _pTechnologyGroup = pGroup; }
     void SetGovernment(CGovernment* pGovernment) { _pGovernment = pGovernment; }
     // Into the first empty slot, unless adopted already.
     void AddIdea(CIdea* pIdea);
+    // Empties the idea's slot; the other ideas keep theirs.
+    void RemoveIdea(const CIdea* pIdea);
+    bool HasIdea(const CIdea* pIdea) const;
     void SetMonarch(CIdObject* pMonarch) { _pRuler = pMonarch; }
 
     CCulture* GetPrimaryCulture() const { return _pPrimaryCulture; }

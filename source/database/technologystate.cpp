@@ -39,9 +39,14 @@ std::size_t CTechnologyState::GetIndex(const CTechnologyTable* pTable) const
     return static_cast<std::size_t>(pTable->GetId());
 }
 
+bool CTechnologyState::HasTable(const CTechnologyTable* pTable) const
+{
+    return pTable != nullptr && pTable->GetId() >= 0 && static_cast<std::size_t>(pTable->GetId()) < _aiLevels.size();
+}
+
 int CTechnologyState::GetLevel(const CTechnologyTable* pTable) const
 {
-    return _aiLevels[GetIndex(pTable)];
+    return HasTable(pTable) ? _aiLevels[GetIndex(pTable)] : 0;
 }
 
 CFixedPoint CTechnologyState::GetInvestment(const CTechnologyTable* pTable) const
@@ -56,6 +61,8 @@ void CTechnologyState::SetInvestment(const CTechnologyTable* pTable, CFixedPoint
 
 void CTechnologyState::SetLevel(const CTechnologyTable* pTable, int iLevel, bool bRecord)
 {
+    if (!HasTable(pTable))
+        return;
     iLevel = pTable->ClampLevel(iLevel);
     _aiLevels[GetIndex(pTable)] = iLevel;
     if (bRecord && _pOwner)

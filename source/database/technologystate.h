@@ -30,11 +30,12 @@ public:
     // A table's tag reads its level and investment; other keys are level keys.
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
 
+    // A table this state keeps no entry for (null, or made after the state) reads level 0.
     int GetLevel(const CTechnologyTable* pTable) const;
     CFixedPoint GetInvestment(const CTechnologyTable* pTable) const;
     void SetInvestment(const CTechnologyTable* pTable, CFixedPoint fInvestment);
-    // Kept within the table; with record, the owner adds it to its history. The combined
-    // values are left to Recalculate.
+    // Kept within the table; ignored for a table the state keeps no entry for. With record,
+    // the owner adds it to its history. The combined values are left to Recalculate.
     void SetLevel(const CTechnologyTable* pTable, int iLevel, bool bRecord);
     // The cost of the step from the level (negative: the current one) to the next.
     CFixedPoint GetCost(const CTechnologyTable* pTable, int iLevel = -1) const;
@@ -52,6 +53,7 @@ public:
     CTechnologyOwner* GetOwner() const { return _pOwner; }
 
 private:
+    bool HasTable(const CTechnologyTable* pTable) const;
     std::size_t GetIndex(const CTechnologyTable* pTable) const;
 
     std::vector<int> _aiLevels;                 // by table id

@@ -5,12 +5,33 @@
 #include "database/culturedatabase.h"
 #include "database/government.h"
 #include "database/governmentdatabase.h"
+#include "database/idea.h"
+#include "database/ideadatabase.h"
 #include "database/policy.h"
 #include "database/policydatabase.h"
 #include "database/religion.h"
 #include "database/religiondatabase.h"
 #include "database/technologydatabase.h"
 #include "database/technologygroup.h"
+#include "database/technologystate.h"
+#include "database/technologytable.h"
+
+namespace
+{
+// Null for a name that is no real culture or idea (the databases answer their null object
+// under its own tag).
+CCulture* FindCulture(const CString& sTag)
+{
+    CCulture* pCulture = GetCultureDatabase()->Find(sTag);
+    return pCulture != nullptr && pCulture->IsValid() ? pCulture : nullptr;
+}
+
+CIdea* FindIdea(const CString& sTag)
+{
+    CIdea* pIdea = GetIdeaDatabase()->Find(sTag);
+    return pIdea != nullptr && pIdea->IsValid() ? pIdea : nullptr;
+}
+}
 
 CCountryHistoryAdapter::CCountryHistoryAdapter(CCountry& country)
     : CCountryHistoryTarget(country.GetTag().GetText()), _country(country)
@@ -90,4 +111,70 @@ void CCountryHistoryAdapter::SetPolicy(const CString& sPolicy, int iValue)
         _country.SetPolicy(pPolicy, iValue);
     else
         CCountryHistoryTarget::SetPolicy(sPolicy, iValue);
+}
+
+// The null culture of an unknown name is not a culture the country can accept: such a name
+// stays in the plain fields, so undoing it still finds it there.
+void CCountryHistoryAdapter::AddAcceptedCulture(const CString& sTag)
+{
+    if (CCulture* pCulture = FindCulture(sTag))
+        _country.AddAcceptedCulture(pCulture);
+    else
+        CCountryHistoryTarget::AddAcceptedCulture(sTag);
+}
+
+void CCountryHistoryAdapter::RemoveAcceptedCulture(const CString& sTag)
+{
+    if (const CCulture* pCulture = FindCulture(sTag))
+        _country.RemoveAcceptedCulture(pCulture);
+    else
+        CCountryHistoryTarget::RemoveAcceptedCulture(sTag);
+}
+
+bool CCountryHistoryAdapter::HasAcceptedCulture(const CString& sTag) const
+{
+    if (const CCulture* pCulture = FindCulture(sTag))
+        return _country.HasAcceptedCulture(pCulture);
+    return CCountryHistoryTarget::HasAcceptedCulture(sTag);
+}
+
+int CCountryHistoryAdapter::GetTechnologyLevel(const CString& sTable) const
+{
+    const CTechnologyTable* pTable = GetTechnologyDatabase()->FindTable(sTable);
+    if (pTable != nullptr && _country.GetTechnology() != nullptr)
+        return _country.GetTechnology()->GetLevel(pTable);
+    return CCountryHistoryTarget::GetTechnologyLevel(sTable);
+}
+
+// Not recorded: history entries set the level without adding history of their own.
+void CCountryHistoryAdapter::SetTechnologyLevel(const CString& sTable, int iLevel)
+{
+    const CTechnologyTable* pTable = GetTechnologyDatabase()->FindTable(sTable);
+    if (pTable != nullptr && _country.GetTechnology() != nullptr)
+        _country.GetTechnology()->SetLevel(pTable, iLevel, false);
+    else
+        CCountryHistoryTarget::SetTechnologyLevel(sTable, iLevel);
+}
+
+bool CCountryHistoryAdapter::HasIdea(const CString& sIdea) const
+{
+    if (const CIdea* pIdea = FindIdea(sIdea))
+        return _country.HasIdea(pIdea);
+    return CCountryHistoryTarget::HasIdea(sIdea);
+}
+
+void CCountryHistoryAdapter::AdoptIdea(const CString& sIdea)
+{
+    if (CIdea* pIdea = FindIdea(sIdea))
+        _country.AddIdea(pIdea);
+    else
+        CCountryHistoryTarget::AdoptIdea(sIdea);
+}
+
+void CCountryHistoryAdapter::DropIdea(const CString& sIdea)
+{
+    if (const CIdea* pIdea = FindIdea(sIdea))
+        _country.RemoveIdea(pIdea);
+    else
+        CCountryHistoryTarget::DropIdea(sIdea);
 }

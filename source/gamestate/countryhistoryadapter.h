@@ -1,8 +1,9 @@
-// CCountryHistoryAdapter: a country record as the history sees it. Culture, religion,
-// government, technology group, capital and policies go straight to the CCountry (a tag
-// that names nothing sets the database's null object); what the record cannot hold safely
-// yet (accepted cultures, ideas, technology levels, rulers and leaders as history reads
-// them, flags) stays in the plain target's own fields.
+// CCountryHistoryAdapter: a country record as the history sees it. Culture, accepted cultures,
+// religion, government, technology group, capital, policies, technology levels and ideas go
+// straight to the CCountry (a tag that names nothing sets the database's null object). A name
+// the database does not know for an accepted culture, a policy, a technology table or an idea
+// stays in the plain target's own fields, as do what the record cannot hold safely yet
+// (rulers and leaders as history reads them, flags).
 #pragma once
 
 #include "history/countryhistorytarget.h"
@@ -30,6 +31,14 @@ public:
     // A policy the database does not know stays in the plain fields.
     int GetPolicy(const CString& sPolicy) const override;
     void SetPolicy(const CString& sPolicy, int iValue) override;
+    void AddAcceptedCulture(const CString& sTag) override;
+    void RemoveAcceptedCulture(const CString& sTag) override;
+    bool HasAcceptedCulture(const CString& sTag) const override;
+    int GetTechnologyLevel(const CString& sTable) const override;
+    void SetTechnologyLevel(const CString& sTable, int iLevel) override;
+    bool HasIdea(const CString& sIdea) const override;
+    void AdoptIdea(const CString& sIdea) override;
+    void DropIdea(const CString& sIdea) override;
 
 private:
     CCountry& _country;

@@ -17,6 +17,7 @@
 #include "database/religiondatabase.h"
 #include "database/technologydatabase.h"
 #include "database/tradegoodsdatabase.h"
+#include "database/unittypedatabase.h"
 #include "gamestate/gamehistoryworld.h"
 #include "history/historydatabase.h"
 #include "map/map.h"
@@ -65,6 +66,7 @@ protected:
         ReleasePolicyDatabase();
         ReleaseNullPolicy();
         ReleaseTechnologyDatabase();
+        ReleaseUnitTypeDatabase();
         FreeModifierKinds();
     }
 
@@ -89,6 +91,8 @@ protected:
         LoadCommon("ideas.txt", [](CPersistentReader& r) { GetIdeaDatabase()->Load(r); });
         LoadCommon("tradegoods.txt", [](CPersistentReader& r) { GetTradeGoodsDatabase()->Load(r); });
         LoadCommon("buildings.txt", [](CPersistentReader& r) { GetBuildingDatabase()->Load(r); });
+        // The levels name buildings and governments; the countries size their levels by them.
+        GetTechnologyDatabase()->LoadLevels();
         InstallCountryFactory();
         LoadCommon("countries.txt", [](CPersistentReader& r) { GetCountryDatabase()->Load(r); });
         CMapLogic* pMap = CreateMapLogic();
