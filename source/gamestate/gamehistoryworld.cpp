@@ -6,9 +6,10 @@
 #include "gamestate/provincehistoryadapter.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/province.h"
+#include "gamestate/war.h"
 #include "history/provincehistory.h"
 
-CGameHistoryWorld::CGameHistoryWorld(CGameState& state) : _empire(state.GetEmpire())
+CGameHistoryWorld::CGameHistoryWorld(CGameState& state) : _state(state), _empire(state.GetEmpire())
 {
     const std::vector<CProvince*>& apProvinces = GetProvinceList();
     for (std::size_t i = 0; i < apProvinces.size(); ++i)
@@ -53,6 +54,23 @@ CHistoryBlock* CGameHistoryWorld::GetLiveProvinceHistory(int iId)
     if (iId < 0 || iId >= static_cast<int>(_apProvinces.size()) || _apProvinces[static_cast<std::size_t>(iId)] == nullptr)
         return nullptr;
     return _apProvinces[static_cast<std::size_t>(iId)]->GetHistory();
+}
+
+CWarHistoryTarget* CGameHistoryWorld::MakeWar(CWarHistoryBlock* pGlobalRoot)
+{
+    return new CWar(pGlobalRoot);
+}
+
+bool CGameHistoryWorld::HandOverWar(CWarHistoryTarget* pWar, bool bActive)
+{
+    CWar* pGameWar = dynamic_cast<CWar*>(pWar);
+    if (pGameWar == nullptr)
+        return false;
+    if (bActive)
+        _state.AddActiveWar(pGameWar);
+    else
+        _state.AddPreviousWar(pGameWar);
+    return true;
 }
 
 int CGameHistoryWorld::GetProvinceCount() const

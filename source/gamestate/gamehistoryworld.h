@@ -3,7 +3,8 @@
 // are the live ones a starting game hands the history to; countries are the country
 // database's records by tag index, each behind a CCountryHistoryAdapter; the emperor is the
 // game state's empire. Diplomacy keeps the history's plain target until the live objects
-// can take its values.
+// can take its values. The wars history reads are the game's CWar records; a starting game
+// hands them to the game state's active or previous wars.
 //
 // Made after the country database and the province list and before the history is loaded
 // (the history's records keep the adapters); it makes itself the current history world
@@ -42,8 +43,12 @@ public:
     CDiplomacyHistoryTarget* GetDiplomacy() override { return &_diplomacy; }
     CEmpireHistoryTarget* GetEmpire() override { return &_empire; }
     CHistoryBlock* GetLiveProvinceHistory(int iId) override;
+    CWarHistoryTarget* MakeWar(CWarHistoryBlock* pGlobalRoot) override;
+    // Takes only the wars it made.
+    bool HandOverWar(CWarHistoryTarget* pWar, bool bActive) override;
 
 private:
+    CGameState& _state;
     std::vector<std::unique_ptr<CProvinceHistoryTarget>> _aProvinces;  // by id
     std::vector<CProvince*> _apProvinces;                               // by id; null for none
     std::vector<std::unique_ptr<CCountryHistoryTarget>> _aCountries;   // by tag index

@@ -15,6 +15,7 @@
 #include "gamestate/personids.h"
 #include "gamestate/province.h"
 #include "gamestate/war.h"
+#include "history/historydatabase.h"
 #include "session/session.h"
 
 #include <utility>
@@ -124,8 +125,12 @@ CAIPlayer* CGameStateBase::ReplaceComputerPlayer(std::size_t iIndex, CAIPlayer* 
 
 void CGameStateBase::DeleteWars(CList<CWar*>& wars)
 {
+    CHistoryDatabase* pHistory = PeekHistoryDatabase();
     for (CWar* pWar : wars)
     {
+        // The history may still list a war it read; it must not delete it again.
+        if (pHistory != nullptr)
+            pHistory->RemoveWar(pWar);
         while (!pWar->GetAttackers().IsEmpty())
             pWar->RemoveAttacker(pWar->GetAttackers().GetHead()->GetValue(), false);
         while (!pWar->GetDefenders().IsEmpty())

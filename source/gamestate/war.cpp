@@ -1,6 +1,10 @@
 #include "gamestate/war.h"
 
+#include <ostream>
+
 #include "database/countrydatabase.h"
+#include "database/gamelogchannel.h"
+#include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 
@@ -11,17 +15,6 @@ namespace
     constexpr std::uint32_t _KEYWORD_DEFENDER_ = 618;
     constexpr std::uint32_t _KEYWORD_ACTION_ = 679;
 
-    // A tag from a save names a known country or is dropped.
-    void ReadSide(CPersistentReader& reader, CList<CCountryTag>& side)
-    {
-        CString sText;
-        if (!reader.ReadString(sText))
-            return;
-        const CCountryTag tag = GetCountryDatabase()->FindTag(sText);
-        if (tag.GetIndex() != 0 && !tag.IsXXX())
-            side.AddTail(tag);
-    }
-
     bool RemoveFirst(CList<CCountryTag>& side, const CCountryTag& tag)
     {
         CList<CCountryTag>::CNode* pNode = side.Find(tag);
@@ -29,13 +22,15 @@ namespace
     }
 }
 
-CWar::CWar() = default;
+CWar::CWar() : CWarHistoryTarget(nullptr) {}
+
+CWar::CWar(CWarHistoryBlock* pGlobalRoot) : CWarHistoryTarget(pGlobalRoot) {}
 
 CWar::~CWar() = default;
 
 void CWar::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteString(_KEYWORD_NAME_, _sName);
+    writer.WriteString(_KEYWORD_NAME_, GetName());
     for (const CCountryTag& tag : _attackers)
         writer.WriteString(_KEYWORD_ATTACKER_, tag.GetText());
     for (const CCountryTag& tag : _defenders)
@@ -47,9 +42,29 @@ void CWar::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case _KEYWORD_NAME_: reader.ReadString(_sName); break;
-    case _KEYWORD_ATTACKER_: ReadSide(reader, _attackers); break;
-    case _KEYWORD_DEFENDER_: ReadSide(reader, _defenders); break;
+    case _KEYWORD_NAME_:
+    {
+        CString sName;
+        if (reader.ReadString(sName))
+            SetName(sName);
+        break;
+    }
+    case _KEYWORD_ATTACKER_:
+    case _KEYWORD_DEFENDER_:
+    {
+        CString sText;
+        if (!reader.ReadString(sText))
+            break;
+        const bool bAttacker = iKey == _KEYWORD_ATTACKER_;
+        const CCountryTag tag = ResolveTag(sText, bAttacker ? "attacker" : "defender");
+        if (tag.GetIndex() == 0)
+            break;
+        if (bAttacker)
+            AddAttacker(tag, false);
+        else
+            AddDefender(tag, false);
+        break;
+    }
     case _KEYWORD_ACTION_:
     {
         CString sText;
@@ -61,22 +76,71 @@ void CWar::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     }
 }
 
+CCountryTag CWar::ResolveTag(const CString& sTag, const char* pSide) const
+{
+    const CCountryDatabase* pCountries = GetCountryDatabase();
+    CCountryTag tag;
+    if (sTag.Length() == 3 && pCountries != nullptr)
+        tag = pCountries->FindTag(sTag);
+    if (tag.GetIndex() != 0 && !tag.IsXXX())
+        return tag;
+    CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Unknown country tag for " << pSide << " " << sTag << " in war - "
+                                                << GetName() << std::endl;
+    return CCountryTag();
+}
+
 void CWar::AddAttacker(const CCountryTag& tag, bool)
 {
+    if (_attackers.Find(tag) != nullptr)
+        return;
     _attackers.AddTail(tag);
+    CWarHistoryTarget::AddAttacker(tag.GetText());
 }
 
 void CWar::AddDefender(const CCountryTag& tag, bool)
 {
+    if (_defenders.Find(tag) != nullptr)
+        return;
     _defenders.AddTail(tag);
+    CWarHistoryTarget::AddDefender(tag.GetText());
 }
 
 bool CWar::RemoveAttacker(const CCountryTag& tag, bool)
 {
+    CWarHistoryTarget::RemoveAttacker(tag.GetText());
     return RemoveFirst(_attackers, tag);
 }
 
 bool CWar::RemoveDefender(const CCountryTag& tag, bool)
 {
+    CWarHistoryTarget::RemoveDefender(tag.GetText());
     return RemoveFirst(_defenders, tag);
+}
+
+void CWar::AddAttacker(const CString& sTag)
+{
+    const CCountryTag tag = ResolveTag(sTag, "attacker");
+    if (tag.GetIndex() != 0)
+        AddAttacker(tag, false);
+}
+
+void CWar::RemoveAttacker(const CString& sTag)
+{
+    const CCountryTag tag = ResolveTag(sTag, "attacker");
+    if (tag.GetIndex() != 0)
+        RemoveAttacker(tag, false);
+}
+
+void CWar::AddDefender(const CString& sTag)
+{
+    const CCountryTag tag = ResolveTag(sTag, "defender");
+    if (tag.GetIndex() != 0)
+        AddDefender(tag, false);
+}
+
+void CWar::RemoveDefender(const CString& sTag)
+{
+    const CCountryTag tag = ResolveTag(sTag, "defender");
+    if (tag.GetIndex() != 0)
+        RemoveDefender(tag, false);
 }

@@ -224,7 +224,8 @@ void CHistoryDatabase::LoadWars()
 {
     for (const CString& sPath : ListHistoryFiles("Wars"))
     {
-        CWarHistoryTarget* pWar = new CWarHistoryTarget(_pWarRoot);
+        CHistoryWorld* pWorld = GetHistoryWorld();
+        CWarHistoryTarget* pWar = pWorld != nullptr ? pWorld->MakeWar(_pWarRoot) : new CWarHistoryTarget(_pWarRoot);
         OpenHistoryFile(sPath)->ReadObject(pWar->GetHistory());
         _lInactiveWars.AddTail(pWar);
         LogSetup("History loaded for #" + sPath + " entries = " + CString(pWar->GetHistory().GetChildCount()));
@@ -293,6 +294,25 @@ void CHistoryDatabase::TransferToGame(const CDate& date)
     for (int iIndex = 0; iIndex < GetCountryRootCount(); ++iIndex)
         transfer(_aCountryRoots[iIndex], pWorld->GetLiveCountryHistory(iIndex));
     transfer(_pDiplomacyRoot, pWorld->GetLiveDiplomacyHistory());
+    HandOverWars(_lInactiveWars, date, false);
+    HandOverWars(_lActiveWars, date, true);
+}
+
+void CHistoryDatabase::HandOverWars(CList<CWarHistoryTarget*>& wars, const CDate& date, bool bActive)
+{
+    CHistoryWorld* pWorld = GetHistoryWorld();
+    wars.Walk([&](CList<CWarHistoryTarget*>::CNode* pNode) {
+        CWarHistoryTarget* pWar = pNode->GetValue();
+        // A war not yet begun stays with the history.
+        if (!bActive && date < pWar->GetStartDate())
+            return;
+        if (!pWorld->HandOverWar(pWar, bActive))
+            return;
+        wars.Remove(pNode);
+        pWar->DetachFromGlobalRoot();
+        if (bActive)
+            pWar->DiscardFutureHistory(date);
+    });
 }
 
 void CHistoryDatabase::Reset()
@@ -321,6 +341,11 @@ CHistoryDatabase* GetHistoryDatabase()
 {
     if (g_pHistoryDatabase == nullptr)
         g_pHistoryDatabase = new CHistoryDatabase;
+    return g_pHistoryDatabase;
+}
+
+CHistoryDatabase* PeekHistoryDatabase()
+{
     return g_pHistoryDatabase;
 }
 

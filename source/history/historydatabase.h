@@ -7,8 +7,9 @@
 //   folder in the sorted listing order, so equal dates apply in the same order everywhere;
 // - Execute(from, to) runs every province root, then every country root, then diplomacy,
 //   then the global war root, and re-sorts the wars into active and inactive;
-// - the database owns every root, record and war it read; the global war root only links,
-//   and a war unlinks its records from it when deleted.
+// - the database owns every root, record and war it read, but for the wars TransferToGame
+//   hands over to the live game (they leave its lists and the global war root); the global
+//   war root only links, and a war unlinks its records from it when deleted.
 // The objects history changes come from the current history world (historyworld.h).
 #pragma once
 
@@ -35,7 +36,9 @@ public:
 
     void LoadAll();
     void Execute(const CDate& from, const CDate& to);
-    // Links the records up to the date into the live history roots (history world).
+    // Links the records up to the date into the live history roots (history world), then
+    // offers the wars begun by then to the world: the ended ones as previous wars, the
+    // running ones, without their history after the date, as active wars.
     void TransferToGame(const CDate& date);
     void Reset();
     void RemoveWar(CWarHistoryTarget* pWar);
@@ -60,6 +63,7 @@ private:
     void LoadDiplomacy();
     void LoadWars();
     void SortWars();
+    void HandOverWars(CList<CWarHistoryTarget*>& wars, const CDate& date, bool bActive);
 
     std::vector<CProvinceHistoryBlock*> _aProvinceRoots;  // by province id, owned
     std::vector<CCountryHistoryBlock*> _aCountryRoots;    // by country index, owned
@@ -70,4 +74,6 @@ private:
 };
 
 CHistoryDatabase* GetHistoryDatabase();
+// The instance when there is one, without making it.
+CHistoryDatabase* PeekHistoryDatabase();
 void DestroyHistoryDatabase();

@@ -1,5 +1,7 @@
 #include "history/historyworld.h"
 
+#include "history/warhistorytarget.h"
+
 namespace
 {
 CHistoryWorld* g_pHistoryWorld = nullptr;
@@ -24,6 +26,16 @@ CHistoryBlock* CHistoryWorld::GetLiveCountryHistory(int)
 CHistoryBlock* CHistoryWorld::GetLiveDiplomacyHistory()
 {
     return nullptr;
+}
+
+CWarHistoryTarget* CHistoryWorld::MakeWar(CWarHistoryBlock* pGlobalRoot)
+{
+    return new CWarHistoryTarget(pGlobalRoot);
+}
+
+bool CHistoryWorld::HandOverWar(CWarHistoryTarget*, bool)
+{
+    return false;
 }
 
 void SetHistoryWorld(CHistoryWorld* pWorld)

@@ -3,6 +3,9 @@
 // country "---"), the diplomacy and the empire. The game state and the country database
 // stand behind it in the game; CHistoryTargetSet is a plain set of targets.
 //
+// The wars history reads are made by the world (MakeWar); a starting game may take them over
+// (HandOverWar), after which the history database no longer owns them.
+//
 // One world is current at a time (SetHistoryWorld); the entries find countries through it.
 // Without a current world no tag names a country.
 #pragma once
@@ -14,6 +17,8 @@ class CDiplomacyHistoryTarget;
 class CEmpireHistoryTarget;
 class CHistoryBlock;
 class CProvinceHistoryTarget;
+class CWarHistoryBlock;
+class CWarHistoryTarget;
 
 class CHistoryWorld
 {
@@ -39,6 +44,13 @@ public:
     virtual CHistoryBlock* GetLiveProvinceHistory(int iId);
     virtual CHistoryBlock* GetLiveCountryHistory(int iIndex);
     virtual CHistoryBlock* GetLiveDiplomacyHistory();
+
+    // A new, empty war whose history links into the global war root; the caller owns it.
+    // By default a plain CWarHistoryTarget.
+    virtual CWarHistoryTarget* MakeWar(CWarHistoryBlock* pGlobalRoot);
+    // Offers a war made by MakeWar to the live game, as a running (bActive) or an ended
+    // war. True when the game took it over (it then owns it); by default it takes nothing.
+    virtual bool HandOverWar(CWarHistoryTarget* pWar, bool bActive);
 };
 
 void SetHistoryWorld(CHistoryWorld* pWorld);

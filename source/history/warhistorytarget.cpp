@@ -32,7 +32,7 @@ CString Joined(const std::vector<CString>& aTags)
 }
 
 CWarHistoryTarget::CWarHistoryTarget(CWarHistoryBlock* pGlobalRoot)
-    : _pHistory(std::make_unique<CWarHistoryBlock>(this, pGlobalRoot))
+    : _pHistory(std::make_unique<CWarHistoryBlock>(this, pGlobalRoot)), _pGlobalRoot(pGlobalRoot)
 {
 }
 
@@ -49,4 +49,51 @@ CString CWarHistoryTarget::Describe() const
 {
     return _sName + ": attackers " + Joined(_aAttackers) + " defenders " + Joined(_aDefenders) + " battles "
            + CString(static_cast<int>(_aBattles.size())) + (_pSuccession != nullptr ? " succession" : "") + "\n";
+}
+
+CDate CWarHistoryTarget::GetStartDate() const
+{
+    for (const CHistoryBlock* pChild : _pHistory->GetChildren())
+    {
+        if (pChild->GetDate().GetYear() > 1)
+            return pChild->GetDate();
+    }
+    return CDate();
+}
+
+void CWarHistoryTarget::DetachFromGlobalRoot()
+{
+    if (_pGlobalRoot == nullptr)
+        return;
+    // The root keeps its global root for life; a fresh root without one takes the children.
+    auto pDetached = std::make_unique<CWarHistoryBlock>(this, nullptr);
+    std::vector<CHistoryBlock*> apChildren;
+    for (CHistoryBlock* pChild : _pHistory->GetChildren())
+        apChildren.push_back(pChild);
+    for (CHistoryBlock* pChild : apChildren)
+    {
+        _pHistory->UnlinkChild(pChild);
+        _pGlobalRoot->UnlinkChild(pChild);
+        pDetached->SetDate(pChild->GetDate());
+        pDetached->AddEntry(pChild);
+    }
+    _pHistory = std::move(pDetached);
+    _pGlobalRoot = nullptr;
+}
+
+void CWarHistoryTarget::DiscardFutureHistory(const CDate& date)
+{
+    std::vector<CHistoryBlock*> apFuture;
+    for (CHistoryBlock* pChild : _pHistory->GetChildren())
+    {
+        if (date < pChild->GetDate())
+            apFuture.push_back(pChild);
+    }
+    for (CHistoryBlock* pChild : apFuture)
+    {
+        _pHistory->UnlinkChild(pChild);
+        if (_pGlobalRoot != nullptr)
+            _pGlobalRoot->UnlinkChild(pChild);
+        delete pChild;
+    }
 }

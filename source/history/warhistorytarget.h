@@ -1,11 +1,13 @@
-// CWarHistoryTarget: what a war history entry changes, until the live war takes its place:
-// the war's name, its attackers and defenders, its battles and its succession. It owns the
-// war's own history root; deleting it unlinks that history from the global war root.
+// CWarHistoryTarget: what a war history entry changes: the war's name, its attackers and
+// defenders, its battles and its succession. The live war derives from it, so the same
+// entries drive the game's record. It owns the war's own history root; deleting it unlinks
+// that history from the global war root, unless the war was detached from it first.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "foundation/date.h"
 #include "foundation/string.h"
 
 class CHistoryRecord;
@@ -41,8 +43,18 @@ public:
 
     CString Describe() const;
 
+    // The date of the first child of the history whose year is above 1 (the undated
+    // entries are 1.1.1); the default date when there is none.
+    CDate GetStartDate() const;
+    // Takes the war's history out of the global war root, so that the war no longer
+    // depends on it (the live game owns it from then on). The children keep their order.
+    void DetachFromGlobalRoot();
+    // Deletes every child of the history dated after the date (never applied up to it).
+    void DiscardFutureHistory(const CDate& date);
+
 private:
     std::unique_ptr<CWarHistoryBlock> _pHistory;    // the war's own root
+    CWarHistoryBlock* _pGlobalRoot;                 // not owned; null once detached
     CString _sName;
     std::vector<CString> _aAttackers;
     std::vector<CString> _aDefenders;

@@ -23,6 +23,7 @@
 #include "foundation/textlexer.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/messagetypedatabase.h"
+#include "gamestate/war.h"
 #include "headlessdaycommand.h"
 #include "headlessidler.h"
 #include "history/historydatabase.h"
@@ -312,6 +313,9 @@ void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
     {
         state.PickLuckyNations();
         GetHistoryDatabase()->TransferToGame(state.GetDate());
+        // A starting game's wars have just seen action, as the in-game controller has it.
+        for (CWar* pWar : state.GetActiveWars())
+            pWar->SetLastActionDate(state.GetDate());
         GetReligionDatabase()->EnableForDate(state.GetDate());
         state.MonthlyUpdate();
     }
