@@ -145,17 +145,33 @@ void CWarHistoryText::Apply(bool bForward)
         break;
     case _HKEY_ADD_ATTACKER_:
     case _HKEY_REM_ATTACKER_:
+    {
+        // An add of a country already on the side, or a removal of one not on it, changes
+        // nothing; undoing it must not take away or bring back what was there before.
+        if (!bForward && !_bChanged)
+            break;
+        const std::size_t iBefore = pWar->GetAttackers().size();
         if (bForward == (_iType == _HKEY_ADD_ATTACKER_))
             pWar->AddAttacker(_sValue);
         else
             pWar->RemoveAttacker(_sValue);
+        if (bForward)
+            _bChanged = pWar->GetAttackers().size() != iBefore;
         break;
+    }
     default:
+    {
+        if (!bForward && !_bChanged)
+            break;
+        const std::size_t iBefore = pWar->GetDefenders().size();
         if (bForward == (_iType == _HKEY_ADD_DEFENDER_))
             pWar->AddDefender(_sValue);
         else
             pWar->RemoveDefender(_sValue);
+        if (bForward)
+            _bChanged = pWar->GetDefenders().size() != iBefore;
         break;
+    }
     }
 }
 

@@ -59,6 +59,7 @@ private:
     std::uint32_t _iType;
     CString _sValue;
     CString _sOld;      // the name replaced
+    bool _bChanged = false;     // the side change did something forward, so undoing undoes it
 };
 
 // battle and succession: a block kept as read.

@@ -87,3 +87,21 @@ TEST_F(CHistoryTest, WarSavedFormKeepsTheSuccession)
     EXPECT_TRUE(again->HasNoErrors()) << sSaved;
     EXPECT_EQ(WriteText(copy.GetHistory()), sSaved);
 }
+
+// A side change that did nothing forward (the country was already there, or was not there
+// to remove) must do nothing when it is undone.
+TEST_F(CHistoryTest, UndoingASideChangeThatDidNothingLeavesTheSide)
+{
+    CWarHistoryBlock global(nullptr, nullptr);
+    CWarHistoryTarget war(&global);
+    CHistoryTextReader reader("1450.1.1 = { add_attacker = FRA add_defender = ENG }\n"
+                              "1451.1.1 = { add_attacker = FRA rem_defender = SCO }\n");
+    reader->ReadObject(war.GetHistory());
+    global.ExecuteRange(DATE_BEGINNING, CDate("1452.1.1"));
+    EXPECT_EQ(war.GetAttackers(), std::vector<CString>{CString("FRA")});
+    global.ExecuteRange(CDate("1452.1.1"), CDate("1450.6.1"));
+    EXPECT_EQ(war.GetAttackers(), std::vector<CString>{CString("FRA")});
+    EXPECT_EQ(war.GetDefenders(), std::vector<CString>{CString("ENG")});
+    global.ExecuteRange(CDate("1450.6.1"), DATE_BEGINNING);
+    EXPECT_TRUE(war.GetAttackers().empty());
+}
