@@ -772,6 +772,8 @@ void CCountry::YearlyUpdate() {}
 
 void CCountry::RefreshAfterPeace() {}
 
+void CCountry::UpdateStatistics() {}
+
 CList<CMessageValue> CCountry::GetTitleText() const
 {
     // Message values carry text keys: the ruler's name, the government's ruler title, the

@@ -36,6 +36,7 @@ class CPolicy;
 class CPolicySetting;
 class CProvince;
 class CProvinceGroup;
+class CGameIdler;
 class CQevIdler;
 class CRelation;
 class CReligion;
@@ -212,6 +213,11 @@ public:
     void MonthlyUpdate();
     void YearlyUpdate();
     void RefreshAfterPeace();
+    // The monthly statistics recount; the counters come with the country's statistics.
+    void UpdateStatistics();
+    // The current screen, or null outside a running game.
+    void SetIdler(CGameIdler* pScreen) { _pIdler = pScreen; }
+    CGameIdler* GetIdler() const { return _pIdler; }
     // The arguments that name the ruler and the country in messages: MONARCHNAME,
     // MONARCHTITLE, COUNTRY.
     CList<CMessageValue> GetTitleText() const;
@@ -309,6 +315,7 @@ private:
     std::vector<CRelation*> _apRelations;                   // owned; by tag index
     CCountryTag _electorVote;
     CQevIdler* _pController;                                // null outside a running game
+    CGameIdler* _pIdler = nullptr;                          // the current screen; not owned
     CGraphicalCultureType* _pGraphicalCulture;              // set-up
     std::vector<CFixedPoint> _afTolerance;                  // one per religion
     std::vector<CDiplomaticAction*> _apPending;             // owned

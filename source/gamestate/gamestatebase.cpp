@@ -194,7 +194,11 @@ void CGameStateBase::RecordRandomState()
 
 void CGameStateBase::UpdateCountryStatistics()
 {
-    // Each country's own statistics come with the country record.
+    for (CCountry* pCountry : _apCountries)
+    {
+        if (pCountry != nullptr)
+            pCountry->UpdateStatistics();
+    }
 }
 
 void CGameStateBase::AddPlayer(const CPlayerRecord& record)
@@ -257,8 +261,12 @@ bool CGameStateBase::ConsumePlayersChanged()
 
 void CGameStateBase::SetScreen(CGameIdler* pScreen)
 {
-    // The countries learn the screen when the country record takes it.
     _pScreen = pScreen;
+    for (CCountry* pCountry : _apCountries)
+    {
+        if (pCountry != nullptr)
+            pCountry->SetIdler(pScreen);
+    }
 }
 
 void CGameStateBase::WriteMembers(CPersistentWriter& writer) const

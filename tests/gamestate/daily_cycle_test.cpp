@@ -392,3 +392,10 @@ TEST_F(DailyCycleTest, ADailyTickWrittenAsTextKeepsItsValuesThroughTheRegistry)
     EXPECT_EQ(1234, pTick->GetSeed());
     EXPECT_EQ(56, pTick->GetCount());
 }
+
+TEST_F(DailyCycleTest, TheScreenReachesEveryCountry)
+{
+    EXPECT_EQ(&_screen, Country("AAA").GetIdler());
+    GetGameState().SetScreen(nullptr);
+    EXPECT_EQ(nullptr, Country("REB").GetIdler());
+}
