@@ -93,7 +93,7 @@ void CGameState::NativeUprising(CProvince* pProvince, bool bWithMessage)
     }
 
     pProvince->SetNativeSize(CFixedPoint(0), false);
-    // The combat manager takes the army as having entered the province once combat exists.
+    GetCombatManager().OnUnitEnteredProvince(pArmy, pProvince);
 
     // Only the local player who controls the province hears of it; no player, no message.
     const CCountryTag player = GetPlayerTag();
