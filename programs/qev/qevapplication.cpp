@@ -38,33 +38,6 @@ const char* const CURSOR_FILES[10] = {
     "/cursors/friendly_move.ani", "/cursors/attack_move.ani", "/cursors/embark.cur",
     "/cursors/exploration.cur"};
 
-struct SDatabaseStep
-{
-    CQevSubsystems::EDatabase _eDatabase;
-    const char* _pFile;       // in the common folder
-    const char* _pMessage;    // on Setup after the load; null for none
-};
-
-const SDatabaseStep DATABASE_STEPS_BEFORE_LEVELS[] = {
-    {CQevSubsystems::_DATABASE_TECHNOLOGY_, "\\technology.txt", "TechnologyDatabase Phase #1 Initialized"},
-    {CQevSubsystems::_DATABASE_STATIC_MODIFIERS_, "\\static_modifiers.txt", "Static Modifiers Initialized"},
-    {CQevSubsystems::_DATABASE_POLICIES_, "\\policies.txt", "PolicyDatabase Initialized"},
-    {CQevSubsystems::_DATABASE_CULTURES_, "\\cultures.txt", "CultureDatabase Initialized"},
-    {CQevSubsystems::_DATABASE_RELIGIONS_, "\\religion.txt", "ReligionDatabase Initialized"},
-    {CQevSubsystems::_DATABASE_BUILDINGS_, "\\buildings.txt", "BuildingDatabase Initialized"},
-    {CQevSubsystems::_DATABASE_TRADE_GOODS_, "\\tradegoods.txt", "TradeGoodsDatabase Initialized"},
-    {CQevSubsystems::_DATABASE_GOVERNMENTS_, "\\governments.txt", "GovernmentDatabase Initialized"},
-    {CQevSubsystems::_DATABASE_IDEAS_, "\\ideas.txt", "IdeaDatabase Initialized"}};
-
-const SDatabaseStep DATABASE_STEPS_AFTER_LEVELS[] = {
-    {CQevSubsystems::_DATABASE_COUNTRIES_, "\\countries.txt", nullptr},
-    {CQevSubsystems::_DATABASE_COUNTRY_COLORS_, "\\country_colors.txt", "CountryDatabase Initialized"},
-    {CQevSubsystems::_DATABASE_TRIGGERED_MODIFIERS_, "\\triggered_modifiers.txt", "Triggered Modifiers Initialized"}};
-
-const SDatabaseStep DATABASE_STEPS_AFTER_MESSAGES[] = {
-    {CQevSubsystems::_DATABASE_ADVISOR_TYPES_, "\\advisortypes.txt", "AdvisorTypeDatabase Initialized"},
-    {CQevSubsystems::_DATABASE_SPY_ACTIONS_, "\\spies.txt", "SpyActionDatabase Initialized"}};
-
 // The base inputs of a folder unless it is replaced, the mod's unless it has none.
 void SumFolder(CStringHolder& version, int iFolder, const std::vector<const char*>& apPatterns, bool bFiles)
 {
@@ -348,11 +321,11 @@ void CQevApplication::LoadDatabasesUnguarded()
     _pSubsystems->InitModifierKinds();
 
     // 3.
-    for (const SDatabaseStep& step : DATABASE_STEPS_BEFORE_LEVELS)
+    for (const SDatabaseStep& step : GetDatabaseStepsBeforeLevels())
         loadStep(step);
     _pSubsystems->LoadTechnologyLevels();
     CLogStream(__FILE__, __LINE__, _LOG_SETUP_) << "TechnologyDatabase Phase #2 Initialized" << std::endl;
-    for (const SDatabaseStep& step : DATABASE_STEPS_AFTER_LEVELS)
+    for (const SDatabaseStep& step : GetDatabaseStepsAfterLevels())
         loadStep(step);
     // The custom message types first, so the standard file knows them; both beside the program.
     const char* const pCustomTypes = "interface\\messagetypes_custom.txt";
@@ -372,7 +345,7 @@ void CQevApplication::LoadDatabasesUnguarded()
         }
         delete pReader;
     }
-    for (const SDatabaseStep& step : DATABASE_STEPS_AFTER_MESSAGES)
+    for (const SDatabaseStep& step : GetDatabaseStepsAfterMessages())
         loadStep(step);
 
     // 4.

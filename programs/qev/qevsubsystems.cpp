@@ -2,6 +2,33 @@
 
 #include "foundation/persistentreader.h"
 
+namespace
+{
+    const SDatabaseStep DATABASE_STEPS_BEFORE_LEVELS[] = {
+        {CQevSubsystems::_DATABASE_TECHNOLOGY_, "\\technology.txt", "TechnologyDatabase Phase #1 Initialized"},
+        {CQevSubsystems::_DATABASE_STATIC_MODIFIERS_, "\\static_modifiers.txt", "Static Modifiers Initialized"},
+        {CQevSubsystems::_DATABASE_POLICIES_, "\\policies.txt", "PolicyDatabase Initialized"},
+        {CQevSubsystems::_DATABASE_CULTURES_, "\\cultures.txt", "CultureDatabase Initialized"},
+        {CQevSubsystems::_DATABASE_RELIGIONS_, "\\religion.txt", "ReligionDatabase Initialized"},
+        {CQevSubsystems::_DATABASE_BUILDINGS_, "\\buildings.txt", "BuildingDatabase Initialized"},
+        {CQevSubsystems::_DATABASE_TRADE_GOODS_, "\\tradegoods.txt", "TradeGoodsDatabase Initialized"},
+        {CQevSubsystems::_DATABASE_GOVERNMENTS_, "\\governments.txt", "GovernmentDatabase Initialized"},
+        {CQevSubsystems::_DATABASE_IDEAS_, "\\ideas.txt", "IdeaDatabase Initialized"}};
+
+    const SDatabaseStep DATABASE_STEPS_AFTER_LEVELS[] = {
+        {CQevSubsystems::_DATABASE_COUNTRIES_, "\\countries.txt", nullptr},
+        {CQevSubsystems::_DATABASE_COUNTRY_COLORS_, "\\country_colors.txt", "CountryDatabase Initialized"},
+        {CQevSubsystems::_DATABASE_TRIGGERED_MODIFIERS_, "\\triggered_modifiers.txt", "Triggered Modifiers Initialized"}};
+
+    const SDatabaseStep DATABASE_STEPS_AFTER_MESSAGES[] = {
+        {CQevSubsystems::_DATABASE_ADVISOR_TYPES_, "\\advisortypes.txt", "AdvisorTypeDatabase Initialized"},
+        {CQevSubsystems::_DATABASE_SPY_ACTIONS_, "\\spies.txt", "SpyActionDatabase Initialized"}};
+}
+
+std::span<const SDatabaseStep> GetDatabaseStepsBeforeLevels() { return DATABASE_STEPS_BEFORE_LEVELS; }
+std::span<const SDatabaseStep> GetDatabaseStepsAfterLevels() { return DATABASE_STEPS_AFTER_LEVELS; }
+std::span<const SDatabaseStep> GetDatabaseStepsAfterMessages() { return DATABASE_STEPS_AFTER_MESSAGES; }
+
 CQevSubsystems::~CQevSubsystems() = default;
 
 void CNullQevSubsystems::LoadDefines(const CString&) {}

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "foundation/string.h"
 
@@ -84,6 +85,20 @@ public:
     // The game-wide singletons, torn down in the application's destructor order.
     virtual void Release() = 0;
 };
+
+// One common database of the start-up: the file it reads and its line on Setup after the load.
+struct SDatabaseStep
+{
+    CQevSubsystems::EDatabase _eDatabase;
+    const char* _pFile;       // in the common folder
+    const char* _pMessage;    // null for none
+};
+
+// The common databases in the start-up's order: those before the technology levels, those
+// after them, and those after the message types.
+std::span<const SDatabaseStep> GetDatabaseStepsBeforeLevels();
+std::span<const SDatabaseStep> GetDatabaseStepsAfterLevels();
+std::span<const SDatabaseStep> GetDatabaseStepsAfterMessages();
 
 class CNullQevSubsystems : public CQevSubsystems
 {

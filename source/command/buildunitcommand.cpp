@@ -117,7 +117,7 @@ bool CBuildUnitCommand::IsValid()
     const CProvince* pProvince = state.GetProvince(_iProvince);
     // The owner pays and is the country the recruitment tests ask; the cost, manpower and
     // mercenary tests follow once those exist.
-    return pProvince != nullptr && CMessage::IsGiven(pProvince->GetOwnerTag());
+    return pProvince != nullptr && pProvince->GetOwnerTag().NamesCountry();
 }
 
 bool CBuildUnitCommand::MayClientSend() const { return true; }

@@ -39,7 +39,7 @@ void CSetControllerCommand::WriteMembers(CPersistentWriter& writer) const
     CCommand::WriteMembers(writer);
     writer.WriteInt(KEYWORD_MACHINEID, static_cast<std::int32_t>(_iMachineId));
     writer.WriteString(KEYWORD_COUNTRY, _country.GetText());
-    if (CMessage::IsGiven(_other))
+    if (_other.NamesCountry())
         writer.WriteString(KEYWORD_OTHER, _other.GetText());
 }
 
@@ -78,7 +78,7 @@ void CSetControllerCommand::Execute()
                                                    << std::endl;
     }
 
-    if (CMessage::IsGiven(_other))
+    if (_other.NamesCountry())
     {
         bool bHeldByOther = false;
         for (const CPlayerRecord& player : state.GetPlayers())
@@ -93,7 +93,7 @@ void CSetControllerCommand::Execute()
         }
     }
 
-    if (pRecord == nullptr || !CMessage::IsGiven(_country))
+    if (pRecord == nullptr || !_country.NamesCountry())
     {
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Attempted to assign " << _country.GetText()
                                                     << " to nonextistant human " << iMachineId << std::endl;
@@ -140,7 +140,7 @@ CCommand* CSetControllerCommand::Clone(const CString&) const
 
 bool CSetControllerCommand::IsValid()
 {
-    return CMessage::IsGiven(_country);
+    return _country.NamesCountry();
 }
 
 bool CSetControllerCommand::MayClientSend() const { return true; }

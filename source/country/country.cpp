@@ -540,7 +540,7 @@ bool CCountry::HandleDefaultKey(CPersistentReader& reader)
     {
         const CCountryTag tag = GetCountryDatabase()->FindTag(sKey);
         CRelation* pRelation = GetRelation(tag.GetIndex());
-        if (tag.GetIndex() != 0 && !tag.IsXXX() && pRelation)
+        if (tag.NamesCountry() && pRelation)
         {
             reader.ReadObject(*pRelation);
             return true;

@@ -37,7 +37,7 @@ void CBookmark::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         CString sTag;
         reader.ReadString(sTag);
         const CCountryTag tag = GetCountryDatabase()->FindTag(sTag);
-        if (tag.GetIndex() != 0 && !tag.IsXXX())
+        if (tag.NamesCountry())
             _aCountries.push_back(tag);
         else
             CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Bad tag " << sTag << " in bookmark " << _sName << std::endl;

@@ -129,7 +129,7 @@ void CCountryDatabase::Load(CPersistentReader& reader)
             continue;
         }
         const CCountryTag found = FindTag(sKey);
-        if (found.GetIndex() != 0 && !found.IsXXX())
+        if (found.NamesCountry())
         {
             CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Duplicate Country Tag - " << sKey << std::endl;
             reader.SkipValue();

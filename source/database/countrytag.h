@@ -24,6 +24,8 @@ public:
     // Exactly "XXX" in capitals.
     bool IsXXX() const;
     bool IsNull() const { return _iIndex == 0; }
+    // The tag names a country: its index is not 0 and it is not "XXX".
+    bool NamesCountry() const { return _iIndex != 0 && !IsXXX(); }
 
     // The localised name and adjective cached by the country database loader.
     CString GetName() const;

@@ -32,5 +32,5 @@ void CEmpire::SetEmperor(const CCountryTag& tag, bool)
 
 bool CEmpire::HasEmperor() const
 {
-    return _emperor.GetIndex() != 0 && !_emperor.IsXXX();
+    return _emperor.NamesCountry();
 }

@@ -25,10 +25,6 @@ namespace
     // The run-time id types from 4712 on that the id system knows.
     constexpr int _RUNTIME_ID_TYPE_COUNT_ = 4711;
 
-    bool NamesCountry(const CCountryTag& tag)
-    {
-        return tag.GetIndex() != 0 && !tag.IsXXX();
-    }
 
     CCountryTag FindCountryTag(const CString& sText)
     {
@@ -370,7 +366,7 @@ void CGameStateBase::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         if (reader.ReadString(sText))
         {
             const CCountryTag tag = FindCountryTag(sText);
-            if (NamesCountry(tag))
+            if (tag.NamesCountry())
                 _empire.SetEmperor(tag, false);
         }
         break;
@@ -413,7 +409,7 @@ void CGameStateBase::ReadOtherKey(CPersistentReader& reader)
         return;
     }
     const CCountryTag tag = FindCountryTag(sKey);
-    if (NamesCountry(tag))
+    if (tag.NamesCountry())
     {
         CCountry* pCountry = tag.GetIndex() < GetCountryCount() ? GetCountry(tag.GetIndex()) : nullptr;
         if (pCountry != nullptr)
@@ -430,7 +426,7 @@ void CGameStateBase::ReadOtherKey(CPersistentReader& reader)
         if (reader.ReadString(sDefender))
         {
             const CCountryTag defender = FindCountryTag(sDefender);
-            if (NamesCountry(defender))
+            if (defender.NamesCountry())
                 pReligion->SetDefender(defender.GetText(), defender.GetIndex());
         }
         return;

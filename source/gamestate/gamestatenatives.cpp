@@ -30,7 +30,7 @@ void CGameState::CheckNativeUprisings()
     {
         CProvince* pProvince = GetProvince(i);
         if (pProvince == nullptr || pProvince->GetNativeSize() <= CFixedPoint(0)
-            || !CMessage::IsGiven(pProvince->GetOwnerTag()))
+            || !pProvince->GetOwnerTag().NamesCountry())
             continue;
         // Wide arithmetic: ferocity and hostileness come from data files, and the square of a
         // large value must not overflow into a negative chance.
@@ -55,7 +55,7 @@ void CGameState::NativeUprising(CProvince* pProvince, bool bWithMessage)
     if (pCountries == nullptr)
         return;
     const CCountryTag natives = pCountries->FindTag("NAT");
-    if (natives.IsNull() || natives.IsXXX())
+    if (!natives.NamesCountry())
         return;
     CCountry* pNatives = pCountries->GetCountry(natives);
     if (pNatives == nullptr)
@@ -101,7 +101,7 @@ void CGameState::NativeUprising(CProvince* pProvince, bool bWithMessage)
         return;
     const CCountryTag owner = pProvince->GetOwnerTag();
     CList<CMessageValue> values;
-    if (CMessage::IsGiven(owner))
+    if (owner.NamesCountry())
     {
         if (const CCountry* pOwner = pCountries->GetCountry(owner))
             values = pOwner->GetTitleText();

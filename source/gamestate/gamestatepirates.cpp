@@ -49,7 +49,7 @@ void CGameState::UpdatePirates()
     if (!HasAuthority())
         return;
     const CCountryTag pirates = FindPirateTag();
-    if (pirates.IsNull() || pirates.IsXXX())
+    if (!pirates.NamesCountry())
         return;
     CCountry* pPirates = CountryAt(*this, pirates);
     if (pPirates == nullptr)

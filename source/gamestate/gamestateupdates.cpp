@@ -29,10 +29,6 @@ namespace
     constexpr int YEARS_TO_WHITE_PEACE = 3;
     constexpr int INCOME_MONTHS = 12;
 
-    bool NamesCountry(const CCountryTag& tag)
-    {
-        return tag.GetIndex() != 0 && !tag.IsXXX();
-    }
 
     bool ContainsIndex(const CList<CCountryTag>& tags, int iIndex)
     {
@@ -223,7 +219,7 @@ void CGameState::UpdateRebels()
     if (!HasAuthority())
         return;
     const CCountryTag rebels = GetCountryDatabase()->FindTag("REB");
-    if (!NamesCountry(rebels))
+    if (!rebels.NamesCountry())
         return;
     CCountry* pRebels = GetCountry(rebels.GetIndex());
     if (pRebels == nullptr)
@@ -246,7 +242,7 @@ void CGameState::UpdateRebels()
             if (iNeighbour <= 0 || iNeighbour >= GetProvinceCount())
                 continue;
             CProvince* pNeighbour = GetProvince(iNeighbour);
-            if (!pNeighbour->IsLand() || !NamesCountry(pNeighbour->GetOwnerTag()) ||
+            if (!pNeighbour->IsLand() || !pNeighbour->GetOwnerTag().NamesCountry() ||
                 pNeighbour->GetControllerTag().GetIndex() == rebels.GetIndex())
                 continue;
             // The march is the authority's own choice; it reaches the others as an order.

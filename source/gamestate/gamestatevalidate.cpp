@@ -17,10 +17,6 @@
 
 namespace
 {
-    bool NamesCountry(const CCountryTag& tag)
-    {
-        return tag.GetIndex() != 0 && !tag.IsXXX();
-    }
 
     // Rebels, natives and pirates have no government, culture or religion of their own.
     bool IsSpecialCountry(const CCountryTag& tag)
@@ -63,7 +59,7 @@ void CGameState::Validate()
                                     << " ) (Controller = " << controller.GetText() << " ) when not at war."
                                     << std::endl;
         }
-        if (NamesCountry(owner) && !pProvince->IsDiscoveredBy(owner))
+        if (owner.NamesCountry() && !pProvince->IsDiscoveredBy(owner))
             ErrorLine(__LINE__) << sDate << " : " << pProvince->GetId() << " (" << pProvince->GetName()
                                 << " ) is not discovered by their owner " << owner.GetText() << std::endl;
     }

@@ -13,9 +13,9 @@ CMessage::CMessage(CMessageType* pType, const CList<CMessageValue>& values, cons
 {
     if (_pProvince != nullptr)
         return;
-    if (IsGiven(_actor))
+    if (_actor.NamesCountry())
         _pProvince = GetGameState().GetCapitalProvince(_actor);
-    else if (IsGiven(_target))
+    else if (_target.NamesCountry())
         _pProvince = GetGameState().GetCapitalProvince(_target);
 }
 
@@ -38,7 +38,3 @@ CString CMessage::GetLogText() const
     return GetGameState().GetDate().ToLocalizedString() + " " + text.GetString(GetQevSettings().GetLanguage());
 }
 
-bool CMessage::IsGiven(const CCountryTag& tag)
-{
-    return tag.GetIndex() != 0 && !tag.IsXXX();
-}

@@ -40,8 +40,6 @@ public:
     // set as a nested text.
     CString GetLogText() const;
 
-    // A tag names a country when its index is not 0 and it is not "XXX".
-    static bool IsGiven(const CCountryTag& tag);
 
 private:
     CMessageType* _pType;           // never null; not owned

@@ -152,9 +152,9 @@ void CMessageTypeDatabase::DispatchMessage(const CMessage& message)
         for (const CMessageValue& value : message.GetValues())
             text.SetArgument(value.GetKey(), CTextRequest(__FILE__, __LINE__).GetText(value.GetText()));
         CProvince* pProvince = message.GetProvince();
-        if (pProvince == nullptr && CMessage::IsGiven(message.GetActor()))
+        if (pProvince == nullptr && message.GetActor().NamesCountry())
             pProvince = GetGameState().GetCapitalProvince(message.GetActor());
-        if (pProvince == nullptr && CMessage::IsGiven(message.GetTarget()))
+        if (pProvince == nullptr && message.GetTarget().NamesCountry())
             pProvince = GetGameState().GetCapitalProvince(message.GetTarget());
         ShowMapText(pProvince, text.GetString(GetQevSettings().GetLanguage()));
     }
@@ -164,9 +164,9 @@ void CMessageTypeDatabase::DispatchMessage(const CMessage& message)
 void CMessageTypeDatabase::JumpToMessage(const CMessage& message)
 {
     CProvince* pProvince = message.GetProvince();
-    if (pProvince == nullptr && CMessage::IsGiven(message.GetActor()))
+    if (pProvince == nullptr && message.GetActor().NamesCountry())
         pProvince = GetGameState().GetCapitalProvince(message.GetActor());
-    else if (pProvince == nullptr && CMessage::IsGiven(message.GetTarget()))
+    else if (pProvince == nullptr && message.GetTarget().NamesCountry())
         pProvince = GetGameState().GetCapitalProvince(message.GetTarget());
     CGameIdler* pScreen = GetGameState().GetScreen();
     if (pProvince != nullptr && pScreen != nullptr)

@@ -211,10 +211,6 @@ bool CProvince::IsLand() const
     return _iId > 0;
 }
 
-bool CProvince::IsRealCountry(const CCountryTag& tag)
-{
-    return tag.GetIndex() != 0 && !tag.IsXXX();
-}
 
 // ---- ownership and control
 
@@ -226,14 +222,14 @@ void CProvince::SetOwner(const CCountryTag& tag, const CDate& date, bool bHistor
     _owner = tag;
     if (!bSkipLists && tag.GetIndex() != old.GetIndex())
     {
-        if (IsRealCountry(old))
+        if (old.NamesCountry())
             if (CCountry* pOld = FindCountry(old))
                 pOld->RemoveOwnedProvince(_iId);
-        if (IsRealCountry(tag))
+        if (tag.NamesCountry())
             if (CCountry* pNew = FindCountry(tag))
                 pNew->AddOwnedProvince(_iId);
     }
-    if (!IsRealCountry(_controller) && IsRealCountry(tag))
+    if (!_controller.NamesCountry() && tag.NamesCountry())
         SetController(tag, date, false);
 }
 
@@ -244,7 +240,7 @@ void CProvince::SetController(const CCountryTag& tag, const CDate& date, bool bH
     if (bHistory && tag.GetIndex() != _controller.GetIndex())
         AddHistoryEntry(new CProvinceHistoryController(_pHistoryTarget, tag.GetText()), date);
     _controller = tag;
-    if (!IsRealCountry(_owner) && IsRealCountry(tag))
+    if (!_owner.NamesCountry() && tag.NamesCountry())
         SetOwner(tag, date, false, false);
 }
 
@@ -498,7 +494,7 @@ void CProvince::Discover(const CCountryTag& tag, const CDate& date, bool bHistor
             pProvince->AddHistoryEntry(new CProvinceHistoryDiscoveredBy(pProvince->_pHistoryTarget, CString(), tag.GetText()),
                                        Today());
         CProvince* pNext = nullptr;
-        if (IsRealCountry(pProvince->_owner))
+        if (pProvince->_owner.NamesCountry())
             if (const CCountry* pOwner = FindCountry(pProvince->_owner))
                 pNext = pOwner->GetCapitalProvince();
         if (pNext == nullptr || pNext->IsDiscoveredBy(tag))
@@ -601,7 +597,7 @@ void CProvince::RemoveUnit(CUnit* pUnit)
 
 bool CProvince::HasPort() const
 {
-    return _pPort != nullptr && IsRealCountry(_owner);
+    return _pPort != nullptr && _owner.NamesCountry();
 }
 
 void CProvince::SetPort(CPort* pPort)
@@ -669,9 +665,9 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
     writer.WriteTokenKind(_TOKEN_OPEN_BRACE_);
     writer.WriteTokenKind(_TOKEN_CLOSE_BRACE_);
     writer.WriteTokenKind(_TOKEN_NEWLINE_);
-    if (IsRealCountry(_owner))
+    if (_owner.NamesCountry())
         writer.WriteString(k._iOwner, _owner.GetText());
-    if (IsRealCountry(_controller))
+    if (_controller.NamesCountry())
         writer.WriteString(k._iController, _controller.GetText());
     for (const CCountryTag& core : _aCores)
         writer.WriteString(k._iCore, core.GetText());

@@ -189,7 +189,6 @@ public:
 
 private:
     // Index not 0 and not "XXX".
-    static bool IsRealCountry(const CCountryTag& tag);
     // A tag from a save; an unknown one is logged and read as the null tag.
     CCountryTag ReadTag(CPersistentReader& reader) const;
     CCountryTag LookUpTag(const CString& sText) const;

@@ -82,7 +82,7 @@ CCountryTag CWar::ResolveTag(const CString& sTag, const char* pSide) const
     CCountryTag tag;
     if (sTag.Length() == 3 && pCountries != nullptr)
         tag = pCountries->FindTag(sTag);
-    if (tag.GetIndex() != 0 && !tag.IsXXX())
+    if (tag.NamesCountry())
         return tag;
     CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Unknown country tag for " << pSide << " " << sTag << " in war - "
                                                 << GetName() << std::endl;

@@ -333,7 +333,9 @@ TEST_F(DailyCycleTest, QuietWarsEndInAWhitePeaceUnlessASideIsOccupied)
         EXPECT_EQ(test._bEnds ? 0 : 1, state.GetActiveWars().GetCount()) << test._pName;
         EXPECT_EQ(test._bEnds ? 1 : 0, state.GetPreviousWars().GetCount()) << test._pName;
         if (test._bEnds)
+        {
             EXPECT_TRUE(pWar->GetAttackers().IsEmpty() && pWar->GetDefenders().IsEmpty()) << test._pName;
+        }
         state.Reset();
         GetProvinceList()[1]->SetController(Tag("AAA"), state.GetDate(), false);
     }

@@ -56,9 +56,9 @@ TEST_F(MessageRecordsTest, WithoutAProvinceOrAGivenCountryTheProvinceStaysNull)
         CMessage message(GetNullMessageType(), Values(), actor, nullptr, CCountryTag(), CString(), NULL_ID);
         EXPECT_EQ(nullptr, message.GetProvince());
     }
-    EXPECT_FALSE(CMessage::IsGiven(CCountryTag("XXX", 0)));
-    EXPECT_FALSE(CMessage::IsGiven(CCountryTag()));
-    EXPECT_TRUE(CMessage::IsGiven(CCountryTag("SWE", 1)));
+    EXPECT_FALSE(CCountryTag("XXX", 0).NamesCountry());
+    EXPECT_FALSE(CCountryTag().NamesCountry());
+    EXPECT_TRUE(CCountryTag("SWE", 1).NamesCountry());
 }
 
 TEST_F(MessageRecordsTest, TheMessageOwnsCopiesOfTheValuesAndTheFieldsInConstructorOrder)

@@ -243,9 +243,13 @@ TEST_F(PiratesTest, ElevenSpawnsFreeTheFirstZoneAgain)
         GetGameState().UpdatePirates();
         iSpawns += Posted().GetCount() - iBefore;
         if (iSpawns == 1)
+        {
             EXPECT_EQ(Zone(3), RecentZones().front());
+        }
         if (iSpawns >= 1 && iSpawns <= 10)
+        {
             EXPECT_EQ(iSpawns, static_cast<int>(RecentZones().size()));
+        }
     }
     ASSERT_EQ(11, iSpawns);
     // Only the authority decides: the synchronised generator stays untouched.

@@ -72,31 +72,6 @@ namespace
     // The pirates' generator must not walk in step with the synchronised one.
     constexpr std::uint32_t PIRATE_SEED_MIX = 0x9E3779B9u;
 
-    struct SDatabaseStep
-    {
-        CQevSubsystems::EDatabase _eDatabase;
-        const char* _pFile;     // in the common folder
-    };
-
-    // The program's order of the common databases; the message types come between the two lists.
-    const SDatabaseStep DATABASES_BEFORE_LEVELS[] = {
-        {CQevSubsystems::_DATABASE_TECHNOLOGY_, "\\technology.txt"},
-        {CQevSubsystems::_DATABASE_STATIC_MODIFIERS_, "\\static_modifiers.txt"},
-        {CQevSubsystems::_DATABASE_POLICIES_, "\\policies.txt"},
-        {CQevSubsystems::_DATABASE_CULTURES_, "\\cultures.txt"},
-        {CQevSubsystems::_DATABASE_RELIGIONS_, "\\religion.txt"},
-        {CQevSubsystems::_DATABASE_BUILDINGS_, "\\buildings.txt"},
-        {CQevSubsystems::_DATABASE_TRADE_GOODS_, "\\tradegoods.txt"},
-        {CQevSubsystems::_DATABASE_GOVERNMENTS_, "\\governments.txt"},
-        {CQevSubsystems::_DATABASE_IDEAS_, "\\ideas.txt"}};
-    const SDatabaseStep DATABASES_AFTER_LEVELS[] = {
-        {CQevSubsystems::_DATABASE_COUNTRIES_, "\\countries.txt"},
-        {CQevSubsystems::_DATABASE_COUNTRY_COLORS_, "\\country_colors.txt"},
-        {CQevSubsystems::_DATABASE_TRIGGERED_MODIFIERS_, "\\triggered_modifiers.txt"}};
-    const SDatabaseStep DATABASES_AFTER_MESSAGES[] = {
-        {CQevSubsystems::_DATABASE_ADVISOR_TYPES_, "\\advisortypes.txt"},
-        {CQevSubsystems::_DATABASE_SPY_ACTIONS_, "\\spies.txt"}};
-
     CString ResolveCommonFile(const char* pName)
     {
         return GetDirectorySettings()->ResolveFile(CDirectorySettings::_FOLDER_COMMON_, pName);
@@ -129,18 +104,6 @@ CHeadlessDriver::~CHeadlessDriver()
 const CDate& CHeadlessDriver::GetStartDate()
 {
     static const CDate s_date("1453.5.30");
-    return s_date;
-}
-
-const CDate& CHeadlessDriver::GetBeginningOfTime()
-{
-    static const CDate s_date("-1.1.1");
-    return s_date;
-}
-
-const CDate& CHeadlessDriver::GetHistoryStart()
-{
-    static const CDate s_date("2.1.1");
     return s_date;
 }
 
@@ -220,17 +183,17 @@ void CHeadlessDriver::LoadDatabases()
         _pSubsystems->LoadDatabase(step._eDatabase, *pReader);
     };
     _pSubsystems->InitModifierKinds();
-    for (const SDatabaseStep& step : DATABASES_BEFORE_LEVELS)
+    for (const SDatabaseStep& step : GetDatabaseStepsBeforeLevels())
         loadStep(step);
     _pSubsystems->LoadTechnologyLevels();
-    for (const SDatabaseStep& step : DATABASES_AFTER_LEVELS)
+    for (const SDatabaseStep& step : GetDatabaseStepsAfterLevels())
         loadStep(step);
     // The custom message types first, so the standard file knows them.
     const CString sCustomTypes = "interface\\messagetypes_custom.txt";
     if (CHostPath::Exists(CHostPath::ForReading(sCustomTypes)))
         _pSubsystems->LoadMessageTypes(*OpenReader(sCustomTypes));
     _pSubsystems->LoadMessageTypes(*OpenReader("interface\\messagetypes.txt"));
-    for (const SDatabaseStep& step : DATABASES_AFTER_MESSAGES)
+    for (const SDatabaseStep& step : GetDatabaseStepsAfterMessages())
         loadStep(step);
 
     // The map with its provinces, then the history over the game (the steps make its world).
@@ -254,8 +217,8 @@ void CHeadlessDriver::LoadWorld(const CString& sGameFolder)
     _pSubsystems->LoadFlags();
 
     _pSubsystems->SetupNewGame(GetStartDate());
-    _pSubsystems->ExecuteHistory(GetBeginningOfTime(), GetHistoryStart());
-    _pSubsystems->ExecuteHistory(GetHistoryStart(), GetStartDate());
+    _pSubsystems->ExecuteHistory(DATE_BEGINNING, DATE_YEAR_TWO);
+    _pSubsystems->ExecuteHistory(DATE_YEAR_TWO, GetStartDate());
 
     // What the front end loads with the graphical map, without the graphics.
     _pSubsystems->LoadNativeTypes(*OpenReader(ResolveCommonFile("\\natives.txt")));

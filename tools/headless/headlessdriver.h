@@ -81,10 +81,8 @@ public:
     // in the user folder. False when it could not be written.
     bool Save(const CString& sPath) const;
 
-    // The start date of every new game and the two history passes before it.
+    // The start date of every new game.
     static const CDate& GetStartDate();
-    static const CDate& GetBeginningOfTime();
-    static const CDate& GetHistoryStart();
 
 private:
     // The screen, the seeds and the in-game controller's steps of a new game over the
