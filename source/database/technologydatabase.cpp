@@ -111,7 +111,10 @@ void CTechnologyDatabase::ReadTables(CPersistentReader& reader)
         const int n = GetModifierKindCount();
         CModifierKind* pInvestment = MakeTableKind(n, sTag + "_investment", false, true);
         CModifierKind* pCost = MakeTableKind(n + 1, sTag + "_cost_modifier", true, false);
-        if (AddModifierKind(pInvestment) && AddModifierKind(pCost))
+        // A refused kind is deleted by the list; the second is ours to delete when the first fails.
+        if (!AddModifierKind(pInvestment))
+            delete pCost;
+        else if (AddModifierKind(pCost))
             pTable->SetModifierKinds(n, n + 1);
     }
     reader.NextToken();

@@ -51,12 +51,13 @@ int CTechnologyState::GetLevel(const CTechnologyTable* pTable) const
 
 CFixedPoint CTechnologyState::GetInvestment(const CTechnologyTable* pTable) const
 {
-    return _afInvestments[GetIndex(pTable)];
+    return HasTable(pTable) ? _afInvestments[GetIndex(pTable)] : CFixedPoint(0);
 }
 
 void CTechnologyState::SetInvestment(const CTechnologyTable* pTable, CFixedPoint fInvestment)
 {
-    _afInvestments[GetIndex(pTable)] = fInvestment;
+    if (HasTable(pTable))
+        _afInvestments[GetIndex(pTable)] = fInvestment;
 }
 
 void CTechnologyState::SetLevel(const CTechnologyTable* pTable, int iLevel, bool bRecord)
@@ -119,6 +120,8 @@ bool CTechnologyState::IsMaxLevel(const CTechnologyTable* pTable) const
 
 bool CTechnologyState::Invest(const CTechnologyTable* pTable, CFixedPoint fAmount)
 {
+    if (!HasTable(pTable))
+        return false;
     const CFixedPoint fCost = GetCost(pTable);
     CFixedPoint& fInvestment = _afInvestments[GetIndex(pTable)];
     fInvestment += fAmount;
