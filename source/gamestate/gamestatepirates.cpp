@@ -124,9 +124,16 @@ void CGameState::SpawnPirateShip(CProvince* pSeaZone)
     const CCountryTag pirates = FindPirateTag();
     const int iCategory =
         GetPirateRandom().Next() % 100 < 50 ? CUnitType::_TYPE_BIG_SHIP_ : CUnitType::_TYPE_LIGHT_SHIP_;
-    // A sea zone nobody owns yields the types of the country at the null tag's index.
+    // A sea zone nobody owns yields the types of the country at the null tag's index. That
+    // country is made without a file and never has a ship type, so the pirates' own types
+    // stand in; without them no pirate would ever be built.
     const CCountry* pOwner = CountryAt(*this, pSeaZone->GetOwnerTag());
     CUnitType* pType = pOwner != nullptr ? pOwner->GetUnitType(iCategory) : nullptr;
+    if (pType == nullptr || !pType->IsValid())
+    {
+        const CCountry* pPirates = CountryAt(*this, pirates);
+        pType = pPirates != nullptr ? pPirates->GetUnitType(iCategory) : nullptr;
+    }
     if (pType == nullptr || !pType->IsValid())
         return;
     // Drawn one after the other, the ship's id first, as every poster of the order does.

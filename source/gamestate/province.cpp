@@ -902,3 +902,87 @@ void ReleaseProvinceList()
         delete pProvince;
     g_apProvinces.clear();
 }
+
+// ---- the spread of discovery
+
+void CProvince::SpreadDiscovery(bool bSilent)
+{
+    // The screen's list of newly revealed provinces does not exist yet.
+    (void)bSilent;
+    const CGameState* pState = PeekGameState();
+    if (pState == nullptr)
+        return;
+    const CDate today = pState->GetDate();
+    // Index 0 is the null country.
+    for (int i = 1; i < pState->GetCountryCount(); ++i)
+    {
+        const CCountry* pCountry = pState->GetCountry(i);
+        if (pCountry == nullptr || !pCountry->Exists())
+            continue;
+        const CCountryTag tag = pCountry->GetTag();
+        if (IsDiscoveredBy(tag))
+            continue;
+        const CTechnologyGroup* pGroup = pCountry->GetTechnologyGroup();
+        const CReligion* pReligion = pCountry->GetReligion();
+        bool bFound = false;
+        // Unknown dates stay far beyond any game date, so nothing spreads from them.
+        CDate byGroup = GetDiscoveryDate(pGroup);
+        if (byGroup < DATE_NEVER)
+        {
+            byGroup.AddYears(50);
+            if (!(today < byGroup))
+            {
+                bFound = true;
+                if (byGroup.GetYear() > 100)
+                    SetReligionDiscoveryDate(pReligion, byGroup, false);
+            }
+        }
+        if (IsReal(pReligion) && !pReligion->MayAnnex())
+        {
+            CDate byReligion = GetReligionDiscoveryDate(pReligion);
+            if (byReligion < DATE_NEVER)
+            {
+                byReligion.AddYears(100);
+                if (!(today < byReligion))
+                {
+                    bFound = true;
+                    SetDiscoveryDate(pGroup, byReligion, false);
+                }
+            }
+        }
+        if (bFound)
+            Discover(tag, today, false, false);
+    }
+}
+
+void SpreadDiscoveryForNewGame()
+{
+    const CGameState* pState = PeekGameState();
+    if (pState == nullptr)
+        return;
+    for (int i = 0; i < pState->GetProvinceCount(); ++i)
+    {
+        CProvince* pProvince = pState->GetProvince(i);
+        if (pProvince == nullptr)
+            continue;
+        for (int iPass = 0; iPass < 4; ++iPass)
+            pProvince->SpreadDiscovery(true);
+    }
+    for (int i = 1; i < pState->GetCountryCount(); ++i)
+    {
+        const CCountry* pCountry = pState->GetCountry(i);
+        if (pCountry == nullptr)
+            continue;
+        const CCountryTag tag = pCountry->GetTag();
+        for (int j = 0; j < pState->GetProvinceCount(); ++j)
+        {
+            const CProvince* pProvince = pState->GetProvince(j);
+            if (pProvince == nullptr || !pProvince->IsDiscoveredBy(tag) || !pProvince->GetOwnerTag().NamesCountry())
+                continue;
+            const CCountry* pOwner = FindCountry(pProvince->GetOwnerTag());
+            CProvince* pCapital = pOwner != nullptr ? pOwner->GetCapitalProvince() : nullptr;
+            if (pCapital != nullptr && !pCapital->IsDiscoveredBy(tag))
+                pCapital->Discover(tag, pState->GetDate(), false, false);
+        }
+    }
+}

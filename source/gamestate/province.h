@@ -225,6 +225,13 @@ private:
     std::vector<std::uint8_t> _aiDiscoveredBy;  // by country index
     CProvinceHistoryTarget* _pHistoryTarget;    // not owned; null without a history world
     std::unique_ptr<CProvinceHistoryBlock> _pHistory;   // made on first use
+
+public:
+    // Knowledge spreads within technology groups and religions: an existing country that
+    // has not found the province finds it 50 years after its group did, or 100 years after
+    // its religion did unless the religion annexes. Nothing is written to the history and no
+    // message is given; the screen has no list of newly revealed provinces to fill yet.
+    void SpreadDiscovery(bool bSilent);
 };
 
 // The province list of the program run, index = id.
@@ -234,3 +241,7 @@ void CreateProvinceList(int iCount);
 // One province per map province, each with its template, continent and port.
 void CreateProvinceList(CMapLogic& map);
 void ReleaseProvinceList();
+
+// A new game's start: the spread four times over, quietly, for every province in id order;
+// then every country finds the capitals of the owners of the provinces it knows.
+void SpreadDiscoveryForNewGame();

@@ -9,6 +9,7 @@
 #include "database/policy.h"
 #include "database/policydatabase.h"
 #include "database/religiondatabase.h"
+#include "database/technologydatabase.h"
 #include "database/tradegoodsdatabase.h"
 #include "foundation/hostpath.h"
 #include "foundation/tempfolder.h"
@@ -38,12 +39,13 @@ void ReleaseTypeDatabases()
     ReleaseCultureDatabase();
     ReleasePolicyDatabase();
     ReleaseNullPolicy();
+    ReleaseTechnologyDatabase();
     FreeModifierKinds();
 }
 }
 
-// The bundled world's history through the real readers: it loads without a reader error,
-// and moving it back to an earlier date and forward again gives the same state.
+// The bundled world's history through the real readers: it loads without a reader error
+// and without a name the databases do not know, and moving it back to an earlier date and forward again gives the same state.
 TEST_F(CHistoryTest, BundledWorldHistoryLoadsCleanlyAndReplaysToTheSameState)
 {
 #ifndef QEV_GAME_DIR
@@ -58,6 +60,9 @@ TEST_F(CHistoryTest, BundledWorldHistoryLoadsCleanlyAndReplaysToTheSameState)
     ReleaseTypeDatabases();
     InitModifierKinds();
     SetModifierKindsComplete();
+    // Groups and tables: discovered_by, technology_group and the table levels name them.
+    LoadCommon("technology.txt", [](CPersistentReader& r) { GetTechnologyDatabase()->Load(r); });
+    ASSERT_GT(GetTechnologyDatabase()->GetGroupCount(), 1);
     LoadCommon("policies.txt", [](CPersistentReader& r) { GetPolicyDatabase()->Load(r); });
     LoadCommon("cultures.txt", [](CPersistentReader& r) { GetCultureDatabase()->Load(r); });
     LoadCommon("religion.txt", [](CPersistentReader& r) { GetReligionDatabase()->Load(r); });
@@ -93,6 +98,8 @@ TEST_F(CHistoryTest, BundledWorldHistoryLoadsCleanlyAndReplaysToTheSameState)
         const std::string sText = entry._sText.ToStdString();
         EXPECT_EQ(sText.find("Unexpected"), std::string::npos) << sText;
         EXPECT_EQ(sText.find("Malformed"), std::string::npos) << sText;
+        // Unknown groups, tables, cultures, tags and history commands.
+        EXPECT_EQ(sText.find("Unknown"), std::string::npos) << sText;
     }
     EXPECT_GT(pDatabase->GetDiplomacyRoot()->GetChildCount(), 0);
     EXPECT_GT(pDatabase->GetInactiveWars().GetCount(), 0);
@@ -109,6 +116,10 @@ TEST_F(CHistoryTest, BundledWorldHistoryLoadsCleanlyAndReplaysToTheSameState)
     EXPECT_EQ(_pWorld->GetProvince(1)->GetCulture(), CString("portuguese"));
     EXPECT_EQ(_pWorld->GetProvince(1)->GetTownName(), CString("Lisboa"));
     EXPECT_EQ(_pWorld->GetCountry(_pWorld->FindCountryIndex("FRA"))->GetCapital(), 16);
+    // A discovered_by that names neither a group nor a country is kept under no group.
+    EXPECT_EQ(_pWorld->GetProvince(1)->GetDiscoveryDate("western"), CDate("1.1.1"));
+    for (int i = 1; i < iProvinceCount; ++i)
+        EXPECT_EQ(_pWorld->GetProvince(i)->GetDiscoveryDate(CString()), DATE_NEVER) << "province " << i;
 
     pDatabase->Execute(start, CDate("1399.1.1"));
     EXPECT_NE(_pWorld->Describe(), sAtStart);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -433,5 +434,65 @@ namespace
             {
                 EXPECT_TRUE(World()._Tags.count(p->_sValue)) << p->_sValue;
             }
+    }
+    // The unit of every slot a country file fills is a unit of that slot's category; the pirates
+    // build their ships from theirs, since the seas they sail in belong to nobody.
+    TEST(WorldDatabases, CountryUnitSlotsNameUnitsOfTheirCategory)
+    {
+        std::map<std::string, std::string> categories;
+        for (const std::string& sFile : World().List("common/units"))
+        {
+            CScriptNode unit = World().Script("common/units/" + sFile);
+            if (const CScriptNode* p = unit.Find("type"))
+                categories[sFile.substr(0, sFile.size() - 4)] = p->_sValue;
+        }
+        const std::vector<std::string> aSlots = {"infantry", "cavalry",    "artillery", "big_ship",
+                                                 "light_ship", "galley", "transport"};
+        for (const std::string& sFile : World().List("common/countries"))
+        {
+            CScriptNode country = World().Script("common/countries/" + sFile);
+            for (const std::string& sSlot : aSlots)
+                if (const CScriptNode* p = country.Find(sSlot))
+                {
+                    auto it = categories.find(p->_sValue);
+                    ASSERT_NE(it, categories.end()) << sFile << " " << sSlot << " " << p->_sValue;
+                    EXPECT_EQ(it->second, sSlot) << sFile << " " << p->_sValue;
+                }
+        }
+        CScriptNode pirates = World().Script("common/countries/Pirates.txt");
+        EXPECT_NE(pirates.Find("big_ship"), nullptr);
+        EXPECT_NE(pirates.Find("light_ship"), nullptr);
+    }
+
+    void CollectModifierNames(const CScriptNode& node, std::vector<std::string>& aNames)
+    {
+        for (const CScriptNode& child : node._aChildren)
+        {
+            if (child._sKey == "add_country_modifier" || child._sKey == "add_province_modifier")
+            {
+                const CScriptNode* p = child.Find("name");
+                aNames.push_back(p != nullptr ? p->_sValue : std::string());
+            }
+            else if (child._sKey == "has_country_modifier" || child._sKey == "has_province_modifier")
+                aNames.push_back(child._sValue);
+            CollectModifierNames(child, aNames);
+        }
+    }
+
+    TEST(WorldDatabases, EventsNameModifiersThatExist)
+    {
+        std::set<std::string> modifiers = TopKeys("common/static_modifiers.txt");
+        int iNamed = 0;
+        for (const std::string& sFile : World().List("events"))
+        {
+            std::vector<std::string> aNames;
+            CollectModifierNames(World().Script("events/" + sFile), aNames);
+            for (const std::string& sName : aNames)
+            {
+                EXPECT_TRUE(modifiers.count(sName)) << sFile << ": " << sName;
+                ++iNamed;
+            }
+        }
+        EXPECT_GE(iNamed, 3);
     }
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -222,5 +223,93 @@ namespace
         }
         EXPECT_GE(iCountry, 3);
         EXPECT_GE(iProvince, 2);
+    }
+} // namespace
+
+namespace
+{
+    // Every row of every localisation file by its key.
+    std::map<std::string, std::vector<std::string>> TextRows()
+    {
+        std::map<std::string, std::vector<std::string>> rows;
+        for (const std::string& sFile : World().List("localisation"))
+            for (const auto& row : CBundledWorld::ReadRows(World().Path("localisation/" + sFile)))
+                if (!row.empty() && !row[0].empty() && row[0][0] != '#')
+                    rows[row[0]] = row;
+        return rows;
+    }
+
+    // The names of the "$NAME$" arguments of a text.
+    std::set<std::string> Arguments(const std::string& sText)
+    {
+        std::set<std::string> names;
+        for (size_t i = sText.find('$'); i != std::string::npos; i = sText.find('$', i + 1))
+        {
+            size_t iEnd = sText.find('$', i + 1);
+            if (iEnd == std::string::npos)
+                break;
+            names.insert(sText.substr(i + 1, iEnd - i - 1));
+            i = iEnd;
+        }
+        return names;
+    }
+
+    struct SArgumentText
+    {
+        const char* _pKey;
+        std::set<std::string> _Arguments;   // exactly these, in every language
+    };
+
+    TEST(WorldTexts, TextsTheCodeFillsInUseTheArgumentsItGives)
+    {
+        const std::vector<SArgumentText> aTexts = {
+            {"SPYCOST", {"COST"}},
+            {"SPYSUCCESS", {"CHANCE"}},
+            {"SPYDISCOVER", {"CHANCE"}},
+            {"NOT_ENOUGH_FORSPYCOST", {"VALUE"}},
+            {"SEND_SPY", {"NAME", "COST"}},
+            {"PRESTIGE_EFFECT", {"DIRECTION", "VALUE"}},
+            {"TREASURY_EFFECT", {"DIRECTION", "VALUE"}},
+            {"MANPOWER_EFFECT", {"DIRECTION", "VALUE"}},
+            {"STABILITY_EFFECT", {"VALUE"}},
+            {"CAPITAL_CHANGE", {"NEW"}},
+            {"MODIFIER_ADDED", {"WHERE", "WHAT", "LONG"}},
+            {"BASE_TAX", {"WHERE", "VALUE"}},
+            {"CITYSIZE", {"WHERE", "VALUE"}},
+            {"NEW_CORE_EFFECT", {"NEW"}},
+            {"GOODS_CHANGE", {"WHERE", "NAME"}},
+            {"ADD_BUILDING", {"WHERE", "NAME"}},
+            {"CREATE_PIRATE", {"WHERE", "SIZE"}},
+            {"RELATION_CHANGE", {"PASSIVE", "ACTIVE", "MUCH"}},
+            {"DISCOVER", {"DIRECTION", "WHERE"}},
+            {"GAIN", {}},
+            {"LOSE", {}},
+        };
+        const auto rows = TextRows();
+        for (const SArgumentText& text : aTexts)
+        {
+            auto it = rows.find(text._pKey);
+            ASSERT_NE(it, rows.end()) << "no text for " << text._pKey;
+            ASSERT_GE(it->second.size(), 8u) << text._pKey;
+            for (size_t i = 1; i < 8; ++i)
+            {
+                EXPECT_EQ(Arguments(it->second[i]), text._Arguments) << text._pKey << " column " << i;
+            }
+        }
+    }
+
+    // The event window shows titles, descriptions and option names with no arguments set.
+    TEST(WorldTexts, EventTextsTakeNoArguments)
+    {
+        const auto rows = TextRows();
+        for (const auto& row : rows)
+        {
+            if (row.first.rfind("EVT_", 0) != 0)
+                continue;
+            for (size_t i = 1; i < row.second.size() && i < 8; ++i)
+            {
+                EXPECT_TRUE(Arguments(row.second[i]).empty()) << row.first;
+            }
+        }
     }
 } // namespace
