@@ -14,7 +14,6 @@
 #include "command/commandsendercheck.h"
 #include "command/gamecommands.h"
 #include "database/gamelogchannel.h"
-#include "foundation/bytebuffer.h"
 #include "foundation/debuglogtarget.h"
 #include "foundation/discfile.h"
 #include "foundation/exception.h"
@@ -33,11 +32,12 @@
 #include "platform/sdlmessagebox.h"
 #include "qevapplication.h"
 #include "qevgamesubsystems.h"
+#include "qevlocalisation.h"
+#include "qevsoundsystem.h"
 #include "session/commandregistry.h"
 #include "session/networktransports.h"
 #include "shell/directorysettings.h"
 #include "shell/graphicssettings.h"
-#include "shell/memoryusage.h"
 #include "shell/messagebox.h"
 #include "shell/qevsettings.h"
 #include "shell/systemfactory.h"
@@ -100,50 +100,14 @@ CString ParseModOption(const CString& sCommandLine)
     return sCommandLine.SubString(iAt + 4, sCommandLine.Length()).Trim();
 }
 
-// The localisation files, base first, into one buffer, then the text database.
-void LoadLocalisation()
-{
-    CMemoryUsage memory;
-    memory.Begin();
-    CSystemFactory* pFactory = GetSystemFactory();
-    const double fStart = pFactory->GetTime();
-    CDirectorySettings* pDirectories = GetDirectorySettings();
-    const int iFolder = CDirectorySettings::_FOLDER_LOCALISATION_;
-    const CString sModPath = pDirectories->GetModPath(iFolder);
-    const CString sBasePath = pDirectories->GetBasePath(iFolder);
-    const int iMode = pDirectories->GetFolderMode(iFolder);
-    std::vector<CString> asModFiles;
-    std::vector<CString> asBaseFiles;
-    if (iMode != CDirectorySettings::_MODE_BASE_)
-        asModFiles = pFactory->GetFiles(sModPath, ".csv");
-    if (iMode != CDirectorySettings::_MODE_REPLACE_)
-        asBaseFiles = pFactory->GetFilesNotIn(sBasePath, asModFiles, ".csv");
-    CByteBuffer buffer;
-    const auto readFile = [&buffer](const CString& sPath)
-    {
-        CDiscFile file(sPath, CFile::_MODE_TEXT_, false, "");
-        CByteBuffer content;
-        file.ReadBuffer(content);
-        buffer.Append(content);
-    };
-    for (const CString& sName : asBaseFiles)
-        readFile(sBasePath + "\\" + sName);
-    for (const CString& sName : asModFiles)
-        readFile(sModPath + "\\" + sName);
-    LoadTextDatabase(buffer, GetQevSettings().GetLanguage().GetLanguage());
-    memory.End();
-    CLogStream(__FILE__, __LINE__, _LOG_TIMING_)
-        << "Loading text.csv took " << static_cast<float>(pFactory->GetTime() - fStart) << " seconds..." << std::endl;
-    CLogStream(__FILE__, __LINE__, _LOG_MEMORY_)
-        << "text.csv takes " << static_cast<std::int64_t>(memory.GetUsedKilobytes()) << "KB memory." << std::endl;
-}
-
 // An exception that left the start-up or the loop: logged where the log still is, shown.
 void ReportEscapedException(const CString& sText)
 {
     CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << sText << std::endl;
     ShowMessageBox("Error!", sText, _MESSAGE_BOX_ERROR_);
 }
+
+CSoundSystem* CreateQevSoundSystem() { return new CQevSoundSystem(); }
 
 std::int64_t ReadPassLimit()
 {
@@ -182,6 +146,8 @@ int Run(int iArgumentCount, char** apArguments)
     pLogManager->AddRoute(_LOG_GAME_, apLogTargets[0]);
     pLogManager->AddRoute(_LOG_AI_, apLogTargets[1]);
     pLogManager->AddRoute(_LOG_QUENDRAVEL_ERROR_, apLogTargets[3]);
+    // The game's own errors (files, saves, commands) belong with the engine's.
+    pLogManager->AddRoute(_LOG_ERROR_, apLogTargets[3]);
     pLogManager->AddRoute(_LOG_SETUP_, apLogTargets[2]);
     SetLogTarget(pLogManager);
 
@@ -216,7 +182,7 @@ int Run(int iArgumentCount, char** apArguments)
     // 13.
     try
     {
-        LoadLocalisation();
+        LoadQevLocalisation();
     }
     catch (const CFileException& exception)
     {
@@ -229,6 +195,7 @@ int Run(int iArgumentCount, char** apArguments)
     // 14.
     CQevApplication* pApplication = new CQevApplication(GetSystemFactory(), &settings);
     pApplication->SetSubsystems(new CQevGameSubsystems());
+    pApplication->SetSoundSystemMaker(&CreateQevSoundSystem);
     const std::int64_t iPassLimit = ReadPassLimit();
     if (iPassLimit > 0)
         pApplication->SetPassLimit(iPassLimit);

@@ -6,12 +6,16 @@
 #include "emptyscreen.h"
 #include "foundation/date.h"
 #include "foundation/exception.h"
+#include "foundation/idobject.h"
+#include "foundation/idregistry.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/random.h"
 #include "foundation/text.h"
 #include "foundation/textlexer.h"
 #include "foundation/textrequest.h"
+#include "gamestate/personids.h"
+#include "qevfoldertypebuilder.h"
 #include "qevsubsystems.h"
 #include "session/command.h"
 #include "session/session.h"
@@ -74,6 +78,7 @@ CQevApplication::CQevApplication(CSystemFactory* pFactory, CQevSettings* pSettin
       _pClock(nullptr),
       _pSession(nullptr),
       _pMetaServerSession(nullptr),
+      _pSoundSystemMaker(nullptr),
       _fMark(0.0),
       _bGraphicalMap(false)
 {
@@ -87,6 +92,7 @@ CQevApplication::~CQevApplication()
     delete _pSession;
     SetMusicPlayer(nullptr);
     SetSoundSystem(nullptr);
+    ReleaseFolderTypeBuilder();
     _pSubsystems->Release();
     delete _pSubsystems;
 }
@@ -114,6 +120,12 @@ const CDate& CQevApplication::GetBeginningOfTime()
 const CDate& CQevApplication::GetHistoryStart()
 {
     static const CDate s_date("2.1.1");
+    return s_date;
+}
+
+const CDate& CQevApplication::GetStartDate()
+{
+    static const CDate s_date("1453.5.30");
     return s_date;
 }
 
@@ -172,7 +184,7 @@ void CQevApplication::Init()
     SetMusicPlayer(GetFactory()->CreateMusicPlayer());
     try
     {
-        SetSoundSystem(GetFactory()->CreateSoundSystem());
+        SetSoundSystem(_pSoundSystemMaker != nullptr ? _pSoundSystemMaker() : GetFactory()->CreateSoundSystem());
     }
     catch (const CSoundException&)
     {
@@ -199,7 +211,10 @@ void CQevApplication::Init()
 
     // 10, 11. Animated map sprites.
     ShowLoadingScreen("LOADING_MAP_SPRITES", true);
-    _pSubsystems->BuildAnimatedMapSprites();
+    InstallFolderTypeBuilder(new CQevFolderTypeBuilder());
+    GetFolderTypeBuilder()->BuildAnimationTypes("gfx\\anims\\", *_pSubsystems);
+    GetFolderTypeBuilder()->BuildTextureTypes("gfx\\anims\\", *_pSubsystems);
+    _pSubsystems->PrepareGraphicsObjects();
     LogTiming("Loading Animanted Map-Sprites<");
 
     // 12, 13. The GUI manager and the .gui files.
@@ -234,10 +249,8 @@ void CQevApplication::Init()
     LogTiming("Loading Flags <");
 
     // 18. The start date, the game state and the history up to it.
-    const CDate startDate("1453.5.30");
-    _pSubsystems->SetupNewGame(startDate);
-    _pSubsystems->ExecuteHistory(GetBeginningOfTime(), GetHistoryStart());
-    _pSubsystems->ExecuteHistory(GetHistoryStart(), startDate);
+    _pSubsystems->SetupNewGame(GetStartDate());
+    ApplyHistoryToStartDate();
 
     // 19. The first screen.
     CIdler* pFrontEnd = _pSubsystems->CreateFrontEnd(*this);
@@ -250,6 +263,49 @@ void CQevApplication::Init()
         _pSubsystems->LoadBookmarks(*pReader);
         delete pReader;
     }
+}
+
+void CQevApplication::ApplyHistoryToStartDate()
+{
+    _pSubsystems->ExecuteHistory(GetBeginningOfTime(), GetHistoryStart());
+    _pSubsystems->ExecuteHistory(GetHistoryStart(), GetStartDate());
+}
+
+void CQevApplication::ResetGame()
+{
+    _pSubsystems->ResetGameState();
+    // The history owns the people it read and deletes them itself; only what is left over is
+    // deleted by id. The counters are back at 1 before the history is read again, so it
+    // numbers its people as the start-up did.
+    _pSubsystems->ClearHistory();
+    DeleteRuntimeIdObjects();
+    _pSubsystems->ClearLoadedGame();
+    _pSubsystems->ReloadHistory();
+    // No set-up from the databases here: the countries and provinces stay as they are.
+    _pSubsystems->SetGameDate(GetStartDate());
+    ApplyHistoryToStartDate();
+}
+
+void CQevApplication::DeleteRuntimeIdObjects()
+{
+    struct SKind
+    {
+        std::uint16_t _iIdType;
+        std::int32_t (*_pGetCounter)();
+        void (*_pSetCounter)(std::int32_t);
+    };
+    static const SKind s_aKinds[] = {{MONARCH_ID_TYPE, &CPersonIds::GetMonarch, &CPersonIds::SetMonarch},
+                                     {CARDINAL_ID_TYPE, &CPersonIds::GetCardinal, &CPersonIds::SetCardinal},
+                                     {LEADER_ID_TYPE, &CPersonIds::GetLeader, &CPersonIds::SetLeader},
+                                     {ADVISOR_ID_TYPE, &CPersonIds::GetAdvisor, &CPersonIds::SetAdvisor}};
+    for (const SKind& kind : s_aKinds)
+    {
+        const std::int32_t iCounter = kind._pGetCounter();
+        for (std::int32_t i = 1; i < iCounter; ++i)
+            delete FindIdObject(CId(kind._iIdType, static_cast<std::uint32_t>(i)));
+        kind._pSetCounter(1);
+    }
+    CPersonIds::SetRebel(1);
 }
 
 void CQevApplication::InitGraphicalMap()

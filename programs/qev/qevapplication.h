@@ -11,10 +11,13 @@
 // - the data checksum of the summed data files is added to the version record;
 // - steps of subsystems outside the shell go through the installed CQevSubsystems (the null
 //   one at construction); without a front end the first screen is CQevEmptyScreen;
-// - the lobby password is kept only as the digest the lobby client hands over.
-// Main thread only.
+// - the lobby password is kept only as the digest the lobby client hands over;
+// - ResetGame brings a finished or abandoned game back to the start date without reading
+//   the databases, the map or the interface files again.
+// Main thread only. Nothing here needs SDL: the headless driver loads through it too.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "foundation/string.h"
@@ -27,6 +30,7 @@ class CPersistentReader;
 class CQevSettings;
 class CQevSubsystems;
 class CSession;
+class CSoundSystem;
 
 class CQevApplication : public CApplication
 {
@@ -44,6 +48,12 @@ public:
     void LoadDatabases();
     // "interface\sound.sfx" into the installed sound system.
     void LoadSoundEffects();
+    // The game state back to the start date with the history applied again; the
+    // databases, the map and the interface stay loaded.
+    void ResetGame();
+    // Deletes every monarch, cardinal, leader and advisor made at run time and numbers
+    // each kind from 1 again; the rebel counter starts at 1 again too.
+    void DeleteRuntimeIdObjects();
     // Posts to the game session; without one the command is deleted.
     void PostCommand(CCommand* pCommand);
     // The game session, then the lobby session; once per frame.
@@ -65,11 +75,23 @@ public:
     CQevSubsystems& GetSubsystems() const;
     // Takes ownership; deletes the one it replaces. Before Init.
     void SetSubsystems(CQevSubsystems* pSubsystems);
+    // What Init installs as the sound system; null (the default) asks the platform
+    // factory. The maker may throw CSoundException: Init then installs a silent system.
+    using FSoundSystemMaker = CSoundSystem* (*)();
+    void SetSoundSystemMaker(FSoundSystemMaker pMaker);
+
+    // The id types of the people numbered at run time.
+    static constexpr std::uint16_t MONARCH_ID_TYPE = 37;
+    static constexpr std::uint16_t LEADER_ID_TYPE = 38;
+    static constexpr std::uint16_t ADVISOR_ID_TYPE = 39;
+    static constexpr std::uint16_t CARDINAL_ID_TYPE = 42;
 
     // "9999.1.1", "-1.1.1" and "2.1.1".
     static const CDate& GetEndOfTime();
     static const CDate& GetBeginningOfTime();
     static const CDate& GetHistoryStart();
+    // 1453.5.30, where every new game starts.
+    static const CDate& GetStartDate();
 
 private:
     // A reader over the file; throws CFileException when it cannot be opened.
@@ -81,6 +103,8 @@ private:
     // The phase text, the seconds since the mark and ">"; then the mark moves on.
     void LogTiming(const char* pPhase);
     void ShowLoadingScreen(const char* pKey, bool bNextPicture);
+    // The start date and the history's two passes up to it.
+    void ApplyHistoryToStartDate();
 
     CQevSubsystems* _pSubsystems;    // owned, never null
     CClock* _pClock;                 // owned; times the loading phases
@@ -88,6 +112,7 @@ private:
     CSession* _pMetaServerSession;   // not owned; the lobby client session
     CString _sMetaServerUser;        // of the last successful lobby login
     CString _sMetaServerPassword;    // the digest of that login
+    FSoundSystemMaker _pSoundSystemMaker;   // null: the factory's
     double _fMark;                   // the timing mark, in clock seconds
     bool _bGraphicalMap;             // InitGraphicalMap has run
 };
@@ -102,3 +127,4 @@ inline const CString& CQevApplication::GetMetaServerPassword() const { return _s
 inline void CQevApplication::SetMetaServerPassword(const CString& sDigest) { _sMetaServerPassword = sDigest; }
 inline bool CQevApplication::HasGraphicalMap() const { return _bGraphicalMap; }
 inline CQevSubsystems& CQevApplication::GetSubsystems() const { return *_pSubsystems; }
+inline void CQevApplication::SetSoundSystemMaker(FSoundSystemMaker pMaker) { _pSoundSystemMaker = pMaker; }

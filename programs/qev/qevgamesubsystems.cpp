@@ -109,6 +109,16 @@ void CQevGameSubsystems::SetupNewGame(const CDate& startDate)
     state.Init();
 }
 
+void CQevGameSubsystems::ResetGameState() { GetGameState().Reset(); }
+
+void CQevGameSubsystems::ClearLoadedGame() { GetGameState().ClearLoadedGame(); }
+
+void CQevGameSubsystems::ClearHistory() { GetHistoryDatabase()->Reset(); }
+
+void CQevGameSubsystems::ReloadHistory() { GetHistoryDatabase()->LoadAll(); }
+
+void CQevGameSubsystems::SetGameDate(const CDate& date) { GetGameState().SetDate(date); }
+
 void CQevGameSubsystems::ExecuteHistory(const CDate& from, const CDate& to)
 {
     GetHistoryDatabase()->Execute(from, to);

@@ -1,7 +1,8 @@
 // CQevGameSubsystems: the start-up steps that the game's subsystems fill so far: the
 // defines, the graphical culture types, the modifier kinds, every common database (the
 // countries through the country library's records), the message types, the map logic, the
-// history, the game state at its start date, the native types and the bookmarks. The graphics, the interface
+// history (and its reload), the game state at its start date and its reset, the native
+// types and the bookmarks. The graphics, the interface
 // files, the events, the flags and the front end stay the null steps of CNullQevSubsystems.
 // Release tears the filled ones down in the application's order.
 #pragma once
@@ -20,6 +21,11 @@ public:
     void CreateMapLogic() override;
     void LoadHistory() override;
     void SetupNewGame(const CDate& startDate) override;
+    void ResetGameState() override;
+    void ClearLoadedGame() override;
+    void ClearHistory() override;
+    void ReloadHistory() override;
+    void SetGameDate(const CDate& date) override;
     void ExecuteHistory(const CDate& from, const CDate& to) override;
     void LoadNativeTypes(CPersistentReader& reader) override;
     void LoadBookmarks(CPersistentReader& reader) override;

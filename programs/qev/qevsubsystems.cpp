@@ -36,7 +36,9 @@ void CNullQevSubsystems::CreateGraphics(CGraphicsSettings&, void*) {}
 void CNullQevSubsystems::ShowLoadingScreen(const CString&, bool) {}
 void CNullQevSubsystems::LoadGraphicalCultureTypes(CPersistentReader* pReader) { delete pReader; }
 void CNullQevSubsystems::ReadGfxFile(CPersistentReader&) {}
-void CNullQevSubsystems::BuildAnimatedMapSprites() {}
+void CNullQevSubsystems::GenerateAnimationTypes(const CString&) {}
+void CNullQevSubsystems::GenerateTextureTypes(const CString&) {}
+void CNullQevSubsystems::PrepareGraphicsObjects() {}
 void CNullQevSubsystems::CreateGuiManager(CLanguageSetting&) {}
 void CNullQevSubsystems::ReadGuiFile(CPersistentReader&) {}
 void CNullQevSubsystems::ResolveGuiTypes() {}
@@ -49,6 +51,11 @@ void CNullQevSubsystems::LoadHistory() {}
 void CNullQevSubsystems::LoadEvents() {}
 void CNullQevSubsystems::LoadFlags() {}
 void CNullQevSubsystems::SetupNewGame(const CDate&) {}
+void CNullQevSubsystems::ResetGameState() {}
+void CNullQevSubsystems::ClearLoadedGame() {}
+void CNullQevSubsystems::ClearHistory() {}
+void CNullQevSubsystems::ReloadHistory() {}
+void CNullQevSubsystems::SetGameDate(const CDate&) {}
 void CNullQevSubsystems::ExecuteHistory(const CDate&, const CDate&) {}
 bool CNullQevSubsystems::CreateGraphicalMap() { return false; }
 void CNullQevSubsystems::BuildProvinceMapGraphics() {}

@@ -55,8 +55,12 @@ public:
     // Takes the reader and deletes it.
     virtual void LoadGraphicalCultureTypes(CPersistentReader* pReader) = 0;
     virtual void ReadGfxFile(CPersistentReader& reader) = 0;
-    // The animation and texture types of "gfx\anims\" and their preparation pass.
-    virtual void BuildAnimatedMapSprites() = 0;
+    // The animated object types of the animation files of a folder's sub-folders, and the
+    // sprite types of its texture files, as types the graphics object reads.
+    virtual void GenerateAnimationTypes(const CString& sFolder) = 0;
+    virtual void GenerateTextureTypes(const CString& sFolder) = 0;
+    // The graphics object's preparation pass over the objects just made.
+    virtual void PrepareGraphicsObjects() = 0;
     virtual void CreateGuiManager(CLanguageSetting& guiSettings) = 0;
     virtual void ReadGuiFile(CPersistentReader& reader) = 0;
     virtual void ResolveGuiTypes() = 0;
@@ -73,6 +77,15 @@ public:
     virtual void LoadFlags() = 0;
     // The game state at the start date, set up from the databases.
     virtual void SetupNewGame(const CDate& startDate) = 0;
+    // The game state cleared, without a new set-up.
+    virtual void ResetGameState() = 0;
+    // The game state no longer holds a loaded game.
+    virtual void ClearLoadedGame() = 0;
+    // The history emptied; its records and the people they own are deleted.
+    virtual void ClearHistory() = 0;
+    // Every history file read again into the emptied history (not applied).
+    virtual void ReloadHistory() = 0;
+    virtual void SetGameDate(const CDate& date) = 0;
     virtual void ExecuteHistory(const CDate& from, const CDate& to) = 0;
     // The graphical map over the graphics object; false when there is none (yet).
     virtual bool CreateGraphicalMap() = 0;
@@ -108,7 +121,9 @@ public:
     void ShowLoadingScreen(const CString& sText, bool bNextPicture) override;
     void LoadGraphicalCultureTypes(CPersistentReader* pReader) override;
     void ReadGfxFile(CPersistentReader& reader) override;
-    void BuildAnimatedMapSprites() override;
+    void GenerateAnimationTypes(const CString& sFolder) override;
+    void GenerateTextureTypes(const CString& sFolder) override;
+    void PrepareGraphicsObjects() override;
     void CreateGuiManager(CLanguageSetting& guiSettings) override;
     void ReadGuiFile(CPersistentReader& reader) override;
     void ResolveGuiTypes() override;
@@ -121,6 +136,11 @@ public:
     void LoadEvents() override;
     void LoadFlags() override;
     void SetupNewGame(const CDate& startDate) override;
+    void ResetGameState() override;
+    void ClearLoadedGame() override;
+    void ClearHistory() override;
+    void ReloadHistory() override;
+    void SetGameDate(const CDate& date) override;
     void ExecuteHistory(const CDate& from, const CDate& to) override;
     bool CreateGraphicalMap() override;
     void BuildProvinceMapGraphics() override;

@@ -7,6 +7,7 @@
 #include "foundation/hostpath.h"
 #include "platform/criticalsectiontable.h"
 #include "platform/glhardwareprobe.h"
+#include "platform/hardwareprobeoverride.h"
 #include "platform/namedcriticalsection.h"
 #include "platform/posixdriveinfo.h"
 #include "platform/posixprocess.h"
@@ -126,28 +127,13 @@ std::vector<CString> CLinuxSystemFactory::GetDirectories(const CString& sFolder)
 
 std::vector<CString> CLinuxSystemFactory::GetFiles(const CString& sFolder, CString sSuffix)
 {
-    std::vector<CString> asResult;
-    for (const CString& sName : CHostPath::ListForReading(sFolder, false))
-    {
-        if (HasSuffix(sName, sSuffix))
-            asResult.push_back(sName);
-    }
-    return asResult;
+    return ListFiles(sFolder, sSuffix);
 }
 
 std::vector<CString> CLinuxSystemFactory::GetFilesNotIn(const CString& sFolder, const std::vector<CString>& asNames,
                                                         CString sSuffix)
 {
-    std::vector<CString> asResult;
-    for (const CString& sName : GetFiles(sFolder, sSuffix))
-    {
-        bool bListed = false;
-        for (const CString& sOther : asNames)
-            bListed = bListed || sOther == sName;
-        if (!bListed)
-            asResult.push_back(sName);
-    }
-    return asResult;
+    return ListFilesNotIn(sFolder, asNames, sSuffix);
 }
 
 CString& CLinuxSystemFactory::FindThreadVariable(const CString& sKey)
@@ -168,4 +154,8 @@ void CLinuxSystemFactory::SetThreadVariable(const CString& sKey, const CString& 
     FindThreadVariable(sKey) = sValue;
 }
 
-CHardwareProbe* CLinuxSystemFactory::CreateHardwareProbe() { return new (std::nothrow) CGlHardwareProbe(); }
+// The program's tests may stand in for a weaker graphics card (hardwareprobeoverride.h).
+CHardwareProbe* CLinuxSystemFactory::CreateHardwareProbe()
+{
+    return CHardwareProbeOverride::WrapFromEnvironment(new (std::nothrow) CGlHardwareProbe());
+}

@@ -11,7 +11,9 @@
 // - it makes the table of named critical sections and destroys it, and keeps
 //   "QUENDRAVEL_SYSTEM_MUTEX" for itself; the thread variables are kept per thread under
 //   that lock, and a reference to a value stays valid for the factory's life;
-// - while it lives, the modifier tests of CKey read its key-state table.
+// - while it lives, the modifier tests of CKey read its key-state table;
+// - the hardware probe is the GL probe, whose video memory and pixel shader answers the
+//   program's tests may replace (hardwareprobeoverride.h).
 #pragma once
 
 #include <map>

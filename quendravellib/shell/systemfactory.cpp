@@ -1,5 +1,7 @@
 #include "shell/systemfactory.h"
 
+#include "foundation/hostpath.h"
+
 #include <new>
 
 #include "shell/clock.h"
@@ -37,6 +39,32 @@ bool CSystemFactory::HasSuffix(const CString& sName, const CString& sSuffix)
     if (iNameLength < iSuffixLength)
         return false;
     return sName.ToStdString().compare(iNameLength - iSuffixLength, iSuffixLength, sSuffix.ToStdString()) == 0;
+}
+
+std::vector<CString> CSystemFactory::ListFiles(const CString& sFolder, const CString& sSuffix)
+{
+    std::vector<CString> asResult;
+    for (const CString& sName : CHostPath::ListForReading(sFolder, false))
+    {
+        if (HasSuffix(sName, sSuffix))
+            asResult.push_back(sName);
+    }
+    return asResult;
+}
+
+std::vector<CString> CSystemFactory::ListFilesNotIn(const CString& sFolder, const std::vector<CString>& asNames,
+                                                    const CString& sSuffix)
+{
+    std::vector<CString> asResult;
+    for (const CString& sName : ListFiles(sFolder, sSuffix))
+    {
+        bool bListed = false;
+        for (const CString& sOther : asNames)
+            bListed = bListed || sOther == sName;
+        if (!bListed)
+            asResult.push_back(sName);
+    }
+    return asResult;
 }
 
 CClock* CSystemFactory::GetGlobalClock() { return _pGlobalClock; }

@@ -84,6 +84,11 @@ public:
 
     // Whether a name passes a suffix test of GetFiles.
     static bool HasSuffix(const CString& sName, const CString& sSuffix);
+    // GetFiles and GetFilesNotIn over the real folders (base and mod, CHostPath), for the
+    // factories that read files.
+    static std::vector<CString> ListFiles(const CString& sFolder, const CString& sSuffix);
+    static std::vector<CString> ListFilesNotIn(const CString& sFolder, const std::vector<CString>& asNames,
+                                               const CString& sSuffix);
 
     static CClock* GetGlobalClock();
     static std::int32_t GetMouseKind();

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -56,8 +57,9 @@ protected:
         fs::remove_all(_root, error);
     }
 
-    // Runs the program in the game folder until it ends by itself.
-    SRun Start(const fs::path& gameFolder, int iFrames, const std::vector<std::string>& asArguments = {})
+    // Runs the program in the game folder until it ends by itself, with the variables set.
+    SRun Start(const fs::path& gameFolder, int iFrames, const std::vector<std::string>& asArguments = {},
+               const std::vector<std::pair<std::string, std::string>>& asVariables = {})
     {
         const fs::path output = _root / "output.txt";
         const pid_t pid = ::fork();
@@ -72,6 +74,8 @@ protected:
             ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
             ::setenv("SDL_AUDIODRIVER", "dummy", 1);
             ::setenv("QEV_EXIT_AFTER_FRAMES", std::to_string(iFrames).c_str(), 1);
+            for (const auto& variable : asVariables)
+                ::setenv(variable.first.c_str(), variable.second.c_str(), 1);
             ::unsetenv("DISPLAY");
             ::unsetenv("WAYLAND_DISPLAY");
             // The GL driver leaves allocations behind in a library that is already unloaded
@@ -149,6 +153,9 @@ TEST_F(ProgramRunTest, ReachesItsFirstScreenAndShutsDownCleanly)
                   {"Executing History from -1.1.1 to ", "2.1.1", "Executing History from 2.1.1 to ", "1453.5.30"});
     const std::string sError = ReadFile(_user / "logs" / "error.log");
     EXPECT_EQ(sError.find("Failed to read bookmarkfile."), std::string::npos) << sError;
+    // Every sound of the definitions is found in the sound folder, and the (dummy) device opens.
+    EXPECT_EQ(sError.find("Couldn't load file"), std::string::npos) << sError;
+    EXPECT_EQ(ReadFile(_user / "logs" / "setup.log").find("Failed to initialize sound."), std::string::npos);
 
     // The unrouted channels reach the debug output: the timing lines of the loading phases.
     ExpectInOrder(run._sOutput,
@@ -202,6 +209,10 @@ TEST_F(ProgramRunTest, MissingDataFileShowsTheFileExceptionAndFails)
     // The box (on stderr without a display) and the log line of the error channel.
     EXPECT_NE(run._sOutput.find("File exception!: File exception:\n"), std::string::npos) << run._sOutput;
     EXPECT_NE(run._sOutput.find("spies.txt"), std::string::npos) << run._sOutput;
+    // The game's error channel has a file of its own to go to.
+    const std::string sError = ReadFile(_user / "logs" / "error.log");
+    EXPECT_NE(sError.find("File exception:"), std::string::npos) << sError;
+    EXPECT_NE(sError.find("spies.txt"), std::string::npos) << sError;
     // Every database before the missing one was loaded; the start-up went no further.
     const std::string sSetup = ReadFile(_user / "logs" / "setup.log");
     EXPECT_NE(sSetup.find("AdvisorTypeDatabase Initialized"), std::string::npos) << sSetup;
@@ -275,4 +286,43 @@ TEST_F(ProgramRunTest, ModExtendingTheCommonFolderAddsItsFilesToTheChecksum)
     ASSERT_EQ(Start(game, 2, {"-mod", "nosuchmod"})._iExitCode, 0);
     EXPECT_NE(ReadFile(_user / "logs" / "system.log").find("\tFailed to load mod: nosuchmod"), std::string::npos);
     EXPECT_EQ(ChecksumLine(), sBase);
+}
+
+TEST_F(ProgramRunTest, LowVideoMemoryOnlyWarnsAndAnOldPixelShaderEndsTheProgram)
+{
+    struct SCase
+    {
+        const char* _pVideoMemory;   // megabytes the card reports
+        const char* _pPixelShader;   // the version it reports
+        bool _bWarns;
+        int _iExitCode;
+    };
+    const SCase aCases[] = {{"49", "0x200", true, 0}, {"50", "0x200", false, 0}, {"50", "0x1FF", false, 1}};
+    const std::string sWarning = "Warning: 128MB of video memory is required to run this game!\n However the game "
+                                 "will start but this may cause instability and reduced graphics preformance.";
+    const std::string sShaderError = "Error: This game require PixelShader 2.0 or higher to run.";
+    for (const SCase& test : aCases)
+    {
+        SCOPED_TRACE(std::string(test._pVideoMemory) + " MB, pixel shader " + test._pPixelShader);
+        fs::remove_all(_user);
+        fs::create_directories(_user);
+        const SRun run = Start(QEV_GAME_DIR, 2, {},
+                               {{"QEV_TEST_VIDEO_MEMORY_MB", test._pVideoMemory},
+                                {"QEV_TEST_PIXEL_SHADER_VERSION", test._pPixelShader}});
+        EXPECT_EQ(run._iExitCode, test._iExitCode) << run._sOutput;
+        const std::string sSystem = ReadFile(_user / "logs" / "system.log");
+        EXPECT_EQ(run._sOutput.find(sWarning) != std::string::npos, test._bWarns) << run._sOutput;
+        EXPECT_EQ(sSystem.find(std::string("ERROR, 128MB of video memory is required, you have ") + test._pVideoMemory
+                               + ".")
+                      != std::string::npos,
+                  test._bWarns)
+            << sSystem;
+        const bool bEnds = test._iExitCode != 0;
+        EXPECT_EQ(run._sOutput.find(sShaderError) != std::string::npos, bEnds) << run._sOutput;
+        EXPECT_EQ(sSystem.find("ERROR, this game require PixelShader 2.0 or higher to run.") != std::string::npos, bEnds)
+            << sSystem;
+        // Ended before the loading, without the shutdown; a warning changes nothing of the start.
+        EXPECT_EQ(ReadFile(_user / "logs" / "setup.log").find("Map Initialized") != std::string::npos, !bEnds);
+        EXPECT_EQ(fs::exists(_user / "settings.txt"), !bEnds);
+    }
 }

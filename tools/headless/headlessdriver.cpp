@@ -5,7 +5,6 @@
 #include "command/gamecommands.h"
 #include "database/gamelogchannel.h"
 #include "database/religiondatabase.h"
-#include "foundation/bytebuffer.h"
 #include "foundation/discfile.h"
 #include "foundation/exception.h"
 #include "foundation/hostpath.h"
@@ -16,25 +15,26 @@
 #include "foundation/logmanager.h"
 #include "foundation/logstream.h"
 #include "foundation/mathhelpers.h"
-#include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/random.h"
 #include "foundation/textdatabase.h"
-#include "foundation/textlexer.h"
 #include "gamestate/gamestate.h"
+#include "gamestate/province.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/war.h"
 #include "headlessdaycommand.h"
 #include "headlessidler.h"
+#include "headlesssystemfactory.h"
 #include "history/historydatabase.h"
+#include "qevapplication.h"
 #include "qevgamesubsystems.h"
+#include "qevlocalisation.h"
 #include "session/commandregistry.h"
 #include "session/networktransports.h"
 #include "session/session.h"
 #include "shell/directorysettings.h"
 #include "shell/qevsettings.h"
 #include "shell/systemfactory.h"
-#include "shell/systemsettings.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -57,7 +57,6 @@ namespace
     // The transports' own lines: admissions, refused commands, lost peers.
     const char* const NETWORK_LOG_FILE = "logs\\headless_network.log";
 
-    const char* const SOURCE_NAME = "UNNAMED_SESSION";
     // Loopback only: the host listens here; the options let a client name nothing else.
     const char* const HOST_ADDRESS = "127.0.0.1";
     // Between the frames of a network game that wait for the other machines.
@@ -71,21 +70,10 @@ namespace
 
     // The pirates' generator must not walk in step with the synchronised one.
     constexpr std::uint32_t PIRATE_SEED_MIX = 0x9E3779B9u;
-
-    CString ResolveCommonFile(const char* pName)
-    {
-        return GetDirectorySettings()->ResolveFile(CDirectorySettings::_FOLDER_COMMON_, pName);
-    }
-
-    // Throws CFileException when the file cannot be opened.
-    std::unique_ptr<CPersistentReader> OpenReader(const CString& sPath)
-    {
-        return std::make_unique<CPersistentReader>(new CTextLexer(sPath), SOURCE_NAME);
-    }
 }
 
 CHeadlessDriver::CHeadlessDriver()
-    : _pSubsystems(nullptr),
+    : _pApplication(nullptr),
       _pSession(nullptr),
       _pScreen(nullptr),
       _apLogTargets{},
@@ -103,8 +91,7 @@ CHeadlessDriver::~CHeadlessDriver()
 
 const CDate& CHeadlessDriver::GetStartDate()
 {
-    static const CDate s_date("1453.5.30");
-    return s_date;
+    return CQevApplication::GetStartDate();
 }
 
 CDate CHeadlessDriver::GetDate() const
@@ -118,6 +105,7 @@ void CHeadlessDriver::InstallServices()
         return;
     _bServices = true;
     FillSineTable();
+    InstallSystemFactory(new CHeadlessSystemFactory());
     CLogManager* pLogManager = new CLogManager();
     for (int i = 0; i < 4; ++i)
         _apLogTargets[i] = new CLogFileTarget(
@@ -162,67 +150,20 @@ void CHeadlessDriver::ReleaseServices()
     DeleteSystemFactory();
 }
 
-void CHeadlessDriver::LoadLocalisation()
-{
-    CByteBuffer buffer;
-    for (const CString& sPath : GetDirectorySettings()->ListFiles(CDirectorySettings::_FOLDER_LOCALISATION_, ".csv"))
-    {
-        CDiscFile file(sPath, CFile::_MODE_TEXT_, false, "");
-        CByteBuffer content;
-        file.ReadBuffer(content);
-        buffer.Append(content);
-    }
-    LoadTextDatabase(buffer, GetQevSettings().GetLanguage().GetLanguage());
-}
-
-void CHeadlessDriver::LoadDatabases()
-{
-    const auto loadStep = [this](const SDatabaseStep& step)
-    {
-        std::unique_ptr<CPersistentReader> pReader = OpenReader(ResolveCommonFile(step._pFile));
-        _pSubsystems->LoadDatabase(step._eDatabase, *pReader);
-    };
-    _pSubsystems->InitModifierKinds();
-    for (const SDatabaseStep& step : GetDatabaseStepsBeforeLevels())
-        loadStep(step);
-    _pSubsystems->LoadTechnologyLevels();
-    for (const SDatabaseStep& step : GetDatabaseStepsAfterLevels())
-        loadStep(step);
-    // The custom message types first, so the standard file knows them.
-    const CString sCustomTypes = "interface\\messagetypes_custom.txt";
-    if (CHostPath::Exists(CHostPath::ForReading(sCustomTypes)))
-        _pSubsystems->LoadMessageTypes(*OpenReader(sCustomTypes));
-    _pSubsystems->LoadMessageTypes(*OpenReader("interface\\messagetypes.txt"));
-    for (const SDatabaseStep& step : GetDatabaseStepsAfterMessages())
-        loadStep(step);
-
-    // The map with its provinces, then the history over the game (the steps make its world).
-    _pSubsystems->CreateMapLogic();
-    _pSubsystems->LoadHistory();
-}
-
 void CHeadlessDriver::LoadWorld(const CString& sGameFolder)
 {
     InstallServices();
     CHostPath::SetGameFolder(sGameFolder);
     CHostPath::ClearCache();
     _bWorld = true;
-    _pSubsystems = new CQevGameSubsystems();
 
-    LoadLocalisation();
-    _pSubsystems->LoadDefines(ResolveCommonFile("\\defines.txt"));
-    _pSubsystems->LoadGraphicalCultureTypes(OpenReader(ResolveCommonFile("\\graphicalculturetype.txt")).release());
-    LoadDatabases();
-    _pSubsystems->LoadEvents();
-    _pSubsystems->LoadFlags();
-
-    _pSubsystems->SetupNewGame(GetStartDate());
-    _pSubsystems->ExecuteHistory(DATE_BEGINNING, DATE_YEAR_TWO);
-    _pSubsystems->ExecuteHistory(DATE_YEAR_TWO, GetStartDate());
-
-    // What the front end loads with the graphical map, without the graphics.
-    _pSubsystems->LoadNativeTypes(*OpenReader(ResolveCommonFile("\\natives.txt")));
-    _pSubsystems->LoadBookmarks(*OpenReader(ResolveCommonFile("\\bookmarks.txt")));
+    // The program's start-up from the localisation on, over a window and devices that are
+    // not there; then what the front end loads with the graphical map.
+    LoadQevLocalisation();
+    _pApplication = new CQevApplication(GetSystemFactory(), &GetQevSettings());
+    _pApplication->SetSubsystems(new CQevGameSubsystems());
+    _pApplication->Init();
+    _pApplication->InitGraphicalMap();
 }
 
 void CHeadlessDriver::ReleaseWorld()
@@ -236,12 +177,8 @@ void CHeadlessDriver::ReleaseWorld()
     state.SetProvinces({});
     state.SetCountries({});
     state.ClearPlayers();
-    if (_pSubsystems != nullptr)
-    {
-        _pSubsystems->Release();
-        delete _pSubsystems;
-        _pSubsystems = nullptr;
-    }
+    delete _pApplication;
+    _pApplication = nullptr;
 }
 
 void CHeadlessDriver::StartLocalGame(std::uint32_t iSeed)
@@ -253,6 +190,7 @@ void CHeadlessDriver::StartLocalGame(std::uint32_t iSeed)
 void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
 {
     EndGame();
+    _pApplication->SetSession(pSession);
     _pSession = pSession;
     _pScreen = new CHeadlessIdler(_pSession);
     CGameState& state = GetGameState();
@@ -276,6 +214,7 @@ void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
     {
         state.PickLuckyNations();
         GetHistoryDatabase()->TransferToGame(state.GetDate());
+        SpreadDiscoveryForNewGame();
         // A starting game's wars have just seen action, as the in-game controller has it.
         for (CWar* pWar : state.GetActiveWars())
             pWar->SetLastActionDate(state.GetDate());
@@ -297,7 +236,8 @@ void CHeadlessDriver::EndGame()
     GetMessageTypeDatabase()->Disable();
     delete _pScreen;
     _pScreen = nullptr;
-    delete _pSession;
+    if (_pApplication != nullptr)
+        _pApplication->SetSession(nullptr);
     _pSession = nullptr;
     _bNetwork = false;
 }
@@ -332,8 +272,8 @@ bool CHeadlessDriver::StartClientGame(const CString& sHostAddress, std::uint16_t
     {
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > NETWORK_WAIT_SECONDS)
             return false;
-        delete _pSession;
         _pSession = makeSession();
+        _pApplication->SetSession(_pSession);
         _pScreen->SetSession(_pSession);
     }
     if (_pSession->GetState() == CSession::_STATE_SYNCHRONISING_)
@@ -380,12 +320,8 @@ void CHeadlessDriver::LeaveHost()
 
 void CHeadlessDriver::UpdateSession()
 {
-    if (_pSession == nullptr)
-        return;
-    // As the application updates its game session.
-    SetSyncedUpdateFlag(false);
-    _pSession->Update();
-    SetSyncedUpdateFlag(true);
+    if (_pApplication != nullptr)
+        _pApplication->UpdateSession();
 }
 
 void CHeadlessDriver::RunFrame()

@@ -1,7 +1,7 @@
 // CHeadlessDriver: the bundled world run without window, sound or player, for tests and
-// benchmarks. It loads the world through the game program's own start-up steps
-// (CQevGameSubsystems) in the program's order, leaving out only what draws, plays or
-// shows; starts a new game at 1453.5.30 as the in-game controller does, with every
+// benchmarks. It loads the world through the game program's own start-up (CQevApplication
+// with CQevGameSubsystems, over a factory with files but no window, sound or devices), so
+// the order of the loading is the program's; starts a new game at 1453.5.30 as the in-game controller does, with every
 // generator seeded from one number; and runs days on a manual clock, one fixed step per
 // frame, with the computer players' queue run to empty in every frame, so no wall-clock
 // time reaches the game.
@@ -25,7 +25,7 @@
 
 class CHeadlessIdler;
 class CLogFileTarget;
-class CQevSubsystems;
+class CQevApplication;
 class CSession;
 
 class CHeadlessDriver
@@ -96,13 +96,11 @@ private:
     static void OnDayExecuted(void* pContext);
     bool IsSessionAlive() const;
     void InstallServices();
-    void LoadLocalisation();
-    void LoadDatabases();
     void ReleaseWorld();
     void ReleaseServices();
 
-    CQevSubsystems* _pSubsystems;       // owned; the program's start-up steps
-    CSession* _pSession;                // owned
+    CQevApplication* _pApplication;     // owned; the program's start-up, owns the session
+    CSession* _pSession;                // the application's game session while a game runs
     CHeadlessIdler* _pScreen;           // owned
     CLogFileTarget* _apLogTargets[5];   // owned; routed by the installed log manager
     FDayHandler _DayHandler;
