@@ -4,6 +4,7 @@
 #include "country/countrykeywords.h"
 #include "country/datestatement.h"
 #include "country/relation.h"
+#include "country/subsidies.h"
 #include "database/countrydatabase.h"
 #include "database/databasekey.h"
 #include "foundation/persistentreader.h"
@@ -63,23 +64,56 @@ void CDiplomaticAgreement::WriteMembers(CPersistentWriter& writer) const
     WriteDateStatement(writer, k._iStartDate, _startDate);
 }
 
+namespace
+{
+    // What the record links for the kind that the setter sets.
+    const CDiplomaticAgreement* LinkedFor(const CRelation& relation, void (CRelation::*pSetter)(const std::shared_ptr<CDiplomaticAgreement>&))
+    {
+        if (pSetter == &CRelation::SetAlliance)
+            return relation.GetAlliance().get();
+        if (pSetter == &CRelation::SetSubjectAgreement)
+            return relation.GetSubjectAgreement().get();
+        if (pSetter == &CRelation::SetRoyalMarriage)
+            return relation.GetRoyalMarriage().get();
+        if (pSetter == &CRelation::SetTradeAgreement)
+            return relation.GetTradeAgreement().get();
+        if (pSetter == &CRelation::SetGuarantee)
+            return relation.GetGuarantee().get();
+        if (pSetter == &CRelation::SetWarning)
+            return relation.GetWarning().get();
+        return relation.GetSubsidies().get();
+    }
+
+    CRelation* RelationAbout(CCountryDatabase* pDatabase, const CCountryTag& holder, const CCountryTag& other)
+    {
+        CCountry* pHolder = pDatabase != nullptr ? pDatabase->GetCountry(holder) : nullptr;
+        return pHolder != nullptr ? pHolder->GetRelation(other.GetIndex()) : nullptr;
+    }
+}
+
 void CDiplomaticAgreement::LinkBoth(CLinkSetter pSetter, bool bActivate)
 {
     CCountryDatabase* pDatabase = GetCountryDatabase();
     std::shared_ptr<CDiplomaticAgreement> pSelf;
     if (bActivate)
         pSelf = weak_from_this().lock();
-    CRelation* pFirstAboutSecond = pDatabase->GetCountry(_first)->GetRelation(_second.GetIndex());
-    CRelation* pSecondAboutFirst = pDatabase->GetCountry(_second)->GetRelation(_first.GetIndex());
-    if (pFirstAboutSecond)
-        (pFirstAboutSecond->*pSetter)(pSelf);
-    if (pSecondAboutFirst)
-        (pSecondAboutFirst->*pSetter)(pSelf);
+    CRelation* apRelations[2] = {RelationAbout(pDatabase, _first, _second), RelationAbout(pDatabase, _second, _first)};
+    for (CRelation* pRelation : apRelations)
+    {
+        // Ending this agreement leaves alone a record that links another one of the kind
+        // between the pair, so the records keep showing what is still in force.
+        if (pRelation != nullptr && (bActivate || LinkedFor(*pRelation, pSetter) == this))
+            (pRelation->*pSetter)(pSelf);
+    }
 }
 
 void CDiplomaticAgreement::RecomputeOverlords() const
 {
     CCountryDatabase* pDatabase = GetCountryDatabase();
-    pDatabase->GetCountry(_first)->UpdateOverlord();
-    pDatabase->GetCountry(_second)->UpdateOverlord();
+    if (pDatabase == nullptr)
+        return;
+    if (CCountry* pFirst = pDatabase->GetCountry(_first))
+        pFirst->UpdateOverlord();
+    if (CCountry* pSecond = pDatabase->GetCountry(_second))
+        pSecond->UpdateOverlord();
 }

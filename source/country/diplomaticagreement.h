@@ -42,7 +42,8 @@ public:
     void SetCancelled(bool bCancel) { _bCancel = bCancel; }
 
 protected:
-    // Sets (or clears) the kind's link in first's record about second and second's about first.
+    // Sets the kind's link in first's record about second and second's about first; clearing
+    // touches only a record whose link is this agreement.
     using CLinkSetter = void (CRelation::*)(const std::shared_ptr<CDiplomaticAgreement>&);
     void LinkBoth(CLinkSetter pSetter, bool bActivate);
     // First and then second recompute their subject state and overlord.

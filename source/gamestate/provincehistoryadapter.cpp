@@ -12,6 +12,8 @@
 #include "database/technologygroup.h"
 #include "database/tradegoods.h"
 #include "database/tradegoodsdatabase.h"
+#include "gamestate/cotmanager.h"
+#include "gamestate/gamestate.h"
 #include "gamestate/province.h"
 
 namespace
@@ -246,4 +248,19 @@ bool CProvinceHistoryAdapter::IsOwnerCapital() const
 {
     const CCountry* pOwner = FindCountry(_province.GetOwnerTag().GetText());
     return pOwner != nullptr && pOwner->GetCapital() == _province.GetId();
+}
+
+bool CProvinceHistoryAdapter::IsCenterOfTrade() const
+{
+    return GetGameState().GetCotManager().FindCenter(_province) != nullptr;
+}
+
+void CProvinceHistoryAdapter::AddCenter()
+{
+    GetGameState().GetCotManager().CreateCenter(_province, false);
+}
+
+void CProvinceHistoryAdapter::RemoveCenter()
+{
+    GetGameState().GetCotManager().RemoveCenter(_province, false);
 }

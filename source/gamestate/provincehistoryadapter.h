@@ -3,8 +3,9 @@
 // straight to the CProvince through its setters without history entries, so the province's
 // rules hold (values not below 0, city size capped, owners' lists kept in step). A tag that
 // names no country reads as "---"; a database name that names nothing sets the null object.
-// What the province cannot hold yet (centre of trade, advisors, unknown technology groups
-// and buildings) stays in the plain target's own fields.
+// The centre of trade is the game state's centre-of-trade manager's centre seated here
+// (founded and removed without history entries). What the province cannot hold yet
+// (advisors, unknown technology groups and buildings) stays in the plain target's own fields.
 #pragma once
 
 #include "history/provincehistorytarget.h"
@@ -57,6 +58,9 @@ public:
     bool IsInEmpire() const override;
     void SetInEmpire() override;
     void RemoveFromEmpire() override;
+    bool IsCenterOfTrade() const override;
+    void AddCenter() override;
+    void RemoveCenter() override;
 
     CDate GetDiscoveryDate(const CString& sGroup) const override;
     void SetDiscoveryDate(const CString& sGroup, const CDate& date, bool bForce) override;

@@ -7,6 +7,10 @@
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "gamestate/gamestate.h"
+#include "history/historykeywords.h"
+#include "history/historyrecord.h"
+#include "history/warhistory.h"
 
 namespace
 {
@@ -20,6 +24,28 @@ namespace
         CList<CCountryTag>::CNode* pNode = side.Find(tag);
         return pNode != nullptr && side.Remove(pNode);
     }
+
+    CDate Today()
+    {
+        const CGameState* pState = PeekGameState();
+        return pState != nullptr ? pState->GetDate() : CDate();
+    }
+
+    // Every battle entry of the history, blocks and undated entries alike, in history order.
+    template <typename TFunction>
+    void ForEachBattle(const CHistoryBlock& root, TFunction f)
+    {
+        for (CHistoryBlock* pChild : root.GetChildren())
+        {
+            if (pChild->GetType() == _HKEY_BATTLE_)
+                f(pChild);
+            for (CHistoryBlock* pEntry : pChild->GetChildren())
+            {
+                if (pEntry->GetType() == _HKEY_BATTLE_)
+                    f(pEntry);
+            }
+        }
+    }
 }
 
 CWar::CWar() : CWarHistoryTarget(nullptr) {}
@@ -31,6 +57,9 @@ CWar::~CWar() = default;
 void CWar::WriteMembers(CPersistentWriter& writer) const
 {
     writer.WriteString(_KEYWORD_NAME_, GetName());
+    const CWarHistoryBlock& history = GetHistory();
+    if (history.HasChildren())
+        writer.WriteObject(_HKEY_HISTORY_, history);
     for (const CCountryTag& tag : _attackers)
         writer.WriteString(_KEYWORD_ATTACKER_, tag.GetText());
     for (const CCountryTag& tag : _defenders)
@@ -65,6 +94,9 @@ void CWar::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
             AddDefender(tag, false);
         break;
     }
+    case _HKEY_HISTORY_:
+        reader.ReadObject(GetHistory());
+        break;
     case _KEYWORD_ACTION_:
     {
         CString sText;
@@ -74,6 +106,48 @@ void CWar::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     }
     default: CPersistent::HandleToken(reader, iKey); break;
     }
+}
+
+void CWar::PostRead()
+{
+    const CGameState* pState = PeekGameState();
+    if (pState == nullptr || !pState->IsLoadedGame())
+        return;
+    ForEachBattle(GetHistory(), [this](CHistoryBlock* pEntry) {
+        if (const CWarHistoryRecord* pBattle = dynamic_cast<const CWarHistoryRecord*>(pEntry))
+            CWarHistoryTarget::AddBattle(pBattle->GetRecord());
+    });
+}
+
+void CWar::AddHistoryEntry(CWarHistory* pEntry, const CDate& date)
+{
+    if (pEntry == nullptr)
+        return;
+    CWarHistory* pBlock = new CWarHistory(this);
+    pBlock->SetDate(date);
+    pBlock->AddEntry(pEntry);
+    GetHistory().SetDate(date);
+    GetHistory().AddEntry(pBlock);
+}
+
+void CWar::AddBattle(std::unique_ptr<CHistoryRecord> pBattle, bool bHistory)
+{
+    if (!bHistory || pBattle == nullptr)
+        return;
+    const CHistoryRecord* pListed = pBattle.get();
+    AddHistoryEntry(new CWarHistoryRecord(this, _HKEY_BATTLE_, std::move(pBattle)), Today());
+    CWarHistoryTarget::AddBattle(pListed);
+}
+
+bool CWar::InsertAt(CList<CCountryTag>& side, const CCountryTag& tag, int iPosition)
+{
+    if (side.Find(tag) != nullptr)
+        return false;
+    CList<CCountryTag>::CNode* pBefore = side.GetHead();
+    for (int i = 0; i < iPosition && pBefore != nullptr; ++i)
+        pBefore = pBefore->GetNext();
+    side.InsertBefore(pBefore, tag);
+    return true;
 }
 
 CCountryTag CWar::ResolveTag(const CString& sTag, const char* pSide) const
@@ -89,32 +163,56 @@ CCountryTag CWar::ResolveTag(const CString& sTag, const char* pSide) const
     return CCountryTag();
 }
 
-void CWar::AddAttacker(const CCountryTag& tag, bool)
+void CWar::AddAttacker(const CCountryTag& tag, bool bHistory)
 {
     if (_attackers.Find(tag) != nullptr)
         return;
     _attackers.AddTail(tag);
     CWarHistoryTarget::AddAttacker(tag.GetText());
+    if (bHistory)
+        AddHistoryEntry(new CWarHistoryText(this, _HKEY_ADD_ATTACKER_, tag.GetText()), Today());
 }
 
-void CWar::AddDefender(const CCountryTag& tag, bool)
+void CWar::AddDefender(const CCountryTag& tag, bool bHistory)
 {
     if (_defenders.Find(tag) != nullptr)
         return;
     _defenders.AddTail(tag);
     CWarHistoryTarget::AddDefender(tag.GetText());
+    if (bHistory)
+        AddHistoryEntry(new CWarHistoryText(this, _HKEY_ADD_DEFENDER_, tag.GetText()), Today());
 }
 
-bool CWar::RemoveAttacker(const CCountryTag& tag, bool)
+bool CWar::RemoveAttacker(const CCountryTag& tag, bool bHistory)
 {
     CWarHistoryTarget::RemoveAttacker(tag.GetText());
-    return RemoveFirst(_attackers, tag);
+    const bool bRemoved = RemoveFirst(_attackers, tag);
+    if (bHistory)
+        AddHistoryEntry(new CWarHistoryText(this, _HKEY_REM_ATTACKER_, tag.GetText()), Today());
+    return bRemoved;
 }
 
-bool CWar::RemoveDefender(const CCountryTag& tag, bool)
+bool CWar::RemoveDefender(const CCountryTag& tag, bool bHistory)
 {
     CWarHistoryTarget::RemoveDefender(tag.GetText());
-    return RemoveFirst(_defenders, tag);
+    const bool bRemoved = RemoveFirst(_defenders, tag);
+    if (bHistory)
+        AddHistoryEntry(new CWarHistoryText(this, _HKEY_REM_DEFENDER_, tag.GetText()), Today());
+    return bRemoved;
+}
+
+void CWar::InsertAttacker(const CString& sTag, int iPosition)
+{
+    const CCountryTag tag = ResolveTag(sTag, "attacker");
+    if (tag.GetIndex() != 0 && InsertAt(_attackers, tag, iPosition))
+        CWarHistoryTarget::InsertAttacker(tag.GetText(), iPosition);
+}
+
+void CWar::InsertDefender(const CString& sTag, int iPosition)
+{
+    const CCountryTag tag = ResolveTag(sTag, "defender");
+    if (tag.GetIndex() != 0 && InsertAt(_defenders, tag, iPosition))
+        CWarHistoryTarget::InsertDefender(tag.GetText(), iPosition);
 }
 
 void CWar::AddAttacker(const CString& sTag)

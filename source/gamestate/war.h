@@ -14,6 +14,9 @@
 #include "foundation/string.h"
 #include "history/warhistorytarget.h"
 
+class CHistoryRecord;
+class CWarHistory;
+
 class CWar : public CPersistent, public CWarHistoryTarget
 {
 public:
@@ -22,23 +25,34 @@ public:
     explicit CWar(CWarHistoryBlock* pGlobalRoot);
     ~CWar() override;
 
-    // name, then each attacker, then each defender, then the last action date.
+    // name, the history (when it has any), each attacker, each defender, the last action date.
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // A loaded game's war lists the battles of its history.
+    void PostRead() override;
 
     const CList<CCountryTag>& GetAttackers() const { return _attackers; }
     const CList<CCountryTag>& GetDefenders() const { return _defenders; }
     // A country already on that side is not added again.
     void AddAttacker(const CCountryTag& tag, bool bHistory);
     void AddDefender(const CCountryTag& tag, bool bHistory);
-    // That tag leaves its side; false when it was not there.
+    // That tag leaves its side; false when it was not there (the history entry is made all
+    // the same).
     bool RemoveAttacker(const CCountryTag& tag, bool bHistory);
     bool RemoveDefender(const CCountryTag& tag, bool bHistory);
+    // With the flag, the war lists the battle and its history takes it over in a battle
+    // entry; without it nothing changes (history hands its battles over itself) and the
+    // battle is dropped.
+    void AddBattle(std::unique_ptr<CHistoryRecord> pBattle, bool bHistory);
+    // Takes the entry over, in a new block of the war's history dated with the date.
+    void AddHistoryEntry(CWarHistory* pEntry, const CDate& date);
     // The history's side changes, by tag text.
     void AddAttacker(const CString& sTag) override;
     void RemoveAttacker(const CString& sTag) override;
     void AddDefender(const CString& sTag) override;
     void RemoveDefender(const CString& sTag) override;
+    void InsertAttacker(const CString& sTag, int iPosition) override;
+    void InsertDefender(const CString& sTag, int iPosition) override;
     // At least one attacker and one defender.
     bool IsActive() const { return !_attackers.IsEmpty() && !_defenders.IsEmpty(); }
     const CDate& GetLastActionDate() const { return _lastActionDate; }
@@ -47,6 +61,8 @@ public:
 private:
     // The known country of the text, or the null tag after logging it as unknown.
     CCountryTag ResolveTag(const CString& sTag, const char* pSide) const;
+    // At the position (0 the leader), or at the end past the last; not when already there.
+    static bool InsertAt(CList<CCountryTag>& side, const CCountryTag& tag, int iPosition);
 
     CList<CCountryTag> _attackers;
     CList<CCountryTag> _defenders;

@@ -1,6 +1,7 @@
 // CDiplomacyHistoryTarget: the relations in effect, as the diplomacy history entries put
-// them in and take them out, until the game's diplomacy takes its place. It shares the
-// agreements with the entries; RemoveRelation removes exactly the object given.
+// them in and take them out. This plain form, for tools and checks that run history without
+// a game, shares the records with the entries; RemoveRelation removes exactly the object
+// given. The game's diplomacy stands behind CDiplomacyHistoryAdapter, which overrides both.
 #pragma once
 
 #include <memory>

@@ -5,6 +5,11 @@
 #include "history/historykeywords.h"
 
 CHistoryAgreement::CHistoryAgreement(std::uint32_t iType) : _iType(iType) {}
+
+CHistoryAgreement::CHistoryAgreement(std::uint32_t iType, const CString& sFirst, const CString& sSecond, const CDate& startDate)
+    : _iType(iType), _sFirst(sFirst), _sSecond(sSecond), _startDate(startDate)
+{
+}
 CHistoryAgreement::~CHistoryAgreement() = default;
 
 void CHistoryAgreement::WriteMembers(CPersistentWriter& writer) const

@@ -1,11 +1,13 @@
 // CHistoryAgreement: one agreement between two countries as history reads and writes it
-// (first, second, start_date, end_date, cancel) with its kind's keyword, until the country
-// agreements take its place. Held through shared pointers by the entries made for it and by
-// the diplomacy that has it in effect, so dropping it from either never leaves the other
-// holding a deleted object.
+// (first, second, start_date, end_date, cancel) with its kind's keyword. Held through shared
+// pointers by the entries made for it (a start and an end entry share one) and by a plain
+// diplomacy target that has it in effect. The game's diplomacy puts a live agreement of its
+// own in force for it and keeps only a weak link here, so a live agreement the game ended
+// (the monthly update drops expired ones) is never reached again through the record.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "foundation/date.h"
 #include "foundation/persistent.h"
@@ -15,6 +17,8 @@ class CHistoryAgreement : public CPersistent
 {
 public:
     explicit CHistoryAgreement(std::uint32_t iType);
+    // Tags as their letters; the end date stays the default date.
+    CHistoryAgreement(std::uint32_t iType, const CString& sFirst, const CString& sSecond, const CDate& startDate);
     ~CHistoryAgreement() override;
 
     void WriteMembers(CPersistentWriter& writer) const override;
@@ -28,6 +32,15 @@ public:
     bool IsCancelled() const { return _bCancel; }
     void SetCancelled(bool bCancel) { _bCancel = bCancel; }
 
+    // The live agreement in force for this record, or null when there is none (never put in
+    // force, taken out again, or ended and freed by the game).
+    std::shared_ptr<void> GetLive() const { return _pLive.lock(); }
+    void SetLive(const std::shared_ptr<void>& pLive) { _pLive = pLive; }
+    // Where the live agreement stood in the game's list when history last took it out, so
+    // that undoing that puts it back in its place; -1 for the end of the list.
+    int GetLivePosition() const { return _iLivePosition; }
+    void SetLivePosition(int iPosition) { _iLivePosition = iPosition; }
+
 private:
     std::uint32_t _iType;
     CString _sFirst = "---";
@@ -35,4 +48,6 @@ private:
     CDate _startDate;
     CDate _endDate;
     bool _bCancel = false;
+    std::weak_ptr<void> _pLive;     // owned by the game's diplomacy while in force
+    int _iLivePosition = -1;
 };

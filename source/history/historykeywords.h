@@ -59,5 +59,6 @@ enum EHistoryKeyword : std::uint32_t
     _HKEY_EMPEROR_ = 685,
     _HKEY_SET_COUNTRY_FLAG_ = 837,
     _HKEY_CLR_COUNTRY_FLAG_ = 838,
-    _HKEY_SUCCESSION_ = 893
+    _HKEY_SUCCESSION_ = 893,
+    _HKEY_HISTORY_ = 396
 };

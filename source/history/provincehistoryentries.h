@@ -51,6 +51,8 @@ public:
     void Write(CPersistentWriter& writer) const override;
     std::uint32_t GetType() const override;
     void Apply(bool bForward) override;
+    // The tag's letters as read or given.
+    const CString& GetTag() const { return _sTag; }
 
 private:
     CString _sTag;
@@ -65,6 +67,8 @@ public:
     void Write(CPersistentWriter& writer) const override;
     std::uint32_t GetType() const override;
     void Apply(bool bForward) override;
+    // The tag's letters as read or given.
+    const CString& GetTag() const { return _sTag; }
 
 private:
     CString _sTag;

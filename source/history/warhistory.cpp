@@ -143,33 +143,41 @@ void CWarHistoryText::Apply(bool bForward)
             pWar->SetName(_sOld);
         }
         break;
-    case _HKEY_ADD_ATTACKER_:
-    case _HKEY_REM_ATTACKER_:
+    default:
     {
         // An add of a country already on the side, or a removal of one not on it, changes
         // nothing; undoing it must not take away or bring back what was there before.
         if (!bForward && !_bChanged)
             break;
-        const std::size_t iBefore = pWar->GetAttackers().size();
-        if (bForward == (_iType == _HKEY_ADD_ATTACKER_))
-            pWar->AddAttacker(_sValue);
-        else
+        const bool bAttacker = _iType == _HKEY_ADD_ATTACKER_ || _iType == _HKEY_REM_ATTACKER_;
+        const bool bAdd = _iType == _HKEY_ADD_ATTACKER_ || _iType == _HKEY_ADD_DEFENDER_;
+        const std::vector<CString>& aSide = bAttacker ? pWar->GetAttackers() : pWar->GetDefenders();
+        if (bForward)
+        {
+            const std::size_t iBefore = aSide.size();
+            if (bAdd && bAttacker)
+                pWar->AddAttacker(_sValue);
+            else if (bAdd)
+                pWar->AddDefender(_sValue);
+            else
+            {
+                _iPosition = bAttacker ? pWar->FindAttacker(_sValue) : pWar->FindDefender(_sValue);
+                if (bAttacker)
+                    pWar->RemoveAttacker(_sValue);
+                else
+                    pWar->RemoveDefender(_sValue);
+            }
+            _bChanged = aSide.size() != iBefore;
+        }
+        else if (bAdd && bAttacker)
             pWar->RemoveAttacker(_sValue);
-        if (bForward)
-            _bChanged = pWar->GetAttackers().size() != iBefore;
-        break;
-    }
-    default:
-    {
-        if (!bForward && !_bChanged)
-            break;
-        const std::size_t iBefore = pWar->GetDefenders().size();
-        if (bForward == (_iType == _HKEY_ADD_DEFENDER_))
-            pWar->AddDefender(_sValue);
-        else
+        else if (bAdd)
             pWar->RemoveDefender(_sValue);
-        if (bForward)
-            _bChanged = pWar->GetDefenders().size() != iBefore;
+        // A departure undone puts the country back where it stood: the first of a side leads it.
+        else if (bAttacker)
+            pWar->InsertAttacker(_sValue, _iPosition);
+        else
+            pWar->InsertDefender(_sValue, _iPosition);
         break;
     }
     }

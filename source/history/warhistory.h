@@ -60,6 +60,7 @@ private:
     CString _sValue;
     CString _sOld;      // the name replaced
     bool _bChanged = false;     // the side change did something forward, so undoing undoes it
+    int _iPosition = 0;         // where a removed country stood on its side
 };
 
 // battle and succession: a block kept as read.

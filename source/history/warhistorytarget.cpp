@@ -22,6 +22,20 @@ void RemoveOne(std::vector<T>& aValues, const T& value)
         aValues.erase(it);
 }
 
+void InsertOnce(std::vector<CString>& aValues, const CString& sValue, int iPosition)
+{
+    if (std::find(aValues.begin(), aValues.end(), sValue) != aValues.end())
+        return;
+    const std::size_t iAt = iPosition < 0 ? 0 : std::min(static_cast<std::size_t>(iPosition), aValues.size());
+    aValues.insert(aValues.begin() + static_cast<std::ptrdiff_t>(iAt), sValue);
+}
+
+int PositionOf(const std::vector<CString>& aValues, const CString& sValue)
+{
+    auto it = std::find(aValues.begin(), aValues.end(), sValue);
+    return it != aValues.end() ? static_cast<int>(it - aValues.begin()) : -1;
+}
+
 CString Joined(const std::vector<CString>& aTags)
 {
     CString sText;
@@ -42,6 +56,10 @@ void CWarHistoryTarget::AddAttacker(const CString& sTag) { AddOnce(_aAttackers, 
 void CWarHistoryTarget::RemoveAttacker(const CString& sTag) { RemoveOne(_aAttackers, sTag); }
 void CWarHistoryTarget::AddDefender(const CString& sTag) { AddOnce(_aDefenders, sTag); }
 void CWarHistoryTarget::RemoveDefender(const CString& sTag) { RemoveOne(_aDefenders, sTag); }
+void CWarHistoryTarget::InsertAttacker(const CString& sTag, int iPosition) { InsertOnce(_aAttackers, sTag, iPosition); }
+void CWarHistoryTarget::InsertDefender(const CString& sTag, int iPosition) { InsertOnce(_aDefenders, sTag, iPosition); }
+int CWarHistoryTarget::FindAttacker(const CString& sTag) const { return PositionOf(_aAttackers, sTag); }
+int CWarHistoryTarget::FindDefender(const CString& sTag) const { return PositionOf(_aDefenders, sTag); }
 void CWarHistoryTarget::AddBattle(const CHistoryRecord* pBattle) { AddOnce(_aBattles, pBattle); }
 void CWarHistoryTarget::RemoveBattle(const CHistoryRecord* pBattle) { RemoveOne(_aBattles, pBattle); }
 

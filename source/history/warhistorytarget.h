@@ -23,6 +23,7 @@ public:
     CWarHistoryTarget& operator=(const CWarHistoryTarget&) = delete;
 
     CWarHistoryBlock& GetHistory() { return *_pHistory; }
+    const CWarHistoryBlock& GetHistory() const { return *_pHistory; }
 
     virtual CString GetName() const { return _sName; }
     virtual void SetName(const CString& sName) { _sName = sName; }
@@ -30,6 +31,13 @@ public:
     virtual void RemoveAttacker(const CString& sTag);
     virtual void AddDefender(const CString& sTag);
     virtual void RemoveDefender(const CString& sTag);
+    // A country back on its side at the position it had (0 the leader; past the end: last),
+    // as undoing its departure needs; nothing when it is already there.
+    virtual void InsertAttacker(const CString& sTag, int iPosition);
+    virtual void InsertDefender(const CString& sTag, int iPosition);
+    // The position of the tag on its side, -1 when it is not there.
+    int FindAttacker(const CString& sTag) const;
+    int FindDefender(const CString& sTag) const;
     const std::vector<CString>& GetAttackers() const { return _aAttackers; }
     const std::vector<CString>& GetDefenders() const { return _aDefenders; }
     // At least one attacker and at least one defender.

@@ -32,6 +32,7 @@ TEST(HistoryKeywordsTest, EveryIdNamesItsKeyword)
         { _HKEY_REM_DEFENDER_, "rem_defender" }, { _HKEY_BATTLE_, "battle" }, { _HKEY_ACTIVE_WAR_, "active_war" },
         { _HKEY_ELECTOR_, "elector" }, { _HKEY_EMPEROR_, "emperor" }, { _HKEY_SET_COUNTRY_FLAG_, "set_country_flag" },
         { _HKEY_CLR_COUNTRY_FLAG_, "clr_country_flag" }, { _HKEY_SUCCESSION_, "succession" },
+        { _HKEY_HISTORY_, "history" },
     };
     for (const SCase& testCase : aCases)
     {

@@ -105,3 +105,23 @@ TEST_F(CHistoryTest, UndoingASideChangeThatDidNothingLeavesTheSide)
     global.ExecuteRange(CDate("1450.6.1"), DATE_BEGINNING);
     EXPECT_TRUE(war.GetAttackers().empty());
 }
+
+// The first of a side leads it: a departure undone must not hand the lead to another.
+TEST_F(CHistoryTest, UndoingADepartureKeepsTheSidesOrder)
+{
+    CWarHistoryBlock global(nullptr, nullptr);
+    CWarHistoryTarget war(&global);
+    CHistoryTextReader reader("1450.1.1 = { add_attacker = FRA add_attacker = SCO add_attacker = CAS add_defender = ENG "
+                              "add_defender = POR }\n"
+                              "1460.1.1 = { rem_attacker = FRA rem_defender = POR }\n"
+                              "1461.1.1 = { rem_attacker = CAS }\n");
+    reader->ReadObject(war.GetHistory());
+    global.ExecuteRange(DATE_BEGINNING, CDate("1470.1.1"));
+    EXPECT_EQ(war.GetAttackers(), (std::vector<CString>{ "SCO" }));
+    EXPECT_EQ(war.GetDefenders(), (std::vector<CString>{ "ENG" }));
+    global.ExecuteRange(CDate("1470.1.1"), CDate("1455.1.1"));
+    EXPECT_EQ(war.GetAttackers(), (std::vector<CString>{ "FRA", "SCO", "CAS" }));
+    EXPECT_EQ(war.GetDefenders(), (std::vector<CString>{ "ENG", "POR" }));
+    global.ExecuteRange(CDate("1455.1.1"), CDate("1470.1.1"));
+    EXPECT_EQ(war.GetAttackers(), (std::vector<CString>{ "SCO" }));
+}
