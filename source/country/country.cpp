@@ -1,7 +1,11 @@
 #include "country/country.h"
 
+#include "country/advisor.h"
 #include "country/countrykeywords.h"
+#include "country/leader.h"
+#include "country/monarch.h"
 #include "country/datestatement.h"
+#include "country/loan.h"
 #include "country/relation.h"
 #include "database/countrydatabase.h"
 #include "database/culture.h"
@@ -23,6 +27,7 @@
 #include "database/technologydatabase.h"
 #include "database/technologygroup.h"
 #include "database/technologystate.h"
+#include "database/technologytable.h"
 #include "database/timedmodifier.h"
 #include "database/tradegoodsdatabase.h"
 #include "database/unittype.h"
@@ -33,10 +38,18 @@
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "gamestate/countryhistoryadapter.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/messagevalue.h"
 #include "gamestate/port.h"
 #include "gamestate/province.h"
+#include "history/countryhistory.h"
+#include "history/countryhistoryentries.h"
+#include "history/historykeywords.h"
+#include "history/provincehistory.h"
+#include "history/provincehistoryentries.h"
+#include "military/army.h"
+#include "military/navy.h"
 #include "military/subunit.h"
 #include "military/unit.h"
 
@@ -47,7 +60,8 @@
 
 namespace
 {
-    std::uint16_t s_aiPersonIdTypes[CCountry::_PERSON_COUNT_] = {0, 0, 0};
+    // Rulers 37, leaders 38, advisors 39 (CPersonIds).
+    std::uint16_t s_aiPersonIdTypes[CCountry::_PERSON_COUNT_] = {37, 38, 39};
 
     CCountryEntry* MakeCountry(const CCountryTag& tag)
     {
@@ -58,6 +72,19 @@ namespace
     bool IsReal(const T* pObject)
     {
         return pObject && pObject->IsValid();
+    }
+
+    CDate Today()
+    {
+        const CGameState* pState = PeekGameState();
+        return pState != nullptr ? pState->GetDate() : CDate();
+    }
+
+    // The tag of a database object for a history entry; empty for the null object.
+    template <typename T>
+    CString HistoryTag(const T* pObject)
+    {
+        return IsReal(pObject) ? pObject->GetTag() : CString();
     }
 }
 
@@ -75,7 +102,7 @@ CCountry::CCountry(const CString& sLetters, int iIndex)
     : _pAI(nullptr), _iLoanSize(0), _bLucky(false), _minimumDiplomats("minimum_diplomats"),
       _bConverting(false), _bAtWar(false), _iCancelledLoans(0), _neighbourBonus("neighbor_bonus"),
       _color(1.0f, 1.0f, 1.0f, 1.0f), _bHasColor(false), _tag(sLetters, iIndex),
-      _pPrimaryCulture(GetNullCulture()), _pReligion(GetNullReligion()), _pRuler(nullptr),
+      _pOwnHistoryBlock(nullptr), _pPrimaryCulture(GetNullCulture()), _pReligion(GetNullReligion()), _pRuler(nullptr),
       _pTechnology(nullptr), _pTechnologyGroup(GetNullTechnologyGroup()), _pGovernment(GetNullGovernment()),
       _iCapital(0), _pController(nullptr), _pGraphicalCulture(nullptr), _bVassal(false), _bSubject(false),
       _bJuniorPartner(false), _bElector(false), _iRebelProvinces(0), _iOwnCitiesHeld(0)
@@ -104,6 +131,8 @@ CCountry::CCountry(const CString& sLetters, int iIndex)
     _afTolerance.assign(iReligions, CFixedPoint(0));
     _apUnitTypes.assign(_UNIT_SLOT_COUNT_, GetNullUnitType());
     _apIdeaSlots.assign(static_cast<std::size_t>(GetIdeaDatabase()->GetIdeaCount()), GetNullIdea());
+    _pHistoryTarget = std::make_unique<CCountryHistoryAdapter>(*this);
+    _pHistory = std::make_unique<CCountryHistoryBlock>(_pHistoryTarget.get());
     Reset();
 }
 
@@ -126,6 +155,9 @@ void CCountry::ClearOwnedLists()
     for (CTimedModifier* pModifier : _apTimedModifiers)
         delete pModifier;
     _apTimedModifiers.clear();
+    for (CLoan* pLoan : _apLoans)
+        delete pLoan;
+    _apLoans.clear();
     // Message values and pending actions come with their own classes; none exist yet.
     _apMessageValues.clear();
     _apPending.clear();
@@ -136,11 +168,13 @@ void CCountry::Reset()
     // The per-game state; the set-up members (names, colours, graphical culture, historical
     // ideas and units) stay.
     ClearOwnedLists();
+    _flags.Clear();
+    _ledger.Reset();
     _fTreasury = _fCurrentIncome = _fInflation = _fStability = _fStabilityInvestment = CFixedPoint(0);
     _fPrestige = _fWarExhaustion = _fManpower = _fMaximumManpower = _fBlockadedPorts = CFixedPoint(0);
     _fEstimatedMonthlyIncome = _fArmyTradition = _fNavyTradition = _fBadboy = CFixedPoint(0);
     _fLandMaintenance = _fNavalMaintenance = CFixedPoint(1);
-    _iLoanSize = 1;
+    _iLoanSize = 200;
     _iCancelledLoans = 0;
     _bLucky = _bConverting = _bAtWar = _bElector = false;
     _warTaxDate = _lastBankruptcy = _lastPolicyChange = _rulerSince = CDate("1.1.1");
@@ -153,11 +187,19 @@ void CCountry::Reset()
     _apPreviousRulers.clear();
     _apLeaders.clear();
     _apAdvisors.clear();
-    _units.Clear();
+    DeleteUnits();
     _aiOwnedProvinces.clear();
+    _aiControlledProvinces.clear();
+    _aiCores.clear();
+    // What the country filed or read is its own; records that others own are only linked.
+    _pHistory->DeleteChildren();
+    _pOwnHistoryBlock = nullptr;
     std::fill(_apIdeaSlots.begin(), _apIdeaSlots.end(), GetNullIdea());
     std::fill(_apUnitTypes.begin(), _apUnitTypes.end(), GetNullUnitType());
-    std::fill(_afDistribution.begin(), _afDistribution.end(), CFixedPoint(0));
+    // An even share each.
+    if (!_afDistribution.empty())
+        std::fill(_afDistribution.begin(), _afDistribution.end(),
+                  CFixedPoint(1) / CFixedPoint(static_cast<int>(_afDistribution.size())));
     std::fill(_afTolerance.begin(), _afTolerance.end(), CFixedPoint(0));
     for (CPolicySetting* pSetting : _apPolicySettings)
         pSetting->SetValue(0);
@@ -166,9 +208,28 @@ void CCountry::Reset()
     _iCapital = 0;
     _bVassal = _bSubject = _bJuniorPartner = false;
     _overlord = CCountryTag();
-    _electorVote = CCountryTag();
+    // The elector vote stays, like the set-up members.
     for (CRelation* pRelation : _apRelations)
         pRelation->Reset();
+}
+
+void CCountry::DeleteUnits()
+{
+    CGameState* pState = PeekGameState();
+    while (!_units.IsEmpty())
+    {
+        CUnit* pUnit = _units.GetHead()->GetValue();
+        // The game state takes the unit out of its owner's list, carried armies with their
+        // navy; a unit whose owner tag names another country is only unlinked here. Off the
+        // map first: a reset gives nothing back to the provinces (natives going home).
+        if (pState != nullptr)
+        {
+            pUnit->SetLocation(nullptr);
+            pState->DeleteUnit(pUnit);
+        }
+        if (!_units.IsEmpty() && _units.GetHead()->GetValue() == pUnit)
+            _units.Remove(_units.GetHead());
+    }
 }
 
 void CCountry::CreateRelations(int iCountryCount)
@@ -206,12 +267,6 @@ void CCountry::UpdateOverlord()
     }
 }
 
-void CCountry::ChangeTag(const CCountryTag& newTag)
-{
-    // Units, provinces and colonists take the new tag with the map and the game state.
-    _tag = newTag;
-}
-
 void CCountry::AddGroupCluster(void* pCluster)
 {
     _apClusters.push_back(pCluster);
@@ -243,21 +298,106 @@ int CCountry::GetCurrentYear() const
     return 1453;
 }
 
-void CCountry::RecordTechnologyLevel(const CTechnologyTable&, int)
+void CCountry::RecordTechnologyLevel(const CTechnologyTable& table, int iLevel)
 {
+    AddHistoryEntry(new CCountryHistoryLevel(_pHistoryTarget.get(), table.GetKeyword(), table.GetTag(), true, iLevel),
+                    Today());
 }
 
-void CCountry::AddAcceptedCulture(CCulture* pCulture)
+void CCountry::SetPrimaryCulture(CCulture* pCulture, bool bHistory)
 {
-    if (std::find(_apAcceptedCultures.begin(), _apAcceptedCultures.end(), pCulture) == _apAcceptedCultures.end())
-        _apAcceptedCultures.push_back(pCulture);
+    if (bHistory)
+        AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _HKEY_PRIMARY_CULTURE_, HistoryTag(pCulture)),
+                        Today());
+    _pPrimaryCulture = pCulture;
 }
 
-void CCountry::RemoveAcceptedCulture(const CCulture* pCulture)
+void CCountry::AddAcceptedCulture(CCulture* pCulture, bool bHistory)
 {
+    if (std::find(_apAcceptedCultures.begin(), _apAcceptedCultures.end(), pCulture) != _apAcceptedCultures.end())
+        return;
+    if (bHistory)
+        AddHistoryEntry(new CCountryHistoryAcceptedCulture(_pHistoryTarget.get(), _HKEY_ADD_ACCEPTED_CULTURE_,
+                                                           HistoryTag(pCulture)),
+                        Today());
+    _apAcceptedCultures.push_back(pCulture);
+}
+
+void CCountry::RemoveAcceptedCulture(const CCulture* pCulture, bool bHistory)
+{
+    if (bHistory)
+        AddHistoryEntry(new CCountryHistoryAcceptedCulture(_pHistoryTarget.get(), _HKEY_REMOVE_ACCEPTED_CULTURE_,
+                                                           HistoryTag(pCulture)),
+                        Today());
     auto it = std::find(_apAcceptedCultures.begin(), _apAcceptedCultures.end(), pCulture);
     if (it != _apAcceptedCultures.end())
         _apAcceptedCultures.erase(it);
+}
+
+void CCountry::SetReligion(CReligion* pReligion, bool bHistory)
+{
+    if (bHistory)
+        AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _HKEY_RELIGION_, HistoryTag(pReligion)), Today());
+    _pReligion = pReligion;
+}
+
+void CCountry::SetTechnologyGroup(CTechnologyGroup* pGroup, bool bHistory)
+{
+    if (bHistory)
+        AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _HKEY_TECHNOLOGY_GROUP_, HistoryTag(pGroup)),
+                        Today());
+    _pTechnologyGroup = pGroup;
+}
+
+void CCountry::SetGovernment(CGovernment* pGovernment, bool bHistory)
+{
+    if (bHistory)
+        AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _HKEY_GOVERNMENT_, HistoryTag(pGovernment)),
+                        Today());
+    _pGovernment = pGovernment;
+}
+
+void CCountry::SetCapital(int iProvince, bool bHistory)
+{
+    if (bHistory)
+        AddHistoryEntry(new CCountryHistoryCapital(_pHistoryTarget.get(), iProvince), Today());
+    // Checked only against a world that has its provinces; set-up may come before them.
+    const CGameState* pState = PeekGameState();
+    if (pState != nullptr && pState->GetProvinceCount() > 0 && iProvince >= pState->GetProvinceCount())
+        iProvince = 0;
+    _iCapital = iProvince;
+}
+
+void CCountry::AddHistoryEntry(CCountryHistory* pEntry, const CDate& date)
+{
+    if (pEntry == nullptr)
+        return;
+    CHistoryBlock* pTail = _pHistory->HasChildren() ? _pHistory->GetChildren().GetTail()->GetValue() : nullptr;
+    // Only a block of the country's own is added to: a record of the history database that
+    // a starting game linked in must not take entries of this game.
+    if (pTail != nullptr && pTail == _pOwnHistoryBlock && pTail->GetDate() == date)
+    {
+        pTail->AddEntry(pEntry);
+        return;
+    }
+    CCountryHistory* pBlock = new CCountryHistory(_pHistoryTarget.get());
+    pBlock->SetDate(date);
+    // Filled before it joins the root, which would take an empty block for the initial state.
+    pBlock->AddEntry(pEntry);
+    _pHistory->SetDate(date);
+    _pHistory->AddEntry(pBlock);
+    _pOwnHistoryBlock = pBlock;
+}
+
+bool CCountry::HasHistory() const
+{
+    for (const CHistoryBlock* pChild : _pHistory->GetChildren())
+    {
+        // A dated block counts by its entries, an entry at the root by itself.
+        if (pChild->HasChildren() || pChild->GetType() != _HKEY_COUNTRY_)
+            return true;
+    }
+    return false;
 }
 
 bool CCountry::HasAcceptedCulture(const CCulture* pCulture) const
@@ -275,16 +415,21 @@ int CCountry::GetPolicy(const CPolicy* pPolicy) const
     return 0;
 }
 
-void CCountry::SetPolicy(const CPolicy* pPolicy, int iValue)
+void CCountry::SetPolicy(const CPolicy* pPolicy, int iValue, bool bHistory)
 {
     for (CPolicySetting* pSetting : _apPolicySettings)
     {
-        if (pSetting->GetPolicy() == pPolicy)
-            pSetting->SetValue(iValue);
+        if (pSetting->GetPolicy() != pPolicy)
+            continue;
+        pSetting->SetValue(iValue);
+        if (bHistory)
+            AddHistoryEntry(new CCountryHistoryLevel(_pHistoryTarget.get(), pPolicy->GetKeyword(), pPolicy->GetTag(),
+                                                     false, pSetting->GetValue()),
+                            Today());
     }
 }
 
-void CCountry::AddIdea(CIdea* pIdea)
+void CCountry::AddIdea(CIdea* pIdea, bool bHistory)
 {
     if (!IsReal(pIdea) || std::find(_apIdeaSlots.begin(), _apIdeaSlots.end(), pIdea) != _apIdeaSlots.end())
         return;
@@ -292,7 +437,11 @@ void CCountry::AddIdea(CIdea* pIdea)
     {
         if (!IsReal(pSlot))
         {
+            // The slot was empty: there is no idea whose removal to file.
             pSlot = pIdea;
+            if (bHistory)
+                AddHistoryEntry(new CCountryHistoryIdea(_pHistoryTarget.get(), pIdea->GetKeyword(), pIdea->GetTag(), true),
+                                Today());
             return;
         }
     }
@@ -342,20 +491,32 @@ void CCountry::ReadPerson(CPersistentReader& reader, EPerson ePerson, std::uint3
     CId id;
     if (!reader.ReadId(id))
         return;
-    // The block must name an object of the kind its key says.
+    // The block must name a registered person of the kind its key says.
     if (s_aiPersonIdTypes[ePerson] == 0 || id.GetType() != s_aiPersonIdTypes[ePerson])
         return;
     CIdObject* pObject = FindIdObject(id);
-    if (!pObject)
-        return;
-    if (iKey == k._iMonarch)
-        SetMonarch(pObject);
-    else if (iKey == k._iPreviousMonarch)
-        _apPreviousRulers.push_back(pObject);
+    if (iKey == k._iMonarch || iKey == k._iPreviousMonarch)
+    {
+        CMonarch* pMonarch = dynamic_cast<CMonarch*>(pObject);
+        if (pMonarch == nullptr || !pMonarch->IsValid())
+            return;
+        if (iKey == k._iMonarch)
+            SetMonarch(pMonarch);
+        else
+            AddPreviousMonarch(pMonarch);
+    }
     else if (iKey == k._iLeader)
-        _apLeaders.push_back(pObject);
+    {
+        CLeader* pLeader = dynamic_cast<CLeader*>(pObject);
+        if (pLeader != nullptr && pLeader->IsValid())
+            _apLeaders.push_back(pLeader);
+    }
     else
-        _apAdvisors.push_back(pObject);
+    {
+        CAdvisor* pAdvisor = dynamic_cast<CAdvisor*>(pObject);
+        if (pAdvisor != nullptr && pAdvisor->IsValid())
+            AddAdvisor(pAdvisor);
+    }
 }
 
 void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
@@ -364,7 +525,17 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     CString sValue;
     auto readNumber = [&reader](CFixedPoint& fTarget) { reader.ReadFixedPoint(fTarget); };
 
-    if (iKey == k._iColor)
+    if (iKey == k._iHistory)
+    {
+        const CHistoryBlock* pTailBefore =
+            _pHistory->HasChildren() ? _pHistory->GetChildren().GetTail()->GetValue() : nullptr;
+        reader.ReadObject(*_pHistory);
+        // The blocks of a save belong to the root; the last one read takes today's entries.
+        CHistoryBlock* pTail = _pHistory->HasChildren() ? _pHistory->GetChildren().GetTail()->GetValue() : nullptr;
+        if (pTail != pTailBefore && pTail != nullptr && pTail->HasChildren())
+            _pOwnHistoryBlock = pTail;
+    }
+    else if (iKey == k._iColor)
     {
         _color.Read(reader);
         _aColors[0] = _color;
@@ -480,6 +651,22 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         _apTimedModifiers.push_back(pModifier);
         reader.ReadObject(*pModifier);
     }
+    else if (iKey == k._iFlags) reader.ReadObject(_flags);
+    else if (iKey == k._iLedger) reader.ReadObject(_ledger);
+    else if (iKey == k._iLoan)
+    {
+        CLoan* pLoan = new CLoan;
+        _apLoans.push_back(pLoan);
+        reader.ReadObject(*pLoan);
+    }
+    else if (iKey == k._iArmy || iKey == k._iNavy)
+    {
+        CUnit* pUnit = iKey == k._iArmy ? static_cast<CUnit*>(new CArmy) : static_cast<CUnit*>(new CNavy);
+        // Before reading: a navy hands the owner on to the armies it carries.
+        pUnit->SetOwnerTag(_tag);
+        reader.ReadObject(*pUnit);
+        AddUnit(pUnit);
+    }
     else if (iKey == k._iLoanSize)
     {
         reader.ReadInt(_iLoanSize);
@@ -581,7 +768,9 @@ void CCountry::WriteNumbers(CPersistentWriter& writer, std::uint32_t iKey, const
 void CCountry::WriteMembers(CPersistentWriter& writer) const
 {
     const SCountryKeywords& k = GetCountryKeywords();
-    // The history and the flag set are written by their own classes once they exist.
+    if (HasHistory())
+        writer.WriteObject(k._iHistory, *_pHistory);
+    writer.WriteObject(k._iFlags, _flags);
     writer.WriteInt(k._iCapital, _iCapital);
     if (IsReal(_pPrimaryCulture))
         writer.WriteKeyword(k._iPrimaryCulture, _pPrimaryCulture->GetKeyword());
@@ -616,8 +805,11 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
         WriteNumbers(writer, k._iDistribution, _afDistribution);
     if (!_afTolerance.empty())
         WriteNumbers(writer, k._iTolerance, _afTolerance);
+    writer.WriteObject(k._iLedger, _ledger);
     writer.WriteInt(k._iCancelledLoans, _iCancelledLoans);
     writer.WriteInt(k._iLoanSize, _iLoanSize);
+    for (const CLoan* pLoan : _apLoans)
+        writer.WriteObject(k._iLoan, *pLoan);
     writer.WriteFixedPoint(k._iBadboy, _fBadboy);
     for (CIdea* pIdea : _apIdeaSlots)
     {
@@ -642,6 +834,19 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
         if (IsReal(pType))
             writer.WriteString(k._aiUnitSlots[i], pType->GetTag());
     }
+    for (const CUnit* pUnit : _units)
+    {
+        // A carried army is written inside its navy's block.
+        if (pUnit->IsArmy())
+        {
+            if (!static_cast<const CArmy*>(pUnit)->IsTransported())
+                writer.WriteObject(k._iArmy, *pUnit);
+        }
+        else
+        {
+            writer.WriteObject(k._iNavy, *pUnit);
+        }
+    }
     CCountryDatabase* pDatabase = PeekCountryDatabase();
     for (CRelation* pRelation : _apRelations)
     {
@@ -653,10 +858,14 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
     }
     for (CIdObject* pLeader : _apLeaders)
         writer.WriteId(k._iLeader, pLeader->GetId());
-    if (_pRuler)
-        writer.WriteId(k._iMonarch, _pRuler->GetId());
-    for (CIdObject* pPrevious : _apPreviousRulers)
-        writer.WriteId(k._iPreviousMonarch, pPrevious->GetId());
+    // Only real rulers: the placeholder has no id a load could resolve.
+    if (GetMonarch()->IsValid())
+        writer.WriteId(k._iMonarch, GetMonarch()->GetId());
+    for (CMonarch* pPrevious : _apPreviousRulers)
+    {
+        if (pPrevious->IsValid())
+            writer.WriteId(k._iPreviousMonarch, pPrevious->GetId());
+    }
 }
 
 void CCountry::AddOwnedProvince(int iProvince)
@@ -670,6 +879,42 @@ void CCountry::RemoveOwnedProvince(int iProvince)
     auto it = std::find(_aiOwnedProvinces.begin(), _aiOwnedProvinces.end(), iProvince);
     if (it != _aiOwnedProvinces.end())
         _aiOwnedProvinces.erase(it);
+}
+
+namespace
+{
+    void AddId(std::vector<int>& aiList, int iProvince)
+    {
+        if (std::find(aiList.begin(), aiList.end(), iProvince) == aiList.end())
+            aiList.push_back(iProvince);
+    }
+
+    void RemoveId(std::vector<int>& aiList, int iProvince)
+    {
+        auto it = std::find(aiList.begin(), aiList.end(), iProvince);
+        if (it != aiList.end())
+            aiList.erase(it);
+    }
+}
+
+void CCountry::AddControlledProvince(int iProvince)
+{
+    AddId(_aiControlledProvinces, iProvince);
+}
+
+void CCountry::RemoveControlledProvince(int iProvince)
+{
+    RemoveId(_aiControlledProvinces, iProvince);
+}
+
+void CCountry::AddCore(int iProvince)
+{
+    AddId(_aiCores, iProvince);
+}
+
+void CCountry::RemoveCore(int iProvince)
+{
+    RemoveId(_aiCores, iProvince);
 }
 
 void CCountry::AddUnit(CUnit* pUnit)
@@ -739,6 +984,102 @@ CFixedPoint CCountry::GetNavySize() const
         }
     }
     return fSize;
+}
+
+namespace
+{
+    bool SameTagText(CString sLeft, CString sRight)
+    {
+        sLeft.ToUpper();
+        sRight.ToUpper();
+        return sLeft == sRight;
+    }
+
+    // The tag an owner or controller entry names; empty for any other node.
+    CString EntryTag(const CHistoryBlock& node)
+    {
+        if (const auto* pOwner = dynamic_cast<const CProvinceHistoryOwner*>(&node))
+            return pOwner->GetTag();
+        if (const auto* pController = dynamic_cast<const CProvinceHistoryController*>(&node))
+            return pController->GetTag();
+        return CString();
+    }
+
+    // The latest date of an entry of that kind (owner or controller) naming the tag, depth
+    // first through the history; left as it is when none does.
+    void FindLatestEntry(const CHistoryBlock& node, std::uint32_t iType, const CString& sTag, CDate& latest)
+    {
+        for (const CHistoryBlock* pChild : node.GetChildren())
+        {
+            if (pChild->HasChildren())
+                FindLatestEntry(*pChild, iType, sTag, latest);
+            else if (pChild->GetType() == iType && SameTagText(EntryTag(*pChild), sTag) && latest < pChild->GetDate())
+                latest = pChild->GetDate();
+        }
+    }
+
+    // The default date (year 1) when the province's history has no such entry.
+    CDate LatestEntryDate(CProvince& province, std::uint32_t iType, const CCountryTag& tag)
+    {
+        CDate latest;
+        if (province.HasHistory())
+            FindLatestEntry(*province.GetHistory(), iType, tag.GetText(), latest);
+        return latest;
+    }
+}
+
+void CCountry::ChangeTag(const CCountryTag& newTag)
+{
+    const CCountryTag oldTag = _tag;
+    const CDate today = Today();
+
+    // The map models, their animations and the battles and sieges they show come with the
+    // map; the unit and its subunits carry the owner.
+    for (CUnit* pUnit : _units)
+    {
+        pUnit->SetOwnerTag(newTag);
+        pUnit->UpdateGraphics();
+    }
+
+    if (const CGameState* pState = PeekGameState())
+    {
+        for (int iId = 1; iId < pState->GetProvinceCount(); ++iId)
+        {
+            CProvince* pProvince = pState->GetProvince(iId);
+            if (pProvince != nullptr && pProvince->IsDiscoveredBy(oldTag) && !pProvince->IsDiscoveredBy(newTag))
+                pProvince->Discover(newTag, today, false, false);
+        }
+    }
+
+    // The walks go over this country's own lists (copies: the provinces may report back),
+    // never over the map by tag: the other country of an exchange changes in the same step.
+    // The province stays in this country's lists, so the setters leave the lists alone.
+    const std::vector<int> aiOwned = _aiOwnedProvinces;
+    for (auto it = aiOwned.rbegin(); it != aiOwned.rend(); ++it)
+    {
+        CProvince* pProvince = FindProvince(*it);
+        if (pProvince == nullptr)
+            continue;
+        pProvince->SetOwner(newTag, LatestEntryDate(*pProvince, _HKEY_OWNER_, oldTag), true, true);
+        // Constructions and colonists under way carry no country yet.
+    }
+    const std::vector<int> aiControlled = _aiControlledProvinces;
+    for (auto it = aiControlled.rbegin(); it != aiControlled.rend(); ++it)
+    {
+        CProvince* pProvince = FindProvince(*it);
+        if (pProvince != nullptr && pProvince->GetControllerTag().GetIndex() == oldTag.GetIndex())
+            pProvince->SetController(
+                newTag, LatestEntryDate(*pProvince, _HKEY_CONTROLLER_, oldTag), true);
+    }
+    const std::vector<int> aiCores = _aiCores;
+    for (auto it = aiCores.rbegin(); it != aiCores.rend(); ++it)
+    {
+        // A core the new tag holds already stays as it is.
+        CProvince* pProvince = FindProvince(*it);
+        if (pProvince != nullptr && !pProvince->IsCore(newTag))
+            pProvince->AddCore(newTag, true);
+    }
+    _tag = newTag;
 }
 
 CProvince* CCountry::GetCapitalProvince() const

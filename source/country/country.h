@@ -7,8 +7,15 @@
 // units) come from the country's file only and are never written to a save. People (rulers,
 // leaders, advisors) are id objects owned elsewhere; a save names them by id block, and only
 // an id registered for an object of the expected type is taken.
+//
+// The country owns its flags, ledger, loans and the history it made in play; its units belong
+// to the game state, which deletes them when the country is reset. A tag change carries
+// units, provinces and cores over by the country's own lists, so two countries exchanging
+// tags never hand each other's provinces on.
 #pragma once
 
+#include "country/countryledger.h"
+#include "country/flagset.h"
 #include "country/weightednamelist.h"
 #include "database/countryentry.h"
 #include "database/countrytag.h"
@@ -21,16 +28,26 @@
 #include "foundation/list.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CAIPlayer;
 class CColonyConstruction;
+class CCountryHistory;
+class CCountryHistoryAdapter;
+class CCountryHistoryBlock;
 class CCulture;
+class CHistoryBlock;
 class CDiplomaticAction;
 class CGovernment;
 class CGraphicalCultureType;
 class CIdea;
+class CAdvisor;
+class CId;
 class CIdObject;
+class CLoan;
+class CLeader;
+class CMonarch;
 class CMessageValue;
 class CPolicy;
 class CPolicySetting;
@@ -82,6 +99,9 @@ public:
     void CreateRelations(int iCountryCount) override;
     // Rebuilds the vassal, subject and junior-partner flags and the overlord from the records.
     void UpdateOverlord();
+    // Units, discovery, owned and controlled provinces and cores go over to the new tag (the
+    // provinces with history entries dated from the old tag's), then the country takes it.
+    // The controlled and core lists must be complete: the game state's exchange sees to it.
     void ChangeTag(const CCountryTag& newTag);
 
     // The id type that an id block of this kind must carry to be taken; set by the classes of
@@ -101,6 +121,14 @@ public:
     int GetCurrentYear() const override;
     void RecordTechnologyLevel(const CTechnologyTable& table, int iLevel) override;
 
+    // The named script flags.
+    CFlagSet& GetFlags() { return _flags; }
+    const CFlagSet& GetFlags() const { return _flags; }
+    CCountryLedger& GetLedger() { return _ledger; }
+    const CCountryLedger& GetLedger() const { return _ledger; }
+    // The loans owed, owned by the country, in the order taken.
+    const std::vector<CLoan*>& GetLoans() const { return _apLoans; }
+
     CAIPlayer* GetAI() const { return _pAI; }
     void SetAI(CAIPlayer* pAI) { _pAI = pAI; }
     bool IsAI() const { return _pAI != nullptr; }
@@ -116,20 +144,22 @@ public:
     CRelation* GetRelation(int iIndex) const;
     int GetRelationCount() const { return static_cast<int>(_apRelations.size()); }
 
-    // Without history entries; the behaviour around them comes with the rules that use them.
-    void SetPrimaryCulture(CCulture* pCulture) { _pPrimaryCulture = pCulture; }
-    void AddAcceptedCulture(CCulture* pCulture);
-    void RemoveAcceptedCulture(const CCulture* pCulture);
+    // With bHistory each setter also files its change in the country's history, dated today;
+    // readers of save and set-up files and the history's own entries leave it clear.
+    void SetPrimaryCulture(CCulture* pCulture, bool bHistory = false);
+    // A culture accepted already is not added again (nor filed).
+    void AddAcceptedCulture(CCulture* pCulture, bool bHistory = false);
+    // The history entry is filed even when the culture was not accepted.
+    void RemoveAcceptedCulture(const CCulture* pCulture, bool bHistory = false);
     bool HasAcceptedCulture(const CCulture* pCulture) const;
-    void SetReligion(CReligion* pReligion) { _pReligion = pReligion; }
-    void SetTechnologyGroup(CTechnologyGroup* pGroup) { _pTechnologyGroup = pGroup; }
-    void SetGovernment(CGovernment* pGovernment) { _pGovernment = pGovernment; }
-    // Into the first empty slot, unless adopted already.
-    void AddIdea(CIdea* pIdea);
+    void SetReligion(CReligion* pReligion, bool bHistory = false);
+    void SetTechnologyGroup(CTechnologyGroup* pGroup, bool bHistory = false);
+    void SetGovernment(CGovernment* pGovernment, bool bHistory = false);
+    // Into the first empty slot, unless adopted already or every slot is taken.
+    void AddIdea(CIdea* pIdea, bool bHistory = false);
     // Empties the idea's slot; the other ideas keep theirs.
     void RemoveIdea(const CIdea* pIdea);
     bool HasIdea(const CIdea* pIdea) const;
-    void SetMonarch(CIdObject* pMonarch) { _pRuler = pMonarch; }
 
     CCulture* GetPrimaryCulture() const { return _pPrimaryCulture; }
     const std::vector<CCulture*>& GetAcceptedCultures() const { return _apAcceptedCultures; }
@@ -145,18 +175,54 @@ public:
     const std::vector<CFixedPoint>& GetDistribution() const { return _afDistribution; }
     const std::vector<CFixedPoint>& GetTolerance() const { return _afTolerance; }
     const std::vector<CTimedModifier*>& GetTimedModifiers() const { return _apTimedModifiers; }
-    CIdObject* GetMonarch() const { return _pRuler; }
-    const std::vector<CIdObject*>& GetPreviousMonarchs() const { return _apPreviousRulers; }
-    const std::vector<CIdObject*>& GetLeaders() const { return _apLeaders; }
-    const std::vector<CIdObject*>& GetAdvisors() const { return _apAdvisors; }
+
+    // rulers, leaders, advisors (countrypeople.cpp). The country points to its people; the
+    // history entries that brought them in own them.
+    // The ruler, never null: the placeholder ruler stands for none.
+    CMonarch* GetMonarch() const;
+    // Also forgets when the ruler took power; with bHistory a ruler entry dated today, which
+    // then owns the ruler.
+    void SetMonarch(CMonarch* pMonarch, bool bHistory = false);
+    // Year 1: not known yet (the succession looks it up in the history).
+    const CDate& GetMonarchSince() const { return _rulerSince; }
+    void SetMonarchSince(const CDate& date) { _rulerSince = date; }
+    const std::vector<CMonarch*>& GetPreviousMonarchs() const { return _apPreviousRulers; }
+    // Appends unless listed.
+    void AddPreviousMonarch(CMonarch* pMonarch);
+    void RemoveLastPreviousMonarch();
+    // The previous rulers in order, then the current one.
+    std::vector<CMonarch*> GetAllMonarchs() const;
+    // The date of the dated block holding the ruler entry of that id, searched depth first
+    // from the node; year 1 when there is none.
+    static CDate FindMonarchStartDate(const CId& id, const CHistoryBlock* pNode);
+    const std::vector<CLeader*>& GetLeaders() const { return _apLeaders; }
+    int CountLeaders(int iType) const;
+    // The date becomes the leader's activation; with bHistory a leader entry dated today,
+    // which then owns the leader unless he is the ruler's own.
+    void AddLeader(CLeader* pLeader, const CDate& date, bool bHistory = false);
+    // Unlinks; the leader is not deleted.
+    void RemoveLeader(CLeader* pLeader);
+    // Drops leaders past their death date and, but for the ruler's own, those in service for
+    // more than 25 years.
+    void RemoveOldLeaders(const CDate& date);
+    // Not for a placeholder, a ruler already leading, a woman, a regent, or the junior
+    // partner of a union.
+    bool CanRulerLead() const;
+    // A name of the ruler-name list without its ordinal words, and a surname of the leader
+    // names when there are any (caller id 14).
+    CString GenerateLeaderName(bool bAllowUsed) const;
+    const std::vector<CAdvisor*>& GetAdvisors() const { return _apAdvisors; }
+    void AddAdvisor(CAdvisor* pAdvisor);
+    void RemoveAdvisor(CAdvisor* pAdvisor);
     int GetEnvoys(int iKind) const { return _aiEnvoys[iKind]; }
     void SetEnvoys(int iKind, int iCount);
     int GetCapital() const { return _iCapital; }
-    void SetCapital(int iProvince) { _iCapital = iProvince; }
+    // An id outside the game state's province list (when it has one) becomes 0.
+    void SetCapital(int iProvince, bool bHistory = false);
     // The slider position of that policy; 0 for a policy the country keeps no setting for.
     int GetPolicy(const CPolicy* pPolicy) const;
-    // Ignores a policy the country keeps no setting for.
-    void SetPolicy(const CPolicy* pPolicy, int iValue);
+    // Ignores a policy the country keeps no setting for; the entry holds the clamped position.
+    void SetPolicy(const CPolicy* pPolicy, int iValue, bool bHistory = false);
     CFixedPoint GetTreasury() const { return _fTreasury; }
     CFixedPoint GetCurrentIncome() const { return _fCurrentIncome; }
     CFixedPoint GetInflation() const { return _fInflation; }
@@ -190,6 +256,26 @@ public:
     // A province already in the list is not added twice.
     void AddOwnedProvince(int iProvince);
     void RemoveOwnedProvince(int iProvince);
+    // The provinces it controls and its cores, by id, kept like the owned list.
+    const std::vector<int>& GetControlledProvinces() const { return _aiControlledProvinces; }
+    void AddControlledProvince(int iProvince);
+    void RemoveControlledProvince(int iProvince);
+    const std::vector<int>& GetCores() const { return _aiCores; }
+    void AddCore(int iProvince);
+    void RemoveCore(int iProvince);
+
+    // The dated history the country made in play (and read from a save). Entries change the
+    // country itself when the history runs. The reset deletes what the country filed or read
+    // and only unlinks records that others own.
+    CCountryHistoryBlock* GetHistory() { return _pHistory.get(); }
+    const CCountryHistoryBlock* GetHistory() const { return _pHistory.get(); }
+    // What the country's own entries change.
+    CCountryHistoryAdapter* GetHistoryTarget() const { return _pHistoryTarget.get(); }
+    // Takes the entry over: into the last dated block when the country made that block and it
+    // has exactly this date, else into a new dated block.
+    void AddHistoryEntry(CCountryHistory* pEntry, const CDate& date);
+    // At least one entry.
+    bool HasHistory() const;
 
     // The country's armies and navies; not owned (the game state deletes units).
     CList<CUnit*>& GetUnits() { return _units; }
@@ -229,10 +315,14 @@ private:
     bool HandleDefaultKey(CPersistentReader& reader);
     void WriteNumbers(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<CFixedPoint>& afValues) const;
     void ClearOwnedLists();
+    // Every unit of the list, through the game state when there is one.
+    void DeleteUnits();
 
     std::vector<CColonyConstruction*> _apColonists;         // each removes itself when it ends
     std::vector<CMessageValue*> _apMessageValues;           // owned; rebuilt on request
+    CFlagSet _flags;
     CAIPlayer* _pAI;                                        // null for a human country
+    CCountryLedger _ledger;
     CFixedPoint _fTreasury;
     CFixedPoint _fCurrentIncome;
     std::vector<CFixedPoint> _afDistribution;               // treasury, stability, one per table
@@ -262,6 +352,7 @@ private:
     CFixedPoint _fMaximumManpower;
     CFixedPoint _fBlockadedPorts;
     std::int32_t _iCancelledLoans;
+    std::vector<CLoan*> _apLoans;                           // owned
     CStaticModifier _bankLoanModifier;
     CStaticModifier _cancelledLoanModifier;
     CDate _lastBankruptcy;
@@ -289,12 +380,15 @@ private:
     std::vector<CString*> _apLeaderNames;                   // owned; set-up
     std::vector<CString*> _apShipNames;                     // owned; set-up
     CWeightedNameList _rulerNames;                          // set-up
+    std::unique_ptr<CCountryHistoryAdapter> _pHistoryTarget; // owned; before the history
+    std::unique_ptr<CCountryHistoryBlock> _pHistory;        // owned root
+    CHistoryBlock* _pOwnHistoryBlock;                       // the root's block filed last; null: none
     CCulture* _pPrimaryCulture;
     std::vector<CCulture*> _apAcceptedCultures;
     CReligion* _pReligion;
     CDate _rulerSince;
-    CIdObject* _pRuler;                                     // null: none
-    std::vector<CIdObject*> _apPreviousRulers;
+    CMonarch* _pRuler;                                     // null: none
+    std::vector<CMonarch*> _apPreviousRulers;
     std::vector<int> _aiOwnedProvinces;
     std::vector<int> _aiControlledProvinces;
     std::vector<int> _aiCores;
@@ -308,10 +402,10 @@ private:
     CGovernment* _pGovernment;
     std::vector<CIdea*> _apHistoricalIdeas;                 // set-up
     std::vector<CIdea*> _apIdeaSlots;                       // null idea in empty slots
-    std::vector<CIdObject*> _apLeaders;
+    std::vector<CLeader*> _apLeaders;
     int _aiEnvoys[_ENVOY_COUNT_];                           // colonists .. diplomats, 0..5
     std::int32_t _iCapital;
-    std::vector<CIdObject*> _apAdvisors;
+    std::vector<CAdvisor*> _apAdvisors;
     std::vector<CRelation*> _apRelations;                   // owned; by tag index
     CCountryTag _electorVote;
     CQevIdler* _pController;                                // null outside a running game

@@ -2,10 +2,15 @@
 
 #include "database/databasekey.h"
 #include "database/databasetext.h"
+#include "database/eventscope.h"
 #include "foundation/keywordindex.h"
 #include "foundation/persistentreader.h"
+#include "foundation/text.h"
+#include "foundation/textrequest.h"
+#include "shell/qevsettings.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace
 {
@@ -81,4 +86,24 @@ int CSpyAction::GetSuccessChance(bool bIsOwnersCapital, bool bHasPort, CFixedPoi
 int CSpyAction::GetDiscoveryChance(CFixedPoint fControllerEfficiency, CFixedPoint fActorEfficiency)
 {
     return ToChance(500 + static_cast<std::int64_t>(fControllerEfficiency.GetRaw()) - fActorEfficiency.GetRaw());
+}
+
+bool CSpyAction::IsPossible(const CCountryTag& actor, int iProvince) const
+{
+    return _conditions.Evaluate(CEventScope(actor.GetText(), iProvince));
+}
+
+CString CSpyAction::GetCostText(int iCost, int iSuccessChance, int iDiscoveryChance) const
+{
+    const CTextForm& form = GetQevSettings().GetLanguage();
+    char acCost[32];
+    std::snprintf(acCost, sizeof(acCost), "%.0f", static_cast<double>(iCost));
+    CText cost = CTextRequest(__FILE__, __LINE__).GetText("SPYCOST");
+    cost.SetArgument("COST", CString(acCost));
+    CText success = CTextRequest(__FILE__, __LINE__).GetText("SPYSUCCESS");
+    success.SetArgument("CHANCE", static_cast<std::int32_t>(iSuccessChance));
+    CText discovery = CTextRequest(__FILE__, __LINE__).GetText("SPYDISCOVER");
+    discovery.SetArgument("CHANCE", static_cast<std::int32_t>(iDiscoveryChance));
+    return GetDesc() + "\n" + "\n" + cost.GetString(form) + "\n" + success.GetString(form) + "\n"
+        + discovery.GetString(form);
 }

@@ -4,6 +4,7 @@
 // the province involved.
 #pragma once
 
+#include "database/countrytag.h"
 #include "database/triggerlist.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/persistent.h"
@@ -42,6 +43,12 @@ public:
     int GetSuccessChance(bool bIsOwnersCapital, bool bHasPort, CFixedPoint fGlobalDefence, CFixedPoint fLocalDefence) const;
     // In percent, 1..99, from the spy_efficiency of the province's controller and the actor.
     static int GetDiscoveryChance(CFixedPoint fControllerEfficiency, CFixedPoint fActorEfficiency);
+
+    // The conditions, evaluated with the acting country and the target province in scope.
+    bool IsPossible(const CCountryTag& actor, int iProvince) const;
+    // The tooltip: the description, a blank line, then SPYCOST, SPYSUCCESS and SPYDISCOVER on
+    // a line each, filled with the numbers GetCost and the chances gave for this target.
+    CString GetCostText(int iCost, int iSuccessChance, int iDiscoveryChance) const;
 
 private:
     CString _sTag;

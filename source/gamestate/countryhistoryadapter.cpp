@@ -1,6 +1,9 @@
 #include "gamestate/countryhistoryadapter.h"
 
 #include "country/country.h"
+#include "country/flagset.h"
+#include "country/leader.h"
+#include "country/monarch.h"
 #include "database/culture.h"
 #include "database/culturedatabase.h"
 #include "database/government.h"
@@ -15,6 +18,9 @@
 #include "database/technologygroup.h"
 #include "database/technologystate.h"
 #include "database/technologytable.h"
+#include "foundation/persistentreader.h"
+#include "gamestate/empire.h"
+#include "gamestate/gamestate.h"
 
 namespace
 {
@@ -177,4 +183,148 @@ void CCountryHistoryAdapter::DropIdea(const CString& sIdea)
         _country.RemoveIdea(pIdea);
     else
         CCountryHistoryTarget::DropIdea(sIdea);
+}
+
+namespace
+{
+CMonarch* AsMonarch(const CIdObject* pPerson)
+{
+    return dynamic_cast<CMonarch*>(const_cast<CIdObject*>(pPerson));
+}
+
+CLeader* AsLeader(const CIdObject* pPerson)
+{
+    return dynamic_cast<CLeader*>(const_cast<CIdObject*>(pPerson));
+}
+}
+
+CIdObject* CCountryHistoryAdapter::ReadPerson(CPersistentReader& reader, bool bMonarch)
+{
+    if (bMonarch)
+    {
+        CMonarch* pMonarch = new CMonarch;
+        reader.ReadObject(*pMonarch);
+        if (!pMonarch->IsRegistered())
+            pMonarch->AssignNewId();
+        return pMonarch;
+    }
+    CLeader* pLeader = new CLeader;
+    reader.ReadObject(*pLeader);
+    if (!pLeader->IsRegistered())
+        pLeader->AssignNewId();
+    return pLeader;
+}
+
+bool CCountryHistoryAdapter::IsRealPerson(const CIdObject* pPerson) const
+{
+    if (const CMonarch* pMonarch = AsMonarch(pPerson))
+        return pMonarch->IsValid();
+    const CLeader* pLeader = AsLeader(pPerson);
+    return pLeader != nullptr && pLeader->IsValid();
+}
+
+CIdObject* CCountryHistoryAdapter::GetRulerLeader(const CIdObject* pMonarch) const
+{
+    const CMonarch* pRuler = AsMonarch(pMonarch);
+    return pRuler != nullptr ? pRuler->GetLeader() : nullptr;
+}
+
+CString CCountryHistoryAdapter::GetPersonName(const CIdObject* pPerson) const
+{
+    if (const CMonarch* pMonarch = AsMonarch(pPerson))
+        return pMonarch->GetName();
+    if (const CLeader* pLeader = AsLeader(pPerson))
+        return pLeader->GetName();
+    return CString("none");
+}
+
+CIdObject* CCountryHistoryAdapter::GetMonarch() const
+{
+    return _country.GetMonarch();
+}
+
+void CCountryHistoryAdapter::SetMonarch(CIdObject* pMonarch)
+{
+    _country.SetMonarch(AsMonarch(pMonarch));
+}
+
+void CCountryHistoryAdapter::AddPreviousMonarch(CIdObject* pMonarch)
+{
+    if (CMonarch* pRuler = AsMonarch(pMonarch))
+        _country.AddPreviousMonarch(pRuler);
+}
+
+void CCountryHistoryAdapter::RemoveLastPreviousMonarch()
+{
+    _country.RemoveLastPreviousMonarch();
+}
+
+int CCountryHistoryAdapter::GetPreviousMonarchCount() const
+{
+    return static_cast<int>(_country.GetPreviousMonarchs().size());
+}
+
+CIdObject* CCountryHistoryAdapter::GetPreviousMonarch(int iIndex) const
+{
+    return _country.GetPreviousMonarchs()[static_cast<std::size_t>(iIndex)];
+}
+
+void CCountryHistoryAdapter::AddLeader(CIdObject* pLeader, const CDate& activation)
+{
+    if (CLeader* pRecord = AsLeader(pLeader))
+        _country.AddLeader(pRecord, activation);
+}
+
+void CCountryHistoryAdapter::RestoreLeader(CIdObject* pLeader)
+{
+    if (CLeader* pRecord = AsLeader(pLeader))
+        _country.AddLeader(pRecord, pRecord->GetActivationDate());
+}
+
+void CCountryHistoryAdapter::RemoveLeader(CIdObject* pLeader)
+{
+    if (CLeader* pRecord = AsLeader(pLeader))
+        _country.RemoveLeader(pRecord);
+}
+
+int CCountryHistoryAdapter::GetLeaderCount() const
+{
+    return static_cast<int>(_country.GetLeaders().size());
+}
+
+CIdObject* CCountryHistoryAdapter::GetLeader(int iIndex) const
+{
+    return _country.GetLeaders()[static_cast<std::size_t>(iIndex)];
+}
+
+CDate CCountryHistoryAdapter::GetLeaderActivation(int iIndex) const
+{
+    return _country.GetLeaders()[static_cast<std::size_t>(iIndex)]->GetActivationDate();
+}
+
+void CCountryHistoryAdapter::AddElector()
+{
+    CCountryHistoryTarget::AddElector();
+    GetGameState().GetEmpire().AddElector(_country.GetTag(), false);
+}
+
+void CCountryHistoryAdapter::RemoveElector()
+{
+    CCountryHistoryTarget::RemoveElector();
+    GetGameState().GetEmpire().RemoveElector(_country.GetTag(), false);
+}
+
+bool CCountryHistoryAdapter::HasFlag(const CString& sFlag) const
+{
+    return _country.GetFlags().IsSet(sFlag);
+}
+
+void CCountryHistoryAdapter::SetFlag(const CString& sFlag)
+{
+    _country.GetFlags().SetFlag(sFlag);
+}
+
+void CCountryHistoryAdapter::ClearFlag(const CString& sFlag)
+{
+    _country.GetFlags().ClearFlag(sFlag);
 }

@@ -18,6 +18,7 @@ public:
     void AddProvince(int iProvinceId);
     bool IsMember(int iProvinceId) const;
     int GetMemberFlagCount() const { return static_cast<int>(_abMembers.size()); }
+    // With the history flag the new emperor's country records an emperor entry, dated today.
     void SetEmperor(const CCountryTag& tag, bool bHistory);
     CCountryTag GetEmperor() const { return _emperor; }
     // The emperor names a country: index not 0 and not "XXX".
@@ -26,4 +27,17 @@ public:
 private:
     CCountryTag _emperor;
     std::vector<bool> _abMembers;   // by province id
+
+public:
+    // The electors, in the order they were added; emptied by Reset. No test for a tag that
+    // is there already. With the history flag the elector's country records an elector entry
+    // (yes, or no when removed), dated today; the country history's own entries pass false.
+    void AddElector(const CCountryTag& tag, bool bHistory);
+    // The first elector with the tag's index.
+    void RemoveElector(const CCountryTag& tag, bool bHistory);
+    bool IsElector(const CCountryTag& tag) const;
+    const std::vector<CCountryTag>& GetElectors() const { return _aElectors; }
+
+private:
+    std::vector<CCountryTag> _aElectors;
 };

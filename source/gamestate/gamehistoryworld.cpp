@@ -7,9 +7,11 @@
 #include "gamestate/gamestate.h"
 #include "gamestate/province.h"
 #include "gamestate/war.h"
+#include "history/countryhistory.h"
 #include "history/provincehistory.h"
 
-CGameHistoryWorld::CGameHistoryWorld(CGameState& state) : _state(state), _empire(state.GetEmpire())
+CGameHistoryWorld::CGameHistoryWorld(CGameState& state)
+    : _state(state), _diplomacy(state.GetDiplomacy()), _empire(state.GetEmpire())
 {
     const std::vector<CProvince*>& apProvinces = GetProvinceList();
     for (std::size_t i = 0; i < apProvinces.size(); ++i)
@@ -54,6 +56,20 @@ CHistoryBlock* CGameHistoryWorld::GetLiveProvinceHistory(int iId)
     if (iId < 0 || iId >= static_cast<int>(_apProvinces.size()) || _apProvinces[static_cast<std::size_t>(iId)] == nullptr)
         return nullptr;
     return _apProvinces[static_cast<std::size_t>(iId)]->GetHistory();
+}
+
+CHistoryBlock* CGameHistoryWorld::GetLiveCountryHistory(int iIndex)
+{
+    const CCountryDatabase* pCountries = GetCountryDatabase();
+    if (iIndex <= 0 || iIndex >= pCountries->GetCount())
+        return nullptr;
+    CCountry* pCountry = pCountries->Get(iIndex);
+    return pCountry != nullptr ? pCountry->GetHistory() : nullptr;
+}
+
+CHistoryBlock* CGameHistoryWorld::GetLiveDiplomacyHistory()
+{
+    return &_state.GetDiplomacy().GetHistory();
 }
 
 CWarHistoryTarget* CGameHistoryWorld::MakeWar(CWarHistoryBlock* pGlobalRoot)

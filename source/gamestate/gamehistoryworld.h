@@ -2,9 +2,10 @@
 // list's objects by id, each behind a CProvinceHistoryAdapter, and their own history roots
 // are the live ones a starting game hands the history to; countries are the country
 // database's records by tag index, each behind a CCountryHistoryAdapter; the emperor is the
-// game state's empire. Diplomacy keeps the history's plain target until the live objects
-// can take its values. The wars history reads are the game's CWar records; a starting game
-// hands them to the game state's active or previous wars.
+// game state's empire; diplomacy is the game state's CDiplomacy behind a
+// CDiplomacyHistoryAdapter, whose history root a starting game hands the diplomacy records
+// to. The wars history reads are the game's CWar records; a starting game hands them to the
+// game state's active or previous wars.
 //
 // Made after the country database and the province list and before the history is loaded
 // (the history's records keep the adapters); it makes itself the current history world
@@ -15,9 +16,9 @@
 #include <memory>
 #include <vector>
 
+#include "gamestate/diplomacyhistoryadapter.h"
 #include "gamestate/empirehistoryadapter.h"
 #include "history/countryhistorytarget.h"
-#include "history/diplomacyhistorytarget.h"
 #include "history/historyworld.h"
 #include "history/provincehistorytarget.h"
 
@@ -43,6 +44,9 @@ public:
     CDiplomacyHistoryTarget* GetDiplomacy() override { return &_diplomacy; }
     CEmpireHistoryTarget* GetEmpire() override { return &_empire; }
     CHistoryBlock* GetLiveProvinceHistory(int iId) override;
+    // The country's own history, so a started game saves the rulers the history gave it.
+    CHistoryBlock* GetLiveCountryHistory(int iIndex) override;
+    CHistoryBlock* GetLiveDiplomacyHistory() override;
     CWarHistoryTarget* MakeWar(CWarHistoryBlock* pGlobalRoot) override;
     // Takes only the wars it made.
     bool HandOverWar(CWarHistoryTarget* pWar, bool bActive) override;
@@ -52,6 +56,6 @@ private:
     std::vector<std::unique_ptr<CProvinceHistoryTarget>> _aProvinces;  // by id
     std::vector<CProvince*> _apProvinces;                               // by id; null for none
     std::vector<std::unique_ptr<CCountryHistoryTarget>> _aCountries;   // by tag index
-    CDiplomacyHistoryTarget _diplomacy;
+    CDiplomacyHistoryAdapter _diplomacy;
     CEmpireHistoryAdapter _empire;
 };

@@ -11,6 +11,7 @@
 #include "database/gamelogchannel.h"
 #include "foundation/logstream.h"
 #include "gamestate/aiplayer.h"
+#include "gamestate/province.h"
 #include "session/session.h"
 
 #include <ostream>
@@ -87,6 +88,26 @@ void CGameState::ChangeTag(const CCountryTag& oldTag, const CCountryTag& newTag)
     // The cardinals of the papacy and the merchants of the centres of trade follow the tag
     // once those bodies keep them.
 
+    // Each country carries its own provinces, cores and units over by its own lists. The
+    // provinces do not report control and cores to the countries yet, so both lists are
+    // completed from the map before either country changes; a later walk by tag would hand
+    // the provinces of the first country to the second.
+    for (int iId = 1; iId < GetProvinceCount(); ++iId)
+    {
+        const CProvince* pProvince = GetProvince(iId);
+        if (pProvince == nullptr)
+            continue;
+        for (CCountry* pCountry : {pX, pY})
+        {
+            if (pCountry == nullptr)
+                continue;
+            const int iIndex = pCountry->GetTag().GetIndex();
+            if (pProvince->GetControllerTag().GetIndex() == iIndex)
+                pCountry->AddControlledProvince(iId);
+            if (pProvince->IsCore(pCountry->GetTag()))
+                pCountry->AddCore(iId);
+        }
+    }
     if (pX != nullptr)
         pX->ChangeTag(b);
     if (pY != nullptr)

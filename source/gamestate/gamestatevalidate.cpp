@@ -4,6 +4,7 @@
 #include "gamestate/gamestate.h"
 
 #include "country/country.h"
+#include "country/monarch.h"
 #include "country/relation.h"
 #include "database/culture.h"
 #include "database/gamelogchannel.h"
@@ -84,8 +85,8 @@ void CGameState::Validate()
         if (!pCountry->Exists())
             continue;
         pCountry->UpdateAcceptedCultures(true);
-        // Rulers are plain id objects so far: a registered one is a valid one.
-        if (pCountry->GetMonarch() == nullptr)
+        // A country without a ruler holds the placeholder ruler.
+        if (!pCountry->GetMonarch()->IsValid())
             ErrorLine(__LINE__) << sDate << " " << sTag << " lacks a ruler." << std::endl;
         for (int j = 1; j < GetCountryCount(); ++j)
         {

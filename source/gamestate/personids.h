@@ -1,6 +1,9 @@
 // CPersonIds: the next id of each person kind (monarchs, cardinals, leaders, advisors) and
 // the revolt logic's unit id counter. A save game carries all five; a loaded game starts
 // them at 1 before reading. Main thread only.
+//
+// The people made at run time carry ids of their own type (below) numbered by their own
+// counter, so the ids of history people are the same on every machine.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +11,11 @@
 class CPersonIds
 {
 public:
+    static constexpr std::uint16_t _ID_TYPE_MONARCH_ = 37;
+    static constexpr std::uint16_t _ID_TYPE_LEADER_ = 38;
+    static constexpr std::uint16_t _ID_TYPE_ADVISOR_ = 39;
+    static constexpr std::uint16_t _ID_TYPE_CARDINAL_ = 42;
+
     static std::int32_t GetMonarch() { return _iMonarch; }
     static std::int32_t GetCardinal() { return _iCardinal; }
     static std::int32_t GetLeader() { return _iLeader; }
@@ -20,6 +28,10 @@ public:
     static void SetRebel(std::int32_t iValue) { _iRebel = iValue; }
     // All five back to 1.
     static void Reset();
+    // The counter's value, which then moves on by one.
+    static std::int32_t TakeMonarch() { return _iMonarch++; }
+    static std::int32_t TakeLeader() { return _iLeader++; }
+    static std::int32_t TakeAdvisor() { return _iAdvisor++; }
 
 private:
     static std::int32_t _iMonarch;

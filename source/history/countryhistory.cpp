@@ -17,7 +17,6 @@
 #include "history/countryhistoryentries.h"
 #include "history/countryhistorytarget.h"
 #include "history/historykeywords.h"
-#include "history/historyrecord.h"
 #include "history/historyworld.h"
 
 namespace
@@ -86,9 +85,17 @@ void CCountryHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     case _HKEY_MONARCH_:
     case _HKEY_LEADER_:
     {
-        auto pPerson = std::make_unique<CHistoryRecord>();
-        reader.ReadObject(*pPerson);
-        pEntry = new CCountryHistoryPerson(_pCountry, iKey, std::move(pPerson));
+        // The target makes the person; without one there is nothing to make it.
+        if (_pCountry == nullptr)
+        {
+            reader.SkipValue();
+            return;
+        }
+        CIdObject* pPerson = _pCountry->ReadPerson(reader, iKey == _HKEY_MONARCH_);
+        if (iKey == _HKEY_MONARCH_)
+            pEntry = new CCountryHistoryMonarch(_pCountry, pPerson, true);
+        else
+            pEntry = new CCountryHistoryLeader(_pCountry, pPerson, true);
         break;
     }
     case _HKEY_ELECTOR_:

@@ -3,7 +3,7 @@
 #include "foundation/persistentwriter.h"
 #include "history/countryhistorytarget.h"
 #include "history/historykeywords.h"
-#include "history/historyrecord.h"
+#include "foundation/idobject.h"
 #include "history/historyworld.h"
 
 namespace
@@ -161,55 +161,88 @@ void CCountryHistoryIdea::Apply(bool bForward)
         pCountry->DropIdea(_sIdea);
 }
 
-CCountryHistoryPerson::CCountryHistoryPerson(CCountryHistoryTarget* pCountry, std::uint32_t iType, std::unique_ptr<CHistoryRecord> pPerson)
-    : CCountryHistory(pCountry), _iType(iType), _pPerson(std::move(pPerson))
+CCountryHistoryMonarch::CCountryHistoryMonarch(CCountryHistoryTarget* pCountry, CIdObject* pMonarch, bool bOwned)
+    : CCountryHistory(pCountry), _pMonarch(pMonarch), _bOwned(bOwned)
 {
 }
 
-CCountryHistoryPerson::~CCountryHistoryPerson() = default;
-
-void CCountryHistoryPerson::Write(CPersistentWriter& writer) const
+CCountryHistoryMonarch::~CCountryHistoryMonarch()
 {
-    if (_pPerson != nullptr)
-        writer.WriteObject(_iType, *_pPerson);
+    if (_bOwned)
+        delete _pMonarch;
 }
 
-void CCountryHistoryPerson::Apply(bool bForward)
+std::uint32_t CCountryHistoryMonarch::GetType() const
+{
+    return _HKEY_MONARCH_;
+}
+
+void CCountryHistoryMonarch::Write(CPersistentWriter& writer) const
+{
+    if (GetCountry() != nullptr && GetCountry()->IsRealPerson(_pMonarch))
+        writer.WriteObject(_HKEY_MONARCH_, *_pMonarch);
+}
+
+void CCountryHistoryMonarch::Apply(bool bForward)
 {
     CCountryHistoryTarget* pCountry = GetCountry();
     if (pCountry == nullptr)
         return;
-    if (_iType == _HKEY_LEADER_)
-    {
-        if (bForward)
-            pCountry->AddLeader(_pPerson.get(), GetDate());
-        else
-            pCountry->RemoveLeader(_pPerson.get());
-        return;
-    }
-    // A ruler who leads troops carries his leader block.
-    const CHistoryRecord* pNewLeader = _pPerson->GetBlock("leader");
+    CIdObject* pNewLeader = pCountry->GetRulerLeader(_pMonarch);
     if (bForward)
     {
         _pOld = pCountry->GetMonarch();
-        if (_pOld != nullptr)
+        if (pCountry->IsRealPerson(_pOld))
             pCountry->AddPreviousMonarch(_pOld);
-        pCountry->SetMonarch(_pPerson.get());
+        pCountry->SetMonarch(_pMonarch);
         if (pNewLeader != nullptr)
             pCountry->AddLeader(pNewLeader, GetDate());
-        if (_pOld != nullptr && _pOld->GetBlock("leader") != nullptr)
-            pCountry->RemoveLeader(_pOld->GetBlock("leader"));
+        if (CIdObject* pOldLeader = pCountry->GetRulerLeader(_pOld))
+            pCountry->RemoveLeader(pOldLeader);
     }
     else
     {
-        if (_pOld != nullptr)
+        if (pCountry->IsRealPerson(_pOld))
             pCountry->RemoveLastPreviousMonarch();
         pCountry->SetMonarch(_pOld);
         if (pNewLeader != nullptr)
             pCountry->RemoveLeader(pNewLeader);
-        if (_pOld != nullptr && _pOld->GetBlock("leader") != nullptr)
-            pCountry->AddLeader(_pOld->GetBlock("leader"), GetDate());
+        if (CIdObject* pOldLeader = pCountry->GetRulerLeader(_pOld))
+            pCountry->RestoreLeader(pOldLeader);
     }
+}
+
+CCountryHistoryLeader::CCountryHistoryLeader(CCountryHistoryTarget* pCountry, CIdObject* pLeader, bool bOwned)
+    : CCountryHistory(pCountry), _pLeader(pLeader), _bOwned(bOwned)
+{
+}
+
+CCountryHistoryLeader::~CCountryHistoryLeader()
+{
+    if (_bOwned)
+        delete _pLeader;
+}
+
+std::uint32_t CCountryHistoryLeader::GetType() const
+{
+    return _HKEY_LEADER_;
+}
+
+void CCountryHistoryLeader::Write(CPersistentWriter& writer) const
+{
+    if (GetCountry() != nullptr && GetCountry()->IsRealPerson(_pLeader))
+        writer.WriteObject(_HKEY_LEADER_, *_pLeader);
+}
+
+void CCountryHistoryLeader::Apply(bool bForward)
+{
+    CCountryHistoryTarget* pCountry = GetCountry();
+    if (pCountry == nullptr || _pLeader == nullptr)
+        return;
+    if (bForward)
+        pCountry->AddLeader(_pLeader, GetDate());
+    else
+        pCountry->RemoveLeader(_pLeader);
 }
 
 CCountryHistoryEmpire::CCountryHistoryEmpire(CCountryHistoryTarget* pCountry, std::uint32_t iType, bool bYes)
@@ -241,10 +274,11 @@ void CCountryHistoryEmpire::Apply(bool bForward)
         }
         return;
     }
+    // Through the country, which may hand it on to the live empire.
     if (bForward == _bYes)
-        pEmpire->AddElector(sTag);
+        GetCountry()->AddElector();
     else
-        pEmpire->RemoveElector(sTag);
+        GetCountry()->RemoveElector();
 }
 
 CCountryHistoryFlag::CCountryHistoryFlag(CCountryHistoryTarget* pCountry, std::uint32_t iType, const CString& sFlag)

@@ -3,11 +3,9 @@
 // backward. Entries of one value shape share a class; GetType tells the keyword.
 #pragma once
 
-#include <memory>
-
 #include "history/countryhistory.h"
 
-class CHistoryRecord;
+class CIdObject;
 
 // primary_culture, religion, government, technology_group: a database tag, empty for the
 // null object.
@@ -88,21 +86,46 @@ private:
     bool _bHad = false;
 };
 
-// monarch and leader; the entry keeps the record read for the person.
-class CCountryHistoryPerson : public CCountryHistory
+// monarch: a ruler takes over; the one he replaces becomes a previous ruler. A ruler who
+// leads troops brings his own leader into the country's leaders. The entry owns its ruler
+// when it says so (the reader's rulers and the country's new ones); the ruler it replaced
+// belongs to another entry.
+class CCountryHistoryMonarch : public CCountryHistory
 {
 public:
-    CCountryHistoryPerson(CCountryHistoryTarget* pCountry, std::uint32_t iType, std::unique_ptr<CHistoryRecord> pPerson);
-    ~CCountryHistoryPerson() override;
+    CCountryHistoryMonarch(CCountryHistoryTarget* pCountry, CIdObject* pMonarch, bool bOwned);
+    ~CCountryHistoryMonarch() override;
+    CCountryHistoryMonarch(const CCountryHistoryMonarch&) = delete;
+    CCountryHistoryMonarch& operator=(const CCountryHistoryMonarch&) = delete;
+    // Nothing for a placeholder ruler.
     void Write(CPersistentWriter& writer) const override;
-    std::uint32_t GetType() const override { return _iType; }
+    std::uint32_t GetType() const override;
     void Apply(bool bForward) override;
-    const CHistoryRecord* GetPerson() const { return _pPerson.get(); }
+    CIdObject* GetMonarch() const { return _pMonarch; }
 
 private:
-    std::uint32_t _iType;
-    std::unique_ptr<CHistoryRecord> _pPerson;
-    const CHistoryRecord* _pOld = nullptr;      // the ruler replaced
+    CIdObject* _pMonarch;
+    bool _bOwned;
+    CIdObject* _pOld = nullptr;     // the ruler replaced when last applied forward
+};
+
+// leader: a leader enters the country's service on the entry's date.
+class CCountryHistoryLeader : public CCountryHistory
+{
+public:
+    CCountryHistoryLeader(CCountryHistoryTarget* pCountry, CIdObject* pLeader, bool bOwned);
+    ~CCountryHistoryLeader() override;
+    CCountryHistoryLeader(const CCountryHistoryLeader&) = delete;
+    CCountryHistoryLeader& operator=(const CCountryHistoryLeader&) = delete;
+    // Nothing for a placeholder leader.
+    void Write(CPersistentWriter& writer) const override;
+    std::uint32_t GetType() const override;
+    void Apply(bool bForward) override;
+    CIdObject* GetLeader() const { return _pLeader; }
+
+private:
+    CIdObject* _pLeader;
+    bool _bOwned;
 };
 
 // elector, emperor.

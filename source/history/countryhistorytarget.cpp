@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "history/historyrecord.h"
+#include "foundation/persistentreader.h"
+#include "history/countryhistoryperson.h"
+#include "history/historyworld.h"
 
 namespace
 {
@@ -35,10 +37,6 @@ CString Joined(const std::vector<CString>& aTags)
     return sText;
 }
 
-CString RecordName(const CHistoryRecord* pRecord)
-{
-    return pRecord != nullptr ? pRecord->GetText("name") : CString("none");
-}
 }
 
 CCountryHistoryTarget::CCountryHistoryTarget(const CString& sTag) : _sTag(sTag) {}
@@ -64,7 +62,26 @@ bool CCountryHistoryTarget::HasIdea(const CString& sIdea) const { return Contain
 void CCountryHistoryTarget::AdoptIdea(const CString& sIdea) { AddOnce(_aIdeas, sIdea); }
 void CCountryHistoryTarget::DropIdea(const CString& sIdea) { RemoveOne(_aIdeas, sIdea); }
 
-void CCountryHistoryTarget::AddPreviousMonarch(const CHistoryRecord* pMonarch)
+CIdObject* CCountryHistoryTarget::ReadPerson(CPersistentReader& reader, bool)
+{
+    CCountryHistoryPerson* pPerson = new CCountryHistoryPerson;
+    reader.ReadObject(*pPerson);
+    return pPerson;
+}
+
+CIdObject* CCountryHistoryTarget::GetRulerLeader(const CIdObject* pMonarch) const
+{
+    const CCountryHistoryPerson* pPerson = dynamic_cast<const CCountryHistoryPerson*>(pMonarch);
+    return pPerson != nullptr ? pPerson->GetLeader() : nullptr;
+}
+
+CString CCountryHistoryTarget::GetPersonName(const CIdObject* pPerson) const
+{
+    const CCountryHistoryPerson* pRecord = dynamic_cast<const CCountryHistoryPerson*>(pPerson);
+    return pRecord != nullptr ? pRecord->GetPersonName() : CString("none");
+}
+
+void CCountryHistoryTarget::AddPreviousMonarch(CIdObject* pMonarch)
 {
     AddOnce(_aPreviousMonarchs, pMonarch);
 }
@@ -75,12 +92,19 @@ void CCountryHistoryTarget::RemoveLastPreviousMonarch()
         _aPreviousMonarchs.pop_back();
 }
 
-void CCountryHistoryTarget::AddLeader(const CHistoryRecord* pLeader, const CDate& activation)
+void CCountryHistoryTarget::AddLeader(CIdObject* pLeader, const CDate& activation)
 {
     _aLeaders.push_back({ pLeader, activation });
+    _mActivations[pLeader] = activation;
 }
 
-void CCountryHistoryTarget::RemoveLeader(const CHistoryRecord* pLeader)
+void CCountryHistoryTarget::RestoreLeader(CIdObject* pLeader)
+{
+    auto it = _mActivations.find(pLeader);
+    _aLeaders.push_back({ pLeader, it != _mActivations.end() ? it->second : CDate() });
+}
+
+void CCountryHistoryTarget::RemoveLeader(CIdObject* pLeader)
 {
     for (auto it = _aLeaders.begin(); it != _aLeaders.end(); ++it)
     {
@@ -90,6 +114,20 @@ void CCountryHistoryTarget::RemoveLeader(const CHistoryRecord* pLeader)
             return;
         }
     }
+}
+
+void CCountryHistoryTarget::AddElector()
+{
+    CHistoryWorld* pWorld = GetHistoryWorld();
+    if (pWorld != nullptr && pWorld->GetEmpire() != nullptr)
+        pWorld->GetEmpire()->AddElector(_sTag);
+}
+
+void CCountryHistoryTarget::RemoveElector()
+{
+    CHistoryWorld* pWorld = GetHistoryWorld();
+    if (pWorld != nullptr && pWorld->GetEmpire() != nullptr)
+        pWorld->GetEmpire()->RemoveElector(_sTag);
 }
 
 bool CCountryHistoryTarget::HasFlag(const CString& sFlag) const { return Contains(_aFlags, sFlag); }
@@ -113,12 +151,12 @@ CString CCountryHistoryTarget::Describe() const
             sText += "technology " + level.first + " " + CString(level.second) + "\n";
     }
     sText += "ideas " + Joined(_aIdeas) + " flags " + Joined(_aFlags) + "\n";
-    sText += "ruler " + RecordName(_pMonarch) + " earlier";
-    for (const CHistoryRecord* pMonarch : _aPreviousMonarchs)
-        sText += " " + RecordName(pMonarch);
+    sText += "ruler " + (IsRealPerson(GetMonarch()) ? GetPersonName(GetMonarch()) : CString("none")) + " earlier";
+    for (int i = 0; i < GetPreviousMonarchCount(); ++i)
+        sText += " " + GetPersonName(GetPreviousMonarch(i));
     sText += "\nleaders";
-    for (const SLeader& leader : _aLeaders)
-        sText += " " + RecordName(leader._pLeader) + "@" + leader._activation.ToString();
+    for (int i = 0; i < GetLeaderCount(); ++i)
+        sText += " " + GetPersonName(GetLeader(i)) + "@" + GetLeaderActivation(i).ToString();
     return sText + "\n";
 }
 

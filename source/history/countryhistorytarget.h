@@ -1,7 +1,8 @@
-// CCountryHistoryTarget: what a country history entry changes, until the live country takes
-// its place: culture, religion, government, technology group, capital, policies, technology
-// levels, ideas, ruler and earlier rulers, leaders and flags. Database objects are their
-// tags; rulers and leaders are the records history read for them (not owned).
+// CCountryHistoryTarget: what a country history entry changes, and the plain stand-in for a
+// live country: culture, religion, government, technology group, capital, policies,
+// technology levels, ideas, ruler and earlier rulers, leaders, flags and the country's place
+// among the electors. Database objects are their tags. Rulers and leaders are people the
+// target makes for the history (ReadPerson); it points to them and never owns them.
 #pragma once
 
 #include <map>
@@ -10,7 +11,8 @@
 #include "foundation/date.h"
 #include "foundation/string.h"
 
-class CHistoryRecord;
+class CIdObject;
+class CPersistentReader;
 
 class CCountryHistoryTarget
 {
@@ -41,16 +43,36 @@ public:
     virtual void AdoptIdea(const CString& sIdea);
     virtual void DropIdea(const CString& sIdea);
 
-    // Null: no ruler.
-    virtual const CHistoryRecord* GetMonarch() const { return _pMonarch; }
-    virtual void SetMonarch(const CHistoryRecord* pMonarch) { _pMonarch = pMonarch; }
+    // People. The target makes the rulers and leaders of the history's blocks: a plain
+    // target a CCountryHistoryPerson that keeps the block, the live country's target real
+    // rulers and leaders. The caller owns what ReadPerson returns.
+    virtual CIdObject* ReadPerson(CPersistentReader& reader, bool bMonarch);
+    // A person that stands for someone (not null, not a placeholder).
+    virtual bool IsRealPerson(const CIdObject* pPerson) const { return pPerson != nullptr; }
+    // The ruler's own leader while he leads troops, else null.
+    virtual CIdObject* GetRulerLeader(const CIdObject* pMonarch) const;
+    virtual CString GetPersonName(const CIdObject* pPerson) const;
+
+    // Null (or a placeholder): no ruler.
+    virtual CIdObject* GetMonarch() const { return _pMonarch; }
+    virtual void SetMonarch(CIdObject* pMonarch) { _pMonarch = pMonarch; }
     // Ignores a ruler already there.
-    virtual void AddPreviousMonarch(const CHistoryRecord* pMonarch);
+    virtual void AddPreviousMonarch(CIdObject* pMonarch);
     virtual void RemoveLastPreviousMonarch();
-    const std::vector<const CHistoryRecord*>& GetPreviousMonarchs() const { return _aPreviousMonarchs; }
-    virtual void AddLeader(const CHistoryRecord* pLeader, const CDate& activation);
-    virtual void RemoveLeader(const CHistoryRecord* pLeader);
-    int GetLeaderCount() const { return static_cast<int>(_aLeaders.size()); }
+    virtual int GetPreviousMonarchCount() const { return static_cast<int>(_aPreviousMonarchs.size()); }
+    virtual CIdObject* GetPreviousMonarch(int iIndex) const { return _aPreviousMonarchs[static_cast<std::size_t>(iIndex)]; }
+    // The leader takes the date as his activation.
+    virtual void AddLeader(CIdObject* pLeader, const CDate& activation);
+    // Adds the leader back with the activation he had.
+    virtual void RestoreLeader(CIdObject* pLeader);
+    virtual void RemoveLeader(CIdObject* pLeader);
+    virtual int GetLeaderCount() const { return static_cast<int>(_aLeaders.size()); }
+    virtual CIdObject* GetLeader(int iIndex) const { return _aLeaders[static_cast<std::size_t>(iIndex)]._pLeader; }
+    virtual CDate GetLeaderActivation(int iIndex) const { return _aLeaders[static_cast<std::size_t>(iIndex)]._activation; }
+
+    // The country's place among the electors; by default the current world's empire target.
+    virtual void AddElector();
+    virtual void RemoveElector();
 
     virtual bool HasFlag(const CString& sFlag) const;
     virtual void SetFlag(const CString& sFlag);
@@ -62,7 +84,7 @@ public:
 private:
     struct SLeader
     {
-        const CHistoryRecord* _pLeader;
+        CIdObject* _pLeader;
         CDate _activation;
     };
 
@@ -76,9 +98,10 @@ private:
     std::map<CString, int> _mPolicies;
     std::map<CString, int> _mTechnology;
     std::vector<CString> _aIdeas;
-    const CHistoryRecord* _pMonarch = nullptr;
-    std::vector<const CHistoryRecord*> _aPreviousMonarchs;
+    CIdObject* _pMonarch = nullptr;
+    std::vector<CIdObject*> _aPreviousMonarchs;
     std::vector<SLeader> _aLeaders;
+    std::map<const CIdObject*, CDate> _mActivations;    // the last activation each leader got
     std::vector<CString> _aFlags;
 };
 

@@ -1,6 +1,6 @@
 // CHistoryRecord: a block of a history file kept as it was read (keys, values and nested
-// blocks, in order) for the objects that history creates but that are owned elsewhere: a
-// ruler, a leader, an advisor, a battle result, a war's succession. It answers the values
+// blocks, in order) for the objects that history creates but that are owned elsewhere: an
+// advisor, a battle result, a war's succession, and the people of a plain country target. It answers the values
 // the history needs by key and writes the block back as it was read.
 #pragma once
 

@@ -1,8 +1,12 @@
-// CArmy: a land unit. It may be carried by a navy; the navy's list of carried armies and the
-// army's transport link always agree (CNavy::LoadArmy, CNavy::UnloadArmy).
+// CArmy: a land unit of regiments. It may be carried by a navy; the navy's list of carried
+// armies and the army's transport link always agree (CNavy::LoadArmy, CNavy::UnloadArmy). A
+// carried army is saved inside its navy's block, never on its own. The computer player's
+// planning values (staging province, target, invasion) are saved with it.
 #pragma once
 
 #include "military/unit.h"
+
+#include <cstdint>
 
 class CNavy;
 
@@ -13,6 +17,10 @@ public:
     // A carried army leaves its navy's list first.
     ~CArmy() override;
 
+    // The unit's keys, then "invasion=yes" when set, "target" and "staging_province".
+    void WriteMembers(CPersistentWriter& writer) const override;
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+
     bool IsArmy() const override { return true; }
     CArmy* AsArmy() override { return this; }
 
@@ -22,6 +30,18 @@ public:
     void SetTransport(CNavy* pNavy) { _pTransport = pNavy; }
     bool IsTransported() const { return _pTransport != nullptr; }
 
+    // Computer-player planning: where the army gathers and its goal (province ids, 0 none),
+    // and whether it takes part in an invasion.
+    std::int32_t GetStagingProvince() const { return _iStagingProvince; }
+    void SetStagingProvince(std::int32_t iProvince) { _iStagingProvince = iProvince; }
+    std::int32_t GetTarget() const { return _iTarget; }
+    void SetTarget(std::int32_t iProvince) { _iTarget = iProvince; }
+    bool IsInvasion() const { return _bInvasion; }
+    void SetInvasion(bool bValue) { _bInvasion = bValue; }
+
 private:
-    CNavy* _pTransport;     // not owned
+    std::int32_t _iStagingProvince; // "staging_province"
+    std::int32_t _iTarget;          // "target"
+    bool _bInvasion;                // "invasion"
+    CNavy* _pTransport;             // not owned
 };

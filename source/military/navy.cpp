@@ -1,8 +1,17 @@
 #include "military/navy.h"
 
+#include "country/country.h"
+#include "database/countrydatabase.h"
+#include "database/gamelogchannel.h"
+#include "foundation/logstream.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
 #include "military/army.h"
+#include "military/unitkeywords.h"
 
-CNavy::CNavy() = default;
+#include <ostream>
+
+CNavy::CNavy() : _iMonthsAtSea(0) {}
 
 CNavy::~CNavy()
 {
@@ -29,4 +38,52 @@ void CNavy::UnloadArmy(CArmy* pArmy)
     if (pArmy->GetTransport() == this)
         pArmy->SetTransport(nullptr);
     _transportedArmies.Remove(_transportedArmies.Find(pArmy));
+}
+
+void CNavy::WriteMembers(CPersistentWriter& writer) const
+{
+    const SUnitKeywords& k = GetUnitKeywords();
+    CUnit::WriteMembers(writer);
+    for (const CArmy* pArmy : _transportedArmies)
+        writer.WriteObject(k._iArmy, *pArmy);
+    writer.WriteInt(k._iAtSea, _iMonthsAtSea);
+}
+
+void CNavy::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    const SUnitKeywords& k = GetUnitKeywords();
+    if (iKey == k._iAtSea)
+        reader.ReadInt(_iMonthsAtSea);
+    else if (iKey == k._iArmy)
+        ReadCarriedArmy(reader);
+    else
+        CUnit::HandleToken(reader, iKey);
+}
+
+void CNavy::ReadCarriedArmy(CPersistentReader& reader)
+{
+    if (!reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+    {
+        reader.ReportMalformed();
+        reader.SkipValue();
+        return;
+    }
+    CArmy* pArmy = new CArmy();
+    pArmy->SetOwnerTag(GetOwnerTag());
+    reader.ReadObject(*pArmy);
+    const CCountryDatabase* pDatabase = GetCountryDatabase();
+    const int iIndex = GetOwnerTag().GetIndex();
+    CCountry* pOwner = pDatabase != nullptr && iIndex > 0 && iIndex < pDatabase->GetCount()
+        ? pDatabase->GetCountry(GetOwnerTag()) : nullptr;
+    if (pOwner == nullptr)
+    {
+        // Nobody would own it: it would outlive the game.
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
+            << "Army " << pArmy->GetId().GetNumber() << " aboard a navy of " << GetOwnerTag().GetText()
+            << " dropped: no country owns it" << std::endl;
+        delete pArmy;
+        return;
+    }
+    LoadArmy(pArmy);
+    pOwner->AddUnit(pArmy);
 }

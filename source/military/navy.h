@@ -1,9 +1,13 @@
-// CNavy: a sea unit, and the carrier of the armies on board. It refers to the armies it
-// carries and never owns them: their country does.
+// CNavy: a sea unit of ships, and the carrier of the armies on board. It refers to the armies
+// it carries and never owns them: their country does. Its block holds the complete blocks of
+// the armies on board; reading one makes the army, puts it on board and hands it to the
+// navy's country (an army without a country to take it is dropped, not kept ownerless).
 #pragma once
 
 #include "foundation/list.h"
 #include "military/unit.h"
+
+#include <cstdint>
 
 class CArmy;
 
@@ -13,6 +17,10 @@ public:
     CNavy();
     // The armies still on board are put ashore (their transport link cleared), not deleted.
     ~CNavy() override;
+
+    // The unit's keys, then one "army" block per army on board and "at_sea".
+    void WriteMembers(CPersistentWriter& writer) const override;
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
 
     bool IsArmy() const override { return false; }
     CNavy* AsNavy() override { return this; }
@@ -27,6 +35,13 @@ public:
     void UnloadArmy(CArmy* pArmy);
     bool IsTransporting() const { return !_transportedArmies.IsEmpty(); }
 
+    // Months spent away from the country's coasts.
+    std::int32_t GetMonthsAtSea() const { return _iMonthsAtSea; }
+    void SetMonthsAtSea(std::int32_t iMonths) { _iMonthsAtSea = iMonths; }
+
 private:
-    CList<CArmy*> _transportedArmies;   // not owned
+    void ReadCarriedArmy(CPersistentReader& reader);
+
+    CList<CArmy*> _transportedArmies;   // not owned; in boarding order
+    std::int32_t _iMonthsAtSea;         // "at_sea"
 };

@@ -3,7 +3,10 @@
 // province, a display name, the owner tag and a link to the unit that holds it.
 //
 // Promises: strength stays within 0 and 1.0, morale never below 0; the type is never null
-// (the null unit type "---" stands in). The holding unit owns and deletes the subunit.
+// (the null unit type "---" stands in, also for a type name a save does not know). The
+// holding unit owns and deletes the subunit. Its block holds what it is (id, name, home,
+// type, morale, strength, the mercenary mark); owner and unit link are the holding unit's to
+// set again when it reads the subunit back.
 #pragma once
 
 #include "database/countrytag.h"
@@ -21,6 +24,12 @@ public:
     ~CSubUnit() override;
     CSubUnit(const CSubUnit&) = delete;
     CSubUnit& operator=(const CSubUnit&) = delete;
+
+    // "id", "name", "home", "type", "morale", "strength", and "mercenary=yes" when hired.
+    void WriteMembers(CPersistentWriter& writer) const override;
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // Registers a subunit that read a real id.
+    void PostRead() override;
 
     virtual bool IsRegiment() const { return false; }
     virtual bool IsShip() const { return false; }

@@ -1,26 +1,183 @@
 #include "military/unit.h"
 
+#include "country/leader.h"
+#include "database/databasekey.h"
+#include "database/gamelogchannel.h"
+#include "foundation/idregistry.h"
+#include "foundation/lexer.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
 #include "foundation/random.h"
 #include "gamestate/province.h"
 #include "military/army.h"
 #include "military/navy.h"
+#include "military/regiment.h"
+#include "military/ship.h"
 #include "military/subunit.h"
+#include "military/unitkeywords.h"
 
 #include <ostream>
 
-CUnit::CUnit() : _pLocation(nullptr), _sName("NoNameDefined") {}
+CUnit::CUnit()
+    : _pLeader(GetNullLeader()), _pLocation(nullptr), _pPrevious(nullptr), _iArrowState(0), _bRetreat(false),
+      _sName("NoNameDefined")
+{
+}
 
 CUnit::~CUnit()
 {
     if (IsRandomLogEnabled())
         CLogStream(__FILE__, __LINE__, _LOG_RANDOM_) << "Deleting unit " << GetId().GetNumber() << " " << GetId().GetType()
                                                      << std::endl;
+    // A leader must not keep pointing at a unit that is gone.
+    SetLeader(nullptr);
     _subUnits.DeleteAll();
     if (_pLocation != nullptr)
         _pLocation->RemoveUnit(this);
     _pLocation = nullptr;
+}
+
+void CUnit::WriteMembers(CPersistentWriter& writer) const
+{
+    const SUnitKeywords& k = GetUnitKeywords();
+    CIdObject::WriteMembers(writer);
+    writer.WriteString(k._iName, _sName);
+    if (HasLeader())
+        writer.WriteId(k._iLeader, _pLeader->GetId());
+    if (_pPrevious != nullptr)
+        writer.WriteInt(k._iPrevious, _pPrevious->GetId());
+    writer.WriteFixedPoint(k._iMovementProgress, _fMovementProgress);
+    if (_iArrowState != 0)
+        writer.WriteInt(k._iArrowState, _iArrowState);
+    writer.WriteKey(k._iPath);
+    writer.WriteTokenKind(_TOKEN_OPEN_BRACE_);
+    for (std::int32_t iProvince : _path)
+    {
+        writer.WriteToken(CToken(iProvince));
+        writer.WriteTokenKind(_TOKEN_SPACE_);
+    }
+    writer.WriteTokenKind(_TOKEN_CLOSE_BRACE_);
+    writer.WriteTokenKind(_TOKEN_NEWLINE_);
+    // 0 stands for no province; it reads back as none.
+    writer.WriteInt(k._iLocation, _pLocation != nullptr ? _pLocation->GetId() : 0);
+    if (_bRetreat)
+        writer.WriteKeyword(k._iRetreat, k._iYes);
+    for (const CSubUnit* pSubUnit : _subUnits)
+        writer.WriteObject(pSubUnit->IsRegiment() ? k._iRegiment : k._iShip, *pSubUnit);
+}
+
+void CUnit::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    const SUnitKeywords& k = GetUnitKeywords();
+    std::int32_t iValue = 0;
+    if (iKey == k._iName)
+        reader.ReadString(_sName);
+    else if (iKey == k._iLeader)
+    {
+        CId id;
+        if (reader.ReadId(id) && !id.IsNull())
+        {
+            // Only a leader: an id of any other object leaves the null leader.
+            if (CLeader* pLeader = dynamic_cast<CLeader*>(FindIdObject(id)))
+                SetLeader(pLeader);
+        }
+    }
+    else if (iKey == k._iPrevious)
+    {
+        if (reader.ReadInt(iValue))
+            _pPrevious = FindSavedProvince(iValue);
+    }
+    else if (iKey == k._iLocation)
+    {
+        if (reader.ReadInt(iValue))
+            SetLocation(FindSavedProvince(iValue));
+    }
+    else if (iKey == k._iMovementProgress)
+        reader.ReadFixedPoint(_fMovementProgress);
+    else if (iKey == k._iArrowState)
+        reader.ReadInt(_iArrowState);
+    else if (iKey == k._iPath)
+        ReadPath(reader);
+    else if (iKey == k._iRetreat)
+    {
+        _bRetreat = IsYesValue(reader);
+        reader.SkipValue();
+    }
+    else if ((iKey == k._iRegiment || iKey == k._iShip) && !reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+        reader.ReportMalformed();   // no block, no subunit: an empty one would join the unit
+    else if (iKey == k._iRegiment || iKey == k._iShip)
+    {
+        CSubUnit* pSubUnit = iKey == k._iRegiment ? static_cast<CSubUnit*>(new CRegiment()) : new CShip();
+        reader.ReadObject(*pSubUnit);
+        AddSubUnit(pSubUnit);
+    }
+    else
+        CIdObject::HandleToken(reader, iKey);
+}
+
+void CUnit::PostRead()
+{
+    if (!GetId().IsNull())
+        Register(GetId(), CString());
+    if (_pLocation != nullptr)
+        SetLocation(_pLocation);
+}
+
+void CUnit::ReadPath(CPersistentReader& reader)
+{
+    if (!reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+    {
+        reader.ReportMalformed();
+        reader.SkipValue();
+        return;
+    }
+    int iDepth = 0;
+    for (;;)
+    {
+        if (reader.AtBlockEnd())
+        {
+            if (iDepth == 0 || reader.AtEnd())
+                break;
+            reader.NextToken();
+            --iDepth;
+            continue;
+        }
+        if (!reader.NextToken())
+            break;
+        const CToken& token = reader.GetLexer().GetToken();
+        if (token.Is(_TOKEN_OPEN_BRACE_))
+        {
+            ++iDepth;
+            continue;
+        }
+        std::int32_t iProvince = 0;
+        // Movement walks these ids: a step to no province of the list is dropped.
+        if (iDepth == 0 && token.GetInt(iProvince) && FindSavedProvince(iProvince) != nullptr)
+            _path.AddTail(iProvince);
+    }
+    reader.NextToken();
+}
+
+bool CUnit::HasLeader() const
+{
+    return _pLeader->IsValid();
+}
+
+void CUnit::SetLeader(CLeader* pLeader)
+{
+    if (pLeader == nullptr)
+        pLeader = GetNullLeader();
+    CLeader* pOld = _pLeader;
+    if (pOld == pLeader && (!pLeader->IsValid() || pLeader->GetUnit() == this))
+        return;
+    // Stored first: a leader that tells its old unit calls back here and finds nothing to undo.
+    _pLeader = pLeader;
+    if (pOld != pLeader && pOld->IsValid() && pOld->GetUnit() == this)
+        pOld->SetUnit(nullptr);
+    if (pLeader->IsValid())
+        pLeader->SetUnit(this);
 }
 
 CArmy* CUnit::AsArmy()

@@ -6,8 +6,11 @@
 // to it; a unit with a location is in that province's unit list, and leaves it when it moves
 // or is destroyed. Units are destroyed only through the game state (CGameState::DeleteUnit),
 // which first takes them out of their country and transport.
-// Leaders, battles, sieges, movement and the map model do not exist yet: the unit answers
-// none, false and null for them.
+// The leader is never null: the shared null leader stands in. The unit's block holds its
+// record (id, name, leader, provinces, path, subunits, and what its kind adds); a unit read
+// back registers itself and takes its place in its location again.
+// Battles, sieges, movement and the map model do not exist yet: the unit answers none,
+// false and null for them.
 #pragma once
 
 #include "database/countrytag.h"
@@ -16,7 +19,10 @@
 #include "foundation/list.h"
 #include "foundation/string.h"
 
+#include <cstdint>
+
 class CArmy;
+class CLeader;
 class CNavy;
 class CProvince;
 class CSubUnit;
@@ -28,6 +34,12 @@ public:
     ~CUnit() override;
     CUnit(const CUnit&) = delete;
     CUnit& operator=(const CUnit&) = delete;
+
+    // See the class comment; the kinds add their own keys at the end.
+    void WriteMembers(CPersistentWriter& writer) const override;
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // Registers a unit that read a real id and places it again at its location.
+    void PostRead() override;
 
     virtual bool IsArmy() const = 0;
     bool IsNavy() const { return !IsArmy(); }
@@ -64,8 +76,25 @@ public:
     // The sum of the subunits' strengths.
     CFixedPoint GetStrength() const;
 
-    bool HasLeader() const { return false; }
-    CIdObject* GetLeader() const { return nullptr; }
+    // The leader's own validity: false for the null leader.
+    bool HasLeader() const;
+    CLeader* GetLeader() const { return _pLeader; }
+    // The old leader's unit link is cleared, the new one's set to this unit; null stores the
+    // null leader.
+    void SetLeader(CLeader* pLeader);
+
+    // The province the unit last left; null when none.
+    CProvince* GetPrevious() const { return _pPrevious; }
+    void SetPrevious(CProvince* pProvince) { _pPrevious = pProvince; }
+    // The province ids still to walk, next first.
+    CList<std::int32_t>& GetPath() { return _path; }
+    const CList<std::int32_t>& GetPath() const { return _path; }
+    CFixedPoint GetMovementProgress() const { return _fMovementProgress; }
+    void SetMovementProgress(CFixedPoint fValue) { _fMovementProgress = fValue; }
+    std::int32_t GetArrowState() const { return _iArrowState; }
+    void SetArrowState(std::int32_t iValue) { _iArrowState = iValue; }
+    bool IsRetreating() const { return _bRetreat; }
+    void SetRetreat(bool bValue) { _bRetreat = bValue; }
     void* GetBattle() const { return nullptr; }
     void* GetSiege() const { return nullptr; }
     bool IsInBattle() const { return false; }
@@ -77,9 +106,17 @@ protected:
     CUnit();
 
 private:
+    void ReadPath(CPersistentReader& reader);
+
     CList<CSubUnit*> _subUnits;     // owned, in order
     CCountryTag _owner;             // "---" until set
+    CLeader* _pLeader;              // not owned; the null leader when none
     CProvince* _pLocation;          // not owned; null until placed
+    CProvince* _pPrevious;          // not owned; null when none
+    CList<std::int32_t> _path;      // province ids, next first
+    CFixedPoint _fMovementProgress; // distance covered on the current leg
+    std::int32_t _iArrowState;      // progress shown by the move arrow
+    bool _bRetreat;                 // retreating from a battle
     CString _sName;                 // display name
 };
 

@@ -1,6 +1,9 @@
 #include "bundledworld.h"
 
 #include "country/relation.h"
+#include "country/leader.h"
+#include "country/loan.h"
+#include "country/monarch.h"
 #include "database/culture.h"
 #include "database/government.h"
 #include "database/idea.h"
@@ -13,10 +16,13 @@
 #include "database/unittype.h"
 #include "foundation/idobject.h"
 #include "foundation/idregistry.h"
+#include "history/countryhistory.h"
 
 namespace
 {
     const char* const s_pSaveBlock =
+        "history = { 1451.1.1 = { government = feudal_monarchy add_accepted_culture = danish } }\n"
+        "flags = { won_war = yes lost = no }\n"
         "capital = 1\n"
         "primary_culture = swedish\n"
         "accepted_culture = finnish\n"
@@ -32,6 +38,8 @@ namespace
         "distribution = { 0.1 0.2 0.3 0.4 }\n"
         "tolerance = { 1.5 -2 }\n"
         "cancelled_loans = 2 loan_size = 0\n"
+        "loan = { id = { id = 3 idtype = 4712 } lender = DAN interest = 4 amount = 100 expiry_date = 1460.1.1 }\n"
+        "loan = { id = { id = 4 idtype = 4712 } interest = 5 amount = 200 expiry_date = 1461.2.2 }\n"
         "badboy = 3.5\n"
         "grand_army = yes\n"
         "military_drill = no\n"
@@ -72,7 +80,8 @@ TEST_F(CountrySaveBlock, KeysSetTheirMembers)
     EXPECT_EQ(3, swe.GetPolicySettings()[0]->GetValue());
     EXPECT_EQ(-5, swe.GetPolicySettings()[1]->GetValue());
     EXPECT_EQ(CFixedPoint::FromRaw(400), swe.GetDistribution()[3]);
-    EXPECT_EQ(CFixedPoint(0), swe.GetDistribution()[4]);
+    // An entry without a number keeps the even share of the reset.
+    EXPECT_EQ(CFixedPoint(1) / CFixedPoint(static_cast<int>(swe.GetDistribution().size())), swe.GetDistribution()[4]);
     EXPECT_EQ(CFixedPoint::FromRaw(1500), swe.GetTolerance()[0]);
     // An idea is adopted whatever the value says.
     EXPECT_EQ(CString("grand_army"), swe.GetIdeaSlots()[0]->GetTag());
@@ -89,6 +98,8 @@ TEST_F(CountrySaveBlock, WrittenAndReadBackComparesEqualMemberByMember)
     swe.Reset();
     CTextSource source(s_pSaveBlock);
     (*source).ReadObject(swe);
+    swe.GetLedger().AddIncome(CCountryLedger::_INCOME_TRADE_, CFixedPoint::FromRaw(12500));
+    swe.GetLedger().AddExpense(CCountryLedger::_EXPENSE_SPIES_, CFixedPoint::FromRaw(3250));
     Denmark().AddOwnedProvince(12);
     const std::string sWritten = WriteMembersText(swe);
     for (const char* pSetupKey : {"color", "graphical_culture", "leader_names", "ship_names", "monarch_names",
@@ -102,6 +113,26 @@ TEST_F(CountrySaveBlock, WrittenAndReadBackComparesEqualMemberByMember)
     EXPECT_TRUE((*back).HasNoErrors()) << (*back).GetErrors().ToStdString();
     EXPECT_EQ(sWritten, WriteMembersText(copy));
 
+    ASSERT_TRUE(copy.HasHistory());
+    EXPECT_EQ(swe.GetHistory()->GetChildCount(), copy.GetHistory()->GetChildCount());
+    EXPECT_EQ(WriteMembersText(*swe.GetHistory()), WriteMembersText(*copy.GetHistory()));
+    EXPECT_TRUE(copy.GetFlags().IsSet("won_war"));
+    EXPECT_FALSE(copy.GetFlags().IsSet("lost"));
+    EXPECT_EQ(WriteMembersText(swe.GetFlags()), WriteMembersText(copy.GetFlags()));
+    EXPECT_EQ(swe.GetLedger().GetYearIncome(CCountryLedger::_INCOME_TRADE_),
+              copy.GetLedger().GetYearIncome(CCountryLedger::_INCOME_TRADE_));
+    EXPECT_EQ(swe.GetLedger().GetYearExpense(CCountryLedger::_EXPENSE_SPIES_),
+              copy.GetLedger().GetYearExpense(CCountryLedger::_EXPENSE_SPIES_));
+    EXPECT_EQ(WriteMembersText(swe.GetLedger()), WriteMembersText(copy.GetLedger()));
+    ASSERT_EQ(2u, copy.GetLoans().size());
+    for (std::size_t i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(swe.GetLoans()[i]->GetLender(), copy.GetLoans()[i]->GetLender());
+        EXPECT_EQ(swe.GetLoans()[i]->GetInterest(), copy.GetLoans()[i]->GetInterest());
+        EXPECT_EQ(swe.GetLoans()[i]->GetAmount(), copy.GetLoans()[i]->GetAmount());
+        EXPECT_EQ(swe.GetLoans()[i]->GetExpiryDate(), copy.GetLoans()[i]->GetExpiryDate());
+    }
+    EXPECT_EQ(Denmark().GetTag(), copy.GetLoans()[0]->GetLender());
     EXPECT_EQ(swe.GetCapital(), copy.GetCapital());
     EXPECT_EQ(swe.GetPrimaryCulture(), copy.GetPrimaryCulture());
     EXPECT_EQ(swe.GetAcceptedCultures(), copy.GetAcceptedCultures());
@@ -179,22 +210,67 @@ TEST_F(CountrySaveBlock, UnknownKeysAndBadNamesAreLogged)
 TEST_F(CountrySaveBlock, IdBlocksTakeOnlyRegisteredObjectsOfTheirKind)
 {
     InitIds(0, 1);
-    CCountry::SetPersonIdType(CCountry::_PERSON_MONARCH_, 41);
-    CCountry::SetPersonIdType(CCountry::_PERSON_LEADER_, 42);
-    CIdObject monarch(CId(41, 7), "ruler");
-    CIdObject leader(CId(42, 8), "leader");
-    CTextSource source("monarch = { id = 8 idtype = 42 }\nleader = { id = 8 idtype = 42 }\nadvisor = { id = 8 idtype = 42 }\n"
-                       "previous_monarch = { id = 7 idtype = 41 }\nmonarch = { id = 9 idtype = 41 }\n");
-    CCountry& swe = Sweden();
-    (*source).ReadObject(swe);
-    EXPECT_EQ(nullptr, swe.GetMonarch());
-    ASSERT_EQ(1u, swe.GetLeaders().size());
-    EXPECT_EQ(&leader, swe.GetLeaders()[0]);
-    EXPECT_TRUE(swe.GetAdvisors().empty());
-    ASSERT_EQ(1u, swe.GetPreviousMonarchs().size());
-    EXPECT_EQ(&monarch, swe.GetPreviousMonarchs()[0]);
-    swe.Reset();
-    CCountry::SetPersonIdType(CCountry::_PERSON_MONARCH_, 0);
-    CCountry::SetPersonIdType(CCountry::_PERSON_LEADER_, 0);
+    {
+        CMonarch monarch;
+        monarch.Register(CId(37, 7), "ruler");
+        CLeader leader;
+        leader.Register(CId(38, 8), "leader");
+        // An id of the leader type on an object that is no leader.
+        CIdObject impostor(CId(38, 9), "impostor");
+        CTextSource source("monarch = { id = 8 idtype = 38 }\nleader = { id = 8 idtype = 38 }\nadvisor = { id = 8 idtype = 38 }\n"
+                           "previous_monarch = { id = 7 idtype = 37 }\nmonarch = { id = 9 idtype = 37 }\n"
+                           "leader = { id = 9 idtype = 38 }\n");
+        CCountry& swe = Sweden();
+        (*source).ReadObject(swe);
+        EXPECT_FALSE(swe.GetMonarch()->IsValid());
+        ASSERT_EQ(1u, swe.GetLeaders().size());
+        EXPECT_EQ(&leader, swe.GetLeaders()[0]);
+        EXPECT_TRUE(swe.GetAdvisors().empty());
+        ASSERT_EQ(1u, swe.GetPreviousMonarchs().size());
+        EXPECT_EQ(&monarch, swe.GetPreviousMonarchs()[0]);
+        swe.Reset();
+    }
     ShutdownIds();
+}
+
+TEST_F(CountrySaveBlock, StatementsAreWrittenInTheirFixedOrder)
+{
+    CCountry& swe = Sweden();
+    swe.Reset();
+    CTextSource source(s_pSaveBlock);
+    (*source).ReadObject(swe);
+    Denmark().AddOwnedProvince(12);
+    const std::string sWritten = "\n" + WriteMembersText(swe);
+    const char* const apOrder[] = {"history", "flags", "capital", "primary_culture", "accepted_culture", "religion",
+                                   "technology_group", "technology", "luck", "convert", "elector", "prestige",
+                                   "inflation", "last_bankrupt", "wartax", "war_exhaustion", "navy_tradition",
+                                   "distribution", "tolerance", "ledger", "cancelled_loans", "loan_size", "loan",
+                                   "badboy", "grand_army", "government", "colonists", "diplomats",
+                                   "last_policy_change", "aristocracy_plutocracy", "manpower", "infantry", "DAN"};
+    std::size_t iLast = 0;
+    for (const char* pKey : apOrder)
+    {
+        // The last statement of the key: the history before holds some of them too.
+        const std::size_t iAt = sWritten.rfind(std::string("\n") + pKey + "=");
+        ASSERT_NE(std::string::npos, iAt) << pKey;
+        if (pKey != apOrder[0])
+        {
+            EXPECT_LT(iLast, iAt) << pKey;
+        }
+        iLast = iAt;
+    }
+}
+
+TEST_F(CountrySaveBlock, TheResetClearsFlagsLedgerAndLoans)
+{
+    CCountry& swe = Sweden();
+    CTextSource source(s_pSaveBlock);
+    (*source).ReadObject(swe);
+    swe.GetLedger().AddIncome(CCountryLedger::_INCOME_TAX_, CFixedPoint(7));
+    swe.Reset();
+    EXPECT_FALSE(swe.GetFlags().IsSet("won_war"));
+    EXPECT_TRUE(swe.GetLoans().empty());
+    EXPECT_EQ(CFixedPoint(0), swe.GetLedger().GetYearIncome(CCountryLedger::_INCOME_TAX_));
+    EXPECT_FALSE(swe.HasHistory());
+    EXPECT_EQ(200, swe.GetLoanSize());
 }

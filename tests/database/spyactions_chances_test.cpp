@@ -2,6 +2,9 @@
 
 #include "database/spyaction.h"
 #include "database/spyactiondatabase.h"
+#include "foundation/bytebuffer.h"
+#include "foundation/textdatabase.h"
+#include "foundation/textform.h"
 
 namespace
 {
@@ -73,4 +76,20 @@ TEST_F(SpyActions, DiscoveryAndCost)
     CSpyAction& action = Load("x = { cost = 50 }", "x");
     EXPECT_EQ(37, action.GetCost(CFixedPoint::FromRaw(-250)));
     EXPECT_EQ(50, action.GetCost(CFixedPoint(0)));
+}
+
+TEST_F(SpyActions, TheCostTextShowsTheDescriptionThenCostAndChancesALineEach)
+{
+    const std::string sCsv = "x_desc;Steal the plans.;x\nSPYCOST;Cost: $COST$;x\n"
+                             "SPYSUCCESS;Success: $CHANCE$%;x\nSPYDISCOVER;Discovery: $CHANCE$%;x\n";
+    CByteBuffer buffer;
+    buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
+    LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
+    CSpyAction& action = Load("x = { cost = 50 difficulty = 3 }", "x");
+    const int iCost = action.GetCost(CFixedPoint::FromRaw(-250));
+    const int iSuccess = action.GetSuccessChance(true, true, CFixedPoint(0), CFixedPoint(0));
+    const int iDiscovery = CSpyAction::GetDiscoveryChance(CFixedPoint::FromRaw(200), CFixedPoint(0));
+    EXPECT_EQ(CString("Steal the plans.\n\nCost: 37\nSuccess: 70%\nDiscovery: 70%"),
+              action.GetCostText(iCost, iSuccess, iDiscovery));
+    SetTextDatabase(nullptr);
 }

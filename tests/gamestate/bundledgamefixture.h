@@ -18,6 +18,7 @@
 #include "database/technologydatabase.h"
 #include "database/tradegoodsdatabase.h"
 #include "database/unittypedatabase.h"
+#include "foundation/idregistry.h"
 #include "gamestate/gamehistoryworld.h"
 #include "history/historydatabase.h"
 #include "map/map.h"
@@ -30,6 +31,8 @@ protected:
     void SetUp() override
     {
         CGameStateTest::SetUp();
+        // Rulers and leaders of a save resolve through the registry, as in the program.
+        InitIds(0, 1);
 #ifdef QEV_GAME_DIR
         CHostPath::SetGameFolder(CString(QEV_GAME_DIR));
         CHostPath::ClearCache();
@@ -53,6 +56,7 @@ protected:
         ReleaseCountryDatabase();
         ReleaseTypeDatabases();
         CGameStateTest::TearDown();
+        ShutdownIds();
     }
 
     static void ReleaseTypeDatabases()

@@ -2,6 +2,7 @@
 #include "worldrulesfixture.h"
 
 #include "country/alliance.h"
+#include "country/monarch.h"
 #include "country/relation.h"
 #include "country/union.h"
 #include "country/vassal.h"
@@ -77,7 +78,7 @@ namespace
         CGovernment _government{"testgovernment", 1};
         CTechnologyGroup _group{"testgroup", 1, CFixedPoint(1)};
         CReligion _religion{nullptr, 1, "testreligion"};
-        CIdObject _ruler;
+        CMonarch _ruler;
         CWar _war;
         std::vector<std::shared_ptr<CDiplomaticAgreement>> _apAgreements;
     };

@@ -5,8 +5,15 @@
 #include "command/setcontrollercommand.h"
 #include "country/alliance.h"
 #include "country/relation.h"
+#include "foundation/bytebuffer.h"
+#include "foundation/memoryfile.h"
+#include "foundation/persistentwriter.h"
 #include "gamestate/aiplayer.h"
+#include "gamestate/province.h"
 #include "gamestate/war.h"
+#include "history/provincehistory.h"
+#include "military/army.h"
+#include "military/regiment.h"
 
 #include <memory>
 
@@ -155,4 +162,87 @@ TEST_F(TagChangeTest, TagsThatNameNoOtherCountryChangeNothing)
         EXPECT_EQ(_pX, GetGameState().GetCountry(_a.GetIndex()));
         EXPECT_EQ(CFixedPoint(50), Relation(Country("CCC"), _a).GetValue());
     }
+}
+
+namespace
+{
+    // The statements of a history node, as text.
+    std::string NodeText(const CHistoryBlock& node)
+    {
+        CByteBuffer buffer;
+        {
+            CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_TEXT_));
+            node.WriteMembers(writer);
+        }
+        return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
+    }
+
+    // The date of the province's history block that holds the statement; year 0 when none.
+    CDate DateOfBlockWith(CProvince& province, const std::string& sStatement)
+    {
+        if (!province.HasHistory())
+            return CDate("x");
+        for (const CHistoryBlock* pBlock : province.GetHistory()->GetChildren())
+        {
+            if (NodeText(*pBlock).find(sStatement) != std::string::npos)
+                return pBlock->GetDate();
+        }
+        return CDate("x");
+    }
+}
+
+TEST_F(TagChangeTest, EachCountryKeepsItsProvincesCoresAndUnitsUnderItsNewTag)
+{
+    CreateProvinceList(5);
+    GetGameState().SetProvinces(GetProvinceList());
+    GetGameState().SetDate(CDate("1460.1.1"));
+    // X holds 1 (owned since 1450.3.1) and 2 (occupied by C), and occupies 4 of Y's since
+    // 1458.6.1; Y holds 3 and 4. Both claim 3.
+    Province(1).SetOwner(_a, CDate("1450.3.1"), true, false);
+    Give(2, "AAA");
+    Province(2).SetController(_c, CDate("1459.1.1"), false);
+    Give(3, "BBB");
+    Give(4, "BBB");
+    Province(4).SetController(_a, CDate("1458.6.1"), true);
+    Province(1).AddCore(_a, false);
+    Province(3).AddCore(_a, false);
+    Province(3).AddCore(_b, false);
+    Province(2).SetDiscoveredBy(_a, true);
+    Province(3).SetDiscoveredBy(_b, true);
+    CArmy* pArmyX = new CArmy;
+    pArmyX->AddSubUnit(new CRegiment);
+    _pX->AddUnit(pArmyX);
+    CArmy* pArmyY = new CArmy;
+    _pY->AddUnit(pArmyY);
+
+    GetGameState().ChangeTag(_a, _b);
+
+    // No province went to the other country, whichever of the two changed first.
+    EXPECT_EQ((std::vector<int>{1, 2}), _pX->GetOwnedProvinces());
+    EXPECT_EQ((std::vector<int>{3, 4}), _pY->GetOwnedProvinces());
+    struct SExpected { int iProvince; CCountryTag owner; CCountryTag controller; };
+    for (const SExpected& e : {SExpected{1, _b, _b}, SExpected{2, _b, _c}, SExpected{3, _a, _a}, SExpected{4, _a, _b}})
+    {
+        EXPECT_EQ(e.owner, Province(e.iProvince).GetOwnerTag()) << e.iProvince;
+        EXPECT_EQ(e.controller, Province(e.iProvince).GetControllerTag()) << e.iProvince;
+    }
+    EXPECT_TRUE(Province(1).IsCore(_b));
+    EXPECT_TRUE(Province(3).IsCore(_a));
+    EXPECT_TRUE(Province(3).IsCore(_b));
+    EXPECT_FALSE(Province(2).IsCore(_b));
+    EXPECT_TRUE(Province(2).IsDiscoveredBy(_b));
+    EXPECT_TRUE(Province(3).IsDiscoveredBy(_a));
+    EXPECT_EQ(_b, pArmyX->GetOwnerTag());
+    EXPECT_EQ(_b, pArmyX->GetSubUnit(0)->GetOwner());
+    EXPECT_EQ(_a, pArmyY->GetOwnerTag());
+
+    // The history tells the new tag's rule from when the old tag's began.
+    EXPECT_EQ(CDate("1450.3.1"), DateOfBlockWith(Province(1), "owner=\"BBB\""));
+    EXPECT_EQ(CDate("1458.6.1"), DateOfBlockWith(Province(4), "controller=\"BBB\""));
+    EXPECT_EQ(CDate("1460.1.1"), DateOfBlockWith(Province(1), "add_core=\"BBB\""));
+
+    for (CCountry* pCountry : {_pX, _pY})
+        pCountry->GetUnits().Clear();
+    delete pArmyX;
+    delete pArmyY;
 }

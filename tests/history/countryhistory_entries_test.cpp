@@ -22,7 +22,7 @@ protected:
 
 CString RulerName(const CCountryHistoryTarget& country)
 {
-    return country.GetMonarch() != nullptr ? country.GetMonarch()->GetText("name") : CString("none");
+    return country.GetPersonName(country.GetMonarch());
 }
 }
 
@@ -32,14 +32,17 @@ TEST_F(CCountryHistoryTest, RulersFollowOneAnotherAndComeBackInReverse)
                       "1461.7.22 = { monarch = { name = \"Louis XI\" leader = { name = \"Louis\" } } }\n");
     pRoot->ExecuteRange(DATE_YEAR_TWO, CDate("1453.5.30"));
     EXPECT_EQ(RulerName(France()), CString("Charles VII"));
-    EXPECT_TRUE(France().GetPreviousMonarchs().empty());
+    EXPECT_EQ(France().GetPreviousMonarchCount(), 0);
     pRoot->ExecuteRange(CDate("1453.5.30"), CDate("1470.1.1"));
     EXPECT_EQ(RulerName(France()), CString("Louis XI"));
-    ASSERT_EQ(France().GetPreviousMonarchs().size(), 1u);
-    EXPECT_EQ(France().GetLeaderCount(), 1);
+    ASSERT_EQ(France().GetPreviousMonarchCount(), 1);
+    EXPECT_EQ(France().GetPersonName(France().GetPreviousMonarch(0)), CString("Charles VII"));
+    ASSERT_EQ(France().GetLeaderCount(), 1);
+    EXPECT_EQ(France().GetPersonName(France().GetLeader(0)), CString("Louis"));
+    EXPECT_EQ(France().GetLeaderActivation(0), CDate("1461.7.22"));
     pRoot->ExecuteRange(CDate("1470.1.1"), CDate("1453.5.30"));
     EXPECT_EQ(RulerName(France()), CString("Charles VII"));
-    EXPECT_TRUE(France().GetPreviousMonarchs().empty());
+    EXPECT_EQ(France().GetPreviousMonarchCount(), 0);
     EXPECT_EQ(France().GetLeaderCount(), 0);
     pRoot->ExecuteRange(CDate("1453.5.30"), DATE_YEAR_TWO);
     EXPECT_EQ(France().GetMonarch(), nullptr);

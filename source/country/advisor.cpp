@@ -1,0 +1,280 @@
+#include "country/advisor.h"
+
+#include "country/country.h"
+#include "database/advisortype.h"
+#include "database/advisortypedatabase.h"
+#include "database/countrydatabase.h"
+#include "database/databasetext.h"
+#include "database/defines.h"
+#include "database/gamelogchannel.h"
+#include "database/modifierkind.h"
+#include "foundation/keywordindex.h"
+#include "foundation/logstream.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "foundation/random.h"
+#include "gamestate/gamestate.h"
+#include "gamestate/message.h"
+#include "gamestate/messagetypedatabase.h"
+#include "gamestate/messagevalue.h"
+#include "gamestate/personids.h"
+#include "gamestate/province.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace
+{
+    enum : std::uint32_t
+    {
+        KEY_ID = 11,
+        KEY_NAME = 26,
+        KEY_TYPE = 218,
+        KEY_DATE = 419,
+        KEY_LOCATION = 459,
+        KEY_SKILL = 583,
+        KEY_DEATH_DATE = 787
+    };
+
+    const int RANDOM_ADVISOR_DEATH = 1;
+    const int RANDOM_ADVISOR_GENERATION = 2;
+    const int SKILL_THRESHOLDS[] = { 66, 50, 50, 50, 50 };
+
+    CCountry* FindCountry(const CCountryTag& tag)
+    {
+        CCountryDatabase* pCountries = PeekCountryDatabase();
+        if (pCountries == nullptr || tag.GetIndex() <= 0 || tag.GetIndex() >= pCountries->GetCount())
+            return nullptr;
+        return pCountries->Get(tag.GetIndex());
+    }
+
+    CDate Today()
+    {
+        const CGameState* pState = PeekGameState();
+        return pState != nullptr ? pState->GetDate() : CDate();
+    }
+
+    CDate OneYearAfter(const CDate& date)
+    {
+        CDate later = date;
+        later.AddYears(1);
+        return later;
+    }
+}
+
+CAdvisorModifiers::CAdvisorModifiers(const CAdvisor& advisor) : _advisor(advisor)
+{
+}
+
+CString CAdvisorModifiers::GetName() const
+{
+    return _advisor.GetName();
+}
+
+CAdvisor::CAdvisor()
+    : _iSkill(0), _pType(GetNullAdvisorType()), _date("1.1.1"), _deathDate("9999.1.1"), _iLocation(0)
+{
+}
+
+CAdvisor::~CAdvisor() = default;
+
+CAdvisorModifiers& CAdvisor::Modifiers() const
+{
+    if (_pModifiers == nullptr)
+        _pModifiers = std::make_unique<CAdvisorModifiers>(*this);
+    return *_pModifiers;
+}
+
+const CAdvisorModifiers& CAdvisor::GetModifiers() const
+{
+    return Modifiers();
+}
+
+void CAdvisor::WriteMembers(CPersistentWriter& writer) const
+{
+    writer.WriteString(KEY_NAME, _sName);
+    if (_pType != nullptr)
+        writer.WriteKeyword(KEY_TYPE, _pType->GetKeyword());
+    writer.WriteInt(KEY_SKILL, _iSkill);
+    writer.WriteInt(KEY_LOCATION, _iLocation);
+    writer.WriteString(KEY_DATE, _date.ToString());
+    CIdObject::WriteMembers(writer);
+}
+
+void CAdvisor::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    switch (iKey)
+    {
+    case KEY_NAME:
+        reader.ReadString(_sName);
+        break;
+    case KEY_TYPE:
+    {
+        const CString sTag = reader.GetValue().GetText();
+        CAdvisorTypeDatabase* pTypes = GetAdvisorTypeDatabase();
+        CAdvisorType* pType = pTypes != nullptr ? pTypes->Find(sTag) : nullptr;
+        if (pType != nullptr)
+            _pType = pType;
+        else
+            CLogStream("advisor", reader.GetLineNumber(), _LOG_ERROR_)
+                << "unknown advisortype '" << sTag << "' in file " << reader.GetFileName() << std::endl;
+        break;
+    }
+    case KEY_SKILL:
+        reader.ReadInt(_iSkill);
+        break;
+    case KEY_LOCATION:
+        reader.ReadInt(_iLocation);
+        break;
+    case KEY_DATE:
+        _date.SetFromText(reader.GetValue().GetText());
+        break;
+    case KEY_DEATH_DATE:
+        _deathDate.SetFromText(reader.GetValue().GetText());
+        break;
+    default:
+        CIdObject::HandleToken(reader, iKey);
+        if (iKey == KEY_ID && !GetId().IsNull())
+            Register(GetId(), CIdObject::GetName());
+        break;
+    }
+}
+
+void CAdvisor::UpdateModifiers()
+{
+    CAdvisorModifiers& modifiers = Modifiers();
+    modifiers.Clear();
+    if (_pType == nullptr)
+        return;
+    CModifierHolder scaled;
+    scaled.Assign(*_pType);
+    scaled.Scale(CFixedPoint(_iSkill));
+    // Combined without recording the temporary holder as a source.
+    for (int i = 0; i < scaled.GetEntryCount(); ++i)
+        modifiers.AddValue(scaled.GetEntry(i));
+}
+
+void CAdvisor::Generate(const CProvince& province)
+{
+    CAdvisorTypeDatabase* pTypes = GetAdvisorTypeDatabase();
+    const int iTypes = pTypes->GetCount();
+    // Entry 0 is the null type, which is never drawn; without a real type the draw is still
+    // made, so that every machine draws alike, and the type stays.
+    const int iDraw = GetRandom(RANDOM_ADVISOR_GENERATION);
+    if (iTypes > 1)
+        _pType = pTypes->Get(iDraw % (iTypes - 1) + 1);
+    _iSkill = 1;
+    for (int iThreshold : SKILL_THRESHOLDS)
+    {
+        if (GetRandom(RANDOM_ADVISOR_GENERATION) % 100 >= iThreshold)
+            break;
+        ++_iSkill;
+    }
+    _date = Today();
+    _iLocation = province.GetId();
+    if (CCountry* pOwner = FindCountry(province.GetOwnerTag()))
+        _sName = pOwner->GenerateLeaderName(false);
+}
+
+void CAdvisor::Set(CAdvisorType* pType, int iSkill, const CDate& date, int iLocation)
+{
+    _pType = pType != nullptr ? pType : GetNullAdvisorType();
+    _iSkill = iSkill;
+    _date = date;
+    _iLocation = iLocation;
+}
+
+void CAdvisor::AssignNewId()
+{
+    Register(CId(CPersonIds::_ID_TYPE_ADVISOR_, static_cast<std::uint32_t>(CPersonIds::TakeAdvisor())), CString());
+}
+
+CFixedPoint CAdvisor::GetYearlyCost(CFixedPoint fAdvisorCost) const
+{
+    const CFixedPoint fPay = GetDefines() != nullptr ? GetDefines()->GetEconomy(0) : CFixedPoint(0);
+    return CFixedPoint(_iSkill) * fPay * (CFixedPoint(1) + fAdvisorCost);
+}
+
+CFixedPoint CAdvisor::GetYearlyCost(const CCountryTag& country) const
+{
+    CFixedPoint fAdvisorCost(0);
+    const CCountry* pCountry = FindCountry(country);
+    const int iKind = FindModifierKindIndex(GetKeywordIndex().Find("advisor_cost"));
+    if (pCountry != nullptr && iKind >= 0)
+        fAdvisorCost = pCountry->GetModifierTotal(iKind);
+    return GetYearlyCost(fAdvisorCost);
+}
+
+CFixedPoint CAdvisor::GetHireCost(const CCountryTag& country, const CDate& date) const
+{
+    const int iYears = std::min(date.GetYear() - _date.GetYear(), 20);
+    return GetYearlyCost(country) * CFixedPoint(30 - iYears);
+}
+
+bool CAdvisor::IsAvailableTo(const CCountryTag& country) const
+{
+    if (!(Today() < OneYearAfter(_date)))
+        return true;
+    const CGameState* pState = PeekGameState();
+    if (pState == nullptr || _iLocation <= 0 || _iLocation >= pState->GetProvinceCount())
+        return false;
+    return pState->GetProvince(_iLocation)->GetOwnerTag().GetIndex() == country.GetIndex();
+}
+
+bool CAdvisor::CanBeHiredBy(const CCountryTag& country) const
+{
+    if (!IsAvailableTo(country))
+        return false;
+    if (!GetGameState().IsComputerControlled(country))
+        return true;
+    const CCountry* pCountry = FindCountry(country);
+    return pCountry != nullptr && GetHireCost(country, Today()) < pCountry->GetTreasury();
+}
+
+bool CAdvisor::IsNew() const
+{
+    return Today() < OneYearAfter(_date);
+}
+
+bool CAdvisor::ShouldDie(const CDate& date, int iDraw) const
+{
+    const int iSafeYears = GetDefines() != nullptr ? GetDefines()->GetCountry(0).ToInt() : 0;
+    const int iPast = date.GetYear() - _date.GetYear() - iSafeYears;
+    return iPast >= 0 && (iDraw % 356) * 20 < iPast;
+}
+
+bool CAdvisor::ShouldDie(const CDate& date) const
+{
+    const int iSafeYears = GetDefines() != nullptr ? GetDefines()->GetCountry(0).ToInt() : 0;
+    // No draw before he is past his safe years.
+    if (date.GetYear() - _date.GetYear() - iSafeYears < 0)
+        return false;
+    return ShouldDie(date, GetRandom(RANDOM_ADVISOR_DEATH));
+}
+
+void CAdvisor::OnDeath(const CCountryTag& country) const
+{
+    if (!IsValid() || !country.NamesCountry())
+        return;
+    CGameState& state = GetGameState();
+    CProvince* pCapital = state.GetCapitalProvince(country);
+    if (pCapital == nullptr || !pCapital->IsDiscoveredBy(state.GetPlayerTag()))
+        return;
+    CList<CMessageValue> values;
+    values.AddTail(CMessageValue("ADVISORNAME", _sName));
+    values.AddTail(CMessageValue("COUNTRY", country.GetText()));
+    const char* pType = country == state.GetPlayerTag() ? "ADVISOR_DEATH" : "ADVISOR_DEATH_OTHER";
+    CMessage message(GetMessageTypeDatabase()->Find(pType), values, country, nullptr, CCountryTag(), CString(), CId());
+    GetMessageTypeDatabase()->Dispatch<CMessageTypeDatabase>(message, nullptr, nullptr);
+}
+
+CNullAdvisor::CNullAdvisor()
+{
+    SetName(GetDatabaseText("NO_ADVISOR", __FILE__, __LINE__));
+}
+
+CAdvisor* GetNullAdvisor()
+{
+    static CNullAdvisor s_placeholder;
+    return &s_placeholder;
+}

@@ -1,0 +1,286 @@
+#include "country/countryledger.h"
+
+#include "foundation/keywordindex.h"
+#include "foundation/lexer.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "foundation/text.h"
+#include "foundation/textrequest.h"
+#include "shell/qevsettings.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+    const char* const s_apIncomeKeys[CCountryLedger::_INCOME_COUNT_] = {
+        "INCOMETAX", "INCOMETRADE", "INCOMEMANUFAC", "INCOMEGOLD", "INCOMEPROD", "INCOMEVASSAL",
+        "INCOMELOAN", "INCOMEGIFT", "INCOMEEVENT", "INCOMESUBS", "INCOMESOW", "INCOMEEXPORTDUTIES",
+        "INCOMEHARBORFEES", "INCOMEDTAX"};
+
+    // 18 shares the key of 17 and 24 the key of the vassal income.
+    const char* const s_apExpenseKeys[CCountryLedger::_EXPENSE_COUNT_] = {
+        "EXPENSEAM", "EXPENSEFM", "EXPENSEARMY", "EXPENSEFLEET", "EXPENSEFORT", "EXPENSECOL",
+        "EXPENSETRA", "EXPENSEMIS", "EXPENSEMER", "EXPENSESPIES", "EXPENSERSR", "EXPENSESTAB",
+        "EXPENSEPE", "EXPENSEMAN", "EXPENSELOAN", "EXPENSEINTEREST", "EXPENSEGIFT", "EXPENSECOURT",
+        "EXPENSECOURT", "EXPENSELEADERS", "EXPENSEEVENTS", "EXPENSEBRIBES", "EXPENSEPEACE",
+        "EXPENSESUBS", "INCOMEVASSAL"};
+
+    struct SLedgerKeywords
+    {
+        std::uint32_t _iLastMonthIncomeTable, _iLastMonthExpenseTable, _iThisMonthIncome;
+        std::uint32_t _iThisMonthExpense, _iLastYearIncome, _iLastYearExpense, _iIncome, _iExpense;
+        std::uint32_t _iLastMonthIncome, _iLastMonthExpense;
+    };
+
+    const SLedgerKeywords& Keywords()
+    {
+        static const SLedgerKeywords s_keywords = [] {
+            EnsureKeywordIndexBuilt();
+            auto id = [](const char* pText) { return AddKeyword(CString(pText)); };
+            SLedgerKeywords k{};
+            k._iLastMonthIncomeTable = id("lastmonthincometable");
+            k._iLastMonthExpenseTable = id("lastmonthexpensetable");
+            k._iThisMonthIncome = id("thismonthincome");
+            k._iThisMonthExpense = id("thismonthexpense");
+            k._iLastYearIncome = id("lastyearincome");
+            k._iLastYearExpense = id("lastyearexpense");
+            k._iIncome = id("income");
+            k._iExpense = id("expense");
+            k._iLastMonthIncome = id("lastmonthincome");
+            k._iLastMonthExpense = id("lastmonthexpense");
+            return k;
+        }();
+        return s_keywords;
+    }
+
+    CString CategoryName(const char* pKey)
+    {
+        return CTextRequest(__FILE__, __LINE__).GetText(CString(pKey)).GetString(GetQevSettings().GetLanguage());
+    }
+
+    // A number of a table block to the nearest thousandth; a value beyond the fixed-point
+    // range is cut to it rather than wrapped.
+    CFixedPoint AmountFromText(const CString& sText)
+    {
+        const double fScaled = std::floor(std::strtod(sText.CStr(), nullptr) * 1000.0 + 0.5);
+        if (!(fScaled >= -2147483648.0))
+            return CFixedPoint::FromRaw(INT32_MIN);
+        if (fScaled > 2147483647.0)
+            return CFixedPoint::FromRaw(INT32_MAX);
+        return CFixedPoint::FromRaw(static_cast<std::int32_t>(fScaled));
+    }
+}
+
+CCountryLedger::CCountryLedger()
+    : _afLastMonthIncome(_INCOME_COUNT_), _afLastMonthExpense(_EXPENSE_COUNT_), _afThisMonthIncome(_INCOME_COUNT_),
+      _afThisMonthExpense(_EXPENSE_COUNT_), _afLastYearIncome(_INCOME_COUNT_), _afLastYearExpense(_EXPENSE_COUNT_),
+      _afYearIncome(_INCOME_COUNT_), _afYearExpense(_EXPENSE_COUNT_)
+{
+}
+
+CCountryLedger::~CCountryLedger() = default;
+
+void CCountryLedger::AddIncome(int iCategory, CFixedPoint fAmount)
+{
+    Book(_afThisMonthIncome, iCategory, fAmount);
+    Book(_afYearIncome, iCategory, fAmount);
+}
+
+void CCountryLedger::AddExpense(int iCategory, CFixedPoint fAmount)
+{
+    Book(_afThisMonthExpense, iCategory, fAmount);
+    Book(_afYearExpense, iCategory, fAmount);
+}
+
+void CCountryLedger::EndMonth()
+{
+    _fLastMonthIncomeTotal = CFixedPoint(0);
+    _fLastMonthExpenseTotal = CFixedPoint(0);
+    for (int i = 0; i < _EXPENSE_COUNT_; ++i)
+    {
+        _afLastMonthExpense[i] = _afThisMonthExpense[i];
+        _fLastMonthExpenseTotal += _afLastMonthExpense[i];
+        _afThisMonthExpense[i] = CFixedPoint(0);
+    }
+    for (int i = 0; i < _INCOME_COUNT_; ++i)
+    {
+        _afLastMonthIncome[i] = _afThisMonthIncome[i];
+        _fLastMonthIncomeTotal += _afLastMonthIncome[i];
+        _afThisMonthIncome[i] = CFixedPoint(0);
+    }
+}
+
+void CCountryLedger::EndYear()
+{
+    _fLastYearIncomeTotal = CFixedPoint(0);
+    _fLastYearExpenseTotal = CFixedPoint(0);
+    for (int i = 0; i < _INCOME_COUNT_; ++i)
+    {
+        _afLastYearIncome[i] = _afYearIncome[i];
+        _fLastYearIncomeTotal += _afLastYearIncome[i];
+    }
+    for (int i = 0; i < _EXPENSE_COUNT_; ++i)
+    {
+        _afLastYearExpense[i] = _afYearExpense[i];
+        _fLastYearExpenseTotal += _afLastYearExpense[i];
+    }
+    for (int i = 0; i < _EXPENSE_COUNT_; ++i)
+        _afYearExpense[i] = _afThisMonthExpense[i] = CFixedPoint(0);
+    for (int i = 0; i < _INCOME_COUNT_; ++i)
+        _afYearIncome[i] = _afThisMonthIncome[i] = CFixedPoint(0);
+}
+
+void CCountryLedger::Reset()
+{
+    for (CTable* pTable : {&_afLastMonthIncome, &_afLastMonthExpense, &_afThisMonthIncome, &_afThisMonthExpense,
+                           &_afLastYearIncome, &_afLastYearExpense, &_afYearIncome, &_afYearExpense})
+    {
+        for (CFixedPoint& fEntry : *pTable)
+            fEntry = CFixedPoint(0);
+    }
+    _fLastYearIncomeTotal = _fLastYearExpenseTotal = CFixedPoint(0);
+    _fLastMonthIncomeTotal = _fLastMonthExpenseTotal = CFixedPoint(0);
+}
+
+CFixedPoint CCountryLedger::GetYearIncomeTotal() const { return Sum(_afYearIncome); }
+CFixedPoint CCountryLedger::GetYearExpenseTotal() const { return Sum(_afYearExpense); }
+CFixedPoint CCountryLedger::GetYearIncome(int iCategory) const { return Entry(_afYearIncome, iCategory); }
+CFixedPoint CCountryLedger::GetYearExpense(int iCategory) const { return Entry(_afYearExpense, iCategory); }
+CFixedPoint CCountryLedger::GetLastMonthIncome(int iCategory) const { return Entry(_afLastMonthIncome, iCategory); }
+CFixedPoint CCountryLedger::GetLastMonthExpense(int iCategory) const { return Entry(_afLastMonthExpense, iCategory); }
+CFixedPoint CCountryLedger::GetThisMonthIncome(int iCategory) const { return Entry(_afThisMonthIncome, iCategory); }
+CFixedPoint CCountryLedger::GetThisMonthExpense(int iCategory) const { return Entry(_afThisMonthExpense, iCategory); }
+CFixedPoint CCountryLedger::GetLastYearIncome(int iCategory) const { return Entry(_afLastYearIncome, iCategory); }
+CFixedPoint CCountryLedger::GetLastYearExpense(int iCategory) const { return Entry(_afLastYearExpense, iCategory); }
+
+CString CCountryLedger::GetIncomeName(int iCategory)
+{
+    return CategoryName(iCategory >= 0 && iCategory < _INCOME_COUNT_ ? s_apIncomeKeys[iCategory] : "NONE");
+}
+
+CString CCountryLedger::GetExpenseName(int iCategory)
+{
+    return CategoryName(iCategory >= 0 && iCategory < _EXPENSE_COUNT_ ? s_apExpenseKeys[iCategory] : "NONE");
+}
+
+void CCountryLedger::WriteMembers(CPersistentWriter& writer) const
+{
+    const SLedgerKeywords& k = Keywords();
+    WriteTable(writer, k._iIncome, _afYearIncome);
+    WriteTable(writer, k._iExpense, _afYearExpense);
+    WriteTable(writer, k._iThisMonthIncome, _afThisMonthIncome);
+    WriteTable(writer, k._iThisMonthExpense, _afThisMonthExpense);
+    WriteTable(writer, k._iLastMonthIncomeTable, _afLastMonthIncome);
+    WriteTable(writer, k._iLastMonthExpenseTable, _afLastMonthExpense);
+    WriteTable(writer, k._iLastYearIncome, _afLastYearIncome);
+    WriteTable(writer, k._iLastYearExpense, _afLastYearExpense);
+    writer.WriteFixedPoint(k._iLastMonthIncome, _fLastMonthIncomeTotal);
+    writer.WriteFixedPoint(k._iLastMonthExpense, _fLastMonthExpenseTotal);
+}
+
+void CCountryLedger::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    const SLedgerKeywords& k = Keywords();
+    if (iKey == k._iLastMonthIncome)
+        reader.ReadFixedPoint(_fLastMonthIncomeTotal);
+    else if (iKey == k._iLastMonthExpense)
+        reader.ReadFixedPoint(_fLastMonthExpenseTotal);
+    else if (iKey == k._iIncome)
+        ReadTable(reader, _afYearIncome);
+    else if (iKey == k._iExpense)
+        ReadTable(reader, _afYearExpense);
+    else if (iKey == k._iThisMonthIncome)
+        ReadTable(reader, _afThisMonthIncome);
+    else if (iKey == k._iThisMonthExpense)
+        ReadTable(reader, _afThisMonthExpense);
+    else if (iKey == k._iLastMonthIncomeTable)
+        ReadTable(reader, _afLastMonthIncome);
+    else if (iKey == k._iLastMonthExpenseTable)
+        ReadTable(reader, _afLastMonthExpense);
+    else if (iKey == k._iLastYearIncome)
+        ReadTable(reader, _afLastYearIncome);
+    else if (iKey == k._iLastYearExpense)
+        ReadTable(reader, _afLastYearExpense);
+    else
+        reader.SkipValue();     // keeps the reader in place behind a stray block
+}
+
+void CCountryLedger::PostRead()
+{
+    _fLastYearIncomeTotal = Sum(_afLastYearIncome);
+    _fLastYearExpenseTotal = Sum(_afLastYearExpense);
+}
+
+CFixedPoint CCountryLedger::Entry(const CTable& afTable, int iCategory)
+{
+    if (iCategory < 0 || static_cast<std::size_t>(iCategory) >= afTable.size())
+        return CFixedPoint(0);
+    return afTable[static_cast<std::size_t>(iCategory)];
+}
+
+void CCountryLedger::Book(CTable& afTable, int iCategory, CFixedPoint fAmount)
+{
+    if (iCategory < 0 || static_cast<std::size_t>(iCategory) >= afTable.size())
+        return;
+    afTable[static_cast<std::size_t>(iCategory)] += fAmount;
+}
+
+CFixedPoint CCountryLedger::Sum(const CTable& afTable)
+{
+    CFixedPoint fSum;
+    for (const CFixedPoint& fEntry : afTable)
+        fSum += fEntry;
+    return fSum;
+}
+
+void CCountryLedger::WriteTable(CPersistentWriter& writer, std::uint32_t iKey, const CTable& afTable)
+{
+    if (afTable.empty())
+        return;
+    writer.WriteKey(iKey);
+    writer.WriteTokenKind(_TOKEN_OPEN_BRACE_);
+    for (const CFixedPoint& fEntry : afTable)
+    {
+        if (writer.IsBinary())
+            writer.WriteToken(CToken(static_cast<float>(fEntry.ToDouble())));
+        else
+        {
+            // The exact decimal in the shape of "%f": a float would lose thousandths of large sums.
+            writer.WriteToken(CToken(_TOKEN_FLOAT_, CPersistentWriter::FixedPointText(fEntry) + " "));
+        }
+    }
+    writer.WriteTokenKind(_TOKEN_CLOSE_BRACE_);
+    writer.WriteTokenKind(_TOKEN_NEWLINE_);
+}
+
+void CCountryLedger::ReadTable(CPersistentReader& reader, CTable& afTable)
+{
+    if (!reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+    {
+        reader.ReportMalformed();
+        return;
+    }
+    // Bare numbers up to the closing brace; a nested block is stepped over whole.
+    std::size_t iIndex = 0;
+    int iDepth = 0;
+    for (;;)
+    {
+        if (reader.AtBlockEnd())
+        {
+            if (iDepth == 0 || reader.AtEnd())
+                break;
+            reader.NextToken();
+            --iDepth;
+            continue;
+        }
+        if (!reader.NextToken())
+            break;
+        const CToken& token = reader.GetLexer().GetToken();
+        if (token.Is(_TOKEN_OPEN_BRACE_))
+            ++iDepth;
+        else if (iDepth == 0 && iIndex < afTable.size())
+            afTable[iIndex++] = AmountFromText(token.GetText());
+    }
+    reader.NextToken();
+}

@@ -1,0 +1,109 @@
+#include "country/flagset.h"
+
+#include "foundation/keywordindex.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+
+namespace
+{
+    std::uint32_t YesKeyword()
+    {
+        static const std::uint32_t s_iYes = [] {
+            EnsureKeywordIndexBuilt();
+            return AddKeyword(CString("yes"));
+        }();
+        return s_iYes;
+    }
+}
+
+CFlagSet::CFlagSet() = default;
+
+CFlagSet::~CFlagSet()
+{
+    DeleteEntries();
+}
+
+bool CFlagSet::IsSet(const CString& sName)
+{
+    if (const CFlagEntry* pEntry = FindEntry(sName))
+        return pEntry->IsSet();
+    AddFlag(sName, false);
+    return false;
+}
+
+CFlagEntry* CFlagSet::SetFlag(const CString& sName)
+{
+    if (CFlagEntry* pEntry = FindEntry(sName))
+    {
+        pEntry->SetSet(true);
+        return pEntry;
+    }
+    return AddFlag(sName, true);
+}
+
+CFlagEntry* CFlagSet::ClearFlag(const CString& sName)
+{
+    if (CFlagEntry* pEntry = FindEntry(sName))
+    {
+        pEntry->SetSet(false);
+        return pEntry;
+    }
+    return AddFlag(sName, false);
+}
+
+CFlagEntry* CFlagSet::AddFlag(const CString& sName, bool bSet)
+{
+    if (sName.IsEmpty())
+        return nullptr;
+    CFlagEntry* pEntry = new CFlagEntry(sName, bSet);
+    Insert(sName, pEntry);
+    return pEntry;
+}
+
+void CFlagSet::Clear()
+{
+    DeleteEntries();
+    CNameTree::Clear();
+}
+
+void CFlagSet::Insert(const CString& sName, void* pValue)
+{
+    if (IsBatching())
+    {
+        CNameTree::Insert(sName, pValue);
+        return;
+    }
+    void* pOld = Store(sName, pValue);
+    if (pOld != nullptr && pOld != pValue)
+        delete static_cast<CFlagEntry*>(pOld);
+}
+
+void CFlagSet::WriteMembers(CPersistentWriter& writer) const
+{
+    for (void* pValue : GetValuesInOrder())
+    {
+        const CFlagEntry* pEntry = static_cast<const CFlagEntry*>(pValue);
+        if (pEntry->IsSet())
+            writer.WriteTextKeyword(pEntry->GetName(), YesKeyword());
+    }
+}
+
+void CFlagSet::HandleToken(CPersistentReader& reader, std::uint32_t)
+{
+    const bool bSet = reader.GetValue().GetKind() == YesKeyword();
+    const CString sName = reader.GetKey().GetText();
+    reader.SkipValue();
+    AddFlag(sName, bSet);
+}
+
+CFlagEntry* CFlagSet::FindEntry(const CString& sName) const
+{
+    return static_cast<CFlagEntry*>(Find(sName));
+}
+
+void CFlagSet::DeleteEntries()
+{
+    for (void* pValue : GetValuesInOrder())
+        delete static_cast<CFlagEntry*>(pValue);
+    CNameTree::Clear();
+}

@@ -1,0 +1,200 @@
+#include "country/monarch.h"
+
+#include "country/leader.h"
+#include "database/databasetext.h"
+#include "database/staticmodifier.h"
+#include "database/staticmodifierdatabase.h"
+#include "foundation/id.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "foundation/random.h"
+#include "gamestate/personids.h"
+
+#include <algorithm>
+
+namespace
+{
+    enum : std::uint32_t
+    {
+        KEY_ID = 11,
+        KEY_NAME = 26,
+        KEY_YES = 417,
+        KEY_DIP = 527,
+        KEY_MIL = 528,
+        KEY_ADM = 529,
+        KEY_LEADER = 544,
+        KEY_REGENT = 894,
+        KEY_FEMALE = 927
+    };
+
+    const int RANDOM_RULER_SKILLS = 23;
+
+    // The static modifier of that tag scaled by the skill; null-holder semantics when missing.
+    bool ScaledStaticModifier(const char* pTag, int iSkill, CModifierHolder& result)
+    {
+        const CStaticModifier* pModifier = GetStaticModifierDatabase()->Find(pTag);
+        if (pModifier == nullptr)
+            return false;
+        result.Assign(*pModifier);
+        result.Scale(CFixedPoint(iSkill));
+        return true;
+    }
+
+    CString EffectText(const char* pTag, int iSkill)
+    {
+        CModifierHolder holder;
+        return ScaledStaticModifier(pTag, iSkill, holder) ? holder.GetEffectText() : CString();
+    }
+}
+
+CString CMonarchModifiers::GetName() const
+{
+    return GetDatabaseText("CURRENT_MONARCH", __FILE__, __LINE__);
+}
+
+CMonarch::CMonarch() : _iDIP(3), _iMIL(3), _iADM(3), _pLeader(nullptr), _bRegent(false), _bFemale(false)
+{
+}
+
+CMonarch::~CMonarch()
+{
+    delete _pLeader;
+}
+
+void CMonarch::SetLeader(CLeader* pLeader)
+{
+    if (pLeader != _pLeader)
+        delete _pLeader;
+    _pLeader = pLeader;
+}
+
+void CMonarch::WriteMembers(CPersistentWriter& writer) const
+{
+    writer.WriteString(KEY_NAME, _sName);
+    writer.WriteInt(KEY_DIP, _iDIP);
+    writer.WriteInt(KEY_ADM, _iADM);
+    writer.WriteInt(KEY_MIL, _iMIL);
+    if (_bFemale)
+        writer.WriteKeyword(KEY_FEMALE, KEY_YES);
+    if (_bRegent)
+        writer.WriteKeyword(KEY_REGENT, KEY_YES);
+    CIdObject::WriteMembers(writer);
+    if (_pLeader != nullptr)
+        writer.WriteObject(KEY_LEADER, *_pLeader);
+}
+
+void CMonarch::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    switch (iKey)
+    {
+    case KEY_NAME:
+        reader.ReadString(_sName);
+        break;
+    case KEY_DIP:
+        reader.ReadInt(_iDIP);
+        break;
+    case KEY_ADM:
+        reader.ReadInt(_iADM);
+        break;
+    case KEY_MIL:
+        reader.ReadInt(_iMIL);
+        break;
+    case KEY_FEMALE:
+        _bFemale = reader.GetValue().Is(KEY_YES);
+        break;
+    case KEY_REGENT:
+        _bRegent = reader.GetValue().Is(KEY_YES);
+        break;
+    case KEY_LEADER:
+    {
+        CLeader* pLeader = new CLeader;
+        SetLeader(pLeader);
+        reader.ReadObject(*pLeader);
+        if (!pLeader->IsRegistered())
+            pLeader->AssignNewId();
+        break;
+    }
+    default:
+        CIdObject::HandleToken(reader, iKey);
+        // Found by the id he has read, as every person a save refers to. Only the id key
+        // changes the id; a null id is left for the caller to replace.
+        if (iKey == KEY_ID && !GetId().IsNull())
+            Register(GetId(), CIdObject::GetName());
+        break;
+    }
+}
+
+void CMonarch::Generate(const CString& sName, int iBase)
+{
+    _sName = sName;
+    _iDIP = RandomSkill(iBase);
+    _iADM = RandomSkill(iBase);
+    _iMIL = RandomSkill(iBase);
+}
+
+int CMonarch::RandomSkill(int iBase)
+{
+    const int iDraw = GetRandom(RANDOM_RULER_SKILLS);
+    return std::clamp(iDraw % 6 + iBase + 3, 3, 9);
+}
+
+void CMonarch::AssignNewId()
+{
+    Register(CId(CPersonIds::_ID_TYPE_MONARCH_, static_cast<std::uint32_t>(CPersonIds::TakeMonarch())), CString());
+}
+
+CMonarchModifiers& CMonarch::Modifiers() const
+{
+    if (_pModifiers == nullptr)
+        _pModifiers = std::make_unique<CMonarchModifiers>();
+    return *_pModifiers;
+}
+
+const CMonarchModifiers& CMonarch::GetModifiers() const
+{
+    return Modifiers();
+}
+
+void CMonarch::UpdateModifiers()
+{
+    CMonarchModifiers& modifiers = Modifiers();
+    modifiers.Clear();
+    const struct { const char* _pTag; int _iSkill; } aShares[] = {
+        { "monarch_adm", _iADM }, { "monarch_dip", _iDIP }, { "monarch_mil", _iMIL } };
+    for (const auto& share : aShares)
+    {
+        CModifierHolder scaled;
+        if (!ScaledStaticModifier(share._pTag, share._iSkill, scaled))
+            continue;
+        // Combined without recording the temporary holder as a source.
+        for (int i = 0; i < scaled.GetEntryCount(); ++i)
+            modifiers.AddValue(scaled.GetEntry(i));
+    }
+}
+
+CString CMonarch::GetAdmEffectText() const
+{
+    return EffectText("monarch_adm", _iADM);
+}
+
+CString CMonarch::GetDipEffectText() const
+{
+    return EffectText("monarch_dip", _iDIP);
+}
+
+CString CMonarch::GetMilEffectText() const
+{
+    return EffectText("monarch_mil", _iMIL);
+}
+
+CNullMonarch::CNullMonarch()
+{
+    // The same in every language: not a text key.
+    SetName("No Ruler");
+}
+
+CMonarch* GetNullMonarch()
+{
+    static CNullMonarch s_placeholder;
+    return &s_placeholder;
+}

@@ -1,0 +1,31 @@
+// CCountryHistoryPerson: a ruler or leader of a country's history as a plain target keeps
+// it: the block as it was read, and for a ruler who leads troops his own leader as a person
+// of its own (so the leader list can tell it apart). It writes the block back as read, the
+// leader block last. Not registered under any id: only the live country's people are found
+// by id.
+#pragma once
+
+#include <memory>
+
+#include "foundation/idobject.h"
+#include "history/historyrecord.h"
+
+class CCountryHistoryPerson : public CIdObject
+{
+public:
+    CCountryHistoryPerson();
+    ~CCountryHistoryPerson() override;
+
+    void WriteMembers(CPersistentWriter& writer) const override;
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+
+    // The "name" statement's text.
+    CString GetPersonName() const { return _record.GetText("name"); }
+    const CHistoryRecord& GetRecord() const { return _record; }
+    // The block of a "leader" statement, or null.
+    CCountryHistoryPerson* GetLeader() const { return _pLeader.get(); }
+
+private:
+    CHistoryRecord _record;                         // every statement but the leader block
+    std::unique_ptr<CCountryHistoryPerson> _pLeader;
+};

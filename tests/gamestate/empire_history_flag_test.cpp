@@ -1,0 +1,55 @@
+// The empire's setters with the history flag record the change in the history of the
+// country they name, dated today; without it they record nothing.
+#include "worldrulesfixture.h"
+
+#include "history/countryhistory.h"
+#include "history/historykeywords.h"
+
+#include <vector>
+
+namespace
+{
+class EmpireHistoryFlagTest : public CWorldRulesTest
+{
+protected:
+    void SetUp() override
+    {
+        CWorldRulesTest::SetUp();
+        MakeWorld("AAA = { } BBB = { }", 2);
+    }
+
+    // The type of every entry of the country's history, blocks flattened, with its date.
+    std::vector<std::pair<std::uint32_t, CDate>> Entries(const char* pTag)
+    {
+        std::vector<std::pair<std::uint32_t, CDate>> aEntries;
+        if (!Country(pTag).HasHistory())
+            return aEntries;
+        for (const CHistoryBlock* pBlock : Country(pTag).GetHistory()->GetChildren())
+        {
+            for (const CHistoryBlock* pEntry : pBlock->GetChildren())
+                aEntries.emplace_back(pEntry->GetType(), pEntry->GetDate());
+        }
+        return aEntries;
+    }
+};
+}
+
+TEST_F(EmpireHistoryFlagTest, EmperorAndElectorChangesAreRecordedInTheirCountry)
+{
+    CEmpire& empire = GetGameState().GetEmpire();
+    GetGameState().SetDate(CDate("1460.1.1"));
+    empire.SetEmperor(Tag("AAA"), true);
+    empire.AddElector(Tag("BBB"), true);
+    empire.AddElector(Tag("AAA"), false);
+    GetGameState().SetDate(CDate("1470.1.1"));
+    empire.RemoveElector(Tag("BBB"), true);
+    empire.RemoveElector(Tag("BBB"), true);     // no longer an elector: nothing
+    empire.SetEmperor(Tag("BBB"), false);
+
+    using CEntries = std::vector<std::pair<std::uint32_t, CDate>>;
+    EXPECT_EQ((CEntries{{_HKEY_EMPEROR_, CDate("1460.1.1")}}), Entries("AAA"));
+    EXPECT_EQ((CEntries{{_HKEY_ELECTOR_, CDate("1460.1.1")}, {_HKEY_ELECTOR_, CDate("1470.1.1")}}), Entries("BBB"));
+    EXPECT_EQ(Tag("BBB"), empire.GetEmperor());
+    EXPECT_TRUE(empire.IsElector(Tag("AAA")));
+    EXPECT_FALSE(empire.IsElector(Tag("BBB")));
+}
