@@ -618,7 +618,11 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     else if (iKey == k._iEstimatedMonthlyIncome) readNumber(_fEstimatedMonthlyIncome);
     else if (iKey == k._iConvert) { if (IsYesValue(reader)) _bConverting = true; }
     else if (iKey == k._iLuck) { if (IsYesValue(reader)) _bLucky = true; }
-    else if (iKey == k._iElector) { if (IsYesValue(reader)) _bElector = true; }
+    else if (iKey == k._iElector)
+    {
+        if (IsYesValue(reader))
+            AddToElectors();
+    }
     else if (iKey == k._iHistoricalIdeas || iKey == k._iHistoricalUnits)
     {
         std::vector<CString> asNames;
@@ -785,7 +789,7 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
         writer.WriteKeyword(k._iLuck, k._iYes);
     if (_bConverting)
         writer.WriteKeyword(k._iConvert, k._iYes);
-    if (_bElector)
+    if (IsElector())
         writer.WriteKeyword(k._iElector, k._iYes);
     writer.WriteFixedPoint(k._iPrestige, _fPrestige);
     writer.WriteFixedPoint(k._iStability, _fStability);
@@ -866,6 +870,24 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
         if (pPrevious->IsValid())
             writer.WriteId(k._iPreviousMonarch, pPrevious->GetId());
     }
+}
+
+bool CCountry::IsElector() const
+{
+    const CGameState* pState = PeekGameState();
+    return _bElector || (pState != nullptr && pState->GetEmpire().IsElector(_tag));
+}
+
+void CCountry::AddToElectors()
+{
+    // The empire keeps its electors and saves none itself: the country's key carries them.
+    if (CGameState* pState = PeekGameState())
+    {
+        if (!pState->GetEmpire().IsElector(_tag))
+            pState->GetEmpire().AddElector(_tag, false);
+    }
+    else
+        _bElector = true;
 }
 
 void CCountry::AddOwnedProvince(int iProvince)

@@ -241,7 +241,8 @@ public:
     std::int32_t GetCancelledLoans() const { return _iCancelledLoans; }
     bool IsLucky() const { return _bLucky; }
     bool IsConverting() const { return _bConverting; }
-    bool IsElector() const { return _bElector; }
+    // Counted among the empire's electors (or marked so before a game state exists).
+    bool IsElector() const;
     const CDate& GetWarTaxDate() const { return _warTaxDate; }
     const CDate& GetLastBankruptcy() const { return _lastBankruptcy; }
     const CDate& GetLastPolicyChange() const { return _lastPolicyChange; }
@@ -309,6 +310,8 @@ public:
     CList<CMessageValue> GetTitleText() const;
 
 private:
+    // "elector = yes": into the empire's electors.
+    void AddToElectors();
     void ReadPerson(CPersistentReader& reader, EPerson ePerson, std::uint32_t iKey);
     void ReadNumbers(CPersistentReader& reader, std::vector<CFixedPoint>& afTarget);
     void ReadDate(CPersistentReader& reader, CDate& date);
@@ -416,7 +419,7 @@ private:
     bool _bVassal;
     bool _bSubject;
     bool _bJuniorPartner;
-    bool _bElector;                                         // until the empire keeps its electors
+    bool _bElector;                                         // read before a game state exists
     CCountryTag _overlord;
     std::int32_t _iRebelProvinces;
     std::int32_t _iOwnCitiesHeld;

@@ -3,6 +3,7 @@
 #include "worldrulesfixture.h"
 
 #include "history/countryhistory.h"
+#include "foundation/scripttesthelpers.h"
 #include "history/historykeywords.h"
 
 #include <vector>
@@ -52,4 +53,27 @@ TEST_F(EmpireHistoryFlagTest, EmperorAndElectorChangesAreRecordedInTheirCountry)
     EXPECT_EQ(Tag("BBB"), empire.GetEmperor());
     EXPECT_TRUE(empire.IsElector(Tag("AAA")));
     EXPECT_FALSE(empire.IsElector(Tag("BBB")));
+}
+
+// The empire saves no electors of its own: a country's "elector = yes" carries them through a
+// save, read back into the empire after the game state's reset.
+TEST_F(EmpireHistoryFlagTest, ElectorsTravelInTheirCountrysSaveBlock)
+{
+    CEmpire& empire = GetGameState().GetEmpire();
+    empire.AddElector(Tag("BBB"), false);
+    const std::string sElector =
+        ScriptTest::Write(false, [&](CPersistentWriter& writer) { Country("BBB").WriteMembers(writer); });
+    const std::string sOther =
+        ScriptTest::Write(false, [&](CPersistentWriter& writer) { Country("AAA").WriteMembers(writer); });
+    EXPECT_NE(std::string::npos, sElector.find("elector=yes"));
+    EXPECT_EQ(std::string::npos, sOther.find("elector="));
+
+    empire.Reset();
+    Country("BBB").Reset();
+    ASSERT_FALSE(Country("BBB").IsElector());
+    ScriptTest::CMemoryReader reader(sElector + sElector, false, "save.qev");
+    reader->ReadObject(Country("BBB"));
+    EXPECT_TRUE(empire.IsElector(Tag("BBB")));
+    EXPECT_EQ(1u, empire.GetElectors().size());     // read twice, counted once
+    EXPECT_FALSE(empire.IsElector(Tag("AAA")));
 }
