@@ -18,6 +18,7 @@
 #include "database/technologydatabase.h"
 #include "database/tradegoodsdatabase.h"
 #include "database/unittypedatabase.h"
+#include "foundation/exception.h"
 #include "foundation/idregistry.h"
 #include "gamestate/gamehistoryworld.h"
 #include "history/historydatabase.h"
@@ -104,6 +105,20 @@ protected:
             return false;
         CreateProvinceList(*pMap);
         return true;
+    }
+
+    // LoadDatabasesAndMap as a test step: a throw or a missing map fails the test (call it
+    // inside ASSERT_NO_FATAL_FAILURE to stop there).
+    static void LoadDatabasesAndMapOrFail()
+    {
+        try
+        {
+            ASSERT_TRUE(LoadDatabasesAndMap());
+        }
+        catch (const CException& exception)
+        {
+            FAIL() << exception.GetText().ToStdString();
+        }
     }
 
     // The history world over the game state, then every history file.

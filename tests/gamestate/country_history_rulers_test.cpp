@@ -210,14 +210,7 @@ TEST_F(BundledRulersTest, CountriesHaveTheirRulersAtTheStartDate)
 #ifndef QEV_GAME_DIR
     GTEST_SKIP() << "no assembled game folder in this build";
 #else
-    try
-    {
-        ASSERT_TRUE(LoadDatabasesAndMap());
-    }
-    catch (const CException& exception)
-    {
-        FAIL() << exception.GetText().ToStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(LoadDatabasesAndMapOrFail());
     LoadHistory();
     CHistoryDatabase* pDatabase = GetHistoryDatabase();
     pDatabase->Execute(DATE_BEGINNING, DATE_YEAR_TWO);

@@ -205,14 +205,7 @@ TEST_F(BundledDiplomacyHistoryTest, BundledDiplomacyAtTheStartIsTheGamesAndRepla
 #ifndef QEV_GAME_DIR
     GTEST_SKIP() << "no assembled game folder in this build";
 #else
-    try
-    {
-        ASSERT_TRUE(LoadDatabasesAndMap());
-    }
-    catch (const CException& exception)
-    {
-        FAIL() << exception.GetText().ToStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(LoadDatabasesAndMapOrFail());
     LoadHistory();
     CHistoryDatabase* pDatabase = GetHistoryDatabase();
     const CDate start("1453.5.30");
@@ -248,14 +241,7 @@ TEST_F(BundledDiplomacyHistoryTest, StartedGameSavesItsDiplomacyAndWarHistoriesA
 #ifndef QEV_GAME_DIR
     GTEST_SKIP() << "no assembled game folder in this build";
 #else
-    try
-    {
-        ASSERT_TRUE(LoadDatabasesAndMap());
-    }
-    catch (const CException& exception)
-    {
-        FAIL() << exception.GetText().ToStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(LoadDatabasesAndMapOrFail());
     LoadHistory();
     CGameState& state = GetGameState();
     const CDate start("1453.5.30");

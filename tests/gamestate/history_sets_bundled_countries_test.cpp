@@ -60,14 +60,7 @@ TEST_F(HistorySetsBundledCountriesTest, HistoryReplaysOntoTheCountryRecordsBothW
 #ifndef QEV_GAME_DIR
     GTEST_SKIP() << "no assembled game folder in this build";
 #else
-    try
-    {
-        ASSERT_TRUE(LoadDatabasesAndMap());
-    }
-    catch (const CException& exception)
-    {
-        FAIL() << exception.GetText().ToStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(LoadDatabasesAndMapOrFail());
     ASSERT_GT(GetPolicyDatabase()->GetCount(), 0);
     ASSERT_NE(nullptr, GetTechnologyDatabase()->FindGroup("western"));
 

@@ -81,14 +81,7 @@ TEST_F(HistorySetsBundledCountryCulturesIdeasLevelsTest, HistoryGivesTheRecordsT
 #ifndef QEV_GAME_DIR
     GTEST_SKIP() << "no assembled game folder in this build";
 #else
-    try
-    {
-        ASSERT_TRUE(LoadDatabasesAndMap());
-    }
-    catch (const CException& exception)
-    {
-        FAIL() << exception.GetText().ToStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(LoadDatabasesAndMapOrFail());
     ASSERT_NE(nullptr, GetTechnologyDatabase()->FindTable("land"));
     ASSERT_GT(GetTechnologyDatabase()->FindTable("land")->GetLevelCount(), 3);
     ASSERT_NE(nullptr, GetIdeaDatabase()->Find("grand_army"));

@@ -1,9 +1,8 @@
-// Test helpers for the world rules of the daily cycle: a small world of real country records
-// (read from a text into the country database) and bare provinces, both handed to the game
-// state, and a screen whose session keeps every posted command instead of sending it.
+// Test helpers for the world rules of the daily cycle: the small world of the province tests,
+// and a screen whose session keeps every posted command instead of sending it.
 #pragma once
 
-#include "gamestatefixture.h"
+#include "provincefixture.h"
 
 #include "country/country.h"
 #include "database/countrydatabase.h"
@@ -43,17 +42,12 @@ public:
     CSession* _pSession = nullptr;
 };
 
-class CWorldRulesTest : public CGameStateTest
+class CWorldRulesTest : public CProvinceTest
 {
 protected:
     void SetUp() override
     {
-        CGameStateTest::SetUp();
-        FreeModifierKinds();
-        InitModifierKinds();
-        SetModifierKindsComplete();
-        ReleaseCountryDatabase();
-        InstallCountryFactory();
+        CProvinceTest::SetUp();
         for (std::int32_t iMode : {CSession::_MODE_CLIENT_, CSession::_MODE_HOST_})
             CSession::SetTransportCreator(iMode, &CreateKeepingTransport);
         // The game state's reset keeps them; the tests start each with none.
@@ -67,35 +61,8 @@ protected:
         _pSession.reset();
         for (std::int32_t iMode : {CSession::_MODE_CLIENT_, CSession::_MODE_HOST_})
             CSession::SetTransportCreator(iMode, nullptr);
-        CGameStateTest::TearDown();
-        for (CCountry* pCountry : _apCountries)
-            delete pCountry;
-        _apCountries.clear();
-        ReleaseCountryDatabase();
-        SetCountryFactory(nullptr);
-        ReleaseUnitTypeDatabase();
-        FreeModifierKinds();
+        CProvinceTest::TearDown();
     }
-
-    // The countries of a countries.txt text ("AAA = { } BBB = { }"), handed to the game state
-    // in tag-index order, then iProvinces bare provinces (0 is the null province).
-    void MakeWorld(const std::string& sCountries, int iProvinces)
-    {
-        CByteBuffer buffer;
-        buffer.Append(sCountries.data(), static_cast<std::uint32_t>(sCountries.size()));
-        CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, CFile::_MODE_TEXT_)),
-                                 CString("countries.txt"));
-        GetCountryDatabase()->Load(reader);
-        for (int i = 0; i < GetCountryDatabase()->GetCount(); ++i)
-            _apCountries.push_back(GetCountryDatabase()->Get(i));
-        GetGameState().SetCountries(_apCountries);
-        CreateProvinceList(iProvinces);
-        GetGameState().SetProvinces(GetProvinceList());
-    }
-
-    CCountry& Country(const char* pTag) { return *GetCountryDatabase()->GetCountry(Tag(pTag)); }
-    CCountryTag Tag(const char* pTag) const { return GetCountryDatabase()->FindTag(pTag); }
-    CProvince& Province(int iId) { return *GetGameState().GetProvince(iId); }
 
     // The province goes to the country (owner and controller), with a base tax.
     void Give(int iProvince, const char* pTag, int iBaseTax = 0)
@@ -115,23 +82,6 @@ protected:
 
     CList<CCommand*>& Posted() { return static_cast<CKeepingTransport&>(*_pSession->GetTransport())._aPosted; }
 
-    // The lines logged on a channel, without their line ends.
-    std::vector<std::string> Lines(std::uint32_t iChannel) const
-    {
-        std::vector<std::string> aLines;
-        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
-        {
-            if (entry._iChannel != iChannel)
-                continue;
-            std::string sText = entry._sText.ToStdString();
-            while (!sText.empty() && (sText.back() == '\n' || sText.back() == '\r'))
-                sText.pop_back();
-            aLines.push_back(sText);
-        }
-        return aLines;
-    }
-
-    std::vector<CCountry*> _apCountries;    // owned by the test, as the game would
     std::unique_ptr<CSession> _pSession;
     CSessionScreen _screen;
 

@@ -3,6 +3,8 @@
 // checksums and the same save; a daily tick forged by a client is refused by the host.
 #include <gtest/gtest.h>
 
+#include "headlessprocess.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -24,17 +26,11 @@ namespace fs = std::filesystem;
 
 namespace
 {
+using HeadlessProcess::ReadFile;
+
 constexpr int DAYS = 40;
 // Far above what three sanitised processes need; only a hang reaches it.
 constexpr auto RUN_LIMIT = std::chrono::seconds(300);
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 std::size_t CountLines(const std::string& sText)
 {
@@ -68,12 +64,7 @@ class HeadlessNetworkTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const char* pBase = std::getenv("QEV_USER_DIR");
-        const fs::path base = pBase != nullptr ? fs::path(pBase) : fs::temp_directory_path() / "qev-headless-test";
-        const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
-        _root = base / (std::string(pInfo->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(_root);
-        fs::create_directories(_root);
+        _root = HeadlessProcess::MakeTestRoot(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
 
     void TearDown() override
@@ -90,23 +81,7 @@ protected:
     // Starts a machine with the user folder <root>/<name>; its output goes to <name>.txt.
     pid_t Start(const std::string& sName, const std::vector<std::string>& asArguments)
     {
-        const fs::path user = _root / sName;
-        fs::create_directories(user);
-        const fs::path output = _root / (sName + ".txt");
-        const pid_t pid = ::fork();
-        if (pid == 0)
-        {
-            const int iOut = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(iOut, 1);
-            ::dup2(iOut, 2);
-            ::setenv("QEV_USER_DIR", user.c_str(), 1);
-            std::vector<char*> apArguments{const_cast<char*>(QEV_HEADLESS_PROGRAM)};
-            for (const std::string& sArgument : asArguments)
-                apArguments.push_back(const_cast<char*>(sArgument.c_str()));
-            apArguments.push_back(nullptr);
-            ::execv(QEV_HEADLESS_PROGRAM, apArguments.data());
-            ::_exit(127);
-        }
+        const pid_t pid = HeadlessProcess::Spawn(_root / sName, _root / (sName + ".txt"), asArguments);
         if (pid > 0)
             _aPids.push_back(pid);
         return pid;

@@ -2,6 +2,8 @@
 // own, and compares what the runs leave behind byte for byte.
 #include <gtest/gtest.h>
 
+#include "headlessprocess.h"
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,13 +19,7 @@ namespace fs = std::filesystem;
 
 namespace
 {
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
+using HeadlessProcess::ReadFile;
 
 std::vector<std::string> Lines(const std::string& sText)
 {
@@ -45,12 +41,7 @@ class HeadlessRunTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const char* pBase = std::getenv("QEV_USER_DIR");
-        const fs::path base = pBase != nullptr ? fs::path(pBase) : fs::temp_directory_path() / "qev-headless-test";
-        const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
-        _root = base / (std::string(pInfo->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(_root);
-        fs::create_directories(_root);
+        _root = HeadlessProcess::MakeTestRoot(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
 
     void TearDown() override
@@ -62,23 +53,8 @@ protected:
     // Runs the driver until it ends, with the user folder <root>/<name>.
     SRun Start(const std::string& sName, const std::vector<std::string>& asArguments)
     {
-        const fs::path user = _root / sName;
-        fs::create_directories(user);
         const fs::path output = _root / (sName + ".output.txt");
-        const pid_t pid = ::fork();
-        if (pid == 0)
-        {
-            const int iOut = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(iOut, 1);
-            ::dup2(iOut, 2);
-            ::setenv("QEV_USER_DIR", user.c_str(), 1);
-            std::vector<char*> apArguments{const_cast<char*>(QEV_HEADLESS_PROGRAM)};
-            for (const std::string& sArgument : asArguments)
-                apArguments.push_back(const_cast<char*>(sArgument.c_str()));
-            apArguments.push_back(nullptr);
-            ::execv(QEV_HEADLESS_PROGRAM, apArguments.data());
-            ::_exit(127);
-        }
+        const pid_t pid = HeadlessProcess::Spawn(_root / sName, output, asArguments);
         SRun run;
         int iStatus = 0;
         if (pid > 0 && ::waitpid(pid, &iStatus, 0) == pid && WIFEXITED(iStatus))
