@@ -46,3 +46,8 @@ CAdvisorType* GetNullAdvisorType()
         s_pNullType = new CNullAdvisorType;
     return s_pNullType;
 }
+
+void ReleaseNullAdvisorType()
+{
+    delete s_pNullType;
+}

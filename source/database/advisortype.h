@@ -40,3 +40,6 @@ public:
 
 // Made on first use; the database deletes it with its list.
 CAdvisorType* GetNullAdvisorType();
+// Deletes the placeholder once no database holds it any more, so that one made later holds
+// the modifier kinds of its time (for a world that frees its modifier kinds).
+void ReleaseNullAdvisorType();

@@ -1,7 +1,9 @@
 #include "gamestate/gamehistoryworld.h"
 
+#include "country/advisor.h"
 #include "country/country.h"
 #include "database/countrydatabase.h"
+#include "foundation/persistentreader.h"
 #include "gamestate/countryhistoryadapter.h"
 #include "gamestate/provincehistoryadapter.h"
 #include "gamestate/gamestate.h"
@@ -70,6 +72,28 @@ CHistoryBlock* CGameHistoryWorld::GetLiveCountryHistory(int iIndex)
 CHistoryBlock* CGameHistoryWorld::GetLiveDiplomacyHistory()
 {
     return &_state.GetDiplomacy().GetHistory();
+}
+
+CIdObject* CGameHistoryWorld::ReadAdvisor(CPersistentReader& reader)
+{
+    CAdvisor* pAdvisor = new CAdvisor;
+    reader.ReadObject(*pAdvisor);
+    if (!pAdvisor->IsRegistered())
+        pAdvisor->AssignNewId();
+    pAdvisor->UpdateModifiers();
+    return pAdvisor;
+}
+
+int CGameHistoryWorld::GetAdvisorLocation(const CIdObject* pAdvisor) const
+{
+    const CAdvisor* pGameAdvisor = dynamic_cast<const CAdvisor*>(pAdvisor);
+    return pGameAdvisor != nullptr ? pGameAdvisor->GetLocation() : CHistoryWorld::GetAdvisorLocation(pAdvisor);
+}
+
+CDate CGameHistoryWorld::GetAdvisorDate(const CIdObject* pAdvisor) const
+{
+    const CAdvisor* pGameAdvisor = dynamic_cast<const CAdvisor*>(pAdvisor);
+    return pGameAdvisor != nullptr ? pGameAdvisor->GetDate() : CHistoryWorld::GetAdvisorDate(pAdvisor);
 }
 
 CWarHistoryTarget* CGameHistoryWorld::MakeWar(CWarHistoryBlock* pGlobalRoot)

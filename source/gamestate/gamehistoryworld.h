@@ -47,6 +47,10 @@ public:
     // The country's own history, so a started game saves the rulers the history gave it.
     CHistoryBlock* GetLiveCountryHistory(int iIndex) override;
     CHistoryBlock* GetLiveDiplomacyHistory() override;
+    // The game's advisors, numbered by the advisor counter when the block gives no id.
+    CIdObject* ReadAdvisor(CPersistentReader& reader) override;
+    int GetAdvisorLocation(const CIdObject* pAdvisor) const override;
+    CDate GetAdvisorDate(const CIdObject* pAdvisor) const override;
     CWarHistoryTarget* MakeWar(CWarHistoryBlock* pGlobalRoot) override;
     // Takes only the wars it made.
     bool HandOverWar(CWarHistoryTarget* pWar, bool bActive) override;

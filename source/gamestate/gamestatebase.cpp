@@ -77,6 +77,8 @@ void CGameStateBase::Reset()
 {
     _fClock = 0.0f;
     _iSpeed = 0;
+    // The provinces' histories own the waiting advisors: the pool lets go of them first.
+    _advisorPool.Clear();
     for (int i = 0; i < GetProvinceCount(); ++i)
         GetProvince(i)->Reset();
     for (int i = 0; i < GetCountryCount(); ++i)
@@ -85,7 +87,6 @@ void CGameStateBase::Reset()
             pCountry->Reset();
     }
     _cotManager.Reset();
-    _advisorPool.Reset();
     _diplomacy.Reset();
     _combatManager.Reset();
     _papacy.Reset();

@@ -1,5 +1,6 @@
 #include "gamestate/provincehistoryadapter.h"
 
+#include "country/advisor.h"
 #include "country/country.h"
 #include "database/building.h"
 #include "database/buildingdatabase.h"
@@ -12,6 +13,7 @@
 #include "database/technologygroup.h"
 #include "database/tradegoods.h"
 #include "database/tradegoodsdatabase.h"
+#include "gamestate/advisorpool.h"
 #include "gamestate/cotmanager.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/province.h"
@@ -263,4 +265,20 @@ void CProvinceHistoryAdapter::AddCenter()
 void CProvinceHistoryAdapter::RemoveCenter()
 {
     GetGameState().GetCotManager().RemoveCenter(_province, false);
+}
+
+void CProvinceHistoryAdapter::AddAdvisor(CIdObject* pAdvisor)
+{
+    if (CAdvisor* pGameAdvisor = dynamic_cast<CAdvisor*>(pAdvisor))
+        GetGameState().GetAdvisorPool().AddAdvisor(pGameAdvisor);
+    else
+        CProvinceHistoryTarget::AddAdvisor(pAdvisor);
+}
+
+void CProvinceHistoryAdapter::RemoveAdvisor(CIdObject* pAdvisor)
+{
+    if (CAdvisor* pGameAdvisor = dynamic_cast<CAdvisor*>(pAdvisor))
+        GetGameState().GetAdvisorPool().RemoveAdvisor(pGameAdvisor);
+    else
+        CProvinceHistoryTarget::RemoveAdvisor(pAdvisor);
 }

@@ -4,8 +4,9 @@
 // rules hold (values not below 0, city size capped, owners' lists kept in step). A tag that
 // names no country reads as "---"; a database name that names nothing sets the null object.
 // The centre of trade is the game state's centre-of-trade manager's centre seated here
-// (founded and removed without history entries). What the province cannot hold yet
-// (advisors, unknown technology groups and buildings) stays in the plain target's own fields.
+// (founded and removed without history entries). Advisors go into the game state's advisor
+// pool and out of it again. What the province cannot hold (unknown technology groups and
+// buildings, advisors that are not the game's) stays in the plain target's own fields.
 #pragma once
 
 #include "history/provincehistorytarget.h"
@@ -73,6 +74,9 @@ public:
     void AddBuilding(const CString& sTag) override;
     void RemoveBuilding(const CString& sTag) override;
     bool IsOwnerCapital() const override;
+
+    void AddAdvisor(CIdObject* pAdvisor) override;
+    void RemoveAdvisor(CIdObject* pAdvisor) override;
 
 private:
     CProvince& _province;

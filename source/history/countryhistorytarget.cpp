@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/persistentreader.h"
-#include "history/countryhistoryperson.h"
+#include "history/historyperson.h"
 #include "history/historyworld.h"
 
 namespace
@@ -64,20 +64,20 @@ void CCountryHistoryTarget::DropIdea(const CString& sIdea) { RemoveOne(_aIdeas, 
 
 CIdObject* CCountryHistoryTarget::ReadPerson(CPersistentReader& reader, bool)
 {
-    CCountryHistoryPerson* pPerson = new CCountryHistoryPerson;
+    CHistoryPerson* pPerson = new CHistoryPerson;
     reader.ReadObject(*pPerson);
     return pPerson;
 }
 
 CIdObject* CCountryHistoryTarget::GetRulerLeader(const CIdObject* pMonarch) const
 {
-    const CCountryHistoryPerson* pPerson = dynamic_cast<const CCountryHistoryPerson*>(pMonarch);
+    const CHistoryPerson* pPerson = dynamic_cast<const CHistoryPerson*>(pMonarch);
     return pPerson != nullptr ? pPerson->GetLeader() : nullptr;
 }
 
 CString CCountryHistoryTarget::GetPersonName(const CIdObject* pPerson) const
 {
-    const CCountryHistoryPerson* pRecord = dynamic_cast<const CCountryHistoryPerson*>(pPerson);
+    const CHistoryPerson* pRecord = dynamic_cast<const CHistoryPerson*>(pPerson);
     return pRecord != nullptr ? pRecord->GetPersonName() : CString("none");
 }
 

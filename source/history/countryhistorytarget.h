@@ -44,7 +44,7 @@ public:
     virtual void DropIdea(const CString& sIdea);
 
     // People. The target makes the rulers and leaders of the history's blocks: a plain
-    // target a CCountryHistoryPerson that keeps the block, the live country's target real
+    // target a CHistoryPerson that keeps the block, the live country's target real
     // rulers and leaders. The caller owns what ReadPerson returns.
     virtual CIdObject* ReadPerson(CPersistentReader& reader, bool bMonarch);
     // A person that stands for someone (not null, not a placeholder).

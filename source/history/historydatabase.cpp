@@ -195,14 +195,13 @@ void CHistoryDatabase::LoadAdvisors()
                 pReader->SkipValue();
                 continue;
             }
-            auto pAdvisor = std::make_unique<CHistoryRecord>();
-            pReader->ReadObject(*pAdvisor);
-            const int iLocation = pAdvisor->GetInt("location");
+            std::unique_ptr<CIdObject> pAdvisor(ReadHistoryAdvisor(*pReader));
+            const int iLocation = GetHistoryAdvisorLocation(pAdvisor.get());
             if (iLocation < 0 || iLocation >= iCount)
                 continue;
-            const CDate date(pAdvisor->GetText("date"));
+            const CDate date = GetHistoryAdvisorDate(pAdvisor.get());
             CProvinceHistoryBlock* pRoot = _aProvinceRoots[iLocation];
-            CProvinceHistoryAdvisor* pEntry = new CProvinceHistoryAdvisor(pRoot->GetProvince(), pAdvisor.release(), true);
+            CProvinceHistoryAdvisor* pEntry = new CProvinceHistoryAdvisor(pRoot->GetProvince(), pAdvisor.release());
             pEntry->SetDate(date);
             pRoot->SetDate(date);
             pRoot->AddEntry(pEntry);

@@ -1,10 +1,37 @@
 #include "history/historyworld.h"
 
+#include "foundation/persistentreader.h"
+#include "history/historyperson.h"
 #include "history/warhistorytarget.h"
 
 namespace
 {
 CHistoryWorld* g_pHistoryWorld = nullptr;
+
+CIdObject* ReadPlainAdvisor(CPersistentReader& reader)
+{
+    CHistoryPerson* pAdvisor = new CHistoryPerson;
+    reader.ReadObject(*pAdvisor);
+    return pAdvisor;
+}
+
+const CHistoryRecord* PlainRecord(const CIdObject* pAdvisor)
+{
+    const CHistoryPerson* pPerson = dynamic_cast<const CHistoryPerson*>(pAdvisor);
+    return pPerson != nullptr ? &pPerson->GetRecord() : nullptr;
+}
+
+int PlainLocation(const CIdObject* pAdvisor)
+{
+    const CHistoryRecord* pRecord = PlainRecord(pAdvisor);
+    return pRecord != nullptr ? pRecord->GetInt("location") : 0;
+}
+
+CDate PlainDate(const CIdObject* pAdvisor)
+{
+    const CHistoryRecord* pRecord = PlainRecord(pAdvisor);
+    return pRecord != nullptr ? CDate(pRecord->GetText("date")) : CDate();
+}
 }
 
 CHistoryWorld::~CHistoryWorld()
@@ -26,6 +53,21 @@ CHistoryBlock* CHistoryWorld::GetLiveCountryHistory(int)
 CHistoryBlock* CHistoryWorld::GetLiveDiplomacyHistory()
 {
     return nullptr;
+}
+
+CIdObject* CHistoryWorld::ReadAdvisor(CPersistentReader& reader)
+{
+    return ReadPlainAdvisor(reader);
+}
+
+int CHistoryWorld::GetAdvisorLocation(const CIdObject* pAdvisor) const
+{
+    return PlainLocation(pAdvisor);
+}
+
+CDate CHistoryWorld::GetAdvisorDate(const CIdObject* pAdvisor) const
+{
+    return PlainDate(pAdvisor);
 }
 
 CWarHistoryTarget* CHistoryWorld::MakeWar(CWarHistoryBlock* pGlobalRoot)
@@ -56,4 +98,19 @@ bool IsPlaceholderTag(const CString& sTag)
 bool IsHistoryCountryTag(const CString& sTag)
 {
     return g_pHistoryWorld != nullptr && !IsPlaceholderTag(sTag) && g_pHistoryWorld->FindCountryIndex(sTag) != 0;
+}
+
+CIdObject* ReadHistoryAdvisor(CPersistentReader& reader)
+{
+    return g_pHistoryWorld != nullptr ? g_pHistoryWorld->ReadAdvisor(reader) : ReadPlainAdvisor(reader);
+}
+
+int GetHistoryAdvisorLocation(const CIdObject* pAdvisor)
+{
+    return g_pHistoryWorld != nullptr ? g_pHistoryWorld->GetAdvisorLocation(pAdvisor) : PlainLocation(pAdvisor);
+}
+
+CDate GetHistoryAdvisorDate(const CIdObject* pAdvisor)
+{
+    return g_pHistoryWorld != nullptr ? g_pHistoryWorld->GetAdvisorDate(pAdvisor) : PlainDate(pAdvisor);
 }

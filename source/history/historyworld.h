@@ -10,12 +10,15 @@
 // Without a current world no tag names a country.
 #pragma once
 
+#include "foundation/date.h"
 #include "foundation/string.h"
 
 class CCountryHistoryTarget;
 class CDiplomacyHistoryTarget;
 class CEmpireHistoryTarget;
 class CHistoryBlock;
+class CIdObject;
+class CPersistentReader;
 class CProvinceHistoryTarget;
 class CWarHistoryBlock;
 class CWarHistoryTarget;
@@ -45,6 +48,13 @@ public:
     virtual CHistoryBlock* GetLiveCountryHistory(int iIndex);
     virtual CHistoryBlock* GetLiveDiplomacyHistory();
 
+    // The advisors of the history: the live game's advisors, a plain CHistoryPerson keeping
+    // the block by default. The caller owns what ReadAdvisor returns.
+    virtual CIdObject* ReadAdvisor(CPersistentReader& reader);
+    // The province he appears in (0 when none is given) and the date he appears.
+    virtual int GetAdvisorLocation(const CIdObject* pAdvisor) const;
+    virtual CDate GetAdvisorDate(const CIdObject* pAdvisor) const;
+
     // A new, empty war whose history links into the global war root; the caller owns it.
     // By default a plain CWarHistoryTarget.
     virtual CWarHistoryTarget* MakeWar(CWarHistoryBlock* pGlobalRoot);
@@ -59,4 +69,9 @@ CHistoryWorld* GetHistoryWorld();
 // The tag's letters, upper-cased, name a country of the current world: its index is not 0
 // and it is not the placeholder "XXX".
 bool IsHistoryCountryTag(const CString& sTag);
+
+// The advisor operations of the current world; without one, those of the plain records.
+CIdObject* ReadHistoryAdvisor(CPersistentReader& reader);
+int GetHistoryAdvisorLocation(const CIdObject* pAdvisor);
+CDate GetHistoryAdvisorDate(const CIdObject* pAdvisor);
 bool IsPlaceholderTag(const CString& sTag);

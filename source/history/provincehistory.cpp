@@ -142,10 +142,7 @@ void CProvinceHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey
     }
     case _HKEY_ADVISOR_:
     {
-        // No advisor pool owns it yet: the entry keeps it.
-        CHistoryRecord* pAdvisor = new CHistoryRecord;
-        reader.ReadObject(*pAdvisor);
-        pEntry = new CProvinceHistoryAdvisor(_pProvince, pAdvisor, true);
+        pEntry = new CProvinceHistoryAdvisor(_pProvince, ReadHistoryAdvisor(reader));
         break;
     }
     default:

@@ -307,16 +307,12 @@ void CProvinceHistoryDiscoveredBy::Apply(bool bForward)
     }
 }
 
-CProvinceHistoryAdvisor::CProvinceHistoryAdvisor(CProvinceHistoryTarget* pProvince, const CHistoryRecord* pAdvisor, bool bOwned)
-    : CProvinceHistory(pProvince), _pAdvisor(pAdvisor), _bOwned(bOwned)
+CProvinceHistoryAdvisor::CProvinceHistoryAdvisor(CProvinceHistoryTarget* pProvince, CIdObject* pAdvisor)
+    : CProvinceHistory(pProvince), _pAdvisor(pAdvisor)
 {
 }
 
-CProvinceHistoryAdvisor::~CProvinceHistoryAdvisor()
-{
-    if (_bOwned)
-        delete _pAdvisor;
-}
+CProvinceHistoryAdvisor::~CProvinceHistoryAdvisor() = default;
 
 std::uint32_t CProvinceHistoryAdvisor::GetType() const
 {
@@ -335,9 +331,9 @@ void CProvinceHistoryAdvisor::Apply(bool bForward)
     if (pProvince == nullptr || _pAdvisor == nullptr)
         return;
     if (bForward)
-        pProvince->AddAdvisor(_pAdvisor);
+        pProvince->AddAdvisor(_pAdvisor.get());
     else
-        pProvince->RemoveAdvisor(_pAdvisor);
+        pProvince->RemoveAdvisor(_pAdvisor.get());
 }
 
 CProvinceHistoryBuilding::CProvinceHistoryBuilding(CProvinceHistoryTarget* pProvince, std::uint32_t iKey, const CString& sBuilding, bool bYes, bool bCapitalOnly)

@@ -4,7 +4,10 @@
 // class; GetType tells the keyword.
 #pragma once
 
+#include <memory>
+
 #include "foundation/fixedpoint.h"
+#include "foundation/idobject.h"
 #include "history/provincehistory.h"
 
 class CHistoryRecord;
@@ -138,20 +141,21 @@ private:
     CDate _oldDate;
 };
 
+// The entry that brings an advisor into the game owns him: pools and countries only point
+// to him, and he goes with the history that holds the entry.
 class CProvinceHistoryAdvisor : public CProvinceHistory
 {
 public:
-    // The advisor is deleted with the entry only when given as owned.
-    CProvinceHistoryAdvisor(CProvinceHistoryTarget* pProvince, const CHistoryRecord* pAdvisor, bool bOwned = false);
+    // Takes the advisor over.
+    CProvinceHistoryAdvisor(CProvinceHistoryTarget* pProvince, CIdObject* pAdvisor);
     ~CProvinceHistoryAdvisor() override;
     void Write(CPersistentWriter& writer) const override;
     std::uint32_t GetType() const override;
     void Apply(bool bForward) override;
-    const CHistoryRecord* GetAdvisor() const { return _pAdvisor; }
+    CIdObject* GetAdvisor() const { return _pAdvisor.get(); }
 
 private:
-    const CHistoryRecord* _pAdvisor;
-    bool _bOwned;
+    std::unique_ptr<CIdObject> _pAdvisor;
 };
 
 class CProvinceHistoryBuilding : public CProvinceHistory

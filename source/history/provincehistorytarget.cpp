@@ -113,13 +113,13 @@ void CProvinceHistoryTarget::RemoveBuilding(const CString& sTag)
     RemoveOne(_aBuildings, sTag);
 }
 
-void CProvinceHistoryTarget::AddAdvisor(const CHistoryRecord* pAdvisor)
+void CProvinceHistoryTarget::AddAdvisor(CIdObject* pAdvisor)
 {
     if (std::find(_aAdvisors.begin(), _aAdvisors.end(), pAdvisor) == _aAdvisors.end())
         _aAdvisors.push_back(pAdvisor);
 }
 
-void CProvinceHistoryTarget::RemoveAdvisor(const CHistoryRecord* pAdvisor)
+void CProvinceHistoryTarget::RemoveAdvisor(CIdObject* pAdvisor)
 {
     auto it = std::find(_aAdvisors.begin(), _aAdvisors.end(), pAdvisor);
     if (it != _aAdvisors.end())

@@ -12,7 +12,7 @@
 #include "foundation/fixedpoint.h"
 #include "foundation/string.h"
 
-class CHistoryRecord;
+class CIdObject;
 
 class CProvinceHistoryTarget
 {
@@ -85,10 +85,11 @@ public:
     // The province is the capital of the country of its owner tag.
     virtual bool IsOwnerCapital() const { return false; }
 
-    // The advisor pool of the game state.
-    virtual void AddAdvisor(const CHistoryRecord* pAdvisor);
-    virtual void RemoveAdvisor(const CHistoryRecord* pAdvisor);
-    const std::vector<const CHistoryRecord*>& GetAdvisors() const { return _aAdvisors; }
+    // The advisors waiting for hire: the game state's advisor pool in the game. The history
+    // entries own the advisors; the target only points to them.
+    virtual void AddAdvisor(CIdObject* pAdvisor);
+    virtual void RemoveAdvisor(CIdObject* pAdvisor);
+    const std::vector<CIdObject*>& GetAdvisors() const { return _aAdvisors; }
 
     // Every value as text, one line each, for comparing two states.
     CString Describe() const;
@@ -115,5 +116,5 @@ private:
     std::map<CString, CDate> _mDiscoveries;        // by technology group
     std::vector<CString> _aDiscoverers;             // country tags
     std::vector<CString> _aBuildings;
-    std::vector<const CHistoryRecord*> _aAdvisors;
+    std::vector<CIdObject*> _aAdvisors;
 };

@@ -6,6 +6,8 @@
 #include "gamestatefixture.h"
 
 #include "country/country.h"
+#include "database/advisortype.h"
+#include "database/advisortypedatabase.h"
 #include "database/buildingdatabase.h"
 #include "database/countrydatabase.h"
 #include "database/culturedatabase.h"
@@ -72,6 +74,9 @@ protected:
         ReleaseNullPolicy();
         ReleaseTechnologyDatabase();
         ReleaseUnitTypeDatabase();
+        // The advisors of the history fall back on the null type, whose holder keeps the kinds.
+        ReleaseAdvisorTypeDatabase();
+        ReleaseNullAdvisorType();
         FreeModifierKinds();
     }
 

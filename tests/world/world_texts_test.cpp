@@ -135,8 +135,9 @@ namespace
         std::set<std::string> types(aTypes.begin(), aTypes.end());
         for (const char* s :
              {"CARDINALDEATH", "CURIACONTROLLER", "CURIACONTROLLEROTHER", "TRIGMOD", "TRIGMODLOST", "NATIVERISING",
-              "ADVISOR_ARRIVED_PROV", "DECLWAR", "PEACEACCEPT", "BANKRUPT", "REVOLT", "SIEGEOVER", "LEADERDIED",
-              "STABDROP", "STABINCREASE", "EMPEROR", "SUCCESSIONWAR", "TECH", "WHITEPEACEWE", "WHITEPEACEOTHER"})
+              "ADVISOR_ARRIVED_PROV", "ADVISOR_ARRIVED_TECH", "DECLWAR", "PEACEACCEPT", "BANKRUPT", "REVOLT",
+              "SIEGEOVER", "LEADERDIED", "STABDROP", "STABINCREASE", "EMPEROR", "SUCCESSIONWAR", "TECH", "WHITEPEACEWE",
+              "WHITEPEACEOTHER"})
             EXPECT_TRUE(types.count(s)) << s;
         const std::set<std::string> keys = {"log", "onmap", "popup", "idle", "option"};
         for (const CScriptNode& t : World().Script("interface/messagetypes.txt")._aChildren)
@@ -284,6 +285,14 @@ namespace
             {"DISCOVER", {"DIRECTION", "WHERE"}},
             {"GAIN", {}},
             {"LOSE", {}},
+            {"ADVISOR_ARRIVED_PROV_LOG", {"ADVISORNAME", "PROV", "LVL", "TYPE", "STAT"}},
+            {"ADVISOR_ARRIVED_PROV_MAP", {"ADVISORNAME", "PROV", "LVL", "TYPE", "STAT"}},
+            {"ADVISOR_ARRIVED_PROV_HEADER", {"ADVISORNAME", "PROV", "LVL", "TYPE", "STAT"}},
+            {"ADVISOR_ARRIVED_PROV_1", {"ADVISORNAME", "PROV", "LVL", "TYPE", "STAT"}},
+            {"ADVISOR_ARRIVED_TECH_LOG", {"ADVISORNAME", "PROV"}},
+            {"ADVISOR_ARRIVED_TECH_MAP", {"ADVISORNAME", "PROV"}},
+            {"ADVISOR_ARRIVED_TECH_HEADER", {"ADVISORNAME", "PROV"}},
+            {"ADVISOR_ARRIVED_TECH_1", {"ADVISORNAME", "PROV"}},
         };
         const auto rows = TextRows();
         for (const SArgumentText& text : aTexts)

@@ -215,6 +215,9 @@ void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
         state.PickLuckyNations();
         GetHistoryDatabase()->TransferToGame(state.GetDate());
         SpreadDiscoveryForNewGame();
+        // Advisors of the history who would be too old by now leave the pool; the rest wait in
+        // the group of their province owner's technology group.
+        state.GetAdvisorPool().Expire();
         // A starting game's wars have just seen action, as the in-game controller has it.
         for (CWar* pWar : state.GetActiveWars())
             pWar->SetLastActionDate(state.GetDate());
