@@ -128,6 +128,14 @@ void CAdvisorPool::AddAdvisor(CAdvisor* pAdvisor)
     _apGroups[static_cast<std::size_t>(FindGroupIndex(*pAdvisor))]->AddAdvisor(pAdvisor);
 }
 
+void CAdvisorPool::InsertAdvisorByDate(CAdvisor* pAdvisor)
+{
+    if (pAdvisor == nullptr)
+        return;
+    MatchGroups();
+    _apGroups[static_cast<std::size_t>(FindGroupIndex(*pAdvisor))]->InsertByDate(pAdvisor);
+}
+
 void CAdvisorPool::RemoveAdvisor(CAdvisor* pAdvisor)
 {
     for (const std::unique_ptr<CAdvisorPoolGroup>& pGroup : _apGroups)

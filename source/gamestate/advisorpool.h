@@ -40,6 +40,9 @@ public:
 
     // To the end of the group of the technology group of his province's owner now.
     void AddAdvisor(CAdvisor* pAdvisor);
+    // Into the same group, in the order of the advisors' dates (and ids): the history's
+    // advisors then wait in one order however the history was moved to the date.
+    void InsertAdvisorByDate(CAdvisor* pAdvisor);
     // Out of every group.
     void RemoveAdvisor(CAdvisor* pAdvisor);
     bool IsInPool(const CAdvisor* pAdvisor) const;

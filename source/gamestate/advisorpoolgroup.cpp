@@ -41,6 +41,18 @@ void CAdvisorPoolGroup::AddAdvisor(CAdvisor* pAdvisor)
         _advisors.AddTail(pAdvisor);
 }
 
+void CAdvisorPoolGroup::InsertByDate(CAdvisor* pAdvisor)
+{
+    if (pAdvisor == nullptr)
+        return;
+    const auto IsLater = [pAdvisor](const CAdvisor* pOther) {
+        if (pOther->GetDate() != pAdvisor->GetDate())
+            return pAdvisor->GetDate() < pOther->GetDate();
+        return pAdvisor->GetId().GetNumber() < pOther->GetId().GetNumber();
+    };
+    _advisors.InsertBefore(_advisors.FindIf(IsLater), pAdvisor);
+}
+
 bool CAdvisorPoolGroup::RemoveAdvisor(const CAdvisor* pAdvisor)
 {
     bool bRemoved = false;

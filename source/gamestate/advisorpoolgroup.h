@@ -31,6 +31,8 @@ public:
 
     // At the end of the list.
     void AddAdvisor(CAdvisor* pAdvisor);
+    // Before the first advisor who appeared later, or on the same day with a higher id.
+    void InsertByDate(CAdvisor* pAdvisor);
     // Every node of his; false when the group held none.
     bool RemoveAdvisor(const CAdvisor* pAdvisor);
     bool HoldsAdvisor(const CAdvisor* pAdvisor) const;

@@ -269,8 +269,10 @@ void CProvinceHistoryAdapter::RemoveCenter()
 
 void CProvinceHistoryAdapter::AddAdvisor(CIdObject* pAdvisor)
 {
+    // Appended, the advisors would wait in the order the history happened to be moved in
+    // (undone and applied again, one goes to the end): by date the order is always the same.
     if (CAdvisor* pGameAdvisor = dynamic_cast<CAdvisor*>(pAdvisor))
-        GetGameState().GetAdvisorPool().AddAdvisor(pGameAdvisor);
+        GetGameState().GetAdvisorPool().InsertAdvisorByDate(pGameAdvisor);
     else
         CProvinceHistoryTarget::AddAdvisor(pAdvisor);
 }

@@ -170,6 +170,18 @@ TEST_F(AdvisorPoolTest, GroupsFollowTheTechnologyDatabaseAndAdvisorsGoByTheirPro
     EXPECT_EQ(2, Pool().GetGroupCount());
 }
 
+TEST_F(AdvisorPoolTest, ByDateAnAdvisorGoesBeforeTheLaterOnesAndAfterHisDaysLowerIds)
+{
+    Give(1, "AAA");
+    CAdvisor* pEarly = Make(1, "1440.1.1");
+    CAdvisor* pSameDayFirst = Make(1, "1450.1.1");
+    CAdvisor* pSameDaySecond = Make(1, "1450.1.1");
+    CAdvisor* pLate = Make(1, "1460.1.1");
+    for (CAdvisor* pAdvisor : {pLate, pSameDaySecond, pEarly, pSameDayFirst})
+        Pool().InsertAdvisorByDate(pAdvisor);
+    EXPECT_EQ(std::vector<CAdvisor*>({pEarly, pSameDayFirst, pSameDaySecond, pLate}), Advisors(Index("western")));
+}
+
 TEST_F(AdvisorPoolTest, MonthlyRefillCountsWaitingAndEmployedAdvisorsAndLogsEveryMissingLocation)
 {
     // Western: AAA and BBB exist, three employed each, two waiting: 3 + 6 - (6 + 2) = 1.

@@ -135,6 +135,14 @@ TEST_F(AdvisorsFromHistoryTest, HistoryAdvisorsWaitInTheirGroupFromTheirDateOn)
     EXPECT_FALSE(GetGameState().GetAdvisorPool().IsInPool(apPacioli[0]));
 
     CHistoryDatabase* pDatabase = GetHistoryDatabase();
+    // They wait by their dates, whichever way the history came to the start: Mantegna, in a
+    // province before Cusanus's, came last.
+    const std::map<std::string, std::vector<std::string>> atStart = PoolByGroup();
+    EXPECT_EQ((std::vector<std::string>{"Jacques Coeur", "Nicolaus Cusanus", "Andrea Mantegna"}), atStart.at("western"));
+    pDatabase->Execute(_start, CDate("1451.1.1"));
+    pDatabase->Execute(CDate("1451.1.1"), _start);
+    EXPECT_EQ(atStart, PoolByGroup());
+
     pDatabase->Execute(_start, CDate("1445.1.1"));
     EXPECT_EQ((std::vector<std::string>{"western:Jacques Coeur"}), Sorted(PoolByGroup()));
     pDatabase->Execute(CDate("1445.1.1"), _start);
