@@ -4,7 +4,8 @@
 // stand behind it in the game; CHistoryTargetSet is a plain set of targets.
 //
 // The wars history reads are made by the world (MakeWar); a starting game may take them over
-// (HandOverWar), after which the history database no longer owns them.
+// (HandOverWar), after which the history database no longer owns them. So are the advisors
+// (ReadAdvisor): the history entry that brings one into the game owns him.
 //
 // One world is current at a time (SetHistoryWorld); the entries find countries through it.
 // Without a current world no tag names a country.
@@ -69,9 +70,9 @@ CHistoryWorld* GetHistoryWorld();
 // The tag's letters, upper-cased, name a country of the current world: its index is not 0
 // and it is not the placeholder "XXX".
 bool IsHistoryCountryTag(const CString& sTag);
+bool IsPlaceholderTag(const CString& sTag);
 
 // The advisor operations of the current world; without one, those of the plain records.
 CIdObject* ReadHistoryAdvisor(CPersistentReader& reader);
 int GetHistoryAdvisorLocation(const CIdObject* pAdvisor);
 CDate GetHistoryAdvisorDate(const CIdObject* pAdvisor);
-bool IsPlaceholderTag(const CString& sTag);
