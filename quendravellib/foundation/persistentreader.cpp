@@ -131,6 +131,36 @@ void CPersistentReader::ReadObject(CPersistent& object)
     object.Read(*this);
 }
 
+bool CPersistentReader::ReadBareTokens(const std::function<void(const CToken&)>& onToken)
+{
+    if (!_value.Is(_TOKEN_OPEN_BRACE_))
+    {
+        ReportMalformed();
+        return false;
+    }
+    int iDepth = 0;
+    for (;;)
+    {
+        if (AtBlockEnd())
+        {
+            if (iDepth == 0 || AtEnd())
+                break;
+            NextToken();
+            --iDepth;
+            continue;
+        }
+        if (NextToken() == 0)
+            break;
+        const CToken& token = _pLexer->GetToken();
+        if (token.Is(_TOKEN_OPEN_BRACE_))
+            ++iDepth;
+        else if (iDepth == 0)
+            onToken(token);
+    }
+    NextToken();
+    return true;
+}
+
 bool CPersistentReader::ReadCreatedObject(CPersistent*& pOut, CTokenHandler& handler)
 {
     pOut = nullptr;

@@ -19,6 +19,7 @@
 #include "foundation/token.h"
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,10 @@ public:
     // The object's Read, for a block value or a file's top level; any other value is
     // "Malformed" and the object is not read.
     void ReadObject(CPersistent& object);
+    // The value, a block of bare values (a list of numbers): each token of the block's own
+    // level goes to the function, nested blocks are stepped over whole, and the closing brace
+    // is consumed. A value that is not a block is "Malformed"; false then.
+    bool ReadBareTokens(const std::function<void(const CToken&)>& onToken);
     // Reads a statement and asks the handler for the object of its key; reads that object
     // when there is one (and its value is a block). For a key the handler makes nothing of,
     // the value is skipped and "Unexpected" recorded (unless the handler recorded it).

@@ -40,20 +40,6 @@ namespace
     const int RANDOM_ADVISOR_GENERATION = 2;
     const int SKILL_THRESHOLDS[] = { 66, 50, 50, 50, 50 };
 
-    CCountry* FindCountry(const CCountryTag& tag)
-    {
-        CCountryDatabase* pCountries = PeekCountryDatabase();
-        if (pCountries == nullptr || tag.GetIndex() <= 0 || tag.GetIndex() >= pCountries->GetCount())
-            return nullptr;
-        return pCountries->Get(tag.GetIndex());
-    }
-
-    CDate Today()
-    {
-        const CGameState* pState = PeekGameState();
-        return pState != nullptr ? pState->GetDate() : CDate();
-    }
-
     CDate OneYearAfter(const CDate& date)
     {
         CDate later = date;
@@ -170,9 +156,9 @@ void CAdvisor::Generate(const CProvince& province)
             break;
         ++_iSkill;
     }
-    _date = Today();
+    _date = GetGameDate();
     _iLocation = province.GetId();
-    if (CCountry* pOwner = FindCountry(province.GetOwnerTag()))
+    if (CCountry* pOwner = PeekCountry(province.GetOwnerTag()))
         _sName = pOwner->GenerateLeaderName(false);
 }
 
@@ -198,7 +184,7 @@ CFixedPoint CAdvisor::GetYearlyCost(CFixedPoint fAdvisorCost) const
 CFixedPoint CAdvisor::GetYearlyCost(const CCountryTag& country) const
 {
     CFixedPoint fAdvisorCost(0);
-    const CCountry* pCountry = FindCountry(country);
+    const CCountry* pCountry = PeekCountry(country);
     const int iKind = FindModifierKindIndex(GetKeywordIndex().Find("advisor_cost"));
     if (pCountry != nullptr && iKind >= 0)
         fAdvisorCost = pCountry->GetModifierTotal(iKind);
@@ -213,7 +199,7 @@ CFixedPoint CAdvisor::GetHireCost(const CCountryTag& country, const CDate& date)
 
 bool CAdvisor::IsAvailableTo(const CCountryTag& country) const
 {
-    if (!(Today() < OneYearAfter(_date)))
+    if (!(GetGameDate() < OneYearAfter(_date)))
         return true;
     const CGameState* pState = PeekGameState();
     if (pState == nullptr || _iLocation <= 0 || _iLocation >= pState->GetProvinceCount())
@@ -227,13 +213,13 @@ bool CAdvisor::CanBeHiredBy(const CCountryTag& country) const
         return false;
     if (!GetGameState().IsComputerControlled(country))
         return true;
-    const CCountry* pCountry = FindCountry(country);
-    return pCountry != nullptr && GetHireCost(country, Today()) < pCountry->GetTreasury();
+    const CCountry* pCountry = PeekCountry(country);
+    return pCountry != nullptr && GetHireCost(country, GetGameDate()) < pCountry->GetTreasury();
 }
 
 bool CAdvisor::IsNew() const
 {
-    return Today() < OneYearAfter(_date);
+    return GetGameDate() < OneYearAfter(_date);
 }
 
 bool CAdvisor::ShouldDie(const CDate& date, int iDraw) const

@@ -74,12 +74,6 @@ namespace
         return pObject && pObject->IsValid();
     }
 
-    CDate Today()
-    {
-        const CGameState* pState = PeekGameState();
-        return pState != nullptr ? pState->GetDate() : CDate();
-    }
-
     // The tag of a database object for a history entry; empty for the null object.
     template <typename T>
     CString HistoryTag(const T* pObject)
@@ -301,14 +295,14 @@ int CCountry::GetCurrentYear() const
 void CCountry::RecordTechnologyLevel(const CTechnologyTable& table, int iLevel)
 {
     AddHistoryEntry(new CCountryHistoryLevel(_pHistoryTarget.get(), table.GetKeyword(), table.GetTag(), true, iLevel),
-                    Today());
+                    GetGameDate());
 }
 
 void CCountry::SetPrimaryCulture(CCulture* pCulture, bool bHistory)
 {
     if (bHistory)
         AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _HKEY_PRIMARY_CULTURE_, HistoryTag(pCulture)),
-                        Today());
+                        GetGameDate());
     _pPrimaryCulture = pCulture;
 }
 
@@ -319,7 +313,7 @@ void CCountry::AddAcceptedCulture(CCulture* pCulture, bool bHistory)
     if (bHistory)
         AddHistoryEntry(new CCountryHistoryAcceptedCulture(_pHistoryTarget.get(), _HKEY_ADD_ACCEPTED_CULTURE_,
                                                            HistoryTag(pCulture)),
-                        Today());
+                        GetGameDate());
     _apAcceptedCultures.push_back(pCulture);
 }
 
@@ -328,7 +322,7 @@ void CCountry::RemoveAcceptedCulture(const CCulture* pCulture, bool bHistory)
     if (bHistory)
         AddHistoryEntry(new CCountryHistoryAcceptedCulture(_pHistoryTarget.get(), _HKEY_REMOVE_ACCEPTED_CULTURE_,
                                                            HistoryTag(pCulture)),
-                        Today());
+                        GetGameDate());
     auto it = std::find(_apAcceptedCultures.begin(), _apAcceptedCultures.end(), pCulture);
     if (it != _apAcceptedCultures.end())
         _apAcceptedCultures.erase(it);
@@ -337,7 +331,7 @@ void CCountry::RemoveAcceptedCulture(const CCulture* pCulture, bool bHistory)
 void CCountry::SetReligion(CReligion* pReligion, bool bHistory)
 {
     if (bHistory)
-        AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _HKEY_RELIGION_, HistoryTag(pReligion)), Today());
+        AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _HKEY_RELIGION_, HistoryTag(pReligion)), GetGameDate());
     _pReligion = pReligion;
 }
 
@@ -345,7 +339,7 @@ void CCountry::SetTechnologyGroup(CTechnologyGroup* pGroup, bool bHistory)
 {
     if (bHistory)
         AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _HKEY_TECHNOLOGY_GROUP_, HistoryTag(pGroup)),
-                        Today());
+                        GetGameDate());
     _pTechnologyGroup = pGroup;
 }
 
@@ -353,14 +347,14 @@ void CCountry::SetGovernment(CGovernment* pGovernment, bool bHistory)
 {
     if (bHistory)
         AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _HKEY_GOVERNMENT_, HistoryTag(pGovernment)),
-                        Today());
+                        GetGameDate());
     _pGovernment = pGovernment;
 }
 
 void CCountry::SetCapital(int iProvince, bool bHistory)
 {
     if (bHistory)
-        AddHistoryEntry(new CCountryHistoryCapital(_pHistoryTarget.get(), iProvince), Today());
+        AddHistoryEntry(new CCountryHistoryCapital(_pHistoryTarget.get(), iProvince), GetGameDate());
     // Checked only against a world that has its provinces; set-up may come before them.
     const CGameState* pState = PeekGameState();
     if (pState != nullptr && pState->GetProvinceCount() > 0 && iProvince >= pState->GetProvinceCount())
@@ -425,7 +419,7 @@ void CCountry::SetPolicy(const CPolicy* pPolicy, int iValue, bool bHistory)
         if (bHistory)
             AddHistoryEntry(new CCountryHistoryLevel(_pHistoryTarget.get(), pPolicy->GetKeyword(), pPolicy->GetTag(),
                                                      false, pSetting->GetValue()),
-                            Today());
+                            GetGameDate());
     }
 }
 
@@ -441,7 +435,7 @@ void CCountry::AddIdea(CIdea* pIdea, bool bHistory)
             pSlot = pIdea;
             if (bHistory)
                 AddHistoryEntry(new CCountryHistoryIdea(_pHistoryTarget.get(), pIdea->GetKeyword(), pIdea->GetTag(), true),
-                                Today());
+                                GetGameDate());
             return;
         }
     }
@@ -1053,7 +1047,7 @@ namespace
 void CCountry::ChangeTag(const CCountryTag& newTag)
 {
     const CCountryTag oldTag = _tag;
-    const CDate today = Today();
+    const CDate today = GetGameDate();
 
     // The map models, their animations and the battles and sieges they show come with the
     // map; the unit and its subunits carry the owner.

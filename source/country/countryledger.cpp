@@ -256,31 +256,9 @@ void CCountryLedger::WriteTable(CPersistentWriter& writer, std::uint32_t iKey, c
 
 void CCountryLedger::ReadTable(CPersistentReader& reader, CTable& afTable)
 {
-    if (!reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
-    {
-        reader.ReportMalformed();
-        return;
-    }
-    // Bare numbers up to the closing brace; a nested block is stepped over whole.
     std::size_t iIndex = 0;
-    int iDepth = 0;
-    for (;;)
-    {
-        if (reader.AtBlockEnd())
-        {
-            if (iDepth == 0 || reader.AtEnd())
-                break;
-            reader.NextToken();
-            --iDepth;
-            continue;
-        }
-        if (!reader.NextToken())
-            break;
-        const CToken& token = reader.GetLexer().GetToken();
-        if (token.Is(_TOKEN_OPEN_BRACE_))
-            ++iDepth;
-        else if (iDepth == 0 && iIndex < afTable.size())
+    reader.ReadBareTokens([&afTable, &iIndex](const CToken& token) {
+        if (iIndex < afTable.size())
             afTable[iIndex++] = AmountFromText(token.GetText());
-    }
-    reader.NextToken();
+    });
 }

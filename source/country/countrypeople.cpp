@@ -17,12 +17,6 @@ namespace
 {
     const int RANDOM_NAMES = 14;
     const int SERVICE_YEARS = 25;
-
-    CDate PeopleToday()
-    {
-        const CGameState* pState = PeekGameState();
-        return pState != nullptr ? pState->GetDate() : CDate();
-    }
 }
 
 CMonarch* CCountry::GetMonarch() const
@@ -37,7 +31,7 @@ void CCountry::SetMonarch(CMonarch* pMonarch, bool bHistory)
     _rulerSince = CDate();
     _pRuler = pMonarch;
     if (bHistory)
-        AddHistoryEntry(new CCountryHistoryMonarch(GetHistoryTarget(), pMonarch, pMonarch->IsValid()), PeopleToday());
+        AddHistoryEntry(new CCountryHistoryMonarch(GetHistoryTarget(), pMonarch, pMonarch->IsValid()), GetGameDate());
 }
 
 void CCountry::AddPreviousMonarch(CMonarch* pMonarch)
@@ -95,7 +89,7 @@ void CCountry::AddLeader(CLeader* pLeader, const CDate& date, bool bHistory)
     {
         // The ruler's own leader record stays his.
         const bool bOwned = pLeader != GetMonarch()->GetLeader();
-        AddHistoryEntry(new CCountryHistoryLeader(GetHistoryTarget(), pLeader, bOwned), PeopleToday());
+        AddHistoryEntry(new CCountryHistoryLeader(GetHistoryTarget(), pLeader, bOwned), GetGameDate());
     }
 }
 

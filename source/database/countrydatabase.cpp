@@ -250,6 +250,13 @@ CCountryDatabase* PeekCountryDatabase()
     return s_pDatabase;
 }
 
+CCountry* PeekCountry(const CCountryTag& tag)
+{
+    if (s_pDatabase == nullptr || tag.GetIndex() <= 0 || tag.GetIndex() >= s_pDatabase->GetCount())
+        return nullptr;
+    return s_pDatabase->Get(tag.GetIndex());
+}
+
 void ReleaseCountryDatabase()
 {
     s_bOwned = false;

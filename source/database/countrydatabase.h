@@ -59,6 +59,9 @@ private:
 CCountryDatabase* GetCountryDatabase();
 CCountryDatabase* PeekCountryDatabase();
 void ReleaseCountryDatabase();
+// The record of a tag from index 1 on; null for the null tag, an index out of range, or
+// before there is a database.
+CCountry* PeekCountry(const CCountryTag& tag);
 
 // The cached localised name (by the tag's text) and adjective; empty for a tag the loader did
 // not cache (and entered so).

@@ -34,12 +34,10 @@ namespace
     const int ADVISORS_PER_GROUP = 3;
     const int ADVISORS_PER_COUNTRY = 3;
 
+    // Not the placeholder tag either: it names no country.
     CCountry* FindCountry(const CCountryTag& tag)
     {
-        CCountryDatabase* pCountries = PeekCountryDatabase();
-        if (pCountries == nullptr || !tag.NamesCountry() || tag.GetIndex() >= pCountries->GetCount())
-            return nullptr;
-        return pCountries->Get(tag.GetIndex());
+        return tag.NamesCountry() ? PeekCountry(tag) : nullptr;
     }
 
     // 0 for the null group and for a country without a group.
@@ -47,12 +45,6 @@ namespace
     {
         const CTechnologyGroup* pGroup = pCountry != nullptr ? pCountry->GetTechnologyGroup() : nullptr;
         return pGroup != nullptr ? pGroup->GetId() : 0;
-    }
-
-    CDate Today()
-    {
-        const CGameState* pState = PeekGameState();
-        return pState != nullptr ? pState->GetDate() : CDate();
     }
 
     void Post(const char* pType, const CList<CMessageValue>& values, const CCountryTag& country, CProvince& province)
@@ -197,7 +189,7 @@ void CAdvisorPool::Expire()
 {
     MatchGroups();
     const int iLimit = GetDefines()->GetCountry(1).ToInt();
-    const CDate today = Today();
+    const CDate today = GetGameDate();
     for (const std::unique_ptr<CAdvisorPoolGroup>& pGroup : _apGroups)
     {
         pGroup->GetAdvisors().Walk([this, iLimit, &today](CList<CAdvisor*>::CNode* pNode) {
@@ -239,7 +231,7 @@ void CAdvisorPool::MonthlyUpdate()
     const std::size_t iGroups = _apGroups.size();
     std::vector<int> aiHave(iGroups, 0);
     std::vector<int> aiWant(iGroups, ADVISORS_PER_GROUP);
-    const CDate today = Today();
+    const CDate today = GetGameDate();
     for (std::size_t g = 0; g < iGroups; ++g)
     {
         CList<CAdvisor*>& waiting = _apGroups[g]->GetAdvisors();
@@ -288,7 +280,7 @@ void CAdvisorPool::AddNewAdvisor(int iGroup)
     pAdvisor->AssignNewId();
     _apGroups[static_cast<std::size_t>(iGroup)]->AddAdvisor(pAdvisor);
     // The province's history owns him from here on.
-    pProvince->AddHistoryEntry(new CProvinceHistoryAdvisor(pProvince->GetHistoryTarget(), pAdvisor), Today());
+    pProvince->AddHistoryEntry(new CProvinceHistoryAdvisor(pProvince->GetHistoryTarget(), pAdvisor), GetGameDate());
     AnnounceArrival(*pAdvisor, *pProvince, iGroup);
 }
 

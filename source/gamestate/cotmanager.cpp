@@ -12,15 +12,9 @@ namespace
 {
     constexpr std::uint32_t _KEYWORD_STAGNATED_ = 462;
 
-    CDate Today()
-    {
-        const CGameState* pState = PeekGameState();
-        return pState != nullptr ? pState->GetDate() : CDate();
-    }
-
     void RecordCot(CProvince& province, bool bYes)
     {
-        province.AddHistoryEntry(new CProvinceHistoryFlag(province.GetHistoryTarget(), _HKEY_COT_, bYes), Today());
+        province.AddHistoryEntry(new CProvinceHistoryFlag(province.GetHistoryTarget(), _HKEY_COT_, bYes), GetGameDate());
     }
 }
 

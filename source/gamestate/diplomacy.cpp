@@ -137,8 +137,7 @@ void CDiplomacy::RecordHistory(const std::shared_ptr<CDiplomaticAgreement>& pAgr
                                                        pAgreement->GetStartDate());
     if (!bEnd)
         pRecord->SetLive(pAgreement);
-    const CGameState* pState = PeekGameState();
-    AddHistoryEntry(new CDiplomaticHistoryEntry(bEnd, pRecord), pState != nullptr ? pState->GetDate() : CDate());
+    AddHistoryEntry(new CDiplomaticHistoryEntry(bEnd, pRecord), GetGameDate());
 }
 
 void CDiplomacy::WriteMembers(CPersistentWriter& writer) const

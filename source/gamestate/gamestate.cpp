@@ -183,3 +183,9 @@ CGameState* PeekGameState()
 {
     return g_gameState._pState;
 }
+
+CDate GetGameDate()
+{
+    const CGameState* pState = PeekGameState();
+    return pState != nullptr ? pState->GetDate() : CDate();
+}

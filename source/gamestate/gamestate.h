@@ -110,3 +110,5 @@ CString FormatCountryList(CList<CCountryTag> tags);
 CGameState& GetGameState();
 // Null before the first GetGameState.
 CGameState* PeekGameState();
+// The game state's date; the null date before there is a game state.
+CDate GetGameDate();

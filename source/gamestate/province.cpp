@@ -78,21 +78,6 @@ namespace
         return pObject != nullptr && pObject->IsValid();
     }
 
-    // The country record of a tag; null for the null tag and outside the database.
-    CCountry* FindCountry(const CCountryTag& tag)
-    {
-        CCountryDatabase* pDatabase = PeekCountryDatabase();
-        if (pDatabase == nullptr || tag.GetIndex() <= 0 || tag.GetIndex() >= pDatabase->GetCount())
-            return nullptr;
-        return pDatabase->Get(tag.GetIndex());
-    }
-
-    CDate Today()
-    {
-        const CGameState* pState = PeekGameState();
-        return pState != nullptr ? pState->GetDate() : CDate();
-    }
-
     int CountOf(int iCount)
     {
         return iCount > 0 ? iCount : 0;
@@ -211,7 +196,6 @@ bool CProvince::IsLand() const
     return _iId > 0;
 }
 
-
 // ---- ownership and control
 
 void CProvince::SetOwner(const CCountryTag& tag, const CDate& date, bool bHistory, bool bSkipLists)
@@ -223,10 +207,10 @@ void CProvince::SetOwner(const CCountryTag& tag, const CDate& date, bool bHistor
     if (!bSkipLists && tag.GetIndex() != old.GetIndex())
     {
         if (old.NamesCountry())
-            if (CCountry* pOld = FindCountry(old))
+            if (CCountry* pOld = PeekCountry(old))
                 pOld->RemoveOwnedProvince(_iId);
         if (tag.NamesCountry())
-            if (CCountry* pNew = FindCountry(tag))
+            if (CCountry* pNew = PeekCountry(tag))
                 pNew->AddOwnedProvince(_iId);
     }
     if (!_controller.NamesCountry() && tag.NamesCountry())
@@ -256,7 +240,7 @@ void CProvince::ChangeOwner(const CCountryTag& tag, const CDate& date, bool bHis
         {
             CProvince* pSeaZone = pState->GetProvince(iSeaZone);
             if (pSeaZone != nullptr && !pSeaZone->IsDiscoveredBy(tag))
-                pSeaZone->Discover(tag, Today(), bHistory, bHistory);
+                pSeaZone->Discover(tag, GetGameDate(), bHistory, bHistory);
         }
     }
 }
@@ -278,7 +262,7 @@ void CProvince::AddCore(const CCountryTag& tag, bool bHistory)
         return;
     }
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryCore(_pHistoryTarget, _HKEY_ADD_CORE_, tag.GetText()), Today());
+        AddHistoryEntry(new CProvinceHistoryCore(_pHistoryTarget, _HKEY_ADD_CORE_, tag.GetText()), GetGameDate());
     _aCores.push_back(tag);
 }
 
@@ -293,7 +277,7 @@ void CProvince::RemoveCore(const CCountryTag& tag, bool bHistory)
         return;
     }
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryCore(_pHistoryTarget, _HKEY_REMOVE_CORE_, tag.GetText()), Today());
+        AddHistoryEntry(new CProvinceHistoryCore(_pHistoryTarget, _HKEY_REMOVE_CORE_, tag.GetText()), GetGameDate());
     _aCores.erase(it);
 }
 
@@ -353,7 +337,7 @@ int CProvince::GetCitySizeLevel() const
 void CProvince::SetCapital(const CString& sName, bool bHistory)
 {
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _HKEY_CAPITAL_, sName), Today());
+        AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _HKEY_CAPITAL_, sName), GetGameDate());
     _sCapital = sName;
 }
 
@@ -366,7 +350,7 @@ void CProvince::SetCulture(CCulture* pCulture, bool bHistory)
 {
     _pCulture = pCulture != nullptr ? pCulture : GetNullCulture();
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _HKEY_CULTURE_, _pCulture->GetTag()), Today());
+        AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _HKEY_CULTURE_, _pCulture->GetTag()), GetGameDate());
 }
 
 void CProvince::SetReligion(CReligion* pReligion, bool bHistory)
@@ -374,7 +358,7 @@ void CProvince::SetReligion(CReligion* pReligion, bool bHistory)
     // The religions' province counts come with the religion rules.
     _pReligion = pReligion != nullptr ? pReligion : GetNullReligion();
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _HKEY_RELIGION_, _pReligion->GetTag()), Today());
+        AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _HKEY_RELIGION_, _pReligion->GetTag()), GetGameDate());
 }
 
 void CProvince::SetTradeGoods(CTradeGoods* pGoods, bool bHistory)
@@ -382,7 +366,7 @@ void CProvince::SetTradeGoods(CTradeGoods* pGoods, bool bHistory)
     _pTradeGoods = pGoods != nullptr ? pGoods : GetNullTradeGoods();
     if (bHistory)
         AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _HKEY_TRADE_GOODS_, _pTradeGoods->GetTag()),
-                        Today());
+                        GetGameDate());
 }
 
 // ---- natives
@@ -398,14 +382,14 @@ void CProvince::SetNativeFerocity(int iValue, bool bHistory)
 {
     _iNativeFerocity = iValue;
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryInteger(_pHistoryTarget, _HKEY_NATIVE_FEROCITY_, iValue), Today());
+        AddHistoryEntry(new CProvinceHistoryInteger(_pHistoryTarget, _HKEY_NATIVE_FEROCITY_, iValue), GetGameDate());
 }
 
 void CProvince::SetNativeHostileness(int iValue, bool bHistory)
 {
     _iNativeHostileness = iValue;
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryInteger(_pHistoryTarget, _HKEY_NATIVE_HOSTILENESS_, iValue), Today());
+        AddHistoryEntry(new CProvinceHistoryInteger(_pHistoryTarget, _HKEY_NATIVE_HOSTILENESS_, iValue), GetGameDate());
 }
 
 CNativeType* CProvince::GetNativeType() const
@@ -438,7 +422,7 @@ void CProvince::AddBuilding(const CBuilding* pBuilding, bool bHistory)
     if (bHistory)
         AddHistoryEntry(new CProvinceHistoryBuilding(_pHistoryTarget, pBuilding->GetKeyword(), pBuilding->GetTag(), true,
                                                      pBuilding->IsCapitalOnly()),
-                        Today());
+                        GetGameDate());
 }
 
 void CProvince::RemoveBuilding(const CBuilding* pBuilding, bool bHistory)
@@ -450,7 +434,7 @@ void CProvince::RemoveBuilding(const CBuilding* pBuilding, bool bHistory)
     if (bHistory)
         AddHistoryEntry(new CProvinceHistoryBuilding(_pHistoryTarget, pBuilding->GetKeyword(), pBuilding->GetTag(), false,
                                                      pBuilding->IsCapitalOnly()),
-                        Today());
+                        GetGameDate());
 }
 
 // ---- empire
@@ -458,7 +442,7 @@ void CProvince::RemoveBuilding(const CBuilding* pBuilding, bool bHistory)
 void CProvince::SetInEmpire(bool bHistory)
 {
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryFlag(_pHistoryTarget, _HKEY_HRE_, true), Today());
+        AddHistoryEntry(new CProvinceHistoryFlag(_pHistoryTarget, _HKEY_HRE_, true), GetGameDate());
     _bInEmpire = true;
     if (CGameState* pState = PeekGameState())
         pState->GetEmpire().AddProvince(_iId);
@@ -467,7 +451,7 @@ void CProvince::SetInEmpire(bool bHistory)
 void CProvince::RemoveFromEmpire(bool bHistory)
 {
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryFlag(_pHistoryTarget, _HKEY_HRE_, false), Today());
+        AddHistoryEntry(new CProvinceHistoryFlag(_pHistoryTarget, _HKEY_HRE_, false), GetGameDate());
     // The empire's member flag is cleared with the empire's own reset; it has no single
     // removal yet.
     _bInEmpire = false;
@@ -485,17 +469,17 @@ void CProvince::Discover(const CCountryTag& tag, const CDate& date, bool bHistor
     for (std::size_t iStep = 0; pProvince != nullptr && iStep <= g_apProvinces.size() + 1; ++iStep)
     {
         pProvince->SetDiscoveredBy(tag, true);
-        if (const CCountry* pCountry = FindCountry(tag))
+        if (const CCountry* pCountry = PeekCountry(tag))
         {
             pProvince->SetDiscoveryDate(pCountry->GetTechnologyGroup(), date, false);
             pProvince->SetReligionDiscoveryDate(pCountry->GetReligion(), date, false);
         }
         if (bHistory)
             pProvince->AddHistoryEntry(new CProvinceHistoryDiscoveredBy(pProvince->_pHistoryTarget, CString(), tag.GetText()),
-                                       Today());
+                                       GetGameDate());
         CProvince* pNext = nullptr;
         if (pProvince->_owner.NamesCountry())
-            if (const CCountry* pOwner = FindCountry(pProvince->_owner))
+            if (const CCountry* pOwner = PeekCountry(pProvince->_owner))
                 pNext = pOwner->GetCapitalProvince();
         if (pNext == nullptr || pNext->IsDiscoveredBy(tag))
             break;
@@ -647,7 +631,7 @@ void CProvince::AddHistoryEntry(CProvinceHistory* pEntry, const CDate& date)
 
 void CProvince::AddNumberEntry(std::uint32_t iType, CFixedPoint fValue)
 {
-    AddHistoryEntry(new CProvinceHistoryNumber(_pHistoryTarget, iType, static_cast<float>(fValue.ToDouble())), Today());
+    AddHistoryEntry(new CProvinceHistoryNumber(_pHistoryTarget, iType, static_cast<float>(fValue.ToDouble())), GetGameDate());
 }
 
 bool CProvince::HasHistory() const
@@ -737,7 +721,7 @@ bool CProvince::IsLooted() const
     // The default date means never looted, also while the game's date is still near it.
     if (_looted == CDate())
         return false;
-    return CDate::FromTotalDays(Today().GetTotalDays() - LOOTED_DAYS) < _looted;
+    return CDate::FromTotalDays(GetGameDate().GetTotalDays() - LOOTED_DAYS) < _looted;
 }
 
 CCountryTag CProvince::ReadTag(CPersistentReader& reader) const
@@ -979,7 +963,7 @@ void SpreadDiscoveryForNewGame()
             const CProvince* pProvince = pState->GetProvince(j);
             if (pProvince == nullptr || !pProvince->IsDiscoveredBy(tag) || !pProvince->GetOwnerTag().NamesCountry())
                 continue;
-            const CCountry* pOwner = FindCountry(pProvince->GetOwnerTag());
+            const CCountry* pOwner = PeekCountry(pProvince->GetOwnerTag());
             CProvince* pCapital = pOwner != nullptr ? pOwner->GetCapitalProvince() : nullptr;
             if (pCapital != nullptr && !pCapital->IsDiscoveredBy(tag))
                 pCapital->Discover(tag, pState->GetDate(), false, false);

@@ -25,12 +25,6 @@ namespace
         return pNode != nullptr && side.Remove(pNode);
     }
 
-    CDate Today()
-    {
-        const CGameState* pState = PeekGameState();
-        return pState != nullptr ? pState->GetDate() : CDate();
-    }
-
     // Every battle entry of the history, blocks and undated entries alike, in history order.
     template <typename TFunction>
     void ForEachBattle(const CHistoryBlock& root, TFunction f)
@@ -135,7 +129,7 @@ void CWar::AddBattle(std::unique_ptr<CHistoryRecord> pBattle, bool bHistory)
     if (!bHistory || pBattle == nullptr)
         return;
     const CHistoryRecord* pListed = pBattle.get();
-    AddHistoryEntry(new CWarHistoryRecord(this, _HKEY_BATTLE_, std::move(pBattle)), Today());
+    AddHistoryEntry(new CWarHistoryRecord(this, _HKEY_BATTLE_, std::move(pBattle)), GetGameDate());
     CWarHistoryTarget::AddBattle(pListed);
 }
 
@@ -170,7 +164,7 @@ void CWar::AddAttacker(const CCountryTag& tag, bool bHistory)
     _attackers.AddTail(tag);
     CWarHistoryTarget::AddAttacker(tag.GetText());
     if (bHistory)
-        AddHistoryEntry(new CWarHistoryText(this, _HKEY_ADD_ATTACKER_, tag.GetText()), Today());
+        AddHistoryEntry(new CWarHistoryText(this, _HKEY_ADD_ATTACKER_, tag.GetText()), GetGameDate());
 }
 
 void CWar::AddDefender(const CCountryTag& tag, bool bHistory)
@@ -180,7 +174,7 @@ void CWar::AddDefender(const CCountryTag& tag, bool bHistory)
     _defenders.AddTail(tag);
     CWarHistoryTarget::AddDefender(tag.GetText());
     if (bHistory)
-        AddHistoryEntry(new CWarHistoryText(this, _HKEY_ADD_DEFENDER_, tag.GetText()), Today());
+        AddHistoryEntry(new CWarHistoryText(this, _HKEY_ADD_DEFENDER_, tag.GetText()), GetGameDate());
 }
 
 bool CWar::RemoveAttacker(const CCountryTag& tag, bool bHistory)
@@ -188,7 +182,7 @@ bool CWar::RemoveAttacker(const CCountryTag& tag, bool bHistory)
     CWarHistoryTarget::RemoveAttacker(tag.GetText());
     const bool bRemoved = RemoveFirst(_attackers, tag);
     if (bHistory)
-        AddHistoryEntry(new CWarHistoryText(this, _HKEY_REM_ATTACKER_, tag.GetText()), Today());
+        AddHistoryEntry(new CWarHistoryText(this, _HKEY_REM_ATTACKER_, tag.GetText()), GetGameDate());
     return bRemoved;
 }
 
@@ -197,7 +191,7 @@ bool CWar::RemoveDefender(const CCountryTag& tag, bool bHistory)
     CWarHistoryTarget::RemoveDefender(tag.GetText());
     const bool bRemoved = RemoveFirst(_defenders, tag);
     if (bHistory)
-        AddHistoryEntry(new CWarHistoryText(this, _HKEY_REM_DEFENDER_, tag.GetText()), Today());
+        AddHistoryEntry(new CWarHistoryText(this, _HKEY_REM_DEFENDER_, tag.GetText()), GetGameDate());
     return bRemoved;
 }
 

@@ -127,37 +127,12 @@ void CUnit::PostRead()
 
 void CUnit::ReadPath(CPersistentReader& reader)
 {
-    if (!reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
-    {
-        reader.ReportMalformed();
-        reader.SkipValue();
-        return;
-    }
-    int iDepth = 0;
-    for (;;)
-    {
-        if (reader.AtBlockEnd())
-        {
-            if (iDepth == 0 || reader.AtEnd())
-                break;
-            reader.NextToken();
-            --iDepth;
-            continue;
-        }
-        if (!reader.NextToken())
-            break;
-        const CToken& token = reader.GetLexer().GetToken();
-        if (token.Is(_TOKEN_OPEN_BRACE_))
-        {
-            ++iDepth;
-            continue;
-        }
+    reader.ReadBareTokens([this](const CToken& token) {
         std::int32_t iProvince = 0;
         // Movement walks these ids: a step to no province of the list is dropped.
-        if (iDepth == 0 && token.GetInt(iProvince) && FindSavedProvince(iProvince) != nullptr)
+        if (token.GetInt(iProvince) && FindSavedProvince(iProvince) != nullptr)
             _path.AddTail(iProvince);
-    }
-    reader.NextToken();
+    });
 }
 
 bool CUnit::HasLeader() const

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using ScriptTest::CMemoryReader;
 using ScriptTest::U16;
@@ -217,6 +219,26 @@ namespace
         EXPECT_EQ(Errors(), (Strings{"Malformed } 1", "Malformed 4 3", "Malformed 7 5"}));
         EXPECT_EQ(_item._iCapital, 2);
         EXPECT_EQ(_item._sName, CString("n"));
+    }
+
+    // A list of bare values of any length: nested blocks are passed over and the place after
+    // the list is kept; a single value is no list.
+    TEST(ReaderBareTokens, ListWithANestedBlockKeepsThePlaceAndASingleValueIsMalformed)
+    {
+        CMemoryReader reader("path={ 3 { 9 { 8 } } 4 }\ncapital=2\npath=5\n", false);
+        std::vector<std::string> aSeen;
+        const auto Collect = [&aSeen](const CToken& token) { aSeen.push_back(token.GetText().ToStdString()); };
+        ASSERT_TRUE(reader->ReadStatement());
+        EXPECT_TRUE(reader->ReadBareTokens(Collect));
+        EXPECT_EQ((std::vector<std::string>{"3", "4"}), aSeen);
+        ASSERT_TRUE(reader->ReadStatement());
+        EXPECT_EQ(CString("capital"), reader->GetKey().GetText());
+        EXPECT_TRUE(reader->HasNoErrors());
+
+        ASSERT_TRUE(reader->ReadStatement());
+        EXPECT_FALSE(reader->ReadBareTokens(Collect));
+        EXPECT_EQ(2u, aSeen.size());
+        EXPECT_FALSE(reader->HasNoErrors());
     }
 
     struct SFixedCase
