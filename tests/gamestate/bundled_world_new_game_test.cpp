@@ -19,24 +19,18 @@
 // pirates find colonial waters and ships to sail in them.
 namespace
 {
-    class BundledWorldNewGameTest : public CBundledGameTest
+    class BundledWorldNewGameTest : public CBundledGameTest, protected CKeepingSessions
     {
     protected:
         void SetUp() override
         {
             CBundledGameTest::SetUp();
-            for (std::int32_t iMode : {CSession::_MODE_CLIENT_, CSession::_MODE_HOST_})
-                CSession::SetTransportCreator(iMode, &CreateKeepingTransport);
-            GetGameState().GetRecentPirateZones().Clear();
+            InstallKeepingSessions();
         }
 
         void TearDown() override
         {
-            GetGameState().SetScreen(nullptr);
-            GetGameState().GetRecentPirateZones().Clear();
-            _pSession.reset();
-            for (std::int32_t iMode : {CSession::_MODE_CLIENT_, CSession::_MODE_HOST_})
-                CSession::SetTransportCreator(iMode, nullptr);
+            RemoveKeepingSessions();
             CBundledGameTest::TearDown();
         }
 
@@ -63,25 +57,6 @@ namespace
                     aLines.push_back(entry._sText.ToStdString());
             return aLines;
         }
-
-        void StartHostSession()
-        {
-            _pSession = std::make_unique<CSession>("S", "127.0.0.1", CSession::_MODE_HOST_, 5000, 8, 0, 0,
-                                                   CStringHolder("v"));
-            _screen._pSession = _pSession.get();
-            GetGameState().SetScreen(&_screen);
-        }
-
-        CList<CCommand*>& Posted() { return static_cast<CKeepingTransport&>(*_pSession->GetTransport())._aPosted; }
-
-        static CNetTransport* CreateKeepingTransport(CSession& session, const CString&, std::uint32_t, std::uint32_t,
-                                                     std::uint32_t, std::uint32_t)
-        {
-            return new CKeepingTransport(&session);
-        }
-
-        std::unique_ptr<CSession> _pSession;
-        CSessionScreen _screen;
     };
 
     class BundledWorldStartDateTest : public BundledWorldNewGameTest, public ::testing::WithParamInterface<const char*>
@@ -135,7 +110,7 @@ TEST_F(BundledWorldNewGameTest, PiratesSailOffColonialCoasts)
     {
         FAIL() << exception.GetText().ToStdString();
     }
-    StartHostSession();
+    StartSession(CSession::_MODE_HOST_);
     ASSERT_TRUE(GetGameState().HasAuthority());
     CCountry& pirates = Country("PIR");
     ASSERT_TRUE(pirates.GetUnitType(CUnitType::_TYPE_BIG_SHIP_)->IsValid());

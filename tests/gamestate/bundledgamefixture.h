@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gamestatefixture.h"
+#include "database/typedatabaserelease.h"
 
 #include "country/country.h"
 #include "database/advisortype.h"
@@ -60,24 +61,6 @@ protected:
         ReleaseTypeDatabases();
         CGameStateTest::TearDown();
         ShutdownIds();
-    }
-
-    static void ReleaseTypeDatabases()
-    {
-        ReleaseBuildingDatabase();
-        ReleaseTradeGoodsDatabase();
-        ReleaseIdeaDatabase();
-        ReleaseGovernmentDatabase();
-        ReleaseReligionDatabase();
-        ReleaseCultureDatabase();
-        ReleasePolicyDatabase();
-        ReleaseNullPolicy();
-        ReleaseTechnologyDatabase();
-        ReleaseUnitTypeDatabase();
-        // The advisors of the history fall back on the null type, whose holder keeps the kinds.
-        ReleaseAdvisorTypeDatabase();
-        ReleaseNullAdvisorType();
-        FreeModifierKinds();
     }
 
     static void LoadCommon(const char* pName, void (*pLoad)(CPersistentReader&))

@@ -42,33 +42,26 @@ public:
     CSession* _pSession = nullptr;
 };
 
-class CWorldRulesTest : public CProvinceTest
+// Sessions whose posted commands stay in the test: the transports are installed for the
+// client and host modes while the test runs, and the pirates' recent zones start empty.
+class CKeepingSessions
 {
 protected:
-    void SetUp() override
+    void InstallKeepingSessions()
     {
-        CProvinceTest::SetUp();
         for (std::int32_t iMode : {CSession::_MODE_CLIENT_, CSession::_MODE_HOST_})
             CSession::SetTransportCreator(iMode, &CreateKeepingTransport);
         // The game state's reset keeps them; the tests start each with none.
         GetGameState().GetRecentPirateZones().Clear();
     }
 
-    void TearDown() override
+    void RemoveKeepingSessions()
     {
         GetGameState().SetScreen(nullptr);
         GetGameState().GetRecentPirateZones().Clear();
         _pSession.reset();
         for (std::int32_t iMode : {CSession::_MODE_CLIENT_, CSession::_MODE_HOST_})
             CSession::SetTransportCreator(iMode, nullptr);
-        CProvinceTest::TearDown();
-    }
-
-    // The province goes to the country (owner and controller), with a base tax.
-    void Give(int iProvince, const char* pTag, int iBaseTax = 0)
-    {
-        Province(iProvince).SetOwner(Tag(pTag), GetGameState().GetDate(), false, false);
-        Province(iProvince).SetBaseTax(CFixedPoint(iBaseTax), false);
     }
 
     // The current screen gets a session of that mode whose posted commands stay here.
@@ -90,5 +83,28 @@ private:
                                                  std::uint32_t, std::uint32_t)
     {
         return new CKeepingTransport(&session);
+    }
+};
+
+class CWorldRulesTest : public CProvinceTest, protected CKeepingSessions
+{
+protected:
+    void SetUp() override
+    {
+        CProvinceTest::SetUp();
+        InstallKeepingSessions();
+    }
+
+    void TearDown() override
+    {
+        RemoveKeepingSessions();
+        CProvinceTest::TearDown();
+    }
+
+    // The province goes to the country (owner and controller), with a base tax.
+    void Give(int iProvince, const char* pTag, int iBaseTax = 0)
+    {
+        Province(iProvince).SetOwner(Tag(pTag), GetGameState().GetDate(), false, false);
+        Province(iProvince).SetBaseTax(CFixedPoint(iBaseTax), false);
     }
 };

@@ -1,4 +1,5 @@
 #include "historytest.h"
+#include "database/typedatabaserelease.h"
 
 #include <algorithm>
 
@@ -27,20 +28,6 @@ void LoadCommon(const char* pName, TLoad load)
         return;
     CPersistentReader reader(new CTextLexer(sPath), sPath);
     load(reader);
-}
-
-void ReleaseTypeDatabases()
-{
-    ReleaseBuildingDatabase();
-    ReleaseTradeGoodsDatabase();
-    ReleaseIdeaDatabase();
-    ReleaseGovernmentDatabase();
-    ReleaseReligionDatabase();
-    ReleaseCultureDatabase();
-    ReleasePolicyDatabase();
-    ReleaseNullPolicy();
-    ReleaseTechnologyDatabase();
-    FreeModifierKinds();
 }
 }
 
