@@ -51,13 +51,7 @@ protected:
         GetGameState().SetProvinces({});
         ReleaseProvinceList();
         delete GetMapLogic();
-        GetGameState().SetCountries({});
-        if (CCountryDatabase* pCountries = PeekCountryDatabase())
-        {
-            for (int i = 0; i < pCountries->GetCount(); ++i)
-                delete pCountries->GetEntry(i);
-        }
-        ReleaseCountryDatabase();
+        ReleaseCountries();
         ReleaseTypeDatabases();
         CGameStateTest::TearDown();
         ShutdownIds();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "database/countrydatabase.h"
+#include "database/countryentry.h"
 #include "database/gamelogchannel.h"
 #include "foundation/logchannel.h"
 #include "foundation/hostpath.h"
@@ -57,6 +59,19 @@ protected:
         state.SetScreen(nullptr);
         state.ClearLoadedGame();
         CPersonIds::Reset();
+    }
+
+    // The countries live for the program run; neither the database nor the game state
+    // deletes them, so a test that loaded them does.
+    static void ReleaseCountries()
+    {
+        GetGameState().SetCountries({});
+        if (CCountryDatabase* pCountries = PeekCountryDatabase())
+        {
+            for (int i = 0; i < pCountries->GetCount(); ++i)
+                delete pCountries->GetEntry(i);
+        }
+        ReleaseCountryDatabase();
     }
 
     // The lines logged on a channel, one after the other.

@@ -73,15 +73,7 @@ protected:
         GetGameState().Reset();
         DestroyHistoryDatabase();
         _pWorld.reset();
-        // The countries live for the program run; neither the database nor the game
-        // state deletes them.
-        GetGameState().SetCountries({});
-        if (CCountryDatabase* pCountries = PeekCountryDatabase())
-        {
-            for (int i = 0; i < pCountries->GetCount(); ++i)
-                delete pCountries->GetEntry(i);
-        }
-        ReleaseCountryDatabase();
+        ReleaseCountries();
         ReleaseReligionDatabase();
         CGameStateTest::TearDown();
     }
