@@ -39,6 +39,8 @@ public:
     // The input could not be read to its end (a binary stream cut inside a payload): the
     // lexer stopped there and logged it.
     bool HasStreamError() const;
+    // A token is read ahead: the current token is no longer the one handed out last.
+    bool HasPeeked() const;
 
     // Builds the keyword index once for the whole program.
     static void EnsureKeywordIndex();
@@ -57,3 +59,4 @@ protected:
 
 inline const CToken& CLexer::GetToken() const { return _token; }
 inline bool CLexer::HasStreamError() const { return _bStreamError; }
+inline bool CLexer::HasPeeked() const { return _bPeeked; }

@@ -1,11 +1,7 @@
 #include "foundation/persistent.h"
 
-#include "foundation/logchannel.h"
-#include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-
-#include <ostream>
 
 CPersistent::~CPersistent() = default;
 
@@ -20,21 +16,17 @@ void CPersistent::WriteMembers(CPersistentWriter&) const {}
 
 void CPersistent::Read(CPersistentReader& reader)
 {
+    const std::size_t iOuterErrors = reader.BeginObject();
     while (!reader.AtBlockEnd())
     {
         reader.ReadStatement();
         HandleToken(reader, reader.GetKey().GetKind());
+        reader.EndStatement();
     }
     reader.NextToken();
-    if (reader.HasNoErrors())
-    {
+    // An error keeps this object from its PostRead, not the objects read after it.
+    if (reader.EndObject(iOuterErrors))
         PostRead();
-        return;
-    }
-    // The reader's list is never cleared, so every block that ends after an error logs
-    // it again; the source and line are the log line's own, not this file's.
-    CLogStream("persistent", 48, _LOG_QUENDRAVEL_ERROR_)
-        << "Error: \"" << reader.GetErrors() << "\" in file: \"" << reader.GetFileName() << "\"." << std::endl;
 }
 
 void CPersistent::HandleToken(CPersistentReader& reader, std::uint32_t)

@@ -4,12 +4,15 @@
 #include "foundation/fixedpoint.h"
 #include "foundation/id.h"
 #include "foundation/lexer.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
 #include "foundation/persistent.h"
 #include "foundation/textlexer.h"
 #include "foundation/tokenhandler.h"
 
 #include <cmath>
 #include <exception>
+#include <ostream>
 #include <string>
 
 namespace
@@ -35,17 +38,24 @@ namespace
 }
 
 CPersistentReader::CPersistentReader(CLexer* pLexer, const CString& sFileName)
-    : _bOwnsLexer(true), _pLexer(pLexer), _sFileName(sFileName), _bStatementRead(false)
+    : _iObjectErrors(0), _bOwnsLexer(true), _pLexer(pLexer), _sFileName(sFileName), _bStatementRead(false)
 {
 }
 
 CPersistentReader::CPersistentReader(CLexer* pLexer, const CPairs& aPairs, const CString& sFileName)
-    : _bOwnsLexer(true), _pLexer(pLexer), _sFileName(sFileName), _aPairs(aPairs), _bStatementRead(false)
+    : _iObjectErrors(0), _bOwnsLexer(true), _pLexer(pLexer), _sFileName(sFileName), _aPairs(aPairs),
+      _bStatementRead(false)
 {
 }
 
 CPersistentReader::~CPersistentReader()
 {
+    // Once for the whole file; the source and line are the log line's own, not this file's.
+    if (!_aErrors.empty())
+    {
+        CLogStream("persistent", 48, _LOG_QUENDRAVEL_ERROR_)
+            << "Error: \"" << GetErrors() << "\" in file: \"" << _sFileName << "\"." << std::endl;
+    }
     if (_bOwnsLexer)
         delete _pLexer;
 }
@@ -131,6 +141,34 @@ void CPersistentReader::ReadObject(CPersistent& object)
     object.Read(*this);
 }
 
+std::size_t CPersistentReader::BeginObject()
+{
+    const std::size_t iOuter = _iObjectErrors;
+    _iObjectErrors = 0;
+    return iOuter;
+}
+
+bool CPersistentReader::EndObject(std::size_t iOuterErrors)
+{
+    const bool bClean = _iObjectErrors == 0;
+    _iObjectErrors = iOuterErrors;
+    return bClean;
+}
+
+void CPersistentReader::EndStatement()
+{
+    // Nothing was taken since the statement's "{": the handler read the value as one token.
+    if (_value.Is(_TOKEN_OPEN_BRACE_) && !_pLexer->HasPeeked() && _pLexer->GetToken().Is(_TOKEN_OPEN_BRACE_))
+        RefuseBlockValue();
+}
+
+bool CPersistentReader::RefuseBlockValue()
+{
+    Record("Malformed", _key.GetText());
+    SkipValue();
+    return false;
+}
+
 bool CPersistentReader::ReadBareTokens(const std::function<void(const CToken&)>& onToken)
 {
     if (!_value.Is(_TOKEN_OPEN_BRACE_))
@@ -188,6 +226,8 @@ bool CPersistentReader::ReadCreatedObject(CPersistent*& pOut, CTokenHandler& han
 
 bool CPersistentReader::ReadBool(bool& bOut)
 {
+    if (_value.Is(_TOKEN_OPEN_BRACE_))
+        return RefuseBlockValue();
     if (HasValue() && _value.GetBool(bOut))
         return true;
     ReportMalformed();
@@ -196,6 +236,8 @@ bool CPersistentReader::ReadBool(bool& bOut)
 
 bool CPersistentReader::ReadInt(std::int32_t& iOut)
 {
+    if (_value.Is(_TOKEN_OPEN_BRACE_))
+        return RefuseBlockValue();
     if (HasValue() && _value.GetInt(iOut))
         return true;
     ReportMalformed();
@@ -204,6 +246,8 @@ bool CPersistentReader::ReadInt(std::int32_t& iOut)
 
 bool CPersistentReader::ReadUnsigned(std::uint32_t& iOut)
 {
+    if (_value.Is(_TOKEN_OPEN_BRACE_))
+        return RefuseBlockValue();
     if (HasValue() && _value.GetUnsigned(iOut))
         return true;
     ReportMalformed();
@@ -212,6 +256,11 @@ bool CPersistentReader::ReadUnsigned(std::uint32_t& iOut)
 
 bool CPersistentReader::ReadUnsignedShort(std::uint16_t& iOut)
 {
+    if (_value.Is(_TOKEN_OPEN_BRACE_))
+    {
+        iOut = 0;
+        return RefuseBlockValue();
+    }
     if (HasValue() && _value.GetUnsignedShort(iOut))
         return true;
     iOut = 0;
@@ -221,6 +270,8 @@ bool CPersistentReader::ReadUnsignedShort(std::uint16_t& iOut)
 
 bool CPersistentReader::ReadFloat(float& fOut)
 {
+    if (_value.Is(_TOKEN_OPEN_BRACE_))
+        return RefuseBlockValue();
     if (HasValue() && _value.GetFloat(fOut))
         return true;
     ReportMalformed();
@@ -229,6 +280,8 @@ bool CPersistentReader::ReadFloat(float& fOut)
 
 bool CPersistentReader::ReadFixedPoint(CFixedPoint& fOut)
 {
+    if (_value.Is(_TOKEN_OPEN_BRACE_))
+        return RefuseBlockValue();
     if (!HasValue())
     {
         ReportMalformed();
@@ -270,6 +323,8 @@ bool CPersistentReader::ReadFixedPoint(CFixedPoint& fOut)
 
 bool CPersistentReader::ReadString(CString& sOut, bool bAllowLineBreaks)
 {
+    if (_value.Is(_TOKEN_OPEN_BRACE_))
+        return RefuseBlockValue();
     const CString& sText = _value.GetText();
     if (!HasValue())
     {
@@ -447,6 +502,7 @@ void CPersistentReader::ReportMalformed()
 
 void CPersistentReader::Record(const char* pMessage, const CString& sToken)
 {
+    ++_iObjectErrors;
     _aErrors.push_back(CReadError{CString(pMessage), static_cast<std::uint32_t>(GetLineNumber()), sToken});
 }
 

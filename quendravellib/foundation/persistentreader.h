@@ -5,8 +5,10 @@
 //
 // Nothing here throws but file errors. An unknown key is recorded as "Unexpected" and its
 // value skipped; a value that does not convert is recorded as "Malformed" and the target
-// keeps its value (a 16-bit target becomes 0); reading goes on. The error list is never
-// cleared, and every block that ends after an error logs it with the file name.
+// keeps its value (a 16-bit target becomes 0); reading goes on. A block given to a key that
+// wants a single value is "Malformed" for the key and skipped whole. An error keeps only the
+// object it occurred in from its PostRead; the error list is never cleared and is logged
+// once, with the file name, when the reader is done.
 //
 // The input may come from the network or a save game, so the reader keeps its place on any
 // token sequence: a statement without "=" consumes only its key, a skipped value is skipped
@@ -18,6 +20,7 @@
 #include "foundation/readerror.h"
 #include "foundation/token.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -90,6 +93,15 @@ public:
     // A block of base64 string pieces, joined and decoded; appended to the buffer.
     bool ReadData(CByteBuffer& buffer);
 
+    // Around one object's statements: BeginObject answers what EndObject takes back, and
+    // EndObject is true when no error was recorded for the object's own statements (those of
+    // objects read inside it count for them).
+    std::size_t BeginObject();
+    bool EndObject(std::size_t iOuterErrors);
+    // After a key's handler: a block value it left unread is "Malformed" for the key and is
+    // skipped, so its statements are not taken for the enclosing block's.
+    void EndStatement();
+
     // Records "Unexpected" with the key's text, then skips the value.
     void ReportUnexpected();
     // Records "Malformed" with the text of the lexer's current token.
@@ -112,11 +124,14 @@ private:
     // The statement read last has a value (it had "=" and a token after it).
     bool HasValue() const;
     bool ReadFloats(float* pOut, int iCount);
+    // The value is a block where a single value was asked for: recorded and skipped.
+    bool RefuseBlockValue();
     // From inside iDepth open blocks whose "{" are consumed: to and including the "}" that
     // closes the outermost of them, or the end of the input.
     void SkipRestOfBlock(int iDepth);
 
     std::vector<CReadError> _aErrors;   // in the order recorded; never cleared
+    std::size_t _iObjectErrors;         // recorded for the object being read
     bool _bOwnsLexer;                   // always true
     CLexer* _pLexer;                    // the token source, owned
     CToken _key;                        // the parts of the statement read last

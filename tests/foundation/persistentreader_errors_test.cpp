@@ -42,6 +42,8 @@ namespace
             case KEY_VALUE: reader.ReadFixedPoint(_fValue); break;
             case KEY_POSITION: reader.ReadFloat3(_aPosition); break;
             case KEY_DATA: reader.ReadData(_data); break;
+            case KEY_X: _sRaw = reader.GetValue().GetText(); break;
+            case KEY_Y: reader.ReadId(_owner); break;
             case KEY_PROVINCE: reader.ReadObject(_pChild ? *_pChild : *(_pChild = std::make_unique<CItem>())); break;
             default: CPersistent::HandleToken(reader, iKey); break;
             }
@@ -50,9 +52,11 @@ namespace
 
         std::int32_t _iCapital = -1;
         CString _sName;
+        CString _sRaw;
         CFixedPoint _fValue;
         float _aPosition[3] = {0, 0, 0};
         CByteBuffer _data;
+        CId _owner;
         std::unique_ptr<CItem> _pChild;
         int _iPostReads = 0;
     };
@@ -131,24 +135,82 @@ namespace
         EXPECT_EQ(cut._iPostReads, 1);
     }
 
-    // The list is never cleared: the block ending after the errors logs both, each on a line.
-    TEST_F(ReaderTest, ErrorListIsLoggedWithTheFileWhenTheBlockEnds)
+    // The list is logged once, when the reader is done with the file, each error on a line.
+    TEST_F(ReaderTest, ErrorListIsLoggedOnceWithTheFileWhenTheReaderIsDone)
     {
-        ReadText("capitl=1\ncapital=x\n");
+        ReadText("capitl=1\nprovince={\ncapital=x\n}\n");
+        EXPECT_EQ(_pLog->GetCount(), 0u);
+        _pReader.reset();
         const std::vector<CMemoryLogTarget::SEntry> aEntries = _pLog->GetEntries();
         ASSERT_EQ(aEntries.size(), 1u);
         EXPECT_EQ(aEntries[0]._iChannel, static_cast<std::uint32_t>(_LOG_QUENDRAVEL_ERROR_));
         EXPECT_EQ(aEntries[0]._iLine, 48);
-        EXPECT_EQ(aEntries[0]._sText, CString("Error: \"Unexpected token: capitl, near line: 1\nMalformed token: x, near line: 2\n\""
+        EXPECT_EQ(aEntries[0]._sText, CString("Error: \"Unexpected token: capitl, near line: 1\nMalformed token: x, near line: 3\n\""
                                               " in file: \"test.txt\".\n"));
-        EXPECT_EQ(_item._iPostReads, 0);
     }
 
-    TEST_F(ReaderTest, EveryBlockEndingAfterAnErrorLogsAgain)
+    // A save's later units must still be registered after one unit's bad key: an error keeps
+    // only the object whose own statement it was from its PostRead.
+    TEST_F(ReaderTest, AnErrorStopsOnlyTheObjectItOccurredIn)
     {
         ReadText("capitl=1\nprovince={\ncapital=2\n}\n");
-        EXPECT_EQ(_pLog->GetCount(), 2u);
-        EXPECT_EQ(_item._pChild->_iPostReads, 0);
+        ASSERT_TRUE(_item._pChild);
+        EXPECT_EQ(_item._pChild->_iPostReads, 1);
+        EXPECT_EQ(_item._iPostReads, 0);
+
+        CItem outer;
+        CMemoryReader reader("province={\ncapitl=2\n}\ncapital=3\n", false);
+        outer.Read(reader.Get());
+        ASSERT_TRUE(outer._pChild);
+        EXPECT_EQ(outer._pChild->_iPostReads, 0);
+        EXPECT_EQ(outer._iPostReads, 1);
+        EXPECT_EQ(outer._iCapital, 3);
+    }
+
+    struct SBlockValueCase
+    {
+        const char* _pText;
+        const char* _pError;
+    };
+
+    // A block where one value belongs is skipped whole: its statements are not the enclosing
+    // object's, and its "}" does not close the enclosing object.
+    TEST_F(ReaderTest, BlockGivenToASingleValueKeyIsMalformedAndSkipped)
+    {
+        const SBlockValueCase aCases[] = {
+            {"capital={ 9 }\n", "Malformed capital 1"},
+            {"name={ a=1 }\n", "Malformed name 1"},
+            {"name={ capital=8 }\n", "Malformed name 1"},
+            {"value={ x={ 2 } }\n", "Malformed value 1"},
+            {"x={ capital=8 }\n", "Malformed x 1"},
+            {"y={ id={ a=1 } idtype=3 }\n", "Malformed id 1"},
+        };
+        for (const SBlockValueCase& test : aCases)
+        {
+            CItem item;
+            CMemoryReader reader(std::string("province={\n") + test._pText + "capital=4\n}\nname=\"after\"\n", false);
+            item.Read(reader.Get());
+            ASSERT_EQ(reader->GetErrorList().size(), 1u) << test._pText;
+            const CReadError& error = reader->GetErrorList()[0];
+            EXPECT_EQ(error._sMessage.ToStdString() + " " + error._sToken.ToStdString() + " " + std::to_string(error._iLine - 1),
+                      test._pError)
+                << test._pText;
+            ASSERT_TRUE(item._pChild) << test._pText;
+            EXPECT_EQ(item._pChild->_iCapital, 4) << test._pText;
+            EXPECT_TRUE(item._pChild->_sName.IsEmpty()) << test._pText;
+            EXPECT_EQ(item._sName, CString("after")) << test._pText;
+            EXPECT_EQ(item._iCapital, -1) << test._pText;
+        }
+    }
+
+    TEST_F(ReaderTest, StringIsNeverTheOpeningBrace)
+    {
+        CMemoryReader reader("name={ }\n", false);
+        ASSERT_TRUE(reader->ReadStatement());
+        CString sValue("kept");
+        EXPECT_FALSE(reader->ReadString(sValue));
+        EXPECT_EQ(sValue, CString("kept"));
+        EXPECT_TRUE(reader->AtEnd());
     }
 
     TEST_F(ReaderTest, KeyWithoutEqualsConsumesOnlyItself)

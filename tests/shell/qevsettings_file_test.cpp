@@ -311,10 +311,11 @@ TEST_F(QevSettingsTest, MalformedValuesKeepTheirFields)
     EXPECT_EQ(7.0f, settings.GetMouseSpeed());
     EXPECT_TRUE(settings.GetMapRenderingOptions().GetRenderTrees());
     EXPECT_FALSE(settings.GetMapRenderingOptions().GetOnMap());
-    // After the first error no post-read step runs: the layer flags keep their start.
+    // The map block's own error keeps its post-read step from running: the layer flags keep
+    // their start.
     EXPECT_EQ(0xFFFFu, settings.GetMapRenderingOptions().GetLayers());
-    // Logged at the end of the map block and at the end of the file.
-    EXPECT_EQ(2, ErrorsLogged());
+    // Logged once, when the file is read.
+    EXPECT_EQ(1, ErrorsLogged());
 }
 
 TEST_F(QevSettingsTest, SavedFileIsReadAgainFromTheUserFolder)

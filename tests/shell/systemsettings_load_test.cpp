@@ -132,7 +132,9 @@ TEST_F(SystemSettingsLoadTest, LoadWithoutAFileStillLogsAndDetects)
     EXPECT_EQ(100.0f, settings.GetMasterVolume());
 }
 
-TEST_F(SystemSettingsLoadTest, ErrorInGraphicsStopsEveryLaterPostRead)
+// A misspelt key in the graphics block keeps only that block from its post-read step: the map
+// block after it and the file's own step (the shadows copy) still run.
+TEST_F(SystemSettingsLoadTest, ErrorInGraphicsStopsOnlyItsOwnPostRead)
 {
     _userFolder.Put("settings.txt",
                     "gui={\nlanguage=l_english\n}\n"
@@ -141,14 +143,16 @@ TEST_F(SystemSettingsLoadTest, ErrorInGraphicsStopsEveryLaterPostRead)
                     "mapRenderingOptions={\nrenderTrees=no\nonmap=no\n}\n");
     CQevSettings settings;
     settings.Load();
-    // Logged at the ends of the graphics block, the map block and the file.
-    EXPECT_EQ(3, ErrorsLogged());
+    // Logged once, for the whole file.
+    EXPECT_EQ(1, ErrorsLogged());
     EXPECT_EQ(30.0f, settings.GetMasterVolume());
     EXPECT_TRUE(settings.GetGraphicsSettings().GetShadows());
     EXPECT_FALSE(settings.GetMapRenderingOptions().GetRenderTrees());
-    // Neither the map block's bits nor the shadows copy were applied.
-    EXPECT_EQ(0xFFFFu, settings.GetMapRenderingOptions().GetLayers());
-    EXPECT_FALSE(settings.GetMapRenderingOptions().GetShadows());
+    const std::uint32_t iLayers = settings.GetMapRenderingOptions().GetLayers();
+    EXPECT_EQ(0u, iLayers & CMapRenderingOptions::_LAYER_TREES_);
+    EXPECT_EQ(0u, iLayers & CMapRenderingOptions::_LAYER_ON_MAP_);
+    EXPECT_TRUE(settings.GetMapRenderingOptions().GetShadows());
+    EXPECT_NE(0u, iLayers & CMapRenderingOptions::_LAYER_SHADOWS_);
 }
 
 TEST_F(SystemSettingsLoadTest, ShadowsAreCopiedIntoTheMapOptions)
