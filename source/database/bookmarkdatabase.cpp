@@ -35,11 +35,12 @@ void CBookmarkDatabase::Load(CPersistentReader& reader)
             reader.ReportMalformed();
             reader.SkipValue();
         }
-        // The error list is never cleared: only errors of this bookmark drop it.
+        // The error list is never cleared: only errors of this bookmark drop it, and the
+        // rest of the file is not read.
         if (reader.GetErrorList().size() != iErrorsBefore)
         {
             CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Failed to read bookmarkfile." << std::endl;
-            continue;
+            break;
         }
         _aBookmarks.push_back(bookmark);
     }

@@ -87,12 +87,12 @@ TEST_F(Bookmarks, BadTagsAreLoggedAndLeftOut)
     EXPECT_EQ(1, Count("Bad tag NOR in bookmark "));
 }
 
-TEST_F(Bookmarks, ABadBookmarkIsDroppedAndTheOthersStay)
+TEST_F(Bookmarks, ABadBookmarkEndsTheFileAndTheOnesBeforeItStay)
 {
     CBookmarkDatabase& db = Load("a = { date = 1453.1.1 }\nb = { date = 1460.1.1 }\n"
                                  "c = { date = 1470.1.1 nonsense = 5 }\nd = { date = 1480.1.1 }\n");
-    ASSERT_EQ(3, db.GetCount());
-    EXPECT_EQ(CDate("1480.1.1"), db.Get(2).GetDate());
+    ASSERT_EQ(2, db.GetCount());
+    EXPECT_EQ(CDate("1460.1.1"), db.Get(1).GetDate());
     EXPECT_EQ(1, Count("Failed to read bookmarkfile."));
 }
 
