@@ -51,6 +51,7 @@ CCountryDatabase::~CCountryDatabase() = default;
 void CCountryDatabase::Clear()
 {
     _aCountries.clear();
+    _aTags.clear();
     for (std::vector<CCountryTag>& bucket : _aBuckets)
         bucket.clear();
 }

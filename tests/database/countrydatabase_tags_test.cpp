@@ -106,6 +106,17 @@ TEST_F(CountryDatabase, GetTagOutsideTheListIsTheNullTag)
     EXPECT_EQ(CCountryTag("SWE", 1), db.GetTag(1));
 }
 
+TEST_F(CountryDatabase, ASecondLoadAnswersOnlyItsOwnTags)
+{
+    Load("SWE = { }\nDAN = { }\n");
+    CCountryDatabase& db = Load("NOR = { }\n");
+    ASSERT_EQ(2, db.GetCount());
+    EXPECT_EQ(CCountryTag("NOR", 1), db.GetTag(1));
+    EXPECT_EQ(CCountryTag(), db.GetTag(2));
+    EXPECT_EQ(CCountryTag(), db.FindTag("SWE"));
+    EXPECT_EQ(CCountryTag("NOR", 1), db.FindTag("nor"));
+}
+
 TEST_F(CountryDatabase, BucketIsTheSumOfTheCaseFoldedBytesModulo64)
 {
     EXPECT_EQ(('S' + 'W' + 'E') % 64, CCountryDatabase::GetBucket("swe"));
