@@ -7,6 +7,7 @@
 #include "database/gamelogchannel.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/discfile.h"
+#include "foundation/hostpath.h"
 #include "foundation/logstream.h"
 #include "foundation/textdatabase.h"
 #include "shell/directorysettings.h"
@@ -40,9 +41,9 @@ void LoadQevLocalisation()
         buffer.Append(content);
     };
     for (const CString& sName : asBaseFiles)
-        readFile(sBasePath + "\\" + sName);
+        readFile(CHostPath::Join(sBasePath, sName));
     for (const CString& sName : asModFiles)
-        readFile(sModPath + "\\" + sName);
+        readFile(CHostPath::Join(sModPath, sName));
     LoadTextDatabase(buffer, GetQevSettings().GetLanguage().GetLanguage());
     memory.End();
     CLogStream(__FILE__, __LINE__, _LOG_TIMING_)

@@ -76,7 +76,7 @@ namespace
         return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
     }
 
-    std::string Join(const std::string& sFolder, const std::string& sName)
+    std::string JoinHost(const std::string& sFolder, const std::string& sName)
     {
         if (sFolder.empty())
             return sName;
@@ -104,7 +104,7 @@ namespace
                 continue;
             bool bFolder = pEntry->d_type == DT_DIR;
             if (pEntry->d_type == DT_UNKNOWN || pEntry->d_type == DT_LNK)
-                bFolder = IsFolderPath(Join(sFolder, sName));
+                bFolder = IsFolderPath(JoinHost(sFolder, sName));
             folder._aEntries.push_back(SEntry{ sName, bFolder });
         }
         closedir(pDir);
@@ -189,7 +189,7 @@ CString CHostPath::ToHost(const CString& sPath)
     bool bResolving = true;
     for (const std::string& sComponent : aComponents)
     {
-        std::string sNext = Join(sResult, sComponent);
+        std::string sNext = JoinHost(sResult, sComponent);
         if (bResolving && sComponent != "." && sComponent != "..")
         {
             struct stat info;
@@ -197,7 +197,7 @@ CString CHostPath::ToHost(const CString& sPath)
             {
                 std::string sFound;
                 if (FindCaseless(sResult, sComponent, sFound))
-                    sNext = Join(sResult, sFound);
+                    sNext = JoinHost(sResult, sFound);
                 else
                     bResolving = false;   // nothing below a missing folder exists either
             }
@@ -283,6 +283,29 @@ std::vector<CString> CHostPath::ListForReading(const CString& sPath, bool bFolde
 bool CHostPath::ListingLess(const CString& sLeft, const CString& sRight)
 {
     return Less(sLeft.ToStdString(), sRight.ToStdString());
+}
+
+bool CHostPath::HasSuffix(const CString& sName, const CString& sSuffix)
+{
+    const std::string& sText = sName.ToStdString();
+    const std::string& sEnd = sSuffix.ToStdString();
+    return sText.size() >= sEnd.size() && FoldedEqual(sText.substr(sText.size() - sEnd.size()), sEnd);
+}
+
+CString CHostPath::Join(const CString& sFolder, const CString& sName)
+{
+    const auto IsSeparator = [](char c) { return c == '\\' || c == '/'; };
+    std::string sLeft = sFolder.ToStdString();
+    while (!sLeft.empty() && IsSeparator(sLeft.back()))
+        sLeft.pop_back();
+    const std::string& sRight = sName.ToStdString();
+    std::size_t iStart = 0;
+    while (iStart < sRight.size() && IsSeparator(sRight[iStart]))
+        ++iStart;
+    // No folder: the name stays relative rather than becoming a path from the root.
+    if (sLeft.empty())
+        return CString(sRight.substr(iStart));
+    return CString(sLeft + '\\' + sRight.substr(iStart));
 }
 
 void CHostPath::CreateFolders(const CString& sHostPath)

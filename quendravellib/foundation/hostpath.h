@@ -49,6 +49,12 @@ public:
     static std::vector<CString> ListForReading(const CString& sPath, bool bFolders);
     // The listing order.
     static bool ListingLess(const CString& sLeft, const CString& sRight);
+    // The name ends in the suffix, without regard to the case of A-Z, as names on disc are
+    // matched ("X.TXT" is a ".txt" file).
+    static bool HasSuffix(const CString& sName, const CString& sSuffix);
+    // The folder and the name as the game writes paths, with one '\' between them however
+    // many separators the two bring to the seam.
+    static CString Join(const CString& sFolder, const CString& sName);
 
     // Makes every folder of a host path except its last component; folders that exist
     // already are fine, failures are not reported.

@@ -30,20 +30,13 @@ namespace
         return CHostPath::Exists(CHostPath::ForReading(sPath));
     }
 
-    bool EndsWith(const CString& sName, const CString& sSuffix)
-    {
-        if (sName.Length() < sSuffix.Length())
-            return false;
-        return sName.SubString(sName.Length() - sSuffix.Length(), sName.Length()) == sSuffix;
-    }
-
     // Bare names of the files of a folder that end in the suffix, in listing order.
     std::vector<CString> ListNames(const CString& sFolder, const CString& sSuffix)
     {
         std::vector<CString> aNames;
         for (const CString& sName : CHostPath::ListForReading(sFolder, false))
         {
-            if (EndsWith(sName, sSuffix))
+            if (CHostPath::HasSuffix(sName, sSuffix))
                 aNames.push_back(sName);
         }
         return aNames;
@@ -170,14 +163,14 @@ CString CDirectorySettings::GetModName() const
 
 CString CDirectorySettings::ResolveFile(int iFolder, const CString& sFile) const
 {
-    CString sBase = GetBasePath(iFolder) + "\\" + sFile;
+    CString sBase = CHostPath::Join(GetBasePath(iFolder), sFile);
     switch (GetFolderMode(iFolder))
     {
     case _MODE_REPLACE_:
-        return GetModPath(iFolder) + "\\" + sFile;
+        return CHostPath::Join(GetModPath(iFolder), sFile);
     case _MODE_EXTEND_:
     {
-        CString sMod = GetModPath(iFolder) + "\\" + sFile;
+        CString sMod = CHostPath::Join(GetModPath(iFolder), sFile);
         return ExistsForReading(sMod) ? sMod : sBase;
     }
     default:
@@ -185,27 +178,32 @@ CString CDirectorySettings::ResolveFile(int iFolder, const CString& sFile) const
     }
 }
 
-std::vector<CString> CDirectorySettings::ListFiles(int iFolder, const CString& sSuffix) const
+std::vector<CString> CDirectorySettings::ListFiles(int iFolder, const CString& sSuffix, const CString& sSubfolder) const
 {
+    const auto Below = [&sSubfolder](const CString& sFolder) {
+        return sSubfolder.IsEmpty() ? sFolder : CHostPath::Join(sFolder, sSubfolder);
+    };
+    const CString sBaseFolder = Below(GetBasePath(iFolder));
+    const CString sModFolder = Below(GetModPath(iFolder));
     int iMode = GetFolderMode(iFolder);
     std::vector<CString> aModNames;
     if (iMode != _MODE_BASE_)
-        aModNames = ListNames(GetModPath(iFolder), sSuffix);
+        aModNames = ListNames(sModFolder, sSuffix);
 
     std::vector<CString> aPaths;
     if (iMode != _MODE_REPLACE_)
     {
-        for (const CString& sName : ListNames(GetBasePath(iFolder), sSuffix))
+        for (const CString& sName : ListNames(sBaseFolder, sSuffix))
         {
             bool bOverridden = false;
             for (const CString& sModName : aModNames)
                 bOverridden = bOverridden || sModName == sName;
             if (!bOverridden)
-                aPaths.push_back(GetBasePath(iFolder) + "\\" + sName);
+                aPaths.push_back(CHostPath::Join(sBaseFolder, sName));
         }
     }
     for (const CString& sName : aModNames)
-        aPaths.push_back(GetModPath(iFolder) + "\\" + sName);
+        aPaths.push_back(CHostPath::Join(sModFolder, sName));
     return aPaths;
 }
 

@@ -64,9 +64,10 @@ public:
     // The path of one named file of a folder: the mod's in replace mode, the mod's when it
     // has one in extend mode, else the base folder's.
     CString ResolveFile(int iFolder, const CString& sFile) const;
-    // The paths of every file of a folder whose name ends in the suffix (exactly): the
-    // base files the mod does not override, then the mod's, each in listing order.
-    std::vector<CString> ListFiles(int iFolder, const CString& sSuffix) const;
+    // The paths of every file of a folder (or of a subfolder of it) whose name ends in the
+    // suffix, in any case: the base files the mod does not override, then the mod's, each in
+    // listing order.
+    std::vector<CString> ListFiles(int iFolder, const CString& sSuffix, const CString& sSubfolder = CString()) const;
 
     // The folder name of an index ("common" .. "sound"), empty outside 0..7.
     static CString GetFolderName(int iFolder);

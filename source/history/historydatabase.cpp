@@ -30,24 +30,6 @@ std::unique_ptr<CPersistentReader> OpenHistoryFile(const CString& sPath)
     return std::make_unique<CPersistentReader>(new CTextLexer(sPath), CString(c_pReaderName));
 }
 
-bool EndsWithTxt(const CString& sName)
-{
-    return sName.Length() >= 4 && sName.SubString(sName.Length() - 4, sName.Length()) == ".txt";
-}
-
-std::vector<CString> ListTextFiles(const CString& sFolder)
-{
-    std::vector<CString> aNames;
-    if (sFolder.IsEmpty())
-        return aNames;
-    for (const CString& sName : CHostPath::ListForReading(sFolder, false))
-    {
-        if (EndsWithTxt(sName))
-            aNames.push_back(sName);
-    }
-    return aNames;
-}
-
 CString FileName(const CString& sPath)
 {
     const std::size_t iSlash = sPath.ReverseFind('\\');
@@ -79,35 +61,16 @@ CHistoryDatabase::~CHistoryDatabase()
 
 std::vector<CString> CHistoryDatabase::ListHistoryFiles(const CString& sSubfolder)
 {
-    CString sBase = "history";
-    CString sMod;
-    int iMode = CDirectorySettings::_MODE_BASE_;
     if (const CDirectorySettings* pSettings = GetDirectorySettings())
-    {
-        sBase = pSettings->GetBasePath(CDirectorySettings::_FOLDER_HISTORY_);
-        sMod = pSettings->GetModPath(CDirectorySettings::_FOLDER_HISTORY_);
-        iMode = pSettings->GetFolderMode(CDirectorySettings::_FOLDER_HISTORY_);
-    }
-    const CString sModFolder = sMod + "\\" + sSubfolder;
-    const CString sBaseFolder = sBase + "\\" + sSubfolder;
-
-    std::vector<CString> aModNames;
-    if (iMode != CDirectorySettings::_MODE_BASE_)
-        aModNames = ListTextFiles(sModFolder);
+        return pSettings->ListFiles(CDirectorySettings::_FOLDER_HISTORY_, ".txt", sSubfolder);
+    // No settings (a tool, a test): the base folder alone.
     std::vector<CString> aPaths;
-    if (iMode != CDirectorySettings::_MODE_REPLACE_)
+    const CString sFolder = CHostPath::Join("history", sSubfolder);
+    for (const CString& sName : CHostPath::ListForReading(sFolder, false))
     {
-        for (const CString& sName : ListTextFiles(sBaseFolder))
-        {
-            bool bOverridden = false;
-            for (const CString& sModName : aModNames)
-                bOverridden = bOverridden || sModName == sName;
-            if (!bOverridden)
-                aPaths.push_back(sBaseFolder + "\\" + sName);
-        }
+        if (CHostPath::HasSuffix(sName, ".txt"))
+            aPaths.push_back(CHostPath::Join(sFolder, sName));
     }
-    for (const CString& sName : aModNames)
-        aPaths.push_back(sModFolder + "\\" + sName);
     return aPaths;
 }
 

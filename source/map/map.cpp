@@ -6,6 +6,7 @@
 #include "database/gamelogchannel.h"
 #include "foundation/discfile.h"
 #include "foundation/exception.h"
+#include "foundation/hostpath.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
@@ -73,7 +74,7 @@ CString GetMapFilePath(const CString& sName)
     const CDirectorySettings* pSettings = GetDirectorySettings();
     // Before the settings exist there is no mod: the base folder.
     if (pSettings == nullptr)
-        return CDirectorySettings::GetFolderName(iFolder) + "\\" + sName;
+        return CHostPath::Join(CDirectorySettings::GetFolderName(iFolder), sName);
     return pSettings->ResolveFile(iFolder, sName);
 }
 

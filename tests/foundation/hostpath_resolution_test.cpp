@@ -83,6 +83,32 @@ TEST_F(CHostPathTest, RelativePathsStayRelative)
     EXPECT_EQ(CHostPath::ToHost(""), CString(""));
 }
 
+TEST(CHostPathJoin, OneSeparatorAtTheSeamAndNoneBeforeANameWithoutAFolder)
+{
+    const struct
+    {
+        const char* _pFolder;
+        const char* _pName;
+        const char* _pExpected;
+    } aCases[] = {
+        {"common", "defines.txt", "common\\defines.txt"},
+        {"common", "\\defines.txt", "common\\defines.txt"},
+        {"common\\", "\\defines.txt", "common\\defines.txt"},
+        {"mod\\m\\map/", "//a\\b.txt", "mod\\m\\map\\a\\b.txt"},
+        {"", "\\defines.txt", "defines.txt"},
+    };
+    for (const auto& test : aCases)
+        EXPECT_EQ(CHostPath::Join(test._pFolder, test._pName), CString(test._pExpected)) << test._pFolder << test._pName;
+}
+
+TEST(CHostPathSuffix, SuffixIgnoresCaseAsNamesOnDiscDo)
+{
+    EXPECT_TRUE(CHostPath::HasSuffix("X.TXT", ".txt"));
+    EXPECT_TRUE(CHostPath::HasSuffix("x.txt", ".TxT"));
+    EXPECT_FALSE(CHostPath::HasSuffix("x.txt~", ".txt"));
+    EXPECT_FALSE(CHostPath::HasSuffix("txt", ".txt"));
+}
+
 TEST_F(CHostPathTest, ListingsAreSortedWithoutRegardToCaseThenByExactBytes)
 {
     for (const char* pName : { "b.txt", "B.txt", "a.txt", "C.txt", "_x.txt", "\xE4.txt", "Ab.txt" })

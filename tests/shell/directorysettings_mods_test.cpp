@@ -218,6 +218,22 @@ TEST_F(DirectorySettingsTest, PatternListingInTheThreeModes)
               settings.ListFiles(CDirectorySettings::_FOLDER_LOCALISATION_, ".csv"));
 }
 
+// The data checksum sums "X.TXT" as a ".txt" file, so the loaders must list it too; a
+// subfolder is listed below the base and the mod folder alike.
+TEST_F(DirectorySettingsTest, SuffixesIgnoreCaseAndSubfoldersAreJoinedOnce)
+{
+    PutMod("m", "extend = history\n");
+    _game.Put("history/provinces/1.txt", "base");
+    _game.Put("history/provinces/2.TXT", "base");
+    _game.Put("history/provinces/3.txt", "base");
+    _game.Put("mod/m/history/provinces/3.txt", "mod");
+    CDirectorySettings settings;
+    ASSERT_TRUE(settings.LoadMod("m"));
+    EXPECT_EQ(Paths({ "history\\provinces\\1.txt", "history\\provinces\\2.TXT", "mod\\m\\history\\provinces\\3.txt" }),
+              settings.ListFiles(CDirectorySettings::_FOLDER_HISTORY_, ".txt", "provinces"));
+    EXPECT_EQ(CString("history\\a.txt"), settings.ResolveFile(CDirectorySettings::_FOLDER_HISTORY_, "\\a.txt"));
+}
+
 TEST_F(DirectorySettingsTest, WithoutAModNoModPathIsListed)
 {
     _game.Put("localisation/a.csv", "base");
