@@ -5,6 +5,7 @@
 
 #include "command/setcontrollercommand.h"
 #include "country/country.h"
+#include "country/diplomaticagreement.h"
 #include "country/relation.h"
 #include "country/subsidies.h"
 #include "database/countrydatabase.h"
@@ -82,8 +83,15 @@ void CGameState::ChangeTag(const CCountryTag& oldTag, const CCountryTag& newTag)
             MoveRelation(*pFrom, *pTo);
     }
 
-    // The two-country agreements name A as a side; the diplomacy list keeps none yet, and
-    // once it does each side that names A is to name B.
+    // The agreements go with the country: a side that named A names B, so that a save
+    // links them into the records of the country that now carries B.
+    for (const std::shared_ptr<CDiplomaticAgreement>& pAgreement : GetDiplomacy().GetRelations())
+    {
+        if (pAgreement->GetFirst().GetIndex() == iA)
+            pAgreement->SetFirst(b);
+        if (pAgreement->GetSecond().GetIndex() == iA)
+            pAgreement->SetSecond(b);
+    }
 
     // The cardinals of the papacy and the merchants of the centres of trade follow the tag
     // once those bodies keep them.

@@ -7,8 +7,11 @@
 #include "country/relation.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/memoryfile.h"
+#include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "foundation/textlexer.h"
 #include "gamestate/aiplayer.h"
+#include "gamestate/diplomacy.h"
 #include "gamestate/province.h"
 #include "gamestate/war.h"
 #include "history/provincehistory.h"
@@ -106,6 +109,43 @@ TEST_F(TagChangeTest, EveryRelationTowardsTheOldTagMovesToTheNewOne)
     EXPECT_FALSE(reset.IsTradeRefused());
     EXPECT_FALSE(reset.GetWarFlag());
     EXPECT_EQ(CFixedPoint(20), Relation(*_pX, _c).GetValue());
+}
+
+// An agreement names its sides by tag: saved after the change and read back, an alliance of A
+// must link the country that now carries B, and one that named B before keeps naming B.
+TEST_F(TagChangeTest, AgreementsNameTheNewTagAndSurviveASaveAndALoad)
+{
+    CDiplomacy& diplomacy = GetGameState().GetDiplomacy();
+    auto pWithC = std::make_shared<CAlliance>();
+    pWithC->Set(_c, _a, CDate("1450.1.1"));
+    diplomacy.AddRelation(pWithC, false);
+    pWithC->Activate();
+    auto pOfB = std::make_shared<CAlliance>();
+    pOfB->Set(_b, _c, CDate("1451.1.1"));
+    diplomacy.AddRelation(pOfB, false);
+    pOfB->Activate();
+
+    GetGameState().ChangeTag(_a, _b);
+    EXPECT_EQ(_c, pWithC->GetFirst());
+    EXPECT_EQ(_b, pWithC->GetSecond());
+    EXPECT_EQ(_b, pOfB->GetFirst());
+
+    CByteBuffer buffer;
+    {
+        CPersistentWriter writer(new CMemoryFile(&buffer, false, CFile::_MODE_TEXT_));
+        writer.WriteTopLevel(diplomacy);
+    }
+    pWithC.reset();
+    pOfB.reset();
+    GetGameState().Reset();
+    ASSERT_FALSE(Relation(Country("CCC"), _b).HasAlliance());
+    CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, CFile::_MODE_TEXT_)), CString("save"));
+    reader.ReadObject(diplomacy);
+    EXPECT_TRUE(reader.HasNoErrors());
+    EXPECT_TRUE(Relation(Country("CCC"), _b).HasAlliance());
+    EXPECT_TRUE(Relation(*_pX, _c).HasAlliance());
+    EXPECT_FALSE(Relation(Country("CCC"), _a).HasAlliance());
+    EXPECT_FALSE(Relation(*_pY, _c).HasAlliance());
 }
 
 TEST_F(TagChangeTest, ThePlayerMovesAndTheOtherCountryGetsANewComputerPlayer)
