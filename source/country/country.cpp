@@ -288,8 +288,10 @@ CFixedPoint CCountry::GetModifierTotal(int iKind) const
 
 int CCountry::GetCurrentYear() const
 {
-    // The game date comes with the game state; before it the start year of the world.
-    return 1453;
+    // Research is priced against the game's own date; a country outside a game (a tool's,
+    // a test's) stands in the start year of the world.
+    const CGameState* pState = PeekGameState();
+    return pState != nullptr ? pState->GetDate().GetYear() : 1453;
 }
 
 void CCountry::RecordTechnologyLevel(const CTechnologyTable& table, int iLevel)
