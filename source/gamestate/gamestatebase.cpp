@@ -375,8 +375,10 @@ void CGameStateBase::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         if (reader.ReadString(sText))
         {
             CReligionDatabase* pReligions = GetReligionDatabase();
+            // Whatever the save enabled, the null religion included: a save read and written
+            // again must give the same lines.
             CReligion* pReligion = pReligions != nullptr ? pReligions->Find(sText) : nullptr;
-            if (pReligion != nullptr && pReligion->IsValid())
+            if (pReligion != nullptr)
                 pReligion->Enable();
         }
         break;

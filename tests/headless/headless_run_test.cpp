@@ -157,6 +157,11 @@ TEST_F(HeadlessRunTest, BadOptionsPrintTheUsageAndExitWithTwo)
         {"--clients", "2"},
         {"--forge-tick"},
         {"--host", "4000", "--client", "127.0.0.1:4000"},
+        {"--load", ""},
+        {"--checkpoint", "12"},
+        {"--checkpoint", "x:a.qev"},
+        {"--checkpoint", "12:"},
+        {"--days", "10", "--checkpoint", "11:a.qev"},
     };
     for (const std::vector<std::string>& asArguments : aCases)
     {
@@ -167,6 +172,39 @@ TEST_F(HeadlessRunTest, BadOptionsPrintTheUsageAndExitWithTwo)
         EXPECT_EQ(run._iExitCode, 2) << sLine << "\n" << run._sOutput;
         EXPECT_NE(run._sOutput.find("usage: qevheadless"), std::string::npos) << sLine << "\n" << run._sOutput;
     }
+}
+
+// A save must survive a load unchanged: a year played and saved, loaded in a fresh process and
+// saved again gives the same bytes; and 60 more days from the save give the same game as 60
+// more days of the process that wrote it, which went on as a loaded game goes on.
+TEST_F(HeadlessRunTest, ASaveLoadedInAFreshProcessSavesTheSameBytesAndPlaysOnTheSame)
+{
+    const fs::path checkpoint = _root / "year.qev";
+    const fs::path played = _root / "played.qev";
+    const SRun first = Start("first", {"--game", QEV_GAME_DIR, "--seed", "11", "--days", "425", "--checkpoint",
+                                       "365:" + checkpoint.string(), "--out", played.string()});
+    ASSERT_EQ(first._iExitCode, 0) << first._sOutput;
+    const std::string sYear = ReadFile(checkpoint);
+    ASSERT_EQ(0u, sYear.find("date=\"1454.5.30\"")) << sYear.substr(0, 200);
+
+    const fs::path again = _root / "again.qev";
+    const SRun reload = Start("reload", {"--game", QEV_GAME_DIR, "--seed", "11", "--days", "0", "--load",
+                                         checkpoint.string(), "--out", again.string()});
+    ASSERT_EQ(reload._iExitCode, 0) << reload._sOutput;
+    EXPECT_TRUE(sYear == ReadFile(again)) << "the save changed through a load";
+
+    const fs::path resumed = _root / "resumed.qev";
+    const SRun resume = Start("resume", {"--game", QEV_GAME_DIR, "--seed", "11", "--days", "60", "--load",
+                                         checkpoint.string(), "--out", resumed.string()});
+    ASSERT_EQ(resume._iExitCode, 0) << resume._sOutput;
+    const std::string sPlayed = ReadFile(played);
+    EXPECT_EQ(0u, sPlayed.find("date=\"1454.7.29\"")) << sPlayed.substr(0, 200);
+    EXPECT_TRUE(sPlayed == ReadFile(resumed)) << "the loaded game played on differently";
+    const std::vector<std::string> asPlayed = Lines(Checksums("first"));
+    const std::vector<std::string> asResumed = Lines(Checksums("resume"));
+    ASSERT_EQ(425u, asPlayed.size());
+    ASSERT_EQ(60u, asResumed.size());
+    EXPECT_EQ(std::vector<std::string>(asPlayed.end() - 60, asPlayed.end()), asResumed);
 }
 
 TEST_F(HeadlessRunTest, AFolderWithoutTheWorldFailsWithOne)

@@ -195,15 +195,7 @@ void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
     _pScreen = new CHeadlessIdler(_pSession);
     CGameState& state = GetGameState();
 
-    // Every generator from the one seed: the synchronised one as the setrandom command
-    // leaves it on every machine, the pirates' own, and the C runtime's for the rebels.
-    SetRandomSeed(static_cast<std::int32_t>(iSeed));
-    SetRandomCallCount(0);
-    ResetRandom();
-    state.RecordRandomState();
-    state.SeedPirateRandom(iSeed ^ PIRATE_SEED_MIX);
-    std::srand(iSeed);
-
+    SeedGenerators(iSeed);
     state.SetSpeed(HEADLESS_SPEED);
     state.SetNotifyScreen(true);
     // The screen first: the computer players start on the authority only, which the
@@ -227,6 +219,24 @@ void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
     GetMessageTypeDatabase()->Enable();
     state.Validate();
     _reportedDate = state.GetDate();
+}
+
+void CHeadlessDriver::SeedGenerators(std::uint32_t iSeed)
+{
+    // Every generator from the one seed: the synchronised one as the setrandom command
+    // leaves it on every machine, the pirates' own, and the C runtime's for the rebels.
+    CGameState& state = GetGameState();
+    SetRandomSeed(static_cast<std::int32_t>(iSeed));
+    SetRandomCallCount(0);
+    ResetRandom();
+    state.RecordRandomState();
+    state.SeedPirateRandom(iSeed ^ PIRATE_SEED_MIX);
+    std::srand(iSeed);
+}
+
+bool CHeadlessDriver::LoadGame(const CString& sPath)
+{
+    return GetGameState().LoadFile(sPath);
 }
 
 void CHeadlessDriver::EndGame()

@@ -50,6 +50,9 @@ public:
     // up to the game state at the start date after the history's two passes. Throws
     // CException (a CFileException for a missing or unreadable file).
     void LoadWorld(const CString& sGameFolder);
+    // The saved game at the host path in place of the start date's; before the game starts.
+    // False, with the reason logged, when it could not be read.
+    bool LoadGame(const CString& sPath);
     // The game run by this machine alone through a local session.
     void StartLocalGame(std::uint32_t iSeed);
     // The game hosted at 127.0.0.1 on the port; false when the clients did not all join
@@ -80,6 +83,10 @@ public:
     // The save game: the file at the host path when one is given, else "save games\headless.qev"
     // in the user folder. False when it could not be written.
     bool Save(const CString& sPath) const;
+
+    // Every generator started again from the seed, as the start of a game leaves them; a
+    // game loaded from a save goes on from there.
+    void SeedGenerators(std::uint32_t iSeed);
 
     // The start date of every new game.
     static const CDate& GetStartDate();

@@ -11,6 +11,7 @@ namespace
 const char* CHeadlessOptions::GetUsage()
 {
     return "usage: qevheadless [--game DIR] [--seed S] [--days N] [--checksums FILE] [--out FILE]\n"
+           "                   [--load FILE] [--checkpoint N:FILE]\n"
            "                   [--host PORT [--clients K] | --client 127.x.y.z:PORT [--forge-tick]]\n"
            "Runs the bundled world for N days on a manual clock with the computer players' queue\n"
            "run to empty every frame, writes one \"<date> <checksum>\" line per day and the save.\n"
@@ -19,6 +20,8 @@ const char* CHeadlessOptions::GetUsage()
            "  --days N           days to run, 0..100000 (default 365)\n"
            "  --checksums FILE   default: \"headless/checksums.txt\" in the user folder\n"
            "  --out FILE         default: \"save games/headless.qev\" in the user folder\n"
+           "  --load FILE        continue the saved game instead of starting a new one\n"
+           "  --checkpoint N:FILE after N days save to FILE and go on as a game loaded from it\n"
            "  --host PORT        host the game on 127.0.0.1 for K clients (default 1, at most 8)\n"
            "  --client ADDR:PORT join the host at a loopback address (127.0.0.0/8 only)\n"
            "  --forge-tick       as a client, also send a daily tick the host must refuse\n";
@@ -90,7 +93,8 @@ bool CHeadlessOptions::Parse(const std::vector<std::string>& asArguments)
         }
         const bool bKnown = sOption == "--game" || sOption == "--seed" || sOption == "--days" ||
                             sOption == "--checksums" || sOption == "--out" || sOption == "--host" ||
-                            sOption == "--clients" || sOption == "--client";
+                            sOption == "--clients" || sOption == "--client" || sOption == "--load" ||
+                            sOption == "--checkpoint";
         if (!bKnown)
             return Fail("unknown option: " + sOption);
         if (i + 1 >= asArguments.size())
@@ -127,6 +131,21 @@ bool CHeadlessOptions::Parse(const std::vector<std::string>& asArguments)
                 return Fail("empty save file name");
             _sOutPath = sValue;
         }
+        else if (sOption == "--load")
+        {
+            if (sValue.empty())
+                return Fail("empty save file name");
+            _sLoadPath = sValue;
+        }
+        else if (sOption == "--checkpoint")
+        {
+            const std::size_t iColon = sValue.find(':');
+            if (iColon == std::string::npos || !ParseNumber(sValue.substr(0, iColon), MAX_DAYS, iValue)
+                || iColon + 1 >= sValue.size())
+                return Fail("bad checkpoint (N:FILE): " + sValue);
+            _iCheckpointDay = static_cast<int>(iValue);
+            _sCheckpointPath = sValue.substr(iColon + 1);
+        }
         else if (sOption == "--host")
         {
             if (!ParseNumber(sValue, 65535, iValue) || iValue == 0)
@@ -161,5 +180,7 @@ bool CHeadlessOptions::Parse(const std::vector<std::string>& asArguments)
         return Fail("--clients needs --host");
     if (_bForgeTick && _eMode != _MODE_CLIENT_)
         return Fail("--forge-tick needs --client");
+    if (_iCheckpointDay > _iDays)
+        return Fail("the checkpoint lies after the last day");
     return true;
 }

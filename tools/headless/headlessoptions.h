@@ -8,6 +8,10 @@
 //   --checksums FILE   one "<date> <checksum>" line per day (default: "headless/checksums.txt"
 //                      in the user folder)
 //   --out FILE         the final save (default: "save games/headless.qev" in the user folder)
+//   --load FILE        continue the saved game instead of starting a new one
+//   --checkpoint N:FILE after N days write the save to FILE and go on as a game loaded from it
+//                      goes on (every generator started again from the seed), so that a run
+//                      with --load FILE from there must end in the same bytes
 //   --host PORT        host a network game on 127.0.0.1 for --clients machines
 //   --clients K        1 .. 8 clients the host waits for (default 1)
 //   --client ADDR:PORT join a host; ADDR must lie in 127.0.0.0/8
@@ -40,6 +44,10 @@ public:
     int GetDays() const { return _iDays; }
     const std::string& GetChecksumPath() const { return _sChecksumPath; }
     const std::string& GetOutPath() const { return _sOutPath; }
+    const std::string& GetLoadPath() const { return _sLoadPath; }
+    // -1 without a checkpoint.
+    int GetCheckpointDay() const { return _iCheckpointDay; }
+    const std::string& GetCheckpointPath() const { return _sCheckpointPath; }
     EMode GetMode() const { return _eMode; }
     std::uint16_t GetPort() const { return _iPort; }
     // The host part of --client as 32 bits, most significant byte first.
@@ -60,6 +68,9 @@ private:
     int _iDays = 365;
     std::string _sChecksumPath;         // empty: the default in the user folder
     std::string _sOutPath;              // empty: the default save game
+    std::string _sLoadPath;             // empty: a new game
+    int _iCheckpointDay = -1;
+    std::string _sCheckpointPath;
     EMode _eMode = _MODE_LOCAL_;
     std::uint16_t _iPort = 0;
     std::uint32_t _iHostAddress = 0;    // client only

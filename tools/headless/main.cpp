@@ -70,6 +70,8 @@ namespace
         const std::string sChecksumPath =
             options.GetChecksumPath().empty() ? DefaultChecksumPath() : Absolute(options.GetChecksumPath());
         const std::string sOutPath = Absolute(options.GetOutPath());
+        const std::string sLoadPath = Absolute(options.GetLoadPath());
+        const std::string sCheckpointPath = Absolute(options.GetCheckpointPath());
 
         std::ofstream checksums(sChecksumPath, std::ios::binary | std::ios::trunc);
         if (!checksums)
@@ -103,6 +105,11 @@ namespace
         std::fprintf(stderr, "qevheadless: world loaded in %.2f s, seed %u, %d days\n",
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - loadStart).count(),
                      options.GetSeed(), options.GetDays());
+        if (!sLoadPath.empty() && !driver.LoadGame(CString(sLoadPath.c_str())))
+        {
+            std::fprintf(stderr, "qevheadless: the save %s could not be loaded\n", sLoadPath.c_str());
+            return 1;
+        }
         runStart = std::chrono::steady_clock::now();
         if (!StartGame(driver, options))
             return 1;
@@ -117,6 +124,20 @@ namespace
                 return 1;
             }
             driver.PostForgedTick();
+        }
+        if (options.GetCheckpointDay() >= 0)
+        {
+            if (!driver.RunDays(options.GetCheckpointDay() - iDay))
+            {
+                std::fprintf(stderr, "qevheadless: no day passed after %s\n", driver.GetDate().ToString().CStr());
+                return 1;
+            }
+            if (!driver.Save(CString(sCheckpointPath.c_str())))
+            {
+                std::fprintf(stderr, "qevheadless: the checkpoint could not be written\n");
+                return 1;
+            }
+            driver.SeedGenerators(options.GetSeed());
         }
         if (!driver.RunDays(options.GetDays() - iDay))
         {
