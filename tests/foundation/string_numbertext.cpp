@@ -103,12 +103,11 @@ namespace
 TEST(StringNumberText, IgnoresTheProcessLocale)
 {
     // A global stream locale with a decimal comma and grouping, and a C locale with a
-    // decimal comma where the machine has one: the texts must not change.
-    const std::locale oldLocale = std::locale::global(std::locale(std::locale::classic(), new SCommaPunct));
+    // decimal comma (the build makes it, LOCPATH): the texts must not change.
     const char* pOld = std::setlocale(LC_ALL, nullptr);
     const std::string sOld = pOld != nullptr ? pOld : "C";
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
-        std::setlocale(LC_ALL, "fr_FR.UTF-8");
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the test locale de_DE.UTF-8 is missing";
+    const std::locale oldLocale = std::locale::global(std::locale(std::locale::classic(), new SCommaPunct));
     EXPECT_EQ(CString(1.5f), CString("1.5"));
     EXPECT_EQ(CString(1234567), CString("1234567"));
     EXPECT_EQ(CString(1.5f, 2), CString("1.50"));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 
@@ -107,11 +108,11 @@ namespace
     // A process locale with a decimal comma must not change what files mean.
     TEST(TokenConversion, NumbersIgnoreTheProcessLocale)
     {
-        const char* pLocale = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-        if (pLocale == nullptr)
-            pLocale = std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
-        if (pLocale == nullptr)
-            GTEST_SKIP() << "no locale with a decimal comma installed";
+        // The build makes the locale (LOCPATH); a machine without it must not pass unseen.
+        ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "the test locale de_DE.UTF-8 is missing";
+        char aText[16];
+        std::snprintf(aText, sizeof(aText), "%.1f", 1.5);
+        ASSERT_STREQ(aText, "1,5");
         float fValue = 0.0f;
         EXPECT_TRUE(Text("1.25").GetFloat(fValue));
         EXPECT_EQ(fValue, 1.25f);
