@@ -34,12 +34,14 @@ protected:
         _sOldGameFolder = CHostPath::GetGameFolder();
         CHostPath::SetGameFolder(CString((std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data").string()));
         CHostPath::ClearCache();
-        Read("static_modifiers.txt", [](CPersistentReader& r) { GetStaticModifierDatabase()->Load(r); });
+        // The start-up's order: the technology tables add their modifier kinds before any
+        // holder of the static modifiers is made.
         GetGraphicalCultureTypeDatabase()->Load(Open("graphicalculturetype.txt"));
         Read("technology.txt", [](CPersistentReader& r) { GetTechnologyDatabase()->Load(r); });
+        Read("static_modifiers.txt", [](CPersistentReader& r) { GetStaticModifierDatabase()->Load(r); });
         Read("policies.txt", [](CPersistentReader& r) { GetPolicyDatabase()->Load(r); });
-        Read("religion.txt", [](CPersistentReader& r) { GetReligionDatabase()->Load(r); });
         Read("cultures.txt", [](CPersistentReader& r) { GetCultureDatabase()->Load(r); });
+        Read("religion.txt", [](CPersistentReader& r) { GetReligionDatabase()->Load(r); });
         Read("buildings.txt", [](CPersistentReader& r) { GetBuildingDatabase()->Load(r); });
         Read("tradegoods.txt", [](CPersistentReader& r) { GetTradeGoodsDatabase()->Load(r); });
         Read("governments.txt", [](CPersistentReader& r) { GetGovernmentDatabase()->Load(r); });

@@ -1,5 +1,6 @@
 #include "bundledworld.h"
 
+#include "country/advisor.h"
 #include "country/relation.h"
 #include "country/leader.h"
 #include "country/loan.h"
@@ -17,6 +18,8 @@
 #include "foundation/idobject.h"
 #include "foundation/idregistry.h"
 #include "history/countryhistory.h"
+#include "military/army.h"
+#include "military/navy.h"
 
 namespace
 {
@@ -233,32 +236,73 @@ TEST_F(CountrySaveBlock, IdBlocksTakeOnlyRegisteredObjectsOfTheirKind)
     ShutdownIds();
 }
 
-TEST_F(CountrySaveBlock, StatementsAreWrittenInTheirFixedOrder)
+// Every key the block can hold, each present, in the block's fixed order: the setup keys
+// never, the per-item keys (ideas, policies, unit slots) where their item stands.
+TEST_F(CountrySaveBlock, EveryStatementIsWrittenInItsFixedOrder)
 {
-    CCountry& swe = Sweden();
-    swe.Reset();
-    CTextSource source(s_pSaveBlock);
-    (*source).ReadObject(swe);
-    Denmark().AddOwnedProvince(12);
-    const std::string sWritten = "\n" + WriteMembersText(swe);
-    const char* const apOrder[] = {"history", "flags", "capital", "primary_culture", "accepted_culture", "religion",
-                                   "technology_group", "technology", "luck", "convert", "elector", "prestige",
-                                   "inflation", "last_bankrupt", "wartax", "war_exhaustion", "navy_tradition",
-                                   "distribution", "tolerance", "ledger", "cancelled_loans", "loan_size", "loan",
-                                   "badboy", "grand_army", "government", "colonists", "diplomats",
-                                   "last_policy_change", "aristocracy_plutocracy", "manpower", "infantry", "DAN"};
-    std::size_t iLast = 0;
-    for (const char* pKey : apOrder)
+    InitIds(0, 1);
     {
-        // The last statement of the key: the history before holds some of them too.
-        const std::size_t iAt = sWritten.rfind(std::string("\n") + pKey + "=");
-        ASSERT_NE(std::string::npos, iAt) << pKey;
-        if (pKey != apOrder[0])
+        CMonarch monarch;
+        monarch.Register(CId(37, 7), "ruler");
+        CMonarch previous;
+        previous.Register(CId(37, 6), "previous");
+        CLeader leader;
+        leader.Register(CId(38, 8), "leader");
+        CAdvisor advisor;
+        advisor.Register(CId(39, 9), "advisor");
+        CCountry& swe = Sweden();
+        swe.Reset();
+        CTextSource source(std::string(s_pSaveBlock)
+                           + "cavalry = \"western_medieval_knights\" artillery = \"western_bombard\"\n"
+                             "big_ship = \"carrack\" light_ship = \"caravel\" galley = \"war_galley\" transport = \"cog\"\n"
+                             "modifier = { modifier = \"war_taxes\" date = 1460.1.1 }\n"
+                             "advisor = { id = 9 idtype = 39 }\nleader = { id = 8 idtype = 38 }\n"
+                             "monarch = { id = 7 idtype = 37 }\nprevious_monarch = { id = 6 idtype = 37 }\n");
+        (*source).ReadObject(swe);
+        EXPECT_TRUE((*source).HasNoErrors()) << (*source).GetErrors().ToStdString();
+        CArmy* pArmy = new CArmy;
+        pArmy->Register(CId(43, 1), CString());
+        swe.AddUnit(pArmy);
+        CNavy* pNavy = new CNavy;
+        pNavy->Register(CId(43, 2), CString());
+        swe.AddUnit(pNavy);
+        Denmark().AddOwnedProvince(12);
+        const std::string sWritten = "\n" + WriteMembersText(swe);
+
+        std::vector<std::string> asOrder = {"history", "flags", "capital", "primary_culture", "accepted_culture",
+                                            "religion", "technology_group", "technology", "luck", "convert", "elector",
+                                            "prestige", "stability", "stability_investment", "treasury", "current_income",
+                                            "estimated_monthly_income", "inflation", "last_bankrupt", "wartax",
+                                            "war_exhaustion", "land_maintenance", "naval_maintenance", "army_tradition",
+                                            "navy_tradition", "distribution", "tolerance", "ledger", "cancelled_loans",
+                                            "loan_size", "loan", "badboy", "grand_army", "advisor", "government",
+                                            "colonists", "merchants", "missionaries", "spies", "diplomats",
+                                            "last_policy_change"};
+        for (int i = 0; i < GetPolicyDatabase()->GetCount(); ++i)
+            asOrder.push_back(GetPolicyDatabase()->Get(i)->GetTag().ToStdString());
+        for (const char* pKey : {"modifier", "manpower", "infantry", "cavalry", "artillery", "big_ship", "light_ship",
+                                 "galley", "transport", "army", "navy", "DAN", "leader", "monarch", "previous_monarch"})
+            asOrder.push_back(pKey);
+        std::size_t iLast = 0;
+        for (const std::string& sKey : asOrder)
         {
-            EXPECT_LT(iLast, iAt) << pKey;
+            // The first statement of the key at the block's own level; a key of the history
+            // or of a nested block is indented.
+            const std::size_t iAt = sWritten.find("\n" + sKey + "=", iLast);
+            ASSERT_NE(std::string::npos, iAt) << sKey << " missing, or before the key it follows\n" << sWritten;
+            iLast = iAt;
         }
-        iLast = iAt;
+        for (const char* pSetupKey : {"color", "graphical_culture", "leader_names", "ship_names", "monarch_names",
+                                      "historical_ideas", "historical_units"})
+            EXPECT_EQ(std::string::npos, sWritten.find(std::string("\n") + pSetupKey + "=")) << pSetupKey;
+
+        std::vector<CUnit*> apUnits(swe.GetUnits().begin(), swe.GetUnits().end());
+        swe.GetUnits().Clear();
+        for (CUnit* pUnit : apUnits)
+            delete pUnit;
+        swe.Reset();
     }
+    ShutdownIds();
 }
 
 TEST_F(CountrySaveBlock, TheResetClearsFlagsLedgerAndLoans)
