@@ -69,3 +69,8 @@ bool CCommand::MayComeFrom(std::uint32_t) const
 {
     return true;
 }
+
+bool CCommand::MayClientTarget() const
+{
+    return false;
+}

@@ -52,6 +52,10 @@ public:
     // Whether a client machine of that id may have sent this order: a command that names the
     // machine it speaks for answers for that machine only.
     virtual bool MayComeFrom(std::uint32_t iMachineId) const;
+    // Whether a game host takes this order from a client with "istargetasynchronous" set, and
+    // then runs it alone, relaying it to nobody. No by default: an order that changes the game
+    // must run on every machine, so a targeted one from a client is refused.
+    virtual bool MayClientTarget() const;
 
     std::uint32_t GetTypeField() const { return _iType; }
     std::uint16_t GetTickstamp() const { return _iTickstamp; }

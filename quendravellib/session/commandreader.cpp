@@ -13,6 +13,36 @@
 #include <memory>
 #include <ostream>
 
+namespace
+{
+    // One keyed block and nothing else: a key, "=", "{", tokens whose braces balance, and the
+    // "}" that closes the block as the last byte. The reader takes a stream that ends early
+    // (between tokens, or inside a token's code) as the end of the block, so a cut packet
+    // would otherwise run with the prototype's values in place of the fields it lost.
+    bool HoldsOneWholeCommand(CByteBuffer& bytes)
+    {
+        CMemoryFile* pFile = new CMemoryFile(&bytes, false, CFile::_MODE_BINARY_);
+        CBinaryLexer lexer(pFile);
+        const std::uint32_t aOpening[] = {_TOKEN_EQUALS_, _TOKEN_OPEN_BRACE_};
+        if (lexer.NextToken() == 0)
+            return false;
+        for (std::uint32_t iKind : aOpening)
+        {
+            if (lexer.NextToken() == 0 || !lexer.GetToken().Is(iKind))
+                return false;
+        }
+        int iDepth = 1;
+        while (iDepth > 0 && lexer.NextToken() != 0)
+        {
+            if (lexer.GetToken().Is(_TOKEN_OPEN_BRACE_))
+                ++iDepth;
+            else if (lexer.GetToken().Is(_TOKEN_CLOSE_BRACE_))
+                --iDepth;
+        }
+        return iDepth == 0 && !lexer.HasStreamError() && pFile->GetPosition() == bytes.GetSize();
+    }
+}
+
 CCommandReader::~CCommandReader() = default;
 
 CPersistent* CCommandReader::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
@@ -48,6 +78,12 @@ CCommand* ReadCommandPacket(const CByteBuffer& buffer, const CString& sSessionNa
 {
     // The memory file only reads; it does not change the buffer.
     CByteBuffer* pBytes = const_cast<CByteBuffer*>(&buffer);
+    if (!HoldsOneWholeCommand(*pBytes))
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_MESSAGING_DEBUG_)
+            << "Malformed command of " << buffer.GetSize() << " bytes dropped" << std::endl;
+        return nullptr;
+    }
     CBinaryLexer* pLexer = new CBinaryLexer(new CMemoryFile(pBytes, false, CFile::_MODE_BINARY_));
     CPersistentReader reader(pLexer, sSessionName);
     CPersistent* pObject = nullptr;

@@ -4,8 +4,10 @@
 //
 // Also here: the one way a command travels as bytes. WriteCommandPacket writes a command as
 // its type keyword and its block in the binary token form (a channel-0 packet). The bytes
-// read back by ReadCommandPacket are outside input: a key without a prototype, a stream cut
-// short or a value that does not convert drops the whole packet, logged, and yields null.
+// read back by ReadCommandPacket are outside input: a packet must hold exactly one whole
+// command, its closing brace the last byte. A key without a prototype, a stream cut short
+// anywhere, bytes after the command or a value that does not convert drops the whole packet,
+// logged ("Unknown command", "Malformed command"), and yields null.
 #pragma once
 
 #include "foundation/tokenhandler.h"
@@ -30,7 +32,7 @@ public:
 
 // The command under its type keyword, binary token form, appended to the buffer.
 void WriteCommandPacket(const CCommand& command, CByteBuffer& buffer);
-// One command from the bytes, named sSessionName; null (logged) for bytes that do not hold a
-// registered command read without error. The caller owns the command.
+// One command from the bytes, named sSessionName; null (logged) for bytes that are not
+// exactly one registered command read without error. The caller owns the command.
 CCommand* ReadCommandPacket(const std::uint8_t* pData, std::uint32_t iSize, const CString& sSessionName);
 CCommand* ReadCommandPacket(const CByteBuffer& buffer, const CString& sSessionName);

@@ -564,7 +564,7 @@ std::uint32_t CGameClient::GetHostKind()
                             pSession->SetState(CSession::_STATE_VERSION_MISMATCH_);
                             pSession->SetHostVersionInfo(version);
                             Log(__FILE__, __LINE__) << "Bad bad version" << std::endl;
-                            Log(__FILE__, __LINE__) << version.GetName() << std::endl;
+                            Log(__FILE__, __LINE__) << version.BuildLetterCode() << std::endl;
                         }
                     }
                     else if (header.GetId() == _NET_HOST_KIND_)

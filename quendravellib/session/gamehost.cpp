@@ -13,6 +13,7 @@
 #include "session/session.h"
 #include "session/sessionlistener.h"
 
+#include <algorithm>
 #include <enet/enet.h>
 #include <ostream>
 
@@ -147,6 +148,7 @@ void CGameHost::Disconnect(std::uint32_t iTimeout)
             enet_peer_reset(&pHost->peers[i]);
     }
     enet_host_flush(pHost);
+    _aKicked.clear();
 }
 
 std::uint32_t CGameHost::SlotOf(const ENetPeer* pPeer) const
@@ -165,7 +167,7 @@ void CGameHost::SendToAdmitted(const void* pData, std::uint32_t iLength, std::ui
     for (std::size_t i = 0; i < pHost->peerCount; ++i)
     {
         ENetPeer& peer = pHost->peers[i];
-        if (peer.state != ENET_PEER_STATE_CONNECTED || peer.data == nullptr)
+        if (!IsAdmitted(peer))
             continue;
         if (!SendToPeer(&peer, iChannel, pData, iLength))
             Log(__FILE__, __LINE__) << "Failed to send to " << peer.address.host << " " << peer.address.port
@@ -198,8 +200,7 @@ void CGameHost::Post(CCommand* pCommand)
     {
         const std::uint32_t iSlot = FindPeer(pCommand->GetSenderAddress(), pCommand->GetSenderPort());
         ENetHost* pHost = GetNetworkHost();
-        if (iSlot != _NO_PEER_ && pHost->peers[iSlot].state == ENET_PEER_STATE_CONNECTED &&
-            pHost->peers[iSlot].data != nullptr)
+        if (iSlot != _NO_PEER_ && IsAdmitted(pHost->peers[iSlot]))
         {
             if (!SendToPeer(&pHost->peers[iSlot], _NET_CHANNEL_COMMANDS_, pBuffer->GetData(), pBuffer->GetSize()))
                 Log(__FILE__, __LINE__) << "Failed to post order!" << std::endl;
@@ -249,7 +250,7 @@ void CGameHost::Update(bool)
                 OnConnectionDetected(event);
                 break;
             case ENET_EVENT_TYPE_DISCONNECT:
-                HandleDeparture(event);
+                Depart(event.peer);
                 ReleasePeerData(event.peer);
                 break;
             case ENET_EVENT_TYPE_RECEIVE:
@@ -266,6 +267,7 @@ void CGameHost::Update(bool)
         }
         if (iResult < 0)
             Log(__FILE__, __LINE__) << "Network service call failed" << std::endl;
+        EndKicks();
         enet_host_flush(pHost);
     }
 
@@ -379,6 +381,13 @@ void CGameHost::HandleCommand(ENetEvent& event)
         delete pCommand;
         return;
     }
+    if (IsKicked(*pMachineId))
+    {
+        Log(__FILE__, __LINE__) << "Command " << pCommand->GetType() << " of kicked machine " << *pMachineId
+                                << " dropped" << std::endl;
+        delete pCommand;
+        return;
+    }
     // Authority stays with the host: a client gives only the orders a player may give, and
     // only for what it leads.
     FSenderCheck pCheck = SenderCheck();
@@ -387,6 +396,15 @@ void CGameHost::HandleCommand(ENetEvent& event)
     {
         Log(__FILE__, __LINE__) << "Command " << pCommand->GetType() << " refused from machine " << *pMachineId
                                 << std::endl;
+        delete pCommand;
+        return;
+    }
+    // A targeted order runs here alone: one that changes the game would leave the other
+    // machines behind.
+    if (pCommand->IsTargetAsynchronous() && !pCommand->MayClientTarget())
+    {
+        Log(__FILE__, __LINE__) << "Targeted command " << pCommand->GetType() << " refused from machine "
+                                << *pMachineId << std::endl;
         delete pCommand;
         return;
     }
@@ -445,13 +463,14 @@ void CGameHost::SetBackupHost(std::uint32_t iMachineId, std::uint32_t iAddress)
     SendHeaderToAdmitted(_NET_BACKUP_HOST_ADDRESS_, iAddress);
 }
 
-void CGameHost::HandleDeparture(ENetEvent& event)
+void CGameHost::Depart(ENetPeer* pPeer)
 {
-    std::uint32_t* pMachineId = static_cast<std::uint32_t*>(event.peer->data);
+    std::uint32_t* pMachineId = static_cast<std::uint32_t*>(pPeer->data);
     if (pMachineId == nullptr)
         return;
     CSession* pSession = GetSession();
     const std::uint32_t iId = *pMachineId;
+    std::erase_if(_aKicked, [iId](const SKick& kick) { return kick._iMachineId == iId; });
     const std::uint32_t iFirst = pSession->RemoveMachine(iId);
     CClientRecord* pRecord = FindClient(iId);
     pSession->AddLostConnection(iId, pRecord != nullptr ? pRecord->GetAddress() : 0,
@@ -462,7 +481,7 @@ void CGameHost::HandleDeparture(ENetEvent& event)
             SetBackupHost(iFirst, pNext->GetAddress());
     }
     SendHeaderToAdmitted(_NET_MACHINE_LEFT_, iId);
-    event.peer->data = nullptr;
+    pPeer->data = nullptr;
     RemoveClient(pMachineId);
     Log(__FILE__, __LINE__) << "Client Dissconnneced" << std::endl;
     _bClientDeparted = true;
@@ -491,6 +510,72 @@ void CGameHost::KickMachine(std::uint32_t iMachineId)
     if (GetNetworkHost() != nullptr)
         enet_host_flush(GetNetworkHost());
     GetSession()->RemoveMachine(iMachineId);
+    // The kicked client ends the connection itself; one that stays is not heard from the kick
+    // on and is disconnected when its grace runs out.
+    if (PeerOfMachine(iMachineId) != nullptr && !IsKicked(iMachineId))
+    {
+        Log(__FILE__, __LINE__) << "Machine " << iMachineId << " kicked" << std::endl;
+        _aKicked.push_back(SKick{iMachineId, 0});
+    }
+}
+
+bool CGameHost::IsKicked(std::uint32_t iMachineId) const
+{
+    return std::any_of(_aKicked.begin(), _aKicked.end(),
+                       [iMachineId](const SKick& kick) { return kick._iMachineId == iMachineId; });
+}
+
+bool CGameHost::IsAdmitted(const ENetPeer& peer) const
+{
+    return peer.state == ENET_PEER_STATE_CONNECTED && peer.data != nullptr &&
+           !IsKicked(*static_cast<const std::uint32_t*>(peer.data));
+}
+
+ENetPeer* CGameHost::PeerOfMachine(std::uint32_t iMachineId) const
+{
+    ENetHost* pHost = GetNetworkHost();
+    if (pHost == nullptr)
+        return nullptr;
+    for (std::size_t i = 0; i < pHost->peerCount; ++i)
+    {
+        const std::uint32_t* pId = static_cast<const std::uint32_t*>(pHost->peers[i].data);
+        if (pId != nullptr && *pId == iMachineId)
+            return &pHost->peers[i];
+    }
+    return nullptr;
+}
+
+void CGameHost::EndKicks()
+{
+    for (std::size_t i = 0; i < _aKicked.size();)
+    {
+        SKick& kick = _aKicked[i];
+        const std::uint32_t iMachineId = kick._iMachineId;
+        ENetPeer* pPeer = PeerOfMachine(iMachineId);
+        if (pPeer == nullptr)
+        {
+            _aKicked.erase(_aKicked.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        ++kick._iUpdates;
+        if (kick._iUpdates >= 2 * _KICK_GRACE_)
+        {
+            // Not even the disconnect was answered: dropped without a goodbye. The departure
+            // takes the machine out of the list.
+            Log(__FILE__, __LINE__) << "Kicked machine " << iMachineId << " does not leave: reset" << std::endl;
+            Depart(pPeer);
+            ReleasePeerData(pPeer);
+            enet_peer_reset(pPeer);
+            continue;
+        }
+        if (kick._iUpdates == _KICK_GRACE_)
+        {
+            Log(__FILE__, __LINE__) << "Kicked machine " << iMachineId << " still connected: disconnecting"
+                                    << std::endl;
+            enet_peer_disconnect(pPeer, 0);
+        }
+        ++i;
+    }
 }
 
 std::uint32_t CGameHost::GetMachineAddress(std::uint32_t iMachineId)

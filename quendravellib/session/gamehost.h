@@ -6,10 +6,16 @@
 //
 // A client's command is taken only when the command says a client may send it
 // (CCommand::MayClientSend) and the sender check, which the game installs to ask whether the
-// sending machine leads the country the order is for, agrees; anything else is dropped and
-// never relayed. Nothing goes to a peer that has not been admitted (probes included), and a
-// second connection request of an admitted peer is ignored. Without a network host (the name
-// did not resolve, the port was taken) every operation does nothing.
+// sending machine leads the country the order is for, agrees; a targeted one only when its
+// kind may be targeted (CCommand::MayClientTarget), since the host runs that one alone.
+// Anything else is dropped, logged, and never relayed. Nothing goes to a peer that has not
+// been admitted (probes included), and a second connection request of an admitted peer is
+// ignored. Without a network host (the name did not resolve, the port was taken) every
+// operation does nothing.
+//
+// A kicked machine is told so and is neither heard nor sent to from then on. It is expected
+// to leave by itself; one that is still connected after _KICK_GRACE_ updates is disconnected,
+// and after twice that many its peer is reset and its departure handled here.
 //
 // Main thread only; everything runs in Update and Post.
 #pragma once
@@ -19,6 +25,7 @@
 #include "session/nettransport.h"
 
 #include <cstdint>
+#include <vector>
 
 class CByteBuffer;
 struct _ENetPeer;
@@ -30,6 +37,8 @@ public:
     using FSenderCheck = bool (*)(const CCommand& command, std::uint32_t iMachineId);
 
     static constexpr std::int32_t _TICK_PERIOD_ = 10;
+    // Updates a kicked machine has to leave by itself (about a second at the 15 ms service wait).
+    static constexpr std::int32_t _KICK_GRACE_ = 64;
 
     // "localhost" binds to any address, another name to the address it resolves to.
     CGameHost(CSession* pSession, const CString& sHostName, std::uint32_t iPort, std::uint32_t iPeerCount,
@@ -48,6 +57,8 @@ public:
     void Update(bool bFlag) override;
     CList<CCommand*>& GetReceivedCommands() override;
     std::uint32_t GetHostKind() override;
+    // Tells every admitted machine, takes the machine out of the session's list and stops
+    // hearing it at once.
     void KickMachine(std::uint32_t iMachineId) override;
     std::uint32_t GetMachineAddress(std::uint32_t iMachineId) override;
     std::uint16_t GetMachinePort(std::uint32_t iMachineId) override;
@@ -64,11 +75,25 @@ public:
     static void SetSenderCheck(FSenderCheck pCheck);
 
 private:
+    struct SKick
+    {
+        std::uint32_t _iMachineId;
+        std::int32_t _iUpdates;                 // since the kick
+    };
+
     void Create(std::uint32_t iAddress, std::uint32_t iPort, std::uint32_t iPeerCount, std::uint32_t iInBandwidth,
                 std::uint32_t iOutBandwidth);
     void HandleMessage(_ENetEvent& event);
     void HandleCommand(_ENetEvent& event);
-    void HandleDeparture(_ENetEvent& event);
+    // The bookkeeping of a machine that left (or was dropped): the machine lists, the backup
+    // host, the announcement and the client record. Nothing for a peer never admitted.
+    void Depart(_ENetPeer* pPeer);
+    // Connected, admitted and not kicked: the peers the game's messages go to.
+    bool IsAdmitted(const _ENetPeer& peer) const;
+    bool IsKicked(std::uint32_t iMachineId) const;
+    _ENetPeer* PeerOfMachine(std::uint32_t iMachineId) const;
+    // Once per update: disconnects, then drops, the kicked machines that have not left.
+    void EndKicks();
     // One packet on the channel to every connected peer that was admitted.
     void SendToAdmitted(const void* pData, std::uint32_t iLength, std::uint8_t iChannel);
     void SendHeaderToAdmitted(std::uint32_t iId, std::uint32_t iValue);
@@ -81,5 +106,6 @@ private:
     std::int32_t _iTickPeriod;                  // 10: the tick goes out every 11th update
     CList<CCommand*> _aOwnPending;              // owned clones of own orders not yet executed
     CList<CByteBuffer*> _aOwnOrders;            // owned: those orders serialised, to send
+    std::vector<SKick> _aKicked;                // kicked machines still connected
     bool _bClientDeparted;                      // in this update
 };

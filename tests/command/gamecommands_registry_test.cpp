@@ -29,6 +29,8 @@ TEST_F(GameCommandRegistry, EveryClassHasAPrototypeUnderItsKeywordAndOnlyPlayers
         EXPECT_EQ(item.iType, pPrototype->GetType());
         EXPECT_EQ(item.iType, pPrototype->GetTypeField());
         EXPECT_EQ(item.bClient, pPrototype->MayClientSend()) << item.iType;
+        // No order of the game may come targeted: the host alone would run it.
+        EXPECT_FALSE(pPrototype->MayClientTarget()) << item.iType;
         EXPECT_EQ(item.bKept, pPrototype->IsLobbyCommand()) << item.iType;
         EXPECT_EQ(CCommand::_UNSTAMPED_, pPrototype->GetTickstamp());
         EXPECT_EQ(0u, pPrototype->GetIdentity());

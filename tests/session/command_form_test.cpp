@@ -192,25 +192,32 @@ TEST_F(CommandFormTest, UnknownKeywordInAPacketIsDroppedAndLogged)
     EXPECT_EQ(CountLog("Unknown command"), 1);
 }
 
-TEST_F(CommandFormTest, CutPacketsNeverYieldAWrongCommand)
+TEST_F(CommandFormTest, APacketThatIsNotExactlyOneWholeCommandIsRefusedAndLogged)
 {
-    CRecordingCommand command(1);
-    command.SetIdentity(5);
-    const CByteBuffer packet = BinaryOf(command);
-    // A cut inside the key's own code leaves nothing to create.
-    EXPECT_EQ(ReadCommandPacket(packet.GetData(), 1, "S"), nullptr);
-    int iDropped = 0;
-    for (std::uint32_t iCut = 0; iCut < packet.GetSize(); ++iCut)
+    CRecordingCommand order(1);
+    order.SetIdentity(5);
+    // The id block inside: a cut just after its "}" still leaves the command's block open.
+    CWriteToChatBufferCommand chat(CId(45, 40), "t", "u");
+    for (const CCommand* pCommand : {static_cast<const CCommand*>(&order), static_cast<const CCommand*>(&chat)})
     {
-        // A cut between tokens reads as a block whose later fields are absent; a cut inside
-        // a token's payload drops the packet.
-        std::unique_ptr<CCommand> pRead(ReadCommandPacket(packet.GetData(), iCut, "S"));
-        if (!pRead)
-            ++iDropped;
-        else
-            EXPECT_EQ(pRead->GetType(), CRecordingCommand::_TYPE_);
+        const CByteBuffer packet = BinaryOf(*pCommand);
+        ASSERT_TRUE(std::unique_ptr<CCommand>(ReadCommandPacket(packet, "S")));
+        // Cut between tokens, inside a token's code and inside a payload alike.
+        for (std::uint32_t iCut = 0; iCut < packet.GetSize(); ++iCut)
+            EXPECT_FALSE(std::unique_ptr<CCommand>(ReadCommandPacket(packet.GetData(), iCut, "S")))
+                << pCommand->GetType() << " " << iCut;
+        EXPECT_EQ(CountLog("Malformed command"), static_cast<int>(packet.GetSize()));
+
+        // Anything after the closing brace: a stray byte, a second command.
+        CByteBuffer longer = packet;
+        longer.Append("\x04", 1);
+        EXPECT_FALSE(std::unique_ptr<CCommand>(ReadCommandPacket(longer, "S")));
+        CByteBuffer twice = packet;
+        twice.Append(packet);
+        EXPECT_FALSE(std::unique_ptr<CCommand>(ReadCommandPacket(twice, "S")));
+        EXPECT_EQ(CountLog("Malformed command"), static_cast<int>(packet.GetSize()) + 2);
+        _pLog->Clear();
     }
-    EXPECT_GT(iDropped, 0);
 }
 
 TEST_F(CommandFormTest, MalformedValueDropsThePacket)

@@ -22,6 +22,11 @@ namespace
         EXPECT_EQ(client.GetState(), CSession::_STATE_VERSION_MISMATCH_);
         EXPECT_EQ(client.GetHostVersionInfo(), CStringHolder("v1"));
         EXPECT_EQ(CountLog("Bad bad version"), 1);
+        // The host's version as its letter code, on a line of its own.
+        int iCodeLines = 0;
+        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
+            iCodeLines += entry._sText == CString("v1 (AAAA)\n") ? 1 : 0;
+        EXPECT_EQ(iCodeLines, 1);
     }
 
     TEST_F(CGameDiscoveryTest, ProbeOfNobodyGivesZeroOnTheClock)

@@ -1,5 +1,6 @@
 // The game host's admission of a client, seen by a bare peer (the exact message order) and
-// by a real game client; bans, repeated requests, probes and peers never admitted.
+// by a real game client; bans, repeated requests, probes, peers never admitted and kicked
+// machines that do not leave.
 #include "networkgametestfixture.h"
 #include "session/hostname.h"
 
@@ -32,9 +33,7 @@ namespace
 
     TEST_F(CGameHostAdmissionTest, SecondClientHearsTheFirstAsBackupHost)
     {
-        ENetHost* pFirst = MakeRawPeer();
-        RawSendHeader(pFirst, _NET_CONNECT_REQUEST_, 0);
-        CollectRaw(pFirst, 5);
+        AdmitRawPeer();
         ENetHost* pSecond = MakeRawPeer();
         RawSendHeader(pSecond, _NET_CONNECT_REQUEST_, 0);
         const HeaderList aHeaders = Headers(CollectRaw(pSecond, 5));
@@ -45,9 +44,7 @@ namespace
 
     TEST_F(CGameHostAdmissionTest, RepeatedConnectRequestOfAnAdmittedPeerIsIgnored)
     {
-        ENetHost* pRaw = MakeRawPeer();
-        RawSendHeader(pRaw, _NET_CONNECT_REQUEST_, 0);
-        CollectRaw(pRaw, 5);
+        ENetHost* pRaw = AdmitRawPeer();
         RawSendHeader(pRaw, _NET_CONNECT_REQUEST_, 0);
         const HeaderList aHeaders = Headers(CollectRaw(pRaw, 5));
         for (const auto& header : aHeaders)
@@ -59,9 +56,7 @@ namespace
 
     TEST_F(CGameHostAdmissionTest, BannedAddressGetsOnlyTheBan)
     {
-        ENetHost* pFirst = MakeRawPeer();
-        RawSendHeader(pFirst, _NET_CONNECT_REQUEST_, 0);
-        CollectRaw(pFirst, 5);
+        AdmitRawPeer();
         _pHost->BanMachine(2);
         ENetHost* pSecond = MakeRawPeer();
         RawSendHeader(pSecond, _NET_CONNECT_REQUEST_, 0);
@@ -160,6 +155,62 @@ namespace
         _pHost->KickMachine(2);
         Pump(10);
         EXPECT_EQ(client.GetState(), CSession::_STATE_KICKED_);
+        // It left by itself, long before the host would have disconnected it.
+        EXPECT_EQ(HostTransport()->GetClientCount(), 0u);
+        EXPECT_EQ(CountLog("Kicked machine 2"), 0);
+    }
+
+    TEST_F(CGameHostAdmissionTest, KickedMachineThatStaysIsNotHeardAndIsDisconnected)
+    {
+        CSession& other = JoinClient("Other");
+        ENetHost* pRaw = AdmitRawPeer();
+        ASSERT_EQ(HostTransport()->GetClientCount(), 2u);
+        _pHost->KickMachine(3);
+        CPlayerOrderCommand order(7);
+        const CByteBuffer packet = PacketOf(order);
+        std::vector<SRawMessage> aReceived;
+        bool bDisconnected = false;
+        int iPasses = 0;
+        for (; iPasses < 3 * CGameHost::_KICK_GRACE_ && !bDisconnected; ++iPasses)
+        {
+            if (iPasses % 10 == 0)
+                RawSend(pRaw, _NET_CHANNEL_COMMANDS_, packet.GetData(), packet.GetSize());
+            Pump(1);
+            RawService(pRaw, &aReceived, &bDisconnected);
+        }
+        EXPECT_TRUE(bDisconnected);
+        EXPECT_LE(iPasses, CGameHost::_KICK_GRACE_ + 10);
+        EXPECT_TRUE(CRecordingCommand::Sink().empty());
+        EXPECT_GE(CountLog("Command 875 of kicked machine 3 dropped"), 1);
+        // The kick is the last the machine hears of the game: no tick, no order after it.
+        ASSERT_FALSE(aReceived.empty());
+        EXPECT_EQ(Headers({aReceived.back()}), HeaderList({{_NET_MACHINE_KICKED_, 3}}));
+        EXPECT_EQ(std::count_if(aReceived.begin(), aReceived.end(),
+                                [](const SRawMessage& message) { return message._iChannel == _NET_CHANNEL_COMMANDS_; }),
+                  0);
+        Pump(5);
+        EXPECT_EQ(HostTransport()->GetClientCount(), 1u);
+        EXPECT_EQ(HostTransport()->GetMachineAddress(3), 0xFFFFFFFFu);
+        EXPECT_EQ(other.GetMachines().Find(3u), nullptr);
+    }
+
+    TEST_F(CGameHostAdmissionTest, KickedMachineThatAnswersNothingIsDroppedInBoundedTime)
+    {
+        JoinClient("Other");
+        ENetHost* pRaw = AdmitRawPeer();
+        _pHost->KickMachine(3);
+        CPlayerOrderCommand order(8);
+        const CByteBuffer packet = PacketOf(order);
+        RawSend(pRaw, _NET_CHANNEL_COMMANDS_, packet.GetData(), packet.GetSize());
+        // The peer is never serviced again: it acknowledges neither the kick nor the goodbye.
+        int iPasses = 0;
+        for (; iPasses < 3 * CGameHost::_KICK_GRACE_ && HostTransport()->GetClientCount() != 1; ++iPasses)
+            Pump(1);
+        EXPECT_EQ(HostTransport()->GetClientCount(), 1u);
+        EXPECT_LE(iPasses, 2 * CGameHost::_KICK_GRACE_ + 1);
+        EXPECT_TRUE(CRecordingCommand::Sink().empty());
+        EXPECT_EQ(CountLog("does not leave"), 1);
+        EXPECT_EQ(_pHost->GetMachines().Find(3u), nullptr);
     }
 
     TEST_F(CGameHostAdmissionTest, HostDisconnectReachesTheClient)

@@ -1,10 +1,9 @@
 // What the host takes from a client and relays: the orders a client may give, for what it
-// leads, each once; the client hears only its host; a joining client replays the game state
-// before what arrived meanwhile.
-#include "foundation/bytebuffer.h"
+// leads, each once, targeted only where their kind allows it, each packet one whole command;
+// the client hears only its host; a joining client replays the game state before what
+// arrived meanwhile.
 #include "networkgametestfixture.h"
 #include "session/chunkreceivedcommand.h"
-#include "session/commandreader.h"
 
 #include <algorithm>
 
@@ -63,6 +62,51 @@ namespace
         EXPECT_EQ(CountLog("refused from machine"), 1);
     }
 
+    TEST_F(CGameRelayTest, TargetedOrderFromAClientRunsNowhereUnlessItsKindMayBeTargeted)
+    {
+        CSession& client = JoinClient("Client");
+        // The flag alone would have the host run the order without the others.
+        client.PostCommand(new CPlayerOrderCommand(5, true));
+        Pump(10);
+        EXPECT_TRUE(ValuesOf("Host").empty());
+        EXPECT_TRUE(ValuesOf("Client").empty());
+        EXPECT_EQ(CountLog("Targeted command 875 refused from machine 2"), 1);
+
+        client.PostCommand(new CTargetableOrderCommand(6));
+        Pump(10);
+        EXPECT_EQ(ValuesOf("Host"), std::vector<std::int32_t>({6}));
+        EXPECT_TRUE(ValuesOf("Client").empty());
+        EXPECT_EQ(CountLog("refused from machine"), 1);
+    }
+
+    TEST_F(CGameRelayTest, EveryCutOfAnOrderIsRefusedOnTheHostAndOnTheClient)
+    {
+        CSession& client = JoinClient("Client");
+        ENetHost* pRaw = AdmitRawPeer();
+        ENetHost* pHostNet = HostTransport()->GetNetworkHost();
+        ENetPeer* pToClient = nullptr;
+        for (std::size_t i = 0; i < pHostNet->peerCount; ++i)
+        {
+            const std::uint32_t* pId = static_cast<const std::uint32_t*>(pHostNet->peers[i].data);
+            if (pId != nullptr && *pId == client.GetMachineId())
+                pToClient = &pHostNet->peers[i];
+        }
+        ASSERT_NE(pToClient, nullptr);
+
+        CPlayerOrderCommand order(7);
+        order.SetIdentity(1);
+        const CByteBuffer packet = PacketOf(order);
+        for (std::uint32_t iCut = 1; iCut < packet.GetSize(); ++iCut)
+        {
+            RawSend(pRaw, _NET_CHANNEL_COMMANDS_, packet.GetData(), iCut);
+            enet_peer_send(pToClient, _NET_CHANNEL_COMMANDS_,
+                           enet_packet_create(packet.GetData(), iCut, ENET_PACKET_FLAG_RELIABLE));
+        }
+        CollectRaw(pRaw, 20);
+        EXPECT_TRUE(CRecordingCommand::Sink().empty());
+        EXPECT_EQ(CountLog("Malformed command"), 2 * static_cast<int>(packet.GetSize() - 1));
+    }
+
     TEST_F(CGameRelayTest, AReceiverAcknowledgesOnlyItsOwnChunks)
     {
         CSession& client = JoinClient("Client");
@@ -92,13 +136,10 @@ namespace
 
     TEST_F(CGameRelayTest, SameClientIdentityTwiceRunsOnce)
     {
-        ENetHost* pRaw = MakeRawPeer();
-        RawSendHeader(pRaw, _NET_CONNECT_REQUEST_, 0);
-        CollectRaw(pRaw, 5);
+        ENetHost* pRaw = AdmitRawPeer();
         CPlayerOrderCommand order(7);
         order.SetIdentity(41);
-        CByteBuffer packet;
-        WriteCommandPacket(order, packet);
+        const CByteBuffer packet = PacketOf(order);
         RawSend(pRaw, _NET_CHANNEL_COMMANDS_, packet.GetData(), packet.GetSize());
         RawSend(pRaw, _NET_CHANNEL_COMMANDS_, packet.GetData(), packet.GetSize());
         const std::vector<SRawMessage> aReceived = CollectRaw(pRaw, 10);
@@ -115,8 +156,7 @@ namespace
     {
         ENetHost* pRaw = MakeRawPeer();
         CPlayerOrderCommand order(8);
-        CByteBuffer packet;
-        WriteCommandPacket(order, packet);
+        const CByteBuffer packet = PacketOf(order);
         RawSend(pRaw, _NET_CHANNEL_COMMANDS_, packet.GetData(), packet.GetSize());
         CollectRaw(pRaw, 10);
         EXPECT_TRUE(CRecordingCommand::Sink().empty());
@@ -129,8 +169,7 @@ namespace
         ASSERT_EQ(enet_socket_get_address(ClientTransport(client)->GetNetworkHost()->socket, &bound), 0);
         ENetHost* pRaw = MakeRawPeer(bound.port);
         CPlayerOrderCommand order(9);
-        CByteBuffer packet;
-        WriteCommandPacket(order, packet);
+        const CByteBuffer packet = PacketOf(order);
         RawSend(pRaw, _NET_CHANNEL_COMMANDS_, packet.GetData(), packet.GetSize());
         RawSendHeader(pRaw, _NET_BANNED_, 0);
         bool bDisconnected = false;

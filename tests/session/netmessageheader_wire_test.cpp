@@ -18,14 +18,16 @@ TEST(NetMessageHeaderTest, EncodesLittleEndianIdThenValue)
     EXPECT_EQ(parsed.GetValue(), 0x01020304u);
 }
 
-TEST(NetMessageHeaderTest, PacketsShorterThanTheHeaderAreRefused)
+TEST(NetMessageHeaderTest, OnlyAWholeHeaderIsParsed)
 {
-    const std::uint8_t aName[] = {'G', 'a', 'm', 'e'};
-    for (std::uint32_t iSize = 0; iSize < 8; ++iSize)
+    std::uint8_t aBytes[8];
+    CNetMessageHeader(_NET_GAME_STATUS_, 7).Encode(aBytes);
+    for (std::uint32_t iSize = 0; iSize <= 8; ++iSize)
     {
         CNetMessageHeader header(99, 98);
-        EXPECT_FALSE(header.Parse(aName, iSize < 4 ? iSize : 4)) << iSize;
-        EXPECT_EQ(header.GetId(), 99u);
+        EXPECT_EQ(header.Parse(aBytes, iSize), iSize == 8) << iSize;
+        EXPECT_EQ(header.GetId(), iSize == 8 ? 20u : 99u) << iSize;
+        EXPECT_EQ(header.GetValue(), iSize == 8 ? 7u : 98u) << iSize;
     }
     EXPECT_FALSE(CNetMessageHeader().Parse(nullptr, 8));
 }

@@ -4,7 +4,9 @@
 // number of update passes.
 #pragma once
 
+#include "foundation/bytebuffer.h"
 #include "playerordercommand.h"
+#include "session/commandreader.h"
 #include "session/gameclient.h"
 #include "session/gamehost.h"
 #include "session/netmessageheader.h"
@@ -118,6 +120,23 @@ protected:
         }
         EXPECT_EQ(pRaw->peers[0].state, ENET_PEER_STATE_CONNECTED);
         return pRaw;
+    }
+
+    // A bare peer that asked to join and was admitted; what the admission sent is dropped.
+    ENetHost* AdmitRawPeer()
+    {
+        ENetHost* pRaw = MakeRawPeer();
+        RawSendHeader(pRaw, _NET_CONNECT_REQUEST_, 0);
+        CollectRaw(pRaw, 5);
+        return pRaw;
+    }
+
+    // A command's bytes as a machine sends them on the command channel.
+    static CByteBuffer PacketOf(const CCommand& command)
+    {
+        CByteBuffer packet;
+        WriteCommandPacket(command, packet);
+        return packet;
     }
 
     static void RawSend(ENetHost* pRaw, std::uint8_t iChannel, const void* pData, std::size_t iLength)

@@ -1,5 +1,6 @@
 // A command that a client may send, as a player's order: it records into the same sink as
-// CRecordingCommand ("value" travels), so host and client executions show in one list.
+// CRecordingCommand ("value" travels), so host and client executions show in one list. A
+// CTargetableOrderCommand is the same order of a kind that a client may also send targeted.
 #pragma once
 
 #include "recordingcommand.h"
@@ -10,7 +11,7 @@ public:
     static constexpr std::uint32_t _TYPE_ = 875;    // "assign_leader": any free keyword serves
 
     explicit CPlayerOrderCommand(std::int32_t iValue = 0, bool bTargeted = false)
-        : CCommand(_TYPE_, bTargeted, 0, 0), _iValue(iValue)
+        : CPlayerOrderCommand(_TYPE_, iValue, bTargeted)
     {
     }
 
@@ -33,7 +34,7 @@ public:
         CRecordingCommand::Sink().push_back(SExecution{_iValue, GetTickstamp(), GetIdentity(), GetSessionName(), 0});
     }
 
-    std::uint32_t GetType() const override { return _TYPE_; }
+    std::uint32_t GetType() const override { return GetTypeField(); }
     bool IsLobbyCommand() const override { return false; }
     CCommand* Clone(const CString& sSessionName) const override
     {
@@ -46,11 +47,34 @@ public:
 
     std::int32_t GetValue() const { return _iValue; }
 
+protected:
+    CPlayerOrderCommand(std::uint32_t iType, std::int32_t iValue, bool bTargeted)
+        : CCommand(iType, bTargeted, 0, 0), _iValue(iValue)
+    {
+    }
+
 private:
     std::int32_t _iValue;   // "value"
+};
+
+class CTargetableOrderCommand : public CPlayerOrderCommand
+{
+public:
+    static constexpr std::uint32_t _TYPE_ = 876;    // "staging_province": any free keyword serves
+
+    explicit CTargetableOrderCommand(std::int32_t iValue = 0) : CPlayerOrderCommand(_TYPE_, iValue, true) {}
+
+    CCommand* Clone(const CString& sSessionName) const override
+    {
+        CTargetableOrderCommand* pCopy = new CTargetableOrderCommand(*this);
+        pCopy->SetSessionName(sSessionName);
+        return pCopy;
+    }
+    bool MayClientTarget() const override { return true; }
 };
 
 inline void RegisterPlayerOrder(CCommandRegistry& registry)
 {
     registry.Add(new CPlayerOrderCommand());
+    registry.Add(new CTargetableOrderCommand());
 }
