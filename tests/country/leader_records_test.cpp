@@ -64,12 +64,18 @@ TEST_F(LeaderRecordsTest, BonusesAreCappedAndAdmiralsKeepNoSiege)
                 EXPECT_LE(iSkill, 6);
             }
             if (leader.IsNavalLeader())
+            {
                 EXPECT_EQ(0, leader.GetSiege()) << test._iType;
+            }
             if (test._iBonus == 20)
+            {
                 EXPECT_EQ(6, leader.GetFire());
+            }
             // The manoeuvre bonus is the naval one.
             if (test._iBonus == -20)
+            {
                 EXPECT_EQ(0, leader.GetFire() + leader.GetShock() + leader.GetSiege());
+            }
         }
     }
 }

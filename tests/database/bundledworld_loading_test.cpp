@@ -142,7 +142,9 @@ namespace
                 EXPECT_EQ(std::string::npos, s.find(pBad)) << s;
         }
         if (!_aLoaded.empty())
+        {
             EXPECT_FALSE(Logged(_LOG_SETUP_).empty());
+        }
 
         // What the world is known to hold, where it holds it.
         if (GetStaticModifierDatabase()->GetCount() > 0)
@@ -155,6 +157,8 @@ namespace
             }
         }
         if (GetGraphicalCultureTypeDatabase()->GetCount() > 0)
+        {
             EXPECT_NE(nullptr, GetGraphicalCultureTypeDatabase()->Find("dozirori"));
+        }
     }
 }

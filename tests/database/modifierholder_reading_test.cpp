@@ -37,7 +37,9 @@ namespace
         for (int i = 0; i < holder.GetEntryCount(); ++i)
         {
             if (i != 14)
+            {
                 EXPECT_EQ(CFixedPoint(), holder.GetModifier(i)) << i;
+            }
         }
     }
 

@@ -24,7 +24,9 @@ namespace
         for (int i = 0; i < CNamed::_NAMED_COUNT_; ++i)
         {
             if (i != CNamed::_NAMED_WAR_ && i != CNamed::_NAMED_PEACE_)
+            {
                 EXPECT_EQ(nullptr, pDatabase->GetNamed(static_cast<CNamed::ENamed>(i))) << CNamed::GetNamedTag(static_cast<CNamed::ENamed>(i));
+            }
         }
         EXPECT_EQ(CFixedPoint(1), pDatabase->Get(0)->GetModifier(2));
         EXPECT_EQ(CFixedPoint::FromRaw(20), pDatabase->Get(1)->GetModifier(3));

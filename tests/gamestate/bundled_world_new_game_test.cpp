@@ -82,7 +82,9 @@ TEST_P(BundledWorldStartDateTest, EveryOwnerKnowsItsProvincesAndTheCheckFindsNot
     {
         const CCountryTag& owner = pProvince->GetOwnerTag();
         if (owner.NamesCountry())
+        {
             EXPECT_TRUE(pProvince->IsDiscoveredBy(owner)) << pProvince->GetId() << " " << owner.GetText().ToStdString();
+        }
     }
     // Every owner of a province a country knows has its capital known as well.
     const CCountryTag france = Tag("FRA");

@@ -115,7 +115,9 @@ TEST_F(SdlAudioPlayback, SilencedSoundStaysSilent)
         EXPECT_TRUE(WaitFor([&oSystem] { return !oSystem.IsPlaying(0); }));
     }
     if (_bHearing)
+    {
         EXPECT_EQ(0, OutputPeak());
+    }
 }
 
 TEST_F(SdlAudioPlayback, MusicPlaysRunsAndFinishesOnce)
@@ -139,7 +141,9 @@ TEST_F(SdlAudioPlayback, MusicPlaysRunsAndFinishesOnce)
         EXPECT_TRUE(oPlayer.IsPlaying());
     }
     if (_bHearing)
+    {
         EXPECT_GT(OutputPeak(), 15000);
+    }
 }
 
 TEST_F(SdlAudioPlayback, MusicStateMoves)
