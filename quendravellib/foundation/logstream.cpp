@@ -7,8 +7,9 @@ CLogStream::CLogStream(const CString& sSourceFile, int iLine, std::uint32_t iCha
 {
 }
 
+// The stream state is a virtual base: this class, the most derived, starts it afresh as well.
 CLogStream::CLogStream(const CLogStream& other)
-    : std::ostringstream(),
+    : std::basic_ios<char>(), std::ostringstream(),
       _pTarget(other._pTarget), _sSourceFile(other._sSourceFile), _iLine(other._iLine), _iChannel(other._iChannel)
 {
 }

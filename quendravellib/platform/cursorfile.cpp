@@ -1,5 +1,7 @@
 #include "platform/cursorfile.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -12,6 +14,8 @@ std::uint32_t Read32(const std::uint8_t* p)
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8)
         | (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
+
+bool IsTag(const std::uint8_t* p, const char* pTag) { return std::memcmp(p, pTag, 4) == 0; }
 
 // Bytes of one bottom-up bitmap row, padded to four bytes.
 std::size_t RowBytes(std::size_t iWidth, std::size_t iBits) { return ((iWidth * iBits + 31) / 32) * 4; }
@@ -32,7 +36,55 @@ bool CCursorFile::Parse(const std::uint8_t* pBytes, std::size_t iSize)
 {
     _aPixels.clear();
     _iWidth = _iHeight = _iHotSpotX = _iHotSpotY = 0;
+    if (pBytes != nullptr && iSize >= 12 && IsTag(pBytes, "RIFF") && IsTag(pBytes + 8, "ACON"))
+        return ParseAnimation(pBytes, iSize);
+    return ParseContainer(pBytes, iSize);
+}
 
+bool CCursorFile::ParseAnimation(const std::uint8_t* pBytes, std::size_t iSize)
+{
+    // The form ends where its size says, or at the end of the bytes, whichever comes first.
+    const std::size_t iFormEnd = std::min<std::size_t>(iSize, 8 + static_cast<std::size_t>(Read32(pBytes + 4)));
+    bool bIconFrames = false;
+    const std::uint8_t* pFrames = nullptr;   // the "fram" list's chunks
+    std::size_t iFramesSize = 0;
+    for (std::size_t iAt = 12; iAt + 8 <= iFormEnd;)
+    {
+        const std::size_t iChunkSize = Read32(pBytes + iAt + 4);
+        if (iChunkSize > iFormEnd - iAt - 8)
+            return false;
+        const std::uint8_t* pData = pBytes + iAt + 8;
+        if (IsTag(pBytes + iAt, "anih"))
+        {
+            // Flag 1 of the header: the frames are icon files, not bare bitmaps.
+            if (iChunkSize < 36)
+                return false;
+            bIconFrames = (Read32(pData + 32) & 1) != 0;
+        }
+        else if (IsTag(pBytes + iAt, "LIST") && iChunkSize >= 4 && IsTag(pData, "fram") && pFrames == nullptr)
+        {
+            pFrames = pData + 4;
+            iFramesSize = iChunkSize - 4;
+        }
+        // Chunks are padded to an even length.
+        iAt += 8 + iChunkSize + (iChunkSize & 1);
+    }
+    if (!bIconFrames || pFrames == nullptr)
+        return false;
+    for (std::size_t iAt = 0; iAt + 8 <= iFramesSize;)
+    {
+        const std::size_t iChunkSize = Read32(pFrames + iAt + 4);
+        if (iChunkSize > iFramesSize - iAt - 8)
+            return false;
+        if (IsTag(pFrames + iAt, "icon"))
+            return ParseContainer(pFrames + iAt + 8, iChunkSize);
+        iAt += 8 + iChunkSize + (iChunkSize & 1);
+    }
+    return false;
+}
+
+bool CCursorFile::ParseContainer(const std::uint8_t* pBytes, std::size_t iSize)
+{
     // The container: reserved 0, type 2 (cursor) or 1 (icon), count, then 16-byte entries.
     if (pBytes == nullptr || iSize < 6 + 16)
         return false;

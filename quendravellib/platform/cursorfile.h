@@ -3,9 +3,11 @@
 //
 // Takes the first image of the file, uncompressed with 1, 4, 8, 24 or 32 bits per pixel,
 // its transparency from the alpha channel (32 bits with any alpha set) or else from the
-// mask. The file is outside input: every size and offset is checked against the bytes
-// there are; a file that does not fit, an animated cursor and a compressed image are
-// refused (false), never read past.
+// mask. An animated cursor (.ani: a RIFF "ACON" form whose "fram" list holds "icon"
+// chunks, each a whole .cur) gives its first frame: the host shows cursors that stand
+// still. The file is outside input: every size and offset is checked against the bytes
+// there are; a file that does not fit, an animation whose frames are not icon files and a
+// compressed image are refused (false), never read past.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +28,7 @@ public:
 
     // A host path.
     bool Load(const CString& sHostPath);
+    // A .cur or an .ani, told apart by the bytes.
     bool Parse(const std::uint8_t* pBytes, std::size_t iSize);
 
     int GetWidth() const;
@@ -36,6 +39,11 @@ public:
     const std::vector<std::uint8_t>& GetPixels() const;
 
 private:
+    // The icon container alone.
+    bool ParseContainer(const std::uint8_t* pBytes, std::size_t iSize);
+    // The first frame of a RIFF "ACON" form.
+    bool ParseAnimation(const std::uint8_t* pBytes, std::size_t iSize);
+
     int _iWidth;
     int _iHeight;
     int _iHotSpotX;

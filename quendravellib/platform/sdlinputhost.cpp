@@ -5,14 +5,17 @@
 #include "foundation/hostpath.h"
 #include "platform/cursorfile.h"
 
-CSdlInputHost::CSdlInputHost() : _translator(_keyStates), _pArrow(nullptr) {}
+CSdlInputHost::CSdlInputHost() : _translator(_keyStates) {}
 
 CSdlInputHost::~CSdlInputHost()
 {
-    for (SDL_Cursor* pCursor : _apLoaded)
-        SDL_FreeCursor(pCursor);
-    if (_pArrow != nullptr)
-        SDL_FreeCursor(_pArrow);
+    for (const std::unique_ptr<SCursor>& pCursor : _apLoaded)
+    {
+        if (pCursor->_pSdlCursor != nullptr)
+            SDL_FreeCursor(pCursor->_pSdlCursor);
+    }
+    if (_pArrow != nullptr && _pArrow->_pSdlCursor != nullptr)
+        SDL_FreeCursor(_pArrow->_pSdlCursor);
 }
 
 void CSdlInputHost::TranslateEvent(const SDL_Event& event, std::vector<CWindowMessage>& rMessages)
@@ -43,32 +46,35 @@ CIntPair CSdlInputHost::GetCursorPosition(void* pWindow)
 
 void* CSdlInputHost::LoadCursorFile(const CString& sFileName)
 {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
-        return nullptr;
     CCursorFile file;
     if (!file.Load(CHostPath::ForReading(sFileName)))
         return nullptr;
-    SDL_Surface* pSurface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(file.GetPixels().data()), file.GetWidth(), file.GetHeight(), 32,
-        file.GetWidth() * 4, SDL_PIXELFORMAT_RGBA32);
-    if (pSurface == nullptr)
-        return nullptr;
-    SDL_Cursor* pCursor = SDL_CreateColorCursor(pSurface, file.GetHotSpotX(), file.GetHotSpotY());
-    SDL_FreeSurface(pSurface);
-    if (pCursor != nullptr)
-        _apLoaded.push_back(pCursor);
-    return pCursor;
+    SDL_Cursor* pSdlCursor = nullptr;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+    {
+        SDL_Surface* pSurface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint8_t*>(file.GetPixels().data()), file.GetWidth(), file.GetHeight(), 32,
+            file.GetWidth() * 4, SDL_PIXELFORMAT_RGBA32);
+        if (pSurface != nullptr)
+        {
+            pSdlCursor = SDL_CreateColorCursor(pSurface, file.GetHotSpotX(), file.GetHotSpotY());
+            SDL_FreeSurface(pSurface);
+        }
+    }
+    _apLoaded.push_back(std::make_unique<SCursor>(SCursor{pSdlCursor}));
+    return _apLoaded.back().get();
 }
 
 void* CSdlInputHost::GetArrowCursor()
 {
     if (_pArrow == nullptr && SDL_WasInit(SDL_INIT_VIDEO) != 0)
-        _pArrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    return _pArrow;
+        _pArrow = std::make_unique<SCursor>(SCursor{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)});
+    return _pArrow.get();
 }
 
 void CSdlInputHost::ShowCursor(void* pCursor)
 {
-    if (pCursor != nullptr)
-        SDL_SetCursor(static_cast<SDL_Cursor*>(pCursor));
+    const SCursor* pShown = static_cast<const SCursor*>(pCursor);
+    if (pShown != nullptr && pShown->_pSdlCursor != nullptr)
+        SDL_SetCursor(pShown->_pSdlCursor);
 }

@@ -3,11 +3,15 @@
 // window messages it gets; the window keyboard and the window mouse read the key-state
 // table and the cursor from here.
 //
-// Cursors are made on first use and freed with the host; without a video subsystem there
-// are none (null handles, which showing ignores). Main thread only.
+// Cursors are made on first use and freed with the host. A cursor file that reads gives a
+// handle whether or not the display can show it: without a video subsystem, or with a driver
+// that makes no cursors (offscreen, dummy), the handle shows nothing, and a good file is not
+// reported as one that failed. Without a video subsystem there is no arrow (null, which
+// showing ignores). Main thread only.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <SDL2/SDL_events.h>
@@ -38,10 +42,16 @@ public:
     void ShowCursor(void* pCursor) override;
 
 private:
-    CKeyStateTable _keyStates;               // the thread's keyboard state
-    CWindowMessageTranslator _translator;    // feeds _keyStates
-    SDL_Cursor* _pArrow;                     // made on first use
-    std::vector<SDL_Cursor*> _apLoaded;      // from cursor files, freed with the host
+    // What a handle points to; the display's cursor may be missing.
+    struct SCursor
+    {
+        SDL_Cursor* _pSdlCursor;   // null where the display makes no cursors
+    };
+
+    CKeyStateTable _keyStates;                    // the thread's keyboard state
+    CWindowMessageTranslator _translator;         // feeds _keyStates
+    std::unique_ptr<SCursor> _pArrow;             // made on first use
+    std::vector<std::unique_ptr<SCursor>> _apLoaded;   // from cursor files, freed with the host
 };
 
 inline CKeyStateTable& CSdlInputHost::GetKeyStates() { return _keyStates; }

@@ -2,6 +2,7 @@
 // own, and compares what the runs leave behind byte for byte.
 #include <gtest/gtest.h>
 
+#include "foundation/errorloglines.h"
 #include "headlessprocess.h"
 
 #include <fcntl.h>
@@ -111,6 +112,17 @@ TEST_F(HeadlessRunTest, AYearTwiceWithTheSameSeedGivesTheSameSaveAndChecksums)
          iAt = first._sOutput.find("day ", iAt + 1))
         ++iProgress;
     EXPECT_EQ(12u, iProgress) << first._sOutput;
+}
+
+// A year of the bundled world with the default seed asks nothing of the data that it lacks:
+// no line of an error channel in the logs or the output.
+TEST_F(HeadlessRunTest, AYearWritesNoErrorLine)
+{
+    const SRun run = Start("year", {"--game", QEV_GAME_DIR, "--days", "365"});
+    ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
+    ASSERT_TRUE(fs::is_regular_file(_root / "year" / "logs" / "headless_error.log"));
+    const std::vector<std::string> asErrors = ErrorLogLines::Find(_root / "year" / "logs", run._sOutput);
+    EXPECT_TRUE(asErrors.empty()) << ErrorLogLines::Join(asErrors);
 }
 
 TEST_F(HeadlessRunTest, AnotherSeedGivesOtherChecksums)

@@ -3,40 +3,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "platform/cursorbytes.h"
 #include "platform/cursorfile.h"
+
+using namespace CursorTest;
 
 namespace
 {
-std::string U16(std::uint32_t i) { return std::string{static_cast<char>(i & 0xFF), static_cast<char>((i >> 8) & 0xFF)}; }
-std::string U32(std::uint32_t i) { return U16(i & 0xFFFF) + U16(i >> 16); }
-
-// A cursor file of one w x h image with the given bits per pixel; pixels and mask given
-// bottom row first, already padded.
-std::string MakeCursor(int w, int h, int iBits, const std::string& sPalette, const std::string& sPixels,
-                       const std::string& sMask, int iHotX, int iHotY)
-{
-    std::string sImage = U32(40) + U32(w) + U32(2 * h) + U16(1) + U16(iBits) + U32(0) + U32(0) + U32(0) + U32(0)
-        + U32(0) + U32(0);
-    sImage += sPalette + sPixels + sMask;
-    std::string sFile = U16(0) + U16(2) + U16(1);
-    sFile += std::string{static_cast<char>(w), static_cast<char>(h), 0, 0};
-    sFile += U16(iHotX) + U16(iHotY) + U32(static_cast<std::uint32_t>(sImage.size())) + U32(6 + 16);
-    return sFile + sImage;
-}
-
 bool Parse(CCursorFile& file, const std::string& sBytes)
 {
     return file.Parse(reinterpret_cast<const std::uint8_t*>(sBytes.data()), sBytes.size());
-}
-
-// 2 x 2, 32 bits: bottom row blue (opaque) and green (half), top row red and clear.
-std::string Cursor32()
-{
-    const std::string sBottom = std::string("\xFF\x00\x00\xFF", 4) + std::string("\x00\xFF\x00\x80", 4);
-    const std::string sTop = std::string("\x00\x00\xFF\xFF", 4) + std::string("\x00\x00\x00\x00", 4);
-    const std::string sMask(8, '\0');
-    return MakeCursor(2, 2, 32, "", sBottom + sTop, sMask, 1, 0);
 }
 }
 
@@ -95,5 +73,37 @@ TEST(CursorFileTest, RefusesWhatDoesNotFit)
     std::string sPng = sGood.substr(0, 22) + "\x89PNG\r\n\x1A\n" + std::string(40, '\0');
     EXPECT_FALSE(Parse(file, sPng));
     EXPECT_FALSE(file.Parse(nullptr, 0));
+    EXPECT_TRUE(file.GetPixels().empty());
+}
+
+TEST(CursorFileTest, AnAnimatedCursorGivesItsFirstFrame)
+{
+    // The second frame: one white pixel, its hot spot elsewhere.
+    const std::string sSecond = MakeCursor(1, 1, 32, "", std::string("\xFF\xFF\xFF\xFF", 4), std::string(4, '\0'), 0, 0);
+    CCursorFile file;
+    ASSERT_TRUE(Parse(file, MakeAnimation({Cursor32(), sSecond})));
+    EXPECT_EQ(file.GetWidth(), 2);
+    EXPECT_EQ(file.GetHeight(), 2);
+    EXPECT_EQ(file.GetHotSpotX(), 1);
+    EXPECT_EQ(file.GetHotSpotY(), 0);
+    CCursorFile still;
+    ASSERT_TRUE(Parse(still, Cursor32()));
+    EXPECT_EQ(file.GetPixels(), still.GetPixels());
+}
+
+TEST(CursorFileTest, RefusesAnimationsThatDoNotFitOrHoldNoIconFrame)
+{
+    CCursorFile file;
+    const std::string sGood = MakeAnimation({Cursor32(), Cursor32()});
+    for (std::size_t i = 0; i < sGood.size(); ++i)
+        EXPECT_FALSE(Parse(file, sGood.substr(0, i))) << i;
+    // Frames of bare bitmaps, no frames, and an animation inside an animation.
+    EXPECT_FALSE(Parse(file, MakeAnimation({Cursor32()}, 0)));
+    EXPECT_FALSE(Parse(file, MakeAnimation({})));
+    EXPECT_FALSE(Parse(file, MakeAnimation({sGood})));
+    // A chunk that claims more than its form holds.
+    std::string sLong = sGood;
+    sLong[12 + 7] = '\x7F';
+    EXPECT_FALSE(Parse(file, sLong));
     EXPECT_TRUE(file.GetPixels().empty());
 }

@@ -14,6 +14,7 @@
 #include "foundation/memorylogtarget.h"
 #include "platform/glhardwareprobe.h"
 #include "platform/linuxsystemfactory.h"
+#include "platform/offscreenvideo.h"
 #include "platform/sdldisplaymodes.h"
 #include "shell/graphicssettings.h"
 
@@ -60,13 +61,11 @@ class OffscreenProbeTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // Keep a driver the caller chose; the tests need no display.
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         IgnoreDriverAllocations(true);
         _bIgnoring = true;
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            GTEST_SKIP() << "SDL cannot start video here: " << SDL_GetError();
-        _bVideo = true;
+        std::string sReason;
+        if (!_video.Start(sReason))
+            GTEST_SKIP() << "SDL cannot start video here: " << sReason;
         _pLog = new CMemoryLogTarget();
         SetLogTarget(_pLog);
     }
@@ -74,13 +73,12 @@ protected:
     {
         DeleteSystemFactory();
         SetLogTarget(nullptr);
-        if (_bVideo)
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        _video.Stop();
         if (_bIgnoring)
             IgnoreDriverAllocations(false);
     }
 
-    bool _bVideo = false;
+    COffscreenVideo _video;
     bool _bIgnoring = false;
     CMemoryLogTarget* _pLog = nullptr;
 };

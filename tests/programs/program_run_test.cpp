@@ -2,6 +2,8 @@
 // with a user folder of its own, and checks what a run leaves behind.
 #include <gtest/gtest.h>
 
+#include "foundation/errorloglines.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -169,6 +171,19 @@ TEST_F(ProgramRunTest, ReachesItsFirstScreenAndShutsDownCleanly)
     const std::string sSettings = ReadFile(_user / "settings.txt");
     EXPECT_NE(sSettings.find("graphics"), std::string::npos) << sSettings;
     EXPECT_NE(sSettings.find("master_volume"), std::string::npos) << sSettings;
+}
+
+// Nothing of the bundled world or the program's start is an error: no line of an error
+// channel anywhere, and every cursor the program names loads (its failures go to the kernel's
+// release channel).
+TEST_F(ProgramRunTest, APlainStartWritesNoErrorLine)
+{
+    const SRun run = Start(QEV_GAME_DIR, 30);
+    ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
+    const std::vector<std::string> asErrors = ErrorLogLines::Find(_user / "logs", run._sOutput);
+    EXPECT_TRUE(asErrors.empty()) << ErrorLogLines::Join(asErrors);
+    const std::string sSystem = ReadFile(_user / "logs" / "system.log");
+    EXPECT_EQ(sSystem.find("Error loading cursor"), std::string::npos) << sSystem;
 }
 
 std::string ProgramRunTest::ChecksumLine() const

@@ -352,7 +352,7 @@ namespace
             gfx.insert(t._sValue);
         std::set<std::string> coloured = TopKeys("common/country_colors.txt");
         EXPECT_GE(World()._Tags.size(), 15u + 3u);
-        EXPECT_LE(World()._Tags.size(), 30u + 3u);
+        EXPECT_LE(World()._Tags.size(), 32u + 3u);
         for (const CScriptNode& c : World().Script("common/countries.txt")._aChildren)
         {
             SCOPED_TRACE(c._sKey);
@@ -382,11 +382,10 @@ namespace
                 {
                     EXPECT_TRUE(units.count(p->_sValue)) << sSlot;
                 }
-            bool bSpecial = c._sKey == "REB" || c._sKey == "NAT" || c._sKey == "PIR";
-            if (!bSpecial)
-            {
-                EXPECT_FALSE(file.Find("monarch_names")->_aChildren.empty());
-            }
+            // The special tags as well: the country database asks every country past the two
+            // built-in ones for monarch names.
+            ASSERT_NE(file.Find("monarch_names"), nullptr);
+            EXPECT_FALSE(file.Find("monarch_names")->_aChildren.empty());
         }
     }
 

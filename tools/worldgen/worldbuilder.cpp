@@ -5,7 +5,8 @@
 // data/map/default.map and data/map/terrain.txt, and writes into <game folder>/map/ the
 // province, terrain, river and topology bitmaps plus the text files that are computed
 // rather than typed (definition.csv, adjacencies.csv, positions.txt, continent.txt,
-// climate.txt). From data/source/sound/effects.txt it writes short synthesised WAV files.
+// climate.txt). From data/source/sound/effects.txt it writes short synthesised WAV files, and
+// from data/source/gfx/cursors.txt the mouse cursors of gfx/cursors/ (cursorbuilder.h).
 //
 // Deterministic: the same sources give the same bytes. No clock, no hashed containers,
 // one random sequence of its own seeded from map.txt; all float work is plain IEEE
@@ -25,80 +26,16 @@
 #include <string>
 #include <vector>
 
+#include "cursorbuilder.h"
 #include "randomsequence.h"
 #include "worldbuilder.h"
+#include "worldfiles.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
-
-    [[noreturn]] void Fail(const std::string& sText)
-    {
-        std::fprintf(stderr, "worldgen: %s\n", sText.c_str());
-        std::exit(1);
-    }
-
-    void Warn(const std::string& sText)
-    {
-        std::fprintf(stderr, "worldgen: warning: %s\n", sText.c_str());
-    }
-
-    std::string Trim(const std::string& s)
-    {
-        size_t b = s.find_first_not_of(" \t\r\n");
-        if (b == std::string::npos)
-            return "";
-        size_t e = s.find_last_not_of(" \t\r\n");
-        return s.substr(b, e - b + 1);
-    }
-
-    std::vector<std::string> Split(const std::string& s, char c)
-    {
-        std::vector<std::string> out;
-        std::string cur;
-        for (char ch : s)
-        {
-            if (ch == c)
-            {
-                out.push_back(Trim(cur));
-                cur.clear();
-            }
-            else
-                cur += ch;
-        }
-        out.push_back(Trim(cur));
-        return out;
-    }
-
-    std::vector<std::string> ReadLines(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            Fail("cannot read " + path.string());
-        std::vector<std::string> lines;
-        std::string line;
-        while (std::getline(in, line))
-        {
-            std::string t = Trim(line);
-            if (t.empty() || t[0] == '#')
-            {
-                lines.push_back("");
-                continue;
-            }
-            lines.push_back(t);
-        }
-        return lines;
-    }
-
-    double ToDouble(const std::string& s, const std::string& sWhere)
-    {
-        char* pEnd = nullptr;
-        double f = std::strtod(s.c_str(), &pEnd);
-        if (s.empty() || *pEnd != 0)
-            Fail("not a number '" + s + "' in " + sWhere);
-        return f;
-    }
+    using namespace WorldFiles;
 
     // Key = value pairs of a simple text file (no blocks).
     std::map<std::string, std::string> ReadKeyValues(const fs::path& path)
@@ -211,6 +148,7 @@ namespace
             WriteContinents();
             WriteClimate();
             WriteSounds();
+            _Cursors.Write(_GameDir);
         }
 
     private:
@@ -258,6 +196,7 @@ namespace
                      std::to_string(_Provinces.size()) + " and " + std::to_string(_iSeaStart));
             }
             ReadRivers(src / "rivers.txt");
+            _Cursors.Read(_DataDir / "source" / "gfx" / "cursors.txt");
         }
 
         void ReadRings(const fs::path& path)
@@ -700,17 +639,6 @@ namespace
 
         // --- bitmaps -------------------------------------------------------------------------
 
-        static void Put16(std::vector<uint8_t>& v, uint32_t x)
-        {
-            v.push_back(uint8_t(x));
-            v.push_back(uint8_t(x >> 8));
-        }
-        static void Put32(std::vector<uint8_t>& v, uint32_t x)
-        {
-            Put16(v, x & 0xFFFF);
-            Put16(v, x >> 16);
-        }
-
         // Uncompressed bottom-up bitmap; 8-bit files carry a 256-entry palette so viewers show them.
         void WriteBitmap(const std::string& sName, int iBits, const std::vector<uint8_t>& pixels,
                          const std::vector<uint32_t>& palette)
@@ -746,23 +674,7 @@ namespace
                 for (uint32_t k = uint32_t(W()) * bpp; k < rowBytes; ++k)
                     out.push_back(0);
             }
-            WriteFile(_GameDir / "map" / sName, std::string(out.begin(), out.end()));
-        }
-
-        void WriteFile(const fs::path& path, const std::string& data)
-        {
-            fs::create_directories(path.parent_path());
-            fs::path tmp = path;
-            tmp += ".tmp";
-            {
-                std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-                if (!out)
-                    Fail("cannot write " + tmp.string());
-                out.write(data.data(), std::streamsize(data.size()));
-                if (!out)
-                    Fail("cannot write " + tmp.string());
-            }
-            fs::rename(tmp, path);
+            WriteFile(_GameDir / "map" / sName, out);
         }
 
         void WriteProvinceBitmap()
@@ -1353,12 +1265,11 @@ namespace
                     samples[size_t(i)] = int16_t(std::clamp(v * env * vol, -1.0, 1.0) * 32000.0);
                 }
                 std::vector<uint8_t> out;
-                auto tag = [&](const char* s) { out.insert(out.end(), s, s + 4); };
                 uint32_t dataBytes = uint32_t(samples.size() * 2);
-                tag("RIFF");
+                PutTag(out, "RIFF");
                 Put32(out, 36 + dataBytes);
-                tag("WAVE");
-                tag("fmt ");
+                PutTag(out, "WAVE");
+                PutTag(out, "fmt ");
                 Put32(out, 16);
                 Put16(out, 1);
                 Put16(out, 1);
@@ -1366,11 +1277,11 @@ namespace
                 Put32(out, rate * 2);
                 Put16(out, 2);
                 Put16(out, 16);
-                tag("data");
+                PutTag(out, "data");
                 Put32(out, dataBytes);
                 for (int16_t s : samples)
                     Put16(out, uint16_t(s));
-                WriteFile(_GameDir / f[1], std::string(out.begin(), out.end()));
+                WriteFile(_GameDir / f[1], out);
             }
         }
 
@@ -1391,6 +1302,7 @@ namespace
         std::map<size_t, int> _SeedAt;                               // pixel -> province whose seed it is
         std::vector<int> _Owner;                                     // province id per pixel, 0 for void
         std::vector<uint8_t> _River;                                 // river bitmap
+        CCursorBuilder _Cursors;                                     // the mouse cursors of gfx/cursors/
     };
 
 } // namespace

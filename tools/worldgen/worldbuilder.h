@@ -2,7 +2,8 @@
 // provinces.csv, seazones.csv, rivers.txt), data/map/default.map and data/map/terrain.txt, and
 // writes into the game folder's map/ the province, terrain, river and topology bitmaps and the
 // tables that are computed rather than typed (definition.csv, adjacencies.csv, positions.txt,
-// continent.txt, climate.txt); from data/source/sound/effects.txt it writes short WAV files.
+// continent.txt, climate.txt); from data/source/sound/effects.txt it writes short WAV files, and
+// from data/source/gfx/cursors.txt the cursors of gfx/cursors/.
 // The same sources always give the same bytes. A source error ends the program with exit code 1
 // before anything is written.
 #pragma once

@@ -1,0 +1,115 @@
+#include "worldfiles.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace WorldFiles
+{
+void Fail(const std::string& sText)
+{
+    std::fprintf(stderr, "worldgen: %s\n", sText.c_str());
+    std::exit(1);
+}
+
+void Warn(const std::string& sText)
+{
+    std::fprintf(stderr, "worldgen: warning: %s\n", sText.c_str());
+}
+
+std::string Trim(const std::string& s)
+{
+    size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos)
+        return "";
+    size_t e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> Split(const std::string& s, char c)
+{
+    std::vector<std::string> out;
+    std::string cur;
+    for (char ch : s)
+    {
+        if (ch == c)
+        {
+            out.push_back(Trim(cur));
+            cur.clear();
+        }
+        else
+            cur += ch;
+    }
+    out.push_back(Trim(cur));
+    return out;
+}
+
+std::vector<std::string> ReadLines(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        Fail("cannot read " + path.string());
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line))
+    {
+        std::string t = Trim(line);
+        if (t.empty() || t[0] == '#')
+        {
+            lines.push_back("");
+            continue;
+        }
+        lines.push_back(t);
+    }
+    return lines;
+}
+
+double ToDouble(const std::string& s, const std::string& sWhere)
+{
+    char* pEnd = nullptr;
+    double f = std::strtod(s.c_str(), &pEnd);
+    if (s.empty() || *pEnd != 0)
+        Fail("not a number '" + s + "' in " + sWhere);
+    return f;
+}
+
+void Put16(std::vector<uint8_t>& v, uint32_t x)
+{
+    v.push_back(uint8_t(x));
+    v.push_back(uint8_t(x >> 8));
+}
+
+void Put32(std::vector<uint8_t>& v, uint32_t x)
+{
+    Put16(v, x & 0xFFFF);
+    Put16(v, x >> 16);
+}
+
+void PutTag(std::vector<uint8_t>& v, const char* pTag)
+{
+    v.insert(v.end(), pTag, pTag + 4);
+}
+
+void WriteFile(const fs::path& path, const std::string& data)
+{
+    fs::create_directories(path.parent_path());
+    fs::path tmp = path;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            Fail("cannot write " + tmp.string());
+        out.write(data.data(), std::streamsize(data.size()));
+        if (!out)
+            Fail("cannot write " + tmp.string());
+    }
+    fs::rename(tmp, path);
+}
+
+void WriteFile(const fs::path& path, const std::vector<uint8_t>& data)
+{
+    WriteFile(path, std::string(data.begin(), data.end()));
+}
+} // namespace WorldFiles
