@@ -115,6 +115,7 @@ constexpr GLenum GL_TEXTURE_MAX_ANISOTROPY_ = 0x84FE;
 
 CGlRenderDevice::CGlRenderDevice(SDL_Window* pWindow, void* pContext)
     : _pWindow(pWindow),
+      _bOwnsWindow(false),
       _pContext(pContext),
       _pFixed(nullptr),
       _iVertexArray(0),
@@ -155,6 +156,43 @@ CGlRenderDevice* CGlRenderDevice::Create(SDL_Window* pWindow, SPresentParameters
         return nullptr;
     }
     return pDevice;
+}
+
+CGlRenderDevice* CGlRenderDevice::CreateOffscreen(std::uint32_t iWidth, std::uint32_t iHeight, CString& sError)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        sError = CString("no video: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_Window* pWindow = SDL_CreateWindow("QEV", 0, 0, static_cast<int>(iWidth), static_cast<int>(iHeight),
+                                           SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (pWindow == nullptr)
+    {
+        sError = CString("no window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SPresentParameters parameters;
+    parameters._bWindowed = true;
+    parameters._iBackBufferWidth = iWidth;
+    parameters._iBackBufferHeight = iHeight;
+    parameters._iPresentationInterval = _PRESENT_INTERVAL_IMMEDIATE_;
+    CGlRenderDevice* pDevice = Create(pWindow, parameters, sError);
+    if (pDevice == nullptr)
+    {
+        SDL_DestroyWindow(pWindow);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    pDevice->_bOwnsWindow = true;
+    return pDevice;
+}
+
+void CGlRenderDevice::Finish()
+{
+    if (MakeCurrent())
+        glFinish();
 }
 
 bool CGlRenderDevice::MakeCurrent()
@@ -243,6 +281,11 @@ CGlRenderDevice::~CGlRenderDevice()
     if (_pContext != nullptr)
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_pContext));
     _pContext = nullptr;
+    if (_bOwnsWindow)
+    {
+        SDL_DestroyWindow(_pWindow);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 void CGlRenderDevice::Track(CGlObject* pObject) { _objects.insert(pObject); }

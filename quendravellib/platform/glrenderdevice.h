@@ -27,6 +27,9 @@ public:
     // The context over the window (which must be an OpenGL window); null with the reason
     // when the driver cannot give a 3.3 core context.
     static CGlRenderDevice* Create(SDL_Window* pWindow, SPresentParameters& parameters, CString& sError);
+    // A device over a hidden window of its own (the back buffer of that size), for tools
+    // and benchmarks; SDL's video is started for it and given back with it.
+    static CGlRenderDevice* CreateOffscreen(std::uint32_t iWidth, std::uint32_t iHeight, CString& sError);
     ~CGlRenderDevice() override;
 
     EDeviceResult BeginScene() override;
@@ -68,6 +71,8 @@ public:
     // The program an effect's pass draws with; 0 gives the fixed-function drawing back.
     void UseEffectProgram(unsigned int iProgram, const class CEffectParameters* pParameters);
     bool MakeCurrent();
+    // Waits until GL has drawn everything asked of it.
+    void Finish();
 
 private:
     CGlRenderDevice(SDL_Window* pWindow, void* pContext);
@@ -83,7 +88,8 @@ private:
     std::uint32_t GetTargetHeight() const;
     std::uint32_t GetTargetWidth() const;
 
-    SDL_Window* _pWindow;              // not owned
+    SDL_Window* _pWindow;              // owned only when _bOwnsWindow
+    bool _bOwnsWindow;                 // made by CreateOffscreen, with SDL's video
     void* _pContext;                   // owned
     CGlFixedFunction* _pFixed;         // owned
     unsigned int _iVertexArray;
