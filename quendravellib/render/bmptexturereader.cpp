@@ -9,24 +9,6 @@ constexpr std::uint32_t COMPRESSION_RGB = 0;
 constexpr std::uint32_t COMPRESSION_RLE8 = 1;
 constexpr std::uint32_t COMPRESSION_BITFIELDS = 3;
 
-bool Fail(CTextureImage& image, CString& sError, const char* pWhy)
-{
-    image.Clear();
-    sError = CString("BMP: ") + pWhy;
-    return false;
-}
-
-std::uint32_t MaskChannel(std::uint32_t iPixel, std::uint32_t iMask, std::uint32_t iDefault)
-{
-    if (iMask == 0)
-        return iDefault;
-    std::uint32_t iShift = 0;
-    while (((iMask >> iShift) & 1u) == 0)
-        ++iShift;
-    const std::uint32_t iMax = iMask >> iShift;
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>((iPixel & iMask) >> iShift) * 255u + iMax / 2) / iMax);
-}
-
 void Put(std::vector<std::uint8_t>& aBytes, std::uint32_t iValue, int iCount)
 {
     for (int i = 0; i < iCount; ++i)
@@ -38,13 +20,13 @@ bool CBmpTextureReader::Read(const std::uint8_t* pData, std::size_t iSize, CText
 {
     CLittleEndianReader reader(pData, iSize);
     if (reader.U16() != 0x4D42)
-        return Fail(image, sError, "not a bitmap file");
+        return CTextureImage::Fail(image, sError, "BMP", "not a bitmap file");
     reader.Skip(8);   // file size, reserved
     const std::uint32_t iPixelOffset = reader.U32();
     const std::uint32_t iHeaderSize = reader.U32();
     if (!reader.IsOk() || (iHeaderSize != 40 && iHeaderSize != 52 && iHeaderSize != 56 && iHeaderSize != 108
                            && iHeaderSize != 124))
-        return Fail(image, sError, "a header kind that is not read");
+        return CTextureImage::Fail(image, sError, "BMP", "a header kind that is not read");
     const std::int32_t iWidth = reader.I32();
     const std::int32_t iRawHeight = reader.I32();
     reader.Skip(2);   // planes
@@ -74,24 +56,24 @@ bool CBmpTextureReader::Read(const std::uint8_t* pData, std::size_t iSize, CText
             iAlphaMask = reader.U32();
     }
     if (!reader.IsOk())
-        return Fail(image, sError, "the header is cut short");
+        return CTextureImage::Fail(image, sError, "BMP", "the header is cut short");
     if (iWidth <= 0 || iRawHeight == 0 || iRawHeight == INT32_MIN)
-        return Fail(image, sError, "an image size out of range");
+        return CTextureImage::Fail(image, sError, "BMP", "an image size out of range");
     const bool bTopDown = iRawHeight < 0;
     const std::uint32_t iHeight = static_cast<std::uint32_t>(bTopDown ? -iRawHeight : iRawHeight);
     if (!CTextureImage::IsAcceptedSize(static_cast<std::uint32_t>(iWidth), iHeight, 1))
-        return Fail(image, sError, "an image size out of range");
+        return CTextureImage::Fail(image, sError, "BMP", "an image size out of range");
     const bool bPalette = iBits == 1 || iBits == 4 || iBits == 8;
     if (!bPalette && iBits != 16 && iBits != 24 && iBits != 32)
-        return Fail(image, sError, "a pixel depth that is not read");
+        return CTextureImage::Fail(image, sError, "BMP", "a pixel depth that is not read");
     if (iCompression == COMPRESSION_RLE8 ? iBits != 8
         : iCompression == COMPRESSION_BITFIELDS ? iBits != 16 && iBits != 32
                                                 : iCompression != COMPRESSION_RGB)
-        return Fail(image, sError, "a compression that does not fit the pixel depth");
+        return CTextureImage::Fail(image, sError, "BMP", "a compression that does not fit the pixel depth");
     if (iCompression == COMPRESSION_BITFIELDS && (iRedMask == 0 || iGreenMask == 0 || iBlueMask == 0))
-        return Fail(image, sError, "empty channel masks");
+        return CTextureImage::Fail(image, sError, "BMP", "empty channel masks");
     if (iCompression == COMPRESSION_RLE8 && bTopDown)
-        return Fail(image, sError, "a run-length coded image stored top-down");
+        return CTextureImage::Fail(image, sError, "BMP", "a run-length coded image stored top-down");
 
     // The colour table stands right after the header (and the masks of a 40-byte header).
     std::vector<std::uint32_t> aPalette;
@@ -103,7 +85,7 @@ bool CBmpTextureReader::Read(const std::uint8_t* pData, std::size_t iSize, CText
         reader.Seek(14 + iHeaderSize);
         const std::uint8_t* pTable = reader.Take(static_cast<std::size_t>(iColorsUsed) * 4);
         if (pTable == nullptr)
-            return Fail(image, sError, "the colour table is cut short");
+            return CTextureImage::Fail(image, sError, "BMP", "the colour table is cut short");
         aPalette.assign(iMaxColors, 0xFF000000u);
         for (std::uint32_t i = 0; i < iColorsUsed; ++i)
             aPalette[i] = 0xFF000000u | (static_cast<std::uint32_t>(pTable[i * 4 + 2]) << 16)
@@ -111,12 +93,12 @@ bool CBmpTextureReader::Read(const std::uint8_t* pData, std::size_t iSize, CText
     }
     reader.Seek(iPixelOffset);
     if (!reader.IsOk())
-        return Fail(image, sError, "the pixel data lies outside the file");
+        return CTextureImage::Fail(image, sError, "BMP", "the pixel data lies outside the file");
 
     const std::uint32_t iW = static_cast<std::uint32_t>(iWidth);
     const ETextureFormat eFormat = iAlphaMask != 0 ? _FMT_A8R8G8B8_ : _FMT_X8R8G8B8_;
     if (!image.Allocate(iW, iHeight, 1, eFormat))
-        return Fail(image, sError, "an image size out of range");
+        return CTextureImage::Fail(image, sError, "BMP", "an image size out of range");
 
     if (iCompression == COMPRESSION_RLE8)
     {
@@ -127,11 +109,11 @@ bool CBmpTextureReader::Read(const std::uint8_t* pData, std::size_t iSize, CText
             const std::uint32_t iCount = reader.U8();
             const std::uint32_t iValue = reader.U8();
             if (!reader.IsOk())
-                return Fail(image, sError, "the runs are cut short");
+                return CTextureImage::Fail(image, sError, "BMP", "the runs are cut short");
             if (iCount > 0)
             {
                 if (iRow >= iHeight || iCount > iW - x)
-                    return Fail(image, sError, "a run goes beyond its row");
+                    return CTextureImage::Fail(image, sError, "BMP", "a run goes beyond its row");
                 for (std::uint32_t i = 0; i < iCount; ++i)
                     image.SetTexel(x++, iHeight - 1 - iRow, 0, aPalette[iValue]);
                 continue;
@@ -149,16 +131,16 @@ bool CBmpTextureReader::Read(const std::uint8_t* pData, std::size_t iSize, CText
                 const std::uint32_t dx = reader.U8();
                 const std::uint32_t dy = reader.U8();
                 if (!reader.IsOk() || dx > iW - x || dy > iHeight - iRow)
-                    return Fail(image, sError, "a delta goes beyond the image");
+                    return CTextureImage::Fail(image, sError, "BMP", "a delta goes beyond the image");
                 x += dx;
                 iRow += dy;
                 continue;
             }
             const std::uint8_t* pRun = reader.Take(iValue + (iValue & 1));
             if (pRun == nullptr)
-                return Fail(image, sError, "the runs are cut short");
+                return CTextureImage::Fail(image, sError, "BMP", "the runs are cut short");
             if (iRow >= iHeight || iValue > iW - x)
-                return Fail(image, sError, "a run goes beyond its row");
+                return CTextureImage::Fail(image, sError, "BMP", "a run goes beyond its row");
             for (std::uint32_t i = 0; i < iValue; ++i)
                 image.SetTexel(x++, iHeight - 1 - iRow, 0, aPalette[pRun[i]]);
         }
@@ -168,7 +150,7 @@ bool CBmpTextureReader::Read(const std::uint8_t* pData, std::size_t iSize, CText
 
     const std::uint64_t iRowBytes = ((static_cast<std::uint64_t>(iW) * iBits + 31) / 32) * 4;
     if (iRowBytes * iHeight > reader.GetRemaining())
-        return Fail(image, sError, "the pixels are cut short");
+        return CTextureImage::Fail(image, sError, "BMP", "the pixels are cut short");
     for (std::uint32_t iFileRow = 0; iFileRow < iHeight; ++iFileRow)
     {
         const std::uint8_t* pRow = reader.Take(static_cast<std::size_t>(iRowBytes));
@@ -189,8 +171,10 @@ bool CBmpTextureReader::Read(const std::uint8_t* pData, std::size_t iSize, CText
                 std::uint32_t iPixel = 0;
                 for (std::uint32_t i = 0; i < iBits / 8; ++i)
                     iPixel |= static_cast<std::uint32_t>(p[i]) << (8 * i);
-                iARGB = (MaskChannel(iPixel, iAlphaMask, 255) << 24) | (MaskChannel(iPixel, iRedMask, 0) << 16)
-                      | (MaskChannel(iPixel, iGreenMask, 0) << 8) | MaskChannel(iPixel, iBlueMask, 0);
+                iARGB = (CTextureImage::ScaleMaskedChannel(iPixel, iAlphaMask, 255) << 24)
+                      | (CTextureImage::ScaleMaskedChannel(iPixel, iRedMask, 0) << 16)
+                      | (CTextureImage::ScaleMaskedChannel(iPixel, iGreenMask, 0) << 8)
+                      | CTextureImage::ScaleMaskedChannel(iPixel, iBlueMask, 0);
             }
             image.SetTexel(x, y, 0, iARGB);
         }

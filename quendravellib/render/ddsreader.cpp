@@ -40,26 +40,6 @@ std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t iWeightA, std:
     }
     return iResult;
 }
-
-// A channel of the given mask scaled to 0..255; a missing channel answers its default.
-std::uint32_t Channel(std::uint32_t iPixel, std::uint32_t iMask, std::uint32_t iDefault)
-{
-    if (iMask == 0)
-        return iDefault;
-    std::uint32_t iShift = 0;
-    while (((iMask >> iShift) & 1u) == 0)
-        ++iShift;
-    const std::uint32_t iMax = iMask >> iShift;
-    const std::uint32_t iValue = (iPixel & iMask) >> iShift;
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(iValue) * 255u + iMax / 2) / iMax);
-}
-
-bool Fail(CTextureImage& image, CString& sError, const char* pWhy)
-{
-    image.Clear();
-    sError = CString("DDS: ") + pWhy;
-    return false;
-}
 }
 
 void CDdsReader::DecodeColorBlock(const std::uint8_t* pBlock, bool bOneBitAlpha, std::uint32_t* pTexels)
@@ -90,7 +70,7 @@ bool CDdsReader::Read(const std::uint8_t* pData, std::size_t iSize, CTextureImag
 {
     CLittleEndianReader reader(pData, iSize);
     if (reader.U32() != FourCC('D', 'D', 'S', ' '))
-        return Fail(image, sError, "not a DDS file");
+        return CTextureImage::Fail(image, sError, "DDS", "not a DDS file");
     const std::uint32_t iHeaderSize = reader.U32();
     const std::uint32_t iFlags = reader.U32();
     const std::uint32_t iHeight = reader.U32();
@@ -110,13 +90,13 @@ bool CDdsReader::Read(const std::uint8_t* pData, std::size_t iSize, CTextureImag
     const std::uint32_t iCaps2 = reader.U32();
     reader.Skip(12);  // caps 3, 4, reserved
     if (!reader.IsOk() || iHeaderSize != 124 || iFormatSize != 32)
-        return Fail(image, sError, "the header is damaged");
+        return CTextureImage::Fail(image, sError, "DDS", "the header is damaged");
     if ((iCaps2 & CAPS2_CUBEMAP) != 0)
-        return Fail(image, sError, "cube maps are not read");
+        return CTextureImage::Fail(image, sError, "DDS", "cube maps are not read");
     const bool bVolume = (iCaps2 & CAPS2_VOLUME) != 0 && (iFlags & HEADER_DEPTH) != 0 && iDepthField > 1;
     const std::uint32_t iDepth = bVolume ? iDepthField : 1;
     if (!CTextureImage::IsAcceptedSize(iWidth, iHeight, iDepth))
-        return Fail(image, sError, "an image size out of range");
+        return CTextureImage::Fail(image, sError, "DDS", "an image size out of range");
 
     if ((iFormatFlags & FLAG_FOURCC) != 0)
     {
@@ -124,16 +104,16 @@ bool CDdsReader::Read(const std::uint8_t* pData, std::size_t iSize, CTextureImag
         const bool bDxt3 = iFourCC == FourCC('D', 'X', 'T', '3');
         const bool bDxt5 = iFourCC == FourCC('D', 'X', 'T', '5');
         if (!bDxt1 && !bDxt3 && !bDxt5)
-            return Fail(image, sError, "a compression that is not read");
+            return CTextureImage::Fail(image, sError, "DDS", "a compression that is not read");
         const std::uint32_t iBlockBytes = bDxt1 ? 8 : 16;
         const std::uint32_t iBlocksX = (iWidth + 3) / 4;
         const std::uint32_t iBlocksY = (iHeight + 3) / 4;
         const std::uint64_t iBytes = static_cast<std::uint64_t>(iBlocksX) * iBlocksY * iBlockBytes * iDepth;
         if (iBytes > reader.GetRemaining())
-            return Fail(image, sError, "the pixels are cut short");
+            return CTextureImage::Fail(image, sError, "DDS", "the pixels are cut short");
         const ETextureFormat eFormat = bDxt1 ? _FMT_DXT1_ : bDxt3 ? _FMT_DXT3_ : _FMT_DXT5_;
         if (!image.Allocate(iWidth, iHeight, iDepth, eFormat))
-            return Fail(image, sError, "an image size out of range");
+            return CTextureImage::Fail(image, sError, "DDS", "an image size out of range");
         for (std::uint32_t z = 0; z < iDepth; ++z)
             for (std::uint32_t by = 0; by < iBlocksY; ++by)
                 for (std::uint32_t bx = 0; bx < iBlocksX; ++bx)
@@ -181,15 +161,15 @@ bool CDdsReader::Read(const std::uint8_t* pData, std::size_t iSize, CTextureImag
     const bool bLuminance = (iFormatFlags & FLAG_LUMINANCE) != 0;
     const bool bAlphaOnly = (iFormatFlags & FLAG_ALPHA) != 0 && !bRgb && !bLuminance;
     if (!bRgb && !bLuminance && !bAlphaOnly)
-        return Fail(image, sError, "a pixel format that is not read");
+        return CTextureImage::Fail(image, sError, "DDS", "a pixel format that is not read");
     if (iBitCount != 8 && iBitCount != 16 && iBitCount != 24 && iBitCount != 32)
-        return Fail(image, sError, "a pixel depth that is not read");
+        return CTextureImage::Fail(image, sError, "DDS", "a pixel depth that is not read");
     const bool bHasAlpha = (iFormatFlags & (FLAG_ALPHAPIXELS | FLAG_ALPHA)) != 0;
     const std::uint32_t iBytesPerPixel = iBitCount / 8;
     const std::uint64_t iRowBytes = static_cast<std::uint64_t>(iWidth) * iBytesPerPixel;
     const std::uint64_t iBytes = iRowBytes * iHeight * iDepth;
     if (iBytes > reader.GetRemaining())
-        return Fail(image, sError, "the pixels are cut short");
+        return CTextureImage::Fail(image, sError, "DDS", "the pixels are cut short");
     ETextureFormat eFormat = bHasAlpha ? _FMT_A8R8G8B8_ : _FMT_X8R8G8B8_;
     if (bLuminance && !bHasAlpha)
         eFormat = _FMT_L8_;
@@ -198,7 +178,7 @@ bool CDdsReader::Read(const std::uint8_t* pData, std::size_t iSize, CTextureImag
     if (iBitCount == 16 && bRgb)
         eFormat = bHasAlpha ? _FMT_A1R5G5B5_ : _FMT_R5G6B5_;
     if (!image.Allocate(iWidth, iHeight, iDepth, eFormat))
-        return Fail(image, sError, "an image size out of range");
+        return CTextureImage::Fail(image, sError, "DDS", "an image size out of range");
     const std::uint32_t iAlpha = bHasAlpha ? iAlphaMask : 0;
     for (std::uint32_t z = 0; z < iDepth; ++z)
         for (std::uint32_t y = 0; y < iHeight; ++y)
@@ -215,15 +195,15 @@ bool CDdsReader::Read(const std::uint8_t* pData, std::size_t iSize, CTextureImag
                 std::uint32_t b = 0;
                 if (bRgb)
                 {
-                    r = Channel(iPixel, iRedMask, 0);
-                    g = Channel(iPixel, iGreenMask, 0);
-                    b = Channel(iPixel, iBlueMask, 0);
+                    r = CTextureImage::ScaleMaskedChannel(iPixel, iRedMask, 0);
+                    g = CTextureImage::ScaleMaskedChannel(iPixel, iGreenMask, 0);
+                    b = CTextureImage::ScaleMaskedChannel(iPixel, iBlueMask, 0);
                 }
                 else if (bLuminance)
-                    r = g = b = Channel(iPixel, iRedMask, 0);
+                    r = g = b = CTextureImage::ScaleMaskedChannel(iPixel, iRedMask, 0);
                 else
                     r = g = b = 255;
-                const std::uint32_t a = Channel(iPixel, iAlpha, 255);
+                const std::uint32_t a = CTextureImage::ScaleMaskedChannel(iPixel, iAlpha, 255);
                 image.SetTexel(x, y, z, (a << 24) | (r << 16) | (g << 8) | b);
             }
         }

@@ -233,21 +233,7 @@ CGraphics::~CGraphics()
     for (CGraphicsObject* pObject : _GuiObjects)
         delete pObject;
     _GuiObjects.clear();
-    for (auto& entry : _Fonts)
-        delete entry.second;
-    for (auto& entry : _BitmapFonts)
-        delete entry.second;
-    for (auto& entry : _SpriteTypes)
-        delete entry.second;
-    for (auto& entry : _ObjectTypes)
-        delete entry.second;
-    for (auto& entry : _LightTypes)
-        delete entry.second;
-    _Fonts.clear();
-    _BitmapFonts.clear();
-    _SpriteTypes.clear();
-    _ObjectTypes.clear();
-    _LightTypes.clear();
+    DeleteAllTypes();
     _ReleaseQueue.Walk([](CList<CGraphicsObject*>::CNode* pNode) { delete pNode->GetValue(); });
     _ReleaseQueue.Clear();
     _RenderViews.DeleteAll();
@@ -279,6 +265,35 @@ CGraphics::~CGraphics()
 }
 
 void CGraphics::Write(CPersistentWriter&) const {}
+
+void CGraphics::DeleteAllTypes()
+{
+    const auto deleteAll = [](auto& registry) {
+        for (auto& entry : registry)
+            delete entry.second;
+        registry.clear();
+    };
+    deleteAll(_Fonts);
+    deleteAll(_BitmapFonts);
+    deleteAll(_SpriteTypes);
+    deleteAll(_ObjectTypes);
+    deleteAll(_LightTypes);
+}
+
+CObjectType* CGraphics::FindObjectTypeOrLog(const CString& sName) const
+{
+    CObjectType* pType = FindFirst(_ObjectTypes, sName);
+    if (pType == nullptr)
+        LogUnknownType("object type", sName);
+    return pType;
+}
+
+CGraphicsObject* CGraphics::AddToScene(CGraphicsObject* pObject, CScene* pScene)
+{
+    if (pObject != nullptr && pScene != nullptr)
+        pScene->AddObject(pObject);
+    return pObject;
+}
 
 void CGraphics::GetDisplayBits(std::int32_t& iRed, std::int32_t& iGreen, std::int32_t& iBlue, std::int32_t& iAlpha,
                                std::int32_t& iBytesPerPixel) const
@@ -518,15 +533,8 @@ void CGraphics::SetTextureFactorBlend(std::uint32_t iColor, bool bModulate, bool
 
 void CGraphics::ResetTextureStages()
 {
-    CRenderDevice& device = *_pDevice;
-    device.SetRenderState(_RS_TEXTUREFACTOR_, 0xFFFFFFFFu);
-    device.SetTextureStageState(0, _TSS_COLOROP_, _TOP_MODULATE_);
-    device.SetTextureStageState(0, _TSS_COLORARG1_, _TA_TEXTURE_);
-    device.SetTextureStageState(0, _TSS_COLORARG2_, _TA_CURRENT_);
-    device.SetTextureStageState(1, _TSS_COLOROP_, _TOP_DISABLE_);
-    device.SetTextureStageState(0, _TSS_ALPHAOP_, _TOP_MODULATE_);
-    device.SetTextureStageState(0, _TSS_ALPHAARG1_, _TA_TEXTURE_);
-    device.SetTextureStageState(0, _TSS_ALPHAARG2_, _TA_CURRENT_);
+    _pDevice->SetRenderState(_RS_TEXTUREFACTOR_, 0xFFFFFFFFu);
+    SetModulatedStages(*_pDevice);
 }
 
 void CGraphics::ReleaseAllTypesAndObjects()
@@ -534,21 +542,7 @@ void CGraphics::ReleaseAllTypesAndObjects()
     const std::vector<CGraphicsObject*> aObjects = _GuiObjects;
     for (CGraphicsObject* pObject : aObjects)
         ReleaseObject(pObject, false);
-    for (auto& entry : _Fonts)
-        delete entry.second;
-    for (auto& entry : _BitmapFonts)
-        delete entry.second;
-    for (auto& entry : _SpriteTypes)
-        delete entry.second;
-    for (auto& entry : _ObjectTypes)
-        delete entry.second;
-    for (auto& entry : _LightTypes)
-        delete entry.second;
-    _Fonts.clear();
-    _BitmapFonts.clear();
-    _SpriteTypes.clear();
-    _ObjectTypes.clear();
-    _LightTypes.clear();
+    DeleteAllTypes();
     _GuiObjects.clear();
     _LoadedTypeResources.clear();
     _TextureHandler.ReleaseAllTextures();
@@ -575,16 +569,8 @@ std::vector<CString> CGraphics::GetObjectTypeNames() const
 
 CGraphicsObject* CGraphics::CreateObject(const CString& sTypeName, CScene* pScene)
 {
-    CObjectType* pType = FindFirst(_ObjectTypes, sTypeName);
-    if (pType == nullptr)
-    {
-        LogUnknownType("object type", sTypeName);
-        return nullptr;
-    }
-    CGraphicsObject* pObject = pType->CreateInstance();
-    if (pObject != nullptr && pScene != nullptr)
-        pScene->AddObject(pObject);
-    return pObject;
+    CObjectType* pType = FindObjectTypeOrLog(sTypeName);
+    return pType != nullptr ? AddToScene(pType->CreateInstance(), pScene) : nullptr;
 }
 
 void CGraphics::DestroyObject(CGraphicsObject* pObject, CScene* pScene)
@@ -627,30 +613,15 @@ void CGraphics::ReleaseObject(CGraphicsObject* pObject, bool bDeferred)
 CGraphicsObject* CGraphics::CreateMapTextObject(const CString& sTypeName, CScene* pScene, std::int32_t iValue1,
                                                 std::int32_t iValue2, std::int32_t iValue3, std::int32_t iValue4)
 {
-    CObjectType* pType = FindFirst(_ObjectTypes, sTypeName);
-    if (pType == nullptr)
-    {
-        LogUnknownType("object type", sTypeName);
-        return nullptr;
-    }
-    CGraphicsObject* pObject = pType->CreateMapText(this, iValue1, iValue2, iValue3, iValue4);
-    if (pObject != nullptr && pScene != nullptr)
-        pScene->AddObject(pObject);
-    return pObject;
+    CObjectType* pType = FindObjectTypeOrLog(sTypeName);
+    return pType != nullptr ? AddToScene(pType->CreateMapText(this, iValue1, iValue2, iValue3, iValue4), pScene)
+                            : nullptr;
 }
 
 CGraphicsObject* CGraphics::CreateArrowObject(const CString& sTypeName, CScene* pScene, CMatrix4 first, CMatrix4 second)
 {
-    CObjectType* pType = FindFirst(_ObjectTypes, sTypeName);
-    if (pType == nullptr)
-    {
-        LogUnknownType("object type", sTypeName);
-        return nullptr;
-    }
-    CGraphicsObject* pObject = pType->CreateArrowObject(this, first, second);
-    if (pObject != nullptr && pScene != nullptr)
-        pScene->AddObject(pObject);
-    return pObject;
+    CObjectType* pType = FindObjectTypeOrLog(sTypeName);
+    return pType != nullptr ? AddToScene(pType->CreateArrowObject(this, first, second), pScene) : nullptr;
 }
 
 void CGraphics::AppendGuiObject(CGraphicsObject* pObject, CGraphicsObject* pParent, bool bOnOverlay)

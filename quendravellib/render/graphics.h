@@ -244,6 +244,12 @@ protected:
 
 private:
     static void SleepFor(int iMilliseconds);
+    // The first stage texture x current in colour and alpha, the second stage off.
+    static void SetModulatedStages(CRenderDevice& device);
+    void DeleteAllTypes();
+    // The first object type of that name; logged when there is none.
+    CObjectType* FindObjectTypeOrLog(const CString& sName) const;
+    static CGraphicsObject* AddToScene(CGraphicsObject* pObject, CScene* pScene);
     static void CountSceneObject();
     static void CountScreenObject();
     void ReleaseDeviceDependents();

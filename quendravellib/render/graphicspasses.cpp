@@ -26,16 +26,25 @@ struct SBatchEntry
 // The hit test's scratch direction and hit point.
 CVector3 s_scratch;
 
-void SetMeshStageStates(CRenderDevice& device)
+// The objects of a render queue that have mesh parts: the parts batched by texture, the
+// translucent objects and the objects drawn on top in queue order.
+struct SMeshQueues
 {
-    device.SetTextureStageState(0, _TSS_COLOROP_, _TOP_MODULATE_);
-    device.SetTextureStageState(0, _TSS_COLORARG1_, _TA_TEXTURE_);
-    device.SetTextureStageState(0, _TSS_COLORARG2_, _TA_CURRENT_);
-    device.SetTextureStageState(1, _TSS_COLOROP_, _TOP_DISABLE_);
-    device.SetTextureStageState(0, _TSS_ALPHAOP_, _TOP_MODULATE_);
-    device.SetTextureStageState(0, _TSS_ALPHAARG1_, _TA_TEXTURE_);
-    device.SetTextureStageState(0, _TSS_ALPHAARG2_, _TA_CURRENT_);
-}
+    std::map<std::int32_t, std::deque<SBatchEntry>> _batches;
+    std::deque<CGraphicsObject*> _blended;
+    std::deque<CGraphicsObject*> _onTop;
+
+    void Add(CGraphicsObject* pObject, const CEffectList& parts)
+    {
+        if (pObject->IsTranslucent())
+            _blended.push_back(pObject);
+        else if (pObject->IsDrawnOnTop())
+            _onTop.push_back(pObject);
+        else
+            for (CMeshPart* pPart : parts)
+                _batches[pPart->GetTextureId()].push_back(SBatchEntry{pObject, pPart->GetIndex()});
+    }
+};
 
 void SetBlendStates(CRenderDevice& device, bool bLit)
 {
@@ -55,6 +64,17 @@ std::uint32_t Truncate255(float fValue)
         return 0;
     return fScaled >= 255.0f ? 255u : static_cast<std::uint32_t>(fScaled);
 }
+}
+
+void CGraphics::SetModulatedStages(CRenderDevice& device)
+{
+    device.SetTextureStageState(0, _TSS_COLOROP_, _TOP_MODULATE_);
+    device.SetTextureStageState(0, _TSS_COLORARG1_, _TA_TEXTURE_);
+    device.SetTextureStageState(0, _TSS_COLORARG2_, _TA_CURRENT_);
+    device.SetTextureStageState(1, _TSS_COLOROP_, _TOP_DISABLE_);
+    device.SetTextureStageState(0, _TSS_ALPHAOP_, _TOP_MODULATE_);
+    device.SetTextureStageState(0, _TSS_ALPHAARG1_, _TA_TEXTURE_);
+    device.SetTextureStageState(0, _TSS_ALPHAARG2_, _TA_CURRENT_);
 }
 
 void CGraphics::SetLightFactors(float fFirst, float fSecond)
@@ -77,7 +97,7 @@ void CGraphics::RenderObjects(CRenderView* pView, CScene* pScene)
     device.SetTransform(_TS_VIEW_, *pCamera->GetViewMatrix());
     device.SetTransform(_TS_PROJECTION_, *pCamera->GetProjectionMatrix());
     device.SetTexture(0, nullptr);
-    SetMeshStageStates(device);
+    SetModulatedStages(device);
     SetBlendStates(device, false);
     if (_AmbientColor[0] != 0.0f && _AmbientColor[1] != 0.0f && _AmbientColor[2] != 0.0f && _AmbientColor[3] != 0.0f)
     {
@@ -94,9 +114,7 @@ void CGraphics::RenderObjects(CRenderView* pView, CScene* pScene)
         pEffect->SetMatrix("ProjectionMatrix", *pCamera->GetProjectionMatrix());
     }
 
-    std::map<std::int32_t, std::deque<SBatchEntry>> batches;
-    std::deque<CGraphicsObject*> blended;
-    std::deque<CGraphicsObject*> onTop;
+    SMeshQueues meshes;
     for (CGraphicsObject* pObject : queue)
     {
         if (!pObject->IsRendered())
@@ -124,13 +142,7 @@ void CGraphics::RenderObjects(CRenderView* pView, CScene* pScene)
             }
             continue;
         }
-        if (pObject->IsTranslucent())
-            blended.push_back(pObject);
-        else if (pObject->IsDrawnOnTop())
-            onTop.push_back(pObject);
-        else
-            for (CMeshPart* pPart : *pParts)
-                batches[pPart->GetTextureId()].push_back(SBatchEntry{pObject, pPart->GetIndex()});
+        meshes.Add(pObject, *pParts);
     }
     device.SetRenderState(_RS_ALPHABLENDENABLE_, 0);
 
@@ -157,14 +169,14 @@ void CGraphics::RenderObjects(CRenderView* pView, CScene* pScene)
     params.lightFactors[0] = _LightFactors[0];
     params.lightFactors[1] = _LightFactors[1];
 
-    SetMeshStageStates(device);
+    SetModulatedStages(device);
     SetBlendStates(device, true);
     const auto partOf = [this](std::int32_t iIndex) -> CMeshPart* {
         if (iIndex < 0 || static_cast<std::size_t>(iIndex) >= _LoadedTypeResources.size())
             return nullptr;
         return _LoadedTypeResources[static_cast<std::size_t>(iIndex)];
     };
-    for (auto& batch : batches)
+    for (auto& batch : meshes._batches)
     {
         device.SetTexture(0, _TextureHandler.GetTexture(batch.first));
         std::int32_t iLastEffect = -1;
@@ -204,11 +216,11 @@ void CGraphics::RenderObjects(CRenderView* pView, CScene* pScene)
             pPart->Draw(*this, device, _TextureHandler, &params, pObject->GetColor(), pObject->IsColorEnabled());
         }
     };
-    for (CGraphicsObject* pObject : blended)
+    for (CGraphicsObject* pObject : meshes._blended)
         drawWhole(pObject);
     device.SetRenderState(_RS_ALPHABLENDENABLE_, 0);
     device.SetRenderState(_RS_ZENABLE_, 0);
-    for (CGraphicsObject* pObject : onTop)
+    for (CGraphicsObject* pObject : meshes._onTop)
         drawWhole(pObject);
     device.SetRenderState(_RS_ZENABLE_, 1);
     device.SetTexture(0, nullptr);
@@ -224,9 +236,7 @@ void CGraphics::RenderObjectsWithEffect(CScene* pScene, const CMatrix4* pView, c
     CRenderDevice& device = *_pDevice;
     if (pEffect != nullptr)
         pEffect->SetMatrix("ProjectionMatrix", *pProjection);
-    std::map<std::int32_t, std::deque<SBatchEntry>> batches;
-    std::deque<CGraphicsObject*> blended;
-    std::deque<CGraphicsObject*> onTop;
+    SMeshQueues meshes;
     for (CGraphicsObject* pObject : queue)
     {
         if (!pObject->IsRendered())
@@ -241,13 +251,7 @@ void CGraphics::RenderObjectsWithEffect(CScene* pScene, const CMatrix4* pView, c
             pObject->Prepare(this, iDrawArgument);
             continue;
         }
-        if (pObject->IsTranslucent())
-            blended.push_back(pObject);
-        else if (pObject->IsDrawnOnTop())
-            onTop.push_back(pObject);
-        else
-            for (CMeshPart* pPart : *pParts)
-                batches[pPart->GetTextureId()].push_back(SBatchEntry{pObject, pPart->GetIndex()});
+        meshes.Add(pObject, *pParts);
     }
     const auto drawPart = [&](CGraphicsObject* pObject, CMeshPart* pPart) {
         if (pPart == nullptr)
@@ -258,11 +262,11 @@ void CGraphics::RenderObjectsWithEffect(CScene* pScene, const CMatrix4* pView, c
             pEffect->SetMatrix("WorldViewMatrix", world * *pView);
         pPart->DrawSubset(device);
     };
-    for (auto& batch : batches)
+    for (auto& batch : meshes._batches)
         for (const SBatchEntry& entry : batch.second)
             if (entry._iPartIndex >= 0 && static_cast<std::size_t>(entry._iPartIndex) < _LoadedTypeResources.size())
                 drawPart(entry._pObject, _LoadedTypeResources[static_cast<std::size_t>(entry._iPartIndex)]);
-    for (const std::deque<CGraphicsObject*>* pQueue : {&blended, &onTop})
+    for (const std::deque<CGraphicsObject*>* pQueue : {&meshes._blended, &meshes._onTop})
         for (CGraphicsObject* pObject : *pQueue)
             for (CMeshPart* pPart : *pObject->GetEffectList())
                 drawPart(pObject, pPart);

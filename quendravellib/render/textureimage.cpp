@@ -47,3 +47,22 @@ void CTextureImage::SetTexel(std::uint32_t iX, std::uint32_t iY, std::uint32_t i
         return;
     _aTexels[(static_cast<std::size_t>(iZ) * _iHeight + iY) * _iWidth + iX] = iARGB;
 }
+
+std::uint32_t CTextureImage::ScaleMaskedChannel(std::uint32_t iPixel, std::uint32_t iMask, std::uint32_t iDefault)
+{
+    if (iMask == 0)
+        return iDefault;
+    std::uint32_t iShift = 0;
+    while (((iMask >> iShift) & 1u) == 0)
+        ++iShift;
+    const std::uint32_t iMax = iMask >> iShift;
+    const std::uint32_t iValue = (iPixel & iMask) >> iShift;
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(iValue) * 255u + iMax / 2) / iMax);
+}
+
+bool CTextureImage::Fail(CTextureImage& image, CString& sError, const char* pFormat, const char* pWhy)
+{
+    image.Clear();
+    sError = CString(pFormat) + ": " + pWhy;
+    return false;
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/string.h"
 #include "render/devicetypes.h"
 
 class CTextureImage
@@ -33,6 +34,10 @@ public:
 
     // Whether a size passes the limits above.
     static bool IsAcceptedSize(std::uint32_t iWidth, std::uint32_t iHeight, std::uint32_t iDepth);
+    // The channel a mask selects, scaled to 0..255; the default when the mask is empty.
+    static std::uint32_t ScaleMaskedChannel(std::uint32_t iPixel, std::uint32_t iMask, std::uint32_t iDefault);
+    // A reader's failure: the image emptied, the reason with the format's name; false.
+    static bool Fail(CTextureImage& image, CString& sError, const char* pFormat, const char* pWhy);
 
 private:
     std::uint32_t _iWidth;

@@ -35,12 +35,6 @@ std::uint32_t DecodePixel(const std::uint8_t* p, std::uint32_t iBits, bool bAlph
     }
 }
 
-bool Fail(CTextureImage& image, CString& sError, const char* pWhy)
-{
-    image.Clear();
-    sError = CString("TGA: ") + pWhy;
-    return false;
-}
 }
 
 bool CTgaReader::Read(const std::uint8_t* pData, std::size_t iSize, CTextureImage& image, CString& sError)
@@ -58,21 +52,21 @@ bool CTgaReader::Read(const std::uint8_t* pData, std::size_t iSize, CTextureImag
     const std::uint32_t iBits = reader.U8();
     const std::uint32_t iDescriptor = reader.U8();
     if (!reader.IsOk())
-        return Fail(image, sError, "the header is cut short");
+        return CTextureImage::Fail(image, sError, "TGA", "the header is cut short");
 
     const bool bRle = iImageType >= 9;
     const std::uint32_t iKind = bRle ? iImageType - 8 : iImageType;
     if (iKind < 1 || iKind > 3 || (iImageType > 3 && iImageType < 9) || iImageType > 11)
-        return Fail(image, sError, "an image type that is not read");
+        return CTextureImage::Fail(image, sError, "TGA", "an image type that is not read");
     if (iMapType > 1 || (iKind == 1 && iMapType != 1))
-        return Fail(image, sError, "a colour map that does not fit the image type");
+        return CTextureImage::Fail(image, sError, "TGA", "a colour map that does not fit the image type");
     const bool bPixelBitsOk = iKind == 1 ? iBits == 8 || iBits == 16
                             : iKind == 3 ? iBits == 8
                                          : iBits == 15 || iBits == 16 || iBits == 24 || iBits == 32;
     if (!bPixelBitsOk)
-        return Fail(image, sError, "a pixel depth that does not fit the image type");
+        return CTextureImage::Fail(image, sError, "TGA", "a pixel depth that does not fit the image type");
     if (!CTextureImage::IsAcceptedSize(iWidth, iHeight, 1))
-        return Fail(image, sError, "an image size out of range");
+        return CTextureImage::Fail(image, sError, "TGA", "an image size out of range");
 
     reader.Skip(iIdLength);
     // The colour map, as ARGB, whether the image uses it or not.
@@ -81,11 +75,11 @@ bool CTgaReader::Read(const std::uint8_t* pData, std::size_t iSize, CTextureImag
     if (iMapType == 1)
     {
         if (iMapBits != 15 && iMapBits != 16 && iMapBits != 24 && iMapBits != 32)
-            return Fail(image, sError, "a colour map depth that is not read");
+            return CTextureImage::Fail(image, sError, "TGA", "a colour map depth that is not read");
         const std::uint32_t iEntryBytes = (iMapBits + 7) / 8;
         const std::uint8_t* pMap = reader.Take(static_cast<std::size_t>(iMapLength) * iEntryBytes);
         if (pMap == nullptr)
-            return Fail(image, sError, "the colour map is cut short");
+            return CTextureImage::Fail(image, sError, "TGA", "the colour map is cut short");
         aMap.resize(iMapLength);
         for (std::uint32_t i = 0; i < iMapLength; ++i)
             aMap[i] = DecodePixel(pMap + i * iEntryBytes, iMapBits, bAlphaBit);
@@ -96,7 +90,7 @@ bool CTgaReader::Read(const std::uint8_t* pData, std::size_t iSize, CTextureImag
                                  : (iBits == 16 || iBits == 15) && bAlphaBit ? _FMT_A1R5G5B5_
                                                                                : _FMT_X8R8G8B8_;
     if (!image.Allocate(iWidth, iHeight, 1, eFormat))
-        return Fail(image, sError, "an image size out of range");
+        return CTextureImage::Fail(image, sError, "TGA", "an image size out of range");
 
     const std::uint32_t iPixelBytes = (iBits + 7) / 8;
     const std::size_t iPixels = static_cast<std::size_t>(iWidth) * iHeight;
@@ -125,7 +119,7 @@ bool CTgaReader::Read(const std::uint8_t* pData, std::size_t iSize, CTextureImag
             iCount = (iPacket & 0x7F) + 1;
             bRun = (iPacket & 0x80) != 0;
             if (iCount > iPixels - iAt)
-                return Fail(image, sError, "a run goes beyond the image");
+                return CTextureImage::Fail(image, sError, "TGA", "a run goes beyond the image");
         }
         else
             iCount = static_cast<std::uint32_t>(iPixels - iAt);
@@ -134,20 +128,20 @@ bool CTgaReader::Read(const std::uint8_t* pData, std::size_t iSize, CTextureImag
             const std::uint8_t* p = reader.Take(iPixelBytes);
             std::uint32_t iARGB = 0;
             if (p == nullptr)
-                return Fail(image, sError, "the pixels are cut short");
+                return CTextureImage::Fail(image, sError, "TGA", "the pixels are cut short");
             if (!decode(p, iARGB))
-                return Fail(image, sError, "a colour index outside the colour map");
+                return CTextureImage::Fail(image, sError, "TGA", "a colour index outside the colour map");
             for (std::uint32_t i = 0; i < iCount; ++i)
                 aFile[iAt++] = iARGB;
             continue;
         }
         const std::uint8_t* p = reader.Take(static_cast<std::size_t>(iCount) * iPixelBytes);
         if (p == nullptr)
-            return Fail(image, sError, "the pixels are cut short");
+            return CTextureImage::Fail(image, sError, "TGA", "the pixels are cut short");
         for (std::uint32_t i = 0; i < iCount; ++i)
         {
             if (!decode(p + static_cast<std::size_t>(i) * iPixelBytes, aFile[iAt++]))
-                return Fail(image, sError, "a colour index outside the colour map");
+                return CTextureImage::Fail(image, sError, "TGA", "a colour index outside the colour map");
         }
     }
 
