@@ -1,6 +1,7 @@
 #include "emptyscreen.h"
 
 #include "qevapplication.h"
+#include "render/graphics.h"
 #include "shell/keyboard.h"
 #include "shell/mouse.h"
 
@@ -16,6 +17,20 @@ void CQevEmptyScreen::Update()
     if (_pKeyboard != nullptr)
         _pKeyboard->Update();
     _application.UpdateSession();
+    CGraphics* pGraphics = g_pGraphics;
+    if (pGraphics == nullptr)
+        return;
+    // A lost device skips the frame until it can be drawn again.
+    if (pGraphics->CheckDevice())
+    {
+        pGraphics->BeginFrame(false);
+        pGraphics->Clear();
+        pGraphics->RenderScreen(false);
+        pGraphics->RenderOverlay(false);
+        pGraphics->EndFrame();
+        pGraphics->Present();
+    }
+    pGraphics->UpdateTimedObjects();
 }
 
 void CQevEmptyScreen::Attach(CMouse* pMouse, CKeyboard* pKeyboard)

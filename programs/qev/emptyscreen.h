@@ -1,5 +1,7 @@
 // CQevEmptyScreen: the first screen while the game has no front end: it keeps the window
-// open, drives the game session once per frame, and ends when the window is closed.
+// open, drives the game session once per frame, draws the frame (the cleared back buffer
+// and the screen and overlay trees) through the graphics object when there is one, and
+// ends when the window is closed.
 #pragma once
 
 #include "shell/idler.h"

@@ -3,7 +3,9 @@
 // fixed order. The game folder is the working folder; "-mod <name>" names a mod.
 //
 // Headless runs (the program's own tests): QEV_EXIT_AFTER_FRAMES=<n> ends the main loop
-// after n passes; SIGINT and SIGTERM end it as closing the window does.
+// after n passes; QEV_SCREENSHOT=<file> saves the last drawn frame as a bitmap file when the
+// loop ends (a relative name goes to the user folder); SIGINT and SIGTERM end the loop as
+// closing the window does.
 #include <chrono>
 #include <cstdlib>
 #include <exception>
@@ -26,6 +28,7 @@
 #include "foundation/logstream.h"
 #include "foundation/mathhelpers.h"
 #include "foundation/textdatabase.h"
+#include "platform/glrendersystem.h"
 #include "platform/linuxsystemfactory.h"
 #include "platform/posixprocess.h"
 #include "platform/sdlmainwindow.h"
@@ -34,6 +37,7 @@
 #include "qevgamesubsystems.h"
 #include "qevlocalisation.h"
 #include "qevsoundsystem.h"
+#include "render/graphics.h"
 #include "session/commandregistry.h"
 #include "session/networktransports.h"
 #include "shell/directorysettings.h"
@@ -108,6 +112,18 @@ void ReportEscapedException(const CString& sText)
 }
 
 CSoundSystem* CreateQevSoundSystem() { return new CQevSoundSystem(); }
+
+CRenderSystem* CreateGlRenderSystem() { return new CGlRenderSystem(); }
+
+// The last frame as a bitmap file, when the environment names one.
+void SaveRequestedScreenshot()
+{
+    const char* pFile = std::getenv("QEV_SCREENSHOT");
+    if (pFile == nullptr || *pFile == 0 || g_pGraphics == nullptr)
+        return;
+    if (!g_pGraphics->SaveScreenshot(pFile))
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Could not save the screenshot " << pFile << std::endl;
+}
 
 std::int64_t ReadPassLimit()
 {
@@ -194,6 +210,7 @@ int Run(int iArgumentCount, char** apArguments)
 
     // 14.
     CQevApplication* pApplication = new CQevApplication(GetSystemFactory(), &settings);
+    CQevGameSubsystems::SetRenderSystemMaker(&CreateGlRenderSystem);
     pApplication->SetSubsystems(new CQevGameSubsystems());
     pApplication->SetSoundSystemMaker(&CreateQevSoundSystem);
     const std::int64_t iPassLimit = ReadPassLimit();
@@ -223,6 +240,7 @@ int Run(int iArgumentCount, char** apArguments)
     // 17, 18.
     pApplication->Init();
     pApplication->Run();
+    SaveRequestedScreenshot();
 
     // Shutdown.
     try

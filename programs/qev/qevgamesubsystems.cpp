@@ -30,6 +30,7 @@
 #include "gamestate/province.h"
 #include "history/historydatabase.h"
 #include "map/map.h"
+#include "render/graphics.h"
 
 #include <memory>
 
@@ -166,4 +167,19 @@ void CQevGameSubsystems::Release()
         pState->SetProvinces({});
     ReleaseProvinceList();
     DestroyMapLogic();
+    delete g_pGraphics;
+}
+
+namespace
+{
+CQevGameSubsystems::FRenderSystemMaker s_pRenderSystemMaker = nullptr;
+}
+
+void CQevGameSubsystems::SetRenderSystemMaker(FRenderSystemMaker pMaker) { s_pRenderSystemMaker = pMaker; }
+
+void CQevGameSubsystems::CreateGraphics(CGraphicsSettings& settings, void* pWindow)
+{
+    if (s_pRenderSystemMaker == nullptr || g_pGraphics != nullptr)
+        return;
+    new CGraphics(pWindow, &settings, s_pRenderSystemMaker());
 }

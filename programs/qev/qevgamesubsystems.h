@@ -2,16 +2,26 @@
 // defines, the graphical culture types, the modifier kinds, every common database (the
 // countries through the country library's records), the message types, the map logic, the
 // history (and its reload), the game state at its start date and its reset, the native
-// types and the bookmarks. The graphics, the interface
-// files, the events, the flags and the front end stay the null steps of CNullQevSubsystems.
-// Release tears the filled ones down in the application's order.
+// types and the bookmarks, and the graphics object over the render system that the program
+// installs (none is installed in headless runs, which then have no graphics object). The
+// interface files, the events, the flags and the front end stay the null steps of
+// CNullQevSubsystems. Release tears the filled ones down in the application's order, the
+// graphics object last.
 #pragma once
 
 #include "qevsubsystems.h"
 
+class CRenderSystem;
+
 class CQevGameSubsystems : public CNullQevSubsystems
 {
 public:
+    // What CreateGraphics draws with; null (the default) makes no graphics object.
+    using FRenderSystemMaker = CRenderSystem* (*)();
+    static void SetRenderSystemMaker(FRenderSystemMaker pMaker);
+
+    // Throws CException when the render system can make no device.
+    void CreateGraphics(CGraphicsSettings& settings, void* pWindow) override;
     void LoadDefines(const CString& sPath) override;
     void LoadGraphicalCultureTypes(CPersistentReader* pReader) override;
     void InitModifierKinds() override;

@@ -31,8 +31,9 @@ bool CSdlMainWindow::Create(const CString& sTitle, int iX, int iY, int iWidth, i
         }
         _bVideo = true;
     }
-    // Full screen is a borderless window over the desktop, as the device expects it.
-    const Uint32 iFlags = bFullScreen ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_HIDDEN;
+    // Full screen is a borderless window over the desktop, as the device expects it; the
+    // render device draws into it with OpenGL.
+    const Uint32 iFlags = (bFullScreen ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_HIDDEN) | SDL_WINDOW_OPENGL;
     _pWindow = SDL_CreateWindow(sTitle.CStr(), iX, iY, iWidth > 0 ? iWidth : 1, iHeight > 0 ? iHeight : 1, iFlags);
     if (_pWindow == nullptr)
     {

@@ -198,6 +198,34 @@ std::string ProgramRunTest::ChecksumLine() const
     return sLine;
 }
 
+TEST_F(ProgramRunTest, DrawsItsFirstScreenThroughTheDeviceAndSavesTheFrame)
+{
+    const SRun run = Start(QEV_GAME_DIR, 5, {}, {{"QEV_SCREENSHOT", "shots/first.bmp"}});
+    ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
+    ExpectInOrder(ReadFile(_user / "logs" / "system.log"),
+                  {"Creating device with: VERTEX_PROCESSING_HARDWARE", "\tFullscreen=", "\tResolution=",
+                   "Done creating device."});
+    // The screenshot is the back buffer of the last frame: a 24-bit bitmap of the window's
+    // size, the cleared frame opaque black (the screen tree holds nothing yet).
+    const std::string sShot = ReadFile(_user / "shots" / "first.bmp");
+    ASSERT_GE(sShot.size(), 54u);
+    const auto field = [&](std::size_t iAt, int iBytes) {
+        std::uint32_t iValue = 0;
+        for (int i = 0; i < iBytes; ++i)
+            iValue |= static_cast<std::uint32_t>(static_cast<unsigned char>(sShot[iAt + i])) << (8 * i);
+        return iValue;
+    };
+    EXPECT_EQ(sShot.substr(0, 2), "BM");
+    EXPECT_EQ(field(28, 2), 24u);
+    const std::uint32_t iWidth = field(18, 4);
+    const std::uint32_t iHeight = field(22, 4);
+    EXPECT_GE(iWidth, 1024u);
+    EXPECT_GE(iHeight, 768u);
+    const std::uint32_t iRowBytes = (iWidth * 3 + 3) & ~3u;
+    ASSERT_EQ(sShot.size(), 54u + static_cast<std::size_t>(iRowBytes) * iHeight);
+    EXPECT_EQ(sShot.find_first_not_of('\0', 54), std::string::npos);
+}
+
 TEST_F(ProgramRunTest, SameDataGivesTheSameChecksumAndAChangedByteAnother)
 {
     const fs::path game = CopyGameFolder();

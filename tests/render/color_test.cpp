@@ -5,7 +5,7 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/textlexer.h"
-#include "map/color.h"
+#include "render/color.h"
 
 namespace
 {

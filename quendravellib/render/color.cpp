@@ -1,4 +1,4 @@
-#include "map/color.h"
+#include "render/color.h"
 
 #include "foundation/lexer.h"
 #include "foundation/persistentreader.h"

@@ -1,0 +1,109 @@
+// CGlRenderDevice: the render device on OpenGL 3.3 core, through SDL2 and libepoxy. The back
+// buffer is a framebuffer object of the size the present parameters ask for (the window's
+// size in a window), which Present copies to the window; render targets are textures with
+// framebuffers of their own. Drawing without an effect goes through the fixed-function
+// program (CGlFixedFunction); an effect's pass draws with the programs of its technique.
+//
+// The device's conventions are kept here: viewports and scissor rectangles count from the
+// top left, pixel centres lie on whole pixels, depth runs from 0 to 1, a clear honours the
+// viewport and the scissor rectangle. The device is never lost. Every object it made must
+// be released before it goes; what is still alive then no longer touches GL.
+// Main thread only; the context is made current on the calling thread.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "render/renderdevice.h"
+
+struct SDL_Window;
+class CGlFixedFunction;
+class CGlObject;
+
+class CGlRenderDevice : public CRenderDevice
+{
+public:
+    // The context over the window (which must be an OpenGL window); null with the reason
+    // when the driver cannot give a 3.3 core context.
+    static CGlRenderDevice* Create(SDL_Window* pWindow, SPresentParameters& parameters, CString& sError);
+    // A device over a hidden window of its own (the back buffer of that size), for tools
+    // and benchmarks; SDL's video is started for it and given back with it.
+    static CGlRenderDevice* CreateOffscreen(std::uint32_t iWidth, std::uint32_t iHeight, CString& sError);
+    ~CGlRenderDevice() override;
+
+    EDeviceResult BeginScene() override;
+    EDeviceResult EndScene() override;
+    EDeviceResult Clear(std::uint32_t iRectCount, const SDeviceRect* pRects, std::uint32_t iFlags, std::uint32_t iColor,
+                        float fZ, std::uint32_t iStencil) override;
+    EDeviceResult Present() override;
+    EDeviceResult TestCooperativeLevel() override;
+    EDeviceResult Reset(SPresentParameters& parameters) override;
+
+    EDeviceResult DrawPrimitive(EPrimitive ePrimitive, std::uint32_t iStartVertex, std::uint32_t iPrimitiveCount) override;
+    EDeviceResult DrawIndexedPrimitive(EPrimitive ePrimitive, std::int32_t iBaseVertex, std::uint32_t iMinIndex,
+                                       std::uint32_t iVertexCount, std::uint32_t iStartIndex,
+                                       std::uint32_t iPrimitiveCount) override;
+    EDeviceResult DrawPrimitiveUP(EPrimitive ePrimitive, std::uint32_t iPrimitiveCount, const void* pVertices,
+                                  std::uint32_t iStride) override;
+    EDeviceResult DrawIndexedPrimitiveUP(EPrimitive ePrimitive, std::uint32_t iMinIndex, std::uint32_t iVertexCount,
+                                         std::uint32_t iPrimitiveCount, const void* pIndices, EIndexFormat eIndexFormat,
+                                         const void* pVertices, std::uint32_t iStride) override;
+
+    CDeviceTexture* CreateTexture(std::uint32_t iWidth, std::uint32_t iHeight, std::uint32_t iLevels, ETextureKind eKind,
+                                  ETextureFormat eFormat) override;
+    CDeviceTexture* CreateVolumeTexture(std::uint32_t iWidth, std::uint32_t iHeight, std::uint32_t iDepth,
+                                        ETextureFormat eFormat) override;
+    CDeviceBuffer* CreateVertexBuffer(std::uint32_t iSize, std::uint32_t iUsage, std::uint32_t iFormat) override;
+    CDeviceBuffer* CreateIndexBuffer(std::uint32_t iSize, std::uint32_t iUsage, EIndexFormat eFormat) override;
+    CEffect* CreateEffect(const CEffectDescription& description, CEffectParameters* pSharedParameters,
+                          CString& sErrors) override;
+    EDeviceResult SetRenderTarget(CDeviceTexture* pTarget) override;
+    bool ReadPixels(std::vector<std::uint32_t>& aPixels, std::uint32_t& iWidth, std::uint32_t& iHeight) override;
+    void GetBackBufferSize(std::uint32_t& iWidth, std::uint32_t& iHeight) const override;
+    SDeviceCaps GetCaps() const override;
+    ETextureFormat GetDisplayFormat() const override;
+    void SetGammaRamp(const SGammaRamp& ramp) override;
+
+    // The GL objects report here while they live, so the device can cut them loose.
+    void Track(CGlObject* pObject);
+    void Untrack(CGlObject* pObject);
+    // The program an effect's pass draws with; 0 gives the fixed-function drawing back.
+    void UseEffectProgram(unsigned int iProgram, const class CEffectParameters* pParameters);
+    bool MakeCurrent();
+    // Waits until GL has drawn everything asked of it.
+    void Finish();
+
+private:
+    CGlRenderDevice(SDL_Window* pWindow, void* pContext);
+    bool Initialise(SPresentParameters& parameters, CString& sError);
+    bool MakeBackBuffer(std::uint32_t iWidth, std::uint32_t iHeight);
+    void FreeBackBuffer();
+    // The GL states that follow the device's states, before a draw.
+    void ApplyStates(std::uint32_t iFormat);
+    // The attribute arrays of the vertex format, from the bound array buffer at the offset.
+    void SetAttributes(std::uint32_t iFormat, std::uint32_t iStride, std::uintptr_t iOffset);
+    void ApplyTargetRectangles();
+    void UploadEffectParameters();
+    std::uint32_t GetTargetHeight() const;
+    std::uint32_t GetTargetWidth() const;
+
+    SDL_Window* _pWindow;              // owned only when _bOwnsWindow
+    bool _bOwnsWindow;                 // made by CreateOffscreen, with SDL's video
+    void* _pContext;                   // owned
+    CGlFixedFunction* _pFixed;         // owned
+    unsigned int _iVertexArray;
+    unsigned int _iStreamBuffer;       // for drawing from the caller's memory
+    unsigned int _iStreamIndices;
+    unsigned int _iFramebuffer;        // the back buffer
+    unsigned int _iColorBuffer;
+    unsigned int _iDepthBuffer;
+    std::uint32_t _iWidth;
+    std::uint32_t _iHeight;
+    CDeviceTexture* _pTarget;          // a reference; null: the back buffer
+    unsigned int _iEffectProgram;      // 0: the fixed-function program
+    const CEffectParameters* _pEffectParameters;
+    std::set<CGlObject*> _objects;     // alive, not owned
+    SDeviceCaps _caps;
+    bool _bAnisotropy;
+};

@@ -1,0 +1,116 @@
+#include "platform/gltexture.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/glrenderdevice.h"
+
+CGlTexture::CGlTexture(CGlRenderDevice* pDevice, ETextureKind eKind, std::uint32_t iWidth, std::uint32_t iHeight,
+                       std::uint32_t iDepth, std::uint32_t iLevels, ETextureFormat eFormat)
+    : CDeviceTexture(eKind, iWidth, iHeight, iDepth, iLevels, eFormat),
+      CGlObject(pDevice),
+      _iName(0),
+      _iFramebuffer(0),
+      _iDepth(0),
+      _bMipmaps(eKind != _TEXTURE_RENDER_TARGET_ && iLevels != 1)
+{
+}
+
+CGlTexture::~CGlTexture() { ReleaseGl(); }
+
+CGlTexture* CGlTexture::Create(CGlRenderDevice* pDevice, ETextureKind eKind, std::uint32_t iWidth, std::uint32_t iHeight,
+                               std::uint32_t iDepth, std::uint32_t iLevels, ETextureFormat eFormat)
+{
+    CGlTexture* pTexture = new CGlTexture(pDevice, eKind, iWidth, iHeight, iDepth, iLevels, eFormat);
+    if (!pTexture->MakeGl())
+    {
+        pTexture->Release();
+        return nullptr;
+    }
+    return pTexture;
+}
+
+bool CGlTexture::MakeGl()
+{
+    while (glGetError() != GL_NO_ERROR)
+    {
+    }
+    const GLenum eTarget = GetKind() == _TEXTURE_VOLUME_ ? GL_TEXTURE_3D : GL_TEXTURE_2D;
+    glGenTextures(1, &_iName);
+    glActiveTexture(GL_TEXTURE0 + 8);
+    glBindTexture(eTarget, _iName);
+    const GLsizei iWidth = static_cast<GLsizei>(GetWidth());
+    const GLsizei iHeight = static_cast<GLsizei>(GetHeight());
+    if (eTarget == GL_TEXTURE_3D)
+        glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, iWidth, iHeight, static_cast<GLsizei>(GetDepth()), 0, GL_BGRA,
+                     GL_UNSIGNED_INT_8_8_8_8_REV, GetTexels());
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, iWidth, iHeight, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, GetTexels());
+    if (_bMipmaps)
+        glGenerateMipmap(eTarget);
+    glBindTexture(eTarget, 0);
+    if (glGetError() != GL_NO_ERROR)
+        return false;
+    if (GetKind() != _TEXTURE_RENDER_TARGET_)
+        return true;
+    glGenFramebuffers(1, &_iFramebuffer);
+    glGenRenderbuffers(1, &_iDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, _iDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, iWidth, iHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, _iFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _iName, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _iDepth);
+    const bool bComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return bComplete && glGetError() == GL_NO_ERROR;
+}
+
+void CGlTexture::Upload()
+{
+    if (IsOrphan() || _iName == 0 || !GetGlDevice()->MakeCurrent())
+        return;
+    const GLenum eTarget = GetKind() == _TEXTURE_VOLUME_ ? GL_TEXTURE_3D : GL_TEXTURE_2D;
+    glActiveTexture(GL_TEXTURE0 + 8);
+    glBindTexture(eTarget, _iName);
+    if (eTarget == GL_TEXTURE_3D)
+        glTexSubImage3D(GL_TEXTURE_3D, 0, 0, 0, 0, static_cast<GLsizei>(GetWidth()), static_cast<GLsizei>(GetHeight()),
+                        static_cast<GLsizei>(GetDepth()), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, GetTexels());
+    else
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(GetWidth()), static_cast<GLsizei>(GetHeight()),
+                        GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, GetTexels());
+    if (_bMipmaps)
+        glGenerateMipmap(eTarget);
+    glBindTexture(eTarget, 0);
+}
+
+void CGlTexture::ReadBack()
+{
+    if (IsOrphan() || _iFramebuffer == 0 || !GetGlDevice()->MakeCurrent())
+        return;
+    GLint iBound = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &iBound);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _iFramebuffer);
+    std::vector<std::uint32_t> aRows(static_cast<std::size_t>(GetWidth()) * GetHeight());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, static_cast<GLsizei>(GetWidth()), static_cast<GLsizei>(GetHeight()), GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, aRows.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(iBound));
+    // GL's rows come from the bottom.
+    std::uint32_t* pTexels = Lock();
+    for (std::uint32_t y = 0; y < GetHeight(); ++y)
+        for (std::uint32_t x = 0; x < GetWidth(); ++x)
+            pTexels[static_cast<std::size_t>(y) * GetWidth() + x] =
+                aRows[static_cast<std::size_t>(GetHeight() - 1 - y) * GetWidth() + x];
+}
+
+void CGlTexture::FreeGl()
+{
+    if (_iFramebuffer != 0)
+        glDeleteFramebuffers(1, &_iFramebuffer);
+    if (_iDepth != 0)
+        glDeleteRenderbuffers(1, &_iDepth);
+    if (_iName != 0)
+        glDeleteTextures(1, &_iName);
+    _iFramebuffer = 0;
+    _iDepth = 0;
+    _iName = 0;
+}

@@ -1,0 +1,38 @@
+// CGlTexture: a texture of the GL render device: a 2D texture, a volume texture, or a render
+// target (a 2D texture with a framebuffer and a depth buffer of its own). The texels of
+// level 0 go up as 8-bit BGRA; the smaller levels are built by GL.
+#pragma once
+
+#include "platform/globject.h"
+#include "render/devicetexture.h"
+
+class CGlTexture : public CDeviceTexture, public CGlObject
+{
+public:
+    // Null when GL refuses the texture.
+    static CGlTexture* Create(CGlRenderDevice* pDevice, ETextureKind eKind, std::uint32_t iWidth, std::uint32_t iHeight,
+                              std::uint32_t iDepth, std::uint32_t iLevels, ETextureFormat eFormat);
+
+    unsigned int GetName() const;
+    unsigned int GetFramebuffer() const;
+    // The render target's pixels back into the texture's memory copy.
+    void ReadBack();
+
+protected:
+    ~CGlTexture() override;
+    void Upload() override;
+    void FreeGl() override;
+
+private:
+    CGlTexture(CGlRenderDevice* pDevice, ETextureKind eKind, std::uint32_t iWidth, std::uint32_t iHeight,
+               std::uint32_t iDepth, std::uint32_t iLevels, ETextureFormat eFormat);
+    bool MakeGl();
+
+    unsigned int _iName;
+    unsigned int _iFramebuffer;   // render targets
+    unsigned int _iDepth;         // render targets
+    bool _bMipmaps;
+};
+
+inline unsigned int CGlTexture::GetName() const { return _iName; }
+inline unsigned int CGlTexture::GetFramebuffer() const { return _iFramebuffer; }

@@ -1,0 +1,3 @@
+#include "render/animationcontroller.h"
+
+CAnimationController::~CAnimationController() = default;

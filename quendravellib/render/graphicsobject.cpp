@@ -1,0 +1,25 @@
+#include "render/graphicsobject.h"
+
+CGraphicsObject::CGraphicsObject() = default;
+
+CGraphicsObject::~CGraphicsObject() = default;
+
+void CGraphicsObject::SetWorldPosition(const CIntPair&) {}
+
+CIntPair CGraphicsObject::GetScreenPosition() { return CIntPair(0, 0); }
+
+void CGraphicsObject::PreRender() {}
+
+const CString& CGraphicsObject::GetTechniqueName() { return CString::GetDefaultStaticObject(); }
+
+bool CGraphicsObject::HasTechniqueName() { return false; }
+
+void CGraphicsObject::SetTypeTransparencyCheck(bool) {}
+
+void CGraphicsObject::SetAlpha(float) {}
+
+void CGraphicsObject::SetAlwaysHit(bool) {}
+
+bool CGraphicsObject::IsAlwaysHit() { return false; }
+
+const CString& CGraphicsObject::GetTextureFile() { return CString::GetDefaultStaticObject(); }

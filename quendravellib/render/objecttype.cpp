@@ -1,0 +1,86 @@
+#include "render/objecttype.h"
+
+#include "foundation/persistentreader.h"
+
+namespace
+{
+constexpr std::uint32_t KEYWORD_NAME = 26;        // "name"
+constexpr std::uint32_t KEYWORD_LOAD_TYPE = 333;  // "loadType"
+}
+
+CObjectType::CObjectType()
+    : _pTextureHandler(nullptr), _RefCount(0), _NoRefCount(false), _LoadType(_LOAD_ALWAYS_), _Loaded(false)
+{
+}
+
+CObjectType::~CObjectType() = default;
+
+void CObjectType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    switch (iKey)
+    {
+    case KEYWORD_NAME:
+        reader.ReadString(_Name);
+        break;
+    case KEYWORD_LOAD_TYPE:
+    {
+        CString sValue;
+        reader.ReadString(sValue);
+        _LoadType = sValue == "FRONTEND" ? _LOAD_FRONTEND_ : sValue == "INGAME" ? _LOAD_INGAME_ : _LOAD_ALWAYS_;
+        break;
+    }
+    default:
+        CPersistent::HandleToken(reader, iKey);
+        break;
+    }
+}
+
+void CObjectType::Load(CGraphics*) { _Loaded = true; }
+
+void CObjectType::Unload(CGraphics*) { _Loaded = false; }
+
+void CObjectType::Render(CGraphics*, CRenderDevice*, const CMatrix4*, float, std::uint16_t, std::int32_t) {}
+
+void CObjectType::UpdateType(float, std::int32_t) {}
+
+void CObjectType::AddRef() { ++_RefCount; }
+
+std::int32_t CObjectType::Release()
+{
+    if (_RefCount > 0)
+        --_RefCount;
+    return _RefCount;
+}
+
+void CObjectType::OnLostDevice() {}
+
+void CObjectType::OnResetDevice() {}
+
+CGraphicsObject* CObjectType::CreateInstance(const CPoint16Value&) { return nullptr; }
+
+CGraphicsObject* CObjectType::CreateInstance() { return nullptr; }
+
+void CObjectType::RegisterResources(std::vector<CMeshPart*>&) {}
+
+CGraphicsObject* CObjectType::CreateMapText(CGraphics*, std::int32_t, std::int32_t, std::int32_t, std::int32_t)
+{
+    return nullptr;
+}
+
+CGraphicsObject* CObjectType::CreateArrowObject(CGraphics*, const CMatrix4&, const CMatrix4&) { return nullptr; }
+
+bool CObjectType::LoadForMode(CGraphics* pGraphics, std::uint32_t iLoadType)
+{
+    if (_Loaded || (_LoadType != _LOAD_ALWAYS_ && _LoadType != iLoadType))
+        return false;
+    Load(pGraphics);
+    return true;
+}
+
+bool CObjectType::UnloadForMode(CGraphics* pGraphics, std::uint32_t iLoadType)
+{
+    if (!_Loaded || (_LoadType != _LOAD_ALWAYS_ && _LoadType != iLoadType))
+        return false;
+    Unload(pGraphics);
+    return true;
+}

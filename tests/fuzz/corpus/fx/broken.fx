@@ -1,0 +1,7 @@
+technique A
+{
+ pass P
+ {
+ state NOSUCH 1
+ }
+}
