@@ -136,6 +136,8 @@ TEST_F(OffscreenProbeTest, DetectionThroughTheInstalledFactory)
 TEST_F(OffscreenProbeTest, DisplayModesAreThirtyTwoBitModesOfTheFirstDisplay)
 {
     const std::vector<CGraphicsSettings::SAdapterMode> aModes = CSdlDisplayModes::List();
+    // A driver with no real screen still gives its desktop, or every resolution is refused.
+    EXPECT_FALSE(aModes.empty());
     for (const CGraphicsSettings::SAdapterMode& mode : aModes)
     {
         EXPECT_GT(mode._iWidth, 0);
@@ -143,6 +145,7 @@ TEST_F(OffscreenProbeTest, DisplayModesAreThirtyTwoBitModesOfTheFirstDisplay)
     }
     CGraphicsSettings settings;
     settings.BuildDisplayModeList(aModes);
+    EXPECT_FALSE(settings.GetDisplayModes().empty());
     for (const CGraphicsSettings::SDisplayMode& mode : settings.GetDisplayModes())
         EXPECT_GE(mode._iWidth, 1024);
 }
