@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev
   libegl-mesa0 libgl1-mesa-dri
   clang libclang-rt-14-dev
+  libsqlite3-dev libpq-dev libssl-dev postgresql
 )
 
 missing=()
