@@ -81,6 +81,11 @@ CGameRecord::~CGameRecord()
 
 void CGameRecord::WriteMembers(CPersistentWriter& writer) const
 {
+    WriteMembersFor(writer, false);
+}
+
+void CGameRecord::WriteMembersFor(CPersistentWriter& writer, bool bHidePassword) const
+{
     WriteStringList(writer, LobbyKeyword::USERSLIST, _aUsers);
     if (_pGameData != nullptr)
         writer.WriteData(LobbyKeyword::GAME, *_pGameData);
@@ -92,7 +97,8 @@ void CGameRecord::WriteMembers(CPersistentWriter& writer) const
     writer.WriteString(LobbyKeyword::CREATOR, _sCreator);
     writer.WriteInt(LobbyKeyword::IDENTITY, _iIdentity);
     writer.WriteBool(LobbyKeyword::LADDER, _bLadder);
-    writer.WriteString(LobbyKeyword::PASSWORD, _sPassword);
+    writer.WriteString(LobbyKeyword::PASSWORD,
+                       bHidePassword && !_sPassword.IsEmpty() ? CString(_PASSWORD_PLACEHOLDER_) : _sPassword);
     writer.WriteString(LobbyKeyword::DATETIME, GetDateTimeText());
 }
 

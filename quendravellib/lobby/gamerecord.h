@@ -25,6 +25,8 @@ class CGameRecord : public CPersistent
 {
 public:
     static constexpr std::int32_t _TYPE_TOURNAMENT_ = 3;
+    // What the game lists carry for a join password: that there is one, not what it is.
+    static constexpr const char* _PASSWORD_PLACEHOLDER_ = "*";
 
     // Empty texts and list, no data, type 0, status 0, address and port 0, identity 0,
     // ladder yes, not marked, a zero date-time.
@@ -38,6 +40,8 @@ public:
     ~CGameRecord() override;
 
     void WriteMembers(CPersistentWriter& writer) const override;
+    // The fields; a join password as the placeholder when bHidePassword is set.
+    void WriteMembersFor(CPersistentWriter& writer, bool bHidePassword) const;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
 
     // Appends the user's name to the user list.

@@ -2,7 +2,26 @@
 
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "foundation/id.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
+#include "lobby/channeluserlistcommand.h"
+#include "lobby/chatuserschangecommand.h"
+#include "lobby/distributechatcommand.h"
+#include "lobby/handlerref.h"
 #include "lobby/lobbykeywords.h"
+#include "lobby/metaserverapplication.h"
+#include "lobby/metaserveruser.h"
+
+#include <ostream>
+
+namespace
+{
+    CLogStream Log(int iLine)
+    {
+        return CLogStream("metaserverchannel", iLine, _LOG_METASERVER_);
+    }
+}
 
 CMetaserverChannel::CMetaserverChannel()
     : _iType(1), _bTemporary(false)
@@ -53,4 +72,49 @@ void CMetaserverChannel::HandleToken(CPersistentReader& reader, std::uint32_t iK
         CPersistent::HandleToken(reader, iKey);
         break;
     }
+}
+
+bool CMetaserverChannel::Join(CMetaserverUser* pUser, const CString& sPassword)
+{
+    if (pUser == nullptr || sPassword != _sPassword)
+        return false;
+    if (_aMembers.Find(pUser) != nullptr)
+        return true;
+    _aMembers.AddTail(pUser);
+    CList<CString> aNames;
+    for (CMetaserverUser* pMember : _aMembers)
+    {
+        PostLobbyAnswer(new CChatUsersChangeCommand(true, pUser->GetName(), _sName, pMember->GetAddress(),
+                                                    pMember->GetPort()));
+        aNames.AddTail(pMember->GetName());
+    }
+    PostLobbyAnswer(new CChannelUserListCommand(_sName, pUser->GetAddress(), pUser->GetPort(), aNames,
+                                                CHandlerRef(nullptr, FIXED_ID_CHANNEL_LIST, CString())));
+    Log(__LINE__) << "User " << pUser->GetName() << " joined channel " << _sName << std::endl;
+    return true;
+}
+
+void CMetaserverChannel::Leave(CMetaserverUser* pUser)
+{
+    if (pUser == nullptr)
+        return;
+    Log(__LINE__) << "User " << pUser->GetName() << " left channel " << _sName << std::endl;
+    for (CMetaserverUser* pMember : _aMembers)
+        PostLobbyAnswer(new CChatUsersChangeCommand(false, pUser->GetName(), _sName, pMember->GetAddress(),
+                                                    pMember->GetPort()));
+    _aMembers.Remove(_aMembers.Find(pUser));
+}
+
+void CMetaserverChannel::Chat(const CString& sText, CMetaserverUser* pUser)
+{
+    if (pUser == nullptr)
+        return;
+    if (!sText.IsEmpty() && sText.GetAt(0) == '/')
+    {
+        PostLobbyAnswer(new CDistributeChatCommand("Illegal Command!", pUser->GetAddress(), pUser->GetPort(), true));
+        return;
+    }
+    const CString sLine = pUser->GetName() + "> " + sText;
+    for (CMetaserverUser* pMember : _aMembers)
+        PostLobbyAnswer(new CDistributeChatCommand(sLine, pMember->GetAddress(), pMember->GetPort(), false));
 }

@@ -28,6 +28,16 @@ public:
     // The settings form, with the password; WriteMembers writes the public form.
     void WriteWithPassword(CPersistentWriter& writer) const;
 
+    // Takes the user in when the password is exactly the channel's; tells every member
+    // (the joiner last) and gives the joiner the member list. A member joining again
+    // changes nothing.
+    bool Join(CMetaserverUser* pUser, const CString& sPassword);
+    // Tells every member (the leaver included), then lets the user go.
+    void Leave(CMetaserverUser* pUser);
+    // A text beginning with "/" gets the sender "Illegal Command!"; any other goes to every
+    // member as "user> text".
+    void Chat(const CString& sText, CMetaserverUser* pUser);
+
     CString GetName() const { return _sName; }
     std::int32_t GetType() const { return _iType; }
     const CString& GetPassword() const { return _sPassword; }

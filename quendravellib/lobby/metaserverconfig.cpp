@@ -6,6 +6,7 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/textlexer.h"
+#include "foundation/token.h"
 #include "lobby/channellistfactory.h"
 #include "lobby/lobbykeywords.h"
 #include "lobby/lobbylists.h"
@@ -16,7 +17,7 @@
 #include <string>
 
 CMetaserverConfig::CMetaserverConfig()
-    : _sName("metaserver"), _sAddress("localhost"), _sGame("tessaline"), _iPort(_DEFAULT_PORT_), _bPortGiven(false)
+    : _sName("metaserver"), _sAddress("localhost"), _sGame("tessaline"), _sDatabase("sqlite"), _iPort(_DEFAULT_PORT_), _bPortGiven(false)
 {
 }
 
@@ -65,7 +66,11 @@ void CMetaserverConfig::HandleToken(CPersistentReader& reader, std::uint32_t iKe
             _bPortGiven = true;
         break;
     default:
-        CPersistent::HandleToken(reader, iKey);
+        // "database" is no keyword of the table: it comes as a plain word.
+        if (iKey == _TOKEN_STRING_ && reader.GetKey().GetText() == "database")
+            reader.ReadString(_sDatabase, false);
+        else
+            CPersistent::HandleToken(reader, iKey);
         break;
     }
 }

@@ -3,7 +3,8 @@
 // program listens on. One static instance serves the whole server (GetConfig).
 //
 // Keys: "channellist" (a block of "channel" blocks, each a channel's name, type and
-// password), "name", "address", "game", "port". The channels read are the settings
+// password), "name", "address", "game", "port", and for the hosting program "database",
+// the back end ("sqlite", the default, or "postgresql"; read, not written). The channels read are the settings
 // object's; it does not delete them (the server keeps them for its life).
 //
 // The game word becomes part of table names: IsGameWordValid says whether it may (letters,
@@ -43,6 +44,8 @@ public:
     void SetAddress(const CString& sAddress) { _sAddress = sAddress; }
     const CString& GetGame() const { return _sGame; }
     void SetGame(const CString& sGame) { _sGame = sGame; }
+    const CString& GetDatabase() const { return _sDatabase; }
+    void SetDatabase(const CString& sDatabase) { _sDatabase = sDatabase; }
     std::int32_t GetPort() const { return _iPort; }
     void SetPort(std::int32_t iPort) { _iPort = iPort; _bPortGiven = true; }
     // Whether the settings named a port (the hosting program has its own default).
@@ -58,6 +61,7 @@ private:
     CString _sName;                         // "name", the database
     CString _sAddress;                      // "address", the database host
     CString _sGame;                         // "game", the word of the table names
+    CString _sDatabase;                     // "database", the back end
     std::int32_t _iPort;                    // "port"
     bool _bPortGiven;                       // "port" was read or set
 };
