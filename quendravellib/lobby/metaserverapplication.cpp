@@ -19,6 +19,7 @@
 #include "lobby/metaserveruser.h"
 #include "session/command.h"
 #include "session/incomingcommand.h"
+#include "session/nettransport.h"
 #include "session/session.h"
 #include "shell/clock.h"
 #include "shell/systemfactory.h"
@@ -65,7 +66,8 @@ CMetaserverApplication::CMetaserverApplication(const CMetaserverConfig& config, 
       _pClock(pClock != nullptr ? pClock : GetSystemFactory()->CreateClock()),
       _fLastWalk(0.0),
       _fLastIdleStep(0.0),
-      _iChannelCount(0)
+      _iChannelCount(0),
+      _iServiceWait(CNetTransport::_DEFAULT_SERVICE_WAIT_)
 {
     GetConfig() = config;
     SetDatabase(pDatabase);
@@ -78,6 +80,8 @@ CMetaserverApplication::CMetaserverApplication(const CMetaserverConfig& config, 
     _sMotd = ReadMotd(sMotdPath);
     if (_pSession != nullptr)
         _pSession->AddListener(this);
+    if (_pSession != nullptr && _pSession->GetTransport() != nullptr)
+        _iServiceWait = _pSession->GetTransport()->GetServiceTimeout();
 }
 
 CMetaserverApplication::~CMetaserverApplication()
@@ -95,6 +99,7 @@ CMetaserverApplication::~CMetaserverApplication()
             delete channel.second;
     }
     _aCalculators.DeleteAll();
+    _aPending.DeleteAll();
     for (SHeldLogin& held : _aHeldLogins)
         delete held._pRequest;
     if (_pDatabase != nullptr)
@@ -156,7 +161,7 @@ void CMetaserverApplication::Step()
 {
     if (_pSession != nullptr)
         _pSession->Update();
-    if (_pSession != nullptr && _pSession->HasLobbyCommands())
+    if (_pSession != nullptr && (_pSession->HasLobbyCommands() || !_aPending.IsEmpty()))
     {
         ExecuteRequests();
         // Under steady traffic the idle step still runs once a second.
@@ -171,9 +176,15 @@ void CMetaserverApplication::Step()
 
 void CMetaserverApplication::ExecuteRequests()
 {
-    CList<CIncomingCommand*> aRecords = _pSession->TakeLobbyCommands();
-    for (CIncomingCommand* pRecord : aRecords)
+    CList<CIncomingCommand*> aArrived = _pSession->TakeLobbyCommands();
+    for (CIncomingCommand* pRecord : aArrived)
+        _aPending.AddTail(pRecord);
+    aArrived.Clear();
+    const auto start = std::chrono::steady_clock::now();
+    while (!_aPending.IsEmpty() &&
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < _REQUEST_BUDGET_)
     {
+        CIncomingCommand* pRecord = _aPending.PopHead();
         CCommand* pCommand = pRecord->ReadCommand();
         delete pRecord;
         // Only requests run here: an answer sent to the server is no order for it.
@@ -198,7 +209,9 @@ void CMetaserverApplication::ExecuteRequests()
             _pDatabase->EndRequest();
         delete pCommand;
     }
-    aRecords.Clear();
+    // With requests waiting the next pass does not wait for traffic.
+    if (CNetTransport* pTransport = _pSession->GetTransport())
+        pTransport->SetServiceTimeout(_aPending.IsEmpty() ? _iServiceWait : 0);
 }
 
 void CMetaserverApplication::LogoutEveryone()

@@ -25,6 +25,7 @@
 class CClock;
 class CCommand;
 class CGameRecord;
+class CIncomingCommand;
 class CLadderCalculator;
 class CMetaserverChannel;
 class CMetaserverConfig;
@@ -36,6 +37,8 @@ class CMetaserverApplication : public CIdObject, public CSessionListener
 {
 public:
     static constexpr std::uint32_t _IDLE_LIMIT_ = 300;
+    // The longest run of requests between two services of the network, in seconds.
+    static constexpr double _REQUEST_BUDGET_ = 0.05;
 
     // Copies the settings into GetConfig, installs the database, takes the configured
     // channels and reads the message of the day from the file (none when it is missing).
@@ -105,6 +108,8 @@ public:
     static CMetaserverApplication* Find();
 
 private:
+    // Executes waiting requests for at most a short time, so the network is serviced
+    // between long runs of them (a peer not answered for seconds is dropped).
     void ExecuteRequests();
     void RunHeldLogins();
 
@@ -130,6 +135,8 @@ private:
     CList<CLadderCalculator*> _aCalculators;                        // owned
     CLoginThrottle _Throttle;
     std::vector<SHeldLogin> _aHeldLogins;
+    CList<CIncomingCommand*> _aPending;                             // owned, in arrival order
+    std::uint32_t _iServiceWait;                                    // the transport's own wait, ms
 };
 
 // Posts the answer through the server application; deleted when there is none.
