@@ -39,12 +39,8 @@ void CAllUserListCommand::HandleToken(CPersistentReader& reader, std::uint32_t i
         ReadUserList(reader, _aUsers);
         break;
     case LobbyKeyword::TYPE:
-    {
-        std::int32_t iKind = 0;
-        if (reader.ReadInt(iKind))
-            _iKind = iKind & 0xFF;
+        ReadKind(reader, _iKind);
         break;
-    }
     default:
         CCommand::HandleToken(reader, iKey);
         break;
@@ -53,7 +49,7 @@ void CAllUserListCommand::HandleToken(CPersistentReader& reader, std::uint32_t i
 
 void CAllUserListCommand::Execute()
 {
-    const CId id = _iKind == 0 ? FIXED_ID_ADMINISTRATOR : _iKind == 1 ? FIXED_ID_USER_GAMES : NULL_ID;
+    const CId id = UserRecordReceiver(_iKind);
     if (id.IsNull())
         return;
     if (CLobbyAnswerSink* pSink = FindAnswerSink(id))

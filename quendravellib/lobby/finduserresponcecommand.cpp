@@ -33,12 +33,8 @@ void CFindUserResponceCommand::HandleToken(CPersistentReader& reader, std::uint3
         reader.ReadObject(_User);
         break;
     case LobbyKeyword::TYPE:
-    {
-        std::int32_t iKind = 0;
-        if (reader.ReadInt(iKind))
-            _iKind = iKind & 0xFF;
+        ReadKind(reader, _iKind);
         break;
-    }
     default:
         CCommand::HandleToken(reader, iKey);
         break;
@@ -47,7 +43,7 @@ void CFindUserResponceCommand::HandleToken(CPersistentReader& reader, std::uint3
 
 void CFindUserResponceCommand::Execute()
 {
-    const CId id = _iKind == 0 ? FIXED_ID_ADMINISTRATOR : _iKind == 1 ? FIXED_ID_USER_GAMES : NULL_ID;
+    const CId id = UserRecordReceiver(_iKind);
     if (id.IsNull())
         return;
     if (CLobbyAnswerSink* pSink = FindAnswerSink(id))

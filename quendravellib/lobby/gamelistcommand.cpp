@@ -67,12 +67,8 @@ void CGameListCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey
         break;
     }
     case LobbyKeyword::TYPE:
-    {
-        std::int32_t iKind = 0;
-        if (reader.ReadInt(iKind))
-            _iKind = iKind & 0xFF;
+        ReadKind(reader, _iKind);
         break;
-    }
     default:
         CCommand::HandleToken(reader, iKey);
         break;

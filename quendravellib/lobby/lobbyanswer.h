@@ -4,6 +4,7 @@
 // the client session's record and is always valid.
 #pragma once
 
+#include "foundation/id.h"
 #include "session/command.h"
 
 class CLobbyAnswer : public CCommand
@@ -13,4 +14,12 @@ public:
 
     bool IsLobbyCommand() const override;
     bool IsValid() override;
+
+protected:
+    // A list kind or look-up kind: the low 8 bits of the integer read; unchanged when the
+    // value does not convert.
+    static void ReadKind(CPersistentReader& reader, std::int32_t& iKind);
+    // The receiver of user records by kind: 0 the administrator window, 1 the user games and
+    // ladder receiver; the null id for any other kind.
+    static CId UserRecordReceiver(std::int32_t iKind);
 };

@@ -238,3 +238,25 @@ TEST_F(LobbyServer, AnswersSentToTheServerAreNoOrders)
     EXPECT_TRUE(Send(client, new CLoginResponceCommand(1, CHandlerRef(), 0, 0, 1, 2)).empty());
     EXPECT_TRUE(_pApplication->GetUsers().empty());
 }
+
+TEST_F(LobbyServer, AccountToolStoresHashesAndRefusesDoubles)
+{
+    CLobbyAccounts accounts(_Database, 1000);
+    CString sError;
+    EXPECT_FALSE(accounts.Create("bert", "x", "normal", sError));
+    EXPECT_FALSE(accounts.Create(" padded", "x", "normal", sError));
+    EXPECT_FALSE(accounts.SetType("nobody", "administrator", sError));
+    EXPECT_TRUE(accounts.SetType("bert", "admin", sError));
+    EXPECT_EQ(Query("SELECT type FROM \"users\" WHERE username = 'bert'").GetValue(0, 0), CString("administrator"));
+    EXPECT_TRUE(accounts.SetPassword("bert", "new-pw", sError));
+    const CString sStored = Query("SELECT password FROM \"users\" WHERE username = 'bert'").GetValue(0, 0);
+    EXPECT_EQ(sStored.Find(CString("pbkdf2-sha256$")), 0u);
+    EXPECT_EQ(sStored.Find(CString("new-pw")), CString::npos);
+    CSession& client = Connect("c1");
+    EXPECT_EQ(Login(client, "bert", "bert-pw"), Calls({"login 2 0 0"}));
+    const Calls aAnswers = Login(client, "bert", "new-pw");
+    ASSERT_FALSE(aAnswers.empty());
+    EXPECT_EQ(aAnswers[0], "login 1 2 2");
+    EXPECT_TRUE(accounts.SetBanned("carl", true, sError));
+    EXPECT_EQ(Query("SELECT status FROM \"users\" WHERE username = 'carl'").GetValue(0, 0), CString("ban"));
+}
