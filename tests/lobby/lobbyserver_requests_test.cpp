@@ -206,6 +206,14 @@ TEST_F(LobbyServer, UserListLookUpAndBanNeedStaff)
     EXPECT_EQ(_pApplication->FindUser("bert"), nullptr);
     EXPECT_EQ(Login(bert, "bert", "bert-pw"), Calls({"login 5 0 0"}));
     EXPECT_EQ(Send(anna, new CBanUserCommand("bert", false, "anna", "anna-pw")), Calls({"found bert type 0 status 0 rank 0"}));
+    // Both spellings of the administrator type give the same rights everywhere.
+    Query("UPDATE \"users\" SET type = 'admin' WHERE username = 'bert'");
+    const Calls aLogin = Login(bert, "bert", "bert-pw");
+    ASSERT_FALSE(aLogin.empty());
+    EXPECT_EQ(aLogin[0], "login 1 2 2");
+    EXPECT_EQ(Send(bert, new CRequestCommand(3, "bert", "bert-pw")).size(), 1u);
+    EXPECT_EQ(Send(bert, new CFindUser("bert", "bert", "bert-pw", 0)), Calls({"found bert type 2 status 0 rank 0"}));
+    EXPECT_EQ(Send(bert, new CBanUserCommand("carl", true, "bert", "bert-pw")), Calls({"found carl type 0 status 1 rank 0"}));
 }
 
 TEST_F(LobbyServer, IdleUsersAndLostConnectionsAreLoggedOut)
