@@ -241,6 +241,7 @@ bool CMetaserverApplication::AddUser(CMetaserverUser* pUser)
         // The account table and the server disagree: the user logged in stays. The record
         // goes without its clean-up, which would touch the other user's games.
         Log(__LINE__) << "User " << pUser->GetName() << " is logged in already" << std::endl;
+        pUser->Discard();
         delete pUser;
         return false;
     }

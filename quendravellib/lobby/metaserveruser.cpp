@@ -23,7 +23,7 @@ namespace
 CMetaserverUser::CMetaserverUser(const CString& sName, const CString& sPassword, std::uint32_t iId,
                                  std::uint32_t iAddress, std::uint16_t iPort, const CString& sPasswordSuffix)
     : _sName(sName), _sPassword(sPassword), _iId(iId), _iAddress(iAddress), _iPort(iPort),
-      _sPasswordSuffix(sPasswordSuffix), _iType(0), _iIdleSeconds(0), _pChannel(nullptr)
+      _sPasswordSuffix(sPasswordSuffix), _iType(0), _iIdleSeconds(0), _pChannel(nullptr), _bCleanUp(true)
 {
 }
 
@@ -32,7 +32,8 @@ CMetaserverUser::~CMetaserverUser()
     if (_pChannel != nullptr)
         _pChannel->Leave(this);
     _pChannel = nullptr;
-    RestoreGames();
+    if (_bCleanUp)
+        RestoreGames();
 }
 
 bool CMetaserverUser::JoinChannel(CMetaserverChannel* pChannel, const CString& sPassword)

@@ -33,6 +33,9 @@ public:
     void LeaveGame(CGameRecord& game);
     // The database clean-up of the user's games at logout.
     void RestoreGames();
+    // A record that is thrown away without having been logged in: its destruction leaves
+    // the database and the channels alone.
+    void Discard() { _bCleanUp = false; }
 
     const CString& GetName() const { return _sName; }
     const CString& GetPassword() const { return _sPassword; }
@@ -56,4 +59,5 @@ private:
     std::int32_t _iType;        // 0 ordinary, 1 hollrim, 2 administrator
     std::uint32_t _iIdleSeconds;
     CMetaserverChannel* _pChannel;  // not owned; null for none
+    bool _bCleanUp;                 // the destruction cleans up the user's games
 };

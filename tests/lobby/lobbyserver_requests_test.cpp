@@ -268,3 +268,18 @@ TEST_F(LobbyServer, AccountToolStoresHashesAndRefusesDoubles)
     EXPECT_TRUE(accounts.SetBanned("carl", true, sError));
     EXPECT_EQ(Query("SELECT status FROM \"users\" WHERE username = 'carl'").GetValue(0, 0), CString("ban"));
 }
+
+TEST_F(LobbyServer, SecondRecordOfALoggedInNameIsRefusedWithoutTouchingHisGames)
+{
+    CSession& anna = Connect("c1");
+    LoggedIn(anna, "anna");
+    Send(anna, new CAnnounceCommand(Game("Kept", "anna", "", false), "anna", "anna-pw", true));
+    // The account table says nobody is logged in (a reset by hand): the login passes the
+    // table's test, and the server refuses a second record of that name.
+    Query("UPDATE \"users\" SET idletime = 0");
+    CSession& other = Connect("c2");
+    EXPECT_EQ(Login(other, "anna", "anna-pw"), Calls({"login 6 0 0"}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM \"created_tessaline_games\" WHERE creator = 'anna'").GetValue(0, 0),
+              CString("1"));
+    EXPECT_NE(_pApplication->FindCreatedGame("anna"), nullptr);
+}
