@@ -11,6 +11,7 @@ packages=(
   libegl-mesa0 libgl1-mesa-dri libepoxy-dev
   clang libclang-rt-14-dev
   locales
+  libsqlite3-dev libpq-dev libssl-dev postgresql
 )
 
 missing=()

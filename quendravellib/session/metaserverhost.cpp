@@ -121,8 +121,14 @@ void CMetaServerHost::Update(bool)
     bool bDeparted = false;
     ENetEvent event;
     int iResult = 0;
-    while ((iResult = enet_host_service(pHost, &event, GetServiceTimeout())) > 0)
+    // Only the first call waits: under steady traffic the pass still ends and the lobby
+    // server executes what came in.
+    std::uint32_t iWait = GetServiceTimeout();
+    int iEvents = 0;
+    while (iEvents < _EVENTS_PER_UPDATE_ && (iResult = enet_host_service(pHost, &event, iWait)) > 0)
     {
+        iWait = 0;
+        ++iEvents;
         switch (event.type)
         {
         case ENET_EVENT_TYPE_CONNECT:

@@ -22,6 +22,8 @@ class CMetaServerHost : public CNetTransport
 {
 public:
     static constexpr std::uint32_t _MAX_PEERS_ = 4095;
+    // The events one update takes at most, so requests run between bursts.
+    static constexpr int _EVENTS_PER_UPDATE_ = 4096;
 
     // "localhost" listens on any address, another text on the address it resolves to.
     CMetaServerHost(CSession* pSession, const CString& sAddress, std::uint32_t iPort, std::uint32_t iPeerLimit);

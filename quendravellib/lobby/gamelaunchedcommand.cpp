@@ -1,0 +1,25 @@
+#include "lobby/gamelaunchedcommand.h"
+
+#include "foundation/id.h"
+#include "lobby/lobbyanswersink.h"
+#include "lobby/lobbykeywords.h"
+
+CGameLaunchedCommand::CGameLaunchedCommand(std::uint32_t iAddress, std::uint16_t iPort)
+    : CLobbyAnswer(LobbyKeyword::GAMELAUNCHED, iAddress, iPort)
+{
+}
+
+void CGameLaunchedCommand::Execute()
+{
+    if (CLobbyAnswerSink* pSink = FindAnswerSink(FIXED_ID_GAME_SETUP))
+        pSink->OnGameLaunched();
+}
+
+std::uint32_t CGameLaunchedCommand::GetType() const { return LobbyKeyword::GAMELAUNCHED; }
+
+CCommand* CGameLaunchedCommand::Clone(const CString& sSessionName) const
+{
+    CGameLaunchedCommand* pCopy = new CGameLaunchedCommand(*this);
+    pCopy->SetSessionName(sSessionName);
+    return pCopy;
+}

@@ -1,0 +1,58 @@
+// How passwords are kept and how failed logins are slowed down.
+#include "lobby/loginthrottle.h"
+#include "lobby/md5.h"
+#include "lobby/passwordhash.h"
+
+#include <gtest/gtest.h>
+
+TEST(PasswordHash, StoredFormIsSaltedAndVerifiesOnlyItsDigest)
+{
+    const CString sDigest = Md5Hex("secret");
+    const CString sFirst = CPasswordHash::Make(sDigest, 1000);
+    const CString sSecond = CPasswordHash::Make(sDigest, 1000);
+    EXPECT_EQ(sFirst.Find(CString("pbkdf2-sha256$1000$")), 0u);
+    EXPECT_NE(sFirst, sSecond);  // a new salt every time
+    EXPECT_EQ(sFirst.Find(sDigest), CString::npos);
+    EXPECT_TRUE(CPasswordHash::Verify(sFirst, sDigest));
+    EXPECT_TRUE(CPasswordHash::Verify(sSecond, sDigest));
+    EXPECT_FALSE(CPasswordHash::Verify(sFirst, Md5Hex("Secret")));
+    // A password or a digest stored as such is never taken.
+    for (const CString& sStored : {CString("secret"), sDigest, CString(""), CString("pbkdf2-sha256$0$aa$bb"),
+                                   CString("pbkdf2-sha256$1000$$") + CString(std::string(64, '0'))})
+        EXPECT_FALSE(CPasswordHash::Verify(sStored, sDigest)) << sStored;
+}
+
+TEST(PasswordHash, SessionKeyDependsOnSaltAndDigest)
+{
+    const CString sSalt = CPasswordHash::RandomSalt();
+    EXPECT_EQ(sSalt.Length(), 64u);
+    EXPECT_EQ(CPasswordHash::SessionKey(sSalt, "d1"), CPasswordHash::SessionKey(sSalt, "d1"));
+    EXPECT_NE(CPasswordHash::SessionKey(sSalt, "d1"), CPasswordHash::SessionKey(sSalt, "d2"));
+    EXPECT_NE(CPasswordHash::SessionKey(sSalt, "d1"), CPasswordHash::SessionKey(CPasswordHash::RandomSalt(), "d1"));
+    EXPECT_TRUE(CPasswordHash::Equal("abc", "abc"));
+    EXPECT_FALSE(CPasswordHash::Equal("abc", "abd"));
+    EXPECT_FALSE(CPasswordHash::Equal("abc", "abcd"));
+}
+
+TEST(LoginThrottle, WaitsGrowAfterTheFreeFailuresAndASuccessClears)
+{
+    CLoginThrottle throttle;
+    const std::uint32_t iAddress = 0x0100007F;
+    for (std::uint32_t i = 0; i < CLoginThrottle::_FREE_FAILURES_ - 1; ++i)
+        throttle.RecordFailure(iAddress, 10.0);
+    EXPECT_FALSE(throttle.MustWait(iAddress, 10.0));
+    throttle.RecordFailure(iAddress, 10.0);
+    EXPECT_DOUBLE_EQ(throttle.GetDueTime(iAddress), 11.0);
+    throttle.RecordFailure(iAddress, 11.0);
+    EXPECT_DOUBLE_EQ(throttle.GetDueTime(iAddress), 13.0);
+    for (int i = 0; i < 20; ++i)
+        throttle.RecordFailure(iAddress, 20.0);
+    EXPECT_DOUBLE_EQ(throttle.GetDueTime(iAddress), 20.0 + CLoginThrottle::_LONGEST_WAIT_);
+    // Other addresses are not slowed down.
+    EXPECT_FALSE(throttle.MustWait(iAddress + 1, 20.0));
+    throttle.RecordSuccess(iAddress);
+    EXPECT_FALSE(throttle.MustWait(iAddress, 20.0));
+    throttle.RecordFailure(iAddress + 1, 0.0);
+    throttle.Prune(CLoginThrottle::_FORGET_AFTER_ + 1.0);
+    EXPECT_EQ(throttle.GetCount(), 0u);
+}

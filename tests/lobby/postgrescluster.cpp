@@ -1,0 +1,188 @@
+#include "postgrescluster.h"
+
+#include <arpa/inet.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+    std::string g_sError;
+
+    // The newest installed server version's binary folder.
+    std::string FindBinaries()
+    {
+        std::string sBest;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator("/usr/lib/postgresql", error))
+        {
+            const std::string sBin = entry.path().string() + "/bin";
+            if (std::filesystem::exists(sBin + "/initdb") && std::filesystem::exists(sBin + "/pg_ctl") &&
+                (sBest.empty() || std::stoi(entry.path().filename().string()) > std::stoi(std::filesystem::path(sBest).parent_path().filename().string())))
+                sBest = sBin;
+        }
+        return sBest;
+    }
+
+    int FreePort()
+    {
+        const int iSocket = socket(AF_INET, SOCK_STREAM, 0);
+        if (iSocket < 0)
+            return 0;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        socklen_t iLength = sizeof(address);
+        int iPort = 0;
+        if (bind(iSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+            getsockname(iSocket, reinterpret_cast<sockaddr*>(&address), &iLength) == 0)
+            iPort = ntohs(address.sin_port);
+        close(iSocket);
+        return iPort;
+    }
+
+    bool IsRoot() { return geteuid() == 0; }
+
+    // Runs the program with its arguments (as "nobody" when this process is root), its output
+    // appended to the log; true on exit code 0.
+    bool Run(std::vector<std::string> aArguments, const std::string& sLog)
+    {
+        if (IsRoot())
+            aArguments.insert(aArguments.begin(), {"runuser", "-u", "nobody", "--"});
+        const pid_t iChild = fork();
+        if (iChild < 0)
+            return false;
+        if (iChild == 0)
+        {
+            std::FILE* pLog = std::fopen(sLog.c_str(), "a");
+            if (pLog != nullptr)
+            {
+                dup2(fileno(pLog), 1);
+                dup2(fileno(pLog), 2);
+            }
+            std::vector<char*> apArguments;
+            for (std::string& sArgument : aArguments)
+                apArguments.push_back(sArgument.data());
+            apArguments.push_back(nullptr);
+            setenv("LC_ALL", "C", 1);
+            execvp(apArguments[0], apArguments.data());
+            _exit(127);
+        }
+        int iStatus = 0;
+        if (waitpid(iChild, &iStatus, 0) != iChild)
+            return false;
+        return WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0;
+    }
+
+    std::unique_ptr<CPostgresCluster>& Holder()
+    {
+        static std::unique_ptr<CPostgresCluster> s_pCluster;
+        return s_pCluster;
+    }
+}
+
+CPostgresCluster* CPostgresCluster::Get()
+{
+    static bool s_bTried = false;
+    if (!s_bTried)
+    {
+        s_bTried = true;
+        std::unique_ptr<CPostgresCluster> pCluster(new CPostgresCluster());
+        if (pCluster->Start(g_sError))
+            Holder() = std::move(pCluster);
+        else
+            pCluster->Stop();
+    }
+    return Holder().get();
+}
+
+const std::string& CPostgresCluster::GetError()
+{
+    return g_sError;
+}
+
+std::string CPostgresCluster::GetHost() const
+{
+    return "127.0.0.1:" + std::to_string(_iPort);
+}
+
+CPostgresCluster::~CPostgresCluster()
+{
+    Stop();
+}
+
+bool CPostgresCluster::Start(std::string& sError)
+{
+    _sBin = FindBinaries();
+    if (_sBin.empty())
+    {
+        sError = "no PostgreSQL server binaries under /usr/lib/postgresql (package postgresql)";
+        return false;
+    }
+    char aTemplate[] = "/tmp/qevlobby-pg-XXXXXX";
+    if (mkdtemp(aTemplate) == nullptr)
+    {
+        sError = "no temporary folder";
+        return false;
+    }
+    _sFolder = aTemplate;
+    if (IsRoot())
+    {
+        const passwd* pNobody = getpwnam("nobody");
+        if (pNobody == nullptr || chown(_sFolder.c_str(), pNobody->pw_uid, pNobody->pw_gid) != 0)
+        {
+            sError = "cannot hand the cluster folder to the user nobody";
+            return false;
+        }
+    }
+    const std::string sLog = _sFolder + "/setup.log";
+    const std::string sData = _sFolder + "/data";
+    if (!Run({_sBin + "/initdb", "-D", sData, "-U", GetUserName(), "--auth=trust", "-E", "UTF8", "--locale=C", "-N"},
+             "/dev/null"))
+    {
+        sError = "initdb failed";
+        return false;
+    }
+    for (int iAttempt = 0; iAttempt < 5 && !_bRunning; ++iAttempt)
+    {
+        _iPort = FreePort();
+        const std::string sOptions = "-p " + std::to_string(_iPort) + " -k " + _sFolder +
+                                     " -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off";
+        _bRunning = Run({_sBin + "/pg_ctl", "-D", sData, "-l", _sFolder + "/server.log", "-w", "-t", "60", "-o",
+                         sOptions, "start"},
+                        "/dev/null");
+    }
+    if (!_bRunning)
+    {
+        sError = "pg_ctl could not start the server";
+        return false;
+    }
+    if (!Run({_sBin + "/createdb", "-h", "127.0.0.1", "-p", std::to_string(_iPort), "-U", GetUserName(),
+              GetDatabaseName()},
+             "/dev/null"))
+    {
+        sError = "createdb failed";
+        return false;
+    }
+    return true;
+}
+
+void CPostgresCluster::Stop()
+{
+    if (_bRunning)
+        Run({_sBin + "/pg_ctl", "-D", _sFolder + "/data", "-m", "immediate", "-w", "stop"}, "/dev/null");
+    _bRunning = false;
+    if (!_sFolder.empty())
+    {
+        std::error_code error;
+        std::filesystem::remove_all(_sFolder, error);
+        _sFolder.clear();
+    }
+}
