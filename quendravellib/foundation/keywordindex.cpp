@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -16,6 +17,65 @@ namespace
     char LowerAscii(char c)
     {
         return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+
+    // The words are read as little-endian integers: the last word's shift keeps its own bytes.
+    static_assert(std::endian::native == std::endian::little);
+
+    constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101ull;
+
+    // The eight bytes with A-Z made a-z and every other byte as it is (also those from 0x80
+    // up), all at once: a byte's high bit shows whether its low seven bits lie in A-Z.
+    std::uint64_t LowerWord(std::uint64_t iWord)
+    {
+        const std::uint64_t iLow = iWord & (0x7F * EVERY_BYTE);
+        const std::uint64_t iFromA = iLow + (0x80 - 'A') * EVERY_BYTE;
+        const std::uint64_t iAfterZ = iLow + (0x80 - 'Z' - 1) * EVERY_BYTE;
+        const std::uint64_t iUpper = iFromA & ~iAfterZ & ~iWord & (0x80 * EVERY_BYTE);
+        return iWord | (iUpper >> 2);
+    }
+
+    std::uint64_t Load(const char* p, std::size_t iSize)
+    {
+        std::uint64_t iValue = 0;
+        std::memcpy(&iValue, p, iSize);
+        return iValue;
+    }
+
+    // Word i of the text (the last one zero-padded), in lower case. The last word is read
+    // without reading past the text: from its end backwards, or in overlapping halves.
+    std::uint64_t TextWord(const char* pText, std::size_t iLength, std::size_t iWord)
+    {
+        const std::size_t iStart = iWord * 8;
+        const std::size_t iLeft = iLength - iStart;
+        std::uint64_t iValue;
+        if (iLeft >= 8)
+            iValue = Load(pText + iStart, 8);
+        else if (iLength >= 8)
+            iValue = Load(pText + iLength - 8, 8) >> (8 * (8 - iLeft));
+        else if (iLeft >= 4)
+            iValue = Load(pText, 4) | (Load(pText + iLeft - 4, 4) << (8 * (iLeft - 4)));
+        else if (iLeft >= 2)
+            iValue = Load(pText, 2) | (Load(pText + iLeft - 2, 2) << (8 * (iLeft - 2)));
+        else
+            iValue = Load(pText, 1);
+        return LowerWord(iValue);
+    }
+
+    std::size_t WordCount(std::size_t iLength)
+    {
+        return (iLength + 7) / 8;
+    }
+
+    std::uint32_t HashText(const char* pText, std::size_t iLength)
+    {
+        std::uint64_t iHash = iLength * 0x9E3779B97F4A7C15ull;
+        for (std::size_t i = 0; i < WordCount(iLength); ++i)
+        {
+            iHash = (iHash ^ TextWord(pText, iLength, i)) * 0xFF51AFD7ED558CCDull;
+            iHash ^= iHash >> 32;
+        }
+        return static_cast<std::uint32_t>(iHash);
     }
 
     // Set after the static keywords are in; read without the lock by every lexer made.
@@ -63,7 +123,7 @@ namespace
     };
 }
 
-CKeywordIndex::CKeywordIndex() : _bBatching(false), _bBuilt(false) {}
+CKeywordIndex::CKeywordIndex() : _iStored(0), _bBatching(false), _bBuilt(false) {}
 
 CKeywordIndex::~CKeywordIndex()
 {
@@ -73,38 +133,69 @@ CKeywordIndex::~CKeywordIndex()
 
 std::uint32_t CKeywordIndex::Find(const CString& sText) const
 {
-    return FindText(sText.CStr(), sText.Length());
+    return Find(sText.CStr(), sText.Length());
 }
 
 std::uint32_t CKeywordIndex::Find(const char* pText) const
 {
-    return pText ? FindText(pText, std::strlen(pText)) : 0;
+    return pText ? Find(pText, std::strlen(pText)) : 0;
 }
 
-std::uint32_t CKeywordIndex::FindText(const char* pText, std::size_t iLength) const
+std::uint32_t CKeywordIndex::Find(const char* pText, std::size_t iLength) const
 {
-    if (iLength == 0 || _aNodes.empty())
+    if (iLength == 0 || _iStored == 0)
         return 0;
-    std::int32_t iNode = 0;
-    std::size_t i = 0;
-    while (iNode >= 0)
+    const SSlot& slot = _aSlots[Probe(pText, iLength, HashText(pText, iLength))];
+    return slot._iLength != 0 ? slot._iId : 0;
+}
+
+std::size_t CKeywordIndex::Probe(const char* pText, std::size_t iLength, std::uint32_t iHash) const
+{
+    const std::size_t iMask = _aSlots.size() - 1;
+    for (std::size_t i = iHash & iMask;; i = (i + 1) & iMask)
     {
-        const SNode& node = _aNodes[static_cast<std::size_t>(iNode)];
-        const char cText = LowerAscii(pText[i]);
-        const char cNode = LowerAscii(node._cChar);
-        if (cText < cNode)
-            iNode = node._iLower;
-        else if (cText > cNode)
-            iNode = node._iHigher;
-        else if (i + 1 < iLength)
-        {
-            ++i;
-            iNode = node._iEqual;
-        }
-        else
-            return node._iId;
+        const SSlot& slot = _aSlots[i];
+        if (slot._iLength == 0)
+            return i;
+        if (slot._iHash != iHash || slot._iLength != iLength)
+            continue;
+        const std::uint64_t* pWords = &_aWords[slot._iWord];
+        std::size_t iWord = 0;
+        while (iWord < WordCount(iLength) && pWords[iWord] == TextWord(pText, iLength, iWord))
+            ++iWord;
+        if (iWord == WordCount(iLength))
+            return i;
     }
-    return 0;
+}
+
+void CKeywordIndex::Store(const char* pText, std::size_t iLength, std::uint32_t iId)
+{
+    if ((_iStored + 1) * 2 > _aSlots.size())
+    {
+        // Grown before it is half full, so every probe meets an empty slot soon.
+        std::vector<SSlot> aOld(std::max<std::size_t>(64, _aSlots.size() * 2), SSlot{0, 0, 0, 0});
+        aOld.swap(_aSlots);
+        const std::size_t iMask = _aSlots.size() - 1;
+        for (const SSlot& slot : aOld)
+        {
+            if (slot._iLength == 0)
+                continue;
+            std::size_t i = slot._iHash & iMask;
+            while (_aSlots[i]._iLength != 0)
+                i = (i + 1) & iMask;
+            _aSlots[i] = slot;
+        }
+    }
+    const std::uint32_t iHash = HashText(pText, iLength);
+    SSlot& slot = _aSlots[Probe(pText, iLength, iHash)];
+    if (slot._iLength == 0)
+    {
+        slot = SSlot{iHash, iId, static_cast<std::uint32_t>(_aWords.size()), static_cast<std::uint32_t>(iLength)};
+        for (std::size_t i = 0; i < WordCount(iLength); ++i)
+            _aWords.push_back(TextWord(pText, iLength, i));
+        ++_iStored;
+    }
+    slot._iId = iId;
 }
 
 void CKeywordIndex::BeginBatch()
@@ -190,8 +281,12 @@ int CKeywordIndex::GetDepth() const
 
 void CKeywordIndex::FreeNodes()
 {
-    // The nodes live in one array, so no walk is needed to free them.
+    // The nodes live in one array, so no walk is needed to free them; the table goes with
+    // them.
     std::vector<SNode>().swap(_aNodes);
+    std::vector<SSlot>().swap(_aSlots);
+    std::vector<std::uint64_t>().swap(_aWords);
+    _iStored = 0;
 }
 
 std::int32_t CKeywordIndex::NewNode(char cChar)
@@ -227,6 +322,7 @@ void CKeywordIndex::Walk(const CString& sText, std::uint32_t iId)
         else
         {
             _aNodes[static_cast<std::size_t>(iNode)]._iId = iId;
+            Store(pText, iLength, iId);
             return;
         }
         std::int32_t iNext = _aNodes[static_cast<std::size_t>(iNode)].*pChild;

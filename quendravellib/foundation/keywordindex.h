@@ -1,6 +1,8 @@
 // CKeywordIndex: the program-wide map from keyword text to keyword id, a ternary search tree
 // compared without regard to ASCII letter case. Every word of every data file is looked up
-// here, so a look-up walks the tree character by character and allocates nothing.
+// here, so look-ups go to an open-addressed hash table of the lower-case texts that every
+// store into the tree keeps alike with it (a text finds in the table exactly the id its node
+// holds); a look-up hashes the word eight bytes at a time and allocates nothing.
 //
 // Also here: the program-wide keyword functions. The static keywords of CKeywordRegistry go
 // in once, median first so the tree stays shallow (EnsureKeywordIndexBuilt, under the named
@@ -30,6 +32,8 @@ public:
     // has id 0).
     virtual std::uint32_t Find(const CString& sText) const;
     virtual std::uint32_t Find(const char* pText) const;
+    // The same for exactly iLength characters (a word in a lexer's buffer).
+    std::uint32_t Find(const char* pText, std::size_t iLength) const;
     // From here to EndBatch, insertions are collected and sorted instead of walked in.
     virtual void BeginBatch();
     // Walks the collected entries in, median of every range first.
@@ -68,11 +72,26 @@ private:
         bool _bInserted;
     };
 
-    std::uint32_t FindText(const char* pText, std::size_t iLength) const;
+    // A slot of the hash table; a length of 0 marks it empty (no text is empty).
+    struct SSlot
+    {
+        std::uint32_t _iHash;   // of the lower-case text
+        std::uint32_t _iId;     // as the text's node holds it
+        std::uint32_t _iWord;   // first word of the text in _aWords
+        std::uint32_t _iLength; // in characters
+    };
+
     void Walk(const CString& sText, std::uint32_t iId);
     std::int32_t NewNode(char cChar);
+    // The id into the table, replacing the text's earlier one.
+    void Store(const char* pText, std::size_t iLength, std::uint32_t iId);
+    // The slot of the text, or of the empty slot where it would go.
+    std::size_t Probe(const char* pText, std::size_t iLength, std::uint32_t iHash) const;
 
     std::vector<SNode> _aNodes;         // the tree; index 0 is the root when not empty
+    std::vector<SSlot> _aSlots;         // the table, a power of two in size, at most half full
+    std::vector<std::uint64_t> _aWords; // the stored texts in lower case, 8 bytes a word, zero-padded
+    std::size_t _iStored;               // texts in the table
     std::vector<SPending> _aPending;    // batched insertions
     bool _bBatching;
     bool _bBuilt;

@@ -31,8 +31,14 @@ public:
     bool IsGood() override;
     bool Rewind() override;
     std::int32_t GetSize() override;
+    // The rest of the buffer from the position.
+    std::size_t GetCharsAhead(const char*& pBytes) override;
+    std::size_t GetBytesAhead(const char*& pBytes) override;
 
     std::uint32_t GetPosition() const;
+
+protected:
+    void AdvanceAhead(std::size_t iCount) override;
 
 private:
     CByteBuffer* _pBuffer;      // not owned

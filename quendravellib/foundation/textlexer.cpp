@@ -4,6 +4,37 @@
 #include "foundation/keywordindex.h"
 #include "foundation/scriptfile.h"
 
+#include <array>
+#include <cstring>
+
+namespace
+{
+    constexpr std::uint8_t WHITESPACE = 0x10;
+
+    // Per byte: the character class in the low bits, WHITESPACE for blanks; 0 for exactly
+    // the characters of a word.
+    constexpr std::array<std::uint8_t, 256> c_aCharTable = [] {
+        std::array<std::uint8_t, 256> aTable{};
+        for (int i = 0; i < 256; ++i)
+        {
+            const char c = static_cast<char>(i);
+            aTable[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(
+                CTextLexer::IsWhitespace(c) ? WHITESPACE : CTextLexer::GetCharClass(c));
+        }
+        return aTable;
+    }();
+
+    std::uint8_t CharTable(const char* p)
+    {
+        return c_aCharTable[static_cast<unsigned char>(*p)];
+    }
+
+    bool IsNumberChar(char c)
+    {
+        return (c >= '0' && c <= '9') || c == '.' || c == '-';
+    }
+}
+
 CTextLexer::CTextLexer(const CString& sPath) : CLexer(new CScriptFile(sPath, false)), _bPushedBack(false) {}
 
 CTextLexer::CTextLexer(CFile* pFile) : CLexer(pFile), _bPushedBack(false) {}
@@ -15,42 +46,23 @@ bool CTextLexer::IsBinary() const
     return false;
 }
 
-std::uint32_t CTextLexer::GetCharClass(char c)
-{
-    switch (c)
-    {
-    case '=': return _TOKEN_EQUALS_;
-    case '"': return _TOKEN_QUOTE_;
-    case '{': return _TOKEN_OPEN_BRACE_;
-    case '}': return _TOKEN_CLOSE_BRACE_;
-    case '(': return _TOKEN_OPEN_PAREN_;
-    case ')': return _TOKEN_CLOSE_PAREN_;
-    case ',': return _TOKEN_COMMA_;
-    case '#':
-    case '!':
-    case ';': return _TOKEN_COMMENT_;
-    default: return _TOKEN_NONE_;
-    }
-}
-
-bool CTextLexer::IsWhitespace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 std::uint32_t CTextLexer::ClassifyWord(const CString& sWord)
 {
-    if (sWord.IsEmpty())
+    return ClassifyWord(sWord.CStr(), sWord.Length());
+}
+
+std::uint32_t CTextLexer::ClassifyWord(const char* pWord, std::size_t iLength)
+{
+    if (iLength == 0)
         return _TOKEN_STRING_;
-    const char cFirst = sWord.GetAt(0);
+    const char cFirst = pWord[0];
     if ((cFirst >= '0' && cFirst <= '9') || cFirst == '-')
         return _TOKEN_NUMBER_;
-    if (const std::uint32_t iId = GetKeywordIndex().Find(sWord))
+    if (const std::uint32_t iId = GetKeywordIndex().Find(pWord, iLength))
         return iId;
-    for (std::size_t i = 0; i < sWord.Length(); ++i)
+    for (std::size_t i = 0; i < iLength; ++i)
     {
-        const char c = sWord.GetAt(i);
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '-'))
+        if (!IsNumberChar(pWord[i]))
             return _TOKEN_STRING_;
     }
     return _TOKEN_NUMBER_;
@@ -89,7 +101,86 @@ std::int32_t CTextLexer::NextToken()
     std::int32_t iPeeked = 0;
     if (TakePeeked(iPeeked))
         return iPeeked;
+    if (!_bPushedBack)
+    {
+        const char* pAhead = nullptr;
+        const std::size_t iAhead = _pFile->GetCharsAhead(pAhead);
+        if (iAhead > 0 && ScanAhead(pAhead, iAhead))
+            return 1;
+    }
+    return ReadToken();
+}
 
+bool CTextLexer::ScanAhead(const char* pAhead, std::size_t iAhead)
+{
+    const char* p = pAhead;
+    const char* const pEnd = pAhead + iAhead;
+    std::int32_t iLineFeeds = 0;
+    for (;;)
+    {
+        while (p < pEnd && (CharTable(p) & WHITESPACE) != 0)
+        {
+            iLineFeeds += *p == '\n';
+            ++p;
+        }
+        if (p == pEnd)
+            return false;
+        const std::uint32_t iClass = CharTable(p);
+        if (iClass == _TOKEN_COMMENT_)
+        {
+            const void* pFeed = std::memchr(p + 1, '\n', static_cast<std::size_t>(pEnd - (p + 1)));
+            if (pFeed == nullptr)
+                return false;
+            ++iLineFeeds;
+            p = static_cast<const char*>(pFeed) + 1;
+            continue;
+        }
+
+        const char* pTaken;     // one past the last character the token takes from the file
+        if (iClass == _TOKEN_QUOTE_)
+        {
+            const char* pClose = p + 1;
+            while (pClose < pEnd && *pClose != '"')
+            {
+                iLineFeeds += *pClose == '\n';
+                ++pClose;
+            }
+            if (pClose == pEnd)
+                return false;
+            _token.Set(_TOKEN_STRING_, p + 1, static_cast<std::size_t>(pClose - (p + 1)));
+            pTaken = pClose + 1;
+        }
+        else if (iClass != _TOKEN_NONE_)
+        {
+            // The kind's own text is the character.
+            _token.SetKeyword(iClass);
+            pTaken = p + 1;
+        }
+        else
+        {
+            const char* pWordEnd = p + 1;
+            while (pWordEnd < pEnd && CharTable(pWordEnd) == 0)
+                ++pWordEnd;
+            if (pWordEnd == pEnd)
+                return false;
+            const std::size_t iLength = static_cast<std::size_t>(pWordEnd - p);
+            _token.Set(ClassifyWord(p, iLength), p, iLength);
+            // A blank that ends the word is taken with it; any other character stays for
+            // the next token, where ReadToken would read it back (on the same line).
+            pTaken = pWordEnd;
+            if ((CharTable(pWordEnd) & WHITESPACE) != 0)
+            {
+                iLineFeeds += *pWordEnd == '\n';
+                ++pTaken;
+            }
+        }
+        _pFile->TakeCharsAhead(static_cast<std::size_t>(pTaken - pAhead), iLineFeeds, pTaken[-1]);
+        return true;
+    }
+}
+
+std::int32_t CTextLexer::ReadToken()
+{
     for (;;)
     {
         char c = 0;
@@ -114,12 +205,12 @@ std::int32_t CTextLexer::NextToken()
             _sScratch.clear();
             while (ReadNext(c) && c != '"')
                 _sScratch.push_back(c);
-            _token.Set(_TOKEN_STRING_, CString(_sScratch));
+            _token.Set(_TOKEN_STRING_, _sScratch.data(), _sScratch.size());
             return 1;
         }
         if (iClass != _TOKEN_NONE_)
         {
-            _token.Set(iClass, CString(c));
+            _token.SetKeyword(iClass);
             return 1;
         }
 
@@ -135,8 +226,7 @@ std::int32_t CTextLexer::NextToken()
             }
             _sScratch.push_back(c);
         }
-        CString sWord(_sScratch);
-        _token.Set(ClassifyWord(sWord), sWord);
+        _token.Set(ClassifyWord(_sScratch.data(), _sScratch.size()), _sScratch.data(), _sScratch.size());
         return 1;
     }
 }
