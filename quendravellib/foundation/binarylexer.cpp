@@ -5,6 +5,7 @@
 #include "foundation/keywordindex.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
+#include "foundation/memoryfile.h"
 
 #include <bit>
 #include <ostream>
@@ -57,16 +58,50 @@ std::int32_t CBinaryLexer::NextToken()
         return iPeeked;
     if (_bStreamError)
         return 0;
-    // A source that shows bytes ahead is good while it does.
-    const char* pAhead = nullptr;
-    const std::size_t iAhead = _pFile->GetBytesAhead(pAhead);
-    if (iAhead >= 2 && DecodeAhead(reinterpret_cast<const std::uint8_t*>(pAhead), iAhead))
+    // Most tokens of a stream are keywords, punctuation and integers from memory: they are
+    // taken here, in a path short enough to need no saved registers; the rest calls on.
+    if (_pMemoryFile != nullptr)
+    {
+        const char* pBytes = nullptr;
+        const std::size_t iAhead = _pMemoryFile->GetBytesAhead(pBytes);
+        const std::uint8_t* pAhead = reinterpret_cast<const std::uint8_t*>(pBytes);
+        if (iAhead >= 2)
+        {
+            const std::uint16_t iCode = DecodeU16(pAhead);
+            if ((iCode < _CODE_INT_ || iCode > _CODE_STRING_) && iCode != _CODE_UNSIGNED_)
+            {
+                _token.SetKeyword(iCode);
+                _pMemoryFile->TakeBytesAhead(2);
+                return 1;
+            }
+            if ((iCode == _CODE_INT_ || iCode == _CODE_UNSIGNED_) && iAhead >= 6)
+            {
+                _token.SetNumber(static_cast<std::int32_t>(DecodeU32(pAhead + 2)));
+                _pMemoryFile->TakeBytesAhead(6);
+                return 1;
+            }
+        }
+    }
+    return ReadOtherToken();
+}
+
+// Kept out of NextToken, whose short path would otherwise save the registers of this one.
+[[gnu::noinline]] std::int32_t CBinaryLexer::ReadOtherToken()
+{
+    if (_pMemoryFile != nullptr ? DecodeAhead(*_pMemoryFile) : DecodeAhead(*_pFile))
         return 1;
     return ReadToken();
 }
 
-bool CBinaryLexer::DecodeAhead(const std::uint8_t* pAhead, std::size_t iAhead)
+template <typename TFile>
+bool CBinaryLexer::DecodeAhead(TFile& file)
 {
+    // A source that shows bytes ahead is good while it does.
+    const char* pBytes = nullptr;
+    const std::size_t iAhead = file.GetBytesAhead(pBytes);
+    if (iAhead < 2)
+        return false;
+    const std::uint8_t* pAhead = reinterpret_cast<const std::uint8_t*>(pBytes);
     const std::uint16_t iCode = DecodeU16(pAhead);
     std::size_t iTaken = 2;
     switch (iCode)
@@ -105,7 +140,7 @@ bool CBinaryLexer::DecodeAhead(const std::uint8_t* pAhead, std::size_t iAhead)
         _token.SetKeyword(iCode);
         break;
     }
-    _pFile->TakeBytesAhead(iTaken);
+    file.TakeBytesAhead(iTaken);
     return true;
 }
 

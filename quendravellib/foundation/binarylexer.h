@@ -27,8 +27,11 @@ public:
 
 private:
     // The next token from the bytes the file shows ahead; false, with nothing taken, when
-    // they do not hold all of it.
-    bool DecodeAhead(const std::uint8_t* pAhead, std::size_t iAhead);
+    // they do not hold all of it. TFile is the file's own class where the lexer knows it.
+    template <typename TFile>
+    bool DecodeAhead(TFile& file);
+    // The next token when it is no keyword or integer in memory: decoded ahead or read.
+    std::int32_t ReadOtherToken();
     // The next token through the file's reads; 0 at the end of the input.
     std::int32_t ReadToken();
     // Exactly iSize bytes, or false at the end of the source.

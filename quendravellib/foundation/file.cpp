@@ -42,7 +42,7 @@ std::size_t CFile::GetBytesAhead(const char*& pBytes)
     return 0;
 }
 
-void CFile::AdvanceAhead(std::size_t) {}
+void CFile::TakeBytesAhead(std::size_t) {}
 
 void CFile::Unget()
 {

@@ -65,19 +65,21 @@ public:
     virtual std::FILE* GetHandle();
     // The bytes that the next ReadChar calls would return, where the source holds them in
     // memory: each of them reads with IsGood true after it (the end of the data is left to
-    // ReadChar). Valid until the next call on the file. None (0) while a character is pushed
+    // ReadChar). They stay where they are, unchanged, until the next ReadChar (a memory
+    // file's as long as its buffer is not changed). None (0) while a character is pushed
     // back, and in the base.
     virtual std::size_t GetCharsAhead(const char*& pBytes);
     // The bytes that the next Read calls would return, where the source holds them in
     // memory; the source is good while it shows any. Valid until the next call on the
     // file. None (0) in the base.
     virtual std::size_t GetBytesAhead(const char*& pBytes);
+    // Takes the first iCount bytes ahead as Read would: the position only. The base shows
+    // none.
+    virtual void TakeBytesAhead(std::size_t iCount);
     // Takes the first iCount (at least 1) characters ahead as that many ReadChar calls
     // would: the position, the line count and the last character. The caller counted the
     // line feeds among them and names the last one.
     void TakeCharsAhead(std::size_t iCount, std::int32_t iLineFeeds, char cLast);
-    // Takes the first iCount bytes ahead as Read would: the position only.
-    void TakeBytesAhead(std::size_t iCount);
 
     int GetLine() const;
     bool IsBinary() const;
@@ -94,8 +96,6 @@ protected:
     bool BeginRead();
     // Stores and returns a character just read (a negative value: the end marker).
     char EndRead(int iByte);
-    // Moves the position over iCount bytes of those shown ahead. The base shows none.
-    virtual void AdvanceAhead(std::size_t iCount);
 
     int _iMode;             // EMode
     int _iLine;             // 1 after construction
@@ -125,9 +125,8 @@ inline void CFile::TakeCharsAhead(std::size_t iCount, std::int32_t iLineFeeds, c
     // the one that was last before them.
     _iLine += (_cLast == '\n' ? 1 : 0) + iLineFeeds - (cLast == '\n' ? 1 : 0);
     _cLast = cLast;
-    AdvanceAhead(iCount);
+    TakeBytesAhead(iCount);
 }
-inline void CFile::TakeBytesAhead(std::size_t iCount) { AdvanceAhead(iCount); }
 inline int CFile::GetLine() const { return _iLine; }
 inline bool CFile::IsBinary() const { return _bBinary; }
 inline bool CFile::IsUnicode() const { return _bUnicode; }

@@ -67,15 +67,13 @@ namespace
         return (iLength + 7) / 8;
     }
 
-    std::uint32_t HashText(const char* pText, std::size_t iLength)
+    // The first two words are multiplied side by side: most words are no longer.
+    std::uint32_t HashWords(const std::uint64_t* pWords, std::size_t iLength)
     {
-        std::uint64_t iHash = iLength * 0x9E3779B97F4A7C15ull;
-        for (std::size_t i = 0; i < WordCount(iLength); ++i)
-        {
-            iHash = (iHash ^ TextWord(pText, iLength, i)) * 0xFF51AFD7ED558CCDull;
-            iHash ^= iHash >> 32;
-        }
-        return static_cast<std::uint32_t>(iHash);
+        std::uint64_t iHash = pWords[0] * 0x9E3779B97F4A7C15ull ^ iLength * 0xC2B2AE3D27D4EB4Full;
+        for (std::size_t i = 1; i < WordCount(iLength); ++i)
+            iHash = (iHash ^ (iHash >> 29)) + pWords[i] * 0xFF51AFD7ED558CCDull;
+        return static_cast<std::uint32_t>(iHash ^ (iHash >> 32));
     }
 
     // Set after the static keywords are in; read without the lock by every lexer made.
@@ -123,7 +121,7 @@ namespace
     };
 }
 
-CKeywordIndex::CKeywordIndex() : _iStored(0), _bBatching(false), _bBuilt(false) {}
+CKeywordIndex::CKeywordIndex() : _iStored(0), _iLongest(0), _bBatching(false), _bBuilt(false) {}
 
 CKeywordIndex::~CKeywordIndex()
 {
@@ -143,13 +141,59 @@ std::uint32_t CKeywordIndex::Find(const char* pText) const
 
 std::uint32_t CKeywordIndex::Find(const char* pText, std::size_t iLength) const
 {
-    if (iLength == 0 || _iStored == 0)
+    // Nothing longer than the longest text is stored, whatever a word holds.
+    if (iLength == 0 || iLength > _iLongest)
         return 0;
-    const SSlot& slot = _aSlots[Probe(pText, iLength, HashText(pText, iLength))];
+    if (iLength <= 16)
+    {
+        const std::uint64_t aWords[2] = {TextWord(pText, iLength, 0), iLength > 8 ? TextWord(pText, iLength, 1) : 0};
+        return FindShort(aWords, iLength);
+    }
+    // Longer words on the stack too, unless a keyword longer than 64 characters was added.
+    std::uint64_t aShort[8];
+    std::vector<std::uint64_t> aLong;
+    std::uint64_t* pWords = aShort;
+    if (WordCount(iLength) > 8)
+    {
+        aLong.resize(WordCount(iLength));
+        pWords = aLong.data();
+    }
+    pWords[0] = TextWord(pText, iLength, 0);
+    for (std::size_t i = 1; i < WordCount(iLength); ++i)
+        pWords[i] = TextWord(pText, iLength, i);
+    const SSlot& slot = _aSlots[Probe(pWords, iLength, HashWords(pWords, iLength))];
     return slot._iLength != 0 ? slot._iId : 0;
 }
 
-std::size_t CKeywordIndex::Probe(const char* pText, std::size_t iLength, std::uint32_t iHash) const
+std::uint32_t CKeywordIndex::FindInBuffer(const char* pText, std::size_t iLength) const
+{
+    if (iLength > _iLongest)
+        return 0;
+    // The bytes after the text are masked off: both words are read without a branch.
+    const std::size_t iSecond = iLength > 8 ? iLength - 8 : 0;
+    const std::uint64_t iFirstMask = ~std::uint64_t(0) >> (8 * (8 - (iLength > 8 ? 8 : iLength)));
+    const std::uint64_t iSecondMask = iSecond == 0 ? 0 : ~std::uint64_t(0) >> (8 * (8 - iSecond));
+    const std::uint64_t aWords[2] = {LowerWord(Load(pText, 8) & iFirstMask), LowerWord(Load(pText + 8, 8) & iSecondMask)};
+    return FindShort(aWords, iLength);
+}
+
+std::uint32_t CKeywordIndex::FindShort(const std::uint64_t* pWords, std::size_t iLength) const
+{
+    // Most words are found in their slot alone.
+    const std::uint32_t iHash = HashWords(pWords, iLength);
+    const std::size_t iMask = _aSlots.size() - 1;
+    for (std::size_t i = iHash & iMask;; i = (i + 1) & iMask)
+    {
+        const SSlot& slot = _aSlots[i];
+        if (slot._iLength == 0)
+            return 0;
+        if (slot._iHash == iHash && slot._iLength == iLength && slot._iFirst == pWords[0]
+            && (iLength <= 8 || _aWords[slot._iMore] == pWords[1]))
+            return slot._iId;
+    }
+}
+
+std::size_t CKeywordIndex::Probe(const std::uint64_t* pWords, std::size_t iLength, std::uint32_t iHash) const
 {
     const std::size_t iMask = _aSlots.size() - 1;
     for (std::size_t i = iHash & iMask;; i = (i + 1) & iMask)
@@ -157,11 +201,11 @@ std::size_t CKeywordIndex::Probe(const char* pText, std::size_t iLength, std::ui
         const SSlot& slot = _aSlots[i];
         if (slot._iLength == 0)
             return i;
-        if (slot._iHash != iHash || slot._iLength != iLength)
+        if (slot._iHash != iHash || slot._iLength != iLength || slot._iFirst != pWords[0])
             continue;
-        const std::uint64_t* pWords = &_aWords[slot._iWord];
-        std::size_t iWord = 0;
-        while (iWord < WordCount(iLength) && pWords[iWord] == TextWord(pText, iLength, iWord))
+        const std::uint64_t* pMore = _aWords.data() + slot._iMore;
+        std::size_t iWord = 1;
+        while (iWord < WordCount(iLength) && pMore[iWord - 1] == pWords[iWord])
             ++iWord;
         if (iWord == WordCount(iLength))
             return i;
@@ -173,7 +217,7 @@ void CKeywordIndex::Store(const char* pText, std::size_t iLength, std::uint32_t 
     if ((_iStored + 1) * 2 > _aSlots.size())
     {
         // Grown before it is half full, so every probe meets an empty slot soon.
-        std::vector<SSlot> aOld(std::max<std::size_t>(64, _aSlots.size() * 2), SSlot{0, 0, 0, 0});
+        std::vector<SSlot> aOld(std::max<std::size_t>(64, _aSlots.size() * 2), SSlot{0, 0, 0, 0, 0});
         aOld.swap(_aSlots);
         const std::size_t iMask = _aSlots.size() - 1;
         for (const SSlot& slot : aOld)
@@ -186,13 +230,16 @@ void CKeywordIndex::Store(const char* pText, std::size_t iLength, std::uint32_t 
             _aSlots[i] = slot;
         }
     }
-    const std::uint32_t iHash = HashText(pText, iLength);
-    SSlot& slot = _aSlots[Probe(pText, iLength, iHash)];
+    std::vector<std::uint64_t> aWords(WordCount(iLength));
+    for (std::size_t i = 0; i < aWords.size(); ++i)
+        aWords[i] = TextWord(pText, iLength, i);
+    const std::uint32_t iHash = HashWords(aWords.data(), iLength);
+    SSlot& slot = _aSlots[Probe(aWords.data(), iLength, iHash)];
     if (slot._iLength == 0)
     {
-        slot = SSlot{iHash, iId, static_cast<std::uint32_t>(_aWords.size()), static_cast<std::uint32_t>(iLength)};
-        for (std::size_t i = 0; i < WordCount(iLength); ++i)
-            _aWords.push_back(TextWord(pText, iLength, i));
+        slot = SSlot{aWords[0], iHash, iId, static_cast<std::uint32_t>(iLength), static_cast<std::uint32_t>(_aWords.size())};
+        _aWords.insert(_aWords.end(), aWords.begin() + 1, aWords.end());
+        _iLongest = std::max(_iLongest, iLength);
         ++_iStored;
     }
     slot._iId = iId;
@@ -287,6 +334,7 @@ void CKeywordIndex::FreeNodes()
     std::vector<SSlot>().swap(_aSlots);
     std::vector<std::uint64_t>().swap(_aWords);
     _iStored = 0;
+    _iLongest = 0;
 }
 
 std::int32_t CKeywordIndex::NewNode(char cChar)
@@ -334,12 +382,6 @@ void CKeywordIndex::Walk(const CString& sText, std::uint32_t iId)
         }
         iNode = iNext;
     }
-}
-
-CKeywordIndex& GetKeywordIndex()
-{
-    static CKeywordIndex s_index;
-    return s_index;
 }
 
 void EnsureKeywordIndexBuilt()

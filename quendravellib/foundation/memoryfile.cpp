@@ -130,31 +130,3 @@ std::int32_t CMemoryFile::GetSize()
 {
     return _pBuffer != nullptr ? static_cast<std::int32_t>(_pBuffer->GetSize()) : 0;
 }
-
-std::size_t CMemoryFile::GetCharsAhead(const char*& pBytes)
-{
-    // A character given back comes before the buffer's bytes.
-    if (_bPushedBack)
-    {
-        pBytes = nullptr;
-        return 0;
-    }
-    return GetBytesAhead(pBytes);
-}
-
-std::size_t CMemoryFile::GetBytesAhead(const char*& pBytes)
-{
-    // Asked afresh for every token: the buffer may have moved since.
-    if (_pBuffer == nullptr || _iPosition >= _pBuffer->GetSize())
-    {
-        pBytes = nullptr;
-        return 0;
-    }
-    pBytes = reinterpret_cast<const char*>(_pBuffer->GetData()) + _iPosition;
-    return _pBuffer->GetSize() - _iPosition;
-}
-
-void CMemoryFile::AdvanceAhead(std::size_t iCount)
-{
-    _iPosition += static_cast<std::uint32_t>(iCount);
-}

@@ -48,15 +48,6 @@ void CScriptFile::NextBlock()
     _bShortBlock = iLeft < static_cast<std::size_t>(BLOCK_SIZE);
 }
 
-void CScriptFile::BlockBefore()
-{
-    // Windows start at multiples of the block, so blocks start at multiples in the window.
-    const std::size_t iStart = (_iPosition - 1) / BLOCK_SIZE * BLOCK_SIZE;
-    const std::size_t iLeft = _iCount - iStart;
-    _iBlockEnd = iStart + (iLeft < static_cast<std::size_t>(BLOCK_SIZE) ? iLeft : BLOCK_SIZE);
-    _bShortBlock = iLeft < static_cast<std::size_t>(BLOCK_SIZE);
-}
-
 char CScriptFile::ReadChar()
 {
     if (BeginRead())
@@ -67,27 +58,6 @@ char CScriptFile::ReadChar()
     if (_iPosition < _iBlockEnd)
         return EndRead(static_cast<unsigned char>(_pWindow[_iPosition++]));
     return EndRead(-1);
-}
-
-std::size_t CScriptFile::GetCharsAhead(const char*& pBytes)
-{
-    std::size_t iAhead = _iCount - _iPosition;
-    // After the last byte of the data IsGood may turn false: ReadChar reads that one.
-    if (_bLastWindow && iAhead > 0)
-        --iAhead;
-    if (_bPushedBack || iAhead == 0)
-    {
-        pBytes = nullptr;
-        return 0;
-    }
-    pBytes = _pWindow.get() + _iPosition;
-    return iAhead;
-}
-
-void CScriptFile::AdvanceAhead(std::size_t iCount)
-{
-    _iPosition += iCount;
-    BlockBefore();
 }
 
 bool CScriptFile::ReadBuffer(CByteBuffer&)

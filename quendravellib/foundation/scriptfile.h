@@ -20,7 +20,8 @@
 
 #include "foundation/file.h"
 
-class CScriptFile : public CFile
+// Final, so that the text lexer takes its bytes ahead without a virtual call.
+class CScriptFile final : public CFile
 {
 public:
     static constexpr int BLOCK_SIZE = 2048;
@@ -45,9 +46,9 @@ public:
     std::int32_t GetSize() override;
     // The rest of the window, but for the last byte of the data (IsGood may turn after it).
     std::size_t GetCharsAhead(const char*& pBytes) override;
-
-protected:
-    void AdvanceAhead(std::size_t iCount) override;
+    // The characters' part of TakeCharsAhead (a script file has no bytes for Read), with
+    // the block that IsGood looks at.
+    void TakeBytesAhead(std::size_t iCount) override;
 
 private:
     // A multiple of the block, so that every block lies in one window.
@@ -67,3 +68,33 @@ private:
     std::size_t _iBlockEnd;                 // where the current block's bytes end in the window
     bool _bShortBlock;                      // the current block was short: the data end with it
 };
+
+inline std::size_t CScriptFile::GetCharsAhead(const char*& pBytes)
+{
+    std::size_t iAhead = _iCount - _iPosition;
+    // After the last byte of the data IsGood may turn false: ReadChar reads that one.
+    if (_bLastWindow && iAhead > 0)
+        --iAhead;
+    if (_bPushedBack || iAhead == 0)
+    {
+        pBytes = nullptr;
+        return 0;
+    }
+    pBytes = _pWindow.get() + _iPosition;
+    return iAhead;
+}
+
+inline void CScriptFile::TakeBytesAhead(std::size_t iCount)
+{
+    _iPosition += iCount;
+    BlockBefore();
+}
+
+inline void CScriptFile::BlockBefore()
+{
+    // Windows start at multiples of the block, so blocks start at multiples in the window.
+    const std::size_t iStart = (_iPosition - 1) / BLOCK_SIZE * BLOCK_SIZE;
+    const std::size_t iLeft = _iCount - iStart;
+    _iBlockEnd = iStart + (iLeft < static_cast<std::size_t>(BLOCK_SIZE) ? iLeft : BLOCK_SIZE);
+    _bShortBlock = iLeft < static_cast<std::size_t>(BLOCK_SIZE);
+}

@@ -2,10 +2,16 @@
 
 #include "foundation/file.h"
 #include "foundation/keywordindex.h"
+#include "foundation/memoryfile.h"
 #include "foundation/scriptfile.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -33,6 +39,108 @@ namespace
     {
         return (c >= '0' && c <= '9') || c == '.' || c == '-';
     }
+
+    // ClassifyWord of a word of at least one character; bSixteenReadable when 16 bytes can
+    // be read from its start.
+    std::uint32_t KindOfWord(const char* pWord, std::size_t iLength, bool bSixteenReadable)
+    {
+        const char cFirst = pWord[0];
+        if ((cFirst >= '0' && cFirst <= '9') || cFirst == '-')
+            return _TOKEN_NUMBER_;
+        const CKeywordIndex& index = GetKeywordIndex();
+        if (const std::uint32_t iId = bSixteenReadable && iLength <= 16 ? index.FindInBuffer(pWord, iLength) : index.Find(pWord, iLength))
+            return iId;
+        for (std::size_t i = 0; i < iLength; ++i)
+        {
+            if (!IsNumberChar(pWord[i]))
+                return _TOKEN_STRING_;
+        }
+        return _TOKEN_NUMBER_;
+    }
+
+#if defined(__SSE2__)
+    // Sixteen bytes at a time (SSE2 is part of every x86-64): a bit per byte, set where the
+    // byte is blank, or where it ends a word (a blank or a character of a non-zero class).
+    // Both sets are exactly those of the table.
+    __m128i InRange(__m128i bytes, char cFirst, char cLast)
+    {
+        const __m128i offset = _mm_sub_epi8(bytes, _mm_set1_epi8(cFirst));
+        const __m128i width = _mm_set1_epi8(static_cast<char>(cLast - cFirst));
+        return _mm_cmpeq_epi8(_mm_min_epu8(offset, width), offset);
+    }
+
+    __m128i Blanks(__m128i bytes)
+    {
+        return _mm_or_si128(InRange(bytes, '\t', '\r'), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')));
+    }
+
+    unsigned WordEnds(__m128i bytes)
+    {
+        // Blank and ! " # are 0x20 to 0x23, ( ) are 0x28 and 0x29.
+        __m128i ends = _mm_or_si128(InRange(bytes, '\t', '\r'), InRange(bytes, ' ', '#'));
+        ends = _mm_or_si128(ends, InRange(bytes, '(', ')'));
+        for (char c : {',', ';', '=', '{', '}'})
+            ends = _mm_or_si128(ends, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
+        return static_cast<unsigned>(_mm_movemask_epi8(ends));
+    }
+
+    __m128i Load16(const char* p)
+    {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    }
+
+    unsigned LineFeeds(__m128i bytes)
+    {
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+    }
+#endif
+
+    // Past the blanks from p on, counting their line feeds; at most to pEnd.
+    [[gnu::always_inline]] inline const char* SkipBlanks(const char* p, const char* pEnd, std::int32_t& iLineFeeds)
+    {
+        // Most tokens follow the one before without a blank ("key=value").
+        if (p < pEnd && (CharTable(p) & WHITESPACE) == 0)
+            return p;
+#if defined(__SSE2__)
+        while (pEnd - p >= 16)
+        {
+            const __m128i bytes = Load16(p);
+            const unsigned iBlanks = static_cast<unsigned>(_mm_movemask_epi8(Blanks(bytes)));
+            const unsigned iRun = static_cast<unsigned>(std::countr_one(iBlanks));
+            // A run of blanks holds a line feed or two: counted bit by bit, as a popcount
+            // instruction is not in the base instruction set.
+            for (unsigned iFeeds = LineFeeds(bytes) & ((1u << iRun) - 1); iFeeds != 0; iFeeds &= iFeeds - 1)
+                ++iLineFeeds;
+            p += iRun;
+            if (iRun < 16)
+                return p;
+        }
+#endif
+        while (p < pEnd && (CharTable(p) & WHITESPACE) != 0)
+        {
+            iLineFeeds += *p == '\n';
+            ++p;
+        }
+        return p;
+    }
+
+    // The end of the word that starts at p (a word character): the first character after it
+    // that ends it, or pEnd.
+    [[gnu::always_inline]] inline const char* WordEnd(const char* p, const char* pEnd)
+    {
+#if defined(__SSE2__)
+        while (pEnd - p >= 16)
+        {
+            const unsigned iEnds = WordEnds(Load16(p));
+            if (iEnds != 0)
+                return p + std::countr_zero(iEnds);
+            p += 16;
+        }
+#endif
+        while (p < pEnd && CharTable(p) == 0)
+            ++p;
+        return p;
+    }
 }
 
 CTextLexer::CTextLexer(const CString& sPath) : CLexer(new CScriptFile(sPath, false)), _bPushedBack(false) {}
@@ -53,19 +161,7 @@ std::uint32_t CTextLexer::ClassifyWord(const CString& sWord)
 
 std::uint32_t CTextLexer::ClassifyWord(const char* pWord, std::size_t iLength)
 {
-    if (iLength == 0)
-        return _TOKEN_STRING_;
-    const char cFirst = pWord[0];
-    if ((cFirst >= '0' && cFirst <= '9') || cFirst == '-')
-        return _TOKEN_NUMBER_;
-    if (const std::uint32_t iId = GetKeywordIndex().Find(pWord, iLength))
-        return iId;
-    for (std::size_t i = 0; i < iLength; ++i)
-    {
-        if (!IsNumberChar(pWord[i]))
-            return _TOKEN_STRING_;
-    }
-    return _TOKEN_NUMBER_;
+    return iLength == 0 ? _TOKEN_STRING_ : KindOfWord(pWord, iLength, false);
 }
 
 bool CTextLexer::ReadNext(char& c)
@@ -103,26 +199,29 @@ std::int32_t CTextLexer::NextToken()
         return iPeeked;
     if (!_bPushedBack)
     {
-        const char* pAhead = nullptr;
-        const std::size_t iAhead = _pFile->GetCharsAhead(pAhead);
-        if (iAhead > 0 && ScanAhead(pAhead, iAhead))
+        if (_pMemoryFile != nullptr ? ScanAhead(*_pMemoryFile)
+                                    : (_pScriptFile != nullptr ? ScanAhead(*_pScriptFile) : ScanAhead(*_pFile)))
             return 1;
     }
+    // Reading on may move the bytes the current token sees (a script file's next window),
+    // and at the end of the input the current token stays: it takes its text first.
+    _token.GetText();
     return ReadToken();
 }
 
-bool CTextLexer::ScanAhead(const char* pAhead, std::size_t iAhead)
+template <typename TFile>
+bool CTextLexer::ScanAhead(TFile& file)
 {
+    const char* pAhead = nullptr;
+    const std::size_t iAhead = file.GetCharsAhead(pAhead);
+    if (iAhead == 0)
+        return false;
     const char* p = pAhead;
     const char* const pEnd = pAhead + iAhead;
     std::int32_t iLineFeeds = 0;
     for (;;)
     {
-        while (p < pEnd && (CharTable(p) & WHITESPACE) != 0)
-        {
-            iLineFeeds += *p == '\n';
-            ++p;
-        }
+        p = SkipBlanks(p, pEnd, iLineFeeds);
         if (p == pEnd)
             return false;
         const std::uint32_t iClass = CharTable(p);
@@ -147,7 +246,7 @@ bool CTextLexer::ScanAhead(const char* pAhead, std::size_t iAhead)
             }
             if (pClose == pEnd)
                 return false;
-            _token.Set(_TOKEN_STRING_, p + 1, static_cast<std::size_t>(pClose - (p + 1)));
+            _token.SetView(_TOKEN_STRING_, p + 1, static_cast<std::uint32_t>(pClose - (p + 1)));
             pTaken = pClose + 1;
         }
         else if (iClass != _TOKEN_NONE_)
@@ -158,13 +257,11 @@ bool CTextLexer::ScanAhead(const char* pAhead, std::size_t iAhead)
         }
         else
         {
-            const char* pWordEnd = p + 1;
-            while (pWordEnd < pEnd && CharTable(pWordEnd) == 0)
-                ++pWordEnd;
+            const char* pWordEnd = WordEnd(p + 1, pEnd);
             if (pWordEnd == pEnd)
                 return false;
             const std::size_t iLength = static_cast<std::size_t>(pWordEnd - p);
-            _token.Set(ClassifyWord(p, iLength), p, iLength);
+            _token.SetView(KindOfWord(p, iLength, pEnd - p >= 16), p, static_cast<std::uint32_t>(iLength));
             // A blank that ends the word is taken with it; any other character stays for
             // the next token, where ReadToken would read it back (on the same line).
             pTaken = pWordEnd;
@@ -174,7 +271,7 @@ bool CTextLexer::ScanAhead(const char* pAhead, std::size_t iAhead)
                 ++pTaken;
             }
         }
-        _pFile->TakeCharsAhead(static_cast<std::size_t>(pTaken - pAhead), iLineFeeds, pTaken[-1]);
+        file.TakeCharsAhead(static_cast<std::size_t>(pTaken - pAhead), iLineFeeds, pTaken[-1]);
         return true;
     }
 }

@@ -43,8 +43,9 @@ public:
 
 private:
     // The next token from the bytes the file shows ahead; false, with nothing taken, when
-    // it does not end inside them.
-    bool ScanAhead(const char* pAhead, std::size_t iAhead);
+    // it does not end inside them. TFile is the file's own class where the lexer knows it.
+    template <typename TFile>
+    bool ScanAhead(TFile& file);
     // The next token character by character; 0 at the end of the input.
     std::int32_t ReadToken();
     // The next character; false at the end of the input.

@@ -183,44 +183,57 @@ namespace
     }
 }
 
-CToken::CToken() : _iKind(_TOKEN_NONE_), _ePending(_PENDING_NONE_), _iValue(0) {}
+CToken::CToken() : _iKind(_TOKEN_NONE_), _ePending(_PENDING_NONE_), _iValue(0), _pView(nullptr) {}
 
 CToken::CToken(std::uint32_t iValue)
-    : _iKind(_TOKEN_UNSIGNED_), _ePending(_PENDING_NONE_), _iValue(0), _sText(Format("%u", static_cast<unsigned>(iValue)))
+    : _iKind(_TOKEN_UNSIGNED_), _ePending(_PENDING_NONE_), _iValue(0), _pView(nullptr), _sText(Format("%u", static_cast<unsigned>(iValue)))
 {
 }
 
 CToken::CToken(std::int32_t iValue)
-    : _iKind(_TOKEN_NUMBER_), _ePending(_PENDING_NONE_), _iValue(0), _sText(Format("%d", static_cast<int>(iValue)))
+    : _iKind(_TOKEN_NUMBER_), _ePending(_PENDING_NONE_), _iValue(0), _pView(nullptr), _sText(Format("%d", static_cast<int>(iValue)))
 {
 }
 
 CToken::CToken(float fValue)
-    : _iKind(_TOKEN_FLOAT_), _ePending(_PENDING_NONE_), _iValue(0), _sText(Format("%f", static_cast<double>(fValue)))
+    : _iKind(_TOKEN_FLOAT_), _ePending(_PENDING_NONE_), _iValue(0), _pView(nullptr), _sText(Format("%f", static_cast<double>(fValue)))
 {
 }
 
-CToken::CToken(bool bValue) : _iKind(_TOKEN_BOOL_), _ePending(_PENDING_NONE_), _iValue(0), _sText(bValue ? "yes" : "no") {}
+CToken::CToken(bool bValue) : _iKind(_TOKEN_BOOL_), _ePending(_PENDING_NONE_), _iValue(0), _pView(nullptr), _sText(bValue ? "yes" : "no") {}
 
-CToken::CToken(const CString& sText) : _iKind(_TOKEN_STRING_), _ePending(_PENDING_NONE_), _iValue(0), _sText(sText) {}
+CToken::CToken(const CString& sText) : _iKind(_TOKEN_STRING_), _ePending(_PENDING_NONE_), _iValue(0), _pView(nullptr), _sText(sText) {}
 
-CToken::CToken(const char* pText) : _iKind(_TOKEN_STRING_), _ePending(_PENDING_NONE_), _iValue(0), _sText(pText) {}
+CToken::CToken(const char* pText) : _iKind(_TOKEN_STRING_), _ePending(_PENDING_NONE_), _iValue(0), _pView(nullptr), _sText(pText) {}
 
-CToken::CToken(std::uint32_t iKind, const CString& sText) : _iKind(iKind), _ePending(_PENDING_NONE_), _iValue(0), _sText(sText) {}
+CToken::CToken(std::uint32_t iKind, const CString& sText) : _iKind(iKind), _ePending(_PENDING_NONE_), _iValue(0), _pView(nullptr), _sText(sText) {}
 
 CToken::CToken(const CToken& other)
-    : _iKind(other._iKind), _ePending(other._ePending), _iValue(other._iValue),
+    : _iKind(other._iKind), _ePending(other._ePending), _iValue(other._iValue), _pView(nullptr),
       _sText(other._ePending == _PENDING_NONE_ ? other._sText : CString())
 {
+    // A copy may outlive the bytes a view sees.
+    if (_ePending == _PENDING_VIEW_)
+    {
+        _sText.Assign(other._pView, other._iValue);
+        _ePending = _PENDING_NONE_;
+    }
 }
 
 CToken& CToken::operator=(const CToken& other)
 {
+    if (this == &other)
+        return *this;
     _iKind = other._iKind;
     _ePending = other._ePending;
     _iValue = other._iValue;
-    if (other._ePending == _PENDING_NONE_ && this != &other)
+    if (other._ePending == _PENDING_NONE_)
         _sText = other._sText;
+    else if (other._ePending == _PENDING_VIEW_)
+    {
+        _sText.Assign(other._pView, other._iValue);
+        _ePending = _PENDING_NONE_;
+    }
     return *this;
 }
 
@@ -238,6 +251,7 @@ void CToken::MakeText() const
     case _PENDING_KEYWORD_: _sText = KeywordToText(_iKind); break;
     case _PENDING_INT_: _sText = CString(static_cast<int>(static_cast<std::int32_t>(_iValue))); break;
     case _PENDING_FLOAT_: _sText = CString(std::bit_cast<float>(_iValue)); break;
+    case _PENDING_VIEW_: _sText.Assign(_pView, _iValue); break;
     case _PENDING_NONE_: break;
     }
     _ePending = _PENDING_NONE_;

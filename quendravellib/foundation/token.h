@@ -14,8 +14,11 @@
 // - a token of the binary form keeps a keyword id, an integer or a float as it came and
 //   makes its text only when the text is asked for, so reading a stream allocates and
 //   formats nothing per token. The text of a keyword is the one KeywordToText gives when
-//   it is made (dynamic keywords are only cleared at shutdown). Such a token is used by one
-//   thread at a time, as every token is: asking for its text fills it in.
+//   it is made (dynamic keywords are only cleared at shutdown). A lexer's current token may
+//   also see its text in the lexer's source until it is asked for or copied (SetView):
+//   the lexer keeps those bytes unchanged while the token is current, and a copy holds
+//   its own text. Such a token is used by one thread at a time, as every token is: asking
+//   for its text fills it in.
 // Readers switch on the kind, never on the text.
 #pragma once
 
@@ -83,6 +86,10 @@ public:
     void SetKeyword(std::uint32_t iKind);
     void SetNumber(std::int32_t iValue);
     void SetFloat(float fValue);
+    // The given kind with the iLength characters at pText, copied when the text is asked
+    // for or the token is copied; the caller keeps them unchanged until then or until it
+    // sets the token again.
+    void SetView(std::uint32_t iKind, const char* pText, std::uint32_t iLength);
 
     // "%i": decimal, 0x for hexadecimal, a leading 0 for octal (010 is 8, 08 is 0).
     bool GetInt(std::int32_t& iOut) const;
@@ -109,13 +116,15 @@ private:
         _PENDING_KEYWORD_,      // KeywordToText of the kind
         _PENDING_INT_,          // "%d" of _iValue
         _PENDING_FLOAT_,        // CString of the float whose bits are _iValue
+        _PENDING_VIEW_,         // the _iValue characters at _pView
     };
 
     void MakeText() const;
 
     std::uint32_t _iKind;           // lexical kind or keyword id
     mutable EPending _ePending;     // cleared once the text is made
-    std::uint32_t _iValue;          // a pending integer or float's bits
+    std::uint32_t _iValue;          // a pending integer or float's bits, a view's length
+    const char* _pView;             // the characters of a pending view
     mutable CString _sText;         // whole text, never cut; stale while a text is pending
 };
 
@@ -142,6 +151,13 @@ inline void CToken::Set(std::uint32_t iKind, const char* pText, std::size_t iLen
     _ePending = _PENDING_NONE_;
 }
 inline void CToken::SetKeyword(std::uint32_t iKind) { _iKind = iKind; _ePending = _PENDING_KEYWORD_; }
+inline void CToken::SetView(std::uint32_t iKind, const char* pText, std::uint32_t iLength)
+{
+    _iKind = iKind;
+    _pView = pText;
+    _iValue = iLength;
+    _ePending = _PENDING_VIEW_;
+}
 inline void CToken::SetNumber(std::int32_t iValue)
 {
     _iKind = _TOKEN_NUMBER_;
