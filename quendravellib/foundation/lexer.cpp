@@ -23,7 +23,12 @@ void CLexer::ReadAhead()
     _iPeekResult = NextToken();
     _bPeeked = true;
     if (_iPeekResult == 0)
-        _token.Set(_TOKEN_END_, CString());
+        ShowEnd();
+}
+
+void CLexer::ShowEnd()
+{
+    _token.Set(_TOKEN_END_, CString());
 }
 
 std::int32_t CLexer::GetLineNumber() const

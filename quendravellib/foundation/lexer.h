@@ -52,6 +52,8 @@ protected:
     bool TakePeeked(std::int32_t& iResult);
     // PeekToken's reading ahead.
     void ReadAhead();
+    // What PeekToken shows when no token is left.
+    [[gnu::noinline]] void ShowEnd();
 
     CFile* _pFile;              // the character source, owned
     // The same source where it is one of the two that hold their bytes in memory: their

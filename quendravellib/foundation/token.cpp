@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
@@ -166,6 +167,63 @@ namespace
         return true;
     }
 
+    // What "%f" reads back from the CString of a float (six significant digits, a tie
+    // rounded away from zero, then the float nearest to those digits), computed from the
+    // value exactly in 128 bits for the floats from 1e-16 to 1e15; false for the others and
+    // for ties of the last rounding, where the text is made and read instead.
+    bool FloatThroughItsText(float fValue, float& fOut)
+    {
+        if (fValue == 0.0f)
+        {
+            fOut = fValue;      // "0" and "-0"
+            return true;
+        }
+        const double fMagnitude = std::fabs(static_cast<double>(fValue));
+        if (!(fMagnitude >= 1e-16 && fMagnitude <= 1e15))
+            return false;
+        // The magnitude is iMantissa * 2^iExponent exactly: a float has 24 bits.
+        int iExponent = 0;
+        const std::uint64_t iMantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(fMagnitude, &iExponent), 24));
+        iExponent -= 24;
+        // Six digits: 10^5 <= magnitude * 10^iScale < 10^6, the logarithm's guess corrected.
+        int iScale = 5 - static_cast<int>(std::floor(std::log10(fMagnitude)));
+        for (int iTry = 0; iTry < 3; ++iTry)
+        {
+            unsigned __int128 iNumerator = iMantissa;
+            unsigned __int128 iDenominator = 1;
+            for (int i = 0; i < iScale; ++i)
+                iNumerator *= 10;
+            for (int i = 0; i > iScale; --i)
+                iDenominator *= 10;
+            if (iExponent >= 0)
+                iNumerator <<= iExponent;
+            else
+                iDenominator <<= -iExponent;
+            unsigned __int128 iDigits = iNumerator / iDenominator;
+            if (iDigits >= 1000000)
+            {
+                --iScale;
+                continue;
+            }
+            if (iDigits < 100000)
+            {
+                ++iScale;
+                continue;
+            }
+            if (2 * (iNumerator % iDenominator) >= iDenominator)
+                ++iDigits;
+            if (iScale >= 0)
+                return NearestFloat(SPlainDecimal{fValue < 0.0f, static_cast<std::uint64_t>(iDigits), iScale}, fOut);
+            // Whole digits followed by zeros: an integer below 2^53, exact in a double.
+            std::uint64_t iWhole = static_cast<std::uint64_t>(iDigits);
+            for (int i = 0; i > iScale; --i)
+                iWhole *= 10;
+            fOut = static_cast<float>(fValue < 0.0f ? -static_cast<double>(iWhole) : static_cast<double>(iWhole));
+            return true;
+        }
+        return false;
+    }
+
     bool EqualsNoCase(const CString& sText, const char* pWord)
     {
         std::size_t i = 0;
@@ -220,21 +278,15 @@ CToken::CToken(const CToken& other)
     }
 }
 
-CToken& CToken::operator=(const CToken& other)
+void CToken::CopyText(const CToken& other)
 {
-    if (this == &other)
-        return *this;
-    _iKind = other._iKind;
-    _ePending = other._ePending;
-    _iValue = other._iValue;
-    if (other._ePending == _PENDING_NONE_)
-        _sText = other._sText;
-    else if (other._ePending == _PENDING_VIEW_)
+    if (other._ePending == _PENDING_VIEW_)
     {
         _sText.Assign(other._pView, other._iValue);
         _ePending = _PENDING_NONE_;
     }
-    return *this;
+    else if (this != &other)
+        _sText = other._sText;
 }
 
 void CToken::SetFloat(float fValue)
@@ -341,6 +393,8 @@ bool CToken::GetFloat(float& fOut) const
         fOut = static_cast<float>(static_cast<std::int32_t>(_iValue));
         return true;
     }
+    if (_ePending == _PENDING_FLOAT_ && FloatThroughItsText(std::bit_cast<float>(_iValue), fOut))
+        return true;
     const char* pText = GetText().CStr();
     SPlainDecimal decimal;
     if (ScanPlainDecimal(pText, decimal) && NearestFloat(decimal, fOut))

@@ -120,6 +120,8 @@ private:
     };
 
     void MakeText() const;
+    // The text of a token whose own is there or seen in a view.
+    void CopyText(const CToken& other);
 
     std::uint32_t _iKind;           // lexical kind or keyword id
     mutable EPending _ePending;     // cleared once the text is made
@@ -128,6 +130,16 @@ private:
     mutable CString _sText;         // whole text, never cut; stale while a text is pending
 };
 
+inline CToken& CToken::operator=(const CToken& other)
+{
+    // Most tokens a reader copies keep a number or a keyword: nothing to copy but that.
+    _iKind = other._iKind;
+    _iValue = other._iValue;
+    _ePending = other._ePending;
+    if (_ePending == _PENDING_NONE_ || _ePending == _PENDING_VIEW_)
+        CopyText(other);
+    return *this;
+}
 inline std::uint32_t CToken::GetKind() const { return _iKind; }
 inline const CString& CToken::GetText() const
 {

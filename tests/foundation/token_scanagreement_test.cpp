@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 #include <string>
 #include <vector>
@@ -155,5 +156,37 @@ TEST(TokenScanAgreement, TextsAroundFloatRoundingTies)
         ExpectAgreement(Printed("%.9g", static_cast<double>(fLow)));
         // Fixed-point texts as the writer writes them.
         ExpectAgreement(Printed("%.6f", std::floor(static_cast<double>(fLow) * 1000.0) / 1000.0));
+    }
+}
+
+TEST(TokenScanAgreement, BinaryFloatsReadAsTheirTexts)
+{
+    // A float of the binary form converts as its text would: six significant digits read
+    // back by "%f".
+    std::vector<float> aValues = {0.0f, -0.0f, 1.0f, -1.0f, 0.1f, 2.5f, 0.1234567f, 123456.5f, 999999.5f, 9999995.0f,
+                                  1e-16f, 1e15f, 1e-17f, 1e16f, 3.4e38f, 1e-40f, 8191.9995f, 0.000012345f,
+                                  std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                                  std::numeric_limits<float>::quiet_NaN()};
+    CTextRandom random;
+    for (int i = 0; i < 30000; ++i)
+    {
+        const std::uint32_t iBits = (random.Below(1u << 16) << 16) | random.Below(1u << 16);
+        aValues.push_back(std::bit_cast<float>(iBits));
+        // Values with few digits, whose six-digit texts end in ties.
+        aValues.push_back(static_cast<float>(random.Below(20000000)) / 16.0f * (random.Below(2) ? 1.0f : -1.0f));
+        aValues.push_back(std::ldexp(static_cast<float>(random.Below(1 << 24)), static_cast<int>(random.Below(100)) - 60));
+    }
+    CScanInCLocale scope;
+    for (const float fValue : aValues)
+    {
+        CToken token;
+        token.SetFloat(fValue);
+        const CString sText(fValue);
+        float fScanned = 7.0f;
+        const int iResult = std::sscanf(sText.CStr(), "%f", &fScanned);
+        float fRead = 7.0f;
+        ASSERT_EQ(token.GetFloat(fRead), iResult != 0) << sText;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(fRead), std::bit_cast<std::uint32_t>(fScanned)) << sText;
+        ASSERT_EQ(token.GetText(), sText);
     }
 }
