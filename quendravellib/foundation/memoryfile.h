@@ -61,7 +61,7 @@ inline std::size_t CMemoryFile::GetCharsAhead(const char*& pBytes)
 
 inline std::size_t CMemoryFile::GetBytesAhead(const char*& pBytes)
 {
-    // Asked afresh for every token: the buffer may have moved since.
+    // From the buffer as it is now: a lexer asks for every token.
     if (_pBuffer == nullptr || _iPosition >= _pBuffer->GetSize())
     {
         pBytes = nullptr;

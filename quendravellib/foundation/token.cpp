@@ -212,6 +212,8 @@ namespace
             }
             if (2 * (iNumerator % iDenominator) >= iDenominator)
                 ++iDigits;
+            if (iScale > 22)
+                return false;
             if (iScale >= 0)
                 return NearestFloat(SPlainDecimal{fValue < 0.0f, static_cast<std::uint64_t>(iDigits), iScale}, fOut);
             // Whole digits followed by zeros: an integer below 2^53, exact in a double.

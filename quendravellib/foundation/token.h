@@ -68,7 +68,8 @@ public:
     explicit CToken(const char* pText);
     // The given kind with the text.
     CToken(std::uint32_t iKind, const CString& sText);
-    // A text that is still to be made is not copied: the copy makes it alike.
+    // A text that is still to be made is not copied: the copy makes it alike. A text seen in
+    // a view is copied, so the copy may outlive the bytes.
     CToken(const CToken& other);
     CToken& operator=(const CToken& other);
 
