@@ -129,6 +129,23 @@ CKeywordIndex::~CKeywordIndex()
     _aPending.clear();
 }
 
+// Inline in the look-ups below: most words of a file come here.
+[[gnu::always_inline]] inline std::uint32_t CKeywordIndex::FindShort(const std::uint64_t* pWords, std::size_t iLength) const
+{
+    // Most words are found in their slot alone.
+    const std::uint32_t iHash = HashWords(pWords, iLength);
+    const std::size_t iMask = _aSlots.size() - 1;
+    for (std::size_t i = iHash & iMask;; i = (i + 1) & iMask)
+    {
+        const SSlot& slot = _aSlots[i];
+        if (slot._iLength == 0)
+            return 0;
+        if (slot._iHash == iHash && slot._iLength == iLength && slot._iFirst == pWords[0]
+            && (iLength <= 8 || _aWords[slot._iMore] == pWords[1]))
+            return slot._iId;
+    }
+}
+
 std::uint32_t CKeywordIndex::Find(const CString& sText) const
 {
     return Find(sText.CStr(), sText.Length());
@@ -175,22 +192,6 @@ std::uint32_t CKeywordIndex::FindInBuffer(const char* pText, std::size_t iLength
     const std::uint64_t iSecondMask = iSecond == 0 ? 0 : ~std::uint64_t(0) >> (8 * (8 - iSecond));
     const std::uint64_t aWords[2] = {LowerWord(Load(pText, 8) & iFirstMask), LowerWord(Load(pText + 8, 8) & iSecondMask)};
     return FindShort(aWords, iLength);
-}
-
-std::uint32_t CKeywordIndex::FindShort(const std::uint64_t* pWords, std::size_t iLength) const
-{
-    // Most words are found in their slot alone.
-    const std::uint32_t iHash = HashWords(pWords, iLength);
-    const std::size_t iMask = _aSlots.size() - 1;
-    for (std::size_t i = iHash & iMask;; i = (i + 1) & iMask)
-    {
-        const SSlot& slot = _aSlots[i];
-        if (slot._iLength == 0)
-            return 0;
-        if (slot._iHash == iHash && slot._iLength == iLength && slot._iFirst == pWords[0]
-            && (iLength <= 8 || _aWords[slot._iMore] == pWords[1]))
-            return slot._iId;
-    }
 }
 
 std::size_t CKeywordIndex::Probe(const std::uint64_t* pWords, std::size_t iLength, std::uint32_t iHash) const

@@ -86,8 +86,10 @@ inline std::size_t CScriptFile::GetCharsAhead(const char*& pBytes)
 
 inline void CScriptFile::TakeBytesAhead(std::size_t iCount)
 {
+    // Within the block the last byte was read from, the block stays the current one.
     _iPosition += iCount;
-    BlockBefore();
+    if (_iPosition > _iBlockEnd)
+        BlockBefore();
 }
 
 inline void CScriptFile::BlockBefore()
