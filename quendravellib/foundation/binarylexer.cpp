@@ -5,11 +5,26 @@
 #include "foundation/keywordindex.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
+#include "foundation/memoryfile.h"
 
 #include <bit>
 #include <ostream>
 
 using namespace BinaryTokenFormat;
+
+namespace
+{
+    // A byte other than yes or no gives an empty text, which no boolean read accepts.
+    void SetBool(CToken& token, std::uint8_t iByte)
+    {
+        if (iByte == _BOOL_YES_)
+            token.Set(_TOKEN_BOOL_, "yes", 3);
+        else if (iByte == _BOOL_NO_)
+            token.Set(_TOKEN_BOOL_, "no", 2);
+        else
+            token.Set(_TOKEN_BOOL_, "", 0);
+    }
+}
 
 CBinaryLexer::CBinaryLexer(CFile* pFile) : CLexer(pFile) {}
 
@@ -41,7 +56,97 @@ std::int32_t CBinaryLexer::NextToken()
     std::int32_t iPeeked = 0;
     if (TakePeeked(iPeeked))
         return iPeeked;
-    if (_bStreamError || !_pFile->IsGood())
+    if (_bStreamError)
+        return 0;
+    // Most tokens of a stream are keywords, punctuation and integers from memory: they are
+    // taken here, in a path short enough to need no saved registers; the rest calls on.
+    if (_pMemoryFile != nullptr)
+    {
+        const char* pBytes = nullptr;
+        const std::size_t iAhead = _pMemoryFile->GetBytesAhead(pBytes);
+        const std::uint8_t* pAhead = reinterpret_cast<const std::uint8_t*>(pBytes);
+        if (iAhead >= 2)
+        {
+            const std::uint16_t iCode = DecodeU16(pAhead);
+            if ((iCode < _CODE_INT_ || iCode > _CODE_STRING_) && iCode != _CODE_UNSIGNED_)
+            {
+                _token.SetKeyword(iCode);
+                _pMemoryFile->TakeBytesAhead(2);
+                return 1;
+            }
+            if ((iCode == _CODE_INT_ || iCode == _CODE_UNSIGNED_) && iAhead >= 6)
+            {
+                _token.SetNumber(static_cast<std::int32_t>(DecodeU32(pAhead + 2)));
+                _pMemoryFile->TakeBytesAhead(6);
+                return 1;
+            }
+        }
+    }
+    return ReadOtherToken();
+}
+
+// Kept out of NextToken, whose short path would otherwise save the registers of this one.
+[[gnu::noinline]] std::int32_t CBinaryLexer::ReadOtherToken()
+{
+    if (_pMemoryFile != nullptr ? DecodeAhead(*_pMemoryFile) : DecodeAhead(*_pFile))
+        return 1;
+    return ReadToken();
+}
+
+template <typename TFile>
+bool CBinaryLexer::DecodeAhead(TFile& file)
+{
+    // A source that shows bytes ahead is good while it does.
+    const char* pBytes = nullptr;
+    const std::size_t iAhead = file.GetBytesAhead(pBytes);
+    if (iAhead < 2)
+        return false;
+    const std::uint8_t* pAhead = reinterpret_cast<const std::uint8_t*>(pBytes);
+    const std::uint16_t iCode = DecodeU16(pAhead);
+    std::size_t iTaken = 2;
+    switch (iCode)
+    {
+    case _CODE_INT_:
+    case _CODE_UNSIGNED_:
+        if (iAhead < 6)
+            return false;
+        _token.SetNumber(static_cast<std::int32_t>(DecodeU32(pAhead + 2)));
+        iTaken = 6;
+        break;
+    case _CODE_FLOAT_:
+        if (iAhead < 6)
+            return false;
+        _token.SetFloat(std::bit_cast<float>(DecodeU32(pAhead + 2)));
+        iTaken = 6;
+        break;
+    case _CODE_BOOL_:
+        if (iAhead < 3)
+            return false;
+        SetBool(_token, pAhead[2]);
+        iTaken = 3;
+        break;
+    case _CODE_STRING_:
+    {
+        if (iAhead < 4)
+            return false;
+        const std::size_t iLength = DecodeU16(pAhead + 2);
+        if (iAhead - 4 < iLength)
+            return false;
+        _token.Set(_TOKEN_STRING_, reinterpret_cast<const char*>(pAhead + 4), iLength);
+        iTaken = 4 + iLength;
+        break;
+    }
+    default:
+        _token.SetKeyword(iCode);
+        break;
+    }
+    file.TakeBytesAhead(iTaken);
+    return true;
+}
+
+std::int32_t CBinaryLexer::ReadToken()
+{
+    if (!_pFile->IsGood())
         return 0;
 
     std::uint8_t aBytes[4];
@@ -57,23 +162,18 @@ std::int32_t CBinaryLexer::NextToken()
         // "%u" gives it back as 4294967295.
         if (!ReadBytes(aBytes, 4))
             return BreakOff(iCode);
-        _token.Set(_TOKEN_NUMBER_, CString(static_cast<int>(static_cast<std::int32_t>(DecodeU32(aBytes)))));
+        _token.SetNumber(static_cast<std::int32_t>(DecodeU32(aBytes)));
         return 1;
     case _CODE_FLOAT_:
         if (!ReadBytes(aBytes, 4))
             return BreakOff(iCode);
         // Six significant digits, as a default output stream writes: 0.1234567 gives 0.123457.
-        _token.Set(_TOKEN_FLOAT_, CString(std::bit_cast<float>(DecodeU32(aBytes))));
+        _token.SetFloat(std::bit_cast<float>(DecodeU32(aBytes)));
         return 1;
     case _CODE_BOOL_:
         if (!ReadBytes(aBytes, 1))
             return BreakOff(iCode);
-        if (aBytes[0] == _BOOL_YES_)
-            _token.Set(_TOKEN_BOOL_, CString("yes"));
-        else if (aBytes[0] == _BOOL_NO_)
-            _token.Set(_TOKEN_BOOL_, CString("no"));
-        else
-            _token.Set(_TOKEN_BOOL_, CString());
+        SetBool(_token, aBytes[0]);
         return 1;
     case _CODE_STRING_:
     {
@@ -84,11 +184,11 @@ std::int32_t CBinaryLexer::NextToken()
         _sScratch.resize(iLength);
         if (!ReadBytes(_sScratch.data(), iLength))
             return BreakOff(iCode);
-        _token.Set(_TOKEN_STRING_, CString(_sScratch));
+        _token.Set(_TOKEN_STRING_, _sScratch.data(), _sScratch.size());
         return 1;
     }
     default:
-        _token.Set(iCode, KeywordToText(iCode));
+        _token.SetKeyword(iCode);
         return 1;
     }
 }

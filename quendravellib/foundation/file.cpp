@@ -30,6 +30,20 @@ std::FILE* CFile::GetHandle()
     return nullptr;
 }
 
+std::size_t CFile::GetCharsAhead(const char*& pBytes)
+{
+    pBytes = nullptr;
+    return 0;
+}
+
+std::size_t CFile::GetBytesAhead(const char*& pBytes)
+{
+    pBytes = nullptr;
+    return 0;
+}
+
+void CFile::TakeBytesAhead(std::size_t) {}
+
 void CFile::Unget()
 {
     _bPushedBack = true;

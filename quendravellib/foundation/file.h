@@ -10,10 +10,15 @@
 //   IsGood tells them apart;
 // - modes: 0 binary, 1 text (writes end lines with CR LF, reads see every byte, CRs too),
 //   2 unicode (16-bit little-endian units, the two bytes FE FF first).
+// - a source that holds its bytes in memory (a memory file, a script file's read window)
+//   shows them to the lexers, which scan them in place and take what they used: exactly as
+//   the ReadChar or Read calls they stand for would have, so position, line count and
+//   IsGood stay what those calls make them.
 // Also here: LastOpenedFile, the name the most recent disc or script file was opened with;
 // CreatePath; FileByteSum.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -58,6 +63,23 @@ public:
     virtual std::int32_t GetSize() = 0;
     // The C runtime stream, where there is one.
     virtual std::FILE* GetHandle();
+    // The bytes that the next ReadChar calls would return, where the source holds them in
+    // memory: each of them reads with IsGood true after it (the end of the data is left to
+    // ReadChar). They stay where they are, unchanged, until the next ReadChar (a memory
+    // file's as long as its buffer is not changed). None (0) while a character is pushed
+    // back, and in the base.
+    virtual std::size_t GetCharsAhead(const char*& pBytes);
+    // The bytes that the next Read calls would return, where the source holds them in
+    // memory; the source is good while it shows any. Valid until the next call on the
+    // file. None (0) in the base.
+    virtual std::size_t GetBytesAhead(const char*& pBytes);
+    // Takes the first iCount bytes ahead as Read would: the position only. The base shows
+    // none.
+    virtual void TakeBytesAhead(std::size_t iCount);
+    // Takes the first iCount (at least 1) characters ahead as that many ReadChar calls
+    // would: the position, the line count and the last character. The caller counted the
+    // line feeds among them and names the last one.
+    void TakeCharsAhead(std::size_t iCount, std::int32_t iLineFeeds, char cLast);
 
     int GetLine() const;
     bool IsBinary() const;
@@ -97,6 +119,14 @@ void CreatePath(const CString& sPath);
 // The 32-bit wrapping sum of all bytes (0 to 255) of a file; 0 when it cannot be opened.
 std::uint32_t FileByteSum(const CString& sPath);
 
+inline void CFile::TakeCharsAhead(std::size_t iCount, std::int32_t iLineFeeds, char cLast)
+{
+    // Each ReadChar counts the line feed read before it: every one taken but the last, and
+    // the one that was last before them.
+    _iLine += (_cLast == '\n' ? 1 : 0) + iLineFeeds - (cLast == '\n' ? 1 : 0);
+    _cLast = cLast;
+    TakeBytesAhead(iCount);
+}
 inline int CFile::GetLine() const { return _iLine; }
 inline bool CFile::IsBinary() const { return _bBinary; }
 inline bool CFile::IsUnicode() const { return _bUnicode; }

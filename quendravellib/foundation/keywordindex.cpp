@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -16,6 +17,63 @@ namespace
     char LowerAscii(char c)
     {
         return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+
+    // The words are read as little-endian integers: the last word's shift keeps its own bytes.
+    static_assert(std::endian::native == std::endian::little);
+
+    constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101ull;
+
+    // The eight bytes with A-Z made a-z and every other byte as it is (also those from 0x80
+    // up), all at once: a byte's high bit shows whether its low seven bits lie in A-Z.
+    std::uint64_t LowerWord(std::uint64_t iWord)
+    {
+        const std::uint64_t iLow = iWord & (0x7F * EVERY_BYTE);
+        const std::uint64_t iFromA = iLow + (0x80 - 'A') * EVERY_BYTE;
+        const std::uint64_t iAfterZ = iLow + (0x80 - 'Z' - 1) * EVERY_BYTE;
+        const std::uint64_t iUpper = iFromA & ~iAfterZ & ~iWord & (0x80 * EVERY_BYTE);
+        return iWord | (iUpper >> 2);
+    }
+
+    std::uint64_t Load(const char* p, std::size_t iSize)
+    {
+        std::uint64_t iValue = 0;
+        std::memcpy(&iValue, p, iSize);
+        return iValue;
+    }
+
+    // Word i of the text (the last one zero-padded), in lower case. The last word is read
+    // without reading past the text: from its end backwards, or in overlapping halves.
+    std::uint64_t TextWord(const char* pText, std::size_t iLength, std::size_t iWord)
+    {
+        const std::size_t iStart = iWord * 8;
+        const std::size_t iLeft = iLength - iStart;
+        std::uint64_t iValue;
+        if (iLeft >= 8)
+            iValue = Load(pText + iStart, 8);
+        else if (iLength >= 8)
+            iValue = Load(pText + iLength - 8, 8) >> (8 * (8 - iLeft));
+        else if (iLeft >= 4)
+            iValue = Load(pText, 4) | (Load(pText + iLeft - 4, 4) << (8 * (iLeft - 4)));
+        else if (iLeft >= 2)
+            iValue = Load(pText, 2) | (Load(pText + iLeft - 2, 2) << (8 * (iLeft - 2)));
+        else
+            iValue = Load(pText, 1);
+        return LowerWord(iValue);
+    }
+
+    std::size_t WordCount(std::size_t iLength)
+    {
+        return (iLength + 7) / 8;
+    }
+
+    // The first two words are multiplied side by side: most words are no longer.
+    std::uint32_t HashWords(const std::uint64_t* pWords, std::size_t iLength)
+    {
+        std::uint64_t iHash = pWords[0] * 0x9E3779B97F4A7C15ull ^ iLength * 0xC2B2AE3D27D4EB4Full;
+        for (std::size_t i = 1; i < WordCount(iLength); ++i)
+            iHash = (iHash ^ (iHash >> 29)) + pWords[i] * 0xFF51AFD7ED558CCDull;
+        return static_cast<std::uint32_t>(iHash ^ (iHash >> 32));
     }
 
     // Set after the static keywords are in; read without the lock by every lexer made.
@@ -63,7 +121,7 @@ namespace
     };
 }
 
-CKeywordIndex::CKeywordIndex() : _bBatching(false), _bBuilt(false) {}
+CKeywordIndex::CKeywordIndex() : _iStored(0), _iLongest(0), _bBatching(false), _bBuilt(false) {}
 
 CKeywordIndex::~CKeywordIndex()
 {
@@ -71,40 +129,121 @@ CKeywordIndex::~CKeywordIndex()
     _aPending.clear();
 }
 
+// Inline in the look-ups below: most words of a file come here.
+[[gnu::always_inline]] inline std::uint32_t CKeywordIndex::FindShort(const std::uint64_t* pWords, std::size_t iLength) const
+{
+    // Most words are found in their slot alone.
+    const std::uint32_t iHash = HashWords(pWords, iLength);
+    const std::size_t iMask = _aSlots.size() - 1;
+    for (std::size_t i = iHash & iMask;; i = (i + 1) & iMask)
+    {
+        const SSlot& slot = _aSlots[i];
+        if (slot._iLength == 0)
+            return 0;
+        if (slot._iHash == iHash && slot._iLength == iLength && slot._iFirst == pWords[0]
+            && (iLength <= 8 || _aWords[slot._iMore] == pWords[1]))
+            return slot._iId;
+    }
+}
+
 std::uint32_t CKeywordIndex::Find(const CString& sText) const
 {
-    return FindText(sText.CStr(), sText.Length());
+    return Find(sText.CStr(), sText.Length());
 }
 
 std::uint32_t CKeywordIndex::Find(const char* pText) const
 {
-    return pText ? FindText(pText, std::strlen(pText)) : 0;
+    return pText ? Find(pText, std::strlen(pText)) : 0;
 }
 
-std::uint32_t CKeywordIndex::FindText(const char* pText, std::size_t iLength) const
+std::uint32_t CKeywordIndex::Find(const char* pText, std::size_t iLength) const
 {
-    if (iLength == 0 || _aNodes.empty())
+    // Nothing longer than the longest text is stored, whatever a word holds.
+    if (iLength == 0 || iLength > _iLongest)
         return 0;
-    std::int32_t iNode = 0;
-    std::size_t i = 0;
-    while (iNode >= 0)
+    if (iLength <= 16)
     {
-        const SNode& node = _aNodes[static_cast<std::size_t>(iNode)];
-        const char cText = LowerAscii(pText[i]);
-        const char cNode = LowerAscii(node._cChar);
-        if (cText < cNode)
-            iNode = node._iLower;
-        else if (cText > cNode)
-            iNode = node._iHigher;
-        else if (i + 1 < iLength)
-        {
-            ++i;
-            iNode = node._iEqual;
-        }
-        else
-            return node._iId;
+        const std::uint64_t aWords[2] = {TextWord(pText, iLength, 0), iLength > 8 ? TextWord(pText, iLength, 1) : 0};
+        return FindShort(aWords, iLength);
     }
-    return 0;
+    // Longer words on the stack too, unless a keyword longer than 64 characters was added.
+    std::uint64_t aShort[8];
+    std::vector<std::uint64_t> aLong;
+    std::uint64_t* pWords = aShort;
+    if (WordCount(iLength) > 8)
+    {
+        aLong.resize(WordCount(iLength));
+        pWords = aLong.data();
+    }
+    pWords[0] = TextWord(pText, iLength, 0);
+    for (std::size_t i = 1; i < WordCount(iLength); ++i)
+        pWords[i] = TextWord(pText, iLength, i);
+    const SSlot& slot = _aSlots[Probe(pWords, iLength, HashWords(pWords, iLength))];
+    return slot._iLength != 0 ? slot._iId : 0;
+}
+
+std::uint32_t CKeywordIndex::FindInBuffer(const char* pText, std::size_t iLength) const
+{
+    if (iLength > _iLongest)
+        return 0;
+    // The bytes after the text are masked off: both words are read without a branch.
+    const std::size_t iSecond = iLength > 8 ? iLength - 8 : 0;
+    const std::uint64_t iFirstMask = ~std::uint64_t(0) >> (8 * (8 - (iLength > 8 ? 8 : iLength)));
+    const std::uint64_t iSecondMask = iSecond == 0 ? 0 : ~std::uint64_t(0) >> (8 * (8 - iSecond));
+    const std::uint64_t aWords[2] = {LowerWord(Load(pText, 8) & iFirstMask), LowerWord(Load(pText + 8, 8) & iSecondMask)};
+    return FindShort(aWords, iLength);
+}
+
+std::size_t CKeywordIndex::Probe(const std::uint64_t* pWords, std::size_t iLength, std::uint32_t iHash) const
+{
+    const std::size_t iMask = _aSlots.size() - 1;
+    for (std::size_t i = iHash & iMask;; i = (i + 1) & iMask)
+    {
+        const SSlot& slot = _aSlots[i];
+        if (slot._iLength == 0)
+            return i;
+        if (slot._iHash != iHash || slot._iLength != iLength || slot._iFirst != pWords[0])
+            continue;
+        const std::uint64_t* pMore = _aWords.data() + slot._iMore;
+        std::size_t iWord = 1;
+        while (iWord < WordCount(iLength) && pMore[iWord - 1] == pWords[iWord])
+            ++iWord;
+        if (iWord == WordCount(iLength))
+            return i;
+    }
+}
+
+void CKeywordIndex::Store(const char* pText, std::size_t iLength, std::uint32_t iId)
+{
+    if ((_iStored + 1) * 2 > _aSlots.size())
+    {
+        // Grown before it is half full, so every probe meets an empty slot soon.
+        std::vector<SSlot> aOld(std::max<std::size_t>(64, _aSlots.size() * 2), SSlot{0, 0, 0, 0, 0});
+        aOld.swap(_aSlots);
+        const std::size_t iMask = _aSlots.size() - 1;
+        for (const SSlot& slot : aOld)
+        {
+            if (slot._iLength == 0)
+                continue;
+            std::size_t i = slot._iHash & iMask;
+            while (_aSlots[i]._iLength != 0)
+                i = (i + 1) & iMask;
+            _aSlots[i] = slot;
+        }
+    }
+    std::vector<std::uint64_t> aWords(WordCount(iLength));
+    for (std::size_t i = 0; i < aWords.size(); ++i)
+        aWords[i] = TextWord(pText, iLength, i);
+    const std::uint32_t iHash = HashWords(aWords.data(), iLength);
+    SSlot& slot = _aSlots[Probe(aWords.data(), iLength, iHash)];
+    if (slot._iLength == 0)
+    {
+        slot = SSlot{aWords[0], iHash, iId, static_cast<std::uint32_t>(iLength), static_cast<std::uint32_t>(_aWords.size())};
+        _aWords.insert(_aWords.end(), aWords.begin() + 1, aWords.end());
+        _iLongest = std::max(_iLongest, iLength);
+        ++_iStored;
+    }
+    slot._iId = iId;
 }
 
 void CKeywordIndex::BeginBatch()
@@ -190,8 +329,13 @@ int CKeywordIndex::GetDepth() const
 
 void CKeywordIndex::FreeNodes()
 {
-    // The nodes live in one array, so no walk is needed to free them.
+    // The nodes live in one array, so no walk is needed to free them; the table goes with
+    // them.
     std::vector<SNode>().swap(_aNodes);
+    std::vector<SSlot>().swap(_aSlots);
+    std::vector<std::uint64_t>().swap(_aWords);
+    _iStored = 0;
+    _iLongest = 0;
 }
 
 std::int32_t CKeywordIndex::NewNode(char cChar)
@@ -227,6 +371,7 @@ void CKeywordIndex::Walk(const CString& sText, std::uint32_t iId)
         else
         {
             _aNodes[static_cast<std::size_t>(iNode)]._iId = iId;
+            Store(pText, iLength, iId);
             return;
         }
         std::int32_t iNext = _aNodes[static_cast<std::size_t>(iNode)].*pChild;
@@ -238,12 +383,6 @@ void CKeywordIndex::Walk(const CString& sText, std::uint32_t iId)
         }
         iNode = iNext;
     }
-}
-
-CKeywordIndex& GetKeywordIndex()
-{
-    static CKeywordIndex s_index;
-    return s_index;
 }
 
 void EnsureKeywordIndexBuilt()

@@ -2,9 +2,12 @@
 
 #include "foundation/file.h"
 #include "foundation/keywordindex.h"
+#include "foundation/memoryfile.h"
+#include "foundation/scriptfile.h"
 
 CLexer::CLexer(CFile* pFile)
-    : _pFile(pFile), _bOwnsFile(true), _iPeekResult(0), _bPeeked(false), _bStreamError(false)
+    : _pFile(pFile), _pMemoryFile(dynamic_cast<CMemoryFile*>(pFile)), _pScriptFile(dynamic_cast<CScriptFile*>(pFile)),
+      _bOwnsFile(true), _iPeekResult(0), _bPeeked(false), _bStreamError(false)
 {
     EnsureKeywordIndex();
 }
@@ -15,16 +18,17 @@ CLexer::~CLexer()
         delete _pFile;
 }
 
-const CToken& CLexer::PeekToken()
+void CLexer::ReadAhead()
 {
-    if (!_bPeeked)
-    {
-        _iPeekResult = NextToken();
-        _bPeeked = true;
-        if (_iPeekResult == 0)
-            _token.Set(_TOKEN_END_, CString());
-    }
-    return _token;
+    _iPeekResult = NextToken();
+    _bPeeked = true;
+    if (_iPeekResult == 0)
+        ShowEnd();
+}
+
+void CLexer::ShowEnd()
+{
+    _token.Set(_TOKEN_END_, CString());
 }
 
 std::int32_t CLexer::GetLineNumber() const
@@ -40,13 +44,4 @@ CString CLexer::GetFileName() const
 void CLexer::EnsureKeywordIndex()
 {
     EnsureKeywordIndexBuilt();
-}
-
-bool CLexer::TakePeeked(std::int32_t& iResult)
-{
-    if (!_bPeeked)
-        return false;
-    _bPeeked = false;
-    iResult = _iPeekResult;
-    return true;
 }

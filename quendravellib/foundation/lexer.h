@@ -16,6 +16,8 @@
 #include <cstdint>
 
 class CFile;
+class CMemoryFile;
+class CScriptFile;
 
 class CLexer
 {
@@ -48,8 +50,16 @@ public:
 protected:
     // The read-ahead handed out, if there is one; true when it was.
     bool TakePeeked(std::int32_t& iResult);
+    // PeekToken's reading ahead.
+    void ReadAhead();
+    // What PeekToken shows when no token is left.
+    [[gnu::noinline]] void ShowEnd();
 
     CFile* _pFile;              // the character source, owned
+    // The same source where it is one of the two that hold their bytes in memory: their
+    // bytes ahead are taken without a virtual call. Null otherwise.
+    CMemoryFile* _pMemoryFile;
+    CScriptFile* _pScriptFile;
     bool _bOwnsFile;            // always true: the lexer deletes its source
     std::int32_t _iPeekResult;  // result of the read-ahead NextToken
     bool _bPeeked;              // a token is read ahead and not yet handed out
@@ -57,6 +67,20 @@ protected:
     CToken _token;              // the current token
 };
 
+inline const CToken& CLexer::PeekToken()
+{
+    if (!_bPeeked)
+        ReadAhead();
+    return _token;
+}
 inline const CToken& CLexer::GetToken() const { return _token; }
 inline bool CLexer::HasStreamError() const { return _bStreamError; }
 inline bool CLexer::HasPeeked() const { return _bPeeked; }
+inline bool CLexer::TakePeeked(std::int32_t& iResult)
+{
+    if (!_bPeeked)
+        return false;
+    _bPeeked = false;
+    iResult = _iPeekResult;
+    return true;
+}

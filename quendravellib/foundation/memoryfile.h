@@ -1,6 +1,7 @@
 // CMemoryFile: reads and writes a CByteBuffer in memory through the file interface; the
 // network code writes and reads commands this way. The buffer is not owned: its owner
-// keeps it alive while the file is in use.
+// keeps it alive while the file is in use, and unchanged while a lexer reads it (the
+// lexer's current token may see its text in the buffer).
 //
 // Promises:
 // - reading starts at byte 0; writes append at the end of the buffer;
@@ -13,9 +14,11 @@
 //   or the end marker and the size is 0.
 #pragma once
 
+#include "foundation/bytebuffer.h"
 #include "foundation/file.h"
 
-class CMemoryFile : public CFile
+// Final, so that the lexers take its bytes ahead without a virtual call.
+class CMemoryFile final : public CFile
 {
 public:
     CMemoryFile(CByteBuffer* pBuffer, bool bWriting, int iMode);
@@ -31,6 +34,10 @@ public:
     bool IsGood() override;
     bool Rewind() override;
     std::int32_t GetSize() override;
+    // The rest of the buffer from the position.
+    std::size_t GetCharsAhead(const char*& pBytes) override;
+    std::size_t GetBytesAhead(const char*& pBytes) override;
+    void TakeBytesAhead(std::size_t iCount) override;
 
     std::uint32_t GetPosition() const;
 
@@ -40,3 +47,31 @@ private:
 };
 
 inline std::uint32_t CMemoryFile::GetPosition() const { return _iPosition; }
+
+inline std::size_t CMemoryFile::GetCharsAhead(const char*& pBytes)
+{
+    // A character given back comes before the buffer's bytes.
+    if (_bPushedBack)
+    {
+        pBytes = nullptr;
+        return 0;
+    }
+    return GetBytesAhead(pBytes);
+}
+
+inline std::size_t CMemoryFile::GetBytesAhead(const char*& pBytes)
+{
+    // From the buffer as it is now: a lexer asks for every token.
+    if (_pBuffer == nullptr || _iPosition >= _pBuffer->GetSize())
+    {
+        pBytes = nullptr;
+        return 0;
+    }
+    pBytes = reinterpret_cast<const char*>(_pBuffer->GetData()) + _iPosition;
+    return _pBuffer->GetSize() - _iPosition;
+}
+
+inline void CMemoryFile::TakeBytesAhead(std::size_t iCount)
+{
+    _iPosition += static_cast<std::uint32_t>(iCount);
+}

@@ -76,7 +76,8 @@ bool CPersistentReader::ReadStatement()
         return false;
     }
     _pLexer->NextToken();
-    _equals = _pLexer->GetToken();
+    // The token just seen to be "=", made without copying its text.
+    _equals.SetKeyword(_TOKEN_EQUALS_);
 
     if (_pLexer->PeekToken().Is(_TOKEN_CLOSE_BRACE_))
     {

@@ -6,7 +6,8 @@
 #include "foundation/hostpath.h"
 
 CScriptFile::CScriptFile(const CString& sName, int iMode, bool bWriting, const CString& sSuffix)
-    : CFile(sName, iMode, bWriting), _pStream(nullptr), _aBuffer(), _iCount(0), _iPosition(BLOCK_SIZE)
+    : CFile(sName, iMode, bWriting), _pStream(nullptr), _pWindow(new char[WINDOW_SIZE]), _iCount(0), _iPosition(0),
+      _bLastWindow(false), _iBlockEnd(0), _bShortBlock(false)
 {
     LastOpenedFile() = sName;
     _pStream = std::fopen(CHostPath::ForReading(sName).CStr(), ("rb" + sSuffix).CStr());
@@ -18,6 +19,8 @@ CScriptFile::CScriptFile(const CString& sName, int iMode, bool bWriting, const C
     }
     if (_pStream == nullptr)
         throw CFileException(__LINE__, __FILE__, "Could not open file: " + sName);
+    // The window is the buffer: the stream's own would only be copied through.
+    std::setvbuf(_pStream, nullptr, _IONBF, 0);
 }
 
 CScriptFile::CScriptFile(const CString& sName, bool bWriting)
@@ -30,17 +33,30 @@ CScriptFile::~CScriptFile()
     std::fclose(_pStream);
 }
 
+void CScriptFile::NextBlock()
+{
+    if (_iPosition == _iCount && !_bLastWindow)
+    {
+        // Windows are read whole but the last, so a short read is the end of the data (or
+        // a read error, which ends them as well).
+        _iCount = std::fread(_pWindow.get(), 1, WINDOW_SIZE, _pStream);
+        _bLastWindow = _iCount < WINDOW_SIZE;
+        _iPosition = 0;
+    }
+    const std::size_t iLeft = _iCount - _iPosition;
+    _iBlockEnd = _iPosition + (iLeft < static_cast<std::size_t>(BLOCK_SIZE) ? iLeft : BLOCK_SIZE);
+    _bShortBlock = iLeft < static_cast<std::size_t>(BLOCK_SIZE);
+}
+
 char CScriptFile::ReadChar()
 {
     if (BeginRead())
         return _cLast;
-    if (_iPosition == BLOCK_SIZE)
-    {
-        _iCount = static_cast<int>(std::fread(_aBuffer, 1, BLOCK_SIZE, _pStream));
-        _iPosition = 0;
-    }
-    if (_iPosition < _iCount)
-        return EndRead(_aBuffer[_iPosition++]);
+    // A block that was short is the last: nothing is read after it.
+    if (_iPosition == _iBlockEnd && !_bShortBlock)
+        NextBlock();
+    if (_iPosition < _iBlockEnd)
+        return EndRead(static_cast<unsigned char>(_pWindow[_iPosition++]));
     return EndRead(-1);
 }
 
@@ -77,9 +93,7 @@ void CScriptFile::WriteData(const void*, std::uint32_t)
 
 bool CScriptFile::IsGood()
 {
-    if (_iPosition < _iCount)
-        return true;
-    return std::feof(_pStream) == 0 && std::ferror(_pStream) == 0;
+    return _iPosition < _iBlockEnd || !_bShortBlock;
 }
 
 bool CScriptFile::Seek(std::uint32_t)

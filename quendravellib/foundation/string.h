@@ -69,6 +69,8 @@ public:
 
     void Reserve(std::size_t iCount);
     CString Copy() const;
+    // Exactly iLength characters, in the storage the string already has where they fit.
+    void Assign(const char* pText, std::size_t iLength);
 
     CString& operator+=(const CString& sOther);
 
@@ -130,6 +132,7 @@ inline std::size_t CString::Length() const { return _sText.size(); }
 inline bool CString::IsEmpty() const { return _sText.empty(); }
 inline const char* CString::CStr() const { return _sText.c_str(); }
 inline char* CString::Data() { return _sText.data(); }
+inline void CString::Assign(const char* pText, std::size_t iLength) { _sText.assign(pText, iLength); }
 inline char& CString::At(std::size_t iIndex) { return _sText[iIndex]; }
 inline char CString::GetAt(std::size_t iIndex) const { return _sText[iIndex]; }
 inline const std::string& CString::ToStdString() const { return _sText; }

@@ -6,9 +6,19 @@
 // - a plain value, copied freely;
 // - the text is kept whole whatever its length (the lexers never cut or overflow a word, a
 //   quoted string or a binary string payload);
-// - the conversions read through the C library's scans in the C locale, whatever locale the
-//   process runs in, so "1.5" means the same on every machine; a failed conversion leaves
-//   the target unchanged and answers false, an empty text counts as converted.
+// - the conversions answer what the C library's scans answer in the C locale, whatever
+//   locale the process runs in, so "1.5" means the same on every machine; a failed
+//   conversion leaves the target unchanged and answers false, an empty text counts as
+//   converted. Plain decimals (the numbers the writers write) are converted here, to the
+//   same bits as the scans; every other form goes to the scans themselves;
+// - a token of the binary form keeps a keyword id, an integer or a float as it came and
+//   makes its text only when the text is asked for, so reading a stream allocates and
+//   formats nothing per token. The text of a keyword is the one KeywordToText gives when
+//   it is made (dynamic keywords are only cleared at shutdown). A lexer's current token may
+//   also see its text in the lexer's source until it is asked for or copied (SetView):
+//   the lexer keeps those bytes unchanged while the token is current, and a copy holds
+//   its own text. Such a token is used by one thread at a time, as every token is: asking
+//   for its text fills it in.
 // Readers switch on the kind, never on the text.
 #pragma once
 
@@ -58,6 +68,10 @@ public:
     explicit CToken(const char* pText);
     // The given kind with the text.
     CToken(std::uint32_t iKind, const CString& sText);
+    // A text that is still to be made is not copied: the copy makes it alike. A text seen in
+    // a view is copied, so the copy may outlive the bytes.
+    CToken(const CToken& other);
+    CToken& operator=(const CToken& other);
 
     std::uint32_t GetKind() const;
     const CString& GetText() const;
@@ -65,6 +79,18 @@ public:
     void SetKind(std::uint32_t iKind);
     void SetText(const CString& sText);
     void Set(std::uint32_t iKind, const CString& sText);
+    // The given kind with exactly iLength characters, in the storage the text already has.
+    void Set(std::uint32_t iKind, const char* pText, std::size_t iLength);
+    // The tokens of the binary form, their texts made when asked for: the kind with
+    // KeywordToText of it; kind 12 with "%d" of the value; kind 13 with the value as
+    // CString writes a float (six significant digits).
+    void SetKeyword(std::uint32_t iKind);
+    void SetNumber(std::int32_t iValue);
+    void SetFloat(float fValue);
+    // The given kind with the iLength characters at pText, copied when the text is asked
+    // for or the token is copied; the caller keeps them unchanged until then or until it
+    // sets the token again.
+    void SetView(std::uint32_t iKind, const char* pText, std::uint32_t iLength);
 
     // "%i": decimal, 0x for hexadecimal, a leading 0 for octal (010 is 8, 08 is 0).
     bool GetInt(std::int32_t& iOut) const;
@@ -84,13 +110,70 @@ public:
     double ToDouble() const;
 
 private:
-    std::uint32_t _iKind;   // lexical kind or keyword id
-    CString _sText;         // whole text, never cut
+    // What the text still is to be made of.
+    enum EPending : std::uint8_t
+    {
+        _PENDING_NONE_,         // the text is there
+        _PENDING_KEYWORD_,      // KeywordToText of the kind
+        _PENDING_INT_,          // "%d" of _iValue
+        _PENDING_FLOAT_,        // CString of the float whose bits are _iValue
+        _PENDING_VIEW_,         // the _iValue characters at _pView
+    };
+
+    void MakeText() const;
+    // The text of a token whose own is there or seen in a view.
+    void CopyText(const CToken& other);
+
+    std::uint32_t _iKind;           // lexical kind or keyword id
+    mutable EPending _ePending;     // cleared once the text is made
+    std::uint32_t _iValue;          // a pending integer or float's bits, a view's length
+    const char* _pView;             // the characters of a pending view
+    mutable CString _sText;         // whole text, never cut; stale while a text is pending
 };
 
+inline CToken& CToken::operator=(const CToken& other)
+{
+    // Most tokens a reader copies keep a number or a keyword: nothing to copy but that.
+    _iKind = other._iKind;
+    _iValue = other._iValue;
+    _ePending = other._ePending;
+    if (_ePending == _PENDING_NONE_ || _ePending == _PENDING_VIEW_)
+        CopyText(other);
+    return *this;
+}
 inline std::uint32_t CToken::GetKind() const { return _iKind; }
-inline const CString& CToken::GetText() const { return _sText; }
+inline const CString& CToken::GetText() const
+{
+    if (_ePending != _PENDING_NONE_)
+        MakeText();
+    return _sText;
+}
 inline bool CToken::Is(std::uint32_t iKind) const { return _iKind == iKind; }
-inline void CToken::SetKind(std::uint32_t iKind) { _iKind = iKind; }
-inline void CToken::SetText(const CString& sText) { _sText = sText; }
-inline void CToken::Set(std::uint32_t iKind, const CString& sText) { _iKind = iKind; _sText = sText; }
+inline void CToken::SetKind(std::uint32_t iKind)
+{
+    // The text of a pending keyword follows the kind it was made for.
+    GetText();
+    _iKind = iKind;
+}
+inline void CToken::SetText(const CString& sText) { _sText = sText; _ePending = _PENDING_NONE_; }
+inline void CToken::Set(std::uint32_t iKind, const CString& sText) { _iKind = iKind; _sText = sText; _ePending = _PENDING_NONE_; }
+inline void CToken::Set(std::uint32_t iKind, const char* pText, std::size_t iLength)
+{
+    _iKind = iKind;
+    _sText.Assign(pText, iLength);
+    _ePending = _PENDING_NONE_;
+}
+inline void CToken::SetKeyword(std::uint32_t iKind) { _iKind = iKind; _ePending = _PENDING_KEYWORD_; }
+inline void CToken::SetView(std::uint32_t iKind, const char* pText, std::uint32_t iLength)
+{
+    _iKind = iKind;
+    _pView = pText;
+    _iValue = iLength;
+    _ePending = _PENDING_VIEW_;
+}
+inline void CToken::SetNumber(std::int32_t iValue)
+{
+    _iKind = _TOKEN_NUMBER_;
+    _iValue = static_cast<std::uint32_t>(iValue);
+    _ePending = _PENDING_INT_;
+}

@@ -1,10 +1,16 @@
-// Reading and writing a large generated script file, in the text form (data files, save
-// games) and in the binary token stream (commands, save games sent to clients), in bytes per
-// second of the form written or read.
+// Reading and writing a large generated save-like script (about 40 MB of text: countries with
+// armies, regiments and leaders, provinces with cores and dated history blocks, nested four
+// to five levels deep), in the text form (data files, save games) and in the binary token
+// stream (commands, save games sent to clients), in bytes per second of the form read or
+// written. Each lexer is measured alone (tokens only) and under the persistent reader into a
+// tree of objects, from memory and from a file. The text file is written with CR LF line ends,
+// as the game writes its saves.
 #include "foundation/binarylexer.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/discfile.h"
 #include "foundation/fixedpoint.h"
+#include "foundation/id.h"
+#include "foundation/keywordindex.h"
 #include "foundation/logtarget.h"
 #include "foundation/memoryfile.h"
 #include "foundation/nulllogtarget.h"
@@ -16,80 +22,278 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace
 {
+    constexpr std::uint32_t KEY_ID = 11;
     constexpr std::uint32_t KEY_NAME = 26;
-    constexpr std::uint32_t KEY_X = 31;
-    constexpr std::uint32_t KEY_Y = 32;
+    constexpr std::uint32_t KEY_TYPE = 218;
+    constexpr std::uint32_t KEY_HISTORY = 396;
     constexpr std::uint32_t KEY_BASE_TAX = 397;
     constexpr std::uint32_t KEY_CULTURE = 398;
+    constexpr std::uint32_t KEY_RELIGION = 404;
     constexpr std::uint32_t KEY_MANPOWER = 405;
     constexpr std::uint32_t KEY_OWNER = 407;
+    constexpr std::uint32_t KEY_CONTROLLER = 408;
     constexpr std::uint32_t KEY_PROVINCE = 409;
-    constexpr std::uint32_t KEY_YES = 417;
+    constexpr std::uint32_t KEY_TRADE_GOODS = 414;
+    constexpr std::uint32_t KEY_DATE = 419;
+    constexpr std::uint32_t KEY_CAPITAL = 420;
     constexpr std::uint32_t KEY_HRE = 421;
+    constexpr std::uint32_t KEY_CITYSIZE = 422;
     constexpr std::uint32_t KEY_CORE = 429;
+    constexpr std::uint32_t KEY_DISCOVERED_BY = 453;
+    constexpr std::uint32_t KEY_LOCATION = 459;
+    constexpr std::uint32_t KEY_TREASURY = 466;
+    constexpr std::uint32_t KEY_STABILITY = 482;
+    constexpr std::uint32_t KEY_INFANTRY = 489;
+    constexpr std::uint32_t KEY_COUNTRY = 513;
     constexpr std::uint32_t KEY_ARMY = 516;
+    constexpr std::uint32_t KEY_REGIMENT = 518;
+    constexpr std::uint32_t KEY_HOME = 520;
+    constexpr std::uint32_t KEY_MOVEMENT_PROGRESS = 523;
+    constexpr std::uint32_t KEY_PATH = 524;
     constexpr std::uint32_t KEY_MORALE = 525;
     constexpr std::uint32_t KEY_STRENGTH = 526;
+    constexpr std::uint32_t KEY_SIEGE = 540;
+    constexpr std::uint32_t KEY_FIRE = 541;
+    constexpr std::uint32_t KEY_SHOCK = 542;
+    constexpr std::uint32_t KEY_LEADER = 544;
+    constexpr std::uint32_t KEY_BADBOY = 728;
+    constexpr std::uint32_t KEY_DEATH_DATE = 787;
+    constexpr std::uint32_t KEY_PRESTIGE = 793;
+    constexpr std::uint32_t KEY_FLAGS = 839;
+    constexpr std::uint32_t KEY_TAG = 903;
+    constexpr std::uint32_t KEY_PLAYER = 961;
 
-    class CBenchArmy : public CPersistent
+    // A fixed generator, so every run measures the same bytes.
+    class CBenchRandom
+    {
+    public:
+        std::uint32_t Below(std::uint32_t iBound)
+        {
+            _iState = _iState * 6364136223846793005ull + 1442695040888963407ull;
+            return static_cast<std::uint32_t>(_iState >> 33) % iBound;
+        }
+
+    private:
+        std::uint64_t _iState = 1453;
+    };
+
+    CString DateText(CBenchRandom& random)
+    {
+        return CString(static_cast<int>(1453 + random.Below(340))) + "." + CString(static_cast<int>(1 + random.Below(12))) + "."
+            + CString(static_cast<int>(1 + random.Below(28)));
+    }
+
+    // The names the databases would have added as keywords: country tags, cultures,
+    // religions and trade goods.
+    struct SNames
+    {
+        std::vector<std::uint32_t> _aTags;
+        std::vector<std::uint32_t> _aCultures;
+        std::vector<std::uint32_t> _aReligions;
+        std::vector<std::uint32_t> _aGoods;
+    };
+
+    const SNames& GetNames()
+    {
+        static const SNames s_names = [] {
+            SNames names;
+            for (int i = 0; i < 400; ++i)
+            {
+                const char aTag[4] = {static_cast<char>('A' + i % 26), static_cast<char>('A' + (i / 26) % 26), static_cast<char>('K' + i % 7), 0};
+                names._aTags.push_back(AddKeyword(CString(aTag)));
+            }
+            for (int i = 0; i < 60; ++i)
+                names._aCultures.push_back(AddKeyword(CString("culture_of_the_land_") + CString(i)));
+            for (const char* pReligion : {"catholic", "protestant", "reformed", "orthodox", "sunni", "shiite", "pagan"})
+                names._aReligions.push_back(AddKeyword(CString(pReligion)));
+            for (const char* pGoods : {"grain", "wine", "wool", "cloth", "fish", "furs", "salt", "naval_supplies", "copper", "gold"})
+                names._aGoods.push_back(AddKeyword(CString(pGoods)));
+            return names;
+        }();
+        return s_names;
+    }
+
+    // A block of bare tokens: one keyword or number per line.
+    void WriteList(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<std::uint32_t>& aItems, bool bKeywords)
+    {
+        writer.WriteKey(iKey);
+        writer.BeginBlock();
+        for (std::uint32_t iItem : aItems)
+        {
+            writer.Indent();
+            if (bKeywords)
+                writer.WriteTokenKind(iItem);
+            else
+                writer.WriteToken(CToken(static_cast<std::int32_t>(iItem)));
+            writer.WriteTokenKind(_TOKEN_NEWLINE_);
+        }
+        writer.EndBlock();
+    }
+
+    void ReadList(CPersistentReader& reader, std::vector<std::uint32_t>& aItems, bool bKeywords)
+    {
+        aItems.clear();
+        reader.ReadBareTokens([&](const CToken& token) {
+            std::int32_t iValue = 0;
+            if (bKeywords)
+                aItems.push_back(token.GetKind());
+            else if (token.GetInt(iValue))
+                aItems.push_back(static_cast<std::uint32_t>(iValue));
+        });
+    }
+
+    class CBenchLeader : public CPersistent
     {
     public:
         void WriteMembers(CPersistentWriter& writer) const override
         {
             writer.WriteString(KEY_NAME, _sName);
-            writer.WriteInt(KEY_X, _iX);
-            writer.WriteInt(KEY_Y, _iY);
-            writer.WriteFloat(KEY_MORALE, _fMorale);
-            writer.WriteFixedPoint(KEY_STRENGTH, _fStrength);
+            writer.WriteInt(KEY_FIRE, _iFire);
+            writer.WriteInt(KEY_SHOCK, _iShock);
+            writer.WriteInt(KEY_SIEGE, _iSiege);
+            writer.WriteString(KEY_DEATH_DATE, _sDeath);
         }
         void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
         {
             switch (iKey)
             {
             case KEY_NAME: reader.ReadString(_sName); break;
-            case KEY_X: reader.ReadInt(_iX); break;
-            case KEY_Y: reader.ReadInt(_iY); break;
-            case KEY_MORALE: reader.ReadFloat(_fMorale); break;
-            case KEY_STRENGTH: reader.ReadFixedPoint(_fStrength); break;
+            case KEY_FIRE: reader.ReadInt(_iFire); break;
+            case KEY_SHOCK: reader.ReadInt(_iShock); break;
+            case KEY_SIEGE: reader.ReadInt(_iSiege); break;
+            case KEY_DEATH_DATE: reader.ReadString(_sDeath); break;
             default: CPersistent::HandleToken(reader, iKey); break;
             }
         }
 
         CString _sName;
-        std::int32_t _iX = 0;
-        std::int32_t _iY = 0;
-        float _fMorale = 0.0f;
-        CFixedPoint _fStrength;
+        std::int32_t _iFire = 0;
+        std::int32_t _iShock = 0;
+        std::int32_t _iSiege = 0;
+        CString _sDeath;
     };
 
-    class CBenchProvince : public CPersistent
+    class CBenchRegiment : public CPersistent
     {
     public:
         void WriteMembers(CPersistentWriter& writer) const override
         {
+            writer.WriteId(KEY_ID, _id);
             writer.WriteString(KEY_NAME, _sName);
-            writer.WriteString(KEY_OWNER, _sOwner);
-            writer.WriteKeyword(KEY_CULTURE, KEY_YES);
-            writer.WriteFixedPoint(KEY_BASE_TAX, _fBaseTax);
-            writer.WriteInt(KEY_MANPOWER, _iManpower);
-            writer.WriteBool(KEY_HRE, _bHre);
-            writer.WriteKey(KEY_CORE);
-            writer.BeginBlock();
-            for (std::int32_t iCore : _aCores)
+            writer.WriteKeyword(KEY_TYPE, _iType);
+            writer.WriteInt(KEY_HOME, _iHome);
+            writer.WriteFixedPoint(KEY_STRENGTH, _fStrength);
+            writer.WriteFloat(KEY_MORALE, _fMorale);
+        }
+        void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
+        {
+            switch (iKey)
+            {
+            case KEY_ID: reader.ReadId(_id); break;
+            case KEY_NAME: reader.ReadString(_sName); break;
+            case KEY_TYPE: _iType = reader.GetValue().GetKind(); break;
+            case KEY_HOME: reader.ReadInt(_iHome); break;
+            case KEY_STRENGTH: reader.ReadFixedPoint(_fStrength); break;
+            case KEY_MORALE: reader.ReadFloat(_fMorale); break;
+            default: CPersistent::HandleToken(reader, iKey); break;
+            }
+        }
+
+        CId _id;
+        CString _sName;
+        std::uint32_t _iType = 0;
+        std::int32_t _iHome = 0;
+        CFixedPoint _fStrength;
+        float _fMorale = 0.0f;
+    };
+
+    class CBenchArmy : public CPersistent
+    {
+    public:
+        void WriteMembers(CPersistentWriter& writer) const override
+        {
+            writer.WriteId(KEY_ID, _id);
+            writer.WriteString(KEY_NAME, _sName);
+            writer.WriteInt(KEY_LOCATION, _iLocation);
+            writer.WriteFixedPoint(KEY_MOVEMENT_PROGRESS, _fProgress);
+            WriteList(writer, KEY_PATH, _aPath, false);
+            writer.WriteObject(KEY_LEADER, _leader);
+            for (const CBenchRegiment& regiment : _aRegiments)
+                writer.WriteObject(KEY_REGIMENT, regiment);
+        }
+        void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
+        {
+            switch (iKey)
+            {
+            case KEY_ID: reader.ReadId(_id); break;
+            case KEY_NAME: reader.ReadString(_sName); break;
+            case KEY_LOCATION: reader.ReadInt(_iLocation); break;
+            case KEY_MOVEMENT_PROGRESS: reader.ReadFixedPoint(_fProgress); break;
+            case KEY_PATH: ReadList(reader, _aPath, false); break;
+            case KEY_LEADER: reader.ReadObject(_leader); break;
+            case KEY_REGIMENT:
+                _aRegiments.emplace_back();
+                reader.ReadObject(_aRegiments.back());
+                break;
+            default: CPersistent::HandleToken(reader, iKey); break;
+            }
+        }
+
+        CId _id;
+        CString _sName;
+        std::int32_t _iLocation = 0;
+        CFixedPoint _fProgress;
+        std::vector<std::uint32_t> _aPath;
+        CBenchLeader _leader;
+        std::vector<CBenchRegiment> _aRegiments;
+    };
+
+    // A flag set on a date: "name=date", the name a bare word of its own.
+    class CBenchFlags : public CPersistent
+    {
+    public:
+        void WriteMembers(CPersistentWriter& writer) const override
+        {
+            for (const auto& [sName, sDate] : _aFlags)
             {
                 writer.Indent();
-                writer.WriteToken(CToken(iCore));
+                writer.WriteToken(CToken(sName));
+                writer.WriteTokenKind(_TOKEN_EQUALS_);
+                writer.WriteToken(CToken(sDate));
                 writer.WriteTokenKind(_TOKEN_NEWLINE_);
             }
-            writer.EndBlock();
+        }
+        void HandleToken(CPersistentReader& reader, std::uint32_t) override
+        {
+            CString sDate;
+            if (reader.ReadString(sDate))
+                _aFlags.emplace_back(reader.GetKey().GetText(), sDate);
+        }
+
+        std::vector<std::pair<CString, CString>> _aFlags;
+    };
+
+    class CBenchCountry : public CPersistent
+    {
+    public:
+        void WriteMembers(CPersistentWriter& writer) const override
+        {
+            writer.WriteKeyword(KEY_TAG, _iTag);
+            writer.WriteString(KEY_NAME, _sName);
+            writer.WriteFixedPoint(KEY_TREASURY, _fTreasury);
+            writer.WriteInt(KEY_STABILITY, _iStability);
+            writer.WriteFixedPoint(KEY_BADBOY, _fBadboy);
+            writer.WriteFixedPoint(KEY_PRESTIGE, _fPrestige);
+            writer.WriteInt(KEY_CAPITAL, _iCapital);
+            writer.WriteObject(KEY_FLAGS, _flags);
             for (const CBenchArmy& army : _aArmies)
                 writer.WriteObject(KEY_ARMY, army);
         }
@@ -97,23 +301,14 @@ namespace
         {
             switch (iKey)
             {
+            case KEY_TAG: _iTag = reader.GetValue().GetKind(); break;
             case KEY_NAME: reader.ReadString(_sName); break;
-            case KEY_OWNER: reader.ReadString(_sOwner); break;
-            case KEY_CULTURE: break;
-            case KEY_BASE_TAX: reader.ReadFixedPoint(_fBaseTax); break;
-            case KEY_MANPOWER: reader.ReadInt(_iManpower); break;
-            case KEY_HRE: reader.ReadBool(_bHre); break;
-            case KEY_CORE:
-                _aCores.clear();
-                while (!reader.AtBlockEnd())
-                {
-                    reader.NextToken();
-                    std::int32_t iCore = 0;
-                    if (reader.GetLexer().GetToken().GetInt(iCore))
-                        _aCores.push_back(iCore);
-                }
-                reader.NextToken();
-                break;
+            case KEY_TREASURY: reader.ReadFixedPoint(_fTreasury); break;
+            case KEY_STABILITY: reader.ReadInt(_iStability); break;
+            case KEY_BADBOY: reader.ReadFixedPoint(_fBadboy); break;
+            case KEY_PRESTIGE: reader.ReadFixedPoint(_fPrestige); break;
+            case KEY_CAPITAL: reader.ReadInt(_iCapital); break;
+            case KEY_FLAGS: reader.ReadObject(_flags); break;
             case KEY_ARMY:
                 _aArmies.emplace_back();
                 reader.ReadObject(_aArmies.back());
@@ -122,13 +317,119 @@ namespace
             }
         }
 
+        std::uint32_t _iTag = 0;
         CString _sName;
-        CString _sOwner;
+        CFixedPoint _fTreasury;
+        std::int32_t _iStability = 0;
+        CFixedPoint _fBadboy;
+        CFixedPoint _fPrestige;
+        std::int32_t _iCapital = 0;
+        CBenchFlags _flags;
+        std::vector<CBenchArmy> _aArmies;
+    };
+
+    // One dated block of a province's history.
+    class CBenchHistoryEntry : public CPersistent
+    {
+    public:
+        void WriteMembers(CPersistentWriter& writer) const override
+        {
+            writer.WriteKeyword(KEY_OWNER, _iOwner);
+            writer.WriteKeyword(KEY_CONTROLLER, _iController);
+            writer.WriteFixedPoint(KEY_BASE_TAX, _fBaseTax);
+            writer.WriteInt(KEY_CITYSIZE, _iCitySize);
+        }
+        void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
+        {
+            switch (iKey)
+            {
+            case KEY_OWNER: _iOwner = reader.GetValue().GetKind(); break;
+            case KEY_CONTROLLER: _iController = reader.GetValue().GetKind(); break;
+            case KEY_BASE_TAX: reader.ReadFixedPoint(_fBaseTax); break;
+            case KEY_CITYSIZE: reader.ReadInt(_iCitySize); break;
+            default: CPersistent::HandleToken(reader, iKey); break;
+            }
+        }
+
+        CString _sDate;
+        std::uint32_t _iOwner = 0;
+        std::uint32_t _iController = 0;
+        CFixedPoint _fBaseTax;
+        std::int32_t _iCitySize = 0;
+    };
+
+    class CBenchHistory : public CPersistent
+    {
+    public:
+        void WriteMembers(CPersistentWriter& writer) const override
+        {
+            for (const CBenchHistoryEntry& entry : _aEntries)
+                writer.WriteNamedObject(entry._sDate, entry);
+        }
+        void HandleToken(CPersistentReader& reader, std::uint32_t) override
+        {
+            // Every key is a date.
+            _aEntries.emplace_back();
+            _aEntries.back()._sDate = reader.GetKey().GetText();
+            reader.ReadObject(_aEntries.back());
+        }
+
+        std::vector<CBenchHistoryEntry> _aEntries;
+    };
+
+    class CBenchProvince : public CPersistent
+    {
+    public:
+        void WriteMembers(CPersistentWriter& writer) const override
+        {
+            writer.WriteString(KEY_NAME, _sName);
+            writer.WriteKeyword(KEY_OWNER, _iOwner);
+            writer.WriteKeyword(KEY_CONTROLLER, _iController);
+            writer.WriteKeyword(KEY_CULTURE, _iCulture);
+            writer.WriteKeyword(KEY_RELIGION, _iReligion);
+            writer.WriteKeyword(KEY_TRADE_GOODS, _iGoods);
+            writer.WriteFixedPoint(KEY_BASE_TAX, _fBaseTax);
+            writer.WriteInt(KEY_MANPOWER, _iManpower);
+            writer.WriteInt(KEY_CITYSIZE, _iCitySize);
+            writer.WriteBool(KEY_HRE, _bHre);
+            WriteList(writer, KEY_CORE, _aCores, true);
+            WriteList(writer, KEY_DISCOVERED_BY, _aDiscoveredBy, true);
+            writer.WriteObject(KEY_HISTORY, _history);
+        }
+        void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
+        {
+            switch (iKey)
+            {
+            case KEY_NAME: reader.ReadString(_sName); break;
+            case KEY_OWNER: _iOwner = reader.GetValue().GetKind(); break;
+            case KEY_CONTROLLER: _iController = reader.GetValue().GetKind(); break;
+            case KEY_CULTURE: _iCulture = reader.GetValue().GetKind(); break;
+            case KEY_RELIGION: _iReligion = reader.GetValue().GetKind(); break;
+            case KEY_TRADE_GOODS: _iGoods = reader.GetValue().GetKind(); break;
+            case KEY_BASE_TAX: reader.ReadFixedPoint(_fBaseTax); break;
+            case KEY_MANPOWER: reader.ReadInt(_iManpower); break;
+            case KEY_CITYSIZE: reader.ReadInt(_iCitySize); break;
+            case KEY_HRE: reader.ReadBool(_bHre); break;
+            case KEY_CORE: ReadList(reader, _aCores, true); break;
+            case KEY_DISCOVERED_BY: ReadList(reader, _aDiscoveredBy, true); break;
+            case KEY_HISTORY: reader.ReadObject(_history); break;
+            default: CPersistent::HandleToken(reader, iKey); break;
+            }
+        }
+
+        CString _sName;
+        std::uint32_t _iOwner = 0;
+        std::uint32_t _iController = 0;
+        std::uint32_t _iCulture = 0;
+        std::uint32_t _iReligion = 0;
+        std::uint32_t _iGoods = 0;
         CFixedPoint _fBaseTax;
         std::int32_t _iManpower = 0;
+        std::int32_t _iCitySize = 0;
         bool _bHre = false;
-        std::vector<std::int32_t> _aCores;
-        std::vector<CBenchArmy> _aArmies;
+        std::vector<std::uint32_t> _aCores;
+        std::vector<std::uint32_t> _aDiscoveredBy;
+        CBenchHistory _history;
     };
 
     class CBenchWorld : public CPersistent
@@ -136,63 +437,222 @@ namespace
     public:
         void WriteMembers(CPersistentWriter& writer) const override
         {
+            writer.WriteString(KEY_DATE, _sDate);
+            writer.WriteString(KEY_PLAYER, _sPlayer);
+            for (const CBenchCountry& country : _aCountries)
+                writer.WriteObject(KEY_COUNTRY, country);
             for (const CBenchProvince& province : _aProvinces)
                 writer.WriteObject(KEY_PROVINCE, province);
         }
         void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
         {
-            if (iKey == KEY_PROVINCE)
+            switch (iKey)
             {
+            case KEY_DATE: reader.ReadString(_sDate); break;
+            case KEY_PLAYER: reader.ReadString(_sPlayer); break;
+            case KEY_COUNTRY:
+                _aCountries.emplace_back();
+                reader.ReadObject(_aCountries.back());
+                break;
+            case KEY_PROVINCE:
                 _aProvinces.emplace_back();
                 reader.ReadObject(_aProvinces.back());
+                break;
+            default: CPersistent::HandleToken(reader, iKey); break;
             }
-            else
-                CPersistent::HandleToken(reader, iKey);
         }
 
+        CString _sDate;
+        CString _sPlayer;
+        std::vector<CBenchCountry> _aCountries;
         std::vector<CBenchProvince> _aProvinces;
     };
 
-    const CBenchWorld& GetWorld()
+    CBenchWorld MakeWorld()
     {
-        static const CBenchWorld s_world = [] {
-            SetLogTarget(new CNullLogTarget());
-            CBenchWorld world;
-            for (int i = 0; i < 6000; ++i)
+        const SNames& names = GetNames();
+        CBenchRandom random;
+        CBenchWorld world;
+        world._sDate = CString("1623.4.17");
+        world._sPlayer = CString("SWE");
+        const std::uint32_t iTags = static_cast<std::uint32_t>(names._aTags.size());
+        for (std::uint32_t i = 0; i < iTags; ++i)
+        {
+            CBenchCountry& country = world._aCountries.emplace_back();
+            country._iTag = names._aTags[i];
+            country._sName = CString("The Kingdom of Country ") + CString(static_cast<int>(i));
+            country._fTreasury = CFixedPoint::FromRaw(static_cast<std::int32_t>(random.Below(90000000)));
+            country._iStability = static_cast<std::int32_t>(random.Below(7)) - 3;
+            country._fBadboy = CFixedPoint::FromRaw(static_cast<std::int32_t>(random.Below(30000)));
+            country._fPrestige = CFixedPoint::FromRaw(static_cast<std::int32_t>(random.Below(200000)) - 100000);
+            country._iCapital = static_cast<std::int32_t>(random.Below(2000));
+            for (std::uint32_t j = random.Below(12); j > 0; --j)
+                country._flags._aFlags.emplace_back(CString("flag_of_the_realm_") + CString(static_cast<int>(random.Below(50))), DateText(random));
+            for (std::uint32_t j = 2 + random.Below(16); j > 0; --j)
             {
-                CBenchProvince province;
-                province._sName = CString("Province number ") + CString(i);
-                province._sOwner = CString(i % 3 == 0 ? "SWE" : "DAN");
-                province._fBaseTax = CFixedPoint::FromRaw(1000 + i * 37);
-                province._iManpower = i % 11;
-                province._bHre = i % 2 == 0;
-                for (int j = 0; j < 4; ++j)
-                    province._aCores.push_back(i + j);
-                for (int j = 0; j < i % 3; ++j)
+                CBenchArmy& army = country._aArmies.emplace_back();
+                army._id = CId(43, 1 + random.Below(1000000));
+                army._sName = CString("Army of ") + CString(static_cast<int>(random.Below(2000)));
+                army._iLocation = static_cast<std::int32_t>(random.Below(2000));
+                army._fProgress = CFixedPoint::FromRaw(static_cast<std::int32_t>(random.Below(1000)));
+                for (std::uint32_t k = random.Below(6); k > 0; --k)
+                    army._aPath.push_back(random.Below(2000));
+                army._leader._sName = CString("General ") + CString(static_cast<int>(random.Below(5000)));
+                army._leader._iFire = static_cast<std::int32_t>(random.Below(6));
+                army._leader._iShock = static_cast<std::int32_t>(random.Below(6));
+                army._leader._iSiege = static_cast<std::int32_t>(random.Below(3));
+                army._leader._sDeath = DateText(random);
+                for (std::uint32_t k = 1 + random.Below(10); k > 0; --k)
                 {
-                    CBenchArmy army;
-                    army._sName = CString("Army of the province");
-                    army._iX = i * 3 + j;
-                    army._iY = -i;
-                    army._fMorale = 2.5f;
-                    army._fStrength = CFixedPoint::FromRaw(20000000 + i);
-                    province._aArmies.push_back(army);
+                    CBenchRegiment& regiment = army._aRegiments.emplace_back();
+                    regiment._id = CId(44, 1 + random.Below(1000000));
+                    regiment._sName = CString("Regiment ") + CString(static_cast<int>(random.Below(900)));
+                    regiment._iType = KEY_INFANTRY + random.Below(3);
+                    regiment._iHome = static_cast<std::int32_t>(random.Below(2000));
+                    regiment._fStrength = CFixedPoint::FromRaw(static_cast<std::int32_t>(random.Below(1001)));
+                    regiment._fMorale = static_cast<float>(random.Below(5000)) / 1000.0f;
                 }
-                world._aProvinces.push_back(province);
             }
-            return world;
-        }();
-        return s_world;
+        }
+        for (std::uint32_t i = 0; i < 36000; ++i)
+        {
+            CBenchProvince& province = world._aProvinces.emplace_back();
+            province._sName = CString("Province of ") + CString(static_cast<int>(i));
+            province._iOwner = names._aTags[random.Below(iTags)];
+            province._iController = random.Below(8) == 0 ? names._aTags[random.Below(iTags)] : province._iOwner;
+            province._iCulture = names._aCultures[random.Below(static_cast<std::uint32_t>(names._aCultures.size()))];
+            province._iReligion = names._aReligions[random.Below(static_cast<std::uint32_t>(names._aReligions.size()))];
+            province._iGoods = names._aGoods[random.Below(static_cast<std::uint32_t>(names._aGoods.size()))];
+            province._fBaseTax = CFixedPoint::FromRaw(static_cast<std::int32_t>(1000 * (1 + random.Below(12))));
+            province._iManpower = static_cast<std::int32_t>(random.Below(9));
+            province._iCitySize = static_cast<std::int32_t>(random.Below(100000));
+            province._bHre = random.Below(3) == 0;
+            province._aCores.push_back(province._iOwner);
+            for (std::uint32_t j = random.Below(3); j > 0; --j)
+                province._aCores.push_back(names._aTags[random.Below(iTags)]);
+            for (std::uint32_t j = random.Below(16); j > 0; --j)
+                province._aDiscoveredBy.push_back(names._aTags[random.Below(iTags)]);
+            for (std::uint32_t j = 1 + random.Below(6); j > 0; --j)
+            {
+                CBenchHistoryEntry& entry = province._history._aEntries.emplace_back();
+                entry._sDate = DateText(random);
+                entry._iOwner = names._aTags[random.Below(iTags)];
+                entry._iController = entry._iOwner;
+                entry._fBaseTax = CFixedPoint::FromRaw(static_cast<std::int32_t>(1000 * (1 + random.Below(12))));
+                entry._iCitySize = static_cast<std::int32_t>(random.Below(100000));
+            }
+        }
+        return world;
     }
 
-    CByteBuffer WriteWorld(bool bBinary)
+    // The world written once in both forms, in memory and on disc.
+    class CBenchData
     {
-        CByteBuffer buffer;
+    public:
+        CBenchData()
         {
-            CPersistentWriter writer(new CMemoryFile(&buffer, true, bBinary ? CFile::_MODE_BINARY_ : CFile::_MODE_TEXT_));
-            writer.WriteTopLevel(GetWorld());
+            SetLogTarget(new CNullLogTarget());
+            _world = MakeWorld();
+            const std::filesystem::path folder = std::filesystem::temp_directory_path();
+            const std::string sStem = "qev_bench_" + std::to_string(::getpid());
+            _sTextPath = CString((folder / (sStem + ".txt")).string());
+            _sBinaryPath = CString((folder / (sStem + ".bin")).string());
+            {
+                // A save as the game writes it: text mode, so line ends are CR LF.
+                CPersistentWriter writer(_sTextPath, false, false, 0);
+                writer.WriteTopLevel(_world);
+            }
+            {
+                CDiscFile file(_sTextPath, CFile::_MODE_BINARY_, false, CString());
+                file.ReadBuffer(_text);
+            }
+            {
+                CPersistentWriter writer(new CMemoryFile(&_binary, true, CFile::_MODE_BINARY_));
+                writer.WriteTopLevel(_world);
+            }
+            {
+                CDiscFile file(_sBinaryPath, CFile::_MODE_BINARY_, true, CString());
+                file.WriteData(_binary.GetData(), _binary.GetSize());
+            }
         }
-        return buffer;
+        ~CBenchData()
+        {
+            std::remove(_sTextPath.CStr());
+            std::remove(_sBinaryPath.CStr());
+        }
+        CBenchData(const CBenchData&) = delete;
+        CBenchData& operator=(const CBenchData&) = delete;
+
+        const CBenchWorld& World() const { return _world; }
+        CByteBuffer& Bytes(bool bBinary) { return bBinary ? _binary : _text; }
+        const CString& Path(bool bBinary) const { return bBinary ? _sBinaryPath : _sTextPath; }
+
+    private:
+        CBenchWorld _world;
+        CByteBuffer _text;
+        CByteBuffer _binary;
+        CString _sTextPath;
+        CString _sBinaryPath;
+    };
+
+    CBenchData& GetData()
+    {
+        static CBenchData s_data;
+        return s_data;
+    }
+
+    CLexer* MakeLexer(bool bBinary, bool bFromFile)
+    {
+        CBenchData& data = GetData();
+        if (!bBinary)
+            return bFromFile ? new CTextLexer(data.Path(false)) : new CTextLexer(new CMemoryFile(&data.Bytes(false), false, CFile::_MODE_TEXT_));
+        CFile* pFile = bFromFile ? static_cast<CFile*>(new CDiscFile(data.Path(true), CFile::_MODE_BINARY_, false, CString()))
+                                 : new CMemoryFile(&data.Bytes(true), false, CFile::_MODE_BINARY_);
+        return new CBinaryLexer(pFile);
+    }
+
+    void Lex(benchmark::State& state, bool bBinary, bool bFromFile)
+    {
+        const std::int64_t iSize = GetData().Bytes(bBinary).GetSize();
+        std::int64_t iBytes = 0;
+        std::int64_t iTokens = 0;
+        for (auto _ : state)
+        {
+            CLexer* pLexer = MakeLexer(bBinary, bFromFile);
+            std::uint32_t iKinds = 0;
+            while (pLexer->NextToken() != 0)
+            {
+                iKinds += pLexer->GetToken().GetKind();
+                ++iTokens;
+            }
+            benchmark::DoNotOptimize(iKinds);
+            delete pLexer;
+            iBytes += iSize;
+        }
+        state.SetBytesProcessed(iBytes);
+        state.SetLabel(std::to_string(iSize / 1000000) + " MB");
+        state.counters["tokens"] = benchmark::Counter(static_cast<double>(iTokens), benchmark::Counter::kIsRate);
+    }
+
+    void Read(benchmark::State& state, bool bBinary, bool bFromFile)
+    {
+        const std::int64_t iSize = GetData().Bytes(bBinary).GetSize();
+        const CBenchWorld& expected = GetData().World();
+        std::int64_t iBytes = 0;
+        for (auto _ : state)
+        {
+            CPersistentReader reader(MakeLexer(bBinary, bFromFile), CString("bench"));
+            CBenchWorld world;
+            world.Read(reader);
+            if (world._aProvinces.size() != expected._aProvinces.size() || world._aCountries.size() != expected._aCountries.size()
+                || world._aCountries.back()._aArmies.back()._aRegiments.back()._fStrength.GetRaw()
+                       != expected._aCountries.back()._aArmies.back()._aRegiments.back()._fStrength.GetRaw()
+                || world._aProvinces.back()._history._aEntries.back()._sDate != expected._aProvinces.back()._history._aEntries.back()._sDate
+                || !reader.HasNoErrors())
+                state.SkipWithError("the world did not read back");
+            iBytes += iSize;
+        }
+        state.SetBytesProcessed(iBytes);
     }
 
     void Write(benchmark::State& state, bool bBinary)
@@ -200,59 +660,38 @@ namespace
         std::int64_t iBytes = 0;
         for (auto _ : state)
         {
-            CByteBuffer buffer = WriteWorld(bBinary);
+            CByteBuffer buffer;
+            {
+                CPersistentWriter writer(new CMemoryFile(&buffer, true, bBinary ? CFile::_MODE_BINARY_ : CFile::_MODE_TEXT_));
+                writer.WriteTopLevel(GetData().World());
+            }
             iBytes += buffer.GetSize();
             benchmark::DoNotOptimize(buffer.GetData());
         }
         state.SetBytesProcessed(iBytes);
     }
 
-    void Read(benchmark::State& state, bool bBinary)
-    {
-        CByteBuffer buffer = WriteWorld(bBinary);
-        std::int64_t iBytes = 0;
-        for (auto _ : state)
-        {
-            CFile* pFile = new CMemoryFile(&buffer, false, bBinary ? CFile::_MODE_BINARY_ : CFile::_MODE_TEXT_);
-            CLexer* pLexer = bBinary ? static_cast<CLexer*>(new CBinaryLexer(pFile)) : new CTextLexer(pFile);
-            CPersistentReader reader(pLexer, CString("bench"));
-            CBenchWorld world;
-            world.Read(reader);
-            if (world._aProvinces.size() != GetWorld()._aProvinces.size() || !reader.HasNoErrors())
-                state.SkipWithError("the world did not read back");
-            iBytes += buffer.GetSize();
-        }
-        state.SetBytesProcessed(iBytes);
-    }
-
+    void BM_LexText(benchmark::State& state) { Lex(state, false, false); }
+    void BM_LexTextFromFile(benchmark::State& state) { Lex(state, false, true); }
+    void BM_LexBinary(benchmark::State& state) { Lex(state, true, false); }
+    void BM_LexBinaryFromFile(benchmark::State& state) { Lex(state, true, true); }
+    void BM_ReadText(benchmark::State& state) { Read(state, false, false); }
+    void BM_ReadTextFromFile(benchmark::State& state) { Read(state, false, true); }
+    void BM_ReadBinary(benchmark::State& state) { Read(state, true, false); }
+    void BM_ReadBinaryFromFile(benchmark::State& state) { Read(state, true, true); }
     void BM_WriteText(benchmark::State& state) { Write(state, false); }
     void BM_WriteBinary(benchmark::State& state) { Write(state, true); }
-    void BM_ReadText(benchmark::State& state) { Read(state, false); }
-    void BM_ReadBinary(benchmark::State& state) { Read(state, true); }
 
-    // The road of a data file: a script file on disc, read in blocks.
-    void BM_ReadTextFromDisc(benchmark::State& state)
-    {
-        const CByteBuffer buffer = WriteWorld(false);
-        const std::filesystem::path path = std::filesystem::temp_directory_path() / ("qev_bench_" + std::to_string(::getpid()) + ".txt");
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
-        std::int64_t iBytes = 0;
-        for (auto _ : state)
-        {
-            CPersistentReader reader(new CTextLexer(CString(path.string())), CString("bench"));
-            CBenchWorld world;
-            world.Read(reader);
-            iBytes += buffer.GetSize();
-        }
-        std::filesystem::remove(path);
-        state.SetBytesProcessed(iBytes);
-    }
-
+    BENCHMARK(BM_LexText)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_LexTextFromFile)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_LexBinary)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_LexBinaryFromFile)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_ReadText)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_ReadTextFromFile)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_ReadBinary)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_ReadBinaryFromFile)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_WriteText)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_WriteBinary)->Unit(benchmark::kMillisecond);
-    BENCHMARK(BM_ReadText)->Unit(benchmark::kMillisecond);
-    BENCHMARK(BM_ReadBinary)->Unit(benchmark::kMillisecond);
-    BENCHMARK(BM_ReadTextFromDisc)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_MAIN();
