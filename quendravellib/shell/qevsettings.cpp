@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "foundation/date.h"
 #include "foundation/lexer.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
@@ -43,6 +44,7 @@ namespace
 
         ~SSettingsHolder()
         {
+            CDate::SetLanguageSetting(nullptr);
             if (_bOwned)
                 delete _pSettings;
             _pSettings = nullptr;
@@ -178,6 +180,8 @@ CQevSettings& GetQevSettings()
     {
         g_SettingsHolder._pSettings = new CQevSettings;
         g_SettingsHolder._bOwned = true;
+        // The dates' localised forms follow the language of these settings.
+        CDate::SetLanguageSetting(&g_SettingsHolder._pSettings->GetGuiSettings());
     }
     return *g_SettingsHolder._pSettings;
 }

@@ -1,4 +1,4 @@
-#include "platform/manualticksource.h"
+#include "shell/manualticksource.h"
 
 #include <cmath>
 

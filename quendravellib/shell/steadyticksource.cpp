@@ -1,4 +1,4 @@
-#include "platform/steadyticksource.h"
+#include "shell/steadyticksource.h"
 
 #include <chrono>
 

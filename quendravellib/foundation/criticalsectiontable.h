@@ -1,5 +1,7 @@
-// CCriticalSectionTable: the program-wide table of named locks behind
-// CNamedCriticalSection: name to lock, and name to the number of objects of that name.
+// CCriticalSectionTable: the program-wide table of named locks behind the shell's
+// CNamedCriticalSection and the keyword index's build lock: name to lock, and name to the
+// number of users of that name. Plain standard locks, so the foundation holds it and needs
+// nothing above it.
 //
 // The platform factory makes the table when it is made and destroys it when it goes; a
 // critical section made before then makes the table itself (and warns). A name is in the

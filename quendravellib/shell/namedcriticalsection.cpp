@@ -1,8 +1,8 @@
-#include "platform/namedcriticalsection.h"
+#include "shell/namedcriticalsection.h"
 
+#include "foundation/criticalsectiontable.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
-#include "platform/criticalsectiontable.h"
 
 CNamedCriticalSection::CNamedCriticalSection(const CString& sName)
     : _sName(sName), _iGeneration(0)

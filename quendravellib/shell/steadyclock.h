@@ -1,4 +1,4 @@
-// CSteadyClock: the clock of this platform, reading a tick source (the steady clock, or a
+// CSteadyClock: the clock of the factories, reading a tick source (the steady clock, or a
 // manual source in tests).
 //
 // The time of a running clock is (counter - counter at Start) x seconds per count + the

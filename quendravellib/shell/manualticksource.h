@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-#include "platform/ticksource.h"
+#include "shell/ticksource.h"
 
 class CManualTickSource : public CTickSource
 {

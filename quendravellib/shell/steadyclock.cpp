@@ -1,9 +1,9 @@
-#include "platform/steadyclock.h"
+#include "shell/steadyclock.h"
 
 #include "foundation/exception.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
-#include "platform/ticksource.h"
+#include "shell/ticksource.h"
 
 CSteadyClock::CSteadyClock(CTickSource* pSource)
     : _pSource(pSource != nullptr ? pSource : CTickSource::GetInstalled()), _iStartCount(0), _iSeconds(0),

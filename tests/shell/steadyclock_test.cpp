@@ -6,8 +6,8 @@
 #include "foundation/logchannel.h"
 #include "foundation/logtarget.h"
 #include "foundation/memorylogtarget.h"
-#include "platform/manualticksource.h"
-#include "platform/steadyclock.h"
+#include "shell/manualticksource.h"
+#include "shell/steadyclock.h"
 
 TEST(CSteadyClockTest, ANewClockReadsZeroUntilStarted)
 {

@@ -1,4 +1,4 @@
-#include "platform/criticalsectiontable.h"
+#include "foundation/criticalsectiontable.h"
 
 #include <map>
 

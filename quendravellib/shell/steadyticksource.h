@@ -2,7 +2,7 @@
 // and never fails.
 #pragma once
 
-#include "platform/ticksource.h"
+#include "shell/ticksource.h"
 
 class CSteadyTickSource : public CTickSource
 {

@@ -3,11 +3,11 @@
 
 #include <thread>
 
+#include "foundation/criticalsectiontable.h"
 #include "foundation/logchannel.h"
 #include "foundation/logtarget.h"
 #include "foundation/memorylogtarget.h"
-#include "platform/criticalsectiontable.h"
-#include "platform/namedcriticalsection.h"
+#include "shell/namedcriticalsection.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
-#include "platform/ticksource.h"
+#include "shell/ticksource.h"
 
 #include <atomic>
 
-#include "platform/steadyticksource.h"
+#include "shell/steadyticksource.h"
 
 namespace
 {
