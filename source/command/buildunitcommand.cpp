@@ -8,7 +8,7 @@
 #include "foundation/token.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/message.h"
-#include "gamestate/province.h"
+#include "province/province.h"
 
 #include <cstring>
 

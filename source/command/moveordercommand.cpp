@@ -4,8 +4,8 @@
 #include "foundation/persistentwriter.h"
 #include "foundation/token.h"
 #include "gamestate/gamestate.h"
-#include "gamestate/province.h"
 #include "military/unit.h"
+#include "province/province.h"
 
 namespace
 {

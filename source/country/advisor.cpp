@@ -18,7 +18,7 @@
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/messagevalue.h"
 #include "gamestate/personids.h"
-#include "gamestate/province.h"
+#include "province/province.h"
 
 #include <algorithm>
 #include <ostream>

@@ -2,11 +2,12 @@
 
 #include "country/advisor.h"
 #include "country/countrykeywords.h"
-#include "country/leader.h"
-#include "country/monarch.h"
 #include "country/datestatement.h"
+#include "country/leader.h"
 #include "country/loan.h"
+#include "country/monarch.h"
 #include "country/relation.h"
+#include "database/buildingdatabase.h"
 #include "database/countrydatabase.h"
 #include "database/culture.h"
 #include "database/culturedatabase.h"
@@ -23,7 +24,6 @@
 #include "database/policysetting.h"
 #include "database/religion.h"
 #include "database/religiondatabase.h"
-#include "database/buildingdatabase.h"
 #include "database/technologydatabase.h"
 #include "database/technologygroup.h"
 #include "database/technologystate.h"
@@ -41,8 +41,6 @@
 #include "gamestate/countryhistoryadapter.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/messagevalue.h"
-#include "gamestate/port.h"
-#include "gamestate/province.h"
 #include "history/countryhistory.h"
 #include "history/countryhistoryentries.h"
 #include "history/historykeywords.h"
@@ -52,6 +50,8 @@
 #include "military/navy.h"
 #include "military/subunit.h"
 #include "military/unit.h"
+#include "province/port.h"
+#include "province/province.h"
 
 #include <algorithm>
 #include <cmath>

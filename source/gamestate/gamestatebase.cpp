@@ -13,9 +13,9 @@
 #include "gamestate/gameidler.h"
 #include "gamestate/gamestatekeywords.h"
 #include "gamestate/personids.h"
-#include "gamestate/province.h"
-#include "gamestate/war.h"
 #include "history/historydatabase.h"
+#include "military/war.h"
+#include "province/province.h"
 #include "session/session.h"
 
 #include <utility>

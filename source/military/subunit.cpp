@@ -5,8 +5,8 @@
 #include "database/unittypedatabase.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-#include "gamestate/province.h"
 #include "military/unitkeywords.h"
+#include "province/province.h"
 
 CSubUnit::CSubUnit()
     : _pType(GetNullUnitType()), _fStrength(1), _fMorale(1), _pHome(nullptr), _pUnit(nullptr), _bMercenary(false)

@@ -10,13 +10,13 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/random.h"
-#include "gamestate/province.h"
 #include "military/army.h"
 #include "military/navy.h"
 #include "military/regiment.h"
 #include "military/ship.h"
 #include "military/subunit.h"
 #include "military/unitkeywords.h"
+#include "province/province.h"
 
 #include <ostream>
 

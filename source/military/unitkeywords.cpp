@@ -3,7 +3,7 @@
 #include "database/gamelogchannel.h"
 #include "foundation/keywordindex.h"
 #include "foundation/logstream.h"
-#include "gamestate/province.h"
+#include "province/province.h"
 
 #include <ostream>
 

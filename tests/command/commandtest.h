@@ -20,7 +20,7 @@
 #include "foundation/textlexer.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/personids.h"
-#include "gamestate/province.h"
+#include "province/province.h"
 #include "session/command.h"
 #include "session/commandreader.h"
 #include "session/commandregistry.h"

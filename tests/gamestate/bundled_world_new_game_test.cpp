@@ -6,8 +6,8 @@
 #include "country/relation.h"
 #include "database/unittype.h"
 #include "foundation/exception.h"
-#include "gamestate/port.h"
-#include "gamestate/war.h"
+#include "military/war.h"
+#include "province/port.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "database/religion.h"
 #include "database/technologygroup.h"
 #include "foundation/idobject.h"
-#include "gamestate/war.h"
+#include "military/war.h"
 
 #include <memory>
 #include <string>

@@ -11,12 +11,12 @@
 #include "foundation/persistentwriter.h"
 #include "foundation/textlexer.h"
 #include "gamestate/aiplayer.h"
-#include "gamestate/diplomacy.h"
-#include "gamestate/province.h"
-#include "gamestate/war.h"
 #include "history/provincehistory.h"
 #include "military/army.h"
+#include "military/diplomacy.h"
 #include "military/regiment.h"
+#include "military/war.h"
+#include "province/province.h"
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include "gamestate/aiplayer.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/nullgameidler.h"
-#include "gamestate/war.h"
+#include "military/war.h"
 #include "session/commandregistry.h"
 #include "session/localhost.h"
 #include "session/session.h"

@@ -10,11 +10,11 @@
 #include "country/relation.h"
 #include "foundation/exception.h"
 #include "foundation/keywordregistry.h"
-#include "gamestate/diplomacy.h"
 #include "gamestate/gamehistoryworld.h"
 #include "history/diplomatichistory.h"
 #include "history/historyagreement.h"
 #include "history/historydatabase.h"
+#include "military/diplomacy.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 #include "gamestate/aiplayer.h"
 #include "gamestate/gameidler.h"
 #include "gamestate/nullgameidler.h"
-#include "gamestate/war.h"
+#include "military/war.h"
 
 #include <vector>
 

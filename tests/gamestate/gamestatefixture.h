@@ -8,8 +8,8 @@
 #include "database/countrydatabase.h"
 #include "database/countryentry.h"
 #include "database/gamelogchannel.h"
-#include "foundation/logchannel.h"
 #include "foundation/hostpath.h"
+#include "foundation/logchannel.h"
 #include "foundation/logtarget.h"
 #include "foundation/memorylogtarget.h"
 #include "foundation/persistentreader.h"
@@ -17,8 +17,8 @@
 #include "foundation/textlexer.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/personids.h"
-#include "gamestate/province.h"
 #include "history/historydatabase.h"
+#include "province/province.h"
 
 #include <memory>
 #include <string>

@@ -7,9 +7,9 @@
 #include "database/buildingdatabase.h"
 #include "database/unittype.h"
 #include "foundation/random.h"
-#include "gamestate/port.h"
 #include "map/continent.h"
 #include "military/navy.h"
+#include "province/port.h"
 
 #include <algorithm>
 #include <memory>

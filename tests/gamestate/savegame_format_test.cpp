@@ -2,12 +2,12 @@
 
 #include "database/religion.h"
 #include "database/religiondatabase.h"
-#include "gamestate/ledgerstatistics.h"
-#include "gamestate/nullgameidler.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/exception.h"
 #include "foundation/memoryfile.h"
-#include "gamestate/war.h"
+#include "gamestate/ledgerstatistics.h"
+#include "gamestate/nullgameidler.h"
+#include "military/war.h"
 
 #include <vector>
 

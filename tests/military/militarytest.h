@@ -8,7 +8,7 @@
 #include "foundation/logtarget.h"
 #include "foundation/memorylogtarget.h"
 #include "gamestate/personids.h"
-#include "gamestate/province.h"
+#include "province/province.h"
 
 class CMilitaryTest : public ::testing::Test
 {

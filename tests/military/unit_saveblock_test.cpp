@@ -7,11 +7,11 @@
 #include "database/unittypedatabase.h"
 #include "foundation/idregistry.h"
 #include "gamestate/personids.h"
-#include "gamestate/province.h"
 #include "military/army.h"
 #include "military/navy.h"
 #include "military/regiment.h"
 #include "military/ship.h"
+#include "province/province.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "gamestate/advisorpoolgroup.h"
+#include "country/advisorpoolgroup.h"
 
 #include "country/advisor.h"
 #include "foundation/id.h"

@@ -1,4 +1,4 @@
-#include "gamestate/combatmanager.h"
+#include "military/combatmanager.h"
 
 CCombatManager::CCombatManager() = default;
 

@@ -1,4 +1,4 @@
-#include "gamestate/papacy.h"
+#include "country/papacy.h"
 
 CPapacy::CPapacy() = default;
 

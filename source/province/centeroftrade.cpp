@@ -1,8 +1,8 @@
-#include "gamestate/centeroftrade.h"
+#include "province/centeroftrade.h"
 
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-#include "gamestate/province.h"
+#include "province/province.h"
 
 namespace
 {

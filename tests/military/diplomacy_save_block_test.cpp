@@ -1,7 +1,7 @@
 // The game's diplomacy in a save: every agreement in force that is not cancelled, each linked
 // into both countries' records again when read back, and the diplomacy's own history, which
 // the setters with the history flag fill. A round trip gives the same bytes.
-#include "worldrulesfixture.h"
+#include "gamestate/worldrulesfixture.h"
 
 #include "country/alliance.h"
 #include "country/casusbelli.h"
@@ -12,9 +12,9 @@
 #include "foundation/bytebuffer.h"
 #include "foundation/memoryfile.h"
 #include "foundation/persistentwriter.h"
-#include "gamestate/diplomacy.h"
 #include "history/diplomatichistory.h"
 #include "history/historykeywords.h"
+#include "military/diplomacy.h"
 
 #include <memory>
 #include <string>

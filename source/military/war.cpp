@@ -1,4 +1,4 @@
-#include "gamestate/war.h"
+#include "military/war.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "provincefixture.h"
+#include "gamestate/provincefixture.h"
 
 #include "database/religion.h"
 #include "database/religiondatabase.h"

@@ -1,4 +1,4 @@
-#include "provincefixture.h"
+#include "gamestate/provincefixture.h"
 
 #include "gamestate/gamehistoryworld.h"
 

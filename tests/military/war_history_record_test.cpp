@@ -1,15 +1,15 @@
 // The war record's own history: its side changes and battles called with the history flag
 // are recorded today, each in a new dated block; the history is saved under the war's
 // "history" key, after its name, and a loaded game's war lists the battles of its history.
-#include "worldrulesfixture.h"
+#include "gamestate/worldrulesfixture.h"
 
 #include "foundation/bytebuffer.h"
 #include "foundation/keywordregistry.h"
 #include "foundation/memoryfile.h"
-#include "gamestate/war.h"
 #include "history/historykeywords.h"
 #include "history/historyrecord.h"
 #include "history/warhistory.h"
+#include "military/war.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
-#include "provincefixture.h"
+#include "gamestate/provincefixture.h"
 
-#include "gamestate/port.h"
+#include "province/port.h"
 
 // Owner, controller and cores of a province, and the countries' owned-province lists that
 // follow them.

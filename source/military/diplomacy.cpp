@@ -1,4 +1,4 @@
-#include "gamestate/diplomacy.h"
+#include "military/diplomacy.h"
 
 #include <ostream>
 

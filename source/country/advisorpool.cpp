@@ -1,6 +1,7 @@
-#include "gamestate/advisorpool.h"
+#include "country/advisorpool.h"
 
 #include "country/advisor.h"
+#include "country/advisorpoolgroup.h"
 #include "country/country.h"
 #include "database/advisortype.h"
 #include "database/countrydatabase.h"
@@ -16,13 +17,12 @@
 #include "foundation/persistentwriter.h"
 #include "foundation/random.h"
 #include "foundation/token.h"
-#include "gamestate/advisorpoolgroup.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/message.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/messagevalue.h"
-#include "gamestate/province.h"
 #include "history/provincehistoryentries.h"
+#include "province/province.h"
 
 #include <algorithm>
 #include <ostream>

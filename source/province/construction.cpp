@@ -1,4 +1,4 @@
-#include "gamestate/construction.h"
+#include "province/construction.h"
 
 CConstruction::~CConstruction() = default;
 

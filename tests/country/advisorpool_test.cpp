@@ -1,9 +1,11 @@
 // The advisor pool: one waiting list per technology group, the monthly deaths and refills with
 // their draws, messages and history entries, the regrouping, the expiry of a new game, the
 // weighted choice of a location, and the save block.
-#include "provincefixture.h"
+#include "gamestate/provincefixture.h"
 
 #include "country/advisor.h"
+#include "country/advisorpool.h"
+#include "country/advisorpoolgroup.h"
 #include "database/advisortype.h"
 #include "database/advisortypedatabase.h"
 #include "database/defines.h"
@@ -14,8 +16,6 @@
 #include "foundation/random.h"
 #include "foundation/textdatabase.h"
 #include "foundation/textform.h"
-#include "gamestate/advisorpool.h"
-#include "gamestate/advisorpoolgroup.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/nullgameidler.h"
 #include "history/provincehistoryentries.h"

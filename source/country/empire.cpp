@@ -1,4 +1,4 @@
-#include "gamestate/empire.h"
+#include "country/empire.h"
 
 #include "country/country.h"
 #include "database/countrydatabase.h"

@@ -2,16 +2,16 @@
 // a cot entry founds or removes the centre seated in its province, both ways; the manager's
 // own changes with the history flag are recorded in the province's history; the centres come
 // back from a save as they were written.
-#include "worldrulesfixture.h"
+#include "gamestate/worldrulesfixture.h"
 
 #include "foundation/bytebuffer.h"
 #include "foundation/memoryfile.h"
 #include "foundation/persistentwriter.h"
-#include "gamestate/centeroftrade.h"
-#include "gamestate/cotmanager.h"
 #include "gamestate/gamehistoryworld.h"
 #include "history/historykeywords.h"
 #include "history/provincehistory.h"
+#include "province/centeroftrade.h"
+#include "province/cotmanager.h"
 
 #include <memory>
 #include <string>

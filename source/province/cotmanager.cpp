@@ -1,12 +1,12 @@
-#include "gamestate/cotmanager.h"
+#include "province/cotmanager.h"
 
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-#include "gamestate/centeroftrade.h"
 #include "gamestate/gamestate.h"
-#include "gamestate/province.h"
 #include "history/historykeywords.h"
 #include "history/provincehistoryentries.h"
+#include "province/centeroftrade.h"
+#include "province/province.h"
 
 namespace
 {

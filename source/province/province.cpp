@@ -1,4 +1,4 @@
-#include "gamestate/province.h"
+#include "province/province.h"
 
 #include "country/country.h"
 #include "database/building.h"
@@ -22,12 +22,12 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamestate.h"
-#include "gamestate/port.h"
 #include "history/historykeywords.h"
 #include "history/provincehistory.h"
 #include "history/provincehistoryentries.h"
 #include "map/map.h"
 #include "map/provincetemplate.h"
+#include "province/port.h"
 
 #include <algorithm>
 #include <ostream>

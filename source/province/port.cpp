@@ -1,4 +1,4 @@
-#include "gamestate/port.h"
+#include "province/port.h"
 
 CPort::CPort(CProvince* pProvince, int iSeaZone) : _pProvince(pProvince), _iSeaZone(iSeaZone) {}
 
