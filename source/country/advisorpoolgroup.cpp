@@ -3,9 +3,9 @@
 #include "country/advisor.h"
 #include "foundation/id.h"
 #include "foundation/idregistry.h"
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-#include "gamestate/gamestatekeywords.h"
 
 CAdvisorPoolGroup::CAdvisorPoolGroup() = default;
 
@@ -14,12 +14,12 @@ CAdvisorPoolGroup::~CAdvisorPoolGroup() = default;
 void CAdvisorPoolGroup::WriteMembers(CPersistentWriter& writer) const
 {
     for (const CAdvisor* pAdvisor : _advisors)
-        writer.WriteId(_KEYWORD_GS_ADVISOR_, pAdvisor->GetId());
+        writer.WriteId(_KEYWORD_ADVISOR_, pAdvisor->GetId());
 }
 
 void CAdvisorPoolGroup::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey != _KEYWORD_GS_ADVISOR_)
+    if (iKey != _KEYWORD_ADVISOR_)
     {
         reader.SkipValue();
         return;

@@ -2,10 +2,10 @@
 
 #include "country/country.h"
 #include "database/countrydatabase.h"
+#include "foundation/keywords.h"
 #include "gamestate/countryhistoryadapter.h"
 #include "gamestate/gamestate.h"
 #include "history/countryhistoryentries.h"
-#include "history/historykeywords.h"
 
 namespace
 {
@@ -47,7 +47,7 @@ void CEmpire::SetEmperor(const CCountryTag& tag, bool bHistory)
 {
     _emperor = tag;
     if (bHistory)
-        Record(tag, _HKEY_EMPEROR_, true);
+        Record(tag, _KEYWORD_EMPEROR_, true);
 }
 
 bool CEmpire::HasEmperor() const
@@ -59,7 +59,7 @@ void CEmpire::AddElector(const CCountryTag& tag, bool bHistory)
 {
     _aElectors.push_back(tag);
     if (bHistory)
-        Record(tag, _HKEY_ELECTOR_, true);
+        Record(tag, _KEYWORD_ELECTOR_, true);
 }
 
 void CEmpire::RemoveElector(const CCountryTag& tag, bool bHistory)
@@ -70,7 +70,7 @@ void CEmpire::RemoveElector(const CCountryTag& tag, bool bHistory)
         {
             _aElectors.erase(it);
             if (bHistory)
-                Record(tag, _HKEY_ELECTOR_, false);
+                Record(tag, _KEYWORD_ELECTOR_, false);
             return;
         }
     }

@@ -1,9 +1,9 @@
 #include "history/countryhistoryentries.h"
 
+#include "foundation/idobject.h"
+#include "foundation/keywords.h"
 #include "foundation/persistentwriter.h"
 #include "history/countryhistorytarget.h"
-#include "history/historykeywords.h"
-#include "foundation/idobject.h"
 #include "history/historyworld.h"
 
 namespace
@@ -29,9 +29,9 @@ CString CCountryHistoryValue::Get() const
 {
     switch (_iType)
     {
-    case _HKEY_PRIMARY_CULTURE_: return GetCountry()->GetPrimaryCulture();
-    case _HKEY_RELIGION_: return GetCountry()->GetReligion();
-    case _HKEY_GOVERNMENT_: return GetCountry()->GetGovernment();
+    case _KEYWORD_PRIMARY_CULTURE_: return GetCountry()->GetPrimaryCulture();
+    case _KEYWORD_RELIGION_: return GetCountry()->GetReligion();
+    case _KEYWORD_GOVERNMENT_: return GetCountry()->GetGovernment();
     default: return GetCountry()->GetTechnologyGroup();
     }
 }
@@ -40,9 +40,9 @@ void CCountryHistoryValue::Set(const CString& sValue) const
 {
     switch (_iType)
     {
-    case _HKEY_PRIMARY_CULTURE_: GetCountry()->SetPrimaryCulture(sValue); break;
-    case _HKEY_RELIGION_: GetCountry()->SetReligion(sValue); break;
-    case _HKEY_GOVERNMENT_: GetCountry()->SetGovernment(sValue); break;
+    case _KEYWORD_PRIMARY_CULTURE_: GetCountry()->SetPrimaryCulture(sValue); break;
+    case _KEYWORD_RELIGION_: GetCountry()->SetReligion(sValue); break;
+    case _KEYWORD_GOVERNMENT_: GetCountry()->SetGovernment(sValue); break;
     default: GetCountry()->SetTechnologyGroup(sValue); break;
     }
 }
@@ -76,7 +76,7 @@ void CCountryHistoryAcceptedCulture::Apply(bool bForward)
 {
     if (GetCountry() == nullptr)
         return;
-    if (bForward == (_iType == _HKEY_ADD_ACCEPTED_CULTURE_))
+    if (bForward == (_iType == _KEYWORD_ADD_ACCEPTED_CULTURE_))
         GetCountry()->AddAcceptedCulture(_sCulture);
     else
         GetCountry()->RemoveAcceptedCulture(_sCulture);
@@ -89,12 +89,12 @@ CCountryHistoryCapital::CCountryHistoryCapital(CCountryHistoryTarget* pCountry, 
 
 std::uint32_t CCountryHistoryCapital::GetType() const
 {
-    return _HKEY_CAPITAL_;
+    return _KEYWORD_CAPITAL_;
 }
 
 void CCountryHistoryCapital::Write(CPersistentWriter& writer) const
 {
-    writer.WriteInt(_HKEY_CAPITAL_, _iProvince);
+    writer.WriteInt(_KEYWORD_CAPITAL_, _iProvince);
 }
 
 void CCountryHistoryCapital::Apply(bool bForward)
@@ -141,7 +141,7 @@ CCountryHistoryIdea::CCountryHistoryIdea(CCountryHistoryTarget* pCountry, std::u
 
 void CCountryHistoryIdea::Write(CPersistentWriter& writer) const
 {
-    writer.WriteTextKeyword(_sIdea, _bYes ? _HKEY_YES_ : _HKEY_NO_);
+    writer.WriteTextKeyword(_sIdea, _bYes ? _KEYWORD_YES_ : _KEYWORD_NO_);
 }
 
 void CCountryHistoryIdea::Apply(bool bForward)
@@ -174,13 +174,13 @@ CCountryHistoryMonarch::~CCountryHistoryMonarch()
 
 std::uint32_t CCountryHistoryMonarch::GetType() const
 {
-    return _HKEY_MONARCH_;
+    return _KEYWORD_MONARCH_;
 }
 
 void CCountryHistoryMonarch::Write(CPersistentWriter& writer) const
 {
     if (GetCountry() != nullptr && GetCountry()->IsRealPerson(_pMonarch))
-        writer.WriteObject(_HKEY_MONARCH_, *_pMonarch);
+        writer.WriteObject(_KEYWORD_MONARCH_, *_pMonarch);
 }
 
 void CCountryHistoryMonarch::Apply(bool bForward)
@@ -225,13 +225,13 @@ CCountryHistoryLeader::~CCountryHistoryLeader()
 
 std::uint32_t CCountryHistoryLeader::GetType() const
 {
-    return _HKEY_LEADER_;
+    return _KEYWORD_LEADER_;
 }
 
 void CCountryHistoryLeader::Write(CPersistentWriter& writer) const
 {
     if (GetCountry() != nullptr && GetCountry()->IsRealPerson(_pLeader))
-        writer.WriteObject(_HKEY_LEADER_, *_pLeader);
+        writer.WriteObject(_KEYWORD_LEADER_, *_pLeader);
 }
 
 void CCountryHistoryLeader::Apply(bool bForward)
@@ -252,7 +252,7 @@ CCountryHistoryEmpire::CCountryHistoryEmpire(CCountryHistoryTarget* pCountry, st
 
 void CCountryHistoryEmpire::Write(CPersistentWriter& writer) const
 {
-    writer.WriteKeyword(_iType, _bYes ? _HKEY_YES_ : _HKEY_NO_);
+    writer.WriteKeyword(_iType, _bYes ? _KEYWORD_YES_ : _KEYWORD_NO_);
 }
 
 void CCountryHistoryEmpire::Apply(bool bForward)
@@ -261,7 +261,7 @@ void CCountryHistoryEmpire::Apply(bool bForward)
     if (pEmpire == nullptr || GetCountry() == nullptr)
         return;
     const CString& sTag = GetCountry()->GetTag();
-    if (_iType == _HKEY_EMPEROR_)
+    if (_iType == _KEYWORD_EMPEROR_)
     {
         if (bForward)
         {
@@ -295,7 +295,7 @@ void CCountryHistoryFlag::Apply(bool bForward)
 {
     if (GetCountry() == nullptr)
         return;
-    if (bForward == (_iType == _HKEY_SET_COUNTRY_FLAG_))
+    if (bForward == (_iType == _KEYWORD_SET_COUNTRY_FLAG_))
         GetCountry()->SetFlag(_sFlag);
     else
         GetCountry()->ClearFlag(_sFlag);

@@ -3,9 +3,9 @@
 #include <ostream>
 
 #include "database/gamelogchannel.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentwriter.h"
-#include "history/historykeywords.h"
 #include "history/historyrecord.h"
 #include "history/historyworld.h"
 #include "history/provincehistorytarget.h"
@@ -33,10 +33,10 @@ CFixedPoint CProvinceHistoryNumber::Get() const
     CProvinceHistoryTarget* pProvince = GetProvince();
     switch (_iType)
     {
-    case _HKEY_BASE_TAX_: return pProvince->GetBaseTax();
-    case _HKEY_MANPOWER_: return pProvince->GetManpower();
-    case _HKEY_REVOLT_RISK_: return pProvince->GetRevoltRisk();
-    case _HKEY_CITYSIZE_: return pProvince->GetCitySize();
+    case _KEYWORD_BASE_TAX_: return pProvince->GetBaseTax();
+    case _KEYWORD_MANPOWER_: return pProvince->GetManpower();
+    case _KEYWORD_REVOLT_RISK_: return pProvince->GetRevoltRisk();
+    case _KEYWORD_CITYSIZE_: return pProvince->GetCitySize();
     default: return pProvince->GetNativeSize();
     }
 }
@@ -46,10 +46,10 @@ void CProvinceHistoryNumber::Set(CFixedPoint fValue) const
     CProvinceHistoryTarget* pProvince = GetProvince();
     switch (_iType)
     {
-    case _HKEY_BASE_TAX_: pProvince->SetBaseTax(fValue); break;
-    case _HKEY_MANPOWER_: pProvince->SetManpower(fValue); break;
-    case _HKEY_REVOLT_RISK_: pProvince->SetRevoltRisk(fValue); break;
-    case _HKEY_CITYSIZE_: pProvince->SetCitySize(fValue); break;
+    case _KEYWORD_BASE_TAX_: pProvince->SetBaseTax(fValue); break;
+    case _KEYWORD_MANPOWER_: pProvince->SetManpower(fValue); break;
+    case _KEYWORD_REVOLT_RISK_: pProvince->SetRevoltRisk(fValue); break;
+    case _KEYWORD_CITYSIZE_: pProvince->SetCitySize(fValue); break;
     default: pProvince->SetNativeSize(fValue); break;
     }
 }
@@ -85,7 +85,7 @@ void CProvinceHistoryInteger::Apply(bool bForward)
     CProvinceHistoryTarget* pProvince = GetProvince();
     if (pProvince == nullptr)
         return;
-    const bool bFerocity = _iType == _HKEY_NATIVE_FEROCITY_;
+    const bool bFerocity = _iType == _KEYWORD_NATIVE_FEROCITY_;
     if (bForward)
         _iOld = bFerocity ? pProvince->GetNativeFerocity() : pProvince->GetNativeHostileness();
     const int iValue = bForward ? _iValue : _iOld;
@@ -102,12 +102,12 @@ CProvinceHistoryOwner::CProvinceHistoryOwner(CProvinceHistoryTarget* pProvince, 
 
 std::uint32_t CProvinceHistoryOwner::GetType() const
 {
-    return _HKEY_OWNER_;
+    return _KEYWORD_OWNER_;
 }
 
 void CProvinceHistoryOwner::Write(CPersistentWriter& writer) const
 {
-    writer.WriteString(_HKEY_OWNER_, _sTag);
+    writer.WriteString(_KEYWORD_OWNER_, _sTag);
 }
 
 void CProvinceHistoryOwner::Apply(bool bForward)
@@ -135,12 +135,12 @@ CProvinceHistoryController::CProvinceHistoryController(CProvinceHistoryTarget* p
 
 std::uint32_t CProvinceHistoryController::GetType() const
 {
-    return _HKEY_CONTROLLER_;
+    return _KEYWORD_CONTROLLER_;
 }
 
 void CProvinceHistoryController::Write(CPersistentWriter& writer) const
 {
-    writer.WriteString(_HKEY_CONTROLLER_, _sTag);
+    writer.WriteString(_KEYWORD_CONTROLLER_, _sTag);
 }
 
 void CProvinceHistoryController::Apply(bool bForward)
@@ -176,7 +176,7 @@ void CProvinceHistoryCore::Apply(bool bForward)
     CProvinceHistoryTarget* pProvince = GetProvince();
     if (pProvince == nullptr)
         return;
-    if (bForward == (_iType == _HKEY_ADD_CORE_))
+    if (bForward == (_iType == _KEYWORD_ADD_CORE_))
         pProvince->AddCore(_sTag);
     else
         pProvince->RemoveCore(_sTag);
@@ -197,9 +197,9 @@ CString CProvinceHistoryText::Get() const
     CProvinceHistoryTarget* pProvince = GetProvince();
     switch (_iType)
     {
-    case _HKEY_CULTURE_: return pProvince->GetCulture();
-    case _HKEY_RELIGION_: return pProvince->GetReligion();
-    case _HKEY_TRADE_GOODS_: return pProvince->GetTradeGoods();
+    case _KEYWORD_CULTURE_: return pProvince->GetCulture();
+    case _KEYWORD_RELIGION_: return pProvince->GetReligion();
+    case _KEYWORD_TRADE_GOODS_: return pProvince->GetTradeGoods();
     default: return pProvince->GetTownName();
     }
 }
@@ -209,9 +209,9 @@ void CProvinceHistoryText::Set(const CString& sValue) const
     CProvinceHistoryTarget* pProvince = GetProvince();
     switch (_iType)
     {
-    case _HKEY_CULTURE_: pProvince->SetCulture(sValue); break;
-    case _HKEY_RELIGION_: pProvince->SetReligion(sValue); break;
-    case _HKEY_TRADE_GOODS_: pProvince->SetTradeGoods(sValue); break;
+    case _KEYWORD_CULTURE_: pProvince->SetCulture(sValue); break;
+    case _KEYWORD_RELIGION_: pProvince->SetReligion(sValue); break;
+    case _KEYWORD_TRADE_GOODS_: pProvince->SetTradeGoods(sValue); break;
     default: pProvince->SetTownName(sValue); break;
     }
 }
@@ -238,7 +238,7 @@ CProvinceHistoryFlag::CProvinceHistoryFlag(CProvinceHistoryTarget* pProvince, st
 
 void CProvinceHistoryFlag::Write(CPersistentWriter& writer) const
 {
-    writer.WriteKeyword(_iType, _bYes ? _HKEY_YES_ : _HKEY_NO_);
+    writer.WriteKeyword(_iType, _bYes ? _KEYWORD_YES_ : _KEYWORD_NO_);
 }
 
 void CProvinceHistoryFlag::Apply(bool bForward)
@@ -247,7 +247,7 @@ void CProvinceHistoryFlag::Apply(bool bForward)
     if (pProvince == nullptr)
         return;
     const bool bOn = bForward == _bYes;
-    if (_iType == _HKEY_HRE_)
+    if (_iType == _KEYWORD_HRE_)
     {
         if (bOn)
             pProvince->SetInEmpire();
@@ -271,12 +271,12 @@ CProvinceHistoryDiscoveredBy::CProvinceHistoryDiscoveredBy(CProvinceHistoryTarge
 
 std::uint32_t CProvinceHistoryDiscoveredBy::GetType() const
 {
-    return _HKEY_DISCOVERED_BY_;
+    return _KEYWORD_DISCOVERED_BY_;
 }
 
 void CProvinceHistoryDiscoveredBy::Write(CPersistentWriter& writer) const
 {
-    writer.WriteString(_HKEY_DISCOVERED_BY_, _sGroup.IsEmpty() ? _sTag : _sGroup);
+    writer.WriteString(_KEYWORD_DISCOVERED_BY_, _sGroup.IsEmpty() ? _sTag : _sGroup);
 }
 
 CString CProvinceHistoryDiscoveredBy::GetGroup() const
@@ -316,13 +316,13 @@ CProvinceHistoryAdvisor::~CProvinceHistoryAdvisor() = default;
 
 std::uint32_t CProvinceHistoryAdvisor::GetType() const
 {
-    return _HKEY_ADVISOR_;
+    return _KEYWORD_ADVISOR_;
 }
 
 void CProvinceHistoryAdvisor::Write(CPersistentWriter& writer) const
 {
     if (_pAdvisor != nullptr)
-        writer.WriteObject(_HKEY_ADVISOR_, *_pAdvisor);
+        writer.WriteObject(_KEYWORD_ADVISOR_, *_pAdvisor);
 }
 
 void CProvinceHistoryAdvisor::Apply(bool bForward)
@@ -343,7 +343,7 @@ CProvinceHistoryBuilding::CProvinceHistoryBuilding(CProvinceHistoryTarget* pProv
 
 void CProvinceHistoryBuilding::Write(CPersistentWriter& writer) const
 {
-    writer.WriteTextKeyword(_sBuilding, _bYes ? _HKEY_YES_ : _HKEY_NO_);
+    writer.WriteTextKeyword(_sBuilding, _bYes ? _KEYWORD_YES_ : _KEYWORD_NO_);
 }
 
 void CProvinceHistoryBuilding::Apply(bool bForward)

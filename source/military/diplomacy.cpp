@@ -4,7 +4,7 @@
 
 #include "country/alliance.h"
 #include "country/casusbelli.h"
-#include "country/countrykeywords.h"
+#include "foundation/keywords.h"
 #include "country/guarantee.h"
 #include "country/royalmarriage.h"
 #include "country/subsidies.h"
@@ -31,24 +31,23 @@ void CDiplomacy::Reset()
 
 std::shared_ptr<CDiplomaticAgreement> CDiplomacy::MakeAgreement(std::uint32_t iType)
 {
-    const SCountryKeywords& k = GetCountryKeywords();
-    if (iType == k._iAlliance)
+    if (iType == _KEYWORD_ALLIANCE_)
         return std::make_shared<CAlliance>();
-    if (iType == k._iRoyalMarriage)
+    if (iType == _KEYWORD_ROYAL_MARRIAGE_)
         return std::make_shared<CRoyalMarriage>();
-    if (iType == k._iUnion)
+    if (iType == _KEYWORD_UNION_)
         return std::make_shared<CUnion>();
-    if (iType == k._iVassal)
+    if (iType == _KEYWORD_VASSAL_)
         return std::make_shared<CVassal>();
-    if (iType == k._iCasusBelli)
+    if (iType == _KEYWORD_CASUS_BELLI_)
         return std::make_shared<CCasusBelli>();
-    if (iType == k._iTradeAgreement)
+    if (iType == _KEYWORD_TRADE_AGREEMENT_)
         return std::make_shared<CTradeAgreement>();
-    if (iType == k._iGuarantee)
+    if (iType == _KEYWORD_GUARANTEE_)
         return std::make_shared<CGuarantee>();
-    if (iType == k._iWarning)
+    if (iType == _KEYWORD_WARNING_)
         return std::make_shared<CWarning>();
-    if (iType == k._iSubsidies)
+    if (iType == _KEYWORD_SUBSIDIES_)
         return std::make_shared<CSubsidies>();
     return nullptr;
 }
@@ -149,12 +148,12 @@ void CDiplomacy::WriteMembers(CPersistentWriter& writer) const
     }
     // Not saving it would lose every diplomatic record of the game with the save.
     if (_history.HasChildren())
-        writer.WriteObject(GetCountryKeywords()._iHistory, _history);
+        writer.WriteObject(_KEYWORD_HISTORY_, _history);
 }
 
 void CDiplomacy::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == GetCountryKeywords()._iHistory)
+    if (iKey == _KEYWORD_HISTORY_)
     {
         reader.ReadObject(_history);
         return;

@@ -4,21 +4,16 @@
 
 #include "database/countrydatabase.h"
 #include "database/gamelogchannel.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamestate.h"
-#include "history/historykeywords.h"
 #include "history/historyrecord.h"
 #include "history/warhistory.h"
 
 namespace
 {
-    constexpr std::uint32_t _KEYWORD_NAME_ = 26;
-    constexpr std::uint32_t _KEYWORD_ATTACKER_ = 617;
-    constexpr std::uint32_t _KEYWORD_DEFENDER_ = 618;
-    constexpr std::uint32_t _KEYWORD_ACTION_ = 679;
-
     bool RemoveFirst(CList<CCountryTag>& side, const CCountryTag& tag)
     {
         CList<CCountryTag>::CNode* pNode = side.Find(tag);
@@ -31,11 +26,11 @@ namespace
     {
         for (CHistoryBlock* pChild : root.GetChildren())
         {
-            if (pChild->GetType() == _HKEY_BATTLE_)
+            if (pChild->GetType() == _KEYWORD_BATTLE_)
                 f(pChild);
             for (CHistoryBlock* pEntry : pChild->GetChildren())
             {
-                if (pEntry->GetType() == _HKEY_BATTLE_)
+                if (pEntry->GetType() == _KEYWORD_BATTLE_)
                     f(pEntry);
             }
         }
@@ -53,7 +48,7 @@ void CWar::WriteMembers(CPersistentWriter& writer) const
     writer.WriteString(_KEYWORD_NAME_, GetName());
     const CWarHistoryBlock& history = GetHistory();
     if (history.HasChildren())
-        writer.WriteObject(_HKEY_HISTORY_, history);
+        writer.WriteObject(_KEYWORD_HISTORY_, history);
     for (const CCountryTag& tag : _attackers)
         writer.WriteString(_KEYWORD_ATTACKER_, tag.GetText());
     for (const CCountryTag& tag : _defenders)
@@ -88,7 +83,7 @@ void CWar::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
             AddDefender(tag, false);
         break;
     }
-    case _HKEY_HISTORY_:
+    case _KEYWORD_HISTORY_:
         reader.ReadObject(GetHistory());
         break;
     case _KEYWORD_ACTION_:
@@ -129,7 +124,7 @@ void CWar::AddBattle(std::unique_ptr<CHistoryRecord> pBattle, bool bHistory)
     if (!bHistory || pBattle == nullptr)
         return;
     const CHistoryRecord* pListed = pBattle.get();
-    AddHistoryEntry(new CWarHistoryRecord(this, _HKEY_BATTLE_, std::move(pBattle)), GetGameDate());
+    AddHistoryEntry(new CWarHistoryRecord(this, _KEYWORD_BATTLE_, std::move(pBattle)), GetGameDate());
     CWarHistoryTarget::AddBattle(pListed);
 }
 
@@ -164,7 +159,7 @@ void CWar::AddAttacker(const CCountryTag& tag, bool bHistory)
     _attackers.AddTail(tag);
     CWarHistoryTarget::AddAttacker(tag.GetText());
     if (bHistory)
-        AddHistoryEntry(new CWarHistoryText(this, _HKEY_ADD_ATTACKER_, tag.GetText()), GetGameDate());
+        AddHistoryEntry(new CWarHistoryText(this, _KEYWORD_ADD_ATTACKER_, tag.GetText()), GetGameDate());
 }
 
 void CWar::AddDefender(const CCountryTag& tag, bool bHistory)
@@ -174,7 +169,7 @@ void CWar::AddDefender(const CCountryTag& tag, bool bHistory)
     _defenders.AddTail(tag);
     CWarHistoryTarget::AddDefender(tag.GetText());
     if (bHistory)
-        AddHistoryEntry(new CWarHistoryText(this, _HKEY_ADD_DEFENDER_, tag.GetText()), GetGameDate());
+        AddHistoryEntry(new CWarHistoryText(this, _KEYWORD_ADD_DEFENDER_, tag.GetText()), GetGameDate());
 }
 
 bool CWar::RemoveAttacker(const CCountryTag& tag, bool bHistory)
@@ -182,7 +177,7 @@ bool CWar::RemoveAttacker(const CCountryTag& tag, bool bHistory)
     CWarHistoryTarget::RemoveAttacker(tag.GetText());
     const bool bRemoved = RemoveFirst(_attackers, tag);
     if (bHistory)
-        AddHistoryEntry(new CWarHistoryText(this, _HKEY_REM_ATTACKER_, tag.GetText()), GetGameDate());
+        AddHistoryEntry(new CWarHistoryText(this, _KEYWORD_REM_ATTACKER_, tag.GetText()), GetGameDate());
     return bRemoved;
 }
 
@@ -191,7 +186,7 @@ bool CWar::RemoveDefender(const CCountryTag& tag, bool bHistory)
     CWarHistoryTarget::RemoveDefender(tag.GetText());
     const bool bRemoved = RemoveFirst(_defenders, tag);
     if (bHistory)
-        AddHistoryEntry(new CWarHistoryText(this, _HKEY_REM_DEFENDER_, tag.GetText()), GetGameDate());
+        AddHistoryEntry(new CWarHistoryText(this, _KEYWORD_REM_DEFENDER_, tag.GetText()), GetGameDate());
     return bRemoved;
 }
 

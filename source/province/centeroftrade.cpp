@@ -1,16 +1,9 @@
 #include "province/centeroftrade.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "province/province.h"
-
-namespace
-{
-    constexpr std::uint32_t _KEYWORD_STAGNATION_ = 456;
-    constexpr std::uint32_t _KEYWORD_LEVEL_ = 458;
-    constexpr std::uint32_t _KEYWORD_LOCATION_ = 459;
-    constexpr std::uint32_t _KEYWORD_VALUE_ = 606;
-}
 
 CCenterOfTrade::CCenterOfTrade(CProvince* pSeat) : _pSeat(pSeat), _iLevel(0) {}
 

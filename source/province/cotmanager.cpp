@@ -1,20 +1,18 @@
 #include "province/cotmanager.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamestate.h"
-#include "history/historykeywords.h"
 #include "history/provincehistoryentries.h"
 #include "province/centeroftrade.h"
 #include "province/province.h"
 
 namespace
 {
-    constexpr std::uint32_t _KEYWORD_STAGNATED_ = 462;
-
     void RecordCot(CProvince& province, bool bYes)
     {
-        province.AddHistoryEntry(new CProvinceHistoryFlag(province.GetHistoryTarget(), _HKEY_COT_, bYes), GetGameDate());
+        province.AddHistoryEntry(new CProvinceHistoryFlag(province.GetHistoryTarget(), _KEYWORD_COT_, bYes), GetGameDate());
     }
 }
 
@@ -71,7 +69,7 @@ CCenterOfTrade* CCotManager::FindCenter(const CProvince& province) const
 void CCotManager::WriteMembers(CPersistentWriter& writer) const
 {
     for (const CCenterOfTrade* pCenter : _centers)
-        writer.WriteObject(_HKEY_COT_, *pCenter);
+        writer.WriteObject(_KEYWORD_COT_, *pCenter);
     for (const CProvince* pProvince : _stagnated)
         writer.WriteInt(_KEYWORD_STAGNATED_, pProvince->GetId());
 }
@@ -80,7 +78,7 @@ void CCotManager::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case _HKEY_COT_:
+    case _KEYWORD_COT_:
     {
         CCenterOfTrade* pCenter = new CCenterOfTrade();
         reader.ReadObject(*pCenter);

@@ -17,12 +17,12 @@
 #include "database/technologygroup.h"
 #include "database/tradegoods.h"
 #include "database/tradegoodsdatabase.h"
-#include "foundation/keywordindex.h"
+
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamestate.h"
-#include "history/historykeywords.h"
 #include "history/provincehistory.h"
 #include "history/provincehistoryentries.h"
 #include "map/map.h"
@@ -40,37 +40,6 @@ namespace
     const CFixedPoint CITY_SIZE_MAX(999999);
     const CFixedPoint SETTLED_THRESHOLD = CFixedPoint::FromRaw(999);
     constexpr int LOOTED_DAYS = 180;
-
-    struct SProvinceKeywords
-    {
-        std::uint32_t _iFlags, _iOwner, _iController, _iCore, _iCulture, _iReligion, _iCapital;
-        std::uint32_t _iCitySize, _iGarrison, _iBaseTax, _iManpower, _iRevoltRisk, _iHre, _iTradeGoods;
-        std::uint32_t _iHistory, _iDiscoveryDates, _iDiscoveryReligionDates, _iDiscoveredBy;
-        std::uint32_t _iNativeSize, _iNativeHostileness, _iNativeFerocity, _iLooted, _iWinter;
-        std::uint32_t _iModifier, _iLastControlChange, _iYes;
-    };
-
-    const SProvinceKeywords& GetProvinceKeywords()
-    {
-        static const SProvinceKeywords s_keywords = []
-        {
-            EnsureKeywordIndexBuilt();
-            auto id = [](const char* pText) { return AddKeyword(CString(pText)); };
-            SProvinceKeywords k{};
-            k._iFlags = id("flags"); k._iOwner = id("owner"); k._iController = id("controller");
-            k._iCore = id("core"); k._iCulture = id("culture"); k._iReligion = id("religion");
-            k._iCapital = id("capital"); k._iCitySize = id("citysize"); k._iGarrison = id("garrison");
-            k._iBaseTax = id("base_tax"); k._iManpower = id("manpower"); k._iRevoltRisk = id("revolt_risk");
-            k._iHre = id("hre"); k._iTradeGoods = id("trade_goods"); k._iHistory = id("history");
-            k._iDiscoveryDates = id("discovery_dates"); k._iDiscoveryReligionDates = id("discovery_religion_dates");
-            k._iDiscoveredBy = id("discovered_by"); k._iNativeSize = id("native_size");
-            k._iNativeHostileness = id("native_hostileness"); k._iNativeFerocity = id("native_ferocity");
-            k._iLooted = id("looted"); k._iWinter = id("winter"); k._iModifier = id("modifier");
-            k._iLastControlChange = id("last_control_change"); k._iYes = id("yes");
-            return k;
-        }();
-        return s_keywords;
-    }
 
     template <typename T>
     bool IsReal(const T* pObject)
@@ -262,7 +231,7 @@ void CProvince::AddCore(const CCountryTag& tag, bool bHistory)
         return;
     }
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryCore(_pHistoryTarget, _HKEY_ADD_CORE_, tag.GetText()), GetGameDate());
+        AddHistoryEntry(new CProvinceHistoryCore(_pHistoryTarget, _KEYWORD_ADD_CORE_, tag.GetText()), GetGameDate());
     _aCores.push_back(tag);
 }
 
@@ -277,7 +246,7 @@ void CProvince::RemoveCore(const CCountryTag& tag, bool bHistory)
         return;
     }
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryCore(_pHistoryTarget, _HKEY_REMOVE_CORE_, tag.GetText()), GetGameDate());
+        AddHistoryEntry(new CProvinceHistoryCore(_pHistoryTarget, _KEYWORD_REMOVE_CORE_, tag.GetText()), GetGameDate());
     _aCores.erase(it);
 }
 
@@ -287,21 +256,21 @@ void CProvince::SetBaseTax(CFixedPoint fValue, bool bHistory)
 {
     _fBaseTax = std::max(fValue, CFixedPoint(0));
     if (bHistory)
-        AddNumberEntry(_HKEY_BASE_TAX_, _fBaseTax);
+        AddNumberEntry(_KEYWORD_BASE_TAX_, _fBaseTax);
 }
 
 void CProvince::SetManpower(CFixedPoint fValue, bool bHistory)
 {
     _fManpower = std::max(fValue, CFixedPoint(0));
     if (bHistory)
-        AddNumberEntry(_HKEY_MANPOWER_, _fManpower);
+        AddNumberEntry(_KEYWORD_MANPOWER_, _fManpower);
 }
 
 void CProvince::SetRevoltRisk(CFixedPoint fValue, bool bHistory)
 {
     _fRevoltRisk = std::max(fValue, CFixedPoint(0));
     if (bHistory)
-        AddNumberEntry(_HKEY_REVOLT_RISK_, _fRevoltRisk);
+        AddNumberEntry(_KEYWORD_REVOLT_RISK_, _fRevoltRisk);
 }
 
 void CProvince::SetCitySize(CFixedPoint fValue, bool bKeepCity, bool bHistory)
@@ -309,7 +278,7 @@ void CProvince::SetCitySize(CFixedPoint fValue, bool bKeepCity, bool bHistory)
     const CFixedPoint fMinimum = bKeepCity && IsCity() ? CITY_THRESHOLD : CFixedPoint(0);
     _fCitySize = std::min(std::max(fValue, fMinimum), CITY_SIZE_MAX);
     if (bHistory)
-        AddNumberEntry(_HKEY_CITYSIZE_, _fCitySize);
+        AddNumberEntry(_KEYWORD_CITYSIZE_, _fCitySize);
 }
 
 bool CProvince::IsSettled() const
@@ -337,7 +306,7 @@ int CProvince::GetCitySizeLevel() const
 void CProvince::SetCapital(const CString& sName, bool bHistory)
 {
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _HKEY_CAPITAL_, sName), GetGameDate());
+        AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _KEYWORD_CAPITAL_, sName), GetGameDate());
     _sCapital = sName;
 }
 
@@ -350,7 +319,7 @@ void CProvince::SetCulture(CCulture* pCulture, bool bHistory)
 {
     _pCulture = pCulture != nullptr ? pCulture : GetNullCulture();
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _HKEY_CULTURE_, _pCulture->GetTag()), GetGameDate());
+        AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _KEYWORD_CULTURE_, _pCulture->GetTag()), GetGameDate());
 }
 
 void CProvince::SetReligion(CReligion* pReligion, bool bHistory)
@@ -358,14 +327,14 @@ void CProvince::SetReligion(CReligion* pReligion, bool bHistory)
     // The religions' province counts come with the religion rules.
     _pReligion = pReligion != nullptr ? pReligion : GetNullReligion();
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _HKEY_RELIGION_, _pReligion->GetTag()), GetGameDate());
+        AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _KEYWORD_RELIGION_, _pReligion->GetTag()), GetGameDate());
 }
 
 void CProvince::SetTradeGoods(CTradeGoods* pGoods, bool bHistory)
 {
     _pTradeGoods = pGoods != nullptr ? pGoods : GetNullTradeGoods();
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _HKEY_TRADE_GOODS_, _pTradeGoods->GetTag()),
+        AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _KEYWORD_TRADE_GOODS_, _pTradeGoods->GetTag()),
                         GetGameDate());
 }
 
@@ -375,21 +344,21 @@ void CProvince::SetNativeSize(CFixedPoint fValue, bool bHistory)
 {
     _fNativeSize = std::max(fValue, CFixedPoint(0));
     if (bHistory)
-        AddNumberEntry(_HKEY_NATIVE_SIZE_, _fNativeSize);
+        AddNumberEntry(_KEYWORD_NATIVE_SIZE_, _fNativeSize);
 }
 
 void CProvince::SetNativeFerocity(int iValue, bool bHistory)
 {
     _iNativeFerocity = iValue;
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryInteger(_pHistoryTarget, _HKEY_NATIVE_FEROCITY_, iValue), GetGameDate());
+        AddHistoryEntry(new CProvinceHistoryInteger(_pHistoryTarget, _KEYWORD_NATIVE_FEROCITY_, iValue), GetGameDate());
 }
 
 void CProvince::SetNativeHostileness(int iValue, bool bHistory)
 {
     _iNativeHostileness = iValue;
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryInteger(_pHistoryTarget, _HKEY_NATIVE_HOSTILENESS_, iValue), GetGameDate());
+        AddHistoryEntry(new CProvinceHistoryInteger(_pHistoryTarget, _KEYWORD_NATIVE_HOSTILENESS_, iValue), GetGameDate());
 }
 
 CNativeType* CProvince::GetNativeType() const
@@ -442,7 +411,7 @@ void CProvince::RemoveBuilding(const CBuilding* pBuilding, bool bHistory)
 void CProvince::SetInEmpire(bool bHistory)
 {
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryFlag(_pHistoryTarget, _HKEY_HRE_, true), GetGameDate());
+        AddHistoryEntry(new CProvinceHistoryFlag(_pHistoryTarget, _KEYWORD_HRE_, true), GetGameDate());
     _bInEmpire = true;
     if (CGameState* pState = PeekGameState())
         pState->GetEmpire().AddProvince(_iId);
@@ -451,7 +420,7 @@ void CProvince::SetInEmpire(bool bHistory)
 void CProvince::RemoveFromEmpire(bool bHistory)
 {
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryFlag(_pHistoryTarget, _HKEY_HRE_, false), GetGameDate());
+        AddHistoryEntry(new CProvinceHistoryFlag(_pHistoryTarget, _KEYWORD_HRE_, false), GetGameDate());
     // The empire's member flag is cleared with the empire's own reset; it has no single
     // removal yet.
     _bInEmpire = false;
@@ -553,7 +522,7 @@ void CProvince::SetReligionDiscoveryDate(const CReligion* pReligion, const CDate
 int CProvince::GetFortLevel() const
 {
     // The buildings' fort_level until the province keeps a modifier table.
-    const int iKind = FindModifierKindIndex(GetKeywordIndex().Find("fort_level"));
+    const int iKind = FindModifierKindIndex(_KEYWORD_FORT_LEVEL_);
     if (iKind < 0)
         return 0;
     CFixedPoint fLevel(0);
@@ -643,50 +612,49 @@ bool CProvince::HasHistory() const
 
 void CProvince::WriteMembers(CPersistentWriter& writer) const
 {
-    const SProvinceKeywords& k = GetProvinceKeywords();
     // An empty block under "flags" until provinces carry flags.
-    writer.WriteKey(k._iFlags);
+    writer.WriteKey(_KEYWORD_FLAGS_);
     writer.WriteTokenKind(_TOKEN_OPEN_BRACE_);
     writer.WriteTokenKind(_TOKEN_CLOSE_BRACE_);
     writer.WriteTokenKind(_TOKEN_NEWLINE_);
     if (_owner.NamesCountry())
-        writer.WriteString(k._iOwner, _owner.GetText());
+        writer.WriteString(_KEYWORD_OWNER_, _owner.GetText());
     if (_controller.NamesCountry())
-        writer.WriteString(k._iController, _controller.GetText());
+        writer.WriteString(_KEYWORD_CONTROLLER_, _controller.GetText());
     for (const CCountryTag& core : _aCores)
-        writer.WriteString(k._iCore, core.GetText());
+        writer.WriteString(_KEYWORD_CORE_, core.GetText());
     if (IsReal(_pCulture))
-        writer.WriteKeyword(k._iCulture, _pCulture->GetKeyword());
+        writer.WriteKeyword(_KEYWORD_CULTURE_, _pCulture->GetKeyword());
     if (IsReal(_pReligion))
-        writer.WriteKeyword(k._iReligion, _pReligion->GetKeyword());
+        writer.WriteKeyword(_KEYWORD_RELIGION_, _pReligion->GetKeyword());
     if (!_sCapital.IsEmpty())
-        writer.WriteString(k._iCapital, _sCapital);
+        writer.WriteString(_KEYWORD_CAPITAL_, _sCapital);
     if (_fCitySize != CFixedPoint(0))
-        writer.WriteFixedPoint(k._iCitySize, _fCitySize);
+        writer.WriteFixedPoint(_KEYWORD_CITYSIZE_, _fCitySize);
     if (_fGarrison != CFixedPoint(0))
-        writer.WriteFixedPoint(k._iGarrison, _fGarrison);
+        writer.WriteFixedPoint(_KEYWORD_GARRISON_, _fGarrison);
     if (_fBaseTax != CFixedPoint(0))
-        writer.WriteFixedPoint(k._iBaseTax, _fBaseTax);
+        writer.WriteFixedPoint(_KEYWORD_BASE_TAX_, _fBaseTax);
     if (_fManpower != CFixedPoint(0))
-        writer.WriteFixedPoint(k._iManpower, _fManpower);
+        writer.WriteFixedPoint(_KEYWORD_MANPOWER_, _fManpower);
     if (_fRevoltRisk != CFixedPoint(0))
-        writer.WriteFixedPoint(k._iRevoltRisk, _fRevoltRisk);
+        writer.WriteFixedPoint(_KEYWORD_REVOLT_RISK_, _fRevoltRisk);
     if (_bInEmpire)
-        writer.WriteKeyword(k._iHre, k._iYes);
+        writer.WriteKeyword(_KEYWORD_HRE_, _KEYWORD_YES_);
     if (IsReal(_pTradeGoods))
-        writer.WriteKeyword(k._iTradeGoods, _pTradeGoods->GetKeyword());
+        writer.WriteKeyword(_KEYWORD_TRADE_GOODS_, _pTradeGoods->GetKeyword());
     for (const CBuilding* pBuilding : GetBuildingDatabase()->GetList())
     {
         if (HasBuilding(pBuilding))
-            writer.WriteKeyword(pBuilding->GetKeyword(), k._iYes);
+            writer.WriteKeyword(pBuilding->GetKeyword(), _KEYWORD_YES_);
     }
     if (HasHistory())
-        writer.WriteObject(k._iHistory, *_pHistory);
+        writer.WriteObject(_KEYWORD_HISTORY_, *_pHistory);
     if (!_aDiscoveryDates.empty())
-        WriteDateList(writer, k._iDiscoveryDates, _aDiscoveryDates);
+        WriteDateList(writer, _KEYWORD_DISCOVERY_DATES_, _aDiscoveryDates);
     if (!_aReligionDates.empty())
-        WriteDateList(writer, k._iDiscoveryReligionDates, _aReligionDates);
-    writer.WriteKey(k._iDiscoveredBy);
+        WriteDateList(writer, _KEYWORD_DISCOVERY_RELIGION_DATES_, _aReligionDates);
+    writer.WriteKey(_KEYWORD_DISCOVERED_BY_);
     writer.WriteTokenKind(_TOKEN_OPEN_BRACE_);
     if (const CCountryDatabase* pCountries = PeekCountryDatabase())
     {
@@ -703,16 +671,16 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
     writer.WriteTokenKind(_TOKEN_NEWLINE_);
     if (_fNativeSize != CFixedPoint(0))
     {
-        writer.WriteFixedPoint(k._iNativeSize, _fNativeSize);
-        writer.WriteInt(k._iNativeHostileness, _iNativeHostileness);
-        writer.WriteInt(k._iNativeFerocity, _iNativeFerocity);
+        writer.WriteFixedPoint(_KEYWORD_NATIVE_SIZE_, _fNativeSize);
+        writer.WriteInt(_KEYWORD_NATIVE_HOSTILENESS_, _iNativeHostileness);
+        writer.WriteInt(_KEYWORD_NATIVE_FEROCITY_, _iNativeFerocity);
     }
     if (IsLooted())
     {
-        writer.WriteString(k._iLooted, _looted.ToString());
+        writer.WriteString(_KEYWORD_LOOTED_, _looted.ToString());
     }
     if (_iWinter > 0)
-        writer.WriteInt(k._iWinter, _iWinter);
+        writer.WriteInt(_KEYWORD_WINTER_, _iWinter);
     // Timed modifiers and constructions write their own blocks once provinces keep them.
 }
 
@@ -744,66 +712,65 @@ CCountryTag CProvince::LookUpTag(const CString& sText) const
 
 void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    const SProvinceKeywords& k = GetProvinceKeywords();
     CString sText;
-    if (iKey == k._iBaseTax)
+    if (iKey == _KEYWORD_BASE_TAX_)
         reader.ReadFixedPoint(_fBaseTax);
-    else if (iKey == k._iManpower)
+    else if (iKey == _KEYWORD_MANPOWER_)
         reader.ReadFixedPoint(_fManpower);
-    else if (iKey == k._iCitySize)
+    else if (iKey == _KEYWORD_CITYSIZE_)
         reader.ReadFixedPoint(_fCitySize);
-    else if (iKey == k._iRevoltRisk)
+    else if (iKey == _KEYWORD_REVOLT_RISK_)
         reader.ReadFixedPoint(_fRevoltRisk);
-    else if (iKey == k._iGarrison)
+    else if (iKey == _KEYWORD_GARRISON_)
         reader.ReadFixedPoint(_fGarrison);
-    else if (iKey == k._iCulture)
+    else if (iKey == _KEYWORD_CULTURE_)
     {
         if (reader.ReadString(sText))
             if (CCulture* pCulture = GetCultureDatabase()->Find(sText))
                 SetCulture(pCulture, false);
     }
-    else if (iKey == k._iReligion)
+    else if (iKey == _KEYWORD_RELIGION_)
     {
         if (reader.ReadString(sText))
             if (CReligion* pReligion = GetReligionDatabase()->Find(sText))
                 SetReligion(pReligion, false);
     }
-    else if (iKey == k._iTradeGoods)
+    else if (iKey == _KEYWORD_TRADE_GOODS_)
     {
         if (reader.ReadString(sText))
             if (CTradeGoods* pGoods = GetTradeGoodsDatabase()->Find(sText))
                 SetTradeGoods(pGoods, false);
     }
-    else if (iKey == k._iOwner)
+    else if (iKey == _KEYWORD_OWNER_)
         SetOwner(ReadTag(reader), CDate(), false, false);
-    else if (iKey == k._iController)
+    else if (iKey == _KEYWORD_CONTROLLER_)
         SetController(ReadTag(reader), CDate(), false);
-    else if (iKey == k._iCore)
+    else if (iKey == _KEYWORD_CORE_)
     {
         // A core of no country would be written back as "---" for ever.
         const CCountryTag tag = ReadTag(reader);
         if (!tag.IsNull())
             AddCore(tag, false);
     }
-    else if (iKey == k._iCapital)
+    else if (iKey == _KEYWORD_CAPITAL_)
     {
         if (reader.ReadString(sText))
             _sCapital = sText;
     }
-    else if (iKey == k._iHre)
+    else if (iKey == _KEYWORD_HRE_)
     {
         if (IsYes(reader))
             SetInEmpire(false);
     }
-    else if (iKey == k._iHistory)
+    else if (iKey == _KEYWORD_HISTORY_)
         reader.ReadObject(*GetHistory());
-    else if (iKey == k._iFlags)
+    else if (iKey == _KEYWORD_FLAGS_)
         reader.SkipValue();
-    else if (iKey == k._iDiscoveryDates)
+    else if (iKey == _KEYWORD_DISCOVERY_DATES_)
         ReadDateList(reader, _aDiscoveryDates);
-    else if (iKey == k._iDiscoveryReligionDates)
+    else if (iKey == _KEYWORD_DISCOVERY_RELIGION_DATES_)
         ReadDateList(reader, _aReligionDates);
-    else if (iKey == k._iDiscoveredBy)
+    else if (iKey == _KEYWORD_DISCOVERED_BY_)
     {
         std::vector<CString> asTags;
         ReadNameBlock(reader, asTags);
@@ -814,26 +781,26 @@ void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
                 SetDiscoveredBy(tag, true);
         }
     }
-    else if (iKey == k._iNativeSize)
+    else if (iKey == _KEYWORD_NATIVE_SIZE_)
     {
         // Stored as the whole number.
         CFixedPoint fSize;
         if (reader.ReadFixedPoint(fSize))
             _fNativeSize = CFixedPoint(fSize.ToInt());
     }
-    else if (iKey == k._iNativeFerocity)
+    else if (iKey == _KEYWORD_NATIVE_FEROCITY_)
         reader.ReadInt(_iNativeFerocity);
-    else if (iKey == k._iNativeHostileness)
+    else if (iKey == _KEYWORD_NATIVE_HOSTILENESS_)
         reader.ReadInt(_iNativeHostileness);
-    else if (iKey == k._iWinter)
+    else if (iKey == _KEYWORD_WINTER_)
     {
         // Levels 0 (none) to 3 (severe).
         if (reader.ReadInt(_iWinter))
             _iWinter = std::clamp(_iWinter, 0, 3);
     }
-    else if (iKey == k._iLooted)
+    else if (iKey == _KEYWORD_LOOTED_)
         ReadDateValue(reader, _looted);
-    else if (iKey == k._iLastControlChange)
+    else if (iKey == _KEYWORD_LAST_CONTROL_CHANGE_)
     {
         CDate dropped;
         ReadDateValue(reader, dropped);
@@ -854,6 +821,18 @@ void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 const std::vector<CProvince*>& GetProvinceList()
 {
     return g_apProvinces;
+}
+
+CProvince* FindSavedProvince(std::int32_t iId)
+{
+    if (iId == 0)
+        return nullptr;
+    if (iId < 0 || static_cast<std::size_t>(iId) >= g_apProvinces.size())
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Province " << iId << " referenced but does not exist" << std::endl;
+        return nullptr;
+    }
+    return g_apProvinces[static_cast<std::size_t>(iId)];
 }
 
 void CreateProvinceList(int iCount)

@@ -236,6 +236,9 @@ public:
 
 // The province list of the program run, index = id.
 const std::vector<CProvince*>& GetProvinceList();
+// The province of an id read from a save: null for 0 (which stands for no province) and,
+// with an error logged, for an id outside the province list.
+CProvince* FindSavedProvince(std::int32_t iId);
 // Makes the list: provinces 0 to count - 1 without templates; an earlier list is deleted.
 void CreateProvinceList(int iCount);
 // One province per map province, each with its template, continent and port.

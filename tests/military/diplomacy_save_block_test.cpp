@@ -10,10 +10,10 @@
 #include "country/tradeagreement.h"
 #include "country/vassal.h"
 #include "foundation/bytebuffer.h"
+#include "foundation/keywords.h"
 #include "foundation/memoryfile.h"
 #include "foundation/persistentwriter.h"
 #include "history/diplomatichistory.h"
-#include "history/historykeywords.h"
 #include "military/diplomacy.h"
 
 #include <memory>

@@ -5,8 +5,8 @@
 
 #include "foundation/bytebuffer.h"
 #include "foundation/keywordregistry.h"
+#include "foundation/keywords.h"
 #include "foundation/memoryfile.h"
-#include "history/historykeywords.h"
 #include "history/historyrecord.h"
 #include "history/warhistory.h"
 #include "military/war.h"

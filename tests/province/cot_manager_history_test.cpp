@@ -5,10 +5,10 @@
 #include "gamestate/worldrulesfixture.h"
 
 #include "foundation/bytebuffer.h"
+#include "foundation/keywords.h"
 #include "foundation/memoryfile.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamehistoryworld.h"
-#include "history/historykeywords.h"
 #include "history/provincehistory.h"
 #include "province/centeroftrade.h"
 #include "province/cotmanager.h"
@@ -96,7 +96,7 @@ TEST_F(CotManagerHistoryTest, ChangesWithTheHistoryFlagAreRecordedInTheProvince)
     ASSERT_EQ(2, history.GetChildCount());
     EXPECT_EQ(CDate("1470.2.3"), history.GetChildren().GetHead()->GetValue()->GetDate());
     EXPECT_EQ(CDate("1480.4.5"), history.GetChildren().GetTail()->GetValue()->GetDate());
-    EXPECT_EQ(_HKEY_COT_, history.GetChildren().GetTail()->GetValue()->GetChildren().GetHead()->GetValue()->GetType());
+    EXPECT_EQ(_KEYWORD_COT_, history.GetChildren().GetTail()->GetValue()->GetChildren().GetHead()->GetValue()->GetType());
     EXPECT_FALSE(Province(1).HasHistory() && Province(1).GetHistory()->HasChildren());
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/bytebuffer.h"
 #include "foundation/discfile.h"
 #include "foundation/fixedpoint.h"
+#include "foundation/keywords.h"
 #include "foundation/logtarget.h"
 #include "foundation/memoryfile.h"
 #include "foundation/nulllogtarget.h"
@@ -24,41 +25,26 @@
 
 namespace
 {
-    constexpr std::uint32_t KEY_NAME = 26;
-    constexpr std::uint32_t KEY_X = 31;
-    constexpr std::uint32_t KEY_Y = 32;
-    constexpr std::uint32_t KEY_BASE_TAX = 397;
-    constexpr std::uint32_t KEY_CULTURE = 398;
-    constexpr std::uint32_t KEY_MANPOWER = 405;
-    constexpr std::uint32_t KEY_OWNER = 407;
-    constexpr std::uint32_t KEY_PROVINCE = 409;
-    constexpr std::uint32_t KEY_YES = 417;
-    constexpr std::uint32_t KEY_HRE = 421;
-    constexpr std::uint32_t KEY_CORE = 429;
-    constexpr std::uint32_t KEY_ARMY = 516;
-    constexpr std::uint32_t KEY_MORALE = 525;
-    constexpr std::uint32_t KEY_STRENGTH = 526;
-
     class CBenchArmy : public CPersistent
     {
     public:
         void WriteMembers(CPersistentWriter& writer) const override
         {
-            writer.WriteString(KEY_NAME, _sName);
-            writer.WriteInt(KEY_X, _iX);
-            writer.WriteInt(KEY_Y, _iY);
-            writer.WriteFloat(KEY_MORALE, _fMorale);
-            writer.WriteFixedPoint(KEY_STRENGTH, _fStrength);
+            writer.WriteString(_KEYWORD_NAME_, _sName);
+            writer.WriteInt(_KEYWORD_X_, _iX);
+            writer.WriteInt(_KEYWORD_Y_, _iY);
+            writer.WriteFloat(_KEYWORD_MORALE_, _fMorale);
+            writer.WriteFixedPoint(_KEYWORD_STRENGTH_, _fStrength);
         }
         void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
         {
             switch (iKey)
             {
-            case KEY_NAME: reader.ReadString(_sName); break;
-            case KEY_X: reader.ReadInt(_iX); break;
-            case KEY_Y: reader.ReadInt(_iY); break;
-            case KEY_MORALE: reader.ReadFloat(_fMorale); break;
-            case KEY_STRENGTH: reader.ReadFixedPoint(_fStrength); break;
+            case _KEYWORD_NAME_: reader.ReadString(_sName); break;
+            case _KEYWORD_X_: reader.ReadInt(_iX); break;
+            case _KEYWORD_Y_: reader.ReadInt(_iY); break;
+            case _KEYWORD_MORALE_: reader.ReadFloat(_fMorale); break;
+            case _KEYWORD_STRENGTH_: reader.ReadFixedPoint(_fStrength); break;
             default: CPersistent::HandleToken(reader, iKey); break;
             }
         }
@@ -75,13 +61,13 @@ namespace
     public:
         void WriteMembers(CPersistentWriter& writer) const override
         {
-            writer.WriteString(KEY_NAME, _sName);
-            writer.WriteString(KEY_OWNER, _sOwner);
-            writer.WriteKeyword(KEY_CULTURE, KEY_YES);
-            writer.WriteFixedPoint(KEY_BASE_TAX, _fBaseTax);
-            writer.WriteInt(KEY_MANPOWER, _iManpower);
-            writer.WriteBool(KEY_HRE, _bHre);
-            writer.WriteKey(KEY_CORE);
+            writer.WriteString(_KEYWORD_NAME_, _sName);
+            writer.WriteString(_KEYWORD_OWNER_, _sOwner);
+            writer.WriteKeyword(_KEYWORD_CULTURE_, _KEYWORD_YES_);
+            writer.WriteFixedPoint(_KEYWORD_BASE_TAX_, _fBaseTax);
+            writer.WriteInt(_KEYWORD_MANPOWER_, _iManpower);
+            writer.WriteBool(_KEYWORD_HRE_, _bHre);
+            writer.WriteKey(_KEYWORD_CORE_);
             writer.BeginBlock();
             for (std::int32_t iCore : _aCores)
             {
@@ -91,19 +77,19 @@ namespace
             }
             writer.EndBlock();
             for (const CBenchArmy& army : _aArmies)
-                writer.WriteObject(KEY_ARMY, army);
+                writer.WriteObject(_KEYWORD_ARMY_, army);
         }
         void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
         {
             switch (iKey)
             {
-            case KEY_NAME: reader.ReadString(_sName); break;
-            case KEY_OWNER: reader.ReadString(_sOwner); break;
-            case KEY_CULTURE: break;
-            case KEY_BASE_TAX: reader.ReadFixedPoint(_fBaseTax); break;
-            case KEY_MANPOWER: reader.ReadInt(_iManpower); break;
-            case KEY_HRE: reader.ReadBool(_bHre); break;
-            case KEY_CORE:
+            case _KEYWORD_NAME_: reader.ReadString(_sName); break;
+            case _KEYWORD_OWNER_: reader.ReadString(_sOwner); break;
+            case _KEYWORD_CULTURE_: break;
+            case _KEYWORD_BASE_TAX_: reader.ReadFixedPoint(_fBaseTax); break;
+            case _KEYWORD_MANPOWER_: reader.ReadInt(_iManpower); break;
+            case _KEYWORD_HRE_: reader.ReadBool(_bHre); break;
+            case _KEYWORD_CORE_:
                 _aCores.clear();
                 while (!reader.AtBlockEnd())
                 {
@@ -114,7 +100,7 @@ namespace
                 }
                 reader.NextToken();
                 break;
-            case KEY_ARMY:
+            case _KEYWORD_ARMY_:
                 _aArmies.emplace_back();
                 reader.ReadObject(_aArmies.back());
                 break;
@@ -137,11 +123,11 @@ namespace
         void WriteMembers(CPersistentWriter& writer) const override
         {
             for (const CBenchProvince& province : _aProvinces)
-                writer.WriteObject(KEY_PROVINCE, province);
+                writer.WriteObject(_KEYWORD_PROVINCE_, province);
         }
         void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
         {
-            if (iKey == KEY_PROVINCE)
+            if (iKey == _KEYWORD_PROVINCE_)
             {
                 _aProvinces.emplace_back();
                 reader.ReadObject(_aProvinces.back());
