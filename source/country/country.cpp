@@ -1,7 +1,9 @@
+// The country record: its making, reset and save block; the operations live in the files
+// named for their concern (countryidentity, countryeconomy, countryforces, countryrelations,
+// countrywar and countrypeople).
 #include "country/country.h"
 
 #include "country/advisor.h"
-#include "foundation/keywords.h"
 #include "country/datestatement.h"
 #include "country/leader.h"
 #include "country/loan.h"
@@ -22,18 +24,16 @@
 #include "database/policy.h"
 #include "database/policydatabase.h"
 #include "database/policysetting.h"
+#include "database/realobject.h"
 #include "database/religion.h"
 #include "database/religiondatabase.h"
 #include "database/technologydatabase.h"
 #include "database/technologygroup.h"
 #include "database/technologystate.h"
-#include "database/technologytable.h"
 #include "database/timedmodifier.h"
 #include "database/tradegoodsdatabase.h"
 #include "database/unittype.h"
 #include "database/unittypedatabase.h"
-#include "foundation/id.h"
-#include "foundation/idobject.h"
 #include "foundation/idregistry.h"
 #include "foundation/keywords.h"
 #include "foundation/logstream.h"
@@ -41,17 +41,9 @@
 #include "foundation/persistentwriter.h"
 #include "gamestate/countryhistoryadapter.h"
 #include "gamestate/gamestate.h"
-#include "gamestate/messagevalue.h"
-#include "history/countryhistory.h"
 #include "history/countryhistoryentries.h"
-#include "history/provincehistory.h"
-#include "history/provincehistoryentries.h"
 #include "military/army.h"
 #include "military/navy.h"
-#include "military/subunit.h"
-#include "military/unit.h"
-#include "province/port.h"
-#include "province/province.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,19 +66,6 @@ namespace
     CCountryEntry* MakeCountry(const CCountryTag& tag)
     {
         return new CCountry(tag.GetText(), tag.GetIndex());
-    }
-
-    template <typename T>
-    bool IsReal(const T* pObject)
-    {
-        return pObject && pObject->IsValid();
-    }
-
-    // The tag of a database object for a history entry; empty for the null object.
-    template <typename T>
-    CString HistoryTag(const T* pObject)
-    {
-        return IsReal(pObject) ? pObject->GetTag() : CString();
     }
 }
 
@@ -215,60 +194,6 @@ void CCountry::Reset()
         pRelation->Reset();
 }
 
-void CCountry::DeleteUnits()
-{
-    CGameState* pState = PeekGameState();
-    while (!_units.IsEmpty())
-    {
-        CUnit* pUnit = _units.GetHead()->GetValue();
-        // The game state takes the unit out of its owner's list, carried armies with their
-        // navy; a unit whose owner tag names another country is only unlinked here. Off the
-        // map first: a reset gives nothing back to the provinces (natives going home).
-        if (pState != nullptr)
-        {
-            pUnit->SetLocation(nullptr);
-            pState->DeleteUnit(pUnit);
-        }
-        if (!_units.IsEmpty() && _units.GetHead()->GetValue() == pUnit)
-            _units.Remove(_units.GetHead());
-    }
-}
-
-void CCountry::CreateRelations(int iCountryCount)
-{
-    for (CRelation* pRelation : _apRelations)
-        delete pRelation;
-    _apRelations.clear();
-    CCountryDatabase* pDatabase = GetCountryDatabase();
-    for (int i = 0; i < iCountryCount; ++i)
-        _apRelations.push_back(new CRelation(pDatabase->GetTag(i)));
-    _aiNeighbourFlags.assign(static_cast<std::size_t>(iCountryCount), 0);
-    _afBorderWeights.assign(static_cast<std::size_t>(iCountryCount), CFixedPoint(0));
-}
-
-CRelation* CCountry::GetRelation(int iIndex) const
-{
-    if (iIndex < 0 || iIndex >= static_cast<int>(_apRelations.size()))
-        return nullptr;
-    return _apRelations[static_cast<std::size_t>(iIndex)];
-}
-
-void CCountry::UpdateOverlord()
-{
-    _bVassal = _bSubject = _bJuniorPartner = false;
-    _overlord = CCountryTag();
-    for (CRelation* pRelation : _apRelations)
-    {
-        if (pRelation->IsVassal() || pRelation->IsInUnion())
-        {
-            _bVassal = _bVassal || pRelation->IsVassal();
-            _bJuniorPartner = _bJuniorPartner || pRelation->IsInUnion();
-            _bSubject = true;
-            _overlord = pRelation->GetTargetTag();
-        }
-    }
-}
-
 void CCountry::AddGroupCluster(void* pCluster)
 {
     _apClusters.push_back(pCluster);
@@ -289,188 +214,12 @@ void CCountry::SetColorAt(int iIndex, const CDataColor& color)
         _aColors[iIndex] = color;
 }
 
-CFixedPoint CCountry::GetModifierTotal(int iKind) const
+CProvince* CCountry::FindProvince(int iId)
 {
-    return _modifiers.GetModifier(iKind);
-}
-
-int CCountry::GetCurrentYear() const
-{
-    // Research is priced against the game's own date; a country outside a game (a tool's,
-    // a test's) stands in the start year of the world.
-    const CGameState* pState = PeekGameState();
-    return pState != nullptr ? pState->GetDate().GetYear() : 1453;
-}
-
-void CCountry::RecordTechnologyLevel(const CTechnologyTable& table, int iLevel)
-{
-    AddHistoryEntry(new CCountryHistoryLevel(_pHistoryTarget.get(), table.GetKeyword(), table.GetTag(), true, iLevel),
-                    GetGameDate());
-}
-
-void CCountry::SetPrimaryCulture(CCulture* pCulture, bool bHistory)
-{
-    if (bHistory)
-        AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _KEYWORD_PRIMARY_CULTURE_, HistoryTag(pCulture)),
-                        GetGameDate());
-    _pPrimaryCulture = pCulture;
-}
-
-void CCountry::AddAcceptedCulture(CCulture* pCulture, bool bHistory)
-{
-    if (std::find(_apAcceptedCultures.begin(), _apAcceptedCultures.end(), pCulture) != _apAcceptedCultures.end())
-        return;
-    if (bHistory)
-        AddHistoryEntry(new CCountryHistoryAcceptedCulture(_pHistoryTarget.get(), _KEYWORD_ADD_ACCEPTED_CULTURE_,
-                                                           HistoryTag(pCulture)),
-                        GetGameDate());
-    _apAcceptedCultures.push_back(pCulture);
-}
-
-void CCountry::RemoveAcceptedCulture(const CCulture* pCulture, bool bHistory)
-{
-    if (bHistory)
-        AddHistoryEntry(new CCountryHistoryAcceptedCulture(_pHistoryTarget.get(), _KEYWORD_REMOVE_ACCEPTED_CULTURE_,
-                                                           HistoryTag(pCulture)),
-                        GetGameDate());
-    auto it = std::find(_apAcceptedCultures.begin(), _apAcceptedCultures.end(), pCulture);
-    if (it != _apAcceptedCultures.end())
-        _apAcceptedCultures.erase(it);
-}
-
-void CCountry::SetReligion(CReligion* pReligion, bool bHistory)
-{
-    if (bHistory)
-        AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _KEYWORD_RELIGION_, HistoryTag(pReligion)), GetGameDate());
-    _pReligion = pReligion;
-}
-
-void CCountry::SetTechnologyGroup(CTechnologyGroup* pGroup, bool bHistory)
-{
-    if (bHistory)
-        AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _KEYWORD_TECHNOLOGY_GROUP_, HistoryTag(pGroup)),
-                        GetGameDate());
-    _pTechnologyGroup = pGroup;
-}
-
-void CCountry::SetGovernment(CGovernment* pGovernment, bool bHistory)
-{
-    if (bHistory)
-        AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _KEYWORD_GOVERNMENT_, HistoryTag(pGovernment)),
-                        GetGameDate());
-    _pGovernment = pGovernment;
-}
-
-void CCountry::SetCapital(int iProvince, bool bHistory)
-{
-    if (bHistory)
-        AddHistoryEntry(new CCountryHistoryCapital(_pHistoryTarget.get(), iProvince), GetGameDate());
-    // Checked only against a world that has its provinces; set-up may come before them.
-    const CGameState* pState = PeekGameState();
-    if (pState != nullptr && pState->GetProvinceCount() > 0 && iProvince >= pState->GetProvinceCount())
-        iProvince = 0;
-    _iCapital = iProvince;
-}
-
-void CCountry::AddHistoryEntry(CCountryHistory* pEntry, const CDate& date)
-{
-    if (pEntry == nullptr)
-        return;
-    CHistoryBlock* pTail = _pHistory->HasChildren() ? _pHistory->GetChildren().GetTail()->GetValue() : nullptr;
-    // Only a block of the country's own is added to: a record of the history database that
-    // a starting game linked in must not take entries of this game.
-    if (pTail != nullptr && pTail == _pOwnHistoryBlock && pTail->GetDate() == date)
-    {
-        pTail->AddEntry(pEntry);
-        return;
-    }
-    CCountryHistory* pBlock = new CCountryHistory(_pHistoryTarget.get());
-    pBlock->SetDate(date);
-    // Filled before it joins the root, which would take an empty block for the initial state.
-    pBlock->AddEntry(pEntry);
-    _pHistory->SetDate(date);
-    _pHistory->AddEntry(pBlock);
-    _pOwnHistoryBlock = pBlock;
-}
-
-bool CCountry::HasHistory() const
-{
-    for (const CHistoryBlock* pChild : _pHistory->GetChildren())
-    {
-        // A dated block counts by its entries, an entry at the root by itself.
-        if (pChild->HasChildren() || pChild->GetType() != _KEYWORD_COUNTRY_)
-            return true;
-    }
-    return false;
-}
-
-bool CCountry::HasAcceptedCulture(const CCulture* pCulture) const
-{
-    return std::find(_apAcceptedCultures.begin(), _apAcceptedCultures.end(), pCulture) != _apAcceptedCultures.end();
-}
-
-int CCountry::GetPolicy(const CPolicy* pPolicy) const
-{
-    for (const CPolicySetting* pSetting : _apPolicySettings)
-    {
-        if (pSetting->GetPolicy() == pPolicy)
-            return pSetting->GetValue();
-    }
-    return 0;
-}
-
-void CCountry::SetPolicy(const CPolicy* pPolicy, int iValue, bool bHistory)
-{
-    for (CPolicySetting* pSetting : _apPolicySettings)
-    {
-        if (pSetting->GetPolicy() != pPolicy)
-            continue;
-        pSetting->SetValue(iValue);
-        if (bHistory)
-            AddHistoryEntry(new CCountryHistoryLevel(_pHistoryTarget.get(), pPolicy->GetKeyword(), pPolicy->GetTag(),
-                                                     false, pSetting->GetValue()),
-                            GetGameDate());
-    }
-}
-
-void CCountry::AddIdea(CIdea* pIdea, bool bHistory)
-{
-    if (!IsReal(pIdea) || std::find(_apIdeaSlots.begin(), _apIdeaSlots.end(), pIdea) != _apIdeaSlots.end())
-        return;
-    for (CIdea*& pSlot : _apIdeaSlots)
-    {
-        if (!IsReal(pSlot))
-        {
-            // The slot was empty: there is no idea whose removal to file.
-            pSlot = pIdea;
-            if (bHistory)
-                AddHistoryEntry(new CCountryHistoryIdea(_pHistoryTarget.get(), pIdea->GetKeyword(), pIdea->GetTag(), true),
-                                GetGameDate());
-            return;
-        }
-    }
-}
-
-void CCountry::RemoveIdea(const CIdea* pIdea)
-{
-    // An empty slot holds the null idea: it is never removed.
-    if (!IsReal(pIdea))
-        return;
-    for (CIdea*& pSlot : _apIdeaSlots)
-    {
-        if (pSlot == pIdea)
-            pSlot = GetNullIdea();
-    }
-}
-
-bool CCountry::HasIdea(const CIdea* pIdea) const
-{
-    return IsReal(pIdea) && std::find(_apIdeaSlots.begin(), _apIdeaSlots.end(), pIdea) != _apIdeaSlots.end();
-}
-
-void CCountry::SetEnvoys(int iKind, int iCount)
-{
-    _aiEnvoys[iKind] = std::clamp(iCount, 0, 5);
+    CGameState* pState = PeekGameState();
+    if (pState == nullptr || iId <= 0 || iId >= pState->GetProvinceCount())
+        return nullptr;
+    return pState->GetProvince(iId);
 }
 
 void CCountry::ReadNumbers(CPersistentReader& reader, std::vector<CFixedPoint>& afTarget)
@@ -873,278 +622,10 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
     }
 }
 
-bool CCountry::IsElector() const
-{
-    const CGameState* pState = PeekGameState();
-    return _bElector || (pState != nullptr && pState->GetEmpire().IsElector(_tag));
-}
-
-void CCountry::AddToElectors()
-{
-    // The empire keeps its electors and saves none itself: the country's key carries them.
-    if (CGameState* pState = PeekGameState())
-    {
-        if (!pState->GetEmpire().IsElector(_tag))
-            pState->GetEmpire().AddElector(_tag, false);
-    }
-    else
-        _bElector = true;
-}
-
-void CCountry::AddOwnedProvince(int iProvince)
-{
-    if (std::find(_aiOwnedProvinces.begin(), _aiOwnedProvinces.end(), iProvince) == _aiOwnedProvinces.end())
-        _aiOwnedProvinces.push_back(iProvince);
-}
-
-void CCountry::RemoveOwnedProvince(int iProvince)
-{
-    auto it = std::find(_aiOwnedProvinces.begin(), _aiOwnedProvinces.end(), iProvince);
-    if (it != _aiOwnedProvinces.end())
-        _aiOwnedProvinces.erase(it);
-}
-
-namespace
-{
-    void AddId(std::vector<int>& aiList, int iProvince)
-    {
-        if (std::find(aiList.begin(), aiList.end(), iProvince) == aiList.end())
-            aiList.push_back(iProvince);
-    }
-
-    void RemoveId(std::vector<int>& aiList, int iProvince)
-    {
-        auto it = std::find(aiList.begin(), aiList.end(), iProvince);
-        if (it != aiList.end())
-            aiList.erase(it);
-    }
-}
-
-void CCountry::AddControlledProvince(int iProvince)
-{
-    AddId(_aiControlledProvinces, iProvince);
-}
-
-void CCountry::RemoveControlledProvince(int iProvince)
-{
-    RemoveId(_aiControlledProvinces, iProvince);
-}
-
-void CCountry::AddCore(int iProvince)
-{
-    AddId(_aiCores, iProvince);
-}
-
-void CCountry::RemoveCore(int iProvince)
-{
-    RemoveId(_aiCores, iProvince);
-}
-
-void CCountry::AddUnit(CUnit* pUnit)
-{
-    if (pUnit == nullptr)
-        return;
-    _units.AddTail(pUnit);
-    pUnit->SetOwnerTag(_tag);
-}
-
-void CCountry::RemoveUnit(CUnit* pUnit)
-{
-    _units.Remove(_units.Find(pUnit));
-}
-
-namespace
-{
-    // The province of an id, or null outside the game state's list.
-    CProvince* FindProvince(int iId)
-    {
-        CGameState* pState = PeekGameState();
-        if (pState == nullptr || iId <= 0 || iId >= pState->GetProvinceCount())
-            return nullptr;
-        return pState->GetProvince(iId);
-    }
-}
-
-CFixedPoint CCountry::GetSummedTax() const
-{
-    // The province's tax_income modifier joins the sum once provinces keep modifiers.
-    CFixedPoint fSum(0);
-    for (int iId : _aiOwnedProvinces)
-    {
-        if (const CProvince* pProvince = FindProvince(iId))
-            fSum += pProvince->GetBaseTax();
-    }
-    return fSum;
-}
-
-int CCountry::GetConnectedPortCount() const
-{
-    // Without province groups, "connected" means on the capital's continent.
-    const CProvince* pCapital = GetCapitalProvince();
-    if (pCapital == nullptr)
-        return 0;
-    int iCount = 0;
-    for (int iId : _aiOwnedProvinces)
-    {
-        const CProvince* pProvince = FindProvince(iId);
-        if (pProvince != nullptr && pProvince->HasPort() && pProvince->GetContinent() == pCapital->GetContinent())
-            ++iCount;
-    }
-    return iCount;
-}
-
-CFixedPoint CCountry::GetNavySize() const
-{
-    CFixedPoint fSize(0);
-    for (const CUnit* pUnit : _units)
-    {
-        for (int i = 0; i < pUnit->GetNumSubUnits(); ++i)
-        {
-            const CSubUnit* pSubUnit = pUnit->GetSubUnit(i);
-            const CUnitType* pType = pSubUnit != nullptr ? pSubUnit->GetUnitType() : nullptr;
-            if (pType != nullptr && pType->IsNaval())
-                fSize += pSubUnit->GetStrength();
-        }
-    }
-    return fSize;
-}
-
-namespace
-{
-    bool SameTagText(CString sLeft, CString sRight)
-    {
-        sLeft.ToUpper();
-        sRight.ToUpper();
-        return sLeft == sRight;
-    }
-
-    // The tag an owner or controller entry names; empty for any other node.
-    CString EntryTag(const CHistoryBlock& node)
-    {
-        if (const auto* pOwner = dynamic_cast<const CProvinceHistoryOwner*>(&node))
-            return pOwner->GetTag();
-        if (const auto* pController = dynamic_cast<const CProvinceHistoryController*>(&node))
-            return pController->GetTag();
-        return CString();
-    }
-
-    // The latest date of an entry of that kind (owner or controller) naming the tag, depth
-    // first through the history; left as it is when none does.
-    void FindLatestEntry(const CHistoryBlock& node, std::uint32_t iType, const CString& sTag, CDate& latest)
-    {
-        for (const CHistoryBlock* pChild : node.GetChildren())
-        {
-            if (pChild->HasChildren())
-                FindLatestEntry(*pChild, iType, sTag, latest);
-            else if (pChild->GetType() == iType && SameTagText(EntryTag(*pChild), sTag) && latest < pChild->GetDate())
-                latest = pChild->GetDate();
-        }
-    }
-
-    // The default date (year 1) when the province's history has no such entry.
-    CDate LatestEntryDate(CProvince& province, std::uint32_t iType, const CCountryTag& tag)
-    {
-        CDate latest;
-        if (province.HasHistory())
-            FindLatestEntry(*province.GetHistory(), iType, tag.GetText(), latest);
-        return latest;
-    }
-}
-
-void CCountry::ChangeTag(const CCountryTag& newTag)
-{
-    const CCountryTag oldTag = _tag;
-    const CDate today = GetGameDate();
-
-    // The map models, their animations and the battles and sieges they show come with the
-    // map; the unit and its subunits carry the owner.
-    for (CUnit* pUnit : _units)
-    {
-        pUnit->SetOwnerTag(newTag);
-        pUnit->UpdateGraphics();
-    }
-
-    if (const CGameState* pState = PeekGameState())
-    {
-        for (int iId = 1; iId < pState->GetProvinceCount(); ++iId)
-        {
-            CProvince* pProvince = pState->GetProvince(iId);
-            if (pProvince != nullptr && pProvince->IsDiscoveredBy(oldTag) && !pProvince->IsDiscoveredBy(newTag))
-                pProvince->Discover(newTag, today, false, false);
-        }
-    }
-
-    // The walks go over this country's own lists (copies: the provinces may report back),
-    // never over the map by tag: the other country of an exchange changes in the same step.
-    // The province stays in this country's lists, so the setters leave the lists alone.
-    const std::vector<int> aiOwned = _aiOwnedProvinces;
-    for (auto it = aiOwned.rbegin(); it != aiOwned.rend(); ++it)
-    {
-        CProvince* pProvince = FindProvince(*it);
-        if (pProvince == nullptr)
-            continue;
-        pProvince->SetOwner(newTag, LatestEntryDate(*pProvince, _KEYWORD_OWNER_, oldTag), true, true);
-        // Constructions and colonists under way carry no country yet.
-    }
-    const std::vector<int> aiControlled = _aiControlledProvinces;
-    for (auto it = aiControlled.rbegin(); it != aiControlled.rend(); ++it)
-    {
-        CProvince* pProvince = FindProvince(*it);
-        if (pProvince != nullptr && pProvince->GetControllerTag().GetIndex() == oldTag.GetIndex())
-            pProvince->SetController(
-                newTag, LatestEntryDate(*pProvince, _KEYWORD_CONTROLLER_, oldTag), true);
-    }
-    const std::vector<int> aiCores = _aiCores;
-    for (auto it = aiCores.rbegin(); it != aiCores.rend(); ++it)
-    {
-        // A core the new tag holds already stays as it is.
-        CProvince* pProvince = FindProvince(*it);
-        if (pProvince != nullptr && !pProvince->IsCore(newTag))
-            pProvince->AddCore(newTag, true);
-    }
-    _tag = newTag;
-}
-
-CProvince* CCountry::GetCapitalProvince() const
-{
-    return FindProvince(_iCapital);
-}
-
-bool CCountry::IsAtWarWith(const CCountryTag& tag) const
-{
-    auto isOutlaw = [](const CCountryTag& other)
-    {
-        const CString sText = other.GetText();
-        return sText == "REB" || sText == "PIR" || sText == "NAT";
-    };
-    if (isOutlaw(tag) || isOutlaw(_tag))
-        return true;
-    const CRelation* pRelation = GetRelation(tag.GetIndex());
-    return pRelation != nullptr && pRelation->GetWar() != nullptr;
-}
-
-void CCountry::UpdateAcceptedCultures(bool)
-{
-    // The accepted cultures follow the cores once the culture rules exist.
-}
-
 void CCountry::DailyUpdate() {}
 
 void CCountry::MonthlyUpdate() {}
 
 void CCountry::YearlyUpdate() {}
 
-void CCountry::RefreshAfterPeace() {}
-
 void CCountry::UpdateStatistics() {}
-
-CList<CMessageValue> CCountry::GetTitleText() const
-{
-    // Message values carry text keys: the ruler's name, the government's ruler title, the
-    // country's tag (its name key).
-    CList<CMessageValue> values;
-    values.AddTail(CMessageValue("MONARCHNAME", _pRuler != nullptr ? _pRuler->GetName() : CString()));
-    values.AddTail(CMessageValue("MONARCHTITLE", IsReal(_pGovernment) ? _pGovernment->GetTag() + "_ruler" : CString()));
-    values.AddTail(CMessageValue("COUNTRY", _tag.GetText()));
-    return values;
-}

@@ -12,6 +12,12 @@
 // to the game state, which deletes them when the country is reset. A tag change carries
 // units, provinces and cores over by the country's own lists, so two countries exchanging
 // tags never hand each other's provinces on.
+//
+// One class, several files: the record and its save block are in country.cpp; the
+// operations live in the file named for their concern: countryidentity.cpp (culture,
+// religion, government, policies, ideas, provinces, electors, the tag change),
+// countryeconomy.cpp, countryforces.cpp, countryrelations.cpp, countrywar.cpp and
+// countrypeople.cpp (rulers, leaders and advisors).
 #pragma once
 
 #include "country/countryledger.h"
@@ -312,6 +318,8 @@ public:
 private:
     // "elector = yes": into the empire's electors.
     void AddToElectors();
+    // The province of an id, or null outside the game state's list.
+    static CProvince* FindProvince(int iId);
     void ReadPerson(CPersistentReader& reader, EPerson ePerson, std::uint32_t iKey);
     void ReadNumbers(CPersistentReader& reader, std::vector<CFixedPoint>& afTarget);
     void ReadDate(CPersistentReader& reader, CDate& date);

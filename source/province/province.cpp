@@ -11,6 +11,7 @@
 #include "database/modifierkind.h"
 #include "database/nativetype.h"
 #include "database/nativetypedatabase.h"
+#include "database/realobject.h"
 #include "database/religion.h"
 #include "database/religiondatabase.h"
 #include "database/technologydatabase.h"
@@ -40,12 +41,6 @@ namespace
     const CFixedPoint CITY_SIZE_MAX(999999);
     const CFixedPoint SETTLED_THRESHOLD = CFixedPoint::FromRaw(999);
     constexpr int LOOTED_DAYS = 180;
-
-    template <typename T>
-    bool IsReal(const T* pObject)
-    {
-        return pObject != nullptr && pObject->IsValid();
-    }
 
     int CountOf(int iCount)
     {
