@@ -39,7 +39,6 @@
 
 class CAIPlayer;
 class CColonyConstruction;
-class CCountryHistory;
 class CCountryHistoryAdapter;
 class CCountryHistoryBlock;
 class CCulture;
@@ -58,6 +57,7 @@ class CMessageValue;
 class CPolicy;
 class CPolicySetting;
 class CProvince;
+class CTargetHistory;
 class CProvinceGroup;
 class CGameIdler;
 class CQevIdler;
@@ -280,7 +280,7 @@ public:
     CCountryHistoryAdapter* GetHistoryTarget() const { return _pHistoryTarget.get(); }
     // Takes the entry over: into the last dated block when the country made that block and it
     // has exactly this date, else into a new dated block.
-    void AddHistoryEntry(CCountryHistory* pEntry, const CDate& date);
+    void AddHistoryEntry(CTargetHistory* pEntry, const CDate& date);
     // At least one entry.
     bool HasHistory() const;
 

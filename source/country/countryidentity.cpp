@@ -95,7 +95,7 @@ void CCountry::RecordTechnologyLevel(const CTechnologyTable& table, int iLevel)
 void CCountry::SetPrimaryCulture(CCulture* pCulture, bool bHistory)
 {
     if (bHistory)
-        AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _KEYWORD_PRIMARY_CULTURE_, HistoryTag(pCulture)),
+        AddHistoryEntry(new CHistoryTextEntry(_pHistoryTarget.get(), _KEYWORD_PRIMARY_CULTURE_, HistoryTag(pCulture)),
                         GetGameDate());
     _pPrimaryCulture = pCulture;
 }
@@ -105,7 +105,7 @@ void CCountry::AddAcceptedCulture(CCulture* pCulture, bool bHistory)
     if (std::find(_apAcceptedCultures.begin(), _apAcceptedCultures.end(), pCulture) != _apAcceptedCultures.end())
         return;
     if (bHistory)
-        AddHistoryEntry(new CCountryHistoryAcceptedCulture(_pHistoryTarget.get(), _KEYWORD_ADD_ACCEPTED_CULTURE_,
+        AddHistoryEntry(new CHistoryListEntry(_pHistoryTarget.get(), _KEYWORD_ADD_ACCEPTED_CULTURE_, _KEYWORD_ADD_ACCEPTED_CULTURE_,
                                                            HistoryTag(pCulture)),
                         GetGameDate());
     _apAcceptedCultures.push_back(pCulture);
@@ -114,7 +114,7 @@ void CCountry::AddAcceptedCulture(CCulture* pCulture, bool bHistory)
 void CCountry::RemoveAcceptedCulture(const CCulture* pCulture, bool bHistory)
 {
     if (bHistory)
-        AddHistoryEntry(new CCountryHistoryAcceptedCulture(_pHistoryTarget.get(), _KEYWORD_REMOVE_ACCEPTED_CULTURE_,
+        AddHistoryEntry(new CHistoryListEntry(_pHistoryTarget.get(), _KEYWORD_REMOVE_ACCEPTED_CULTURE_, _KEYWORD_ADD_ACCEPTED_CULTURE_,
                                                            HistoryTag(pCulture)),
                         GetGameDate());
     auto it = std::find(_apAcceptedCultures.begin(), _apAcceptedCultures.end(), pCulture);
@@ -135,14 +135,14 @@ void CCountry::UpdateAcceptedCultures(bool)
 void CCountry::SetReligion(CReligion* pReligion, bool bHistory)
 {
     if (bHistory)
-        AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _KEYWORD_RELIGION_, HistoryTag(pReligion)), GetGameDate());
+        AddHistoryEntry(new CHistoryTextEntry(_pHistoryTarget.get(), _KEYWORD_RELIGION_, HistoryTag(pReligion)), GetGameDate());
     _pReligion = pReligion;
 }
 
 void CCountry::SetTechnologyGroup(CTechnologyGroup* pGroup, bool bHistory)
 {
     if (bHistory)
-        AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _KEYWORD_TECHNOLOGY_GROUP_, HistoryTag(pGroup)),
+        AddHistoryEntry(new CHistoryTextEntry(_pHistoryTarget.get(), _KEYWORD_TECHNOLOGY_GROUP_, HistoryTag(pGroup)),
                         GetGameDate());
     _pTechnologyGroup = pGroup;
 }
@@ -150,7 +150,7 @@ void CCountry::SetTechnologyGroup(CTechnologyGroup* pGroup, bool bHistory)
 void CCountry::SetGovernment(CGovernment* pGovernment, bool bHistory)
 {
     if (bHistory)
-        AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _KEYWORD_GOVERNMENT_, HistoryTag(pGovernment)),
+        AddHistoryEntry(new CHistoryTextEntry(_pHistoryTarget.get(), _KEYWORD_GOVERNMENT_, HistoryTag(pGovernment)),
                         GetGameDate());
     _pGovernment = pGovernment;
 }
@@ -190,7 +190,7 @@ void CCountry::AddIdea(CIdea* pIdea, bool bHistory)
             // The slot was empty: there is no idea whose removal to file.
             pSlot = pIdea;
             if (bHistory)
-                AddHistoryEntry(new CCountryHistoryIdea(_pHistoryTarget.get(), pIdea->GetKeyword(), pIdea->GetTag(), true),
+                AddHistoryEntry(new CHistoryPresenceEntry(_pHistoryTarget.get(), pIdea->GetKeyword(), pIdea->GetTag(), true),
                                 GetGameDate());
             return;
         }
@@ -214,7 +214,7 @@ bool CCountry::HasIdea(const CIdea* pIdea) const
     return IsReal(pIdea) && std::find(_apIdeaSlots.begin(), _apIdeaSlots.end(), pIdea) != _apIdeaSlots.end();
 }
 
-void CCountry::AddHistoryEntry(CCountryHistory* pEntry, const CDate& date)
+void CCountry::AddHistoryEntry(CTargetHistory* pEntry, const CDate& date)
 {
     if (pEntry == nullptr)
         return;
@@ -249,7 +249,7 @@ bool CCountry::HasHistory() const
 void CCountry::SetCapital(int iProvince, bool bHistory)
 {
     if (bHistory)
-        AddHistoryEntry(new CCountryHistoryCapital(_pHistoryTarget.get(), iProvince), GetGameDate());
+        AddHistoryEntry(new CHistoryIntegerEntry(_pHistoryTarget.get(), _KEYWORD_CAPITAL_, iProvince), GetGameDate());
     // Checked only against a world that has its provinces; set-up may come before them.
     const CGameState* pState = PeekGameState();
     if (pState != nullptr && pState->GetProvinceCount() > 0 && iProvince >= pState->GetProvinceCount())

@@ -17,6 +17,7 @@
 #include "foundation/persistentreader.h"
 #include "history/countryhistoryentries.h"
 #include "history/countryhistorytarget.h"
+#include "history/historyentries.h"
 #include "history/historyworld.h"
 
 namespace
@@ -41,7 +42,7 @@ CString Checked(bool bKnown, const CString& sValue, const char* pWhat, const CCo
 }
 }
 
-CCountryHistory::CCountryHistory(CCountryHistoryTarget* pCountry) : _pCountry(pCountry) {}
+CCountryHistory::CCountryHistory(CCountryHistoryTarget* pCountry) : CTargetHistory(pCountry) {}
 CCountryHistory::~CCountryHistory() = default;
 
 std::uint32_t CCountryHistory::GetType() const
@@ -49,9 +50,10 @@ std::uint32_t CCountryHistory::GetType() const
     return _KEYWORD_COUNTRY_;
 }
 
-void CCountryHistory::WriteMembers(CPersistentWriter& writer) const
+CCountryHistoryTarget* CCountryHistory::GetCountry() const
 {
-    WriteBlockChildren(writer);
+    // The targets of a province's or a country's history are always of that kind.
+    return static_cast<CCountryHistoryTarget*>(GetTarget());
 }
 
 void CCountryHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
@@ -62,62 +64,63 @@ void CCountryHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     switch (iKey)
     {
     case _KEYWORD_PRIMARY_CULTURE_:
-        pEntry = new CCountryHistoryValue(_pCountry, iKey, Checked(GetCultureDatabase()->Find(sValue) != nullptr, sValue, "primary culture", _pCountry));
+        pEntry = new CHistoryTextEntry(GetCountry(), iKey, Checked(GetCultureDatabase()->Find(sValue) != nullptr, sValue, "primary culture", GetCountry()));
         break;
     case _KEYWORD_ADD_ACCEPTED_CULTURE_:
     case _KEYWORD_REMOVE_ACCEPTED_CULTURE_:
-        pEntry = new CCountryHistoryAcceptedCulture(_pCountry, iKey,
-                                                    Checked(GetCultureDatabase()->Find(sValue) != nullptr, sValue,
-                                                            iKey == _KEYWORD_ADD_ACCEPTED_CULTURE_ ? "add-culture" : "rem-culture", _pCountry));
+        pEntry = new CHistoryListEntry(GetCountry(), iKey, _KEYWORD_ADD_ACCEPTED_CULTURE_,
+                                       Checked(GetCultureDatabase()->Find(sValue) != nullptr, sValue,
+                                               iKey == _KEYWORD_ADD_ACCEPTED_CULTURE_ ? "add-culture" : "rem-culture",
+                                               GetCountry()));
         break;
     case _KEYWORD_RELIGION_:
-        pEntry = new CCountryHistoryValue(_pCountry, iKey, Checked(GetReligionDatabase()->Find(sValue) != nullptr, sValue, "religion", _pCountry));
+        pEntry = new CHistoryTextEntry(GetCountry(), iKey, Checked(GetReligionDatabase()->Find(sValue) != nullptr, sValue, "religion", GetCountry()));
         break;
     case _KEYWORD_GOVERNMENT_:
-        pEntry = new CCountryHistoryValue(_pCountry, iKey, Checked(GetGovernmentDatabase()->Find(sValue) != nullptr, sValue, "government", _pCountry));
+        pEntry = new CHistoryTextEntry(GetCountry(), iKey, Checked(GetGovernmentDatabase()->Find(sValue) != nullptr, sValue, "government", GetCountry()));
         break;
     case _KEYWORD_TECHNOLOGY_GROUP_:
-        pEntry = new CCountryHistoryValue(_pCountry, iKey, Checked(GetTechnologyDatabase()->FindGroup(sValue) != nullptr, sValue, "tech-group", _pCountry));
+        pEntry = new CHistoryTextEntry(GetCountry(), iKey, Checked(GetTechnologyDatabase()->FindGroup(sValue) != nullptr, sValue, "tech-group", GetCountry()));
         break;
     case _KEYWORD_CAPITAL_:
-        pEntry = new CCountryHistoryCapital(_pCountry, sValue.ToInt());
+        pEntry = new CHistoryIntegerEntry(GetCountry(), iKey, sValue.ToInt());
         break;
     case _KEYWORD_MONARCH_:
     case _KEYWORD_LEADER_:
     {
         // The target makes the person; without one there is nothing to make it.
-        if (_pCountry == nullptr)
+        if (GetCountry() == nullptr)
         {
             reader.SkipValue();
             return;
         }
-        CIdObject* pPerson = _pCountry->ReadPerson(reader, iKey == _KEYWORD_MONARCH_);
+        CIdObject* pPerson = GetCountry()->ReadPerson(reader, iKey == _KEYWORD_MONARCH_);
         if (iKey == _KEYWORD_MONARCH_)
-            pEntry = new CCountryHistoryMonarch(_pCountry, pPerson, true);
+            pEntry = new CCountryHistoryMonarch(GetCountry(), pPerson, true);
         else
-            pEntry = new CCountryHistoryLeader(_pCountry, pPerson, true);
+            pEntry = new CCountryHistoryLeader(GetCountry(), pPerson, true);
         break;
     }
     case _KEYWORD_ELECTOR_:
-        pEntry = new CCountryHistoryEmpire(_pCountry, iKey, value.Is(_KEYWORD_YES_));
+        pEntry = new CCountryHistoryEmpire(GetCountry(), iKey, value.Is(_KEYWORD_YES_));
         break;
     case _KEYWORD_EMPEROR_:
         reader.SkipValue();
-        pEntry = new CCountryHistoryEmpire(_pCountry, iKey, true);
+        pEntry = new CCountryHistoryEmpire(GetCountry(), iKey, true);
         break;
     case _KEYWORD_SET_COUNTRY_FLAG_:
     case _KEYWORD_CLR_COUNTRY_FLAG_:
-        pEntry = new CCountryHistoryFlag(_pCountry, iKey, sValue);
+        pEntry = new CHistoryListEntry(GetCountry(), iKey, _KEYWORD_SET_COUNTRY_FLAG_, sValue);
         break;
     default:
     {
         const CString& sKey = reader.GetKey().GetText();
         if (const CPolicy* pPolicy = GetPolicyDatabase()->Find(sKey))
-            pEntry = new CCountryHistoryLevel(_pCountry, iKey, pPolicy->GetTag(), false, sValue.ToInt());
+            pEntry = new CCountryHistoryLevel(GetCountry(), iKey, pPolicy->GetTag(), false, sValue.ToInt());
         else if (const CIdea* pIdea = GetIdeaDatabase()->Find(sKey))
-            pEntry = new CCountryHistoryIdea(_pCountry, iKey, pIdea->GetTag(), value.Is(_KEYWORD_YES_));
+            pEntry = new CHistoryPresenceEntry(GetCountry(), iKey, pIdea->GetTag(), value.Is(_KEYWORD_YES_));
         else if (const CTechnologyTable* pTable = GetTechnologyDatabase()->FindTable(sKey))
-            pEntry = new CCountryHistoryLevel(_pCountry, iKey, pTable->GetTag(), true, sValue.ToInt());
+            pEntry = new CCountryHistoryLevel(GetCountry(), iKey, pTable->GetTag(), true, sValue.ToInt());
         if (pEntry == nullptr)
         {
             CLogStream(__FILE__, __LINE__, _LOG_ERROR_)

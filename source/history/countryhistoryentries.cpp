@@ -15,97 +15,6 @@ CEmpireHistoryTarget* GetEmpire()
 }
 }
 
-CCountryHistoryValue::CCountryHistoryValue(CCountryHistoryTarget* pCountry, std::uint32_t iType, const CString& sValue)
-    : CCountryHistory(pCountry), _iType(iType), _sValue(sValue)
-{
-}
-
-void CCountryHistoryValue::Write(CPersistentWriter& writer) const
-{
-    writer.WriteString(_iType, _sValue);
-}
-
-CString CCountryHistoryValue::Get() const
-{
-    switch (_iType)
-    {
-    case _KEYWORD_PRIMARY_CULTURE_: return GetCountry()->GetPrimaryCulture();
-    case _KEYWORD_RELIGION_: return GetCountry()->GetReligion();
-    case _KEYWORD_GOVERNMENT_: return GetCountry()->GetGovernment();
-    default: return GetCountry()->GetTechnologyGroup();
-    }
-}
-
-void CCountryHistoryValue::Set(const CString& sValue) const
-{
-    switch (_iType)
-    {
-    case _KEYWORD_PRIMARY_CULTURE_: GetCountry()->SetPrimaryCulture(sValue); break;
-    case _KEYWORD_RELIGION_: GetCountry()->SetReligion(sValue); break;
-    case _KEYWORD_GOVERNMENT_: GetCountry()->SetGovernment(sValue); break;
-    default: GetCountry()->SetTechnologyGroup(sValue); break;
-    }
-}
-
-void CCountryHistoryValue::Apply(bool bForward)
-{
-    if (GetCountry() == nullptr)
-        return;
-    if (bForward)
-    {
-        _sOld = Get();
-        Set(_sValue);
-    }
-    else
-    {
-        Set(_sOld);
-    }
-}
-
-CCountryHistoryAcceptedCulture::CCountryHistoryAcceptedCulture(CCountryHistoryTarget* pCountry, std::uint32_t iType, const CString& sCulture)
-    : CCountryHistory(pCountry), _iType(iType), _sCulture(sCulture)
-{
-}
-
-void CCountryHistoryAcceptedCulture::Write(CPersistentWriter& writer) const
-{
-    writer.WriteString(_iType, _sCulture);
-}
-
-void CCountryHistoryAcceptedCulture::Apply(bool bForward)
-{
-    if (GetCountry() == nullptr)
-        return;
-    if (bForward == (_iType == _KEYWORD_ADD_ACCEPTED_CULTURE_))
-        GetCountry()->AddAcceptedCulture(_sCulture);
-    else
-        GetCountry()->RemoveAcceptedCulture(_sCulture);
-}
-
-CCountryHistoryCapital::CCountryHistoryCapital(CCountryHistoryTarget* pCountry, int iProvince)
-    : CCountryHistory(pCountry), _iProvince(iProvince)
-{
-}
-
-std::uint32_t CCountryHistoryCapital::GetType() const
-{
-    return _KEYWORD_CAPITAL_;
-}
-
-void CCountryHistoryCapital::Write(CPersistentWriter& writer) const
-{
-    writer.WriteInt(_KEYWORD_CAPITAL_, _iProvince);
-}
-
-void CCountryHistoryCapital::Apply(bool bForward)
-{
-    if (GetCountry() == nullptr)
-        return;
-    if (bForward)
-        _iOld = GetCountry()->GetCapital();
-    GetCountry()->SetCapital(bForward ? _iProvince : _iOld);
-}
-
 CCountryHistoryLevel::CCountryHistoryLevel(CCountryHistoryTarget* pCountry, std::uint32_t iKey, const CString& sTag, bool bTechnology, int iValue)
     : CCountryHistory(pCountry), _iKey(iKey), _sTag(sTag), _bTechnology(bTechnology), _iValue(iValue)
 {
@@ -132,33 +41,6 @@ void CCountryHistoryLevel::Apply(bool bForward)
         pCountry->SetTechnologyLevel(_sTag, iValue);
     else
         pCountry->SetPolicy(_sTag, iValue);
-}
-
-CCountryHistoryIdea::CCountryHistoryIdea(CCountryHistoryTarget* pCountry, std::uint32_t iKey, const CString& sIdea, bool bYes)
-    : CCountryHistory(pCountry), _iKey(iKey), _sIdea(sIdea), _bYes(bYes)
-{
-}
-
-void CCountryHistoryIdea::Write(CPersistentWriter& writer) const
-{
-    writer.WriteTextKeyword(_sIdea, _bYes ? _KEYWORD_YES_ : _KEYWORD_NO_);
-}
-
-void CCountryHistoryIdea::Apply(bool bForward)
-{
-    CCountryHistoryTarget* pCountry = GetCountry();
-    if (pCountry == nullptr)
-        return;
-    bool bAdopt = _bHad;
-    if (bForward)
-    {
-        _bHad = pCountry->HasIdea(_sIdea);
-        bAdopt = _bYes;
-    }
-    if (bAdopt)
-        pCountry->AdoptIdea(_sIdea);
-    else
-        pCountry->DropIdea(_sIdea);
 }
 
 CCountryHistoryMonarch::CCountryHistoryMonarch(CCountryHistoryTarget* pCountry, CIdObject* pMonarch, bool bOwned)
@@ -279,24 +161,4 @@ void CCountryHistoryEmpire::Apply(bool bForward)
         GetCountry()->AddElector();
     else
         GetCountry()->RemoveElector();
-}
-
-CCountryHistoryFlag::CCountryHistoryFlag(CCountryHistoryTarget* pCountry, std::uint32_t iType, const CString& sFlag)
-    : CCountryHistory(pCountry), _iType(iType), _sFlag(sFlag)
-{
-}
-
-void CCountryHistoryFlag::Write(CPersistentWriter& writer) const
-{
-    writer.WriteString(_iType, _sFlag);
-}
-
-void CCountryHistoryFlag::Apply(bool bForward)
-{
-    if (GetCountry() == nullptr)
-        return;
-    if (bForward == (_iType == _KEYWORD_SET_COUNTRY_FLAG_))
-        GetCountry()->SetFlag(_sFlag);
-    else
-        GetCountry()->ClearFlag(_sFlag);
 }

@@ -70,31 +70,6 @@ void CProvinceHistoryNumber::Apply(bool bForward)
     }
 }
 
-CProvinceHistoryInteger::CProvinceHistoryInteger(CProvinceHistoryTarget* pProvince, std::uint32_t iType, int iValue)
-    : CProvinceHistory(pProvince), _iType(iType), _iValue(iValue)
-{
-}
-
-void CProvinceHistoryInteger::Write(CPersistentWriter& writer) const
-{
-    writer.WriteInt(_iType, _iValue);
-}
-
-void CProvinceHistoryInteger::Apply(bool bForward)
-{
-    CProvinceHistoryTarget* pProvince = GetProvince();
-    if (pProvince == nullptr)
-        return;
-    const bool bFerocity = _iType == _KEYWORD_NATIVE_FEROCITY_;
-    if (bForward)
-        _iOld = bFerocity ? pProvince->GetNativeFerocity() : pProvince->GetNativeHostileness();
-    const int iValue = bForward ? _iValue : _iOld;
-    if (bFerocity)
-        pProvince->SetNativeFerocity(iValue);
-    else
-        pProvince->SetNativeHostileness(iValue);
-}
-
 CProvinceHistoryOwner::CProvinceHistoryOwner(CProvinceHistoryTarget* pProvince, const CString& sTag)
     : CProvinceHistory(pProvince), _sTag(sTag)
 {
@@ -159,76 +134,6 @@ void CProvinceHistoryController::Apply(bool bForward)
             << pProvince->GetName() << "has no owner set when " << sTag << " is set as controller. " << std::endl;
     _sOld = pProvince->GetController();
     pProvince->SetController(sTag);
-}
-
-CProvinceHistoryCore::CProvinceHistoryCore(CProvinceHistoryTarget* pProvince, std::uint32_t iType, const CString& sTag)
-    : CProvinceHistory(pProvince), _iType(iType), _sTag(sTag)
-{
-}
-
-void CProvinceHistoryCore::Write(CPersistentWriter& writer) const
-{
-    writer.WriteString(_iType, _sTag);
-}
-
-void CProvinceHistoryCore::Apply(bool bForward)
-{
-    CProvinceHistoryTarget* pProvince = GetProvince();
-    if (pProvince == nullptr)
-        return;
-    if (bForward == (_iType == _KEYWORD_ADD_CORE_))
-        pProvince->AddCore(_sTag);
-    else
-        pProvince->RemoveCore(_sTag);
-}
-
-CProvinceHistoryText::CProvinceHistoryText(CProvinceHistoryTarget* pProvince, std::uint32_t iType, const CString& sValue)
-    : CProvinceHistory(pProvince), _iType(iType), _sValue(sValue)
-{
-}
-
-void CProvinceHistoryText::Write(CPersistentWriter& writer) const
-{
-    writer.WriteString(_iType, _sValue);
-}
-
-CString CProvinceHistoryText::Get() const
-{
-    CProvinceHistoryTarget* pProvince = GetProvince();
-    switch (_iType)
-    {
-    case _KEYWORD_CULTURE_: return pProvince->GetCulture();
-    case _KEYWORD_RELIGION_: return pProvince->GetReligion();
-    case _KEYWORD_TRADE_GOODS_: return pProvince->GetTradeGoods();
-    default: return pProvince->GetTownName();
-    }
-}
-
-void CProvinceHistoryText::Set(const CString& sValue) const
-{
-    CProvinceHistoryTarget* pProvince = GetProvince();
-    switch (_iType)
-    {
-    case _KEYWORD_CULTURE_: pProvince->SetCulture(sValue); break;
-    case _KEYWORD_RELIGION_: pProvince->SetReligion(sValue); break;
-    case _KEYWORD_TRADE_GOODS_: pProvince->SetTradeGoods(sValue); break;
-    default: pProvince->SetTownName(sValue); break;
-    }
-}
-
-void CProvinceHistoryText::Apply(bool bForward)
-{
-    if (GetProvince() == nullptr)
-        return;
-    if (bForward)
-    {
-        _sOld = Get();
-        Set(_sValue);
-    }
-    else
-    {
-        Set(_sOld);
-    }
 }
 
 CProvinceHistoryFlag::CProvinceHistoryFlag(CProvinceHistoryTarget* pProvince, std::uint32_t iType, bool bYes)
@@ -336,44 +241,24 @@ void CProvinceHistoryAdvisor::Apply(bool bForward)
         pProvince->RemoveAdvisor(_pAdvisor.get());
 }
 
-CProvinceHistoryBuilding::CProvinceHistoryBuilding(CProvinceHistoryTarget* pProvince, std::uint32_t iKey, const CString& sBuilding, bool bYes, bool bCapitalOnly)
-    : CProvinceHistory(pProvince), _iKey(iKey), _sBuilding(sBuilding), _bYes(bYes), _bCapitalOnly(bCapitalOnly)
+CProvinceHistoryBuilding::CProvinceHistoryBuilding(CProvinceHistoryTarget* pProvince, std::uint32_t iKey,
+                                                   const CString& sBuilding, bool bYes, bool bCapitalOnly)
+    : CHistoryPresenceEntry(pProvince, iKey, sBuilding, bYes), _bCapitalOnly(bCapitalOnly)
 {
-}
-
-void CProvinceHistoryBuilding::Write(CPersistentWriter& writer) const
-{
-    writer.WriteTextKeyword(_sBuilding, _bYes ? _KEYWORD_YES_ : _KEYWORD_NO_);
 }
 
 void CProvinceHistoryBuilding::Apply(bool bForward)
 {
-    CProvinceHistoryTarget* pProvince = GetProvince();
-    if (pProvince == nullptr)
+    if (GetTarget() == nullptr)
         return;
-    if (bForward)
-    {
-        _bHad = pProvince->HasBuilding(_sBuilding);
-        if (_bYes)
-            pProvince->AddBuilding(_sBuilding);
-        else
-            pProvince->RemoveBuilding(_sBuilding);
-    }
-    else if (_bHad)
-    {
-        pProvince->AddBuilding(_sBuilding);
-    }
-    else
-    {
-        pProvince->RemoveBuilding(_sBuilding);
-    }
+    CHistoryPresenceEntry::Apply(bForward);
     CheckCapital();
 }
 
 void CProvinceHistoryBuilding::CheckCapital() const
 {
-    CProvinceHistoryTarget* pProvince = GetProvince();
-    if (_bCapitalOnly && !pProvince->IsOwnerCapital() && pProvince->HasBuilding(_sBuilding))
+    const CProvinceHistoryTarget* pProvince = static_cast<const CProvinceHistoryTarget*>(GetTarget());
+    if (_bCapitalOnly && !pProvince->IsOwnerCapital() && pProvince->HasBuilding(GetTag()))
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
-            << "A capital-only building '" << _sBuilding << "' has been added to " << pProvince->GetName() << std::endl;
+            << "A capital-only building '" << GetTag() << "' has been added to " << pProvince->GetName() << std::endl;
 }

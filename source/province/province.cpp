@@ -26,6 +26,7 @@
 #include "gamestate/gamestate.h"
 #include "history/provincehistory.h"
 #include "history/provincehistoryentries.h"
+#include "history/provincehistorytarget.h"
 #include "map/map.h"
 #include "map/provincetemplate.h"
 #include "province/port.h"
@@ -226,7 +227,7 @@ void CProvince::AddCore(const CCountryTag& tag, bool bHistory)
         return;
     }
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryCore(_pHistoryTarget, _KEYWORD_ADD_CORE_, tag.GetText()), GetGameDate());
+        AddHistoryEntry(new CHistoryListEntry(_pHistoryTarget, _KEYWORD_ADD_CORE_, _KEYWORD_ADD_CORE_, tag.GetText()), GetGameDate());
     _aCores.push_back(tag);
 }
 
@@ -241,7 +242,7 @@ void CProvince::RemoveCore(const CCountryTag& tag, bool bHistory)
         return;
     }
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryCore(_pHistoryTarget, _KEYWORD_REMOVE_CORE_, tag.GetText()), GetGameDate());
+        AddHistoryEntry(new CHistoryListEntry(_pHistoryTarget, _KEYWORD_REMOVE_CORE_, _KEYWORD_ADD_CORE_, tag.GetText()), GetGameDate());
     _aCores.erase(it);
 }
 
@@ -301,7 +302,7 @@ int CProvince::GetCitySizeLevel() const
 void CProvince::SetCapital(const CString& sName, bool bHistory)
 {
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _KEYWORD_CAPITAL_, sName), GetGameDate());
+        AddHistoryEntry(new CHistoryTextEntry(_pHistoryTarget, _KEYWORD_CAPITAL_, sName), GetGameDate());
     _sCapital = sName;
 }
 
@@ -314,7 +315,7 @@ void CProvince::SetCulture(CCulture* pCulture, bool bHistory)
 {
     _pCulture = pCulture != nullptr ? pCulture : GetNullCulture();
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _KEYWORD_CULTURE_, _pCulture->GetTag()), GetGameDate());
+        AddHistoryEntry(new CHistoryTextEntry(_pHistoryTarget, _KEYWORD_CULTURE_, _pCulture->GetTag()), GetGameDate());
 }
 
 void CProvince::SetReligion(CReligion* pReligion, bool bHistory)
@@ -322,14 +323,14 @@ void CProvince::SetReligion(CReligion* pReligion, bool bHistory)
     // The religions' province counts come with the religion rules.
     _pReligion = pReligion != nullptr ? pReligion : GetNullReligion();
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _KEYWORD_RELIGION_, _pReligion->GetTag()), GetGameDate());
+        AddHistoryEntry(new CHistoryTextEntry(_pHistoryTarget, _KEYWORD_RELIGION_, _pReligion->GetTag()), GetGameDate());
 }
 
 void CProvince::SetTradeGoods(CTradeGoods* pGoods, bool bHistory)
 {
     _pTradeGoods = pGoods != nullptr ? pGoods : GetNullTradeGoods();
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryText(_pHistoryTarget, _KEYWORD_TRADE_GOODS_, _pTradeGoods->GetTag()),
+        AddHistoryEntry(new CHistoryTextEntry(_pHistoryTarget, _KEYWORD_TRADE_GOODS_, _pTradeGoods->GetTag()),
                         GetGameDate());
 }
 
@@ -346,14 +347,14 @@ void CProvince::SetNativeFerocity(int iValue, bool bHistory)
 {
     _iNativeFerocity = iValue;
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryInteger(_pHistoryTarget, _KEYWORD_NATIVE_FEROCITY_, iValue), GetGameDate());
+        AddHistoryEntry(new CHistoryIntegerEntry(_pHistoryTarget, _KEYWORD_NATIVE_FEROCITY_, iValue), GetGameDate());
 }
 
 void CProvince::SetNativeHostileness(int iValue, bool bHistory)
 {
     _iNativeHostileness = iValue;
     if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryInteger(_pHistoryTarget, _KEYWORD_NATIVE_HOSTILENESS_, iValue), GetGameDate());
+        AddHistoryEntry(new CHistoryIntegerEntry(_pHistoryTarget, _KEYWORD_NATIVE_HOSTILENESS_, iValue), GetGameDate());
 }
 
 CNativeType* CProvince::GetNativeType() const
@@ -583,7 +584,7 @@ CProvinceHistoryBlock* CProvince::GetHistory()
     return _pHistory.get();
 }
 
-void CProvince::AddHistoryEntry(CProvinceHistory* pEntry, const CDate& date)
+void CProvince::AddHistoryEntry(CTargetHistory* pEntry, const CDate& date)
 {
     CProvinceHistory* pBlock = new CProvinceHistory(_pHistoryTarget);
     pBlock->SetDate(date);

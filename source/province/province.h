@@ -29,11 +29,11 @@ class CCulture;
 class CMapLogic;
 class CNativeType;
 class CPort;
-class CProvinceHistory;
 class CProvinceHistoryBlock;
 class CProvinceHistoryTarget;
 class CProvinceTemplate;
 class CReligion;
+class CTargetHistory;
 class CTechnologyGroup;
 class CTradeGoods;
 class CUnit;
@@ -181,7 +181,7 @@ public:
     CProvinceHistoryBlock* GetHistory();
     bool HasHistory() const;
     // Takes the entry over; it goes into a new block dated with the date.
-    void AddHistoryEntry(CProvinceHistory* pEntry, const CDate& date);
+    void AddHistoryEntry(CTargetHistory* pEntry, const CDate& date);
 
     // The constructions in progress; not owned here.
     const CList<CConstruction*>& GetConstructions() const { return _constructions; }
