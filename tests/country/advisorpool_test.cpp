@@ -1,7 +1,7 @@
 // The advisor pool: one waiting list per technology group, the monthly deaths and refills with
 // their draws, messages and history entries, the regrouping, the expiry of a new game, the
 // weighted choice of a location, and the save block.
-#include "gamestate/provincefixture.h"
+#include "gamestate/smallworld.h"
 
 #include "country/advisor.h"
 #include "country/advisorpool.h"
@@ -26,12 +26,12 @@
 
 namespace
 {
-    class AdvisorPoolTest : public CProvinceTest
+    class AdvisorPoolTest : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CProvinceTest::SetUp();
+            CSmallWorldTest::SetUp();
             InitIds(0, 0);
             GetTechnologyDatabase()->Load(*Reader("technology.txt", "groups = { western = 1 eastern = 1 }\n"));
             GetAdvisorTypeDatabase()->Load(*Reader("advisortypes.txt", "statesman = { } trader = { }\n"));
@@ -52,7 +52,7 @@ namespace
             SetTextDatabase(nullptr);
             ReleaseMessageTypeDatabase();
             // The game state's reset frees the advisors with the province histories.
-            CProvinceTest::TearDown();
+            CSmallWorldTest::TearDown();
             ShutdownIds();
             ReleaseDefines();
             ReleaseAdvisorTypeDatabase();

@@ -1,5 +1,5 @@
 #include "bundledgamefixture.h"
-#include "worldrulesfixture.h"
+#include "smallworld.h"
 
 #include "command/buildunitcommand.h"
 #include "country/monarch.h"

@@ -1,6 +1,6 @@
 // The empire's setters with the history flag record the change in the history of the
 // country they name, dated today; without it they record nothing.
-#include "worldrulesfixture.h"
+#include "smallworld.h"
 
 #include "foundation/keywords.h"
 #include "foundation/scripttesthelpers.h"
@@ -10,12 +10,12 @@
 
 namespace
 {
-class EmpireHistoryFlagTest : public CWorldRulesTest
+class EmpireHistoryFlagTest : public CSmallWorldTest
 {
 protected:
     void SetUp() override
     {
-        CWorldRulesTest::SetUp();
+        CSmallWorldTest::SetUp();
         MakeWorld("AAA = { } BBB = { }", 2);
     }
 

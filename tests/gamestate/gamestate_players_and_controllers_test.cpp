@@ -1,4 +1,4 @@
-#include "gamestatefixture.h"
+#include "smallworld.h"
 
 #include "gamestate/aiplayer.h"
 #include "gamestate/gameidler.h"

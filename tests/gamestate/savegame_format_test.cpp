@@ -1,4 +1,4 @@
-#include "gamestatefixture.h"
+#include "smallworld.h"
 
 #include "database/religion.h"
 #include "database/religiondatabase.h"

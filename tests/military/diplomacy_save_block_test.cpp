@@ -1,7 +1,7 @@
 // The game's diplomacy in a save: every agreement in force that is not cancelled, each linked
 // into both countries' records again when read back, and the diplomacy's own history, which
 // the setters with the history flag fill. A round trip gives the same bytes.
-#include "gamestate/worldrulesfixture.h"
+#include "gamestate/smallworld.h"
 
 #include "country/alliance.h"
 #include "country/casusbelli.h"
@@ -31,12 +31,12 @@ std::string WriteText(const CPersistent& object)
     return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
 }
 
-class DiplomacySaveBlockTest : public CWorldRulesTest
+class DiplomacySaveBlockTest : public CSmallWorldTest
 {
 protected:
     void SetUp() override
     {
-        CWorldRulesTest::SetUp();
+        CSmallWorldTest::SetUp();
         MakeWorld("AAA = { } BBB = { } CCC = { }", 2);
     }
 

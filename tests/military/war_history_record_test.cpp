@@ -1,7 +1,7 @@
 // The war record's own history: its side changes and battles called with the history flag
 // are recorded today, each in a new dated block; the history is saved under the war's
 // "history" key, after its name, and a loaded game's war lists the battles of its history.
-#include "gamestate/worldrulesfixture.h"
+#include "gamestate/smallworld.h"
 
 #include "foundation/bytebuffer.h"
 #include "foundation/keywordregistry.h"
@@ -16,12 +16,12 @@
 
 namespace
 {
-class WarHistoryRecordTest : public CWorldRulesTest
+class WarHistoryRecordTest : public CSmallWorldTest
 {
 protected:
     void SetUp() override
     {
-        CWorldRulesTest::SetUp();
+        CSmallWorldTest::SetUp();
         MakeWorld("AAA = { } BBB = { } CCC = { }", 2);
     }
 

@@ -2,7 +2,7 @@
 // a cot entry founds or removes the centre seated in its province, both ways; the manager's
 // own changes with the history flag are recorded in the province's history; the centres come
 // back from a save as they were written.
-#include "gamestate/worldrulesfixture.h"
+#include "gamestate/smallworld.h"
 
 #include "foundation/bytebuffer.h"
 #include "foundation/keywords.h"
@@ -18,12 +18,12 @@
 
 namespace
 {
-class CotManagerHistoryTest : public CWorldRulesTest
+class CotManagerHistoryTest : public CSmallWorldTest
 {
 protected:
     void SetUp() override
     {
-        CWorldRulesTest::SetUp();
+        CSmallWorldTest::SetUp();
         MakeWorld("AAA = { }", 4);
         _pWorld = std::make_unique<CGameHistoryWorld>(GetGameState());
     }
@@ -32,7 +32,7 @@ protected:
     {
         GetGameState().Reset();
         _pWorld.reset();
-        CWorldRulesTest::TearDown();
+        CSmallWorldTest::TearDown();
     }
 
     static std::string WriteText(const CPersistent& object)

@@ -1,4 +1,4 @@
-#include "gamestate/provincefixture.h"
+#include "gamestate/smallworld.h"
 
 #include "database/religion.h"
 #include "database/religiondatabase.h"
@@ -10,12 +10,12 @@
 // every country find the capitals of the owners it knows.
 namespace
 {
-    class DiscoverySpreadTest : public CProvinceTest
+    class DiscoverySpreadTest : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CProvinceTest::SetUp();
+            CSmallWorldTest::SetUp();
             ReleaseTechnologyDatabase();
             ReleaseReligionDatabase();
             Load("technology.txt", "tables = { } groups = { western = 1.0 eastern = 0.8 }",
@@ -39,7 +39,7 @@ namespace
 
         void TearDown() override
         {
-            CProvinceTest::TearDown();
+            CSmallWorldTest::TearDown();
             ReleaseTechnologyDatabase();
             ReleaseReligionDatabase();
         }

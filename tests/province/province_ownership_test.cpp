@@ -1,4 +1,4 @@
-#include "gamestate/provincefixture.h"
+#include "gamestate/smallworld.h"
 
 #include "province/port.h"
 
@@ -6,12 +6,12 @@
 // follow them.
 namespace
 {
-    class ProvinceOwnershipTest : public CProvinceTest
+    class ProvinceOwnershipTest : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CProvinceTest::SetUp();
+            CSmallWorldTest::SetUp();
             MakeWorld("AAA = { } BBB = { }", 6);
         }
 

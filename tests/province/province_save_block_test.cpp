@@ -1,4 +1,4 @@
-#include "gamestate/provincefixture.h"
+#include "gamestate/smallworld.h"
 
 #include "gamestate/gamehistoryworld.h"
 
@@ -6,12 +6,12 @@
 // block from outside takes and refuses.
 namespace
 {
-    class ProvinceSaveBlockTest : public CProvinceTest
+    class ProvinceSaveBlockTest : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CProvinceTest::SetUp();
+            CSmallWorldTest::SetUp();
             MakeWorld("AAA = { } BBB = { }", 4);
             GetGameState().SetDate(CDate("1460.1.1"));
             // History entries name countries through the history world, as in the game.
@@ -21,7 +21,7 @@ namespace
         void TearDown() override
         {
             _pWorld.reset();
-            CProvinceTest::TearDown();
+            CSmallWorldTest::TearDown();
         }
 
         std::unique_ptr<CGameHistoryWorld> _pWorld;

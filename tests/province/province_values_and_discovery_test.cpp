@@ -1,4 +1,4 @@
-#include "gamestate/provincefixture.h"
+#include "gamestate/smallworld.h"
 
 #include "database/religion.h"
 #include "database/religiondatabase.h"
@@ -8,24 +8,24 @@
 // The ranges the province's setters keep, and discovery.
 namespace
 {
-    class ProvinceValuesTest : public CProvinceTest
+    class ProvinceValuesTest : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CProvinceTest::SetUp();
+            CSmallWorldTest::SetUp();
             MakeWorld("AAA = { } BBB = { }", 6);
         }
 
         static CFixedPoint Raw(std::int32_t iRaw) { return CFixedPoint::FromRaw(iRaw); }
     };
 
-    class ProvinceDiscoveryTest : public CProvinceTest
+    class ProvinceDiscoveryTest : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CProvinceTest::SetUp();
+            CSmallWorldTest::SetUp();
             ReleaseTechnologyDatabase();
             ReleaseReligionDatabase();
             Load("technology.txt", "tables = { } groups = { western = 1.0 eastern = 1.5 }",
@@ -40,7 +40,7 @@ namespace
 
         void TearDown() override
         {
-            CProvinceTest::TearDown();
+            CSmallWorldTest::TearDown();
             ReleaseTechnologyDatabase();
             ReleaseReligionDatabase();
         }

@@ -1,6 +1,6 @@
 // The country's navy size: the strength of its ships of the naval categories, over all its
 // units; regiments and ships without a naval type do not count.
-#include "unitworldfixture.h"
+#include "gamestate/smallworld.h"
 
 #include "military/army.h"
 #include "military/navy.h"
@@ -9,9 +9,15 @@
 
 namespace
 {
-    class CountryNavySize : public CUnitWorldTest
+    class CountryNavySize : public CSmallWorldTest
     {
     protected:
+        void SetUp() override
+        {
+            CSmallWorldTest::SetUp();
+            MakeNativeWorld();
+        }
+
         CUnitType* Type(const char* pName, const char* pCategory)
         {
             CUnitType* pType = new CUnitType(pName, 10 + static_cast<int>(_apTypes.size()));
@@ -27,7 +33,7 @@ namespace
         TUnit* Raise(std::initializer_list<std::pair<CUnitType*, std::int32_t>> aSubUnits)
         {
             TUnit* pUnit = new TUnit();
-            CountryOf("SWE").AddUnit(pUnit);
+            Country("SWE").AddUnit(pUnit);
             for (const auto& subUnit : aSubUnits)
             {
                 CSubUnit* pSubUnit = pUnit->IsArmy() ? static_cast<CSubUnit*>(new CRegiment()) : new CShip();
@@ -50,15 +56,15 @@ TEST_F(CountryNavySize, CountsTheStrengthOfNavalShipsOnly)
     ASSERT_TRUE(pGalleon->IsNaval());
     ASSERT_TRUE(pCog->IsNaval());
     ASSERT_FALSE(pPikes->IsNaval());
-    EXPECT_EQ(CFixedPoint(0), CountryOf("SWE").GetNavySize());
+    EXPECT_EQ(CFixedPoint(0), Country("SWE").GetNavySize());
 
     CNavy* pNavy = Raise<CNavy>({{pGalleon, 1000}, {pCog, 500}});
     Raise<CArmy>({{pPikes, 1000}});
-    EXPECT_EQ(CFixedPoint::FromRaw(1500), CountryOf("SWE").GetNavySize());
+    EXPECT_EQ(CFixedPoint::FromRaw(1500), Country("SWE").GetNavySize());
     // The unit takes its country's tag.
     EXPECT_EQ(Tag("SWE"), pNavy->GetOwnerTag());
 
     Raise<CNavy>({{pGalleon, 250}});
-    EXPECT_EQ(CFixedPoint::FromRaw(1750), CountryOf("SWE").GetNavySize());
-    EXPECT_EQ(CFixedPoint(0), CountryOf("NAT").GetNavySize());
+    EXPECT_EQ(CFixedPoint::FromRaw(1750), Country("SWE").GetNavySize());
+    EXPECT_EQ(CFixedPoint(0), Country("NAT").GetNavySize());
 }

@@ -1,7 +1,7 @@
 // A country's reset deletes its units through the game state: every unit leaves its province
 // and the registry, a navy's carried armies go with it, and natives give nothing back to the
 // provinces the reset is clearing.
-#include "unitworldfixture.h"
+#include "gamestate/smallworld.h"
 
 #include "military/army.h"
 #include "military/navy.h"
@@ -9,15 +9,21 @@
 
 namespace
 {
-    class CountryResetUnits : public CUnitWorldTest
+    class CountryResetUnits : public CSmallWorldTest
     {
     protected:
+        void SetUp() override
+        {
+            CSmallWorldTest::SetUp();
+            MakeNativeWorld();
+        }
+
         template <typename TUnit>
         TUnit* Raise(const char* pCountry, std::uint32_t iNumber, int iProvince)
         {
             TUnit* pUnit = new TUnit();
             pUnit->Register(CId(4712, iNumber), CString());
-            CountryOf(pCountry).AddUnit(pUnit);
+            Country(pCountry).AddUnit(pUnit);
             pUnit->PlaceModel(&Province(iProvince));
             CRegiment* pRegiment = new CRegiment();
             pRegiment->SetStrength(CFixedPoint::FromRaw(500));
@@ -35,11 +41,11 @@ TEST_F(CountryResetUnits, EveryUnitIsDeletedAndNothingGoesBackToTheProvinces)
     Raise<CArmy>("NAT", 4, 1);
     const CFixedPoint fNatives = Province(1).GetNativeSize();
 
-    CountryOf("SWE").Reset();
-    CountryOf("NAT").Reset();
+    Country("SWE").Reset();
+    Country("NAT").Reset();
 
     for (const char* pTag : {"SWE", "NAT"})
-        EXPECT_TRUE(CountryOf(pTag).GetUnits().IsEmpty()) << pTag;
+        EXPECT_TRUE(Country(pTag).GetUnits().IsEmpty()) << pTag;
     for (int iProvince : {1, 3, 4})
         EXPECT_TRUE(Province(iProvince).GetUnits().IsEmpty()) << iProvince;
     for (std::uint32_t iNumber = 1; iNumber <= 4; ++iNumber)
