@@ -32,8 +32,7 @@ namespace
         void SetUp() override
         {
             CSmallWorldTest::SetUp();
-            InitIds(0, 0);
-            GetTechnologyDatabase()->Load(*Reader("technology.txt", "groups = { western = 1 eastern = 1 }\n"));
+            LoadTechnologyGroups("western = 1 eastern = 1");
             GetAdvisorTypeDatabase()->Load(*Reader("advisortypes.txt", "statesman = { } trader = { }\n"));
             Reader("defines.txt", "country = { 20 30 }\n")->ReadObject(*GetDefines());
             MakeWorld("AAA = { } BBB = { } CCC = { }\n", 7);
@@ -53,10 +52,8 @@ namespace
             ReleaseMessageTypeDatabase();
             // The game state's reset frees the advisors with the province histories.
             CSmallWorldTest::TearDown();
-            ShutdownIds();
             ReleaseDefines();
             ReleaseAdvisorTypeDatabase();
-            ReleaseTechnologyDatabase();
         }
 
         static CAdvisorPool& Pool() { return GetGameState().GetAdvisorPool(); }

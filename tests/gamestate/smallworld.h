@@ -8,8 +8,9 @@
 //   world: the countries "SWE", "DAN", "PIR" and "NAT" (tag indexes 1 to 4) and provinces 1
 //   to 3 without a map (0 is the null province; a port names the sea zone it opens on). A
 //   test that needs another world makes it with MakeWorld (countries from a countries.txt
-//   text, a number of provinces), MakeNativeWorld, LoadNatives and AddUnitType. Everything
-//   it made is undone afterwards.
+//   text, a number of provinces), MakeNativeWorld, and gives it its databases with
+//   LoadTechnologyGroups, LoadReligions, LoadNatives and AddUnitType. Everything it made is
+//   undone afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,12 +22,15 @@
 #include "database/gamelogchannel.h"
 #include "database/modifierkind.h"
 #include "database/nativetypedatabase.h"
+#include "database/religiondatabase.h"
+#include "database/technologydatabase.h"
 #include "database/unittype.h"
 #include "database/unittypedatabase.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/hostpath.h"
 #include "foundation/idregistry.h"
 #include "foundation/logchannel.h"
+#include "foundation/loggedlines.h"
 #include "foundation/logtarget.h"
 #include "foundation/memoryfile.h"
 #include "foundation/memorylogtarget.h"
@@ -113,20 +117,7 @@ protected:
     }
 
     // The lines logged on a channel, each without its line end.
-    std::vector<std::string> Lines(std::uint32_t iChannel) const
-    {
-        std::vector<std::string> aLines;
-        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
-        {
-            if (entry._iChannel != iChannel)
-                continue;
-            std::string sText = entry._sText.ToStdString();
-            while (!sText.empty() && (sText.back() == '\n' || sText.back() == '\r'))
-                sText.pop_back();
-            aLines.push_back(sText);
-        }
-        return aLines;
-    }
+    std::vector<std::string> Lines(std::uint32_t iChannel) const { return LoggedLines(*_pLog, iChannel); }
 
     // A reader over a file put into the temporary game folder.
     std::unique_ptr<CPersistentReader> Reader(const std::string& sName, const std::string& sText)
@@ -240,6 +231,10 @@ protected:
         ReleaseNativeTypeDatabase();
         ReleaseUnitTypeDatabase();
         _apUnitTypes.clear();
+        if (_bTechnologyLoaded)
+            ReleaseTechnologyDatabase();
+        if (_bReligionsLoaded)
+            ReleaseReligionDatabase();
         FreeModifierKinds();
         CCommandRegistry::GetRegistry().Clear();
         GetGameState().SetSpeed(0);
@@ -288,6 +283,23 @@ protected:
         LoadNatives("tribes = { unit = native_warriors provinces = { 1 2 3 } }\n");
         LoadCountries("SWE = { }\nNAT = { }\n");
         return pWarriors;
+    }
+
+    // The technology groups of a technology.txt groups block ("western = 1.0 eastern = 0.8",
+    // no tables) and the religions of a religion.txt text, in place of the databases there are;
+    // both are released after the test.
+    void LoadTechnologyGroups(const std::string& sGroups)
+    {
+        ReleaseTechnologyDatabase();
+        GetTechnologyDatabase()->Load(*Reader("technology.txt", "tables = { } groups = { " + sGroups + " }"));
+        _bTechnologyLoaded = true;
+    }
+
+    void LoadReligions(const std::string& sText)
+    {
+        ReleaseReligionDatabase();
+        GetReligionDatabase()->Load(*Reader("religion.txt", sText));
+        _bReligionsLoaded = true;
     }
 
     // The native types of a natives.txt text over the world's provinces.
@@ -364,4 +376,6 @@ protected:
 
     std::vector<CCountry*> _apCountries;                    // the game's, which the test stands in for
     std::vector<std::unique_ptr<CUnitType>> _apUnitTypes;   // in the unit type database, not owned there
+    bool _bTechnologyLoaded = false;                        // released after the test
+    bool _bReligionsLoaded = false;                         // released after the test
 };

@@ -16,12 +16,8 @@ namespace
         void SetUp() override
         {
             CSmallWorldTest::SetUp();
-            ReleaseTechnologyDatabase();
-            ReleaseReligionDatabase();
-            Load("technology.txt", "tables = { } groups = { western = 1.0 eastern = 0.8 }",
-                 [](CPersistentReader& reader) { GetTechnologyDatabase()->Load(reader); });
-            Load("religion.txt", "christian = { catholic = { } orthodox = { } } pagan = { animist = { annex = yes } }",
-                 [](CPersistentReader& reader) { GetReligionDatabase()->Load(reader); });
+            LoadTechnologyGroups("western = 1.0 eastern = 0.8");
+            LoadReligions("christian = { catholic = { } orthodox = { } } pagan = { animist = { annex = yes } }");
             // AAA and BBB own a province each so that they exist; CCC owns nothing.
             MakeWorld("AAA = { } BBB = { } CCC = { }", 8);
             _pWestern = GetTechnologyDatabase()->FindGroup("western");
@@ -35,19 +31,6 @@ namespace
             Setup("AAA", _pEastern, _pCatholic, 1);
             Setup("BBB", _pWestern, _pCatholic, 2);
             Setup("CCC", _pWestern, _pCatholic, 0);
-        }
-
-        void TearDown() override
-        {
-            CSmallWorldTest::TearDown();
-            ReleaseTechnologyDatabase();
-            ReleaseReligionDatabase();
-        }
-
-        void Load(const std::string& sName, const std::string& sText, void (*pLoad)(CPersistentReader&))
-        {
-            std::unique_ptr<CPersistentReader> pReader = Reader(sName, sText);
-            pLoad(*pReader);
         }
 
         // A country with its group and religion, owning its capital unless that is 0.

@@ -26,29 +26,12 @@ namespace
         void SetUp() override
         {
             CSmallWorldTest::SetUp();
-            ReleaseTechnologyDatabase();
-            ReleaseReligionDatabase();
-            Load("technology.txt", "tables = { } groups = { western = 1.0 eastern = 1.5 }",
-                 [](CPersistentReader& reader) { GetTechnologyDatabase()->Load(reader); });
-            Load("religion.txt", "christian = { catholic = { } orthodox = { } }",
-                 [](CPersistentReader& reader) { GetReligionDatabase()->Load(reader); });
+            LoadTechnologyGroups("western = 1.0 eastern = 1.5");
+            LoadReligions("christian = { catholic = { } orthodox = { } }");
             MakeWorld("AAA = { } BBB = { }", 6);
             _pWestern = GetTechnologyDatabase()->FindGroup("western");
             _pEastern = GetTechnologyDatabase()->FindGroup("eastern");
             _pCatholic = GetReligionDatabase()->Find("catholic");
-        }
-
-        void TearDown() override
-        {
-            CSmallWorldTest::TearDown();
-            ReleaseTechnologyDatabase();
-            ReleaseReligionDatabase();
-        }
-
-        void Load(const std::string& sName, const std::string& sText, void (*pLoad)(CPersistentReader&))
-        {
-            std::unique_ptr<CPersistentReader> pReader = Reader(sName, sText);
-            pLoad(*pReader);
         }
 
         CTechnologyGroup* _pWestern = nullptr;
