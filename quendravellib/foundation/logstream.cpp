@@ -8,7 +8,7 @@ CLogStream::CLogStream(const CString& sSourceFile, int iLine, std::uint32_t iCha
 }
 
 CLogStream::CLogStream(const CLogStream& other)
-    : std::ostringstream(),
+    : std::basic_ios<char>(), std::ostringstream(),
       _pTarget(other._pTarget), _sSourceFile(other._sSourceFile), _iLine(other._iLine), _iChannel(other._iChannel)
 {
 }
