@@ -1,9 +1,14 @@
-# One library per folder: every .cpp in the folder is a source, so adding a class pair
-# needs no edit here. Headers are included as "folder/name.h" from the library root.
-# A folder without sources yet becomes an interface library, so dependants link either way.
-function(qev_library name folder)
+# One library per folder (or per list of folders that form one layer): every .cpp in the
+# folders is a source, so adding a class pair needs no edit here. Headers are included as
+# "folder/name.h" from the library root. Folders without sources yet become an interface
+# library, so dependants link either way.
+function(qev_library name folders)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  set(_sources)
+  foreach(_folder ${folders})
+    file(GLOB _folder_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${_folder}/*.cpp)
+    list(APPEND _sources ${_folder_sources})
+  endforeach()
   if(_sources)
     add_library(${name} STATIC ${_sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/quendravellib ${CMAKE_SOURCE_DIR}/source)

@@ -3,9 +3,9 @@
 #include "country/country.h"
 #include "database/advisortypedatabase.h"
 #include "database/bookmarkdatabase.h"
+#include "database/buildingdatabase.h"
 #include "database/countrydatabase.h"
 #include "database/countryentry.h"
-#include "database/buildingdatabase.h"
 #include "database/culturedatabase.h"
 #include "database/defines.h"
 #include "database/governmentdatabase.h"
@@ -27,9 +27,9 @@
 #include "gamestate/gamehistoryworld.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/messagetypedatabase.h"
-#include "gamestate/province.h"
 #include "history/historydatabase.h"
 #include "map/map.h"
+#include "province/province.h"
 #include "render/graphics.h"
 
 #include <memory>

@@ -1,14 +1,9 @@
 #include "qevsoundtype.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "shell/directorysettings.h"
 #include "shell/systemfactory.h"
-
-namespace
-{
-    // Keyword id of "file" in the fixed table.
-    const std::uint32_t KEY_FILE = 25;
-}
 
 CQevSoundType::CQevSoundType(const CString& sName) : CSoundType(sName) {}
 
@@ -16,7 +11,7 @@ CQevSoundType::~CQevSoundType() = default;
 
 void CQevSoundType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey != KEY_FILE)
+    if (iKey != _KEYWORD_FILE_)
     {
         CSoundType::HandleToken(reader, iKey);
         return;

@@ -4,12 +4,22 @@
 #include <climits>
 #include <vector>
 
+#include "foundation/languagesetting.h"
 #include "foundation/text.h"
 #include "foundation/textform.h"
-#include "shell/qevsettings.h"
 
 namespace
 {
+    const CLanguageSetting* s_pLanguage = nullptr;  // not owned
+
+    CTextForm GetLanguageForm()
+    {
+        if (s_pLanguage != nullptr)
+            return s_pLanguage->GetForm();
+        static const CLanguageSetting s_english;
+        return s_english.GetForm();
+    }
+
     CString NumbersJoined(int iYear, int iMonth, int iDay, const char* pSeparator)
     {
         return CString(iYear) + pSeparator + CString(iMonth) + pSeparator + CString(iDay);
@@ -17,7 +27,7 @@ namespace
 
     CString LongMonthName(const CDate& date)
     {
-        return date.GetMonthName(false).GetString(GetQevSettings().GetLanguage());
+        return date.GetMonthName(false).GetString(GetLanguageForm());
     }
 }
 
@@ -102,4 +112,9 @@ CString CDate::ToLocalizedString() const
 CString CDate::ToLocalizedYearFirst() const
 {
     return CString(GetYear()) + " " + LongMonthName(*this) + " " + CString(GetDay() + 1);
+}
+
+void CDate::SetLanguageSetting(const CLanguageSetting* pSetting)
+{
+    s_pLanguage = pSetting;
 }

@@ -10,12 +10,15 @@
 //   ("1453.2.31" is 3 March); the year is not range-checked;
 // - ToString then SetFromText on a new default date gives back an equal date for every
 //   midnight of a year at or after 0;
-// - the localised forms use the language of the game settings.
+// - the localised forms use the language of the setting that start-up hands over (the game
+//   settings' own), English while none is set; the foundation reads no settings itself.
 #pragma once
 
 #include <cstdint>
 
 #include "foundation/gregoriandate.h"
+
+class CLanguageSetting;
 
 class CDate : public CGregorianDate
 {
@@ -46,6 +49,10 @@ public:
 
     // The index 0..11 of "jan" .. "dec" (exact, case-sensitive), or -1.
     static int MonthFromName(const CString& sName);
+
+    // The language setting of the localised forms; not owned, null for English. Whoever
+    // owns the setting sets it when the setting is made and clears it before it goes.
+    static void SetLanguageSetting(const CLanguageSetting* pSetting);
 };
 
 // Every source file that includes this header gets its own three constants, ready for the

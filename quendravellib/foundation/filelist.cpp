@@ -1,12 +1,7 @@
 #include "foundation/filelist.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
-
-namespace
-{
-    const std::uint32_t KEYWORD_DIR = 24;
-    const std::uint32_t KEYWORD_FILE = 25;
-}
 
 CFileList::CFileList()
     : _iCursor(0)
@@ -33,10 +28,10 @@ void CFileList::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEYWORD_DIR:
+    case _KEYWORD_DIR_:
         reader.ReadString(_sFolder);
         break;
-    case KEYWORD_FILE:
+    case _KEYWORD_FILE_:
     {
         CString sName;
         if (reader.ReadString(sName))

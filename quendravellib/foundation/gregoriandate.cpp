@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/text.h"
@@ -10,14 +11,6 @@
 
 namespace
 {
-    // Fixed keyword ids of the date's persistent form (they never change once released).
-    constexpr std::uint32_t KEYWORD_GREGORIANDAT = 118;
-    constexpr std::uint32_t KEYWORD_YEAR = 119;
-    constexpr std::uint32_t KEYWORD_MONTH = 120;
-    constexpr std::uint32_t KEYWORD_DAY = 121;
-    constexpr std::uint32_t KEYWORD_UPPER = 357;
-    constexpr std::uint32_t KEYWORD_LOWER = 358;
-
     constexpr int MONTH_LENGTHS[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
 
     const char* const MONTH_KEYS[12] = { "January", "February", "March", "April", "May", "June", "July",
@@ -280,7 +273,7 @@ CString CGregorianDate::FormatDate(const CString& sFormat, const CTextForm& lang
 
 std::uint32_t CGregorianDate::GetTypeKeyword() const
 {
-    return KEYWORD_GREGORIANDAT;
+    return _KEYWORD_GREGORIANDAT_;
 }
 
 void CGregorianDate::WriteMembers(CPersistentWriter& writer) const
@@ -288,14 +281,14 @@ void CGregorianDate::WriteMembers(CPersistentWriter& writer) const
     if (writer.IsBinary())
     {
         std::uint64_t iStored = static_cast<std::uint64_t>(GetStoredValue());
-        writer.WriteUnsigned(KEYWORD_LOWER, static_cast<std::uint32_t>(iStored & 0xFFFFFFFFu));
-        writer.WriteUnsigned(KEYWORD_UPPER, static_cast<std::uint32_t>(iStored >> 32));
+        writer.WriteUnsigned(_KEYWORD_LOWER_, static_cast<std::uint32_t>(iStored & 0xFFFFFFFFu));
+        writer.WriteUnsigned(_KEYWORD_UPPER_, static_cast<std::uint32_t>(iStored >> 32));
     }
     else
     {
-        writer.WriteInt(KEYWORD_YEAR, GetYear());
-        writer.WriteInt(KEYWORD_MONTH, GetMonth());
-        writer.WriteInt(KEYWORD_DAY, GetDay());
+        writer.WriteInt(_KEYWORD_YEAR_, GetYear());
+        writer.WriteInt(_KEYWORD_MONTH_, GetMonth());
+        writer.WriteInt(_KEYWORD_DAY_, GetDay());
     }
 }
 
@@ -307,27 +300,27 @@ void CGregorianDate::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     std::uint32_t iHalf = 0;
     switch (iKey)
     {
-    case KEYWORD_YEAR:
+    case _KEYWORD_YEAR_:
         iValue = GetYear();
         reader.ReadInt(iValue);
         SetYear(iValue);
         break;
-    case KEYWORD_MONTH:
+    case _KEYWORD_MONTH_:
         iValue = GetMonth();
         reader.ReadInt(iValue);
         SetMonth(iValue);
         break;
-    case KEYWORD_DAY:
+    case _KEYWORD_DAY_:
         iValue = GetDay();
         reader.ReadInt(iValue);
         SetDay(iValue);
         break;
-    case KEYWORD_LOWER:
+    case _KEYWORD_LOWER_:
         iHalf = static_cast<std::uint32_t>(iStaging & 0xFFFFFFFFu);
         reader.ReadUnsigned(iHalf);
         _iStaging = static_cast<std::int64_t>((iStaging & 0xFFFFFFFF00000000ull) | iHalf);
         break;
-    case KEYWORD_UPPER:
+    case _KEYWORD_UPPER_:
         iHalf = static_cast<std::uint32_t>(iStaging >> 32);
         reader.ReadUnsigned(iHalf);
         _iStaging = static_cast<std::int64_t>((iStaging & 0xFFFFFFFFull) | (static_cast<std::uint64_t>(iHalf) << 32));

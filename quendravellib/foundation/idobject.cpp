@@ -1,17 +1,13 @@
 #include "foundation/idobject.h"
 
 #include "foundation/idregistry.h"
+#include "foundation/keywords.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 
 #include <ostream>
-
-namespace
-{
-    const std::uint32_t KEYWORD_ID = 11;
-}
 
 CIdObject::CIdObject()
     : _bRegistered(false), _bInRegistry(false)
@@ -47,7 +43,7 @@ CIdObject::~CIdObject()
 
 void CIdObject::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteId(KEYWORD_ID, _Id);
+    writer.WriteId(_KEYWORD_ID_, _Id);
 }
 
 void CIdObject::Read(CPersistentReader& reader)
@@ -58,7 +54,7 @@ void CIdObject::Read(CPersistentReader& reader)
 
 void CIdObject::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == KEYWORD_ID)
+    if (iKey == _KEYWORD_ID_)
         reader.ReadId(_Id);
     else
         CPersistent::HandleToken(reader, iKey);

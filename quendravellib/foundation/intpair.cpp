@@ -1,13 +1,8 @@
 #include "foundation/intpair.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-
-namespace
-{
-    constexpr std::uint32_t KEYWORD_X = 31;     // "x"
-    constexpr std::uint32_t KEYWORD_Y = 32;     // "y"
-}
 
 CIntPair::CIntPair() : x(0), y(0) {}
 
@@ -17,18 +12,18 @@ CIntPair::~CIntPair() = default;
 
 void CIntPair::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteInt(KEYWORD_X, x);
-    writer.WriteInt(KEYWORD_Y, y);
+    writer.WriteInt(_KEYWORD_X_, x);
+    writer.WriteInt(_KEYWORD_Y_, y);
 }
 
 void CIntPair::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEYWORD_X:
+    case _KEYWORD_X_:
         reader.ReadInt(x);
         break;
-    case KEYWORD_Y:
+    case _KEYWORD_Y_:
         reader.ReadInt(y);
         break;
     default:

@@ -1,9 +1,8 @@
 #include "foundation/keywordindex.h"
 
+#include "foundation/criticalsectiontable.h"
 #include "foundation/keywordregistry.h"
 #include "foundation/token.h"
-#include "shell/criticalsection.h"
-#include "shell/systemfactory.h"
 
 #include <algorithm>
 #include <atomic>
@@ -85,39 +84,34 @@ namespace
         return s_aDynamic;
     }
 
-    // The named lock of the one-time build, from the platform factory; objects of one name
-    // share one lock. Held for the build only, and deleted after it.
+    // The named lock of the one-time build, from the program-wide table of named locks, so
+    // it is the lock every critical section of that name shares. Held for the build only.
     class CLexerLock
     {
     public:
-        CLexerLock() : _pSection(GetSystemFactory()->CreateCriticalSection(CString("QUENDRAVEL_LEXER_MUTEX")))
+        CLexerLock()
         {
-            if (_pSection)
-                _pSection->Enter();
-            else
-                GetFallbackLock().lock();   // the factory had no memory left
+            bool bCreatedTable = false;
+            _pLock = CCriticalSectionTable::Acquire(LockName(), bCreatedTable, _iGeneration);
+            _pLock->lock();
         }
         ~CLexerLock()
         {
-            if (_pSection)
-            {
-                _pSection->Leave();
-                delete _pSection;
-            }
-            else
-                GetFallbackLock().unlock();
+            _pLock->unlock();
+            CCriticalSectionTable::Release(LockName(), _iGeneration);
         }
         CLexerLock(const CLexerLock&) = delete;
         CLexerLock& operator=(const CLexerLock&) = delete;
 
     private:
-        static std::recursive_mutex& GetFallbackLock()
+        static const CString& LockName()
         {
-            static std::recursive_mutex s_lock;
-            return s_lock;
+            static const CString s_sName("QUENDRAVEL_LEXER_MUTEX");
+            return s_sName;
         }
 
-        CCriticalSection* _pSection;    // owned
+        std::shared_ptr<std::recursive_mutex> _pLock;   // the name's lock
+        int _iGeneration = 0;                           // the table it counts in
     };
 }
 

@@ -1,15 +1,15 @@
 #include "foundation/languagesetting.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 
 namespace
 {
-    const std::uint32_t KEYWORD_LANGUAGE = 184;
-
-    // Keyword ids of l_english, l_french, l_german, l_polish, l_spanish, l_italian and
-    // l_swedish, by language number 1 to 7.
-    const std::uint32_t LANGUAGE_KEYWORDS[8] = { 0, 185, 186, 187, 300, 299, 298, 188 };
+    // The language keywords by language number 1 to 7.
+    const std::uint32_t LANGUAGE_KEYWORDS[8] = { 0, _KEYWORD_L_ENGLISH_, _KEYWORD_L_FRENCH_, _KEYWORD_L_GERMAN_,
+                                                 _KEYWORD_L_POLISH_, _KEYWORD_L_SPANISH_, _KEYWORD_L_ITALIAN_,
+                                                 _KEYWORD_L_SWEDISH_ };
 }
 
 CLanguageSetting::CLanguageSetting()
@@ -38,12 +38,12 @@ void CLanguageSetting::WriteMembers(CPersistentWriter& writer) const
 {
     const std::uint32_t iKeyword = LanguageToKeyword(_Form.GetLanguage());
     if (iKeyword != 0)
-        writer.WriteKeyword(KEYWORD_LANGUAGE, iKeyword);
+        writer.WriteKeyword(_KEYWORD_LANGUAGE_, iKeyword);
 }
 
 void CLanguageSetting::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey != KEYWORD_LANGUAGE)
+    if (iKey != _KEYWORD_LANGUAGE_)
     {
         CPersistent::HandleToken(reader, iKey);
         return;

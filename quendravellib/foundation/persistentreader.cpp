@@ -3,6 +3,7 @@
 #include "foundation/bytebuffer.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/id.h"
+#include "foundation/keywords.h"
 #include "foundation/lexer.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
@@ -21,10 +22,6 @@ namespace
     // fixed-point rounding, as every data file has always been read); from here on the
     // float loses thousandths and the value is taken from the text in double precision.
     constexpr float FLOAT_EXACT_LIMIT = 8192.0f;
-
-    constexpr std::uint32_t KEYWORD_ID = 11;            // "id"
-    constexpr std::uint32_t KEYWORD_IDTYPE = 21;        // "idtype"
-    constexpr std::uint32_t KEYWORD_MACHINEID = 22;     // "machineid"
 
     bool IsBlankText(const CString& sText)
     {
@@ -360,13 +357,13 @@ bool CPersistentReader::ReadId(CId& idOut)
         const bool bStatement = ReadStatement();
         switch (_key.GetKind())
         {
-        case KEYWORD_ID:
+        case _KEYWORD_ID_:
             bGood = ReadUnsigned(iNumber) && bGood;
             break;
-        case KEYWORD_IDTYPE:
+        case _KEYWORD_IDTYPE_:
             bGood = ReadUnsignedShort(iType) && bGood;
             break;
-        case KEYWORD_MACHINEID:
+        case _KEYWORD_MACHINEID_:
         {
             std::uint16_t iMachine = 0;
             bGood = ReadUnsignedShort(iMachine) && bGood;

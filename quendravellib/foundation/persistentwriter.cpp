@@ -7,6 +7,7 @@
 #include "foundation/fixedpoint.h"
 #include "foundation/id.h"
 #include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/persistent.h"
@@ -20,9 +21,6 @@ using namespace BinaryTokenFormat;
 
 namespace
 {
-    constexpr std::uint32_t KEYWORD_ID = 11;        // "id"
-    constexpr std::uint32_t KEYWORD_IDTYPE = 21;    // "idtype"
-
     int FileMode(bool bWide, bool bBinary)
     {
         if (bBinary)
@@ -137,8 +135,8 @@ void CPersistentWriter::WriteKeyword(std::uint32_t iKey, std::uint32_t iValue)
 void CPersistentWriter::WriteId(const CId& id)
 {
     BeginBlock();
-    WriteUnsigned(KEYWORD_ID, id.GetNumber());
-    WriteInt(KEYWORD_IDTYPE, id.GetType());
+    WriteUnsigned(_KEYWORD_ID_, id.GetNumber());
+    WriteInt(_KEYWORD_IDTYPE_, id.GetType());
     EndBlock();
 }
 

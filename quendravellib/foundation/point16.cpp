@@ -1,13 +1,8 @@
 #include "foundation/point16.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-
-namespace
-{
-    constexpr std::uint32_t KEYWORD_X = 31;     // "x"
-    constexpr std::uint32_t KEYWORD_Y = 32;     // "y"
-}
 
 CPoint16::CPoint16() : x(0), y(0) {}
 
@@ -17,18 +12,18 @@ CPoint16::~CPoint16() = default;
 
 void CPoint16::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteInt(KEYWORD_X, x);
-    writer.WriteInt(KEYWORD_Y, y);
+    writer.WriteInt(_KEYWORD_X_, x);
+    writer.WriteInt(_KEYWORD_Y_, y);
 }
 
 void CPoint16::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEYWORD_X:
+    case _KEYWORD_X_:
         reader.ReadUnsignedShort(x);
         break;
-    case KEYWORD_Y:
+    case _KEYWORD_Y_:
         reader.ReadUnsignedShort(y);
         break;
     default:

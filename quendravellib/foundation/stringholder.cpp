@@ -2,6 +2,7 @@
 
 #include "foundation/file.h"
 #include "foundation/hostpath.h"
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 
@@ -9,10 +10,6 @@
 
 namespace
 {
-    const std::uint32_t KEYWORD_NAME = 26;
-    const std::uint32_t KEYWORD_EXECUTABLE = 279;
-    const std::uint32_t KEYWORD_DATA = 280;
-
     // A name against a file search pattern: '*' any run, '?' any one character, letters
     // without regard to case, as the search the data folders were made for.
     bool Matches(const char* pPattern, const char* pName)
@@ -50,22 +47,22 @@ CStringHolder::CStringHolder(const CString& sName)
 
 void CStringHolder::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteInt(KEYWORD_EXECUTABLE, _iExecutable);
-    writer.WriteInt(KEYWORD_DATA, _iData);
-    writer.WriteString(KEYWORD_NAME, _sName);
+    writer.WriteInt(_KEYWORD_EXECUTABLE_, _iExecutable);
+    writer.WriteInt(_KEYWORD_DATA_, _iData);
+    writer.WriteString(_KEYWORD_NAME_, _sName);
 }
 
 void CStringHolder::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEYWORD_EXECUTABLE:
+    case _KEYWORD_EXECUTABLE_:
         reader.ReadInt(_iExecutable);
         break;
-    case KEYWORD_DATA:
+    case _KEYWORD_DATA_:
         reader.ReadInt(_iData);
         break;
-    case KEYWORD_NAME:
+    case _KEYWORD_NAME_:
         reader.ReadString(_sName);
         break;
     default:

@@ -62,6 +62,38 @@ namespace
         return aTable[static_cast<unsigned char>(c)];
     }
 
+    // The one decoder of the three codecs: each group of characters, of iBits bits each (the
+    // padding's value contributes none), gives one whole block of bytes; the bytes that are
+    // data are the block less one for every padding character where a shorter block's
+    // data would end.
+    std::uint32_t DecodeGroups(void* pDestination, const char* pSource, std::uint32_t iCharacters,
+                               const CDecodeTable& aTable, std::uint32_t iGroup, std::uint32_t iBits)
+    {
+        const std::uint32_t iBlock = iGroup * iBits / 8;
+        const std::uint64_t iMask = (std::uint64_t{1} << iBits) - 1;
+        std::uint8_t* pBytes = static_cast<std::uint8_t*>(pDestination);
+        std::uint32_t iCount = 0;
+        for (std::uint32_t i = 0; i < iCharacters; i += iGroup)
+        {
+            const char* pGroup = pSource + i;
+            std::uint64_t iValue = 0;
+            for (std::uint32_t k = 0; k < iGroup; ++k)
+                iValue = (iValue << iBits) | (Value(aTable, pGroup[k]) & iMask);
+            std::uint8_t* pOut = pBytes + i / iGroup * iBlock;
+            for (std::uint32_t k = 0; k < iBlock; ++k)
+                pOut[k] = static_cast<std::uint8_t>(iValue >> (8 * (iBlock - 1 - k)));
+            iCount += iBlock;
+            // A block of b bytes ends its data at character ceil(8b / bits).
+            for (std::uint32_t iBytes = iBlock - 1; iBytes > 0; --iBytes)
+            {
+                if (pGroup[(8 * iBytes + iBits - 1) / iBits] != '=')
+                    break;
+                --iCount;
+            }
+        }
+        return iCount;
+    }
+
     constexpr const char* HEX_SIZE_ERROR = "Invalid source, size is not a multiple of 2";
     constexpr const char* BASE32_SIZE_ERROR = "Invalid source, size is not a multiple of 8";
     constexpr const char* BASE64_SIZE_ERROR = "Invalid source, size is not a multiple of 4";
@@ -95,10 +127,7 @@ std::uint32_t DecodeHex(void* pDestination, const char* pSource, std::uint32_t i
     CheckPointers(pDestination, pSource);
     CheckGroups(iCharacters, 2, HEX_SIZE_ERROR);
     CheckCharacters(pSource, iCharacters, HEX_TABLE);
-    std::uint8_t* pBytes = static_cast<std::uint8_t*>(pDestination);
-    for (std::uint32_t i = 0; i < iCharacters / 2; ++i)
-        pBytes[i] = static_cast<std::uint8_t>((Value(HEX_TABLE, pSource[2 * i]) << 4) | Value(HEX_TABLE, pSource[2 * i + 1]));
-    return iCharacters / 2;
+    return DecodeGroups(pDestination, pSource, iCharacters, HEX_TABLE, 2, 4);
 }
 
 std::uint32_t GetBase32EncodedSize(std::uint32_t iBytes)
@@ -139,35 +168,7 @@ std::uint32_t DecodeBase32(void* pDestination, const char* pSource, std::uint32_
     CheckPointers(pDestination, pSource);
     CheckGroups(iCharacters, 8, BASE32_SIZE_ERROR);
     CheckCharacters(pSource, iCharacters, BASE32_TABLE);
-    std::uint8_t* pBytes = static_cast<std::uint8_t*>(pDestination);
-    std::uint32_t iCount = 0;
-    for (std::uint32_t i = 0; i < iCharacters; i += 8)
-    {
-        const char* pGroup = pSource + i;
-        std::uint64_t iBits = 0;
-        // The padding's value 32 contributes no bits.
-        for (std::uint32_t k = 0; k < 8; ++k)
-            iBits = (iBits << 5) | (Value(BASE32_TABLE, pGroup[k]) & 31u);
-        std::uint8_t* pBlock = pBytes + i / 8 * 5;
-        for (std::uint32_t k = 0; k < 5; ++k)
-            pBlock[k] = static_cast<std::uint8_t>(iBits >> (32 - 8 * k));
-        iCount += 5;
-        if (pGroup[7] == '=')
-        {
-            --iCount;
-            if (pGroup[5] == '=')
-            {
-                --iCount;
-                if (pGroup[4] == '=')
-                {
-                    --iCount;
-                    if (pGroup[2] == '=')
-                        --iCount;
-                }
-            }
-        }
-    }
-    return iCount;
+    return DecodeGroups(pDestination, pSource, iCharacters, BASE32_TABLE, 8, 5);
 }
 
 std::uint32_t GetBase64EncodedSize(std::uint32_t iBytes)
@@ -205,22 +206,5 @@ std::uint32_t DecodeBase64(void* pDestination, const char* pSource, std::uint32_
     CheckPointers(pDestination, pSource);
     CheckGroups(iCharacters, 4, BASE64_SIZE_ERROR);
     CheckCharacters(pSource, iCharacters, BASE64_TABLE);
-    std::uint8_t* pBytes = static_cast<std::uint8_t*>(pDestination);
-    std::uint32_t iCount = 0;
-    for (std::uint32_t i = 0; i < iCharacters; i += 4)
-    {
-        const char* pGroup = pSource + i;
-        const std::uint32_t a = Value(BASE64_TABLE, pGroup[0]);
-        const std::uint32_t b = Value(BASE64_TABLE, pGroup[1]);
-        const std::uint32_t c = Value(BASE64_TABLE, pGroup[2]);
-        const std::uint32_t d = Value(BASE64_TABLE, pGroup[3]);
-        std::uint8_t* pBlock = pBytes + i / 4 * 3;
-        pBlock[0] = static_cast<std::uint8_t>(((a & 63) << 2) | ((b >> 4) & 3));
-        pBlock[1] = static_cast<std::uint8_t>((b << 4) | ((c >> 2) & 15));
-        pBlock[2] = static_cast<std::uint8_t>((c << 6) | (d & 63));
-        iCount += 3;
-        if (pGroup[3] == '=')
-            iCount -= pGroup[2] == '=' ? 2 : 1;
-    }
-    return iCount;
+    return DecodeGroups(pDestination, pSource, iCharacters, BASE64_TABLE, 4, 6);
 }

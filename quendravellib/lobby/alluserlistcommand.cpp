@@ -4,16 +4,16 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "lobby/lobbyanswersink.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 
 CAllUserListCommand::CAllUserListCommand()
-    : CLobbyAnswer(LobbyKeyword::ALLUSERLIST, 0, 0), _iKind(0)
+    : CLobbyAnswer(_KEYWORD_ALLUSERLIST_, 0, 0), _iKind(0)
 {
 }
 
 CAllUserListCommand::CAllUserListCommand(std::uint32_t iAddress, std::uint16_t iPort, const CList<CUserInfo>& aUsers,
                                          std::int32_t iKind)
-    : CLobbyAnswer(LobbyKeyword::ALLUSERLIST, iAddress, iPort), _aUsers(aUsers), _iKind(iKind)
+    : CLobbyAnswer(_KEYWORD_ALLUSERLIST_, iAddress, iPort), _aUsers(aUsers), _iKind(iKind)
 {
 }
 
@@ -22,23 +22,23 @@ void CAllUserListCommand::WriteMembers(CPersistentWriter& writer) const
     CCommand::WriteMembers(writer);
     if (!_aUsers.IsEmpty())
     {
-        writer.WriteKey(LobbyKeyword::USERSLIST);
+        writer.WriteKey(_KEYWORD_USERSLIST_);
         writer.BeginBlock();
         for (const CUserInfo& user : _aUsers)
-            writer.WriteObject(LobbyKeyword::USER, user);
+            writer.WriteObject(_KEYWORD_USER_, user);
         writer.EndBlock();
     }
-    writer.WriteInt(LobbyKeyword::TYPE, _iKind & 0xFF);
+    writer.WriteInt(_KEYWORD_TYPE_, _iKind & 0xFF);
 }
 
 void CAllUserListCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case LobbyKeyword::USERSLIST:
+    case _KEYWORD_USERSLIST_:
         ReadUserList(reader, _aUsers);
         break;
-    case LobbyKeyword::TYPE:
+    case _KEYWORD_TYPE_:
         ReadKind(reader, _iKind);
         break;
     default:
@@ -56,7 +56,7 @@ void CAllUserListCommand::Execute()
         pSink->OnUserList(_aUsers);
 }
 
-std::uint32_t CAllUserListCommand::GetType() const { return LobbyKeyword::ALLUSERLIST; }
+std::uint32_t CAllUserListCommand::GetType() const { return _KEYWORD_ALLUSERLIST_; }
 
 CCommand* CAllUserListCommand::Clone(const CString& sSessionName) const
 {

@@ -5,18 +5,18 @@
 #include "foundation/persistentwriter.h"
 #include "lobby/channellistfactory.h"
 #include "lobby/lobbyanswersink.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/lobbylists.h"
 #include "lobby/metaserverchannel.h"
 
 CChannelListReplyCommand::CChannelListReplyCommand()
-    : CLobbyAnswer(LobbyKeyword::CHANNELLISTREPLY, 0, 0)
+    : CLobbyAnswer(_KEYWORD_CHANNELLISTREPLY_, 0, 0)
 {
 }
 
 CChannelListReplyCommand::CChannelListReplyCommand(std::uint32_t iAddress, std::uint16_t iPort,
                                                    const CList<CMetaserverChannel*>& aChannels)
-    : CLobbyAnswer(LobbyKeyword::CHANNELLISTREPLY, iAddress, iPort), _aChannels(aChannels)
+    : CLobbyAnswer(_KEYWORD_CHANNELLISTREPLY_, iAddress, iPort), _aChannels(aChannels)
 {
 }
 
@@ -25,16 +25,16 @@ void CChannelListReplyCommand::WriteMembers(CPersistentWriter& writer) const
     CCommand::WriteMembers(writer);
     if (_aChannels.IsEmpty())
         return;
-    writer.WriteKey(LobbyKeyword::CHANNELLIST);
+    writer.WriteKey(_KEYWORD_CHANNELLIST_);
     writer.BeginBlock();
     for (const CMetaserverChannel* pChannel : _aChannels)
-        writer.WriteObject(LobbyKeyword::CHANNEL, *pChannel);
+        writer.WriteObject(_KEYWORD_CHANNEL_, *pChannel);
     writer.EndBlock();
 }
 
 void CChannelListReplyCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey != LobbyKeyword::CHANNELLIST)
+    if (iKey != _KEYWORD_CHANNELLIST_)
     {
         CCommand::HandleToken(reader, iKey);
         return;
@@ -50,7 +50,7 @@ void CChannelListReplyCommand::Execute()
         pSink->OnChannelList(_aChannels);
 }
 
-std::uint32_t CChannelListReplyCommand::GetType() const { return LobbyKeyword::CHANNELLISTREPLY; }
+std::uint32_t CChannelListReplyCommand::GetType() const { return _KEYWORD_CHANNELLISTREPLY_; }
 
 CCommand* CChannelListReplyCommand::Clone(const CString& sSessionName) const
 {

@@ -3,17 +3,17 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "lobby/lobbyanswersink.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/lobbylists.h"
 
 CChannelUserListCommand::CChannelUserListCommand()
-    : CLobbyAnswer(LobbyKeyword::CHANNELUSERLIST, 0, 0)
+    : CLobbyAnswer(_KEYWORD_CHANNELUSERLIST_, 0, 0)
 {
 }
 
 CChannelUserListCommand::CChannelUserListCommand(const CString& sChannel, std::uint32_t iAddress, std::uint16_t iPort,
                                                  const CList<CString>& aUsers, const CHandlerRef& handler)
-    : CLobbyAnswer(LobbyKeyword::CHANNELUSERLIST, iAddress, iPort), _aUsers(aUsers), _Handler(handler),
+    : CLobbyAnswer(_KEYWORD_CHANNELUSERLIST_, iAddress, iPort), _aUsers(aUsers), _Handler(handler),
       _sChannel(sChannel)
 {
 }
@@ -21,22 +21,22 @@ CChannelUserListCommand::CChannelUserListCommand(const CString& sChannel, std::u
 void CChannelUserListCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CCommand::WriteMembers(writer);
-    _Handler.Write(writer, LobbyKeyword::HANDLER);
-    WriteStringList(writer, LobbyKeyword::USERSLIST, _aUsers);
-    writer.WriteString(LobbyKeyword::CHANNEL, _sChannel);
+    _Handler.Write(writer, _KEYWORD_HANDLER_);
+    WriteStringList(writer, _KEYWORD_USERSLIST_, _aUsers);
+    writer.WriteString(_KEYWORD_CHANNEL_, _sChannel);
 }
 
 void CChannelUserListCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case LobbyKeyword::HANDLER:
+    case _KEYWORD_HANDLER_:
         _Handler.Read(reader);
         break;
-    case LobbyKeyword::USERSLIST:
+    case _KEYWORD_USERSLIST_:
         ReadStringList(reader, _aUsers);
         break;
-    case LobbyKeyword::CHANNEL:
+    case _KEYWORD_CHANNEL_:
         reader.ReadString(_sChannel, false);
         break;
     default:
@@ -51,7 +51,7 @@ void CChannelUserListCommand::Execute()
         pSink->OnChannelUsers(_aUsers, _sChannel);
 }
 
-std::uint32_t CChannelUserListCommand::GetType() const { return LobbyKeyword::CHANNELUSERLIST; }
+std::uint32_t CChannelUserListCommand::GetType() const { return _KEYWORD_CHANNELUSERLIST_; }
 
 CCommand* CChannelUserListCommand::Clone(const CString& sSessionName) const
 {

@@ -2,7 +2,7 @@
 
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/metaserverapplication.h"
 #include "lobby/metaserveruser.h"
 
@@ -18,13 +18,13 @@ namespace
 }
 
 CJoinChannelCommand::CJoinChannelCommand()
-    : CMetaServerCommand(LobbyKeyword::JOINCHANNEL), _iUserId(0)
+    : CMetaServerCommand(_KEYWORD_JOINCHANNEL_), _iUserId(0)
 {
 }
 
 CJoinChannelCommand::CJoinChannelCommand(const CString& sChannel, std::uint32_t iUserId, const CString& sChannelPassword,
                                          const CString& sUser, const CString& sPassword, const CHandlerRef& handler)
-    : CMetaServerCommand(LobbyKeyword::JOINCHANNEL, sUser, sPassword), _sChannel(sChannel), _iUserId(iUserId),
+    : CMetaServerCommand(_KEYWORD_JOINCHANNEL_, sUser, sPassword), _sChannel(sChannel), _iUserId(iUserId),
       _Handler(handler), _sChannelPassword(sChannelPassword)
 {
 }
@@ -32,26 +32,26 @@ CJoinChannelCommand::CJoinChannelCommand(const CString& sChannel, std::uint32_t 
 void CJoinChannelCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CMetaServerCommand::WriteMembers(writer);
-    writer.WriteUnsigned(LobbyKeyword::USER, _iUserId);
-    writer.WriteString(LobbyKeyword::CHANNEL, _sChannel);
-    _Handler.Write(writer, LobbyKeyword::HANDLER);
-    writer.WriteString(LobbyKeyword::PASSWORD, _sChannelPassword);
+    writer.WriteUnsigned(_KEYWORD_USER_, _iUserId);
+    writer.WriteString(_KEYWORD_CHANNEL_, _sChannel);
+    _Handler.Write(writer, _KEYWORD_HANDLER_);
+    writer.WriteString(_KEYWORD_PASSWORD_, _sChannelPassword);
 }
 
 void CJoinChannelCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case LobbyKeyword::USER:
+    case _KEYWORD_USER_:
         reader.ReadUnsigned(_iUserId);
         break;
-    case LobbyKeyword::CHANNEL:
+    case _KEYWORD_CHANNEL_:
         reader.ReadString(_sChannel, false);
         break;
-    case LobbyKeyword::HANDLER:
+    case _KEYWORD_HANDLER_:
         _Handler.Read(reader);
         break;
-    case LobbyKeyword::PASSWORD:
+    case _KEYWORD_PASSWORD_:
         reader.ReadString(_sChannelPassword, false);
         break;
     default:
@@ -70,7 +70,7 @@ void CJoinChannelCommand::Execute()
         pUser->JoinChannel(pChannel, _sChannelPassword);
 }
 
-std::uint32_t CJoinChannelCommand::GetType() const { return LobbyKeyword::JOINCHANNEL; }
+std::uint32_t CJoinChannelCommand::GetType() const { return _KEYWORD_JOINCHANNEL_; }
 
 CCommand* CJoinChannelCommand::Clone(const CString& sSessionName) const
 {
@@ -80,28 +80,28 @@ CCommand* CJoinChannelCommand::Clone(const CString& sSessionName) const
 }
 
 CMessageCommand::CMessageCommand()
-    : CMetaServerCommand(LobbyKeyword::MESSAGE), _iUserId(0)
+    : CMetaServerCommand(_KEYWORD_MESSAGE_), _iUserId(0)
 {
 }
 
 CMessageCommand::CMessageCommand(const CString& sText, std::uint32_t iUserId, const CString& sUser,
                                  const CString& sPassword)
-    : CMetaServerCommand(LobbyKeyword::MESSAGE, sUser, sPassword), _sText(sText), _iUserId(iUserId)
+    : CMetaServerCommand(_KEYWORD_MESSAGE_, sUser, sPassword), _sText(sText), _iUserId(iUserId)
 {
 }
 
 void CMessageCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CMetaServerCommand::WriteMembers(writer);
-    writer.WriteString(LobbyKeyword::CHATTEXT, _sText);
-    writer.WriteUnsigned(LobbyKeyword::USER, _iUserId);
+    writer.WriteString(_KEYWORD_CHATTEXT_, _sText);
+    writer.WriteUnsigned(_KEYWORD_USER_, _iUserId);
 }
 
 void CMessageCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == LobbyKeyword::CHATTEXT)
+    if (iKey == _KEYWORD_CHATTEXT_)
         reader.ReadString(_sText, false);
-    else if (iKey == LobbyKeyword::USER)
+    else if (iKey == _KEYWORD_USER_)
         reader.ReadUnsigned(_iUserId);
     else
         CMetaServerCommand::HandleToken(reader, iKey);
@@ -115,7 +115,7 @@ void CMessageCommand::Execute()
         pUser->HandleChat(_sText);
 }
 
-std::uint32_t CMessageCommand::GetType() const { return LobbyKeyword::MESSAGE; }
+std::uint32_t CMessageCommand::GetType() const { return _KEYWORD_MESSAGE_; }
 
 CCommand* CMessageCommand::Clone(const CString& sSessionName) const
 {

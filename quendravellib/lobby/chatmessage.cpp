@@ -2,7 +2,7 @@
 
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 
 CChatMessage::CChatMessage(const CString& sMessage)
     : _sMessage(sMessage)
@@ -13,12 +13,12 @@ CChatMessage::~CChatMessage() = default;
 
 void CChatMessage::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteString(LobbyKeyword::MESSAGE, _sMessage);
+    writer.WriteString(_KEYWORD_MESSAGE_, _sMessage);
 }
 
 void CChatMessage::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == LobbyKeyword::MESSAGE)
+    if (iKey == _KEYWORD_MESSAGE_)
         reader.ReadString(_sMessage, false);
     else
         CPersistent::HandleToken(reader, iKey);

@@ -1,7 +1,7 @@
 #include "lobby/chatmessagereader.h"
 
 #include "lobby/countrychatmessage.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/standardchatmessage.h"
 #include "lobby/systemmessage.h"
 
@@ -20,13 +20,13 @@ CChatMessage* CreateChatMessage(std::uint32_t iKeyword)
 {
     switch (iKeyword)
     {
-    case LobbyKeyword::STANDARDCHATMESSAGE:
+    case _KEYWORD_STANDARDCHATMESSAGE_:
         return new CStandardChatMessage();
-    case LobbyKeyword::SYSTEMMESSAGE:
+    case _KEYWORD_SYSTEMMESSAGE_:
         return new CSystemMessage();
-    case LobbyKeyword::PERSONALMESSAGE:
+    case _KEYWORD_PERSONALMESSAGE_:
         return new CPersonalMessage();
-    case LobbyKeyword::COUNTRYCHAT:
+    case _KEYWORD_COUNTRYCHAT_:
         return new CCountryChatMessage();
     default:
         return nullptr;

@@ -4,16 +4,16 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "lobby/lobbyanswersink.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 
 CChatUsersChangeCommand::CChatUsersChangeCommand()
-    : CLobbyAnswer(LobbyKeyword::CHATUSERSCHANGE, 0, 0), _bJoined(false)
+    : CLobbyAnswer(_KEYWORD_CHATUSERSCHANGE_, 0, 0), _bJoined(false)
 {
 }
 
 CChatUsersChangeCommand::CChatUsersChangeCommand(bool bJoined, const CString& sUser, const CString& sChannel,
                                                  std::uint32_t iAddress, std::uint16_t iPort)
-    : CLobbyAnswer(LobbyKeyword::CHATUSERSCHANGE, iAddress, iPort), _bJoined(bJoined), _sUser(sUser),
+    : CLobbyAnswer(_KEYWORD_CHATUSERSCHANGE_, iAddress, iPort), _bJoined(bJoined), _sUser(sUser),
       _sChannel(sChannel)
 {
 }
@@ -21,22 +21,22 @@ CChatUsersChangeCommand::CChatUsersChangeCommand(bool bJoined, const CString& sU
 void CChatUsersChangeCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CCommand::WriteMembers(writer);
-    writer.WriteString(LobbyKeyword::USER, _sUser);
-    writer.WriteBool(LobbyKeyword::TYPE, _bJoined);
-    writer.WriteString(LobbyKeyword::CHANNEL, _sChannel);
+    writer.WriteString(_KEYWORD_USER_, _sUser);
+    writer.WriteBool(_KEYWORD_TYPE_, _bJoined);
+    writer.WriteString(_KEYWORD_CHANNEL_, _sChannel);
 }
 
 void CChatUsersChangeCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case LobbyKeyword::USER:
+    case _KEYWORD_USER_:
         reader.ReadString(_sUser, false);
         break;
-    case LobbyKeyword::TYPE:
+    case _KEYWORD_TYPE_:
         reader.ReadBool(_bJoined);
         break;
-    case LobbyKeyword::CHANNEL:
+    case _KEYWORD_CHANNEL_:
         reader.ReadString(_sChannel, false);
         break;
     default:
@@ -51,7 +51,7 @@ void CChatUsersChangeCommand::Execute()
         pSink->OnChatUsersChange(_sUser, _sChannel, _bJoined);
 }
 
-std::uint32_t CChatUsersChangeCommand::GetType() const { return LobbyKeyword::CHATUSERSCHANGE; }
+std::uint32_t CChatUsersChangeCommand::GetType() const { return _KEYWORD_CHATUSERSCHANGE_; }
 
 CCommand* CChatUsersChangeCommand::Clone(const CString& sSessionName) const
 {

@@ -2,7 +2,7 @@
 
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 
 CCountryChatMessage::CCountryChatMessage()
     : _iIdentity(-1)
@@ -18,18 +18,18 @@ CCountryChatMessage::CCountryChatMessage(std::int32_t iIdentity, const CString& 
 void CCountryChatMessage::WriteMembers(CPersistentWriter& writer) const
 {
     CPersonalMessage::WriteMembers(writer);
-    writer.WriteInt(LobbyKeyword::IDENTITY, _iIdentity);
-    writer.WriteString(LobbyKeyword::NAME, _sName);
+    writer.WriteInt(_KEYWORD_IDENTITY_, _iIdentity);
+    writer.WriteString(_KEYWORD_NAME_, _sName);
 }
 
 void CCountryChatMessage::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case LobbyKeyword::IDENTITY:
+    case _KEYWORD_IDENTITY_:
         reader.ReadInt(_iIdentity);
         break;
-    case LobbyKeyword::NAME:
+    case _KEYWORD_NAME_:
         reader.ReadString(_sName, false);
         break;
     default:
@@ -40,7 +40,7 @@ void CCountryChatMessage::HandleToken(CPersistentReader& reader, std::uint32_t i
 
 std::uint32_t CCountryChatMessage::GetType() const
 {
-    return LobbyKeyword::COUNTRYCHAT;
+    return _KEYWORD_COUNTRYCHAT_;
 }
 
 CChatMessage* CCountryChatMessage::Clone() const

@@ -6,17 +6,17 @@
 #include "foundation/token.h"
 #include "lobby/chatmessagereader.h"
 #include "lobby/lobbyanswersink.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/standardchatmessage.h"
 
 CDistributeChatCommand::CDistributeChatCommand()
-    : CLobbyAnswer(LobbyKeyword::DISTRIBUTECHAT, 0, 0), _pLine(nullptr), _bNotice(false)
+    : CLobbyAnswer(_KEYWORD_DISTRIBUTECHAT_, 0, 0), _pLine(nullptr), _bNotice(false)
 {
 }
 
 CDistributeChatCommand::CDistributeChatCommand(const CString& sText, std::uint32_t iAddress, std::uint16_t iPort,
                                                bool bNotice)
-    : CLobbyAnswer(LobbyKeyword::DISTRIBUTECHAT, iAddress, iPort), _pLine(new CStandardChatMessage(sText)),
+    : CLobbyAnswer(_KEYWORD_DISTRIBUTECHAT_, iAddress, iPort), _pLine(new CStandardChatMessage(sText)),
       _bNotice(bNotice)
 {
 }
@@ -35,13 +35,13 @@ void CDistributeChatCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CCommand::WriteMembers(writer);
     if (_pLine != nullptr)
-        writer.WriteObject(LobbyKeyword::STANDARDCHATMESSAGE, *_pLine);
-    writer.WriteBool(LobbyKeyword::TYPE, _bNotice);
+        writer.WriteObject(_KEYWORD_STANDARDCHATMESSAGE_, *_pLine);
+    writer.WriteBool(_KEYWORD_TYPE_, _bNotice);
 }
 
 void CDistributeChatCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == LobbyKeyword::TYPE)
+    if (iKey == _KEYWORD_TYPE_)
     {
         reader.ReadBool(_bNotice);
         return;
@@ -69,7 +69,7 @@ void CDistributeChatCommand::Execute()
         pSink->OnChatLine(*_pLine, _bNotice);
 }
 
-std::uint32_t CDistributeChatCommand::GetType() const { return LobbyKeyword::DISTRIBUTECHAT; }
+std::uint32_t CDistributeChatCommand::GetType() const { return _KEYWORD_DISTRIBUTECHAT_; }
 
 CCommand* CDistributeChatCommand::Clone(const CString& sSessionName) const
 {

@@ -4,35 +4,35 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "lobby/lobbyanswersink.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 
 CFindUserResponceCommand::CFindUserResponceCommand()
-    : CLobbyAnswer(LobbyKeyword::FINDUSERRESPONCE, 0, 0), _iKind(0)
+    : CLobbyAnswer(_KEYWORD_FINDUSERRESPONCE_, 0, 0), _iKind(0)
 {
 }
 
 CFindUserResponceCommand::CFindUserResponceCommand(const CUserInfo& user, std::uint32_t iAddress, std::uint16_t iPort,
                                                    std::int32_t iKind)
-    : CLobbyAnswer(LobbyKeyword::FINDUSERRESPONCE, iAddress, iPort), _User(user), _iKind(iKind)
+    : CLobbyAnswer(_KEYWORD_FINDUSERRESPONCE_, iAddress, iPort), _User(user), _iKind(iKind)
 {
 }
 
 void CFindUserResponceCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CCommand::WriteMembers(writer);
-    writer.WriteObject(LobbyKeyword::USER, _User);
-    writer.WriteInt(LobbyKeyword::TYPE, _iKind & 0xFF);
+    writer.WriteObject(_KEYWORD_USER_, _User);
+    writer.WriteInt(_KEYWORD_TYPE_, _iKind & 0xFF);
 }
 
 void CFindUserResponceCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case LobbyKeyword::USER:
+    case _KEYWORD_USER_:
         _User = CUserInfo();
         reader.ReadObject(_User);
         break;
-    case LobbyKeyword::TYPE:
+    case _KEYWORD_TYPE_:
         ReadKind(reader, _iKind);
         break;
     default:
@@ -50,7 +50,7 @@ void CFindUserResponceCommand::Execute()
         pSink->OnFindUserResult(_User);
 }
 
-std::uint32_t CFindUserResponceCommand::GetType() const { return LobbyKeyword::FINDUSERRESPONCE; }
+std::uint32_t CFindUserResponceCommand::GetType() const { return _KEYWORD_FINDUSERRESPONCE_; }
 
 CCommand* CFindUserResponceCommand::Clone(const CString& sSessionName) const
 {

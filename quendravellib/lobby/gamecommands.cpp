@@ -8,7 +8,7 @@
 #include "lobby/gamerecord.h"
 #include "lobby/gamerecordanswer.h"
 #include "lobby/lobbydatabase.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/lobbytables.h"
 #include "lobby/metaserverapplication.h"
 #include "lobby/metaserveruser.h"
@@ -27,12 +27,12 @@ namespace
 // ---- announce ----
 
 CAnnounceCommand::CAnnounceCommand()
-    : CMetaServerCommand(LobbyKeyword::ANNOUNCE), _pGame(nullptr), _bNew(true)
+    : CMetaServerCommand(_KEYWORD_ANNOUNCE_), _pGame(nullptr), _bNew(true)
 {
 }
 
 CAnnounceCommand::CAnnounceCommand(const CGameRecord& game, const CString& sUser, const CString& sPassword, bool bNew)
-    : CMetaServerCommand(LobbyKeyword::ANNOUNCE, sUser, sPassword), _pGame(new CGameRecord(game)), _bNew(bNew)
+    : CMetaServerCommand(_KEYWORD_ANNOUNCE_, sUser, sPassword), _pGame(new CGameRecord(game)), _bNew(bNew)
 {
 }
 
@@ -51,20 +51,20 @@ void CAnnounceCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CMetaServerCommand::WriteMembers(writer);
     if (_pGame != nullptr)
-        writer.WriteObject(LobbyKeyword::GAME, *_pGame);
-    writer.WriteBool(LobbyKeyword::TYPE, _bNew);
+        writer.WriteObject(_KEYWORD_GAME_, *_pGame);
+    writer.WriteBool(_KEYWORD_TYPE_, _bNew);
 }
 
 void CAnnounceCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case LobbyKeyword::GAME:
+    case _KEYWORD_GAME_:
         delete _pGame;
         _pGame = new CGameRecord();
         reader.ReadObject(*_pGame);
         break;
-    case LobbyKeyword::TYPE:
+    case _KEYWORD_TYPE_:
         reader.ReadBool(_bNew);
         break;
     default:
@@ -122,7 +122,7 @@ void CAnnounceCommand::Execute()
                   << pGame->GetIdentity() << std::endl;
 }
 
-std::uint32_t CAnnounceCommand::GetType() const { return LobbyKeyword::ANNOUNCE; }
+std::uint32_t CAnnounceCommand::GetType() const { return _KEYWORD_ANNOUNCE_; }
 
 CCommand* CAnnounceCommand::Clone(const CString& sSessionName) const
 {
@@ -134,24 +134,24 @@ CCommand* CAnnounceCommand::Clone(const CString& sSessionName) const
 // ---- removegame ----
 
 CRemoveGameCommand::CRemoveGameCommand()
-    : CMetaServerCommand(LobbyKeyword::REMOVEGAME), _sCreator("0")
+    : CMetaServerCommand(_KEYWORD_REMOVEGAME_), _sCreator("0")
 {
 }
 
 CRemoveGameCommand::CRemoveGameCommand(const CString& sCreator, const CString& sUser, const CString& sPassword)
-    : CMetaServerCommand(LobbyKeyword::REMOVEGAME, sUser, sPassword), _sCreator(sCreator)
+    : CMetaServerCommand(_KEYWORD_REMOVEGAME_, sUser, sPassword), _sCreator(sCreator)
 {
 }
 
 void CRemoveGameCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CMetaServerCommand::WriteMembers(writer);
-    writer.WriteString(LobbyKeyword::GAME, _sCreator);
+    writer.WriteString(_KEYWORD_GAME_, _sCreator);
 }
 
 void CRemoveGameCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == LobbyKeyword::GAME)
+    if (iKey == _KEYWORD_GAME_)
         reader.ReadString(_sCreator, false);
     else
         CMetaServerCommand::HandleToken(reader, iKey);
@@ -170,7 +170,7 @@ void CRemoveGameCommand::Execute()
     pApplication->RemoveCreatedGames(_sCreator);
 }
 
-std::uint32_t CRemoveGameCommand::GetType() const { return LobbyKeyword::REMOVEGAME; }
+std::uint32_t CRemoveGameCommand::GetType() const { return _KEYWORD_REMOVEGAME_; }
 
 CCommand* CRemoveGameCommand::Clone(const CString& sSessionName) const
 {
@@ -182,13 +182,13 @@ CCommand* CRemoveGameCommand::Clone(const CString& sSessionName) const
 // ---- joingame ----
 
 CJoinGameCommand::CJoinGameCommand()
-    : CMetaServerCommand(LobbyKeyword::JOINGAME), _bEnter(true)
+    : CMetaServerCommand(_KEYWORD_JOINGAME_), _bEnter(true)
 {
 }
 
 CJoinGameCommand::CJoinGameCommand(const CString& sGame, const CString& sUser, bool bEnter,
                                    const CString& sGamePassword, const CString& sPassword)
-    : CMetaServerCommand(LobbyKeyword::JOINGAME, sUser, sPassword), _sGame(sGame), _sGamePassword(sGamePassword),
+    : CMetaServerCommand(_KEYWORD_JOINGAME_, sUser, sPassword), _sGame(sGame), _sGamePassword(sGamePassword),
       _bEnter(bEnter)
 {
 }
@@ -196,22 +196,22 @@ CJoinGameCommand::CJoinGameCommand(const CString& sGame, const CString& sUser, b
 void CJoinGameCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CMetaServerCommand::WriteMembers(writer);
-    writer.WriteString(LobbyKeyword::GAME, _sGame);
-    writer.WriteString(LobbyKeyword::PASSWORD, _sGamePassword);
-    writer.WriteBool(LobbyKeyword::TYPE, _bEnter);
+    writer.WriteString(_KEYWORD_GAME_, _sGame);
+    writer.WriteString(_KEYWORD_PASSWORD_, _sGamePassword);
+    writer.WriteBool(_KEYWORD_TYPE_, _bEnter);
 }
 
 void CJoinGameCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case LobbyKeyword::GAME:
+    case _KEYWORD_GAME_:
         reader.ReadString(_sGame, false);
         break;
-    case LobbyKeyword::PASSWORD:
+    case _KEYWORD_PASSWORD_:
         reader.ReadString(_sGamePassword, false);
         break;
-    case LobbyKeyword::TYPE:
+    case _KEYWORD_TYPE_:
         reader.ReadBool(_bEnter);
         break;
     default:
@@ -244,7 +244,7 @@ void CJoinGameCommand::Execute()
     pUser->EnterGame(*pGame);
 }
 
-std::uint32_t CJoinGameCommand::GetType() const { return LobbyKeyword::JOINGAME; }
+std::uint32_t CJoinGameCommand::GetType() const { return _KEYWORD_JOINGAME_; }
 
 CCommand* CJoinGameCommand::Clone(const CString& sSessionName) const
 {

@@ -2,10 +2,10 @@
 
 #include "foundation/id.h"
 #include "lobby/lobbyanswersink.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 
 CGameLaunchedCommand::CGameLaunchedCommand(std::uint32_t iAddress, std::uint16_t iPort)
-    : CLobbyAnswer(LobbyKeyword::GAMELAUNCHED, iAddress, iPort)
+    : CLobbyAnswer(_KEYWORD_GAMELAUNCHED_, iAddress, iPort)
 {
 }
 
@@ -15,7 +15,7 @@ void CGameLaunchedCommand::Execute()
         pSink->OnGameLaunched();
 }
 
-std::uint32_t CGameLaunchedCommand::GetType() const { return LobbyKeyword::GAMELAUNCHED; }
+std::uint32_t CGameLaunchedCommand::GetType() const { return _KEYWORD_GAMELAUNCHED_; }
 
 CCommand* CGameLaunchedCommand::Clone(const CString& sSessionName) const
 {

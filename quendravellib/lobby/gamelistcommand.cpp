@@ -6,17 +6,17 @@
 #include "lobby/gamerecord.h"
 #include "lobby/gamerecordlistfactory.h"
 #include "lobby/lobbyanswersink.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/lobbylists.h"
 
 CGameListCommand::CGameListCommand()
-    : CLobbyAnswer(LobbyKeyword::GAMELIST, 0, 0), _iKind(1), _bOwns(false)
+    : CLobbyAnswer(_KEYWORD_GAMELIST_, 0, 0), _iKind(1), _bOwns(false)
 {
 }
 
 CGameListCommand::CGameListCommand(std::uint32_t iAddress, std::uint16_t iPort, const CList<CGameRecord*>& aGames,
                                    bool bOwns, std::int32_t iKind)
-    : CLobbyAnswer(LobbyKeyword::GAMELIST, iAddress, iPort), _aGames(aGames), _iKind(iKind), _bOwns(bOwns)
+    : CLobbyAnswer(_KEYWORD_GAMELIST_, iAddress, iPort), _aGames(aGames), _iKind(iKind), _bOwns(bOwns)
 {
 }
 
@@ -38,25 +38,25 @@ void CGameListCommand::WriteMembers(CPersistentWriter& writer) const
     CCommand::WriteMembers(writer);
     if (!_aGames.IsEmpty())
     {
-        writer.WriteKey(LobbyKeyword::GAMELIST);
+        writer.WriteKey(_KEYWORD_GAMELIST_);
         writer.BeginBlock();
         for (const CGameRecord* pGame : _aGames)
         {
-            writer.WriteKey(LobbyKeyword::GAME);
+            writer.WriteKey(_KEYWORD_GAME_);
             writer.BeginBlock();
             pGame->WriteMembersFor(writer, true);
             writer.EndBlock();
         }
         writer.EndBlock();
     }
-    writer.WriteInt(LobbyKeyword::TYPE, _iKind & 0xFF);
+    writer.WriteInt(_KEYWORD_TYPE_, _iKind & 0xFF);
 }
 
 void CGameListCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case LobbyKeyword::GAMELIST:
+    case _KEYWORD_GAMELIST_:
     {
         if (!_bOwns)
             _aGames.Clear();
@@ -66,7 +66,7 @@ void CGameListCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey
                        [this](CPersistent* pElement) { _aGames.AddTail(static_cast<CGameRecord*>(pElement)); });
         break;
     }
-    case LobbyKeyword::TYPE:
+    case _KEYWORD_TYPE_:
         ReadKind(reader, _iKind);
         break;
     default:
@@ -96,7 +96,7 @@ void CGameListCommand::Execute()
     }
 }
 
-std::uint32_t CGameListCommand::GetType() const { return LobbyKeyword::GAMELIST; }
+std::uint32_t CGameListCommand::GetType() const { return _KEYWORD_GAMELIST_; }
 
 CCommand* CGameListCommand::Clone(const CString& sSessionName) const
 {

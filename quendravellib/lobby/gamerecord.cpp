@@ -3,7 +3,7 @@
 #include "foundation/bytebuffer.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/lobbylists.h"
 
 #include <cstdio>
@@ -86,64 +86,64 @@ void CGameRecord::WriteMembers(CPersistentWriter& writer) const
 
 void CGameRecord::WriteMembersFor(CPersistentWriter& writer, bool bHidePassword) const
 {
-    WriteStringList(writer, LobbyKeyword::USERSLIST, _aUsers);
+    WriteStringList(writer, _KEYWORD_USERSLIST_, _aUsers);
     if (_pGameData != nullptr)
-        writer.WriteData(LobbyKeyword::GAME, *_pGameData);
-    writer.WriteInt(LobbyKeyword::STATUS, _iStatus);
-    writer.WriteInt(LobbyKeyword::TYPE, _iType);
-    writer.WriteUnsigned(LobbyKeyword::ADDRESS, _iAddress);
-    writer.WriteInt(LobbyKeyword::PORT, _iPort);
-    writer.WriteString(LobbyKeyword::NAME, _sName);
-    writer.WriteString(LobbyKeyword::CREATOR, _sCreator);
-    writer.WriteInt(LobbyKeyword::IDENTITY, _iIdentity);
-    writer.WriteBool(LobbyKeyword::LADDER, _bLadder);
-    writer.WriteString(LobbyKeyword::PASSWORD,
+        writer.WriteData(_KEYWORD_GAME_, *_pGameData);
+    writer.WriteInt(_KEYWORD_STATUS_, _iStatus);
+    writer.WriteInt(_KEYWORD_TYPE_, _iType);
+    writer.WriteUnsigned(_KEYWORD_ADDRESS_, _iAddress);
+    writer.WriteInt(_KEYWORD_PORT_, _iPort);
+    writer.WriteString(_KEYWORD_NAME_, _sName);
+    writer.WriteString(_KEYWORD_CREATOR_, _sCreator);
+    writer.WriteInt(_KEYWORD_IDENTITY_, _iIdentity);
+    writer.WriteBool(_KEYWORD_LADDER_, _bLadder);
+    writer.WriteString(_KEYWORD_PASSWORD_,
                        bHidePassword && !_sPassword.IsEmpty() ? CString(_PASSWORD_PLACEHOLDER_) : _sPassword);
-    writer.WriteString(LobbyKeyword::DATETIME, GetDateTimeText());
+    writer.WriteString(_KEYWORD_DATETIME_, GetDateTimeText());
 }
 
 void CGameRecord::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case LobbyKeyword::USERSLIST:
+    case _KEYWORD_USERSLIST_:
         ReadStringList(reader, _aUsers);
         break;
-    case LobbyKeyword::GAME:
+    case _KEYWORD_GAME_:
     {
         CByteBuffer* pData = new CByteBuffer();
         reader.ReadData(*pData);
         SetGameData(pData);
         break;
     }
-    case LobbyKeyword::STATUS:
+    case _KEYWORD_STATUS_:
         reader.ReadInt(_iStatus);
         break;
-    case LobbyKeyword::TYPE:
+    case _KEYWORD_TYPE_:
         reader.ReadInt(_iType);
         break;
-    case LobbyKeyword::ADDRESS:
+    case _KEYWORD_ADDRESS_:
         reader.ReadUnsigned(_iAddress);
         break;
-    case LobbyKeyword::PORT:
+    case _KEYWORD_PORT_:
         reader.ReadInt(_iPort);
         break;
-    case LobbyKeyword::NAME:
+    case _KEYWORD_NAME_:
         reader.ReadString(_sName, false);
         break;
-    case LobbyKeyword::CREATOR:
+    case _KEYWORD_CREATOR_:
         reader.ReadString(_sCreator, false);
         break;
-    case LobbyKeyword::IDENTITY:
+    case _KEYWORD_IDENTITY_:
         reader.ReadInt(_iIdentity);
         break;
-    case LobbyKeyword::LADDER:
+    case _KEYWORD_LADDER_:
         reader.ReadBool(_bLadder);
         break;
-    case LobbyKeyword::PASSWORD:
+    case _KEYWORD_PASSWORD_:
         reader.ReadString(_sPassword, false);
         break;
-    case LobbyKeyword::DATETIME:
+    case _KEYWORD_DATETIME_:
     {
         CString sText;
         if (reader.ReadString(sText, false))

@@ -4,7 +4,7 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "lobby/lobbyanswersink.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 
 CGameRecordAnswer::CGameRecordAnswer(std::uint32_t iType, const CGameRecord& game, std::uint32_t iAddress,
                                      std::uint16_t iPort)
@@ -15,12 +15,12 @@ CGameRecordAnswer::CGameRecordAnswer(std::uint32_t iType, const CGameRecord& gam
 void CGameRecordAnswer::WriteMembers(CPersistentWriter& writer) const
 {
     CCommand::WriteMembers(writer);
-    writer.WriteObject(LobbyKeyword::GAME, _Game);
+    writer.WriteObject(_KEYWORD_GAME_, _Game);
 }
 
 void CGameRecordAnswer::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey != LobbyKeyword::GAME)
+    if (iKey != _KEYWORD_GAME_)
     {
         CCommand::HandleToken(reader, iKey);
         return;
@@ -31,12 +31,12 @@ void CGameRecordAnswer::HandleToken(CPersistentReader& reader, std::uint32_t iKe
 }
 
 CAnnounceDoneCommand::CAnnounceDoneCommand()
-    : CGameRecordAnswer(LobbyKeyword::ANNOUNCEDONE, CGameRecord(), 0, 0)
+    : CGameRecordAnswer(_KEYWORD_ANNOUNCEDONE_, CGameRecord(), 0, 0)
 {
 }
 
 CAnnounceDoneCommand::CAnnounceDoneCommand(const CGameRecord& game, std::uint32_t iAddress, std::uint16_t iPort)
-    : CGameRecordAnswer(LobbyKeyword::ANNOUNCEDONE, game, iAddress, iPort)
+    : CGameRecordAnswer(_KEYWORD_ANNOUNCEDONE_, game, iAddress, iPort)
 {
 }
 
@@ -46,7 +46,7 @@ void CAnnounceDoneCommand::Execute()
         pSink->OnAnnounceDone(GetGame());
 }
 
-std::uint32_t CAnnounceDoneCommand::GetType() const { return LobbyKeyword::ANNOUNCEDONE; }
+std::uint32_t CAnnounceDoneCommand::GetType() const { return _KEYWORD_ANNOUNCEDONE_; }
 
 CCommand* CAnnounceDoneCommand::Clone(const CString& sSessionName) const
 {

@@ -10,7 +10,7 @@
 #include "lobby/gamerecord.h"
 #include "lobby/lobbycompression.h"
 #include "lobby/lobbydatabase.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/lobbyrows.h"
 #include "lobby/lobbytables.h"
 #include "lobby/metaserverapplication.h"
@@ -41,13 +41,13 @@ namespace
     void WriteGameFields(CPersistentWriter& writer, const CByteBuffer* pData, std::int32_t iGame)
     {
         if (pData != nullptr)
-            writer.WriteData(LobbyKeyword::GAME, *pData);
-        writer.WriteInt(LobbyKeyword::IDENTITY, iGame);
+            writer.WriteData(_KEYWORD_GAME_, *pData);
+        writer.WriteInt(_KEYWORD_IDENTITY_, iGame);
     }
 
     bool ReadGameField(CPersistentReader& reader, std::uint32_t iKey, CByteBuffer*& pData, std::int32_t& iGame)
     {
-        if (iKey == LobbyKeyword::GAME)
+        if (iKey == _KEYWORD_GAME_)
         {
             CByteBuffer* pRead = new CByteBuffer();
             reader.ReadData(*pRead);
@@ -55,7 +55,7 @@ namespace
             pData = pRead;
             return true;
         }
-        if (iKey == LobbyKeyword::IDENTITY)
+        if (iKey == _KEYWORD_IDENTITY_)
         {
             reader.ReadInt(iGame);
             return true;
@@ -72,13 +72,13 @@ namespace
 // ---- launch ----
 
 CLaunchCommand::CLaunchCommand()
-    : CMetaServerCommand(LobbyKeyword::LAUNCH), _pData(nullptr), _iGame(0)
+    : CMetaServerCommand(_KEYWORD_LAUNCH_), _pData(nullptr), _iGame(0)
 {
 }
 
 CLaunchCommand::CLaunchCommand(std::int32_t iGame, CByteBuffer* pSaveData, const CString& sUser,
                                const CString& sPassword)
-    : CMetaServerCommand(LobbyKeyword::LAUNCH, sUser, sPassword),
+    : CMetaServerCommand(_KEYWORD_LAUNCH_, sUser, sPassword),
       _pData(pSaveData != nullptr ? Compressed(*pSaveData) : nullptr), _iGame(iGame)
 {
     delete pSaveData;
@@ -275,7 +275,7 @@ bool CLaunchCommand::EnterPlayers(const CString& sId)
     return true;
 }
 
-std::uint32_t CLaunchCommand::GetType() const { return LobbyKeyword::LAUNCH; }
+std::uint32_t CLaunchCommand::GetType() const { return _KEYWORD_LAUNCH_; }
 
 CCommand* CLaunchCommand::Clone(const CString& sSessionName) const
 {
@@ -287,13 +287,13 @@ CCommand* CLaunchCommand::Clone(const CString& sSessionName) const
 // ---- updategame ----
 
 CUpdateGameCommand::CUpdateGameCommand()
-    : CMetaServerCommand(LobbyKeyword::UPDATEGAME), _pData(nullptr), _iGame(0)
+    : CMetaServerCommand(_KEYWORD_UPDATEGAME_), _pData(nullptr), _iGame(0)
 {
 }
 
 CUpdateGameCommand::CUpdateGameCommand(std::int32_t iGame, const CByteBuffer& saveData, const CString& sUser,
                                        const CString& sPassword)
-    : CMetaServerCommand(LobbyKeyword::UPDATEGAME, sUser, sPassword), _pData(Compressed(saveData)), _iGame(iGame)
+    : CMetaServerCommand(_KEYWORD_UPDATEGAME_, sUser, sPassword), _pData(Compressed(saveData)), _iGame(iGame)
 {
 }
 
@@ -343,7 +343,7 @@ void CUpdateGameCommand::Execute()
     }
 }
 
-std::uint32_t CUpdateGameCommand::GetType() const { return LobbyKeyword::UPDATEGAME; }
+std::uint32_t CUpdateGameCommand::GetType() const { return _KEYWORD_UPDATEGAME_; }
 
 CCommand* CUpdateGameCommand::Clone(const CString& sSessionName) const
 {
@@ -355,12 +355,12 @@ CCommand* CUpdateGameCommand::Clone(const CString& sSessionName) const
 // ---- keepalive ----
 
 CKeepAliveCommand::CKeepAliveCommand()
-    : CMetaServerCommand(LobbyKeyword::KEEPALIVE)
+    : CMetaServerCommand(_KEYWORD_KEEPALIVE_)
 {
 }
 
 CKeepAliveCommand::CKeepAliveCommand(const CString& sUser, const CString& sPassword)
-    : CMetaServerCommand(LobbyKeyword::KEEPALIVE, sUser, sPassword)
+    : CMetaServerCommand(_KEYWORD_KEEPALIVE_, sUser, sPassword)
 {
 }
 
@@ -369,7 +369,7 @@ void CKeepAliveCommand::Execute()
     VerifySender();
 }
 
-std::uint32_t CKeepAliveCommand::GetType() const { return LobbyKeyword::KEEPALIVE; }
+std::uint32_t CKeepAliveCommand::GetType() const { return _KEYWORD_KEEPALIVE_; }
 
 CCommand* CKeepAliveCommand::Clone(const CString& sSessionName) const
 {

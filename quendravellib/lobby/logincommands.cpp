@@ -6,7 +6,7 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "lobby/lobbydatabase.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/lobbytables.h"
 #include "lobby/logincheck.h"
 #include "lobby/loginresponcecommand.h"
@@ -42,38 +42,38 @@ bool PassesLoginThrottle(const CCommand& request)
 // ---- requestlogin ----
 
 CRequestLoginCommand::CRequestLoginCommand()
-    : CMetaServerCommand(LobbyKeyword::REQUESTLOGIN)
+    : CMetaServerCommand(_KEYWORD_REQUESTLOGIN_)
 {
 }
 
 CRequestLoginCommand::CRequestLoginCommand(const CString& sName, const CString& sPassword, const CHandlerRef& handler)
-    : CMetaServerCommand(LobbyKeyword::REQUESTLOGIN), _sName(sName), _sDigest(Md5Hex(sPassword)), _Handler(handler)
+    : CMetaServerCommand(_KEYWORD_REQUESTLOGIN_), _sName(sName), _sDigest(Md5Hex(sPassword)), _Handler(handler)
 {
 }
 
 void CRequestLoginCommand::WriteMembers(CPersistentWriter& writer) const
 {
     WriteBaseMembers(writer, false);
-    writer.WriteString(LobbyKeyword::NAME, _sName);
-    writer.WriteString(LobbyKeyword::PASSWORD, _sDigest);
-    _Handler.Write(writer, LobbyKeyword::LOGINCLIENT);
+    writer.WriteString(_KEYWORD_NAME_, _sName);
+    writer.WriteString(_KEYWORD_PASSWORD_, _sDigest);
+    _Handler.Write(writer, _KEYWORD_LOGINCLIENT_);
 }
 
 void CRequestLoginCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case LobbyKeyword::NAME:
+    case _KEYWORD_NAME_:
         reader.ReadString(_sName, false);
         break;
-    case LobbyKeyword::PASSWORD:
+    case _KEYWORD_PASSWORD_:
         reader.ReadString(_sDigest, false);
         break;
-    case LobbyKeyword::LOGINCLIENT:
+    case _KEYWORD_LOGINCLIENT_:
         _Handler.Read(reader);
         break;
-    case LobbyKeyword::VERIFIEDUSER:
-    case LobbyKeyword::VERIFIEDPASS:
+    case _KEYWORD_VERIFIEDUSER_:
+    case _KEYWORD_VERIFIEDPASS_:
         // Not fields of this request.
         CCommand::HandleToken(reader, iKey);
         break;
@@ -125,7 +125,7 @@ void CRequestLoginCommand::Execute()
         PostAnswer(new CMotdCommand(pApplication->GetMotd(), GetSenderAddress(), GetSenderPort()));
 }
 
-std::uint32_t CRequestLoginCommand::GetType() const { return LobbyKeyword::REQUESTLOGIN; }
+std::uint32_t CRequestLoginCommand::GetType() const { return _KEYWORD_REQUESTLOGIN_; }
 
 CCommand* CRequestLoginCommand::Clone(const CString& sSessionName) const
 {
@@ -137,27 +137,27 @@ CCommand* CRequestLoginCommand::Clone(const CString& sSessionName) const
 // ---- ingamelogin ----
 
 CIngameLoginCommand::CIngameLoginCommand()
-    : CMetaServerCommand(LobbyKeyword::INGAMELOGIN)
+    : CMetaServerCommand(_KEYWORD_INGAMELOGIN_)
 {
 }
 
 CIngameLoginCommand::CIngameLoginCommand(const CString& sName, const CString& sPassword)
-    : CMetaServerCommand(LobbyKeyword::INGAMELOGIN, sName, sPassword), _sName(sName), _sDigest(Md5Hex(sPassword))
+    : CMetaServerCommand(_KEYWORD_INGAMELOGIN_, sName, sPassword), _sName(sName), _sDigest(Md5Hex(sPassword))
 {
 }
 
 void CIngameLoginCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CMetaServerCommand::WriteMembers(writer);
-    writer.WriteString(LobbyKeyword::NAME, _sName);
-    writer.WriteString(LobbyKeyword::PASSWORD, _sDigest);
+    writer.WriteString(_KEYWORD_NAME_, _sName);
+    writer.WriteString(_KEYWORD_PASSWORD_, _sDigest);
 }
 
 void CIngameLoginCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == LobbyKeyword::NAME)
+    if (iKey == _KEYWORD_NAME_)
         reader.ReadString(_sName, false);
-    else if (iKey == LobbyKeyword::PASSWORD)
+    else if (iKey == _KEYWORD_PASSWORD_)
         reader.ReadString(_sDigest, false);
     else
         CMetaServerCommand::HandleToken(reader, iKey);
@@ -171,7 +171,7 @@ void CIngameLoginCommand::Execute()
     CheckLogin(_sName, _sDigest, iUserId, GetSenderAddress(), GetSenderPort());
 }
 
-std::uint32_t CIngameLoginCommand::GetType() const { return LobbyKeyword::INGAMELOGIN; }
+std::uint32_t CIngameLoginCommand::GetType() const { return _KEYWORD_INGAMELOGIN_; }
 
 CCommand* CIngameLoginCommand::Clone(const CString& sSessionName) const
 {
@@ -183,24 +183,24 @@ CCommand* CIngameLoginCommand::Clone(const CString& sSessionName) const
 // ---- logout ----
 
 CLogoutCommand::CLogoutCommand()
-    : CMetaServerCommand(LobbyKeyword::LOGOUT)
+    : CMetaServerCommand(_KEYWORD_LOGOUT_)
 {
 }
 
 CLogoutCommand::CLogoutCommand(const CString& sName, const CString& sPassword)
-    : CMetaServerCommand(LobbyKeyword::LOGOUT, sName, sPassword), _sName(sName)
+    : CMetaServerCommand(_KEYWORD_LOGOUT_, sName, sPassword), _sName(sName)
 {
 }
 
 void CLogoutCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CMetaServerCommand::WriteMembers(writer);
-    writer.WriteString(LobbyKeyword::NAME, _sName);
+    writer.WriteString(_KEYWORD_NAME_, _sName);
 }
 
 void CLogoutCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == LobbyKeyword::NAME)
+    if (iKey == _KEYWORD_NAME_)
         reader.ReadString(_sName, false);
     else
         CMetaServerCommand::HandleToken(reader, iKey);
@@ -226,7 +226,7 @@ void CLogoutCommand::Execute()
     GetApplication()->LogoutUserById(iId);
 }
 
-std::uint32_t CLogoutCommand::GetType() const { return LobbyKeyword::LOGOUT; }
+std::uint32_t CLogoutCommand::GetType() const { return _KEYWORD_LOGOUT_; }
 
 CCommand* CLogoutCommand::Clone(const CString& sSessionName) const
 {

@@ -3,7 +3,7 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "lobby/lobbyanswersink.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 
 namespace
 {
@@ -16,13 +16,13 @@ namespace
 }
 
 CLoginResponceCommand::CLoginResponceCommand()
-    : CLobbyAnswer(LobbyKeyword::LOGINRESPONCE, 0, 0), _iResult(0), _iUserId(0), _iUserType(0)
+    : CLobbyAnswer(_KEYWORD_LOGINRESPONCE_, 0, 0), _iResult(0), _iUserId(0), _iUserType(0)
 {
 }
 
 CLoginResponceCommand::CLoginResponceCommand(std::uint8_t iResult, const CHandlerRef& handler, std::uint32_t iAddress,
                                              std::uint16_t iPort, std::uint32_t iUserId, std::uint8_t iUserType)
-    : CLobbyAnswer(LobbyKeyword::LOGINRESPONCE, iAddress, iPort), _Handler(handler), _iResult(iResult),
+    : CLobbyAnswer(_KEYWORD_LOGINRESPONCE_, iAddress, iPort), _Handler(handler), _iResult(iResult),
       _iUserId(iUserId), _iUserType(iUserType)
 {
 }
@@ -30,26 +30,26 @@ CLoginResponceCommand::CLoginResponceCommand(std::uint8_t iResult, const CHandle
 void CLoginResponceCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CCommand::WriteMembers(writer);
-    _Handler.Write(writer, LobbyKeyword::LOGINCLIENT);
-    writer.WriteInt(LobbyKeyword::LOGINRESULT, _iResult);
-    writer.WriteUnsigned(LobbyKeyword::USER, _iUserId);
-    writer.WriteInt(LobbyKeyword::TYPE, _iUserType);
+    _Handler.Write(writer, _KEYWORD_LOGINCLIENT_);
+    writer.WriteInt(_KEYWORD_LOGINRESULT_, _iResult);
+    writer.WriteUnsigned(_KEYWORD_USER_, _iUserId);
+    writer.WriteInt(_KEYWORD_TYPE_, _iUserType);
 }
 
 void CLoginResponceCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case LobbyKeyword::LOGINCLIENT:
+    case _KEYWORD_LOGINCLIENT_:
         _Handler.Read(reader);
         break;
-    case LobbyKeyword::LOGINRESULT:
+    case _KEYWORD_LOGINRESULT_:
         ReadLowByte(reader, _iResult);
         break;
-    case LobbyKeyword::USER:
+    case _KEYWORD_USER_:
         reader.ReadUnsigned(_iUserId);
         break;
-    case LobbyKeyword::TYPE:
+    case _KEYWORD_TYPE_:
         ReadLowByte(reader, _iUserType);
         break;
     default:
@@ -64,7 +64,7 @@ void CLoginResponceCommand::Execute()
         pSink->OnLoginResponce(_iResult, _iUserId, _iUserType);
 }
 
-std::uint32_t CLoginResponceCommand::GetType() const { return LobbyKeyword::LOGINRESPONCE; }
+std::uint32_t CLoginResponceCommand::GetType() const { return _KEYWORD_LOGINRESPONCE_; }
 
 CCommand* CLoginResponceCommand::Clone(const CString& sSessionName) const
 {

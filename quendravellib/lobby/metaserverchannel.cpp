@@ -9,7 +9,7 @@
 #include "lobby/chatuserschangecommand.h"
 #include "lobby/distributechatcommand.h"
 #include "lobby/handlerref.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/metaserverapplication.h"
 #include "lobby/metaserveruser.h"
 
@@ -49,23 +49,23 @@ void CMetaserverChannel::WriteWithPassword(CPersistentWriter& writer) const
 
 void CMetaserverChannel::WriteFields(CPersistentWriter& writer, bool bWithPassword) const
 {
-    writer.WriteString(LobbyKeyword::NAME, _sName);
-    writer.WriteInt(LobbyKeyword::TYPE, _iType);
+    writer.WriteString(_KEYWORD_NAME_, _sName);
+    writer.WriteInt(_KEYWORD_TYPE_, _iType);
     // A channel's password is for those who know it: clients get the channel without it.
-    writer.WriteString(LobbyKeyword::PASSWORD, bWithPassword ? _sPassword : CString());
+    writer.WriteString(_KEYWORD_PASSWORD_, bWithPassword ? _sPassword : CString());
 }
 
 void CMetaserverChannel::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case LobbyKeyword::NAME:
+    case _KEYWORD_NAME_:
         reader.ReadString(_sName, false);
         break;
-    case LobbyKeyword::TYPE:
+    case _KEYWORD_TYPE_:
         reader.ReadInt(_iType);
         break;
-    case LobbyKeyword::PASSWORD:
+    case _KEYWORD_PASSWORD_:
         reader.ReadString(_sPassword, false);
         break;
     default:

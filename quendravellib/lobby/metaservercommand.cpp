@@ -3,7 +3,7 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "lobby/lobbyanswer.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/md5.h"
 #include "lobby/metaserverapplication.h"
 #include "lobby/metaserveruser.h"
@@ -30,18 +30,18 @@ void CMetaServerCommand::WriteBaseMembers(CPersistentWriter& writer, bool bWithS
     CCommand::WriteMembers(writer);
     if (!bWithSender)
         return;
-    writer.WriteString(LobbyKeyword::VERIFIEDUSER, _sVerifiedUser);
-    writer.WriteString(LobbyKeyword::VERIFIEDPASS, _sVerifiedPass);
+    writer.WriteString(_KEYWORD_VERIFIEDUSER_, _sVerifiedUser);
+    writer.WriteString(_KEYWORD_VERIFIEDPASS_, _sVerifiedPass);
 }
 
 void CMetaServerCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case LobbyKeyword::VERIFIEDUSER:
+    case _KEYWORD_VERIFIEDUSER_:
         reader.ReadString(_sVerifiedUser, false);
         break;
-    case LobbyKeyword::VERIFIEDPASS:
+    case _KEYWORD_VERIFIEDPASS_:
         reader.ReadString(_sVerifiedPass, false);
         break;
     default:

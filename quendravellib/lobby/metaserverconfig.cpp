@@ -8,7 +8,7 @@
 #include "foundation/textlexer.h"
 #include "foundation/token.h"
 #include "lobby/channellistfactory.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/lobbylists.h"
 #include "lobby/metaserverchannel.h"
 
@@ -25,26 +25,26 @@ void CMetaserverConfig::WriteMembers(CPersistentWriter& writer) const
 {
     if (!_aChannels.IsEmpty())
     {
-        writer.WriteKey(LobbyKeyword::CHANNELLIST);
+        writer.WriteKey(_KEYWORD_CHANNELLIST_);
         writer.BeginBlock();
         for (const CMetaserverChannel* pChannel : _aChannels)
         {
-            writer.WriteKey(LobbyKeyword::CHANNEL);
+            writer.WriteKey(_KEYWORD_CHANNEL_);
             pChannel->WriteWithPassword(writer);
         }
         writer.EndBlock();
     }
-    writer.WriteString(LobbyKeyword::NAME, _sName);
-    writer.WriteString(LobbyKeyword::ADDRESS, _sAddress);
-    writer.WriteString(LobbyKeyword::GAME, _sGame);
-    writer.WriteInt(LobbyKeyword::PORT, _iPort);
+    writer.WriteString(_KEYWORD_NAME_, _sName);
+    writer.WriteString(_KEYWORD_ADDRESS_, _sAddress);
+    writer.WriteString(_KEYWORD_GAME_, _sGame);
+    writer.WriteInt(_KEYWORD_PORT_, _iPort);
 }
 
 void CMetaserverConfig::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case LobbyKeyword::CHANNELLIST:
+    case _KEYWORD_CHANNELLIST_:
     {
         CChannelListFactory factory;
         ReadObjectList(reader, factory, [this](CPersistent* pElement) {
@@ -52,16 +52,16 @@ void CMetaserverConfig::HandleToken(CPersistentReader& reader, std::uint32_t iKe
         });
         break;
     }
-    case LobbyKeyword::NAME:
+    case _KEYWORD_NAME_:
         reader.ReadString(_sName, false);
         break;
-    case LobbyKeyword::ADDRESS:
+    case _KEYWORD_ADDRESS_:
         reader.ReadString(_sAddress, false);
         break;
-    case LobbyKeyword::GAME:
+    case _KEYWORD_GAME_:
         reader.ReadString(_sGame, false);
         break;
-    case LobbyKeyword::PORT:
+    case _KEYWORD_PORT_:
         if (reader.ReadInt(_iPort))
             _bPortGiven = true;
         break;

@@ -4,27 +4,27 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "lobby/lobbyanswersink.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 
 CMotdCommand::CMotdCommand()
-    : CLobbyAnswer(LobbyKeyword::MOTD, 0, 0)
+    : CLobbyAnswer(_KEYWORD_MOTD_, 0, 0)
 {
 }
 
 CMotdCommand::CMotdCommand(const CString& sText, std::uint32_t iAddress, std::uint16_t iPort)
-    : CLobbyAnswer(LobbyKeyword::MOTD, iAddress, iPort), _sText(sText)
+    : CLobbyAnswer(_KEYWORD_MOTD_, iAddress, iPort), _sText(sText)
 {
 }
 
 void CMotdCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CCommand::WriteMembers(writer);
-    writer.WriteString(LobbyKeyword::CHATTEXT, _sText);
+    writer.WriteString(_KEYWORD_CHATTEXT_, _sText);
 }
 
 void CMotdCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == LobbyKeyword::CHATTEXT)
+    if (iKey == _KEYWORD_CHATTEXT_)
         reader.ReadString(_sText, true);
     else
         CCommand::HandleToken(reader, iKey);
@@ -36,7 +36,7 @@ void CMotdCommand::Execute()
         pSink->OnMotd(_sText);
 }
 
-std::uint32_t CMotdCommand::GetType() const { return LobbyKeyword::MOTD; }
+std::uint32_t CMotdCommand::GetType() const { return _KEYWORD_MOTD_; }
 
 CCommand* CMotdCommand::Clone(const CString& sSessionName) const
 {

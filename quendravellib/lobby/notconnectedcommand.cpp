@@ -2,10 +2,10 @@
 
 #include "foundation/id.h"
 #include "lobby/lobbyanswersink.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 
 CNotConnectedCommand::CNotConnectedCommand(std::uint32_t iAddress, std::uint16_t iPort)
-    : CLobbyAnswer(LobbyKeyword::NOTCONNECTED, iAddress, iPort)
+    : CLobbyAnswer(_KEYWORD_NOTCONNECTED_, iAddress, iPort)
 {
 }
 
@@ -15,7 +15,7 @@ void CNotConnectedCommand::Execute()
         pSink->OnNotConnected();
 }
 
-std::uint32_t CNotConnectedCommand::GetType() const { return LobbyKeyword::NOTCONNECTED; }
+std::uint32_t CNotConnectedCommand::GetType() const { return _KEYWORD_NOTCONNECTED_; }
 
 CCommand* CNotConnectedCommand::Clone(const CString& sSessionName) const
 {

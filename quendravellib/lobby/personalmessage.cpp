@@ -2,7 +2,7 @@
 
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 
 CPersonalMessage::CPersonalMessage()
     : _bAllUserList(false)
@@ -18,24 +18,24 @@ CPersonalMessage::CPersonalMessage(const CString& sMessage, const CString& sUser
 void CPersonalMessage::WriteMembers(CPersistentWriter& writer) const
 {
     CChatMessage::WriteMembers(writer);
-    writer.WriteBool(LobbyKeyword::ALLUSERLIST, _bAllUserList);
+    writer.WriteBool(_KEYWORD_ALLUSERLIST_, _bAllUserList);
     if (!_sUser.IsEmpty())
-        writer.WriteString(LobbyKeyword::USER, _sUser);
+        writer.WriteString(_KEYWORD_USER_, _sUser);
     for (const CString& sRecipient : _aRecipients)
-        writer.WriteString(LobbyKeyword::USERSLIST, sRecipient);
+        writer.WriteString(_KEYWORD_USERSLIST_, sRecipient);
 }
 
 void CPersonalMessage::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case LobbyKeyword::ALLUSERLIST:
+    case _KEYWORD_ALLUSERLIST_:
         reader.ReadBool(_bAllUserList);
         break;
-    case LobbyKeyword::USER:
+    case _KEYWORD_USER_:
         reader.ReadString(_sUser, false);
         break;
-    case LobbyKeyword::USERSLIST:
+    case _KEYWORD_USERSLIST_:
     {
         CString sRecipient;
         reader.ReadString(sRecipient, false);
@@ -50,7 +50,7 @@ void CPersonalMessage::HandleToken(CPersistentReader& reader, std::uint32_t iKey
 
 std::uint32_t CPersonalMessage::GetType() const
 {
-    return LobbyKeyword::PERSONALMESSAGE;
+    return _KEYWORD_PERSONALMESSAGE_;
 }
 
 CChatMessage* CPersonalMessage::Clone() const

@@ -2,18 +2,18 @@
 
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/lobbylists.h"
 
 void CQueryResult::WriteMembers(CPersistentWriter& writer) const
 {
     for (const CRow& row : _aRows)
-        WriteStringList(writer, LobbyKeyword::ROW, row);
+        WriteStringList(writer, _KEYWORD_ROW_, row);
 }
 
 void CQueryResult::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey != LobbyKeyword::ROW)
+    if (iKey != _KEYWORD_ROW_)
     {
         CPersistent::HandleToken(reader, iKey);
         return;

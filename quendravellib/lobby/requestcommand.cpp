@@ -10,7 +10,7 @@
 #include "lobby/gamelistcommand.h"
 #include "lobby/gamerecord.h"
 #include "lobby/lobbydatabase.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/lobbyrows.h"
 #include "lobby/lobbytables.h"
 #include "lobby/metaserverapplication.h"
@@ -30,24 +30,24 @@ namespace
 }
 
 CRequestCommand::CRequestCommand()
-    : CMetaServerCommand(LobbyKeyword::REQUEST), _iKind(0)
+    : CMetaServerCommand(_KEYWORD_REQUEST_), _iKind(0)
 {
 }
 
 CRequestCommand::CRequestCommand(std::int32_t iKind, const CString& sUser, const CString& sPassword)
-    : CMetaServerCommand(LobbyKeyword::REQUEST, sUser, sPassword), _iKind(iKind)
+    : CMetaServerCommand(_KEYWORD_REQUEST_, sUser, sPassword), _iKind(iKind)
 {
 }
 
 void CRequestCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CMetaServerCommand::WriteMembers(writer);
-    writer.WriteInt(LobbyKeyword::TYPE, _iKind);
+    writer.WriteInt(_KEYWORD_TYPE_, _iKind);
 }
 
 void CRequestCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == LobbyKeyword::TYPE)
+    if (iKey == _KEYWORD_TYPE_)
         reader.ReadInt(_iKind);
     else
         CMetaServerCommand::HandleToken(reader, iKey);
@@ -197,7 +197,7 @@ void CRequestCommand::AnswerLadder()
     PostAnswer(new CAllUserListCommand(GetSenderAddress(), GetSenderPort(), aUsers, 1));
 }
 
-std::uint32_t CRequestCommand::GetType() const { return LobbyKeyword::REQUEST; }
+std::uint32_t CRequestCommand::GetType() const { return _KEYWORD_REQUEST_; }
 
 CCommand* CRequestCommand::Clone(const CString& sSessionName) const
 {

@@ -2,7 +2,7 @@
 
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 
 CStandardChatMessage::CStandardChatMessage(const CString& sMessage, const CString& sUser)
     : CChatMessage(sMessage), _sUser(sUser)
@@ -13,12 +13,12 @@ void CStandardChatMessage::WriteMembers(CPersistentWriter& writer) const
 {
     CChatMessage::WriteMembers(writer);
     if (!_sUser.IsEmpty())
-        writer.WriteString(LobbyKeyword::USER, _sUser);
+        writer.WriteString(_KEYWORD_USER_, _sUser);
 }
 
 void CStandardChatMessage::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == LobbyKeyword::USER)
+    if (iKey == _KEYWORD_USER_)
         reader.ReadString(_sUser, false);
     else
         CChatMessage::HandleToken(reader, iKey);
@@ -26,7 +26,7 @@ void CStandardChatMessage::HandleToken(CPersistentReader& reader, std::uint32_t 
 
 std::uint32_t CStandardChatMessage::GetType() const
 {
-    return LobbyKeyword::STANDARDCHATMESSAGE;
+    return _KEYWORD_STANDARDCHATMESSAGE_;
 }
 
 CChatMessage* CStandardChatMessage::Clone() const

@@ -2,15 +2,15 @@
 
 #include "foundation/id.h"
 #include "lobby/lobbyanswersink.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 
 CStartOwnCommand::CStartOwnCommand()
-    : CGameRecordAnswer(LobbyKeyword::STARTOWN, CGameRecord(), 0, 0)
+    : CGameRecordAnswer(_KEYWORD_STARTOWN_, CGameRecord(), 0, 0)
 {
 }
 
 CStartOwnCommand::CStartOwnCommand(const CGameRecord& game, std::uint32_t iAddress, std::uint16_t iPort)
-    : CGameRecordAnswer(LobbyKeyword::STARTOWN, game, iAddress, iPort)
+    : CGameRecordAnswer(_KEYWORD_STARTOWN_, game, iAddress, iPort)
 {
 }
 
@@ -20,7 +20,7 @@ void CStartOwnCommand::Execute()
         pSink->OnStartOwn(GetGame());
 }
 
-std::uint32_t CStartOwnCommand::GetType() const { return LobbyKeyword::STARTOWN; }
+std::uint32_t CStartOwnCommand::GetType() const { return _KEYWORD_STARTOWN_; }
 
 CCommand* CStartOwnCommand::Clone(const CString& sSessionName) const
 {
@@ -30,12 +30,12 @@ CCommand* CStartOwnCommand::Clone(const CString& sSessionName) const
 }
 
 CSendGameCommand::CSendGameCommand()
-    : CGameRecordAnswer(LobbyKeyword::SENDGAME, CGameRecord(), 0, 0)
+    : CGameRecordAnswer(_KEYWORD_SENDGAME_, CGameRecord(), 0, 0)
 {
 }
 
 CSendGameCommand::CSendGameCommand(const CGameRecord& game, std::uint32_t iAddress, std::uint16_t iPort)
-    : CGameRecordAnswer(LobbyKeyword::SENDGAME, game, iAddress, iPort)
+    : CGameRecordAnswer(_KEYWORD_SENDGAME_, game, iAddress, iPort)
 {
 }
 
@@ -45,7 +45,7 @@ void CSendGameCommand::Execute()
         pSink->OnSendGame(GetGame());
 }
 
-std::uint32_t CSendGameCommand::GetType() const { return LobbyKeyword::SENDGAME; }
+std::uint32_t CSendGameCommand::GetType() const { return _KEYWORD_SENDGAME_; }
 
 CCommand* CSendGameCommand::Clone(const CString& sSessionName) const
 {

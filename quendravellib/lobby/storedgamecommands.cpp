@@ -8,7 +8,7 @@
 #include "foundation/persistentwriter.h"
 #include "lobby/gamelistcommand.h"
 #include "lobby/lobbydatabase.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/lobbyrows.h"
 #include "lobby/lobbytables.h"
 #include "lobby/metaserverapplication.h"
@@ -45,12 +45,12 @@ CStoredGameRequest::CStoredGameRequest(std::uint32_t iType, const CGameRecord& g
 void CStoredGameRequest::WriteMembers(CPersistentWriter& writer) const
 {
     CMetaServerCommand::WriteMembers(writer);
-    writer.WriteObject(LobbyKeyword::GAME, _Game);
+    writer.WriteObject(_KEYWORD_GAME_, _Game);
 }
 
 void CStoredGameRequest::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey != LobbyKeyword::GAME)
+    if (iKey != _KEYWORD_GAME_)
     {
         CMetaServerCommand::HandleToken(reader, iKey);
         return;
@@ -96,13 +96,13 @@ void CStoredGameRequest::Execute()
 }
 
 CRequestStartOwnCommand::CRequestStartOwnCommand()
-    : CStoredGameRequest(LobbyKeyword::REQUESTSTARTOWN, CGameRecord(), CString(), CString())
+    : CStoredGameRequest(_KEYWORD_REQUESTSTARTOWN_, CGameRecord(), CString(), CString())
 {
 }
 
 CRequestStartOwnCommand::CRequestStartOwnCommand(const CGameRecord& game, const CString& sUser,
                                                  const CString& sPassword)
-    : CStoredGameRequest(LobbyKeyword::REQUESTSTARTOWN, game, sUser, sPassword)
+    : CStoredGameRequest(_KEYWORD_REQUESTSTARTOWN_, game, sUser, sPassword)
 {
 }
 
@@ -116,7 +116,7 @@ CString CRequestStartOwnCommand::GetFailureText() const
     return CString("Failed to start own game ") + CString(static_cast<int>(GetGame().GetIdentity()));
 }
 
-std::uint32_t CRequestStartOwnCommand::GetType() const { return LobbyKeyword::REQUESTSTARTOWN; }
+std::uint32_t CRequestStartOwnCommand::GetType() const { return _KEYWORD_REQUESTSTARTOWN_; }
 
 CCommand* CRequestStartOwnCommand::Clone(const CString& sSessionName) const
 {
@@ -126,12 +126,12 @@ CCommand* CRequestStartOwnCommand::Clone(const CString& sSessionName) const
 }
 
 CRequestGameCommand::CRequestGameCommand()
-    : CStoredGameRequest(LobbyKeyword::REQUESTGAME, CGameRecord(), CString(), CString())
+    : CStoredGameRequest(_KEYWORD_REQUESTGAME_, CGameRecord(), CString(), CString())
 {
 }
 
 CRequestGameCommand::CRequestGameCommand(const CGameRecord& game, const CString& sUser, const CString& sPassword)
-    : CStoredGameRequest(LobbyKeyword::REQUESTGAME, game, sUser, sPassword)
+    : CStoredGameRequest(_KEYWORD_REQUESTGAME_, game, sUser, sPassword)
 {
 }
 
@@ -145,7 +145,7 @@ CString CRequestGameCommand::GetFailureText() const
     return CString("Failed to collect game ") + CString(static_cast<int>(GetGame().GetIdentity()));
 }
 
-std::uint32_t CRequestGameCommand::GetType() const { return LobbyKeyword::REQUESTGAME; }
+std::uint32_t CRequestGameCommand::GetType() const { return _KEYWORD_REQUESTGAME_; }
 
 CCommand* CRequestGameCommand::Clone(const CString& sSessionName) const
 {
@@ -157,25 +157,25 @@ CCommand* CRequestGameCommand::Clone(const CString& sSessionName) const
 // ---- requestusersgames ----
 
 CRequestUsersGamesCommand::CRequestUsersGamesCommand()
-    : CMetaServerCommand(LobbyKeyword::REQUESTUSERSGAMES)
+    : CMetaServerCommand(_KEYWORD_REQUESTUSERSGAMES_)
 {
 }
 
 CRequestUsersGamesCommand::CRequestUsersGamesCommand(const CString& sOwner, const CString& sUser,
                                                      const CString& sPassword)
-    : CMetaServerCommand(LobbyKeyword::REQUESTUSERSGAMES, sUser, sPassword), _sOwner(sOwner)
+    : CMetaServerCommand(_KEYWORD_REQUESTUSERSGAMES_, sUser, sPassword), _sOwner(sOwner)
 {
 }
 
 void CRequestUsersGamesCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CMetaServerCommand::WriteMembers(writer);
-    writer.WriteString(LobbyKeyword::USER, _sOwner);
+    writer.WriteString(_KEYWORD_USER_, _sOwner);
 }
 
 void CRequestUsersGamesCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == LobbyKeyword::USER)
+    if (iKey == _KEYWORD_USER_)
         reader.ReadString(_sOwner, false);
     else
         CMetaServerCommand::HandleToken(reader, iKey);
@@ -209,7 +209,7 @@ void CRequestUsersGamesCommand::Execute()
     PostAnswer(new CGameListCommand(GetSenderAddress(), GetSenderPort(), aGames, true, 2));
 }
 
-std::uint32_t CRequestUsersGamesCommand::GetType() const { return LobbyKeyword::REQUESTUSERSGAMES; }
+std::uint32_t CRequestUsersGamesCommand::GetType() const { return _KEYWORD_REQUESTUSERSGAMES_; }
 
 CCommand* CRequestUsersGamesCommand::Clone(const CString& sSessionName) const
 {
@@ -221,28 +221,28 @@ CCommand* CRequestUsersGamesCommand::Clone(const CString& sSessionName) const
 // ---- changeowner ----
 
 CChangeOwnerCommand::CChangeOwnerCommand()
-    : CMetaServerCommand(LobbyKeyword::CHANGEOWNER), _iGame(0)
+    : CMetaServerCommand(_KEYWORD_CHANGEOWNER_), _iGame(0)
 {
 }
 
 CChangeOwnerCommand::CChangeOwnerCommand(std::uint32_t iGame, const CString& sNewOwner, const CString& sUser,
                                          const CString& sPassword)
-    : CMetaServerCommand(LobbyKeyword::CHANGEOWNER, sUser, sPassword), _sNewOwner(sNewOwner), _iGame(iGame)
+    : CMetaServerCommand(_KEYWORD_CHANGEOWNER_, sUser, sPassword), _sNewOwner(sNewOwner), _iGame(iGame)
 {
 }
 
 void CChangeOwnerCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CMetaServerCommand::WriteMembers(writer);
-    writer.WriteString(LobbyKeyword::NEWOWNER, _sNewOwner);
-    writer.WriteUnsigned(LobbyKeyword::GAME, _iGame);
+    writer.WriteString(_KEYWORD_NEWOWNER_, _sNewOwner);
+    writer.WriteUnsigned(_KEYWORD_GAME_, _iGame);
 }
 
 void CChangeOwnerCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == LobbyKeyword::NEWOWNER)
+    if (iKey == _KEYWORD_NEWOWNER_)
         reader.ReadString(_sNewOwner, false);
-    else if (iKey == LobbyKeyword::GAME)
+    else if (iKey == _KEYWORD_GAME_)
         reader.ReadUnsigned(_iGame);
     else
         CMetaServerCommand::HandleToken(reader, iKey);
@@ -278,7 +278,7 @@ void CChangeOwnerCommand::Execute()
     }
 }
 
-std::uint32_t CChangeOwnerCommand::GetType() const { return LobbyKeyword::CHANGEOWNER; }
+std::uint32_t CChangeOwnerCommand::GetType() const { return _KEYWORD_CHANGEOWNER_; }
 
 CCommand* CChangeOwnerCommand::Clone(const CString& sSessionName) const
 {

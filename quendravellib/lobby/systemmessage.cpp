@@ -1,6 +1,6 @@
 #include "lobby/systemmessage.h"
 
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 
 CSystemMessage::CSystemMessage(const CString& sMessage)
     : CChatMessage(sMessage)
@@ -9,7 +9,7 @@ CSystemMessage::CSystemMessage(const CString& sMessage)
 
 std::uint32_t CSystemMessage::GetType() const
 {
-    return LobbyKeyword::SYSTEMMESSAGE;
+    return _KEYWORD_SYSTEMMESSAGE_;
 }
 
 CChatMessage* CSystemMessage::Clone() const

@@ -8,7 +8,7 @@
 #include "lobby/gamerecord.h"
 #include "lobby/laddercalculator.h"
 #include "lobby/lobbydatabase.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/lobbylists.h"
 #include "lobby/lobbytables.h"
 #include "lobby/metaserverapplication.h"
@@ -28,14 +28,14 @@ namespace
 }
 
 CUpdateGameStatusCommand::CUpdateGameStatusCommand()
-    : CMetaServerCommand(LobbyKeyword::UPDATEGAMESTATUS), _iStatus(0), _iGame(0)
+    : CMetaServerCommand(_KEYWORD_UPDATEGAMESTATUS_), _iStatus(0), _iGame(0)
 {
 }
 
 CUpdateGameStatusCommand::CUpdateGameStatusCommand(std::int32_t iGame, std::int32_t iStatus, const CString& sUser,
                                                    const CString& sPassword, const CString& sWinner,
                                                    const CList<CString>& aDrawers)
-    : CMetaServerCommand(LobbyKeyword::UPDATEGAMESTATUS, sUser, sPassword), _iStatus(iStatus), _iGame(iGame),
+    : CMetaServerCommand(_KEYWORD_UPDATEGAMESTATUS_, sUser, sPassword), _iStatus(iStatus), _iGame(iGame),
       _sWinner(sWinner), _aDrawers(aDrawers)
 {
 }
@@ -43,30 +43,30 @@ CUpdateGameStatusCommand::CUpdateGameStatusCommand(std::int32_t iGame, std::int3
 void CUpdateGameStatusCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CMetaServerCommand::WriteMembers(writer);
-    writer.WriteInt(LobbyKeyword::STATUS, _iStatus);
-    writer.WriteInt(LobbyKeyword::IDENTITY, _iGame);
-    writer.WriteString(LobbyKeyword::WINNER, _sWinner);
-    WriteStringList(writer, LobbyKeyword::USERSLIST, _aDrawers);
+    writer.WriteInt(_KEYWORD_STATUS_, _iStatus);
+    writer.WriteInt(_KEYWORD_IDENTITY_, _iGame);
+    writer.WriteString(_KEYWORD_WINNER_, _sWinner);
+    WriteStringList(writer, _KEYWORD_USERSLIST_, _aDrawers);
 }
 
 void CUpdateGameStatusCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case LobbyKeyword::STATUS:
+    case _KEYWORD_STATUS_:
     {
         std::int32_t iStatus = 0;
         if (reader.ReadInt(iStatus))
             _iStatus = iStatus & 0xFF;
         break;
     }
-    case LobbyKeyword::IDENTITY:
+    case _KEYWORD_IDENTITY_:
         reader.ReadInt(_iGame);
         break;
-    case LobbyKeyword::WINNER:
+    case _KEYWORD_WINNER_:
         reader.ReadString(_sWinner, false);
         break;
-    case LobbyKeyword::USERSLIST:
+    case _KEYWORD_USERSLIST_:
         ReadStringList(reader, _aDrawers);
         break;
     default:
@@ -196,7 +196,7 @@ void CUpdateGameStatusCommand::CountOutcome()
     GetApplication()->QueueCalculator(new CLadderCalculator(iWinner, aLosers, aDrawers));
 }
 
-std::uint32_t CUpdateGameStatusCommand::GetType() const { return LobbyKeyword::UPDATEGAMESTATUS; }
+std::uint32_t CUpdateGameStatusCommand::GetType() const { return _KEYWORD_UPDATEGAMESTATUS_; }
 
 CCommand* CUpdateGameStatusCommand::Clone(const CString& sSessionName) const
 {

@@ -7,7 +7,7 @@
 #include "foundation/persistentwriter.h"
 #include "lobby/finduserresponcecommand.h"
 #include "lobby/lobbydatabase.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/lobbyrows.h"
 #include "lobby/lobbytables.h"
 #include "lobby/metaserverapplication.h"
@@ -41,27 +41,27 @@ namespace
 // ---- finduser ----
 
 CFindUser::CFindUser()
-    : CMetaServerCommand(LobbyKeyword::FINDUSER), _iKind(0)
+    : CMetaServerCommand(_KEYWORD_FINDUSER_), _iKind(0)
 {
 }
 
 CFindUser::CFindUser(const CString& sName, const CString& sUser, const CString& sPassword, std::int32_t iKind)
-    : CMetaServerCommand(LobbyKeyword::FINDUSER, sUser, sPassword), _sName(sName), _iKind(iKind)
+    : CMetaServerCommand(_KEYWORD_FINDUSER_, sUser, sPassword), _sName(sName), _iKind(iKind)
 {
 }
 
 void CFindUser::WriteMembers(CPersistentWriter& writer) const
 {
     CMetaServerCommand::WriteMembers(writer);
-    writer.WriteString(LobbyKeyword::USER, _sName);
-    writer.WriteInt(LobbyKeyword::TYPE, _iKind);
+    writer.WriteString(_KEYWORD_USER_, _sName);
+    writer.WriteInt(_KEYWORD_TYPE_, _iKind);
 }
 
 void CFindUser::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == LobbyKeyword::USER)
+    if (iKey == _KEYWORD_USER_)
         reader.ReadString(_sName, false);
-    else if (iKey == LobbyKeyword::TYPE)
+    else if (iKey == _KEYWORD_TYPE_)
     {
         std::int32_t iKind = 0;
         if (reader.ReadInt(iKind))
@@ -110,7 +110,7 @@ void CFindUser::Execute()
     PostAnswer(new CFindUserResponceCommand(user, GetSenderAddress(), GetSenderPort(), _iKind));
 }
 
-std::uint32_t CFindUser::GetType() const { return LobbyKeyword::FINDUSER; }
+std::uint32_t CFindUser::GetType() const { return _KEYWORD_FINDUSER_; }
 
 CCommand* CFindUser::Clone(const CString& sSessionName) const
 {
@@ -122,27 +122,27 @@ CCommand* CFindUser::Clone(const CString& sSessionName) const
 // ---- banuser ----
 
 CBanUserCommand::CBanUserCommand()
-    : CMetaServerCommand(LobbyKeyword::BANUSER), _bBan(false)
+    : CMetaServerCommand(_KEYWORD_BANUSER_), _bBan(false)
 {
 }
 
 CBanUserCommand::CBanUserCommand(const CString& sName, bool bBan, const CString& sUser, const CString& sPassword)
-    : CMetaServerCommand(LobbyKeyword::BANUSER, sUser, sPassword), _sName(sName), _bBan(bBan)
+    : CMetaServerCommand(_KEYWORD_BANUSER_, sUser, sPassword), _sName(sName), _bBan(bBan)
 {
 }
 
 void CBanUserCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CMetaServerCommand::WriteMembers(writer);
-    writer.WriteString(LobbyKeyword::USER, _sName);
-    writer.WriteBool(LobbyKeyword::TYPE, _bBan);
+    writer.WriteString(_KEYWORD_USER_, _sName);
+    writer.WriteBool(_KEYWORD_TYPE_, _bBan);
 }
 
 void CBanUserCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == LobbyKeyword::USER)
+    if (iKey == _KEYWORD_USER_)
         reader.ReadString(_sName, false);
-    else if (iKey == LobbyKeyword::TYPE)
+    else if (iKey == _KEYWORD_TYPE_)
         reader.ReadBool(_bBan);
     else
         CMetaServerCommand::HandleToken(reader, iKey);
@@ -176,7 +176,7 @@ void CBanUserCommand::Execute()
     PostAnswer(new CFindUserResponceCommand(UserFromAccountRow(account, 0), GetSenderAddress(), GetSenderPort(), 0));
 }
 
-std::uint32_t CBanUserCommand::GetType() const { return LobbyKeyword::BANUSER; }
+std::uint32_t CBanUserCommand::GetType() const { return _KEYWORD_BANUSER_; }
 
 CCommand* CBanUserCommand::Clone(const CString& sSessionName) const
 {

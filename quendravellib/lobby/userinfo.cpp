@@ -2,7 +2,7 @@
 
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/lobbylists.h"
 
 namespace
@@ -32,56 +32,56 @@ CUserInfo::CUserInfo(std::uint32_t iId, const CString& sName, std::int32_t iType
 
 void CUserInfo::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteString(LobbyKeyword::NAME, _sName);
-    writer.WriteInt(LobbyKeyword::TYPE, _iType);
-    writer.WriteBool(LobbyKeyword::LOGGEDIN, _bLoggedIn);
-    writer.WriteInt(LobbyKeyword::STATUS, _iStatus);
+    writer.WriteString(_KEYWORD_NAME_, _sName);
+    writer.WriteInt(_KEYWORD_TYPE_, _iType);
+    writer.WriteBool(_KEYWORD_LOGGEDIN_, _bLoggedIn);
+    writer.WriteInt(_KEYWORD_STATUS_, _iStatus);
     if (_iScore == -1)
         return;
-    writer.WriteInt(LobbyKeyword::STARTED, _iStarted);
-    writer.WriteInt(LobbyKeyword::FINISH, _iFinish);
-    writer.WriteInt(LobbyKeyword::WIN, _iWin);
-    writer.WriteInt(LobbyKeyword::LOSS, _iLoss);
-    writer.WriteInt(LobbyKeyword::DRAW, _iDraw);
-    writer.WriteInt(LobbyKeyword::SCORE, _iScore);
-    writer.WriteInt(LobbyKeyword::RANK, _iRank);
+    writer.WriteInt(_KEYWORD_STARTED_, _iStarted);
+    writer.WriteInt(_KEYWORD_FINISH_, _iFinish);
+    writer.WriteInt(_KEYWORD_WIN_, _iWin);
+    writer.WriteInt(_KEYWORD_LOSS_, _iLoss);
+    writer.WriteInt(_KEYWORD_DRAW_, _iDraw);
+    writer.WriteInt(_KEYWORD_SCORE_, _iScore);
+    writer.WriteInt(_KEYWORD_RANK_, _iRank);
 }
 
 void CUserInfo::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case LobbyKeyword::NAME:
+    case _KEYWORD_NAME_:
         reader.ReadString(_sName, false);
         break;
-    case LobbyKeyword::TYPE:
+    case _KEYWORD_TYPE_:
         ReadByteValue(reader, _iType);
         break;
-    case LobbyKeyword::LOGGEDIN:
+    case _KEYWORD_LOGGEDIN_:
         reader.ReadBool(_bLoggedIn);
         break;
-    case LobbyKeyword::STATUS:
+    case _KEYWORD_STATUS_:
         ReadByteValue(reader, _iStatus);
         break;
-    case LobbyKeyword::STARTED:
+    case _KEYWORD_STARTED_:
         reader.ReadInt(_iStarted);
         break;
-    case LobbyKeyword::FINISH:
+    case _KEYWORD_FINISH_:
         reader.ReadInt(_iFinish);
         break;
-    case LobbyKeyword::WIN:
+    case _KEYWORD_WIN_:
         reader.ReadInt(_iWin);
         break;
-    case LobbyKeyword::LOSS:
+    case _KEYWORD_LOSS_:
         reader.ReadInt(_iLoss);
         break;
-    case LobbyKeyword::DRAW:
+    case _KEYWORD_DRAW_:
         reader.ReadInt(_iDraw);
         break;
-    case LobbyKeyword::SCORE:
+    case _KEYWORD_SCORE_:
         reader.ReadInt(_iScore);
         break;
-    case LobbyKeyword::RANK:
+    case _KEYWORD_RANK_:
         reader.ReadInt(_iRank);
         break;
     default:

@@ -4,20 +4,20 @@
 #include <new>
 #include <sys/stat.h>
 
+#include "foundation/criticalsectiontable.h"
 #include "foundation/hostpath.h"
-#include "platform/criticalsectiontable.h"
 #include "platform/glhardwareprobe.h"
 #include "platform/hardwareprobeoverride.h"
-#include "platform/namedcriticalsection.h"
 #include "platform/posixdriveinfo.h"
 #include "platform/posixprocess.h"
 #include "platform/sdlmusicplayer.h"
 #include "platform/sdlsoundsystem.h"
-#include "platform/steadyclock.h"
 #include "platform/stdthread.h"
 #include "platform/windowkeyboard.h"
 #include "platform/windowmouse.h"
 #include "shell/driveinfoholder.h"
+#include "shell/namedcriticalsection.h"
+#include "shell/steadyclock.h"
 
 namespace
 {

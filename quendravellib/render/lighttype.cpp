@@ -1,12 +1,8 @@
 #include "render/lighttype.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "render/light.h"
-
-namespace
-{
-constexpr std::uint32_t KEYWORD_NAME = 26;   // "name"
-}
 
 CLightType::CLightType() = default;
 
@@ -14,7 +10,7 @@ CLightType::~CLightType() = default;
 
 void CLightType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == KEYWORD_NAME)
+    if (iKey == _KEYWORD_NAME_)
         reader.ReadString(_Name);
     else
         CPersistent::HandleToken(reader, iKey);

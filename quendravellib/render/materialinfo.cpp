@@ -1,11 +1,7 @@
 #include "render/materialinfo.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
-
-namespace
-{
-constexpr std::uint32_t KEYWORD_NAME = 26;   // "name"
-}
 
 CMaterialInfo::CMaterialInfo() = default;
 
@@ -13,7 +9,7 @@ CMaterialInfo::~CMaterialInfo() = default;
 
 void CMaterialInfo::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == KEYWORD_NAME)
+    if (iKey == _KEYWORD_NAME_)
         reader.ReadString(_Name);
     else
         CPersistent::HandleToken(reader, iKey);

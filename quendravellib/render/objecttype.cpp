@@ -1,12 +1,7 @@
 #include "render/objecttype.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
-
-namespace
-{
-constexpr std::uint32_t KEYWORD_NAME = 26;        // "name"
-constexpr std::uint32_t KEYWORD_LOAD_TYPE = 333;  // "loadType"
-}
 
 CObjectType::CObjectType()
     : _pTextureHandler(nullptr), _RefCount(0), _NoRefCount(false), _LoadType(_LOAD_ALWAYS_), _Loaded(false)
@@ -19,10 +14,10 @@ void CObjectType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEYWORD_NAME:
+    case _KEYWORD_NAME_:
         reader.ReadString(_Name);
         break;
-    case KEYWORD_LOAD_TYPE:
+    case _KEYWORD_LOADTYPE_:
     {
         CString sValue;
         reader.ReadString(sValue);

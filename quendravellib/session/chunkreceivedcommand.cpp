@@ -1,15 +1,9 @@
 #include "session/chunkreceivedcommand.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "session/transferlistener.h"
-
-namespace
-{
-    const std::uint32_t KEYWORD_USER = 225;
-    const std::uint32_t KEYWORD_UP = 107;
-    const std::uint32_t KEYWORD_ANNOUNCEDONE = 245;
-}
 
 CChunkReceivedCommand::CChunkReceivedCommand() : CCommand(_TYPE_, false, 0, 0), _iUser(-1), _fUp(0.0f), _bAnnounceDone(false) {}
 
@@ -21,22 +15,22 @@ CChunkReceivedCommand::CChunkReceivedCommand(std::int32_t iMachineId, float fPro
 void CChunkReceivedCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CCommand::WriteMembers(writer);
-    writer.WriteInt(KEYWORD_USER, _iUser);
-    writer.WriteFloat(KEYWORD_UP, _fUp);
-    writer.WriteBool(KEYWORD_ANNOUNCEDONE, _bAnnounceDone);
+    writer.WriteInt(_KEYWORD_USER_, _iUser);
+    writer.WriteFloat(_KEYWORD_UP_, _fUp);
+    writer.WriteBool(_KEYWORD_ANNOUNCEDONE_, _bAnnounceDone);
 }
 
 void CChunkReceivedCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEYWORD_USER:
+    case _KEYWORD_USER_:
         reader.ReadInt(_iUser);
         break;
-    case KEYWORD_UP:
+    case _KEYWORD_UP_:
         reader.ReadFloat(_fUp);
         break;
-    case KEYWORD_ANNOUNCEDONE:
+    case _KEYWORD_ANNOUNCEDONE_:
         reader.ReadBool(_bAnnounceDone);
         break;
     default:

@@ -4,12 +4,13 @@
 // within 0 to 1.
 #pragma once
 
+#include "foundation/keywords.h"
 #include "session/command.h"
 
 class CChunkReceivedCommand : public CCommand
 {
 public:
-    static constexpr std::uint32_t _TYPE_ = 347;
+    static constexpr std::uint32_t _TYPE_ = _KEYWORD_CHUNKRECEIVED_;
 
     CChunkReceivedCommand();
     CChunkReceivedCommand(std::int32_t iMachineId, float fProgress, bool bDone);

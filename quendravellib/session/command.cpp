@@ -1,14 +1,8 @@
 #include "session/command.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-
-namespace
-{
-    const std::uint32_t KEYWORD_TICKSTAMP = 196;
-    const std::uint32_t KEYWORD_ISTARGETASYNCHRONOUS = 201;
-    const std::uint32_t KEYWORD_IDENTITY = 244;
-}
 
 CCommand::CCommand(std::uint32_t iType, bool bAsynchronous, std::uint32_t iSenderAddress, std::uint16_t iSenderPort)
     : _iSenderAddress(iSenderAddress),
@@ -26,9 +20,9 @@ CCommand::~CCommand() = default;
 
 void CCommand::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteInt(KEYWORD_TICKSTAMP, _iTickstamp);
-    writer.WriteBool(KEYWORD_ISTARGETASYNCHRONOUS, _bTargetAsynchronous);
-    writer.WriteUnsigned(KEYWORD_IDENTITY, _iIdentity);
+    writer.WriteInt(_KEYWORD_TICKSTAMP_, _iTickstamp);
+    writer.WriteBool(_KEYWORD_ISTARGETASYNCHRONOUS_, _bTargetAsynchronous);
+    writer.WriteUnsigned(_KEYWORD_IDENTITY_, _iIdentity);
 }
 
 void CCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
@@ -37,13 +31,13 @@ void CCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         _sSessionName = reader.GetFileName();
     switch (iKey)
     {
-    case KEYWORD_TICKSTAMP:
+    case _KEYWORD_TICKSTAMP_:
         reader.ReadUnsignedShort(_iTickstamp);
         break;
-    case KEYWORD_ISTARGETASYNCHRONOUS:
+    case _KEYWORD_ISTARGETASYNCHRONOUS_:
         reader.ReadBool(_bTargetAsynchronous);
         break;
-    case KEYWORD_IDENTITY:
+    case _KEYWORD_IDENTITY_:
         reader.ReadUnsigned(_iIdentity);
         break;
     default:

@@ -2,6 +2,7 @@
 
 #include "foundation/binarylexer.h"
 #include "foundation/bytebuffer.h"
+#include "foundation/keywords.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/memoryfile.h"
@@ -21,7 +22,6 @@
 
 namespace
 {
-    const std::uint32_t KEYWORD_VERSION = 278;
     const std::uint32_t SUBNET_SIZE = 254;
 
     CLogStream Log(const char* pFile, int iLine)
@@ -36,7 +36,7 @@ namespace
         buffer.Append(pData, iSize);
         CPersistentReader reader(new CBinaryLexer(new CMemoryFile(&buffer, false, CFile::_MODE_BINARY_)),
                                  CString("UNNAMED_SESSION"));
-        if (!reader.ReadStatement() || reader.GetKey().GetKind() != KEYWORD_VERSION ||
+        if (!reader.ReadStatement() || reader.GetKey().GetKind() != _KEYWORD_VERSION_ ||
             !reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
             return false;
         reader.ReadObject(version);

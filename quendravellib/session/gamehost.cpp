@@ -1,6 +1,7 @@
 #include "session/gamehost.h"
 
 #include "foundation/bytebuffer.h"
+#include "foundation/keywords.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/memoryfile.h"
@@ -19,8 +20,6 @@
 
 namespace
 {
-    const std::uint32_t KEYWORD_VERSION = 278;
-
     CGameHost::FSenderCheck& SenderCheck()
     {
         static CGameHost::FSenderCheck s_pCheck = nullptr;
@@ -325,7 +324,7 @@ void CGameHost::HandleMessage(ENetEvent& event)
         CByteBuffer version;
         {
             CPersistentWriter writer(new CMemoryFile(&version, true, CFile::_MODE_BINARY_));
-            writer.WriteObject(KEYWORD_VERSION, pSession->GetVersionInfo());
+            writer.WriteObject(_KEYWORD_VERSION_, pSession->GetVersionInfo());
         }
         CByteBuffer packet;
         CNetMessageHeader(_NET_APPLICATION_, 0).AppendTo(packet);

@@ -1,18 +1,8 @@
 #include "session/gameinfo.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-
-namespace
-{
-    const std::uint32_t KEYWORD_PORT = 202;
-    const std::uint32_t KEYWORD_STRING_ADDRESS = 203;
-    const std::uint32_t KEYWORD_SESSION_NAME = 204;
-    const std::uint32_t KEYWORD_STATUS = 205;
-    const std::uint32_t KEYWORD_ADDRESS = 206;
-    const std::uint32_t KEYWORD_BASIC_TYPE = 207;
-    const std::uint32_t KEYWORD_TYPE = 218;
-}
 
 CGameInfo::CGameInfo()
     : _sSessionName("INVALID"),
@@ -51,38 +41,38 @@ CGameInfo::CGameInfo(const CString& sSessionName, const CString& sAddressText, s
 
 void CGameInfo::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteInt(KEYWORD_PORT, _iPort);
-    writer.WriteInt(KEYWORD_TYPE, _iType);
-    writer.WriteString(KEYWORD_STRING_ADDRESS, _sAddressText);
-    writer.WriteInt(KEYWORD_STATUS, _iStatus);
-    writer.WriteString(KEYWORD_SESSION_NAME, _sSessionName);
-    writer.WriteUnsigned(KEYWORD_ADDRESS, _iAddress);
-    writer.WriteInt(KEYWORD_BASIC_TYPE, _iBasicType);
+    writer.WriteInt(_KEYWORD_PORT_, _iPort);
+    writer.WriteInt(_KEYWORD_TYPE_, _iType);
+    writer.WriteString(_KEYWORD_STRING_ADDRESS_, _sAddressText);
+    writer.WriteInt(_KEYWORD_STATUS_, _iStatus);
+    writer.WriteString(_KEYWORD_SESSION_NAME_, _sSessionName);
+    writer.WriteUnsigned(_KEYWORD_ADDRESS_, _iAddress);
+    writer.WriteInt(_KEYWORD_BASIC_TYPE_, _iBasicType);
 }
 
 void CGameInfo::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEYWORD_PORT:
+    case _KEYWORD_PORT_:
         reader.ReadInt(_iPort);
         break;
-    case KEYWORD_TYPE:
+    case _KEYWORD_TYPE_:
         reader.ReadInt(_iType);
         break;
-    case KEYWORD_STRING_ADDRESS:
+    case _KEYWORD_STRING_ADDRESS_:
         reader.ReadString(_sAddressText);
         break;
-    case KEYWORD_STATUS:
+    case _KEYWORD_STATUS_:
         reader.ReadInt(_iStatus);
         break;
-    case KEYWORD_SESSION_NAME:
+    case _KEYWORD_SESSION_NAME_:
         reader.ReadString(_sSessionName);
         break;
-    case KEYWORD_ADDRESS:
+    case _KEYWORD_ADDRESS_:
         reader.ReadUnsigned(_iAddress);
         break;
-    case KEYWORD_BASIC_TYPE:
+    case _KEYWORD_BASIC_TYPE_:
         reader.ReadInt(_iBasicType);
         break;
     default:

@@ -1,6 +1,7 @@
 #include "session/metaserverhost.h"
 
 #include "foundation/bytebuffer.h"
+#include "foundation/keywords.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/memoryfile.h"
@@ -18,8 +19,6 @@
 
 namespace
 {
-    const std::uint32_t KEYWORD_VERSION = 278;
-
     CLogStream Log(int iLine)
     {
         return CLogStream("server", iLine, _LOG_MESSAGING_DEBUG_);
@@ -199,7 +198,7 @@ void CMetaServerHost::HandleMessage(ENetEvent& event)
         CByteBuffer version;
         {
             CPersistentWriter writer(new CMemoryFile(&version, true, CFile::_MODE_BINARY_));
-            writer.WriteObject(KEYWORD_VERSION, pSession->GetVersionInfo());
+            writer.WriteObject(_KEYWORD_VERSION_, pSession->GetVersionInfo());
         }
         CByteBuffer packet;
         CNetMessageHeader(_NET_APPLICATION_, 0).AppendTo(packet);

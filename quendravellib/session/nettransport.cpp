@@ -1,6 +1,7 @@
 #include "session/nettransport.h"
 
 #include "foundation/bytebuffer.h"
+#include "foundation/keywords.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/memoryfile.h"
@@ -17,8 +18,6 @@
 
 namespace
 {
-    const std::uint32_t KEYWORD_COMMANDLIST = 200;
-
     bool& NetworkStarted()
     {
         static bool s_bStarted = false;
@@ -218,7 +217,7 @@ void CNetTransport::SendGameState(std::uint32_t iPeerSlot)
     if (_pSession != nullptr && !_pSession->GetLobbyCommands().IsEmpty())
     {
         CPersistentWriter writer(new CMemoryFile(&state, true, CFile::_MODE_BINARY_));
-        writer.WriteKey(KEYWORD_COMMANDLIST);
+        writer.WriteKey(_KEYWORD_COMMANDLIST_);
         writer.BeginBlock();
         for (CCommand* pCommand : _pSession->GetLobbyCommands())
             writer.WriteObject(pCommand->GetType(), *pCommand);

@@ -1,5 +1,6 @@
 #include "session/sendchunkcommand.h"
 
+#include "foundation/keywords.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
@@ -8,12 +9,6 @@
 #include "session/session.h"
 
 #include <ostream>
-
-namespace
-{
-    const std::uint32_t KEYWORD_HANDLER = 221;
-    const std::uint32_t KEYWORD_DATA = 280;
-}
 
 CSendChunkCommand::CSendChunkCommand() : CCommand(_TYPE_, true, 0, 0) {}
 
@@ -31,19 +26,19 @@ CSendChunkCommand::CSendChunkCommand(const CByteBuffer& chunk, const CLargeBlob&
 void CSendChunkCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CCommand::WriteMembers(writer);
-    writer.WriteData(KEYWORD_DATA, _Data);
-    writer.WriteId(KEYWORD_HANDLER, _Handler);
+    writer.WriteData(_KEYWORD_DATA_, _Data);
+    writer.WriteId(_KEYWORD_HANDLER_, _Handler);
 }
 
 void CSendChunkCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEYWORD_DATA:
+    case _KEYWORD_DATA_:
         _Data = CByteBuffer();
         reader.ReadData(_Data);
         break;
-    case KEYWORD_HANDLER:
+    case _KEYWORD_HANDLER_:
         reader.ReadId(_Handler);
         break;
     default:

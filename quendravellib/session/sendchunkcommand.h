@@ -5,6 +5,7 @@
 
 #include "foundation/bytebuffer.h"
 #include "foundation/id.h"
+#include "foundation/keywords.h"
 #include "session/command.h"
 
 class CLargeBlob;
@@ -12,7 +13,7 @@ class CLargeBlob;
 class CSendChunkCommand : public CCommand
 {
 public:
-    static constexpr std::uint32_t _TYPE_ = 346;
+    static constexpr std::uint32_t _TYPE_ = _KEYWORD_SENDCHUNK_;
 
     CSendChunkCommand();
     CSendChunkCommand(const CByteBuffer& chunk, const CLargeBlob& blob, std::int32_t iTargetMachine);

@@ -4,6 +4,7 @@
 #include "foundation/bytebuffer.h"
 #include "foundation/idobject.h"
 #include "foundation/idregistry.h"
+#include "foundation/keywords.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/memoryfile.h"
@@ -23,7 +24,6 @@
 
 namespace
 {
-    const std::uint32_t KEYWORD_COMMANDLIST = 200;
     const int MODE_SLOTS = 4;
 
     CSession::FTransportCreator& Creator(std::int32_t iMode)
@@ -344,7 +344,7 @@ void CSession::RequestSynch()
         {
             // The list's own key opens the block whose statements are the commands. Any
             // other unknown key is skipped whole, or its block would end the list early.
-            if (iKey != KEYWORD_COMMANDLIST || !reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+            if (iKey != _KEYWORD_COMMANDLIST_ || !reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
             {
                 CLogStream(__FILE__, __LINE__, _LOG_MESSAGING_DEBUG_)
                     << "Unknown command " << iKey << " in game state skipped" << std::endl;

@@ -1,19 +1,12 @@
 #include "session/starttransfercommand.h"
 
 #include "foundation/idregistry.h"
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "session/largeblob.h"
 #include "session/session.h"
 #include "session/transferlistener.h"
-
-namespace
-{
-    const std::uint32_t KEYWORD_SIZE = 46;
-    const std::uint32_t KEYWORD_HANDLER = 221;
-    const std::uint32_t KEYWORD_DATA = 280;
-    const std::uint32_t KEYWORD_NAME = 26;
-}
 
 CStartTransferCommand::CStartTransferCommand() : CCommand(_TYPE_, true, 0, 0), _iSize(-1), _iData(-1) {}
 
@@ -31,26 +24,26 @@ CStartTransferCommand::CStartTransferCommand(std::int32_t iChunkCount, const CLa
 void CStartTransferCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CCommand::WriteMembers(writer);
-    writer.WriteInt(KEYWORD_SIZE, _iSize);
-    writer.WriteId(KEYWORD_HANDLER, _Handler);
-    writer.WriteInt(KEYWORD_DATA, _iData);
-    writer.WriteString(KEYWORD_NAME, _sName);
+    writer.WriteInt(_KEYWORD_SIZE_, _iSize);
+    writer.WriteId(_KEYWORD_HANDLER_, _Handler);
+    writer.WriteInt(_KEYWORD_DATA_, _iData);
+    writer.WriteString(_KEYWORD_NAME_, _sName);
 }
 
 void CStartTransferCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEYWORD_SIZE:
+    case _KEYWORD_SIZE_:
         reader.ReadInt(_iSize);
         break;
-    case KEYWORD_HANDLER:
+    case _KEYWORD_HANDLER_:
         reader.ReadId(_Handler);
         break;
-    case KEYWORD_DATA:
+    case _KEYWORD_DATA_:
         reader.ReadInt(_iData);
         break;
-    case KEYWORD_NAME:
+    case _KEYWORD_NAME_:
         reader.ReadString(_sName);
         break;
     default:

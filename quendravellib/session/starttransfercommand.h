@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/id.h"
+#include "foundation/keywords.h"
 #include "foundation/string.h"
 #include "session/command.h"
 
@@ -13,7 +14,7 @@ class CLargeBlob;
 class CStartTransferCommand : public CCommand
 {
 public:
-    static constexpr std::uint32_t _TYPE_ = 345;
+    static constexpr std::uint32_t _TYPE_ = _KEYWORD_STARTTRANSFER_;
 
     CStartTransferCommand();
     // Addressed to the target machine of the blob's session.

@@ -1,16 +1,10 @@
 #include "session/writetochatbuffercommand.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/token.h"
 #include "session/chatlinesink.h"
-
-namespace
-{
-    const std::uint32_t KEYWORD_USER = 225;
-    const std::uint32_t KEYWORD_CHATTEXT = 227;
-    const std::uint32_t KEYWORD_CHATBUFFER = 331;
-}
 
 CWriteToChatBufferCommand::CWriteToChatBufferCommand()
     : CCommand(_TYPE_, false, 0, 0)
@@ -25,18 +19,18 @@ CWriteToChatBufferCommand::CWriteToChatBufferCommand(const CId& chatBuffer, cons
 void CWriteToChatBufferCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CCommand::WriteMembers(writer);
-    writer.WriteKey(KEYWORD_CHATBUFFER);
+    writer.WriteKey(_KEYWORD_CHATBUFFER_);
     writer.WriteId(_ChatBuffer.GetId());
     writer.WriteTokenKind(_TOKEN_NEWLINE_);
-    writer.WriteString(KEYWORD_CHATTEXT, _sText);
-    writer.WriteString(KEYWORD_USER, _sUser);
+    writer.WriteString(_KEYWORD_CHATTEXT_, _sText);
+    writer.WriteString(_KEYWORD_USER_, _sUser);
 }
 
 void CWriteToChatBufferCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEYWORD_CHATBUFFER:
+    case _KEYWORD_CHATBUFFER_:
     {
         CId id;
         reader.ReadId(id);
@@ -44,10 +38,10 @@ void CWriteToChatBufferCommand::HandleToken(CPersistentReader& reader, std::uint
         _ChatBuffer.SetReaderName(reader.GetFileName());
         break;
     }
-    case KEYWORD_CHATTEXT:
+    case _KEYWORD_CHATTEXT_:
         reader.ReadString(_sText);
         break;
-    case KEYWORD_USER:
+    case _KEYWORD_USER_:
         reader.ReadString(_sUser);
         break;
     default:

@@ -6,13 +6,14 @@
 // "user" (225) as strings. Invalid where no chat buffer is registered under the id.
 #pragma once
 
+#include "foundation/keywords.h"
 #include "session/chatbufferref.h"
 #include "session/command.h"
 
 class CWriteToChatBufferCommand : public CCommand
 {
 public:
-    static constexpr std::uint32_t _TYPE_ = 330;
+    static constexpr std::uint32_t _TYPE_ = _KEYWORD_WRITETOCHATBUFFER_;
 
     CWriteToChatBufferCommand();
     CWriteToChatBufferCommand(const CId& chatBuffer, const CString& sText, const CString& sUser);

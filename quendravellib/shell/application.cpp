@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "foundation/exception.h"
+#include "foundation/keywords.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
@@ -54,8 +55,6 @@ enum : std::uint32_t
     _WM_MBUTTONDBLCLK_ = 0x0209,
     _WM_MOUSEWHEEL_ = 0x020A
 };
-
-constexpr std::uint32_t _KEY_NAME_ = 26;   // keyword "name"
 
 CApplication* s_pCurrentApplication = nullptr;
 
@@ -129,7 +128,7 @@ void CApplication::Write(CPersistentWriter&) const {}
 
 void CApplication::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == _KEY_NAME_)
+    if (iKey == _KEYWORD_NAME_)
         reader.ReadString(_sClassName);
 }
 

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "foundation/hostpath.h"
+#include "foundation/keywords.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
@@ -10,10 +11,6 @@
 
 namespace
 {
-    constexpr std::uint32_t KEYWORD_NAME = 26;
-    constexpr std::uint32_t KEYWORD_REPLACE = 970;
-    constexpr std::uint32_t KEYWORD_EXTEND = 971;
-
     const char* const FOLDER_NAMES[CDirectorySettings::_FOLDER_COUNT_] = {
         "common", "events", "gfx", "history", "interface", "localisation", "map", "sound"
     };
@@ -100,11 +97,11 @@ void CDirectorySettings::HandleToken(CPersistentReader& reader, std::uint32_t iK
 {
     switch (iKey)
     {
-    case KEYWORD_NAME:
+    case _KEYWORD_NAME_:
         reader.ReadString(_sDisplayName);
         break;
-    case KEYWORD_REPLACE:
-    case KEYWORD_EXTEND:
+    case _KEYWORD_REPLACE_:
+    case _KEYWORD_EXTEND_:
     {
         CString sFolder;
         reader.ReadString(sFolder);
@@ -113,7 +110,7 @@ void CDirectorySettings::HandleToken(CPersistentReader& reader, std::uint32_t iK
         {
             if (sFolder == FOLDER_NAMES[i])
             {
-                _aModes[i] = iKey == KEYWORD_REPLACE ? _MODE_REPLACE_ : _MODE_EXTEND_;
+                _aModes[i] = iKey == _KEYWORD_REPLACE_ ? _MODE_REPLACE_ : _MODE_EXTEND_;
                 return;
             }
         }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 
+#include "foundation/keywords.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
@@ -14,22 +15,6 @@
 
 namespace
 {
-// Keyword ids of the graphics block.
-constexpr std::uint32_t KEYWORD_SIZE = 46;
-constexpr std::uint32_t KEYWORD_FULL_SCREEN = 47;
-constexpr std::uint32_t KEYWORD_REFRESH_RATE = 95;
-constexpr std::uint32_t KEYWORD_FIRST_RUN = 96;
-constexpr std::uint32_t KEYWORD_USER_ANISOTROPY = 97;
-constexpr std::uint32_t KEYWORD_SHADOWS = 98;
-constexpr std::uint32_t KEYWORD_ANTI_ALIAS_GEOMETRY = 110;
-constexpr std::uint32_t KEYWORD_DYNAMIC_LIGHTS = 112;
-constexpr std::uint32_t KEYWORD_GAMMA = 117;
-constexpr std::uint32_t KEYWORD_VSYNC = 286;
-constexpr std::uint32_t KEYWORD_DEBUG_MONITOR = 287;
-constexpr std::uint32_t KEYWORD_ADAPTER = 342;
-constexpr std::uint32_t KEYWORD_MULTISAMPLING = 355;
-constexpr std::uint32_t KEYWORD_ANISOTROPIC_FILTERING = 356;
-
 constexpr std::uint64_t FALLBACK_VIDEO_MEMORY = 134217728;   // 128 MiB when the machine does not tell
 constexpr std::uint32_t VERTEX_SHADER_3_0 = 0xFFFE0300;
 
@@ -70,19 +55,19 @@ CGraphicsSettings::~CGraphicsSettings() = default;
 
 void CGraphicsSettings::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteObject(KEYWORD_SIZE, _size);
-    writer.WriteInt(KEYWORD_REFRESH_RATE, _iRefreshRate);
-    writer.WriteBool(KEYWORD_FULL_SCREEN, _bFullScreen);
-    writer.WriteBool(KEYWORD_SHADOWS, _bShadows);
-    writer.WriteInt(KEYWORD_MULTISAMPLING, _iMultisampling);
-    writer.WriteInt(KEYWORD_ANISOTROPIC_FILTERING, _iAnisotropicFiltering);
-    writer.WriteFloat(KEYWORD_GAMMA, _fGamma);
+    writer.WriteObject(_KEYWORD_SIZE_, _size);
+    writer.WriteInt(_KEYWORD_REFRESHRATE_, _iRefreshRate);
+    writer.WriteBool(_KEYWORD_FULLSCREEN_, _bFullScreen);
+    writer.WriteBool(_KEYWORD_SHADOWS_, _bShadows);
+    writer.WriteInt(_KEYWORD_MULTISAMPLING_, _iMultisampling);
+    writer.WriteInt(_KEYWORD_ANISOTROPICFILTERING_, _iAnisotropicFiltering);
+    writer.WriteFloat(_KEYWORD_GAMMA_, _fGamma);
     if (_iAdapter != 0)
-        writer.WriteInt(KEYWORD_ADAPTER, _iAdapter);
+        writer.WriteInt(_KEYWORD_ADAPTER_, _iAdapter);
     if (!_bVsync)
-        writer.WriteBool(KEYWORD_VSYNC, false);
+        writer.WriteBool(_KEYWORD_VSYNC_, false);
     if (_bDebugMonitor && _iAdapter == 0)
-        writer.WriteBool(KEYWORD_DEBUG_MONITOR, true);
+        writer.WriteBool(_KEYWORD_DEBUGMONITOR_, true);
 }
 
 void CGraphicsSettings::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
@@ -91,7 +76,7 @@ void CGraphicsSettings::HandleToken(CPersistentReader& reader, std::uint32_t iKe
     std::int32_t iDropped = 0;
     switch (iKey)
     {
-    case KEYWORD_SIZE:
+    case _KEYWORD_SIZE_:
         // Anything but a block would let the pair read the statements after it.
         if (reader.GetValue().GetKind() == _TOKEN_OPEN_BRACE_)
             reader.ReadObject(_size);
@@ -99,39 +84,39 @@ void CGraphicsSettings::HandleToken(CPersistentReader& reader, std::uint32_t iKe
             reader.ReportMalformed();
         CheckResolutionMinimum();
         break;
-    case KEYWORD_FULL_SCREEN:
+    case _KEYWORD_FULLSCREEN_:
         reader.ReadBool(_bFullScreen);
         break;
-    case KEYWORD_REFRESH_RATE:
+    case _KEYWORD_REFRESHRATE_:
         reader.ReadInt(_iRefreshRate);
         break;
-    case KEYWORD_SHADOWS:
+    case _KEYWORD_SHADOWS_:
         reader.ReadBool(_bShadows);
         break;
-    case KEYWORD_GAMMA:
+    case _KEYWORD_GAMMA_:
         reader.ReadFloat(_fGamma);
         break;
-    case KEYWORD_VSYNC:
+    case _KEYWORD_VSYNC_:
         reader.ReadBool(_bVsync);
         break;
-    case KEYWORD_DEBUG_MONITOR:
+    case _KEYWORD_DEBUGMONITOR_:
         reader.ReadBool(_bDebugMonitor);
         break;
-    case KEYWORD_ADAPTER:
+    case _KEYWORD_ADAPTER_:
         reader.ReadInt(_iAdapter);
         break;
-    case KEYWORD_MULTISAMPLING:
+    case _KEYWORD_MULTISAMPLING_:
         reader.ReadInt(_iMultisampling);
         break;
-    case KEYWORD_ANISOTROPIC_FILTERING:
+    case _KEYWORD_ANISOTROPICFILTERING_:
         reader.ReadInt(_iAnisotropicFiltering);
         break;
-    case KEYWORD_FIRST_RUN:
-    case KEYWORD_ANTI_ALIAS_GEOMETRY:
-    case KEYWORD_DYNAMIC_LIGHTS:
+    case _KEYWORD_FIRSTRUN_:
+    case _KEYWORD_ANTI_ALIAS_GEOMETRY_:
+    case _KEYWORD_DYNAMIC_LIGHTS_:
         reader.ReadBool(bDropped);
         break;
-    case KEYWORD_USER_ANISOTROPY:
+    case _KEYWORD_USERANISOTROPY_:
         reader.ReadInt(iDropped);
         break;
     default:

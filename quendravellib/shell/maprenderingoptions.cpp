@@ -1,13 +1,8 @@
 #include "shell/maprenderingoptions.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-
-namespace
-{
-    constexpr std::uint32_t KEYWORD_RENDER_TREES = 378;
-    constexpr std::uint32_t KEYWORD_ON_MAP = 818;
-}
 
 CMapRenderingOptions::CMapRenderingOptions()
     : _bRenderTrees(true), _bShadows(false), _iLayers(0xFFFFu), _iLayerMask(0xFFFFu), _iMapMode(0), _bOnMap(true)
@@ -18,18 +13,18 @@ CMapRenderingOptions::~CMapRenderingOptions() = default;
 
 void CMapRenderingOptions::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteBool(KEYWORD_RENDER_TREES, _bRenderTrees);
-    writer.WriteBool(KEYWORD_ON_MAP, _bOnMap);
+    writer.WriteBool(_KEYWORD_RENDERTREES_, _bRenderTrees);
+    writer.WriteBool(_KEYWORD_ONMAP_, _bOnMap);
 }
 
 void CMapRenderingOptions::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEYWORD_RENDER_TREES:
+    case _KEYWORD_RENDERTREES_:
         reader.ReadBool(_bRenderTrees);
         break;
-    case KEYWORD_ON_MAP:
+    case _KEYWORD_ONMAP_:
         reader.ReadBool(_bOnMap);
         break;
     default:

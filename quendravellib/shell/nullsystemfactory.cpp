@@ -1,12 +1,9 @@
 #include "shell/nullsystemfactory.h"
 
-#include <chrono>
-#include <cmath>
-#include <mutex>
 #include <new>
 
-#include "shell/clock.h"
-#include "shell/criticalsection.h"
+#include "foundation/criticalsectiontable.h"
+#include "shell/namedcriticalsection.h"
 #include "shell/nulldriveinfo.h"
 #include "shell/nullhardwareprobe.h"
 #include "shell/nullkeyboard.h"
@@ -14,64 +11,10 @@
 #include "shell/nullmusicplayer.h"
 #include "shell/nullprocess.h"
 #include "shell/nullsoundsystem.h"
+#include "shell/steadyclock.h"
 
 namespace
 {
-// Seconds on the steady clock, with the whole-second Stop of every clock.
-class CNullFactoryClock : public CClock
-{
-public:
-    void Start() override
-    {
-        _start = std::chrono::steady_clock::now();
-        _bStopped = false;
-    }
-    void Reset() override
-    {
-        _bStopped = true;
-        _iSeconds = 0;
-    }
-    void Stop() override
-    {
-        _iSeconds = static_cast<std::int64_t>(std::trunc(Now()));
-        _bStopped = true;
-    }
-    void Resume() override { Start(); }
-    double Now() override
-    {
-        if (_bStopped)
-            return static_cast<double>(_iSeconds);
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - _start;
-        return elapsed.count() + static_cast<double>(_iSeconds);
-    }
-    bool IsRunning() override { return !_bStopped; }
-
-private:
-    std::chrono::steady_clock::time_point _start;   // of the running interval
-    std::int64_t _iSeconds = 0;                     // whole seconds kept
-    bool _bStopped = true;
-};
-
-std::recursive_mutex& GetNullFactoryLock()
-{
-    static std::recursive_mutex lock;
-    return lock;
-}
-
-class CNullFactoryCriticalSection : public CCriticalSection
-{
-public:
-    explicit CNullFactoryCriticalSection(const CString& sName) : _sName(sName) {}
-    void Prepare() override {}
-    bool TryEnter(int) override { return GetNullFactoryLock().try_lock(); }
-    void Enter() override { GetNullFactoryLock().lock(); }
-    void Leave() override { GetNullFactoryLock().unlock(); }
-    const CString& GetName() const override { return _sName; }
-
-private:
-    CString _sName;
-};
-
 CString& GetSharedEmptyString()
 {
     thread_local CString sEmpty;
@@ -83,7 +26,7 @@ CNullSystemFactory::CNullSystemFactory() = default;
 
 CNullSystemFactory::~CNullSystemFactory() = default;
 
-CClock* CNullSystemFactory::CreateClock() { return new (std::nothrow) CNullFactoryClock(); }
+CClock* CNullSystemFactory::CreateClock() { return new (std::nothrow) CSteadyClock(); }
 
 CKeyboard* CNullSystemFactory::CreateKeyboard() { return new (std::nothrow) CNullKeyboard(); }
 
@@ -107,7 +50,9 @@ CThread* CNullSystemFactory::CreateThread() { return nullptr; }
 
 CCriticalSection* CNullSystemFactory::CreateCriticalSection(CString sName)
 {
-    return new (std::nothrow) CNullFactoryCriticalSection(sName);
+    // Before start-up there is no system to warn about: the table is made here, quietly.
+    CCriticalSectionTable::Create();
+    return new (std::nothrow) CNamedCriticalSection(sName);
 }
 
 std::vector<CString> CNullSystemFactory::GetDirectories(const CString&) { return {}; }

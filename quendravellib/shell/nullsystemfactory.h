@@ -4,9 +4,9 @@
 // files do not exist and folders are empty; no thread is made.
 //
 // Two kinds of object work for real, because the code above them cannot do without:
-// critical sections (the keyword index takes one) lock, and clocks measure time. Its
-// critical sections are one program-wide re-entrant lock whatever their name, which
-// excludes every pair that one lock per name would. Any thread.
+// critical sections lock and clocks measure time, with the same classes the platform
+// factory uses (one lock per name from the program-wide table, the steady clock on the
+// installed tick source). Any thread.
 #pragma once
 
 #include "shell/systemfactory.h"

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "foundation/date.h"
+#include "foundation/keywords.h"
 #include "foundation/lexer.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
@@ -9,14 +11,6 @@
 
 namespace
 {
-    constexpr std::uint32_t KEYWORD_MAP_RENDERING_OPTIONS = 377;
-    constexpr std::uint32_t KEYWORD_LASTPLAYER = 384;
-    constexpr std::uint32_t KEYWORD_LASTHOST = 385;
-    constexpr std::uint32_t KEYWORD_SERVERADRESS = 386;
-    constexpr std::uint32_t KEYWORD_OUTLINER = 389;
-    constexpr std::uint32_t KEYWORD_DIFFICULTY = 794;
-    constexpr std::uint32_t KEYWORD_AUTOSAVE = 939;
-
     const char* const DIFFICULTY_TEXTS[5] = { "VERY_EASY", "EASY", "NORMAL", "HARD", "VERY_HARD" };
     const char* const AUTOSAVE_TEXTS[5] = { "NEVER", "MONTHLY", "HALFYEAR", "YEARLY", "FIVE_YEAR" };
 
@@ -43,6 +37,7 @@ namespace
 
         ~SSettingsHolder()
         {
+            CDate::SetLanguageSetting(nullptr);
             if (_bOwned)
                 delete _pSettings;
             _pSettings = nullptr;
@@ -73,15 +68,15 @@ CString CQevSettings::GetDefaultServerAddress()
 void CQevSettings::WriteMembers(CPersistentWriter& writer) const
 {
     CSystemSettings::WriteMembers(writer);
-    writer.WriteObject(KEYWORD_MAP_RENDERING_OPTIONS, _mapRenderingOptions);
-    writer.WriteString(KEYWORD_LASTPLAYER, _sLastPlayer);
-    writer.WriteString(KEYWORD_LASTHOST, _sLastHost);
-    writer.WriteString(KEYWORD_SERVERADRESS, _sServerAddress);
-    writer.WriteString(KEYWORD_AUTOSAVE, AutosaveToText(_iAutosave));
-    writer.WriteString(KEYWORD_DIFFICULTY, DifficultyToText(_iDifficulty));
+    writer.WriteObject(_KEYWORD_MAPRENDERINGOPTIONS_, _mapRenderingOptions);
+    writer.WriteString(_KEYWORD_LASTPLAYER_, _sLastPlayer);
+    writer.WriteString(_KEYWORD_LASTHOST_, _sLastHost);
+    writer.WriteString(_KEYWORD_SERVERADRESS_, _sServerAddress);
+    writer.WriteString(_KEYWORD_AUTOSAVE_, AutosaveToText(_iAutosave));
+    writer.WriteString(_KEYWORD_DIFFICULTY_, DifficultyToText(_iDifficulty));
     if (_outliner.GetCount() == 0)
         return;
-    writer.WriteKey(KEYWORD_OUTLINER);
+    writer.WriteKey(_KEYWORD_OUTLINER_);
     writer.BeginBlock();
     for (std::int32_t iValue : _outliner)
     {
@@ -96,31 +91,31 @@ void CQevSettings::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     CString sText;
     switch (iKey)
     {
-    case KEYWORD_MAP_RENDERING_OPTIONS:
+    case _KEYWORD_MAPRENDERINGOPTIONS_:
         if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
             reader.ReadObject(_mapRenderingOptions);
         else
             reader.ReportMalformed();
         break;
-    case KEYWORD_LASTPLAYER:
+    case _KEYWORD_LASTPLAYER_:
         reader.ReadString(_sLastPlayer);
         break;
-    case KEYWORD_LASTHOST:
+    case _KEYWORD_LASTHOST_:
         reader.ReadString(_sLastHost);
         break;
-    case KEYWORD_SERVERADRESS:
+    case _KEYWORD_SERVERADRESS_:
         if (reader.ReadString(sText) && sText != CString("localhost"))
             _sServerAddress = sText;
         break;
-    case KEYWORD_DIFFICULTY:
+    case _KEYWORD_DIFFICULTY_:
         if (reader.ReadString(sText) && !sText.IsEmpty() && DifficultyFromText(sText) >= 0)
             _iDifficulty = DifficultyFromText(sText);
         break;
-    case KEYWORD_AUTOSAVE:
+    case _KEYWORD_AUTOSAVE_:
         if (reader.ReadString(sText) && !sText.IsEmpty() && AutosaveFromText(sText) >= 0)
             _iAutosave = AutosaveFromText(sText);
         break;
-    case KEYWORD_OUTLINER:
+    case _KEYWORD_OUTLINER_:
         ReadOutliner(reader);
         break;
     default:
@@ -178,6 +173,8 @@ CQevSettings& GetQevSettings()
     {
         g_SettingsHolder._pSettings = new CQevSettings;
         g_SettingsHolder._bOwned = true;
+        // The dates' localised forms follow the language of these settings.
+        CDate::SetLanguageSetting(&g_SettingsHolder._pSettings->GetGuiSettings());
     }
     return *g_SettingsHolder._pSettings;
 }

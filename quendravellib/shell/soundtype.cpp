@@ -1,17 +1,11 @@
 #include "shell/soundtype.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "shell/soundsystem.h"
 
 namespace
 {
-    // Keyword ids of the fixed table.
-    const std::uint32_t KEY_FILE = 25;
-    const std::uint32_t KEY_PITCH = 317;
-    const std::uint32_t KEY_PAN = 318;
-    const std::uint32_t KEY_VOICETYPE = 319;
-    const std::uint32_t KEY_VOLUME = 327;
-
     std::int32_t s_iNextId = 0;
 }
 
@@ -32,23 +26,23 @@ void CSoundType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEY_FILE:
+    case _KEYWORD_FILE_:
         reader.ReadString(_sFile);
         break;
-    case KEY_PITCH:
+    case _KEYWORD_PITCH_:
         reader.ReadInt(_iPitch);
         break;
-    case KEY_PAN:
+    case _KEYWORD_PAN_:
         reader.ReadInt(_iPan);
         break;
-    case KEY_VOICETYPE:
+    case _KEYWORD_VOICETYPE_:
     {
         CString sType;
         reader.ReadString(sType);
         _iVoiceType = sType == "single" ? 0 : 1;
         break;
     }
-    case KEY_VOLUME:
+    case _KEYWORD_VOLUME_:
         reader.ReadInt(_iVolume);
         break;
     default:

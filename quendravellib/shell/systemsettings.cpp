@@ -9,6 +9,7 @@
 #endif
 
 #include "foundation/hostpath.h"
+#include "foundation/keywords.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
@@ -22,16 +23,6 @@
 
 namespace
 {
-    constexpr std::uint32_t KEYWORD_GUI = 189;
-    constexpr std::uint32_t KEYWORD_GRAPHICS = 190;
-    constexpr std::uint32_t KEYWORD_SOUND_FX_VOLUME = 271;
-    constexpr std::uint32_t KEYWORD_MUSIC_VOLUME = 272;
-    constexpr std::uint32_t KEYWORD_SCROLL_SPEED = 273;
-    constexpr std::uint32_t KEYWORD_CAMERA_ROTATION_SPEED = 274;
-    constexpr std::uint32_t KEYWORD_ZOOM_SPEED = 275;
-    constexpr std::uint32_t KEYWORD_MOUSE_SPEED = 276;
-    constexpr std::uint32_t KEYWORD_MASTER_VOLUME = 277;
-
     // A block key whose value is no block is malformed; reading it as a block would take
     // the statements that follow it.
     void ReadBlock(CPersistentReader& reader, CPersistent& object)
@@ -110,46 +101,46 @@ void CSystemSettings::Save()
 
 void CSystemSettings::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteObject(KEYWORD_GUI, _gui);
-    writer.WriteObject(KEYWORD_GRAPHICS, _graphics);
-    writer.WriteFloat(KEYWORD_SOUND_FX_VOLUME, _fSoundEffectsVolume);
-    writer.WriteFloat(KEYWORD_MUSIC_VOLUME, _fMusicVolume);
-    writer.WriteFloat(KEYWORD_SCROLL_SPEED, _fScrollSpeed);
-    writer.WriteFloat(KEYWORD_CAMERA_ROTATION_SPEED, _fCameraRotationSpeed);
-    writer.WriteFloat(KEYWORD_ZOOM_SPEED, _fZoomSpeed);
-    writer.WriteFloat(KEYWORD_MOUSE_SPEED, _fMouseSpeed);
-    writer.WriteFloat(KEYWORD_MASTER_VOLUME, _fMasterVolume);
+    writer.WriteObject(_KEYWORD_GUI_, _gui);
+    writer.WriteObject(_KEYWORD_GRAPHICS_, _graphics);
+    writer.WriteFloat(_KEYWORD_SOUND_FX_VOLUME_, _fSoundEffectsVolume);
+    writer.WriteFloat(_KEYWORD_MUSIC_VOLUME_, _fMusicVolume);
+    writer.WriteFloat(_KEYWORD_SCROLL_SPEED_, _fScrollSpeed);
+    writer.WriteFloat(_KEYWORD_CAMERA_ROTATION_SPEED_, _fCameraRotationSpeed);
+    writer.WriteFloat(_KEYWORD_ZOOM_SPEED_, _fZoomSpeed);
+    writer.WriteFloat(_KEYWORD_MOUSE_SPEED_, _fMouseSpeed);
+    writer.WriteFloat(_KEYWORD_MASTER_VOLUME_, _fMasterVolume);
 }
 
 void CSystemSettings::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEYWORD_GUI:
+    case _KEYWORD_GUI_:
         ReadBlock(reader, _gui);
         break;
-    case KEYWORD_GRAPHICS:
+    case _KEYWORD_GRAPHICS_:
         ReadBlock(reader, _graphics);
         break;
-    case KEYWORD_MASTER_VOLUME:
+    case _KEYWORD_MASTER_VOLUME_:
         reader.ReadFloat(_fMasterVolume);
         break;
-    case KEYWORD_SOUND_FX_VOLUME:
+    case _KEYWORD_SOUND_FX_VOLUME_:
         reader.ReadFloat(_fSoundEffectsVolume);
         break;
-    case KEYWORD_MUSIC_VOLUME:
+    case _KEYWORD_MUSIC_VOLUME_:
         reader.ReadFloat(_fMusicVolume);
         break;
-    case KEYWORD_SCROLL_SPEED:
+    case _KEYWORD_SCROLL_SPEED_:
         reader.ReadFloat(_fScrollSpeed);
         break;
-    case KEYWORD_CAMERA_ROTATION_SPEED:
+    case _KEYWORD_CAMERA_ROTATION_SPEED_:
         reader.ReadFloat(_fCameraRotationSpeed);
         break;
-    case KEYWORD_ZOOM_SPEED:
+    case _KEYWORD_ZOOM_SPEED_:
         reader.ReadFloat(_fZoomSpeed);
         break;
-    case KEYWORD_MOUSE_SPEED:
+    case _KEYWORD_MOUSE_SPEED_:
         reader.ReadFloat(_fMouseSpeed);
         break;
     default:

@@ -3,24 +3,18 @@
 #include "database/countrydatabase.h"
 #include "database/unittype.h"
 #include "database/unittypedatabase.h"
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/token.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/message.h"
-#include "gamestate/province.h"
+#include "province/province.h"
 
 #include <cstring>
 
 namespace
 {
-    const std::uint32_t KEYWORD_ID = 11;
-    const std::uint32_t KEYWORD_PROVINCE = 409;
-    const std::uint32_t KEYWORD_COUNTRY = 513;
-    const std::uint32_t KEYWORD_REGIMENT = 518;
-    const std::uint32_t KEYWORD_UNIT = 522;
-    const std::uint32_t KEYWORD_MERCENARY = 911;
-
     bool IsPseudoCountry(const CCountryTag& tag)
     {
         return std::strcmp(tag.GetLetters(), "PIR") == 0 || std::strcmp(tag.GetLetters(), "NAT") == 0;
@@ -42,19 +36,19 @@ CBuildUnitCommand::CBuildUnitCommand(const CCountryTag& country, const CUnitType
 void CBuildUnitCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CCommand::WriteMembers(writer);
-    writer.WriteString(KEYWORD_COUNTRY, _country.GetText());
-    writer.WriteInt(KEYWORD_PROVINCE, _iProvince);
-    writer.WriteString(KEYWORD_UNIT, _pType != nullptr ? _pType->GetTag() : CString());
-    writer.WriteId(KEYWORD_ID, _idUnit);
-    writer.WriteId(KEYWORD_REGIMENT, _idRegiment);
-    writer.WriteInt(KEYWORD_MERCENARY, _iMercenary);
+    writer.WriteString(_KEYWORD_COUNTRY_, _country.GetText());
+    writer.WriteInt(_KEYWORD_PROVINCE_, _iProvince);
+    writer.WriteString(_KEYWORD_UNIT_, _pType != nullptr ? _pType->GetTag() : CString());
+    writer.WriteId(_KEYWORD_ID_, _idUnit);
+    writer.WriteId(_KEYWORD_REGIMENT_, _idRegiment);
+    writer.WriteInt(_KEYWORD_MERCENARY_, _iMercenary);
 }
 
 void CBuildUnitCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEYWORD_COUNTRY:
+    case _KEYWORD_COUNTRY_:
     {
         CString sTag;
         reader.ReadString(sTag);
@@ -62,23 +56,23 @@ void CBuildUnitCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKe
         _country = pDatabase != nullptr ? pDatabase->FindTag(sTag) : CCountryTag();
         break;
     }
-    case KEYWORD_PROVINCE:
+    case _KEYWORD_PROVINCE_:
         reader.ReadInt(_iProvince);
         break;
-    case KEYWORD_UNIT:
+    case _KEYWORD_UNIT_:
     {
         CString sName;
         reader.ReadString(sName);
         _pType = GetUnitTypeDatabase()->Find(sName);
         break;
     }
-    case KEYWORD_ID:
+    case _KEYWORD_ID_:
         reader.ReadId(_idUnit);
         break;
-    case KEYWORD_REGIMENT:
+    case _KEYWORD_REGIMENT_:
         reader.ReadId(_idRegiment);
         break;
-    case KEYWORD_MERCENARY:
+    case _KEYWORD_MERCENARY_:
         reader.ReadInt(_iMercenary);
         break;
     default:

@@ -14,6 +14,7 @@
 
 #include "database/countrytag.h"
 #include "foundation/id.h"
+#include "foundation/keywords.h"
 #include "session/command.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ class CUnitType;
 class CBuildUnitCommand : public CCommand
 {
 public:
-    static constexpr std::uint32_t _TYPE_ = 655;
+    static constexpr std::uint32_t _TYPE_ = _KEYWORD_BUILDUNIT_;
 
     CBuildUnitCommand();
     // idRegiment names the new regiment or ship, idUnit the unit it forms; both are drawn with

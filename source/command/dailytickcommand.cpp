@@ -1,14 +1,9 @@
 #include "command/dailytickcommand.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamestate.h"
-
-namespace
-{
-    const std::uint32_t KEYWORD_RANGE = 77;
-    const std::uint32_t KEYWORD_VALUE = 606;
-}
 
 CDailyTickCommand::CDailyTickCommand() : CCommand(_TYPE_, false, 0, 0), _iSeed(0), _iCount(0) {}
 
@@ -20,18 +15,18 @@ CDailyTickCommand::CDailyTickCommand(std::int32_t iSeed, std::int32_t iCount)
 void CDailyTickCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CCommand::WriteMembers(writer);
-    writer.WriteInt(KEYWORD_VALUE, _iSeed);
-    writer.WriteInt(KEYWORD_RANGE, _iCount);
+    writer.WriteInt(_KEYWORD_VALUE_, _iSeed);
+    writer.WriteInt(_KEYWORD_RANGE_, _iCount);
 }
 
 void CDailyTickCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEYWORD_RANGE:
+    case _KEYWORD_RANGE_:
         reader.ReadInt(_iCount);
         break;
-    case KEYWORD_VALUE:
+    case _KEYWORD_VALUE_:
         reader.ReadInt(_iSeed);
         break;
     default:

@@ -7,6 +7,7 @@
 // integers. Never taken from a client.
 #pragma once
 
+#include "foundation/keywords.h"
 #include "session/command.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@
 class CDailyTickCommand : public CCommand
 {
 public:
-    static constexpr std::uint32_t _TYPE_ = 581;
+    static constexpr std::uint32_t _TYPE_ = _KEYWORD_DAILY_TICK_;
 
     CDailyTickCommand();
     CDailyTickCommand(std::int32_t iSeed, std::int32_t iCount);

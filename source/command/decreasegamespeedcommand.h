@@ -3,6 +3,7 @@
 // The clock is the authority's: never taken from a client.
 #pragma once
 
+#include "foundation/keywords.h"
 #include "session/command.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 class CDecreaseGameSpeedCommand : public CCommand
 {
 public:
-    static constexpr std::uint32_t _TYPE_ = 587;
+    static constexpr std::uint32_t _TYPE_ = _KEYWORD_DECREASE_GAME_SPEED_;
 
     CDecreaseGameSpeedCommand();
 

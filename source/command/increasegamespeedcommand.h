@@ -3,6 +3,7 @@
 // The clock is the authority's: never taken from a client.
 #pragma once
 
+#include "foundation/keywords.h"
 #include "session/command.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 class CIncreaseGameSpeedCommand : public CCommand
 {
 public:
-    static constexpr std::uint32_t _TYPE_ = 586;
+    static constexpr std::uint32_t _TYPE_ = _KEYWORD_INCREASE_GAME_SPEED_;
 
     CIncreaseGameSpeedCommand();
 

@@ -1,20 +1,12 @@
 #include "command/moveordercommand.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/token.h"
 #include "gamestate/gamestate.h"
-#include "gamestate/province.h"
 #include "military/unit.h"
-
-namespace
-{
-    const std::uint32_t KEYWORD_PROVINCE = 409;
-    const std::uint32_t KEYWORD_YES = 417;
-    const std::uint32_t KEYWORD_LOCATION = 459;
-    const std::uint32_t KEYWORD_UNIT = 522;
-    const std::uint32_t KEYWORD_CLEAR = 879;
-}
+#include "province/province.h"
 
 CMoveOrderCommand::CMoveOrderCommand()
     : CCommand(_TYPE_, false, 0, 0), _iTarget(0), _bClear(false), _iOrigin(0)
@@ -30,13 +22,13 @@ CMoveOrderCommand::CMoveOrderCommand(CUnit* pUnit, std::int32_t iTarget, bool bC
 
 void CMoveOrderCommand::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteKey(KEYWORD_UNIT);
+    writer.WriteKey(_KEYWORD_UNIT_);
     writer.WriteId(_unit.GetId());
     writer.WriteTokenKind(_TOKEN_NEWLINE_);
-    writer.WriteInt(KEYWORD_PROVINCE, _iTarget);
-    writer.WriteInt(KEYWORD_LOCATION, _iOrigin);
+    writer.WriteInt(_KEYWORD_PROVINCE_, _iTarget);
+    writer.WriteInt(_KEYWORD_LOCATION_, _iOrigin);
     if (_bClear)
-        writer.WriteKeyword(KEYWORD_CLEAR, KEYWORD_YES);
+        writer.WriteKeyword(_KEYWORD_CLEAR_, _KEYWORD_YES_);
     CCommand::WriteMembers(writer);
 }
 
@@ -44,21 +36,21 @@ void CMoveOrderCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKe
 {
     switch (iKey)
     {
-    case KEYWORD_UNIT:
+    case _KEYWORD_UNIT_:
     {
         CId id;
         reader.ReadId(id);
         _unit.SetId(id);
         break;
     }
-    case KEYWORD_PROVINCE:
+    case _KEYWORD_PROVINCE_:
         _iTarget = reader.GetValue().ToInt();
         break;
-    case KEYWORD_LOCATION:
+    case _KEYWORD_LOCATION_:
         reader.ReadInt(_iOrigin);
         break;
-    case KEYWORD_CLEAR:
-        _bClear = reader.GetValue().Is(KEYWORD_YES);
+    case _KEYWORD_CLEAR_:
+        _bClear = reader.GetValue().Is(_KEYWORD_YES_);
         break;
     default:
         CCommand::HandleToken(reader, iKey);

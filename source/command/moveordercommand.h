@@ -11,6 +11,7 @@
 // province of the game, and its execution gives the unit no route.
 #pragma once
 
+#include "foundation/keywords.h"
 #include "military/unitref.h"
 #include "session/command.h"
 
@@ -21,7 +22,7 @@ class CUnit;
 class CMoveOrderCommand : public CCommand
 {
 public:
-    static constexpr std::uint32_t _TYPE_ = 521;
+    static constexpr std::uint32_t _TYPE_ = _KEYWORD_MOVE_ORDER_;
 
     CMoveOrderCommand();
     // Records the province the unit stands in as the origin (0 without a location).

@@ -2,6 +2,7 @@
 
 #include "database/countrydatabase.h"
 #include "database/gamelogchannel.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
@@ -13,10 +14,6 @@
 
 namespace
 {
-    const std::uint32_t KEYWORD_MACHINEID = 22;
-    const std::uint32_t KEYWORD_COUNTRY = 513;
-    const std::uint32_t KEYWORD_OTHER = 866;
-
     CCountryTag ReadTag(CPersistentReader& reader)
     {
         CString sTag;
@@ -37,27 +34,27 @@ CSetControllerCommand::CSetControllerCommand(const CCountryTag& country, const C
 void CSetControllerCommand::WriteMembers(CPersistentWriter& writer) const
 {
     CCommand::WriteMembers(writer);
-    writer.WriteInt(KEYWORD_MACHINEID, static_cast<std::int32_t>(_iMachineId));
-    writer.WriteString(KEYWORD_COUNTRY, _country.GetText());
+    writer.WriteInt(_KEYWORD_MACHINEID_, static_cast<std::int32_t>(_iMachineId));
+    writer.WriteString(_KEYWORD_COUNTRY_, _country.GetText());
     if (_other.NamesCountry())
-        writer.WriteString(KEYWORD_OTHER, _other.GetText());
+        writer.WriteString(_KEYWORD_OTHER_, _other.GetText());
 }
 
 void CSetControllerCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEYWORD_MACHINEID:
+    case _KEYWORD_MACHINEID_:
     {
         std::int32_t iValue = 0;
         if (reader.ReadInt(iValue))
             _iMachineId = static_cast<std::uint32_t>(iValue);
         break;
     }
-    case KEYWORD_COUNTRY:
+    case _KEYWORD_COUNTRY_:
         _country = ReadTag(reader);
         break;
-    case KEYWORD_OTHER:
+    case _KEYWORD_OTHER_:
         _other = ReadTag(reader);
         break;
     default:

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "database/countrytag.h"
+#include "foundation/keywords.h"
 #include "session/command.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@
 class CSetControllerCommand : public CCommand
 {
 public:
-    static constexpr std::uint32_t _TYPE_ = 849;
+    static constexpr std::uint32_t _TYPE_ = _KEYWORD_SET_CONTROLLER_;
 
     CSetControllerCommand();
     CSetControllerCommand(const CCountryTag& country, const CCountryTag& other, std::uint32_t iMachineId);

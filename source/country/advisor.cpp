@@ -8,7 +8,8 @@
 #include "database/defines.h"
 #include "database/gamelogchannel.h"
 #include "database/modifierkind.h"
-#include "foundation/keywordindex.h"
+
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
@@ -18,24 +19,13 @@
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/messagevalue.h"
 #include "gamestate/personids.h"
-#include "gamestate/province.h"
+#include "province/province.h"
 
 #include <algorithm>
 #include <ostream>
 
 namespace
 {
-    enum : std::uint32_t
-    {
-        KEY_ID = 11,
-        KEY_NAME = 26,
-        KEY_TYPE = 218,
-        KEY_DATE = 419,
-        KEY_LOCATION = 459,
-        KEY_SKILL = 583,
-        KEY_DEATH_DATE = 787
-    };
-
     const int RANDOM_ADVISOR_DEATH = 1;
     const int RANDOM_ADVISOR_GENERATION = 2;
     const int SKILL_THRESHOLDS[] = { 66, 50, 50, 50, 50 };
@@ -78,12 +68,12 @@ const CAdvisorModifiers& CAdvisor::GetModifiers() const
 
 void CAdvisor::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteString(KEY_NAME, _sName);
+    writer.WriteString(_KEYWORD_NAME_, _sName);
     if (_pType != nullptr)
-        writer.WriteKeyword(KEY_TYPE, _pType->GetKeyword());
-    writer.WriteInt(KEY_SKILL, _iSkill);
-    writer.WriteInt(KEY_LOCATION, _iLocation);
-    writer.WriteString(KEY_DATE, _date.ToString());
+        writer.WriteKeyword(_KEYWORD_TYPE_, _pType->GetKeyword());
+    writer.WriteInt(_KEYWORD_SKILL_, _iSkill);
+    writer.WriteInt(_KEYWORD_LOCATION_, _iLocation);
+    writer.WriteString(_KEYWORD_DATE_, _date.ToString());
     CIdObject::WriteMembers(writer);
 }
 
@@ -91,10 +81,10 @@ void CAdvisor::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEY_NAME:
+    case _KEYWORD_NAME_:
         reader.ReadString(_sName);
         break;
-    case KEY_TYPE:
+    case _KEYWORD_TYPE_:
     {
         const CString sTag = reader.GetValue().GetText();
         CAdvisorTypeDatabase* pTypes = GetAdvisorTypeDatabase();
@@ -106,21 +96,21 @@ void CAdvisor::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
                 << "unknown advisortype '" << sTag << "' in file " << reader.GetFileName() << std::endl;
         break;
     }
-    case KEY_SKILL:
+    case _KEYWORD_SKILL_:
         reader.ReadInt(_iSkill);
         break;
-    case KEY_LOCATION:
+    case _KEYWORD_LOCATION_:
         reader.ReadInt(_iLocation);
         break;
-    case KEY_DATE:
+    case _KEYWORD_DATE_:
         _date.SetFromText(reader.GetValue().GetText());
         break;
-    case KEY_DEATH_DATE:
+    case _KEYWORD_DEATH_DATE_:
         _deathDate.SetFromText(reader.GetValue().GetText());
         break;
     default:
         CIdObject::HandleToken(reader, iKey);
-        if (iKey == KEY_ID && !GetId().IsNull())
+        if (iKey == _KEYWORD_ID_ && !GetId().IsNull())
             Register(GetId(), CIdObject::GetName());
         break;
     }
@@ -185,7 +175,7 @@ CFixedPoint CAdvisor::GetYearlyCost(const CCountryTag& country) const
 {
     CFixedPoint fAdvisorCost(0);
     const CCountry* pCountry = PeekCountry(country);
-    const int iKind = FindModifierKindIndex(GetKeywordIndex().Find("advisor_cost"));
+    const int iKind = FindModifierKindIndex(_KEYWORD_ADVISOR_COST_);
     if (pCountry != nullptr && iKind >= 0)
         fAdvisorCost = pCountry->GetModifierTotal(iKind);
     return GetYearlyCost(fAdvisorCost);

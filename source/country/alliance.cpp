@@ -1,6 +1,6 @@
 #include "country/alliance.h"
 
-#include "country/countrykeywords.h"
+#include "foundation/keywords.h"
 #include "country/relation.h"
 
 bool CAlliance::IsExpired(const CDate&) const
@@ -10,7 +10,7 @@ bool CAlliance::IsExpired(const CDate&) const
 
 std::uint32_t CAlliance::GetType() const
 {
-    return GetCountryKeywords()._iAlliance;
+    return _KEYWORD_ALLIANCE_;
 }
 
 void CAlliance::Activate()

@@ -1,7 +1,7 @@
 #include "country/casusbelli.h"
 
 #include "country/country.h"
-#include "country/countrykeywords.h"
+#include "foundation/keywords.h"
 #include "country/relation.h"
 #include "database/countrydatabase.h"
 
@@ -23,7 +23,7 @@ bool CCasusBelli::IsExpired(const CDate& today) const
 
 std::uint32_t CCasusBelli::GetType() const
 {
-    return GetCountryKeywords()._iCasusBelli;
+    return _KEYWORD_CASUS_BELLI_;
 }
 
 void CCasusBelli::Activate()

@@ -1,12 +1,15 @@
+// The country record: its making, reset and save block; the operations live in the files
+// named for their concern (countryidentity, countryeconomy, countryforces, countryrelations,
+// countrywar and countrypeople).
 #include "country/country.h"
 
 #include "country/advisor.h"
-#include "country/countrykeywords.h"
-#include "country/leader.h"
-#include "country/monarch.h"
 #include "country/datestatement.h"
+#include "country/leader.h"
 #include "country/loan.h"
+#include "country/monarch.h"
 #include "country/relation.h"
+#include "database/buildingdatabase.h"
 #include "database/countrydatabase.h"
 #include "database/culture.h"
 #include "database/culturedatabase.h"
@@ -21,37 +24,26 @@
 #include "database/policy.h"
 #include "database/policydatabase.h"
 #include "database/policysetting.h"
+#include "database/realobject.h"
 #include "database/religion.h"
 #include "database/religiondatabase.h"
-#include "database/buildingdatabase.h"
 #include "database/technologydatabase.h"
 #include "database/technologygroup.h"
 #include "database/technologystate.h"
-#include "database/technologytable.h"
 #include "database/timedmodifier.h"
 #include "database/tradegoodsdatabase.h"
 #include "database/unittype.h"
 #include "database/unittypedatabase.h"
-#include "foundation/id.h"
-#include "foundation/idobject.h"
 #include "foundation/idregistry.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/countryhistoryadapter.h"
 #include "gamestate/gamestate.h"
-#include "gamestate/messagevalue.h"
-#include "gamestate/port.h"
-#include "gamestate/province.h"
-#include "history/countryhistory.h"
 #include "history/countryhistoryentries.h"
-#include "history/historykeywords.h"
-#include "history/provincehistory.h"
-#include "history/provincehistoryentries.h"
 #include "military/army.h"
 #include "military/navy.h"
-#include "military/subunit.h"
-#include "military/unit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,22 +55,17 @@ namespace
     // Rulers 37, leaders 38, advisors 39 (CPersonIds).
     std::uint16_t s_aiPersonIdTypes[CCountry::_PERSON_COUNT_] = {37, 38, 39};
 
+    // The save keys of the unit type slots (infantry .. transport) and of the envoys
+    // (colonists .. diplomats), in slot order.
+    constexpr std::uint32_t UNIT_SLOT_KEYWORDS[CCountry::_UNIT_SLOT_COUNT_] = {
+        _KEYWORD_INFANTRY_, _KEYWORD_CAVALRY_, _KEYWORD_ARTILLERY_, _KEYWORD_BIG_SHIP_, _KEYWORD_LIGHT_SHIP_,
+        _KEYWORD_GALLEY_, _KEYWORD_TRANSPORT_};
+    constexpr std::uint32_t ENVOY_KEYWORDS[CCountry::_ENVOY_COUNT_] = {
+        _KEYWORD_COLONISTS_, _KEYWORD_MERCHANTS_, _KEYWORD_MISSIONARIES_, _KEYWORD_SPIES_, _KEYWORD_DIPLOMATS_};
+
     CCountryEntry* MakeCountry(const CCountryTag& tag)
     {
         return new CCountry(tag.GetText(), tag.GetIndex());
-    }
-
-    template <typename T>
-    bool IsReal(const T* pObject)
-    {
-        return pObject && pObject->IsValid();
-    }
-
-    // The tag of a database object for a history entry; empty for the null object.
-    template <typename T>
-    CString HistoryTag(const T* pObject)
-    {
-        return IsReal(pObject) ? pObject->GetTag() : CString();
     }
 }
 
@@ -207,60 +194,6 @@ void CCountry::Reset()
         pRelation->Reset();
 }
 
-void CCountry::DeleteUnits()
-{
-    CGameState* pState = PeekGameState();
-    while (!_units.IsEmpty())
-    {
-        CUnit* pUnit = _units.GetHead()->GetValue();
-        // The game state takes the unit out of its owner's list, carried armies with their
-        // navy; a unit whose owner tag names another country is only unlinked here. Off the
-        // map first: a reset gives nothing back to the provinces (natives going home).
-        if (pState != nullptr)
-        {
-            pUnit->SetLocation(nullptr);
-            pState->DeleteUnit(pUnit);
-        }
-        if (!_units.IsEmpty() && _units.GetHead()->GetValue() == pUnit)
-            _units.Remove(_units.GetHead());
-    }
-}
-
-void CCountry::CreateRelations(int iCountryCount)
-{
-    for (CRelation* pRelation : _apRelations)
-        delete pRelation;
-    _apRelations.clear();
-    CCountryDatabase* pDatabase = GetCountryDatabase();
-    for (int i = 0; i < iCountryCount; ++i)
-        _apRelations.push_back(new CRelation(pDatabase->GetTag(i)));
-    _aiNeighbourFlags.assign(static_cast<std::size_t>(iCountryCount), 0);
-    _afBorderWeights.assign(static_cast<std::size_t>(iCountryCount), CFixedPoint(0));
-}
-
-CRelation* CCountry::GetRelation(int iIndex) const
-{
-    if (iIndex < 0 || iIndex >= static_cast<int>(_apRelations.size()))
-        return nullptr;
-    return _apRelations[static_cast<std::size_t>(iIndex)];
-}
-
-void CCountry::UpdateOverlord()
-{
-    _bVassal = _bSubject = _bJuniorPartner = false;
-    _overlord = CCountryTag();
-    for (CRelation* pRelation : _apRelations)
-    {
-        if (pRelation->IsVassal() || pRelation->IsInUnion())
-        {
-            _bVassal = _bVassal || pRelation->IsVassal();
-            _bJuniorPartner = _bJuniorPartner || pRelation->IsInUnion();
-            _bSubject = true;
-            _overlord = pRelation->GetTargetTag();
-        }
-    }
-}
-
 void CCountry::AddGroupCluster(void* pCluster)
 {
     _apClusters.push_back(pCluster);
@@ -281,188 +214,12 @@ void CCountry::SetColorAt(int iIndex, const CDataColor& color)
         _aColors[iIndex] = color;
 }
 
-CFixedPoint CCountry::GetModifierTotal(int iKind) const
+CProvince* CCountry::FindProvince(int iId)
 {
-    return _modifiers.GetModifier(iKind);
-}
-
-int CCountry::GetCurrentYear() const
-{
-    // Research is priced against the game's own date; a country outside a game (a tool's,
-    // a test's) stands in the start year of the world.
-    const CGameState* pState = PeekGameState();
-    return pState != nullptr ? pState->GetDate().GetYear() : 1453;
-}
-
-void CCountry::RecordTechnologyLevel(const CTechnologyTable& table, int iLevel)
-{
-    AddHistoryEntry(new CCountryHistoryLevel(_pHistoryTarget.get(), table.GetKeyword(), table.GetTag(), true, iLevel),
-                    GetGameDate());
-}
-
-void CCountry::SetPrimaryCulture(CCulture* pCulture, bool bHistory)
-{
-    if (bHistory)
-        AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _HKEY_PRIMARY_CULTURE_, HistoryTag(pCulture)),
-                        GetGameDate());
-    _pPrimaryCulture = pCulture;
-}
-
-void CCountry::AddAcceptedCulture(CCulture* pCulture, bool bHistory)
-{
-    if (std::find(_apAcceptedCultures.begin(), _apAcceptedCultures.end(), pCulture) != _apAcceptedCultures.end())
-        return;
-    if (bHistory)
-        AddHistoryEntry(new CCountryHistoryAcceptedCulture(_pHistoryTarget.get(), _HKEY_ADD_ACCEPTED_CULTURE_,
-                                                           HistoryTag(pCulture)),
-                        GetGameDate());
-    _apAcceptedCultures.push_back(pCulture);
-}
-
-void CCountry::RemoveAcceptedCulture(const CCulture* pCulture, bool bHistory)
-{
-    if (bHistory)
-        AddHistoryEntry(new CCountryHistoryAcceptedCulture(_pHistoryTarget.get(), _HKEY_REMOVE_ACCEPTED_CULTURE_,
-                                                           HistoryTag(pCulture)),
-                        GetGameDate());
-    auto it = std::find(_apAcceptedCultures.begin(), _apAcceptedCultures.end(), pCulture);
-    if (it != _apAcceptedCultures.end())
-        _apAcceptedCultures.erase(it);
-}
-
-void CCountry::SetReligion(CReligion* pReligion, bool bHistory)
-{
-    if (bHistory)
-        AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _HKEY_RELIGION_, HistoryTag(pReligion)), GetGameDate());
-    _pReligion = pReligion;
-}
-
-void CCountry::SetTechnologyGroup(CTechnologyGroup* pGroup, bool bHistory)
-{
-    if (bHistory)
-        AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _HKEY_TECHNOLOGY_GROUP_, HistoryTag(pGroup)),
-                        GetGameDate());
-    _pTechnologyGroup = pGroup;
-}
-
-void CCountry::SetGovernment(CGovernment* pGovernment, bool bHistory)
-{
-    if (bHistory)
-        AddHistoryEntry(new CCountryHistoryValue(_pHistoryTarget.get(), _HKEY_GOVERNMENT_, HistoryTag(pGovernment)),
-                        GetGameDate());
-    _pGovernment = pGovernment;
-}
-
-void CCountry::SetCapital(int iProvince, bool bHistory)
-{
-    if (bHistory)
-        AddHistoryEntry(new CCountryHistoryCapital(_pHistoryTarget.get(), iProvince), GetGameDate());
-    // Checked only against a world that has its provinces; set-up may come before them.
-    const CGameState* pState = PeekGameState();
-    if (pState != nullptr && pState->GetProvinceCount() > 0 && iProvince >= pState->GetProvinceCount())
-        iProvince = 0;
-    _iCapital = iProvince;
-}
-
-void CCountry::AddHistoryEntry(CCountryHistory* pEntry, const CDate& date)
-{
-    if (pEntry == nullptr)
-        return;
-    CHistoryBlock* pTail = _pHistory->HasChildren() ? _pHistory->GetChildren().GetTail()->GetValue() : nullptr;
-    // Only a block of the country's own is added to: a record of the history database that
-    // a starting game linked in must not take entries of this game.
-    if (pTail != nullptr && pTail == _pOwnHistoryBlock && pTail->GetDate() == date)
-    {
-        pTail->AddEntry(pEntry);
-        return;
-    }
-    CCountryHistory* pBlock = new CCountryHistory(_pHistoryTarget.get());
-    pBlock->SetDate(date);
-    // Filled before it joins the root, which would take an empty block for the initial state.
-    pBlock->AddEntry(pEntry);
-    _pHistory->SetDate(date);
-    _pHistory->AddEntry(pBlock);
-    _pOwnHistoryBlock = pBlock;
-}
-
-bool CCountry::HasHistory() const
-{
-    for (const CHistoryBlock* pChild : _pHistory->GetChildren())
-    {
-        // A dated block counts by its entries, an entry at the root by itself.
-        if (pChild->HasChildren() || pChild->GetType() != _HKEY_COUNTRY_)
-            return true;
-    }
-    return false;
-}
-
-bool CCountry::HasAcceptedCulture(const CCulture* pCulture) const
-{
-    return std::find(_apAcceptedCultures.begin(), _apAcceptedCultures.end(), pCulture) != _apAcceptedCultures.end();
-}
-
-int CCountry::GetPolicy(const CPolicy* pPolicy) const
-{
-    for (const CPolicySetting* pSetting : _apPolicySettings)
-    {
-        if (pSetting->GetPolicy() == pPolicy)
-            return pSetting->GetValue();
-    }
-    return 0;
-}
-
-void CCountry::SetPolicy(const CPolicy* pPolicy, int iValue, bool bHistory)
-{
-    for (CPolicySetting* pSetting : _apPolicySettings)
-    {
-        if (pSetting->GetPolicy() != pPolicy)
-            continue;
-        pSetting->SetValue(iValue);
-        if (bHistory)
-            AddHistoryEntry(new CCountryHistoryLevel(_pHistoryTarget.get(), pPolicy->GetKeyword(), pPolicy->GetTag(),
-                                                     false, pSetting->GetValue()),
-                            GetGameDate());
-    }
-}
-
-void CCountry::AddIdea(CIdea* pIdea, bool bHistory)
-{
-    if (!IsReal(pIdea) || std::find(_apIdeaSlots.begin(), _apIdeaSlots.end(), pIdea) != _apIdeaSlots.end())
-        return;
-    for (CIdea*& pSlot : _apIdeaSlots)
-    {
-        if (!IsReal(pSlot))
-        {
-            // The slot was empty: there is no idea whose removal to file.
-            pSlot = pIdea;
-            if (bHistory)
-                AddHistoryEntry(new CCountryHistoryIdea(_pHistoryTarget.get(), pIdea->GetKeyword(), pIdea->GetTag(), true),
-                                GetGameDate());
-            return;
-        }
-    }
-}
-
-void CCountry::RemoveIdea(const CIdea* pIdea)
-{
-    // An empty slot holds the null idea: it is never removed.
-    if (!IsReal(pIdea))
-        return;
-    for (CIdea*& pSlot : _apIdeaSlots)
-    {
-        if (pSlot == pIdea)
-            pSlot = GetNullIdea();
-    }
-}
-
-bool CCountry::HasIdea(const CIdea* pIdea) const
-{
-    return IsReal(pIdea) && std::find(_apIdeaSlots.begin(), _apIdeaSlots.end(), pIdea) != _apIdeaSlots.end();
-}
-
-void CCountry::SetEnvoys(int iKind, int iCount)
-{
-    _aiEnvoys[iKind] = std::clamp(iCount, 0, 5);
+    CGameState* pState = PeekGameState();
+    if (pState == nullptr || iId <= 0 || iId >= pState->GetProvinceCount())
+        return nullptr;
+    return pState->GetProvince(iId);
 }
 
 void CCountry::ReadNumbers(CPersistentReader& reader, std::vector<CFixedPoint>& afTarget)
@@ -483,7 +240,6 @@ void CCountry::ReadDate(CPersistentReader& reader, CDate& date)
 
 void CCountry::ReadPerson(CPersistentReader& reader, EPerson ePerson, std::uint32_t iKey)
 {
-    const SCountryKeywords& k = GetCountryKeywords();
     CId id;
     if (!reader.ReadId(id))
         return;
@@ -491,17 +247,17 @@ void CCountry::ReadPerson(CPersistentReader& reader, EPerson ePerson, std::uint3
     if (s_aiPersonIdTypes[ePerson] == 0 || id.GetType() != s_aiPersonIdTypes[ePerson])
         return;
     CIdObject* pObject = FindIdObject(id);
-    if (iKey == k._iMonarch || iKey == k._iPreviousMonarch)
+    if (iKey == _KEYWORD_MONARCH_ || iKey == _KEYWORD_PREVIOUS_MONARCH_)
     {
         CMonarch* pMonarch = dynamic_cast<CMonarch*>(pObject);
         if (pMonarch == nullptr || !pMonarch->IsValid())
             return;
-        if (iKey == k._iMonarch)
+        if (iKey == _KEYWORD_MONARCH_)
             SetMonarch(pMonarch);
         else
             AddPreviousMonarch(pMonarch);
     }
-    else if (iKey == k._iLeader)
+    else if (iKey == _KEYWORD_LEADER_)
     {
         CLeader* pLeader = dynamic_cast<CLeader*>(pObject);
         if (pLeader != nullptr && pLeader->IsValid())
@@ -517,11 +273,10 @@ void CCountry::ReadPerson(CPersistentReader& reader, EPerson ePerson, std::uint3
 
 void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    const SCountryKeywords& k = GetCountryKeywords();
     CString sValue;
     auto readNumber = [&reader](CFixedPoint& fTarget) { reader.ReadFixedPoint(fTarget); };
 
-    if (iKey == k._iHistory)
+    if (iKey == _KEYWORD_HISTORY_)
     {
         const CHistoryBlock* pTailBefore =
             _pHistory->HasChildren() ? _pHistory->GetChildren().GetTail()->GetValue() : nullptr;
@@ -531,101 +286,101 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         if (pTail != pTailBefore && pTail != nullptr && pTail->HasChildren())
             _pOwnHistoryBlock = pTail;
     }
-    else if (iKey == k._iColor)
+    else if (iKey == _KEYWORD_COLOR_)
     {
         _color.Read(reader);
         _aColors[0] = _color;
         _bHasColor = true;
     }
-    else if (iKey == k._iPrimaryCulture || iKey == k._iAcceptedCulture)
+    else if (iKey == _KEYWORD_PRIMARY_CULTURE_ || iKey == _KEYWORD_ACCEPTED_CULTURE_)
     {
         reader.ReadString(sValue);
         CCulture* pCulture = GetCultureDatabase()->Find(sValue);
         if (IsReal(pCulture))
         {
-            if (iKey == k._iPrimaryCulture)
+            if (iKey == _KEYWORD_PRIMARY_CULTURE_)
                 SetPrimaryCulture(pCulture);
             else
                 AddAcceptedCulture(pCulture);
         }
     }
-    else if (iKey == k._iReligion)
+    else if (iKey == _KEYWORD_RELIGION_)
     {
         reader.ReadString(sValue);
         CReligion* pReligion = GetReligionDatabase()->Find(sValue);
         if (IsReal(pReligion))
             SetReligion(pReligion);
     }
-    else if (iKey == k._iManpower) readNumber(_fManpower);
-    else if (iKey == k._iMonarch) ReadPerson(reader, _PERSON_MONARCH_, iKey);
-    else if (iKey == k._iPreviousMonarch) ReadPerson(reader, _PERSON_MONARCH_, iKey);
-    else if (iKey == k._iLeader) ReadPerson(reader, _PERSON_LEADER_, iKey);
-    else if (iKey == k._iAdvisor) ReadPerson(reader, _PERSON_ADVISOR_, iKey);
-    else if (iKey == k._iCapital) reader.ReadInt(_iCapital);
-    else if (iKey == k._iLeaderNames || iKey == k._iShipNames)
+    else if (iKey == _KEYWORD_MANPOWER_) readNumber(_fManpower);
+    else if (iKey == _KEYWORD_MONARCH_) ReadPerson(reader, _PERSON_MONARCH_, iKey);
+    else if (iKey == _KEYWORD_PREVIOUS_MONARCH_) ReadPerson(reader, _PERSON_MONARCH_, iKey);
+    else if (iKey == _KEYWORD_LEADER_) ReadPerson(reader, _PERSON_LEADER_, iKey);
+    else if (iKey == _KEYWORD_ADVISOR_) ReadPerson(reader, _PERSON_ADVISOR_, iKey);
+    else if (iKey == _KEYWORD_CAPITAL_) reader.ReadInt(_iCapital);
+    else if (iKey == _KEYWORD_LEADER_NAMES_ || iKey == _KEYWORD_SHIP_NAMES_)
     {
         std::vector<CString> asNames;
         ReadNameBlock(reader, asNames);
-        std::vector<CString*>& apTarget = iKey == k._iLeaderNames ? _apLeaderNames : _apShipNames;
+        std::vector<CString*>& apTarget = iKey == _KEYWORD_LEADER_NAMES_ ? _apLeaderNames : _apShipNames;
         for (const CString& sName : asNames)
             apTarget.push_back(new CString(sName));
     }
-    else if (iKey == k._iMonarchNames) reader.ReadObject(_rulerNames);
-    else if (iKey == k._iTechnology) reader.ReadObject(*_pTechnology);
-    else if (iKey == k._iTechnologyGroup)
+    else if (iKey == _KEYWORD_MONARCH_NAMES_) reader.ReadObject(_rulerNames);
+    else if (iKey == _KEYWORD_TECHNOLOGY_) reader.ReadObject(*_pTechnology);
+    else if (iKey == _KEYWORD_TECHNOLOGY_GROUP_)
     {
         reader.ReadString(sValue);
         CTechnologyGroup* pGroup = GetTechnologyDatabase()->FindGroup(sValue);
         if (IsReal(pGroup))
             SetTechnologyGroup(pGroup);
     }
-    else if (iKey == k._iGovernment)
+    else if (iKey == _KEYWORD_GOVERNMENT_)
     {
         reader.ReadString(sValue);
         CGovernment* pGovernment = GetGovernmentDatabase()->Find(sValue);
         if (IsReal(pGovernment))
             SetGovernment(pGovernment);
     }
-    else if (iKey == k._iTreasury) readNumber(_fTreasury);
-    else if (iKey == k._iCurrentIncome) readNumber(_fCurrentIncome);
-    else if (iKey == k._iStability) readNumber(_fStability);
-    else if (iKey == k._iStabilityInvestment) readNumber(_fStabilityInvestment);
-    else if (iKey == k._iInflation) readNumber(_fInflation);
-    else if (iKey == k._iDistribution) ReadNumbers(reader, _afDistribution);
-    else if (iKey == k._iTolerance) ReadNumbers(reader, _afTolerance);
-    else if (iKey == k._iCancelledLoans) reader.ReadInt(_iCancelledLoans);
-    else if (iKey == k._iLastBankrupt) ReadDate(reader, _lastBankruptcy);
-    else if (iKey == k._iWartax) ReadDate(reader, _warTaxDate);
-    else if (iKey == k._iLastPolicyChange) ReadDate(reader, _lastPolicyChange);
-    else if (iKey == k._iGraphicalCulture)
+    else if (iKey == _KEYWORD_TREASURY_) readNumber(_fTreasury);
+    else if (iKey == _KEYWORD_CURRENT_INCOME_) readNumber(_fCurrentIncome);
+    else if (iKey == _KEYWORD_STABILITY_) readNumber(_fStability);
+    else if (iKey == _KEYWORD_STABILITY_INVESTMENT_) readNumber(_fStabilityInvestment);
+    else if (iKey == _KEYWORD_INFLATION_) readNumber(_fInflation);
+    else if (iKey == _KEYWORD_DISTRIBUTION_) ReadNumbers(reader, _afDistribution);
+    else if (iKey == _KEYWORD_TOLERANCE_) ReadNumbers(reader, _afTolerance);
+    else if (iKey == _KEYWORD_CANCELLED_LOANS_) reader.ReadInt(_iCancelledLoans);
+    else if (iKey == _KEYWORD_LAST_BANKRUPT_) ReadDate(reader, _lastBankruptcy);
+    else if (iKey == _KEYWORD_WARTAX_) ReadDate(reader, _warTaxDate);
+    else if (iKey == _KEYWORD_LAST_POLICY_CHANGE_) ReadDate(reader, _lastPolicyChange);
+    else if (iKey == _KEYWORD_GRAPHICAL_CULTURE_)
     {
         reader.ReadString(sValue);
         CGraphicalCultureType* pType = GetGraphicalCultureTypeDatabase()->Find(sValue);
         if (IsReal(pType))
             _pGraphicalCulture = pType;
     }
-    else if (iKey == k._iLandMaintenance) readNumber(_fLandMaintenance);
-    else if (iKey == k._iNavalMaintenance) readNumber(_fNavalMaintenance);
-    else if (iKey == k._iWarExhaustion) readNumber(_fWarExhaustion);
-    else if (iKey == k._iArmyTradition) readNumber(_fArmyTradition);
-    else if (iKey == k._iNavyTradition) readNumber(_fNavyTradition);
-    else if (iKey == k._iBadboy) readNumber(_fBadboy);
-    else if (iKey == k._iPrestige) readNumber(_fPrestige);
-    else if (iKey == k._iEstimatedMonthlyIncome) readNumber(_fEstimatedMonthlyIncome);
-    else if (iKey == k._iConvert) { if (IsYesValue(reader)) _bConverting = true; }
-    else if (iKey == k._iLuck) { if (IsYesValue(reader)) _bLucky = true; }
-    else if (iKey == k._iElector)
+    else if (iKey == _KEYWORD_LAND_MAINTENANCE_) readNumber(_fLandMaintenance);
+    else if (iKey == _KEYWORD_NAVAL_MAINTENANCE_) readNumber(_fNavalMaintenance);
+    else if (iKey == _KEYWORD_WAR_EXHAUSTION_) readNumber(_fWarExhaustion);
+    else if (iKey == _KEYWORD_ARMY_TRADITION_) readNumber(_fArmyTradition);
+    else if (iKey == _KEYWORD_NAVY_TRADITION_) readNumber(_fNavyTradition);
+    else if (iKey == _KEYWORD_BADBOY_) readNumber(_fBadboy);
+    else if (iKey == _KEYWORD_PRESTIGE_) readNumber(_fPrestige);
+    else if (iKey == _KEYWORD_ESTIMATED_MONTHLY_INCOME_) readNumber(_fEstimatedMonthlyIncome);
+    else if (iKey == _KEYWORD_CONVERT_) { if (IsYesValue(reader)) _bConverting = true; }
+    else if (iKey == _KEYWORD_LUCK_) { if (IsYesValue(reader)) _bLucky = true; }
+    else if (iKey == _KEYWORD_ELECTOR_)
     {
         if (IsYesValue(reader))
             AddToElectors();
     }
-    else if (iKey == k._iHistoricalIdeas || iKey == k._iHistoricalUnits)
+    else if (iKey == _KEYWORD_HISTORICAL_IDEAS_ || iKey == _KEYWORD_HISTORICAL_UNITS_)
     {
         std::vector<CString> asNames;
         ReadNameBlock(reader, asNames);
         for (const CString& sName : asNames)
         {
-            if (iKey == k._iHistoricalIdeas)
+            if (iKey == _KEYWORD_HISTORICAL_IDEAS_)
             {
                 CIdea* pIdea = GetIdeaDatabase()->Find(sName);
                 if (IsReal(pIdea))
@@ -645,29 +400,29 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
             }
         }
     }
-    else if (iKey == k._iModifier)
+    else if (iKey == _KEYWORD_MODIFIER_)
     {
         CTimedModifier* pModifier = new CTimedModifier;
         _apTimedModifiers.push_back(pModifier);
         reader.ReadObject(*pModifier);
     }
-    else if (iKey == k._iFlags) reader.ReadObject(_flags);
-    else if (iKey == k._iLedger) reader.ReadObject(_ledger);
-    else if (iKey == k._iLoan)
+    else if (iKey == _KEYWORD_FLAGS_) reader.ReadObject(_flags);
+    else if (iKey == _KEYWORD_LEDGER_) reader.ReadObject(_ledger);
+    else if (iKey == _KEYWORD_LOAN_)
     {
         CLoan* pLoan = new CLoan;
         _apLoans.push_back(pLoan);
         reader.ReadObject(*pLoan);
     }
-    else if (iKey == k._iArmy || iKey == k._iNavy)
+    else if (iKey == _KEYWORD_ARMY_ || iKey == _KEYWORD_NAVY_)
     {
-        CUnit* pUnit = iKey == k._iArmy ? static_cast<CUnit*>(new CArmy) : static_cast<CUnit*>(new CNavy);
+        CUnit* pUnit = iKey == _KEYWORD_ARMY_ ? static_cast<CUnit*>(new CArmy) : static_cast<CUnit*>(new CNavy);
         // Before reading: a navy hands the owner on to the armies it carries.
         pUnit->SetOwnerTag(_tag);
         reader.ReadObject(*pUnit);
         AddUnit(pUnit);
     }
-    else if (iKey == k._iLoanSize)
+    else if (iKey == _KEYWORD_LOAN_SIZE_)
     {
         reader.ReadInt(_iLoanSize);
         if (_iLoanSize < 1)
@@ -677,7 +432,7 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     {
         for (int i = 0; i < _UNIT_SLOT_COUNT_; ++i)
         {
-            if (iKey == k._aiUnitSlots[i])
+            if (iKey == UNIT_SLOT_KEYWORDS[i])
             {
                 // An unknown name keeps the slot's type.
                 reader.ReadString(sValue);
@@ -689,7 +444,7 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         }
         for (int i = 0; i < _ENVOY_COUNT_; ++i)
         {
-            if (iKey == k._aiEnvoys[i])
+            if (iKey == ENVOY_KEYWORDS[i])
             {
                 CFixedPoint fCount;
                 if (reader.ReadFixedPoint(fCount))
@@ -767,72 +522,71 @@ void CCountry::WriteNumbers(CPersistentWriter& writer, std::uint32_t iKey, const
 
 void CCountry::WriteMembers(CPersistentWriter& writer) const
 {
-    const SCountryKeywords& k = GetCountryKeywords();
     if (HasHistory())
-        writer.WriteObject(k._iHistory, *_pHistory);
-    writer.WriteObject(k._iFlags, _flags);
-    writer.WriteInt(k._iCapital, _iCapital);
+        writer.WriteObject(_KEYWORD_HISTORY_, *_pHistory);
+    writer.WriteObject(_KEYWORD_FLAGS_, _flags);
+    writer.WriteInt(_KEYWORD_CAPITAL_, _iCapital);
     if (IsReal(_pPrimaryCulture))
-        writer.WriteKeyword(k._iPrimaryCulture, _pPrimaryCulture->GetKeyword());
+        writer.WriteKeyword(_KEYWORD_PRIMARY_CULTURE_, _pPrimaryCulture->GetKeyword());
     for (CCulture* pCulture : _apAcceptedCultures)
-        writer.WriteKeyword(k._iAcceptedCulture, pCulture->GetKeyword());
+        writer.WriteKeyword(_KEYWORD_ACCEPTED_CULTURE_, pCulture->GetKeyword());
     if (IsReal(_pReligion))
-        writer.WriteKeyword(k._iReligion, _pReligion->GetKeyword());
+        writer.WriteKeyword(_KEYWORD_RELIGION_, _pReligion->GetKeyword());
     if (IsReal(_pTechnologyGroup))
-        writer.WriteKeyword(k._iTechnologyGroup, _pTechnologyGroup->GetKeyword());
-    writer.WriteObject(k._iTechnology, *_pTechnology);
+        writer.WriteKeyword(_KEYWORD_TECHNOLOGY_GROUP_, _pTechnologyGroup->GetKeyword());
+    writer.WriteObject(_KEYWORD_TECHNOLOGY_, *_pTechnology);
     if (_bLucky)
-        writer.WriteKeyword(k._iLuck, k._iYes);
+        writer.WriteKeyword(_KEYWORD_LUCK_, _KEYWORD_YES_);
     if (_bConverting)
-        writer.WriteKeyword(k._iConvert, k._iYes);
+        writer.WriteKeyword(_KEYWORD_CONVERT_, _KEYWORD_YES_);
     if (IsElector())
-        writer.WriteKeyword(k._iElector, k._iYes);
-    writer.WriteFixedPoint(k._iPrestige, _fPrestige);
-    writer.WriteFixedPoint(k._iStability, _fStability);
-    writer.WriteFixedPoint(k._iStabilityInvestment, _fStabilityInvestment);
-    writer.WriteFixedPoint(k._iTreasury, _fTreasury);
-    writer.WriteFixedPoint(k._iCurrentIncome, _fCurrentIncome);
-    writer.WriteFixedPoint(k._iEstimatedMonthlyIncome, _fEstimatedMonthlyIncome);
-    writer.WriteFixedPoint(k._iInflation, _fInflation);
-    WriteDateStatement(writer, k._iLastBankrupt, _lastBankruptcy);
-    WriteDateStatement(writer, k._iWartax, _warTaxDate);
-    writer.WriteFixedPoint(k._iWarExhaustion, _fWarExhaustion);
-    writer.WriteFixedPoint(k._iLandMaintenance, _fLandMaintenance);
-    writer.WriteFixedPoint(k._iNavalMaintenance, _fNavalMaintenance);
-    writer.WriteFixedPoint(k._iArmyTradition, _fArmyTradition);
-    writer.WriteFixedPoint(k._iNavyTradition, _fNavyTradition);
+        writer.WriteKeyword(_KEYWORD_ELECTOR_, _KEYWORD_YES_);
+    writer.WriteFixedPoint(_KEYWORD_PRESTIGE_, _fPrestige);
+    writer.WriteFixedPoint(_KEYWORD_STABILITY_, _fStability);
+    writer.WriteFixedPoint(_KEYWORD_STABILITY_INVESTMENT_, _fStabilityInvestment);
+    writer.WriteFixedPoint(_KEYWORD_TREASURY_, _fTreasury);
+    writer.WriteFixedPoint(_KEYWORD_CURRENT_INCOME_, _fCurrentIncome);
+    writer.WriteFixedPoint(_KEYWORD_ESTIMATED_MONTHLY_INCOME_, _fEstimatedMonthlyIncome);
+    writer.WriteFixedPoint(_KEYWORD_INFLATION_, _fInflation);
+    WriteDateStatement(writer, _KEYWORD_LAST_BANKRUPT_, _lastBankruptcy);
+    WriteDateStatement(writer, _KEYWORD_WARTAX_, _warTaxDate);
+    writer.WriteFixedPoint(_KEYWORD_WAR_EXHAUSTION_, _fWarExhaustion);
+    writer.WriteFixedPoint(_KEYWORD_LAND_MAINTENANCE_, _fLandMaintenance);
+    writer.WriteFixedPoint(_KEYWORD_NAVAL_MAINTENANCE_, _fNavalMaintenance);
+    writer.WriteFixedPoint(_KEYWORD_ARMY_TRADITION_, _fArmyTradition);
+    writer.WriteFixedPoint(_KEYWORD_NAVY_TRADITION_, _fNavyTradition);
     if (!_afDistribution.empty())
-        WriteNumbers(writer, k._iDistribution, _afDistribution);
+        WriteNumbers(writer, _KEYWORD_DISTRIBUTION_, _afDistribution);
     if (!_afTolerance.empty())
-        WriteNumbers(writer, k._iTolerance, _afTolerance);
-    writer.WriteObject(k._iLedger, _ledger);
-    writer.WriteInt(k._iCancelledLoans, _iCancelledLoans);
-    writer.WriteInt(k._iLoanSize, _iLoanSize);
+        WriteNumbers(writer, _KEYWORD_TOLERANCE_, _afTolerance);
+    writer.WriteObject(_KEYWORD_LEDGER_, _ledger);
+    writer.WriteInt(_KEYWORD_CANCELLED_LOANS_, _iCancelledLoans);
+    writer.WriteInt(_KEYWORD_LOAN_SIZE_, _iLoanSize);
     for (const CLoan* pLoan : _apLoans)
-        writer.WriteObject(k._iLoan, *pLoan);
-    writer.WriteFixedPoint(k._iBadboy, _fBadboy);
+        writer.WriteObject(_KEYWORD_LOAN_, *pLoan);
+    writer.WriteFixedPoint(_KEYWORD_BADBOY_, _fBadboy);
     for (CIdea* pIdea : _apIdeaSlots)
     {
         if (IsReal(pIdea))
-            writer.WriteKeyword(pIdea->GetKeyword(), k._iYes);
+            writer.WriteKeyword(pIdea->GetKeyword(), _KEYWORD_YES_);
     }
     for (CIdObject* pAdvisor : _apAdvisors)
-        writer.WriteId(k._iAdvisor, pAdvisor->GetId());
+        writer.WriteId(_KEYWORD_ADVISOR_, pAdvisor->GetId());
     if (IsReal(_pGovernment))
-        writer.WriteKeyword(k._iGovernment, _pGovernment->GetKeyword());
+        writer.WriteKeyword(_KEYWORD_GOVERNMENT_, _pGovernment->GetKeyword());
     for (int i = 0; i < _ENVOY_COUNT_; ++i)
-        writer.WriteInt(k._aiEnvoys[i], _aiEnvoys[i]);
-    WriteDateStatement(writer, k._iLastPolicyChange, _lastPolicyChange);
+        writer.WriteInt(ENVOY_KEYWORDS[i], _aiEnvoys[i]);
+    WriteDateStatement(writer, _KEYWORD_LAST_POLICY_CHANGE_, _lastPolicyChange);
     for (CPolicySetting* pSetting : _apPolicySettings)
         writer.WriteInt(pSetting->GetPolicy()->GetKeyword(), pSetting->GetValue());
     for (CTimedModifier* pModifier : _apTimedModifiers)
-        writer.WriteObject(k._iModifier, *pModifier);
-    writer.WriteFixedPoint(k._iManpower, _fManpower);
+        writer.WriteObject(_KEYWORD_MODIFIER_, *pModifier);
+    writer.WriteFixedPoint(_KEYWORD_MANPOWER_, _fManpower);
     for (int i = 0; i < _UNIT_SLOT_COUNT_; ++i)
     {
         CUnitType* pType = _apUnitTypes[static_cast<std::size_t>(i)];
         if (IsReal(pType))
-            writer.WriteString(k._aiUnitSlots[i], pType->GetTag());
+            writer.WriteString(UNIT_SLOT_KEYWORDS[i], pType->GetTag());
     }
     for (const CUnit* pUnit : _units)
     {
@@ -840,11 +594,11 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
         if (pUnit->IsArmy())
         {
             if (!static_cast<const CArmy*>(pUnit)->IsTransported())
-                writer.WriteObject(k._iArmy, *pUnit);
+                writer.WriteObject(_KEYWORD_ARMY_, *pUnit);
         }
         else
         {
-            writer.WriteObject(k._iNavy, *pUnit);
+            writer.WriteObject(_KEYWORD_NAVY_, *pUnit);
         }
     }
     CCountryDatabase* pDatabase = PeekCountryDatabase();
@@ -857,270 +611,15 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
             writer.WriteNamedObject(other.GetText(), *pRelation);
     }
     for (CIdObject* pLeader : _apLeaders)
-        writer.WriteId(k._iLeader, pLeader->GetId());
+        writer.WriteId(_KEYWORD_LEADER_, pLeader->GetId());
     // Only real rulers: the placeholder has no id a load could resolve.
     if (GetMonarch()->IsValid())
-        writer.WriteId(k._iMonarch, GetMonarch()->GetId());
+        writer.WriteId(_KEYWORD_MONARCH_, GetMonarch()->GetId());
     for (CMonarch* pPrevious : _apPreviousRulers)
     {
         if (pPrevious->IsValid())
-            writer.WriteId(k._iPreviousMonarch, pPrevious->GetId());
+            writer.WriteId(_KEYWORD_PREVIOUS_MONARCH_, pPrevious->GetId());
     }
-}
-
-bool CCountry::IsElector() const
-{
-    const CGameState* pState = PeekGameState();
-    return _bElector || (pState != nullptr && pState->GetEmpire().IsElector(_tag));
-}
-
-void CCountry::AddToElectors()
-{
-    // The empire keeps its electors and saves none itself: the country's key carries them.
-    if (CGameState* pState = PeekGameState())
-    {
-        if (!pState->GetEmpire().IsElector(_tag))
-            pState->GetEmpire().AddElector(_tag, false);
-    }
-    else
-        _bElector = true;
-}
-
-void CCountry::AddOwnedProvince(int iProvince)
-{
-    if (std::find(_aiOwnedProvinces.begin(), _aiOwnedProvinces.end(), iProvince) == _aiOwnedProvinces.end())
-        _aiOwnedProvinces.push_back(iProvince);
-}
-
-void CCountry::RemoveOwnedProvince(int iProvince)
-{
-    auto it = std::find(_aiOwnedProvinces.begin(), _aiOwnedProvinces.end(), iProvince);
-    if (it != _aiOwnedProvinces.end())
-        _aiOwnedProvinces.erase(it);
-}
-
-namespace
-{
-    void AddId(std::vector<int>& aiList, int iProvince)
-    {
-        if (std::find(aiList.begin(), aiList.end(), iProvince) == aiList.end())
-            aiList.push_back(iProvince);
-    }
-
-    void RemoveId(std::vector<int>& aiList, int iProvince)
-    {
-        auto it = std::find(aiList.begin(), aiList.end(), iProvince);
-        if (it != aiList.end())
-            aiList.erase(it);
-    }
-}
-
-void CCountry::AddControlledProvince(int iProvince)
-{
-    AddId(_aiControlledProvinces, iProvince);
-}
-
-void CCountry::RemoveControlledProvince(int iProvince)
-{
-    RemoveId(_aiControlledProvinces, iProvince);
-}
-
-void CCountry::AddCore(int iProvince)
-{
-    AddId(_aiCores, iProvince);
-}
-
-void CCountry::RemoveCore(int iProvince)
-{
-    RemoveId(_aiCores, iProvince);
-}
-
-void CCountry::AddUnit(CUnit* pUnit)
-{
-    if (pUnit == nullptr)
-        return;
-    _units.AddTail(pUnit);
-    pUnit->SetOwnerTag(_tag);
-}
-
-void CCountry::RemoveUnit(CUnit* pUnit)
-{
-    _units.Remove(_units.Find(pUnit));
-}
-
-namespace
-{
-    // The province of an id, or null outside the game state's list.
-    CProvince* FindProvince(int iId)
-    {
-        CGameState* pState = PeekGameState();
-        if (pState == nullptr || iId <= 0 || iId >= pState->GetProvinceCount())
-            return nullptr;
-        return pState->GetProvince(iId);
-    }
-}
-
-CFixedPoint CCountry::GetSummedTax() const
-{
-    // The province's tax_income modifier joins the sum once provinces keep modifiers.
-    CFixedPoint fSum(0);
-    for (int iId : _aiOwnedProvinces)
-    {
-        if (const CProvince* pProvince = FindProvince(iId))
-            fSum += pProvince->GetBaseTax();
-    }
-    return fSum;
-}
-
-int CCountry::GetConnectedPortCount() const
-{
-    // Without province groups, "connected" means on the capital's continent.
-    const CProvince* pCapital = GetCapitalProvince();
-    if (pCapital == nullptr)
-        return 0;
-    int iCount = 0;
-    for (int iId : _aiOwnedProvinces)
-    {
-        const CProvince* pProvince = FindProvince(iId);
-        if (pProvince != nullptr && pProvince->HasPort() && pProvince->GetContinent() == pCapital->GetContinent())
-            ++iCount;
-    }
-    return iCount;
-}
-
-CFixedPoint CCountry::GetNavySize() const
-{
-    CFixedPoint fSize(0);
-    for (const CUnit* pUnit : _units)
-    {
-        for (int i = 0; i < pUnit->GetNumSubUnits(); ++i)
-        {
-            const CSubUnit* pSubUnit = pUnit->GetSubUnit(i);
-            const CUnitType* pType = pSubUnit != nullptr ? pSubUnit->GetUnitType() : nullptr;
-            if (pType != nullptr && pType->IsNaval())
-                fSize += pSubUnit->GetStrength();
-        }
-    }
-    return fSize;
-}
-
-namespace
-{
-    bool SameTagText(CString sLeft, CString sRight)
-    {
-        sLeft.ToUpper();
-        sRight.ToUpper();
-        return sLeft == sRight;
-    }
-
-    // The tag an owner or controller entry names; empty for any other node.
-    CString EntryTag(const CHistoryBlock& node)
-    {
-        if (const auto* pOwner = dynamic_cast<const CProvinceHistoryOwner*>(&node))
-            return pOwner->GetTag();
-        if (const auto* pController = dynamic_cast<const CProvinceHistoryController*>(&node))
-            return pController->GetTag();
-        return CString();
-    }
-
-    // The latest date of an entry of that kind (owner or controller) naming the tag, depth
-    // first through the history; left as it is when none does.
-    void FindLatestEntry(const CHistoryBlock& node, std::uint32_t iType, const CString& sTag, CDate& latest)
-    {
-        for (const CHistoryBlock* pChild : node.GetChildren())
-        {
-            if (pChild->HasChildren())
-                FindLatestEntry(*pChild, iType, sTag, latest);
-            else if (pChild->GetType() == iType && SameTagText(EntryTag(*pChild), sTag) && latest < pChild->GetDate())
-                latest = pChild->GetDate();
-        }
-    }
-
-    // The default date (year 1) when the province's history has no such entry.
-    CDate LatestEntryDate(CProvince& province, std::uint32_t iType, const CCountryTag& tag)
-    {
-        CDate latest;
-        if (province.HasHistory())
-            FindLatestEntry(*province.GetHistory(), iType, tag.GetText(), latest);
-        return latest;
-    }
-}
-
-void CCountry::ChangeTag(const CCountryTag& newTag)
-{
-    const CCountryTag oldTag = _tag;
-    const CDate today = GetGameDate();
-
-    // The map models, their animations and the battles and sieges they show come with the
-    // map; the unit and its subunits carry the owner.
-    for (CUnit* pUnit : _units)
-    {
-        pUnit->SetOwnerTag(newTag);
-        pUnit->UpdateGraphics();
-    }
-
-    if (const CGameState* pState = PeekGameState())
-    {
-        for (int iId = 1; iId < pState->GetProvinceCount(); ++iId)
-        {
-            CProvince* pProvince = pState->GetProvince(iId);
-            if (pProvince != nullptr && pProvince->IsDiscoveredBy(oldTag) && !pProvince->IsDiscoveredBy(newTag))
-                pProvince->Discover(newTag, today, false, false);
-        }
-    }
-
-    // The walks go over this country's own lists (copies: the provinces may report back),
-    // never over the map by tag: the other country of an exchange changes in the same step.
-    // The province stays in this country's lists, so the setters leave the lists alone.
-    const std::vector<int> aiOwned = _aiOwnedProvinces;
-    for (auto it = aiOwned.rbegin(); it != aiOwned.rend(); ++it)
-    {
-        CProvince* pProvince = FindProvince(*it);
-        if (pProvince == nullptr)
-            continue;
-        pProvince->SetOwner(newTag, LatestEntryDate(*pProvince, _HKEY_OWNER_, oldTag), true, true);
-        // Constructions and colonists under way carry no country yet.
-    }
-    const std::vector<int> aiControlled = _aiControlledProvinces;
-    for (auto it = aiControlled.rbegin(); it != aiControlled.rend(); ++it)
-    {
-        CProvince* pProvince = FindProvince(*it);
-        if (pProvince != nullptr && pProvince->GetControllerTag().GetIndex() == oldTag.GetIndex())
-            pProvince->SetController(
-                newTag, LatestEntryDate(*pProvince, _HKEY_CONTROLLER_, oldTag), true);
-    }
-    const std::vector<int> aiCores = _aiCores;
-    for (auto it = aiCores.rbegin(); it != aiCores.rend(); ++it)
-    {
-        // A core the new tag holds already stays as it is.
-        CProvince* pProvince = FindProvince(*it);
-        if (pProvince != nullptr && !pProvince->IsCore(newTag))
-            pProvince->AddCore(newTag, true);
-    }
-    _tag = newTag;
-}
-
-CProvince* CCountry::GetCapitalProvince() const
-{
-    return FindProvince(_iCapital);
-}
-
-bool CCountry::IsAtWarWith(const CCountryTag& tag) const
-{
-    auto isOutlaw = [](const CCountryTag& other)
-    {
-        const CString sText = other.GetText();
-        return sText == "REB" || sText == "PIR" || sText == "NAT";
-    };
-    if (isOutlaw(tag) || isOutlaw(_tag))
-        return true;
-    const CRelation* pRelation = GetRelation(tag.GetIndex());
-    return pRelation != nullptr && pRelation->GetWar() != nullptr;
-}
-
-void CCountry::UpdateAcceptedCultures(bool)
-{
-    // The accepted cultures follow the cores once the culture rules exist.
 }
 
 void CCountry::DailyUpdate() {}
@@ -1129,17 +628,4 @@ void CCountry::MonthlyUpdate() {}
 
 void CCountry::YearlyUpdate() {}
 
-void CCountry::RefreshAfterPeace() {}
-
 void CCountry::UpdateStatistics() {}
-
-CList<CMessageValue> CCountry::GetTitleText() const
-{
-    // Message values carry text keys: the ruler's name, the government's ruler title, the
-    // country's tag (its name key).
-    CList<CMessageValue> values;
-    values.AddTail(CMessageValue("MONARCHNAME", _pRuler != nullptr ? _pRuler->GetName() : CString()));
-    values.AddTail(CMessageValue("MONARCHTITLE", IsReal(_pGovernment) ? _pGovernment->GetTag() + "_ruler" : CString()));
-    values.AddTail(CMessageValue("COUNTRY", _tag.GetText()));
-    return values;
-}

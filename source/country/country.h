@@ -12,6 +12,12 @@
 // to the game state, which deletes them when the country is reset. A tag change carries
 // units, provinces and cores over by the country's own lists, so two countries exchanging
 // tags never hand each other's provinces on.
+//
+// One class, several files: the record and its save block are in country.cpp; the
+// operations live in the file named for their concern: countryidentity.cpp (culture,
+// religion, government, policies, ideas, provinces, electors, the tag change),
+// countryeconomy.cpp, countryforces.cpp, countryrelations.cpp, countrywar.cpp and
+// countrypeople.cpp (rulers, leaders and advisors).
 #pragma once
 
 #include "country/countryledger.h"
@@ -33,7 +39,6 @@
 
 class CAIPlayer;
 class CColonyConstruction;
-class CCountryHistory;
 class CCountryHistoryAdapter;
 class CCountryHistoryBlock;
 class CCulture;
@@ -52,6 +57,7 @@ class CMessageValue;
 class CPolicy;
 class CPolicySetting;
 class CProvince;
+class CTargetHistory;
 class CProvinceGroup;
 class CGameIdler;
 class CQevIdler;
@@ -274,7 +280,7 @@ public:
     CCountryHistoryAdapter* GetHistoryTarget() const { return _pHistoryTarget.get(); }
     // Takes the entry over: into the last dated block when the country made that block and it
     // has exactly this date, else into a new dated block.
-    void AddHistoryEntry(CCountryHistory* pEntry, const CDate& date);
+    void AddHistoryEntry(CTargetHistory* pEntry, const CDate& date);
     // At least one entry.
     bool HasHistory() const;
 
@@ -312,6 +318,8 @@ public:
 private:
     // "elector = yes": into the empire's electors.
     void AddToElectors();
+    // The province of an id, or null outside the game state's list.
+    static CProvince* FindProvince(int iId);
     void ReadPerson(CPersistentReader& reader, EPerson ePerson, std::uint32_t iKey);
     void ReadNumbers(CPersistentReader& reader, std::vector<CFixedPoint>& afTarget);
     void ReadDate(CPersistentReader& reader, CDate& date);

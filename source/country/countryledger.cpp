@@ -1,6 +1,6 @@
 #include "country/countryledger.h"
 
-#include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/lexer.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
@@ -25,34 +25,6 @@ namespace
         "EXPENSEPE", "EXPENSEMAN", "EXPENSELOAN", "EXPENSEINTEREST", "EXPENSEGIFT", "EXPENSECOURT",
         "EXPENSECOURT", "EXPENSELEADERS", "EXPENSEEVENTS", "EXPENSEBRIBES", "EXPENSEPEACE",
         "EXPENSESUBS", "INCOMEVASSAL"};
-
-    struct SLedgerKeywords
-    {
-        std::uint32_t _iLastMonthIncomeTable, _iLastMonthExpenseTable, _iThisMonthIncome;
-        std::uint32_t _iThisMonthExpense, _iLastYearIncome, _iLastYearExpense, _iIncome, _iExpense;
-        std::uint32_t _iLastMonthIncome, _iLastMonthExpense;
-    };
-
-    const SLedgerKeywords& Keywords()
-    {
-        static const SLedgerKeywords s_keywords = [] {
-            EnsureKeywordIndexBuilt();
-            auto id = [](const char* pText) { return AddKeyword(CString(pText)); };
-            SLedgerKeywords k{};
-            k._iLastMonthIncomeTable = id("lastmonthincometable");
-            k._iLastMonthExpenseTable = id("lastmonthexpensetable");
-            k._iThisMonthIncome = id("thismonthincome");
-            k._iThisMonthExpense = id("thismonthexpense");
-            k._iLastYearIncome = id("lastyearincome");
-            k._iLastYearExpense = id("lastyearexpense");
-            k._iIncome = id("income");
-            k._iExpense = id("expense");
-            k._iLastMonthIncome = id("lastmonthincome");
-            k._iLastMonthExpense = id("lastmonthexpense");
-            return k;
-        }();
-        return s_keywords;
-    }
 
     CString CategoryName(const char* pKey)
     {
@@ -166,41 +138,39 @@ CString CCountryLedger::GetExpenseName(int iCategory)
 
 void CCountryLedger::WriteMembers(CPersistentWriter& writer) const
 {
-    const SLedgerKeywords& k = Keywords();
-    WriteTable(writer, k._iIncome, _afYearIncome);
-    WriteTable(writer, k._iExpense, _afYearExpense);
-    WriteTable(writer, k._iThisMonthIncome, _afThisMonthIncome);
-    WriteTable(writer, k._iThisMonthExpense, _afThisMonthExpense);
-    WriteTable(writer, k._iLastMonthIncomeTable, _afLastMonthIncome);
-    WriteTable(writer, k._iLastMonthExpenseTable, _afLastMonthExpense);
-    WriteTable(writer, k._iLastYearIncome, _afLastYearIncome);
-    WriteTable(writer, k._iLastYearExpense, _afLastYearExpense);
-    writer.WriteFixedPoint(k._iLastMonthIncome, _fLastMonthIncomeTotal);
-    writer.WriteFixedPoint(k._iLastMonthExpense, _fLastMonthExpenseTotal);
+    WriteTable(writer, _KEYWORD_INCOME_, _afYearIncome);
+    WriteTable(writer, _KEYWORD_EXPENSE_, _afYearExpense);
+    WriteTable(writer, _KEYWORD_THISMONTHINCOME_, _afThisMonthIncome);
+    WriteTable(writer, _KEYWORD_THISMONTHEXPENSE_, _afThisMonthExpense);
+    WriteTable(writer, _KEYWORD_LASTMONTHINCOMETABLE_, _afLastMonthIncome);
+    WriteTable(writer, _KEYWORD_LASTMONTHEXPENSETABLE_, _afLastMonthExpense);
+    WriteTable(writer, _KEYWORD_LASTYEARINCOME_, _afLastYearIncome);
+    WriteTable(writer, _KEYWORD_LASTYEAREXPENSE_, _afLastYearExpense);
+    writer.WriteFixedPoint(_KEYWORD_LASTMONTHINCOME_, _fLastMonthIncomeTotal);
+    writer.WriteFixedPoint(_KEYWORD_LASTMONTHEXPENSE_, _fLastMonthExpenseTotal);
 }
 
 void CCountryLedger::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    const SLedgerKeywords& k = Keywords();
-    if (iKey == k._iLastMonthIncome)
+    if (iKey == _KEYWORD_LASTMONTHINCOME_)
         reader.ReadFixedPoint(_fLastMonthIncomeTotal);
-    else if (iKey == k._iLastMonthExpense)
+    else if (iKey == _KEYWORD_LASTMONTHEXPENSE_)
         reader.ReadFixedPoint(_fLastMonthExpenseTotal);
-    else if (iKey == k._iIncome)
+    else if (iKey == _KEYWORD_INCOME_)
         ReadTable(reader, _afYearIncome);
-    else if (iKey == k._iExpense)
+    else if (iKey == _KEYWORD_EXPENSE_)
         ReadTable(reader, _afYearExpense);
-    else if (iKey == k._iThisMonthIncome)
+    else if (iKey == _KEYWORD_THISMONTHINCOME_)
         ReadTable(reader, _afThisMonthIncome);
-    else if (iKey == k._iThisMonthExpense)
+    else if (iKey == _KEYWORD_THISMONTHEXPENSE_)
         ReadTable(reader, _afThisMonthExpense);
-    else if (iKey == k._iLastMonthIncomeTable)
+    else if (iKey == _KEYWORD_LASTMONTHINCOMETABLE_)
         ReadTable(reader, _afLastMonthIncome);
-    else if (iKey == k._iLastMonthExpenseTable)
+    else if (iKey == _KEYWORD_LASTMONTHEXPENSETABLE_)
         ReadTable(reader, _afLastMonthExpense);
-    else if (iKey == k._iLastYearIncome)
+    else if (iKey == _KEYWORD_LASTYEARINCOME_)
         ReadTable(reader, _afLastYearIncome);
-    else if (iKey == k._iLastYearExpense)
+    else if (iKey == _KEYWORD_LASTYEAREXPENSE_)
         ReadTable(reader, _afLastYearExpense);
     else
         reader.SkipValue();     // keeps the reader in place behind a stray block

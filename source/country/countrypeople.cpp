@@ -4,12 +4,12 @@
 #include "country/advisor.h"
 #include "country/leader.h"
 #include "country/monarch.h"
+#include "foundation/keywords.h"
 #include "foundation/random.h"
 #include "gamestate/countryhistoryadapter.h"
 #include "gamestate/gamestate.h"
 #include "history/countryhistory.h"
 #include "history/countryhistoryentries.h"
-#include "history/historykeywords.h"
 
 #include <algorithm>
 
@@ -59,7 +59,7 @@ CDate CCountry::FindMonarchStartDate(const CId& id, const CHistoryBlock* pNode)
         return CDate();
     for (const CHistoryBlock* pChild : pNode->GetChildren())
     {
-        if (pChild->GetType() == _HKEY_MONARCH_)
+        if (pChild->GetType() == _KEYWORD_MONARCH_)
         {
             const CCountryHistoryMonarch* pEntry = dynamic_cast<const CCountryHistoryMonarch*>(pChild);
             if (pEntry != nullptr && pEntry->GetMonarch() != nullptr && pEntry->GetMonarch()->GetId() == id)

@@ -1,7 +1,7 @@
 #include "country/diplomaticagreement.h"
 
 #include "country/country.h"
-#include "country/countrykeywords.h"
+#include "foundation/keywords.h"
 #include "country/datestatement.h"
 #include "country/relation.h"
 #include "country/subsidies.h"
@@ -26,26 +26,25 @@ void CDiplomaticAgreement::Set(const CCountryTag& first, const CCountryTag& seco
 
 void CDiplomaticAgreement::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    const SCountryKeywords& k = GetCountryKeywords();
-    if (iKey == k._iFirst || iKey == k._iSecond)
+    if (iKey == _KEYWORD_FIRST_ || iKey == _KEYWORD_SECOND_)
     {
         CString sText;
         reader.ReadString(sText);
         CCountryTag tag = GetCountryDatabase()->FindTag(sText);
-        if (iKey == k._iFirst)
+        if (iKey == _KEYWORD_FIRST_)
             _first = tag;
         else
             _second = tag;
     }
-    else if (iKey == k._iStartDate || iKey == k._iEndDate)
+    else if (iKey == _KEYWORD_START_DATE_ || iKey == _KEYWORD_END_DATE_)
     {
-        CDate& date = iKey == k._iStartDate ? _startDate : _endDate;
+        CDate& date = iKey == _KEYWORD_START_DATE_ ? _startDate : _endDate;
         if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
             reader.ReadObject(date);
         else
             date.SetFromText(reader.GetValue().GetText());
     }
-    else if (iKey == k._iCancel)
+    else if (iKey == _KEYWORD_CANCEL_)
         _bCancel = IsYesValue(reader);
     else
         reader.SkipValue();
@@ -53,15 +52,14 @@ void CDiplomaticAgreement::HandleToken(CPersistentReader& reader, std::uint32_t 
 
 void CDiplomaticAgreement::WriteMembers(CPersistentWriter& writer) const
 {
-    const SCountryKeywords& k = GetCountryKeywords();
-    writer.WriteString(k._iFirst, _first.GetText());
-    writer.WriteString(k._iSecond, _second.GetText());
+    writer.WriteString(_KEYWORD_FIRST_, _first.GetText());
+    writer.WriteString(_KEYWORD_SECOND_, _second.GetText());
     if (_bCancel)
     {
-        writer.WriteKeyword(k._iCancel, k._iYes);
+        writer.WriteKeyword(_KEYWORD_CANCEL_, _KEYWORD_YES_);
         return;
     }
-    WriteDateStatement(writer, k._iStartDate, _startDate);
+    WriteDateStatement(writer, _KEYWORD_START_DATE_, _startDate);
 }
 
 namespace

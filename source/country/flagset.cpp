@@ -1,20 +1,8 @@
 #include "country/flagset.h"
 
-#include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-
-namespace
-{
-    std::uint32_t YesKeyword()
-    {
-        static const std::uint32_t s_iYes = [] {
-            EnsureKeywordIndexBuilt();
-            return AddKeyword(CString("yes"));
-        }();
-        return s_iYes;
-    }
-}
 
 CFlagSet::CFlagSet() = default;
 
@@ -84,13 +72,13 @@ void CFlagSet::WriteMembers(CPersistentWriter& writer) const
     {
         const CFlagEntry* pEntry = static_cast<const CFlagEntry*>(pValue);
         if (pEntry->IsSet())
-            writer.WriteTextKeyword(pEntry->GetName(), YesKeyword());
+            writer.WriteTextKeyword(pEntry->GetName(), _KEYWORD_YES_);
     }
 }
 
 void CFlagSet::HandleToken(CPersistentReader& reader, std::uint32_t)
 {
-    const bool bSet = reader.GetValue().GetKind() == YesKeyword();
+    const bool bSet = reader.GetValue().GetKind() == _KEYWORD_YES_;
     const CString sName = reader.GetKey().GetText();
     reader.SkipValue();
     AddFlag(sName, bSet);

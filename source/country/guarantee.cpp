@@ -1,6 +1,6 @@
 #include "country/guarantee.h"
 
-#include "country/countrykeywords.h"
+#include "foundation/keywords.h"
 #include "country/relation.h"
 
 bool CGuarantee::IsExpired(const CDate&) const
@@ -10,7 +10,7 @@ bool CGuarantee::IsExpired(const CDate&) const
 
 std::uint32_t CGuarantee::GetType() const
 {
-    return GetCountryKeywords()._iGuarantee;
+    return _KEYWORD_GUARANTEE_;
 }
 
 void CGuarantee::Activate()

@@ -6,6 +6,7 @@
 #include "database/gamelogchannel.h"
 #include "database/modifierkind.h"
 #include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
@@ -19,29 +20,11 @@
 
 namespace
 {
-    enum : std::uint32_t
-    {
-        KEY_ID = 11,
-        KEY_NAME = 26,
-        KEY_TYPE = 218,
-        KEY_RANK = 267,
-        KEY_SIEGE = 540,
-        KEY_FIRE = 541,
-        KEY_SHOCK = 542,
-        KEY_MANUEVER = 543,
-        KEY_ADMIRAL = 545,
-        KEY_EXPLORER = 546,
-        KEY_DAVADIREZOZE = 547,
-        KEY_GENERAL = 548,
-        KEY_ACTIVATION = 550,
-        KEY_DEATH_DATE = 787
-    };
-
     const int RANDOM_LEADER_SKILLS = 21;
     const int MAXIMUM_SKILL = 6;
 
     // By type 0..3.
-    const std::uint32_t s_aiTypeKeywords[] = { KEY_GENERAL, KEY_ADMIRAL, KEY_DAVADIREZOZE, KEY_EXPLORER };
+    const std::uint32_t s_aiTypeKeywords[] = { _KEYWORD_GENERAL_, _KEYWORD_ADMIRAL_, _KEYWORD_DAVADIREZOZE_, _KEYWORD_EXPLORER_ };
     const char* const s_apTypeTexts[] = { "GENERAL", "ADMIRAL", "DAVADIREZOZE", "EXPLORER" };
 
     bool IsKnownType(int iType)
@@ -94,15 +77,15 @@ bool CLeader::IsExplorer() const
 
 void CLeader::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteString(KEY_NAME, _sName);
+    writer.WriteString(_KEYWORD_NAME_, _sName);
     if (IsKnownType(_iType))
-        writer.WriteKeyword(KEY_TYPE, s_aiTypeKeywords[_iType]);
-    writer.WriteInt(KEY_MANUEVER, _iManeuver);
-    writer.WriteInt(KEY_FIRE, _iFire);
-    writer.WriteInt(KEY_SHOCK, _iShock);
-    writer.WriteInt(KEY_SIEGE, _iSiege);
+        writer.WriteKeyword(_KEYWORD_TYPE_, s_aiTypeKeywords[_iType]);
+    writer.WriteInt(_KEYWORD_MANUEVER_, _iManeuver);
+    writer.WriteInt(_KEYWORD_FIRE_, _iFire);
+    writer.WriteInt(_KEYWORD_SHOCK_, _iShock);
+    writer.WriteInt(_KEYWORD_SIEGE_, _iSiege);
     if (_activation.GetYear() > 1)
-        writer.WriteString(KEY_ACTIVATION, _activation.ToString());
+        writer.WriteString(_KEYWORD_ACTIVATION_, _activation.ToString());
     if (!GetId().IsNull())
         CIdObject::WriteMembers(writer);
 }
@@ -111,10 +94,10 @@ void CLeader::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEY_NAME:
+    case _KEYWORD_NAME_:
         reader.ReadString(_sName);
         break;
-    case KEY_TYPE:
+    case _KEYWORD_TYPE_:
     {
         const CToken& value = reader.GetValue();
         for (int i = 0; i < 4; ++i)
@@ -129,30 +112,30 @@ void CLeader::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
             << "unknown leader-type '" << value.GetText() << "' in file " << reader.GetFileName() << std::endl;
         break;
     }
-    case KEY_RANK:
+    case _KEYWORD_RANK_:
         reader.SkipValue();
         break;
-    case KEY_FIRE:
+    case _KEYWORD_FIRE_:
         reader.ReadInt(_iFire);
         break;
-    case KEY_SHOCK:
+    case _KEYWORD_SHOCK_:
         reader.ReadInt(_iShock);
         break;
-    case KEY_SIEGE:
+    case _KEYWORD_SIEGE_:
         reader.ReadInt(_iSiege);
         break;
-    case KEY_MANUEVER:
+    case _KEYWORD_MANUEVER_:
         reader.ReadInt(_iManeuver);
         break;
-    case KEY_ACTIVATION:
+    case _KEYWORD_ACTIVATION_:
         ReadDateValue(reader, _activation);
         break;
-    case KEY_DEATH_DATE:
+    case _KEYWORD_DEATH_DATE_:
         ReadDateValue(reader, _deathDate);
         break;
     default:
         CIdObject::HandleToken(reader, iKey);
-        if (iKey == KEY_ID && !IsRegistered() && !GetId().IsNull())
+        if (iKey == _KEYWORD_ID_ && !IsRegistered() && !GetId().IsNull())
             Register(GetId(), CIdObject::GetName());
         break;
     }

@@ -3,31 +3,13 @@
 #include "country/datestatement.h"
 #include "database/countrydatabase.h"
 #include "foundation/idregistry.h"
-#include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamestate.h"
 
 namespace
 {
-    struct SLoanKeywords
-    {
-        std::uint32_t _iLender, _iInterest, _iAmount, _iExpiryDate;
-    };
-
-    const SLoanKeywords& Keywords()
-    {
-        static const SLoanKeywords s_keywords = [] {
-            EnsureKeywordIndexBuilt();
-            SLoanKeywords k{};
-            k._iLender = AddKeyword(CString("lender"));
-            k._iInterest = AddKeyword(CString("interest"));
-            k._iAmount = AddKeyword(CString("amount"));
-            k._iExpiryDate = AddKeyword(CString("expiry_date"));
-            return k;
-        }();
-        return s_keywords;
-    }
 }
 
 CLoan::CLoan() : _iInterest(0), _iAmount(0) {}
@@ -54,18 +36,16 @@ bool CLoan::IsBankLoan() const
 
 void CLoan::WriteMembers(CPersistentWriter& writer) const
 {
-    const SLoanKeywords& k = Keywords();
     CIdObject::WriteMembers(writer);
-    writer.WriteString(k._iLender, _lender.GetText());
-    writer.WriteInt(k._iInterest, _iInterest);
-    writer.WriteInt(k._iAmount, _iAmount);
-    WriteDateStatement(writer, k._iExpiryDate, _expiryDate);
+    writer.WriteString(_KEYWORD_LENDER_, _lender.GetText());
+    writer.WriteInt(_KEYWORD_INTEREST_, _iInterest);
+    writer.WriteInt(_KEYWORD_AMOUNT_, _iAmount);
+    WriteDateStatement(writer, _KEYWORD_EXPIRY_DATE_, _expiryDate);
 }
 
 void CLoan::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    const SLoanKeywords& k = Keywords();
-    if (iKey == k._iInterest || iKey == k._iAmount)
+    if (iKey == _KEYWORD_INTEREST_ || iKey == _KEYWORD_AMOUNT_)
     {
         if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
         {
@@ -74,15 +54,15 @@ void CLoan::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
             reader.SkipValue();
             return;
         }
-        (iKey == k._iInterest ? _iInterest : _iAmount) = reader.GetValue().GetText().ToInt();
+        (iKey == _KEYWORD_INTEREST_ ? _iInterest : _iAmount) = reader.GetValue().GetText().ToInt();
     }
-    else if (iKey == k._iLender)
+    else if (iKey == _KEYWORD_LENDER_)
     {
         CString sText;
         if (reader.ReadString(sText))
             _lender = GetCountryDatabase()->FindTag(sText);
     }
-    else if (iKey == k._iExpiryDate)
+    else if (iKey == _KEYWORD_EXPIRY_DATE_)
         ReadDateValue(reader, _expiryDate);
     else
     {

@@ -5,6 +5,7 @@
 #include "database/staticmodifier.h"
 #include "database/staticmodifierdatabase.h"
 #include "foundation/id.h"
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/random.h"
@@ -14,19 +15,6 @@
 
 namespace
 {
-    enum : std::uint32_t
-    {
-        KEY_ID = 11,
-        KEY_NAME = 26,
-        KEY_YES = 417,
-        KEY_DIP = 527,
-        KEY_MIL = 528,
-        KEY_ADM = 529,
-        KEY_LEADER = 544,
-        KEY_REGENT = 894,
-        KEY_FEMALE = 927
-    };
-
     const int RANDOM_RULER_SKILLS = 23;
 
     // The static modifier of that tag scaled by the skill; null-holder semantics when missing.
@@ -70,42 +58,42 @@ void CMonarch::SetLeader(CLeader* pLeader)
 
 void CMonarch::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteString(KEY_NAME, _sName);
-    writer.WriteInt(KEY_DIP, _iDIP);
-    writer.WriteInt(KEY_ADM, _iADM);
-    writer.WriteInt(KEY_MIL, _iMIL);
+    writer.WriteString(_KEYWORD_NAME_, _sName);
+    writer.WriteInt(_KEYWORD_DIP_, _iDIP);
+    writer.WriteInt(_KEYWORD_ADM_, _iADM);
+    writer.WriteInt(_KEYWORD_MIL_, _iMIL);
     if (_bFemale)
-        writer.WriteKeyword(KEY_FEMALE, KEY_YES);
+        writer.WriteKeyword(_KEYWORD_FEMALE_, _KEYWORD_YES_);
     if (_bRegent)
-        writer.WriteKeyword(KEY_REGENT, KEY_YES);
+        writer.WriteKeyword(_KEYWORD_REGENT_, _KEYWORD_YES_);
     CIdObject::WriteMembers(writer);
     if (_pLeader != nullptr)
-        writer.WriteObject(KEY_LEADER, *_pLeader);
+        writer.WriteObject(_KEYWORD_LEADER_, *_pLeader);
 }
 
 void CMonarch::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case KEY_NAME:
+    case _KEYWORD_NAME_:
         reader.ReadString(_sName);
         break;
-    case KEY_DIP:
+    case _KEYWORD_DIP_:
         reader.ReadInt(_iDIP);
         break;
-    case KEY_ADM:
+    case _KEYWORD_ADM_:
         reader.ReadInt(_iADM);
         break;
-    case KEY_MIL:
+    case _KEYWORD_MIL_:
         reader.ReadInt(_iMIL);
         break;
-    case KEY_FEMALE:
-        _bFemale = reader.GetValue().Is(KEY_YES);
+    case _KEYWORD_FEMALE_:
+        _bFemale = reader.GetValue().Is(_KEYWORD_YES_);
         break;
-    case KEY_REGENT:
-        _bRegent = reader.GetValue().Is(KEY_YES);
+    case _KEYWORD_REGENT_:
+        _bRegent = reader.GetValue().Is(_KEYWORD_YES_);
         break;
-    case KEY_LEADER:
+    case _KEYWORD_LEADER_:
     {
         CLeader* pLeader = new CLeader;
         SetLeader(pLeader);
@@ -118,7 +106,7 @@ void CMonarch::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         CIdObject::HandleToken(reader, iKey);
         // Found by the id he has read, as every person a save refers to. Only the id key
         // changes the id; a null id is left for the caller to replace.
-        if (iKey == KEY_ID && !GetId().IsNull())
+        if (iKey == _KEYWORD_ID_ && !GetId().IsNull())
             Register(GetId(), CIdObject::GetName());
         break;
     }

@@ -2,7 +2,7 @@
 
 #include "country/agreementowner.h"
 #include "country/casusbelli.h"
-#include "country/countrykeywords.h"
+#include "foundation/keywords.h"
 #include "country/datestatement.h"
 #include "country/subsidies.h"
 #include "database/databasekey.h"
@@ -184,13 +184,13 @@ bool CRelation::SubjectIs(std::uint32_t iType, bool bOtherIsFirst) const
 bool CRelation::IsUnion() const
 {
     std::shared_ptr<CDiplomaticAgreement> pSubject = _pSubject.lock();
-    return pSubject && pSubject->GetType() == GetCountryKeywords()._iUnion;
+    return pSubject && pSubject->GetType() == _KEYWORD_UNION_;
 }
 
-bool CRelation::LeadsUnion() const { return SubjectIs(GetCountryKeywords()._iUnion, false); }
-bool CRelation::IsInUnion() const { return SubjectIs(GetCountryKeywords()._iUnion, true); }
-bool CRelation::IsOverlord() const { return SubjectIs(GetCountryKeywords()._iVassal, false); }
-bool CRelation::IsVassal() const { return SubjectIs(GetCountryKeywords()._iVassal, true); }
+bool CRelation::LeadsUnion() const { return SubjectIs(_KEYWORD_UNION_, false); }
+bool CRelation::IsInUnion() const { return SubjectIs(_KEYWORD_UNION_, true); }
+bool CRelation::IsOverlord() const { return SubjectIs(_KEYWORD_VASSAL_, false); }
+bool CRelation::IsVassal() const { return SubjectIs(_KEYWORD_VASSAL_, true); }
 
 bool CRelation::IsGuaranteeing() const
 {
@@ -241,20 +241,19 @@ bool CRelation::HasHostileRelation() const
 
 void CRelation::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    const SCountryKeywords& k = GetCountryKeywords();
-    if (iKey == k._iValue)
+    if (iKey == _KEYWORD_VALUE_)
     {
         CFixedPoint fValue;
         if (reader.ReadFixedPoint(fValue))
             SetValue(fValue);
     }
-    else if (iKey == k._iTradeRefusal)
+    else if (iKey == _KEYWORD_TRADE_REFUSAL_)
         _bTradeRefusal = IsYesValue(reader);
-    else if (iKey == k._iMilitaryAccess)
+    else if (iKey == _KEYWORD_MILITARY_ACCESS_)
         _bMilitaryAccess = IsYesValue(reader);
-    else if (iKey == k._iLastWar || iKey == k._iLastSendDiplomat)
+    else if (iKey == _KEYWORD_LAST_WAR_ || iKey == _KEYWORD_LAST_SEND_DIPLOMAT_)
     {
-        CDate& date = iKey == k._iLastWar ? _lastWar : _lastSendDiplomat;
+        CDate& date = iKey == _KEYWORD_LAST_WAR_ ? _lastWar : _lastSendDiplomat;
         if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
             reader.ReadObject(date);
         else
@@ -266,14 +265,13 @@ void CRelation::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 
 void CRelation::WriteMembers(CPersistentWriter& writer) const
 {
-    const SCountryKeywords& k = GetCountryKeywords();
-    writer.WriteInt(k._iValue, _fValue.ToInt());
+    writer.WriteInt(_KEYWORD_VALUE_, _fValue.ToInt());
     if (_bTradeRefusal)
-        writer.WriteKeyword(k._iTradeRefusal, k._iYes);
+        writer.WriteKeyword(_KEYWORD_TRADE_REFUSAL_, _KEYWORD_YES_);
     if (_bMilitaryAccess)
-        writer.WriteKeyword(k._iMilitaryAccess, k._iYes);
+        writer.WriteKeyword(_KEYWORD_MILITARY_ACCESS_, _KEYWORD_YES_);
     if (_lastSendDiplomat.GetYear() > 1)
-        WriteDateStatement(writer, k._iLastSendDiplomat, _lastSendDiplomat);
+        WriteDateStatement(writer, _KEYWORD_LAST_SEND_DIPLOMAT_, _lastSendDiplomat);
     if (_lastWar.GetYear() > 1)
-        WriteDateStatement(writer, k._iLastWar, _lastWar);
+        WriteDateStatement(writer, _KEYWORD_LAST_WAR_, _lastWar);
 }

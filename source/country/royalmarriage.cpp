@@ -1,6 +1,6 @@
 #include "country/royalmarriage.h"
 
-#include "country/countrykeywords.h"
+#include "foundation/keywords.h"
 #include "country/relation.h"
 
 bool CRoyalMarriage::IsExpired(const CDate&) const
@@ -10,7 +10,7 @@ bool CRoyalMarriage::IsExpired(const CDate&) const
 
 std::uint32_t CRoyalMarriage::GetType() const
 {
-    return GetCountryKeywords()._iRoyalMarriage;
+    return _KEYWORD_ROYAL_MARRIAGE_;
 }
 
 void CRoyalMarriage::Activate()

@@ -1,6 +1,6 @@
 #include "country/subsidies.h"
 
-#include "country/countrykeywords.h"
+#include "foundation/keywords.h"
 #include "country/relation.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
@@ -12,10 +12,9 @@ CSubsidies::CSubsidies()
 
 void CSubsidies::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    const SCountryKeywords& k = GetCountryKeywords();
-    if (iKey == k._iAmount)
+    if (iKey == _KEYWORD_AMOUNT_)
         reader.ReadInt(_iAmount);
-    else if (iKey == k._iDuration)
+    else if (iKey == _KEYWORD_DURATION_)
         reader.ReadInt(_iDuration);
     else
         CDiplomaticAgreement::HandleToken(reader, iKey);
@@ -23,10 +22,9 @@ void CSubsidies::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 
 void CSubsidies::WriteMembers(CPersistentWriter& writer) const
 {
-    const SCountryKeywords& k = GetCountryKeywords();
     CDiplomaticAgreement::WriteMembers(writer);
-    writer.WriteInt(k._iAmount, _iAmount);
-    writer.WriteInt(k._iDuration, _iDuration);
+    writer.WriteInt(_KEYWORD_AMOUNT_, _iAmount);
+    writer.WriteInt(_KEYWORD_DURATION_, _iDuration);
 }
 
 bool CSubsidies::IsExpired(const CDate& today) const
@@ -38,7 +36,7 @@ bool CSubsidies::IsExpired(const CDate& today) const
 
 std::uint32_t CSubsidies::GetType() const
 {
-    return GetCountryKeywords()._iSubsidies;
+    return _KEYWORD_SUBSIDIES_;
 }
 
 void CSubsidies::Activate()

@@ -1,6 +1,6 @@
 #include "country/tradeagreement.h"
 
-#include "country/countrykeywords.h"
+#include "foundation/keywords.h"
 #include "country/relation.h"
 
 bool CTradeAgreement::IsExpired(const CDate&) const
@@ -10,7 +10,7 @@ bool CTradeAgreement::IsExpired(const CDate&) const
 
 std::uint32_t CTradeAgreement::GetType() const
 {
-    return GetCountryKeywords()._iTradeAgreement;
+    return _KEYWORD_TRADE_AGREEMENT_;
 }
 
 void CTradeAgreement::Activate()

@@ -1,6 +1,6 @@
 #include "country/union.h"
 
-#include "country/countrykeywords.h"
+#include "foundation/keywords.h"
 #include "country/relation.h"
 
 bool CUnion::IsExpired(const CDate&) const
@@ -10,7 +10,7 @@ bool CUnion::IsExpired(const CDate&) const
 
 std::uint32_t CUnion::GetType() const
 {
-    return GetCountryKeywords()._iUnion;
+    return _KEYWORD_UNION_;
 }
 
 void CUnion::Activate()

@@ -1,6 +1,6 @@
 #include "country/vassal.h"
 
-#include "country/countrykeywords.h"
+#include "foundation/keywords.h"
 #include "country/relation.h"
 
 bool CVassal::IsExpired(const CDate&) const
@@ -10,7 +10,7 @@ bool CVassal::IsExpired(const CDate&) const
 
 std::uint32_t CVassal::GetType() const
 {
-    return GetCountryKeywords()._iVassal;
+    return _KEYWORD_VASSAL_;
 }
 
 void CVassal::Activate()

@@ -1,6 +1,6 @@
 #include "country/warning.h"
 
-#include "country/countrykeywords.h"
+#include "foundation/keywords.h"
 #include "country/relation.h"
 
 bool CWarning::IsExpired(const CDate&) const
@@ -10,7 +10,7 @@ bool CWarning::IsExpired(const CDate&) const
 
 std::uint32_t CWarning::GetType() const
 {
-    return GetCountryKeywords()._iWarning;
+    return _KEYWORD_WARNING_;
 }
 
 void CWarning::Activate()

@@ -8,6 +8,7 @@
 #include "database/tradegoods.h"
 #include "database/tradegoodsdatabase.h"
 #include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/text.h"
 #include "foundation/textrequest.h"
@@ -39,26 +40,39 @@ CBuilding::~CBuilding() = default;
 
 void CBuilding::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (IsDatabaseKey(reader, "cost"))
+    switch (iKey)
+    {
+    case _KEYWORD_COST_:
         reader.ReadFixedPoint(_fCost);
-    else if (IsDatabaseKey(reader, "time"))
+        break;
+    case _KEYWORD_TIME_:
         _iTime = reader.GetValue().GetText().ToInt();
-    else if (IsDatabaseKey(reader, "capital"))
+        break;
+    case _KEYWORD_CAPITAL_:
         _bCapitalOnly = _bCapitalOnly || IsYesValue(reader);
-    else if (IsDatabaseKey(reader, "port"))
+        break;
+    case _KEYWORD_PORT_:
         _bPortOnly = _bPortOnly || IsYesValue(reader);
-    else if (IsDatabaseKey(reader, "onmap"))
+        break;
+    case _KEYWORD_ONMAP_:
         _bManufactory = _bManufactory || IsYesValue(reader);
-    else if (IsDatabaseKey(reader, "confirm"))
+        break;
+    case _KEYWORD_CONFIRM_:
         reader.ReadBool(_bNeedsConfirm);
-    else if (IsDatabaseKey(reader, "prerequisites"))
+        break;
+    case _KEYWORD_PREREQUISITES_:
         ReadNameBlock(reader, _asPrerequisiteNames);
-    else if (IsDatabaseKey(reader, "not_if_x_exists"))
+        break;
+    case _KEYWORD_NOT_IF_X_EXISTS_:
         ReadNameBlock(reader, _asExclusionNames);
-    else if (IsDatabaseKey(reader, "manufactory"))
+        break;
+    case _KEYWORD_MANUFACTORY_:
         ReadNameBlock(reader, _asGoodsNames);
-    else
+        break;
+    default:
         CModifierHolder::HandleToken(reader, iKey);
+        break;
+    }
 }
 
 CString CBuilding::GetName() const
@@ -124,7 +138,7 @@ bool CBuilding::ProducesGoods(const CTradeGoods* pGoods) const
 
 bool CBuilding::IsFort() const
 {
-    const int iKind = FindModifierKindIndex(GetKeywordIndex().Find("fort_level"));
+    const int iKind = FindModifierKindIndex(_KEYWORD_FORT_LEVEL_);
     return iKind >= 0 && GetModifier(iKind) > CFixedPoint::FromRaw(20);
 }
 

@@ -6,6 +6,7 @@
 #include "database/datacolor.h"
 #include "database/gamelogchannel.h"
 #include "foundation/exception.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/textlexer.h"
@@ -212,12 +213,13 @@ void CCountryDatabase::LoadColors(CPersistentReader& reader)
             if (!reader.ReadStatement() && reader.GetKey().GetText().IsEmpty())
                 break;
             int iSlot = -1;
-            if (IsDatabaseKey(reader, "color1"))
-                iSlot = 0;
-            else if (IsDatabaseKey(reader, "color2"))
-                iSlot = 1;
-            else if (IsDatabaseKey(reader, "color3"))
-                iSlot = 2;
+            switch (reader.GetKey().GetKind())
+            {
+            case _KEYWORD_COLOR1_: iSlot = 0; break;
+            case _KEYWORD_COLOR2_: iSlot = 1; break;
+            case _KEYWORD_COLOR3_: iSlot = 2; break;
+            default: break;
+            }
             if (iSlot < 0 || !pCountry)
             {
                 if (iSlot < 0)

@@ -1,26 +1,10 @@
 #include "database/databasekey.h"
 
-#include "database/databasekeywords.h"
 #include "foundation/hostpath.h"
+#include "foundation/keywords.h"
 #include "foundation/lexer.h"
 #include "foundation/persistentreader.h"
 #include "shell/directorysettings.h"
-
-#include <cctype>
-
-bool IsDatabaseKey(const CPersistentReader& reader, const char* pKey)
-{
-    const CString& sText = reader.GetKey().GetText();
-    std::size_t i = 0;
-    for (; pKey[i] != '\0'; ++i)
-    {
-        if (i >= sText.Length())
-            return false;
-        if (std::tolower(static_cast<unsigned char>(sText.GetAt(i))) != std::tolower(static_cast<unsigned char>(pKey[i])))
-            return false;
-    }
-    return i == sText.Length();
-}
 
 bool IsYesValue(const CPersistentReader& reader)
 {

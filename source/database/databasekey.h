@@ -1,6 +1,5 @@
-// Key tests of the second group of static databases, which switch on the key's text (compared
-// without regard to letter case, as keywords are) rather than on fixed keyword ids, and the
-// guard for file names that data files give.
+// Helpers the readers of the static databases share: the yes value, the guard for file
+// names that data files give, the common folder of such a file, and bare name blocks.
 #pragma once
 
 #include "foundation/string.h"
@@ -9,8 +8,6 @@
 
 class CPersistentReader;
 
-// The statement's key is the text, in any letter case.
-bool IsDatabaseKey(const CPersistentReader& reader, const char* pKey);
 // The statement's value is the keyword yes.
 bool IsYesValue(const CPersistentReader& reader);
 // A relative name that stays inside its folder: not empty, not absolute, no drive letter and

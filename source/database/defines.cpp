@@ -1,8 +1,8 @@
 #include "database/defines.h"
 
-#include "database/databasekeywords.h"
 #include "database/gamelogchannel.h"
 #include "foundation/exception.h"
+#include "foundation/keywords.h"
 #include "foundation/lexer.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"

@@ -1,12 +1,12 @@
 #include "database/government.h"
 
-#include "database/databasekeywords.h"
 #include "database/databasetext.h"
 #include "database/gamelogchannel.h"
 #include "database/governmentdatabase.h"
 #include "database/policy.h"
 #include "database/policydatabase.h"
 #include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 

@@ -1,9 +1,9 @@
 #include "database/idea.h"
 
-#include "database/databasekeywords.h"
 #include "database/databasetext.h"
 #include "database/ideagroup.h"
 #include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 
 namespace

@@ -1,9 +1,9 @@
 #include "database/modifierholder.h"
 
-#include "database/databasekeywords.h"
 #include "database/gamelogchannel.h"
 #include "database/modifierkind.h"
 #include "database/provincemodifiers.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 

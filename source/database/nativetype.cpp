@@ -8,6 +8,7 @@
 #include "database/unittype.h"
 #include "database/unittypedatabase.h"
 #include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 
@@ -21,35 +22,41 @@ CNativeType::CNativeType(const CString& sTag, int iId)
 
 CNativeType::~CNativeType() = default;
 
-void CNativeType::HandleToken(CPersistentReader& reader, std::uint32_t)
+void CNativeType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     const CString& sValue = reader.GetValue().GetText();
-    if (IsDatabaseKey(reader, "graphics"))
+    switch (iKey)
     {
+    case _KEYWORD_GRAPHICS_:
         // Unit graphics and uprisings use the fields without a test: keep the null object.
         if (const CGraphicalCultureType* pType = GetGraphicalCultureTypeDatabase()->Find(sValue))
             _pGraphicalCulture = pType;
         else
             CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "unknown graphics '" << sValue << "' of native type "
                                                         << _sTag << " in file " << reader.GetFileName() << std::endl;
-    }
-    else if (IsDatabaseKey(reader, "unit"))
-    {
+        break;
+    case _KEYWORD_UNIT_:
         if (const CUnitType* pType = GetUnitTypeDatabase()->Find(sValue))
             _pUnitType = pType;
         else
             CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "unknown unit '" << sValue << "' of native type " << _sTag
                                                         << " in file " << reader.GetFileName() << std::endl;
-    }
-    else if (IsDatabaseKey(reader, "provinces") && reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
-    {
-        std::vector<CString> asIds;
-        ReadNameBlock(reader, asIds);
-        for (const CString& sId : asIds)
-            _provinces.AddTail(sId.ToInt());
-    }
-    else
+        break;
+    case _KEYWORD_PROVINCES_:
+        if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+        {
+            std::vector<CString> asIds;
+            ReadNameBlock(reader, asIds);
+            for (const CString& sId : asIds)
+                _provinces.AddTail(sId.ToInt());
+        }
+        else
+            reader.SkipValue();
+        break;
+    default:
         reader.SkipValue();
+        break;
+    }
 }
 
 bool CNativeType::IsValid() const

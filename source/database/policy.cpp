@@ -1,9 +1,9 @@
 #include "database/policy.h"
 
-#include "database/databasekeywords.h"
 #include "database/databaseload.h"
 #include "database/databasetext.h"
 #include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 
 namespace

@@ -7,6 +7,7 @@
 #include "database/religiongroup.h"
 #include "database/valuationcountry.h"
 #include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/lexer.h"
 #include "foundation/persistentreader.h"
 
@@ -26,21 +27,30 @@ CReligion::~CReligion() = default;
 
 void CReligion::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (IsDatabaseKey(reader, "date"))
+    switch (iKey)
+    {
+    case _KEYWORD_DATE_:
     {
         _enableDate = CDate(reader.GetValue().GetText());
         _bEnabled = false;
+        break;
     }
-    else if (IsDatabaseKey(reader, "papacy"))
+    case _KEYWORD_PAPACY_:
         _bPapacy = IsYesValue(reader);
-    else if (IsDatabaseKey(reader, "annex"))
+        break;
+    case _KEYWORD_ANNEX_:
         _bAnnex = IsYesValue(reader);
-    else if (IsDatabaseKey(reader, "color"))
+        break;
+    case _KEYWORD_COLOR_:
         _color.Read(reader);
-    else if (IsDatabaseKey(reader, "allowed_conversion"))
+        break;
+    case _KEYWORD_ALLOWED_CONVERSION_:
         ReadNameBlock(reader, _asConversionNames);
-    else
+        break;
+    default:
         CModifierHolder::HandleToken(reader, iKey);
+        break;
+    }
 }
 
 CString CReligion::GetName() const

@@ -4,6 +4,7 @@
 #include "database/databasetext.h"
 #include "database/eventscope.h"
 #include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/text.h"
 #include "foundation/textrequest.h"
@@ -34,26 +35,38 @@ CSpyAction::CSpyAction(const CString& sTag)
 
 CSpyAction::~CSpyAction() = default;
 
-void CSpyAction::HandleToken(CPersistentReader& reader, std::uint32_t)
+void CSpyAction::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (IsDatabaseKey(reader, "trigger"))
+    switch (iKey)
+    {
+    case _KEYWORD_TRIGGER_:
         _conditions.Read(reader);
-    else if (IsDatabaseKey(reader, "effect"))
+        break;
+    case _KEYWORD_EFFECT_:
         _effects.Read(reader);
-    else if (IsDatabaseKey(reader, "cost"))
+        break;
+    case _KEYWORD_COST_:
         _iCost = reader.GetValue().GetText().ToInt();
-    else if (IsDatabaseKey(reader, "difficulty"))
+        break;
+    case _KEYWORD_DIFFICULTY_:
         _iDifficulty = reader.GetValue().GetText().ToInt();
-    else if (IsDatabaseKey(reader, "badboy"))
+        break;
+    case _KEYWORD_BADBOY_:
         _iBadboy = reader.GetValue().GetText().ToInt();
-    else if (IsDatabaseKey(reader, "prestige"))
+        break;
+    case _KEYWORD_PRESTIGE_:
         reader.ReadFixedPoint(_fPrestige);
-    else if (IsDatabaseKey(reader, "capital"))
+        break;
+    case _KEYWORD_CAPITAL_:
         _bNeedsCapital = IsYesValue(reader);
-    else if (IsDatabaseKey(reader, "port"))
+        break;
+    case _KEYWORD_PORT_:
         _bNeedsPort = IsYesValue(reader);
-    else
+        break;
+    default:
         reader.SkipValue();
+        break;
+    }
 }
 
 CString CSpyAction::GetName() const

@@ -9,6 +9,7 @@
 #include "database/unittypedatabase.h"
 #include "foundation/exception.h"
 #include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/textlexer.h"
@@ -67,9 +68,10 @@ void CTechnologyDatabase::Load(CPersistentReader& reader)
     {
         if (!reader.ReadStatement())
             continue;
-        if (IsDatabaseKey(reader, "tables") && reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+        const std::uint32_t iKey = reader.GetKey().GetKind();
+        if (iKey == _KEYWORD_TABLES_ && reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
             ReadTables(reader);
-        else if (IsDatabaseKey(reader, "groups") && reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+        else if (iKey == _KEYWORD_GROUPS_ && reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
             ReadGroups(reader);
         else
         {

@@ -12,6 +12,8 @@
 #include "database/unittype.h"
 #include "database/unittypedatabase.h"
 #include "foundation/exception.h"
+#include "foundation/keywordregistry.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/text.h"
@@ -24,12 +26,12 @@
 
 namespace
 {
-    const char* const FIRE_KEYS[CTechnologyLevel::CATEGORY_COUNT] = {
-        "infantry_fire", "cavalry_fire", "artillery_fire", "bigship_fire", "lightship_fire", "galley_fire",
-        "transport_fire"};
-    const char* const SHOCK_KEYS[CTechnologyLevel::CATEGORY_COUNT] = {
-        "infantry_shock", "cavalry_shock", "artillery_shock", "bigship_shock", "lightship_shock", "galley_shock",
-        "transport_shock"};
+    constexpr std::uint32_t FIRE_KEYS[CTechnologyLevel::CATEGORY_COUNT] = {
+        _KEYWORD_INFANTRY_FIRE_, _KEYWORD_CAVALRY_FIRE_, _KEYWORD_ARTILLERY_FIRE_, _KEYWORD_BIGSHIP_FIRE_,
+        _KEYWORD_LIGHTSHIP_FIRE_, _KEYWORD_GALLEY_FIRE_, _KEYWORD_TRANSPORT_FIRE_};
+    constexpr std::uint32_t SHOCK_KEYS[CTechnologyLevel::CATEGORY_COUNT] = {
+        _KEYWORD_INFANTRY_SHOCK_, _KEYWORD_CAVALRY_SHOCK_, _KEYWORD_ARTILLERY_SHOCK_, _KEYWORD_BIGSHIP_SHOCK_,
+        _KEYWORD_LIGHTSHIP_SHOCK_, _KEYWORD_GALLEY_SHOCK_, _KEYWORD_TRANSPORT_SHOCK_};
 
     CString Localise(const CText& text)
     {
@@ -136,76 +138,93 @@ void CTechnologyLevel::MergeLevel(const CTechnologyLevel& level)
 
 void CTechnologyLevel::WriteMembers(CPersistentWriter&) const {}
 
-void CTechnologyLevel::HandleToken(CPersistentReader& reader, std::uint32_t)
+void CTechnologyLevel::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     const CToken& value = reader.GetValue();
-    if (IsDatabaseKey(reader, "id"))
+    switch (iKey)
     {
+    case _KEYWORD_ID_:
         if (value.GetText().ToInt() != _iId)
             CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Mismatch in technology id's " << std::endl;
-        return;
-    }
-    if (IsDatabaseKey(reader, "average_year"))
+        break;
+    case _KEYWORD_AVERAGE_YEAR_:
         _iAverageYear = value.GetText().ToInt();
-    else if (IsDatabaseKey(reader, "allowed_ideas"))
+        break;
+    case _KEYWORD_ALLOWED_IDEAS_:
         _iAllowedIdeas = value.GetText().ToInt();
-    else if (IsDatabaseKey(reader, "sprite_level"))
+        break;
+    case _KEYWORD_SPRITE_LEVEL_:
         _iSpriteLevel = value.GetText().ToInt();
-    else if (IsDatabaseKey(reader, "trade_efficiency"))
+        break;
+    case _KEYWORD_TRADE_EFFICIENCY_:
         reader.ReadFixedPoint(_fTradeEfficiency);
-    else if (IsDatabaseKey(reader, "production_efficiency"))
+        break;
+    case _KEYWORD_PRODUCTION_EFFICIENCY_:
         reader.ReadFixedPoint(_fProductionEfficiency);
-    else if (IsDatabaseKey(reader, "land_morale"))
+        break;
+    case _KEYWORD_LAND_MORALE_:
         reader.ReadFixedPoint(_fLandMorale);
-    else if (IsDatabaseKey(reader, "naval_morale"))
+        break;
+    case _KEYWORD_NAVAL_MORALE_:
         reader.ReadFixedPoint(_fNavalMorale);
-    else if (IsDatabaseKey(reader, "monopoly"))
+        break;
+    case _KEYWORD_MONOPOLY_:
         _bMonopoly = IsYesValue(reader);
-    else if (IsDatabaseKey(reader, "merchants"))
+        break;
+    case _KEYWORD_MERCHANTS_:
         _bMerchants = IsYesValue(reader);
-    else if (IsDatabaseKey(reader, "blockade"))
+        break;
+    case _KEYWORD_BLOCKADE_:
         _bBlockade = IsYesValue(reader);
-    else if (IsDatabaseKey(reader, "reduced_naval_attrition"))
+        break;
+    case _KEYWORD_REDUCED_NAVAL_ATTRITION_:
         _bReducedNavalAttrition = IsYesValue(reader);
-    else if (IsDatabaseKey(reader, "enable"))
+        break;
+    case _KEYWORD_ENABLE_:
         ReadUnitType(reader);
+        break;
+    default:
+        ReadOtherKey(reader, iKey);
+        break;
+    }
+}
+
+void CTechnologyLevel::ReadOtherKey(CPersistentReader& reader, std::uint32_t iKey)
+{
+    for (int i = 0; i < CATEGORY_COUNT; ++i)
+    {
+        if (iKey == FIRE_KEYS[i])
+        {
+            reader.ReadFixedPoint(_afFire[i]);
+            return;
+        }
+        if (iKey == SHOCK_KEYS[i])
+        {
+            reader.ReadFixedPoint(_afShock[i]);
+            return;
+        }
+    }
+    // Any other key names a building or a government the level enables.
+    const CString& sKey = reader.GetKey().GetText();
+    if (const CBuilding* pBuilding = GetBuildingDatabase()->Find(sKey))
+    {
+        SizeFlags();
+        if (IsYesValue(reader) && pBuilding->GetId() >= 0 && pBuilding->GetId() < static_cast<int>(_abBuildings.size()))
+            _abBuildings[static_cast<std::size_t>(pBuilding->GetId())] = true;
+    }
+    else if (const CGovernment* pGovernment = GetGovernmentDatabase()->Find(sKey))
+    {
+        SizeFlags();
+        if (IsYesValue(reader) && pGovernment->GetId() >= 0 &&
+            pGovernment->GetId() < static_cast<int>(_abGovernments.size()))
+            _abGovernments[static_cast<std::size_t>(pGovernment->GetId())] = true;
+    }
     else
     {
-        for (int i = 0; i < CATEGORY_COUNT; ++i)
-        {
-            if (IsDatabaseKey(reader, FIRE_KEYS[i]))
-            {
-                reader.ReadFixedPoint(_afFire[i]);
-                return;
-            }
-            if (IsDatabaseKey(reader, SHOCK_KEYS[i]))
-            {
-                reader.ReadFixedPoint(_afShock[i]);
-                return;
-            }
-        }
-        const CString& sKey = reader.GetKey().GetText();
-        if (const CBuilding* pBuilding = GetBuildingDatabase()->Find(sKey))
-        {
-            SizeFlags();
-            if (IsYesValue(reader) && pBuilding->GetId() >= 0 &&
-                pBuilding->GetId() < static_cast<int>(_abBuildings.size()))
-                _abBuildings[static_cast<std::size_t>(pBuilding->GetId())] = true;
-        }
-        else if (const CGovernment* pGovernment = GetGovernmentDatabase()->Find(sKey))
-        {
-            SizeFlags();
-            if (IsYesValue(reader) && pGovernment->GetId() >= 0 &&
-                pGovernment->GetId() < static_cast<int>(_abGovernments.size()))
-                _abGovernments[static_cast<std::size_t>(pGovernment->GetId())] = true;
-        }
-        else
-        {
-            CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
-                << "unknown technology command '" << sKey << "' in file " << reader.GetFileName() << std::endl;
-        }
-        reader.SkipValue();
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
+            << "unknown technology command '" << sKey << "' in file " << reader.GetFileName() << std::endl;
     }
+    reader.SkipValue();
 }
 
 void CTechnologyLevel::ReadUnitType(CPersistentReader& reader)
@@ -293,10 +312,10 @@ CString CTechnologyLevel::GetDescription(const CTechnologyLevel& current, const 
 
 const char* CTechnologyLevel::GetFireKey(int iCategory)
 {
-    return FIRE_KEYS[iCategory];
+    return CKeywordRegistry::FindText(FIRE_KEYS[iCategory]);
 }
 
 const char* CTechnologyLevel::GetShockKey(int iCategory)
 {
-    return SHOCK_KEYS[iCategory];
+    return CKeywordRegistry::FindText(SHOCK_KEYS[iCategory]);
 }

@@ -88,6 +88,8 @@ protected:
 
 private:
     void ReadUnitType(CPersistentReader& reader);
+    // A fire or shock value by category, else a building or government the level enables.
+    void ReadOtherKey(CPersistentReader& reader, std::uint32_t iKey);
 
     int _iId;                                   // position in the table
     int _iAverageYear;                          // default 1

@@ -5,6 +5,7 @@
 #include "database/databasetext.h"
 #include "database/technologylevel.h"
 #include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 
 CTechnologyTable::CTechnologyTable(const CString& sTag, int iId)
@@ -18,9 +19,9 @@ CTechnologyTable::~CTechnologyTable()
         delete pLevel;
 }
 
-void CTechnologyTable::HandleToken(CPersistentReader& reader, std::uint32_t)
+void CTechnologyTable::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (!IsDatabaseKey(reader, "technology"))
+    if (iKey != _KEYWORD_TECHNOLOGY_)
     {
         reader.SkipValue();
         return;

@@ -1,8 +1,8 @@
 #include "database/timedmodifier.h"
 
-#include "database/databasekeywords.h"
 #include "database/staticmodifier.h"
 #include "database/staticmodifierdatabase.h"
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 

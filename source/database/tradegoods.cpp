@@ -6,6 +6,7 @@
 #include "database/databasetext.h"
 #include "database/gamelogchannel.h"
 #include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 
@@ -19,33 +20,45 @@ CTradeGoods::CTradeGoods(const CString& sTag, int iId)
 
 CTradeGoods::~CTradeGoods() = default;
 
-void CTradeGoods::HandleToken(CPersistentReader& reader, std::uint32_t)
+void CTradeGoods::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (IsDatabaseKey(reader, "base_price"))
+    switch (iKey)
+    {
+    case _KEYWORD_BASE_PRICE_:
         reader.ReadFixedPoint(_fBasePrice);
-    else if (IsDatabaseKey(reader, "min_demand"))
+        break;
+    case _KEYWORD_MIN_DEMAND_:
         reader.ReadFixedPoint(_fMinDemand);
-    else if (IsDatabaseKey(reader, "max_demand"))
+        break;
+    case _KEYWORD_MAX_DEMAND_:
         reader.ReadFixedPoint(_fMaxDemand);
-    else if (IsDatabaseKey(reader, "war"))
+        break;
+    case _KEYWORD_WAR_:
         reader.ReadFixedPoint(_fWarDemand);
-    else if (IsDatabaseKey(reader, "goldtype"))
+        break;
+    case _KEYWORD_GOLDTYPE_:
         _bGold = IsYesValue(reader);
-    else if (IsDatabaseKey(reader, "plantation"))
+        break;
+    case _KEYWORD_PLANTATION_:
         _bPlantation = IsYesValue(reader);
-    else if (IsDatabaseKey(reader, "color"))
+        break;
+    case _KEYWORD_COLOR_:
         _color.Read(reader);
-    else if (const CBuilding* pBuilding = GetBuildingDatabase()->Find(reader.GetKey().GetText()))
-    {
-        CFixedPoint fDemand;
-        reader.ReadFixedPoint(fDemand);
-        _aBuildingDemands.push_back({pBuilding, fDemand});
-    }
-    else
-    {
-        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "unknown trade-goods command '" << reader.GetKey().GetText()
-                                                    << "' in file " << reader.GetFileName() << std::endl;
-        reader.SkipValue();
+        break;
+    default:
+        if (const CBuilding* pBuilding = GetBuildingDatabase()->Find(reader.GetKey().GetText()))
+        {
+            CFixedPoint fDemand;
+            reader.ReadFixedPoint(fDemand);
+            _aBuildingDemands.push_back({pBuilding, fDemand});
+        }
+        else
+        {
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "unknown trade-goods command '" << reader.GetKey().GetText()
+                                                        << "' in file " << reader.GetFileName() << std::endl;
+            reader.SkipValue();
+        }
+        break;
     }
 }
 

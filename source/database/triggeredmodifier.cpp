@@ -1,7 +1,7 @@
 #include "database/triggeredmodifier.h"
 
-#include "database/databasekeywords.h"
 #include "database/eventscope.h"
+#include "foundation/keywords.h"
 
 CTriggeredModifier::CTriggeredModifier(const CString& sTag) : CStaticModifier(sTag) {}
 

@@ -6,6 +6,7 @@
 #include "database/technologydatabase.h"
 #include "database/technologygroup.h"
 #include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
@@ -38,23 +39,25 @@ CUnitType::~CUnitType() = default;
 void CUnitType::WriteMembers(CPersistentWriter& writer) const
 {
     if (_iCategory >= 0 && _iCategory < _TYPE_COUNT_)
-        writer.WriteKeyword(AddKeyword("type"), AddKeyword(CATEGORY_KEYWORDS[_iCategory]));
-    writer.WriteString(AddKeyword("technology_group"), _pTechGroup->GetTag());
-    writer.WriteInt(AddKeyword("maneuver"), _iManeuver);
-    writer.WriteInt(AddKeyword("offensive_morale"), _iOffensiveMorale);
-    writer.WriteInt(AddKeyword("defensive_morale"), _iDefensiveMorale);
-    writer.WriteInt(AddKeyword("offensive_fire"), _iOffensiveFire);
-    writer.WriteInt(AddKeyword("defensive_fire"), _iDefensiveFire);
-    writer.WriteInt(AddKeyword("offensive_shock"), _iOffensiveShock);
-    writer.WriteInt(AddKeyword("defensive_shock"), _iDefensiveShock);
-    writer.WriteInt(AddKeyword("hull_size"), _iHullSize);
-    writer.WriteInt(AddKeyword("base_cannons"), _iBaseCannons);
-    writer.WriteInt(AddKeyword("sail_speed"), _iSailSpeed);
+        writer.WriteKeyword(_KEYWORD_TYPE_, AddKeyword(CATEGORY_KEYWORDS[_iCategory]));
+    writer.WriteString(_KEYWORD_TECHNOLOGY_GROUP_, _pTechGroup->GetTag());
+    writer.WriteInt(_KEYWORD_MANEUVER_, _iManeuver);
+    writer.WriteInt(_KEYWORD_OFFENSIVE_MORALE_, _iOffensiveMorale);
+    writer.WriteInt(_KEYWORD_DEFENSIVE_MORALE_, _iDefensiveMorale);
+    writer.WriteInt(_KEYWORD_OFFENSIVE_FIRE_, _iOffensiveFire);
+    writer.WriteInt(_KEYWORD_DEFENSIVE_FIRE_, _iDefensiveFire);
+    writer.WriteInt(_KEYWORD_OFFENSIVE_SHOCK_, _iOffensiveShock);
+    writer.WriteInt(_KEYWORD_DEFENSIVE_SHOCK_, _iDefensiveShock);
+    writer.WriteInt(_KEYWORD_HULL_SIZE_, _iHullSize);
+    writer.WriteInt(_KEYWORD_BASE_CANNONS_, _iBaseCannons);
+    writer.WriteInt(_KEYWORD_SAIL_SPEED_, _iSailSpeed);
 }
 
-void CUnitType::HandleToken(CPersistentReader& reader, std::uint32_t)
+void CUnitType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (IsDatabaseKey(reader, "type"))
+    switch (iKey)
+    {
+    case _KEYWORD_TYPE_:
     {
         _iCategory = _TYPE_INFANTRY_;
         const CString& sValue = reader.GetValue().GetText();
@@ -63,8 +66,9 @@ void CUnitType::HandleToken(CPersistentReader& reader, std::uint32_t)
             if (sValue == CATEGORY_KEYWORDS[i])
                 _iCategory = i;
         }
+        break;
     }
-    else if (IsDatabaseKey(reader, "technology_group"))
+    case _KEYWORD_TECHNOLOGY_GROUP_:
     {
         CString sTag;
         reader.ReadString(sTag);
@@ -77,29 +81,42 @@ void CUnitType::HandleToken(CPersistentReader& reader, std::uint32_t)
             pGroup = GetNullTechnologyGroup();
         }
         _pTechGroup = pGroup;
+        break;
     }
-    else if (IsDatabaseKey(reader, "maneuver"))
+    case _KEYWORD_MANEUVER_:
         _iManeuver = reader.GetValue().GetText().ToInt();
-    else if (IsDatabaseKey(reader, "hull_size"))
+        break;
+    case _KEYWORD_HULL_SIZE_:
         _iHullSize = reader.GetValue().GetText().ToInt();
-    else if (IsDatabaseKey(reader, "base_cannons"))
+        break;
+    case _KEYWORD_BASE_CANNONS_:
         _iBaseCannons = reader.GetValue().GetText().ToInt();
-    else if (IsDatabaseKey(reader, "sail_speed"))
+        break;
+    case _KEYWORD_SAIL_SPEED_:
         _iSailSpeed = reader.GetValue().GetText().ToInt();
-    else if (IsDatabaseKey(reader, "offensive_morale"))
+        break;
+    case _KEYWORD_OFFENSIVE_MORALE_:
         _iOffensiveMorale = ReadCapped(reader);
-    else if (IsDatabaseKey(reader, "defensive_morale"))
+        break;
+    case _KEYWORD_DEFENSIVE_MORALE_:
         _iDefensiveMorale = ReadCapped(reader);
-    else if (IsDatabaseKey(reader, "offensive_fire"))
+        break;
+    case _KEYWORD_OFFENSIVE_FIRE_:
         _iOffensiveFire = ReadCapped(reader);
-    else if (IsDatabaseKey(reader, "defensive_fire"))
+        break;
+    case _KEYWORD_DEFENSIVE_FIRE_:
         _iDefensiveFire = ReadCapped(reader);
-    else if (IsDatabaseKey(reader, "offensive_shock"))
+        break;
+    case _KEYWORD_OFFENSIVE_SHOCK_:
         _iOffensiveShock = ReadCapped(reader);
-    else if (IsDatabaseKey(reader, "defensive_shock"))
+        break;
+    case _KEYWORD_DEFENSIVE_SHOCK_:
         _iDefensiveShock = ReadCapped(reader);
-    else
+        break;
+    default:
         reader.SkipValue();
+        break;
+    }
 }
 
 CString CUnitType::GetName() const

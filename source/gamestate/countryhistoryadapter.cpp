@@ -1,6 +1,7 @@
 #include "gamestate/countryhistoryadapter.h"
 
 #include "country/country.h"
+#include "country/empire.h"
 #include "country/flagset.h"
 #include "country/leader.h"
 #include "country/monarch.h"
@@ -19,7 +20,6 @@
 #include "database/technologystate.h"
 #include "database/technologytable.h"
 #include "foundation/persistentreader.h"
-#include "gamestate/empire.h"
 #include "gamestate/gamestate.h"
 
 namespace

@@ -2,8 +2,8 @@
 
 #include "country/diplomaticagreement.h"
 #include "database/countrydatabase.h"
-#include "gamestate/diplomacy.h"
 #include "history/historyagreement.h"
+#include "military/diplomacy.h"
 
 CDiplomacyHistoryAdapter::CDiplomacyHistoryAdapter(CDiplomacy& diplomacy) : _diplomacy(diplomacy) {}
 

@@ -1,7 +1,7 @@
 #include "gamestate/empirehistoryadapter.h"
 
+#include "country/empire.h"
 #include "database/countrydatabase.h"
-#include "gamestate/empire.h"
 
 CEmpireHistoryAdapter::CEmpireHistoryAdapter(CEmpire& empire) : _empire(empire)
 {

@@ -5,12 +5,12 @@
 #include "database/countrydatabase.h"
 #include "foundation/persistentreader.h"
 #include "gamestate/countryhistoryadapter.h"
-#include "gamestate/provincehistoryadapter.h"
 #include "gamestate/gamestate.h"
-#include "gamestate/province.h"
-#include "gamestate/war.h"
+#include "gamestate/provincehistoryadapter.h"
 #include "history/countryhistory.h"
 #include "history/provincehistory.h"
+#include "military/war.h"
+#include "province/province.h"
 
 CGameHistoryWorld::CGameHistoryWorld(CGameState& state)
     : _state(state), _diplomacy(state.GetDiplomacy()), _empire(state.GetEmpire())

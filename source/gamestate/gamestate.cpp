@@ -7,11 +7,11 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/textlexer.h"
-#include "gamestate/construction.h"
 #include "gamestate/gameidler.h"
 #include "gamestate/personids.h"
-#include "gamestate/province.h"
 #include "history/historydatabase.h"
+#include "province/construction.h"
+#include "province/province.h"
 
 #include <memory>
 #include <ostream>

@@ -5,17 +5,17 @@
 #include "database/religion.h"
 #include "database/religiondatabase.h"
 #include "foundation/idregistry.h"
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/random.h"
 #include "foundation/token.h"
 #include "gamestate/aiplayer.h"
 #include "gamestate/gameidler.h"
-#include "gamestate/gamestatekeywords.h"
 #include "gamestate/personids.h"
-#include "gamestate/province.h"
-#include "gamestate/war.h"
 #include "history/historydatabase.h"
+#include "military/war.h"
+#include "province/province.h"
 #include "session/session.h"
 
 #include <utility>
@@ -25,13 +25,11 @@ namespace
     // The run-time id types from 4712 on that the id system knows.
     constexpr int _RUNTIME_ID_TYPE_COUNT_ = 4711;
 
-
     CCountryTag FindCountryTag(const CString& sText)
     {
         CCountryDatabase* pDatabase = PeekCountryDatabase();
         return pDatabase != nullptr ? pDatabase->FindTag(sText) : CCountryTag();
     }
-
 }
 
 CGameStateBase::CGameStateBase()
@@ -268,22 +266,22 @@ void CGameStateBase::SetScreen(CGameIdler* pScreen)
 
 void CGameStateBase::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteString(_KEYWORD_GS_DATE_, _date.ToString());
-    writer.WriteString(_KEYWORD_GS_PLAYER_, _playerTag.GetText());
-    writer.WriteInt(_KEYWORD_GS_MONARCH_, CPersonIds::GetMonarch());
-    writer.WriteInt(_KEYWORD_GS_CARDINAL_, CPersonIds::GetCardinal());
-    writer.WriteInt(_KEYWORD_GS_LEADER_, CPersonIds::GetLeader());
-    writer.WriteInt(_KEYWORD_GS_ADVISOR_, CPersonIds::GetAdvisor());
-    writer.WriteInt(_KEYWORD_GS_REBEL_, CPersonIds::GetRebel());
+    writer.WriteString(_KEYWORD_DATE_, _date.ToString());
+    writer.WriteString(_KEYWORD_PLAYER_, _playerTag.GetText());
+    writer.WriteInt(_KEYWORD_MONARCH_, CPersonIds::GetMonarch());
+    writer.WriteInt(_KEYWORD_CARDINAL_, CPersonIds::GetCardinal());
+    writer.WriteInt(_KEYWORD_LEADER_, CPersonIds::GetLeader());
+    writer.WriteInt(_KEYWORD_ADVISOR_, CPersonIds::GetAdvisor());
+    writer.WriteInt(_KEYWORD_REBEL_, CPersonIds::GetRebel());
     std::vector<CId> aIds(static_cast<std::size_t>(_RUNTIME_ID_TYPE_COUNT_));
     CollectHighestIds(aIds.data(), _RUNTIME_ID_TYPE_COUNT_);
     for (const CId& id : aIds)
     {
         if (id.GetNumber() != 0)
-            writer.WriteId(_KEYWORD_GS_ID_, id);
+            writer.WriteId(_KEYWORD_ID_, id);
     }
     if (_empire.HasEmperor())
-        writer.WriteString(_KEYWORD_GS_EMPEROR_, _empire.GetEmperor().GetText());
+        writer.WriteString(_KEYWORD_EMPEROR_, _empire.GetEmperor().GetText());
     if (CReligionDatabase* pReligions = GetReligionDatabase())
     {
         for (const CReligion* pReligion : pReligions->GetReligions())
@@ -291,11 +289,11 @@ void CGameStateBase::WriteMembers(CPersistentWriter& writer) const
             if (pReligion->HasDefender())
                 writer.WriteString(pReligion->GetKeyword(), pReligion->GetDefender());
             if (pReligion->HasEnableDate() && pReligion->IsEnabled())
-                writer.WriteKeyword(_KEYWORD_GS_ENABLE_, pReligion->GetKeyword());
+                writer.WriteKeyword(_KEYWORD_ENABLE_, pReligion->GetKeyword());
         }
     }
-    writer.WriteObject(_KEYWORD_GS_PAPACY_, _papacy);
-    writer.WriteObject(_KEYWORD_GS_TRADE_, _cotManager);
+    writer.WriteObject(_KEYWORD_PAPACY_, _papacy);
+    writer.WriteObject(_KEYWORD_TRADE_, _cotManager);
     for (const CProvince* pProvince : _apProvinces)
     {
         if (pProvince == nullptr || pProvince->GetId() == 0)
@@ -310,16 +308,16 @@ void CGameStateBase::WriteMembers(CPersistentWriter& writer) const
         if (const CCountry* pCountry = GetCountry(i))
             writer.WriteNamedObject(pCountry->GetTag().GetText(), *pCountry);
     }
-    writer.WriteObject(_KEYWORD_GS_ACTIVE_ADVISORS_, _advisorPool);
-    writer.WriteObject(_KEYWORD_GS_DIPLOMACY_, _diplomacy);
-    writer.WriteObject(_KEYWORD_GS_COMBAT_, _combatManager);
+    writer.WriteObject(_KEYWORD_ACTIVE_ADVISORS_, _advisorPool);
+    writer.WriteObject(_KEYWORD_DIPLOMACY_, _diplomacy);
+    writer.WriteObject(_KEYWORD_COMBAT_, _combatManager);
     for (const CWar* pWar : _activeWars)
-        writer.WriteObject(_KEYWORD_GS_ACTIVE_WAR_, *pWar);
+        writer.WriteObject(_KEYWORD_ACTIVE_WAR_, *pWar);
     for (const CWar* pWar : _previousWars)
-        writer.WriteObject(_KEYWORD_GS_PREVIOUS_WAR_, *pWar);
-    writer.WriteObject(_KEYWORD_GS_INCOME_STATISTICS_, _incomeStatistics);
-    writer.WriteObject(_KEYWORD_GS_NATION_SIZE_STATISTICS_, _nationSizeStatistics);
-    writer.WriteObject(_KEYWORD_GS_INFLATION_STATISTICS_, _inflationStatistics);
+        writer.WriteObject(_KEYWORD_PREVIOUS_WAR_, *pWar);
+    writer.WriteObject(_KEYWORD_INCOME_STATISTICS_, _incomeStatistics);
+    writer.WriteObject(_KEYWORD_NATION_SIZE_STATISTICS_, _nationSizeStatistics);
+    writer.WriteObject(_KEYWORD_INFLATION_STATISTICS_, _inflationStatistics);
 }
 
 void CGameStateBase::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
@@ -328,42 +326,42 @@ void CGameStateBase::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     CString sText;
     switch (iKey)
     {
-    case _KEYWORD_GS_DATE_:
+    case _KEYWORD_DATE_:
         if (reader.ReadString(sText))
             _date = CDate(sText);
         break;
-    case _KEYWORD_GS_PLAYER_:
+    case _KEYWORD_PLAYER_:
         // The player tag comes from the controllers.
         reader.SkipValue();
         break;
-    case _KEYWORD_GS_MONARCH_:
+    case _KEYWORD_MONARCH_:
         if (reader.ReadInt(iValue))
             CPersonIds::SetMonarch(iValue);
         break;
-    case _KEYWORD_GS_CARDINAL_:
+    case _KEYWORD_CARDINAL_:
         if (reader.ReadInt(iValue))
             CPersonIds::SetCardinal(iValue);
         break;
-    case _KEYWORD_GS_LEADER_:
+    case _KEYWORD_LEADER_:
         if (reader.ReadInt(iValue))
             CPersonIds::SetLeader(iValue);
         break;
-    case _KEYWORD_GS_ADVISOR_:
+    case _KEYWORD_ADVISOR_:
         if (reader.ReadInt(iValue))
             CPersonIds::SetAdvisor(iValue);
         break;
-    case _KEYWORD_GS_REBEL_:
+    case _KEYWORD_REBEL_:
         if (reader.ReadInt(iValue))
             CPersonIds::SetRebel(iValue);
         break;
-    case _KEYWORD_GS_ID_:
+    case _KEYWORD_ID_:
     {
         CId id;
         if (reader.ReadId(id))
             SetIdCounterFrom(id);
         break;
     }
-    case _KEYWORD_GS_EMPEROR_:
+    case _KEYWORD_EMPEROR_:
         if (reader.ReadString(sText))
         {
             const CCountryTag tag = FindCountryTag(sText);
@@ -371,7 +369,7 @@ void CGameStateBase::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
                 _empire.SetEmperor(tag, false);
         }
         break;
-    case _KEYWORD_GS_ENABLE_:
+    case _KEYWORD_ENABLE_:
         if (reader.ReadString(sText))
         {
             CReligionDatabase* pReligions = GetReligionDatabase();
@@ -382,20 +380,20 @@ void CGameStateBase::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
                 pReligion->Enable();
         }
         break;
-    case _KEYWORD_GS_PAPACY_: reader.ReadObject(_papacy); break;
-    case _KEYWORD_GS_TRADE_: reader.ReadObject(_cotManager); break;
-    case _KEYWORD_GS_ACTIVE_ADVISORS_: reader.ReadObject(_advisorPool); break;
-    case _KEYWORD_GS_DIPLOMACY_: reader.ReadObject(_diplomacy); break;
-    case _KEYWORD_GS_COMBAT_: reader.ReadObject(_combatManager); break;
-    case _KEYWORD_GS_INCOME_STATISTICS_: reader.ReadObject(_incomeStatistics); break;
-    case _KEYWORD_GS_NATION_SIZE_STATISTICS_: reader.ReadObject(_nationSizeStatistics); break;
-    case _KEYWORD_GS_INFLATION_STATISTICS_: reader.ReadObject(_inflationStatistics); break;
-    case _KEYWORD_GS_ACTIVE_WAR_:
-    case _KEYWORD_GS_PREVIOUS_WAR_:
+    case _KEYWORD_PAPACY_: reader.ReadObject(_papacy); break;
+    case _KEYWORD_TRADE_: reader.ReadObject(_cotManager); break;
+    case _KEYWORD_ACTIVE_ADVISORS_: reader.ReadObject(_advisorPool); break;
+    case _KEYWORD_DIPLOMACY_: reader.ReadObject(_diplomacy); break;
+    case _KEYWORD_COMBAT_: reader.ReadObject(_combatManager); break;
+    case _KEYWORD_INCOME_STATISTICS_: reader.ReadObject(_incomeStatistics); break;
+    case _KEYWORD_NATION_SIZE_STATISTICS_: reader.ReadObject(_nationSizeStatistics); break;
+    case _KEYWORD_INFLATION_STATISTICS_: reader.ReadObject(_inflationStatistics); break;
+    case _KEYWORD_ACTIVE_WAR_:
+    case _KEYWORD_PREVIOUS_WAR_:
     {
         CWar* pWar = new CWar();
         reader.ReadObject(*pWar);
-        (iKey == _KEYWORD_GS_ACTIVE_WAR_ ? _activeWars : _previousWars).AddTail(pWar);
+        (iKey == _KEYWORD_ACTIVE_WAR_ ? _activeWars : _previousWars).AddTail(pWar);
         break;
     }
     default: ReadOtherKey(reader); break;

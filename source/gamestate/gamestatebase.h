@@ -10,19 +10,19 @@
 // deletions. Main thread only.
 #pragma once
 
+#include "country/advisorpool.h"
+#include "country/empire.h"
+#include "country/papacy.h"
 #include "database/countrytag.h"
 #include "foundation/date.h"
 #include "foundation/id.h"
 #include "foundation/list.h"
 #include "foundation/persistent.h"
-#include "gamestate/advisorpool.h"
-#include "gamestate/combatmanager.h"
-#include "gamestate/cotmanager.h"
-#include "gamestate/diplomacy.h"
-#include "gamestate/empire.h"
 #include "gamestate/ledgerstatistics.h"
-#include "gamestate/papacy.h"
 #include "gamestate/playerrecord.h"
+#include "military/combatmanager.h"
+#include "military/diplomacy.h"
+#include "province/cotmanager.h"
 
 #include <cstdint>
 #include <vector>

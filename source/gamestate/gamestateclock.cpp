@@ -11,8 +11,8 @@
 #include "foundation/logstream.h"
 #include "gamestate/aiplayer.h"
 #include "gamestate/gameidler.h"
-#include "gamestate/war.h"
 #include "military/unit.h"
+#include "military/war.h"
 #include "session/session.h"
 #include "shell/systemfactory.h"
 

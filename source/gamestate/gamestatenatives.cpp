@@ -10,10 +10,10 @@
 #include "gamestate/message.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/messagevalue.h"
-#include "gamestate/province.h"
 #include "military/army.h"
 #include "military/regiment.h"
 #include "military/revolts.h"
+#include "province/province.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -9,8 +9,8 @@
 #include "database/countrydatabase.h"
 #include "database/unittype.h"
 #include "foundation/idregistry.h"
-#include "gamestate/port.h"
-#include "gamestate/province.h"
+#include "province/port.h"
+#include "province/province.h"
 
 namespace
 {

@@ -12,7 +12,7 @@
 #include "database/gamelogchannel.h"
 #include "foundation/logstream.h"
 #include "gamestate/aiplayer.h"
-#include "gamestate/province.h"
+#include "province/province.h"
 #include "session/session.h"
 
 #include <ostream>

@@ -8,9 +8,9 @@
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/random.h"
-#include "gamestate/province.h"
 #include "military/army.h"
 #include "military/navy.h"
+#include "province/province.h"
 
 #include <cstring>
 #include <ostream>

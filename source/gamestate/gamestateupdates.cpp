@@ -17,10 +17,10 @@
 #include "gamestate/message.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/messagevalue.h"
-#include "gamestate/province.h"
-#include "gamestate/war.h"
 #include "map/provincetemplate.h"
 #include "military/unit.h"
+#include "military/war.h"
+#include "province/province.h"
 
 #include <cstdlib>
 

@@ -12,7 +12,7 @@
 #include "database/religion.h"
 #include "database/technologygroup.h"
 #include "foundation/logstream.h"
-#include "gamestate/province.h"
+#include "province/province.h"
 
 #include <ostream>
 

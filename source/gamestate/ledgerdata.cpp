@@ -1,17 +1,13 @@
 #include "gamestate/ledgerdata.h"
 
+#include "foundation/keywords.h"
 #include "foundation/lexer.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/token.h"
-#include "gamestate/gamestatekeywords.h"
 
 namespace
 {
-    constexpr std::uint32_t _KEYWORD_NAME_ = 26;
-    constexpr std::uint32_t _KEYWORD_LEDGER_DATA_X_ = 349;
-    constexpr std::uint32_t _KEYWORD_LEDGER_DATA_Y_ = 350;
-
     void ReadIntegers(CPersistentReader& reader, std::vector<std::int32_t>& aValues)
     {
         if (!reader.GetValue().Is(_TOKEN_OPEN_BRACE_))

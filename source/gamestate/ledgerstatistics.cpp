@@ -1,8 +1,8 @@
 #include "gamestate/ledgerstatistics.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-#include "gamestate/gamestatekeywords.h"
 
 CLedgerStatistics::CLedgerStatistics() = default;
 
@@ -11,12 +11,12 @@ CLedgerStatistics::~CLedgerStatistics() = default;
 void CLedgerStatistics::WriteMembers(CPersistentWriter& writer) const
 {
     for (const CLedgerData& data : _aData)
-        writer.WriteObject(_KEYWORD_GS_LEDGER_DATA_, data);
+        writer.WriteObject(_KEYWORD_LEDGER_DATA_, data);
 }
 
 void CLedgerStatistics::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey != _KEYWORD_GS_LEDGER_DATA_)
+    if (iKey != _KEYWORD_LEDGER_DATA_)
     {
         CPersistent::HandleToken(reader, iKey);
         return;

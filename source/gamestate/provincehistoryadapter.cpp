@@ -1,6 +1,7 @@
 #include "gamestate/provincehistoryadapter.h"
 
 #include "country/advisor.h"
+#include "country/advisorpool.h"
 #include "country/country.h"
 #include "database/building.h"
 #include "database/buildingdatabase.h"
@@ -13,10 +14,9 @@
 #include "database/technologygroup.h"
 #include "database/tradegoods.h"
 #include "database/tradegoodsdatabase.h"
-#include "gamestate/advisorpool.h"
-#include "gamestate/cotmanager.h"
 #include "gamestate/gamestate.h"
-#include "gamestate/province.h"
+#include "province/cotmanager.h"
+#include "province/province.h"
 
 namespace
 {

@@ -5,18 +5,19 @@
 #include "database/culturedatabase.h"
 #include "database/gamelogchannel.h"
 #include "database/governmentdatabase.h"
-#include "database/ideadatabase.h"
 #include "database/idea.h"
+#include "database/ideadatabase.h"
 #include "database/policy.h"
 #include "database/policydatabase.h"
 #include "database/religiondatabase.h"
 #include "database/technologydatabase.h"
 #include "database/technologytable.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "history/countryhistoryentries.h"
 #include "history/countryhistorytarget.h"
-#include "history/historykeywords.h"
+#include "history/historyentries.h"
 #include "history/historyworld.h"
 
 namespace
@@ -41,17 +42,18 @@ CString Checked(bool bKnown, const CString& sValue, const char* pWhat, const CCo
 }
 }
 
-CCountryHistory::CCountryHistory(CCountryHistoryTarget* pCountry) : _pCountry(pCountry) {}
+CCountryHistory::CCountryHistory(CCountryHistoryTarget* pCountry) : CTargetHistory(pCountry) {}
 CCountryHistory::~CCountryHistory() = default;
 
 std::uint32_t CCountryHistory::GetType() const
 {
-    return _HKEY_COUNTRY_;
+    return _KEYWORD_COUNTRY_;
 }
 
-void CCountryHistory::WriteMembers(CPersistentWriter& writer) const
+CCountryHistoryTarget* CCountryHistory::GetCountry() const
 {
-    WriteBlockChildren(writer);
+    // The targets of a province's or a country's history are always of that kind.
+    return static_cast<CCountryHistoryTarget*>(GetTarget());
 }
 
 void CCountryHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
@@ -61,63 +63,64 @@ void CCountryHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     CHistoryBlock* pEntry = nullptr;
     switch (iKey)
     {
-    case _HKEY_PRIMARY_CULTURE_:
-        pEntry = new CCountryHistoryValue(_pCountry, iKey, Checked(GetCultureDatabase()->Find(sValue) != nullptr, sValue, "primary culture", _pCountry));
+    case _KEYWORD_PRIMARY_CULTURE_:
+        pEntry = new CHistoryTextEntry(GetCountry(), iKey, Checked(GetCultureDatabase()->Find(sValue) != nullptr, sValue, "primary culture", GetCountry()));
         break;
-    case _HKEY_ADD_ACCEPTED_CULTURE_:
-    case _HKEY_REMOVE_ACCEPTED_CULTURE_:
-        pEntry = new CCountryHistoryAcceptedCulture(_pCountry, iKey,
-                                                    Checked(GetCultureDatabase()->Find(sValue) != nullptr, sValue,
-                                                            iKey == _HKEY_ADD_ACCEPTED_CULTURE_ ? "add-culture" : "rem-culture", _pCountry));
+    case _KEYWORD_ADD_ACCEPTED_CULTURE_:
+    case _KEYWORD_REMOVE_ACCEPTED_CULTURE_:
+        pEntry = new CHistoryListEntry(GetCountry(), iKey, _KEYWORD_ADD_ACCEPTED_CULTURE_,
+                                       Checked(GetCultureDatabase()->Find(sValue) != nullptr, sValue,
+                                               iKey == _KEYWORD_ADD_ACCEPTED_CULTURE_ ? "add-culture" : "rem-culture",
+                                               GetCountry()));
         break;
-    case _HKEY_RELIGION_:
-        pEntry = new CCountryHistoryValue(_pCountry, iKey, Checked(GetReligionDatabase()->Find(sValue) != nullptr, sValue, "religion", _pCountry));
+    case _KEYWORD_RELIGION_:
+        pEntry = new CHistoryTextEntry(GetCountry(), iKey, Checked(GetReligionDatabase()->Find(sValue) != nullptr, sValue, "religion", GetCountry()));
         break;
-    case _HKEY_GOVERNMENT_:
-        pEntry = new CCountryHistoryValue(_pCountry, iKey, Checked(GetGovernmentDatabase()->Find(sValue) != nullptr, sValue, "government", _pCountry));
+    case _KEYWORD_GOVERNMENT_:
+        pEntry = new CHistoryTextEntry(GetCountry(), iKey, Checked(GetGovernmentDatabase()->Find(sValue) != nullptr, sValue, "government", GetCountry()));
         break;
-    case _HKEY_TECHNOLOGY_GROUP_:
-        pEntry = new CCountryHistoryValue(_pCountry, iKey, Checked(GetTechnologyDatabase()->FindGroup(sValue) != nullptr, sValue, "tech-group", _pCountry));
+    case _KEYWORD_TECHNOLOGY_GROUP_:
+        pEntry = new CHistoryTextEntry(GetCountry(), iKey, Checked(GetTechnologyDatabase()->FindGroup(sValue) != nullptr, sValue, "tech-group", GetCountry()));
         break;
-    case _HKEY_CAPITAL_:
-        pEntry = new CCountryHistoryCapital(_pCountry, sValue.ToInt());
+    case _KEYWORD_CAPITAL_:
+        pEntry = new CHistoryIntegerEntry(GetCountry(), iKey, sValue.ToInt());
         break;
-    case _HKEY_MONARCH_:
-    case _HKEY_LEADER_:
+    case _KEYWORD_MONARCH_:
+    case _KEYWORD_LEADER_:
     {
         // The target makes the person; without one there is nothing to make it.
-        if (_pCountry == nullptr)
+        if (GetCountry() == nullptr)
         {
             reader.SkipValue();
             return;
         }
-        CIdObject* pPerson = _pCountry->ReadPerson(reader, iKey == _HKEY_MONARCH_);
-        if (iKey == _HKEY_MONARCH_)
-            pEntry = new CCountryHistoryMonarch(_pCountry, pPerson, true);
+        CIdObject* pPerson = GetCountry()->ReadPerson(reader, iKey == _KEYWORD_MONARCH_);
+        if (iKey == _KEYWORD_MONARCH_)
+            pEntry = new CCountryHistoryMonarch(GetCountry(), pPerson, true);
         else
-            pEntry = new CCountryHistoryLeader(_pCountry, pPerson, true);
+            pEntry = new CCountryHistoryLeader(GetCountry(), pPerson, true);
         break;
     }
-    case _HKEY_ELECTOR_:
-        pEntry = new CCountryHistoryEmpire(_pCountry, iKey, value.Is(_HKEY_YES_));
+    case _KEYWORD_ELECTOR_:
+        pEntry = new CCountryHistoryEmpire(GetCountry(), iKey, value.Is(_KEYWORD_YES_));
         break;
-    case _HKEY_EMPEROR_:
+    case _KEYWORD_EMPEROR_:
         reader.SkipValue();
-        pEntry = new CCountryHistoryEmpire(_pCountry, iKey, true);
+        pEntry = new CCountryHistoryEmpire(GetCountry(), iKey, true);
         break;
-    case _HKEY_SET_COUNTRY_FLAG_:
-    case _HKEY_CLR_COUNTRY_FLAG_:
-        pEntry = new CCountryHistoryFlag(_pCountry, iKey, sValue);
+    case _KEYWORD_SET_COUNTRY_FLAG_:
+    case _KEYWORD_CLR_COUNTRY_FLAG_:
+        pEntry = new CHistoryListEntry(GetCountry(), iKey, _KEYWORD_SET_COUNTRY_FLAG_, sValue);
         break;
     default:
     {
         const CString& sKey = reader.GetKey().GetText();
         if (const CPolicy* pPolicy = GetPolicyDatabase()->Find(sKey))
-            pEntry = new CCountryHistoryLevel(_pCountry, iKey, pPolicy->GetTag(), false, sValue.ToInt());
+            pEntry = new CCountryHistoryLevel(GetCountry(), iKey, pPolicy->GetTag(), false, sValue.ToInt());
         else if (const CIdea* pIdea = GetIdeaDatabase()->Find(sKey))
-            pEntry = new CCountryHistoryIdea(_pCountry, iKey, pIdea->GetTag(), value.Is(_HKEY_YES_));
+            pEntry = new CHistoryPresenceEntry(GetCountry(), iKey, pIdea->GetTag(), value.Is(_KEYWORD_YES_));
         else if (const CTechnologyTable* pTable = GetTechnologyDatabase()->FindTable(sKey))
-            pEntry = new CCountryHistoryLevel(_pCountry, iKey, pTable->GetTag(), true, sValue.ToInt());
+            pEntry = new CCountryHistoryLevel(GetCountry(), iKey, pTable->GetTag(), true, sValue.ToInt());
         if (pEntry == nullptr)
         {
             CLogStream(__FILE__, __LINE__, _LOG_ERROR_)

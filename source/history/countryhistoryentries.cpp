@@ -1,9 +1,9 @@
 #include "history/countryhistoryentries.h"
 
+#include "foundation/idobject.h"
+#include "foundation/keywords.h"
 #include "foundation/persistentwriter.h"
 #include "history/countryhistorytarget.h"
-#include "history/historykeywords.h"
-#include "foundation/idobject.h"
 #include "history/historyworld.h"
 
 namespace
@@ -13,97 +13,6 @@ CEmpireHistoryTarget* GetEmpire()
     CHistoryWorld* pWorld = GetHistoryWorld();
     return pWorld != nullptr ? pWorld->GetEmpire() : nullptr;
 }
-}
-
-CCountryHistoryValue::CCountryHistoryValue(CCountryHistoryTarget* pCountry, std::uint32_t iType, const CString& sValue)
-    : CCountryHistory(pCountry), _iType(iType), _sValue(sValue)
-{
-}
-
-void CCountryHistoryValue::Write(CPersistentWriter& writer) const
-{
-    writer.WriteString(_iType, _sValue);
-}
-
-CString CCountryHistoryValue::Get() const
-{
-    switch (_iType)
-    {
-    case _HKEY_PRIMARY_CULTURE_: return GetCountry()->GetPrimaryCulture();
-    case _HKEY_RELIGION_: return GetCountry()->GetReligion();
-    case _HKEY_GOVERNMENT_: return GetCountry()->GetGovernment();
-    default: return GetCountry()->GetTechnologyGroup();
-    }
-}
-
-void CCountryHistoryValue::Set(const CString& sValue) const
-{
-    switch (_iType)
-    {
-    case _HKEY_PRIMARY_CULTURE_: GetCountry()->SetPrimaryCulture(sValue); break;
-    case _HKEY_RELIGION_: GetCountry()->SetReligion(sValue); break;
-    case _HKEY_GOVERNMENT_: GetCountry()->SetGovernment(sValue); break;
-    default: GetCountry()->SetTechnologyGroup(sValue); break;
-    }
-}
-
-void CCountryHistoryValue::Apply(bool bForward)
-{
-    if (GetCountry() == nullptr)
-        return;
-    if (bForward)
-    {
-        _sOld = Get();
-        Set(_sValue);
-    }
-    else
-    {
-        Set(_sOld);
-    }
-}
-
-CCountryHistoryAcceptedCulture::CCountryHistoryAcceptedCulture(CCountryHistoryTarget* pCountry, std::uint32_t iType, const CString& sCulture)
-    : CCountryHistory(pCountry), _iType(iType), _sCulture(sCulture)
-{
-}
-
-void CCountryHistoryAcceptedCulture::Write(CPersistentWriter& writer) const
-{
-    writer.WriteString(_iType, _sCulture);
-}
-
-void CCountryHistoryAcceptedCulture::Apply(bool bForward)
-{
-    if (GetCountry() == nullptr)
-        return;
-    if (bForward == (_iType == _HKEY_ADD_ACCEPTED_CULTURE_))
-        GetCountry()->AddAcceptedCulture(_sCulture);
-    else
-        GetCountry()->RemoveAcceptedCulture(_sCulture);
-}
-
-CCountryHistoryCapital::CCountryHistoryCapital(CCountryHistoryTarget* pCountry, int iProvince)
-    : CCountryHistory(pCountry), _iProvince(iProvince)
-{
-}
-
-std::uint32_t CCountryHistoryCapital::GetType() const
-{
-    return _HKEY_CAPITAL_;
-}
-
-void CCountryHistoryCapital::Write(CPersistentWriter& writer) const
-{
-    writer.WriteInt(_HKEY_CAPITAL_, _iProvince);
-}
-
-void CCountryHistoryCapital::Apply(bool bForward)
-{
-    if (GetCountry() == nullptr)
-        return;
-    if (bForward)
-        _iOld = GetCountry()->GetCapital();
-    GetCountry()->SetCapital(bForward ? _iProvince : _iOld);
 }
 
 CCountryHistoryLevel::CCountryHistoryLevel(CCountryHistoryTarget* pCountry, std::uint32_t iKey, const CString& sTag, bool bTechnology, int iValue)
@@ -134,33 +43,6 @@ void CCountryHistoryLevel::Apply(bool bForward)
         pCountry->SetPolicy(_sTag, iValue);
 }
 
-CCountryHistoryIdea::CCountryHistoryIdea(CCountryHistoryTarget* pCountry, std::uint32_t iKey, const CString& sIdea, bool bYes)
-    : CCountryHistory(pCountry), _iKey(iKey), _sIdea(sIdea), _bYes(bYes)
-{
-}
-
-void CCountryHistoryIdea::Write(CPersistentWriter& writer) const
-{
-    writer.WriteTextKeyword(_sIdea, _bYes ? _HKEY_YES_ : _HKEY_NO_);
-}
-
-void CCountryHistoryIdea::Apply(bool bForward)
-{
-    CCountryHistoryTarget* pCountry = GetCountry();
-    if (pCountry == nullptr)
-        return;
-    bool bAdopt = _bHad;
-    if (bForward)
-    {
-        _bHad = pCountry->HasIdea(_sIdea);
-        bAdopt = _bYes;
-    }
-    if (bAdopt)
-        pCountry->AdoptIdea(_sIdea);
-    else
-        pCountry->DropIdea(_sIdea);
-}
-
 CCountryHistoryMonarch::CCountryHistoryMonarch(CCountryHistoryTarget* pCountry, CIdObject* pMonarch, bool bOwned)
     : CCountryHistory(pCountry), _pMonarch(pMonarch), _bOwned(bOwned)
 {
@@ -174,13 +56,13 @@ CCountryHistoryMonarch::~CCountryHistoryMonarch()
 
 std::uint32_t CCountryHistoryMonarch::GetType() const
 {
-    return _HKEY_MONARCH_;
+    return _KEYWORD_MONARCH_;
 }
 
 void CCountryHistoryMonarch::Write(CPersistentWriter& writer) const
 {
     if (GetCountry() != nullptr && GetCountry()->IsRealPerson(_pMonarch))
-        writer.WriteObject(_HKEY_MONARCH_, *_pMonarch);
+        writer.WriteObject(_KEYWORD_MONARCH_, *_pMonarch);
 }
 
 void CCountryHistoryMonarch::Apply(bool bForward)
@@ -225,13 +107,13 @@ CCountryHistoryLeader::~CCountryHistoryLeader()
 
 std::uint32_t CCountryHistoryLeader::GetType() const
 {
-    return _HKEY_LEADER_;
+    return _KEYWORD_LEADER_;
 }
 
 void CCountryHistoryLeader::Write(CPersistentWriter& writer) const
 {
     if (GetCountry() != nullptr && GetCountry()->IsRealPerson(_pLeader))
-        writer.WriteObject(_HKEY_LEADER_, *_pLeader);
+        writer.WriteObject(_KEYWORD_LEADER_, *_pLeader);
 }
 
 void CCountryHistoryLeader::Apply(bool bForward)
@@ -252,7 +134,7 @@ CCountryHistoryEmpire::CCountryHistoryEmpire(CCountryHistoryTarget* pCountry, st
 
 void CCountryHistoryEmpire::Write(CPersistentWriter& writer) const
 {
-    writer.WriteKeyword(_iType, _bYes ? _HKEY_YES_ : _HKEY_NO_);
+    writer.WriteKeyword(_iType, _bYes ? _KEYWORD_YES_ : _KEYWORD_NO_);
 }
 
 void CCountryHistoryEmpire::Apply(bool bForward)
@@ -261,7 +143,7 @@ void CCountryHistoryEmpire::Apply(bool bForward)
     if (pEmpire == nullptr || GetCountry() == nullptr)
         return;
     const CString& sTag = GetCountry()->GetTag();
-    if (_iType == _HKEY_EMPEROR_)
+    if (_iType == _KEYWORD_EMPEROR_)
     {
         if (bForward)
         {
@@ -279,24 +161,4 @@ void CCountryHistoryEmpire::Apply(bool bForward)
         GetCountry()->AddElector();
     else
         GetCountry()->RemoveElector();
-}
-
-CCountryHistoryFlag::CCountryHistoryFlag(CCountryHistoryTarget* pCountry, std::uint32_t iType, const CString& sFlag)
-    : CCountryHistory(pCountry), _iType(iType), _sFlag(sFlag)
-{
-}
-
-void CCountryHistoryFlag::Write(CPersistentWriter& writer) const
-{
-    writer.WriteString(_iType, _sFlag);
-}
-
-void CCountryHistoryFlag::Apply(bool bForward)
-{
-    if (GetCountry() == nullptr)
-        return;
-    if (bForward == (_iType == _HKEY_SET_COUNTRY_FLAG_))
-        GetCountry()->SetFlag(_sFlag);
-    else
-        GetCountry()->ClearFlag(_sFlag);
 }

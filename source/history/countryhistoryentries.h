@@ -1,57 +1,14 @@
-// The country history entries: one change of a country (or of the empire, for the elector
-// and emperor entries) each, applied forward with the replaced value remembered, undone
-// backward. Entries of one value shape share a class; GetType tells the keyword.
+// The country history entries of the country's own: one change of a country (or of the
+// empire, for the elector and emperor entries) each, applied forward with the replaced value
+// remembered, undone backward. Entries of one value shape share a class; GetType tells the
+// keyword. The culture, religion, government, technology group, capital, accepted culture,
+// idea and flag entries are the shared ones of historyentries.h.
 #pragma once
 
 #include "history/countryhistory.h"
+#include "history/historyentries.h"
 
 class CIdObject;
-
-// primary_culture, religion, government, technology_group: a database tag, empty for the
-// null object.
-class CCountryHistoryValue : public CCountryHistory
-{
-public:
-    CCountryHistoryValue(CCountryHistoryTarget* pCountry, std::uint32_t iType, const CString& sValue);
-    void Write(CPersistentWriter& writer) const override;
-    std::uint32_t GetType() const override { return _iType; }
-    void Apply(bool bForward) override;
-
-private:
-    CString Get() const;
-    void Set(const CString& sValue) const;
-
-    std::uint32_t _iType;
-    CString _sValue;
-    CString _sOld;
-};
-
-// add_accepted_culture, remove_accepted_culture.
-class CCountryHistoryAcceptedCulture : public CCountryHistory
-{
-public:
-    CCountryHistoryAcceptedCulture(CCountryHistoryTarget* pCountry, std::uint32_t iType, const CString& sCulture);
-    void Write(CPersistentWriter& writer) const override;
-    std::uint32_t GetType() const override { return _iType; }
-    void Apply(bool bForward) override;
-
-private:
-    std::uint32_t _iType;
-    CString _sCulture;
-};
-
-class CCountryHistoryCapital : public CCountryHistory
-{
-public:
-    CCountryHistoryCapital(CCountryHistoryTarget* pCountry, int iProvince);
-    void Write(CPersistentWriter& writer) const override;
-    std::uint32_t GetType() const override;
-    void Apply(bool bForward) override;
-
-private:
-    int _iProvince;
-    int _iOld = 0;
-};
 
 // A policy slider (bTechnology false) or a technology table's level (true), keyed by the
 // policy's or table's tag.
@@ -69,21 +26,6 @@ private:
     bool _bTechnology;
     int _iValue;
     int _iOld = 0;
-};
-
-class CCountryHistoryIdea : public CCountryHistory
-{
-public:
-    CCountryHistoryIdea(CCountryHistoryTarget* pCountry, std::uint32_t iKey, const CString& sIdea, bool bYes);
-    void Write(CPersistentWriter& writer) const override;
-    std::uint32_t GetType() const override { return _iKey; }
-    void Apply(bool bForward) override;
-
-private:
-    std::uint32_t _iKey;
-    CString _sIdea;
-    bool _bYes;
-    bool _bHad = false;
 };
 
 // monarch: a ruler takes over; the one he replaces becomes a previous ruler. A ruler who
@@ -141,18 +83,4 @@ private:
     std::uint32_t _iType;
     bool _bYes;
     CString _sOldEmperor = "---";
-};
-
-// set_country_flag, clr_country_flag.
-class CCountryHistoryFlag : public CCountryHistory
-{
-public:
-    CCountryHistoryFlag(CCountryHistoryTarget* pCountry, std::uint32_t iType, const CString& sFlag);
-    void Write(CPersistentWriter& writer) const override;
-    std::uint32_t GetType() const override { return _iType; }
-    void Apply(bool bForward) override;
-
-private:
-    std::uint32_t _iType;
-    CString _sFlag;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "history/historyperson.h"
 #include "history/historyworld.h"
@@ -41,6 +42,72 @@ CString Joined(const std::vector<CString>& aTags)
 
 CCountryHistoryTarget::CCountryHistoryTarget(const CString& sTag) : _sTag(sTag) {}
 CCountryHistoryTarget::~CCountryHistoryTarget() = default;
+
+CString CCountryHistoryTarget::GetText(std::uint32_t iKey) const
+{
+    switch (iKey)
+    {
+    case _KEYWORD_PRIMARY_CULTURE_: return GetPrimaryCulture();
+    case _KEYWORD_RELIGION_: return GetReligion();
+    case _KEYWORD_GOVERNMENT_: return GetGovernment();
+    case _KEYWORD_TECHNOLOGY_GROUP_: return GetTechnologyGroup();
+    default: return CHistoryTarget::GetText(iKey);
+    }
+}
+
+void CCountryHistoryTarget::SetText(std::uint32_t iKey, const CString& sValue)
+{
+    switch (iKey)
+    {
+    case _KEYWORD_PRIMARY_CULTURE_: SetPrimaryCulture(sValue); break;
+    case _KEYWORD_RELIGION_: SetReligion(sValue); break;
+    case _KEYWORD_GOVERNMENT_: SetGovernment(sValue); break;
+    case _KEYWORD_TECHNOLOGY_GROUP_: SetTechnologyGroup(sValue); break;
+    default: CHistoryTarget::SetText(iKey, sValue); break;
+    }
+}
+
+int CCountryHistoryTarget::GetInteger(std::uint32_t iKey) const
+{
+    return iKey == _KEYWORD_CAPITAL_ ? GetCapital() : CHistoryTarget::GetInteger(iKey);
+}
+
+void CCountryHistoryTarget::SetInteger(std::uint32_t iKey, int iValue)
+{
+    if (iKey == _KEYWORD_CAPITAL_)
+        SetCapital(iValue);
+}
+
+void CCountryHistoryTarget::AddToList(std::uint32_t iList, const CString& sName)
+{
+    if (iList == _KEYWORD_ADD_ACCEPTED_CULTURE_)
+        AddAcceptedCulture(sName);
+    else if (iList == _KEYWORD_SET_COUNTRY_FLAG_)
+        SetFlag(sName);
+}
+
+void CCountryHistoryTarget::RemoveFromList(std::uint32_t iList, const CString& sName)
+{
+    if (iList == _KEYWORD_ADD_ACCEPTED_CULTURE_)
+        RemoveAcceptedCulture(sName);
+    else if (iList == _KEYWORD_SET_COUNTRY_FLAG_)
+        ClearFlag(sName);
+}
+
+bool CCountryHistoryTarget::HasThing(const CString& sTag) const
+{
+    return HasIdea(sTag);
+}
+
+void CCountryHistoryTarget::AddThing(const CString& sTag)
+{
+    AdoptIdea(sTag);
+}
+
+void CCountryHistoryTarget::RemoveThing(const CString& sTag)
+{
+    DropIdea(sTag);
+}
 
 void CCountryHistoryTarget::AddAcceptedCulture(const CString& sTag) { AddOnce(_aAcceptedCultures, sTag); }
 void CCountryHistoryTarget::RemoveAcceptedCulture(const CString& sTag) { RemoveOne(_aAcceptedCultures, sTag); }

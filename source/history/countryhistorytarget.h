@@ -10,15 +10,29 @@
 
 #include "foundation/date.h"
 #include "foundation/string.h"
+#include "history/historytarget.h"
 
 class CIdObject;
 class CPersistentReader;
 
-class CCountryHistoryTarget
+class CCountryHistoryTarget : public CHistoryTarget
 {
 public:
     explicit CCountryHistoryTarget(const CString& sTag = CString("---"));
-    virtual ~CCountryHistoryTarget();
+    ~CCountryHistoryTarget() override;
+
+    // The shared entries' values: primary_culture, religion, government and technology_group
+    // as text, capital as a number, the accepted cultures and the flags as the
+    // add_accepted_culture and set_country_flag lists, the ideas as things.
+    CString GetText(std::uint32_t iKey) const override;
+    void SetText(std::uint32_t iKey, const CString& sValue) override;
+    int GetInteger(std::uint32_t iKey) const override;
+    void SetInteger(std::uint32_t iKey, int iValue) override;
+    void AddToList(std::uint32_t iList, const CString& sName) override;
+    void RemoveFromList(std::uint32_t iList, const CString& sName) override;
+    bool HasThing(const CString& sTag) const override;
+    void AddThing(const CString& sTag) override;
+    void RemoveThing(const CString& sTag) override;
 
     const CString& GetTag() const { return _sTag; }
 

@@ -3,12 +3,12 @@
 #include <ostream>
 
 #include "database/gamelogchannel.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "history/diplomacyhistorytarget.h"
 #include "history/historyagreement.h"
-#include "history/historykeywords.h"
 #include "history/historyworld.h"
 
 CDiplomaticHistory::CDiplomaticHistory(bool bEnd) : _bEnd(bEnd) {}
@@ -16,13 +16,13 @@ CDiplomaticHistory::~CDiplomaticHistory() = default;
 
 bool CDiplomaticHistory::IsAgreementKind(std::uint32_t iKey)
 {
-    return iKey == _HKEY_ALLIANCE_ || iKey == _HKEY_ROYAL_MARRIAGE_ || iKey == _HKEY_UNION_ || iKey == _HKEY_VASSAL_
-           || iKey == _HKEY_CASUS_BELLI_;
+    return iKey == _KEYWORD_ALLIANCE_ || iKey == _KEYWORD_ROYAL_MARRIAGE_ || iKey == _KEYWORD_UNION_ || iKey == _KEYWORD_VASSAL_
+           || iKey == _KEYWORD_CASUS_BELLI_;
 }
 
 std::uint32_t CDiplomaticHistory::GetType() const
 {
-    return _HKEY_DIPLOMACY_;
+    return _KEYWORD_DIPLOMACY_;
 }
 
 void CDiplomaticHistory::WriteMembers(CPersistentWriter& writer) const
@@ -107,7 +107,7 @@ CDiplomaticHistoryEntry::~CDiplomaticHistoryEntry() = default;
 
 std::uint32_t CDiplomaticHistoryEntry::GetType() const
 {
-    return _pAgreement != nullptr ? _pAgreement->GetType() : _HKEY_DIPLOMACY_;
+    return _pAgreement != nullptr ? _pAgreement->GetType() : _KEYWORD_DIPLOMACY_;
 }
 
 void CDiplomaticHistoryEntry::Write(CPersistentWriter& writer) const

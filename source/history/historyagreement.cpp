@@ -1,8 +1,8 @@
 #include "history/historyagreement.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-#include "history/historykeywords.h"
 
 CHistoryAgreement::CHistoryAgreement(std::uint32_t iType) : _iType(iType) {}
 
@@ -14,12 +14,12 @@ CHistoryAgreement::~CHistoryAgreement() = default;
 
 void CHistoryAgreement::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteString(_HKEY_FIRST_, _sFirst);
-    writer.WriteString(_HKEY_SECOND_, _sSecond);
+    writer.WriteString(_KEYWORD_FIRST_, _sFirst);
+    writer.WriteString(_KEYWORD_SECOND_, _sSecond);
     if (_bCancel)
-        writer.WriteKeyword(_HKEY_CANCEL_, _HKEY_YES_);
+        writer.WriteKeyword(_KEYWORD_CANCEL_, _KEYWORD_YES_);
     else
-        writer.WriteString(_HKEY_START_DATE_, _startDate.ToString());
+        writer.WriteString(_KEYWORD_START_DATE_, _startDate.ToString());
 }
 
 void CHistoryAgreement::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
@@ -27,22 +27,22 @@ void CHistoryAgreement::HandleToken(CPersistentReader& reader, std::uint32_t iKe
     const CString& sValue = reader.GetValue().GetText();
     switch (iKey)
     {
-    case _HKEY_FIRST_:
-    case _HKEY_SECOND_:
+    case _KEYWORD_FIRST_:
+    case _KEYWORD_SECOND_:
     {
         CString sTag = sValue.Copy();
         sTag.ToUpper();
-        (iKey == _HKEY_FIRST_ ? _sFirst : _sSecond) = sTag;
+        (iKey == _KEYWORD_FIRST_ ? _sFirst : _sSecond) = sTag;
         break;
     }
-    case _HKEY_START_DATE_:
+    case _KEYWORD_START_DATE_:
         _startDate.SetFromText(sValue);
         break;
-    case _HKEY_END_DATE_:
+    case _KEYWORD_END_DATE_:
         _endDate.SetFromText(sValue);
         break;
-    case _HKEY_CANCEL_:
-        _bCancel = reader.GetValue().Is(_HKEY_YES_);
+    case _KEYWORD_CANCEL_:
+        _bCancel = reader.GetValue().Is(_KEYWORD_YES_);
         break;
     default:
         reader.ReportUnexpected();

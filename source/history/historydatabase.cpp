@@ -5,12 +5,12 @@
 
 #include "database/gamelogchannel.h"
 #include "foundation/hostpath.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/textlexer.h"
 #include "history/countryhistory.h"
 #include "history/diplomatichistory.h"
-#include "history/historykeywords.h"
 #include "history/historyrecord.h"
 #include "history/historyworld.h"
 #include "history/provincehistory.h"
@@ -152,7 +152,7 @@ void CHistoryDatabase::LoadAdvisors()
                     pReader->NextToken();
                 continue;
             }
-            if (pReader->GetKey().GetKind() != _HKEY_ADVISOR_)
+            if (pReader->GetKey().GetKind() != _KEYWORD_ADVISOR_)
             {
                 LogError("Corrupt Advisor Table Entry - " + pReader->GetKey().GetText() + " in " + sPath);
                 pReader->SkipValue();

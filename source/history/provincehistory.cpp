@@ -2,16 +2,17 @@
 
 #include <ostream>
 
-#include "database/buildingdatabase.h"
 #include "database/building.h"
+#include "database/buildingdatabase.h"
 #include "database/culturedatabase.h"
 #include "database/gamelogchannel.h"
 #include "database/religiondatabase.h"
 #include "database/technologydatabase.h"
 #include "database/tradegoodsdatabase.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
-#include "history/historykeywords.h"
+#include "history/historyentries.h"
 #include "history/historyrecord.h"
 #include "history/historyworld.h"
 #include "history/provincehistoryentries.h"
@@ -37,112 +38,113 @@ void LogError(const CString& sText)
 }
 }
 
-CProvinceHistory::CProvinceHistory(CProvinceHistoryTarget* pProvince) : _pProvince(pProvince) {}
+CProvinceHistory::CProvinceHistory(CProvinceHistoryTarget* pProvince) : CTargetHistory(pProvince) {}
 CProvinceHistory::~CProvinceHistory() = default;
 
 std::uint32_t CProvinceHistory::GetType() const
 {
-    return _HKEY_PROVINCE_;
+    return _KEYWORD_PROVINCE_;
 }
 
-void CProvinceHistory::WriteMembers(CPersistentWriter& writer) const
+CProvinceHistoryTarget* CProvinceHistory::GetProvince() const
 {
-    WriteBlockChildren(writer);
+    // The targets of a province's or a country's history are always of that kind.
+    return static_cast<CProvinceHistoryTarget*>(GetTarget());
 }
 
 void CProvinceHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     const CToken& value = reader.GetValue();
     const CString& sValue = value.GetText();
-    const CString sProvince = ProvinceName(_pProvince);
+    const CString sProvince = ProvinceName(GetProvince());
     CHistoryBlock* pEntry = nullptr;
     switch (iKey)
     {
-    case _HKEY_BASE_TAX_:
-    case _HKEY_MANPOWER_:
-    case _HKEY_REVOLT_RISK_:
-    case _HKEY_CITYSIZE_:
-        pEntry = new CProvinceHistoryNumber(_pProvince, iKey, sValue.ToFloat());
+    case _KEYWORD_BASE_TAX_:
+    case _KEYWORD_MANPOWER_:
+    case _KEYWORD_REVOLT_RISK_:
+    case _KEYWORD_CITYSIZE_:
+        pEntry = new CProvinceHistoryNumber(GetProvince(), iKey, sValue.ToFloat());
         break;
-    case _HKEY_NATIVE_SIZE_:
-        pEntry = new CProvinceHistoryNumber(_pProvince, iKey, static_cast<float>(sValue.ToInt()));
+    case _KEYWORD_NATIVE_SIZE_:
+        pEntry = new CProvinceHistoryNumber(GetProvince(), iKey, static_cast<float>(sValue.ToInt()));
         break;
-    case _HKEY_NATIVE_FEROCITY_:
-    case _HKEY_NATIVE_HOSTILENESS_:
-        pEntry = new CProvinceHistoryInteger(_pProvince, iKey, sValue.ToInt());
+    case _KEYWORD_NATIVE_FEROCITY_:
+    case _KEYWORD_NATIVE_HOSTILENESS_:
+        pEntry = new CHistoryIntegerEntry(GetProvince(), iKey, sValue.ToInt());
         break;
-    case _HKEY_OWNER_:
+    case _KEYWORD_OWNER_:
     {
         const CString sTag = UpperTag(sValue);
         if (!IsHistoryCountryTag(sTag) && !IsPlaceholderTag(sTag))
             LogError("Unknown countrytag for " + sValue + " owner-change in " + sProvince);
-        pEntry = new CProvinceHistoryOwner(_pProvince, IsHistoryCountryTag(sTag) || IsPlaceholderTag(sTag) ? sTag : CString("---"));
+        pEntry = new CProvinceHistoryOwner(GetProvince(), IsHistoryCountryTag(sTag) || IsPlaceholderTag(sTag) ? sTag : CString("---"));
         break;
     }
-    case _HKEY_CONTROLLER_:
+    case _KEYWORD_CONTROLLER_:
     {
         const CString sTag = UpperTag(sValue);
         if (!IsHistoryCountryTag(sTag) && !IsPlaceholderTag(sTag))
             LogError("Unknown countrytag " + sValue + " for control-change in " + sProvince);
-        pEntry = new CProvinceHistoryController(_pProvince, IsHistoryCountryTag(sTag) || IsPlaceholderTag(sTag) ? sTag : CString("---"));
+        pEntry = new CProvinceHistoryController(GetProvince(), IsHistoryCountryTag(sTag) || IsPlaceholderTag(sTag) ? sTag : CString("---"));
         break;
     }
-    case _HKEY_ADD_CORE_:
-    case _HKEY_REMOVE_CORE_:
+    case _KEYWORD_ADD_CORE_:
+    case _KEYWORD_REMOVE_CORE_:
     {
         const CString sTag = UpperTag(sValue);
         if (!IsHistoryCountryTag(sTag))
-            LogError("Unknown countrytag " + sValue + (iKey == _HKEY_ADD_CORE_ ? " for add-core in " : " for remove-core in ") + sProvince);
-        pEntry = new CProvinceHistoryCore(_pProvince, iKey, IsHistoryCountryTag(sTag) || IsPlaceholderTag(sTag) ? sTag : CString("---"));
+            LogError("Unknown countrytag " + sValue + (iKey == _KEYWORD_ADD_CORE_ ? " for add-core in " : " for remove-core in ") + sProvince);
+        pEntry = new CHistoryListEntry(GetProvince(), iKey, _KEYWORD_ADD_CORE_, IsHistoryCountryTag(sTag) || IsPlaceholderTag(sTag) ? sTag : CString("---"));
         break;
     }
-    case _HKEY_CULTURE_:
+    case _KEYWORD_CULTURE_:
     {
         const bool bKnown = GetCultureDatabase()->Find(sValue) != nullptr;
         if (!bKnown)
             LogError("Unknown Culture in ProvinceHistory ==>'" + sValue + "'<==  for " + sProvince);
-        pEntry = new CProvinceHistoryText(_pProvince, iKey, bKnown ? sValue : CString());
+        pEntry = new CHistoryTextEntry(GetProvince(), iKey, bKnown ? sValue : CString());
         break;
     }
-    case _HKEY_RELIGION_:
+    case _KEYWORD_RELIGION_:
     {
         const bool bKnown = GetReligionDatabase()->Find(sValue) != nullptr;
         if (!bKnown)
             LogError("Unknown Religion in ProvinceHistory ==>'" + sValue + "'<==  for " + sProvince);
-        pEntry = new CProvinceHistoryText(_pProvince, iKey, bKnown ? sValue : CString());
+        pEntry = new CHistoryTextEntry(GetProvince(), iKey, bKnown ? sValue : CString());
         break;
     }
-    case _HKEY_TRADE_GOODS_:
+    case _KEYWORD_TRADE_GOODS_:
     {
         const bool bKnown = GetTradeGoodsDatabase()->Find(sValue) != nullptr;
         if (!bKnown)
             LogError("Unknown TradeGoods in ProvinceHistory ==>'" + sValue + "'<==  for " + sProvince);
-        pEntry = new CProvinceHistoryText(_pProvince, iKey, bKnown ? sValue : CString());
+        pEntry = new CHistoryTextEntry(GetProvince(), iKey, bKnown ? sValue : CString());
         break;
     }
-    case _HKEY_CAPITAL_:
-        pEntry = new CProvinceHistoryText(_pProvince, iKey, sValue);
+    case _KEYWORD_CAPITAL_:
+        pEntry = new CHistoryTextEntry(GetProvince(), iKey, sValue);
         break;
-    case _HKEY_HRE_:
-    case _HKEY_COT_:
-        pEntry = new CProvinceHistoryFlag(_pProvince, iKey, value.Is(_HKEY_YES_));
+    case _KEYWORD_HRE_:
+    case _KEYWORD_COT_:
+        pEntry = new CProvinceHistoryFlag(GetProvince(), iKey, value.Is(_KEYWORD_YES_));
         break;
-    case _HKEY_DISCOVERED_BY_:
+    case _KEYWORD_DISCOVERED_BY_:
     {
         if (GetTechnologyDatabase()->FindGroup(sValue) != nullptr)
         {
-            pEntry = new CProvinceHistoryDiscoveredBy(_pProvince, sValue, CString("---"));
+            pEntry = new CProvinceHistoryDiscoveredBy(GetProvince(), sValue, CString("---"));
         }
         else
         {
             const CString sTag = UpperTag(sValue);
-            pEntry = new CProvinceHistoryDiscoveredBy(_pProvince, CString(), IsHistoryCountryTag(sTag) ? sTag : CString("---"));
+            pEntry = new CProvinceHistoryDiscoveredBy(GetProvince(), CString(), IsHistoryCountryTag(sTag) ? sTag : CString("---"));
         }
         break;
     }
-    case _HKEY_ADVISOR_:
+    case _KEYWORD_ADVISOR_:
     {
-        pEntry = new CProvinceHistoryAdvisor(_pProvince, ReadHistoryAdvisor(reader));
+        pEntry = new CProvinceHistoryAdvisor(GetProvince(), ReadHistoryAdvisor(reader));
         break;
     }
     default:
@@ -154,7 +156,7 @@ void CProvinceHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey
             reader.SkipValue();
             return;
         }
-        pEntry = new CProvinceHistoryBuilding(_pProvince, iKey, pBuilding->GetTag(), value.Is(_HKEY_YES_), pBuilding->IsCapitalOnly());
+        pEntry = new CProvinceHistoryBuilding(GetProvince(), iKey, pBuilding->GetTag(), value.Is(_KEYWORD_YES_), pBuilding->IsCapitalOnly());
         break;
     }
     }

@@ -1,30 +1,26 @@
 // CProvinceHistory and CProvinceHistoryBlock: the dated block of one province's history (and
-// the base of every province entry) and the root of that history. The root reads a
+// the base of the province's own entries) and the root of that history. The root reads a
 // province file or the history block of a saved province: a date key makes a dated block,
 // any other key goes to the entry factory.
 #pragma once
 
-#include "history/historyblock.h"
+#include "history/targethistory.h"
 
 class CProvinceHistoryTarget;
 
-class CProvinceHistory : public CHistoryBlock
+class CProvinceHistory : public CTargetHistory
 {
 public:
     explicit CProvinceHistory(CProvinceHistoryTarget* pProvince);
     ~CProvinceHistory() override;
 
-    void WriteMembers(CPersistentWriter& writer) const override;
     // The entry factory.
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     bool IsProvinceHistory() const override { return true; }
     CProvinceHistory* AsProvinceHistory() override { return this; }
     std::uint32_t GetType() const override;
 
-    CProvinceHistoryTarget* GetProvince() const { return _pProvince; }
-
-private:
-    CProvinceHistoryTarget* _pProvince;     // not owned
+    CProvinceHistoryTarget* GetProvince() const;
 };
 
 class CProvinceHistoryBlock : public CProvinceHistory

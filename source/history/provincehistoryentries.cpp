@@ -3,9 +3,9 @@
 #include <ostream>
 
 #include "database/gamelogchannel.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentwriter.h"
-#include "history/historykeywords.h"
 #include "history/historyrecord.h"
 #include "history/historyworld.h"
 #include "history/provincehistorytarget.h"
@@ -33,10 +33,10 @@ CFixedPoint CProvinceHistoryNumber::Get() const
     CProvinceHistoryTarget* pProvince = GetProvince();
     switch (_iType)
     {
-    case _HKEY_BASE_TAX_: return pProvince->GetBaseTax();
-    case _HKEY_MANPOWER_: return pProvince->GetManpower();
-    case _HKEY_REVOLT_RISK_: return pProvince->GetRevoltRisk();
-    case _HKEY_CITYSIZE_: return pProvince->GetCitySize();
+    case _KEYWORD_BASE_TAX_: return pProvince->GetBaseTax();
+    case _KEYWORD_MANPOWER_: return pProvince->GetManpower();
+    case _KEYWORD_REVOLT_RISK_: return pProvince->GetRevoltRisk();
+    case _KEYWORD_CITYSIZE_: return pProvince->GetCitySize();
     default: return pProvince->GetNativeSize();
     }
 }
@@ -46,10 +46,10 @@ void CProvinceHistoryNumber::Set(CFixedPoint fValue) const
     CProvinceHistoryTarget* pProvince = GetProvince();
     switch (_iType)
     {
-    case _HKEY_BASE_TAX_: pProvince->SetBaseTax(fValue); break;
-    case _HKEY_MANPOWER_: pProvince->SetManpower(fValue); break;
-    case _HKEY_REVOLT_RISK_: pProvince->SetRevoltRisk(fValue); break;
-    case _HKEY_CITYSIZE_: pProvince->SetCitySize(fValue); break;
+    case _KEYWORD_BASE_TAX_: pProvince->SetBaseTax(fValue); break;
+    case _KEYWORD_MANPOWER_: pProvince->SetManpower(fValue); break;
+    case _KEYWORD_REVOLT_RISK_: pProvince->SetRevoltRisk(fValue); break;
+    case _KEYWORD_CITYSIZE_: pProvince->SetCitySize(fValue); break;
     default: pProvince->SetNativeSize(fValue); break;
     }
 }
@@ -70,31 +70,6 @@ void CProvinceHistoryNumber::Apply(bool bForward)
     }
 }
 
-CProvinceHistoryInteger::CProvinceHistoryInteger(CProvinceHistoryTarget* pProvince, std::uint32_t iType, int iValue)
-    : CProvinceHistory(pProvince), _iType(iType), _iValue(iValue)
-{
-}
-
-void CProvinceHistoryInteger::Write(CPersistentWriter& writer) const
-{
-    writer.WriteInt(_iType, _iValue);
-}
-
-void CProvinceHistoryInteger::Apply(bool bForward)
-{
-    CProvinceHistoryTarget* pProvince = GetProvince();
-    if (pProvince == nullptr)
-        return;
-    const bool bFerocity = _iType == _HKEY_NATIVE_FEROCITY_;
-    if (bForward)
-        _iOld = bFerocity ? pProvince->GetNativeFerocity() : pProvince->GetNativeHostileness();
-    const int iValue = bForward ? _iValue : _iOld;
-    if (bFerocity)
-        pProvince->SetNativeFerocity(iValue);
-    else
-        pProvince->SetNativeHostileness(iValue);
-}
-
 CProvinceHistoryOwner::CProvinceHistoryOwner(CProvinceHistoryTarget* pProvince, const CString& sTag)
     : CProvinceHistory(pProvince), _sTag(sTag)
 {
@@ -102,12 +77,12 @@ CProvinceHistoryOwner::CProvinceHistoryOwner(CProvinceHistoryTarget* pProvince, 
 
 std::uint32_t CProvinceHistoryOwner::GetType() const
 {
-    return _HKEY_OWNER_;
+    return _KEYWORD_OWNER_;
 }
 
 void CProvinceHistoryOwner::Write(CPersistentWriter& writer) const
 {
-    writer.WriteString(_HKEY_OWNER_, _sTag);
+    writer.WriteString(_KEYWORD_OWNER_, _sTag);
 }
 
 void CProvinceHistoryOwner::Apply(bool bForward)
@@ -135,12 +110,12 @@ CProvinceHistoryController::CProvinceHistoryController(CProvinceHistoryTarget* p
 
 std::uint32_t CProvinceHistoryController::GetType() const
 {
-    return _HKEY_CONTROLLER_;
+    return _KEYWORD_CONTROLLER_;
 }
 
 void CProvinceHistoryController::Write(CPersistentWriter& writer) const
 {
-    writer.WriteString(_HKEY_CONTROLLER_, _sTag);
+    writer.WriteString(_KEYWORD_CONTROLLER_, _sTag);
 }
 
 void CProvinceHistoryController::Apply(bool bForward)
@@ -161,76 +136,6 @@ void CProvinceHistoryController::Apply(bool bForward)
     pProvince->SetController(sTag);
 }
 
-CProvinceHistoryCore::CProvinceHistoryCore(CProvinceHistoryTarget* pProvince, std::uint32_t iType, const CString& sTag)
-    : CProvinceHistory(pProvince), _iType(iType), _sTag(sTag)
-{
-}
-
-void CProvinceHistoryCore::Write(CPersistentWriter& writer) const
-{
-    writer.WriteString(_iType, _sTag);
-}
-
-void CProvinceHistoryCore::Apply(bool bForward)
-{
-    CProvinceHistoryTarget* pProvince = GetProvince();
-    if (pProvince == nullptr)
-        return;
-    if (bForward == (_iType == _HKEY_ADD_CORE_))
-        pProvince->AddCore(_sTag);
-    else
-        pProvince->RemoveCore(_sTag);
-}
-
-CProvinceHistoryText::CProvinceHistoryText(CProvinceHistoryTarget* pProvince, std::uint32_t iType, const CString& sValue)
-    : CProvinceHistory(pProvince), _iType(iType), _sValue(sValue)
-{
-}
-
-void CProvinceHistoryText::Write(CPersistentWriter& writer) const
-{
-    writer.WriteString(_iType, _sValue);
-}
-
-CString CProvinceHistoryText::Get() const
-{
-    CProvinceHistoryTarget* pProvince = GetProvince();
-    switch (_iType)
-    {
-    case _HKEY_CULTURE_: return pProvince->GetCulture();
-    case _HKEY_RELIGION_: return pProvince->GetReligion();
-    case _HKEY_TRADE_GOODS_: return pProvince->GetTradeGoods();
-    default: return pProvince->GetTownName();
-    }
-}
-
-void CProvinceHistoryText::Set(const CString& sValue) const
-{
-    CProvinceHistoryTarget* pProvince = GetProvince();
-    switch (_iType)
-    {
-    case _HKEY_CULTURE_: pProvince->SetCulture(sValue); break;
-    case _HKEY_RELIGION_: pProvince->SetReligion(sValue); break;
-    case _HKEY_TRADE_GOODS_: pProvince->SetTradeGoods(sValue); break;
-    default: pProvince->SetTownName(sValue); break;
-    }
-}
-
-void CProvinceHistoryText::Apply(bool bForward)
-{
-    if (GetProvince() == nullptr)
-        return;
-    if (bForward)
-    {
-        _sOld = Get();
-        Set(_sValue);
-    }
-    else
-    {
-        Set(_sOld);
-    }
-}
-
 CProvinceHistoryFlag::CProvinceHistoryFlag(CProvinceHistoryTarget* pProvince, std::uint32_t iType, bool bYes)
     : CProvinceHistory(pProvince), _iType(iType), _bYes(bYes)
 {
@@ -238,7 +143,7 @@ CProvinceHistoryFlag::CProvinceHistoryFlag(CProvinceHistoryTarget* pProvince, st
 
 void CProvinceHistoryFlag::Write(CPersistentWriter& writer) const
 {
-    writer.WriteKeyword(_iType, _bYes ? _HKEY_YES_ : _HKEY_NO_);
+    writer.WriteKeyword(_iType, _bYes ? _KEYWORD_YES_ : _KEYWORD_NO_);
 }
 
 void CProvinceHistoryFlag::Apply(bool bForward)
@@ -247,7 +152,7 @@ void CProvinceHistoryFlag::Apply(bool bForward)
     if (pProvince == nullptr)
         return;
     const bool bOn = bForward == _bYes;
-    if (_iType == _HKEY_HRE_)
+    if (_iType == _KEYWORD_HRE_)
     {
         if (bOn)
             pProvince->SetInEmpire();
@@ -271,12 +176,12 @@ CProvinceHistoryDiscoveredBy::CProvinceHistoryDiscoveredBy(CProvinceHistoryTarge
 
 std::uint32_t CProvinceHistoryDiscoveredBy::GetType() const
 {
-    return _HKEY_DISCOVERED_BY_;
+    return _KEYWORD_DISCOVERED_BY_;
 }
 
 void CProvinceHistoryDiscoveredBy::Write(CPersistentWriter& writer) const
 {
-    writer.WriteString(_HKEY_DISCOVERED_BY_, _sGroup.IsEmpty() ? _sTag : _sGroup);
+    writer.WriteString(_KEYWORD_DISCOVERED_BY_, _sGroup.IsEmpty() ? _sTag : _sGroup);
 }
 
 CString CProvinceHistoryDiscoveredBy::GetGroup() const
@@ -316,13 +221,13 @@ CProvinceHistoryAdvisor::~CProvinceHistoryAdvisor() = default;
 
 std::uint32_t CProvinceHistoryAdvisor::GetType() const
 {
-    return _HKEY_ADVISOR_;
+    return _KEYWORD_ADVISOR_;
 }
 
 void CProvinceHistoryAdvisor::Write(CPersistentWriter& writer) const
 {
     if (_pAdvisor != nullptr)
-        writer.WriteObject(_HKEY_ADVISOR_, *_pAdvisor);
+        writer.WriteObject(_KEYWORD_ADVISOR_, *_pAdvisor);
 }
 
 void CProvinceHistoryAdvisor::Apply(bool bForward)
@@ -336,44 +241,24 @@ void CProvinceHistoryAdvisor::Apply(bool bForward)
         pProvince->RemoveAdvisor(_pAdvisor.get());
 }
 
-CProvinceHistoryBuilding::CProvinceHistoryBuilding(CProvinceHistoryTarget* pProvince, std::uint32_t iKey, const CString& sBuilding, bool bYes, bool bCapitalOnly)
-    : CProvinceHistory(pProvince), _iKey(iKey), _sBuilding(sBuilding), _bYes(bYes), _bCapitalOnly(bCapitalOnly)
+CProvinceHistoryBuilding::CProvinceHistoryBuilding(CProvinceHistoryTarget* pProvince, std::uint32_t iKey,
+                                                   const CString& sBuilding, bool bYes, bool bCapitalOnly)
+    : CHistoryPresenceEntry(pProvince, iKey, sBuilding, bYes), _bCapitalOnly(bCapitalOnly)
 {
-}
-
-void CProvinceHistoryBuilding::Write(CPersistentWriter& writer) const
-{
-    writer.WriteTextKeyword(_sBuilding, _bYes ? _HKEY_YES_ : _HKEY_NO_);
 }
 
 void CProvinceHistoryBuilding::Apply(bool bForward)
 {
-    CProvinceHistoryTarget* pProvince = GetProvince();
-    if (pProvince == nullptr)
+    if (GetTarget() == nullptr)
         return;
-    if (bForward)
-    {
-        _bHad = pProvince->HasBuilding(_sBuilding);
-        if (_bYes)
-            pProvince->AddBuilding(_sBuilding);
-        else
-            pProvince->RemoveBuilding(_sBuilding);
-    }
-    else if (_bHad)
-    {
-        pProvince->AddBuilding(_sBuilding);
-    }
-    else
-    {
-        pProvince->RemoveBuilding(_sBuilding);
-    }
+    CHistoryPresenceEntry::Apply(bForward);
     CheckCapital();
 }
 
 void CProvinceHistoryBuilding::CheckCapital() const
 {
-    CProvinceHistoryTarget* pProvince = GetProvince();
-    if (_bCapitalOnly && !pProvince->IsOwnerCapital() && pProvince->HasBuilding(_sBuilding))
+    const CProvinceHistoryTarget* pProvince = static_cast<const CProvinceHistoryTarget*>(GetTarget());
+    if (_bCapitalOnly && !pProvince->IsOwnerCapital() && pProvince->HasBuilding(GetTag()))
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
-            << "A capital-only building '" << _sBuilding << "' has been added to " << pProvince->GetName() << std::endl;
+            << "A capital-only building '" << GetTag() << "' has been added to " << pProvince->GetName() << std::endl;
 }

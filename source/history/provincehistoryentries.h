@@ -1,13 +1,15 @@
-// The province history entries: one change of a province each, applied forward (the old
-// value remembered in the entry) and undone backward (the old value put back, or the
-// opposite operation for the entries that keep none). Entries of one value shape share a
-// class; GetType tells the keyword.
+// The province history entries of the province's own: one change of a province each, applied
+// forward (the old value remembered in the entry) and undone backward (the old value put
+// back, or the opposite operation for the entries that keep none). Entries of one value shape
+// share a class; GetType tells the keyword. The text, whole-number and core entries are the
+// shared ones of historyentries.h, which the building entry builds on.
 #pragma once
 
 #include <memory>
 
 #include "foundation/fixedpoint.h"
 #include "foundation/idobject.h"
+#include "history/historyentries.h"
 #include "history/provincehistory.h"
 
 class CHistoryRecord;
@@ -30,21 +32,6 @@ private:
     std::uint32_t _iType;
     float _fValue;
     CFixedPoint _fOld;
-};
-
-// native_ferocity, native_hostileness.
-class CProvinceHistoryInteger : public CProvinceHistory
-{
-public:
-    CProvinceHistoryInteger(CProvinceHistoryTarget* pProvince, std::uint32_t iType, int iValue);
-    void Write(CPersistentWriter& writer) const override;
-    std::uint32_t GetType() const override { return _iType; }
-    void Apply(bool bForward) override;
-
-private:
-    std::uint32_t _iType;
-    int _iValue;
-    int _iOld = 0;
 };
 
 class CProvinceHistoryOwner : public CProvinceHistory
@@ -76,38 +63,6 @@ public:
 private:
     CString _sTag;
     CString _sOld = "---";
-};
-
-// add_core, remove_core.
-class CProvinceHistoryCore : public CProvinceHistory
-{
-public:
-    CProvinceHistoryCore(CProvinceHistoryTarget* pProvince, std::uint32_t iType, const CString& sTag);
-    void Write(CPersistentWriter& writer) const override;
-    std::uint32_t GetType() const override { return _iType; }
-    void Apply(bool bForward) override;
-
-private:
-    std::uint32_t _iType;
-    CString _sTag;
-};
-
-// culture, religion, trade_goods (database tags) and capital (the town name).
-class CProvinceHistoryText : public CProvinceHistory
-{
-public:
-    CProvinceHistoryText(CProvinceHistoryTarget* pProvince, std::uint32_t iType, const CString& sValue);
-    void Write(CPersistentWriter& writer) const override;
-    std::uint32_t GetType() const override { return _iType; }
-    void Apply(bool bForward) override;
-
-private:
-    CString Get() const;
-    void Set(const CString& sValue) const;
-
-    std::uint32_t _iType;
-    CString _sValue;
-    CString _sOld;
 };
 
 // hre, cot.
@@ -158,20 +113,16 @@ private:
     std::unique_ptr<CIdObject> _pAdvisor;
 };
 
-class CProvinceHistoryBuilding : public CProvinceHistory
+// A building: the shared presence entry, and a log line when a capital-only building ends up
+// outside the owner's capital.
+class CProvinceHistoryBuilding : public CHistoryPresenceEntry
 {
 public:
     CProvinceHistoryBuilding(CProvinceHistoryTarget* pProvince, std::uint32_t iKey, const CString& sBuilding, bool bYes, bool bCapitalOnly);
-    void Write(CPersistentWriter& writer) const override;
-    std::uint32_t GetType() const override { return _iKey; }
     void Apply(bool bForward) override;
 
 private:
     void CheckCapital() const;
 
-    std::uint32_t _iKey;        // the building's key as read
-    CString _sBuilding;
-    bool _bYes;
     bool _bCapitalOnly;
-    bool _bHad = false;
 };

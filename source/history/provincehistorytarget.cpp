@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/keywords.h"
+
 namespace
 {
 void AddOnce(std::vector<CString>& aTags, const CString& sTag)
@@ -28,6 +30,77 @@ CString Joined(const std::vector<CString>& aTags)
 
 CProvinceHistoryTarget::CProvinceHistoryTarget(int iId) : _iId(iId) {}
 CProvinceHistoryTarget::~CProvinceHistoryTarget() = default;
+
+CString CProvinceHistoryTarget::GetText(std::uint32_t iKey) const
+{
+    switch (iKey)
+    {
+    case _KEYWORD_CULTURE_: return GetCulture();
+    case _KEYWORD_RELIGION_: return GetReligion();
+    case _KEYWORD_TRADE_GOODS_: return GetTradeGoods();
+    case _KEYWORD_CAPITAL_: return GetTownName();
+    default: return CHistoryTarget::GetText(iKey);
+    }
+}
+
+void CProvinceHistoryTarget::SetText(std::uint32_t iKey, const CString& sValue)
+{
+    switch (iKey)
+    {
+    case _KEYWORD_CULTURE_: SetCulture(sValue); break;
+    case _KEYWORD_RELIGION_: SetReligion(sValue); break;
+    case _KEYWORD_TRADE_GOODS_: SetTradeGoods(sValue); break;
+    case _KEYWORD_CAPITAL_: SetTownName(sValue); break;
+    default: CHistoryTarget::SetText(iKey, sValue); break;
+    }
+}
+
+int CProvinceHistoryTarget::GetInteger(std::uint32_t iKey) const
+{
+    switch (iKey)
+    {
+    case _KEYWORD_NATIVE_FEROCITY_: return GetNativeFerocity();
+    case _KEYWORD_NATIVE_HOSTILENESS_: return GetNativeHostileness();
+    default: return CHistoryTarget::GetInteger(iKey);
+    }
+}
+
+void CProvinceHistoryTarget::SetInteger(std::uint32_t iKey, int iValue)
+{
+    switch (iKey)
+    {
+    case _KEYWORD_NATIVE_FEROCITY_: SetNativeFerocity(iValue); break;
+    case _KEYWORD_NATIVE_HOSTILENESS_: SetNativeHostileness(iValue); break;
+    default: CHistoryTarget::SetInteger(iKey, iValue); break;
+    }
+}
+
+void CProvinceHistoryTarget::AddToList(std::uint32_t iList, const CString& sName)
+{
+    if (iList == _KEYWORD_ADD_CORE_)
+        AddCore(sName);
+}
+
+void CProvinceHistoryTarget::RemoveFromList(std::uint32_t iList, const CString& sName)
+{
+    if (iList == _KEYWORD_ADD_CORE_)
+        RemoveCore(sName);
+}
+
+bool CProvinceHistoryTarget::HasThing(const CString& sTag) const
+{
+    return HasBuilding(sTag);
+}
+
+void CProvinceHistoryTarget::AddThing(const CString& sTag)
+{
+    AddBuilding(sTag);
+}
+
+void CProvinceHistoryTarget::RemoveThing(const CString& sTag)
+{
+    RemoveBuilding(sTag);
+}
 
 CString CProvinceHistoryTarget::GetName() const
 {

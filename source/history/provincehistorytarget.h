@@ -11,14 +11,28 @@
 #include "foundation/date.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/string.h"
+#include "history/historytarget.h"
 
 class CIdObject;
 
-class CProvinceHistoryTarget
+class CProvinceHistoryTarget : public CHistoryTarget
 {
 public:
     explicit CProvinceHistoryTarget(int iId = 0);
-    virtual ~CProvinceHistoryTarget();
+    ~CProvinceHistoryTarget() override;
+
+    // The shared entries' values: culture, religion, trade_goods and capital (the town name)
+    // as text, native_ferocity and native_hostileness as numbers, the cores as the add_core
+    // list, the buildings as things.
+    CString GetText(std::uint32_t iKey) const override;
+    void SetText(std::uint32_t iKey, const CString& sValue) override;
+    int GetInteger(std::uint32_t iKey) const override;
+    void SetInteger(std::uint32_t iKey, int iValue) override;
+    void AddToList(std::uint32_t iList, const CString& sName) override;
+    void RemoveFromList(std::uint32_t iList, const CString& sName) override;
+    bool HasThing(const CString& sTag) const override;
+    void AddThing(const CString& sTag) override;
+    void RemoveThing(const CString& sTag) override;
 
     int GetId() const { return _iId; }
     virtual CString GetName() const;

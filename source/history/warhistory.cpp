@@ -3,10 +3,10 @@
 #include <ostream>
 
 #include "database/gamelogchannel.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-#include "history/historykeywords.h"
 #include "history/historyrecord.h"
 #include "history/historyworld.h"
 #include "history/warhistorytarget.h"
@@ -16,7 +16,7 @@ CWarHistory::~CWarHistory() = default;
 
 std::uint32_t CWarHistory::GetType() const
 {
-    return _HKEY_ACTIVE_WAR_;
+    return _KEYWORD_ACTIVE_WAR_;
 }
 
 void CWarHistory::WriteMembers(CPersistentWriter& writer) const
@@ -31,32 +31,32 @@ void CWarHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     CHistoryBlock* pEntry = nullptr;
     switch (iKey)
     {
-    case _HKEY_NAME_:
+    case _KEYWORD_NAME_:
         pEntry = new CWarHistoryText(_pWar, iKey, sValue);
         break;
-    case _HKEY_ADD_ATTACKER_:
-    case _HKEY_REM_ATTACKER_:
-    case _HKEY_ADD_DEFENDER_:
-    case _HKEY_REM_DEFENDER_:
+    case _KEYWORD_ADD_ATTACKER_:
+    case _KEYWORD_REM_ATTACKER_:
+    case _KEYWORD_ADD_DEFENDER_:
+    case _KEYWORD_REM_DEFENDER_:
     {
         CString sTag = sValue.Copy();
         sTag.ToUpper();
         if (!IsHistoryCountryTag(sTag))
         {
-            const char* pWhat = iKey == _HKEY_ADD_ATTACKER_ ? " add_attacker in "
-                                : iKey == _HKEY_REM_ATTACKER_ ? " rem_attacker in "
-                                : iKey == _HKEY_ADD_DEFENDER_ ? " add_defender in " : " rem_defender in ";
+            const char* pWhat = iKey == _KEYWORD_ADD_ATTACKER_ ? " add_attacker in "
+                                : iKey == _KEYWORD_REM_ATTACKER_ ? " rem_attacker in "
+                                : iKey == _KEYWORD_ADD_DEFENDER_ ? " add_defender in " : " rem_defender in ";
             CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Unknown countrytag for " << sValue << pWhat << sWarName << std::endl;
         }
         pEntry = new CWarHistoryText(_pWar, iKey, sTag);
         break;
     }
-    case _HKEY_BATTLE_:
-    case _HKEY_SUCCESSION_:
+    case _KEYWORD_BATTLE_:
+    case _KEYWORD_SUCCESSION_:
     {
         auto pRecord = std::make_unique<CHistoryRecord>();
         reader.ReadObject(*pRecord);
-        if (iKey == _HKEY_BATTLE_ && !pRecord->Has("location"))
+        if (iKey == _KEYWORD_BATTLE_ && !pRecord->Has("location"))
             CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Battleresult missing location for " << pRecord->GetText("name") << std::endl;
         pEntry = new CWarHistoryRecord(_pWar, iKey, std::move(pRecord));
         break;
@@ -132,7 +132,7 @@ void CWarHistoryText::Apply(bool bForward)
         return;
     switch (_iType)
     {
-    case _HKEY_NAME_:
+    case _KEYWORD_NAME_:
         if (bForward)
         {
             _sOld = pWar->GetName();
@@ -149,8 +149,8 @@ void CWarHistoryText::Apply(bool bForward)
         // nothing; undoing it must not take away or bring back what was there before.
         if (!bForward && !_bChanged)
             break;
-        const bool bAttacker = _iType == _HKEY_ADD_ATTACKER_ || _iType == _HKEY_REM_ATTACKER_;
-        const bool bAdd = _iType == _HKEY_ADD_ATTACKER_ || _iType == _HKEY_ADD_DEFENDER_;
+        const bool bAttacker = _iType == _KEYWORD_ADD_ATTACKER_ || _iType == _KEYWORD_REM_ATTACKER_;
+        const bool bAdd = _iType == _KEYWORD_ADD_ATTACKER_ || _iType == _KEYWORD_ADD_DEFENDER_;
         const std::vector<CString>& aSide = bAttacker ? pWar->GetAttackers() : pWar->GetDefenders();
         if (bForward)
         {
@@ -200,7 +200,7 @@ void CWarHistoryRecord::Apply(bool bForward)
     CWarHistoryTarget* pWar = GetWar();
     if (pWar == nullptr)
         return;
-    if (_iType == _HKEY_BATTLE_)
+    if (_iType == _KEYWORD_BATTLE_)
     {
         if (bForward)
             pWar->AddBattle(_pRecord.get());

@@ -7,6 +7,7 @@
 #include "foundation/discfile.h"
 #include "foundation/exception.h"
 #include "foundation/hostpath.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
@@ -15,7 +16,6 @@
 #include "map/continent.h"
 #include "map/csvfile.h"
 #include "map/integerblock.h"
-#include "map/mapkeywords.h"
 #include "map/mappoint.h"
 #include "map/provincetemplate.h"
 #include "map/terrain.h"
@@ -52,10 +52,10 @@ namespace
     {
         switch (iKey)
         {
-        case _MAP_KEYWORD_DEFINITIONS_: case _MAP_KEYWORD_PROVINCES_: case _MAP_KEYWORD_POSITIONS_:
-        case _MAP_KEYWORD_TERRAIN_: case _MAP_KEYWORD_TERRAIN_DEFINITION_: case _MAP_KEYWORD_TERRAIN_TOPOLOGY_:
-        case _MAP_KEYWORD_RIVERS_: case _MAP_KEYWORD_ADJACENCIES_: case _MAP_KEYWORD_CONTINENT_:
-        case _MAP_KEYWORD_TREE_DEFINITION_: case _MAP_KEYWORD_CLIMATE_:
+        case _KEYWORD_DEFINITIONS_: case _KEYWORD_PROVINCES_: case _KEYWORD_POSITIONS_:
+        case _KEYWORD_TERRAIN_: case _KEYWORD_TERRAIN_DEFINITION_: case _KEYWORD_TERRAIN_TOPOLOGY_:
+        case _KEYWORD_RIVERS_: case _KEYWORD_ADJACENCIES_: case _KEYWORD_CONTINENT_:
+        case _KEYWORD_TREE_DEFINITION_: case _KEYWORD_CLIMATE_:
             return true;
         default:
             return false;
@@ -134,23 +134,23 @@ void CMapLogic::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     }
     switch (iKey)
     {
-    case _MAP_KEYWORD_MAX_PROVINCES_:
+    case _KEYWORD_MAX_PROVINCES_:
         _iProvinceCount = reader.GetValue().ToInt();
         break;
-    case _MAP_KEYWORD_SEA_STARTS_:
+    case _KEYWORD_SEA_STARTS_:
         _iSeaStart = reader.GetValue().ToInt();
         break;
-    case _MAP_KEYWORD_DEFINITIONS_: _sDefinitionsFile = GetMapFilePath(sValue); break;
-    case _MAP_KEYWORD_PROVINCES_: _sProvincesFile = GetMapFilePath(sValue); break;
-    case _MAP_KEYWORD_POSITIONS_: _sPositionsFile = GetMapFilePath(sValue); break;
-    case _MAP_KEYWORD_TERRAIN_: _sTerrainFile = GetMapFilePath(sValue); break;
-    case _MAP_KEYWORD_TERRAIN_DEFINITION_: _sTerrainDefinitionFile = GetMapFilePath(sValue); break;
-    case _MAP_KEYWORD_TERRAIN_TOPOLOGY_: _sTopologyFile = GetMapFilePath(sValue); break;
-    case _MAP_KEYWORD_RIVERS_: _sRiversFile = GetMapFilePath(sValue); break;
-    case _MAP_KEYWORD_ADJACENCIES_: _sAdjacenciesFile = GetMapFilePath(sValue); break;
-    case _MAP_KEYWORD_CONTINENT_: _sContinentFile = GetMapFilePath(sValue); break;
-    case _MAP_KEYWORD_TREE_DEFINITION_: _sTreeDefinitionFile = GetMapFilePath(sValue); break;
-    case _MAP_KEYWORD_CLIMATE_: _sClimateFile = GetMapFilePath(sValue); break;
+    case _KEYWORD_DEFINITIONS_: _sDefinitionsFile = GetMapFilePath(sValue); break;
+    case _KEYWORD_PROVINCES_: _sProvincesFile = GetMapFilePath(sValue); break;
+    case _KEYWORD_POSITIONS_: _sPositionsFile = GetMapFilePath(sValue); break;
+    case _KEYWORD_TERRAIN_: _sTerrainFile = GetMapFilePath(sValue); break;
+    case _KEYWORD_TERRAIN_DEFINITION_: _sTerrainDefinitionFile = GetMapFilePath(sValue); break;
+    case _KEYWORD_TERRAIN_TOPOLOGY_: _sTopologyFile = GetMapFilePath(sValue); break;
+    case _KEYWORD_RIVERS_: _sRiversFile = GetMapFilePath(sValue); break;
+    case _KEYWORD_ADJACENCIES_: _sAdjacenciesFile = GetMapFilePath(sValue); break;
+    case _KEYWORD_CONTINENT_: _sContinentFile = GetMapFilePath(sValue); break;
+    case _KEYWORD_TREE_DEFINITION_: _sTreeDefinitionFile = GetMapFilePath(sValue); break;
+    case _KEYWORD_CLIMATE_: _sClimateFile = GetMapFilePath(sValue); break;
     default:
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
             << "Unknown field '" << reader.GetKey().GetText().CStr() << "' in mapfile" << std::endl;
@@ -606,22 +606,22 @@ void CMapLogic::ApplyPositionBlock(CPersistentReader& reader, CProvinceTemplate&
             continue;
         switch (reader.GetKey().GetKind())
         {
-        case _MAP_KEYWORD_CITY_: reader.ReadObject(province._city); break;
-        case _MAP_KEYWORD_TRADE_: reader.ReadObject(province._trade); break;
-        case _MAP_KEYWORD_MANUFACTORY_: reader.ReadObject(province._manufactory); break;
-        case _MAP_KEYWORD_CITY_NUDGE_: reader.ReadFloat(province._fCityNudge); break;
-        case _MAP_KEYWORD_TRADE_NUDGE_: reader.ReadFloat(province._fTradeNudge); break;
-        case _MAP_KEYWORD_MANUFACTORY_NUDGE_: reader.ReadFloat(province._fManufactoryNudge); break;
-        case _MAP_KEYWORD_TEXT_ROTATION_: reader.ReadFloat(province._fTextRotation); break;
-        case _MAP_KEYWORD_TEXT_SCALE_: reader.ReadFloat(province._fTextScale); break;
-        case _MAP_KEYWORD_PORT_ROTATION_:
+        case _KEYWORD_CITY_: reader.ReadObject(province._city); break;
+        case _KEYWORD_TRADE_: reader.ReadObject(province._trade); break;
+        case _KEYWORD_MANUFACTORY_: reader.ReadObject(province._manufactory); break;
+        case _KEYWORD_CITY_NUDGE_: reader.ReadFloat(province._fCityNudge); break;
+        case _KEYWORD_TRADE_NUDGE_: reader.ReadFloat(province._fTradeNudge); break;
+        case _KEYWORD_MANUFACTORY_NUDGE_: reader.ReadFloat(province._fManufactoryNudge); break;
+        case _KEYWORD_TEXT_ROTATION_: reader.ReadFloat(province._fTextRotation); break;
+        case _KEYWORD_TEXT_SCALE_: reader.ReadFloat(province._fTextScale); break;
+        case _KEYWORD_PORT_ROTATION_:
             province._fPortRotation = static_cast<float>(reader.GetValue().ToDouble());
             break;
-        case _MAP_KEYWORD_PORT_:
+        case _KEYWORD_PORT_:
             reader.ReadObject(province._port);
             ApplyPort(province);
             break;
-        case _MAP_KEYWORD_UNIT_:
+        case _KEYWORD_UNIT_:
         {
             CMapPoint point;
             reader.ReadObject(point);
@@ -631,7 +631,7 @@ void CMapLogic::ApplyPositionBlock(CPersistentReader& reader, CProvinceTemplate&
                                                             << province.GetName().CStr() << std::endl;
             break;
         }
-        case _MAP_KEYWORD_TEXT_POSITION_:
+        case _KEYWORD_TEXT_POSITION_:
             reader.ReadObject(province._textPosition);
             if (!province.IsLand())
             {
@@ -685,8 +685,8 @@ void CMapLogic::LoadClimate()
         if (!reader.ReadStatement())
             continue;
         const std::uint32_t iKey = reader.GetKey().GetKind();
-        if (iKey != _MAP_KEYWORD_TROPICAL_ && iKey != _MAP_KEYWORD_MILD_WINTER_ && iKey != _MAP_KEYWORD_NORMAL_WINTER_
-            && iKey != _MAP_KEYWORD_SEVERE_WINTER_)
+        if (iKey != _KEYWORD_TROPICAL_ && iKey != _KEYWORD_MILD_WINTER_ && iKey != _KEYWORD_NORMAL_WINTER_
+            && iKey != _KEYWORD_SEVERE_WINTER_)
         {
             reader.SkipValue();
             continue;
@@ -704,9 +704,9 @@ void CMapLogic::LoadClimate()
             CProvinceTemplate& province = *_aTemplates[static_cast<std::size_t>(iId)];
             switch (iKey)
             {
-            case _MAP_KEYWORD_TROPICAL_: province._bTropical = true; break;
-            case _MAP_KEYWORD_MILD_WINTER_: province._iWinter = 1; break;
-            case _MAP_KEYWORD_NORMAL_WINTER_: province._iWinter = 2; break;
+            case _KEYWORD_TROPICAL_: province._bTropical = true; break;
+            case _KEYWORD_MILD_WINTER_: province._iWinter = 1; break;
+            case _KEYWORD_NORMAL_WINTER_: province._iWinter = 2; break;
             default: province._iWinter = 3; break;
             }
         }

@@ -1,8 +1,8 @@
 #include "map/mappoint.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-#include "map/mapkeywords.h"
 
 CMapPoint::CMapPoint() : x(0.0f), y(0.0f) {}
 
@@ -21,18 +21,18 @@ CMapPoint::~CMapPoint() = default;
 
 void CMapPoint::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteFloat(_MAP_KEYWORD_X_, x);
-    writer.WriteFloat(_MAP_KEYWORD_Y_, y);
+    writer.WriteFloat(_KEYWORD_X_, x);
+    writer.WriteFloat(_KEYWORD_Y_, y);
 }
 
 void CMapPoint::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case _MAP_KEYWORD_X_:
+    case _KEYWORD_X_:
         reader.ReadFloat(x);
         break;
-    case _MAP_KEYWORD_Y_:
+    case _KEYWORD_Y_:
         reader.ReadFloat(y);
         break;
     default:

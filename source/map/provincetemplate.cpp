@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "database/databasetext.h"
+#include "foundation/keywords.h"
 #include "foundation/persistentwriter.h"
-#include "map/mapkeywords.h"
 
 namespace
 {
@@ -189,41 +189,41 @@ void CProvinceTemplate::Write(CPersistentWriter& writer) const
     if (bCity)
     {
         RoundPoint(self._city);
-        writer.WriteObject(_MAP_KEYWORD_CITY_, _city);
+        writer.WriteObject(_KEYWORD_CITY_, _city);
         if (_fCityNudge != 0.0f)
-            writer.WriteFloat(_MAP_KEYWORD_CITY_NUDGE_, _fCityNudge);
+            writer.WriteFloat(_KEYWORD_CITY_NUDGE_, _fCityNudge);
     }
     if (bUnit)
-        writer.WriteObject(_MAP_KEYWORD_UNIT_, CMapPoint(_unitPosition));
+        writer.WriteObject(_KEYWORD_UNIT_, CMapPoint(_unitPosition));
     if (bPort)
     {
         RoundPoint(self._port);
-        writer.WriteObject(_MAP_KEYWORD_PORT_, _port);
-        writer.WriteFloat(_MAP_KEYWORD_PORT_ROTATION_, _fPortRotation);
+        writer.WriteObject(_KEYWORD_PORT_, _port);
+        writer.WriteFloat(_KEYWORD_PORT_ROTATION_, _fPortRotation);
     }
     if (bTrade)
     {
         RoundPoint(self._trade);
-        writer.WriteObject(_MAP_KEYWORD_TRADE_, _trade);
+        writer.WriteObject(_KEYWORD_TRADE_, _trade);
         if (_fTradeNudge != 0.0f)
-            writer.WriteFloat(_MAP_KEYWORD_TRADE_NUDGE_, _fTradeNudge);
+            writer.WriteFloat(_KEYWORD_TRADE_NUDGE_, _fTradeNudge);
     }
     if (bManufactory)
     {
         RoundPoint(self._manufactory);
-        writer.WriteObject(_MAP_KEYWORD_MANUFACTORY_, _manufactory);
+        writer.WriteObject(_KEYWORD_MANUFACTORY_, _manufactory);
         if (_fManufactoryNudge != 0.0f)
-            writer.WriteFloat(_MAP_KEYWORD_MANUFACTORY_NUDGE_, _fManufactoryNudge);
+            writer.WriteFloat(_KEYWORD_MANUFACTORY_NUDGE_, _fManufactoryNudge);
     }
     if (bText)
     {
         RoundPoint(self._textPosition);
-        writer.WriteObject(_MAP_KEYWORD_TEXT_POSITION_, _textPosition);
+        writer.WriteObject(_KEYWORD_TEXT_POSITION_, _textPosition);
     }
     if (bRotation)
-        writer.WriteFloat(_MAP_KEYWORD_TEXT_ROTATION_, _fTextRotation);
+        writer.WriteFloat(_KEYWORD_TEXT_ROTATION_, _fTextRotation);
     if (bScale)
-        writer.WriteFloat(_MAP_KEYWORD_TEXT_SCALE_, _fTextScale);
+        writer.WriteFloat(_KEYWORD_TEXT_SCALE_, _fTextScale);
     writer.EndBlock();
     writer.WriteToken(CToken("\n"));
 }

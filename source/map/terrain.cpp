@@ -2,10 +2,10 @@
 
 #include "database/databasetext.h"
 #include "database/gamelogchannel.h"
+#include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "map/integerblock.h"
-#include "map/mapkeywords.h"
 
 CTerrain::CTerrain(const CString& sTag)
     : _sTag(sTag), _fMovementCost(0), _fAltitude(0.0f), _bWater(false), _bTextured(true), _iDefender(0),
@@ -24,10 +24,10 @@ void CTerrain::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case _MAP_KEYWORD_COLOR_:
+    case _KEYWORD_COLOR_:
         ReadColors(reader);
         break;
-    case _MAP_KEYWORD_MOVEMENT_COST_:
+    case _KEYWORD_MOVEMENT_COST_:
         reader.ReadFixedPoint(_fMovementCost);
         if (_fMovementCost < CFixedPoint::FromRaw(10))
         {
@@ -35,25 +35,25 @@ void CTerrain::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
             CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "WARNING: Terrain with movement_cost < 0.01 " << std::endl;
         }
         break;
-    case _MAP_KEYWORD_ALTITUDE_:
+    case _KEYWORD_ALTITUDE_:
         reader.ReadFloat(_fAltitude);
         break;
-    case _MAP_KEYWORD_DEFENDER_:
+    case _KEYWORD_DEFENDER_:
         reader.ReadInt(_iDefender);
         break;
-    case _MAP_KEYWORD_TREE_:
+    case _KEYWORD_TREE_:
         reader.ReadString(_sTree);
         break;
-    case _MAP_KEYWORD_IS_WATER_:
+    case _KEYWORD_IS_WATER_:
         reader.ReadBool(_bWater);
         break;
-    case _MAP_KEYWORD_HAS_TEXTURE_:
+    case _KEYWORD_HAS_TEXTURE_:
         reader.ReadBool(_bTextured);
         break;
-    case _MAP_KEYWORD_INLAND_SEA_:
+    case _KEYWORD_INLAND_SEA_:
         reader.ReadBool(_bInlandSea);
         break;
-    case _MAP_KEYWORD_OBJECTS_:
+    case _KEYWORD_OBJECTS_:
         ReadObjects(reader);
         break;
     default:

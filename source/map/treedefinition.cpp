@@ -1,7 +1,7 @@
 #include "map/treedefinition.h"
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
-#include "map/mapkeywords.h"
 
 CTreeDefinition::CTreeDefinition(const CString& sName) : _sName(sName), _fDensity(1.0f) {}
 
@@ -11,11 +11,11 @@ void CTreeDefinition::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
-    case _MAP_KEYWORD_TREE_DENSITY_:
+    case _KEYWORD_TREE_DENSITY_:
         // A text that is no number gives 0, not the previous value.
         _fDensity = static_cast<float>(reader.GetValue().ToDouble());
         break;
-    case _MAP_KEYWORD_TEXTURE_:
+    case _KEYWORD_TEXTURE_:
         reader.ReadString(_sTexture);
         break;
     default:

@@ -1,10 +1,11 @@
 #include "military/army.h"
+#include "province/province.h"
 
 #include "database/databasekey.h"
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "military/navy.h"
-#include "military/unitkeywords.h"
 
 namespace
 {
@@ -29,25 +30,23 @@ CArmy::~CArmy()
 
 void CArmy::WriteMembers(CPersistentWriter& writer) const
 {
-    const SUnitKeywords& k = GetUnitKeywords();
     CUnit::WriteMembers(writer);
     if (_bInvasion)
-        writer.WriteKeyword(k._iInvasion, k._iYes);
-    writer.WriteInt(k._iTarget, _iTarget);
-    writer.WriteInt(k._iStagingProvince, _iStagingProvince);
+        writer.WriteKeyword(_KEYWORD_INVASION_, _KEYWORD_YES_);
+    writer.WriteInt(_KEYWORD_TARGET_, _iTarget);
+    writer.WriteInt(_KEYWORD_STAGING_PROVINCE_, _iStagingProvince);
 }
 
 void CArmy::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    const SUnitKeywords& k = GetUnitKeywords();
-    if (iKey == k._iInvasion)
+    if (iKey == _KEYWORD_INVASION_)
     {
         _bInvasion = IsYesValue(reader);
         reader.SkipValue();
     }
-    else if (iKey == k._iTarget)
+    else if (iKey == _KEYWORD_TARGET_)
         ReadPlanningProvince(reader, _iTarget);
-    else if (iKey == k._iStagingProvince)
+    else if (iKey == _KEYWORD_STAGING_PROVINCE_)
         ReadPlanningProvince(reader, _iStagingProvince);
     else
         CUnit::HandleToken(reader, iKey);

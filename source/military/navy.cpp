@@ -7,7 +7,7 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "military/army.h"
-#include "military/unitkeywords.h"
+#include "foundation/keywords.h"
 
 #include <ostream>
 
@@ -42,19 +42,17 @@ void CNavy::UnloadArmy(CArmy* pArmy)
 
 void CNavy::WriteMembers(CPersistentWriter& writer) const
 {
-    const SUnitKeywords& k = GetUnitKeywords();
     CUnit::WriteMembers(writer);
     for (const CArmy* pArmy : _transportedArmies)
-        writer.WriteObject(k._iArmy, *pArmy);
-    writer.WriteInt(k._iAtSea, _iMonthsAtSea);
+        writer.WriteObject(_KEYWORD_ARMY_, *pArmy);
+    writer.WriteInt(_KEYWORD_AT_SEA_, _iMonthsAtSea);
 }
 
 void CNavy::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    const SUnitKeywords& k = GetUnitKeywords();
-    if (iKey == k._iAtSea)
+    if (iKey == _KEYWORD_AT_SEA_)
         reader.ReadInt(_iMonthsAtSea);
-    else if (iKey == k._iArmy)
+    else if (iKey == _KEYWORD_ARMY_)
         ReadCarriedArmy(reader);
     else
         CUnit::HandleToken(reader, iKey);

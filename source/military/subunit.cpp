@@ -5,8 +5,8 @@
 #include "database/unittypedatabase.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-#include "gamestate/province.h"
-#include "military/unitkeywords.h"
+#include "foundation/keywords.h"
+#include "province/province.h"
 
 CSubUnit::CSubUnit()
     : _pType(GetNullUnitType()), _fStrength(1), _fMorale(1), _pHome(nullptr), _pUnit(nullptr), _bMercenary(false)
@@ -46,48 +46,46 @@ bool CSubUnit::IsTransport() const
 
 void CSubUnit::WriteMembers(CPersistentWriter& writer) const
 {
-    const SUnitKeywords& k = GetUnitKeywords();
     CIdObject::WriteMembers(writer);
-    writer.WriteString(k._iName, _sName);
+    writer.WriteString(_KEYWORD_NAME_, _sName);
     // 0 stands for no province, which is what a subunit without a home reads back as.
-    writer.WriteInt(k._iHome, _pHome != nullptr ? _pHome->GetId() : 0);
-    writer.WriteString(k._iType, _pType->GetUnitName());
-    writer.WriteFixedPoint(k._iMorale, _fMorale);
-    writer.WriteFixedPoint(k._iStrength, _fStrength);
+    writer.WriteInt(_KEYWORD_HOME_, _pHome != nullptr ? _pHome->GetId() : 0);
+    writer.WriteString(_KEYWORD_TYPE_, _pType->GetUnitName());
+    writer.WriteFixedPoint(_KEYWORD_MORALE_, _fMorale);
+    writer.WriteFixedPoint(_KEYWORD_STRENGTH_, _fStrength);
     if (_bMercenary)
-        writer.WriteKeyword(k._iMercenary, k._iYes);
+        writer.WriteKeyword(_KEYWORD_MERCENARY_, _KEYWORD_YES_);
 }
 
 void CSubUnit::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    const SUnitKeywords& k = GetUnitKeywords();
-    if (iKey == k._iName)
+    if (iKey == _KEYWORD_NAME_)
         reader.ReadString(_sName);
-    else if (iKey == k._iType)
+    else if (iKey == _KEYWORD_TYPE_)
     {
         CString sName;
         if (reader.ReadString(sName))
             SetUnitType(GetUnitTypeDatabase()->Find(sName));
     }
-    else if (iKey == k._iHome)
+    else if (iKey == _KEYWORD_HOME_)
     {
         std::int32_t iId = 0;
         if (reader.ReadInt(iId))
             _pHome = FindSavedProvince(iId);
     }
-    else if (iKey == k._iMorale)
+    else if (iKey == _KEYWORD_MORALE_)
     {
         CFixedPoint fValue = _fMorale;
         if (reader.ReadFixedPoint(fValue))
             SetMorale(fValue);
     }
-    else if (iKey == k._iStrength)
+    else if (iKey == _KEYWORD_STRENGTH_)
     {
         CFixedPoint fValue = _fStrength;
         if (reader.ReadFixedPoint(fValue))
             SetStrength(fValue);
     }
-    else if (iKey == k._iMercenary)
+    else if (iKey == _KEYWORD_MERCENARY_)
     {
         _bMercenary = IsYesValue(reader);
         reader.SkipValue();

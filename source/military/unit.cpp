@@ -10,13 +10,13 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/random.h"
-#include "gamestate/province.h"
 #include "military/army.h"
 #include "military/navy.h"
 #include "military/regiment.h"
 #include "military/ship.h"
 #include "military/subunit.h"
-#include "military/unitkeywords.h"
+#include "foundation/keywords.h"
+#include "province/province.h"
 
 #include <ostream>
 
@@ -41,17 +41,16 @@ CUnit::~CUnit()
 
 void CUnit::WriteMembers(CPersistentWriter& writer) const
 {
-    const SUnitKeywords& k = GetUnitKeywords();
     CIdObject::WriteMembers(writer);
-    writer.WriteString(k._iName, _sName);
+    writer.WriteString(_KEYWORD_NAME_, _sName);
     if (HasLeader())
-        writer.WriteId(k._iLeader, _pLeader->GetId());
+        writer.WriteId(_KEYWORD_LEADER_, _pLeader->GetId());
     if (_pPrevious != nullptr)
-        writer.WriteInt(k._iPrevious, _pPrevious->GetId());
-    writer.WriteFixedPoint(k._iMovementProgress, _fMovementProgress);
+        writer.WriteInt(_KEYWORD_PREVIOUS_, _pPrevious->GetId());
+    writer.WriteFixedPoint(_KEYWORD_MOVEMENT_PROGRESS_, _fMovementProgress);
     if (_iArrowState != 0)
-        writer.WriteInt(k._iArrowState, _iArrowState);
-    writer.WriteKey(k._iPath);
+        writer.WriteInt(_KEYWORD_ARROW_STATE_, _iArrowState);
+    writer.WriteKey(_KEYWORD_PATH_);
     writer.WriteTokenKind(_TOKEN_OPEN_BRACE_);
     for (std::int32_t iProvince : _path)
     {
@@ -61,20 +60,19 @@ void CUnit::WriteMembers(CPersistentWriter& writer) const
     writer.WriteTokenKind(_TOKEN_CLOSE_BRACE_);
     writer.WriteTokenKind(_TOKEN_NEWLINE_);
     // 0 stands for no province; it reads back as none.
-    writer.WriteInt(k._iLocation, _pLocation != nullptr ? _pLocation->GetId() : 0);
+    writer.WriteInt(_KEYWORD_LOCATION_, _pLocation != nullptr ? _pLocation->GetId() : 0);
     if (_bRetreat)
-        writer.WriteKeyword(k._iRetreat, k._iYes);
+        writer.WriteKeyword(_KEYWORD_RETREAT_, _KEYWORD_YES_);
     for (const CSubUnit* pSubUnit : _subUnits)
-        writer.WriteObject(pSubUnit->IsRegiment() ? k._iRegiment : k._iShip, *pSubUnit);
+        writer.WriteObject(pSubUnit->IsRegiment() ? _KEYWORD_REGIMENT_ : _KEYWORD_SHIP_, *pSubUnit);
 }
 
 void CUnit::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    const SUnitKeywords& k = GetUnitKeywords();
     std::int32_t iValue = 0;
-    if (iKey == k._iName)
+    if (iKey == _KEYWORD_NAME_)
         reader.ReadString(_sName);
-    else if (iKey == k._iLeader)
+    else if (iKey == _KEYWORD_LEADER_)
     {
         CId id;
         if (reader.ReadId(id) && !id.IsNull())
@@ -84,32 +82,32 @@ void CUnit::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
                 SetLeader(pLeader);
         }
     }
-    else if (iKey == k._iPrevious)
+    else if (iKey == _KEYWORD_PREVIOUS_)
     {
         if (reader.ReadInt(iValue))
             _pPrevious = FindSavedProvince(iValue);
     }
-    else if (iKey == k._iLocation)
+    else if (iKey == _KEYWORD_LOCATION_)
     {
         if (reader.ReadInt(iValue))
             SetLocation(FindSavedProvince(iValue));
     }
-    else if (iKey == k._iMovementProgress)
+    else if (iKey == _KEYWORD_MOVEMENT_PROGRESS_)
         reader.ReadFixedPoint(_fMovementProgress);
-    else if (iKey == k._iArrowState)
+    else if (iKey == _KEYWORD_ARROW_STATE_)
         reader.ReadInt(_iArrowState);
-    else if (iKey == k._iPath)
+    else if (iKey == _KEYWORD_PATH_)
         ReadPath(reader);
-    else if (iKey == k._iRetreat)
+    else if (iKey == _KEYWORD_RETREAT_)
     {
         _bRetreat = IsYesValue(reader);
         reader.SkipValue();
     }
-    else if ((iKey == k._iRegiment || iKey == k._iShip) && !reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+    else if ((iKey == _KEYWORD_REGIMENT_ || iKey == _KEYWORD_SHIP_) && !reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
         reader.ReportMalformed();   // no block, no subunit: an empty one would join the unit
-    else if (iKey == k._iRegiment || iKey == k._iShip)
+    else if (iKey == _KEYWORD_REGIMENT_ || iKey == _KEYWORD_SHIP_)
     {
-        CSubUnit* pSubUnit = iKey == k._iRegiment ? static_cast<CSubUnit*>(new CRegiment()) : new CShip();
+        CSubUnit* pSubUnit = iKey == _KEYWORD_REGIMENT_ ? static_cast<CSubUnit*>(new CRegiment()) : new CShip();
         reader.ReadObject(*pSubUnit);
         AddSubUnit(pSubUnit);
     }

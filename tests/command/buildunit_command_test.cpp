@@ -1,6 +1,6 @@
 // The recruitment order: its fields travel whole, the pirates and the natives pass every
 // test, and an ordinary country needs a unit type and a province that has an owner.
-#include "commandtest.h"
+#include "gamestate/smallworld.h"
 
 #include "command/buildunitcommand.h"
 #include "database/unittype.h"
@@ -8,21 +8,13 @@
 
 namespace
 {
-    class BuildUnit : public CCommandTest
+    class BuildUnit : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CCommandTest::SetUp();
-            ReleaseUnitTypeDatabase();
-            _pType = new CUnitType("western_medieval_infantry", 1);
-            GetUnitTypeDatabase()->Add(_pType);
-        }
-        void TearDown() override
-        {
-            ReleaseUnitTypeDatabase();
-            delete _pType;
-            CCommandTest::TearDown();
+            CSmallWorldTest::SetUp();
+            _pType = AddUnitType("western_medieval_infantry", 1);
         }
 
         CUnitType* _pType = nullptr;

@@ -1,6 +1,6 @@
 // The clock commands: the day's synchronisation values travel to the game state; the speed
 // moves one step and stops at its bounds.
-#include "commandtest.h"
+#include "gamestate/smallworld.h"
 
 #include "command/dailytickcommand.h"
 #include "command/decreasegamespeedcommand.h"
@@ -11,19 +11,19 @@ namespace
     int g_iExitCode = 0;
     void RecordExit(int iExitCode) { g_iExitCode = iExitCode; }
 
-    class ClockCommands : public CCommandTest
+    class ClockCommands : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CCommandTest::SetUp();
+            CSmallWorldTest::SetUp();
             g_iExitCode = 0;
             CGameState::SetExitHook(&RecordExit);
         }
         void TearDown() override
         {
             CGameState::SetExitHook(nullptr);
-            CCommandTest::TearDown();
+            CSmallWorldTest::TearDown();
         }
     };
 }

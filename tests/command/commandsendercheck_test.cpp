@@ -1,6 +1,6 @@
 // The host asks the game whether a client may have sent an order: only for a country one of
 // that machine's players leads.
-#include "commandtest.h"
+#include "gamestate/smallworld.h"
 
 #include "command/buildunitcommand.h"
 #include "command/commandsendercheck.h"
@@ -10,12 +10,12 @@
 
 namespace
 {
-    class CommandSenderCheck : public CCommandTest
+    class CommandSenderCheck : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CCommandTest::SetUp();
+            CSmallWorldTest::SetUp();
             GetGameState().AddPlayer(CPlayerRecord("Ann", 3, Tag("DAN"), false));
             _pArmy = new CArmy();
             _pArmy->Register(CId(4713, 12), CString());
@@ -24,7 +24,7 @@ namespace
         void TearDown() override
         {
             delete _pArmy;
-            CCommandTest::TearDown();
+            CSmallWorldTest::TearDown();
         }
 
         CArmy* _pArmy = nullptr;

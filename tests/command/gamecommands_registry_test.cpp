@@ -1,6 +1,6 @@
 // The game's prototypes: one per class under its keyword, who may send each, and what a clone
 // carries.
-#include "commandtest.h"
+#include "gamestate/smallworld.h"
 
 #include "command/buildunitcommand.h"
 #include "command/dailytickcommand.h"
@@ -9,7 +9,7 @@
 #include "command/moveordercommand.h"
 #include "command/setcontrollercommand.h"
 
-using GameCommandRegistry = CCommandTest;
+using GameCommandRegistry = CSmallWorldTest;
 
 TEST_F(GameCommandRegistry, EveryClassHasAPrototypeUnderItsKeywordAndOnlyPlayersOrdersComeFromClients)
 {

@@ -1,18 +1,18 @@
 // The move order: its written form (own keys before the base keys), and the validity that
 // holds while there is no path search: a unit that exists and a province of the game.
-#include "commandtest.h"
+#include "gamestate/smallworld.h"
 
 #include "command/moveordercommand.h"
 #include "military/army.h"
 
 namespace
 {
-    class MoveOrder : public CCommandTest
+    class MoveOrder : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CCommandTest::SetUp();
+            CSmallWorldTest::SetUp();
             _pArmy = new CArmy();
             _pArmy->Register(CId(4713, 12), CString());
             _pArmy->PlaceModel(GetProvinceList()[1]);
@@ -20,7 +20,7 @@ namespace
         void TearDown() override
         {
             delete _pArmy;
-            CCommandTest::TearDown();
+            CSmallWorldTest::TearDown();
         }
 
         CArmy* _pArmy = nullptr;

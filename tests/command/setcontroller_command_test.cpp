@@ -1,6 +1,6 @@
 // Giving countries to players: validity, the written form, who ends up controlling what on
 // this machine and on the others, and the log lines that say so.
-#include "commandtest.h"
+#include "gamestate/smallworld.h"
 
 #include "command/setcontrollercommand.h"
 #include "database/gamelogchannel.h"
@@ -21,12 +21,12 @@ namespace
         CSession* _pSession;
     };
 
-    class SetController : public CCommandTest
+    class SetController : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CCommandTest::SetUp();
+            CSmallWorldTest::SetUp();
             _pSession = std::make_unique<CSession>("Game", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0,
                                                    CStringHolder("1.0"));
             _pSession->SetMachineId(3);
@@ -38,7 +38,7 @@ namespace
             GetGameState().SetScreen(nullptr);
             _pScreen.reset();
             _pSession.reset();
-            CCommandTest::TearDown();
+            CSmallWorldTest::TearDown();
         }
 
         std::unique_ptr<CSession> _pSession;

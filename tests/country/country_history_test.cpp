@@ -8,10 +8,10 @@
 #include "database/idea.h"
 #include "database/religion.h"
 #include "database/technologygroup.h"
+#include "foundation/keywords.h"
 #include "gamestate/countryhistoryadapter.h"
 #include "history/countryhistory.h"
 #include "history/countryhistoryentries.h"
-#include "history/historykeywords.h"
 
 #include <functional>
 
@@ -25,9 +25,9 @@ namespace
         static std::string HistoryText(const CCountry& country) { return WriteMembersText(*country.GetHistory()); }
 
         // An entry of the country's own that nothing else knows.
-        static CCountryHistory* Entry(CCountry& country, const char* pReligion)
+        static CTargetHistory* Entry(CCountry& country, const char* pReligion)
         {
-            return new CCountryHistoryValue(country.GetHistoryTarget(), _HKEY_RELIGION_, pReligion);
+            return new CHistoryTextEntry(country.GetHistoryTarget(), _KEYWORD_RELIGION_, pReligion);
         }
     };
 }

@@ -10,6 +10,7 @@
 #include "database/gamelogchannel.h"
 #include "database/modifierkind.h"
 #include "foundation/bytebuffer.h"
+#include "foundation/loggedlines.h"
 #include "foundation/logtarget.h"
 #include "foundation/memoryfile.h"
 #include "foundation/memorylogtarget.h"
@@ -89,20 +90,7 @@ protected:
         _apCountries.clear();
     }
 
-    std::vector<std::string> Logged(std::uint32_t iChannel) const
-    {
-        std::vector<std::string> aTexts;
-        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
-        {
-            if (entry._iChannel != iChannel)
-                continue;
-            std::string sText = entry._sText.ToStdString();
-            while (!sText.empty() && (sText.back() == '\n' || sText.back() == '\r'))
-                sText.pop_back();
-            aTexts.push_back(sText);
-        }
-        return aTexts;
-    }
+    std::vector<std::string> Logged(std::uint32_t iChannel) const { return LoggedLines(*_pLog, iChannel); }
 
     CCountry& Country(int iIndex) { return *_apCountries[static_cast<std::size_t>(iIndex)]; }
 

@@ -4,7 +4,7 @@
 #include "country/monarch.h"
 #include "database/modifierkind.h"
 #include "database/staticmodifierdatabase.h"
-#include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/random.h"
 
 #include <algorithm>
@@ -116,7 +116,7 @@ TEST_F(MonarchRecordsTest, PlaceholderIsNoRuler)
 
 TEST_F(MonarchRecordsTest, SkillsScaleTheStaticModifiersAndMissingOnesAddNothing)
 {
-    const int iKind = FindModifierKindIndex(GetKeywordIndex().Find("global_revolt_risk"));
+    const int iKind = FindModifierKindIndex(_KEYWORD_GLOBAL_REVOLT_RISK_);
     ASSERT_GE(iKind, 0);
     ASSERT_FALSE(GetModifierKind(iKind)->IsMultiplicative());
     CMonarch ruler;

@@ -23,6 +23,7 @@
 #include "database/triggeredmodifierdatabase.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/logchannel.h"
+#include "foundation/loggedlines.h"
 #include "foundation/logtarget.h"
 #include "foundation/memoryfile.h"
 #include "foundation/memorylogtarget.h"
@@ -109,20 +110,7 @@ protected:
     }
 
     // The texts logged on one channel, in order, without their line ends.
-    std::vector<std::string> Logged(std::uint32_t iChannel) const
-    {
-        std::vector<std::string> aTexts;
-        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
-        {
-            if (entry._iChannel != iChannel)
-                continue;
-            std::string sText = entry._sText.ToStdString();
-            while (!sText.empty() && (sText.back() == '\n' || sText.back() == '\r'))
-                sText.pop_back();
-            aTexts.push_back(sText);
-        }
-        return aTexts;
-    }
+    std::vector<std::string> Logged(std::uint32_t iChannel) const { return LoggedLines(*_pLog, iChannel); }
 
     CMemoryLogTarget* _pLog = nullptr;     // owned by the log holder
 };

@@ -153,7 +153,7 @@ namespace
     }
 }
 
-#include "database/databasekeywords.h"
+#include "foundation/keywords.h"
 
 namespace
 {

@@ -1,4 +1,5 @@
 #include "databasetest.h"
+#include "foundation/keywords.h"
 
 #include "database/eventscope.h"
 #include "database/staticmodifier.h"
@@ -123,7 +124,7 @@ namespace
         CByteBuffer buffer;
         {
             CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_TEXT_));
-            writer.WriteObject(733, timed);
+            writer.WriteObject(_KEYWORD_MODIFIER_, timed);
         }
         const std::string sWritten(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
         EXPECT_NE(std::string::npos, sWritten.find("\"peace\"")) << sWritten;

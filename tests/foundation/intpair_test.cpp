@@ -2,20 +2,19 @@
 #include "scripttesthelpers.h"
 
 #include "foundation/intpair.h"
+#include "foundation/keywords.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-    constexpr std::uint32_t KEY_SIZE = 46;
-
     class CHolder : public CPersistent
     {
     public:
-        void WriteMembers(CPersistentWriter& writer) const override { writer.WriteObject(KEY_SIZE, _size); }
+        void WriteMembers(CPersistentWriter& writer) const override { writer.WriteObject(_KEYWORD_SIZE_, _size); }
         void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
         {
-            if (iKey == KEY_SIZE)
+            if (iKey == _KEYWORD_SIZE_)
                 reader.ReadObject(_size);
             else
                 CPersistent::HandleToken(reader, iKey);

@@ -4,6 +4,7 @@
 
 #include "foundation/fixedpoint.h"
 #include "foundation/id.h"
+#include "foundation/keywords.h"
 #include "foundation/logchannel.h"
 #include "foundation/logtarget.h"
 #include "foundation/memorylogtarget.h"
@@ -21,15 +22,6 @@ using ScriptTest::U32;
 
 namespace
 {
-    constexpr std::uint32_t KEY_NAME = 26;
-    constexpr std::uint32_t KEY_X = 31;
-    constexpr std::uint32_t KEY_Y = 32;
-    constexpr std::uint32_t KEY_DATA = 280;
-    constexpr std::uint32_t KEY_CAPITAL = 420;
-    constexpr std::uint32_t KEY_PROVINCE = 409;
-    constexpr std::uint32_t KEY_POSITION = 75;
-    constexpr std::uint32_t KEY_VALUE = 606;
-
     class CItem : public CPersistent
     {
     public:
@@ -37,14 +29,14 @@ namespace
         {
             switch (iKey)
             {
-            case KEY_CAPITAL: reader.ReadInt(_iCapital); break;
-            case KEY_NAME: reader.ReadString(_sName); break;
-            case KEY_VALUE: reader.ReadFixedPoint(_fValue); break;
-            case KEY_POSITION: reader.ReadFloat3(_aPosition); break;
-            case KEY_DATA: reader.ReadData(_data); break;
-            case KEY_X: _sRaw = reader.GetValue().GetText(); break;
-            case KEY_Y: reader.ReadId(_owner); break;
-            case KEY_PROVINCE: reader.ReadObject(_pChild ? *_pChild : *(_pChild = std::make_unique<CItem>())); break;
+            case _KEYWORD_CAPITAL_: reader.ReadInt(_iCapital); break;
+            case _KEYWORD_NAME_: reader.ReadString(_sName); break;
+            case _KEYWORD_VALUE_: reader.ReadFixedPoint(_fValue); break;
+            case _KEYWORD_POSITION_: reader.ReadFloat3(_aPosition); break;
+            case _KEYWORD_DATA_: reader.ReadData(_data); break;
+            case _KEYWORD_X_: _sRaw = reader.GetValue().GetText(); break;
+            case _KEYWORD_Y_: reader.ReadId(_owner); break;
+            case _KEYWORD_PROVINCE_: reader.ReadObject(_pChild ? *_pChild : *(_pChild = std::make_unique<CItem>())); break;
             default: CPersistent::HandleToken(reader, iKey); break;
             }
         }
@@ -333,7 +325,7 @@ namespace
     TEST_F(ReaderTest, FixedPointFromBinaryIsRaw)
     {
         CItem item;
-        CMemoryReader reader(U16(KEY_VALUE) + U16(1) + U16(12) + U32(16384001u), true);
+        CMemoryReader reader(U16(_KEYWORD_VALUE_) + U16(1) + U16(12) + U32(16384001u), true);
         item.Read(reader.Get());
         EXPECT_EQ(item._fValue.GetRaw(), 16384001);
     }
@@ -351,7 +343,7 @@ namespace
     public:
         CPersistent* HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
         {
-            if (iKey == KEY_PROVINCE)
+            if (iKey == _KEYWORD_PROVINCE_)
                 return new CItem();
             return nullptr;     // says nothing, skips nothing
         }
@@ -412,7 +404,7 @@ namespace
             EXPECT_EQ(reader->ReadId(id), test._bClean) << test._pText;
             EXPECT_EQ(id, test._expected) << test._pText;
             ASSERT_TRUE(reader->ReadStatement()) << test._pText;
-            EXPECT_EQ(reader->GetKey().GetKind(), KEY_CAPITAL) << test._pText;
+            EXPECT_EQ(reader->GetKey().GetKind(), _KEYWORD_CAPITAL_) << test._pText;
             EXPECT_EQ(reader->HasNoErrors(), test._bClean) << test._pText;
         }
     }

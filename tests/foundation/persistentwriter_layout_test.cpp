@@ -5,6 +5,7 @@
 #include "foundation/fixedpoint.h"
 #include "foundation/id.h"
 #include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/logtarget.h"
 #include "foundation/memorylogtarget.h"
 
@@ -16,17 +17,10 @@ using ScriptTest::Write;
 
 namespace
 {
-    constexpr std::uint32_t KEY_X = 31;
-    constexpr std::uint32_t KEY_Y = 32;
-    constexpr std::uint32_t KEY_CAPITAL = 420;
-    constexpr std::uint32_t KEY_NAME = 26;
-    constexpr std::uint32_t KEY_DATA = 280;
-    constexpr std::uint32_t KEY_YES = 417;
-
     class CLeaf : public CPersistent
     {
     public:
-        void WriteMembers(CPersistentWriter& writer) const override { writer.WriteInt(KEY_Y, 2); }
+        void WriteMembers(CPersistentWriter& writer) const override { writer.WriteInt(_KEYWORD_Y_, 2); }
     };
 
     class CTree : public CPersistent
@@ -34,8 +28,8 @@ namespace
     public:
         void WriteMembers(CPersistentWriter& writer) const override
         {
-            writer.WriteInt(KEY_X, 1);
-            writer.WriteObject(KEY_NAME, _leaf);
+            writer.WriteInt(_KEYWORD_X_, 1);
+            writer.WriteObject(_KEYWORD_NAME_, _leaf);
         }
         CLeaf _leaf;
     };
@@ -46,7 +40,7 @@ namespace
 
     TEST(PersistentWriterLayout, NestedBlocksInText)
     {
-        const std::string sText = Write(false, [](CPersistentWriter& writer) { writer.WriteObject(KEY_CAPITAL, CTree()); });
+        const std::string sText = Write(false, [](CPersistentWriter& writer) { writer.WriteObject(_KEYWORD_CAPITAL_, CTree()); });
         EXPECT_EQ(sText, "capital={\nx=1\nname={\n    y=2\n}\n}\n");
     }
 
@@ -61,14 +55,14 @@ namespace
     {
         const std::string sDepth1 = Write(false, [](CPersistentWriter& writer) {
             writer.BeginBlock();
-            writer.WriteInt(KEY_CAPITAL, 1);
+            writer.WriteInt(_KEYWORD_CAPITAL_, 1);
         });
         EXPECT_EQ(sDepth1, "{\ncapital=1\n");
         const std::string sDepth3 = Write(false, [](CPersistentWriter& writer) {
             writer.BeginBlock();
             writer.BeginBlock();
             writer.BeginBlock();
-            writer.WriteInt(KEY_CAPITAL, 1);
+            writer.WriteInt(_KEYWORD_CAPITAL_, 1);
         });
         EXPECT_EQ(sDepth3, "{\n{\n{\n        capital=1\n");
     }
@@ -76,14 +70,14 @@ namespace
     TEST(PersistentWriterLayout, ValueTexts)
     {
         const std::string sText = Write(false, [](CPersistentWriter& writer) {
-            writer.WriteBool(KEY_X, true);
-            writer.WriteBool(KEY_Y, false);
-            writer.WriteString(KEY_NAME, CString("Sverige"));
-            writer.WriteKeyword(KEY_X, KEY_YES);
-            writer.WriteUnsigned(KEY_Y, 4294967295u);
-            writer.WriteFloat(KEY_X, 1.5f);
-            writer.WriteFloat(KEY_Y, 0.0000001f);
-            writer.WriteTextKeyword(CString("SWE"), KEY_YES);
+            writer.WriteBool(_KEYWORD_X_, true);
+            writer.WriteBool(_KEYWORD_Y_, false);
+            writer.WriteString(_KEYWORD_NAME_, CString("Sverige"));
+            writer.WriteKeyword(_KEYWORD_X_, _KEYWORD_YES_);
+            writer.WriteUnsigned(_KEYWORD_Y_, 4294967295u);
+            writer.WriteFloat(_KEYWORD_X_, 1.5f);
+            writer.WriteFloat(_KEYWORD_Y_, 0.0000001f);
+            writer.WriteTextKeyword(CString("SWE"), _KEYWORD_YES_);
         });
         EXPECT_EQ(sText, "x=yes\ny=no\nname=\"Sverige\"\nx=yes\ny=4294967295\nx=1.500000\ny=0.000000\nSWE=yes\n");
     }
@@ -91,11 +85,11 @@ namespace
     // A quote inside would close the string early and turn its rest into statements.
     TEST(PersistentWriterLayout, StringNeverHoldsABareQuote)
     {
-        const std::string sText = Write(false, [](CPersistentWriter& writer) { writer.WriteString(KEY_NAME, CString("a\"b=c\"")); });
+        const std::string sText = Write(false, [](CPersistentWriter& writer) { writer.WriteString(_KEYWORD_NAME_, CString("a\"b=c\"")); });
         EXPECT_EQ(sText, "name=\"a'b=c'\"\n");
         // The binary form carries the text as it is.
-        const std::string sBinary = Write(true, [](CPersistentWriter& writer) { writer.WriteString(KEY_NAME, CString("a\"b")); });
-        EXPECT_EQ(sBinary, U16(KEY_NAME) + U16(1) + U16(15) + U16(3) + "a\"b");
+        const std::string sBinary = Write(true, [](CPersistentWriter& writer) { writer.WriteString(_KEYWORD_NAME_, CString("a\"b")); });
+        EXPECT_EQ(sBinary, U16(_KEYWORD_NAME_) + U16(1) + U16(15) + U16(3) + "a\"b");
     }
 
     struct SFixedCase
@@ -115,46 +109,46 @@ namespace
         for (const SFixedCase& test : aCases)
         {
             const CFixedPoint fValue = CFixedPoint::FromRaw(test._iRaw);
-            EXPECT_EQ(Write(false, [&](CPersistentWriter& writer) { writer.WriteFixedPoint(KEY_X, fValue); }),
+            EXPECT_EQ(Write(false, [&](CPersistentWriter& writer) { writer.WriteFixedPoint(_KEYWORD_X_, fValue); }),
                       std::string("x=") + test._pText + "\n");
-            EXPECT_EQ(Write(true, [&](CPersistentWriter& writer) { writer.WriteFixedPoint(KEY_X, fValue); }),
-                      U16(KEY_X) + U16(1) + U16(12) + U32(static_cast<std::uint32_t>(test._iRaw)));
+            EXPECT_EQ(Write(true, [&](CPersistentWriter& writer) { writer.WriteFixedPoint(_KEYWORD_X_, fValue); }),
+                      U16(_KEYWORD_X_) + U16(1) + U16(12) + U32(static_cast<std::uint32_t>(test._iRaw)));
         }
     }
 
     TEST(PersistentWriterBinary, CodesAndPayloads)
     {
         const std::string sBinary = Write(true, [](CPersistentWriter& writer) {
-            writer.WriteInt(KEY_X, -2);
-            writer.WriteUnsigned(KEY_Y, 4294967295u);
-            writer.WriteFloat(KEY_X, 1.5f);
-            writer.WriteFloat(KEY_Y, 0.0000001f);
-            writer.WriteBool(KEY_X, true);
-            writer.WriteBool(KEY_Y, false);
-            writer.WriteKeyword(KEY_X, KEY_YES);
+            writer.WriteInt(_KEYWORD_X_, -2);
+            writer.WriteUnsigned(_KEYWORD_Y_, 4294967295u);
+            writer.WriteFloat(_KEYWORD_X_, 1.5f);
+            writer.WriteFloat(_KEYWORD_Y_, 0.0000001f);
+            writer.WriteBool(_KEYWORD_X_, true);
+            writer.WriteBool(_KEYWORD_Y_, false);
+            writer.WriteKeyword(_KEYWORD_X_, _KEYWORD_YES_);
         });
-        const std::string sExpected = U16(KEY_X) + U16(1) + U16(12) + U32(0xFFFFFFFEu)
-            + U16(KEY_Y) + U16(1) + U16(20) + U32(0xFFFFFFFFu)
-            + U16(KEY_X) + U16(1) + U16(13) + U32(0x3FC00000u)
-            + U16(KEY_Y) + U16(1) + U16(13) + U32(0)
-            + U16(KEY_X) + U16(1) + U16(14) + std::string(1, '\x01')
-            + U16(KEY_Y) + U16(1) + U16(14) + std::string(1, '\x00')
-            + U16(KEY_X) + U16(1) + U16(KEY_YES);
+        const std::string sExpected = U16(_KEYWORD_X_) + U16(1) + U16(12) + U32(0xFFFFFFFEu)
+            + U16(_KEYWORD_Y_) + U16(1) + U16(20) + U32(0xFFFFFFFFu)
+            + U16(_KEYWORD_X_) + U16(1) + U16(13) + U32(0x3FC00000u)
+            + U16(_KEYWORD_Y_) + U16(1) + U16(13) + U32(0)
+            + U16(_KEYWORD_X_) + U16(1) + U16(14) + std::string(1, '\x01')
+            + U16(_KEYWORD_Y_) + U16(1) + U16(14) + std::string(1, '\x00')
+            + U16(_KEYWORD_X_) + U16(1) + U16(_KEYWORD_YES_);
         EXPECT_EQ(sBinary, sExpected);
     }
 
     TEST(PersistentWriterBinary, BlocksAndLayoutTokens)
     {
         const std::string sBinary = Write(true, [](CPersistentWriter& writer) {
-            writer.WriteObject(KEY_CAPITAL, CTree());
+            writer.WriteObject(_KEYWORD_CAPITAL_, CTree());
             writer.WriteToken(CToken(_TOKEN_NEWLINE_, CString("\n")));
             writer.WriteToken(CToken(_TOKEN_INDENT_, CString("    ")));
             writer.WriteToken(CToken(_TOKEN_SPACE_, CString(" ")));
             writer.Indent();
         });
-        const std::string sExpected = U16(KEY_CAPITAL) + U16(1) + U16(3)
-            + U16(KEY_X) + U16(1) + U16(12) + U32(1)
-            + U16(KEY_NAME) + U16(1) + U16(3) + U16(KEY_Y) + U16(1) + U16(12) + U32(2) + U16(4)
+        const std::string sExpected = U16(_KEYWORD_CAPITAL_) + U16(1) + U16(3)
+            + U16(_KEYWORD_X_) + U16(1) + U16(12) + U32(1)
+            + U16(_KEYWORD_NAME_) + U16(1) + U16(3) + U16(_KEYWORD_Y_) + U16(1) + U16(12) + U32(2) + U16(4)
             + U16(4);
         EXPECT_EQ(sBinary, sExpected);
     }
@@ -176,16 +170,16 @@ namespace
             writer.WriteToken(CToken(_TOKEN_FLOAT_, CString("0.0000001")));
             writer.WriteToken(CToken(_TOKEN_BOOL_, CString("maybe")));
             writer.WriteToken(CToken(CString("ab")));
-            writer.WriteTokenKind(KEY_YES);
+            writer.WriteTokenKind(_KEYWORD_YES_);
         });
         const std::string sExpected = U16(20) + U32(0xFFFFFFFFu) + U16(12) + U32(0xFFFFFFFFu)
-            + U16(13) + U32(0x33D6BF95u) + U16(14) + std::string(1, '\x00') + U16(15) + U16(2) + "ab" + U16(KEY_YES);
+            + U16(13) + U32(0x33D6BF95u) + U16(14) + std::string(1, '\x00') + U16(15) + U16(2) + "ab" + U16(_KEYWORD_YES_);
         EXPECT_EQ(sBinary, sExpected);
     }
 
     TEST(PersistentWriterLayout, IdBlock)
     {
-        EXPECT_EQ(Write(false, [](CPersistentWriter& writer) { writer.WriteId(KEY_X, CId(4713, 4294967295u)); }),
+        EXPECT_EQ(Write(false, [](CPersistentWriter& writer) { writer.WriteId(_KEYWORD_X_, CId(4713, 4294967295u)); }),
                   "x={\nid=4294967295\nidtype=4713\n}\n");
         EXPECT_EQ(Write(true, [](CPersistentWriter& writer) { writer.WriteId(CId(4713, 5)); }),
                   U16(3) + U16(11) + U16(1) + U16(20) + U32(5) + U16(21) + U16(1) + U16(12) + U32(4713) + U16(4));
@@ -199,15 +193,15 @@ namespace
         const std::string sText = buffer.ToText().ToStdString();
         ASSERT_EQ(sText.size(), 400u);
 
-        const std::string sBinary = Write(true, [&](CPersistentWriter& writer) { writer.WriteData(KEY_DATA, buffer); });
-        EXPECT_EQ(sBinary, U16(KEY_DATA) + U16(1) + U16(3) + U16(15) + U16(254) + sText.substr(0, 254) + U16(15)
+        const std::string sBinary = Write(true, [&](CPersistentWriter& writer) { writer.WriteData(_KEYWORD_DATA_, buffer); });
+        EXPECT_EQ(sBinary, U16(_KEYWORD_DATA_) + U16(1) + U16(3) + U16(15) + U16(254) + sText.substr(0, 254) + U16(15)
                                + U16(146) + sText.substr(254) + U16(4));
 
-        const std::string sWritten = Write(false, [&](CPersistentWriter& writer) { writer.WriteData(KEY_DATA, buffer); });
+        const std::string sWritten = Write(false, [&](CPersistentWriter& writer) { writer.WriteData(_KEYWORD_DATA_, buffer); });
         EXPECT_EQ(sWritten, "data={\n\"" + sText.substr(0, 254) + "\"\n\"" + sText.substr(254) + "\"\n}\n");
 
-        EXPECT_EQ(Write(true, [](CPersistentWriter& writer) { writer.WriteData(KEY_DATA, CByteBuffer()); }),
-                  U16(KEY_DATA) + U16(1) + U16(3) + U16(4));
+        EXPECT_EQ(Write(true, [](CPersistentWriter& writer) { writer.WriteData(_KEYWORD_DATA_, CByteBuffer()); }),
+                  U16(_KEYWORD_DATA_) + U16(1) + U16(3) + U16(4));
     }
 
     // What no 16-bit code or length can carry is logged and written so the stream stays in step.

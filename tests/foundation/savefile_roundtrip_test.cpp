@@ -5,6 +5,7 @@
 
 #include "foundation/fixedpoint.h"
 #include "foundation/intpair.h"
+#include "foundation/keywords.h"
 #include "foundation/logtarget.h"
 #include "foundation/memorylogtarget.h"
 
@@ -19,26 +20,6 @@
 
 namespace
 {
-    constexpr std::uint32_t KEY_NAME = 26;
-    constexpr std::uint32_t KEY_POSITION = 75;
-    constexpr std::uint32_t KEY_DATA = 280;
-    constexpr std::uint32_t KEY_RELIGION = 404;
-    constexpr std::uint32_t KEY_OWNER = 407;
-    constexpr std::uint32_t KEY_PROVINCE = 409;
-    constexpr std::uint32_t KEY_YES = 417;
-    constexpr std::uint32_t KEY_NO = 418;
-    constexpr std::uint32_t KEY_DATE = 419;
-    constexpr std::uint32_t KEY_CAPITAL = 420;
-    constexpr std::uint32_t KEY_HRE = 421;
-    constexpr std::uint32_t KEY_CORE = 429;
-    constexpr std::uint32_t KEY_BASE_TAX = 397;
-    constexpr std::uint32_t KEY_TREASURY = 466;
-    constexpr std::uint32_t KEY_ARMY = 516;
-    constexpr std::uint32_t KEY_MORALE = 525;
-    constexpr std::uint32_t KEY_STRENGTH = 526;
-    constexpr std::uint32_t KEY_SEED = 785;
-    constexpr std::uint32_t KEY_START_DATE = 595;
-
     // A bare list of numbers: { 1 2 3 }.
     void WriteNumberList(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<std::int32_t>& aValues)
     {
@@ -76,19 +57,19 @@ namespace
     public:
         void WriteMembers(CPersistentWriter& writer) const override
         {
-            writer.WriteString(KEY_NAME, _sName);
-            writer.WriteObject(KEY_POSITION, _position);
-            writer.WriteFloat(KEY_MORALE, _fMorale);
-            writer.WriteFixedPoint(KEY_STRENGTH, _fStrength);
+            writer.WriteString(_KEYWORD_NAME_, _sName);
+            writer.WriteObject(_KEYWORD_POSITION_, _position);
+            writer.WriteFloat(_KEYWORD_MORALE_, _fMorale);
+            writer.WriteFixedPoint(_KEYWORD_STRENGTH_, _fStrength);
         }
         void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
         {
             switch (iKey)
             {
-            case KEY_NAME: reader.ReadString(_sName); break;
-            case KEY_POSITION: reader.ReadObject(_position); break;
-            case KEY_MORALE: reader.ReadFloat(_fMorale); break;
-            case KEY_STRENGTH: reader.ReadFixedPoint(_fStrength); break;
+            case _KEYWORD_NAME_: reader.ReadString(_sName); break;
+            case _KEYWORD_POSITION_: reader.ReadObject(_position); break;
+            case _KEYWORD_MORALE_: reader.ReadFloat(_fMorale); break;
+            case _KEYWORD_STRENGTH_: reader.ReadFixedPoint(_fStrength); break;
             default: CPersistent::HandleToken(reader, iKey); break;
             }
         }
@@ -104,26 +85,26 @@ namespace
     public:
         void WriteMembers(CPersistentWriter& writer) const override
         {
-            writer.WriteString(KEY_NAME, _sName);
-            writer.WriteString(KEY_OWNER, _sOwner);
-            writer.WriteFixedPoint(KEY_BASE_TAX, _fBaseTax);
-            writer.WriteBool(KEY_HRE, _bHre);
-            writer.WriteKeyword(KEY_RELIGION, _iReligion);
-            WriteNumberList(writer, KEY_CORE, _aCores);
+            writer.WriteString(_KEYWORD_NAME_, _sName);
+            writer.WriteString(_KEYWORD_OWNER_, _sOwner);
+            writer.WriteFixedPoint(_KEYWORD_BASE_TAX_, _fBaseTax);
+            writer.WriteBool(_KEYWORD_HRE_, _bHre);
+            writer.WriteKeyword(_KEYWORD_RELIGION_, _iReligion);
+            WriteNumberList(writer, _KEYWORD_CORE_, _aCores);
             for (const CArmy& army : _aArmies)
-                writer.WriteObject(KEY_ARMY, army);
+                writer.WriteObject(_KEYWORD_ARMY_, army);
         }
         void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
         {
             switch (iKey)
             {
-            case KEY_NAME: reader.ReadString(_sName); break;
-            case KEY_OWNER: reader.ReadString(_sOwner); break;
-            case KEY_BASE_TAX: reader.ReadFixedPoint(_fBaseTax); break;
-            case KEY_HRE: reader.ReadBool(_bHre); break;
-            case KEY_RELIGION: _iReligion = reader.GetValue().GetKind(); break;
-            case KEY_CORE: ReadNumberList(reader, _aCores); break;
-            case KEY_ARMY: _aArmies.emplace_back(); reader.ReadObject(_aArmies.back()); break;
+            case _KEYWORD_NAME_: reader.ReadString(_sName); break;
+            case _KEYWORD_OWNER_: reader.ReadString(_sOwner); break;
+            case _KEYWORD_BASE_TAX_: reader.ReadFixedPoint(_fBaseTax); break;
+            case _KEYWORD_HRE_: reader.ReadBool(_bHre); break;
+            case _KEYWORD_RELIGION_: _iReligion = reader.GetValue().GetKind(); break;
+            case _KEYWORD_CORE_: ReadNumberList(reader, _aCores); break;
+            case _KEYWORD_ARMY_: _aArmies.emplace_back(); reader.ReadObject(_aArmies.back()); break;
             default: CPersistent::HandleToken(reader, iKey); break;
             }
         }
@@ -142,15 +123,15 @@ namespace
     public:
         void WriteMembers(CPersistentWriter& writer) const override
         {
-            writer.WriteFixedPoint(KEY_TREASURY, _fTreasury);
-            writer.WriteInt(KEY_CAPITAL, _iCapital);
+            writer.WriteFixedPoint(_KEYWORD_TREASURY_, _fTreasury);
+            writer.WriteInt(_KEYWORD_CAPITAL_, _iCapital);
         }
         void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
         {
             switch (iKey)
             {
-            case KEY_TREASURY: reader.ReadFixedPoint(_fTreasury); break;
-            case KEY_CAPITAL: reader.ReadInt(_iCapital); break;
+            case _KEYWORD_TREASURY_: reader.ReadFixedPoint(_fTreasury); break;
+            case _KEYWORD_CAPITAL_: reader.ReadInt(_iCapital); break;
             default: CPersistent::HandleToken(reader, iKey); break;
             }
         }
@@ -165,24 +146,24 @@ namespace
         void WriteMembers(CPersistentWriter& writer) const override
         {
             // Dates travel as day numbers.
-            writer.WriteInt(KEY_DATE, _iDate);
-            writer.WriteInt(KEY_START_DATE, _iStartDate);
-            writer.WriteUnsigned(KEY_SEED, _iSeed);
+            writer.WriteInt(_KEYWORD_DATE_, _iDate);
+            writer.WriteInt(_KEYWORD_START_DATE_, _iStartDate);
+            writer.WriteUnsigned(_KEYWORD_SEED_, _iSeed);
             for (const CProvince& province : _aProvinces)
-                writer.WriteObject(KEY_PROVINCE, province);
+                writer.WriteObject(_KEYWORD_PROVINCE_, province);
             for (const auto& [sTag, country] : _aCountries)
                 writer.WriteNamedObject(sTag, country);
-            writer.WriteData(KEY_DATA, _data);
+            writer.WriteData(_KEYWORD_DATA_, _data);
         }
         void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
         {
             switch (iKey)
             {
-            case KEY_DATE: reader.ReadInt(_iDate); break;
-            case KEY_START_DATE: reader.ReadInt(_iStartDate); break;
-            case KEY_SEED: reader.ReadUnsigned(_iSeed); break;
-            case KEY_PROVINCE: _aProvinces.emplace_back(); reader.ReadObject(_aProvinces.back()); break;
-            case KEY_DATA: reader.ReadData(_data); break;
+            case _KEYWORD_DATE_: reader.ReadInt(_iDate); break;
+            case _KEYWORD_START_DATE_: reader.ReadInt(_iStartDate); break;
+            case _KEYWORD_SEED_: reader.ReadUnsigned(_iSeed); break;
+            case _KEYWORD_PROVINCE_: _aProvinces.emplace_back(); reader.ReadObject(_aProvinces.back()); break;
+            case _KEYWORD_DATA_: reader.ReadData(_data); break;
             case _TOKEN_STRING_:
                 // A country tag that no database registered.
                 _aCountries.emplace_back(reader.GetKey().GetText(), CCountry());
@@ -213,7 +194,7 @@ namespace
             province._sOwner = CString("SWE");
             province._fBaseTax = CFixedPoint::FromRaw(4500 + i * 1001);
             province._bHre = i == 1;
-            province._iReligion = i == 2 ? KEY_NO : KEY_YES;
+            province._iReligion = i == 2 ? _KEYWORD_NO_ : _KEYWORD_YES_;
             for (int j = 0; j < i + 1; ++j)
                 province._aCores.push_back(j * 17 - 5);
             for (int j = 0; j < i; ++j)
@@ -278,7 +259,7 @@ namespace
         ASSERT_EQ(fromBinary._aProvinces.size(), 3u);
         const CProvince& province = fromBinary._aProvinces[2];
         EXPECT_EQ(province._fBaseTax.GetRaw(), 6502);
-        EXPECT_EQ(province._iReligion, KEY_NO);
+        EXPECT_EQ(province._iReligion, _KEYWORD_NO_);
         EXPECT_EQ(province._aCores, (std::vector<std::int32_t>{-5, 12, 29}));
         ASSERT_EQ(province._aArmies.size(), 2u);
         EXPECT_EQ(province._aArmies[1]._fStrength.GetRaw(), 16384002);

@@ -4,6 +4,7 @@
 
 #include "foundation/discfile.h"
 #include "foundation/exception.h"
+#include "foundation/keywords.h"
 #include "foundation/scriptfile.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,6 @@ using ScriptTest::STokenSeen;
 
 namespace
 {
-    constexpr std::uint32_t KEYWORD_YES = 417;
-    constexpr std::uint32_t KEYWORD_QEVDIALOGTYPE = 366;
-    constexpr std::uint32_t KEYWORD_CAPITAL = 420;
-
     struct SLexCase
     {
         const char* _pName;
@@ -59,13 +56,13 @@ namespace
             SLexCase{"PlusIsString", "+5\n", {{15, "+5"}}},
             SLexCase{"DigitFirstBeatsKeyword", "3dButtonType\n", {{12, "3dButtonType"}}},
             SLexCase{"NegativeNumber", "-3 12abc\n", {{12, "-3"}, {12, "12abc"}}},
-            SLexCase{"KeywordAnyCase", "Yes YES yes\n", {{KEYWORD_YES, "Yes"}, {KEYWORD_YES, "YES"}, {KEYWORD_YES, "yes"}}},
-            SLexCase{"KeywordMixedCase", "QevDialogType\n", {{KEYWORD_QEVDIALOGTYPE, "QevDialogType"}}},
+            SLexCase{"KeywordAnyCase", "Yes YES yes\n", {{_KEYWORD_YES_, "Yes"}, {_KEYWORD_YES_, "YES"}, {_KEYWORD_YES_, "yes"}}},
+            SLexCase{"KeywordMixedCase", "QevDialogType\n", {{_KEYWORD_QEVDIALOGTYPE_, "QevDialogType"}}},
             SLexCase{"UnknownTagIsString", "SWE\n", {{15, "SWE"}}},
             SLexCase{"Punctuation", "{(,)}\n", {{3, "{"}, {5, "("}, {8, ","}, {6, ")"}, {4, "}"}}},
             SLexCase{"CarriageReturnIsWhitespace", "a\r\nb\r\n", {{15, "a"}, {15, "b"}}},
             SLexCase{"HighBytesAreWordCharacters", "\xA7x\xE4\n", {{15, "\xA7x\xE4"}}},
-            SLexCase{"LastWordWithoutLineBreak", "capital=12", {{KEYWORD_CAPITAL, "capital"}, {1, "="}, {12, "12"}}},
+            SLexCase{"LastWordWithoutLineBreak", "capital=12", {{_KEYWORD_CAPITAL_, "capital"}, {1, "="}, {12, "12"}}},
             SLexCase{"BraceAfterLastWord", "x={a}", {{31, "x"}, {1, "="}, {3, "{"}, {15, "a"}, {4, "}"}}},
             SLexCase{"LongWordKeptWhole", LONG_WORD + "\n", {{15, LONG_WORD}}},
             SLexCase{"LongQuoteKeptWhole", "\"" + LONG_QUOTE + "\"", {{15, LONG_QUOTE}}},

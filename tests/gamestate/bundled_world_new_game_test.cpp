@@ -1,13 +1,13 @@
 #include "bundledgamefixture.h"
-#include "worldrulesfixture.h"
+#include "smallworld.h"
 
 #include "command/buildunitcommand.h"
 #include "country/monarch.h"
 #include "country/relation.h"
 #include "database/unittype.h"
 #include "foundation/exception.h"
-#include "gamestate/port.h"
-#include "gamestate/war.h"
+#include "military/war.h"
+#include "province/port.h"
 
 #include <algorithm>
 

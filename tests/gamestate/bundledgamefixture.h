@@ -3,7 +3,7 @@
 // history over a game history world. Everything is released again after each test.
 #pragma once
 
-#include "gamestatefixture.h"
+#include "smallworld.h"
 #include "database/typedatabaserelease.h"
 
 #include "country/country.h"

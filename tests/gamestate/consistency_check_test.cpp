@@ -1,5 +1,5 @@
 // The consistency check: each kind of line, its exact text, and what it leaves alone.
-#include "worldrulesfixture.h"
+#include "smallworld.h"
 
 #include "country/alliance.h"
 #include "country/monarch.h"
@@ -11,7 +11,7 @@
 #include "database/religion.h"
 #include "database/technologygroup.h"
 #include "foundation/idobject.h"
-#include "gamestate/war.h"
+#include "military/war.h"
 
 #include <memory>
 #include <string>
@@ -19,12 +19,12 @@
 
 namespace
 {
-    class ConsistencyCheckTest : public CWorldRulesTest
+    class ConsistencyCheckTest : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CWorldRulesTest::SetUp();
+            CSmallWorldTest::SetUp();
             MakeWorld("AAA = { }\nBBB = { }\nCCC = { }\nDDD = { }\nREB = { }\nPIR = { }\nNAT = { }\n", 10);
             GetGameState().SetDate(CDate("1453.5.30"));
         }

@@ -1,6 +1,6 @@
 // The tag change: the country of A carries B afterwards and the country of B carries A; the
 // lists, the other countries' relations, the player and the computer players follow.
-#include "worldrulesfixture.h"
+#include "smallworld.h"
 
 #include "command/setcontrollercommand.h"
 #include "country/alliance.h"
@@ -11,23 +11,23 @@
 #include "foundation/persistentwriter.h"
 #include "foundation/textlexer.h"
 #include "gamestate/aiplayer.h"
-#include "gamestate/diplomacy.h"
-#include "gamestate/province.h"
-#include "gamestate/war.h"
 #include "history/provincehistory.h"
 #include "military/army.h"
+#include "military/diplomacy.h"
 #include "military/regiment.h"
+#include "military/war.h"
+#include "province/province.h"
 
 #include <memory>
 
 namespace
 {
-    class TagChangeTest : public CWorldRulesTest
+    class TagChangeTest : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CWorldRulesTest::SetUp();
+            CSmallWorldTest::SetUp();
             MakeWorld("AAA = { }\nBBB = { }\nCCC = { }\n", 4);
             _a = Tag("AAA");
             _b = Tag("BBB");

@@ -1,4 +1,4 @@
-#include "gamestatefixture.h"
+#include "smallworld.h"
 
 #include "command/dailytickcommand.h"
 #include "command/gamecommands.h"
@@ -8,7 +8,7 @@
 #include "gamestate/aiplayer.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/nullgameidler.h"
-#include "gamestate/war.h"
+#include "military/war.h"
 #include "session/commandregistry.h"
 #include "session/localhost.h"
 #include "session/session.h"
@@ -78,31 +78,19 @@ namespace
     std::vector<int> g_aiExitCodes;
     void RecordExit(int iCode) { g_aiExitCodes.push_back(iCode); }
 
-    class DailyCycleTest : public CGameStateTest
+    class DailyCycleTest : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CGameStateTest::SetUp();
-            CCommandRegistry::GetRegistry().Clear();
-            RegisterGameCommands();
-            _game.Put("common/countries/a.txt", "");
-            InstallCountryFactory();
-            CCountryDatabase* pDatabase = GetCountryDatabase();
-            pDatabase->Load(*Reader("common/countries.txt", "AAA = \"countries/a.txt\"\nBBB = \"countries/a.txt\"\n"
-                                                            "CCC = \"countries/a.txt\"\nREB = \"countries/a.txt\"\n"));
-            std::vector<CCountry*> apCountries;
-            for (int i = 0; i < pDatabase->GetCount(); ++i)
-                apCountries.push_back(pDatabase->Get(i));
-            CreateProvinceList(5);
-            GetGameState().SetProvinces(GetProvinceList());
-            GetGameState().SetCountries(apCountries);
+            CSmallWorldTest::SetUp();
+            MakeWorld("AAA = { }\nBBB = { }\nCCC = { }\nREB = { }\n", 5);
             GetGameState().SetDate(CDate("1453.5.30"));
-            _pSession = std::make_unique<CSession>("Local", "NoAdress", CSession::_MODE_LOCAL_, 0, 1, 0, 0,
-                                                   CStringHolder("v"));
-            _pSession->Connect(0);
-            _screen._pSession = _pSession.get();
-            GetGameState().SetScreen(&_screen);
+            _pLocalSession = std::make_unique<CSession>("Local", "NoAdress", CSession::_MODE_LOCAL_, 0, 1, 0, 0,
+                                                        CStringHolder("v"));
+            _pLocalSession->Connect(0);
+            _recordingScreen._pSession = _pLocalSession.get();
+            GetGameState().SetScreen(&_recordingScreen);
             g_aiExitCodes.clear();
             CGameState::SetExitHook(&RecordExit);
         }
@@ -111,33 +99,24 @@ namespace
         {
             CGameState::SetExitHook(nullptr);
             GetGameState().SetScreen(nullptr);
-            _pSession.reset();
-            GetGameState().SetCountries({});
-            CGameStateTest::TearDown();
-            for (int i = 0; i < GetCountryDatabase()->GetCount(); ++i)
-                delete GetCountryDatabase()->GetEntry(i);
-            ReleaseCountryDatabase();
-            SetCountryFactory(nullptr);
-            CCommandRegistry::GetRegistry().Clear();
+            _pLocalSession.reset();
+            CSmallWorldTest::TearDown();
         }
-
-        CCountryTag Tag(const char* pLetters) const { return GetCountryDatabase()->FindTag(pLetters); }
-        CCountry& Country(const char* pLetters) const { return *GetGameState().GetCountry(Tag(pLetters).GetIndex()); }
 
         int Posted() const
         {
-            return static_cast<CLocalHost*>(_pSession->GetTransport())->GetInbox().GetCount();
+            return static_cast<CLocalHost*>(_pLocalSession->GetTransport())->GetInbox().GetCount();
         }
 
         // Lets the local host deliver what was posted and the session execute it.
         void Deliver()
         {
-            _pSession->Update();
-            _pSession->Update();
+            _pLocalSession->Update();
+            _pLocalSession->Update();
         }
 
-        std::unique_ptr<CSession> _pSession;
-        CRecordingScreen _screen;
+        std::unique_ptr<CSession> _pLocalSession;     // the local game's session
+        CRecordingScreen _recordingScreen;            // the screen it reports to
     };
 }
 
@@ -167,14 +146,14 @@ TEST_F(DailyCycleTest, TheSlowestSpeedWaitsTenSeconds)
 TEST_F(DailyCycleTest, AClientNeverPostsAndItsClockKeepsGrowing)
 {
     CSession client("Client", "127.0.0.1", CSession::_MODE_CLIENT_, 0, 1, 0, 0, CStringHolder("v"));
-    _screen._pSession = &client;
+    _recordingScreen._pSession = &client;
     CGameState& state = GetGameState();
     state.SetSpeed(4);
     for (int i = 0; i < 10; ++i)
         state.AdvanceClock(1.0f);
     EXPECT_EQ(10.0f, state.GetClock());
     EXPECT_EQ(CDate("1453.5.30"), state.GetDate());
-    _screen._pSession = _pSession.get();
+    _recordingScreen._pSession = _pLocalSession.get();
 }
 
 TEST_F(DailyCycleTest, NoDayIsPostedWhileComputerPlayersStillThink)
@@ -221,7 +200,7 @@ TEST_F(DailyCycleTest, AMismatchLogsBothPairsAndEndsWithCode23AfterTheDateMoved)
     EXPECT_NE(std::string::npos,
               Logged(_LOG_ERROR_).find("Games out of synch: Seed is 5, should be 5 Count is 9, should be 10 on 1453.5.31\n"));
     EXPECT_EQ(CDate("1453.5.31"), state.GetDate());
-    EXPECT_TRUE(_screen._asCalls.empty());
+    EXPECT_TRUE(_recordingScreen._asCalls.empty());
 }
 
 TEST_F(DailyCycleTest, NewYearsEveRunsTheDayThenTheMonthThenTheYear)
@@ -229,7 +208,7 @@ TEST_F(DailyCycleTest, NewYearsEveRunsTheDayThenTheMonthThenTheYear)
     CGameState& state = GetGameState();
     state.SetDate(CDate("1460.12.31"));
     state.DailyTick(state.GetRandomSeed(), state.GetRandomCallCount());
-    EXPECT_EQ((std::vector<std::string>{"day", "month", "year"}), _screen._asCalls);
+    EXPECT_EQ((std::vector<std::string>{"day", "month", "year"}), _recordingScreen._asCalls);
     // The year's statistics are recorded under the new year.
     ASSERT_TRUE(state.GetNationSizeStatistics().HasData());
     EXPECT_EQ(std::vector<std::int32_t>{1461}, state.GetNationSizeStatistics().GetXValues("AAA"));
@@ -239,7 +218,7 @@ TEST_F(DailyCycleTest, AnOrdinaryDayRunsOnlyTheDailyUpdate)
 {
     CGameState& state = GetGameState();
     state.DailyTick(state.GetRandomSeed(), state.GetRandomCallCount());
-    EXPECT_EQ(std::vector<std::string>{"day"}, _screen._asCalls);
+    EXPECT_EQ(std::vector<std::string>{"day"}, _recordingScreen._asCalls);
 }
 
 TEST_F(DailyCycleTest, TheComputerPlayersThinkWithinTheBudgetAtLeastOneAtATime)
@@ -289,11 +268,11 @@ TEST_F(DailyCycleTest, StartAILeadsEveryComputerCountryAndTheDayQueuesThoseThatE
 TEST_F(DailyCycleTest, StartAIOnAClientMakesNoComputerPlayer)
 {
     CSession client("Client", "127.0.0.1", CSession::_MODE_CLIENT_, 0, 1, 0, 0, CStringHolder("v"));
-    _screen._pSession = &client;
+    _recordingScreen._pSession = &client;
     GetGameState().StartAI();
     EXPECT_TRUE(GetGameState().GetComputerPlayers().empty());
     EXPECT_EQ("", Logged(_LOG_AI_));
-    _screen._pSession = _pSession.get();
+    _recordingScreen._pSession = _pLocalSession.get();
 }
 
 namespace
@@ -388,7 +367,7 @@ TEST_F(DailyCycleTest, ADailyTickWrittenAsTextKeepsItsValuesThroughTheRegistry)
     GetGameState().RecordRandomState();
     GetGameState().AdvanceClock(1.0f);
     ASSERT_EQ(1, Posted());
-    const CCommand* pPosted = static_cast<CLocalHost*>(_pSession->GetTransport())->GetInbox().GetHead()->GetValue();
+    const CCommand* pPosted = static_cast<CLocalHost*>(_pLocalSession->GetTransport())->GetInbox().GetHead()->GetValue();
     ASSERT_EQ(581u, pPosted->GetType());
     const CDailyTickCommand* pTick = static_cast<const CDailyTickCommand*>(pPosted);
     EXPECT_EQ(1234, pTick->GetSeed());
@@ -397,7 +376,7 @@ TEST_F(DailyCycleTest, ADailyTickWrittenAsTextKeepsItsValuesThroughTheRegistry)
 
 TEST_F(DailyCycleTest, TheScreenReachesEveryCountry)
 {
-    EXPECT_EQ(&_screen, Country("AAA").GetIdler());
+    EXPECT_EQ(&_recordingScreen, Country("AAA").GetIdler());
     GetGameState().SetScreen(nullptr);
     EXPECT_EQ(nullptr, Country("REB").GetIdler());
 }

@@ -2,7 +2,7 @@
 // the game state and both countries' relation records. Moving back and forward again gives
 // the same list and records; an agreement the monthly update has ended is never reached
 // again through its history record.
-#include "worldrulesfixture.h"
+#include "smallworld.h"
 
 #include "bundledgamefixture.h"
 #include "country/casusbelli.h"
@@ -10,11 +10,11 @@
 #include "country/relation.h"
 #include "foundation/exception.h"
 #include "foundation/keywordregistry.h"
-#include "gamestate/diplomacy.h"
 #include "gamestate/gamehistoryworld.h"
 #include "history/diplomatichistory.h"
 #include "history/historyagreement.h"
 #include "history/historydatabase.h"
+#include "military/diplomacy.h"
 
 #include <memory>
 #include <string>
@@ -61,12 +61,12 @@ std::string DescribeDiplomacy()
     return sText;
 }
 
-class DiplomacyHistoryInGameTest : public CWorldRulesTest
+class DiplomacyHistoryInGameTest : public CSmallWorldTest
 {
 protected:
     void SetUp() override
     {
-        CWorldRulesTest::SetUp();
+        CSmallWorldTest::SetUp();
         MakeWorld("AAA = { } BBB = { } CCC = { }", 3);
         _pWorld = std::make_unique<CGameHistoryWorld>(GetGameState());
     }
@@ -76,7 +76,7 @@ protected:
         GetGameState().Reset();
         _root.reset();
         _pWorld.reset();
-        CWorldRulesTest::TearDown();
+        CSmallWorldTest::TearDown();
     }
 
     void Load(const std::string& sText)

@@ -1,21 +1,21 @@
 // The empire's setters with the history flag record the change in the history of the
 // country they name, dated today; without it they record nothing.
-#include "worldrulesfixture.h"
+#include "smallworld.h"
 
-#include "history/countryhistory.h"
+#include "foundation/keywords.h"
 #include "foundation/scripttesthelpers.h"
-#include "history/historykeywords.h"
+#include "history/countryhistory.h"
 
 #include <vector>
 
 namespace
 {
-class EmpireHistoryFlagTest : public CWorldRulesTest
+class EmpireHistoryFlagTest : public CSmallWorldTest
 {
 protected:
     void SetUp() override
     {
-        CWorldRulesTest::SetUp();
+        CSmallWorldTest::SetUp();
         MakeWorld("AAA = { } BBB = { }", 2);
     }
 
@@ -48,8 +48,8 @@ TEST_F(EmpireHistoryFlagTest, EmperorAndElectorChangesAreRecordedInTheirCountry)
     empire.SetEmperor(Tag("BBB"), false);
 
     using CEntries = std::vector<std::pair<std::uint32_t, CDate>>;
-    EXPECT_EQ((CEntries{{_HKEY_EMPEROR_, CDate("1460.1.1")}}), Entries("AAA"));
-    EXPECT_EQ((CEntries{{_HKEY_ELECTOR_, CDate("1460.1.1")}, {_HKEY_ELECTOR_, CDate("1470.1.1")}}), Entries("BBB"));
+    EXPECT_EQ((CEntries{{_KEYWORD_EMPEROR_, CDate("1460.1.1")}}), Entries("AAA"));
+    EXPECT_EQ((CEntries{{_KEYWORD_ELECTOR_, CDate("1460.1.1")}, {_KEYWORD_ELECTOR_, CDate("1470.1.1")}}), Entries("BBB"));
     EXPECT_EQ(Tag("BBB"), empire.GetEmperor());
     EXPECT_TRUE(empire.IsElector(Tag("AAA")));
     EXPECT_FALSE(empire.IsElector(Tag("BBB")));

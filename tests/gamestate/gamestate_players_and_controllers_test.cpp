@@ -1,9 +1,9 @@
-#include "gamestatefixture.h"
+#include "smallworld.h"
 
 #include "gamestate/aiplayer.h"
 #include "gamestate/gameidler.h"
 #include "gamestate/nullgameidler.h"
-#include "gamestate/war.h"
+#include "military/war.h"
 
 #include <vector>
 

@@ -19,9 +19,9 @@
 #include "database/tradegoodsdatabase.h"
 #include "foundation/exception.h"
 #include "gamestate/gamehistoryworld.h"
-#include "gamestate/port.h"
 #include "history/historydatabase.h"
 #include "map/map.h"
+#include "province/port.h"
 
 // The bundled world's history run over the game's own provinces: owners, controllers, cores,
 // values and natives land on the CProvince objects and the countries' lists, and moving back

@@ -1,6 +1,6 @@
 // The lucky nations: how many are picked, who may be, the synchronised draws the choice
 // makes, the passes that end it, and the log lines.
-#include "worldrulesfixture.h"
+#include "smallworld.h"
 
 #include "database/technologygroup.h"
 #include "foundation/random.h"
@@ -14,12 +14,12 @@ namespace
                                 "HHH", "III", "JJJ", "KKK", "LLL", "MMM", "NNN"};
     constexpr int TAG_COUNT = 14;
 
-    class LuckyNationsTest : public CWorldRulesTest
+    class LuckyNationsTest : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CWorldRulesTest::SetUp();
+            CSmallWorldTest::SetUp();
             std::string sCountries;
             for (const char* pTag : TAGS)
                 sCountries += std::string(pTag) + " = { }\n";
@@ -29,7 +29,7 @@ namespace
 
         void TearDown() override
         {
-            CWorldRulesTest::TearDown();
+            CSmallWorldTest::TearDown();
             _apGroups.clear();
         }
 

@@ -1,6 +1,6 @@
 // Dispatching a message: nothing without a screen or while disabled; otherwise the map text
 // when the type asks for it, and always the log text as one line of the "Game" log.
-#include "worldrulesfixture.h"
+#include "smallworld.h"
 
 #include "foundation/textdatabase.h"
 #include "foundation/textform.h"
@@ -24,12 +24,12 @@ namespace
         std::vector<std::pair<CProvince*, std::string>> _aTexts;
     };
 
-    class MessageDispatchTest : public CWorldRulesTest
+    class MessageDispatchTest : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CWorldRulesTest::SetUp();
+            CSmallWorldTest::SetUp();
             MakeWorld("AAA = { }\n", 4);
             const std::string sCsv = "RAID_LOG;Raid on $PROVINCE$.;x\nRAID_MAP;Raiders at $PROVINCE$!;x\n"
                                      "QUIET_LOG;All quiet.;x\nQUIET_MAP;Never shown;x\nPROV2;Sundholm;x\n";
@@ -49,7 +49,7 @@ namespace
         {
             GetGameState().SetScreen(nullptr);
             SetTextDatabase(nullptr);
-            CWorldRulesTest::TearDown();
+            CSmallWorldTest::TearDown();
         }
 
         CMessage Message(const char* pType, CProvince* pProvince)

@@ -1,4 +1,4 @@
-#include "gamestatefixture.h"
+#include "smallworld.h"
 
 #include "gamestate/callbackmessage.h"
 #include "gamestate/message.h"

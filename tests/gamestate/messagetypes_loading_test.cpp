@@ -1,4 +1,4 @@
-#include "gamestatefixture.h"
+#include "smallworld.h"
 
 #include "gamestate/messagetype.h"
 #include "gamestate/messagetypedatabase.h"

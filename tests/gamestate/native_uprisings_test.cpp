@@ -1,6 +1,6 @@
 // Native uprisings: a province's natives become an army of "NAT" with one regiment per ten
 // natives, and the monthly test draws once for every colonised province that has natives.
-#include "unitworldfixture.h"
+#include "smallworld.h"
 
 #include "foundation/random.h"
 #include "gamestate/messagetypedatabase.h"
@@ -10,20 +10,26 @@
 
 namespace
 {
-    class NativeUprisings : public CUnitWorldTest
+    class NativeUprisings : public CSmallWorldTest
     {
     protected:
+        void SetUp() override
+        {
+            CSmallWorldTest::SetUp();
+            _pWarriors = MakeNativeWorld();
+        }
+
         void TearDown() override
         {
             ReleaseMessageTypeDatabase();
-            CUnitWorldTest::TearDown();
+            CSmallWorldTest::TearDown();
         }
 
         // The regiment strengths of the natives' only army, in order; empty without one.
         static std::vector<std::int32_t> Regiments()
         {
             std::vector<std::int32_t> aiRaw;
-            CList<CUnit*>& units = CountryOf("NAT").GetUnits();
+            CList<CUnit*>& units = Country("NAT").GetUnits();
             if (units.GetCount() != 1)
                 return aiRaw;
             for (const CSubUnit* pRegiment : units.GetHead()->GetValue()->GetSubUnits())
@@ -32,6 +38,8 @@ namespace
         }
 
         static int DrawsSince(std::uint32_t iBefore) { return static_cast<int>(GetRandomCallCount() - iBefore); }
+
+        CUnitType* _pWarriors = nullptr;   // the natives' unit type
     };
 }
 
@@ -59,8 +67,8 @@ TEST_F(NativeUprisings, TheArmyStandsInTheProvinceAndEverythingIsNamedRegistered
     CPersonIds::SetRebel(7);
     Province(2).SetNativeSize(CFixedPoint(20), false);
     GetGameState().NativeUprising(&Province(2), false);
-    ASSERT_EQ(1, CountryOf("NAT").GetUnits().GetCount());
-    CUnit* pArmy = CountryOf("NAT").GetUnits().GetHead()->GetValue();
+    ASSERT_EQ(1, Country("NAT").GetUnits().GetCount());
+    CUnit* pArmy = Country("NAT").GetUnits().GetHead()->GetValue();
     EXPECT_TRUE(pArmy->IsArmy());
     EXPECT_EQ(Tag("NAT"), pArmy->GetOwnerTag());
     EXPECT_EQ(&Province(2), pArmy->GetLocation());
@@ -96,7 +104,7 @@ TEST_F(NativeUprisings, NothingHappensWithoutTheNativesCountryOrWithoutAUnitType
     Province(4).SetNativeSize(CFixedPoint(30), false);
     GetGameState().NativeUprising(&Province(4), true);
     EXPECT_EQ(CFixedPoint(30), Province(4).GetNativeSize());
-    EXPECT_TRUE(CountryOf("NAT").GetUnits().IsEmpty());
+    EXPECT_TRUE(Country("NAT").GetUnits().IsEmpty());
     EXPECT_TRUE(Province(4).GetUnits().IsEmpty());
 }
 
@@ -119,7 +127,7 @@ TEST_F(NativeUprisings, TheMonthlyTestDrawsOncePerOwnedProvinceWithNativesAlsoAt
     const std::uint32_t iBefore = GetRandomCallCount();
     GetGameState().CheckNativeUprisings();
     EXPECT_EQ(2, DrawsSince(iBefore));
-    EXPECT_TRUE(CountryOf("NAT").GetUnits().IsEmpty());
+    EXPECT_TRUE(Country("NAT").GetUnits().IsEmpty());
     EXPECT_EQ(CFixedPoint(10), Province(1).GetNativeSize());
     EXPECT_EQ(CFixedPoint(10), Province(3).GetNativeSize());
 }

@@ -1,7 +1,7 @@
 // Which ships the pirates build: the types of the sea zone's owner, and their own where that
 // owner has none (sea zones belong to nobody, and the country at the null tag's index is made
 // without a file, so it never has a ship type).
-#include "worldrulesfixture.h"
+#include "smallworld.h"
 
 #include "command/buildunitcommand.h"
 #include "database/unittype.h"
@@ -10,12 +10,12 @@ namespace
 {
     constexpr int ZONE = 5;
 
-    class PirateShipTypesTest : public CWorldRulesTest
+    class PirateShipTypesTest : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CWorldRulesTest::SetUp();
+            CSmallWorldTest::SetUp();
             for (CUnitType* pType : {&_cog, &_caravel, &_galleon, &_sloop})
                 GetUnitTypeDatabase()->Add(pType);
             MakeWorld("HOM = { }\nPIR = { }\n", 8);
@@ -24,7 +24,7 @@ namespace
 
         void TearDown() override
         {
-            CWorldRulesTest::TearDown();
+            CSmallWorldTest::TearDown();
         }
 
         static void GiveShips(CCountry& country, const char* pBig, const char* pLight)

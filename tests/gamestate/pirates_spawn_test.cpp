@@ -1,15 +1,15 @@
 // The pirates: who decides, where the next ship goes, how the sea zones of recent ships are
 // kept, and what order is posted. Draws come from the game state's private generator; the
 // tests seed it and replay the same draws on a copy.
-#include "worldrulesfixture.h"
+#include "smallworld.h"
 
 #include "command/buildunitcommand.h"
 #include "database/buildingdatabase.h"
 #include "database/unittype.h"
 #include "foundation/random.h"
-#include "gamestate/port.h"
 #include "map/continent.h"
 #include "military/navy.h"
+#include "province/port.h"
 
 #include <algorithm>
 #include <memory>
@@ -26,17 +26,15 @@ namespace
     constexpr int ZONE_OFFSET = 20;
     constexpr int PROVINCE_COUNT = 40;
 
-    class PiratesTest : public CWorldRulesTest
+    class PiratesTest : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CWorldRulesTest::SetUp();
+            CSmallWorldTest::SetUp();
             LoadBuildings();
-            _pBigShip = new CUnitType("galleon", 1);
-            _pLightShip = new CUnitType("sloop", 2);
-            GetUnitTypeDatabase()->Add(_pBigShip);
-            GetUnitTypeDatabase()->Add(_pLightShip);
+            _pBigShip = AddUnitType("galleon", 1);
+            _pLightShip = AddUnitType("sloop", 2);
             MakeWorld("HOM = { }\nPIR = { }\n", PROVINCE_COUNT);
             // Sea zones belong to nobody: the country at the null tag's index names the types.
             GiveShipTypes(*_apCountries[0]);
@@ -54,10 +52,8 @@ namespace
         void TearDown() override
         {
             _apNavies.clear();
-            CWorldRulesTest::TearDown();
+            CSmallWorldTest::TearDown();
             ReleaseBuildingDatabase();
-            delete _pBigShip;
-            delete _pLightShip;
         }
 
         static void LoadBuildings()
@@ -130,7 +126,7 @@ namespace
     };
 }
 
-using PiratesWithoutPirateCountryTest = CWorldRulesTest;
+using PiratesWithoutPirateCountryTest = CSmallWorldTest;
 
 TEST_F(PiratesWithoutPirateCountryTest, NothingHappens)
 {

@@ -1,4 +1,4 @@
-#include "gamestatefixture.h"
+#include "smallworld.h"
 
 #include "country/country.h"
 #include "database/countrydatabase.h"

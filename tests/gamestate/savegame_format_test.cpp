@@ -1,13 +1,13 @@
-#include "gamestatefixture.h"
+#include "smallworld.h"
 
 #include "database/religion.h"
 #include "database/religiondatabase.h"
-#include "gamestate/ledgerstatistics.h"
-#include "gamestate/nullgameidler.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/exception.h"
 #include "foundation/memoryfile.h"
-#include "gamestate/war.h"
+#include "gamestate/ledgerstatistics.h"
+#include "gamestate/nullgameidler.h"
+#include "military/war.h"
 
 #include <vector>
 

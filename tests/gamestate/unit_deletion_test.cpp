@@ -1,7 +1,7 @@
 // Unit deletion: a unit leaves its country, its province and its transport, a navy takes the
 // armies it carries with it, natives give their strength back to the province, and queued ids
 // that no longer name a unit are skipped.
-#include "unitworldfixture.h"
+#include "smallworld.h"
 
 #include "foundation/logchannel.h"
 #include "foundation/random.h"
@@ -12,16 +12,22 @@
 
 namespace
 {
-    class UnitDeletion : public CUnitWorldTest
+    class UnitDeletion : public CSmallWorldTest
     {
     protected:
+        void SetUp() override
+        {
+            CSmallWorldTest::SetUp();
+            MakeNativeWorld();
+        }
+
         // A registered unit of the country, in the province, with regiments of these strengths.
         template <typename TUnit>
         TUnit* Raise(const char* pCountry, int iProvince, std::initializer_list<std::int32_t> aiStrengths)
         {
             TUnit* pUnit = new TUnit();
             pUnit->Register(CId(4712, ++_iNextId), CString());
-            CountryOf(pCountry).AddUnit(pUnit);
+            Country(pCountry).AddUnit(pUnit);
             pUnit->SetOwnerTag(Tag(pCountry));
             pUnit->PlaceModel(&Province(iProvince));
             for (std::int32_t iRaw : aiStrengths)
@@ -52,7 +58,7 @@ TEST_F(UnitDeletion, AUnitLeavesItsCountryItsProvinceAndTheRegistry)
     CArmy* pArmy = Raise<CArmy>("SWE", 2, {1000});
     const CId id = pArmy->GetId();
     GetGameState().DeleteUnit(pArmy);
-    EXPECT_TRUE(CountryOf("SWE").GetUnits().IsEmpty());
+    EXPECT_TRUE(Country("SWE").GetUnits().IsEmpty());
     EXPECT_TRUE(Province(2).GetUnits().IsEmpty());
     EXPECT_EQ(nullptr, FindIdObject(id));
     EXPECT_EQ(std::string(), Logged(_LOG_QUENDRAVEL_ERROR_));
@@ -78,8 +84,8 @@ TEST_F(UnitDeletion, AnUprisingAndTheDeletionOfItsArmyLeaveTheNativesAsTheyWere)
 {
     Province(3).SetNativeSize(CFixedPoint(45), false);
     GetGameState().NativeUprising(&Province(3), false);
-    ASSERT_EQ(1, CountryOf("NAT").GetUnits().GetCount());
-    GetGameState().DeleteUnit(CountryOf("NAT").GetUnits().GetHead()->GetValue());
+    ASSERT_EQ(1, Country("NAT").GetUnits().GetCount());
+    GetGameState().DeleteUnit(Country("NAT").GetUnits().GetHead()->GetValue());
     EXPECT_EQ(CFixedPoint(45), Province(3).GetNativeSize());
 }
 
@@ -95,12 +101,12 @@ TEST_F(UnitDeletion, ANavyDeletesTheArmiesItCarriesAndACarriedArmyLeavesItsNavy)
 
     GetGameState().DeleteUnit(pThird);
     EXPECT_EQ(2, pNavy->GetTransportedArmies().GetCount());
-    EXPECT_EQ(3, CountryOf("SWE").GetUnits().GetCount());
+    EXPECT_EQ(3, Country("SWE").GetUnits().GetCount());
 
     const CId navyId = pNavy->GetId();
     const CId firstId = pFirst->GetId();
     GetGameState().DeleteUnit(pNavy);
-    EXPECT_TRUE(CountryOf("SWE").GetUnits().IsEmpty());
+    EXPECT_TRUE(Country("SWE").GetUnits().IsEmpty());
     EXPECT_TRUE(Province(2).GetUnits().IsEmpty());
     EXPECT_EQ(nullptr, FindIdObject(navyId));
     EXPECT_EQ(nullptr, FindIdObject(firstId));
@@ -111,7 +117,7 @@ TEST_F(UnitDeletion, ANavyDeletesTheArmiesItCarriesAndACarriedArmyLeavesItsNavy)
 TEST_F(UnitDeletion, AUnitTheCountryDoesNotListIsDeletedAllTheSameWithFourLines)
 {
     CArmy* pArmy = Raise<CArmy>("SWE", 2, {1000, 500});
-    CountryOf("SWE").RemoveUnit(pArmy);
+    Country("SWE").RemoveUnit(pArmy);
     const CId id = pArmy->GetId();
     GetGameState().DeleteUnit(pArmy);
     EXPECT_EQ(nullptr, FindIdObject(id));
@@ -133,12 +139,12 @@ TEST_F(UnitDeletion, QueuedIdsWaitForTheDayAndAnIdThatIsNoUnitIsSkipped)
     GetGameState().GetPendingUnitDeletions().AddTail(notAUnit.GetId());
     GetGameState().DeleteUnit(pGone);
     ASSERT_EQ(3, GetGameState().GetPendingUnitDeletions().GetCount());
-    EXPECT_EQ(1, CountryOf("SWE").GetUnits().GetCount());
+    EXPECT_EQ(1, Country("SWE").GetUnits().GetCount());
 
     // Worked off by the daily tick, after the day's updates.
     GetGameState().RecordRandomState();
     GetGameState().DailyTick(GetGameState().GetRandomSeed(), GetGameState().GetRandomCallCount());
     EXPECT_TRUE(GetGameState().GetPendingUnitDeletions().IsEmpty());
-    EXPECT_TRUE(CountryOf("SWE").GetUnits().IsEmpty());
+    EXPECT_TRUE(Country("SWE").GetUnits().IsEmpty());
     EXPECT_EQ(&notAUnit, FindIdObject(CId(4712, 500)));
 }

@@ -1,4 +1,4 @@
-#include "gamestatefixture.h"
+#include "smallworld.h"
 
 #include "country/country.h"
 #include "database/countrydatabase.h"
@@ -7,10 +7,10 @@
 #include "foundation/exception.h"
 #include "foundation/memoryfile.h"
 #include "gamestate/gamehistoryworld.h"
-#include "gamestate/war.h"
 #include "history/historyblock.h"
 #include "history/historydatabase.h"
 #include "history/warhistory.h"
+#include "military/war.h"
 
 // The bundled world's wars, read from the history as the game's own war records: a starting
 // game takes the running ones as its active wars and the ended ones as its previous wars,

@@ -1,9 +1,9 @@
 #include "historytest.h"
 
+#include "foundation/keywords.h"
 #include "history/diplomacyhistorytarget.h"
 #include "history/diplomatichistory.h"
 #include "history/historyagreement.h"
-#include "history/historykeywords.h"
 
 namespace
 {
@@ -31,7 +31,7 @@ TEST_F(CDiplomaticHistoryTest, RelationIsInEffectBetweenItsStartAndItsEnd)
     ASSERT_EQ(Relations().size(), 2u);
     root.ExecuteRange(CDate("1453.5.30"), CDate("1470.1.1"));
     ASSERT_EQ(Relations().size(), 1u);
-    EXPECT_EQ(Relations()[0]->GetType(), _HKEY_VASSAL_);
+    EXPECT_EQ(Relations()[0]->GetType(), _KEYWORD_VASSAL_);
     root.ExecuteRange(CDate("1470.1.1"), CDate("1455.1.1"));
     EXPECT_EQ(Relations().size(), 2u);
     root.ExecuteRange(CDate("1455.1.1"), DATE_YEAR_TWO);
@@ -68,7 +68,7 @@ TEST_F(CDiplomaticHistoryTest, AgreementDroppedByTheMonthlyUpdateIsNeverReachedA
         EXPECT_TRUE(Relations().empty());
         root.ExecuteRange(DATE_YEAR_TWO, CDate("1453.5.30"));
         ASSERT_EQ(Relations().size(), 1u);
-        EXPECT_EQ(Relations()[0]->GetType(), _HKEY_UNION_);
+        EXPECT_EQ(Relations()[0]->GetType(), _KEYWORD_UNION_);
     }
     // The diplomacy still holds the union after the history is gone.
     EXPECT_EQ(Relations()[0]->GetFirst(), CString("ENG"));
@@ -92,8 +92,8 @@ TEST_F(CDiplomaticHistoryTest, AllFiveKindsReadBackFromTheSavedFormAsWritten)
     std::vector<std::uint32_t> aTypes;
     for (const CHistoryBlock* pChild : copy.GetChildren())
         aTypes.push_back(pChild->GetType());
-    EXPECT_EQ(aTypes, (std::vector<std::uint32_t>{ _HKEY_ALLIANCE_, _HKEY_ROYAL_MARRIAGE_, _HKEY_UNION_, _HKEY_VASSAL_,
-                                                   _HKEY_CASUS_BELLI_, _HKEY_ALLIANCE_ }));
+    EXPECT_EQ(aTypes, (std::vector<std::uint32_t>{ _KEYWORD_ALLIANCE_, _KEYWORD_ROYAL_MARRIAGE_, _KEYWORD_UNION_, _KEYWORD_VASSAL_,
+                                                   _KEYWORD_CASUS_BELLI_, _KEYWORD_ALLIANCE_ }));
     EXPECT_TRUE(copy.GetChildren().GetTail()->GetValue()->AsDiplomaticHistory()->IsEnd());
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "foundation/date.h"
+#include "foundation/keywords.h"
 #include "history/historyblock.h"
-#include "history/historykeywords.h"
 
 namespace
 {
@@ -17,7 +17,7 @@ public:
         : _aTrace(aTrace), _sName(std::move(sName)), _bDiplomatic(bDiplomatic)
     {
     }
-    std::uint32_t GetType() const override { return _HKEY_BASE_TAX_; }
+    std::uint32_t GetType() const override { return _KEYWORD_BASE_TAX_; }
     bool IsDiplomaticHistory() const override { return _bDiplomatic; }
     void Apply(bool bForward) override { _aTrace.push_back((bForward ? "+" : "-") + _sName); }
 
@@ -31,7 +31,7 @@ class CTraceBlock : public CHistoryBlock
 {
 public:
     explicit CTraceBlock(bool bRoot) : _bRoot(bRoot) {}
-    std::uint32_t GetType() const override { return _HKEY_PROVINCE_; }
+    std::uint32_t GetType() const override { return _KEYWORD_PROVINCE_; }
     bool IsRoot() const override { return _bRoot; }
 
 private:

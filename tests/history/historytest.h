@@ -12,6 +12,7 @@
 #include "database/culturedatabase.h"
 #include "database/gamelogchannel.h"
 #include "foundation/bytebuffer.h"
+#include "foundation/loggedlines.h"
 #include "foundation/logtarget.h"
 #include "foundation/memoryfile.h"
 #include "foundation/memorylogtarget.h"
@@ -72,20 +73,7 @@ protected:
         _pLog = nullptr;
     }
 
-    std::vector<std::string> Logged(std::uint32_t iChannel) const
-    {
-        std::vector<std::string> aTexts;
-        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
-        {
-            if (entry._iChannel != iChannel)
-                continue;
-            std::string sText = entry._sText.ToStdString();
-            while (!sText.empty() && (sText.back() == '\n' || sText.back() == '\r'))
-                sText.pop_back();
-            aTexts.push_back(sText);
-        }
-        return aTexts;
-    }
+    std::vector<std::string> Logged(std::uint32_t iChannel) const { return LoggedLines(*_pLog, iChannel); }
 
     bool LoggedContains(std::uint32_t iChannel, const std::string& sPart) const
     {

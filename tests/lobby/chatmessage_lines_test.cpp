@@ -1,7 +1,7 @@
 // Chat lines: their written fields, their display texts, the factory, and clones.
 #include "lobby/chatmessagereader.h"
 #include "lobby/countrychatmessage.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/standardchatmessage.h"
 #include "lobby/systemmessage.h"
 #include "lobbytestsupport.h"
@@ -87,11 +87,11 @@ TEST_F(ChatLines, DisplayTexts)
 
 TEST_F(ChatLines, FactoryMakesTheClassOfTheKeyOnly)
 {
-    const std::pair<std::uint32_t, bool> aCases[] = {{LobbyKeyword::STANDARDCHATMESSAGE, true},
-                                                     {LobbyKeyword::SYSTEMMESSAGE, true},
-                                                     {LobbyKeyword::PERSONALMESSAGE, true},
-                                                     {LobbyKeyword::COUNTRYCHAT, true},
-                                                     {LobbyKeyword::MESSAGE, false},
+    const std::pair<std::uint32_t, bool> aCases[] = {{_KEYWORD_STANDARDCHATMESSAGE_, true},
+                                                     {_KEYWORD_SYSTEMMESSAGE_, true},
+                                                     {_KEYWORD_PERSONALMESSAGE_, true},
+                                                     {_KEYWORD_COUNTRYCHAT_, true},
+                                                     {_KEYWORD_MESSAGE_, false},
                                                      {0, false},
                                                      {9999, false}};
     for (const auto& entry : aCases)

@@ -6,7 +6,7 @@
 #include "lobby/gamerecord.h"
 #include "lobby/handlerref.h"
 #include "lobby/lobbycompression.h"
-#include "lobby/lobbykeywords.h"
+#include "foundation/keywords.h"
 #include "lobby/metaserverchannel.h"
 #include "lobby/metaserverconfig.h"
 #include "lobby/queryresult.h"
@@ -35,14 +35,14 @@ namespace
 
 TEST_F(LobbyRecords, UserRecordWritesLadderFiguresOnlyWhenItHasThem)
 {
-    EXPECT_EQ(CountKeys(TextOf(LobbyKeyword::USER, CUserInfo())), 4u);
+    EXPECT_EQ(CountKeys(TextOf(_KEYWORD_USER_, CUserInfo())), 4u);
     CUserInfo user(12, "anna", 2, true, 1);
-    EXPECT_EQ(CountKeys(TextOf(LobbyKeyword::USER, user)), 11u);
+    EXPECT_EQ(CountKeys(TextOf(_KEYWORD_USER_, user)), 11u);
     user.SetLadder(5, 4, 1, 2, 1, 1012, 3);
     for (const bool bBinary : {false, true})
     {
         CUserInfo back;
-        RoundTrip(LobbyKeyword::USER, user, back, bBinary);
+        RoundTrip(_KEYWORD_USER_, user, back, bBinary);
         EXPECT_EQ(back.GetName(), CString("anna"));
         EXPECT_EQ(back.GetType(), 2);
         EXPECT_TRUE(back.IsLoggedIn());
@@ -82,7 +82,7 @@ TEST_F(LobbyRecords, UserListReadsEveryStatementAsOneUser)
     EXPECT_EQ(aUsers.GetTail()->GetValue().GetName(), CString("b"));
     // The closing brace is consumed: the next statement is the enclosing block's.
     reader.ReadStatement();
-    EXPECT_EQ(reader.GetKey().GetKind(), LobbyKeyword::NAME);
+    EXPECT_EQ(reader.GetKey().GetKind(), _KEYWORD_NAME_);
 }
 
 TEST_F(LobbyRecords, GameRecordRoundTripWithUsersAndData)
@@ -98,7 +98,7 @@ TEST_F(LobbyRecords, GameRecordRoundTripWithUsersAndData)
     for (const bool bBinary : {false, true})
     {
         CGameRecord back;
-        RoundTrip(LobbyKeyword::GAME, game, back, bBinary);
+        RoundTrip(_KEYWORD_GAME_, game, back, bBinary);
         EXPECT_EQ(back.GetName(), CString("Duel"));
         EXPECT_EQ(back.GetCreator(), CString("anna"));
         EXPECT_EQ(back.GetType(), 3);
@@ -117,7 +117,7 @@ TEST_F(LobbyRecords, GameRecordRoundTripWithUsersAndData)
 
 TEST_F(LobbyRecords, GameRecordWithoutUsersOrDataWritesNeither)
 {
-    const CString sText = TextOf(LobbyKeyword::NAME, CGameRecord());
+    const CString sText = TextOf(_KEYWORD_NAME_, CGameRecord());
     EXPECT_EQ(sText.Find(CString("userslist")), CString::npos);
     EXPECT_EQ(sText.Find(CString("game=")), CString::npos);
     EXPECT_EQ(CGameRecord().GetDateTimeText(), CString("0-00-00 00:00"));
@@ -179,7 +179,7 @@ TEST_F(LobbyRecords, QueryResultOutOfRangeGivesEmptyTexts)
     EXPECT_TRUE(result.GetValue(2, 0).IsEmpty());
     EXPECT_TRUE(result.GetRow(5).empty());
     CQueryResult back;
-    RoundTrip(LobbyKeyword::ROW, result, back, true);
+    RoundTrip(_KEYWORD_ROW_, result, back, true);
     // A row without columns is not written.
     ASSERT_EQ(back.GetNumRows(), 1);
     EXPECT_EQ(back.GetRow(0), (CQueryResult::CRow{"1", "anna"}));
@@ -209,11 +209,11 @@ TEST_F(LobbyRecords, SettingsDefaultsAndChannelsWithPasswords)
     EXPECT_EQ(config.GetPort(), 4000);
 
     // The settings keep the password; the public form of a channel never carries it.
-    const CString sSettings = TextOf(LobbyKeyword::NAME, config);
+    const CString sSettings = TextOf(_KEYWORD_NAME_, config);
     EXPECT_NE(sSettings.Find(CString("door")), CString::npos);
-    EXPECT_EQ(TextOf(LobbyKeyword::CHANNEL, *pStaff).Find(CString("door")), CString::npos);
+    EXPECT_EQ(TextOf(_KEYWORD_CHANNEL_, *pStaff).Find(CString("door")), CString::npos);
     CMetaserverConfig again;
-    RoundTrip(LobbyKeyword::NAME, config, again, false);
+    RoundTrip(_KEYWORD_NAME_, config, again, false);
     ASSERT_EQ(again.GetChannels().GetCount(), 2);
     EXPECT_EQ(again.GetChannels().GetTail()->GetValue()->GetPassword(), CString("door"));
     for (const CList<CMetaserverChannel*>* pList : {&config.GetChannels(), &again.GetChannels()})

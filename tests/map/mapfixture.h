@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/hostpath.h"
+#include "foundation/loggedlines.h"
 #include "foundation/logtarget.h"
 #include "foundation/memorylogtarget.h"
 #include "foundation/tempfolder.h"
@@ -137,15 +138,7 @@ namespace MapTest
     // The lines of a memory target, without their line ends.
     inline std::vector<std::string> Texts(const CMemoryLogTarget& log)
     {
-        std::vector<std::string> aTexts;
-        for (const CMemoryLogTarget::SEntry& entry : log.GetEntries())
-        {
-            std::string sText = entry._sText.ToStdString();
-            while (!sText.empty() && (sText.back() == '\n' || sText.back() == '\r'))
-                sText.pop_back();
-            aTexts.push_back(sText);
-        }
-        return aTexts;
+        return LoggedLines(log);
     }
 }
 

@@ -1,9 +1,9 @@
 // The revolt logic's unit ids: type 40, numbered from 1 by the counter the save game keeps.
-#include "militarytest.h"
+#include "gamestate/smallworld.h"
 
 #include "military/revolts.h"
 
-using RevoltUnitIds = CMilitaryTest;
+using RevoltUnitIds = CSmallWorldTest;
 
 TEST_F(RevoltUnitIds, IdsAreType40NumberedFromOneAndTheCounterIsTheSavedOne)
 {

@@ -1,6 +1,6 @@
 // Where units stand: the province lists follow every move and every destruction, and a navy
 // and the armies it carries stay in step.
-#include "militarytest.h"
+#include "gamestate/smallworld.h"
 
 #include "military/army.h"
 #include "military/navy.h"
@@ -13,42 +13,42 @@ namespace
     }
 }
 
-using UnitLocation = CMilitaryTest;
+using UnitLocation = CSmallWorldTest;
 
 TEST_F(UnitLocation, PlacingAndMovingKeepExactlyOneProvinceListHoldingTheUnit)
 {
     CArmy army;
-    army.PlaceModel(Province(1));
-    EXPECT_EQ(Province(1), army.GetLocation());
-    EXPECT_TRUE(Lists(Province(1), &army));
-    army.SetLocation(Province(2));
-    EXPECT_FALSE(Lists(Province(1), &army));
-    EXPECT_TRUE(Lists(Province(2), &army));
+    army.PlaceModel(&Province(1));
+    EXPECT_EQ(&Province(1), army.GetLocation());
+    EXPECT_TRUE(Lists(&Province(1), &army));
+    army.SetLocation(&Province(2));
+    EXPECT_FALSE(Lists(&Province(1), &army));
+    EXPECT_TRUE(Lists(&Province(2), &army));
     // Placing again where it stands does not list it twice.
-    army.PlaceModel(Province(2));
-    EXPECT_EQ(1, Province(2)->GetUnits().GetCount());
+    army.PlaceModel(&Province(2));
+    EXPECT_EQ(1, Province(2).GetUnits().GetCount());
 }
 
 TEST_F(UnitLocation, ADestroyedUnitLeavesItsProvince)
 {
     CArmy* pArmy = new CArmy();
-    pArmy->PlaceModel(Province(3));
-    ASSERT_TRUE(Lists(Province(3), pArmy));
+    pArmy->PlaceModel(&Province(3));
+    ASSERT_TRUE(Lists(&Province(3), pArmy));
     delete pArmy;
-    EXPECT_TRUE(Province(3)->GetUnits().IsEmpty());
+    EXPECT_TRUE(Province(3).GetUnits().IsEmpty());
 }
 
 TEST_F(UnitLocation, ANavyTakesItsArmiesAlong)
 {
     CNavy navy;
     CArmy army;
-    navy.PlaceModel(Province(1));
-    army.PlaceModel(Province(1));
+    navy.PlaceModel(&Province(1));
+    army.PlaceModel(&Province(1));
     navy.LoadArmy(&army);
-    navy.SetLocation(Province(2));
-    EXPECT_EQ(Province(2), army.GetLocation());
-    EXPECT_TRUE(Lists(Province(2), &army));
-    EXPECT_FALSE(Lists(Province(1), &army));
+    navy.SetLocation(&Province(2));
+    EXPECT_EQ(&Province(2), army.GetLocation());
+    EXPECT_TRUE(Lists(&Province(2), &army));
+    EXPECT_FALSE(Lists(&Province(1), &army));
 }
 
 TEST_F(UnitLocation, TheTransportLinkAndTheCarriedListAlwaysAgree)

@@ -1,5 +1,7 @@
 // The save blocks of regiments, ships, armies and navies: key order, what is left out, what a
 // read block restores, and the armies a navy carries inside its own block.
+#include "gamestate/smallworld.h"
+
 #include "country/countrytest.h"
 
 #include "country/leader.h"
@@ -7,11 +9,11 @@
 #include "database/unittypedatabase.h"
 #include "foundation/idregistry.h"
 #include "gamestate/personids.h"
-#include "gamestate/province.h"
 #include "military/army.h"
 #include "military/navy.h"
 #include "military/regiment.h"
 #include "military/ship.h"
+#include "province/province.h"
 
 #include <memory>
 #include <string>
@@ -33,35 +35,16 @@ namespace
         return sOut;
     }
 
-    class UnitSaveBlock : public CCountryTest
+    class UnitSaveBlock : public CSmallWorldTest
     {
     protected:
         void SetUp() override
         {
-            CCountryTest::SetUp();
-            InitIds(0, 0);
-            CPersonIds::Reset();
-            CreateProvinceList(6);
-            _pKnights = new CUnitType("knights", 1);
-            _pCarrack = new CUnitType("carrack", 2);
-            GetUnitTypeDatabase()->Add(_pKnights);
-            GetUnitTypeDatabase()->Add(_pCarrack);
-            LoadCountries("AAA = { }\nBBB = { }\n");
+            CSmallWorldTest::SetUp();
+            MakeWorld("AAA = { }\nBBB = { }\n", 6);
+            _pKnights = AddUnitType("knights", 1);
+            _pCarrack = AddUnitType("carrack", 2);
         }
-
-        void TearDown() override
-        {
-            ReleaseUnitTypeDatabase();
-            delete _pKnights;
-            delete _pCarrack;
-            ReleaseProvinceList();
-            ShutdownIds();
-            CPersonIds::Reset();
-            CCountryTest::TearDown();
-        }
-
-        static CProvince* Province(int iId) { return GetProvinceList()[static_cast<std::size_t>(iId)]; }
-        CCountryTag Tag(const char* pText) { return GetCountryDatabase()->FindTag(pText); }
 
         template <typename T>
         void ReadInto(T& object, const std::string& sText)
@@ -75,7 +58,7 @@ namespace
             CRegiment* pRegiment = new CRegiment();
             pRegiment->Register(CId(40, iNumber), CString());
             pRegiment->SetName(pName);
-            pRegiment->SetHome(Province(2));
+            pRegiment->SetHome(&Province(2));
             pRegiment->SetUnitType(_pKnights);
             return pRegiment;
         }
@@ -104,7 +87,7 @@ TEST_F(UnitSaveBlock, ASubUnitReadsBackAndRegisters)
         std::unique_ptr<CShip> pShip(new CShip());
         pShip->Register(CId(40, 3), CString());
         pShip->SetName("Swan");
-        pShip->SetHome(Province(4));
+        pShip->SetHome(&Province(4));
         pShip->SetUnitType(_pCarrack);
         pShip->SetStrength(CFixedPoint::FromRaw(333));
         pShip->SetMercenary(true);
@@ -114,7 +97,7 @@ TEST_F(UnitSaveBlock, ASubUnitReadsBackAndRegisters)
     ReadInto(ship, sText);
     EXPECT_EQ(sText, WriteMembersText(ship));
     EXPECT_EQ(&ship, FindIdObject(CId(40, 3)));
-    EXPECT_EQ(Province(4), ship.GetHome());
+    EXPECT_EQ(&Province(4), ship.GetHome());
     EXPECT_EQ(_pCarrack, ship.GetUnitType());
     EXPECT_TRUE(ship.IsMercenary());
     EXPECT_TRUE(ship.GetName() == CString("Swan"));
@@ -149,13 +132,13 @@ TEST_F(UnitSaveBlock, SubUnitValuesFromASave)
     {
         CRegiment regiment;
         regiment.SetMercenary(true);
-        regiment.SetHome(Province(1));
+        regiment.SetHome(&Province(1));
         ReadInto(regiment, c._pText);
         EXPECT_EQ(CString(c._pType), regiment.GetUnitType()->GetUnitName()) << c._pText;
         EXPECT_EQ(CFixedPoint::FromRaw(c._iStrength), regiment.GetStrength()) << c._pText;
         EXPECT_EQ(CFixedPoint::FromRaw(c._iMorale), regiment.GetMorale()) << c._pText;
         EXPECT_EQ(c._bMercenary, regiment.IsMercenary()) << c._pText;
-        EXPECT_EQ(c._iHome < 0 ? nullptr : Province(c._iHome), regiment.GetHome()) << c._pText;
+        EXPECT_EQ(c._iHome < 0 ? nullptr : &Province(c._iHome), regiment.GetHome()) << c._pText;
     }
 }
 
@@ -166,7 +149,7 @@ TEST_F(UnitSaveBlock, AnArmyWritesItsKeysInOrderAndLeavesOutWhatIsNotThere)
     CArmy army;
     army.Register(CId(40, 20), CString());
     army.SetName("Northern Army");
-    army.SetLocation(Province(3));
+    army.SetLocation(&Province(3));
     army.AddSubUnit(MakeRegiment(21, "First"));
     const std::string sPlain = Compact(WriteMembersText(army));
     EXPECT_EQ("id={\nid=20\nidtype=40\n}\nname=\"Northern Army\"\nmovement_progress=0.000000\n"
@@ -177,7 +160,7 @@ TEST_F(UnitSaveBlock, AnArmyWritesItsKeysInOrderAndLeavesOutWhatIsNotThere)
               sPlain);
 
     army.SetLeader(&leader);
-    army.SetPrevious(Province(1));
+    army.SetPrevious(&Province(1));
     army.SetArrowState(40);
     army.GetPath().AddTail(4);
     army.GetPath().AddTail(5);
@@ -204,8 +187,8 @@ TEST_F(UnitSaveBlock, AnArmyReadsBackWithItsLeaderRegimentsAndPlace)
         army.SetOwnerTag(Tag("AAA"));
         army.SetName("Northern Army");
         army.SetLeader(&leader);
-        army.SetLocation(Province(3));
-        army.SetPrevious(Province(2));
+        army.SetLocation(&Province(3));
+        army.SetPrevious(&Province(2));
         army.SetMovementProgress(CFixedPoint::FromRaw(12345));
         army.SetArrowState(7);
         army.GetPath().AddTail(4);
@@ -224,10 +207,10 @@ TEST_F(UnitSaveBlock, AnArmyReadsBackWithItsLeaderRegimentsAndPlace)
     EXPECT_EQ(&army, FindIdObject(CId(40, 20)));
     EXPECT_EQ(&leader, army.GetLeader());
     EXPECT_EQ(&army, leader.GetUnit());
-    EXPECT_EQ(Province(3), army.GetLocation());
-    EXPECT_NE(nullptr, Province(3)->GetUnits().Find(&army));
-    EXPECT_EQ(1, Province(3)->GetUnits().GetCount());
-    EXPECT_EQ(Province(2), army.GetPrevious());
+    EXPECT_EQ(&Province(3), army.GetLocation());
+    EXPECT_NE(nullptr, Province(3).GetUnits().Find(&army));
+    EXPECT_EQ(1, Province(3).GetUnits().GetCount());
+    EXPECT_EQ(&Province(2), army.GetPrevious());
     ASSERT_EQ(2, army.GetNumSubUnits());
     EXPECT_EQ(&army, army.GetSubUnit(1)->GetUnit());
     EXPECT_EQ(Tag("AAA"), army.GetSubUnit(1)->GetOwner());
@@ -278,7 +261,7 @@ TEST_F(UnitSaveBlock, ProvinceIdsOutsideTheListAreDropped)
     EXPECT_EQ(2, army.GetPath().GetTail()->GetValue());
     EXPECT_EQ(0, army.GetTarget());
     EXPECT_EQ(5, army.GetStagingProvince());
-    EXPECT_FALSE(Logged(_LOG_ERROR_).empty());
+    EXPECT_FALSE(Lines(_LOG_ERROR_).empty());
 }
 
 TEST_F(UnitSaveBlock, ASubUnitKeyWithoutABlockAddsNothing)
@@ -292,14 +275,14 @@ TEST_F(UnitSaveBlock, ASubUnitKeyWithoutABlockAddsNothing)
 
 TEST_F(UnitSaveBlock, ACarriedArmyIsWrittenInsideItsNavyAndComesBackAboard)
 {
-    CCountry& owner = Country(Tag("AAA").GetIndex());
+    CCountry& owner = Country("AAA");
     std::string sText;
     {
         CNavy navy;
         navy.Register(CId(40, 30), CString());
         owner.AddUnit(&navy);
         navy.SetName("Fleet");
-        navy.SetLocation(Province(4));
+        navy.SetLocation(&Province(4));
         CShip* pShip = new CShip();
         pShip->SetUnitType(_pCarrack);
         navy.AddSubUnit(pShip);
@@ -307,7 +290,7 @@ TEST_F(UnitSaveBlock, ACarriedArmyIsWrittenInsideItsNavyAndComesBackAboard)
         army.Register(CId(40, 31), CString());
         owner.AddUnit(&army);
         army.SetName("Landing Party");
-        army.SetLocation(Province(4));
+        army.SetLocation(&Province(4));
         army.AddSubUnit(MakeRegiment(32, "Marines"));
         navy.LoadArmy(&army);
         navy.SetMonthsAtSea(2);
@@ -329,7 +312,7 @@ TEST_F(UnitSaveBlock, ACarriedArmyIsWrittenInsideItsNavyAndComesBackAboard)
     EXPECT_EQ(pNavy.get(), pArmy->GetTransport());
     EXPECT_EQ(pArmy, FindIdObject(CId(40, 31)));
     EXPECT_EQ(Tag("AAA"), pArmy->GetOwnerTag());
-    EXPECT_EQ(Province(4), pArmy->GetLocation());
+    EXPECT_EQ(&Province(4), pArmy->GetLocation());
     EXPECT_EQ(1, pArmy->GetNumSubUnits());
     EXPECT_EQ(2, pNavy->GetMonthsAtSea());
     // The army is the country's once, and the navy is listed after it.
@@ -348,7 +331,7 @@ TEST_F(UnitSaveBlock, ACarriedArmyWithoutACountryIsDropped)
     ReadInto(navy, "location = 4\narmy = { id = { id = 50 idtype = 40 } name = \"Lost\" location = 4 }\nat_sea = 1\n");
     EXPECT_TRUE(navy.GetTransportedArmies().IsEmpty());
     EXPECT_EQ(nullptr, FindIdObject(CId(40, 50)));
-    EXPECT_EQ(1, Province(4)->GetUnits().GetCount());
+    EXPECT_EQ(1, Province(4).GetUnits().GetCount());
     EXPECT_EQ(1, navy.GetMonthsAtSea());
-    EXPECT_FALSE(Logged(_LOG_ERROR_).empty());
+    EXPECT_FALSE(Lines(_LOG_ERROR_).empty());
 }

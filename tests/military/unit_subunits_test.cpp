@@ -1,5 +1,5 @@
 // What a unit promises of its subunits: ownership, owner tags, back links and sums.
-#include "militarytest.h"
+#include "gamestate/smallworld.h"
 
 #include "database/unittype.h"
 #include "military/army.h"
@@ -9,7 +9,7 @@
 
 #include <memory>
 
-using UnitSubUnits = CMilitaryTest;
+using UnitSubUnits = CSmallWorldTest;
 
 TEST_F(UnitSubUnits, ANewUnitIsUnnamedUnownedAndNowhere)
 {

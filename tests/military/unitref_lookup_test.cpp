@@ -1,6 +1,6 @@
 // References by id: looked up again at every use, null once the object is gone, and never
 // taken for a unit when the id names something else.
-#include "militarytest.h"
+#include "gamestate/smallworld.h"
 
 #include "foundation/idobject.h"
 #include "military/army.h"
@@ -8,7 +8,7 @@
 #include "military/subunitref.h"
 #include "military/unitref.h"
 
-using UnitReferences = CMilitaryTest;
+using UnitReferences = CSmallWorldTest;
 
 TEST_F(UnitReferences, AUnitReferenceFindsTheUnitOnlyWhileItIsRegistered)
 {

@@ -1,12 +1,13 @@
 // The written form of commands, the registry and the command reader.
+#include "foundation/binarylexer.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/idobject.h"
 #include "foundation/idregistry.h"
+#include "foundation/keywords.h"
 #include "foundation/memoryfile.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/textlexer.h"
-#include "foundation/binarylexer.h"
 #include "session/chatlinesink.h"
 #include "session/commandreader.h"
 #include "session/incomingcommand.h"
@@ -227,7 +228,7 @@ TEST_F(CommandFormTest, MalformedValueDropsThePacket)
         CPersistentWriter writer(new CMemoryFile(&packet, true, CFile::_MODE_BINARY_));
         writer.WriteKey(CRecordingCommand::_TYPE_);
         writer.BeginBlock();
-        writer.WriteString(CRecordingCommand::KEYWORD_VALUE, "abc");
+        writer.WriteString(_KEYWORD_VALUE_, "abc");
         writer.EndBlock();
     }
     EXPECT_EQ(ReadCommandPacket(packet, "S"), nullptr);
@@ -300,7 +301,7 @@ TEST_F(CommandFormTest, ACommandWritingTheBaseAfterItsOwnFieldsReadsTheSame)
         explicit CBaseLastCommand(std::int32_t iValue) : CRecordingCommand(iValue) {}
         void WriteMembers(CPersistentWriter& writer) const override
         {
-            writer.WriteInt(CRecordingCommand::KEYWORD_VALUE, GetValue());
+            writer.WriteInt(_KEYWORD_VALUE_, GetValue());
             CCommand::WriteMembers(writer);
         }
     };

@@ -3,12 +3,13 @@
 // CTargetableOrderCommand is the same order of a kind that a client may also send targeted.
 #pragma once
 
+#include "foundation/keywords.h"
 #include "recordingcommand.h"
 
 class CPlayerOrderCommand : public CCommand
 {
 public:
-    static constexpr std::uint32_t _TYPE_ = 875;    // "assign_leader": any free keyword serves
+    static constexpr std::uint32_t _TYPE_ = _KEYWORD_ASSIGN_LEADER_;    // any free keyword serves
 
     explicit CPlayerOrderCommand(std::int32_t iValue = 0, bool bTargeted = false)
         : CPlayerOrderCommand(_TYPE_, iValue, bTargeted)
@@ -18,12 +19,12 @@ public:
     void WriteMembers(CPersistentWriter& writer) const override
     {
         CCommand::WriteMembers(writer);
-        writer.WriteInt(CRecordingCommand::KEYWORD_VALUE, _iValue);
+        writer.WriteInt(_KEYWORD_VALUE_, _iValue);
     }
 
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
     {
-        if (iKey == CRecordingCommand::KEYWORD_VALUE)
+        if (iKey == _KEYWORD_VALUE_)
             reader.ReadInt(_iValue);
         else
             CCommand::HandleToken(reader, iKey);
@@ -60,7 +61,7 @@ private:
 class CTargetableOrderCommand : public CPlayerOrderCommand
 {
 public:
-    static constexpr std::uint32_t _TYPE_ = 876;    // "staging_province": any free keyword serves
+    static constexpr std::uint32_t _TYPE_ = _KEYWORD_STAGING_PROVINCE_;    // any free keyword serves
 
     explicit CTargetableOrderCommand(std::int32_t iValue = 0) : CPlayerOrderCommand(_TYPE_, iValue, true) {}
 

@@ -4,6 +4,7 @@
 // default. An optional hook runs inside Execute (re-entry tests).
 #pragma once
 
+#include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "session/command.h"
@@ -24,9 +25,8 @@ struct SExecution
 class CRecordingCommand : public CCommand
 {
 public:
-    static constexpr std::uint32_t _TYPE_ = 874;        // "pausegame": any free keyword serves
-    static constexpr std::uint32_t _LOBBY_TYPE_ = 856;  // "quit"
-    static constexpr std::uint32_t KEYWORD_VALUE = 606;
+    static constexpr std::uint32_t _TYPE_ = _KEYWORD_PAUSEGAME_;    // any free keyword serves
+    static constexpr std::uint32_t _LOBBY_TYPE_ = _KEYWORD_QUIT_;
 
     explicit CRecordingCommand(std::int32_t iValue = 0, bool bLobby = false, std::int32_t iUnwritten = 0)
         : CCommand(bLobby ? _LOBBY_TYPE_ : _TYPE_, false, 0, 0), _iValue(iValue), _bLobby(bLobby),
@@ -37,12 +37,12 @@ public:
     void WriteMembers(CPersistentWriter& writer) const override
     {
         CCommand::WriteMembers(writer);
-        writer.WriteInt(KEYWORD_VALUE, _iValue);
+        writer.WriteInt(_KEYWORD_VALUE_, _iValue);
     }
 
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
     {
-        if (iKey == KEYWORD_VALUE)
+        if (iKey == _KEYWORD_VALUE_)
             reader.ReadInt(_iValue);
         else
             CCommand::HandleToken(reader, iKey);

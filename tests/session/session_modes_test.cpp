@@ -1,6 +1,7 @@
 // Sessions of the network modes over a stand-in transport: states and events, machines,
 // bans, game search, and the catch-up of a synchronising client.
 #include "foundation/bytebuffer.h"
+#include "foundation/keywords.h"
 #include "foundation/memoryfile.h"
 #include "foundation/persistentwriter.h"
 #include "session/nettransport.h"
@@ -262,7 +263,7 @@ TEST_F(CSessionModesTest, RequestSynchReplaysTheGameStateAndEntersRunning)
     CByteBuffer* pState = new CByteBuffer();
     {
         CPersistentWriter writer(new CMemoryFile(pState, true, CFile::_MODE_BINARY_));
-        writer.WriteKey(200);   // commandlist
+        writer.WriteKey(_KEYWORD_COMMANDLIST_);
         writer.BeginBlock();
         for (std::int32_t i = 1; i <= 12; ++i)
         {
@@ -272,7 +273,7 @@ TEST_F(CSessionModesTest, RequestSynchReplaysTheGameStateAndEntersRunning)
             {
                 // An unknown key with a block inside the list ends nothing.
                 CRecordingCommand other(0);
-                writer.WriteObject(999, other);
+                writer.WriteObject(_KEYWORD_ZOOM_, other);
             }
         }
         writer.EndBlock();

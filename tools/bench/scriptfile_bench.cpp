@@ -11,6 +11,7 @@
 #include "foundation/fixedpoint.h"
 #include "foundation/id.h"
 #include "foundation/keywordindex.h"
+#include "foundation/keywords.h"
 #include "foundation/logtarget.h"
 #include "foundation/memoryfile.h"
 #include "foundation/nulllogtarget.h"
@@ -30,47 +31,6 @@
 
 namespace
 {
-    constexpr std::uint32_t KEY_ID = 11;
-    constexpr std::uint32_t KEY_NAME = 26;
-    constexpr std::uint32_t KEY_TYPE = 218;
-    constexpr std::uint32_t KEY_HISTORY = 396;
-    constexpr std::uint32_t KEY_BASE_TAX = 397;
-    constexpr std::uint32_t KEY_CULTURE = 398;
-    constexpr std::uint32_t KEY_RELIGION = 404;
-    constexpr std::uint32_t KEY_MANPOWER = 405;
-    constexpr std::uint32_t KEY_OWNER = 407;
-    constexpr std::uint32_t KEY_CONTROLLER = 408;
-    constexpr std::uint32_t KEY_PROVINCE = 409;
-    constexpr std::uint32_t KEY_TRADE_GOODS = 414;
-    constexpr std::uint32_t KEY_DATE = 419;
-    constexpr std::uint32_t KEY_CAPITAL = 420;
-    constexpr std::uint32_t KEY_HRE = 421;
-    constexpr std::uint32_t KEY_CITYSIZE = 422;
-    constexpr std::uint32_t KEY_CORE = 429;
-    constexpr std::uint32_t KEY_DISCOVERED_BY = 453;
-    constexpr std::uint32_t KEY_LOCATION = 459;
-    constexpr std::uint32_t KEY_TREASURY = 466;
-    constexpr std::uint32_t KEY_STABILITY = 482;
-    constexpr std::uint32_t KEY_INFANTRY = 489;
-    constexpr std::uint32_t KEY_COUNTRY = 513;
-    constexpr std::uint32_t KEY_ARMY = 516;
-    constexpr std::uint32_t KEY_REGIMENT = 518;
-    constexpr std::uint32_t KEY_HOME = 520;
-    constexpr std::uint32_t KEY_MOVEMENT_PROGRESS = 523;
-    constexpr std::uint32_t KEY_PATH = 524;
-    constexpr std::uint32_t KEY_MORALE = 525;
-    constexpr std::uint32_t KEY_STRENGTH = 526;
-    constexpr std::uint32_t KEY_SIEGE = 540;
-    constexpr std::uint32_t KEY_FIRE = 541;
-    constexpr std::uint32_t KEY_SHOCK = 542;
-    constexpr std::uint32_t KEY_LEADER = 544;
-    constexpr std::uint32_t KEY_BADBOY = 728;
-    constexpr std::uint32_t KEY_DEATH_DATE = 787;
-    constexpr std::uint32_t KEY_PRESTIGE = 793;
-    constexpr std::uint32_t KEY_FLAGS = 839;
-    constexpr std::uint32_t KEY_TAG = 903;
-    constexpr std::uint32_t KEY_PLAYER = 961;
-
     // A fixed generator, so every run measures the same bytes.
     class CBenchRandom
     {
@@ -155,21 +115,21 @@ namespace
     public:
         void WriteMembers(CPersistentWriter& writer) const override
         {
-            writer.WriteString(KEY_NAME, _sName);
-            writer.WriteInt(KEY_FIRE, _iFire);
-            writer.WriteInt(KEY_SHOCK, _iShock);
-            writer.WriteInt(KEY_SIEGE, _iSiege);
-            writer.WriteString(KEY_DEATH_DATE, _sDeath);
+            writer.WriteString(_KEYWORD_NAME_, _sName);
+            writer.WriteInt(_KEYWORD_FIRE_, _iFire);
+            writer.WriteInt(_KEYWORD_SHOCK_, _iShock);
+            writer.WriteInt(_KEYWORD_SIEGE_, _iSiege);
+            writer.WriteString(_KEYWORD_DEATH_DATE_, _sDeath);
         }
         void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
         {
             switch (iKey)
             {
-            case KEY_NAME: reader.ReadString(_sName); break;
-            case KEY_FIRE: reader.ReadInt(_iFire); break;
-            case KEY_SHOCK: reader.ReadInt(_iShock); break;
-            case KEY_SIEGE: reader.ReadInt(_iSiege); break;
-            case KEY_DEATH_DATE: reader.ReadString(_sDeath); break;
+            case _KEYWORD_NAME_: reader.ReadString(_sName); break;
+            case _KEYWORD_FIRE_: reader.ReadInt(_iFire); break;
+            case _KEYWORD_SHOCK_: reader.ReadInt(_iShock); break;
+            case _KEYWORD_SIEGE_: reader.ReadInt(_iSiege); break;
+            case _KEYWORD_DEATH_DATE_: reader.ReadString(_sDeath); break;
             default: CPersistent::HandleToken(reader, iKey); break;
             }
         }
@@ -186,23 +146,23 @@ namespace
     public:
         void WriteMembers(CPersistentWriter& writer) const override
         {
-            writer.WriteId(KEY_ID, _id);
-            writer.WriteString(KEY_NAME, _sName);
-            writer.WriteKeyword(KEY_TYPE, _iType);
-            writer.WriteInt(KEY_HOME, _iHome);
-            writer.WriteFixedPoint(KEY_STRENGTH, _fStrength);
-            writer.WriteFloat(KEY_MORALE, _fMorale);
+            writer.WriteId(_KEYWORD_ID_, _id);
+            writer.WriteString(_KEYWORD_NAME_, _sName);
+            writer.WriteKeyword(_KEYWORD_TYPE_, _iType);
+            writer.WriteInt(_KEYWORD_HOME_, _iHome);
+            writer.WriteFixedPoint(_KEYWORD_STRENGTH_, _fStrength);
+            writer.WriteFloat(_KEYWORD_MORALE_, _fMorale);
         }
         void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
         {
             switch (iKey)
             {
-            case KEY_ID: reader.ReadId(_id); break;
-            case KEY_NAME: reader.ReadString(_sName); break;
-            case KEY_TYPE: _iType = reader.GetValue().GetKind(); break;
-            case KEY_HOME: reader.ReadInt(_iHome); break;
-            case KEY_STRENGTH: reader.ReadFixedPoint(_fStrength); break;
-            case KEY_MORALE: reader.ReadFloat(_fMorale); break;
+            case _KEYWORD_ID_: reader.ReadId(_id); break;
+            case _KEYWORD_NAME_: reader.ReadString(_sName); break;
+            case _KEYWORD_TYPE_: _iType = reader.GetValue().GetKind(); break;
+            case _KEYWORD_HOME_: reader.ReadInt(_iHome); break;
+            case _KEYWORD_STRENGTH_: reader.ReadFixedPoint(_fStrength); break;
+            case _KEYWORD_MORALE_: reader.ReadFloat(_fMorale); break;
             default: CPersistent::HandleToken(reader, iKey); break;
             }
         }
@@ -220,26 +180,26 @@ namespace
     public:
         void WriteMembers(CPersistentWriter& writer) const override
         {
-            writer.WriteId(KEY_ID, _id);
-            writer.WriteString(KEY_NAME, _sName);
-            writer.WriteInt(KEY_LOCATION, _iLocation);
-            writer.WriteFixedPoint(KEY_MOVEMENT_PROGRESS, _fProgress);
-            WriteList(writer, KEY_PATH, _aPath, false);
-            writer.WriteObject(KEY_LEADER, _leader);
+            writer.WriteId(_KEYWORD_ID_, _id);
+            writer.WriteString(_KEYWORD_NAME_, _sName);
+            writer.WriteInt(_KEYWORD_LOCATION_, _iLocation);
+            writer.WriteFixedPoint(_KEYWORD_MOVEMENT_PROGRESS_, _fProgress);
+            WriteList(writer, _KEYWORD_PATH_, _aPath, false);
+            writer.WriteObject(_KEYWORD_LEADER_, _leader);
             for (const CBenchRegiment& regiment : _aRegiments)
-                writer.WriteObject(KEY_REGIMENT, regiment);
+                writer.WriteObject(_KEYWORD_REGIMENT_, regiment);
         }
         void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
         {
             switch (iKey)
             {
-            case KEY_ID: reader.ReadId(_id); break;
-            case KEY_NAME: reader.ReadString(_sName); break;
-            case KEY_LOCATION: reader.ReadInt(_iLocation); break;
-            case KEY_MOVEMENT_PROGRESS: reader.ReadFixedPoint(_fProgress); break;
-            case KEY_PATH: ReadList(reader, _aPath, false); break;
-            case KEY_LEADER: reader.ReadObject(_leader); break;
-            case KEY_REGIMENT:
+            case _KEYWORD_ID_: reader.ReadId(_id); break;
+            case _KEYWORD_NAME_: reader.ReadString(_sName); break;
+            case _KEYWORD_LOCATION_: reader.ReadInt(_iLocation); break;
+            case _KEYWORD_MOVEMENT_PROGRESS_: reader.ReadFixedPoint(_fProgress); break;
+            case _KEYWORD_PATH_: ReadList(reader, _aPath, false); break;
+            case _KEYWORD_LEADER_: reader.ReadObject(_leader); break;
+            case _KEYWORD_REGIMENT_:
                 _aRegiments.emplace_back();
                 reader.ReadObject(_aRegiments.back());
                 break;
@@ -286,30 +246,30 @@ namespace
     public:
         void WriteMembers(CPersistentWriter& writer) const override
         {
-            writer.WriteKeyword(KEY_TAG, _iTag);
-            writer.WriteString(KEY_NAME, _sName);
-            writer.WriteFixedPoint(KEY_TREASURY, _fTreasury);
-            writer.WriteInt(KEY_STABILITY, _iStability);
-            writer.WriteFixedPoint(KEY_BADBOY, _fBadboy);
-            writer.WriteFixedPoint(KEY_PRESTIGE, _fPrestige);
-            writer.WriteInt(KEY_CAPITAL, _iCapital);
-            writer.WriteObject(KEY_FLAGS, _flags);
+            writer.WriteKeyword(_KEYWORD_TAG_, _iTag);
+            writer.WriteString(_KEYWORD_NAME_, _sName);
+            writer.WriteFixedPoint(_KEYWORD_TREASURY_, _fTreasury);
+            writer.WriteInt(_KEYWORD_STABILITY_, _iStability);
+            writer.WriteFixedPoint(_KEYWORD_BADBOY_, _fBadboy);
+            writer.WriteFixedPoint(_KEYWORD_PRESTIGE_, _fPrestige);
+            writer.WriteInt(_KEYWORD_CAPITAL_, _iCapital);
+            writer.WriteObject(_KEYWORD_FLAGS_, _flags);
             for (const CBenchArmy& army : _aArmies)
-                writer.WriteObject(KEY_ARMY, army);
+                writer.WriteObject(_KEYWORD_ARMY_, army);
         }
         void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
         {
             switch (iKey)
             {
-            case KEY_TAG: _iTag = reader.GetValue().GetKind(); break;
-            case KEY_NAME: reader.ReadString(_sName); break;
-            case KEY_TREASURY: reader.ReadFixedPoint(_fTreasury); break;
-            case KEY_STABILITY: reader.ReadInt(_iStability); break;
-            case KEY_BADBOY: reader.ReadFixedPoint(_fBadboy); break;
-            case KEY_PRESTIGE: reader.ReadFixedPoint(_fPrestige); break;
-            case KEY_CAPITAL: reader.ReadInt(_iCapital); break;
-            case KEY_FLAGS: reader.ReadObject(_flags); break;
-            case KEY_ARMY:
+            case _KEYWORD_TAG_: _iTag = reader.GetValue().GetKind(); break;
+            case _KEYWORD_NAME_: reader.ReadString(_sName); break;
+            case _KEYWORD_TREASURY_: reader.ReadFixedPoint(_fTreasury); break;
+            case _KEYWORD_STABILITY_: reader.ReadInt(_iStability); break;
+            case _KEYWORD_BADBOY_: reader.ReadFixedPoint(_fBadboy); break;
+            case _KEYWORD_PRESTIGE_: reader.ReadFixedPoint(_fPrestige); break;
+            case _KEYWORD_CAPITAL_: reader.ReadInt(_iCapital); break;
+            case _KEYWORD_FLAGS_: reader.ReadObject(_flags); break;
+            case _KEYWORD_ARMY_:
                 _aArmies.emplace_back();
                 reader.ReadObject(_aArmies.back());
                 break;
@@ -334,19 +294,19 @@ namespace
     public:
         void WriteMembers(CPersistentWriter& writer) const override
         {
-            writer.WriteKeyword(KEY_OWNER, _iOwner);
-            writer.WriteKeyword(KEY_CONTROLLER, _iController);
-            writer.WriteFixedPoint(KEY_BASE_TAX, _fBaseTax);
-            writer.WriteInt(KEY_CITYSIZE, _iCitySize);
+            writer.WriteKeyword(_KEYWORD_OWNER_, _iOwner);
+            writer.WriteKeyword(_KEYWORD_CONTROLLER_, _iController);
+            writer.WriteFixedPoint(_KEYWORD_BASE_TAX_, _fBaseTax);
+            writer.WriteInt(_KEYWORD_CITYSIZE_, _iCitySize);
         }
         void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
         {
             switch (iKey)
             {
-            case KEY_OWNER: _iOwner = reader.GetValue().GetKind(); break;
-            case KEY_CONTROLLER: _iController = reader.GetValue().GetKind(); break;
-            case KEY_BASE_TAX: reader.ReadFixedPoint(_fBaseTax); break;
-            case KEY_CITYSIZE: reader.ReadInt(_iCitySize); break;
+            case _KEYWORD_OWNER_: _iOwner = reader.GetValue().GetKind(); break;
+            case _KEYWORD_CONTROLLER_: _iController = reader.GetValue().GetKind(); break;
+            case _KEYWORD_BASE_TAX_: reader.ReadFixedPoint(_fBaseTax); break;
+            case _KEYWORD_CITYSIZE_: reader.ReadInt(_iCitySize); break;
             default: CPersistent::HandleToken(reader, iKey); break;
             }
         }
@@ -382,37 +342,37 @@ namespace
     public:
         void WriteMembers(CPersistentWriter& writer) const override
         {
-            writer.WriteString(KEY_NAME, _sName);
-            writer.WriteKeyword(KEY_OWNER, _iOwner);
-            writer.WriteKeyword(KEY_CONTROLLER, _iController);
-            writer.WriteKeyword(KEY_CULTURE, _iCulture);
-            writer.WriteKeyword(KEY_RELIGION, _iReligion);
-            writer.WriteKeyword(KEY_TRADE_GOODS, _iGoods);
-            writer.WriteFixedPoint(KEY_BASE_TAX, _fBaseTax);
-            writer.WriteInt(KEY_MANPOWER, _iManpower);
-            writer.WriteInt(KEY_CITYSIZE, _iCitySize);
-            writer.WriteBool(KEY_HRE, _bHre);
-            WriteList(writer, KEY_CORE, _aCores, true);
-            WriteList(writer, KEY_DISCOVERED_BY, _aDiscoveredBy, true);
-            writer.WriteObject(KEY_HISTORY, _history);
+            writer.WriteString(_KEYWORD_NAME_, _sName);
+            writer.WriteKeyword(_KEYWORD_OWNER_, _iOwner);
+            writer.WriteKeyword(_KEYWORD_CONTROLLER_, _iController);
+            writer.WriteKeyword(_KEYWORD_CULTURE_, _iCulture);
+            writer.WriteKeyword(_KEYWORD_RELIGION_, _iReligion);
+            writer.WriteKeyword(_KEYWORD_TRADE_GOODS_, _iGoods);
+            writer.WriteFixedPoint(_KEYWORD_BASE_TAX_, _fBaseTax);
+            writer.WriteInt(_KEYWORD_MANPOWER_, _iManpower);
+            writer.WriteInt(_KEYWORD_CITYSIZE_, _iCitySize);
+            writer.WriteBool(_KEYWORD_HRE_, _bHre);
+            WriteList(writer, _KEYWORD_CORE_, _aCores, true);
+            WriteList(writer, _KEYWORD_DISCOVERED_BY_, _aDiscoveredBy, true);
+            writer.WriteObject(_KEYWORD_HISTORY_, _history);
         }
         void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
         {
             switch (iKey)
             {
-            case KEY_NAME: reader.ReadString(_sName); break;
-            case KEY_OWNER: _iOwner = reader.GetValue().GetKind(); break;
-            case KEY_CONTROLLER: _iController = reader.GetValue().GetKind(); break;
-            case KEY_CULTURE: _iCulture = reader.GetValue().GetKind(); break;
-            case KEY_RELIGION: _iReligion = reader.GetValue().GetKind(); break;
-            case KEY_TRADE_GOODS: _iGoods = reader.GetValue().GetKind(); break;
-            case KEY_BASE_TAX: reader.ReadFixedPoint(_fBaseTax); break;
-            case KEY_MANPOWER: reader.ReadInt(_iManpower); break;
-            case KEY_CITYSIZE: reader.ReadInt(_iCitySize); break;
-            case KEY_HRE: reader.ReadBool(_bHre); break;
-            case KEY_CORE: ReadList(reader, _aCores, true); break;
-            case KEY_DISCOVERED_BY: ReadList(reader, _aDiscoveredBy, true); break;
-            case KEY_HISTORY: reader.ReadObject(_history); break;
+            case _KEYWORD_NAME_: reader.ReadString(_sName); break;
+            case _KEYWORD_OWNER_: _iOwner = reader.GetValue().GetKind(); break;
+            case _KEYWORD_CONTROLLER_: _iController = reader.GetValue().GetKind(); break;
+            case _KEYWORD_CULTURE_: _iCulture = reader.GetValue().GetKind(); break;
+            case _KEYWORD_RELIGION_: _iReligion = reader.GetValue().GetKind(); break;
+            case _KEYWORD_TRADE_GOODS_: _iGoods = reader.GetValue().GetKind(); break;
+            case _KEYWORD_BASE_TAX_: reader.ReadFixedPoint(_fBaseTax); break;
+            case _KEYWORD_MANPOWER_: reader.ReadInt(_iManpower); break;
+            case _KEYWORD_CITYSIZE_: reader.ReadInt(_iCitySize); break;
+            case _KEYWORD_HRE_: reader.ReadBool(_bHre); break;
+            case _KEYWORD_CORE_: ReadList(reader, _aCores, true); break;
+            case _KEYWORD_DISCOVERED_BY_: ReadList(reader, _aDiscoveredBy, true); break;
+            case _KEYWORD_HISTORY_: reader.ReadObject(_history); break;
             default: CPersistent::HandleToken(reader, iKey); break;
             }
         }
@@ -437,24 +397,24 @@ namespace
     public:
         void WriteMembers(CPersistentWriter& writer) const override
         {
-            writer.WriteString(KEY_DATE, _sDate);
-            writer.WriteString(KEY_PLAYER, _sPlayer);
+            writer.WriteString(_KEYWORD_DATE_, _sDate);
+            writer.WriteString(_KEYWORD_PLAYER_, _sPlayer);
             for (const CBenchCountry& country : _aCountries)
-                writer.WriteObject(KEY_COUNTRY, country);
+                writer.WriteObject(_KEYWORD_COUNTRY_, country);
             for (const CBenchProvince& province : _aProvinces)
-                writer.WriteObject(KEY_PROVINCE, province);
+                writer.WriteObject(_KEYWORD_PROVINCE_, province);
         }
         void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
         {
             switch (iKey)
             {
-            case KEY_DATE: reader.ReadString(_sDate); break;
-            case KEY_PLAYER: reader.ReadString(_sPlayer); break;
-            case KEY_COUNTRY:
+            case _KEYWORD_DATE_: reader.ReadString(_sDate); break;
+            case _KEYWORD_PLAYER_: reader.ReadString(_sPlayer); break;
+            case _KEYWORD_COUNTRY_:
                 _aCountries.emplace_back();
                 reader.ReadObject(_aCountries.back());
                 break;
-            case KEY_PROVINCE:
+            case _KEYWORD_PROVINCE_:
                 _aProvinces.emplace_back();
                 reader.ReadObject(_aProvinces.back());
                 break;
@@ -507,7 +467,7 @@ namespace
                     CBenchRegiment& regiment = army._aRegiments.emplace_back();
                     regiment._id = CId(44, 1 + random.Below(1000000));
                     regiment._sName = CString("Regiment ") + CString(static_cast<int>(random.Below(900)));
-                    regiment._iType = KEY_INFANTRY + random.Below(3);
+                    regiment._iType = _KEYWORD_INFANTRY_ + random.Below(3);
                     regiment._iHome = static_cast<std::int32_t>(random.Below(2000));
                     regiment._fStrength = CFixedPoint::FromRaw(static_cast<std::int32_t>(random.Below(1001)));
                     regiment._fMorale = static_cast<float>(random.Below(5000)) / 1000.0f;

@@ -1,0 +1,55 @@
+// The country's forces: its armies and navies.
+#include "country/country.h"
+
+#include "database/unittype.h"
+#include "gamestate/gamestate.h"
+#include "military/subunit.h"
+#include "military/unit.h"
+
+void CCountry::AddUnit(CUnit* pUnit)
+{
+    if (pUnit == nullptr)
+        return;
+    _units.AddTail(pUnit);
+    pUnit->SetOwnerTag(_tag);
+}
+
+void CCountry::RemoveUnit(CUnit* pUnit)
+{
+    _units.Remove(_units.Find(pUnit));
+}
+
+void CCountry::DeleteUnits()
+{
+    CGameState* pState = PeekGameState();
+    while (!_units.IsEmpty())
+    {
+        CUnit* pUnit = _units.GetHead()->GetValue();
+        // The game state takes the unit out of its owner's list, carried armies with their
+        // navy; a unit whose owner tag names another country is only unlinked here. Off the
+        // map first: a reset gives nothing back to the provinces (natives going home).
+        if (pState != nullptr)
+        {
+            pUnit->SetLocation(nullptr);
+            pState->DeleteUnit(pUnit);
+        }
+        if (!_units.IsEmpty() && _units.GetHead()->GetValue() == pUnit)
+            _units.Remove(_units.GetHead());
+    }
+}
+
+CFixedPoint CCountry::GetNavySize() const
+{
+    CFixedPoint fSize(0);
+    for (const CUnit* pUnit : _units)
+    {
+        for (int i = 0; i < pUnit->GetNumSubUnits(); ++i)
+        {
+            const CSubUnit* pSubUnit = pUnit->GetSubUnit(i);
+            const CUnitType* pType = pSubUnit != nullptr ? pSubUnit->GetUnitType() : nullptr;
+            if (pType != nullptr && pType->IsNaval())
+                fSize += pSubUnit->GetStrength();
+        }
+    }
+    return fSize;
+}

@@ -1,5 +1,0 @@
-#include "gamestate/construction.h"
-
-CConstruction::~CConstruction() = default;
-
-void CConstruction::PostLoad() {}

@@ -1,9 +1,0 @@
-#include "gamestate/papacy.h"
-
-CPapacy::CPapacy() = default;
-
-CPapacy::~CPapacy() = default;
-
-void CPapacy::Reset() {}
-
-void CPapacy::DailyUpdate() {}

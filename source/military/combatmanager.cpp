@@ -1,0 +1,11 @@
+#include "military/combatmanager.h"
+
+CCombatManager::CCombatManager() = default;
+
+CCombatManager::~CCombatManager() = default;
+
+void CCombatManager::Reset() {}
+
+void CCombatManager::DailyUpdate(CGameIdler*) {}
+
+void CCombatManager::OnUnitEnteredProvince(CUnit*, CProvince*) {}

@@ -1,0 +1,5 @@
+#include "province/construction.h"
+
+CConstruction::~CConstruction() = default;
+
+void CConstruction::PostLoad() {}

@@ -1,0 +1,381 @@
+// The fixtures of the game's simulation tests (the game state is a program-wide singleton, so
+// each test starts from an empty world and leaves one behind):
+// - CGameStateTest: the ground: a temporary user folder and game folder, an in-memory log and
+//   a game state put back to an empty world before and after each test;
+// - CSmallWorldTest: the small world the province, unit, military, command, world-rules and
+//   daily-cycle tests share: a fresh id system, the built-in modifier kinds, the game's
+//   commands in the registry, sessions whose posted commands stay in the test, and the
+//   world: the countries "SWE", "DAN", "PIR" and "NAT" (tag indexes 1 to 4) and provinces 1
+//   to 3 without a map (0 is the null province; a port names the sea zone it opens on). A
+//   test that needs another world makes it with MakeWorld (countries from a countries.txt
+//   text, a number of provinces), MakeNativeWorld, and gives it its databases with
+//   LoadTechnologyGroups, LoadReligions, LoadNatives and AddUnitType. Everything it made is
+//   undone afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "command/gamecommands.h"
+#include "country/country.h"
+#include "database/countrydatabase.h"
+#include "database/countryentry.h"
+#include "database/gamelogchannel.h"
+#include "database/modifierkind.h"
+#include "database/nativetypedatabase.h"
+#include "database/religiondatabase.h"
+#include "database/technologydatabase.h"
+#include "database/unittype.h"
+#include "database/unittypedatabase.h"
+#include "foundation/bytebuffer.h"
+#include "foundation/hostpath.h"
+#include "foundation/idregistry.h"
+#include "foundation/logchannel.h"
+#include "foundation/loggedlines.h"
+#include "foundation/logtarget.h"
+#include "foundation/memoryfile.h"
+#include "foundation/memorylogtarget.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "foundation/stringholder.h"
+#include "foundation/tempfolder.h"
+#include "foundation/textlexer.h"
+#include "gamestate/gamestate.h"
+#include "gamestate/nullgameidler.h"
+#include "gamestate/personids.h"
+#include "history/historydatabase.h"
+#include "military/unit.h"
+#include "province/province.h"
+#include "session/command.h"
+#include "session/commandreader.h"
+#include "session/commandregistry.h"
+#include "session/nettransport.h"
+#include "session/session.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CGameStateTest : public ::testing::Test
+{
+protected:
+    CGameStateTest() : _environment("QEV_USER_DIR", _user.Path().c_str()) {}
+
+    void SetUp() override
+    {
+        CHostPath::SetGameFolder(CString(_game.Path().c_str()));
+        CHostPath::ClearCache();
+        _pLog = new CMemoryLogTarget;
+        SetLogTarget(_pLog);
+        Clear();
+    }
+
+    void TearDown() override
+    {
+        Clear();
+        ReleaseProvinceList();
+        DestroyHistoryDatabase();
+        CHostPath::SetGameFolder(CString());
+        CHostPath::ClearCache();
+    }
+
+    static void Clear()
+    {
+        CGameState& state = GetGameState();
+        state.Reset();
+        state.SetProvinces({});
+        state.SetCountries({});
+        state.ClearPlayers();
+        state.ConsumePlayersChanged();
+        state.SetDate(CDate());
+        state.SetPlayerTag(CCountryTag());
+        state.SetScreen(nullptr);
+        state.ClearLoadedGame();
+        CPersonIds::Reset();
+    }
+
+    // The countries live for the program run; neither the database nor the game state
+    // deletes them, so a test that loaded them does.
+    static void ReleaseCountries()
+    {
+        GetGameState().SetCountries({});
+        if (CCountryDatabase* pCountries = PeekCountryDatabase())
+        {
+            for (int i = 0; i < pCountries->GetCount(); ++i)
+                delete pCountries->GetEntry(i);
+        }
+        ReleaseCountryDatabase();
+    }
+
+    // The lines logged on a channel, one after the other.
+    std::string Logged(std::uint32_t iChannel) const
+    {
+        std::string sText;
+        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
+            if (entry._iChannel == iChannel)
+                sText += entry._sText.ToStdString();
+        return sText;
+    }
+
+    // The lines logged on a channel, each without its line end.
+    std::vector<std::string> Lines(std::uint32_t iChannel) const { return LoggedLines(*_pLog, iChannel); }
+
+    // A reader over a file put into the temporary game folder.
+    std::unique_ptr<CPersistentReader> Reader(const std::string& sName, const std::string& sText)
+    {
+        _game.Put(sName, sText);
+        const CString sPath(_game.Join(sName).c_str());
+        return std::make_unique<CPersistentReader>(new CTextLexer(sPath), sPath);
+    }
+
+    CTempFolder _user;
+    CTempFolder _game;
+    CScopedEnvironment _environment;
+    CMemoryLogTarget* _pLog = nullptr;      // owned by the installed holder
+};
+
+// Holds what is posted; sends nothing.
+class CKeepingTransport : public CNetTransport
+{
+public:
+    explicit CKeepingTransport(CSession* pSession) : CNetTransport(pSession, 5000) {}
+    ~CKeepingTransport() override { _aPosted.DeleteAll(); }
+    void Post(CCommand* pCommand) override { _aPosted.AddTail(pCommand); }
+    void Update(bool) override {}
+    std::uint32_t GetHostKind() override { return 3; }
+
+    CList<CCommand*> _aPosted;
+};
+
+// A screen that answers its session.
+class CSessionScreen : public CNullGameIdler
+{
+public:
+    CSession* GetSession() override { return _pSession; }
+    CSession* _pSession = nullptr;
+};
+
+// Sessions whose posted commands stay in the test: the transports are installed for the
+// client and host modes while the test runs, and the pirates' recent zones start empty.
+class CKeepingSessions
+{
+protected:
+    void InstallKeepingSessions()
+    {
+        for (std::int32_t iMode : {CSession::_MODE_CLIENT_, CSession::_MODE_HOST_})
+            CSession::SetTransportCreator(iMode, &CreateKeepingTransport);
+        // The game state's reset keeps them; the tests start each with none.
+        GetGameState().GetRecentPirateZones().Clear();
+    }
+
+    void RemoveKeepingSessions()
+    {
+        GetGameState().SetScreen(nullptr);
+        GetGameState().GetRecentPirateZones().Clear();
+        _pSession.reset();
+        for (std::int32_t iMode : {CSession::_MODE_CLIENT_, CSession::_MODE_HOST_})
+            CSession::SetTransportCreator(iMode, nullptr);
+    }
+
+    // The current screen gets a session of that mode whose posted commands stay here.
+    void StartSession(std::int32_t iMode)
+    {
+        GetGameState().SetScreen(nullptr);
+        _pSession = std::make_unique<CSession>("S", "127.0.0.1", iMode, 5000, 8, 0, 0, CStringHolder("v"));
+        _screen._pSession = _pSession.get();
+        GetGameState().SetScreen(&_screen);
+    }
+
+    CList<CCommand*>& Posted() { return static_cast<CKeepingTransport&>(*_pSession->GetTransport())._aPosted; }
+
+    std::unique_ptr<CSession> _pSession;
+    CSessionScreen _screen;
+
+private:
+    static CNetTransport* CreateKeepingTransport(CSession& session, const CString&, std::uint32_t, std::uint32_t,
+                                                 std::uint32_t, std::uint32_t)
+    {
+        return new CKeepingTransport(&session);
+    }
+};
+
+class CSmallWorldTest : public CGameStateTest, protected CKeepingSessions
+{
+protected:
+    void SetUp() override
+    {
+        CGameStateTest::SetUp();
+        InitIds(0, 0);
+        FreeModifierKinds();
+        InitModifierKinds();
+        SetModifierKindsComplete();
+        ReleaseCountryDatabase();
+        InstallCountryFactory();
+        ReleaseUnitTypeDatabase();
+        CCommandRegistry::GetRegistry().Clear();
+        RegisterGameCommands();
+        // A reset keeps the queue; earlier tests may have left ids in it.
+        GetGameState().GetPendingUnitDeletions().Clear();
+        GetGameState().SetSpeed(0);
+        InstallKeepingSessions();
+        MakeWorld("SWE = { }\nDAN = { }\nPIR = { }\nNAT = { }\n", 4);
+    }
+
+    void TearDown() override
+    {
+        RemoveKeepingSessions();
+        GetGameState().GetPendingUnitDeletions().Clear();
+        CGameStateTest::TearDown();
+        DeleteCountries();
+        ReleaseCountryDatabase();
+        SetCountryFactory(nullptr);
+        ReleaseNativeTypeDatabase();
+        ReleaseUnitTypeDatabase();
+        _apUnitTypes.clear();
+        if (_bTechnologyLoaded)
+            ReleaseTechnologyDatabase();
+        if (_bReligionsLoaded)
+            ReleaseReligionDatabase();
+        FreeModifierKinds();
+        CCommandRegistry::GetRegistry().Clear();
+        GetGameState().SetSpeed(0);
+        ShutdownIds();
+        CPersonIds::Reset();
+    }
+
+    // The countries of a countries.txt text ("AAA = { } BBB = { }") in tag-index order, then
+    // iProvinces bare provinces (0 is the null province), both handed to the game state.
+    void MakeWorld(const std::string& sCountries, int iProvinces)
+    {
+        LoadCountries(sCountries);
+        MakeProvinces(iProvinces);
+    }
+
+    // The countries of the text in place of the world's countries, whose units go with them.
+    void LoadCountries(const std::string& sCountries)
+    {
+        DeleteCountries();
+        ReleaseCountryDatabase();
+        InstallCountryFactory();
+        CByteBuffer buffer;
+        buffer.Append(sCountries.data(), static_cast<std::uint32_t>(sCountries.size()));
+        CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, CFile::_MODE_TEXT_)),
+                                 CString("countries.txt"));
+        GetCountryDatabase()->Load(reader);
+        for (int i = 0; i < GetCountryDatabase()->GetCount(); ++i)
+            _apCountries.push_back(GetCountryDatabase()->Get(i));
+        GetGameState().SetCountries(_apCountries);
+    }
+
+    // Provinces 0 to iCount - 1 without a map, in place of the world's provinces.
+    void MakeProvinces(int iCount)
+    {
+        CreateProvinceList(iCount);
+        GetGameState().SetProvinces(GetProvinceList());
+    }
+
+    // The world of the unit rules: "SWE" and the natives' "NAT", provinces 1 to 4, of which 1
+    // to 3 are the home of the native type "tribes", whose armies are raised as the unit type
+    // it answers.
+    CUnitType* MakeNativeWorld()
+    {
+        CUnitType* pWarriors = AddUnitType("native_warriors", 1);
+        MakeProvinces(5);
+        LoadNatives("tribes = { unit = native_warriors provinces = { 1 2 3 } }\n");
+        LoadCountries("SWE = { }\nNAT = { }\n");
+        return pWarriors;
+    }
+
+    // The technology groups of a technology.txt groups block ("western = 1.0 eastern = 0.8",
+    // no tables) and the religions of a religion.txt text, in place of the databases there are;
+    // both are released after the test.
+    void LoadTechnologyGroups(const std::string& sGroups)
+    {
+        ReleaseTechnologyDatabase();
+        GetTechnologyDatabase()->Load(*Reader("technology.txt", "tables = { } groups = { " + sGroups + " }"));
+        _bTechnologyLoaded = true;
+    }
+
+    void LoadReligions(const std::string& sText)
+    {
+        ReleaseReligionDatabase();
+        GetReligionDatabase()->Load(*Reader("religion.txt", sText));
+        _bReligionsLoaded = true;
+    }
+
+    // The native types of a natives.txt text over the world's provinces.
+    void LoadNatives(const std::string& sText)
+    {
+        std::unique_ptr<CPersistentReader> pReader = Reader("natives.txt", sText);
+        GetNativeTypeDatabase()->Load(*pReader, static_cast<int>(GetProvinceList().size()));
+    }
+
+    // A unit type in the unit type database for the time of the test.
+    CUnitType* AddUnitType(const char* pName, int iIndex)
+    {
+        _apUnitTypes.push_back(std::make_unique<CUnitType>(pName, iIndex));
+        GetUnitTypeDatabase()->Add(_apUnitTypes.back().get());
+        return _apUnitTypes.back().get();
+    }
+
+    // The game state lets go of the countries; they and the units in their lists are deleted.
+    void DeleteCountries()
+    {
+        GetGameState().SetCountries({});
+        for (CCountry* pCountry : _apCountries)
+        {
+            std::vector<CUnit*> apUnits(pCountry->GetUnits().begin(), pCountry->GetUnits().end());
+            pCountry->GetUnits().Clear();
+            for (CUnit* pUnit : apUnits)
+                delete pUnit;
+            delete pCountry;
+        }
+        _apCountries.clear();
+    }
+
+    static CCountryTag Tag(const char* pLetters) { return GetCountryDatabase()->FindTag(pLetters); }
+    static CCountry& Country(const char* pLetters) { return *GetCountryDatabase()->GetCountry(Tag(pLetters)); }
+    static CProvince& Province(int iId) { return *GetProvinceList()[static_cast<std::size_t>(iId)]; }
+    static std::vector<int> Owned(const char* pLetters) { return Country(pLetters).GetOwnedProvinces(); }
+
+    // The province goes to the country (owner and controller), with a base tax.
+    static void Give(int iProvince, const char* pTag, int iBaseTax = 0)
+    {
+        Province(iProvince).SetOwner(Tag(pTag), GetGameState().GetDate(), false, false);
+        Province(iProvince).SetBaseTax(CFixedPoint(iBaseTax), false);
+    }
+
+    // The command as the persistent writer writes it in text: "keyword={ ... }".
+    static std::string TextOf(const CCommand& command)
+    {
+        CByteBuffer buffer;
+        {
+            CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_TEXT_));
+            writer.WriteObject(command.GetType(), command);
+        }
+        return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
+    }
+
+    // One command read from text into a clone of its prototype, by a reader of that name.
+    static std::unique_ptr<CCommand> ReadText(const std::string& sText, const char* pName = "Reader")
+    {
+        CByteBuffer buffer;
+        buffer.Append(sText.data(), static_cast<std::uint32_t>(sText.size()));
+        CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, CFile::_MODE_TEXT_)), pName);
+        CPersistent* pObject = nullptr;
+        reader.ReadCreatedObject(pObject, CCommandReader::GetShared());
+        return std::unique_ptr<CCommand>(static_cast<CCommand*>(pObject));
+    }
+
+    // The command through the binary packet form and back.
+    static std::unique_ptr<CCommand> RoundTrip(const CCommand& command)
+    {
+        CByteBuffer buffer;
+        WriteCommandPacket(command, buffer);
+        return std::unique_ptr<CCommand>(ReadCommandPacket(buffer, "Session"));
+    }
+
+    std::vector<CCountry*> _apCountries;                    // the game's, which the test stands in for
+    std::vector<std::unique_ptr<CUnitType>> _apUnitTypes;   // in the unit type database, not owned there
+    bool _bTechnologyLoaded = false;                        // released after the test
+    bool _bReligionsLoaded = false;                         // released after the test
+};
