@@ -130,15 +130,14 @@ void CAdvisor::UpdateModifiers()
         modifiers.AddValue(scaled.GetEntry(i));
 }
 
-void CAdvisor::Generate(const CProvince& province)
+bool CAdvisor::Generate(const CProvince& province)
 {
     CAdvisorTypeDatabase* pTypes = GetAdvisorTypeDatabase();
     const int iTypes = pTypes->GetCount();
-    // Entry 0 is the null type, which is never drawn; without a real type the draw is still
-    // made, so that every machine draws alike, and the type stays.
-    const int iDraw = GetRandom(RANDOM_ADVISOR_GENERATION);
-    if (iTypes > 1)
-        _pType = pTypes->Get(iDraw % (iTypes - 1) + 1);
+    // Entry 0 is the null type, which is never drawn.
+    if (iTypes <= 1)
+        return false;
+    _pType = pTypes->Get(GetRandom(RANDOM_ADVISOR_GENERATION) % (iTypes - 1) + 1);
     _iSkill = 1;
     for (int iThreshold : SKILL_THRESHOLDS)
     {
@@ -150,6 +149,7 @@ void CAdvisor::Generate(const CProvince& province)
     _iLocation = province.GetId();
     if (CCountry* pOwner = PeekCountry(province.GetOwnerTag()))
         _sName = pOwner->GenerateLeaderName(false);
+    return true;
 }
 
 void CAdvisor::Set(CAdvisorType* pType, int iSkill, const CDate& date, int iLocation)

@@ -62,8 +62,9 @@ public:
     // The type's modifiers scaled by the skill; no sources.
     void UpdateModifiers();
     // A random advisor of the province (caller id 2): a real type, a skill of 1 to 6, today's
-    // date, the province, and a name of the province owner's name lists.
-    void Generate(const CProvince& province);
+    // date, the province, and a name of the province owner's name lists. Without a real
+    // advisor type nothing is drawn or changed, and false comes back.
+    bool Generate(const CProvince& province);
     // Id {39, advisor counter}; the counter moves on; registered with an empty name.
     void AssignNewId();
 

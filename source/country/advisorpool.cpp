@@ -4,6 +4,7 @@
 #include "country/advisorpoolgroup.h"
 #include "country/country.h"
 #include "database/advisortype.h"
+#include "database/advisortypedatabase.h"
 #include "database/countrydatabase.h"
 #include "database/countrytag.h"
 #include "database/defines.h"
@@ -266,6 +267,9 @@ void CAdvisorPool::MonthlyUpdate()
 
 void CAdvisorPool::AddNewAdvisor(int iGroup)
 {
+    // Without a real advisor type there is no advisor to make, and nothing is drawn.
+    if (GetAdvisorTypeDatabase()->GetCount() <= 1)
+        return;
     CProvince* pProvince = PickLocation(iGroup);
     if (pProvince == nullptr)
     {
@@ -275,7 +279,11 @@ void CAdvisorPool::AddNewAdvisor(int iGroup)
         return;
     }
     CAdvisor* pAdvisor = new CAdvisor;
-    pAdvisor->Generate(*pProvince);
+    if (!pAdvisor->Generate(*pProvince))
+    {
+        delete pAdvisor;
+        return;
+    }
     pAdvisor->UpdateModifiers();
     pAdvisor->AssignNewId();
     _apGroups[static_cast<std::size_t>(iGroup)]->AddAdvisor(pAdvisor);

@@ -315,7 +315,46 @@ public:
     // MONARCHTITLE, COUNTRY.
     CList<CMessageValue> GetTitleText() const;
 
+    // --- succession, unions and regency (countrysuccession.cpp) ---
+    // The daily check of the ruler's death: true when the country is to get a new ruler now
+    // (OnNewMonarch); false when the ruler lives or his death was settled here (a regency,
+    // an inheritance, a personal union or a succession war).
+    bool OnPersonalUnion();
+    // A newly made ruler in place of the present one; the junior partners of its unions are
+    // taken over or get rulers of their own.
+    void OnNewMonarch();
+    void OnRegency();
+    // The heir takes the country over, its elector seat included.
+    void OnInheritance(const CCountryTag& heir);
+    // Into the previous rulers (a real one); his leader record leaves the unit and the list.
+    void RetireMonarch();
+    // Only the marriages this country made.
+    void DissolveRoyalMarriages();
+    // The next name of the ruler-name list by weight (caller id 15), with its regnal number
+    // one above the last holder of the same leading words; may make the ruler a woman.
+    CString GenerateMonarchName(CMonarch& ruler) const;
+    // The quality text key of a new ruler's announcement.
+    static const char* GetNewMonarchQualityKey(int iAdm, int iMil, int iDip);
+    // --- end of succession ---
+
+    // --- unit names (countryunitnames.cpp) ---
+    // An army or navy of the country bears exactly that name.
+    bool IsUnitNameUsed(const CString& sName) const;
+    // A regiment of one of its armies, or a ship of one of its navies.
+    bool IsRegimentNameUsed(const CString& sName) const;
+    bool IsShipNameUsed(const CString& sName) const;
+    // The first free name of "ARMY_NAME" (or "NAVY_NAME") by number; a text that does not
+    // change with the number gets a plain number appended.
+    CString GetArmyName(bool bNavy) const;
+    // A regiment's name from its home (a mercenary's also from a leader name of the home's
+    // owner, one draw per try), or a ship's from the ship names, the owned provinces' names
+    // and finally the unit type's category.
+    CString GetSubUnitName(const CUnitType* pType, const CProvince& home, bool bMercenary) const;
+    // --- end of unit names ---
+
 private:
+    bool IsSubUnitNameUsed(const CString& sName, bool bArmies) const;
+    int CountSubUnits() const;
     // "elector = yes": into the empire's electors.
     void AddToElectors();
     // The province of an id, or null outside the game state's list.

@@ -1,11 +1,19 @@
 #include "country/empire.h"
 
 #include "country/country.h"
+#include "country/monarch.h"
 #include "database/countrydatabase.h"
+#include "database/staticmodifierdatabase.h"
 #include "foundation/keywords.h"
 #include "gamestate/countryhistoryadapter.h"
 #include "gamestate/gamestate.h"
+#include "gamestate/message.h"
+#include "gamestate/messagetypedatabase.h"
+#include "gamestate/messagevalue.h"
 #include "history/countryhistoryentries.h"
+#include "province/province.h"
+
+#include <vector>
 
 namespace
 {
@@ -84,4 +92,77 @@ bool CEmpire::IsElector(const CCountryTag& tag) const
             return true;
     }
     return false;
+}
+
+int CEmpire::CountMembers() const
+{
+    CCountryDatabase* pCountries = PeekCountryDatabase();
+    if (pCountries == nullptr)
+        return 0;
+    int iMembers = 0;
+    for (int i = 0; i < pCountries->GetCount(); ++i)
+    {
+        const CCountry* pCountry = pCountries->Get(i);
+        if (pCountry != nullptr && pCountry->Exists() && IsMember(pCountry->GetCapital()))
+            ++iMembers;
+    }
+    return iMembers;
+}
+
+void CEmpire::ApplyStatesInHre()
+{
+    const CStaticModifier* pSource = GetStaticModifierDatabase()->Find("states_in_hre");
+    if (pSource == nullptr)
+        return;
+    _modifier.Assign(*pSource);
+    _modifier.SetTag(pSource->GetTag());
+    _modifier.Scale(CFixedPoint(CountMembers()));
+}
+
+CCountryTag CEmpire::FindCandidate(const CVote& vote) const
+{
+    CCountryDatabase* pCountries = PeekCountryDatabase();
+    if (pCountries == nullptr)
+        return CCountryTag();
+    std::vector<float> afVotes(static_cast<std::size_t>(pCountries->GetCount()), 0.0f);
+    auto addTo = [&afVotes](const CCountryTag& tag, float fVotes)
+    {
+        if (tag.GetIndex() >= 0 && tag.GetIndex() < static_cast<int>(afVotes.size()))
+            afVotes[static_cast<std::size_t>(tag.GetIndex())] += fVotes;
+    };
+    if (HasEmperor())
+        addTo(_emperor, 0.5f);
+    for (const CCountryTag& elector : _aElectors)
+    {
+        const CCountry* pElector = pCountries->GetCountry(elector);
+        if (pElector != nullptr && pElector->Exists())
+            addTo(vote(*pElector), 100.0f);
+    }
+    CCountryTag winner;
+    float fBest = -1000.0f;
+    for (std::size_t i = 0; i < afVotes.size(); ++i)
+    {
+        if (afVotes[i] > fBest)
+        {
+            fBest = afVotes[i];
+            winner = pCountries->GetTag(static_cast<int>(i));
+        }
+    }
+    return winner;
+}
+
+void CEmpire::ElectEmperor(const CVote& vote)
+{
+    SetEmperor(FindCandidate(vote), true);
+    const CCountry* pEmperor = PeekCountry(_emperor);
+    const CCountryTag player = GetGameState().GetPlayerTag();
+    const CProvince* pCapital = pEmperor != nullptr ? pEmperor->GetCapitalProvince() : nullptr;
+    if (pCapital == nullptr || !player.NamesCountry() || !pCapital->IsDiscoveredBy(player))
+        return;
+    CList<CMessageValue> values;
+    values.AddTail(CMessageValue("KING", pEmperor->GetMonarch()->GetName()));
+    values.AddTail(CMessageValue("COUNTRY", _emperor.GetText()));
+    CMessageTypeDatabase* pTypes = GetMessageTypeDatabase();
+    const CMessage message(pTypes->Find("EMPEROR"), values, _emperor, nullptr, _emperor, CString(), NULL_ID);
+    pTypes->Dispatch(message, pTypes, &CMessageTypeDatabase::JumpToMessage);
 }

@@ -3,8 +3,13 @@
 #pragma once
 
 #include "database/countrytag.h"
+#include "database/staticmodifier.h"
+
+#include <functional>
 
 #include <vector>
+
+class CCountry;
 
 class CEmpire
 {
@@ -38,6 +43,23 @@ public:
     bool IsElector(const CCountryTag& tag) const;
     const std::vector<CCountryTag>& GetElectors() const { return _aElectors; }
 
+    // --- member states and elections ---
+    // The countries that exist and whose capital is a member province.
+    int CountMembers() const;
+    // The emperor's modifier from "states_in_hre", scaled by the member states; keeps its
+    // values when that static modifier is missing.
+    void ApplyStatesInHre();
+    const CStaticModifier& GetModifier() const { return _modifier; }
+    // The country an elector votes for.
+    using CVote = std::function<CCountryTag(const CCountry&)>;
+    // 100 per vote of an existing elector, 0.5 to the emperor; the highest total of the
+    // lowest country index wins, the emperor on a tie.
+    CCountryTag FindCandidate(const CVote& vote) const;
+    // The winner becomes emperor (with a history entry) and is announced where the local
+    // player has discovered his capital, also when he was emperor before.
+    void ElectEmperor(const CVote& vote);
+
 private:
     std::vector<CCountryTag> _aElectors;
+    CStaticModifier _modifier;      // the emperor's
 };

@@ -302,15 +302,16 @@ CDate CCountryHistoryAdapter::GetLeaderActivation(int iIndex) const
     return _country.GetLeaders()[static_cast<std::size_t>(iIndex)]->GetActivationDate();
 }
 
+// The game's empire keeps the one list of electors; history counts a country once.
 void CCountryHistoryAdapter::AddElector()
 {
-    CCountryHistoryTarget::AddElector();
-    GetGameState().GetEmpire().AddElector(_country.GetTag(), false);
+    CEmpire& empire = GetGameState().GetEmpire();
+    if (!empire.IsElector(_country.GetTag()))
+        empire.AddElector(_country.GetTag(), false);
 }
 
 void CCountryHistoryAdapter::RemoveElector()
 {
-    CCountryHistoryTarget::RemoveElector();
     GetGameState().GetEmpire().RemoveElector(_country.GetTag(), false);
 }
 

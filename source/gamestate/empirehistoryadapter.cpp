@@ -21,3 +21,23 @@ void CEmpireHistoryAdapter::SetEmperor(const CString& sTag)
         tag = CCountryTag();
     _empire.SetEmperor(tag, false);
 }
+
+void CEmpireHistoryAdapter::AddElector(const CString& sTag)
+{
+    const CCountryTag tag = GetCountryDatabase()->FindTag(sTag);
+    if (tag.NamesCountry() && !_empire.IsElector(tag))
+        _empire.AddElector(tag, false);
+}
+
+void CEmpireHistoryAdapter::RemoveElector(const CString& sTag)
+{
+    const CCountryTag tag = GetCountryDatabase()->FindTag(sTag);
+    if (tag.NamesCountry())
+        _empire.RemoveElector(tag, false);
+}
+
+bool CEmpireHistoryAdapter::IsElector(const CString& sTag) const
+{
+    const CCountryTag tag = GetCountryDatabase()->FindTag(sTag);
+    return tag.NamesCountry() && _empire.IsElector(tag);
+}

@@ -371,3 +371,18 @@ TEST_F(AdvisorPoolTest, NewAdvisorsAreAnnouncedToTheOwnerAndToTheRestOfHisGroup)
         aLogged.push_back(sLine.substr(std::min(sLine.find(" Z") + 2, sLine.size())));
     EXPECT_EQ(aExpected, aLogged);
 }
+
+TEST_F(AdvisorPoolTest, WithoutAdvisorTypesNoAdvisorIsMadeAndNothingIsDrawn)
+{
+    Give(1, "AAA", CFixedPoint(3));
+    ReleaseAdvisorTypeDatabase();
+    GetAdvisorTypeDatabase()->Load(*Reader("advisortypes.txt", "\n"));
+    const std::uint32_t iCalls = GetRandomCallCount();
+    Pool().MonthlyUpdate();
+    EXPECT_EQ(iCalls, GetRandomCallCount());
+    EXPECT_TRUE(Advisors(Index("western")).empty());
+    EXPECT_TRUE(Lines(_LOG_ERROR_).empty());
+    CAdvisor advisor;
+    EXPECT_FALSE(advisor.Generate(Province(1)));
+    EXPECT_EQ(iCalls, GetRandomCallCount());
+}

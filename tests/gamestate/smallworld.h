@@ -36,6 +36,7 @@
 #include "foundation/memorylogtarget.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "foundation/random.h"
 #include "foundation/stringholder.h"
 #include "foundation/tempfolder.h"
 #include "foundation/textlexer.h"
@@ -51,6 +52,7 @@
 #include "session/nettransport.h"
 #include "session/session.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -379,3 +381,30 @@ protected:
     bool _bTechnologyLoaded = false;                        // released after the test
     bool _bReligionsLoaded = false;                         // released after the test
 };
+
+// --- scripted draws of the shared generator ---
+// Seeds the shared generator so that its next draws pass the tests, one test per draw in
+// order (seeds searched from 0 upward); false when no seed below the limit does.
+inline bool SeedForDraws(const std::vector<std::function<bool(int)>>& aTests, std::uint32_t iLimit = 200000000)
+{
+    for (std::uint32_t iSeed = 0; iSeed < iLimit; ++iSeed)
+    {
+        CRandom trial;
+        trial.Seed(iSeed);
+        bool bPasses = true;
+        for (const std::function<bool(int)>& test : aTests)
+        {
+            if (!test(trial.Next()))
+            {
+                bPasses = false;
+                break;
+            }
+        }
+        if (bPasses)
+        {
+            GetGlobalRandom().Seed(iSeed);
+            return true;
+        }
+    }
+    return false;
+}

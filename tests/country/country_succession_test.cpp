@@ -1,0 +1,253 @@
+#include "gamestate/smallworld.h"
+
+#include "country/alliance.h"
+#include "country/empire.h"
+#include "country/monarch.h"
+#include "country/numberwords.h"
+#include "country/relation.h"
+#include "country/royalmarriage.h"
+#include "gamestate/playerrecord.h"
+#include "military/diplomacy.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The ruler's death and what follows it, on the small world: heirs, regencies, inheritance and
+// personal unions, with the shared generator seeded for the draws each case needs.
+namespace
+{
+    struct SNameCase
+    {
+        const char* _pTemplate;
+        std::vector<const char*> _apHolders;    // previous rulers, then the present one
+        const char* _pExpected;
+    };
+
+    class CountrySuccessionTest : public CSmallWorldTest
+    {
+    protected:
+        void SetUp() override
+        {
+            CSmallWorldTest::SetUp();
+            MakeWorld("SWE = { monarch_names = { \"Karl #0\" = 10 } }\nDAN = { }\nNOR = { }\n", 4);
+            GetGameState().SetDate(CDate("1460.6.1"));
+        }
+
+        // A ruler of the test, reigning in the country since that date.
+        CMonarch* Crown(const char* pTag, const char* pName, const char* pSince)
+        {
+            _apRulers.push_back(std::make_unique<CMonarch>());
+            CMonarch* pRuler = _apRulers.back().get();
+            pRuler->AssignNewId();
+            pRuler->SetName(pName);
+            Country(pTag).SetMonarch(pRuler, false);
+            Country(pTag).SetMonarchSince(CDate(pSince));
+            return pRuler;
+        }
+
+        static void Marry(const char* pFirst, const char* pSecond)
+        {
+            std::shared_ptr<CDiplomaticAgreement> pMarriage = std::make_shared<CRoyalMarriage>();
+            pMarriage->Set(Tag(pFirst), Tag(pSecond), GetGameState().GetDate());
+            GetGameState().GetDiplomacy().AddRelation(pMarriage, false);
+            pMarriage->Activate();
+        }
+
+        static void HoldByPlayer(const char* pTag)
+        {
+            GetGameState().AddPlayer(CPlayerRecord("Player", 1, Tag(pTag), false));
+        }
+
+        static const CRelation& Relation(const char* pFrom, const char* pTo)
+        {
+            return *Country(pFrom).GetRelation(Tag(pTo).GetIndex());
+        }
+
+        // Death draw below the built-in chance of 10, then the second draw in [iLow, iHigh].
+        static void ScriptDeath(int iLow, int iHigh, int iExtraDraws = 0)
+        {
+            std::vector<std::function<bool(int)>> aTests = {
+                [](int r) { return r % 91250 < 10; },
+                [iLow, iHigh](int r) { return r % 100 >= iLow && r % 100 <= iHigh; } };
+            for (int i = 0; i < iExtraDraws; ++i)
+                aTests.push_back([](int) { return true; });
+            ASSERT_TRUE(SeedForDraws(aTests));
+        }
+
+        std::vector<std::unique_ptr<CMonarch>> _apRulers;
+    };
+}
+
+TEST_F(CountrySuccessionTest, ARulerWhoLivesStaysAndAPlaceholderAsksForARuler)
+{
+    CMonarch* pKing = Crown("SWE", "Karl I", "1440.1.1");
+    ASSERT_TRUE(SeedForDraws({ [](int r) { return r >= 10; } }));
+    const std::uint32_t iCalls = GetRandomCallCount();
+    EXPECT_FALSE(Country("SWE").OnPersonalUnion());
+    EXPECT_EQ(iCalls + 1, GetRandomCallCount());
+    EXPECT_EQ(pKing, Country("SWE").GetMonarch());
+
+    ASSERT_TRUE(SeedForDraws({ [](int r) { return r >= 10; } }));
+    EXPECT_FALSE(Country("DAN").GetMonarch()->IsValid());
+    EXPECT_TRUE(Country("DAN").OnPersonalUnion());
+}
+
+TEST_F(CountrySuccessionTest, ADeathWithAnHeirMakesANewRulerNumberedAfterTheOldOne)
+{
+    CMonarch* pKing = Crown("SWE", "Karl VIII", "1440.1.1");
+    // Death, an ordinary heir, the name, then DIP, ADM and MIL.
+    ASSERT_TRUE(SeedForDraws({ [](int r) { return r % 91250 < 10; }, [](int r) { return r % 100 < 80; },
+                               [](int) { return true; }, [](int r) { return r % 6 == 5; },
+                               [](int r) { return r % 6 == 0; }, [](int r) { return r % 6 == 3; } }));
+    const std::uint32_t iCalls = GetRandomCallCount();
+    ASSERT_TRUE(Country("SWE").OnPersonalUnion());
+    EXPECT_EQ(iCalls + 2, GetRandomCallCount());
+    Country("SWE").OnNewMonarch();
+    // One name draw and three skill draws.
+    EXPECT_EQ(iCalls + 6, GetRandomCallCount());
+    const CMonarch* pHeir = Country("SWE").GetMonarch();
+    ASSERT_NE(pKing, pHeir);
+    EXPECT_EQ(CString("Karl IX"), pHeir->GetName());
+    EXPECT_EQ(8, pHeir->GetDIP());
+    EXPECT_EQ(3, pHeir->GetADM());
+    EXPECT_EQ(6, pHeir->GetMIL());
+    EXPECT_TRUE(pHeir->GetId().GetType() == CPersonIds::_ID_TYPE_MONARCH_);
+    EXPECT_EQ(std::vector<CMonarch*>{pKing}, Country("SWE").GetPreviousMonarchs());
+    // The new ruler's reign starts to be looked up afresh.
+    EXPECT_EQ(1, Country("SWE").GetMonarchSince().GetYear());
+}
+
+TEST_F(CountrySuccessionTest, NoRulerDiesInTheFirstYearOfTheReignButOnItsLastDay)
+{
+    Crown("SWE", "Karl I", "1459.6.2");
+    ScriptDeath(0, 79);
+    EXPECT_FALSE(Country("SWE").OnPersonalUnion());
+    Crown("SWE", "Karl II", "1459.6.1");
+    ScriptDeath(0, 79);
+    EXPECT_TRUE(Country("SWE").OnPersonalUnion());
+}
+
+TEST_F(CountrySuccessionTest, ARegencyTakesTheRulersPlaceAndEndsTheMarriagesTheCountryMade)
+{
+    CMonarch* pKing = Crown("SWE", "Karl I", "1440.1.1");
+    Crown("DAN", "Hans", "1440.1.1");
+    Marry("SWE", "DAN");
+    ScriptDeath(80, 93, 3);
+    EXPECT_FALSE(Country("SWE").OnPersonalUnion());
+    const CMonarch* pRegent = Country("SWE").GetMonarch();
+    ASSERT_NE(pKing, pRegent);
+    EXPECT_TRUE(pRegent->IsRegent());
+    for (int iSkill : { pRegent->GetADM(), pRegent->GetDIP(), pRegent->GetMIL() })
+        EXPECT_TRUE(iSkill >= 3 && iSkill <= 7) << iSkill;
+    EXPECT_EQ(std::vector<CMonarch*>{pKing}, Country("SWE").GetPreviousMonarchs());
+    EXPECT_FALSE(Relation("SWE", "DAN").HasRoyalMarriage());
+    // A regent never dies in the daily check.
+    ScriptDeath(0, 79);
+    const std::uint32_t iCalls = GetRandomCallCount();
+    EXPECT_FALSE(Country("SWE").OnPersonalUnion());
+    EXPECT_EQ(iCalls, GetRandomCallCount());
+}
+
+TEST_F(CountrySuccessionTest, AComputerCountryIsInheritedByAMarriedRichCountryWithItsElectorSeat)
+{
+    Crown("SWE", "Karl I", "1440.1.1");
+    Crown("DAN", "Hans", "1440.1.1");
+    Marry("SWE", "DAN");
+    GetGameState().GetEmpire().AddElector(Tag("SWE"), false);
+    ScriptDeath(94, 95, 1);
+    EXPECT_FALSE(Country("SWE").OnPersonalUnion());
+    EXPECT_FALSE(GetGameState().GetEmpire().IsElector(Tag("SWE")));
+    EXPECT_TRUE(GetGameState().GetEmpire().IsElector(Tag("DAN")));
+}
+
+TEST_F(CountrySuccessionTest, APlayersCountryFallsIntoAPersonalUnionThatEndsWithTheSeniorsNextRuler)
+{
+    CMonarch* pKing = Crown("SWE", "Karl I", "1440.1.1");
+    CMonarch* pHans = Crown("DAN", "Hans", "1440.1.1");
+    Marry("SWE", "DAN");
+    HoldByPlayer("SWE");
+    ScriptDeath(96, 98, 1);
+    EXPECT_FALSE(Country("SWE").OnPersonalUnion());
+    EXPECT_EQ(pHans, Country("SWE").GetMonarch());
+    EXPECT_EQ(std::vector<CMonarch*>{pKing}, Country("SWE").GetPreviousMonarchs());
+    EXPECT_TRUE(Relation("SWE", "DAN").IsInUnion());
+    EXPECT_TRUE(Relation("DAN", "SWE").LeadsUnion());
+    EXPECT_TRUE(Relation("SWE", "DAN").HasAlliance());
+    EXPECT_FALSE(Relation("SWE", "DAN").HasRoyalMarriage());
+
+    // The junior partner's ruler never dies by itself.
+    ScriptDeath(0, 79);
+    EXPECT_FALSE(Country("SWE").OnPersonalUnion());
+    EXPECT_EQ(pHans, Country("SWE").GetMonarch());
+
+    // The senior's next ruler: the player's junior partner gets a ruler of its own.
+    Country("DAN").OnNewMonarch();
+    EXPECT_NE(pHans, Country("DAN").GetMonarch());
+    EXPECT_NE(pHans, Country("SWE").GetMonarch());
+    EXPECT_NE(Country("DAN").GetMonarch(), Country("SWE").GetMonarch());
+    EXPECT_EQ((std::vector<CMonarch*>{pKing, pHans}), Country("SWE").GetPreviousMonarchs());
+    EXPECT_FALSE(Relation("SWE", "DAN").IsUnion());
+    EXPECT_FALSE(Relation("DAN", "SWE").IsUnion());
+    EXPECT_TRUE(Relation("SWE", "DAN").HasAlliance());
+}
+
+TEST_F(CountrySuccessionTest, RegnalNumbersFollowTheLastHolderOfTheSameLeadingWords)
+{
+    const SNameCase aCases[] = {
+        { "Karl #0", {}, "Karl I" },
+        { "Karl #3", {}, "Karl IV" },
+        { "Karl #3", { "Karl VIII", "Erik XIV" }, "Karl IX" },
+        { "Karl #9", { "Karl II" }, "Karl X" },
+        { "Erik Magnus #0", { "Erik XIV" }, "Erik Magnus I" },
+        { "Erik Magnus #1", { "Erik Magnus III" }, "Erik Magnus IV" },
+        { "Gustav Vasa", { "Gustav II" }, "Gustav Vasa" },
+    };
+    for (const SNameCase& nameCase : aCases)
+    {
+        LoadCountries(std::string("SWE = { monarch_names = { \"") + nameCase._pTemplate + "\" = 10 } }\n");
+        CCountry& sweden = Country("SWE");
+        for (std::size_t i = 0; i < nameCase._apHolders.size(); ++i)
+        {
+            CMonarch* pHolder = Crown("SWE", nameCase._apHolders[i], "1440.1.1");
+            if (i + 1 < nameCase._apHolders.size())
+                sweden.AddPreviousMonarch(pHolder);
+        }
+        CMonarch ruler;
+        EXPECT_EQ(CString(nameCase._pExpected), sweden.GenerateMonarchName(ruler)) << nameCase._pTemplate;
+        EXPECT_FALSE(ruler.IsFemale());
+        sweden.SetMonarch(nullptr, false);
+    }
+}
+
+TEST_F(CountrySuccessionTest, AFemaleNameMakesTheRulerAWoman)
+{
+    LoadCountries("SWE = { monarch_names = { \"Kristina #0\" = -10 } }\n");
+    CMonarch ruler;
+    EXPECT_EQ(CString("Kristina I"), Country("SWE").GenerateMonarchName(ruler));
+    EXPECT_TRUE(ruler.IsFemale());
+}
+
+TEST(NumberWords, RomanNumeralsBothWays)
+{
+    const struct { int _iValue; const char* _pText; } aCases[] = {
+        { 1, "I" }, { 4, "IV" }, { 9, "IX" }, { 14, "XIV" }, { 19, "XIX" }, { 39, "XXXIX" },
+        { 40, "XL" }, { 49, "XLIX" }, { 90, "LXL" }, { 100, "LL" }, { 0, "" }, { -3, "" } };
+    for (const auto& numeral : aCases)
+        EXPECT_EQ(CString(numeral._pText), ToRoman(numeral._iValue)) << numeral._iValue;
+    const struct { const char* _pText; int _iValue; } aReadings[] = {
+        { "XIV", 14 }, { "XLIX", 49 }, { "IIV", 5 }, { "XIV the Great", 14 }, { "Lund", 50 }, { "xiv", 0 }, { "", 0 } };
+    for (const auto& reading : aReadings)
+        EXPECT_EQ(reading._iValue, FromRoman(reading._pText)) << reading._pText;
+    for (int i = 1; i < 90; ++i)
+        EXPECT_EQ(i, FromRoman(ToRoman(i))) << i;
+}
+
+TEST(NumberWords, OrdinalSuffixesTreatOnlyElevenToThirteenApart)
+{
+    const struct { int _iValue; const char* _pKey; } aCases[] = {
+        { 1, "ST" }, { 2, "ND" }, { 3, "RD" }, { 4, "TH" }, { 10, "TH" }, { 11, "TH" }, { 12, "TH" }, { 13, "TH" },
+        { 21, "ST" }, { 22, "ND" }, { 23, "RD" }, { 111, "ST" }, { 112, "ND" }, { 113, "RD" } };
+    for (const auto& ordinal : aCases)
+        EXPECT_STREQ(ordinal._pKey, GetOrdinalSuffixKey(ordinal._iValue)) << ordinal._iValue;
+}
