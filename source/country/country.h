@@ -352,6 +352,22 @@ public:
     CString GetSubUnitName(const CUnitType* pType, const CProvince& home, bool bMercenary) const;
     // --- end of unit names ---
 
+    // --- break-up and revolts (countrybreakup.cpp) ---
+    // The country's rebels won: occupied provinces pass to their occupiers (but the capital),
+    // the rebels' hold and units in its provinces end, it leaves its wars and trade
+    // agreements and gets a new ruler, stability +3 and no war exhaustion; then every
+    // country's units are checked again.
+    void BreakUp();
+    // The units that may no longer stand where they are leave.
+    void RevalidateUnits();
+    // The monthly statistics' counts of provinces the rebels hold and of cities the country
+    // holds itself.
+    int GetRebelProvinceCount() const { return _iRebelProvinces; }
+    int GetOwnCitiesHeld() const { return _iOwnCitiesHeld; }
+    // No human player holds the country (countrysuccession.cpp).
+    static bool IsComputerCountry(const CCountryTag& tag);
+    // --- end of break-up and revolts ---
+
 private:
     bool IsSubUnitNameUsed(const CString& sName, bool bArmies) const;
     int CountSubUnits() const;

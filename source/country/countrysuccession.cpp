@@ -47,17 +47,6 @@ namespace
         return pGovernment != nullptr && pGovernment->IsValid();
     }
 
-    // No human player holds the country.
-    bool IsComputerCountry(const CCountryTag& tag)
-    {
-        for (const CPlayerRecord& player : GetGameState().GetPlayers())
-        {
-            if (player.GetTag().GetIndex() == tag.GetIndex())
-                return false;
-        }
-        return true;
-    }
-
     bool IsPlayer(const CCountryTag& tag)
     {
         const CCountryTag player = GetGameState().GetPlayerTag();
@@ -197,6 +186,16 @@ namespace
     {
         return pCountry != nullptr && pCountry->GetTag().NamesCountry();
     }
+}
+
+bool CCountry::IsComputerCountry(const CCountryTag& tag)
+{
+    for (const CPlayerRecord& player : GetGameState().GetPlayers())
+    {
+        if (player.GetTag().GetIndex() == tag.GetIndex())
+            return false;
+    }
+    return true;
 }
 
 bool CCountry::OnPersonalUnion()

@@ -1,6 +1,77 @@
 #include "military/revolts.h"
 
+#include "country/country.h"
+#include "database/countrydatabase.h"
+#include "database/unittype.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
+#include "foundation/random.h"
+#include "gamestate/gamestate.h"
+#include "gamestate/message.h"
+#include "gamestate/messagetypedatabase.h"
+#include "gamestate/messagevalue.h"
 #include "gamestate/personids.h"
+#include "military/army.h"
+#include "military/combatmanager.h"
+#include "military/regiment.h"
+#include "province/province.h"
+#include "shell/soundsystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+    const int RANDOM_REVOLTS = 27;
+    const int HUMAN_DIVISOR = 1500;
+    const int COMPUTER_DIVISOR = 400;
+
+    bool IsOneOf(const CCountryTag& tag, std::initializer_list<const char*> apLetters)
+    {
+        for (const char* pLetters : apLetters)
+        {
+            if (tag.GetText() == pLetters)
+                return true;
+        }
+        return false;
+    }
+
+    CCountryTag Rebels()
+    {
+        return GetCountryDatabase()->FindTag("REB");
+    }
+
+    int Strength(const CUnitType& type)
+    {
+        return type.GetManeuver() + type.GetOffensiveMorale() + type.GetDefensiveMorale() + type.GetOffensiveFire() +
+               type.GetDefensiveFire() + type.GetOffensiveShock() + type.GetDefensiveShock();
+    }
+
+    // The strongest type of the category among the current types of the countries holding
+    // cores on the province; the first of equals wins.
+    const CUnitType* StrongestCoreType(const CProvince& province, int iCategory)
+    {
+        const CUnitType* pBest = nullptr;
+        for (const CCountryTag& core : province.GetCores())
+        {
+            const CCountry* pCountry = PeekCountry(core);
+            const CUnitType* pType = pCountry != nullptr ? pCountry->GetUnitType(iCategory) : nullptr;
+            if (pType == nullptr || !pType->IsValid() || pType->GetCategory() != iCategory)
+                continue;
+            if (pBest == nullptr || Strength(*pType) > Strength(*pBest))
+                pBest = pType;
+        }
+        return pBest;
+    }
+
+    void Post(const char* pType, const CList<CMessageValue>& values, const CCountryTag& actor, CProvince* pProvince,
+              const CCountryTag& target)
+    {
+        CMessageTypeDatabase* pTypes = GetMessageTypeDatabase();
+        const CMessage message(pTypes->Find(pType), values, actor, pProvince, target, CString(), NULL_ID);
+        pTypes->Dispatch(message, pTypes, &CMessageTypeDatabase::JumpToMessage);
+    }
+}
 
 CId CRevolts::NewUnitId()
 {
@@ -17,4 +88,177 @@ std::int32_t CRevolts::GetUnitIdCounter()
 void CRevolts::SetUnitIdCounter(std::int32_t iValue)
 {
     CPersonIds::SetRebel(iValue);
+}
+
+CRevolts& GetRevolts()
+{
+    static CRevolts s_revolts;
+    return s_revolts;
+}
+
+void CRevolts::MonthlyCountry(CCountry& country)
+{
+    if (IsOneOf(country.GetTag(), { "REB", "NAT", "PIR" }))
+        return;
+    UpdateCountry(country, 0);
+    // The three-year rules of the rebel-held cities (risings, defections and claimants) wait
+    // for the provinces' rebel hold dates.
+    if (country.GetRebelProvinceCount() > country.GetOwnCitiesHeld() && country.GetCityCount() > 0)
+    {
+        country.BreakUp();
+        country.UpdateStatistics();
+    }
+}
+
+void CRevolts::UpdateCountry(CCountry& country, int iBonus)
+{
+    if (!country.Exists())
+        return;
+    const int iDivisor = CCountry::IsComputerCountry(country.GetTag()) ? COMPUTER_DIVISOR : HUMAN_DIVISOR;
+    // A copy: a revolt may change which provinces the country controls.
+    const std::vector<int> aiControlled = country.GetControlledProvinces();
+    const CGameState& state = GetGameState();
+    for (int iId : aiControlled)
+    {
+        CProvince* pProvince = iId > 0 && iId < state.GetProvinceCount() ? state.GetProvince(iId) : nullptr;
+        if (pProvince == nullptr)
+            continue;
+        const int iRisk = pProvince->GetRevoltRisk().ToInt();
+        if (GetRandom(RANDOM_REVOLTS) % iDivisor < iRisk + iBonus)
+            StartRevolt(*pProvince, std::max(pProvince->GetManpower().ToInt(), 1));
+    }
+}
+
+void CRevolts::StartRevolt(CProvince& province, int iSize)
+{
+    CCountry* pRebels = PeekCountry(Rebels());
+    if (pRebels == nullptr)
+        return;
+    iSize = std::max(iSize, 1);
+    const CUnitType* pCavalry = StrongestCoreType(province, CUnitType::_TYPE_CAVALRY_);
+    const CUnitType* pInfantry = StrongestCoreType(province, CUnitType::_TYPE_INFANTRY_);
+    const CUnitType* pMain = pInfantry != nullptr ? pInfantry : pCavalry;
+    if (pMain == nullptr)
+        return;
+
+    CArmy* pArmy = new CArmy();
+    pArmy->Register(NewUnitId(), CString());
+    pArmy->SetName(pRebels->GetSubUnitName(pMain, province, true));
+    pRebels->AddUnit(pArmy);
+    pArmy->PlaceModel(&province);
+    pArmy->UpdateGraphics();
+    pArmy->PlaceModel(pArmy->GetLocation());
+
+    // The cavalry share follows the controller's unit costs once the forces rules give them;
+    // until then both cost the same.
+    const double fLimit = iSize * 0.5;
+    for (int i = 0; i < iSize; ++i)
+    {
+        const CUnitType* pType = i < fLimit && pCavalry != nullptr ? pCavalry : pMain;
+        CRegiment* pRegiment = new CRegiment();
+        pRegiment->Register(NewUnitId(), CString());
+        pRegiment->SetUnitType(pType);
+        pRegiment->SetName(pRebels->GetSubUnitName(pType, province, true));
+        pRegiment->SetHome(&province);
+        // The rebels' land morale comes with the forces rules.
+        pArmy->AddSubUnit(pRegiment);
+    }
+    if (IsRandomLogEnabled())
+    {
+        const CCountry* pOwner = PeekCountry(province.GetOwnerTag());
+        CLogStream("revolts", __LINE__, _LOG_RANDOM_)
+            << "Revolt in " << province.GetName() << ", " << (pOwner != nullptr ? pOwner->GetName() : CString()) << " "
+            << pArmy->GetId().GetNumber() << " " << pArmy->GetId().GetType() << " size: " << pArmy->GetNumSubUnits()
+            << std::endl;
+    }
+    GetGameState().GetCombatManager().OnUnitEnteredProvince(pArmy, &province);
+
+    const CCountryTag player = GetGameState().GetPlayerTag();
+    if (!player.NamesCountry() || province.GetControllerTag().GetIndex() != player.GetIndex())
+        return;
+    CList<CMessageValue> values;
+    if (const CCountry* pController = PeekCountry(province.GetControllerTag()))
+        values = pController->GetTitleText();
+    values.AddTail(CMessageValue("MESSENGER", "MESSAGE_HEAD_MARS"));
+    values.AddTail(CMessageValue("PROV", province.GetName()));
+    Post("REVOLT", values, Rebels(), &province, Rebels());
+    CSoundSystem* pSound = GetSoundSystem();
+    const std::int32_t iSound = pSound->GetSoundId("revolt", true);
+    if (!pSound->IsPlaying(iSound))
+        pSound->Play(iSound);
+}
+
+void CRevolts::HandOverRebelUnits(CProvince& province, const CCountryTag& tag)
+{
+    const CCountryTag rebels = Rebels();
+    CCountry* pRebels = PeekCountry(rebels);
+    CCountry* pNew = PeekCountry(tag);
+    if (pRebels == nullptr || pNew == nullptr)
+        return;
+    std::vector<CUnit*> apUnits;
+    for (CUnit* pUnit : province.GetUnits())
+    {
+        if (pUnit->GetOwnerTag().GetIndex() == rebels.GetIndex())
+            apUnits.push_back(pUnit);
+    }
+    for (CUnit* pUnit : apUnits)
+    {
+        pRebels->RemoveUnit(pUnit);
+        pUnit->SetOwnerTag(tag);
+        pNew->AddUnit(pUnit);
+        pUnit->UpdateGraphics();
+        pUnit->PlaceModel(pUnit->GetLocation());
+    }
+}
+
+void CRevolts::Defect(CCountry& country, CProvince& province)
+{
+    if (!country.GetTag().NamesCountry() || !country.Exists())
+        return;
+    const CDate today = GetGameDate();
+    const CCountryTag oldOwner = province.GetOwnerTag();
+    // The old owner's casus belli against the new one comes with the war rules.
+    province.SetOwner(country.GetTag(), today, true, false);
+    province.SetController(country.GetTag(), today, true);
+    HandOverRebelUnits(province, country.GetTag());
+
+    const CCountryTag player = GetGameState().GetPlayerTag();
+    const char* pType = nullptr;
+    if (player.NamesCountry() && player.GetIndex() == country.GetTag().GetIndex())
+        pType = "THEYDEFECT";
+    else if (player.NamesCountry() && player.GetIndex() == oldOwner.GetIndex())
+        pType = "WEDEFECT";
+    else if (player.NamesCountry() && province.IsDiscoveredBy(player))
+        pType = "OTHERDEFECT";
+    if (pType == nullptr)
+        return;
+    CList<CMessageValue> values;
+    values.AddTail(CMessageValue("COUNTRY", country.GetTag().GetText()));
+    values.AddTail(CMessageValue("PROV", province.GetName()));
+    Post(pType, values, oldOwner, &province, country.GetTag());
+}
+
+void CRevolts::IndependenceRevolt(const CCountryTag& tag, const std::vector<CProvince*>& apProvinces)
+{
+    CCountry* pCountry = PeekCountry(tag);
+    if (pCountry == nullptr)
+        return;
+    const CDate today = GetGameDate();
+    CCountryTag oppressor;
+    for (CProvince* pProvince : apProvinces)
+    {
+        oppressor = pProvince->GetOwnerTag();
+        pProvince->ChangeOwner(tag, today, true);
+    }
+    const CCountryTag player = GetGameState().GetPlayerTag();
+    CProvince* pCapital = pCountry->GetCapitalProvince();
+    if (player.NamesCountry() && pCapital != nullptr && pCapital->IsDiscoveredBy(player))
+    {
+        CList<CMessageValue> values;
+        values.AddTail(CMessageValue("MESSENGER", "MESSAGE_HEAD_CHAN"));
+        values.AddTail(CMessageValue("ACTOR", tag.GetText()));
+        values.AddTail(CMessageValue("OPRESSOR", oppressor.GetText()));
+        Post("INDEPENDANCE", values, tag, pCapital, tag);
+    }
+    pCountry->OnNewMonarch();
 }

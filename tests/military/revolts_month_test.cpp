@@ -1,0 +1,134 @@
+// The monthly revolt draws of a country and the rebel armies they raise, on the small world
+// with the shared generator scripted; defection and the break-up of a country.
+#include "gamestate/smallworld.h"
+
+#include "gamestate/playerrecord.h"
+#include "military/army.h"
+#include "military/revolts.h"
+#include "military/subunit.h"
+
+#include <string>
+
+namespace
+{
+    class RevoltsMonthTest : public CSmallWorldTest
+    {
+    protected:
+        void SetUp() override
+        {
+            CSmallWorldTest::SetUp();
+            MakeProvinces(5);
+            Typed(AddUnitType("pikes", 1), "infantry");
+            Typed(AddUnitType("knights", 2), "cavalry");
+            LoadCountries("SWE = { infantry = pikes cavalry = knights }\nDAN = { }\nREB = { }\n");
+            GetGameState().SetDate(CDate("1460.1.1"));
+            for (int i = 1; i <= 3; ++i)
+            {
+                Give(i, "SWE");
+                Province(i).AddCore(Tag("SWE"), false);
+                // The country's list of controlled provinces, as the provinces will keep it.
+                Country("SWE").AddControlledProvince(i);
+            }
+        }
+
+        void Typed(CUnitType* pType, const char* pCategory)
+        {
+            pType->Read(*Reader(pType->GetTag().ToStdString() + ".txt", std::string("type = ") + pCategory + "\n"));
+        }
+
+        static int RebelArmies() { return Country("REB").GetUnits().GetCount(); }
+    };
+}
+
+TEST_F(RevoltsMonthTest, EveryControlledProvinceDrawsOnceAndRiskZeroNeverRevolts)
+{
+    GetGlobalRandom().Seed(3);
+    const std::uint32_t iCalls = GetRandomCallCount();
+    GetRevolts().UpdateCountry(Country("SWE"), 0);
+    EXPECT_EQ(iCalls + 3, GetRandomCallCount());
+    EXPECT_EQ(0, RebelArmies());
+}
+
+TEST_F(RevoltsMonthTest, ACertainRiskRaisesAnArmyAsLargeAsTheManpowerWithCavalryFirst)
+{
+    Province(2).SetRevoltRisk(CFixedPoint(400), false);
+    Province(2).SetManpower(CFixedPoint::FromRaw(7900), false);
+    GetRevolts().UpdateCountry(Country("SWE"), 0);
+    ASSERT_EQ(1, RebelArmies());
+    const CUnit* pArmy = Country("REB").GetUnits().GetHead()->GetValue();
+    EXPECT_TRUE(pArmy->IsArmy());
+    EXPECT_EQ(CRevolts::_UNIT_ID_TYPE_, pArmy->GetId().GetType());
+    ASSERT_EQ(7, pArmy->GetNumSubUnits());
+    std::string sCategories;
+    for (const CSubUnit* pRegiment : pArmy->GetSubUnits())
+    {
+        sCategories += pRegiment->GetUnitType()->GetCategory() == 1 ? "c" : "i";
+        EXPECT_EQ(&Province(2), pRegiment->GetHome());
+        EXPECT_EQ(CRevolts::_UNIT_ID_TYPE_, pRegiment->GetId().GetType());
+    }
+    // i < 7 x 0.5: the first four.
+    EXPECT_EQ("cccciii", sCategories);
+}
+
+TEST_F(RevoltsMonthTest, AHumanCountryRevoltsOnlyBelowItsRiskOutOf1500)
+{
+    GetGameState().AddPlayer(CPlayerRecord("Player", 1, Tag("SWE"), false));
+    Province(1).SetRevoltRisk(CFixedPoint(500), false);
+    // Below 500 out of 1500 revolts, 500 and more does not; the other two have no risk.
+    ASSERT_TRUE(SeedForDraws({ [](int r) { return r % 1500 >= 500; }, [](int) { return true; }, [](int) { return true; } }));
+    GetRevolts().UpdateCountry(Country("SWE"), 0);
+    EXPECT_EQ(0, RebelArmies());
+    ASSERT_TRUE(SeedForDraws({ [](int r) { return r % 1500 < 500; } }));
+    GetRevolts().UpdateCountry(Country("SWE"), 0);
+    EXPECT_EQ(1, RebelArmies());
+    EXPECT_EQ(1, Country("REB").GetUnits().GetHead()->GetValue()->GetNumSubUnits());
+}
+
+TEST_F(RevoltsMonthTest, AProvinceWithoutCoresRaisesNoArmy)
+{
+    Province(3).SetRevoltRisk(CFixedPoint(400), false);
+    Province(3).RemoveCore(Tag("SWE"), false);
+    GetRevolts().UpdateCountry(Country("SWE"), 0);
+    EXPECT_EQ(0, RebelArmies());
+}
+
+TEST_F(RevoltsMonthTest, ADefectingProvinceTakesItsRebelsAlong)
+{
+    Give(4, "DAN");
+    GetRevolts().StartRevolt(Province(2), 2);
+    ASSERT_EQ(1, RebelArmies());
+    Province(2).SetController(Tag("REB"), GetGameState().GetDate(), false);
+    GetRevolts().Defect(Country("DAN"), Province(2));
+    EXPECT_EQ(CString("DAN"), Province(2).GetOwnerTag().GetText());
+    EXPECT_EQ(CString("DAN"), Province(2).GetControllerTag().GetText());
+    EXPECT_EQ(0, RebelArmies());
+    EXPECT_EQ(1, Country("DAN").GetUnits().GetCount());
+    // A country without provinces takes nothing.
+    GetRevolts().Defect(Country("REB"), Province(3));
+    EXPECT_EQ(CString("SWE"), Province(3).GetOwnerTag().GetText());
+}
+
+TEST_F(RevoltsMonthTest, ABreakUpEndsTheRebelsHoldAndHandsOccupiedProvincesOnButTheCapital)
+{
+    Give(4, "DAN");
+    Country("SWE").SetCapital(1);
+    const CDate today = GetGameState().GetDate();
+    Province(1).SetController(Tag("DAN"), today, false);
+    Province(2).SetController(Tag("DAN"), today, false);
+    Province(3).SetController(Tag("REB"), today, false);
+    Province(4).SetController(Tag("SWE"), today, false);
+    for (int i = 1; i <= 3; ++i)
+        Country("SWE").RemoveControlledProvince(i);
+    Country("SWE").AddControlledProvince(4);
+    GetRevolts().StartRevolt(Province(3), 1);
+    ASSERT_EQ(1, RebelArmies());
+    Country("SWE").BreakUp();
+    EXPECT_EQ(CString("SWE"), Province(1).GetOwnerTag().GetText());
+    EXPECT_EQ(CString("SWE"), Province(1).GetControllerTag().GetText());
+    EXPECT_EQ(CString("DAN"), Province(2).GetOwnerTag().GetText());
+    EXPECT_EQ(CString("SWE"), Province(3).GetControllerTag().GetText());
+    EXPECT_EQ(CString("DAN"), Province(4).GetControllerTag().GetText());
+    EXPECT_EQ(0, RebelArmies());
+    EXPECT_EQ(CFixedPoint(3), Country("SWE").GetStability());
+    EXPECT_EQ(CFixedPoint(0), Country("SWE").GetWarExhaustion());
+}
