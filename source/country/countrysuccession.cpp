@@ -110,40 +110,34 @@ namespace
         return pRelation != nullptr && pRelation->IsAtWar();
     }
 
-    // Counted from the relation records: unions of either side, and royal marriages.
-    int CountUnions(const CCountry& country)
+    // The relation records of the country that pass the test.
+    template <typename TTest>
+    int CountRelations(const CCountry& country, TTest test)
     {
         int iCount = 0;
         for (int i = 0; i < country.GetRelationCount(); ++i)
         {
             const CRelation* pRelation = country.GetRelation(i);
-            iCount += pRelation != nullptr && pRelation->IsUnion() ? 1 : 0;
+            iCount += pRelation != nullptr && test(*pRelation) ? 1 : 0;
         }
         return iCount;
+    }
+
+    // Unions of either side.
+    int CountUnions(const CCountry& country)
+    {
+        return CountRelations(country, [](const CRelation& relation) { return relation.IsUnion(); });
     }
 
     int CountRoyalMarriages(const CCountry& country)
     {
-        int iCount = 0;
-        for (int i = 0; i < country.GetRelationCount(); ++i)
-        {
-            const CRelation* pRelation = country.GetRelation(i);
-            iCount += pRelation != nullptr && pRelation->HasRoyalMarriage() ? 1 : 0;
-        }
-        return iCount;
+        return CountRelations(country, [](const CRelation& relation) { return relation.HasRoyalMarriage(); });
     }
 
     bool IsJuniorOfAnyUnion(const CCountry& country)
     {
-        for (int i = 0; i < country.GetRelationCount(); ++i)
-        {
-            const CRelation* pRelation = country.GetRelation(i);
-            if (pRelation != nullptr && pRelation->IsInUnion())
-                return true;
-        }
-        return false;
+        return CountRelations(country, [](const CRelation& relation) { return relation.IsInUnion(); }) > 0;
     }
-
     // Takes the agreement into the diplomacy and both relation records.
     void Conclude(const std::shared_ptr<CDiplomaticAgreement>& pAgreement, const CCountryTag& first,
                   const CCountryTag& second)
