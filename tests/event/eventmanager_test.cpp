@@ -181,3 +181,57 @@ TEST_F(EventManager, HumanLedCountryPostsNothing)
     EXPECT_EQ(Posted().GetCount(), 0);
     EXPECT_EQ(GetGameState().GetPendingEvents().GetFirings().size(), 1u);
 }
+
+namespace
+{
+    // A screen that keeps the events it is asked to show.
+    class CShowingScreen : public CSessionScreen
+    {
+    public:
+        void ShowEvent(const CEvent& event, const CEventScope&) override
+        {
+            _aiShown.push_back(event.GetId().GetNumber());
+        }
+        std::vector<std::uint32_t> _aiShown;
+    };
+}
+
+TEST_F(EventManager, HumanPlayersEventIsShownOnlyToThePrimaryPlayerOfItsMachine)
+{
+    LoadEvents(COUNTRY_EVENT);
+    StartSession(CSession::_MODE_HOST_);
+    CShowingScreen screen;
+    screen._pSession = _pSession.get();
+    GetGameState().SetScreen(&screen);
+    const std::int32_t iMachine = static_cast<std::int32_t>(_pSession->GetMachineId());
+    GetGameState().SetPlayerTag(Tag("SWE"));
+    GetGameState().AddPlayer(CPlayerRecord("Ann", iMachine, Tag("SWE"), false));
+    CEventManager::FireEvent(Event(10), Scope("SWE"));
+    EXPECT_TRUE(screen._aiShown.empty());
+
+    GetGameState().ClearPlayers();
+    GetGameState().AddPlayer(CPlayerRecord("Ann", iMachine, Tag("SWE"), true));
+    CEventManager::FireEvent(Event(10), Scope("SWE"));
+    CEventManager::FireEvent(Event(10), Scope("DAN"));
+    EXPECT_EQ(screen._aiShown, (std::vector<std::uint32_t>{10}));
+    // Shown or not, the firing waits on every machine, and nothing is answered for a human.
+    EXPECT_EQ(GetGameState().GetPendingEvents().GetFirings().size(), 3u);
+    EXPECT_EQ(Posted().GetCount(), 0);
+    GetGameState().ClearPlayers();
+    GetGameState().SetPlayerTag(CCountryTag());
+    GetGameState().SetScreen(&_screen);
+}
+
+TEST_F(EventManager, FiringsKeptBySaveAreAnsweredByTheAuthorityAlone)
+{
+    LoadEvents(COUNTRY_EVENT);
+    CEventManager::FireEvent(Event(10), Scope("SWE"));
+    MakeComputerLed("SWE");
+    StartSession(CSession::_MODE_CLIENT_);
+    GetEventManager().AnswerPendingFirings();
+    EXPECT_EQ(Posted().GetCount(), 0);
+    StartSession(CSession::_MODE_HOST_);
+    GetEventManager().AnswerPendingFirings();
+    ASSERT_EQ(Posted().GetCount(), 1);
+    EXPECT_EQ(GetGameState().GetPendingEvents().GetFirings().size(), 1u);
+}
