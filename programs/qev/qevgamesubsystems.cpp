@@ -22,6 +22,8 @@
 #include "database/tradegoodsdatabase.h"
 #include "database/triggeredmodifierdatabase.h"
 #include "database/unittypedatabase.h"
+#include "event/eventmanager.h"
+#include "event/scriptblockmaker.h"
 #include "foundation/date.h"
 #include "foundation/persistentreader.h"
 #include "gamestate/gamehistoryworld.h"
@@ -62,6 +64,8 @@ void CQevGameSubsystems::InitModifierKinds() { ::InitModifierKinds(); }
 
 void CQevGameSubsystems::LoadDatabase(EDatabase eDatabase, CPersistentReader& reader)
 {
+    // Triggered modifiers and spy actions read their conditions as the event scripts do.
+    InstallEventScripts();
     switch (eDatabase)
     {
     case _DATABASE_TECHNOLOGY_: GetTechnologyDatabase()->Load(reader); break;
@@ -102,6 +106,8 @@ void CQevGameSubsystems::LoadHistory()
     g_pHistoryWorld = std::make_unique<CGameHistoryWorld>(GetGameState());
     GetHistoryDatabase()->LoadAll();
 }
+
+void CQevGameSubsystems::LoadEvents() { GetEventManager().Load(); }
 
 void CQevGameSubsystems::SetupNewGame(const CDate& startDate)
 {
@@ -159,6 +165,8 @@ void CQevGameSubsystems::Release()
     ReleaseMessageTypeDatabase();
     ReleaseAdvisorTypeDatabase();
     ReleaseSpyActionDatabase();
+    DestroyEventManager();
+    RemoveEventScripts();
     // Made on demand by the technologies and the policies.
     ReleaseUnitTypeDatabase();
     ReleaseNullPolicy();

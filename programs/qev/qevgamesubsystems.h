@@ -1,11 +1,10 @@
 // CQevGameSubsystems: the start-up steps that the game's subsystems fill so far: the
 // defines, the graphical culture types, the modifier kinds, every common database (the
 // countries through the country library's records), the message types, the map logic, the
-// history (and its reload), the game state at its start date and its reset, the native
-// types and the bookmarks, and the graphics object over the render system that the program
-// installs (none is installed in headless runs, which then have no graphics object). The
-// interface files, the events, the flags and the front end stay the null steps of
-// CNullQevSubsystems. Release tears the filled ones down in the application's order, the
+// history (and its reload), the events, the game state at its start date and its reset, the
+// native types and the bookmarks, and the graphics object over the render system that the
+// program installs (none is installed in headless runs, which then have no graphics object).
+// The interface files, the flags and the front end stay the null steps of CNullQevSubsystems. Release tears the filled ones down in the application's order, the
 // graphics object last.
 #pragma once
 
@@ -30,6 +29,7 @@ public:
     void LoadMessageTypes(CPersistentReader& reader) override;
     void CreateMapLogic() override;
     void LoadHistory() override;
+    void LoadEvents() override;
     void SetupNewGame(const CDate& startDate) override;
     void ResetGameState() override;
     void ClearLoadedGame() override;

@@ -2,6 +2,7 @@
 
 #include "command/buildunitcommand.h"
 #include "command/moveordercommand.h"
+#include "command/selecteventoptioncommand.h"
 #include "gamestate/gamestate.h"
 #include "military/unit.h"
 #include "session/gamehost.h"
@@ -30,6 +31,9 @@ bool IsSentForALedCountry(const CCommand& command, std::uint32_t iMachineId)
         const CUnit* pUnit = pMove->GetUnit().Get();
         return pUnit != nullptr && MachineLeads(iMachineId, pUnit->GetOwnerTag());
     }
+    // An event's answer comes from the machine whose player leads the event's country.
+    if (const CSelectEventOptionCommand* pAnswer = dynamic_cast<const CSelectEventOptionCommand*>(&command))
+        return MachineLeads(iMachineId, pAnswer->GetEventCountry());
     return true;
 }
 

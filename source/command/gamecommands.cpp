@@ -5,6 +5,7 @@
 #include "command/decreasegamespeedcommand.h"
 #include "command/increasegamespeedcommand.h"
 #include "command/moveordercommand.h"
+#include "command/selecteventoptioncommand.h"
 #include "command/setcontrollercommand.h"
 #include "session/commandregistry.h"
 
@@ -21,4 +22,5 @@ void AddGameCommandPrototypes(CCommandRegistry& registry)
     registry.Add(new CDecreaseGameSpeedCommand());
     registry.Add(new CBuildUnitCommand());
     registry.Add(new CSetControllerCommand());
+    registry.Add(new CSelectEventOptionCommand());
 }

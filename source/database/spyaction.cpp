@@ -2,7 +2,6 @@
 
 #include "database/databasekey.h"
 #include "database/databasetext.h"
-#include "database/eventscope.h"
 #include "foundation/keywordindex.h"
 #include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
@@ -40,10 +39,10 @@ void CSpyAction::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     switch (iKey)
     {
     case _KEYWORD_TRIGGER_:
-        _conditions.Read(reader);
+        _pConditions = ReadScriptConditions(reader);
         break;
     case _KEYWORD_EFFECT_:
-        _effects.Read(reader);
+        _pEffects = ReadScriptEffects(reader);
         break;
     case _KEYWORD_COST_:
         _iCost = reader.GetValue().GetText().ToInt();
@@ -103,7 +102,7 @@ int CSpyAction::GetDiscoveryChance(CFixedPoint fControllerEfficiency, CFixedPoin
 
 bool CSpyAction::IsPossible(const CCountryTag& actor, int iProvince) const
 {
-    return _conditions.Evaluate(CEventScope(actor.GetText(), iProvince));
+    return _pConditions == nullptr || _pConditions->Holds(actor, iProvince);
 }
 
 CString CSpyAction::GetCostText(int iCost, int iSuccessChance, int iDiscoveryChance) const

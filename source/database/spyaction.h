@@ -5,12 +5,13 @@
 #pragma once
 
 #include "database/countrytag.h"
-#include "database/triggerlist.h"
+#include "database/scriptblocks.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/persistent.h"
 #include "foundation/string.h"
 
 #include <cstdint>
+#include <memory>
 
 class CSpyAction : public CPersistent
 {
@@ -33,8 +34,9 @@ public:
     CFixedPoint GetPrestige() const { return _fPrestige; }
     int GetBadboy() const { return _iBadboy; }
     int GetBaseCost() const { return _iCost; }
-    const CTriggerList& GetConditions() const { return _conditions; }
-    const CTriggerList& GetEffects() const { return _effects; }
+    // Null when the block is absent.
+    const CScriptConditions* GetConditions() const { return _pConditions.get(); }
+    const CScriptEffects* GetEffects() const { return _pEffects.get(); }
 
     // The cost times 1 + the acting country's spies_cost modifier, truncated.
     int GetCost(CFixedPoint fSpiesCost) const;
@@ -44,7 +46,8 @@ public:
     // In percent, 1..99, from the spy_efficiency of the province's controller and the actor.
     static int GetDiscoveryChance(CFixedPoint fControllerEfficiency, CFixedPoint fActorEfficiency);
 
-    // The conditions, evaluated with the acting country and the target province in scope.
+    // The conditions, evaluated with the acting country and the target province in scope
+    // (always possible without conditions).
     bool IsPossible(const CCountryTag& actor, int iProvince) const;
     // The tooltip: the description, a blank line, then SPYCOST, SPYSUCCESS and SPYDISCOVER on
     // a line each, filled with the numbers GetCost and the chances gave for this target.
@@ -59,6 +62,6 @@ private:
     CFixedPoint _fPrestige;
     int _iCost;
     int _iBadboy;
-    CTriggerList _effects;      // kept as read until the effects exist
-    CTriggerList _conditions;
+    std::unique_ptr<CScriptEffects> _pEffects;
+    std::unique_ptr<CScriptConditions> _pConditions;
 };

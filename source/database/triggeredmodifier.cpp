@@ -1,6 +1,5 @@
 #include "database/triggeredmodifier.h"
 
-#include "database/eventscope.h"
 #include "foundation/keywords.h"
 
 CTriggeredModifier::CTriggeredModifier(const CString& sTag) : CStaticModifier(sTag) {}
@@ -10,14 +9,12 @@ CTriggeredModifier::~CTriggeredModifier() = default;
 void CTriggeredModifier::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     if (iKey == _KEYWORD_TRIGGER_)
-        _trigger.Read(reader);
+        _pTrigger = ReadScriptConditions(reader);
     else
         CStaticModifier::HandleToken(reader, iKey);
 }
 
-bool CTriggeredModifier::IsActive(const CString& sCountryTag) const
+bool CTriggeredModifier::IsActive(const CCountryTag& country) const
 {
-    CEventScope scope;
-    scope.SetCountryTag(sCountryTag);
-    return _trigger.Evaluate(scope);
+    return _pTrigger == nullptr || _pTrigger->Holds(country, 0);
 }

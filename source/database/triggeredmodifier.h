@@ -3,8 +3,11 @@
 // modifier keys and icon.
 #pragma once
 
+#include "database/countrytag.h"
+#include "database/scriptblocks.h"
 #include "database/staticmodifier.h"
-#include "database/triggerlist.h"
+
+#include <memory>
 
 class CTriggeredModifier : public CStaticModifier
 {
@@ -14,10 +17,11 @@ public:
 
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
 
-    // The trigger evaluated for the country of that tag.
-    bool IsActive(const CString& sCountryTag) const;
-    const CTriggerList& GetTrigger() const { return _trigger; }
+    // The trigger holds for the country (always without one).
+    bool IsActive(const CCountryTag& country) const;
+    // Null without a trigger.
+    const CScriptConditions* GetTrigger() const { return _pTrigger.get(); }
 
 private:
-    CTriggerList _trigger;      // the condition; empty holds always
+    std::unique_ptr<CScriptConditions> _pTrigger;   // the condition; none holds always
 };

@@ -1,13 +1,317 @@
 #include "event/eventmanager.h"
 
-CEventManager::CEventManager() = default;
+#include "command/selecteventoptioncommand.h"
+#include "country/country.h"
+#include "database/countrydatabase.h"
+#include "database/gamelogchannel.h"
+#include "event/event.h"
+#include "event/eventoption.h"
+#include "event/eventscope.h"
+#include "foundation/exception.h"
+#include "foundation/keywords.h"
+#include "foundation/logstream.h"
+#include "foundation/persistentreader.h"
+#include "foundation/textlexer.h"
+#include "gamestate/gameidler.h"
+#include "gamestate/gamestate.h"
+#include "map/map.h"
+#include "province/province.h"
+#include "shell/directorysettings.h"
 
-CEventManager::~CEventManager() = default;
+#include <cmath>
+#include <cstdlib>
+#include <cstdint>
+#include <ostream>
+#include <vector>
 
-void CEventManager::DailyUpdate() {}
+namespace
+{
+    // Each kind is tried every second day, with the chance of two.
+    constexpr int DAYS_PER_TRY = 2;
+    // Labels the draw in the random log.
+    constexpr int RANDOM_CALLER_EVENT = 32;
+    // The weights are shared out in hundredths.
+    constexpr float WEIGHT_UNIT = 0.01f;
+    constexpr int WEIGHT_PARTS = 100;
+    // A share beyond this comes only of weights that nearly cancel out; it decides as much.
+    constexpr float LARGEST_SHARE = 1.0e9f;
+
+    CEventManager* g_pEventManager = nullptr;
+
+    // A weight in units, cut toward zero; nothing for what is no number.
+    std::int64_t ToShare(float fWeight, float fUnit)
+    {
+        const float fShare = fWeight / fUnit;
+        if (std::isnan(fShare))
+            return 0;
+        if (fShare > LARGEST_SHARE)
+            return static_cast<std::int64_t>(LARGEST_SHARE);
+        if (fShare < -LARGEST_SHARE)
+            return -static_cast<std::int64_t>(LARGEST_SHARE);
+        return static_cast<std::int64_t>(fShare);
+    }
+
+    // The country an event is about: the scope's, else the owner of its province.
+    CCountryTag GetEventCountry(const CEventScope& scope)
+    {
+        return scope.GetCountry().NamesCountry() ? scope.GetCountry() : CEventScope::GetOwnerOf(scope.GetProvince());
+    }
+
+    CCountry* FindCountry(const CGameState& state, const CCountryTag& tag)
+    {
+        if (tag.GetIndex() <= 0 || tag.GetIndex() >= state.GetCountryCount())
+            return nullptr;
+        return state.GetCountry(tag.GetIndex());
+    }
+
+    bool HasOptions(const CEvent& event)
+    {
+        return !event.GetOptions().empty();
+    }
+
+    void LogError(const CString& sText)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << sText << std::endl;
+    }
+}
+
+CEventManager::CEventManager() : _bChoiceSeeded(false) {}
+
+CEventManager::~CEventManager()
+{
+    Clear();
+}
+
+void CEventManager::Load()
+{
+    // Without settings (a tool, a test) the base folder alone, as the default settings say.
+    const CDirectorySettings defaults;
+    const CDirectorySettings* pSettings = GetDirectorySettings();
+    const std::vector<CString> aPaths =
+        (pSettings != nullptr ? *pSettings : defaults).ListFiles(CDirectorySettings::_FOLDER_EVENTS_, ".txt");
+    for (const CString& sPath : aPaths)
+    {
+        try
+        {
+            // Named after the file, so that what it reports names the file.
+            CPersistentReader reader(new CTextLexer(sPath), sPath);
+            LoadFile(reader, sPath);
+        }
+        catch (const CFileException& exception)
+        {
+            LogError(CString("Events file ") + sPath + " could not be read: " + exception.GetDescription());
+        }
+    }
+}
+
+void CEventManager::LoadFile(CPersistentReader& reader, const CString& sPath)
+{
+    int iCount = 0;
+    while (!reader.AtEnd())
+    {
+        if (!reader.ReadStatement())
+            continue;
+        const std::uint32_t iKey = reader.GetKey().GetKind();
+        if (iKey != _KEYWORD_COUNTRY_EVENT_ && iKey != _KEYWORD_PROVINCE_EVENT_)
+        {
+            LogError(CString("Corrupt Event Table Entry - ") + reader.GetKey().GetText() + " in " + sPath);
+            reader.SkipValue();
+            continue;
+        }
+        CEvent* pEvent = new CEvent();
+        (iKey == _KEYWORD_COUNTRY_EVENT_ ? _countryEvents : _provinceEvents).AddTail(pEvent);
+        reader.ReadObject(*pEvent);
+        ++iCount;
+        const CString sNumber(pEvent->GetId().GetNumber());
+        if (pEvent->GetTitle().IsEmpty())
+            LogError(CString("Event #") + sNumber + " is missing a title in " + sPath);
+        if (pEvent->GetDesc().IsEmpty())
+            LogError(CString("Event #") + sNumber + " is missing a desc in " + sPath);
+        if (!HasOptions(*pEvent))
+            LogError(CString("Event #") + sNumber + " has no options in " + sPath);
+    }
+    CLogStream(__FILE__, __LINE__, _LOG_SETUP_) << "Events loaded " << sPath << "' #" << iCount << std::endl;
+}
+
+void CEventManager::DailyUpdate()
+{
+    CEventScope scope;
+    scope.SetDate(GetGameState().GetDate());
+    if (scope.GetDate().GetTotalDays() % DAYS_PER_TRY != 0)
+        TryCountryEvents(scope);
+    else
+        TryProvinceEvents(scope);
+}
+
+void CEventManager::TryCountryEvents(CEventScope& scope)
+{
+    const CGameState& state = GetGameState();
+    const CCountryDatabase* pCountries = PeekCountryDatabase();
+    if (pCountries == nullptr)
+        return;
+    for (const CEvent* pEvent : _countryEvents)
+    {
+        if (!HasOptions(*pEvent))
+            continue;
+        for (int i = 0; i < pCountries->GetCount(); ++i)
+        {
+            const CCountryTag tag = pCountries->GetTag(i);
+            const CCountry* pCountry = FindCountry(state, tag);
+            if (pCountry == nullptr || !pCountry->Exists())
+                continue;
+            scope.SetCountry(tag);
+            Try(*pEvent, scope);
+        }
+    }
+}
+
+void CEventManager::TryProvinceEvents(CEventScope& scope)
+{
+    const CGameState& state = GetGameState();
+    scope.SetCountry(CCountryTag());
+    // Land provinces come before the first sea zone; without a map every province is land.
+    const CMapLogic* pMap = GetMapLogic();
+    int iLand = state.GetProvinceCount();
+    if (pMap != nullptr && pMap->GetSeaStart() < iLand)
+        iLand = pMap->GetSeaStart();
+    for (const CEvent* pEvent : _provinceEvents)
+    {
+        if (!HasOptions(*pEvent))
+            continue;
+        for (int iProvince = 0; iProvince < iLand; ++iProvince)
+        {
+            if (!state.GetProvince(iProvince)->GetOwnerTag().NamesCountry())
+                continue;
+            scope.SetProvince(iProvince);
+            Try(*pEvent, scope);
+        }
+    }
+}
+
+void CEventManager::Try(const CEvent& event, CEventScope& scope)
+{
+    if (!event.IsPossible(scope))
+        return;
+    const float fChance = static_cast<float>(event.GetChance(scope, DAYS_PER_TRY));
+    if (GetRandomFloat(RANDOM_CALLER_EVENT) < fChance)
+        FireEvent(event, scope);
+}
+
+void CEventManager::FireEvent(const CEvent& event, const CEventScope& scope)
+{
+    CGameState& state = GetGameState();
+    // On every machine, so that the answer finds it on every machine.
+    state.GetPendingEvents().Add(event, scope);
+    const CCountryTag country = GetEventCountry(scope);
+    const CCountry* pCountry = FindCountry(state, country);
+    if (pCountry != nullptr && pCountry->IsAI())
+    {
+        GetEventManager().Answer(event, scope);
+        return;
+    }
+    const CCountryTag player = state.GetPlayerTag();
+    if (!player.NamesCountry() || player.GetIndex() != country.GetIndex() || !state.FindLocalPlayer().GetFlag())
+        return;
+    if (CGameIdler* pScreen = state.GetScreen())
+        pScreen->ShowEvent(event, scope);
+}
+
+int CEventManager::ChooseOption(const CEvent& event, CEventScope& scope)
+{
+    // Each weight once: a condition aimed at an ally draws from the scope.
+    std::vector<float> afWeights;
+    float fTotal = 0.0f;
+    for (const CEventOption* pOption : event.GetOptions())
+    {
+        afWeights.push_back(pOption->GetAiWeight(scope));
+        fTotal += afWeights.back();
+    }
+    if (!(fTotal > 0.0f) || std::isinf(fTotal))
+        return 0;
+    const float fUnit = fTotal * WEIGHT_UNIT;
+    const int iRoll = GetChoiceRandom().Next() % WEIGHT_PARTS;
+    std::int64_t iReached = 0;
+    for (std::size_t i = 0; i < afWeights.size(); ++i)
+    {
+        iReached += ToShare(afWeights[i], fUnit);
+        if (iRoll <= iReached)
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void CEventManager::Answer(const CEvent& event, const CEventScope& scope)
+{
+    CEventScope weighing(scope);
+    weighing.MakeRoot();
+    const int iOption = ChooseOption(event, weighing);
+    const CCountryTag country = GetEventCountry(scope);
+    CLogStream(__FILE__, __LINE__, _LOG_AI_) << "AI of " << country.GetText() << " answers event "
+                                             << event.GetId().GetNumber() << " with option " << iOption << std::endl;
+    GetGameState().PostToScreenSession(new CSelectEventOptionCommand(&event, scope, iOption));
+}
+
+void CEventManager::AnswerPendingFirings()
+{
+    CGameState& state = GetGameState();
+    if (!state.HasAuthority())
+        return;
+    // A copy: nothing is taken out before the answers execute, but the list is not walked
+    // while they are posted.
+    const std::vector<CEventFiring> aFirings = state.GetPendingEvents().GetFirings();
+    for (const CEventFiring& firing : aFirings)
+    {
+        const CEvent* pEvent = FindEvent(firing.GetEvent());
+        CEventScope scope;
+        firing.FillScope(scope);
+        scope.SetDate(state.GetDate());
+        const CCountry* pCountry = FindCountry(state, GetEventCountry(scope));
+        if (pEvent != nullptr && pCountry != nullptr && pCountry->IsAI())
+            Answer(*pEvent, scope);
+    }
+}
+
+bool CEventManager::IsProvinceEvent(const CEvent& event) const
+{
+    return _provinceEvents.Find(const_cast<CEvent*>(&event)) != nullptr;
+}
+
+void CEventManager::Clear()
+{
+    _countryEvents.DeleteAll();
+    _provinceEvents.DeleteAll();
+}
+
+CRandom& CEventManager::GetChoiceRandom()
+{
+    if (!_bChoiceSeeded)
+    {
+        _choiceRandom.SeedRandomFromTime();
+        _bChoiceSeeded = true;
+    }
+    return _choiceRandom;
+}
+
+void CEventManager::SeedChoiceRandom(std::uint32_t iSeed)
+{
+    _choiceRandom.Seed(iSeed);
+    _bChoiceSeeded = true;
+}
 
 CEventManager& GetEventManager()
 {
-    static CEventManager manager;
-    return manager;
+    if (g_pEventManager == nullptr)
+    {
+        g_pEventManager = new CEventManager();
+        // Whoever did not destroy it, the program's end does.
+        static const bool s_bAtExit = std::atexit(&DestroyEventManager) == 0;
+        static_cast<void>(s_bAtExit);
+    }
+    return *g_pEventManager;
+}
+
+void DestroyEventManager()
+{
+    delete g_pEventManager;
+    g_pEventManager = nullptr;
 }

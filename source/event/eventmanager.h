@@ -1,16 +1,79 @@
-// CEventManager: the country and province events of the event scripts. Fires nothing yet:
-// the daily update calls its daily step, which the event scripts fill in.
+// CEventManager: every event of the events folder, read once at start-up, in two lists in the
+// order read (the files in sorted listing order, each file top to bottom): country events and
+// province events. Each day of a running game it tries one kind: on an odd day number every
+// country event (with options) for every country that owns a province, on an even one every
+// province event for every owned land province. An event whose trigger holds draws once from
+// the synchronised generator against its chance for two days, and fires when the draw is
+// below it. Those draws, in that order, are part of the lockstep contract.
+//
+// A firing is kept in the game state's pending set on every machine until its answer executes.
+// A computer-led country answers at once, with an option picked by the options' weights from a
+// generator of this machine's own (it runs on the authority only; the choice travels in the
+// select_event_option command); the local human player's machine shows the event to its
+// primary player. Main thread only.
 #pragma once
+
+#include "foundation/list.h"
+#include "foundation/random.h"
+#include "foundation/string.h"
+
+#include <cstdint>
+
+class CEvent;
+class CEventScope;
+class CPersistentReader;
 
 class CEventManager
 {
 public:
     CEventManager();
     ~CEventManager();
+    CEventManager(const CEventManager&) = delete;
+    CEventManager& operator=(const CEventManager&) = delete;
 
-    // The events' chance tests and firing for one day.
+    // Every events file of the folder (the mod's as the directory settings say); once.
+    void Load();
+    // The top-level statements of one events file.
+    void LoadFile(CPersistentReader& reader, const CString& sPath);
+    // The day's tries: country events on odd day numbers, province events on even ones.
     void DailyUpdate();
+    // Fires the event in the scope (a copy is kept): records the firing, and has it answered
+    // by the computer player or shown to the local player whose country it concerns.
+    static void FireEvent(const CEvent& event, const CEventScope& scope);
+    // The computer's pick among the event's options in the scope: the first option whose
+    // share of the summed weights reaches a number from 0 to 99 of this machine's own choice
+    // generator; option 0 when the weights sum to 0 or less.
+    int ChooseOption(const CEvent& event, CEventScope& scope);
+    // The authority answers the firings of computer-led countries that wait for an answer
+    // (those a save kept while their answers were still on their way).
+    void AnswerPendingFirings();
+
+    bool IsProvinceEvent(const CEvent& event) const;
+    const CList<CEvent*>& GetCountryEvents() const { return _countryEvents; }
+    const CList<CEvent*>& GetProvinceEvents() const { return _provinceEvents; }
+    // Deletes every event.
+    void Clear();
+
+    // The choice generator, seeded from the clock on first use unless a tool seeds it for a
+    // run that must give the same answers every time.
+    CRandom& GetChoiceRandom();
+    void SeedChoiceRandom(std::uint32_t iSeed);
+
+private:
+    void TryCountryEvents(CEventScope& scope);
+    void TryProvinceEvents(CEventScope& scope);
+    // The trigger, the chance and the draw of one candidate.
+    static void Try(const CEvent& event, CEventScope& scope);
+    // Posts the answer of a computer-led country.
+    void Answer(const CEvent& event, const CEventScope& scope);
+
+    CList<CEvent*> _countryEvents;      // owned, in load order
+    CList<CEvent*> _provinceEvents;     // owned, in load order
+    CRandom _choiceRandom;              // never the synchronised generator
+    bool _bChoiceSeeded;
 };
 
 // The one event manager, made on first use.
 CEventManager& GetEventManager();
+// Deletes it (its events with it); the next GetEventManager makes an empty one.
+void DestroyEventManager();

@@ -1,3 +1,5 @@
 #include "gamestate/gameidler.h"
 
 CGameIdler::~CGameIdler() = default;
+
+void CGameIdler::ShowEvent(const CEvent&, const CEventScope&) {}

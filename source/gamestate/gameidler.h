@@ -7,6 +7,8 @@
 #include "foundation/id.h"
 #include "foundation/string.h"
 
+class CEvent;
+class CEventScope;
 class CProvince;
 class CSession;
 
@@ -30,4 +32,7 @@ public:
     virtual void SelectUnit(const CId& id) = 0;
     // A floating text over the province, in the look of the "MessageMapText" type.
     virtual void AddMessageMapText(CProvince* pProvince, const CString& sText) = 0;
+    // An event fired for this machine's primary player: the in-game screen shows it in an
+    // event window, whose answer it posts as select_event_option. Other screens show nothing.
+    virtual void ShowEvent(const CEvent& event, const CEventScope& scope);
 };

@@ -88,6 +88,7 @@ void CGameStateBase::Reset()
     _diplomacy.Reset();
     _combatManager.Reset();
     _papacy.Reset();
+    _pendingEvents.Clear();
     DeleteWars(_activeWars);
     DeleteWars(_previousWars);
     if (CReligionDatabase* pReligions = GetReligionDatabase())
@@ -318,6 +319,7 @@ void CGameStateBase::WriteMembers(CPersistentWriter& writer) const
     writer.WriteObject(_KEYWORD_INCOME_STATISTICS_, _incomeStatistics);
     writer.WriteObject(_KEYWORD_NATION_SIZE_STATISTICS_, _nationSizeStatistics);
     writer.WriteObject(_KEYWORD_INFLATION_STATISTICS_, _inflationStatistics);
+    _pendingEvents.Write(writer, _KEYWORD_EVENT_);
 }
 
 void CGameStateBase::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
@@ -388,6 +390,7 @@ void CGameStateBase::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     case _KEYWORD_INCOME_STATISTICS_: reader.ReadObject(_incomeStatistics); break;
     case _KEYWORD_NATION_SIZE_STATISTICS_: reader.ReadObject(_nationSizeStatistics); break;
     case _KEYWORD_INFLATION_STATISTICS_: reader.ReadObject(_inflationStatistics); break;
+    case _KEYWORD_EVENT_: _pendingEvents.ReadFiring(reader); break;
     case _KEYWORD_ACTIVE_WAR_:
     case _KEYWORD_PREVIOUS_WAR_:
     {

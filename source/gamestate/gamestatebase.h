@@ -14,6 +14,7 @@
 #include "country/empire.h"
 #include "country/papacy.h"
 #include "database/countrytag.h"
+#include "event/pendingevents.h"
 #include "foundation/date.h"
 #include "foundation/id.h"
 #include "foundation/list.h"
@@ -122,6 +123,9 @@ public:
     CDiplomacy& GetDiplomacy() { return _diplomacy; }
     CAdvisorPool& GetAdvisorPool() { return _advisorPool; }
     CCombatManager& GetCombatManager() { return _combatManager; }
+    // The event firings that wait for their answer; save key event, one block each.
+    CPendingEvents& GetPendingEvents() { return _pendingEvents; }
+    const CPendingEvents& GetPendingEvents() const { return _pendingEvents; }
     CLedgerStatistics& GetIncomeStatistics() { return _incomeStatistics; }
     CLedgerStatistics& GetNationSizeStatistics() { return _nationSizeStatistics; }
     CLedgerStatistics& GetInflationStatistics() { return _inflationStatistics; }
@@ -152,6 +156,7 @@ private:
     CDiplomacy _diplomacy;                          // save key diplomacy
     CAdvisorPool _advisorPool;                      // save key active_advisors
     CCombatManager _combatManager;                  // save key combat
+    CPendingEvents _pendingEvents;                  // save key event
     std::vector<CProvince*> _apProvinces;           // index = id; not owned
     std::vector<CCountry*> _apCountries;            // index = tag index; not owned
     std::vector<int> _aiControllers;                // one per country

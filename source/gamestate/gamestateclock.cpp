@@ -6,6 +6,7 @@
 #include "country/country.h"
 #include "database/countrydatabase.h"
 #include "database/gamelogchannel.h"
+#include "event/eventmanager.h"
 #include "foundation/idregistry.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
@@ -188,4 +189,6 @@ void CGameState::StartAI()
             }
         }
     }
+    // A save keeps the firings whose answers were still on their way; they are answered again.
+    GetEventManager().AnswerPendingFirings();
 }

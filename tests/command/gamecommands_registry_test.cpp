@@ -20,8 +20,9 @@ TEST_F(GameCommandRegistry, EveryClassHasAPrototypeUnderItsKeywordAndOnlyPlayers
         {587, false, false},   // decrease_game_speed
         {655, true, false},    // buildunit
         {849, true, true},     // set_controller: replayed on machines that join later
+        {783, true, false},    // select_event_option: a human player's answer comes from a client
     };
-    EXPECT_EQ(6u, CCommandRegistry::GetRegistry().GetCount());
+    EXPECT_EQ(7u, CCommandRegistry::GetRegistry().GetCount());
     for (const auto& item : aCases)
     {
         CCommand* pPrototype = CCommandRegistry::GetRegistry().Find(item.iType);

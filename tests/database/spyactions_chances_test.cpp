@@ -5,6 +5,7 @@
 #include "foundation/bytebuffer.h"
 #include "foundation/textdatabase.h"
 #include "foundation/textform.h"
+#include "recordingscriptmaker.h"
 
 namespace
 {
@@ -29,6 +30,7 @@ namespace
 
 TEST_F(SpyActions, ReadsItsKeysAndDumpsTheList)
 {
+    CRecordingScriptMaker maker;
     CSpyAction& action = Load("a = { cost = 50 difficulty = 3 badboy = 2 prestige = -0.01 capital = yes port = no "
                               "trigger = { war = no } effect = { prestige = -0.05 } other = 7 }\n"
                               "b = { }\n", "a");
@@ -38,8 +40,11 @@ TEST_F(SpyActions, ReadsItsKeysAndDumpsTheList)
     EXPECT_EQ(CFixedPoint::FromRaw(-10), action.GetPrestige());
     EXPECT_TRUE(action.NeedsCapital());
     EXPECT_FALSE(action.NeedsPort());
-    EXPECT_FALSE(action.GetConditions().IsEmpty());
-    EXPECT_FALSE(action.GetEffects().IsEmpty());
+    ASSERT_NE(nullptr, action.GetConditions());
+    EXPECT_TRUE(action.IsPossible(CCountryTag("CAS", 1), 3));
+    EXPECT_FALSE(action.IsPossible(CCountryTag("ARA", 2), 3));
+    ASSERT_NE(nullptr, action.GetEffects());
+    EXPECT_EQ(CString("prestige "), action.GetEffects()->GetTooltip(CCountryTag("CAS", 1), 3));
     EXPECT_EQ(2, GetSpyActionDatabase()->GetCount());
     EXPECT_EQ(nullptr, GetSpyActionDatabase()->Find("c"));
     const std::vector<std::string> aSetup = Logged(_LOG_SETUP_);

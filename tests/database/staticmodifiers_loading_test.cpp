@@ -1,7 +1,7 @@
 #include "databasetest.h"
 #include "foundation/keywords.h"
 
-#include "database/eventscope.h"
+#include "recordingscriptmaker.h"
 #include "database/staticmodifier.h"
 #include "database/timedmodifier.h"
 #include "database/triggeredmodifier.h"
@@ -79,8 +79,9 @@ namespace
         EXPECT_EQ(CString("desc_looted"), modifier.GetDesc());
     }
 
-    TEST_F(StaticModifiersTest, TriggerBlocksAreKeptAndEvaluateTrue)
+    TEST_F(StaticModifiersTest, TriggerBlocksAreReadByTheScriptMakerAndAskedForTheCountry)
     {
+        CRecordingScriptMaker maker;
         CTriggeredModifierDatabase* pDatabase = GetTriggeredModifierDatabase();
         pDatabase->Load(*OpenFixture("triggered_modifiers.txt"));
         ASSERT_EQ(3, pDatabase->GetCount());
@@ -89,23 +90,37 @@ namespace
         const CTriggeredModifier* pCourt = pDatabase->Find("renaissance_court");
         ASSERT_NE(nullptr, pCourt);
         EXPECT_EQ(CFixedPoint::FromRaw(-50), pCourt->GetModifier(81));
-        const std::vector<CTriggerList::SKeptToken>& aTokens = pCourt->GetTrigger().GetTokens();
-        std::string sKept;
-        for (const CTriggerList::SKeptToken& kept : aTokens)
-            sKept += kept._token.GetText().ToStdString() + " ";
-        EXPECT_EQ("year = 1480 NOT = { war = yes } ", sKept);
-        EXPECT_EQ(2, aTokens.front()._iLine);
-        EXPECT_TRUE(pCourt->IsActive("CAS"));
+        const CRecordingConditions* pTrigger = dynamic_cast<const CRecordingConditions*>(pCourt->GetTrigger());
+        ASSERT_NE(nullptr, pTrigger);
+        EXPECT_EQ((std::vector<std::string>{"year", "NOT"}), pTrigger->_asKeys);
+        EXPECT_TRUE(pCourt->IsActive(CCountryTag("CAS", 1)));
+        EXPECT_FALSE(pCourt->IsActive(CCountryTag("ARA", 2)));
 
         const CTriggeredModifier* pAlways = pDatabase->Find("always_on");
         ASSERT_NE(nullptr, pAlways);
-        EXPECT_TRUE(pAlways->GetTrigger().IsEmpty());
-        EXPECT_TRUE(pAlways->IsActive("---"));
         EXPECT_EQ(CFixedPoint::FromRaw(10), pAlways->GetModifier(72));
+        const CTriggeredModifier* pNone = pDatabase->Find("no_trigger");
+        ASSERT_NE(nullptr, pNone);
+        EXPECT_EQ(nullptr, pNone->GetTrigger());
+        EXPECT_TRUE(pNone->IsActive(CCountryTag("ARA", 2)));
 
         const std::vector<std::string> aSetup = Logged(_LOG_SETUP_);
         ASSERT_EQ(3u, aSetup.size());
         EXPECT_EQ("TriggeredModifier #2 tag = no_trigger name = no_trigger", aSetup[2]);
+    }
+
+    // A tool without the event scripts reads the modifiers all the same.
+    TEST_F(StaticModifiersTest, WithoutAScriptMakerTriggerBlocksAreSkippedWhole)
+    {
+        CTriggeredModifierDatabase* pDatabase = GetTriggeredModifierDatabase();
+        pDatabase->Load(*OpenFixture("triggered_modifiers.txt"));
+        ASSERT_EQ(3, pDatabase->GetCount());
+        EXPECT_TRUE(Logged(_LOG_ERROR_).empty());
+        const CTriggeredModifier* pCourt = pDatabase->Find("renaissance_court");
+        ASSERT_NE(nullptr, pCourt);
+        EXPECT_EQ(nullptr, pCourt->GetTrigger());
+        EXPECT_EQ(CFixedPoint::FromRaw(-50), pCourt->GetModifier(81));
+        EXPECT_TRUE(pCourt->IsActive(CCountryTag("ARA", 2)));
     }
 
     TEST_F(StaticModifiersTest, TimedModifierReadsItsTagAndDateAndWritesThemBack)

@@ -5,6 +5,7 @@
 #include "command/gamecommands.h"
 #include "database/gamelogchannel.h"
 #include "database/religiondatabase.h"
+#include "event/eventmanager.h"
 #include "foundation/discfile.h"
 #include "foundation/exception.h"
 #include "foundation/hostpath.h"
@@ -70,6 +71,8 @@ namespace
 
     // The pirates' generator must not walk in step with the synchronised one.
     constexpr std::uint32_t PIRATE_SEED_MIX = 0x9E3779B9u;
+    // Nor the computer players' choice among an event's options.
+    constexpr std::uint32_t EVENT_CHOICE_SEED_MIX = 0x85EBCA6Bu;
 }
 
 CHeadlessDriver::CHeadlessDriver()
@@ -224,13 +227,15 @@ void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
 void CHeadlessDriver::SeedGenerators(std::uint32_t iSeed)
 {
     // Every generator from the one seed: the synchronised one as the setrandom command
-    // leaves it on every machine, the pirates' own, and the C runtime's for the rebels.
+    // leaves it on every machine, the pirates' own, the computer players' choice of event
+    // options, and the C runtime's for the rebels.
     CGameState& state = GetGameState();
     SetRandomSeed(static_cast<std::int32_t>(iSeed));
     SetRandomCallCount(0);
     ResetRandom();
     state.RecordRandomState();
     state.SeedPirateRandom(iSeed ^ PIRATE_SEED_MIX);
+    GetEventManager().SeedChoiceRandom(iSeed ^ EVENT_CHOICE_SEED_MIX);
     std::srand(iSeed);
 }
 
@@ -335,6 +340,12 @@ void CHeadlessDriver::UpdateSession()
 {
     if (_pApplication != nullptr)
         _pApplication->UpdateSession();
+}
+
+void CHeadlessDriver::ExecutePostedCommands()
+{
+    if (!_bNetwork)
+        UpdateSession();
 }
 
 void CHeadlessDriver::RunFrame()

@@ -132,6 +132,7 @@ namespace
                 std::fprintf(stderr, "qevheadless: no day passed after %s\n", driver.GetDate().ToString().CStr());
                 return 1;
             }
+            driver.ExecutePostedCommands();
             if (!driver.Save(CString(sCheckpointPath.c_str())))
             {
                 std::fprintf(stderr, "qevheadless: the checkpoint could not be written\n");

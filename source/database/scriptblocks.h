@@ -1,0 +1,50 @@
+// The script blocks that objects of the databases hold (a triggered modifier's trigger, a spy
+// action's conditions and its effect): the database reads each as a block and asks it about a
+// country and a province, and knows nothing of the script language, which the game's
+// simulation above it implements and whose maker it installs at start-up.
+//
+// Without a maker (a tool, the database's own tests) a block is skipped whole when read and
+// left out: the holder then treats it as absent (conditions that always hold, no effect).
+#pragma once
+
+#include "database/countrytag.h"
+#include "foundation/persistent.h"
+#include "foundation/string.h"
+
+#include <cstdint>
+#include <memory>
+
+class CPersistentReader;
+
+// Conditions, tested in a scope of the country and the province (0 for none) at the scope's
+// default date.
+class CScriptConditions : public CPersistent
+{
+public:
+    virtual bool Holds(const CCountryTag& country, std::int32_t iProvince) const = 0;
+};
+
+// Effects, executed or described in a scope of the country and the province.
+class CScriptEffects : public CPersistent
+{
+public:
+    virtual void Execute(const CCountryTag& country, std::int32_t iProvince) const = 0;
+    virtual CString GetTooltip(const CCountryTag& country, std::int32_t iProvince) const = 0;
+};
+
+class CScriptBlockMaker
+{
+public:
+    virtual ~CScriptBlockMaker();
+    virtual CScriptConditions* MakeConditions() const = 0;
+    virtual CScriptEffects* MakeEffects() const = 0;
+};
+
+// Not owned; null removes it.
+void SetScriptBlockMaker(const CScriptBlockMaker* pMaker);
+const CScriptBlockMaker* GetScriptBlockMaker();
+
+// The block of the reader's statement, read into a block of the installed maker; without a
+// maker the block is skipped and null answered.
+std::unique_ptr<CScriptConditions> ReadScriptConditions(CPersistentReader& reader);
+std::unique_ptr<CScriptEffects> ReadScriptEffects(CPersistentReader& reader);

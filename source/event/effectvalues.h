@@ -1,0 +1,97 @@
+// The value bases of the action language: an effect keyword derives from the base of the
+// value its line takes, which reads that value once when the line is read. Every base marks a
+// value written as the keyword this; the effects that act on it say so.
+//
+// - CFixedEffect: the text as a double, narrowed to single precision, rounded to the nearest
+//   thousandth (this reads as 0);
+// - CIntEffect: a signed whole number from the text's start, kept as a fixed-point value;
+// - CBoolEffect: true only for the keyword yes;
+// - CCultureEffect: a culture by name, null when unknown;
+// - CFlagEffect: a flag name as written;
+// - CCountryTargetEffect: a country tag in any letter case (the null tag when unknown), or the
+//   keyword emperor.
+//
+// The three standard tooltip lines set the arguments DIRECTION ("GAIN" or "LOSE", looked up)
+// and WHERE (the scope's province name, looked up) of the effect's localisation key, and
+// VALUE where there is one.
+#pragma once
+
+#include "database/countrytag.h"
+#include "event/effectlist.h"
+#include "foundation/fixedpoint.h"
+
+class CCulture;
+
+class CFixedEffect : public CEffectList
+{
+public:
+    void ReadValue(CToken value) override;
+    CFixedPoint GetValue() const { return _fValue; }
+
+protected:
+    // VALUE: the whole part's absolute value with two decimals (25.7 and -25.7 give 25.00).
+    CString FormatFixedChangeText(const CString& sKey, CEventScope& scope) const;
+
+private:
+    CFixedPoint _fValue;
+};
+
+class CIntEffect : public CEffectList
+{
+public:
+    void ReadValue(CToken value) override;
+    CFixedPoint GetValue() const { return _fValue; }
+
+protected:
+    // VALUE: the number with its sign, as a plain decimal (2, -1).
+    CString FormatIntChangeText(const CString& sKey, CEventScope& scope) const;
+
+private:
+    CFixedPoint _fValue;    // a whole number
+};
+
+class CBoolEffect : public CEffectList
+{
+public:
+    void ReadValue(CToken value) override;
+    bool GetValue() const { return _bValue; }
+
+protected:
+    // DIRECTION "GAIN" for yes.
+    CString FormatSwitchText(const CString& sKey, CEventScope& scope) const;
+
+private:
+    bool _bValue = false;
+};
+
+class CCultureEffect : public CEffectList
+{
+public:
+    void ReadValue(CToken value) override;
+    const CCulture* GetValue() const { return _pCulture; }
+
+private:
+    const CCulture* _pCulture = nullptr;    // the culture database's; null when unknown
+};
+
+class CFlagEffect : public CEffectList
+{
+public:
+    void ReadValue(CToken value) override;
+    const CString& GetValue() const { return _sFlag; }
+
+private:
+    CString _sFlag;
+};
+
+class CCountryTargetEffect : public CEffectList
+{
+public:
+    void ReadValue(CToken value) override;
+    const CCountryTag& GetValue() const { return _tag; }
+    bool IsEmperor() const { return _bEmperor; }
+
+private:
+    CCountryTag _tag;
+    bool _bEmperor = false;
+};

@@ -1,0 +1,57 @@
+// CEvent: one "country_event" or "province_event" block of an events file: its id (type 41,
+// registered so that commands can name the event), its trigger, its mean time to happen, the
+// localisation keys of its title and text, and its options in file order (index 0 is the
+// first). Read once at start-up and never changed or written; nothing records that it fired,
+// so an event whose trigger keeps holding may fire again.
+#pragma once
+
+#include "event/meantimetohappen.h"
+#include "event/triggerlist.h"
+#include "foundation/idobject.h"
+#include "foundation/string.h"
+
+#include <cstdint>
+#include <vector>
+
+class CEventOption;
+class CEventScope;
+
+// The id type of events.
+constexpr std::uint16_t EVENT_ID_TYPE = 41;
+
+class CEvent : public CIdObject
+{
+public:
+    CEvent();
+    ~CEvent() override;
+
+    // "id", "trigger", "mean_time_to_happen", "option", "title", "desc"; other keys are
+    // skipped without a word. A repeated block adds to the first; a repeated text replaces it.
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+
+    // The trigger holds in the scope (an event without one is possible everywhere).
+    bool IsPossible(CEventScope& scope) const;
+    // The chance that the event fires within the days in the scope.
+    double GetChance(CEventScope& scope, int iDays) const;
+    // The option's effects; nothing for an index outside the options.
+    void ExecuteOption(CEventScope& scope, int iIndex) const;
+    // The option's tooltip; empty for an index outside the options.
+    CString GetOptionTooltip(CEventScope& scope, int iIndex) const;
+    bool HasOption(int iIndex) const;
+
+    const CString& GetTitle() const { return _sTitle; }
+    const CString& GetDesc() const { return _sDesc; }
+    const std::vector<CEventOption*>& GetOptions() const { return _apOptions; }
+    const CTriggerList& GetTrigger() const { return _trigger; }
+    const CMeanTimeToHappen& GetMeanTimeToHappen() const { return _meanTime; }
+
+private:
+    CTriggerList _trigger;
+    std::vector<CEventOption*> _apOptions;  // owned, in file order
+    CMeanTimeToHappen _meanTime;
+    CString _sTitle;                        // localisation keys
+    CString _sDesc;
+};
+
+// The event registered under the id; null for none or for another kind of object.
+CEvent* FindEvent(const CId& id);

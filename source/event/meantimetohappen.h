@@ -1,0 +1,72 @@
+// The mean time to happen of an event and the weight of an event option for a computer
+// player:
+// - CMeanTimeToHappen: a base number of days ("days", "months" of 30, "years" of 365, or
+//   "factor" as days; the last of them counts) and modifiers in file order; the chance within
+//   n days is 1 - 0.5^(n/m), where m is the base times the factor of every modifier whose
+//   conditions hold, kept as a 32-bit float after each factor. A base of 0 or less gives 1.
+// - CMtthModifier: one "modifier" block, a condition list with a fixed-point "factor" (1.0).
+// - CAiChance: an option's "ai_chance" block, the same with a float "factor" (1.0) that scales
+//   the chance; with no base the weight is the factor itself.
+// The chance is computed in double precision from the project's own powers, so every machine
+// gets the same bits. Nothing here is ever written.
+#pragma once
+
+#include "event/triggerlist.h"
+#include "foundation/fixedpoint.h"
+#include "foundation/list.h"
+#include "foundation/persistent.h"
+
+#include <cstdint>
+
+class CEventScope;
+
+class CMtthModifier : public CTriggerList
+{
+public:
+    CMtthModifier();
+    ~CMtthModifier() override;
+
+    // "factor", else a condition line.
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    CFixedPoint GetFactor() const { return _fFactor; }
+
+private:
+    CFixedPoint _fFactor;
+};
+
+class CMeanTimeToHappen : public CPersistent
+{
+public:
+    CMeanTimeToHappen();
+    ~CMeanTimeToHappen() override;
+    CMeanTimeToHappen(const CMeanTimeToHappen&) = delete;
+    CMeanTimeToHappen& operator=(const CMeanTimeToHappen&) = delete;
+
+    // One key of the block; an unknown one is logged and skipped with its value.
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // The chance, from 0 to 1, that the event happens within the days in the scope.
+    double GetChance(CEventScope& scope, int iDays) const;
+
+    std::int32_t GetDays() const { return _iDays; }
+    const CList<CMtthModifier*>& GetModifiers() const { return _modifiers; }
+
+private:
+    std::int32_t _iDays;                // the base, in days
+    CList<CMtthModifier*> _modifiers;   // owned, in file order
+};
+
+class CAiChance : public CMeanTimeToHappen
+{
+public:
+    CAiChance();
+    ~CAiChance() override;
+
+    // "factor" as a float, else as in a mean time to happen.
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // The chance within the days times the factor.
+    float GetWeight(CEventScope& scope, int iDays) const;
+    float GetFactor() const { return _fFactor; }
+
+private:
+    float _fFactor;
+};

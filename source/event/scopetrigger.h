@@ -1,0 +1,20 @@
+// CScopeTrigger: a block keyed by a scope target (a country tag, a province number, owner,
+// controller, emperor, ally, this, capital_scope, sea_zone): its lines are tested in the
+// scope the target speaks of. False when the target names nothing there (no ally).
+#pragma once
+
+#include "event/scopetarget.h"
+#include "event/trigger.h"
+
+class CScopeTrigger : public CTrigger
+{
+public:
+    explicit CScopeTrigger(const CScopeTarget& target);
+    ~CScopeTrigger() override;
+
+    bool Evaluate(CEventScope& scope) const override;
+    const CScopeTarget& GetTarget() const { return _target; }
+
+private:
+    CScopeTarget _target;
+};

@@ -1,0 +1,237 @@
+#include "event/eventtest.h"
+
+#include "command/selecteventoptioncommand.h"
+#include "event/event.h"
+
+namespace
+{
+    constexpr const char* COUNTRY_EVENT =
+        "country_event = { id = 10 trigger = { tag = SWE } mean_time_to_happen = { days = 30 }\n"
+        "  title = T desc = D option = { name = A treasury = a } }\n";
+    constexpr const char* PROVINCE_EVENT =
+        "province_event = { id = 20 trigger = { owner = { tag = DAN } } mean_time_to_happen = { days = 1 }\n"
+        "  title = T desc = D option = { name = A treasury = b } }\n";
+
+    class EventManager : public CEventTest
+    {
+    protected:
+        // The game date on that day count (odd: country events, even: province events).
+        static void SetDay(std::int64_t iDay) { GetGameState().SetDate(CDate::FromTotalDays(iDay)); }
+
+        static const CEvent& Event(int iNumber)
+        {
+            const CEvent* pEvent = FindEvent(CId(EVENT_ID_TYPE, static_cast<std::uint32_t>(iNumber)));
+            EXPECT_NE(pEvent, nullptr);
+            return *pEvent;
+        }
+
+        // The draws of one daily try.
+        static std::uint32_t DrawsOfDay(std::int64_t iDay)
+        {
+            SetDay(iDay);
+            const std::uint32_t iBefore = GetRandomCallCount();
+            GetEventManager().DailyUpdate();
+            return GetRandomCallCount() - iBefore;
+        }
+
+        static constexpr std::int64_t START_DAY = 530000;   // even
+    };
+}
+
+TEST_F(EventManager, LoadingReportsBadEntriesAndKeepsEveryEvent)
+{
+    LoadEvents(std::string(COUNTRY_EVENT) + "bogus = { id = 5 }\ncountry_event = { id = 2 }\n" + PROVINCE_EVENT);
+    EXPECT_EQ(GetEventManager().GetCountryEvents().GetCount(), 2);
+    EXPECT_EQ(GetEventManager().GetProvinceEvents().GetCount(), 1);
+    EXPECT_TRUE(GetEventManager().IsProvinceEvent(Event(20)));
+    EXPECT_FALSE(GetEventManager().IsProvinceEvent(Event(10)));
+    std::vector<std::string> asErrors;
+    for (const std::string& sLine : Lines(_LOG_ERROR_))
+    {
+        if (sLine.find("Event") != std::string::npos)
+            asErrors.push_back(sLine);
+    }
+    ASSERT_EQ(asErrors.size(), 4u) << Logged(_LOG_ERROR_);
+    EXPECT_NE(asErrors[0].find("Corrupt Event Table Entry - bogus in "), std::string::npos) << asErrors[0];
+    EXPECT_NE(asErrors[1].find("Event #2 is missing a title in "), std::string::npos) << asErrors[1];
+    EXPECT_NE(asErrors[2].find("Event #2 is missing a desc in "), std::string::npos) << asErrors[2];
+    EXPECT_NE(asErrors[3].find("Event #2 has no options in "), std::string::npos) << asErrors[3];
+    EXPECT_NE(Logged(_LOG_SETUP_).find("events.txt' #3"), std::string::npos) << Logged(_LOG_SETUP_);
+}
+
+TEST_F(EventManager, CountryEventFiresOnTheDayItsMeanTimeToHappenGives)
+{
+    LoadEvents(COUNTRY_EVENT);
+    CEventScope probe = Scope("SWE");
+    const float fChance = static_cast<float>(Event(10).GetChance(probe, 2));
+    SetRandomSeed(12345);
+    ResetRandom();
+    // The same draws, made here: one on every odd day, for the one country whose trigger holds.
+    CRandom script = GetGlobalRandom();
+    std::int64_t iFireDay = -1;
+    for (std::int64_t iDay = START_DAY + 1; iFireDay < 0 && iDay < START_DAY + 4000; iDay += 2)
+    {
+        if (script.NextFloat() < fChance)
+            iFireDay = iDay;
+    }
+    ASSERT_GT(iFireDay, START_DAY);
+    for (std::int64_t iDay = START_DAY; iDay < iFireDay; ++iDay)
+    {
+        EXPECT_EQ(DrawsOfDay(iDay), iDay % 2 != 0 ? 1u : 0u) << iDay;
+        ASSERT_TRUE(GetGameState().GetPendingEvents().IsEmpty()) << iDay;
+    }
+    EXPECT_EQ(DrawsOfDay(iFireDay), 1u);
+    const std::vector<CEventFiring>& aFirings = GetGameState().GetPendingEvents().GetFirings();
+    ASSERT_EQ(aFirings.size(), 1u);
+    EXPECT_EQ(aFirings[0].GetEvent().GetNumber(), 10u);
+    EXPECT_EQ(aFirings[0].GetCountry(), Tag("SWE"));
+    EXPECT_EQ(aFirings[0].GetProvince(), 0);
+    EXPECT_EQ(GetGlobalRandom().GetState(), script.GetState());
+}
+
+TEST_F(EventManager, ProvinceEventsAreTriedOnEvenDaysForOwnedProvinces)
+{
+    LoadEvents(PROVINCE_EVENT);
+    SetRandomSeed(7);
+    ResetRandom();
+    // Odd: nothing. Even: one draw, for province 2 alone (1 is Swedish, 0 and 3 have no owner).
+    EXPECT_EQ(DrawsOfDay(START_DAY + 1), 0u);
+    CProbeTrigger::s_iTests = 0;
+    std::uint32_t iDraws = 0;
+    std::int64_t iDay = START_DAY;
+    while (GetGameState().GetPendingEvents().IsEmpty() && iDay < START_DAY + 200)
+    {
+        iDraws += DrawsOfDay(iDay);
+        iDay += 2;
+    }
+    const std::vector<CEventFiring>& aFirings = GetGameState().GetPendingEvents().GetFirings();
+    ASSERT_EQ(aFirings.size(), 1u);
+    EXPECT_EQ(static_cast<std::int64_t>(iDraws), (iDay - START_DAY) / 2);
+    EXPECT_FALSE(aFirings[0].GetCountry().NamesCountry());
+    EXPECT_EQ(aFirings[0].GetProvince(), 2);
+}
+
+TEST_F(EventManager, EventWithoutOptionsIsNeverTried)
+{
+    LoadEvents("country_event = { id = 30 title = T desc = D trigger = { tag = SWE } }\n");
+    EXPECT_EQ(DrawsOfDay(START_DAY + 1), 0u);
+    EXPECT_EQ(CProbeTrigger::s_iTests, 0);
+}
+
+TEST_F(EventManager, ComputerPlayerChoosesByWeight)
+{
+    LoadEvents("country_event = { id = 40 title = T desc = D\n"
+               "  option = { name = A ai_chance = { factor = 10 } } option = { name = B ai_chance = { factor = 10 } } }\n"
+               "country_event = { id = 41 title = T desc = D\n"
+               "  option = { name = A ai_chance = { factor = 0 } } option = { name = B ai_chance = { factor = 10 } } }\n"
+               "country_event = { id = 42 title = T desc = D\n"
+               "  option = { name = A ai_chance = { factor = 0 } } option = { name = B ai_chance = { factor = -3 } } }\n");
+    bool abSeen[2][2] = {};
+    const std::uint32_t iDraws = GetRandomCallCount();
+    for (std::uint32_t iSeed = 1; iSeed <= 400; ++iSeed)
+    {
+        CRandom own;
+        own.Seed(iSeed);
+        const int iRoll = own.Next() % 100;
+        const struct
+        {
+            int _iEvent;
+            int _iOption;
+        } aCases[] = {{40, iRoll <= 50 ? 0 : 1}, {41, iRoll == 0 ? 0 : 1}, {42, 0}};
+        for (const auto& c : aCases)
+        {
+            GetEventManager().SeedChoiceRandom(iSeed);
+            CEventScope scope = Scope("SWE");
+            const int iChosen = GetEventManager().ChooseOption(Event(c._iEvent), scope);
+            EXPECT_EQ(iChosen, c._iOption) << c._iEvent << " roll " << iRoll;
+        }
+        abSeen[0][iRoll <= 50 ? 0 : 1] = true;
+    }
+    // Both sides of the split were reached.
+    EXPECT_TRUE(abSeen[0][0] && abSeen[0][1]);
+    // The synchronised generator is never the one that chooses.
+    EXPECT_EQ(GetRandomCallCount(), iDraws);
+}
+
+TEST_F(EventManager, ComputerLedCountryAnswersThroughTheCommand)
+{
+    LoadEvents(COUNTRY_EVENT);
+    MakeComputerLed("SWE");
+    StartSession(CSession::_MODE_HOST_);
+    CEventManager::FireEvent(Event(10), Scope("SWE"));
+    ASSERT_EQ(GetGameState().GetPendingEvents().GetFirings().size(), 1u);
+    ASSERT_EQ(Posted().GetCount(), 1);
+    CSelectEventOptionCommand* pAnswer = dynamic_cast<CSelectEventOptionCommand*>(Posted().GetHead()->GetValue());
+    ASSERT_NE(pAnswer, nullptr);
+    EXPECT_EQ(pAnswer->GetOption(), 0);
+    EXPECT_EQ(pAnswer->GetScope().GetCountry(), Tag("SWE"));
+    // Nothing changed before the answer executes.
+    EXPECT_TRUE(CProbeEffect::s_asDone.empty());
+    ASSERT_TRUE(pAnswer->IsValid());
+    pAnswer->Execute();
+    EXPECT_EQ(CProbeEffect::s_asDone, (std::vector<std::string>{"SWE/0:a"}));
+    EXPECT_TRUE(GetGameState().GetPendingEvents().IsEmpty());
+}
+
+TEST_F(EventManager, HumanLedCountryPostsNothing)
+{
+    LoadEvents(COUNTRY_EVENT);
+    StartSession(CSession::_MODE_HOST_);
+    CEventManager::FireEvent(Event(10), Scope("SWE"));
+    EXPECT_EQ(Posted().GetCount(), 0);
+    EXPECT_EQ(GetGameState().GetPendingEvents().GetFirings().size(), 1u);
+}
+
+namespace
+{
+    // A screen that keeps the events it is asked to show.
+    class CShowingScreen : public CSessionScreen
+    {
+    public:
+        void ShowEvent(const CEvent& event, const CEventScope&) override
+        {
+            _aiShown.push_back(event.GetId().GetNumber());
+        }
+        std::vector<std::uint32_t> _aiShown;
+    };
+}
+
+TEST_F(EventManager, HumanPlayersEventIsShownOnlyToThePrimaryPlayerOfItsMachine)
+{
+    LoadEvents(COUNTRY_EVENT);
+    StartSession(CSession::_MODE_HOST_);
+    CShowingScreen screen;
+    screen._pSession = _pSession.get();
+    GetGameState().SetScreen(&screen);
+    const std::int32_t iMachine = static_cast<std::int32_t>(_pSession->GetMachineId());
+    GetGameState().SetPlayerTag(Tag("SWE"));
+    GetGameState().AddPlayer(CPlayerRecord("Ann", iMachine, Tag("SWE"), false));
+    CEventManager::FireEvent(Event(10), Scope("SWE"));
+    EXPECT_TRUE(screen._aiShown.empty());
+
+    GetGameState().ClearPlayers();
+    GetGameState().AddPlayer(CPlayerRecord("Ann", iMachine, Tag("SWE"), true));
+    CEventManager::FireEvent(Event(10), Scope("SWE"));
+    CEventManager::FireEvent(Event(10), Scope("DAN"));
+    EXPECT_EQ(screen._aiShown, (std::vector<std::uint32_t>{10}));
+    // Shown or not, the firing waits on every machine, and nothing is answered for a human.
+    EXPECT_EQ(GetGameState().GetPendingEvents().GetFirings().size(), 3u);
+    EXPECT_EQ(Posted().GetCount(), 0);
+    GetGameState().ClearPlayers();
+    GetGameState().SetPlayerTag(CCountryTag());
+    GetGameState().SetScreen(&_screen);
+}
+
+TEST_F(EventManager, FiringsKeptBySaveAreAnsweredByTheAuthorityAlone)
+{
+    LoadEvents(COUNTRY_EVENT);
+    CEventManager::FireEvent(Event(10), Scope("SWE"));
+    MakeComputerLed("SWE");
+    StartSession(CSession::_MODE_CLIENT_);
+    GetEventManager().AnswerPendingFirings();
+    EXPECT_EQ(Posted().GetCount(), 0);
+    StartSession(CSession::_MODE_HOST_);
+    GetEventManager().AnswerPendingFirings();
+    ASSERT_EQ(Posted().GetCount(), 1);
+    EXPECT_EQ(GetGameState().GetPendingEvents().GetFirings().size(), 1u);
+}

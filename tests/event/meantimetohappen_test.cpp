@@ -1,0 +1,115 @@
+#include "event/eventtest.h"
+
+#include "event/meantimetohappen.h"
+
+#include <cmath>
+
+namespace
+{
+    class MeanTimeToHappen : public CEventTest
+    {
+    protected:
+        // The block "<key> = { <lines> }" read into the object.
+        void Read(CMeanTimeToHappen& object, const std::string& sLines)
+        {
+            std::unique_ptr<CPersistentReader> pReader = Reader("mtth.txt", "mean_time_to_happen = { " + sLines + " }");
+            pReader->ReadStatement();
+            pReader->ReadObject(object);
+        }
+
+        double Chance(const std::string& sLines, int iDays, const char* pCountry = "SWE")
+        {
+            CMeanTimeToHappen mtth;
+            Read(mtth, sLines);
+            CEventScope scope = Scope(pCountry);
+            return mtth.GetChance(scope, iDays);
+        }
+
+        // 1 - (1 - q)^n with q the one-day chance of the mean time m, as the rule computes it.
+        static double Expected(float fMean, int iDays)
+        {
+            const double fOneDay = 1.0 - std::pow(0.5, 1.0 / static_cast<double>(fMean));
+            return 1.0 - std::pow(1.0 - fOneDay, iDays);
+        }
+    };
+}
+
+TEST_F(MeanTimeToHappen, BaseDaysFromEachUnit)
+{
+    const struct
+    {
+        const char* _pLines;
+        std::int32_t _iDays;
+    } aCases[] = {
+        {"", 0},
+        {"days = 30", 30},
+        {"months = 12", 360},
+        {"years = 1", 365},
+        {"factor = 20", 20},
+        {"days = 1.5", 1},
+        {"years = 2 days = 7", 7},
+    };
+    for (const auto& c : aCases)
+    {
+        CMeanTimeToHappen mtth;
+        Read(mtth, c._pLines);
+        EXPECT_EQ(mtth.GetDays(), c._iDays) << c._pLines;
+    }
+    EXPECT_EQ(Logged(_LOG_ERROR_).find("MTTH"), std::string::npos) << Logged(_LOG_ERROR_);
+}
+
+TEST_F(MeanTimeToHappen, ChanceWithinDays)
+{
+    EXPECT_NEAR(Chance("days = 30", 2), 0.04516, 0.00001);
+    EXPECT_DOUBLE_EQ(Chance("days = 1", 2), 0.75);
+    EXPECT_DOUBLE_EQ(Chance("", 2), 1.0);
+    EXPECT_DOUBLE_EQ(Chance("days = -5", 2), 1.0);
+    EXPECT_DOUBLE_EQ(Chance("days = 10 modifier = { factor = 0 }", 2), 1.0);
+    EXPECT_DOUBLE_EQ(Chance("days = 10 modifier = { factor = -1 }", 2), 1.0);
+    // Within a few units in the last place of the C library's answer.
+    EXPECT_NEAR(Chance("months = 120", 2), Expected(3600.0f, 2), 1e-15);
+}
+
+TEST_F(MeanTimeToHappen, ModifiersWhoseConditionsHoldApplyInFileOrder)
+{
+    // 100 * 0.5 applies, * 2 does not: 50 days.
+    EXPECT_DOUBLE_EQ(Chance("days = 100 modifier = { factor = 0.5 tag = SWE } modifier = { factor = 2 tag = DAN }", 2),
+                     Expected(50.0f, 2));
+    // A modifier with only a factor always applies.
+    EXPECT_DOUBLE_EQ(Chance("days = 100 modifier = { factor = 0.5 }", 2), Expected(50.0f, 2));
+    // Stored as a 32-bit float after each factor.
+    const float fMean = static_cast<float>(static_cast<float>(7.0 * 0.1) * 10.0);
+    EXPECT_DOUBLE_EQ(Chance("days = 7 modifier = { factor = 0.1 } modifier = { factor = 10 }", 2),
+                     Expected(fMean, 2));
+}
+
+TEST_F(MeanTimeToHappen, UnknownKeyIsLoggedAndLeavesTheBase)
+{
+    CMeanTimeToHappen mtth;
+    Read(mtth, "days = 12 weeks = 3");
+    EXPECT_EQ(mtth.GetDays(), 12);
+    const std::string sError = Logged(_LOG_ERROR_);
+    EXPECT_NE(sError.find("unknown command 'weeks' for MTTH in file "), std::string::npos) << sError;
+}
+
+TEST_F(MeanTimeToHappen, AiWeightIsTheChanceOfOneDayTimesTheFactor)
+{
+    const struct
+    {
+        const char* _pLines;
+        float _fWeight;
+    } aCases[] = {
+        {"", 1.0f},
+        {"factor = 40", 40.0f},
+        {"factor = 40 modifier = { factor = 0.5 }", 40.0f},
+        {"factor = 40 days = 10", static_cast<float>(1.0 - std::pow(0.5, 0.1)) * 40.0f},
+        {"factor = 0", 0.0f},
+    };
+    for (const auto& c : aCases)
+    {
+        CAiChance chance;
+        Read(chance, c._pLines);
+        CEventScope scope = Scope("SWE");
+        EXPECT_FLOAT_EQ(chance.GetWeight(scope, 1), c._fWeight) << c._pLines;
+    }
+}

@@ -1,0 +1,117 @@
+#include "event/eventtest.h"
+
+#include "event/triggerlist.h"
+
+namespace
+{
+    class TriggerFramework : public CEventTest
+    {
+    protected:
+        // The block "trigger = { <lines> }" read as a trigger list.
+        std::unique_ptr<CTriggerList> Read(const std::string& sLines)
+        {
+            std::unique_ptr<CPersistentReader> pReader = Reader("conditions.txt", "trigger = { " + sLines + " }");
+            pReader->ReadStatement();
+            auto pList = std::make_unique<CTriggerList>();
+            pReader->ReadObject(*pList);
+            return pList;
+        }
+
+        bool Holds(const std::string& sLines, CEventScope scope)
+        {
+            return Read(sLines)->Evaluate(scope);
+        }
+    };
+}
+
+TEST_F(TriggerFramework, BooleanBlocksAndScopeChanges)
+{
+    struct SCase
+    {
+        const char* _pLines;
+        const char* _pCountry;      // the scope's country, or none
+        int _iProvince;
+        bool _bHolds;
+    };
+    const SCase aCases[] = {
+        {"", "SWE", 0, true},
+        {"and = { }", "SWE", 0, true},
+        {"or = { }", "SWE", 0, false},
+        {"not = { }", "SWE", 0, true},
+        {"tag = SWE", "SWE", 0, true},
+        {"tag = SWE tag = DAN", "SWE", 0, false},
+        {"and = { tag = SWE tag = SWE }", "SWE", 0, true},
+        {"or = { tag = DAN tag = SWE }", "SWE", 0, true},
+        {"or = { tag = DAN tag = PIR }", "SWE", 0, false},
+        {"not = { tag = DAN tag = PIR }", "SWE", 0, true},
+        {"not = { tag = DAN tag = SWE }", "SWE", 0, false},
+        {"not = { or = { tag = DAN } and = { tag = SWE } }", "SWE", 0, false},
+        // A tag block speaks of that country and keeps the province.
+        {"DAN = { tag = DAN }", "SWE", 0, true},
+        {"DAN = { tag = SWE }", "SWE", 0, false},
+        // A province number gives that province with the null country.
+        {"2 = { tag = 2 }", "SWE", 0, true},
+        {"2 = { tag = SWE }", "SWE", 0, false},
+        {"0 = { tag = 0 }", "SWE", 1, true},
+        {"owner = { tag = DAN }", nullptr, 2, true},
+        {"owner = { tag = SWE }", nullptr, 2, false},
+        {"controller = { tag = SWE }", nullptr, 1, true},
+        // this goes back to the scope the test started from, however deep.
+        {"2 = { DAN = { this = { tag = SWE } } }", "SWE", 0, true},
+        {"2 = { owner = { this = { tag = 1 } } }", nullptr, 1, true},
+        // Without allies an ally block fails, whatever its lines.
+        {"ally = { }", "SWE", 0, false},
+        {"not = { ally = { } }", "SWE", 0, true},
+    };
+    for (const SCase& c : aCases)
+        EXPECT_EQ(Holds(c._pLines, Scope(c._pCountry, c._iProvince)), c._bHolds) << c._pLines;
+    EXPECT_EQ(Logged(_LOG_ERROR_).find("trigger"), std::string::npos) << Logged(_LOG_ERROR_);
+}
+
+TEST_F(TriggerFramework, ContainersStopAtTheFirstLineThatDecides)
+{
+    const struct
+    {
+        const char* _pLines;
+        int _iTests;
+    } aCases[] = {
+        {"tag = DAN tag = SWE tag = SWE", 1},
+        {"or = { tag = SWE tag = DAN tag = PIR }", 1},
+        {"or = { tag = DAN tag = PIR tag = SWE }", 3},
+        {"not = { tag = DAN tag = SWE tag = PIR }", 2},
+    };
+    for (const auto& c : aCases)
+    {
+        CProbeTrigger::s_iTests = 0;
+        Holds(c._pLines, Scope("SWE"));
+        EXPECT_EQ(CProbeTrigger::s_iTests, c._iTests) << c._pLines;
+    }
+}
+
+TEST_F(TriggerFramework, UnknownKeyIsLoggedAndSkippedWithItsWholeBlock)
+{
+    // Were the unknown block's lines read as lines of the enclosing block, tag = DAN would
+    // fail it, and its brace would end the block before tag = SWE.
+    const std::unique_ptr<CTriggerList> pList = Read("QQQ = { tag = DAN } tag = SWE");
+    EXPECT_EQ(pList->GetChildren().GetCount(), 1);
+    CEventScope scope = Scope("SWE");
+    EXPECT_TRUE(pList->Evaluate(scope));
+    const std::string sError = Logged(_LOG_ERROR_);
+    EXPECT_NE(sError.find("Unknown trigger-type QQQ in "), std::string::npos) << sError;
+    EXPECT_NE(sError.find("conditions.txt"), std::string::npos) << sError;
+}
+
+TEST_F(TriggerFramework, TestingChangesNeitherTheScopeNorTheGlobalGenerator)
+{
+    const std::unique_ptr<CTriggerList> pList = Read("DAN = { tag = DAN } owner = { tag = SWE } 1 = { tag = 1 }");
+    CEventScope scope = Scope("SWE", 1);
+    const std::uint32_t iDraws = GetRandomCallCount();
+    const std::uint32_t iState = GetGlobalRandom().GetState();
+    const std::uint32_t iScopeState = scope.GetRandom().GetState();
+    EXPECT_TRUE(pList->Evaluate(scope));
+    EXPECT_EQ(scope.GetCountry(), Tag("SWE"));
+    EXPECT_EQ(scope.GetProvince(), 1);
+    EXPECT_EQ(scope.GetRandom().GetState(), iScopeState);
+    EXPECT_EQ(GetRandomCallCount(), iDraws);
+    EXPECT_EQ(GetGlobalRandom().GetState(), iState);
+}
