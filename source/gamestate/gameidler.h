@@ -7,7 +7,10 @@
 #include "foundation/id.h"
 #include "foundation/string.h"
 
+#include <cstdint>
+
 class CProvince;
+class CSelection;
 class CSession;
 
 class CGameIdler
@@ -30,4 +33,14 @@ public:
     virtual void SelectUnit(const CId& id) = 0;
     // A floating text over the province, in the look of the "MessageMapText" type.
     virtual void AddMessageMapText(CProvince* pProvince, const CString& sText) = 0;
+
+    // The provinces are the screen's listeners' subjects: a change the map shows (the
+    // province's change flags ORed in; the province, or null for the whole map).
+    virtual void NotifyChange(std::uint32_t iFlags, CProvince* pProvince) = 0;
+    // A land province was picked on the map.
+    virtual void OnProvinceSelected(CProvince* pProvince) = 0;
+    // The spread of discovery showed the player's country a province it did not know.
+    virtual void AddRevealedProvince(CProvince* pProvince) = 0;
+    // The one selection of a running game; null for a screen that keeps none.
+    virtual CSelection* GetSelection() = 0;
 };

@@ -88,7 +88,7 @@ TEST_F(ProvinceSaveBlockTest, TheKeysComeInTheirOrderAndEmptyValuesAreLeftOut)
     province.AddCore(Tag("AAA"), false);
     province.SetOwner(Tag("AAA"), CDate(), false, false);
     province.SetController(Tag("BBB"), CDate(), false);
-    province.SetInEmpire(false);
+    province.SetHre(false);
     province.Discover(Tag("BBB"), CDate("1400.1.1"), false, false);
 
     const std::string sText = Save("order");
@@ -164,7 +164,8 @@ TEST_F(ProvinceSaveBlockTest, ABlockFromOutsideIsChecked)
     EXPECT_EQ(Tag("AAA"), province.GetCores()[0]);
     EXPECT_TRUE(province.IsDiscoveredBy(Tag("BBB")));
     EXPECT_FALSE(province.IsDiscoveredBy(CCountryTag()));
-    EXPECT_EQ(CFixedPoint(2), province.GetNativeSize());
+    // Read back as the fixed-point number it is written as.
+    EXPECT_EQ(CFixedPoint::FromRaw(2500), province.GetNativeSize());
     EXPECT_EQ(3, province.GetNativeFerocity());
     EXPECT_FALSE(province.IsInEmpire());
     // Read as it stands; only the setters clamp.

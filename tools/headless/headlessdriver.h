@@ -87,6 +87,10 @@ public:
     // Every generator started again from the seed, as the start of a game leaves them; a
     // game loaded from a save goes on from there.
     void SeedGenerators(std::uint32_t iSeed);
+    // What a game loaded from a save does as it starts: the generators from the seed and
+    // every province's modifier table rebuilt (a save keeps no table). The game goes on as
+    // a game loaded from that point goes on.
+    void ResumeAsLoaded(std::uint32_t iSeed);
 
     // The start date of every new game.
     static const CDate& GetStartDate();
