@@ -285,9 +285,7 @@ bool CProvince::HasNatives() const
 
 void CProvince::SetNativeSize(CFixedPoint fValue, bool bHistory)
 {
-    _fNativeSize = std::max(fValue, CFixedPoint(0));
-    if (bHistory)
-        AddNumberEntry(_KEYWORD_NATIVE_SIZE_, _fNativeSize);
+    SetAtLeastZero(_fNativeSize, fValue, _KEYWORD_NATIVE_SIZE_, bHistory);
 }
 
 void CProvince::SetNativeFerocity(int iValue, bool bHistory)

@@ -399,6 +399,8 @@ private:
     void ReadDateList(CPersistentReader& reader, std::vector<CDate>& aDates, const char* pKey) const;
     int BuildingSlot(const CBuilding* pBuilding) const;
     void AddNumberEntry(std::uint32_t iType, CFixedPoint fValue);
+    // The field takes the value, at least 0; with bHistory a number entry records it.
+    void SetAtLeastZero(CFixedPoint& fField, CFixedPoint fValue, std::uint32_t iHistoryType, bool bHistory);
     void DeleteOwnedLists();
     void Notify(std::uint32_t iFlags);
     bool IsLocalPlayer(const CCountryTag& tag) const;
@@ -413,6 +415,9 @@ private:
     CFixedPoint GetGarrisonRoom() const;
     // The land neighbours' provinces, in adjacency order.
     std::vector<CProvince*> GetLandNeighbours() const;
+    // Some land neighbour passes the test.
+    template <typename TTest>
+    bool AnyLandNeighbour(const TTest& test) const;
     // The ships in the port's sea zone that blockade this province, with their units.
     CFixedPoint CountBlockadingShips(std::vector<CUnit*>* pUnits) const;
     // After a siege began or ended.

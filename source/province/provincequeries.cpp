@@ -286,17 +286,21 @@ std::vector<CProvince*> CProvince::GetLandNeighbours() const
     return apNeighbours;
 }
 
+template <typename TTest>
+bool CProvince::AnyLandNeighbour(const TTest& test) const
+{
+    const std::vector<CProvince*> apNeighbours = GetLandNeighbours();
+    return std::any_of(apNeighbours.begin(), apNeighbours.end(), [&test](const CProvince* pNeighbour) { return test(*pNeighbour); });
+}
+
 bool CProvince::BordersEnemyOf(const CCountryTag& tag) const
 {
     const CCountry* pCountry = CountryAt(tag);
     if (pCountry == nullptr)
         return false;
-    for (const CProvince* pNeighbour : GetLandNeighbours())
-    {
-        if (pNeighbour->_controller.GetIndex() != tag.GetIndex() && pCountry->IsAtWarWith(pNeighbour->_controller))
-            return true;
-    }
-    return false;
+    return AnyLandNeighbour([&tag, pCountry](const CProvince& neighbour) {
+        return neighbour._controller.GetIndex() != tag.GetIndex() && pCountry->IsAtWarWith(neighbour._controller);
+    });
 }
 
 bool CProvince::HasNoNeighbourOwnedBy(const CCountryTag& tag) const
@@ -306,42 +310,26 @@ bool CProvince::HasNoNeighbourOwnedBy(const CCountryTag& tag) const
 
 bool CProvince::HasNeighbourOwnedBy(const CCountryTag& tag) const
 {
-    for (const CProvince* pNeighbour : GetLandNeighbours())
-    {
-        if (pNeighbour->_owner.GetIndex() == tag.GetIndex())
-            return true;
-    }
-    return false;
+    return AnyLandNeighbour([&tag](const CProvince& neighbour) { return neighbour._owner.GetIndex() == tag.GetIndex(); });
 }
 
 bool CProvince::HasNeighbourControlledBy(const CCountryTag& tag) const
 {
-    for (const CProvince* pNeighbour : GetLandNeighbours())
-    {
-        if (pNeighbour->_controller.GetIndex() == tag.GetIndex())
-            return true;
-    }
-    return false;
+    return AnyLandNeighbour([&tag](const CProvince& neighbour) { return neighbour._controller.GetIndex() == tag.GetIndex(); });
 }
 
 bool CProvince::HasNeighbourOwnedAndControlledBy(const CCountryTag& tag) const
 {
-    for (const CProvince* pNeighbour : GetLandNeighbours())
-    {
-        if (pNeighbour->_owner.GetIndex() == tag.GetIndex() && pNeighbour->_controller.GetIndex() == tag.GetIndex())
-            return true;
-    }
-    return false;
+    return AnyLandNeighbour([&tag](const CProvince& neighbour) {
+        return neighbour._owner.GetIndex() == tag.GetIndex() && neighbour._controller.GetIndex() == tag.GetIndex();
+    });
 }
 
 bool CProvince::HasNeighbourOwnedOrControlledBy(const CCountryTag& tag) const
 {
-    for (const CProvince* pNeighbour : GetLandNeighbours())
-    {
-        if (pNeighbour->_owner.GetIndex() == tag.GetIndex() || pNeighbour->_controller.GetIndex() == tag.GetIndex())
-            return true;
-    }
-    return false;
+    return AnyLandNeighbour([&tag](const CProvince& neighbour) {
+        return neighbour._owner.GetIndex() == tag.GetIndex() || neighbour._controller.GetIndex() == tag.GetIndex();
+    });
 }
 
 bool CProvince::HasHostileNeighbour(bool bOnlyWithUnits) const

@@ -133,11 +133,16 @@ namespace
 
 // ---- base values
 
+void CProvince::SetAtLeastZero(CFixedPoint& fField, CFixedPoint fValue, std::uint32_t iHistoryType, bool bHistory)
+{
+    fField = std::max(fValue, CFixedPoint(0));
+    if (bHistory)
+        AddNumberEntry(iHistoryType, fField);
+}
+
 void CProvince::SetBaseTax(CFixedPoint fValue, bool bHistory)
 {
-    _fBaseTax = std::max(fValue, CFixedPoint(0));
-    if (bHistory)
-        AddNumberEntry(_KEYWORD_BASE_TAX_, _fBaseTax);
+    SetAtLeastZero(_fBaseTax, fValue, _KEYWORD_BASE_TAX_, bHistory);
 }
 
 void CProvince::AddBaseTax(CFixedPoint fDelta, bool bHistory)
@@ -147,9 +152,7 @@ void CProvince::AddBaseTax(CFixedPoint fDelta, bool bHistory)
 
 void CProvince::SetManpower(CFixedPoint fValue, bool bHistory)
 {
-    _fManpower = std::max(fValue, CFixedPoint(0));
-    if (bHistory)
-        AddNumberEntry(_KEYWORD_MANPOWER_, _fManpower);
+    SetAtLeastZero(_fManpower, fValue, _KEYWORD_MANPOWER_, bHistory);
 }
 
 void CProvince::AddManpower(CFixedPoint fDelta, bool bHistory)
@@ -159,9 +162,7 @@ void CProvince::AddManpower(CFixedPoint fDelta, bool bHistory)
 
 void CProvince::SetRevoltRisk(CFixedPoint fValue, bool bHistory)
 {
-    _fRevoltRisk = std::max(fValue, CFixedPoint(0));
-    if (bHistory)
-        AddNumberEntry(_KEYWORD_REVOLT_RISK_, _fRevoltRisk);
+    SetAtLeastZero(_fRevoltRisk, fValue, _KEYWORD_REVOLT_RISK_, bHistory);
 }
 
 void CProvince::AddRevoltRisk(CFixedPoint fDelta, bool bHistory)

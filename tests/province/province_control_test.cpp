@@ -2,10 +2,6 @@
 
 #include "military/army.h"
 #include "military/navy.h"
-#include "military/regiment.h"
-#include "military/ship.h"
-
-#include <initializer_list>
 
 // Control of a province: the capital's prestige, the countries' controlled and core lists,
 // and the outcome when troops take the province.
@@ -23,28 +19,8 @@ namespace
             Country("AAA").SetCapital(1);
         }
 
-        // A registered unit of the country in the province, of subunits of these strengths.
-        template <typename TUnit>
-        TUnit* Raise(const char* pCountry, int iProvince, std::initializer_list<std::int32_t> aiStrengths)
-        {
-            TUnit* pUnit = new TUnit();
-            pUnit->Register(CId(4713, ++_iNextId), CString());
-            Country(pCountry).AddUnit(pUnit);
-            pUnit->SetOwnerTag(Tag(pCountry));
-            pUnit->PlaceModel(&Province(iProvince));
-            for (std::int32_t iRaw : aiStrengths)
-            {
-                CSubUnit* pSubUnit = pUnit->IsArmy() ? static_cast<CSubUnit*>(new CRegiment()) : new CShip();
-                pSubUnit->SetStrength(CFixedPoint::FromRaw(iRaw));
-                pUnit->AddSubUnit(pSubUnit);
-            }
-            return pUnit;
-        }
-
         static std::vector<int> Controlled(const char* pTag) { return Country(pTag).GetControlledProvinces(); }
         static int PendingDeletions() { return GetGameState().GetPendingUnitDeletions().GetCount(); }
-
-        std::uint32_t _iNextId = 0;
     };
 }
 
@@ -112,7 +88,7 @@ TEST_F(ProvinceControlTest, TroopsTakingTheProvince)
         CProvince& province = Province(2);
         province.SetController(Tag(item.pOccupier != nullptr ? item.pOccupier : "AAA"), Today(), false);
         GetGameState().GetPendingUnitDeletions().Clear();
-        Raise<CArmy>(item.pWinner, 2, {1000});
+        RaiseUnit<CArmy>(item.pWinner, 2, {1000});
         province.TakeProvince(Tag(item.pWinner));
         EXPECT_EQ(Tag(item.pController), province.GetControllerTag()) << item.pWinner;
         EXPECT_EQ(Tag("AAA"), province.GetOwnerTag()) << item.pWinner;
@@ -126,7 +102,7 @@ TEST_F(ProvinceControlTest, NativesDamageAColonyAndEndAnEmptiedOne)
 {
     CProvince& province = Province(2);
     province.SetCitySize(CFixedPoint(2000), false, false);
-    Raise<CArmy>("NAT", 2, {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 500});
+    RaiseUnit<CArmy>("NAT", 2, {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 500});
     province.TakeProvince(Tag("NAT"));
     // Strength 12.5 kills 1250.
     EXPECT_EQ(CFixedPoint(750), province.GetCitySize());
@@ -138,8 +114,8 @@ TEST_F(ProvinceControlTest, NativesDamageAColonyAndEndAnEmptiedOne)
     Give(3, "AAA");
     CProvince& colony = Province(3);
     colony.SetCitySize(CFixedPoint(100), false, false);
-    Raise<CNavy>("AAA", 3, {1000});
-    Raise<CArmy>("NAT", 3, {1000});
+    RaiseUnit<CNavy>("AAA", 3, {1000});
+    RaiseUnit<CArmy>("NAT", 3, {1000});
     colony.TakeProvince(Tag("NAT"));
     EXPECT_EQ(CFixedPoint(0), colony.GetCitySize());
     EXPECT_TRUE(colony.GetOwnerTag().IsNull());
