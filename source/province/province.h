@@ -420,6 +420,10 @@ private:
     bool AnyLandNeighbour(const TTest& test) const;
     // The ships in the port's sea zone that blockade this province, with their units.
     CFixedPoint CountBlockadingShips(std::vector<CUnit*>* pUnits) const;
+    // The screen when the local player is the message's actor (bAttacker) or target; else null.
+    CGameIdler* PlayerSideOf(const CMessage& message, bool& bAttacker) const;
+    // The selection emptied, the map moved here and the province selected.
+    void ShowOnMap(CGameIdler& screen);
     // After a siege began or ended.
     void OnSiegeChanged(const CCountryTag& oldEffective);
 

@@ -226,46 +226,43 @@ CCountryTag CProvince::GetEffectiveController() const
     return _controller;
 }
 
-void CProvince::GoToBattle(const CMessage& message)
+CGameIdler* CProvince::PlayerSideOf(const CMessage& message, bool& bAttacker) const
 {
     const CGameState& state = GetGameState();
     const int iPlayer = state.GetPlayerTag().GetIndex();
-    const bool bAttacker = message.GetActor().GetIndex() == iPlayer;
+    bAttacker = message.GetActor().GetIndex() == iPlayer;
     const bool bDefender = message.GetTarget().GetIndex() == iPlayer;
-    CGameIdler* pScreen = state.GetScreen();
-    if ((!bAttacker && !bDefender) || pScreen == nullptr)
-        return;
-    // In a running battle the player's own first unit is sought on the battle's sides,
-    // which come with the combat.
-    if (HasBattle())
-        return;
-    CSelection* pSelection = pScreen->GetSelection();
+    return bAttacker || bDefender ? state.GetScreen() : nullptr;
+}
+
+void CProvince::ShowOnMap(CGameIdler& screen)
+{
+    CSelection* pSelection = screen.GetSelection();
     if (pSelection != nullptr)
         pSelection->Clear();
-    pScreen->CenterOnProvince(this);
+    screen.CenterOnProvince(this);
     if (pSelection != nullptr && !IsSelected())
         pSelection->Add(this);
 }
 
+void CProvince::GoToBattle(const CMessage& message)
+{
+    bool bAttacker = false;
+    CGameIdler* pScreen = PlayerSideOf(message, bAttacker);
+    // In a running battle the player's own first unit is sought on the battle's sides,
+    // which come with the combat.
+    if (pScreen != nullptr && !HasBattle())
+        ShowOnMap(*pScreen);
+}
+
 void CProvince::GoToSiege(const CMessage& message)
 {
-    const CGameState& state = GetGameState();
-    const int iPlayer = state.GetPlayerTag().GetIndex();
-    const bool bAttacker = message.GetActor().GetIndex() == iPlayer;
-    const bool bDefender = message.GetTarget().GetIndex() == iPlayer;
-    CGameIdler* pScreen = state.GetScreen();
-    if ((!bAttacker && !bDefender) || pScreen == nullptr)
-        return;
+    bool bAttacker = false;
+    CGameIdler* pScreen = PlayerSideOf(message, bAttacker);
     // A besieger's own first unit is sought on the siege's attacking side, which comes with
     // the combat.
-    if (bAttacker && HasSiege())
-        return;
-    CSelection* pSelection = pScreen->GetSelection();
-    if (pSelection != nullptr)
-        pSelection->Clear();
-    pScreen->CenterOnProvince(this);
-    if (pSelection != nullptr && !IsSelected())
-        pSelection->Add(this);
+    if (pScreen != nullptr && !(bAttacker && HasSiege()))
+        ShowOnMap(*pScreen);
 }
 
 // ---- neighbours

@@ -2,6 +2,8 @@
 
 #include "military/army.h"
 #include "military/navy.h"
+#include "gamestate/message.h"
+#include "gamestate/nullgameidler.h"
 #include "province/port.h"
 #include "province/selection.h"
 
@@ -29,6 +31,17 @@ namespace
         int _iSelected = 0;
         int _iDeselected = 0;
         std::vector<CProvince*> _apOrders;
+    };
+
+    // A screen with a selection that remembers where the map went.
+    class CSelectingScreen : public CNullGameIdler
+    {
+    public:
+        void CenterOnProvince(CProvince* pProvince) override { _apCentred.push_back(pProvince); }
+        CSelection* GetSelection() override { return &_selection; }
+
+        CSelection _selection;
+        std::vector<CProvince*> _apCentred;
     };
 
     class ProvinceSelectionTest : public CProvinceRulesTest
@@ -156,4 +169,32 @@ TEST_F(ProvinceSelectionTest, APortWithOneOrNoFleet)
     Province(1).RemoveUnit(&only);
     EXPECT_TRUE(Harbour().empty());
     EXPECT_TRUE(Province(1).GetUnits().IsEmpty());
+}
+
+TEST_F(ProvinceSelectionTest, AMessageTakesThePlayerToTheProvince)
+{
+    CSelectingScreen screen;
+    GetGameState().SetScreen(&screen);
+    CCountingSelectable other(CSelectable::_KIND_NAVY_);
+    screen._selection.Add(&other);
+    const auto Message = [](const char* pActor, const char* pTarget) {
+        return CMessage(nullptr, CList<CMessageValue>(), Tag(pActor), &Province(2), Tag(pTarget), CString(), CId());
+    };
+
+    // Neither side is the player's: nothing happens.
+    Province(2).GoToBattle(Message("BBB", "PIR"));
+    EXPECT_TRUE(screen._apCentred.empty());
+
+    Province(2).GoToSiege(Message("BBB", "AAA"));
+    EXPECT_EQ(std::vector<CProvince*>({&Province(2)}), screen._apCentred);
+    ASSERT_EQ(1, screen._selection.GetObjects().GetCount());
+    EXPECT_EQ(&Province(2), screen._selection.GetObjects().GetHead()->GetValue());
+    EXPECT_EQ(1, other._iDeselected);
+
+    // Asked again: the province is the one selected object.
+    Province(2).GoToBattle(Message("AAA", "BBB"));
+    EXPECT_EQ(2u, screen._apCentred.size());
+    EXPECT_EQ(1, screen._selection.GetObjects().GetCount());
+    screen._selection.Clear();
+    GetGameState().SetScreen(nullptr);
 }
