@@ -107,7 +107,7 @@ public:
     void UpdateOverlord();
     // Units, discovery, owned and controlled provinces and cores go over to the new tag (the
     // provinces with history entries dated from the old tag's), then the country takes it.
-    // The controlled and core lists must be complete: the game state's exchange sees to it.
+    // The provinces keep the owned, controlled and core lists complete.
     void ChangeTag(const CCountryTag& newTag);
 
     // The id type that an id block of this kind must carry to be taken; set by the classes of
@@ -235,6 +235,8 @@ public:
     CFixedPoint GetStability() const { return _fStability; }
     CFixedPoint GetStabilityInvestment() const { return _fStabilityInvestment; }
     CFixedPoint GetPrestige() const { return _fPrestige; }
+    // Prestige + delta, kept within -1..+1.
+    void AddPrestige(CFixedPoint fDelta);
     CFixedPoint GetWarExhaustion() const { return _fWarExhaustion; }
     CFixedPoint GetManpower() const { return _fManpower; }
     CFixedPoint GetLandMaintenance() const { return _fLandMaintenance; }

@@ -11,6 +11,11 @@ CFixedPoint CCountry::GetModifierTotal(int iKind) const
     return _modifiers.GetModifier(iKind);
 }
 
+void CCountry::AddPrestige(CFixedPoint fDelta)
+{
+    _fPrestige = std::min(std::max(_fPrestige + fDelta, CFixedPoint(-1)), CFixedPoint(1));
+}
+
 int CCountry::GetCurrentYear() const
 {
     // Research is priced against the game's own date; a country outside a game (a tool's,

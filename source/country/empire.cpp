@@ -45,6 +45,12 @@ void CEmpire::AddProvince(int iProvinceId)
         _abMembers[static_cast<std::size_t>(iProvinceId)] = true;
 }
 
+void CEmpire::RemoveProvince(int iProvinceId)
+{
+    if (iProvinceId >= 0 && iProvinceId < static_cast<int>(_abMembers.size()))
+        _abMembers[static_cast<std::size_t>(iProvinceId)] = false;
+}
+
 bool CEmpire::IsMember(int iProvinceId) const
 {
     return iProvinceId >= 0 && iProvinceId < static_cast<int>(_abMembers.size()) &&

@@ -21,6 +21,8 @@ public:
     void Reset();
     // Marks the province of that id a member; ids outside the flags change nothing.
     void AddProvince(int iProvinceId);
+    // Clears the province's member flag; ids outside the flags change nothing.
+    void RemoveProvince(int iProvinceId);
     bool IsMember(int iProvinceId) const;
     int GetMemberFlagCount() const { return static_cast<int>(_abMembers.size()); }
     // With the history flag the new emperor's country records an emperor entry, dated today.

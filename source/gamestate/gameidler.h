@@ -9,7 +9,10 @@
 
 class CEvent;
 class CEventScope;
+#include <cstdint>
+
 class CProvince;
+class CSelection;
 class CSession;
 
 class CGameIdler
@@ -35,4 +38,14 @@ public:
     // An event fired for this machine's primary player: the in-game screen shows it in an
     // event window, whose answer it posts as select_event_option. Other screens show nothing.
     virtual void ShowEvent(const CEvent& event, const CEventScope& scope);
+
+    // The provinces are the screen's listeners' subjects: a change the map shows (the
+    // province's change flags ORed in; the province, or null for the whole map).
+    virtual void NotifyChange(std::uint32_t iFlags, CProvince* pProvince) = 0;
+    // A land province was picked on the map.
+    virtual void OnProvinceSelected(CProvince* pProvince) = 0;
+    // The spread of discovery showed the player's country a province it did not know.
+    virtual void AddRevealedProvince(CProvince* pProvince) = 0;
+    // The one selection of a running game; null for a screen that keeps none.
+    virtual CSelection* GetSelection() = 0;
 };

@@ -55,7 +55,10 @@ void CGameStateBase::SetProvinces(const std::vector<CProvince*>& apProvinces)
     _empire.Reset();
     for (CProvince* pProvince : _apProvinces)
     {
-        if (pProvince != nullptr && pProvince->IsInEmpire())
+        if (pProvince == nullptr)
+            continue;
+        pProvince->SetListener(_pScreen);
+        if (pProvince->IsInEmpire())
             _empire.AddProvince(pProvince->GetId());
     }
 }
@@ -262,6 +265,12 @@ void CGameStateBase::SetScreen(CGameIdler* pScreen)
     {
         if (pCountry != nullptr)
             pCountry->SetIdler(pScreen);
+    }
+    // The provinces tell the screen what it shows of them.
+    for (CProvince* pProvince : _apProvinces)
+    {
+        if (pProvince != nullptr)
+            pProvince->SetListener(pScreen);
     }
 }
 

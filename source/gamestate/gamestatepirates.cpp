@@ -104,8 +104,8 @@ CProvince* CGameState::ChoosePirateSeaZone()
         if (recent.Find(pSeaZone) != nullptr)
             continue;
         fScore += CFixedPoint(GetPirateRandom().Next() % 10);
-        if (!pPort->GetUnits().IsEmpty())
-            fScore = fScore / CFixedPoint(pPort->GetUnits().GetCount());
+        if (!pPort->GetNavies().IsEmpty())
+            fScore = fScore / CFixedPoint(pPort->GetNavies().GetCount());
         if (pProvince->GetFortLevel() > 0)
             fScore = fScore / CFixedPoint(pProvince->GetFortLevel());
         if (fScore > fBest)

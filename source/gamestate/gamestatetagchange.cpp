@@ -12,7 +12,6 @@
 #include "database/gamelogchannel.h"
 #include "foundation/logstream.h"
 #include "gamestate/aiplayer.h"
-#include "province/province.h"
 #include "session/session.h"
 
 #include <ostream>
@@ -96,26 +95,9 @@ void CGameState::ChangeTag(const CCountryTag& oldTag, const CCountryTag& newTag)
     // The cardinals of the papacy and the merchants of the centres of trade follow the tag
     // once those bodies keep them.
 
-    // Each country carries its own provinces, cores and units over by its own lists. The
-    // provinces do not report control and cores to the countries yet, so both lists are
-    // completed from the map before either country changes; a later walk by tag would hand
-    // the provinces of the first country to the second.
-    for (int iId = 1; iId < GetProvinceCount(); ++iId)
-    {
-        const CProvince* pProvince = GetProvince(iId);
-        if (pProvince == nullptr)
-            continue;
-        for (CCountry* pCountry : {pX, pY})
-        {
-            if (pCountry == nullptr)
-                continue;
-            const int iIndex = pCountry->GetTag().GetIndex();
-            if (pProvince->GetControllerTag().GetIndex() == iIndex)
-                pCountry->AddControlledProvince(iId);
-            if (pProvince->IsCore(pCountry->GetTag()))
-                pCountry->AddCore(iId);
-        }
-    }
+    // Each country carries its own provinces, cores and units over by its own lists, which
+    // the provinces keep complete; a walk of the map by tag would hand the provinces of the
+    // first country to the second.
     if (pX != nullptr)
         pX->ChangeTag(b);
     if (pY != nullptr)

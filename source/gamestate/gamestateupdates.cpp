@@ -279,7 +279,7 @@ void CGameState::MonthlyUpdate()
         const CProvince* pProvince = GetProvince(i);
         const int iGoods = pProvince->GetTradeGoods()->GetId();
         if (iGoods >= 0 && iGoods < static_cast<int>(apGoods.size()))
-            apGoods[static_cast<std::size_t>(iGoods)]->AddProduction(pProvince->GetGoodsOutput());
+            apGoods[static_cast<std::size_t>(iGoods)]->AddProduction(pProvince->GetPopulationFactor());
         for (CBuilding* pBuilding : apBuildings)
         {
             if (pProvince->HasBuilding(pBuilding))

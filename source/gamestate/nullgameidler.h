@@ -19,4 +19,8 @@ public:
     void CenterOnProvince(CProvince*) override {}
     void SelectUnit(const CId&) override {}
     void AddMessageMapText(CProvince*, const CString&) override {}
+    void NotifyChange(std::uint32_t, CProvince*) override {}
+    void OnProvinceSelected(CProvince*) override {}
+    void AddRevealedProvince(CProvince*) override {}
+    CSelection* GetSelection() override { return nullptr; }
 };

@@ -63,7 +63,7 @@ CFixedPoint CProvinceHistoryAdapter::GetBaseTax() const { return _province.GetBa
 void CProvinceHistoryAdapter::SetBaseTax(CFixedPoint fValue) { _province.SetBaseTax(fValue, false); }
 CFixedPoint CProvinceHistoryAdapter::GetManpower() const { return _province.GetManpower(); }
 void CProvinceHistoryAdapter::SetManpower(CFixedPoint fValue) { _province.SetManpower(fValue, false); }
-CFixedPoint CProvinceHistoryAdapter::GetRevoltRisk() const { return _province.GetRevoltRisk(); }
+CFixedPoint CProvinceHistoryAdapter::GetRevoltRisk() const { return _province.GetBaseRevoltRisk(); }
 void CProvinceHistoryAdapter::SetRevoltRisk(CFixedPoint fValue) { _province.SetRevoltRisk(fValue, false); }
 CFixedPoint CProvinceHistoryAdapter::GetCitySize() const { return _province.GetCitySize(); }
 void CProvinceHistoryAdapter::SetCitySize(CFixedPoint fValue) { _province.SetCitySize(fValue, false, false); }
@@ -170,12 +170,12 @@ bool CProvinceHistoryAdapter::IsInEmpire() const
 
 void CProvinceHistoryAdapter::SetInEmpire()
 {
-    _province.SetInEmpire(false);
+    _province.SetHre(false);
 }
 
 void CProvinceHistoryAdapter::RemoveFromEmpire()
 {
-    _province.RemoveFromEmpire(false);
+    _province.ClearHre(false);
 }
 
 CDate CProvinceHistoryAdapter::GetDiscoveryDate(const CString& sGroup) const

@@ -49,6 +49,8 @@ public:
     void Write(CPersistentWriter& writer) const override;
     std::uint32_t GetType() const override { return _iType; }
     void Apply(bool bForward) override;
+    // The name as read or given (a core's country tag).
+    const CString& GetName() const { return _sName; }
 
 private:
     std::uint32_t _iType;
@@ -65,8 +67,7 @@ public:
     void Write(CPersistentWriter& writer) const override;
     std::uint32_t GetType() const override { return _iKey; }
     void Apply(bool bForward) override;
-
-protected:
+    // The thing's tag (a building's).
     const CString& GetTag() const { return _sTag; }
 
 private:

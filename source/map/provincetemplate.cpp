@@ -25,7 +25,7 @@ namespace
 CProvinceTemplate::CProvinceTemplate(std::int32_t iId, std::uint32_t iColor, std::int32_t iSeaStart)
     : _fCityNudge(0.0f), _fPortRotation(0.0f), _fTradeNudge(0.0f), _fManufactoryNudge(0.0f), _fTextRotation(0.0f),
       _fTextScale(1.0f), _iSeaZone(0), _pPortTerrain(nullptr), _iNavalIndex(-1), _iWinter(0), _bTropical(false),
-      _iId(iId), _iSeaStart(iSeaStart), _iColor(iColor),
+      _bTerraIncognita(false), _bFogOfWar(false), _bRebuild(false), _iId(iId), _iSeaStart(iSeaStart), _iColor(iColor),
       _sName(GetDatabaseText(CString("PROV") + CString(static_cast<int>(iId)), __FILE__, __LINE__)),
       _bCoastalLand(false), _bCoastalSea(false)
 {
@@ -226,4 +226,11 @@ void CProvinceTemplate::Write(CPersistentWriter& writer) const
         writer.WriteFloat(_KEYWORD_TEXT_SCALE_, _fTextScale);
     writer.EndBlock();
     writer.WriteToken(CToken("\n"));
+}
+
+void CProvinceTemplate::ClearGameData()
+{
+    _bTerraIncognita = false;
+    _bFogOfWar = false;
+    _bRebuild = false;
 }

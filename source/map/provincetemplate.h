@@ -92,6 +92,14 @@ public:
     std::int32_t _iWinter;          // 0 none, 1 mild, 2 normal, 3 severe
     bool _bTropical;
 
+    // What the map shows of the running game, set by the province: hidden from the local
+    // player, in the fog of war, and the city model to be rebuilt (a siege began or ended).
+    bool _bTerraIncognita;
+    bool _bFogOfWar;
+    bool _bRebuild;
+    // The running game's marks back to a new game's.
+    void ClearGameData();
+
 private:
     // True when the point, each coordinate truncated, is the centre.
     bool IsAtCentre(const CMapPoint& point) const;

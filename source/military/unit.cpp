@@ -16,6 +16,7 @@
 #include "military/ship.h"
 #include "military/subunit.h"
 #include "foundation/keywords.h"
+#include "gamestate/gamestate.h"
 #include "province/province.h"
 
 #include <ostream>
@@ -37,6 +38,19 @@ CUnit::~CUnit()
     if (_pLocation != nullptr)
         _pLocation->RemoveUnit(this);
     _pLocation = nullptr;
+}
+
+bool CUnit::IsSelectable() const
+{
+    const CGameState* pState = PeekGameState();
+    return pState != nullptr && pState->GetScreen() != nullptr && _owner.NamesCountry()
+           && _owner.GetIndex() == pState->GetPlayerTag().GetIndex();
+}
+
+CTooltip CUnit::GetTooltip(CProvince*) const
+{
+    // The unit's tooltip texts come with its map presentation.
+    return CTooltip(_sName, CString());
 }
 
 void CUnit::WriteMembers(CPersistentWriter& writer) const

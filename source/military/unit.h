@@ -10,7 +10,8 @@
 // record (id, name, leader, provinces, path, subunits, and what its kind adds); a unit read
 // back registers itself and takes its place in its location again.
 // Battles, sieges, movement and the map model do not exist yet: the unit answers none,
-// false and null for them.
+// false and null for them. A unit is a selectable map object (army kind 0, navy kind 1);
+// what selecting it shows on the map comes with the map.
 #pragma once
 
 #include "database/countrytag.h"
@@ -18,6 +19,7 @@
 #include "foundation/idobject.h"
 #include "foundation/list.h"
 #include "foundation/string.h"
+#include "province/selectable.h"
 
 #include <cstdint>
 
@@ -27,7 +29,7 @@ class CNavy;
 class CProvince;
 class CSubUnit;
 
-class CUnit : public CIdObject
+class CUnit : public CSelectable, public CIdObject
 {
 public:
     // Deletes the subunits and leaves the location's unit list; the id leaves the registry.
@@ -43,6 +45,17 @@ public:
 
     virtual bool IsArmy() const = 0;
     bool IsNavy() const { return !IsArmy(); }
+
+    // The selectable map object: the local player's own units may be picked.
+    int GetKind() const override { return IsArmy() ? _KIND_ARMY_ : _KIND_NAVY_; }
+    bool IsSelectable() const override;
+    CTooltip GetTooltip(CProvince* pProvince) const override;
+    void OnSelected(CSelection&) override {}
+    void OnDeselected() override {}
+    // The move order comes with movement.
+    void OnOrder(CProvince*, bool) override {}
+    // The display name (the id object's own name stays empty).
+    CString GetName() const override { return _sName; }
     // The unit itself when it is of that kind, else null.
     virtual CArmy* AsArmy();
     virtual CNavy* AsNavy();
@@ -50,8 +63,6 @@ public:
     const CCountryTag& GetOwnerTag() const { return _owner; }
     // Also gives the tag to every subunit.
     void SetOwnerTag(const CCountryTag& tag);
-    // The display name (the id object's own name stays empty).
-    const CString& GetName() const { return _sName; }
     void SetName(const CString& sName) { _sName = sName; }
 
     CProvince* GetLocation() const { return _pLocation; }
@@ -100,7 +111,6 @@ public:
     bool IsInBattle() const { return false; }
     bool IsInSiege() const { return false; }
     bool IsMoving() const { return false; }
-    bool IsSelected() const { return false; }
 
 protected:
     CUnit();

@@ -1,3 +1,5 @@
+// The province record: construction and reset, the simple setters, the save block, the
+// province's own history, and the province list of the program run.
 #include "province/province.h"
 
 #include "country/country.h"
@@ -8,27 +10,29 @@
 #include "database/culturedatabase.h"
 #include "database/databasekey.h"
 #include "database/gamelogchannel.h"
-#include "database/modifierkind.h"
 #include "database/nativetype.h"
 #include "database/nativetypedatabase.h"
 #include "database/realobject.h"
 #include "database/religion.h"
 #include "database/religiondatabase.h"
+#include "database/staticmodifierdatabase.h"
 #include "database/technologydatabase.h"
 #include "database/technologygroup.h"
+#include "database/timedmodifier.h"
 #include "database/tradegoods.h"
 #include "database/tradegoodsdatabase.h"
-
 #include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "gamestate/gameidler.h"
 #include "gamestate/gamestate.h"
 #include "history/provincehistory.h"
 #include "history/provincehistoryentries.h"
 #include "history/provincehistorytarget.h"
 #include "map/map.h"
 #include "map/provincetemplate.h"
+#include "province/construction.h"
 #include "province/port.h"
 
 #include <algorithm>
@@ -38,9 +42,6 @@ namespace
 {
     std::vector<CProvince*> g_apProvinces;
 
-    const CFixedPoint CITY_THRESHOLD(1000);
-    const CFixedPoint CITY_SIZE_MAX(999999);
-    const CFixedPoint SETTLED_THRESHOLD = CFixedPoint::FromRaw(999);
     constexpr int LOOTED_DAYS = 180;
 
     int CountOf(int iCount)
@@ -64,28 +65,24 @@ namespace
         return pDatabase != nullptr ? CountOf(pDatabase->GetCount()) : 0;
     }
 
-    void WriteDateList(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<CDate>& aDates)
+    // A braced list of words, each followed by a blank in the text form (tokens need none).
+    void WriteWordList(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<CString>& asWords)
     {
         writer.WriteKey(iKey);
         writer.WriteTokenKind(_TOKEN_OPEN_BRACE_);
-        // The text form separates the entries with a blank; tokens need none.
-        for (const CDate& date : aDates)
-            writer.WriteToken(CToken(_TOKEN_STRING_, writer.IsBinary() ? date.ToString() : date.ToString() + " "));
+        for (const CString& sWord : asWords)
+            writer.WriteToken(CToken(_TOKEN_STRING_, writer.IsBinary() ? sWord : sWord + " "));
         writer.WriteTokenKind(_TOKEN_CLOSE_BRACE_);
         writer.WriteTokenKind(_TOKEN_NEWLINE_);
     }
 
-    // Dates by position; dates past the table's end are dropped.
-    void ReadDateList(CPersistentReader& reader, std::vector<CDate>& aDates)
+    void WriteDateList(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<CDate>& aDates)
     {
         std::vector<CString> asDates;
-        ReadNameBlock(reader, asDates);
-        for (std::size_t i = 0; i < asDates.size() && i < aDates.size(); ++i)
-        {
-            CDate date;
-            date.SetFromText(asDates[i]);
-            aDates[i] = date;
-        }
+        asDates.reserve(aDates.size());
+        for (const CDate& date : aDates)
+            asDates.push_back(date.ToString());
+        WriteWordList(writer, iKey, asDates);
     }
 
     void ReadDateValue(CPersistentReader& reader, CDate& date)
@@ -100,54 +97,92 @@ namespace
     {
         return reader.GetValue().GetText() == "yes";
     }
+
+    bool IsConstructionKey(std::uint32_t iKey)
+    {
+        return iKey == _KEYWORD_COLONY_CONSTRUCTION_ || iKey == _KEYWORD_BUILDING_CONSTRUCTION_
+               || iKey == _KEYWORD_MILITARY_CONSTRUCTION_ || iKey == _KEYWORD_MISSIONARY_CONSTRUCTION_;
+    }
 }
 
 CProvince::CProvince(int iId)
-    : _iId(iId), _pTemplate(nullptr), _bInEmpire(false), _pCulture(nullptr), _pReligion(nullptr),
-      _pTradeGoods(nullptr), _pPort(nullptr), _pContinent(nullptr), _iWinter(0), _iNativeFerocity(0),
-      _iNativeHostileness(0), _pHistoryTarget(nullptr)
+    : _iId(iId), _pTemplate(nullptr), _pListener(nullptr), _modifiers(this), _pCenterOfTrade(nullptr),
+      _pProvinceGroup(nullptr), _bInEmpire(false), _pCulture(nullptr), _pReligion(nullptr), _pTradeGoods(nullptr),
+      _pPort(nullptr), _pContinent(nullptr), _iWinter(0), _pWinterModifier(nullptr), _iNativeFerocity(0),
+      _iNativeHostileness(0), _bBlockaded(false), _bFogOfWar(false), _pHistoryTarget(nullptr)
 {
+    if (const CMapLogic* pMap = GetMapLogic())
+    {
+        if (iId >= 0 && iId < pMap->GetNumProvinces())
+            _pTemplate = pMap->GetProvinceTemplate(iId);
+    }
+    Reset();
+}
+
+CProvince::CProvince(CProvinceTemplate* pTemplate) : CProvince(pTemplate != nullptr ? pTemplate->GetId() : 0)
+{
+    _pTemplate = pTemplate;
     Reset();
 }
 
 CProvince::~CProvince()
 {
+    DeleteOwnedLists();
     delete _pPort;
+}
+
+void CProvince::DeleteOwnedLists()
+{
+    for (CTimedModifier* pModifier : _timedModifiers)
+        delete pModifier;
+    _timedModifiers.Clear();
+    for (CConstruction* pConstruction : _constructions)
+        delete pConstruction;
+    _constructions.Clear();
 }
 
 void CProvince::Reset()
 {
     _iWinter = 0;
+    _pWinterModifier = nullptr;
+    _flags.Clear();
+    _pProvinceGroup = nullptr;
     if (_pHistory)
         _pHistory->DeleteChildren();
+    _pBattle.reset();
+    _pSiege.reset();
     _fBaseTax = _fManpower = _fCitySize = _fGarrison = _fRevoltRisk = CFixedPoint(0);
     _owner = CCountryTag();
     _controller = CCountryTag();
     _pCulture = GetNullCulture();
-    _pReligion = GetNullReligion();
+    // Through the setter: the religion counts the province no more.
+    SetReligion(GetNullReligion(), false);
     _pTradeGoods = GetNullTradeGoods();
     _sCapital = CString();
     _bInEmpire = false;
+    _pCenterOfTrade = nullptr;
+    _bBlockaded = false;
     _fNativeSize = CFixedPoint(0);
     _iNativeFerocity = _iNativeHostileness = 0;
+    DeleteOwnedLists();
     _apBuildings.assign(static_cast<std::size_t>(CountOf(GetBuildingDatabase()->GetCount())), nullptr);
+    _modifiers.Clear();
     _aCores.clear();
     _units.Clear();
     if (_pPort)
-        _pPort->GetUnits().Clear();
-    // Constructions are owned by the construction rules; the province only lists them.
-    _constructions.Clear();
+        _pPort->GetNavies().Clear();
+    _seaCrossings.Clear();
+    _mapObjects.Clear();
     _looted = CDate();
     // The tables follow the databases loaded now, so a province made before them still
     // gets one entry per group, religion and country.
     _aDiscoveryDates.assign(static_cast<std::size_t>(TechnologyGroupCount()), DATE_NEVER);
     _aReligionDates.assign(static_cast<std::size_t>(ReligionCount()), DATE_NEVER);
     _aiDiscoveredBy.assign(static_cast<std::size_t>(CountryCount()), 0);
+    _bFogOfWar = false;
+    if (_pTemplate != nullptr)
+        _pTemplate->ClearGameData();
 }
-
-void CProvince::DailyUpdate() {}
-
-void CProvince::MonthlyUpdate() {}
 
 CString CProvince::GetName() const
 {
@@ -161,143 +196,44 @@ bool CProvince::IsLand() const
     return _iId > 0;
 }
 
-// ---- ownership and control
-
-void CProvince::SetOwner(const CCountryTag& tag, const CDate& date, bool bHistory, bool bSkipLists)
+CTooltip CProvince::GetTooltip(CProvince*) const
 {
-    const CCountryTag old = _owner;
-    if (bHistory && tag.GetIndex() != old.GetIndex())
-        AddHistoryEntry(new CProvinceHistoryOwner(_pHistoryTarget, tag.GetText()), date);
-    _owner = tag;
-    if (!bSkipLists && tag.GetIndex() != old.GetIndex())
-    {
-        if (old.NamesCountry())
-            if (CCountry* pOld = PeekCountry(old))
-                pOld->RemoveOwnedProvince(_iId);
-        if (tag.NamesCountry())
-            if (CCountry* pNew = PeekCountry(tag))
-                pNew->AddOwnedProvince(_iId);
-    }
-    if (!_controller.NamesCountry() && tag.NamesCountry())
-        SetController(tag, date, false);
+    // The map tooltip's texts by map mode come with the province tooltips.
+    return CTooltip(GetName(), CString());
 }
 
-void CProvince::SetController(const CCountryTag& tag, const CDate& date, bool bHistory)
+void CProvince::OnSelected(CSelection&)
 {
-    // The countries' controlled lists, the capital's prestige, the blockade and the
-    // province groups follow once those rules exist.
-    if (bHistory && tag.GetIndex() != _controller.GetIndex())
-        AddHistoryEntry(new CProvinceHistoryController(_pHistoryTarget, tag.GetText()), date);
-    _controller = tag;
-    if (!_owner.NamesCountry() && tag.NamesCountry())
-        SetOwner(tag, date, false, false);
+    if (_pListener != nullptr && IsLand())
+        _pListener->OnProvinceSelected(this);
 }
 
-void CProvince::ChangeOwner(const CCountryTag& tag, const CDate& date, bool bHistory)
+CProvince* CProvince::FindProvince(int iId)
 {
-    SetController(tag, date, bHistory);
-    SetOwner(tag, date, bHistory, false);
     const CGameState* pState = PeekGameState();
-    if (HasPort() && pState != nullptr && pState->NotifiesScreen() && pState->GetProvinceCount() > 0)
-    {
-        const int iSeaZone = _pPort->GetSeaZone();
-        if (iSeaZone > 0 && iSeaZone < pState->GetProvinceCount())
-        {
-            CProvince* pSeaZone = pState->GetProvince(iSeaZone);
-            if (pSeaZone != nullptr && !pSeaZone->IsDiscoveredBy(tag))
-                pSeaZone->Discover(tag, GetGameDate(), bHistory, bHistory);
-        }
-    }
+    if (pState == nullptr || iId < 0 || iId >= pState->GetProvinceCount())
+        return nullptr;
+    return pState->GetProvince(iId);
 }
 
-// ---- cores
-
-bool CProvince::IsCore(const CCountryTag& tag) const
+CCountry* CProvince::CountryOf(const CCountryTag& tag)
 {
-    return std::any_of(_aCores.begin(), _aCores.end(),
-                       [&tag](const CCountryTag& core) { return core.GetIndex() == tag.GetIndex(); });
+    return tag.NamesCountry() ? PeekCountry(tag) : nullptr;
 }
 
-void CProvince::AddCore(const CCountryTag& tag, bool bHistory)
+bool CProvince::IsLocalPlayer(const CCountryTag& tag) const
 {
-    if (IsCore(tag))
-    {
-        CLogStream("province", __LINE__, _LOG_ERROR_) << "Failed to set prov " << _iId << " as core for "
-                                                      << tag.GetText() << ", it is allready core!" << std::endl;
-        return;
-    }
-    if (bHistory)
-        AddHistoryEntry(new CHistoryListEntry(_pHistoryTarget, _KEYWORD_ADD_CORE_, _KEYWORD_ADD_CORE_, tag.GetText()), GetGameDate());
-    _aCores.push_back(tag);
+    const CGameState* pState = PeekGameState();
+    return pState != nullptr && tag.NamesCountry() && pState->GetPlayerTag().GetIndex() == tag.GetIndex();
 }
 
-void CProvince::RemoveCore(const CCountryTag& tag, bool bHistory)
+void CProvince::Notify(std::uint32_t iFlags)
 {
-    auto it = std::find_if(_aCores.begin(), _aCores.end(),
-                           [&tag](const CCountryTag& core) { return core.GetIndex() == tag.GetIndex(); });
-    if (it == _aCores.end())
-    {
-        CLogStream("province", __LINE__, _LOG_ERROR_) << "Failed to remove prov " << _iId << " as core for "
-                                                      << tag.GetText() << ", it hasnt got it!" << std::endl;
-        return;
-    }
-    if (bHistory)
-        AddHistoryEntry(new CHistoryListEntry(_pHistoryTarget, _KEYWORD_REMOVE_CORE_, _KEYWORD_ADD_CORE_, tag.GetText()), GetGameDate());
-    _aCores.erase(it);
+    if (_pListener != nullptr)
+        _pListener->NotifyChange(iFlags, iFlags == _CHANGE_OWNERSHIP_ ? nullptr : this);
 }
 
-// ---- values
-
-void CProvince::SetBaseTax(CFixedPoint fValue, bool bHistory)
-{
-    _fBaseTax = std::max(fValue, CFixedPoint(0));
-    if (bHistory)
-        AddNumberEntry(_KEYWORD_BASE_TAX_, _fBaseTax);
-}
-
-void CProvince::SetManpower(CFixedPoint fValue, bool bHistory)
-{
-    _fManpower = std::max(fValue, CFixedPoint(0));
-    if (bHistory)
-        AddNumberEntry(_KEYWORD_MANPOWER_, _fManpower);
-}
-
-void CProvince::SetRevoltRisk(CFixedPoint fValue, bool bHistory)
-{
-    _fRevoltRisk = std::max(fValue, CFixedPoint(0));
-    if (bHistory)
-        AddNumberEntry(_KEYWORD_REVOLT_RISK_, _fRevoltRisk);
-}
-
-void CProvince::SetCitySize(CFixedPoint fValue, bool bKeepCity, bool bHistory)
-{
-    const CFixedPoint fMinimum = bKeepCity && IsCity() ? CITY_THRESHOLD : CFixedPoint(0);
-    _fCitySize = std::min(std::max(fValue, fMinimum), CITY_SIZE_MAX);
-    if (bHistory)
-        AddNumberEntry(_KEYWORD_CITYSIZE_, _fCitySize);
-}
-
-bool CProvince::IsSettled() const
-{
-    return _fCitySize >= SETTLED_THRESHOLD;
-}
-
-bool CProvince::IsColony() const
-{
-    return IsSettled() && _fCitySize < CITY_THRESHOLD;
-}
-
-bool CProvince::IsCity() const
-{
-    return IsSettled() && !IsColony();
-}
-
-int CProvince::GetCitySizeLevel() const
-{
-    // Size / 1000 x 10 in whole steps: a colony of 250 is level 2.
-    const int iLevel = (_fCitySize / CFixedPoint(100)).ToInt();
-    return std::max(iLevel, 1);
-}
+// ---- simple values
 
 void CProvince::SetCapital(const CString& sName, bool bHistory)
 {
@@ -313,56 +249,65 @@ CString CProvince::GetCapitalName() const
 
 void CProvince::SetCulture(CCulture* pCulture, bool bHistory)
 {
-    _pCulture = pCulture != nullptr ? pCulture : GetNullCulture();
+    CCulture* pNew = pCulture != nullptr ? pCulture : GetNullCulture();
     if (bHistory)
-        AddHistoryEntry(new CHistoryTextEntry(_pHistoryTarget, _KEYWORD_CULTURE_, _pCulture->GetTag()), GetGameDate());
+        AddHistoryEntry(new CHistoryTextEntry(_pHistoryTarget, _KEYWORD_CULTURE_, pNew->GetTag()), GetGameDate());
+    _pCulture = pNew;
 }
 
 void CProvince::SetReligion(CReligion* pReligion, bool bHistory)
 {
-    // The religions' province counts come with the religion rules.
-    _pReligion = pReligion != nullptr ? pReligion : GetNullReligion();
+    CReligion* pNew = pReligion != nullptr ? pReligion : GetNullReligion();
     if (bHistory)
-        AddHistoryEntry(new CHistoryTextEntry(_pHistoryTarget, _KEYWORD_RELIGION_, _pReligion->GetTag()), GetGameDate());
+        AddHistoryEntry(new CHistoryTextEntry(_pHistoryTarget, _KEYWORD_RELIGION_, pNew->GetTag()), GetGameDate());
+    if (pNew == _pReligion)
+        return;
+    // The religions count their provinces; the null religion counts none.
+    if (IsReal(_pReligion))
+        _pReligion->SetProvinceCount(std::max(_pReligion->GetProvinceCount() - 1, 0));
+    if (IsReal(pNew))
+        pNew->SetProvinceCount(pNew->GetProvinceCount() + 1);
+    _pReligion = pNew;
 }
 
 void CProvince::SetTradeGoods(CTradeGoods* pGoods, bool bHistory)
 {
-    _pTradeGoods = pGoods != nullptr ? pGoods : GetNullTradeGoods();
+    CTradeGoods* pNew = pGoods != nullptr ? pGoods : GetNullTradeGoods();
     if (bHistory)
-        AddHistoryEntry(new CHistoryTextEntry(_pHistoryTarget, _KEYWORD_TRADE_GOODS_, _pTradeGoods->GetTag()),
-                        GetGameDate());
+        AddHistoryEntry(new CHistoryTextEntry(_pHistoryTarget, _KEYWORD_TRADE_GOODS_, pNew->GetTag()), GetGameDate());
+    _pTradeGoods = pNew;
 }
 
-// ---- natives
+bool CProvince::HasNatives() const
+{
+    return _fNativeSize > CFixedPoint(0);
+}
 
 void CProvince::SetNativeSize(CFixedPoint fValue, bool bHistory)
 {
-    _fNativeSize = std::max(fValue, CFixedPoint(0));
-    if (bHistory)
-        AddNumberEntry(_KEYWORD_NATIVE_SIZE_, _fNativeSize);
+    SetAtLeastZero(_fNativeSize, fValue, _KEYWORD_NATIVE_SIZE_, bHistory);
 }
 
 void CProvince::SetNativeFerocity(int iValue, bool bHistory)
 {
-    _iNativeFerocity = iValue;
+    _iNativeFerocity = std::max(iValue, 0);
     if (bHistory)
-        AddHistoryEntry(new CHistoryIntegerEntry(_pHistoryTarget, _KEYWORD_NATIVE_FEROCITY_, iValue), GetGameDate());
+        AddHistoryEntry(new CHistoryIntegerEntry(_pHistoryTarget, _KEYWORD_NATIVE_FEROCITY_, _iNativeFerocity),
+                        GetGameDate());
 }
 
 void CProvince::SetNativeHostileness(int iValue, bool bHistory)
 {
-    _iNativeHostileness = iValue;
+    _iNativeHostileness = std::max(iValue, 0);
     if (bHistory)
-        AddHistoryEntry(new CHistoryIntegerEntry(_pHistoryTarget, _KEYWORD_NATIVE_HOSTILENESS_, iValue), GetGameDate());
+        AddHistoryEntry(new CHistoryIntegerEntry(_pHistoryTarget, _KEYWORD_NATIVE_HOSTILENESS_, _iNativeHostileness),
+                        GetGameDate());
 }
 
 CNativeType* CProvince::GetNativeType() const
 {
     return GetNativeTypeDatabase()->GetProvinceNativeType(_iId);
 }
-
-// ---- buildings
 
 int CProvince::BuildingSlot(const CBuilding* pBuilding) const
 {
@@ -384,10 +329,12 @@ void CProvince::AddBuilding(const CBuilding* pBuilding, bool bHistory)
     if (iSlot < 0)
         return;
     _apBuildings[static_cast<std::size_t>(iSlot)] = pBuilding;
-    if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryBuilding(_pHistoryTarget, pBuilding->GetKeyword(), pBuilding->GetTag(), true,
-                                                     pBuilding->IsCapitalOnly()),
-                        GetGameDate());
+    if (!bHistory)
+        return;
+    AddHistoryEntry(new CProvinceHistoryBuilding(_pHistoryTarget, pBuilding->GetKeyword(), pBuilding->GetTag(), true,
+                                                 pBuilding->IsCapitalOnly()),
+                    GetGameDate());
+    Recalculate();
 }
 
 void CProvince::RemoveBuilding(const CBuilding* pBuilding, bool bHistory)
@@ -396,15 +343,15 @@ void CProvince::RemoveBuilding(const CBuilding* pBuilding, bool bHistory)
     if (iSlot < 0)
         return;
     _apBuildings[static_cast<std::size_t>(iSlot)] = nullptr;
-    if (bHistory)
-        AddHistoryEntry(new CProvinceHistoryBuilding(_pHistoryTarget, pBuilding->GetKeyword(), pBuilding->GetTag(), false,
-                                                     pBuilding->IsCapitalOnly()),
-                        GetGameDate());
+    if (!bHistory)
+        return;
+    AddHistoryEntry(new CProvinceHistoryBuilding(_pHistoryTarget, pBuilding->GetKeyword(), pBuilding->GetTag(), false,
+                                                 pBuilding->IsCapitalOnly()),
+                    GetGameDate());
+    Recalculate();
 }
 
-// ---- empire
-
-void CProvince::SetInEmpire(bool bHistory)
+void CProvince::SetHre(bool bHistory)
 {
     if (bHistory)
         AddHistoryEntry(new CProvinceHistoryFlag(_pHistoryTarget, _KEYWORD_HRE_, true), GetGameDate());
@@ -413,157 +360,47 @@ void CProvince::SetInEmpire(bool bHistory)
         pState->GetEmpire().AddProvince(_iId);
 }
 
-void CProvince::RemoveFromEmpire(bool bHistory)
+void CProvince::ClearHre(bool bHistory)
 {
     if (bHistory)
         AddHistoryEntry(new CProvinceHistoryFlag(_pHistoryTarget, _KEYWORD_HRE_, false), GetGameDate());
-    // The empire's member flag is cleared with the empire's own reset; it has no single
-    // removal yet.
     _bInEmpire = false;
+    if (CGameState* pState = PeekGameState())
+        pState->GetEmpire().RemoveProvince(_iId);
 }
 
-// ---- discovery
-
-void CProvince::Discover(const CCountryTag& tag, const CDate& date, bool bHistory, bool bMessage)
+bool CProvince::IsLooted() const
 {
-    // Messages and the map's display flags belong to the screen; the values are kept here.
-    (void)bMessage;
-    CProvince* pProvince = this;
-    // Each step moves to an owner's capital the tag has not found yet, so the walk ends
-    // within as many steps as there are provinces.
-    for (std::size_t iStep = 0; pProvince != nullptr && iStep <= g_apProvinces.size() + 1; ++iStep)
+    // The default date means never looted, also while the game's date is still near it.
+    if (_looted == CDate())
+        return false;
+    return CDate::FromTotalDays(GetGameDate().GetTotalDays() - LOOTED_DAYS) < _looted;
+}
+
+void CProvince::SetLooted()
+{
+    _looted = GetGameDate();
+}
+
+// ---- timed modifiers
+
+void CProvince::AddTimedModifier(const CString& sName, int iDays)
+{
+    CStaticModifier* pModifier = GetStaticModifierDatabase()->Find(sName);
+    if (pModifier == nullptr)
     {
-        pProvince->SetDiscoveredBy(tag, true);
-        if (const CCountry* pCountry = PeekCountry(tag))
-        {
-            pProvince->SetDiscoveryDate(pCountry->GetTechnologyGroup(), date, false);
-            pProvince->SetReligionDiscoveryDate(pCountry->GetReligion(), date, false);
-        }
-        if (bHistory)
-            pProvince->AddHistoryEntry(new CProvinceHistoryDiscoveredBy(pProvince->_pHistoryTarget, CString(), tag.GetText()),
-                                       GetGameDate());
-        CProvince* pNext = nullptr;
-        if (pProvince->_owner.NamesCountry())
-            if (const CCountry* pOwner = PeekCountry(pProvince->_owner))
-                pNext = pOwner->GetCapitalProvince();
-        if (pNext == nullptr || pNext->IsDiscoveredBy(tag))
-            break;
-        pProvince = pNext;
+        CLogStream("province", __LINE__, _LOG_ERROR_) << "Unknown modifier '" << sName << "' for province " << _iId
+                                                      << "; not added" << std::endl;
+        return;
     }
+    _timedModifiers.AddTail(new CTimedModifier(pModifier, CDate::FromTotalDays(GetGameDate().GetTotalDays() + iDays)));
+    Recalculate();
 }
 
-void CProvince::Undiscover(const CCountryTag& tag)
+bool CProvince::HasTimedModifier(const CStaticModifier* pModifier) const
 {
-    SetDiscoveredBy(tag, false);
-}
-
-void CProvince::SetDiscoveredBy(const CCountryTag& tag, bool bDiscovered)
-{
-    const int iIndex = tag.GetIndex();
-    if (iIndex < 0)
-        return;
-    if (static_cast<std::size_t>(iIndex) >= _aiDiscoveredBy.size())
-    {
-        // A country the database got after this province was reset.
-        if (iIndex >= CountryCount())
-            return;
-        _aiDiscoveredBy.resize(static_cast<std::size_t>(CountryCount()), 0);
-    }
-    _aiDiscoveredBy[static_cast<std::size_t>(iIndex)] = bDiscovered ? 1 : 0;
-}
-
-bool CProvince::IsDiscoveredBy(const CCountryTag& tag) const
-{
-    const int iIndex = tag.GetIndex();
-    return iIndex >= 0 && static_cast<std::size_t>(iIndex) < _aiDiscoveredBy.size()
-           && _aiDiscoveredBy[static_cast<std::size_t>(iIndex)] != 0;
-}
-
-CDate CProvince::GetDiscoveryDate(const CTechnologyGroup* pGroup) const
-{
-    if (pGroup == nullptr || pGroup->GetId() < 0 || static_cast<std::size_t>(pGroup->GetId()) >= _aDiscoveryDates.size())
-        return DATE_NEVER;
-    return _aDiscoveryDates[static_cast<std::size_t>(pGroup->GetId())];
-}
-
-void CProvince::SetDiscoveryDate(const CTechnologyGroup* pGroup, const CDate& date, bool bForce)
-{
-    if (pGroup == nullptr || pGroup->GetId() < 0 || static_cast<std::size_t>(pGroup->GetId()) >= _aDiscoveryDates.size())
-        return;
-    CDate& stored = _aDiscoveryDates[static_cast<std::size_t>(pGroup->GetId())];
-    if (bForce || date < stored)
-        stored = date;
-}
-
-CDate CProvince::GetReligionDiscoveryDate(const CReligion* pReligion) const
-{
-    if (pReligion == nullptr || pReligion->GetId() < 0
-        || static_cast<std::size_t>(pReligion->GetId()) >= _aReligionDates.size())
-        return DATE_NEVER;
-    return _aReligionDates[static_cast<std::size_t>(pReligion->GetId())];
-}
-
-void CProvince::SetReligionDiscoveryDate(const CReligion* pReligion, const CDate& date, bool bForce)
-{
-    if (pReligion == nullptr || pReligion->GetId() < 0
-        || static_cast<std::size_t>(pReligion->GetId()) >= _aReligionDates.size())
-        return;
-    CDate& stored = _aReligionDates[static_cast<std::size_t>(pReligion->GetId())];
-    if (bForce || date < stored)
-        stored = date;
-}
-
-// ---- map, units, port
-
-int CProvince::GetFortLevel() const
-{
-    // The buildings' fort_level until the province keeps a modifier table.
-    const int iKind = FindModifierKindIndex(_KEYWORD_FORT_LEVEL_);
-    if (iKind < 0)
-        return 0;
-    CFixedPoint fLevel(0);
-    for (const CBuilding* pBuilding : _apBuildings)
-    {
-        if (IsReal(pBuilding))
-            fLevel += pBuilding->GetModifier(iKind);
-    }
-    return fLevel.ToInt();
-}
-
-void CProvince::AddUnit(CUnit* pUnit)
-{
-    if (pUnit == nullptr || _units.Find(pUnit) != nullptr)
-        return;
-    _units.AddTail(pUnit);
-}
-
-void CProvince::RemoveUnit(CUnit* pUnit)
-{
-    _units.Remove(_units.Find(pUnit));
-    if (_pPort != nullptr)
-        _pPort->GetUnits().Remove(_pPort->GetUnits().Find(pUnit));
-}
-
-bool CProvince::HasPort() const
-{
-    return _pPort != nullptr && _owner.NamesCountry();
-}
-
-void CProvince::SetPort(CPort* pPort)
-{
-    if (pPort == _pPort)
-        return;
-    delete _pPort;
-    _pPort = pPort;
-}
-
-CFixedPoint CProvince::GetGoodsOutput() const
-{
-    if (IsCity())
-        return CFixedPoint(1) + std::min(CFixedPoint(1), (_fCitySize - CITY_THRESHOLD) / CFixedPoint(200000));
-    if (IsColony())
-        return std::min(CFixedPoint(1), CFixedPoint(GetCitySizeLevel()) * CFixedPoint::FromRaw(100));
-    return CFixedPoint(1);
+    return _timedModifiers.FindIf([pModifier](const CTimedModifier* pTimed) { return pTimed->GetModifier() == pModifier; })
+           != nullptr;
 }
 
 // ---- history
@@ -589,8 +426,14 @@ void CProvince::AddHistoryEntry(CTargetHistory* pEntry, const CDate& date)
     CProvinceHistory* pBlock = new CProvinceHistory(_pHistoryTarget);
     pBlock->SetDate(date);
     pBlock->AddEntry(pEntry);
+    AddHistoryBlock(pBlock);
+}
+
+void CProvince::AddHistoryBlock(CProvinceHistory* pBlock)
+{
     CProvinceHistoryBlock* pRoot = GetHistory();
-    pRoot->SetDate(date);
+    // The root dates what it takes with its own scratch date.
+    pRoot->SetDate(pBlock->GetDate());
     pRoot->AddEntry(pBlock);
 }
 
@@ -608,11 +451,7 @@ bool CProvince::HasHistory() const
 
 void CProvince::WriteMembers(CPersistentWriter& writer) const
 {
-    // An empty block under "flags" until provinces carry flags.
-    writer.WriteKey(_KEYWORD_FLAGS_);
-    writer.WriteTokenKind(_TOKEN_OPEN_BRACE_);
-    writer.WriteTokenKind(_TOKEN_CLOSE_BRACE_);
-    writer.WriteTokenKind(_TOKEN_NEWLINE_);
+    writer.WriteObject(_KEYWORD_FLAGS_, _flags);
     if (_owner.NamesCountry())
         writer.WriteString(_KEYWORD_OWNER_, _owner.GetText());
     if (_controller.NamesCountry())
@@ -650,21 +489,16 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
         WriteDateList(writer, _KEYWORD_DISCOVERY_DATES_, _aDiscoveryDates);
     if (!_aReligionDates.empty())
         WriteDateList(writer, _KEYWORD_DISCOVERY_RELIGION_DATES_, _aReligionDates);
-    writer.WriteKey(_KEYWORD_DISCOVERED_BY_);
-    writer.WriteTokenKind(_TOKEN_OPEN_BRACE_);
+    std::vector<CString> asDiscoverers;
     if (const CCountryDatabase* pCountries = PeekCountryDatabase())
     {
-        for (std::size_t i = 0; i < _aiDiscoveredBy.size(); ++i)
+        for (std::size_t i = 0; i < _aiDiscoveredBy.size() && static_cast<int>(i) < pCountries->GetCount(); ++i)
         {
-            if (_aiDiscoveredBy[i] != 0 && static_cast<int>(i) < pCountries->GetCount())
-            {
-                const CString sTag = pCountries->GetTag(static_cast<int>(i)).GetText();
-                writer.WriteToken(CToken(_TOKEN_STRING_, writer.IsBinary() ? sTag : sTag + " "));
-            }
+            if (_aiDiscoveredBy[i] != 0)
+                asDiscoverers.push_back(pCountries->GetTag(static_cast<int>(i)).GetText());
         }
     }
-    writer.WriteTokenKind(_TOKEN_CLOSE_BRACE_);
-    writer.WriteTokenKind(_TOKEN_NEWLINE_);
+    WriteWordList(writer, _KEYWORD_DISCOVERED_BY_, asDiscoverers);
     if (_fNativeSize != CFixedPoint(0))
     {
         writer.WriteFixedPoint(_KEYWORD_NATIVE_SIZE_, _fNativeSize);
@@ -672,20 +506,16 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
         writer.WriteInt(_KEYWORD_NATIVE_FEROCITY_, _iNativeFerocity);
     }
     if (IsLooted())
-    {
         writer.WriteString(_KEYWORD_LOOTED_, _looted.ToString());
-    }
     if (_iWinter > 0)
         writer.WriteInt(_KEYWORD_WINTER_, _iWinter);
-    // Timed modifiers and constructions write their own blocks once provinces keep them.
-}
-
-bool CProvince::IsLooted() const
-{
-    // The default date means never looted, also while the game's date is still near it.
-    if (_looted == CDate())
-        return false;
-    return CDate::FromTotalDays(GetGameDate().GetTotalDays() - LOOTED_DAYS) < _looted;
+    for (const CTimedModifier* pModifier : _timedModifiers)
+        writer.WriteObject(_KEYWORD_MODIFIER_, *pModifier);
+    for (const CConstruction* pConstruction : _constructions)
+    {
+        if (pConstruction->GetKindKeyword() != 0)
+            writer.WriteObject(pConstruction->GetKindKeyword(), *pConstruction);
+    }
 }
 
 CCountryTag CProvince::ReadTag(CPersistentReader& reader) const
@@ -704,6 +534,23 @@ CCountryTag CProvince::LookUpTag(const CString& sText) const
         CLogStream("province", __LINE__, _LOG_ERROR_) << "Unknown country tag '" << sText << "' in province "
                                                       << _iId << "; read as ---" << std::endl;
     return tag;
+}
+
+void CProvince::ReadDateList(CPersistentReader& reader, std::vector<CDate>& aDates, const char* pKey) const
+{
+    // Dates by position: one per technology group or religion; more are dropped.
+    std::vector<CString> asDates;
+    ReadNameBlock(reader, asDates);
+    for (std::size_t i = 0; i < asDates.size() && i < aDates.size(); ++i)
+    {
+        CDate date;
+        date.SetFromText(asDates[i]);
+        aDates[i] = date;
+    }
+    if (asDates.size() > aDates.size())
+        CLogStream("province", __LINE__, _LOG_ERROR_)
+            << "Province " << _iId << " lists " << asDates.size() << " dates under " << pKey
+            << " for " << aDates.size() << " entries; the rest are dropped" << std::endl;
 }
 
 void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
@@ -756,16 +603,21 @@ void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     else if (iKey == _KEYWORD_HRE_)
     {
         if (IsYes(reader))
-            SetInEmpire(false);
+            SetHre(false);
     }
     else if (iKey == _KEYWORD_HISTORY_)
         reader.ReadObject(*GetHistory());
     else if (iKey == _KEYWORD_FLAGS_)
-        reader.SkipValue();
+    {
+        if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+            reader.ReadObject(_flags);
+        else
+            reader.SkipValue();
+    }
     else if (iKey == _KEYWORD_DISCOVERY_DATES_)
-        ReadDateList(reader, _aDiscoveryDates);
+        ReadDateList(reader, _aDiscoveryDates, "discovery_dates");
     else if (iKey == _KEYWORD_DISCOVERY_RELIGION_DATES_)
-        ReadDateList(reader, _aReligionDates);
+        ReadDateList(reader, _aReligionDates, "discovery_religion_dates");
     else if (iKey == _KEYWORD_DISCOVERED_BY_)
     {
         std::vector<CString> asTags;
@@ -778,12 +630,8 @@ void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         }
     }
     else if (iKey == _KEYWORD_NATIVE_SIZE_)
-    {
-        // Stored as the whole number.
-        CFixedPoint fSize;
-        if (reader.ReadFixedPoint(fSize))
-            _fNativeSize = CFixedPoint(fSize.ToInt());
-    }
+        // Written as a fixed-point number: read back the same.
+        reader.ReadFixedPoint(_fNativeSize);
     else if (iKey == _KEYWORD_NATIVE_FEROCITY_)
         reader.ReadInt(_iNativeFerocity);
     else if (iKey == _KEYWORD_NATIVE_HOSTILENESS_)
@@ -801,6 +649,29 @@ void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         CDate dropped;
         ReadDateValue(reader, dropped);
     }
+    else if (iKey == _KEYWORD_MODIFIER_)
+    {
+        if (!reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+        {
+            reader.SkipValue();
+            return;
+        }
+        CTimedModifier* pModifier = new CTimedModifier;
+        reader.ReadObject(*pModifier);
+        // A timed modifier stands for a static modifier; one of an unknown name is none.
+        if (pModifier->GetModifier() == nullptr)
+        {
+            CLogStream("province", __LINE__, _LOG_ERROR_) << "Province " << _iId
+                                                          << " names a timed modifier the static modifiers lack; dropped"
+                                                          << std::endl;
+            delete pModifier;
+            return;
+        }
+        _timedModifiers.AddTail(pModifier);
+    }
+    else if (IsConstructionKey(iKey))
+        // The construction kinds read their own blocks once they exist; none is made yet.
+        reader.SkipValue();
     else if (CBuilding* pBuilding = GetBuildingDatabase()->Find(reader.GetKey().GetText()))
     {
         if (IsYes(reader))
@@ -835,7 +706,12 @@ void CreateProvinceList(int iCount)
 {
     ReleaseProvinceList();
     for (int i = 0; i < iCount; ++i)
-        g_apProvinces.push_back(new CProvince(i));
+    {
+        CProvince* pProvince = new CProvince(i);
+        // Without a map, whatever map logic is about.
+        pProvince->SetTemplate(nullptr);
+        g_apProvinces.push_back(pProvince);
+    }
 }
 
 void CreateProvinceList(CMapLogic& map)
@@ -843,14 +719,13 @@ void CreateProvinceList(CMapLogic& map)
     ReleaseProvinceList();
     for (int i = 0; i < map.GetNumProvinces(); ++i)
     {
-        CProvince* pProvince = new CProvince(i);
         CProvinceTemplate* pTemplate = map.GetProvinceTemplate(i);
-        pProvince->SetTemplate(pTemplate);
+        CProvince* pProvince = new CProvince(pTemplate);
         pProvince->SetContinent(map.GetContinentOf(i));
         // Only land opens onto a sea zone; a mod's positions file may name anything.
         if (pTemplate != nullptr && pTemplate->IsLand() && pTemplate->_iSeaZone > 0
             && pTemplate->_iSeaZone < map.GetNumProvinces() && !map.GetProvinceTemplate(pTemplate->_iSeaZone)->IsLand())
-            pProvince->SetPort(new CPort(pProvince, pTemplate->_iSeaZone));
+            pProvince->CreatePort(pTemplate->_iSeaZone);
         g_apProvinces.push_back(pProvince);
     }
 }
@@ -862,86 +737,14 @@ void ReleaseProvinceList()
     g_apProvinces.clear();
 }
 
-// ---- the spread of discovery
-
-void CProvince::SpreadDiscovery(bool bSilent)
-{
-    // The screen's list of newly revealed provinces does not exist yet.
-    (void)bSilent;
-    const CGameState* pState = PeekGameState();
-    if (pState == nullptr)
-        return;
-    const CDate today = pState->GetDate();
-    // Index 0 is the null country.
-    for (int i = 1; i < pState->GetCountryCount(); ++i)
-    {
-        const CCountry* pCountry = pState->GetCountry(i);
-        if (pCountry == nullptr || !pCountry->Exists())
-            continue;
-        const CCountryTag tag = pCountry->GetTag();
-        if (IsDiscoveredBy(tag))
-            continue;
-        const CTechnologyGroup* pGroup = pCountry->GetTechnologyGroup();
-        const CReligion* pReligion = pCountry->GetReligion();
-        bool bFound = false;
-        // Unknown dates stay far beyond any game date, so nothing spreads from them.
-        CDate byGroup = GetDiscoveryDate(pGroup);
-        if (byGroup < DATE_NEVER)
-        {
-            byGroup.AddYears(50);
-            if (!(today < byGroup))
-            {
-                bFound = true;
-                if (byGroup.GetYear() > 100)
-                    SetReligionDiscoveryDate(pReligion, byGroup, false);
-            }
-        }
-        if (IsReal(pReligion) && !pReligion->MayAnnex())
-        {
-            CDate byReligion = GetReligionDiscoveryDate(pReligion);
-            if (byReligion < DATE_NEVER)
-            {
-                byReligion.AddYears(100);
-                if (!(today < byReligion))
-                {
-                    bFound = true;
-                    SetDiscoveryDate(pGroup, byReligion, false);
-                }
-            }
-        }
-        if (bFound)
-            Discover(tag, today, false, false);
-    }
-}
-
-void SpreadDiscoveryForNewGame()
+void RecalculateProvinces()
 {
     const CGameState* pState = PeekGameState();
     if (pState == nullptr)
         return;
     for (int i = 0; i < pState->GetProvinceCount(); ++i)
     {
-        CProvince* pProvince = pState->GetProvince(i);
-        if (pProvince == nullptr)
-            continue;
-        for (int iPass = 0; iPass < 4; ++iPass)
-            pProvince->SpreadDiscovery(true);
-    }
-    for (int i = 1; i < pState->GetCountryCount(); ++i)
-    {
-        const CCountry* pCountry = pState->GetCountry(i);
-        if (pCountry == nullptr)
-            continue;
-        const CCountryTag tag = pCountry->GetTag();
-        for (int j = 0; j < pState->GetProvinceCount(); ++j)
-        {
-            const CProvince* pProvince = pState->GetProvince(j);
-            if (pProvince == nullptr || !pProvince->IsDiscoveredBy(tag) || !pProvince->GetOwnerTag().NamesCountry())
-                continue;
-            const CCountry* pOwner = PeekCountry(pProvince->GetOwnerTag());
-            CProvince* pCapital = pOwner != nullptr ? pOwner->GetCapitalProvince() : nullptr;
-            if (pCapital != nullptr && !pCapital->IsDiscoveredBy(tag))
-                pCapital->Discover(tag, pState->GetDate(), false, false);
-        }
+        if (CProvince* pProvince = pState->GetProvince(i))
+            pProvince->Recalculate();
     }
 }

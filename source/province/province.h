@@ -2,48 +2,91 @@
 // province. The objects live for the whole program run; the game state keeps pointers to
 // them and resets them before a save is read. What can change in a game lives here (owner,
 // controller, cores, culture, religion, goods, tax, manpower, city size, buildings, natives,
-// discovery); what the map files say stays in the province template the province refers to.
+// discovery, winter, timed modifiers, constructions); what the map files say stays in the
+// province template the province refers to. A province is also a selectable map object.
 //
-// Promises: owner changes keep both countries' owned-province lists in step (unless told to
-// skip them); values are kept in range by the setters (tax, manpower, revolt risk and native
-// size never below 0, city size 0..999999); values read from a save are checked: an unknown
-// tag becomes the null tag with a logged line, an unknown building, culture, religion or
-// goods name is skipped, extra discovery entries are dropped.
+// Promises:
+// - every change of owner, controller and cores is reported to the countries concerned
+//   (their owned, controlled and core lists), unless a hand-over asks to keep the lists;
+// - values are kept in range by the setters (tax, manpower, revolt risk and native size
+//   never below 0, city size 0..999999, the garrison within its fort's room);
+// - the derived values (tax, manpower, revolt risk, supply, attrition, fort level) come from
+//   the modifier table that Recalculate rebuilds, monthly and on every change it depends on;
+// - values read from a save are checked: an unknown tag, building, culture, religion, goods
+//   or timed modifier is skipped (tags and modifiers with a logged line), extra discovery
+//   entries are dropped with a logged line;
+// - the screen (the listener) hears of changes it shows through one notification with the
+//   change flags below.
+//
+// One class, several files: the record and its save block are in province.cpp; the
+// operations live in the file named for their concern: provinceownership.cpp (owner,
+// controller, cores, discovery, colonies), provincevalues.cpp (the modifier table and the
+// derived values), provinceupdates.cpp (the daily and monthly steps, winter) and
+// provincequeries.cpp (units, port, blockade, battles and sieges, neighbours, war value,
+// constructions, unit types, selection).
 #pragma once
 
+#include "country/flagset.h"
 #include "database/countrytag.h"
+#include "database/provincemodifiers.h"
+#include "database/staticmodifier.h"
 #include "foundation/date.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/list.h"
 #include "foundation/persistent.h"
 #include "foundation/string.h"
+#include "province/selectable.h"
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CBuilding;
+class CCenterOfTrade;
+class CCombat;
 class CConstruction;
 class CContinent;
+class CCountry;
 class CCulture;
+class CGameIdler;
+class CGraphicsObject;
 class CMapLogic;
+class CMessage;
 class CNativeType;
 class CPort;
+class CProvinceGroup;
+class CProvinceHistory;
 class CProvinceHistoryBlock;
 class CProvinceHistoryTarget;
 class CProvinceTemplate;
 class CReligion;
 class CTargetHistory;
 class CTechnologyGroup;
+class CTimedModifier;
 class CTradeGoods;
 class CUnit;
+class CUnitType;
 
-class CProvince : public CPersistent
+class CProvince : public CPersistent, public CSelectable
 {
 public:
+    // The flags of the listener's change notification.
+    enum EChange
+    {
+        _CHANGE_CONTROL_ = 1,       // owner (when it is also the controller) or controller
+        _CHANGE_FOG_ = 2,           // the fog of war
+        _CHANGE_DISCOVERY_ = 4,     // found by the local player, or lost by its controller
+        _CHANGE_WINTER_ = 8,        // winter began or ended
+        _CHANGE_WINTER_LEVEL_ = 16, // the winter level
+        _CHANGE_OWNERSHIP_ = 256    // owner or controller; sent without a province
+    };
+
     // Values come from the databases loaded at the time (building, technology group,
-    // religion and country counts size the tables).
+    // religion and country counts size the tables). The template is the map logic's for the
+    // id, none without a map.
     explicit CProvince(int iId);
+    explicit CProvince(CProvinceTemplate* pTemplate);
     ~CProvince() override;
     CProvince(const CProvince&) = delete;
     CProvince& operator=(const CProvince&) = delete;
@@ -51,87 +94,63 @@ public:
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
 
-    // Back to the start of a game: every value to its default, lists emptied.
+    // The selectable map object (kind 2).
+    int GetKind() const override { return _KIND_PROVINCE_; }
+    bool IsSelectable() const override { return true; }
+    CTooltip GetTooltip(CProvince* pProvince) const override;
+    // A land province tells its listener; a sea zone does nothing.
+    void OnSelected(CSelection& selection) override;
+    void OnDeselected() override {}
+    void OnOrder(CProvince*, bool) override {}
+    // The template's name, else the id as text.
+    CString GetName() const override;
+
+    // Back to the start of a game: every value to its default, lists emptied, owned
+    // objects deleted.
     void Reset();
+    // The constructions' day (provinceupdates.cpp).
     void DailyUpdate();
+    // Winter, recalculation, discovery, garrison, growth, blockade, revolt risk.
     void MonthlyUpdate();
+    void UpdateWinter();
+    // One step up to the climate's severity; one step down to none.
+    void IncreaseWinter();
+    void DecreaseWinter();
 
     int GetId() const { return _iId; }
     void SetTemplate(CProvinceTemplate* pTemplate) { _pTemplate = pTemplate; }
     CProvinceTemplate* GetTemplate() const { return _pTemplate; }
-    // The template's name, else the id as text.
-    CString GetName() const;
     // Below the map's first sea zone; without a map every province but 0 counts as land.
     bool IsLand() const;
+    // The screen that hears of changes; null without one.
+    void SetListener(CGameIdler* pListener) { _pListener = pListener; }
+    CGameIdler* GetListener() const { return _pListener; }
+    CFlagSet& GetFlags() { return _flags; }
+    const CFlagSet& GetFlags() const { return _flags; }
 
-    // Ownership and control.
+    // ---- ownership, control, cores, discovery, colonies (provinceownership.cpp)
     const CCountryTag& GetOwnerTag() const { return _owner; }
     const CCountryTag& GetControllerTag() const { return _controller; }
-    // The owner and controller become the tag; the countries' lists follow unless
-    // bSkipLists.
-    void SetOwner(const CCountryTag& tag, const CDate& date, bool bHistory, bool bSkipLists);
-    // A hand-over in the running game: the owner (and the controller) become the tag.
-    void ChangeOwner(const CCountryTag& tag, const CDate& date, bool bHistory);
-    void SetController(const CCountryTag& tag, const CDate& date, bool bHistory);
+    // The owner becomes the tag; the countries' owned lists follow unless bKeepLists. An
+    // unset controller follows a real owner.
+    void SetOwner(const CCountryTag& tag, const CDate& date, bool bHistory, bool bKeepLists);
+    // The controller becomes the tag; with bGame the change is one of the running game
+    // (history entry, the capital's prestige, the group sets).
+    void SetController(const CCountryTag& tag, const CDate& date, bool bGame);
+    // The full hand-over: controller and owner, units, port, constructions, the table.
+    void ChangeOwner(const CCountryTag& tag, const CDate& date, bool bGame);
+    // The winner's troops took the province (a won siege, an undefended province, natives
+    // attacking a colony).
+    void TakeProvince(const CCountryTag& winner);
 
-    // Cores.
     const std::vector<CCountryTag>& GetCores() const { return _aCores; }
+    // By country index only.
     bool IsCore(const CCountryTag& tag) const;
     // A second core of the same country, or removing a missing one, logs and changes nothing.
     void AddCore(const CCountryTag& tag, bool bHistory);
     void RemoveCore(const CCountryTag& tag, bool bHistory);
 
-    // Values kept at or above 0.
-    CFixedPoint GetBaseTax() const { return _fBaseTax; }
-    void SetBaseTax(CFixedPoint fValue, bool bHistory);
-    CFixedPoint GetManpower() const { return _fManpower; }
-    void SetManpower(CFixedPoint fValue, bool bHistory);
-    CFixedPoint GetRevoltRisk() const { return _fRevoltRisk; }
-    void SetRevoltRisk(CFixedPoint fValue, bool bHistory);
-    CFixedPoint GetCitySize() const { return _fCitySize; }
-    // 0..999999; with bKeepCity a city (1000 or more) stays one.
-    void SetCitySize(CFixedPoint fValue, bool bKeepCity, bool bHistory);
-    CFixedPoint GetGarrison() const { return _fGarrison; }
-    // Settled from 0.999; a city from 1000, a colony below.
-    bool IsSettled() const;
-    bool IsColony() const;
-    bool IsCity() const;
-    // City size / 100 in whole steps, at least 1.
-    int GetCitySizeLevel() const;
-
-    // The town name; empty shows the province's name.
-    const CString& GetCapital() const { return _sCapital; }
-    void SetCapital(const CString& sName, bool bHistory);
-    CString GetCapitalName() const;
-
-    CCulture* GetCulture() const { return _pCulture; }
-    CReligion* GetReligion() const { return _pReligion; }
-    CTradeGoods* GetTradeGoods() const { return _pTradeGoods; }
-    void SetCulture(CCulture* pCulture, bool bHistory);
-    void SetReligion(CReligion* pReligion, bool bHistory);
-    void SetTradeGoods(CTradeGoods* pGoods, bool bHistory);
-
-    // Natives.
-    CFixedPoint GetNativeSize() const { return _fNativeSize; }
-    void SetNativeSize(CFixedPoint fValue, bool bHistory);
-    int GetNativeFerocity() const { return _iNativeFerocity; }
-    void SetNativeFerocity(int iValue, bool bHistory);
-    int GetNativeHostileness() const { return _iNativeHostileness; }
-    void SetNativeHostileness(int iValue, bool bHistory);
-    // The template's native type; the null native type without one.
-    CNativeType* GetNativeType() const;
-
-    // Buildings.
-    bool HasBuilding(const CBuilding* pBuilding) const;
-    void AddBuilding(const CBuilding* pBuilding, bool bHistory);
-    void RemoveBuilding(const CBuilding* pBuilding, bool bHistory);
-
-    // Empire.
-    bool IsInEmpire() const { return _bInEmpire; }
-    void SetInEmpire(bool bHistory);
-    void RemoveFromEmpire(bool bHistory);
-
-    // Discovery.
+    // The country finds the province (and the owner's capital, and so on).
     void Discover(const CCountryTag& tag, const CDate& date, bool bHistory, bool bMessage);
     void Undiscover(const CCountryTag& tag);
     // The flag alone, without dates or the owner's capital.
@@ -143,35 +162,219 @@ public:
     void SetDiscoveryDate(const CTechnologyGroup* pGroup, const CDate& date, bool bForce);
     CDate GetReligionDiscoveryDate(const CReligion* pReligion) const;
     void SetReligionDiscoveryDate(const CReligion* pReligion, const CDate& date, bool bForce);
+    // Knowledge spreads within technology groups and religions: an existing country that
+    // has not found the province finds it 50 years after its group did, or 100 years after
+    // its religion did unless the religion annexes. Unless bSilent, the screen hears of a
+    // province the local player's country found so.
+    void SpreadDiscovery(bool bSilent);
+    // The template's mark: not discovered by the local player's country.
+    void UpdateTerraIncognita();
+    bool IsInFogOfWar() const { return _bFogOfWar; }
+    void SetFogOfWar(bool bFog);
 
+    // The country of the first colonist under way; the null tag without one.
+    CCountryTag GetColonizer() const;
+    // A finished colony that became a city takes its natives in.
+    void AbsorbNatives();
+
+    // ---- values and the modifier table (provincevalues.cpp)
+    CFixedPoint GetBaseTax() const { return _fBaseTax; }
+    void SetBaseTax(CFixedPoint fValue, bool bHistory);
+    void AddBaseTax(CFixedPoint fDelta, bool bHistory);
+    CFixedPoint GetManpower() const { return _fManpower; }
+    void SetManpower(CFixedPoint fValue, bool bHistory);
+    void AddManpower(CFixedPoint fDelta, bool bHistory);
+    // The revolt risk of events and history, never below 0.
+    CFixedPoint GetBaseRevoltRisk() const { return _fRevoltRisk; }
+    void SetRevoltRisk(CFixedPoint fValue, bool bHistory);
+    void AddRevoltRisk(CFixedPoint fDelta, bool bHistory);
+    CFixedPoint GetCitySize() const { return _fCitySize; }
+    // 0..999999; with bKeepCity a city (1000 or more) stays one.
+    void SetCitySize(CFixedPoint fValue, bool bHistory, bool bKeepCity);
+    // No history, no keep-city.
+    void AddCitySize(CFixedPoint fDelta);
+    CFixedPoint GetGarrison() const { return _fGarrison; }
+    // Within 0 and the fort's room (fort level x the garrison define).
+    void SetGarrison(CFixedPoint fValue);
+    void FillGarrison();
+    // 1 without a fort.
+    CFixedPoint GetGarrisonRatio() const;
+    // Settled from 0.999; a city from 1000, a colony below.
+    bool IsSettled() const;
+    bool IsColony() const;
+    bool IsCity() const;
+    // City size / 1000 x 10 in whole steps, at least 1.
+    int GetCitySizeLevel() const;
+
+    // The sum of what modifies the province, by modifier kind; rebuilt by Recalculate.
+    const CProvinceModifiers& GetModifiers() const { return _modifiers; }
+    // One kind of the table; 0 for a kind that does not exist.
+    CFixedPoint GetModifier(std::uint32_t iKindKeyword) const;
+    void Recalculate();
+    // Base, the controller's global and the province's local revolt risk; at least 0.
+    CFixedPoint GetRevoltRisk() const;
+    CFixedPoint CalcTaxIncome() const;
+    CFixedPoint GetPopulationFactor() const;
+    CFixedPoint GetManpowerFactor() const;
+    CFixedPoint CalcManpower() const;
+    CFixedPoint CalcProductionIncome() const;
+    CFixedPoint GetSupplyLimit(const CCountryTag& country) const;
+    bool HasNoSupply() const;
+    // Winter attrition hits only countries at war with the owner.
+    CFixedPoint GetAttrition(const CCountryTag& country) const;
+    int GetMaxAttrition() const;
     int GetFortLevel() const;
-    // Null without a map.
-    const CContinent* GetContinent() const { return _pContinent; }
-    void SetContinent(const CContinent* pContinent) { _pContinent = pContinent; }
-    // Null until province groups exist: compare only non-null values.
-    const void* GetProvinceGroup() const { return nullptr; }
+    // Within 30 years of the present owner's arrival, in a province of several owners.
+    bool HasNationalism() const;
+    // The province's trade value; the trade rules fill it in.
+    CFixedPoint GetTradeValue() const;
+
+    // History searches: the date of the block of the first matching entry, year 1 for none.
+    CDate FindOwnerDate(const CCountryTag& tag) const;
+    CDate FindControllerDate(const CCountryTag& tag) const;
+    CDate FindAddCoreDate(const CCountryTag& tag) const;
+    CDate FindBuildingDate(const CBuilding* pBuilding) const;
+    int CountOwnerChanges() const;
+
+    // Timed modifiers, owned, in the order added. A name the static modifiers lack is
+    // logged and adds nothing.
+    void AddTimedModifier(const CString& sName, int iDays);
+    bool HasTimedModifier(const CStaticModifier* pModifier) const;
+    const CList<CTimedModifier*>& GetTimedModifiers() const { return _timedModifiers; }
+    // The winter's static modifier of the last recalculation; null without winter.
+    CStaticModifier* GetWinterModifier() const { return _pWinterModifier; }
+
+    // The town name; empty shows the province's name.
+    const CString& GetCapital() const { return _sCapital; }
+    void SetCapital(const CString& sName, bool bHistory);
+    CString GetCapitalName() const;
+
+    CCulture* GetCulture() const { return _pCulture; }
+    CReligion* GetReligion() const { return _pReligion; }
+    CTradeGoods* GetTradeGoods() const { return _pTradeGoods; }
+    void SetCulture(CCulture* pCulture, bool bHistory);
+    // The religions' province counts follow.
+    void SetReligion(CReligion* pReligion, bool bHistory);
+    void SetTradeGoods(CTradeGoods* pGoods, bool bHistory);
+
+    // Natives.
+    CFixedPoint GetNativeSize() const { return _fNativeSize; }
+    bool HasNatives() const;
+    void SetNativeSize(CFixedPoint fValue, bool bHistory);
+    int GetNativeFerocity() const { return _iNativeFerocity; }
+    void SetNativeFerocity(int iValue, bool bHistory);
+    int GetNativeHostileness() const { return _iNativeHostileness; }
+    void SetNativeHostileness(int iValue, bool bHistory);
+    // The template's native type; the null native type without one.
+    CNativeType* GetNativeType() const;
+
+    // Buildings; with the history flag the change is recorded and the table recalculated.
+    bool HasBuilding(const CBuilding* pBuilding) const;
+    void AddBuilding(const CBuilding* pBuilding, bool bHistory);
+    void RemoveBuilding(const CBuilding* pBuilding, bool bHistory);
+
+    // Empire.
+    bool IsInEmpire() const { return _bInEmpire; }
+    void SetHre(bool bHistory);
+    void ClearHre(bool bHistory);
+
     int GetWinter() const { return _iWinter; }
     bool HasWinter() const { return _iWinter != 0; }
     const CDate& GetLootedDate() const { return _looted; }
     // Looted within the last 180 days.
     bool IsLooted() const;
+    void SetLooted();
+
+    // ---- units, port, battles, neighbours, war value (provincequeries.cpp)
+    // Null without a map.
+    const CContinent* GetContinent() const { return _pContinent; }
+    void SetContinent(const CContinent* pContinent) { _pContinent = pContinent; }
+    // Null until province groups exist.
+    CProvinceGroup* GetProvinceGroup() const { return _pProvinceGroup; }
+    void SetProvinceGroup(CProvinceGroup* pGroup) { _pProvinceGroup = pGroup; }
+    // Null for none.
+    CCenterOfTrade* GetCenterOfTrade() const { return _pCenterOfTrade; }
+    void SetCenterOfTrade(CCenterOfTrade* pCenter) { _pCenterOfTrade = pCenter; }
+    // The province trades through a centre seated here.
+    bool IsCenterOfTradeSeat() const;
 
     // Units standing here; not owned.
     CList<CUnit*>& GetUnits() { return _units; }
+    const CList<CUnit*>& GetUnits() const { return _units; }
+    // A navy in a land province also lies in the port; the local player's armies stand first.
     void AddUnit(CUnit* pUnit);
     // Also from the port's list.
     void RemoveUnit(CUnit* pUnit);
+    void MoveUnitToFront(CUnit* pUnit);
+    // Only a unit standing here.
+    void BringUnitToFront(CUnit* pUnit);
 
     // The owner names a country and the province has a port.
     bool HasPort() const;
+    bool HasPortWithShips() const;
     CPort* GetPort() const { return _pPort; }
+    // The map's port on the sea zone; an earlier one is deleted.
+    void CreatePort(int iSeaZone);
     // Takes ownership; null removes the port.
     void SetPort(CPort* pPort);
+    bool IsBlockaded() const { return _bBlockaded; }
+    void UpdateBlockade();
+    // A sea zone's neighbours test their blockades again.
+    void UpdateNeighbourBlockades();
+    static void UpdateOwnerBlockades(const CCountryTag& tag);
 
-    CFixedPoint GetGoodsOutput() const;
-    // Null until combat exists.
-    void* GetBattle() const { return nullptr; }
+    // The running battle and siege, held weakly: the combat code owns them.
+    std::shared_ptr<CCombat> GetBattle() const { return _pBattle.lock(); }
+    // Only when no battle runs.
+    void SetBattle(const std::shared_ptr<CCombat>& pBattle);
+    void ClearBattle() { _pBattle.reset(); }
+    bool HasBattle() const { return !_pBattle.expired(); }
+    std::shared_ptr<CCombat> GetSiege() const { return _pSiege.lock(); }
+    bool HasSiege() const { return !_pSiege.expired(); }
+    void SetSiege(const std::shared_ptr<CCombat>& pSiege);
+    void ClearSiege();
+    // The controller; while a siege runs, the besiegers' first country.
+    CCountryTag GetEffectiveController() const;
+    // The go-to action of a message about a battle or siege here.
+    void GoToBattle(const CMessage& message);
+    void GoToSiege(const CMessage& message);
 
+    // Land neighbours (every border but an impassable one) of the template.
+    bool BordersEnemyOf(const CCountryTag& tag) const;
+    bool HasNoNeighbourOwnedBy(const CCountryTag& tag) const;
+    bool HasNeighbourOwnedBy(const CCountryTag& tag) const;
+    bool HasNeighbourControlledBy(const CCountryTag& tag) const;
+    bool HasNeighbourOwnedAndControlledBy(const CCountryTag& tag) const;
+    bool HasNeighbourOwnedOrControlledBy(const CCountryTag& tag) const;
+    bool HasHostileNeighbour(bool bOnlyWithUnits) const;
+    bool IsAccessible(const CCountryTag&, const CUnit*) const { return true; }
+    // A weight of the computer players' valuation of the province.
+    int GetExposure() const;
+    // The (province, through) pairs of the sea crossings, refilled.
+    const CList<std::pair<std::int32_t, std::int32_t>>& GetSeaCrossings();
+
+    int GetWarScoreValue() const;
+    CFixedPoint GetWarScoreValueFor(const CCountryTag& tag) const;
+
+    // Constructions, owned; AddConstruction takes one over.
+    void AddConstruction(CConstruction* pConstruction);
+    const CList<CConstruction*>& GetConstructions() const { return _constructions; }
+    CList<CConstruction*>& GetConstructions() { return _constructions; }
+    bool HasMilitaryConstruction() const;
+    bool HasNonMilitaryConstruction() const;
+    bool HasConstructions() const { return !_constructions.IsEmpty(); }
+    // What running constructions show on the map; not owned.
+    const CList<CGraphicsObject*>& GetMapObjects() const { return _mapObjects; }
+    void AddMapObject(CGraphicsObject* pObject);
+    void RemoveMapObject(CGraphicsObject* pObject);
+
+    // At most four land unit types of the core countries, strongest first.
+    std::vector<CUnitType*> GetCoreUnitTypes() const;
+    // The owner's ship types of a province with a port.
+    std::vector<CUnitType*> GetShipTypes() const;
+    bool CanRaiseUnitType(const CUnitType* pType) const;
+
+    // ---- history (province.cpp)
     // The province's own history: entries the setters write with the history flag, the
     // records a starting game links in, and the history block of a save. The target is what
     // the entries change (the history world's adapter of this province); setting another
@@ -179,32 +382,77 @@ public:
     void SetHistoryTarget(CProvinceHistoryTarget* pTarget);
     CProvinceHistoryTarget* GetHistoryTarget() const { return _pHistoryTarget; }
     CProvinceHistoryBlock* GetHistory();
+    const CProvinceHistoryBlock* GetHistory() const { return _pHistory.get(); }
     bool HasHistory() const;
     // Takes the entry over; it goes into a new block dated with the date.
     void AddHistoryEntry(CTargetHistory* pEntry, const CDate& date);
+    // Takes an already dated block over.
+    void AddHistoryBlock(CProvinceHistory* pBlock);
 
-    // The constructions in progress; not owned here.
-    const CList<CConstruction*>& GetConstructions() const { return _constructions; }
-    CList<CConstruction*>& GetConstructions() { return _constructions; }
+    // The province of an id of the game state; null outside its list.
+    static CProvince* FindProvince(int iId);
 
 private:
-    // Index not 0 and not "XXX".
     // A tag from a save; an unknown one is logged and read as the null tag.
     CCountryTag ReadTag(CPersistentReader& reader) const;
     CCountryTag LookUpTag(const CString& sText) const;
+    void ReadDateList(CPersistentReader& reader, std::vector<CDate>& aDates, const char* pKey) const;
     int BuildingSlot(const CBuilding* pBuilding) const;
     void AddNumberEntry(std::uint32_t iType, CFixedPoint fValue);
+    // The field takes the value, at least 0; with bHistory a number entry records it.
+    void SetAtLeastZero(CFixedPoint& fField, CFixedPoint fValue, std::uint32_t iHistoryType, bool bHistory);
+    void DeleteOwnedLists();
+    void Notify(std::uint32_t iFlags);
+    bool IsLocalPlayer(const CCountryTag& tag) const;
+    // The country of a real tag, else null.
+    static CCountry* CountryOf(const CCountryTag& tag);
+    // The owner's capital's province group is not this province's.
+    bool IsOverseas() const;
+    // A scaled copy of a named static modifier added to the table.
+    void AddScaled(CStaticModifier& copy, int iNamed, CFixedPoint fFactor);
+    void AddNamed(int iNamed);
+    // The fort's room for the garrison.
+    CFixedPoint GetGarrisonRoom() const;
+    // The land neighbours' provinces, in adjacency order.
+    std::vector<CProvince*> GetLandNeighbours() const;
+    // Some land neighbour passes the test.
+    template <typename TTest>
+    bool AnyLandNeighbour(const TTest& test) const;
+    // The ships in the port's sea zone that blockade this province, with their units.
+    CFixedPoint CountBlockadingShips(std::vector<CUnit*>* pUnits) const;
+    // The screen when the local player is the message's actor (bAttacker) or target; else null.
+    CGameIdler* PlayerSideOf(const CMessage& message, bool& bAttacker) const;
+    // The selection emptied, the map moved here and the province selected.
+    void ShowOnMap(CGameIdler& screen);
+    // After a siege began or ended.
+    void OnSiegeChanged(const CCountryTag& oldEffective);
 
     int _iId;
     CProvinceTemplate* _pTemplate;              // not owned; null without a map
+    CGameIdler* _pListener;                     // not owned; null without a screen
+    CFlagSet _flags;
+    CList<std::pair<std::int32_t, std::int32_t>> _seaCrossings;    // refilled on request
+    CProvinceModifiers _modifiers;              // rebuilt by Recalculate
+    CStaticModifier _revoltRiskModifier;        // the six scaled copies Recalculate fills
+    CStaticModifier _taxModifier;
+    CStaticModifier _manpowerModifier;
+    CStaticModifier _populationModifier;        // city population or colony level
+    CStaticModifier _nativeModifier;
+    CStaticModifier _toleranceModifier;
+    CList<CTimedModifier*> _timedModifiers;     // owned
+    CCenterOfTrade* _pCenterOfTrade;            // not owned; null for none
+    CDate _looted;
+    CProvinceGroup* _pProvinceGroup;            // not owned
     CList<CUnit*> _units;                       // not owned
+    std::weak_ptr<CCombat> _pBattle;
+    std::weak_ptr<CCombat> _pSiege;
     CString _sCapital;
     std::vector<const CBuilding*> _apBuildings; // by building index; null = not built
     CFixedPoint _fManpower;
     CFixedPoint _fBaseTax;
     CFixedPoint _fCitySize;
     CFixedPoint _fGarrison;
-    CFixedPoint _fRevoltRisk;
+    CFixedPoint _fRevoltRisk;                   // the base revolt risk
     bool _bInEmpire;
     CCulture* _pCulture;
     CReligion* _pReligion;
@@ -212,26 +460,22 @@ private:
     CCountryTag _owner;
     CCountryTag _controller;
     std::vector<CCountryTag> _aCores;           // in the order added
-    CList<CConstruction*> _constructions;
+    CList<CConstruction*> _constructions;       // owned
     CPort* _pPort;                              // owned
     const CContinent* _pContinent;              // the map's
-    int _iWinter;
+    int _iWinter;                               // 0 none .. 3 severe
+    CStaticModifier* _pWinterModifier;          // the database's; null without winter
     CFixedPoint _fNativeSize;
     int _iNativeFerocity;
     int _iNativeHostileness;
-    CDate _looted;
+    bool _bBlockaded;
     std::vector<CDate> _aDiscoveryDates;        // by technology group index
     std::vector<CDate> _aReligionDates;         // by religion index
     std::vector<std::uint8_t> _aiDiscoveredBy;  // by country index
+    bool _bFogOfWar;
+    CList<CGraphicsObject*> _mapObjects;        // not owned
     CProvinceHistoryTarget* _pHistoryTarget;    // not owned; null without a history world
     std::unique_ptr<CProvinceHistoryBlock> _pHistory;   // made on first use
-
-public:
-    // Knowledge spreads within technology groups and religions: an existing country that
-    // has not found the province finds it 50 years after its group did, or 100 years after
-    // its religion did unless the religion annexes. Nothing is written to the history and no
-    // message is given; the screen has no list of newly revealed provinces to fill yet.
-    void SpreadDiscovery(bool bSilent);
 };
 
 // The province list of the program run, index = id.
@@ -248,3 +492,5 @@ void ReleaseProvinceList();
 // A new game's start: the spread four times over, quietly, for every province in id order;
 // then every country finds the capitals of the owners of the provinces it knows.
 void SpreadDiscoveryForNewGame();
+// Every province's table rebuilt, in id order (a game that starts, new or loaded).
+void RecalculateProvinces();

@@ -117,8 +117,8 @@ TEST_F(GameStatePlayersTest, ResetClearsStatisticsAndLeavesControllersAndPlayers
 TEST_F(GameStatePlayersTest, TheEmpireMarksTheProvincesWhoseOwnFlagIsSet)
 {
     CreateProvinceList(5);
-    GetProvinceList()[2]->SetInEmpire(true);
-    GetProvinceList()[4]->SetInEmpire(true);
+    GetProvinceList()[2]->SetHre(false);
+    GetProvinceList()[4]->SetHre(false);
     GetGameState().SetProvinces(GetProvinceList());
     const CEmpire& empire = GetGameState().GetEmpire();
     EXPECT_EQ(5, empire.GetMemberFlagCount());

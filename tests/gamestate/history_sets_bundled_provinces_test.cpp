@@ -140,6 +140,8 @@ TEST_F(HistorySetsBundledProvincesTest, HistoryReplaysOntoTheProvincesBothWays)
     EXPECT_EQ(CString("Lisboa"), lisboa.GetCapital());
     EXPECT_TRUE(lisboa.HasBuilding(GetBuildingDatabase()->Find("fort1")));
     EXPECT_FALSE(lisboa.HasBuilding(GetBuildingDatabase()->Find("shipyard")));
+    // The fort counts once the modifier table is rebuilt, as a starting game does.
+    RecalculateProvinces();
     EXPECT_EQ(1, lisboa.GetFortLevel());
     EXPECT_EQ(0, Province(20).GetFortLevel());
     EXPECT_EQ(CDate("1.1.1"), lisboa.GetDiscoveryDate(GetTechnologyDatabase()->FindGroup("western")));

@@ -83,7 +83,7 @@ namespace
         {
             _apNavies.push_back(std::make_unique<CNavy>());
             if (bInPort)
-                province.GetPort()->GetUnits().AddTail(_apNavies.back().get());
+                province.GetPort()->GetNavies().AddTail(_apNavies.back().get());
             else
                 province.AddUnit(_apNavies.back().get());
         }
@@ -210,6 +210,7 @@ TEST_F(PiratesTest, FortAndShipsInPortDivideTheScoreTwice)
     KeepOnlyPorts({3, 4});
     Province(3).SetBaseTax(CFixedPoint(40), false);
     Province(3).AddBuilding(GetBuildingDatabase()->Find("fortress"), false);
+    Province(3).Recalculate();
     ASSERT_EQ(2, Province(3).GetFortLevel());
     PutNavy(Province(3), true);
     PutNavy(Province(3), true);

@@ -44,6 +44,8 @@
 #include "gamestate/nullgameidler.h"
 #include "gamestate/personids.h"
 #include "history/historydatabase.h"
+#include "military/regiment.h"
+#include "military/ship.h"
 #include "military/unit.h"
 #include "province/province.h"
 #include "session/command.h"
@@ -53,6 +55,7 @@
 #include "session/session.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -376,6 +379,26 @@ protected:
         return std::unique_ptr<CCommand>(ReadCommandPacket(buffer, "Session"));
     }
 
+    // A registered unit of the country in the province, with regiments or ships of these
+    // strengths (thousandths, at most 1000 each); the country's list owns it.
+    template <typename TUnit>
+    TUnit* RaiseUnit(const char* pCountry, int iProvince, std::initializer_list<std::int32_t> aiStrengths)
+    {
+        TUnit* pUnit = new TUnit();
+        pUnit->Register(CId(4712, ++_iRaisedUnits), CString());
+        Country(pCountry).AddUnit(pUnit);
+        pUnit->SetOwnerTag(Tag(pCountry));
+        pUnit->PlaceModel(&Province(iProvince));
+        for (std::int32_t iRaw : aiStrengths)
+        {
+            CSubUnit* pSubUnit = pUnit->IsArmy() ? static_cast<CSubUnit*>(new CRegiment()) : new CShip();
+            pSubUnit->SetStrength(CFixedPoint::FromRaw(iRaw));
+            pUnit->AddSubUnit(pSubUnit);
+        }
+        return pUnit;
+    }
+
+    std::uint32_t _iRaisedUnits = 0;                        // the numbers RaiseUnit gave
     std::vector<CCountry*> _apCountries;                    // the game's, which the test stands in for
     std::vector<std::unique_ptr<CUnitType>> _apUnitTypes;   // in the unit type database, not owned there
     bool _bTechnologyLoaded = false;                        // released after the test

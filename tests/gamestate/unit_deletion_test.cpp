@@ -21,24 +21,6 @@ namespace
             MakeNativeWorld();
         }
 
-        // A registered unit of the country, in the province, with regiments of these strengths.
-        template <typename TUnit>
-        TUnit* Raise(const char* pCountry, int iProvince, std::initializer_list<std::int32_t> aiStrengths)
-        {
-            TUnit* pUnit = new TUnit();
-            pUnit->Register(CId(4712, ++_iNextId), CString());
-            Country(pCountry).AddUnit(pUnit);
-            pUnit->SetOwnerTag(Tag(pCountry));
-            pUnit->PlaceModel(&Province(iProvince));
-            for (std::int32_t iRaw : aiStrengths)
-            {
-                CSubUnit* pSubUnit = pUnit->IsArmy() ? static_cast<CSubUnit*>(new CRegiment()) : new CShip();
-                pSubUnit->SetStrength(CFixedPoint::FromRaw(iRaw));
-                pUnit->AddSubUnit(pSubUnit);
-            }
-            return pUnit;
-        }
-
         static bool Listed(const CList<CUnit*>& units, const CUnit* pUnit)
         {
             for (const CUnit* pListed : units)
@@ -48,14 +30,12 @@ namespace
             }
             return false;
         }
-
-        std::uint32_t _iNextId = 0;
     };
 }
 
 TEST_F(UnitDeletion, AUnitLeavesItsCountryItsProvinceAndTheRegistry)
 {
-    CArmy* pArmy = Raise<CArmy>("SWE", 2, {1000});
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 2, {1000});
     const CId id = pArmy->GetId();
     GetGameState().DeleteUnit(pArmy);
     EXPECT_TRUE(Country("SWE").GetUnits().IsEmpty());
@@ -71,12 +51,12 @@ TEST_F(UnitDeletion, NativesGiveTheirStrengthBackToTheProvince)
     for (const auto& item : aCases)
     {
         Province(1).SetNativeSize(CFixedPoint(2), false);
-        GetGameState().DeleteUnit(Raise<CArmy>("NAT", 1, item.aiStrengths));
+        GetGameState().DeleteUnit(RaiseUnit<CArmy>("NAT", 1, item.aiStrengths));
         EXPECT_EQ(CFixedPoint(2 + item.iReturned), Province(1).GetNativeSize()) << item.iReturned;
     }
     // Nobody else's army counts as natives.
     Province(1).SetNativeSize(CFixedPoint(0), false);
-    GetGameState().DeleteUnit(Raise<CArmy>("SWE", 1, {1000}));
+    GetGameState().DeleteUnit(RaiseUnit<CArmy>("SWE", 1, {1000}));
     EXPECT_EQ(CFixedPoint(0), Province(1).GetNativeSize());
 }
 
@@ -91,10 +71,10 @@ TEST_F(UnitDeletion, AnUprisingAndTheDeletionOfItsArmyLeaveTheNativesAsTheyWere)
 
 TEST_F(UnitDeletion, ANavyDeletesTheArmiesItCarriesAndACarriedArmyLeavesItsNavy)
 {
-    CNavy* pNavy = Raise<CNavy>("SWE", 2, {1000});
-    CArmy* pFirst = Raise<CArmy>("SWE", 2, {1000});
-    CArmy* pSecond = Raise<CArmy>("SWE", 2, {1000});
-    CArmy* pThird = Raise<CArmy>("SWE", 2, {1000});
+    CNavy* pNavy = RaiseUnit<CNavy>("SWE", 2, {1000});
+    CArmy* pFirst = RaiseUnit<CArmy>("SWE", 2, {1000});
+    CArmy* pSecond = RaiseUnit<CArmy>("SWE", 2, {1000});
+    CArmy* pThird = RaiseUnit<CArmy>("SWE", 2, {1000});
     pNavy->LoadArmy(pFirst);
     pNavy->LoadArmy(pSecond);
     pNavy->LoadArmy(pThird);
@@ -116,7 +96,7 @@ TEST_F(UnitDeletion, ANavyDeletesTheArmiesItCarriesAndACarriedArmyLeavesItsNavy)
 
 TEST_F(UnitDeletion, AUnitTheCountryDoesNotListIsDeletedAllTheSameWithFourLines)
 {
-    CArmy* pArmy = Raise<CArmy>("SWE", 2, {1000, 500});
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 2, {1000, 500});
     Country("SWE").RemoveUnit(pArmy);
     const CId id = pArmy->GetId();
     GetGameState().DeleteUnit(pArmy);
@@ -131,8 +111,8 @@ TEST_F(UnitDeletion, AUnitTheCountryDoesNotListIsDeletedAllTheSameWithFourLines)
 
 TEST_F(UnitDeletion, QueuedIdsWaitForTheDayAndAnIdThatIsNoUnitIsSkipped)
 {
-    CArmy* pArmy = Raise<CArmy>("SWE", 1, {1000});
-    CArmy* pGone = Raise<CArmy>("SWE", 1, {1000});
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    CArmy* pGone = RaiseUnit<CArmy>("SWE", 1, {1000});
     CIdObject notAUnit(CId(4712, 500), "not a unit");
     GetGameState().RemoveUnitLater(pArmy);
     GetGameState().RemoveUnitLater(pGone);

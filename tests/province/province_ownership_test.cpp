@@ -1,5 +1,7 @@
 #include "gamestate/smallworld.h"
 
+#include "military/army.h"
+#include "military/navy.h"
 #include "province/port.h"
 
 // Owner, controller and cores of a province, and the countries' owned-province lists that
@@ -120,22 +122,23 @@ TEST_F(ProvinceOwnershipTest, APortCountsOnlyForAProvinceOwnedByACountry)
 
 TEST_F(ProvinceOwnershipTest, ARemovedUnitLeavesTheProvinceAndItsPort)
 {
-    // The province only keeps the pointers; it never looks at the units.
-    int aiUnits[2] = {0, 0};
-    CUnit* pFirst = reinterpret_cast<CUnit*>(&aiUnits[0]);
-    CUnit* pSecond = reinterpret_cast<CUnit*>(&aiUnits[1]);
-    CPort* pPort = new CPort(&Province(2), 5);
-    Province(2).SetPort(pPort);
-    Province(2).AddUnit(pFirst);
-    Province(2).AddUnit(pSecond);
-    Province(2).AddUnit(pFirst);
-    pPort->GetUnits().AddTail(pFirst);
+    Province(2).CreatePort(5);
+    const CList<CNavy*>& harbour = Province(2).GetPort()->GetNavies();
+    CArmy army;
+    CNavy navy;
+    Province(2).AddUnit(&army);
+    Province(2).AddUnit(&navy);
+    Province(2).AddUnit(&army);
     EXPECT_EQ(2, Province(2).GetUnits().GetCount());
+    ASSERT_EQ(1, harbour.GetCount());
+    EXPECT_EQ(&navy, harbour.GetHead()->GetValue());
 
-    Province(2).RemoveUnit(pFirst);
+    Province(2).RemoveUnit(&navy);
     EXPECT_EQ(1, Province(2).GetUnits().GetCount());
-    EXPECT_EQ(pSecond, Province(2).GetUnits().GetHead()->GetValue());
-    EXPECT_TRUE(pPort->GetUnits().IsEmpty());
+    EXPECT_EQ(&army, Province(2).GetUnits().GetHead()->GetValue());
+    EXPECT_TRUE(harbour.IsEmpty());
+    Province(2).RemoveUnit(&army);
+    EXPECT_TRUE(Province(2).GetUnits().IsEmpty());
 }
 
 TEST_F(ProvinceOwnershipTest, TheCountryAnswersFromItsProvinces)

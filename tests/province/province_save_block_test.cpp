@@ -1,6 +1,9 @@
 #include "gamestate/smallworld.h"
 
+#include "database/buildingdatabase.h"
+#include "database/staticmodifierdatabase.h"
 #include "gamestate/gamehistoryworld.h"
+#include "map/provincetemplate.h"
 
 // The province block of a save game: what it writes, in which order, and what reading a
 // block from outside takes and refuses.
@@ -22,6 +25,8 @@ namespace
         {
             _pWorld.reset();
             CSmallWorldTest::TearDown();
+            ReleaseStaticModifierDatabase();
+            ReleaseBuildingDatabase();
         }
 
         std::unique_ptr<CGameHistoryWorld> _pWorld;
@@ -88,7 +93,7 @@ TEST_F(ProvinceSaveBlockTest, TheKeysComeInTheirOrderAndEmptyValuesAreLeftOut)
     province.AddCore(Tag("AAA"), false);
     province.SetOwner(Tag("AAA"), CDate(), false, false);
     province.SetController(Tag("BBB"), CDate(), false);
-    province.SetInEmpire(false);
+    province.SetHre(false);
     province.Discover(Tag("BBB"), CDate("1400.1.1"), false, false);
 
     const std::string sText = Save("order");
@@ -164,7 +169,8 @@ TEST_F(ProvinceSaveBlockTest, ABlockFromOutsideIsChecked)
     EXPECT_EQ(Tag("AAA"), province.GetCores()[0]);
     EXPECT_TRUE(province.IsDiscoveredBy(Tag("BBB")));
     EXPECT_FALSE(province.IsDiscoveredBy(CCountryTag()));
-    EXPECT_EQ(CFixedPoint(2), province.GetNativeSize());
+    // Read back as the fixed-point number it is written as.
+    EXPECT_EQ(CFixedPoint::FromRaw(2500), province.GetNativeSize());
     EXPECT_EQ(3, province.GetNativeFerocity());
     EXPECT_FALSE(province.IsInEmpire());
     // Read as it stands; only the setters clamp.
@@ -177,4 +183,49 @@ TEST_F(ProvinceSaveBlockTest, ABlockFromOutsideIsChecked)
     for (const std::string& sLine : Lines(_LOG_ERROR_))
         iUnknown += sLine.find("Unknown country tag 'QQQ'") != std::string::npos ? 1 : 0;
     EXPECT_EQ(3, iUnknown);
+}
+
+TEST_F(ProvinceSaveBlockTest, BuildingsWinterLootingAndTimedModifiersComeBackInTheirOrder)
+{
+    // The provinces and their history world are made again after the buildings, for their slots.
+    _pWorld.reset();
+    GetStaticModifierDatabase()->Load(*Reader("static_modifiers.txt", "plague = { local_tax_modifier = -0.25 }\n"
+                                                                      "good_harvest = { local_tax_modifier = 0.25 }\n"));
+    GetBuildingDatabase()->Load(*Reader("buildings.txt", "temple = { cost = 100 time = 12 }\n"
+                                                         "fort1 = { cost = 100 time = 12 fort_level = 1 }\n"));
+    MakeProvinces(4);
+    _pWorld = std::make_unique<CGameHistoryWorld>(GetGameState());
+    CProvinceTemplate cold(1, 0u, 4);
+    cold._iWinter = 3;
+    CProvince& province = Province(1);
+    province.SetTemplate(&cold);
+    province.SetOwner(Tag("AAA"), CDate(), false, false);
+    province.AddBuilding(GetBuildingDatabase()->Find("fort1"), false);
+    province.AddBuilding(GetBuildingDatabase()->Find("temple"), false);
+    province.IncreaseWinter();
+    province.SetLooted();
+    province.AddTimedModifier("plague", 10);
+    province.AddTimedModifier("good_harvest", 20);
+
+    const std::string sFirst = Save("kept");
+    const std::string sBlock = Block(sFirst, 1);
+    EXPECT_EQ((std::vector<std::string>{"flags", "owner", "controller", "temple", "fort1", "discovered_by", "looted",
+                                        "winter", "modifier", "modifier"}),
+              Keys(sBlock))
+        << sBlock;
+
+    EXPECT_TRUE(GetGameState().LoadGame("kept"));
+    EXPECT_TRUE(province.HasBuilding(GetBuildingDatabase()->Find("temple")));
+    EXPECT_TRUE(province.HasBuilding(GetBuildingDatabase()->Find("fort1")));
+    EXPECT_EQ(1, province.GetWinter());
+    EXPECT_TRUE(province.IsLooted());
+    EXPECT_EQ(2, province.GetTimedModifiers().GetCount());
+    EXPECT_TRUE(province.HasTimedModifier(GetStaticModifierDatabase()->Find("plague")));
+    EXPECT_EQ(sFirst, Save("kept2"));
+
+    // 180 days on the looting is over and no longer written.
+    GetGameState().SetDate(CDate("1460.6.30"));
+    EXPECT_FALSE(province.IsLooted());
+    EXPECT_EQ(std::string::npos, Block(Save("later"), 1).find("looted")) << Block(Save("later"), 1);
+    province.SetTemplate(nullptr);
 }

@@ -49,7 +49,7 @@ TEST_F(ProvinceValuesTest, NegativeValuesBecomeZero)
     province.SetNativeSize(CFixedPoint(-300), false);
     EXPECT_EQ(CFixedPoint(0), province.GetBaseTax());
     EXPECT_EQ(CFixedPoint(0), province.GetManpower());
-    EXPECT_EQ(CFixedPoint(0), province.GetRevoltRisk());
+    EXPECT_EQ(CFixedPoint(0), province.GetBaseRevoltRisk());
     EXPECT_EQ(CFixedPoint(0), province.GetNativeSize());
 
     province.SetNativeSize(CFixedPoint(700), false);
@@ -57,7 +57,7 @@ TEST_F(ProvinceValuesTest, NegativeValuesBecomeZero)
     province.SetNativeHostileness(-2, false);
     EXPECT_EQ(CFixedPoint(700), province.GetNativeSize());
     EXPECT_EQ(3, province.GetNativeFerocity());
-    EXPECT_EQ(-2, province.GetNativeHostileness());
+    EXPECT_EQ(0, province.GetNativeHostileness());
 }
 
 TEST_F(ProvinceValuesTest, CitySizeStaysInRangeAndACityCanBeKept)
@@ -80,7 +80,7 @@ TEST_F(ProvinceValuesTest, CitySizeStaysInRangeAndACityCanBeKept)
     {
         CProvince& province = Province(2);
         province.SetCitySize(CFixedPoint(c.iBefore), false, false);
-        province.SetCitySize(CFixedPoint(c.iValue), c.bKeepCity, false);
+        province.SetCitySize(CFixedPoint(c.iValue), false, c.bKeepCity);
         EXPECT_EQ(CFixedPoint(c.iAfter), province.GetCitySize()) << c.iBefore << " -> " << c.iValue;
     }
 }
@@ -90,19 +90,19 @@ TEST_F(ProvinceValuesTest, SettledColonyAndCityByCitySize)
     CProvince& province = Province(3);
     province.SetCitySize(Raw(998), false, false);
     EXPECT_FALSE(province.IsSettled());
-    EXPECT_EQ(CFixedPoint(1), province.GetGoodsOutput());
+    EXPECT_EQ(CFixedPoint(1), province.GetPopulationFactor());
     province.SetCitySize(Raw(999), false, false);
     EXPECT_TRUE(province.IsColony());
     province.SetCitySize(CFixedPoint(250), false, false);
     EXPECT_EQ(2, province.GetCitySizeLevel());
-    EXPECT_EQ(Raw(200), province.GetGoodsOutput());
+    EXPECT_EQ(Raw(200), province.GetPopulationFactor());
     province.SetCitySize(CFixedPoint(1000), false, false);
     EXPECT_TRUE(province.IsCity());
     EXPECT_FALSE(province.IsColony());
     province.SetCitySize(CFixedPoint(101000), false, false);
-    EXPECT_EQ(Raw(1500), province.GetGoodsOutput());
+    EXPECT_EQ(Raw(1500), province.GetPopulationFactor());
     province.SetCitySize(CFixedPoint(900000), false, false);
-    EXPECT_EQ(CFixedPoint(2), province.GetGoodsOutput());
+    EXPECT_EQ(CFixedPoint(2), province.GetPopulationFactor());
 }
 
 TEST_F(ProvinceValuesTest, ResetReturnsEveryValueToItsDefault)
@@ -113,7 +113,7 @@ TEST_F(ProvinceValuesTest, ResetReturnsEveryValueToItsDefault)
     province.SetBaseTax(CFixedPoint(4), false);
     province.SetCitySize(CFixedPoint(5000), false, false);
     province.SetCapital("Town", false);
-    province.SetInEmpire(false);
+    province.SetHre(false);
     province.SetNativeSize(CFixedPoint(10), false);
     province.Discover(Tag("BBB"), CDate("1400.1.1"), false, false);
 

@@ -210,6 +210,7 @@ void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
         state.PickLuckyNations();
         GetHistoryDatabase()->TransferToGame(state.GetDate());
         SpreadDiscoveryForNewGame();
+        RecalculateProvinces();
         // Advisors of the history who would be too old by now leave the pool; the rest wait in
         // the group of their province owner's technology group.
         state.GetAdvisorPool().Expire();
@@ -219,6 +220,8 @@ void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
         GetReligionDatabase()->EnableForDate(state.GetDate());
         state.MonthlyUpdate();
     }
+    else
+        RecalculateProvinces();
     GetMessageTypeDatabase()->Enable();
     state.Validate();
     _reportedDate = state.GetDate();
@@ -237,6 +240,12 @@ void CHeadlessDriver::SeedGenerators(std::uint32_t iSeed)
     state.SeedPirateRandom(iSeed ^ PIRATE_SEED_MIX);
     GetEventManager().SeedChoiceRandom(iSeed ^ EVENT_CHOICE_SEED_MIX);
     std::srand(iSeed);
+}
+
+void CHeadlessDriver::ResumeAsLoaded(std::uint32_t iSeed)
+{
+    SeedGenerators(iSeed);
+    RecalculateProvinces();
 }
 
 bool CHeadlessDriver::LoadGame(const CString& sPath)

@@ -138,7 +138,7 @@ namespace
                 std::fprintf(stderr, "qevheadless: the checkpoint could not be written\n");
                 return 1;
             }
-            driver.SeedGenerators(options.GetSeed());
+            driver.ResumeAsLoaded(options.GetSeed());
         }
         if (!driver.RunDays(options.GetDays() - iDay))
         {
