@@ -139,8 +139,8 @@ void CCountry::ClearOwnedLists()
     for (CLoan* pLoan : _apLoans)
         delete pLoan;
     _apLoans.clear();
-    // Message values and pending actions come with their own classes; none exist yet.
-    _apMessageValues.clear();
+    // Pending actions come with the diplomatic actions; none exist yet.
+    _messageValues.Clear();
     _apPending.clear();
 }
 
@@ -160,6 +160,9 @@ void CCountry::Reset()
     _bLucky = _bConverting = _bAtWar = _bElector = false;
     _warTaxDate = _lastBankruptcy = _lastPolicyChange = _rulerSince = CDate("1.1.1");
     _apAcceptedCultures.clear();
+    _apTriggeredModifiers.clear();
+    _apColonists.clear();
+    _modifiers.Clear();
     _pPrimaryCulture = GetNullCulture();
     _pReligion = GetNullReligion();
     _pTechnologyGroup = GetNullTechnologyGroup();
@@ -172,6 +175,8 @@ void CCountry::Reset()
     _aiOwnedProvinces.clear();
     _aiControlledProvinces.clear();
     _aiCores.clear();
+    _apProvinceGroups.clear();
+    ResetStatistics();
     // What the country filed or read is its own; records that others own are only linked.
     _pHistory->DeleteChildren();
     _pOwnHistoryBlock = nullptr;
@@ -208,7 +213,7 @@ bool CCountry::RemoveGroupCluster(void* pCluster)
     return true;
 }
 
-void CCountry::SetColorAt(int iIndex, const CDataColor& color)
+void CCountry::SetCountryColor(int iIndex, const CDataColor& color)
 {
     if (iIndex >= 0 && iIndex < 3)
         _aColors[iIndex] = color;
@@ -265,9 +270,10 @@ void CCountry::ReadPerson(CPersistentReader& reader, EPerson ePerson, std::uint3
     }
     else
     {
+        // Listed only: the rebuilds that hiring brings run once the game is set up.
         CAdvisor* pAdvisor = dynamic_cast<CAdvisor*>(pObject);
         if (pAdvisor != nullptr && pAdvisor->IsValid())
-            AddAdvisor(pAdvisor);
+            _apAdvisors.push_back(pAdvisor);
     }
 }
 
@@ -316,7 +322,12 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     else if (iKey == _KEYWORD_PREVIOUS_MONARCH_) ReadPerson(reader, _PERSON_MONARCH_, iKey);
     else if (iKey == _KEYWORD_LEADER_) ReadPerson(reader, _PERSON_LEADER_, iKey);
     else if (iKey == _KEYWORD_ADVISOR_) ReadPerson(reader, _PERSON_ADVISOR_, iKey);
-    else if (iKey == _KEYWORD_CAPITAL_) reader.ReadInt(_iCapital);
+    else if (iKey == _KEYWORD_CAPITAL_)
+    {
+        std::int32_t iCapital = 0;
+        if (reader.ReadInt(iCapital))
+            SetCapital(iCapital);
+    }
     else if (iKey == _KEYWORD_LEADER_NAMES_ || iKey == _KEYWORD_SHIP_NAMES_)
     {
         std::vector<CString> asNames;
@@ -622,10 +633,25 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
     }
 }
 
-void CCountry::DailyUpdate() {}
+void CCountry::DailyUpdate()
+{
+    CheckCapital();
+    // Due loans, leader deaths, succession and regency, offers to computer players and the
+    // units' daily steps come with the rules of the day.
+}
 
-void CCountry::MonthlyUpdate() {}
+void CCountry::MonthlyUpdate()
+{
+    // The budget's shares are put in order with the treasury rules.
+    UpdateAcceptedCultures(false);
+    UpdateCores(false);
+    // Subsidies come with the diplomatic rules.
+    OnTriggeredModifiers();
+    UpdateModifiers();
+    // Maximum manpower, the blockade share, taxes, production, duties, manpower growth,
+    // traditions, prestige decay, reputation, war exhaustion, inflation, interest, advisors,
+    // maintenance, investment, the ledger month, the automatic loan or bankruptcy, envoys,
+    // relations, units and revolts follow with their rules.
+}
 
 void CCountry::YearlyUpdate() {}
-
-void CCountry::UpdateStatistics() {}

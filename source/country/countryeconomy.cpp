@@ -1,6 +1,12 @@
-// The country's economy: its modifiers, research pricing, taxes, ports and envoys.
+// The country's economy: its modifier totals, research pricing, taxes, loans, bankruptcy and
+// war taxes, and envoys.
 #include "country/country.h"
 
+#include "country/loan.h"
+#include "database/defines.h"
+#include "database/modifierkind.h"
+#include "database/provincemodifiers.h"
+#include "foundation/keywords.h"
 #include "gamestate/gamestate.h"
 #include "province/province.h"
 
@@ -21,30 +27,50 @@ int CCountry::GetCurrentYear() const
 
 CFixedPoint CCountry::GetSummedTax() const
 {
-    // The province's tax_income modifier joins the sum once provinces keep modifiers.
+    const int iTaxIncome = FindModifierKindIndex(_KEYWORD_TAX_INCOME_);
     CFixedPoint fSum(0);
     for (int iId : _aiOwnedProvinces)
     {
         if (const CProvince* pProvince = FindProvince(iId))
-            fSum += pProvince->GetBaseTax();
+            fSum += pProvince->GetBaseTax() + pProvince->GetModifiers().GetModifier(iTaxIncome);
     }
     return fSum;
 }
 
-int CCountry::GetConnectedPortCount() const
+CFixedPoint CCountry::GetYearlyTaxIncome() const
 {
-    // Without province groups, "connected" means on the capital's continent.
-    const CProvince* pCapital = GetCapitalProvince();
-    if (pCapital == nullptr)
-        return 0;
-    int iCount = 0;
-    for (int iId : _aiOwnedProvinces)
+    CFixedPoint fSum(0);
+    for (int iId : _aiControlledProvinces)
     {
         const CProvince* pProvince = FindProvince(iId);
-        if (pProvince != nullptr && pProvince->HasPort() && pProvince->GetContinent() == pCapital->GetContinent())
-            ++iCount;
+        if (pProvince != nullptr && pProvince->GetOwnerTag().GetIndex() == _tag.GetIndex())
+            fSum += pProvince->CalcTaxIncome();
     }
-    return iCount;
+    return fSum;
+}
+
+bool CCountry::IsBankrupt() const
+{
+    // Outside a game there is no today to be bankrupt on.
+    if (PeekGameState() == nullptr)
+        return false;
+    CDate until = _lastBankruptcy;
+    until.AddYears(GetDefines()->GetEconomy(8).ToInt());
+    return !(until < GetGameDate());
+}
+
+bool CCountry::IsWarTaxActive() const
+{
+    if (PeekGameState() == nullptr)
+        return false;
+    CDate until = _warTaxDate;
+    until.AddMonths(GetDefines()->GetEconomy(9).ToInt());
+    return !(until < GetGameDate());
+}
+
+int CCountry::CountBankLoans() const
+{
+    return static_cast<int>(std::count_if(_apLoans.begin(), _apLoans.end(), [](const CLoan* pLoan) { return pLoan->IsBankLoan(); }));
 }
 
 void CCountry::SetEnvoys(int iKind, int iCount)

@@ -49,6 +49,8 @@ public:
     void Write(CPersistentWriter& writer) const override;
     std::uint32_t GetType() const override { return _iType; }
     void Apply(bool bForward) override;
+    // The name the entry adds to or removes from its list.
+    const CString& GetName() const { return _sName; }
 
 private:
     std::uint32_t _iType;

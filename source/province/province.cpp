@@ -11,6 +11,7 @@
 #include "database/modifierkind.h"
 #include "database/nativetype.h"
 #include "database/nativetypedatabase.h"
+#include "database/provincemodifiers.h"
 #include "database/realobject.h"
 #include "database/religion.h"
 #include "database/religiondatabase.h"
@@ -184,11 +185,22 @@ void CProvince::SetOwner(const CCountryTag& tag, const CDate& date, bool bHistor
 
 void CProvince::SetController(const CCountryTag& tag, const CDate& date, bool bHistory)
 {
-    // The countries' controlled lists, the capital's prestige, the blockade and the
-    // province groups follow once those rules exist.
-    if (bHistory && tag.GetIndex() != _controller.GetIndex())
+    // The capital's prestige, the blockade and the province groups follow once those rules
+    // exist.
+    const CCountryTag old = _controller;
+    if (bHistory && tag.GetIndex() != old.GetIndex())
         AddHistoryEntry(new CProvinceHistoryController(_pHistoryTarget, tag.GetText()), date);
     _controller = tag;
+    // The countries list what they control, so this province reports every change.
+    if (tag.GetIndex() != old.GetIndex())
+    {
+        if (old.NamesCountry())
+            if (CCountry* pOld = PeekCountry(old))
+                pOld->RemoveControlledProvince(_iId);
+        if (tag.NamesCountry())
+            if (CCountry* pNew = PeekCountry(tag))
+                pNew->AddControlledProvince(_iId);
+    }
     if (!_owner.NamesCountry() && tag.NamesCountry())
         SetOwner(tag, date, false, false);
 }
@@ -229,6 +241,10 @@ void CProvince::AddCore(const CCountryTag& tag, bool bHistory)
     if (bHistory)
         AddHistoryEntry(new CHistoryListEntry(_pHistoryTarget, _KEYWORD_ADD_CORE_, _KEYWORD_ADD_CORE_, tag.GetText()), GetGameDate());
     _aCores.push_back(tag);
+    // The country's core list mirrors the province's.
+    if (tag.NamesCountry())
+        if (CCountry* pCountry = PeekCountry(tag))
+            pCountry->AddCore(_iId);
 }
 
 void CProvince::RemoveCore(const CCountryTag& tag, bool bHistory)
@@ -244,6 +260,9 @@ void CProvince::RemoveCore(const CCountryTag& tag, bool bHistory)
     if (bHistory)
         AddHistoryEntry(new CHistoryListEntry(_pHistoryTarget, _KEYWORD_REMOVE_CORE_, _KEYWORD_ADD_CORE_, tag.GetText()), GetGameDate());
     _aCores.erase(it);
+    if (tag.NamesCountry())
+        if (CCountry* pCountry = PeekCountry(tag))
+            pCountry->RemoveCore(_iId);
 }
 
 // ---- values
@@ -564,6 +583,84 @@ CFixedPoint CProvince::GetGoodsOutput() const
     if (IsColony())
         return std::min(CFixedPoint(1), CFixedPoint(GetCitySizeLevel()) * CFixedPoint::FromRaw(100));
     return CFixedPoint(1);
+}
+
+// ---- modifiers and derived values
+
+CProvinceModifiers& CProvince::GetModifiers() const
+{
+    if (!_pModifiers)
+    {
+        _pModifiers = std::make_unique<CProvinceModifiers>(const_cast<CProvince*>(this));
+        _pModifiers->SetProvinceName(GetName());
+    }
+    return *_pModifiers;
+}
+
+CFixedPoint CProvince::CalcTaxIncome() const
+{
+    const CModifierHolder& table = GetModifiers();
+    CFixedPoint fFactor = table.GetModifier(FindModifierKindIndex(_KEYWORD_LOCAL_TAX_MODIFIER_));
+    if (const CCountry* pController = _controller.NamesCountry() ? PeekCountry(_controller) : nullptr)
+    {
+        fFactor += pController->GetModifierTotal(FindModifierKindIndex(_KEYWORD_GLOBAL_TAX_MODIFIER_));
+        // Overseas: the group of the owner's capital differs (groups come with the map's
+        // province groups; until then every province is at home).
+        const CCountry* pOwner = _owner.NamesCountry() ? PeekCountry(_owner) : nullptr;
+        const CProvince* pCapital = pOwner != nullptr ? pOwner->GetCapitalProvince() : nullptr;
+        if (pCapital != nullptr && pCapital->GetProvinceGroup() != GetProvinceGroup())
+            fFactor += pController->GetModifierTotal(FindModifierKindIndex(_KEYWORD_OVERSEAS_INCOME_));
+    }
+    if (fFactor < CFixedPoint(0))
+        return CFixedPoint(0);
+    return (_fBaseTax + table.GetModifier(FindModifierKindIndex(_KEYWORD_TAX_INCOME_))) * fFactor;
+}
+
+CFixedPoint CProvince::CalcManpower() const
+{
+    const CModifierHolder& table = GetModifiers();
+    // The goods output is the population factor.
+    const CFixedPoint fBase = _fManpower * (GetGoodsOutput() / CFixedPoint(8))
+                              + table.GetModifier(FindModifierKindIndex(_KEYWORD_LOCAL_MANPOWER_));
+    CFixedPoint fFactor = CFixedPoint(1) + table.GetModifier(FindModifierKindIndex(_KEYWORD_LOCAL_MANPOWER_MODIFIER_));
+    if (const CCountry* pOwner = _owner.NamesCountry() ? PeekCountry(_owner) : nullptr)
+        fFactor += pOwner->GetModifierTotal(FindModifierKindIndex(_KEYWORD_GLOBAL_MANPOWER_MODIFIER_));
+    if (fFactor < CFixedPoint(0))
+        fFactor = CFixedPoint(0);
+    return std::max(fBase * fFactor, CFixedPoint(0));
+}
+
+int CProvince::GetStrategicValue() const
+{
+    const CCountry* pOwner = _owner.NamesCountry() ? PeekCountry(_owner) : nullptr;
+    int iValue = pOwner != nullptr && pOwner->GetCapital() == _iId ? 6 : 1;
+    if (_pTemplate == nullptr)
+        return iValue;
+    bool bLandNeighbour = false;
+    for (int i = 0; i < _pTemplate->GetAdjacencyCount(); ++i)
+    {
+        if (_pTemplate->GetAdjacency(i)._iKind == 3)
+            continue;
+        const int iNeighbour = _pTemplate->GetNeighbour(i);
+        if (iNeighbour <= 0 || iNeighbour >= static_cast<int>(g_apProvinces.size()))
+            continue;
+        const CProvince* pNeighbour = g_apProvinces[static_cast<std::size_t>(iNeighbour)];
+        if (!pNeighbour->IsLand())
+            continue;
+        bLandNeighbour = true;
+        if (pNeighbour->_owner.NamesCountry() && pNeighbour->_owner.GetIndex() != _owner.GetIndex())
+            ++iValue;
+    }
+    return bLandNeighbour ? iValue : iValue + 1;
+}
+
+const CValuationCountry* CProvince::GetOwner() const
+{
+    const CCountryDatabase* pDatabase = PeekCountryDatabase();
+    if (pDatabase == nullptr || pDatabase->GetCount() == 0)
+        return nullptr;
+    const int iIndex = _owner.GetIndex() > 0 && _owner.GetIndex() < pDatabase->GetCount() ? _owner.GetIndex() : 0;
+    return pDatabase->Get(iIndex);
 }
 
 // ---- history

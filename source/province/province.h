@@ -12,6 +12,7 @@
 #pragma once
 
 #include "database/countrytag.h"
+#include "database/valuationprovince.h"
 #include "foundation/date.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/list.h"
@@ -30,6 +31,7 @@ class CMapLogic;
 class CNativeType;
 class CPort;
 class CProvinceHistoryBlock;
+class CProvinceModifiers;
 class CProvinceHistoryTarget;
 class CProvinceTemplate;
 class CReligion;
@@ -38,7 +40,7 @@ class CTechnologyGroup;
 class CTradeGoods;
 class CUnit;
 
-class CProvince : public CPersistent
+class CProvince : public CPersistent, public CValuationProvince
 {
 public:
     // Values come from the databases loaded at the time (building, technology group,
@@ -82,7 +84,7 @@ public:
     void RemoveCore(const CCountryTag& tag, bool bHistory);
 
     // Values kept at or above 0.
-    CFixedPoint GetBaseTax() const { return _fBaseTax; }
+    CFixedPoint GetBaseTax() const override { return _fBaseTax; }
     void SetBaseTax(CFixedPoint fValue, bool bHistory);
     CFixedPoint GetManpower() const { return _fManpower; }
     void SetManpower(CFixedPoint fValue, bool bHistory);
@@ -169,6 +171,22 @@ public:
     void SetPort(CPort* pPort);
 
     CFixedPoint GetGoodsOutput() const;
+
+    // The province's modifier table, one value per kind; made on first use. The countries
+    // that control the province add it to their sums. Nothing fills it until the province
+    // recalculates its modifiers.
+    CProvinceModifiers& GetModifiers() const;
+    // (Base tax + tax_income) x (local_tax_modifier + the controller's global_tax_modifier,
+    // + its overseas_income away from the owner's capital group), never below 0; no implicit 1.
+    CFixedPoint CalcTaxIncome() const;
+    // Manpower x population factor / 8 + local_manpower, x (1 + local_manpower_modifier +
+    // the owner's global_manpower_modifier), each factor and the result at least 0.
+    CFixedPoint CalcManpower() const;
+    // What the valuation of modifier sets asks: 6 for the owner's capital, else 1; +1 per
+    // adjacent land province (not over a kind-3 adjacency) of another owner; +1 when no such
+    // neighbour is land. The owner's record, the null country's when it has none.
+    int GetStrategicValue() const override;
+    const CValuationCountry* GetOwner() const override;
     // Null until combat exists.
     void* GetBattle() const { return nullptr; }
 
@@ -225,6 +243,7 @@ private:
     std::vector<std::uint8_t> _aiDiscoveredBy;  // by country index
     CProvinceHistoryTarget* _pHistoryTarget;    // not owned; null without a history world
     std::unique_ptr<CProvinceHistoryBlock> _pHistory;   // made on first use
+    mutable std::unique_ptr<CProvinceModifiers> _pModifiers;   // made on first use
 
 public:
     // Knowledge spreads within technology groups and religions: an existing country that
