@@ -492,6 +492,49 @@ public:
     int CountBankLoans() const;
     // Base tax summed over the owned provinces, with each one's tax_income.
     CFixedPoint GetSummedTax() const;
+    // Over the provinces the country both controls and owns: each one's tax income times its
+    // direct_tax_percentage; each one's base tax with its tax_income.
+    CFixedPoint GetDirectTaxIncome() const;
+    CFixedPoint GetTotalBaseTax() const;
+
+    // Every gain goes through AddIncome, every payment through Spend, each booked in the
+    // ledger under its category. Income categories 0 to 5, 11 and 12 wait in the current
+    // income; every other one reaches the treasury at once.
+    void AddIncome(int iCategory, CFixedPoint fAmount);
+    // Booked in full. Army, fleet and the first court category (0, 1, 17) take what the
+    // treasury lacks from the current income; a country no human holds pays at most its
+    // treasury.
+    void Spend(int iCategory, CFixedPoint fAmount);
+    void AddToTreasury(CFixedPoint fAmount);
+    // The treasury's share of the budget (entry 0 of the distribution).
+    CFixedPoint GetTreasuryShare() const;
+    // Never below 0 afterwards.
+    void AddInflation(CFixedPoint fDelta);
+    // The yearly rate from gold: economy define 7 x (gold's share of this year's tax, trade,
+    // gold and production income above economy define 6); 0 otherwise.
+    CFixedPoint GetGoldInflation() const;
+    // Yearly: inflation_reduction plus the average inflation_reduction_local of the
+    // controlled provinces.
+    CFixedPoint GetInflationReduction() const;
+    CString GetInflationEffectText() const;
+
+    int GetLoanCount() const { return static_cast<int>(_apLoans.size()); }
+    void SetLoanSize(std::int32_t iSize) { _iLoanSize = iSize; }
+    void IncCancelledLoans() { ++_iCancelledLoans; }
+    // 10 + the interest modifier, at least economy define 10, in whole percent a year.
+    int GetLoanInterest() const;
+    // How many bank loans the estimated monthly income carries at the loan size; at least 1.
+    int GetMaxLoans() const;
+    bool CanTakeLoan() const { return CountBankLoans() < GetMaxLoans(); }
+    // Every loan from that lender deleted.
+    void RemoveLoansFrom(const CCountryTag& lender);
+    // The go_bankrupt command's work: the date, stability -3, half the research, inflation,
+    // no loans, no mercenaries, no advisors, an empty treasury, the messages and the rebuilds.
+    void Bankruptcy();
+    // At war and war taxes not active.
+    bool CanRaiseWarTaxes() const;
+    // The take_wartaxes command's work: the date, war exhaustion +1 and the message.
+    void RaiseWarTaxes();
     // The tax income of the provinces the country both controls and owns.
     CFixedPoint GetYearlyTaxIncome() const;
 
@@ -579,6 +622,12 @@ private:
     // for the local player only; actor this country.
     void PostPlayerMessage(const char* pType, const CList<CMessageValue>& extras, const CCountryTag& target,
                            CProvince* pProvince) const;
+    // News of this country: the first type to the local player's own country, the second to
+    // any other player, with bOnlyWhenKnown only once the player has discovered its capital.
+    void PostNewsMessage(const char* pOwnType, const char* pOtherType, bool bOnlyWhenKnown) const;
+    // The message with the standard values and the extras, actor this country, to every screen.
+    void DispatchCountryMessage(const char* pType, const CList<CMessageValue>& extras, const CCountryTag& target,
+                                CProvince* pProvince) const;
     // The local player leads this country.
     bool IsPlayerCountry() const;
     // Plays the sound unless it is playing, for the local player's country.

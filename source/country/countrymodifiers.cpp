@@ -322,8 +322,29 @@ bool CCountry::IsPlayerCountry() const
 void CCountry::PostPlayerMessage(const char* pType, const CList<CMessageValue>& extras, const CCountryTag& target,
                                  CProvince* pProvince) const
 {
-    if (!IsPlayerCountry())
+    if (IsPlayerCountry())
+        DispatchCountryMessage(pType, extras, target, pProvince);
+}
+
+void CCountry::PostNewsMessage(const char* pOwnType, const char* pOtherType, bool bOnlyWhenKnown) const
+{
+    if (IsPlayerCountry())
+    {
+        DispatchCountryMessage(pOwnType, CList<CMessageValue>(), CCountryTag(), nullptr);
         return;
+    }
+    const CGameState* pState = PeekGameState();
+    if (pState == nullptr || !pState->GetPlayerTag().NamesCountry())
+        return;
+    const CProvince* pCapital = GetCapitalProvince();
+    if (bOnlyWhenKnown && (pCapital == nullptr || !pCapital->IsDiscoveredBy(pState->GetPlayerTag())))
+        return;
+    DispatchCountryMessage(pOtherType, CList<CMessageValue>(), CCountryTag(), nullptr);
+}
+
+void CCountry::DispatchCountryMessage(const char* pType, const CList<CMessageValue>& extras, const CCountryTag& target,
+                                      CProvince* pProvince) const
+{
     CList<CMessageValue> values = GetMessageValues();
     for (const CMessageValue& value : extras)
         values.AddTail(value);
