@@ -88,8 +88,8 @@ CCountry::CCountry(const CString& sLetters, int iIndex)
       _iCapital(0), _pController(nullptr), _pGraphicalCulture(nullptr), _bVassal(false), _bSubject(false),
       _bJuniorPartner(false), _bElector(false), _iRebelProvinces(0), _iOwnCitiesHeld(0)
 {
-    for (int& iEnvoys : _aiEnvoys)
-        iEnvoys = 0;
+    for (int i = 0; i < _ENVOY_COUNT_; ++i)
+        _aEnvoys.emplace_back(i, ENVOY_KEYWORDS[i]);
     for (std::int32_t& iCount : _aiStatistics)
         iCount = 0;
     for (CDataColor& color : _aColors)
@@ -189,8 +189,8 @@ void CCountry::Reset()
     std::fill(_afTolerance.begin(), _afTolerance.end(), CFixedPoint(0));
     for (CPolicySetting* pSetting : _apPolicySettings)
         pSetting->SetValue(0);
-    for (int& iEnvoys : _aiEnvoys)
-        iEnvoys = 0;
+    for (CEnvoyCount& envoys : _aEnvoys)
+        envoys.SetCount(CFixedPoint(0));
     _iCapital = 0;
     _bVassal = _bSubject = _bJuniorPartner = false;
     _overlord = CCountryTag();
@@ -453,13 +453,13 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
                 return;
             }
         }
-        for (int i = 0; i < _ENVOY_COUNT_; ++i)
+        for (CEnvoyCount& envoys : _aEnvoys)
         {
-            if (iKey == ENVOY_KEYWORDS[i])
+            if (iKey == envoys.GetKeyword())
             {
                 CFixedPoint fCount;
                 if (reader.ReadFixedPoint(fCount))
-                    SetEnvoys(i, fCount.ToInt());
+                    envoys.SetCount(fCount);
                 return;
             }
         }
@@ -585,8 +585,8 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
         writer.WriteId(_KEYWORD_ADVISOR_, pAdvisor->GetId());
     if (IsReal(_pGovernment))
         writer.WriteKeyword(_KEYWORD_GOVERNMENT_, _pGovernment->GetKeyword());
-    for (int i = 0; i < _ENVOY_COUNT_; ++i)
-        writer.WriteInt(ENVOY_KEYWORDS[i], _aiEnvoys[i]);
+    for (const CEnvoyCount& envoys : _aEnvoys)
+        writer.WriteFixedPoint(envoys.GetKeyword(), envoys.GetCount());
     WriteDateStatement(writer, _KEYWORD_LAST_POLICY_CHANGE_, _lastPolicyChange);
     for (CPolicySetting* pSetting : _apPolicySettings)
         writer.WriteInt(pSetting->GetPolicy()->GetKeyword(), pSetting->GetValue());

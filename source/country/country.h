@@ -28,6 +28,7 @@
 #pragma once
 
 #include "country/countryledger.h"
+#include "country/envoycount.h"
 #include "country/flagset.h"
 #include "country/weightednamelist.h"
 #include "database/countryentry.h"
@@ -42,6 +43,7 @@
 #include "foundation/list.h"
 #include "gamestate/messagevalue.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -465,13 +467,24 @@ public:
 
     // ---- economy (countryeconomy.cpp)
 
-    int GetEnvoys(int iKind) const { return _aiEnvoys[iKind]; }
-    void SetEnvoys(int iKind, int iCount);
+    // The stock of envoys of the kind (0 colonists, 1 merchants, 2 missionaries, 3 spies,
+    // 4 diplomats; no bounds check), kept within 0 and 5.
+    CFixedPoint GetEnvoys(int iKind) const { return _aEnvoys[static_cast<std::size_t>(iKind)].GetCount(); }
+    void SetEnvoys(int iKind, CFixedPoint fCount) { _aEnvoys[static_cast<std::size_t>(iKind)].SetCount(fCount); }
+    void AddEnvoys(int iKind, CFixedPoint fAmount) { _aEnvoys[static_cast<std::size_t>(iKind)].AddCount(fAmount); }
+    // One whole envoy of the kind.
+    void UseEnvoy(int iKind) { AddEnvoys(iKind, CFixedPoint(-1)); }
     CFixedPoint GetTreasury() const { return _fTreasury; }
     CFixedPoint GetCurrentIncome() const { return _fCurrentIncome; }
     CFixedPoint GetInflation() const override { return _fInflation; }
     CFixedPoint GetWarExhaustion() const { return _fWarExhaustion; }
     CFixedPoint GetManpower() const { return _fManpower; }
+    // Never below 0; no upper bound here.
+    void SetManpower(CFixedPoint fValue) { _fManpower = std::max(fValue, CFixedPoint(0)); }
+    void AddManpower(CFixedPoint fDelta) { SetManpower(_fManpower + fDelta); }
+    // A twelfth of the yearly manpower of the provinces it both controls and owns with
+    // global_manpower (without the military define the maximum carries).
+    CFixedPoint GetMonthlyManpowerGain() const;
     CFixedPoint GetMaxManpower() const { return _fMaximumManpower; }
     // The manpower of the provinces it both controls and owns, with global_manpower, times
     // military define 5; at least 1.
@@ -606,6 +619,8 @@ private:
     bool HandleDefaultKey(CPersistentReader& reader);
     void WriteNumbers(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<CFixedPoint>& afValues) const;
     void ClearOwnedLists();
+    // The manpower of the provinces it both controls and owns, with global_manpower.
+    CFixedPoint GetYearlyManpower() const;
     // Every statistic to 0, every list of them empty.
     void ResetStatistics();
     // Every unit of the list, through the game state when there is one.
@@ -719,7 +734,7 @@ private:
     std::vector<CIdea*> _apHistoricalIdeas;                 // set-up
     std::vector<CIdea*> _apIdeaSlots;                       // null idea in empty slots
     std::vector<CLeader*> _apLeaders;
-    int _aiEnvoys[_ENVOY_COUNT_];                           // colonists .. diplomats, 0..5
+    std::vector<CEnvoyCount> _aEnvoys;                      // by kind, colonists .. diplomats
     std::int32_t _iCapital;
     std::vector<CAdvisor*> _apAdvisors;
     std::vector<CRelation*> _apRelations;                   // owned; by tag index

@@ -255,8 +255,3 @@ void CCountry::RaiseWarTaxes()
     _fWarExhaustion += CFixedPoint(1);
     PostNewsMessage("WARTAX", "WARTAX_OTHER", false);
 }
-
-void CCountry::SetEnvoys(int iKind, int iCount)
-{
-    _aiEnvoys[iKind] = std::clamp(iCount, 0, 5);
-}

@@ -69,16 +69,24 @@ void CCountry::SetNavyTradition(CFixedPoint fValue)
     _fNavyTradition = std::clamp(fValue, CFixedPoint(0), CFixedPoint(1));
 }
 
-void CCountry::UpdateMaxManpower()
+CFixedPoint CCountry::GetYearlyManpower() const
 {
-    CFixedPoint fMaximum(0);
+    CFixedPoint fSum(0);
     for (int iId : _aiControlledProvinces)
     {
         const CProvince* pProvince = FindProvince(iId);
         if (pProvince != nullptr && pProvince->GetOwnerTag().GetIndex() == _tag.GetIndex())
-            fMaximum += pProvince->CalcManpower();
+            fSum += pProvince->CalcManpower();
     }
-    fMaximum += GetModifier(_KEYWORD_GLOBAL_MANPOWER_);
-    fMaximum = fMaximum * GetDefines()->GetMilitary(5);
-    _fMaximumManpower = std::max(fMaximum, CFixedPoint(1));
+    return fSum + GetModifier(_KEYWORD_GLOBAL_MANPOWER_);
+}
+
+void CCountry::UpdateMaxManpower()
+{
+    _fMaximumManpower = std::max(GetYearlyManpower() * GetDefines()->GetMilitary(5), CFixedPoint(1));
+}
+
+CFixedPoint CCountry::GetMonthlyManpowerGain() const
+{
+    return GetYearlyManpower() / CFixedPoint(12);
 }

@@ -77,9 +77,12 @@ TEST_F(CountrySaveBlock, KeysSetTheirMembers)
     EXPECT_TRUE(swe.IsLucky());
     EXPECT_EQ(CFixedPoint::FromRaw(301125), swe.GetTreasury());
     EXPECT_EQ(1, swe.GetLoanSize());
-    EXPECT_EQ(5, swe.GetEnvoys(1));
-    EXPECT_EQ(1, swe.GetEnvoys(2));
-    EXPECT_EQ(0, swe.GetEnvoys(3));
+    // Envoys are fractional stocks within 0 and 5.
+    EXPECT_EQ(2000, swe.GetEnvoys(0).GetRaw());
+    EXPECT_EQ(5000, swe.GetEnvoys(1).GetRaw());
+    EXPECT_EQ(1600, swe.GetEnvoys(2).GetRaw());
+    EXPECT_EQ(0, swe.GetEnvoys(3).GetRaw());
+    EXPECT_EQ(4000, swe.GetEnvoys(4).GetRaw());
     EXPECT_EQ(3, swe.GetPolicySettings()[0]->GetValue());
     EXPECT_EQ(-5, swe.GetPolicySettings()[1]->GetValue());
     EXPECT_EQ(CFixedPoint::FromRaw(400), swe.GetDistribution()[3]);
