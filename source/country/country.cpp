@@ -648,10 +648,33 @@ void CCountry::MonthlyUpdate()
     // Subsidies come with the diplomatic rules.
     OnTriggeredModifiers();
     UpdateModifiers();
-    // Maximum manpower, the blockade share, taxes, production, duties, manpower growth,
-    // traditions, prestige decay, reputation, war exhaustion, inflation, interest, advisors,
-    // maintenance, investment, the ledger month, the automatic loan or bankruptcy, envoys,
-    // relations, units and revolts follow with their rules.
+    UpdateMaxManpower();
+    // The blockade share, taxes, production, duties and fees wait for the budget's
+    // investment, which moves the month's income into the treasury.
+    CFixedPoint fGain = GetMonthlyManpowerGain();
+    if (fGain > _fMaximumManpower - _fManpower)
+        fGain = _fMaximumManpower - _fManpower;
+    // Manpower above the maximum is kept, not cut.
+    if (fGain > CFixedPoint(0))
+        _fManpower += fGain;
+    const CFixedPoint fMonths(12);
+    AddArmyTradition(GetModifier(_KEYWORD_ARMY_TRADITION_) / fMonths);
+    AddNavyTradition(GetModifier(_KEYWORD_NAVY_TRADITION_) / fMonths);
+    _fPrestige = _fPrestige * (CFixedPoint(1) - GetModifier(_KEYWORD_PRESTIGE_DECAY_) / fMonths);
+    AddPrestige(GetModifier(_KEYWORD_PRESTIGE_) / fMonths);
+    // Reputation comes with the relations.
+    _fWarExhaustion += GetModifier(_KEYWORD_WAR_EXHAUSTION_);
+    if (_fWarExhaustion < CFixedPoint(0))
+        _fWarExhaustion = CFixedPoint(0);
+    if (_fWarExhaustion > GetModifier(_KEYWORD_MAX_WAR_EXHAUSTION_))
+        _fWarExhaustion = GetModifier(_KEYWORD_MAX_WAR_EXHAUSTION_);
+    // Inflation, interest, advisors' pay, maintenance, the investment, the ledger month and
+    // the automatic loan or bankruptcy follow with the budget.
+    // Each pool grows by a twelfth of the modifier of its own name (its save key), never by
+    // position: the modifier kinds stand in another order than the envoy kinds.
+    for (CEnvoyCount& envoys : _aEnvoys)
+        envoys.AddCount(GetModifier(envoys.GetKeyword()) / fMonths);
+    // Relations, units and revolts follow with their rules.
 }
 
 void CCountry::YearlyUpdate() {}

@@ -5,6 +5,7 @@
 #include "gamestate/smallworld.h"
 
 #include "country/envoycount.h"
+#include "database/staticmodifierdatabase.h"
 #include "foundation/keywords.h"
 
 namespace
@@ -93,4 +94,25 @@ TEST_F(CountryManpowerEnvoys, EnvoysAreSavedByKindAndReadWithinTheirLimits)
     (*again).ReadObject(Country("DAN"));
     for (int i = 0; i < CCountry::_ENVOY_COUNT_; ++i)
         EXPECT_EQ(swe.GetEnvoys(i).GetRaw(), Country("DAN").GetEnvoys(i).GetRaw()) << i;
+}
+
+TEST_F(CountryManpowerEnvoys, TheMonthGrowsPoolsAndTraditionsAndWearsOffPrestigeAndExhaustion)
+{
+    GetStaticModifierDatabase()->Load(*Reader("static_modifiers.txt",
+                                              "base_values = { colonists = 1.2 merchants = 2.4 army_tradition = 0.5 "
+                                              "prestige_decay = 0.05 war_exhaustion = -0.5 max_war_exhaustion = 10 }\n"));
+    CCountry& swe = Country("SWE");
+    CTextSource block("colonists = 4.95 army_tradition = 0.99 prestige = 0.5 war_exhaustion = 0.3 manpower = 3\n");
+    (*block).ReadObject(swe);
+    swe.MonthlyUpdate();
+    EXPECT_EQ(5000, swe.GetEnvoys(0).GetRaw());         // 4.95 + 0.1 stops at 5
+    EXPECT_EQ(200, swe.GetEnvoys(1).GetRaw());          // merchants by name, not the next kind
+    EXPECT_EQ(0, swe.GetEnvoys(2).GetRaw());
+    EXPECT_EQ(1000, swe.GetArmyTradition().GetRaw());   // 0.99 + 0.041, never more than 1
+    EXPECT_EQ(498, swe.GetPrestige().GetRaw());         // 0.5 x (1 - 0.004)
+    EXPECT_EQ(0, swe.GetWarExhaustion().GetRaw());      // the whole monthly value, floored at 0
+    // Above the maximum of 1 (no provinces): kept, not cut.
+    EXPECT_EQ(1000, swe.GetMaxManpower().GetRaw());
+    EXPECT_EQ(3000, swe.GetManpower().GetRaw());
+    ReleaseStaticModifierDatabase();
 }
