@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -619,6 +620,8 @@ private:
     bool HandleDefaultKey(CPersistentReader& reader);
     void WriteNumbers(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<CFixedPoint>& afValues) const;
     void ClearOwnedLists();
+    // The value summed over the provinces the country both controls and owns.
+    CFixedPoint SumHeldProvinces(const std::function<CFixedPoint(const CProvince&)>& value) const;
     // The manpower of the provinces it both controls and owns, with global_manpower.
     CFixedPoint GetYearlyManpower() const;
     // Every statistic to 0, every list of them empty.
@@ -631,6 +634,12 @@ private:
     void AddScaled(CStaticModifier& accumulator, int iNamed, CFixedPoint fFactor);
     // The named static modifier added as it is, when the data defines it.
     void AddNamed(int iNamed);
+    // A copy of the accumulator holding the named static modifier scaled by the factor, for
+    // the slider's tooltip; the accumulator itself stays as it is.
+    CString GetMaintenanceEffectText(const CStaticModifier& accumulator, int iNamed, CFixedPoint fFactor) const;
+    // The culture's base-tax share among those of the provinces that count; 0 without tax.
+    CFixedPoint CultureTaxShare(const std::vector<int>& aiProvinces, const CCulture* pCulture,
+                                const std::function<bool(const CProvince&)>& counts) const;
     // The total of the kind whose script key is the keyword.
     CFixedPoint GetModifier(std::uint32_t iKeyword) const;
     // A message of the type about this country, with its standard values and these extras,

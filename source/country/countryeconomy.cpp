@@ -16,6 +16,7 @@
 #include "province/province.h"
 
 #include <algorithm>
+#include <functional>
 
 CFixedPoint CCountry::GetModifierTotal(int iKind) const
 {
@@ -44,33 +45,31 @@ CFixedPoint CCountry::GetSummedTax() const
 
 CFixedPoint CCountry::GetYearlyTaxIncome() const
 {
-    CFixedPoint fSum(0);
-    for (int iId : _aiControlledProvinces)
+    return SumHeldProvinces([](const CProvince& province) { return province.CalcTaxIncome(); });
+}
+
+namespace
+{
+    // A dated state lasts through the day that lies the years and months after its date;
+    // outside a game there is no today for it to last on.
+    bool LastsUntilToday(CDate since, int iYears, int iMonths)
     {
-        const CProvince* pProvince = FindProvince(iId);
-        if (pProvince != nullptr && pProvince->GetOwnerTag().GetIndex() == _tag.GetIndex())
-            fSum += pProvince->CalcTaxIncome();
+        if (PeekGameState() == nullptr)
+            return false;
+        since.AddYears(iYears);
+        since.AddMonths(iMonths);
+        return !(since < GetGameDate());
     }
-    return fSum;
 }
 
 bool CCountry::IsBankrupt() const
 {
-    // Outside a game there is no today to be bankrupt on.
-    if (PeekGameState() == nullptr)
-        return false;
-    CDate until = _lastBankruptcy;
-    until.AddYears(GetDefines()->GetEconomy(8).ToInt());
-    return !(until < GetGameDate());
+    return LastsUntilToday(_lastBankruptcy, GetDefines()->GetEconomy(8).ToInt(), 0);
 }
 
 bool CCountry::IsWarTaxActive() const
 {
-    if (PeekGameState() == nullptr)
-        return false;
-    CDate until = _warTaxDate;
-    until.AddMonths(GetDefines()->GetEconomy(9).ToInt());
-    return !(until < GetGameDate());
+    return LastsUntilToday(_warTaxDate, 0, GetDefines()->GetEconomy(9).ToInt());
 }
 
 int CCountry::CountBankLoans() const
@@ -78,30 +77,30 @@ int CCountry::CountBankLoans() const
     return static_cast<int>(std::count_if(_apLoans.begin(), _apLoans.end(), [](const CLoan* pLoan) { return pLoan->IsBankLoan(); }));
 }
 
-CFixedPoint CCountry::GetDirectTaxIncome() const
+CFixedPoint CCountry::SumHeldProvinces(const std::function<CFixedPoint(const CProvince&)>& value) const
 {
-    const int iPercentage = FindModifierKindIndex(_KEYWORD_DIRECT_TAX_PERCENTAGE_);
     CFixedPoint fSum(0);
     for (int iId : _aiControlledProvinces)
     {
         const CProvince* pProvince = FindProvince(iId);
         if (pProvince != nullptr && pProvince->GetOwnerTag().GetIndex() == _tag.GetIndex())
-            fSum += pProvince->CalcTaxIncome() * pProvince->GetModifiers().GetModifier(iPercentage);
+            fSum += value(*pProvince);
     }
     return fSum;
+}
+
+CFixedPoint CCountry::GetDirectTaxIncome() const
+{
+    const int iPercentage = FindModifierKindIndex(_KEYWORD_DIRECT_TAX_PERCENTAGE_);
+    return SumHeldProvinces([iPercentage](const CProvince& province)
+                            { return province.CalcTaxIncome() * province.GetModifiers().GetModifier(iPercentage); });
 }
 
 CFixedPoint CCountry::GetTotalBaseTax() const
 {
     const int iTaxIncome = FindModifierKindIndex(_KEYWORD_TAX_INCOME_);
-    CFixedPoint fSum(0);
-    for (int iId : _aiControlledProvinces)
-    {
-        const CProvince* pProvince = FindProvince(iId);
-        if (pProvince != nullptr && pProvince->GetOwnerTag().GetIndex() == _tag.GetIndex())
-            fSum += pProvince->GetBaseTax() + pProvince->GetModifiers().GetModifier(iTaxIncome);
-    }
-    return fSum;
+    return SumHeldProvinces([iTaxIncome](const CProvince& province)
+                            { return province.GetBaseTax() + province.GetModifiers().GetModifier(iTaxIncome); });
 }
 
 void CCountry::AddToTreasury(CFixedPoint fAmount)

@@ -71,14 +71,8 @@ void CCountry::SetNavyTradition(CFixedPoint fValue)
 
 CFixedPoint CCountry::GetYearlyManpower() const
 {
-    CFixedPoint fSum(0);
-    for (int iId : _aiControlledProvinces)
-    {
-        const CProvince* pProvince = FindProvince(iId);
-        if (pProvince != nullptr && pProvince->GetOwnerTag().GetIndex() == _tag.GetIndex())
-            fSum += pProvince->CalcManpower();
-    }
-    return fSum + GetModifier(_KEYWORD_GLOBAL_MANPOWER_);
+    return SumHeldProvinces([](const CProvince& province) { return province.CalcManpower(); })
+           + GetModifier(_KEYWORD_GLOBAL_MANPOWER_);
 }
 
 void CCountry::UpdateMaxManpower()

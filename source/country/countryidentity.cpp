@@ -145,33 +145,31 @@ bool CCountry::IsAcceptedCulture(const CCulture* pCulture) const
 
 CFixedPoint CCountry::GetCultureSupport(const CCulture* pCulture) const
 {
+    // The primary culture is carried only by cores held abroad by people of the faith.
     const bool bPrimary = pCulture == _pPrimaryCulture;
-    CFixedPoint fTotal(0);
-    CFixedPoint fPart(0);
-    for (int iId : _aiCores)
-    {
-        const CProvince* pProvince = FindProvince(iId);
-        if (pProvince == nullptr)
-            continue;
-        // The primary culture is carried only by cores held abroad by people of the faith.
-        if (bPrimary && (pProvince->GetOwnerTag().GetIndex() == _tag.GetIndex()
-                         || pProvince->GetReligion()->GetGroup() != _pReligion->GetGroup()))
-            continue;
-        fTotal += pProvince->GetBaseTax();
-        if (pProvince->GetCulture() == pCulture)
-            fPart += pProvince->GetBaseTax();
-    }
-    return fTotal > CFixedPoint(0) ? fPart / fTotal : CFixedPoint(0);
+    return CultureTaxShare(_aiCores, pCulture,
+                           [this, bPrimary](const CProvince& province)
+                           {
+                               return !bPrimary
+                                      || (province.GetOwnerTag().GetIndex() != _tag.GetIndex()
+                                          && province.GetReligion()->GetGroup() == _pReligion->GetGroup());
+                           });
 }
 
 CFixedPoint CCountry::GetCultureShareOfOwned(const CCulture* pCulture) const
 {
+    return CultureTaxShare(_aiOwnedProvinces, pCulture, [](const CProvince&) { return true; });
+}
+
+CFixedPoint CCountry::CultureTaxShare(const std::vector<int>& aiProvinces, const CCulture* pCulture,
+                                      const std::function<bool(const CProvince&)>& counts) const
+{
     CFixedPoint fTotal(0);
     CFixedPoint fPart(0);
-    for (int iId : _aiOwnedProvinces)
+    for (int iId : aiProvinces)
     {
         const CProvince* pProvince = FindProvince(iId);
-        if (pProvince == nullptr)
+        if (pProvince == nullptr || !counts(*pProvince))
             continue;
         fTotal += pProvince->GetBaseTax();
         if (pProvince->GetCulture() == pCulture)

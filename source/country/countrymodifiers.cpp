@@ -277,10 +277,10 @@ void CCountry::OnTriggeredModifiers()
     }
 }
 
-CString CCountry::GetLandMaintenanceEffectText(CFixedPoint fFactor) const
+CString CCountry::GetMaintenanceEffectText(const CStaticModifier& accumulator, int iNamed, CFixedPoint fFactor) const
 {
-    CStaticModifier copy(_landMaintenanceModifier.GetTag());
-    if (const CStaticModifier* pModifier = Named(CStaticModifierDatabase::_NAMED_LAND_MAINTENANCE_))
+    CStaticModifier copy(accumulator.GetTag());
+    if (const CStaticModifier* pModifier = Named(iNamed))
     {
         copy.Assign(*pModifier);
         copy.SetTag(pModifier->GetTag());
@@ -289,16 +289,14 @@ CString CCountry::GetLandMaintenanceEffectText(CFixedPoint fFactor) const
     return copy.GetEffectText();
 }
 
+CString CCountry::GetLandMaintenanceEffectText(CFixedPoint fFactor) const
+{
+    return GetMaintenanceEffectText(_landMaintenanceModifier, CStaticModifierDatabase::_NAMED_LAND_MAINTENANCE_, fFactor);
+}
+
 CString CCountry::GetNavalMaintenanceEffectText(CFixedPoint fFactor) const
 {
-    CStaticModifier copy(_navalMaintenanceModifier.GetTag());
-    if (const CStaticModifier* pModifier = Named(CStaticModifierDatabase::_NAMED_NAVAL_MAINTENANCE_))
-    {
-        copy.Assign(*pModifier);
-        copy.SetTag(pModifier->GetTag());
-    }
-    copy.Scale(fFactor);
-    return copy.GetEffectText();
+    return GetMaintenanceEffectText(_navalMaintenanceModifier, CStaticModifierDatabase::_NAMED_NAVAL_MAINTENANCE_, fFactor);
 }
 
 const CList<CMessageValue>& CCountry::GetMessageValues() const

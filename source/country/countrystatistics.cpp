@@ -304,13 +304,7 @@ int CCountry::GetDiplomaticValue() const
 
 int CCountry::GetMilitaryValue() const
 {
-    CFixedPoint fManpower(0);
-    for (int iId : _aiControlledProvinces)
-    {
-        const CProvince* pProvince = FindProvince(iId);
-        if (pProvince != nullptr && pProvince->GetOwnerTag().GetIndex() == _tag.GetIndex())
-            fManpower += pProvince->GetManpower();
-    }
+    const CFixedPoint fManpower = SumHeldProvinces([](const CProvince& province) { return province.GetManpower(); });
     return (fManpower * _pTechnologyGroup->GetModifier()).ToInt();
 }
 
