@@ -136,7 +136,7 @@ int CCardinal::GetBribeChance(const CCountryTag& country) const
         iChance += 10;
     else if (pCulture != nullptr && ((pPrimary != nullptr && pPrimary->GetGroup() != nullptr &&
                                        pCulture->GetGroup() == pPrimary->GetGroup()) ||
-                                      pCountry->HasAcceptedCulture(pCulture)))
+                                      pCountry->IsAcceptedCulture(pCulture)))
         iChance += 5;
     iChance -= _iChanges;
     if (!IsControlledByPapist())

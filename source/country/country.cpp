@@ -88,8 +88,8 @@ CCountry::CCountry(const CString& sLetters, int iIndex)
       _iCapital(0), _pController(nullptr), _pGraphicalCulture(nullptr), _bVassal(false), _bSubject(false),
       _bJuniorPartner(false), _bElector(false), _iRebelProvinces(0), _iOwnCitiesHeld(0)
 {
-    for (int& iEnvoys : _aiEnvoys)
-        iEnvoys = 0;
+    for (int i = 0; i < _ENVOY_COUNT_; ++i)
+        _aEnvoys.emplace_back(i, ENVOY_KEYWORDS[i]);
     for (std::int32_t& iCount : _aiStatistics)
         iCount = 0;
     for (CDataColor& color : _aColors)
@@ -139,8 +139,8 @@ void CCountry::ClearOwnedLists()
     for (CLoan* pLoan : _apLoans)
         delete pLoan;
     _apLoans.clear();
-    // Message values and pending actions come with their own classes; none exist yet.
-    _apMessageValues.clear();
+    // Pending actions come with the diplomatic actions; none exist yet.
+    _messageValues.Clear();
     _apPending.clear();
 }
 
@@ -160,6 +160,9 @@ void CCountry::Reset()
     _bLucky = _bConverting = _bAtWar = _bElector = false;
     _warTaxDate = _lastBankruptcy = _lastPolicyChange = _rulerSince = CDate("1.1.1");
     _apAcceptedCultures.clear();
+    _apTriggeredModifiers.clear();
+    _apColonists.clear();
+    _modifiers.Clear();
     _pPrimaryCulture = GetNullCulture();
     _pReligion = GetNullReligion();
     _pTechnologyGroup = GetNullTechnologyGroup();
@@ -172,6 +175,8 @@ void CCountry::Reset()
     _aiOwnedProvinces.clear();
     _aiControlledProvinces.clear();
     _aiCores.clear();
+    _apProvinceGroups.clear();
+    ResetStatistics();
     // What the country filed or read is its own; records that others own are only linked.
     _pHistory->DeleteChildren();
     _pOwnHistoryBlock = nullptr;
@@ -184,8 +189,8 @@ void CCountry::Reset()
     std::fill(_afTolerance.begin(), _afTolerance.end(), CFixedPoint(0));
     for (CPolicySetting* pSetting : _apPolicySettings)
         pSetting->SetValue(0);
-    for (int& iEnvoys : _aiEnvoys)
-        iEnvoys = 0;
+    for (CEnvoyCount& envoys : _aEnvoys)
+        envoys.SetCount(CFixedPoint(0));
     _iCapital = 0;
     _bVassal = _bSubject = _bJuniorPartner = false;
     _overlord = CCountryTag();
@@ -208,7 +213,7 @@ bool CCountry::RemoveGroupCluster(void* pCluster)
     return true;
 }
 
-void CCountry::SetColorAt(int iIndex, const CDataColor& color)
+void CCountry::SetCountryColor(int iIndex, const CDataColor& color)
 {
     if (iIndex >= 0 && iIndex < 3)
         _aColors[iIndex] = color;
@@ -265,9 +270,10 @@ void CCountry::ReadPerson(CPersistentReader& reader, EPerson ePerson, std::uint3
     }
     else
     {
+        // Listed only: the rebuilds that hiring brings run once the game is set up.
         CAdvisor* pAdvisor = dynamic_cast<CAdvisor*>(pObject);
         if (pAdvisor != nullptr && pAdvisor->IsValid())
-            AddAdvisor(pAdvisor);
+            _apAdvisors.push_back(pAdvisor);
     }
 }
 
@@ -316,7 +322,12 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     else if (iKey == _KEYWORD_PREVIOUS_MONARCH_) ReadPerson(reader, _PERSON_MONARCH_, iKey);
     else if (iKey == _KEYWORD_LEADER_) ReadPerson(reader, _PERSON_LEADER_, iKey);
     else if (iKey == _KEYWORD_ADVISOR_) ReadPerson(reader, _PERSON_ADVISOR_, iKey);
-    else if (iKey == _KEYWORD_CAPITAL_) reader.ReadInt(_iCapital);
+    else if (iKey == _KEYWORD_CAPITAL_)
+    {
+        std::int32_t iCapital = 0;
+        if (reader.ReadInt(iCapital))
+            SetCapital(iCapital);
+    }
     else if (iKey == _KEYWORD_LEADER_NAMES_ || iKey == _KEYWORD_SHIP_NAMES_)
     {
         std::vector<CString> asNames;
@@ -442,13 +453,13 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
                 return;
             }
         }
-        for (int i = 0; i < _ENVOY_COUNT_; ++i)
+        for (CEnvoyCount& envoys : _aEnvoys)
         {
-            if (iKey == ENVOY_KEYWORDS[i])
+            if (iKey == envoys.GetKeyword())
             {
                 CFixedPoint fCount;
                 if (reader.ReadFixedPoint(fCount))
-                    SetEnvoys(i, fCount.ToInt());
+                    envoys.SetCount(fCount);
                 return;
             }
         }
@@ -574,8 +585,8 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
         writer.WriteId(_KEYWORD_ADVISOR_, pAdvisor->GetId());
     if (IsReal(_pGovernment))
         writer.WriteKeyword(_KEYWORD_GOVERNMENT_, _pGovernment->GetKeyword());
-    for (int i = 0; i < _ENVOY_COUNT_; ++i)
-        writer.WriteInt(ENVOY_KEYWORDS[i], _aiEnvoys[i]);
+    for (const CEnvoyCount& envoys : _aEnvoys)
+        writer.WriteFixedPoint(envoys.GetKeyword(), envoys.GetCount());
     WriteDateStatement(writer, _KEYWORD_LAST_POLICY_CHANGE_, _lastPolicyChange);
     for (CPolicySetting* pSetting : _apPolicySettings)
         writer.WriteInt(pSetting->GetPolicy()->GetKeyword(), pSetting->GetValue());
@@ -622,10 +633,48 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
     }
 }
 
-void CCountry::DailyUpdate() {}
+void CCountry::DailyUpdate()
+{
+    CheckCapital();
+    // Due loans, leader deaths, succession and regency, offers to computer players and the
+    // units' daily steps come with the rules of the day.
+}
 
-void CCountry::MonthlyUpdate() {}
+void CCountry::MonthlyUpdate()
+{
+    // The budget's shares are put in order with the treasury rules.
+    UpdateAcceptedCultures(false);
+    UpdateCores(false);
+    // Subsidies come with the diplomatic rules.
+    OnTriggeredModifiers();
+    UpdateModifiers();
+    UpdateMaxManpower();
+    // The blockade share, taxes, production, duties and fees wait for the budget's
+    // investment, which moves the month's income into the treasury.
+    CFixedPoint fGain = GetMonthlyManpowerGain();
+    if (fGain > _fMaximumManpower - _fManpower)
+        fGain = _fMaximumManpower - _fManpower;
+    // Manpower above the maximum is kept, not cut.
+    if (fGain > CFixedPoint(0))
+        _fManpower += fGain;
+    const CFixedPoint fMonths(12);
+    AddArmyTradition(GetModifier(_KEYWORD_ARMY_TRADITION_) / fMonths);
+    AddNavyTradition(GetModifier(_KEYWORD_NAVY_TRADITION_) / fMonths);
+    _fPrestige = _fPrestige * (CFixedPoint(1) - GetModifier(_KEYWORD_PRESTIGE_DECAY_) / fMonths);
+    AddPrestige(GetModifier(_KEYWORD_PRESTIGE_) / fMonths);
+    // Reputation comes with the relations.
+    _fWarExhaustion += GetModifier(_KEYWORD_WAR_EXHAUSTION_);
+    if (_fWarExhaustion < CFixedPoint(0))
+        _fWarExhaustion = CFixedPoint(0);
+    if (_fWarExhaustion > GetModifier(_KEYWORD_MAX_WAR_EXHAUSTION_))
+        _fWarExhaustion = GetModifier(_KEYWORD_MAX_WAR_EXHAUSTION_);
+    // Inflation, interest, advisors' pay, maintenance, the investment, the ledger month and
+    // the automatic loan or bankruptcy follow with the budget.
+    // Each pool grows by a twelfth of the modifier of its own name (its save key), never by
+    // position: the modifier kinds stand in another order than the envoy kinds.
+    for (CEnvoyCount& envoys : _aEnvoys)
+        envoys.AddCount(GetModifier(envoys.GetKeyword()) / fMonths);
+    // Relations, units and revolts follow with their rules.
+}
 
 void CCountry::YearlyUpdate() {}
-
-void CCountry::UpdateStatistics() {}

@@ -13,14 +13,22 @@
 // units, provinces and cores over by the country's own lists, so two countries exchanging
 // tags never hand each other's provinces on.
 //
-// One class, several files: the record and its save block are in country.cpp; the
-// operations live in the file named for their concern: countryidentity.cpp (culture,
-// religion, government, policies, ideas, provinces, electors, the tag change),
-// countryeconomy.cpp, countryforces.cpp, countryrelations.cpp, countrywar.cpp and
-// countrypeople.cpp (rulers, leaders and advisors).
+// One class, several files: the record, its save block and its daily and monthly steps are
+// in country.cpp; the operations live in the file named for their concern:
+// countryidentity.cpp (culture, religion, government, policies, ideas, buildings, provinces,
+// capital and cores, prestige and stability, electors, the tag change), countrymodifiers.cpp
+// (the modifier set, timed and triggered modifiers, message values), countrystatistics.cpp
+// (the monthly statistics, ratings and valuation weights), countryeconomy.cpp,
+// countryforces.cpp, countryrelations.cpp, countrywar.cpp and countrypeople.cpp (rulers,
+// leaders and advisors).
+//
+// The modifier set is derived: never saved, rebuilt whole from its sources (a scaled source
+// goes through one of the country's own accumulators, a copy that keeps the static
+// modifier's name for tooltips; the database's modifier is never changed).
 #pragma once
 
 #include "country/countryledger.h"
+#include "country/envoycount.h"
 #include "country/flagset.h"
 #include "country/weightednamelist.h"
 #include "database/countryentry.h"
@@ -29,15 +37,20 @@
 #include "database/modifierholder.h"
 #include "database/staticmodifier.h"
 #include "database/technologyowner.h"
+#include "database/valuationcountry.h"
 #include "foundation/date.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/list.h"
+#include "gamestate/messagevalue.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class CAIPlayer;
+class CBuilding;
 class CColonyConstruction;
 class CCountryHistoryAdapter;
 class CCountryHistoryBlock;
@@ -53,7 +66,7 @@ class CIdObject;
 class CLoan;
 class CLeader;
 class CMonarch;
-class CMessageValue;
+class CMessage;
 class CPolicy;
 class CPolicySetting;
 class CProvince;
@@ -66,16 +79,18 @@ class CReligion;
 class CTechnologyGroup;
 class CTechnologyState;
 class CTimedModifier;
+class CTradeGoods;
 class CTriggeredModifier;
 class CUnit;
 class CUnitType;
 
-class CCountry : public CCountryEntry, public CTechnologyOwner
+class CCountry : public CCountryEntry, public CTechnologyOwner, public CValuationCountry
 {
 public:
     static constexpr int _UNIT_SLOT_COUNT_ = 7;
     static constexpr int _ENVOY_COUNT_ = 5;
     static constexpr int _STATISTICS_COUNT_ = 16;
+    static constexpr int _ADVISOR_LIMIT_ = 3;
     // The kinds of people a save names by id block.
     enum EPerson
     {
@@ -83,6 +98,14 @@ public:
         _PERSON_LEADER_ = 1,
         _PERSON_ADVISOR_ = 2,
         _PERSON_COUNT_ = 3
+    };
+    // The statistics counters, in their fixed order.
+    enum EStatistic
+    {
+        _STAT_CONNECTED_PORTS_ = 0, _STAT_MONOPOLIES_, _STAT_MERCENARIES_, _STAT_CENTERS_OF_TRADE_,
+        _STAT_LEADERS_, // four: one per leader type
+        _STAT_CITIES_ = _STAT_LEADERS_ + 4, _STAT_TRADE_AGREEMENTS_, _STAT_TRADE_REFUSALS_, _STAT_ALLIANCES_,
+        _STAT_ROYAL_MARRIAGES_, _STAT_VASSALS_, _STAT_UNIONS_, _STAT_CARDINALS_
     };
 
     CCountry(const CString& sLetters, int iIndex);
@@ -119,10 +142,12 @@ public:
     int GetShipNameCount() const override { return static_cast<int>(_apShipNames.size()); }
     int GetMonarchNameCount() const override { return _rulerNames.GetCount(); }
     bool HasColor() const override { return _bHasColor; }
-    void SetColorAt(int iIndex, const CDataColor& color) override;
+    // Colour 0, 1 or 2 of the country colours file; other indices change nothing.
+    void SetCountryColor(int iIndex, const CDataColor& color) override;
 
     const CTechnologyGroup* GetTechnologyGroup() const override { return _pTechnologyGroup; }
-    int GetCityCount() const override { return _aiStatistics[8]; }
+    // Owned provinces that are cities, as the statistics last counted them.
+    int GetCityCount() const override { return _aiStatistics[_STAT_CITIES_]; }
     CFixedPoint GetModifierTotal(int iKind) const override;
     int GetCurrentYear() const override;
     void RecordTechnologyLevel(const CTechnologyTable& table, int iLevel) override;
@@ -144,11 +169,56 @@ public:
     const CWeightedNameList& GetMonarchNames() const { return _rulerNames; }
     CDataColor GetColor() const { return _color; }
     void SetColor(const CDataColor& color) { _color = color; }
-    const CDataColor& GetColorAt(int iIndex) const { return _aColors[iIndex]; }
+    // No bounds check: 0, 1 or 2.
+    CDataColor GetCountryColor(int iIndex) const { return _aColors[iIndex]; }
     const CCountryTag& GetTag() const { return _tag; }
     // Null outside the relation table.
     CRelation* GetRelation(int iIndex) const;
     int GetRelationCount() const { return static_cast<int>(_apRelations.size()); }
+
+    // ---- the modifier set, timed and triggered modifiers, message values
+    // (countrymodifiers.cpp)
+
+    // The country's total per modifier kind, rebuilt whole by UpdateModifiers; nothing adds
+    // to it between rebuilds. Empty after construction and load until the first rebuild.
+    const CModifierHolder& GetModifiers() const { return _modifiers; }
+    // Clears the set and adds every source in the fixed order: base values, ruler, religion,
+    // government and its policy restriction, policies, ideas, advisors, controlled provinces,
+    // the state modifiers, the scaled ones, timed modifiers (expired ones are deleted),
+    // technology spread, triggered modifiers, the least diplomats, difficulty.
+    void UpdateModifiers();
+    // The static modifier of the tag until today plus the days (a missing tag gives a record
+    // without a modifier), then the modifier and manpower rebuilds.
+    void AddTimedModifier(const CString& sTag, int iDays);
+    bool HasTimedModifier(const CStaticModifier* pModifier) const;
+    const std::vector<CTimedModifier*>& GetTimedModifiers() const { return _apTimedModifiers; }
+    // The breakdown of build_cost by source, for tooltips.
+    CString GetBuildCostModifierText() const;
+    // The monthly step: triggered modifiers that start to hold are gained, those that stop are
+    // lost, with a message to the player of this country.
+    void OnTriggeredModifiers();
+    const std::vector<CTriggeredModifier*>& GetTriggeredModifiers() const { return _apTriggeredModifiers; }
+    // The effect text of the land (naval) maintenance modifier at that slider factor; the
+    // country's own accumulator stays as it is.
+    CString GetLandMaintenanceEffectText(CFixedPoint fFactor) const;
+    CString GetNavalMaintenanceEffectText(CFixedPoint fFactor) const;
+    // The values that open every message about the country, rebuilt on each call (valid
+    // until the next): MONARCHNAME (the ruler's name), COUNTRY (the tag, the key of its
+    // name) and MONARCHTITLE ("MY" and the ruler's title by sex, localised in the settings'
+    // language).
+    const CList<CMessageValue>& GetMessageValues() const;
+    // Message callbacks: the map goes to the capital of the message's actor; the first unit of
+    // this country in the message's province is selected.
+    void GoToActorCapital(const CMessage& message);
+    void SelectUnitAtMessageProvince(const CMessage& message);
+    // Colonists on the way, registered by the colonisation; not owned.
+    const std::vector<CColonyConstruction*>& GetColonyConstructions() const { return _apColonists; }
+    // Appends unless registered already.
+    void AddColonyConstruction(CColonyConstruction* pConstruction);
+    void RemoveColonyConstruction(CColonyConstruction* pConstruction);
+
+    // ---- identity: culture, religion, government, policies, ideas, buildings, provinces,
+    // capital, cores, prestige and stability (countryidentity.cpp)
 
     // With bHistory each setter also files its change in the country's history, dated today;
     // readers of save and set-up files and the history's own entries leave it clear.
@@ -157,15 +227,50 @@ public:
     void AddAcceptedCulture(CCulture* pCulture, bool bHistory = false);
     // The history entry is filed even when the culture was not accepted.
     void RemoveAcceptedCulture(const CCulture* pCulture, bool bHistory = false);
-    bool HasAcceptedCulture(const CCulture* pCulture) const;
+    bool IsAcceptedCulture(const CCulture* pCulture) const;
+    // The base-tax share of the culture among the cores that count for it (for the primary
+    // culture only cores owned by others whose religion is of the state religion's group);
+    // 0 when they carry no tax.
+    CFixedPoint GetCultureSupport(const CCulture* pCulture) const;
+    // The culture's base-tax share among the owned provinces.
+    CFixedPoint GetCultureShareOfOwned(const CCulture* pCulture) const;
+    // Drops accepted cultures whose support fell below country define 2 and accepts those of
+    // owned cores whose support reached define 3, with the player's messages; with
+    // bCheckOnly nothing changes and each case is logged instead.
+    void UpdateAcceptedCultures(bool bCheckOnly);
+    // Then the screen is told (change 256) while the game state passes changes on.
     void SetReligion(CReligion* pReligion, bool bHistory = false);
     void SetTechnologyGroup(CTechnologyGroup* pGroup, bool bHistory = false);
     void SetGovernment(CGovernment* pGovernment, bool bHistory = false);
-    // Into the first empty slot, unless adopted already or every slot is taken.
+    // The tolerance of that religion; 0 for a religion outside the list.
+    CFixedPoint GetTolerance(const CReligion* pReligion) const;
+    const std::vector<CFixedPoint>& GetToleranceList() const { return _afTolerance; }
+    std::vector<CFixedPoint>& GetToleranceList() { return _afTolerance; }
+    // Diplomacy define 0 x (1 + missionary_cost).
+    CFixedPoint GetDefenderCost() const;
+    // The treasury pays the cost and the state religion has no defender yet.
+    bool CanClaimDefender() const;
+    // Not forced by a peace, not the state religion, at peace, stability at least 0, allowed
+    // by the state religion, and not its defender.
+    bool CanConvertTo(const CReligion* pReligion) const;
+    // The text of the first test above that fails; empty when none does.
+    CString GetConversionBlockText(const CReligion* pReligion) const;
+    bool IsConverting() const { return _bConverting; }
+    void SetConverting(bool bValue) { _bConverting = bValue; }
+    // The defender of the faith of its state religion.
+    bool IsDefenderOfFaith() const;
+
+    // Into the slot, unless the idea is held in any slot already; with bHistory the removal
+    // of a valid idea in the slot and the adoption are filed.
+    void SetIdea(CIdea* pIdea, int iSlot, bool bHistory = false);
+    // Into the first empty slot; nothing when every slot is taken.
     void AddIdea(CIdea* pIdea, bool bHistory = false);
     // Empties the idea's slot; the other ideas keep theirs.
     void RemoveIdea(const CIdea* pIdea);
     bool HasIdea(const CIdea* pIdea) const;
+    int CountIdeas() const;
+    // The technology's idea slots less those taken; may be negative.
+    int GetFreeIdeaSlots() const;
 
     CCulture* GetPrimaryCulture() const { return _pPrimaryCulture; }
     const std::vector<CCulture*>& GetAcceptedCultures() const { return _apAcceptedCultures; }
@@ -173,17 +278,153 @@ public:
     CGovernment* GetGovernment() const { return _pGovernment; }
     CGraphicalCultureType* GetGraphicalCulture() const { return _pGraphicalCulture; }
     CTechnologyState* GetTechnology() const { return _pTechnology; }
-    const std::vector<CIdea*>& GetIdeaSlots() const { return _apIdeaSlots; }
+    // One slot per idea of the database; empty slots hold the null idea.
+    const std::vector<CIdea*>& GetIdeas() const { return _apIdeaSlots; }
     const std::vector<CIdea*>& GetHistoricalIdeas() const { return _apHistoricalIdeas; }
     const std::vector<CUnitType*>& GetHistoricalUnits() const { return _apHistoricalUnits; }
     CUnitType* GetUnitType(int iSlot) const { return _apUnitTypes[static_cast<std::size_t>(iSlot)]; }
     const std::vector<CPolicySetting*>& GetPolicySettings() const { return _apPolicySettings; }
+    // No bounds check.
+    CPolicySetting* GetPolicySetting(int iIndex) const { return _apPolicySettings[static_cast<std::size_t>(iIndex)]; }
     const std::vector<CFixedPoint>& GetDistribution() const { return _afDistribution; }
-    const std::vector<CFixedPoint>& GetTolerance() const { return _afTolerance; }
-    const std::vector<CTimedModifier*>& GetTimedModifiers() const { return _apTimedModifiers; }
 
-    // rulers, leaders, advisors (countrypeople.cpp). The country points to its people; the
-    // history entries that brought them in own them.
+    // The slider position of that policy; 0 for a policy the country keeps no setting for.
+    int GetPolicy(const CPolicy* pPolicy) const;
+    // Ignores a policy the country keeps no setting for. With bHistory the clamped position
+    // is filed and the modifier and manpower rebuilds follow.
+    void SetPolicy(const CPolicy* pPolicy, int iValue, bool bHistory = false);
+    // The last policy change lies on or before today.
+    bool CanChangePolicy() const;
+    const CDate& GetLastPolicyChange() const { return _lastPolicyChange; }
+    void SetLastPolicyChange(const CDate& date) { _lastPolicyChange = date; }
+    // The technology's efficiency plus the modifier, at least 0.01.
+    CFixedPoint GetTradeEfficiency() const override;
+    CFixedPoint GetProductionEfficiency() const;
+
+    // Cost x (1 + build_cost); a manufactory further x (1 + 0.2 x those standing + 0.2 x
+    // those under way), by the statistics.
+    CFixedPoint GetBuildCost(const CBuilding* pBuilding) const;
+    int GetBuildTime(const CBuilding* pBuilding) const;
+    // The building rules for one province; whether the country owns it is the caller's test.
+    bool CanBuild(const CBuilding* pBuilding, const CProvince* pProvince) const;
+
+    // The capital's province id (0: none).
+    int GetCapital() const { return _iCapital; }
+    int GetCapitalId() const { return _iCapital; }
+    // With bHistory a capital entry; an id outside the game state's province list (when it
+    // has one) becomes 0.
+    void SetCapital(int iProvince, bool bHistory = false);
+    // Null when the capital id is 0 or outside the province list.
+    CProvince* GetCapitalProvince() const;
+    // The province group of the capital; null until the map keeps province groups (compare
+    // only).
+    const void* GetCapitalGroup() const;
+    // The daily check: a country that exists and holds no capital of its own takes the owned
+    // province of the greatest weight (int(base tax) + 1, x 100 for a core), the first of
+    // equals; a missing capital is logged.
+    void CheckCapital();
+    // The core rules: owned cities held for country define 8 years become cores; cores owned
+    // by others are lost after define 7 years without ownership, a core entry or a war, unless
+    // the owner is a subject, an enemy, or of the primary culture's group. With bCheckOnly the
+    // changes still happen but the messages become log lines.
+    void UpdateCores(bool bCheckOnly);
+    // Owns at least one province.
+    bool Exists() const { return !_aiOwnedProvinces.empty(); }
+    // The province ids the country owns, in the order gained; the provinces keep it in step.
+    const std::vector<int>& GetOwnedProvinces() const { return _aiOwnedProvinces; }
+    // A province already in the list is not added twice.
+    void AddOwnedProvince(int iProvince);
+    void RemoveOwnedProvince(int iProvince);
+    // The provinces it controls and its cores, by id, kept like the owned list.
+    const std::vector<int>& GetControlledProvinces() const { return _aiControlledProvinces; }
+    void AddControlledProvince(int iProvince);
+    void RemoveControlledProvince(int iProvince);
+    const std::vector<int>& GetCores() const { return _aiCores; }
+    void AddCore(int iProvince);
+    void RemoveCore(int iProvince);
+    // The map's groups of adjacent provinces the country holds; not owned.
+    const std::vector<CProvinceGroup*>& GetProvinceGroups() const { return _apProvinceGroups; }
+    void AddProvinceGroup(CProvinceGroup* pGroup);
+    void RemoveProvinceGroup(CProvinceGroup* pGroup);
+
+    CFixedPoint GetPrestige() const { return _fPrestige; }
+    // Kept within -1..+1.
+    void AddPrestige(CFixedPoint fDelta);
+    // 1 + the existing countries of strictly higher prestige.
+    int GetPrestigeRank() const;
+    // The text of the end-of-game picture for the prestige (bg_prestige_1 .. 11).
+    CString GetPrestigeBackground() const;
+    CFixedPoint GetStability() const { return _fStability; }
+    CFixedPoint GetStabilityInvestment() const { return _fStabilityInvestment; }
+    // Kept within -3..+3; the player hears and reads of a change whose unclamped value lies
+    // within the bounds.
+    void ChangeStability(CFixedPoint fDelta);
+    void ReduceStability(CFixedPoint fAmount) { ChangeStability(-fAmount); }
+    // stability_cost x (1 + stability_cost_modifier), x 2 from stability 1, x 3 from 2.
+    CFixedPoint GetStabilityCost() const;
+    // At most one point per call: once the investment reaches the cost, the cost is taken
+    // off and stability rises by 1; a surplus stays.
+    void AddStabilityInvestment(CFixedPoint fAmount);
+
+    // ---- the monthly statistics, ratings and valuation weights (countrystatistics.cpp)
+
+    // Recounts every statistic from the world; also sets the permanent casus belli of every
+    // relation (the other embargoes us or owns one of our cores).
+    void UpdateStatistics();
+    int GetRebelHeldCount() const { return _iRebelProvinces; }
+    int GetHeldCityCount() const { return _iOwnCitiesHeld; }
+    bool IsNeighbour(const CCountryTag& tag) const;
+    const std::vector<CCountryTag>& GetNeighbours() const { return _aNeighbours; }
+    CFixedPoint GetBorderShare(const CCountryTag& tag) const;
+    int GetConnectedPortCount() const override { return _aiStatistics[_STAT_CONNECTED_PORTS_]; }
+    int GetMonopolyCount() const { return _aiStatistics[_STAT_MONOPOLIES_]; }
+    int GetMercenaryCount() const { return _aiStatistics[_STAT_MERCENARIES_]; }
+    int GetCenterOfTradeCount() const { return _aiStatistics[_STAT_CENTERS_OF_TRADE_]; }
+    // Type 0 general .. 3 explorer; 0 for any other.
+    int GetLeaderCount(int iType) const;
+    int GetTradeAgreementCount() const { return _aiStatistics[_STAT_TRADE_AGREEMENTS_]; }
+    int GetTradeRefusalCount() const { return _aiStatistics[_STAT_TRADE_REFUSALS_]; }
+    int GetAllianceCount() const { return _aiStatistics[_STAT_ALLIANCES_]; }
+    int GetRoyalMarriageCount() const { return _aiStatistics[_STAT_ROYAL_MARRIAGES_]; }
+    int GetVassalCount() const { return _aiStatistics[_STAT_VASSALS_]; }
+    int GetUnionCount() const { return _aiStatistics[_STAT_UNIONS_]; }
+    int GetCardinalCount() const override { return _aiStatistics[_STAT_CARDINALS_]; }
+    // By the object's index in its database; 0 outside.
+    int GetBuildingCount(const CBuilding* pBuilding) const;
+    int GetBuildingsUnderConstruction(const CBuilding* pBuilding) const;
+    int GetTradeGoodProvinceCount(const CTradeGoods* pGoods) const;
+    int GetReligionProvinceCount(const CReligion* pReligion) const;
+    // The share of the capital group's ports on an inland sea; the fixed-point division's
+    // -0.001 when there is no port.
+    CFixedPoint GetPortTerrainShare() const;
+
+    // Raw values and ratings from the existing countries, for the game set-up.
+    int GetEconomyValue() const;
+    int GetDiplomaticValue() const;
+    int GetMilitaryValue() const;
+    // 1 (weakest) .. 6 (strongest).
+    int GetEconomyRating() const;
+    int GetDiplomaticRating() const;
+    int GetMilitaryRating() const;
+    // (3 x economy + 2 x military + diplomatic) / 6.
+    int GetOverallRating() const;
+    // 1 (strongest, easiest) .. 6 (weakest, hardest).
+    int GetDifficultyRating() const;
+
+    // The valuation of modifier sets: weights at most 1 (a country without cities takes the
+    // fixed-point division's answer, capped).
+    CFixedPoint GetLandWeight() const override;
+    CFixedPoint GetNavalWeight() const override;
+    CFixedPoint GetTradeWeight() const override;
+    CFixedPoint GetProductionWeight() const override;
+    CFixedPoint GetColonialWeight() const override;
+    int GetOwnedProvinceCount() const override { return static_cast<int>(_aiOwnedProvinces.size()); }
+    int GetProvinceCountOfReligion(const CReligion* pReligion) const override;
+    const CReligion* GetCapitalReligion() const override;
+
+    // ---- rulers, leaders, advisors (countrypeople.cpp). The country points to its people;
+    // the history entries that brought them in own them.
+
     // The ruler, never null: the placeholder ruler stands for none.
     CMonarch* GetMonarch() const;
     // Also forgets when the ruler took power; with bHistory a ruler entry dated today, which
@@ -218,60 +459,107 @@ public:
     // names when there are any (caller id 14).
     CString GenerateLeaderName(bool bAllowUsed) const;
     const std::vector<CAdvisor*>& GetAdvisors() const { return _apAdvisors; }
+    // Appends (removes the first node holding it), then the modifier and manpower rebuilds.
+    // The advisor itself is not deleted.
     void AddAdvisor(CAdvisor* pAdvisor);
     void RemoveAdvisor(CAdvisor* pAdvisor);
-    int GetEnvoys(int iKind) const { return _aiEnvoys[iKind]; }
-    void SetEnvoys(int iKind, int iCount);
-    int GetCapital() const { return _iCapital; }
-    // An id outside the game state's province list (when it has one) becomes 0.
-    void SetCapital(int iProvince, bool bHistory = false);
-    // The slider position of that policy; 0 for a policy the country keeps no setting for.
-    int GetPolicy(const CPolicy* pPolicy) const;
-    // Ignores a policy the country keeps no setting for; the entry holds the clamped position.
-    void SetPolicy(const CPolicy* pPolicy, int iValue, bool bHistory = false);
+    // Fewer than three advisors.
+    bool CanHireAdvisor() const { return _apAdvisors.size() < static_cast<std::size_t>(_ADVISOR_LIMIT_); }
+
+    // ---- economy (countryeconomy.cpp)
+
+    // The stock of envoys of the kind (0 colonists, 1 merchants, 2 missionaries, 3 spies,
+    // 4 diplomats; no bounds check), kept within 0 and 5.
+    CFixedPoint GetEnvoys(int iKind) const { return _aEnvoys[static_cast<std::size_t>(iKind)].GetCount(); }
+    void SetEnvoys(int iKind, CFixedPoint fCount) { _aEnvoys[static_cast<std::size_t>(iKind)].SetCount(fCount); }
+    void AddEnvoys(int iKind, CFixedPoint fAmount) { _aEnvoys[static_cast<std::size_t>(iKind)].AddCount(fAmount); }
+    // One whole envoy of the kind.
+    void UseEnvoy(int iKind) { AddEnvoys(iKind, CFixedPoint(-1)); }
     CFixedPoint GetTreasury() const { return _fTreasury; }
     CFixedPoint GetCurrentIncome() const { return _fCurrentIncome; }
-    CFixedPoint GetInflation() const { return _fInflation; }
-    CFixedPoint GetStability() const { return _fStability; }
-    CFixedPoint GetStabilityInvestment() const { return _fStabilityInvestment; }
-    CFixedPoint GetPrestige() const { return _fPrestige; }
-    // Prestige + delta, kept within -1..+1.
-    void AddPrestige(CFixedPoint fDelta);
+    CFixedPoint GetInflation() const override { return _fInflation; }
     CFixedPoint GetWarExhaustion() const { return _fWarExhaustion; }
     CFixedPoint GetManpower() const { return _fManpower; }
+    // Never below 0; no upper bound here.
+    void SetManpower(CFixedPoint fValue) { _fManpower = std::max(fValue, CFixedPoint(0)); }
+    void AddManpower(CFixedPoint fDelta) { SetManpower(_fManpower + fDelta); }
+    // A twelfth of the yearly manpower of the provinces it both controls and owns with
+    // global_manpower (without the military define the maximum carries).
+    CFixedPoint GetMonthlyManpowerGain() const;
+    CFixedPoint GetMaxManpower() const { return _fMaximumManpower; }
+    // The manpower of the provinces it both controls and owns, with global_manpower, times
+    // military define 5; at least 1.
+    void UpdateMaxManpower();
     CFixedPoint GetLandMaintenance() const { return _fLandMaintenance; }
     CFixedPoint GetNavalMaintenance() const { return _fNavalMaintenance; }
     CFixedPoint GetEstimatedMonthlyIncome() const { return _fEstimatedMonthlyIncome; }
-    CFixedPoint GetArmyTradition() const { return _fArmyTradition; }
-    CFixedPoint GetNavyTradition() const { return _fNavyTradition; }
     CFixedPoint GetBadboy() const { return _fBadboy; }
     std::int32_t GetLoanSize() const { return _iLoanSize; }
     std::int32_t GetCancelledLoans() const { return _iCancelledLoans; }
-    bool IsLucky() const { return _bLucky; }
-    bool IsConverting() const { return _bConverting; }
-    // Counted among the empire's electors (or marked so before a game state exists).
-    bool IsElector() const;
     const CDate& GetWarTaxDate() const { return _warTaxDate; }
     const CDate& GetLastBankruptcy() const { return _lastBankruptcy; }
-    const CDate& GetLastPolicyChange() const { return _lastPolicyChange; }
+    // Bankrupt while the last bankruptcy plus economy define 8 years lies on or after today.
+    bool IsBankrupt() const;
+    // War taxes are active while their date plus economy define 9 months lies on or after today.
+    bool IsWarTaxActive() const;
+    // Bank loans: the lender is index 0 or "XXX".
+    int CountBankLoans() const;
+    // Base tax summed over the owned provinces, with each one's tax_income.
+    CFixedPoint GetSummedTax() const;
+    // Over the provinces the country both controls and owns: each one's tax income times its
+    // direct_tax_percentage; each one's base tax with its tax_income.
+    CFixedPoint GetDirectTaxIncome() const;
+    CFixedPoint GetTotalBaseTax() const;
+
+    // Every gain goes through AddIncome, every payment through Spend, each booked in the
+    // ledger under its category. Income categories 0 to 5, 11 and 12 wait in the current
+    // income; every other one reaches the treasury at once.
+    void AddIncome(int iCategory, CFixedPoint fAmount);
+    // Booked in full. Army, fleet and the first court category (0, 1, 17) take what the
+    // treasury lacks from the current income; a country no human holds pays at most its
+    // treasury.
+    void Spend(int iCategory, CFixedPoint fAmount);
+    void AddToTreasury(CFixedPoint fAmount);
+    // The treasury's share of the budget (entry 0 of the distribution).
+    CFixedPoint GetTreasuryShare() const;
+    // Never below 0 afterwards.
+    void AddInflation(CFixedPoint fDelta);
+    // The yearly rate from gold: economy define 7 x (gold's share of this year's tax, trade,
+    // gold and production income above economy define 6); 0 otherwise.
+    CFixedPoint GetGoldInflation() const;
+    // Yearly: inflation_reduction plus the average inflation_reduction_local of the
+    // controlled provinces.
+    CFixedPoint GetInflationReduction() const;
+    CString GetInflationEffectText() const;
+
+    int GetLoanCount() const { return static_cast<int>(_apLoans.size()); }
+    void SetLoanSize(std::int32_t iSize) { _iLoanSize = iSize; }
+    void IncCancelledLoans() { ++_iCancelledLoans; }
+    // 10 + the interest modifier, at least economy define 10, in whole percent a year.
+    int GetLoanInterest() const;
+    // How many bank loans the estimated monthly income carries at the loan size; at least 1.
+    int GetMaxLoans() const;
+    bool CanTakeLoan() const { return CountBankLoans() < GetMaxLoans(); }
+    // Every loan from that lender deleted.
+    void RemoveLoansFrom(const CCountryTag& lender);
+    // The go_bankrupt command's work: the date, stability -3, half the research, inflation,
+    // no loans, no mercenaries, no advisors, an empty treasury, the messages and the rebuilds.
+    void Bankruptcy();
+    // At war and war taxes not active.
+    bool CanRaiseWarTaxes() const;
+    // The take_wartaxes command's work: the date, war exhaustion +1 and the message.
+    void RaiseWarTaxes();
+    // The tax income of the provinces the country both controls and owns.
+    CFixedPoint GetYearlyTaxIncome() const;
+
+    bool IsLucky() const { return _bLucky; }
+    void SetLucky(bool bValue) { _bLucky = bValue; }
+    // Counted among the empire's electors (or marked so before a game state exists).
+    bool IsElector() const;
     bool IsVassal() const { return _bVassal; }
     bool IsSubject() const { return _bSubject; }
     bool IsJuniorPartner() const { return _bJuniorPartner; }
     const CCountryTag& GetOverlord() const { return _overlord; }
-    // Owns at least one province.
-    bool Exists() const { return !_aiOwnedProvinces.empty(); }
-    // The province ids the country owns, in the order gained; the provinces keep it in step.
-    const std::vector<int>& GetOwnedProvinces() const { return _aiOwnedProvinces; }
-    // A province already in the list is not added twice.
-    void AddOwnedProvince(int iProvince);
-    void RemoveOwnedProvince(int iProvince);
-    // The provinces it controls and its cores, by id, kept like the owned list.
-    const std::vector<int>& GetControlledProvinces() const { return _aiControlledProvinces; }
-    void AddControlledProvince(int iProvince);
-    void RemoveControlledProvince(int iProvince);
-    const std::vector<int>& GetCores() const { return _aiCores; }
-    void AddCore(int iProvince);
-    void RemoveCore(int iProvince);
 
     // The dated history the country made in play (and read from a save). Entries change the
     // country itself when the history runs. The reset deletes what the country filed or read
@@ -286,36 +574,40 @@ public:
     // At least one entry.
     bool HasHistory() const;
 
+    // ---- forces (countryforces.cpp)
+
     // The country's armies and navies; not owned (the game state deletes units).
     CList<CUnit*>& GetUnits() { return _units; }
     const CList<CUnit*>& GetUnits() const { return _units; }
     // Appends the unit and makes the country its owner.
     void AddUnit(CUnit* pUnit);
     void RemoveUnit(CUnit* pUnit);
-
-    void SetLucky(bool bValue) { _bLucky = bValue; }
-    // Base tax summed over the owned provinces.
-    CFixedPoint GetSummedTax() const;
-    // Owned provinces with a port on the capital's continent.
-    int GetConnectedPortCount() const;
     // Strength summed over the ships of the country's navies.
     CFixedPoint GetNavySize() const;
-    // Null when the capital id is 0 or outside the province list.
-    CProvince* GetCapitalProvince() const;
+    CFixedPoint GetArmyTradition() const { return _fArmyTradition; }
+    CFixedPoint GetNavyTradition() const { return _fNavyTradition; }
+    // Kept within 0..1.
+    void SetArmyTradition(CFixedPoint fValue);
+    void SetNavyTradition(CFixedPoint fValue);
+    void AddArmyTradition(CFixedPoint fDelta) { SetArmyTradition(_fArmyTradition + fDelta); }
+    void AddNavyTradition(CFixedPoint fDelta) { SetNavyTradition(_fNavyTradition + fDelta); }
+
+    // ---- war (countrywar.cpp)
+
+    // At war with anybody: a relation holds a war.
+    bool IsAtWar() const;
     bool IsAtWarWith(const CCountryTag& tag) const;
-    void UpdateAcceptedCultures(bool bMessage);
+    void RefreshAfterPeace();
+
+    // ---- the daily and monthly steps (country.cpp)
+
     void DailyUpdate();
     void MonthlyUpdate();
     void YearlyUpdate();
-    void RefreshAfterPeace();
-    // The monthly statistics recount; the counters come with the country's statistics.
-    void UpdateStatistics();
     // The current screen, or null outside a running game.
     void SetIdler(CGameIdler* pScreen) { _pIdler = pScreen; }
     CGameIdler* GetIdler() const { return _pIdler; }
-    // The arguments that name the ruler and the country in messages: MONARCHNAME,
-    // MONARCHTITLE, COUNTRY.
-    CList<CMessageValue> GetTitleText() const;
+    bool HasIdler() const { return _pIdler != nullptr; }
 
     // --- succession, unions and regency (countrysuccession.cpp) ---
     // The daily check of the ruler's death: true when the country is to get a new ruler now
@@ -383,11 +675,45 @@ private:
     bool HandleDefaultKey(CPersistentReader& reader);
     void WriteNumbers(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<CFixedPoint>& afValues) const;
     void ClearOwnedLists();
+    // The value summed over the provinces the country both controls and owns.
+    CFixedPoint SumHeldProvinces(const std::function<CFixedPoint(const CProvince&)>& value) const;
+    // The manpower of the provinces it both controls and owns, with global_manpower.
+    CFixedPoint GetYearlyManpower() const;
+    // Every statistic to 0, every list of them empty.
+    void ResetStatistics();
     // Every unit of the list, through the game state when there is one.
     void DeleteUnits();
+    // The static modifier (when the data defines it) copied into the accumulator with its
+    // name, scaled by the factor and added to the set; the accumulator is added even when the
+    // tag is undefined.
+    void AddScaled(CStaticModifier& accumulator, int iNamed, CFixedPoint fFactor);
+    // The named static modifier added as it is, when the data defines it.
+    void AddNamed(int iNamed);
+    // A copy of the accumulator holding the named static modifier scaled by the factor, for
+    // the slider's tooltip; the accumulator itself stays as it is.
+    CString GetMaintenanceEffectText(const CStaticModifier& accumulator, int iNamed, CFixedPoint fFactor) const;
+    // The culture's base-tax share among those of the provinces that count; 0 without tax.
+    CFixedPoint CultureTaxShare(const std::vector<int>& aiProvinces, const CCulture* pCulture,
+                                const std::function<bool(const CProvince&)>& counts) const;
+    // The total of the kind whose script key is the keyword.
+    CFixedPoint GetModifier(std::uint32_t iKeyword) const;
+    // A message of the type about this country, with its standard values and these extras,
+    // for the local player only; actor this country.
+    void PostPlayerMessage(const char* pType, const CList<CMessageValue>& extras, const CCountryTag& target,
+                           CProvince* pProvince) const;
+    // News of this country: the first type to the local player's own country, the second to
+    // any other player, with bOnlyWhenKnown only once the player has discovered its capital.
+    void PostNewsMessage(const char* pOwnType, const char* pOtherType, bool bOnlyWhenKnown) const;
+    // The message with the standard values and the extras, actor this country, to every screen.
+    void DispatchCountryMessage(const char* pType, const CList<CMessageValue>& extras, const CCountryTag& target,
+                                CProvince* pProvince) const;
+    // The local player leads this country.
+    bool IsPlayerCountry() const;
+    // Plays the sound unless it is playing, for the local player's country.
+    void PlayPlayerSound(const char* pName) const;
 
     std::vector<CColonyConstruction*> _apColonists;         // each removes itself when it ends
-    std::vector<CMessageValue*> _apMessageValues;           // owned; rebuilt on request
+    mutable CList<CMessageValue> _messageValues;            // rebuilt on request
     CFlagSet _flags;
     CAIPlayer* _pAI;                                        // null for a human country
     CCountryLedger _ledger;
@@ -441,6 +767,7 @@ private:
     CStaticModifier _badboyModifier;
     CStaticModifier _controlledCardinalsModifier;
     CStaticModifier _neighbourBonus;
+    CStaticModifier _technologyCostModifier;                // the spread, one value per table
     CDataColor _color;                                      // set-up "color"
     bool _bHasColor;
     CDataColor _aColors[3];                                 // of the country colours file
@@ -471,7 +798,7 @@ private:
     std::vector<CIdea*> _apHistoricalIdeas;                 // set-up
     std::vector<CIdea*> _apIdeaSlots;                       // null idea in empty slots
     std::vector<CLeader*> _apLeaders;
-    int _aiEnvoys[_ENVOY_COUNT_];                           // colonists .. diplomats, 0..5
+    std::vector<CEnvoyCount> _aEnvoys;                      // by kind, colonists .. diplomats
     std::int32_t _iCapital;
     std::vector<CAdvisor*> _apAdvisors;
     std::vector<CRelation*> _apRelations;                   // owned; by tag index

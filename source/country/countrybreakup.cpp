@@ -29,7 +29,7 @@ void CCountry::BreakUp()
         pType = "BREAKCOUNTRYOTHER";
     if (pType != nullptr)
     {
-        CList<CMessageValue> values = pPlayer != nullptr ? pPlayer->GetTitleText() : CList<CMessageValue>();
+        CList<CMessageValue> values = pPlayer != nullptr ? pPlayer->GetMessageValues() : CList<CMessageValue>();
         values.AddTail(CMessageValue("OTHER", _tag.GetText()));
         values.AddTail(CMessageValue("MESSENGER", "MESSAGE_HEAD_CHAN"));
         CMessageTypeDatabase* pTypes = GetMessageTypeDatabase();

@@ -1,19 +1,26 @@
-// The country's economy: its modifiers, research pricing, taxes, ports and envoys.
+// The country's economy: its modifier totals, research pricing, taxes, loans, bankruptcy and
+// war taxes, and envoys.
 #include "country/country.h"
 
+#include "country/advisor.h"
+#include "country/advisorpool.h"
+#include "country/loan.h"
+#include "database/defines.h"
+#include "database/modifierkind.h"
+#include "database/provincemodifiers.h"
+#include "foundation/keywords.h"
+#include "database/technologystate.h"
 #include "gamestate/gamestate.h"
+#include "military/subunit.h"
+#include "military/unit.h"
 #include "province/province.h"
 
 #include <algorithm>
+#include <functional>
 
 CFixedPoint CCountry::GetModifierTotal(int iKind) const
 {
     return _modifiers.GetModifier(iKind);
-}
-
-void CCountry::AddPrestige(CFixedPoint fDelta)
-{
-    _fPrestige = std::min(std::max(_fPrestige + fDelta, CFixedPoint(-1)), CFixedPoint(1));
 }
 
 int CCountry::GetCurrentYear() const
@@ -26,33 +33,224 @@ int CCountry::GetCurrentYear() const
 
 CFixedPoint CCountry::GetSummedTax() const
 {
-    // The province's tax_income modifier joins the sum once provinces keep modifiers.
+    const int iTaxIncome = FindModifierKindIndex(_KEYWORD_TAX_INCOME_);
     CFixedPoint fSum(0);
     for (int iId : _aiOwnedProvinces)
     {
         if (const CProvince* pProvince = FindProvince(iId))
-            fSum += pProvince->GetBaseTax();
+            fSum += pProvince->GetBaseTax() + pProvince->GetModifiers().GetModifier(iTaxIncome);
     }
     return fSum;
 }
 
-int CCountry::GetConnectedPortCount() const
+CFixedPoint CCountry::GetYearlyTaxIncome() const
 {
-    // Without province groups, "connected" means on the capital's continent.
-    const CProvince* pCapital = GetCapitalProvince();
-    if (pCapital == nullptr)
-        return 0;
-    int iCount = 0;
-    for (int iId : _aiOwnedProvinces)
-    {
-        const CProvince* pProvince = FindProvince(iId);
-        if (pProvince != nullptr && pProvince->HasPort() && pProvince->GetContinent() == pCapital->GetContinent())
-            ++iCount;
-    }
-    return iCount;
+    return SumHeldProvinces([](const CProvince& province) { return province.CalcTaxIncome(); });
 }
 
-void CCountry::SetEnvoys(int iKind, int iCount)
+namespace
 {
-    _aiEnvoys[iKind] = std::clamp(iCount, 0, 5);
+    // A dated state lasts through the day that lies the years and months after its date;
+    // outside a game there is no today for it to last on.
+    bool LastsUntilToday(CDate since, int iYears, int iMonths)
+    {
+        if (PeekGameState() == nullptr)
+            return false;
+        since.AddYears(iYears);
+        since.AddMonths(iMonths);
+        return !(since < GetGameDate());
+    }
+}
+
+bool CCountry::IsBankrupt() const
+{
+    return LastsUntilToday(_lastBankruptcy, GetDefines()->GetEconomy(8).ToInt(), 0);
+}
+
+bool CCountry::IsWarTaxActive() const
+{
+    return LastsUntilToday(_warTaxDate, 0, GetDefines()->GetEconomy(9).ToInt());
+}
+
+int CCountry::CountBankLoans() const
+{
+    return static_cast<int>(std::count_if(_apLoans.begin(), _apLoans.end(), [](const CLoan* pLoan) { return pLoan->IsBankLoan(); }));
+}
+
+CFixedPoint CCountry::SumHeldProvinces(const std::function<CFixedPoint(const CProvince&)>& value) const
+{
+    CFixedPoint fSum(0);
+    for (int iId : _aiControlledProvinces)
+    {
+        const CProvince* pProvince = FindProvince(iId);
+        if (pProvince != nullptr && pProvince->GetOwnerTag().GetIndex() == _tag.GetIndex())
+            fSum += value(*pProvince);
+    }
+    return fSum;
+}
+
+CFixedPoint CCountry::GetDirectTaxIncome() const
+{
+    const int iPercentage = FindModifierKindIndex(_KEYWORD_DIRECT_TAX_PERCENTAGE_);
+    return SumHeldProvinces([iPercentage](const CProvince& province)
+                            { return province.CalcTaxIncome() * province.GetModifiers().GetModifier(iPercentage); });
+}
+
+CFixedPoint CCountry::GetTotalBaseTax() const
+{
+    const int iTaxIncome = FindModifierKindIndex(_KEYWORD_TAX_INCOME_);
+    return SumHeldProvinces([iTaxIncome](const CProvince& province)
+                            { return province.GetBaseTax() + province.GetModifiers().GetModifier(iTaxIncome); });
+}
+
+void CCountry::AddToTreasury(CFixedPoint fAmount)
+{
+    _fTreasury += fAmount;
+    // The computer player hears of gains once it reacts to money.
+}
+
+void CCountry::AddIncome(int iCategory, CFixedPoint fAmount)
+{
+    const bool bMonthly = (iCategory >= 0 && iCategory <= 5) || iCategory == 11 || iCategory == 12;
+    if (bMonthly)
+        _fCurrentIncome += fAmount;
+    else
+        AddToTreasury(fAmount);
+    _ledger.AddIncome(iCategory, fAmount);
+    PlayPlayerSound("moneyin");
+}
+
+void CCountry::Spend(int iCategory, CFixedPoint fAmount)
+{
+    _ledger.AddExpense(iCategory, fAmount);
+    if ((iCategory == 0 || iCategory == 1 || iCategory == 17) && fAmount > _fTreasury)
+    {
+        const CFixedPoint fFromIncome = std::min(fAmount - _fTreasury, _fCurrentIncome);
+        fAmount -= fFromIncome;
+        _fCurrentIncome -= fFromIncome;
+    }
+    const CGameState* pState = PeekGameState();
+    if (pState != nullptr && pState->IsComputerControlled(_tag) && fAmount > _fTreasury)
+        fAmount = _fTreasury;
+    AddToTreasury(-fAmount);
+    PlayPlayerSound("moneyout");
+}
+
+CFixedPoint CCountry::GetTreasuryShare() const
+{
+    return _afDistribution.empty() ? CFixedPoint(0) : _afDistribution.front();
+}
+
+void CCountry::AddInflation(CFixedPoint fDelta)
+{
+    _fInflation = std::max(_fInflation + fDelta, CFixedPoint(0));
+}
+
+CFixedPoint CCountry::GetGoldInflation() const
+{
+    const CFixedPoint fGold = _ledger.GetYearIncome(3);
+    const CFixedPoint fTotal = _ledger.GetYearIncome(0) + _ledger.GetYearIncome(1) + fGold + _ledger.GetYearIncome(4);
+    if (!(fTotal > CFixedPoint(0)))
+        return CFixedPoint(0);
+    const CDefines* pDefines = GetDefines();
+    const CFixedPoint fShare = fGold / fTotal - pDefines->GetEconomy(6);
+    return fShare > CFixedPoint(0) ? pDefines->GetEconomy(7) * fShare : CFixedPoint(0);
+}
+
+CFixedPoint CCountry::GetInflationReduction() const
+{
+    CFixedPoint fReduction = GetModifier(_KEYWORD_INFLATION_REDUCTION_);
+    if (!_aiControlledProvinces.empty())
+        fReduction += GetModifier(_KEYWORD_INFLATION_REDUCTION_LOCAL_)
+                      / CFixedPoint(static_cast<int>(_aiControlledProvinces.size()));
+    return fReduction;
+}
+
+CString CCountry::GetInflationEffectText() const
+{
+    return _inflationModifier.GetEffectText();
+}
+
+int CCountry::GetLoanInterest() const
+{
+    const CFixedPoint fInterest = std::max(CFixedPoint(10) + GetModifier(_KEYWORD_INTEREST_), GetDefines()->GetEconomy(10));
+    return fInterest.ToInt();
+}
+
+int CCountry::GetMaxLoans() const
+{
+    // The monthly cost of one loan of the loan size: its interest at 10 percent and its
+    // repayment over five years.
+    const CFixedPoint fCost = (CFixedPoint(_iLoanSize) * CFixedPoint::FromRaw(100)) / CFixedPoint(12) + CFixedPoint(_iLoanSize / 60);
+    CFixedPoint fRatio = _fEstimatedMonthlyIncome / fCost;
+    if (fRatio < CFixedPoint(0))
+        fRatio = CFixedPoint(0);
+    return std::max(fRatio.ToInt() + 1, 1);
+}
+
+void CCountry::RemoveLoansFrom(const CCountryTag& lender)
+{
+    for (auto it = _apLoans.begin(); it != _apLoans.end();)
+    {
+        if ((*it)->GetLender().GetIndex() != lender.GetIndex())
+        {
+            ++it;
+            continue;
+        }
+        delete *it;
+        it = _apLoans.erase(it);
+    }
+}
+
+void CCountry::Bankruptcy()
+{
+    _lastBankruptcy = GetGameDate();
+    ReduceStability(CFixedPoint(3));
+    _pTechnology->ScaleInvestments(CFixedPoint::FromRaw(500));
+    _fInflation += CFixedPoint(5);
+    _fInflation += CFixedPoint(static_cast<int>(_apLoans.size()));
+    for (CLoan* pLoan : _apLoans)
+        delete pLoan;
+    _apLoans.clear();
+    for (CUnit* pUnit : _units)
+    {
+        if (pUnit->IsInBattle())
+            continue;
+        std::vector<CSubUnit*> apMercenaries;
+        for (CSubUnit* pSubUnit : pUnit->GetSubUnits())
+        {
+            if (pSubUnit->IsMercenary())
+                apMercenaries.push_back(pSubUnit);
+        }
+        for (CSubUnit* pSubUnit : apMercenaries)
+        {
+            pUnit->RemoveSubUnit(pSubUnit);
+            delete pSubUnit;
+        }
+    }
+    // The advisors go back to the pool; a copy, since the list empties as they go.
+    const std::vector<CAdvisor*> apAdvisors = _apAdvisors;
+    _apAdvisors.clear();
+    if (CGameState* pState = PeekGameState())
+    {
+        for (CAdvisor* pAdvisor : apAdvisors)
+            pState->GetAdvisorPool().AddAdvisor(pAdvisor);
+    }
+    _fTreasury = CFixedPoint(0);
+    // The revolt risk of the provinces is recomputed once the revolts keep it.
+    PostNewsMessage("BANKRUPT", "BANKRUPT_OTHER", true);
+    UpdateModifiers();
+    UpdateMaxManpower();
+}
+
+bool CCountry::CanRaiseWarTaxes() const
+{
+    return IsAtWar() && !IsWarTaxActive();
+}
+
+void CCountry::RaiseWarTaxes()
+{
+    _warTaxDate = GetGameDate();
+    _fWarExhaustion += CFixedPoint(1);
+    PostNewsMessage("WARTAX", "WARTAX_OTHER", false);
 }

@@ -1,10 +1,15 @@
-// The country's forces: its armies and navies.
+// The country's forces: its armies and navies, its traditions and its manpower.
 #include "country/country.h"
 
+#include "database/defines.h"
 #include "database/unittype.h"
+#include "foundation/keywords.h"
 #include "gamestate/gamestate.h"
 #include "military/subunit.h"
 #include "military/unit.h"
+#include "province/province.h"
+
+#include <algorithm>
 
 void CCountry::AddUnit(CUnit* pUnit)
 {
@@ -52,4 +57,30 @@ CFixedPoint CCountry::GetNavySize() const
         }
     }
     return fSize;
+}
+
+void CCountry::SetArmyTradition(CFixedPoint fValue)
+{
+    _fArmyTradition = std::clamp(fValue, CFixedPoint(0), CFixedPoint(1));
+}
+
+void CCountry::SetNavyTradition(CFixedPoint fValue)
+{
+    _fNavyTradition = std::clamp(fValue, CFixedPoint(0), CFixedPoint(1));
+}
+
+CFixedPoint CCountry::GetYearlyManpower() const
+{
+    return SumHeldProvinces([](const CProvince& province) { return province.CalcManpower(); })
+           + GetModifier(_KEYWORD_GLOBAL_MANPOWER_);
+}
+
+void CCountry::UpdateMaxManpower()
+{
+    _fMaximumManpower = std::max(GetYearlyManpower() * GetDefines()->GetMilitary(5), CFixedPoint(1));
+}
+
+CFixedPoint CCountry::GetMonthlyManpowerGain() const
+{
+    return GetYearlyManpower() / CFixedPoint(12);
 }

@@ -149,8 +149,11 @@ CString CCountry::GenerateLeaderName(bool bAllowUsed) const
 
 void CCountry::AddAdvisor(CAdvisor* pAdvisor)
 {
-    if (pAdvisor != nullptr)
-        _apAdvisors.push_back(pAdvisor);
+    if (pAdvisor == nullptr)
+        return;
+    _apAdvisors.push_back(pAdvisor);
+    UpdateModifiers();
+    UpdateMaxManpower();
 }
 
 void CCountry::RemoveAdvisor(CAdvisor* pAdvisor)
@@ -158,4 +161,6 @@ void CCountry::RemoveAdvisor(CAdvisor* pAdvisor)
     auto it = std::find(_apAdvisors.begin(), _apAdvisors.end(), pAdvisor);
     if (it != _apAdvisors.end())
         _apAdvisors.erase(it);
+    UpdateModifiers();
+    UpdateMaxManpower();
 }

@@ -104,7 +104,7 @@ namespace
         return pRelation != nullptr && pRelation->HasRoyalMarriage();
     }
 
-    bool IsAtWar(const CCountry& self, const CCountry& other)
+    bool AreAtWar(const CCountry& self, const CCountry& other)
     {
         const CRelation* pRelation = RelationWith(self, other);
         return pRelation != nullptr && pRelation->IsAtWar();
@@ -273,14 +273,14 @@ bool CCountry::OnPersonalUnion()
         std::vector<CCountry*> apCandidates;
         for (CCountry* pOther : apOthers)
         {
-            if (!pOther->GetMonarch()->IsRegent() && !IsAtWar(*this, *pOther) && IsMarriedTo(*this, *pOther))
+            if (!pOther->GetMonarch()->IsRegent() && !AreAtWar(*this, *pOther) && IsMarriedTo(*this, *pOther))
                 apCandidates.push_back(pOther);
         }
         if (apCandidates.size() < 2)
             return true;
         CCountry* pFirst = BestClaimant(apCandidates, [](const CCountry&) { return true; });
         CCountry* pSecond = BestClaimant(apCandidates, [pFirst](const CCountry& candidate)
-                                         { return &candidate != pFirst && !IsAtWar(*pFirst, candidate); });
+                                         { return &candidate != pFirst && !AreAtWar(*pFirst, candidate); });
         if (!IsRealClaimant(pFirst) || !IsRealClaimant(pSecond))
             return true;
         OnRegency();
@@ -377,7 +377,7 @@ void CCountry::OnNewMonarch()
     const bool bPlayer = IsPlayer(_tag);
     if (!bPlayer && !PlayerSees(*this))
         return;
-    CList<CMessageValue> values = GetTitleText();
+    CList<CMessageValue> values = GetMessageValues();
     values.AddTail(CMessageValue("TITLE", RulerTitle(*this, pNew->IsFemale())));
     if (bRepublic || bOldRegent)
     {
@@ -439,7 +439,7 @@ void CCountry::OnRegency()
     const char* pType = IsPlayer(_tag) ? "REGENT" : (PlayerSees(*this) ? "REGENTOTHER" : nullptr);
     if (pType == nullptr)
         return;
-    CList<CMessageValue> values = GetTitleText();
+    CList<CMessageValue> values = GetMessageValues();
     values.AddTail(CMessageValue("ACTOR", GetName()));
     Post(pType, values, _tag, _tag);
 }

@@ -230,7 +230,7 @@ void CCountryDatabase::LoadColors(CPersistentReader& reader)
             }
             CDataColor color;
             color.Read(reader);
-            pCountry->SetColorAt(iSlot, color);
+            pCountry->SetCountryColor(iSlot, color);
         }
         reader.NextToken();
     }

@@ -22,7 +22,7 @@ public:
     virtual int GetMonarchNameCount() const = 0;
     virtual bool HasColor() const = 0;
     // Colour 0, 1 or 2 of the three that country_colors.txt gives.
-    virtual void SetColorAt(int iIndex, const CDataColor& color) = 0;
+    virtual void SetCountryColor(int iIndex, const CDataColor& color) = 0;
 };
 
 // Makes the record of a country; installed by the country library before loading.

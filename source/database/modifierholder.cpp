@@ -155,7 +155,7 @@ void CModifierHolder::Assign(const CModifierHolder& other)
         _aEntries[static_cast<std::size_t>(i)] = other._aEntries[static_cast<std::size_t>(i)];
 }
 
-void CModifierHolder::Add(CModifierHolder* pOther)
+void CModifierHolder::Add(const CModifierHolder* pOther)
 {
     const int n = GetCommonCount(*pOther);
     for (int i = 0; i < n; ++i)
@@ -163,7 +163,7 @@ void CModifierHolder::Add(CModifierHolder* pOther)
     _sources.AddTail(pOther);
 }
 
-void CModifierHolder::MultiplyBy(CModifierHolder* pOther)
+void CModifierHolder::MultiplyBy(const CModifierHolder* pOther)
 {
     const int n = GetCommonCount(*pOther);
     for (int i = 0; i < n; ++i)
@@ -171,12 +171,12 @@ void CModifierHolder::MultiplyBy(CModifierHolder* pOther)
     _sources.AddTail(pOther);
 }
 
-void CModifierHolder::Remove(CModifierHolder* pOther)
+void CModifierHolder::Remove(const CModifierHolder* pOther)
 {
     const int n = GetCommonCount(*pOther);
     for (int i = 0; i < n; ++i)
         _aEntries[static_cast<std::size_t>(i)].Uncombine(pOther->_aEntries[static_cast<std::size_t>(i)]);
-    if (CList<CModifierHolder*>::CNode* pNode = _sources.Find(pOther))
+    if (CList<const CModifierHolder*>::CNode* pNode = _sources.Find(pOther))
         _sources.Remove(pNode);
 }
 

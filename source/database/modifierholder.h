@@ -48,18 +48,18 @@ public:
     void SetIcon(int iIcon) { _iIcon = iIcon; }
     int GetEntryCount() const { return static_cast<int>(_aEntries.size()); }
     const CModifierValue& GetEntry(int iIndex) const { return _aEntries[static_cast<std::size_t>(iIndex)]; }
-    const CList<CModifierHolder*>& GetSources() const { return _sources; }
+    const CList<const CModifierHolder*>& GetSources() const { return _sources; }
 
     // Every entry neutral, no sources.
     void Clear();
     // Every entry's value copied from the other holder; sources and icon stay.
     void Assign(const CModifierHolder& other);
     // Combines the other's entries into this one and records it as a source.
-    void Add(CModifierHolder* pOther);
+    void Add(const CModifierHolder* pOther);
     // Scales each entry by the other's entry of the same index and records it as a source.
-    void MultiplyBy(CModifierHolder* pOther);
+    void MultiplyBy(const CModifierHolder* pOther);
     // Uncombines the other's entries and forgets its first source node, if any.
-    void Remove(CModifierHolder* pOther);
+    void Remove(const CModifierHolder* pOther);
     void Scale(CFixedPoint fFactor);
     // Combines one value into the entry of its kind; no source is recorded.
     void AddValue(const CModifierValue& value);
@@ -73,7 +73,7 @@ public:
 private:
     int GetCommonCount(const CModifierHolder& other) const;
 
-    CList<CModifierHolder*> _sources;       // holders added into this one; not owned
+    CList<const CModifierHolder*> _sources; // holders added into this one; not owned
     std::vector<CModifierValue> _aEntries;  // one per kind, in index order
     int _iIcon;                             // the icon key's value, 0 when absent
 };

@@ -140,7 +140,7 @@ void CCountryHistoryAdapter::RemoveAcceptedCulture(const CString& sTag)
 bool CCountryHistoryAdapter::HasAcceptedCulture(const CString& sTag) const
 {
     if (const CCulture* pCulture = FindCulture(sTag))
-        return _country.HasAcceptedCulture(pCulture);
+        return _country.IsAcceptedCulture(pCulture);
     return CCountryHistoryTarget::HasAcceptedCulture(sTag);
 }
 

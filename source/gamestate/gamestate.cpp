@@ -95,6 +95,9 @@ bool CGameState::LoadFromReader(CPersistentReader& reader)
             for (CConstruction* pConstruction : GetProvince(i)->GetConstructions())
                 pConstruction->PostLoad();
         }
+        // The statistics are not saved; what reads them (research costs, the modifier set)
+        // needs them from the first day.
+        UpdateCountryStatistics();
         return true;
     }
     catch (const CFileException& exception)

@@ -20,6 +20,12 @@ class CUnit;
 class CGameState : public CGameStateBase
 {
 public:
+    // The difficulties, as the settings number them.
+    enum EDifficulty
+    {
+        _DIFFICULTY_VERY_EASY_ = 0, _DIFFICULTY_EASY_, _DIFFICULTY_NORMAL_, _DIFFICULTY_HARD_, _DIFFICULTY_VERY_HARD_
+    };
+
     CGameState();
     ~CGameState() override;
 
@@ -34,6 +40,11 @@ public:
     void SetTutorialNumber(int iNumber) { _iTutorialNumber = iNumber; }
     bool NotifiesScreen() const { return _bNotifyScreen; }
     void SetNotifyScreen(bool bValue) { _bNotifyScreen = bValue; }
+    // The difficulty the game's rules read; never one machine's own settings. The set-up
+    // commands make it the game's synchronised, saved value; until they do, every game is
+    // played at normal.
+    int GetDifficulty() const { return _iDifficulty; }
+    void SetDifficulty(int iDifficulty) { _iDifficulty = iDifficulty; }
 
     // Reads a save file (a path as the game writes it); false when it could not be read.
     bool LoadFile(const CString& sPath);
@@ -55,6 +66,12 @@ public:
     void DailyUpdate();
     void MonthlyUpdate();
     void YearlyUpdate();
+    // What the start of the in-game screen does for every country: on a new game the core
+    // rules (checking only) and the capital check first; then, on every game, the
+    // statistics, the triggered modifiers, the modifier set and the maximum manpower. The
+    // cores and capitals of a loaded game stay as its save holds them, so that it goes on
+    // as the game that wrote the save.
+    void StartCountries(bool bNewGame);
     // White peace for wars that have been quiet for three years.
     void CheckWars();
     bool IsSideOccupied(const CList<CCountryTag>& first, const CList<CCountryTag>& second) const;
@@ -99,6 +116,7 @@ private:
     bool _bTutorial;
     int _iTutorialNumber;   // the tutorial the in-game controller starts
     bool _bNotifyScreen;    // model changes call the screen's change notification
+    int _iDifficulty = _DIFFICULTY_NORMAL_;
     CRandom _pirateRandom;  // authority only; never the synchronised generator
     bool _bPirateRandomSeeded;
 };

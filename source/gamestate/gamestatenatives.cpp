@@ -104,7 +104,7 @@ void CGameState::NativeUprising(CProvince* pProvince, bool bWithMessage)
     if (owner.NamesCountry())
     {
         if (const CCountry* pOwner = pCountries->GetCountry(owner))
-            values = pOwner->GetTitleText();
+            values = pOwner->GetMessageValues();
     }
     values.AddTail(CMessageValue("PROVINCE", pProvince->GetName()));
     values.AddTail(CMessageValue("MESSENGER", GetMessageText("MESSAGE_HEAD_MARS")));

@@ -157,7 +157,7 @@ void CGameState::CheckWars()
         {
             CList<CMessageValue> values;
             if (pPlayer != nullptr)
-                values = pPlayer->GetTitleText();
+                values = pPlayer->GetMessageValues();
             values.AddTail(CMessageValue("MESSENGER", GetMessageText("MESSAGE_HEAD_MARS")));
             const CCountryTag firstAttacker = formerAttackers.GetHead()->GetValue();
             const CCountryTag firstDefender = formerDefenders.GetHead()->GetValue();
@@ -307,6 +307,25 @@ void CGameState::MonthlyUpdate()
             if (pCountry != nullptr && pCountry->Exists())
                 pPlayer->MonthlyUpdate();
         }
+    }
+}
+
+void CGameState::StartCountries(bool bNewGame)
+{
+    for (int i = 0; i < GetCountryCount(); ++i)
+    {
+        CCountry* pCountry = GetCountry(i);
+        if (pCountry == nullptr)
+            continue;
+        if (bNewGame)
+        {
+            pCountry->UpdateCores(true);
+            pCountry->CheckCapital();
+        }
+        pCountry->UpdateStatistics();
+        pCountry->OnTriggeredModifiers();
+        pCountry->UpdateModifiers();
+        pCountry->UpdateMaxManpower();
     }
 }
 

@@ -49,7 +49,7 @@ public:
     void Write(CPersistentWriter& writer) const override;
     std::uint32_t GetType() const override { return _iType; }
     void Apply(bool bForward) override;
-    // The name as read or given (a core's country tag).
+    // The name the entry adds to or removes from its list (a core's country tag).
     const CString& GetName() const { return _sName; }
 
 private:

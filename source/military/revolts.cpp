@@ -178,7 +178,7 @@ void CRevolts::StartRevolt(CProvince& province, int iSize)
         return;
     CList<CMessageValue> values;
     if (const CCountry* pController = PeekCountry(province.GetControllerTag()))
-        values = pController->GetTitleText();
+        values = pController->GetMessageValues();
     values.AddTail(CMessageValue("MESSENGER", "MESSAGE_HEAD_MARS"));
     values.AddTail(CMessageValue("PROV", province.GetName()));
     Post("REVOLT", values, Rebels(), &province, Rebels());

@@ -12,6 +12,7 @@
 #include "database/gamelogchannel.h"
 #include "database/nativetype.h"
 #include "database/nativetypedatabase.h"
+#include "database/provincemodifiers.h"
 #include "database/realobject.h"
 #include "database/religion.h"
 #include "database/religiondatabase.h"
@@ -401,6 +402,41 @@ bool CProvince::HasTimedModifier(const CStaticModifier* pModifier) const
 {
     return _timedModifiers.FindIf([pModifier](const CTimedModifier* pTimed) { return pTimed->GetModifier() == pModifier; })
            != nullptr;
+}
+
+// ---- modifiers and derived values
+
+int CProvince::GetStrategicValue() const
+{
+    const CCountry* pOwner = _owner.NamesCountry() ? PeekCountry(_owner) : nullptr;
+    int iValue = pOwner != nullptr && pOwner->GetCapital() == _iId ? 6 : 1;
+    if (_pTemplate == nullptr)
+        return iValue;
+    bool bLandNeighbour = false;
+    for (int i = 0; i < _pTemplate->GetAdjacencyCount(); ++i)
+    {
+        if (_pTemplate->GetAdjacency(i)._iKind == 3)
+            continue;
+        const int iNeighbour = _pTemplate->GetNeighbour(i);
+        if (iNeighbour <= 0 || iNeighbour >= static_cast<int>(g_apProvinces.size()))
+            continue;
+        const CProvince* pNeighbour = g_apProvinces[static_cast<std::size_t>(iNeighbour)];
+        if (!pNeighbour->IsLand())
+            continue;
+        bLandNeighbour = true;
+        if (pNeighbour->_owner.NamesCountry() && pNeighbour->_owner.GetIndex() != _owner.GetIndex())
+            ++iValue;
+    }
+    return bLandNeighbour ? iValue : iValue + 1;
+}
+
+const CValuationCountry* CProvince::GetOwner() const
+{
+    const CCountryDatabase* pDatabase = PeekCountryDatabase();
+    if (pDatabase == nullptr || pDatabase->GetCount() == 0)
+        return nullptr;
+    const int iIndex = _owner.GetIndex() > 0 && _owner.GetIndex() < pDatabase->GetCount() ? _owner.GetIndex() : 0;
+    return pDatabase->Get(iIndex);
 }
 
 // ---- history

@@ -30,6 +30,7 @@
 #include "database/countrytag.h"
 #include "database/provincemodifiers.h"
 #include "database/staticmodifier.h"
+#include "database/valuationprovince.h"
 #include "foundation/date.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/list.h"
@@ -58,6 +59,7 @@ class CPort;
 class CProvinceGroup;
 class CProvinceHistory;
 class CProvinceHistoryBlock;
+class CProvinceModifiers;
 class CProvinceHistoryTarget;
 class CProvinceTemplate;
 class CReligion;
@@ -68,7 +70,7 @@ class CTradeGoods;
 class CUnit;
 class CUnitType;
 
-class CProvince : public CPersistent, public CSelectable
+class CProvince : public CPersistent, public CSelectable, public CValuationProvince
 {
 public:
     // The flags of the listener's change notification.
@@ -178,7 +180,7 @@ public:
     void AbsorbNatives();
 
     // ---- values and the modifier table (provincevalues.cpp)
-    CFixedPoint GetBaseTax() const { return _fBaseTax; }
+    CFixedPoint GetBaseTax() const override { return _fBaseTax; }
     void SetBaseTax(CFixedPoint fValue, bool bHistory);
     void AddBaseTax(CFixedPoint fDelta, bool bHistory);
     CFixedPoint GetManpower() const { return _fManpower; }
@@ -217,6 +219,11 @@ public:
     CFixedPoint GetPopulationFactor() const;
     CFixedPoint GetManpowerFactor() const;
     CFixedPoint CalcManpower() const;
+    // What the valuation of modifier sets asks: 6 for the owner's capital, else 1; +1 per
+    // adjacent land province (not over a kind-3 adjacency) of another owner; +1 when no such
+    // neighbour is land. The owner's record, the null country's when it has none.
+    int GetStrategicValue() const override;
+    const CValuationCountry* GetOwner() const override;
     CFixedPoint CalcProductionIncome() const;
     CFixedPoint GetSupplyLimit(const CCountryTag& country) const;
     bool HasNoSupply() const;

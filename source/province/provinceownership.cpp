@@ -151,7 +151,7 @@ void CProvince::TakeProvince(const CCountryTag& winner)
         {
             CList<CMessageValue> values;
             if (const CCountry* pOwner = CountryOf(_owner))
-                values = pOwner->GetTitleText();
+                values = pOwner->GetMessageValues();
             values.AddTail(CMessageValue("PROVINCE", GetName()));
             values.AddTail(CMessageValue("MESSENGER", GetMessageText("MESSAGE_HEAD_MARS")));
             DispatchMessage("COLONYDAMAGED", values, _owner, this, CCountryTag());

@@ -286,7 +286,7 @@ void CProvince::Recalculate()
     if (pController != nullptr)
     {
         const CCulture* pPrimary = pController->GetPrimaryCulture();
-        if (_pCulture == pPrimary || pController->HasAcceptedCulture(_pCulture))
+        if (_pCulture == pPrimary || pController->IsAcceptedCulture(_pCulture))
             bCultureMatches = true;
         else if (pPrimary != nullptr && _pCulture->GetGroup() == pPrimary->GetGroup())
             AddNamed(CStaticModifierDatabase::_NAMED_SAME_CULTURE_GROUP_);
@@ -358,12 +358,7 @@ void CProvince::Recalculate()
 
     CFixedPoint fTolerance = CountryModifier(pController, _KEYWORD_TOLERANCE_);
     if (pController != nullptr && IsReal(_pReligion))
-    {
-        const std::vector<CFixedPoint>& afTolerance = pController->GetTolerance();
-        const int iReligion = _pReligion->GetId();
-        if (iReligion >= 0 && static_cast<std::size_t>(iReligion) < afTolerance.size())
-            fTolerance += afTolerance[static_cast<std::size_t>(iReligion)];
-    }
+        fTolerance += pController->GetTolerance(_pReligion);
     AddScaled(_toleranceModifier, CStaticModifierDatabase::_NAMED_TOLERANCE_, fTolerance);
     const CFixedPoint fRevoltRisk = GetRevoltRisk();
     if (fRevoltRisk > CFixedPoint(0))

@@ -21,8 +21,8 @@ TEST_F(CBundledWorldTest, CountriesColoursBookmarksAndSpyActionsLoadWithoutError
     }
     const CCountryTag swe = db.FindTag("swe");
     ASSERT_NE(0, swe.GetIndex());
-    EXPECT_FLOAT_EQ(200.0f / 255.0f, Country(swe.GetIndex()).GetColorAt(0).GetBlue());
-    EXPECT_FLOAT_EQ(100.0f / 255.0f, Country(swe.GetIndex()).GetColorAt(2).GetBlue());
+    EXPECT_FLOAT_EQ(200.0f / 255.0f, Country(swe.GetIndex()).GetCountryColor(0).GetBlue());
+    EXPECT_FLOAT_EQ(100.0f / 255.0f, Country(swe.GetIndex()).GetCountryColor(2).GetBlue());
 
     // Bookmarks name countries, so they come after them.
     Read("bookmarks.txt", [](CPersistentReader& r) { GetBookmarkDatabase()->Load(r); });

@@ -77,18 +77,21 @@ TEST_F(CountrySaveBlock, KeysSetTheirMembers)
     EXPECT_TRUE(swe.IsLucky());
     EXPECT_EQ(CFixedPoint::FromRaw(301125), swe.GetTreasury());
     EXPECT_EQ(1, swe.GetLoanSize());
-    EXPECT_EQ(5, swe.GetEnvoys(1));
-    EXPECT_EQ(1, swe.GetEnvoys(2));
-    EXPECT_EQ(0, swe.GetEnvoys(3));
+    // Envoys are fractional stocks within 0 and 5.
+    EXPECT_EQ(2000, swe.GetEnvoys(0).GetRaw());
+    EXPECT_EQ(5000, swe.GetEnvoys(1).GetRaw());
+    EXPECT_EQ(1600, swe.GetEnvoys(2).GetRaw());
+    EXPECT_EQ(0, swe.GetEnvoys(3).GetRaw());
+    EXPECT_EQ(4000, swe.GetEnvoys(4).GetRaw());
     EXPECT_EQ(3, swe.GetPolicySettings()[0]->GetValue());
     EXPECT_EQ(-5, swe.GetPolicySettings()[1]->GetValue());
     EXPECT_EQ(CFixedPoint::FromRaw(400), swe.GetDistribution()[3]);
     // An entry without a number keeps the even share of the reset.
     EXPECT_EQ(CFixedPoint(1) / CFixedPoint(static_cast<int>(swe.GetDistribution().size())), swe.GetDistribution()[4]);
-    EXPECT_EQ(CFixedPoint::FromRaw(1500), swe.GetTolerance()[0]);
+    EXPECT_EQ(CFixedPoint::FromRaw(1500), swe.GetToleranceList()[0]);
     // An idea is adopted whatever the value says.
-    EXPECT_EQ(CString("grand_army"), swe.GetIdeaSlots()[0]->GetTag());
-    EXPECT_EQ(CString("military_drill"), swe.GetIdeaSlots()[1]->GetTag());
+    EXPECT_EQ(CString("grand_army"), swe.GetIdeas()[0]->GetTag());
+    EXPECT_EQ(CString("military_drill"), swe.GetIdeas()[1]->GetTag());
     EXPECT_EQ(CString("western_medieval_infantry"), swe.GetUnitType(0)->GetTag());
     EXPECT_NE(nullptr, swe.GetUnitType(1));
     EXPECT_EQ(CFixedPoint(-37), swe.GetRelation(Denmark().GetTag().GetIndex())->GetValue());
@@ -164,11 +167,11 @@ TEST_F(CountrySaveBlock, WrittenAndReadBackComparesEqualMemberByMember)
     EXPECT_EQ(swe.GetArmyTradition(), copy.GetArmyTradition());
     EXPECT_EQ(swe.GetNavyTradition(), copy.GetNavyTradition());
     EXPECT_EQ(swe.GetDistribution(), copy.GetDistribution());
-    EXPECT_EQ(swe.GetTolerance(), copy.GetTolerance());
+    EXPECT_EQ(swe.GetToleranceList(), copy.GetToleranceList());
     EXPECT_EQ(swe.GetCancelledLoans(), copy.GetCancelledLoans());
     EXPECT_EQ(swe.GetLoanSize(), copy.GetLoanSize());
     EXPECT_EQ(swe.GetBadboy(), copy.GetBadboy());
-    EXPECT_EQ(swe.GetIdeaSlots(), copy.GetIdeaSlots());
+    EXPECT_EQ(swe.GetIdeas(), copy.GetIdeas());
     EXPECT_EQ(swe.GetGovernment(), copy.GetGovernment());
     for (int i = 0; i < CCountry::_ENVOY_COUNT_; ++i)
         EXPECT_EQ(swe.GetEnvoys(i), copy.GetEnvoys(i));

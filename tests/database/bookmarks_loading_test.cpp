@@ -16,7 +16,7 @@ namespace
         int GetShipNameCount() const override { return 10; }
         int GetMonarchNameCount() const override { return 1; }
         bool HasColor() const override { return true; }
-        void SetColorAt(int, const CDataColor&) override {}
+        void SetCountryColor(int, const CDataColor&) override {}
     };
 
     std::vector<std::unique_ptr<CPlainCountry>> s_aMade;

@@ -20,7 +20,7 @@ namespace
         int GetShipNameCount() const override { return 10; }
         int GetMonarchNameCount() const override { return 1; }
         bool HasColor() const override { return true; }
-        void SetColorAt(int iIndex, const CDataColor& color) override { _aColors[iIndex] = color; ++_iColorsSet; }
+        void SetCountryColor(int iIndex, const CDataColor& color) override { _aColors[iIndex] = color; ++_iColorsSet; }
         void HandleToken(CPersistentReader& reader, std::uint32_t) override
         {
             std::vector<CString> asNames;

@@ -35,18 +35,7 @@ namespace
         }
 
         // The start of a new game as the program makes it, up to the consistency check.
-        void StartAt(const CDate& date)
-        {
-            ASSERT_TRUE(LoadDatabasesAndMap());
-            LoadHistory();
-            GetGameState().SetDate(date);
-            GetGameState().Init();
-            CHistoryDatabase* pDatabase = GetHistoryDatabase();
-            pDatabase->Execute(DATE_BEGINNING, DATE_YEAR_TWO);
-            pDatabase->Execute(DATE_YEAR_TWO, date);
-            pDatabase->TransferToGame(date);
-            SpreadDiscoveryForNewGame();
-        }
+        void StartAt(const CDate& date) { StartNewGame(date); }
 
         // The error lines logged since the log was last cleared.
         std::vector<std::string> Errors() const

@@ -110,6 +110,21 @@ protected:
         GetHistoryDatabase()->LoadAll();
     }
 
+    // A new game at the date as the program starts one: the databases and the map, the
+    // history up to the date handed to the game, and the spread of discovery.
+    void StartNewGame(const CDate& date)
+    {
+        ASSERT_TRUE(LoadDatabasesAndMap());
+        LoadHistory();
+        GetGameState().SetDate(date);
+        GetGameState().Init();
+        CHistoryDatabase* pDatabase = GetHistoryDatabase();
+        pDatabase->Execute(DATE_BEGINNING, DATE_YEAR_TWO);
+        pDatabase->Execute(DATE_YEAR_TWO, date);
+        pDatabase->TransferToGame(date);
+        SpreadDiscoveryForNewGame();
+    }
+
     CCountryTag Tag(const char* pTag) const { return GetCountryDatabase()->FindTag(pTag); }
     CCountry& Country(const char* pTag) const
     {

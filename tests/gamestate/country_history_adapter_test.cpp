@@ -165,7 +165,7 @@ TEST_F(CountryHistoryAdapterTest, IdeaTheCountryHadAlreadyStaysWhenTheEntryIsUnd
     auto pRemove = ReadHistory(adapter, "remove_accepted_culture = francien\n");
     pRemove->Apply(true);
     pRemove->Apply(false);
-    EXPECT_TRUE(country.HasAcceptedCulture(Culture("francien")));
+    EXPECT_TRUE(country.IsAcceptedCulture(Culture("francien")));
 }
 
 TEST_F(CountryHistoryAdapterTest, NamesTheDatabasesDoNotKnowStayOffTheRecord)
@@ -191,7 +191,7 @@ TEST_F(CountryHistoryAdapterTest, NamesTheDatabasesDoNotKnowStayOffTheRecord)
     adapter.AdoptIdea("nonesuch");
     EXPECT_TRUE(adapter.HasIdea("nonesuch"));
     EXPECT_TRUE(adapter.HasIdea(GetNullIdea()->GetTag()));
-    for (const CIdea* pSlot : country.GetIdeaSlots())
+    for (const CIdea* pSlot : country.GetIdeas())
         EXPECT_FALSE(pSlot->IsValid());
     adapter.DropIdea("nonesuch");
     EXPECT_FALSE(adapter.HasIdea("nonesuch"));

@@ -34,7 +34,7 @@ std::string Describe(const CCountry& country)
     for (const CCulture* pCulture : country.GetAcceptedCultures())
         sText += " " + pCulture->GetTag().ToStdString();
     sText += " ideas";
-    for (const CIdea* pIdea : country.GetIdeaSlots())
+    for (const CIdea* pIdea : country.GetIdeas())
     {
         if (pIdea->IsValid())
             sText += " " + pIdea->GetTag().ToStdString();
@@ -66,7 +66,7 @@ protected:
 
     static bool Accepts(const CCountry& country, const char* pCulture)
     {
-        return country.HasAcceptedCulture(GetCultureDatabase()->Find(pCulture));
+        return country.IsAcceptedCulture(GetCultureDatabase()->Find(pCulture));
     }
 
     static bool Holds(const CCountry& country, const char* pIdea)
@@ -107,7 +107,7 @@ TEST_F(HistorySetsBundledCountryCulturesIdeasLevelsTest, HistoryGivesTheRecordsT
     EXPECT_FALSE(Holds(france, "naval_glory"));
     for (const char* pTable : {"land", "naval", "trade", "production", "statecraft"})
         EXPECT_EQ(3, Level(france, pTable)) << pTable;
-    EXPECT_TRUE(france.GetAcceptedCultures().empty());
+    EXPECT_EQ((std::vector<CCulture*>{ GetCultureDatabase()->Find("occitan") }), france.GetAcceptedCultures());
 
     EXPECT_EQ((std::vector<CCulture*>{ GetCultureDatabase()->Find("ruthenian") }), poland.GetAcceptedCultures());
     EXPECT_TRUE(Holds(poland, "national_conscripts"));

@@ -46,6 +46,8 @@ namespace
                 if (i != CAPITAL)
                     Province(i).SetPort(new CPort(&Province(i), i + ZONE_OFFSET));
             }
+            // The connected ports are a monthly statistic, counted once the provinces stand.
+            Country("HOM").UpdateStatistics();
             StartSession(CSession::_MODE_HOST_);
         }
 
@@ -96,6 +98,7 @@ namespace
                 if (std::find(aiPorts.begin(), aiPorts.end(), i) == aiPorts.end())
                     Province(i).SetPort(nullptr);
             }
+            Country("HOM").UpdateStatistics();
         }
 
         std::vector<CProvince*> RecentZones()

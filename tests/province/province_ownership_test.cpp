@@ -155,8 +155,11 @@ TEST_F(ProvinceOwnershipTest, TheCountryAnswersFromItsProvinces)
     Country("AAA").SetCapital(2);
     EXPECT_EQ(&Province(2), Country("AAA").GetCapitalProvince());
 
-    // Without a map every province is on no continent, so every owned port counts.
+    // Without a map every province is on no continent, so every owned port counts, as the
+    // monthly statistics count them.
+    Country("AAA").UpdateStatistics();
     EXPECT_EQ(0, Country("AAA").GetConnectedPortCount());
     Province(1).SetPort(new CPort(&Province(1), 5));
+    Country("AAA").UpdateStatistics();
     EXPECT_EQ(1, Country("AAA").GetConnectedPortCount());
 }

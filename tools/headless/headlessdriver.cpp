@@ -218,10 +218,14 @@ void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
         for (CWar* pWar : state.GetActiveWars())
             pWar->SetLastActionDate(state.GetDate());
         GetReligionDatabase()->EnableForDate(state.GetDate());
+        state.StartCountries(true);
         state.MonthlyUpdate();
     }
     else
+    {
         RecalculateProvinces();
+        state.StartCountries(false);
+    }
     GetMessageTypeDatabase()->Enable();
     state.Validate();
     _reportedDate = state.GetDate();
