@@ -2,11 +2,18 @@
 // end, the in-game controller, the end-of-game screen). The simulation reaches the screen
 // only through this interface; CNullGameIdler answers null and does nothing, so the game
 // runs headless.
+//
+// The set-up and running-game operations below are what the set-up, pause and autosave
+// commands call on every machine; each does nothing on a screen that does not implement it.
 #pragma once
 
 #include "foundation/id.h"
 #include "foundation/string.h"
 
+#include <cstdint>
+
+class CBookmark;
+class CByteBuffer;
 class CProvince;
 class CSession;
 
@@ -30,4 +37,18 @@ public:
     virtual void SelectUnit(const CId& id) = 0;
     // A floating text over the province, in the look of the "MessageMapText" type.
     virtual void AddMessageMapText(CProvince* pProvince, const CString& sText) = 0;
+
+    // The prepared game starts (the front end), or a loaded game resumes (in game).
+    virtual void StartGame();
+    // A player pauses or resumes; iTick is the tick the command was stamped with, the same on
+    // every machine, from which the pause's countdown is counted (CPauseState).
+    virtual void Pause(bool bForced, const CString& sName, std::uint16_t iTick);
+    virtual void SelectBookmark(const CBookmark& bookmark);
+    virtual void ClearBookmark();
+    // A saved game to start; the screen owns the bytes from now on.
+    virtual void LoadGame(CByteBuffer* pGame);
+    // A saved game is about to start: the host sends it, the others wait for it.
+    virtual void LoadGameStart();
+    // An autosave is due (true) or done (false, which also clears the announced mark).
+    virtual void SetAutosavePending(bool bValue);
 };

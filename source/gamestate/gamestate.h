@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+class CByteBuffer;
 class CCommand;
 class CSession;
 class CUnit;
@@ -40,6 +41,9 @@ public:
     // Resets the state and reads it from an open reader; false when the read failed, and
     // then the state is reset again and the loaded flag clear.
     bool LoadFromReader(CPersistentReader& reader);
+    // Reads a whole save held in memory (a save a host sent); false when the read failed,
+    // as LoadFromReader.
+    bool LoadFromBuffer(const CByteBuffer& game);
     // Writes "save games\<name>.qev"; false for a refused name or a failed write.
     bool SaveGame(const CString& sName) const;
     // Reads "save games\<name>.qev"; false for a refused name or a failed read.
