@@ -46,3 +46,5 @@ bool CAssaultCommand::IsValid()
 }
 
 bool CAssaultCommand::MayClientSend() const { return true; }
+
+CCountryTag CAssaultCommand::GetOrderingCountry() const { return OwnerOfUnit(_unit); }

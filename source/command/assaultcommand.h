@@ -4,6 +4,7 @@
 // Fields, before the base keys: "unit" (522) as an id block and a line break.
 #pragma once
 
+#include "command/countryorder.h"
 #include "foundation/keywords.h"
 #include "military/unitref.h"
 #include "session/command.h"
@@ -12,7 +13,7 @@
 
 class CUnit;
 
-class CAssaultCommand : public CCommand
+class CAssaultCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_ASSAULT_;
@@ -30,6 +31,7 @@ public:
     // The unit still exists and takes part in a siege that does not assault yet.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CUnitRef& GetUnit() const { return _unit; }
 

@@ -49,3 +49,5 @@ CCommand* CAssignLeaderCommand::Clone(const CString&) const { return CloneWithou
 bool CAssignLeaderCommand::IsValid() { return _unit.Get() != nullptr; }
 
 bool CAssignLeaderCommand::MayClientSend() const { return true; }
+
+CCountryTag CAssignLeaderCommand::GetOrderingCountry() const { return OwnerOfUnit(_unit); }

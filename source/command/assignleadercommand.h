@@ -6,6 +6,7 @@
 #pragma once
 
 #include "command/commandrefs.h"
+#include "command/countryorder.h"
 #include "country/leader.h"
 #include "foundation/idref.h"
 #include "foundation/keywords.h"
@@ -16,7 +17,7 @@
 
 class CUnit;
 
-class CAssignLeaderCommand : public CCommand
+class CAssignLeaderCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_ASSIGN_LEADER_;
@@ -35,6 +36,7 @@ public:
     // The unit still exists.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CLeaderRef& GetLeader() const { return _leader; }
     const CUnitRef& GetUnit() const { return _unit; }

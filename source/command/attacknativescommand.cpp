@@ -48,3 +48,5 @@ bool CAttackNativesCommand::IsValid()
 }
 
 bool CAttackNativesCommand::MayClientSend() const { return true; }
+
+CCountryTag CAttackNativesCommand::GetOrderingCountry() const { return OwnerOfUnit(_unit); }

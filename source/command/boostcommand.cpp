@@ -56,3 +56,5 @@ bool CBoostCommand::IsValid()
 }
 
 bool CBoostCommand::MayClientSend() const { return true; }
+
+CCountryTag CBoostCommand::GetOrderingCountry() const { return _country; }

@@ -5,13 +5,14 @@
 // ("stability", "treasury" or a technology table).
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/keywords.h"
 #include "session/command.h"
 
 #include <cstdint>
 
-class CBoostCommand : public CCommand
+class CBoostCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_BOOST_;
@@ -29,6 +30,7 @@ public:
     // The country names a country whose treasury holds at least 200.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     const CString& GetTag() const { return _sTag; }

@@ -48,3 +48,5 @@ CCommand* CBribeCardinalCommand::Clone(const CString&) const { return CloneWitho
 bool CBribeCardinalCommand::IsValid() { return false; }
 
 bool CBribeCardinalCommand::MayClientSend() const { return true; }
+
+CCountryTag CBribeCardinalCommand::GetOrderingCountry() const { return _country; }

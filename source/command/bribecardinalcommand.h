@@ -5,6 +5,7 @@
 // cardinal's id block.
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/id.h"
 #include "foundation/keywords.h"
@@ -12,7 +13,7 @@
 
 #include <cstdint>
 
-class CBribeCardinalCommand : public CCommand
+class CBribeCardinalCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_BRIBE_CARDINAL_;
@@ -30,6 +31,7 @@ public:
     // The cardinal is found by its id; the curia keeps no cardinals yet, so none is.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     const CId& GetCardinal() const { return _idCardinal; }

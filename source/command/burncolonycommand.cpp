@@ -42,3 +42,5 @@ CCommand* CBurnColonyCommand::Clone(const CString&) const { return CloneWithoutS
 bool CBurnColonyCommand::IsValid() { return _unit.Get() != nullptr && !_unit.Get()->IsInBattle(); }
 
 bool CBurnColonyCommand::MayClientSend() const { return true; }
+
+CCountryTag CBurnColonyCommand::GetOrderingCountry() const { return OwnerOfUnit(_unit); }

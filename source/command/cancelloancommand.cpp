@@ -48,3 +48,5 @@ CCommand* CCancelLoanCommand::Clone(const CString&) const { return CloneWithoutS
 bool CCancelLoanCommand::IsValid() { return _loan.Get() != nullptr; }
 
 bool CCancelLoanCommand::MayClientSend() const { return true; }
+
+CCountryTag CCancelLoanCommand::GetOrderingCountry() const { return _country; }

@@ -41,3 +41,5 @@ CCommand* CCancelMovementCommand::Clone(const CString&) const { return CloneWith
 bool CCancelMovementCommand::IsValid() { return _unit.Get() != nullptr; }
 
 bool CCancelMovementCommand::MayClientSend() const { return true; }
+
+CCountryTag CCancelMovementCommand::GetOrderingCountry() const { return OwnerOfUnit(_unit); }

@@ -4,6 +4,7 @@
 // Fields, before the base keys: "unit" (522) as an id block and a line break.
 #pragma once
 
+#include "command/countryorder.h"
 #include "foundation/keywords.h"
 #include "military/unitref.h"
 #include "session/command.h"
@@ -12,7 +13,7 @@
 
 class CUnit;
 
-class CCancelMovementCommand : public CCommand
+class CCancelMovementCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_CANCEL_MOVEMENT_;
@@ -30,6 +31,7 @@ public:
     // The unit still exists.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CUnitRef& GetUnit() const { return _unit; }
 

@@ -54,3 +54,5 @@ CCommand* CChangeAdvisorCommand::Clone(const CString&) const { return CloneWitho
 bool CChangeAdvisorCommand::IsValid() { return _country.NamesCountry() && _iIndex >= 0; }
 
 bool CChangeAdvisorCommand::MayClientSend() const { return true; }
+
+CCountryTag CChangeAdvisorCommand::GetOrderingCountry() const { return _country; }

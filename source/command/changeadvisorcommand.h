@@ -6,6 +6,7 @@
 #pragma once
 
 #include "command/commandrefs.h"
+#include "command/countryorder.h"
 #include "country/advisor.h"
 #include "database/countrytag.h"
 #include "foundation/idref.h"
@@ -14,7 +15,7 @@
 
 #include <cstdint>
 
-class CChangeAdvisorCommand : public CCommand
+class CChangeAdvisorCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_CHANGE_ADVISOR_;
@@ -34,6 +35,7 @@ public:
     // court.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     std::int32_t GetIndex() const { return _iIndex; }

@@ -60,3 +60,5 @@ CCommand* CChangeFogCommand::Clone(const CString&) const { return CloneWithoutSe
 bool CChangeFogCommand::IsValid() { return _country.NamesCountry() && _pGovernment != nullptr; }
 
 bool CChangeFogCommand::MayClientSend() const { return true; }
+
+CCountryTag CChangeFogCommand::GetOrderingCountry() const { return _country; }

@@ -5,6 +5,7 @@
 // government's name (a name that names none reads as none).
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/keywords.h"
 #include "session/command.h"
@@ -13,7 +14,7 @@
 
 class CGovernment;
 
-class CChangeFogCommand : public CCommand
+class CChangeFogCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_CHANGEFOG_;
@@ -31,6 +32,7 @@ public:
     // The country names a country and the government is one of the database.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     const CGovernment* GetGovernment() const { return _pGovernment; }

@@ -73,3 +73,5 @@ bool CChangeIdeaCommand::IsValid()
 }
 
 bool CChangeIdeaCommand::MayClientSend() const { return true; }
+
+CCountryTag CChangeIdeaCommand::GetOrderingCountry() const { return _country; }

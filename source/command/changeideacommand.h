@@ -5,6 +5,7 @@
 // (622) the idea's name (a name that names no idea reads as none).
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/keywords.h"
 #include "session/command.h"
@@ -13,7 +14,7 @@
 
 class CIdea;
 
-class CChangeIdeaCommand : public CCommand
+class CChangeIdeaCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_CHANGEIDEA_;
@@ -31,6 +32,7 @@ public:
     // A real idea (not the null idea), a country that names a country, a slot of its idea list.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     std::int32_t GetSlot() const { return _iValue; }

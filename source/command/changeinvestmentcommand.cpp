@@ -48,3 +48,5 @@ CCommand* CChangeInvestmentCommand::Clone(const CString&) const { return CloneWi
 bool CChangeInvestmentCommand::IsValid() { return _country.NamesCountry(); }
 
 bool CChangeInvestmentCommand::MayClientSend() const { return true; }
+
+CCountryTag CChangeInvestmentCommand::GetOrderingCountry() const { return _country; }

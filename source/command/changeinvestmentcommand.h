@@ -6,6 +6,7 @@
 // slider values (none written when empty).
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/keywords.h"
@@ -14,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-class CChangeInvestmentCommand : public CCommand
+class CChangeInvestmentCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_CHANGE_INVESTMENT_;
@@ -32,6 +33,7 @@ public:
     // The country names a country.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     const std::vector<CFixedPoint>& GetData() const { return _afData; }

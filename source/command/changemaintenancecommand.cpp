@@ -52,3 +52,5 @@ CCommand* CChangeMaintenanceCommand::Clone(const CString&) const { return CloneW
 bool CChangeMaintenanceCommand::IsValid() { return _country.NamesCountry(); }
 
 bool CChangeMaintenanceCommand::MayClientSend() const { return true; }
+
+CCountryTag CChangeMaintenanceCommand::GetOrderingCountry() const { return _country; }

@@ -5,6 +5,7 @@
 // "naval_maintenance" (645) as decimal numbers.
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/keywords.h"
@@ -12,7 +13,7 @@
 
 #include <cstdint>
 
-class CChangeMaintenanceCommand : public CCommand
+class CChangeMaintenanceCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_CHANGE_MAINTENANCE_;
@@ -30,6 +31,7 @@ public:
     // The country names a country.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     CFixedPoint GetLandMaintenance() const { return _fLand; }

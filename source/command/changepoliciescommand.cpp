@@ -57,3 +57,5 @@ bool CChangePoliciesCommand::IsValid()
 }
 
 bool CChangePoliciesCommand::MayClientSend() const { return true; }
+
+CCountryTag CChangePoliciesCommand::GetOrderingCountry() const { return _country; }

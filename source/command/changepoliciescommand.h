@@ -5,6 +5,7 @@
 // slider positions (none written when empty).
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/keywords.h"
 #include "session/command.h"
@@ -12,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-class CChangePoliciesCommand : public CCommand
+class CChangePoliciesCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_CHANGEPOLICIES_;
@@ -31,6 +32,7 @@ public:
     // each of its policy settings.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     const std::vector<std::int32_t>& GetData() const { return _aiData; }

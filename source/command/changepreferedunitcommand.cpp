@@ -60,3 +60,5 @@ CCommand* CChangePreferedUnitCommand::Clone(const CString&) const { return Clone
 bool CChangePreferedUnitCommand::IsValid() { return _country.NamesCountry() && _pType != nullptr && _pType->IsValid(); }
 
 bool CChangePreferedUnitCommand::MayClientSend() const { return true; }
+
+CCountryTag CChangePreferedUnitCommand::GetOrderingCountry() const { return _country; }

@@ -6,6 +6,7 @@
 // name (a name that names no type reads as none).
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/keywords.h"
 #include "session/command.h"
@@ -14,7 +15,7 @@
 
 class CUnitType;
 
-class CChangePreferedUnitCommand : public CCommand
+class CChangePreferedUnitCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_CHANGE_PREFERED_UNIT_;
@@ -33,6 +34,7 @@ public:
     // technology comes with it.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     const CUnitType* GetUnitType() const { return _pType; }

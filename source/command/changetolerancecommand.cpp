@@ -59,3 +59,5 @@ bool CChangeToleranceCommand::IsValid()
 }
 
 bool CChangeToleranceCommand::MayClientSend() const { return true; }
+
+CCountryTag CChangeToleranceCommand::GetOrderingCountry() const { return _country; }

@@ -5,6 +5,7 @@
 // tolerances (none written when empty).
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/keywords.h"
@@ -13,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-class CChangeToleranceCommand : public CCommand
+class CChangeToleranceCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_CHANGETOLERANCE_;
@@ -32,6 +33,7 @@ public:
     // the country's tolerance list.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     const std::vector<CFixedPoint>& GetData() const { return _afData; }

@@ -54,3 +54,5 @@ bool CClaimDefenderCommand::IsValid()
 }
 
 bool CClaimDefenderCommand::MayClientSend() const { return true; }
+
+CCountryTag CClaimDefenderCommand::GetOrderingCountry() const { return _country; }

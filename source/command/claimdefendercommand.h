@@ -4,13 +4,14 @@
 // Fields, after the base keys: "country" (513) as the tag's letters.
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/keywords.h"
 #include "session/command.h"
 
 #include <cstdint>
 
-class CClaimDefenderCommand : public CCommand
+class CClaimDefenderCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_CLAIMDEFENDER_;
@@ -28,6 +29,7 @@ public:
     // The country names a country whose state religion has no defender yet.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
 

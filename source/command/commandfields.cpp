@@ -3,10 +3,16 @@
 #include "database/countrydatabase.h"
 #include "foundation/keywords.h"
 #include "foundation/lexer.h"
+#include "foundation/list.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/token.h"
 #include "gamestate/gamestate.h"
+#include "military/subunit.h"
+#include "military/subunitref.h"
+#include "military/unit.h"
+#include "military/unitref.h"
+#include "province/province.h"
 
 #include <cstdio>
 
@@ -127,4 +133,40 @@ void ReadIntegerList(CPersistentReader& reader, std::vector<std::int32_t>& aiVal
 bool IsProvinceOfGame(std::int32_t iProvince)
 {
     return iProvince > 0 && iProvince < GetGameState().GetProvinceCount();
+}
+
+CCountryTag OwnerOfUnit(const CUnitRef& unit)
+{
+    const CUnit* pUnit = unit.Get();
+    return pUnit != nullptr ? pUnit->GetOwnerTag() : CCountryTag();
+}
+
+CCountryTag OwnerOfSubUnit(const CSubUnitRef& subUnit)
+{
+    const CSubUnit* pSubUnit = subUnit.Get();
+    const CUnit* pUnit = pSubUnit != nullptr ? pSubUnit->GetUnit() : nullptr;
+    return pUnit != nullptr ? pUnit->GetOwnerTag() : CCountryTag();
+}
+
+CCountryTag OwnerOfUnits(const CList<CUnitRef>& units)
+{
+    CCountryTag owner;
+    bool bFirst = true;
+    for (const CUnitRef& unit : units)
+    {
+        const CCountryTag tag = OwnerOfUnit(unit);
+        if (tag.GetIndex() == 0 || (!bFirst && tag.GetIndex() != owner.GetIndex()))
+            return CCountryTag();
+        owner = tag;
+        bFirst = false;
+    }
+    return owner;
+}
+
+CCountryTag OwnerOfProvince(std::int32_t iProvince)
+{
+    if (!IsProvinceOfGame(iProvince))
+        return CCountryTag();
+    const CProvince* pProvince = GetGameState().GetProvince(iProvince);
+    return pProvince != nullptr ? pProvince->GetOwnerTag() : CCountryTag();
 }

@@ -50,3 +50,16 @@ CCommand* CloneWithoutSessionName(const TCommand& command)
     pCopy->SetSessionName(CString());
     return pCopy;
 }
+
+class CUnitRef;
+class CSubUnitRef;
+template <typename T>
+class CList;
+
+// The owners of what an order names, for CCountryOrder: the null tag when it is gone.
+CCountryTag OwnerOfUnit(const CUnitRef& unit);
+CCountryTag OwnerOfSubUnit(const CSubUnitRef& subUnit);
+// The one owner of all the units; the null tag for an empty list, a unit that is gone or units
+// of different countries.
+CCountryTag OwnerOfUnits(const CList<CUnitRef>& units);
+CCountryTag OwnerOfProvince(std::int32_t iProvince);

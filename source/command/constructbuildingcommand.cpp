@@ -66,3 +66,5 @@ CCommand* CConstructBuildingCommand::Clone(const CString&) const { return CloneW
 bool CConstructBuildingCommand::IsValid() { return _pBuilding != nullptr && IsProvinceOfGame(_iProvince); }
 
 bool CConstructBuildingCommand::MayClientSend() const { return true; }
+
+CCountryTag CConstructBuildingCommand::GetOrderingCountry() const { return OwnerOfProvince(_iProvince); }

@@ -5,6 +5,7 @@
 // index outside it reads as no building), "province" (409) the province id.
 #pragma once
 
+#include "command/countryorder.h"
 #include "foundation/keywords.h"
 #include "session/command.h"
 
@@ -12,7 +13,7 @@
 
 class CBuilding;
 
-class CConstructBuildingCommand : public CCommand
+class CConstructBuildingCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_CONSTRUCTBUILDING_;
@@ -31,6 +32,7 @@ public:
     // works in progress comes with the constructions.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CBuilding* GetBuilding() const { return _pBuilding; }
     std::int32_t GetProvince() const { return _iProvince; }

@@ -70,3 +70,5 @@ bool CConvertCommand::IsValid()
 }
 
 bool CConvertCommand::MayClientSend() const { return true; }
+
+CCountryTag CConvertCommand::GetOrderingCountry() const { return _country; }

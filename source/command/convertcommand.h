@@ -5,6 +5,7 @@
 // religion's name (a name that names none reads as none).
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/keywords.h"
 #include "session/command.h"
@@ -13,7 +14,7 @@
 
 class CReligion;
 
-class CConvertCommand : public CCommand
+class CConvertCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_CONVERT_;
@@ -32,6 +33,7 @@ public:
     // the conversion rules come with the countries' religion.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     const CReligion* GetReligion() const { return _pReligion; }

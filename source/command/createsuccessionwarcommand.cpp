@@ -65,3 +65,5 @@ bool CCreateSuccessionWarCommand::IsValid()
 }
 
 bool CCreateSuccessionWarCommand::MayClientSend() const { return true; }
+
+CCountryTag CCreateSuccessionWarCommand::GetOrderingCountry() const { return _target; }

@@ -7,13 +7,14 @@
 // letters.
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/keywords.h"
 #include "session/command.h"
 
 #include <cstdint>
 
-class CCreateSuccessionWarCommand : public CCommand
+class CCreateSuccessionWarCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_CREATE_SUCCESSION_WAR_;
@@ -31,6 +32,7 @@ public:
     // The claimant and the heir exist and are not at war with each other.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetTarget() const { return _target; }
     const CCountryTag& GetFirst() const { return _first; }

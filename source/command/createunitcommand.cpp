@@ -67,3 +67,5 @@ bool CCreateUnitCommand::IsValid() { return _country.NamesCountry() && IsProvinc
 bool CCreateUnitCommand::MayClientSend() const { return true; }
 
 bool CCreateUnitCommand::MayComeFrom(std::uint32_t) const { return !_bClientOnly; }
+
+CCountryTag CCreateUnitCommand::GetOrderingCountry() const { return _country; }

@@ -6,6 +6,7 @@
 // the new unit's id block, "navy" (517) and "client_only" (878) = yes only when set.
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/id.h"
 #include "foundation/keywords.h"
@@ -13,7 +14,7 @@
 
 #include <cstdint>
 
-class CCreateUnitCommand : public CCommand
+class CCreateUnitCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_CREATE_UNIT_;
@@ -33,6 +34,7 @@ public:
     // network).
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
     // Never with client_only set.
     bool MayComeFrom(std::uint32_t iMachineId) const override;
 

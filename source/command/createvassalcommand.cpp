@@ -56,3 +56,5 @@ bool CCreateVassalCommand::IsValid()
 }
 
 bool CCreateVassalCommand::MayClientSend() const { return true; }
+
+CCountryTag CCreateVassalCommand::GetOrderingCountry() const { return _to; }

@@ -4,13 +4,14 @@
 // Fields, after the base keys: "from" (777) and "to" (778) as the tags' letters.
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/keywords.h"
 #include "session/command.h"
 
 #include <cstdint>
 
-class CCreateVassalCommand : public CCommand
+class CCreateVassalCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_CREATEVASSAL_;
@@ -28,6 +29,7 @@ public:
     // Both name countries and the released one owns no province.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetFrom() const { return _from; }
     const CCountryTag& GetTo() const { return _to; }

@@ -50,3 +50,5 @@ bool CDisbandRegimentCommand::IsValid()
 }
 
 bool CDisbandRegimentCommand::MayClientSend() const { return true; }
+
+CCountryTag CDisbandRegimentCommand::GetOrderingCountry() const { return OwnerOfSubUnit(_subUnit); }

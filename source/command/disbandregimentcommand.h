@@ -4,6 +4,7 @@
 // Fields, before the base keys: "sub_unit" (848) as an id block and a line break.
 #pragma once
 
+#include "command/countryorder.h"
 #include "foundation/keywords.h"
 #include "military/subunitref.h"
 #include "session/command.h"
@@ -12,7 +13,7 @@
 
 class CSubUnit;
 
-class CDisbandRegimentCommand : public CCommand
+class CDisbandRegimentCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_DISBAND_REGIMENT_;
@@ -30,6 +31,7 @@ public:
     // The sub-unit still exists, belongs to a unit, and that unit is neither in battle nor besieging.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CSubUnitRef& GetSubUnit() const { return _subUnit; }
 

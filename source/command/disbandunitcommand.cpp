@@ -42,3 +42,5 @@ CCommand* CDisbandUnitCommand::Clone(const CString&) const { return CloneWithout
 bool CDisbandUnitCommand::IsValid() { return _unit.Get() != nullptr && !_unit.Get()->IsInBattle(); }
 
 bool CDisbandUnitCommand::MayClientSend() const { return true; }
+
+CCountryTag CDisbandUnitCommand::GetOrderingCountry() const { return OwnerOfUnit(_unit); }

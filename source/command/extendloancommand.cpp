@@ -48,3 +48,5 @@ CCommand* CExtendLoanCommand::Clone(const CString&) const { return CloneWithoutS
 bool CExtendLoanCommand::IsValid() { return _loan.Get() != nullptr; }
 
 bool CExtendLoanCommand::MayClientSend() const { return true; }
+
+CCountryTag CExtendLoanCommand::GetOrderingCountry() const { return _country; }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "command/commandrefs.h"
+#include "command/countryorder.h"
 #include "country/loan.h"
 #include "database/countrytag.h"
 #include "foundation/idref.h"
@@ -14,7 +15,7 @@
 
 #include <cstdint>
 
-class CExtendLoanCommand : public CCommand
+class CExtendLoanCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_EXTEND_LOAN_;
@@ -32,6 +33,7 @@ public:
     // A loan is registered under the id.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     const CLoanRef& GetLoan() const { return _loan; }

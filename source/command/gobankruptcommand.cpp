@@ -41,3 +41,5 @@ CCommand* CGoBankruptCommand::Clone(const CString&) const { return CloneWithoutS
 bool CGoBankruptCommand::IsValid() { return _country.GetIndex() != 0; }
 
 bool CGoBankruptCommand::MayClientSend() const { return true; }
+
+CCountryTag CGoBankruptCommand::GetOrderingCountry() const { return _country; }

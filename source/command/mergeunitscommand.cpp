@@ -63,3 +63,5 @@ bool CMergeUnitsCommand::IsValid()
 }
 
 bool CMergeUnitsCommand::MayClientSend() const { return true; }
+
+CCountryTag CMergeUnitsCommand::GetOrderingCountry() const { return OwnerOfUnits(_units); }

@@ -5,6 +5,7 @@
 // order.
 #pragma once
 
+#include "command/countryorder.h"
 #include "foundation/keywords.h"
 #include "foundation/list.h"
 #include "military/unitref.h"
@@ -14,7 +15,7 @@
 
 class CUnit;
 
-class CMergeUnitsCommand : public CCommand
+class CMergeUnitsCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_MERGE_UNITS_;
@@ -32,6 +33,7 @@ public:
     // Every listed unit still exists and the list is not empty.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CList<CUnitRef>& GetUnits() const { return _units; }
 

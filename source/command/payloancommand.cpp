@@ -48,3 +48,5 @@ CCommand* CPayLoanCommand::Clone(const CString&) const { return CloneWithoutSess
 bool CPayLoanCommand::IsValid() { return _loan.Get() != nullptr; }
 
 bool CPayLoanCommand::MayClientSend() const { return true; }
+
+CCountryTag CPayLoanCommand::GetOrderingCountry() const { return _country; }

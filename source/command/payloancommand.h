@@ -5,6 +5,7 @@
 #pragma once
 
 #include "command/commandrefs.h"
+#include "command/countryorder.h"
 #include "country/loan.h"
 #include "database/countrytag.h"
 #include "foundation/idref.h"
@@ -13,7 +14,7 @@
 
 #include <cstdint>
 
-class CPayLoanCommand : public CCommand
+class CPayLoanCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_PAY_LOAN_;
@@ -31,6 +32,7 @@ public:
     // A loan is registered under the id.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     const CLoanRef& GetLoan() const { return _loan; }

@@ -61,3 +61,5 @@ bool CReinforceCommand::IsValid()
 }
 
 bool CReinforceCommand::MayClientSend() const { return true; }
+
+CCountryTag CReinforceCommand::GetOrderingCountry() const { return OwnerOfUnits(_units); }

@@ -48,3 +48,5 @@ CCommand* CRenameSubUnitCommand::Clone(const CString&) const { return CloneWitho
 bool CRenameSubUnitCommand::IsValid() { return _subUnit.Get() != nullptr; }
 
 bool CRenameSubUnitCommand::MayClientSend() const { return true; }
+
+CCountryTag CRenameSubUnitCommand::GetOrderingCountry() const { return OwnerOfSubUnit(_subUnit); }

@@ -5,6 +5,7 @@
 // quoted.
 #pragma once
 
+#include "command/countryorder.h"
 #include "foundation/keywords.h"
 #include "military/subunitref.h"
 #include "session/command.h"
@@ -13,7 +14,7 @@
 
 class CSubUnit;
 
-class CRenameSubUnitCommand : public CCommand
+class CRenameSubUnitCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_RENAME_SUB_UNIT_;
@@ -31,6 +32,7 @@ public:
     // The sub-unit still exists.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CSubUnitRef& GetSubUnit() const { return _subUnit; }
     const CString& GetName() const { return _sName; }

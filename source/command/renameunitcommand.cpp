@@ -48,3 +48,5 @@ CCommand* CRenameUnitCommand::Clone(const CString&) const { return CloneWithoutS
 bool CRenameUnitCommand::IsValid() { return _unit.Get() != nullptr; }
 
 bool CRenameUnitCommand::MayClientSend() const { return true; }
+
+CCountryTag CRenameUnitCommand::GetOrderingCountry() const { return OwnerOfUnit(_unit); }

@@ -42,3 +42,5 @@ CCommand* CSeizeColonyCommand::Clone(const CString&) const { return CloneWithout
 bool CSeizeColonyCommand::IsValid() { return _unit.Get() != nullptr && !_unit.Get()->IsInBattle(); }
 
 bool CSeizeColonyCommand::MayClientSend() const { return true; }
+
+CCountryTag CSeizeColonyCommand::GetOrderingCountry() const { return OwnerOfUnit(_unit); }

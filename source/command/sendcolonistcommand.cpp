@@ -57,3 +57,5 @@ bool CSendColonistCommand::IsValid()
 }
 
 bool CSendColonistCommand::MayClientSend() const { return true; }
+
+CCountryTag CSendColonistCommand::GetOrderingCountry() const { return _country; }

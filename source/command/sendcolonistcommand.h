@@ -5,13 +5,14 @@
 // id.
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/keywords.h"
 #include "session/command.h"
 
 #include <cstdint>
 
-class CSendColonistCommand : public CCommand
+class CSendColonistCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_SEND_COLONIST_;
@@ -29,6 +30,7 @@ public:
     // The country names a country, the province is one of the game and nobody else owns it.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     std::int32_t GetLocation() const { return _iLocation; }

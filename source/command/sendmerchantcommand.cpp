@@ -63,3 +63,5 @@ bool CSendMerchantCommand::IsValid()
 }
 
 bool CSendMerchantCommand::MayClientSend() const { return true; }
+
+CCountryTag CSendMerchantCommand::GetOrderingCountry() const { return _country; }

@@ -5,13 +5,14 @@
 // id.
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/keywords.h"
 #include "session/command.h"
 
 #include <cstdint>
 
-class CSendMerchantCommand : public CCommand
+class CSendMerchantCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_SEND_MERCHANT_;
@@ -29,6 +30,7 @@ public:
     // The country names a country that has a merchant and the seat is a province of the game.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     std::int32_t GetLocation() const { return _iLocation; }

@@ -63,3 +63,5 @@ bool CSendMissionaryCommand::IsValid()
 }
 
 bool CSendMissionaryCommand::MayClientSend() const { return true; }
+
+CCountryTag CSendMissionaryCommand::GetOrderingCountry() const { return _country; }

@@ -5,13 +5,14 @@
 // id.
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/keywords.h"
 #include "session/command.h"
 
 #include <cstdint>
 
-class CSendMissionaryCommand : public CCommand
+class CSendMissionaryCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_SEND_MISSIONARY_;
@@ -29,6 +30,7 @@ public:
     // The country names a country that has a missionary and the province is one of the game.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     std::int32_t GetLocation() const { return _iLocation; }

@@ -63,3 +63,5 @@ CCommand* CSendSpyCommand::Clone(const CString&) const { return CloneWithoutSess
 bool CSendSpyCommand::IsValid() { return _pAction != nullptr && _country.NamesCountry() && IsProvinceOfGame(_iTarget); }
 
 bool CSendSpyCommand::MayClientSend() const { return true; }
+
+CCountryTag CSendSpyCommand::GetOrderingCountry() const { return _country; }

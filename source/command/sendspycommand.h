@@ -5,6 +5,7 @@
 // names the mission (not written without one), "country" (513) as the tag's letters.
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/keywords.h"
 #include "session/command.h"
@@ -13,7 +14,7 @@
 
 class CSpyAction;
 
-class CSendSpyCommand : public CCommand
+class CSendSpyCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_SEND_SPY_;
@@ -32,6 +33,7 @@ public:
     // country's spy test comes with the missions.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     std::int32_t GetTarget() const { return _iTarget; }
     const CSpyAction* GetAction() const { return _pAction; }

@@ -49,3 +49,5 @@ CCommand* CTakeBankLoanCommand::Clone(const CString&) const { return CloneWithou
 bool CTakeBankLoanCommand::IsValid() { return _country.GetIndex() != 0; }
 
 bool CTakeBankLoanCommand::MayClientSend() const { return true; }
+
+CCountryTag CTakeBankLoanCommand::GetOrderingCountry() const { return _country; }

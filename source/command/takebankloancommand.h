@@ -5,6 +5,7 @@
 // block.
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/id.h"
 #include "foundation/keywords.h"
@@ -12,7 +13,7 @@
 
 #include <cstdint>
 
-class CTakeBankLoanCommand : public CCommand
+class CTakeBankLoanCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_TAKE_BANK_LOAN_;
@@ -31,6 +32,7 @@ public:
     // The country is not "---"; the loan limit comes with the countries' loans.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     const CId& GetLoanId() const { return _idLoan; }

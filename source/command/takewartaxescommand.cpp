@@ -44,3 +44,5 @@ CCommand* CTakeWartaxesCommand::Clone(const CString&) const { return CloneWithou
 bool CTakeWartaxesCommand::IsValid() { return _country.GetIndex() != 0; }
 
 bool CTakeWartaxesCommand::MayClientSend() const { return true; }
+
+CCountryTag CTakeWartaxesCommand::GetOrderingCountry() const { return _country; }

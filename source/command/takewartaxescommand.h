@@ -4,13 +4,14 @@
 // Fields, after the base keys: "country" (513) as the tag's letters.
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/keywords.h"
 #include "session/command.h"
 
 #include <cstdint>
 
-class CTakeWartaxesCommand : public CCommand
+class CTakeWartaxesCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_TAKE_WARTAXES_;
@@ -28,6 +29,7 @@ public:
     // The country is not "---"; the war and war-tax tests come with the war taxes.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
 

@@ -54,3 +54,5 @@ bool CTransferSubunitCommand::IsValid() { return true; }
 bool CTransferSubunitCommand::MayClientSend() const { return true; }
 
 bool CTransferSubunitCommand::MayComeFrom(std::uint32_t) const { return !_bClientOnly; }
+
+CCountryTag CTransferSubunitCommand::GetOrderingCountry() const { return OwnerOfSubUnit(_subUnit); }

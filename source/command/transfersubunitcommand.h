@@ -6,6 +6,7 @@
 // id block and a line break, "client_only" (878) = yes only when set.
 #pragma once
 
+#include "command/countryorder.h"
 #include "foundation/id.h"
 #include "foundation/keywords.h"
 #include "military/subunitref.h"
@@ -15,7 +16,7 @@
 
 class CSubUnit;
 
-class CTransferSubunitCommand : public CCommand
+class CTransferSubunitCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_TRANSFER_SUBUNIT_;
@@ -32,6 +33,7 @@ public:
     CCommand* Clone(const CString& sSessionName) const override;
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
     // Never with client_only set.
     bool MayComeFrom(std::uint32_t iMachineId) const override;
 
