@@ -480,9 +480,10 @@ bool CPersistentReader::ReadData(CByteBuffer& buffer, std::uint32_t iMaxBytes)
     _pLexer->NextToken();
     if (!bGood)
         return false;
+    CByteBuffer decoded;
     try
     {
-        buffer.AppendText(sCollected);
+        decoded.AppendText(sCollected);
     }
     catch (const std::exception&)
     {
@@ -490,6 +491,13 @@ bool CPersistentReader::ReadData(CByteBuffer& buffer, std::uint32_t iMaxBytes)
         ReportMalformed();
         return false;
     }
+    // The text bound above counts whole groups of three bytes.
+    if (decoded.GetSize() > iMaxBytes)
+    {
+        ReportMalformed();
+        return false;
+    }
+    buffer.Append(decoded.GetData(), decoded.GetSize());
     return true;
 }
 
