@@ -4,16 +4,14 @@
 // Fields, before the base keys: "unit" (522) as an id block and a line break.
 #pragma once
 
-#include "command/countryorder.h"
+#include "command/unitordercommand.h"
 #include "foundation/keywords.h"
-#include "military/unitref.h"
-#include "session/command.h"
 
 #include <cstdint>
 
 class CUnit;
 
-class CSeizeColonyCommand : public CCommand, public CCountryOrder
+class CSeizeColonyCommand : public CUnitOrderCommand
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_SEIZE_COLONY_;
@@ -21,20 +19,10 @@ public:
     CSeizeColonyCommand();
     explicit CSeizeColonyCommand(CUnit* pUnit);
 
-    void WriteMembers(CPersistentWriter& writer) const override;
-    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     void Execute() override;
     std::uint32_t GetType() const override;
-    bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
     // The unit still exists and is not in battle; the colony tests come with the colonies.
     bool IsValid() override;
-    bool MayClientSend() const override;
-    CCountryTag GetOrderingCountry() const override;
-
-    const CUnitRef& GetUnit() const { return _unit; }
-
-private:
-    CUnitRef _unit; // "unit"
 };
