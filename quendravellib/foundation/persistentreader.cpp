@@ -439,15 +439,18 @@ bool CPersistentReader::ReadFloats(float* pOut, int iCount)
     return bGood;
 }
 
-bool CPersistentReader::ReadData(CByteBuffer& buffer)
+bool CPersistentReader::ReadData(CByteBuffer& buffer, std::uint32_t iMaxBytes)
 {
     if (!_value.Is(_TOKEN_OPEN_BRACE_))
     {
         ReportMalformed();
         return false;
     }
+    // Four base64 characters for every three bytes.
+    const std::uint64_t iMaxText = (static_cast<std::uint64_t>(iMaxBytes) + 2) / 3 * 4;
     CString sCollected;
     bool bGood = true;
+    bool bTooLong = false;
     while (!AtBlockEnd())
     {
         _pLexer->NextToken();
@@ -462,14 +465,25 @@ bool CPersistentReader::ReadData(CByteBuffer& buffer)
         CString sPiece;
         if (!ReadString(sPiece, false))
             bGood = false;
+        if (bTooLong)
+            continue;
+        if (static_cast<std::uint64_t>(sCollected.Length()) + static_cast<std::uint64_t>(sPiece.Length()) > iMaxText)
+        {
+            ReportMalformed();
+            bGood = false;
+            bTooLong = true;
+            sCollected = CString();
+            continue;
+        }
         sCollected += sPiece;
     }
     _pLexer->NextToken();
     if (!bGood)
         return false;
+    CByteBuffer decoded;
     try
     {
-        buffer.AppendText(sCollected);
+        decoded.AppendText(sCollected);
     }
     catch (const std::exception&)
     {
@@ -477,6 +491,13 @@ bool CPersistentReader::ReadData(CByteBuffer& buffer)
         ReportMalformed();
         return false;
     }
+    // The text bound above counts whole groups of three bytes.
+    if (decoded.GetSize() > iMaxBytes)
+    {
+        ReportMalformed();
+        return false;
+    }
+    buffer.Append(decoded.GetData(), decoded.GetSize());
     return true;
 }
 

@@ -90,8 +90,10 @@ public:
     // A block of 3 or 4 bare numbers.
     bool ReadFloat3(float* pOut);
     bool ReadFloat4(float* pOut);
-    // A block of base64 string pieces, joined and decoded; appended to the buffer.
-    bool ReadData(CByteBuffer& buffer);
+    // A block of base64 string pieces, joined and decoded; appended to the buffer. A block
+    // that would decode to more than iMaxBytes is "Malformed", skipped to its end and adds
+    // nothing (the pieces are not kept beyond the limit).
+    bool ReadData(CByteBuffer& buffer, std::uint32_t iMaxBytes = 0xFFFFFFFFu);
 
     // Around one object's statements: BeginObject answers what EndObject takes back, and
     // EndObject is true when no error was recorded for the object's own statements (those of

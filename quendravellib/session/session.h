@@ -153,6 +153,8 @@ public:
     CList<CGameInfo> FindGames();
 
     bool HasAuthority() const { return _bAuthority; }
+    // EMode: how the session was made.
+    std::int32_t GetMode() const { return _iMode; }
     bool IsExecuting() const { return _bExecuting; }
     const CString& GetName() const { return _sName; }
     std::uint32_t GetCurrentTick() const { return _iCurrentTick; }
@@ -191,6 +193,7 @@ private:
     CByteBuffer* _pSynchData;                       // owned; the game state a client received
     bool _bServerLost;                              // raised by the client transport
     bool _bAuthority;                               // modes 1 and 2
+    std::int32_t _iMode;                            // EMode
     CString _sName;                                 // registered in the id system's name list
     CIdObject* _pNameEntry;                         // that entry, owned
     std::uint32_t _iMachineId;                      // 1 until a host gives one

@@ -115,3 +115,5 @@ bool CBuildUnitCommand::IsValid()
 }
 
 bool CBuildUnitCommand::MayClientSend() const { return true; }
+
+CCountryTag CBuildUnitCommand::GetOrderingCountry() const { return _country; }

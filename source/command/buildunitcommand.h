@@ -12,6 +12,7 @@
 // changes nothing.
 #pragma once
 
+#include "command/countryorder.h"
 #include "database/countrytag.h"
 #include "foundation/id.h"
 #include "foundation/keywords.h"
@@ -21,7 +22,7 @@
 
 class CUnitType;
 
-class CBuildUnitCommand : public CCommand
+class CBuildUnitCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_BUILDUNIT_;
@@ -41,6 +42,7 @@ public:
     CCommand* Clone(const CString& sSessionName) const override;
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     const CUnitType* GetUnitType() const { return _pType; }

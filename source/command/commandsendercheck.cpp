@@ -1,10 +1,8 @@
 #include "command/commandsendercheck.h"
 
-#include "command/buildunitcommand.h"
-#include "command/moveordercommand.h"
-#include "command/selecteventoptioncommand.h"
+#include "command/countryorder.h"
+#include "session/command.h"
 #include "gamestate/gamestate.h"
-#include "military/unit.h"
 #include "session/gamehost.h"
 
 namespace
@@ -23,17 +21,9 @@ namespace
 
 bool IsSentForALedCountry(const CCommand& command, std::uint32_t iMachineId)
 {
-    if (const CBuildUnitCommand* pBuild = dynamic_cast<const CBuildUnitCommand*>(&command))
-        return MachineLeads(iMachineId, pBuild->GetCountry());
-    if (const CMoveOrderCommand* pMove = dynamic_cast<const CMoveOrderCommand*>(&command))
-    {
-        // A unit that is gone fails the order's own validity on every machine anyway.
-        const CUnit* pUnit = pMove->GetUnit().Get();
-        return pUnit != nullptr && MachineLeads(iMachineId, pUnit->GetOwnerTag());
-    }
-    // An event's answer comes from the machine whose player leads the event's country.
-    if (const CSelectEventOptionCommand* pAnswer = dynamic_cast<const CSelectEventOptionCommand*>(&command))
-        return MachineLeads(iMachineId, pAnswer->GetEventCountry());
+    // What an order names that is gone fails the order's own test on every machine anyway.
+    if (const CCountryOrder* pOrder = dynamic_cast<const CCountryOrder*>(&command))
+        return MachineLeads(iMachineId, pOrder->GetOrderingCountry());
     return true;
 }
 

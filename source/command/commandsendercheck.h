@@ -1,6 +1,7 @@
 // The game's answer to the host's question whether a client may have sent an order: an
 // order for a country goes through only when a player of that machine leads the country.
-// Orders that name no country are left to the command's own checks.
+// Orders that name no country (CCountryOrder) are left to the command's own rules of who may
+// send it (CCommand::MayClientSend, CCommand::MayComeFrom).
 #pragma once
 
 #include <cstdint>

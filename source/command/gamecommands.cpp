@@ -1,12 +1,69 @@
 #include "command/gamecommands.h"
 
+#include "command/addplayercommand.h"
+#include "command/assaultcommand.h"
+#include "command/assignleadercommand.h"
+#include "command/attacknativescommand.h"
+#include "command/boostcommand.h"
+#include "command/bribecardinalcommand.h"
 #include "command/buildunitcommand.h"
+#include "command/burncolonycommand.h"
+#include "command/cancelloancommand.h"
+#include "command/cancelmovementcommand.h"
+#include "command/changeadvisorcommand.h"
+#include "command/changefogcommand.h"
+#include "command/changeideacommand.h"
+#include "command/changeinvestmentcommand.h"
+#include "command/changemaintenancecommand.h"
+#include "command/changepoliciescommand.h"
+#include "command/changepreferedunitcommand.h"
+#include "command/changetolerancecommand.h"
+#include "command/chatmessagecommand.h"
+#include "command/claimdefendercommand.h"
+#include "command/clearallcontrollerscommand.h"
+#include "command/clearbookmarkcommand.h"
+#include "command/conquercommand.h"
+#include "command/constructbuildingcommand.h"
+#include "command/convertcommand.h"
+#include "command/createsuccessionwarcommand.h"
+#include "command/createunitcommand.h"
+#include "command/createvassalcommand.h"
 #include "command/dailytickcommand.h"
 #include "command/decreasegamespeedcommand.h"
+#include "command/disbandregimentcommand.h"
+#include "command/disbandunitcommand.h"
+#include "command/doautosavecommand.h"
+#include "command/extendloancommand.h"
+#include "command/gobankruptcommand.h"
 #include "command/increasegamespeedcommand.h"
+#include "command/leadertemplatecommand.h"
+#include "command/loadgamecommand.h"
+#include "command/loadgamestartcommand.h"
+#include "command/mergeunitscommand.h"
 #include "command/moveordercommand.h"
+#include "command/pausegamecommand.h"
+#include "command/payloancommand.h"
+#include "command/playerconnectedcommand.h"
+#include "command/quitcommand.h"
+#include "command/reinforcecommand.h"
+#include "command/renamesubunitcommand.h"
+#include "command/renameunitcommand.h"
+#include "command/resetgamecommand.h"
+#include "command/seizecolonycommand.h"
+#include "command/selectbookmarkcommand.h"
 #include "command/selecteventoptioncommand.h"
+#include "command/sendcolonistcommand.h"
+#include "command/sendmerchantcommand.h"
+#include "command/sendmissionarycommand.h"
+#include "command/sendspycommand.h"
 #include "command/setcontrollercommand.h"
+#include "command/setdifficultycommand.h"
+#include "command/sethistoricaldatecommand.h"
+#include "command/setrandomcommand.h"
+#include "command/startgamecommand.h"
+#include "command/takebankloancommand.h"
+#include "command/takewartaxescommand.h"
+#include "command/transfersubunitcommand.h"
 #include "session/commandregistry.h"
 
 void RegisterGameCommands()
@@ -14,13 +71,72 @@ void RegisterGameCommands()
     AddGameCommandPrototypes(CCommandRegistry::GetRegistry());
 }
 
+// In keyword order; writetochatbuffer is the session's own.
 void AddGameCommandPrototypes(CCommandRegistry& registry)
 {
+    registry.Add(new CChatMessageCommand());
+    registry.Add(new CConstructBuildingCommand());
+    registry.Add(new CSelectBookmarkCommand());
+    registry.Add(new CClearBookmarkCommand());
+    registry.Add(new CLoadGameCommand());
+    registry.Add(new CLoadGameStartCommand());
+    registry.Add(new CResetGameCommand());
+    registry.Add(new CSetDifficultyCommand());
+    registry.Add(new CConquerCommand());
+    registry.Add(new CTakeBankLoanCommand());
+    registry.Add(new CCancelLoanCommand());
+    registry.Add(new CExtendLoanCommand());
+    registry.Add(new CPayLoanCommand());
     registry.Add(new CMoveOrderCommand());
+    registry.Add(new CCancelMovementCommand());
+    registry.Add(new CGoBankruptCommand());
+    registry.Add(new CCreateLeaderCommand());
+    registry.Add(new CSendMerchantCommand());
+    registry.Add(new CSendColonistCommand());
+    registry.Add(new CSendMissionaryCommand());
     registry.Add(new CDailyTickCommand());
     registry.Add(new CIncreaseGameSpeedCommand());
     registry.Add(new CDecreaseGameSpeedCommand());
+    registry.Add(new CTakeWartaxesCommand());
+    registry.Add(new CChangeAdvisorCommand());
+    registry.Add(new CChangeMaintenanceCommand());
+    registry.Add(new CChangeInvestmentCommand());
     registry.Add(new CBuildUnitCommand());
-    registry.Add(new CSetControllerCommand());
+    registry.Add(new CChangeToleranceCommand());
+    registry.Add(new CClaimDefenderCommand());
+    registry.Add(new CConvertCommand());
+    registry.Add(new CChangeIdeaCommand());
+    registry.Add(new CChangePoliciesCommand());
+    registry.Add(new CAssaultCommand());
+    registry.Add(new CChangeFogCommand());
+    registry.Add(new CChangePreferedUnitCommand());
+    registry.Add(new CConvertKingCommand());
+    registry.Add(new CCreateVassalCommand());
     registry.Add(new CSelectEventOptionCommand());
+    registry.Add(new CSendSpyCommand());
+    registry.Add(new CBribeCardinalCommand());
+    registry.Add(new CDisbandUnitCommand());
+    registry.Add(new CDisbandRegimentCommand());
+    registry.Add(new CMergeUnitsCommand());
+    registry.Add(new CReinforceCommand());
+    registry.Add(new CTransferSubunitCommand());
+    registry.Add(new CSeizeColonyCommand());
+    registry.Add(new CBurnColonyCommand());
+    registry.Add(new CAttackNativesCommand());
+    registry.Add(new CSetControllerCommand());
+    registry.Add(new CClearAllControllersCommand());
+    registry.Add(new CCreateUnitCommand());
+    registry.Add(new CSetHistoricalDateCommand());
+    registry.Add(new CStartGameCommand());
+    registry.Add(new CQuitCommand());
+    registry.Add(new CRenameUnitCommand());
+    registry.Add(new CRenameSubUnitCommand());
+    registry.Add(new CAddPlayerCommand());
+    registry.Add(new CPlayerConnectedCommand());
+    registry.Add(new CSetRandomCommand());
+    registry.Add(new CPauseGameCommand());
+    registry.Add(new CAssignLeaderCommand());
+    registry.Add(new CCreateSuccessionWarCommand());
+    registry.Add(new CBoostCommand());
+    registry.Add(new CDoAutosaveCommand());
 }

@@ -1,5 +1,6 @@
 #include "command/moveordercommand.h"
 
+#include "command/commandfields.h"
 #include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
@@ -86,3 +87,5 @@ bool CMoveOrderCommand::IsValid()
 }
 
 bool CMoveOrderCommand::MayClientSend() const { return true; }
+
+CCountryTag CMoveOrderCommand::GetOrderingCountry() const { return OwnerOfUnit(_unit); }

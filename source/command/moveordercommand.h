@@ -11,6 +11,7 @@
 // province of the game, and its execution gives the unit no route.
 #pragma once
 
+#include "command/countryorder.h"
 #include "foundation/keywords.h"
 #include "military/unitref.h"
 #include "session/command.h"
@@ -19,7 +20,7 @@
 
 class CUnit;
 
-class CMoveOrderCommand : public CCommand
+class CMoveOrderCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_MOVE_ORDER_;
@@ -38,6 +39,7 @@ public:
     // The unit still exists and the target is a province id of the game other than 0.
     bool IsValid() override;
     bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
 
     const CUnitRef& GetUnit() const { return _unit; }
     std::int32_t GetTarget() const { return _iTarget; }

@@ -11,6 +11,7 @@
 // event has; the answer takes the firing, so a second answer to it is dropped.
 #pragma once
 
+#include "command/countryorder.h"
 #include "event/eventref.h"
 #include "event/eventscope.h"
 #include "foundation/keywords.h"
@@ -20,7 +21,7 @@
 
 class CEvent;
 
-class CSelectEventOptionCommand : public CCommand
+class CSelectEventOptionCommand : public CCommand, public CCountryOrder
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_SELECT_EVENT_OPTION_;
@@ -48,6 +49,7 @@ public:
     const CEventScope& GetScope() const { return _scope; }
     // The country the event is about: the scope's, or the owner of its province.
     CCountryTag GetEventCountry() const;
+    CCountryTag GetOrderingCountry() const override { return GetEventCountry(); }
 
 private:
     // The report of the event to this machine's player, if it is told of it at all.

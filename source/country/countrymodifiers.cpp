@@ -29,6 +29,7 @@
 #include "military/unit.h"
 #include "province/province.h"
 #include "database/provincemodifiers.h"
+#include "shell/qevsettings.h"
 #include "shell/soundsystem.h"
 
 #include <algorithm>
@@ -211,7 +212,7 @@ void CCountry::UpdateModifiers()
         _modifiers.Add(&_minimumDiplomats);
     }
 
-    const int iDifficulty = pState != nullptr ? pState->GetDifficulty() : CGameState::_DIFFICULTY_NORMAL_;
+    const int iDifficulty = pState != nullptr ? pState->GetDifficulty() : CQevSettings::_DIFFICULTY_NORMAL_;
     if (iDifficulty >= 0 && iDifficulty < 5)
     {
         const bool bComputer = pState == nullptr || pState->IsComputerControlled(_tag);

@@ -1,5 +1,23 @@
 #include "gamestate/gameidler.h"
 
+#include "foundation/bytebuffer.h"
+
 CGameIdler::~CGameIdler() = default;
 
 void CGameIdler::ShowEvent(const CEvent&, const CEventScope&) {}
+void CGameIdler::StartGame() {}
+
+void CGameIdler::Pause(bool, const CString&, std::uint16_t) {}
+
+void CGameIdler::SelectBookmark(const CBookmark&) {}
+
+void CGameIdler::ClearBookmark() {}
+
+void CGameIdler::LoadGame(CByteBuffer* pGame)
+{
+    delete pGame;
+}
+
+void CGameIdler::LoadGameStart() {}
+
+void CGameIdler::SetAutosavePending(bool) {}

@@ -2,6 +2,9 @@
 // end, the in-game controller, the end-of-game screen). The simulation reaches the screen
 // only through this interface; CNullGameIdler answers null and does nothing, so the game
 // runs headless.
+//
+// The set-up and running-game operations below are what the set-up, pause and autosave
+// commands call on every machine; each does nothing on a screen that does not implement it.
 #pragma once
 
 #include "foundation/id.h"
@@ -11,6 +14,10 @@ class CEvent;
 class CEventScope;
 #include <cstdint>
 
+#include <cstdint>
+
+class CBookmark;
+class CByteBuffer;
 class CProvince;
 class CSelection;
 class CSession;
@@ -48,4 +55,18 @@ public:
     virtual void AddRevealedProvince(CProvince* pProvince) = 0;
     // The one selection of a running game; null for a screen that keeps none.
     virtual CSelection* GetSelection() = 0;
+
+    // The prepared game starts (the front end), or a loaded game resumes (in game).
+    virtual void StartGame();
+    // A player pauses or resumes; iTick is the tick the command was stamped with, the same on
+    // every machine, from which the pause's countdown is counted (CPauseState).
+    virtual void Pause(bool bForced, const CString& sName, std::uint16_t iTick);
+    virtual void SelectBookmark(const CBookmark& bookmark);
+    virtual void ClearBookmark();
+    // A saved game to start; the screen owns the bytes from now on.
+    virtual void LoadGame(CByteBuffer* pGame);
+    // A saved game is about to start: the host sends it, the others wait for it.
+    virtual void LoadGameStart();
+    // An autosave is due (true) or done (false, which also clears the announced mark).
+    virtual void SetAutosavePending(bool bValue);
 };

@@ -4,6 +4,7 @@
 #include "database/gamelogchannel.h"
 #include "foundation/exception.h"
 #include "foundation/logstream.h"
+#include "foundation/memoryfile.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/textlexer.h"
@@ -12,6 +13,7 @@
 #include "history/historydatabase.h"
 #include "province/construction.h"
 #include "province/province.h"
+#include "shell/qevsettings.h"
 
 #include <memory>
 #include <ostream>
@@ -85,6 +87,9 @@ bool CGameState::LoadFromReader(CPersistentReader& reader)
     else
         CPersonIds::Reset();
     _bLoadedGame = true;
+    // Saves from before the difficulty was saved play at the default.
+    const int iPreviousDifficulty = GetDifficulty();
+    SetDifficulty(CQevSettings::_DIFFICULTY_NORMAL_);
     SetScreen(GetScreen());
     try
     {
@@ -109,12 +114,21 @@ bool CGameState::LoadFromReader(CPersistentReader& reader)
     // with the date and person counters of before.
     Reset();
     SetDate(previousDate);
+    SetDifficulty(iPreviousDifficulty);
     if (GetScreen() != nullptr)
         GetScreen()->ResetPersons();
     else
         CPersonIds::Reset();
     _bLoadedGame = false;
     return false;
+}
+
+bool CGameState::LoadFromBuffer(const CByteBuffer& game)
+{
+    // The reader takes the bytes where they are; the buffer outlives it.
+    CByteBuffer* pBytes = const_cast<CByteBuffer*>(&game);
+    CPersistentReader reader(new CTextLexer(new CMemoryFile(pBytes, false, CFile::_MODE_TEXT_)), "UNNAMED_SESSION");
+    return LoadFromReader(reader);
 }
 
 bool CGameState::SaveGame(const CString& sName) const

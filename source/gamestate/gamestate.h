@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+class CByteBuffer;
 class CCommand;
 class CSession;
 class CUnit;
@@ -20,12 +21,6 @@ class CUnit;
 class CGameState : public CGameStateBase
 {
 public:
-    // The difficulties, as the settings number them.
-    enum EDifficulty
-    {
-        _DIFFICULTY_VERY_EASY_ = 0, _DIFFICULTY_EASY_, _DIFFICULTY_NORMAL_, _DIFFICULTY_HARD_, _DIFFICULTY_VERY_HARD_
-    };
-
     CGameState();
     ~CGameState() override;
 
@@ -40,17 +35,15 @@ public:
     void SetTutorialNumber(int iNumber) { _iTutorialNumber = iNumber; }
     bool NotifiesScreen() const { return _bNotifyScreen; }
     void SetNotifyScreen(bool bValue) { _bNotifyScreen = bValue; }
-    // The difficulty the game's rules read; never one machine's own settings. The set-up
-    // commands make it the game's synchronised, saved value; until they do, every game is
-    // played at normal.
-    int GetDifficulty() const { return _iDifficulty; }
-    void SetDifficulty(int iDifficulty) { _iDifficulty = iDifficulty; }
 
     // Reads a save file (a path as the game writes it); false when it could not be read.
     bool LoadFile(const CString& sPath);
     // Resets the state and reads it from an open reader; false when the read failed, and
     // then the state is reset again and the loaded flag clear.
     bool LoadFromReader(CPersistentReader& reader);
+    // Reads a whole save held in memory (a save a host sent); false when the read failed,
+    // as LoadFromReader.
+    bool LoadFromBuffer(const CByteBuffer& game);
     // Writes "save games\<name>.qev"; false for a refused name or a failed write.
     bool SaveGame(const CString& sName) const;
     // Reads "save games\<name>.qev"; false for a refused name or a failed read.
@@ -116,7 +109,6 @@ private:
     bool _bTutorial;
     int _iTutorialNumber;   // the tutorial the in-game controller starts
     bool _bNotifyScreen;    // model changes call the screen's change notification
-    int _iDifficulty = _DIFFICULTY_NORMAL_;
     CRandom _pirateRandom;  // authority only; never the synchronised generator
     bool _bPirateRandomSeeded;
 };

@@ -17,6 +17,7 @@
 #include "military/war.h"
 #include "province/province.h"
 #include "session/session.h"
+#include "shell/qevsettings.h"
 
 #include <utility>
 
@@ -33,7 +34,13 @@ namespace
 }
 
 CGameStateBase::CGameStateBase()
-    : _bPlayersChanged(false), _fClock(0.0f), _pScreen(nullptr), _iSpeed(0), _iRandomCallCount(0), _iRandomSeed(0)
+    : _bPlayersChanged(false),
+      _fClock(0.0f),
+      _pScreen(nullptr),
+      _iSpeed(0),
+      _iDifficulty(CQevSettings::_DIFFICULTY_NORMAL_),
+      _iRandomCallCount(0),
+      _iRandomSeed(0)
 {
 }
 
@@ -185,10 +192,26 @@ void CGameStateBase::SetSpeed(int iSpeed)
     _iSpeed = iSpeed > 4 ? 4 : (iSpeed < 0 ? 0 : iSpeed);
 }
 
+void CGameStateBase::SetDifficulty(int iDifficulty)
+{
+    _iDifficulty = iDifficulty > CQevSettings::_DIFFICULTY_VERY_HARD_
+                       ? CQevSettings::_DIFFICULTY_VERY_HARD_
+                       : (iDifficulty < CQevSettings::_DIFFICULTY_VERY_EASY_ ? CQevSettings::_DIFFICULTY_VERY_EASY_
+                                                                            : iDifficulty);
+}
+
 void CGameStateBase::RecordRandomState()
 {
     _iRandomCallCount = static_cast<std::int32_t>(::GetRandomCallCount());
     _iRandomSeed = ::GetRandomSeed();
+}
+
+void CGameStateBase::SetRandomState(std::int32_t iSeed, std::uint32_t iCount)
+{
+    ::SetRandomSeed(iSeed);
+    ::SetRandomCallCount(iCount);
+    ReplayRandom();
+    RecordRandomState();
 }
 
 void CGameStateBase::UpdateCountryStatistics()
@@ -249,6 +272,13 @@ const CPlayerRecord& CGameStateBase::FindLocalPlayer() const
 void CGameStateBase::ClearPlayers()
 {
     _players.Clear();
+}
+
+void CGameStateBase::ClearPlayerCountries()
+{
+    for (CPlayerRecord& record : _players)
+        record.SetTag(CCountryTag());
+    _bPlayersChanged = true;
 }
 
 bool CGameStateBase::ConsumePlayersChanged()
@@ -329,6 +359,7 @@ void CGameStateBase::WriteMembers(CPersistentWriter& writer) const
     writer.WriteObject(_KEYWORD_NATION_SIZE_STATISTICS_, _nationSizeStatistics);
     writer.WriteObject(_KEYWORD_INFLATION_STATISTICS_, _inflationStatistics);
     _pendingEvents.Write(writer, _KEYWORD_EVENT_);
+    writer.WriteString(_KEYWORD_DIFFICULTY_, DifficultyToText(_iDifficulty));
 }
 
 void CGameStateBase::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
@@ -400,6 +431,11 @@ void CGameStateBase::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     case _KEYWORD_NATION_SIZE_STATISTICS_: reader.ReadObject(_nationSizeStatistics); break;
     case _KEYWORD_INFLATION_STATISTICS_: reader.ReadObject(_inflationStatistics); break;
     case _KEYWORD_EVENT_: _pendingEvents.ReadFiring(reader); break;
+    case _KEYWORD_DIFFICULTY_:
+        // A text that names no level leaves the value as it was.
+        if (reader.ReadString(sText) && DifficultyFromText(sText) >= 0)
+            _iDifficulty = DifficultyFromText(sText);
+        break;
     case _KEYWORD_ACTIVE_WAR_:
     case _KEYWORD_PREVIOUS_WAR_:
     {

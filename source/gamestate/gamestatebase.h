@@ -6,8 +6,12 @@
 // It keeps pointers to the provinces and countries, which live for the whole program run,
 // and owns the wars, the computer players and its member objects. Reset clears the
 // per-game state; it leaves the date, the lists of provinces and countries, the
-// controllers, the players, the player tag, the recent pirate zones and the pending unit
-// deletions. Main thread only.
+// controllers, the players, the player tag, the difficulty, the recent pirate zones and the
+// pending unit deletions. Main thread only.
+//
+// The difficulty is the game's, set by the setdifficulty command on every machine alike and
+// saved with the game (a save without it reads as NORMAL): the rules read it here, never in
+// one machine's settings.
 #pragma once
 
 #include "country/advisorpool.h"
@@ -95,7 +99,15 @@ public:
     void SetSpeed(int iSpeed);
     float GetClock() const { return _fClock; }
     void SetClock(float fClock) { _fClock = fClock; }
+    // 0 very easy .. 4 very hard (CQevSettings::EDifficulty); NORMAL until set.
+    int GetDifficulty() const { return _iDifficulty; }
+    // Clamped to 0..4.
+    void SetDifficulty(int iDifficulty);
+    // Takes the synchronised generator's seed and call count as the next day compares them.
     void RecordRandomState();
+    // The synchronised generator as one seeded with iSeed stands after iCount draws, then
+    // recorded: so every machine given the pair draws what the sender draws next.
+    void SetRandomState(std::int32_t iSeed, std::uint32_t iCount);
     std::int32_t GetRandomCallCount() const { return _iRandomCallCount; }
     std::int32_t GetRandomSeed() const { return _iRandomSeed; }
     void UpdateCountryStatistics();
@@ -109,6 +121,8 @@ public:
     CPlayerRecord* FindPlayerToChange(std::int32_t iMachineId);
     const CPlayerRecord& FindLocalPlayer() const;
     void ClearPlayers();
+    // Every player without a country; the primary flags stay.
+    void ClearPlayerCountries();
     const CList<CPlayerRecord>& GetPlayers() const { return _players; }
     bool ConsumePlayersChanged();
 
@@ -164,6 +178,7 @@ private:
     float _fClock;                                  // seconds gathered towards the next day
     CGameIdler* _pScreen;                           // not owned; may be null
     int _iSpeed;                                    // 0..4
+    int _iDifficulty;                               // 0..4; save key difficulty
     CList<CId> _pendingUnitDeletions;               // deleted after the next daily tick
     CList<CWar*> _activeWars;                       // owned
     CList<CWar*> _previousWars;                     // owned

@@ -1,45 +1,204 @@
-// The game's prototypes: one per class under its keyword, who may send each, and what a clone
-// carries.
+// The game's prototypes: one per class under its keyword, who may send each, what a clone
+// carries, and every command through its text and binary forms.
 #include "gamestate/smallworld.h"
 
-#include "command/buildunitcommand.h"
+#include "command/addplayercommand.h"
 #include "command/dailytickcommand.h"
 #include "command/decreasegamespeedcommand.h"
 #include "command/increasegamespeedcommand.h"
+#include "command/leadertemplatecommand.h"
+#include "command/loadgamecommand.h"
 #include "command/moveordercommand.h"
+#include "command/pausegamecommand.h"
+#include "command/playerconnectedcommand.h"
 #include "command/setcontrollercommand.h"
+#include "command/setdifficultycommand.h"
+#include "command/setrandomcommand.h"
+#include "command/buildunitcommand.h"
+#include "command/doautosavecommand.h"
+#include "command/sethistoricaldatecommand.h"
 
-using GameCommandRegistry = CSmallWorldTest;
+#include "foundation/keywordregistry.h"
 
-TEST_F(GameCommandRegistry, EveryClassHasAPrototypeUnderItsKeywordAndOnlyPlayersOrdersComeFromClients)
+#include <algorithm>
+#include <regex>
+
+namespace
 {
-    const struct { std::uint32_t iType; bool bClient; bool bKept; } aCases[] = {
-        {521, true, false},    // move_order
-        {581, false, false},   // daily_tick
-        {586, false, false},   // increase_game_speed
-        {587, false, false},   // decrease_game_speed
-        {655, true, false},    // buildunit
-        {849, true, true},     // set_controller: replayed on machines that join later
-        {783, true, false},    // select_event_option: a human player's answer comes from a client
-    };
-    EXPECT_EQ(7u, CCommandRegistry::GetRegistry().GetCount());
-    for (const auto& item : aCases)
+    struct SCommandRow
     {
-        CCommand* pPrototype = CCommandRegistry::GetRegistry().Find(item.iType);
-        ASSERT_NE(nullptr, pPrototype) << item.iType;
-        EXPECT_EQ(item.iType, pPrototype->GetType());
-        EXPECT_EQ(item.iType, pPrototype->GetTypeField());
-        EXPECT_EQ(item.bClient, pPrototype->MayClientSend()) << item.iType;
+        std::uint32_t iType;
+        const char* pKeyword;
+        bool bKept;         // replayed on machines that join later
+        bool bClient;       // a host relays it from a client
+        bool bOwnKeysFirst; // the unit orders write their own keys before the base keys
+    };
+
+    const SCommandRow g_aRows[] = {
+        {332, "chatmessage", false, true, false},
+        {368, "constructbuilding", false, true, false},
+        {380, "selectbookmark", true, false, false},
+        {381, "clearbookmark", true, false, false},
+        {382, "loadgame", true, false, false},
+        {383, "loadgamestart", true, false, false},
+        {387, "resetgame", true, false, false},
+        {388, "setdifficulty", true, false, false},
+        {410, "conquercommand", false, false, false},
+        {506, "take_bank_loan", false, true, false},
+        {508, "cancel_loan", false, true, false},
+        {509, "extend_loan", false, true, false},
+        {510, "pay_loan", false, true, false},
+        {521, "move_order", false, true, true},
+        {536, "cancel_movement", false, true, true},
+        {537, "go_bankrupt", false, true, false},
+        {551, "create_leader", false, true, false},
+        {558, "send_merchant", false, true, false},
+        {567, "send_colonist", false, true, false},
+        {568, "send_missionary", false, true, false},
+        {581, "daily_tick", false, false, false},
+        {586, "increase_game_speed", false, false, false},
+        {587, "decrease_game_speed", false, false, false},
+        {624, "take_wartaxes", false, true, false},
+        {628, "change_advisor", false, true, false},
+        {646, "change_maintenance", false, true, false},
+        {647, "change_investment", false, true, false},
+        {655, "buildunit", false, true, false},
+        {657, "changetolerance", false, true, false},
+        {659, "claimdefender", false, true, false},
+        {660, "convert", false, true, false},
+        {665, "changeidea", false, true, false},
+        {666, "changepolicies", false, true, false},
+        {670, "assault", false, true, true},
+        {673, "changefog", false, true, false},
+        {716, "change_prefered_unit", false, true, false},
+        {718, "convert_king", false, true, false},
+        {776, "createvassal", false, true, false},
+        {783, "select_event_option", false, true, false},
+        {792, "send_spy", false, true, false},
+        {834, "bribe_cardinal", false, true, false},
+        {840, "disband_unit", false, true, true},
+        {841, "disband_regiment", false, true, true},
+        {842, "merge_units", false, true, true},
+        {843, "reinforce", false, true, true},
+        {844, "transfer_subunit", false, true, true},
+        {845, "seize_colony", false, true, true},
+        {846, "burn_colony", false, true, true},
+        {847, "attack_natives", false, true, true},
+        {849, "set_controller", true, true, false},
+        {850, "clear_all_controllers", true, false, false},
+        {852, "create_unit", false, true, false},
+        {854, "sethistoricaldate", true, false, false},
+        {855, "startgame", true, false, false},
+        {856, "quit", true, false, false},
+        {860, "rename_unit", false, true, true},
+        {861, "rename_sub_unit", false, true, true},
+        {865, "addplayer", true, true, false},
+        {869, "playerconnected", true, true, false},
+        {873, "setrandom", true, false, false},
+        {874, "pausegame", true, true, false},
+        {875, "assign_leader", false, true, false},
+        {892, "create_succession_war", false, true, false},
+        {932, "boost", false, true, false},
+        {966, "doautosave", false, false, false},
+    };
+
+    // The keys of the command's own block, in written order (nested blocks, indented, left
+    // out; the first key found is the command's keyword).
+    std::vector<std::string> TopKeys(const std::string& sText)
+    {
+        std::vector<std::string> asKeys;
+        const std::regex key("^([a-z_]+)=", std::regex::multiline);
+        for (auto it = std::sregex_iterator(sText.begin(), sText.end(), key); it != std::sregex_iterator(); ++it)
+            asKeys.push_back((*it)[1].str());
+        if (!asKeys.empty())
+            asKeys.erase(asKeys.begin());
+        return asKeys;
+    }
+
+    using GameCommandRegistry = CSmallWorldTest;
+}
+
+TEST_F(GameCommandRegistry, EveryClassHasAPrototypeUnderItsKeywordWithItsSynchAndSenderRule)
+{
+    // The session's own writetochatbuffer is not the game's.
+    EXPECT_EQ(std::size(g_aRows), CCommandRegistry::GetRegistry().GetCount());
+    for (const SCommandRow& row : g_aRows)
+    {
+        CCommand* pPrototype = CCommandRegistry::GetRegistry().Find(row.iType);
+        ASSERT_NE(nullptr, pPrototype) << row.pKeyword;
+        EXPECT_EQ(row.iType, pPrototype->GetType());
+        EXPECT_EQ(row.iType, pPrototype->GetTypeField());
+        EXPECT_STREQ(row.pKeyword, CKeywordRegistry::FindText(row.iType));
+        EXPECT_EQ(row.bClient, pPrototype->MayClientSend()) << row.pKeyword;
         // No order of the game may come targeted: the host alone would run it.
-        EXPECT_FALSE(pPrototype->MayClientTarget()) << item.iType;
-        EXPECT_EQ(item.bKept, pPrototype->IsLobbyCommand()) << item.iType;
+        EXPECT_FALSE(pPrototype->MayClientTarget()) << row.pKeyword;
+        EXPECT_EQ(row.bKept, pPrototype->IsLobbyCommand()) << row.pKeyword;
         EXPECT_EQ(CCommand::_UNSTAMPED_, pPrototype->GetTickstamp());
         EXPECT_EQ(0u, pPrototype->GetIdentity());
+        EXPECT_FALSE(pPrototype->IsTargetAsynchronous());
+    }
+}
+
+TEST_F(GameCommandRegistry, EveryCommandRoundTripsThroughTextAndBinaryInItsKeyOrder)
+{
+    for (const SCommandRow& row : g_aRows)
+    {
+        std::unique_ptr<CCommand> pCommand(CCommandRegistry::GetRegistry().Find(row.iType)->Clone("X"));
+        pCommand->SetTickstamp(77);
+        pCommand->SetIdentity(12);
+        const std::string sText = TextOf(*pCommand);
+        std::unique_ptr<CCommand> pFromText = ReadText(sText, "Peer");
+        ASSERT_NE(nullptr, pFromText) << sText;
+        EXPECT_EQ(row.iType, pFromText->GetType());
+        EXPECT_EQ(CString("Peer"), pFromText->GetSessionName());
+        EXPECT_EQ(sText, TextOf(*pFromText));
+        std::unique_ptr<CCommand> pFromBinary = RoundTrip(*pCommand);
+        ASSERT_NE(nullptr, pFromBinary) << row.pKeyword;
+        EXPECT_EQ(sText, TextOf(*pFromBinary));
+
+        const std::vector<std::string> asKeys = TopKeys(sText);
+        ASSERT_GE(asKeys.size(), 3u) << sText;
+        const auto itStamp = std::find(asKeys.begin(), asKeys.end(), "tickstamp");
+        ASSERT_NE(asKeys.end(), itStamp) << sText;
+        if (row.bOwnKeysFirst)
+            EXPECT_EQ(asKeys.end() - 3, itStamp) << sText;
+        else
+            EXPECT_EQ(asKeys.begin(), itStamp) << sText;
+    }
+}
+
+TEST_F(GameCommandRegistry, CommandsWithFieldsReadBackTheSame)
+{
+    CByteBuffer save;
+    save.Append("date=\"1492.1.1\"", 15);
+    std::vector<std::unique_ptr<CCommand>> apCommands;
+    apCommands.emplace_back(new CAddPlayerCommand("Ann", 3, true));
+    apCommands.emplace_back(new CSetControllerCommand(Tag("SWE"), Tag("DAN"), 4));
+    apCommands.emplace_back(new CPauseGameCommand("Ann", true));
+    apCommands.emplace_back(new CPlayerConnectedCommand("Bo", 2, true, CId(51, 7)));
+    apCommands.emplace_back(new CDoAutosaveCommand(true));
+    apCommands.emplace_back(new CSetRandomCommand(4711, 5));
+    apCommands.emplace_back(new CSetDifficultyCommand(4));
+    apCommands.emplace_back(new CSetHistoricalDateCommand(CDate("1500.3.2")));
+    apCommands.emplace_back(new CLoadGameCommand(save));
+    apCommands.emplace_back(new CCreateLeaderCommand(Tag("SWE"), CLeader::_TYPE_EXPLORER_));
+    apCommands.emplace_back(new CBuildUnitCommand(Tag("PIR"), nullptr, 2, CId(4712, 1), CId(4712, 2), 1));
+    for (std::unique_ptr<CCommand>& pCommand : apCommands)
+    {
+        const std::string sText = TextOf(*pCommand);
+        std::unique_ptr<CCommand> pFromText = ReadText(sText);
+        ASSERT_NE(nullptr, pFromText) << sText;
+        EXPECT_EQ(sText, TextOf(*pFromText));
+        std::unique_ptr<CCommand> pFromBinary = RoundTrip(*pCommand);
+        ASSERT_NE(nullptr, pFromBinary) << sText;
+        EXPECT_EQ(sText, TextOf(*pFromBinary));
     }
 }
 
 TEST_F(GameCommandRegistry, AClonesSessionNameIsEmptyWhateverNameIsPassedAndItsFieldsAreCopied)
 {
+    CByteBuffer save;
+    save.Append("abc", 3);
     std::vector<std::unique_ptr<CCommand>> apCommands;
     apCommands.emplace_back(new CDailyTickCommand(77, 5));
     apCommands.emplace_back(new CIncreaseGameSpeedCommand());
@@ -47,6 +206,8 @@ TEST_F(GameCommandRegistry, AClonesSessionNameIsEmptyWhateverNameIsPassedAndItsF
     apCommands.emplace_back(new CMoveOrderCommand(nullptr, 3, true));
     apCommands.emplace_back(new CBuildUnitCommand(Tag("PIR"), nullptr, 2, CId(4712, 1), CId(4712, 2), 1));
     apCommands.emplace_back(new CSetControllerCommand(Tag("SWE"), Tag("DAN"), 4));
+    apCommands.emplace_back(new CLoadGameCommand(save));
+    apCommands.emplace_back(new CCreateLeaderCommand(Tag("SWE"), CLeader::_TYPE_ADMIRAL_));
     for (std::unique_ptr<CCommand>& pCommand : apCommands)
     {
         pCommand->SetSessionName("Original");

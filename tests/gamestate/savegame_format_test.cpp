@@ -8,6 +8,7 @@
 #include "gamestate/ledgerstatistics.h"
 #include "gamestate/nullgameidler.h"
 #include "military/war.h"
+#include "shell/qevsettings.h"
 
 #include <vector>
 
@@ -77,8 +78,38 @@ TEST_F(SaveGameTest, TheTopLevelStartsWithTheDatePlayerAndTheFiveCountersInOrder
     // Provinces from id 1 on; the null province is never written.
     std::vector<std::string> aTail(aKeys.begin() + 7, aKeys.end());
     EXPECT_EQ((std::vector<std::string>{"papacy", "trade", "1", "2", "3", "active_advisors", "diplomacy", "combat",
-                                        "income_statistics", "nation_size_statistics", "inflation_statistics"}),
+                                        "income_statistics", "nation_size_statistics", "inflation_statistics",
+                                        "difficulty"}),
               aTail);
+}
+
+TEST_F(SaveGameTest, TheDifficultyIsTheGamesSavedWithItAndAnOlderSaveReadsAsNormal)
+{
+    CGameState& state = GetGameState();
+    EXPECT_EQ(CQevSettings::_DIFFICULTY_NORMAL_, state.GetDifficulty());
+    state.SetDifficulty(CQevSettings::_DIFFICULTY_VERY_HARD_);
+    // A new game's reset keeps what the set-up chose.
+    state.Reset();
+    EXPECT_EQ(CQevSettings::_DIFFICULTY_VERY_HARD_, state.GetDifficulty());
+    const std::string sText = Save("hard");
+    EXPECT_NE(std::string::npos, sText.find("difficulty=\"VERY_HARD\"")) << sText;
+
+    state.SetDifficulty(CQevSettings::_DIFFICULTY_EASY_);
+    ASSERT_TRUE(state.LoadGame("hard"));
+    EXPECT_EQ(CQevSettings::_DIFFICULTY_VERY_HARD_, state.GetDifficulty());
+
+    std::string sOlder = sText;
+    sOlder.erase(sOlder.find("difficulty="), std::string("difficulty=\"VERY_HARD\"\r\n").size());
+    _user.Put("save games/older.qev", sOlder);
+    ASSERT_TRUE(state.LoadGame("older"));
+    EXPECT_EQ(CQevSettings::_DIFFICULTY_NORMAL_, state.GetDifficulty());
+
+    // Out of range values stay within the five levels.
+    state.SetDifficulty(9);
+    EXPECT_EQ(CQevSettings::_DIFFICULTY_VERY_HARD_, state.GetDifficulty());
+    state.SetDifficulty(-1);
+    EXPECT_EQ(CQevSettings::_DIFFICULTY_VERY_EASY_, state.GetDifficulty());
+    state.SetDifficulty(CQevSettings::_DIFFICULTY_NORMAL_);
 }
 
 TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameBytes)

@@ -124,19 +124,27 @@ protected:
 };
 }
 
-TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesAForgedTick)
+TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForgedCommands)
 {
     const int iPort = FreeLoopbackPort();
     ASSERT_GT(iPort, 0);
     const std::string sPort = std::to_string(iPort);
     const std::string sHost = "127.0.0.1:" + sPort;
+    // The host's set-up command reaches every machine; the forger's host-only command and its
+    // order for a country it does not lead do not.
+    fs::create_directories(_root);
+    const fs::path hostScript = _root / "host-script.txt";
+    const fs::path forgerScript = _root / "forger-script.txt";
+    std::ofstream(hostScript) << "1 host setdifficulty={ difficulty=4 }\n";
+    std::ofstream(forgerScript) << "2 client setrandom={ seed=5 count=0 }\n"
+                                   "2 client go_bankrupt={ country=\"SWE\" }\n";
 
     std::vector<std::string> asHost = Arguments("--host", sPort);
-    asHost.insert(asHost.end(), {"--clients", "2"});
+    asHost.insert(asHost.end(), {"--clients", "2", "--commands", hostScript.string()});
     const pid_t host = Start("host", asHost);
     const pid_t first = Start("first", Arguments("--client", sHost));
     std::vector<std::string> asForger = Arguments("--client", sHost);
-    asForger.push_back("--forge-tick");
+    asForger.insert(asForger.end(), {"--forge-tick", "--commands", forgerScript.string()});
     const pid_t forger = Start("forger", asForger);
     ASSERT_GT(host, 0);
     ASSERT_GT(first, 0);
@@ -155,8 +163,11 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesAFor
     ASSERT_FALSE(sSave.empty());
     EXPECT_TRUE(sSave == Save("first"));
     EXPECT_TRUE(sSave == Save("forger"));
+    EXPECT_NE(std::string::npos, sSave.find("difficulty=\"VERY_HARD\""));
 
     // The forger is the machine admitted second or first; either way its day went no further.
     const std::string sNetwork = ReadFile(_root / "host" / "logs" / "headless_network.log");
     EXPECT_NE(std::string::npos, sNetwork.find("Command 581 refused from machine ")) << sNetwork;
+    EXPECT_NE(std::string::npos, sNetwork.find("Command 873 refused from machine ")) << sNetwork;
+    EXPECT_NE(std::string::npos, sNetwork.find("Command 537 refused from machine ")) << sNetwork;
 }

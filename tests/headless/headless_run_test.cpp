@@ -225,3 +225,55 @@ TEST_F(HeadlessRunTest, AFolderWithoutTheWorldFailsWithOne)
     EXPECT_EQ(run._iExitCode, 1) << run._sOutput;
     EXPECT_FALSE(fs::exists(_root / "empty" / "save games" / "headless.qev"));
 }
+
+TEST_F(HeadlessRunTest, AScriptOfCommandsPlayedTwiceGivesTheSameRunAndChangesTheGame)
+{
+    fs::create_directories(_root);
+    const fs::path script = _root / "script.txt";
+    {
+        std::ofstream file(script, std::ios::binary);
+        file << "# set-up, then players, then the generator moved on\n"
+                "0 host setdifficulty={ difficulty=4 }\n"
+                "0 host addplayer={ name=\"Ann\" machineid=1 value=yes }\n"
+                "1 host set_controller={ machineid=1 country=\"SWE\" }\n"
+                "\n"
+                "4 1 setrandom={ seed=99 count=2 }\n";
+    }
+    const std::vector<std::string> asScripted = {"--game", QEV_GAME_DIR, "--seed", "5", "--days", "10",
+                                                 "--commands", script.string()};
+    const SRun first = Start("first", asScripted);
+    ASSERT_EQ(0, first._iExitCode) << first._sOutput;
+    const SRun second = Start("second", asScripted);
+    ASSERT_EQ(0, second._iExitCode) << second._sOutput;
+    const SRun plain = RunWorld("plain", "5", 10);
+    ASSERT_EQ(0, plain._iExitCode) << plain._sOutput;
+
+    EXPECT_EQ(Checksums("first"), Checksums("second"));
+    EXPECT_TRUE(Save("first") == Save("second"));
+    const std::vector<std::string> asScriptedDays = Lines(Checksums("first"));
+    const std::vector<std::string> asPlainDays = Lines(Checksums("plain"));
+    ASSERT_EQ(10u, asScriptedDays.size());
+    ASSERT_EQ(10u, asPlainDays.size());
+    EXPECT_NE(asPlainDays, asScriptedDays);
+    const std::string sSave = Save("first");
+    EXPECT_NE(std::string::npos, sSave.find("difficulty=\"VERY_HARD\""));
+    EXPECT_NE(std::string::npos, sSave.find("player=\"SWE\"")) << sSave.substr(0, 200);
+    EXPECT_TRUE(ErrorLogLines::Find(_root / "first" / "logs", first._sOutput).empty());
+}
+
+TEST_F(HeadlessRunTest, AScriptLineThatDoesNotReadStopsTheRunWithTwo)
+{
+    fs::create_directories(_root);
+    const std::vector<std::string> asLines = {"x host startgame={ }", "1 nobody startgame={ }", "1 host nothing={ }"};
+    for (const std::string& sLine : asLines)
+    {
+        const fs::path script = _root / "bad.txt";
+        {
+            std::ofstream file(script, std::ios::binary | std::ios::trunc);
+            file << sLine << "\n";
+        }
+        const SRun run = Start("bad", {"--game", QEV_GAME_DIR, "--days", "2", "--commands", script.string()});
+        EXPECT_EQ(2, run._iExitCode) << sLine << "\n" << run._sOutput;
+        EXPECT_NE(std::string::npos, run._sOutput.find("line 1:")) << run._sOutput;
+    }
+}

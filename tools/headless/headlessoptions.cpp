@@ -11,7 +11,7 @@ namespace
 const char* CHeadlessOptions::GetUsage()
 {
     return "usage: qevheadless [--game DIR] [--seed S] [--days N] [--checksums FILE] [--out FILE]\n"
-           "                   [--load FILE] [--checkpoint N:FILE]\n"
+           "                   [--load FILE] [--checkpoint N:FILE] [--commands FILE]\n"
            "                   [--host PORT [--clients K] | --client 127.x.y.z:PORT [--forge-tick]]\n"
            "Runs the bundled world for N days on a manual clock with the computer players' queue\n"
            "run to empty every frame, writes one \"<date> <checksum>\" line per day and the save.\n"
@@ -21,6 +21,7 @@ const char* CHeadlessOptions::GetUsage()
            "  --checksums FILE   default: \"headless/checksums.txt\" in the user folder\n"
            "  --out FILE         default: \"save games/headless.qev\" in the user folder\n"
            "  --load FILE        continue the saved game instead of starting a new one\n"
+           "  --commands FILE    post the file's commands, each on its day from its machine\n"
            "  --checkpoint N:FILE after N days save to FILE and go on as a game loaded from it\n"
            "  --host PORT        host the game on 127.0.0.1 for K clients (default 1, at most 8)\n"
            "  --client ADDR:PORT join the host at a loopback address (127.0.0.0/8 only)\n"
@@ -94,14 +95,20 @@ bool CHeadlessOptions::Parse(const std::vector<std::string>& asArguments)
         const bool bKnown = sOption == "--game" || sOption == "--seed" || sOption == "--days" ||
                             sOption == "--checksums" || sOption == "--out" || sOption == "--host" ||
                             sOption == "--clients" || sOption == "--client" || sOption == "--load" ||
-                            sOption == "--checkpoint";
+                            sOption == "--checkpoint" || sOption == "--commands";
         if (!bKnown)
             return Fail("unknown option: " + sOption);
         if (i + 1 >= asArguments.size())
             return Fail("missing value of " + sOption);
         const std::string& sValue = asArguments[++i];
         std::uint64_t iValue = 0;
-        if (sOption == "--game")
+        if (sOption == "--commands")
+        {
+            if (sValue.empty())
+                return Fail("empty command file");
+            _sCommandPath = sValue;
+        }
+        else if (sOption == "--game")
         {
             if (sValue.empty())
                 return Fail("empty game folder");

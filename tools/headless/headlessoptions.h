@@ -12,6 +12,10 @@
 //   --checkpoint N:FILE after N days write the save to FILE and go on as a game loaded from it
 //                      goes on (every generator started again from the seed), so that a run
 //                      with --load FILE from there must end in the same bytes
+//   --commands FILE    a script of commands: lines "<day> <machine> <command>", the day counted
+//                      from the start (0: before the first day), the machine "host", "client"
+//                      (every client) or a machine id, the command in its text form on one
+//                      line (CCommandScript); each machine posts its own lines on their day
 //   --host PORT        host a network game on 127.0.0.1 for --clients machines
 //   --clients K        1 .. 8 clients the host waits for (default 1)
 //   --client ADDR:PORT join a host; ADDR must lie in 127.0.0.0/8
@@ -45,6 +49,8 @@ public:
     const std::string& GetChecksumPath() const { return _sChecksumPath; }
     const std::string& GetOutPath() const { return _sOutPath; }
     const std::string& GetLoadPath() const { return _sLoadPath; }
+    // Empty without a command script.
+    const std::string& GetCommandPath() const { return _sCommandPath; }
     // -1 without a checkpoint.
     int GetCheckpointDay() const { return _iCheckpointDay; }
     const std::string& GetCheckpointPath() const { return _sCheckpointPath; }
@@ -69,6 +75,7 @@ private:
     std::string _sChecksumPath;         // empty: the default in the user folder
     std::string _sOutPath;              // empty: the default save game
     std::string _sLoadPath;             // empty: a new game
+    std::string _sCommandPath;          // empty: no command script
     int _iCheckpointDay = -1;
     std::string _sCheckpointPath;
     EMode _eMode = _MODE_LOCAL_;

@@ -2,11 +2,12 @@
 // writes one "<date> <checksum>" line per day and the save at the end. A tool for tests and
 // benchmarks: the same world and seed give the same files on every run.
 //
-// Exit codes: 0 done, 1 the world or a file failed, 2 bad options, 23 the machines of a
-// network game went out of step (the game's own check).
+// Exit codes: 0 done, 1 the world or a file failed, 2 bad options or a command script that does
+// not read, 23 the machines of a network game went out of step (the game's own check).
 #include "foundation/exception.h"
 #include "foundation/hostpath.h"
 #include "gamestate/gamestate.h"
+#include "commandscript.h"
 #include "headlessdriver.h"
 #include "headlessoptions.h"
 #include "statechecksum.h"
@@ -113,6 +114,25 @@ namespace
         runStart = std::chrono::steady_clock::now();
         if (!StartGame(driver, options))
             return 1;
+        CCommandScript script;
+        if (!options.GetCommandPath().empty() && !script.Load(Absolute(options.GetCommandPath())))
+        {
+            std::fprintf(stderr, "qevheadless: %s: %s\n", options.GetCommandPath().c_str(), script.GetError().c_str());
+            return 2;
+        }
+        // Up to iTarget days run; a script's commands are posted before the day after theirs.
+        auto runTo = [&](int iTarget)
+        {
+            if (script.IsEmpty() || driver.GetSession() == nullptr)
+                return driver.RunDays(iTarget - iDay);
+            while (iDay < iTarget)
+            {
+                script.PostDue(iDay, *driver.GetSession());
+                if (!driver.RunDays(1))
+                    return false;
+            }
+            return true;
+        };
         std::fprintf(stderr, "qevheadless: game running at %s\n", driver.GetDate().ToString().CStr());
 
         // A forged day goes out once the game runs; the host must drop it.
@@ -127,7 +147,7 @@ namespace
         }
         if (options.GetCheckpointDay() >= 0)
         {
-            if (!driver.RunDays(options.GetCheckpointDay() - iDay))
+            if (!runTo(options.GetCheckpointDay()))
             {
                 std::fprintf(stderr, "qevheadless: no day passed after %s\n", driver.GetDate().ToString().CStr());
                 return 1;
@@ -140,7 +160,7 @@ namespace
             }
             driver.ResumeAsLoaded(options.GetSeed());
         }
-        if (!driver.RunDays(options.GetDays() - iDay))
+        if (!runTo(options.GetDays()))
         {
             std::fprintf(stderr, "qevheadless: no day passed after %s\n", driver.GetDate().ToString().CStr());
             return 1;

@@ -1,0 +1,74 @@
+#include "command/addplayercommand.h"
+
+#include "command/commandfields.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "gamestate/gamesetuplistener.h"
+#include "gamestate/gamestate.h"
+#include "gamestate/playerrecord.h"
+
+CAddPlayerCommand::CAddPlayerCommand() : CCommand(_TYPE_, false, 0, 0), _iMachineId(0), _bAdd(false) {}
+
+CAddPlayerCommand::CAddPlayerCommand(const CString& sName, std::int32_t iMachineId, bool bAdd)
+    : CCommand(_TYPE_, false, 0, 0), _sName(sName), _iMachineId(iMachineId), _bAdd(bAdd)
+{
+}
+
+void CAddPlayerCommand::WriteMembers(CPersistentWriter& writer) const
+{
+    CCommand::WriteMembers(writer);
+    writer.WriteString(_KEYWORD_NAME_, _sName);
+    writer.WriteInt(_KEYWORD_MACHINEID_, _iMachineId);
+    writer.WriteBool(_KEYWORD_VALUE_, _bAdd);
+}
+
+void CAddPlayerCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    switch (iKey)
+    {
+    case _KEYWORD_NAME_:
+        reader.ReadString(_sName);
+        break;
+    case _KEYWORD_MACHINEID_:
+        reader.ReadInt(_iMachineId);
+        break;
+    case _KEYWORD_VALUE_:
+        reader.ReadBool(_bAdd);
+        break;
+    default:
+        CCommand::HandleToken(reader, iKey);
+        break;
+    }
+}
+
+void CAddPlayerCommand::Execute()
+{
+    const CPlayerRecord record(_sName, _iMachineId, CCountryTag(), false);
+    CGameState& state = GetGameState();
+    if (_bAdd)
+        state.AddPlayer(record);
+    else
+        state.RemovePlayer(record);
+    if (CGameSetupListener* pSetup = CGameSetupListener::Find())
+    {
+        if (_bAdd)
+            pSetup->AddPlayer(record);
+        else
+            pSetup->RemovePlayer(record);
+    }
+}
+
+std::uint32_t CAddPlayerCommand::GetType() const { return _TYPE_; }
+
+bool CAddPlayerCommand::IsLobbyCommand() const { return true; }
+
+CCommand* CAddPlayerCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
+
+bool CAddPlayerCommand::IsValid() { return !_sName.IsEmpty() && _iMachineId != -1; }
+
+bool CAddPlayerCommand::MayClientSend() const { return true; }
+
+bool CAddPlayerCommand::MayComeFrom(std::uint32_t iMachineId) const
+{
+    return _iMachineId >= 0 && static_cast<std::uint32_t>(_iMachineId) == iMachineId;
+}

@@ -1,0 +1,46 @@
+// CAddPlayerCommand ("addplayer", 865): adds a human player to the game's player list (value yes)
+// or removes the player of a machine (value no), and tells the game setup window when there is one.
+// Kept by the session and replayed on a machine that joins later. A client may send it for its own
+// machine only.
+//
+// Fields, after the base keys: "name" (26) quoted, "machineid" (22) an integer, "value" (606) yes
+// to add and no to remove.
+#pragma once
+
+#include "foundation/keywords.h"
+#include "session/command.h"
+
+#include <cstdint>
+
+class CAddPlayerCommand : public CCommand
+{
+public:
+    static constexpr std::uint32_t _TYPE_ = _KEYWORD_ADDPLAYER_;
+
+    CAddPlayerCommand();
+    CAddPlayerCommand(const CString& sName, std::int32_t iMachineId, bool bAdd);
+
+    void WriteMembers(CPersistentWriter& writer) const override;
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // A record of the name and machine without a country; removing matches the machine only.
+    void Execute() override;
+    std::uint32_t GetType() const override;
+    // Yes: the session keeps it for machines that join later.
+    bool IsLobbyCommand() const override;
+    // The copy's session name is empty.
+    CCommand* Clone(const CString& sSessionName) const override;
+    // A name and a machine id other than -1.
+    bool IsValid() override;
+    bool MayClientSend() const override;
+    // A client speaks only for its own machine.
+    bool MayComeFrom(std::uint32_t iMachineId) const override;
+
+    const CString& GetName() const { return _sName; }
+    std::int32_t GetMachineId() const { return _iMachineId; }
+    bool IsAdd() const { return _bAdd; }
+
+private:
+    CString _sName;           // "name"
+    std::int32_t _iMachineId; // "machineid"; -1 for none
+    bool _bAdd;               // "value"; false: remove
+};

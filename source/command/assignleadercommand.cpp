@@ -1,0 +1,53 @@
+#include "command/assignleadercommand.h"
+
+#include "command/commandfields.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+
+CAssignLeaderCommand::CAssignLeaderCommand() : CCommand(_TYPE_, false, 0, 0) {}
+
+CAssignLeaderCommand::CAssignLeaderCommand(CUnit* pUnit, CLeader* pLeader)
+    : CCommand(_TYPE_, false, 0, 0), _leader(pLeader, pLeader != nullptr ? pLeader->GetId() : CId()), _unit(pUnit)
+{
+}
+
+void CAssignLeaderCommand::WriteMembers(CPersistentWriter& writer) const
+{
+    CCommand::WriteMembers(writer);
+    if (_leader.Get() != nullptr)
+        writer.WriteId(_KEYWORD_LEADER_, _leader.GetId());
+    WriteReference(writer, _KEYWORD_UNIT_, _unit.GetId());
+}
+
+void CAssignLeaderCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    switch (iKey)
+    {
+    case _KEYWORD_LEADER_:
+        _leader.SetId(ReadReference(reader));
+        break;
+    case _KEYWORD_UNIT_:
+        _unit.SetId(ReadReference(reader));
+        break;
+    default:
+        CCommand::HandleToken(reader, iKey);
+        break;
+    }
+}
+
+void CAssignLeaderCommand::Execute()
+{
+    // Waits for the countries' leaders, which move the leader to the unit.
+}
+
+std::uint32_t CAssignLeaderCommand::GetType() const { return _TYPE_; }
+
+bool CAssignLeaderCommand::IsLobbyCommand() const { return false; }
+
+CCommand* CAssignLeaderCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
+
+bool CAssignLeaderCommand::IsValid() { return _unit.Get() != nullptr; }
+
+bool CAssignLeaderCommand::MayClientSend() const { return true; }
+
+CCountryTag CAssignLeaderCommand::GetOrderingCountry() const { return OwnerOfUnit(_unit); }

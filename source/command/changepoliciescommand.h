@@ -1,0 +1,43 @@
+// CChangePoliciesCommand ("changepolicies", 666): every domestic policy slider of the country at
+// once. A player's order for his own country.
+//
+// Fields, after the base keys: "country" (513) as the tag's letters, "data" (280) the block of
+// slider positions (none written when empty).
+#pragma once
+
+#include "command/countryorder.h"
+#include "database/countrytag.h"
+#include "foundation/keywords.h"
+#include "session/command.h"
+
+#include <cstdint>
+#include <vector>
+
+class CChangePoliciesCommand : public CCommand, public CCountryOrder
+{
+public:
+    static constexpr std::uint32_t _TYPE_ = _KEYWORD_CHANGEPOLICIES_;
+
+    CChangePoliciesCommand();
+    CChangePoliciesCommand(const CCountryTag& country, const std::vector<std::int32_t>& aiData);
+
+    void WriteMembers(CPersistentWriter& writer) const override;
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    void Execute() override;
+    std::uint32_t GetType() const override;
+    bool IsLobbyCommand() const override;
+    // The copy's session name is empty.
+    CCommand* Clone(const CString& sSessionName) const override;
+    // The country names a country whose next policy change is due, with one position for
+    // each of its policy settings.
+    bool IsValid() override;
+    bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
+
+    const CCountryTag& GetCountry() const { return _country; }
+    const std::vector<std::int32_t>& GetData() const { return _aiData; }
+
+private:
+    CCountryTag _country;              // "country"
+    std::vector<std::int32_t> _aiData; // "data"; one position per policy setting
+};

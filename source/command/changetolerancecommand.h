@@ -1,0 +1,44 @@
+// CChangeToleranceCommand ("changetolerance", 657): the country's tolerance towards every religion,
+// in the order of the religion database. A player's order for his own country.
+//
+// Fields, after the base keys: "country" (513) as the tag's letters, "data" (280) the block of
+// tolerances (none written when empty).
+#pragma once
+
+#include "command/countryorder.h"
+#include "database/countrytag.h"
+#include "foundation/fixedpoint.h"
+#include "foundation/keywords.h"
+#include "session/command.h"
+
+#include <cstdint>
+#include <vector>
+
+class CChangeToleranceCommand : public CCommand, public CCountryOrder
+{
+public:
+    static constexpr std::uint32_t _TYPE_ = _KEYWORD_CHANGETOLERANCE_;
+
+    CChangeToleranceCommand();
+    CChangeToleranceCommand(const CCountryTag& country, const std::vector<CFixedPoint>& afData);
+
+    void WriteMembers(CPersistentWriter& writer) const override;
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    void Execute() override;
+    std::uint32_t GetType() const override;
+    bool IsLobbyCommand() const override;
+    // The copy's session name is empty.
+    CCommand* Clone(const CString& sSessionName) const override;
+    // The country names a country and the list has one entry per religion and per entry of
+    // the country's tolerance list.
+    bool IsValid() override;
+    bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
+
+    const CCountryTag& GetCountry() const { return _country; }
+    const std::vector<CFixedPoint>& GetData() const { return _afData; }
+
+private:
+    CCountryTag _country;             // "country"
+    std::vector<CFixedPoint> _afData; // "data"; one per religion
+};

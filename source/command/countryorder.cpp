@@ -1,0 +1,3 @@
+#include "command/countryorder.h"
+
+CCountryOrder::~CCountryOrder() = default;

@@ -1,0 +1,28 @@
+// CSeizeColonyCommand ("seize_colony", 845): takes over the enemy colony a unit stands in and its
+// country occupies. A player's order for his own unit.
+//
+// Fields, before the base keys: "unit" (522) as an id block and a line break.
+#pragma once
+
+#include "command/unitordercommand.h"
+#include "foundation/keywords.h"
+
+#include <cstdint>
+
+class CUnit;
+
+class CSeizeColonyCommand : public CUnitOrderCommand
+{
+public:
+    static constexpr std::uint32_t _TYPE_ = _KEYWORD_SEIZE_COLONY_;
+
+    CSeizeColonyCommand();
+    explicit CSeizeColonyCommand(CUnit* pUnit);
+
+    void Execute() override;
+    std::uint32_t GetType() const override;
+    // The copy's session name is empty.
+    CCommand* Clone(const CString& sSessionName) const override;
+    // The unit still exists and is not in battle; the colony tests come with the colonies.
+    bool IsValid() override;
+};

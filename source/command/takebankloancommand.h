@@ -1,0 +1,43 @@
+// CTakeBankLoanCommand ("take_bank_loan", 506): a country borrows from the bank, under the id the
+// posting machine drew for the loan. A player's order for his own country.
+//
+// Fields, after the base keys: "country" (513) as the tag's letters, "id" (11) the new loan's id
+// block.
+#pragma once
+
+#include "command/countryorder.h"
+#include "database/countrytag.h"
+#include "foundation/id.h"
+#include "foundation/keywords.h"
+#include "session/command.h"
+
+#include <cstdint>
+
+class CTakeBankLoanCommand : public CCommand, public CCountryOrder
+{
+public:
+    static constexpr std::uint32_t _TYPE_ = _KEYWORD_TAKE_BANK_LOAN_;
+
+    CTakeBankLoanCommand();
+    // Draws the new loan's id on this machine.
+    explicit CTakeBankLoanCommand(const CCountryTag& country);
+
+    void WriteMembers(CPersistentWriter& writer) const override;
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    void Execute() override;
+    std::uint32_t GetType() const override;
+    bool IsLobbyCommand() const override;
+    // The copy's session name is empty.
+    CCommand* Clone(const CString& sSessionName) const override;
+    // The country is not "---"; the loan limit comes with the countries' loans.
+    bool IsValid() override;
+    bool MayClientSend() const override;
+    CCountryTag GetOrderingCountry() const override;
+
+    const CCountryTag& GetCountry() const { return _country; }
+    const CId& GetLoanId() const { return _idLoan; }
+
+private:
+    CCountryTag _country; // "country"
+    CId _idLoan;          // "id"; the new loan
+};

@@ -1,0 +1,3 @@
+#include "gamestate/ingamelobbylistener.h"
+
+CInGameLobbyListener::~CInGameLobbyListener() = default;

@@ -1,0 +1,229 @@
+// The set-up, player and running-game commands: what each leaves in the game state on every
+// machine, when each is dropped, and who may send it.
+#include "gamestate/smallworld.h"
+
+#include "command/addplayercommand.h"
+#include "command/clearallcontrollerscommand.h"
+#include "command/createunitcommand.h"
+#include "command/loadgamecommand.h"
+#include "command/pausegamecommand.h"
+#include "command/playerconnectedcommand.h"
+#include "command/setcontrollercommand.h"
+#include "command/setdifficultycommand.h"
+#include "command/setrandomcommand.h"
+#include "foundation/idobject.h"
+#include "foundation/random.h"
+#include "gamestate/ingamelobbylistener.h"
+#include "gamestate/pausestate.h"
+#include "shell/qevsettings.h"
+
+namespace
+{
+    using SetUpPlayerControlCommands = CSmallWorldTest;
+
+    // The in-game lobby as the commands see it: an id object that gathers the calls.
+    class CRecordingLobby : public CIdObject, public CInGameLobbyListener
+    {
+    public:
+        void OnPlayerConnected(const CString& sName, std::int32_t iMachineId) override
+        {
+            _asCalls.push_back("+" + sName.ToStdString() + std::to_string(iMachineId));
+        }
+        void OnPlayerLeft(const CString& sName, std::int32_t iMachineId) override
+        {
+            _asCalls.push_back("-" + sName.ToStdString() + std::to_string(iMachineId));
+        }
+        std::vector<std::string> _asCalls;
+    };
+
+    // A data block read with a limit.
+    class CBoundedData : public CPersistent
+    {
+    public:
+        void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
+        {
+            if (iKey == _KEYWORD_GAME_)
+                _bRead = reader.ReadData(_data, 5);
+            else if (iKey == _KEYWORD_VALUE_)
+                _bNext = true;
+        }
+        CByteBuffer _data;
+        bool _bRead = true;
+        bool _bNext = false;
+    };
+
+    // Another id object, of no interest to the command.
+    class CPlainObject : public CIdObject
+    {
+    };
+}
+
+TEST_F(SetUpPlayerControlCommands, SetRandomLeavesTheGeneratorAsSeededAndDrawnCountTimes)
+{
+    SetRandomSeed(4711);
+    SetRandomCallCount(0);
+    ReplayRandom();
+    std::vector<int> aiExpected;
+    for (int i = 0; i < 5; ++i)
+        GetRandom(1);
+    for (int i = 0; i < 3; ++i)
+        aiExpected.push_back(GetRandom(1));
+
+    SetRandomSeed(1);
+    GetRandom(1);
+    CSetRandomCommand command(4711, 5);
+    ASSERT_TRUE(command.IsValid());
+    command.Execute();
+    EXPECT_EQ(4711, GetGameState().GetRandomSeed());
+    EXPECT_EQ(5, GetGameState().GetRandomCallCount());
+    std::vector<int> aiDrawn;
+    for (int i = 0; i < 3; ++i)
+        aiDrawn.push_back(GetRandom(1));
+    EXPECT_EQ(aiExpected, aiDrawn);
+    EXPECT_FALSE(CSetRandomCommand(4711, -1).IsValid());
+}
+
+TEST_F(SetUpPlayerControlCommands, SetDifficultyIsTheGamesAndTheSettingsKeepsItForTheNextGame)
+{
+    CSetDifficultyCommand hardest(CQevSettings::_DIFFICULTY_VERY_HARD_);
+    ASSERT_TRUE(hardest.IsValid());
+    hardest.Execute();
+    EXPECT_EQ(CQevSettings::_DIFFICULTY_VERY_HARD_, GetGameState().GetDifficulty());
+    EXPECT_EQ(CQevSettings::_DIFFICULTY_VERY_HARD_, GetQevSettings().GetDifficulty());
+    EXPECT_EQ(CString("VERY_HARD"), DifficultyToText(CQevSettings::_DIFFICULTY_VERY_HARD_));
+    EXPECT_FALSE(CSetDifficultyCommand(5).IsValid());
+    EXPECT_FALSE(CSetDifficultyCommand(-1).IsValid());
+    CSetDifficultyCommand(CQevSettings::_DIFFICULTY_NORMAL_).Execute();
+}
+
+TEST_F(SetUpPlayerControlCommands, AddPlayerAddsAndRemovesByMachineAndRefusesAnEmptyNameOrNoMachine)
+{
+    CGameState& state = GetGameState();
+    CAddPlayerCommand(CString("Ann"), 2, true).Execute();
+    CAddPlayerCommand(CString("Bo"), 3, true).Execute();
+    ASSERT_EQ(2, state.GetPlayers().GetCount());
+    // The name is not compared when a player goes.
+    CAddPlayerCommand(CString("Someone"), 2, false).Execute();
+    ASSERT_EQ(1, state.GetPlayers().GetCount());
+    EXPECT_EQ(CString("Bo"), state.GetPlayers().begin()->GetName());
+    EXPECT_EQ(CString("---"), state.GetPlayers().begin()->GetTag().GetText());
+    // A machine without a record changes nothing.
+    CAddPlayerCommand(CString("Bo"), 9, false).Execute();
+    EXPECT_EQ(1, state.GetPlayers().GetCount());
+
+    EXPECT_FALSE(CAddPlayerCommand(CString(), 2, true).IsValid());
+    EXPECT_FALSE(CAddPlayerCommand(CString("Ann"), -1, true).IsValid());
+    // A client speaks for its own machine only.
+    EXPECT_TRUE(CAddPlayerCommand(CString("Ann"), 2, true).MayComeFrom(2));
+    EXPECT_FALSE(CAddPlayerCommand(CString("Ann"), 2, true).MayComeFrom(3));
+}
+
+TEST_F(SetUpPlayerControlCommands, ClearAllControllersHandsEveryCountryToTheComputerAndKeepsThePrimaryFlags)
+{
+    CGameState& state = GetGameState();
+    CAddPlayerCommand(CString("Ann"), 2, true).Execute();
+    CSetControllerCommand(Tag("SWE"), CCountryTag(), 2).Execute();
+    ASSERT_NE(CGameState::_CONTROLLER_COMPUTER_, state.GetController(Tag("SWE")));
+    CClearAllControllersCommand clear;
+    ASSERT_TRUE(clear.IsValid());
+    clear.Execute();
+    for (const CPlayerRecord& record : state.GetPlayers())
+    {
+        EXPECT_EQ(CString("---"), record.GetTag().GetText());
+        EXPECT_TRUE(record.GetFlag());
+    }
+    for (int i = 1; i < state.GetCountryCount(); ++i)
+    {
+        if (const CCountry* pCountry = state.GetCountry(i))
+        {
+            EXPECT_EQ(CGameState::_CONTROLLER_COMPUTER_, state.GetController(pCountry->GetTag()));
+        }
+    }
+}
+
+TEST_F(SetUpPlayerControlCommands, PauseRulesAreDecidedByTheStampedTicks)
+{
+    const std::uint16_t iLater = CPauseState::COUNTDOWN_TICKS + 10;
+    struct SStep
+    {
+        bool bForced;
+        const char* pName;
+        std::uint16_t iTick;
+        bool bPaused;
+        bool bForcedAfter;
+    };
+    const struct
+    {
+        const char* pCase;
+        std::vector<SStep> aSteps;
+    } aCases[] = {
+        {"two forced pauses: the second resumes", {{true, "A", 0, true, true}, {true, "B", 5, false, false}}},
+        {"another player within the countdown is ignored", {{false, "A", 100, true, false}, {false, "B", 200, true, false}}},
+        {"the same player resumes at once", {{false, "A", 100, true, false}, {false, "A", 101, false, false}}},
+        {"after the countdown anybody resumes",
+         {{false, "A", 100, true, false}, {false, "B", static_cast<std::uint16_t>(100 + iLater), false, false}}},
+        {"an ordinary pause while forced is ignored", {{true, "A", 0, true, true}, {false, "A", iLater, true, true}}},
+    };
+    for (const auto& item : aCases)
+    {
+        CPauseState pause;
+        for (const SStep& step : item.aSteps)
+        {
+            pause.Pause(step.bForced, step.pName, step.iTick, true);
+            EXPECT_EQ(step.bPaused, pause.IsPaused()) << item.pCase;
+            EXPECT_EQ(step.bForcedAfter, pause.IsForced()) << item.pCase;
+        }
+    }
+    // Alone, the pause key toggles the game without a command; an ordinary command does nothing.
+    CPauseState single;
+    single.Pause(false, "A", 0, false);
+    EXPECT_FALSE(single.IsPaused());
+    // Only the host forces a pause.
+    EXPECT_FALSE(CPauseGameCommand("A", true).MayComeFrom(2));
+    EXPECT_TRUE(CPauseGameCommand("A", false).MayComeFrom(2));
+}
+
+TEST_F(SetUpPlayerControlCommands, PlayerConnectedReachesOnlyAnInGameLobbyFoundByItsId)
+{
+    CRecordingLobby lobby;
+    lobby.Register(CId(51, 7), CString());
+    CPlainObject other;
+    other.Register(CId(51, 8), CString());
+
+    CPlayerConnectedCommand connected("Ann", 2, true, CId(51, 7));
+    ASSERT_TRUE(connected.IsValid());
+    connected.Execute();
+    CPlayerConnectedCommand gone("Ann", 2, false, CId(51, 7));
+    gone.Execute();
+    EXPECT_EQ((std::vector<std::string>{"+Ann2", "-Ann2"}), lobby._asCalls);
+
+    // An id of another kind of object, or of nothing, finds no lobby.
+    EXPECT_FALSE(CPlayerConnectedCommand("Ann", 2, true, CId(51, 8)).IsValid());
+    EXPECT_FALSE(CPlayerConnectedCommand("Ann", 2, true, CId(51, 9)).IsValid());
+}
+
+TEST_F(SetUpPlayerControlCommands, ALoadGameWithoutASaveOrWithAnOversizedOneIsDropped)
+{
+    EXPECT_FALSE(CLoadGameCommand().IsValid());
+    std::unique_ptr<CCommand> pRead = ReadText("loadgame={\n game={\n \"YWJj\"\n }\n}\n");
+    ASSERT_NE(nullptr, pRead);
+    EXPECT_TRUE(pRead->IsValid());
+
+    // Six bytes against a limit of five: nothing is kept, and the next key still reads.
+    CBoundedData bounded;
+    CByteBuffer buffer;
+    const std::string sText = "game={ \"YWJj\" \"ZGVm\" }\nvalue=yes\n";
+    buffer.Append(sText.data(), static_cast<std::uint32_t>(sText.size()));
+    CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, CFile::_MODE_TEXT_)), "Peer");
+    reader.ReadObject(bounded);
+    EXPECT_FALSE(bounded._bRead);
+    EXPECT_EQ(0u, bounded._data.GetSize());
+    EXPECT_TRUE(bounded._bNext);
+    EXPECT_NE(std::string::npos, reader.GetErrors().ToStdString().find("Malformed"));
+}
+
+TEST_F(SetUpPlayerControlCommands, AClientOnlyUnitIsRefusedFromTheNetwork)
+{
+    EXPECT_FALSE(CCreateUnitCommand(Tag("SWE"), CId(4713, 3), 1, false, true).MayComeFrom(2));
+    EXPECT_TRUE(CCreateUnitCommand(Tag("SWE"), CId(4713, 3), 1, false, false).MayComeFrom(2));
+}
