@@ -1,18 +1,14 @@
 // CSendMerchantCommand ("send_merchant", 558): sends a merchant of the country towards a centre of
-// trade. A player's order for his own country.
-//
-// Fields, after the base keys: "country" (513) as the tag's letters, "location" (459) the province
-// id.
+// trade. A player's order for his own country; its fields are the envoy order's, "location" the
+// seat of the centre of trade.
 #pragma once
 
-#include "command/countryorder.h"
-#include "database/countrytag.h"
+#include "command/envoyordercommand.h"
 #include "foundation/keywords.h"
-#include "session/command.h"
 
 #include <cstdint>
 
-class CSendMerchantCommand : public CCommand, public CCountryOrder
+class CSendMerchantCommand : public CEnvoyOrderCommand
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_SEND_MERCHANT_;
@@ -20,22 +16,10 @@ public:
     CSendMerchantCommand();
     CSendMerchantCommand(const CCountryTag& country, std::int32_t iLocation);
 
-    void WriteMembers(CPersistentWriter& writer) const override;
-    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     void Execute() override;
     std::uint32_t GetType() const override;
-    bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
     // The country names a country that has a merchant and the seat is a province of the game.
     bool IsValid() override;
-    bool MayClientSend() const override;
-    CCountryTag GetOrderingCountry() const override;
-
-    const CCountryTag& GetCountry() const { return _country; }
-    std::int32_t GetLocation() const { return _iLocation; }
-
-private:
-    CCountryTag _country;    // "country"
-    std::int32_t _iLocation; // "location"; the seat of the centre of trade
 };
