@@ -5,6 +5,7 @@
 
 #include "country/advisor.h"
 #include "country/datestatement.h"
+#include "country/empire.h"
 #include "country/leader.h"
 #include "country/loan.h"
 #include "country/monarch.h"
@@ -14,6 +15,7 @@
 #include "database/culture.h"
 #include "database/culturedatabase.h"
 #include "database/databasekey.h"
+#include "database/databasetext.h"
 #include "database/gamelogchannel.h"
 #include "database/government.h"
 #include "database/governmentdatabase.h"
@@ -39,11 +41,17 @@
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "foundation/random.h"
 #include "gamestate/countryhistoryadapter.h"
 #include "gamestate/gamestate.h"
+#include "gamestate/message.h"
+#include "gamestate/messagetypedatabase.h"
+#include "gamestate/messagevalue.h"
 #include "history/countryhistoryentries.h"
 #include "military/army.h"
 #include "military/navy.h"
+#include "military/revolts.h"
+#include "military/unit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +70,15 @@ namespace
         _KEYWORD_GALLEY_, _KEYWORD_TRANSPORT_};
     constexpr std::uint32_t ENVOY_KEYWORDS[CCountry::_ENVOY_COUNT_] = {
         _KEYWORD_COLONISTS_, _KEYWORD_MERCHANTS_, _KEYWORD_MISSIONARIES_, _KEYWORD_SPIES_, _KEYWORD_DIPLOMATS_};
+
+    // Leaders are safe in their first two years; from twenty on each year adds a chance.
+    constexpr int LEADER_SAFE_YEARS = 2;
+    constexpr int LEADER_PRIME_YEARS = 20;
+    constexpr int LEADER_DEATH_DIVISOR = 9125;
+    constexpr int RANDOM_LEADER_DEATH = 12;
+    constexpr int REGENCY_YEARS = 3;
+    constexpr int REGENCY_DIVISOR = 500;
+    constexpr int RANDOM_REGENCY = 13;
 
     CCountryEntry* MakeCountry(const CCountryTag& tag)
     {
@@ -636,8 +653,77 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
 void CCountry::DailyUpdate()
 {
     CheckCapital();
-    // Due loans, leader deaths, succession and regency, offers to computer players and the
-    // units' daily steps come with the rules of the day.
+    // Due loans come with the treasury rules.
+    UpdateLeaderDeaths();
+    UpdateRuler();
+    // Offers to computer players and the units' daily steps come with their rules.
+}
+
+void CCountry::UpdateLeaderDeaths()
+{
+    const CDate today = GetGameDate();
+    const CLeader* pRulersOwn = GetMonarch()->GetLeader();
+    // A copy: a dead leader leaves the list on the way.
+    const std::vector<CLeader*> apLeaders = _apLeaders;
+    for (CLeader* pLeader : apLeaders)
+    {
+        const int iAge = today.GetYear() - pLeader->GetActivationDate().GetYear();
+        if (iAge < LEADER_SAFE_YEARS || pLeader == pRulersOwn)
+            continue;
+        const int iChance = std::max(iAge - LEADER_PRIME_YEARS, 0) + 1;
+        if (GetRandom(RANDOM_LEADER_DEATH) % LEADER_DEATH_DIVISOR >= iChance)
+            continue;
+        CUnit* pUnit = pLeader->GetUnit();
+        if (GetGameState().GetPlayerTag().GetIndex() == _tag.GetIndex() && _tag.NamesCountry())
+        {
+            CList<CMessageValue> values = GetMessageValues();
+            values.AddTail(CMessageValue("NAME", pLeader->GetName()));
+            values.AddTail(CMessageValue("TYPE", pLeader->GetTypeText()));
+            values.AddTail(CMessageValue("MESSENGER", GetDatabaseText("MESSAGE_HEAD_MARS", __FILE__, __LINE__)));
+            CMessageTypeDatabase* pTypes = GetMessageTypeDatabase();
+            const CMessage message(pTypes->Find("LEADERDIED"), values, _tag, nullptr, _tag, CString(),
+                                   pUnit != nullptr ? pUnit->GetId() : NULL_ID);
+            pTypes->Dispatch(message, pTypes, &CMessageTypeDatabase::JumpToMessage);
+        }
+        if (pUnit != nullptr)
+            pUnit->SetLeader(GetNullLeader());
+        RemoveLeader(pLeader);
+    }
+}
+
+void CCountry::UpdateRuler()
+{
+    bool bElect = false;
+    const CEmpire& empire = GetGameState().GetEmpire();
+    const bool bEmperor = empire.GetEmperor().GetIndex() == _tag.GetIndex();
+    if (!Exists())
+    {
+        bElect = bEmperor;
+    }
+    else
+    {
+        if (OnPersonalUnion())
+        {
+            OnNewMonarch();
+            bElect = true;
+        }
+        if (GetMonarch()->IsRegent())
+        {
+            bElect = true;
+            CDate regencyEnd = _rulerSince;
+            regencyEnd.AddYears(REGENCY_YEARS);
+            // No war is fought over a succession until the succession wars exist, so no
+            // regency is held open by one yet.
+            if (regencyEnd < GetGameDate() && GetRandom(RANDOM_REGENCY) % REGENCY_DIVISOR < 1)
+                OnNewMonarch();
+        }
+    }
+    const bool bRepublic = _pGovernment != nullptr && _pGovernment->IsValid() && _pGovernment->HasRepublicanName();
+    if ((bRepublic || bElect) && bEmperor)
+    {
+        // The election waits for the electors' imperial vote: without it every elector
+        // would vote for no country and the title would fall to none.
+    }
 }
 
 void CCountry::MonthlyUpdate()
@@ -668,13 +754,30 @@ void CCountry::MonthlyUpdate()
         _fWarExhaustion = CFixedPoint(0);
     if (_fWarExhaustion > GetModifier(_KEYWORD_MAX_WAR_EXHAUSTION_))
         _fWarExhaustion = GetModifier(_KEYWORD_MAX_WAR_EXHAUSTION_);
-    // Inflation, interest, advisors' pay, maintenance, the investment, the ledger month and
-    // the automatic loan or bankruptcy follow with the budget.
+    // Inflation and interest follow with the budget.
+    UpdateAdvisorDeaths();
+    // Advisors' pay, maintenance, the investment, the ledger month and the automatic loan or
+    // bankruptcy follow with the budget.
     // Each pool grows by a twelfth of the modifier of its own name (its save key), never by
     // position: the modifier kinds stand in another order than the envoy kinds.
     for (CEnvoyCount& envoys : _aEnvoys)
         envoys.AddCount(GetModifier(envoys.GetKeyword()) / fMonths);
-    // Relations, units and revolts follow with their rules.
+    // Relations and units follow with their rules.
+    GetRevolts().MonthlyCountry(*this);
+}
+
+void CCountry::UpdateAdvisorDeaths()
+{
+    const CDate today = GetGameDate();
+    // A copy: a dead advisor leaves the list on the way.
+    const std::vector<CAdvisor*> apAdvisors = _apAdvisors;
+    for (CAdvisor* pAdvisor : apAdvisors)
+    {
+        if (!pAdvisor->ShouldDie(today))
+            continue;
+        RemoveAdvisor(pAdvisor);
+        pAdvisor->OnDeath(_tag);
+    }
 }
 
 void CCountry::YearlyUpdate() {}

@@ -604,6 +604,14 @@ public:
     void DailyUpdate();
     void MonthlyUpdate();
     void YearlyUpdate();
+    // The day's leader deaths (caller id 12), in list order; the ruler's own leader record
+    // and leaders in their first two years are safe.
+    void UpdateLeaderDeaths();
+    // The day's death check of the ruler and the end of a regency after three years (caller
+    // id 13, 1 in 500 a day).
+    void UpdateRuler();
+    // The month's death draw (caller id 1) of every advisor in service, in list order.
+    void UpdateAdvisorDeaths();
     // The current screen, or null outside a running game.
     void SetIdler(CGameIdler* pScreen) { _pIdler = pScreen; }
     CGameIdler* GetIdler() const { return _pIdler; }

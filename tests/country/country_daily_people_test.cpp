@@ -1,0 +1,135 @@
+#include "gamestate/smallworld.h"
+
+#include "country/leader.h"
+#include "country/monarch.h"
+#include "foundation/random.h"
+#include "military/army.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The country's day for its people: which leaders draw for death and which die, and the end
+// of a regency after three years, with the shared generator seeded for the draws.
+namespace
+{
+    class CountryDailyPeopleTest : public CSmallWorldTest
+    {
+    protected:
+        void SetUp() override
+        {
+            CSmallWorldTest::SetUp();
+            MakeWorld("SWE = { monarch_names = { \"Karl #0\" = 10 } }\n", 3);
+            Give(1, "SWE");
+            GetGameState().SetDate(CDate("1480.6.1"));
+            _pRuler = std::make_unique<CMonarch>();
+            _pRuler->AssignNewId();
+            _pRuler->SetName("Karl I");
+            Country("SWE").SetMonarch(_pRuler.get(), false);
+            Country("SWE").SetMonarchSince(CDate("1470.1.1"));
+        }
+
+        CLeader* Recruit(const char* pSince)
+        {
+            _apLeaders.push_back(std::make_unique<CLeader>());
+            CLeader* pLeader = _apLeaders.back().get();
+            pLeader->AssignNewId();
+            Country("SWE").AddLeader(pLeader, CDate(pSince));
+            return pLeader;
+        }
+
+        // Seeds the shared generator with the first seed whose first draw passes; the seed.
+        static std::uint32_t SeedFirstDraw(const std::function<bool(int)>& test)
+        {
+            std::uint32_t iSeed = 0;
+            for (;; ++iSeed)
+            {
+                CRandom trial;
+                trial.Seed(iSeed);
+                if (test(trial.Next()))
+                    break;
+            }
+            GetGlobalRandom().Seed(iSeed);
+            return iSeed;
+        }
+
+        // True when the shared generator's next draw is the one after n draws of the seed.
+        static bool DrewExactly(std::uint32_t iSeed, int iDraws)
+        {
+            CRandom trial;
+            trial.Seed(iSeed);
+            for (int i = 0; i < iDraws; ++i)
+                trial.Next();
+            return trial.Next() == GetGlobalRandom().Next();
+        }
+
+        std::unique_ptr<CMonarch> _pRuler;
+        std::vector<std::unique_ptr<CLeader>> _apLeaders;
+    };
+}
+
+TEST_F(CountryDailyPeopleTest, OnlyLeadersPastTwoYearsDrawAndTheChanceGrowsAfterTwenty)
+{
+    struct SCase
+    {
+        int _iRemainder;    // of the one draw, modulo 9125
+        bool _bDies;
+    };
+    // Twenty-one years in service: 2 in 9125.
+    const SCase aCases[] = { { 0, true }, { 1, true }, { 2, false }, { 9124, false } };
+    for (const SCase& test : aCases)
+    {
+        _apLeaders.clear();
+        CLeader* pNew = Recruit("1480.1.1");
+        CLeader* pYearOld = Recruit("1479.3.1");
+        // The ruler owns his leader record.
+        CLeader* pRulers = new CLeader();
+        pRulers->AssignNewId();
+        Country("SWE").AddLeader(pRulers, CDate("1440.1.1"));
+        _pRuler->SetLeader(pRulers);
+        CLeader* pVeteran = Recruit("1459.1.1");
+        CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, { 1000 });
+        pArmy->SetLeader(pVeteran);
+        const int iRemainder = test._iRemainder;
+        const std::uint32_t iSeed = SeedFirstDraw([iRemainder](int r) { return r % 9125 == iRemainder; });
+
+        Country("SWE").UpdateLeaderDeaths();
+
+        // One draw only: the two young leaders and the ruler's own take none.
+        EXPECT_TRUE(DrewExactly(iSeed, 1)) << iRemainder;
+        const std::vector<CLeader*>& apLeft = Country("SWE").GetLeaders();
+        const std::vector<CLeader*> apExpected = test._bDies ? std::vector<CLeader*>{ pNew, pYearOld, pRulers }
+                                                             : std::vector<CLeader*>{ pNew, pYearOld, pRulers, pVeteran };
+        EXPECT_EQ(apExpected, apLeft) << iRemainder;
+        EXPECT_EQ(test._bDies, !pArmy->GetLeader()->IsValid()) << iRemainder;
+        for (CLeader* pLeader : std::vector<CLeader*>(apLeft))
+            Country("SWE").RemoveLeader(pLeader);
+        pArmy->SetLeader(nullptr);
+        _pRuler->SetLeader(nullptr);
+    }
+}
+
+TEST_F(CountryDailyPeopleTest, ARegencyEndsOneDayAfterThreeYearsWithOneDrawInFiveHundred)
+{
+    struct SCase
+    {
+        const char* _pSince;
+        int _iRemainder;    // of the regency draw, modulo 500
+        bool _bEnds;
+    };
+    const SCase aCases[] = {
+        { "1477.6.1", 0, false },   // three years to the day: no draw yet
+        { "1477.5.31", 0, true }, { "1477.5.31", 1, false } };
+    for (const SCase& test : aCases)
+    {
+        _pRuler->SetRegent(true);
+        Country("SWE").SetMonarch(_pRuler.get(), false);
+        Country("SWE").SetMonarchSince(CDate(test._pSince));
+        const int iRemainder = test._iRemainder;
+        ASSERT_TRUE(SeedForDraws({ [iRemainder](int r) { return r % 500 == iRemainder; } }));
+
+        Country("SWE").UpdateRuler();
+
+        EXPECT_EQ(test._bEnds, Country("SWE").GetMonarch() != _pRuler.get()) << test._pSince << " " << iRemainder;
+    }
+}
