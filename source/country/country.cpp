@@ -120,7 +120,10 @@ CCountry::CCountry(const CString& sLetters, int iIndex)
         _apPolicySettings.push_back(pSetting);
     }
     _pTechnology = new CTechnologyState(this);
-    _afDistribution.assign(static_cast<std::size_t>(2 + GetTechnologyDatabase()->GetTableCount()), CFixedPoint(0));
+    _apDistribution.push_back(std::make_unique<CTreasurySetting>(this));
+    _apDistribution.push_back(std::make_unique<CStabilitySetting>(this));
+    for (int i = 0; i < GetTechnologyDatabase()->GetTableCount(); ++i)
+        _apDistribution.push_back(std::make_unique<CTechnologySetting>(this, GetTechnologyDatabase()->GetTable(i)));
     _aiBuildings.assign(static_cast<std::size_t>(GetBuildingDatabase()->GetCount()), 0);
     _aiBuildingsUnderConstruction.assign(static_cast<std::size_t>(GetBuildingDatabase()->GetCount()), 0);
     _aiTradeGoodProvinces.assign(static_cast<std::size_t>(GetTradeGoodsDatabase()->GetCount()), 0);
@@ -200,9 +203,8 @@ void CCountry::Reset()
     std::fill(_apIdeaSlots.begin(), _apIdeaSlots.end(), GetNullIdea());
     std::fill(_apUnitTypes.begin(), _apUnitTypes.end(), GetNullUnitType());
     // An even share each.
-    if (!_afDistribution.empty())
-        std::fill(_afDistribution.begin(), _afDistribution.end(),
-                  CFixedPoint(1) / CFixedPoint(static_cast<int>(_afDistribution.size())));
+    for (const std::unique_ptr<CDistributionSetting>& pSetting : _apDistribution)
+        pSetting->SetValue(CFixedPoint(1) / CFixedPoint(static_cast<int>(_apDistribution.size())));
     std::fill(_afTolerance.begin(), _afTolerance.end(), CFixedPoint(0));
     for (CPolicySetting* pSetting : _apPolicySettings)
         pSetting->SetValue(0);
@@ -374,7 +376,12 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     else if (iKey == _KEYWORD_STABILITY_) readNumber(_fStability);
     else if (iKey == _KEYWORD_STABILITY_INVESTMENT_) readNumber(_fStabilityInvestment);
     else if (iKey == _KEYWORD_INFLATION_) readNumber(_fInflation);
-    else if (iKey == _KEYWORD_DISTRIBUTION_) ReadNumbers(reader, _afDistribution);
+    else if (iKey == _KEYWORD_DISTRIBUTION_)
+    {
+        std::vector<CFixedPoint> afShares = GetDistributionShares();
+        ReadNumbers(reader, afShares);
+        SetDistributionShares(afShares);
+    }
     else if (iKey == _KEYWORD_TOLERANCE_) ReadNumbers(reader, _afTolerance);
     else if (iKey == _KEYWORD_CANCELLED_LOANS_) reader.ReadInt(_iCancelledLoans);
     else if (iKey == _KEYWORD_LAST_BANKRUPT_) ReadDate(reader, _lastBankruptcy);
@@ -583,8 +590,8 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
     writer.WriteFixedPoint(_KEYWORD_NAVAL_MAINTENANCE_, _fNavalMaintenance);
     writer.WriteFixedPoint(_KEYWORD_ARMY_TRADITION_, _fArmyTradition);
     writer.WriteFixedPoint(_KEYWORD_NAVY_TRADITION_, _fNavyTradition);
-    if (!_afDistribution.empty())
-        WriteNumbers(writer, _KEYWORD_DISTRIBUTION_, _afDistribution);
+    if (!_apDistribution.empty())
+        WriteNumbers(writer, _KEYWORD_DISTRIBUTION_, GetDistributionShares());
     if (!_afTolerance.empty())
         WriteNumbers(writer, _KEYWORD_TOLERANCE_, _afTolerance);
     writer.WriteObject(_KEYWORD_LEDGER_, _ledger);
@@ -728,15 +735,15 @@ void CCountry::UpdateRuler()
 
 void CCountry::MonthlyUpdate()
 {
-    // The budget's shares are put in order with the treasury rules.
+    NormaliseDistribution(true);
     UpdateAcceptedCultures(false);
     UpdateCores(false);
     // Subsidies come with the diplomatic rules.
     OnTriggeredModifiers();
     UpdateModifiers();
     UpdateMaxManpower();
-    // The blockade share, taxes, production, duties and fees wait for the budget's
-    // investment, which moves the month's income into the treasury.
+    // The blockade share comes with the fleets' blockades.
+    MonthlyIncome();
     CFixedPoint fGain = GetMonthlyManpowerGain();
     if (fGain > _fMaximumManpower - _fManpower)
         fGain = _fMaximumManpower - _fManpower;
@@ -754,16 +761,19 @@ void CCountry::MonthlyUpdate()
         _fWarExhaustion = CFixedPoint(0);
     if (_fWarExhaustion > GetModifier(_KEYWORD_MAX_WAR_EXHAUSTION_))
         _fWarExhaustion = GetModifier(_KEYWORD_MAX_WAR_EXHAUSTION_);
-    // Inflation and interest follow with the budget.
+    MonthlyInflationAndInterest();
     UpdateAdvisorDeaths();
-    // Advisors' pay, maintenance, the investment, the ledger month and the automatic loan or
-    // bankruptcy follow with the budget.
+    // Advisors' pay comes with the advisors' rules, maintenance with the forces' costs.
+    MonthlyInvestment();
+    // The unit graphics of a new level come with the units' drawing.
+    // The automatic loan or bankruptcy is posted with the loans' rules.
     // Each pool grows by a twelfth of the modifier of its own name (its save key), never by
     // position: the modifier kinds stand in another order than the envoy kinds.
     for (CEnvoyCount& envoys : _aEnvoys)
         envoys.AddCount(GetModifier(envoys.GetKeyword()) / fMonths);
     // Relations and units follow with their rules.
     GetRevolts().MonthlyCountry(*this);
+    NormaliseDistribution(false);
 }
 
 void CCountry::UpdateAdvisorDeaths()
@@ -780,4 +790,8 @@ void CCountry::UpdateAdvisorDeaths()
     }
 }
 
-void CCountry::YearlyUpdate() {}
+void CCountry::YearlyUpdate()
+{
+    AddIncome(CCountryLedger::_INCOME_YEARLY_TAX_, GetDirectTaxIncome());
+    _ledger.EndYear();
+}

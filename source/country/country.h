@@ -28,6 +28,7 @@
 #pragma once
 
 #include "country/countryledger.h"
+#include "country/distributionsetting.h"
 #include "country/envoycount.h"
 #include "country/flagset.h"
 #include "country/weightednamelist.h"
@@ -286,7 +287,12 @@ public:
     const std::vector<CPolicySetting*>& GetPolicySettings() const { return _apPolicySettings; }
     // No bounds check.
     CPolicySetting* GetPolicySetting(int iIndex) const { return _apPolicySettings[static_cast<std::size_t>(iIndex)]; }
-    const std::vector<CFixedPoint>& GetDistribution() const { return _afDistribution; }
+    // The investment settings: treasury, stability, then one per technology table in table order.
+    const std::vector<std::unique_ptr<CDistributionSetting>>& GetDistribution() const { return _apDistribution; }
+    std::vector<CFixedPoint> GetDistributionShares() const;
+    void SetDistributionShares(const std::vector<CFixedPoint>& afShares);
+    // Saturated settings hand their share to the treasury; the shares are clamped to sum to 1.
+    void NormaliseDistribution(bool bClamp);
 
     // The slider position of that policy; 0 for a policy the country keeps no setting for.
     int GetPolicy(const CPolicy* pPolicy) const;
@@ -551,6 +557,15 @@ public:
     void RaiseWarTaxes();
     // The tax income of the provinces the country both controls and owns.
     CFixedPoint GetYearlyTaxIncome() const;
+    // A twelfth of each controlled province's production income, as gold or production.
+    void AddProductionIncome();
+    // The month's money: tax (half of it paid to an overlord as tribute) and production...
+    void MonthlyIncome();
+    // ... inflation (a computer player's gain cut at difficulty 2 and up) and loan interest ...
+    void MonthlyInflationAndInterest();
+    // ... and the investment of the current income through the settings, the ledger's month
+    // and the help for computer players short of money.
+    void MonthlyInvestment();
 
     bool IsLucky() const { return _bLucky; }
     void SetLucky(bool bValue) { _bLucky = bValue; }
@@ -727,7 +742,7 @@ private:
     CCountryLedger _ledger;
     CFixedPoint _fTreasury;
     CFixedPoint _fCurrentIncome;
-    std::vector<CFixedPoint> _afDistribution;               // treasury, stability, one per table
+    std::vector<std::unique_ptr<CDistributionSetting>> _apDistribution;  // treasury, stability, one per table
     std::int32_t _iLoanSize;
     std::vector<CTimedModifier*> _apTimedModifiers;         // owned
     std::vector<CTriggeredModifier*> _apTriggeredModifiers;

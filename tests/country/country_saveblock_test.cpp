@@ -85,9 +85,9 @@ TEST_F(CountrySaveBlock, KeysSetTheirMembers)
     EXPECT_EQ(4000, swe.GetEnvoys(4).GetRaw());
     EXPECT_EQ(3, swe.GetPolicySettings()[0]->GetValue());
     EXPECT_EQ(-5, swe.GetPolicySettings()[1]->GetValue());
-    EXPECT_EQ(CFixedPoint::FromRaw(400), swe.GetDistribution()[3]);
+    EXPECT_EQ(CFixedPoint::FromRaw(400), swe.GetDistribution()[3]->GetValue());
     // An entry without a number keeps the even share of the reset.
-    EXPECT_EQ(CFixedPoint(1) / CFixedPoint(static_cast<int>(swe.GetDistribution().size())), swe.GetDistribution()[4]);
+    EXPECT_EQ(CFixedPoint(1) / CFixedPoint(static_cast<int>(swe.GetDistribution().size())), swe.GetDistribution()[4]->GetValue());
     EXPECT_EQ(CFixedPoint::FromRaw(1500), swe.GetToleranceList()[0]);
     // An idea is adopted whatever the value says.
     EXPECT_EQ(CString("grand_army"), swe.GetIdeas()[0]->GetTag());
@@ -166,7 +166,7 @@ TEST_F(CountrySaveBlock, WrittenAndReadBackComparesEqualMemberByMember)
     EXPECT_EQ(swe.GetNavalMaintenance(), copy.GetNavalMaintenance());
     EXPECT_EQ(swe.GetArmyTradition(), copy.GetArmyTradition());
     EXPECT_EQ(swe.GetNavyTradition(), copy.GetNavyTradition());
-    EXPECT_EQ(swe.GetDistribution(), copy.GetDistribution());
+    EXPECT_EQ(swe.GetDistributionShares(), copy.GetDistributionShares());
     EXPECT_EQ(swe.GetToleranceList(), copy.GetToleranceList());
     EXPECT_EQ(swe.GetCancelledLoans(), copy.GetCancelledLoans());
     EXPECT_EQ(swe.GetLoanSize(), copy.GetLoanSize());

@@ -23,6 +23,7 @@
 #include "database/modifierkind.h"
 #include "database/nativetypedatabase.h"
 #include "database/religiondatabase.h"
+#include "database/staticmodifierdatabase.h"
 #include "database/technologydatabase.h"
 #include "database/unittype.h"
 #include "database/unittypedatabase.h"
@@ -240,6 +241,8 @@ protected:
             ReleaseTechnologyDatabase();
         if (_bReligionsLoaded)
             ReleaseReligionDatabase();
+        if (_bBaseValuesLoaded)
+            ReleaseStaticModifierDatabase();
         FreeModifierKinds();
         CCommandRegistry::GetRegistry().Clear();
         GetGameState().SetSpeed(0);
@@ -305,6 +308,15 @@ protected:
         ReleaseReligionDatabase();
         GetReligionDatabase()->Load(*Reader("religion.txt", sText));
         _bReligionsLoaded = true;
+    }
+
+    // The countries' base modifier values ("global_tax_modifier = 1 ..."), released after the
+    // test; a country takes them at its next UpdateModifiers (its monthly update does that).
+    void LoadBaseValues(const std::string& sValues)
+    {
+        ReleaseStaticModifierDatabase();
+        GetStaticModifierDatabase()->Load(*Reader("static_modifiers.txt", "base_values = { " + sValues + " }\n"));
+        _bBaseValuesLoaded = true;
     }
 
     // The native types of a natives.txt text over the world's provinces.
@@ -403,6 +415,7 @@ protected:
     std::vector<std::unique_ptr<CUnitType>> _apUnitTypes;   // in the unit type database, not owned there
     bool _bTechnologyLoaded = false;                        // released after the test
     bool _bReligionsLoaded = false;                         // released after the test
+    bool _bBaseValuesLoaded = false;                        // released after the test
 };
 
 // --- scripted draws of the shared generator ---
