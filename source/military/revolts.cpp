@@ -1,6 +1,9 @@
 #include "military/revolts.h"
 
 #include "country/country.h"
+#include "country/relation.h"
+#include "database/religion.h"
+#include "map/provincetemplate.h"
 #include "database/countrydatabase.h"
 #include "database/unittype.h"
 #include "foundation/logchannel.h"
@@ -101,12 +104,131 @@ void CRevolts::MonthlyCountry(CCountry& country)
     if (IsOneOf(country.GetTag(), { "REB", "NAT", "PIR" }))
         return;
     UpdateCountry(country, 0);
-    // The three-year rules of the rebel-held cities (risings, defections and claimants) wait
-    // for the provinces' rebel hold dates.
+    CheckRebels(country);
     if (country.GetRebelProvinceCount() > country.GetOwnCitiesHeld() && country.GetCityCount() > 0)
     {
         country.BreakUp();
         country.UpdateStatistics();
+    }
+}
+
+CDate CRevolts::RebelYearsEnd(const CProvince& province)
+{
+    CDate end = province.FindControllerDate(Rebels());
+    end.AddYears(3);
+    return end;
+}
+
+bool CRevolts::CheckRebels(CCountry& country)
+{
+    const CCountryTag rebels = Rebels();
+    const CDate today = GetGameDate();
+    const CGameState& state = GetGameState();
+    // A copy: provinces leave the list as they rise or defect. A province that has left is
+    // no longer held by the rebels, so visiting it again changes nothing.
+    const std::vector<int> aiOwned = country.GetOwnedProvinces();
+    for (int iId : aiOwned)
+    {
+        CProvince* pProvince = iId > 0 && iId < state.GetProvinceCount() ? state.GetProvince(iId) : nullptr;
+        if (pProvince == nullptr || pProvince->GetControllerTag().GetIndex() != rebels.GetIndex() || !pProvince->IsCity())
+            continue;
+        const CDate end = RebelYearsEnd(*pProvince);
+        // A copy: a rising changes the cores' holders, not the cores, but stay safe.
+        const std::vector<CCountryTag> aCores = pProvince->GetCores();
+        for (const CCountryTag& core : aCores)
+        {
+            CCountry* pCore = PeekCountry(core);
+            if (pCore == nullptr || pCore->Exists() || IsOneOf(core, { "REB", "NAT", "PIR" }) || !(end < today))
+                continue;
+            std::vector<CProvince*> apRising;
+            for (int i = 0; i < state.GetProvinceCount(); ++i)
+            {
+                CProvince* pOther = state.GetProvince(i);
+                if (pOther != nullptr && pOther->GetControllerTag().GetIndex() == rebels.GetIndex() && pOther->IsCore(core))
+                    apRising.push_back(pOther);
+            }
+            if (apRising.empty())
+                continue;
+            IndependenceRevolt(core, apRising);
+            for (CProvince* pRisen : apRising)
+                HandOverRebelUnits(*pRisen, core);
+            // The country's casus belli against the risen country and the risen country's
+            // declaration of war come with the war rules and the diplomatic actions.
+        }
+        OnRebelProvince(*pProvince);
+    }
+    return false;
+}
+
+void CRevolts::OnRebelProvince(CProvince& province)
+{
+    const CCountryTag rebels = Rebels();
+    if (province.GetControllerTag().GetIndex() != rebels.GetIndex())
+        return;
+    const CDate today = GetGameDate();
+    const CCountryTag owner = province.GetOwnerTag();
+    const CCountry* pOwner = PeekCountry(owner);
+    if (today < RebelYearsEnd(province) || province.HasSiege() || pOwner == nullptr || pOwner->GetCapital() == province.GetId())
+        return;
+    const CReligion* pReligion = province.GetReligion();
+    const bool bMayAnnex = pReligion != nullptr && pReligion->MayAnnex();
+    const CGameState& state = GetGameState();
+
+    CCountry* pBest = nullptr;
+    int iBestScore = 0;
+    const CProvinceTemplate* pTemplate = province.GetTemplate();
+    const std::int32_t iNeighbours = pTemplate != nullptr ? pTemplate->GetAdjacencyCount() : 0;
+    for (std::int32_t i = 0; i < iNeighbours; ++i)
+    {
+        const std::int32_t iNeighbour = pTemplate->GetNeighbour(i);
+        const CProvince* pNeighbour = iNeighbour > 0 && iNeighbour < state.GetProvinceCount() ? state.GetProvince(iNeighbour) : nullptr;
+        if (pNeighbour == nullptr)
+            continue;
+        const CCountryTag neighbourOwner = pNeighbour->GetOwnerTag();
+        CCountry* pCandidate = PeekCountry(neighbourOwner);
+        if (pCandidate == nullptr || neighbourOwner.GetIndex() == owner.GetIndex() || !province.IsDiscoveredBy(neighbourOwner))
+            continue;
+        const CRelation* pRelation = pCandidate->GetRelation(owner.GetIndex());
+        if (pRelation != nullptr && pRelation->IsAtWar())
+            continue;
+        int iScore = pCandidate->IsAcceptedCulture(province.GetCulture()) ? 35 : 10;
+        const CReligion* pState = pCandidate->GetReligion();
+        if (pState != nullptr && pState == pReligion)
+            iScore += 20;
+        if (pState != nullptr && pReligion != nullptr && pState->GetGroup() == pReligion->GetGroup())
+            iScore += 10;
+        iScore += pCandidate->GetTolerance(pReligion).ToInt();
+        if (province.IsCore(neighbourOwner))
+            iScore += 20;
+        const CCountryTag controller = pNeighbour->GetControllerTag();
+        if (controller.GetIndex() == rebels.GetIndex())
+            iScore = -1;
+        const CCountry* pController = PeekCountry(controller);
+        if (!bMayAnnex && pController != nullptr && pController->GetReligion() != nullptr && pController->GetReligion()->MayAnnex())
+            iScore = -1;
+        if (iScore > iBestScore)
+        {
+            iBestScore = iScore;
+            pBest = pCandidate;
+        }
+    }
+    if (pBest != nullptr)
+    {
+        Defect(*pBest, province);
+        return;
+    }
+    for (const CCountryTag& core : province.GetCores())
+    {
+        CCountry* pClaimant = PeekCountry(core);
+        if (pClaimant == nullptr || pClaimant->Exists() || core.GetIndex() == owner.GetIndex() || !province.IsDiscoveredBy(core))
+            continue;
+        const CRelation* pRelation = pClaimant->GetRelation(owner.GetIndex());
+        if (pRelation != nullptr && pRelation->IsAtWar())
+            continue;
+        if (!bMayAnnex && pClaimant->GetReligion() != nullptr && pClaimant->GetReligion()->MayAnnex())
+            continue;
+        Defect(*pClaimant, province);
+        return;
     }
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "database/countrytag.h"
+#include "foundation/date.h"
 #include "foundation/id.h"
 
 #include <cstdint>
@@ -38,6 +39,14 @@ public:
     // cavalry) type of the countries holding cores on it, the first regiments cavalry. A
     // province without such a type raises none.
     void StartRevolt(CProvince& province, int iSize);
+    // The three-year rules of the rebel-held cities the country owns: a core country that no
+    // longer exists rises strictly after the three years with every rebel-held province it
+    // holds a core on; then each such city may defect. Always false.
+    bool CheckRebels(CCountry& country);
+    // From the day the rebels' three years are complete (not while besieged, never the
+    // owner's capital): the province defects to the neighbour that scores best, else to the
+    // first core country that no longer exists and may take it.
+    void OnRebelProvince(CProvince& province);
     // The province passes to the country, with the rebels standing in it; nothing for the
     // null tag, "XXX" or a country without provinces.
     void Defect(CCountry& country, CProvince& province);
@@ -45,6 +54,9 @@ public:
     void IndependenceRevolt(const CCountryTag& tag, const std::vector<CProvince*>& apProvinces);
 
 private:
+    // The rebels' hold date (the first controller entry naming REB in the province's history,
+    // year 1 when there is none) plus three years.
+    static CDate RebelYearsEnd(const CProvince& province);
     // The rebels' units in the province become the tag's.
     static void HandOverRebelUnits(CProvince& province, const CCountryTag& tag);
 };

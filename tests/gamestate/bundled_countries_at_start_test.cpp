@@ -97,6 +97,18 @@ TEST_F(BundledCountriesAtStartTest, ModifierTotalsPrestigeAndStabilityFollowThei
             EXPECT_GE(6, iRating) << pTag;
         }
     }
+    // The diplomatic standing worked out from the history: provinces at the bookmark (Sweden 8,
+    // Denmark 11, France 10), no vassals, France's marriage with England; of the 32 countries
+    // that own land England and France reach 2, Denmark, Portugal and Austria 1, so Sweden has
+    // five countries above it and the other two fewer than five.
+    const struct { const char* _pTag; int _iProvinces, _iValue, _iRating; } aDiplomatic[] = {
+        {"SWE", 8, 0, 5}, {"DAN", 11, 1, 6}, {"FRA", 10, 2, 6}};
+    for (const auto& expected : aDiplomatic)
+    {
+        EXPECT_EQ(expected._iProvinces, Country(expected._pTag).GetOwnedProvinceCount()) << expected._pTag;
+        EXPECT_EQ(expected._iValue, Country(expected._pTag).GetDiplomaticValue()) << expected._pTag;
+        EXPECT_EQ(expected._iRating, Country(expected._pTag).GetDiplomaticRating()) << expected._pTag;
+    }
     // France is the larger realm: it has more provinces and more manpower than Denmark.
     EXPECT_GE(Country("FRA").GetMilitaryRating(), Country("DAN").GetMilitaryRating());
     EXPECT_GT(Country("FRA").GetMilitaryValue(), Country("DAN").GetMilitaryValue());
