@@ -23,17 +23,8 @@ CString CShip::GetSizeText() const
 CString CShip::GetTooltip() const
 {
     const CUnitType& type = *GetUnitType();
-    char acMorale[32];
-    std::snprintf(acMorale, sizeof(acMorale), "%.2f", GetMorale().ToDouble());
-    char acValues[96];
-    std::snprintf(acValues, sizeof(acValues), "%d", type.GetBaseCannons());
-    const CString sCannons(acValues);
-    std::snprintf(acValues, sizeof(acValues), "%d", type.GetHullSize());
-    const CString sHull(acValues);
-    std::snprintf(acValues, sizeof(acValues), "%d", type.GetSailSpeed());
-    const CString sSail(acValues);
     return GetName() + "\n" + TooltipText("REGIMENT_SIZE", "SIZE", GetSizeText())
-           + TooltipText("CURRENT_MORALE", "SIZE", CString(acMorale)) + TooltipText("CATEGORY", "TYPE", type.GetName())
-           + "\n" + TooltipText("CANNONS") + ": " + sCannons + "\n" + TooltipText("HULLSIZE") + ": " + sHull + "\n"
-           + TooltipText("SAILSPEED") + ": " + sSail;
+           + TooltipText("CURRENT_MORALE", "SIZE", MoraleText()) + TooltipText("CATEGORY", "TYPE", type.GetName())
+           + "\n" + TooltipText("CANNONS") + ": " + NumberText(type.GetBaseCannons()) + "\n" + TooltipText("HULLSIZE") + ": " + NumberText(type.GetHullSize()) + "\n"
+           + TooltipText("SAILSPEED") + ": " + NumberText(type.GetSailSpeed());
 }

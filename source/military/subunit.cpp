@@ -263,3 +263,17 @@ CString CSubUnit::PairText(int iOffensive, int iDefensive)
     std::snprintf(acText, sizeof(acText), "%d/%d", iOffensive, iDefensive);
     return CString(acText);
 }
+
+CString CSubUnit::NumberText(int iValue)
+{
+    char acText[16];
+    std::snprintf(acText, sizeof(acText), "%d", iValue);
+    return CString(acText);
+}
+
+CString CSubUnit::MoraleText() const
+{
+    char acText[32];
+    std::snprintf(acText, sizeof(acText), "%.2f", _fMorale.ToDouble());
+    return CString(acText);
+}

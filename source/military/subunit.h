@@ -110,6 +110,10 @@ protected:
                                const char* pName2 = nullptr, const CString& sValue2 = CString());
     // "3/2": an offensive and a defensive value.
     static CString PairText(int iOffensive, int iDefensive);
+    // A whole number as text.
+    static CString NumberText(int iValue);
+    // The morale with two decimals, for the tooltips.
+    CString MoraleText() const;
 
 private:
     const CUnitType* _pType;    // not owned; never null
