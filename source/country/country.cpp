@@ -455,7 +455,10 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         // Before reading: a navy hands the owner on to the armies it carries.
         pUnit->SetOwnerTag(_tag);
         reader.ReadObject(*pUnit);
-        AddUnit(pUnit);
+        if (pUnit->CheckReadUnit())
+            AddUnit(pUnit);
+        else
+            DiscardReadUnit(pUnit);
     }
     else if (iKey == _KEYWORD_LOAN_SIZE_)
     {

@@ -43,6 +43,7 @@
 #include "foundation/fixedpoint.h"
 #include "foundation/list.h"
 #include "gamestate/messagevalue.h"
+#include "military/unitlist.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -592,8 +593,8 @@ public:
     // ---- forces (countryforces.cpp)
 
     // The country's armies and navies; not owned (the game state deletes units).
-    CList<CUnit*>& GetUnits() { return _units; }
-    const CList<CUnit*>& GetUnits() const { return _units; }
+    CUnitList& GetUnits() { return _units; }
+    const CUnitList& GetUnits() const { return _units; }
     // Appends the unit and makes the country its owner.
     void AddUnit(CUnit* pUnit);
     void RemoveUnit(CUnit* pUnit);
@@ -762,7 +763,7 @@ private:
     bool _bAtWar;                                           // rebuilt from the wars
     CFixedPoint _fWarExhaustion;
     CStaticModifier _warExhaustionModifier;
-    CList<CUnit*> _units;                                   // the game state's
+    CUnitList _units;                                       // the game state's
     std::vector<CUnitType*> _apUnitTypes;                   // 7 slots
     std::vector<CUnitType*> _apHistoricalUnits;             // set-up
     CFixedPoint _fManpower;

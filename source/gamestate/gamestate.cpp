@@ -35,7 +35,8 @@ namespace
 }
 
 CGameState::CGameState()
-    : _bLoadedGame(false), _bTutorial(false), _iTutorialNumber(0), _bNotifyScreen(false), _bPirateRandomSeeded(false)
+    : _bLoadedGame(false), _bTutorial(false), _iTutorialNumber(0), _bNotifyScreen(false), _bInPlay(false),
+      _bPirateRandomSeeded(false)
 {
 }
 
@@ -47,6 +48,7 @@ void CGameState::Init()
     _bLoadedGame = false;
     _iTutorialNumber = 0;
     _bNotifyScreen = false;
+    _bInPlay = false;
     Reset();
     SetProvinces(GetProvinceList());
     std::vector<CCountry*> apCountries;
@@ -79,6 +81,8 @@ bool CGameState::LoadFile(const CString& sPath)
 bool CGameState::LoadFromReader(CPersistentReader& reader)
 {
     const CDate previousDate = GetDate();
+    // The loaded game is in play once its start is done, not while its blocks are read.
+    _bInPlay = false;
     Reset();
     // The history of a loaded game is inside its objects' blocks.
     GetHistoryDatabase()->Reset();

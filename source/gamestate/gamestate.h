@@ -35,6 +35,11 @@ public:
     void SetTutorialNumber(int iNumber) { _iTutorialNumber = iNumber; }
     bool NotifiesScreen() const { return _bNotifyScreen; }
     void SetNotifyScreen(bool bValue) { _bNotifyScreen = bValue; }
+    // The game runs: set once its set-up is done (history applied or save read), cleared
+    // when it ends and while a save loads. Game rules ask this, never the screen flag, so a
+    // game with a screen and one without compute the same.
+    bool IsInPlay() const { return _bInPlay; }
+    void SetInPlay(bool bValue) { _bInPlay = bValue; }
 
     // Reads a save file (a path as the game writes it); false when it could not be read.
     bool LoadFile(const CString& sPath);
@@ -109,6 +114,7 @@ private:
     bool _bTutorial;
     int _iTutorialNumber;   // the tutorial the in-game controller starts
     bool _bNotifyScreen;    // model changes call the screen's change notification
+    bool _bInPlay;          // the game runs (not in set-up or loading)
     CRandom _pirateRandom;  // authority only; never the synchronised generator
     bool _bPirateRandomSeeded;
 };

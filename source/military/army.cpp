@@ -6,6 +6,7 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "military/navy.h"
+#include "military/subunit.h"
 
 namespace
 {
@@ -50,4 +51,23 @@ void CArmy::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         ReadPlanningProvince(reader, _iStagingProvince);
     else
         CUnit::HandleToken(reader, iKey);
+}
+
+CFixedPoint CArmy::GetReinforcement(bool)
+{
+    // Reinforcement from manpower comes with the reinforcement rules.
+    return CFixedPoint(0);
+}
+
+CFixedPoint CArmy::GetMissingStrength() const
+{
+    CFixedPoint fMissing;
+    for (const CSubUnit* pSubUnit : GetSubUnits())
+        fMissing += CFixedPoint(1) - pSubUnit->GetStrength();
+    return fMissing;
+}
+
+CString CArmy::GetSizeText() const
+{
+    return FormatMenCount(GetStrength());
 }

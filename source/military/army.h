@@ -24,6 +24,14 @@ public:
     bool IsArmy() const override { return true; }
     CArmy* AsArmy() override { return this; }
 
+    // From the owner's manpower; the rules come with reinforcement, until then none.
+    CFixedPoint GetReinforcement(bool bApply) override;
+    CFixedPoint GetReinforcementNeed() override { return GetReinforcement(false); }
+    // The sum over the regiments of 1 minus strength.
+    CFixedPoint GetMissingStrength() const override;
+    // The men count.
+    CString GetSizeText() const override;
+
     // The navy carrying the army; null on land.
     CNavy* GetTransport() const { return _pTransport; }
     // Only the link; CNavy::LoadArmy and UnloadArmy keep the navy's list in step.

@@ -9,6 +9,7 @@
 #include "military/army.h"
 #include "foundation/keywords.h"
 
+#include <cstdio>
 #include <ostream>
 
 CNavy::CNavy() : _iMonthsAtSea(0) {}
@@ -29,6 +30,29 @@ void CNavy::LoadArmy(CArmy* pArmy)
     pArmy->SetTransport(this);
     if (_transportedArmies.Find(pArmy) == nullptr)
         _transportedArmies.AddTail(pArmy);
+}
+
+bool CNavy::CanCarry(const CArmy* pArmy) const
+{
+    if (pArmy == nullptr || pArmy->GetOwnerTag().GetIndex() != GetOwnerTag().GetIndex())
+        return false;
+    int iAboard = 0;
+    for (const CArmy* pCarried : _transportedArmies)
+        iAboard += pCarried->GetNumSubUnits();
+    return iAboard + pArmy->GetNumSubUnits() <= GetNumTransports();
+}
+
+CFixedPoint CNavy::GetReinforcement(bool)
+{
+    // Repair in port from the naval maintenance comes with the reinforcement rules.
+    return CFixedPoint(0);
+}
+
+CString CNavy::GetSizeText() const
+{
+    char acText[16];
+    std::snprintf(acText, sizeof(acText), "%d", GetNumSubUnits());
+    return CString(acText);
 }
 
 void CNavy::UnloadArmy(CArmy* pArmy)
@@ -79,7 +103,12 @@ void CNavy::ReadCarriedArmy(CPersistentReader& reader)
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
             << "Army " << pArmy->GetId().GetNumber() << " aboard a navy of " << GetOwnerTag().GetText()
             << " dropped: no country owns it" << std::endl;
-        delete pArmy;
+        DiscardReadUnit(pArmy);
+        return;
+    }
+    if (!pArmy->CheckReadUnit())
+    {
+        DiscardReadUnit(pArmy);
         return;
     }
     LoadArmy(pArmy);

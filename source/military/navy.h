@@ -25,6 +25,16 @@ public:
     bool IsArmy() const override { return false; }
     CNavy* AsNavy() override { return this; }
 
+    // In port from the naval maintenance; the rules come with reinforcement, until then none.
+    CFixedPoint GetReinforcement(bool bApply) override;
+    CFixedPoint GetReinforcementNeed() override { return CFixedPoint(0); }
+    CFixedPoint GetMissingStrength() const override { return CFixedPoint(0); }
+    // The number of ships.
+    CString GetSizeText() const override;
+
+    // Same owner, and room: one regiment per transport ship, counting those already aboard.
+    bool CanCarry(const CArmy* pArmy) const;
+
     // The armies on board, in boarding order.
     CList<CArmy*>& GetTransportedArmies() { return _transportedArmies; }
     const CList<CArmy*>& GetTransportedArmies() const { return _transportedArmies; }

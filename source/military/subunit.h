@@ -7,6 +7,8 @@
 // holding unit owns and deletes the subunit. Its block holds what it is (id, name, home,
 // type, morale, strength, the mercenary mark); owner and unit link are the holding unit's to
 // set again when it reads the subunit back.
+// A combat day gathers losses as pending values and applies them at its end; morale
+// recovers each month towards the owner's land (regiment) or naval (ship) morale.
 #pragma once
 
 #include "database/countrytag.h"
@@ -14,6 +16,7 @@
 #include "foundation/idobject.h"
 #include "foundation/string.h"
 
+class CCountry;
 class CProvince;
 class CUnit;
 class CUnitType;
@@ -28,8 +31,10 @@ public:
     // "id", "name", "home", "type", "morale", "strength", and "mercenary=yes" when hired.
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
-    // Registers a subunit that read a real id.
+    // Registers a subunit that read a real id, unless the id is another object's already
+    // (the holding unit then drops it as a data error).
     void PostRead() override;
+    bool HasDuplicateId() const { return _bDuplicateId; }
 
     virtual bool IsRegiment() const { return false; }
     virtual bool IsShip() const { return false; }
@@ -58,10 +63,57 @@ public:
     void SetUnit(CUnit* pUnit) { _pUnit = pUnit; }
     bool IsMercenary() const { return _bMercenary; }
     void SetMercenary(bool bValue) { _bMercenary = bValue; }
+    // The country of the owner tag; null for a tag the country database does not hold.
+    CCountry* GetOwnerCountry() const;
+
+    // The most morale the owner's forces reach: land morale for a regiment, naval for a ship.
+    virtual CFixedPoint GetMaxMorale() const = 0;
+    // The real size of strength 1.0: 1000 men for a regiment, one ship for a ship.
+    virtual CFixedPoint GetSizeModifier() const { return CFixedPoint(1); }
+    // "12,050" men for a regiment, "85%" for a ship.
+    virtual CString GetSizeText() const = 0;
+    // The localised description the unit panels show.
+    virtual CString GetTooltip() const = 0;
+
+    // Below the maximum morale grows by 0.3 times the maximum, never past it.
+    void RecoverMorale(CFixedPoint fMaximum);
+    // The day's losses, applied at the day's end.
+    void AddPendingLosses(CFixedPoint fStrength, CFixedPoint fMorale);
+    CFixedPoint GetPendingStrengthLoss() const { return _fPendingStrengthLoss; }
+    CFixedPoint GetPendingMoraleLoss() const { return _fPendingMoraleLoss; }
+    // Strength minus the pending loss is below 0.
+    bool WouldBeDestroyed() const;
+    // Takes the pending losses (each cut to what is left) and clears them; the real size
+    // lost: men for a regiment, ships for a ship.
+    CFixedPoint ApplyPendingLosses();
+    // The owner's technology shock (true) or fire value of the type's category; 0 for a
+    // category outside the seven or an owner without technology.
+    CFixedPoint GetTechnologyValue(bool bShock) const;
+    // The enemy subunit fought today, by id: null once it is gone.
+    CSubUnit* GetTarget() const;
+    void SetTarget(const CSubUnit* pTarget);
+    // A planning estimate of strength: morale in percent of its maximum (reshaped by the
+    // curve when asked), times strength, times the type's combat values, times the leader.
+    CFixedPoint GetCombatValue(bool bCurve, bool bPenalty) const;
+    // The unit in whose computer-player list the subunit stands; null otherwise.
+    CUnit* GetAIWorkUnit() const { return _pAIWorkUnit; }
+    void SetAIWorkUnit(CUnit* pUnit) { _pAIWorkUnit = pUnit; }
 
 protected:
     // Full strength and morale 1.0, the null type, no home, owner "---".
     CSubUnit();
+
+    // The owner's land or naval morale, at least 0.1 (0.1 without an owner).
+    CFixedPoint GetOwnerMorale(bool bLand) const;
+    // The localised text of a key with up to two named arguments.
+    static CString TooltipText(const char* pKey, const char* pName = nullptr, const CString& sValue = CString(),
+                               const char* pName2 = nullptr, const CString& sValue2 = CString());
+    // "3/2": an offensive and a defensive value.
+    static CString PairText(int iOffensive, int iDefensive);
+    // A whole number as text.
+    static CString NumberText(int iValue);
+    // The morale with two decimals, for the tooltips.
+    CString MoraleText() const;
 
 private:
     const CUnitType* _pType;    // not owned; never null
@@ -71,5 +123,13 @@ private:
     CString _sName;
     CCountryTag _owner;         // set by the holding unit
     CUnit* _pUnit;              // the holding unit; null outside a unit
+    CFixedPoint _fPendingStrengthLoss;  // the current combat day's; never saved
+    CFixedPoint _fPendingMoraleLoss;
+    CUnit* _pAIWorkUnit;        // not owned; the computer player's work list it is in
+    CId _target;                // the enemy subunit of the current battle; null when none
     bool _bMercenary;
+    bool _bDuplicateId;         // read with an id another object holds: not registered
 };
+
+// The men of a strength (1.0 = 1000 men, truncated): "850", "12,050", "150K".
+CString FormatMenCount(CFixedPoint fStrength);

@@ -1,6 +1,10 @@
 #include "military/unit.h"
 
+#include "country/country.h"
 #include "country/leader.h"
+#include "database/technologystate.h"
+#include "database/unittype.h"
+#include "database/countrydatabase.h"
 #include "database/databasekey.h"
 #include "database/gamelogchannel.h"
 #include "foundation/idregistry.h"
@@ -19,11 +23,14 @@
 #include "gamestate/gamestate.h"
 #include "province/province.h"
 
+#include <cstring>
 #include <ostream>
+#include <vector>
 
 CUnit::CUnit()
-    : _pLeader(GetNullLeader()), _pLocation(nullptr), _pPrevious(nullptr), _iArrowState(0), _bRetreat(false),
-      _sName("NoNameDefined")
+    : _bGraphicsRefresh(false), _pLeader(GetNullLeader()), _pLocation(nullptr), _pPrevious(nullptr), _iArrowState(0),
+      _bRetreat(false), _sName("NoNameDefined"), _bEvicted(false),
+      _bDuplicateId(false)
 {
 }
 
@@ -123,7 +130,15 @@ void CUnit::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     {
         CSubUnit* pSubUnit = iKey == _KEYWORD_REGIMENT_ ? static_cast<CSubUnit*>(new CRegiment()) : new CShip();
         reader.ReadObject(*pSubUnit);
-        AddSubUnit(pSubUnit);
+        if (pSubUnit->HasDuplicateId())
+        {
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
+                << "Subunit " << pSubUnit->GetId().GetNumber() << " " << pSubUnit->GetId().GetType() << " of unit "
+                << GetId().GetNumber() << " dropped: its id is another object's" << std::endl;
+            delete pSubUnit;
+        }
+        else
+            AddSubUnit(pSubUnit);
     }
     else
         CIdObject::HandleToken(reader, iKey);
@@ -132,7 +147,13 @@ void CUnit::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 void CUnit::PostRead()
 {
     if (!GetId().IsNull())
-        Register(GetId(), CString());
+    {
+        // Two objects under one id would make every look-up find the wrong one.
+        CIdObject* pHolder = FindIdObject(GetId());
+        _bDuplicateId = pHolder != nullptr && pHolder != this;
+        if (!_bDuplicateId)
+            Register(GetId(), CString());
+    }
     if (_pLocation != nullptr)
         SetLocation(_pLocation);
 }
@@ -249,6 +270,263 @@ CFixedPoint CUnit::GetStrength() const
     for (const CSubUnit* pSubUnit : _subUnits)
         fSum += pSubUnit->GetStrength();
     return fSum;
+}
+
+namespace
+{
+    bool IsOutlaw(const CCountryTag& tag)
+    {
+        const char* pLetters = tag.GetLetters();
+        return std::strcmp(pLetters, "REB") == 0 || std::strcmp(pLetters, "NAT") == 0 || std::strcmp(pLetters, "PIR") == 0;
+    }
+
+    CCountry* CountryOf(const CCountryTag& tag)
+    {
+        CCountryDatabase* pCountries = PeekCountryDatabase();
+        if (pCountries == nullptr || tag.GetIndex() <= 0 || tag.GetIndex() >= pCountries->GetCount())
+            return nullptr;
+        return pCountries->GetCountry(tag);
+    }
+
+    // A share of the subunits as a fixed-point quotient; 0 without subunits.
+    CFixedPoint PerSubUnit(CFixedPoint fSum, int iCount)
+    {
+        return iCount > 0 ? fSum / CFixedPoint(iCount) : CFixedPoint(0);
+    }
+
+    const CFixedPoint REBEL_REMOVAL_STRENGTH = CFixedPoint::FromRaw(100);
+}
+
+bool CUnit::CheckReadUnit() const
+{
+    const char* pReason = nullptr;
+    if (_bDuplicateId)
+        pReason = "its id is another object's";
+    else if (_pLocation == nullptr)
+        pReason = "its location names no province";
+    if (pReason == nullptr)
+        return true;
+    CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Unit " << GetId().GetNumber() << " " << GetId().GetType() << " \""
+                                                << _sName << "\" of " << _owner.GetText() << " dropped: " << pReason
+                                                << std::endl;
+    return false;
+}
+
+void DiscardReadUnit(CUnit* pUnit)
+{
+    if (pUnit == nullptr)
+        return;
+    if (CNavy* pNavy = pUnit->AsNavy())
+    {
+        // Taken off a copy: each deletion unloads its army from the navy's list.
+        std::vector<CArmy*> apCarried(pNavy->GetTransportedArmies().begin(), pNavy->GetTransportedArmies().end());
+        for (CArmy* pArmy : apCarried)
+        {
+            if (CCountry* pOwner = CountryOf(pArmy->GetOwnerTag()))
+                pOwner->RemoveUnit(pArmy);
+            delete pArmy;
+        }
+    }
+    delete pUnit;
+}
+
+bool CUnit::CanTakeLeader(const CLeader* pLeader) const
+{
+    if (pLeader == nullptr || pLeader->IsLandLeader() != IsArmy())
+        return false;
+    return pLeader->GetUnit() == nullptr || pLeader->GetUnit() == this;
+}
+
+bool CUnit::CanEngage(const CUnit* pOther) const
+{
+    if (pOther == nullptr || _bEvicted || pOther->_bEvicted)
+        return false;
+    if (pOther == this || _owner.GetIndex() == pOther->_owner.GetIndex())
+        return false;
+    const std::shared_ptr<CCombat> pBattle = GetBattle();
+    const std::shared_ptr<CCombat> pOtherBattle = pOther->GetBattle();
+    if (pBattle != nullptr && pOtherBattle != nullptr && pBattle != pOtherBattle)
+        return false;
+    if (_bRetreat || pOther->_bRetreat)
+        return false;
+    if (IsArmy() != pOther->IsArmy())
+        return false;
+    if (_pLocation != nullptr && _pLocation->IsLand() != IsArmy())
+        return false;
+    const CCountry* pOwner = CountryOf(_owner);
+    return pOwner != nullptr && pOwner->IsAtWarWith(pOther->_owner);
+}
+
+bool CUnit::IsIdleWithStrength() const
+{
+    return !IsMoving() && !_bRetreat && GetStrength() > CFixedPoint::FromRaw(1);
+}
+
+void CUnit::SetEvicted(bool bValue)
+{
+    _bEvicted = bValue && !IsOutlaw(_owner);
+}
+
+CFixedPoint CUnit::GetStrengthOfCategory(int iCategory) const
+{
+    CFixedPoint fSum;
+    for (const CSubUnit* pSubUnit : _subUnits)
+    {
+        if (pSubUnit->GetUnitType()->GetCategory() == iCategory)
+            fSum += pSubUnit->GetStrength();
+    }
+    return fSum;
+}
+
+int CUnit::CountSubUnitsOfCategory(int iCategory) const
+{
+    int iCount = 0;
+    for (const CSubUnit* pSubUnit : _subUnits)
+    {
+        if (pSubUnit->GetUnitType()->GetCategory() == iCategory)
+            ++iCount;
+    }
+    return iCount;
+}
+
+int CUnit::GetNumTransports() const
+{
+    return CountSubUnitsOfCategory(CUnitType::_TYPE_TRANSPORT_);
+}
+
+CFixedPoint CUnit::GetMercenaryShare() const
+{
+    int iMercenaries = 0;
+    for (const CSubUnit* pSubUnit : _subUnits)
+    {
+        if (pSubUnit->IsMercenary())
+            ++iMercenaries;
+    }
+    return PerSubUnit(CFixedPoint(iMercenaries), GetNumSubUnits());
+}
+
+CFixedPoint CUnit::GetAverageMorale() const
+{
+    CFixedPoint fSum;
+    for (const CSubUnit* pSubUnit : _subUnits)
+        fSum += pSubUnit->GetMorale();
+    return PerSubUnit(fSum, GetNumSubUnits());
+}
+
+CFixedPoint CUnit::GetAverageSailSpeed() const
+{
+    int iSum = 0;
+    for (const CSubUnit* pSubUnit : _subUnits)
+        iSum += pSubUnit->GetUnitType()->GetSailSpeed();
+    return PerSubUnit(CFixedPoint(iSum), GetNumSubUnits());
+}
+
+CFixedPoint CUnit::ApplyPendingLosses()
+{
+    CFixedPoint fLost;
+    for (CSubUnit* pSubUnit : _subUnits)
+        fLost += pSubUnit->ApplyPendingLosses();
+    return fLost;
+}
+
+void CUnit::RemoveDestroyedSubUnits(bool bKeepRegiments)
+{
+    if (bKeepRegiments && IsArmy())
+        return;
+    // Walked safely: removal during the walk only marks the node.
+    _subUnits.Walk([this](CList<CSubUnit*>::CNode* pNode) {
+        CSubUnit* pSubUnit = pNode->GetValue();
+        if (pSubUnit->HasStrength())
+            return;
+        // Leaving the battle's sides comes with the combat sides.
+        _subUnits.Remove(pNode);
+        _aiSubUnits.Remove(_aiSubUnits.Find(pSubUnit));
+        pSubUnit->SetUnit(nullptr);
+        delete pSubUnit;
+    });
+}
+
+CFixedPoint CUnit::GetCombatValue(bool bCurve, bool bPenalty) const
+{
+    CFixedPoint fSum;
+    for (const CSubUnit* pSubUnit : _subUnits)
+        fSum += pSubUnit->GetCombatValue(bCurve, bPenalty);
+    return fSum;
+}
+
+void CUnit::RecoverMorale()
+{
+    // A regiment's maximum is its owner's land morale, a ship's the naval one.
+    for (CSubUnit* pSubUnit : _subUnits)
+        pSubUnit->RecoverMorale(pSubUnit->GetMaxMorale());
+}
+
+void CUnit::FillAISubUnitList()
+{
+    for (CSubUnit* pSubUnit : _subUnits)
+    {
+        _aiSubUnits.AddTail(pSubUnit);
+        pSubUnit->SetAIWorkUnit(this);
+    }
+}
+
+bool CUnit::IsInAssault() const
+{
+    // The siege's assault state comes with the sieges; no siege assaults yet.
+    return false;
+}
+
+void CUnit::DailyUpdate()
+{
+    // 1. The movement step comes with the movement rules.
+    // 2. An evicted unit whose owner may enter again: the access test comes with the
+    //    movement rules, and nothing evicts a unit before it.
+    // 3. A pending model refresh on a quiet day.
+    if (_bGraphicsRefresh && !IsInBattle() && !IsMoving() && !(IsInSiege() && IsInAssault()))
+    {
+        _bGraphicsRefresh = false;
+        UpdateGraphics();
+        if (_pLocation != nullptr)
+            PlaceModel(_pLocation);
+    }
+    // 4. Units that already stand together may start a fight.
+    if (!IsMoving() && !_bRetreat && !IsInSiege() && !IsInBattle())
+        GetGameState().GetCombatManager().OnUnitEnteredProvince(this, _pLocation);
+    // 5. A retreat ends where the unit stops.
+    if (_bRetreat && !IsMoving())
+        _bRetreat = false;
+    // 6. A navy stranded in a port it may not enter sails out: the entry test and the move
+    //    order come with the movement rules.
+    // 7. A spent rebel band goes after the tick.
+    if (!IsInBattle() && !IsInSiege() && std::strcmp(_owner.GetLetters(), "REB") == 0
+        && GetStrength() < REBEL_REMOVAL_STRENGTH)
+        GetGameState().RemoveUnitLater(this);
+}
+
+void CUnit::MonthlyUpdate()
+{
+    if (!IsInBattle())
+    {
+        // Game logic, never the screen's: the same on every machine, headless or not.
+        if (GetGameState().IsInPlay())
+        {
+            // Attrition comes with the attrition rules.
+            if (!_bRetreat)
+                GetReinforcement(true);
+        }
+        if (!(IsInSiege() && IsInAssault()))
+            RecoverMorale();
+    }
+    // Months at sea count also during a battle.
+    if (CNavy* pNavy = AsNavy())
+    {
+        const CCountry* pOwner = CountryOf(_owner);
+        const bool bReducedAttrition = pOwner != nullptr && pOwner->GetTechnology() != nullptr
+                                       && pOwner->GetTechnology()->HasReducedNavalAttrition();
+        if (_pLocation != nullptr && !_pLocation->IsLand() && !_pLocation->HasNeighbourOwnedOrControlledBy(_owner)
+            && !bReducedAttrition)
+            pNavy->SetMonthsAtSea(pNavy->GetMonthsAtSea() + 1);
+    }
 }
 
 CUnit* AsUnit(CIdObject* pObject)

@@ -9,9 +9,12 @@
 // The leader is never null: the shared null leader stands in. The unit's block holds its
 // record (id, name, leader, provinces, path, subunits, and what its kind adds); a unit read
 // back registers itself and takes its place in its location again.
-// Battles, sieges, movement and the map model do not exist yet: the unit answers none,
-// false and null for them. A unit is a selectable map object (army kind 0, navy kind 1);
-// what selecting it shows on the map comes with the map.
+// The unit holds its battle and siege by weak reference: a combat nobody holds any more reads
+// as none without the unit being told. It moves while its path holds provinces. Its daily
+// and monthly steps run in their fixed order on every machine; attrition and reinforcement
+// run only while the game is in play (CGameState::IsInPlay), never on a screen's say.
+// A unit is a selectable map object (army kind 0, navy kind 1); what selecting it shows on
+// the map comes with the map.
 #pragma once
 
 #include "database/countrytag.h"
@@ -22,8 +25,10 @@
 #include "province/selectable.h"
 
 #include <cstdint>
+#include <memory>
 
 class CArmy;
+class CCombat;
 class CLeader;
 class CNavy;
 class CProvince;
@@ -40,8 +45,12 @@ public:
     // See the class comment; the kinds add their own keys at the end.
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
-    // Registers a unit that read a real id and places it again at its location.
+    // Registers a unit that read a real id and places it again at its location; an id that
+    // is another object's already is not taken (CheckReadUnit refuses the unit).
     void PostRead() override;
+    // A unit read from a save may join its country: false, with a line on the Error channel,
+    // when its location named no province or its id was another object's.
+    bool CheckReadUnit() const;
 
     virtual bool IsArmy() const = 0;
     bool IsNavy() const { return !IsArmy(); }
@@ -106,11 +115,72 @@ public:
     void SetArrowState(std::int32_t iValue) { _iArrowState = iValue; }
     bool IsRetreating() const { return _bRetreat; }
     void SetRetreat(bool bValue) { _bRetreat = bValue; }
-    void* GetBattle() const { return nullptr; }
-    void* GetSiege() const { return nullptr; }
-    bool IsInBattle() const { return false; }
-    bool IsInSiege() const { return false; }
-    bool IsMoving() const { return false; }
+    // The path still holds provinces.
+    bool IsMoving() const { return !_path.IsEmpty(); }
+
+    // The battle and the siege, empty when there is none or it has ended; the unit keeps
+    // weak references only.
+    std::shared_ptr<CCombat> GetBattle() const { return _battle.lock(); }
+    std::shared_ptr<CCombat> GetSiege() const { return _siege.lock(); }
+    void SetBattle(const std::shared_ptr<CCombat>& pBattle) { _battle = pBattle; }
+    void SetSiege(const std::shared_ptr<CCombat>& pSiege) { _siege = pSiege; }
+    void ClearBattle() { _battle.reset(); }
+    void ClearSiege() { _siege.reset(); }
+    bool IsInBattle() const { return !_battle.expired(); }
+    bool IsInSiege() const { return !_siege.expired(); }
+
+    // An army takes only a land leader, a navy only a naval one, and only one who commands
+    // no unit or this one.
+    bool CanTakeLeader(const CLeader* pLeader) const;
+    // False at the first rule that applies: either evicted; the same unit or the same
+    // country; in two different live battles; either retreating; an army and a navy; this
+    // unit out of its element; else whether the two owners are at war.
+    bool CanEngage(const CUnit* pOther) const;
+    // Not moving, not retreating, with a total strength above 0.001.
+    bool IsIdleWithStrength() const;
+    bool IsEvicted() const { return _bEvicted; }
+    // Outlaws ("REB", "NAT", "PIR") are never evicted.
+    void SetEvicted(bool bValue);
+    // The model is rebuilt on the next quiet day.
+    void RequestGraphicsRefresh() { _bGraphicsRefresh = true; }
+    bool IsGraphicsRefreshPending() const { return _bGraphicsRefresh; }
+
+    // Sums and shares over the subunits; the shares and averages are 0 without subunits.
+    CFixedPoint GetStrengthOfCategory(int iCategory) const;
+    int CountSubUnitsOfCategory(int iCategory) const;
+    int GetNumTransports() const;
+    // The regiments or ships it counts as cargo: its number of subunits.
+    int GetTransportSize() const { return GetNumSubUnits(); }
+    CFixedPoint GetMercenaryShare() const;
+    CFixedPoint GetAverageMorale() const;
+    CFixedPoint GetAverageSailSpeed() const;
+    // Every subunit's pending losses applied; the real size lost (men or ships).
+    CFixedPoint ApplyPendingLosses();
+    // Deletes every subunit without strength; with the flag an army keeps its regiments.
+    void RemoveDestroyedSubUnits(bool bKeepRegiments);
+    // The sum of the subunits' combat values with the same flags.
+    CFixedPoint GetCombatValue(bool bCurve, bool bPenalty) const;
+    // Every subunit towards its owner's land (army) or naval (navy) morale.
+    void RecoverMorale();
+
+    // Reinforcement of the month: an army from manpower, a navy in port from maintenance;
+    // with apply the strength is given, else only the result computed.
+    virtual CFixedPoint GetReinforcement(bool bApply) = 0;
+    virtual CFixedPoint GetReinforcementNeed() = 0;
+    // Regiments' strength still missing (0 for a navy).
+    virtual CFixedPoint GetMissingStrength() const = 0;
+    // Men for an army, ships for a navy.
+    virtual CString GetSizeText() const = 0;
+
+    // The computer player's copy of the subunits: filled in order (each recording this unit),
+    // emptied after its thinking; not saved.
+    CList<CSubUnit*>& GetAISubUnits() { return _aiSubUnits; }
+    void FillAISubUnitList();
+    void ClearAISubUnitList() { _aiSubUnits.Clear(); }
+
+    // Once a day and once a month, in the country's unit order.
+    void DailyUpdate();
+    void MonthlyUpdate();
 
 protected:
     CUnit();
@@ -118,7 +188,14 @@ protected:
 private:
     void ReadPath(CPersistentReader& reader);
 
+    // A siege the unit takes part in is storming the walls.
+    bool IsInAssault() const;
+
     CList<CSubUnit*> _subUnits;     // owned, in order
+    CList<CSubUnit*> _aiSubUnits;   // not owned; the computer player's work list
+    bool _bGraphicsRefresh;         // set monthly, acted on by the daily step
+    std::weak_ptr<CCombat> _battle; // the land or naval battle; empty when none
+    std::weak_ptr<CCombat> _siege;  // the siege; empty when none
     CCountryTag _owner;             // "---" until set
     CLeader* _pLeader;              // not owned; the null leader when none
     CProvince* _pLocation;          // not owned; null until placed
@@ -128,7 +205,13 @@ private:
     std::int32_t _iArrowState;      // progress shown by the move arrow
     bool _bRetreat;                 // retreating from a battle
     CString _sName;                 // display name
+    bool _bEvicted;                 // the owner may no longer stand in the location
+    bool _bDuplicateId;             // read with an id another object holds: not registered
 };
 
 // The unit an id object is, or null for anything else (and for null).
 CUnit* AsUnit(CIdObject* pObject);
+
+// Deletes a unit read from a save that does not join the game, with the armies it carries
+// (which its country already holds); the unit itself is in no country's list yet.
+void DiscardReadUnit(CUnit* pUnit);

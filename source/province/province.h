@@ -36,6 +36,7 @@
 #include "foundation/list.h"
 #include "foundation/persistent.h"
 #include "foundation/string.h"
+#include "military/unitlist.h"
 #include "province/selectable.h"
 
 #include <cstdint>
@@ -306,8 +307,8 @@ public:
     bool IsCenterOfTradeSeat() const;
 
     // Units standing here; not owned.
-    CList<CUnit*>& GetUnits() { return _units; }
-    const CList<CUnit*>& GetUnits() const { return _units; }
+    CUnitList& GetUnits() { return _units; }
+    const CUnitList& GetUnits() const { return _units; }
     // A navy in a land province also lies in the port; the local player's armies stand first.
     void AddUnit(CUnit* pUnit);
     // Also from the port's list.
@@ -450,7 +451,7 @@ private:
     CCenterOfTrade* _pCenterOfTrade;            // not owned; null for none
     CDate _looted;
     CProvinceGroup* _pProvinceGroup;            // not owned
-    CList<CUnit*> _units;                       // not owned
+    CUnitList _units;                           // not owned
     std::weak_ptr<CCombat> _pBattle;
     std::weak_ptr<CCombat> _pSiege;
     CString _sCapital;

@@ -7,6 +7,7 @@
 #include "foundation/idregistry.h"
 #include "military/army.h"
 #include "military/navy.h"
+#include "province/province.h"
 
 namespace
 {
@@ -17,11 +18,14 @@ namespace
         {
             CBundledWorldTest::SetUp();
             InitIds(0, 0);
+            // A saved unit stands somewhere: one that names no province is dropped.
+            CreateProvinceList(3);
         }
 
         void TearDown() override
         {
             DeleteUnitsOf(Sweden());
+            ReleaseProvinceList();
             ShutdownIds();
             CBundledWorldTest::TearDown();
         }
@@ -44,6 +48,7 @@ namespace
             pUnit->Register(CId(43, iNumber), CString());
             pUnit->SetName(pName);
             country.AddUnit(pUnit);
+            pUnit->SetLocation(GetProvinceList()[2]);
             return pUnit;
         }
 

@@ -228,6 +228,8 @@ void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
     }
     GetMessageTypeDatabase()->Enable();
     state.Validate();
+    // The set-up is done: from here the game runs.
+    state.SetInPlay(true);
     _reportedDate = state.GetDate();
 }
 
@@ -264,6 +266,7 @@ void CHeadlessDriver::EndGame()
     CGameState& state = GetGameState();
     state.SetScreen(nullptr);
     state.SetNotifyScreen(false);
+    state.SetInPlay(false);
     GetMessageTypeDatabase()->Disable();
     delete _pScreen;
     _pScreen = nullptr;
