@@ -19,8 +19,10 @@
 // capital and cores, prestige and stability, electors, the tag change), countrymodifiers.cpp
 // (the modifier set, timed and triggered modifiers, message values), countrystatistics.cpp
 // (the monthly statistics, ratings and valuation weights), countryeconomy.cpp,
-// countryforces.cpp, countryrelations.cpp, countrywar.cpp and countrypeople.cpp (rulers,
-// leaders and advisors).
+// countryforces.cpp, countryrelations.cpp (relations, badboy, offers, overlords and access),
+// countrystatus.cpp (the status lines), countrystanding.cpp (war standing), countryspies.cpp,
+// countryvote.cpp (the imperial vote), countrywar.cpp and countrypeople.cpp (rulers, leaders
+// and advisors).
 //
 // The modifier set is derived: never saved, rebuilt whole from its sources (a scaled source
 // goes through one of the country's own accumulators, a copy that keeps the static
