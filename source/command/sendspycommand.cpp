@@ -1,10 +1,13 @@
 #include "command/sendspycommand.h"
 
 #include "command/commandfields.h"
+#include "country/country.h"
+#include "database/countrydatabase.h"
 #include "database/spyaction.h"
 #include "database/spyactiondatabase.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "gamestate/gamestate.h"
 
 namespace
 {
@@ -60,7 +63,13 @@ bool CSendSpyCommand::IsLobbyCommand() const { return false; }
 
 CCommand* CSendSpyCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
-bool CSendSpyCommand::IsValid() { return _pAction != nullptr && _country.NamesCountry() && IsProvinceOfGame(_iTarget); }
+bool CSendSpyCommand::IsValid()
+{
+    if (_pAction == nullptr || !_country.NamesCountry() || !IsProvinceOfGame(_iTarget))
+        return false;
+    const CCountry* pCountry = PeekCountry(_country);
+    return pCountry != nullptr && pCountry->CanSendSpy(*_pAction, *GetGameState().GetProvince(_iTarget));
+}
 
 bool CSendSpyCommand::MayClientSend() const { return true; }
 

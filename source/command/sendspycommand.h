@@ -29,8 +29,8 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // A known mission, a country that names a country and a province of the game; the
-    // country's spy test comes with the missions.
+    // A known mission, a country that names a country, a province of the game, and the
+    // country may send a spy on that mission there.
     bool IsValid() override;
     bool MayClientSend() const override;
     CCountryTag GetOrderingCountry() const override;

@@ -159,9 +159,8 @@ void CCountry::ClearOwnedLists()
     for (CLoan* pLoan : _apLoans)
         delete pLoan;
     _apLoans.clear();
-    // Pending actions come with the diplomatic actions; none exist yet.
     _messageValues.Clear();
-    _apPending.clear();
+    ClearPendingList();
 }
 
 void CCountry::Reset()
@@ -220,7 +219,8 @@ void CCountry::Reset()
 
 void CCountry::AddGroupCluster(void* pCluster)
 {
-    _apClusters.push_back(pCluster);
+    if (std::find(_apClusters.begin(), _apClusters.end(), pCluster) == _apClusters.end())
+        _apClusters.push_back(pCluster);
 }
 
 bool CCountry::RemoveGroupCluster(void* pCluster)
@@ -731,8 +731,14 @@ void CCountry::UpdateRuler()
     const bool bRepublic = _pGovernment != nullptr && _pGovernment->IsValid() && _pGovernment->HasRepublicanName();
     if ((bRepublic || bElect) && bEmperor)
     {
-        // The election waits for the electors' imperial vote: without it every elector
-        // would vote for no country and the title would fall to none.
+        GetGameState().GetEmpire().ElectEmperor(
+            [](const CCountry& elector)
+            {
+                // Every elector weighs its vote afresh before it is counted.
+                CCountry* pElector = GetCountryDatabase()->Get(elector.GetTag().GetIndex());
+                pElector->UpdateImperialVote();
+                return pElector->GetImperialVote();
+            });
     }
 }
 

@@ -19,8 +19,10 @@
 // capital and cores, prestige and stability, electors, the tag change), countrymodifiers.cpp
 // (the modifier set, timed and triggered modifiers, message values), countrystatistics.cpp
 // (the monthly statistics, ratings and valuation weights), countryeconomy.cpp,
-// countryforces.cpp, countryrelations.cpp, countrywar.cpp and countrypeople.cpp (rulers,
-// leaders and advisors).
+// countryforces.cpp, countryrelations.cpp (relations, badboy, offers, overlords and access),
+// countrystatus.cpp (the status lines), countrystanding.cpp (war standing), countryspies.cpp,
+// countryvote.cpp (the imperial vote), countrywar.cpp and countrypeople.cpp (rulers, leaders
+// and advisors).
 //
 // The modifier set is derived: never saved, rebuilt whole from its sources (a scaled source
 // goes through one of the country's own accumulators, a copy that keeps the static
@@ -77,6 +79,7 @@ class CProvinceGroup;
 class CGameIdler;
 class CQevIdler;
 class CRelation;
+class CSpyAction;
 class CReligion;
 class CTechnologyGroup;
 class CTechnologyState;
@@ -614,6 +617,91 @@ public:
     bool IsAtWar() const;
     bool IsAtWarWith(const CCountryTag& tag) const;
     void RefreshAfterPeace();
+
+    // ---- relations, reputation and diplomatic offers (countryrelations.cpp)
+
+    // One record per country of the database, by tag index, this country's own included.
+    const std::vector<CRelation*>& GetRelations() const { return _apRelations; }
+    // No bounds check: every tag of the database has a record.
+    CRelation* GetRelation(const CCountryTag& tag) const { return _apRelations[static_cast<std::size_t>(tag.GetIndex())]; }
+    // This country's value towards the tag, then the other's towards this one, each clamped
+    // by its record.
+    void ChangeRelation(const CCountryTag& tag, CFixedPoint fDelta);
+    // The month's drift towards the tag, within -0.417..0.417, never upwards above 100.
+    CFixedPoint GetMonthlyRelationChange(const CCountryTag& tag) const;
+    // Never below 0; no upper bound.
+    void SetBadboy(CFixedPoint fValue) { _fBadboy = std::max(fValue, CFixedPoint(0)); }
+    void AddBadboy(CFixedPoint fDelta) { SetBadboy(_fBadboy + fDelta); }
+    // Country define 5 plus badboy_limit.
+    CFixedPoint GetBadboyLimit() const;
+    // Never for a country no human holds.
+    bool IsOverBadboyLimit() const;
+    // BADBOY0..9 for the local player's country, BADBOYOTHER0..9 for the others.
+    CString GetBadboyText() const;
+    // Today is not after the stored end of the pause towards the tag.
+    bool HasRecentDiplomat(const CCountryTag& tag) const;
+    // The pause ends a month after the date.
+    void SetLastSendDiplomat(const CCountryTag& tag, const CDate& date);
+    CDate GetLastSendDiplomat(const CCountryTag& tag) const;
+    // A new action of the keyword's kind from this country to the recipient; the caller owns it.
+    std::unique_ptr<CDiplomaticAction> MakeDiplomaticAction(std::uint32_t iKeyword, const CCountryTag& recipient,
+                                                            bool bValue) const;
+    // What the diplomatic window offers towards the tag, in its fixed order.
+    std::vector<std::unique_ptr<CDiplomaticAction>> GetDiplomaticActions(const CCountryTag& tag) const;
+    // Filed today at the tail; the list owns it from then on.
+    void AddPendingAction(CDiplomaticAction* pAction);
+    const std::vector<CDiplomaticAction*>& GetPendingList() const { return _apPending; }
+    // Deletes every entry.
+    void ClearPendingList();
+    // The day's step: a country no human holds drops (and deletes) every offer filed more
+    // than three days ago; the same on every machine.
+    void ExpireComputerOffers();
+    // The month's steps: badboy moves by a twelfth of its yearly modifier; every relation
+    // drifts by its monthly change and drops its ended agreements.
+    void MonthlyReputation();
+    void MonthlyRelations();
+
+    // ---- overlords, subjects and movement access (countryrelations.cpp)
+
+    bool IsJuniorUnionPartner() const { return _bJuniorPartner; }
+    // This country's units may stand in the tag's land.
+    bool HasTerritoryAccess(const CCountryTag& tag) const;
+    // This country's units may enter the province.
+    bool CanEnterProvince(const CProvince& province) const;
+    // A land route through groups this country may enter joins a's group to b's.
+    bool CanReach(const CProvince& a, const CProvince& b) const;
+    const std::vector<void*>& GetGroupClusters() const { return _apClusters; }
+
+    // ---- diplomatic status lists (countrystatus.cpp)
+
+    // One localised line per non-empty status list, in the fixed order of the statuses.
+    std::vector<CString> FormatDiplomaticStatus() const;
+
+    // ---- war standing, occupation and releasable countries (countrystanding.cpp)
+
+    // The strength of the infantry, cavalry and artillery of all the country's units.
+    CFixedPoint GetLandStrength() const;
+    // 0..100.
+    int GetWarConfidence() const;
+    CFixedPoint GetOccupiedShare() const;
+    bool CanAnnexConquered(const CCountryTag& other) const;
+    // The dead countries with cores in the owned provinces but the capital, in discovery order.
+    std::vector<CCountryTag> GetReleasableCountries() const;
+    bool CanReleaseCountries() const;
+
+    // ---- spy missions (countryspies.cpp)
+
+    bool CanSendSpy(const CSpyAction& action, const CProvince& province) const;
+    // The first reason that applies, or the mission's cost and name.
+    CString GetSpyMissionText(const CSpyAction& action, const CProvince& province) const;
+
+    // ---- imperial vote (countryvote.cpp) and computer-player weights (countrystatistics.cpp)
+
+    const CCountryTag& GetImperialVote() const { return _electorVote; }
+    void UpdateImperialVote();
+    CFixedPoint GetReligionWeight() const;
+    CFixedPoint GetRevoltWeight() const;
+    CFixedPoint GetMilitaryStrength() const;
 
     // ---- the daily and monthly steps (country.cpp)
 

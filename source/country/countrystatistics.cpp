@@ -9,6 +9,7 @@
 #include "database/countrydatabase.h"
 #include "database/religion.h"
 #include "database/technologygroup.h"
+#include "database/technologystate.h"
 #include "database/tradegoods.h"
 #include "foundation/keywords.h"
 #include "gamestate/gamestate.h"
@@ -357,6 +358,27 @@ CFixedPoint CCountry::GetProductionWeight() const
 {
     return AtMostOne(CFixedPoint::FromRaw(10) + CFixedPoint::FromRaw(400) * GetProductionEfficiency()
                      + (GetYearlyTaxIncome() * CFixedPoint::FromRaw(200)) / CFixedPoint(GetCityCount()));
+}
+
+CFixedPoint CCountry::GetReligionWeight() const
+{
+    return AtMostOne(CFixedPoint::FromRaw(10) + CFixedPoint::FromRaw(100) * GetModifier(_KEYWORD_MISSIONARIES_)
+                     + CFixedPoint::FromRaw(50) * CFixedPoint(GetCardinalCount()));
+}
+
+CFixedPoint CCountry::GetRevoltWeight() const
+{
+    CFixedPoint fWeight = CFixedPoint::FromRaw(10);
+    if (!_aiControlledProvinces.empty())
+        fWeight += (CFixedPoint::FromRaw(100) * GetModifier(_KEYWORD_LOCAL_REVOLT_RISK_))
+                   / CFixedPoint(static_cast<int>(_aiControlledProvinces.size()));
+    return fWeight;
+}
+
+CFixedPoint CCountry::GetMilitaryStrength() const
+{
+    // The land strength is the army size.
+    return (GetMonthlyManpowerGain() + GetLandStrength()) * (CFixedPoint(1) + _pTechnology->GetInfantryShock());
 }
 
 CFixedPoint CCountry::GetColonialWeight() const

@@ -141,8 +141,13 @@ CCountryTag CEmpire::FindCandidate(const CVote& vote) const
     for (const CCountryTag& elector : _aElectors)
     {
         const CCountry* pElector = pCountries->GetCountry(elector);
-        if (pElector != nullptr && pElector->Exists())
-            addTo(vote(*pElector), 100.0f);
+        if (pElector == nullptr || !pElector->Exists())
+            continue;
+        // A vote for no country is no vote: counted for the null tag it could take the
+        // title from the emperor.
+        const CCountryTag candidate = vote(*pElector);
+        if (candidate.NamesCountry())
+            addTo(candidate, 100.0f);
     }
     CCountryTag winner;
     float fBest = -1000.0f;

@@ -54,8 +54,9 @@ public:
     const CStaticModifier& GetModifier() const { return _modifier; }
     // The country an elector votes for.
     using CVote = std::function<CCountryTag(const CCountry&)>;
-    // 100 per vote of an existing elector, 0.5 to the emperor; the highest total of the
-    // lowest country index wins, the emperor on a tie.
+    // 100 per vote of an existing elector for a country (a vote for none is not counted),
+    // 0.5 to the emperor; the highest total of the lowest country index wins, the emperor
+    // on a tie.
     CCountryTag FindCandidate(const CVote& vote) const;
     // The winner becomes emperor (with a history entry) and is announced where the local
     // player has discovered his capital, also when he was emperor before.
