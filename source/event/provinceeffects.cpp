@@ -265,9 +265,10 @@ void CAddCoreEffect::ReadValue(CToken value)
     _iProvince = ReadScriptInteger(value);
     if (IsThis() || _bEmperor)
         return;
-    // Checked against the world when it has its provinces already.
-    const CGameState* pState = PeekGameState();
-    if (pState != nullptr && pState->GetProvinceCount() > 0 && (_iProvince <= 0 || _iProvince >= pState->GetProvinceCount()))
+    // Checked against the map's provinces when they are made already (they are before the
+    // event files are read).
+    const std::int32_t iCount = static_cast<std::int32_t>(GetProvinceList().size());
+    if (iCount > 0 && (_iProvince <= 0 || _iProvince >= iCount))
         ReportUnknown("province", value.GetText());
 }
 
