@@ -11,8 +11,6 @@
 #include "event/keywordeffect.h"
 #include "military/mencount.h"
 
-#include <cstdlib>
-
 namespace
 {
     constexpr int EVENT_INCOME = 8;
@@ -31,29 +29,6 @@ namespace
     {
         if (CCountry* pCountry = FindScopeCountry(scope))
             pChange(*pCountry, effect.GetValue());
-    }
-
-    // VALUE looked up under |whole part of value x 100| with that many decimals.
-    CString FormatPercentChange(const CString& sKey, const CFixedEffect& effect, CEventScope& scope, int iDecimals)
-    {
-        const CFixedPoint fHundred = effect.GetValue() * CFixedPoint(100);
-        CText text = LookUpEffectText(sKey);
-        text.SetArgument("VALUE", LookUpEffectText(CString(static_cast<float>(std::abs(fHundred.ToInt())), iDecimals)));
-        text.SetArgument("DIRECTION", LookUpDirection(effect.GetValue() >= CFixedPoint(0)));
-        text.SetArgument("WHERE", LookUpEffectText(GetProvinceNameOf(scope.GetProvince())));
-        return EffectString(text);
-    }
-
-    template <const char* pKey>
-    CString FixedLine(const CFixedEffect& effect, CEventScope& scope)
-    {
-        return effect.FormatFixedChangeText(pKey, scope);
-    }
-
-    template <const char* pKey>
-    CString IntLine(const CIntEffect& effect, CEventScope& scope)
-    {
-        return effect.FormatIntChangeText(pKey, scope);
     }
 
     void ChangeTreasury(CCountry& country, CFixedPoint fValue)
@@ -85,7 +60,7 @@ namespace
         {_KEYWORD_TREASURY_, &Change<CFixedEffect, &ChangeTreasury>, &FixedLine<TREASURY_EFFECT>},
         {_KEYWORD_PRESTIGE_,
          &Change<CFixedEffect, [](CCountry& country, CFixedPoint fValue) { country.AddPrestige(fValue); }>,
-         [](const CFixedEffect& effect, CEventScope& scope) { return FormatPercentChange("PRESTIGE_EFFECT", effect, scope, 2); }},
+         [](const CFixedEffect& effect, CEventScope& scope) { return FormatHundredthsChangeText("PRESTIGE_EFFECT", effect.GetValue(), 2, scope); }},
         {_KEYWORD_INFLATION_,
          &Change<CFixedEffect, [](CCountry& country, CFixedPoint fValue) { country.AddInflation(fValue); }>,
          &FixedLine<INFLATION_EFFECT>},
@@ -103,10 +78,10 @@ namespace
          }},
         {_KEYWORD_ARMY_TRADITION_,
          &Change<CFixedEffect, [](CCountry& country, CFixedPoint fValue) { country.AddArmyTradition(fValue); }>,
-         [](const CFixedEffect& effect, CEventScope& scope) { return FormatPercentChange("ARMYTRADITION_EFFECT", effect, scope, 1); }},
+         [](const CFixedEffect& effect, CEventScope& scope) { return FormatHundredthsChangeText("ARMYTRADITION_EFFECT", effect.GetValue(), 1, scope); }},
         {_KEYWORD_NAVY_TRADITION_,
          &Change<CFixedEffect, [](CCountry& country, CFixedPoint fValue) { country.AddNavyTradition(fValue); }>,
-         [](const CFixedEffect& effect, CEventScope& scope) { return FormatPercentChange("NAVYTRADITION_EFFECT", effect, scope, 1); }},
+         [](const CFixedEffect& effect, CEventScope& scope) { return FormatHundredthsChangeText("NAVYTRADITION_EFFECT", effect.GetValue(), 1, scope); }},
         {_KEYWORD_BADBOY_,
          &Change<CFixedEffect, [](CCountry& country, CFixedPoint fValue) { country.AddBadboy(fValue); }>,
          &FixedLine<BADBOY_EFFECT>},

@@ -50,6 +50,13 @@ namespace
     }
 }
 
+CString FormatHundredthsChangeText(const CString& sKey, CFixedPoint fValue, int iDecimals, const CEventScope& scope)
+{
+    const CFixedPoint fHundred = fValue * CFixedPoint(100);
+    const CString sValue(static_cast<float>(std::abs(fHundred.ToInt())), iDecimals);
+    return FormatChange(sKey, fValue >= CFixedPoint(0), &sValue, scope);
+}
+
 void CFixedEffect::ReadValue(CToken value)
 {
     SetThis(value.Is(_KEYWORD_THIS_));

@@ -125,3 +125,6 @@ CString EffectString(const CText& text);
 CString GetProvinceNameOf(std::int32_t iProvince);
 // "GAIN" (bGain) or "LOSE", looked up.
 CText LookUpDirection(bool bGain);
+// The standard line of a share: VALUE looked up under |whole part of value x 100| with that
+// many decimals (0.05 gives 5.00 with two), DIRECTION and WHERE.
+CString FormatHundredthsChangeText(const CString& sKey, CFixedPoint fValue, int iDecimals, const CEventScope& scope);

@@ -57,6 +57,25 @@ void RegisterKeywordRows(CEffectTable& table)
     keywordeffect_detail::Register<TValue, aRows>(table, std::make_index_sequence<std::size(aRows)>());
 }
 
+// The standard lines as row tooltips.
+template <const char* pKey>
+CString FixedLine(const CFixedEffect& effect, CEventScope& scope)
+{
+    return effect.FormatFixedChangeText(pKey, scope);
+}
+
+template <const char* pKey>
+CString IntLine(const CIntEffect& effect, CEventScope& scope)
+{
+    return effect.FormatIntChangeText(pKey, scope);
+}
+
+template <const char* pKey>
+CString SwitchLine(const CBoolEffect& effect, CEventScope& scope)
+{
+    return effect.FormatSwitchText(pKey, scope);
+}
+
 // The country of the scope; null when its tag names none.
 CCountry* FindScopeCountry(const CEventScope& scope);
 // The province of the scope; null for province 0 and an id outside the list.

@@ -15,7 +15,7 @@
 #include "province/cotmanager.h"
 #include "province/province.h"
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace
 {
@@ -57,18 +57,6 @@ namespace
             pChange(*pProvince, effect);
     }
 
-    template <const char* pKey>
-    CString IntLine(const CIntEffect& effect, CEventScope& scope)
-    {
-        return effect.FormatIntChangeText(pKey, scope);
-    }
-
-    template <const char* pKey>
-    CString SwitchLine(const CBoolEffect& effect, CEventScope& scope)
-    {
-        return effect.FormatSwitchText(pKey, scope);
-    }
-
     constexpr char BASE_TAX[] = "BASE_TAX";
     constexpr char CITYSIZE[] = "CITYSIZE";
     constexpr char NATIVE_FEROCITY[] = "NATIVE_FEROCITY";
@@ -105,14 +93,7 @@ namespace
          &Change<CIntEffect, [](CProvince& province, const CIntEffect& effect)
                  { province.SetNativeSize(std::max(province.GetNativeSize() + effect.GetValue(), CFixedPoint(0)), true); }>,
          [](const CIntEffect& effect, CEventScope& scope)
-         {
-             const CFixedPoint fHundred = effect.GetValue() * CFixedPoint(100);
-             CText text = LookUpEffectText("NATIVE_SIZE");
-             text.SetArgument("VALUE", LookUpEffectText(CString(static_cast<float>(std::abs(fHundred.ToInt())), 2)));
-             text.SetArgument("DIRECTION", LookUpDirection(effect.GetValue() >= CFixedPoint(0)));
-             text.SetArgument("WHERE", LookUpWhere(scope));
-             return EffectString(text);
-         }},
+         { return FormatHundredthsChangeText("NATIVE_SIZE", effect.GetValue(), 2, scope); }},
         {_KEYWORD_NATIVE_FEROCITY_,
          &Change<CIntEffect, [](CProvince& province, const CIntEffect& effect)
                  { province.SetNativeFerocity(province.GetNativeFerocity() + effect.GetValue().ToInt(), true); }>,

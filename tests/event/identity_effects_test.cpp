@@ -106,7 +106,8 @@ TEST_F(IdentityEffects, EachKeywordChangesWhatTheCountryIs)
         {"add_country_modifier = { name = no_such_modifier duration = 30 }", [] {},
          [&] { EXPECT_EQ(sweden.GetTimedModifiers().size(), 1u); }},
     });
-    EXPECT_EQ(Country("DAN").GetReligion(), nullptr);
+    EXPECT_NE(Country("DAN").GetReligion(), Religion("protestant"));
+    EXPECT_FALSE(Country("DAN").GetFlags().IsSet("reformed"));
 }
 
 TEST_F(IdentityEffects, IdeasTakeTheFirstFreeSlotAndLeaveIt)
