@@ -154,9 +154,9 @@ namespace
          [](const CBoolEffect& effect, CEventScope& scope)
          {
              CProvince* pProvince = FindScopeProvince(scope);
-             if (pProvince == nullptr)
-                 return;
              const CCountryTag discoverer = scope.GetCountryTag();
+             if (pProvince == nullptr || !discoverer.NamesCountry())
+                 return;
              if (effect.GetValue())
                  pProvince->Discover(discoverer, GetGameDate(), true, !GetGameState().IsTutorial());
              else

@@ -58,8 +58,9 @@ protected:
     {
         CSmallWorldTest::SetUp();
         LoadTypes();
-        // Made again: a country keeps a setting for each policy known when it is made.
-        LoadCountries("SWE = { }\nDAN = { }\nPIR = { }\nNAT = { }\n");
+        // Made again: a country keeps a setting for each policy known when it is made, a
+        // province a slot for each building.
+        MakeWorld("SWE = { }\nDAN = { }\nPIR = { }\nNAT = { }\n", 4);
         Give(1, "SWE");
         Give(2, "DAN");
         LoadTexts();

@@ -112,13 +112,21 @@ TEST_F(IdentityEffects, EachKeywordChangesWhatTheCountryIs)
 
 TEST_F(IdentityEffects, IdeasTakeTheFirstFreeSlotAndLeaveIt)
 {
+    // A slot for each idea of the database: two.
     CCountry& sweden = Country("SWE");
-    if (sweden.GetFreeIdeaSlots() == 0)
-        GTEST_SKIP() << "the small world's countries have no idea slots";
+    const CIdea* pArmy = GetIdeaDatabase()->Find("grand_army");
+    const CIdea* pDrill = GetIdeaDatabase()->Find("military_drill");
     RunCases({
-        {"add_idea = grand_army", [] {}, [&] { EXPECT_TRUE(sweden.HasIdea(GetIdeaDatabase()->Find("grand_army"))); }},
-        {"remove_idea = grand_army", [] {}, [&] { EXPECT_FALSE(sweden.HasIdea(GetIdeaDatabase()->Find("grand_army"))); }},
-        {"remove_idea = military_drill", [] {}, [&] { EXPECT_EQ(sweden.CountIdeas(), 0); }},
+        {"add_idea = grand_army", [] {}, [&] { EXPECT_TRUE(sweden.HasIdea(pArmy)); }},
+        {"add_idea = grand_army add_idea = military_drill", [] {},
+         [&]
+         {
+             EXPECT_TRUE(sweden.HasIdea(pDrill));
+             EXPECT_EQ(sweden.CountIdeas(), 2);
+         }},
+        {"remove_idea = grand_army", [] {}, [&] { EXPECT_FALSE(sweden.HasIdea(pArmy)); }},
+        {"remove_idea = grand_army add_idea = nonsense", [] {}, [&] { EXPECT_EQ(sweden.CountIdeas(), 1); }},
+        {"add_idea = grand_army", [] {}, [&] { EXPECT_TRUE(sweden.HasIdea(pArmy)); }},
     });
 }
 
@@ -203,8 +211,8 @@ TEST_F(IdentityEffects, TooltipsNameTheChangeWithoutMakingIt)
         {"remove_advisor = trader", "ADVISOR_DEAD(trader,Anna)"},
         {"remove_advisor = statesman", ""},
         {"set_country_flag = a clr_country_flag = a set_province_flag = b clr_province_flag = b", ""},
-        {"add_country_modifier = { name = printing_press duration = 30 }", "MODIFIER_ADDED(SWE,printing_press,30,)"},
-        {"add_province_modifier = { name = printing_press duration = 30 }", "MODIFIER_ADDED(2,printing_press,30,)", nullptr, 2},
+        {"add_country_modifier = { name = printing_press duration = 30 }", "MODIFIER_ADDED(SWE,printing_press,30,Technology Cost: \xA7G-5.0%\xA7W)"},
+        {"add_province_modifier = { name = printing_press duration = 30 }", "MODIFIER_ADDED(2,printing_press,30,Technology Cost: \xA7G-5.0%\xA7W)", nullptr, 2},
         {"add_country_modifier = { name = gloom duration = 30 }", ""},
     });
 }

@@ -5,6 +5,7 @@
 #include "database/tradegoods.h"
 #include "military/mencount.h"
 #include "province/centeroftrade.h"
+#include "province/cotmanager.h"
 
 namespace
 {
@@ -43,13 +44,13 @@ TEST_F(ProvinceEffects, EachKeywordChangesTheScopesProvince)
         {"remove_building = temple", [] {}, [&] { EXPECT_FALSE(home.HasBuilding(Temple())); }, nullptr, 1},
         {"hre = yes", [] {}, [&] { EXPECT_TRUE(home.IsInEmpire()); }, nullptr, 1},
         {"hre = no", [] {}, [&] { EXPECT_FALSE(home.IsInEmpire()); }, nullptr, 1},
-        {"cot = yes", [] {}, [&] { EXPECT_NE(home.GetCenterOfTrade(), nullptr); }, nullptr, 1},
-        {"cot = no", [] {}, [&] { EXPECT_EQ(home.GetCenterOfTrade(), nullptr); }, nullptr, 1},
+        {"cot = yes", [] {}, [&] { EXPECT_NE(GetGameState().GetCotManager().FindCenter(home), nullptr); }, nullptr, 1},
+        {"cot = no", [] {}, [&] { EXPECT_EQ(GetGameState().GetCotManager().FindCenter(home), nullptr); }, nullptr, 1},
         // Discovery is by the country the root scope stands for: the owner of a province root.
         {"discover = yes", [] {}, [] { EXPECT_TRUE(Province(3).IsDiscoveredBy(Tag("SWE"))); }, "SWE", 3},
         {"discover = no", [] {}, [] { EXPECT_FALSE(Province(3).IsDiscoveredBy(Tag("SWE"))); }, "SWE", 3},
-        {"discover = yes", [] {}, [] { EXPECT_TRUE(Province(3).IsDiscoveredBy(Tag("DAN"))); }, nullptr, 3,
-        },
+        {"discover = no", [] { Province(2).SetDiscoveredBy(Tag("DAN"), true); },
+         [] { EXPECT_FALSE(Province(2).IsDiscoveredBy(Tag("DAN"))); }, nullptr, 2},
     });
 }
 

@@ -85,7 +85,8 @@ TEST_F(ScopeBlockEffects, EachBlockRunsItsLinesWhereItSays)
 {
     Give(3, "SWE");
     Border(1, {2, 3, 0});
-    const std::size_t iCountry = NextPick(Scope("SWE"), 3);
+    // The walk over the countries starts at the null country of index 0.
+    const std::size_t iCountry = NextPick(Scope("SWE"), 4);
     const std::size_t iOwned = NextPick(Scope("SWE"), 2);
     RunCases({
         {"DAN = { set_country_flag = a }", [] {}, [] { EXPECT_EQ(Flagged("a"), VS{"DAN"}); }},
@@ -107,7 +108,7 @@ TEST_F(ScopeBlockEffects, EachBlockRunsItsLinesWhereItSays)
         {"any_neighbor_province = { limit = { tag = 2 } set_province_flag = i }", [] {},
          [] { EXPECT_EQ(Flagged("i"), VS{}); }, "SWE", 1},
         {"random_country = { limit = { NOT = { tag = SWE } } set_country_flag = j }", [] {},
-         [&] { EXPECT_EQ(Flagged("j"), VS{(VS{"DAN", "PIR", "NAT"})[iCountry]}); }},
+         [&] { EXPECT_EQ(Flagged("j"), iCountry == 0 ? VS{} : VS{(VS{"", "DAN", "PIR", "NAT"})[iCountry]}); }},
         {"random_owned = { set_province_flag = k }", [] {}, [&] { EXPECT_EQ(Flagged("k"), VS{(VS{"1", "3"})[iOwned]}); }},
         {"random_owned = { set_province_flag = l }", [] {}, [] { EXPECT_EQ(Flagged("l"), VS{}); }, "PIR"},
         {"random_country = { limit = { tag = XYZ } set_country_flag = m }", [] {}, [] { EXPECT_EQ(Flagged("m"), VS{}); }},
@@ -133,14 +134,15 @@ TEST_F(ScopeBlockEffects, TooltipsDescribeTheLinesInTheScopesTheyRunIn)
 {
     Give(3, "SWE");
     Border(1, {2, 3});
-    const std::string sOwned = NextPick(Scope("SWE"), 2) == 0 ? "1" : "3";
+    const std::string sOwned = NextPick(Scope("SWE"), 2) == 0 ? "PROV1" : "3";
     CheckTooltips({
         {"DAN = { treasury = 5 }", "(DAN): TREASURY_EFFECT(5.00,gain,0)"},
         {"DAN = { set_country_flag = a }", ""},
         // Unresolved: no header, the lines as in the given scope.
         {"bogus = { stability = 1 }", "STABILITY_EFFECT(1,gain,0)"},
+        // The null country, DAN and NAT.
         {"any_country = { limit = { NOT = { tag = PIR } } stability = 1 }",
-         "STABILITY_EFFECT(1,gain,0)STABILITY_EFFECT(1,gain,0)"},
+         "STABILITY_EFFECT(1,gain,0)STABILITY_EFFECT(1,gain,0)STABILITY_EFFECT(1,gain,0)"},
         {"any_neighbor_province = { base_tax = 1 }", "BASE_TAX(1,gain,2)BASE_TAX(1,gain,3)", "SWE", 1},
         {"random_country = { capital = 2 DAN = { stability = 1 } }", "CAPITAL_CHANGE(2)(DAN): STABILITY_EFFECT(1,gain,0)"},
         {"random_owned = { base_tax = 1 }", "BASE_TAX(1,gain," + sOwned + ")"},
