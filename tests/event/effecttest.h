@@ -6,6 +6,7 @@
 #pragma once
 
 #include "gamestate/smallworld.h"
+#include "event/scripttext.h"
 
 #include "database/advisortypedatabase.h"
 #include "database/buildingdatabase.h"
@@ -171,22 +172,11 @@ protected:
     // The block "option = { <lines> }" read as an effect block from "actions.txt".
     std::unique_ptr<CEffectList> Read(const std::string& sLines)
     {
-        std::unique_ptr<CPersistentReader> pReader = Reader("actions.txt", "option = { " + sLines + " }");
-        pReader->ReadStatement();
-        auto pBlock = std::make_unique<CEffectList>();
-        pReader->ReadObject(*pBlock);
-        return pBlock;
+        return ReadEffectBlock(*Reader("actions.txt", "option = { " + sLines + " }"));
     }
 
     // A scope of the country (by tag letters, or none) and the province.
-    static CEventScope Scope(const char* pTag, int iProvince = 0)
-    {
-        CEventScope scope;
-        if (pTag != nullptr)
-            scope.SetCountry(Tag(pTag));
-        scope.SetProvince(iProvince);
-        return scope;
-    }
+    static CEventScope Scope(const char* pTag, int iProvince = 0) { return MakeScope(pTag, iProvince); }
 
     // Each case in a fresh copy of the world's values it sets: set-up, the lines executed
     // in the case's scope, the check.
