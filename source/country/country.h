@@ -489,6 +489,8 @@ public:
     CFixedPoint GetCurrentIncome() const { return _fCurrentIncome; }
     CFixedPoint GetInflation() const override { return _fInflation; }
     CFixedPoint GetWarExhaustion() const { return _fWarExhaustion; }
+    // War exhaustion + delta, at least 0.
+    void AddWarExhaustion(CFixedPoint fDelta) { _fWarExhaustion = std::max(_fWarExhaustion + fDelta, CFixedPoint(0)); }
     CFixedPoint GetManpower() const { return _fManpower; }
     // Never below 0; no upper bound here.
     void SetManpower(CFixedPoint fValue) { _fManpower = std::max(fValue, CFixedPoint(0)); }
@@ -504,6 +506,8 @@ public:
     CFixedPoint GetNavalMaintenance() const { return _fNavalMaintenance; }
     CFixedPoint GetEstimatedMonthlyIncome() const { return _fEstimatedMonthlyIncome; }
     CFixedPoint GetBadboy() const { return _fBadboy; }
+    // Badboy + delta, at least 0.
+    void AddBadboy(CFixedPoint fDelta) { _fBadboy = std::max(_fBadboy + fDelta, CFixedPoint(0)); }
     std::int32_t GetLoanSize() const { return _iLoanSize; }
     std::int32_t GetCancelledLoans() const { return _iCancelledLoans; }
     const CDate& GetWarTaxDate() const { return _warTaxDate; }

@@ -9,6 +9,12 @@
 
 #include <ostream>
 
+namespace
+{
+    // The file whose line is being read, for the reports of unknown values.
+    CString s_sReadingFile;
+}
+
 CEffectList::CEffectList() : _bThis(false) {}
 
 CEffectList::~CEffectList()
@@ -72,11 +78,20 @@ CString CEffectList::GetChildTooltips(CEventScope& scope) const
     return sText;
 }
 
+void CEffectList::ReportUnknown(const char* pKind, const CString& sText)
+{
+    CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Unknown " << pKind << "-type '" << sText << "' in "
+                                                << s_sReadingFile << std::endl;
+}
+
 void CEffectList::Adopt(CEffectList* pChild, CPersistentReader& reader, bool bBlock)
 {
     _children.AddTail(pChild);
+    const CString sOuterFile = s_sReadingFile;
+    s_sReadingFile = reader.GetFileName();
     if (bBlock)
         reader.ReadObject(*pChild);
     else
         pChild->ReadValue(reader.GetValue());
+    s_sReadingFile = sOuterFile;
 }

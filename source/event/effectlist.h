@@ -45,6 +45,9 @@ public:
 
 protected:
     void SetThis(bool bThis) { _bThis = bThis; }
+    // Logs a value naming nothing of its kind ("culture", "religion", ...) with the file being
+    // read; the effect then does nothing.
+    static void ReportUnknown(const char* pKind, const CString& sText);
     // The effects' tooltips in order, concatenated.
     CString GetChildTooltips(CEventScope& scope) const;
 

@@ -1,5 +1,9 @@
 #include "event/effectregistry.h"
 
+#include "event/countryvalueeffects.h"
+#include "event/identityeffects.h"
+#include "event/limitedeffect.h"
+#include "event/provinceeffects.h"
 #include "event/standinvocabulary.h"
 
 namespace
@@ -7,6 +11,10 @@ namespace
     CEffectTable BuildTable()
     {
         CEffectTable table;
+        RegisterScopeBlockEffects(table);
+        RegisterCountryValueEffects(table);
+        RegisterIdentityEffects(table);
+        RegisterProvinceEffects(table);
         RegisterStandInEffects(table);
         return table;
     }

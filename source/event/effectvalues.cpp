@@ -12,33 +12,49 @@
 
 #include <cstdlib>
 
+CText LookUpEffectText(const CString& sKey)
+{
+    return CTextRequest(__FILE__, __LINE__).GetText(sKey);
+}
+
+CString EffectString(const CText& text)
+{
+    return text.GetString(GetQevSettings().GetLanguage());
+}
+
+CString GetProvinceNameOf(std::int32_t iProvince)
+{
+    const CGameState* pState = PeekGameState();
+    if (pState == nullptr || iProvince < 0 || iProvince >= pState->GetProvinceCount() ||
+        pState->GetProvince(iProvince) == nullptr)
+        return CString();
+    return pState->GetProvince(iProvince)->GetName();
+}
+
+CText LookUpDirection(bool bGain)
+{
+    return LookUpEffectText(bGain ? "GAIN" : "LOSE");
+}
+
 namespace
 {
-    CText LookUp(const CString& sKey)
-    {
-        return CTextRequest(__FILE__, __LINE__).GetText(sKey);
-    }
-
-    // The name of the scope's province, also of province 0; empty without one.
-    CString GetProvinceName(const CEventScope& scope)
-    {
-        const CGameState* pState = PeekGameState();
-        const std::int32_t iProvince = scope.GetProvince();
-        if (pState == nullptr || iProvince < 0 || iProvince >= pState->GetProvinceCount())
-            return CString();
-        return pState->GetProvince(iProvince)->GetName();
-    }
-
     // DIRECTION and WHERE; every standard line sets WHERE, country effects too.
     CString FormatChange(const CString& sKey, bool bGain, const CString* pValue, const CEventScope& scope)
     {
-        CText text = LookUp(sKey);
+        CText text = LookUpEffectText(sKey);
         if (pValue != nullptr)
-            text.SetArgument("VALUE", LookUp(*pValue));
-        text.SetArgument("DIRECTION", LookUp(bGain ? "GAIN" : "LOSE"));
-        text.SetArgument("WHERE", LookUp(GetProvinceName(scope)));
-        return text.GetString(GetQevSettings().GetLanguage());
+            text.SetArgument("VALUE", LookUpEffectText(*pValue));
+        text.SetArgument("DIRECTION", LookUpDirection(bGain));
+        text.SetArgument("WHERE", LookUpEffectText(GetProvinceNameOf(scope.GetProvince())));
+        return EffectString(text);
     }
+}
+
+CString FormatHundredthsChangeText(const CString& sKey, CFixedPoint fValue, int iDecimals, const CEventScope& scope)
+{
+    const CFixedPoint fHundred = fValue * CFixedPoint(100);
+    const CString sValue(static_cast<float>(std::abs(fHundred.ToInt())), iDecimals);
+    return FormatChange(sKey, fValue >= CFixedPoint(0), &sValue, scope);
 }
 
 void CFixedEffect::ReadValue(CToken value)
@@ -80,6 +96,8 @@ void CCultureEffect::ReadValue(CToken value)
 {
     SetThis(value.Is(_KEYWORD_THIS_));
     _pCulture = GetCultureDatabase()->Find(value.GetText());
+    if (_pCulture == nullptr)
+        ReportUnknown("culture", value.GetText());
 }
 
 void CFlagEffect::ReadValue(CToken value)

@@ -19,6 +19,10 @@
 #include "database/countrytag.h"
 #include "event/effectlist.h"
 #include "foundation/fixedpoint.h"
+#include "foundation/keywords.h"
+#include "foundation/text.h"
+
+#include <cstdint>
 
 class CCulture;
 
@@ -27,8 +31,6 @@ class CFixedEffect : public CEffectList
 public:
     void ReadValue(CToken value) override;
     CFixedPoint GetValue() const { return _fValue; }
-
-protected:
     // VALUE: the whole part's absolute value with two decimals (25.7 and -25.7 give 25.00).
     CString FormatFixedChangeText(const CString& sKey, CEventScope& scope) const;
 
@@ -41,8 +43,6 @@ class CIntEffect : public CEffectList
 public:
     void ReadValue(CToken value) override;
     CFixedPoint GetValue() const { return _fValue; }
-
-protected:
     // VALUE: the number with its sign, as a plain decimal (2, -1).
     CString FormatIntChangeText(const CString& sKey, CEventScope& scope) const;
 
@@ -55,8 +55,6 @@ class CBoolEffect : public CEffectList
 public:
     void ReadValue(CToken value) override;
     bool GetValue() const { return _bValue; }
-
-protected:
     // DIRECTION "GAIN" for yes.
     CString FormatSwitchText(const CString& sKey, CEventScope& scope) const;
 
@@ -68,10 +66,32 @@ class CCultureEffect : public CEffectList
 {
 public:
     void ReadValue(CToken value) override;
-    const CCulture* GetValue() const { return _pCulture; }
+    CCulture* GetValue() const { return _pCulture; }
 
 private:
-    const CCulture* _pCulture = nullptr;    // the culture database's; null when unknown
+    CCulture* _pCulture = nullptr;    // the culture database's; null when unknown (logged)
+};
+
+// An entry of a database by name, through a lookup of the form
+//   struct SLookup { using TEntry = ...; static TEntry* Find(const CString&); static const char* Kind(); };
+// Kind names the entry in the load-time report of an unknown name; null: not reported.
+template <typename TLookup>
+class CDatabaseEffect : public CEffectList
+{
+public:
+    using TEntry = typename TLookup::TEntry;
+
+    void ReadValue(CToken value) override
+    {
+        SetThis(value.Is(_KEYWORD_THIS_));
+        _pEntry = TLookup::Find(value.GetText());
+        if (_pEntry == nullptr && TLookup::Kind() != nullptr)
+            ReportUnknown(TLookup::Kind(), value.GetText());
+    }
+    TEntry* GetValue() const { return _pEntry; }
+
+private:
+    TEntry* _pEntry = nullptr;
 };
 
 class CFlagEffect : public CEffectList
@@ -95,3 +115,16 @@ private:
     CCountryTag _tag;
     bool _bEmperor = false;
 };
+
+// --- the text of the tooltips ---
+// The localised text of a key (its own text when the text database has none).
+CText LookUpEffectText(const CString& sKey);
+// The text in the player's language.
+CString EffectString(const CText& text);
+// The name of province iProvince, also of province 0; empty for an id outside the list.
+CString GetProvinceNameOf(std::int32_t iProvince);
+// "GAIN" (bGain) or "LOSE", looked up.
+CText LookUpDirection(bool bGain);
+// The standard line of a share: VALUE looked up under |whole part of value x 100| with that
+// many decimals (0.05 gives 5.00 with two), DIRECTION and WHERE.
+CString FormatHundredthsChangeText(const CString& sKey, CFixedPoint fValue, int iDecimals, const CEventScope& scope);

@@ -3,7 +3,8 @@
 // modifiers, units, relations and wars): every such keyword, and every database name a key
 // may be, has a row, so the game's scripts read without an unknown key. A stand-in reads its
 // value (a block whole) and does nothing: its condition does not hold, its action changes
-// nothing and describes nothing. The vocabulary replaces these rows with its own.
+// nothing and describes nothing. The vocabulary replaces these rows with its own; of the
+// actions only those of units, relations and wars are left here.
 #pragma once
 
 #include "event/effectlist.h"

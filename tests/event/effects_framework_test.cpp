@@ -8,11 +8,7 @@ namespace
         // The block "option = { <lines> }" read as an effect block.
         std::unique_ptr<CEffectList> Read(const std::string& sLines)
         {
-            std::unique_ptr<CPersistentReader> pReader = Reader("actions.txt", "option = { " + sLines + " }");
-            pReader->ReadStatement();
-            auto pBlock = std::make_unique<CEffectList>();
-            pReader->ReadObject(*pBlock);
-            return pBlock;
+            return ReadEffectBlock(*Reader("actions.txt", "option = { " + sLines + " }"));
         }
     };
 }

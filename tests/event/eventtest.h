@@ -9,6 +9,7 @@
 #pragma once
 
 #include "gamestate/smallworld.h"
+#include "event/scripttext.h"
 
 #include "event/effectlist.h"
 #include "event/effectregistry.h"
@@ -93,14 +94,7 @@ protected:
     }
 
     // A scope of the country (by tag letters, or none) and the province.
-    static CEventScope Scope(const char* pTag, int iProvince = 0)
-    {
-        CEventScope scope;
-        if (pTag != nullptr)
-            scope.SetCountry(Tag(pTag));
-        scope.SetProvince(iProvince);
-        return scope;
-    }
+    static CEventScope Scope(const char* pTag, int iProvince = 0) { return MakeScope(pTag, iProvince); }
 
     // A computer player for the country, deleted with the game state's reset.
     static void MakeComputerLed(const char* pTag)
