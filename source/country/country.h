@@ -506,8 +506,6 @@ public:
     CFixedPoint GetNavalMaintenance() const { return _fNavalMaintenance; }
     CFixedPoint GetEstimatedMonthlyIncome() const { return _fEstimatedMonthlyIncome; }
     CFixedPoint GetBadboy() const { return _fBadboy; }
-    // Badboy + delta, at least 0.
-    void AddBadboy(CFixedPoint fDelta) { _fBadboy = std::max(_fBadboy + fDelta, CFixedPoint(0)); }
     std::int32_t GetLoanSize() const { return _iLoanSize; }
     std::int32_t GetCancelledLoans() const { return _iCancelledLoans; }
     const CDate& GetWarTaxDate() const { return _warTaxDate; }

@@ -9,7 +9,7 @@
 #include "database/technologytable.h"
 #include "event/eventscope.h"
 #include "event/keywordeffect.h"
-#include "military/mencount.h"
+#include "military/subunit.h"
 
 namespace
 {

@@ -10,7 +10,7 @@
 #include "event/keywordeffect.h"
 #include "event/scriptvalues.h"
 #include "gamestate/gamestate.h"
-#include "military/mencount.h"
+#include "military/subunit.h"
 #include "military/revolts.h"
 #include "province/cotmanager.h"
 #include "province/province.h"

@@ -3,7 +3,7 @@
 #include "database/building.h"
 #include "database/culture.h"
 #include "database/tradegoods.h"
-#include "military/mencount.h"
+#include "military/subunit.h"
 #include "province/centeroftrade.h"
 #include "province/cotmanager.h"
 

@@ -23,7 +23,7 @@ TEST_F(SubUnitRules, MenCountsAndSizeTexts)
     };
     const SCase aCases[] = {
         {0, "0"}, {850, "850"}, {999, "999"}, {1000, "1,000"}, {1005, "1,005"},
-        {12050, "12,050"}, {99999, "99,999"}, {100000, "100K"}, {150000, "150K"},
+        {12050, "12,050"}, {99999, "99,999"}, {100000, "100K"}, {150000, "150K"}, {153210, "153K"},
     };
     for (const SCase& c : aCases)
         EXPECT_EQ(CString(c._pMen), FormatMenCount(CFixedPoint::FromRaw(c._iStrength))) << c._iStrength;
