@@ -485,6 +485,8 @@ public:
     CFixedPoint GetCurrentIncome() const { return _fCurrentIncome; }
     CFixedPoint GetInflation() const override { return _fInflation; }
     CFixedPoint GetWarExhaustion() const { return _fWarExhaustion; }
+    // The share of its ports under blockade.
+    CFixedPoint GetBlockadeShare() const { return _fBlockadedPorts; }
     CFixedPoint GetManpower() const { return _fManpower; }
     // Never below 0; no upper bound here.
     void SetManpower(CFixedPoint fValue) { _fManpower = std::max(fValue, CFixedPoint(0)); }
