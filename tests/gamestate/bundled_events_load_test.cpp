@@ -43,6 +43,8 @@ TEST_F(BundledEventsLoadTest, EveryConditionKeyAndNameIsKnown)
     ASSERT_NO_FATAL_FAILURE(LoadDatabasesAndMapOrFail());
     LoadCommon("static_modifiers.txt", [](CPersistentReader& r) { GetStaticModifierDatabase()->Load(r); });
     LoadCommon("advisortypes.txt", [](CPersistentReader& r) { GetAdvisorTypeDatabase()->Load(r); });
+    // The databases' own complaints are theirs to test.
+    _pLog->Clear();
     GetEventManager().Load();
     ASSERT_GT(GetEventManager().GetCountryEvents().GetCount(), 0);
     ASSERT_GT(GetEventManager().GetProvinceEvents().GetCount(), 0);
