@@ -44,7 +44,7 @@ namespace
         }
     };
 
-    // The count >= the value, or with bStrict > the value.
+    // The count >= the value, or for a strict test > the value.
     template <FCount GET, bool STRICT = false>
     class CCountTrigger : public CIntTrigger
     {
