@@ -19,6 +19,12 @@ bool CFlagSet::IsSet(const CString& sName)
     return false;
 }
 
+bool CFlagSet::HasSet(const CString& sName) const
+{
+    const CFlagEntry* pEntry = FindEntry(sName);
+    return pEntry != nullptr && pEntry->IsSet();
+}
+
 CFlagEntry* CFlagSet::SetFlag(const CString& sName)
 {
     if (CFlagEntry* pEntry = FindEntry(sName))

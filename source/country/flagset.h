@@ -21,6 +21,9 @@ public:
 
     // True when the name's entry is set; a name without an entry gets a cleared one.
     bool IsSet(const CString& sName);
+    // The same question, leaving the set as it is (script conditions ask it: a test that
+    // made entries would change the game where only one machine evaluates it).
+    bool HasSet(const CString& sName) const;
     // Marks the name's entry set, making it when missing; the entry.
     CFlagEntry* SetFlag(const CString& sName);
     // Marks the name's entry cleared, making it when missing; the entry.

@@ -9,7 +9,7 @@
 
 #include <ostream>
 
-CTrigger::CTrigger() : _bThis(false) {}
+CTrigger::CTrigger() : _bThis(false), _pUnknownKind(nullptr) {}
 
 CTrigger::~CTrigger()
 {
@@ -73,4 +73,13 @@ void CTrigger::Adopt(CTrigger* pChild, CPersistentReader& reader, bool bBlock)
         reader.ReadObject(*pChild);
     else
         pChild->ReadValue(reader.GetValue());
+    if (const char* pKind = pChild->GetUnknownKind())
+        LogUnknown(reader, pKind, reader.GetValue().GetText());
+}
+
+void CTrigger::LogUnknown(const CPersistentReader& reader, const char* pKind, const CString& sText)
+{
+    CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Unknown " << pKind << " '" << sText << "' in "
+                                                << reader.GetFileName() << " line " << reader.GetLineNumber()
+                                                << std::endl;
 }

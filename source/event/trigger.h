@@ -7,7 +7,10 @@
 // Promises: evaluation reads the game state and changes none of it (it may advance the
 // scope's own generator, through ally); it never depends on the machine that evaluates it.
 // An unknown key is logged with the file and skipped with its whole value, so the lines of a
-// block given to it never pass for lines of the enclosing block. Triggers are never written.
+// block given to it never pass for lines of the enclosing block. A value that names nothing
+// the game knows (a country, province, culture, religion, goods, modifier, ...) is logged
+// with the file and line when it is read, and the test holding it never holds. Triggers are
+// never written.
 #pragma once
 
 #include "foundation/list.h"
@@ -35,6 +38,8 @@ public:
     const CList<CTrigger*>& GetChildren() const { return _children; }
     // The value was the keyword this.
     bool IsThis() const { return _bThis; }
+    // What the value should have named, when it named nothing known; null otherwise.
+    const char* GetUnknownKind() const { return _pUnknownKind; }
 
 protected:
     // Every child holds, tested in reading order up to the first that does not; true without
@@ -43,6 +48,11 @@ protected:
     // Some child holds, tested up to the first that does; false without children.
     bool AnyChildHolds(CEventScope& scope) const;
     void SetThis(bool bThis) { _bThis = bThis; }
+    // The value names no such thing (a text like "religion"): logged by the reader.
+    void SetUnknown(const char* pKind) { _pUnknownKind = pKind; }
+    bool IsUnknown() const { return _pUnknownKind != nullptr; }
+    // A name read inside a block of a trigger's own keys that names nothing known.
+    static void LogUnknown(const CPersistentReader& reader, const char* pKind, const CString& sText);
 
 private:
     // Appends the child and reads its block or its value.
@@ -50,4 +60,5 @@ private:
 
     CList<CTrigger*> _children;     // owned, in reading order
     bool _bThis;
+    const char* _pUnknownKind;      // static text; null: the value is known
 };

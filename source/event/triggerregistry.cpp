@@ -1,24 +1,22 @@
 #include "event/triggerregistry.h"
 
-#include "event/standinvocabulary.h"
+#include "event/countryvaluetriggers.h"
+#include "event/identitytriggers.h"
+#include "event/provincetriggers.h"
 #include "event/triggerlist.h"
 #include "foundation/keywords.h"
 
 namespace
 {
-    template <typename TTrigger>
-    CTrigger* Make()
-    {
-        return new TTrigger();
-    }
-
     CTriggerTable BuildTable()
     {
         CTriggerTable table;
-        table.Register(_KEYWORD_AND_, &Make<CTriggerList>, true);
-        table.Register(_KEYWORD_OR_, &Make<COrTrigger>, true);
-        table.Register(_KEYWORD_NOT_, &Make<CNotTrigger>, true);
-        RegisterStandInTriggers(table);
+        table.Register(_KEYWORD_AND_, &MakeTrigger<CTriggerList>, true);
+        table.Register(_KEYWORD_OR_, &MakeTrigger<COrTrigger>, true);
+        table.Register(_KEYWORD_NOT_, &MakeTrigger<CNotTrigger>, true);
+        RegisterCountryValueTriggers(table);
+        RegisterProvinceTriggers(table);
+        RegisterIdentityTriggers(table);
         return table;
     }
 }

@@ -23,3 +23,10 @@ enum ENamedTrigger
 };
 
 CTriggerTable& GetTriggerTable();
+
+// A maker for a table row.
+template <typename TTrigger>
+CTrigger* MakeTrigger()
+{
+    return new TTrigger();
+}

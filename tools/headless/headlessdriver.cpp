@@ -251,7 +251,9 @@ void CHeadlessDriver::SeedGenerators(std::uint32_t iSeed)
 void CHeadlessDriver::ResumeAsLoaded(std::uint32_t iSeed)
 {
     SeedGenerators(iSeed);
+    // As StartGame goes on with a loaded game.
     RecalculateProvinces();
+    GetGameState().StartCountries(false);
 }
 
 bool CHeadlessDriver::LoadGame(const CString& sPath)

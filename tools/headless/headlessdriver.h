@@ -92,9 +92,9 @@ public:
     // start of the next frame. A save taken after it holds no answer still on its way. A
     // network game is left to its machines.
     void ExecutePostedCommands();
-    // What a game loaded from a save does as it starts: the generators from the seed and
-    // every province's modifier table rebuilt (a save keeps no table). The game goes on as
-    // a game loaded from that point goes on.
+    // What a game loaded from a save does as it starts: the generators from the seed,
+    // every province's modifier table and every country's statistics and modifiers rebuilt
+    // (a save keeps none of them). The game goes on as a game loaded from that point goes on.
     void ResumeAsLoaded(std::uint32_t iSeed);
 
     // The start date of every new game.
