@@ -645,6 +645,15 @@ public:
     // The technology's morale plus land_morale (naval_morale), at least 0.1.
     CFixedPoint GetLandMorale() const;
     CFixedPoint GetNavalMorale() const;
+    // Tooltips: the technology's morale, then the modifier's sources.
+    CString GetLandMoraleText() const;
+    CString GetNavalMoraleText() const;
+    // Tooltips: the base, then the sources of the limit's two modifiers.
+    CString GetLandForceLimitText() const;
+    CString GetNavalForceLimitText() const;
+    // "COST" with AMOUNT (the unit cost of the type's category) and TIME (its build days in
+    // the province).
+    CString GetUnitCostText(const CUnitType& type, const CProvince& province, bool bMercenary) const;
     // A quarter of the total base tax; the limits add their modifier and scale by their
     // percentage, at least 1.
     CFixedPoint GetForceLimitBase() const;
@@ -833,6 +842,8 @@ private:
     // A loan's report to the local player when he is the debtor (the type) or the lender
     // (the type + "OTHER"), opened by his own standard values.
     void PostLoanNews(const char* pType, const CLoan& loan, bool bSum) const;
+    CString GetMoraleText(CFixedPoint fTechnology, std::uint32_t iKind) const;
+    CString GetForceLimitText(std::uint32_t iLimitKind, std::uint32_t iFactorKind) const;
     // A starting regiment of the type at home, with its id, name and the land morale.
     CSubUnit* NewStartingRegiment(const CUnitType* pType, CProvince& home) const;
     // Plays the sound unless it is playing, for the local player's country.

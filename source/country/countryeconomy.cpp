@@ -364,7 +364,6 @@ void CCountry::MonthlyInflationAndInterest()
 
 void CCountry::MonthlyInvestment()
 {
-    // Land and naval maintenance come with the forces' costs.
     _fEstimatedMonthlyIncome = std::max(_fCurrentIncome, CFixedPoint::FromRaw(1));
     CFixedPoint fTotal(0);
     for (const std::unique_ptr<CDistributionSetting>& pSetting : _apDistribution)

@@ -8,7 +8,9 @@
 #include "database/technologystate.h"
 #include "database/unittype.h"
 #include "foundation/keywords.h"
+#include "foundation/textrequest.h"
 #include "gamestate/gamestate.h"
+#include "gamestate/messagetypedatabase.h"
 #include "gamestate/personids.h"
 #include "military/army.h"
 #include "military/regiment.h"
@@ -16,6 +18,7 @@
 #include "military/unit.h"
 #include "province/construction.h"
 #include "province/province.h"
+#include "shell/qevsettings.h"
 
 #include <algorithm>
 
@@ -525,4 +528,50 @@ CFixedPoint CCountry::GetOverseasTradeFactor() const
         return CFixedPoint(0);
     const CFixedPoint fFactor = CFixedPoint(1) - _fBlockadedPorts + CFixedPoint::FromRaw(10) * GetModifier(_KEYWORD_OVERSEAS_INCOME_);
     return std::max(fFactor, CFixedPoint(0));
+}
+
+CString CCountry::GetMoraleText(CFixedPoint fTechnology, std::uint32_t iKind) const
+{
+    CString sText = GetMessageText("COUNTRY_MORALE_TECH") + ": " + CString(fTechnology) + "\n";
+    return sText + _modifiers.GetSourceText(FindModifierKindIndex(iKind));
+}
+
+CString CCountry::GetLandMoraleText() const
+{
+    return GetMoraleText(_pTechnology->GetLandMorale(), _KEYWORD_LAND_MORALE_);
+}
+
+CString CCountry::GetNavalMoraleText() const
+{
+    return GetMoraleText(_pTechnology->GetNavalMorale(), _KEYWORD_NAVAL_MORALE_);
+}
+
+CString CCountry::GetForceLimitText(std::uint32_t iLimitKind, std::uint32_t iFactorKind) const
+{
+    CString sText = GetMessageText("BASE") + ": " + CString(GetForceLimitBase());
+    for (std::uint32_t iKind : { iLimitKind, iFactorKind })
+    {
+        const CString sSources = _modifiers.GetSourceText(FindModifierKindIndex(iKind));
+        if (!sSources.IsEmpty())
+            sText += CString("\n") + sSources;
+    }
+    return sText;
+}
+
+CString CCountry::GetLandForceLimitText() const
+{
+    return GetForceLimitText(_KEYWORD_LAND_FORCELIMIT_, _KEYWORD_LAND_FORCELIMIT_MODIFIER_);
+}
+
+CString CCountry::GetNavalForceLimitText() const
+{
+    return GetForceLimitText(_KEYWORD_NAVAL_FORCELIMIT_, _KEYWORD_NAVAL_FORCELIMIT_MODIFIER_);
+}
+
+CString CCountry::GetUnitCostText(const CUnitType& type, const CProvince& province, bool bMercenary) const
+{
+    CText text = CTextRequest(__FILE__, __LINE__).GetText("COST");
+    text.SetArgument("AMOUNT", CString(GetUnitCost(type.GetCategory(), bMercenary)));
+    text.SetArgument("TIME", CString(GetUnitBuildTime(type.GetCategory(), province)));
+    return text.GetString(GetQevSettings().GetLanguage());
 }
