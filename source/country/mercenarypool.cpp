@@ -60,6 +60,11 @@ const std::vector<std::int32_t>* CMercenaryPool::FindOffers(int iGroup) const
 
 void CMercenaryPool::Refresh()
 {
+    _bChanged = true;
+}
+
+void CMercenaryPool::TopUp()
+{
     CGameState* pState = PeekGameState();
     if (pState == nullptr || pState->IsTutorial())
     {

@@ -1,8 +1,8 @@
 // CMercenaryPool: the mercenary companies on offer, one short list per technology group. A
-// company is known by its home province, whose owner's unit types give its units. Every
-// refresh (each day, each month, and when a game is entered) tops each group's list up by at
-// most one company, the province of the best weighted draw (caller id 22) of the group's
-// provinces. A hire takes the first company of the country's group.
+// company is known by its home province, whose owner's unit types give its units. A top-up
+// adds to each group's list at most one company, the province of the best weighted draw
+// (caller id 22) of the group's provinces; the game's refresh does not top up yet (see
+// Refresh). A hire takes the first company of the country's group.
 //
 // Promises: the lists hold province ids (the provinces are looked up again at every use, so
 // a list left over from another game never names a freed province); at most 12 offers a
@@ -27,9 +27,14 @@ public:
     CMercenaryPool();
     ~CMercenaryPool();
 
-    // Tops up every group's list by at most one offer; only marks a change while a tutorial
-    // runs.
+    // The game's daily and monthly refresh. The offers are not saved with the game, so a
+    // loaded game (and a client joining from the host's save) would start them empty and
+    // draw differently from the game it came from: until the save carries them, the
+    // refresh only marks a change and the game draws nothing for them.
     void Refresh();
+    // Tops up every group's list by at most one offer (one draw per province that could
+    // offer); only marks a change while a tutorial runs.
+    void TopUp();
     // The first offer of the group, or null.
     CProvince* GetFirst(int iGroup) const;
     // The unit type of the category fielded by the owner of the group's first offer; null

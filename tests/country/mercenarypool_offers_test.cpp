@@ -74,7 +74,7 @@ TEST_F(MercenaryPoolOffers, ARefreshDrawsOncePerSuitableProvinceAndOffersTheBest
     // 12 and 25 plus the draws decide.
     ASSERT_TRUE(SeedForDraws({[](int r) { return r % 51 == 50; }, [](int r) { return r % 101 == 0; }}));
     const std::uint32_t iDraws = GetRandomCallCount();
-    pool.Refresh();
+    pool.TopUp();
     // Only the two western provinces drew; 12 + 50 beats 25 + 0.
     EXPECT_EQ(iDraws + 2, GetRandomCallCount());
     EXPECT_EQ(1, pool.GetCount(Group("western")));
@@ -89,7 +89,7 @@ TEST_F(MercenaryPoolOffers, EqualScoresKeepTheFirstProvince)
 {
     Give(2, "DAN", 4);
     ASSERT_TRUE(SeedForDraws({[](int r) { return r % 51 == 7; }, [](int r) { return r % 51 == 7; }}));
-    GetMercenaryPool().Refresh();
+    GetMercenaryPool().TopUp();
     EXPECT_EQ(&Province(1), GetMercenaryPool().GetFirst(Group("western")));
 }
 
@@ -97,31 +97,41 @@ TEST_F(MercenaryPoolOffers, AGroupHoldsAtMostTwelveOffersAndATutorialAddsNone)
 {
     CMercenaryPool& pool = GetMercenaryPool();
     for (int i = 0; i < 11; ++i)
-        pool.Refresh();
+        pool.TopUp();
     EXPECT_EQ(11, pool.GetCount(Group("western")));
     GetGameState().SetTutorial(true);
     pool.TestAndClearChanged();
     const std::uint32_t iDraws = GetRandomCallCount();
-    pool.Refresh();
+    pool.TopUp();
     EXPECT_EQ(11, pool.GetCount(Group("western")));
     EXPECT_EQ(iDraws, GetRandomCallCount());
     EXPECT_TRUE(pool.TestAndClearChanged());
     EXPECT_FALSE(pool.TestAndClearChanged());
     GetGameState().SetTutorial(false);
-    pool.Refresh();
-    pool.Refresh();
+    pool.TopUp();
+    pool.TopUp();
     EXPECT_EQ(12, pool.GetCount(Group("western")));
     // A full list draws no more.
     const std::uint32_t iFull = GetRandomCallCount();
-    pool.Refresh();
+    pool.TopUp();
     EXPECT_EQ(iFull, GetRandomCallCount());
+}
+
+TEST_F(MercenaryPoolOffers, TheGamesRefreshDrawsNothingWhileTheOffersAreNotSaved)
+{
+    const std::uint32_t iDraws = GetRandomCallCount();
+    GetMercenaryPool().TestAndClearChanged();
+    GetMercenaryPool().Refresh();
+    EXPECT_EQ(iDraws, GetRandomCallCount());
+    EXPECT_EQ(0, GetMercenaryPool().GetCount(Group("western")));
+    EXPECT_TRUE(GetMercenaryPool().TestAndClearChanged());
 }
 
 TEST_F(MercenaryPoolOffers, AHireTakesTheFirstOfferAndEndsThePendingMarkEvenWithoutOne)
 {
     CMercenaryPool& pool = GetMercenaryPool();
-    pool.Refresh();
-    pool.Refresh();
+    pool.TopUp();
+    pool.TopUp();
     ASSERT_EQ(2, pool.GetCount(Group("western")));
     pool.AddPending(Tag("SWE"));
     pool.AddPending(Tag("SWE"));
