@@ -1,6 +1,9 @@
 #include "command/cancelloancommand.h"
 
 #include "command/commandfields.h"
+#include "country/country.h"
+#include "country/loan.h"
+#include "database/countrydatabase.h"
 
 CCancelLoanCommand::CCancelLoanCommand() : CLoanOrderCommand(_TYPE_) {}
 
@@ -8,7 +11,8 @@ CCancelLoanCommand::CCancelLoanCommand(const CCountryTag& country, CLoan* pLoan)
 
 void CCancelLoanCommand::Execute()
 {
-    // Waits for the countries' loans: the casus belli and the "CANCELLOAN" reports.
+    if (CCountry* pCountry = PeekCountry(GetCountry()))
+        pCountry->CancelLoan(GetLoan().Get());
 }
 
 std::uint32_t CCancelLoanCommand::GetType() const { return _TYPE_; }

@@ -1,6 +1,8 @@
 #include "command/changemaintenancecommand.h"
 
 #include "command/commandfields.h"
+#include "country/country.h"
+#include "database/countrydatabase.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 
@@ -40,7 +42,11 @@ void CChangeMaintenanceCommand::HandleToken(CPersistentReader& reader, std::uint
 
 void CChangeMaintenanceCommand::Execute()
 {
-    // Waits for the countries' budget, which stores both sliders.
+    if (CCountry* pCountry = PeekCountry(_country))
+    {
+        pCountry->SetMaintenance(_fLand, _fNaval);
+        pCountry->UpdateMaxManpower();
+    }
 }
 
 std::uint32_t CChangeMaintenanceCommand::GetType() const { return _TYPE_; }

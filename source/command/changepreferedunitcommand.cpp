@@ -1,6 +1,8 @@
 #include "command/changepreferedunitcommand.h"
 
 #include "command/commandfields.h"
+#include "country/country.h"
+#include "database/countrydatabase.h"
 #include "database/unittype.h"
 #include "database/unittypedatabase.h"
 #include "foundation/persistentreader.h"
@@ -48,7 +50,11 @@ void CChangePreferedUnitCommand::HandleToken(CPersistentReader& reader, std::uin
 
 void CChangePreferedUnitCommand::Execute()
 {
-    // Waits for the countries' forces, which upgrade the regiments and the recruitments.
+    CCountry* pCountry = PeekCountry(_country);
+    // The database's own entry of the type, which the country keeps in its table.
+    CUnitType* pType = _pType != nullptr ? GetUnitTypeDatabase()->Find(_pType->GetTag()) : nullptr;
+    if (pCountry != nullptr && pType != nullptr)
+        pCountry->SetUnitType(pType->GetCategory(), pType);
 }
 
 std::uint32_t CChangePreferedUnitCommand::GetType() const { return _TYPE_; }

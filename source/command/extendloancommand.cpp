@@ -1,6 +1,9 @@
 #include "command/extendloancommand.h"
 
 #include "command/commandfields.h"
+#include "country/country.h"
+#include "country/loan.h"
+#include "database/countrydatabase.h"
 
 CExtendLoanCommand::CExtendLoanCommand() : CLoanOrderCommand(_TYPE_) {}
 
@@ -8,7 +11,8 @@ CExtendLoanCommand::CExtendLoanCommand(const CCountryTag& country, CLoan* pLoan)
 
 void CExtendLoanCommand::Execute()
 {
-    // Waits for the countries' loans, which move the expiry date and the interest.
+    if (CCountry* pCountry = PeekCountry(GetCountry()))
+        pCountry->ExtendLoan(GetLoan().Get());
 }
 
 std::uint32_t CExtendLoanCommand::GetType() const { return _TYPE_; }

@@ -1,6 +1,8 @@
 #include "command/gobankruptcommand.h"
 
 #include "command/commandfields.h"
+#include "country/country.h"
+#include "database/countrydatabase.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 
@@ -29,7 +31,8 @@ void CGoBankruptCommand::HandleToken(CPersistentReader& reader, std::uint32_t iK
 
 void CGoBankruptCommand::Execute()
 {
-    // Waits for the countries' bankruptcy.
+    if (CCountry* pCountry = PeekCountry(_country))
+        pCountry->Bankruptcy();
 }
 
 std::uint32_t CGoBankruptCommand::GetType() const { return _TYPE_; }

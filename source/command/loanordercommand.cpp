@@ -1,7 +1,9 @@
 #include "command/loanordercommand.h"
 
 #include "command/commandfields.h"
+#include "country/country.h"
 #include "country/loan.h"
+#include "database/countrydatabase.h"
 #include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
@@ -38,7 +40,14 @@ void CLoanOrderCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKe
 
 bool CLoanOrderCommand::IsLobbyCommand() const { return false; }
 
-bool CLoanOrderCommand::IsValid() { return _loan.Get() != nullptr; }
+bool CLoanOrderCommand::IsValid()
+{
+    // The loan must still be in the named country's own list: an id of another country's
+    // loan would let one country pay or delete what another owns.
+    const CLoan* pLoan = _loan.Get();
+    const CCountry* pCountry = _country.GetIndex() != 0 ? PeekCountry(_country) : nullptr;
+    return pLoan != nullptr && pCountry != nullptr && pCountry->OwnsLoan(pLoan);
+}
 
 bool CLoanOrderCommand::MayClientSend() const { return true; }
 

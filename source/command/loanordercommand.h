@@ -17,7 +17,7 @@ public:
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     bool IsLobbyCommand() const override;
-    // A loan is registered under the id.
+    // A loan is registered under the id and stands in the country's own list.
     bool IsValid() override;
     bool MayClientSend() const override;
     CCountryTag GetOrderingCountry() const override;

@@ -1,6 +1,9 @@
 #include "command/payloancommand.h"
 
 #include "command/commandfields.h"
+#include "country/country.h"
+#include "country/loan.h"
+#include "database/countrydatabase.h"
 
 CPayLoanCommand::CPayLoanCommand() : CLoanOrderCommand(_TYPE_) {}
 
@@ -8,7 +11,8 @@ CPayLoanCommand::CPayLoanCommand(const CCountryTag& country, CLoan* pLoan) : CLo
 
 void CPayLoanCommand::Execute()
 {
-    // Waits for the countries' loans: the payment and the "REPAIDLOAN" reports.
+    if (CCountry* pCountry = PeekCountry(GetCountry()))
+        pCountry->PayLoan(GetLoan().Get());
 }
 
 std::uint32_t CPayLoanCommand::GetType() const { return _TYPE_; }

@@ -1,6 +1,8 @@
 #include "command/takebankloancommand.h"
 
 #include "command/commandfields.h"
+#include "country/country.h"
+#include "database/countrydatabase.h"
 #include "foundation/idregistry.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
@@ -37,7 +39,8 @@ void CTakeBankLoanCommand::HandleToken(CPersistentReader& reader, std::uint32_t 
 
 void CTakeBankLoanCommand::Execute()
 {
-    // Waits for the countries' loans: the loan, its income and the "BANKLOAN" report.
+    if (CCountry* pCountry = PeekCountry(_country))
+        pCountry->TakeBankLoan(_idLoan);
 }
 
 std::uint32_t CTakeBankLoanCommand::GetType() const { return _TYPE_; }
@@ -46,7 +49,21 @@ bool CTakeBankLoanCommand::IsLobbyCommand() const { return false; }
 
 CCommand* CTakeBankLoanCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
-bool CTakeBankLoanCommand::IsValid() { return _country.GetIndex() != 0; }
+bool CTakeBankLoanCommand::IsValid()
+{
+    // The new loan's id is a run-time id no object holds yet: two machines never create
+    // their loans under ids of the data or under one already in use.
+    if (_idLoan.GetType() < RUNTIME_ID_TYPE || FindIdObject(_idLoan) != nullptr)
+        return false;
+    const CCountry* pCountry = _country.GetIndex() != 0 ? PeekCountry(_country) : nullptr;
+    return pCountry != nullptr && pCountry->CanTakeLoan();
+}
+
+bool CTakeBankLoanCommand::MayComeFrom(std::uint32_t iMachineId) const
+{
+    // A client draws the id from its own range only.
+    return static_cast<std::uint32_t>(_idLoan.GetType()) == RUNTIME_ID_TYPE + iMachineId;
+}
 
 bool CTakeBankLoanCommand::MayClientSend() const { return true; }
 

@@ -29,9 +29,11 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The country is not "---"; the loan limit comes with the countries' loans.
+    // The country is not "---" and may take a loan; the id is a run-time id not in use.
     bool IsValid() override;
     bool MayClientSend() const override;
+    // The id is of the sending machine's own run-time range.
+    bool MayComeFrom(std::uint32_t iMachineId) const override;
     CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }

@@ -1,6 +1,8 @@
 #include "command/takewartaxescommand.h"
 
 #include "command/commandfields.h"
+#include "country/country.h"
+#include "database/countrydatabase.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 
@@ -32,7 +34,8 @@ void CTakeWartaxesCommand::HandleToken(CPersistentReader& reader, std::uint32_t 
 
 void CTakeWartaxesCommand::Execute()
 {
-    // Waits for the countries' war taxes.
+    if (CCountry* pCountry = PeekCountry(_country))
+        pCountry->RaiseWarTaxes();
 }
 
 std::uint32_t CTakeWartaxesCommand::GetType() const { return _TYPE_; }
@@ -41,7 +44,11 @@ bool CTakeWartaxesCommand::IsLobbyCommand() const { return false; }
 
 CCommand* CTakeWartaxesCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
-bool CTakeWartaxesCommand::IsValid() { return _country.GetIndex() != 0; }
+bool CTakeWartaxesCommand::IsValid()
+{
+    const CCountry* pCountry = _country.GetIndex() != 0 ? PeekCountry(_country) : nullptr;
+    return pCountry != nullptr && pCountry->CanRaiseWarTaxes();
+}
 
 bool CTakeWartaxesCommand::MayClientSend() const { return true; }
 

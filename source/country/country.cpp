@@ -663,7 +663,7 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
 void CCountry::DailyUpdate()
 {
     CheckCapital();
-    // Due loans come with the treasury rules.
+    HandleDueLoans();
     UpdateLeaderDeaths();
     UpdateRuler();
     // Offers to computer players and the units' daily steps come with their rules.
@@ -751,7 +751,7 @@ void CCountry::MonthlyUpdate()
     OnTriggeredModifiers();
     UpdateModifiers();
     UpdateMaxManpower();
-    // The blockade share comes with the fleets' blockades.
+    UpdateBlockadeShare();
     MonthlyIncome();
     CFixedPoint fGain = GetMonthlyManpowerGain();
     if (fGain > _fMaximumManpower - _fManpower)
@@ -772,10 +772,10 @@ void CCountry::MonthlyUpdate()
         _fWarExhaustion = GetModifier(_KEYWORD_MAX_WAR_EXHAUSTION_);
     MonthlyInflationAndInterest();
     UpdateAdvisorDeaths();
-    // Advisors' pay comes with the advisors' rules, maintenance with the forces' costs.
+    PayMaintenance();
     MonthlyInvestment();
     // The unit graphics of a new level come with the units' drawing.
-    // The automatic loan or bankruptcy is posted with the loans' rules.
+    PostBankLoanOrBankruptcy();
     // Each pool grows by a twelfth of the modifier of its own name (its save key), never by
     // position: the modifier kinds stand in another order than the envoy kinds.
     for (CEnvoyCount& envoys : _aEnvoys)
@@ -793,7 +793,11 @@ void CCountry::UpdateAdvisorDeaths()
     for (CAdvisor* pAdvisor : apAdvisors)
     {
         if (!pAdvisor->ShouldDie(today))
+        {
+            // The yearly cost, charged in full every month.
+            Spend(CCountryLedger::_EXPENSE_COURT_, pAdvisor->GetYearlyCost(_tag));
             continue;
+        }
         RemoveAdvisor(pAdvisor);
         pAdvisor->OnDeath(_tag);
     }

@@ -87,6 +87,7 @@ class CTimedModifier;
 class CTradeGoods;
 class CTriggeredModifier;
 class CUnit;
+class CSubUnit;
 class CUnitType;
 
 class CCountry : public CCountryEntry, public CTechnologyOwner, public CValuationCountry
@@ -556,6 +557,39 @@ public:
     bool CanTakeLoan() const { return CountBankLoans() < GetMaxLoans(); }
     // Every loan from that lender deleted.
     void RemoveLoansFrom(const CCountryTag& lender);
+    // --- loans in play (countryeconomy.cpp) ---
+    // Takes the loan over, at the end of the list; a loan listed already is not added twice.
+    void AddLoan(CLoan* pLoan);
+    // Unlinks the loan without deleting it; false when it is not in this country's list.
+    bool RemoveLoan(CLoan* pLoan);
+    bool OwnsLoan(const CLoan* pLoan) const;
+    // The take_bank_loan command's work: a bank loan of the loan size at the country's
+    // interest for 60 months under the id, its amount as income 6, the player's message.
+    void TakeBankLoan(const CId& id);
+    // The pay_loan command's work on a loan of this country's list: the amount spent
+    // (expense 14), paid to a lending country (income 6), the reports, the loan deleted.
+    // False for a loan of another list, which is left alone.
+    bool PayLoan(CLoan* pLoan);
+    // cancel_loan: the reports, the loan deleted, one more cancelled loan; no money moves.
+    bool CancelLoan(CLoan* pLoan);
+    // extend_loan: five years later, three points dearer.
+    bool ExtendLoan(CLoan* pLoan);
+    // Each builds its command for this country and posts it on the game's session.
+    void PostTakeBankLoan() const;
+    void PostPayLoan(CLoan* pLoan) const;
+    void PostCancelLoan(CLoan* pLoan) const;
+    void PostExtendLoan(CLoan* pLoan) const;
+    void PostTakeWartaxes() const;
+    void PostChangeMaintenance(CFixedPoint fLand, CFixedPoint fNaval) const;
+    // The day's loans falling due, on their exact date: the player's wait for the repay
+    // dialogs; a computer player's bank loan is dropped; its loan from a country is paid
+    // (treasury above twice the amount) or cancelled by a command the authority posts.
+    void HandleDueLoans();
+    // The month's answer to debt, on the authority only, for a country that exists and is
+    // not REB, NAT or PIR, never in January: a bank loan while the limit allows, else
+    // bankruptcy, both as commands.
+    void PostBankLoanOrBankruptcy() const;
+    // --- end of loans in play ---
     // The go_bankrupt command's work: the date, stability -3, half the research, inflation,
     // no loans, no mercenaries, no advisors, an empty treasury, the messages and the rebuilds.
     void Bankruptcy();
@@ -614,6 +648,78 @@ public:
     void SetNavyTradition(CFixedPoint fValue);
     void AddArmyTradition(CFixedPoint fDelta) { SetArmyTradition(_fArmyTradition + fDelta); }
     void AddNavyTradition(CFixedPoint fDelta) { SetNavyTradition(_fNavyTradition + fDelta); }
+
+    // --- morale, force limits, costs and maintenance (countryforces.cpp) ---
+    // The technology's morale plus land_morale (naval_morale), at least 0.1.
+    CFixedPoint GetLandMorale() const;
+    CFixedPoint GetNavalMorale() const;
+    // Tooltips: the technology's morale, then the modifier's sources.
+    CString GetLandMoraleText() const;
+    CString GetNavalMoraleText() const;
+    // Tooltips: the base, then the sources of the limit's two modifiers.
+    CString GetLandForceLimitText() const;
+    CString GetNavalForceLimitText() const;
+    // "COST" with AMOUNT (the unit cost of the type's category) and TIME (its build days in
+    // the province).
+    CString GetUnitCostText(const CUnitType& type, const CProvince& province, bool bMercenary) const;
+    // A quarter of the total base tax; the limits add their modifier and scale by their
+    // percentage, at least 1.
+    CFixedPoint GetForceLimitBase() const;
+    CFixedPoint GetLandForceLimit() const;
+    CFixedPoint GetNavalForceLimit() const;
+    // The category's military define times (1 + its cost modifier); a human player's
+    // mercenaries dearer by a tenth per mercenary kept; at least 1.
+    CFixedPoint GetUnitCost(int iCategory, bool bMercenary) const;
+    // The category's build days, shortened by the province's recruit speed; at least 1.
+    int GetUnitBuildTime(int iCategory, const CProvince& province) const;
+    // Summed strength of the regiments or ships of the category.
+    CFixedPoint GetUnitCount(int iCategory) const;
+    CFixedPoint GetArmySize() const;
+    // Only the change_maintenance command calls it.
+    void SetMaintenance(CFixedPoint fLand, CFixedPoint fNaval);
+    // Monthly upkeep at full maintenance without overrun (mercenary regiments weighted by
+    // military define 27).
+    CFixedPoint GetLandUpkeepBase() const;
+    CFixedPoint GetNavalUpkeepBase() const;
+    // The share of the force beyond its limit, 0 within it.
+    CFixedPoint GetLandOverrunFactor() const;
+    CFixedPoint GetNavalOverrunFactor() const;
+    // The monthly cost at that slider level: half the upkeep at 0, all of it at 1, plus the
+    // overrun's share.
+    CFixedPoint GetLandMaintenanceCost(CFixedPoint fLevel) const;
+    CFixedPoint GetNavalMaintenanceCost(CFixedPoint fLevel) const;
+    // The month's maintenance at the sliders: land (expense 0), then naval (expense 1).
+    void PayMaintenance();
+    // The technology group's modifier is at least 0.4.
+    bool CanBuildShips() const;
+    // A land type retrains the country's own regiments of the old type (morale 0); ships keep
+    // their type. Setting the type a category has changes nothing.
+    void SetUnitType(int iCategory, CUnitType* pType);
+    // The unit orders' checks, the first failing test deciding: no battle; merging two or
+    // more units in one province; reinforcing at least one; a regiment to an army or a ship
+    // to a navy in the same province; a colony at war with its owner and held by us (seize
+    // and burn alike); natives to attack; a province of ours without a recruitment or
+    // battle, manpower for a land type and the treasury for its plain cost.
+    static bool CanDisbandUnit(const CUnit& unit);
+    static bool CanMergeUnits(const CList<CUnit*>& units);
+    static bool CanReinforceUnits(const CList<CUnit*>& units);
+    static bool CanTransferSubUnit(const CSubUnit& subUnit, const CUnit& target);
+    bool CanSeizeColony(const CUnit& unit) const;
+    bool CanBurnColony(const CUnit& unit) const;
+    bool CanAttackNatives(const CUnit& unit) const;
+    bool CanBuildUnit(const CProvince& province, const CUnitType& type) const;
+    // The blockaded share of the ports in the capital's province group or on its continent;
+    // 0 without such a port.
+    void UpdateBlockadeShare();
+    CFixedPoint GetBlockadeShare() const { return _fBlockadedPorts; }
+    // 1 - the blockade share + overseas_income / 100, at least 0; 0 without a connected port.
+    CFixedPoint GetOverseasTradeFactor() const;
+    // The starting armies: a garrison at home sized by the manpower (a quarter at peace, all
+    // at war) within the land force limit, cavalry and artillery by their shares; regiments
+    // and armies take ids of type 43 from the unit counter. The manpower figure comes back:
+    // 0.4 per regiment of the target, 0 when the country holds no province.
+    CFixedPoint CreateArmy();
+    // --- end of morale, force limits, costs and maintenance ---
 
     // ---- war (countrywar.cpp)
 
@@ -718,7 +824,8 @@ public:
     // The day's death check of the ruler and the end of a regency after three years (caller
     // id 13, 1 in 500 a day).
     void UpdateRuler();
-    // The month's death draw (caller id 1) of every advisor in service, in list order.
+    // The month's death draw (caller id 1) of every advisor in service, in list order; the
+    // living are paid their yearly cost (expense 17).
     void UpdateAdvisorDeaths();
     // The current screen, or null outside a running game.
     void SetIdler(CGameIdler* pScreen) { _pIdler = pScreen; }
@@ -825,6 +932,13 @@ private:
                                 CProvince* pProvince) const;
     // The local player leads this country.
     bool IsPlayerCountry() const;
+    // A loan's report to the local player when he is the debtor (the type) or the lender
+    // (the type + "OTHER"), opened by his own standard values.
+    void PostLoanNews(const char* pType, const CLoan& loan, bool bSum) const;
+    CString GetMoraleText(CFixedPoint fTechnology, std::uint32_t iKind) const;
+    CString GetForceLimitText(std::uint32_t iLimitKind, std::uint32_t iFactorKind) const;
+    // A starting regiment of the type at home, with its id, name and the land morale.
+    CSubUnit* NewStartingRegiment(const CUnitType* pType, CProvince& home) const;
     // Plays the sound unless it is playing, for the local player's country.
     void PlayPlayerSound(const char* pName) const;
 

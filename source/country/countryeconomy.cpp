@@ -2,6 +2,13 @@
 // war taxes, and envoys.
 #include "country/country.h"
 
+#include "command/cancelloancommand.h"
+#include "command/changemaintenancecommand.h"
+#include "command/extendloancommand.h"
+#include "command/gobankruptcommand.h"
+#include "command/payloancommand.h"
+#include "command/takebankloancommand.h"
+#include "command/takewartaxescommand.h"
 #include "country/advisor.h"
 #include "country/advisorpool.h"
 #include "country/loan.h"
@@ -12,7 +19,11 @@
 #include "foundation/keywords.h"
 #include "database/technologystate.h"
 #include "database/tradegoods.h"
+#include "database/databasetext.h"
+#include "foundation/random.h"
 #include "gamestate/gamestate.h"
+#include "gamestate/message.h"
+#include "gamestate/messagetypedatabase.h"
 #include "military/subunit.h"
 #include "military/unit.h"
 #include "province/province.h"
@@ -353,7 +364,6 @@ void CCountry::MonthlyInflationAndInterest()
 
 void CCountry::MonthlyInvestment()
 {
-    // Land and naval maintenance come with the forces' costs.
     _fEstimatedMonthlyIncome = std::max(_fCurrentIncome, CFixedPoint::FromRaw(1));
     CFixedPoint fTotal(0);
     for (const std::unique_ptr<CDistributionSetting>& pSetting : _apDistribution)
@@ -365,4 +375,209 @@ void CCountry::MonthlyInvestment()
     const CFixedPoint fInterest = _ledger.GetLastMonthExpense(CCountryLedger::_EXPENSE_INTEREST_);
     if (pState != nullptr && pState->IsComputerControlled(_tag) && _fTreasury < CFixedPoint(100) && fInterest > CFixedPoint(0))
         _fTreasury += CFixedPoint(2) * fInterest;
+}
+
+// ---- loans in play: taking, paying, cancelling, extending, falling due, and the month's
+// bank loan or bankruptcy on the authority
+
+namespace
+{
+    constexpr int BANK_LOAN_MONTHS = 60;
+    constexpr int EXTENSION_YEARS = 5;
+    constexpr int EXTENSION_INTEREST = 3;
+
+    // Posted on the game's session; without one (no running game) the command is dropped.
+    void PostOrder(CCommand* pCommand)
+    {
+        if (CGameState* pState = PeekGameState())
+            pState->PostToScreenSession(pCommand);
+        else
+            delete pCommand;
+    }
+
+    // Rebels, natives and pirates never borrow nor go bankrupt.
+    bool IsPseudoCountry(const CCountryTag& tag)
+    {
+        const CString& sText = tag.GetText();
+        return sText == "REB" || sText == "NAT" || sText == "PIR";
+    }
+}
+
+void CCountry::AddLoan(CLoan* pLoan)
+{
+    if (pLoan == nullptr || std::find(_apLoans.begin(), _apLoans.end(), pLoan) != _apLoans.end())
+        return;
+    _apLoans.push_back(pLoan);
+}
+
+bool CCountry::RemoveLoan(CLoan* pLoan)
+{
+    const auto it = std::find(_apLoans.begin(), _apLoans.end(), pLoan);
+    if (it == _apLoans.end())
+        return false;
+    _apLoans.erase(it);
+    return true;
+}
+
+bool CCountry::OwnsLoan(const CLoan* pLoan) const
+{
+    return std::find(_apLoans.begin(), _apLoans.end(), pLoan) != _apLoans.end();
+}
+
+void CCountry::TakeBankLoan(const CId& id)
+{
+    CLoan* pLoan = new CLoan(CCountryTag(), id, GetLoanInterest(), _iLoanSize, BANK_LOAN_MONTHS);
+    AddLoan(pLoan);
+    AddIncome(CCountryLedger::_INCOME_LOAN_, CFixedPoint(pLoan->GetAmount()));
+    CList<CMessageValue> values;
+    values.AddTail(CMessageValue("VALUE", CString(pLoan->GetAmount())));
+    PostPlayerMessage("BANKLOAN", values, CCountryTag(), nullptr);
+}
+
+void CCountry::PostLoanNews(const char* pType, const CLoan& loan, bool bSum) const
+{
+    const CGameState* pState = PeekGameState();
+    CCountry* pPlayer = pState != nullptr ? PeekCountry(pState->GetPlayerTag()) : nullptr;
+    const CCountryTag& lender = loan.GetLender();
+    const bool bDebtor = IsPlayerCountry();
+    if (pPlayer == nullptr || (!bDebtor && !pPlayer->IsPlayerCountry()))
+        return;
+    if (!bDebtor && pState->GetPlayerTag().GetIndex() != lender.GetIndex())
+        return;
+    // The player's own standard values open the list, whichever side the player is on.
+    CList<CMessageValue> values = pPlayer->GetMessageValues();
+    values.AddTail(CMessageValue("DEBTOR", _tag.GetName()));
+    values.AddTail(CMessageValue("CREDITOR", lender.GetName()));
+    values.AddTail(CMessageValue("MESSENGER", GetDatabaseText("MESSAGE_HEAD_CHAN", __FILE__, __LINE__)));
+    if (bSum)
+        values.AddTail(CMessageValue("SUM", CString(loan.GetAmount())));
+    const CString sType = CString(pType) + (bDebtor ? "" : "OTHER");
+    CMessageTypeDatabase* pTypes = GetMessageTypeDatabase();
+    pTypes->Dispatch(CMessage(pTypes->Find(sType), values, _tag, nullptr, lender, CString(), CId()), pTypes,
+                     &CMessageTypeDatabase::JumpToMessage);
+}
+
+bool CCountry::PayLoan(CLoan* pLoan)
+{
+    // Only a loan of this country's own list: the list owns it, and deletes it once.
+    if (!RemoveLoan(pLoan))
+        return false;
+    const CFixedPoint fAmount(pLoan->GetAmount());
+    Spend(CCountryLedger::_EXPENSE_LOAN_, fAmount);
+    if (!pLoan->IsBankLoan())
+    {
+        if (CCountry* pLender = PeekCountry(pLoan->GetLender()))
+            pLender->AddIncome(CCountryLedger::_INCOME_LOAN_, fAmount);
+    }
+    PostLoanNews("REPAIDLOAN", *pLoan, true);
+    delete pLoan;
+    return true;
+}
+
+bool CCountry::CancelLoan(CLoan* pLoan)
+{
+    if (!OwnsLoan(pLoan))
+        return false;
+    PostLoanNews("CANCELLOAN", *pLoan, false);
+    // The lender's casus belli against the debtor comes with the wars' casus belli.
+    RemoveLoan(pLoan);
+    IncCancelledLoans();
+    delete pLoan;
+    return true;
+}
+
+bool CCountry::ExtendLoan(CLoan* pLoan)
+{
+    if (!OwnsLoan(pLoan))
+        return false;
+    CDate expiry = pLoan->GetExpiryDate();
+    expiry.AddYears(EXTENSION_YEARS);
+    pLoan->SetExpiryDate(expiry);
+    pLoan->SetInterest(pLoan->GetInterest() + EXTENSION_INTEREST);
+    return true;
+}
+
+void CCountry::PostTakeBankLoan() const
+{
+    PostOrder(new CTakeBankLoanCommand(_tag));
+}
+
+void CCountry::PostPayLoan(CLoan* pLoan) const
+{
+    PostOrder(new CPayLoanCommand(_tag, pLoan));
+}
+
+void CCountry::PostCancelLoan(CLoan* pLoan) const
+{
+    PostOrder(new CCancelLoanCommand(_tag, pLoan));
+}
+
+void CCountry::PostExtendLoan(CLoan* pLoan) const
+{
+    PostOrder(new CExtendLoanCommand(_tag, pLoan));
+}
+
+void CCountry::PostTakeWartaxes() const
+{
+    PostOrder(new CTakeWartaxesCommand(_tag));
+}
+
+void CCountry::PostChangeMaintenance(CFixedPoint fLand, CFixedPoint fNaval) const
+{
+    PostOrder(new CChangeMaintenanceCommand(_tag, fLand, fNaval));
+}
+
+void CCountry::HandleDueLoans()
+{
+    const CGameState* pState = PeekGameState();
+    if (pState == nullptr || _apLoans.empty())
+        return;
+    const CDate today = pState->GetDate();
+    // A copy: a bank loan leaves the list on the way.
+    const std::vector<CLoan*> apLoans = _apLoans;
+    for (CLoan* pLoan : apLoans)
+    {
+        // Only on the exact day: the whole date value, not the day alone.
+        if (pLoan->GetExpiryDate() != today)
+            continue;
+        if (IsPlayerCountry())
+        {
+            // The player answers in the repay dialogs, which come with the in-game dialogs;
+            // nothing else happens to the loan today.
+            continue;
+        }
+        if (!pState->IsComputerControlled(_tag))
+            continue;
+        if (pLoan->IsBankLoan())
+        {
+            // The bank forgives a computer player its loan: no payment, no expense.
+            RemoveLoan(pLoan);
+            delete pLoan;
+            continue;
+        }
+        // The decision travels as a command, made only where the session holds authority.
+        if (!pState->HasAuthority())
+            continue;
+        if (_fTreasury > CFixedPoint(2) * CFixedPoint(pLoan->GetAmount()))
+            PostPayLoan(pLoan);
+        else
+            PostCancelLoan(pLoan);
+    }
+}
+
+void CCountry::PostBankLoanOrBankruptcy() const
+{
+    const CGameState* pState = PeekGameState();
+    if (pState == nullptr || !pState->HasAuthority() || !Exists())
+        return;
+    const bool bSynced = GetSyncedUpdateFlag();
+    SetSyncedUpdateFlag(true);
+    if (_fTreasury < CFixedPoint(0) && !IsPseudoCountry(_tag) && pState->GetDate().GetMonth() != 0)
+    {
+        if (CanTakeLoan())
+            PostTakeBankLoan();
+        else
+            PostOrder(new CGoBankruptCommand(_tag));
+    }
+    SetSyncedUpdateFlag(bSynced);
 }

@@ -1,14 +1,66 @@
-// CMercenaryPool: the mercenary regiments on offer to every country. Offers nothing yet; the
-// game state refreshes it every day and every month, and the mercenaries' rules fill it in.
+// CMercenaryPool: the mercenary companies on offer, one short list per technology group. A
+// company is known by its home province, whose owner's unit types give its units. A top-up
+// adds to each group's list at most one company, the province of the best weighted draw
+// (caller id 22) of the group's provinces; the game's refresh does not top up yet (see
+// Refresh). A hire takes the first company of the country's group.
+//
+// Promises: the lists hold province ids (the provinces are looked up again at every use, so
+// a list left over from another game never names a freed province); at most 12 offers a
+// group; the null group (index 0) gets none; the pool is not saved and draws only from the
+// shared generator inside the synchronised tick, so every machine holds the same offers.
+// Main thread only.
 #pragma once
+
+#include "database/countrytag.h"
+
+#include <cstdint>
+#include <vector>
+
+class CProvince;
+class CUnitType;
 
 class CMercenaryPool
 {
 public:
+    static constexpr int _LIMIT_ = 12;
+
     CMercenaryPool();
     ~CMercenaryPool();
 
+    // The game's daily and monthly refresh. The offers are not saved with the game, so a
+    // loaded game (and a client joining from the host's save) would start them empty and
+    // draw differently from the game it came from: until the save carries them, the
+    // refresh only marks a change and the game draws nothing for them.
     void Refresh();
+    // Tops up every group's list by at most one offer (one draw per province that could
+    // offer); only marks a change while a tutorial runs.
+    void TopUp();
+    // The first offer of the group, or null.
+    CProvince* GetFirst(int iGroup) const;
+    // The unit type of the category fielded by the owner of the group's first offer; null
+    // without an offer.
+    const CUnitType* GetUnitType(int iGroup, int iCategory) const;
+    int GetCount(int iGroup) const;
+    // The first offer of the country's group goes (if there is one); the country is no
+    // longer pending either way.
+    void Take(const CCountryTag& country);
+    // Marks a hire as under way, once per country.
+    void AddPending(const CCountryTag& country);
+    bool IsPending(const CCountryTag& country) const;
+    // Whether the pool changed since the last call.
+    bool TestAndClearChanged();
+    // No offers, nobody pending.
+    void Clear();
+
+private:
+    // The list of the group, made on demand (the technology database may be read after the
+    // pool was made); null for a group index below 0.
+    std::vector<std::int32_t>* Offers(int iGroup);
+    const std::vector<std::int32_t>* FindOffers(int iGroup) const;
+
+    std::vector<std::vector<std::int32_t>> _aaOffers;   // by group: home province ids, oldest first
+    std::vector<CCountryTag> _aPending;
+    bool _bChanged;
 };
 
 // The one pool, made on first use.

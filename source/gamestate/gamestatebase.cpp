@@ -1,6 +1,7 @@
 #include "gamestate/gamestatebase.h"
 
 #include "country/country.h"
+#include "country/mercenarypool.h"
 #include "database/countrydatabase.h"
 #include "database/religion.h"
 #include "database/religiondatabase.h"
@@ -87,6 +88,8 @@ void CGameStateBase::Reset()
     _iSpeed = 0;
     // The provinces' histories own the waiting advisors: the pool lets go of them first.
     _advisorPool.Clear();
+    // The offers name provinces of the game that ends.
+    GetMercenaryPool().Clear();
     for (int i = 0; i < GetProvinceCount(); ++i)
         GetProvince(i)->Reset();
     for (int i = 0; i < GetCountryCount(); ++i)

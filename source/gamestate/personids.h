@@ -1,6 +1,7 @@
 // CPersonIds: the next id of each person kind (monarchs, cardinals, leaders, advisors) and
 // the revolt logic's unit id counter. A save game carries all five; a loaded game starts
-// them at 1 before reading. Main thread only.
+// them at 1 before reading. The unit counter of the starting armies, not saved, goes back
+// to 1 with them. Main thread only.
 //
 // The people made at run time carry ids of their own type (below) numbered by their own
 // counter, so the ids of history people are the same on every machine.
@@ -15,6 +16,8 @@ public:
     static constexpr std::uint16_t _ID_TYPE_LEADER_ = 38;
     static constexpr std::uint16_t _ID_TYPE_ADVISOR_ = 39;
     static constexpr std::uint16_t _ID_TYPE_CARDINAL_ = 42;
+    // Armies, navies and regiments the simulation makes itself (the starting armies).
+    static constexpr std::uint16_t _ID_TYPE_UNIT_ = 43;
 
     static std::int32_t GetMonarch() { return _iMonarch; }
     static std::int32_t GetCardinal() { return _iCardinal; }
@@ -32,6 +35,11 @@ public:
     static std::int32_t TakeMonarch() { return _iMonarch++; }
     static std::int32_t TakeLeader() { return _iLeader++; }
     static std::int32_t TakeAdvisor() { return _iAdvisor++; }
+    // The unit counter: only the simulation draws from it, in the same order on every
+    // machine, so the ids it gives are the same everywhere. Not saved; back to 1 with the
+    // others.
+    static std::int32_t GetUnit() { return _iUnit; }
+    static std::int32_t TakeUnit() { return _iUnit++; }
 
 private:
     static std::int32_t _iMonarch;
@@ -39,4 +47,5 @@ private:
     static std::int32_t _iLeader;
     static std::int32_t _iAdvisor;
     static std::int32_t _iRebel;    // the revolt logic's unit id counter
+    static std::int32_t _iUnit;     // the simulation's own units
 };

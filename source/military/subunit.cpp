@@ -240,10 +240,7 @@ CFixedPoint CSubUnit::GetOwnerMorale(bool bLand) const
     const CCountry* pOwner = GetOwnerCountry();
     if (pOwner == nullptr || pOwner->GetTechnology() == nullptr)
         return fFloor;
-    // The technology's morale until the country's own (with its morale modifiers) is built.
-    const CTechnologyState& technology = *pOwner->GetTechnology();
-    const CFixedPoint fMorale = bLand ? technology.GetLandMorale() : technology.GetNavalMorale();
-    return fMorale < fFloor ? fFloor : fMorale;
+    return bLand ? pOwner->GetLandMorale() : pOwner->GetNavalMorale();
 }
 
 CString CSubUnit::TooltipText(const char* pKey, const char* pName, const CString& sValue, const char* pName2,

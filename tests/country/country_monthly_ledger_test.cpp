@@ -2,11 +2,20 @@
 // income, inflation from the treasury's share less its reduction, the interest of a country
 // loan and a bank loan, the investment of the income through the budget's shares, the closed
 // ledger month; a computer player's smaller inflation and its help when short of money; the
-// budget's shares put in order by the month.
+// budget's shares put in order by the month; the court's pay and the army's maintenance with
+// its overrun beyond the force limit.
 #include "country/countrytest.h"
 #include "gamestate/smallworld.h"
 
+#include "country/advisor.h"
 #include "country/distributionsetting.h"
+#include "database/advisortype.h"
+#include "database/defines.h"
+#include "database/unittype.h"
+#include "military/army.h"
+#include "military/regiment.h"
+
+#include <memory>
 
 namespace
 {
@@ -121,4 +130,44 @@ TEST_F(CountryMonthlyLedger, StabilityAtItsTopReturnsItsMoneyAndAZeroShareStillG
     EXPECT_EQ(2000, swe.GetStabilityInvestment().GetRaw());
     EXPECT_EQ(CString("treasury"), swe.GetDistribution()[0]->GetName());
     EXPECT_EQ(CString("stability"), stability.GetName());
+}
+
+TEST_F(CountryMonthlyLedger, TheCourtAndTheArmyArePaidFromTheTreasuryByHand)
+{
+    // Advisors' pay 2 a skill point, no advisor old enough to die; infantry costs 10.
+    CTextSource defines("economy = { 2 } country = { 20 } military = { 0 0 0 0 0 0 0 0 0 0 0 0 0 10 }");
+    (*defines).ReadObject(*GetDefines());
+    CCountry& swe = Prepare("SWE", "DAN", 1);
+    CTextSource sliders("land_maintenance = 0.5 naval_maintenance = 0.5\n");
+    (*sliders).ReadObject(swe);
+    auto pAdvisor = std::make_unique<CAdvisor>();
+    pAdvisor->Set(nullptr, 3, CDate("1499.6.1"), 0);
+    swe.AddAdvisor(pAdvisor.get());
+    CUnitType* pInfantry = AddUnitType("inf", 1);
+    CTextSource type("type = infantry\n");
+    (*type).ReadObject(*pInfantry);
+    // Twelve regiments against a force limit of 36 / 4 = 9.
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {});
+    for (int i = 0; i < 12; ++i)
+    {
+        CRegiment* pRegiment = new CRegiment();
+        pRegiment->SetUnitType(pInfantry);
+        pArmy->AddSubUnit(pRegiment);
+    }
+    swe.MonthlyUpdate();
+    const CCountryLedger& ledger = swe.GetLedger();
+    // 3 x 2, charged in full every month.
+    EXPECT_EQ(6000, ledger.GetLastMonthExpense(CCountryLedger::_EXPENSE_COURT_).GetRaw());
+    // 12 x 10 x 0.1 / 12 = 0.96; overrun (12 - 9) / 12 adds a quarter; slider 0.5 pays 0.75.
+    EXPECT_EQ(900, ledger.GetLastMonthExpense(CCountryLedger::_EXPENSE_LAND_MAINTENANCE_).GetRaw());
+    EXPECT_EQ(0, ledger.GetLastMonthExpense(CCountryLedger::_EXPENSE_NAVAL_MAINTENANCE_).GetRaw());
+    EXPECT_EQ(13900, ledger.GetLastMonthExpenseTotal().GetRaw());
+    // 50 - 7 interest - 6 - 0.9 + 3 x 0.6; the income itself was not touched.
+    EXPECT_EQ(37900, swe.GetTreasury().GetRaw());
+    EXPECT_EQ(3000, swe.GetEstimatedMonthlyIncome().GetRaw());
+    swe.RemoveAdvisor(pAdvisor.get());
+    pAdvisor.reset();
+    // The shared placeholder type was made over this test's modifier kinds, which go now.
+    ReleaseNullAdvisorType();
+    ReleaseDefines();
 }

@@ -4,71 +4,21 @@
 // months. A second benchmark adds the per-day checksum of the save text that qevheadless
 // writes. The game folder is QEV_GAME_DIR of the environment, else the build's assembled
 // world; the logs go to a temporary user folder unless QEV_USER_DIR names one.
+#include "benchdriver.h"
 #include "gamestate/gamestate.h"
-#include "headlessdriver.h"
 #include "statechecksum.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <unistd.h>
+#include <cstdint>
 
 namespace
 {
     constexpr std::uint32_t SEED = 1;
 
-    CHeadlessDriver* g_pDriver = nullptr;
-    std::string g_sTemporaryUser;
-
-    void ReleaseDriver()
-    {
-        delete g_pDriver;
-        g_pDriver = nullptr;
-        if (!g_sTemporaryUser.empty())
-        {
-            std::error_code error;
-            std::filesystem::remove_all(g_sTemporaryUser, error);
-        }
-    }
-
-    // The driver with the world loaded and the game started; null when the world failed.
-    CHeadlessDriver* GetDriver(benchmark::State& state)
-    {
-        if (g_pDriver != nullptr)
-            return g_pDriver;
-        if (std::getenv("QEV_USER_DIR") == nullptr)
-        {
-            std::string sTemplate = (std::filesystem::temp_directory_path() / "qev-bench-XXXXXX").string();
-            if (::mkdtemp(sTemplate.data()) != nullptr)
-            {
-                g_sTemporaryUser = sTemplate;
-                ::setenv("QEV_USER_DIR", sTemplate.c_str(), 1);
-            }
-        }
-        const char* pGame = std::getenv("QEV_GAME_DIR");
-        const std::string sGame = pGame != nullptr ? pGame : QEV_GAME_DIR;
-        g_pDriver = new CHeadlessDriver();
-        std::atexit(&ReleaseDriver);
-        try
-        {
-            g_pDriver->LoadWorld(CString(sGame.c_str()));
-            g_pDriver->StartLocalGame(SEED);
-        }
-        catch (...)
-        {
-            state.SkipWithError(("the world in " + sGame + " could not be loaded").c_str());
-            return nullptr;
-        }
-        return g_pDriver;
-    }
-
     void RunDays(benchmark::State& state, bool bChecksums)
     {
-        CHeadlessDriver* pDriver = GetDriver(state);
+        CHeadlessDriver* pDriver = benchdriver::GetDriver(state, SEED);
         if (pDriver == nullptr)
             return;
         std::int64_t iDays = 0;

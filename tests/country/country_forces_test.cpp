@@ -1,0 +1,244 @@
+// A country's forces on the small world: morale and force limits with their floors, unit
+// costs (never below 1, mercenaries dearer only for a human), build times, the upkeep with
+// its overrun beyond the force limit at the maintenance sliders, ships allowed by the
+// technology group; and the starting army, whose ids come from the unit counter and so are
+// the same for two game states built alike.
+#include "country/countrytest.h"
+#include "gamestate/smallworld.h"
+
+#include "database/defines.h"
+#include "database/technologydatabase.h"
+#include "database/unittype.h"
+#include "gamestate/personids.h"
+#include "military/army.h"
+#include "military/navy.h"
+#include "military/regiment.h"
+#include "military/ship.h"
+#include "military/subunit.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+    // Military defines 13..19 the costs of the seven categories, 20..26 their build days,
+    // 27 the upkeep weight of a mercenary regiment.
+    const char* const MILITARY_DEFINES = "military = { 0 0 0 0 0 0 0 0 0 0 0 0 0 "
+                                         "10 40 30 50 20 25 10 "
+                                         "30 60 60 200 100 100 50 "
+                                         "0.5 }";
+
+    class CountryForces : public CSmallWorldTest
+    {
+    protected:
+        void SetUp() override
+        {
+            CSmallWorldTest::SetUp();
+            CTextSource defines(MILITARY_DEFINES);
+            (*defines).ReadObject(*GetDefines());
+            GetGameState().SetController(Tag("SWE"), CGameStateBase::_CONTROLLER_LOCAL_);
+            _pInfantry = Type("inf", "infantry");
+            _pCavalry = Type("cav", "cavalry");
+            _pArtillery = Type("art", "artillery");
+            _pShip = Type("warship", "big_ship");
+        }
+
+        void TearDown() override
+        {
+            CSmallWorldTest::TearDown();
+            ReleaseDefines();
+        }
+
+        CUnitType* Type(const char* pName, const char* pCategory)
+        {
+            CUnitType* pType = AddUnitType(pName, static_cast<int>(_apUnitTypes.size()) + 1);
+            CTextSource block(std::string("type = ") + pCategory + "\n");
+            (*block).ReadObject(*pType);
+            return pType;
+        }
+
+        static void Read(CPersistent& object, const std::string& sText)
+        {
+            CTextSource block(sText);
+            (*block).ReadObject(object);
+        }
+
+        // An army (navy) of full regiments (ships) of the type, the last iMercenaries hired.
+        template <typename TUnit>
+        TUnit* Raise(const char* pCountry, const CUnitType* pType, int iCount, int iMercenaries = 0)
+        {
+            TUnit* pUnit = RaiseUnit<TUnit>(pCountry, 1, {});
+            for (int i = 0; i < iCount; ++i)
+            {
+                CSubUnit* pSubUnit = pUnit->IsArmy() ? static_cast<CSubUnit*>(new CRegiment()) : new CShip();
+                pSubUnit->SetUnitType(pType);
+                pSubUnit->SetMercenary(i >= iCount - iMercenaries);
+                pUnit->AddSubUnit(pSubUnit);
+            }
+            return pUnit;
+        }
+
+        CUnitType* _pInfantry = nullptr;
+        CUnitType* _pCavalry = nullptr;
+        CUnitType* _pArtillery = nullptr;
+        CUnitType* _pShip = nullptr;
+    };
+}
+
+TEST_F(CountryForces, ACountryWithoutUnitsPaysNothing)
+{
+    CCountry& swe = Country("SWE");
+    for (int iLevel : {0, 1})
+    {
+        EXPECT_EQ(0, swe.GetLandMaintenanceCost(CFixedPoint(iLevel)).GetRaw());
+        EXPECT_EQ(0, swe.GetNavalMaintenanceCost(CFixedPoint(iLevel)).GetRaw());
+    }
+    EXPECT_EQ(0, swe.GetArmySize().GetRaw());
+    EXPECT_EQ(0, swe.GetNavySize().GetRaw());
+    EXPECT_EQ(0, swe.GetLandOverrunFactor().GetRaw());
+    EXPECT_EQ(0, swe.GetNavalOverrunFactor().GetRaw());
+}
+
+TEST_F(CountryForces, AnArmyTwiceItsLimitPaysHalfAgainAtFullMaintenance)
+{
+    CCountry& swe = Country("SWE");
+    Give(1, "SWE", 8);                      // force limit 8 / 4 = 2
+    Raise<CArmy>("SWE", _pInfantry, 4);
+    ASSERT_EQ(2000, swe.GetLandForceLimit().GetRaw());
+    EXPECT_EQ(4000, swe.GetArmySize().GetRaw());
+    EXPECT_EQ(500, swe.GetLandOverrunFactor().GetRaw());
+    // 4 regiments x cost 10 x 0.1 / 12 (0.008) a month.
+    EXPECT_EQ(320, swe.GetLandUpkeepBase().GetRaw());
+    const struct { std::int32_t _iLevel, _iCost; } aLevels[] = {
+        {1000, 480},    // 1.5 x the base
+        {0, 240},       // half of it
+        {500, 360},
+    };
+    for (const auto& level : aLevels)
+        EXPECT_EQ(level._iCost, swe.GetLandMaintenanceCost(CFixedPoint::FromRaw(level._iLevel)).GetRaw()) << level._iLevel;
+    // At the limit exactly there is no overrun.
+    Give(2, "SWE", 8);
+    EXPECT_EQ(0, swe.GetLandOverrunFactor().GetRaw());
+    EXPECT_EQ(320, swe.GetLandMaintenanceCost(CFixedPoint(1)).GetRaw());
+}
+
+TEST_F(CountryForces, MercenariesWeighOnUpkeepByTheirDefineAndShipsByTheNavalRate)
+{
+    CCountry& swe = Country("SWE");
+    Give(1, "SWE", 40);
+    Raise<CArmy>("SWE", _pInfantry, 4, 2);
+    // (2 + 2 x 0.5) x 10 x 0.008.
+    EXPECT_EQ(240, swe.GetLandUpkeepBase().GetRaw());
+    Raise<CNavy>("SWE", _pShip, 3, 1);
+    // 3 ships, the hired one unweighted, x 50 x 0.025 / 12 (0.002).
+    EXPECT_EQ(300, swe.GetNavalUpkeepBase().GetRaw());
+    EXPECT_EQ(3000, swe.GetNavySize().GetRaw());
+}
+
+TEST_F(CountryForces, LimitsMoraleAndCostsKeepTheirFloors)
+{
+    LoadBaseValues("land_forcelimit = -10 naval_forcelimit_modifier = -2 land_morale = -5 naval_morale = 0.5 "
+                   "infantry_cost = -1.5 cavalry_cost = 0.5");
+    CCountry& swe = Country("SWE");
+    Give(1, "SWE", 40);
+    swe.UpdateModifiers();
+    EXPECT_EQ(1000, swe.GetLandForceLimit().GetRaw());
+    EXPECT_EQ(1000, swe.GetNavalForceLimit().GetRaw());
+    EXPECT_EQ(100, swe.GetLandMorale().GetRaw());
+    EXPECT_EQ(500, swe.GetNavalMorale().GetRaw());
+    EXPECT_EQ(1000, swe.GetUnitCost(CUnitType::_TYPE_INFANTRY_, false).GetRaw());
+    EXPECT_EQ(60000, swe.GetUnitCost(CUnitType::_TYPE_CAVALRY_, false).GetRaw());
+    EXPECT_EQ(30000, swe.GetUnitCost(CUnitType::_TYPE_ARTILLERY_, false).GetRaw());
+    // Build days: define x (1 + the province's recruit speed), at least 1.
+    EXPECT_EQ(30, swe.GetUnitBuildTime(CUnitType::_TYPE_INFANTRY_, Province(1)));
+    EXPECT_EQ(200, swe.GetUnitBuildTime(CUnitType::_TYPE_BIG_SHIP_, Province(1)));
+}
+
+TEST_F(CountryForces, OnlyAHumanPaysMoreForEachMercenaryHeKeeps)
+{
+    for (const char* pTag : {"SWE", "DAN"})
+    {
+        Give(pTag[0] == 'S' ? 1 : 2, pTag, 40);
+        Raise<CArmy>(pTag, _pInfantry, 3, 2);
+        Country(pTag).UpdateStatistics();
+        ASSERT_EQ(2, Country(pTag).GetMercenaryCount()) << pTag;
+    }
+    // 10 x (1 + 0.1 x 2) for the player; the computer pays the plain cost.
+    EXPECT_EQ(12000, Country("SWE").GetUnitCost(CUnitType::_TYPE_INFANTRY_, true).GetRaw());
+    EXPECT_EQ(10000, Country("SWE").GetUnitCost(CUnitType::_TYPE_INFANTRY_, false).GetRaw());
+    EXPECT_EQ(10000, Country("DAN").GetUnitCost(CUnitType::_TYPE_INFANTRY_, true).GetRaw());
+}
+
+TEST_F(CountryForces, ShipsNeedATechnologyGroupOfAtLeastFourTenths)
+{
+    LoadTechnologyGroups("coastal = 0.4 inland = 0.399");
+    CCountry& swe = Country("SWE");
+    swe.SetTechnologyGroup(GetTechnologyDatabase()->FindGroup("coastal"));
+    EXPECT_TRUE(swe.CanBuildShips());
+    swe.SetTechnologyGroup(GetTechnologyDatabase()->FindGroup("inland"));
+    EXPECT_FALSE(swe.CanBuildShips());
+}
+
+namespace
+{
+    // The ids, types and homes of a country's units and their regiments, in list order.
+    std::vector<std::string> DescribeUnits(const CCountry& country)
+    {
+        std::vector<std::string> asUnits;
+        for (const CUnit* pUnit : country.GetUnits())
+        {
+            std::string sUnit = std::to_string(pUnit->GetId().GetType()) + ":" + std::to_string(pUnit->GetId().GetNumber()) +
+                                "@" + std::to_string(pUnit->GetLocation() != nullptr ? pUnit->GetLocation()->GetId() : 0);
+            for (const CSubUnit* pRegiment : pUnit->GetSubUnits())
+                sUnit += " " + std::to_string(pRegiment->GetId().GetNumber()) + pRegiment->GetUnitType()->GetTag().ToStdString();
+            asUnits.push_back(sUnit);
+        }
+        return asUnits;
+    }
+}
+
+TEST_F(CountryForces, TheStartingArmyTakesItsIdsFromTheUnitCounterAlikeInTwoGames)
+{
+    std::vector<std::vector<std::string>> aaGames;
+    for (int iGame = 0; iGame < 2; ++iGame)
+    {
+        if (iGame > 0)
+            MakeWorld("SWE = { }\nDAN = { }\nPIR = { }\nNAT = { }\n", 4);
+        // A new game starts the counters again.
+        CPersonIds::Reset();
+        CCountry& swe = Country("SWE");
+        Give(1, "SWE", 40);
+        Give(2, "SWE", 40);                 // force limit 20
+        swe.SetCapital(1);
+        Read(swe, "infantry = inf cavalry = cav artillery = art manpower = 36\n");
+        // Target 1 + 36 / 4 = 10; cavalry 10 / (10 + 40) of it, artillery the next tenth.
+        EXPECT_EQ(4000, swe.CreateArmy().GetRaw());
+        aaGames.push_back(DescribeUnits(swe));
+    }
+    const std::vector<std::string> asExpected = {"43:11@1 3art 1cav 4inf 5inf 6inf 7inf 8inf 9inf 10inf 2cav"};
+    EXPECT_EQ(asExpected, aaGames[0]);
+    EXPECT_EQ(aaGames[0], aaGames[1]);
+}
+
+TEST_F(CountryForces, ACountryHoldingNoProvinceRaisesNothing)
+{
+    CCountry& dan = Country("DAN");
+    Read(dan, "infantry = inf manpower = 20\n");
+    EXPECT_EQ(0, dan.CreateArmy().GetRaw());
+    EXPECT_TRUE(dan.GetUnits().IsEmpty());
+    EXPECT_EQ(1, CPersonIds::GetUnit());
+}
+
+TEST_F(CountryForces, TheTargetIsHeldToTheForceLimitAndTheArmyStandsInTheFirstProvinceHeld)
+{
+    // Without cavalry or artillery every regiment is infantry; the target is held to the
+    // force limit of 1 however large the manpower; without a capital the army stands in the
+    // first province the country holds.
+    CCountry& dan = Country("DAN");
+    Give(3, "DAN", 1);
+    Read(dan, "infantry = inf manpower = 400\n");
+    EXPECT_EQ(400, dan.CreateArmy().GetRaw());
+    ASSERT_EQ(1, dan.GetUnits().GetCount());
+    EXPECT_EQ(1, dan.GetUnits().GetHead()->GetValue()->GetNumSubUnits());
+    EXPECT_EQ(3, dan.GetUnits().GetHead()->GetValue()->GetLocation()->GetId());
+}
