@@ -492,8 +492,6 @@ public:
     CFixedPoint GetWarExhaustion() const { return _fWarExhaustion; }
     // War exhaustion + delta, at least 0.
     void AddWarExhaustion(CFixedPoint fDelta) { _fWarExhaustion = std::max(_fWarExhaustion + fDelta, CFixedPoint(0)); }
-    // The share of its ports under blockade.
-    CFixedPoint GetBlockadeShare() const { return _fBlockadedPorts; }
     CFixedPoint GetManpower() const { return _fManpower; }
     // Never below 0; no upper bound here.
     void SetManpower(CFixedPoint fValue) { _fManpower = std::max(fValue, CFixedPoint(0)); }

@@ -96,26 +96,10 @@ namespace
         return (country.*GET)();
     }
 
-    // The regiments or ships of the unit category, by strength (a full one counts 1).
-    // The country's own count waits for its forces; until then the units are summed here.
-    CFixedPoint CountCategory(const CCountry& country, int iCategory)
-    {
-        CFixedPoint fCount;
-        for (const CUnit* pUnit : country.GetUnits())
-        {
-            for (const CSubUnit* pSubUnit : pUnit->GetSubUnits())
-            {
-                if (pSubUnit->GetUnitType() != nullptr && pSubUnit->GetUnitType()->GetCategory() == iCategory)
-                    fCount += pSubUnit->GetStrength();
-            }
-        }
-        return fCount;
-    }
-
     template <int CATEGORY>
     CFixedPoint Category(const CCountry& country)
     {
-        return CountCategory(country, CATEGORY);
+        return country.GetUnitCount(CATEGORY);
     }
 
     // The category's share of the army (categories 0 to 2) or the navy (3 to 6), the size
@@ -127,8 +111,8 @@ namespace
         const int iLast = CATEGORY <= 2 ? 2 : 6;
         CFixedPoint fSize;
         for (int i = iFirst; i <= iLast; ++i)
-            fSize += CountCategory(country, i);
-        return CountCategory(country, CATEGORY) / std::max(fSize, CFixedPoint(1));
+            fSize += country.GetUnitCount(i);
+        return country.GetUnitCount(CATEGORY) / std::max(fSize, CFixedPoint(1));
     }
 
     template <int KIND>
@@ -143,17 +127,10 @@ namespace
         return country.GetLeaderCount(TYPE);
     }
 
-    // Country define 5 and the badboy_limit modifiers; the country's own limit comes with
-    // the badboy rules.
-    CFixedPoint BadboyLimit(const CCountry& country)
-    {
-        return GetDefines()->GetCountry(5) + country.GetModifierTotal(FindModifierKindIndex(_KEYWORD_BADBOY_LIMIT_));
-    }
-
     // A zero limit gives the fixed-point quotient of a zero divisor (-0.001), as written.
     CFixedPoint BadboyShare(const CCountry& country)
     {
-        return country.GetBadboy() / BadboyLimit(country);
+        return country.GetBadboy() / country.GetBadboyLimit();
     }
 
     // Without maximum manpower the share is 0.
