@@ -111,7 +111,7 @@ protected:
     }
 
     // A new game at the date as the program starts one: the databases and the map, the
-    // history up to the date handed to the game, and the spread of discovery.
+    // history up to the date, then the game state's start of play.
     void StartNewGame(const CDate& date)
     {
         ASSERT_TRUE(LoadDatabasesAndMap());
@@ -121,8 +121,7 @@ protected:
         CHistoryDatabase* pDatabase = GetHistoryDatabase();
         pDatabase->Execute(DATE_BEGINNING, DATE_YEAR_TWO);
         pDatabase->Execute(DATE_YEAR_TWO, date);
-        pDatabase->TransferToGame(date);
-        SpreadDiscoveryForNewGame();
+        GetGameState().StartGame();
     }
 
     CCountryTag Tag(const char* pTag) const { return GetCountryDatabase()->FindTag(pTag); }
