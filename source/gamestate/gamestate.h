@@ -72,7 +72,7 @@ public:
     // (StartCountries, InitCountries) and runs its first month; a loaded game recalculates
     // its provinces and starts its countries. The computer players start before (StartAI).
     void StartGame();
-    // CCountry::Init on every country, in tag-index order (a new game only).
+    // CCountry::Init on every country but the null tag's, in tag-index order (a new game only).
     void InitCountries();
     // White peace for wars that have been quiet for three years.
     void CheckWars();

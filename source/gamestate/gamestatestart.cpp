@@ -37,8 +37,10 @@ void CGameState::StartGame()
 
 void CGameState::InitCountries()
 {
-    // In tag-index order: a country's set-up may change relations towards the later ones.
-    for (int i = 0; i < GetCountryCount(); ++i)
+    // In tag-index order: a country's set-up may change relations towards the later ones. The
+    // null tag names no country: set up, it would research and take ship types that unowned
+    // sea zones would then lend the pirates in place of their own.
+    for (int i = 1; i < GetCountryCount(); ++i)
     {
         if (CCountry* pCountry = GetCountry(i))
             pCountry->Init();

@@ -170,8 +170,8 @@ TEST_F(CountryResetInitTest, AStartAtPeaceAndAStartAtWar)
         EXPECT_EQ(testCase.iPrestige, swe.GetPrestige().GetRaw()) << testCase.bWar;
         EXPECT_EQ(swe.GetMaxManpower(), swe.GetManpower());
         // Both sides gain the value.
-        EXPECT_EQ(testCase.iRelation, swe.GetRelation(Tag("DAN").GetIndex())->GetValue().GetRaw()) << testCase.bWar;
-        EXPECT_EQ(testCase.iRelation, Country("DAN").GetRelation(Tag("SWE").GetIndex())->GetValue().GetRaw());
+        EXPECT_EQ(testCase.iRelation, swe.GetRelation(Tag("DAN").GetIndex())->GetValue().ToInt()) << testCase.bWar;
+        EXPECT_EQ(testCase.iRelation, Country("DAN").GetRelation(Tag("SWE").GetIndex())->GetValue().ToInt());
         EndWar();
     }
 }
