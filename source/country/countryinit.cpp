@@ -272,7 +272,10 @@ void CCountry::SetStartingIdeas()
          ++i)
     {
         CIdea* pIdea = _apHistoricalIdeas[static_cast<std::size_t>(i)];
-        if (std::find(_apIdeaSlots.begin(), _apIdeaSlots.end(), pIdea) != _apIdeaSlots.end())
+        // The history may have adopted it into this very slot already: only another slot
+        // holding it makes a duplicate.
+        auto held = std::find(_apIdeaSlots.begin(), _apIdeaSlots.end(), pIdea);
+        if (held != _apIdeaSlots.end() && held - _apIdeaSlots.begin() != i)
             CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << _tag.GetText() << " has duplicate historical idea '"
                                                         << pIdea->GetName() << "'" << std::endl;
         _apIdeaSlots[static_cast<std::size_t>(i)] = pIdea;
