@@ -71,15 +71,6 @@ namespace
     constexpr std::uint32_t ENVOY_KEYWORDS[CCountry::_ENVOY_COUNT_] = {
         _KEYWORD_COLONISTS_, _KEYWORD_MERCHANTS_, _KEYWORD_MISSIONARIES_, _KEYWORD_SPIES_, _KEYWORD_DIPLOMATS_};
 
-    // Leaders are safe in their first two years; from twenty on each year adds a chance.
-    constexpr int LEADER_SAFE_YEARS = 2;
-    constexpr int LEADER_PRIME_YEARS = 20;
-    constexpr int LEADER_DEATH_DIVISOR = 9125;
-    constexpr int RANDOM_LEADER_DEATH = 12;
-    constexpr int REGENCY_YEARS = 3;
-    constexpr int REGENCY_DIVISOR = 500;
-    constexpr int RANDOM_REGENCY = 13;
-
     CCountryEntry* MakeCountry(const CCountryTag& tag)
     {
         return new CCountry(tag.GetText(), tag.GetIndex());
@@ -168,6 +159,8 @@ void CCountry::Reset()
     // The per-game state; the set-up members (names, colours, graphical culture, historical
     // ideas and units) stay.
     ClearOwnedLists();
+    _pAI = nullptr;
+    _pIdler = nullptr;
     _flags.Clear();
     _ledger.Reset();
     _fTreasury = _fCurrentIncome = _fInflation = _fStability = _fStabilityInvestment = CFixedPoint(0);
@@ -201,6 +194,9 @@ void CCountry::Reset()
     _pOwnHistoryBlock = nullptr;
     std::fill(_apIdeaSlots.begin(), _apIdeaSlots.end(), GetNullIdea());
     std::fill(_apUnitTypes.begin(), _apUnitTypes.end(), GetNullUnitType());
+    // No level reached, nothing invested, nothing granted.
+    _pTechnology->ResetLevels();
+    _pTechnology->ResetEffects();
     // An even share each.
     for (const std::unique_ptr<CDistributionSetting>& pSetting : _apDistribution)
         pSetting->SetValue(CFixedPoint(1) / CFixedPoint(static_cast<int>(_apDistribution.size())));
@@ -658,153 +654,4 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
         if (pPrevious->IsValid())
             writer.WriteId(_KEYWORD_PREVIOUS_MONARCH_, pPrevious->GetId());
     }
-}
-
-void CCountry::DailyUpdate()
-{
-    CheckCapital();
-    HandleDueLoans();
-    UpdateLeaderDeaths();
-    UpdateRuler();
-    // Offers to computer players and the units' daily steps come with their rules.
-}
-
-void CCountry::UpdateLeaderDeaths()
-{
-    const CDate today = GetGameDate();
-    const CLeader* pRulersOwn = GetMonarch()->GetLeader();
-    // A copy: a dead leader leaves the list on the way.
-    const std::vector<CLeader*> apLeaders = _apLeaders;
-    for (CLeader* pLeader : apLeaders)
-    {
-        const int iAge = today.GetYear() - pLeader->GetActivationDate().GetYear();
-        if (iAge < LEADER_SAFE_YEARS || pLeader == pRulersOwn)
-            continue;
-        const int iChance = std::max(iAge - LEADER_PRIME_YEARS, 0) + 1;
-        if (GetRandom(RANDOM_LEADER_DEATH) % LEADER_DEATH_DIVISOR >= iChance)
-            continue;
-        CUnit* pUnit = pLeader->GetUnit();
-        if (GetGameState().GetPlayerTag().GetIndex() == _tag.GetIndex() && _tag.NamesCountry())
-        {
-            CList<CMessageValue> values = GetMessageValues();
-            values.AddTail(CMessageValue("NAME", pLeader->GetName()));
-            values.AddTail(CMessageValue("TYPE", pLeader->GetTypeText()));
-            values.AddTail(CMessageValue("MESSENGER", GetDatabaseText("MESSAGE_HEAD_MARS", __FILE__, __LINE__)));
-            CMessageTypeDatabase* pTypes = GetMessageTypeDatabase();
-            const CMessage message(pTypes->Find("LEADERDIED"), values, _tag, nullptr, _tag, CString(),
-                                   pUnit != nullptr ? pUnit->GetId() : NULL_ID);
-            pTypes->Dispatch(message, pTypes, &CMessageTypeDatabase::JumpToMessage);
-        }
-        if (pUnit != nullptr)
-            pUnit->SetLeader(GetNullLeader());
-        RemoveLeader(pLeader);
-    }
-}
-
-void CCountry::UpdateRuler()
-{
-    bool bElect = false;
-    const CEmpire& empire = GetGameState().GetEmpire();
-    const bool bEmperor = empire.GetEmperor().GetIndex() == _tag.GetIndex();
-    if (!Exists())
-    {
-        bElect = bEmperor;
-    }
-    else
-    {
-        if (OnPersonalUnion())
-        {
-            OnNewMonarch();
-            bElect = true;
-        }
-        if (GetMonarch()->IsRegent())
-        {
-            bElect = true;
-            CDate regencyEnd = _rulerSince;
-            regencyEnd.AddYears(REGENCY_YEARS);
-            // No war is fought over a succession until the succession wars exist, so no
-            // regency is held open by one yet.
-            if (regencyEnd < GetGameDate() && GetRandom(RANDOM_REGENCY) % REGENCY_DIVISOR < 1)
-                OnNewMonarch();
-        }
-    }
-    const bool bRepublic = _pGovernment != nullptr && _pGovernment->IsValid() && _pGovernment->HasRepublicanName();
-    if ((bRepublic || bElect) && bEmperor)
-    {
-        GetGameState().GetEmpire().ElectEmperor(
-            [](const CCountry& elector)
-            {
-                // Every elector weighs its vote afresh before it is counted.
-                CCountry* pElector = GetCountryDatabase()->Get(elector.GetTag().GetIndex());
-                pElector->UpdateImperialVote();
-                return pElector->GetImperialVote();
-            });
-    }
-}
-
-void CCountry::MonthlyUpdate()
-{
-    NormaliseDistribution(true);
-    UpdateAcceptedCultures(false);
-    UpdateCores(false);
-    // Subsidies come with the diplomatic rules.
-    OnTriggeredModifiers();
-    UpdateModifiers();
-    UpdateMaxManpower();
-    UpdateBlockadeShare();
-    MonthlyIncome();
-    CFixedPoint fGain = GetMonthlyManpowerGain();
-    if (fGain > _fMaximumManpower - _fManpower)
-        fGain = _fMaximumManpower - _fManpower;
-    // Manpower above the maximum is kept, not cut.
-    if (fGain > CFixedPoint(0))
-        _fManpower += fGain;
-    const CFixedPoint fMonths(12);
-    AddArmyTradition(GetModifier(_KEYWORD_ARMY_TRADITION_) / fMonths);
-    AddNavyTradition(GetModifier(_KEYWORD_NAVY_TRADITION_) / fMonths);
-    _fPrestige = _fPrestige * (CFixedPoint(1) - GetModifier(_KEYWORD_PRESTIGE_DECAY_) / fMonths);
-    AddPrestige(GetModifier(_KEYWORD_PRESTIGE_) / fMonths);
-    // Reputation comes with the relations.
-    _fWarExhaustion += GetModifier(_KEYWORD_WAR_EXHAUSTION_);
-    if (_fWarExhaustion < CFixedPoint(0))
-        _fWarExhaustion = CFixedPoint(0);
-    if (_fWarExhaustion > GetModifier(_KEYWORD_MAX_WAR_EXHAUSTION_))
-        _fWarExhaustion = GetModifier(_KEYWORD_MAX_WAR_EXHAUSTION_);
-    MonthlyInflationAndInterest();
-    UpdateAdvisorDeaths();
-    PayMaintenance();
-    MonthlyInvestment();
-    // The unit graphics of a new level come with the units' drawing.
-    PostBankLoanOrBankruptcy();
-    // Each pool grows by a twelfth of the modifier of its own name (its save key), never by
-    // position: the modifier kinds stand in another order than the envoy kinds.
-    for (CEnvoyCount& envoys : _aEnvoys)
-        envoys.AddCount(GetModifier(envoys.GetKeyword()) / fMonths);
-    // Relations and units follow with their rules.
-    GetRevolts().MonthlyCountry(*this);
-    NormaliseDistribution(false);
-}
-
-void CCountry::UpdateAdvisorDeaths()
-{
-    const CDate today = GetGameDate();
-    // A copy: a dead advisor leaves the list on the way.
-    const std::vector<CAdvisor*> apAdvisors = _apAdvisors;
-    for (CAdvisor* pAdvisor : apAdvisors)
-    {
-        if (!pAdvisor->ShouldDie(today))
-        {
-            // The yearly cost, charged in full every month.
-            Spend(CCountryLedger::_EXPENSE_COURT_, pAdvisor->GetYearlyCost(_tag));
-            continue;
-        }
-        RemoveAdvisor(pAdvisor);
-        pAdvisor->OnDeath(_tag);
-    }
-}
-
-void CCountry::YearlyUpdate()
-{
-    AddIncome(CCountryLedger::_INCOME_YEARLY_TAX_, GetDirectTaxIncome());
-    _ledger.EndYear();
 }

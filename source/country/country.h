@@ -130,6 +130,14 @@ public:
 
     // The per-game values to their defaults; set-up members stay.
     void Reset();
+    // A new game's start from the history at today's date (countryinit.cpp): inflation,
+    // stability, advisors from the pool, tolerance, prestige, twice the yearly tax, research
+    // by the years since 1453, relations towards every country whose capital it knows,
+    // historical ideas, traditions, unit types, a year of envoys and full manpower. Runs
+    // after the country's modifier set and statistics were rebuilt; never for a loaded game.
+    void Init();
+    // (year - 1453) + (0-based month - 1) / 12: January lies a twelfth before its year.
+    static CFixedPoint GetYearsSinceAnchor(const CDate& date);
     // One relation record per country of the database, in tag-index order.
     void CreateRelations(int iCountryCount) override;
     // Rebuilds the vassal, subject and junior-partner flags and the overlord from the records.
@@ -296,8 +304,6 @@ public:
     const std::vector<std::unique_ptr<CDistributionSetting>>& GetDistribution() const { return _apDistribution; }
     std::vector<CFixedPoint> GetDistributionShares() const;
     void SetDistributionShares(const std::vector<CFixedPoint>& afShares);
-    // Saturated settings hand their share to the treasury; the shares are clamped to sum to 1.
-    void NormaliseDistribution(bool bClamp);
 
     // The slider position of that policy; 0 for a policy the country keeps no setting for.
     int GetPolicy(const CPolicy* pPolicy) const;
@@ -599,13 +605,6 @@ public:
     CFixedPoint GetYearlyTaxIncome() const;
     // A twelfth of each controlled province's production income, as gold or production.
     void AddProductionIncome();
-    // The month's money: tax (half of it paid to an overlord as tribute) and production...
-    void MonthlyIncome();
-    // ... inflation (a computer player's gain cut at difficulty 2 and up) and loan interest ...
-    void MonthlyInflationAndInterest();
-    // ... and the investment of the current income through the settings, the ledger's month
-    // and the help for computer players short of money.
-    void MonthlyInvestment();
 
     bool IsLucky() const { return _bLucky; }
     void SetLucky(bool bValue) { _bLucky = bValue; }
@@ -811,10 +810,18 @@ public:
     CFixedPoint GetRevoltWeight() const;
     CFixedPoint GetMilitaryStrength() const;
 
-    // ---- the daily and monthly steps (country.cpp)
+    // ---- the day, the month and the year (countryupdates.cpp), each in its written order;
+    // a CCountryStepListener hears every step begin.
 
+    // Capital check, due loans, leader deaths, ruler and emperor, computer players' offers,
+    // units.
     void DailyUpdate();
+    // The budget's shares put in order, cultures, cores, subsidies, modifiers and manpower,
+    // the month's money (tax with a subject's tribute, production, inflation, interest,
+    // advisors, the investment, the ledger month), traditions, prestige, war exhaustion,
+    // envoys, relations, units and revolts.
     void MonthlyUpdate();
+    // The direct tax, then the ledger year.
     void YearlyUpdate();
     // The day's leader deaths (caller id 12), in list order; the ruler's own leader record
     // and leaders in their first two years are safe.
@@ -884,6 +891,58 @@ public:
     // --- end of break-up and revolts ---
 
 private:
+    // --- the steps of the day and the month (countryupdates.cpp) ---
+    // A computer player's armies without regiments are deleted.
+    void UpdateUnitsOfTheDay();
+    // Saturated settings hand their share to the treasury.
+    void GiveUpSaturatedShares();
+    // Each share within 0 and what the ones before left; returns their sum.
+    CFixedPoint ClampShares();
+    void GiveUnsharedToTreasury(CFixedPoint fShared);
+    // Paid under expense 23 by the giving side, received under income 9 by the other.
+    void BookSubsidies();
+    // A twelfth of the yearly tax under income 0; a subject also pays half of it to its
+    // overlord (expense 24, the overlord's income 5).
+    void BookMonthlyTax();
+    void BookDutiesAndFees();
+    // Up to the maximum; manpower above it is kept.
+    void GainMonthlyManpower();
+    void GainMonthlyTraditions();
+    void MonthlyPrestige();
+    void MonthlyWarExhaustion();
+    // A computer player's gain cut at difficulty 2 and up; kept within 0..1000.
+    void MonthlyInflation();
+    // A country lender is paid what the loan costs; the bank is nobody.
+    void PayInterest();
+    void InvestMonthlyIncome();
+    // A computer player short of money gets twice last month's interest.
+    void HelpComputerPlayer();
+    void RefreshUnitGraphics(int iSpriteLevelBefore);
+    void GrowEnvoys();
+    void UpdateUnitsOfTheMonth();
+    // --- end of the steps ---
+
+    // --- the start of a new game (countryinit.cpp) ---
+    // The best-skilled waiting advisors located in its provinces, while it may hire.
+    void HireStartingAdvisors();
+    // +5 towards every religion held in an owned province, -5 towards the others.
+    void SetStartingTolerance();
+    void SetStartingPrestige();
+    // Each table at the level of the year the country has reached, with the investment made
+    // towards the next.
+    void SetStartingResearch(CFixedPoint fYears);
+    // The weight of unions, subjects, marriages, alliances, claims, wars, religion, culture
+    // and government towards the other country.
+    int GetStartingRelation(const CCountry& other) const;
+    void SetStartingRelations();
+    void AddStartingRelation(CCountry& other, CFixedPoint fDelta);
+    // Historical idea i into slot i, for as many slots as the technology grants.
+    void SetStartingIdeas();
+    void SetStartingTraditions();
+    // The historical units first, then whatever the technology enables, by category.
+    void SetStartingUnitTypes();
+    // --- end of the start ---
+
     bool IsSubUnitNameUsed(const CString& sName, bool bArmies) const;
     int CountSubUnits() const;
     // "elector = yes": into the empire's electors.

@@ -282,34 +282,6 @@ void CCountry::SetDistributionShares(const std::vector<CFixedPoint>& afShares)
         _apDistribution[i]->SetValue(afShares[i]);
 }
 
-void CCountry::NormaliseDistribution(bool bClamp)
-{
-    if (_apDistribution.empty())
-        return;
-    CDistributionSetting& treasury = *_apDistribution.front();
-    for (std::size_t i = 1; i < _apDistribution.size(); ++i)
-    {
-        CDistributionSetting& setting = *_apDistribution[i];
-        if (setting.IsAtMaximum())
-        {
-            treasury.SetValue(treasury.GetValue() + setting.GetValue());
-            setting.SetValue(CFixedPoint(0));
-        }
-    }
-    if (!bClamp)
-        return;
-    // The commands store any share; the month puts them in order here.
-    CFixedPoint fSum(0);
-    for (const std::unique_ptr<CDistributionSetting>& pSetting : _apDistribution)
-    {
-        const CFixedPoint fShare = std::clamp(pSetting->GetValue(), CFixedPoint(0), std::max(CFixedPoint(1) - fSum, CFixedPoint(0)));
-        pSetting->SetValue(fShare);
-        fSum += fShare;
-    }
-    if (CFixedPoint(1) - fSum > CFixedPoint(0))
-        treasury.SetValue(treasury.GetValue() + CFixedPoint(1) - fSum);
-}
-
 void CCountry::AddProductionIncome()
 {
     const CFixedPoint fMonths(12);
@@ -323,58 +295,6 @@ void CCountry::AddProductionIncome()
         AddIncome(bGold ? CCountryLedger::_INCOME_GOLD_ : CCountryLedger::_INCOME_PRODUCTION_, pProvince->CalcProductionIncome() / fMonths);
         // The manufactory bonus comes with the manufactories' production.
     }
-}
-
-void CCountry::MonthlyIncome()
-{
-    const CFixedPoint fMonths(12);
-    const CFixedPoint fTax = GetYearlyTaxIncome() / fMonths;
-    const int iOverlord = _overlord.GetIndex();
-    CCountryDatabase* pDatabase = PeekCountryDatabase();
-    if (iOverlord > 0 && _overlord.GetText() != "XXX" && pDatabase != nullptr && iOverlord < pDatabase->GetCount())
-    {
-        const CFixedPoint fTribute = fTax / CFixedPoint(2);
-        pDatabase->Get(iOverlord)->AddIncome(CCountryLedger::_INCOME_VASSAL_, fTribute);
-        Spend(CCountryLedger::_EXPENSE_TRIBUTE_, fTribute);
-    }
-    AddIncome(CCountryLedger::_INCOME_TAX_, fTax);
-    AddProductionIncome();
-    // Export duties and harbour fees come with the centres of trade.
-}
-
-void CCountry::MonthlyInflationAndInterest()
-{
-    const CFixedPoint fMonths(12);
-    CFixedPoint fInflation = GetTreasuryShare() / fMonths + GetGoldInflation() / fMonths;
-    const CGameState* pState = PeekGameState();
-    // The difficulty is the game state's synchronised value, the same on every machine.
-    if (pState != nullptr && pState->IsComputerControlled(_tag) && pState->GetDifficulty() >= 2)
-        fInflation = fInflation * CFixedPoint::FromRaw(330);
-    _fInflation = std::clamp(_fInflation + fInflation - GetInflationReduction() / fMonths, CFixedPoint(0), CFixedPoint(1000));
-    CCountryDatabase* pDatabase = PeekCountryDatabase();
-    for (const CLoan* pLoan : _apLoans)
-    {
-        const CFixedPoint fCost = CFixedPoint(pLoan->GetAmount()) * (CFixedPoint(pLoan->GetInterest()) / CFixedPoint(1200));
-        Spend(CCountryLedger::_EXPENSE_INTEREST_, fCost);
-        const int iLender = pLoan->GetLender().GetIndex();
-        if (!pLoan->IsBankLoan() && pDatabase != nullptr && iLender > 0 && iLender < pDatabase->GetCount())
-            pDatabase->Get(iLender)->AddIncome(CCountryLedger::_INCOME_LOAN_, fCost);
-    }
-}
-
-void CCountry::MonthlyInvestment()
-{
-    _fEstimatedMonthlyIncome = std::max(_fCurrentIncome, CFixedPoint::FromRaw(1));
-    CFixedPoint fTotal(0);
-    for (const std::unique_ptr<CDistributionSetting>& pSetting : _apDistribution)
-        fTotal += pSetting->Invest(_fCurrentIncome);
-    AddToTreasury(fTotal);
-    _fCurrentIncome = CFixedPoint(0);
-    _ledger.EndMonth();
-    const CGameState* pState = PeekGameState();
-    const CFixedPoint fInterest = _ledger.GetLastMonthExpense(CCountryLedger::_EXPENSE_INTEREST_);
-    if (pState != nullptr && pState->IsComputerControlled(_tag) && _fTreasury < CFixedPoint(100) && fInterest > CFixedPoint(0))
-        _fTreasury += CFixedPoint(2) * fInterest;
 }
 
 // ---- loans in play: taking, paying, cancelling, extending, falling due, and the month's

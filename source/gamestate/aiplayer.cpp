@@ -8,4 +8,3 @@ void CAIPlayer::DailyUpdate() {}
 
 void CAIPlayer::MonthlyUpdate() {}
 
-void CAIPlayer::OnGameEvent(int, const CCountryTag&, const CCountryTag&) {}

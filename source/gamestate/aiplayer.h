@@ -14,8 +14,6 @@ public:
     CCountryTag GetTag() const { return _tag; }
     virtual void DailyUpdate();
     virtual void MonthlyUpdate();
-    // A game event about two countries (kind 16: a war between them is running).
-    virtual void OnGameEvent(int iKind, const CCountryTag& first, const CCountryTag& second);
 
 private:
     CCountryTag _tag;   // the country it leads

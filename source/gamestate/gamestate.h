@@ -64,12 +64,21 @@ public:
     void DailyUpdate();
     void MonthlyUpdate();
     void YearlyUpdate();
-    // What the start of the in-game screen does for every country: on a new game the core
-    // rules (checking only) and the capital check first; then, on every game, the
+    // What the start of the in-game screen does for every country: on a new game the leaders
+    // past their time leave, then the core rules (checking only) and the capital check; then, on every game, the
     // statistics, the triggered modifiers, the modifier set and the maximum manpower. The
     // cores and capitals of a loaded game stay as its save holds them, so that it goes on
     // as the game that wrote the save.
     void StartCountries(bool bNewGame);
+    // The start of play, once the history stands at the game's date (a new game) or a save
+    // was read: a new game picks its lucky nations, takes the history's wars and people over,
+    // spreads discovery, recalculates the provinces, lets old advisors go, dates its wars'
+    // last action today, enables the religions of the date, starts and sets up every country
+    // (StartCountries, InitCountries) and runs its first month; a loaded game recalculates
+    // its provinces and starts its countries. The computer players start before (StartAI).
+    void StartGame();
+    // CCountry::Init on every country but the null tag's, in tag-index order (a new game only).
+    void InitCountries();
     // White peace for wars that have been quiet for three years.
     void CheckWars();
     bool IsSideOccupied(const CList<CCountryTag>& first, const CList<CCountryTag>& second) const;

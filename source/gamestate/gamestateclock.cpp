@@ -11,6 +11,7 @@
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "gamestate/aiplayer.h"
+#include "gamestate/gameeventlisteners.h"
 #include "gamestate/gameidler.h"
 #include "military/unit.h"
 #include "military/war.h"
@@ -28,7 +29,6 @@ namespace
     constexpr double AI_BUDGET_SECONDS = 0.02;
     constexpr int SYNC_EXIT_CODE = 23;
     // A new computer player hears of the wars already running.
-    constexpr int GAME_EVENT_WAR_DECLARED = 16;
 
     void ExitAfterFlush(int iExitCode)
     {
@@ -183,10 +183,7 @@ void CGameState::StartAI()
         for (const CCountryTag& attacker : pWar->GetAttackers())
         {
             for (const CCountryTag& defender : pWar->GetDefenders())
-            {
-                for (CAIPlayer* pPlayer : GetComputerPlayers())
-                    pPlayer->OnGameEvent(GAME_EVENT_WAR_DECLARED, attacker, defender);
-            }
+                NotifyGameEvent(CGameEventListener::_EVENT_JOINED_WAR_, &CGameEventListener::OnJoinedWar, attacker, defender);
         }
     }
     // A save keeps the firings whose answers were still on their way; they are answered again.

@@ -8,6 +8,7 @@
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/random.h"
+#include "gamestate/gameeventlisteners.h"
 #include "military/army.h"
 #include "military/navy.h"
 #include "province/province.h"
@@ -104,8 +105,11 @@ void CGameState::DeleteUnit(CUnit* pUnit)
                 DeleteUnit(pCarried);
         }
     }
-    // Battles in the provinces, the computer players' agents and the game-event listeners
-    // come with combat and the AI.
+    // Battles in the provinces come with combat.
+    if (pArmy != nullptr)
+        NotifyArmyDeleted(pArmy);
+    else if (CNavy* pNavy = pUnit->AsNavy())
+        NotifyNavyDeleted(pNavy);
 
     delete pUnit;
 }

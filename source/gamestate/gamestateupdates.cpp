@@ -319,6 +319,7 @@ void CGameState::StartCountries(bool bNewGame)
             continue;
         if (bNewGame)
         {
+            pCountry->RemoveOldLeaders(GetDate());
             pCountry->UpdateCores(true);
             pCountry->CheckCapital();
         }

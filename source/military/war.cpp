@@ -8,6 +8,7 @@
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "gamestate/gameeventlisteners.h"
 #include "gamestate/gamestate.h"
 #include "history/historyrecord.h"
 #include "history/warhistory.h"
@@ -160,6 +161,7 @@ void CWar::AddAttacker(const CCountryTag& tag, bool bHistory)
     CWarHistoryTarget::AddAttacker(tag.GetText());
     if (bHistory)
         AddHistoryEntry(new CWarHistoryText(this, _KEYWORD_ADD_ATTACKER_, tag.GetText()), GetGameDate());
+    NotifyJoinedWar(tag, _defenders);
 }
 
 void CWar::AddDefender(const CCountryTag& tag, bool bHistory)
@@ -170,6 +172,7 @@ void CWar::AddDefender(const CCountryTag& tag, bool bHistory)
     CWarHistoryTarget::AddDefender(tag.GetText());
     if (bHistory)
         AddHistoryEntry(new CWarHistoryText(this, _KEYWORD_ADD_DEFENDER_, tag.GetText()), GetGameDate());
+    NotifyJoinedWar(tag, _attackers);
 }
 
 bool CWar::RemoveAttacker(const CCountryTag& tag, bool bHistory)
@@ -178,6 +181,8 @@ bool CWar::RemoveAttacker(const CCountryTag& tag, bool bHistory)
     const bool bRemoved = RemoveFirst(_attackers, tag);
     if (bHistory)
         AddHistoryEntry(new CWarHistoryText(this, _KEYWORD_REM_ATTACKER_, tag.GetText()), GetGameDate());
+    if (bRemoved)
+        NotifyLeftWar(tag, _defenders);
     return bRemoved;
 }
 
@@ -187,6 +192,8 @@ bool CWar::RemoveDefender(const CCountryTag& tag, bool bHistory)
     const bool bRemoved = RemoveFirst(_defenders, tag);
     if (bHistory)
         AddHistoryEntry(new CWarHistoryText(this, _KEYWORD_REM_DEFENDER_, tag.GetText()), GetGameDate());
+    if (bRemoved)
+        NotifyLeftWar(tag, _attackers);
     return bRemoved;
 }
 

@@ -10,6 +10,7 @@
 #include "database/technologygroup.h"
 #include "foundation/keywords.h"
 #include "foundation/logstream.h"
+#include "gamestate/gameeventlisteners.h"
 #include "gamestate/gameidler.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/message.h"
@@ -115,10 +116,9 @@ void CProvince::ChangeOwner(const CCountryTag& tag, const CDate& date, bool bGam
     const CCountryTag oldOwner = _owner;
     SetController(tag, date, bGame);
     SetOwner(tag, date, bGame, false);
-    // A real old owner's computer player hears of the loss (game event 19) once the
-    // game-event listeners exist; the units that may no longer stand here leave with the
-    // unit list's access check.
-    static_cast<void>(oldOwner);
+    // The units that may no longer stand here leave with the unit list's access check.
+    if (oldOwner.GetIndex() != tag.GetIndex())
+        NotifyProvinceLost(oldOwner, this);
     const CGameState* pState = PeekGameState();
     if (HasPort() && pState != nullptr && pState->NotifiesScreen())
     {

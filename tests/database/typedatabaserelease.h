@@ -7,6 +7,7 @@
 #include "database/advisortypedatabase.h"
 #include "database/buildingdatabase.h"
 #include "database/culturedatabase.h"
+#include "database/government.h"
 #include "database/governmentdatabase.h"
 #include "database/ideadatabase.h"
 #include "database/modifierkind.h"
@@ -23,6 +24,9 @@ inline void ReleaseTypeDatabases()
     ReleaseTradeGoodsDatabase();
     ReleaseIdeaDatabase();
     ReleaseGovernmentDatabase();
+    // A null government made outside the list (by a country made before the load) keeps the
+    // null policy of its making: it goes with that policy.
+    delete GetNullGovernment();
     ReleaseReligionDatabase();
     ReleaseCultureDatabase();
     ReleasePolicyDatabase();

@@ -37,7 +37,11 @@ TEST_F(BundledCountriesAtStartTest, ModifierTotalsPrestigeAndStabilityFollowThei
 #ifndef QEV_GAME_DIR
     GTEST_SKIP() << "no assembled game folder in this build";
 #else
-    ASSERT_NO_FATAL_FAILURE(StartNewGame(CDate("1453.5.30")));
+    // The files' values before a country's own set-up: the history at the date, its wars and
+    // discoveries handed to the game, then the countries' start.
+    ASSERT_NO_FATAL_FAILURE(ApplyHistoryTo(CDate("1453.5.30")));
+    GetHistoryDatabase()->TransferToGame(CDate("1453.5.30"));
+    SpreadDiscoveryForNewGame();
     LoadCommon("static_modifiers.txt", [](CPersistentReader& r) { GetStaticModifierDatabase()->Load(r); });
     GetGameState().StartCountries(true);
     ASSERT_FALSE(Country("SWE").IsAtWar());

@@ -121,7 +121,8 @@ TEST_F(BundledWorldNewGameTest, PiratesSailOffColonialCoasts)
         ASSERT_NE(nullptr, pOrder);
         EXPECT_EQ(Tag("PIR"), pOrder->GetCountry());
         EXPECT_TRUE(pOrder->GetUnitType() == pirates.GetUnitType(CUnitType::_TYPE_BIG_SHIP_)
-                    || pOrder->GetUnitType() == pirates.GetUnitType(CUnitType::_TYPE_LIGHT_SHIP_));
+                    || pOrder->GetUnitType() == pirates.GetUnitType(CUnitType::_TYPE_LIGHT_SHIP_))
+            << pOrder->GetUnitType()->GetTag().ToStdString();
         // A sea zone off a port away from its owner's home continent.
         const CProvince& zone = Province(pOrder->GetProvince());
         EXPECT_FALSE(zone.IsLand()) << zone.GetId();

@@ -46,6 +46,8 @@ protected:
 
     void TearDown() override
     {
+        // The units a started game raised go while their countries and provinces exist.
+        GetGameState().Reset();
         DestroyHistoryDatabase();
         _pWorld.reset();
         GetGameState().SetProvinces({});
@@ -110,9 +112,9 @@ protected:
         GetHistoryDatabase()->LoadAll();
     }
 
-    // A new game at the date as the program starts one: the databases and the map, the
-    // history up to the date handed to the game, and the spread of discovery.
-    void StartNewGame(const CDate& date)
+    // The databases, the map and the history up to the date, as a new game stands before its
+    // start of play.
+    void ApplyHistoryTo(const CDate& date)
     {
         ASSERT_TRUE(LoadDatabasesAndMap());
         LoadHistory();
@@ -121,8 +123,16 @@ protected:
         CHistoryDatabase* pDatabase = GetHistoryDatabase();
         pDatabase->Execute(DATE_BEGINNING, DATE_YEAR_TWO);
         pDatabase->Execute(DATE_YEAR_TWO, date);
-        pDatabase->TransferToGame(date);
-        SpreadDiscoveryForNewGame();
+    }
+
+    // A new game at the date as the program starts one: the history up to the date, then the
+    // game state's start of play.
+    void StartNewGame(const CDate& date)
+    {
+        ApplyHistoryTo(date);
+        if (HasFatalFailure())
+            return;
+        GetGameState().StartGame();
     }
 
     CCountryTag Tag(const char* pTag) const { return GetCountryDatabase()->FindTag(pTag); }

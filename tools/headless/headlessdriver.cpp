@@ -4,7 +4,6 @@
 #include "command/dailytickcommand.h"
 #include "command/gamecommands.h"
 #include "database/gamelogchannel.h"
-#include "database/religiondatabase.h"
 #include "event/eventmanager.h"
 #include "foundation/discfile.h"
 #include "foundation/exception.h"
@@ -24,8 +23,6 @@
 #include "headlessdaycommand.h"
 #include "headlessidler.h"
 #include "headlesssystemfactory.h"
-#include "history/historydatabase.h"
-#include "military/war.h"
 #include "province/province.h"
 #include "qevapplication.h"
 #include "qevgamesubsystems.h"
@@ -205,27 +202,7 @@ void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
     // screen's session tells.
     state.SetScreen(_pScreen);
     state.StartAI();
-    if (!state.IsLoadedGame())
-    {
-        state.PickLuckyNations();
-        GetHistoryDatabase()->TransferToGame(state.GetDate());
-        SpreadDiscoveryForNewGame();
-        RecalculateProvinces();
-        // Advisors of the history who would be too old by now leave the pool; the rest wait in
-        // the group of their province owner's technology group.
-        state.GetAdvisorPool().Expire();
-        // A starting game's wars have just seen action, as the in-game controller has it.
-        for (CWar* pWar : state.GetActiveWars())
-            pWar->SetLastActionDate(state.GetDate());
-        GetReligionDatabase()->EnableForDate(state.GetDate());
-        state.StartCountries(true);
-        state.MonthlyUpdate();
-    }
-    else
-    {
-        RecalculateProvinces();
-        state.StartCountries(false);
-    }
+    state.StartGame();
     GetMessageTypeDatabase()->Enable();
     state.Validate();
     // The set-up is done: from here the game runs.

@@ -1,0 +1,48 @@
+// The start of a game on the in-game screen: what a new game derives from its history before
+// the first day, and what a loaded game rebuilds. The program's in-game screen, the headless
+// driver and the tests start a game through this one sequence.
+#include "gamestate/gamestate.h"
+
+#include "country/advisorpool.h"
+#include "country/country.h"
+#include "database/religiondatabase.h"
+#include "history/historydatabase.h"
+#include "military/war.h"
+#include "province/province.h"
+
+void CGameState::StartGame()
+{
+    if (IsLoadedGame())
+    {
+        RecalculateProvinces();
+        StartCountries(false);
+        return;
+    }
+    PickLuckyNations();
+    GetHistoryDatabase()->TransferToGame(GetDate());
+    SpreadDiscoveryForNewGame();
+    RecalculateProvinces();
+    // Advisors of the history who would be too old by now leave the pool; the rest wait in
+    // the group of their province owner's technology group.
+    GetAdvisorPool().Expire();
+    // A starting game's wars have just seen action.
+    for (CWar* pWar : GetActiveWars())
+        pWar->SetLastActionDate(GetDate());
+    GetReligionDatabase()->EnableForDate(GetDate());
+    StartCountries(true);
+    InitCountries();
+    // The first month runs at once: budgets, modifiers and manpower as a month leaves them.
+    MonthlyUpdate();
+}
+
+void CGameState::InitCountries()
+{
+    // In tag-index order: a country's set-up may change relations towards the later ones. The
+    // null tag names no country: set up, it would research and take ship types that unowned
+    // sea zones would then lend the pirates in place of their own.
+    for (int i = 1; i < GetCountryCount(); ++i)
+    {
+        if (CCountry* pCountry = GetCountry(i))
+            pCountry->Init();
+    }
+}
