@@ -496,8 +496,6 @@ public:
     CFixedPoint GetCurrentIncome() const { return _fCurrentIncome; }
     CFixedPoint GetInflation() const override { return _fInflation; }
     CFixedPoint GetWarExhaustion() const { return _fWarExhaustion; }
-    // War exhaustion + delta, at least 0.
-    void AddWarExhaustion(CFixedPoint fDelta) { _fWarExhaustion = std::max(_fWarExhaustion + fDelta, CFixedPoint(0)); }
     CFixedPoint GetManpower() const { return _fManpower; }
     // Never below 0; no upper bound here.
     void SetManpower(CFixedPoint fValue) { _fManpower = std::max(fValue, CFixedPoint(0)); }
@@ -722,7 +720,25 @@ public:
 
     // At war with anybody: a relation holds a war.
     bool IsAtWar() const;
+    // Never with itself; with every country whose relation holds a war; and the rebels,
+    // pirates and natives with everybody.
     bool IsAtWarWith(const CCountryTag& tag) const;
+    // The countries at war with it, in tag-index order (rebuilt by UpdateWarState).
+    const std::vector<CCountryTag>& GetEnemies() const { return _aEnemies; }
+    // Rebuilds the at-war flag and the enemies from the relations; today becomes the last
+    // day of war of every relation at war (not while a save is read: the save holds those
+    // days). The war calls it for both countries of a pair.
+    void UpdateWarState(bool bStampLastWar = true);
+    // Never below 0 afterwards.
+    void AddWarExhaustion(CFixedPoint fDelta);
+    // A casus belli against the tag from today, into the game's agreement list; none
+    // against itself.
+    void AddCasusBelli(const CCountryTag& tag);
+    // The provinces it controls that the tag owns go back to the owner's control.
+    void ReturnOccupiedProvinces(const CCountryTag& tag);
+    // This country takes the tag's country over whole: provinces, the end of its units,
+    // elector seat, occupations, titles, advisors, wars and agreements.
+    void Annex(const CCountryTag& tag);
     void RefreshAfterPeace();
 
     // ---- relations, reputation and diplomatic offers (countryrelations.cpp)
@@ -1115,3 +1131,18 @@ private:
 
 // The factory the country database uses.
 void InstallCountryFactory();
+
+// --- name lists (countrywar.cpp) ---
+// The names in order, ", " between them and " " + the "AND" text before the last ("A",
+// "A and B", "A, B and C"; empty for none). The "AND" text carries the blank after it.
+class CSelectable;
+CString FormatCountryList(const CList<CCountryTag>& tags);
+// Each as its name + " (@" + its letters + ")".
+CString FormatCountryListWithFlags(const CList<CCountryTag>& tags);
+CString FormatProvinceList(const CList<int>& provinces);
+// An object listed twice counts once.
+CString FormatSelectableList(const CList<CSelectable*>& objects);
+CString FormatNamedList(const std::vector<CString>& asNames);
+// The country of the tag is at war with one of the list.
+bool IsAtWarWithAnyOf(const CList<CCountryTag>& tags, const CCountryTag& tag);
+// --- end of name lists ---

@@ -128,8 +128,6 @@ private:
     bool _bPirateRandomSeeded;
 };
 
-// The localised names joined for a message: "A", "A AND B", "A , B AND C" (the list is not empty).
-CString FormatCountryList(CList<CCountryTag> tags);
 
 // The game state, made on first use; deleted at program exit.
 CGameState& GetGameState();

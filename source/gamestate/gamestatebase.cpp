@@ -140,10 +140,9 @@ void CGameStateBase::DeleteWars(CList<CWar*>& wars)
         // The history may still list a war it read; it must not delete it again.
         if (pHistory != nullptr)
             pHistory->RemoveWar(pWar);
-        while (!pWar->GetAttackers().IsEmpty())
-            pWar->RemoveAttacker(pWar->GetAttackers().GetHead()->GetValue(), false);
-        while (!pWar->GetDefenders().IsEmpty())
-            pWar->RemoveDefender(pWar->GetDefenders().GetHead()->GetValue(), false);
+        // Not taken off its sides one by one (the relation records are reset by now, and
+        // each removal would report the missing links): the war clears what still points
+        // to it.
         delete pWar;
     }
     wars.Clear();

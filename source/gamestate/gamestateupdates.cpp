@@ -41,24 +41,6 @@ namespace
     }
 }
 
-CString FormatCountryList(CList<CCountryTag> tags)
-{
-    if (tags.GetCount() == 1)
-        return tags.GetHead()->GetValue().GetName();
-    CString sResult;
-    for (CList<CCountryTag>::CNode* pNode = tags.GetHead(); pNode != nullptr; pNode = pNode->GetNext())
-    {
-        sResult += pNode->GetValue().GetName();
-        if (pNode->GetNext() == nullptr)
-            break;
-        if (pNode->GetNext()->GetNext() == nullptr)
-            sResult += CString(" ") + GetMessageText("AND") + " ";
-        else
-            sResult += " ,";
-    }
-    return sResult;
-}
-
 void CGameState::DailyUpdate()
 {
     CheckWars();
@@ -158,7 +140,7 @@ void CGameState::CheckWars()
             CList<CMessageValue> values;
             if (pPlayer != nullptr)
                 values = pPlayer->GetMessageValues();
-            values.AddTail(CMessageValue("MESSENGER", GetMessageText("MESSAGE_HEAD_MARS")));
+            values.AddTail(CMessageValue::Plain("MESSENGER", GetMessageText("MESSAGE_HEAD_MARS")));
             const CCountryTag firstAttacker = formerAttackers.GetHead()->GetValue();
             const CCountryTag firstDefender = formerDefenders.GetHead()->GetValue();
             CString sType;
@@ -166,23 +148,23 @@ void CGameState::CheckWars()
             CCountryTag target;
             if (bPlayerAttacker)
             {
-                values.AddTail(CMessageValue("COUNTRYSIDE", FormatCountryList(formerDefenders)));
+                values.AddTail(CMessageValue::Plain("COUNTRYSIDE", FormatCountryList(formerDefenders)));
                 sType = "WHITEPEACEWE";
                 actor = firstDefender;
                 target = player;
             }
             else if (bPlayerDefender)
             {
-                values.AddTail(CMessageValue("COUNTRYSIDE", FormatCountryList(formerAttackers)));
+                values.AddTail(CMessageValue::Plain("COUNTRYSIDE", FormatCountryList(formerAttackers)));
                 sType = "WHITEPEACEWE";
                 actor = firstAttacker;
                 target = player;
             }
             else
             {
-                values.AddTail(CMessageValue("COUNTRYSIDE", FormatCountryList(formerAttackers)));
-                values.AddTail(CMessageValue("OTHER", FormatCountryList(formerDefenders)));
-                values.AddTail(CMessageValue("COUNTRY", firstAttacker.GetName()));
+                values.AddTail(CMessageValue::Plain("COUNTRYSIDE", FormatCountryList(formerAttackers)));
+                values.AddTail(CMessageValue::Plain("OTHER", FormatCountryList(formerDefenders)));
+                values.AddTail(CMessageValue::Plain("COUNTRY", firstAttacker.GetName()));
                 sType = "WHITEPEACEOTHER";
                 actor = firstAttacker;
                 target = firstDefender;

@@ -34,7 +34,7 @@ CString CMessage::GetLogText() const
 {
     CText text = CTextRequest(__FILE__, __LINE__).GetText(_pType->GetName() + "_LOG");
     for (const CMessageValue& value : _values)
-        text.SetArgument(value.GetKey(), CTextRequest(__FILE__, __LINE__).GetText(value.GetText()));
+        value.ApplyTo(text);
     return GetGameState().GetDate().ToLocalizedString() + " " + text.GetString(GetQevSettings().GetLanguage());
 }
 

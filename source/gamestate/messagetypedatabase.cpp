@@ -150,7 +150,7 @@ void CMessageTypeDatabase::DispatchMessage(const CMessage& message)
     {
         CText text = CTextRequest(__FILE__, __LINE__).GetText(pType->GetName() + "_MAP");
         for (const CMessageValue& value : message.GetValues())
-            text.SetArgument(value.GetKey(), CTextRequest(__FILE__, __LINE__).GetText(value.GetText()));
+            value.ApplyTo(text);
         CProvince* pProvince = message.GetProvince();
         if (pProvince == nullptr && message.GetActor().NamesCountry())
             pProvince = GetGameState().GetCapitalProvince(message.GetActor());

@@ -7,6 +7,7 @@
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "history/battleresult.h"
 #include "history/historyrecord.h"
 #include "history/historyworld.h"
 #include "history/warhistorytarget.h"
@@ -52,13 +53,20 @@ void CWarHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         break;
     }
     case _KEYWORD_BATTLE_:
+    {
+        // History files give the losses in percent of the strengths; a save the count.
+        auto pBattle = std::make_unique<CBattleResult>(_pWar == nullptr || !_pWar->ReadsSavedBattles());
+        reader.ReadObject(*pBattle);
+        if (!pBattle->HasLocation())
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Battleresult missing location for " << pBattle->GetName() << std::endl;
+        pEntry = new CWarHistoryRecord(_pWar, std::move(pBattle));
+        break;
+    }
     case _KEYWORD_SUCCESSION_:
     {
         auto pRecord = std::make_unique<CHistoryRecord>();
         reader.ReadObject(*pRecord);
-        if (iKey == _KEYWORD_BATTLE_ && !pRecord->Has("location"))
-            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Battleresult missing location for " << pRecord->GetText("name") << std::endl;
-        pEntry = new CWarHistoryRecord(_pWar, iKey, std::move(pRecord));
+        pEntry = new CWarHistoryRecord(_pWar, std::move(pRecord));
         break;
     }
     default:
@@ -151,23 +159,21 @@ void CWarHistoryText::Apply(bool bForward)
             break;
         const bool bAttacker = _iType == _KEYWORD_ADD_ATTACKER_ || _iType == _KEYWORD_REM_ATTACKER_;
         const bool bAdd = _iType == _KEYWORD_ADD_ATTACKER_ || _iType == _KEYWORD_ADD_DEFENDER_;
-        const std::vector<CString>& aSide = bAttacker ? pWar->GetAttackers() : pWar->GetDefenders();
+        auto find = [&]() { return bAttacker ? pWar->FindAttacker(_sValue) : pWar->FindDefender(_sValue); };
         if (bForward)
         {
-            const std::size_t iBefore = aSide.size();
+            const int iBefore = find();
             if (bAdd && bAttacker)
                 pWar->AddAttacker(_sValue);
             else if (bAdd)
                 pWar->AddDefender(_sValue);
+            else if (bAttacker)
+                pWar->RemoveAttacker(_sValue);
             else
-            {
-                _iPosition = bAttacker ? pWar->FindAttacker(_sValue) : pWar->FindDefender(_sValue);
-                if (bAttacker)
-                    pWar->RemoveAttacker(_sValue);
-                else
-                    pWar->RemoveDefender(_sValue);
-            }
-            _bChanged = aSide.size() != iBefore;
+                pWar->RemoveDefender(_sValue);
+            const int iAfter = find();
+            _iPosition = iBefore;
+            _bChanged = bAdd ? iBefore < 0 && iAfter >= 0 : iBefore >= 0 && iAfter < 0;
         }
         else if (bAdd && bAttacker)
             pWar->RemoveAttacker(_sValue);
@@ -183,8 +189,13 @@ void CWarHistoryText::Apply(bool bForward)
     }
 }
 
-CWarHistoryRecord::CWarHistoryRecord(CWarHistoryTarget* pWar, std::uint32_t iType, std::unique_ptr<CHistoryRecord> pRecord)
-    : CWarHistory(pWar), _iType(iType), _pRecord(std::move(pRecord))
+CWarHistoryRecord::CWarHistoryRecord(CWarHistoryTarget* pWar, std::unique_ptr<CBattleResult> pBattle)
+    : CWarHistory(pWar), _iType(_KEYWORD_BATTLE_), _pBattle(std::move(pBattle))
+{
+}
+
+CWarHistoryRecord::CWarHistoryRecord(CWarHistoryTarget* pWar, std::unique_ptr<CHistoryRecord> pSuccession)
+    : CWarHistory(pWar), _iType(_KEYWORD_SUCCESSION_), _pRecord(std::move(pSuccession))
 {
 }
 
@@ -192,7 +203,10 @@ CWarHistoryRecord::~CWarHistoryRecord() = default;
 
 void CWarHistoryRecord::Write(CPersistentWriter& writer) const
 {
-    writer.WriteObject(_iType, *_pRecord);
+    if (_pBattle != nullptr)
+        writer.WriteObject(_iType, *_pBattle);
+    else if (_pRecord != nullptr)
+        writer.WriteObject(_iType, *_pRecord);
 }
 
 void CWarHistoryRecord::Apply(bool bForward)
@@ -203,9 +217,9 @@ void CWarHistoryRecord::Apply(bool bForward)
     if (_iType == _KEYWORD_BATTLE_)
     {
         if (bForward)
-            pWar->AddBattle(_pRecord.get());
+            pWar->AddBattle(_pBattle.get());
         else
-            pWar->RemoveBattle(_pRecord.get());
+            pWar->RemoveBattle(_pBattle.get());
         return;
     }
     if (bForward)

@@ -9,6 +9,7 @@
 
 #include "history/historyblock.h"
 
+class CBattleResult;
 class CHistoryRecord;
 class CWarHistoryTarget;
 
@@ -63,19 +64,24 @@ private:
     int _iPosition = 0;         // where a removed country stood on its side
 };
 
-// battle and succession: a block kept as read.
+// battle: the battle result, owned here and freed with the entry; succession: a block kept
+// as read.
 class CWarHistoryRecord : public CWarHistory
 {
 public:
-    CWarHistoryRecord(CWarHistoryTarget* pWar, std::uint32_t iType, std::unique_ptr<CHistoryRecord> pRecord);
+    CWarHistoryRecord(CWarHistoryTarget* pWar, std::unique_ptr<CBattleResult> pBattle);
+    CWarHistoryRecord(CWarHistoryTarget* pWar, std::unique_ptr<CHistoryRecord> pSuccession);
     ~CWarHistoryRecord() override;
     void Write(CPersistentWriter& writer) const override;
     std::uint32_t GetType() const override { return _iType; }
     void Apply(bool bForward) override;
+    // Null for the other kind.
+    const CBattleResult* GetBattle() const { return _pBattle.get(); }
     const CHistoryRecord* GetRecord() const { return _pRecord.get(); }
 
 private:
     std::uint32_t _iType;
+    std::unique_ptr<CBattleResult> _pBattle;
     std::unique_ptr<CHistoryRecord> _pRecord;
     const CHistoryRecord* _pOld = nullptr;      // the succession replaced
 };

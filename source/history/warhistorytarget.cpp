@@ -60,12 +60,12 @@ void CWarHistoryTarget::InsertAttacker(const CString& sTag, int iPosition) { Ins
 void CWarHistoryTarget::InsertDefender(const CString& sTag, int iPosition) { InsertOnce(_aDefenders, sTag, iPosition); }
 int CWarHistoryTarget::FindAttacker(const CString& sTag) const { return PositionOf(_aAttackers, sTag); }
 int CWarHistoryTarget::FindDefender(const CString& sTag) const { return PositionOf(_aDefenders, sTag); }
-void CWarHistoryTarget::AddBattle(const CHistoryRecord* pBattle) { AddOnce(_aBattles, pBattle); }
-void CWarHistoryTarget::RemoveBattle(const CHistoryRecord* pBattle) { RemoveOne(_aBattles, pBattle); }
+void CWarHistoryTarget::AddBattle(const CBattleResult* pBattle) { AddOnce(_aBattles, pBattle); }
+void CWarHistoryTarget::RemoveBattle(const CBattleResult* pBattle) { RemoveOne(_aBattles, pBattle); }
 
 CString CWarHistoryTarget::Describe() const
 {
-    return _sName + ": attackers " + Joined(_aAttackers) + " defenders " + Joined(_aDefenders) + " battles "
+    return _sName + ": attackers " + Joined(GetAttackerTexts()) + " defenders " + Joined(GetDefenderTexts()) + " battles "
            + CString(static_cast<int>(_aBattles.size())) + (_pSuccession != nullptr ? " succession" : "") + "\n";
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/date.h"
 #include "foundation/string.h"
 
+class CBattleResult;
 class CHistoryRecord;
 class CWarHistoryBlock;
 
@@ -36,16 +37,23 @@ public:
     virtual void InsertAttacker(const CString& sTag, int iPosition);
     virtual void InsertDefender(const CString& sTag, int iPosition);
     // The position of the tag on its side, -1 when it is not there.
-    int FindAttacker(const CString& sTag) const;
-    int FindDefender(const CString& sTag) const;
+    virtual int FindAttacker(const CString& sTag) const;
+    virtual int FindDefender(const CString& sTag) const;
+    // The sides as tag texts, in order. A plain target keeps them here; the live war keeps
+    // its sides itself and answers from them, so they are kept once.
+    virtual std::vector<CString> GetAttackerTexts() const { return _aAttackers; }
+    virtual std::vector<CString> GetDefenderTexts() const { return _aDefenders; }
     const std::vector<CString>& GetAttackers() const { return _aAttackers; }
     const std::vector<CString>& GetDefenders() const { return _aDefenders; }
     // At least one attacker and at least one defender.
-    bool IsActive() const { return !_aAttackers.empty() && !_aDefenders.empty(); }
+    virtual bool IsActive() const { return !_aAttackers.empty() && !_aDefenders.empty(); }
     // History hands battles over without changing the war's own list.
-    virtual void AddBattle(const CHistoryRecord* pBattle);
-    virtual void RemoveBattle(const CHistoryRecord* pBattle);
-    const std::vector<const CHistoryRecord*>& GetBattles() const { return _aBattles; }
+    virtual void AddBattle(const CBattleResult* pBattle);
+    virtual void RemoveBattle(const CBattleResult* pBattle);
+    const std::vector<const CBattleResult*>& GetBattles() const { return _aBattles; }
+    // The battles read into this war's history are a save's (losses as counts), not the
+    // history files' (losses in percent).
+    virtual bool ReadsSavedBattles() const { return false; }
     virtual const CHistoryRecord* GetSuccession() const { return _pSuccession; }
     virtual void SetSuccession(const CHistoryRecord* pSuccession) { _pSuccession = pSuccession; }
 
@@ -66,6 +74,6 @@ private:
     CString _sName;
     std::vector<CString> _aAttackers;
     std::vector<CString> _aDefenders;
-    std::vector<const CHistoryRecord*> _aBattles;
+    std::vector<const CBattleResult*> _aBattles;
     const CHistoryRecord* _pSuccession = nullptr;
 };

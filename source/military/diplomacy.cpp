@@ -109,6 +109,16 @@ void CDiplomacy::RemoveAgreement(CDiplomaticAgreement* pAgreement)
     RemoveRelation(pAgreement, false);
 }
 
+void CDiplomacy::EndAgreement(CDiplomaticAgreement* pAgreement, bool bHistory)
+{
+    if (!Contains(pAgreement))
+        return;
+    // Held while it unlinks itself: the list's share may be the last.
+    const std::shared_ptr<CDiplomaticAgreement> pKept = pAgreement->shared_from_this();
+    pKept->Deactivate();
+    RemoveRelation(pKept.get(), bHistory);
+}
+
 bool CDiplomacy::Contains(const CDiplomaticAgreement* pAgreement) const
 {
     return pAgreement != nullptr

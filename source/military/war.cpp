@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "country/country.h"
+#include "country/relation.h"
 #include "database/countrydatabase.h"
 #include "database/gamelogchannel.h"
 #include "foundation/keywords.h"
@@ -10,30 +12,91 @@
 #include "foundation/persistentwriter.h"
 #include "gamestate/gameeventlisteners.h"
 #include "gamestate/gamestate.h"
-#include "history/historyrecord.h"
+#include "gamestate/message.h"
+#include "gamestate/messagetypedatabase.h"
+#include "gamestate/messagevalue.h"
+#include "history/battleresult.h"
 #include "history/warhistory.h"
 
 namespace
 {
-    bool RemoveFirst(CList<CCountryTag>& side, const CCountryTag& tag)
+    CList<CCountryTag>::CNode* FindIndex(const CList<CCountryTag>& side, int iIndex)
     {
-        CList<CCountryTag>::CNode* pNode = side.Find(tag);
-        return pNode != nullptr && side.Remove(pNode);
+        return side.FindIf([iIndex](const CCountryTag& tag) { return tag.GetIndex() == iIndex; });
+    }
+
+    int PositionOf(const CList<CCountryTag>& side, const CString& sTag)
+    {
+        int iPosition = 0;
+        for (const CCountryTag& tag : side)
+        {
+            if (tag.GetText() == sTag)
+                return iPosition;
+            ++iPosition;
+        }
+        return -1;
+    }
+
+    std::vector<CString> TextsOf(const CList<CCountryTag>& side)
+    {
+        std::vector<CString> asTexts;
+        for (const CCountryTag& tag : side)
+            asTexts.push_back(tag.GetText());
+        return asTexts;
+    }
+
+    CCountry* CountryOf(const CCountryTag& tag)
+    {
+        const CCountryDatabase* pCountries = PeekCountryDatabase();
+        return pCountries != nullptr && tag.GetIndex() > 0 ? pCountries->GetCountry(tag) : nullptr;
+    }
+
+    CRelation* RelationOf(const CCountryTag& from, const CCountryTag& to)
+    {
+        CCountry* pCountry = CountryOf(from);
+        return pCountry != nullptr ? pCountry->GetRelation(to.GetIndex()) : nullptr;
+    }
+
+    CWar* WarOf(const CCountryTag& from, const CCountryTag& to)
+    {
+        const CRelation* pRelation = RelationOf(from, to);
+        return pRelation != nullptr ? pRelation->GetWar() : nullptr;
+    }
+
+    void SetWarFlags(const CCountryTag& first, const CCountryTag& second, bool bFlag)
+    {
+        if (CRelation* pRelation = RelationOf(first, second))
+            pRelation->SetWarFlag(bFlag);
+        if (CRelation* pRelation = RelationOf(second, first))
+            pRelation->SetWarFlag(bFlag);
+    }
+
+    void UpdateWarStates(const CCountryTag& first, const CCountryTag& second, bool bStampLastWar)
+    {
+        if (CCountry* pCountry = CountryOf(first))
+            pCountry->UpdateWarState(bStampLastWar);
+        if (CCountry* pCountry = CountryOf(second))
+            pCountry->UpdateWarState(bStampLastWar);
     }
 
     // Every battle entry of the history, blocks and undated entries alike, in history order.
     template <typename TFunction>
     void ForEachBattle(const CHistoryBlock& root, TFunction f)
     {
+        auto visit = [&f](const CHistoryBlock* pEntry) {
+            if (pEntry->GetType() != _KEYWORD_BATTLE_)
+                return;
+            if (const CWarHistoryRecord* pRecord = dynamic_cast<const CWarHistoryRecord*>(pEntry))
+            {
+                if (pRecord->GetBattle() != nullptr)
+                    f(pRecord->GetBattle());
+            }
+        };
         for (CHistoryBlock* pChild : root.GetChildren())
         {
-            if (pChild->GetType() == _KEYWORD_BATTLE_)
-                f(pChild);
+            visit(pChild);
             for (CHistoryBlock* pEntry : pChild->GetChildren())
-            {
-                if (pEntry->GetType() == _KEYWORD_BATTLE_)
-                    f(pEntry);
-            }
+                visit(pEntry);
         }
     }
 }
@@ -42,7 +105,20 @@ CWar::CWar() : CWarHistoryTarget(nullptr) {}
 
 CWar::CWar(CWarHistoryBlock* pGlobalRoot) : CWarHistoryTarget(pGlobalRoot) {}
 
-CWar::~CWar() = default;
+CWar::~CWar()
+{
+    // No relation record may keep a war that is gone.
+    for (const CCountryTag& attacker : _attackers)
+    {
+        for (const CCountryTag& defender : _defenders)
+        {
+            if (CRelation* pRelation = RelationOf(attacker, defender); pRelation != nullptr && pRelation->GetWar() == this)
+                pRelation->SetWar(nullptr);
+            if (CRelation* pRelation = RelationOf(defender, attacker); pRelation != nullptr && pRelation->GetWar() == this)
+                pRelation->SetWar(nullptr);
+        }
+    }
+}
 
 void CWar::WriteMembers(CPersistentWriter& writer) const
 {
@@ -54,6 +130,8 @@ void CWar::WriteMembers(CPersistentWriter& writer) const
         writer.WriteString(_KEYWORD_ATTACKER_, tag.GetText());
     for (const CCountryTag& tag : _defenders)
         writer.WriteString(_KEYWORD_DEFENDER_, tag.GetText());
+    if (IsSuccessionWar())
+        writer.WriteString(_KEYWORD_SUCCESSION_, _successionTarget.GetText());
     writer.WriteString(_KEYWORD_ACTION_, _lastActionDate.ToString());
 }
 
@@ -78,15 +156,27 @@ void CWar::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         const CCountryTag tag = ResolveTag(sText, bAttacker ? "attacker" : "defender");
         if (tag.GetIndex() == 0)
             break;
+        // The save holds the relations' days of war as they were.
+        _bReading = true;
         if (bAttacker)
-            AddAttacker(tag, false);
+            AddAttacker(tag, false, false);
         else
-            AddDefender(tag, false);
+            AddDefender(tag, false, false);
+        _bReading = false;
         break;
     }
     case _KEYWORD_HISTORY_:
         reader.ReadObject(GetHistory());
         break;
+    case _KEYWORD_SUCCESSION_:
+    {
+        CString sText;
+        if (!reader.ReadString(sText))
+            break;
+        const CCountryDatabase* pCountries = GetCountryDatabase();
+        _successionTarget = pCountries != nullptr && sText.Length() == 3 ? pCountries->FindTag(sText) : CCountryTag();
+        break;
+    }
     case _KEYWORD_ACTION_:
     {
         CString sText;
@@ -94,7 +184,11 @@ void CWar::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
             _lastActionDate = CDate(sText);
         break;
     }
-    default: CPersistent::HandleToken(reader, iKey); break;
+    default:
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Unknown statement " << reader.GetKey().GetText() << " in war -"
+                                                    << GetName() << std::endl;
+        reader.SkipValue();
+        break;
     }
 }
 
@@ -103,10 +197,23 @@ void CWar::PostRead()
     const CGameState* pState = PeekGameState();
     if (pState == nullptr || !pState->IsLoadedGame())
         return;
-    ForEachBattle(GetHistory(), [this](CHistoryBlock* pEntry) {
-        if (const CWarHistoryRecord* pBattle = dynamic_cast<const CWarHistoryRecord*>(pEntry))
-            CWarHistoryTarget::AddBattle(pBattle->GetRecord());
-    });
+    ForEachBattle(GetHistory(), [this](const CBattleResult* pBattle) { CWarHistoryTarget::AddBattle(pBattle); });
+}
+
+bool CWar::ReadsSavedBattles() const
+{
+    const CGameState* pState = PeekGameState();
+    return pState != nullptr && pState->IsLoadedGame();
+}
+
+CDate CWar::GetLastHistoryDate() const
+{
+    for (CList<CHistoryBlock*>::CNode* pNode = GetHistory().GetChildren().GetTail(); pNode != nullptr; pNode = pNode->GetPrev())
+    {
+        if (pNode->GetValue()->GetDate().GetYear() > 1)
+            return pNode->GetValue()->GetDate();
+    }
+    return CDate();
 }
 
 void CWar::AddHistoryEntry(CWarHistory* pEntry, const CDate& date)
@@ -120,24 +227,23 @@ void CWar::AddHistoryEntry(CWarHistory* pEntry, const CDate& date)
     GetHistory().AddEntry(pBlock);
 }
 
-void CWar::AddBattle(std::unique_ptr<CHistoryRecord> pBattle, bool bHistory)
+void CWar::AddBattle(std::unique_ptr<CBattleResult> pBattle, bool bHistory)
 {
     if (!bHistory || pBattle == nullptr)
         return;
-    const CHistoryRecord* pListed = pBattle.get();
-    AddHistoryEntry(new CWarHistoryRecord(this, _KEYWORD_BATTLE_, std::move(pBattle)), GetGameDate());
+    const CBattleResult* pListed = pBattle.get();
+    AddHistoryEntry(new CWarHistoryRecord(this, std::move(pBattle)), GetGameDate());
     CWarHistoryTarget::AddBattle(pListed);
 }
 
-bool CWar::InsertAt(CList<CCountryTag>& side, const CCountryTag& tag, int iPosition)
+bool CWar::IsAttacker(const CCountryTag& tag) const
 {
-    if (side.Find(tag) != nullptr)
-        return false;
-    CList<CCountryTag>::CNode* pBefore = side.GetHead();
-    for (int i = 0; i < iPosition && pBefore != nullptr; ++i)
-        pBefore = pBefore->GetNext();
-    side.InsertBefore(pBefore, tag);
-    return true;
+    return FindIndex(_attackers, tag.GetIndex()) != nullptr;
+}
+
+bool CWar::IsDefender(const CCountryTag& tag) const
+{
+    return FindIndex(_defenders, tag.GetIndex()) != nullptr;
 }
 
 CCountryTag CWar::ResolveTag(const CString& sTag, const char* pSide) const
@@ -153,69 +259,175 @@ CCountryTag CWar::ResolveTag(const CString& sTag, const char* pSide) const
     return CCountryTag();
 }
 
-void CWar::AddAttacker(const CCountryTag& tag, bool bHistory)
+void CWar::SendTakeOverMessage(const CCountryTag& tag, bool bAttacker) const
 {
-    if (_attackers.Find(tag) != nullptr)
+    const CList<CCountryTag>& own = bAttacker ? _attackers : _defenders;
+    const CList<CCountryTag>& other = bAttacker ? _defenders : _attackers;
+    const CCountryTag player = GetGameState().GetPlayerTag();
+    const char* pType = nullptr;
+    CCountryTag actor;
+    if (!own.IsEmpty() && player.GetIndex() != 0 && own.GetHead()->GetValue().GetIndex() == player.GetIndex())
+    {
+        pType = "ALLYTAKEOVER";
+        actor = tag;
+    }
+    else if (player.GetIndex() != 0 && tag.GetIndex() == player.GetIndex())
+    {
+        pType = "ALLYTAKEOVERWE";
+        actor = player;
+    }
+    if (pType == nullptr)
         return;
-    _attackers.AddTail(tag);
-    CWarHistoryTarget::AddAttacker(tag.GetText());
-    if (bHistory)
-        AddHistoryEntry(new CWarHistoryText(this, _KEYWORD_ADD_ATTACKER_, tag.GetText()), GetGameDate());
-    NotifyJoinedWar(tag, _defenders);
+    CString sTargets;
+    for (const CCountryTag& enemy : other)
+        sTargets += (sTargets.IsEmpty() ? CString() : CString(", ")) + enemy.GetName();
+    CList<CMessageValue> values;
+    values.AddTail(CMessageValue::Plain("MESSENGER", GetMessageText("MESSAGE_HEAD_MARS")));
+    values.AddTail(CMessageValue::Plain("TARGETLIST", sTargets));
+    values.AddTail(CMessageValue::Plain("ACTOR", tag.GetName()));
+    CMessageTypeDatabase* pTypes = GetMessageTypeDatabase();
+    pTypes->Dispatch(CMessage(pTypes->Find(pType), values, actor, nullptr, player, CString(), CId()), pTypes,
+                     &CMessageTypeDatabase::JumpToMessage);
 }
 
-void CWar::AddDefender(const CCountryTag& tag, bool bHistory)
+void CWar::Add(const CCountryTag& tag, bool bAttacker, bool bHistory, bool bNotify)
 {
-    if (_defenders.Find(tag) != nullptr)
+    CList<CCountryTag>& own = bAttacker ? _attackers : _defenders;
+    const CList<CCountryTag>& other = bAttacker ? _defenders : _attackers;
+    if (FindIndex(own, tag.GetIndex()) != nullptr)
         return;
-    _defenders.AddTail(tag);
-    CWarHistoryTarget::AddDefender(tag.GetText());
+    const char* pPrefix = bAttacker ? "Illegal AddAttacker:  " : "Illegal AddDefender:  ";
+    // On both sides at once the war would be at war with itself in that country's records.
+    if (FindIndex(other, tag.GetIndex()) != nullptr)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << pPrefix << tag.GetText() << " is already on the other side of "
+                                                    << GetName() << std::endl;
+        return;
+    }
+    if (IsSuccessionWar())
+        bNotify = false;
+    if (!bNotify || (!own.IsEmpty() && !CCountry::IsComputerCountry(own.GetHead()->GetValue())))
+    {
+        own.AddTail(tag);
+    }
+    else
+    {
+        SendTakeOverMessage(tag, bAttacker);
+        own.AddHead(tag);
+    }
+    for (const CCountryTag& ally : own)
+        SetWarFlags(tag, ally, true);
     if (bHistory)
-        AddHistoryEntry(new CWarHistoryText(this, _KEYWORD_ADD_DEFENDER_, tag.GetText()), GetGameDate());
-    NotifyJoinedWar(tag, _attackers);
+    {
+        AddHistoryEntry(new CWarHistoryText(this, bAttacker ? _KEYWORD_ADD_ATTACKER_ : _KEYWORD_ADD_DEFENDER_, tag.GetText()),
+                        GetGameDate());
+    }
+    for (const CCountryTag& enemy : other)
+    {
+        CWar* pHeld = WarOf(tag, enemy);
+        if (pHeld == nullptr || pHeld == this)
+            pHeld = WarOf(enemy, tag);
+        if (pHeld != nullptr && pHeld != this)
+        {
+            // The pair keeps the war it is in: overwriting its links would leave that war
+            // with members whose records no longer know it.
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << pPrefix << tag.GetText() << " is already at war with "
+                                                        << enemy.GetText() << " in " << pHeld->GetName()
+                                                        << " when attempted to be added to " << GetName() << std::endl;
+            continue;
+        }
+        if (CRelation* pRelation = RelationOf(tag, enemy))
+            pRelation->SetWar(this);
+        if (CRelation* pRelation = RelationOf(enemy, tag))
+            pRelation->SetWar(this);
+        UpdateWarStates(tag, enemy, !_bReading);
+    }
+    NotifyJoinedWar(tag, other);
 }
 
-bool CWar::RemoveAttacker(const CCountryTag& tag, bool bHistory)
+bool CWar::Remove(const CCountryTag& tag, bool bAttacker, bool bHistory)
 {
-    CWarHistoryTarget::RemoveAttacker(tag.GetText());
-    const bool bRemoved = RemoveFirst(_attackers, tag);
+    CList<CCountryTag>& own = bAttacker ? _attackers : _defenders;
+    const CList<CCountryTag>& other = bAttacker ? _defenders : _attackers;
+    CList<CCountryTag>::CNode* pNode = FindIndex(own, tag.GetIndex());
+    const bool bRemoved = pNode != nullptr && own.Remove(pNode);
+    for (const CCountryTag& ally : own)
+        SetWarFlags(tag, ally, false);
     if (bHistory)
-        AddHistoryEntry(new CWarHistoryText(this, _KEYWORD_REM_ATTACKER_, tag.GetText()), GetGameDate());
+    {
+        AddHistoryEntry(new CWarHistoryText(this, bAttacker ? _KEYWORD_REM_ATTACKER_ : _KEYWORD_REM_DEFENDER_, tag.GetText()),
+                        GetGameDate());
+    }
+    const char* pPrefix = bAttacker ? "Illegal RemoveAttacker:  " : "Illegal RemoveDefender:  ";
+    for (const CCountryTag& enemy : other)
+    {
+        CRelation* pForward = RelationOf(tag, enemy);
+        CRelation* pBackward = RelationOf(enemy, tag);
+        const bool bForwardHolds = pForward != nullptr && pForward->GetWar() == this;
+        const bool bBackwardHolds = pBackward != nullptr && pBackward->GetWar() == this;
+        if (!bForwardHolds || !bBackwardHolds)
+        {
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << pPrefix << tag.GetText() << " is not at war with "
+                                                        << enemy.GetText() << " in " << GetName() << std::endl;
+        }
+        // A record linked to another war keeps it: that war still counts the pair.
+        if (pForward != nullptr && (bForwardHolds || pForward->GetWar() == nullptr))
+            pForward->SetWar(nullptr);
+        if (pBackward != nullptr && (bBackwardHolds || pBackward->GetWar() == nullptr))
+            pBackward->SetWar(nullptr);
+        UpdateWarStates(tag, enemy, !_bReading);
+    }
     if (bRemoved)
-        NotifyLeftWar(tag, _defenders);
+        NotifyLeftWar(tag, other);
     return bRemoved;
 }
 
-bool CWar::RemoveDefender(const CCountryTag& tag, bool bHistory)
+void CWar::AddAttacker(const CCountryTag& tag, bool bHistory, bool bNotify) { Add(tag, true, bHistory, bNotify); }
+void CWar::AddDefender(const CCountryTag& tag, bool bHistory, bool bNotify) { Add(tag, false, bHistory, bNotify); }
+bool CWar::RemoveAttacker(const CCountryTag& tag, bool bHistory) { return Remove(tag, true, bHistory); }
+bool CWar::RemoveDefender(const CCountryTag& tag, bool bHistory) { return Remove(tag, false, bHistory); }
+
+bool CWar::InsertAt(bool bAttackers, const CCountryTag& tag, int iPosition)
 {
-    CWarHistoryTarget::RemoveDefender(tag.GetText());
-    const bool bRemoved = RemoveFirst(_defenders, tag);
-    if (bHistory)
-        AddHistoryEntry(new CWarHistoryText(this, _KEYWORD_REM_DEFENDER_, tag.GetText()), GetGameDate());
-    if (bRemoved)
-        NotifyLeftWar(tag, _attackers);
-    return bRemoved;
+    CList<CCountryTag>& side = bAttackers ? _attackers : _defenders;
+    if (FindIndex(side, tag.GetIndex()) != nullptr)
+        return false;
+    const int iCount = side.GetCount();
+    Add(tag, bAttackers, false, false);
+    if (side.GetCount() == iCount)
+        return false;
+    // Added at the end; moved back to where it stood.
+    CList<CCountryTag>::CNode* pAdded = side.GetTail();
+    CList<CCountryTag>::CNode* pBefore = side.GetHead();
+    for (int i = 0; i < iPosition && pBefore != nullptr && pBefore != pAdded; ++i)
+        pBefore = pBefore->GetNext();
+    if (pBefore != nullptr && pBefore != pAdded)
+    {
+        side.Remove(pAdded);
+        side.InsertBefore(pBefore, tag);
+    }
+    return true;
 }
 
 void CWar::InsertAttacker(const CString& sTag, int iPosition)
 {
     const CCountryTag tag = ResolveTag(sTag, "attacker");
-    if (tag.GetIndex() != 0 && InsertAt(_attackers, tag, iPosition))
-        CWarHistoryTarget::InsertAttacker(tag.GetText(), iPosition);
+    if (tag.GetIndex() != 0)
+        InsertAt(true, tag, iPosition);
 }
 
 void CWar::InsertDefender(const CString& sTag, int iPosition)
 {
     const CCountryTag tag = ResolveTag(sTag, "defender");
-    if (tag.GetIndex() != 0 && InsertAt(_defenders, tag, iPosition))
-        CWarHistoryTarget::InsertDefender(tag.GetText(), iPosition);
+    if (tag.GetIndex() != 0)
+        InsertAt(false, tag, iPosition);
 }
 
 void CWar::AddAttacker(const CString& sTag)
 {
     const CCountryTag tag = ResolveTag(sTag, "attacker");
     if (tag.GetIndex() != 0)
-        AddAttacker(tag, false);
+        AddAttacker(tag, false, false);
 }
 
 void CWar::RemoveAttacker(const CString& sTag)
@@ -229,7 +441,7 @@ void CWar::AddDefender(const CString& sTag)
 {
     const CCountryTag tag = ResolveTag(sTag, "defender");
     if (tag.GetIndex() != 0)
-        AddDefender(tag, false);
+        AddDefender(tag, false, false);
 }
 
 void CWar::RemoveDefender(const CString& sTag)
@@ -238,3 +450,8 @@ void CWar::RemoveDefender(const CString& sTag)
     if (tag.GetIndex() != 0)
         RemoveDefender(tag, false);
 }
+
+int CWar::FindAttacker(const CString& sTag) const { return PositionOf(_attackers, sTag); }
+int CWar::FindDefender(const CString& sTag) const { return PositionOf(_defenders, sTag); }
+std::vector<CString> CWar::GetAttackerTexts() const { return TextsOf(_attackers); }
+std::vector<CString> CWar::GetDefenderTexts() const { return TextsOf(_defenders); }

@@ -354,9 +354,11 @@ TEST_F(DailyCycleTest, CountryListsAreJoinedWithCommasAndTheAndText)
     tags.AddTail(Tag("AAA"));
     EXPECT_EQ(a, FormatCountryList(tags));
     tags.AddTail(Tag("BBB"));
-    EXPECT_EQ(a + " " + sAnd + " " + b, FormatCountryList(tags));
+    // The "AND" text carries the blank that follows it.
+    EXPECT_EQ(a + " " + sAnd + b, FormatCountryList(tags));
     tags.AddTail(Tag("CCC"));
-    EXPECT_EQ(a + " ," + b + " " + sAnd + " " + c, FormatCountryList(tags));
+    EXPECT_EQ(a + ", " + b + " " + sAnd + c, FormatCountryList(tags));
+    EXPECT_EQ("", FormatCountryList(CList<CCountryTag>()));
 }
 
 TEST_F(DailyCycleTest, ADailyTickWrittenAsTextKeepsItsValuesThroughTheRegistry)

@@ -48,6 +48,7 @@
 #include "military/regiment.h"
 #include "military/ship.h"
 #include "military/unit.h"
+#include "military/war.h"
 #include "province/province.h"
 #include "session/command.h"
 #include "session/commandreader.h"
@@ -409,6 +410,37 @@ protected:
         }
         return pUnit;
     }
+
+    // --- wars ---
+    // A war in the game state's active list with these sides in order, named, without
+    // history or messages; the game state owns it.
+    static CWar* StartWar(const char* pName, std::initializer_list<const char*> apAttackers,
+                          std::initializer_list<const char*> apDefenders)
+    {
+        CWar* pWar = new CWar();
+        pWar->SetName(pName);
+        GetGameState().AddActiveWar(pWar);
+        for (const char* pTag : apAttackers)
+            pWar->AddAttacker(Tag(pTag), false, false);
+        for (const char* pTag : apDefenders)
+            pWar->AddDefender(Tag(pTag), false, false);
+        return pWar;
+    }
+
+    // The province becomes a city of the country (owner and controller) with that base tax:
+    // its war value is the tax + 1.
+    static void GiveCity(int iProvince, const char* pTag, int iBaseTax)
+    {
+        Give(iProvince, pTag, iBaseTax);
+        Province(iProvince).SetCitySize(CFixedPoint(5000), false, false);
+    }
+
+    // The country's army takes the province.
+    static void Occupy(int iProvince, const char* pTag)
+    {
+        Province(iProvince).SetController(Tag(pTag), GetGameState().GetDate(), false);
+    }
+    // --- end of wars ---
 
     std::uint32_t _iRaisedUnits = 0;                        // the numbers RaiseUnit gave
     std::vector<CCountry*> _apCountries;                    // the game's, which the test stands in for

@@ -107,8 +107,8 @@ TEST_F(WarsFromHistoryTest, TheWarsRunningAtTheStartBecomeTheActiveWars)
         // Nothing after the start is left to them; the tags the history sees agree.
         for (const CHistoryBlock* pChild : const_cast<CWar*>(pWar)->GetHistory().GetChildren())
             EXPECT_LE(pChild->GetDate(), CDate("1453.5.30")) << pWar->GetName().ToStdString();
-        EXPECT_EQ(Texts(pWar->CWarHistoryTarget::GetAttackers()), Side(pWar->GetAttackers()));
-        EXPECT_EQ(Texts(pWar->CWarHistoryTarget::GetDefenders()), Side(pWar->GetDefenders()));
+        EXPECT_EQ(Texts(pWar->GetAttackerTexts()), Side(pWar->GetAttackers()));
+        EXPECT_EQ(Texts(pWar->GetDefenderTexts()), Side(pWar->GetDefenders()));
     }
     // The wars not begun stay with the history, and only they.
     CHistoryDatabase* pDatabase = GetHistoryDatabase();
@@ -191,9 +191,9 @@ TEST_F(WarsFromHistoryTest, HistoryEntriesDriveTheWarsTagsBothWays)
         from = CDate(step._pTo);
         EXPECT_EQ(Side(war.GetAttackers()), step._pAttackers) << step._pTo;
         EXPECT_EQ(Side(war.GetDefenders()), step._pDefenders) << step._pTo;
-        EXPECT_EQ(Texts(war.CWarHistoryTarget::GetAttackers()), step._pAttackers) << step._pTo;
-        EXPECT_EQ(Texts(war.CWarHistoryTarget::GetDefenders()), step._pDefenders) << step._pTo;
-        EXPECT_EQ(war.IsActive(), war.CWarHistoryTarget::IsActive()) << step._pTo;
+        EXPECT_EQ(Texts(war.GetAttackerTexts()), step._pAttackers) << step._pTo;
+        EXPECT_EQ(Texts(war.GetDefenderTexts()), step._pDefenders) << step._pTo;
+        EXPECT_EQ(war.IsActive(), static_cast<const CWarHistoryTarget&>(war).IsActive()) << step._pTo;
     }
     EXPECT_EQ(war.GetName(), CString("W"));
     bool bLogged = false;

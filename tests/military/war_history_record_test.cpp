@@ -7,7 +7,7 @@
 #include "foundation/keywordregistry.h"
 #include "foundation/keywords.h"
 #include "foundation/memoryfile.h"
-#include "history/historyrecord.h"
+#include "history/battleresult.h"
 #include "history/warhistory.h"
 #include "military/war.h"
 
@@ -39,13 +39,13 @@ protected:
         return sText;
     }
 
-    static std::unique_ptr<CHistoryRecord> Battle(const char* pName)
+    static std::unique_ptr<CBattleResult> Battle(const char* pName)
     {
         const std::string sText = std::string("name = \"") + pName + "\" location = 1";
         CByteBuffer buffer;
         buffer.Append(sText.data(), static_cast<std::uint32_t>(sText.size()));
         CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, CFile::_MODE_TEXT_)), CString("battle"));
-        auto pBattle = std::make_unique<CHistoryRecord>();
+        auto pBattle = std::make_unique<CBattleResult>();
         reader.ReadObject(*pBattle);
         return pBattle;
     }
@@ -63,7 +63,7 @@ TEST_F(WarHistoryRecordTest, SettersWithTheFlagRecordTodayAndWithoutItRecordNoth
     war.AddAttacker(Tag("CCC"), true);
     war.AddAttacker(Tag("CCC"), true);     // already there: nothing, not even history
     auto pBattle = Battle("Hill");
-    const CHistoryRecord* pListed = pBattle.get();
+    const CBattleResult* pListed = pBattle.get();
     war.AddBattle(std::move(pBattle), true);
     war.AddBattle(Battle("Ignored"), false);
     GetGameState().SetDate(CDate("1461.1.1"));
@@ -107,7 +107,7 @@ TEST_F(WarHistoryRecordTest, HistoryComesBackFromASaveWithItsBattlesAndTheSameBy
     const CWar* pLoaded = state.GetActiveWars().GetHead()->GetValue();
     EXPECT_EQ(Describe(*pLoaded), "1455.6.1: add_attacker\n1455.6.1: add_defender\n1455.6.1: battle\n1456.1.1: add_attacker\n");
     ASSERT_EQ(1u, pLoaded->CWarHistoryTarget::GetBattles().size());
-    EXPECT_EQ(CString("Ford"), pLoaded->CWarHistoryTarget::GetBattles()[0]->GetText("name"));
+    EXPECT_EQ(CString("Ford"), pLoaded->CWarHistoryTarget::GetBattles()[0]->GetName());
     EXPECT_EQ(3, pLoaded->GetAttackers().GetCount() + pLoaded->GetDefenders().GetCount());
     ASSERT_TRUE(state.SaveGame("war2"));
     EXPECT_EQ(sFirst, _user.Get("save games/war2.qev"));
@@ -131,7 +131,8 @@ TEST_F(WarHistoryRecordTest, UndoingALeadersDepartureMakesItTheLeaderAgain)
     ASSERT_EQ(2, war.GetAttackers().GetCount());
     EXPECT_EQ(Tag("AAA"), war.GetAttackers().GetHead()->GetValue());
     EXPECT_EQ(Tag("CCC"), war.GetAttackers().GetTail()->GetValue());
-    EXPECT_EQ((std::vector<CString>{"AAA", "CCC"}), war.CWarHistoryTarget::GetAttackers());
+    // The history sees the sides the war keeps.
+    EXPECT_EQ((std::vector<CString>{"AAA", "CCC"}), war.GetAttackerTexts());
     global.ExecuteRange(CDate("1455.1.1"), CDate("2.1.1"));
     EXPECT_TRUE(war.GetAttackers().IsEmpty());
     EXPECT_TRUE(war.GetDefenders().IsEmpty());
