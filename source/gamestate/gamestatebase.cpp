@@ -1,4 +1,5 @@
 #include "gamestate/gamestatebase.h"
+#include "province/provincegroup.h"
 
 #include "country/country.h"
 #include "database/countrydatabase.h"
@@ -87,6 +88,8 @@ void CGameStateBase::Reset()
     _iSpeed = 0;
     // The provinces' histories own the waiting advisors: the pool lets go of them first.
     _advisorPool.Clear();
+    // A game torn down leaves no province groups behind.
+    ClearProvinceGroups();
     for (int i = 0; i < GetProvinceCount(); ++i)
         GetProvince(i)->Reset();
     for (int i = 0; i < GetCountryCount(); ++i)

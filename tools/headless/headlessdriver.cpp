@@ -1,4 +1,5 @@
 #include "headlessdriver.h"
+#include "province/provincegroup.h"
 
 #include "command/commandsendercheck.h"
 #include "command/dailytickcommand.h"
@@ -210,6 +211,9 @@ void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
         state.PickLuckyNations();
         GetHistoryDatabase()->TransferToGame(state.GetDate());
         SpreadDiscoveryForNewGame();
+        // The in-game screen's groups, before the provinces count what lies overseas.
+        BuildProvinceGroups();
+        RebuildProvinceGroupSets();
         RecalculateProvinces();
         // Advisors of the history who would be too old by now leave the pool; the rest wait in
         // the group of their province owner's technology group.
@@ -223,6 +227,8 @@ void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
     }
     else
     {
+        BuildProvinceGroups();
+        RebuildProvinceGroupSets();
         RecalculateProvinces();
         state.StartCountries(false);
     }
