@@ -26,8 +26,11 @@
 #include "event/scriptblockmaker.h"
 #include "foundation/date.h"
 #include "foundation/persistentreader.h"
+#include "foundation/text.h"
+#include "foundation/textrequest.h"
 #include "gamestate/gamehistoryworld.h"
 #include "gamestate/gamestate.h"
+#include "shell/qevsettings.h"
 #include "gamestate/messagetypedatabase.h"
 #include "history/historydatabase.h"
 #include "map/map.h"
@@ -94,10 +97,18 @@ void CQevGameSubsystems::LoadTechnologyLevels() { GetTechnologyDatabase()->LoadL
 void CQevGameSubsystems::LoadMessageTypes(CPersistentReader& reader) { GetMessageTypeDatabase()->Load(reader); }
 
 // The map logic registers itself as the one map; DestroyMapLogic deletes it. The provinces
-// come from the map, one per id.
+// come from the map, one per id. A build of the map caches (a first start, or changed map
+// files) takes a while: the loading screen tells how far it has come.
 void CQevGameSubsystems::CreateMapLogic()
 {
-    CMapLogic* pMap = ::CreateMapLogic();
+    const CMapProgress progress = [this](std::int32_t iDone, std::int32_t iTotal)
+    {
+        CString sText = CTextRequest(__FILE__, __LINE__).GetText("CALC_PATHS").GetString(GetQevSettings().GetLanguage());
+        if (iDone > 0 && iTotal > 0)
+            sText = sText + " " + CString(static_cast<int>(static_cast<std::int64_t>(iDone) * 100 / iTotal)) + "%";
+        ShowLoadingScreen(sText, false);
+    };
+    CMapLogic* pMap = ::CreateMapLogic(progress);
     CreateProvinceList(*pMap);
 }
 

@@ -17,6 +17,7 @@
 #include "history/historydatabase.h"
 #include "military/war.h"
 #include "province/province.h"
+#include "province/provincegroup.h"
 #include "session/session.h"
 #include "shell/qevsettings.h"
 
@@ -90,6 +91,8 @@ void CGameStateBase::Reset()
     _advisorPool.Clear();
     // The offers name provinces of the game that ends.
     GetMercenaryPool().Clear();
+    // A game torn down leaves no province groups behind.
+    ClearProvinceGroups();
     for (int i = 0; i < GetProvinceCount(); ++i)
         GetProvince(i)->Reset();
     for (int i = 0; i < GetCountryCount(); ++i)

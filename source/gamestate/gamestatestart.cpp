@@ -9,11 +9,14 @@
 #include "history/historydatabase.h"
 #include "military/war.h"
 #include "province/province.h"
+#include "province/provincegroup.h"
 
 void CGameState::StartGame()
 {
     if (IsLoadedGame())
     {
+        BuildProvinceGroups();
+        RebuildProvinceGroupSets();
         RecalculateProvinces();
         StartCountries(false);
         return;
@@ -21,6 +24,9 @@ void CGameState::StartGame()
     PickLuckyNations();
     GetHistoryDatabase()->TransferToGame(GetDate());
     SpreadDiscoveryForNewGame();
+    // The groups before the provinces count what lies overseas.
+    BuildProvinceGroups();
+    RebuildProvinceGroupSets();
     RecalculateProvinces();
     // Advisors of the history who would be too old by now leave the pool; the rest wait in
     // the group of their province owner's technology group.

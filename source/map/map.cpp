@@ -78,10 +78,11 @@ CString GetMapFilePath(const CString& sName)
     return pSettings->ResolveFile(iFolder, sName);
 }
 
-CMapLogic* CreateMapLogic()
+CMapLogic* CreateMapLogic(const CMapProgress& progress)
 {
     const CString sPath = GetMapFilePath("default.map");
     CMapLogic* pMap = new CMapLogic();
+    pMap->SetProgress(progress);
     try
     {
         CPersistentReader reader(new CTextLexer(sPath), READER_NAME);
@@ -108,7 +109,9 @@ void DestroyMapLogic()
 }
 
 CMapLogic::CMapLogic()
-    : _bInitialized(false), _iSeaStart(0), _iProvinceCount(0), _aTerrainTable{}, _iPortCount(0)
+    : _bInitialized(false), _bRebuildCaches(true), _sDefaultMapFile(GetMapFilePath("default.map")),
+      _sCacheStampFile(GetMapFilePath("cache/time")), _sNavalDistanceFile(GetMapFilePath("cache/navaldist.bin")),
+      _iSeaStart(0), _iProvinceCount(0), _aTerrainTable{}, _iPortCount(0)
 {
     delete g_pMapLogic;
     g_pMapLogic = this;
@@ -190,6 +193,7 @@ void CMapLogic::Init()
     RequireFile(_sTreeDefinitionFile, "tree_definition");
     RequireFile(_sClimateFile, "climate");
 
+    _bRebuildCaches = IsCacheOutdated();
     std::unique_ptr<CClock> pClock(GetSystemFactory()->CreateClock());
     if (pClock)
         pClock->Start();
@@ -234,6 +238,11 @@ void CMapLogic::Init()
     CalcProvinceCenters();
     LoadPositions();
     LoadClimate();
+    bool bWritten = BuildProvincePaths();
+    bWritten = CalcNavalDistances() && bWritten;
+    // Only caches that are whole on disc may be reused by the next start.
+    if (_bRebuildCaches && bWritten)
+        WriteCacheStamp();
     CLogStream(__FILE__, __LINE__, _LOG_TIMING_)
         << "It takes <" << Seconds(pClock.get()) - fTotalStart << "> in total to init map-logics." << std::endl;
     _bInitialized = true;

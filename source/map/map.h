@@ -19,9 +19,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "foundation/fixedpoint.h"
 #include "foundation/intpair.h"
 #include "foundation/persistent.h"
 #include "foundation/string.h"
@@ -33,6 +35,9 @@ class CPersistentReader;
 class CProvinceTemplate;
 class CTerrain;
 class CTreeDefinition;
+
+// Told how far the build of the caches has come: iDone of iTotal steps, first with 0.
+using CMapProgress = std::function<void(std::int32_t iDone, std::int32_t iTotal)>;
 
 class CMapLogic : public CPersistent
 {
@@ -113,6 +118,31 @@ public:
     // The continent a province was assigned to; null when none.
     CContinent* GetContinentOf(std::int32_t iId) const;
 
+    // Caches. The stamp cache/time holds the byte sum of the stamp files; the caches count as
+    // current while no checked file is newer than the stamp and the sum still matches. The
+    // map logic writes the stamp once both caches are built and written, so a second start
+    // reuses them.
+    bool IsCacheOutdated() const;
+    // False when the stamp could not be written (logged).
+    bool WriteCacheStamp() const;
+    bool MustRebuildCaches() const;
+    std::vector<CString> GetCacheCheckFiles() const;
+    std::vector<CString> GetStampFiles() const;
+    // The byte sum of the stamp files, as the stamp holds it.
+    std::uint32_t ComputeStampValue() const;
+    // Fills the sea-distance table, from its cache file when current; false when a cache
+    // write failed (logged; the table in memory is whole).
+    bool CalcNavalDistances();
+    bool ReadNavalDistances();
+    // 0 when either province has no port index.
+    CFixedPoint GetNavalDistance(std::int32_t iA, std::int32_t iB) const;
+    // Straight distance of the two centres, the short way round the east-west edge.
+    CFixedPoint GetDistance(std::int32_t iA, std::int32_t iB) const;
+    const CString& GetCacheStampFile() const;
+    const CString& GetNavalDistanceFile() const;
+    // Told of the cache build while Init runs.
+    void SetProgress(const CMapProgress& progress);
+
     std::int32_t GetPortCount() const;
     const CBitmap* GetProvincesBitmap() const;
     const CBitmap* GetTerrainBitmap() const;
@@ -130,8 +160,17 @@ private:
     void ApplyPort(CProvinceTemplate& province);
     void ApplyPositionBlock(CPersistentReader& reader, CProvinceTemplate& province);
     bool IsValidProvince(std::int32_t iId) const;
+    // Province paths of every template from id 1, then their costs; false when a cache
+    // write failed.
+    bool BuildProvincePaths();
+    void ReportProgress(std::int32_t iDone, std::int32_t iTotal) const;
 
     bool _bInitialized;                                 // Init ran to its end
+    bool _bRebuildCaches;                               // the caches are computed afresh
+    CString _sDefaultMapFile;                           // resolved once by the constructor
+    CString _sCacheStampFile;
+    CString _sNavalDistanceFile;
+    CMapProgress _progress;                             // told of the cache build
     std::vector<std::int32_t> _aColorBuckets[512];      // ids by (r + g + b) mod 512, file order
     CString _sAdjacenciesFile;                          // resolved paths of the file keys
     CString _sPositionsFile;
@@ -159,12 +198,13 @@ private:
     std::vector<std::unique_ptr<CProvinceTemplate>> _aTemplates;    // by id
     std::vector<CProvinceTemplate*> _aPixelMap;         // width x height, row-major
     std::int32_t _iPortCount;                           // sea-distance table indices given
+    std::vector<float> _aNavalDistances;                // port count x port count, row-major
 };
 
 // The path of a file of the map folder by the folder's mod mode.
 CString GetMapFilePath(const CString& sName);
 // Reads default.map and builds the map; throws CFileException naming the file that failed.
-CMapLogic* CreateMapLogic();
+CMapLogic* CreateMapLogic(const CMapProgress& progress = CMapProgress());
 CMapLogic* GetMapLogic();
 void DestroyMapLogic();
 
@@ -173,6 +213,10 @@ inline std::int32_t CMapLogic::GetNumProvinces() const { return _iProvinceCount;
 inline std::int32_t CMapLogic::GetSeaStart() const { return _iSeaStart; }
 inline std::int32_t CMapLogic::GetColorTableSize() const { return 256; }
 inline std::int32_t CMapLogic::GetPortCount() const { return _iPortCount; }
+inline bool CMapLogic::MustRebuildCaches() const { return _bRebuildCaches; }
+inline const CString& CMapLogic::GetCacheStampFile() const { return _sCacheStampFile; }
+inline const CString& CMapLogic::GetNavalDistanceFile() const { return _sNavalDistanceFile; }
+inline void CMapLogic::SetProgress(const CMapProgress& progress) { _progress = progress; }
 inline const CBitmap* CMapLogic::GetProvincesBitmap() const { return _pProvincesBitmap.get(); }
 inline const CBitmap* CMapLogic::GetTerrainBitmap() const { return _pTerrainBitmap.get(); }
 inline const CBitmap* CMapLogic::GetRiversBitmap() const { return _pRiversBitmap.get(); }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/intpair.h"
@@ -18,6 +19,7 @@
 #include "map/adjacency.h"
 #include "map/intpoint.h"
 #include "map/mappoint.h"
+#include "map/provincepath.h"
 
 class CTerrain;
 
@@ -62,6 +64,20 @@ public:
     // Coastal land on land, coastal sea on a sea zone.
     void MarkCoastal();
 
+    // Pixel paths to the neighbours, one per adjacency record in its order. Read from the
+    // province's cache file unless bRebuild is set or the file is missing or does not fit
+    // the adjacency list; else searched and written to it. False when a cache write failed
+    // (logged; the paths in memory are whole).
+    bool BuildPaths(bool bRebuild);
+    // Each path's cost from the terrain under its points; an ordinary border whose path
+    // crosses a river outside this province becomes a river crossing.
+    void ComputePathCosts();
+    // The path of adjacency record i; an empty one outside the table.
+    const CProvincePath& GetPathEntry(std::int32_t iIndex) const;
+    std::int32_t GetPathCount() const;
+    // The cache file of the paths: the map folder's cache/<id>-paths.bin.
+    CString GetPathCacheFile() const;
+
     std::int32_t GetId() const;
     bool IsLand() const;
     std::uint32_t GetColor() const;
@@ -103,6 +119,11 @@ public:
 private:
     // True when the point, each coordinate truncated, is the centre.
     bool IsAtCentre(const CMapPoint& point) const;
+    // The paths from the cache file; false (and the table empty) when it does not fit.
+    bool ReadPaths(const CString& sFile);
+    bool WritePaths(const CString& sFile) const;
+    // The best-first pixel search from this province to the neighbour of record i.
+    void SearchPath(std::int32_t iIndex, std::vector<std::uint8_t>& aVisited, CProvincePath& path) const;
 
     std::int32_t _iId;                      // index in the map logic's templates
     std::int32_t _iSeaStart;                // the first sea zone id
@@ -114,6 +135,7 @@ private:
     CIntPair _boxPosition;                  // left, top
     CIntPair _boxSize;                      // width, height
     std::vector<CAdjacency> _aAdjacencies;  // one per neighbour
+    std::vector<std::unique_ptr<CProvincePath>> _apPaths;  // one per adjacency record
     bool _bCoastalLand;
     bool _bCoastalSea;
 };
@@ -131,3 +153,4 @@ inline const CIntPoint& CProvinceTemplate::GetCentroid() const { return _centroi
 inline const CIntPoint& CProvinceTemplate::GetCentre() const { return _centre; }
 inline bool CProvinceTemplate::IsCoastalLand() const { return _bCoastalLand; }
 inline bool CProvinceTemplate::IsCoastalSea() const { return _bCoastalSea; }
+inline std::int32_t CProvinceTemplate::GetPathCount() const { return static_cast<std::int32_t>(_apPaths.size()); }

@@ -1,6 +1,7 @@
 // The province record: construction and reset, the simple setters, the save block, the
 // province's own history, and the province list of the program run.
 #include "province/province.h"
+#include "province/provincegroup.h"
 
 #include "country/country.h"
 #include "database/building.h"
@@ -768,6 +769,8 @@ void CreateProvinceList(CMapLogic& map)
 
 void ReleaseProvinceList()
 {
+    // The groups are reached through their provinces only.
+    ClearProvinceGroups();
     for (CProvince* pProvince : g_apProvinces)
         delete pProvince;
     g_apProvinces.clear();

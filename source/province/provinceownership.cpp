@@ -1,6 +1,7 @@
 // The province's owner, controller and cores, kept in step with the countries' lists; the
 // outcome of troops taking the province; discovery and its spread; the fog of war; colonies.
 #include "province/province.h"
+#include "province/provincegroup.h"
 
 #include "country/country.h"
 #include "database/countrydatabase.h"
@@ -100,10 +101,11 @@ void CProvince::SetController(const CCountryTag& tag, const CDate& date, bool bG
             pOwner->AddPrestige(CAPITAL_LOST_PRESTIGE);
     }
     UpdateBlockade();
-    // The province groups follow the effective controller (oldEffective to the new one), and
-    // a change in the running game rebuilds the group sets: both come with the province
-    // groups.
-    static_cast<void>(oldEffective);
+    // The province groups follow the effective controller; a change in the running game
+    // rebuilds the group sets.
+    UpdateProvinceGroups(this, GetEffectiveController(), oldEffective);
+    if (bGame)
+        RebuildProvinceGroupSets();
     if (tag.GetIndex() != old.GetIndex())
     {
         Notify(_CHANGE_CONTROL_);

@@ -2,6 +2,7 @@
 // running battle and siege) and the small questions the rest of the game asks of it:
 // blockade, neighbours, war value, the unit types it can raise.
 #include "province/province.h"
+#include "province/provincegroup.h"
 
 #include "country/country.h"
 #include "database/unittype.h"
@@ -214,9 +215,12 @@ void CProvince::OnSiegeChanged(const CCountryTag& oldEffective)
     // The city model shows the siege or no longer does.
     if (_pTemplate != nullptr)
         _pTemplate->_bRebuild = true;
-    // A change of the effective controller updates the province groups and rebuilds their
-    // sets, which come with the province groups.
-    static_cast<void>(oldEffective);
+    const CCountryTag newEffective = GetEffectiveController();
+    if (newEffective.GetIndex() != oldEffective.GetIndex())
+    {
+        UpdateProvinceGroups(this, newEffective, oldEffective);
+        RebuildProvinceGroupSets();
+    }
 }
 
 CCountryTag CProvince::GetEffectiveController() const

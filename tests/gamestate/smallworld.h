@@ -282,6 +282,14 @@ protected:
         GetGameState().SetProvinces(GetProvinceList());
     }
 
+    // The provinces of a loaded map (one per id, with the map's neighbours) in place of the
+    // world's; the test destroys the map after.
+    void UseMapProvinces(CMapLogic& map)
+    {
+        CreateProvinceList(map);
+        GetGameState().SetProvinces(GetProvinceList());
+    }
+
     // The world of the unit rules: "SWE" and the natives' "NAT", provinces 1 to 4, of which 1
     // to 3 are the home of the native type "tribes", whose armies are raised as the unit type
     // it answers.

@@ -51,7 +51,21 @@ TEST(MapBundledWorldTest, LoadsCleanlyWithNeighboursBothWaysAndAPositionInsideEv
                 const CProvinceTemplate* pOther = pMap->GetProvinceTemplate(adjacency._iProvince);
                 const std::int32_t iBack = pOther->FindNeighbour(iId);
                 ASSERT_GE(iBack, 0) << iId << " lists " << adjacency._iProvince << ", not the other way";
-                EXPECT_EQ(adjacency._iKind, pOther->GetAdjacency(iBack)._iKind) << iId << " - " << adjacency._iProvince;
+                // Each side marks a river crossing by its own border path, so only that kind may
+                // differ, and only where this side's path crosses a river outside this province.
+                const std::int32_t iBackKind = pOther->GetAdjacency(iBack)._iKind;
+                if (adjacency._iKind == CAdjacency::_KIND_RIVER_ && iBackKind == CAdjacency::_KIND_NORMAL_)
+                {
+                    bool bCrossesRiver = false;
+                    for (const CIntPoint& point : pTemplate->GetPathEntry(i)._aPoints)
+                        bCrossesRiver = bCrossesRiver || (pMap->GetRiverAt(point) < 254 && pMap->GetProvinceTemplateAt(point) != pTemplate);
+                    EXPECT_TRUE(bCrossesRiver) << iId << " - " << adjacency._iProvince;
+                }
+                else if (adjacency._iKind != CAdjacency::_KIND_NORMAL_ || iBackKind != CAdjacency::_KIND_RIVER_)
+                {
+                    EXPECT_EQ(adjacency._iKind, iBackKind) << iId << " - " << adjacency._iProvince;
+                }
+                EXPECT_FALSE(pTemplate->GetPathEntry(i)._aPoints.empty()) << "no path " << iId << " - " << adjacency._iProvince;
             }
             EXPECT_EQ(pTemplate, pMap->GetProvinceTemplateAt(pTemplate->GetCentre())) << "centre of " << iId;
             EXPECT_EQ(pTemplate, pMap->GetProvinceTemplateAt(pTemplate->_unitPosition)) << "unit position of " << iId;

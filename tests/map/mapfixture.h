@@ -171,10 +171,7 @@ protected:
         _sClimate = "";
         _sPositions = "";
         _sExtraDefaultMap = "";
-        _sProvincesBmp.clear();
-        _sTerrainBmp.clear();
-        _sRiversBmp.clear();
-        _sTopologyBmp.clear();
+        ClearBitmaps();
         _aTerrainIndices.clear();
         _aHeights.clear();
     }
@@ -186,6 +183,15 @@ protected:
         _pLog = nullptr;
         CHostPath::SetGameFolder(CString());
         CHostPath::ClearCache();
+    }
+
+    // The bitmaps are made again from the grid at the next load.
+    void ClearBitmaps()
+    {
+        _sProvincesBmp.clear();
+        _sTerrainBmp.clear();
+        _sRiversBmp.clear();
+        _sTopologyBmp.clear();
     }
 
     std::string DefaultDefinitions() const

@@ -1,0 +1,63 @@
+// CPathSearch: the best-first route search over provinces, in four variants: a unit's
+// (rules from the three virtual operations, which the game's unit search replaces), a
+// country's colonist, a country's land route (both through a CPathAccess) and ships between
+// ports for the sea-distance table. A small object made on the caller's stack; nothing is
+// kept between calls.
+//
+// Promises, the same on every machine:
+// - a province is closed the first time any node looks at it and a cost is never revised:
+//   a good route quickly, not the shortest one;
+// - a step costs the parent's cost + the border path's cost + 1.25 x the integer square root
+//   (Newton) of the squared distance from the neighbour's centre to the goal's; the
+//   estimates add up along a route; a negative border cost blocks that border;
+// - of equal keys the open list's tree positions decide (CPriorityQueue);
+// - on success the route holds every province after the start in walking order, ending with
+//   the goal, and is empty when start and goal are one province; on failure it is left as
+//   it was. Ids outside the map find no route.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "map/adjacency.h"
+
+class CPathAccess;
+
+class CPathSearch
+{
+public:
+    CPathSearch() = default;
+    virtual ~CPathSearch() = default;
+
+    // The unit search's rules. Here: any start; a step over any border but an impassable
+    // one to another province; the goal is the goal province.
+    virtual bool CanStart(std::int32_t iStart, std::int32_t iGoal);
+    virtual bool CanStep(std::int32_t iGoal, std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry);
+    virtual bool IsGoal(std::int32_t iGoal, std::int32_t iCurrent);
+
+    // The unit search, by the rules above.
+    bool Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute);
+    // A colonist's walk: only to a goal the country may enter and has discovered, and no
+    // step at all while the country is at war with the goal's owner.
+    bool SearchForCountry(const CPathAccess& access, std::int32_t iStart, std::int32_t iGoal,
+                          std::vector<std::int32_t>& aRoute);
+    // A land route: starts as the colonist's; reaches sea provinces but never goes on from one.
+    bool SearchLandRoute(const CPathAccess& access, std::int32_t iStart, std::int32_t iGoal,
+                         std::vector<std::int32_t>& aRoute);
+    // Ships: through sea provinces that are not enclosed; land or an enclosed sea only as the goal.
+    bool SearchSea(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute);
+
+    // Newton's integer square root as the estimate takes it.
+    static std::int32_t IntegerSquareRoot(std::int32_t iValue);
+
+private:
+    enum EVariant
+    {
+        _VARIANT_UNIT_ = 0,
+        _VARIANT_COUNTRY_ = 1,
+        _VARIANT_LAND_ = 2,
+        _VARIANT_SEA_ = 3
+    };
+
+    bool Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute);
+};

@@ -1,0 +1,28 @@
+// CUnitPathSearch: the route search of one army or navy, the map's unit search with the
+// unit's rules: it starts only towards a goal the unit may enter, never takes an impassable
+// border, nor a sea crossing whose far end holds an enemy fleet that stands and has ships; a
+// navy leaves and enters land only through the land's own sea zone.
+#pragma once
+
+#include "map/pathsearch.h"
+
+class CUnit;
+
+class CUnitPathSearch : public CPathSearch
+{
+public:
+    explicit CUnitPathSearch(const CUnit* pUnit);
+
+    bool CanStart(std::int32_t iStart, std::int32_t iGoal) override;
+    bool CanStep(std::int32_t iGoal, std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry) override;
+
+    // A sea crossing whose far end holds a navy at war with the unit's owner, not
+    // retreating and with at least one ship; also asked by a moving unit for its next step.
+    static bool IsCrossingBlocked(const CUnit* pUnit, const CAdjacency& entry);
+
+private:
+    // The unit's own enter test.
+    bool CanEnter(std::int32_t iProvince) const;
+
+    const CUnit* _pUnit;    // the unit that moves; not owned
+};

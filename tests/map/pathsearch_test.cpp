@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "map/pathaccess.h"
+#include "map/pathsearch.h"
+#include "map/priorityqueue.h"
+#include "map/provincetemplate.h"
+#include "mapfixture.h"
+
+using namespace MapTest;
+
+namespace
+{
+    struct SKeyed
+    {
+        int _iKey;
+        char _cName;
+        int GetPriority() const { return _iKey; }
+    };
+
+    // The names in the order PopMin hands the records out.
+    std::string PopOrder(const std::vector<int>& aKeys)
+    {
+        std::vector<SKeyed> aRecords;
+        for (std::size_t i = 0; i < aKeys.size(); ++i)
+            aRecords.push_back(SKeyed{aKeys[i], static_cast<char>('A' + i)});
+        CPriorityQueue<SKeyed> queue;
+        for (SKeyed& record : aRecords)
+            queue.Push(&record);
+        std::string sOrder;
+        while (SKeyed* pRecord = queue.PopMin())
+            sOrder += pRecord->_cName;
+        return sOrder;
+    }
+
+    class CCountryRules : public CPathAccess
+    {
+    public:
+        bool CanEnter(std::int32_t iProvince) const override { return iProvince != _iForbidden; }
+        bool HasDiscovered(std::int32_t) const override { return true; }
+        bool IsAtWarWithOwnerOf(std::int32_t) const override { return _bWar; }
+
+        std::int32_t _iForbidden = -1;
+        bool _bWar = false;
+    };
+
+    class CPathSearchTest : public CMapFixture
+    {
+    protected:
+        // Start 1 on the west, goal 3 on the east; 2 over the top and 5 under the bottom are
+        // mirror images, and 4 between them is walled off. Black all round keeps the east-west
+        // wrap from joining 1 and 3 and every centre off row and column 0.
+        void UseTwoWays(bool bTopFirst)
+        {
+            _iWidth = 7;
+            _iHeight = 5;
+            const int iTop = bTopFirst ? 2 : 5;
+            const int iBottom = bTopFirst ? 5 : 2;
+            const int K = BLACK;
+            _aGrid = {K, K, K,       K,       K,       K, K,
+                      K, 1, iTop,    iTop,    iTop,    3, K,
+                      K, 1, 4,       4,       4,       3, K,
+                      K, 1, iBottom, iBottom, iBottom, 3, K,
+                      K, K, K,       K,       K,       K, K};
+            _iMaxProvinces = 6;
+            _iSeaStarts = 6;
+            _sDefinitions = DefaultDefinitions();
+            ClearBitmaps();
+            _sAdjacencies = "From;To;Type;Through;Comment\n1;4;impassable;0;\n2;4;impassable;0;\n3;4;impassable;0;\n"
+                            "5;4;impassable;0;\n-1;-1;;-1;\n";
+        }
+
+        // Land 1 and 2 on the west and east, land 3 between them with an enclosed sea 9 in it,
+        // open seas 6 over and 7 under the land, joined by a file row.
+        void UseSeaWays()
+        {
+            _iWidth = 7;
+            _iHeight = 7;
+            const int K = BLACK;
+            _aGrid = {K, K, K, K, K, K, K,
+                      K, 1, 6, 6, 6, 2, K,
+                      K, 1, 3, 3, 3, 2, K,
+                      K, 1, 3, 8, 3, 2, K,
+                      K, 1, 3, 3, 3, 2, K,
+                      K, 1, 7, 7, 7, 2, K,
+                      K, K, K, K, K, K, K};
+            _iMaxProvinces = 9;
+            _iSeaStarts = 6;
+            _sDefinitions = DefaultDefinitions();
+            ClearBitmaps();
+            _sAdjacencies = "From;To;Type;Through;Comment\n6;7;;0;\n-1;-1;;-1;\n";
+        }
+    };
+}
+
+TEST(PriorityQueueTest, TiesAreDecidedByTreePositionsAsWritten)
+{
+    struct SCase
+    {
+        std::vector<int> aKeys;
+        std::string sOrder;
+    };
+    const SCase aCases[] = {
+        {{5}, "A"},
+        {{5, 5}, "AB"},                 // an equal key stays below its parent
+        {{5, 3, 3}, "BCA"},
+        {{1, 2, 2, 9}, "ABCD"},         // equal children: the left one moves up
+        {{1, 2, 2, 2}, "ADCB"},         // positions, not insertion age, decide
+        {{4, 3, 2, 1}, "DCBA"},
+        {{3, 1, 2, 1, 1}, "BEDCA"},
+    };
+    for (const SCase& test : aCases)
+        EXPECT_EQ(test.sOrder, PopOrder(test.aKeys));
+}
+
+TEST(PriorityQueueTest, ReplaceTopOnAnEmptyQueueHandsTheValueBackAndForEachIsPreOrder)
+{
+    CPriorityQueue<SKeyed> queue;
+    SKeyed a{1, 'A'}, b{2, 'B'}, c{3, 'C'}, d{4, 'D'};
+    EXPECT_EQ(nullptr, queue.PopMin());
+    EXPECT_EQ(&a, queue.ReplaceTop(&a));
+    EXPECT_EQ(nullptr, queue.ReplaceTop(nullptr));
+    for (SKeyed* p : {&a, &b, &c, &d})
+        queue.Push(p);
+    std::string sOrder;
+    queue.ForEach([&](SKeyed* p) { sOrder += p->_cName; });
+    EXPECT_EQ("ABDC", sOrder);
+    EXPECT_EQ(&a, queue.Top());
+    queue.Clear();
+    EXPECT_TRUE(queue.IsEmpty());
+}
+
+TEST(PathSearchSquareRootTest, NewtonsRootFallsToTheFloor)
+{
+    const std::pair<int, int> aCases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {8, 2}, {9, 3},
+                                          {15, 3}, {16, 4}, {99, 9}, {1000000, 1000}, {2147395600, 46340}};
+    for (const auto& [iValue, iRoot] : aCases)
+        EXPECT_EQ(iRoot, CPathSearch::IntegerSquareRoot(iValue)) << iValue;
+}
+
+TEST_F(CPathSearchTest, OfTwoEqualRoutesTheNeighbourListedFirstWins)
+{
+    for (bool bTopFirst : {true, false})
+    {
+        UseTwoWays(bTopFirst);
+        CMapLogic& map = Load();
+        // Mirror images: the same border costs both ways.
+        const CProvinceTemplate* pStart = map.GetProvinceTemplate(1);
+        ASSERT_EQ(bTopFirst ? (std::vector<int>{2, 4, 5}) : (std::vector<int>{5, 4, 2}), NeighboursOf(map, 1));
+        EXPECT_EQ(pStart->GetPathEntry(pStart->FindNeighbour(2)).GetCost(), pStart->GetPathEntry(pStart->FindNeighbour(5)).GetCost());
+        const int iFirst = NeighboursOf(map, 1).front();
+        EXPECT_EQ(bTopFirst ? 2 : 5, iFirst);
+        CPathSearch search;
+        std::vector<std::int32_t> aRoute;
+        ASSERT_TRUE(search.Search(1, 3, aRoute));
+        EXPECT_EQ((std::vector<std::int32_t>{iFirst, 3}), aRoute) << "top first " << bTopFirst;
+        DestroyMapLogic();
+    }
+}
+
+TEST_F(CPathSearchTest, AnImpassableBorderIsNotTakenAndAnUnreachableGoalLeavesTheRoute)
+{
+    UseTwoWays(true);
+    _sAdjacencies = "From;To;Type;Through;Comment\n1;4;impassable;0;\n2;4;impassable;0;\n3;4;impassable;0;\n"
+                    "5;4;impassable;0;\n1;2;impassable;0;\n-1;-1;;-1;\n";
+    Load();
+    CPathSearch search;
+    std::vector<std::int32_t> aRoute;
+    ASSERT_TRUE(search.Search(1, 3, aRoute));
+    EXPECT_EQ((std::vector<std::int32_t>{5, 3}), aRoute);
+
+    std::vector<std::int32_t> aUntouched{42};
+    EXPECT_FALSE(search.Search(1, 4, aUntouched));
+    EXPECT_EQ((std::vector<std::int32_t>{42}), aUntouched);
+    EXPECT_FALSE(search.Search(1, 99, aUntouched));
+    EXPECT_TRUE(search.Search(3, 3, aUntouched));
+    EXPECT_EQ((std::vector<std::int32_t>{42}), aUntouched);
+}
+
+TEST_F(CPathSearchTest, TheCountrySearchesStartOnlyTowardsAGoalTheyMayEnterAndTheColonistStopsAtWar)
+{
+    UseTwoWays(true);
+    Load();
+    CPathSearch search;
+    CCountryRules rules;
+    std::vector<std::int32_t> aRoute;
+    EXPECT_TRUE(search.SearchForCountry(rules, 1, 3, aRoute));
+    EXPECT_EQ((std::vector<std::int32_t>{2, 3}), aRoute);
+    rules._iForbidden = 3;
+    aRoute.clear();
+    EXPECT_FALSE(search.SearchForCountry(rules, 1, 3, aRoute));
+    EXPECT_FALSE(search.SearchLandRoute(rules, 1, 3, aRoute));
+    rules._iForbidden = -1;
+    rules._bWar = true;
+    EXPECT_FALSE(search.SearchForCountry(rules, 1, 3, aRoute));
+    EXPECT_TRUE(search.SearchForCountry(rules, 3, 3, aRoute));
+    EXPECT_TRUE(aRoute.empty());
+    EXPECT_TRUE(search.SearchLandRoute(rules, 1, 3, aRoute));
+    EXPECT_EQ((std::vector<std::int32_t>{2, 3}), aRoute);
+}
+
+TEST_F(CPathSearchTest, TheSeaSearchCrossesOpenSeaOnlyAndTheLandRouteNeverGoesOnFromTheSea)
+{
+    UseSeaWays();
+    CMapLogic& map = Load();
+    EXPECT_TRUE(map.GetProvinceTemplate(8)->IsEnclosedSea());
+    EXPECT_FALSE(map.GetProvinceTemplate(6)->IsEnclosedSea());
+    CPathSearch search;
+    std::vector<std::int32_t> aRoute;
+    // Through the open sea, never through land 3 between the two ports.
+    ASSERT_TRUE(search.SearchSea(1, 2, aRoute));
+    ASSERT_EQ(2u, aRoute.size());
+    EXPECT_TRUE(aRoute[0] == 6 || aRoute[0] == 7) << aRoute[0];
+    EXPECT_EQ(2, aRoute[1]);
+    // Land and an enclosed sea as the goal only.
+    aRoute.clear();
+    EXPECT_TRUE(search.SearchSea(1, 3, aRoute));
+    EXPECT_EQ((std::vector<std::int32_t>{3}), aRoute);
+    aRoute.clear();
+    EXPECT_FALSE(search.SearchSea(6, 8, aRoute));
+    EXPECT_TRUE(search.SearchSea(3, 8, aRoute));
+    EXPECT_EQ((std::vector<std::int32_t>{8}), aRoute);
+
+    // The land route reaches a sea goal but does not sail: with 3 walled off, 2 is out of reach.
+    CCountryRules rules;
+    aRoute.clear();
+    EXPECT_TRUE(search.SearchLandRoute(rules, 1, 6, aRoute));
+    EXPECT_EQ((std::vector<std::int32_t>{6}), aRoute);
+    DestroyMapLogic();
+    UseSeaWays();
+    _sAdjacencies = "From;To;Type;Through;Comment\n6;7;;0;\n1;3;impassable;0;\n-1;-1;;-1;\n";
+    Load();
+    aRoute.clear();
+    EXPECT_FALSE(search.SearchLandRoute(rules, 1, 2, aRoute));
+    // The unit search's own rules here let it sail.
+    EXPECT_TRUE(search.Search(1, 2, aRoute));
+}

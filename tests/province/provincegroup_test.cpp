@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "gamestate/smallworld.h"
+#include "map/map.h"
+#include "map/mapfixture.h"
+#include "province/provincegroup.h"
+#include "province/provincegroupset.h"
+
+using namespace MapTest;
+
+namespace
+{
+    // Scripted costs for the walk over groups, by the id of the group's first member.
+    class CScriptedCost : public CGroupCostFunctor
+    {
+    public:
+        float GetCost(const CProvinceGroup& group) const override
+        {
+            const int iFirst = group.GetMembers().empty() ? 0 : group.GetMembers().front()->GetId();
+            for (const auto& [iId, fCost] : _aCosts)
+                if (iId == iFirst)
+                    return fCost;
+            return 1.0f;
+        }
+
+        std::vector<std::pair<int, float>> _aCosts;
+    };
+
+    class CProvinceGroupTest : public CSmallWorldTest
+    {
+    protected:
+        void TearDown() override
+        {
+            ClearProvinceGroups();
+            MakeProvinces(4);
+            DestroyMapLogic();
+            CSmallWorldTest::TearDown();
+        }
+
+        // A map of land provinces only, from a grid of ids (BLACK for none), and its provinces
+        // in the game.
+        void UseGrid(int iWidth, int iHeight, const std::vector<int>& aGrid, int iProvinces)
+        {
+            std::vector<std::uint32_t> aColors;
+            std::vector<std::uint8_t> aZero(aGrid.size(), 0);
+            for (int iId : aGrid)
+                aColors.push_back(ColorOf(iId));
+            std::string sDefinitions = "province;red;green;blue;name;x\n";
+            for (int i = 1; i < iProvinces; ++i)
+            {
+                const std::uint32_t iColor = ColorOf(i);
+                sDefinitions += std::to_string(i) + ";" + std::to_string(iColor >> 16) + ";" + std::to_string((iColor >> 8) & 0xFF)
+                              + ";" + std::to_string(iColor & 0xFF) + ";P;x\n";
+            }
+            _game.Put("map/default.map", "max_provinces = " + std::to_string(iProvinces) + "\nsea_starts = " + std::to_string(iProvinces)
+                                             + "\ndefinitions = \"d.csv\"\nprovinces = \"p.bmp\"\npositions = \"pos.txt\"\n"
+                                               "terrain = \"t.bmp\"\nterrain_definition = \"t.txt\"\nterrain_topology = \"h.bmp\"\n"
+                                               "rivers = \"r.bmp\"\nadjacencies = \"a.csv\"\ncontinent = \"c.txt\"\n"
+                                               "tree_definition = \"trees.txt\"\nclimate = \"cl.txt\"\n");
+            _game.Put("map/d.csv", sDefinitions);
+            _game.Put("map/a.csv", "From;To;Type;Through;Comment\n-1;-1;;-1;\n");
+            _game.Put("map/t.txt", "plains = { color = { 0 } movement_cost = 1.0 }\n");
+            for (const char* pName : {"map/pos.txt", "map/c.txt", "map/trees.txt", "map/cl.txt"})
+                _game.Put(pName, "");
+            _game.Put("map/p.bmp", Bmp24(iWidth, iHeight, aColors));
+            _game.Put("map/t.bmp", Bmp8(iWidth, iHeight, aZero));
+            _game.Put("map/h.bmp", Bmp8(iWidth, iHeight, aZero));
+            _game.Put("map/r.bmp", Bmp8(iWidth, iHeight, std::vector<std::uint8_t>(aGrid.size(), 255)));
+            UseMapProvinces(*CreateMapLogic());
+        }
+
+        // Land 1 to 5 in a row.
+        void UseChain()
+        {
+            const int K = BLACK;
+            UseGrid(7, 3, {K, K, K, K, K, K, K,
+                           K, 1, 2, 3, 4, 5, K,
+                           K, K, K, K, K, K, K}, 6);
+        }
+
+        static CProvince& Province(int iId) { return *CProvince::FindProvince(iId); }
+        static CProvinceGroup* GroupOf(int iId) { return Province(iId).GetProvinceGroup(); }
+
+        void Control(int iId, const char* pTag, bool bGame = false)
+        {
+            Province(iId).SetController(Tag(pTag), GetGameState().GetDate(), bGame);
+        }
+
+        static std::vector<int> Members(const CProvinceGroup* pGroup)
+        {
+            std::vector<int> aIds;
+            for (const CProvince* pProvince : pGroup->GetMembers())
+                aIds.push_back(pProvince->GetId());
+            return aIds;
+        }
+
+        // Every link has its mirror with the same count.
+        static void ExpectMirroredLinks()
+        {
+            for (CProvince* pProvince : GetProvinceList())
+            {
+                const CProvinceGroup* pGroup = pProvince->GetProvinceGroup();
+                if (pGroup == nullptr)
+                    continue;
+                for (const SProvinceGroupLink& link : pGroup->GetLinks())
+                    EXPECT_EQ(link._iCount, link._pGroup->GetLinkCount(pGroup)) << "group of " << pProvince->GetId();
+            }
+        }
+    };
+}
+
+TEST_F(CProvinceGroupTest, TheBuildGroupsConnectedProvincesOfOneControllerAndCountsTheirLinks)
+{
+    UseChain();
+    for (int iId : {1, 2, 4})
+        Control(iId, "SWE");
+    Control(3, "DAN");
+    BuildProvinceGroups();
+    EXPECT_EQ(GroupOf(1), GroupOf(2));
+    EXPECT_NE(GroupOf(2), GroupOf(4));
+    EXPECT_EQ(nullptr, GroupOf(5)) << "no controller, no group";
+    EXPECT_EQ((std::vector<int>{1, 2}), Members(GroupOf(1)));
+    EXPECT_EQ(2u, Country("SWE").GetProvinceGroups().size());
+    EXPECT_EQ(1, GroupOf(1)->GetLinkCount(GroupOf(3)));
+    EXPECT_EQ(1, GroupOf(4)->GetLinkCount(GroupOf(3)));
+    EXPECT_EQ(Tag("SWE").GetIndex(), GroupOf(4)->GetController().GetIndex());
+    EXPECT_TRUE(GroupOf(3)->HasNeighbourOfCountry(Tag("SWE")));
+    EXPECT_FALSE(GroupOf(3)->HasNeighbourOfCountry(Tag("PIR")));
+    EXPECT_EQ(1, GroupOf(1)->GetMainProvince()) << "without ports the first member";
+    ExpectMirroredLinks();
+
+    RebuildProvinceGroupSets();
+    ASSERT_NE(nullptr, GroupOf(1)->GetGroupSet());
+    EXPECT_EQ(std::vector<CProvinceGroup*>{GroupOf(1)}, GroupOf(1)->GetGroupSet()->_apGroups);
+    EXPECT_EQ(2u, GetProvinceGroupSets(Tag("SWE")).size());
+    std::vector<CProvinceGroup*> apGroups;
+    CollectGroups(GetProvinceGroupSets(Tag("SWE")), apGroups);
+    EXPECT_EQ(3, CountGroupProvinces(apGroups));
+}
+
+TEST_F(CProvinceGroupTest, TakingTheMiddleSplitsTheGroupAndTheOldObjectKeepsTheFirstMember)
+{
+    UseChain();
+    for (int iId : {1, 2, 3})
+        Control(iId, "SWE");
+    for (int iId : {4, 5})
+        Control(iId, "DAN");
+    BuildProvinceGroups();
+    CProvinceGroup* pSwedish = GroupOf(1);
+    CProvinceGroup* pDanish = GroupOf(4);
+    const int iSerial = pSwedish->GetSerial();
+
+    Control(2, "DAN", true);
+    EXPECT_EQ(pSwedish, GroupOf(1));
+    EXPECT_EQ(iSerial, pSwedish->GetSerial());
+    EXPECT_EQ((std::vector<int>{1}), Members(pSwedish));
+    ASSERT_NE(nullptr, GroupOf(3));
+    EXPECT_NE(pSwedish, GroupOf(3));
+    EXPECT_GT(GroupOf(3)->GetSerial(), iSerial);
+    EXPECT_EQ((std::vector<int>{3}), Members(GroupOf(3)));
+    EXPECT_NE(pDanish, GroupOf(2)) << "2 touches no Danish province";
+    EXPECT_EQ(2u, Country("SWE").GetProvinceGroups().size());
+    EXPECT_EQ(1, GroupOf(2)->GetLinkCount(pSwedish));
+    EXPECT_EQ(1, GroupOf(2)->GetLinkCount(GroupOf(3)));
+    EXPECT_EQ(1, GroupOf(3)->GetLinkCount(pDanish));
+    EXPECT_EQ(0, pSwedish->GetLinkCount(GroupOf(3)));
+    ExpectMirroredLinks();
+
+    // 3 joins both Danish groups: the larger one absorbs the smaller, and the Swedish group
+    // that held only 3 goes, with every link to it.
+    CProvinceGroup* pLone = GroupOf(2);
+    Control(3, "DAN", true);
+    EXPECT_EQ(pDanish, GroupOf(3));
+    EXPECT_EQ(pDanish, GroupOf(2));
+    EXPECT_EQ((std::vector<int>{4, 5, 2, 3}), Members(pDanish));
+    EXPECT_EQ(1u, Country("DAN").GetProvinceGroups().size());
+    EXPECT_EQ(1u, Country("SWE").GetProvinceGroups().size());
+    EXPECT_EQ(1, pDanish->GetLinkCount(pSwedish));
+    EXPECT_EQ(1u, pSwedish->GetLinks().size());
+    static_cast<void>(pLone);
+    ExpectMirroredLinks();
+
+    // No real controller: no group.
+    Control(5, "XXX", true);
+    EXPECT_EQ(nullptr, GroupOf(5));
+    EXPECT_EQ((std::vector<int>{4, 2, 3}), Members(pDanish));
+}
+
+TEST_F(CProvinceGroupTest, OfTwoEqualGroupsTheOneFoundFirstAbsorbsTheOther)
+{
+    UseChain();
+    Control(1, "SWE");
+    Control(2, "DAN");
+    Control(3, "SWE");
+    BuildProvinceGroups();
+    CProvinceGroup* pWest = GroupOf(1);
+    CProvinceGroup* pEast = GroupOf(3);
+    Control(2, "SWE", true);
+    // 2's neighbours in adjacency order: 1 first.
+    EXPECT_EQ(pWest, GroupOf(2));
+    EXPECT_EQ(pWest, GroupOf(3));
+    EXPECT_EQ((std::vector<int>{1, 3, 2}), Members(pWest));
+    EXPECT_EQ(std::vector<CProvinceGroup*>{pWest}, Country("SWE").GetProvinceGroups());
+    static_cast<void>(pEast);
+    EXPECT_TRUE(Country("DAN").GetProvinceGroups().empty()) << "its last province gone, the group is too";
+    ExpectMirroredLinks();
+}
+
+TEST_F(CProvinceGroupTest, TheWalkOverGroupsReachesAGoalItMayNotEnterThroughAnotherGroup)
+{
+    // 1 touches 2 and 3, which touch each other.
+    const int K = BLACK;
+    UseGrid(4, 4, {K, K, K, K,
+                   K, 1, 2, K,
+                   K, 3, 3, K,
+                   K, K, K, K}, 4);
+    Control(1, "SWE");
+    Control(2, "DAN");
+    Control(3, "PIR");
+    BuildProvinceGroups();
+    CScriptedCost cost;
+    std::vector<CProvinceGroup*> apRoute;
+    EXPECT_TRUE(FindPath(GroupOf(1), GroupOf(1), cost, apRoute));
+    EXPECT_TRUE(apRoute.empty());
+    ASSERT_TRUE(FindPath(GroupOf(1), GroupOf(2), cost, apRoute));
+    EXPECT_EQ(std::vector<CProvinceGroup*>{GroupOf(2)}, apRoute);
+    // The direct step into the goal counts its cost; the last step of a longer walk does not.
+    cost._aCosts = {{2, -1.0f}};
+    apRoute.clear();
+    ASSERT_TRUE(FindPath(GroupOf(1), GroupOf(2), cost, apRoute));
+    EXPECT_EQ((std::vector<CProvinceGroup*>{GroupOf(3), GroupOf(2)}), apRoute);
+    cost._aCosts = {{2, -1.0f}, {3, -1.0f}};
+    apRoute.clear();
+    EXPECT_FALSE(FindPath(GroupOf(1), GroupOf(2), cost, apRoute));
+    EXPECT_TRUE(apRoute.empty());
+}
+
+TEST_F(CProvinceGroupTest, ClearingLeavesNoGroupBehind)
+{
+    UseChain();
+    for (int iId : {1, 2, 3, 4, 5})
+        Control(iId, iId % 2 == 0 ? "DAN" : "SWE");
+    BuildProvinceGroups();
+    RebuildProvinceGroupSets();
+    ClearProvinceGroups();
+    for (int iId = 1; iId <= 5; ++iId)
+        EXPECT_EQ(nullptr, GroupOf(iId));
+    EXPECT_TRUE(Country("SWE").GetProvinceGroups().empty());
+}
