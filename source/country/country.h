@@ -951,7 +951,6 @@ private:
     // and government towards the other country.
     int GetStartingRelation(const CCountry& other) const;
     void SetStartingRelations();
-    void AddStartingRelation(CCountry& other, CFixedPoint fDelta);
     // Historical idea i into slot i, for as many slots as the technology grants.
     void SetStartingIdeas();
     void SetStartingTraditions();

@@ -399,7 +399,8 @@ bool CCountry::CancelLoan(CLoan* pLoan)
     if (!OwnsLoan(pLoan))
         return false;
     PostLoanNews("CANCELLOAN", *pLoan, false);
-    // The lender's casus belli against the debtor comes with the wars' casus belli.
+    if (CCountry* pLender = pLoan->IsBankLoan() ? nullptr : PeekCountry(pLoan->GetLender()))
+        pLender->AddCasusBelli(_tag);
     RemoveLoan(pLoan);
     IncCancelledLoans();
     delete pLoan;

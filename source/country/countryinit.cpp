@@ -80,9 +80,14 @@ void CCountry::Init()
     for (CEnvoyCount& envoys : _aEnvoys)
         envoys.AddCount(GetModifier(envoys.GetKeyword()));
     _fManpower = _fMaximumManpower;
-    // The starting armies and navy (the manpower they take, more at war), and the merchants
-    // in the centres of trade, wait for the raising of armies, the force limits and the
-    // centres of trade's merchant levels.
+    if (!Exists())
+        return;
+    CFixedPoint fUsed = CreateArmy();
+    // The starting navy waits for the ports' inland-sea share of the capital's group.
+    if (IsAtWar())
+        fUsed = fUsed * (CFixedPoint::FromRaw(1200) + CFixedPoint::FromRaw(100) * _fWarExhaustion);
+    AddManpower(-fUsed);
+    // The merchants in the centres of trade wait for the centres' merchant levels.
 }
 
 void CCountry::HireStartingAdvisors()
@@ -250,18 +255,8 @@ void CCountry::SetStartingRelations()
         const CProvince* pOtherCapital = pOther->GetCapitalProvince();
         if (pOtherCapital == nullptr || !pOtherCapital->IsDiscoveredBy(_tag))
             continue;
-        AddStartingRelation(*pOther, CFixedPoint(GetStartingRelation(*pOther)));
+        ChangeRelation(pOther->GetTag(), CFixedPoint(GetStartingRelation(*pOther)));
     }
-}
-
-void CCountry::AddStartingRelation(CCountry& other, CFixedPoint fDelta)
-{
-    // Both sides change, each clamped by its record; stands in for the relations' own
-    // ChangeRelation until it exists.
-    if (CRelation* pMine = GetRelation(other.GetTag().GetIndex()))
-        pMine->SetValue(pMine->GetValue() + fDelta);
-    if (CRelation* pTheirs = other.GetRelation(_tag.GetIndex()))
-        pTheirs->SetValue(pTheirs->GetValue() + fDelta);
 }
 
 void CCountry::SetStartingIdeas()

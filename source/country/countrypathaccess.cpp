@@ -9,9 +9,9 @@ CCountryPathAccess::CCountryPathAccess(const CCountryTag& tag) : _tag(tag) {}
 
 bool CCountryPathAccess::CanEnter(std::int32_t iProvince) const
 {
-    // Waits for the country's movement access (CanEnterProvince); until then every
-    // province may be entered.
-    return CProvince::FindProvince(iProvince) != nullptr;
+    const CProvince* pProvince = CProvince::FindProvince(iProvince);
+    const CCountry* pCountry = GetCountryDatabase()->GetCountry(_tag);
+    return pProvince != nullptr && pCountry != nullptr && pCountry->CanEnterProvince(*pProvince);
 }
 
 bool CCountryPathAccess::HasDiscovered(std::int32_t iProvince) const

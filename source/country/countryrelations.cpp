@@ -17,6 +17,7 @@
 #include "gamestate/gamestate.h"
 #include "gamestate/messagetypedatabase.h"
 #include "province/province.h"
+#include "province/provincegroup.h"
 
 #include <algorithm>
 
@@ -281,6 +282,27 @@ void CCountry::MonthlyRelations()
 
 // ---- overlords, subjects and movement access
 
+namespace
+{
+    // What a country asks of the walk: may its land route end in the goal group, whatever
+    // entering that group would cost. The walk itself costs every other group it enters.
+    class CGoalAcceptingCost : public CGroupCostFunctor
+    {
+    public:
+        CGoalAcceptingCost(const CGroupCostFunctor& cost, const CProvinceGroup* pGoal) : _cost(cost), _pGoal(pGoal) {}
+
+        float GetCost(const CProvinceGroup& group) const override
+        {
+            const float fCost = _cost.GetCost(group);
+            return &group == _pGoal && fCost < 0.0f ? 1.0f : fCost;
+        }
+
+    private:
+        const CGroupCostFunctor& _cost;
+        const CProvinceGroup* _pGoal;
+    };
+}
+
 void CCountry::UpdateOverlord()
 {
     _bVassal = _bSubject = _bJuniorPartner = false;
@@ -345,13 +367,12 @@ bool CCountry::CanEnterProvince(const CProvince& province) const
 
 bool CCountry::CanReach(const CProvince& a, const CProvince& b) const
 {
-    const CProvinceGroup* pFrom = a.GetProvinceGroup();
-    const CProvinceGroup* pTo = b.GetProvinceGroup();
+    CProvinceGroup* pFrom = a.GetProvinceGroup();
+    CProvinceGroup* pTo = b.GetProvinceGroup();
     if (pFrom == nullptr || pTo == nullptr)
         return false;
     if (pFrom == pTo)
         return true;
-    // The search over neighbouring groups, costed by CanEnterProvince of each group's first
-    // province, waits for the map's province groups and their path search.
-    return false;
+    std::vector<CProvinceGroup*> apRoute;
+    return FindPath(pFrom, pTo, CGoalAcceptingCost(CProvinceCostFunctor(_tag), pTo), apRoute);
 }

@@ -205,9 +205,9 @@ void CCountry::Annex(const CCountryTag& tag)
     }
     if (bCardinalMoved)
         papacy.UpdateController();
-    // 7. Reputation. The badboy's own change (with its limits) comes with the badboy rules.
+    // 7. Reputation.
     if (pVictimReligion == nullptr || !pVictimReligion->MayAnnex())
-        _fBadboy += CFixedPoint(pVictim->GetCityCount());
+        AddBadboy(CFixedPoint(pVictim->GetCityCount()));
     // 8. Advisors back to the pool.
     while (!pVictim->GetAdvisors().empty())
     {

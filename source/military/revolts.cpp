@@ -152,8 +152,8 @@ bool CRevolts::CheckRebels(CCountry& country)
             IndependenceRevolt(core, apRising);
             for (CProvince* pRisen : apRising)
                 HandOverRebelUnits(*pRisen, core);
-            // The country's casus belli against the risen country and the risen country's
-            // declaration of war come with the war rules and the diplomatic actions.
+            country.AddCasusBelli(core);
+            // The risen country's declaration of war comes with the diplomatic actions.
         }
         OnRebelProvince(*pProvince);
     }
@@ -339,7 +339,8 @@ void CRevolts::Defect(CCountry& country, CProvince& province)
         return;
     const CDate today = GetGameDate();
     const CCountryTag oldOwner = province.GetOwnerTag();
-    // The old owner's casus belli against the new one comes with the war rules.
+    if (CCountry* pOldOwner = PeekCountry(oldOwner))
+        pOldOwner->AddCasusBelli(country.GetTag());
     province.SetOwner(country.GetTag(), today, true, false);
     province.SetController(country.GetTag(), today, true);
     HandOverRebelUnits(province, country.GetTag());

@@ -132,11 +132,10 @@ namespace
                 visit(*pCountry);
     }
 
-    // Waits for the country's movement access (CanEnterProvince); until then every province
-    // may be entered.
-    bool MayEnter(const CCountryTag&, const CProvince&)
+    bool MayEnter(const CCountryTag& tag, const CProvince& province)
     {
-        return true;
+        const CCountry* pCountry = GetCountryDatabase()->GetCountry(tag);
+        return pCountry != nullptr && pCountry->CanEnterProvince(province);
     }
 
     struct SGroupRecord
