@@ -888,6 +888,12 @@ public:
     // owner, one draw per try), or a ship's from the ship names, the owned provinces' names
     // and finally the unit type's category.
     CString GetSubUnitName(const CUnitType* pType, const CProvince& home, bool bMercenary) const;
+    // Map units from the capital: the straight map distance within the capital's province
+    // group or continent, else the sea distance from the capital's port to the target's;
+    // 2000.0 when the sea offers no way.
+    CFixedPoint GetDistanceToProvince(const CProvince& target) const;
+    // The straight distance when the other capital's group touches this capital's group.
+    CFixedPoint GetDistanceToCountry(const CCountryTag& tag) const;
     // --- end of unit names ---
 
     // --- break-up and revolts (countrybreakup.cpp) ---

@@ -1,4 +1,4 @@
-// The names of new armies, navies, regiments and ships. A name is chosen by comparing texts
+// The names of new armies, navies, regiments and ships, and the distances from the capital. A name is chosen by comparing texts
 // with the names in use, so the texts are made in one fixed language on every machine: the
 // choice, and the draws that go with it, never depend on the language a player picked.
 #include "country/country.h"
@@ -10,9 +10,12 @@
 #include "foundation/text.h"
 #include "foundation/textform.h"
 #include "foundation/textrequest.h"
+#include "map/map.h"
+#include "map/provincetemplate.h"
 #include "military/subunit.h"
 #include "military/unit.h"
 #include "province/province.h"
+#include "province/provincegroup.h"
 
 #include <algorithm>
 
@@ -178,4 +181,68 @@ CString CCountry::GetSubUnitName(const CUnitType* pType, const CProvince& home, 
             return pProvince->GetName();
     }
     return pType != nullptr ? pType->GetCategoryName() : CString();
+}
+
+// ---- distances from the capital
+
+namespace
+{
+    const CFixedPoint UNREACHABLE(2000);
+
+    const CProvince* GroupPort(const CProvince& province)
+    {
+        const CProvinceGroup* pGroup = province.GetProvinceGroup();
+        const CProvince* pPort = pGroup != nullptr ? CProvince::FindProvince(pGroup->GetMainProvince()) : nullptr;
+        return pPort != nullptr && pPort->HasPort() ? pPort : nullptr;
+    }
+}
+
+CFixedPoint CCountry::GetDistanceToProvince(const CProvince& target) const
+{
+    const CProvince* pCapital = GetCapitalProvince();
+    const CMapLogic* pMap = GetMapLogic();
+    if (pCapital == nullptr || pMap == nullptr)
+        return UNREACHABLE;
+    const bool bSameGroup = pCapital->GetProvinceGroup() != nullptr && pCapital->GetProvinceGroup() == target.GetProvinceGroup();
+    const bool bSameContinent = pCapital->GetContinent() != nullptr && pCapital->GetContinent() == target.GetContinent();
+    if (bSameGroup || bSameContinent)
+        return pMap->GetDistance(pCapital->GetId(), target.GetId());
+    const CProvince* pStart = pCapital->HasPort() ? pCapital : GroupPort(*pCapital);
+    if (pStart == nullptr)
+        return UNREACHABLE;
+    const CCountryTag& owner = target.GetOwnerTag();
+    if (owner.GetIndex() != 0 && !owner.IsXXX())
+    {
+        const CProvince* pGoal = GroupPort(target);
+        return pGoal != nullptr ? pMap->GetNavalDistance(pStart->GetId(), pGoal->GetId()) : UNREACHABLE;
+    }
+    if (target.HasPort())
+        return pMap->GetNavalDistance(pStart->GetId(), target.GetId());
+    const CProvinceTemplate* pTemplate = target.GetTemplate();
+    const std::int32_t iNeighbours = pTemplate != nullptr ? pTemplate->GetAdjacencyCount() : 0;
+    for (std::int32_t i = 0; i < iNeighbours; ++i)
+    {
+        const CProvince* pNeighbour = CProvince::FindProvince(pTemplate->GetNeighbour(i));
+        if (pNeighbour == nullptr || pNeighbour->GetOwnerTag().GetIndex() != _tag.GetIndex())
+            continue;
+        if (const CProvince* pGoal = GroupPort(*pNeighbour))
+            return pMap->GetNavalDistance(pStart->GetId(), pGoal->GetId());
+    }
+    return UNREACHABLE;
+}
+
+CFixedPoint CCountry::GetDistanceToCountry(const CCountryTag& tag) const
+{
+    const CCountry* pOther = PeekCountry(tag);
+    const CProvince* pOtherCapital = pOther != nullptr ? pOther->GetCapitalProvince() : nullptr;
+    if (pOtherCapital == nullptr)
+        return UNREACHABLE;
+    const CProvince* pCapital = GetCapitalProvince();
+    const CProvinceGroup* pGroup = pCapital != nullptr ? pCapital->GetProvinceGroup() : nullptr;
+    if (pGroup != nullptr && pGroup->GetLinkCount(pOtherCapital->GetProvinceGroup()) > 0)
+    {
+        if (const CMapLogic* pMap = GetMapLogic())
+            return pMap->GetDistance(pCapital->GetId(), pOtherCapital->GetId());
+    }
+    return GetDistanceToProvince(*pOtherCapital);
 }

@@ -247,3 +247,47 @@ TEST_F(CProvinceGroupTest, ClearingLeavesNoGroupBehind)
         EXPECT_EQ(nullptr, GroupOf(iId));
     EXPECT_TRUE(Country("SWE").GetProvinceGroups().empty());
 }
+
+TEST_F(CProvinceGroupTest, ACountryReachesALandGoalOnlyThroughGroupsItMayEnter)
+{
+    // Sweden holds 1 and 3 with Denmark's 2 between them.
+    UseChain();
+    const CDate today = GetGameState().GetDate();
+    for (int i : {1, 3})
+        Province(i).SetOwner(Tag("SWE"), today, false, false);
+    Province(2).SetOwner(Tag("DAN"), today, false, false);
+    BuildProvinceGroups();
+    const CCountry& sweden = Country("SWE");
+    EXPECT_TRUE(sweden.CanReach(Province(1), Province(1)));
+    // The goal itself is accepted whatever entering it would cost.
+    EXPECT_TRUE(sweden.CanReach(Province(1), Province(2)));
+    EXPECT_FALSE(sweden.CanReach(Province(1), Province(3)));
+    // An enemy's land may be entered.
+    StartWar("War", {"SWE"}, {"DAN"});
+    EXPECT_TRUE(sweden.CanReach(Province(1), Province(3)));
+    // A province without a group is reached by nothing.
+    EXPECT_FALSE(sweden.CanReach(Province(1), Province(5)));
+}
+
+TEST_F(CProvinceGroupTest, DistancesFromTheCapitalAreStraightWithinItsGroupAndNeedPortsBeyond)
+{
+    UseChain();
+    const CDate today = GetGameState().GetDate();
+    for (int i : {1, 2})
+        Province(i).SetOwner(Tag("SWE"), today, false, false);
+    Province(4).SetOwner(Tag("DAN"), today, false, false);
+    BuildProvinceGroups();
+    CCountry& sweden = Country("SWE");
+    sweden.SetCapital(1);
+    Country("DAN").SetCapital(4);
+    EXPECT_EQ(GetMapLogic()->GetDistance(1, 2), sweden.GetDistanceToProvince(Province(2)));
+    EXPECT_LT(CFixedPoint(0), sweden.GetDistanceToProvince(Province(2)));
+    // No continent joins them and no port opens a sea way: unreachable.
+    EXPECT_EQ(CFixedPoint(2000), sweden.GetDistanceToProvince(Province(4)));
+    EXPECT_EQ(CFixedPoint(2000), sweden.GetDistanceToCountry(Tag("DAN")));
+    // Capitals in touching groups are measured straight.
+    Province(3).SetOwner(Tag("DAN"), today, false, false);
+    BuildProvinceGroups();
+    Country("DAN").SetCapital(3);
+    EXPECT_EQ(GetMapLogic()->GetDistance(1, 3), sweden.GetDistanceToCountry(Tag("DAN")));
+}
