@@ -42,7 +42,14 @@ namespace
             if (iFollowing > 1)
                 sResult += ", ";
             else if (iFollowing == 1)
-                sResult += CString(" ") + GetMessageText("AND");
+            {
+                // The text file's reader drops a cell's trailing blank, so the blank after
+                // the "AND" text is added here when the text has none.
+                const CString sAnd = GetMessageText("AND");
+                sResult += CString(" ") + sAnd;
+                if (sAnd.IsEmpty() || sAnd.ToStdString().back() != ' ')
+                    sResult += " ";
+            }
         }
         return sResult;
     }

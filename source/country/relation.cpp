@@ -265,7 +265,9 @@ void CRelation::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 
 void CRelation::WriteMembers(CPersistentWriter& writer) const
 {
-    writer.WriteInt(_KEYWORD_VALUE_, _fValue.ToInt());
+    // In full: the monthly drift moves the value by fractions, and a loaded game must go on
+    // from the same value.
+    writer.WriteFixedPoint(_KEYWORD_VALUE_, _fValue);
     if (_bTradeRefusal)
         writer.WriteKeyword(_KEYWORD_TRADE_REFUSAL_, _KEYWORD_YES_);
     if (_bMilitaryAccess)

@@ -47,8 +47,7 @@ namespace
 
     CCountry* CountryOf(const CCountryTag& tag)
     {
-        const CCountryDatabase* pCountries = PeekCountryDatabase();
-        return pCountries != nullptr && tag.GetIndex() > 0 ? pCountries->GetCountry(tag) : nullptr;
+        return PeekCountry(tag);
     }
 
     CRelation* RelationOf(const CCountryTag& from, const CCountryTag& to)

@@ -60,8 +60,8 @@ TEST_F(CountryStatusLists, AlliesAreNamedInDatabaseOrderOnOneLine)
     const std::size_t iPirates = sLine.find("Pirates");
     const std::size_t iAnd = sLine.find(" and ");
     const std::size_t iNatives = sLine.find("Natives.");
-    EXPECT_LT(iPirates, iAnd);
-    EXPECT_LT(iAnd, iNatives);
+    EXPECT_LT(iPirates, iAnd) << sLine;
+    EXPECT_LT(iAnd, iNatives) << sLine;
     EXPECT_NE(std::string::npos, iNatives);
 }
 

@@ -169,7 +169,9 @@ TEST_F(CountryWarTest, AnAnnexationLeavesNoUnitAgreementOrWarOfTheVictim)
 // The plain country list is tested with the daily cycle's white peace; these are the others.
 TEST_F(CountryWarTest, NameListsJoinWithCommasAndTheAndText)
 {
-    const CString sAnd = GetMessageText("AND");
+    // The "AND" text with one blank after it, whether or not the text file kept its own.
+    const std::string sRawAnd = GetMessageText("AND").ToStdString();
+    const CString sAnd((sRawAnd.empty() || sRawAnd.back() != ' ' ? sRawAnd + " " : sRawAnd).c_str());
     CList<CCountryTag> tags;
     EXPECT_EQ(CString(), FormatCountryListWithFlags(tags));
     for (const char* pTag : {"AAA", "BBB", "CCC"})

@@ -346,7 +346,9 @@ TEST_F(DailyCycleTest, AWhitePeaceOfThePlayersWarIsReportedAndOneOfStrangersIsNo
 
 TEST_F(DailyCycleTest, CountryListsAreJoinedWithCommasAndTheAndText)
 {
-    const CString sAnd = GetMessageText("AND");
+    // The "AND" text with one blank after it, whether or not the text file kept its own.
+    const std::string sRawAnd = GetMessageText("AND").ToStdString();
+    const CString sAnd((sRawAnd.empty() || sRawAnd.back() != ' ' ? sRawAnd + " " : sRawAnd).c_str());
     const CString a = Tag("AAA").GetName();
     const CString b = Tag("BBB").GetName();
     const CString c = Tag("CCC").GetName();
@@ -354,7 +356,6 @@ TEST_F(DailyCycleTest, CountryListsAreJoinedWithCommasAndTheAndText)
     tags.AddTail(Tag("AAA"));
     EXPECT_EQ(a, FormatCountryList(tags));
     tags.AddTail(Tag("BBB"));
-    // The "AND" text carries the blank that follows it.
     EXPECT_EQ(a + " " + sAnd + b, FormatCountryList(tags));
     tags.AddTail(Tag("CCC"));
     EXPECT_EQ(a + ", " + b + " " + sAnd + c, FormatCountryList(tags));
