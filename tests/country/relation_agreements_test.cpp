@@ -43,15 +43,21 @@ TEST_F(RelationRecords, EveryCountryHoldsOneRecordPerCountry)
     EXPECT_EQ(nullptr, Country(1).GetRelation(4));
 }
 
-TEST_F(RelationRecords, ValueIsClampedAndWrittenTruncated)
+TEST_F(RelationRecords, ValueIsClampedAndWrittenInFull)
 {
     CRelation& relation = Relation(1, 2);
     relation.SetValue(CFixedPoint(250));
     EXPECT_EQ(CFixedPoint(200), relation.GetValue());
     relation.SetValue(CFixedPoint(-200.5));
     EXPECT_EQ(CFixedPoint(-200), relation.GetValue());
+    // The month's drift moves relations by thousandths: a save keeps them.
     relation.SetValue(CFixedPoint::FromRaw(-37600));
-    EXPECT_EQ("value=-37\n", WriteMembersText(relation).substr(0, 10));
+    const std::string sText = WriteMembersText(relation);
+    EXPECT_EQ("value=-37.6", sText.substr(0, sText.find('\n')).substr(0, 11));
+    CTextSource source(sText);
+    CRelation& again = Relation(1, 3);
+    (*source).ReadObject(again);
+    EXPECT_EQ(CFixedPoint::FromRaw(-37600), again.GetValue());
     EXPECT_EQ(std::string::npos, WriteMembersText(relation).find("last_"));
 }
 
