@@ -161,15 +161,15 @@ void CCountry::UpdateUnitsOfTheDay()
     if (pState == nullptr)
         return;
     const bool bComputer = pState->IsComputerControlled(_tag);
-    // A copy: an emptied army leaves the list on the way.
-    std::vector<CUnit*> apUnits;
-    for (CUnit* pUnit : _units)
-        apUnits.push_back(pUnit);
-    for (CUnit* pUnit : apUnits)
+    // The next node is taken first: an emptied army leaves the list on the way.
+    for (CUnitList::CNode* pNode = _units.GetHead(); pNode != nullptr;)
     {
+        CUnitList::CNode* pNext = pNode->GetNext();
+        CUnit* pUnit = pNode->GetValue();
         pUnit->DailyUpdate();
         if (pUnit->GetNumSubUnits() == 0 && pUnit->IsArmy() && bComputer)
             pState->DeleteUnit(pUnit);
+        pNode = pNext;
     }
 }
 
