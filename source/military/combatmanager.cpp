@@ -9,3 +9,5 @@ void CCombatManager::Reset() {}
 void CCombatManager::DailyUpdate(CGameIdler*) {}
 
 void CCombatManager::OnUnitEnteredProvince(CUnit*, CProvince*) {}
+
+void CCombatManager::RemoveCombat(const std::shared_ptr<CCombat>&) {}

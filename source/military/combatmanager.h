@@ -5,6 +5,9 @@
 
 #include "foundation/persistent.h"
 
+#include <memory>
+
+class CCombat;
 class CGameIdler;
 class CProvince;
 class CUnit;
@@ -22,4 +25,6 @@ public:
     // A unit has entered the province: a battle with hostile units there, a siege, or the
     // control of an undefended hostile province.
     void OnUnitEnteredProvince(CUnit* pUnit, CProvince* pProvince);
+    // Ends a battle or siege and takes it off the list.
+    void RemoveCombat(const std::shared_ptr<CCombat>& pCombat);
 };

@@ -1,0 +1,5 @@
+#include "military/combat.h"
+
+CCombat::~CCombat() = default;
+
+void CCombat::RemoveUnit(CUnit*, bool) {}
