@@ -714,6 +714,8 @@ public:
     // and armies take ids of type 43 from the unit counter. The manpower figure comes back:
     // 0.4 per regiment of the target, 0 when the country holds no province.
     CFixedPoint CreateArmy();
+    // The starting navy in the port of the capital's stretch of land, all ships in one navy.
+    void CreateStartingNavy();
     // --- end of morale, force limits, costs and maintenance ---
 
     // ---- war (countrywar.cpp)

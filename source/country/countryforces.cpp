@@ -12,12 +12,17 @@
 #include "gamestate/gamestate.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/personids.h"
+#include "map/adjacency.h"
+#include "map/provincetemplate.h"
 #include "military/army.h"
+#include "military/navy.h"
 #include "military/regiment.h"
+#include "military/ship.h"
 #include "military/subunit.h"
 #include "military/unit.h"
 #include "province/construction.h"
 #include "province/province.h"
+#include "province/provincegroup.h"
 #include "shell/qevsettings.h"
 
 #include <algorithm>
@@ -310,10 +315,44 @@ CFixedPoint CCountry::CreateArmy()
     if (pHome == nullptr)
         return CFixedPoint(0);
 
-    // 2. Placements: the home first. Field armies at stretches of land that border enemies
-    // or are large come with the map's province groups.
+    // 2. Placements: the home first, then a field army at every stretch of land that borders
+    // an enemy or is large, at its best-placed province.
     std::vector<SPlacement> aPlacements = { { pHome->GetId(), 1 } };
     std::int32_t iTotalDemand = 1;
+    for (const CProvinceGroup* pGroup : _apProvinceGroups)
+    {
+        const bool bHostile = pGroup->BordersHostile();
+        if (!bHostile && pGroup->GetMembers().size() <= 5)
+            continue;
+        const CProvince* pBest = nullptr;
+        CFixedPoint fBest(0);
+        for (const CProvince* pMember : pGroup->GetMembers())
+        {
+            CFixedPoint fScore = CFixedPoint(1) + pMember->GetSupplyLimit(_tag) + CFixedPoint(2 * pMember->GetFortLevel());
+            if (const CProvinceTemplate* pTemplate = pMember->GetTemplate())
+            {
+                for (std::int32_t i = 0; i < pTemplate->GetAdjacencyCount(); ++i)
+                {
+                    const CAdjacency& adjacency = pTemplate->GetAdjacency(i);
+                    if (adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_)
+                        continue;
+                    const CProvince* pNeighbour = FindProvince(adjacency._iProvince);
+                    if (pNeighbour != nullptr && IsAtWarWith(pNeighbour->GetControllerTag()))
+                        fScore += CFixedPoint(10);
+                }
+            }
+            if (fScore > fBest)
+            {
+                fBest = fScore;
+                pBest = pMember;
+            }
+        }
+        if (pBest == nullptr)
+            continue;
+        const std::int32_t iDemand = bHostile ? pBest->GetSupplyLimit(_tag).ToInt() + 1 : 1;
+        aPlacements.push_back({ pBest->GetId(), iDemand });
+        iTotalDemand += iDemand;
+    }
 
     // 3. The target: a quarter of the manpower at peace, all of it at war.
     const CFixedPoint fShare = IsAtWar() ? CFixedPoint(1) : CFixedPoint::FromRaw(250);
@@ -340,8 +379,11 @@ CFixedPoint CCountry::CreateArmy()
         fArtillery = CFixedPoint::FromRaw(100) + fCavalry;
 
     // 5. The regiments, their homes cycling through the provinces of the capital's stretch
-    // of land (the home alone until the province groups exist).
-    const std::vector<CProvince*> apHomes = { pHome };
+    // of land.
+    // A capital without a group (none, or groups not built) keeps the home alone.
+    const CProvinceGroup* pCapitalGroup = pCapital != nullptr ? pCapital->GetProvinceGroup() : nullptr;
+    const std::vector<CProvince*> apHomeOnly = { pHome };
+    const std::vector<CProvince*>& apHomes = pCapitalGroup != nullptr ? pCapitalGroup->GetMembers() : apHomeOnly;
     std::size_t iCursor = 0;
     CList<CSubUnit*> aPools[3];
     CFixedPoint fResult(0);
@@ -411,6 +453,66 @@ CFixedPoint CCountry::CreateArmy()
         }
     }
     return fResult;
+}
+
+void CCountry::CreateStartingNavy()
+{
+    if (!CanBuildShips())
+        return;
+    CProvince* pCapital = GetCapitalProvince();
+    const CProvinceGroup* pGroup = pCapital != nullptr ? pCapital->GetProvinceGroup() : nullptr;
+    CProvince* pPort = pGroup != nullptr ? FindProvince(pGroup->GetMainProvince()) : nullptr;
+    if (pPort == nullptr || !pPort->HasPort())
+        return;
+
+    // s from the ports' wealth in men, h its half before the inland-sea share scales it.
+    CFixedPoint fShips(0);
+    for (int iId : _aiOwnedProvinces)
+    {
+        const CProvince* pProvince = FindProvince(iId);
+        if (pProvince != nullptr && pProvince->HasPort())
+            fShips += pProvince->GetBaseTax() * pProvince->GetManpower();
+    }
+    fShips = fShips / CFixedPoint(10);
+    const CFixedPoint fHalf = fShips / CFixedPoint(2);
+    const CFixedPoint fShare = GetPortTerrainShare();
+    fShips = fShips * (CFixedPoint::FromRaw(500) + CFixedPoint::FromRaw(500) * fShare);
+    CFixedPoint fCount = fShips + (fShips / CFixedPoint(3) + CFixedPoint(static_cast<int>(_apProvinceGroups.size())));
+    const CFixedPoint fLimit(GetNavalForceLimit().ToInt());
+    if (fCount > fLimit)
+        fCount = fLimit;
+
+    const int iCount = fCount.ToInt();
+    const int iGalleys = (fShare * fShips).ToInt();
+    const int iWarships = fShips.ToInt();
+    const int iBigShips = (fShips - fHalf * (CFixedPoint(1) - fShare)).ToInt();
+    CNavy* pNavy = nullptr;
+    for (int i = 0; i < iCount; ++i)
+    {
+        int iCategory = CUnitType::_TYPE_TRANSPORT_;
+        if (i < iGalleys)
+            iCategory = CUnitType::_TYPE_GALLEY_;
+        else if (i < iWarships)
+            iCategory = i < iBigShips ? CUnitType::_TYPE_BIG_SHIP_ : CUnitType::_TYPE_LIGHT_SHIP_;
+        const CUnitType* pType = GetUnitType(iCategory);
+        if (pType == nullptr || !pType->IsValid())
+            continue;
+        if (pNavy == nullptr)
+        {
+            pNavy = new CNavy();
+            pNavy->Register(CId(CPersonIds::_ID_TYPE_UNIT_, static_cast<std::uint32_t>(CPersonIds::TakeUnit())), CString());
+            pNavy->SetName(GetArmyName(true));
+            AddUnit(pNavy);
+            pNavy->PlaceModel(pPort);
+        }
+        CShip* pShip = new CShip();
+        pShip->Register(CId(CPersonIds::_ID_TYPE_UNIT_, static_cast<std::uint32_t>(CPersonIds::TakeUnit())), CString());
+        pShip->SetUnitType(pType);
+        pShip->SetName(GetSubUnitName(pType, *pCapital, false));
+        pShip->SetMorale(GetNavalMorale());
+        pShip->SetHome(pCapital);
+        pNavy->AddSubUnit(pShip);
+    }
 }
 
 void CCountry::SetUnitType(int iCategory, CUnitType* pType)

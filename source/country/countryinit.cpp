@@ -83,7 +83,7 @@ void CCountry::Init()
     if (!Exists())
         return;
     CFixedPoint fUsed = CreateArmy();
-    // The starting navy waits for the ports' inland-sea share of the capital's group.
+    CreateStartingNavy();
     if (IsAtWar())
         fUsed = fUsed * (CFixedPoint::FromRaw(1200) + CFixedPoint::FromRaw(100) * _fWarExhaustion);
     AddManpower(-fUsed);

@@ -15,6 +15,8 @@
 #include "military/regiment.h"
 #include "military/ship.h"
 #include "military/subunit.h"
+#include "province/port.h"
+#include "province/provincegroup.h"
 
 #include <string>
 #include <vector>
@@ -241,4 +243,93 @@ TEST_F(CountryForces, TheTargetIsHeldToTheForceLimitAndTheArmyStandsInTheFirstPr
     ASSERT_EQ(1, dan.GetUnits().GetCount());
     EXPECT_EQ(1, dan.GetUnits().GetHead()->GetValue()->GetNumSubUnits());
     EXPECT_EQ(3, dan.GetUnits().GetHead()->GetValue()->GetLocation()->GetId());
+}
+
+namespace
+{
+    // Ports in the country's provinces, with a base tax and manpower each; the groups built,
+    // every province its own group as the small world has no adjacencies.
+    class StartingForces : public CountryForces
+    {
+    protected:
+        void TearDown() override
+        {
+            ClearProvinceGroups();
+            CountryForces::TearDown();
+        }
+
+        void Port(int iProvince, const char* pTag, int iBaseTax, int iManpower)
+        {
+            Give(iProvince, pTag, iBaseTax);
+            Province(iProvince).SetManpower(CFixedPoint(iManpower), false);
+            Province(iProvince).SetPort(new CPort(&Province(iProvince), 5));
+        }
+    };
+}
+
+TEST_F(StartingForces, TheStartingNavyIsLightShipsThenTransportsWithoutInlandPorts)
+{
+    LoadTechnologyGroups("coastal = 0.4");
+    CPersonIds::Reset();
+    Type("light", "light_ship");
+    Type("cog", "transport");
+    CCountry& swe = Country("SWE");
+    swe.SetTechnologyGroup(GetTechnologyDatabase()->FindGroup("coastal"));
+    Read(swe, "big_ship = warship light_ship = light transport = cog\n");
+    Port(1, "SWE", 40, 2);
+    Port(2, "SWE", 40, 1);
+    swe.SetCapital(1);
+    BuildProvinceGroups();
+    // s = (40 x 2 + 40 x 1) / 10 = 12 and h = 6; no inland port, so s = 6, no galley and
+    // 6 - 6 big ships; n = 6 + 6 / 3 + 2 groups = 10, below the limit of 80 / 4.
+    swe.CreateStartingNavy();
+    const std::vector<std::string> asExpected = {"43:1@1 2light 3light 4light 5light 6light 7light 8cog 9cog 10cog 11cog"};
+    EXPECT_EQ(asExpected, DescribeUnits(swe));
+    const CSubUnit* pShip = swe.GetUnits().GetHead()->GetValue()->GetSubUnits().GetHead()->GetValue();
+    EXPECT_EQ(1, pShip->GetHome()->GetId());
+    EXPECT_EQ(swe.GetNavalMorale().GetRaw(), pShip->GetMorale().GetRaw());
+}
+
+TEST_F(StartingForces, NoStartingNavyWithoutAPortAtTheCapitalsGroupOrTheTechnology)
+{
+    LoadTechnologyGroups("coastal = 0.4 inland = 0.399");
+    CCountry& swe = Country("SWE");
+    Read(swe, "big_ship = warship\n");
+    Give(1, "SWE", 40);                  // the capital's group, no port
+    Port(2, "SWE", 40, 5);
+    swe.SetCapital(1);
+    BuildProvinceGroups();
+    swe.SetTechnologyGroup(GetTechnologyDatabase()->FindGroup("coastal"));
+    swe.CreateStartingNavy();
+    EXPECT_TRUE(swe.GetUnits().IsEmpty());
+    swe.SetCapital(2);
+    swe.SetTechnologyGroup(GetTechnologyDatabase()->FindGroup("inland"));
+    swe.CreateStartingNavy();
+    EXPECT_TRUE(swe.GetUnits().IsEmpty());
+}
+
+TEST_F(StartingForces, AStretchOfLandAtAnEnemyGetsAFieldArmyByItsSupply)
+{
+    // SWE holds DAN's province 3: that group borders hostile land and asks for its supply
+    // limit + 1 regiments beside the one of the home.
+    CCountry& swe = Country("SWE");
+    Give(1, "SWE", 40);
+    Give(2, "SWE", 40);
+    Give(3, "DAN", 10);
+    Occupy(3, "SWE");
+    swe.SetCapital(1);
+    StartWar("war", {"SWE"}, {"DAN"});
+    BuildProvinceGroups();
+    Read(swe, "infantry = inf manpower = 8\n");
+    const int iDemand = Province(3).GetSupplyLimit(Tag("SWE")).ToInt() + 1;
+    // At war the target is 1 + 8 = 9 regiments, all infantry, spread by demand.
+    EXPECT_EQ(3600, swe.CreateArmy().GetRaw());
+    ASSERT_EQ(2, swe.GetUnits().GetCount());
+    const CUnit* pHome = swe.GetUnits().GetHead()->GetValue();
+    const CUnit* pField = swe.GetUnits().GetTail()->GetValue();
+    EXPECT_EQ(1, pHome->GetLocation()->GetId());
+    EXPECT_EQ(3, pField->GetLocation()->GetId());
+    const CFixedPoint fRatio = CFixedPoint(9) / CFixedPoint(1 + iDemand);
+    EXPECT_EQ((fRatio * CFixedPoint(iDemand)).ToInt(), pField->GetNumSubUnits());
+    EXPECT_EQ(9, pHome->GetNumSubUnits() + pField->GetNumSubUnits());
 }
