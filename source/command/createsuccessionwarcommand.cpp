@@ -2,6 +2,11 @@
 
 #include "command/commandfields.h"
 #include "country/country.h"
+#include "country/relation.h"
+#include "database/countrydatabase.h"
+#include "diplomacy/declarewaraction.h"
+#include "diplomacy/diplomacysupport.h"
+#include "military/war.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamestate.h"
@@ -43,7 +48,26 @@ void CCreateSuccessionWarCommand::HandleToken(CPersistentReader& reader, std::ui
 
 void CCreateSuccessionWarCommand::Execute()
 {
-    // Waits for the declaration of war and the war records.
+    if (!DeclareWar(_first, _second))
+        return;
+    CCountry* pFirst = PeekCountry(_first);
+    CWar* pWar = pFirst->GetRelation(_second)->GetWar();
+    CCountry* pTarget = PeekCountry(_target);
+    if (pWar == nullptr || pTarget == nullptr)
+        return;
+    pWar->AddAttacker(_target, true, false);
+    pWar->SetSuccessionTarget(_target);
+    pWar->CreateName(true, false);
+    DiplomacySupport::EndAlliance(_target, _second);
+
+    CList<CMessageValue> values = DiplomacySupport::LocalTitleValues();
+    values.AddTail(CMessageValue("MESSENGER", "MESSAGE_HEAD_MARS"));
+    values.AddTail(CMessageValue::Plain("FIRST", _first.GetName()));
+    values.AddTail(CMessageValue::Plain("SECOND", _second.GetName()));
+    values.AddTail(CMessageValue::Plain("TARGET", _target.GetAdjective()));
+    values.AddTail(CMessageValue::Plain("NATION", _target.GetName()));
+    if (DiplomacySupport::LocalPlayerSees(_target))
+        DiplomacySupport::Post("SUCCESSIONWAR", values, _target, CCountryTag(), nullptr);
 }
 
 std::uint32_t CCreateSuccessionWarCommand::GetType() const { return _TYPE_; }

@@ -30,6 +30,7 @@
 #include "command/createvassalcommand.h"
 #include "command/dailytickcommand.h"
 #include "command/decreasegamespeedcommand.h"
+#include "command/diplomaticactioncommand.h"
 #include "command/disbandregimentcommand.h"
 #include "command/disbandunitcommand.h"
 #include "command/doautosavecommand.h"
@@ -109,6 +110,7 @@ void AddGameCommandPrototypes(CCommandRegistry& registry)
     registry.Add(new CChangePoliciesCommand());
     registry.Add(new CAssaultCommand());
     registry.Add(new CChangeFogCommand());
+    registry.Add(new CDiplomaticActionCommand());
     registry.Add(new CChangePreferedUnitCommand());
     registry.Add(new CConvertKingCommand());
     registry.Add(new CCreateVassalCommand());

@@ -742,6 +742,10 @@ public:
     // elector seat, occupations, titles, advisors, wars and agreements.
     void Annex(const CCountryTag& tag);
     void RefreshAfterPeace();
+    // The country's war state changed (a war began or it joined or left one): the combat
+    // manager's pass over its battles and the eviction of its units that may no longer stand
+    // where they are.
+    void OnWarStateChanged();
 
     // ---- relations, reputation and diplomatic offers (countryrelations.cpp)
 

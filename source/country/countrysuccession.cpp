@@ -3,6 +3,7 @@
 // the synchronised daily tick; only messages and sounds depend on the local player.
 #include "country/country.h"
 
+#include "command/createsuccessionwarcommand.h"
 #include "country/alliance.h"
 #include "country/diplomaticagreement.h"
 #include "country/empire.h"
@@ -284,8 +285,11 @@ bool CCountry::OnPersonalUnion()
         if (!IsRealClaimant(pFirst) || !IsRealClaimant(pSecond))
             return true;
         OnRegency();
-        // The claimants' war waits for the succession war command and its dialog: the local
-        // player's dialog and the computer player's order both start it.
+        // A computer player (attached on the authority only) backs the first claimant at once;
+        // the local player's choice comes from the succession-war dialog of the screen.
+        if (IsAI())
+            GetGameState().PostToScreenSession(
+                new CCreateSuccessionWarCommand(_tag, pFirst->GetTag(), pSecond->GetTag()));
         return false;
     }
     std::vector<CCountry*> apSeniors;

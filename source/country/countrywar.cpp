@@ -304,3 +304,9 @@ CString FormatNamedList(const std::vector<CString>& asNames)
 }
 
 void CCountry::RefreshAfterPeace() {}
+
+void CCountry::OnWarStateChanged()
+{
+    // The combat manager's pass for the country waits for the combat rules.
+    RevalidateUnits();
+}

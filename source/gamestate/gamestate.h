@@ -107,6 +107,11 @@ public:
     // tool seeded it for a reproducible run.
     CRandom& GetPirateRandom();
     void SeedPirateRandom(std::uint32_t iSeed);
+    // The computer players' own generator for their answers to diplomatic proposals, drawn on
+    // the authority only (the answer reaches the others as a command): seeded like the
+    // pirates' one.
+    CRandom& GetAnswerRandom();
+    void SeedAnswerRandom(std::uint32_t iSeed);
 
     // What ends the program on a sync mismatch (exit code 23 after the logs are flushed);
     // tests replace it. Null restores the default.
@@ -126,6 +131,8 @@ private:
     bool _bInPlay;          // the game runs (not in set-up or loading)
     CRandom _pirateRandom;  // authority only; never the synchronised generator
     bool _bPirateRandomSeeded;
+    CRandom _answerRandom;  // authority only; never the synchronised generator
+    bool _bAnswerRandomSeeded = false;
 };
 
 

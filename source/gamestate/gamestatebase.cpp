@@ -105,6 +105,7 @@ void CGameStateBase::Reset()
     _combatManager.Reset();
     _papacy.Reset();
     _pendingEvents.Clear();
+    _proposals.Clear();
     DeleteWars(_activeWars);
     DeleteWars(_previousWars);
     if (CReligionDatabase* pReligions = GetReligionDatabase())
@@ -364,6 +365,7 @@ void CGameStateBase::WriteMembers(CPersistentWriter& writer) const
     writer.WriteObject(_KEYWORD_NATION_SIZE_STATISTICS_, _nationSizeStatistics);
     writer.WriteObject(_KEYWORD_INFLATION_STATISTICS_, _inflationStatistics);
     _pendingEvents.Write(writer, _KEYWORD_EVENT_);
+    _proposals.Write(writer, _KEYWORD_DIPLOMATICACTIONCOMMAND_);
     writer.WriteString(_KEYWORD_DIFFICULTY_, DifficultyToText(_iDifficulty));
 }
 
@@ -436,6 +438,7 @@ void CGameStateBase::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     case _KEYWORD_NATION_SIZE_STATISTICS_: reader.ReadObject(_nationSizeStatistics); break;
     case _KEYWORD_INFLATION_STATISTICS_: reader.ReadObject(_inflationStatistics); break;
     case _KEYWORD_EVENT_: _pendingEvents.ReadFiring(reader); break;
+    case _KEYWORD_DIPLOMATICACTIONCOMMAND_: _proposals.ReadProposal(reader); break;
     case _KEYWORD_DIFFICULTY_:
         // A text that names no level leaves the value as it was.
         if (reader.ReadString(sText) && DifficultyFromText(sText) >= 0)

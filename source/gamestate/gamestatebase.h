@@ -18,6 +18,7 @@
 #include "country/empire.h"
 #include "country/papacy.h"
 #include "database/countrytag.h"
+#include "diplomacy/proposalrecord.h"
 #include "event/pendingevents.h"
 #include "foundation/date.h"
 #include "foundation/id.h"
@@ -140,6 +141,10 @@ public:
     // The event firings that wait for their answer; save key event, one block each.
     CPendingEvents& GetPendingEvents() { return _pendingEvents; }
     const CPendingEvents& GetPendingEvents() const { return _pendingEvents; }
+    // The diplomatic proposals that wait for their answer; save key diplomaticactioncommand,
+    // one block each.
+    CProposalRecord& GetProposals() { return _proposals; }
+    const CProposalRecord& GetProposals() const { return _proposals; }
     CLedgerStatistics& GetIncomeStatistics() { return _incomeStatistics; }
     CLedgerStatistics& GetNationSizeStatistics() { return _nationSizeStatistics; }
     CLedgerStatistics& GetInflationStatistics() { return _inflationStatistics; }
@@ -171,6 +176,7 @@ private:
     CAdvisorPool _advisorPool;                      // save key active_advisors
     CCombatManager _combatManager;                  // save key combat
     CPendingEvents _pendingEvents;                  // save key event
+    CProposalRecord _proposals;                     // save key diplomaticactioncommand
     std::vector<CProvince*> _apProvinces;           // index = id; not owned
     std::vector<CCountry*> _apCountries;            // index = tag index; not owned
     std::vector<int> _aiControllers;                // one per country

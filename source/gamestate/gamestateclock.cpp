@@ -64,20 +64,41 @@ void CGameState::PostToScreenSession(CCommand* pCommand) const
         delete pCommand;
 }
 
+namespace
+{
+    // A generator of the authority's own, seeded from the wall clock on first use unless a tool
+    // seeded it.
+    CRandom& SeededOnFirstUse(CRandom& generator, bool& bSeeded)
+    {
+        if (!bSeeded)
+        {
+            generator.SeedRandomFromTime();
+            bSeeded = true;
+        }
+        return generator;
+    }
+}
+
 CRandom& CGameState::GetPirateRandom()
 {
-    if (!_bPirateRandomSeeded)
-    {
-        _pirateRandom.SeedRandomFromTime();
-        _bPirateRandomSeeded = true;
-    }
-    return _pirateRandom;
+    return SeededOnFirstUse(_pirateRandom, _bPirateRandomSeeded);
 }
 
 void CGameState::SeedPirateRandom(std::uint32_t iSeed)
 {
     _pirateRandom.Seed(iSeed);
     _bPirateRandomSeeded = true;
+}
+
+CRandom& CGameState::GetAnswerRandom()
+{
+    return SeededOnFirstUse(_answerRandom, _bAnswerRandomSeeded);
+}
+
+void CGameState::SeedAnswerRandom(std::uint32_t iSeed)
+{
+    _answerRandom.Seed(iSeed);
+    _bAnswerRandomSeeded = true;
 }
 
 void CGameState::AdvanceClock(float fElapsed)

@@ -11,6 +11,7 @@
 #include "database/technologygroup.h"
 #include "database/tradegoods.h"
 #include "database/tradegoodsdatabase.h"
+#include "diplomacy/diplomaticaction.h"
 #include "event/eventmanager.h"
 #include "gamestate/aiplayer.h"
 #include "gamestate/gameidler.h"
@@ -72,8 +73,18 @@ void CGameState::DailyUpdate()
                 GetComputerPlayerQueue().AddTail(pPlayer);
         }
     }
-    // In a tutorial the computer-led countries accept the player's proposals instead; there
-    // are no diplomatic proposals until the diplomatic actions exist.
+    // In a tutorial the computer-led countries accept the player's proposals instead; the
+    // authority answers, as it answers for the computer players.
+    if (IsTutorial() && HasAuthority())
+    {
+        for (int i = 1; i < GetCountryCount(); ++i)
+        {
+            CCountry* pCountry = GetCountry(i);
+            if (pCountry != nullptr && CCountry::IsComputerCountry(pCountry->GetTag()))
+                AcceptPendingProposals(*pCountry);
+        }
+    }
+    GetProposals().Expire(GetDate());
 }
 
 void CGameState::CheckWars()

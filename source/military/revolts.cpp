@@ -3,6 +3,7 @@
 #include "country/country.h"
 #include "country/relation.h"
 #include "database/religion.h"
+#include "diplomacy/declarewaraction.h"
 #include "map/provincetemplate.h"
 #include "database/countrydatabase.h"
 #include "database/unittype.h"
@@ -153,7 +154,7 @@ bool CRevolts::CheckRebels(CCountry& country)
             for (CProvince* pRisen : apRising)
                 HandOverRebelUnits(*pRisen, core);
             country.AddCasusBelli(core);
-            // The risen country's declaration of war comes with the diplomatic actions.
+            DeclareWar(core, country.GetTag());
         }
         OnRebelProvince(*pProvince);
     }

@@ -70,6 +70,7 @@ namespace
         {666, "changepolicies", false, true, false},
         {670, "assault", false, true, true},
         {673, "changefog", false, true, false},
+        {678, "diplomaticactioncommand", false, true, false},
         {716, "change_prefered_unit", false, true, false},
         {718, "convert_king", false, true, false},
         {776, "createvassal", false, true, false},

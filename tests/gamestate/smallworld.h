@@ -17,6 +17,7 @@
 
 #include "command/gamecommands.h"
 #include "country/country.h"
+#include "country/relation.h"
 #include "database/countrydatabase.h"
 #include "database/countryentry.h"
 #include "database/gamelogchannel.h"
@@ -45,6 +46,7 @@
 #include "gamestate/nullgameidler.h"
 #include "gamestate/personids.h"
 #include "history/historydatabase.h"
+#include "military/diplomacy.h"
 #include "military/regiment.h"
 #include "military/ship.h"
 #include "military/unit.h"
@@ -449,6 +451,21 @@ protected:
         Province(iProvince).SetController(Tag(pTag), GetGameState().GetDate(), false);
     }
     // --- end of wars ---
+
+    // --- diplomacy ---
+    // An agreement of the kind from the first country to the second dated today, in the game's
+    // relations list and linked into both countries' records.
+    template <typename TAgreement>
+    static std::shared_ptr<TAgreement> Conclude(const char* pFirst, const char* pSecond)
+    {
+        auto pAgreement = std::make_shared<TAgreement>();
+        pAgreement->Set(Tag(pFirst), Tag(pSecond), GetGameState().GetDate());
+        GetGameState().GetDiplomacy().AddRelation(pAgreement, false);
+        pAgreement->Activate();
+        return pAgreement;
+    }
+    static CRelation& RelationOf(const char* pFrom, const char* pTo) { return *Country(pFrom).GetRelation(Tag(pTo)); }
+    // --- end of diplomacy ---
 
     std::uint32_t _iRaisedUnits = 0;                        // the numbers RaiseUnit gave
     std::vector<CCountry*> _apCountries;                    // the game's, which the test stands in for

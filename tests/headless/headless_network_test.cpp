@@ -1,6 +1,8 @@
 // One host and two clients of the bundled world as three qevheadless processes on 127.0.0.1:
 // every machine executes the same days in the same order and so writes the same per-day
-// checksums and the same save; a daily tick forged by a client is refused by the host.
+// checksums and the same save; a daily tick forged by a client is refused by the host. The host
+// declares a war for one computer country and makes peace for both, which every machine carries
+// out alike, while a client's forged declaration and answer are refused.
 #include <gtest/gtest.h>
 
 #include "headlessprocess.h"
@@ -135,9 +137,21 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
     fs::create_directories(_root);
     const fs::path hostScript = _root / "host-script.txt";
     const fs::path forgerScript = _root / "forger-script.txt";
-    std::ofstream(hostScript) << "1 host setdifficulty={ difficulty=4 }\n";
-    std::ofstream(forgerScript) << "2 client setrandom={ seed=5 count=0 }\n"
-                                   "2 client go_bankrupt={ country=\"SWE\" }\n";
+    // Sweden declares war on Denmark; once its diplomats' pause is over it asks for a white
+    // peace, which the authority accepts in Denmark's name on the same day.
+    std::ofstream(hostScript)
+        << "1 host setdifficulty={ difficulty=4 }\n"
+           "2 host diplomaticactioncommand={ declarewar={ type=0 actor=\"SWE\" recipient=\"DAN\" date=\"1453.5.31\" "
+           "value=yes } }\n"
+           "36 host diplomaticactioncommand={ requestpeace={ type=0 actor=\"SWE\" recipient=\"DAN\" date=\"1453.7.4\" "
+           "value=yes terms={ demand=no } } }\n"
+           "36 host diplomaticactioncommand={ requestpeace={ type=2 actor=\"SWE\" recipient=\"DAN\" date=\"1453.7.4\" "
+           "value=yes terms={ demand=no } } }\n";
+    std::ofstream(forgerScript)
+        << "2 client setrandom={ seed=5 count=0 }\n"
+           "2 client go_bankrupt={ country=\"SWE\" }\n"
+           "3 client diplomaticactioncommand={ declarewar={ type=0 actor=\"FRA\" recipient=\"SWE\" "
+           "date=\"1453.6.1\" value=yes } }\n";
 
     std::vector<std::string> asHost = Arguments("--host", sPort);
     asHost.insert(asHost.end(), {"--clients", "2", "--commands", hostScript.string()});
@@ -164,10 +178,14 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
     EXPECT_TRUE(sSave == Save("first"));
     EXPECT_TRUE(sSave == Save("forger"));
     EXPECT_NE(std::string::npos, sSave.find("difficulty=\"VERY_HARD\""));
+    // The war was made and ended again on every machine alike.
+    EXPECT_NE(std::string::npos, sSave.find("add_attacker=\"SWE\"")) << sSave.substr(0, 2000);
+    EXPECT_NE(std::string::npos, sSave.find("rem_defender=\"DAN\""));
 
     // The forger is the machine admitted second or first; either way its day went no further.
     const std::string sNetwork = ReadFile(_root / "host" / "logs" / "headless_network.log");
     EXPECT_NE(std::string::npos, sNetwork.find("Command 581 refused from machine ")) << sNetwork;
     EXPECT_NE(std::string::npos, sNetwork.find("Command 873 refused from machine ")) << sNetwork;
     EXPECT_NE(std::string::npos, sNetwork.find("Command 537 refused from machine ")) << sNetwork;
+    EXPECT_NE(std::string::npos, sNetwork.find("Command 678 refused from machine ")) << sNetwork;
 }

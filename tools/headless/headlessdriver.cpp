@@ -70,6 +70,8 @@ namespace
     constexpr std::uint32_t PIRATE_SEED_MIX = 0x9E3779B9u;
     // Nor the computer players' choice among an event's options.
     constexpr std::uint32_t EVENT_CHOICE_SEED_MIX = 0x85EBCA6Bu;
+    // Nor the computer players' answers to diplomatic proposals.
+    constexpr std::uint32_t ANSWER_SEED_MIX = 0xC2B2AE35u;
 }
 
 CHeadlessDriver::CHeadlessDriver()
@@ -221,6 +223,7 @@ void CHeadlessDriver::SeedGenerators(std::uint32_t iSeed)
     ResetRandom();
     state.RecordRandomState();
     state.SeedPirateRandom(iSeed ^ PIRATE_SEED_MIX);
+    state.SeedAnswerRandom(iSeed ^ ANSWER_SEED_MIX);
     GetEventManager().SeedChoiceRandom(iSeed ^ EVENT_CHOICE_SEED_MIX);
     std::srand(iSeed);
 }

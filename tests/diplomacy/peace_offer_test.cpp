@@ -1,0 +1,220 @@
+// The terms of a peace: their price in war score, when a demand is enforceable (a score above 40
+// that covers the price), who gives and who takes in a war of two against two, and the written
+// form that travels inside a peace request.
+#include "../gamestate/smallworld.h"
+
+#include "diplomacy/peaceoffer.h"
+
+#include <functional>
+
+namespace
+{
+class PeaceOfferTest : public CSmallWorldTest
+{
+protected:
+    void SetUp() override
+    {
+        CSmallWorldTest::SetUp();
+        // AAA leads the attackers with CCC, BBB the defenders with DDD; EEE stands aside.
+        MakeWorld("AAA = { } BBB = { } CCC = { } DDD = { } EEE = { }", 10);
+        _pLog->Clear();
+        GiveCity(1, "AAA", 0);
+        GiveCity(2, "CCC", 0);
+        GiveCity(3, "BBB", 39);     // value 40
+        GiveCity(4, "BBB", 0);      // value 1
+        GiveCity(5, "BBB", 5);      // value 6: BBB keeps a city in every case
+        GiveCity(6, "DDD", 2);      // value 3
+        GiveCity(7, "EEE", 0);
+        GiveCity(8, "DDD", 0);      // DDD keeps a city too
+        _pWar = StartWar("The War", {"AAA", "CCC"}, {"BBB", "DDD"});
+    }
+
+    static std::vector<std::string> Names(const CList<CCountryTag>& tags)
+    {
+        std::vector<std::string> asNames;
+        for (const CCountryTag& tag : tags)
+            asNames.push_back(tag.GetText().ToStdString());
+        return asNames;
+    }
+
+    // The terms of a "terms = { ... }" text.
+    CPeaceOffer ReadTerms(const std::string& sText)
+    {
+        struct SHolder : CPersistent
+        {
+            void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
+            {
+                if (iKey == _KEYWORD_TERMS_)
+                    reader.ReadObject(_terms);
+                else
+                    CPersistent::HandleToken(reader, iKey);
+            }
+            CPeaceOffer _terms;
+        } holder;
+        std::unique_ptr<CPersistentReader> pReader = Reader("terms.txt", sText);
+        while (!pReader->AtEnd())
+        {
+            pReader->ReadStatement();
+            holder.HandleToken(*pReader, pReader->GetKey().GetKind());
+            pReader->EndStatement();
+        }
+        CPeaceOffer terms;
+        terms.Assign(holder._terms);
+        terms.SetBetter(holder._terms.IsBetter());
+        return terms;
+    }
+
+    CWar* _pWar = nullptr;
+};
+}
+
+TEST_F(PeaceOfferTest, ThePriceCountsEachTermAsWritten)
+{
+    struct SCase
+    {
+        const char* _pName;
+        std::function<void(CPeaceOffer&)> _make;
+        int _iCost;
+    };
+    const SCase aCases[] = {
+        {"white peace", [](CPeaceOffer&) {}, 0},
+        {"an occupied province costs twice its value", [](CPeaceOffer& o) { Occupy(5, "AAA"); o.AddProvince(5); }, 12},
+        {"an unoccupied one four times", [](CPeaceOffer& o) { o.AddProvince(5); }, 24},
+        {"a given-up core half its value, truncated", [](CPeaceOffer& o) { o.AddCore(5); o.AddCore(4); }, 3},
+        {"100 money", [](CPeaceOffer& o) { o.SetTreasury(100); }, 4},
+        {"24 money", [](CPeaceOffer& o) { o.SetTreasury(24); }, 0},
+        {"a negative sum is stored as 0", [](CPeaceOffer& o) { o.SetTreasury(-50); }, 0},
+        {"religion, vassal and union", [](CPeaceOffer& o) { o.SetReligion(true); o.SetVassal(true); o.SetUnion(true); }, 160},
+        {"a released country and a released vassal",
+         [](CPeaceOffer& o) { o.AddCountry(Tag("EEE")); o.AddReleasedVassal(Tag("DDD")); }, 70},
+        {"annexation has no price", [](CPeaceOffer& o) { o.SetAnnex(true); }, 0},
+    };
+    for (const SCase& c : aCases)
+    {
+        for (int i = 1; i <= 8; ++i)
+            Province(i).SetController(Province(i).GetOwnerTag(), GetGameState().GetDate(), false);
+        CPeaceOffer offer;
+        c._make(offer);
+        EXPECT_EQ(c._iCost, offer.GetCost()) << c._pName;
+        EXPECT_GE(offer.GetTreasury(), 0) << c._pName;
+    }
+    CPeaceOffer annex;
+    annex.SetAnnex(true);
+    EXPECT_FALSE(annex.IsWhitePeace());
+    EXPECT_TRUE(CPeaceOffer().IsWhitePeace());
+}
+
+TEST_F(PeaceOfferTest, ADemandIsEnforceableOnlyAboveFortyAndWhenTheScoreCoversThePrice)
+{
+    struct SCase
+    {
+        std::vector<int> _aiOccupied;   // by AAA
+        bool _bDemand;
+        int _iTreasury;                 // the price is a 25th of it
+        const char* _pProposer;
+        const char* _pRecipient;
+        bool _bEnforceable;
+    };
+    const SCase aCases[] = {
+        {{3}, true, 25, "AAA", "BBB", false},           // score 40: not enough
+        {{3, 4}, true, 1000, "AAA", "BBB", true},       // score 41, price 40
+        {{3, 4}, true, 1025, "AAA", "BBB", false},      // score 41, price 41
+        {{3, 4}, false, 25, "AAA", "BBB", false},       // an offer, not a demand
+        {{3, 4}, true, 0, "AAA", "BBB", false},         // a white peace
+        {{3, 4}, true, 25, "AAA", "EEE", false},        // no common war
+        {{3, 4}, true, 25, "BBB", "AAA", false},        // the losing side's demand
+    };
+    for (const SCase& c : aCases)
+    {
+        for (int i = 1; i <= 8; ++i)
+            Province(i).SetController(Province(i).GetOwnerTag(), GetGameState().GetDate(), false);
+        for (int iProvince : c._aiOccupied)
+            Occupy(iProvince, "AAA");
+        CPeaceOffer offer;
+        offer.SetDemand(c._bDemand);
+        offer.SetTreasury(c._iTreasury);
+        offer.SetBetter(!c._bEnforceable);
+        offer.UpdateEnforceable(Tag(c._pProposer), Tag(c._pRecipient));
+        EXPECT_EQ(c._bEnforceable, offer.IsBetter())
+            << c._pProposer << " to " << c._pRecipient << ", " << c._aiOccupied.size() << " held, " << c._iTreasury;
+    }
+}
+
+TEST_F(PeaceOfferTest, ALeaderGivesAndTakesForItsWholeSideAndAFollowerOnlyForItself)
+{
+    struct SCase
+    {
+        const char* _pProposer;
+        const char* _pRecipient;
+        bool _bDemand;
+        std::vector<std::string> _asReceiving;
+        std::vector<std::string> _asGiving;
+        int _iScoreOfProposer;
+    };
+    Occupy(3, "CCC");   // value 40, held by the attackers' follower
+    Occupy(6, "AAA");   // value 3, held by the attackers' leader
+    const SCase aCases[] = {
+        {"AAA", "BBB", true, {"AAA", "CCC"}, {"BBB", "DDD"}, 43},
+        {"AAA", "BBB", false, {"BBB", "DDD"}, {"AAA", "CCC"}, 43},
+        {"CCC", "BBB", true, {"CCC"}, {"BBB", "DDD"}, 40},
+        {"AAA", "DDD", true, {"AAA", "CCC"}, {"DDD"}, 3},
+        {"DDD", "CCC", true, {"DDD"}, {"CCC"}, 0},
+    };
+    for (const SCase& c : aCases)
+    {
+        CPeaceOffer offer;
+        offer.SetDemand(c._bDemand);
+        offer.BuildSides(Tag(c._pProposer), Tag(c._pRecipient));
+        EXPECT_EQ(c._asReceiving, Names(offer.GetReceivingSide())) << c._pProposer << " to " << c._pRecipient;
+        EXPECT_EQ(c._asGiving, Names(offer.GetGivingSide())) << c._pProposer << " to " << c._pRecipient;
+        EXPECT_EQ(c._iScoreOfProposer, _pWar->CalcWarScore(Tag(c._pProposer), Tag(c._pRecipient)));
+        EXPECT_EQ(-c._iScoreOfProposer, _pWar->CalcWarScore(Tag(c._pRecipient), Tag(c._pProposer)));
+    }
+    // A ceded province goes to the member of the receiving side that holds it, else its leader.
+    CPeaceOffer demand;
+    demand.SetDemand(true);
+    demand.BuildSides(Tag("AAA"), Tag("BBB"));
+    EXPECT_EQ(Tag("CCC"), demand.GetProvinceReceiver(Province(3)));
+    EXPECT_EQ(Tag("AAA"), demand.GetProvinceReceiver(Province(4)));
+    std::vector<int> aiDemandable;
+    demand.GetDemandableProvinces(Tag("AAA"), Tag("BBB"), aiDemandable);
+    EXPECT_EQ((std::vector<int>{3, 6}), aiDemandable);
+    CPeaceOffer alone;
+    alone.SetDemand(true);
+    alone.BuildSides(Tag("CCC"), Tag("BBB"));
+    EXPECT_EQ(Tag("CCC"), alone.GetProvinceReceiver(Province(6)));
+}
+
+TEST_F(PeaceOfferTest, TheWrittenTermsReadBackTheSameAndASentNegativeSumStaysNegative)
+{
+    CPeaceOffer offer;
+    offer.SetDemand(true);
+    offer.SetReligion(true);
+    offer.SetTreasury(300);
+    offer.AddProvince(3);
+    offer.AddProvince(4);
+    offer.AddCore(6);
+    offer.AddReleasedVassal(Tag("DDD"));
+    offer.AddCountry(Tag("EEE"));
+    offer.SetBetter(true);
+    CByteBuffer buffer;
+    {
+        CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_TEXT_));
+        writer.WriteObject(_KEYWORD_TERMS_, offer);
+    }
+    const std::string sText(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
+    EXPECT_NE(std::string::npos, sText.find("demand=yes")) << sText;
+    EXPECT_LT(sText.find("union=no"), sText.find("treasury=300")) << sText;
+    EXPECT_LT(sText.find("province=3"), sText.find("core=6")) << sText;
+
+    const CPeaceOffer read = ReadTerms(sText);
+    EXPECT_TRUE(read.HasSameTerms(offer));
+    EXPECT_TRUE(read.IsBetter());
+    EXPECT_EQ((std::vector<int>{3, 4}), read.GetProvinces());
+    CPeaceOffer changed;
+    changed.Assign(read);
+    changed.RemoveProvince(4);
+    EXPECT_FALSE(changed.HasSameTerms(offer));
+
+    EXPECT_EQ(-40, ReadTerms("terms = { demand = yes treasury = -40 }").GetTreasury());
+}
