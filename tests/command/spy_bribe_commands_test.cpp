@@ -18,7 +18,12 @@
 #include "event/effectregistry.h"
 #include "event/eventscope.h"
 #include "event/scriptblockmaker.h"
+#include "foundation/bytebuffer.h"
 #include "foundation/random.h"
+#include "foundation/textdatabase.h"
+#include "foundation/textform.h"
+#include "gamestate/messagetypedatabase.h"
+#include "gamestate/nullgameidler.h"
 
 #include <functional>
 #include <string>
@@ -184,4 +189,89 @@ TEST_F(SpyBribeCommands, ABribeOfNoCardinalOrBeyondTheTreasuryIsRefused)
     EXPECT_FALSE(SentByDanesMachine(CBribeCardinalCommand(Tag("SWE"), pCardinal)));
     EXPECT_TRUE(SentByDanesMachine(CBribeCardinalCommand(Tag("DAN"), pCardinal)));
     EXPECT_EQ(iDraws, GetRandomCallCount());
+}
+
+TEST_F(SpyBribeCommands, ABribeIsReportedToTheVictimAndTheBriberButAFailureNeverToBystanders)
+{
+    const std::string sTypes = "CARDINALBRIBE = { }\nWECARDINALBRIBE = { }\nOHTERCARDINALBRIBE = { }\n"
+                               "FCARDINABRIBE = { }\nWEFCARDINABRIBE = { }\n";
+    GetMessageTypeDatabase()->Load(*Reader("messagetypes.txt", sTypes));
+    std::string sCsv;
+    for (const char* pType : {"CARDINALBRIBE", "WECARDINALBRIBE", "OHTERCARDINALBRIBE", "FCARDINABRIBE", "WEFCARDINABRIBE"})
+        sCsv += std::string(pType) + "_LOG;" + pType + " $OTHER$ $BRIBER$;x\n";
+    sCsv += "SWE;Sweden;x\nDAN;Denmark;x\n";
+    CByteBuffer texts;
+    texts.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
+    LoadTextDatabase(texts, CTextForm::_LANGUAGE_ENGLISH_);
+    CNullGameIdler screen;
+    GetGameState().SetScreen(&screen);
+
+    struct SCase
+    {
+        const char* _pPlayer;
+        bool _bSuccess;
+        const char* _pLine; // empty: nothing reported
+    };
+    const SCase aCases[] = {{"DAN", true, "CARDINALBRIBE Sweden Sweden"},
+                            {"SWE", true, "WECARDINALBRIBE Denmark Denmark"},
+                            {"DAN", false, "FCARDINABRIBE Sweden Sweden"},
+                            {"SWE", false, "WEFCARDINABRIBE Denmark Denmark"},
+                            {"FIN", false, ""}};
+    for (const SCase& c : aCases)
+    {
+        for (const char* pTag : {"SWE", "DAN", "FIN"})
+            GetGameState().SetController(Tag(pTag), CGameStateBase::_CONTROLLER_COMPUTER_);
+        GetGameState().SetController(Tag(c._pPlayer), CGameStateBase::_CONTROLLER_LOCAL_);
+        CCardinal* pCardinal = AddCardinal("DAN", 2);
+        const int iChance = pCardinal->GetBribeChance(Tag("SWE"));
+        ASSERT_TRUE(SeedForDraws({[&](int i) { return (i % 100 < iChance) == c._bSuccess; }}));
+        _pLog->Clear();
+        ASSERT_TRUE(Run(*Wire(CBribeCardinalCommand(Tag("SWE"), pCardinal))));
+        const std::vector<std::string> asLines = Lines(_LOG_GAME_);
+        if (*c._pLine == '\0')
+            EXPECT_TRUE(asLines.empty()) << c._pPlayer;
+        else
+        {
+            ASSERT_EQ(1u, asLines.size()) << c._pPlayer << c._bSuccess;
+            EXPECT_NE(std::string::npos, asLines[0].find(c._pLine)) << asLines[0];
+        }
+    }
+    GetGameState().SetScreen(nullptr);
+    SetTextDatabase(nullptr);
+    ReleaseMessageTypeDatabase();
+}
+
+TEST_F(SpyBribeCommands, TheVictimLearnsTheSendersNameOnlyFromADiscoveredSpy)
+{
+    GetMessageTypeDatabase()->Load(*Reader("messagetypes.txt", "SPY_FOUND = { }\nSPY_DONE = { }\n"));
+    const std::string sCsv = "SPY_FOUND_LOG;SPY_FOUND $COUNTRY$;x\nSPY_DONE_LOG;SPY_DONE $COUNTRY$;x\n"
+                             "SPY_UNKNOWN;someone;x\nSWE;Sweden;x\n";
+    CByteBuffer texts;
+    texts.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
+    LoadTextDatabase(texts, CTextForm::_LANGUAGE_ENGLISH_);
+    CNullGameIdler screen;
+    GetGameState().SetScreen(&screen);
+    GetGameState().SetController(Tag("DAN"), CGameStateBase::_CONTROLLER_LOCAL_);
+    Country("SWE").SetEnvoys(3, CFixedPoint(5));
+    for (const bool bDiscovered : {false, true})
+    {
+        ASSERT_TRUE(SeedForDraws({[](int) { return true; }, [&](int i) { return (i % 100 + 1 < 50) == bDiscovered; },
+                                  [](int) { return true; }}));
+        _pLog->Clear();
+        ASSERT_TRUE(Run(*Wire(CSendSpyCommand(Action("sabotage"), Tag("SWE"), 2))));
+        const std::vector<std::string> asLines = Lines(_LOG_GAME_);
+        ASSERT_EQ(1u, asLines.size());
+        EXPECT_NE(std::string::npos, asLines[0].find(bDiscovered ? "SPY_FOUND Sweden" : "SPY_FOUND someone")) << asLines[0];
+    }
+    // The sender's player who has not discovered the target's capital hears nothing, yet pays.
+    GetGameState().SetController(Tag("DAN"), CGameStateBase::_CONTROLLER_COMPUTER_);
+    GetGameState().SetController(Tag("SWE"), CGameStateBase::_CONTROLLER_LOCAL_);
+    _pLog->Clear();
+    const CFixedPoint fTreasury = Country("SWE").GetTreasury();
+    ASSERT_TRUE(Run(*Wire(CSendSpyCommand(Action("sabotage"), Tag("SWE"), 2))));
+    EXPECT_TRUE(Lines(_LOG_GAME_).empty());
+    EXPECT_EQ(fTreasury - CFixedPoint(10), Country("SWE").GetTreasury());
+    GetGameState().SetScreen(nullptr);
+    SetTextDatabase(nullptr);
+    ReleaseMessageTypeDatabase();
 }
