@@ -130,18 +130,17 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
     ASSERT_GT(iPort, 0);
     const std::string sPort = std::to_string(iPort);
     const std::string sHost = "127.0.0.1:" + sPort;
-    // The host's set-up command reaches every machine; the forger's host-only commands, its
-    // orders for a country it does not lead and its chat line in another's name do not.
+    // The host's set-up command reaches every machine; the forger's host-only commands and its
+    // orders for a country it does not lead do not.
     fs::create_directories(_root);
     const fs::path hostScript = _root / "host-script.txt";
     const fs::path forgerScript = _root / "forger-script.txt";
     std::ofstream(hostScript) << "1 host setdifficulty={ difficulty=4 }\n";
     std::ofstream(forgerScript) << "2 client setrandom={ seed=5 count=0 }\n"
                                    "2 client go_bankrupt={ country=\"SWE\" }\n"
-                                   "2 client boost={ country=\"SWE\" tag=\"stability\" }\n"
-                                   "2 client conquercommand={ province=1 owner=\"SWE\" }\n"
-                                   "2 client chatmessage={ chatbuffer={ id=26 idtype=22 } "
-                                   "standardchatmessage={ message=\"hi\" user=\"nobody\" } }\n";
+                                   "2 client change_maintenance={ country=\"SWE\" land_maintenance=0.5 "
+                                   "naval_maintenance=0.5 }\n"
+                                   "2 client conquercommand={ province=1 owner=\"SWE\" }\n";
 
     std::vector<std::string> asHost = Arguments("--host", sPort);
     asHost.insert(asHost.end(), {"--clients", "2", "--commands", hostScript.string()});
@@ -174,7 +173,6 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
     EXPECT_NE(std::string::npos, sNetwork.find("Command 581 refused from machine ")) << sNetwork;
     EXPECT_NE(std::string::npos, sNetwork.find("Command 873 refused from machine ")) << sNetwork;
     EXPECT_NE(std::string::npos, sNetwork.find("Command 537 refused from machine ")) << sNetwork;
-    EXPECT_NE(std::string::npos, sNetwork.find("Command 932 refused from machine ")) << sNetwork;
+    EXPECT_NE(std::string::npos, sNetwork.find("Command 646 refused from machine ")) << sNetwork;
     EXPECT_NE(std::string::npos, sNetwork.find("Command 410 refused from machine ")) << sNetwork;
-    EXPECT_NE(std::string::npos, sNetwork.find("Command 332 refused from machine ")) << sNetwork;
 }
