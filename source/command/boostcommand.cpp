@@ -2,59 +2,65 @@
 
 #include "command/commandfields.h"
 #include "country/country.h"
+#include "country/countryledger.h"
+#include "country/distributionsetting.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
-#include "gamestate/gamestate.h"
 
-CBoostCommand::CBoostCommand() : CCommand(_TYPE_, false, 0, 0) {}
+namespace
+{
+    const CFixedPoint BOOST_PRICE(200);
+    const CFixedPoint BOOST_INVESTMENT(100);
+}
+
+CBoostCommand::CBoostCommand() : CCountryOrderCommand(_TYPE_) {}
 
 CBoostCommand::CBoostCommand(const CCountryTag& country, const CString& sTag)
-    : CCommand(_TYPE_, false, 0, 0), _country(country), _sTag(sTag)
+    : CCountryOrderCommand(_TYPE_, country), _sTag(sTag)
 {
 }
 
 void CBoostCommand::WriteMembers(CPersistentWriter& writer) const
 {
-    CCommand::WriteMembers(writer);
-    WriteCountryTag(writer, _KEYWORD_COUNTRY_, _country);
+    CCountryOrderCommand::WriteMembers(writer);
     writer.WriteString(_KEYWORD_TAG_, _sTag);
 }
 
 void CBoostCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    switch (iKey)
-    {
-    case _KEYWORD_COUNTRY_:
-        _country = ReadCountryTag(reader);
-        break;
-    case _KEYWORD_TAG_:
+    if (iKey == _KEYWORD_TAG_)
         reader.ReadString(_sTag);
-        break;
-    default:
-        CCommand::HandleToken(reader, iKey);
-        break;
-    }
+    else
+        CCountryOrderCommand::HandleToken(reader, iKey);
 }
 
 void CBoostCommand::Execute()
 {
-    // Waits for the countries' budget, which pays and invests.
+    CCountry* pCountry = FindCountry();
+    if (pCountry == nullptr)
+        return;
+    pCountry->Spend(_sTag == CString("stability") ? CCountryLedger::_EXPENSE_STABILITY_BOOST_
+                                                  : CCountryLedger::_EXPENSE_TECHNOLOGY_BOOST_,
+                    BOOST_PRICE);
+    for (const std::unique_ptr<CDistributionSetting>& pSetting : pCountry->GetDistribution())
+    {
+        if (pSetting->GetName() != _sTag)
+            continue;
+        // A month's investment at a full slider, whatever the player's setting.
+        const CFixedPoint fShare = pSetting->GetValue();
+        pSetting->SetValue(CFixedPoint(1));
+        static_cast<void>(pSetting->Invest(BOOST_INVESTMENT));
+        pSetting->SetValue(fShare);
+        return;
+    }
 }
 
 std::uint32_t CBoostCommand::GetType() const { return _TYPE_; }
-
-bool CBoostCommand::IsLobbyCommand() const { return false; }
 
 CCommand* CBoostCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
 bool CBoostCommand::IsValid()
 {
-    if (!_country.NamesCountry() || _country.GetIndex() >= GetGameState().GetCountryCount())
-        return false;
-    const CCountry* pCountry = GetGameState().GetCountry(_country.GetIndex());
-    return pCountry != nullptr && pCountry->GetTreasury() >= CFixedPoint(200);
+    const CCountry* pCountry = FindCountry();
+    return pCountry != nullptr && pCountry->GetTreasury() >= BOOST_PRICE;
 }
-
-bool CBoostCommand::MayClientSend() const { return true; }
-
-CCountryTag CBoostCommand::GetOrderingCountry() const { return _country; }

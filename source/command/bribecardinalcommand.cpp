@@ -1,52 +1,95 @@
 #include "command/bribecardinalcommand.h"
 
 #include "command/commandfields.h"
+#include "command/commandmessages.h"
+#include "country/country.h"
+#include "country/countryledger.h"
+#include "country/papacy.h"
+#include "database/defines.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "foundation/random.h"
+#include "gamestate/gameidler.h"
+#include "gamestate/gamestate.h"
+#include "gamestate/messagetypedatabase.h"
 
-CBribeCardinalCommand::CBribeCardinalCommand() : CCommand(_TYPE_, false, 0, 0) {}
+namespace
+{
+    constexpr int RANDOM_BRIBE = 25;
+}
 
-CBribeCardinalCommand::CBribeCardinalCommand(const CCountryTag& country, const CId& idCardinal)
-    : CCommand(_TYPE_, false, 0, 0), _country(country), _idCardinal(idCardinal)
+CBribeCardinalCommand::CBribeCardinalCommand() : CCountryOrderCommand(_TYPE_) {}
+
+CBribeCardinalCommand::CBribeCardinalCommand(const CCountryTag& country, CCardinal* pCardinal)
+    : CCountryOrderCommand(_TYPE_, country), _cardinal(pCardinal, pCardinal != nullptr ? pCardinal->GetId() : CId())
 {
 }
 
 void CBribeCardinalCommand::WriteMembers(CPersistentWriter& writer) const
 {
-    CCommand::WriteMembers(writer);
-    WriteCountryTag(writer, _KEYWORD_COUNTRY_, _country);
-    writer.WriteId(_KEYWORD_CARDINAL_, _idCardinal);
+    CCountryOrderCommand::WriteMembers(writer);
+    writer.WriteId(_KEYWORD_CARDINAL_, _cardinal.GetId());
 }
 
 void CBribeCardinalCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    switch (iKey)
-    {
-    case _KEYWORD_COUNTRY_:
-        _country = ReadCountryTag(reader);
-        break;
-    case _KEYWORD_CARDINAL_:
-        reader.ReadId(_idCardinal);
-        break;
-    default:
-        CCommand::HandleToken(reader, iKey);
-        break;
-    }
+    if (iKey == _KEYWORD_CARDINAL_)
+        _cardinal.SetId(ReadReference(reader));
+    else
+        CCountryOrderCommand::HandleToken(reader, iKey);
 }
 
 void CBribeCardinalCommand::Execute()
 {
-    // Waits for the curia's cardinals: the roll, the cost, the controller and the reports.
+    CCardinal* pCardinal = _cardinal.Get();
+    CCountry* pBriber = FindCountry();
+    if (pCardinal == nullptr || pBriber == nullptr)
+        return;
+    const CCountryTag& briber = GetCountry();
+    const CCountryTag victim = pCardinal->GetController();
+    const bool bSuccess = GetRandom(RANDOM_BRIBE) % 100 < pCardinal->GetBribeChance(briber);
+
+    CList<CMessageValue> values = LocalPlayerTitleValues();
+    values.AddTail(CMessageValue("ACTOR", briber.GetName()));
+    values.AddTail(CMessageValue("CARDINAL", pCardinal->GetName()));
+    values.AddTail(CMessageValue("MESSENGER", GetMessageText(CString("MESSAGE_HEAD_BISH"))));
+    const char* pType = nullptr;
+    CString sOther = victim.GetName();
+    if (IsLocalPlayer(victim))
+    {
+        pType = bSuccess ? "CARDINALBRIBE" : "FCARDINABRIBE";
+        sOther = briber.GetName();
+    }
+    else if (IsLocalPlayer(briber))
+        pType = bSuccess ? "WECARDINALBRIBE" : "WEFCARDINABRIBE";
+    else if (bSuccess && LocalPlayerKnowsCapitalOf(briber))
+        pType = "OHTERCARDINALBRIBE";
+    if (pType != nullptr)
+    {
+        values.AddTail(CMessageValue("OTHER", sOther));
+        values.AddTail(CMessageValue("BRIBER", sOther));
+        PostCommandMessage(pType, values, briber, nullptr, victim, true);
+    }
+
+    pBriber->Spend(CCountryLedger::_EXPENSE_BRIBES_, pCardinal->GetBribeCost(briber));
+    if (bSuccess)
+    {
+        pCardinal->SetController(briber);
+        pBriber->AddPrestige(GetDefines()->GetDiplomacy(2));
+        GetGameState().GetPapacy().UpdateController();
+    }
+    else
+        pBriber->AddPrestige(GetDefines()->GetDiplomacy(1));
+    if (CGameIdler* pScreen = GetGameState().GetScreen())
+        pScreen->RefreshPapacyWindow();
 }
 
 std::uint32_t CBribeCardinalCommand::GetType() const { return _TYPE_; }
 
-bool CBribeCardinalCommand::IsLobbyCommand() const { return false; }
-
 CCommand* CBribeCardinalCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
-bool CBribeCardinalCommand::IsValid() { return false; }
-
-bool CBribeCardinalCommand::MayClientSend() const { return true; }
-
-CCountryTag CBribeCardinalCommand::GetOrderingCountry() const { return _country; }
+bool CBribeCardinalCommand::IsValid()
+{
+    const CCardinal* pCardinal = _cardinal.Get();
+    return pCardinal != nullptr && FindCountry() != nullptr && pCardinal->CanBribe(GetCountry());
+}

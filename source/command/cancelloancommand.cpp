@@ -11,7 +11,7 @@ CCancelLoanCommand::CCancelLoanCommand(const CCountryTag& country, CLoan* pLoan)
 
 void CCancelLoanCommand::Execute()
 {
-    if (CCountry* pCountry = PeekCountry(GetCountry()))
+    if (CCountry* pCountry = FindCountry())
         pCountry->CancelLoan(GetLoan().Get());
 }
 

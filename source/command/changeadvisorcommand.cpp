@@ -1,21 +1,37 @@
 #include "command/changeadvisorcommand.h"
 
 #include "command/commandfields.h"
+#include "country/advisor.h"
+#include "country/advisorpool.h"
+#include "country/country.h"
+#include "country/countryledger.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "gamestate/gamestate.h"
 
-CChangeAdvisorCommand::CChangeAdvisorCommand() : CCommand(_TYPE_, false, 0, 0), _iIndex(0) {}
+namespace
+{
+    // The advisor leaves the court for the pool; the placeholder of an empty slot is nobody's
+    // to wait there.
+    void ReturnToPool(CCountry& country, CAdvisor* pAdvisor)
+    {
+        country.RemoveAdvisor(pAdvisor);
+        if (pAdvisor != GetNullAdvisor())
+            GetGameState().GetAdvisorPool().AddAdvisor(pAdvisor);
+    }
+}
+
+CChangeAdvisorCommand::CChangeAdvisorCommand() : CCountryOrderCommand(_TYPE_), _iIndex(0) {}
 
 CChangeAdvisorCommand::CChangeAdvisorCommand(const CCountryTag& country, CAdvisor* pAdvisor, std::int32_t iIndex)
-    : CCommand(_TYPE_, false, 0, 0), _country(country), _iIndex(iIndex),
+    : CCountryOrderCommand(_TYPE_, country), _iIndex(iIndex),
       _advisor(pAdvisor, pAdvisor != nullptr ? pAdvisor->GetId() : CId())
 {
 }
 
 void CChangeAdvisorCommand::WriteMembers(CPersistentWriter& writer) const
 {
-    CCommand::WriteMembers(writer);
-    WriteCountryTag(writer, _KEYWORD_COUNTRY_, _country);
+    CCountryOrderCommand::WriteMembers(writer);
     writer.WriteInt(_KEYWORD_INDEX_, _iIndex);
     if (_advisor.Get() != nullptr)
         writer.WriteId(_KEYWORD_ADVISOR_, _advisor.GetId());
@@ -25,9 +41,6 @@ void CChangeAdvisorCommand::HandleToken(CPersistentReader& reader, std::uint32_t
 {
     switch (iKey)
     {
-    case _KEYWORD_COUNTRY_:
-        _country = ReadCountryTag(reader);
-        break;
     case _KEYWORD_INDEX_:
         reader.ReadInt(_iIndex);
         break;
@@ -35,24 +48,49 @@ void CChangeAdvisorCommand::HandleToken(CPersistentReader& reader, std::uint32_t
         _advisor.SetId(ReadReference(reader));
         break;
     default:
-        CCommand::HandleToken(reader, iKey);
+        CCountryOrderCommand::HandleToken(reader, iKey);
         break;
     }
 }
 
 void CChangeAdvisorCommand::Execute()
 {
-    // Waits for the countries' court and the advisor pool.
+    CCountry* pCountry = FindCountry();
+    if (pCountry == nullptr || _iIndex < 0)
+        return;
+    const std::size_t iSlot = static_cast<std::size_t>(_iIndex);
+    CAdvisor* pAdvisor = _advisor.Get();
+    if (pAdvisor == nullptr)
+    {
+        if (iSlot >= pCountry->GetAdvisors().size() || pCountry->GetAdvisors()[iSlot] == GetNullAdvisor())
+            return;
+        ReturnToPool(*pCountry, pCountry->GetAdvisors()[iSlot]);
+        pCountry->AddAdvisor(GetNullAdvisor());
+        return;
+    }
+    pAdvisor->UpdateModifiers();
+    GetGameState().GetAdvisorPool().RemoveAdvisor(pAdvisor);
+    if (iSlot < pCountry->GetAdvisors().size())
+        ReturnToPool(*pCountry, pCountry->GetAdvisors()[iSlot]);
+    pCountry->AddAdvisor(pAdvisor);
+    // A computer-led country hires for free.
+    if (!GetGameState().IsComputerControlled(GetCountry()))
+        pCountry->Spend(CCountryLedger::_EXPENSE_ADVISOR_HIRE_, pAdvisor->GetHireCost(GetCountry(), GetGameDate()));
 }
 
 std::uint32_t CChangeAdvisorCommand::GetType() const { return _TYPE_; }
 
-bool CChangeAdvisorCommand::IsLobbyCommand() const { return false; }
-
 CCommand* CChangeAdvisorCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
-bool CChangeAdvisorCommand::IsValid() { return _country.NamesCountry() && _iIndex >= 0; }
-
-bool CChangeAdvisorCommand::MayClientSend() const { return true; }
-
-CCountryTag CChangeAdvisorCommand::GetOrderingCountry() const { return _country; }
+bool CChangeAdvisorCommand::IsValid()
+{
+    const CCountry* pCountry = FindCountry();
+    if (pCountry == nullptr || _iIndex < 0)
+        return false;
+    const CAdvisor* pAdvisor = _advisor.Get();
+    if (pAdvisor == nullptr)
+        return true;
+    if (!GetGameState().GetAdvisorPool().IsInPool(pAdvisor))
+        return false;
+    return static_cast<std::size_t>(_iIndex) < pCountry->GetAdvisors().size() || pCountry->CanHireAdvisor();
+}

@@ -1,64 +1,92 @@
 #include "command/changefogcommand.h"
 
 #include "command/commandfields.h"
+#include "command/commandmessages.h"
+#include "command/policychange.h"
+#include "country/country.h"
+#include "country/diplomaticagreement.h"
+#include "country/relation.h"
+#include "database/countrydatabase.h"
 #include "database/government.h"
 #include "database/governmentdatabase.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "gamestate/gamestate.h"
+#include "gamestate/messagetypedatabase.h"
+#include "military/diplomacy.h"
 
 namespace
 {
-    const CGovernment* FindGovernment(CPersistentReader& reader)
+    CGovernment* FindGovernment(CPersistentReader& reader)
     {
         CString sName;
         reader.ReadString(sName);
-        return GetGovernmentDatabase()->Find(sName);
+        CGovernment* pGovernment = GetGovernmentDatabase()->Find(sName);
+        return pGovernment != nullptr && pGovernment->IsValid() ? pGovernment : nullptr;
     }
 }
 
-CChangeFogCommand::CChangeFogCommand() : CCommand(_TYPE_, false, 0, 0), _pGovernment(nullptr) {}
+CChangeFogCommand::CChangeFogCommand() : CCountryOrderCommand(_TYPE_), _pGovernment(nullptr) {}
 
-CChangeFogCommand::CChangeFogCommand(const CCountryTag& country, const CGovernment* pGovernment)
-    : CCommand(_TYPE_, false, 0, 0), _country(country), _pGovernment(pGovernment)
+CChangeFogCommand::CChangeFogCommand(const CCountryTag& country, CGovernment* pGovernment)
+    : CCountryOrderCommand(_TYPE_, country), _pGovernment(pGovernment)
 {
 }
 
 void CChangeFogCommand::WriteMembers(CPersistentWriter& writer) const
 {
-    CCommand::WriteMembers(writer);
-    WriteCountryTag(writer, _KEYWORD_COUNTRY_, _country);
+    CCountryOrderCommand::WriteMembers(writer);
     writer.WriteString(_KEYWORD_GOVERNMENT_, _pGovernment != nullptr ? _pGovernment->GetTag() : CString());
 }
 
 void CChangeFogCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    switch (iKey)
-    {
-    case _KEYWORD_COUNTRY_:
-        _country = ReadCountryTag(reader);
-        break;
-    case _KEYWORD_GOVERNMENT_:
+    if (iKey == _KEYWORD_GOVERNMENT_)
         _pGovernment = FindGovernment(reader);
-        break;
-    default:
-        CCommand::HandleToken(reader, iKey);
-        break;
-    }
+    else
+        CCountryOrderCommand::HandleToken(reader, iKey);
 }
 
 void CChangeFogCommand::Execute()
 {
-    // Waits for the countries' governments: the marriages, the stability, the report.
+    CCountry* pCountry = FindCountry();
+    if (pCountry == nullptr || _pGovernment == nullptr)
+        return;
+    const CCountryTag& tag = GetCountry();
+    const CGovernment* pOld = pCountry->GetGovernment();
+    if ((pOld == nullptr || !pOld->HasRepublicanName()) && _pGovernment->HasRepublicanName())
+    {
+        CCountryDatabase* pCountries = GetCountryDatabase();
+        for (int i = 0; i < pCountries->GetCount(); ++i)
+        {
+            const CCountry* pOther = pCountries->Get(i);
+            if (i == tag.GetIndex() || pOther == nullptr)
+                continue;
+            if (const CRelation* pRelation = pOther->GetRelation(tag.GetIndex()))
+            {
+                if (std::shared_ptr<CDiplomaticAgreement> pMarriage = pRelation->GetRoyalMarriage())
+                    GetGameState().GetDiplomacy().EndAgreement(pMarriage.get(), false);
+            }
+        }
+    }
+    CFixedPoint fCost = CFixedPoint(2) * (pOld != nullptr ? pOld->GetConversionValue(_pGovernment) : CFixedPoint(0));
+    if (fCost < CFixedPoint(1))
+        fCost = CFixedPoint(1);
+    pCountry->SetGovernment(_pGovernment, true);
+    pCountry->ChangeStability(-CFixedPoint(fCost.ToInt()));
+    MoveNextPolicyChange(*pCountry);
+    pCountry->UpdateModifiers();
+    pCountry->UpdateMaxManpower();
+
+    CList<CMessageValue> values = pCountry->GetMessageValues();
+    values.AddTail(CMessageValue("MESSENGER", GetMessageText(CString("MESSAGE_HEAD_CHAN"))));
+    values.AddTail(CMessageValue("FOG", _pGovernment->GetName()));
+    values.AddTail(CMessageValue("COUNTRY", tag.GetName()));
+    PostCountryNews("NEWFOGWE", "NEWFOGOTHER", values, tag, false);
 }
 
 std::uint32_t CChangeFogCommand::GetType() const { return _TYPE_; }
 
-bool CChangeFogCommand::IsLobbyCommand() const { return false; }
-
 CCommand* CChangeFogCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
-bool CChangeFogCommand::IsValid() { return _country.NamesCountry() && _pGovernment != nullptr; }
-
-bool CChangeFogCommand::MayClientSend() const { return true; }
-
-CCountryTag CChangeFogCommand::GetOrderingCountry() const { return _country; }
+bool CChangeFogCommand::IsValid() { return FindCountry() != nullptr && _pGovernment != nullptr; }

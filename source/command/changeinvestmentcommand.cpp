@@ -1,52 +1,44 @@
 #include "command/changeinvestmentcommand.h"
 
 #include "command/commandfields.h"
-#include "foundation/persistentreader.h"
-#include "foundation/persistentwriter.h"
+#include "country/country.h"
+#include "gamestate/gameidler.h"
+#include "gamestate/gamestate.h"
 
-CChangeInvestmentCommand::CChangeInvestmentCommand() : CCommand(_TYPE_, false, 0, 0) {}
+CChangeInvestmentCommand::CChangeInvestmentCommand() : CCountryOrderCommand(_TYPE_) {}
 
 CChangeInvestmentCommand::CChangeInvestmentCommand(const CCountryTag& country, const std::vector<CFixedPoint>& afData)
-    : CCommand(_TYPE_, false, 0, 0), _country(country), _afData(afData)
+    : CCountryOrderCommand(_TYPE_, country), _afData(afData)
 {
 }
 
 void CChangeInvestmentCommand::WriteMembers(CPersistentWriter& writer) const
 {
-    CCommand::WriteMembers(writer);
-    WriteCountryTag(writer, _KEYWORD_COUNTRY_, _country);
+    CCountryOrderCommand::WriteMembers(writer);
     WriteFixedPointList(writer, _KEYWORD_DATA_, _afData);
 }
 
 void CChangeInvestmentCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    switch (iKey)
-    {
-    case _KEYWORD_COUNTRY_:
-        _country = ReadCountryTag(reader);
-        break;
-    case _KEYWORD_DATA_:
+    if (iKey == _KEYWORD_DATA_)
         ReadFixedPointList(reader, _afData);
-        break;
-    default:
-        CCommand::HandleToken(reader, iKey);
-        break;
-    }
+    else
+        CCountryOrderCommand::HandleToken(reader, iKey);
 }
 
 void CChangeInvestmentCommand::Execute()
 {
-    // Waits for the countries' budget, which sets the sliders.
+    CCountry* pCountry = FindCountry();
+    if (pCountry == nullptr)
+        return;
+    pCountry->SetDistributionShares(_afData);
+    CGameIdler* pScreen = GetGameState().GetScreen();
+    if (pScreen != nullptr && GetGameState().GetPlayerTag().GetIndex() == GetCountry().GetIndex())
+        pScreen->RefreshDomesticTab();
 }
 
 std::uint32_t CChangeInvestmentCommand::GetType() const { return _TYPE_; }
 
-bool CChangeInvestmentCommand::IsLobbyCommand() const { return false; }
-
 CCommand* CChangeInvestmentCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
-bool CChangeInvestmentCommand::IsValid() { return _country.NamesCountry(); }
-
-bool CChangeInvestmentCommand::MayClientSend() const { return true; }
-
-CCountryTag CChangeInvestmentCommand::GetOrderingCountry() const { return _country; }
+bool CChangeInvestmentCommand::IsValid() { return FindCountry() != nullptr; }

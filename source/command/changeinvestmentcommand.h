@@ -1,21 +1,19 @@
-// CChangeInvestmentCommand ("change_investment", 647): the country's investment sliders (stability,
-// treasury, one per technology table), one value per entry in the country's order. A player's order
-// for his own country.
+// CChangeInvestmentCommand ("change_investment", 647): the country's investment sliders (treasury,
+// stability, one per technology table), one value per entry in the country's order. A player's
+// order for his own country.
 //
-// Fields, after the base keys: "country" (513) as the tag's letters, "data" (280) the block of
+// Fields: those of every country order (CCountryOrderCommand), then "data" (280) the block of
 // slider values (none written when empty).
 #pragma once
 
-#include "command/countryorder.h"
-#include "database/countrytag.h"
+#include "command/countryordercommand.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/keywords.h"
-#include "session/command.h"
 
 #include <cstdint>
 #include <vector>
 
-class CChangeInvestmentCommand : public CCommand, public CCountryOrder
+class CChangeInvestmentCommand : public CCountryOrderCommand
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_CHANGE_INVESTMENT_;
@@ -25,20 +23,16 @@ public:
 
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // Values beyond the country's last entry are not applied.
     void Execute() override;
     std::uint32_t GetType() const override;
-    bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The country names a country.
+    // The country names a country of the game.
     bool IsValid() override;
-    bool MayClientSend() const override;
-    CCountryTag GetOrderingCountry() const override;
 
-    const CCountryTag& GetCountry() const { return _country; }
     const std::vector<CFixedPoint>& GetData() const { return _afData; }
 
 private:
-    CCountryTag _country;             // "country"
     std::vector<CFixedPoint> _afData; // "data"; one per distribution entry
 };

@@ -1,19 +1,17 @@
 // CChangePoliciesCommand ("changepolicies", 666): every domestic policy slider of the country at
 // once. A player's order for his own country.
 //
-// Fields, after the base keys: "country" (513) as the tag's letters, "data" (280) the block of
+// Fields: those of every country order (CCountryOrderCommand), then "data" (280) the block of
 // slider positions (none written when empty).
 #pragma once
 
-#include "command/countryorder.h"
-#include "database/countrytag.h"
+#include "command/countryordercommand.h"
 #include "foundation/keywords.h"
-#include "session/command.h"
 
 #include <cstdint>
 #include <vector>
 
-class CChangePoliciesCommand : public CCommand, public CCountryOrder
+class CChangePoliciesCommand : public CCountryOrderCommand
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_CHANGEPOLICIES_;
@@ -23,21 +21,17 @@ public:
 
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // The positions (clamped by the settings), the next change date, 1 stability, the rebuilds.
     void Execute() override;
     std::uint32_t GetType() const override;
-    bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
     // The country names a country whose next policy change is due, with one position for
     // each of its policy settings.
     bool IsValid() override;
-    bool MayClientSend() const override;
-    CCountryTag GetOrderingCountry() const override;
 
-    const CCountryTag& GetCountry() const { return _country; }
     const std::vector<std::int32_t>& GetData() const { return _aiData; }
 
 private:
-    CCountryTag _country;              // "country"
     std::vector<std::int32_t> _aiData; // "data"; one position per policy setting
 };

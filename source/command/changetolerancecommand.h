@@ -1,20 +1,18 @@
 // CChangeToleranceCommand ("changetolerance", 657): the country's tolerance towards every religion,
 // in the order of the religion database. A player's order for his own country.
 //
-// Fields, after the base keys: "country" (513) as the tag's letters, "data" (280) the block of
+// Fields: those of every country order (CCountryOrderCommand), then "data" (280) the block of
 // tolerances (none written when empty).
 #pragma once
 
-#include "command/countryorder.h"
-#include "database/countrytag.h"
+#include "command/countryordercommand.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/keywords.h"
-#include "session/command.h"
 
 #include <cstdint>
 #include <vector>
 
-class CChangeToleranceCommand : public CCommand, public CCountryOrder
+class CChangeToleranceCommand : public CCountryOrderCommand
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_CHANGETOLERANCE_;
@@ -24,21 +22,17 @@ public:
 
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // The tolerances, then every province the country controls recalculates, in list order.
     void Execute() override;
     std::uint32_t GetType() const override;
-    bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
     // The country names a country and the list has one entry per religion and per entry of
     // the country's tolerance list.
     bool IsValid() override;
-    bool MayClientSend() const override;
-    CCountryTag GetOrderingCountry() const override;
 
-    const CCountryTag& GetCountry() const { return _country; }
     const std::vector<CFixedPoint>& GetData() const { return _afData; }
 
 private:
-    CCountryTag _country;             // "country"
     std::vector<CFixedPoint> _afData; // "data"; one per religion
 };

@@ -1,6 +1,7 @@
 #include "command/chatmessagecommand.h"
 
 #include "command/commandfields.h"
+#include "gamestate/chatbuffer.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "lobby/chatmessage.h"
@@ -48,7 +49,10 @@ void CChatMessageCommand::HandleToken(CPersistentReader& reader, std::uint32_t i
 
 void CChatMessageCommand::Execute()
 {
-    // Waits for the game's chat buffer, which keeps a copy of the line and tells its listeners.
+    // The buffer is looked up again: it may have gone since the test.
+    CChatBuffer* pBuffer = dynamic_cast<CChatBuffer*>(_chatBuffer.Resolve());
+    if (pBuffer != nullptr && _pLine != nullptr)
+        pBuffer->AddMessage(*_pLine);
 }
 
 std::uint32_t CChatMessageCommand::GetType() const { return _TYPE_; }
@@ -57,6 +61,6 @@ bool CChatMessageCommand::IsLobbyCommand() const { return false; }
 
 CCommand* CChatMessageCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
-bool CChatMessageCommand::IsValid() { return _chatBuffer.Resolve() != nullptr; }
+bool CChatMessageCommand::IsValid() { return dynamic_cast<CChatBuffer*>(_chatBuffer.Resolve()) != nullptr; }
 
 bool CChatMessageCommand::MayClientSend() const { return true; }

@@ -5,8 +5,9 @@
 // own type keyword (standardchatmessage, systemmessage, personalmessage or countrychat) as a
 // nested block. The command owns its line; a copy holds a copy of the line.
 //
-// The frame only: the line reaches the buffer's stored lines and listeners with the game's
-// chat buffer, which comes with the game's windows.
+// The line goes to the stored lines and the listeners of the chat buffer (CChatBuffer) found
+// under the id. A host relays a client's line only when its user is that machine's player
+// (IsSentForALedCountry).
 #pragma once
 
 #include "foundation/keywords.h"
@@ -36,7 +37,7 @@ public:
     std::uint32_t GetType() const override;
     bool IsLobbyCommand() const override;
     CCommand* Clone(const CString& sSessionName) const override;
-    // The chat buffer is found by its id.
+    // A chat buffer is found by its id.
     bool IsValid() override;
     bool MayClientSend() const override;
 

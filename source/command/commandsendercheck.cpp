@@ -1,6 +1,10 @@
 #include "command/commandsendercheck.h"
 
+#include "command/chatmessagecommand.h"
 #include "command/countryorder.h"
+#include "lobby/personalmessage.h"
+#include "lobby/standardchatmessage.h"
+#include "session/writetochatbuffercommand.h"
 #include "session/command.h"
 #include "gamestate/gamestate.h"
 #include "session/gamehost.h"
@@ -17,10 +21,37 @@ namespace
         }
         return false;
     }
+
+    // The user of a line that names one; null for a system line, which no client sends.
+    const CString* ChatUserOf(const CChatMessage* pLine)
+    {
+        if (const CStandardChatMessage* pStandard = dynamic_cast<const CStandardChatMessage*>(pLine))
+            return &pStandard->GetUser();
+        if (const CPersonalMessage* pPersonal = dynamic_cast<const CPersonalMessage*>(pLine))
+            return &pPersonal->GetUser();
+        return nullptr;
+    }
+
+    bool IsMachinePlayer(std::uint32_t iMachineId, const CString* pUser)
+    {
+        if (pUser == nullptr)
+            return false;
+        for (const CPlayerRecord& player : GetGameState().GetPlayers())
+        {
+            if (static_cast<std::uint32_t>(player.GetMachineId()) == iMachineId && player.GetName() == *pUser)
+                return true;
+        }
+        return false;
+    }
 }
 
 bool IsSentForALedCountry(const CCommand& command, std::uint32_t iMachineId)
 {
+    // A chat line speaks for its user: only that user's machine may send it.
+    if (const CChatMessageCommand* pChat = dynamic_cast<const CChatMessageCommand*>(&command))
+        return IsMachinePlayer(iMachineId, ChatUserOf(pChat->GetLine()));
+    if (const CWriteToChatBufferCommand* pWrite = dynamic_cast<const CWriteToChatBufferCommand*>(&command))
+        return IsMachinePlayer(iMachineId, &pWrite->GetUser());
     // What an order names that is gone fails the order's own test on every machine anyway.
     if (const CCountryOrder* pOrder = dynamic_cast<const CCountryOrder*>(&command))
         return MachineLeads(iMachineId, pOrder->GetOrderingCountry());

@@ -1,6 +1,8 @@
 #include "command/conquercommand.h"
 
 #include "command/commandfields.h"
+#include "province/province.h"
+#include "gamestate/gamestate.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 
@@ -36,7 +38,8 @@ void CConquerCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 
 void CConquerCommand::Execute()
 {
-    // Waits for the live provinces' hand-over of owner, controller, units and constructions.
+    if (IsValid())
+        GetGameState().GetProvince(_iProvince)->ChangeOwner(_owner, GetGameDate(), true);
 }
 
 std::uint32_t CConquerCommand::GetType() const { return _TYPE_; }

@@ -5,6 +5,16 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamestate.h"
+#include "country/relation.h"
+#include "country/vassal.h"
+#include "database/government.h"
+#include "database/religion.h"
+#include "military/diplomacy.h"
+#include "military/revolts.h"
+#include "province/province.h"
+
+#include <memory>
+#include <vector>
 
 CCreateVassalCommand::CCreateVassalCommand() : CCommand(_TYPE_, false, 0, 0) {}
 
@@ -38,7 +48,38 @@ void CCreateVassalCommand::HandleToken(CPersistentReader& reader, std::uint32_t 
 
 void CCreateVassalCommand::Execute()
 {
-    // Waits for the countries' vassals: the provinces, the agreement, the new ruler.
+    if (!IsValid())
+        return;
+    CGameState& state = GetGameState();
+    CCountry* pFrom = state.GetCountry(_from.GetIndex());
+    CCountry* pTo = state.GetCountry(_to.GetIndex());
+    std::vector<CProvince*> apProvinces;
+    for (int iCore : pFrom->GetCores())
+    {
+        if (iCore <= 0 || iCore >= state.GetProvinceCount() || iCore == pTo->GetCapital())
+            continue;
+        CProvince* pProvince = state.GetProvince(iCore);
+        if (pProvince->GetOwnerTag().GetIndex() == _to.GetIndex() &&
+            pProvince->GetControllerTag().GetIndex() == _to.GetIndex())
+            apProvinces.push_back(pProvince);
+    }
+    if (pFrom->GetReligion() == nullptr || !pFrom->GetReligion()->MayAnnex())
+        pTo->AddBadboy(-CFixedPoint(static_cast<int>(apProvinces.size())));
+    GetRevolts().IndependenceRevolt(_from, apProvinces);
+
+    std::shared_ptr<CDiplomaticAgreement> pVassal = std::make_shared<CVassal>();
+    pVassal->Set(_to, _from, GetGameDate());
+    if (CRelation* pRelation = pTo->GetRelation(_from.GetIndex()))
+        pRelation->SetSubjectAgreement(pVassal);
+    state.GetDiplomacy().AddRelation(pVassal, false);
+    pVassal->Activate();
+
+    pTo->ChangeRelation(_from, CFixedPoint(500));
+    const CGovernment* pOwn = pFrom->GetGovernment();
+    CGovernment* pOverlords = pTo->GetGovernment();
+    if ((pOwn == nullptr || !pOwn->IsReligious()) && pOverlords != nullptr && pOverlords->IsReligious())
+        pFrom->SetGovernment(pOverlords, true);
+    pFrom->OnNewMonarch();
 }
 
 std::uint32_t CCreateVassalCommand::GetType() const { return _TYPE_; }
@@ -49,7 +90,9 @@ CCommand* CCreateVassalCommand::Clone(const CString&) const { return CloneWithou
 
 bool CCreateVassalCommand::IsValid()
 {
-    if (!_from.NamesCountry() || !_to.NamesCountry() || _from.GetIndex() >= GetGameState().GetCountryCount())
+    const int iCount = GetGameState().GetCountryCount();
+    if (!_from.NamesCountry() || !_to.NamesCountry() || _from.GetIndex() >= iCount || _to.GetIndex() >= iCount ||
+        GetGameState().GetCountry(_to.GetIndex()) == nullptr)
         return false;
     const CCountry* pFrom = GetGameState().GetCountry(_from.GetIndex());
     return pFrom != nullptr && !pFrom->Exists();

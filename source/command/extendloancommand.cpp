@@ -11,7 +11,7 @@ CExtendLoanCommand::CExtendLoanCommand(const CCountryTag& country, CLoan* pLoan)
 
 void CExtendLoanCommand::Execute()
 {
-    if (CCountry* pCountry = PeekCountry(GetCountry()))
+    if (CCountry* pCountry = FindCountry())
         pCountry->ExtendLoan(GetLoan().Get());
 }
 

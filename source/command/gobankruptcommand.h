@@ -1,17 +1,15 @@
 // CGoBankruptCommand ("go_bankrupt", 537): a country declares bankruptcy. The country's own monthly
 // step posts it on the authority; a player may also send it for his own country.
 //
-// Fields, after the base keys: "country" (513) as the tag's letters.
+// Fields: those of every country order (CCountryOrderCommand).
 #pragma once
 
-#include "command/countryorder.h"
-#include "database/countrytag.h"
+#include "command/countryordercommand.h"
 #include "foundation/keywords.h"
-#include "session/command.h"
 
 #include <cstdint>
 
-class CGoBankruptCommand : public CCommand, public CCountryOrder
+class CGoBankruptCommand : public CCountryOrderCommand
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_GO_BANKRUPT_;
@@ -19,20 +17,10 @@ public:
     CGoBankruptCommand();
     explicit CGoBankruptCommand(const CCountryTag& country);
 
-    void WriteMembers(CPersistentWriter& writer) const override;
-    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     void Execute() override;
     std::uint32_t GetType() const override;
-    bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The country is not "---".
+    // The country names a country of the game.
     bool IsValid() override;
-    bool MayClientSend() const override;
-    CCountryTag GetOrderingCountry() const override;
-
-    const CCountryTag& GetCountry() const { return _country; }
-
-private:
-    CCountryTag _country; // "country"
 };

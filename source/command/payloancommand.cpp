@@ -11,7 +11,7 @@ CPayLoanCommand::CPayLoanCommand(const CCountryTag& country, CLoan* pLoan) : CLo
 
 void CPayLoanCommand::Execute()
 {
-    if (CCountry* pCountry = PeekCountry(GetCountry()))
+    if (CCountry* pCountry = FindCountry())
         pCountry->PayLoan(GetLoan().Get());
 }
 

@@ -8,9 +8,19 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamestate.h"
+#include "command/commandmessages.h"
+#include "country/countryledger.h"
+#include "database/scriptblocks.h"
+#include "foundation/random.h"
+#include "gamestate/messagetypedatabase.h"
+#include "province/province.h"
+#include "shell/soundsystem.h"
 
 namespace
 {
+    constexpr int RANDOM_SPIES = 28;
+    constexpr int SPIES = 3; // the envoy kind
+
     const CSpyAction* FindSpyAction(CPersistentReader& reader)
     {
         return GetSpyActionDatabase()->Find(reader.GetValue().GetText());
@@ -54,7 +64,53 @@ void CSendSpyCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 
 void CSendSpyCommand::Execute()
 {
-    // Waits for the spy missions: the three draws, the effects, the costs and the reports.
+    CCountry* pSender = PeekCountry(_country);
+    if (_pAction == nullptr || pSender == nullptr || !IsProvinceOfGame(_iTarget))
+        return;
+    CProvince& target = *GetGameState().GetProvince(_iTarget);
+    const CCountryTag owner = target.GetOwnerTag();
+    // The three draws in their fixed order: the scope's seed, discovery, success.
+    const std::int32_t iSeed = GetRandom(RANDOM_SPIES);
+    const bool bDiscovered = GetRandom(RANDOM_SPIES) % 100 + 1 < pSender->GetSpyDiscoveryChance(target);
+    const bool bSucceeded = GetRandom(RANDOM_SPIES) % 100 + 1 < pSender->GetSpySuccessChance(*_pAction, target);
+
+    CList<CMessageValue> values;
+    values.AddTail(CMessageValue("MESSENGER", GetMessageText(CString("MESSAGE_HEAD_MARS"))));
+    values.AddTail(CMessageValue("TRUTH", GetMessageText(CString(bDiscovered ? "SPY_DISCOVERED" : "SPY_SECRET"))));
+    values.AddTail(CMessageValue("STATUS", GetMessageText(CString(bSucceeded ? "SPY_ACCOMPLISHED" : "SPY_FAILED"))));
+
+    CSoundSystem* pSound = GetSoundSystem();
+    const std::int32_t iSound = pSound->GetSoundId(CString(bSucceeded ? "spiesuccess" : "spiefailure"), false);
+    if (iSound >= 0 && !pSound->IsPlaying(iSound))
+        pSound->Play(iSound);
+
+    if (bDiscovered)
+    {
+        pSender->AddPrestige(-_pAction->GetPrestige());
+        pSender->AddBadboy(CFixedPoint(_pAction->GetBadboy()));
+        if (CCountry* pOwner = PeekCountry(owner))
+            pOwner->AddCasusBelli(_country);
+    }
+    if (bSucceeded && _pAction->GetEffects() != nullptr)
+        _pAction->GetEffects()->ExecuteSeeded(owner, _iTarget, iSeed);
+
+    if (IsLocalPlayer(owner))
+    {
+        values.AddTail(CMessageValue("COUNTRY", bDiscovered ? _country.GetName() : GetMessageText(CString("SPY_UNKNOWN"))));
+        values.AddTail(CMessageValue("DESCR", _pAction->GetName()));
+        PostCommandMessage("SPY_FOUND", values, _country, &target, owner, true);
+    }
+    else if (IsLocalPlayer(_country))
+    {
+        values.AddTail(CMessageValue("COUNTRY", target.GetName()));
+        values.AddTail(CMessageValue("MESSENGER", GetMessageText(CString("MESSAGE_HEAD_CHAN"))));
+        values.AddTail(CMessageValue("DESCR", _pAction->GetDesc()));
+        if (LocalPlayerKnowsCapitalOf(target.GetControllerTag()))
+            PostCommandMessage("SPY_DONE", values, _country, &target, owner, true);
+    }
+
+    pSender->UseEnvoy(SPIES);
+    pSender->Spend(CCountryLedger::_EXPENSE_SPIES_, CFixedPoint(pSender->GetSpyCost(*_pAction)));
 }
 
 std::uint32_t CSendSpyCommand::GetType() const { return _TYPE_; }

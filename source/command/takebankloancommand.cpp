@@ -2,50 +2,38 @@
 
 #include "command/commandfields.h"
 #include "country/country.h"
-#include "database/countrydatabase.h"
 #include "foundation/idregistry.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 
-CTakeBankLoanCommand::CTakeBankLoanCommand() : CCommand(_TYPE_, false, 0, 0) {}
+CTakeBankLoanCommand::CTakeBankLoanCommand() : CCountryOrderCommand(_TYPE_) {}
 
 CTakeBankLoanCommand::CTakeBankLoanCommand(const CCountryTag& country)
-    : CCommand(_TYPE_, false, 0, 0), _country(country), _idLoan(GenerateId())
+    : CCountryOrderCommand(_TYPE_, country), _idLoan(GenerateId())
 {
 }
 
 void CTakeBankLoanCommand::WriteMembers(CPersistentWriter& writer) const
 {
-    CCommand::WriteMembers(writer);
-    WriteCountryTag(writer, _KEYWORD_COUNTRY_, _country);
+    CCountryOrderCommand::WriteMembers(writer);
     writer.WriteId(_KEYWORD_ID_, _idLoan);
 }
 
 void CTakeBankLoanCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    switch (iKey)
-    {
-    case _KEYWORD_COUNTRY_:
-        _country = ReadCountryTag(reader);
-        break;
-    case _KEYWORD_ID_:
+    if (iKey == _KEYWORD_ID_)
         reader.ReadId(_idLoan);
-        break;
-    default:
-        CCommand::HandleToken(reader, iKey);
-        break;
-    }
+    else
+        CCountryOrderCommand::HandleToken(reader, iKey);
 }
 
 void CTakeBankLoanCommand::Execute()
 {
-    if (CCountry* pCountry = PeekCountry(_country))
+    if (CCountry* pCountry = FindCountry())
         pCountry->TakeBankLoan(_idLoan);
 }
 
 std::uint32_t CTakeBankLoanCommand::GetType() const { return _TYPE_; }
-
-bool CTakeBankLoanCommand::IsLobbyCommand() const { return false; }
 
 CCommand* CTakeBankLoanCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
@@ -55,7 +43,7 @@ bool CTakeBankLoanCommand::IsValid()
     // their loans under ids of the data or under one already in use.
     if (_idLoan.GetType() < RUNTIME_ID_TYPE || FindIdObject(_idLoan) != nullptr)
         return false;
-    const CCountry* pCountry = _country.GetIndex() != 0 ? PeekCountry(_country) : nullptr;
+    const CCountry* pCountry = FindCountry();
     return pCountry != nullptr && pCountry->CanTakeLoan();
 }
 
@@ -64,7 +52,3 @@ bool CTakeBankLoanCommand::MayComeFrom(std::uint32_t iMachineId) const
     // A client draws the id from its own range only.
     return static_cast<std::uint32_t>(_idLoan.GetType()) == RUNTIME_ID_TYPE + iMachineId;
 }
-
-bool CTakeBankLoanCommand::MayClientSend() const { return true; }
-
-CCountryTag CTakeBankLoanCommand::GetOrderingCountry() const { return _country; }

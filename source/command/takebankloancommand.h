@@ -1,19 +1,17 @@
 // CTakeBankLoanCommand ("take_bank_loan", 506): a country borrows from the bank, under the id the
 // posting machine drew for the loan. A player's order for his own country.
 //
-// Fields, after the base keys: "country" (513) as the tag's letters, "id" (11) the new loan's id
+// Fields: those of every country order (CCountryOrderCommand), then "id" (11) the new loan's id
 // block.
 #pragma once
 
-#include "command/countryorder.h"
-#include "database/countrytag.h"
+#include "command/countryordercommand.h"
 #include "foundation/id.h"
 #include "foundation/keywords.h"
-#include "session/command.h"
 
 #include <cstdint>
 
-class CTakeBankLoanCommand : public CCommand, public CCountryOrder
+class CTakeBankLoanCommand : public CCountryOrderCommand
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_TAKE_BANK_LOAN_;
@@ -26,20 +24,15 @@ public:
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     void Execute() override;
     std::uint32_t GetType() const override;
-    bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
     // The country is not "---" and may take a loan; the id is a run-time id not in use.
     bool IsValid() override;
-    bool MayClientSend() const override;
     // The id is of the sending machine's own run-time range.
     bool MayComeFrom(std::uint32_t iMachineId) const override;
-    CCountryTag GetOrderingCountry() const override;
 
-    const CCountryTag& GetCountry() const { return _country; }
     const CId& GetLoanId() const { return _idLoan; }
 
 private:
-    CCountryTag _country; // "country"
-    CId _idLoan;          // "id"; the new loan
+    CId _idLoan; // "id"; the new loan
 };

@@ -1,17 +1,15 @@
 // CTakeWartaxesCommand ("take_wartaxes", 624): a country at war raises war taxes. A player's order
 // for his own country.
 //
-// Fields, after the base keys: "country" (513) as the tag's letters.
+// Fields: those of every country order (CCountryOrderCommand).
 #pragma once
 
-#include "command/countryorder.h"
-#include "database/countrytag.h"
+#include "command/countryordercommand.h"
 #include "foundation/keywords.h"
-#include "session/command.h"
 
 #include <cstdint>
 
-class CTakeWartaxesCommand : public CCommand, public CCountryOrder
+class CTakeWartaxesCommand : public CCountryOrderCommand
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_TAKE_WARTAXES_;
@@ -19,20 +17,10 @@ public:
     CTakeWartaxesCommand();
     explicit CTakeWartaxesCommand(const CCountryTag& country);
 
-    void WriteMembers(CPersistentWriter& writer) const override;
-    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     void Execute() override;
     std::uint32_t GetType() const override;
-    bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The country is not "---"; the war and war-tax tests come with the war taxes.
+    // The country is at war and its war tax is not active.
     bool IsValid() override;
-    bool MayClientSend() const override;
-    CCountryTag GetOrderingCountry() const override;
-
-    const CCountryTag& GetCountry() const { return _country; }
-
-private:
-    CCountryTag _country; // "country"
 };

@@ -821,6 +821,13 @@ public:
     // ---- spy missions (countryspies.cpp)
 
     bool CanSendSpy(const CSpyAction& action, const CProvince& province) const;
+    // The mission's cost for this country, in whole ducats.
+    int GetSpyCost(const CSpyAction& action) const;
+    // In percent, 1..99: the province's controller's spy_efficiency against this country's
+    // (discovery), and the mission's difficulty against the controller's and the province's
+    // defences, 0 when the owner's capital or a port is wanted and missing (success).
+    int GetSpyDiscoveryChance(const CProvince& province) const;
+    int GetSpySuccessChance(const CSpyAction& action, const CProvince& province) const;
     // The first reason that applies, or the mission's cost and name.
     CString GetSpyMissionText(const CSpyAction& action, const CProvince& province) const;
 

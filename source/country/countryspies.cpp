@@ -42,6 +42,28 @@ bool CCountry::CanSendSpy(const CSpyAction& action, const CProvince& province) c
     return action.IsPossible(province.GetOwnerTag(), province.GetId());
 }
 
+int CCountry::GetSpyCost(const CSpyAction& action) const
+{
+    return action.GetCost(GetModifier(_KEYWORD_SPIES_COST_));
+}
+
+int CCountry::GetSpyDiscoveryChance(const CProvince& province) const
+{
+    const CCountry* pController = PeekCountry(province.GetControllerTag());
+    const CFixedPoint fControllerEfficiency =
+        pController != nullptr ? pController->GetModifier(_KEYWORD_SPY_EFFICIENCY_) : CFixedPoint(0);
+    return CSpyAction::GetDiscoveryChance(fControllerEfficiency, GetModifier(_KEYWORD_SPY_EFFICIENCY_));
+}
+
+int CCountry::GetSpySuccessChance(const CSpyAction& action, const CProvince& province) const
+{
+    const CCountry* pController = PeekCountry(province.GetControllerTag());
+    const CFixedPoint fGlobalDefence =
+        pController != nullptr ? pController->GetModifier(_KEYWORD_GLOBAL_SPY_DEFENCE_) : CFixedPoint(0);
+    return action.GetSuccessChance(IsOwnersCapital(province), province.HasPort(), fGlobalDefence,
+                                   province.GetModifier(_KEYWORD_LOCAL_SPY_DEFENCE_));
+}
+
 CString CCountry::GetSpyMissionText(const CSpyAction& action, const CProvince& province) const
 {
     // The trigger is left to CanSendSpy: a mission it refuses still reads SEND_SPY here.

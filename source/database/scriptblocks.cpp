@@ -35,6 +35,11 @@ std::unique_ptr<CScriptConditions> ReadScriptConditions(CPersistentReader& reade
     return ReadBlock(reader, g_pMaker != nullptr ? g_pMaker->MakeConditions() : nullptr);
 }
 
+void CScriptEffects::ExecuteSeeded(const CCountryTag& country, std::int32_t iProvince, std::int32_t) const
+{
+    Execute(country, iProvince);
+}
+
 std::unique_ptr<CScriptEffects> ReadScriptEffects(CPersistentReader& reader)
 {
     return ReadBlock(reader, g_pMaker != nullptr ? g_pMaker->MakeEffects() : nullptr);

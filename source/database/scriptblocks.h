@@ -29,6 +29,9 @@ class CScriptEffects : public CPersistent
 {
 public:
     virtual void Execute(const CCountryTag& country, std::int32_t iProvince) const = 0;
+    // The same with the scope's seed field set to the value (its own generator is not
+    // reseeded); blocks without a scope of their own ignore the seed.
+    virtual void ExecuteSeeded(const CCountryTag& country, std::int32_t iProvince, std::int32_t iSeed) const;
     virtual CString GetTooltip(const CCountryTag& country, std::int32_t iProvince) const = 0;
 };
 

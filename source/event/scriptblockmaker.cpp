@@ -38,6 +38,13 @@ namespace
             PutInScope(scope, country, iProvince);
             _effects.Execute(scope);
         }
+        void ExecuteSeeded(const CCountryTag& country, std::int32_t iProvince, std::int32_t iSeed) const override
+        {
+            CEventScope scope;
+            PutInScope(scope, country, iProvince);
+            scope.SetSeed(iSeed);
+            _effects.Execute(scope);
+        }
         CString GetTooltip(const CCountryTag& country, std::int32_t iProvince) const override
         {
             CEventScope scope;

@@ -6,6 +6,8 @@ CGameIdler::~CGameIdler() = default;
 
 void CGameIdler::ShowEvent(const CEvent&, const CEventScope&) {}
 void CGameIdler::StartGame() {}
+void CGameIdler::RefreshDomesticTab() {}
+void CGameIdler::RefreshPapacyWindow() {}
 
 void CGameIdler::Pause(bool, const CString&, std::uint16_t) {}
 

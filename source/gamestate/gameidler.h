@@ -69,4 +69,8 @@ public:
     virtual void LoadGameStart();
     // An autosave is due (true) or done (false, which also clears the announced mark).
     virtual void SetAutosavePending(bool bValue);
+    // The local player's budget changed: an open domestic tab shows it again.
+    virtual void RefreshDomesticTab();
+    // The curia changed: an open papacy window shows it again.
+    virtual void RefreshPapacyWindow();
 };

@@ -132,8 +132,8 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
     ASSERT_GT(iPort, 0);
     const std::string sPort = std::to_string(iPort);
     const std::string sHost = "127.0.0.1:" + sPort;
-    // The host's set-up command reaches every machine; the forger's host-only command and its
-    // order for a country it does not lead do not.
+    // The host's set-up command reaches every machine; the forger's host-only commands and its
+    // orders for a country it does not lead do not.
     fs::create_directories(_root);
     const fs::path hostScript = _root / "host-script.txt";
     const fs::path forgerScript = _root / "forger-script.txt";
@@ -150,6 +150,8 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
     std::ofstream(forgerScript)
         << "2 client setrandom={ seed=5 count=0 }\n"
            "2 client go_bankrupt={ country=\"SWE\" }\n"
+           "2 client change_maintenance={ country=\"SWE\" land_maintenance=0.5 naval_maintenance=0.5 }\n"
+           "2 client conquercommand={ province=1 owner=\"SWE\" }\n"
            "3 client diplomaticactioncommand={ declarewar={ type=0 actor=\"FRA\" recipient=\"SWE\" "
            "date=\"1453.6.1\" value=yes } }\n";
 
@@ -188,4 +190,6 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
     EXPECT_NE(std::string::npos, sNetwork.find("Command 873 refused from machine ")) << sNetwork;
     EXPECT_NE(std::string::npos, sNetwork.find("Command 537 refused from machine ")) << sNetwork;
     EXPECT_NE(std::string::npos, sNetwork.find("Command 678 refused from machine ")) << sNetwork;
+    EXPECT_NE(std::string::npos, sNetwork.find("Command 646 refused from machine ")) << sNetwork;
+    EXPECT_NE(std::string::npos, sNetwork.find("Command 410 refused from machine ")) << sNetwork;
 }

@@ -125,7 +125,9 @@ namespace
         for (const char* s :
              {"CALC_PATHS", "LOAD_EVENTS", "January", "December", "noreligion", "noculture", "nogoods", "noAdvisorType",
               "CURRENT_MONARCH", "MANU_INCOME", "MANU_INCOME_D", "BUILD_COST", "NULL_MESSAGE_LOG", "AND",
-              "MESSAGE_HEAD_MARS", "NATIVE_UPRISING", "NATIVE_REG_NAME"})
+              "MESSAGE_HEAD_MARS", "NATIVE_UPRISING", "NATIVE_REG_NAME", "MESSAGE_HEAD_CHAN", "MESSAGE_HEAD_BISH",
+              "SPY_UNKNOWN", "SPY_SECRET", "SPY_DISCOVERED", "SPY_ACCOMPLISHED", "SPY_FAILED", "CONVERTBAD",
+              "CONVERTGOOD", "CONVERTNEUTRAL"})
             ExpectText(s);
     }
 
@@ -137,7 +139,10 @@ namespace
              {"CARDINALDEATH", "CURIACONTROLLER", "CURIACONTROLLEROTHER", "TRIGMOD", "TRIGMODLOST", "NATIVERISING",
               "ADVISOR_ARRIVED_PROV", "ADVISOR_ARRIVED_TECH", "DECLWAR", "PEACEACCEPT", "BANKRUPT", "REVOLT",
               "SIEGEOVER", "LEADERDIED", "STABDROP", "STABINCREASE", "EMPEROR", "SUCCESSIONWAR", "TECH", "WHITEPEACEWE",
-              "WHITEPEACEOTHER"})
+              "WHITEPEACEOTHER", "BANKLOAN", "REPAIDLOAN", "REPAIDLOANOTHER", "CANCELLOAN", "CANCELLOANOTHER",
+              "BANKRUPT_OTHER", "WARTAX", "WARTAX_OTHER", "CLAIM_DEFENDER", "CLAIM_DEFENDER_OTHER", "WECONVERT",
+              "OTHERCONVERT", "NEWIDEAWE", "NEWIDEAOTHER", "NEWFOGWE", "NEWFOGOTHER", "CARDINALBRIBE",
+              "WECARDINALBRIBE", "OHTERCARDINALBRIBE", "FCARDINABRIBE", "WEFCARDINABRIBE", "SPY_FOUND", "SPY_DONE"})
             EXPECT_TRUE(types.count(s)) << s;
         const std::set<std::string> keys = {"log", "onmap", "popup", "idle", "option"};
         for (const CScriptNode& t : World().Script("interface/messagetypes.txt")._aChildren)
