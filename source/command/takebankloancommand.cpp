@@ -53,7 +53,7 @@ bool CTakeBankLoanCommand::IsValid()
 {
     // The new loan's id is a run-time id no object holds yet: two machines never create
     // their loans under ids of the data or under one already in use.
-    if (_idLoan.GetType() < RUNTIME_ID_TYPE || FindIdObject(_idLoan) != nullptr)
+    if (!IsUnusedRuntimeId(_idLoan))
         return false;
     const CCountry* pCountry = _country.GetIndex() != 0 ? PeekCountry(_country) : nullptr;
     return pCountry != nullptr && pCountry->CanTakeLoan();
@@ -62,7 +62,7 @@ bool CTakeBankLoanCommand::IsValid()
 bool CTakeBankLoanCommand::MayComeFrom(std::uint32_t iMachineId) const
 {
     // A client draws the id from its own range only.
-    return static_cast<std::uint32_t>(_idLoan.GetType()) == RUNTIME_ID_TYPE + iMachineId;
+    return IsIdOfMachine(_idLoan, iMachineId);
 }
 
 bool CTakeBankLoanCommand::MayClientSend() const { return true; }

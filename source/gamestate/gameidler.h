@@ -69,4 +69,9 @@ public:
     virtual void LoadGameStart();
     // An autosave is due (true) or done (false, which also clears the announced mark).
     virtual void SetAutosavePending(bool bValue);
+    // What the map shows, for the province tooltips: the map mode (0 terrain, 1 political,
+    // 2 religious, 3 empire, 4 trade, 5 diplomatic; terrain by default) and whether the
+    // whole map is shown whatever the player's country knows (never in game).
+    virtual int GetMapMode() const { return 0; }
+    virtual bool ShowsWholeMap() const { return false; }
 };
