@@ -1,6 +1,11 @@
 #include "command/buildunitcommand.h"
 
+#include "command/commandfields.h"
+#include "country/country.h"
+#include "country/mercenarypool.h"
 #include "database/countrydatabase.h"
+#include "database/defines.h"
+#include "database/technologygroup.h"
 #include "database/unittype.h"
 #include "database/unittypedatabase.h"
 #include "foundation/keywords.h"
@@ -9,12 +14,19 @@
 #include "foundation/token.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/message.h"
+#include "province/militaryconstruction.h"
 #include "province/province.h"
+
+#include <algorithm>
 
 #include <cstring>
 
 namespace
 {
+    constexpr int _DEFINE_REGIMENT_MANPOWER_ = 4;
+    constexpr int _EXPENSE_ARMY_ = 2;
+    constexpr int _EXPENSE_FLEET_ = 3;
+
     bool IsPseudoCountry(const CCountryTag& tag)
     {
         return std::strcmp(tag.GetLetters(), "PIR") == 0 || std::strcmp(tag.GetLetters(), "NAT") == 0;
@@ -73,7 +85,10 @@ void CBuildUnitCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKe
         reader.ReadId(_idRegiment);
         break;
     case _KEYWORD_MERCENARY_:
+        // 0 or less is ordinary recruitment, as the poster stores it.
         reader.ReadInt(_iMercenary);
+        if (_iMercenary <= 0)
+            _iMercenary = -1;
         break;
     default:
         CCommand::HandleToken(reader, iKey);
@@ -83,8 +98,46 @@ void CBuildUnitCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKe
 
 void CBuildUnitCommand::Execute()
 {
-    // Recruitment puts a military construction into the province (or completes a hired
-    // company at once) and pays for it; neither the construction nor the costs exist yet.
+    CCountry* pCountry = _country.GetIndex() != 0 ? PeekCountry(_country) : nullptr;
+    if (pCountry == nullptr || _pType == nullptr || !IsProvinceOfGame(_iProvince))
+        return;
+    CGameState& state = GetGameState();
+    CProvince* pProvince = state.GetProvince(_iProvince);
+    const bool bMercenary = _iMercenary > 0;
+    const int iCategory = _pType->GetCategory();
+    // 1. The construction with the ids the poster chose.
+    CMilitaryConstruction* pConstruction = new CMilitaryConstruction();
+    pConstruction->SetUnitType(_pType);
+    pConstruction->SetIds(_idUnit, _idRegiment);
+    pConstruction->SetCountry(_country);
+    if (!bMercenary)
+    {
+        // 2. Recruitment: the days of the category in the province, one regiment's manpower.
+        const CDate today = state.GetDate();
+        CDate end = today;
+        end.AddDays(pCountry->GetUnitBuildTime(iCategory, *pProvince));
+        pConstruction->SetDates(today, end);
+        if (_pType->IsLand())
+        {
+            const CFixedPoint fManpower = GetDefines()->GetMilitary(_DEFINE_REGIMENT_MANPOWER_);
+            pCountry->AddManpower(CFixedPoint(0) - fManpower);
+            pCountry->AddWarExhaustion(fManpower / std::max(pCountry->GetMaxManpower(), CFixedPoint(1)));
+        }
+        pProvince->AddConstruction(pConstruction);
+    }
+    else
+    {
+        // 3. A hired company stands in the province at once.
+        pConstruction->SetMercenaryHome(CProvince::FindProvince(_iMercenary));
+        pConstruction->SetProvince(pProvince);
+        pConstruction->Complete();
+        pCountry->UpdateStatistics();
+        if (!IsPseudoCountry(_country))
+            GetMercenaryPool().Take(_country);
+        delete pConstruction;
+    }
+    // 4. The bill.
+    pCountry->Spend(_pType->IsLand() ? _EXPENSE_ARMY_ : _EXPENSE_FLEET_, pCountry->GetUnitCost(iCategory, bMercenary));
 }
 
 std::uint32_t CBuildUnitCommand::GetType() const { return _TYPE_; }
@@ -100,18 +153,35 @@ CCommand* CBuildUnitCommand::Clone(const CString&) const
 
 bool CBuildUnitCommand::IsValid()
 {
+    // The new unit and subunit take the ids the poster drew: two different run-time ids that
+    // no object holds, so that no order can take over another object's id.
+    if (_idUnit == _idRegiment || !IsUnusedRuntimeId(_idUnit) || !IsUnusedRuntimeId(_idRegiment))
+        return false;
+    // 1. The pirates and the natives pass (pirate ships are ordered for sea zones).
     if (IsPseudoCountry(_country))
         return true;
-    if (_pType == nullptr || !_pType->IsValid() || _iProvince == -1)
+    // 2. The province comes from the network: the tests below read it.
+    if (_pType == nullptr || !_pType->IsValid() || !IsProvinceOfGame(_iProvince))
         return false;
-    // The province comes from the network: the test below reads its owner.
-    const CGameState& state = GetGameState();
-    if (_iProvince < 0 || _iProvince >= state.GetProvinceCount())
+    // 3. The owner pays and is the country the tests ask.
+    const CProvince& province = *GetGameState().GetProvince(_iProvince);
+    const CCountry* pOwner = province.GetOwnerTag().NamesCountry() ? PeekCountry(province.GetOwnerTag()) : nullptr;
+    if (pOwner == nullptr)
         return false;
-    const CProvince* pProvince = state.GetProvince(_iProvince);
-    // The owner pays and is the country the recruitment tests ask; the cost, manpower and
-    // mercenary tests follow once those exist.
-    return pProvince != nullptr && pProvince->GetOwnerTag().NamesCountry();
+    const bool bMercenary = _iMercenary > 0;
+    if (pOwner->GetTreasury() < pOwner->GetUnitCost(_pType->GetCategory(), bMercenary))
+        return false;
+    // 4. Recruitment: the owner may recruit the type here.
+    if (!bMercenary)
+        return pOwner->CanBuildUnit(province, *_pType) && province.CanRaiseUnitType(_pType);
+    // 5. A hire: the company's home is a province of the game and the pool offers one.
+    const CTechnologyGroup* pGroup = pOwner->GetTechnologyGroup();
+    return IsProvinceOfGame(_iMercenary) && pGroup != nullptr && GetMercenaryPool().GetCount(pGroup->GetId()) >= 1;
+}
+
+bool CBuildUnitCommand::MayComeFrom(std::uint32_t iMachineId) const
+{
+    return IsIdOfMachine(_idUnit, iMachineId) && IsIdOfMachine(_idRegiment, iMachineId);
 }
 
 bool CBuildUnitCommand::MayClientSend() const { return true; }

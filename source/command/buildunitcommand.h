@@ -7,9 +7,14 @@
 // recruitment, else the province the mercenary company comes from. A type name that names
 // no unit type reads as no type, and the order is dropped.
 //
-// The pirates and the natives ("PIR", "NAT") pass every test. Recruitment (the military
-// construction, costs, manpower, the mercenary pool) does not exist yet: a valid order
-// changes nothing.
+// At execution the order is re-tested: the ids must be two different run-time ids no object
+// holds (and the host lets a client send only ids of its own range, MayComeFrom), so a peer
+// can never take another object's id; then the pirates and the natives ("PIR", "NAT") pass;
+// otherwise the province's owner must afford the unit and may recruit the type there, or its
+// technology group's mercenary pool must offer a company. Recruitment puts a military
+// construction into the province (its days, one regiment's manpower and the war exhaustion
+// it brings); a hire stands in the province at once and leaves the pool. Either way the
+// country pays the unit's cost.
 #pragma once
 
 #include "command/countryorder.h"
@@ -42,6 +47,7 @@ public:
     CCommand* Clone(const CString& sSessionName) const override;
     bool IsValid() override;
     bool MayClientSend() const override;
+    bool MayComeFrom(std::uint32_t iMachineId) const override;
     CCountryTag GetOrderingCountry() const override;
 
     const CCountryTag& GetCountry() const { return _country; }

@@ -1,6 +1,7 @@
 #include "command/commandfields.h"
 
 #include "database/countrydatabase.h"
+#include "foundation/idregistry.h"
 #include "foundation/keywords.h"
 #include "foundation/lexer.h"
 #include "foundation/list.h"
@@ -133,6 +134,16 @@ void ReadIntegerList(CPersistentReader& reader, std::vector<std::int32_t>& aiVal
 bool IsProvinceOfGame(std::int32_t iProvince)
 {
     return iProvince > 0 && iProvince < GetGameState().GetProvinceCount();
+}
+
+bool IsUnusedRuntimeId(const CId& id)
+{
+    return id.GetType() >= RUNTIME_ID_TYPE && FindIdObject(id) == nullptr;
+}
+
+bool IsIdOfMachine(const CId& id, std::uint32_t iMachineId)
+{
+    return static_cast<std::uint32_t>(id.GetType()) == RUNTIME_ID_TYPE + iMachineId;
 }
 
 CCountryTag OwnerOfUnit(const CUnitRef& unit)

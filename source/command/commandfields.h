@@ -42,6 +42,12 @@ void ReadIntegerList(CPersistentReader& reader, std::vector<std::int32_t>& aiVal
 // A province of the game state's list other than the null province 0.
 bool IsProvinceOfGame(std::int32_t iProvince);
 
+// Ids a command brings for the objects it creates: a run-time id that no object holds yet
+// (checked at execution on every machine), of the sending machine's own range (checked by
+// the host), so that a peer can never take another object's id.
+bool IsUnusedRuntimeId(const CId& id);
+bool IsIdOfMachine(const CId& id, std::uint32_t iMachineId);
+
 // A copy of the command with every field and an empty session name.
 template <typename TCommand>
 CCommand* CloneWithoutSessionName(const TCommand& command)

@@ -28,8 +28,8 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The building exists and the province is one of the game; the test of the province's
-    // works in progress comes with the constructions.
+    // The building exists and the province is one of the game with no building, colonist
+    // or missionary under way. Money, ownership and prerequisites are the poster's to check.
     bool IsValid() override;
     bool MayClientSend() const override;
     CCountryTag GetOrderingCountry() const override;

@@ -40,7 +40,7 @@ bool CEnvoyOrderCommand::MayClientSend() const { return true; }
 
 CCountryTag CEnvoyOrderCommand::GetOrderingCountry() const { return _country; }
 
-const CCountry* CEnvoyOrderCommand::FindSender() const
+CCountry* CEnvoyOrderCommand::FindSender() const
 {
     if (!_country.NamesCountry() || !IsProvinceOfGame(_iLocation) ||
         _country.GetIndex() >= GetGameState().GetCountryCount())

@@ -27,7 +27,7 @@ protected:
     CEnvoyOrderCommand(std::uint32_t iType, const CCountryTag& country, std::int32_t iLocation);
     // The country of the game the order names, when the location is a province of the game;
     // null otherwise.
-    const CCountry* FindSender() const;
+    CCountry* FindSender() const;
 
     CCountryTag _country;    // "country"
     std::int32_t _iLocation; // "location"

@@ -1,6 +1,7 @@
 #include "command/sendcolonistcommand.h"
 
 #include "command/commandfields.h"
+#include "country/country.h"
 #include "gamestate/gamestate.h"
 #include "province/province.h"
 
@@ -13,7 +14,10 @@ CSendColonistCommand::CSendColonistCommand(const CCountryTag& country, std::int3
 
 void CSendColonistCommand::Execute()
 {
-    // Waits for the province constructions: the colonist, its travel time and cost.
+    // Money and colonists were the poster's to check; the order goes out as sent.
+    CCountry* pCountry = FindSender();
+    if (pCountry != nullptr)
+        pCountry->SendColonist(*GetGameState().GetProvince(_iLocation));
 }
 
 std::uint32_t CSendColonistCommand::GetType() const { return _TYPE_; }
@@ -22,10 +26,13 @@ CCommand* CSendColonistCommand::Clone(const CString&) const { return CloneWithou
 
 bool CSendColonistCommand::IsValid()
 {
+    // The sender is a real country and the location a province of the game.
     const CCountry* pCountry = FindSender();
     if (pCountry == nullptr)
         return false;
-    // The province's works are tested with the constructions.
-    const CCountryTag& owner = GetGameState().GetProvince(_iLocation)->GetOwnerTag();
+    const CProvince& province = *GetGameState().GetProvince(_iLocation);
+    if (province.HasNonMilitaryConstruction())
+        return false;
+    const CCountryTag& owner = province.GetOwnerTag();
     return !owner.NamesCountry() || owner.GetIndex() == _country.GetIndex();
 }

@@ -20,6 +20,8 @@ public:
     std::uint32_t GetType() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The country names a country, the province is one of the game and nobody else owns it.
+    // The country names a country, the province is one of the game with no building,
+    // colonist or missionary under way, and nobody else owns it. Money and colonists are the
+    // poster's to check.
     bool IsValid() override;
 };

@@ -2,6 +2,8 @@
 
 #include "command/commandfields.h"
 #include "country/country.h"
+#include "gamestate/gamestate.h"
+#include "province/province.h"
 
 namespace
 {
@@ -17,7 +19,9 @@ CSendMissionaryCommand::CSendMissionaryCommand(const CCountryTag& country, std::
 
 void CSendMissionaryCommand::Execute()
 {
-    // Waits for the province constructions: the missionary, its travel time and cost.
+    CCountry* pCountry = FindSender();
+    if (pCountry != nullptr)
+        pCountry->SendMissionary(*GetGameState().GetProvince(_iLocation));
 }
 
 std::uint32_t CSendMissionaryCommand::GetType() const { return _TYPE_; }
@@ -26,7 +30,10 @@ CCommand* CSendMissionaryCommand::Clone(const CString&) const { return CloneWith
 
 bool CSendMissionaryCommand::IsValid()
 {
-    // The province's works and the missionary cost are tested with the constructions.
     const CCountry* pCountry = FindSender();
-    return pCountry != nullptr && pCountry->GetEnvoys(_ENVOY_MISSIONARY_) >= 1;
+    if (pCountry == nullptr)
+        return false;
+    const CProvince& province = *GetGameState().GetProvince(_iLocation);
+    return !province.HasNonMilitaryConstruction() && pCountry->GetEnvoys(_ENVOY_MISSIONARY_).ToInt() >= 1
+           && !(pCountry->GetTreasury() < pCountry->GetMissionaryCost(province));
 }

@@ -20,6 +20,7 @@ public:
     std::uint32_t GetType() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The country names a country that has a missionary and the province is one of the game.
+    // The country names a country with a whole missionary and the money for it, and the
+    // province is one of the game with no building, colonist or missionary under way.
     bool IsValid() override;
 };

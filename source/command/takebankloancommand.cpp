@@ -41,7 +41,7 @@ bool CTakeBankLoanCommand::IsValid()
 {
     // The new loan's id is a run-time id no object holds yet: two machines never create
     // their loans under ids of the data or under one already in use.
-    if (_idLoan.GetType() < RUNTIME_ID_TYPE || FindIdObject(_idLoan) != nullptr)
+    if (!IsUnusedRuntimeId(_idLoan))
         return false;
     const CCountry* pCountry = FindCountry();
     return pCountry != nullptr && pCountry->CanTakeLoan();
@@ -50,5 +50,5 @@ bool CTakeBankLoanCommand::IsValid()
 bool CTakeBankLoanCommand::MayComeFrom(std::uint32_t iMachineId) const
 {
     // A client draws the id from its own range only.
-    return static_cast<std::uint32_t>(_idLoan.GetType()) == RUNTIME_ID_TYPE + iMachineId;
+    return IsIdOfMachine(_idLoan, iMachineId);
 }

@@ -231,6 +231,42 @@ public:
     void AddColonyConstruction(CColonyConstruction* pConstruction);
     void RemoveColonyConstruction(CColonyConstruction* pConstruction);
 
+    // ---- colonists and missionaries (countrycolonists.cpp)
+    // Where a colonist may go: land, discovered, no siege, no city of a real owner, no
+    // country's province but our own, no work under way but troops, reachable (coastal with a
+    // connected port of ours, or next to a province of ours).
+    bool CanColonize(const CProvince& province) const;
+    // CanColonize, the cost within the treasury for a human-led country, a whole colonist.
+    bool CanSendColonist(const CProvince& province) const;
+    // The colony panel's reason; empty when nothing stands in the way.
+    CString GetColonizeText(const CProvince& province) const;
+    // Economy define 19 with both cost modifiers, times the capital's distance in units of
+    // define 20 (held to 1..3); at least 5.
+    CFixedPoint GetColonistCost(const CProvince& province) const;
+    // The distance times economy define 21, truncated, plus 1.
+    int GetColonistTravelTime(const CProvince& province) const;
+    // Economy define 22 with both chance modifiers, +0.05 each for religion, culture and
+    // culture group; held to 0.01..0.99.
+    CFixedPoint GetColonistPlacementChance(const CProvince& province) const;
+    // Owned and controlled by us, no siege, no work under way but troops, another religion,
+    // a city.
+    bool CanConvertProvince(const CProvince& province) const;
+    // CanConvertProvince, the cost within the treasury, a whole missionary.
+    bool CanSendMissionary(const CProvince& province) const;
+    // The missionary panel's reason; empty when nothing stands in the way.
+    CString GetMissionaryText(const CProvince& province) const;
+    CFixedPoint GetMissionaryCost(const CProvince& province) const;
+    CFixedPoint GetMissionaryPlacementChance(const CProvince& province) const;
+    // Economy define 24 plus the distance times define 25, each truncated.
+    int GetMissionaryTime(const CProvince& province) const;
+    // The orders carried out: the work goes into the province from today, one envoy is used
+    // and the cost spent (a computer-led country is credited the colonist's cost first).
+    void SendColonist(CProvince& province);
+    void SendMissionary(CProvince& province);
+    // Coastal with a connected port of ours, or next to a province of ours.
+    bool IsReachableForColonists(const CProvince& province) const;
+    // ---- end of colonists and missionaries
+
     // ---- identity: culture, religion, government, policies, ideas, buildings, provinces,
     // capital, cores, prestige and stability (countryidentity.cpp)
 

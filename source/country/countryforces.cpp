@@ -21,6 +21,7 @@
 #include "military/subunit.h"
 #include "military/unit.h"
 #include "province/construction.h"
+#include "province/militaryconstruction.h"
 #include "province/province.h"
 #include "province/provincegroup.h"
 #include "shell/qevsettings.h"
@@ -523,7 +524,7 @@ void CCountry::SetUnitType(int iCategory, CUnitType* pType)
     if (pOld == pType)
         return;
     // Regiments of the old type retrain, losing their morale; hired ones keep their type.
-    // Ships keep theirs. Recruitments under way switch with the military constructions.
+    // Ships keep theirs; land recruitments under way in our provinces switch.
     if (pType->IsLand())
     {
         for (CUnit* pUnit : _units)
@@ -535,6 +536,18 @@ void CCountry::SetUnitType(int iCategory, CUnitType* pType)
                     pSubUnit->SetUnitType(pType);
                     pSubUnit->SetMorale(CFixedPoint(0));
                 }
+            }
+        }
+        for (int iId : _aiOwnedProvinces)
+        {
+            CProvince* pProvince = FindProvince(iId);
+            if (pProvince == nullptr)
+                continue;
+            for (CConstruction* pConstruction : pProvince->GetConstructions())
+            {
+                auto* pRecruitment = dynamic_cast<CMilitaryConstruction*>(pConstruction);
+                if (pRecruitment != nullptr && pRecruitment->GetUnitType() == pOld)
+                    pRecruitment->SetUnitType(pType);
             }
         }
     }

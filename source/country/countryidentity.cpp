@@ -32,6 +32,7 @@
 #include "history/historyentries.h"
 #include "history/provincehistoryentries.h"
 #include "military/unit.h"
+#include "province/colonyconstruction.h"
 #include "province/province.h"
 #include "shell/qevsettings.h"
 
@@ -439,8 +440,9 @@ bool CCountry::CanBuild(const CBuilding* pBuilding, const CProvince* pProvince) 
         return false;
     if (!_pTechnology->EnablesBuilding(pBuilding))
         return false;
-    // A building, colonist or missionary under way blocks it once constructions have kinds;
-    // none is under way before then.
+    // A building, colonist or missionary under way blocks it.
+    if (pProvince->HasNonMilitaryConstruction())
+        return false;
     if (pBuilding->IsCapitalOnly() && pProvince->GetId() != _iCapital)
         return false;
     if (pBuilding->NeedsPort() && !pProvince->HasPort())
@@ -771,8 +773,13 @@ void CCountry::ChangeTag(const CCountryTag& newTag)
         if (pProvince == nullptr)
             continue;
         pProvince->SetOwner(newTag, LatestEntryDate(*pProvince, _KEYWORD_OWNER_, oldTag), true, true);
-        // Constructions and colonists under way carry no country yet.
+        for (CConstruction* pConstruction : pProvince->GetConstructions())
+            pConstruction->SetCountry(newTag);
     }
+    // The colonists move to the new tag's list as they are handed over: walk a copy.
+    const std::vector<CColonyConstruction*> apColonists = _apColonists;
+    for (CColonyConstruction* pColonist : apColonists)
+        pColonist->SetCountry(newTag);
     const std::vector<int> aiControlled = _aiControlledProvinces;
     for (auto it = aiControlled.rbegin(); it != aiControlled.rend(); ++it)
     {

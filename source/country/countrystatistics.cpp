@@ -18,6 +18,7 @@
 #include "map/terrain.h"
 #include "military/subunit.h"
 #include "military/unit.h"
+#include "province/buildingconstruction.h"
 #include "province/centeroftrade.h"
 #include "province/cotmanager.h"
 #include "province/province.h"
@@ -191,7 +192,12 @@ void CCountry::UpdateStatistics()
             if (pProvince->HasBuilding(pBuilding))
                 Increment(_aiBuildings, pBuilding->GetId());
         }
-        // Buildings under way are counted once constructions know their kind.
+        for (const CConstruction* pConstruction : pProvince->GetConstructions())
+        {
+            const auto* pWork = dynamic_cast<const CBuildingConstruction*>(pConstruction);
+            if (pWork != nullptr && pWork->GetBuilding() != nullptr)
+                Increment(_aiBuildingsUnderConstruction, pWork->GetBuilding()->GetId());
+        }
         Increment(_aiTradeGoodProvinces, pProvince->GetTradeGoods()->GetId());
         Increment(_aiReligionProvinces, pProvince->GetReligion()->GetId());
 

@@ -1,11 +1,17 @@
 #include "country/mercenarypool.h"
 
+#include "command/commandfields.h"
 #include "country/country.h"
 #include "database/countrydatabase.h"
 #include "database/technologydatabase.h"
 #include "database/technologygroup.h"
 #include "database/unittype.h"
 #include "foundation/fixedpoint.h"
+#include "foundation/keywords.h"
+#include "database/gamelogchannel.h"
+#include "foundation/logstream.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
 #include "foundation/random.h"
 #include "gamestate/gamestate.h"
 #include "province/province.h"
@@ -38,7 +44,7 @@ namespace
     }
 }
 
-CMercenaryPool::CMercenaryPool() : _bChanged(true) {}
+CMercenaryPool::CMercenaryPool() : _bChanged(true), _iReadGroup(-1) {}
 
 CMercenaryPool::~CMercenaryPool() = default;
 
@@ -58,9 +64,66 @@ const std::vector<std::int32_t>* CMercenaryPool::FindOffers(int iGroup) const
     return &_aaOffers[static_cast<std::size_t>(iGroup)];
 }
 
+void CMercenaryPool::WriteMembers(CPersistentWriter& writer) const
+{
+    const CTechnologyDatabase* pDatabase = GetTechnologyDatabase();
+    for (std::size_t iGroup = 1; iGroup < _aaOffers.size(); ++iGroup)
+    {
+        if (_aaOffers[iGroup].empty() || static_cast<int>(iGroup) >= pDatabase->GetGroupCount())
+            continue;
+        writer.WriteString(_KEYWORD_TECHNOLOGY_GROUP_, pDatabase->GetGroup(static_cast<int>(iGroup))->GetTag());
+        WriteIntegerList(writer, _KEYWORD_PROVINCES_, _aaOffers[iGroup]);
+    }
+}
+
+void CMercenaryPool::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    if (iKey == _KEYWORD_TECHNOLOGY_GROUP_)
+    {
+        CString sName;
+        reader.ReadString(sName);
+        const CTechnologyGroup* pGroup = GetTechnologyDatabase()->FindGroup(sName);
+        _iReadGroup = pGroup != nullptr && pGroup->GetId() > 0 ? pGroup->GetId() : -1;
+        if (_iReadGroup < 0)
+            CLogStream("mercenarypool", __LINE__, _LOG_ERROR_)
+                << "The mercenary offers name the technology group " << sName << ", which does not exist; dropped"
+                << std::endl;
+        return;
+    }
+    if (iKey != _KEYWORD_PROVINCES_)
+    {
+        reader.SkipValue();
+        return;
+    }
+    std::vector<std::int32_t> aiProvinces;
+    ReadIntegerList(reader, aiProvinces);
+    if (_iReadGroup < 0)
+        return;
+    std::vector<std::int32_t>& offers = *Offers(_iReadGroup);
+    for (const std::int32_t iProvince : aiProvinces)
+    {
+        if (!IsProvinceOfGame(iProvince) || static_cast<int>(offers.size()) >= _LIMIT_)
+        {
+            CLogStream("mercenarypool", __LINE__, _LOG_ERROR_)
+                << "A mercenary offer names province " << iProvince << ", which is no province of the game or beyond the "
+                << _LIMIT_ << " offers of its group; dropped" << std::endl;
+            continue;
+        }
+        offers.push_back(iProvince);
+    }
+    _iReadGroup = -1;
+    _bChanged = true;
+}
+
+bool CMercenaryPool::HasOffers() const
+{
+    return std::any_of(_aaOffers.begin(), _aaOffers.end(),
+                       [](const std::vector<std::int32_t>& offers) { return !offers.empty(); });
+}
+
 void CMercenaryPool::Refresh()
 {
-    _bChanged = true;
+    TopUp();
 }
 
 void CMercenaryPool::TopUp()
@@ -165,6 +228,7 @@ bool CMercenaryPool::TestAndClearChanged()
 
 void CMercenaryPool::Clear()
 {
+    _iReadGroup = -1;
     _aaOffers.clear();
     _aPending.clear();
     _bChanged = true;

@@ -1,17 +1,22 @@
 // CMercenaryPool: the mercenary companies on offer, one short list per technology group. A
-// company is known by its home province, whose owner's unit types give its units. A top-up
-// adds to each group's list at most one company, the province of the best weighted draw
-// (caller id 22) of the group's provinces; the game's refresh does not top up yet (see
-// Refresh). A hire takes the first company of the country's group.
+// company is known by its home province, whose owner's unit types give its units. Every
+// refresh (each day and month of the game) adds to each group's list at most one company,
+// the province of the best weighted draw (caller id 22) of the group's provinces. A hire
+// takes the first company of the country's group.
 //
 // Promises: the lists hold province ids (the provinces are looked up again at every use, so
 // a list left over from another game never names a freed province); at most 12 offers a
-// group; the null group (index 0) gets none; the pool is not saved and draws only from the
-// shared generator inside the synchronised tick, so every machine holds the same offers.
-// Main thread only.
+// group; the null group (index 0) gets none; the offers are saved with the game (a loaded
+// game and a client joining from the host's save hold the offers of the game they came
+// from) and drawn only from the shared generator inside the synchronised tick, so every
+// machine holds the same offers. What a save names is checked: an unknown group or an id
+// that names no province of the game is dropped with a line on the Error channel. The
+// pending marks are the build-army view's of one machine and are not saved. Main thread
+// only.
 #pragma once
 
 #include "database/countrytag.h"
+#include "foundation/persistent.h"
 
 #include <cstdint>
 #include <vector>
@@ -19,18 +24,22 @@
 class CProvince;
 class CUnitType;
 
-class CMercenaryPool
+class CMercenaryPool : public CPersistent
 {
 public:
     static constexpr int _LIMIT_ = 12;
 
     CMercenaryPool();
-    ~CMercenaryPool();
+    ~CMercenaryPool() override;
 
-    // The game's daily and monthly refresh. The offers are not saved with the game, so a
-    // loaded game (and a client joining from the host's save) would start them empty and
-    // draw differently from the game it came from: until the save carries them, the
-    // refresh only marks a change and the game draws nothing for them.
+    // Per group with offers: technology_group (its name), then provinces (the offers'
+    // province ids, oldest first).
+    void WriteMembers(CPersistentWriter& writer) const override;
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // Some group has an offer (the game writes the block only then).
+    bool HasOffers() const;
+
+    // The game's daily and monthly refresh: a top-up.
     void Refresh();
     // Tops up every group's list by at most one offer (one draw per province that could
     // offer); only marks a change while a tutorial runs.
@@ -61,6 +70,7 @@ private:
     std::vector<std::vector<std::int32_t>> _aaOffers;   // by group: home province ids, oldest first
     std::vector<CCountryTag> _aPending;
     bool _bChanged;
+    int _iReadGroup;    // the group the next provinces key of a save fills; -1 for none
 };
 
 // The one pool, made on first use.

@@ -73,4 +73,9 @@ public:
     virtual void RefreshDomesticTab();
     // The curia changed: an open papacy window shows it again.
     virtual void RefreshPapacyWindow();
+    // What the map shows, for the province tooltips: the map mode (0 terrain, 1 political,
+    // 2 religious, 3 empire, 4 trade, 5 diplomatic; terrain by default) and whether the
+    // whole map is shown whatever the player's country knows (never in game).
+    virtual int GetMapMode() const { return 0; }
+    virtual bool ShowsWholeMap() const { return false; }
 };

@@ -78,6 +78,15 @@ bool CGameState::LoadFile(const CString& sPath)
     return LoadFromReader(*pReader);
 }
 
+void CGameState::PostLoadProvinces()
+{
+    for (int i = 0; i < GetProvinceCount(); ++i)
+    {
+        for (CConstruction* pConstruction : GetProvince(i)->GetConstructions())
+            pConstruction->PostLoad();
+    }
+}
+
 bool CGameState::LoadFromReader(CPersistentReader& reader)
 {
     const CDate previousDate = GetDate();
@@ -99,11 +108,7 @@ bool CGameState::LoadFromReader(CPersistentReader& reader)
     {
         reader.ReadObject(*this);
         GetCotManager().PostLoad();
-        for (int i = 0; i < GetProvinceCount(); ++i)
-        {
-            for (CConstruction* pConstruction : GetProvince(i)->GetConstructions())
-                pConstruction->PostLoad();
-        }
+        PostLoadProvinces();
         // The statistics are not saved; what reads them (research costs, the modifier set)
         // needs them from the first day.
         UpdateCountryStatistics();

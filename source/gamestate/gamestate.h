@@ -49,6 +49,9 @@ public:
     // Reads a whole save held in memory (a save a host sent); false when the read failed,
     // as LoadFromReader.
     bool LoadFromBuffer(const CByteBuffer& game);
+    // Every province's constructions reconnect what their saves named (after a load, and
+    // after a colony changed the map's owners).
+    void PostLoadProvinces();
     // Writes "save games\<name>.qev"; false for a refused name or a failed write.
     bool SaveGame(const CString& sName) const;
     // Reads "save games\<name>.qev"; false for a refused name or a failed read.

@@ -357,6 +357,8 @@ void CGameStateBase::WriteMembers(CPersistentWriter& writer) const
     writer.WriteObject(_KEYWORD_ACTIVE_ADVISORS_, _advisorPool);
     writer.WriteObject(_KEYWORD_DIPLOMACY_, _diplomacy);
     writer.WriteObject(_KEYWORD_COMBAT_, _combatManager);
+    if (GetMercenaryPool().HasOffers())
+        writer.WriteObject(_KEYWORD_MERCENARY_, GetMercenaryPool());
     for (const CWar* pWar : _activeWars)
         writer.WriteObject(_KEYWORD_ACTIVE_WAR_, *pWar);
     for (const CWar* pWar : _previousWars)
@@ -434,6 +436,12 @@ void CGameStateBase::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     case _KEYWORD_ACTIVE_ADVISORS_: reader.ReadObject(_advisorPool); break;
     case _KEYWORD_DIPLOMACY_: reader.ReadObject(_diplomacy); break;
     case _KEYWORD_COMBAT_: reader.ReadObject(_combatManager); break;
+    case _KEYWORD_MERCENARY_:
+        if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+            reader.ReadObject(GetMercenaryPool());
+        else
+            reader.SkipValue();
+        break;
     case _KEYWORD_INCOME_STATISTICS_: reader.ReadObject(_incomeStatistics); break;
     case _KEYWORD_NATION_SIZE_STATISTICS_: reader.ReadObject(_nationSizeStatistics); break;
     case _KEYWORD_INFLATION_STATISTICS_: reader.ReadObject(_inflationStatistics); break;

@@ -1,12 +1,80 @@
 #include "province/construction.h"
 
-CConstruction::CConstruction() : _pProvince(nullptr) {}
+#include "database/countrydatabase.h"
+#include "foundation/keywords.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "foundation/text.h"
+#include "foundation/token.h"
+#include "gamestate/gamestate.h"
+#include "gamestate/message.h"
+#include "gamestate/messagetypedatabase.h"
+#include "province/buildingconstruction.h"
+#include "province/colonyconstruction.h"
+#include "province/militaryconstruction.h"
+#include "province/missionaryconstruction.h"
+#include "map/provincetemplate.h"
+#include "province/province.h"
+#include "province/selection.h"
+#include "shell/qevsettings.h"
+
+CConstruction::CConstruction() : _iDuration(0), _pProvince(nullptr), _iProgress(0), _bJustLoaded(false) {}
 
 CConstruction::~CConstruction() = default;
 
-std::uint32_t CConstruction::GetKindKeyword() const
+CConstruction* CConstruction::Create(std::uint32_t iKeyword)
 {
-    return 0;
+    switch (iKeyword)
+    {
+    case _KEYWORD_MILITARY_CONSTRUCTION_:
+        return new CMilitaryConstruction();
+    case _KEYWORD_BUILDING_CONSTRUCTION_:
+        return new CBuildingConstruction();
+    case _KEYWORD_COLONY_CONSTRUCTION_:
+        return new CColonyConstruction();
+    case _KEYWORD_MISSIONARY_CONSTRUCTION_:
+        return new CMissionaryConstruction();
+    default:
+        return nullptr;
+    }
+}
+
+void CConstruction::WriteMembers(CPersistentWriter& writer) const
+{
+    writer.WriteString(_KEYWORD_START_DATE_, _startDate.ToString());
+    writer.WriteString(_KEYWORD_DATE_, _endDate.ToString());
+    if (_country.NamesCountry())
+        writer.WriteString(_KEYWORD_COUNTRY_, _country.GetText());
+}
+
+void CConstruction::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    switch (iKey)
+    {
+    case _KEYWORD_START_DATE_:
+        ReadDate(reader, _startDate);
+        break;
+    case _KEYWORD_DATE_:
+        ReadDate(reader, _endDate);
+        break;
+    case _KEYWORD_COUNTRY_:
+    {
+        CString sTag;
+        reader.ReadString(sTag);
+        const CCountryDatabase* pDatabase = PeekCountryDatabase();
+        _country = pDatabase != nullptr ? pDatabase->FindTag(sTag) : CCountryTag();
+        break;
+    }
+    default:
+        reader.SkipValue();
+        break;
+    }
+}
+
+void CConstruction::PostRead()
+{
+    _bJustLoaded = true;
+    SetDates(_startDate, _endDate);
 }
 
 bool CConstruction::IsMilitary() const
@@ -14,17 +82,81 @@ bool CConstruction::IsMilitary() const
     return false;
 }
 
-bool CConstruction::Complete()
+bool CConstruction::IsBuilding() const
 {
-    return true;
+    return false;
 }
-
-void CConstruction::UpdateProgress(const CDate&) {}
-
-void CConstruction::PostLoad() {}
 
 void CConstruction::SetDates(const CDate& start, const CDate& end)
 {
     _startDate = start;
     _endDate = end;
+    _iDuration = static_cast<std::int32_t>(end.GetTotalDays() - start.GetTotalDays());
+    const CGameState* pState = PeekGameState();
+    UpdateProgress(pState != nullptr ? pState->GetDate() : start);
+}
+
+void CConstruction::UpdateProgress(const CDate& date)
+{
+    // A construction without duration is done from its first day.
+    if (_iDuration <= 0)
+    {
+        _iProgress = 100;
+        return;
+    }
+    const double fElapsed = static_cast<double>(date.GetTotalDays() - _startDate.GetTotalDays());
+    _iProgress = static_cast<std::int32_t>(fElapsed / static_cast<double>(_iDuration) * 100.0);
+}
+
+void CConstruction::PostLoad() {}
+
+void CConstruction::OnSelected(CSelection& selection)
+{
+    selection.TakeOut(this);
+}
+
+CString CConstruction::GetLocalizedEndDate() const
+{
+    return _endDate.ToLocalizedString();
+}
+
+void CConstruction::ReadDate(CPersistentReader& reader, CDate& date)
+{
+    if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+        reader.ReadObject(date);
+    else
+        date.SetFromText(reader.GetValue().GetText());
+}
+
+void CConstruction::SendMessage(const char* pType, const CList<CMessageValue>& values, const CCountryTag& actor,
+                                CProvince* pProvince)
+{
+    CMessageTypeDatabase* pTypes = GetMessageTypeDatabase();
+    pTypes->Dispatch<CMessageTypeDatabase>(CMessage(pTypes->Find(pType), values, actor, pProvince, CCountryTag(), CString(), CId()),
+                                           nullptr, nullptr);
+}
+
+bool CConstruction::IsLocalPlayer(const CCountryTag& tag)
+{
+    const CGameState* pState = PeekGameState();
+    return pState != nullptr && tag.NamesCountry() && pState->GetPlayerTag().GetIndex() == tag.GetIndex();
+}
+
+CString CConstruction::Format(const CText& text)
+{
+    return text.GetString(GetQevSettings().GetLanguage());
+}
+
+std::vector<CProvince*> CConstruction::GetAdjacentProvinces(const CProvince& province)
+{
+    std::vector<CProvince*> apProvinces;
+    const CProvinceTemplate* pTemplate = province.GetTemplate();
+    if (pTemplate == nullptr)
+        return apProvinces;
+    for (std::int32_t i = 0; i < pTemplate->GetAdjacencyCount(); ++i)
+    {
+        if (CProvince* pNeighbour = CProvince::FindProvince(pTemplate->GetNeighbour(i)))
+            apProvinces.push_back(pNeighbour);
+    }
+    return apProvinces;
 }

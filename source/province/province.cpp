@@ -198,12 +198,6 @@ bool CProvince::IsLand() const
     return _iId > 0;
 }
 
-CTooltip CProvince::GetTooltip(CProvince*) const
-{
-    // The map tooltip's texts by map mode come with the province tooltips.
-    return CTooltip(GetName(), CString());
-}
-
 void CProvince::OnSelected(CSelection&)
 {
     if (_pListener != nullptr && IsLand())
@@ -707,8 +701,16 @@ void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         _timedModifiers.AddTail(pModifier);
     }
     else if (IsConstructionKey(iKey))
-        // The construction kinds read their own blocks once they exist; none is made yet.
-        reader.SkipValue();
+    {
+        if (!reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+        {
+            reader.SkipValue();
+            return;
+        }
+        CConstruction* pConstruction = CConstruction::Create(iKey);
+        reader.ReadObject(*pConstruction);
+        AddConstruction(pConstruction);
+    }
     else if (CBuilding* pBuilding = GetBuildingDatabase()->Find(reader.GetKey().GetText()))
     {
         if (IsYes(reader))

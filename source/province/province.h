@@ -382,6 +382,16 @@ public:
     std::vector<CUnitType*> GetShipTypes() const;
     bool CanRaiseUnitType(const CUnitType* pType) const;
 
+    // ---- the panel's explanation texts (provincetooltips.cpp); they read the game only
+    // The base supply and the factor the country gets here.
+    CString GetSupplyTooltip(const CCountryTag& country) const;
+    CString GetRevoltRiskTooltip() const;
+    CString GetTaxTooltip() const;
+    // The province's breakdown of max_attrition.
+    CString GetMaxAttritionText() const;
+    // Some construction of the kind of that keyword stands here.
+    bool HasConstructionOfKind(std::uint32_t iKindKeyword) const;
+
     // ---- history (province.cpp)
     // The province's own history: entries the setters write with the history flag, the
     // records a starting game links in, and the history block of a save. The target is what

@@ -425,6 +425,13 @@ bool CProvince::HasNonMilitaryConstruction() const
            != nullptr;
 }
 
+bool CProvince::HasConstructionOfKind(std::uint32_t iKindKeyword) const
+{
+    return _constructions.FindIf([iKindKeyword](const CConstruction* pConstruction) {
+               return pConstruction->GetKindKeyword() == iKindKeyword;
+           }) != nullptr;
+}
+
 void CProvince::AddMapObject(CGraphicsObject* pObject)
 {
     _mapObjects.AddTail(pObject);

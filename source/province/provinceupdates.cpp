@@ -41,12 +41,14 @@ void CProvince::DailyUpdate()
         CConstruction* pConstruction = pNode->GetValue();
         if (!(today < pConstruction->GetEndDate()))
         {
-            // Work that is not done yet is asked again tomorrow.
+            // Out of the list before it completes: a unit raised here may take the province,
+            // which deletes the works still listed. Work that is not done yet is asked again
+            // tomorrow.
+            _constructions.Remove(pNode);
             if (pConstruction->Complete())
-            {
-                _constructions.Remove(pNode);
                 delete pConstruction;
-            }
+            else
+                _constructions.AddTail(pConstruction);
         }
         else
             pConstruction->UpdateProgress(today);

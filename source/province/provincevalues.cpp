@@ -19,11 +19,14 @@
 #include "database/timedmodifier.h"
 #include "database/tradegoods.h"
 #include "foundation/keywords.h"
+#include "foundation/text.h"
+#include "foundation/textrequest.h"
 #include "gamestate/gamestate.h"
 #include "history/historyentries.h"
 #include "history/provincehistoryentries.h"
 #include "map/provincetemplate.h"
 #include "province/centeroftrade.h"
+#include "shell/qevsettings.h"
 
 #include <algorithm>
 
@@ -68,6 +71,38 @@ namespace
     const CRelation* RelationOf(const CCountry* pCountry, const CCountryTag& other)
     {
         return pCountry != nullptr ? pCountry->GetRelation(other.GetIndex()) : nullptr;
+    }
+
+    // The supply factor a country gets in a province, with the key of its explanation line
+    // (null for the plain factor 1).
+    struct SSupplyFactor
+    {
+        int _iFactor;
+        const char* _pKey;
+    };
+
+    SSupplyFactor ChooseSupplyFactor(const CProvince& province, const CCountryTag& country)
+    {
+        const CCountryTag& owner = province.GetOwnerTag();
+        const CCountryTag& controller = province.GetControllerTag();
+        const CCountry* pCountry = CountryAt(country);
+        const CCountry* pController = CountryAt(controller);
+        const CRelation* pToController = RelationOf(pCountry, controller);
+        const bool bOtherController = controller.GetIndex() != country.GetIndex();
+        const CRelation* pFromController = bOtherController ? RelationOf(pController, country) : nullptr;
+        if (country.GetIndex() == owner.GetIndex() && country.GetIndex() == controller.GetIndex())
+            return { 5, "SUPPLY_OWNER" };
+        if (pToController != nullptr && pToController->HasAlliance())
+            return { 4, "SUPPLY_ALLIED" };
+        if (pToController != nullptr && pToController->GivesMilitaryAccess())
+            return { 4, "SUPPLY_ACCESS" };
+        if (pFromController != nullptr && pFromController->HasAlliance())
+            return { 3, "SUPPLY_CONTROLLER_ALLIANCE" };
+        if (bOtherController && province.HasSiege())
+            return { 2, "SUPPLY_SIEGE" };
+        if (!bOtherController)
+            return { 3, "SUPPLY_CONTROLLER" };
+        return { 1, nullptr };
     }
 
     // The tag of a history entry's letters, by index.
@@ -462,25 +497,20 @@ CFixedPoint CProvince::GetTradeValue() const
 
 CFixedPoint CProvince::GetSupplyLimit(const CCountryTag& country) const
 {
-    const CCountry* pCountry = CountryAt(country);
-    const CCountry* pController = CountryAt(_controller);
-    const CRelation* pToController = RelationOf(pCountry, _controller);
-    const bool bOtherController = _controller.GetIndex() != country.GetIndex();
-    const CRelation* pFromController = bOtherController ? RelationOf(pController, country) : nullptr;
-    int iFactor = 1;
-    if (country.GetIndex() == _owner.GetIndex() && country.GetIndex() == _controller.GetIndex())
-        iFactor = 5;
-    else if (pToController != nullptr && pToController->HasAlliance())
-        iFactor = 4;
-    else if (pToController != nullptr && pToController->GivesMilitaryAccess())
-        iFactor = 4;
-    else if (pFromController != nullptr && pFromController->HasAlliance())
-        iFactor = 3;
-    else if (bOtherController && HasSiege())
-        iFactor = 2;
-    else if (!bOtherController)
-        iFactor = 3;
-    return (CFixedPoint(1) + GetModifier(_KEYWORD_SUPPLY_LIMIT_)) * CFixedPoint(iFactor);
+    const SSupplyFactor factor = ChooseSupplyFactor(*this, country);
+    return (CFixedPoint(1) + GetModifier(_KEYWORD_SUPPLY_LIMIT_)) * CFixedPoint(factor._iFactor);
+}
+
+CString CProvince::GetSupplyTooltip(const CCountryTag& country) const
+{
+    CTextRequest request(__FILE__, __LINE__);
+    const CTextForm& language = GetQevSettings().GetLanguage();
+    CString sText = request.GetText("BASE").GetString(language) + " "
+                    + CString((GetModifier(_KEYWORD_SUPPLY_LIMIT_).ToInt() + 1)) + "\n";
+    const SSupplyFactor factor = ChooseSupplyFactor(*this, country);
+    if (factor._pKey != nullptr)
+        sText += request.GetText(factor._pKey).GetString(language) + " x" + CString(factor._iFactor) + "\n";
+    return sText;
 }
 
 bool CProvince::HasNoSupply() const

@@ -2,7 +2,7 @@
 // group, up to 12, from the provinces whose owner is of the group and fields an infantry of
 // its own group, the best weighted draw (one draw per such province) winning and the first of
 // equals kept; a tutorial changes nothing; a hire takes the first offer and ends the pending
-// mark even without one.
+// mark even without one; the offers go with the save, what it names checked.
 #include "country/countrytest.h"
 #include "gamestate/smallworld.h"
 
@@ -62,6 +62,21 @@ namespace
 
         static int Group(const char* pGroup) { return GetTechnologyDatabase()->FindGroup(pGroup)->GetId(); }
 
+        // The pool's block of a save text.
+        static std::string PoolBlock(const std::string& sSave)
+        {
+            const std::size_t iStart = sSave.find("\nmercenary={");
+            return iStart == std::string::npos ? std::string() : sSave.substr(iStart, sSave.find('}', iStart) - iStart);
+        }
+
+        int CountPoolErrors() const
+        {
+            int iCount = 0;
+            for (const std::string& sLine : Lines(_LOG_ERROR_))
+                iCount += sLine.find("mercenary offer") != std::string::npos ? 1 : 0;
+            return iCount;
+        }
+
         CUnitType* _pWestern = nullptr;
         CUnitType* _pEastern = nullptr;
     };
@@ -117,14 +132,37 @@ TEST_F(MercenaryPoolOffers, AGroupHoldsAtMostTwelveOffersAndATutorialAddsNone)
     EXPECT_EQ(iFull, GetRandomCallCount());
 }
 
-TEST_F(MercenaryPoolOffers, TheGamesRefreshDrawsNothingWhileTheOffersAreNotSaved)
+TEST_F(MercenaryPoolOffers, TheGamesRefreshTopsUpAndTheOffersGoWithTheSave)
 {
+    // The refresh is a top-up: two suitable provinces, two draws.
     const std::uint32_t iDraws = GetRandomCallCount();
-    GetMercenaryPool().TestAndClearChanged();
     GetMercenaryPool().Refresh();
-    EXPECT_EQ(iDraws, GetRandomCallCount());
-    EXPECT_EQ(0, GetMercenaryPool().GetCount(Group("western")));
-    EXPECT_TRUE(GetMercenaryPool().TestAndClearChanged());
+    EXPECT_EQ(iDraws + 2, GetRandomCallCount());
+    GetMercenaryPool().Refresh();
+    ASSERT_EQ(2, GetMercenaryPool().GetCount(Group("western")));
+    const CProvince* pFirst = GetMercenaryPool().GetFirst(Group("western"));
+
+    ASSERT_TRUE(GetGameState().SaveGame("pool"));
+    const std::string sSaved = _user.Get("save games/pool.qev");
+    EXPECT_NE(std::string::npos, PoolBlock(sSaved).find("technology_group=\"western\"")) << sSaved;
+    ASSERT_TRUE(GetGameState().LoadGame("pool"));
+    EXPECT_EQ(2, GetMercenaryPool().GetCount(Group("western")));
+    EXPECT_EQ(pFirst, GetMercenaryPool().GetFirst(Group("western")));
+    EXPECT_EQ(0, GetMercenaryPool().GetCount(Group("eastern")));
+    ASSERT_TRUE(GetGameState().SaveGame("pool2"));
+    EXPECT_EQ(PoolBlock(sSaved), PoolBlock(_user.Get("save games/pool2.qev")));
+    EXPECT_EQ(0, CountPoolErrors());
+}
+
+TEST_F(MercenaryPoolOffers, ASavedOfferOfNoGroupOrNoProvinceIsDropped)
+{
+    CTextSource block("technology_group = \"western\"\nprovinces = { 2 0 99 1 }\n"
+                      "technology_group = \"northern\"\nprovinces = { 3 }\n");
+    (*block).ReadObject(GetMercenaryPool());
+    EXPECT_EQ(2, GetMercenaryPool().GetCount(Group("western")));
+    EXPECT_EQ(&Province(2), GetMercenaryPool().GetFirst(Group("western")));
+    EXPECT_EQ(0, GetMercenaryPool().GetCount(Group("eastern")));
+    EXPECT_EQ(3, CountPoolErrors());
 }
 
 TEST_F(MercenaryPoolOffers, AHireTakesTheFirstOfferAndEndsThePendingMarkEvenWithoutOne)

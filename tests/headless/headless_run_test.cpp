@@ -277,3 +277,33 @@ TEST_F(HeadlessRunTest, AScriptLineThatDoesNotReadStopsTheRunWithTwo)
         EXPECT_NE(std::string::npos, run._sOutput.find("line 1:")) << run._sOutput;
     }
 }
+
+TEST_F(HeadlessRunTest, AColonistSettlesTheNewWorldTheSameOnTwoRuns)
+{
+    // The Haudenosaunee send colonists to their unowned neighbour Lenape until one settles
+    // (an order while one is under way is refused; later ones grow the colony).
+    fs::create_directories(_root);
+    const fs::path script = _root / "script.txt";
+    {
+        std::ofstream file(script, std::ios::binary);
+        for (int iDay = 0; iDay <= 300; iDay += 25)
+            file << iDay << " host send_colonist={ country=\"HAU\" location=220 }\n";
+    }
+    const fs::path early = _root / "early.qev";
+    const std::vector<std::string> asArguments = {"--game", QEV_GAME_DIR, "--seed", "3", "--days", "330",
+                                                  "--commands", script.string(), "--checkpoint", "15:" + early.string()};
+    const SRun first = Start("first", asArguments);
+    ASSERT_EQ(0, first._iExitCode) << first._sOutput;
+    const SRun second = Start("second", asArguments);
+    ASSERT_EQ(0, second._iExitCode) << second._sOutput;
+    EXPECT_EQ(Checksums("first"), Checksums("second"));
+    EXPECT_TRUE(Save("first") == Save("second"));
+
+    EXPECT_NE(std::string::npos, ReadFile(early).find("colony_construction=")) << "no colonist was sent";
+    const std::string sSave = Save("first");
+    const std::size_t iLenape = sSave.find("\n220={");
+    ASSERT_NE(std::string::npos, iLenape);
+    const std::size_t iNext = sSave.find("\n221={", iLenape);
+    EXPECT_NE(std::string::npos, sSave.substr(iLenape, iNext - iLenape).find("owner=\"HAU\"")) << "Lenape was not settled";
+    EXPECT_TRUE(ErrorLogLines::Find(_root / "first" / "logs", first._sOutput).empty());
+}

@@ -1,0 +1,184 @@
+#include "province/militaryconstruction.h"
+
+#include "country/country.h"
+#include "database/countrydatabase.h"
+#include "database/unittype.h"
+#include "database/unittypedatabase.h"
+#include "foundation/idregistry.h"
+#include "foundation/keywords.h"
+#include "database/gamelogchannel.h"
+#include "foundation/logstream.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "foundation/text.h"
+#include "foundation/textrequest.h"
+#include "gamestate/gameeventlisteners.h"
+#include "gamestate/gamestate.h"
+#include "gamestate/messagetypedatabase.h"
+#include "gamestate/messagevalue.h"
+#include "military/army.h"
+#include "military/combatmanager.h"
+#include "military/navy.h"
+#include "military/regiment.h"
+#include "military/ship.h"
+#include "province/province.h"
+
+#include <ostream>
+
+namespace
+{
+    bool IsOutlaw(const CCountryTag& tag)
+    {
+        const CString sText = tag.GetText();
+        return sText == "REB" || sText == "NAT" || sText == "PIR";
+    }
+}
+
+CMilitaryConstruction::CMilitaryConstruction() : _pType(nullptr), _pMercenaryHome(nullptr), _pRaised(nullptr) {}
+
+CMilitaryConstruction::~CMilitaryConstruction() = default;
+
+void CMilitaryConstruction::SetIds(const CId& idUnit, const CId& idRegiment)
+{
+    _idUnit = idUnit;
+    _idRegiment = idRegiment;
+}
+
+void CMilitaryConstruction::WriteMembers(CPersistentWriter& writer) const
+{
+    CConstruction::WriteMembers(writer);
+    writer.WriteString(_KEYWORD_TYPE_, _pType != nullptr ? _pType->GetTag() : CString());
+    writer.WriteId(_KEYWORD_UNIT_, _idUnit);
+    writer.WriteId(_KEYWORD_REGIMENT_, _idRegiment);
+    if (_pMercenaryHome != nullptr)
+        writer.WriteInt(_KEYWORD_MERCENARY_, _pMercenaryHome->GetId());
+}
+
+void CMilitaryConstruction::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    switch (iKey)
+    {
+    case _KEYWORD_TYPE_:
+    {
+        CString sName;
+        reader.ReadString(sName);
+        _pType = GetUnitTypeDatabase()->Find(sName);
+        break;
+    }
+    case _KEYWORD_UNIT_:
+        reader.ReadId(_idUnit);
+        break;
+    case _KEYWORD_REGIMENT_:
+        reader.ReadId(_idRegiment);
+        break;
+    case _KEYWORD_MERCENARY_:
+    {
+        // An id that names no province leaves the company without a home: an ordinary one.
+        std::int32_t iHome = 0;
+        reader.ReadInt(iHome);
+        _pMercenaryHome = iHome > 0 ? CProvince::FindProvince(iHome) : nullptr;
+        break;
+    }
+    default:
+        CConstruction::HandleToken(reader, iKey);
+        break;
+    }
+}
+
+std::uint32_t CMilitaryConstruction::GetKindKeyword() const
+{
+    return _KEYWORD_MILITARY_CONSTRUCTION_;
+}
+
+CTooltip CMilitaryConstruction::GetTooltip(CProvince*) const
+{
+    const bool bLand = _pType == nullptr || _pType->IsLand();
+    CText text = CTextRequest(__FILE__, __LINE__).GetText(bLand ? "MIL_CONST_TIP" : "SMIL_CONST_TIP");
+    text.SetArgument("TYPE", _pType != nullptr ? _pType->GetName() : CString());
+    text.SetArgument("DATE", GetLocalizedEndDate());
+    return CTooltip(Format(text), CString());
+}
+
+bool CMilitaryConstruction::Complete()
+{
+    _pRaised = nullptr;
+    CProvince* pProvince = GetProvince();
+    CCountry* pCountry = GetCountry().GetIndex() != 0 ? PeekCountry(GetCountry()) : nullptr;
+    // 1. A country that is gone raises nothing; the outlaws own no land and still raise.
+    if (pCountry == nullptr || pProvince == nullptr || _pType == nullptr || !_pType->IsValid())
+        return true;
+    if (!IsOutlaw(GetCountry()) && !pCountry->Exists())
+        return true;
+    // The ids came from a save or from a peer: neither may take another object's id.
+    if (_idUnit == _idRegiment || FindIdObject(_idUnit) != nullptr || FindIdObject(_idRegiment) != nullptr)
+    {
+        CLogStream("construction", __LINE__, _LOG_ERROR_)
+            << "A unit raised in province " << pProvince->GetId() << " for " << GetCountry().GetText()
+            << " names an id another object holds; nothing raised" << std::endl;
+        return true;
+    }
+
+    // 2. The unit, in the country's list and in the province.
+    const bool bLand = _pType->IsLand();
+    CUnit* pUnit = bLand ? static_cast<CUnit*>(new CArmy()) : static_cast<CUnit*>(new CNavy());
+    pUnit->Register(_idUnit, CString());
+    pCountry->AddUnit(pUnit);
+    pUnit->PlaceModel(pProvince);
+
+    // 3. and 4. The names and the regiment or ship.
+    const bool bMercenary = _pMercenaryHome != nullptr;
+    const CString sSubUnitName = pCountry->GetSubUnitName(_pType, bMercenary ? *_pMercenaryHome : *pProvince, bMercenary);
+    pUnit->SetName(pCountry->GetArmyName(!bLand));
+    CSubUnit* pSubUnit = bLand ? static_cast<CSubUnit*>(new CRegiment()) : static_cast<CSubUnit*>(new CShip());
+    pSubUnit->Register(_idRegiment, CString());
+    pSubUnit->SetName(sSubUnitName);
+    pSubUnit->SetUnitType(_pType);
+    pSubUnit->SetHome(pProvince);
+    pSubUnit->SetMercenary(bMercenary);
+    pUnit->AddSubUnit(pSubUnit);
+
+    // 5. The pirates' warning.
+    WarnOfPirates();
+
+    // 6. Combat may start where it stands.
+    GetGameState().GetCombatManager().OnUnitEnteredProvince(pUnit, pProvince);
+
+    // 7. The computer players hear of it while it still exists.
+    if (FindIdObject(_idUnit) == pUnit)
+    {
+        if (bLand)
+        {
+            NotifyArmyCreated(static_cast<CArmy*>(pUnit));
+            NotifyGameEvent(CGameEventListener::_EVENT_ARMY_ENTERED_, &CGameEventListener::OnUnitEntered, pUnit);
+        }
+        else
+        {
+            NotifyNavyCreated(static_cast<CNavy*>(pUnit));
+            NotifyGameEvent(CGameEventListener::_EVENT_NAVY_ENTERED_, &CGameEventListener::OnUnitEntered, pUnit);
+        }
+        _pRaised = pUnit;
+    }
+    return true;
+}
+
+void CMilitaryConstruction::WarnOfPirates() const
+{
+    if (GetCountry().GetText() != "PIR")
+        return;
+    const CGameState& state = GetGameState();
+    const CCountryTag player = state.GetPlayerTag();
+    if (!player.NamesCountry())
+        return;
+    for (const CProvince* pNeighbour : GetAdjacentProvinces(*GetProvince()))
+    {
+        if (pNeighbour->GetOwnerTag().GetIndex() != player.GetIndex())
+            continue;
+        CList<CMessageValue> values;
+        if (const CCountry* pPlayer = PeekCountry(player))
+            values = pPlayer->GetMessageValues();
+        values.AddTail(CMessageValue::Plain("PROV", GetProvince()->GetName()));
+        values.AddTail(CMessageValue::Plain("MESSENGER", GetMessageText("MESSAGE_HEAD_MARS")));
+        SendMessage("PIRATES", values, GetCountry(), GetProvince());
+        return;
+    }
+}
