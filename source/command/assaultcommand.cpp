@@ -1,15 +1,28 @@
 #include "command/assaultcommand.h"
 
 #include "command/commandfields.h"
+#include "military/combat.h"
 #include "military/unit.h"
 
 CAssaultCommand::CAssaultCommand() : CUnitOrderCommand(_TYPE_) {}
 
 CAssaultCommand::CAssaultCommand(CUnit* pUnit) : CUnitOrderCommand(_TYPE_, pUnit) {}
 
+namespace
+{
+    // The siege the unit takes part in; null when it besieges nothing.
+    CSiegeCombat* SiegeOf(const CUnit* pUnit)
+    {
+        return pUnit != nullptr ? dynamic_cast<CSiegeCombat*>(pUnit->GetSiege().get()) : nullptr;
+    }
+}
+
 void CAssaultCommand::Execute()
 {
-    // Waits for the sieges, whose assault flag it sets.
+    // Tested again here: another order of the same tick may have started the assault.
+    CSiegeCombat* pSiege = SiegeOf(GetUnit().Get());
+    if (pSiege != nullptr && !pSiege->IsAssaulting())
+        pSiege->SetAssault(true);
 }
 
 std::uint32_t CAssaultCommand::GetType() const { return _TYPE_; }
@@ -18,6 +31,6 @@ CCommand* CAssaultCommand::Clone(const CString&) const { return CloneWithoutSess
 
 bool CAssaultCommand::IsValid()
 {
-    // The siege test comes with the sieges themselves.
-    return GetUnit().Get() != nullptr && GetUnit().Get()->IsInSiege();
+    const CSiegeCombat* pSiege = SiegeOf(GetUnit().Get());
+    return pSiege != nullptr && !pSiege->IsAssaulting();
 }

@@ -10,6 +10,7 @@
 #include "foundation/random.h"
 #include "gamestate/gameeventlisteners.h"
 #include "military/army.h"
+#include "military/combat.h"
 #include "military/navy.h"
 #include "province/province.h"
 
@@ -67,7 +68,11 @@ void CGameState::DeleteUnit(CUnit* pUnit)
         const CFixedPoint fReturned = pUnit->GetStrength() / CFixedPoint(100) * CFixedPoint(1000);
         pLocation->SetNativeSize(pLocation->GetNativeSize() + fReturned, false);
     }
-    // Selection, battles and sieges do not exist yet: nothing to leave.
+    // The unit leaves its battle and its siege; the selection comes with the screen.
+    if (const std::shared_ptr<CCombat> pBattle = pUnit->GetBattle())
+        pBattle->RemoveUnit(pUnit, true);
+    if (const std::shared_ptr<CCombat> pSiege = pUnit->GetSiege())
+        pSiege->RemoveUnit(pUnit, true);
 
     CArmy* pArmy = pUnit->AsArmy();
     CNavy* pTransport = pArmy != nullptr ? pArmy->GetTransport() : nullptr;

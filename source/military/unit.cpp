@@ -1,5 +1,7 @@
 #include "military/unit.h"
 
+#include "military/combat.h"
+
 #include "country/country.h"
 #include "country/leader.h"
 #include "database/technologystate.h"
@@ -15,6 +17,7 @@
 #include "foundation/persistentwriter.h"
 #include "foundation/random.h"
 #include "military/army.h"
+#include "military/combat.h"
 #include "military/navy.h"
 #include "military/regiment.h"
 #include "military/ship.h"
@@ -472,8 +475,8 @@ void CUnit::FillAISubUnitList()
 
 bool CUnit::IsInAssault() const
 {
-    // The siege's assault state comes with the sieges; no siege assaults yet.
-    return false;
+    const auto* pSiege = dynamic_cast<const CSiegeCombat*>(GetSiege().get());
+    return pSiege != nullptr && pSiege->IsAssaulting();
 }
 
 void CUnit::DailyUpdate()

@@ -343,6 +343,8 @@ public:
     void ClearSiege();
     // The controller; while a siege runs, the besiegers' first country.
     CCountryTag GetEffectiveController() const;
+    // The province groups follow a change of the effective controller from the old one.
+    void OnEffectiveControllerChanged(const CCountryTag& oldEffective) { OnSiegeChanged(oldEffective); }
     // The go-to action of a message about a battle or siege here.
     void GoToBattle(const CMessage& message);
     void GoToSiege(const CMessage& message);

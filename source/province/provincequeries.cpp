@@ -10,6 +10,7 @@
 #include "gamestate/gamestate.h"
 #include "gamestate/message.h"
 #include "map/adjacency.h"
+#include "military/combat.h"
 #include "map/provincetemplate.h"
 #include "military/navy.h"
 #include "military/unit.h"
@@ -225,8 +226,10 @@ void CProvince::OnSiegeChanged(const CCountryTag& oldEffective)
 
 CCountryTag CProvince::GetEffectiveController() const
 {
-    // While a siege runs, the first country of its attacking side; the sides come with the
-    // combat.
+    // While a siege runs, the first country of its attacking side.
+    const std::shared_ptr<CCombat> pSiege = GetSiege();
+    if (pSiege != nullptr && !pSiege->GetAttacker().GetCountries().IsEmpty())
+        return *pSiege->GetAttacker().GetCountries().begin();
     return _controller;
 }
 

@@ -1,0 +1,508 @@
+// Battles and sieges on the small world: the casualty table, the first day's overrun, a land
+// battle day by day with scripted dice, the dice and phase rhythm, leaving and deletion, the
+// siege's monthly roll and its outcomes, the assault order, and a battle and an assault
+// through a save and load.
+#include "gamestate/smallworld.h"
+
+#include "command/assaultcommand.h"
+#include "country/countrytest.h"
+#include "country/relation.h"
+#include "database/buildingdatabase.h"
+#include "database/technologylevel.h"
+#include "database/technologystate.h"
+#include "gamestate/messagetypedatabase.h"
+#include "history/battleresult.h"
+#include "military/army.h"
+#include "military/combat.h"
+#include "military/combatmanager.h"
+#include "military/navy.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+    class CombatTest : public CSmallWorldTest
+    {
+    protected:
+        void SetUp() override
+        {
+            CSmallWorldTest::SetUp();
+            Give(1, "SWE");
+            Give(2, "DAN");
+            Give(3, "DAN");
+            StartWar("War", {"SWE"}, {"DAN"});
+        }
+
+        void TearDown() override
+        {
+            GetGameState().GetCombatManager().Reset();
+            CSmallWorldTest::TearDown();
+            if (_bBuildings)
+                ReleaseBuildingDatabase();
+        }
+
+        CCombatManager& Manager() { return GetGameState().GetCombatManager(); }
+
+        // A unit whose regiments or ships carry ids, as the lines and the save name them.
+        template <typename TUnit>
+        TUnit* Raise(const char* pCountry, int iProvince, std::initializer_list<std::int32_t> aiStrengths)
+        {
+            TUnit* pUnit = RaiseUnit<TUnit>(pCountry, iProvince, aiStrengths);
+            for (CSubUnit* pSubUnit : pUnit->GetSubUnits())
+                pSubUnit->Register(CId(4713, ++_iSubUnits), CString());
+            return pUnit;
+        }
+
+        std::uint32_t _iSubUnits = 0;
+
+        // Fire and shock of the infantry (every regiment of the null type is infantry).
+        void GiveTechnology(const char* pTag, const std::string& sValues)
+        {
+            CTechnologyLevel level(1);
+            CTextSource source(sValues);
+            level.Read(*source);
+            Country(pTag).GetTechnology()->ResetEffects();
+            Country(pTag).GetTechnology()->ApplyLevel(level);
+        }
+
+        // A fort of that level in the province.
+        void BuildFort(int iProvince, int iLevel)
+        {
+            if (!_bBuildings)
+            {
+                GetBuildingDatabase()->Load(*Reader("buildings.txt", "fort1 = { cost = 100 time = 12 fort_level = 1 }\n"
+                                                                     "fort2 = { cost = 100 time = 12 fort_level = 2 }\n"));
+                _bBuildings = true;
+                MakeProvinces(4);
+                Give(1, "SWE");
+                Give(2, "DAN");
+                Give(3, "DAN");
+            }
+            Province(iProvince).AddBuilding(GetBuildingDatabase()->Find(iLevel == 1 ? "fort1" : "fort2"), false);
+            Province(iProvince).Recalculate();
+        }
+
+        // The caller ids the shared generator was drawn with since the log was enabled.
+        std::vector<int> CallerIds() const
+        {
+            std::vector<int> aiIds;
+            for (const std::string& sLine : Lines(_LOG_RANDOM_))
+            {
+                const std::string sMark = "Random called from ";
+                const std::size_t iAt = sLine.find(sMark);
+                if (iAt != std::string::npos)
+                    aiIds.push_back(std::stoi(sLine.substr(iAt + sMark.size())));
+            }
+            return aiIds;
+        }
+
+        // Dice of that value, one draw each.
+        static std::function<bool(int)> Dice(int iValue)
+        {
+            return [iValue](int iDraw) { return iDraw % 10 == iValue; };
+        }
+
+        bool _bBuildings = false;
+    };
+}
+
+TEST_F(CombatTest, TheCasualtyTableIsIndexedByTheClampedRoll)
+{
+    const std::pair<int, std::int32_t> aCases[] = {
+        {-5, 10}, {-2, 10}, {-1, 20}, {0, 30}, {1, 50}, {2, 50}, {3, 100}, {9, 400}, {11, 500}, {12, 600}, {13, 600},
+    };
+    for (const auto& [iRoll, iRate] : aCases)
+        EXPECT_EQ(CFixedPoint::FromRaw(iRate), GetCasualtyRate(iRoll)) << iRoll;
+}
+
+TEST_F(CombatTest, TheArrivingUnitAttacksAndTheBattleStartsWithDeployment)
+{
+    CArmy* pDanes = Raise<CArmy>("DAN", 2, {1000, 1000});
+    CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000});
+    Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+    ASSERT_EQ(1u, Manager().GetCombats().size());
+    const std::shared_ptr<CCombat> pBattle = Manager().GetCombats().front();
+    EXPECT_EQ(CCombat::_KIND_LAND_, pBattle->GetKind());
+    EXPECT_EQ(pBattle, Province(2).GetBattle());
+    EXPECT_EQ(pSwedes, *pBattle->GetAttacker().GetUnits().begin());
+    EXPECT_EQ(pDanes, *pBattle->GetDefender().GetUnits().begin());
+    EXPECT_EQ(pBattle, pDanes->GetBattle());
+    // Width 1 against the single Swede: one Dane in front at the centre, one behind it.
+    const auto& danes = static_cast<CLandCombatSide&>(pBattle->GetDefender());
+    // Of equal scores the later regiment comes first.
+    EXPECT_EQ(pDanes->GetSubUnit(1), danes.GetFront(15));
+    EXPECT_EQ(pDanes->GetSubUnit(0), danes.GetBack(15));
+    EXPECT_EQ(CFixedPoint(2000), danes.GetEngaged(0));
+}
+
+TEST_F(CombatTest, TheFirstDayOverrunNeedsStrictlyMoreThanTenTimesTheStrength)
+{
+    struct SCase
+    {
+        std::vector<std::int32_t> _aiAttackers;
+        bool _bOverrun;
+    };
+    const SCase aCases[] = {
+        {{1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 500}, true},
+        {{1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}, false},
+    };
+    for (const SCase& c : aCases)
+    {
+        CArmy* pDanes = Raise<CArmy>("DAN", 2, {1000});
+        CArmy* pSwedes = Raise<CArmy>("SWE", 2, {});
+        for (std::int32_t iStrength : c._aiAttackers)
+        {
+            CRegiment* pRegiment = new CRegiment();
+            pRegiment->SetStrength(CFixedPoint::FromRaw(iStrength));
+            pSwedes->AddSubUnit(pRegiment);
+        }
+        const CId danes = pDanes->GetId();
+        Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+        ASSERT_EQ(1u, Manager().GetCombats().size());
+        Manager().DailyUpdate(nullptr);
+        EXPECT_EQ(c._bOverrun, Manager().GetCombats().empty()) << c._aiAttackers.size();
+        EXPECT_EQ(c._bOverrun, FindIdObject(danes) == nullptr);
+        GetGameState().GetCombatManager().Reset();
+        if (!c._bOverrun)
+            GetGameState().DeleteUnit(pDanes);
+        GetGameState().DeleteUnit(pSwedes);
+    }
+}
+
+TEST_F(CombatTest, ALandBattleDayByDay)
+{
+    GiveTechnology("SWE", "infantry_shock = 1.0 infantry_fire = 1.0");
+    GiveTechnology("DAN", "infantry_shock = 1.0 infantry_fire = 1.0");
+    CArmy* pDanes = Raise<CArmy>("DAN", 2, {1000});
+    CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000});
+    EnableRandomLog();
+    ASSERT_TRUE(SeedForDraws({Dice(9), Dice(0)}));
+    const std::size_t iLinesBefore = CallerIds().size();
+    Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+    const std::shared_ptr<CCombat> pBattle = Manager().GetCombats().front();
+    const CFixedPoint fTraditionSwe = Country("SWE").GetArmyTradition();
+
+    // Day 0: dice 9 against 0 in the shock phase. Neither came from a province: both have
+    // "crossing" -2, which cancels out. The Swede strikes CR(9) x 0.07 = 0.028, morale
+    // CR(9) = 0.4; the Dane CR(0) x 0.07 = 0.0021 (0.002), morale 0.03.
+    Manager().DailyUpdate(nullptr);
+    const std::vector<int> aiIds = CallerIds();
+    EXPECT_EQ(std::vector<int>({5, 5}), std::vector<int>(aiIds.begin() + static_cast<long>(iLinesBefore), aiIds.end()));
+    EXPECT_EQ(9, pBattle->GetAttacker().GetDice());
+    EXPECT_EQ(0, pBattle->GetDefender().GetDice());
+    EXPECT_EQ(-2, pBattle->GetAttacker().GetModifierTotal());
+    EXPECT_EQ(CFixedPoint::FromRaw(998), pSwedes->GetStrength());
+    EXPECT_EQ(CFixedPoint::FromRaw(972), pDanes->GetStrength());
+    EXPECT_EQ(CFixedPoint::FromRaw(600), pDanes->GetSubUnit(0)->GetMorale());
+    ASSERT_EQ(1u, Manager().GetCombats().size());
+
+    // Day 1: the Dane's morale falls to 0.2, below 0.25: the defender is beaten.
+    Manager().DailyUpdate(nullptr);
+    EXPECT_EQ(CFixedPoint::FromRaw(997), pSwedes->GetStrength());      // 0.002 x 0.972 = 0.001
+    EXPECT_EQ(CFixedPoint::FromRaw(945), pDanes->GetStrength());       // 0.028 x 0.998 = 0.027
+    EXPECT_TRUE(Manager().GetCombats().empty());
+    EXPECT_FALSE(Province(2).HasBattle());
+    EXPECT_FALSE(pSwedes->IsInBattle());
+    EXPECT_TRUE(pDanes->IsRetreating());
+    EXPECT_EQ(std::size_t{2}, CallerIds().size() - iLinesBefore);
+
+    // The war keeps the record: 3 men lost against 55, 1000 engaged each, significance
+    // 4 x 0.058 above 0.1.
+    CWar* pWar = Country("SWE").GetRelation(Tag("DAN"))->GetWar();
+    ASSERT_EQ(1u, pWar->GetBattleResults().size());
+    const CBattleResult& record = *pWar->GetBattleResults().front();
+    EXPECT_TRUE(record.GetAttackerWon());
+    EXPECT_EQ(3, record.GetAttacker()._iLosses);
+    EXPECT_EQ(55, record.GetDefender()._iLosses);
+    EXPECT_EQ(1000, record.GetAttacker()._iInfantry);
+    EXPECT_EQ(2, record.GetLocation());
+    // Each side's tradition: 0.3 x the losses it inflicted over its force limit in men, at
+    // least 0.01; prestige moves half their sum from the loser to the winner.
+    const auto Ratio = [](std::int32_t iLosses, const char* pTag) {
+        return std::max(CFixedPoint(iLosses) / (Country(pTag).GetLandForceLimit() * CFixedPoint(1000)), CFixedPoint::FromRaw(10));
+    };
+    const CFixedPoint fGainSwe = CFixedPoint::FromRaw(300) * Ratio(55, "SWE");
+    const CFixedPoint fGainDan = CFixedPoint::FromRaw(300) * Ratio(3, "DAN");
+    EXPECT_EQ(fTraditionSwe + fGainSwe, Country("SWE").GetArmyTradition());
+    EXPECT_EQ((fGainSwe + fGainDan) / CFixedPoint(2), Country("SWE").GetPrestige());
+    EXPECT_EQ(-((fGainSwe + fGainDan) / CFixedPoint(2)), Country("DAN").GetPrestige());
+}
+
+TEST_F(CombatTest, DiceAreRolledOnDaysZeroFiveAndTenAndThePhaseFlips)
+{
+    // Without technology nobody loses anything: the battle goes on.
+    CArmy* pDanes = Raise<CArmy>("DAN", 2, {1000});
+    CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000});
+    EnableRandomLog();
+    Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+    const std::shared_ptr<CCombat> pBattle = Manager().GetCombats().front();
+    const std::size_t iBefore = CallerIds().size();
+    std::vector<std::size_t> aiDraws;
+    std::vector<int> aiPhases;
+    for (int iDay = 0; iDay <= 10; ++iDay)
+    {
+        Manager().DailyUpdate(nullptr);
+        aiDraws.push_back(CallerIds().size() - iBefore);
+        aiPhases.push_back(pBattle->GetPhase());
+    }
+    EXPECT_EQ(std::vector<std::size_t>({2, 2, 2, 2, 2, 4, 4, 4, 4, 4, 6}), aiDraws);
+    EXPECT_EQ(std::vector<int>({1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 1}), aiPhases);
+    EXPECT_EQ(pBattle, pDanes->GetBattle());
+}
+
+TEST_F(CombatTest, TheLastAttackerLeavingEndsTheBattleOnceAndADeletedUnitLeaves)
+{
+    CArmy* pDanes = Raise<CArmy>("DAN", 2, {1000});
+    CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000});
+    CArmy* pSecond = Raise<CArmy>("DAN", 2, {1000});
+    Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+    const std::shared_ptr<CCombat> pBattle = Manager().GetCombats().front();
+    EXPECT_EQ(2, pBattle->GetDefender().GetUnits().GetCount());
+    // One of two defenders goes: the battle goes on.
+    GetGameState().DeleteUnit(pSecond);
+    EXPECT_EQ(1, pBattle->GetDefender().GetUnits().GetCount());
+    EXPECT_FALSE(pBattle->IsResolved());
+    // The only attacker is deleted: the attacker is beaten, once.
+    GetGameState().DeleteUnit(pSwedes);
+    EXPECT_TRUE(pBattle->IsResolved());
+    EXPECT_TRUE(pBattle->GetAttacker().GetUnits().IsEmpty());
+    Manager().DailyUpdate(nullptr);
+    EXPECT_TRUE(Manager().GetCombats().empty());
+    EXPECT_FALSE(pDanes->IsInBattle());
+}
+
+TEST_F(CombatTest, ABattleSavedOnDayThreeGoesOnAsIfNeverSaved)
+{
+    GiveTechnology("SWE", "infantry_shock = 0.5 infantry_fire = 0.5");
+    GiveTechnology("DAN", "infantry_shock = 0.5 infantry_fire = 0.5");
+    CArmy* pDanes = Raise<CArmy>("DAN", 2, {1000, 800, 600});
+    CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000, 900});
+    GetGlobalRandom().Seed(7);
+    Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+    for (int iDay = 0; iDay < 3; ++iDay)
+        Manager().DailyUpdate(nullptr);
+    ASSERT_EQ(1u, Manager().GetCombats().size());
+
+    const auto Save = [this] {
+        CByteBuffer buffer;
+        {
+            CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_TEXT_));
+            writer.WriteObject(_KEYWORD_COMBAT_, Manager());
+        }
+        return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
+    };
+    const std::string sSaved = Save();
+    const std::uint32_t iState = GetGlobalRandom().GetState();
+    // The regiments as they stand on day 3 (a save holds them with their units).
+    std::vector<std::pair<CFixedPoint, CFixedPoint>> aStanding;
+    for (CUnit* pUnit : {static_cast<CUnit*>(pSwedes), static_cast<CUnit*>(pDanes)})
+        for (const CSubUnit* pSubUnit : pUnit->GetSubUnits())
+            aStanding.emplace_back(pSubUnit->GetStrength(), pSubUnit->GetMorale());
+    const auto PlayOn = [&] {
+        std::vector<std::int32_t> aiPlayed;
+        for (int iDay = 0; iDay < 12 && !Manager().GetCombats().empty(); ++iDay)
+        {
+            Manager().DailyUpdate(nullptr);
+            aiPlayed.push_back(pSwedes->GetStrength().GetRaw());
+            aiPlayed.push_back(pDanes->GetStrength().GetRaw());
+        }
+        return aiPlayed;
+    };
+    const std::vector<std::int32_t> aiFirst = PlayOn();
+    ASSERT_GT(aiFirst.size(), 4u);
+
+    // Back to day 3: the regiments and the generator as they were, the combat from the save.
+    Manager().Reset();
+    pSwedes->SetRetreat(false);
+    pDanes->SetRetreat(false);
+    std::size_t iAt = 0;
+    for (CUnit* pUnit : {static_cast<CUnit*>(pSwedes), static_cast<CUnit*>(pDanes)})
+        for (CSubUnit* pSubUnit : pUnit->GetSubUnits())
+        {
+            pSubUnit->SetStrength(aStanding[iAt].first);
+            pSubUnit->SetMorale(aStanding[iAt].second);
+            ++iAt;
+        }
+    GetGlobalRandom().Seed(iState);
+    {
+        std::unique_ptr<CPersistentReader> pReader = Reader("combat.txt", sSaved);
+        pReader->ReadStatement();
+        pReader->ReadObject(Manager());
+    }
+    ASSERT_EQ(1u, Manager().GetCombats().size());
+    EXPECT_EQ(sSaved, Save());
+    EXPECT_EQ(Manager().GetCombats().front(), pSwedes->GetBattle());
+    EXPECT_EQ(Manager().GetCombats().front(), Province(2).GetBattle());
+    EXPECT_EQ(aiFirst, PlayOn());
+}
+
+TEST_F(CombatTest, TheSiegesFirstRollComesOnTheThirtyFirstDayAndEveryThirtyAfter)
+{
+    BuildFort(2, 1);
+    Province(2).SetGarrison(CFixedPoint(1000));
+    CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000, 1000});
+    EnableRandomLog();
+    Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+    ASSERT_EQ(1u, Manager().GetCombats().size());
+    ASSERT_EQ(CCombat::_KIND_SIEGE_, Manager().GetCombats().front()->GetKind());
+    EXPECT_EQ(Tag("SWE").GetIndex(), Province(2).GetEffectiveController().GetIndex());
+    const std::size_t iBefore = CallerIds().size();
+    std::vector<int> aiRollDays;
+    for (int iDay = 1; iDay <= 61 && !Manager().GetCombats().empty(); ++iDay)
+    {
+        const std::size_t iDraws = CallerIds().size();
+        Manager().DailyUpdate(nullptr);
+        if (CallerIds().size() != iDraws)
+        {
+            aiRollDays.push_back(iDay);
+            EXPECT_EQ(8, CallerIds().back());
+        }
+    }
+    ASSERT_FALSE(aiRollDays.empty());
+    EXPECT_EQ(31, aiRollDays.front());
+    if (aiRollDays.size() > 1)
+    {
+        EXPECT_EQ(61, aiRollDays[1]);
+    }
+    static_cast<void>(iBefore);
+}
+
+TEST_F(CombatTest, TheMonthlyRollsOutcomes)
+{
+    // Fort 1, no leader, no artillery, no blockade: m = -1; r = draw % 10 + 1 - 1 + result.
+    struct SCase
+    {
+        int _iResultBefore;
+        int _iDraw;             // the draw modulo 10
+        std::int32_t _iGarrison;
+        const char* _pStatus;
+        int _iResultAfter;
+        int _iBreach;
+        std::int32_t _iGarrisonAfter;
+        bool _bFallen;
+    };
+    const SCase aCases[] = {
+        {0, 4, 1000, "STATUS_QUO", 0, 0, 1000, false},
+        {0, 5, 1000, "FOOD_SHORTAGE", 1, 0, 990, false},
+        {0, 7, 1000, "FOOD_SHORTAGE", 1, 0, 990, false},
+        {0, 8, 1000, "WATER_SHORTAGE", 3, 0, 970, false},
+        {1, 9, 1000, "WATER_SHORTAGE", 4, 0, 970, false},
+        {2, 9, 1000, "BREACH", 4, 1, 1000, false},
+        {4, 9, 1000, "DEF_DESERT", 4, 0, 900, false},
+        {5, 9, 1000, "SURRENDER", 5, 0, 100, true},
+        {8, 9, 1000, "SURRENDER", 8, 0, 100, true},
+        {0, 0, 99, "SURRENDER", 0, 0, 100, true},
+    };
+    BuildFort(2, 1);
+    for (const SCase& c : aCases)
+    {
+        Province(2).SetController(Tag("DAN"), GetGameState().GetDate(), false);
+        Province(2).SetGarrison(CFixedPoint(c._iGarrison));
+        CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000});
+        Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+        ASSERT_EQ(1u, Manager().GetCombats().size());
+        const std::shared_ptr<CCombat> pKeep = Manager().GetCombats().front();
+        auto* pSiege = static_cast<CSiegeCombat*>(pKeep.get());
+        pSiege->SetCounter(c._iResultBefore);
+        for (int iDay = 1; iDay < 31; ++iDay)
+            Manager().DailyUpdate(nullptr);
+        ASSERT_TRUE(SeedForDraws({Dice(c._iDraw)}));
+        Manager().DailyUpdate(nullptr);
+        EXPECT_EQ(c._bFallen, Manager().GetCombats().empty()) << c._pStatus << " " << c._iDraw;
+        EXPECT_EQ(GetMessageText(c._pStatus), pSiege->GetStatusText()) << c._iDraw;
+        EXPECT_EQ(c._iResultAfter, pSiege->GetCounter()) << c._pStatus;
+        EXPECT_EQ(c._iBreach, pSiege->GetBreach()) << c._pStatus;
+        EXPECT_EQ(CFixedPoint(c._iGarrisonAfter), Province(2).GetGarrison()) << c._pStatus;
+        EXPECT_EQ(c._bFallen ? Tag("SWE").GetIndex() : Tag("DAN").GetIndex(), Province(2).GetControllerTag().GetIndex());
+        Manager().Reset();
+        GetGameState().DeleteUnit(pSwedes);
+    }
+}
+
+TEST_F(CombatTest, TheAssaultOrderIsValidOnceForASiegeAndChecksItsSender)
+{
+    BuildFort(2, 1);
+    Province(2).SetGarrison(CFixedPoint(1000));
+    CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000});
+    CArmy* pIdle = Raise<CArmy>("SWE", 1, {1000});
+    Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+    auto* pSiege = dynamic_cast<CSiegeCombat*>(Manager().GetCombats().front().get());
+    ASSERT_NE(nullptr, pSiege);
+    CAssaultCommand first(pSwedes);
+    CAssaultCommand second(pSwedes);
+    CAssaultCommand idle(pIdle);
+    EXPECT_FALSE(idle.IsValid());
+    EXPECT_EQ(Tag("SWE").GetIndex(), first.GetOrderingCountry().GetIndex());
+    ASSERT_TRUE(first.IsValid());
+    ASSERT_TRUE(second.IsValid());
+    first.Execute();
+    EXPECT_TRUE(pSiege->IsAssaulting());
+    EXPECT_EQ(-1, pSiege->GetDay());
+    // The second order of the same tick finds the assault running.
+    EXPECT_FALSE(second.IsValid());
+    second.Execute();
+    EXPECT_TRUE(pSiege->IsAssaulting());
+}
+
+TEST_F(CombatTest, AnAssaultSavedInItsMiddleReadsBackAndRollsNewDice)
+{
+    BuildFort(2, 1);
+    Province(2).SetGarrison(CFixedPoint(1000));
+    GiveTechnology("SWE", "infantry_shock = 1.0");
+    GiveTechnology("DAN", "infantry_shock = 1.0");
+    CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000, 1000, 1000});
+    Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+    auto* pSiege = static_cast<CSiegeCombat*>(Manager().GetCombats().front().get());
+    // A garrison whose spirit lasts beyond the two days.
+    pSiege->SetMorale(CFixedPoint(50));
+    pSiege->SetAssault(true);
+    Manager().DailyUpdate(nullptr);
+    Manager().DailyUpdate(nullptr);
+    ASSERT_FALSE(Manager().GetCombats().empty());
+    ASSERT_TRUE(pSiege->IsAssaulting());
+    CByteBuffer buffer;
+    {
+        CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_TEXT_));
+        writer.WriteObject(_KEYWORD_COMBAT_, Manager());
+    }
+    const std::string sSaved(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
+    EXPECT_NE(std::string::npos, sSaved.find("assault=yes"));
+    Manager().Reset();
+    EXPECT_FALSE(pSwedes->IsInSiege());
+    std::unique_ptr<CPersistentReader> pReader = Reader("combat.txt", sSaved);
+    pReader->ReadStatement();
+    pReader->ReadObject(Manager());
+    ASSERT_EQ(1u, Manager().GetCombats().size());
+    auto* pLoaded = dynamic_cast<CSiegeCombat*>(Manager().GetCombats().front().get());
+    ASSERT_NE(nullptr, pLoaded);
+    EXPECT_TRUE(pLoaded->IsAssaulting());
+    // The day counter restarts: the first day after the load rolls both dice.
+    EXPECT_EQ(-1, pLoaded->GetDay());
+    EXPECT_EQ(Tag("DAN").GetIndex(), pLoaded->GetInitialController().GetIndex());
+    EXPECT_EQ(Manager().GetCombats().front(), pSwedes->GetSiege());
+    const std::uint32_t iDraws = GetRandomCallCount();
+    Manager().DailyUpdate(nullptr);
+    EXPECT_EQ(iDraws + 2, GetRandomCallCount());
+}
+
+TEST_F(CombatTest, ALoadedBattleWhoseLinesHoldForeignRegimentsIsRefused)
+{
+    CArmy* pDanes = Raise<CArmy>("DAN", 2, {1000});
+    CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000});
+    CArmy* pStranger = Raise<CArmy>("DAN", 3, {1000});
+    const CId stranger = pStranger->GetSubUnit(0)->GetId();
+    const std::string sText = "combat={\nland_combat={\nlocation=2\nphase=1\nday=0\nattacker={\ndice=3\nunit={ id=" +
+                              std::to_string(pSwedes->GetId().GetNumber()) + " idtype=4712 }\nlosses=0\nfront={\n15={ id=" +
+                              std::to_string(stranger.GetNumber()) + " idtype=" + std::to_string(stranger.GetType()) +
+                              " }\n}\nback={\n}\n}\ndefender={\ndice=1\nunit={ id=" + std::to_string(pDanes->GetId().GetNumber()) +
+                              " idtype=4712 }\nlosses=0\n}\n}\n}\n";
+    std::unique_ptr<CPersistentReader> pReader = Reader("combat.txt", sText);
+    pReader->ReadStatement();
+    pReader->ReadObject(Manager());
+    EXPECT_TRUE(Manager().GetCombats().empty());
+    EXPECT_FALSE(pSwedes->IsInBattle());
+    EXPECT_FALSE(Province(2).HasBattle());
+    EXPECT_NE(std::string::npos, Logged(_LOG_QUENDRAVEL_ERROR_).find("Combat refused"));
+}
