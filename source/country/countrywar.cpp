@@ -13,6 +13,7 @@
 #include "database/religiondatabase.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/messagetypedatabase.h"
+#include "military/combatmanager.h"
 #include "military/diplomacy.h"
 #include "military/unit.h"
 #include "military/war.h"
@@ -307,6 +308,6 @@ void CCountry::RefreshAfterPeace() {}
 
 void CCountry::OnWarStateChanged()
 {
-    // The combat manager's pass for the country waits for the combat rules.
+    GetGameState().GetCombatManager().RecheckCountry(this);
     RevalidateUnits();
 }

@@ -163,6 +163,9 @@ TEST_F(NativeUprisings, OnlyTheLocalPlayerWhoControlsTheProvinceHearsOfIt)
         _pLog->Clear();
         GetGameState().SetPlayerTag(Tag(item.pPlayer));
         Province(3).SetOwner(Tag("SWE"), CDate(), false, true);
+        // A settled colony: the natives, finding it undefended, damage it and it stays
+        // Sweden's, so its controller is still the one who hears of the rising.
+        Province(3).SetCitySize(CFixedPoint(5000), false, false);
         Province(3).SetNativeSize(CFixedPoint(10), false);
         GetGameState().NativeUprising(&Province(3), item.bWithMessage);
         EXPECT_EQ(item.bHeard, Logged(_LOG_GAME_).find("NATIVERISING_LOG") != std::string::npos)
