@@ -1,6 +1,7 @@
 #include "command/cancelmovementcommand.h"
 
 #include "command/commandfields.h"
+#include "military/unit.h"
 
 CCancelMovementCommand::CCancelMovementCommand() : CUnitOrderCommand(_TYPE_) {}
 
@@ -8,11 +9,16 @@ CCancelMovementCommand::CCancelMovementCommand(CUnit* pUnit) : CUnitOrderCommand
 
 void CCancelMovementCommand::Execute()
 {
-    // Waits for the units' movement, which clears the route and the progress.
+    if (CUnit* pUnit = GetUnit().Get())
+        pUnit->StopMoving();
 }
 
 std::uint32_t CCancelMovementCommand::GetType() const { return _TYPE_; }
 
 CCommand* CCancelMovementCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
-bool CCancelMovementCommand::IsValid() { return GetUnit().Get() != nullptr; }
+bool CCancelMovementCommand::IsValid()
+{
+    const CUnit* pUnit = GetUnit().Get();
+    return pUnit != nullptr && pUnit->GetNumSubUnits() >= 1;
+}

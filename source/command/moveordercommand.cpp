@@ -7,7 +7,10 @@
 #include "foundation/token.h"
 #include "gamestate/gamestate.h"
 #include "military/unit.h"
+#include "military/unitpathsearch.h"
 #include "province/province.h"
+
+#include <vector>
 
 CMoveOrderCommand::CMoveOrderCommand()
     : CCommand(_TYPE_, false, 0, 0), _iTarget(0), _bClear(false), _iOrigin(0)
@@ -61,10 +64,23 @@ void CMoveOrderCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKe
 
 void CMoveOrderCommand::Execute()
 {
-    // The route comes from the path search, which does not exist yet: the unit is looked up
-    // (it may have gone since IsValid) and keeps the route it has.
-    if (_unit.Get() == nullptr)
+    CUnit* pUnit = _unit.Get();
+    if (pUnit == nullptr)
         return;
+    // An appended leg starts where the route ends.
+    const CProvince* pStart = !_bClear && pUnit->IsMoving() ? pUnit->GetDestination() : pUnit->GetLocation();
+    std::vector<std::int32_t> aRoute;
+    if (pStart != nullptr)
+    {
+        CUnitPathSearch search(pUnit);
+        // The walk begins with the province the search starts from: a first leg that ends
+        // there again, before the unit leaves.
+        if (search.Search(pStart->GetId(), _iTarget, aRoute))
+            aRoute.insert(aRoute.begin(), pStart->GetId());
+        else
+            aRoute.clear();
+    }
+    pUnit->SetPath(aRoute, _bClear);
 }
 
 std::uint32_t CMoveOrderCommand::GetType() const { return _TYPE_; }
@@ -80,10 +96,17 @@ CCommand* CMoveOrderCommand::Clone(const CString&) const
 
 bool CMoveOrderCommand::IsValid()
 {
-    if (_unit.Get() == nullptr || _iTarget == 0)
+    // Tested again on every machine: the order comes from the network.
+    const CUnit* pUnit = _unit.Get();
+    if (pUnit == nullptr || pUnit->GetNumSubUnits() < 1 || pUnit->GetLocation() == nullptr || _iTarget <= 0
+        || _iTarget >= GetGameState().GetProvinceCount())
         return false;
-    // The target comes from the network: a province outside the game's list finds no path.
-    return _iTarget > 0 && _iTarget < GetGameState().GetProvinceCount();
+    const CProvince* pTarget = CProvince::FindProvince(_iTarget);
+    if (pTarget == nullptr || !pUnit->IsLegalDestination(pTarget))
+        return false;
+    CUnitPathSearch search(pUnit);
+    std::vector<std::int32_t> aRoute;
+    return search.Search(pUnit->GetLocation()->GetId(), _iTarget, aRoute);
 }
 
 bool CMoveOrderCommand::MayClientSend() const { return true; }

@@ -7,8 +7,11 @@
 // when set. "province" reads through a plain text-to-integer conversion, so a value that is
 // no number gives 0 and the order is dropped.
 //
-// There is no path search yet: the order is valid while the unit exists and the target is a
-// province of the game, and its execution gives the unit no route.
+// Valid while the unit exists with subunits, the target is a province of the game other than
+// 0 that the unit may go to, and the unit's path search finds a way there from where it
+// stands. Executing searches from the route's end when appending to a moving unit's route,
+// else from its location, and installs the way (the start first) with CUnit::SetPath; a
+// search that finds nothing empties the route when clearing and leaves it otherwise.
 #pragma once
 
 #include "command/countryorder.h"
@@ -36,7 +39,7 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The unit still exists and the target is a province id of the game other than 0.
+    // See the class comment.
     bool IsValid() override;
     bool MayClientSend() const override;
     CCountryTag GetOrderingCountry() const override;

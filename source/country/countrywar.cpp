@@ -123,6 +123,8 @@ void CCountry::UpdateWarState(bool bStampLastWar)
                 pCapital->Discover(enemy, today, true, enemy.GetIndex() == state.GetPlayerTag().GetIndex());
         }
     }
+    // Units that may no longer stand where they are must leave.
+    _units.CheckAccess();
 }
 
 void CCountry::AddWarExhaustion(CFixedPoint fDelta)

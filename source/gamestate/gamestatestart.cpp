@@ -11,6 +11,19 @@
 #include "province/province.h"
 #include "province/provincegroup.h"
 
+namespace
+{
+    // Units standing where their owner may no longer be are flagged as the game is shown.
+    void CheckUnitAccess(CGameState& state)
+    {
+        for (int i = 1; i < state.GetCountryCount(); ++i)
+        {
+            if (CCountry* pCountry = state.GetCountry(i))
+                pCountry->GetUnits().CheckAccess();
+        }
+    }
+}
+
 void CGameState::StartGame()
 {
     if (IsLoadedGame())
@@ -19,6 +32,7 @@ void CGameState::StartGame()
         RebuildProvinceGroupSets();
         RecalculateProvinces();
         StartCountries(false);
+        CheckUnitAccess(*this);
         return;
     }
     PickLuckyNations();
@@ -37,6 +51,7 @@ void CGameState::StartGame()
     GetReligionDatabase()->EnableForDate(GetDate());
     StartCountries(true);
     InitCountries();
+    CheckUnitAccess(*this);
     // The first month runs at once: budgets, modifiers and manpower as a month leaves them.
     MonthlyUpdate();
 }

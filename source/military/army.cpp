@@ -53,12 +53,6 @@ void CArmy::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         CUnit::HandleToken(reader, iKey);
 }
 
-CFixedPoint CArmy::GetReinforcement(bool)
-{
-    // Reinforcement from manpower comes with the reinforcement rules.
-    return CFixedPoint(0);
-}
-
 CFixedPoint CArmy::GetMissingStrength() const
 {
     CFixedPoint fMissing;

@@ -24,8 +24,13 @@ public:
     bool IsArmy() const override { return true; }
     CArmy* AsArmy() override { return this; }
 
-    // From the owner's manpower; the rules come with reinforcement, until then none.
+    // Each regiment towards full by at most the rate (land maintenance x the reinforcement
+    // define) and, unless mercenary, the manpower left; the manpower used.
     CFixedPoint GetReinforcement(bool bApply) override;
+    CFixedPoint GetReinforcementRate() const;
+    // At sea only aboard a navy there that can carry it; an evicted army may march through
+    // the land of its location's owner; else the unit's rule.
+    bool CanEnter(const CProvince* pProvince) const override;
     CFixedPoint GetReinforcementNeed() override { return GetReinforcement(false); }
     // The sum over the regiments of 1 minus strength.
     CFixedPoint GetMissingStrength() const override;

@@ -299,12 +299,8 @@ void CCombatSide::Retreat()
     CGameState& state = GetGameState();
     for (CUnit* pUnit : apUnits)
     {
-        const char* pLetters = pUnit->GetOwnerTag().GetLetters();
-        const bool bOutlaw =
-            std::strcmp(pLetters, "REB") == 0 || std::strcmp(pLetters, "NAT") == 0 || std::strcmp(pLetters, "PIR") == 0;
-        // The retreat destination comes with the units' movement:
-        // CProvince* pRetreat = pUnit->GetRetreatProvince();
-        CProvince* pRetreat = nullptr;
+        // Rebels, natives and pirates have none.
+        CProvince* pRetreat = pUnit->GetRetreatProvince();
         if (pCombat != nullptr && pUnit->GetBattle() == pCombat)
             pUnit->ClearBattle();
         else if (pCombat != nullptr && pUnit->GetSiege() == pCombat)
@@ -316,17 +312,13 @@ void CCombatSide::Retreat()
             {
                 const bool bSynced = GetSyncedUpdateFlag();
                 SetSyncedUpdateFlag(true);
-                // The move order comes with the units' movement:
-                // pUnit->OrderMove(pRetreat, false);
+                pUnit->OrderMove(pRetreat, false);
                 SetSyncedUpdateFlag(bSynced);
             }
             pUnit->SetRetreat(true);
         }
-        else if (bOutlaw)
-            state.DeleteUnit(pUnit);
         else
-            // Until the retreat destination exists the unit falls back where it stands.
-            pUnit->SetRetreat(true);
+            state.DeleteUnit(pUnit);
     }
 }
 

@@ -42,12 +42,6 @@ bool CNavy::CanCarry(const CArmy* pArmy) const
     return iAboard + pArmy->GetNumSubUnits() <= GetNumTransports();
 }
 
-CFixedPoint CNavy::GetReinforcement(bool)
-{
-    // Repair in port from the naval maintenance comes with the reinforcement rules.
-    return CFixedPoint(0);
-}
-
 CString CNavy::GetSizeText() const
 {
     char acText[16];

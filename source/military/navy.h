@@ -25,8 +25,14 @@ public:
     bool IsArmy() const override { return false; }
     CNavy* AsNavy() override { return this; }
 
-    // In port from the naval maintenance; the rules come with reinforcement, until then none.
+    // In port every ship gains the repair define x naval maintenance; uses no manpower (0).
     CFixedPoint GetReinforcement(bool bApply) override;
+    // Land only into a port of a controller not at war and whose ports the owner may use,
+    // then the unit's rule.
+    bool CanEnter(const CProvince* pProvince) const override;
+    // 0 for computer players, in port and along the owner's coasts; else 2 x months at sea
+    // + 1, + 5 off the coast, less the admiral's manoeuvre, at least 0.
+    CFixedPoint GetAttritionPercent() const override;
     CFixedPoint GetReinforcementNeed() override { return CFixedPoint(0); }
     CFixedPoint GetMissingStrength() const override { return CFixedPoint(0); }
     // The number of ships.

@@ -1,7 +1,6 @@
 #include "military/unit.h"
 
-#include "military/combat.h"
-
+#include "command/moveordercommand.h"
 #include "country/country.h"
 #include "country/leader.h"
 #include "database/technologystate.h"
@@ -24,6 +23,7 @@
 #include "military/subunit.h"
 #include "foundation/keywords.h"
 #include "gamestate/gamestate.h"
+#include "map/provincetemplate.h"
 #include "province/province.h"
 
 #include <cstring>
@@ -32,7 +32,7 @@
 
 CUnit::CUnit()
     : _bGraphicsRefresh(false), _pLeader(GetNullLeader()), _pLocation(nullptr), _pPrevious(nullptr), _iArrowState(0),
-      _bRetreat(false), _sName("NoNameDefined"), _bEvicted(false),
+      _bRetreat(false), _iLegPercent(0), _sName("NoNameDefined"), _bEvicted(false),
       _bDuplicateId(false)
 {
 }
@@ -438,15 +438,19 @@ void CUnit::RemoveDestroyedSubUnits(bool bKeepRegiments)
         return;
     // Walked safely: removal during the walk only marks the node.
     _subUnits.Walk([this](CList<CSubUnit*>::CNode* pNode) {
-        CSubUnit* pSubUnit = pNode->GetValue();
-        if (pSubUnit->HasStrength())
-            return;
-        // Leaving the battle's sides comes with the combat sides.
-        _subUnits.Remove(pNode);
-        _aiSubUnits.Remove(_aiSubUnits.Find(pSubUnit));
-        pSubUnit->SetUnit(nullptr);
-        delete pSubUnit;
+        if (!pNode->GetValue()->HasStrength())
+            DeleteSubUnit(pNode);
     });
+}
+
+void CUnit::DeleteSubUnit(CList<CSubUnit*>::CNode* pNode)
+{
+    CSubUnit* pSubUnit = pNode->GetValue();
+    // Leaving the battle's sides comes with the combat sides.
+    _subUnits.Remove(pNode);
+    _aiSubUnits.Remove(_aiSubUnits.Find(pSubUnit));
+    pSubUnit->SetUnit(nullptr);
+    delete pSubUnit;
 }
 
 CFixedPoint CUnit::GetCombatValue(bool bCurve, bool bPenalty) const
@@ -481,9 +485,13 @@ bool CUnit::IsInAssault() const
 
 void CUnit::DailyUpdate()
 {
-    // 1. The movement step comes with the movement rules.
-    // 2. An evicted unit whose owner may enter again: the access test comes with the
-    //    movement rules, and nothing evicts a unit before it.
+    UpdateMovement();
+    if (_bEvicted && _pLocation != nullptr)
+    {
+        const CCountry* pOwner = CountryOf(_owner);
+        if (pOwner != nullptr && pOwner->CanEnterProvince(*_pLocation))
+            _bEvicted = false;
+    }
     // 3. A pending model refresh on a quiet day.
     if (_bGraphicsRefresh && !IsInBattle() && !IsMoving() && !(IsInSiege() && IsInAssault()))
     {
@@ -498,8 +506,12 @@ void CUnit::DailyUpdate()
     // 5. A retreat ends where the unit stops.
     if (_bRetreat && !IsMoving())
         _bRetreat = false;
-    // 6. A navy stranded in a port it may not enter sails out: the entry test and the move
-    //    order come with the movement rules.
+    // A navy stranded in a port it may no longer enter sails out to the port's sea.
+    CGameState& state = GetGameState();
+    if (IsNavy() && state.HasAuthority() && _pLocation != nullptr && _pLocation->IsLand() && _pLocation->HasPort()
+        && !IsMoving() && !CanEnter(_pLocation) && _pLocation->GetTemplate() != nullptr
+        && _pLocation->GetTemplate()->_iSeaZone > 0)
+        state.PostToScreenSession(new CMoveOrderCommand(this, _pLocation->GetTemplate()->_iSeaZone, true));
     // 7. A spent rebel band goes after the tick.
     if (!IsInBattle() && !IsInSiege() && std::strcmp(_owner.GetLetters(), "REB") == 0
         && GetStrength() < REBEL_REMOVAL_STRENGTH)
@@ -513,7 +525,7 @@ void CUnit::MonthlyUpdate()
         // Game logic, never the screen's: the same on every machine, headless or not.
         if (GetGameState().IsInPlay())
         {
-            // Attrition comes with the attrition rules.
+            Attrition();
             if (!_bRetreat)
                 GetReinforcement(true);
         }

@@ -20,15 +20,18 @@
 #include "database/countrytag.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/idobject.h"
+#include "foundation/date.h"
 #include "foundation/list.h"
 #include "foundation/string.h"
 #include "province/selectable.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CArmy;
 class CCombat;
+class CCountry;
 class CLeader;
 class CNavy;
 class CProvince;
@@ -61,8 +64,8 @@ public:
     CTooltip GetTooltip(CProvince* pProvince) const override;
     void OnSelected(CSelection&) override {}
     void OnDeselected() override {}
-    // The move order comes with movement.
-    void OnOrder(CProvince*, bool) override {}
+    // The map's order: OrderMove.
+    void OnOrder(CProvince* pTarget, bool bAppend) override { OrderMove(pTarget, bAppend); }
     // The display name (the id object's own name stays empty).
     CString GetName() const override { return _sName; }
     // The unit itself when it is of that kind, else null.
@@ -182,11 +185,67 @@ public:
     void DailyUpdate();
     void MonthlyUpdate();
 
+    // ---- movement (unitmovement.cpp)
+    // The player's order from the map: with subunits, a screen and no retreat, posts
+    // cancel_movement for the unit's own province (unless appending to a moving unit's route)
+    // or move_order (clear = !bAppend) for a legal destination; an illegal one posts nothing.
+    void OrderMove(CProvince* pTarget, bool bAppend);
+    // CanEnter, and an army at sea lands only next to its fleet's sea province.
+    bool IsLegalDestination(const CProvince* pProvince) const;
+    // The unit's own enter test; the army and the navy add their rules.
+    virtual bool CanEnter(const CProvince* pProvince) const;
+    // Leaves a siege, retreats from a battle, then replaces (bClear) or extends the route.
+    void SetPath(const std::vector<std::int32_t>& aProvinces, bool bClear);
+    // Route and progress emptied; a unit that stops in hostile land is offered to combat.
+    void StopMoving();
+    // The day's walk, the first work of the daily step: progress, stops before a blocked
+    // crossing or (human players) undiscovered land, arrival with discovery, boarding,
+    // landing, the combat manager, the natives' draw, the listeners and attrition.
+    void UpdateMovement();
+    // Distance per day from the slowest kind present; an army's leader adds 5% a manoeuvre.
+    CFixedPoint GetDailySpeed() const;
+    // The border path's length to the next province; 1.0 when it is no neighbour.
+    CFixedPoint GetLegLength() const;
+    // Today plus the days the current leg still takes, rounded up.
+    CDate GetArrivalDate() const;
+    // The head and the tail of the route; null when not moving.
+    CProvince* GetNextProvince() const;
+    CProvince* GetDestination() const;
+    // The current leg's share covered, 0..100; for display, not saved.
+    std::int32_t GetLegPercent() const { return _iLegPercent; }
+    // Where a beaten unit falls back to: the best scored neighbour it may enter; null for
+    // outlaws and when none scores above 0.1.
+    CProvince* GetRetreatProvince() const;
+    // Retreating, in a battle, or holding a regiment or ship.
+    bool IsBusy() const;
+
+    // ---- attrition (unitattrition.cpp)
+    // One draw first, always; then the location's percent (halved by pillage) off every
+    // regiment and, by the draw and its id, off ships, which sink below 0.01.
+    void Attrition();
+    // The army rule here (load over supply gives the province's maximum); the navy's its own.
+    virtual CFixedPoint GetAttritionPercent() const;
+    // In or next to land whose controller is not at war with the owner.
+    bool IsSupplied() const;
+    // An army on land of an enemy real country not pillaged within 180 days.
+    bool CanLoot() const;
+    // The base tax as income, and the province's looted date today.
+    void Loot();
+
 protected:
     CUnit();
+    // The owner's country; null for the null tag and outside the database.
+    CCountry* GetOwnerCountry() const;
 
 private:
     void ReadPath(CPersistentReader& reader);
+    // Movement's arrival in the next province; false when an army finds no fleet to board
+    // and stops. The provinces the local player discovers are listed.
+    bool Arrive(CProvince* pNext, CList<int>& discovered);
+    void DiscoverOnArrival(CProvince* pNext, CProvince* pLeft, CList<int>& discovered);
+    // Takes the subunit of the node out of the unit and the computer player's list and
+    // deletes it; safe while the subunit list is walked.
+    void DeleteSubUnit(CList<CSubUnit*>::CNode* pNode);
 
     // A siege the unit takes part in is storming the walls.
     bool IsInAssault() const;
@@ -204,6 +263,7 @@ private:
     CFixedPoint _fMovementProgress; // distance covered on the current leg
     std::int32_t _iArrowState;      // progress shown by the move arrow
     bool _bRetreat;                 // retreating from a battle
+    std::int32_t _iLegPercent;      // the current leg's share covered; display only
     CString _sName;                 // display name
     bool _bEvicted;                 // the owner may no longer stand in the location
     bool _bDuplicateId;             // read with an id another object holds: not registered

@@ -166,3 +166,14 @@ void CUnitList::ClearAISubUnitLists()
     for (CUnit* pUnit : *this)
         pUnit->ClearAISubUnitList();
 }
+
+void CUnitList::CheckAccess() const
+{
+    for (CUnit* pUnit : *this)
+    {
+        const CProvince* pLocation = pUnit->GetLocation();
+        const CCountry* pOwner = PeekCountry(pUnit->GetOwnerTag());
+        if (pLocation != nullptr && pOwner != nullptr && !pOwner->CanEnterProvince(*pLocation))
+            pUnit->SetEvicted(true);
+    }
+}

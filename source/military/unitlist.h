@@ -29,6 +29,9 @@ public:
     void RemoveDestroyedSubUnits(bool bKeepRegiments);
     // Every unit can engage the given one; false for none and for an empty list.
     bool CanAllEngage(const CUnit* pUnit) const;
+    // Every unit whose owner may no longer enter its location is flagged evicted (outlaws
+    // never are); the units' daily step clears the flag once access is back.
+    void CheckAccess() const;
     // One move order per unit through the screen's session.
     void OrderAllMove(const CProvince* pProvince, bool bClear) const;
 

@@ -11,9 +11,8 @@ CUnitPathSearch::CUnitPathSearch(const CUnit* pUnit) : _pUnit(pUnit) {}
 
 bool CUnitPathSearch::CanEnter(std::int32_t iProvince) const
 {
-    // Waits for the unit's own enter test (the army's and the navy's CanEnter); until then a
-    // unit may enter every province.
-    return CProvince::FindProvince(iProvince) != nullptr;
+    const CProvince* pProvince = CProvince::FindProvince(iProvince);
+    return pProvince != nullptr && (_pUnit == nullptr || _pUnit->CanEnter(pProvince));
 }
 
 bool CUnitPathSearch::CanStart(std::int32_t, std::int32_t iGoal)

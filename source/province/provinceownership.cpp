@@ -79,6 +79,8 @@ void CProvince::SetOwner(const CCountryTag& tag, const CDate& date, bool bHistor
     if (old.GetIndex() == _controller.GetIndex() || tag.GetIndex() == _controller.GetIndex())
         Notify(_CHANGE_CONTROL_);
     Notify(_CHANGE_OWNERSHIP_);
+    // Units whose owner may no longer stand here must leave.
+    _units.CheckAccess();
 }
 
 void CProvince::SetController(const CCountryTag& tag, const CDate& date, bool bGame)

@@ -46,6 +46,8 @@
 #include "gamestate/nullgameidler.h"
 #include "gamestate/personids.h"
 #include "history/historydatabase.h"
+#include "map/map.h"
+#include "map/mapfixture.h"
 #include "military/diplomacy.h"
 #include "military/regiment.h"
 #include "military/ship.h"
@@ -231,6 +233,7 @@ protected:
 
     void TearDown() override
     {
+        TakeDownSmallMap();
         RemoveKeepingSessions();
         GetGameState().GetPendingUnitDeletions().Clear();
         CGameStateTest::TearDown();
@@ -466,6 +469,61 @@ protected:
     }
     static CRelation& RelationOf(const char* pFrom, const char* pTo) { return *Country(pFrom).GetRelation(Tag(pTo)); }
     // --- end of diplomacy ---
+    // --- a small map ---
+    // The provinces of a map made from a grid of ids (MapTest::BLACK for none) in place of the
+    // world's: ids below iSeaStarts are land (plains, movement cost 1.0 a pixel), the others
+    // sea (0.5); the rows are added to the adjacencies file ("1;3;sea;4;" lines). Ports come
+    // from the positions text. The map and its provinces are taken down after the test.
+    CMapLogic& UseSmallMap(int iWidth, int iHeight, const std::vector<int>& aGrid, int iProvinces, int iSeaStarts,
+                           const std::string& sAdjacencyRows = "", const std::string& sPositions = "")
+    {
+        std::vector<std::uint32_t> aColors;
+        std::vector<std::uint8_t> aTerrain;
+        for (int iId : aGrid)
+        {
+            aColors.push_back(MapTest::ColorOf(iId));
+            aTerrain.push_back(iId >= iSeaStarts ? 1 : 0);
+        }
+        std::string sDefinitions = "province;red;green;blue;name;x\n";
+        for (int i = 1; i < iProvinces; ++i)
+        {
+            const std::uint32_t iColor = MapTest::ColorOf(i);
+            sDefinitions += std::to_string(i) + ";" + std::to_string(iColor >> 16) + ";" + std::to_string((iColor >> 8) & 0xFF)
+                          + ";" + std::to_string(iColor & 0xFF) + ";P;x\n";
+        }
+        _game.Put("map/default.map", "max_provinces = " + std::to_string(iProvinces) + "\nsea_starts = " + std::to_string(iSeaStarts)
+                                         + "\ndefinitions = \"d.csv\"\nprovinces = \"p.bmp\"\npositions = \"pos.txt\"\n"
+                                           "terrain = \"t.bmp\"\nterrain_definition = \"t.txt\"\nterrain_topology = \"h.bmp\"\n"
+                                           "rivers = \"r.bmp\"\nadjacencies = \"a.csv\"\ncontinent = \"c.txt\"\n"
+                                           "tree_definition = \"trees.txt\"\nclimate = \"cl.txt\"\n");
+        _game.Put("map/d.csv", sDefinitions);
+        _game.Put("map/a.csv", "From;To;Type;Through;Comment\n" + sAdjacencyRows + "-1;-1;;-1;\n");
+        _game.Put("map/t.txt", "plains = { color = { 0 } movement_cost = 1.0 }\n"
+                               "ocean = { color = { 1 } is_water = yes movement_cost = 0.5 }\n");
+        _game.Put("map/pos.txt", sPositions);
+        for (const char* pName : {"map/c.txt", "map/trees.txt", "map/cl.txt"})
+            _game.Put(pName, "");
+        _game.Put("map/p.bmp", MapTest::Bmp24(iWidth, iHeight, aColors));
+        _game.Put("map/t.bmp", MapTest::Bmp8(iWidth, iHeight, aTerrain));
+        _game.Put("map/h.bmp", MapTest::Bmp8(iWidth, iHeight, std::vector<std::uint8_t>(aGrid.size(), 0)));
+        _game.Put("map/r.bmp", MapTest::Bmp8(iWidth, iHeight, std::vector<std::uint8_t>(aGrid.size(), 255)));
+        CMapLogic* pMap = CreateMapLogic();
+        UseMapProvinces(*pMap);
+        _bSmallMap = true;
+        return *pMap;
+    }
+
+    // The game's units go with a reset before their provinces do.
+    void TakeDownSmallMap()
+    {
+        if (!_bSmallMap)
+            return;
+        Clear();
+        MakeProvinces(4);
+        DestroyMapLogic();
+        _bSmallMap = false;
+    }
+    // --- end of a small map ---
 
     std::uint32_t _iRaisedUnits = 0;                        // the numbers RaiseUnit gave
     std::vector<CCountry*> _apCountries;                    // the game's, which the test stands in for
@@ -473,6 +531,7 @@ protected:
     bool _bTechnologyLoaded = false;                        // released after the test
     bool _bReligionsLoaded = false;                         // released after the test
     bool _bBaseValuesLoaded = false;                        // released after the test
+    bool _bSmallMap = false;                                // taken down after the test
 };
 
 // --- scripted draws of the shared generator ---

@@ -177,6 +177,7 @@ TEST_F(CombatTest, ALandBattleDayByDay)
     GiveTechnology("DAN", "infantry_shock = 1.0 infantry_fire = 1.0");
     CArmy* pDanes = Raise<CArmy>("DAN", 2, {1000});
     CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000});
+    const CId danes = pDanes->GetId();
     EnableRandomLog();
     ASSERT_TRUE(SeedForDraws({Dice(9), Dice(0)}));
     const std::size_t iLinesBefore = CallerIds().size();
@@ -201,11 +202,13 @@ TEST_F(CombatTest, ALandBattleDayByDay)
     // Day 1: the Dane's morale falls to 0.2, below 0.25: the defender is beaten.
     Manager().DailyUpdate(nullptr);
     EXPECT_EQ(CFixedPoint::FromRaw(997), pSwedes->GetStrength());      // 0.002 x 0.972 = 0.001
-    EXPECT_EQ(CFixedPoint::FromRaw(945), pDanes->GetStrength());       // 0.028 x 0.998 = 0.027
+    // The Dane's 0.028 x 0.998 = 0.027 (0.972 to 0.945) shows in the record's 55 men below.
     EXPECT_TRUE(Manager().GetCombats().empty());
     EXPECT_FALSE(Province(2).HasBattle());
     EXPECT_FALSE(pSwedes->IsInBattle());
-    EXPECT_TRUE(pDanes->IsRetreating());
+    // The small world has no map: the beaten Dane finds no province to fall back to and is
+    // deleted.
+    EXPECT_EQ(nullptr, FindIdObject(danes));
     EXPECT_EQ(std::size_t{2}, CallerIds().size() - iLinesBefore);
 
     // The war keeps the record: 3 men lost against 55, 1000 engaged each, significance

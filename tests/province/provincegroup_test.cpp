@@ -41,32 +41,7 @@ namespace
         // in the game.
         void UseGrid(int iWidth, int iHeight, const std::vector<int>& aGrid, int iProvinces)
         {
-            std::vector<std::uint32_t> aColors;
-            std::vector<std::uint8_t> aZero(aGrid.size(), 0);
-            for (int iId : aGrid)
-                aColors.push_back(ColorOf(iId));
-            std::string sDefinitions = "province;red;green;blue;name;x\n";
-            for (int i = 1; i < iProvinces; ++i)
-            {
-                const std::uint32_t iColor = ColorOf(i);
-                sDefinitions += std::to_string(i) + ";" + std::to_string(iColor >> 16) + ";" + std::to_string((iColor >> 8) & 0xFF)
-                              + ";" + std::to_string(iColor & 0xFF) + ";P;x\n";
-            }
-            _game.Put("map/default.map", "max_provinces = " + std::to_string(iProvinces) + "\nsea_starts = " + std::to_string(iProvinces)
-                                             + "\ndefinitions = \"d.csv\"\nprovinces = \"p.bmp\"\npositions = \"pos.txt\"\n"
-                                               "terrain = \"t.bmp\"\nterrain_definition = \"t.txt\"\nterrain_topology = \"h.bmp\"\n"
-                                               "rivers = \"r.bmp\"\nadjacencies = \"a.csv\"\ncontinent = \"c.txt\"\n"
-                                               "tree_definition = \"trees.txt\"\nclimate = \"cl.txt\"\n");
-            _game.Put("map/d.csv", sDefinitions);
-            _game.Put("map/a.csv", "From;To;Type;Through;Comment\n-1;-1;;-1;\n");
-            _game.Put("map/t.txt", "plains = { color = { 0 } movement_cost = 1.0 }\n");
-            for (const char* pName : {"map/pos.txt", "map/c.txt", "map/trees.txt", "map/cl.txt"})
-                _game.Put(pName, "");
-            _game.Put("map/p.bmp", Bmp24(iWidth, iHeight, aColors));
-            _game.Put("map/t.bmp", Bmp8(iWidth, iHeight, aZero));
-            _game.Put("map/h.bmp", Bmp8(iWidth, iHeight, aZero));
-            _game.Put("map/r.bmp", Bmp8(iWidth, iHeight, std::vector<std::uint8_t>(aGrid.size(), 255)));
-            UseMapProvinces(*CreateMapLogic());
+            UseSmallMap(iWidth, iHeight, aGrid, iProvinces, iProvinces);
         }
 
         // Land 1 to 5 in a row.

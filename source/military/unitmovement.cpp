@@ -1,0 +1,481 @@
+// The units' movement: orders, the enter rules, the route a move order installs, the daily
+// walk with its arrivals, stopping, the arrival estimate and the retreat destination.
+#include "military/unit.h"
+
+#include "command/cancelmovementcommand.h"
+#include "command/moveordercommand.h"
+#include "country/country.h"
+#include "country/leader.h"
+#include "country/relation.h"
+#include "database/countrydatabase.h"
+#include "database/defines.h"
+#include "database/unittype.h"
+#include "foundation/random.h"
+#include "gamestate/gameeventlisteners.h"
+#include "gamestate/gamestate.h"
+#include "gamestate/message.h"
+#include "gamestate/messagetypedatabase.h"
+#include "gamestate/messagevalue.h"
+#include "map/provincetemplate.h"
+#include "military/army.h"
+#include "military/combat.h"
+#include "military/combatmanager.h"
+#include "military/navy.h"
+#include "military/unitpathsearch.h"
+#include "province/province.h"
+
+#include <cstring>
+
+namespace
+{
+    constexpr int RANDOM_CALLER_MOVEMENT = 30;
+    // Military defines of the speeds.
+    constexpr int DEFINE_INFANTRY_SPEED = 6;
+    constexpr int DEFINE_CAVALRY_SPEED = 7;
+    constexpr int DEFINE_ARTILLERY_SPEED = 8;
+    constexpr int DEFINE_BIG_SHIP_SPEED = 9;
+    constexpr int DEFINE_LIGHT_SHIP_SPEED = 10;
+    constexpr int DEFINE_GALLEY_SPEED = 11;
+
+    bool HasLetters(const CCountryTag& tag, const char* pLetters)
+    {
+        return std::strcmp(tag.GetLetters(), pLetters) == 0;
+    }
+
+    // The adjacency record from the province to the neighbour; null when it is none.
+    const CAdjacency* FindAdjacency(const CProvince* pFrom, std::int32_t iTo)
+    {
+        const CProvinceTemplate* pTemplate = pFrom != nullptr ? pFrom->GetTemplate() : nullptr;
+        const std::int32_t iIndex = pTemplate != nullptr ? pTemplate->FindNeighbour(iTo) : -1;
+        return iIndex >= 0 ? &pTemplate->GetAdjacency(iIndex) : nullptr;
+    }
+
+    // The share of the leg covered, truncated, at most 100.
+    std::int32_t LegPercent(CFixedPoint fProgress, CFixedPoint fLength)
+    {
+        if (fLength <= CFixedPoint(0))
+            return 100;
+        const std::int32_t iPercent = (fProgress / fLength * CFixedPoint(100)).ToInt();
+        return iPercent > 100 ? 100 : iPercent;
+    }
+}
+
+CCountry* CUnit::GetOwnerCountry() const
+{
+    const CCountryDatabase* pCountries = PeekCountryDatabase();
+    if (pCountries == nullptr || _owner.GetIndex() <= 0 || _owner.GetIndex() >= pCountries->GetCount())
+        return nullptr;
+    return pCountries->GetCountry(_owner);
+}
+
+void CUnit::OrderMove(CProvince* pTarget, bool bAppend)
+{
+    CGameState& state = GetGameState();
+    if (pTarget == nullptr || state.GetScreen() == nullptr || GetNumSubUnits() < 1 || _bRetreat)
+        return;
+    if (pTarget == _pLocation && (!bAppend || !IsMoving()))
+    {
+        state.PostToScreenSession(new CCancelMovementCommand(this));
+        return;
+    }
+    // The illegal and legal projections and the order sounds come with the map's presentation.
+    if (!IsLegalDestination(pTarget))
+        return;
+    state.PostToScreenSession(new CMoveOrderCommand(this, pTarget->GetId(), !bAppend));
+}
+
+bool CUnit::IsLegalDestination(const CProvince* pProvince) const
+{
+    if (pProvince == nullptr || !CanEnter(pProvince))
+        return false;
+    // A carried army lands only next to its fleet.
+    if (IsArmy() && _pLocation != nullptr && !_pLocation->IsLand() && pProvince->IsLand())
+        return FindAdjacency(_pLocation, pProvince->GetId()) != nullptr;
+    return true;
+}
+
+bool CUnit::CanEnter(const CProvince* pProvince) const
+{
+    if (pProvince == nullptr)
+        return false;
+    const bool bExplorer = _pLeader->IsValid() && _pLeader->IsExplorer();
+    const bool bDiscovered = pProvince->IsDiscoveredBy(_owner);
+    if (!bDiscovered && bExplorer)
+        return true;
+    const CCountry* pOwner = GetOwnerCountry();
+    if (pOwner == nullptr || !pOwner->CanEnterProvince(*pProvince))
+        return false;
+    if (pOwner->IsAtWarWith(pProvince->GetOwnerTag()))
+        return true;
+    if (HasLetters(_owner, "REB"))
+        return true;
+    return bDiscovered || bExplorer;
+}
+
+bool CArmy::CanEnter(const CProvince* pProvince) const
+{
+    if (pProvince == nullptr)
+        return false;
+    if (!pProvince->IsLand())
+    {
+        for (CUnit* pUnit : pProvince->GetUnits())
+        {
+            const CNavy* pNavy = pUnit->AsNavy();
+            if (pNavy != nullptr && pNavy->CanCarry(this))
+                return true;
+        }
+        return false;
+    }
+    if (IsEvicted() && GetLocation() != nullptr
+        && pProvince->GetOwnerTag().GetIndex() == GetLocation()->GetOwnerTag().GetIndex())
+        return true;
+    return CUnit::CanEnter(pProvince);
+}
+
+bool CNavy::CanEnter(const CProvince* pProvince) const
+{
+    if (pProvince == nullptr)
+        return false;
+    if (pProvince->IsLand())
+    {
+        const CCountry* pOwner = GetOwnerCountry();
+        if (!pProvince->HasPort() || pOwner == nullptr)
+            return false;
+        if (pOwner->IsAtWarWith(pProvince->GetControllerTag()) || !pOwner->HasTerritoryAccess(pProvince->GetControllerTag()))
+            return false;
+    }
+    return CUnit::CanEnter(pProvince);
+}
+
+void CUnit::SetPath(const std::vector<std::int32_t>& aProvinces, bool bClear)
+{
+    if (std::shared_ptr<CCombat> pSiege = GetSiege())
+    {
+        pSiege->RemoveUnit(this, false);
+        // A siege whose besieging side is left without a country ends
+        // (CCombatManager::RemoveCombat): the sides' queries come with the sieges.
+        ClearSiege();
+    }
+    if (std::shared_ptr<CCombat> pBattle = GetBattle())
+    {
+        _bRetreat = true;
+        pBattle->RemoveUnit(this, false);
+        ClearBattle();
+    }
+    if (bClear)
+    {
+        _fMovementProgress = CFixedPoint(0);
+        _path.Clear();
+    }
+    for (std::int32_t iProvince : aProvinces)
+        _path.AddTail(iProvince);
+    // The walking model and the move arrow come with the map's presentation.
+}
+
+void CUnit::StopMoving()
+{
+    _fMovementProgress = CFixedPoint(0);
+    _path.Clear();
+    _iLegPercent = 0;
+    // The idle model comes with the map's presentation.
+    const CCountry* pOwner = GetOwnerCountry();
+    if (_pLocation != nullptr && pOwner != nullptr && pOwner->IsAtWarWith(_pLocation->GetControllerTag()) && !IsMoving()
+        && !_bRetreat && !IsInSiege() && !IsInBattle())
+        GetGameState().GetCombatManager().OnUnitEnteredProvince(this, _pLocation);
+}
+
+CFixedPoint CUnit::GetDailySpeed() const
+{
+    const CDefines* pDefines = GetDefines();
+    const CFixedPoint fZero(0);
+    if (IsArmy())
+    {
+        int iDefine = DEFINE_CAVALRY_SPEED;
+        if (GetStrengthOfCategory(CUnitType::_TYPE_ARTILLERY_) > fZero)
+            iDefine = DEFINE_ARTILLERY_SPEED;
+        else if (GetStrengthOfCategory(CUnitType::_TYPE_INFANTRY_) > fZero)
+            iDefine = DEFINE_INFANTRY_SPEED;
+        CFixedPoint fSpeed = pDefines->GetMilitary(iDefine);
+        if (HasLeader())
+            fSpeed = fSpeed * (CFixedPoint(1) + CFixedPoint::FromRaw(50) * CFixedPoint(_pLeader->GetManeuver()));
+        return fSpeed;
+    }
+    int iDefine = DEFINE_LIGHT_SHIP_SPEED;
+    if (GetStrengthOfCategory(CUnitType::_TYPE_GALLEY_) > fZero)
+        iDefine = DEFINE_GALLEY_SPEED;
+    else if (GetStrengthOfCategory(CUnitType::_TYPE_BIG_SHIP_) > fZero)
+        iDefine = DEFINE_BIG_SHIP_SPEED;
+    return pDefines->GetMilitary(iDefine);
+}
+
+CFixedPoint CUnit::GetLegLength() const
+{
+    const CProvince* pNext = GetNextProvince();
+    const CProvinceTemplate* pTemplate = _pLocation != nullptr ? _pLocation->GetTemplate() : nullptr;
+    const std::int32_t iIndex = pNext != nullptr && pTemplate != nullptr ? pTemplate->FindNeighbour(pNext->GetId()) : -1;
+    if (iIndex < 0 || iIndex >= pTemplate->GetPathCount())
+        return CFixedPoint(1);
+    return pTemplate->GetPathEntry(iIndex).GetCost();
+}
+
+CDate CUnit::GetArrivalDate() const
+{
+    const CFixedPoint fSpeed = GetDailySpeed();
+    CFixedPoint fLeft = GetLegLength() - _fMovementProgress;
+    std::int64_t iDays = 0;
+    if (fLeft > CFixedPoint(0) && fSpeed > CFixedPoint(0))
+    {
+        const CFixedPoint fDays = fLeft / fSpeed;
+        iDays = fDays.ToInt();
+        if (CFixedPoint(static_cast<int>(iDays)) < fDays)
+            ++iDays;
+    }
+    return CDate::FromTotalDays(GetGameDate().GetTotalDays() + iDays);
+}
+
+CProvince* CUnit::GetNextProvince() const
+{
+    for (std::int32_t iProvince : _path)
+        return CProvince::FindProvince(iProvince);
+    return nullptr;
+}
+
+CProvince* CUnit::GetDestination() const
+{
+    std::int32_t iLast = 0;
+    for (std::int32_t iProvince : _path)
+        iLast = iProvince;
+    return IsMoving() ? CProvince::FindProvince(iLast) : nullptr;
+}
+
+bool CUnit::IsBusy() const
+{
+    return _bRetreat || IsInBattle() || GetNumSubUnits() >= 1;
+}
+
+void CUnit::UpdateMovement()
+{
+    if (IsInBattle() || GetNumSubUnits() < 1 || !IsMoving())
+        return;
+    CProvince* pNext = GetNextProvince();
+    if (pNext == nullptr || _pLocation == nullptr)
+    {
+        StopMoving();
+        return;
+    }
+    _fMovementProgress += GetDailySpeed();
+    const CFixedPoint fLength = GetLegLength();
+    // The move arrow's fill comes with the map's presentation.
+    _iLegPercent = LegPercent(_fMovementProgress, fLength);
+
+    const CAdjacency* pCrossing = FindAdjacency(_pLocation, pNext->GetId());
+    if (pCrossing != nullptr && CUnitPathSearch::IsCrossingBlocked(this, *pCrossing))
+    {
+        StopMoving();
+        return;
+    }
+    const bool bExplorer = _pLeader->IsValid() && _pLeader->IsExplorer();
+    if (!pNext->IsDiscoveredBy(_owner) && !bExplorer && !HasLetters(_owner, "REB") && !CCountry::IsComputerCountry(_owner))
+    {
+        StopMoving();
+        return;
+    }
+    if (!(_fMovementProgress > fLength))
+        return;
+
+    CList<int> discovered;
+    if (!Arrive(pNext, discovered))
+        return;
+    if (!IsInBattle() && !IsMoving())
+    {
+        // The idle model comes with the map's presentation.
+        _iArrowState = 0;
+        _iLegPercent = 0;
+    }
+    const CProvinceTemplate* pTemplate = _pLocation->GetTemplate();
+    const bool bCoastalSea = !_pLocation->IsLand() && pTemplate != nullptr && pTemplate->IsCoastalSea();
+    if (!(IsNavy() && bCoastalSea))
+        Attrition();
+
+    const CCountryTag player = GetGameState().GetPlayerTag();
+    if (discovered.IsEmpty() || player.IsNull())
+        return;
+    CList<CMessageValue> values;
+    if (discovered.GetCount() == 1)
+        values.AddTail(CMessageValue::Plain("PROV", CProvince::FindProvince(*discovered.begin())->GetName()));
+    else
+        values.AddTail(CMessageValue::Plain("PROV", FormatProvinceList(discovered)));
+    CMessageTypeDatabase* pTypes = GetMessageTypeDatabase();
+    const CMessage message(pTypes->Find("DISCOVER"), values, _owner, nullptr, _owner, CString(), NULL_ID);
+    pTypes->Dispatch(message, pTypes, &CMessageTypeDatabase::JumpToMessage);
+}
+
+bool CUnit::Arrive(CProvince* pNext, CList<int>& discovered)
+{
+    _path.RemoveHead();
+    _fMovementProgress = CFixedPoint(0);
+    _bRetreat = false;
+    CArmy* pArmy = AsArmy();
+    CProvince* pLeft = _pLocation;
+    // A carried army's route begins where its fleet lies: it stays aboard for that first leg,
+    // which would otherwise land it and take it aboard again with its route emptied.
+    if (pArmy != nullptr && pArmy->IsTransported() && pNext == pLeft)
+    {
+        _pPrevious = pLeft;
+        return true;
+    }
+    if (pArmy != nullptr && pArmy->IsTransported())
+    {
+        _pPrevious = nullptr;
+        pArmy->GetTransport()->UnloadArmy(pArmy);
+    }
+    CCombatManager& combat = GetGameState().GetCombatManager();
+    if (pArmy != nullptr && !pNext->IsLand())
+    {
+        CNavy* pCarrier = nullptr;
+        for (CUnit* pUnit : pNext->GetUnits())
+        {
+            CNavy* pNavy = pUnit->AsNavy();
+            if (pNavy != nullptr && pNavy->CanCarry(pArmy))
+            {
+                pCarrier = pNavy;
+                break;
+            }
+        }
+        if (pCarrier == nullptr)
+        {
+            StopMoving();
+            return false;
+        }
+        pCarrier->LoadArmy(pArmy);
+        _pPrevious = pLeft;
+        SetLocation(pNext);
+        _path.Clear();
+        // Handing the selection from the army to the fleet comes with the in-game screen.
+        return true;
+    }
+
+    DiscoverOnArrival(pNext, pLeft, discovered);
+    _pPrevious = pLeft;
+    SetLocation(pNext);
+    CNavy* pNavy = AsNavy();
+    if (pNavy != nullptr && pNext->IsLand())
+    {
+        pNavy->SetMonthsAtSea(0);
+        // In port the armies aboard go ashore, each one into the fight there may be there.
+        std::vector<CArmy*> apCarried(pNavy->GetTransportedArmies().begin(), pNavy->GetTransportedArmies().end());
+        for (CArmy* pCarried : apCarried)
+        {
+            pNavy->UnloadArmy(pCarried);
+            pCarried->SetLocation(pNext);
+            combat.OnUnitEnteredProvince(pCarried, pNext);
+        }
+    }
+    combat.OnUnitEnteredProvince(this, _pLocation);
+    if (pArmy != nullptr && pNext->GetNativeSize() > CFixedPoint(0))
+    {
+        const int iDraw = GetRandom(RANDOM_CALLER_MOVEMENT);
+        if (iDraw % 10 < pNext->GetNativeHostileness())
+            GetGameState().NativeUprising(pNext, true);
+    }
+    if (pArmy != nullptr)
+        NotifyGameEvent(CGameEventListener::_EVENT_ARMY_ENTERED_, &CGameEventListener::OnUnitEntered, this);
+    else
+        NotifyGameEvent(CGameEventListener::_EVENT_NAVY_ENTERED_, &CGameEventListener::OnUnitEntered, this);
+    return true;
+}
+
+void CUnit::DiscoverOnArrival(CProvince* pNext, CProvince* pLeft, CList<int>& discovered)
+{
+    CCountry* pOwner = GetOwnerCountry();
+    const CCountryTag player = GetGameState().GetPlayerTag();
+    const bool bLocal = !player.IsNull() && player.GetIndex() == _owner.GetIndex();
+    const CDate today = GetGameDate();
+    auto discover = [&](CProvince* pProvince) {
+        pProvince->Discover(_owner, today, true, false);
+        if (bLocal)
+            discovered.AddTail(pProvince->GetId());
+    };
+    if (!pNext->IsDiscoveredBy(_owner))
+    {
+        if (pOwner != nullptr)
+            pOwner->AddNavyTradition(CFixedPoint::FromRaw(10));
+        discover(pNext);
+    }
+    if (!_pLeader->IsValid() || !_pLeader->IsExplorer())
+        return;
+    const CProvinceTemplate* pTemplate = pNext->GetTemplate();
+    if (pTemplate == nullptr)
+        return;
+    const bool bFromSea = pLeft != nullptr && !pLeft->IsLand();
+    if (!bFromSea && !IsArmy())
+        return;
+    const int iChance = _pLeader->GetManeuver() + 1;
+    for (std::int32_t i = 0; i < pTemplate->GetAdjacencyCount(); ++i)
+    {
+        CProvince* pNeighbour = CProvince::FindProvince(pTemplate->GetAdjacency(i)._iProvince);
+        if (pNeighbour == nullptr || pNeighbour->IsDiscoveredBy(_owner) || pNeighbour->IsLand() != bFromSea)
+            continue;
+        // From the sea each unknown coast is a draw; from land an army sees the seas around.
+        if (bFromSea && GetRandom(RANDOM_CALLER_MOVEMENT) % 10 >= iChance)
+            continue;
+        discover(pNeighbour);
+    }
+}
+
+CProvince* CUnit::GetRetreatProvince() const
+{
+    const CCountry* pOwner = GetOwnerCountry();
+    const CProvinceTemplate* pTemplate = _pLocation != nullptr ? _pLocation->GetTemplate() : nullptr;
+    if (HasLetters(_owner, "REB") || HasLetters(_owner, "NAT") || HasLetters(_owner, "PIR") || pOwner == nullptr
+        || pTemplate == nullptr)
+        return nullptr;
+    const int iOwn = _owner.GetIndex();
+    auto isAllied = [pOwner](const CCountryTag& tag) {
+        const CRelation* pRelation = pOwner->GetRelation(tag.GetIndex());
+        return pRelation != nullptr && pRelation->HasAlliance();
+    };
+    CProvince* pBest = nullptr;
+    CFixedPoint fBest;
+    for (std::int32_t i = 0; i < pTemplate->GetAdjacencyCount(); ++i)
+    {
+        CProvince* pNeighbour = CProvince::FindProvince(pTemplate->GetAdjacency(i)._iProvince);
+        if (pNeighbour == nullptr || !CanEnter(pNeighbour))
+            continue;
+        CFixedPoint fScore(3);
+        if (pNeighbour->IsLand())
+        {
+            const CProvinceTemplate* pTo = pNeighbour->GetTemplate();
+            if (!_pLocation->IsLand() && (pTo == nullptr || pTo->_iSeaZone != _pLocation->GetId()))
+                continue;
+            const CCountryTag& owner = pNeighbour->GetOwnerTag();
+            const CCountryTag& controller = pNeighbour->GetControllerTag();
+            const int iEnemies = pNeighbour->GetUnits().GetNumSubUnitsOfRelation(_owner);
+            if (iEnemies > 0)
+                fScore = CFixedPoint(1) / CFixedPoint(iEnemies);
+            else if (!owner.NamesCountry())
+                fScore = CFixedPoint(4);
+            else if (owner.GetIndex() == iOwn && controller.GetIndex() == iOwn)
+                fScore = CFixedPoint(16);
+            else if (controller.GetIndex() == iOwn)
+                fScore = CFixedPoint(14);
+            else if (isAllied(controller))
+                fScore = CFixedPoint(12);
+            else if (owner.GetIndex() == iOwn)
+                fScore = CFixedPoint(8);
+            else if (isAllied(owner))
+                fScore = CFixedPoint(6);
+            else
+                fScore = CFixedPoint(2);
+            if (pOwner->IsAtWarWith(controller) && !pNeighbour->HasSiege()
+                && pNeighbour->GetGarrison() / CFixedPoint(1000) > GetStrength())
+                fScore = CFixedPoint(0);
+        }
+        if (pBest == nullptr ? fScore > CFixedPoint::FromRaw(100) : fScore > fBest)
+        {
+            pBest = pNeighbour;
+            fBest = fScore;
+        }
+    }
+    return pBest;
+}

@@ -1,0 +1,291 @@
+// Units on the move over a small map: the route a move order installs (starting at the unit's
+// own province), the day of each arrival from the speeds and the border lengths, the stops
+// before undiscovered land, boarding and landing, and where a beaten unit falls back to.
+#include "gamestate/smallworld.h"
+
+#include "command/cancelmovementcommand.h"
+#include "command/moveordercommand.h"
+#include "country/countrytest.h"
+#include "gamestate/gameeventlisteners.h"
+#include "map/provincetemplate.h"
+#include "military/army.h"
+#include "military/navy.h"
+
+#include <vector>
+
+namespace
+{
+    const int K = MapTest::BLACK;
+
+    // Who arrived where, on which day of the walk.
+    class CArrivals : public CGameEventListener
+    {
+    public:
+        void OnUnitEntered(CUnit* pUnit) override { _aSeen.push_back({*_pDay, pUnit->GetLocation()->GetId()}); }
+        struct SArrival
+        {
+            int _iDay;
+            int _iProvince;
+            bool operator==(const SArrival&) const = default;
+        };
+        std::vector<SArrival> _aSeen;
+        const int* _pDay = nullptr;
+    };
+
+    class UnitMovement : public CSmallWorldTest
+    {
+    protected:
+        // Land 1 to 4 in a row along the top, seas 5 (under 1 and 2) and 6 (under 3 and 4).
+        void SetUp() override
+        {
+            CSmallWorldTest::SetUp();
+            UseSmallMap(10, 6, {K, K, K, K, K, K, K, K, K, K,
+                                K, 1, 1, 2, 2, 3, 3, 4, 4, K,
+                                K, 1, 1, 2, 2, 3, 3, 4, 4, K,
+                                K, 5, 5, 5, 5, 6, 6, 6, 6, K,
+                                K, 5, 5, 5, 5, 6, 6, 6, 6, K,
+                                K, K, K, K, K, K, K, K, K, K}, 7, 5);
+            for (int i = 1; i <= 6; ++i)
+                Province(i).SetDiscoveredBy(Tag("SWE"), true);
+            for (int i = 1; i <= 4; ++i)
+                Give(i, "SWE");
+        }
+
+        void TearDown() override
+        {
+            ClearGameListeners();
+            CSmallWorldTest::TearDown();
+        }
+
+        CUnitType* TypeOf(const char* pName, const char* pCategory)
+        {
+            CUnitType* pType = AddUnitType(pName, static_cast<int>(_apUnitTypes.size()) + 1);
+            CTextSource source(std::string("type = ") + pCategory);
+            pType->Read(*source);
+            return pType;
+        }
+
+        // A unit of SWE whose subunits are all of one type.
+        template <typename TUnit>
+        TUnit* Raise(int iProvince, const CUnitType* pType, int iCount, const char* pCountry = "SWE")
+        {
+            TUnit* pUnit = RaiseUnit<TUnit>(pCountry, iProvince, {});
+            for (int i = 0; i < iCount; ++i)
+            {
+                CSubUnit* pSubUnit = pUnit->IsArmy() ? static_cast<CSubUnit*>(new CRegiment()) : new CShip();
+                pSubUnit->SetUnitType(pType);
+                pUnit->AddSubUnit(pSubUnit);
+            }
+            return pUnit;
+        }
+
+        // The order as every machine runs it: tested, then carried out.
+        static bool Order(CUnit* pUnit, int iTarget, bool bClear)
+        {
+            CMoveOrderCommand order(pUnit, iTarget, bClear);
+            if (!order.IsValid())
+                return false;
+            order.Execute();
+            return true;
+        }
+
+        static std::vector<int> PathOf(const CUnit& unit)
+        {
+            return std::vector<int>(unit.GetPath().begin(), unit.GetPath().end());
+        }
+
+        // The border path's length from one province to its neighbour.
+        static CFixedPoint Border(int iFrom, int iTo)
+        {
+            const CProvinceTemplate* pTemplate = Province(iFrom).GetTemplate();
+            return pTemplate->GetPathEntry(pTemplate->FindNeighbour(iTo)).GetCost();
+        }
+
+        // Days a leg takes: the first whole day whose progress is strictly beyond its length.
+        static int DaysFor(CFixedPoint fLength, CFixedPoint fSpeed)
+        {
+            int iDays = 1;
+            while (!(CFixedPoint(iDays) * fSpeed > fLength))
+                ++iDays;
+            return iDays;
+        }
+
+        static void War(const char* pFirst, const char* pSecond) { StartWar("War", {pFirst}, {pSecond}); }
+    };
+}
+
+TEST_F(UnitMovement, AMarchArrivesOnTheDaysTheSpeedAndTheBorderLengthsGive)
+{
+    const struct
+    {
+        const char* pCategory;
+        CFixedPoint fSpeed;
+    } aCases[] = {{"infantry", CFixedPoint(1)}, {"cavalry", CFixedPoint::FromRaw(1500)}, {"artillery", CFixedPoint::FromRaw(750)}};
+    for (const auto& item : aCases)
+    {
+        SCOPED_TRACE(item.pCategory);
+        CArmy* pArmy = Raise<CArmy>(1, TypeOf(item.pCategory, item.pCategory), 2);
+        EXPECT_EQ(item.fSpeed, pArmy->GetDailySpeed());
+        int iDay = 0;
+        CArrivals arrivals;
+        arrivals._pDay = &iDay;
+        arrivals.Register(CGameEventListener::_EVENT_ARMY_ENTERED_, false);
+
+        ASSERT_TRUE(Order(pArmy, 4, true));
+        // The walk starts with the unit's own province, a leg of length 1.0.
+        EXPECT_EQ((std::vector<int>{1, 2, 3, 4}), PathOf(*pArmy));
+        EXPECT_EQ(CFixedPoint(1), pArmy->GetLegLength());
+        const int iFirst = DaysFor(CFixedPoint(1), item.fSpeed);
+        EXPECT_EQ(GetGameDate().GetTotalDays() + (item.fSpeed < CFixedPoint(1) ? 2 : 1),
+                  pArmy->GetArrivalDate().GetTotalDays());
+
+        std::vector<CArrivals::SArrival> aExpected = {{iFirst, 1}};
+        int iDue = iFirst;
+        for (int iTo = 2; iTo <= 4; ++iTo)
+        {
+            iDue += DaysFor(Border(iTo - 1, iTo), item.fSpeed);
+            aExpected.push_back({iDue, iTo});
+        }
+        for (iDay = 1; iDay <= iDue + 3; ++iDay)
+            pArmy->UpdateMovement();
+        EXPECT_EQ(aExpected, arrivals._aSeen);
+        EXPECT_EQ(&Province(4), pArmy->GetLocation());
+        EXPECT_EQ(&Province(3), pArmy->GetPrevious());
+        EXPECT_FALSE(pArmy->IsMoving());
+        EXPECT_EQ(CFixedPoint(0), pArmy->GetMovementProgress());
+        UnregisterGameListener(CGameEventListener::_EVENT_ARMY_ENTERED_, &arrivals);
+    }
+}
+
+TEST_F(UnitMovement, AnAppendedOrderGoesOnFromTheDestinationAndCancelStopsTheUnit)
+{
+    CArmy* pArmy = Raise<CArmy>(1, TypeOf("foot", "infantry"), 1);
+    ASSERT_TRUE(Order(pArmy, 2, true));
+    ASSERT_TRUE(Order(pArmy, 3, false));
+    EXPECT_EQ((std::vector<int>{1, 2, 2, 3}), PathOf(*pArmy));
+    EXPECT_EQ(&Province(3), pArmy->GetDestination());
+    pArmy->UpdateMovement();
+    EXPECT_EQ(CFixedPoint(1), pArmy->GetMovementProgress());
+    // Clearing replaces the route and the progress.
+    ASSERT_TRUE(Order(pArmy, 4, true));
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4}), PathOf(*pArmy));
+    EXPECT_EQ(CFixedPoint(0), pArmy->GetMovementProgress());
+
+    pArmy->UpdateMovement();
+    CCancelMovementCommand cancel(pArmy);
+    ASSERT_TRUE(cancel.IsValid());
+    cancel.Execute();
+    EXPECT_FALSE(pArmy->IsMoving());
+    EXPECT_EQ(CFixedPoint(0), pArmy->GetMovementProgress());
+    EXPECT_EQ(&Province(1), pArmy->GetLocation());
+}
+
+TEST_F(UnitMovement, AHumanPlayersArmyStopsBeforeUndiscoveredLandAComputerPlayersWalksInAndFindsIt)
+{
+    // 3 belongs to an enemy SWE has not found: the war lets it in, discovery decides the rest.
+    Give(3, "DAN");
+    War("SWE", "DAN");
+    Province(3).SetDiscoveredBy(Tag("SWE"), false);
+    for (bool bHuman : {true, false})
+    {
+        SCOPED_TRACE(bHuman);
+        GetGameState().ClearPlayers();
+        if (bHuman)
+            GetGameState().AddPlayer(CPlayerRecord("one", 3, Tag("SWE"), false));
+        Province(3).SetDiscoveredBy(Tag("SWE"), false);
+        const CFixedPoint fTradition = Country("SWE").GetNavyTradition();
+        CArmy* pArmy = Raise<CArmy>(2, TypeOf("foot", "infantry"), 1);
+        ASSERT_TRUE(Order(pArmy, 3, true));
+        for (int iDay = 0; iDay < 60; ++iDay)
+            pArmy->UpdateMovement();
+        EXPECT_EQ(bHuman ? &Province(2) : &Province(3), pArmy->GetLocation());
+        EXPECT_FALSE(pArmy->IsMoving());
+        EXPECT_EQ(!bHuman, Province(3).IsDiscoveredBy(Tag("SWE")));
+        EXPECT_EQ(bHuman ? fTradition : fTradition + CFixedPoint::FromRaw(10), Country("SWE").GetNavyTradition());
+    }
+}
+
+TEST_F(UnitMovement, AnArmyBoardsAFleetThatCanCarryItAndLandsOnlyNextToIt)
+{
+    CUnitType* pFoot = TypeOf("foot", "infantry");
+    CUnitType* pTransport = TypeOf("hulk", "transport");
+    CArmy* pArmy = Raise<CArmy>(2, pFoot, 2);
+    CNavy* pSmall = Raise<CNavy>(5, pTransport, 1);
+    // One transport carries one regiment: the army of two may not go to sea yet.
+    EXPECT_FALSE(pArmy->IsLegalDestination(&Province(5)));
+    EXPECT_FALSE(Order(pArmy, 5, true));
+    CNavy* pFleet = Raise<CNavy>(5, pTransport, 2);
+    ASSERT_TRUE(Order(pArmy, 5, true));
+    for (int iDay = 0; iDay < 60 && pArmy->IsMoving(); ++iDay)
+        pArmy->UpdateMovement();
+    EXPECT_EQ(&Province(5), pArmy->GetLocation());
+    EXPECT_EQ(pFleet, pArmy->GetTransport());
+    EXPECT_EQ(1, pFleet->GetTransportedArmies().GetCount());
+    EXPECT_TRUE(pSmall->GetTransportedArmies().IsEmpty());
+
+    // From the fleet only the land by its sea: 4 lies by the other one.
+    EXPECT_FALSE(pArmy->IsLegalDestination(&Province(4)));
+    EXPECT_FALSE(Order(pArmy, 4, true));
+    ASSERT_TRUE(Order(pArmy, 1, true));
+    for (int iDay = 0; iDay < 60 && pArmy->IsMoving(); ++iDay)
+        pArmy->UpdateMovement();
+    EXPECT_EQ(&Province(1), pArmy->GetLocation());
+    EXPECT_EQ(nullptr, pArmy->GetTransport());
+    EXPECT_TRUE(pFleet->GetTransportedArmies().IsEmpty());
+}
+
+TEST_F(UnitMovement, ABeatenArmyFallsBackToTheBestScoredNeighbour)
+{
+    War("SWE", "DAN");
+    // 2's land neighbours are 1 and 3; of two equal scores the one first in 2's borders wins.
+    const CProvinceTemplate* pTwo = Province(2).GetTemplate();
+    const int iFirstOfTwo = pTwo->FindNeighbour(1) < pTwo->FindNeighbour(3) ? 1 : 3;
+    const CCountryTag none;
+    const struct
+    {
+        const char* pName;
+        const char* pOwner1;
+        const char* pController1;
+        const char* pOwner3;
+        const char* pController3;
+        int iEnemies1;      // DAN regiments standing in 1 and 3
+        int iEnemies3;
+        int iGarrison1;     // men
+        int iExpected;      // 0 for none
+    } aCases[] = {
+        {"own land before no man's land", "SWE", "SWE", nullptr, nullptr, 0, 0, 0, 1},
+        {"held land before own land an enemy holds", "SWE", "DAN", "DAN", "SWE", 0, 0, 0, 3},
+        {"equal scores: the first border", "SWE", "SWE", "SWE", "SWE", 0, 0, 0, iFirstOfTwo},
+        {"enemy troops score one over their count", "DAN", "DAN", "DAN", "DAN", 2, 0, 0, 3},
+        {"a garrison stronger than the army", "DAN", "DAN", "DAN", "DAN", 0, 0, 5000, 3},
+        {"a garrison of the army's strength", "DAN", "DAN", "DAN", "DAN", 0, 0, 1000, iFirstOfTwo},
+        {"ten enemy regiments score no more than 0.1", "DAN", "DAN", "DAN", "DAN", 10, 10, 0, 0},
+    };
+    CUnitType* pFoot = TypeOf("foot", "infantry");
+    for (const auto& item : aCases)
+    {
+        SCOPED_TRACE(item.pName);
+        for (int iProvince : {1, 3})
+        {
+            const char* pOwner = iProvince == 1 ? item.pOwner1 : item.pOwner3;
+            const char* pController = iProvince == 1 ? item.pController1 : item.pController3;
+            Province(iProvince).SetOwner(pOwner != nullptr ? Tag(pOwner) : none, GetGameDate(), false, false);
+            Province(iProvince).SetController(pController != nullptr ? Tag(pController) : none, GetGameDate(), false);
+            // As a save gives it: without a fort the garrison has no room to grow into.
+            CTextSource garrison("garrison = " + std::to_string(iProvince == 1 ? item.iGarrison1 : 0));
+            Province(iProvince).Read(*garrison);
+        }
+        std::vector<CUnit*> apEnemies;
+        if (item.iEnemies1 > 0)
+            apEnemies.push_back(Raise<CArmy>(1, pFoot, item.iEnemies1, "DAN"));
+        if (item.iEnemies3 > 0)
+            apEnemies.push_back(Raise<CArmy>(3, pFoot, item.iEnemies3, "DAN"));
+        CArmy* pArmy = Raise<CArmy>(2, pFoot, 1);
+        EXPECT_EQ(item.iExpected != 0 ? &Province(item.iExpected) : nullptr, pArmy->GetRetreatProvince());
+        for (CUnit* pUnit : apEnemies)
+            GetGameState().DeleteUnit(pUnit);
+        GetGameState().DeleteUnit(pArmy);
+    }
+    // Outlaws have nowhere to fall back to.
+    EXPECT_EQ(nullptr, Raise<CArmy>(2, pFoot, 1, "PIR")->GetRetreatProvince());
+}
