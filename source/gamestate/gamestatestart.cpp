@@ -19,6 +19,7 @@ void CGameState::StartGame()
         RebuildProvinceGroupSets();
         RecalculateProvinces();
         StartCountries(false);
+        GetCotManager().AssignAllProvinces();
         return;
     }
     PickLuckyNations();

@@ -127,6 +127,14 @@ namespace
               "CURRENT_MONARCH", "MANU_INCOME", "MANU_INCOME_D", "BUILD_COST", "NULL_MESSAGE_LOG", "AND",
               "MESSAGE_HEAD_MARS", "NATIVE_UPRISING", "NATIVE_REG_NAME"})
             ExpectText(s);
+        // The centres of trade: their tooltip, the merchants' failures, the send button's reasons
+        // and the production lines.
+        for (const char* s :
+             {"MESSAGE_HEAD_GOV", "COT_TOOLTIP", "COT_TOOLTIPSHARE", "COT_TOOLTIP_MONOPOLY", "MERCHANT_FAIL_REGULAR",
+              "MERCHANT_FAIL_MONOPOLY", "COTNOTECH", "COTINVALID", "COTDISCOVER", "COTNOMONOPOLY", "COTMONOPOLY",
+              "COTCOMPETE", "COTENROUTE", "COTMONEY", "COTNOMERCHANT", "NOPORTOTHERCONTINENT", "PROV_PROD_GOLD",
+              "PROV_PROD_GOODS", "PROV_PROD_EFF", "PROV_PROD_TOTAL"})
+            ExpectText(s);
     }
 
     TEST(WorldTexts, MessageTypesTheCodePostsExist)
@@ -137,7 +145,8 @@ namespace
              {"CARDINALDEATH", "CURIACONTROLLER", "CURIACONTROLLEROTHER", "TRIGMOD", "TRIGMODLOST", "NATIVERISING",
               "ADVISOR_ARRIVED_PROV", "ADVISOR_ARRIVED_TECH", "DECLWAR", "PEACEACCEPT", "BANKRUPT", "REVOLT",
               "SIEGEOVER", "LEADERDIED", "STABDROP", "STABINCREASE", "EMPEROR", "SUCCESSIONWAR", "TECH", "WHITEPEACEWE",
-              "WHITEPEACEOTHER"})
+              "WHITEPEACEOTHER", "COTGAIN", "COTREMOVE", "MERCHANTFAIL", "MERCHANTSUCCESS", "MERCTHEYLOOSE",
+              "MERCWELOOSE", "MERCCOMPETEFAIL"})
             EXPECT_TRUE(types.count(s)) << s;
         const std::set<std::string> keys = {"log", "onmap", "popup", "idle", "option"};
         for (const CScriptNode& t : World().Script("interface/messagetypes.txt")._aChildren)
