@@ -73,6 +73,7 @@ class CMonarch;
 class CMessage;
 class CPolicy;
 class CPolicySetting;
+class CCenterOfTrade;
 class CProvince;
 class CTargetHistory;
 class CProvinceGroup;
@@ -944,6 +945,36 @@ public:
     // The straight distance when the other capital's group touches this capital's group.
     CFixedPoint GetDistanceToCountry(const CCountryTag& tag) const;
     // --- end of unit names ---
+
+    // --- merchants and centres of trade (countrytrade.cpp) ---
+    // Economy define 13, x2 in the tropics, x (1 + merchant_cost, at least 0.1), x1.33 when
+    // the seat's controller is at war with us, x1.25 for a foreign seat, x2.25 on another
+    // continent than the capital's.
+    CFixedPoint GetMerchantCost(const CCenterOfTrade& center) const;
+    // The distance to the seat x economy define 14, whole days + 1, within 14..90.
+    int GetMerchantTravelTime(const CCenterOfTrade& center) const;
+    // Percent, 1..99; 0 when a country without the monopoly technology has one merchant
+    // less than a monopoly there.
+    CFixedPoint GetMerchantPlacementChance(const CCenterOfTrade& center) const;
+    // The country whose merchant ours would push out: one draw per candidate (a country
+    // with merchants there, no trade agreement towards us); null when none scores above 0.
+    CCountry* ChooseMerchantRival(const CCenterOfTrade& center) const;
+    // Percent, 1..99.
+    CFixedPoint GetMerchantCompeteChance(const CCenterOfTrade& center, const CCountry& rival) const;
+    // Every place taken, or above the monopoly count with a monopolist there.
+    bool IsCenterOfTradeFull(const CCenterOfTrade& center) const;
+    // A rival is found (its draws are spent) and the centre is full.
+    bool MustCompeteForPlace(const CCenterOfTrade& center) const;
+    // About the centre the province trades through (called with a seat).
+    bool CanTradeInCenter(const CProvince& province) const;
+    bool CanSendMerchant(const CCenterOfTrade& center) const;
+    // Why the centre panel's send button is off; empty when it is on.
+    CString GetSendMerchantText(const CCenterOfTrade& center) const;
+    // A new game's merchants in the centres whose seat the country knows.
+    void PlaceStartingMerchants();
+    // Every merchant of the country leaves every centre, those on the way too.
+    void LeaveCentersOfTrade();
+    // --- end of merchants ---
 
     // --- break-up and revolts (countrybreakup.cpp) ---
     // The country's rebels won: occupied provinces pass to their occupiers (but the capital),

@@ -293,7 +293,7 @@ void CCountry::AddProductionIncome()
             continue;
         const bool bGold = pProvince->GetTradeGoods()->IsGold();
         AddIncome(bGold ? CCountryLedger::_INCOME_GOLD_ : CCountryLedger::_INCOME_PRODUCTION_, pProvince->CalcProductionIncome() / fMonths);
-        // The manufactory bonus comes with the manufactories' production.
+        AddIncome(CCountryLedger::_INCOME_MANUFACTORY_, pProvince->GetManufactoryBonus() / fMonths);
     }
 }
 

@@ -87,7 +87,7 @@ void CCountry::Init()
     if (IsAtWar())
         fUsed = fUsed * (CFixedPoint::FromRaw(1200) + CFixedPoint::FromRaw(100) * _fWarExhaustion);
     AddManpower(-fUsed);
-    // The merchants in the centres of trade wait for the centres' merchant levels.
+    PlaceStartingMerchants();
 }
 
 void CCountry::HireStartingAdvisors()

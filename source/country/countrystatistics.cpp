@@ -161,11 +161,12 @@ void CCountry::UpdateStatistics()
 
     if (pState != nullptr)
     {
-        // Monopolies are counted once centres of trade keep their merchants.
         for (const CCenterOfTrade* pCenter : pState->GetCotManager().GetCenters())
         {
             if (pCenter->GetProvince() != nullptr && pCenter->GetProvince()->GetOwnerTag().GetIndex() == _tag.GetIndex())
                 ++_aiStatistics[_STAT_CENTERS_OF_TRADE_];
+            if (pCenter->HasMonopolyOf(_tag))
+                ++_aiStatistics[_STAT_MONOPOLIES_];
         }
     }
 

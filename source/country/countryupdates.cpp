@@ -23,6 +23,7 @@
 #include "gamestate/messagevalue.h"
 #include "military/revolts.h"
 #include "military/unit.h"
+#include "province/province.h"
 
 #include <algorithm>
 
@@ -312,8 +313,20 @@ void CCountry::BookMonthlyTax()
 
 void CCountry::BookDutiesAndFees()
 {
-    // Waits for the centres of trade's export duties and harbour fees (a twelfth of each,
-    // under income 11 and 12).
+    CFixedPoint fDuties(0);
+    CFixedPoint fFees(0);
+    for (int iProvince : _aiOwnedProvinces)
+    {
+        const CProvince* pProvince = FindProvince(iProvince);
+        if (pProvince == nullptr)
+            continue;
+        fDuties += pProvince->GetLocalTradeIncome();
+        if (pProvince->IsCenterOfTradeSeat())
+            fFees += pProvince->GetCotSeatIncome();
+    }
+    const CFixedPoint fMonths(12);
+    AddIncome(CCountryLedger::_INCOME_EXPORT_DUTIES_, fDuties / fMonths);
+    AddIncome(CCountryLedger::_INCOME_HARBOUR_FEES_, fFees / fMonths);
 }
 
 void CCountry::GainMonthlyManpower()

@@ -266,7 +266,8 @@ void CCountry::Annex(const CCountryTag& tag)
         else if (pWar->IsDefender(victim))
             pWar->RemoveDefender(victim, true);
     }
-    // 11. Its merchants leave the centres of trade: waits for the merchants of the trade rules.
+    // 11. Its merchants leave the centres of trade.
+    pVictim->LeaveCentersOfTrade();
 }
 
 CString FormatCountryList(const CList<CCountryTag>& tags)

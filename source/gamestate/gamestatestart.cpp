@@ -33,6 +33,7 @@ void CGameState::StartGame()
         RecalculateProvinces();
         StartCountries(false);
         CheckUnitAccess(*this);
+        GetCotManager().AssignAllProvinces();
         return;
     }
     PickLuckyNations();

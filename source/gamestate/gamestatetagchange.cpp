@@ -12,6 +12,8 @@
 #include "database/gamelogchannel.h"
 #include "foundation/logstream.h"
 #include "gamestate/aiplayer.h"
+#include "province/centeroftrade.h"
+#include "province/cotmanager.h"
 #include "session/session.h"
 
 #include <ostream>
@@ -92,8 +94,21 @@ void CGameState::ChangeTag(const CCountryTag& oldTag, const CCountryTag& newTag)
             pAgreement->SetSecond(b);
     }
 
-    // The cardinals of the papacy and the merchants of the centres of trade follow the tag
-    // once those bodies keep them.
+    // The cardinals of the papacy follow the tag once the papacy keeps them. In every centre
+    // of trade the two levels change places and A's merchants on the way join B's.
+    for (CCenterOfTrade* pCenter : GetCotManager().GetCenters())
+    {
+        CCotMerchants* pFrom = pCenter->GetMerchants(a);
+        CCotMerchants* pTo = pCenter->GetMerchants(b);
+        if (pFrom == nullptr || pTo == nullptr)
+            continue;
+        const int iLevel = pFrom->GetLevel();
+        pFrom->SetLevel(pTo->GetLevel());
+        pTo->SetLevel(iLevel);
+        for (CCotEnRoute* pMerchant : pFrom->GetEnRoute())
+            pTo->GetEnRoute().AddTail(pMerchant);
+        pFrom->GetEnRoute().Clear();
+    }
 
     // Each country carries its own provinces, cores and units over by its own lists, which
     // the provinces keep complete; a walk of the map by tag would hand the provinces of the

@@ -1,35 +1,158 @@
-// CCenterOfTrade: one centre of trade, seated in a province, with its stagnation, its value
-// and its merchant level. The manager owns it; its block in a save holds the seat's id, the
-// stagnation, the value and the level (the merchants and the trade between the provinces come
-// with the trade rules).
+// CCenterOfTrade: one centre of trade, seated in a province: the provinces that trade
+// through it, their summed trade value, its stagnation, its map colour and one merchant
+// entry per country (CCotMerchants, by tag index; entry 0 is the null tag's). The manager
+// owns the centres; a centre owns its entries, an entry its merchants en route.
+//
+// The daily step lands the merchants whose day has come (a place, a place won from a rival,
+// or a failure, each with its message); the month's DistributeIncome pays every merchant's
+// share of every member province's trade. Every draw is the game's synchronised one.
+//
+// The null centre (GetNullCenterOfTrade) has no seat and belongs to no manager; it answers
+// IsValid false, and so does a province without any centre.
 #pragma once
 
+#include "foundation/date.h"
 #include "foundation/fixedpoint.h"
+#include "foundation/list.h"
 #include "foundation/persistent.h"
+#include "database/countrytag.h"
+#include "province/selectable.h"
+#include "database/datacolor.h"
 
+#include <memory>
+#include <vector>
+
+class CCountry;
 class CProvince;
 
-class CCenterOfTrade : public CPersistent
+// A merchant on the way to a centre, with the day it arrives.
+class CCotEnRoute : public CPersistent
 {
 public:
-    // Null seat for a centre about to be read.
-    explicit CCenterOfTrade(CProvince* pSeat = nullptr);
-    ~CCenterOfTrade() override;
+    explicit CCotEnRoute(const CDate& arrival = DATE_NEVER) : _arrival(arrival) {}
 
     void WriteMembers(CPersistentWriter& writer) const override;
-    // A location outside the province list leaves the seat as it was; unknown keys (the
-    // merchants' blocks among them) are skipped.
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
 
-    CProvince* GetProvince() const { return _pSeat; }
-    CFixedPoint GetStagnation() const { return _fStagnation; }
-    void SetStagnation(CFixedPoint fValue) { _fStagnation = fValue; }
-    CFixedPoint GetValue() const { return _fValue; }
-    int GetLevel() const { return _iLevel; }
+    const CDate& GetArrival() const { return _arrival; }
 
 private:
-    CProvince* _pSeat;          // not owned
-    CFixedPoint _fStagnation;
-    CFixedPoint _fValue;        // the member provinces' trade
-    int _iLevel;                // merchants present
+    CDate _arrival;
 };
+
+// One country's merchants in one centre: those it keeps there (level), those on the way,
+// and its yearly income from the centre as last month paid it (share).
+class CCotMerchants : public CPersistent
+{
+public:
+    explicit CCotMerchants(const CCountryTag& tag);
+    ~CCotMerchants() override;
+    CCotMerchants(const CCotMerchants&) = delete;
+    CCotMerchants& operator=(const CCotMerchants&) = delete;
+
+    void WriteMembers(CPersistentWriter& writer) const override;
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+
+    const CCountryTag& GetTag() const { return _tag; }
+    int GetLevel() const { return _iLevel; }
+    void SetLevel(int iLevel) { _iLevel = iLevel; }
+    CFixedPoint GetShare() const { return _fShare; }
+    void AddShare(CFixedPoint fAmount) { _fShare += fAmount; }
+    void ResetShare() { _fShare = CFixedPoint(0); }
+    CList<CCotEnRoute*>& GetEnRoute() { return _enRoute; }
+    const CList<CCotEnRoute*>& GetEnRoute() const { return _enRoute; }
+    int GetEnRouteCount() const { return _enRoute.GetCount(); }
+    void AddEnRoute(const CDate& arrival);
+    // Deletes every merchant on the way.
+    void ClearEnRoute();
+    // A real country's entry with merchants there or on the way: the only ones saved.
+    bool IsActive() const;
+    // The level is below the monopoly count (economy define 2).
+    bool IsBelowMonopoly() const;
+
+private:
+    CCountryTag _tag;               // fixed
+    CList<CCotEnRoute*> _enRoute;   // owned, in the order they were sent
+    CFixedPoint _fShare;            // save key "value"
+    int _iLevel = 0;
+};
+
+class CCenterOfTrade : public CPersistent, public CSelectable
+{
+public:
+    // Null seat for a centre about to be read; one entry per country of the database.
+    explicit CCenterOfTrade(CProvince* pSeat = nullptr);
+    ~CCenterOfTrade() override;
+    CCenterOfTrade(const CCenterOfTrade&) = delete;
+    CCenterOfTrade& operator=(const CCenterOfTrade&) = delete;
+
+    void WriteMembers(CPersistentWriter& writer) const override;
+    // A location outside the province list leaves the seat as it was; a block under a key
+    // that names no real country is skipped.
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    virtual bool IsValid() const { return true; }
+
+    // The arrivals of the day.
+    void Update();
+    // Pays the month's trade to the merchants; the number of payments made.
+    int DistributeIncome();
+    // The yearly income of one entry's merchants from one member province.
+    CFixedPoint GetMerchantIncome(const CProvince& province, const CCotMerchants& merchants) const;
+
+    CProvince* GetProvince() const { return _pSeat; }
+    int GetLevel() const { return _iLevel; }
+    void RecalcLevel();
+    CFixedPoint GetValue() const { return _fValue; }
+    void RecalcValue();
+    CFixedPoint GetStagnation() const { return _fStagnation; }
+    void SetStagnation(CFixedPoint fValue) { _fStagnation = fValue; }
+    // Null for a tag outside the database.
+    CCotMerchants* GetMerchants(const CCountryTag& tag) const;
+    const std::vector<std::unique_ptr<CCotMerchants>>& GetMerchantList() const { return _apMerchants; }
+    bool HasMonopoly() const;
+    bool HasMonopolyOf(const CCountryTag& tag) const;
+    void ResetShares();
+    void AddProvince(CProvince* pProvince) { _provinces.AddTail(pProvince); }
+    void RemoveProvince(CProvince* pProvince);
+    const CList<CProvince*>& GetProvinces() const { return _provinces; }
+    const CDataColor& GetColor() const { return _color; }
+    void SetColor(const CDataColor& color) { _color = color; }
+
+    // The map object: kind 4, always selectable; selecting it selects its seat.
+    int GetKind() const override { return _KIND_CENTER_OF_TRADE_; }
+    bool IsSelectable() const override { return true; }
+    CTooltip GetTooltip(CProvince* pProvince) const override;
+    void OnSelected(CSelection& selection) override;
+    void OnDeselected() override {}
+    void OnOrder(CProvince*, bool) override {}
+    CString GetName() const override { return "cot"; }
+
+private:
+    // One arrived merchant of the sender.
+    void Arrive(CCountry& sender);
+
+    CDataColor _color;                                          // white until the manager colours it
+    CProvince* _pSeat;                                      // not owned
+    std::vector<std::unique_ptr<CCotMerchants>> _apMerchants;   // by tag index
+    CList<CProvince*> _provinces;                           // members, the seat among them; not owned
+    CFixedPoint _fStagnation;
+    int _iLevel;                                            // merchants present
+    CFixedPoint _fValue;                                    // the member provinces' trade
+};
+
+class CNullCenterOfTrade final : public CCenterOfTrade
+{
+public:
+    bool IsValid() const override { return false; }
+};
+
+// The one null centre, made at first use and kept for the program's life.
+CCenterOfTrade* GetNullCenterOfTrade();
+
+// The economy defines of the trade rules by their integer parts: the merchants that make a
+// monopoly (define 2) and the places of a centre (define 3).
+int GetMonopolyLevel();
+int GetMerchantPlaces();
+// The places in full (the income's divisor); 1 when the define is 0, as a division by 0
+// would pay every merchant -0.001.
+CFixedPoint GetMerchantPlacesDivisor();

@@ -15,6 +15,7 @@
 #include "gamestate/gamestate.h"
 #include "gamestate/messagevalue.h"
 #include "map/provincetemplate.h"
+#include "province/cotmanager.h"
 #include "province/port.h"
 #include "province/province.h"
 
@@ -137,8 +138,7 @@ void CColonyConstruction::Succeed(CCountry& country, CProvince& target)
     {
         target.SetOwner(tag, today, true, false);
         country.AddPrestige(target.GetBaseTax() * PRESTIGE_PER_BASE_TAX);
-        // The centre of trade the new colony trades through comes with the trade rules:
-        // state.GetCotManager().AssignProvince(target);
+        state.GetCotManager().AssignProvince(target);
         for (CProvince* pNeighbour : GetAdjacentProvinces(target))
             pNeighbour->Recalculate();
     }

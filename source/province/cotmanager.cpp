@@ -1,18 +1,101 @@
 #include "province/cotmanager.h"
 
+#include "country/country.h"
+#include "country/relation.h"
+#include "database/countrydatabase.h"
+#include "database/culture.h"
+#include "database/databasekey.h"
+#include "database/defines.h"
+#include "database/gamelogchannel.h"
+#include "database/religion.h"
+#include "foundation/exception.h"
 #include "foundation/keywords.h"
+#include "foundation/textlexer.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamestate.h"
+#include "gamestate/message.h"
+#include "gamestate/messagetypedatabase.h"
+#include "gamestate/messagevalue.h"
 #include "history/provincehistoryentries.h"
 #include "province/centeroftrade.h"
 #include "province/province.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 namespace
 {
+    constexpr int PROVINCES_PER_CENTER_DEFINE = 5;
+    constexpr int MOST_STAGNATED = 5;
+    constexpr int STAGNATION_LIMIT = 100;
+
     void RecordCot(CProvince& province, bool bYes)
     {
         province.AddHistoryEntry(new CProvinceHistoryFlag(province.GetHistoryTarget(), _KEYWORD_COT_, bYes), GetGameDate());
+    }
+
+    CCountry* RealCountry(const CCountryTag& tag) { return tag.NamesCountry() ? PeekCountry(tag) : nullptr; }
+
+    // The top-level "color" statements of the colour file.
+    class CColorFile : public CPersistent
+    {
+    public:
+        explicit CColorFile(CList<CDataColor>& colors) : _colors(colors) {}
+
+        void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
+        {
+            if (iKey != _KEYWORD_COLOR_)
+            {
+                reader.SkipValue();
+                return;
+            }
+            CDataColor color;
+            color.Read(reader);
+            _colors.AddTail(color);
+        }
+
+    private:
+        CList<CDataColor>& _colors;
+    };
+
+    // How the province's owner would trade through the seat: its ties with the seat's owner.
+    CFixedPoint GetTiesScore(const CProvince& province, const CProvince& seat)
+    {
+        const CCountry* pOwner = RealCountry(province.GetOwnerTag());
+        const CCountry* pSeatOwner = RealCountry(seat.GetOwnerTag());
+        const CRelation* pRelation = pOwner != nullptr ? pOwner->GetRelation(seat.GetOwnerTag()) : nullptr;
+        int iScore = 0;
+        if (province.GetOwnerTag().GetIndex() == seat.GetOwnerTag().GetIndex())
+            iScore += 25;
+        if (pRelation != nullptr)
+        {
+            if (!pRelation->IsAtWar())
+                iScore += 5;
+            if (!pRelation->HasCasusBelli())
+                iScore += 2;
+            if (pRelation->HasSubjectAgreement())
+                iScore += 5;
+            if (pRelation->HasRoyalMarriage())
+                iScore += 2;
+            if (pRelation->IsTradeRefused())
+                iScore -= 50;
+        }
+        if (pSeatOwner != nullptr)
+        {
+            const CCulture* pCulture = province.GetCulture();
+            if (pCulture == pSeatOwner->GetPrimaryCulture() || pSeatOwner->IsAcceptedCulture(pCulture))
+                iScore += 25;
+            const CReligion* pState = pSeatOwner->GetReligion();
+            const CReligion* pLocal = province.GetReligion();
+            if ((pState != nullptr ? pState->GetGroup() : nullptr) != (pLocal != nullptr ? pLocal->GetGroup() : nullptr))
+                iScore -= 10;
+            if (pState != nullptr && pState == pLocal)
+                iScore += 5;
+        }
+        return CFixedPoint(iScore);
     }
 }
 
@@ -25,24 +108,131 @@ CCotManager::~CCotManager()
 
 void CCotManager::Reset()
 {
+    // No province may keep a link to a centre about to go.
+    std::unordered_set<const CCenterOfTrade*> centers(_centers.begin(), _centers.end());
+    for (CProvince* pProvince : GetProvinceList())
+    {
+        if (pProvince != nullptr && centers.count(pProvince->GetCenterOfTrade()) > 0)
+            pProvince->SetCenterOfTrade(nullptr);
+    }
     _centers.DeleteAll();
     _stagnated.Clear();
+    _candidates.clear();
 }
 
-void CCotManager::DailyUpdate() {}
+void CCotManager::DailyUpdate()
+{
+    for (CCenterOfTrade* pCenter : _centers)
+        pCenter->Update();
+}
 
-void CCotManager::MonthlyUpdate() {}
+void CCotManager::MonthlyUpdate()
+{
+    std::vector<CProvince*> apStagnated;
+    for (const CCenterOfTrade* pCenter : _centers)
+    {
+        if (pCenter->GetStagnation() >= CFixedPoint(STAGNATION_LIMIT))
+            apStagnated.push_back(pCenter->GetProvince());
+    }
+    for (CProvince* pSeat : apStagnated)
+    {
+        RemoveCenter(*pSeat, true);
+        _stagnated.AddTail(pSeat);
+    }
 
-void CCotManager::Load() {}
+    if (_centers.GetCount() < GetTargetCount())
+        FoundCenter();
 
-void CCotManager::PostLoad() {}
+    AssignAllProvinces();
+
+    const CFixedPoint fHalf = CFixedPoint::FromRaw(500);
+    for (CCenterOfTrade* pCenter : _centers)
+    {
+        const int iPayments = pCenter->DistributeIncome();
+        const int iLevel = pCenter->GetLevel();
+        CFixedPoint fDelta(0);
+        if (pCenter->HasMonopoly())
+            fDelta += CFixedPoint(1);
+        if (iLevel > 19)
+            fDelta -= fHalf;
+        if (iLevel > 15)
+            fDelta -= fHalf;
+        if (iLevel > 12)
+            fDelta -= fHalf;
+        if (iLevel < 8)
+            fDelta += CFixedPoint(1);
+        if (iPayments > 5)
+            fDelta -= fHalf;
+        else if (iPayments >= 2)
+            fDelta += CFixedPoint::FromRaw(1150);
+        else
+            fDelta += CFixedPoint(2);
+        pCenter->SetStagnation(pCenter->GetStagnation() + fDelta / CFixedPoint(12));
+    }
+
+    if (_stagnated.GetCount() > MOST_STAGNATED)
+        _stagnated.RemoveHead();
+    ApplyColors();
+}
+
+void CCotManager::Load()
+{
+    _colors.Clear();
+    const CString sPath = ResolveCommonFile("cot_colors.txt");
+    try
+    {
+        CPersistentReader reader(new CTextLexer(sPath), sPath);
+        CColorFile file(_colors);
+        file.Read(reader);
+    }
+    catch (const CFileException& exception)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_SYSTEM_COARSE_)
+            << "No colours of the centres of trade: " << exception.GetDescription() << std::endl;
+    }
+}
+
+void CCotManager::PostLoad()
+{
+    ApplyColors();
+}
+
+void CCotManager::ApplyColors()
+{
+    CList<CDataColor>::CNode* pColor = _colors.GetHead();
+    for (CCenterOfTrade* pCenter : _centers)
+    {
+        if (pColor == nullptr)
+            return;
+        pCenter->SetColor(pColor->GetValue());
+        pColor = pColor->GetNext();
+    }
+}
+
+void CCotManager::RaiseCenterMessage(const char* pType, CProvince& province) const
+{
+    CList<CMessageValue> values;
+    const CGameState* pState = PeekGameState();
+    if (const CCountry* pPlayer = pState != nullptr ? RealCountry(pState->GetPlayerTag()) : nullptr)
+        values = pPlayer->GetMessageValues();
+    values.AddTail(CMessageValue::Plain("PROV", province.GetName()));
+    values.AddTail(CMessageValue("MESSENGER", "MESSAGE_HEAD_GOV"));
+    CMessageTypeDatabase* pTypes = GetMessageTypeDatabase();
+    pTypes->Dispatch(CMessage(pTypes->Find(pType), values, province.GetOwnerTag(), &province, CCountryTag(), CString(), CId()),
+                     pTypes, &CMessageTypeDatabase::JumpToMessage);
+}
 
 CCenterOfTrade* CCotManager::CreateCenter(CProvince& province, bool bHistory)
 {
     CCenterOfTrade* pCenter = new CCenterOfTrade(&province);
     _centers.AddTail(pCenter);
+    if (CCenterOfTrade* pOld = province.GetCenterOfTrade())
+        pOld->RemoveProvince(&province);
+    province.SetCenterOfTrade(pCenter);
+    pCenter->AddProvince(&province);
     if (bHistory)
         RecordCot(province, true);
+    RaiseCenterMessage("COTGAIN", province);
     return pCenter;
 }
 
@@ -56,6 +246,15 @@ void CCotManager::RemoveCenter(CProvince& province, bool bHistory)
         return;
     CCenterOfTrade* pCenter = pNode->GetValue();
     _centers.Remove(pNode);
+    province.SetCenterOfTrade(nullptr);
+    for (CProvince* pMember : pCenter->GetProvinces())
+    {
+        pMember->SetCenterOfTrade(nullptr);
+        AssignProvince(*pMember);
+    }
+    const CGameState* pState = PeekGameState();
+    if (pState != nullptr && pState->GetPlayerTag().NamesCountry() && province.IsDiscoveredBy(pState->GetPlayerTag()))
+        RaiseCenterMessage("COTREMOVE", province);
     delete pCenter;
 }
 
@@ -64,6 +263,90 @@ CCenterOfTrade* CCotManager::FindCenter(const CProvince& province) const
     CList<CCenterOfTrade*>::CNode* pNode =
         _centers.FindIf([&province](const CCenterOfTrade* pCenter) { return pCenter->GetProvince() == &province; });
     return pNode != nullptr ? pNode->GetValue() : nullptr;
+}
+
+bool CCotManager::IsEligible(const CProvince& province)
+{
+    return province.GetOwnerTag().NamesCountry();
+}
+
+int CCotManager::GetTargetCount() const
+{
+    int iEligible = 0;
+    for (const CProvince* pProvince : GetProvinceList())
+    {
+        if (pProvince != nullptr && IsEligible(*pProvince))
+            ++iEligible;
+    }
+    // A define below 1 would divide by 0: one province per centre is the least.
+    const int iPerCenter = std::max(GetDefines()->GetEconomy(PROVINCES_PER_CENTER_DEFINE).ToInt(), 1);
+    return iEligible / iPerCenter;
+}
+
+void CCotManager::FoundCenter()
+{
+    _candidates.clear();
+    for (CProvince* pProvince : GetProvinceList())
+    {
+        if (pProvince == nullptr || !IsEligible(*pProvince) || _stagnated.Find(pProvince) != nullptr
+            || FindCenter(*pProvince) != nullptr)
+            continue;
+        _candidates.emplace_back(pProvince, pProvince->GetCotScore());
+    }
+    // In id order: the first of equal scores wins.
+    const std::pair<CProvince*, CFixedPoint>* pBest = nullptr;
+    for (const std::pair<CProvince*, CFixedPoint>& candidate : _candidates)
+    {
+        if (pBest == nullptr || candidate.second > pBest->second)
+            pBest = &candidate;
+    }
+    if (pBest == nullptr)
+        return;
+    CProvince& seat = *pBest->first;
+    CCenterOfTrade* pCenter = CreateCenter(seat, true);
+    if (CCotMerchants* pOwner = pCenter->GetMerchants(seat.GetOwnerTag()))
+        pOwner->SetLevel(1);
+}
+
+void CCotManager::AssignProvince(CProvince& province)
+{
+    if (!IsEligible(province) || province.IsCenterOfTradeSeat())
+        return;
+    const CCountryTag& owner = province.GetOwnerTag();
+    CCenterOfTrade* pBest = nullptr;
+    CFixedPoint fBest(-1000000);
+    for (CCenterOfTrade* pCenter : _centers)
+    {
+        const CProvince& seat = *pCenter->GetProvince();
+        CFixedPoint fScore = seat.GetCotScore() * CFixedPoint(2);
+        if (seat.IsDiscoveredBy(owner))
+            fScore += GetTiesScore(province, seat);
+        else if (!province.IsDiscoveredBy(seat.GetOwnerTag()))
+            fScore -= province.GetContinent() == seat.GetContinent() ? CFixedPoint::FromRaw(999900) : CFixedPoint::FromRaw(9999900);
+        fScore -= pCenter->GetStagnation() * CFixedPoint(3);
+        const CFixedPoint fDistance = province.GetDistanceTo(seat);
+        const CFixedPoint fWeighed = fDistance > CFixedPoint(1) ? fScore / fDistance : fScore;
+        if (fWeighed > fBest)
+        {
+            fBest = fWeighed;
+            pBest = pCenter;
+        }
+    }
+    if (CCenterOfTrade* pOld = province.GetCenterOfTrade())
+        pOld->RemoveProvince(&province);
+    province.SetCenterOfTrade(pBest);
+    if (pBest != nullptr)
+        pBest->AddProvince(&province);
+}
+
+void CCotManager::AssignAllProvinces()
+{
+    const std::vector<CProvince*>& apProvinces = GetProvinceList();
+    for (std::size_t i = 1; i < apProvinces.size(); ++i)
+    {
+        if (apProvinces[i] != nullptr)
+            AssignProvince(*apProvinces[i]);
+    }
 }
 
 void CCotManager::WriteMembers(CPersistentWriter& writer) const
@@ -84,9 +367,16 @@ void CCotManager::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         reader.ReadObject(*pCenter);
         // A centre without a seat would stand nowhere; it is not kept.
         if (pCenter->GetProvince() == nullptr)
+        {
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Centre of trade without a province dropped" << std::endl;
             delete pCenter;
+        }
         else
+        {
             _centers.AddTail(pCenter);
+            pCenter->GetProvince()->SetCenterOfTrade(pCenter);
+            pCenter->AddProvince(pCenter->GetProvince());
+        }
         break;
     }
     case _KEYWORD_STAGNATED_:
@@ -96,6 +386,8 @@ void CCotManager::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         if (reader.ReadInt(iId) && iId >= 0 && static_cast<std::size_t>(iId) < apProvinces.size()
             && apProvinces[static_cast<std::size_t>(iId)] != nullptr)
             _stagnated.AddTail(apProvinces[static_cast<std::size_t>(iId)]);
+        else
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Stagnated centre of trade in no province: " << iId << std::endl;
         break;
     }
     default: CPersistent::HandleToken(reader, iKey); break;

@@ -2,14 +2,24 @@
 // is the save's trade (one cot block per centre, then one stagnated line per province whose
 // centre stagnated away). It owns the centres: removing a centre deletes it.
 //
-// A province has at most the centres whose seat it is; CreateCenter and RemoveCenter called
-// with the history flag also record a cot entry (yes or no) in the province's history, dated
-// today. The trade between the provinces, the merchants, the colours and the messages come
-// with the trade rules.
+// The day lands each centre's merchants; the month removes the centres that stagnated (their
+// seats may not found another for a while), founds one while the world has fewer centres
+// than its owned provinces ask for, assigns every owned province to the centre that suits it
+// best, pays the merchants and moves every centre's stagnation.
+//
+// A province trades through one centre at most: CreateCenter makes the seat its own
+// centre's member, RemoveCenter hands the members to the best remaining centres. Called with
+// the history flag both also record a cot entry (yes or no) in the province's history, dated
+// today. The links are not saved: a loaded game assigns the provinces afresh.
 #pragma once
 
+#include "database/datacolor.h"
+#include "foundation/fixedpoint.h"
 #include "foundation/list.h"
 #include "foundation/persistent.h"
+
+#include <utility>
+#include <vector>
 
 class CCenterOfTrade;
 class CProvince;
@@ -23,29 +33,56 @@ public:
     CCotManager& operator=(const CCotManager&) = delete;
 
     void WriteMembers(CPersistentWriter& writer) const override;
+    // A centre whose location names no province is dropped; so is a stagnated id outside
+    // the province list.
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
 
-    // Back to the start of a game: every centre deleted, no stagnated province.
+    // Back to the start of a game: every centre deleted (no province keeps a link to one),
+    // no stagnated province.
     void Reset();
+    void Clear() { Reset(); }
     // Each centre's daily step; the month's step.
     void DailyUpdate();
     void MonthlyUpdate();
-    // The centres' map colours, once at set-up.
+    // Reads the centres' map colours (cot_colors.txt of the common folder), once at set-up;
+    // without the file the centres stay white.
     void Load();
-    // What a loaded game needs after every block has been read.
+    // What a loaded game needs once its blocks are read: the colours. The provinces are
+    // assigned when the loaded game starts, once its countries stand.
     void PostLoad();
+    // The i-th colour of the file to the i-th centre; centres beyond the file keep theirs.
+    void ApplyColors();
+    const CList<CDataColor>& GetColors() const { return _colors; }
 
-    // A new centre seated in the province, appended to the list.
+    // A new centre seated in the province, appended to the list; the seat leaves its old
+    // centre for the new one. Raises COTGAIN.
     CCenterOfTrade* CreateCenter(CProvince& province, bool bHistory);
-    // Deletes the first centre seated in the province; nothing (but the history entry) when
-    // there is none.
+    // Deletes the first centre seated in the province after handing its members to the best
+    // remaining centres; nothing (but the history entry) when there is none.
     void RemoveCenter(CProvince& province, bool bHistory);
     // The first centre seated in the province, or null.
     CCenterOfTrade* FindCenter(const CProvince& province) const;
     const CList<CCenterOfTrade*>& GetCenters() const { return _centers; }
     const CList<CProvince*>& GetStagnated() const { return _stagnated; }
 
+    // A province with a real owner (neither the null tag nor "XXX").
+    static bool IsEligible(const CProvince& province);
+    // The eligible provinces / the whole part of economy define 5 (taken as 1 below 1).
+    int GetTargetCount() const;
+    // The province joins the centre that scores best for it; an unowned province and a
+    // seat keep theirs.
+    void AssignProvince(CProvince& province);
+    // Provinces 1 to the count - 1, in id order.
+    void AssignAllProvinces();
+
 private:
-    CList<CCenterOfTrade*> _centers;    // owned, in founding order
-    CList<CProvince*> _stagnated;       // at most 5, oldest first
+    // The best candidate seat (real owner, not stagnated, no seat yet) founds a centre with
+    // one merchant of its owner.
+    void FoundCenter();
+    void RaiseCenterMessage(const char* pType, CProvince& province) const;
+
+    CList<CDataColor> _colors;                                  // cot_colors.txt in file order
+    CList<CCenterOfTrade*> _centers;                            // owned, in founding order
+    std::vector<std::pair<CProvince*, CFixedPoint>> _candidates;    // the last founding's; not saved
+    CList<CProvince*> _stagnated;                               // at most 5 after a month, oldest first
 };

@@ -234,8 +234,29 @@ public:
     int GetFortLevel() const;
     // Within 30 years of the present owner's arrival, in a province of several owners.
     bool HasNationalism() const;
-    // The province's trade value; the trade rules fill it in.
+    // --- trade (provincevalues.cpp) ---
+    // Population factor x the goods' price (at least 0), plus trade_income, times
+    // 1 + trade_income_modifier.
     CFixedPoint GetTradeValue() const;
+    // As the seat of a centre: -1 without a real owner, else 0.1 + trade value / 5 + the
+    // owner's trade efficiency x 3.
+    CFixedPoint GetCotScore() const;
+    // The owner controls it and no siege runs.
+    bool IsHeldInPeace() const;
+    // Held in peace: its centre's level x 3 (the harbour fees of a seat); else 0.
+    CFixedPoint GetCotSeatIncome() const;
+    // Held in peace: the owner's trade efficiency x (population factor + 10 for a city, or
+    // the city-size level for a colony) (the export duties); else 0.
+    CFixedPoint GetLocalTradeIncome() const;
+    // The first building (database order) with the onmap flag standing here, or null.
+    const CBuilding* GetManufactory() const;
+    // 6 for that manufactory, 12 when it lists the province's goods; 0 without one.
+    CFixedPoint GetManufactoryBonus() const;
+    // The production lines of the province panel.
+    CString GetProductionTooltip() const;
+    // The straight map distance to the other province; 0 without a map.
+    CFixedPoint GetDistanceTo(const CProvince& other) const;
+    // --- end of trade ---
 
     // History searches: the date of the block of the first matching entry, year 1 for none.
     CDate FindOwnerDate(const CCountryTag& tag) const;

@@ -24,11 +24,14 @@
 #include "gamestate/gamestate.h"
 #include "history/historyentries.h"
 #include "history/provincehistoryentries.h"
+#include "gamestate/messagetypedatabase.h"
+#include "map/map.h"
 #include "map/provincetemplate.h"
 #include "province/centeroftrade.h"
 #include "shell/qevsettings.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace
 {
@@ -491,8 +494,98 @@ CFixedPoint CProvince::CalcProductionIncome() const
 
 CFixedPoint CProvince::GetTradeValue() const
 {
-    // The value of the goods on the market comes with the trade rules.
-    return CFixedPoint(0);
+    CFixedPoint fValue = GetPopulationFactor() * (_pTradeGoods != nullptr ? _pTradeGoods->GetPrice() : CFixedPoint(0));
+    fValue = std::max(fValue, CFixedPoint(0));
+    fValue += GetModifier(_KEYWORD_TRADE_INCOME_);
+    return fValue * (CFixedPoint(1) + GetModifier(_KEYWORD_TRADE_INCOME_MODIFIER_));
+}
+
+// ---- trade: the seat's score, the seat's and the local trade's income, manufactories
+
+CFixedPoint CProvince::GetCotScore() const
+{
+    const CCountry* pOwner = _owner.NamesCountry() ? CountryAt(_owner) : nullptr;
+    if (pOwner == nullptr)
+        return CFixedPoint(-1);
+    return CFixedPoint::FromRaw(100) + GetTradeValue() / CFixedPoint(5) + pOwner->GetTradeEfficiency() * CFixedPoint(3);
+}
+
+bool CProvince::IsHeldInPeace() const
+{
+    return _owner.GetIndex() == _controller.GetIndex() && !HasSiege();
+}
+
+CFixedPoint CProvince::GetCotSeatIncome() const
+{
+    if (!IsHeldInPeace() || _pCenterOfTrade == nullptr)
+        return CFixedPoint(0);
+    return CFixedPoint(_pCenterOfTrade->GetLevel() * 3);
+}
+
+CFixedPoint CProvince::GetLocalTradeIncome() const
+{
+    const CCountry* pOwner = CountryAt(_owner);
+    if (!IsHeldInPeace() || pOwner == nullptr)
+        return CFixedPoint(0);
+    CFixedPoint fBase = GetPopulationFactor();
+    if (IsCity())
+        fBase += CFixedPoint(10);
+    else if (IsColony())
+        fBase += CFixedPoint(GetCitySizeLevel());
+    return pOwner->GetTradeEfficiency() * fBase;
+}
+
+const CBuilding* CProvince::GetManufactory() const
+{
+    for (const CBuilding* pBuilding : GetBuildingDatabase()->GetList())
+    {
+        if (pBuilding->IsOnMap() && HasBuilding(pBuilding))
+            return pBuilding;
+    }
+    return nullptr;
+}
+
+CFixedPoint CProvince::GetManufactoryBonus() const
+{
+    const CBuilding* pManufactory = GetManufactory();
+    if (pManufactory == nullptr)
+        return CFixedPoint(0);
+    const bool bOwnGoods = pManufactory->GetManufactoryGoods().Find(_pTradeGoods) != nullptr;
+    return CFixedPoint(bOwnGoods ? 12 : 6);
+}
+
+CString CProvince::GetProductionTooltip() const
+{
+    const CTextForm& form = GetQevSettings().GetLanguage();
+    const auto ValueLine = [](const CString& sLabel, CFixedPoint fValue) {
+        char acValue[32];
+        std::snprintf(acValue, sizeof(acValue), "%.2f", fValue.ToDouble());
+        return sLabel + " \xA7Y" + acValue + "\xA4\xA7W\n";
+    };
+    CString sText;
+    const CFixedPoint fTrade = GetTradeValue();
+    if (_pTradeGoods != nullptr && _pTradeGoods->IsGold())
+        sText += ValueLine(GetMessageText("PROV_PROD_GOLD"), CFixedPoint(40) * fTrade);
+    else
+    {
+        sText += ValueLine(GetMessageText("PROV_PROD_GOODS"), fTrade);
+        const CCountry* pOwner = CountryAt(_owner);
+        char acEfficiency[32];
+        std::snprintf(acEfficiency, sizeof(acEfficiency), "%.2f",
+                      (pOwner != nullptr ? pOwner->GetProductionEfficiency() * CFixedPoint(100) : CFixedPoint(0)).ToDouble());
+        CText efficiency = CTextRequest(__FILE__, __LINE__).GetText("PROV_PROD_EFF");
+        efficiency.SetArgument("VALUE", CString("\xA7G") + acEfficiency + "\xA7W");
+        sText += efficiency.GetString(form) + "\n";
+    }
+    CFixedPoint fTotal = CalcProductionIncome();
+    const CFixedPoint fBonus = GetManufactoryBonus();
+    if (fBonus > CFixedPoint(0))
+    {
+        fTotal += fBonus;
+        sText += ValueLine(GetManufactory()->GetName(), fBonus);
+    }
+    sText += ValueLine(GetMessageText("PROV_PROD_TOTAL"), fTotal);
+    return sText;
 }
 
 CFixedPoint CProvince::GetSupplyLimit(const CCountryTag& country) const
@@ -597,4 +690,10 @@ int CProvince::CountOwnerChanges() const
         return 0;
     bool bStop = false;
     return CountOwners(*_pHistory, bStop);
+}
+
+CFixedPoint CProvince::GetDistanceTo(const CProvince& other) const
+{
+    const CMapLogic* pMap = GetMapLogic();
+    return pMap != nullptr ? pMap->GetDistance(_iId, other._iId) : CFixedPoint(0);
 }

@@ -55,7 +55,9 @@ TEST_F(CountryMonthlyLedger, AHumanCountrysMonthByHand)
     const CCountryLedger& ledger = swe.GetLedger();
     // Tax 36 a year: 3 this month, all of it current income.
     EXPECT_EQ(3000, ledger.GetLastMonthIncome(CCountryLedger::_INCOME_TAX_).GetRaw());
-    EXPECT_EQ(3000, ledger.GetLastMonthIncomeTotal().GetRaw());
+    // The two provinces' export duties at the least trade efficiency: 2 x 0.01 / 12.
+    EXPECT_EQ(1, ledger.GetLastMonthIncome(CCountryLedger::_INCOME_EXPORT_DUTIES_).GetRaw());
+    EXPECT_EQ(3001, ledger.GetLastMonthIncomeTotal().GetRaw());
     // 600 x 0.01 + 100 x 0.01.
     EXPECT_EQ(7000, ledger.GetLastMonthExpense(CCountryLedger::_EXPENSE_INTEREST_).GetRaw());
     EXPECT_EQ(7000, ledger.GetLastMonthExpenseTotal().GetRaw());
@@ -66,7 +68,7 @@ TEST_F(CountryMonthlyLedger, AHumanCountrysMonthByHand)
     EXPECT_EQ(44800, swe.GetTreasury().GetRaw());
     EXPECT_EQ(3200, swe.GetStabilityInvestment().GetRaw());
     EXPECT_EQ(0, swe.GetCurrentIncome().GetRaw());
-    EXPECT_EQ(3000, swe.GetEstimatedMonthlyIncome().GetRaw());
+    EXPECT_EQ(3001, swe.GetEstimatedMonthlyIncome().GetRaw());
     // 0.6 / 12 - 0.12 / 12.
     EXPECT_EQ(40, swe.GetInflation().GetRaw());
     EXPECT_EQ(600, swe.GetDistribution()[0]->GetValue().GetRaw());
@@ -164,7 +166,8 @@ TEST_F(CountryMonthlyLedger, TheCourtAndTheArmyArePaidFromTheTreasuryByHand)
     EXPECT_EQ(13900, ledger.GetLastMonthExpenseTotal().GetRaw());
     // 50 - 7 interest - 6 - 0.9 + 3 x 0.6; the income itself was not touched.
     EXPECT_EQ(37900, swe.GetTreasury().GetRaw());
-    EXPECT_EQ(3000, swe.GetEstimatedMonthlyIncome().GetRaw());
+    // The tax and the two provinces' export duties (0.001).
+    EXPECT_EQ(3001, swe.GetEstimatedMonthlyIncome().GetRaw());
     swe.RemoveAdvisor(pAdvisor.get());
     pAdvisor.reset();
     // The shared placeholder type was made over this test's modifier kinds, which go now.

@@ -58,7 +58,7 @@ namespace
              {"defines.txt", "static_modifiers.txt", "triggered_modifiers.txt", "countries.txt", "country_colors.txt",
               "governments.txt", "policies.txt", "ideas.txt", "advisortypes.txt", "spies.txt", "religion.txt",
               "cultures.txt", "tradegoods.txt", "buildings.txt", "technology.txt", "natives.txt",
-              "graphicalculturetype.txt", "bookmarks.txt"})
+              "graphicalculturetype.txt", "bookmarks.txt", "cot_colors.txt"})
         {
             SCOPED_TRACE(sFile);
             ASSERT_TRUE(World().Exists(std::string("common/") + sFile));
@@ -343,6 +343,31 @@ namespace
                     EXPECT_TRUE(goods.count(n._sValue)) << b._sKey << ": " << n._sValue;
                 }
         }
+    }
+
+    // The centres of trade take the colours by position: only colour statements of three or
+    // four components in 0..255 (above 1, so none reads as a fraction), one for each centre
+    // the history founds and a few for those the game founds.
+    TEST(WorldDatabases, CentreOfTradeColoursAreColourBlocks)
+    {
+        CScriptNode colours = World().Script("common/cot_colors.txt");
+        ASSERT_FALSE(colours._bFailed);
+        for (const CScriptNode& c : colours._aChildren)
+        {
+            EXPECT_EQ(c._sKey, "color");
+            ASSERT_TRUE(c._aChildren.size() == 3u || c._aChildren.size() == 4u) << c._sKey;
+            for (const CScriptNode& v : c._aChildren)
+            {
+                const int iValue = std::stoi(v._sKey.empty() ? v._sValue : v._sKey);
+                EXPECT_GT(iValue, 1);
+                EXPECT_LE(iValue, 255);
+            }
+        }
+        int iCentres = 0;
+        for (const std::string& sFile : World().List("history/Provinces"))
+            for (const CScriptNode& s : World().Script("history/Provinces/" + sFile)._aChildren)
+                iCentres += s._sKey == "cot" && s._sValue == "yes";
+        EXPECT_GE(colours._aChildren.size(), static_cast<std::size_t>(iCentres) + 3u);
     }
 
     TEST(WorldDatabases, CountriesHaveTheirFilesColoursAndNames)

@@ -129,6 +129,14 @@ namespace
               "SPY_UNKNOWN", "SPY_SECRET", "SPY_DISCOVERED", "SPY_ACCOMPLISHED", "SPY_FAILED", "CONVERTBAD",
               "CONVERTGOOD", "CONVERTNEUTRAL"})
             ExpectText(s);
+        // The centres of trade: their tooltip, the merchants' failures, the send button's reasons
+        // and the production lines.
+        for (const char* s :
+             {"MESSAGE_HEAD_GOV", "COT_TOOLTIP", "COT_TOOLTIPSHARE", "COT_TOOLTIP_MONOPOLY", "MERCHANT_FAIL_REGULAR",
+              "MERCHANT_FAIL_MONOPOLY", "COTNOTECH", "COTINVALID", "COTDISCOVER", "COTNOMONOPOLY", "COTMONOPOLY",
+              "COTCOMPETE", "COTENROUTE", "COTMONEY", "COTNOMERCHANT", "NOPORTOTHERCONTINENT", "PROV_PROD_GOLD",
+              "PROV_PROD_GOODS", "PROV_PROD_EFF", "PROV_PROD_TOTAL"})
+            ExpectText(s);
     }
 
     TEST(WorldTexts, MessageTypesTheCodePostsExist)
@@ -142,7 +150,9 @@ namespace
               "WHITEPEACEOTHER", "BANKLOAN", "REPAIDLOAN", "REPAIDLOANOTHER", "CANCELLOAN", "CANCELLOANOTHER",
               "BANKRUPT_OTHER", "WARTAX", "WARTAX_OTHER", "CLAIM_DEFENDER", "CLAIM_DEFENDER_OTHER", "WECONVERT",
               "OTHERCONVERT", "NEWIDEAWE", "NEWIDEAOTHER", "NEWFOGWE", "NEWFOGOTHER", "CARDINALBRIBE",
-              "WECARDINALBRIBE", "OHTERCARDINALBRIBE", "FCARDINABRIBE", "WEFCARDINABRIBE", "SPY_FOUND", "SPY_DONE"})
+              "WECARDINALBRIBE", "OHTERCARDINALBRIBE", "FCARDINABRIBE", "WEFCARDINABRIBE", "SPY_FOUND", "SPY_DONE",
+              "COTGAIN", "COTREMOVE", "MERCHANTFAIL", "MERCHANTSUCCESS", "MERCTHEYLOOSE",
+              "MERCWELOOSE", "MERCCOMPETEFAIL"})
             EXPECT_TRUE(types.count(s)) << s;
         const std::set<std::string> keys = {"log", "onmap", "popup", "idle", "option"};
         for (const CScriptNode& t : World().Script("interface/messagetypes.txt")._aChildren)
