@@ -7,13 +7,17 @@
 #include "database/technologygroup.h"
 #include "database/technologystate.h"
 #include "database/unittype.h"
+#include "foundation/idregistry.h"
 #include "foundation/keywords.h"
 #include "foundation/textrequest.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/personids.h"
 #include "military/army.h"
+#include "military/combatmanager.h"
+#include "military/navy.h"
 #include "military/regiment.h"
+#include "military/ship.h"
 #include "military/subunit.h"
 #include "military/unit.h"
 #include "province/construction.h"
@@ -287,10 +291,44 @@ namespace
     }
 }
 
+namespace
+{
+    // The unit counter's next number that no object holds yet. The counter is not saved, so
+    // after a load it starts again below the saved units' numbers; they are the same objects
+    // on every machine, and so is the number.
+    CId TakeUnitId()
+    {
+        CId id(CPersonIds::_ID_TYPE_UNIT_, static_cast<std::uint32_t>(CPersonIds::TakeUnit()));
+        while (FindIdObject(id) != nullptr)
+            id = CId(CPersonIds::_ID_TYPE_UNIT_, static_cast<std::uint32_t>(CPersonIds::TakeUnit()));
+        return id;
+    }
+}
+
+CUnit* CCountry::RaiseUnitOfOne(const CUnitType& type, CProvince& province)
+{
+    const bool bLand = type.IsLand();
+    CSubUnit* pSubUnit = bLand ? static_cast<CSubUnit*>(new CRegiment()) : new CShip();
+    pSubUnit->Register(TakeUnitId(), CString());
+    pSubUnit->SetName(GetSubUnitName(&type, province, false));
+    pSubUnit->SetUnitType(&type);
+    pSubUnit->SetHome(&province);
+    pSubUnit->SetMorale(bLand ? GetLandMorale() : GetNavalMorale());
+
+    CUnit* pUnit = bLand ? static_cast<CUnit*>(new CArmy()) : new CNavy();
+    pUnit->Register(TakeUnitId(), CString());
+    pUnit->SetName(GetArmyName(!bLand));
+    AddUnit(pUnit);
+    pUnit->PlaceModel(&province);
+    pUnit->AddSubUnit(pSubUnit);
+    GetGameState().GetCombatManager().OnUnitEnteredProvince(pUnit, &province);
+    return pUnit;
+}
+
 CSubUnit* CCountry::NewStartingRegiment(const CUnitType* pType, CProvince& home) const
 {
     CRegiment* pRegiment = new CRegiment();
-    pRegiment->Register(CId(CPersonIds::_ID_TYPE_UNIT_, static_cast<std::uint32_t>(CPersonIds::TakeUnit())), CString());
+    pRegiment->Register(TakeUnitId(), CString());
     pRegiment->SetUnitType(pType);
     pRegiment->SetName(GetSubUnitName(pType, home, false));
     pRegiment->SetHome(&home);
@@ -369,7 +407,7 @@ CFixedPoint CCountry::CreateArmy()
     {
         CProvince* pProvince = FindProvince(placement._iProvince);
         CArmy* pArmy = new CArmy();
-        pArmy->Register(CId(CPersonIds::_ID_TYPE_UNIT_, static_cast<std::uint32_t>(CPersonIds::TakeUnit())), CString());
+        pArmy->Register(TakeUnitId(), CString());
         pArmy->SetName(GetArmyName(false));
         AddUnit(pArmy);
         pArmy->PlaceModel(pProvince);
