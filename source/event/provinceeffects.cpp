@@ -255,10 +255,7 @@ CProvince* CAddCoreEffect::FindTarget(const CEventScope& scope) const
 {
     if (IsThis() || _bEmperor)
         return FindScopeProvince(scope);
-    const CGameState* pState = PeekGameState();
-    if (pState == nullptr || _iProvince <= 0 || _iProvince >= pState->GetProvinceCount())
-        return nullptr;
-    return pState->GetProvince(_iProvince);
+    return FindNumberedProvince(_iProvince);
 }
 
 void CAddCoreEffect::Execute(CEventScope& scope) const

@@ -6,7 +6,6 @@
 #include "event/eventscope.h"
 #include "event/keywordeffect.h"
 #include "event/scriptvalues.h"
-#include "gamestate/gamestate.h"
 #include "foundation/keywords.h"
 #include "province/province.h"
 
@@ -58,11 +57,7 @@ void CUnitEffect::ReadValue(CToken value)
 
 CProvince* CUnitEffect::FindTarget(const CEventScope& scope) const
 {
-    const std::int32_t iProvince = IsThis() ? scope.GetRoot().GetProvince() : _iProvince;
-    const CGameState* pState = PeekGameState();
-    if (pState == nullptr || iProvince <= 0 || iProvince >= pState->GetProvinceCount())
-        return nullptr;
-    return pState->GetProvince(iProvince);
+    return FindNumberedProvince(IsThis() ? scope.GetRoot().GetProvince() : _iProvince);
 }
 
 void CUnitEffect::Execute(CEventScope& scope) const
