@@ -753,6 +753,12 @@ public:
     CFixedPoint CreateArmy();
     // The starting navy in the port of the capital's stretch of land, all ships in one navy.
     void CreateStartingNavy();
+    // A new unit of one regiment (a land type) or one ship of the type in the province, made
+    // at once and not paid for: the subunit named as a recruit of the province, at home
+    // there, with the country's morale, then the unit with the next army or navy name; both
+    // take ids of type 43 from the unit counter (the subunit first, a number no object holds
+    // yet). The unit arrives in the province as a moving unit does.
+    CUnit* RaiseUnitOfOne(const CUnitType& type, CProvince& province);
     // --- end of morale, force limits, costs and maintenance ---
 
     // ---- war (countrywar.cpp)

@@ -7,6 +7,7 @@
 #include "database/technologygroup.h"
 #include "database/technologystate.h"
 #include "database/unittype.h"
+#include "foundation/idregistry.h"
 #include "foundation/keywords.h"
 #include "foundation/textrequest.h"
 #include "gamestate/gamestate.h"
@@ -15,6 +16,7 @@
 #include "map/adjacency.h"
 #include "map/provincetemplate.h"
 #include "military/army.h"
+#include "military/combatmanager.h"
 #include "military/navy.h"
 #include "military/regiment.h"
 #include "military/ship.h"
@@ -293,10 +295,44 @@ namespace
     }
 }
 
+namespace
+{
+    // The unit counter's next number that no object holds yet. The counter is not saved, so
+    // after a load it starts again below the saved units' numbers; they are the same objects
+    // on every machine, and so is the number.
+    CId TakeUnitId()
+    {
+        CId id(CPersonIds::_ID_TYPE_UNIT_, static_cast<std::uint32_t>(CPersonIds::TakeUnit()));
+        while (FindIdObject(id) != nullptr)
+            id = CId(CPersonIds::_ID_TYPE_UNIT_, static_cast<std::uint32_t>(CPersonIds::TakeUnit()));
+        return id;
+    }
+}
+
+CUnit* CCountry::RaiseUnitOfOne(const CUnitType& type, CProvince& province)
+{
+    const bool bLand = type.IsLand();
+    CSubUnit* pSubUnit = bLand ? static_cast<CSubUnit*>(new CRegiment()) : new CShip();
+    pSubUnit->Register(TakeUnitId(), CString());
+    pSubUnit->SetName(GetSubUnitName(&type, province, false));
+    pSubUnit->SetUnitType(&type);
+    pSubUnit->SetHome(&province);
+    pSubUnit->SetMorale(bLand ? GetLandMorale() : GetNavalMorale());
+
+    CUnit* pUnit = bLand ? static_cast<CUnit*>(new CArmy()) : new CNavy();
+    pUnit->Register(TakeUnitId(), CString());
+    pUnit->SetName(GetArmyName(!bLand));
+    AddUnit(pUnit);
+    pUnit->PlaceModel(&province);
+    pUnit->AddSubUnit(pSubUnit);
+    GetGameState().GetCombatManager().OnUnitEnteredProvince(pUnit, &province);
+    return pUnit;
+}
+
 CSubUnit* CCountry::NewStartingRegiment(const CUnitType* pType, CProvince& home) const
 {
     CRegiment* pRegiment = new CRegiment();
-    pRegiment->Register(CId(CPersonIds::_ID_TYPE_UNIT_, static_cast<std::uint32_t>(CPersonIds::TakeUnit())), CString());
+    pRegiment->Register(TakeUnitId(), CString());
     pRegiment->SetUnitType(pType);
     pRegiment->SetName(GetSubUnitName(pType, home, false));
     pRegiment->SetHome(&home);
@@ -412,7 +448,7 @@ CFixedPoint CCountry::CreateArmy()
     {
         CProvince* pProvince = FindProvince(placement._iProvince);
         CArmy* pArmy = new CArmy();
-        pArmy->Register(CId(CPersonIds::_ID_TYPE_UNIT_, static_cast<std::uint32_t>(CPersonIds::TakeUnit())), CString());
+        pArmy->Register(TakeUnitId(), CString());
         pArmy->SetName(GetArmyName(false));
         AddUnit(pArmy);
         pArmy->PlaceModel(pProvince);
@@ -501,13 +537,13 @@ void CCountry::CreateStartingNavy()
         if (pNavy == nullptr)
         {
             pNavy = new CNavy();
-            pNavy->Register(CId(CPersonIds::_ID_TYPE_UNIT_, static_cast<std::uint32_t>(CPersonIds::TakeUnit())), CString());
+            pNavy->Register(TakeUnitId(), CString());
             pNavy->SetName(GetArmyName(true));
             AddUnit(pNavy);
             pNavy->PlaceModel(pPort);
         }
         CShip* pShip = new CShip();
-        pShip->Register(CId(CPersonIds::_ID_TYPE_UNIT_, static_cast<std::uint32_t>(CPersonIds::TakeUnit())), CString());
+        pShip->Register(TakeUnitId(), CString());
         pShip->SetUnitType(pType);
         pShip->SetName(GetSubUnitName(pType, *pCapital, false));
         pShip->SetMorale(GetNavalMorale());

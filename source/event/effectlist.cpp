@@ -6,6 +6,7 @@
 #include "event/scopetarget.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
+#include "province/province.h"
 
 #include <ostream>
 
@@ -82,6 +83,13 @@ void CEffectList::ReportUnknown(const char* pKind, const CString& sText)
 {
     CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Unknown " << pKind << "-type '" << sText << "' in "
                                                 << s_sReadingFile << std::endl;
+}
+
+void CEffectList::CheckProvinceNumber(std::int32_t iProvince, const CString& sText)
+{
+    const std::int32_t iCount = static_cast<std::int32_t>(GetProvinceList().size());
+    if (iCount > 0 && (iProvince <= 0 || iProvince >= iCount))
+        ReportUnknown("province", sText);
 }
 
 void CEffectList::Adopt(CEffectList* pChild, CPersistentReader& reader, bool bBlock)

@@ -48,6 +48,9 @@ protected:
     // Logs a value naming nothing of its kind ("culture", "religion", ...) with the file being
     // read; the effect then does nothing.
     static void ReportUnknown(const char* pKind, const CString& sText);
+    // Reports a province number that names no province of the map (checked once the map's
+    // provinces are made: they are before the event files are read).
+    static void CheckProvinceNumber(std::int32_t iProvince, const CString& sText);
     // The effects' tooltips in order, concatenated.
     CString GetChildTooltips(CEventScope& scope) const;
 

@@ -4,7 +4,8 @@
 #include "event/identityeffects.h"
 #include "event/limitedeffect.h"
 #include "event/provinceeffects.h"
-#include "event/standinvocabulary.h"
+#include "event/relationeffects.h"
+#include "event/uniteffects.h"
 
 namespace
 {
@@ -15,7 +16,8 @@ namespace
         RegisterCountryValueEffects(table);
         RegisterIdentityEffects(table);
         RegisterProvinceEffects(table);
-        RegisterStandInEffects(table);
+        RegisterUnitEffects(table);
+        RegisterRelationEffects(table);
         return table;
     }
 }

@@ -1,5 +1,6 @@
 #include "event/effectvalues.h"
 
+#include "country/empire.h"
 #include "database/culturedatabase.h"
 #include "event/eventscope.h"
 #include "event/scriptvalues.h"
@@ -109,7 +110,19 @@ void CFlagEffect::ReadValue(CToken value)
 void CCountryTargetEffect::ReadValue(CToken value)
 {
     SetThis(value.Is(_KEYWORD_THIS_));
-    _bEmperor = value.Is(_KEYWORD_EMPEROR_);
-    if (!IsThis() && !_bEmperor)
-        _tag = ReadScriptCountry(value);
+    _bEmperor = _bTakesEmperor && value.Is(_KEYWORD_EMPEROR_);
+    if (IsThis() || _bEmperor)
+        return;
+    _tag = ReadScriptCountry(value);
+    if (!_tag.NamesCountry())
+        ReportUnknown("country", value.GetText());
+}
+
+CCountryTag CCountryTargetEffect::GetTarget(const CEventScope& scope) const
+{
+    if (IsThis())
+        return scope.GetCountryTag();
+    if (_bEmperor)
+        return GetGameState().GetEmpire().GetEmperor();
+    return _tag;
 }

@@ -8,8 +8,8 @@
 // - CBoolEffect: true only for the keyword yes;
 // - CCultureEffect: a culture by name, null when unknown;
 // - CFlagEffect: a flag name as written;
-// - CCountryTargetEffect: a country tag in any letter case (the null tag when unknown), or the
-//   keyword emperor.
+// - CCountryTargetEffect: a country tag in any letter case (the null tag when unknown, which
+//   is logged), this, or the keyword emperor.
 //
 // The three standard tooltip lines set the arguments DIRECTION ("GAIN" or "LOSE", looked up)
 // and WHERE (the scope's province name, looked up) of the effect's localisation key, and
@@ -107,13 +107,29 @@ private:
 class CCountryTargetEffect : public CEffectList
 {
 public:
+    // Without bTakesEmperor the keyword emperor is read as a tag like any other text.
+    explicit CCountryTargetEffect(bool bTakesEmperor = true) : _bTakesEmperor(bTakesEmperor) {}
+
+    // A tag the country database does not know is logged and reads as the null tag.
     void ReadValue(CToken value) override;
     const CCountryTag& GetValue() const { return _tag; }
     bool IsEmperor() const { return _bEmperor; }
+    // The country the line names in the scope: for this the country the root scope stands
+    // for (CEventScope::GetCountryTag), for emperor the emperor (the null tag without one),
+    // else the tag.
+    CCountryTag GetTarget(const CEventScope& scope) const;
 
 private:
     CCountryTag _tag;
+    bool _bTakesEmperor;
     bool _bEmperor = false;
+};
+
+// The other country of a line that takes a tag or this, never emperor (war, change_controller).
+class CTagTargetEffect : public CCountryTargetEffect
+{
+public:
+    CTagTargetEffect() : CCountryTargetEffect(false) {}
 };
 
 // --- the text of the tooltips ---

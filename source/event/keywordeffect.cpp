@@ -16,3 +16,11 @@ CProvince* FindScopeProvince(const CEventScope& scope)
 {
     return CEventScope::FindProvince(scope.GetProvince());
 }
+
+CProvince* FindNumberedProvince(std::int32_t iProvince)
+{
+    const CGameState* pState = PeekGameState();
+    if (pState == nullptr || iProvince <= 0 || iProvince >= pState->GetProvinceCount())
+        return nullptr;
+    return pState->GetProvince(iProvince);
+}

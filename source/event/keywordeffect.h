@@ -80,3 +80,6 @@ CString SwitchLine(const CBoolEffect& effect, CEventScope& scope)
 CCountry* FindScopeCountry(const CEventScope& scope);
 // The province of the scope; null for province 0 and an id outside the list.
 CProvince* FindScopeProvince(const CEventScope& scope);
+// The province a line numbers; null, silently (the number was reported while reading), for 0
+// and a number outside the list.
+CProvince* FindNumberedProvince(std::int32_t iProvince);

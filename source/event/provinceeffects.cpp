@@ -111,9 +111,12 @@ namespace
          [](const CIntEffect& effect, CEventScope& scope)
          { return SizeAndWhere("CREATE_REVOLT", CString(RevoltSize(effect, scope)), scope); }},
         {_KEYWORD_CREATE_PIRATE_,
-         // Waits for the game state's pirate creation in a province, which comes with the
-         // ships and navies.
-         [](const CIntEffect&, CEventScope&) {},
+         // The value does not count: one ship, its kind drawn from the scope's generator.
+         [](const CIntEffect&, CEventScope& scope)
+         {
+             if (CProvince* pProvince = FindScopeProvince(scope))
+                 GetGameState().CreatePirate(*pProvince, scope.GetRandom());
+         },
          [](const CIntEffect& effect, CEventScope& scope)
          { return SizeAndWhere("CREATE_PIRATE", CString(effect.GetValue()), scope); }},
     };
@@ -244,23 +247,15 @@ void CAddCoreEffect::ReadValue(CToken value)
     SetThis(value.Is(_KEYWORD_THIS_));
     _bEmperor = !_bRemove && value.Is(_KEYWORD_EMPEROR_);
     _iProvince = ReadScriptInteger(value);
-    if (IsThis() || _bEmperor)
-        return;
-    // Checked against the map's provinces when they are made already (they are before the
-    // event files are read).
-    const std::int32_t iCount = static_cast<std::int32_t>(GetProvinceList().size());
-    if (iCount > 0 && (_iProvince <= 0 || _iProvince >= iCount))
-        ReportUnknown("province", value.GetText());
+    if (!IsThis() && !_bEmperor)
+        CheckProvinceNumber(_iProvince, value.GetText());
 }
 
 CProvince* CAddCoreEffect::FindTarget(const CEventScope& scope) const
 {
     if (IsThis() || _bEmperor)
         return FindScopeProvince(scope);
-    const CGameState* pState = PeekGameState();
-    if (pState == nullptr || _iProvince <= 0 || _iProvince >= pState->GetProvinceCount())
-        return nullptr;
-    return pState->GetProvince(_iProvince);
+    return FindNumberedProvince(_iProvince);
 }
 
 void CAddCoreEffect::Execute(CEventScope& scope) const

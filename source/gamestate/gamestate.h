@@ -17,6 +17,7 @@ class CByteBuffer;
 class CCommand;
 class CSession;
 class CUnit;
+class CUnitType;
 
 class CGameState : public CGameStateBase
 {
@@ -93,6 +94,11 @@ public:
     void UpdatePirates();
     CProvince* ChoosePirateSeaZone();
     void SpawnPirateShip(CProvince* pSeaZone);
+    // One pirate ship made at once off the province (in the sea zone of its port, or in the
+    // sea zone itself), its kind drawn once from the generator given, which every machine
+    // draws alike (an event scope's): posts nothing. Nothing without a "PIR" country, a
+    // sea zone or a ship type.
+    void CreatePirate(CProvince& province, CRandom& random);
     void PickLuckyNations();
     void Validate();
     void ChangeTag(const CCountryTag& oldTag, const CCountryTag& newTag);
@@ -127,6 +133,10 @@ public:
     static CString GetSavePath(const CString& sName);
 
 private:
+    // A pirate ship's type off the sea zone: a big or a light ship (one draw), of the zone's
+    // owner, else the pirates' own; null when neither has one.
+    CUnitType* FindPirateShipType(const CProvince& seaZone, CRandom& random) const;
+
     bool _bLoadedGame;      // a save game has been read into the state
     bool _bTutorial;
     int _iTutorialNumber;   // the tutorial the in-game controller starts

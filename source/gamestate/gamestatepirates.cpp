@@ -1,7 +1,7 @@
 // The pirates: on the authority, a chance each day of one more pirate ship off the richest,
 // least defended colonial port that nobody guards and that has not seen pirates lately. The
 // decisions draw from the game state's private generator and reach the other machines only
-// as the build order they post.
+// as the build order they post. An event's pirates are made at once on every machine alike.
 #include "gamestate/gamestate.h"
 
 #include "command/buildunitcommand.h"
@@ -117,24 +117,46 @@ CProvince* CGameState::ChoosePirateSeaZone()
     return pResult;
 }
 
+CUnitType* CGameState::FindPirateShipType(const CProvince& seaZone, CRandom& random) const
+{
+    const int iCategory = random.Next() % 100 < 50 ? CUnitType::_TYPE_BIG_SHIP_ : CUnitType::_TYPE_LIGHT_SHIP_;
+    // A sea zone nobody owns yields the types of the country at the null tag's index. That
+    // country is made without a file and never has a ship type, so the pirates' own types
+    // stand in; without them no pirate would ever be built.
+    const CCountry* pOwner = CountryAt(*this, seaZone.GetOwnerTag());
+    CUnitType* pType = pOwner != nullptr ? pOwner->GetUnitType(iCategory) : nullptr;
+    if (pType == nullptr || !pType->IsValid())
+    {
+        const CCountry* pPirates = CountryAt(*this, FindPirateTag());
+        pType = pPirates != nullptr ? pPirates->GetUnitType(iCategory) : nullptr;
+    }
+    return pType != nullptr && pType->IsValid() ? pType : nullptr;
+}
+
+void CGameState::CreatePirate(CProvince& province, CRandom& random)
+{
+    CCountry* pPirates = CountryAt(*this, FindPirateTag());
+    if (pPirates == nullptr || !FindPirateTag().NamesCountry())
+        return;
+    CProvince* pSeaZone = province.IsLand() ? nullptr : &province;
+    if (pSeaZone == nullptr && province.HasPort() && province.GetPort() != nullptr)
+    {
+        const int iZone = province.GetPort()->GetSeaZone();
+        pSeaZone = iZone > 0 && iZone < GetProvinceCount() ? GetProvince(iZone) : nullptr;
+    }
+    if (pSeaZone == nullptr)
+        return;
+    if (const CUnitType* pType = FindPirateShipType(*pSeaZone, random))
+        pPirates->RaiseUnitOfOne(*pType, *pSeaZone);
+}
+
 void CGameState::SpawnPirateShip(CProvince* pSeaZone)
 {
     if (!HasAuthority() || pSeaZone == nullptr)
         return;
     const CCountryTag pirates = FindPirateTag();
-    const int iCategory =
-        GetPirateRandom().Next() % 100 < 50 ? CUnitType::_TYPE_BIG_SHIP_ : CUnitType::_TYPE_LIGHT_SHIP_;
-    // A sea zone nobody owns yields the types of the country at the null tag's index. That
-    // country is made without a file and never has a ship type, so the pirates' own types
-    // stand in; without them no pirate would ever be built.
-    const CCountry* pOwner = CountryAt(*this, pSeaZone->GetOwnerTag());
-    CUnitType* pType = pOwner != nullptr ? pOwner->GetUnitType(iCategory) : nullptr;
-    if (pType == nullptr || !pType->IsValid())
-    {
-        const CCountry* pPirates = CountryAt(*this, pirates);
-        pType = pPirates != nullptr ? pPirates->GetUnitType(iCategory) : nullptr;
-    }
-    if (pType == nullptr || !pType->IsValid())
+    const CUnitType* pType = FindPirateShipType(*pSeaZone, GetPirateRandom());
+    if (pType == nullptr)
         return;
     // Drawn one after the other, the ship's id first, as every poster of the order does.
     const CId shipId = GenerateId();

@@ -155,6 +155,15 @@ protected:
             {"COT_CHANGE", {"DIRECTION", "WHERE"}},
             {"CREATE_REVOLT", {"WHERE", "SIZE"}},
             {"CREATE_PIRATE", {"WHERE", "SIZE"}},
+            {"ADD_SUB_UNIT_EFFECT", {"WHERE", "UNIT"}},
+            {"GAIN_CB", {"WHO"}},
+            {"REV_GAIN_CB", {"ACTIVE", "PASSIVE"}},
+            {"RELATION_CHANGE", {"PASSIVE", "ACTIVE", "MUCH"}},
+            {"WAR_EFFECT", {"WHO"}},
+            {"CHANGE_CONTROLLER_EFFECT", {"WHERE", "WHO"}},
+            {"SECEDE_PROVINCE", {"WHERE", "WHO"}},
+            {"INHERIT", {"WHO"}},
+            {"RELEASE", {"WHO"}},
         };
         std::string sCsv = "GAIN;gain;x\nLOSE;lose;x\nBECOME;become;x\nNOLONGER;no longer;x\n";
         for (const SKeyText& key : TOOLTIP_KEYS)

@@ -108,3 +108,32 @@ TEST_F(ProvinceEffects, TooltipsNameTheChangeWithoutMakingIt)
         {"create_pirate = 4", "CREATE_PIRATE(1,4)", nullptr, 1},
     });
 }
+
+TEST_F(ProvinceEffects, CreatePirateMakesOneShipOffTheProvinceAtOnce)
+{
+    const CUnitType* pCog = AddCategoryType("cog", 1, "big_ship", {"PIR"});
+    const CUnitType* pCaravel = AddCategoryType("caravel", 2, "light_ship", {"PIR"});
+    StartSession(CSession::_MODE_HOST_);
+    Province(1).CreatePort(3);
+    const std::unique_ptr<CEffectList> pBlock = Read("create_pirate = 4");
+
+    // A province without a port has no sea to put a ship in.
+    CEventScope inland = Scope(nullptr, 2);
+    pBlock->Execute(inland);
+    EXPECT_TRUE(Country("PIR").GetUnits().IsEmpty());
+
+    CEventScope scope = Scope(nullptr, 1);
+    CRandom expected = scope.GetRandom();
+    const bool bBig = expected.Next() % 100 < 50;
+    pBlock->Execute(scope);
+    // One draw from the scope's own generator, nothing posted for the other machines.
+    EXPECT_EQ(scope.GetRandom().Next(), expected.Next());
+    EXPECT_TRUE(Posted().IsEmpty());
+    ASSERT_EQ(Country("PIR").GetUnits().GetCount(), 1);
+    const CUnit* pShip = Country("PIR").GetUnits().GetHead()->GetValue();
+    EXPECT_TRUE(pShip->IsNavy());
+    EXPECT_EQ(pShip->GetLocation(), &Province(3));
+    ASSERT_EQ(pShip->GetNumSubUnits(), 1);
+    EXPECT_EQ(pShip->GetSubUnit(0)->GetUnitType(), bBig ? pCog : pCaravel);
+    EXPECT_EQ(pShip->GetId(), CId(CPersonIds::_ID_TYPE_UNIT_, 2));
+}

@@ -348,6 +348,20 @@ protected:
         return _apUnitTypes.back().get();
     }
 
+    // --- unit types of a category ---
+    // A unit type of the category ("infantry" .. "transport") in the unit type database for
+    // the time of the test, made the current type of that category of each country named.
+    CUnitType* AddCategoryType(const char* pName, int iIndex, const char* pCategory,
+                               std::initializer_list<const char*> apCountries = {})
+    {
+        CUnitType* pType = AddUnitType(pName, iIndex);
+        Reader(std::string(pName) + ".txt", std::string("type = ") + pCategory + "\n")->ReadObject(*pType);
+        for (const char* pCountry : apCountries)
+            Country(pCountry).SetUnitType(pType->GetCategory(), pType);
+        return pType;
+    }
+    // --- end of unit types of a category ---
+
     // The game state lets go of the countries; they and the units in their lists are deleted.
     void DeleteCountries()
     {
