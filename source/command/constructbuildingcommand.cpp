@@ -5,6 +5,11 @@
 #include "database/buildingdatabase.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "gamestate/gamestate.h"
+#include "province/construction.h"
+#include "province/province.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -54,7 +59,9 @@ void CConstructBuildingCommand::HandleToken(CPersistentReader& reader, std::uint
 
 void CConstructBuildingCommand::Execute()
 {
-    // Waits for the province constructions and the owner's building costs.
+    // Waits for the building construction of the provinces (CBuildingConstruction): the work
+    // starts, the owner pays its build cost under EXPENSEMAN or EXPENSEFORT and the statistics
+    // follow.
 }
 
 std::uint32_t CConstructBuildingCommand::GetType() const { return _TYPE_; }
@@ -63,7 +70,15 @@ bool CConstructBuildingCommand::IsLobbyCommand() const { return false; }
 
 CCommand* CConstructBuildingCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
-bool CConstructBuildingCommand::IsValid() { return _pBuilding != nullptr && IsProvinceOfGame(_iProvince); }
+bool CConstructBuildingCommand::IsValid()
+{
+    if (_pBuilding == nullptr || !IsProvinceOfGame(_iProvince))
+        return false;
+    // A building, colonist or missionary at work leaves no room; recruitment does.
+    const CProvince* pProvince = GetGameState().GetProvince(_iProvince);
+    return std::none_of(pProvince->GetConstructions().begin(), pProvince->GetConstructions().end(),
+                        [](const CConstruction* pConstruction) { return !pConstruction->IsMilitary(); });
+}
 
 bool CConstructBuildingCommand::MayClientSend() const { return true; }
 

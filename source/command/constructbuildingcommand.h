@@ -28,8 +28,8 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The building exists and the province is one of the game; the test of the province's
-    // works in progress comes with the constructions.
+    // The building exists, the province is one of the game and has no work in progress but
+    // recruitment.
     bool IsValid() override;
     bool MayClientSend() const override;
     CCountryTag GetOrderingCountry() const override;
