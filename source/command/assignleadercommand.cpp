@@ -1,8 +1,14 @@
 #include "command/assignleadercommand.h"
 
 #include "command/commandfields.h"
+#include "country/country.h"
+#include "country/leader.h"
+#include "database/countrydatabase.h"
+#include "military/unit.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+
+#include <algorithm>
 
 CAssignLeaderCommand::CAssignLeaderCommand() : CCommand(_TYPE_, false, 0, 0) {}
 
@@ -37,7 +43,16 @@ void CAssignLeaderCommand::HandleToken(CPersistentReader& reader, std::uint32_t 
 
 void CAssignLeaderCommand::Execute()
 {
-    // Waits for the countries' leaders, which move the leader to the unit.
+    CUnit* pUnit = _unit.Get();
+    if (pUnit == nullptr)
+        return;
+    CLeader* pLeader = _leader.Get();
+    if (pLeader == nullptr)
+        pLeader = GetNullLeader();
+    // The unit he leaves keeps the placeholder.
+    if (pLeader->IsValid() && pLeader->GetUnit() != nullptr)
+        pLeader->GetUnit()->SetLeader(GetNullLeader());
+    pUnit->SetLeader(pLeader);
 }
 
 std::uint32_t CAssignLeaderCommand::GetType() const { return _TYPE_; }
@@ -50,4 +65,16 @@ bool CAssignLeaderCommand::IsValid() { return _unit.Get() != nullptr; }
 
 bool CAssignLeaderCommand::MayClientSend() const { return true; }
 
-CCountryTag CAssignLeaderCommand::GetOrderingCountry() const { return OwnerOfUnit(_unit); }
+CCountryTag CAssignLeaderCommand::GetOrderingCountry() const
+{
+    // The leader, when there is one, must serve the unit's owner: an order for one country.
+    const CCountryTag owner = OwnerOfUnit(_unit);
+    const CLeader* pLeader = _leader.Get();
+    const CCountry* pOwner = PeekCountry(owner);
+    if (pLeader == nullptr)
+        return owner;
+    if (pOwner == nullptr ||
+        std::find(pOwner->GetLeaders().begin(), pOwner->GetLeaders().end(), pLeader) == pOwner->GetLeaders().end())
+        return CCountryTag();
+    return owner;
+}

@@ -1,6 +1,9 @@
 #include "command/attacknativescommand.h"
 
 #include "command/commandfields.h"
+#include "country/country.h"
+#include "database/countrydatabase.h"
+#include "gamestate/gamestate.h"
 #include "military/unit.h"
 #include "province/province.h"
 
@@ -10,7 +13,9 @@ CAttackNativesCommand::CAttackNativesCommand(CUnit* pUnit) : CUnitOrderCommand(_
 
 void CAttackNativesCommand::Execute()
 {
-    // Waits for the native actions of the countries' forces.
+    // No uprising message: the player asked for the fight.
+    if (CUnit* pUnit = GetUnit().Get())
+        GetGameState().NativeUprising(pUnit->GetLocation(), false);
 }
 
 std::uint32_t CAttackNativesCommand::GetType() const { return _TYPE_; }
@@ -20,6 +25,6 @@ CCommand* CAttackNativesCommand::Clone(const CString&) const { return CloneWitho
 bool CAttackNativesCommand::IsValid()
 {
     const CUnit* pUnit = GetUnit().Get();
-    return pUnit != nullptr && !pUnit->IsInBattle() && pUnit->GetLocation() != nullptr &&
-           pUnit->GetLocation()->GetNativeSize() > CFixedPoint(0);
+    const CCountry* pOwner = pUnit != nullptr ? PeekCountry(pUnit->GetOwnerTag()) : nullptr;
+    return pOwner != nullptr && pOwner->CanAttackNatives(*pUnit);
 }

@@ -4,14 +4,14 @@
 // Fields, before the base keys: "unit" (522) as an id block and a line break.
 #pragma once
 
-#include "command/unitordercommand.h"
+#include "command/colonyactioncommand.h"
 #include "foundation/keywords.h"
 
 #include <cstdint>
 
 class CUnit;
 
-class CBurnColonyCommand : public CUnitOrderCommand
+class CBurnColonyCommand : public CColonyActionCommand
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_BURN_COLONY_;
@@ -19,10 +19,7 @@ public:
     CBurnColonyCommand();
     explicit CBurnColonyCommand(CUnit* pUnit);
 
-    void Execute() override;
     std::uint32_t GetType() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The unit still exists and is not in battle; the colony tests come with the colonies.
-    bool IsValid() override;
 };

@@ -63,7 +63,11 @@ bool CChangePreferedUnitCommand::IsLobbyCommand() const { return false; }
 
 CCommand* CChangePreferedUnitCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
-bool CChangePreferedUnitCommand::IsValid() { return _country.NamesCountry() && _pType != nullptr && _pType->IsValid(); }
+bool CChangePreferedUnitCommand::IsValid()
+{
+    const CCountry* pCountry = PeekCountry(_country);
+    return pCountry != nullptr && _pType != nullptr && _pType->IsValid() && pCountry->IsUnitTypeAvailable(_pType);
+}
 
 bool CChangePreferedUnitCommand::MayClientSend() const { return true; }
 

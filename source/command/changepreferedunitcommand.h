@@ -30,8 +30,8 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The country names a country and the type is a real unit type; the test of the country's
-    // technology comes with it.
+    // The country names a country and the type is a real unit type its technology has made
+    // available.
     bool IsValid() override;
     bool MayClientSend() const override;
     CCountryTag GetOrderingCountry() const override;

@@ -3,6 +3,12 @@
 #include "command/commandfields.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "country/country.h"
+#include "database/countrydatabase.h"
+#include "gamestate/gameeventlisteners.h"
+#include "gamestate/gamestate.h"
+#include "military/army.h"
+#include "military/navy.h"
 
 CCreateUnitCommand::CCreateUnitCommand()
     : CCommand(_TYPE_, false, 0, 0), _iProvince(0), _bNavy(false), _bClientOnly(false)
@@ -53,7 +59,21 @@ void CCreateUnitCommand::HandleToken(CPersistentReader& reader, std::uint32_t iK
 
 void CCreateUnitCommand::Execute()
 {
-    // Waits for the countries' forces, which make, name and place the unit.
+    if (_bClientOnly && GetGameState().HasAuthority())
+        return;
+    CCountry* pCountry = PeekCountry(_country);
+    CProvince* pProvince = IsProvinceOfGame(_iProvince) ? GetGameState().GetProvince(_iProvince) : nullptr;
+    if (pCountry == nullptr || pProvince == nullptr || !IsUnusedRuntimeId(_idUnit))
+        return;
+    CUnit* pUnit = _bNavy ? static_cast<CUnit*>(new CNavy()) : new CArmy();
+    pUnit->Register(_idUnit, CString());
+    pUnit->SetName(pCountry->GetArmyName(_bNavy));
+    pCountry->AddUnit(pUnit);
+    pUnit->PlaceModel(pProvince);
+    if (CArmy* pArmy = pUnit->AsArmy())
+        NotifyArmyCreated(pArmy);
+    else
+        NotifyNavyCreated(pUnit->AsNavy());
 }
 
 std::uint32_t CCreateUnitCommand::GetType() const { return _TYPE_; }
@@ -62,10 +82,17 @@ bool CCreateUnitCommand::IsLobbyCommand() const { return false; }
 
 CCommand* CCreateUnitCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
-bool CCreateUnitCommand::IsValid() { return _country.NamesCountry() && IsProvinceOfGame(_iProvince); }
+bool CCreateUnitCommand::IsValid()
+{
+    return PeekCountry(_country) != nullptr && IsProvinceOfGame(_iProvince) && IsUnusedRuntimeId(_idUnit);
+}
 
 bool CCreateUnitCommand::MayClientSend() const { return true; }
 
-bool CCreateUnitCommand::MayComeFrom(std::uint32_t) const { return !_bClientOnly; }
+bool CCreateUnitCommand::MayComeFrom(std::uint32_t iMachineId) const
+{
+    // A client draws the new unit's id from its own range only.
+    return !_bClientOnly && IsIdOfMachine(_idUnit, iMachineId);
+}
 
 CCountryTag CCreateUnitCommand::GetOrderingCountry() const { return _country; }

@@ -30,12 +30,12 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The country names a country and the province is one of the game (both come from the
-    // network).
+    // The country names a country, the province is one of the game and the new unit's id is a
+    // run-time id that no object holds (all come from the network).
     bool IsValid() override;
     bool MayClientSend() const override;
     CCountryTag GetOrderingCountry() const override;
-    // Never with client_only set.
+    // Never with client_only set, and only with a new unit's id of that machine's range.
     bool MayComeFrom(std::uint32_t iMachineId) const override;
 
     const CCountryTag& GetCountry() const { return _country; }

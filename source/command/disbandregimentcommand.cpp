@@ -33,7 +33,13 @@ void CDisbandRegimentCommand::HandleToken(CPersistentReader& reader, std::uint32
 
 void CDisbandRegimentCommand::Execute()
 {
-    // Waits for the countries' forces, which remove and destroy the sub-unit.
+    CSubUnit* pSubUnit = _subUnit.Get();
+    CUnit* pUnit = pSubUnit != nullptr ? pSubUnit->GetUnit() : nullptr;
+    if (pUnit == nullptr)
+        return;
+    // The unit stays, even without a regiment or ship left.
+    pUnit->RemoveSubUnit(pSubUnit);
+    delete pSubUnit;
 }
 
 std::uint32_t CDisbandRegimentCommand::GetType() const { return _TYPE_; }

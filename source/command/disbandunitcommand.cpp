@@ -1,6 +1,10 @@
 #include "command/disbandunitcommand.h"
 
 #include "command/commandfields.h"
+#include "command/commandreports.h"
+#include "gamestate/gamestate.h"
+#include "gamestate/messagetypedatabase.h"
+#include "gamestate/messagevalue.h"
 #include "military/unit.h"
 
 CDisbandUnitCommand::CDisbandUnitCommand() : CUnitOrderCommand(_TYPE_) {}
@@ -9,7 +13,20 @@ CDisbandUnitCommand::CDisbandUnitCommand(CUnit* pUnit) : CUnitOrderCommand(_TYPE
 
 void CDisbandUnitCommand::Execute()
 {
-    // Waits for the disbanding of units and its "DISBAND" report.
+    CUnit* pUnit = GetUnit().Get();
+    if (pUnit == nullptr)
+        return;
+    const CCountryTag owner = pUnit->GetOwnerTag();
+    if (IsLocalPlayersCountry(owner))
+    {
+        CList<CMessageValue> values = TitleValues(owner);
+        values.AddTail(CMessageValue("UNIT", pUnit->GetName()));
+        // The heads are paired the other way round here than in every other report.
+        values.AddTail(CMessageValue("MESSENGER", GetMessageText(pUnit->IsNavy() ? "MESSAGE_HEAD_MARS" : "MESSAGE_HEAD_ADM")));
+        DispatchReport("DISBAND", values, owner, pUnit->GetLocation(), CCountryTag());
+        PlaySoundOnce("disband_unit");
+    }
+    GetGameState().DeleteUnit(pUnit);
 }
 
 std::uint32_t CDisbandUnitCommand::GetType() const { return _TYPE_; }

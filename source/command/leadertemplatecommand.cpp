@@ -2,16 +2,28 @@
 
 #include "command/commandfields.h"
 #include "country/country.h"
+#include "country/leader.h"
 #include "country/monarch.h"
+#include "database/countrydatabase.h"
+#include "database/defines.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamestate.h"
 
 namespace
 {
-    const CCountry* FindCountry(const CCountryTag& tag)
+    CCountry* FindCountry(const CCountryTag& tag) { return tag.NamesCountry() ? PeekCountry(tag) : nullptr; }
+
+    // The ledger category of what leaders cost.
+    constexpr int EXPENSE_LEADERS = 19;
+
+    // A registered leader of the next leader id, a copy of the template.
+    CLeader* NewLeaderLike(const CLeader& held)
     {
-        return tag.NamesCountry() ? GetGameState().GetCountry(tag.GetIndex()) : nullptr;
+        CLeader* pLeader = new CLeader();
+        pLeader->AssignNewId();
+        pLeader->CopyFrom(held);
+        return pLeader;
     }
 }
 
@@ -65,7 +77,24 @@ CCreateLeaderCommand::CCreateLeaderCommand(const CCountryTag& country, int iLead
 
 void CCreateLeaderCommand::Execute()
 {
-    // Waits for the countries' leader recruitment (name, skills, envoy, cost, tradition).
+    CCountry* pCountry = FindCountry(GetCountry());
+    if (pCountry == nullptr)
+        return;
+    CLeader& held = GetTemplate();
+    const bool bLand = held.IsLandLeader();
+    const CFixedPoint fTradition = bLand ? pCountry->GetArmyTradition() : pCountry->GetNavyTradition();
+    // Name and skills come from the synchronised generator, alike on every machine.
+    held.SetName(pCountry->PickLeaderName());
+    held.GenerateSkills(GetCountry(), fTradition * CFixedPoint(100));
+    pCountry->AddLeader(NewLeaderLike(held), GetGameState().GetDate(), true);
+    pCountry->UseEnvoy(CCountry::GetLeaderEnvoyKind(held.GetType()));
+    pCountry->Spend(EXPENSE_LEADERS, GetLeaderCost(held.GetType(), GetCountry()));
+    pCountry->UpdateStatistics();
+    const CFixedPoint fKept = CFixedPoint(1) - GetDefines()->GetMilitary(31);
+    if (bLand)
+        pCountry->SetArmyTradition(pCountry->GetArmyTradition() * fKept);
+    else
+        pCountry->SetNavyTradition(pCountry->GetNavyTradition() * fKept);
 }
 
 std::uint32_t CCreateLeaderCommand::GetType() const { return _TYPE_; }
@@ -74,10 +103,10 @@ CCommand* CCreateLeaderCommand::Clone(const CString&) const { return CloneWithou
 
 bool CCreateLeaderCommand::IsValid()
 {
-    // The recruitment test (envoy, treasury, ideas) waits for the countries' leader recruitment.
     const int iType = GetLeader().GetType();
-    return FindCountry(GetCountry()) != nullptr && iType >= CLeader::_TYPE_GENERAL_ &&
-           iType <= CLeader::_TYPE_EXPLORER_;
+    const CCountry* pCountry = FindCountry(GetCountry());
+    return pCountry != nullptr && iType >= CLeader::_TYPE_GENERAL_ && iType <= CLeader::_TYPE_EXPLORER_ &&
+           pCountry->CanRecruitLeader(iType);
 }
 
 CConvertKingCommand::CConvertKingCommand() : CLeaderTemplateCommand(_TYPE_, CCountryTag()) {}
@@ -92,7 +121,21 @@ CConvertKingCommand::CConvertKingCommand(const CCountryTag& country) : CLeaderTe
 
 void CConvertKingCommand::Execute()
 {
-    // Waits for the countries' leader recruitment (the ruler's skills and leader record).
+    CCountry* pCountry = FindCountry(GetCountry());
+    if (pCountry == nullptr)
+        return;
+    CMonarch* pRuler = pCountry->GetMonarch();
+    // (0.5 x tradition + 0.5) x 100 / 9 x the ruler's military skill, in this order.
+    CFixedPoint fTradition = CFixedPoint::FromRaw(500) * pCountry->GetArmyTradition();
+    fTradition += CFixedPoint::FromRaw(500);
+    fTradition *= CFixedPoint(100);
+    fTradition /= CFixedPoint(9);
+    fTradition *= CFixedPoint(pRuler->GetMIL());
+    CLeader& held = GetTemplate();
+    held.GenerateSkills(GetCountry(), fTradition);
+    CLeader* pLeader = NewLeaderLike(held);
+    pCountry->AddLeader(pLeader, GetGameState().GetDate(), false);
+    pRuler->SetLeader(pLeader);
 }
 
 std::uint32_t CConvertKingCommand::GetType() const { return _TYPE_; }

@@ -1,67 +1,84 @@
 #include "command/mergeunitscommand.h"
 
 #include "command/commandfields.h"
-#include "foundation/persistentreader.h"
-#include "foundation/persistentwriter.h"
+#include "country/country.h"
+#include "country/leader.h"
+#include "gamestate/gamestate.h"
+#include "military/army.h"
+#include "military/navy.h"
 #include "military/unit.h"
 
-CMergeUnitsCommand::CMergeUnitsCommand() : CCommand(_TYPE_, false, 0, 0) {}
+#include <vector>
 
-CMergeUnitsCommand::CMergeUnitsCommand(const CList<CUnit*>& apUnits) : CCommand(_TYPE_, false, 0, 0)
+namespace
 {
-    for (CUnit* pUnit : apUnits)
-        _units.AddTail(CUnitRef(pUnit));
-}
-
-void CMergeUnitsCommand::WriteMembers(CPersistentWriter& writer) const
-{
-    for (const CUnitRef& unit : _units)
-        WriteReference(writer, _KEYWORD_UNIT_, unit.GetId());
-    CCommand::WriteMembers(writer);
-}
-
-void CMergeUnitsCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
-{
-    switch (iKey)
+    // The source's leader goes over when the receiver has none, or rates strictly higher.
+    void TakeBetterLeader(CUnit& receiver, CUnit& source)
     {
-    case _KEYWORD_UNIT_:
-    {
-        CUnitRef unit;
-        unit.SetId(ReadReference(reader));
-        _units.AddTail(unit);
-        break;
+        if (!source.HasLeader())
+            return;
+        CLeader* pLeader = source.GetLeader();
+        if (receiver.HasLeader() && !(pLeader->GetRating() > receiver.GetLeader()->GetRating()))
+            return;
+        receiver.SetLeader(nullptr);
+        source.SetLeader(nullptr);
+        receiver.SetLeader(pLeader);
     }
-    default:
-        CCommand::HandleToken(reader, iKey);
-        break;
+
+    void MergeInto(CUnit& receiver, CUnit& source)
+    {
+        // Taken off a copy: each removal unlinks the node the walk stands on.
+        std::vector<CSubUnit*> apSubUnits;
+        for (CSubUnit* pSubUnit : source.GetSubUnits())
+            apSubUnits.push_back(pSubUnit);
+        for (CSubUnit* pSubUnit : apSubUnits)
+        {
+            source.RemoveSubUnit(pSubUnit);
+            receiver.AddSubUnit(pSubUnit);
+        }
+        if (CNavy* pSourceNavy = source.AsNavy())
+        {
+            CNavy* pReceiver = receiver.AsNavy();
+            std::vector<CArmy*> apCarried;
+            for (CArmy* pArmy : pSourceNavy->GetTransportedArmies())
+                apCarried.push_back(pArmy);
+            for (CArmy* pArmy : apCarried)
+                pReceiver->LoadArmy(pArmy);
+        }
+        TakeBetterLeader(receiver, source);
+        GetGameState().DeleteUnit(&source);
     }
 }
+
+CMergeUnitsCommand::CMergeUnitsCommand() : CUnitListOrderCommand(_TYPE_) {}
+
+CMergeUnitsCommand::CMergeUnitsCommand(const CList<CUnit*>& apUnits) : CUnitListOrderCommand(_TYPE_, apUnits) {}
 
 void CMergeUnitsCommand::Execute()
 {
-    // Waits for the countries' forces: the sub-units, carried armies and leaders move over.
+    CUnit* pReceiver = nullptr;
+    for (const CUnitRef& unit : GetUnits())
+    {
+        CUnit* pSource = unit.Get();
+        if (pSource == nullptr)
+            continue;
+        if (pReceiver == nullptr)
+        {
+            pReceiver = pSource;
+            continue;
+        }
+        // A unit listed twice would delete the receiver; regiments and ships do not mix.
+        if (pSource != pReceiver && pSource->IsArmy() == pReceiver->IsArmy())
+            MergeInto(*pReceiver, *pSource);
+    }
 }
 
 std::uint32_t CMergeUnitsCommand::GetType() const { return _TYPE_; }
-
-bool CMergeUnitsCommand::IsLobbyCommand() const { return false; }
 
 CCommand* CMergeUnitsCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
 bool CMergeUnitsCommand::IsValid()
 {
-    // The merge test of the owner (two units at least, none in battle, all in one province)
-    // comes with the countries' forces; every listed unit must still be there.
-    if (_units.IsEmpty())
-        return false;
-    for (const CUnitRef& unit : _units)
-    {
-        if (unit.Get() == nullptr)
-            return false;
-    }
-    return true;
+    CList<CUnit*> apUnits;
+    return FindUnits(apUnits) && CCountry::CanMergeUnits(apUnits);
 }
-
-bool CMergeUnitsCommand::MayClientSend() const { return true; }
-
-CCountryTag CMergeUnitsCommand::GetOrderingCountry() const { return OwnerOfUnits(_units); }

@@ -5,17 +5,14 @@
 // order.
 #pragma once
 
-#include "command/countryorder.h"
+#include "command/unitordercommand.h"
 #include "foundation/keywords.h"
-#include "foundation/list.h"
-#include "military/unitref.h"
-#include "session/command.h"
 
 #include <cstdint>
 
 class CUnit;
 
-class CMergeUnitsCommand : public CCommand, public CCountryOrder
+class CMergeUnitsCommand : public CUnitListOrderCommand
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_MERGE_UNITS_;
@@ -23,20 +20,14 @@ public:
     CMergeUnitsCommand();
     explicit CMergeUnitsCommand(const CList<CUnit*>& apUnits);
 
-    void WriteMembers(CPersistentWriter& writer) const override;
-    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // The first unit found takes the others' regiments or ships, carried armies and the
+    // better leader; the others are deleted. A unit of the other kind than the first, or one
+    // listed twice, is left as it is.
     void Execute() override;
     std::uint32_t GetType() const override;
-    bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // Every listed unit still exists and the list is not empty.
+    // Every listed unit still exists, and the owners' merge test holds: two units at least,
+    // none in battle, all in the first one's province.
     bool IsValid() override;
-    bool MayClientSend() const override;
-    CCountryTag GetOrderingCountry() const override;
-
-    const CList<CUnitRef>& GetUnits() const { return _units; }
-
-private:
-    CList<CUnitRef> _units; // "unit"; in the order given
 };

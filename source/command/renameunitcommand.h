@@ -4,16 +4,11 @@
 // Fields, before the base keys: "unit" (522) as an id block and a line break, "name" (26) quoted.
 #pragma once
 
-#include "command/countryorder.h"
-#include "foundation/keywords.h"
-#include "military/unitref.h"
-#include "session/command.h"
-
-#include <cstdint>
+#include "command/renameordercommand.h"
 
 class CUnit;
 
-class CRenameUnitCommand : public CCommand, public CCountryOrder
+class CRenameUnitCommand : public CRenameOrderCommand<CUnitRef, _KEYWORD_UNIT_>
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_RENAME_UNIT_;
@@ -21,22 +16,8 @@ public:
     CRenameUnitCommand();
     CRenameUnitCommand(CUnit* pUnit, const CString& sName);
 
-    void WriteMembers(CPersistentWriter& writer) const override;
-    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
-    void Execute() override;
     std::uint32_t GetType() const override;
-    bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The unit still exists.
-    bool IsValid() override;
-    bool MayClientSend() const override;
-    CCountryTag GetOrderingCountry() const override;
-
-    const CUnitRef& GetUnit() const { return _unit; }
-    const CString& GetName() const { return _sName; }
-
-private:
-    CUnitRef _unit; // "unit"
-    CString _sName; // "name"
+    const CUnitRef& GetUnit() const { return GetReference(); }
 };

@@ -2,7 +2,13 @@
 
 #include "command/commandfields.h"
 #include "foundation/persistentreader.h"
+#include "foundation/idregistry.h"
 #include "foundation/persistentwriter.h"
+#include "country/country.h"
+#include "gamestate/gamestate.h"
+#include "military/combatmanager.h"
+#include "military/subunit.h"
+#include "military/unit.h"
 
 CTransferSubunitCommand::CTransferSubunitCommand() : CCommand(_TYPE_, false, 0, 0), _bClientOnly(false) {}
 
@@ -40,7 +46,19 @@ void CTransferSubunitCommand::HandleToken(CPersistentReader& reader, std::uint32
 
 void CTransferSubunitCommand::Execute()
 {
-    // Waits for the countries' forces: the transfer test and the arrival of a first sub-unit.
+    if (_bClientOnly && GetGameState().HasAuthority())
+        return;
+    CUnit* pTarget = FindReceivingUnit();
+    CSubUnit* pSubUnit = _subUnit.Get();
+    if (pTarget == nullptr || pSubUnit == nullptr || !CCountry::CanTransferSubUnit(*pSubUnit, *pTarget))
+        return;
+    // The giving unit stays, even when it is left empty.
+    if (CUnit* pSource = pSubUnit->GetUnit())
+        pSource->RemoveSubUnit(pSubUnit);
+    pTarget->AddSubUnit(pSubUnit);
+    // A unit that has just received its first regiment or ship may start a battle or siege.
+    if (!_bClientOnly && !pTarget->IsInSiege() && pTarget->GetNumSubUnits() == 1)
+        GetGameState().GetCombatManager().OnUnitEnteredProvince(pTarget, pTarget->GetLocation());
 }
 
 std::uint32_t CTransferSubunitCommand::GetType() const { return _TYPE_; }
@@ -49,10 +67,20 @@ bool CTransferSubunitCommand::IsLobbyCommand() const { return false; }
 
 CCommand* CTransferSubunitCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
-bool CTransferSubunitCommand::IsValid() { return true; }
+CUnit* CTransferSubunitCommand::FindReceivingUnit() const { return AsUnit(FindIdObject(_idUnit)); }
+
+bool CTransferSubunitCommand::IsValid()
+{
+    // Both must be there, and the regiment or ship may only change units within its country.
+    return !GetOrderingCountry().IsNull();
+}
 
 bool CTransferSubunitCommand::MayClientSend() const { return true; }
 
 bool CTransferSubunitCommand::MayComeFrom(std::uint32_t) const { return !_bClientOnly; }
 
-CCountryTag CTransferSubunitCommand::GetOrderingCountry() const { return OwnerOfSubUnit(_subUnit); }
+CCountryTag CTransferSubunitCommand::GetOrderingCountry() const
+{
+    const CUnit* pTarget = FindReceivingUnit();
+    return CommonOwner(OwnerOfSubUnit(_subUnit), pTarget != nullptr ? pTarget->GetOwnerTag() : CCountryTag());
+}

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 class CSubUnit;
+class CUnit;
 
 class CTransferSubunitCommand : public CCommand, public CCountryOrder
 {
@@ -31,6 +32,8 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
+    // The regiment or ship and the receiving unit exist, and the unit the regiment or ship
+    // is in belongs to the receiving unit's owner; whether it may go over is the effect's.
     bool IsValid() override;
     bool MayClientSend() const override;
     CCountryTag GetOrderingCountry() const override;
@@ -42,6 +45,8 @@ public:
     bool IsClientOnly() const { return _bClientOnly; }
 
 private:
+    CUnit* FindReceivingUnit() const;
+
     CId _idUnit;          // "unit"; the receiving unit
     CSubUnitRef _subUnit; // "sub_unit"
     bool _bClientOnly;    // "client_only"

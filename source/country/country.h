@@ -512,6 +512,16 @@ public:
     // A name of the ruler-name list without its ordinal words, and a surname of the leader
     // names when there are any (caller id 14).
     CString GenerateLeaderName(bool bAllowUsed) const;
+    // ---- leader recruitment (countrypeople.cpp)
+    // A davadirezoze or explorer needs an adopted idea that allows exploring and one colonist,
+    // any other type one diplomat; the leader's cost must be within the treasury.
+    bool CanRecruitLeader(int iType) const;
+    // The envoy kind a recruited leader of the type takes: colonists for the exploring kinds,
+    // else diplomats.
+    static int GetLeaderEnvoyKind(int iType);
+    // A recruited leader's name, drawn with the synchronised generator.
+    CString PickLeaderName() const { return GenerateLeaderName(true); }
+    // ---- end of leader recruitment
     const std::vector<CAdvisor*>& GetAdvisors() const { return _apAdvisors; }
     // Appends (removes the first node holding it), then the modifier and manpower rebuilds.
     // The advisor itself is not deleted.
@@ -727,6 +737,8 @@ public:
     // A land type retrains the country's own regiments of the old type (morale 0); ships keep
     // their type. Setting the type a category has changes nothing.
     void SetUnitType(int iCategory, CUnitType* pType);
+    // The country's technology has made the type available.
+    bool IsUnitTypeAvailable(const CUnitType* pType) const;
     // The unit orders' checks, the first failing test deciding: no battle; merging two or
     // more units in one province; reinforcing at least one; a regiment to an army or a ship
     // to a navy in the same province; a colony at war with its owner and held by us (seize

@@ -590,6 +590,18 @@ void CCountry::SetUnitType(int iCategory, CUnitType* pType)
     _apUnitTypes[static_cast<std::size_t>(iCategory)] = pType;
 }
 
+bool CCountry::IsUnitTypeAvailable(const CUnitType* pType) const
+{
+    if (_pTechnology == nullptr || pType == nullptr)
+        return false;
+    for (const CUnitType* pEnabled : _pTechnology->GetUnitTypes())
+    {
+        if (pEnabled == pType)
+            return true;
+    }
+    return false;
+}
+
 bool CCountry::CanDisbandUnit(const CUnit& unit)
 {
     return !unit.IsInBattle();

@@ -319,15 +319,7 @@ void CCountry::SetStartingTraditions()
 void CCountry::SetStartingUnitTypes()
 {
     auto isReal = [](const CUnitType* pType) { return pType != nullptr && pType->IsValid(); };
-    auto enabled = [this](const CUnitType* pType)
-    {
-        for (const CUnitType* pEnabled : _pTechnology->GetUnitTypes())
-        {
-            if (pEnabled == pType)
-                return true;
-        }
-        return false;
-    };
+    auto enabled = [this](const CUnitType* pType) { return IsUnitTypeAvailable(pType); };
     auto slotOf = [this](const CUnitType* pType) -> CUnitType*&
     { return _apUnitTypes[static_cast<std::size_t>(pType->GetCategory())]; };
 

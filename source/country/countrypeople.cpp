@@ -4,6 +4,8 @@
 #include "country/advisor.h"
 #include "country/leader.h"
 #include "country/monarch.h"
+#include "database/countrydatabase.h"
+#include "database/idea.h"
 #include "foundation/keywords.h"
 #include "foundation/random.h"
 #include "gamestate/countryhistoryadapter.h"
@@ -116,6 +118,27 @@ bool CCountry::CanRulerLead() const
 {
     const CMonarch* pRuler = GetMonarch();
     return pRuler->IsValid() && !pRuler->IsLeader() && !pRuler->IsFemale() && !pRuler->IsRegent() && !IsJuniorPartner();
+}
+
+int CCountry::GetLeaderEnvoyKind(int iType) { return IsExplorerType(iType) ? 0 : 4; }
+
+bool CCountry::CanRecruitLeader(int iType) const
+{
+    if (IsExplorerType(iType) &&
+        std::none_of(_apIdeaSlots.begin(), _apIdeaSlots.end(),
+                     [](const CIdea* pIdea) { return pIdea != nullptr && pIdea->IsValid() && pIdea->MayExplore(); }))
+        return false;
+    if (GetEnvoys(GetLeaderEnvoyKind(iType)) < CFixedPoint(1))
+        return false;
+    return !(GetLeaderCost(iType, _tag) > _fTreasury);
+}
+
+CFixedPoint GetLeaderCost(int iType, const CCountryTag& country)
+{
+    const CCountry* pCountry = PeekCountry(country);
+    if (pCountry == nullptr)
+        return CFixedPoint(0);
+    return GetLeaderCost(pCountry->GetDirectTaxIncome(), pCountry->GetInflation(), pCountry->CountLeaders(iType));
 }
 
 CString CCountry::GenerateLeaderName(bool bAllowUsed) const

@@ -104,3 +104,6 @@ CLeader* GetNullLeader();
 // (truncated, at most 50), its inflation in percent, and the number of leaders of the type
 // it has now.
 CFixedPoint GetLeaderCost(CFixedPoint fDirectTaxIncome, CFixedPoint fInflation, int iLeadersOfType);
+// The same for the country of the tag and the leaders of the type it has now; 0 for a tag that
+// names no country.
+CFixedPoint GetLeaderCost(int iType, const CCountryTag& country);

@@ -224,6 +224,6 @@ TEST_F(SetUpPlayerControlCommands, ALoadGameWithoutASaveOrWithAnOversizedOneIsDr
 
 TEST_F(SetUpPlayerControlCommands, AClientOnlyUnitIsRefusedFromTheNetwork)
 {
-    EXPECT_FALSE(CCreateUnitCommand(Tag("SWE"), CId(4713, 3), 1, false, true).MayComeFrom(2));
-    EXPECT_TRUE(CCreateUnitCommand(Tag("SWE"), CId(4713, 3), 1, false, false).MayComeFrom(2));
+    EXPECT_FALSE(CCreateUnitCommand(Tag("SWE"), CId(4713, 3), 1, false, true).MayComeFrom(1));
+    EXPECT_TRUE(CCreateUnitCommand(Tag("SWE"), CId(4713, 3), 1, false, false).MayComeFrom(1));
 }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "command/commandsendercheck.h"
 #include "command/gamecommands.h"
 #include "country/country.h"
 #include "country/relation.h"
@@ -538,6 +539,35 @@ protected:
         _bSmallMap = false;
     }
     // --- end of a small map ---
+    // --- orders over the wire ---
+    // The order as every machine runs it: read back from its packet, tested, then executed;
+    // false (nothing executed) when the test refuses it.
+    static bool Deliver(const CCommand& command)
+    {
+        std::unique_ptr<CCommand> pRead = RoundTrip(command);
+        if (pRead == nullptr || !pRead->IsValid())
+            return false;
+        pRead->Execute();
+        return true;
+    }
+
+    // The host's question for a client's order read from its packet: a kind a client may
+    // send, from that machine, for a country its player leads.
+    static bool HostRelays(const CCommand& command, std::uint32_t iMachineId)
+    {
+        std::unique_ptr<CCommand> pRead = RoundTrip(command);
+        return pRead != nullptr && pRead->MayClientSend() && pRead->MayComeFrom(iMachineId) &&
+               IsSentForALedCountry(*pRead, iMachineId);
+    }
+
+    // A regiment or ship of the unit registered under the id, for orders that name it.
+    static CSubUnit* RegisterSubUnit(CUnit& unit, int iIndex, std::uint32_t iNumber)
+    {
+        CSubUnit* pSubUnit = unit.GetSubUnit(iIndex);
+        pSubUnit->Register(CId(4712, iNumber), CString());
+        return pSubUnit;
+    }
+    // --- end of orders over the wire ---
 
     std::uint32_t _iRaisedUnits = 0;                        // the numbers RaiseUnit gave
     std::vector<CCountry*> _apCountries;                    // the game's, which the test stands in for

@@ -1,0 +1,69 @@
+// CRenameOrderCommand: what rename_unit and rename_sub_unit share: the reference to what is
+// renamed under its key, an id block and a line break, then "name" (26) quoted, both before the
+// base keys; valid while the reference finds its object, which then takes the name. A player's
+// order for his own unit.
+#pragma once
+
+#include "command/commandfields.h"
+#include "command/countryorder.h"
+#include "foundation/keywords.h"
+#include "foundation/persistentreader.h"
+#include "foundation/persistentwriter.h"
+#include "foundation/string.h"
+#include "military/subunit.h"
+#include "military/subunitref.h"
+#include "military/unit.h"
+#include "military/unitref.h"
+#include "session/command.h"
+
+#include <cstdint>
+
+inline CCountryTag OwnerOf(const CUnitRef& unit) { return OwnerOfUnit(unit); }
+inline CCountryTag OwnerOf(const CSubUnitRef& subUnit) { return OwnerOfSubUnit(subUnit); }
+
+template <typename TRef, std::uint32_t KEY>
+class CRenameOrderCommand : public CCommand, public CCountryOrder
+{
+public:
+    void WriteMembers(CPersistentWriter& writer) const override
+    {
+        WriteReference(writer, KEY, _ref.GetId());
+        writer.WriteString(_KEYWORD_NAME_, _sName);
+        CCommand::WriteMembers(writer);
+    }
+
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
+    {
+        if (iKey == KEY)
+            _ref.SetId(ReadReference(reader));
+        else if (iKey == _KEYWORD_NAME_)
+            reader.ReadString(_sName);
+        else
+            CCommand::HandleToken(reader, iKey);
+    }
+
+    // An empty name is a name too.
+    void Execute() override
+    {
+        if (auto* pObject = _ref.Get())
+            pObject->SetName(_sName);
+    }
+
+    bool IsLobbyCommand() const override { return false; }
+    bool IsValid() override { return _ref.Get() != nullptr; }
+    bool MayClientSend() const override { return true; }
+    CCountryTag GetOrderingCountry() const override { return OwnerOf(_ref); }
+    const CString& GetName() const { return _sName; }
+
+protected:
+    template <typename TObject>
+    CRenameOrderCommand(std::uint32_t iType, TObject* pObject, const CString& sName)
+        : CCommand(iType, false, 0, 0), _ref(pObject), _sName(sName)
+    {
+    }
+    const TRef& GetReference() const { return _ref; }
+
+private:
+    TRef _ref;      // the renamed unit or sub-unit
+    CString _sName; // "name"
+};
