@@ -1000,8 +1000,6 @@ public:
     // agreements and gets a new ruler, stability +3 and no war exhaustion; then every
     // country's units are checked again.
     void BreakUp();
-    // The units that may no longer stand where they are leave.
-    void RevalidateUnits();
     // The monthly statistics' counts of provinces the rebels hold and of cities the country
     // holds itself.
     int GetRebelProvinceCount() const { return _iRebelProvinces; }

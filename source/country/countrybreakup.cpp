@@ -104,12 +104,6 @@ void CCountry::BreakUp()
     for (int i = 0; i < pCountries->GetCount(); ++i)
     {
         if (CCountry* pCountry = pCountries->Get(i))
-            pCountry->RevalidateUnits();
+            pCountry->OnWarStateChanged();
     }
-}
-
-void CCountry::RevalidateUnits()
-{
-    // The combat manager's re-check of the country's battles and the access check that
-    // evicts units come with the movement rules.
 }

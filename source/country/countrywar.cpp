@@ -312,5 +312,5 @@ void CCountry::RefreshAfterPeace() {}
 void CCountry::OnWarStateChanged()
 {
     GetGameState().GetCombatManager().RecheckCountry(this);
-    RevalidateUnits();
+    _units.CheckAccess();
 }
