@@ -179,16 +179,6 @@ CCountryTag CommonOwner(const CCountryTag& first, const CCountryTag& second)
     return first.GetIndex() != 0 && first.GetIndex() == second.GetIndex() ? first : CCountryTag();
 }
 
-bool IsIdOfMachine(const CId& id, std::uint32_t iMachineId)
-{
-    return static_cast<std::uint32_t>(id.GetType()) == RUNTIME_ID_TYPE + iMachineId;
-}
-
-bool IsUnusedRuntimeId(const CId& id)
-{
-    return id.GetType() >= RUNTIME_ID_TYPE && FindIdObject(id) == nullptr;
-}
-
 CCountryTag OwnerOfProvince(std::int32_t iProvince)
 {
     if (!IsProvinceOfGame(iProvince))

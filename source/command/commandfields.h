@@ -73,8 +73,3 @@ CCountryTag OwnerOfProvince(std::int32_t iProvince);
 // belong to different countries.
 CCountryTag CommonOwner(const CCountryTag& first, const CCountryTag& second);
 
-// Ids an order carries for the objects it makes: drawn by the posting machine from its own
-// run-time range, which the host checks of a client's order, and still unused when the order
-// executes, which every machine checks.
-bool IsIdOfMachine(const CId& id, std::uint32_t iMachineId);
-bool IsUnusedRuntimeId(const CId& id);

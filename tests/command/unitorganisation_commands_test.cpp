@@ -92,7 +92,7 @@ TEST_F(UnitOrganisation, MergeIsRefusedForOneUnitTwoProvincesABattleOrAUnitThatI
     EXPECT_FALSE(Deliver(CMergeUnitsCommand(List({}))));
     EXPECT_FALSE(Deliver(CMergeUnitsCommand(List({pFirst, pElsewhere}))));
 
-    const std::shared_ptr<CCombat> pBattle = std::make_shared<CCombat>();
+    const std::shared_ptr<CCombat> pBattle = std::make_shared<CLandCombat>();
     pSecond->SetBattle(pBattle);
     EXPECT_FALSE(Deliver(CMergeUnitsCommand(List({pFirst, pSecond}))));
     EXPECT_FALSE(Deliver(CReinforceCommand(List({pFirst, pSecond}))));
@@ -191,7 +191,7 @@ TEST_F(UnitOrganisation, DisbandingEndsAUnitOrARegimentButNotInBattleOrARegiment
 {
     CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000, 500});
     CSubUnit* pRegiment = RegisterSubUnit(*pArmy, 0, 901);
-    const std::shared_ptr<CCombat> pSiege = std::make_shared<CCombat>();
+    const std::shared_ptr<CCombat> pSiege = std::make_shared<CSiegeCombat>();
     pArmy->SetSiege(pSiege);
     EXPECT_FALSE(Deliver(CDisbandRegimentCommand(pRegiment)));
     pArmy->ClearSiege();
@@ -200,7 +200,7 @@ TEST_F(UnitOrganisation, DisbandingEndsAUnitOrARegimentButNotInBattleOrARegiment
     ASSERT_EQ(1, pArmy->GetNumSubUnits());
     EXPECT_EQ(CFixedPoint::FromRaw(500), pArmy->GetStrength());
 
-    const std::shared_ptr<CCombat> pBattle = std::make_shared<CCombat>();
+    const std::shared_ptr<CCombat> pBattle = std::make_shared<CLandCombat>();
     pArmy->SetBattle(pBattle);
     EXPECT_FALSE(Deliver(CDisbandUnitCommand(pArmy)));
     pArmy->ClearBattle();
