@@ -212,6 +212,7 @@ TEST_F(ColonyActions, SeizingTakesTheColonyWithItsSettlers)
 TEST_F(ColonyActions, AColonyActionNeedsAnOccupiedEnemyColonyAndAUnitOutOfBattle)
 {
     const std::shared_ptr<CCombat> pBattle = std::make_shared<CLandCombat>();
+    pBattle->CreateSides();
     // Each case on its own; the last ones cannot be undone.
     const struct { const char* pWhat; std::function<void()> change; std::function<void()> undo; } aCases[] = {
         {"the colony grew into a city", [] { Province(2).SetCitySize(CFixedPoint(5000), false, false); },

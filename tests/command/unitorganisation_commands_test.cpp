@@ -93,6 +93,8 @@ TEST_F(UnitOrganisation, MergeIsRefusedForOneUnitTwoProvincesABattleOrAUnitThatI
     EXPECT_FALSE(Deliver(CMergeUnitsCommand(List({pFirst, pElsewhere}))));
 
     const std::shared_ptr<CCombat> pBattle = std::make_shared<CLandCombat>();
+
+    pBattle->CreateSides();
     pSecond->SetBattle(pBattle);
     EXPECT_FALSE(Deliver(CMergeUnitsCommand(List({pFirst, pSecond}))));
     EXPECT_FALSE(Deliver(CReinforceCommand(List({pFirst, pSecond}))));
@@ -192,6 +194,7 @@ TEST_F(UnitOrganisation, DisbandingEndsAUnitOrARegimentButNotInBattleOrARegiment
     CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000, 500});
     CSubUnit* pRegiment = RegisterSubUnit(*pArmy, 0, 901);
     const std::shared_ptr<CCombat> pSiege = std::make_shared<CSiegeCombat>();
+    pSiege->CreateSides();
     pArmy->SetSiege(pSiege);
     EXPECT_FALSE(Deliver(CDisbandRegimentCommand(pRegiment)));
     pArmy->ClearSiege();
@@ -201,6 +204,8 @@ TEST_F(UnitOrganisation, DisbandingEndsAUnitOrARegimentButNotInBattleOrARegiment
     EXPECT_EQ(CFixedPoint::FromRaw(500), pArmy->GetStrength());
 
     const std::shared_ptr<CCombat> pBattle = std::make_shared<CLandCombat>();
+
+    pBattle->CreateSides();
     pArmy->SetBattle(pBattle);
     EXPECT_FALSE(Deliver(CDisbandUnitCommand(pArmy)));
     pArmy->ClearBattle();
