@@ -278,6 +278,15 @@ TEST_F(CombatTest, TheLastAttackerLeavingEndsTheBattleOnceAndADeletedUnitLeaves)
 
 TEST_F(CombatTest, ABattleSavedOnDayThreeGoesOnAsIfNeverSaved)
 {
+    // Provinces 1, 2 and 3 in a row, so that the beaten side has somewhere to fall back to
+    // and stands to be played again.
+    const int K = MapTest::BLACK;
+    UseSmallMap(5, 3, {K, K, K, K, K,
+                       K, 1, 2, 3, K,
+                       K, K, K, K, K}, 4, 4);
+    Give(1, "SWE");
+    Give(2, "DAN");
+    Give(3, "DAN");
     GiveTechnology("SWE", "infantry_shock = 0.5 infantry_fire = 0.5");
     GiveTechnology("DAN", "infantry_shock = 0.5 infantry_fire = 0.5");
     CArmy* pDanes = Raise<CArmy>("DAN", 2, {1000, 800, 600});
