@@ -1,26 +1,18 @@
 // CEnvoyOrderCommand: what the orders that send one envoy of a country to a province share:
-// "country" (513) as the tag's letters and "location" (459) the province id, after the base
-// keys; a player's order for his own country. The classes keep their own type, test and effect.
+// the country order's "country" (513), then "location" (459) the province id; a player's order
+// for his own country. The classes keep their own type, test and effect.
 #pragma once
 
-#include "command/countryorder.h"
-#include "database/countrytag.h"
-#include "session/command.h"
+#include "command/countryordercommand.h"
 
 #include <cstdint>
 
-class CCountry;
-
-class CEnvoyOrderCommand : public CCommand, public CCountryOrder
+class CEnvoyOrderCommand : public CCountryOrderCommand
 {
 public:
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
-    bool IsLobbyCommand() const override;
-    bool MayClientSend() const override;
-    CCountryTag GetOrderingCountry() const override;
 
-    const CCountryTag& GetCountry() const { return _country; }
     std::int32_t GetLocation() const { return _iLocation; }
 
 protected:
@@ -29,6 +21,5 @@ protected:
     // null otherwise.
     CCountry* FindSender() const;
 
-    CCountryTag _country;    // "country"
     std::int32_t _iLocation; // "location"
 };

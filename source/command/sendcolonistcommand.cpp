@@ -34,5 +34,5 @@ bool CSendColonistCommand::IsValid()
     if (province.HasNonMilitaryConstruction())
         return false;
     const CCountryTag& owner = province.GetOwnerTag();
-    return !owner.NamesCountry() || owner.GetIndex() == _country.GetIndex();
+    return !owner.NamesCountry() || owner.GetIndex() == GetCountry().GetIndex();
 }

@@ -35,7 +35,7 @@ void CSendMerchantCommand::Execute()
     CCenterOfTrade* pCenter = FindCenter();
     if (FindSender() == nullptr || pCenter == nullptr)
         return;
-    CCountry& country = *GetGameState().GetCountry(_country.GetIndex());
+    CCountry& country = *GetGameState().GetCountry(GetCountry().GetIndex());
     const CDate today = GetGameDate();
     const int iDays = country.GetMerchantTravelTime(*pCenter);
     if (IsRandomLogEnabled())
