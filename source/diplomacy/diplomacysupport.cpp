@@ -178,3 +178,37 @@ namespace DiplomacySupport
         return text.GetString(GetQevSettings().GetLanguage());
     }
 }
+
+namespace DiplomacySupport
+{
+    CList<CMessageValue> PartyValues(const CCountryTag& actor, const CCountryTag& recipient, bool bActorTwice)
+    {
+        CList<CMessageValue> values = LocalTitleValues();
+        values.AddTail(CMessageValue::Plain("ACTOR", actor.GetName()));
+        if (bActorTwice)
+            values.AddTail(CMessageValue::Plain("ACTORS", actor.GetName()));
+        values.AddTail(CMessageValue::Plain("RECIPIENT", recipient.GetName()));
+        values.AddTail(CMessageValue("MESSENGER", "MESSAGE_HEAD_CHAN"));
+        return values;
+    }
+
+    void Conclude(const std::shared_ptr<CDiplomaticAgreement>& pAgreement, const CCountryTag& first,
+                  const CCountryTag& second, const CDate& date)
+    {
+        pAgreement->Set(first, second, date);
+        GetGameState().GetDiplomacy().AddRelation(pAgreement, true);
+        pAgreement->Activate();
+    }
+
+    CRelation* RelationOf(const CCountryTag& a, const CCountryTag& b)
+    {
+        const CCountry* pA = Find(a);
+        return pA != nullptr && Find(b) != nullptr ? pA->GetRelation(b) : nullptr;
+    }
+
+    bool MayDealWithSubject(const CCountryTag& a, const CCountryTag& b)
+    {
+        const CCountry* pB = Find(b);
+        return pB != nullptr && (!pB->IsSubject() || pB->GetOverlord().GetIndex() == a.GetIndex());
+    }
+}

@@ -76,3 +76,25 @@ namespace DiplomacySupport
     // The localised text of the key with its named arguments, in the settings' language.
     CString FormatText(const char* pKey, std::initializer_list<std::pair<const char*, CString>> aArguments);
 }
+
+#include "foundation/date.h"
+
+#include <memory>
+
+class CRelation;
+
+namespace DiplomacySupport
+{
+    // The values the messages of an action between two countries open with: the local ruler's
+    // title values, "ACTOR" (and "ACTORS" when asked for: the actor's name once more),
+    // "RECIPIENT" and "MESSENGER".
+    CList<CMessageValue> PartyValues(const CCountryTag& actor, const CCountryTag& recipient, bool bActorTwice = false);
+    // The new agreement between first and second from the date, linked into both countries'
+    // records and appended to the relations list (its history recorded).
+    void Conclude(const std::shared_ptr<CDiplomaticAgreement>& pAgreement, const CCountryTag& first,
+                  const CCountryTag& second, const CDate& date);
+    // a's relation record towards b; null when either is no country of the game.
+    CRelation* RelationOf(const CCountryTag& a, const CCountryTag& b);
+    // Neither country is a subject, or b's overlord is a (by index).
+    bool MayDealWithSubject(const CCountryTag& a, const CCountryTag& b);
+}

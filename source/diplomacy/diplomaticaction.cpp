@@ -7,6 +7,13 @@
 #include "diplomacy/callaction.h"
 #include "diplomacy/declarewaraction.h"
 #include "diplomacy/requestpeaceaction.h"
+// The marriage, alliance, trade and subjection kinds.
+#include "diplomacy/allianceaction.h"
+#include "diplomacy/annexationaction.h"
+#include "diplomacy/embargoaction.h"
+#include "diplomacy/royalmarriageaction.h"
+#include "diplomacy/tradeagreementaction.h"
+#include "diplomacy/vassalaction.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamestate.h"

@@ -10,7 +10,8 @@
 // country database, provinces are kept as ids and looked up when the action takes effect.
 //
 // The kinds whose rules are built (the declaration of war, the call to arms, the peace
-// request) are classes of their own; every other kind is a plain record told apart by its
+// request, the royal marriage, alliance, embargo, trade agreement, vassalage and annexation)
+// are classes of their own; every other kind is a plain record told apart by its
 // keyword, which is never possible and so never takes effect. The null action stands for no
 // action; the factory hands out a new one each time, owned by the caller like every other
 // action it makes.
@@ -125,12 +126,6 @@ public:
     }
 };
 
-using CRoyalMarriageAction = CKeywordDiplomaticAction<_KEYWORD_ROYAL_MARRIAGE_>;
-using CAllianceAction = CKeywordDiplomaticAction<_KEYWORD_ALLIANCEACTION_>;
-using CEmbargoAction = CKeywordDiplomaticAction<_KEYWORD_EMBARGOACTION_>;
-using CTradeAgreementAction = CKeywordDiplomaticAction<_KEYWORD_TRADEAGREEMENTACTION_>;
-using CAnnexationAction = CKeywordDiplomaticAction<_KEYWORD_ANNEXATIONACTION_>;
-using CVassalAction = CKeywordDiplomaticAction<_KEYWORD_VASSALACTION_>;
 using CGuaranteeAction = CKeywordDiplomaticAction<_KEYWORD_GUARANTEEACTION_>;
 using CWarningAction = CKeywordDiplomaticAction<_KEYWORD_WARNINGACTION_>;
 using CMilAccessAction = CKeywordDiplomaticAction<_KEYWORD_MILACCESS_>;
