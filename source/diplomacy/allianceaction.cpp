@@ -61,11 +61,9 @@ bool CAllianceAction::IsPossible() const
 
 bool CAllianceAction::CanSend() const
 {
-    const CCountry* pActor = GetActorCountry();
-    if (pActor == nullptr || GetRecipientCountry() == nullptr || !CDiplomaticAction::CanSend() ||
-        pActor->HasRecentDiplomat(GetRecipient()) || pActor->GetEnvoys(_DIPLOMATS_) < CFixedPoint(1))
+    if (!PassesSendTests(*this))
         return false;
-    if (!GetValue() && pActor->GetRelation(GetRecipient())->IsUnion())
+    if (!GetValue() && GetActorCountry()->GetRelation(GetRecipient())->IsUnion())
         return false;
     return IsPossible();
 }

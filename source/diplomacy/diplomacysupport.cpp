@@ -4,6 +4,7 @@
 #include "country/casusbelli.h"
 #include "country/diplomaticagreement.h"
 #include "country/relation.h"
+#include "diplomacy/diplomaticaction.h"
 #include "database/countrydatabase.h"
 #include "gamestate/gameidler.h"
 #include "gamestate/gamestate.h"
@@ -210,5 +211,13 @@ namespace DiplomacySupport
     {
         const CCountry* pB = Find(b);
         return pB != nullptr && (!pB->IsSubject() || pB->GetOverlord().GetIndex() == a.GetIndex());
+    }
+
+    bool PassesSendTests(const CDiplomaticAction& action)
+    {
+        const CCountry* pActor = action.GetActorCountry();
+        return pActor != nullptr && action.GetRecipientCountry() != nullptr && action.CDiplomaticAction::CanSend() &&
+               !pActor->HasRecentDiplomat(action.GetRecipient()) &&
+               !(pActor->GetEnvoys(CDiplomaticAction::_DIPLOMATS_) < CFixedPoint(1));
     }
 }

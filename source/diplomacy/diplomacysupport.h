@@ -81,6 +81,7 @@ namespace DiplomacySupport
 
 #include <memory>
 
+class CDiplomaticAction;
 class CRelation;
 
 namespace DiplomacySupport
@@ -95,6 +96,9 @@ namespace DiplomacySupport
                   const CCountryTag& second, const CDate& date);
     // a's relation record towards b; null when either is no country of the game.
     CRelation* RelationOf(const CCountryTag& a, const CCountryTag& b);
-    // Neither country is a subject, or b's overlord is a (by index).
+    // b is no subject, or b's overlord is a (by index).
     bool MayDealWithSubject(const CCountryTag& a, const CCountryTag& b);
+    // The sender's first tests of most kinds: the base test (a whole diplomat), the actor's
+    // pause towards the recipient over, and a whole diplomat again.
+    bool PassesSendTests(const CDiplomaticAction& action);
 }

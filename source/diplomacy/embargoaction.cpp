@@ -32,9 +32,7 @@ bool CEmbargoAction::IsPossible() const
 
 bool CEmbargoAction::CanSend() const
 {
-    const CCountry* pActor = GetActorCountry();
-    return pActor != nullptr && CDiplomaticAction::CanSend() && !pActor->HasRecentDiplomat(GetRecipient()) &&
-           !(pActor->GetEnvoys(_DIPLOMATS_) < CFixedPoint(1)) && IsPossible();
+    return PassesSendTests(*this) && IsPossible();
 }
 
 CString CEmbargoAction::GetDescription() const

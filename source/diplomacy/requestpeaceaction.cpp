@@ -40,14 +40,6 @@ namespace
         return aParties;
     }
 
-    void Conclude(const std::shared_ptr<CDiplomaticAgreement>& pAgreement, const CCountryTag& first,
-                  const CCountryTag& second)
-    {
-        pAgreement->Set(first, second, GetGameDate());
-        GetGameState().GetDiplomacy().AddRelation(pAgreement, true);
-        pAgreement->Activate();
-    }
-
     void LeaveWar(CWar& war, const CCountryTag& tag)
     {
         if (war.IsAttacker(tag))
@@ -281,7 +273,7 @@ void CRequestPeaceAction::Accept()
     const CCountryDatabase& countries = *GetCountryDatabase();
     if (_terms.GetVassal())
     {
-        Conclude(std::make_shared<CVassal>(), a, b);
+        Conclude(std::make_shared<CVassal>(), a, b, GetGameDate());
         for (int i = 1; i < countries.GetCount(); ++i)
         {
             const CCountry* pOther = countries.Get(i);
@@ -301,7 +293,7 @@ void CRequestPeaceAction::Accept()
         CCountry* pTarget = Find(war.GetSuccessionTarget());
         if (_terms.GetUnion() && pTarget != nullptr)
         {
-            Conclude(std::make_shared<CUnion>(), a, war.GetSuccessionTarget());
+            Conclude(std::make_shared<CUnion>(), a, war.GetSuccessionTarget(), GetGameDate());
             CMonarch* pOldRuler = pTarget->GetMonarch();
             if (pOldRuler != nullptr && pOldRuler->IsValid())
                 pTarget->AddPreviousMonarch(pOldRuler);

@@ -33,9 +33,7 @@ bool CTradeAgreementAction::IsPossible() const
 
 bool CTradeAgreementAction::CanSend() const
 {
-    const CCountry* pActor = GetActorCountry();
-    return pActor != nullptr && CDiplomaticAction::CanSend() && !pActor->HasRecentDiplomat(GetRecipient()) &&
-           !(pActor->GetEnvoys(_DIPLOMATS_) < CFixedPoint(1)) && IsPossible();
+    return PassesSendTests(*this) && IsPossible();
 }
 
 CString CTradeAgreementAction::GetDescription() const

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -147,6 +148,28 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
            "value=yes terms={ demand=no } } }\n"
            "36 host diplomaticactioncommand={ requestpeace={ type=2 actor=\"SWE\" recipient=\"DAN\" date=\"1453.7.4\" "
            "value=yes terms={ demand=no } } }\n";
+    // --- the marriage, alliance and trade actions ---
+    // France marries into Castile, Brandenburg allies with Saxony, England embargoes France and
+    // Portugal's trade offer to England is refused, each proposal answered on its day; a month
+    // on, France breaks the marriage.
+    std::ofstream(hostScript, std::ios::app)
+        << "3 host diplomaticactioncommand={ royal_marriage={ type=0 actor=\"FRA\" recipient=\"CAS\" "
+           "date=\"1453.6.1\" value=yes } }\n"
+           "3 host diplomaticactioncommand={ royal_marriage={ type=2 actor=\"FRA\" recipient=\"CAS\" "
+           "date=\"1453.6.1\" value=yes } }\n"
+           "3 host diplomaticactioncommand={ allianceaction={ type=0 actor=\"BRA\" recipient=\"SAX\" "
+           "date=\"1453.6.1\" value=yes } }\n"
+           "3 host diplomaticactioncommand={ allianceaction={ type=2 actor=\"BRA\" recipient=\"SAX\" "
+           "date=\"1453.6.1\" value=yes } }\n"
+           "3 host diplomaticactioncommand={ embargoaction={ type=0 actor=\"ENG\" recipient=\"FRA\" "
+           "date=\"1453.6.1\" value=yes } }\n"
+           "3 host diplomaticactioncommand={ tradeagreementaction={ type=0 actor=\"POR\" recipient=\"ENG\" "
+           "date=\"1453.6.1\" value=yes } }\n"
+           "3 host diplomaticactioncommand={ tradeagreementaction={ type=1 actor=\"POR\" recipient=\"ENG\" "
+           "date=\"1453.6.1\" value=yes } }\n"
+           "34 host diplomaticactioncommand={ royal_marriage={ type=0 actor=\"FRA\" recipient=\"CAS\" "
+           "date=\"1453.7.2\" value=no } }\n";
+    // --- end of the marriage, alliance and trade actions ---
     std::ofstream(forgerScript)
         << "2 client setrandom={ seed=5 count=0 }\n"
            "2 client go_bankrupt={ country=\"SWE\" }\n"
@@ -184,6 +207,16 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
     EXPECT_NE(std::string::npos, sSave.find("add_attacker=\"SWE\"")) << sSave.substr(0, 2000);
     EXPECT_NE(std::string::npos, sSave.find("rem_defender=\"DAN\""));
 
+    // --- the marriage, alliance and trade actions ---
+    {
+        std::string sPlain = sSave;
+        std::erase_if(sPlain, [](unsigned char c) { return std::isspace(c) != 0; });
+        EXPECT_NE(std::string::npos, sPlain.find("alliance={first=\"BRA\"second=\"SAX\""));
+        EXPECT_NE(std::string::npos, sPlain.find("royal_marriage={first=\"FRA\"second=\"CAS\""));
+        EXPECT_NE(std::string::npos, sPlain.find("trade_refusal=yes"));
+        EXPECT_EQ(std::string::npos, sPlain.find("first=\"POR\"second=\"ENG\""));
+    }
+    // --- end of the marriage, alliance and trade actions ---
     // The forger is the machine admitted second or first; either way its day went no further.
     const std::string sNetwork = ReadFile(_root / "host" / "logs" / "headless_network.log");
     EXPECT_NE(std::string::npos, sNetwork.find("Command 581 refused from machine ")) << sNetwork;
