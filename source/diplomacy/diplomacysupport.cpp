@@ -178,3 +178,30 @@ namespace DiplomacySupport
         return text.GetString(GetQevSettings().GetLanguage());
     }
 }
+
+namespace DiplomacySupport
+{
+    CList<CMessageValue> PartyValues(const CCountryTag& actor, const CCountryTag& recipient)
+    {
+        CList<CMessageValue> values = LocalTitleValues();
+        values.AddTail(CMessageValue::Plain("ACTOR", actor.GetName()));
+        values.AddTail(CMessageValue::Plain("RECIPIENT", recipient.GetName()));
+        values.AddTail(CMessageValue("MESSENGER", "MESSAGE_HEAD_CHAN"));
+        return values;
+    }
+
+    CList<CMessageValue> RecipientValues(const CCountryTag& recipient)
+    {
+        const CCountry* pRecipient = Find(recipient);
+        CList<CMessageValue> values = pRecipient != nullptr ? pRecipient->GetMessageValues() : CList<CMessageValue>();
+        values.AddTail(CMessageValue::Plain("RECIPIENT", recipient.GetName()));
+        values.AddTail(CMessageValue("MESSENGER", "MESSAGE_HEAD_CHAN"));
+        return values;
+    }
+
+    CRelation* RelationBetween(const CCountryTag& actor, const CCountryTag& recipient)
+    {
+        const CCountry* pActor = Find(actor);
+        return pActor != nullptr && Find(recipient) != nullptr ? pActor->GetRelation(recipient) : nullptr;
+    }
+}

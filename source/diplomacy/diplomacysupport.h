@@ -76,3 +76,29 @@ namespace DiplomacySupport
     // The localised text of the key with its named arguments, in the settings' language.
     CString FormatText(const char* pKey, std::initializer_list<std::pair<const char*, CString>> aArguments);
 }
+
+class CRelation;
+
+namespace DiplomacySupport
+{
+    // The values most reports open with: the local player's ruler title values, "ACTOR" and
+    // "RECIPIENT" (the two names) and "MESSENGER".
+    CList<CMessageValue> PartyValues(const CCountryTag& actor, const CCountryTag& recipient);
+    // The recipient's ruler title values, "RECIPIENT" and "MESSENGER": the money actions' reports.
+    CList<CMessageValue> RecipientValues(const CCountryTag& recipient);
+    // The actor's relation record towards the recipient; null unless both are countries of the game.
+    CRelation* RelationBetween(const CCountryTag& actor, const CCountryTag& recipient);
+}
+
+#include <cstdint>
+
+namespace DiplomacySupport
+{
+    // The largest whole sum the money's fixed point carries: money actions name at most this.
+    constexpr std::int32_t MAX_AMOUNT = 2147483;
+    // From iLowest to MAX_AMOUNT.
+    constexpr bool IsAmount(std::int32_t iAmount, std::int32_t iLowest = 1)
+    {
+        return iAmount >= iLowest && iAmount <= MAX_AMOUNT;
+    }
+}

@@ -7,6 +7,13 @@
 #include "diplomacy/callaction.h"
 #include "diplomacy/declarewaraction.h"
 #include "diplomacy/requestpeaceaction.h"
+// The standing ties, access, insults and gifts, and the money actions.
+#include "diplomacy/guaranteeaction.h"
+#include "diplomacy/insultaction.h"
+#include "diplomacy/loanaction.h"
+#include "diplomacy/milaccessaction.h"
+#include "diplomacy/sellprovaction.h"
+#include "diplomacy/warsubsidyaction.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamestate.h"

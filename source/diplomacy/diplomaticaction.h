@@ -10,7 +10,8 @@
 // country database, provinces are kept as ids and looked up when the action takes effect.
 //
 // The kinds whose rules are built (the declaration of war, the call to arms, the peace
-// request) are classes of their own; every other kind is a plain record told apart by its
+// request; guarantee and warning, military access, insult, gift and claim, loan offer, war
+// subsidies and province sale) are classes of their own; every other kind is a plain record told apart by its
 // keyword, which is never possible and so never takes effect. The null action stands for no
 // action; the factory hands out a new one each time, owned by the caller like every other
 // action it makes.
@@ -62,6 +63,9 @@ public:
     // A stage 0 command of this action may come from a sender: what the sender's view offers
     // (CanSend) with terms that hold. Executing machines test it again.
     virtual bool MayBePosted() const { return CanSend(); }
+    // The ids the action brings for what it creates are of the sending machine's range (the
+    // host's test before it relays).
+    virtual bool IsFromMachine(std::uint32_t) const { return true; }
     // The keyword of the kind; 0 for the null action.
     virtual std::uint32_t GetType() const = 0;
     // A new action of the same kind with the same actor, recipient, date, stage, value and own
@@ -131,16 +135,6 @@ using CEmbargoAction = CKeywordDiplomaticAction<_KEYWORD_EMBARGOACTION_>;
 using CTradeAgreementAction = CKeywordDiplomaticAction<_KEYWORD_TRADEAGREEMENTACTION_>;
 using CAnnexationAction = CKeywordDiplomaticAction<_KEYWORD_ANNEXATIONACTION_>;
 using CVassalAction = CKeywordDiplomaticAction<_KEYWORD_VASSALACTION_>;
-using CGuaranteeAction = CKeywordDiplomaticAction<_KEYWORD_GUARANTEEACTION_>;
-using CWarningAction = CKeywordDiplomaticAction<_KEYWORD_WARNINGACTION_>;
-using CMilAccessAction = CKeywordDiplomaticAction<_KEYWORD_MILACCESS_>;
-using COfferMilAccessAction = CKeywordDiplomaticAction<_KEYWORD_OFFERMILACCESS_>;
-using CInsultAction = CKeywordDiplomaticAction<_KEYWORD_INSULTACTION_>;
-using CGiftAction = CKeywordDiplomaticAction<_KEYWORD_GIFTACTION_>;
-using CClaimAction = CKeywordDiplomaticAction<_KEYWORD_CLAIMACTION_>;
-using COfferLoanAction = CKeywordDiplomaticAction<_KEYWORD_OFFERLOAN_>;
-using CWarSubsidyAction = CKeywordDiplomaticAction<_KEYWORD_WARSUBSIDY_>;
-using CSellProvAction = CKeywordDiplomaticAction<_KEYWORD_SELLPROV_>;
 
 // No action: null tags, the default date, stage 0, value 1.
 class CNullDiplomaticAction : public CDiplomaticAction
