@@ -95,7 +95,10 @@ bool CDiplomaticActionCommand::CanExecute() const
 
 bool CDiplomaticActionCommand::IsValid() { return CanExecute(); }
 
-bool CDiplomaticActionCommand::MayComeFrom(std::uint32_t) const { return CanExecute(); }
+bool CDiplomaticActionCommand::MayComeFrom(std::uint32_t iMachineId) const
+{
+    return CanExecute() && GetAction().IsFromMachine(iMachineId);
+}
 
 void CDiplomaticActionCommand::Execute() { ExecuteAction(); }
 

@@ -48,7 +48,8 @@ public:
     CCommand* Clone(const CString& sSessionName) const override;
     bool IsValid() override;
     bool MayClientSend() const override;
-    // The host's own test before it relays: the one every machine makes.
+    // The host's own test before it relays: the one every machine makes, and the ids the
+    // action brings of that machine's range.
     bool MayComeFrom(std::uint32_t iMachineId) const override;
     // The actor at stage 0, the recipient for an answer.
     CCountryTag GetOrderingCountry() const override;

@@ -246,7 +246,8 @@ void CCountry::Annex(const CCountryTag& tag)
         }
         for (const std::shared_ptr<CDiplomaticAgreement>& pAgreement :
              {pRelation->GetAlliance(), pRelation->GetSubjectAgreement(), pRelation->GetRoyalMarriage(),
-              pRelation->GetGuarantee(), pRelation->GetWarning(), pRelation->GetTradeAgreement()})
+              pRelation->GetGuaranteeGiven(), pRelation->GetGuaranteeReceived(), pRelation->GetWarningGiven(),
+              pRelation->GetWarningReceived(), pRelation->GetTradeAgreement()})
             diplomacy.EndAgreement(pAgreement.get(), true);
         // The relation's reset drops these links; ended here, they are not left in the list
         // to come back with the next load.

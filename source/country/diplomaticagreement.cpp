@@ -105,6 +105,16 @@ void CDiplomaticAgreement::LinkBoth(CLinkSetter pSetter, bool bActivate)
     }
 }
 
+void CDiplomaticAgreement::UnlinkBoth(CUnlinker pUnlinker)
+{
+    CCountryDatabase* pDatabase = GetCountryDatabase();
+    for (CRelation* pRelation : {RelationAbout(pDatabase, _first, _second), RelationAbout(pDatabase, _second, _first)})
+    {
+        if (pRelation != nullptr)
+            (pRelation->*pUnlinker)(this);
+    }
+}
+
 void CDiplomaticAgreement::RecomputeOverlords() const
 {
     CCountryDatabase* pDatabase = GetCountryDatabase();

@@ -46,6 +46,10 @@ protected:
     // touches only a record whose link is this agreement.
     using CLinkSetter = void (CRelation::*)(const std::shared_ptr<CDiplomaticAgreement>&);
     void LinkBoth(CLinkSetter pSetter, bool bActivate);
+    // Takes this agreement out of both records by the kind's own unlinking (the kinds that
+    // keep a slot per direction).
+    using CUnlinker = void (CRelation::*)(const CDiplomaticAgreement*);
+    void UnlinkBoth(CUnlinker pUnlinker);
     // First and then second recompute their subject state and overlord.
     void RecomputeOverlords() const;
 

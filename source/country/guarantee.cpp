@@ -20,5 +20,5 @@ void CGuarantee::Activate()
 
 void CGuarantee::Deactivate()
 {
-    LinkBoth(&CRelation::SetGuarantee, false);
+    UnlinkBoth(&CRelation::UnlinkGuarantee);
 }

@@ -36,8 +36,11 @@ void CRelation::Reset()
     _pSubject.reset();
     _pRoyalMarriage.reset();
     _pTradeAgreement.reset();
-    _pGuarantee.reset();
-    _pWarning.reset();
+    for (int i : {_GIVEN_, _RECEIVED_})
+    {
+        _apGuarantee[i].reset();
+        _apWarning[i].reset();
+    }
     _pWar = nullptr;
     _fValue = CFixedPoint(0);
     _aCasusBelli.clear();
@@ -63,8 +66,77 @@ void CRelation::SetAlliance(const std::shared_ptr<CDiplomaticAgreement>& pAgreem
 void CRelation::SetSubjectAgreement(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { _pSubject = pAgreement; _bChanged = true; }
 void CRelation::SetRoyalMarriage(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { _pRoyalMarriage = pAgreement; _bChanged = true; }
 void CRelation::SetTradeAgreement(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { _pTradeAgreement = pAgreement; _bChanged = true; }
-void CRelation::SetGuarantee(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { _pGuarantee = pAgreement; _bChanged = true; }
-void CRelation::SetWarning(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { _pWarning = pAgreement; _bChanged = true; }
+int CRelation::SlotOf(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) const
+{
+    return FirstIs(pAgreement, _other) ? _RECEIVED_ : _GIVEN_;
+}
+
+void CRelation::SetGuarantee(const std::shared_ptr<CDiplomaticAgreement>& pAgreement)
+{
+    if (pAgreement)
+        _apGuarantee[SlotOf(pAgreement)] = pAgreement;
+    else
+    {
+        _apGuarantee[_GIVEN_].reset();
+        _apGuarantee[_RECEIVED_].reset();
+    }
+    _bChanged = true;
+}
+
+void CRelation::SetWarning(const std::shared_ptr<CDiplomaticAgreement>& pAgreement)
+{
+    if (pAgreement)
+        _apWarning[SlotOf(pAgreement)] = pAgreement;
+    else
+    {
+        _apWarning[_GIVEN_].reset();
+        _apWarning[_RECEIVED_].reset();
+    }
+    _bChanged = true;
+}
+
+void CRelation::Unlink(std::weak_ptr<CDiplomaticAgreement> (&apSlots)[2], const CDiplomaticAgreement* pAgreement)
+{
+    for (std::weak_ptr<CDiplomaticAgreement>& pSlot : apSlots)
+    {
+        if (pSlot.lock().get() == pAgreement)
+            pSlot.reset();
+    }
+}
+
+void CRelation::UnlinkGuarantee(const CDiplomaticAgreement* pAgreement)
+{
+    Unlink(_apGuarantee, pAgreement);
+    _bChanged = true;
+}
+
+void CRelation::UnlinkWarning(const CDiplomaticAgreement* pAgreement)
+{
+    Unlink(_apWarning, pAgreement);
+    _bChanged = true;
+}
+
+std::shared_ptr<CDiplomaticAgreement> CRelation::GetGuarantee() const
+{
+    std::shared_ptr<CDiplomaticAgreement> p = GetGuaranteeGiven();
+    return p ? p : GetGuaranteeReceived();
+}
+
+std::shared_ptr<CDiplomaticAgreement> CRelation::GetWarning() const
+{
+    std::shared_ptr<CDiplomaticAgreement> p = GetWarningGiven();
+    return p ? p : GetWarningReceived();
+}
+
+void CRelation::CopyGuaranteesAndWarnings(const CRelation& from)
+{
+    for (int i : {_GIVEN_, _RECEIVED_})
+    {
+        _apGuarantee[i] = from._apGuarantee[i];
+        _apWarning[i] = from._apWarning[i];
+    }
+    _bChanged = true;
+}
 void CRelation::SetSubsidies(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { _pSubsidies = pAgreement; }
 void CRelation::SetWar(CWar* pWar) { _pWar = pWar; _bChanged = true; }
 
@@ -192,21 +264,10 @@ bool CRelation::IsInUnion() const { return SubjectIs(_KEYWORD_UNION_, true); }
 bool CRelation::IsOverlord() const { return SubjectIs(_KEYWORD_VASSAL_, false); }
 bool CRelation::IsVassal() const { return SubjectIs(_KEYWORD_VASSAL_, true); }
 
-bool CRelation::IsGuaranteeing() const
-{
-    std::shared_ptr<CDiplomaticAgreement> p = _pGuarantee.lock();
-    return p && !FirstIs(p, _other);
-}
-
-bool CRelation::IsGuaranteed() const { return FirstIs(_pGuarantee.lock(), _other); }
-
-bool CRelation::IsWarning() const
-{
-    std::shared_ptr<CDiplomaticAgreement> p = _pWarning.lock();
-    return p && !FirstIs(p, _other);
-}
-
-bool CRelation::IsWarned() const { return FirstIs(_pWarning.lock(), _other); }
+bool CRelation::IsGuaranteeing() const { return GetGuaranteeGiven() != nullptr; }
+bool CRelation::IsGuaranteed() const { return GetGuaranteeReceived() != nullptr; }
+bool CRelation::IsWarning() const { return GetWarningGiven() != nullptr; }
+bool CRelation::IsWarned() const { return GetWarningReceived() != nullptr; }
 bool CRelation::PaysSubsidies() const { return SecondIs(_pSubsidies.lock(), _other); }
 
 bool CRelation::GetsSubsidies() const

@@ -48,8 +48,21 @@ public:
     std::shared_ptr<CDiplomaticAgreement> GetSubjectAgreement() const { return _pSubject.lock(); }
     std::shared_ptr<CDiplomaticAgreement> GetRoyalMarriage() const { return _pRoyalMarriage.lock(); }
     std::shared_ptr<CDiplomaticAgreement> GetTradeAgreement() const { return _pTradeAgreement.lock(); }
-    std::shared_ptr<CDiplomaticAgreement> GetGuarantee() const { return _pGuarantee.lock(); }
-    std::shared_ptr<CDiplomaticAgreement> GetWarning() const { return _pWarning.lock(); }
+    // Guarantees and warnings keep one slot per direction, given (this record's country is
+    // the first) and received (the other country is), so that one each way never displaces
+    // the other. A setter files the agreement by its direction; a null one clears both.
+    // The plain getters give the given one, else the received one.
+    std::shared_ptr<CDiplomaticAgreement> GetGuarantee() const;
+    std::shared_ptr<CDiplomaticAgreement> GetWarning() const;
+    std::shared_ptr<CDiplomaticAgreement> GetGuaranteeGiven() const { return _apGuarantee[_GIVEN_].lock(); }
+    std::shared_ptr<CDiplomaticAgreement> GetGuaranteeReceived() const { return _apGuarantee[_RECEIVED_].lock(); }
+    std::shared_ptr<CDiplomaticAgreement> GetWarningGiven() const { return _apWarning[_GIVEN_].lock(); }
+    std::shared_ptr<CDiplomaticAgreement> GetWarningReceived() const { return _apWarning[_RECEIVED_].lock(); }
+    // Clears the slot that links this agreement; the other direction stays.
+    void UnlinkGuarantee(const CDiplomaticAgreement* pAgreement);
+    void UnlinkWarning(const CDiplomaticAgreement* pAgreement);
+    // Both directions' guarantees and warnings as the other record links them.
+    void CopyGuaranteesAndWarnings(const CRelation& from);
     std::shared_ptr<CSubsidies> GetSubsidies() const;
     CWar* GetWar() const { return _pWar; }
     CCountryTag GetTargetTag() const { return _other; }
@@ -114,8 +127,14 @@ private:
     std::weak_ptr<CDiplomaticAgreement> _pSubject;          // union or vassal
     std::weak_ptr<CDiplomaticAgreement> _pRoyalMarriage;
     std::weak_ptr<CDiplomaticAgreement> _pTradeAgreement;
-    std::weak_ptr<CDiplomaticAgreement> _pGuarantee;
-    std::weak_ptr<CDiplomaticAgreement> _pWarning;
+    static constexpr int _GIVEN_ = 0;
+    static constexpr int _RECEIVED_ = 1;
+    // The slot of the agreement's direction in this record.
+    int SlotOf(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) const;
+    static void Unlink(std::weak_ptr<CDiplomaticAgreement> (&apSlots)[2], const CDiplomaticAgreement* pAgreement);
+
+    std::weak_ptr<CDiplomaticAgreement> _apGuarantee[2];    // given, received
+    std::weak_ptr<CDiplomaticAgreement> _apWarning[2];      // given, received
     CWar* _pWar;                                            // owned by the war list
     CFixedPoint _fValue;                                    // -200..200
     std::vector<std::weak_ptr<CCasusBelli>> _aCasusBelli;   // held by this country

@@ -20,5 +20,5 @@ void CWarning::Activate()
 
 void CWarning::Deactivate()
 {
-    LinkBoth(&CRelation::SetWarning, false);
+    UnlinkBoth(&CRelation::UnlinkWarning);
 }

@@ -142,10 +142,7 @@ int CCallAction::AIEvaluate() const
 
 CList<CMessageValue> CCallAction::MessageValues() const
 {
-    CList<CMessageValue> values = LocalTitleValues();
-    values.AddTail(CMessageValue::Plain("ACTOR", GetActor().GetName()));
-    values.AddTail(CMessageValue::Plain("RECIPIENT", GetRecipient().GetName()));
-    values.AddTail(CMessageValue("MESSENGER", "MESSAGE_HEAD_CHAN"));
+    CList<CMessageValue> values = PartyValues(GetActor(), GetRecipient());
     values.AddTail(CMessageValue::Plain("VERSUS", _versus.GetText()));
     return values;
 }

@@ -193,6 +193,15 @@ namespace DiplomacySupport
         return values;
     }
 
+    CList<CMessageValue> RecipientValues(const CCountryTag& recipient)
+    {
+        const CCountry* pRecipient = Find(recipient);
+        CList<CMessageValue> values = pRecipient != nullptr ? pRecipient->GetMessageValues() : CList<CMessageValue>();
+        values.AddTail(CMessageValue::Plain("RECIPIENT", recipient.GetName()));
+        values.AddTail(CMessageValue("MESSENGER", "MESSAGE_HEAD_CHAN"));
+        return values;
+    }
+
     void Conclude(const std::shared_ptr<CDiplomaticAgreement>& pAgreement, const CCountryTag& first,
                   const CCountryTag& second, const CDate& date)
     {

@@ -79,6 +79,7 @@ namespace DiplomacySupport
 
 #include "foundation/date.h"
 
+#include <cstdint>
 #include <memory>
 
 class CDiplomaticAction;
@@ -90,6 +91,8 @@ namespace DiplomacySupport
     // title values, "ACTOR" (and "ACTORS" when asked for: the actor's name once more),
     // "RECIPIENT" and "MESSENGER".
     CList<CMessageValue> PartyValues(const CCountryTag& actor, const CCountryTag& recipient, bool bActorTwice = false);
+    // The recipient's ruler title values, "RECIPIENT" and "MESSENGER": the money actions' reports.
+    CList<CMessageValue> RecipientValues(const CCountryTag& recipient);
     // The new agreement between first and second from the date, linked into both countries'
     // records and appended to the relations list (its history recorded).
     void Conclude(const std::shared_ptr<CDiplomaticAgreement>& pAgreement, const CCountryTag& first,
@@ -101,4 +104,12 @@ namespace DiplomacySupport
     // The sender's first tests of most kinds: the base test (a whole diplomat), the actor's
     // pause towards the recipient over, and a whole diplomat again.
     bool PassesSendTests(const CDiplomaticAction& action);
+
+    // The largest whole sum the money's fixed point carries: money actions name at most this.
+    constexpr std::int32_t MAX_AMOUNT = 2147483;
+    // From iLowest to MAX_AMOUNT.
+    constexpr bool IsAmount(std::int32_t iAmount, std::int32_t iLowest = 1)
+    {
+        return iAmount >= iLowest && iAmount <= MAX_AMOUNT;
+    }
 }

@@ -14,6 +14,13 @@
 #include "diplomacy/royalmarriageaction.h"
 #include "diplomacy/tradeagreementaction.h"
 #include "diplomacy/vassalaction.h"
+// The standing ties, access, insults and gifts, and the money actions.
+#include "diplomacy/guaranteeaction.h"
+#include "diplomacy/insultaction.h"
+#include "diplomacy/loanaction.h"
+#include "diplomacy/milaccessaction.h"
+#include "diplomacy/sellprovaction.h"
+#include "diplomacy/warsubsidyaction.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamestate.h"

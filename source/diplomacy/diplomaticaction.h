@@ -9,12 +9,11 @@
 // then the kind's own keys. Reading never looks at the game state: tags are found in the
 // country database, provinces are kept as ids and looked up when the action takes effect.
 //
-// The kinds whose rules are built (the declaration of war, the call to arms, the peace
-// request, the royal marriage, alliance, embargo, trade agreement, vassalage and annexation)
-// are classes of their own; every other kind is a plain record told apart by its
-// keyword, which is never possible and so never takes effect. The null action stands for no
-// action; the factory hands out a new one each time, owned by the caller like every other
-// action it makes.
+// Every kind is a class of its own (declaration of war, call to arms, peace request, royal
+// marriage, alliance, embargo, trade agreement, vassalage, annexation, guarantee, warning,
+// military access, insult, gift, claim, loan offer, war subsidies, province sale). The null
+// action stands for no action; the factory hands out a new one each time, owned by the caller
+// like every other action it makes.
 #pragma once
 
 #include "database/countrytag.h"
@@ -63,6 +62,9 @@ public:
     // A stage 0 command of this action may come from a sender: what the sender's view offers
     // (CanSend) with terms that hold. Executing machines test it again.
     virtual bool MayBePosted() const { return CanSend(); }
+    // The ids the action brings for what it creates are of the sending machine's range (the
+    // host's test before it relays).
+    virtual bool IsFromMachine(std::uint32_t) const { return true; }
     // The keyword of the kind; 0 for the null action.
     virtual std::uint32_t GetType() const = 0;
     // A new action of the same kind with the same actor, recipient, date, stage, value and own
@@ -112,30 +114,6 @@ private:
     CDate _lastCommandDate;     // the day it was last made a command or filed as pending
     std::int32_t _iValue;       // 1: establish or propose; 0: cancel or break
 };
-
-// One kind of action, named by its keyword, whose own rules are not built: a plain record.
-template <std::uint32_t KEYWORD>
-class CKeywordDiplomaticAction : public CDiplomaticAction
-{
-public:
-    CKeywordDiplomaticAction() : CDiplomaticAction(CCountryTag(), CCountryTag(), CDate(), 0, true) {}
-    std::uint32_t GetType() const override { return KEYWORD; }
-    std::unique_ptr<CDiplomaticAction> Clone() const override
-    {
-        return std::make_unique<CKeywordDiplomaticAction>(*this);
-    }
-};
-
-using CGuaranteeAction = CKeywordDiplomaticAction<_KEYWORD_GUARANTEEACTION_>;
-using CWarningAction = CKeywordDiplomaticAction<_KEYWORD_WARNINGACTION_>;
-using CMilAccessAction = CKeywordDiplomaticAction<_KEYWORD_MILACCESS_>;
-using COfferMilAccessAction = CKeywordDiplomaticAction<_KEYWORD_OFFERMILACCESS_>;
-using CInsultAction = CKeywordDiplomaticAction<_KEYWORD_INSULTACTION_>;
-using CGiftAction = CKeywordDiplomaticAction<_KEYWORD_GIFTACTION_>;
-using CClaimAction = CKeywordDiplomaticAction<_KEYWORD_CLAIMACTION_>;
-using COfferLoanAction = CKeywordDiplomaticAction<_KEYWORD_OFFERLOAN_>;
-using CWarSubsidyAction = CKeywordDiplomaticAction<_KEYWORD_WARSUBSIDY_>;
-using CSellProvAction = CKeywordDiplomaticAction<_KEYWORD_SELLPROV_>;
 
 // No action: null tags, the default date, stage 0, value 1.
 class CNullDiplomaticAction : public CDiplomaticAction

@@ -106,6 +106,7 @@ void CGameStateBase::Reset()
     _papacy.Reset();
     _pendingEvents.Clear();
     _proposals.Clear();
+    _pendingLoans.Clear();
     DeleteWars(_activeWars);
     DeleteWars(_previousWars);
     if (CReligionDatabase* pReligions = GetReligionDatabase())
@@ -368,6 +369,7 @@ void CGameStateBase::WriteMembers(CPersistentWriter& writer) const
     writer.WriteObject(_KEYWORD_INFLATION_STATISTICS_, _inflationStatistics);
     _pendingEvents.Write(writer, _KEYWORD_EVENT_);
     _proposals.Write(writer, _KEYWORD_DIPLOMATICACTIONCOMMAND_);
+    _pendingLoans.Write(writer, _KEYWORD_LOAN_);
     writer.WriteString(_KEYWORD_DIFFICULTY_, DifficultyToText(_iDifficulty));
 }
 
@@ -447,6 +449,7 @@ void CGameStateBase::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     case _KEYWORD_INFLATION_STATISTICS_: reader.ReadObject(_inflationStatistics); break;
     case _KEYWORD_EVENT_: _pendingEvents.ReadFiring(reader); break;
     case _KEYWORD_DIPLOMATICACTIONCOMMAND_: _proposals.ReadProposal(reader); break;
+    case _KEYWORD_LOAN_: _pendingLoans.ReadLoan(reader); break;
     case _KEYWORD_DIFFICULTY_:
         // A text that names no level leaves the value as it was.
         if (reader.ReadString(sText) && DifficultyFromText(sText) >= 0)

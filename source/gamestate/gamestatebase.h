@@ -18,6 +18,7 @@
 #include "country/empire.h"
 #include "country/papacy.h"
 #include "database/countrytag.h"
+#include "diplomacy/pendingloans.h"
 #include "diplomacy/proposalrecord.h"
 #include "event/pendingevents.h"
 #include "foundation/date.h"
@@ -145,6 +146,9 @@ public:
     // one block each.
     CProposalRecord& GetProposals() { return _proposals; }
     const CProposalRecord& GetProposals() const { return _proposals; }
+    // The loans offered between countries that wait for their answer.
+    CPendingLoans& GetPendingLoans() { return _pendingLoans; }
+    const CPendingLoans& GetPendingLoans() const { return _pendingLoans; }
     CLedgerStatistics& GetIncomeStatistics() { return _incomeStatistics; }
     CLedgerStatistics& GetNationSizeStatistics() { return _nationSizeStatistics; }
     CLedgerStatistics& GetInflationStatistics() { return _inflationStatistics; }
@@ -177,6 +181,7 @@ private:
     CCombatManager _combatManager;                  // save key combat
     CPendingEvents _pendingEvents;                  // save key event
     CProposalRecord _proposals;                     // save key diplomaticactioncommand
+    CPendingLoans _pendingLoans;                    // save key loan
     std::vector<CProvince*> _apProvinces;           // index = id; not owned
     std::vector<CCountry*> _apCountries;            // index = tag index; not owned
     std::vector<int> _aiControllers;                // one per country

@@ -26,8 +26,7 @@ namespace
     void MoveRelation(CRelation& from, CRelation& to)
     {
         to.SetValue(from.GetValue());
-        to.SetGuarantee(from.GetGuarantee());
-        to.SetWarning(from.GetWarning());
+        to.CopyGuaranteesAndWarnings(from);
         to.SetRoyalMarriage(from.GetRoyalMarriage());
         to.SetTradeAgreement(from.GetTradeAgreement());
         to.SetAlliance(from.GetAlliance());

@@ -85,6 +85,8 @@ void CGameState::DailyUpdate()
         }
     }
     GetProposals().Expire(GetDate());
+    // A loan offered goes with its offer's expiry.
+    GetPendingLoans().DropUnanswered(GetProposals());
 }
 
 void CGameState::CheckWars()

@@ -193,8 +193,8 @@ TEST_F(DiplomaticCommandTest, ForgedActionsAreRefusedByTheHostAndAtExecution)
         {"two actions in one command",
          [&] { return text("declarewar={ type=0 actor=\"BBB\" recipient=\"CCC\" date=\"1460.2.2\" value=yes } "
                            "declarewar={ type=0 actor=\"BBB\" recipient=\"CCC\" date=\"1460.2.2\" value=yes }"); }, 4, false},
-        {"a kind whose rules do not apply",
-         [&] { return text("giftaction={ type=0 actor=\"BBB\" recipient=\"CCC\" date=\"1460.2.2\" value=yes }"); }, 4, false},
+        {"a gift to an enemy",
+         [&] { return text("giftaction={ type=0 actor=\"BBB\" recipient=\"AAA\" date=\"1460.2.2\" value=yes }"); }, 4, false},
     };
     // Answers to AAA's request.
     const SCase aAnswers[] = {

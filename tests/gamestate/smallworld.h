@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "command/commandsendercheck.h"
+#include "command/diplomaticactioncommand.h"
 #include "command/gamecommands.h"
 #include "country/country.h"
 #include "country/relation.h"
@@ -29,6 +30,7 @@
 #include "database/technologydatabase.h"
 #include "database/unittype.h"
 #include "database/unittypedatabase.h"
+#include "diplomacy/diplomaticaction.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/hostpath.h"
 #include "foundation/idregistry.h"
@@ -65,6 +67,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CGameStateTest : public ::testing::Test
@@ -568,6 +571,34 @@ protected:
         return pSubUnit;
     }
     // --- end of orders over the wire ---
+    // --- diplomatic actions over the wire ---
+    // The action's command as its sender posts it: true when the host relays it from the
+    // machine and every machine then executes it (nothing executed otherwise).
+    static bool SendAction(CDiplomaticAction& action, std::uint32_t iMachineId)
+    {
+        const std::unique_ptr<CDiplomaticActionCommand> pCommand = action.CreateCommand();
+        return HostRelays(*pCommand, iMachineId) && Deliver(*pCommand);
+    }
+    // The answer of the recipient's side to the last action in its pending list.
+    static std::unique_ptr<CDiplomaticAction> AnswerOf(const char* pRecipient, std::int32_t iStage)
+    {
+        std::unique_ptr<CDiplomaticAction> pAnswer = Country(pRecipient).GetPendingList().back()->Clone();
+        pAnswer->SetStage(iStage);
+        return pAnswer;
+    }
+    // Three diplomats for each country; a player on each machine leads its country.
+    static void SeatDiplomats(std::initializer_list<const char*> apCountries,
+                              std::initializer_list<std::pair<const char*, std::uint32_t>> aPlayers)
+    {
+        for (const char* pTag : apCountries)
+            Country(pTag).SetEnvoys(CDiplomaticAction::_DIPLOMATS_, CFixedPoint(3));
+        for (const auto& [pTag, iMachine] : aPlayers)
+        {
+            GetGameState().AddPlayer(CPlayerRecord(pTag, iMachine, Tag(pTag), false));
+            GetGameState().SetController(Tag(pTag), CGameStateBase::_CONTROLLER_REMOTE_);
+        }
+    }
+    // --- end of diplomatic actions over the wire ---
 
     std::uint32_t _iRaisedUnits = 0;                        // the numbers RaiseUnit gave
     std::vector<CCountry*> _apCountries;                    // the game's, which the test stands in for
