@@ -72,6 +72,19 @@ protected:
         return Start(sName, {"--game", QEV_GAME_DIR, "--seed", sSeed, "--days", std::to_string(iDays)});
     }
 
+    // The same arguments run as "first" and as "second": both end well and leave the same
+    // checksums and save. The first run.
+    SRun RunTwiceAlike(const std::vector<std::string>& asArguments)
+    {
+        const SRun first = Start("first", asArguments);
+        const SRun second = Start("second", asArguments);
+        EXPECT_EQ(0, first._iExitCode) << first._sOutput;
+        EXPECT_EQ(0, second._iExitCode) << second._sOutput;
+        EXPECT_EQ(Checksums("first"), Checksums("second"));
+        EXPECT_TRUE(Save("first") == Save("second")) << "the saves differ";
+        return first;
+    }
+
     std::string Save(const std::string& sName) const { return ReadFile(_root / sName / "save games" / "headless.qev"); }
     std::string Checksums(const std::string& sName) const
     {
@@ -294,12 +307,8 @@ TEST_F(HeadlessRunTest, AColonistSettlesTheNewWorldTheSameOnTwoRuns)
     const fs::path early = _root / "early.qev";
     const std::vector<std::string> asArguments = {"--game", QEV_GAME_DIR, "--seed", "3", "--days", "330",
                                                   "--commands", script.string(), "--checkpoint", "15:" + early.string()};
-    const SRun first = Start("first", asArguments);
+    const SRun first = RunTwiceAlike(asArguments);
     ASSERT_EQ(0, first._iExitCode) << first._sOutput;
-    const SRun second = Start("second", asArguments);
-    ASSERT_EQ(0, second._iExitCode) << second._sOutput;
-    EXPECT_EQ(Checksums("first"), Checksums("second"));
-    EXPECT_TRUE(Save("first") == Save("second"));
 
     EXPECT_NE(std::string::npos, ReadFile(early).find("colony_construction=")) << "no colonist was sent";
     const std::string sSave = Save("first");
@@ -473,12 +482,8 @@ TEST_F(HeadlessRunTest, CentresOfTradeStagnateVanishAndAreFoundedInTheMonthsStep
     ASSERT_EQ(11, std::count_if(aEdited.begin(), aEdited.end(), [](const SCentre& centre) { return centre._fStagnation == 100; }));
     const std::vector<std::string> asMonth = {"--game", QEV_GAME_DIR, "--seed", "7", "--days", "1", "--load",
                                               stagnated.string()};
-    const SRun first = Start("first", asMonth);
+    const SRun first = RunTwiceAlike(asMonth);
     ASSERT_EQ(0, first._iExitCode) << first._sOutput;
-    const SRun second = Start("second", asMonth);
-    ASSERT_EQ(0, second._iExitCode) << second._sOutput;
-    EXPECT_EQ(Checksums("first"), Checksums("second"));
-    EXPECT_TRUE(Save("first") == Save("second"));
     EXPECT_TRUE(ErrorLogLines::Find(_root / "first" / "logs", first._sOutput).empty());
 
     const std::string sSave = Save("first");
