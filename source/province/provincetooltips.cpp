@@ -142,11 +142,18 @@ CTooltip CProvince::GetTooltip(CProvince*) const
             sText += " - " + Text("PROVIRO_COT") + " " + _pCenterOfTrade->GetProvince()->GetName();
             CText description = CTextRequest(__FILE__, __LINE__).GetText("OL_COT_DESC");
             description.SetArgument("TOTAL", CString(_pCenterOfTrade->GetValue(), 2));
-            // The local player's merchants there, their share and those on the way come
-            // with the centres' merchants.
-            description.SetArgument("NUM", 0);
-            description.SetArgument("VALUE", CString(CFixedPoint(0), 2));
+            // The local player's merchants there and on the way; nobody's (no player) has none.
+            const CCotMerchants* pMerchants = _pCenterOfTrade->GetMerchants(player);
+            description.SetArgument("NUM", pMerchants != nullptr ? pMerchants->GetLevel() : 0);
+            description.SetArgument("VALUE", CString(pMerchants != nullptr ? pMerchants->GetShare() : CFixedPoint(0), 2));
             sDelayed = description.GetString(GetQevSettings().GetLanguage());
+            if (pMerchants != nullptr && pMerchants->GetEnRouteCount() > 0)
+            {
+                CText enRoute = CTextRequest(__FILE__, __LINE__).GetText("OL_ENROUTE_COT_DESC");
+                enRoute.SetArgument("NUM", pMerchants->GetEnRouteCount());
+                enRoute.SetArgument("DATE", (*pMerchants->GetEnRoute().begin())->GetArrival().ToLocalizedString());
+                sDelayed += "\n" + enRoute.GetString(GetQevSettings().GetLanguage());
+            }
         }
         break;
     case _MODE_DIPLOMATIC_:

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +70,19 @@ protected:
     SRun RunWorld(const std::string& sName, const std::string& sSeed, int iDays)
     {
         return Start(sName, {"--game", QEV_GAME_DIR, "--seed", sSeed, "--days", std::to_string(iDays)});
+    }
+
+    // The same arguments run as "first" and as "second": both end well and leave the same
+    // checksums and save. The first run.
+    SRun RunTwiceAlike(const std::vector<std::string>& asArguments)
+    {
+        const SRun first = Start("first", asArguments);
+        const SRun second = Start("second", asArguments);
+        EXPECT_EQ(0, first._iExitCode) << first._sOutput;
+        EXPECT_EQ(0, second._iExitCode) << second._sOutput;
+        EXPECT_EQ(Checksums("first"), Checksums("second"));
+        EXPECT_TRUE(Save("first") == Save("second")) << "the saves differ";
+        return first;
     }
 
     std::string Save(const std::string& sName) const { return ReadFile(_root / sName / "save games" / "headless.qev"); }
@@ -292,12 +307,8 @@ TEST_F(HeadlessRunTest, AColonistSettlesTheNewWorldTheSameOnTwoRuns)
     const fs::path early = _root / "early.qev";
     const std::vector<std::string> asArguments = {"--game", QEV_GAME_DIR, "--seed", "3", "--days", "330",
                                                   "--commands", script.string(), "--checkpoint", "15:" + early.string()};
-    const SRun first = Start("first", asArguments);
+    const SRun first = RunTwiceAlike(asArguments);
     ASSERT_EQ(0, first._iExitCode) << first._sOutput;
-    const SRun second = Start("second", asArguments);
-    ASSERT_EQ(0, second._iExitCode) << second._sOutput;
-    EXPECT_EQ(Checksums("first"), Checksums("second"));
-    EXPECT_TRUE(Save("first") == Save("second"));
 
     EXPECT_NE(std::string::npos, ReadFile(early).find("colony_construction=")) << "no colonist was sent";
     const std::string sSave = Save("first");
@@ -306,4 +317,256 @@ TEST_F(HeadlessRunTest, AColonistSettlesTheNewWorldTheSameOnTwoRuns)
     const std::size_t iNext = sSave.find("\n221={", iLenape);
     EXPECT_NE(std::string::npos, sSave.substr(iLenape, iNext - iLenape).find("owner=\"HAU\"")) << "Lenape was not settled";
     EXPECT_TRUE(ErrorLogLines::Find(_root / "first" / "logs", first._sOutput).empty());
+}
+
+namespace
+{
+// The save's text without its carriage returns, for reading.
+std::string Unix(std::string sText)
+{
+    sText.erase(std::remove(sText.begin(), sText.end(), '\r'), sText.end());
+    return sText;
+}
+
+// The text of a top-level block "key={ ... }" of a save read through Unix, up to the first
+// "}" at a line's start.
+std::string TopBlock(const std::string& sSave, const std::string& sKey)
+{
+    const std::size_t iStart = sSave.find("\n" + sKey + "={\n");
+    if (iStart == std::string::npos)
+        return std::string();
+    const std::size_t iEnd = sSave.find("\n}\n", iStart + 1);
+    return sSave.substr(iStart + 1, iEnd == std::string::npos ? std::string::npos : iEnd - iStart);
+}
+
+// The rest of the line after the first "field" from the position.
+std::string FieldAfter(const std::string& sText, const std::string& sField, std::size_t iFrom = 0)
+{
+    const std::size_t iAt = sText.find(sField, iFrom);
+    if (iAt == std::string::npos)
+        return std::string();
+    const std::size_t iValue = iAt + sField.size();
+    return sText.substr(iValue, sText.find('\n', iValue) - iValue);
+}
+
+// After every "key" of the save's own text but the first ones skipped, the value of the next
+// "field" replaced by the text; the save's line ends stay as they are.
+std::string ReplaceValues(std::string sSave, const std::string& sKey, const std::string& sField, const std::string& sValue,
+                          int iSkipped = 0)
+{
+    for (std::size_t iAt = sSave.find(sKey); iAt != std::string::npos; iAt = sSave.find(sKey, iAt + 1))
+    {
+        const std::size_t iField = sSave.find(sField, iAt);
+        if (iSkipped-- > 0 || iField == std::string::npos)
+            continue;
+        const std::size_t iValue = iField + sField.size();
+        sSave.replace(iValue, sSave.find_first_of("\r\n", iValue) - iValue, sValue);
+    }
+    return sSave;
+}
+
+void WriteFile(const fs::path& path, const std::string& sText)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << sText;
+}
+
+// One centre of trade as the save's trade block holds it.
+struct SCentre
+{
+    int _iLocation = 0;
+    double _fStagnation = 0;
+    int _iLevel = 0;
+    int _iHighestEntry = 0;    // the most merchants one country keeps there
+    double _fShares = 0;       // the countries' yearly income from it, as the month paid it
+    bool _bEnRoute = false;
+};
+
+std::vector<SCentre> Centres(const std::string& sSave)
+{
+    const std::string sTrade = TopBlock(Unix(sSave), "trade");
+    std::vector<SCentre> aCentres;
+    const std::string sOpen = "\n    cot={\n";
+    for (std::size_t iAt = sTrade.find(sOpen); iAt != std::string::npos; iAt = sTrade.find(sOpen, iAt + 1))
+    {
+        const std::string sBlock = sTrade.substr(iAt, sTrade.find("\n    }\n", iAt + 1) - iAt);
+        SCentre centre;
+        centre._iLocation = std::atoi(FieldAfter(sBlock, "\n        location=").c_str());
+        centre._fStagnation = std::atof(FieldAfter(sBlock, "\n        stagnation=").c_str());
+        centre._iLevel = std::atoi(FieldAfter(sBlock, "\n        level=").c_str());
+        const std::string sEntryLevel = "\n            level=";
+        for (std::size_t iEntry = sBlock.find(sEntryLevel); iEntry != std::string::npos; iEntry = sBlock.find(sEntryLevel, iEntry + 1))
+            centre._iHighestEntry = std::max(centre._iHighestEntry, std::atoi(FieldAfter(sBlock, sEntryLevel, iEntry).c_str()));
+        const std::string sShare = "\n            value=";
+        for (std::size_t iEntry = sBlock.find(sShare); iEntry != std::string::npos; iEntry = sBlock.find(sShare, iEntry + 1))
+            centre._fShares += std::atof(FieldAfter(sBlock, sShare, iEntry).c_str());
+        centre._bEnRoute = sBlock.find("enroute=") != std::string::npos;
+        aCentres.push_back(centre);
+    }
+    return aCentres;
+}
+
+std::vector<int> Stagnated(const std::string& sSave)
+{
+    const std::string sTrade = TopBlock(Unix(sSave), "trade");
+    std::vector<int> aiSeats;
+    const std::string sField = "\n    stagnated=";
+    for (std::size_t iAt = sTrade.find(sField); iAt != std::string::npos; iAt = sTrade.find(sField, iAt + 1))
+        aiSeats.push_back(std::atoi(FieldAfter(sTrade, sField, iAt).c_str()));
+    return aiSeats;
+}
+
+std::string ProvinceBlock(const std::string& sSave, int iId) { return TopBlock(Unix(sSave), std::to_string(iId)); }
+
+// The bundled define: a monopoly from 6 merchants.
+const int MONOPOLY = 6;
+}
+
+// Ten years cannot show a centre vanish or be founded on the bundled world: at most
+// (1 + 1 + 2) / 12 = 1/3 stagnation a month (a monopoly, under 8 merchants, under two
+// payments) takes 300 months to reach 100 from 0, and each arrival sets it back to -0.01;
+// the world opens with 15 centres for 191 owned provinces (a target of 191 / 35 = 5), and
+// even all of its 319 provinces owned would ask for 9. What a month does is the same
+// whatever the month: every centre's stagnation moves by the written delta / 12, and in a
+// state where centres have stagnated those are removed, their seats barred, and one centre
+// is founded while fewer stand than the owned provinces ask for.
+TEST_F(HeadlessRunTest, CentresOfTradeStagnateVanishAndAreFoundedInTheMonthsStep)
+{
+    const fs::path july = _root / "july.qev";
+    const SRun played = Start("played", {"--game", QEV_GAME_DIR, "--seed", "7", "--days", "62", "--out", july.string()});
+    ASSERT_EQ(0, played._iExitCode) << played._sOutput;
+    const std::string sJuly = ReadFile(july);
+    ASSERT_EQ(0u, sJuly.find("date=\"1453.7.31\"")) << sJuly.substr(0, 100);
+
+    // A month: a centre that no merchant reaches moves by its delta.
+    const fs::path august = _root / "august.qev";
+    const SRun month = Start("month", {"--game", QEV_GAME_DIR, "--seed", "7", "--days", "1", "--load", july.string(),
+                                       "--out", august.string()});
+    ASSERT_EQ(0, month._iExitCode) << month._sOutput;
+    const std::vector<SCentre> aBefore = Centres(sJuly);
+    const std::vector<SCentre> aAfter = Centres(ReadFile(august));
+    ASSERT_EQ(15u, aBefore.size());
+    ASSERT_EQ(aBefore.size(), aAfter.size());
+    int iChecked = 0;
+    for (std::size_t i = 0; i < aBefore.size(); ++i)
+    {
+        const SCentre& before = aBefore[i];
+        const SCentre& after = aAfter[i];
+        ASSERT_EQ(before._iLocation, after._iLocation);
+        // The merchants placed are paid from the centre's trade.
+        if (after._iLevel > 0)
+        {
+            EXPECT_GT(after._fShares, 0.0) << "centre in " << after._iLocation;
+        }
+        if (before._bEnRoute || before._iLevel != after._iLevel)
+            continue;
+        ++iChecked;
+        double fDelta = before._iHighestEntry >= MONOPOLY ? 1 : 0;
+        for (int iAbove : {19, 15, 12})
+            fDelta -= before._iLevel > iAbove ? 0.5 : 0;
+        fDelta += before._iLevel < 8 ? 1 : 0;
+        // The payments' term depends on the members, which the save does not list.
+        bool bFound = false;
+        for (double fPayments : {-0.5, 1.15, 2.0})
+            bFound = bFound || std::abs(after._fStagnation - before._fStagnation - (fDelta + fPayments) / 12) < 0.0015;
+        EXPECT_TRUE(bFound) << "centre in " << before._iLocation << ": " << before._fStagnation << " to "
+                            << after._fStagnation << " at level " << before._iLevel;
+    }
+    EXPECT_GT(iChecked, 0);
+
+    // All but the first four centres stagnated: they go, one centre is founded (4 < 5), and
+    // the stagnated list keeps the removed seats but the oldest.
+    const fs::path stagnated = _root / "stagnated.qev";
+    WriteFile(stagnated, ReplaceValues(sJuly, "\n    cot={", "stagnation=", "100.000000", 4));
+    const std::vector<SCentre> aEdited = Centres(ReadFile(stagnated));
+    ASSERT_EQ(11, std::count_if(aEdited.begin(), aEdited.end(), [](const SCentre& centre) { return centre._fStagnation == 100; }));
+    const std::vector<std::string> asMonth = {"--game", QEV_GAME_DIR, "--seed", "7", "--days", "1", "--load",
+                                              stagnated.string()};
+    const SRun first = RunTwiceAlike(asMonth);
+    ASSERT_EQ(0, first._iExitCode) << first._sOutput;
+    EXPECT_TRUE(ErrorLogLines::Find(_root / "first" / "logs", first._sOutput).empty());
+
+    const std::string sSave = Save("first");
+    const std::vector<SCentre> aLeft = Centres(sSave);
+    ASSERT_EQ(5u, aLeft.size());
+    std::vector<int> aiRemoved;
+    for (std::size_t i = 4; i < aBefore.size(); ++i)
+        aiRemoved.push_back(aBefore[i]._iLocation);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(aBefore[i]._iLocation, aLeft[i]._iLocation);
+    const int iFounded = aLeft[4]._iLocation;
+    EXPECT_EQ(aiRemoved.end(), std::find(aiRemoved.begin(), aiRemoved.end(), iFounded)) << iFounded;
+    // The founder's owner keeps its one merchant; the new centre has had its first month.
+    EXPECT_EQ(1, aLeft[4]._iLevel);
+    EXPECT_GT(aLeft[4]._fStagnation, 0.0);
+    EXPECT_EQ(std::vector<int>(aiRemoved.begin() + 1, aiRemoved.end()), Stagnated(sSave));
+    EXPECT_NE(std::string::npos, ProvinceBlock(sSave, iFounded).find("1453.8.1={\n            cot=yes")) << iFounded;
+    for (int iSeat : aiRemoved)
+        EXPECT_NE(std::string::npos, ProvinceBlock(sSave, iSeat).find("1453.8.1={\n            cot=no")) << iSeat;
+}
+
+// A missionary works 720 days and two for each unit of distance from the capital, so no
+// run of the test's length sees one finish: Persia (shiite, Armenia orthodox) and the Papal
+// State (catholic, Rhodes orthodox) borrow the cost and send theirs through the orders, and
+// the saved work is then made due on the day of the save. Of the seeds, the first under which
+// a missionary converts is played twice.
+TEST_F(HeadlessRunTest, AMissionarySentByItsCountryConvertsACityTheSameOnTwoRuns)
+{
+    fs::create_directories(_root);
+    const fs::path script = _root / "script.txt";
+    WriteFile(script, "0 host take_bank_loan={ country=\"PER\" id={ id=900001 idtype=4712 } }\n"
+                      "0 host take_bank_loan={ country=\"PAP\" id={ id=900002 idtype=4712 } }\n"
+                      "4 host send_missionary={ country=\"PER\" location=99 }\n"
+                      "4 host send_missionary={ country=\"PAP\" location=205 }\n");
+    const fs::path sent = _root / "sent.qev";
+    const SRun sending = Start("sending", {"--game", QEV_GAME_DIR, "--seed", "7", "--days", "6", "--commands",
+                                           script.string(), "--out", sent.string()});
+    ASSERT_EQ(0, sending._iExitCode) << sending._sOutput;
+    const std::string sSent = ReadFile(sent);
+    ASSERT_EQ(0u, sSent.find("date=\"1453.6.5\"")) << sSent.substr(0, 100);
+    const struct
+    {
+        int iProvince;
+        const char* pCountry;
+        const char* pReligion;
+    } aMissions[] = {{99, "PER", "shiite"}, {205, "PAP", "catholic"}};
+    for (const auto& mission : aMissions)
+    {
+        const std::string sProvince = ProvinceBlock(sSent, mission.iProvince);
+        const std::size_t iWork = sProvince.find("missionary_construction={");
+        ASSERT_NE(std::string::npos, iWork) << mission.iProvince;
+        EXPECT_EQ("\"1453.6.3\"", FieldAfter(sProvince, "start_date=", iWork));
+        EXPECT_LE("\"1455.", FieldAfter(sProvince, "\n        date=", iWork)) << mission.iProvince;
+        EXPECT_EQ(std::string("\"") + mission.pCountry + "\"", FieldAfter(sProvince, "country=", iWork));
+    }
+    const fs::path due = _root / "due.qev";
+    WriteFile(due, ReplaceValues(sSent, "missionary_construction={", "\n        date=", "\"1453.6.5\""));
+
+    std::vector<std::string> asArguments;
+    int iConverted = 0;
+    for (int iSeed = 1; iSeed <= 20 && iConverted == 0; ++iSeed)
+    {
+        asArguments = {"--game", QEV_GAME_DIR, "--seed", std::to_string(iSeed), "--days", "1", "--load", due.string()};
+        const SRun run = Start("first", asArguments);
+        ASSERT_EQ(0, run._iExitCode) << run._sOutput;
+        EXPECT_TRUE(ErrorLogLines::Find(_root / "first" / "logs", run._sOutput).empty());
+        const std::string sSave = Save("first");
+        for (const auto& mission : aMissions)
+        {
+            const std::string sProvince = ProvinceBlock(sSave, mission.iProvince);
+            // Done either way: converted or left with a revolt.
+            EXPECT_EQ(std::string::npos, sProvince.find("missionary_construction")) << mission.iProvince;
+            if (FieldAfter(sProvince, "\n    religion=") == mission.pReligion)
+            {
+                iConverted = mission.iProvince;
+                EXPECT_NE(std::string::npos, sProvince.find(std::string("1453.6.6={\n            religion=\"") + mission.pReligion))
+                    << sProvince;
+            }
+        }
+    }
+    ASSERT_NE(0, iConverted) << "no missionary converted under 20 seeds";
+    const SRun second = Start("second", asArguments);
+    ASSERT_EQ(0, second._iExitCode) << second._sOutput;
+    EXPECT_EQ(Checksums("first"), Checksums("second"));
+    EXPECT_TRUE(Save("first") == Save("second"));
 }

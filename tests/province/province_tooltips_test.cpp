@@ -5,6 +5,8 @@
 
 #include "foundation/random.h"
 #include "gamestate/nullgameidler.h"
+#include "province/centeroftrade.h"
+#include "province/cotmanager.h"
 
 #include <string>
 
@@ -83,4 +85,37 @@ TEST_F(ProvinceTooltips, TheSupplyAndRevoltTextsReadTheGameAndChangeNothing)
     EXPECT_EQ(iDraws, GetRandomCallCount());
     EXPECT_EQ(Tag("AAA"), Province(1).GetControllerTag());
     EXPECT_TRUE(Province(1).GetConstructions().IsEmpty());
+}
+
+TEST_F(ProvinceTooltips, TheTradeModeShowsThePlayersMerchantsTheirShareAndThoseOnTheWay)
+{
+    Define("PROVIRO_COT", "COT");
+    Define("OL_COT_DESC", "worth $TOTAL$, ours $NUM$, share $VALUE$");
+    Define("OL_ENROUTE_COT_DESC", "$NUM$ coming, the first on $DATE$");
+    Province(2).SetDiscoveredBy(Tag("BBB"), true);
+    CCenterOfTrade* pCentre = GetGameState().GetCotManager().CreateCenter(Province(1), false);
+    pCentre->AddProvince(&Province(2));
+    Province(2).SetCenterOfTrade(pCentre);
+    const auto delayed = [this]() {
+        _map._iMode = 4;
+        return Province(2).GetTooltip(&Province(2))._sDelayedText.ToStdString();
+    };
+    EXPECT_EQ("worth 0.00, ours 0, share 0.00", delayed());
+
+    // Another country's merchants are not ours; ours are counted with their share, and the
+    // first sent names the day of the ones on the way.
+    pCentre->GetMerchants(Tag("AAA"))->SetLevel(5);
+    CCotMerchants& ours = *pCentre->GetMerchants(Tag("BBB"));
+    ours.SetLevel(3);
+    ours.AddShare(CFixedPoint(1.25));
+    EXPECT_EQ("worth 0.00, ours 3, share 1.25", delayed());
+    ours.AddEnRoute(CDate("1460.3.1"));
+    ours.AddEnRoute(CDate("1460.2.1"));
+    const std::uint32_t iDraws = GetRandomCallCount();
+    EXPECT_EQ("worth 0.00, ours 3, share 1.25\n2 coming, the first on " + CDate("1460.3.1").ToLocalizedString().ToStdString(),
+              delayed());
+    EXPECT_EQ(iDraws, GetRandomCallCount());
+    EXPECT_EQ(3, ours.GetLevel());
+    EXPECT_EQ(2, ours.GetEnRouteCount());
+    GetGameState().GetCotManager().Reset();
 }
