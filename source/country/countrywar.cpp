@@ -308,7 +308,12 @@ CString FormatNamedList(const std::vector<CString>& asNames)
     return JoinNames(asNames);
 }
 
-void CCountry::RefreshAfterPeace() {}
+void CCountry::RefreshAfterPeace()
+{
+    // Fleets of a former enemy lift their blockades of what this country holds. The combat
+    // manager's second look at the units and their leaving wait for the peace's clean-up.
+    CProvince::UpdateOwnerBlockades(_tag);
+}
 
 void CCountry::OnWarStateChanged()
 {

@@ -44,6 +44,11 @@ bool CPathSearch::Search(std::int32_t iStart, std::int32_t iGoal, std::vector<st
     return Run(_VARIANT_UNIT_, nullptr, iStart, iGoal, aRoute);
 }
 
+bool CPathSearch::Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute, CFixedPoint& fCost)
+{
+    return Run(_VARIANT_UNIT_, nullptr, iStart, iGoal, aRoute, &fCost);
+}
+
 bool CPathSearch::SearchForCountry(const CPathAccess& access, std::int32_t iStart, std::int32_t iGoal,
                                    std::vector<std::int32_t>& aRoute)
 {
@@ -62,7 +67,7 @@ bool CPathSearch::SearchSea(std::int32_t iStart, std::int32_t iGoal, std::vector
 }
 
 bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_t iStart, std::int32_t iGoal,
-                      std::vector<std::int32_t>& aRoute)
+                      std::vector<std::int32_t>& aRoute, CFixedPoint* pCost)
 {
     const CMapLogic* pMap = GetMapLogic();
     if (pMap == nullptr)
@@ -109,6 +114,8 @@ bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_
             aFound.pop_back();
             std::reverse(aFound.begin(), aFound.end());
             aRoute.insert(aRoute.end(), aFound.begin(), aFound.end());
+            if (pCost != nullptr)
+                *pCost = pNode->_fCost;
             open.Clear();
             return true;
         }

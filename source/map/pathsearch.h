@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/fixedpoint.h"
 #include "map/adjacency.h"
 
 class CPathAccess;
@@ -37,6 +38,9 @@ public:
 
     // The unit search, by the rules above.
     bool Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute);
+    // The same search, also giving the goal's cost as the search reached it (its estimates
+    // included); the cost is left as it was when no route is found.
+    bool Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute, CFixedPoint& fCost);
     // A colonist's walk: only to a goal the country may enter and has discovered, and no
     // step at all while the country is at war with the goal's owner.
     bool SearchForCountry(const CPathAccess& access, std::int32_t iStart, std::int32_t iGoal,
@@ -59,5 +63,6 @@ private:
         _VARIANT_SEA_ = 3
     };
 
-    bool Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute);
+    bool Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute,
+             CFixedPoint* pCost = nullptr);
 };

@@ -218,6 +218,12 @@ public:
     CProvince* GetRetreatProvince() const;
     // Retreating, in a battle, or holding a regiment or ship.
     bool IsBusy() const;
+    // A fleet blockades the province: not in a battle, not retreating, its owner at war with
+    // the province's controller and its technology allowing blockades.
+    bool CanBlockade(const CProvince& province) const;
+    // What the unit's own route search reports the route from one province to the other to
+    // cost, truncated; -1 when it finds none. For the computer player.
+    std::int32_t GetPathCost(const CProvince* pFrom, const CProvince* pTo) const;
 
     // ---- attrition (unitattrition.cpp)
     // One draw first, always; then the location's percent (halved by pillage) off every

@@ -9,6 +9,7 @@
 #include "country/relation.h"
 #include "database/countrydatabase.h"
 #include "database/defines.h"
+#include "database/technologystate.h"
 #include "database/unittype.h"
 #include "foundation/random.h"
 #include "gamestate/gameeventlisteners.h"
@@ -25,6 +26,7 @@
 #include "province/province.h"
 
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -251,6 +253,29 @@ CProvince* CUnit::GetDestination() const
 bool CUnit::IsBusy() const
 {
     return _bRetreat || IsInBattle() || GetNumSubUnits() >= 1;
+}
+
+bool CUnit::CanBlockade(const CProvince& province) const
+{
+    // Only fleets: an army carried in the sea zone stands in its list too, and its regiments
+    // are no ships.
+    if (!IsNavy() || IsInBattle() || _bRetreat)
+        return false;
+    const CCountry* pOwner = GetOwnerCountry();
+    return pOwner != nullptr && pOwner->IsAtWarWith(province.GetControllerTag()) && pOwner->GetTechnology() != nullptr
+           && pOwner->GetTechnology()->HasBlockade();
+}
+
+std::int32_t CUnit::GetPathCost(const CProvince* pFrom, const CProvince* pTo) const
+{
+    if (pFrom == nullptr || pTo == nullptr)
+        return -1;
+    CUnitPathSearch search(this);
+    std::vector<std::int32_t> aRoute;
+    CFixedPoint fCost(0);
+    if (!search.Search(pFrom->GetId(), pTo->GetId(), aRoute, fCost))
+        return -1;
+    return fCost.ToInt();
 }
 
 void CUnit::UpdateMovement()

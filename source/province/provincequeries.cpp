@@ -34,16 +34,6 @@ namespace
         return pState->GetCountry(tag.GetIndex());
     }
 
-    // Which fleet blockades a province (not in battle or retreating, at war with its
-    // controller, able to blockade) is the rule of the fleets' movement, which comes with
-    // it; until then no fleet does.
-    bool Blockades(const CUnit& unit, const CProvince& province)
-    {
-        static_cast<void>(unit);
-        static_cast<void>(province);
-        return false;
-    }
-
     int Strength(const CUnitType& type)
     {
         return type.GetManeuver() + type.GetOffensiveMorale() + type.GetDefensiveMorale() + type.GetOffensiveFire()
@@ -143,7 +133,7 @@ CFixedPoint CProvince::CountBlockadingShips(std::vector<CUnit*>* pUnits) const
         return fShips;
     for (CUnit* pUnit : pSeaZone->_units)
     {
-        if (!Blockades(*pUnit, *this))
+        if (!pUnit->CanBlockade(*this))
             continue;
         fShips += CFixedPoint(pUnit->GetNumSubUnits());
         if (pUnits != nullptr)
@@ -160,7 +150,8 @@ void CProvince::UpdateBlockade()
         return;
     }
     _bBlockaded = CountBlockadingShips(nullptr) >= CFixedPoint(1);
-    // The owner's share of blockaded ports is the country's to recount, with its economy.
+    if (CCountry* pOwner = CountryAt(_owner))
+        pOwner->UpdateBlockadeShare();
 }
 
 void CProvince::UpdateNeighbourBlockades()

@@ -7,6 +7,7 @@
 #include "command/moveordercommand.h"
 #include "country/countrytest.h"
 #include "gamestate/gameeventlisteners.h"
+#include "map/pathsearch.h"
 #include "map/provincetemplate.h"
 #include "military/army.h"
 #include "military/navy.h"
@@ -288,4 +289,36 @@ TEST_F(UnitMovement, ABeatenArmyFallsBackToTheBestScoredNeighbour)
     }
     // Outlaws have nowhere to fall back to.
     EXPECT_EQ(nullptr, Raise<CArmy>(2, pFoot, 1, "PIR")->GetRetreatProvince());
+}
+
+TEST_F(UnitMovement, ThePathCostIsTheSearchsCostWithItsEstimatesTruncated)
+{
+    CArmy* pArmy = Raise<CArmy>(1, TypeOf("foot", "infantry"), 1);
+    // The estimate of a step: 1.25 x the integer root of the squared centre distance to the goal.
+    auto estimate = [](int iFrom, int iGoal)
+    {
+        const CIntPoint delta = Province(iGoal).GetTemplate()->GetCentroid() - Province(iFrom).GetTemplate()->GetCentroid();
+        return CFixedPoint::FromRaw(CPathSearch::IntegerSquareRoot(delta.x * delta.x + delta.y * delta.y) * 1250);
+    };
+    const CFixedPoint fToThree = Border(1, 2) + estimate(2, 3) + Border(2, 3);
+    ASSERT_GT(estimate(2, 3), CFixedPoint(0));
+    const struct
+    {
+        const char* pName;
+        int iFrom;
+        int iTo;
+        std::int32_t iCost;
+    } aCases[] = {
+        {"one province", 1, 1, 0},
+        {"one border", 1, 2, Border(1, 2).ToInt()},
+        {"two borders and the estimate between", 1, 3, fToThree.ToInt()},
+        // No fleet to carry it: no route, unlike a free province.
+        {"the sea without a fleet", 1, 5, -1},
+    };
+    for (const auto& item : aCases)
+    {
+        SCOPED_TRACE(item.pName);
+        EXPECT_EQ(item.iCost, pArmy->GetPathCost(&Province(item.iFrom), &Province(item.iTo)));
+    }
+    EXPECT_EQ(-1, pArmy->GetPathCost(nullptr, &Province(2)));
 }

@@ -1,0 +1,188 @@
+// Fleets that blockade a port: which fleet does (at war with the port's controller, able to by
+// its technology, neither fighting nor falling back, and only fleets), the port's flag and its
+// owner's share of blockaded ports as fleets sail in and out, and the flag lifted by a peace.
+#include "gamestate/smallworld.h"
+
+#include "country/countrytest.h"
+#include "database/technologylevel.h"
+#include "database/tradegoodsdatabase.h"
+#include "database/technologystate.h"
+#include "military/army.h"
+#include "military/combat.h"
+#include "military/navy.h"
+#include "military/ship.h"
+#include "military/war.h"
+#include "province/provincegroup.h"
+
+#include <memory>
+
+namespace
+{
+    const int K = MapTest::BLACK;
+
+    class UnitBlockade : public CSmallWorldTest
+    {
+    protected:
+        // Land 1 (DAN, port on sea 3) and 2 (SWE, port on sea 4).
+        void SetUp() override
+        {
+            CSmallWorldTest::SetUp();
+            UseSmallMap(6, 5, {K, K, K, K, K, K,
+                               K, 1, 1, 2, 2, K,
+                               K, 1, 1, 2, 2, K,
+                               K, 3, 3, 4, 4, K,
+                               K, K, K, K, K, K}, 5, 3, "",
+                        "1 = { port = { x = 1.5 y = 2.5 } }\n2 = { port = { x = 3.5 y = 2.5 } }\n");
+            Give(1, "DAN");
+            Give(2, "SWE");
+            Country("DAN").SetCapital(1);
+            Country("SWE").SetCapital(2);
+            BuildProvinceGroups();
+            GiveBlockade("SWE", true);
+        }
+
+        void TearDown() override
+        {
+            ClearProvinceGroups();
+            if (_bGoodsLoaded)
+            {
+                GetGameState().Reset();
+                ReleaseTradeGoodsDatabase();
+            }
+            CSmallWorldTest::TearDown();
+        }
+
+        bool _bGoodsLoaded = false;
+
+        static void GiveBlockade(const char* pTag, bool bBlockade)
+        {
+            CTechnologyLevel level(1);
+            CTextSource source(bBlockade ? "blockade = yes" : "blockade = no");
+            level.Read(*source);
+            Country(pTag).GetTechnology()->ResetEffects();
+            Country(pTag).GetTechnology()->ApplyLevel(level);
+        }
+
+        // A fleet of the country with that many ships in the sea province.
+        CNavy* Fleet(const char* pTag, int iProvince, int iShips)
+        {
+            CNavy* pNavy = RaiseUnit<CNavy>(pTag, iProvince, {});
+            for (int i = 0; i < iShips; ++i)
+            {
+                CShip* pShip = new CShip();
+                pShip->SetStrength(CFixedPoint(1));
+                pNavy->AddSubUnit(pShip);
+            }
+            return pNavy;
+        }
+    };
+}
+
+TEST_F(UnitBlockade, AFleetBlockadesOnlyAtWarWithTheControllerAbleToAndFree)
+{
+    ASSERT_TRUE(Province(1).HasPort());
+    const struct
+    {
+        const char* pCase;
+        bool bWar;
+        bool bTechnology;
+        bool bRetreating;
+        bool bInBattle;
+        const char* pController;
+        bool bBlockades;
+    } aCases[] = {
+        {"at war, able", true, true, false, false, "DAN", true},
+        {"at peace", false, true, false, false, "DAN", false},
+        {"no blockade technology", true, false, false, false, "DAN", false},
+        {"falling back", true, true, true, false, "DAN", false},
+        {"in a battle", true, true, false, true, "DAN", false},
+        // The controller counts, not the owner at war.
+        {"port held by the fleet's own country", true, true, false, false, "SWE", false},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pCase);
+        CWar* pWar = c.bWar ? StartWar("War", {"SWE"}, {"DAN"}) : nullptr;
+        GiveBlockade("SWE", c.bTechnology);
+        Province(1).SetController(Tag(c.pController), GetGameDate(), false);
+        CNavy* pFleet = Fleet("SWE", 3, 2);
+        pFleet->SetRetreat(c.bRetreating);
+        const std::shared_ptr<CCombat> pBattle = std::make_shared<CNavalCombat>();
+        if (c.bInBattle)
+            pFleet->SetBattle(pBattle);
+        EXPECT_EQ(c.bBlockades, pFleet->CanBlockade(Province(1)));
+        Province(1).UpdateBlockade();
+        EXPECT_EQ(c.bBlockades, Province(1).IsBlockaded());
+
+        pFleet->ClearBattle();
+        GetGameState().DeleteUnit(pFleet);
+        Province(1).SetController(Tag("DAN"), GetGameDate(), false);
+        if (pWar != nullptr)
+        {
+            pWar->RemoveAttacker(Tag("SWE"), false);
+            pWar->RemoveDefender(Tag("DAN"), false);
+        }
+    }
+}
+
+TEST_F(UnitBlockade, AnArmyAboardAFleetIsNoBlockader)
+{
+    StartWar("War", {"SWE"}, {"DAN"});
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 3, {1000, 1000});
+    EXPECT_FALSE(pArmy->CanBlockade(Province(1)));
+    Province(1).UpdateBlockade();
+    EXPECT_FALSE(Province(1).IsBlockaded());
+}
+
+TEST_F(UnitBlockade, TheFlagAndTheOwnersShareFollowFleetsInAndOutAndAPeaceLiftsIt)
+{
+    CWar* pWar = StartWar("War", {"SWE"}, {"DAN"});
+    CNavy* pFleet = Fleet("SWE", 4, 3);
+    EXPECT_FALSE(Province(1).IsBlockaded());
+    EXPECT_EQ(CFixedPoint(0), Country("DAN").GetBlockadeShare());
+
+    // Sailing into the port's sea zone; leaving it again.
+    pFleet->SetLocation(&Province(3));
+    EXPECT_TRUE(Province(1).IsBlockaded());
+    EXPECT_EQ(CFixedPoint(1), Country("DAN").GetBlockadeShare()) << "one port, blockaded";
+    EXPECT_FALSE(Province(2).IsBlockaded()) << "a country's own port";
+    pFleet->SetLocation(&Province(4));
+    EXPECT_FALSE(Province(1).IsBlockaded());
+    EXPECT_EQ(CFixedPoint(0), Country("DAN").GetBlockadeShare());
+
+    // The war goes quiet and ends in a white peace while the fleet lies off the port.
+    pFleet->SetLocation(&Province(3));
+    ASSERT_TRUE(Province(1).IsBlockaded());
+    CDate quiet = GetGameDate();
+    quiet.AddYears(-3);
+    pWar->SetLastActionDate(quiet);
+    GetGameState().CheckWars();
+    ASSERT_FALSE(Country("SWE").IsAtWarWith(Tag("DAN")));
+    EXPECT_FALSE(Province(1).IsBlockaded());
+    EXPECT_EQ(CFixedPoint(0), Country("DAN").GetBlockadeShare());
+}
+
+TEST_F(UnitBlockade, TheBlockadersShareThePortsMonthlyLossByTheirShips)
+{
+    GetTradeGoodsDatabase()->Load(*Reader("tradegoods.txt", "grain = { base_price = 16 }\n"));
+    _bGoodsLoaded = true;
+    GiveCity(1, "DAN", 1);
+    Province(1).SetTradeGoods(GetTradeGoodsDatabase()->Find("grain"), false);
+    StartWar("War", {"SWE", "PIR"}, {"DAN"});
+    GiveBlockade("PIR", true);
+    // Three Swedish ships and one pirate off the port.
+    CNavy* pLarge = Fleet("SWE", 4, 3);
+    CNavy* pSmall = Fleet("PIR", 4, 1);
+    pLarge->SetLocation(&Province(3));
+    pSmall->SetLocation(&Province(3));
+    ASSERT_TRUE(Province(1).IsBlockaded());
+
+    Province(1).MonthlyUpdate();
+    // The loss is three quarters of a twelfth of the trade value, shared by the ship.
+    const CFixedPoint fValue = Province(1).GetTradeValue();
+    ASSERT_GE(fValue, CFixedPoint(16));
+    const CFixedPoint fPerShip = fValue * CFixedPoint::FromRaw(750) / CFixedPoint(12) / CFixedPoint(4);
+    EXPECT_EQ(fPerShip * CFixedPoint(3), Country("SWE").GetLedger().GetThisMonthIncome(10));
+    EXPECT_EQ(fPerShip, Country("PIR").GetLedger().GetThisMonthIncome(10));
+    EXPECT_EQ(CFixedPoint(0), Country("DAN").GetLedger().GetThisMonthIncome(10));
+}

@@ -1,0 +1,181 @@
+// A strait an enemy fleet bars (for the route search and for an army already on its way), and
+// the coasts an explorer's fleet finds, one draw of the shared generator per unknown coast.
+#include "gamestate/smallworld.h"
+
+#include "command/moveordercommand.h"
+#include "country/countrytest.h"
+#include "country/leader.h"
+#include "map/provincetemplate.h"
+#include "military/army.h"
+#include "military/navy.h"
+#include "military/ship.h"
+#include "military/unitpathsearch.h"
+
+#include <vector>
+
+namespace
+{
+    const int K = MapTest::BLACK;
+
+    class UnitCrossings : public CSmallWorldTest
+    {
+    protected:
+        // Land 1 and 2 of SWE with sea 3 between them and a strait from 1 to 2 across it.
+        void SetUp() override
+        {
+            CSmallWorldTest::SetUp();
+            UseSmallMap(7, 4, {K, K, K, K, K, K, K,
+                               K, 1, 1, 3, 2, 2, K,
+                               K, 1, 1, 3, 2, 2, K,
+                               K, K, K, K, K, K, K}, 4, 3, "1;2;sea;3;\n");
+            for (int i = 1; i <= 3; ++i)
+                Province(i).SetDiscoveredBy(Tag("SWE"), true);
+            Give(1, "SWE");
+            Give(2, "SWE");
+        }
+
+        CNavy* Fleet(const char* pTag, int iProvince, int iShips)
+        {
+            CNavy* pNavy = RaiseUnit<CNavy>(pTag, iProvince, {});
+            for (int i = 0; i < iShips; ++i)
+                pNavy->AddSubUnit(new CShip());
+            return pNavy;
+        }
+    };
+
+    class UnitExplorers : public CSmallWorldTest
+    {
+    protected:
+        // Land 1, 2 and 3 along the top; sea 4 under 1 and 2, sea 5 under 3.
+        void SetUp() override
+        {
+            CSmallWorldTest::SetUp();
+            UseSmallMap(9, 5, {K, K, K, K, K, K, K, K, K,
+                               K, 1, 1, 2, 2, K, 3, 3, K,
+                               K, 4, 4, 4, 4, 4, 5, 5, K,
+                               K, 4, 4, 4, 4, 4, 5, 5, K,
+                               K, K, K, K, K, K, K, K, K}, 6, 4);
+            for (int i : {3, 4, 5})
+                Province(i).SetDiscoveredBy(Tag("SWE"), true);
+        }
+    };
+}
+
+TEST_F(UnitCrossings, AStandingEnemyFleetWithShipsAtTheFarEndBarsTheStrait)
+{
+    const struct
+    {
+        const char* pName;
+        int iShips;         // of DAN's fleet in 2; -1 for none
+        bool bWar;
+        bool bRetreating;
+        bool bBarred;
+    } aCases[] = {
+        {"no fleet", -1, true, false, false},
+        {"an enemy fleet", 2, true, false, true},
+        {"an enemy fleet falling back", 2, true, true, false},
+        {"an enemy fleet without ships", 0, true, false, false},
+        {"a fleet of a country at peace", 2, false, false, false},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pName);
+        CWar* pWar = c.bWar ? StartWar("War", {"SWE"}, {"DAN"}) : nullptr;
+        CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+        CNavy* pFleet = nullptr;
+        if (c.iShips >= 0)
+        {
+            pFleet = Fleet("DAN", 2, c.iShips);
+            pFleet->SetRetreat(c.bRetreating);
+        }
+        std::vector<std::int32_t> aRoute;
+        CUnitPathSearch search(pArmy);
+        EXPECT_EQ(!c.bBarred, search.Search(1, 2, aRoute));
+        EXPECT_EQ(c.bBarred ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{2}, aRoute);
+
+        // An army already on its way stops before the strait when the fleet comes.
+        CArmy* pWalker = RaiseUnit<CArmy>("SWE", 1, {1000});
+        CMoveOrderCommand order(pWalker, 2, true);
+        if (pFleet != nullptr)
+            pFleet->SetLocation(&Province(3));
+        ASSERT_TRUE(order.IsValid());
+        order.Execute();
+        if (pFleet != nullptr)
+            pFleet->SetLocation(&Province(2));
+        for (int iDay = 0; iDay < 200 && pWalker->IsMoving(); ++iDay)
+            pWalker->UpdateMovement();
+        EXPECT_EQ(c.bBarred ? &Province(1) : &Province(2), pWalker->GetLocation());
+        EXPECT_FALSE(pWalker->IsMoving());
+
+        for (CUnit* pUnit : {static_cast<CUnit*>(pArmy), static_cast<CUnit*>(pWalker), static_cast<CUnit*>(pFleet)})
+            if (pUnit != nullptr)
+                GetGameState().DeleteUnit(pUnit);
+        if (pWar != nullptr)
+        {
+            pWar->RemoveAttacker(Tag("SWE"), false);
+            pWar->RemoveDefender(Tag("DAN"), false);
+        }
+    }
+}
+
+TEST_F(UnitExplorers, AnExplorersFleetFromTheSeaDrawsOncePerUnknownCoastWithItsManoeuvrePlusOne)
+{
+    // The unknown coasts of 4, in the order of its borders.
+    const CProvinceTemplate* pFour = Province(4).GetTemplate();
+    std::vector<int> aCoasts;
+    for (std::int32_t i = 0; i < pFour->GetAdjacencyCount(); ++i)
+    {
+        const int iNeighbour = pFour->GetNeighbour(i);
+        if (iNeighbour != 3 && Province(iNeighbour).IsLand())
+            aCoasts.push_back(iNeighbour);
+    }
+    ASSERT_EQ(2u, aCoasts.size());
+
+    const struct
+    {
+        const char* pName;
+        int iManeuver;
+        int iFirst;      // the draws mod 10, in the order of 4's borders
+        int iSecond;
+        bool bFirstFound;
+        bool bSecondFound;
+    } aCases[] = {
+        // Manoeuvre 3: a chance of 4 in 10.
+        {"3 is below 4, 4 is not", 3, 3, 4, true, false},
+        {"9 and 0", 3, 9, 0, false, true},
+        {"manoeuvre 0: only a 0", 0, 1, 0, false, true},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pName);
+        for (int iCoast : aCoasts)
+            Province(iCoast).SetDiscoveredBy(Tag("SWE"), false);
+        CLeader explorer;
+        explorer.SetType(CLeader::_TYPE_EXPLORER_);
+        CTextSource skills("manuever = " + std::to_string(c.iManeuver));
+        explorer.Read(*skills);
+        CNavy* pFleet = RaiseUnit<CNavy>("SWE", 5, {1000});
+        pFleet->SetLeader(&explorer);
+        CMoveOrderCommand order(pFleet, 4, true);
+        ASSERT_TRUE(order.IsValid());
+        order.Execute();
+        // The first leg ends in 5 itself, whose only coast is known: no draw.
+        const std::uint32_t iBefore = GetRandomCallCount();
+        while (pFleet->GetPath().GetCount() > 1)
+            pFleet->UpdateMovement();
+        ASSERT_EQ(iBefore, GetRandomCallCount());
+
+        ASSERT_TRUE(SeedForDraws({[&c](int iDraw) { return iDraw % 10 == c.iFirst; },
+                                  [&c](int iDraw) { return iDraw % 10 == c.iSecond; }}));
+        const std::uint32_t iDraws = GetRandomCallCount();
+        while (pFleet->IsMoving())
+            pFleet->UpdateMovement();
+        EXPECT_EQ(&Province(4), pFleet->GetLocation());
+        // Two coasts, two draws; a fleet in a coastal sea takes no attrition on arrival.
+        EXPECT_EQ(iDraws + 2, GetRandomCallCount());
+        EXPECT_EQ(c.bFirstFound, Province(aCoasts[0]).IsDiscoveredBy(Tag("SWE")));
+        EXPECT_EQ(c.bSecondFound, Province(aCoasts[1]).IsDiscoveredBy(Tag("SWE")));
+        pFleet->SetLeader(nullptr);
+        GetGameState().DeleteUnit(pFleet);
+    }
+}
