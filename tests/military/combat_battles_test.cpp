@@ -305,6 +305,26 @@ TEST_F(CombatTest, ABattleSavedOnDayThreeGoesOnAsIfNeverSaved)
     EXPECT_EQ(aiFirst, PlayOn());
 }
 
+TEST_F(CombatTest, AUnitTheBattleTurnsAwayJoinsTheSiegeBesideIt)
+{
+    BuildFort(2, 1);
+    Province(2).SetGarrison(CFixedPoint(1000));
+    CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000});
+    Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+    const std::shared_ptr<CCombat> pSiege = Province(2).GetSiege();
+    ASSERT_NE(nullptr, pSiege);
+    // A Danish army comes to relieve the fort and attacks the besiegers.
+    CArmy* pDanes = Raise<CArmy>("DAN", 2, {1000});
+    Manager().OnUnitEnteredProvince(pDanes, &Province(2));
+    ASSERT_TRUE(Province(2).HasBattle());
+    // Pirates are the enemies of both sides: the battle turns them away, the siege takes them.
+    CArmy* pPirates = Raise<CArmy>("PIR", 2, {1000});
+    Manager().OnUnitEnteredProvince(pPirates, &Province(2));
+    EXPECT_FALSE(pPirates->IsInBattle());
+    EXPECT_EQ(pSiege, pPirates->GetSiege());
+    EXPECT_EQ(2, pSiege->GetAttacker().GetUnits().GetCount());
+}
+
 TEST_F(CombatTest, TheSiegesFirstRollComesOnTheThirtyFirstDayAndEveryThirtyAfter)
 {
     BuildFort(2, 1);

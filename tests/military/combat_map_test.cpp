@@ -86,6 +86,34 @@ namespace
         }
 
         static CFixedPoint Raw(std::int32_t iRaw) { return CFixedPoint::FromRaw(iRaw); }
+
+        // A naval battle's start on the sea map: the terrain (the sea's one row, any draw lies
+        // in it), then each side's positioning 1.0 / 3 + 1.0 x r for fleets of sail speed 45
+        // (a base of 0.1 + 0.02 x 45), with r about 0.67 to 0.71: between 1.0 and 1.05, a hit
+        // of 100 or more and 20 tries at a target.
+        static bool SeedNavalStart()
+        {
+            const auto Positioning = [](int iDraw) { return iDraw >= 21900 && iDraw <= 23400; };
+            return SeedForDraws({Any, Any, Positioning, Positioning});
+        }
+
+        // A first naval day's draws: the dice, then for each ship its position (always good
+        // at a hit of 100) and 20 tries, of which the first picks among equal targets; then
+        // the draws after.
+        static bool SeedNavalDay(int iAttackerDice, int iDefenderDice, std::initializer_list<int> aiPicks, int iTargets,
+                                 const std::vector<std::function<bool(int)>>& aAfter = {})
+        {
+            std::vector<std::function<bool(int)>> aDay = {Dice(iAttackerDice), Dice(iDefenderDice)};
+            for (int iPick : aiPicks)
+            {
+                aDay.push_back(Any);
+                aDay.push_back([iPick, iTargets](int iDraw) { return iDraw % iTargets == iPick; });
+                for (int iTry = 1; iTry < 20; ++iTry)
+                    aDay.push_back(Any);
+            }
+            aDay.insert(aDay.end(), aAfter.begin(), aAfter.end());
+            return SeedForDraws(aDay);
+        }
     };
 }
 
@@ -226,7 +254,7 @@ TEST_F(CombatOnMapTest, EachSideCrossesWhatItsUnitsCameOver)
     };
     for (const SCase& c : aCases)
     {
-        SCOPED_TRACE(c._aiSwedesFrom.front() * 10 + c._iDanesFrom);
+        SCOPED_TRACE(&c - aCases);
         std::vector<CUnit*> apUnits;
         CArmy* pDanes = Raise<CArmy>("DAN", 2, {1000});
         pDanes->SetPrevious(c._iDanesFrom != 0 ? &Province(c._iDanesFrom) : nullptr);
@@ -329,7 +357,6 @@ TEST_F(CombatOnMapTest, ANavalBattleEndsWithAShipCaptured)
 {
     UseSeaMap();
     ASSERT_TRUE(Province(2).HasPort());
-    // Sail speed 45 gives a positioning base of 0.1 + 0.02 x 45 = 1.0.
     const CUnitType* pCarrack = TypeOf("carrack", "type = big_ship base_cannons = 1 hull_size = 4 sail_speed = 45");
     const CUnitType* pCog = TypeOf("cog", "type = light_ship base_cannons = 1 hull_size = 4 sail_speed = 45");
     GiveTechnology("SWE", "bigship_shock = 1.0 bigship_fire = 1.0");
@@ -362,11 +389,7 @@ TEST_F(CombatOnMapTest, ANavalBattleEndsWithAShipCaptured)
         const CFixedPoint fPrestigeSwe = Country("SWE").GetPrestige();
         const CFixedPoint fPrestigeLoser = Country(c._pLoser).GetPrestige();
 
-        // The terrain (the sea's one row: any draw is in it), then each side's positioning
-        // 1.0 / 3 + 1.0 x r with r about 0.67 to 0.71: between 1.0 and 1.05, a hit of 100
-        // or more and 20 tries at a target.
-        const auto Positioning = [](int iDraw) { return iDraw >= 21900 && iDraw <= 23400; };
-        ASSERT_TRUE(SeedForDraws({Any, Any, Positioning, Positioning}));
+        ASSERT_TRUE(SeedNavalStart());
         std::size_t iDraws = CallerIds().size();
         Manager().OnUnitEnteredProvince(pSwedes, &Province(4));
         ASSERT_EQ(1u, Manager().GetCombats().size());
@@ -380,18 +403,8 @@ TEST_F(CombatOnMapTest, ANavalBattleEndsWithAShipCaptured)
             EXPECT_LT(fPositioning, Raw(1050));
         }
 
-        // Day 0: dice 9 and 0; each ship draws its position (always good at a hit of 100)
-        // and 20 tries, of which the first picks among equal ships: the carracks one cog
-        // each, both cogs the second carrack.
-        std::vector<std::function<bool(int)>> aDay = {Dice(9), Dice(0)};
-        for (int iPick : {0, 1, 1, 1})
-        {
-            aDay.push_back(Any);
-            aDay.push_back([iPick](int iDraw) { return iDraw % 2 == iPick; });
-            for (int iTry = 1; iTry < 20; ++iTry)
-                aDay.push_back(Any);
-        }
-        ASSERT_TRUE(SeedForDraws(aDay));
+        // Day 0: dice 9 and 0; the carracks pick one cog each, both cogs the second carrack.
+        ASSERT_TRUE(SeedNavalDay(9, 0, {0, 1, 1, 1}, 2));
         iDraws = CallerIds().size();
         Manager().DailyUpdate(nullptr);
         std::vector<int> aiExpected = {5, 5};
@@ -459,6 +472,29 @@ TEST_F(CombatOnMapTest, ANavalBattleEndsWithAShipCaptured)
         Posted().DeleteAll();
         GetGameState().DeleteUnit(pSwedes);
     }
+}
+
+TEST_F(CombatOnMapTest, AHullOfNoSizeCountsAsOne)
+{
+    UseSeaMap();
+    const CUnitType* pCarrack = TypeOf("carrack", "type = big_ship base_cannons = 1 hull_size = 4 sail_speed = 45");
+    const CUnitType* pRaft = TypeOf("raft", "type = light_ship base_cannons = 1 hull_size = 0 sail_speed = 45");
+    GiveTechnology("SWE", "bigship_shock = 1.0");
+    CNavy* pDanes = RaiseOf<CNavy>("DAN", 4, pRaft, 1);
+    CNavy* pSwedes = RaiseOf<CNavy>("SWE", 4, pCarrack, 1);
+    pDanes->SetPrevious(&Province(3));
+    pSwedes->SetPrevious(&Province(1));
+    ASSERT_TRUE(SeedNavalStart());
+    Manager().OnUnitEnteredProvince(pSwedes, &Province(4));
+    ASSERT_EQ(1u, Manager().GetCombats().size());
+    // The carrack aims at the raft (a value of 1 / 1) and strikes CR(9) x 1 / 1 x 1.0 x 4 =
+    // 1.6: the raft's morale is gone and 0.16 of its strength. Its capture draw misses.
+    ASSERT_TRUE(SeedNavalDay(9, 0, {0, 0}, 1, {[](int iDraw) { return iDraw % 10 != 0; }}));
+    Manager().DailyUpdate(nullptr);
+    EXPECT_TRUE(Manager().GetCombats().empty());
+    ASSERT_EQ(1, pDanes->GetNumSubUnits());
+    EXPECT_EQ(Raw(840), pDanes->GetSubUnit(0)->GetStrength());
+    EXPECT_EQ(Raw(0), pDanes->GetSubUnit(0)->GetMorale());
 }
 
 TEST_F(CombatOnMapTest, AProvinceWithNoPixelOfItsOwnIsFoughtWithoutTerrain)
