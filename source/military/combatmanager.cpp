@@ -176,16 +176,14 @@ void CCombatManager::OnUnitEnteredProvince(CUnit* pUnit, CProvince* pProvince)
 
 int CCombatManager::JoinRunningCombat(CProvince* pProvince, CUnit* pUnit)
 {
-    if (const std::shared_ptr<CCombat> pBattle = pProvince->GetBattle())
-    {
-        if (pBattle->JoinUnit(pUnit))
-            return pBattle->GetKind();
-    }
-    else if (const std::shared_ptr<CCombat> pSiege = pProvince->GetSiege())
-    {
-        if (pSiege->JoinUnit(pUnit))
-            return pSiege->GetKind();
-    }
+    // A unit the battle turns away (it is the enemy of both sides, or of neither) may still
+    // join the siege that runs beside it.
+    const std::shared_ptr<CCombat> pBattle = pProvince->GetBattle();
+    if (pBattle != nullptr && pBattle->JoinUnit(pUnit))
+        return pBattle->GetKind();
+    const std::shared_ptr<CCombat> pSiege = pProvince->GetSiege();
+    if (pSiege != nullptr && pSiege->JoinUnit(pUnit))
+        return pSiege->GetKind();
     return 0;
 }
 

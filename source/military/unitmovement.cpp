@@ -339,9 +339,12 @@ bool CUnit::Arrive(CProvince* pNext, CList<int>& discovered)
 {
     _path.RemoveHead();
     _fMovementProgress = CFixedPoint(0);
-    _bRetreat = false;
     CArmy* pArmy = AsArmy();
     CProvince* pLeft = _pLocation;
+    // A route's first leg ends where it began: a retreat lasts until the unit has left the
+    // battle's province, or it would turn on the victors there again at once.
+    if (pNext != pLeft)
+        _bRetreat = false;
     // A carried army's route begins where its fleet lies: it stays aboard for that first leg,
     // which would otherwise land it and take it aboard again with its route emptied.
     if (pArmy != nullptr && pArmy->IsTransported() && pNext == pLeft)

@@ -542,6 +542,26 @@ protected:
         _bSmallMap = false;
     }
     // --- end of a small map ---
+    // --- a small map with hills and crossings ---
+    // UseSmallMap's map, each pixel with its own terrain: 0 plains, 1 ocean, 2 hills (a
+    // defence of 1, the cost of plains). The adjacency rows name the crossings: a river
+    // between neighbours ("1;2;river;0;") or a strait through a sea zone ("4;2;sea;5;").
+    CMapLogic& UseSmallMapWithTerrain(int iWidth, int iHeight, const std::vector<int>& aGrid,
+                                      const std::vector<std::uint8_t>& aTerrain, int iProvinces, int iSeaStarts,
+                                      const std::string& sAdjacencyRows = "", const std::string& sPositions = "")
+    {
+        UseSmallMap(iWidth, iHeight, aGrid, iProvinces, iSeaStarts, sAdjacencyRows, sPositions);
+        _game.Put("map/t.txt", "plains = { color = { 0 } movement_cost = 1.0 }\n"
+                               "ocean = { color = { 1 } is_water = yes movement_cost = 0.5 }\n"
+                               "hills = { color = { 2 } movement_cost = 1.0 defender = 1 }\n");
+        _game.Put("map/t.bmp", MapTest::Bmp8(iWidth, iHeight, aTerrain));
+        // Made again from the files with their terrain; nothing refers to the first yet.
+        DestroyMapLogic();
+        CMapLogic* pMap = CreateMapLogic();
+        UseMapProvinces(*pMap);
+        return *pMap;
+    }
+    // --- end of a small map with hills and crossings ---
     // --- orders over the wire ---
     // The order as every machine runs it: read back from its packet, tested, then executed;
     // false (nothing executed) when the test refuses it.

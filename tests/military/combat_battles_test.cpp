@@ -2,111 +2,16 @@
 // battle day by day with scripted dice, the dice and phase rhythm, leaving and deletion, the
 // siege's monthly roll and its outcomes, the assault order, and a battle and an assault
 // through a save and load.
-#include "gamestate/smallworld.h"
+#include "military/combattest.h"
 
 #include "command/assaultcommand.h"
-#include "country/countrytest.h"
 #include "country/relation.h"
-#include "database/buildingdatabase.h"
-#include "database/technologylevel.h"
-#include "database/technologystate.h"
 #include "gamestate/messagetypedatabase.h"
 #include "history/battleresult.h"
-#include "military/army.h"
-#include "military/combat.h"
-#include "military/combatmanager.h"
-#include "military/navy.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace
-{
-    class CombatTest : public CSmallWorldTest
-    {
-    protected:
-        void SetUp() override
-        {
-            CSmallWorldTest::SetUp();
-            Give(1, "SWE");
-            Give(2, "DAN");
-            Give(3, "DAN");
-            StartWar("War", {"SWE"}, {"DAN"});
-        }
-
-        void TearDown() override
-        {
-            GetGameState().GetCombatManager().Reset();
-            CSmallWorldTest::TearDown();
-            if (_bBuildings)
-                ReleaseBuildingDatabase();
-        }
-
-        CCombatManager& Manager() { return GetGameState().GetCombatManager(); }
-
-        // A unit whose regiments or ships carry ids, as the lines and the save name them.
-        template <typename TUnit>
-        TUnit* Raise(const char* pCountry, int iProvince, std::initializer_list<std::int32_t> aiStrengths)
-        {
-            TUnit* pUnit = RaiseUnit<TUnit>(pCountry, iProvince, aiStrengths);
-            for (CSubUnit* pSubUnit : pUnit->GetSubUnits())
-                pSubUnit->Register(CId(4713, ++_iSubUnits), CString());
-            return pUnit;
-        }
-
-        std::uint32_t _iSubUnits = 0;
-
-        // Fire and shock of the infantry (every regiment of the null type is infantry).
-        void GiveTechnology(const char* pTag, const std::string& sValues)
-        {
-            CTechnologyLevel level(1);
-            CTextSource source(sValues);
-            level.Read(*source);
-            Country(pTag).GetTechnology()->ResetEffects();
-            Country(pTag).GetTechnology()->ApplyLevel(level);
-        }
-
-        // A fort of that level in the province.
-        void BuildFort(int iProvince, int iLevel)
-        {
-            if (!_bBuildings)
-            {
-                GetBuildingDatabase()->Load(*Reader("buildings.txt", "fort1 = { cost = 100 time = 12 fort_level = 1 }\n"
-                                                                     "fort2 = { cost = 100 time = 12 fort_level = 2 }\n"));
-                _bBuildings = true;
-                MakeProvinces(4);
-                Give(1, "SWE");
-                Give(2, "DAN");
-                Give(3, "DAN");
-            }
-            Province(iProvince).AddBuilding(GetBuildingDatabase()->Find(iLevel == 1 ? "fort1" : "fort2"), false);
-            Province(iProvince).Recalculate();
-        }
-
-        // The caller ids the shared generator was drawn with since the log was enabled.
-        std::vector<int> CallerIds() const
-        {
-            std::vector<int> aiIds;
-            for (const std::string& sLine : Lines(_LOG_RANDOM_))
-            {
-                const std::string sMark = "Random called from ";
-                const std::size_t iAt = sLine.find(sMark);
-                if (iAt != std::string::npos)
-                    aiIds.push_back(std::stoi(sLine.substr(iAt + sMark.size())));
-            }
-            return aiIds;
-        }
-
-        // Dice of that value, one draw each.
-        static std::function<bool(int)> Dice(int iValue)
-        {
-            return [iValue](int iDraw) { return iDraw % 10 == iValue; };
-        }
-
-        bool _bBuildings = false;
-    };
-}
 
 TEST_F(CombatTest, TheCasualtyTableIsIndexedByTheClampedRoll)
 {
@@ -135,6 +40,56 @@ TEST_F(CombatTest, TheArrivingUnitAttacksAndTheBattleStartsWithDeployment)
     EXPECT_EQ(pDanes->GetSubUnit(1), danes.GetFront(15));
     EXPECT_EQ(pDanes->GetSubUnit(0), danes.GetBack(15));
     EXPECT_EQ(CFixedPoint(2000), danes.GetEngaged(0));
+}
+
+TEST_F(CombatTest, TwentyFootAndTwentyHorseDeploySixteenWide)
+{
+    const CUnitType* pFoot = TypeOf("foot", "type = infantry");
+    const CUnitType* pHorse = TypeOf("horse", "type = cavalry");
+    RaiseOf<CArmy>("DAN", 2, pFoot, 20);
+    CArmy* pSwedes = RaiseOf<CArmy>("SWE", 2, pFoot, 20);
+    RaiseOf<CArmy>("SWE", 2, pHorse, 20);
+    Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+    ASSERT_EQ(1u, Manager().GetCombats().size());
+    const auto& swedes = static_cast<const CLandCombatSide&>(Manager().GetCombats().front()->GetAttacker());
+    ASSERT_EQ(2, swedes.GetUnits().GetCount());
+    // 16 foot in the centre (7 to 22), 14 horse on the flanks, 4 foot behind the centre
+    // and 6 horse behind the flanks next to it; nothing in the reserves.
+    const auto CategoryAt = [](const CSubUnit* pRegiment) { return pRegiment != nullptr ? pRegiment->GetUnitType()->GetCategory() : -1; };
+    const int FOOT = CUnitType::_TYPE_INFANTRY_;
+    const int HORSE = CUnitType::_TYPE_CAVALRY_;
+    for (int p = 0; p < CLandCombatSide::LINE; ++p)
+    {
+        EXPECT_EQ(p >= 7 && p <= 22 ? FOOT : HORSE, CategoryAt(swedes.GetFront(p))) << p;
+        const bool bFootBehind = p >= 13 && p <= 16;
+        const bool bHorseBehind = (p >= 4 && p <= 6) || (p >= 23 && p <= 25);
+        EXPECT_EQ(bFootBehind ? FOOT : bHorseBehind ? HORSE : -1, CategoryAt(swedes.GetBack(p))) << p;
+    }
+    EXPECT_TRUE(swedes.GetReserves().IsEmpty());
+}
+
+TEST_F(CombatTest, ALateJoinerWaitsInTheReservesOnlyWhileTheGameIsInPlay)
+{
+    // Not in play is how a save is read: the saved reserves come on their own.
+    for (const bool bInPlay : {true, false})
+    {
+        SCOPED_TRACE(bInPlay);
+        GetGameState().SetInPlay(bInPlay);
+        CArmy* pDanes = Raise<CArmy>("DAN", 2, {1000});
+        CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000});
+        Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+        ASSERT_EQ(1u, Manager().GetCombats().size());
+        const auto& swedes = static_cast<const CLandCombatSide&>(Manager().GetCombats().front()->GetAttacker());
+        CArmy* pLate = Raise<CArmy>("SWE", 2, {1000, 500});
+        Manager().OnUnitEnteredProvince(pLate, &Province(2));
+        ASSERT_EQ(2, swedes.GetUnits().GetCount());
+        EXPECT_EQ(bInPlay ? 2 : 0, swedes.GetReserves().GetCount());
+        EXPECT_EQ(CFixedPoint(2500), swedes.GetEngaged(CUnitType::_TYPE_INFANTRY_));
+        GetGameState().SetInPlay(false);
+        Manager().Reset();
+        for (CUnit* pUnit : std::vector<CUnit*>{pDanes, pSwedes, pLate})
+            GetGameState().DeleteUnit(pUnit);
+    }
 }
 
 TEST_F(CombatTest, TheFirstDayOverrunNeedsStrictlyMoreThanTenTimesTheStrength)
@@ -348,6 +303,26 @@ TEST_F(CombatTest, ABattleSavedOnDayThreeGoesOnAsIfNeverSaved)
     EXPECT_EQ(Manager().GetCombats().front(), pSwedes->GetBattle());
     EXPECT_EQ(Manager().GetCombats().front(), Province(2).GetBattle());
     EXPECT_EQ(aiFirst, PlayOn());
+}
+
+TEST_F(CombatTest, AUnitTheBattleTurnsAwayJoinsTheSiegeBesideIt)
+{
+    BuildFort(2, 1);
+    Province(2).SetGarrison(CFixedPoint(1000));
+    CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000});
+    Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+    const std::shared_ptr<CCombat> pSiege = Province(2).GetSiege();
+    ASSERT_NE(nullptr, pSiege);
+    // A Danish army comes to relieve the fort and attacks the besiegers.
+    CArmy* pDanes = Raise<CArmy>("DAN", 2, {1000});
+    Manager().OnUnitEnteredProvince(pDanes, &Province(2));
+    ASSERT_TRUE(Province(2).HasBattle());
+    // Pirates are the enemies of both sides: the battle turns them away, the siege takes them.
+    CArmy* pPirates = Raise<CArmy>("PIR", 2, {1000});
+    Manager().OnUnitEnteredProvince(pPirates, &Province(2));
+    EXPECT_FALSE(pPirates->IsInBattle());
+    EXPECT_EQ(pSiege, pPirates->GetSiege());
+    EXPECT_EQ(2, pSiege->GetAttacker().GetUnits().GetCount());
 }
 
 TEST_F(CombatTest, TheSiegesFirstRollComesOnTheThirtyFirstDayAndEveryThirtyAfter)
