@@ -520,3 +520,147 @@ namespace
         EXPECT_GE(iNamed, 3);
     }
 } // namespace
+
+namespace
+{
+    std::set<std::string> CultureNames()
+    {
+        std::set<std::string> names;
+        for (const CScriptNode& group : World().Script("common/cultures.txt")._aChildren)
+            for (const CScriptNode& c : group._aChildren)
+                names.insert(c._sValue);
+        return names;
+    }
+
+    bool IsNumber(const std::string& s)
+    {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+    }
+
+    // What the values of the script keys that name things must be, with the words a key also
+    // takes in place of a name.
+    struct SNamedKey
+    {
+        std::set<std::string> _Names;
+        std::set<std::string> _Words;
+    };
+
+    std::map<std::string, SNamedKey> NamedKeys()
+    {
+        std::set<std::string> tags = World()._Tags;
+        const std::set<std::string> religions = SecondKeys("common/religion.txt"),
+                                    cultures = CultureNames(), ideas = SecondKeys("common/ideas.txt");
+        std::map<std::string, SNamedKey> keys;
+        for (const char* s : {"tag", "owned_by", "exists", "war", "casus_belli", "add_casus_belli", "inherit", "release",
+                              "secede_province", "change_controller", "who", "war_with", "knows_country"})
+            keys[s] = {tags, {"this", "emperor"}};
+        // The condition "war" takes yes or no, the action a tag.
+        keys["war"]._Words.insert({"yes", "no"});
+        for (const char* s : {"religion", "enable_religion", "is_religion_enabled"})
+            keys[s] = {religions, {"this"}};
+        keys["religion_group"] = {TopKeys("common/religion.txt"), {"this"}};
+        for (const char* s : {"culture", "primary_culture", "add_accepted_culture", "remove_accepted_culture",
+                              "accepted_culture"})
+            keys[s] = {cultures, {"this"}};
+        keys["culture_group"] = {TopKeys("common/cultures.txt"), {"this"}};
+        keys["government"] = {TopKeys("common/governments.txt"), {}};
+        keys["trade_goods"] = {TopKeys("common/tradegoods.txt"), {}};
+        for (const char* s : {"has_building", "add_building", "remove_building"})
+            keys[s] = {TopKeys("common/buildings.txt"), {}};
+        for (const char* s : {"idea", "add_idea", "remove_idea"})
+            keys[s] = {ideas, {}};
+        keys["technology_group"] = {TechnologyGroups(), {}};
+        keys["continent"] = {TopKeys("map/continent.txt"), {}};
+        for (const char* s : {"advisor", "remove_advisor"})
+            keys[s] = {TopKeys("common/advisortypes.txt"), {}};
+        return keys;
+    }
+
+    struct SScriptNames
+    {
+        std::vector<std::string> _aFaults;
+        std::set<std::string> _FlagsSet, _FlagsTested;
+        int _iChecked = 0;
+    };
+
+    // Province numbers (as block keys and as values of the keys that take one) must be land
+    // provinces; the keys that name things must name what exists.
+    void CheckScriptNames(const CScriptNode& node, const std::map<std::string, SNamedKey>& keys, const std::string& sWhere,
+                          SScriptNames& result)
+    {
+        static const std::set<std::string> provinceKeys = {"owns",      "controls", "capital", "has_discovered",
+                                                           "add_core",  "infantry", "cavalry", "artillery",
+                                                           "big_ship",  "light_ship", "galley", "transport"};
+        for (const CScriptNode& child : node._aChildren)
+        {
+            const std::string& sKey = child._sKey;
+            if (child._bBlock)
+            {
+                if (IsNumber(sKey) && !World().IsLand(std::atoi(sKey.c_str())))
+                    result._aFaults.push_back(sWhere + ": no land province " + sKey);
+                CheckScriptNames(child, keys, sWhere, result);
+                continue;
+            }
+            if (sKey.rfind("has_", 0) == 0 && sKey.size() > 9 && sKey.compare(sKey.size() - 5, 5, "_flag") == 0)
+                result._FlagsTested.insert(sKey.substr(4) + ":" + child._sValue);
+            if ((sKey.rfind("set_", 0) == 0 || sKey.rfind("clr_", 0) == 0) && sKey.size() > 9)
+                result._FlagsSet.insert(sKey.substr(4) + ":" + child._sValue);
+            if (provinceKeys.count(sKey) && IsNumber(child._sValue))
+            {
+                ++result._iChecked;
+                if (!World().IsLand(std::atoi(child._sValue.c_str())))
+                    result._aFaults.push_back(sWhere + ": " + sKey + " = " + child._sValue + " is no land province");
+            }
+            auto it = keys.find(sKey);
+            if (it == keys.end() || IsNumber(child._sValue))
+                continue;
+            ++result._iChecked;
+            if (!it->second._Names.count(child._sValue) && !it->second._Words.count(child._sValue))
+                result._aFaults.push_back(sWhere + ": " + sKey + " = " + child._sValue + " names nothing");
+        }
+    }
+
+    // Every name an event or a spy mission gives resolves, and every flag a condition tests is
+    // one that some option sets.
+    TEST(WorldDatabases, EventsAndSpyMissionsNameThingsThatExist)
+    {
+        const std::map<std::string, SNamedKey> keys = NamedKeys();
+        SScriptNames result;
+        for (const std::string& sFile : World().List("events"))
+            for (const CScriptNode& e : World().Script("events/" + sFile)._aChildren)
+                CheckScriptNames(e, keys, sFile + " " + (e.Find("id") ? e.Find("id")->_sValue : "?"), result);
+        for (const CScriptNode& mission : World().Script("common/spies.txt")._aChildren)
+            CheckScriptNames(mission, keys, "spies.txt " + mission._sKey, result);
+        for (const std::string& sFault : result._aFaults)
+            ADD_FAILURE() << sFault;
+        for (const std::string& sFlag : result._FlagsTested)
+        {
+            EXPECT_TRUE(result._FlagsSet.count(sFlag)) << "no event sets " << sFlag;
+        }
+        EXPECT_GE(result._iChecked, 40);
+    }
+
+    // A discovered spy costs its sender the mission's prestige (the command subtracts it) and
+    // adds its badboy; a negative figure would reward the sender for being caught.
+    TEST(WorldDatabases, SpyMissionsCostTheSenderWhenDiscovered)
+    {
+        for (const CScriptNode& mission : World().Script("common/spies.txt")._aChildren)
+        {
+            SCOPED_TRACE(mission._sKey);
+            ASSERT_NE(mission.Find("cost"), nullptr);
+            EXPECT_GT(std::atoi(mission.Find("cost")->_sValue.c_str()), 0);
+            ASSERT_NE(mission.Find("difficulty"), nullptr);
+            const int iDifficulty = std::atoi(mission.Find("difficulty")->_sValue.c_str());
+            EXPECT_GE(iDifficulty, 0);
+            EXPECT_LT(iDifficulty, 10) << "no chance of success";
+            for (const char* sKey : {"prestige", "badboy"})
+                if (const CScriptNode* p = mission.Find(sKey))
+                {
+                    EXPECT_GE(std::atof(p->_sValue.c_str()), 0.0) << sKey;
+                }
+            const CScriptNode* pEffect = mission.Find("effect");
+            ASSERT_NE(pEffect, nullptr);
+            EXPECT_FALSE(pEffect->_aChildren.empty());
+        }
+    }
+} // namespace

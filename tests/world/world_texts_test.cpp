@@ -137,6 +137,35 @@ namespace
               "COTCOMPETE", "COTENROUTE", "COTMONEY", "COTNOMERCHANT", "NOPORTOTHERCONTINENT", "PROV_PROD_GOLD",
               "PROV_PROD_GOODS", "PROV_PROD_EFF", "PROV_PROD_TOTAL"})
             ExpectText(s);
+        // Sieges, declarations and their stability costs, conversions, the ledger, regiments and
+        // a new ruler's quality.
+        for (const char* s :
+             {"STATUS_QUO", "SURRENDER", "DEF_DESERT", "BREACH", "FOOD_SHORTAGE", "WATER_SHORTAGE", "SIEGE_ASSAULT",
+              "SIEGE_DEFEAT", "SIEGE_REASON_DESC_KILL", "SIEGE_REASON_DESC_LIVE", "CALLDESC", "DECWARDESC", "WARDESC",
+              "ENROUTE", "NODIPLOMATS", "NO_REBELS", "NO_SEPARATE_PEACE", "NO_WAR_ALLIED", "NO_WAR_CHAOS",
+              "NO_WAR_ON_OTHERS_AS_VASSAL", "NO_WAR_UNION", "NO_WAR_WHEN_REGENCY", "STABHIT_FROM_TRUCE",
+              "STABHIT_FROM_GREAT_RELATION", "STABHIT_FROM_GOOD_RELATION", "STABHIT_FROM_MIL_ACCESS",
+              "STABHIT_FROM_NO_CB", "STABHIT_FROM_SAME_RELIGION_GROUP", "STABHIT_FROM_ROYAL_MARRIAGE",
+              "STABHIT_FROM_OUR_VASSAL", "STABHIT_FROM_SUBJECT", "MESS_BADWORDS1", "MESS_BADWORDS2", "MESS_BADWORDS3",
+              "ANNEX", "OTHERANNEX", "WEANNEX", "CONVREL_DEF", "CONVREL_KINGFORCED", "CONVREL_SAME", "CONVREL_STAB",
+              "CONVREL_WAR", "FIRE_PHASE", "SHOCK_PHASE", "MERC_GUNS", "MERC_CAV", "MERC_INF", "ST", "ND", "RD", "TH",
+              "NEWMON_AVARAGE", "NEWMON_GOODADM", "NEWMON_GOODDIP", "NEWMON_GOODMIL", "NEWMON_INFERIOR",
+              "NEWMON_SUPERIOR"})
+            ExpectText(s);
+        for (const char* s :
+             {"EXPENSEAM", "EXPENSEFM", "EXPENSEARMY", "EXPENSEFLEET", "EXPENSEFORT", "EXPENSECOL", "EXPENSETRA",
+              "EXPENSEMIS", "EXPENSEMER", "EXPENSESPIES", "EXPENSERSR", "EXPENSESTAB", "EXPENSEPE", "EXPENSEMAN",
+              "EXPENSELOAN", "EXPENSEINTEREST", "EXPENSEGIFT", "EXPENSECOURT", "EXPENSELEADERS", "EXPENSEEVENTS",
+              "EXPENSEBRIBES", "EXPENSEPEACE", "EXPENSESUBS", "INCOMETAX", "INCOMETRADE", "INCOMEMANUFAC", "INCOMEGOLD",
+              "INCOMEPROD", "INCOMEVASSAL", "INCOMELOAN", "INCOMEGIFT", "INCOMEEVENT", "INCOMESUBS", "INCOMESOW",
+              "INCOMEEXPORTDUTIES", "INCOMEHARBORFEES", "INCOMEDTAX"})
+            ExpectText(s);
+        // The reputation line has ten levels, for the player and for the others.
+        for (int i = 0; i < 10; ++i)
+        {
+            ExpectText("BADBOY" + std::to_string(i));
+            ExpectText("BADBOYOTHER" + std::to_string(i));
+        }
     }
 
     TEST(WorldTexts, MessageTypesTheCodePostsExist)
@@ -153,6 +182,15 @@ namespace
               "WECARDINALBRIBE", "OHTERCARDINALBRIBE", "FCARDINABRIBE", "WEFCARDINABRIBE", "SPY_FOUND", "SPY_DONE",
               "COTGAIN", "COTREMOVE", "MERCHANTFAIL", "MERCHANTSUCCESS", "MERCTHEYLOOSE",
               "MERCWELOOSE", "MERCCOMPETEFAIL"})
+            EXPECT_TRUE(types.count(s)) << s;
+        // Battles, colonies, events abroad, successions, calls to arms, peace and defections.
+        for (const char* s :
+             {"ADVISOR_DEATH_OTHER", "ATTACKTHEM", "ATTACKUS", "NAVALATTACKTHEM", "NAVALATTACKUS", "COLONYBURNED",
+              "COLONYBURNEDOTHER", "COLONYBURNEDUS", "COLONYTAKEN", "COLONYTAKENOTHER", "COLONYTAKENUS",
+              "EVENTHAPPENOTHER", "EVENTHAPPENOTHEROPTION", "INHERITOTHER", "MILALLHONOUR", "WEMILALLHONOUR",
+              "OTHERMILALLHONOUR", "WEMILALLDISHONOUR", "OTHERMILALLDISHONOUR", "NEWMON", "NEWMONOTHER", "WEDEFECT",
+              "OTHERDEFECT", "PEACEWEACCEPT", "PEACEACCEPTOTHER", "PEACEREJECT", "PEACEWEREJECT", "PEACEREJECTOTHER",
+              "REGENT", "REGENTOTHER", "UNIONWELESSER", "UNIONOTHER"})
             EXPECT_TRUE(types.count(s)) << s;
         const std::set<std::string> keys = {"log", "onmap", "popup", "idle", "option"};
         for (const CScriptNode& t : World().Script("interface/messagetypes.txt")._aChildren)
@@ -299,6 +337,19 @@ namespace
             {"RELATION_CHANGE", {"PASSIVE", "ACTIVE", "MUCH"}},
             {"DISCOVER", {"DIRECTION", "WHERE"}},
             {"GAIN", {}},
+            {"ARMY_NAME", {"NUM", "ORDER"}},
+            {"NAVY_NAME", {"NUM", "ORDER"}},
+            {"REGIMENT_NAME", {"NUM", "ORDER", "HOME"}},
+            {"MERCENARY_NAME", {"NUM", "ORDER", "LEADER", "TYPE"}},
+            {"CONVREL_NONLEGAL", {"NEW", "OLD"}},
+            {"REGIMENT_SIZE", {"SIZE"}},
+            {"CURRENT_MORALE", {"SIZE", "STATS"}},
+            {"CATEGORY", {"TYPE"}},
+            {"FIRE_STATS", {"STATS"}},
+            {"BECOME_VASSAL", {"WHO"}},
+            {"CONVERT_RELIGION", {"WHO", "RELIGION"}},
+            {"SECEDE_PROVINCES", {"WHO", "WHAT"}},
+            {"PAY_CASH", {"WHO", "WHAT"}},
             {"LOSE", {}},
             {"ADVISOR_ARRIVED_PROV_LOG", {"ADVISORNAME", "PROV", "LVL", "TYPE", "STAT"}},
             {"ADVISOR_ARRIVED_PROV_MAP", {"ADVISORNAME", "PROV", "LVL", "TYPE", "STAT"}},
@@ -309,8 +360,14 @@ namespace
             {"ADVISOR_ARRIVED_TECH_HEADER", {"ADVISORNAME", "PROV"}},
             {"ADVISOR_ARRIVED_TECH_1", {"ADVISORNAME", "PROV"}},
         };
+        std::vector<SArgumentText> aAll = aTexts;
+        for (const char* s :
+             {"ATWARWITH", "TRUCEWITH", "LEADUNIONS", "INUNION", "ROYALMARRIAGE", "LEADVASSAL", "AMVASSAL", "HASCBON",
+              "GUARANTEED", "GUARANTING", "WARNED", "WARNING", "PAYSUB", "GETSUB", "CD_AGREEMENTS", "CD_ISEMBARGOED",
+              "CD_ISEMBARGOING"})
+            aAll.push_back({s, {"LIST"}});
         const auto rows = TextRows();
-        for (const SArgumentText& text : aTexts)
+        for (const SArgumentText& text : aAll)
         {
             auto it = rows.find(text._pKey);
             ASSERT_NE(it, rows.end()) << "no text for " << text._pKey;
