@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 using ScriptTest::U16;
 using ScriptTest::U32;
 using ScriptTest::Write;
@@ -114,6 +116,36 @@ namespace
             EXPECT_EQ(Write(true, [&](CPersistentWriter& writer) { writer.WriteFixedPoint(_KEYWORD_X_, fValue); }),
                       U16(_KEYWORD_X_) + U16(1) + U16(12) + U32(static_cast<std::uint32_t>(test._iRaw)));
         }
+    }
+
+    // A list amount: the text's exact decimal, the binary form's float, an exact writer's raw
+    // thousandths; and an exact writer's float is the float itself, not its six decimals.
+    TEST(PersistentWriterBinary, AnExactWriterKeepsListAmountsAndFloatsWhole)
+    {
+        const SFixedCase aCases[] = {{1500, "1.500000"}, {-5, "-0.005000"}, {16384001, "16384.001000"}};
+        for (const SFixedCase& test : aCases)
+        {
+            const CFixedPoint fValue = CFixedPoint::FromRaw(test._iRaw);
+            EXPECT_EQ(Write(false, [&](CPersistentWriter& writer) { writer.WriteFixedPointValue(fValue); }),
+                      std::string(test._pText) + " ");
+            EXPECT_EQ(Write(true, [&](CPersistentWriter& writer) { writer.WriteFixedPointValue(fValue); }),
+                      U16(13) + U32(std::bit_cast<std::uint32_t>(static_cast<float>(fValue.ToDouble()))));
+            EXPECT_EQ(Write(true,
+                            [&](CPersistentWriter& writer)
+                            {
+                                writer.SetExact(true);
+                                writer.WriteFixedPointValue(fValue);
+                            }),
+                      U16(12) + U32(static_cast<std::uint32_t>(test._iRaw)));
+        }
+        // 16384.001 and 16384.002 are one float; exactly they stay two.
+        EXPECT_EQ(Write(true, [](CPersistentWriter& writer) { writer.WriteFixedPointValue(CFixedPoint::FromRaw(16384001)); }),
+                  Write(true, [](CPersistentWriter& writer) { writer.WriteFixedPointValue(CFixedPoint::FromRaw(16384002)); }));
+        const std::string sExact = Write(true, [](CPersistentWriter& writer) {
+            writer.SetExact(true);
+            writer.WriteFloat(_KEYWORD_X_, 0.0000001f);
+        });
+        EXPECT_EQ(sExact, U16(_KEYWORD_X_) + U16(1) + U16(13) + U32(std::bit_cast<std::uint32_t>(0.0000001f)));
     }
 
     TEST(PersistentWriterBinary, CodesAndPayloads)
