@@ -122,14 +122,20 @@ namespace
     // thousandths; and an exact writer's float is the float itself, not its six decimals.
     TEST(PersistentWriterBinary, AnExactWriterKeepsListAmountsAndFloatsWhole)
     {
-        const SFixedCase aCases[] = {{1500, "1.500000"}, {-5, "-0.005000"}, {16384001, "16384.001000"}};
-        for (const SFixedCase& test : aCases)
+        struct SListCase
+        {
+            std::int32_t _iRaw;
+            const char* _pText;
+            float _fFloat;   // the nearest float to the exact value
+        };
+        const SListCase aCases[] = {{1500, "1.500000", 1.5f}, {-5, "-0.005000", -0.005f}, {16384001, "16384.001000", 16384.001f}};
+        for (const SListCase& test : aCases)
         {
             const CFixedPoint fValue = CFixedPoint::FromRaw(test._iRaw);
             EXPECT_EQ(Write(false, [&](CPersistentWriter& writer) { writer.WriteFixedPointValue(fValue); }),
                       std::string(test._pText) + " ");
             EXPECT_EQ(Write(true, [&](CPersistentWriter& writer) { writer.WriteFixedPointValue(fValue); }),
-                      U16(13) + U32(std::bit_cast<std::uint32_t>(static_cast<float>(fValue.ToDouble()))));
+                      U16(13) + U32(std::bit_cast<std::uint32_t>(test._fFloat)));
             EXPECT_EQ(Write(true,
                             [&](CPersistentWriter& writer)
                             {
