@@ -87,11 +87,8 @@ void CPersistentWriter::WriteFloat(std::uint32_t iKey, float fValue)
 {
     WriteKey(iKey);
     // Through the token's text in both forms: the binary float is the one that "%f" gives
-    // back, so 0.0000001 travels as 0. An exact writer keeps the float itself.
-    if (_bBinary && _bExact)
-        WriteInt32Payload(_CODE_FLOAT_, std::bit_cast<std::uint32_t>(fValue));
-    else
-        WriteToken(CToken(fValue));
+    // back, so 0.0000001 travels as 0.
+    WriteToken(CToken(fValue));
     WriteNewLine();
 }
 

@@ -81,8 +81,8 @@ public:
     bool IsBinary() const;
     std::int32_t GetDepth() const;
     // A binary writer whose stream is hashed, not read: amounts of lists keep every
-    // thousandth (WriteFixedPointValue) and WriteFloat writes the float's own bits, not the
-    // float its "%f" text reads back as. No reader takes such a stream.
+    // thousandth (WriteFixedPointValue); floats stay the ones their "%f" text reads back as,
+    // so a state and the same state loaded from its save hash alike. No reader takes it.
     void SetExact(bool bExact);
 
     // The longest piece of a data block.

@@ -119,7 +119,7 @@ namespace
     }
 
     // A list amount: the text's exact decimal, the binary form's float, an exact writer's raw
-    // thousandths; and an exact writer's float is the float itself, not its six decimals.
+    // thousandths; an exact writer's float is still the one its six decimals read back as.
     TEST(PersistentWriterBinary, AnExactWriterKeepsListAmountsAndFloatsWhole)
     {
         struct SListCase
@@ -147,11 +147,12 @@ namespace
         // 16384.001 and 16384.002 are one float; exactly they stay two.
         EXPECT_EQ(Write(true, [](CPersistentWriter& writer) { writer.WriteFixedPointValue(CFixedPoint::FromRaw(16384001)); }),
                   Write(true, [](CPersistentWriter& writer) { writer.WriteFixedPointValue(CFixedPoint::FromRaw(16384002)); }));
+        // A float stays the one its text reads back as: a loaded save hashes as the state it came from.
         const std::string sExact = Write(true, [](CPersistentWriter& writer) {
             writer.SetExact(true);
             writer.WriteFloat(_KEYWORD_X_, 0.0000001f);
         });
-        EXPECT_EQ(sExact, U16(_KEYWORD_X_) + U16(1) + U16(13) + U32(std::bit_cast<std::uint32_t>(0.0000001f)));
+        EXPECT_EQ(sExact, U16(_KEYWORD_X_) + U16(1) + U16(13) + U32(0));
     }
 
     TEST(PersistentWriterBinary, CodesAndPayloads)
