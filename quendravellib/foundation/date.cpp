@@ -1,6 +1,7 @@
 #include "foundation/date.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <vector>
 
@@ -20,9 +21,17 @@ namespace
         return s_english.GetForm();
     }
 
-    CString NumbersJoined(int iYear, int iMonth, int iDay, const char* pSeparator)
+    // One buffer, no temporary strings: every save writes dates by the thousand.
+    CString NumbersJoined(int iYear, int iMonth, int iDay, char cSeparator)
     {
-        return CString(iYear) + pSeparator + CString(iMonth) + pSeparator + CString(iDay);
+        // Eleven characters hold any int.
+        char aBuffer[3 * 12];
+        char* p = std::to_chars(aBuffer, aBuffer + 11, iYear).ptr;
+        *p++ = cSeparator;
+        p = std::to_chars(p, p + 11, iMonth).ptr;
+        *p++ = cSeparator;
+        p = std::to_chars(p, p + 11, iDay).ptr;
+        return CString(aBuffer, static_cast<std::size_t>(p - aBuffer));
     }
 
     CString LongMonthName(const CDate& date)
@@ -96,12 +105,12 @@ void CDate::SetFromText(const CString& sText)
 
 CString CDate::ToString() const
 {
-    return NumbersJoined(GetYear(), GetMonth() + 1, GetDay() + 1, ".");
+    return NumbersJoined(GetYear(), GetMonth() + 1, GetDay() + 1, '.');
 }
 
 CString CDate::ToFileString() const
 {
-    return NumbersJoined(GetYear(), GetMonth() + 1, GetDay() + 1, "_");
+    return NumbersJoined(GetYear(), GetMonth() + 1, GetDay() + 1, '_');
 }
 
 CString CDate::ToLocalizedString() const

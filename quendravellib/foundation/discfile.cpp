@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
@@ -127,15 +129,21 @@ bool CDiscFile::WriteBytes(const void* pSource, std::size_t iSize)
     if (_iMode != _MODE_TEXT_)
         return std::fwrite(pBytes, 1, iSize, _pStream) == iSize;
 
-    std::string sTranslated;
-    sTranslated.reserve(iSize + iSize / 16);
-    for (std::size_t i = 0; i < iSize; ++i)
+    // Every line feed goes out as CR LF; the runs between them go out as they are, uncopied.
+    while (iSize > 0)
     {
-        if (pBytes[i] == '\n')
-            sTranslated += '\r';
-        sTranslated += pBytes[i];
+        const char* pFeed = static_cast<const char*>(std::memchr(pBytes, '\n', iSize));
+        const std::size_t iRun = pFeed != nullptr ? static_cast<std::size_t>(pFeed - pBytes) : iSize;
+        if (iRun > 0 && std::fwrite(pBytes, 1, iRun, _pStream) != iRun)
+            return false;
+        if (pFeed == nullptr)
+            return true;
+        if (std::fwrite("\r\n", 1, 2, _pStream) != 2)
+            return false;
+        pBytes += iRun + 1;
+        iSize -= iRun + 1;
     }
-    return std::fwrite(sTranslated.data(), 1, sTranslated.size(), _pStream) == sTranslated.size();
+    return true;
 }
 
 char CDiscFile::ReadChar()

@@ -30,11 +30,15 @@ namespace
 }
 
 CPersistentWriter::CPersistentWriter(const CString& sPath, bool bWide, bool bBinary, std::int32_t iDepth)
-    : _iDepth(iDepth), _pStream(new CDiscFile(sPath, FileMode(bWide, bBinary), true, CString())), _bBinary(bBinary)
+    : _iDepth(iDepth), _pStream(new CDiscFile(sPath, FileMode(bWide, bBinary), true, CString())), _bBinary(bBinary),
+      _bExact(false)
 {
 }
 
-CPersistentWriter::CPersistentWriter(CFile* pStream) : _iDepth(0), _pStream(pStream), _bBinary(pStream->IsBinary()) {}
+CPersistentWriter::CPersistentWriter(CFile* pStream)
+    : _iDepth(0), _pStream(pStream), _bBinary(pStream->IsBinary()), _bExact(false)
+{
+}
 
 CPersistentWriter::~CPersistentWriter()
 {
@@ -96,6 +100,16 @@ void CPersistentWriter::WriteFixedPoint(std::uint32_t iKey, CFixedPoint fValue)
     else
         WriteToken(CToken(_TOKEN_FLOAT_, FixedPointText(fValue)));
     WriteNewLine();
+}
+
+void CPersistentWriter::WriteFixedPointValue(CFixedPoint fValue)
+{
+    if (!_bBinary)
+        WriteToken(CToken(_TOKEN_FLOAT_, FixedPointText(fValue) + " "));
+    else if (_bExact)
+        WriteInt32Payload(_CODE_INT_, static_cast<std::uint32_t>(fValue.GetRaw()));
+    else
+        WriteToken(CToken(static_cast<float>(fValue.ToDouble())));
 }
 
 void CPersistentWriter::WriteBool(std::uint32_t iKey, bool bValue)

@@ -47,6 +47,10 @@ public:
     // "%f": six decimals.
     void WriteFloat(std::uint32_t iKey, float fValue);
     void WriteFixedPoint(std::uint32_t iKey, CFixedPoint fValue);
+    // One bare value of a list of amounts: in text its exact decimal (FixedPointText) and a
+    // blank, in binary the nearest float, as the reader takes it there; an exact writer
+    // writes its raw thousandths instead, as WriteFixedPoint does.
+    void WriteFixedPointValue(CFixedPoint fValue);
     // yes or no, without quotes.
     void WriteBool(std::uint32_t iKey, bool bValue);
     // The text in double quotes.
@@ -76,6 +80,10 @@ public:
 
     bool IsBinary() const;
     std::int32_t GetDepth() const;
+    // A binary writer whose stream is hashed, not read: amounts of lists keep every
+    // thousandth (WriteFixedPointValue); floats stay the ones their "%f" text reads back as,
+    // so a state and the same state loaded from its save hash alike. No reader takes it.
+    void SetExact(bool bExact);
 
     // The longest piece of a data block.
     static constexpr std::size_t _DATA_PIECE_LENGTH_ = 254;
@@ -91,7 +99,9 @@ private:
     std::int32_t _iDepth;   // block depth; -1 marks the top level of a file
     CFile* _pStream;        // the output, owned
     bool _bBinary;          // the binary token stream instead of text
+    bool _bExact;           // list amounts as raw thousandths in the binary form
 };
 
 inline bool CPersistentWriter::IsBinary() const { return _bBinary; }
 inline std::int32_t CPersistentWriter::GetDepth() const { return _iDepth; }
+inline void CPersistentWriter::SetExact(bool bExact) { _bExact = bExact; }

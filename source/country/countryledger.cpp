@@ -210,16 +210,9 @@ void CCountryLedger::WriteTable(CPersistentWriter& writer, std::uint32_t iKey, c
         return;
     writer.WriteKey(iKey);
     writer.WriteTokenKind(_TOKEN_OPEN_BRACE_);
+    // The text keeps the exact decimal: a float would lose thousandths of large sums.
     for (const CFixedPoint& fEntry : afTable)
-    {
-        if (writer.IsBinary())
-            writer.WriteToken(CToken(static_cast<float>(fEntry.ToDouble())));
-        else
-        {
-            // The exact decimal in the shape of "%f": a float would lose thousandths of large sums.
-            writer.WriteToken(CToken(_TOKEN_FLOAT_, CPersistentWriter::FixedPointText(fEntry) + " "));
-        }
-    }
+        writer.WriteFixedPointValue(fEntry);
     writer.WriteTokenKind(_TOKEN_CLOSE_BRACE_);
     writer.WriteTokenKind(_TOKEN_NEWLINE_);
 }

@@ -125,6 +125,24 @@ namespace
 
     bool s_bComplete = false;
 
+    // The first kind of each keyword by keyword id (-1: none), kept with the list: the daily
+    // rules look kinds up by keyword thousands of times a day.
+    std::vector<int>& GetIndexByKeyword()
+    {
+        static std::vector<int> s_aiIndex;
+        return s_aiIndex;
+    }
+
+    void IndexKind(const CModifierKind& kind, int iIndex)
+    {
+        std::vector<int>& aiIndex = GetIndexByKeyword();
+        const std::size_t iKeyword = kind.GetKeyword();
+        if (iKeyword >= aiIndex.size())
+            aiIndex.resize(iKeyword + 1, -1);
+        if (aiIndex[iKeyword] < 0)
+            aiIndex[iKeyword] = iIndex;
+    }
+
     std::uint32_t KeywordOf(const char* pKey)
     {
         // Every built-in key is a static keyword, so this adds no dynamic keyword.
@@ -164,6 +182,7 @@ void InitModifierKinds()
         const SBuiltInKind& kind = BUILT_IN_KINDS[i];
         aKinds.push_back(new CModifierKind(KeywordOf(kind._pKey), i, CModifierKind::_COMBINE_ADDITIVE_,
                                            CString(kind._pText), kind._bPercent, kind._bPositiveIsGood));
+        IndexKind(*aKinds.back(), i);
     }
 }
 
@@ -179,6 +198,7 @@ bool AddModifierKind(CModifierKind* pKind)
         return false;
     }
     aKinds.push_back(pKind);
+    IndexKind(*pKind, static_cast<int>(aKinds.size()) - 1);
     return true;
 }
 
@@ -197,13 +217,8 @@ CModifierKind* GetModifierKind(int iIndex)
 
 int FindModifierKindIndex(std::uint32_t iKeyword)
 {
-    const std::vector<CModifierKind*>& aKinds = GetKindList();
-    for (std::size_t i = 0; i < aKinds.size(); ++i)
-    {
-        if (aKinds[i]->GetKeyword() == iKeyword)
-            return static_cast<int>(i);
-    }
-    return -1;
+    const std::vector<int>& aiIndex = GetIndexByKeyword();
+    return iKeyword < aiIndex.size() ? aiIndex[iKeyword] : -1;
 }
 
 void FreeModifierKinds()
@@ -212,6 +227,7 @@ void FreeModifierKinds()
     for (CModifierKind* pKind : aKinds)
         delete pKind;
     aKinds.clear();
+    GetIndexByKeyword().clear();
     s_bComplete = false;
 }
 

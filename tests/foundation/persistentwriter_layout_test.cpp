@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 using ScriptTest::U16;
 using ScriptTest::U32;
 using ScriptTest::Write;
@@ -114,6 +116,43 @@ namespace
             EXPECT_EQ(Write(true, [&](CPersistentWriter& writer) { writer.WriteFixedPoint(_KEYWORD_X_, fValue); }),
                       U16(_KEYWORD_X_) + U16(1) + U16(12) + U32(static_cast<std::uint32_t>(test._iRaw)));
         }
+    }
+
+    // A list amount: the text's exact decimal, the binary form's float, an exact writer's raw
+    // thousandths; an exact writer's float is still the one its six decimals read back as.
+    TEST(PersistentWriterBinary, AnExactWriterKeepsListAmountsAndFloatsWhole)
+    {
+        struct SListCase
+        {
+            std::int32_t _iRaw;
+            const char* _pText;
+            float _fFloat;   // the nearest float to the exact value
+        };
+        const SListCase aCases[] = {{1500, "1.500000", 1.5f}, {-5, "-0.005000", -0.005f}, {16384001, "16384.001000", 16384.001f}};
+        for (const SListCase& test : aCases)
+        {
+            const CFixedPoint fValue = CFixedPoint::FromRaw(test._iRaw);
+            EXPECT_EQ(Write(false, [&](CPersistentWriter& writer) { writer.WriteFixedPointValue(fValue); }),
+                      std::string(test._pText) + " ");
+            EXPECT_EQ(Write(true, [&](CPersistentWriter& writer) { writer.WriteFixedPointValue(fValue); }),
+                      U16(13) + U32(std::bit_cast<std::uint32_t>(test._fFloat)));
+            EXPECT_EQ(Write(true,
+                            [&](CPersistentWriter& writer)
+                            {
+                                writer.SetExact(true);
+                                writer.WriteFixedPointValue(fValue);
+                            }),
+                      U16(12) + U32(static_cast<std::uint32_t>(test._iRaw)));
+        }
+        // 16384.001 and 16384.002 are one float; exactly they stay two.
+        EXPECT_EQ(Write(true, [](CPersistentWriter& writer) { writer.WriteFixedPointValue(CFixedPoint::FromRaw(16384001)); }),
+                  Write(true, [](CPersistentWriter& writer) { writer.WriteFixedPointValue(CFixedPoint::FromRaw(16384002)); }));
+        // A float stays the one its text reads back as: a loaded save hashes as the state it came from.
+        const std::string sExact = Write(true, [](CPersistentWriter& writer) {
+            writer.SetExact(true);
+            writer.WriteFloat(_KEYWORD_X_, 0.0000001f);
+        });
+        EXPECT_EQ(sExact, U16(_KEYWORD_X_) + U16(1) + U16(13) + U32(0));
     }
 
     TEST(PersistentWriterBinary, CodesAndPayloads)

@@ -172,7 +172,7 @@ TEST_F(HeadlessRunTest, BadOptionsPrintTheUsageAndExitWithTwo)
         {"--days"},
         {"--days", "-1"},
         {"--days", "12x"},
-        {"--days", "100001"},
+        {"--days", "200001"},
         {"--seed", "4294967296"},
         {"--seed", "1", "--seed", "2"},
         {"--frobnicate"},

@@ -4,7 +4,7 @@
 
 namespace
 {
-    constexpr std::uint64_t MAX_DAYS = 100000;
+    constexpr std::uint64_t MAX_DAYS = 200000;   // the campaign to the end of 1792 is 124,033 days
     constexpr std::uint64_t MAX_CLIENTS = 8;
 }
 
@@ -17,7 +17,7 @@ const char* CHeadlessOptions::GetUsage()
            "run to empty every frame, writes one \"<date> <checksum>\" line per day and the save.\n"
            "  --game DIR         the assembled game folder (default: the working folder)\n"
            "  --seed S           the seed of every generator, 0..4294967295 (default 1)\n"
-           "  --days N           days to run, 0..100000 (default 365)\n"
+           "  --days N           days to run, 0..200000 (default 365)\n"
            "  --checksums FILE   default: \"headless/checksums.txt\" in the user folder\n"
            "  --out FILE         default: \"save games/headless.qev\" in the user folder\n"
            "  --load FILE        continue the saved game instead of starting a new one\n"

@@ -4,7 +4,7 @@
 //
 //   --game DIR         the assembled game folder (default: the working folder)
 //   --seed S           0 .. 4294967295 (default 1)
-//   --days N           0 .. 100000 (default 365)
+//   --days N           0 .. 200000 (default 365)
 //   --checksums FILE   one "<date> <checksum>" line per day (default: "headless/checksums.txt"
 //                      in the user folder)
 //   --out FILE         the final save (default: "save games/headless.qev" in the user folder)
