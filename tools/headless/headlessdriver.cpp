@@ -28,6 +28,7 @@
 #include "qevgamesubsystems.h"
 #include "qevlocalisation.h"
 #include "session/commandregistry.h"
+#include "session/nettransport.h"
 #include "session/networktransports.h"
 #include "session/session.h"
 #include "shell/directorysettings.h"
@@ -59,6 +60,18 @@ namespace
     const char* const HOST_ADDRESS = "127.0.0.1";
     // Between the frames of a network game that wait for the other machines.
     constexpr std::chrono::milliseconds NETWORK_FRAME_SLEEP(1);
+    // What one network service call may wait for traffic. The game waits 15 ms a frame on a
+    // host and 35 ms on a client, which paces a player's frames; here nobody watches, the
+    // host posts a day every frame and a waiting client sleeps NETWORK_FRAME_SLEEP instead,
+    // so the machines run as fast as they compute.
+    constexpr std::uint32_t HEADLESS_SERVICE_WAIT_MS = 0;
+
+    CSession* WithHeadlessPace(CSession* pSession)
+    {
+        if (CNetTransport* pTransport = pSession->GetTransport())
+            pTransport->SetServiceTimeout(HEADLESS_SERVICE_WAIT_MS);
+        return pSession;
+    }
     // Given to a disconnect so that the goodbye reaches the peer.
     constexpr std::uint32_t DISCONNECT_MILLISECONDS = 1000;
     const char* const DEFAULT_SAVE = "headless";
@@ -260,8 +273,8 @@ void CHeadlessDriver::EndGame()
 
 bool CHeadlessDriver::StartHostGame(std::uint16_t iPort, int iClientCount, std::uint32_t iSeed)
 {
-    StartGame(new CSession("HeadlessHost", HOST_ADDRESS, CSession::_MODE_HOST_, iPort,
-                           static_cast<std::uint32_t>(iClientCount), 0, 0, CStringHolder()),
+    StartGame(WithHeadlessPace(new CSession("HeadlessHost", HOST_ADDRESS, CSession::_MODE_HOST_, iPort,
+                                            static_cast<std::uint32_t>(iClientCount), 0, 0, CStringHolder())),
               iSeed);
     _bNetwork = true;
     const auto start = std::chrono::steady_clock::now();
@@ -278,7 +291,10 @@ bool CHeadlessDriver::StartHostGame(std::uint16_t iPort, int iClientCount, std::
 bool CHeadlessDriver::StartClientGame(const CString& sHostAddress, std::uint16_t iPort, std::uint32_t iSeed)
 {
     const auto makeSession = [&sHostAddress, iPort]()
-    { return new CSession("HeadlessClient", sHostAddress, CSession::_MODE_CLIENT_, iPort, 1, 0, 0, CStringHolder()); };
+    {
+        return WithHeadlessPace(
+            new CSession("HeadlessClient", sHostAddress, CSession::_MODE_CLIENT_, iPort, 1, 0, 0, CStringHolder()));
+    };
     // The game first: the connection's wait already executes what the host sends.
     StartGame(makeSession(), iSeed);
     _bNetwork = true;
@@ -398,7 +414,10 @@ bool CHeadlessDriver::RunDays(int iDays)
             return false;
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - lastDay).count() > NETWORK_WAIT_SECONDS)
             return false;
-        std::this_thread::sleep_for(NETWORK_FRAME_SLEEP);
+        // A host's frame without a day was the computer players' turn; the next frame posts
+        // the day, so only a client, which waits for the host, sleeps.
+        if (!_pSession->HasAuthority())
+            std::this_thread::sleep_for(NETWORK_FRAME_SLEEP);
     }
     return true;
 }
