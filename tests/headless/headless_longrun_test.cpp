@@ -47,13 +47,7 @@ protected:
 
 TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecksums)
 {
-    const pid_t first = Start("first", Arguments({}));
-    const pid_t second = Start("second", Arguments({}));
-    ASSERT_GT(first, 0);
-    ASSERT_GT(second, 0);
-    const auto deadline = std::chrono::steady_clock::now() + RUN_LIMIT;
-    ASSERT_EQ(0, Wait(first, deadline)) << Output("first");
-    ASSERT_EQ(0, Wait(second, deadline)) << Output("second");
+    ASSERT_TRUE(RunAll({{"first", Arguments({})}, {"second", Arguments({})}}, RUN_LIMIT));
 
     ExpectCompleteRun("first");
     ExpectCompleteRun("second");
@@ -66,16 +60,10 @@ TEST_F(HeadlessLongRunTest, TenYearsOverAHostAndTwoClientsGiveTheSameChecksumsOn
     const int iPort = HeadlessProcess::FreeLoopbackPort();
     ASSERT_GT(iPort, 0);
     const std::string sPort = std::to_string(iPort);
-    const pid_t host = Start("host", Arguments({"--host", sPort, "--clients", "2"}));
-    const pid_t first = Start("first", Arguments({"--client", "127.0.0.1:" + sPort}));
-    const pid_t second = Start("second", Arguments({"--client", "127.0.0.1:" + sPort}));
-    ASSERT_GT(host, 0);
-    ASSERT_GT(first, 0);
-    ASSERT_GT(second, 0);
-    const auto deadline = std::chrono::steady_clock::now() + RUN_LIMIT;
-    EXPECT_EQ(0, Wait(first, deadline)) << Output("first");
-    EXPECT_EQ(0, Wait(second, deadline)) << Output("second");
-    ASSERT_EQ(0, Wait(host, deadline)) << Output("host");
+    ASSERT_TRUE(RunAll({{"host", Arguments({"--host", sPort, "--clients", "2"})},
+                        {"first", Arguments({"--client", "127.0.0.1:" + sPort})},
+                        {"second", Arguments({"--client", "127.0.0.1:" + sPort})}},
+                       RUN_LIMIT));
 
     for (const char* pName : {"host", "first", "second"})
         ExpectCompleteRun(pName);

@@ -68,19 +68,9 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
 
     std::vector<std::string> asHost = Arguments("--host", sPort);
     asHost.insert(asHost.end(), {"--clients", "2", "--commands", hostScript.string()});
-    const pid_t host = Start("host", asHost);
-    const pid_t first = Start("first", Arguments("--client", sHost));
     std::vector<std::string> asForger = Arguments("--client", sHost);
     asForger.insert(asForger.end(), {"--forge-tick", "--commands", forgerScript.string()});
-    const pid_t forger = Start("forger", asForger);
-    ASSERT_GT(host, 0);
-    ASSERT_GT(first, 0);
-    ASSERT_GT(forger, 0);
-
-    const auto deadline = std::chrono::steady_clock::now() + RUN_LIMIT;
-    EXPECT_EQ(0, Wait(first, deadline)) << Output("first");
-    EXPECT_EQ(0, Wait(forger, deadline)) << Output("forger");
-    ASSERT_EQ(0, Wait(host, deadline)) << Output("host");
+    ASSERT_TRUE(RunAll({{"host", asHost}, {"first", Arguments("--client", sHost)}, {"forger", asForger}}, RUN_LIMIT));
 
     const std::string sChecksums = Checksums("host");
     EXPECT_EQ(static_cast<std::size_t>(DAYS), CountLines(sChecksums)) << sChecksums;
@@ -144,19 +134,11 @@ TEST_F(HeadlessNetworkTest, UnitOrdersPlayTheSameOverThreeMachinesAsOnOneAndForg
     };
     std::vector<std::string> asHost = scripted("--host", sPort);
     asHost.insert(asHost.end(), {"--clients", "2"});
-    const pid_t alone = Start("alone", scripted("", ""));
-    const pid_t host = Start("host", asHost);
-    const pid_t first = Start("first", scripted("--client", sHost));
-    const pid_t second = Start("second", scripted("--client", sHost));
-    ASSERT_GT(alone, 0);
-    ASSERT_GT(host, 0);
-    ASSERT_GT(first, 0);
-    ASSERT_GT(second, 0);
-    const auto deadline = std::chrono::steady_clock::now() + RUN_LIMIT;
-    EXPECT_EQ(0, Wait(first, deadline)) << Output("first");
-    EXPECT_EQ(0, Wait(second, deadline)) << Output("second");
-    ASSERT_EQ(0, Wait(host, deadline)) << Output("host");
-    ASSERT_EQ(0, Wait(alone, deadline)) << Output("alone");
+    ASSERT_TRUE(RunAll({{"host", asHost},
+                        {"first", scripted("--client", sHost)},
+                        {"second", scripted("--client", sHost)},
+                        {"alone", scripted("", "")}},
+                       RUN_LIMIT));
 
     const std::string sChecksums = Checksums("alone");
     EXPECT_EQ(static_cast<std::size_t>(ORDER_DAYS), CountLines(sChecksums));

@@ -141,6 +141,38 @@ protected:
         return -1;
     }
 
+    struct SMachine
+    {
+        std::string _sName;
+        std::vector<std::string> _asArguments;
+    };
+
+    // Starts the machines side by side and waits for them, the first (a host) last, since it
+    // waits for the others to leave; true when every one ended with 0 before the limit.
+    bool RunAll(const std::vector<SMachine>& aMachines, std::chrono::seconds limit)
+    {
+        std::vector<pid_t> aStarted;
+        for (const SMachine& machine : aMachines)
+        {
+            aStarted.push_back(Start(machine._sName, machine._asArguments));
+            if (aStarted.back() <= 0)
+            {
+                ADD_FAILURE() << machine._sName << " did not start";
+                return false;
+            }
+        }
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        bool bAllDone = true;
+        for (std::size_t i = 1; i <= aMachines.size(); ++i)
+        {
+            const std::size_t iMachine = i % aMachines.size();
+            const int iExit = Wait(aStarted[iMachine], deadline);
+            EXPECT_EQ(0, iExit) << aMachines[iMachine]._sName << ":\n" << Output(aMachines[iMachine]._sName);
+            bAllDone = bAllDone && iExit == 0;
+        }
+        return bAllDone;
+    }
+
     std::string Output(const std::string& sName) const { return ReadFile(_root / (sName + ".txt")); }
     std::string Checksums(const std::string& sName) const
     {

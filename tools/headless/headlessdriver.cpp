@@ -37,6 +37,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <enet/enet.h>
 #include <memory>
 #include <ostream>
 #include <thread>
@@ -65,6 +66,12 @@ namespace
     // host posts a day every frame and a waiting client sleeps NETWORK_FRAME_SLEEP instead,
     // so the machines run as fast as they compute.
     constexpr std::uint32_t HEADLESS_SERVICE_WAIT_MS = 0;
+
+    // How much of what the host sent a client may still wait for the client's acknowledgement
+    // before the host posts no further day: about a month of days. The game's host never waits
+    // for its clients, since at a player's pace they keep up; a host running at full speed
+    // would run years ahead of a client that computes more slowly, and leave before it ends.
+    constexpr std::uint32_t MAX_UNACKNOWLEDGED_BYTES = 4096;
 
     CSession* WithHeadlessPace(CSession* pSession)
     {
@@ -388,6 +395,25 @@ void CHeadlessDriver::ReportDay()
         _DayHandler(date);
 }
 
+bool CHeadlessDriver::IsAheadOfClients() const
+{
+    if (!_bNetwork || _pSession == nullptr || !_pSession->HasAuthority() || _pSession->GetTransport() == nullptr)
+        return false;
+    const ENetHost* pHost = _pSession->GetTransport()->GetNetworkHost();
+    if (pHost == nullptr)
+        return false;
+    for (std::size_t i = 0; i < pHost->peerCount; ++i)
+    {
+        const ENetPeer& peer = pHost->peers[i];
+        if (peer.state != ENET_PEER_STATE_CONNECTED)
+            continue;
+        // Queued behind a full window, or sent and not yet acknowledged.
+        if (!enet_list_empty(&peer.outgoingCommands) || peer.reliableDataInTransit > MAX_UNACKNOWLEDGED_BYTES)
+            return true;
+    }
+    return false;
+}
+
 bool CHeadlessDriver::RunDays(int iDays)
 {
     const std::int64_t iTarget = GetDate().GetTotalDays() + iDays;
@@ -396,7 +422,11 @@ bool CHeadlessDriver::RunDays(int iDays)
     while (GetDate().GetTotalDays() < iTarget)
     {
         const CDate before = GetDate();
-        RunFrame();
+        // A host that is ahead serves its clients until they have caught up.
+        if (IsAheadOfClients())
+            UpdateSession();
+        else
+            RunFrame();
         if (GetDate() != before)
         {
             iIdleFrames = 0;
@@ -414,9 +444,9 @@ bool CHeadlessDriver::RunDays(int iDays)
             return false;
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - lastDay).count() > NETWORK_WAIT_SECONDS)
             return false;
-        // A host's frame without a day was the computer players' turn; the next frame posts
-        // the day, so only a client, which waits for the host, sleeps.
-        if (!_pSession->HasAuthority())
+        // A host's frame without a day was the computer players' turn, and the next frame
+        // posts the day, unless the host waits for its clients; a client waits for the host.
+        if (!_pSession->HasAuthority() || IsAheadOfClients())
             std::this_thread::sleep_for(NETWORK_FRAME_SLEEP);
     }
     return true;
