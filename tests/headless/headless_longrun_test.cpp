@@ -2,7 +2,7 @@
 // the same save and the same checksum file, and so do a host and two clients on 127.0.0.1;
 // no machine writes a line of an error channel. A checksum every CHECKSUM_DAYS days keeps the
 // runs inside the test command's time in the sanitised build; the saves compare the whole state
-// at the end. Each test is a ctest entry of its own (tests/headless/CMakeLists.txt).
+// at the end.
 #include "foundation/errorloglines.h"
 #include "headlessprocess.h"
 
