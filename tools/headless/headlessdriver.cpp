@@ -68,10 +68,11 @@ namespace
     constexpr std::uint32_t HEADLESS_SERVICE_WAIT_MS = 0;
 
     // How much of what the host sent a client may still wait for the client's acknowledgement
-    // before the host posts no further day: about a month of days. The game's host never waits
-    // for its clients, since at a player's pace they keep up; a host running at full speed
-    // would run years ahead of a client that computes more slowly, and leave before it ends.
-    constexpr std::uint32_t MAX_UNACKNOWLEDGED_BYTES = 4096;
+    // before the host posts no further day: a day or two of days' traffic. The game's host
+    // never waits for its clients, since at a player's pace they keep up; a host running at
+    // full speed would run years ahead of a client that computes more slowly, and leave before
+    // it ends, and a client's dated order would reach it days late.
+    constexpr std::uint32_t MAX_UNACKNOWLEDGED_BYTES = 64;
 
     CSession* WithHeadlessPace(CSession* pSession)
     {

@@ -8,9 +8,9 @@
 //
 // A network game is the same game on several processes of this machine: every machine sets
 // it up alone from the same world and seed, the host (the authority) posts the days, and
-// the clients execute what it relays. The machines run as fast as they compute, the host at
-// most about a month of days ahead of its slowest client. Only 127.0.0.0/8 is ever used;
-// every wait is bounded.
+// the clients execute what it relays. The machines run as fast as they compute, the host a
+// day or two ahead of its slowest client at most. Only 127.0.0.0/8 is ever used; every wait
+// is bounded.
 //
 // Promises: the same world and seed give the same state on every run (save text and the
 // state after every day); the day handler is told of every day once, after the day's whole
