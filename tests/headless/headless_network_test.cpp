@@ -2,134 +2,45 @@
 // every machine executes the same days in the same order and so writes the same per-day
 // checksums and the same save; a daily tick forged by a client is refused by the host. The host
 // declares a war for one computer country and makes peace for both, which every machine carries
-// out alike, while a client's forged declaration and answer are refused.
-#include <gtest/gtest.h>
-
+// out alike, while a client's forged declaration and answer are refused. A script of unit orders
+// (merge, split, move, recruit, disband) plays the same over three machines as on one, while
+// the clients' forged unit orders change nothing.
 #include "headlessprocess.h"
-
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace
 {
+using HeadlessProcess::CountLines;
 using HeadlessProcess::ReadFile;
 
 constexpr int DAYS = 40;
 // Far above what three sanitised processes need; only a hang reaches it.
 constexpr auto RUN_LIMIT = std::chrono::seconds(300);
 
-std::size_t CountLines(const std::string& sText)
-{
-    std::size_t iCount = 0;
-    for (char c : sText)
-        iCount += c == '\n' ? 1 : 0;
-    return iCount;
-}
-
-// A UDP port of the loopback that nothing holds right now.
-int FreeLoopbackPort()
-{
-    const int iSocket = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (iSocket < 0)
-        return 0;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t iLength = sizeof(address);
-    int iPort = 0;
-    if (::bind(iSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-        ::getsockname(iSocket, reinterpret_cast<sockaddr*>(&address), &iLength) == 0)
-        iPort = ntohs(address.sin_port);
-    ::close(iSocket);
-    return iPort;
-}
-
-class HeadlessNetworkTest : public ::testing::Test
+class HeadlessNetworkTest : public HeadlessProcess::CMachinesTest
 {
 protected:
-    void SetUp() override
+    std::vector<std::string> Arguments(const std::string& sMode, const std::string& sAddress, int iDays = DAYS) const
     {
-        _root = HeadlessProcess::MakeTestRoot(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::vector<std::string> asArguments = {"--game", QEV_GAME_DIR, "--seed", "11", "--days", std::to_string(iDays)};
+        if (!sMode.empty())
+            asArguments.insert(asArguments.end(), {sMode, sAddress});
+        return asArguments;
     }
-
-    void TearDown() override
-    {
-        for (pid_t pid : _aPids)
-        {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
-        std::error_code error;
-        fs::remove_all(_root, error);
-    }
-
-    // Starts a machine with the user folder <root>/<name>; its output goes to <name>.txt.
-    pid_t Start(const std::string& sName, const std::vector<std::string>& asArguments)
-    {
-        const pid_t pid = HeadlessProcess::Spawn(_root / sName, _root / (sName + ".txt"), asArguments);
-        if (pid > 0)
-            _aPids.push_back(pid);
-        return pid;
-    }
-
-    // The exit code of the machine, -1 when it did not end normally within the limit (it is
-    // then killed at the end of the test).
-    int Wait(pid_t pid, std::chrono::steady_clock::time_point deadline)
-    {
-        while (std::chrono::steady_clock::now() < deadline)
-        {
-            int iStatus = 0;
-            const pid_t iDone = ::waitpid(pid, &iStatus, WNOHANG);
-            if (iDone == pid)
-            {
-                std::erase(_aPids, pid);
-                return WIFEXITED(iStatus) ? WEXITSTATUS(iStatus) : -1;
-            }
-            if (iDone < 0)
-                return -1;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return -1;
-    }
-
-    std::vector<std::string> Arguments(const std::string& sMode, const std::string& sAddress) const
-    {
-        return {"--game", QEV_GAME_DIR, "--seed", "11", "--days", std::to_string(DAYS), sMode, sAddress};
-    }
-
-    std::string Output(const std::string& sName) const { return ReadFile(_root / (sName + ".txt")); }
-    std::string Checksums(const std::string& sName) const
-    {
-        return ReadFile(_root / sName / "headless" / "checksums.txt");
-    }
-    std::string Save(const std::string& sName) const { return ReadFile(_root / sName / "save games" / "headless.qev"); }
-
-    fs::path _root;
-    std::vector<pid_t> _aPids;   // started and not yet waited for
 };
 }
 
 TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForgedCommands)
 {
-    const int iPort = FreeLoopbackPort();
+    const int iPort = HeadlessProcess::FreeLoopbackPort();
     ASSERT_GT(iPort, 0);
     const std::string sPort = std::to_string(iPort);
     const std::string sHost = "127.0.0.1:" + sPort;
@@ -180,19 +91,9 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
 
     std::vector<std::string> asHost = Arguments("--host", sPort);
     asHost.insert(asHost.end(), {"--clients", "2", "--commands", hostScript.string()});
-    const pid_t host = Start("host", asHost);
-    const pid_t first = Start("first", Arguments("--client", sHost));
     std::vector<std::string> asForger = Arguments("--client", sHost);
     asForger.insert(asForger.end(), {"--forge-tick", "--commands", forgerScript.string()});
-    const pid_t forger = Start("forger", asForger);
-    ASSERT_GT(host, 0);
-    ASSERT_GT(first, 0);
-    ASSERT_GT(forger, 0);
-
-    const auto deadline = std::chrono::steady_clock::now() + RUN_LIMIT;
-    EXPECT_EQ(0, Wait(first, deadline)) << Output("first");
-    EXPECT_EQ(0, Wait(forger, deadline)) << Output("forger");
-    ASSERT_EQ(0, Wait(host, deadline)) << Output("host");
+    ASSERT_TRUE(RunAll({{"host", asHost}, {"first", Arguments("--client", sHost)}, {"forger", asForger}}, RUN_LIMIT));
 
     const std::string sChecksums = Checksums("host");
     EXPECT_EQ(static_cast<std::size_t>(DAYS), CountLines(sChecksums)) << sChecksums;
@@ -225,4 +126,87 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
     EXPECT_NE(std::string::npos, sNetwork.find("Command 678 refused from machine ")) << sNetwork;
     EXPECT_NE(std::string::npos, sNetwork.find("Command 646 refused from machine ")) << sNetwork;
     EXPECT_NE(std::string::npos, sNetwork.find("Command 410 refused from machine ")) << sNetwork;
+}
+
+TEST_F(HeadlessNetworkTest, UnitOrdersPlayTheSameOverThreeMachinesAsOnOneAndForgedOnesAreRefused)
+{
+    constexpr int ORDER_DAYS = 75;
+    const int iPort = HeadlessProcess::FreeLoopbackPort();
+    ASSERT_GT(iPort, 0);
+    const std::string sPort = std::to_string(iPort);
+    const std::string sHost = "127.0.0.1:" + sPort;
+    // Sweden starts with two armies in Uppland (57): the infantry (3) and the bombard (4). A
+    // player of a machine that is not connected leads Sweden, so no computer player moves them
+    // and every machine saves the same state; the host gives the orders, with ids of its own
+    // range (4713) that nothing else takes in the run. The clients lead nobody: machine 3
+    // orders Sweden's units, machine 2 makes units with ids of other machines' ranges.
+    fs::create_directories(_root);
+    const fs::path script = _root / "orders.txt";
+    std::ofstream(script)
+        << "0 host addplayer={ name=\"Ann\" machineid=9 value=yes }\n"
+           "1 host set_controller={ machineid=9 country=\"SWE\" }\n"
+           "2 host merge_units={ unit={ id=3 idtype=43 } unit={ id=4 idtype=43 } }\n"
+           "3 host create_unit={ country=\"SWE\" province=57 id={ id=900001 idtype=4713 } navy=no }\n"
+           "4 host transfer_subunit={ unit={ id=900001 idtype=4713 } sub_unit={ id=1 idtype=43 } }\n"
+           "5 host move_order={ unit={ id=900001 idtype=4713 } province=58 location=57 clear=yes }\n"
+           "5 host buildunit={ country=\"SWE\" province=57 unit=\"western_medieval_infantry\" "
+           "id={ id=900002 idtype=4713 } regiment={ id=900003 idtype=4713 } mercenary=-1 }\n"
+           "70 host disband_unit={ unit={ id=3 idtype=43 } }\n"
+           "4 3 merge_units={ unit={ id=3 idtype=43 } unit={ id=900001 idtype=4713 } }\n"
+           "4 3 move_order={ unit={ id=3 idtype=43 } province=58 location=57 clear=yes }\n"
+           "4 3 disband_unit={ unit={ id=3 idtype=43 } }\n"
+           "4 3 disband_regiment={ sub_unit={ id=2 idtype=43 } }\n"
+           "6 2 create_unit={ country=\"SWE\" province=57 id={ id=900101 idtype=4715 } navy=no }\n"
+           "6 2 buildunit={ country=\"SWE\" province=58 unit=\"western_medieval_infantry\" "
+           "id={ id=900102 idtype=4713 } regiment={ id=900103 idtype=4713 } mercenary=-1 }\n";
+    auto scripted = [&](const std::string& sMode, const std::string& sAddress)
+    {
+        std::vector<std::string> asArguments = Arguments(sMode, sAddress, ORDER_DAYS);
+        asArguments.insert(asArguments.end(), {"--commands", script.string()});
+        return asArguments;
+    };
+    std::vector<std::string> asHost = scripted("--host", sPort);
+    asHost.insert(asHost.end(), {"--clients", "2"});
+    ASSERT_TRUE(RunAll({{"host", asHost},
+                        {"first", scripted("--client", sHost)},
+                        {"second", scripted("--client", sHost)},
+                        {"alone", scripted("", "")}},
+                       RUN_LIMIT));
+
+    const std::string sChecksums = Checksums("alone");
+    EXPECT_EQ(static_cast<std::size_t>(ORDER_DAYS), CountLines(sChecksums));
+    for (const char* pName : {"host", "first", "second"})
+    {
+        EXPECT_TRUE(sChecksums == Checksums(pName)) << pName << "'s checksums differ from the single machine's";
+        EXPECT_TRUE(Save("alone") == Save(pName)) << pName << "'s save differs from the single machine's";
+    }
+    // The orders took effect: the bombard was split off into a new army and marched to
+    // Ostergotland (58), the merged infantry army was disbanded, the recruits stand in Uppland.
+    std::string sSave = Save("alone");
+    std::erase(sSave, '\r');
+    const std::size_t iSweden = sSave.find("\nSWE={");
+    ASSERT_NE(std::string::npos, iSweden);
+    const std::string sSweden = sSave.substr(iSweden, sSave.find("\nDAN={", iSweden) - iSweden);
+    auto army = [&sSweden](const std::string& sId) -> std::string
+    {
+        const std::size_t iAt = sSweden.find("    army={\n        id={\n            id=" + sId + "\n");
+        return iAt == std::string::npos ? std::string() : sSweden.substr(iAt, sSweden.find("\n    }\n", iAt) - iAt);
+    };
+    const std::string sSplit = army("900001");
+    EXPECT_NE(std::string::npos, sSplit.find("location=58")) << sSplit;
+    EXPECT_NE(std::string::npos, sSplit.find("type=\"western_bombard\"")) << sSplit;
+    const std::string sRecruits = army("900002");
+    EXPECT_NE(std::string::npos, sRecruits.find("location=57")) << sRecruits;
+    EXPECT_NE(std::string::npos, sRecruits.find("id=900003")) << sRecruits;
+    EXPECT_EQ(std::string(), army("3")) << "the merged army was not disbanded";
+    EXPECT_EQ(std::string(), army("4")) << "the second army was not merged";
+    EXPECT_EQ(std::string::npos, sSave.find("id=900101")) << "a unit took another machine's id";
+    EXPECT_EQ(std::string::npos, sSave.find("id=900102")) << "a unit took the host's id";
+
+    // Each forged order reached the host and went no further.
+    const std::string sNetwork = ReadFile(_root / "host" / "logs" / "headless_network.log");
+    for (const char* pLine : {"Command 842 refused from machine 3", "Command 521 refused from machine 3",
+                              "Command 840 refused from machine 3", "Command 841 refused from machine 3",
+                              "Command 852 refused from machine 2", "Command 655 refused from machine 2"})
+        EXPECT_NE(std::string::npos, sNetwork.find(pLine)) << pLine;
 }

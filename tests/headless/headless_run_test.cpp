@@ -166,6 +166,17 @@ TEST_F(HeadlessRunTest, NamedFilesTakeTheChecksumsAndTheSave)
     EXPECT_FALSE(fs::exists(_root / "user" / "save games" / "headless.qev"));
 }
 
+TEST_F(HeadlessRunTest, AChecksumIntervalWritesEveryNthDayOnly)
+{
+    const SRun run = Start("sparse", {"--game", QEV_GAME_DIR, "--days", "8", "--checksum-every", "3"});
+    ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
+    const std::vector<std::string> asLines = Lines(Checksums("sparse"));
+    ASSERT_EQ(2u, asLines.size());
+    EXPECT_EQ(0u, asLines[0].find("1453.6.2 ")) << asLines[0];
+    EXPECT_EQ(0u, asLines[1].find("1453.6.5 ")) << asLines[1];
+    EXPECT_EQ(0u, Save("sparse").find("date=\"1453.6.7\""));
+}
+
 TEST_F(HeadlessRunTest, BadOptionsPrintTheUsageAndExitWithTwo)
 {
     const std::vector<std::vector<std::string>> aCases = {
@@ -173,6 +184,10 @@ TEST_F(HeadlessRunTest, BadOptionsPrintTheUsageAndExitWithTwo)
         {"--days", "-1"},
         {"--days", "12x"},
         {"--days", "200001"},
+        {"--checksum-every"},
+        {"--checksum-every", "0"},
+        {"--checksum-every", "200001"},
+        {"--checksum-every", "3", "--checksum-every", "3"},
         {"--seed", "4294967296"},
         {"--seed", "1", "--seed", "2"},
         {"--frobnicate"},

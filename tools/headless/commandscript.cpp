@@ -7,6 +7,7 @@
 #include "session/command.h"
 #include "session/commandreader.h"
 #include "session/session.h"
+#include "headlessoptions.h"
 
 #include <fstream>
 #include <sstream>
@@ -14,7 +15,7 @@
 namespace
 {
     // The longest day a script names: the driver's own limit of a run.
-    constexpr int MAX_DAY = 100000;
+    constexpr int MAX_DAY = CHeadlessOptions::MAX_DAYS;
 
     // A whole number of digits only, up to iMax.
     bool ParseNumber(const std::string& sText, int iMax, int& iValue)

@@ -28,6 +28,7 @@
 #include "qevgamesubsystems.h"
 #include "qevlocalisation.h"
 #include "session/commandregistry.h"
+#include "session/nettransport.h"
 #include "session/networktransports.h"
 #include "session/session.h"
 #include "shell/directorysettings.h"
@@ -36,6 +37,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <enet/enet.h>
 #include <memory>
 #include <ostream>
 #include <thread>
@@ -59,6 +61,25 @@ namespace
     const char* const HOST_ADDRESS = "127.0.0.1";
     // Between the frames of a network game that wait for the other machines.
     constexpr std::chrono::milliseconds NETWORK_FRAME_SLEEP(1);
+    // What one network service call may wait for traffic. The game waits 15 ms a frame on a
+    // host and 35 ms on a client, which paces a player's frames; here nobody watches, the
+    // host posts a day every frame and a waiting client sleeps NETWORK_FRAME_SLEEP instead,
+    // so the machines run as fast as they compute.
+    constexpr std::uint32_t HEADLESS_SERVICE_WAIT_MS = 0;
+
+    // How much of what the host sent a client may still wait for the client's acknowledgement
+    // before the host posts no further day: a day or two of days' traffic. The game's host
+    // never waits for its clients, since at a player's pace they keep up; a host running at
+    // full speed would run years ahead of a client that computes more slowly, and leave before
+    // it ends, and a client's dated order would reach it days late.
+    constexpr std::uint32_t MAX_UNACKNOWLEDGED_BYTES = 64;
+
+    CSession* WithHeadlessPace(CSession* pSession)
+    {
+        if (CNetTransport* pTransport = pSession->GetTransport())
+            pTransport->SetServiceTimeout(HEADLESS_SERVICE_WAIT_MS);
+        return pSession;
+    }
     // Given to a disconnect so that the goodbye reaches the peer.
     constexpr std::uint32_t DISCONNECT_MILLISECONDS = 1000;
     const char* const DEFAULT_SAVE = "headless";
@@ -260,8 +281,8 @@ void CHeadlessDriver::EndGame()
 
 bool CHeadlessDriver::StartHostGame(std::uint16_t iPort, int iClientCount, std::uint32_t iSeed)
 {
-    StartGame(new CSession("HeadlessHost", HOST_ADDRESS, CSession::_MODE_HOST_, iPort,
-                           static_cast<std::uint32_t>(iClientCount), 0, 0, CStringHolder()),
+    StartGame(WithHeadlessPace(new CSession("HeadlessHost", HOST_ADDRESS, CSession::_MODE_HOST_, iPort,
+                                            static_cast<std::uint32_t>(iClientCount), 0, 0, CStringHolder())),
               iSeed);
     _bNetwork = true;
     const auto start = std::chrono::steady_clock::now();
@@ -278,7 +299,10 @@ bool CHeadlessDriver::StartHostGame(std::uint16_t iPort, int iClientCount, std::
 bool CHeadlessDriver::StartClientGame(const CString& sHostAddress, std::uint16_t iPort, std::uint32_t iSeed)
 {
     const auto makeSession = [&sHostAddress, iPort]()
-    { return new CSession("HeadlessClient", sHostAddress, CSession::_MODE_CLIENT_, iPort, 1, 0, 0, CStringHolder()); };
+    {
+        return WithHeadlessPace(
+            new CSession("HeadlessClient", sHostAddress, CSession::_MODE_CLIENT_, iPort, 1, 0, 0, CStringHolder()));
+    };
     // The game first: the connection's wait already executes what the host sends.
     StartGame(makeSession(), iSeed);
     _bNetwork = true;
@@ -372,6 +396,25 @@ void CHeadlessDriver::ReportDay()
         _DayHandler(date);
 }
 
+bool CHeadlessDriver::IsAheadOfClients() const
+{
+    if (!_bNetwork || _pSession == nullptr || !_pSession->HasAuthority() || _pSession->GetTransport() == nullptr)
+        return false;
+    const ENetHost* pHost = _pSession->GetTransport()->GetNetworkHost();
+    if (pHost == nullptr)
+        return false;
+    for (std::size_t i = 0; i < pHost->peerCount; ++i)
+    {
+        const ENetPeer& peer = pHost->peers[i];
+        if (peer.state != ENET_PEER_STATE_CONNECTED)
+            continue;
+        // Queued behind a full window, or sent and not yet acknowledged.
+        if (!enet_list_empty(&peer.outgoingCommands) || peer.reliableDataInTransit > MAX_UNACKNOWLEDGED_BYTES)
+            return true;
+    }
+    return false;
+}
+
 bool CHeadlessDriver::RunDays(int iDays)
 {
     const std::int64_t iTarget = GetDate().GetTotalDays() + iDays;
@@ -380,7 +423,11 @@ bool CHeadlessDriver::RunDays(int iDays)
     while (GetDate().GetTotalDays() < iTarget)
     {
         const CDate before = GetDate();
-        RunFrame();
+        // A host that is ahead serves its clients until they have caught up.
+        if (IsAheadOfClients())
+            UpdateSession();
+        else
+            RunFrame();
         if (GetDate() != before)
         {
             iIdleFrames = 0;
@@ -398,7 +445,10 @@ bool CHeadlessDriver::RunDays(int iDays)
             return false;
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - lastDay).count() > NETWORK_WAIT_SECONDS)
             return false;
-        std::this_thread::sleep_for(NETWORK_FRAME_SLEEP);
+        // A host's frame without a day was the computer players' turn, and the next frame
+        // posts the day, unless the host waits for its clients; a client waits for the host.
+        if (!_pSession->HasAuthority() || IsAheadOfClients())
+            std::this_thread::sleep_for(NETWORK_FRAME_SLEEP);
     }
     return true;
 }

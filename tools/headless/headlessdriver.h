@@ -8,7 +8,9 @@
 //
 // A network game is the same game on several processes of this machine: every machine sets
 // it up alone from the same world and seed, the host (the authority) posts the days, and
-// the clients execute what it relays. Only 127.0.0.0/8 is ever used; every wait is bounded.
+// the clients execute what it relays. The machines run as fast as they compute, the host a
+// day or two ahead of its slowest client at most. Only 127.0.0.0/8 is ever used; every wait
+// is bounded.
 //
 // Promises: the same world and seed give the same state on every run (save text and the
 // state after every day); the day handler is told of every day once, after the day's whole
@@ -111,6 +113,8 @@ private:
     void ReportDay();
     static void OnDayExecuted(void* pContext);
     bool IsSessionAlive() const;
+    // A host whose clients have not yet acknowledged most of what it sent them.
+    bool IsAheadOfClients() const;
     void InstallServices();
     void ReleaseWorld();
     void ReleaseServices();

@@ -4,21 +4,22 @@
 
 namespace
 {
-    constexpr std::uint64_t MAX_DAYS = 200000;   // the campaign to the end of 1792 is 124,033 days
+    constexpr std::uint64_t MAX_DAYS = CHeadlessOptions::MAX_DAYS;
     constexpr std::uint64_t MAX_CLIENTS = 8;
 }
 
 const char* CHeadlessOptions::GetUsage()
 {
     return "usage: qevheadless [--game DIR] [--seed S] [--days N] [--checksums FILE] [--out FILE]\n"
-           "                   [--load FILE] [--checkpoint N:FILE] [--commands FILE]\n"
+           "                   [--checksum-every N] [--load FILE] [--checkpoint N:FILE] [--commands FILE]\n"
            "                   [--host PORT [--clients K] | --client 127.x.y.z:PORT [--forge-tick]]\n"
            "Runs the bundled world for N days on a manual clock with the computer players' queue\n"
            "run to empty every frame, writes one \"<date> <checksum>\" line per day and the save.\n"
            "  --game DIR         the assembled game folder (default: the working folder)\n"
            "  --seed S           the seed of every generator, 0..4294967295 (default 1)\n"
-           "  --days N           days to run, 0..200000 (default 365)\n"
+           "  --days N           days to run, 0..200000 (default 365; the campaign is 123950)\n"
            "  --checksums FILE   default: \"headless/checksums.txt\" in the user folder\n"
+           "  --checksum-every N a checksum line for every Nth day only, 1..200000 (default 1)\n"
            "  --out FILE         default: \"save games/headless.qev\" in the user folder\n"
            "  --load FILE        continue the saved game instead of starting a new one\n"
            "  --commands FILE    post the file's commands, each on its day from its machine\n"
@@ -95,7 +96,8 @@ bool CHeadlessOptions::Parse(const std::vector<std::string>& asArguments)
         const bool bKnown = sOption == "--game" || sOption == "--seed" || sOption == "--days" ||
                             sOption == "--checksums" || sOption == "--out" || sOption == "--host" ||
                             sOption == "--clients" || sOption == "--client" || sOption == "--load" ||
-                            sOption == "--checkpoint" || sOption == "--commands";
+                            sOption == "--checkpoint" || sOption == "--commands" ||
+                            sOption == "--checksum-every";
         if (!bKnown)
             return Fail("unknown option: " + sOption);
         if (i + 1 >= asArguments.size())
@@ -125,6 +127,12 @@ bool CHeadlessOptions::Parse(const std::vector<std::string>& asArguments)
             if (!ParseNumber(sValue, MAX_DAYS, iValue))
                 return Fail("bad day count: " + sValue);
             _iDays = static_cast<int>(iValue);
+        }
+        else if (sOption == "--checksum-every")
+        {
+            if (!ParseNumber(sValue, MAX_DAYS, iValue) || iValue == 0)
+                return Fail("bad checksum interval: " + sValue);
+            _iChecksumInterval = static_cast<int>(iValue);
         }
         else if (sOption == "--checksums")
         {

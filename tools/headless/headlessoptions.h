@@ -4,9 +4,12 @@
 //
 //   --game DIR         the assembled game folder (default: the working folder)
 //   --seed S           0 .. 4294967295 (default 1)
-//   --days N           0 .. 200000 (default 365)
+//   --days N           0 .. MAX_DAYS (default 365); the whole campaign, 1453.5.30 to the end
+//                      of 1792, is 123950 days
 //   --checksums FILE   one "<date> <checksum>" line per day (default: "headless/checksums.txt"
 //                      in the user folder)
+//   --checksum-every N 1 .. MAX_DAYS (default 1): a line for every Nth day only, so a long run
+//                      does not spend its time on checksums nobody compares
 //   --out FILE         the final save (default: "save games/headless.qev" in the user folder)
 //   --load FILE        continue the saved game instead of starting a new one
 //   --checkpoint N:FILE after N days write the save to FILE and go on as a game loaded from it
@@ -30,6 +33,9 @@
 class CHeadlessOptions
 {
 public:
+    // Far past the end of the campaign; a guard against a mistyped count.
+    static constexpr int MAX_DAYS = 200000;
+
     enum EMode
     {
         _MODE_LOCAL_ = 0,
@@ -47,6 +53,7 @@ public:
     std::uint32_t GetSeed() const { return _iSeed; }
     int GetDays() const { return _iDays; }
     const std::string& GetChecksumPath() const { return _sChecksumPath; }
+    int GetChecksumInterval() const { return _iChecksumInterval; }
     const std::string& GetOutPath() const { return _sOutPath; }
     const std::string& GetLoadPath() const { return _sLoadPath; }
     // Empty without a command script.
@@ -73,6 +80,7 @@ private:
     std::uint32_t _iSeed = 1;
     int _iDays = 365;
     std::string _sChecksumPath;         // empty: the default in the user folder
+    int _iChecksumInterval = 1;         // days between checksum lines
     std::string _sOutPath;              // empty: the default save game
     std::string _sLoadPath;             // empty: a new game
     std::string _sCommandPath;          // empty: no command script

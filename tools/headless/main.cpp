@@ -1,6 +1,6 @@
 // qevheadless: runs the bundled world for a number of days without window, sound or player,
-// writes one "<date> <checksum>" line per day and the save at the end. A tool for tests and
-// benchmarks: the same world and seed give the same files on every run.
+// writes one "<date> <checksum>" line per day (or every Nth day) and the save at the end. A
+// tool for tests and benchmarks: the same world and seed give the same files on every run.
 //
 // Exit codes: 0 done, 1 the world or a file failed, 2 bad options or a command script that does
 // not read, 23 the machines of a network game went out of step (the game's own check).
@@ -91,9 +91,13 @@ namespace
             [&](const CDate& date)
             {
                 ++iDay;
-                checksums << date.ToString().CStr() << ' ' << ComputeStateChecksum(GetGameState()).CStr() << '\n';
-                checksums.flush();
-                bWritten = bWritten && static_cast<bool>(checksums);
+                if (iDay % options.GetChecksumInterval() == 0)
+                {
+                    checksums << date.ToString().CStr() << ' ' << ComputeStateChecksum(GetGameState()).CStr()
+                              << '\n';
+                    checksums.flush();
+                    bWritten = bWritten && static_cast<bool>(checksums);
+                }
                 if (iDay % PROGRESS_DAYS == 0)
                 {
                     const double fSeconds =

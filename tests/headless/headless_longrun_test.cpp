@@ -1,0 +1,75 @@
+// Ten years of the bundled world from the start date: two runs of one seed, side by side, end in
+// the same save and the same checksum file, and so do a host and two clients on 127.0.0.1;
+// no machine writes a line of an error channel. A checksum every CHECKSUM_DAYS days keeps the
+// runs inside the test command's time in the sanitised build; the saves compare the whole state
+// at the end.
+#include "foundation/errorloglines.h"
+#include "headlessprocess.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace
+{
+using HeadlessProcess::CountLines;
+
+constexpr int DAYS = 3650;
+constexpr int CHECKSUM_DAYS = 30;
+// Below ctest's limit of the entry; only a hang or a machine far too busy reaches it.
+constexpr auto RUN_LIMIT = std::chrono::seconds(840);
+
+class HeadlessLongRunTest : public HeadlessProcess::CMachinesTest
+{
+protected:
+    static std::vector<std::string> Arguments(std::vector<std::string> asMode)
+    {
+        std::vector<std::string> asArguments = {"--game", QEV_GAME_DIR, "--seed", "7", "--days", std::to_string(DAYS),
+                                                "--checksum-every", std::to_string(CHECKSUM_DAYS)};
+        asArguments.insert(asArguments.end(), asMode.begin(), asMode.end());
+        return asArguments;
+    }
+
+    // The run's checksum file has a line for every 30th day, from 1453.6.29 to 1463.5.10, and
+    // its save is of the last day; no error line anywhere.
+    void ExpectCompleteRun(const std::string& sName) const
+    {
+        const std::string sChecksums = Checksums(sName);
+        EXPECT_EQ(static_cast<std::size_t>(DAYS / CHECKSUM_DAYS), CountLines(sChecksums)) << sName;
+        EXPECT_EQ(0u, sChecksums.find("1453.6.29 ")) << sName << ": " << sChecksums.substr(0, 80);
+        EXPECT_NE(std::string::npos, sChecksums.find("\n1463.5.10 ")) << sName;
+        EXPECT_EQ(0u, Save(sName).find("date=\"1463.5.30\"")) << sName << ": " << Save(sName).substr(0, 80);
+        const std::vector<std::string> asErrors = ErrorLogLines::Find(_root / sName / "logs", Output(sName));
+        EXPECT_TRUE(asErrors.empty()) << sName << ":\n" << ErrorLogLines::Join(asErrors);
+    }
+};
+}
+
+TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecksums)
+{
+    ASSERT_TRUE(RunAll({{"first", Arguments({})}, {"second", Arguments({})}}, RUN_LIMIT));
+
+    ExpectCompleteRun("first");
+    ExpectCompleteRun("second");
+    EXPECT_TRUE(Checksums("first") == Checksums("second")) << "the checksums differ";
+    EXPECT_TRUE(Save("first") == Save("second")) << "the saves differ";
+}
+
+TEST_F(HeadlessLongRunTest, TenYearsOverAHostAndTwoClientsGiveTheSameChecksumsOnAllThree)
+{
+    const int iPort = HeadlessProcess::FreeLoopbackPort();
+    ASSERT_GT(iPort, 0);
+    const std::string sPort = std::to_string(iPort);
+    ASSERT_TRUE(RunAll({{"host", Arguments({"--host", sPort, "--clients", "2"})},
+                        {"first", Arguments({"--client", "127.0.0.1:" + sPort})},
+                        {"second", Arguments({"--client", "127.0.0.1:" + sPort})}},
+                       RUN_LIMIT));
+
+    for (const char* pName : {"host", "first", "second"})
+        ExpectCompleteRun(pName);
+    const std::string sChecksums = Checksums("host");
+    EXPECT_TRUE(sChecksums == Checksums("first")) << "the first client's checksums differ";
+    EXPECT_TRUE(sChecksums == Checksums("second")) << "the second client's checksums differ";
+    EXPECT_TRUE(Save("host") == Save("first")) << "the first client's save differs";
+    EXPECT_TRUE(Save("host") == Save("second")) << "the second client's save differs";
+}
