@@ -20,7 +20,7 @@ namespace
 }
 
 CGovernment::CGovernment(const CString& sTag, int iId)
-    : _pLimitPolicy(GetNullPolicy()),
+    : _pLimitPolicy(nullptr),
       _bMaximumLimit(false),
       _iLimitValue(0),
       _iKeyword(AddKeyword(sTag)),
@@ -184,9 +184,14 @@ void CGovernment::ResolveConversions()
     }
 }
 
+CPolicy* CGovernment::GetLimitPolicy() const
+{
+    return _pLimitPolicy != nullptr ? _pLimitPolicy : GetNullPolicy();
+}
+
 int CGovernment::GetPolicyExcess(int iPosition) const
 {
-    if (!_pLimitPolicy->IsValid())
+    if (!GetLimitPolicy()->IsValid())
         return 0;
     if (_bMaximumLimit)
         return iPosition > _iLimitValue ? iPosition - _iLimitValue : 0;

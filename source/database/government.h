@@ -45,7 +45,7 @@ public:
     // Turns the tags read into one value per government of the database (logs unknown ones).
     void ResolveConversions();
 
-    CPolicy* GetLimitPolicy() const { return _pLimitPolicy; }
+    CPolicy* GetLimitPolicy() const;
     bool IsMaximumLimit() const { return _bMaximumLimit; }
     int GetLimitValue() const { return _iLimitValue; }
     // Slider steps by which a position lies beyond the limit; 0 without a valid limit.
@@ -69,7 +69,7 @@ private:
     void ReadConversions(CPersistentReader& reader);
 
     CFixedPoint _fAdmEfficiency;                                    // adm_efficiency
-    CPolicy* _pLimitPolicy;                                         // not owned
+    CPolicy* _pLimitPolicy;  // not owned; null for none, so a released null policy is never kept
     bool _bMaximumLimit;                                            // maximum_policy rather than minimum
     int _iLimitValue;                                               // the limit's position
     std::vector<std::pair<CString, CFixedPoint>> _aConversionsRead; // allowed_conversion, file order

@@ -88,6 +88,11 @@ namespace
         EXPECT_EQ(3, pMerchant->GetLimitValue());
         EXPECT_EQ(0, pMerchant->GetPolicyExcess(5));
         EXPECT_EQ(GetNullPolicy(), GetNullGovernment()->GetLimitPolicy());
+        // The null policy released (as a shutdown or a test does) leaves no government holding it.
+        ReleaseNullPolicy();
+        EXPECT_EQ(GetNullPolicy(), GetNullGovernment()->GetLimitPolicy());
+        EXPECT_EQ(0, GetNullGovernment()->GetPolicyExcess(5));
+        EXPECT_EQ(GetNullPolicy(), pMerchant->GetLimitPolicy());
 
         const struct
         {
