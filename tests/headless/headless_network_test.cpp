@@ -2,7 +2,8 @@
 // every machine executes the same days in the same order and so writes the same per-day
 // checksums and the same save; a daily tick forged by a client is refused by the host. The host
 // declares a war for one computer country and makes peace for both, which every machine carries
-// out alike, while a client's forged declaration and answer are refused. A script of unit orders
+// out alike, as they do every other kind of diplomatic action the host proposes and answers,
+// while a client's forged declaration and answer are refused. A script of unit orders
 // (merge, split, move, recruit, disband) plays the same over three machines as on one, while
 // the clients' forged unit orders change nothing.
 #include "headlessprocess.h"
@@ -81,6 +82,37 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
            "34 host diplomaticactioncommand={ royal_marriage={ type=0 actor=\"FRA\" recipient=\"CAS\" "
            "date=\"1453.7.2\" value=no } }\n";
     // --- end of the marriage, alliance and trade actions ---
+    // --- the standing ties, access, gifts and money actions ---
+    // Milan guarantees Florence, Scotland warns England, Bohemia is given access through Saxony,
+    // Morocco insults Tunis, Aragon sends Naples a gift, Poland claims the Austrian throne,
+    // Lithuania pays Muscovy subsidies, Burgundy's loan to Scotland is taken and Venice's sale of
+    // Dalmatia to Hungary accepted, each proposal answered on its day.
+    std::ofstream(hostScript, std::ios::app)
+        << "4 host diplomaticactioncommand={ guaranteeaction={ type=0 actor=\"MLN\" recipient=\"FLO\" "
+           "date=\"1453.6.2\" value=yes } }\n"
+           "4 host diplomaticactioncommand={ warningaction={ type=0 actor=\"SCO\" recipient=\"ENG\" "
+           "date=\"1453.6.2\" value=yes } }\n"
+           "4 host diplomaticactioncommand={ milaccess={ type=0 actor=\"BOH\" recipient=\"SAX\" "
+           "date=\"1453.6.2\" value=yes } }\n"
+           "4 host diplomaticactioncommand={ milaccess={ type=2 actor=\"BOH\" recipient=\"SAX\" "
+           "date=\"1453.6.2\" value=yes } }\n"
+           "4 host diplomaticactioncommand={ insultaction={ type=0 actor=\"MOR\" recipient=\"TUN\" "
+           "date=\"1453.6.2\" value=yes } }\n"
+           "4 host diplomaticactioncommand={ giftaction={ type=0 actor=\"ARA\" recipient=\"NAP\" "
+           "date=\"1453.6.2\" value=yes } }\n"
+           "4 host diplomaticactioncommand={ claimaction={ type=0 actor=\"POL\" recipient=\"HAB\" "
+           "date=\"1453.6.2\" value=yes } }\n"
+           "4 host diplomaticactioncommand={ warsubsidy={ type=0 actor=\"LIT\" recipient=\"MOS\" "
+           "date=\"1453.6.2\" value=yes duration=12 amount=50 } }\n"
+           "4 host diplomaticactioncommand={ offerloan={ type=0 actor=\"BUR\" recipient=\"SCO\" "
+           "date=\"1453.6.2\" value=yes amount=100 duration=5 interest=5 loan={ id=900010 idtype=4712 } } }\n"
+           "4 host diplomaticactioncommand={ offerloan={ type=2 actor=\"BUR\" recipient=\"SCO\" "
+           "date=\"1453.6.2\" value=yes amount=100 duration=5 interest=5 loan={ id=900010 idtype=4712 } } }\n"
+           "4 host diplomaticactioncommand={ sellprov={ type=0 actor=\"VEN\" recipient=\"HUN\" "
+           "date=\"1453.6.2\" value=yes province=192 amount=100 } }\n"
+           "4 host diplomaticactioncommand={ sellprov={ type=2 actor=\"VEN\" recipient=\"HUN\" "
+           "date=\"1453.6.2\" value=yes province=192 amount=100 } }\n";
+    // --- end of the standing ties, access, gifts and money actions ---
     std::ofstream(forgerScript)
         << "2 client setrandom={ seed=5 count=0 }\n"
            "2 client go_bankrupt={ country=\"SWE\" }\n"
@@ -116,6 +148,12 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
         EXPECT_NE(std::string::npos, sPlain.find("royal_marriage={first=\"FRA\"second=\"CAS\""));
         EXPECT_NE(std::string::npos, sPlain.find("trade_refusal=yes"));
         EXPECT_EQ(std::string::npos, sPlain.find("first=\"POR\"second=\"ENG\""));
+        // The standing ties, the subsidies, the loan taken and the province sold.
+        EXPECT_NE(std::string::npos, sPlain.find("guarantee={first=\"MLN\"second=\"FLO\""));
+        EXPECT_NE(std::string::npos, sPlain.find("warning={first=\"SCO\"second=\"ENG\""));
+        EXPECT_NE(std::string::npos, sPlain.find("subsidies={first=\"LIT\"second=\"MOS\""));
+        EXPECT_NE(std::string::npos, sPlain.find("loan={id={id=900010idtype=4712}lender=\"BUR\""));
+        EXPECT_NE(std::string::npos, sPlain.find("192={flags={}owner=\"HUN\""));
     }
     // --- end of the marriage, alliance and trade actions ---
     // The forger is the machine admitted second or first; either way its day went no further.
