@@ -300,6 +300,21 @@ void CNetTransport::SetServiceTimeout(std::uint32_t iMilliseconds)
     _iServiceWait = iMilliseconds;
 }
 
+bool CNetTransport::HasPeerBehind(std::uint32_t iBytes) const
+{
+    if (_pNetworkHost == nullptr)
+        return false;
+    for (std::size_t i = 0; i < _pNetworkHost->peerCount; ++i)
+    {
+        const ENetPeer& peer = _pNetworkHost->peers[i];
+        if (peer.state != ENET_PEER_STATE_CONNECTED)
+            continue;
+        if (!enet_list_empty(&peer.outgoingCommands) || peer.reliableDataInTransit > iBytes)
+            return true;
+    }
+    return false;
+}
+
 void CNetTransport::AddClient(CClientRecord* pRecord)
 {
     SClientNode*& pHead = _apClients[pRecord->GetMachineId() % _CLIENT_BUCKETS_];

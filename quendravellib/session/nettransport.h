@@ -101,6 +101,9 @@ public:
     // The received lobby commands in order; none is left.
     CList<CIncomingCommand*> TakeLobbyCommands();
     void SetServiceTimeout(std::uint32_t iMilliseconds);
+    // A connected peer has sends queued behind a full window, or more than iBytes of reliable
+    // data sent and not yet acknowledged.
+    bool HasPeerBehind(std::uint32_t iBytes) const;
 
     // The client table. AddClient takes ownership of the record (newest first in its chain).
     void AddClient(CClientRecord* pRecord);

@@ -37,7 +37,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <enet/enet.h>
 #include <memory>
 #include <ostream>
 #include <thread>
@@ -400,19 +399,7 @@ bool CHeadlessDriver::IsAheadOfClients() const
 {
     if (!_bNetwork || _pSession == nullptr || !_pSession->HasAuthority() || _pSession->GetTransport() == nullptr)
         return false;
-    const ENetHost* pHost = _pSession->GetTransport()->GetNetworkHost();
-    if (pHost == nullptr)
-        return false;
-    for (std::size_t i = 0; i < pHost->peerCount; ++i)
-    {
-        const ENetPeer& peer = pHost->peers[i];
-        if (peer.state != ENET_PEER_STATE_CONNECTED)
-            continue;
-        // Queued behind a full window, or sent and not yet acknowledged.
-        if (!enet_list_empty(&peer.outgoingCommands) || peer.reliableDataInTransit > MAX_UNACKNOWLEDGED_BYTES)
-            return true;
-    }
-    return false;
+    return _pSession->GetTransport()->HasPeerBehind(MAX_UNACKNOWLEDGED_BYTES);
 }
 
 bool CHeadlessDriver::RunDays(int iDays)
