@@ -105,12 +105,16 @@ void CDate::SetFromText(const CString& sText)
 
 CString CDate::ToString() const
 {
-    return NumbersJoined(GetYear(), GetMonth() + 1, GetDay() + 1, '.');
+    int iYear = 0, iMonth = 0, iDay = 0;
+    GetYearMonthDay(iYear, iMonth, iDay);
+    return NumbersJoined(iYear, iMonth + 1, iDay + 1, '.');
 }
 
 CString CDate::ToFileString() const
 {
-    return NumbersJoined(GetYear(), GetMonth() + 1, GetDay() + 1, '_');
+    int iYear = 0, iMonth = 0, iDay = 0;
+    GetYearMonthDay(iYear, iMonth, iDay);
+    return NumbersJoined(iYear, iMonth + 1, iDay + 1, '_');
 }
 
 CString CDate::ToLocalizedString() const

@@ -111,6 +111,25 @@ int CGregorianDate::GetDay() const
     return static_cast<int>(GetDayOfYear() - DaysBeforeMonth(GetMonth()));
 }
 
+void CGregorianDate::GetYearMonthDay(int& iYear, int& iMonth, int& iDay) const
+{
+    const std::int64_t iTotal = GetTotalDays();
+    iYear = static_cast<int>(static_cast<double>(iTotal) * (1.0 / 365.0));
+    const std::int64_t iDayOfYear = static_cast<int>(iTotal - 365LL * iYear);
+    std::int64_t iLeft = iDayOfYear;
+    iMonth = 11;
+    for (int i = 0; i < 12; ++i)
+    {
+        iLeft -= MONTH_LENGTHS[i];
+        if (iLeft < 0)
+        {
+            iMonth = i;
+            break;
+        }
+    }
+    iDay = static_cast<int>(iDayOfYear - DaysBeforeMonth(iMonth));
+}
+
 std::int64_t CGregorianDate::GetTimeOfDay() const
 {
     std::int64_t iTime = GetRaw() % MICROSECONDS_PER_DAY;

@@ -54,6 +54,8 @@ public:
     int GetDayOfYear() const;
     int GetMonth() const;
     int GetDay() const;
+    // GetYear, GetMonth and GetDay at once, the day count worked out once.
+    void GetYearMonthDay(int& iYear, int& iMonth, int& iDay) const;
     std::int64_t GetTimeOfDay() const;
     int GetHour() const;
     int GetMinute() const;

@@ -13,6 +13,8 @@
 #include "foundation/persistent.h"
 
 #include <bit>
+#include <charconv>
+#include <cstring>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -42,7 +44,41 @@ CPersistentWriter::CPersistentWriter(CFile* pStream)
 
 CPersistentWriter::~CPersistentWriter()
 {
+    Flush();
     delete _pStream;
+}
+
+void CPersistentWriter::Flush()
+{
+    if (_iPending == 0)
+        return;
+    const std::size_t iPending = _iPending;
+    _iPending = 0;
+    _pStream->WriteData(_pBuffer.get(), static_cast<std::uint32_t>(iPending));
+}
+
+void CPersistentWriter::SetBuffered(bool bBuffered)
+{
+    Flush();
+    if (!bBuffered)
+        _pBuffer.reset();
+    else if (_pBuffer == nullptr)
+        _pBuffer = std::make_unique<std::uint8_t[]>(_BUFFER_BYTES_);
+}
+
+void CPersistentWriter::EmitOutsideBuffer(const void* pBytes, std::size_t iSize)
+{
+    if (_pBuffer != nullptr)
+    {
+        Flush();
+        if (iSize <= _BUFFER_BYTES_)
+        {
+            std::memcpy(_pBuffer.get(), pBytes, iSize);
+            _iPending = iSize;
+            return;
+        }
+    }
+    _pStream->WriteData(pBytes, static_cast<std::uint32_t>(iSize));
 }
 
 CString CPersistentWriter::FixedPointText(CFixedPoint fValue)
@@ -88,8 +124,30 @@ void CPersistentWriter::WriteFloat(std::uint32_t iKey, float fValue)
     WriteKey(iKey);
     // Through the token's text in both forms: the binary float is the one that "%f" gives
     // back, so 0.0000001 travels as 0.
-    WriteToken(CToken(fValue));
+    WriteFloatValue(fValue);
     WriteNewLine();
+}
+
+void CPersistentWriter::WriteFloatValue(float fValue)
+{
+    float fBack = 0.0f;
+    if (_bBinary && CToken::FloatThroughFixedText(fValue, fBack))
+        WriteInt32Payload(_CODE_FLOAT_, std::bit_cast<std::uint32_t>(fBack));
+    else
+        WriteToken(CToken(fValue));
+}
+
+void CPersistentWriter::WriteIntValue(std::int32_t iValue)
+{
+    if (_bBinary)
+    {
+        WriteInt32Payload(_CODE_INT_, static_cast<std::uint32_t>(iValue));
+        return;
+    }
+    char aBuffer[16];
+    const std::to_chars_result result = std::to_chars(aBuffer, aBuffer + sizeof(aBuffer) - 1, iValue);
+    *result.ptr = ' ';
+    _pStream->WriteString(CString(aBuffer, static_cast<std::size_t>(result.ptr + 1 - aBuffer)));
 }
 
 void CPersistentWriter::WriteFixedPoint(std::uint32_t iKey, CFixedPoint fValue)
@@ -109,7 +167,7 @@ void CPersistentWriter::WriteFixedPointValue(CFixedPoint fValue)
     else if (_bExact)
         WriteInt32Payload(_CODE_INT_, static_cast<std::uint32_t>(fValue.GetRaw()));
     else
-        WriteToken(CToken(static_cast<float>(fValue.ToDouble())));
+        WriteFloatValue(static_cast<float>(fValue.ToDouble()));
 }
 
 void CPersistentWriter::WriteBool(std::uint32_t iKey, bool bValue)
@@ -174,7 +232,10 @@ void CPersistentWriter::WriteObject(std::uint32_t iKey, const CPersistent& objec
 void CPersistentWriter::WriteNamedObject(const CString& sName, const CPersistent& object)
 {
     Indent();
-    WriteToken(CToken(sName));
+    if (_bBinary)
+        WriteStringPayload(sName);
+    else
+        WriteToken(CToken(sName));
     WriteTokenKind(_TOKEN_EQUALS_);
     object.Write(*this);
 }
@@ -265,7 +326,7 @@ void CPersistentWriter::WriteToken(const CToken& token)
         bool bValue = false;
         token.GetBool(bValue);
         const std::uint8_t aBytes[3] = {_CODE_BOOL_, 0, bValue ? _BOOL_YES_ : _BOOL_NO_};
-        _pStream->WriteData(aBytes, sizeof(aBytes));
+        Emit(aBytes, sizeof(aBytes));
         return;
     }
     case _TOKEN_STRING_:
@@ -326,7 +387,7 @@ void CPersistentWriter::WriteCode(std::uint32_t iCode)
     }
     std::uint8_t aBytes[2];
     EncodeU16(aBytes, static_cast<std::uint16_t>(iCode));
-    _pStream->WriteData(aBytes, sizeof(aBytes));
+    Emit(aBytes, sizeof(aBytes));
 }
 
 void CPersistentWriter::WriteInt32Payload(std::uint16_t iCode, std::uint32_t iBits)
@@ -334,7 +395,7 @@ void CPersistentWriter::WriteInt32Payload(std::uint16_t iCode, std::uint32_t iBi
     std::uint8_t aBytes[6];
     EncodeU16(aBytes, iCode);
     EncodeU32(aBytes + 2, iBits);
-    _pStream->WriteData(aBytes, sizeof(aBytes));
+    Emit(aBytes, sizeof(aBytes));
 }
 
 void CPersistentWriter::WriteStringPayload(const CString& sText)
@@ -350,7 +411,7 @@ void CPersistentWriter::WriteStringPayload(const CString& sText)
     std::uint8_t aBytes[4];
     EncodeU16(aBytes, _CODE_STRING_);
     EncodeU16(aBytes + 2, static_cast<std::uint16_t>(iLength));
-    _pStream->WriteData(aBytes, sizeof(aBytes));
+    Emit(aBytes, sizeof(aBytes));
     if (iLength > 0)
-        _pStream->WriteData(sText.CStr(), static_cast<std::uint32_t>(iLength));
+        Emit(sText.CStr(), iLength);
 }

@@ -21,6 +21,8 @@
 #include "foundation/token.h"
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 class CByteBuffer;
 class CFile;
@@ -51,6 +53,8 @@ public:
     // blank, in binary the nearest float, as the reader takes it there; an exact writer
     // writes its raw thousandths instead, as WriteFixedPoint does.
     void WriteFixedPointValue(CFixedPoint fValue);
+    // One bare value of a list of integers: in text "%d" and a blank, in binary the integer.
+    void WriteIntValue(std::int32_t iValue);
     // yes or no, without quotes.
     void WriteBool(std::uint32_t iKey, bool bValue);
     // The text in double quotes.
@@ -84,6 +88,11 @@ public:
     // thousandth (WriteFixedPointValue); floats stay the ones their "%f" text reads back as,
     // so a state and the same state loaded from its save hash alike. No reader takes it.
     void SetExact(bool bExact);
+    // Binary bytes gathered and handed to the stream in chunks, for a stream that is only
+    // hashed, where each small write costs a call: the stream holds every byte only after
+    // Flush (or the writer's end).
+    void SetBuffered(bool bBuffered);
+    void Flush();
 
     // The longest piece of a data block.
     static constexpr std::size_t _DATA_PIECE_LENGTH_ = 254;
@@ -92,16 +101,36 @@ public:
 
 private:
     void WriteNewLine();
+    // A float as WriteFloat writes it, without the key.
+    void WriteFloatValue(float fValue);
     void WriteCode(std::uint32_t iCode);
     void WriteInt32Payload(std::uint16_t iCode, std::uint32_t iBits);
     void WriteStringPayload(const CString& sText);
+    // Every binary byte goes out here; most writes are a few bytes of a size known where
+    // they are made, which the inline copy turns into a move.
+    void Emit(const void* pBytes, std::size_t iSize);
+    void EmitOutsideBuffer(const void* pBytes, std::size_t iSize);
+
+    static constexpr std::size_t _BUFFER_BYTES_ = 4096;
 
     std::int32_t _iDepth;   // block depth; -1 marks the top level of a file
     CFile* _pStream;        // the output, owned
     bool _bBinary;          // the binary token stream instead of text
     bool _bExact;           // list amounts as raw thousandths in the binary form
+    std::unique_ptr<std::uint8_t[]> _pBuffer;   // bytes not yet handed over; null unbuffered
+    std::size_t _iPending = 0;
 };
 
+inline void CPersistentWriter::Emit(const void* pBytes, std::size_t iSize)
+{
+    if (_pBuffer != nullptr && iSize <= _BUFFER_BYTES_ - _iPending)
+    {
+        std::memcpy(_pBuffer.get() + _iPending, pBytes, iSize);
+        _iPending += iSize;
+        return;
+    }
+    EmitOutsideBuffer(pBytes, iSize);
+}
 inline bool CPersistentWriter::IsBinary() const { return _bBinary; }
 inline std::int32_t CPersistentWriter::GetDepth() const { return _iDepth; }
 inline void CPersistentWriter::SetExact(bool bExact) { _bExact = bExact; }

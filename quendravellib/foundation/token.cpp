@@ -246,12 +246,13 @@ namespace
 CToken::CToken() : _iKind(_TOKEN_NONE_), _ePending(_PENDING_NONE_), _iValue(0), _pView(nullptr) {}
 
 CToken::CToken(std::uint32_t iValue)
-    : _iKind(_TOKEN_UNSIGNED_), _ePending(_PENDING_NONE_), _iValue(0), _pView(nullptr), _sText(Format("%u", static_cast<unsigned>(iValue)))
+    : _iKind(_TOKEN_UNSIGNED_), _ePending(_PENDING_NONE_), _iValue(0), _pView(nullptr), _sText(static_cast<unsigned int>(iValue))
 {
 }
 
+// The text waits until asked for: a binary writer takes the value as it is.
 CToken::CToken(std::int32_t iValue)
-    : _iKind(_TOKEN_NUMBER_), _ePending(_PENDING_NONE_), _iValue(0), _pView(nullptr), _sText(Format("%d", static_cast<int>(iValue)))
+    : _iKind(_TOKEN_NUMBER_), _ePending(_PENDING_INT_), _iValue(static_cast<std::uint32_t>(iValue)), _pView(nullptr)
 {
 }
 
@@ -448,6 +449,22 @@ int CToken::ToInt() const
     // atoi of a number that does not fit is undefined; strtol's clamped value, narrowed,
     // is what atoi gives on this C library.
     return static_cast<int>(std::strtol(pText, nullptr, 10));
+}
+
+bool CToken::FloatThroughFixedText(float fValue, float& fOut)
+{
+    // Below 2^33 the value times 10^6 needs at most 24 + 20 bits: the product is exact, and
+    // rounding it to an integer ties to even as "%f" does. The digits make an integer below
+    // 2^53, so the text reads back as that integer over 10^6, correctly rounded, with the
+    // sign the text shows ("-0.000000" for a negative value that rounds to nothing).
+    const double fWide = static_cast<double>(fValue);
+    const double fMagnitude = std::fabs(fWide);
+    if (!(fMagnitude < 8589934592.0))
+        return false;
+    const double fDigits = std::nearbyint(fMagnitude * 1e6);
+    const double fRead = fDigits / 1e6;
+    fOut = static_cast<float>(std::signbit(fWide) ? -fRead : fRead);
+    return true;
 }
 
 double CToken::ToDouble() const

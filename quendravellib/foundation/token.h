@@ -108,6 +108,10 @@ public:
     // The C library's atoi and strtod of the text.
     int ToInt() const;
     double ToDouble() const;
+    // The float that the "%f" text of fValue reads back as (ToDouble narrowed to float),
+    // worked out without the text; false where the text has to be made and read (values of
+    // 2^33 and above, infinities, NaN).
+    static bool FloatThroughFixedText(float fValue, float& fOut);
 
 private:
     // What the text still is to be made of.

@@ -29,11 +29,6 @@ void CCountryTag::SetLetters(const char* pText, std::size_t iLength)
     _acLetters[3] = '\0';
 }
 
-bool CCountryTag::IsXXX() const
-{
-    return std::strcmp(_acLetters, "XXX") == 0;
-}
-
 CString CCountryTag::GetName() const
 {
     return GetCountryNameText(GetText());

@@ -21,8 +21,11 @@ public:
     int GetIndex() const { return _iIndex; }
     void SetIndex(int iIndex) { _iIndex = iIndex; }
 
-    // Exactly "XXX" in capitals.
-    bool IsXXX() const;
+    // Exactly "XXX" in capitals; asked for every province on every day.
+    bool IsXXX() const
+    {
+        return _acLetters[0] == 'X' && _acLetters[1] == 'X' && _acLetters[2] == 'X' && _acLetters[3] == '\0';
+    }
     bool IsNull() const { return _iIndex == 0; }
     // The tag names a country: its index is not 0 and it is not "XXX".
     bool NamesCountry() const { return _iIndex != 0 && !IsXXX(); }

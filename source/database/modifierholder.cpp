@@ -186,6 +186,17 @@ void CModifierHolder::Scale(CFixedPoint fFactor)
         entry.Scale(fFactor);
 }
 
+void CModifierHolder::CombineScaled(const CModifierHolder& other, CFixedPoint fFactor)
+{
+    const int n = GetCommonCount(other);
+    for (int i = 0; i < n; ++i)
+    {
+        CModifierValue value = other._aEntries[static_cast<std::size_t>(i)];
+        value.Scale(fFactor);
+        _aEntries[static_cast<std::size_t>(i)].Combine(value);
+    }
+}
+
 void CModifierHolder::AddValue(const CModifierValue& value)
 {
     const int iIndex = value.GetKind()->GetIndex();

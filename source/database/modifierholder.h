@@ -61,6 +61,9 @@ public:
     // Uncombines the other's entries and forgets its first source node, if any.
     void Remove(const CModifierHolder* pOther);
     void Scale(CFixedPoint fFactor);
+    // Combines the other's entries, each scaled by the factor, as Add would combine a scaled
+    // copy of it; no source is recorded.
+    void CombineScaled(const CModifierHolder& other, CFixedPoint fFactor);
     // Combines one value into the entry of its kind; no source is recorded.
     void AddValue(const CModifierValue& value);
     // Sets the entry of one kind.

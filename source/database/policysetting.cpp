@@ -1,5 +1,6 @@
 #include "database/policysetting.h"
 
+#include "database/modifierkind.h"
 #include "database/policy.h"
 
 #include <algorithm>
@@ -17,6 +18,21 @@ void CPolicySetting::SetValue(int iValue)
 {
     _iValue = std::clamp(iValue, MIN_VALUE, MAX_VALUE);
     Clear();
+    // Every country moves its sliders each month: where every holder has an entry per kind,
+    // the sum is made in place, the same steps on the same values as through the copies.
+    const CModifierHolder& general = _pPolicy->GetGeneralModifiers();
+    const CModifierHolder* pSide = _iValue < 0 ? &_pPolicy->GetLeftModifiers()
+                                   : _iValue > 0 ? &_pPolicy->GetRightModifiers() : nullptr;
+    const int iKinds = GetModifierKindCount();
+    if (GetEntryCount() == iKinds && general.GetEntryCount() == iKinds &&
+        (pSide == nullptr || pSide->GetEntryCount() == iKinds))
+    {
+        Assign(general);
+        Scale(CFixedPoint(_iValue));
+        if (pSide != nullptr)
+            CombineScaled(*pSide, CFixedPoint(_iValue < 0 ? -_iValue : _iValue));
+        return;
+    }
     CModifierHolder copy;
     copy.Assign(_pPolicy->GetGeneralModifiers());
     copy.Scale(CFixedPoint(_iValue));

@@ -57,10 +57,7 @@ void CLedgerData::WriteSeries(CPersistentWriter& writer, std::uint32_t iKey, con
     writer.WriteKey(iKey);
     writer.BeginBlock();
     for (std::int32_t iValue : aValues)
-    {
-        writer.WriteToken(CToken(iValue));
-        writer.WriteToken(CToken(_TOKEN_SPACE_, " "));
-    }
+        writer.WriteIntValue(iValue);
     writer.EndBlock();
 }
 

@@ -145,10 +145,21 @@ void CHistoryBlock::WriteRootChildren(CPersistentWriter& writer) const
     for (const CHistoryBlock* pChild : _lChildren)
     {
         if (pChild->HasChildren())
-            writer.WriteNamedObject(pChild->_date.ToString(), *pChild);
+            writer.WriteNamedObject(pChild->GetDateText(), *pChild);
         else
             pChild->Write(writer);
     }
+}
+
+const CString& CHistoryBlock::GetDateText() const
+{
+    const std::int64_t iTime = _date.GetTotalMicroseconds();
+    if (iTime != _iDateTextTime || _iDateTextTime == -1)
+    {
+        _sDateText = _date.ToString();
+        _iDateTextTime = iTime;
+    }
+    return _sDateText;
 }
 
 void CHistoryBlock::WriteBlockChildren(CPersistentWriter& writer) const

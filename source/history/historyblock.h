@@ -22,6 +22,7 @@
 #include "foundation/date.h"
 #include "foundation/list.h"
 #include "foundation/persistent.h"
+#include "foundation/string.h"
 
 class CCountryHistory;
 class CDiplomaticHistory;
@@ -87,7 +88,13 @@ protected:
 private:
     void Insert(CHistoryBlock* pChild, bool bOwned);
 
+    // The date's text as a root writes it, made again only when the date changed since:
+    // every checksum writes every dated block of every history.
+    const CString& GetDateText() const;
+
     CDate _date;                        // a root's date is only scratch space
+    mutable CString _sDateText;
+    mutable std::int64_t _iDateTextTime = -1;   // the date _sDateText was made for
     CList<CHistoryBlock*> _lChildren;   // in date order
     std::vector<CHistoryBlock*> _aOwned; // the children this block deletes
 };

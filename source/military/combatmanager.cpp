@@ -192,12 +192,18 @@ int CCombatManager::TryStartCombat(CProvince* pProvince, CUnit* pUnit)
     if (pUnit->IsInBattle())
         return 0;
     CUnit* pEnemy = nullptr;
-    for (CUnit* pOther : pProvince->GetUnits())
+    // A country's own units never engage each other, and a capital can hold hundreds of them,
+    // each of which asks every day.
+    const int iOwner = pUnit->GetOwnerTag().GetIndex();
+    if (!pProvince->HoldsNoUnitsBut(iOwner))
     {
-        if (pUnit->CanEngage(pOther))
+        for (CUnit* pOther : pProvince->GetUnits())
         {
-            pEnemy = pOther;
-            break;
+            if (pOther != nullptr && pOther->GetOwnerTag().GetIndex() != iOwner && pUnit->CanEngage(pOther))
+            {
+                pEnemy = pOther;
+                break;
+            }
         }
     }
     int iKind = 0;

@@ -206,6 +206,8 @@ void CUnit::SetOwnerTag(const CCountryTag& tag)
     _owner = tag;
     for (CSubUnit* pSubUnit : _subUnits)
         pSubUnit->SetOwner(tag);
+    if (_pLocation != nullptr)
+        _pLocation->OnUnitOwnerChanged();
 }
 
 void CUnit::SetLocation(CProvince* pProvince)

@@ -337,6 +337,10 @@ public:
     void MoveUnitToFront(CUnit* pUnit);
     // Only a unit standing here.
     void BringUnitToFront(CUnit* pUnit);
+    // No unit standing here belongs to another country than the one with this index.
+    bool HoldsNoUnitsBut(int iCountryIndex) const;
+    // A unit standing here changed hands.
+    void OnUnitOwnerChanged() { _iSoleUnitOwner = _UNIT_OWNERS_UNKNOWN_; }
 
     // The owner names a country and the province has a port.
     bool HasPort() const;
@@ -485,6 +489,13 @@ private:
     CDate _looted;
     CProvinceGroup* _pProvinceGroup;            // not owned
     CUnitList _units;                           // not owned
+    // The one country whose units stand here, worked out when asked and forgotten whenever
+    // the units change: a capital can hold hundreds of one country's units, and each of
+    // them asks every day whether an enemy stands beside it.
+    static constexpr int _UNIT_OWNERS_UNKNOWN_ = -1;
+    static constexpr int _UNIT_OWNERS_MIXED_ = -2;
+    static constexpr int _UNIT_OWNERS_NONE_ = -3;
+    mutable int _iSoleUnitOwner = _UNIT_OWNERS_UNKNOWN_;
     std::weak_ptr<CCombat> _pBattle;
     std::weak_ptr<CCombat> _pSiege;
     CString _sCapital;

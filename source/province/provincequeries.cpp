@@ -52,6 +52,7 @@ void CProvince::AddUnit(CUnit* pUnit)
 {
     if (pUnit == nullptr || _units.Find(pUnit) != nullptr)
         return;
+    _iSoleUnitOwner = _UNIT_OWNERS_UNKNOWN_;
     if (pUnit->IsNavy() && IsLand())
     {
         if (_pPort != nullptr)
@@ -79,7 +80,29 @@ void CProvince::RemoveUnit(CUnit* pUnit)
     }
     if (CList<CUnit*>::CNode* pNode = _units.Find(pUnit))
         _units.Remove(pNode);
+    _iSoleUnitOwner = _UNIT_OWNERS_UNKNOWN_;
     UpdateNeighbourBlockades();
+}
+
+bool CProvince::HoldsNoUnitsBut(int iCountryIndex) const
+{
+    if (_iSoleUnitOwner == _UNIT_OWNERS_UNKNOWN_)
+    {
+        int iSole = _UNIT_OWNERS_NONE_;
+        for (const CUnit* pUnit : _units)
+        {
+            const int iOwner = pUnit->GetOwnerTag().GetIndex();
+            if (iSole == _UNIT_OWNERS_NONE_)
+                iSole = iOwner;
+            else if (iOwner != iSole)
+            {
+                iSole = _UNIT_OWNERS_MIXED_;
+                break;
+            }
+        }
+        _iSoleUnitOwner = iSole;
+    }
+    return _iSoleUnitOwner == _UNIT_OWNERS_NONE_ || _iSoleUnitOwner == iCountryIndex;
 }
 
 void CProvince::MoveUnitToFront(CUnit* pUnit)

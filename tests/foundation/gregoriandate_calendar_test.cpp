@@ -274,3 +274,17 @@ TEST(GregorianDateFormat, NamesOutsideTheTablesAskForTheEmptyKey)
     EXPECT_EQ(CString(""), date.FormatDate("dw", English()));
     EXPECT_EQ(CString("January"), date.FormatDate("mw", English()));
 }
+
+TEST(GregorianDateCalendar, YearMonthDayAtOnceAgreesWithEachPart)
+{
+    CGregorianDate date;
+    for (std::int64_t iDays = -800; iDays < 365 * 2100; iDays += 7)
+    {
+        date.SetTotalDays(iDays);
+        int iYear = 0, iMonth = 0, iDay = 0;
+        date.GetYearMonthDay(iYear, iMonth, iDay);
+        ASSERT_EQ(date.GetYear(), iYear) << iDays;
+        ASSERT_EQ(date.GetMonth(), iMonth) << iDays;
+        ASSERT_EQ(date.GetDay(), iDay) << iDays;
+    }
+}

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <limits>
@@ -103,6 +105,43 @@ namespace
         EXPECT_TRUE(CToken(7u, CString("x")).Is(7));
         EXPECT_EQ(CToken().GetKind(), 0u);
         EXPECT_TRUE(CToken().GetText().IsEmpty());
+    }
+
+    // A binary writer takes a float's "%f" text read back without making the text; the two
+    // must agree to the bit, the sign of a zero included.
+    std::uint32_t ThroughText(float fValue)
+    {
+        return std::bit_cast<std::uint32_t>(static_cast<float>(CToken(fValue).ToDouble()));
+    }
+
+    TEST(TokenConversion, FloatThroughFixedTextAgreesWithTheText)
+    {
+        const float afCases[] = {0.0f, -0.0f, 1.5f, -1.5f, 0.0000001f, -0.0000001f, 0.0000005f, -0.0000005f,
+                                 0.0078125f /* x 10^6 = 7812.5: the tie goes to even */, 0.0234375f, -0.0234375f,
+                                 1e-40f, -1e-40f, 0.1f, 123456.789f, 8589933568.0f, -8589933568.0f,
+                                 std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min()};
+        for (float fValue : afCases)
+        {
+            float fOut = 7.0f;
+            ASSERT_TRUE(CToken::FloatThroughFixedText(fValue, fOut)) << fValue;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(fOut), ThroughText(fValue)) << fValue;
+        }
+        float fOut = 0.0f;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(-0.0f), (CToken::FloatThroughFixedText(-1e-9f, fOut), std::bit_cast<std::uint32_t>(fOut)));
+        for (float fValue : {8589934592.0f, -1e20f, std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN()})
+            EXPECT_FALSE(CToken::FloatThroughFixedText(fValue, fOut)) << fValue;
+        // A sweep over the bit patterns, every sign, exponent and many mantissas.
+        int iCompared = 0;
+        for (std::uint64_t iBits = 0; iBits <= 0xFFFFFFFFull; iBits += 9973)
+        {
+            const float fValue = std::bit_cast<float>(static_cast<std::uint32_t>(iBits));
+            if (!CToken::FloatThroughFixedText(fValue, fOut))
+                continue;
+            ++iCompared;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(fOut), ThroughText(fValue)) << "bits " << iBits;
+        }
+        EXPECT_GT(iCompared, 200000);
     }
 
     // A process locale with a decimal comma must not change what files mean.

@@ -143,7 +143,9 @@ CString ComputeStateChecksum(const CGameState& state)
     {
         CPersistentWriter writer(pSink);
         writer.SetExact(true);
+        writer.SetBuffered(true);
         writer.WriteTopLevel(state);
+        writer.Flush();
         iHash = pSink->GetHash();
     }
     char aText[17];
