@@ -315,7 +315,8 @@ TEST_F(HeadlessNetworkTest, AVassalageMadeOverThreeMachinesIsAnnexedADecadeLater
         asHost.insert(asHost.end(), asExtra.begin(), asExtra.end());
         std::vector<std::string> asClient = Arguments("--client", sHost, iDays);
         asClient.insert(asClient.end(), asExtra.begin(), asExtra.end());
-        return std::vector<SMachine>{{sPrefix + "host", asHost}, {sPrefix + "first", asClient}, {sPrefix + "second", asClient}};
+        return std::vector<SMachine>{
+            {sPrefix + "host", asHost}, {sPrefix + "first", asClient}, {sPrefix + "second", asClient}};
     };
     auto expectSame = [this](const std::string& sPrefix, int iDays)
     {
@@ -323,7 +324,8 @@ TEST_F(HeadlessNetworkTest, AVassalageMadeOverThreeMachinesIsAnnexedADecadeLater
         EXPECT_EQ(static_cast<std::size_t>(iDays), CountLines(sChecksums)) << sChecksums;
         for (const std::string& sClient : {sPrefix + "first", sPrefix + "second"})
         {
-            EXPECT_TRUE(sChecksums == Checksums(sClient)) << sChecksums << "\n--- " << sClient << ":\n" << Checksums(sClient);
+            EXPECT_TRUE(sChecksums == Checksums(sClient))
+                << sChecksums << "\n--- " << sClient << ":\n" << Checksums(sClient);
             EXPECT_TRUE(Save(sPrefix + "host") == Save(sClient)) << sClient << "'s save differs from the host's";
         }
         ExpectCleanRun({sPrefix + "host", sPrefix + "first", sPrefix + "second"});
