@@ -5,7 +5,9 @@
 // out alike, as they do every other kind of diplomatic action the host proposes and answers,
 // while a client's forged declaration and answer are refused. A script of unit orders
 // (merge, split, move, recruit, disband) plays the same over three machines as on one, while
-// the clients' forged unit orders change nothing.
+// the clients' forged unit orders change nothing. A vassalage made over three machines and
+// aged a decade in its save is annexed over three machines that all continue that save.
+#include "foundation/errorloglines.h"
 #include "headlessprocess.h"
 
 #include <cctype>
@@ -36,7 +38,42 @@ protected:
             asArguments.insert(asArguments.end(), {sMode, sAddress});
         return asArguments;
     }
+
+    // No machine logged an error line and the host refused nothing.
+    void ExpectCleanRun(const std::vector<std::string>& asNames) const
+    {
+        for (const std::string& sName : asNames)
+        {
+            const std::vector<std::string> asErrors = ErrorLogLines::Find(_root / sName / "logs", Output(sName));
+            EXPECT_TRUE(asErrors.empty()) << sName << ":\n" << ErrorLogLines::Join(asErrors);
+        }
+        const std::string sNetwork = ReadFile(_root / asNames.front() / "logs" / "headless_network.log");
+        EXPECT_EQ(std::string::npos, sNetwork.find("refused")) << sNetwork;
+    }
 };
+
+// In the save text, sFrom replaced by sTo inside the first block "    <sBlock>={" of the
+// top-level block "<sOuter>={"; false when one of them is not there.
+bool EditSavedValue(std::string& sSave, const std::string& sOuter, const std::string& sBlock, const std::string& sFrom,
+                    const std::string& sTo)
+{
+    const std::size_t iOuter = sSave.find("\n" + sOuter + "={");
+    const std::size_t iBlock = iOuter == std::string::npos ? iOuter : sSave.find("\n    " + sBlock + "={", iOuter);
+    if (iBlock == std::string::npos)
+        return false;
+    const std::size_t iEnd = sSave.find("\n    }", iBlock);
+    const std::size_t iAt = sSave.find(sFrom, iBlock);
+    if (iAt == std::string::npos || iAt > iEnd)
+        return false;
+    sSave.replace(iAt, sFrom.size(), sTo);
+    return true;
+}
+
+std::string WithoutSpace(std::string sText)
+{
+    std::erase_if(sText, [](unsigned char c) { return std::isspace(c) != 0; });
+    return sText;
+}
 }
 
 TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForgedCommands)
@@ -142,8 +179,7 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
 
     // --- the marriage, alliance and trade actions ---
     {
-        std::string sPlain = sSave;
-        std::erase_if(sPlain, [](unsigned char c) { return std::isspace(c) != 0; });
+        const std::string sPlain = WithoutSpace(sSave);
         EXPECT_NE(std::string::npos, sPlain.find("alliance={first=\"BRA\"second=\"SAX\""));
         EXPECT_NE(std::string::npos, sPlain.find("royal_marriage={first=\"FRA\"second=\"CAS\""));
         EXPECT_NE(std::string::npos, sPlain.find("trade_refusal=yes"));
@@ -247,4 +283,97 @@ TEST_F(HeadlessNetworkTest, UnitOrdersPlayTheSameOverThreeMachinesAsOnOneAndForg
                               "Command 840 refused from machine 3", "Command 841 refused from machine 3",
                               "Command 852 refused from machine 2", "Command 655 refused from machine 2"})
         EXPECT_NE(std::string::npos, sNetwork.find(pLine)) << pLine;
+}
+
+TEST_F(HeadlessNetworkTest, AVassalageMadeOverThreeMachinesIsAnnexedADecadeLaterFromItsSave)
+{
+    constexpr int VASSAL_DAYS = 4;
+    constexpr int ANNEX_DAYS = 3;
+    fs::create_directories(_root);
+    // Scotland and France are allied at a relation of 200, which a vassalage needs, but not
+    // married: Scotland proposes the marriage on day 1 (a day counts from 1453.5.30, so day
+    // N is the proposal's date N days on), France takes Scotland as its vassal on day 2, the
+    // host answering each for the recipient on its day.
+    const fs::path vassalScript = _root / "vassal-script.txt";
+    std::ofstream(vassalScript)
+        << "1 host diplomaticactioncommand={ royal_marriage={ type=0 actor=\"SCO\" recipient=\"FRA\" "
+           "date=\"1453.5.31\" value=yes } }\n"
+           "1 host diplomaticactioncommand={ royal_marriage={ type=2 actor=\"SCO\" recipient=\"FRA\" "
+           "date=\"1453.5.31\" value=yes } }\n"
+           "2 host diplomaticactioncommand={ vassalaction={ type=0 actor=\"FRA\" recipient=\"SCO\" "
+           "date=\"1453.6.1\" value=yes } }\n"
+           "2 host diplomaticactioncommand={ vassalaction={ type=2 actor=\"FRA\" recipient=\"SCO\" "
+           "date=\"1453.6.1\" value=yes } }\n";
+    auto machines = [this](const std::string& sPrefix, int iDays, const std::vector<std::string>& asExtra,
+                           const fs::path& script)
+    {
+        const int iPort = HeadlessProcess::FreeLoopbackPort();
+        EXPECT_GT(iPort, 0);
+        const std::string sHost = "127.0.0.1:" + std::to_string(iPort);
+        std::vector<std::string> asHost = Arguments("--host", std::to_string(iPort), iDays);
+        asHost.insert(asHost.end(), {"--clients", "2", "--commands", script.string()});
+        asHost.insert(asHost.end(), asExtra.begin(), asExtra.end());
+        std::vector<std::string> asClient = Arguments("--client", sHost, iDays);
+        asClient.insert(asClient.end(), asExtra.begin(), asExtra.end());
+        return std::vector<SMachine>{
+            {sPrefix + "host", asHost}, {sPrefix + "first", asClient}, {sPrefix + "second", asClient}};
+    };
+    auto expectSame = [this](const std::string& sPrefix, int iDays)
+    {
+        const std::string sChecksums = Checksums(sPrefix + "host");
+        EXPECT_EQ(static_cast<std::size_t>(iDays), CountLines(sChecksums)) << sChecksums;
+        for (const std::string& sClient : {sPrefix + "first", sPrefix + "second"})
+        {
+            EXPECT_TRUE(sChecksums == Checksums(sClient))
+                << sChecksums << "\n--- " << sClient << ":\n" << Checksums(sClient);
+            EXPECT_TRUE(Save(sPrefix + "host") == Save(sClient)) << sClient << "'s save differs from the host's";
+        }
+        ExpectCleanRun({sPrefix + "host", sPrefix + "first", sPrefix + "second"});
+        return sChecksums;
+    };
+
+    ASSERT_TRUE(RunAll(machines("vassal-", VASSAL_DAYS, {}, vassalScript), RUN_LIMIT));
+    expectSame("vassal-", VASSAL_DAYS);
+    std::string sSave = Save("vassal-host");
+    ASSERT_EQ(0u, sSave.find("date=\"1453.6.3\""));
+    {
+        const std::string sPlain = WithoutSpace(sSave);
+        EXPECT_NE(std::string::npos, sPlain.find("royal_marriage={first=\"SCO\"second=\"FRA\"start_date=1453.5.31}"));
+        ASSERT_NE(std::string::npos, sPlain.find("vassal={first=\"FRA\"second=\"SCO\"start_date=1453.6.1}"));
+    }
+
+    // An annexation is sent only strictly after a vassalage's tenth year, and France's
+    // proposal started a month's pause of its envoys to Scotland. Both dates of the save go
+    // ten years back and nothing else changes: the vassalage's start in the "diplomacy"
+    // block's live record (the history block beside it keeps what happened as it happened),
+    // and the pause's end in France's relation record towards Scotland.
+    ASSERT_TRUE(EditSavedValue(sSave, "diplomacy", "vassal", "start_date=1453.6.1", "start_date=1443.6.1"));
+    ASSERT_TRUE(EditSavedValue(sSave, "FRA", "SCO", "last_send_diplomat=1453.7.1", "last_send_diplomat=1443.7.1"));
+    const fs::path decade = _root / "decade.qev";
+    std::ofstream(decade, std::ios::binary) << sSave;
+    // Every machine continues the same save (the host sends none), France proposes the
+    // annexation on the first day after it and the host answers for Scotland.
+    const fs::path annexScript = _root / "annex-script.txt";
+    std::ofstream(annexScript)
+        << "1 host diplomaticactioncommand={ annexationaction={ type=0 actor=\"FRA\" recipient=\"SCO\" "
+           "date=\"1453.6.4\" value=yes } }\n"
+           "1 host diplomaticactioncommand={ annexationaction={ type=2 actor=\"FRA\" recipient=\"SCO\" "
+           "date=\"1453.6.4\" value=yes } }\n";
+    ASSERT_TRUE(RunAll(machines("annex-", ANNEX_DAYS, {"--load", decade.string()}, annexScript), RUN_LIMIT));
+    EXPECT_EQ(0u, expectSame("annex-", ANNEX_DAYS).find("1453.6.4 "));
+
+    // France owns and holds Scotland's two provinces, and Scotland is party to no live record.
+    std::string sAnnexed = Save("annex-host");
+    std::erase(sAnnexed, '\r');
+    for (const char* pProvince : {"\n41={", "\n42={"})
+    {
+        const std::size_t iAt = sAnnexed.find(pProvince);
+        ASSERT_NE(std::string::npos, iAt) << pProvince;
+        const std::string sProvince = sAnnexed.substr(iAt, sAnnexed.find("\n}", iAt) - iAt);
+        EXPECT_NE(std::string::npos, sProvince.find("\n    owner=\"FRA\"\n    controller=\"FRA\"\n")) << sProvince;
+    }
+    const std::size_t iDiplomacy = sAnnexed.find("\ndiplomacy={");
+    ASSERT_NE(std::string::npos, iDiplomacy);
+    const std::string sLive = sAnnexed.substr(iDiplomacy, sAnnexed.find("\n    history={", iDiplomacy) - iDiplomacy);
+    EXPECT_EQ(std::string::npos, sLive.find("\"SCO\"")) << sLive;
 }
