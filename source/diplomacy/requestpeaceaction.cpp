@@ -397,13 +397,16 @@ void CRequestPeaceAction::Accept()
         pA->AddBadboy(CFixedPoint(pCapital != nullptr && pCapital->IsCore(a) ? 2 : 5));
         pA->Annex(b);
     }
-    // 15.
+    // 15. Fleets of a former enemy lift their blockades, as after a white peace.
     for (const std::vector<CCountryTag>* pParties : {&aPartiesA, &aPartiesB})
     {
         for (const CCountryTag& member : *pParties)
         {
             if (CCountry* pMember = Find(member))
+            {
                 pMember->OnWarStateChanged();
+                pMember->RefreshAfterPeace();
+            }
         }
     }
 }

@@ -1,12 +1,14 @@
 // Fleets that blockade a port: which fleet does (at war with the port's controller, able to by
 // its technology, neither fighting nor falling back, and only fleets), the port's flag and its
-// owner's share of blockaded ports as fleets sail in and out, and the flag lifted by a peace.
+// owner's share of blockaded ports as fleets sail in and out, and the flag lifted by a peace,
+// white or negotiated.
 #include "gamestate/smallworld.h"
 
 #include "country/countrytest.h"
 #include "database/technologylevel.h"
 #include "database/tradegoodsdatabase.h"
 #include "database/technologystate.h"
+#include "diplomacy/requestpeaceaction.h"
 #include "military/army.h"
 #include "military/combat.h"
 #include "military/navy.h"
@@ -159,6 +161,20 @@ TEST_F(UnitBlockade, TheFlagAndTheOwnersShareFollowFleetsInAndOutAndAPeaceLiftsI
     GetGameState().CheckWars();
     ASSERT_FALSE(Country("SWE").IsAtWarWith(Tag("DAN")));
     EXPECT_FALSE(Province(1).IsBlockaded());
+    EXPECT_EQ(CFixedPoint(0), Country("DAN").GetBlockadeShare());
+}
+
+TEST_F(UnitBlockade, ANegotiatedPeaceLiftsTheBlockadeAsAWhitePeaceDoes)
+{
+    StartWar("War", {"SWE"}, {"DAN"});
+    Fleet("SWE", 4, 3)->SetLocation(&Province(3));
+    ASSERT_TRUE(Province(1).IsBlockaded());
+    ASSERT_EQ(CFixedPoint(1), Country("DAN").GetBlockadeShare());
+    CPeaceOffer terms;
+    terms.SetDemand(false);
+    ASSERT_TRUE(AcceptPeace(Tag("SWE"), Tag("DAN"), terms));
+    ASSERT_FALSE(Country("SWE").IsAtWarWith(Tag("DAN")));
+    EXPECT_FALSE(Province(1).IsBlockaded()) << "the fleet still lies off the port, now at peace";
     EXPECT_EQ(CFixedPoint(0), Country("DAN").GetBlockadeShare());
 }
 
