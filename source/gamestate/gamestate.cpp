@@ -84,6 +84,7 @@ void CGameState::PostLoadProvinces()
     {
         for (CConstruction* pConstruction : GetProvince(i)->GetConstructions())
             pConstruction->PostLoad();
+        GetProvince(i)->RestoreLoadedBlockade();
     }
 }
 

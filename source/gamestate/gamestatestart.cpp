@@ -31,6 +31,12 @@ void CGameState::StartGame()
         BuildProvinceGroups();
         RebuildProvinceGroupSets();
         RecalculateProvinces();
+        // The share of blockaded ports follows the ports' saved flags and the groups.
+        for (int i = 1; i < GetCountryCount(); ++i)
+        {
+            if (CCountry* pCountry = GetCountry(i))
+                pCountry->UpdateBlockadeShare();
+        }
         StartCountries(false);
         CheckUnitAccess(*this);
         GetCotManager().AssignAllProvinces();

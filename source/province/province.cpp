@@ -111,7 +111,7 @@ CProvince::CProvince(int iId)
     : _iId(iId), _pTemplate(nullptr), _pListener(nullptr), _modifiers(this), _pCenterOfTrade(nullptr),
       _pProvinceGroup(nullptr), _bInEmpire(false), _pCulture(nullptr), _pReligion(nullptr), _pTradeGoods(nullptr),
       _pPort(nullptr), _pContinent(nullptr), _iWinter(0), _pWinterModifier(nullptr), _iNativeFerocity(0),
-      _iNativeHostileness(0), _bBlockaded(false), _bFogOfWar(false), _pHistoryTarget(nullptr)
+      _iNativeHostileness(0), _bBlockaded(false), _bLoadedBlockade(false), _bFogOfWar(false), _pHistoryTarget(nullptr)
 {
     if (const CMapLogic* pMap = GetMapLogic())
     {
@@ -164,6 +164,7 @@ void CProvince::Reset()
     _bInEmpire = false;
     _pCenterOfTrade = nullptr;
     _bBlockaded = false;
+    _bLoadedBlockade = false;
     _fNativeSize = CFixedPoint(0);
     _iNativeFerocity = _iNativeHostileness = 0;
     DeleteOwnedLists();
@@ -541,6 +542,10 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
         writer.WriteString(_KEYWORD_LOOTED_, _looted.ToString());
     if (_iWinter > 0)
         writer.WriteInt(_KEYWORD_WINTER_, _iWinter);
+    // Kept, not worked out again on loading: the flag changes only when fleets move, control
+    // changes or a peace is made, so the state of the units alone may tell otherwise.
+    if (_bBlockaded)
+        writer.WriteKeyword(_KEYWORD_BLOCKADE_, _KEYWORD_YES_);
     for (const CTimedModifier* pModifier : _timedModifiers)
         writer.WriteObject(_KEYWORD_MODIFIER_, *pModifier);
     for (const CConstruction* pConstruction : _constructions)
@@ -548,6 +553,12 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
         if (pConstruction->GetKindKeyword() != 0)
             writer.WriteObject(pConstruction->GetKindKeyword(), *pConstruction);
     }
+}
+
+void CProvince::RestoreLoadedBlockade()
+{
+    _bBlockaded = _bLoadedBlockade;
+    _bLoadedBlockade = false;
 }
 
 CCountryTag CProvince::ReadTag(CPersistentReader& reader) const
@@ -668,6 +679,8 @@ void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         reader.ReadInt(_iNativeFerocity);
     else if (iKey == _KEYWORD_NATIVE_HOSTILENESS_)
         reader.ReadInt(_iNativeHostileness);
+    else if (iKey == _KEYWORD_BLOCKADE_)
+        reader.ReadBool(_bLoadedBlockade);
     else if (iKey == _KEYWORD_WINTER_)
     {
         // Levels 0 (none) to 3 (severe).

@@ -351,6 +351,9 @@ public:
     // Takes ownership; null removes the port.
     void SetPort(CPort* pPort);
     bool IsBlockaded() const { return _bBlockaded; }
+    // Once the whole game is read: the flag as it was saved, whatever the units placed while
+    // reading made of it.
+    void RestoreLoadedBlockade();
     void UpdateBlockade();
     // A sea zone's neighbours test their blockades again.
     void UpdateNeighbourBlockades();
@@ -521,6 +524,7 @@ private:
     int _iNativeFerocity;
     int _iNativeHostileness;
     bool _bBlockaded;
+    bool _bLoadedBlockade;                      // read from a save, until RestoreLoadedBlockade
     std::vector<CDate> _aDiscoveryDates;        // by technology group index
     std::vector<CDate> _aReligionDates;         // by religion index
     std::vector<std::uint8_t> _aiDiscoveredBy;  // by country index

@@ -9,6 +9,9 @@
 #include "database/tradegoodsdatabase.h"
 #include "database/technologystate.h"
 #include "diplomacy/requestpeaceaction.h"
+#include "foundation/bytebuffer.h"
+#include "foundation/memoryfile.h"
+#include "foundation/persistentwriter.h"
 #include "military/army.h"
 #include "military/combat.h"
 #include "military/navy.h"
@@ -176,6 +179,30 @@ TEST_F(UnitBlockade, ANegotiatedPeaceLiftsTheBlockadeAsAWhitePeaceDoes)
     ASSERT_FALSE(Country("SWE").IsAtWarWith(Tag("DAN")));
     EXPECT_FALSE(Province(1).IsBlockaded()) << "the fleet still lies off the port, now at peace";
     EXPECT_EQ(CFixedPoint(0), Country("DAN").GetBlockadeShare());
+}
+
+TEST_F(UnitBlockade, AGameSavedDuringABlockadeLoadsWithIt)
+{
+    StartWar("War", {"SWE"}, {"DAN"});
+    Fleet("SWE", 4, 3)->SetLocation(&Province(3));
+    ASSERT_TRUE(Province(1).IsBlockaded());
+    CByteBuffer save;
+    {
+        CPersistentWriter writer(new CMemoryFile(&save, false, CFile::_MODE_TEXT_));
+        writer.WriteTopLevel(GetGameState());
+    }
+    ASSERT_TRUE(GetGameState().LoadFromBuffer(save));
+    EXPECT_TRUE(Province(1).IsBlockaded());
+    EXPECT_FALSE(Province(2).IsBlockaded());
+    GetGameState().StartGame();
+    EXPECT_EQ(CFixedPoint(1), Country("DAN").GetBlockadeShare()) << "the share follows the loaded flags";
+    // Saved again, the game gives the same text.
+    CByteBuffer again;
+    {
+        CPersistentWriter writer(new CMemoryFile(&again, false, CFile::_MODE_TEXT_));
+        writer.WriteTopLevel(GetGameState());
+    }
+    EXPECT_EQ(save.ToText(), again.ToText());
 }
 
 TEST_F(UnitBlockade, TheBlockadersShareThePortsMonthlyLossByTheirShips)
