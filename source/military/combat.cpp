@@ -306,7 +306,8 @@ void CCombatSide::Retreat()
         else if (pCombat != nullptr && pUnit->GetSiege() == pCombat)
             pUnit->ClearSiege();
         RemoveUnit(pUnit, false);
-        if (pRetreat != nullptr)
+        // A fleet whose every ship was captured has nothing left to sail home.
+        if (pRetreat != nullptr && pUnit->GetNumSubUnits() > 0)
         {
             if (state.HasAuthority())
             {

@@ -84,5 +84,5 @@ private:
     CList<CDataColor> _colors;                                  // cot_colors.txt in file order
     CList<CCenterOfTrade*> _centers;                            // owned, in founding order
     std::vector<std::pair<CProvince*, CFixedPoint>> _candidates;    // the last founding's; not saved
-    CList<CProvince*> _stagnated;                               // at most 5 after a month, oldest first
+    CList<CProvince*> _stagnated;                               // oldest first; a month drops one above 5
 };

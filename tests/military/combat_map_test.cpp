@@ -497,6 +497,34 @@ TEST_F(CombatOnMapTest, AHullOfNoSizeCountsAsOne)
     EXPECT_EQ(Raw(0), pDanes->GetSubUnit(0)->GetMorale());
 }
 
+TEST_F(CombatOnMapTest, AFleetWhoseEveryShipIsCapturedIsGoneNotRetreating)
+{
+    UseSeaMap();
+    const CUnitType* pCarrack = TypeOf("carrack", "type = big_ship base_cannons = 1 hull_size = 4 sail_speed = 45");
+    const CUnitType* pRaft = TypeOf("raft", "type = light_ship base_cannons = 1 hull_size = 0 sail_speed = 45");
+    GiveTechnology("SWE", "bigship_shock = 1.0");
+    StartSession(CSession::_MODE_HOST_);
+    CNavy* pDanes = RaiseOf<CNavy>("DAN", 4, pRaft, 1);
+    CNavy* pSwedes = RaiseOf<CNavy>("SWE", 4, pCarrack, 1);
+    pDanes->SetPrevious(&Province(3));
+    pSwedes->SetPrevious(&Province(1));
+    const CId danes = pDanes->GetId();
+    CSubUnit* pRaftShip = pDanes->GetSubUnit(0);
+    ASSERT_TRUE(SeedNavalStart());
+    Manager().OnUnitEnteredProvince(pSwedes, &Province(4));
+    ASSERT_EQ(1u, Manager().GetCombats().size());
+    // As above, but the capture draw takes the raft: the Danes have no ship left to sail home.
+    ASSERT_TRUE(SeedNavalDay(9, 0, {0, 0}, 1, {[](int iDraw) { return iDraw % 10 == 0; }}));
+    Manager().DailyUpdate(nullptr);
+    EXPECT_TRUE(Manager().GetCombats().empty());
+    ASSERT_EQ(2, pSwedes->GetNumSubUnits());
+    EXPECT_EQ(pRaftShip, pSwedes->GetSubUnit(1));
+    EXPECT_EQ(nullptr, FindIdObject(danes)) << "an empty fleet stayed behind";
+    EXPECT_TRUE(PostedMoves().empty());
+    Posted().DeleteAll();
+    GetGameState().DeleteUnit(pSwedes);
+}
+
 TEST_F(CombatOnMapTest, AProvinceWithNoPixelOfItsOwnIsFoughtWithoutTerrain)
 {
     // 3 is a province of the map without a pixel: its box is the one pixel (0, 0), black.
