@@ -246,6 +246,13 @@ void CUnit::RemoveSubUnit(CSubUnit* pSubUnit)
         pSubUnit->SetUnit(nullptr);
 }
 
+void CUnit::ClearBattle()
+{
+    _battle.reset();
+    for (CSubUnit* pSubUnit : _subUnits)
+        pSubUnit->SetTarget(nullptr);
+}
+
 bool CUnit::Contains(const CSubUnit* pSubUnit) const
 {
     for (const CSubUnit* pOwn : _subUnits)

@@ -127,7 +127,8 @@ public:
     std::shared_ptr<CCombat> GetSiege() const { return _siege.lock(); }
     void SetBattle(const std::shared_ptr<CCombat>& pBattle) { _battle = pBattle; }
     void SetSiege(const std::shared_ptr<CCombat>& pSiege) { _siege = pSiege; }
-    void ClearBattle() { _battle.reset(); }
+    // Leaving its battle: the ships' aims were for that battle's enemies.
+    void ClearBattle();
     void ClearSiege() { _siege.reset(); }
     bool IsInBattle() const { return !_battle.expired(); }
     bool IsInSiege() const { return !_siege.expired(); }

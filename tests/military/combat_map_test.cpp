@@ -497,7 +497,7 @@ TEST_F(CombatOnMapTest, AHullOfNoSizeCountsAsOne)
     EXPECT_EQ(Raw(0), pDanes->GetSubUnit(0)->GetMorale());
 }
 
-TEST_F(CombatOnMapTest, AFleetWhoseEveryShipIsCapturedIsGoneNotRetreating)
+TEST_F(CombatOnMapTest, AFleetWhoseEveryShipIsCapturedIsGoneAndNoShipKeepsItsAim)
 {
     UseSeaMap();
     const CUnitType* pCarrack = TypeOf("carrack", "type = big_ship base_cannons = 1 hull_size = 4 sail_speed = 45");
@@ -520,6 +520,9 @@ TEST_F(CombatOnMapTest, AFleetWhoseEveryShipIsCapturedIsGoneNotRetreating)
     ASSERT_EQ(2, pSwedes->GetNumSubUnits());
     EXPECT_EQ(pRaftShip, pSwedes->GetSubUnit(1));
     EXPECT_EQ(nullptr, FindIdObject(danes)) << "an empty fleet stayed behind";
+    // No ship keeps an aim from the battle: the carrack's was the raft, its own ship now.
+    EXPECT_EQ(nullptr, pSwedes->GetSubUnit(0)->GetTarget());
+    EXPECT_EQ(nullptr, pRaftShip->GetTarget());
     EXPECT_TRUE(PostedMoves().empty());
     Posted().DeleteAll();
     GetGameState().DeleteUnit(pSwedes);
