@@ -60,14 +60,13 @@ void CProvinceHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey
     CHistoryBlock* pEntry = nullptr;
     switch (iKey)
     {
+    // A native size the game recorded keeps its fraction in a save, as the other numbers do.
     case _KEYWORD_BASE_TAX_:
     case _KEYWORD_MANPOWER_:
     case _KEYWORD_REVOLT_RISK_:
     case _KEYWORD_CITYSIZE_:
-        pEntry = new CProvinceHistoryNumber(GetProvince(), iKey, sValue.ToFloat());
-        break;
     case _KEYWORD_NATIVE_SIZE_:
-        pEntry = new CProvinceHistoryNumber(GetProvince(), iKey, static_cast<float>(sValue.ToInt()));
+        pEntry = new CProvinceHistoryNumber(GetProvince(), iKey, sValue.ToFloat());
         break;
     case _KEYWORD_NATIVE_FEROCITY_:
     case _KEYWORD_NATIVE_HOSTILENESS_:

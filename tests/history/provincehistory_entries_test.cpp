@@ -67,6 +67,15 @@ TEST_F(CProvinceHistoryTest, NegativeNativeSizeBecomesZero)
     EXPECT_EQ(Province().GetNativeFerocity(), 0);
 }
 
+// A save holds the native size a game recorded with its fraction ("%f"); read back it must be
+// the same value, or the game loaded from the save writes another save.
+TEST_F(CProvinceHistoryTest, ANativeSizeWithAFractionReadsBackWhole)
+{
+    auto pRoot = Read("1454.12.31 = { native_size = 698.5 }");
+    pRoot->ExecuteRange(DATE_YEAR_TWO, CDate("1455.1.1"));
+    EXPECT_EQ(Province().GetNativeSize(), CFixedPoint(698.5));
+}
+
 TEST_F(CProvinceHistoryTest, PlaceholderOwnerHandsOverToNoOneAndUndoRestoresOwnerAndController)
 {
     Province().SetOwner("FRA");
