@@ -21,6 +21,13 @@ namespace
                                           "Friday", "Saturday", "Sunday" };
     const char* const WEEKDAY_SHORT_KEYS[7] = { "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" };
 
+    // The year of a day count: the product is exact at every year boundary for far more
+    // years than a date can hold.
+    int YearOfDays(std::int64_t iTotalDays)
+    {
+        return static_cast<int>(static_cast<double>(iTotalDays) * (1.0 / 365.0));
+    }
+
     // Date arithmetic wraps modulo 2^64 rather than overflowing: absurd years from a data
     // file must not be undefined behaviour.
     std::int64_t WrapMul(std::int64_t iLeft, std::int64_t iRight)
@@ -83,10 +90,21 @@ std::int64_t CGregorianDate::GetTotalMinutes() const { return GetTotalSeconds() 
 std::int64_t CGregorianDate::GetTotalHours() const { return GetTotalMinutes() / 60; }
 std::int64_t CGregorianDate::GetTotalDays() const { return GetTotalHours() / 24; }
 
+int CGregorianDate::MonthOfDayOfYear(std::int64_t iDayOfYear)
+{
+    std::int64_t iLeft = iDayOfYear;
+    for (int iMonth = 0; iMonth < 12; ++iMonth)
+    {
+        iLeft -= MONTH_LENGTHS[iMonth];
+        if (iLeft < 0)
+            return iMonth;
+    }
+    return 11;
+}
+
 int CGregorianDate::GetYear() const
 {
-    // The product is exact at every year boundary for far more years than a date can hold.
-    return static_cast<int>(static_cast<double>(GetTotalDays()) * (1.0 / 365.0));
+    return YearOfDays(GetTotalDays());
 }
 
 int CGregorianDate::GetDayOfYear() const
@@ -96,14 +114,7 @@ int CGregorianDate::GetDayOfYear() const
 
 int CGregorianDate::GetMonth() const
 {
-    std::int64_t iLeft = GetDayOfYear();
-    for (int iMonth = 0; iMonth < 12; ++iMonth)
-    {
-        iLeft -= MONTH_LENGTHS[iMonth];
-        if (iLeft < 0)
-            return iMonth;
-    }
-    return 11;
+    return MonthOfDayOfYear(GetDayOfYear());
 }
 
 int CGregorianDate::GetDay() const
@@ -114,19 +125,9 @@ int CGregorianDate::GetDay() const
 void CGregorianDate::GetYearMonthDay(int& iYear, int& iMonth, int& iDay) const
 {
     const std::int64_t iTotal = GetTotalDays();
-    iYear = static_cast<int>(static_cast<double>(iTotal) * (1.0 / 365.0));
-    const std::int64_t iDayOfYear = static_cast<int>(iTotal - 365LL * iYear);
-    std::int64_t iLeft = iDayOfYear;
-    iMonth = 11;
-    for (int i = 0; i < 12; ++i)
-    {
-        iLeft -= MONTH_LENGTHS[i];
-        if (iLeft < 0)
-        {
-            iMonth = i;
-            break;
-        }
-    }
+    iYear = YearOfDays(iTotal);
+    const int iDayOfYear = static_cast<int>(iTotal - 365LL * iYear);
+    iMonth = MonthOfDayOfYear(iDayOfYear);
     iDay = static_cast<int>(iDayOfYear - DaysBeforeMonth(iMonth));
 }
 

@@ -95,6 +95,8 @@ protected:
     static std::int64_t ComposeRaw(std::int64_t iYear, std::int64_t iDayOfYear, std::int64_t iTimeOfDay);
     // Days of the months before a month; at most the twelve of one year.
     static std::int64_t DaysBeforeMonth(int iMonth);
+    // The 0-based month a 0-based day of the year falls in; 11 past the year's end.
+    static int MonthOfDayOfYear(std::int64_t iDayOfYear);
 
 private:
     std::int64_t _iStaging;    // the binary form's halves while they are being read

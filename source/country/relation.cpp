@@ -71,29 +71,21 @@ int CRelation::SlotOf(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) c
     return FirstIs(pAgreement, _other) ? _RECEIVED_ : _GIVEN_;
 }
 
-void CRelation::SetGuarantee(const std::shared_ptr<CDiplomaticAgreement>& pAgreement)
+void CRelation::Place(std::weak_ptr<CDiplomaticAgreement> (&apSlots)[2], const std::shared_ptr<CDiplomaticAgreement>& pAgreement)
 {
     if (pAgreement)
-        _apGuarantee[SlotOf(pAgreement)] = pAgreement;
+        apSlots[SlotOf(pAgreement)] = pAgreement;
     else
     {
-        _apGuarantee[_GIVEN_].reset();
-        _apGuarantee[_RECEIVED_].reset();
+        apSlots[_GIVEN_].reset();
+        apSlots[_RECEIVED_].reset();
     }
     _bChanged = true;
 }
 
-void CRelation::SetWarning(const std::shared_ptr<CDiplomaticAgreement>& pAgreement)
-{
-    if (pAgreement)
-        _apWarning[SlotOf(pAgreement)] = pAgreement;
-    else
-    {
-        _apWarning[_GIVEN_].reset();
-        _apWarning[_RECEIVED_].reset();
-    }
-    _bChanged = true;
-}
+void CRelation::SetGuarantee(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { Place(_apGuarantee, pAgreement); }
+
+void CRelation::SetWarning(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { Place(_apWarning, pAgreement); }
 
 void CRelation::Unlink(std::weak_ptr<CDiplomaticAgreement> (&apSlots)[2], const CDiplomaticAgreement* pAgreement)
 {

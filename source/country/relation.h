@@ -131,6 +131,8 @@ private:
     static constexpr int _RECEIVED_ = 1;
     // The slot of the agreement's direction in this record.
     int SlotOf(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) const;
+    // The agreement into its slot of the pair; null empties both.
+    void Place(std::weak_ptr<CDiplomaticAgreement> (&apSlots)[2], const std::shared_ptr<CDiplomaticAgreement>& pAgreement);
     static void Unlink(std::weak_ptr<CDiplomaticAgreement> (&apSlots)[2], const CDiplomaticAgreement* pAgreement);
 
     std::weak_ptr<CDiplomaticAgreement> _apGuarantee[2];    // given, received

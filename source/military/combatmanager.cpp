@@ -194,12 +194,11 @@ int CCombatManager::TryStartCombat(CProvince* pProvince, CUnit* pUnit)
     CUnit* pEnemy = nullptr;
     // A country's own units never engage each other, and a capital can hold hundreds of them,
     // each of which asks every day.
-    const int iOwner = pUnit->GetOwnerTag().GetIndex();
-    if (!pProvince->HoldsNoUnitsBut(iOwner))
+    if (!pProvince->HoldsNoUnitsBut(pUnit->GetOwnerTag().GetIndex()))
     {
         for (CUnit* pOther : pProvince->GetUnits())
         {
-            if (pOther != nullptr && pOther->GetOwnerTag().GetIndex() != iOwner && pUnit->CanEngage(pOther))
+            if (pUnit->CanEngage(pOther))
             {
                 pEnemy = pOther;
                 break;

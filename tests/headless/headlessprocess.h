@@ -3,6 +3,8 @@
 // machines at once on the loopback.
 #pragma once
 
+#include "foundation/loopbackport.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -79,20 +81,7 @@ inline std::size_t CountLines(const std::string& sText)
 // A UDP port of the loopback that nothing holds right now.
 inline int FreeLoopbackPort()
 {
-    const int iSocket = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (iSocket < 0)
-        return 0;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t iLength = sizeof(address);
-    int iPort = 0;
-    if (::bind(iSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-        ::getsockname(iSocket, reinterpret_cast<sockaddr*>(&address), &iLength) == 0)
-        iPort = ntohs(address.sin_port);
-    ::close(iSocket);
-    return iPort;
+    return ::FreeLoopbackPort(SOCK_DGRAM);
 }
 
 // Machines started side by side, each with the user folder <root>/<name> and its output in

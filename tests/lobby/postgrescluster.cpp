@@ -1,5 +1,7 @@
 #include "postgrescluster.h"
 
+#include "foundation/loopbackport.h"
+
 #include <arpa/inet.h>
 #include <cstdlib>
 #include <filesystem>
@@ -28,24 +30,6 @@ namespace
                 sBest = sBin;
         }
         return sBest;
-    }
-
-    int FreePort()
-    {
-        const int iSocket = socket(AF_INET, SOCK_STREAM, 0);
-        if (iSocket < 0)
-            return 0;
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        socklen_t iLength = sizeof(address);
-        int iPort = 0;
-        if (bind(iSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-            getsockname(iSocket, reinterpret_cast<sockaddr*>(&address), &iLength) == 0)
-            iPort = ntohs(address.sin_port);
-        close(iSocket);
-        return iPort;
     }
 
     bool IsRoot() { return geteuid() == 0; }
@@ -152,7 +136,7 @@ bool CPostgresCluster::Start(std::string& sError)
     }
     for (int iAttempt = 0; iAttempt < 5 && !_bRunning; ++iAttempt)
     {
-        _iPort = FreePort();
+        _iPort = FreeLoopbackPort(SOCK_STREAM);
         const std::string sOptions = "-p " + std::to_string(_iPort) + " -k " + _sFolder +
                                      " -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off";
         _bRunning = Run({_sBin + "/pg_ctl", "-D", sData, "-l", _sFolder + "/server.log", "-w", "-t", "60", "-o",
