@@ -1,7 +1,7 @@
 // The graphics object: construction and destruction, the type registries, the objects
-// made and released through it, the pick records and the timed objects. The frame cycle
-// and device loss are in graphicsframe.cpp, the scene and screen passes in
-// graphicspasses.cpp.
+// made and released through it and the timed objects. The frame cycle and device loss are
+// in graphicsframe.cpp, the scene and screen passes in graphicspasses.cpp, the type files
+// and the type factory in graphicstypefiles.cpp, picking in graphicspicking.cpp.
 #include "render/graphics.h"
 
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include "render/rendersystem.h"
 #include "render/renderview.h"
 #include "render/scene.h"
+#include "render/spritetype.h"
 #include "shell/clock.h"
 #include "shell/graphicssettings.h"
 #include "shell/systemfactory.h"
@@ -223,6 +224,7 @@ CGraphics::CGraphics(void* pWindow, CGraphicsSettings* pSettings, CRenderSystem*
     _pDevice->Clear(0, nullptr, _CLEAR_TARGET_ | _CLEAR_ZBUFFER_, 0xFF000000u, 1.0f, 0);
     _pDevice->EndScene();
     _pDevice->Present();
+    AddOwnTypeMakers();
 }
 
 CGraphics::~CGraphics()
@@ -316,7 +318,7 @@ void CGraphics::AddFont(const CString& sName, CMaterialInfo* pFont) { _Fonts.emp
 
 void CGraphics::AddBitmapFont(const CString& sName, CMaterialInfo* pFont) { _BitmapFonts.emplace_back(sName, pFont); }
 
-CObjectType* CGraphics::MakeSpriteType(const CString&) { return nullptr; }
+CObjectType* CGraphics::MakeSpriteType(const CString& sTextureFile) { return new CSpriteType(this, sTextureFile); }
 
 CObjectType* CGraphics::MakeTextSpriteType(std::int16_t, std::int16_t) { return nullptr; }
 
@@ -724,52 +726,6 @@ CLight* CGraphics::CreateLight(CString sName, CScene* pScene)
 }
 
 void CGraphics::DeleteAllLights() { _Lights.DeleteAll(); }
-
-CList<SPickRecord*>& CGraphics::PickObjects(const CVector2& cursor)
-{
-    _ReleaseQueue.Walk([this](CList<CGraphicsObject*>::CNode* pNode) {
-        ForgetTimedObject(pNode->GetValue());
-        delete pNode->GetValue();
-        _ReleaseQueue.Remove(pNode);
-    });
-    _PickX = cursor.x;
-    _PickY = cursor.y;
-    _PickResults.Clear();
-    return _PickResults;
-}
-
-void CGraphics::AddScreenPickable(CGraphicsObject* pObject, CPickListener* pListener)
-{
-    _ScreenPickables.AddTail(SPickRecord{pListener, pObject});
-}
-
-void CGraphics::RemoveScreenPickable(CGraphicsObject* pObject, CPickListener* pListener)
-{
-    _ScreenPickables.Remove(_ScreenPickables.FindIf(
-        [&](const SPickRecord& record) { return record._pObject == pObject && record._pListener == pListener; }));
-}
-
-void CGraphics::AddWorldPickable(CGraphicsObject* pObject, CPickListener* pListener)
-{
-    _WorldPickables.AddTail(SPickRecord{pListener, pObject});
-}
-
-void CGraphics::RemoveWorldPickable(CGraphicsObject* pObject, CPickListener* pListener)
-{
-    _WorldPickables.Remove(_WorldPickables.FindIf(
-        [&](const SPickRecord& record) { return record._pObject == pObject && record._pListener == pListener; }));
-}
-
-void CGraphics::DropListedObject(CRenderView* pView)
-{
-    if (pView == nullptr)
-        return;
-    if (CList<CRenderView*>::CNode* pNode = _RenderViews.Find(pView))
-    {
-        _RenderViews.Remove(pNode);
-        delete pView;
-    }
-}
 
 void CGraphics::AddTimedObject(CGraphicsObject* pObject, CScene* pScene)
 {

@@ -12,6 +12,12 @@
 // every registered device resource, font and type is told before and after the reset),
 // sets the default render states, fog and gamma, and updates timed objects.
 //
+// The *.gfx files are read into the registries through a type factory: a table of (type
+// keyword, maker) that the render library fills with its own types and that libraries
+// above it extend with AddTypeMaker where the program makes its graphics object; a derived
+// graphics object may answer keywords of its own first (CreateType). A block's entry whose
+// type belongs in another registry is logged and dropped.
+//
 // Promises beyond the device's own: the loading bar's step is never 0, an unknown type name
 // gives no object (null, logged), a screen strip of fewer than 2 vertices is refused, a
 // texture or buffer that cannot be made is checked before use, and the screen primitives'
@@ -51,9 +57,11 @@ class CRenderSystem;
 class CRenderView;
 class CScene;
 
-class CGraphics : public CTokenHandler, public CPersistent
+class CGraphics : public CPersistent
 {
 public:
+    // Makes a new type object for a type keyword of the *.gfx files.
+    using FTypeMaker = CPersistent* (*)(CGraphics& graphics);
     template <typename T>
     using CRegistry = std::vector<std::pair<CString, T*>>;
 
@@ -85,6 +93,18 @@ public:
 
     // The *.gfx files write nothing.
     void Write(CPersistentWriter& writer) const override;
+    // The top level of a *.gfx file: the blocks spriteTypes, objectTypes, lightTypes, fonts
+    // and bitmapfonts; any other key is reported and skipped.
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // The type of a keyword, not yet read; null (the key reported and skipped) for a keyword
+    // no maker knows.
+    virtual CPersistent* CreateType(CPersistentReader& reader, std::uint32_t iKeyword);
+    // A maker for a keyword; a later maker for the same keyword replaces the earlier one.
+    void AddTypeMaker(std::uint32_t iKeyword, FTypeMaker pMaker);
+    // Reads a block of type statements into a registry of (name, object) pairs through the
+    // factory; the reader stands just inside the block, and the closing brace is consumed.
+    template <typename T>
+    void ReadObjectList(CPersistentReader& reader, CRegistry<T>& registry);
 
     CGraphicsSettings* GetSettings() const;
     std::uint16_t GetMaxActiveLights() const;
@@ -149,9 +169,28 @@ public:
     CLight* CreateLight(CString sName, CScene* pScene);
     void DeleteAllLights();
     const std::vector<CGraphicsObject*>& GetGuiObjects() const;
+    const CRegistry<CObjectType>& GetSpriteTypes() const;
+    const CRegistry<CObjectType>& GetObjectTypes() const;
+    const CRegistry<CLightType>& GetLightTypes() const;
+    const CRegistry<CMaterialInfo>& GetFonts() const;
+    const CRegistry<CMaterialInfo>& GetBitmapFonts() const;
 
-    // Picking: the records, the deferred deletions and the render-view list.
+    // Picking: the records, the deferred deletions and the render-view list. The pass keeps
+    // the nearest world record over all views that contain the cursor (appended once per
+    // such view), then the areas under the cursor, then the screen objects drawn under it
+    // from the topmost down, and tells each listener, last to first; nothing is picked
+    // while there is no render view.
     CList<SPickRecord*>& PickObjects(const CVector2& cursor);
+    void AddAreaPickable(CPickListener* pListener);
+    void RemoveAreaPickable(CPickListener* pListener);
+    void ClearScreenPickables();
+    void ClearWorldPickables();
+    // The ray-pick distance of one object through one view, with none of the pass's tests.
+    float PickInView(CGraphicsObject* pObject, const CVector2& cursor, CRenderView* pView);
+    // The first render view whose viewport holds the point (edges included); null for none.
+    CRenderView* FindViewAt(float fX, float fY);
+    const CList<SPickRecord>& GetAreaPickables() const;
+    const CList<SPickRecord*>& GetPickResults() const;
     void AddScreenPickable(CGraphicsObject* pObject, CPickListener* pListener);
     void RemoveScreenPickable(CGraphicsObject* pObject, CPickListener* pListener);
     void AddWorldPickable(CGraphicsObject* pObject, CPickListener* pListener);
@@ -237,12 +276,18 @@ public:
     static void SetMillisecondClock(FMilliseconds pClock);
 
 protected:
-    // The sprite types AddSpriteType makes for a texture and the text sprite types of
-    // CreateTextGuiObject; null until those types exist.
+    // The sprite type AddSpriteType makes for a texture, and the text sprite types of
+    // CreateTextGuiObject (null until those types exist).
     virtual CObjectType* MakeSpriteType(const CString& sTextureFile);
     virtual CObjectType* MakeTextSpriteType(std::int16_t iWidth, std::int16_t iHeight);
 
 private:
+    // The reader's view of the factory.
+    class CTypeFactory;
+    // The render library's own keywords in the factory's table.
+    void AddOwnTypeMakers();
+    // The view ray of the cursor through a view: direction in view space.
+    static CVector3 ViewRay(const CVector2& cursor, CRenderView& view);
     static void SleepFor(int iMilliseconds);
     // The first stage texture x current in colour and alpha, the second stage off.
     static void SetModulatedStages(CRenderDevice& device);
@@ -325,6 +370,7 @@ private:
     std::uint32_t _aiFpsCount[3];
     std::uint32_t _aiFpsLast[3];
     bool _bBackBufferAcquired;                   // the render targets are held
+    std::vector<std::pair<std::uint32_t, FTypeMaker>> _TypeMakers;   // the type factory's table
 };
 
 extern CGraphics* g_pGraphics;
@@ -344,6 +390,13 @@ inline const SPresentParameters& CGraphics::GetPresentParameters() const { retur
 inline bool CGraphics::HasObjectTypes() const { return !_ObjectTypes.empty(); }
 inline const std::vector<CMeshPart*>& CGraphics::GetLoadedTypeResources() const { return _LoadedTypeResources; }
 inline const std::vector<CGraphicsObject*>& CGraphics::GetGuiObjects() const { return _GuiObjects; }
+inline const CGraphics::CRegistry<CObjectType>& CGraphics::GetSpriteTypes() const { return _SpriteTypes; }
+inline const CGraphics::CRegistry<CObjectType>& CGraphics::GetObjectTypes() const { return _ObjectTypes; }
+inline const CGraphics::CRegistry<CLightType>& CGraphics::GetLightTypes() const { return _LightTypes; }
+inline const CGraphics::CRegistry<CMaterialInfo>& CGraphics::GetFonts() const { return _Fonts; }
+inline const CGraphics::CRegistry<CMaterialInfo>& CGraphics::GetBitmapFonts() const { return _BitmapFonts; }
+inline const CList<SPickRecord>& CGraphics::GetAreaPickables() const { return _AreaPickables; }
+inline const CList<SPickRecord*>& CGraphics::GetPickResults() const { return _PickResults; }
 inline const CList<SPickRecord>& CGraphics::GetScreenPickables() const { return _ScreenPickables; }
 inline const CList<SPickRecord>& CGraphics::GetWorldPickables() const { return _WorldPickables; }
 inline const CList<CGraphicsObject*>& CGraphics::GetReleaseQueue() const { return _ReleaseQueue; }

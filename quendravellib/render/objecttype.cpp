@@ -24,6 +24,9 @@ void CObjectType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         _LoadType = sValue == "FRONTEND" ? _LOAD_FRONTEND_ : sValue == "INGAME" ? _LOAD_INGAME_ : _LOAD_ALWAYS_;
         break;
     }
+    case _KEYWORD_NOREFCOUNT_:
+        reader.ReadBool(_NoRefCount);
+        break;
     default:
         CPersistent::HandleToken(reader, iKey);
         break;
@@ -42,9 +45,9 @@ void CObjectType::AddRef() { ++_RefCount; }
 
 std::int32_t CObjectType::Release()
 {
-    if (_RefCount > 0)
-        --_RefCount;
-    return _RefCount;
+    const std::int32_t iLeft = _RefCount - 1;
+    _RefCount = iLeft < 0 ? 0 : iLeft;
+    return iLeft;
 }
 
 void CObjectType::OnLostDevice() {}

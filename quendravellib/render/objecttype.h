@@ -3,8 +3,9 @@
 // reference count of the objects that draw with it. The graphics object owns the types in
 // its registries, loads them by load type and tells them about a device reset.
 //
-// The keys read here are the ones every type has: name, and loadType (FRONTEND 1, INGAME 2,
-// anything else 0). A type that does not make objects answers null from CreateInstance.
+// The keys read here are the ones every type has: name, loadType (FRONTEND 1, INGAME 2,
+// anything else 0, compared exactly) and norefcount (the type holds its texture from Load to
+// Unload instead of while objects use it). A type that does not make objects answers null from CreateInstance.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +44,8 @@ public:
                         std::uint16_t iFrame, std::int32_t iValue);
     virtual void UpdateType(float fTime, std::int32_t iValue);
     virtual void AddRef();
-    // One reference less, never below 0; the count left.
+    // One reference less, the count never below 0; answers the decremented value (-1 when
+    // the count was already 0).
     virtual std::int32_t Release();
     // Around a device reset: release and rebuild what the reset loses.
     virtual void OnLostDevice();
@@ -71,6 +73,7 @@ public:
     void SetLoadType(std::uint32_t iLoadType);
     bool IsLoaded() const;
     std::int32_t GetRefCount() const;
+    bool IsNoRefCount() const;
 
 protected:
     CString _Name;                       // key name
@@ -88,3 +91,4 @@ inline std::uint32_t CObjectType::GetLoadType() const { return _LoadType; }
 inline void CObjectType::SetLoadType(std::uint32_t iLoadType) { _LoadType = iLoadType; }
 inline bool CObjectType::IsLoaded() const { return _Loaded; }
 inline std::int32_t CObjectType::GetRefCount() const { return _RefCount; }
+inline bool CObjectType::IsNoRefCount() const { return _NoRefCount; }

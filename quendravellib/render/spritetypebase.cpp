@@ -4,8 +4,6 @@ CSpriteTypeBase::CSpriteTypeBase() = default;
 
 CSpriteTypeBase::~CSpriteTypeBase() = default;
 
-CPoint16Value CSpriteTypeBase::GetSize() { return CPoint16Value{}; }
-
 bool CSpriteTypeBase::IsInside(const CVector2& point, const CVector2& origin, float fScale)
 {
     const CPoint16Value size = GetSize();
@@ -13,4 +11,12 @@ bool CSpriteTypeBase::IsInside(const CVector2& point, const CVector2& origin, fl
         && point.y <= origin.y + size.y * fScale;
 }
 
+CPoint16Value CSpriteTypeBase::GetSize() { return CPoint16Value{}; }
+
 bool CSpriteTypeBase::IsTransparentAt(const CVector2&, std::uint16_t) { return false; }
+
+std::int32_t CSpriteTypeBase::GetEffectId() { return -1; }
+
+void CSpriteTypeBase::SetTransparencyCheck(bool) {}
+
+void CSpriteTypeBase::SetAlwaysTransparent() {}

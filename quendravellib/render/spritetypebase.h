@@ -1,6 +1,7 @@
 // CSpriteTypeBase: the base of the 2D types that container objects are drawn with: their
-// size, and the pixel-exact hit test of their texture. The sprite types of the interface
-// fill these in; the base has no size and no pixel that stops a hit.
+// size, the hit test of their rectangle and the per-texel transparency test, the button
+// effect they draw through, and the object they make. The base has no size, no pixel that
+// stops a hit, no effect (-1) and makes no object.
 #pragma once
 
 #include "render/objecttype.h"
@@ -12,10 +13,13 @@ public:
     CSpriteTypeBase();
     ~CSpriteTypeBase() override;
 
-    virtual CPoint16Value GetSize();
     // Whether the point lies in the type's rectangle placed at the origin with the scale.
     virtual bool IsInside(const CVector2& point, const CVector2& origin, float fScale);
-    // Whether the texel at the point (relative to the top-left corner) of the frame lets
-    // a hit through.
+    virtual CPoint16Value GetSize();
+    // Whether the texel at the point (relative to the frame's top-left corner) of the frame
+    // (counted from 1) lets a hit through.
     virtual bool IsTransparentAt(const CVector2& point, std::uint16_t iFrame);
+    virtual std::int32_t GetEffectId();
+    virtual void SetTransparencyCheck(bool bCheck);
+    virtual void SetAlwaysTransparent();
 };

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "foundation/hostpath.h"
+#include "foundation/mathhelpers.h"
 #include "render/bmptexturereader.h"
 #include "render/ddsreader.h"
 #include "render/devicetexture.h"
@@ -61,6 +62,23 @@ bool CTextureLoader::DecodeImage(const std::uint8_t* pData, std::size_t iSize, c
     return false;
 }
 
+void CTextureLoader::PadToPowerOfTwo(CTextureImage& image)
+{
+    const std::uint32_t iWidth = image.GetWidth();
+    const std::uint32_t iHeight = image.GetHeight();
+    const std::uint32_t iPaddedWidth = NextPowerOfTwo(iWidth);
+    const std::uint32_t iPaddedHeight = NextPowerOfTwo(iHeight);
+    if (image.GetDepth() != 1 || (iPaddedWidth == iWidth && iPaddedHeight == iHeight))
+        return;
+    CTextureImage padded;
+    if (!padded.Allocate(iPaddedWidth, iPaddedHeight, 1, image.GetFormat()))
+        return;
+    for (std::uint32_t y = 0; y < iHeight; ++y)
+        for (std::uint32_t x = 0; x < iWidth; ++x)
+            padded.SetTexel(x, y, 0, image.GetTexel(x, y));
+    image = std::move(padded);
+}
+
 CDeviceTexture* CTextureLoader::CreateTextureFromFile(CRenderDevice& device, const CString& sPath, bool bVolume,
                                                       SImageInfo& info, CString& sError)
 {
@@ -85,6 +103,7 @@ CDeviceTexture* CTextureLoader::CreateTextureFromFile(CRenderDevice& device, con
             sError = "a volume file asked for as a 2D texture";
             return nullptr;
         }
+        PadToPowerOfTwo(image);
         pTexture = device.CreateTexture(image.GetWidth(), image.GetHeight(), 0, _TEXTURE_2D_, image.GetFormat());
     }
     if (pTexture == nullptr)

@@ -35,6 +35,8 @@ public:
     // The image of the file's bytes; the name decides only between TGA and nothing.
     static bool DecodeImage(const std::uint8_t* pData, std::size_t iSize, const CString& sName, CTextureImage& image,
                             CString& sError);
+    // The image in the top-left corner of a transparent power-of-two image (2D only).
+    static void PadToPowerOfTwo(CTextureImage& image);
     // The file's bytes, through the game's path rules; false with the reason.
     static bool ReadFile(const CString& sPath, std::vector<std::uint8_t>& aBytes, CString& sError);
 };

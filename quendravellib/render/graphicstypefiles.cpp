@@ -1,0 +1,141 @@
+// The graphics object's interface description files (*.gfx): the five top-level blocks, the
+// block loop and the type factory with its table of keywords.
+#include "render/graphics.h"
+
+#include <algorithm>
+
+#include "foundation/keywords.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
+#include "foundation/persistentreader.h"
+#include "foundation/token.h"
+#include "foundation/tokenhandler.h"
+#include "render/corneredtilespritetype.h"
+#include "render/lighttype.h"
+#include "render/materialinfo.h"
+#include "render/objecttype.h"
+#include "render/resizeablespritetype.h"
+#include "render/spritetype.h"
+
+class CGraphics::CTypeFactory : public CTokenHandler
+{
+public:
+    explicit CTypeFactory(CGraphics& graphics) : _graphics(graphics) {}
+    CPersistent* HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
+    {
+        return _graphics.CreateType(reader, iKey);
+    }
+
+private:
+    CGraphics& _graphics;
+};
+
+namespace
+{
+template <typename T>
+const CString& NameOf(const T& object)
+{
+    return object.GetName();
+}
+
+CPersistent* NewSpriteType(CGraphics& graphics) { return new CSpriteType(&graphics); }
+CPersistent* NewResizeableSpriteType(CGraphics& graphics) { return new CResizeableSpriteType(&graphics); }
+CPersistent* NewCorneredTileSpriteType(CGraphics& graphics) { return new CCorneredTileSpriteType(&graphics); }
+CPersistent* NewLightType(CGraphics&) { return new CLightType(); }
+}
+
+void CGraphics::AddOwnTypeMakers()
+{
+    AddTypeMaker(_KEYWORD_SPRITETYPE_, &NewSpriteType);
+    AddTypeMaker(_KEYWORD_RESIZEABLESPRITETYPE_, &NewResizeableSpriteType);
+    AddTypeMaker(_KEYWORD_CORNEREDTILESPRITETYPE_, &NewCorneredTileSpriteType);
+    AddTypeMaker(_KEYWORD_LIGHTTYPE_, &NewLightType);
+}
+
+void CGraphics::AddTypeMaker(std::uint32_t iKeyword, FTypeMaker pMaker)
+{
+    const auto it = std::find_if(_TypeMakers.begin(), _TypeMakers.end(),
+                                 [&](const auto& entry) { return entry.first == iKeyword; });
+    if (it != _TypeMakers.end())
+        it->second = pMaker;
+    else
+        _TypeMakers.emplace_back(iKeyword, pMaker);
+}
+
+CPersistent* CGraphics::CreateType(CPersistentReader& reader, std::uint32_t iKeyword)
+{
+    for (const auto& entry : _TypeMakers)
+        if (entry.first == iKeyword && entry.second != nullptr)
+            return entry.second(*this);
+    return CTokenHandler().HandleToken(reader, iKeyword);
+}
+
+template <typename T>
+void CGraphics::ReadObjectList(CPersistentReader& reader, CRegistry<T>& registry)
+{
+    CTypeFactory factory(*this);
+    while (!reader.AtBlockEnd())
+    {
+        CPersistent* pObject = nullptr;
+        reader.ReadCreatedObject(pObject, factory);
+        if (pObject == nullptr)
+            continue;
+        T* pTyped = dynamic_cast<T*>(pObject);
+        if (pTyped == nullptr)
+        {
+            // A light among the sprite types, say: it has no place in this registry.
+            CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+                << reader.GetFileName() << "(" << reader.GetLineNumber() << "): a \"" << reader.GetKey().GetText()
+                << "\" entry does not belong in this block and is dropped" << std::endl;
+            delete pObject;
+            continue;
+        }
+        registry.emplace_back(NameOf(*pTyped), pTyped);
+    }
+    reader.NextToken();
+}
+
+template void CGraphics::ReadObjectList<CObjectType>(CPersistentReader&, CRegistry<CObjectType>&);
+template void CGraphics::ReadObjectList<CLightType>(CPersistentReader&, CRegistry<CLightType>&);
+template void CGraphics::ReadObjectList<CMaterialInfo>(CPersistentReader&, CRegistry<CMaterialInfo>&);
+
+void CGraphics::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    const bool bBlock = reader.GetValue().Is(_TOKEN_OPEN_BRACE_);
+    switch (iKey)
+    {
+    case _KEYWORD_SPRITETYPES_:
+    case _KEYWORD_OBJECTTYPES_:
+    case _KEYWORD_LIGHTTYPES_:
+    case _KEYWORD_FONTS_:
+    case _KEYWORD_BITMAPFONTS_:
+        if (!bBlock)
+        {
+            reader.ReportMalformed();
+            reader.SkipValue();
+            return;
+        }
+        break;
+    default:
+        CPersistent::HandleToken(reader, iKey);
+        return;
+    }
+    switch (iKey)
+    {
+    case _KEYWORD_SPRITETYPES_:
+        ReadObjectList(reader, _SpriteTypes);
+        break;
+    case _KEYWORD_OBJECTTYPES_:
+        ReadObjectList(reader, _ObjectTypes);
+        break;
+    case _KEYWORD_LIGHTTYPES_:
+        ReadObjectList(reader, _LightTypes);
+        break;
+    case _KEYWORD_FONTS_:
+        ReadObjectList(reader, _Fonts);
+        break;
+    default:
+        ReadObjectList(reader, _BitmapFonts);
+        break;
+    }
+}
