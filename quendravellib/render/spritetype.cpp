@@ -238,12 +238,11 @@ bool CSpriteType::BuildQuad(float fScale, std::uint32_t iIndex, CSpriteVertex aV
             aVertices[i].v = afV[i];
         }
     }
-    for (CSpriteVertex& vertex : aVertices)
+    for (int i = 0; i < 4; ++i)
     {
-        vertex.x -= 0.5f;
-        vertex.y -= 0.5f;
+        aVertices[i].x -= 0.5f;
+        aVertices[i].y -= 0.5f;
     }
-
     return fQuadHeight > 0.0f && fQuadWidth >= 0.0f && iFrameWidth != _CropLeft;
 }
 
