@@ -202,3 +202,9 @@ void CQevGameSubsystems::CreateGraphics(CGraphicsSettings& settings, void* pWind
         return;
     new CGraphics(pWindow, &settings, s_pRenderSystemMaker());
 }
+
+void CQevGameSubsystems::ReadGfxFile(CPersistentReader& reader)
+{
+    if (g_pGraphics != nullptr)
+        reader.ReadObject(*g_pGraphics);
+}

@@ -4,7 +4,8 @@
 // history (and its reload), the events, the game state at its start date and its reset, the
 // native types and the bookmarks, and the graphics object over the render system that the
 // program installs (none is installed in headless runs, which then have no graphics object).
-// The interface files, the flags and the front end stay the null steps of CNullQevSubsystems. Release tears the filled ones down in the application's order, the
+// The interface description files (*.gfx) go into the graphics object when there is one.
+// The .gui files, the flags and the front end stay the null steps of CNullQevSubsystems. Release tears the filled ones down in the application's order, the
 // graphics object last.
 #pragma once
 
@@ -23,6 +24,8 @@ public:
     void CreateGraphics(CGraphicsSettings& settings, void* pWindow) override;
     void LoadDefines(const CString& sPath) override;
     void LoadGraphicalCultureTypes(CPersistentReader* pReader) override;
+    // One *.gfx file into the graphics object's registries (nothing without one).
+    void ReadGfxFile(CPersistentReader& reader) override;
     void InitModifierKinds() override;
     void LoadDatabase(EDatabase eDatabase, CPersistentReader& reader) override;
     void LoadTechnologyLevels() override;

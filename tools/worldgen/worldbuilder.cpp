@@ -6,7 +6,8 @@
 // province, terrain, river and topology bitmaps plus the text files that are computed
 // rather than typed (definition.csv, adjacencies.csv, positions.txt, continent.txt,
 // climate.txt). From data/source/sound/effects.txt it writes short synthesised WAV files, and
-// from data/source/gfx/cursors.txt the mouse cursors of gfx/cursors/ (cursorbuilder.h).
+// from data/source/gfx/cursors.txt the mouse cursors of gfx/cursors/ (cursorbuilder.h), and
+// from data/source/gfx/interface.txt the interface textures of gfx/interface/ (interfaceartbuilder.h).
 //
 // Deterministic: the same sources give the same bytes. No clock, no hashed containers,
 // one random sequence of its own seeded from map.txt; all float work is plain IEEE
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "cursorbuilder.h"
+#include "interfaceartbuilder.h"
 #include "randomsequence.h"
 #include "worldbuilder.h"
 #include "worldfiles.h"
@@ -149,6 +151,7 @@ namespace
             WriteClimate();
             WriteSounds();
             _Cursors.Write(_GameDir);
+            _InterfaceArt.Write(_GameDir);
         }
 
     private:
@@ -197,6 +200,7 @@ namespace
             }
             ReadRivers(src / "rivers.txt");
             _Cursors.Read(_DataDir / "source" / "gfx" / "cursors.txt");
+            _InterfaceArt.Read(_DataDir / "source" / "gfx" / "interface.txt");
         }
 
         void ReadRings(const fs::path& path)
@@ -1303,6 +1307,7 @@ namespace
         std::vector<int> _Owner;                                     // province id per pixel, 0 for void
         std::vector<uint8_t> _River;                                 // river bitmap
         CCursorBuilder _Cursors;                                     // the mouse cursors of gfx/cursors/
+        CInterfaceArtBuilder _InterfaceArt;                          // the interface textures of gfx/interface/
     };
 
 } // namespace

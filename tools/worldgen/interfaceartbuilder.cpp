@@ -1,0 +1,145 @@
+#include "interfaceartbuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "worldfiles.h"
+
+namespace fs = std::filesystem;
+using namespace WorldFiles;
+
+namespace
+{
+bool IsPowerOfTwo(uint32_t n) { return n != 0 && (n & (n - 1)) == 0; }
+
+uint32_t Colour(const std::vector<std::string>& asWords, size_t iFirst, const std::string& sWhere)
+{
+    uint32_t iColour = 0;
+    const int aiShift[4] = {16, 8, 0, 24};   // red, green, blue, alpha
+    for (size_t i = 0; i < 4; ++i)
+    {
+        const double fValue = ToDouble(asWords[iFirst + i], sWhere);
+        if (fValue < 0 || fValue > 255 || fValue != std::floor(fValue))
+            Fail(sWhere + ": a colour channel is a whole number from 0 to 255");
+        iColour |= uint32_t(fValue) << aiShift[i];
+    }
+    return iColour;
+}
+}
+
+void CInterfaceArtBuilder::Read(const fs::path& source)
+{
+    if (!fs::exists(source))
+        return;
+    const std::vector<std::string> asLines = ReadLines(source);
+    STexture* pTexture = nullptr;
+    for (size_t iLine = 0; iLine < asLines.size(); ++iLine)
+    {
+        if (asLines[iLine].empty())
+            continue;
+        const std::string sWhere = source.filename().string() + ":" + std::to_string(iLine + 1);
+        std::vector<std::string> asWords;
+        for (const std::string& sWord : Split(asLines[iLine], ' '))
+            if (!sWord.empty())
+                asWords.push_back(sWord);
+        const std::string& sVerb = asWords[0];
+        const auto number = [&](size_t i) {
+            const double fValue = ToDouble(asWords[i], sWhere);
+            if (fValue != std::floor(fValue) || std::fabs(fValue) > 4096)
+                Fail(sWhere + ": \"" + asWords[i] + "\" is no whole number of pixels");
+            return int(fValue);
+        };
+        const auto need = [&](size_t iCount) {
+            if (asWords.size() != iCount)
+                Fail(sWhere + ": \"" + sVerb + "\" takes " + std::to_string(iCount - 1) + " values");
+            if (sVerb != "texture" && pTexture == nullptr)
+                Fail(sWhere + ": \"" + sVerb + "\" before any texture");
+        };
+        const auto paint = [&](int x0, int y0, int x1, int y1, uint32_t iColour, auto inside) {
+            for (int y = std::max(0, y0); y < std::min(int(pTexture->_iHeight), y1); ++y)
+                for (int x = std::max(0, x0); x < std::min(int(pTexture->_iWidth), x1); ++x)
+                    if (inside(x, y))
+                        pTexture->_aTexels[size_t(y) * pTexture->_iWidth + size_t(x)] = iColour;
+        };
+        if (sVerb == "texture")
+        {
+            need(4);
+            if (asWords[1].find('/') != std::string::npos || asWords[1].find("..") != std::string::npos
+                || asWords[1].size() < 5 || asWords[1].substr(asWords[1].size() - 4) != ".tga")
+                Fail(sWhere + ": a texture is a plain file name ending in .tga");
+            const int iWidth = number(2);
+            const int iHeight = number(3);
+            if (iWidth <= 0 || iHeight <= 0 || iWidth > 1024 || iHeight > 1024 || !IsPowerOfTwo(uint32_t(iWidth))
+                || !IsPowerOfTwo(uint32_t(iHeight)))
+                Fail(sWhere + ": texture sides are powers of two up to 1024");
+            _aTextures.push_back(STexture());
+            pTexture = &_aTextures.back();
+            pTexture->_sFile = asWords[1];
+            pTexture->_iWidth = uint32_t(iWidth);
+            pTexture->_iHeight = uint32_t(iHeight);
+            pTexture->_aTexels.assign(size_t(iWidth) * size_t(iHeight), 0);
+        }
+        else if (sVerb == "rect")
+        {
+            need(9);
+            const int x = number(1), y = number(2), w = number(3), h = number(4);
+            paint(x, y, x + w, y + h, Colour(asWords, 5, sWhere), [](int, int) { return true; });
+        }
+        else if (sVerb == "outline")
+        {
+            need(10);
+            const int x = number(1), y = number(2), w = number(3), h = number(4), t = number(5);
+            paint(x, y, x + w, y + h, Colour(asWords, 6, sWhere), [&](int px, int py) {
+                return px < x + t || py < y + t || px >= x + w - t || py >= y + h - t;
+            });
+        }
+        else if (sVerb == "checker")
+        {
+            need(14);
+            const int x = number(1), y = number(2), w = number(3), h = number(4), c = number(5);
+            if (c <= 0)
+                Fail(sWhere + ": a checker's cell has a size");
+            const uint32_t iFirst = Colour(asWords, 6, sWhere);
+            const uint32_t iSecond = Colour(asWords, 10, sWhere);
+            for (int py = std::max(0, y); py < std::min(int(pTexture->_iHeight), y + h); ++py)
+                for (int px = std::max(0, x); px < std::min(int(pTexture->_iWidth), x + w); ++px)
+                    pTexture->_aTexels[size_t(py) * pTexture->_iWidth + size_t(px)] =
+                        (((px - x) / c + (py - y) / c) % 2 == 0) ? iFirst : iSecond;
+        }
+        else if (sVerb == "disc")
+        {
+            need(8);
+            const int cx = number(1), cy = number(2), r = number(3);
+            // Texel centres within the radius.
+            paint(cx - r, cy - r, cx + r, cy + r, Colour(asWords, 4, sWhere), [&](int px, int py) {
+                const double dx = px + 0.5 - cx;
+                const double dy = py + 0.5 - cy;
+                return dx * dx + dy * dy <= double(r) * r;
+            });
+        }
+        else
+            Fail(sWhere + ": unknown statement \"" + sVerb + "\"");
+    }
+}
+
+void CInterfaceArtBuilder::Write(const fs::path& gameDir) const
+{
+    for (const STexture& texture : _aTextures)
+    {
+        std::vector<uint8_t> out;
+        out.push_back(0);   // no image id
+        out.push_back(0);   // no colour map
+        out.push_back(2);   // uncompressed true colour
+        for (int i = 0; i < 5; ++i)
+            out.push_back(0);
+        Put16(out, 0);
+        Put16(out, 0);
+        Put16(out, texture._iWidth);
+        Put16(out, texture._iHeight);
+        out.push_back(32);
+        out.push_back(0x28);   // eight alpha bits, rows from the top
+        for (uint32_t iTexel : texture._aTexels)
+            Put32(out, iTexel);   // B, G, R, A
+        WriteFile(gameDir / "gfx" / "interface" / texture._sFile, out);
+    }
+}

@@ -1,0 +1,33 @@
+// Builds the interface art of the game folder's gfx/interface/ from
+// data/source/gfx/interface.txt, where each texture is a list of shapes in flat colours
+// painted in order (the file says how).
+//
+// A texture is written as an uncompressed 32-bit TGA with alpha, rows from the top (image
+// descriptor 0x28), little-endian. Its sides must be powers of two, as the interface's
+// texture coordinates assume. Read checks the whole source before anything is written; a
+// fault ends the program with the line (WorldFiles::Fail).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class CInterfaceArtBuilder
+{
+public:
+    // A source that is not there holds no textures.
+    void Read(const std::filesystem::path& source);
+    void Write(const std::filesystem::path& gameDir) const;
+
+private:
+    struct STexture
+    {
+        std::string _sFile;
+        uint32_t _iWidth = 0;
+        uint32_t _iHeight = 0;
+        std::vector<uint32_t> _aTexels;   // ARGB, rows from the top
+    };
+
+    std::vector<STexture> _aTextures;   // in source order
+};
