@@ -1,5 +1,7 @@
 #include "render/corneredtilespritetype.h"
 
+#include <algorithm>
+
 #include "foundation/keywords.h"
 #include "foundation/mathhelpers.h"
 #include "foundation/persistentreader.h"
@@ -16,10 +18,12 @@ struct SQuadWriter
 {
     std::vector<CSpriteVertex>& _aVertices;
 
+    bool IsFull() const { return _aVertices.size() + 6 >= CCorneredTileSpriteType::_SCRATCH_VERTICES_; }
+
     void Add(float fLeft, float fRight, float fTop, float fBottom, float fULeft, float fURight, float fVTop,
              float fVBottom)
     {
-        if (_aVertices.size() + 6 >= CCorneredTileSpriteType::_SCRATCH_VERTICES_)
+        if (IsFull())
             return;
         const auto vertex = [](float fX, float fY, float fU, float fV) {
             return CSpriteVertex{fX - 0.5f, -fY - 0.5f, 1.0f, fU, fV};
@@ -111,10 +115,11 @@ void CCorneredTileSpriteType::BuildGeometry(std::uint16_t iFrame)
     const std::uint32_t iIndex = iFrame == 0 ? 0u : (iFrame - 1u < _FrameCount ? iFrame - 1u : 0u);
     const std::int32_t iW = _TextureSize.x;
     const std::int32_t iH = _TextureSize.y;
-    const std::int32_t iSX = _Size.x;
-    const std::int32_t iSY = _Size.y;
-    const std::int32_t iBX = _BorderSize.x;
-    const std::int32_t iBY = _BorderSize.y;
+    // Objects keep 16-bit sizes; a file may say more, or a negative border.
+    const std::int32_t iSX = std::min(_Size.x, 0xFFFF);
+    const std::int32_t iSY = std::min(_Size.y, 0xFFFF);
+    const std::int32_t iBX = std::clamp(_BorderSize.x, 0, 0xFFFF);
+    const std::int32_t iBY = std::clamp(_BorderSize.y, 0, 0xFFFF);
     const std::int32_t iTx = iW - 2 * iBX;
     const std::int32_t iTy = iH - 2 * iBY;
     const float fUMax = iW > 0 ? static_cast<float>(iW) / static_cast<float>(NextPowerOfTwo(static_cast<std::uint32_t>(iW))) : 0.0f;
@@ -162,11 +167,11 @@ void CCorneredTileSpriteType::BuildGeometry(std::uint16_t iFrame)
 
     if (bWide)
     {
-        for (std::int32_t k = 0; k < iCx; ++k)
+        for (std::int32_t k = 0; k < iCx && !quads.IsFull(); ++k)
             quads.Add(f(iBX + k * iTx), f(iBX + (k + 1) * iTx), -1, f(iBY), fWholeU0, fWholeU1, 0, fTopV1);
         if (iRx != 0)
             quads.Add(fPartX0, fPartX1, -1, f(iBY), fPartU0, fPartU1, 0, fTopV1);
-        for (std::int32_t k = 0; k < iCx; ++k)
+        for (std::int32_t k = 0; k < iCx && !quads.IsFull(); ++k)
             quads.Add(f(iBX + k * iTx), f(iBX + (k + 1) * iTx), f(iSY - iBY), f(iSY), fWholeU0, fWholeU1, fBottomV0,
                       fVMax);
         if (iRx != 0)
@@ -174,28 +179,28 @@ void CCorneredTileSpriteType::BuildGeometry(std::uint16_t iFrame)
     }
     if (bTall)
     {
-        for (std::int32_t k = 0; k < iCy; ++k)
+        for (std::int32_t k = 0; k < iCy && !quads.IsFull(); ++k)
             quads.Add(0, f(iBX), f(iBY + k * iTy), f(iBY + (k + 1) * iTy), fU0, fLeftU1, fWholeV0, fWholeV1);
         if (iRy != 0)
             quads.Add(0, f(iBX), fPartY0, fPartY1, fU0, fLeftU1, fPartV0, fPartV1);
-        for (std::int32_t k = 0; k < iCy; ++k)
+        for (std::int32_t k = 0; k < iCy && !quads.IsFull(); ++k)
             quads.Add(f(iSX - iBX), f(iSX), f(iBY + k * iTy), f(iBY + (k + 1) * iTy), fRightU0, fRightU1, fWholeV0,
                       fWholeV1);
         if (iRy != 0)
             quads.Add(f(iSX - iBX), f(iSX), fPartY0, fPartY1, fRightU0, fRightU1, fPartV0, fPartV1);
     }
-    for (std::int32_t r = 0; r < iCy; ++r)
+    for (std::int32_t r = 0; r < iCy && !quads.IsFull(); ++r)
     {
         const float fTop = f(iBY + r * iTy);
         const float fBottom = f(iBY + (r + 1) * iTy);
-        for (std::int32_t k = 0; k < iCx; ++k)
+        for (std::int32_t k = 0; k < iCx && !quads.IsFull(); ++k)
             quads.Add(f(iBX + k * iTx), f(iBX + (k + 1) * iTx), fTop, fBottom, fWholeU0, fWholeU1, fWholeV0, fWholeV1);
         if (iRx > 0)
             quads.Add(fPartX0, fPartX1, fTop, fBottom, fPartU0, fPartU1, fWholeV0, fWholeV1);
     }
     if (bWide)
     {
-        for (std::int32_t k = 0; k < iCx; ++k)
+        for (std::int32_t k = 0; k < iCx && !quads.IsFull(); ++k)
             quads.Add(f(iBX + k * iTx), f(iBX + (k + 1) * iTx), fPartY0, fPartY1, fU0 + fBu, fU0 + fUF - fBu, fPartV0,
                       fPartV1);
         if (iRx != 0)

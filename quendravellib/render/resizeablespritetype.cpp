@@ -1,5 +1,7 @@
 #include "render/resizeablespritetype.h"
 
+#include <algorithm>
+
 #include "foundation/keywords.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
@@ -118,20 +120,23 @@ void CResizeableSpriteType::BuildQuads(float fTime, std::uint16_t iFrame, std::v
     const float fVMax = static_cast<float>(iH) / static_cast<float>(NextPowerOfTwo(static_cast<std::uint32_t>(iH)));
     const float fUFrame = fUMax / static_cast<float>(iCount);
     const float fU0 = static_cast<float>(iIndex) * fUFrame;
-    const std::int32_t iSX = _Size.x;
-    const std::int32_t iSY = _Size.y;
+    // Objects keep 16-bit sizes; a file may say more.
+    const std::int32_t iSX = std::min(_Size.x, 0xFFFF);
+    const std::int32_t iSY = std::min(_Size.y, 0xFFFF);
+    const std::int32_t iMaxCount = static_cast<std::int32_t>(_MAX_QUADS_);
 
     // Rows: the first always; row r while (r + 1) th <= SY; then the rest as a partial row.
     std::int32_t iRows = 1;
-    while (static_cast<std::int64_t>(iRows + 1) * iTileHeight <= iSY)
+    while ((iRows + 1) * iTileHeight <= iSY && iRows < iMaxCount)
         ++iRows;
-    const std::int32_t iRestY = iSY + 1 - iRows * iTileHeight;
     // Columns: the first always; another while the width left is at least a tile (a rest
     // between a tile and the whole texture would show the next frame).
     std::int32_t iColumns = 1;
-    while (iSX - (iColumns * iTileWidth + 1) >= iTileWidth)
+    while (iSX - (iColumns * iTileWidth + 1) >= iTileWidth && iColumns < iMaxCount)
         ++iColumns;
-    const std::int32_t iRestX = iSX - (iColumns * iTileWidth + 1);
+    // Past the cap the rests are never reached.
+    const std::int32_t iRestY = iRows < iMaxCount ? iSY + 1 - iRows * iTileHeight : 0;
+    const std::int32_t iRestX = iColumns < iMaxCount ? iSX - (iColumns * iTileWidth + 1) : 0;
 
     const std::size_t iMaxVertices = static_cast<std::size_t>(_MAX_QUADS_) * 6;
     const auto addPiece = [&](std::int32_t iColumn, std::int32_t iRow, std::int32_t iWidth, float fURight,
@@ -145,14 +150,14 @@ void CResizeableSpriteType::BuildQuads(float fTime, std::uint16_t iFrame, std::v
     };
     const float fPartialU = fU0 + static_cast<float>(iRestX) * fUMax / static_cast<float>(iW);
     const float fPartialV = static_cast<float>(iRestY) / static_cast<float>(iTileHeight) * fVMax;
-    for (std::int32_t iColumn = 0; iColumn <= iColumns; ++iColumn)
+    for (std::int32_t iColumn = 0; iColumn <= iColumns && aVertices.size() + 6 <= iMaxVertices; ++iColumn)
     {
         const bool bPartialColumn = iColumn == iColumns;
         if (bPartialColumn && iRestX <= 0)
             break;
         const std::int32_t iWidth = bPartialColumn ? iRestX + 1 : iTileWidth + 1;
         const float fURight = bPartialColumn ? fPartialU : fU0 + fUFrame;
-        for (std::int32_t iRow = 0; iRow < iRows; ++iRow)
+        for (std::int32_t iRow = 0; iRow < iRows && aVertices.size() + 6 <= iMaxVertices; ++iRow)
             addPiece(iColumn, iRow, iWidth, fURight, iTileHeight + 1, fVMax);
         if (iRestY > 0)
             addPiece(iColumn, iRows, iWidth, fURight, iRestY + 1, fPartialV);
