@@ -19,15 +19,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t iSize)
 {
-    static const bool s_bReady = [] {
+    // One graphics object for the run; every input's types and objects go after it.
+    static CGraphics& graphics = *[] {
         InstallSystemFactory(new CNullSystemFactory());
         SetLogTarget(new CNullLogTarget());
-        return true;
+        static CGraphicsSettings s_settings;
+        s_settings.SetResolution(CIntPair(640, 480));
+        return new CGraphics(nullptr, &s_settings, new CNullRenderSystem());
     }();
-    (void)s_bReady;
-    CGraphicsSettings settings;
-    settings.SetResolution(CIntPair(640, 480));
-    CGraphics graphics(nullptr, &settings, new CNullRenderSystem());
     CByteBuffer buffer;
     buffer.Append(pData, static_cast<std::uint32_t>(iSize));
     {
@@ -51,5 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t iSi
         }
         delete pObject;
     }
+    graphics.ReleaseAllTypesAndObjects();
     return 0;
 }

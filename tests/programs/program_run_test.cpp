@@ -155,6 +155,8 @@ TEST_F(ProgramRunTest, ReachesItsFirstScreenAndShutsDownCleanly)
                   {"Executing History from -1.1.1 to ", "2.1.1", "Executing History from 2.1.1 to ", "1453.5.30"});
     const std::string sError = ReadFile(_user / "logs" / "error.log");
     EXPECT_EQ(sError.find("Failed to read bookmarkfile."), std::string::npos) << sError;
+    // The interface description files read cleanly.
+    EXPECT_EQ(sError.find("Unexpected"), std::string::npos) << sError;
     // Every sound of the definitions is found in the sound folder, and the (dummy) device opens.
     EXPECT_EQ(sError.find("Couldn't load file"), std::string::npos) << sError;
     EXPECT_EQ(ReadFile(_user / "logs" / "setup.log").find("Failed to initialize sound."), std::string::npos);
