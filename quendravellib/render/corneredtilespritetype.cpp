@@ -49,11 +49,7 @@ CCorneredTileSpriteType::CCorneredTileSpriteType(CGraphics* pGraphics)
 {
 }
 
-CCorneredTileSpriteType::~CCorneredTileSpriteType()
-{
-    if (_TextureId >= 0 && _pGraphics != nullptr)
-        _pGraphics->GetTextureHandler().ReleaseTexture(_TextureId);
-}
+CCorneredTileSpriteType::~CCorneredTileSpriteType() { ReleaseTypeTexture(_pGraphics, _TextureId, _pTexture); }
 
 void CCorneredTileSpriteType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
@@ -85,22 +81,14 @@ void CCorneredTileSpriteType::Load(CGraphics* pGraphics)
     CObjectType::Load(pGraphics);
     if (!_EffectFile.IsEmpty())
         _Effect.Load(*_pGraphics, _EffectFile);
-    CTextureHandler& textures = _pGraphics->GetTextureHandler();
-    if (_TextureId >= 0)
-        textures.ReleaseTexture(_TextureId);
-    _TextureId = textures.LoadTexture(_TextureFile, true);
-    _pTexture = textures.GetTexture(_TextureId);
-    _TextureSize = textures.GetTextureSize(_TextureId);
+    LoadTypeTexture(*_pGraphics, _TextureFile, _TextureId, _pTexture, _TextureSize);
     BuildGeometry(0);
 }
 
 void CCorneredTileSpriteType::Unload(CGraphics* pGraphics)
 {
     CObjectType::Unload(pGraphics);
-    if (_TextureId >= 0)
-        _pGraphics->GetTextureHandler().ReleaseTexture(_TextureId);
-    _TextureId = -1;
-    _pTexture = nullptr;
+    ReleaseTypeTexture(_pGraphics, _TextureId, _pTexture);
     _aVertices.clear();
     _aVertices.shrink_to_fit();
     _BuiltFrame = -1;

@@ -38,11 +38,7 @@ CResizeableSpriteType::CResizeableSpriteType(CGraphics* pGraphics)
 {
 }
 
-CResizeableSpriteType::~CResizeableSpriteType()
-{
-    if (_TextureId >= 0 && _pGraphics != nullptr)
-        _pGraphics->GetTextureHandler().ReleaseTexture(_TextureId);
-}
+CResizeableSpriteType::~CResizeableSpriteType() { ReleaseTypeTexture(_pGraphics, _TextureId, _pTexture); }
 
 void CResizeableSpriteType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
@@ -69,24 +65,13 @@ void CResizeableSpriteType::HandleToken(CPersistentReader& reader, std::uint32_t
 void CResizeableSpriteType::Load(CGraphics* pGraphics)
 {
     CObjectType::Load(pGraphics);
-    CTextureHandler& textures = _pGraphics->GetTextureHandler();
-    const std::int32_t iId = textures.LoadTexture(_TextureFile, true);
-    if (iId < 0)
-        return;
-    if (_TextureId >= 0)
-        textures.ReleaseTexture(_TextureId);
-    _TextureId = iId;
-    _pTexture = textures.GetTexture(iId);
-    _TextureSize = textures.GetTextureSize(iId);
+    LoadTypeTexture(*_pGraphics, _TextureFile, _TextureId, _pTexture, _TextureSize);
 }
 
 void CResizeableSpriteType::Unload(CGraphics* pGraphics)
 {
     CObjectType::Unload(pGraphics);
-    if (_TextureId >= 0)
-        _pGraphics->GetTextureHandler().ReleaseTexture(_TextureId);
-    _TextureId = -1;
-    _pTexture = nullptr;
+    ReleaseTypeTexture(_pGraphics, _TextureId, _pTexture);
 }
 
 void CResizeableSpriteType::BuildQuads(float fTime, std::uint16_t iFrame, std::vector<CSpriteVertex>& aVertices)

@@ -47,11 +47,7 @@ CSpriteType::CSpriteType(CGraphics* pGraphics, CDeviceTexture* pTexture, std::ui
     _Size = CIntPair(size.x, size.y);
 }
 
-CSpriteType::~CSpriteType()
-{
-    if (_TextureId >= 0 && _pGraphics != nullptr)
-        _pGraphics->GetTextureHandler().ReleaseTexture(_TextureId);
-}
+CSpriteType::~CSpriteType() { ReleaseTypeTexture(_pGraphics, _TextureId, _pTexture); }
 
 void CSpriteType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {

@@ -4,8 +4,11 @@
 // stops a hit, no effect (-1) and makes no object.
 #pragma once
 
+#include "foundation/intpair.h"
 #include "render/objecttype.h"
 #include "render/vector2.h"
+
+class CDeviceTexture;
 
 class CSpriteTypeBase : public CObjectType
 {
@@ -22,4 +25,12 @@ public:
     virtual std::int32_t GetEffectId();
     virtual void SetTransparencyCheck(bool bCheck);
     virtual void SetAlwaysTransparent();
+
+protected:
+    // The file's texture from the graphics object's cache into the slot, id, texture and
+    // size; a slot held before is given back. A full cache (id -1) keeps what was held.
+    static void LoadTypeTexture(CGraphics& graphics, const CString& sFile, std::int32_t& iId,
+                                CDeviceTexture*& pTexture, CIntPair& size);
+    // The slot given back when one is held; the id becomes -1, the texture null.
+    static void ReleaseTypeTexture(CGraphics* pGraphics, std::int32_t& iId, CDeviceTexture*& pTexture);
 };

@@ -93,6 +93,6 @@ void BM_InterfaceFrame(benchmark::State& state)
 }
 }
 
-BENCHMARK(BM_InterfaceFrame)->Args({2000, 50})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_InterfaceFrame)->Args({2000, 50})->Args({2000, 0})->Args({0, 50})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
