@@ -21,17 +21,10 @@
 #include "foundation/stringholder.h"
 #include "map/pathsearch.h"
 #include "map/provincetemplate.h"
+#include "shell/directorysettings.h"
 
 namespace
 {
-    // The modification time of a file as a read of the path finds it; false when none.
-    bool GetModificationTime(const CString& sPath, std::filesystem::file_time_type& time)
-    {
-        std::error_code error;
-        time = std::filesystem::last_write_time(CHostPath::ForReading(sPath).ToStdString(), error);
-        return !error;
-    }
-
     void LogFileException(const CException& exception)
     {
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "File exception:\n" << exception.GetText().CStr() << std::endl;
@@ -45,6 +38,23 @@ namespace
         std::memcpy(&iBits, &fValue, sizeof(iBits));
         return iBits;
     }
+}
+
+bool GetMapFileTime(const CString& sPath, std::filesystem::file_time_type& time)
+{
+    std::error_code error;
+    time = std::filesystem::last_write_time(CHostPath::ForReading(sPath).ToStdString(), error);
+    return !error;
+}
+
+CString GetMapCacheFilePath(const CString& sName)
+{
+    const int iFolder = CDirectorySettings::_FOLDER_MAP_;
+    const CDirectorySettings* pSettings = GetDirectorySettings();
+    if (pSettings == nullptr)
+        return CHostPath::Join(CDirectorySettings::GetFolderName(iFolder), sName);
+    const bool bMod = pSettings->GetFolderMode(iFolder) != CDirectorySettings::_MODE_BASE_;
+    return CHostPath::Join(bMod ? pSettings->GetModPath(iFolder) : pSettings->GetBasePath(iFolder), sName);
 }
 
 std::vector<CString> CMapLogic::GetCacheCheckFiles() const
@@ -70,12 +80,12 @@ std::uint32_t CMapLogic::ComputeStampValue() const
 bool CMapLogic::IsCacheOutdated() const
 {
     std::filesystem::file_time_type stampTime;
-    if (!GetModificationTime(_sCacheStampFile, stampTime))
+    if (!GetMapFileTime(_sCacheStampFile, stampTime))
         return true;
     for (const CString& sFile : GetCacheCheckFiles())
     {
         std::filesystem::file_time_type fileTime;
-        if (!GetModificationTime(sFile, fileTime) || fileTime > stampTime)
+        if (!GetMapFileTime(sFile, fileTime) || fileTime > stampTime)
             return true;
     }
     // The times alone would let a map copied with old file times reuse stale caches.

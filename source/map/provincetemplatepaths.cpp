@@ -3,7 +3,8 @@
 // Cache file: for each adjacency record in order, a little-endian unsigned 32-bit count and
 // count points of two little-endian signed 32-bit values (x, y); no header. The number of
 // records comes from the adjacency list, so a file that ends early, holds a count beyond its
-// end or goes on past the last record was written for other map data and is searched anew.
+// end, goes on past the last record or names a point off the map was written for other map
+// data and is searched anew.
 #include "map/provincetemplate.h"
 
 #include <cmath>
@@ -56,14 +57,7 @@ namespace
 
 CString CProvinceTemplate::GetPathCacheFile() const
 {
-    const CString sName = CString("cache/") + CString(static_cast<int>(_iId)) + "-paths.bin";
-    const int iFolder = CDirectorySettings::_FOLDER_MAP_;
-    const CDirectorySettings* pSettings = GetDirectorySettings();
-    if (pSettings == nullptr)
-        return CHostPath::Join(CDirectorySettings::GetFolderName(iFolder), sName);
-    // A mod that replaces or extends the map keeps its own paths.
-    const bool bMod = pSettings->GetFolderMode(iFolder) != CDirectorySettings::_MODE_BASE_;
-    return CHostPath::Join(bMod ? pSettings->GetModPath(iFolder) : pSettings->GetBasePath(iFolder), sName);
+    return GetMapCacheFilePath(CString("cache/") + CString(static_cast<int>(_iId)) + "-paths.bin");
 }
 
 const CProvincePath& CProvinceTemplate::GetPathEntry(std::int32_t iIndex) const
@@ -108,6 +102,14 @@ bool CProvinceTemplate::ReadPaths(const CString& sFile)
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "File exception:\n" << exception.GetText().CStr() << std::endl;
         return false;
     }
+    return ParsePaths(aBytes);
+}
+
+bool CProvinceTemplate::ParsePaths(const std::vector<std::uint8_t>& aBytes)
+{
+    const CMapLogic* pMap = GetMapLogic();
+    const std::int32_t iWidth = pMap != nullptr ? pMap->GetWidth() : 0;
+    const std::int32_t iHeight = pMap != nullptr ? pMap->GetHeight() : 0;
     std::vector<std::unique_ptr<CProvincePath>> apPaths;
     std::size_t iAt = 0;
     for (std::int32_t i = 0; i < GetAdjacencyCount(); ++i)
@@ -121,8 +123,13 @@ bool CProvinceTemplate::ReadPaths(const CString& sFile)
         auto pPath = std::make_unique<CProvincePath>();
         pPath->_aPoints.reserve(iCount);
         for (std::uint32_t iPoint = 0; iPoint < iCount; ++iPoint, iAt += 8)
-            pPath->_aPoints.emplace_back(static_cast<std::int32_t>(GetU32(aBytes, iAt)),
-                                         static_cast<std::int32_t>(GetU32(aBytes, iAt + 4)));
+        {
+            const CIntPoint point(static_cast<std::int32_t>(GetU32(aBytes, iAt)), static_cast<std::int32_t>(GetU32(aBytes, iAt + 4)));
+            // Units walk these points: one off the map was written for another map.
+            if (point.x < 0 || point.y < 0 || point.x >= iWidth || point.y >= iHeight)
+                return false;
+            pPath->_aPoints.push_back(point);
+        }
         apPaths.push_back(std::move(pPath));
     }
     if (iAt != aBytes.size())
