@@ -139,6 +139,7 @@ TEST_F(CMapCachesTest, CacheFilesThatDoNotFitAreBuiltAgain)
         {"map/cache/2-paths.bin", std::string("\xFF\xFF\xFF\x0F", 4) + sProvince.substr(4)},  // a count beyond the file
         {"map/cache/2-paths.bin", sProvince + std::string(8, '\0')},        // more than the records
         {"map/cache/2-paths.bin", sProvince.substr(0, 4) + std::string("\xE8\x03\0\0", 4) + sProvince.substr(8)},  // x 1000, off the map
+        {"map/cache/2-paths.bin", ReadUser("map/cache/1-paths.bin")},  // another neighbour list
         {"map/cache/2-paths.bin", sProvince.substr(0, 8) + std::string("\xFF\xFF\xFF\xFF", 4) + sProvince.substr(12)},  // y -1
     };
     for (const SCase& test : aCases)
