@@ -9,8 +9,11 @@
 #include "foundation/discfile.h"
 #include "foundation/exception.h"
 #include "foundation/logstream.h"
+#include "map/cachebytes.h"
 #include "map/map.h"
 #include "map/terrain.h"
+
+using namespace MapCacheBytes;
 
 namespace
 {
@@ -20,33 +23,6 @@ namespace
     constexpr std::uint32_t VERSION_A = 2;
     constexpr std::uint32_t VERSION_B = 3;
     constexpr std::size_t HEADER_BYTES = 20;
-
-    void PutU32(std::vector<std::uint8_t>& aBytes, std::uint32_t iValue)
-    {
-        for (int i = 0; i < 4; ++i)
-            aBytes.push_back(static_cast<std::uint8_t>(iValue >> (8 * i)));
-    }
-
-    void PutFloat(std::vector<std::uint8_t>& aBytes, float fValue)
-    {
-        std::uint32_t iBits = 0;
-        std::memcpy(&iBits, &fValue, sizeof(iBits));
-        PutU32(aBytes, iBits);
-    }
-
-    std::uint32_t GetU32(const std::uint8_t* pBytes)
-    {
-        return static_cast<std::uint32_t>(pBytes[0]) | (static_cast<std::uint32_t>(pBytes[1]) << 8)
-             | (static_cast<std::uint32_t>(pBytes[2]) << 16) | (static_cast<std::uint32_t>(pBytes[3]) << 24);
-    }
-
-    float GetFloat(const std::uint8_t* pBytes)
-    {
-        const std::uint32_t iBits = GetU32(pBytes);
-        float fValue = 0.0f;
-        std::memcpy(&fValue, &iBits, sizeof(fValue));
-        return fValue;
-    }
 
     CMapCache::SNormal Normalise(float fX, float fY, float fZ)
     {

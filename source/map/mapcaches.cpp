@@ -19,6 +19,7 @@
 #include "foundation/hostpath.h"
 #include "foundation/logstream.h"
 #include "foundation/stringholder.h"
+#include "map/cachebytes.h"
 #include "map/pathsearch.h"
 #include "map/provincetemplate.h"
 #include "shell/directorysettings.h"
@@ -28,15 +29,6 @@ namespace
     void LogFileException(const CException& exception)
     {
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "File exception:\n" << exception.GetText().CStr() << std::endl;
-    }
-
-    // Little-endian on disc whatever the host.
-    std::uint32_t FloatBits(float fValue)
-    {
-        std::uint32_t iBits = 0;
-        static_assert(sizeof(iBits) == sizeof(fValue));
-        std::memcpy(&iBits, &fValue, sizeof(iBits));
-        return iBits;
     }
 }
 
@@ -100,9 +92,7 @@ bool CMapLogic::IsCacheOutdated() const
     {
         return true;
     }
-    const std::uint32_t iStored = static_cast<std::uint32_t>(aStamp[0]) | (static_cast<std::uint32_t>(aStamp[1]) << 8)
-                                | (static_cast<std::uint32_t>(aStamp[2]) << 16) | (static_cast<std::uint32_t>(aStamp[3]) << 24);
-    return iStored != ComputeStampValue();
+    return MapCacheBytes::GetU32(aStamp) != ComputeStampValue();
 }
 
 bool CMapLogic::WriteCacheStamp() const
@@ -201,11 +191,7 @@ bool CMapLogic::CalcNavalDistances()
     std::vector<std::uint8_t> aBytes;
     aBytes.reserve(_aNavalDistances.size() * 4);
     for (float fValue : _aNavalDistances)
-    {
-        const std::uint32_t iBits = FloatBits(fValue);
-        for (int i = 0; i < 4; ++i)
-            aBytes.push_back(static_cast<std::uint8_t>(iBits >> (8 * i)));
-    }
+        MapCacheBytes::PutFloat(aBytes, fValue);
     try
     {
         CDiscFile file(_sNavalDistanceFile, 0, true, "");
@@ -242,12 +228,7 @@ bool CMapLogic::ReadNavalDistances()
         return false;
     }
     for (std::size_t i = 0; i < _aNavalDistances.size(); ++i)
-    {
-        const std::uint32_t iBits = static_cast<std::uint32_t>(aBytes[i * 4]) | (static_cast<std::uint32_t>(aBytes[i * 4 + 1]) << 8)
-                                  | (static_cast<std::uint32_t>(aBytes[i * 4 + 2]) << 16)
-                                  | (static_cast<std::uint32_t>(aBytes[i * 4 + 3]) << 24);
-        std::memcpy(&_aNavalDistances[i], &iBits, sizeof(iBits));
-    }
+        _aNavalDistances[i] = MapCacheBytes::GetFloat(&aBytes[i * 4]);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/exception.h"
 #include "foundation/hostpath.h"
 #include "foundation/logstream.h"
+#include "map/cachebytes.h"
 #include "map/map.h"
 #include "map/priorityqueue.h"
 #include "map/terrain.h"
@@ -36,18 +37,6 @@ namespace
 
         float GetPriority() const { return _fKey; }
     };
-
-    std::uint32_t GetU32(const std::vector<std::uint8_t>& aBytes, std::size_t iAt)
-    {
-        return static_cast<std::uint32_t>(aBytes[iAt]) | (static_cast<std::uint32_t>(aBytes[iAt + 1]) << 8)
-             | (static_cast<std::uint32_t>(aBytes[iAt + 2]) << 16) | (static_cast<std::uint32_t>(aBytes[iAt + 3]) << 24);
-    }
-
-    void PutU32(std::vector<std::uint8_t>& aBytes, std::uint32_t iValue)
-    {
-        for (int i = 0; i < 4; ++i)
-            aBytes.push_back(static_cast<std::uint8_t>(iValue >> (8 * i)));
-    }
 
     float MovementCostOf(const CTerrain& terrain)
     {
@@ -116,7 +105,7 @@ bool CProvinceTemplate::ParsePaths(const std::vector<std::uint8_t>& aBytes)
     {
         if (aBytes.size() - iAt < 4)
             return false;
-        const std::uint32_t iCount = GetU32(aBytes, iAt);
+        const std::uint32_t iCount = MapCacheBytes::GetU32(&aBytes[iAt]);
         iAt += 4;
         if (iCount > (aBytes.size() - iAt) / 8)
             return false;
@@ -124,7 +113,7 @@ bool CProvinceTemplate::ParsePaths(const std::vector<std::uint8_t>& aBytes)
         pPath->_aPoints.reserve(iCount);
         for (std::uint32_t iPoint = 0; iPoint < iCount; ++iPoint, iAt += 8)
         {
-            const CIntPoint point(static_cast<std::int32_t>(GetU32(aBytes, iAt)), static_cast<std::int32_t>(GetU32(aBytes, iAt + 4)));
+            const CIntPoint point(static_cast<std::int32_t>(MapCacheBytes::GetU32(&aBytes[iAt])), static_cast<std::int32_t>(MapCacheBytes::GetU32(&aBytes[iAt + 4])));
             // Units walk these points: one off the map was written for another map.
             if (point.x < 0 || point.y < 0 || point.x >= iWidth || point.y >= iHeight)
                 return false;
@@ -143,11 +132,11 @@ bool CProvinceTemplate::WritePaths(const CString& sFile) const
     std::vector<std::uint8_t> aBytes;
     for (const auto& pPath : _apPaths)
     {
-        PutU32(aBytes, static_cast<std::uint32_t>(pPath->_aPoints.size()));
+        MapCacheBytes::PutU32(aBytes, static_cast<std::uint32_t>(pPath->_aPoints.size()));
         for (const CIntPoint& point : pPath->_aPoints)
         {
-            PutU32(aBytes, static_cast<std::uint32_t>(point.x));
-            PutU32(aBytes, static_cast<std::uint32_t>(point.y));
+            MapCacheBytes::PutU32(aBytes, static_cast<std::uint32_t>(point.x));
+            MapCacheBytes::PutU32(aBytes, static_cast<std::uint32_t>(point.y));
         }
     }
     try
