@@ -1,5 +1,5 @@
-// The numbers of the map's cache files: little-endian on disc whatever the host. Readers
-// check that the bytes are there before they ask.
+// The map's cache files as bytes, and their numbers: little-endian on disc whatever the host.
+// Readers check that the bytes are there before they ask.
 #pragma once
 
 #include <cstddef>
@@ -7,8 +7,15 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/string.h"
+
 namespace MapCacheBytes
 {
+    // The whole file; false (logged as a file exception) when it cannot be read.
+    bool ReadFile(const CString& sPath, std::vector<std::uint8_t>& aBytes);
+    // Replaces the file; false (logged) when it cannot be written.
+    bool WriteFile(const CString& sPath, const std::vector<std::uint8_t>& aBytes);
+
     inline void PutU32(std::vector<std::uint8_t>& aBytes, std::uint32_t iValue)
     {
         for (int i = 0; i < 4; ++i)

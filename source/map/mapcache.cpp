@@ -6,8 +6,6 @@
 #include <filesystem>
 
 #include "database/gamelogchannel.h"
-#include "foundation/discfile.h"
-#include "foundation/exception.h"
 #include "foundation/logstream.h"
 #include "map/cachebytes.h"
 #include "map/map.h"
@@ -276,7 +274,8 @@ std::vector<std::uint8_t> CMapCache::Serialise() const
     const std::size_t iPoints = _aHeights.size();
     std::vector<std::uint8_t> aBytes;
     aBytes.reserve(32 + iPoints * 17 + _aRiverSources.size() * 8);
-    aBytes.insert(aBytes.end(), MAGIC, MAGIC + sizeof(MAGIC));
+    for (char c : MAGIC)
+        aBytes.push_back(static_cast<std::uint8_t>(c));
     PutU32(aBytes, VERSION_A);
     PutU32(aBytes, VERSION_B);
     PutU32(aBytes, static_cast<std::uint32_t>(iPoints * 4));
@@ -367,37 +366,14 @@ bool CMapCache::Deserialise(const std::vector<std::uint8_t>& aBytes)
 
 bool CMapCache::Write() const
 {
-    const std::vector<std::uint8_t> aBytes = Serialise();
-    try
-    {
-        CDiscFile file(_sPath, 0, true, "");
-        file.WriteData(aBytes.data(), static_cast<std::uint32_t>(aBytes.size()));
-    }
-    catch (const CException& exception)
-    {
-        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "File exception:\n" << exception.GetText().CStr() << std::endl;
-        return false;
-    }
-    return true;
+    return MapCacheBytes::WriteFile(_sPath, Serialise());
 }
 
 bool CMapCache::Read()
 {
     std::vector<std::uint8_t> aBytes;
-    try
-    {
-        CDiscFile file(_sPath, 0, false, "");
-        const std::int32_t iSize = file.GetSize();
-        if (iSize < 0)
-            return false;
-        aBytes.resize(static_cast<std::size_t>(iSize));
-        if (iSize > 0 && !file.Read(aBytes.data(), static_cast<std::uint32_t>(iSize)))
-            return false;
-    }
-    catch (const CException&)
-    {
+    if (!MapCacheBytes::ReadFile(_sPath, aBytes))
         return false;
-    }
     if (!Deserialise(aBytes))
     {
         CLogStream(__FILE__, __LINE__, _LOG_SETUP_)

@@ -32,6 +32,39 @@ namespace
     }
 }
 
+bool MapCacheBytes::ReadFile(const CString& sPath, std::vector<std::uint8_t>& aBytes)
+{
+    try
+    {
+        CDiscFile file(sPath, 0, false, "");
+        const std::int32_t iSize = file.GetSize();
+        if (iSize < 0)
+            return false;
+        aBytes.resize(static_cast<std::size_t>(iSize));
+        return iSize == 0 || file.Read(aBytes.data(), static_cast<std::uint32_t>(iSize));
+    }
+    catch (const CException& exception)
+    {
+        LogFileException(exception);
+        return false;
+    }
+}
+
+bool MapCacheBytes::WriteFile(const CString& sPath, const std::vector<std::uint8_t>& aBytes)
+{
+    try
+    {
+        CDiscFile file(sPath, 0, true, "");
+        file.WriteData(aBytes.data(), static_cast<std::uint32_t>(aBytes.size()));
+    }
+    catch (const CException& exception)
+    {
+        LogFileException(exception);
+        return false;
+    }
+    return true;
+}
+
 bool GetMapFileTime(const CString& sPath, std::filesystem::file_time_type& time)
 {
     std::error_code error;
@@ -192,17 +225,7 @@ bool CMapLogic::CalcNavalDistances()
     aBytes.reserve(_aNavalDistances.size() * 4);
     for (float fValue : _aNavalDistances)
         MapCacheBytes::PutFloat(aBytes, fValue);
-    try
-    {
-        CDiscFile file(_sNavalDistanceFile, 0, true, "");
-        file.WriteData(aBytes.data(), static_cast<std::uint32_t>(aBytes.size()));
-    }
-    catch (const CException& exception)
-    {
-        LogFileException(exception);
-        return false;
-    }
-    return true;
+    return MapCacheBytes::WriteFile(_sNavalDistanceFile, aBytes);
 }
 
 bool CMapLogic::ReadNavalDistances()

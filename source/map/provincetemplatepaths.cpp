@@ -11,8 +11,6 @@
 #include <deque>
 
 #include "database/gamelogchannel.h"
-#include "foundation/discfile.h"
-#include "foundation/exception.h"
 #include "foundation/hostpath.h"
 #include "foundation/logstream.h"
 #include "map/cachebytes.h"
@@ -76,22 +74,7 @@ bool CProvinceTemplate::BuildPaths(bool bRebuild)
 bool CProvinceTemplate::ReadPaths(const CString& sFile)
 {
     std::vector<std::uint8_t> aBytes;
-    try
-    {
-        CDiscFile file(sFile, 0, false, "");
-        const std::int32_t iSize = file.GetSize();
-        if (iSize < 0)
-            return false;
-        aBytes.resize(static_cast<std::size_t>(iSize));
-        if (iSize > 0 && !file.Read(aBytes.data(), static_cast<std::uint32_t>(iSize)))
-            return false;
-    }
-    catch (const CException& exception)
-    {
-        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "File exception:\n" << exception.GetText().CStr() << std::endl;
-        return false;
-    }
-    return ParsePaths(aBytes);
+    return MapCacheBytes::ReadFile(sFile, aBytes) && ParsePaths(aBytes);
 }
 
 bool CProvinceTemplate::ParsePaths(const std::vector<std::uint8_t>& aBytes)
@@ -113,7 +96,8 @@ bool CProvinceTemplate::ParsePaths(const std::vector<std::uint8_t>& aBytes)
         pPath->_aPoints.reserve(iCount);
         for (std::uint32_t iPoint = 0; iPoint < iCount; ++iPoint, iAt += 8)
         {
-            const CIntPoint point(static_cast<std::int32_t>(MapCacheBytes::GetU32(&aBytes[iAt])), static_cast<std::int32_t>(MapCacheBytes::GetU32(&aBytes[iAt + 4])));
+            const CIntPoint point(static_cast<std::int32_t>(MapCacheBytes::GetU32(&aBytes[iAt])),
+                                  static_cast<std::int32_t>(MapCacheBytes::GetU32(&aBytes[iAt + 4])));
             // Units walk these points: one off the map was written for another map.
             if (point.x < 0 || point.y < 0 || point.x >= iWidth || point.y >= iHeight)
                 return false;
@@ -139,17 +123,7 @@ bool CProvinceTemplate::WritePaths(const CString& sFile) const
             MapCacheBytes::PutU32(aBytes, static_cast<std::uint32_t>(point.y));
         }
     }
-    try
-    {
-        CDiscFile file(sFile, 0, true, "");
-        file.WriteData(aBytes.data(), static_cast<std::uint32_t>(aBytes.size()));
-    }
-    catch (const CException& exception)
-    {
-        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "File exception:\n" << exception.GetText().CStr() << std::endl;
-        return false;
-    }
-    return true;
+    return MapCacheBytes::WriteFile(sFile, aBytes);
 }
 
 void CProvinceTemplate::SearchPath(std::int32_t iIndex, std::vector<std::uint8_t>& aVisited, CProvincePath& path) const
