@@ -22,10 +22,11 @@ public:
     void SetIndex(int iIndex) { _iIndex = iIndex; }
 
     // Exactly "XXX" in capitals; asked for every province on every day.
-    bool IsXXX() const
-    {
-        return _acLetters[0] == 'X' && _acLetters[1] == 'X' && _acLetters[2] == 'X' && _acLetters[3] == '\0';
-    }
+    bool IsXXX() const { return IsLetters("XXX"); }
+    // The rebels, the pirates and the natives: exactly "REB", "PIR", "NAT" in capitals.
+    bool IsRebels() const { return IsLetters("REB"); }
+    bool IsPirates() const { return IsLetters("PIR"); }
+    bool IsNatives() const { return IsLetters("NAT"); }
     bool IsNull() const { return _iIndex == 0; }
     // The tag names a country: its index is not 0 and it is not "XXX".
     bool NamesCountry() const { return _iIndex != 0 && !IsXXX(); }
@@ -40,6 +41,10 @@ public:
 
 private:
     void SetLetters(const char* pText, std::size_t iLength);
+    bool IsLetters(const char* pThree) const
+    {
+        return _acLetters[0] == pThree[0] && _acLetters[1] == pThree[1] && _acLetters[2] == pThree[2] && _acLetters[3] == '\0';
+    }
 
     char _acLetters[4];     // three letters and a terminating zero
     int _iIndex;            // index in the country database; 0 for "---" and "XXX"

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -140,6 +141,7 @@ public:
     CFixedPoint GetDistance(std::int32_t iA, std::int32_t iB) const;
     const CString& GetCacheStampFile() const;
     const CString& GetNavalDistanceFile() const;
+    const CString& GetTopologyFile() const;
     // Told of the cache build while Init runs.
     void SetProgress(const CMapProgress& progress);
 
@@ -203,6 +205,11 @@ private:
 
 // The path of a file of the map folder by the folder's mod mode.
 CString GetMapFilePath(const CString& sName);
+// The path of a cache file of the map folder: a mod that replaces or extends the map keeps
+// its own caches.
+CString GetMapCacheFilePath(const CString& sName);
+// The modification time of a map file as a read of the path finds it; false when none.
+bool GetMapFileTime(const CString& sPath, std::filesystem::file_time_type& time);
 // Reads default.map and builds the map; throws CFileException naming the file that failed.
 CMapLogic* CreateMapLogic(const CMapProgress& progress = CMapProgress());
 CMapLogic* GetMapLogic();
@@ -216,6 +223,7 @@ inline std::int32_t CMapLogic::GetPortCount() const { return _iPortCount; }
 inline bool CMapLogic::MustRebuildCaches() const { return _bRebuildCaches; }
 inline const CString& CMapLogic::GetCacheStampFile() const { return _sCacheStampFile; }
 inline const CString& CMapLogic::GetNavalDistanceFile() const { return _sNavalDistanceFile; }
+inline const CString& CMapLogic::GetTopologyFile() const { return _sTopologyFile; }
 inline void CMapLogic::SetProgress(const CMapProgress& progress) { _progress = progress; }
 inline const CBitmap* CMapLogic::GetProvincesBitmap() const { return _pProvincesBitmap.get(); }
 inline const CBitmap* CMapLogic::GetTerrainBitmap() const { return _pTerrainBitmap.get(); }

@@ -19,32 +19,67 @@
 #include "foundation/hostpath.h"
 #include "foundation/logstream.h"
 #include "foundation/stringholder.h"
+#include "map/cachebytes.h"
 #include "map/pathsearch.h"
 #include "map/provincetemplate.h"
+#include "shell/directorysettings.h"
 
 namespace
 {
-    // The modification time of a file as a read of the path finds it; false when none.
-    bool GetModificationTime(const CString& sPath, std::filesystem::file_time_type& time)
-    {
-        std::error_code error;
-        time = std::filesystem::last_write_time(CHostPath::ForReading(sPath).ToStdString(), error);
-        return !error;
-    }
-
     void LogFileException(const CException& exception)
     {
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "File exception:\n" << exception.GetText().CStr() << std::endl;
     }
+}
 
-    // Little-endian on disc whatever the host.
-    std::uint32_t FloatBits(float fValue)
+bool MapCacheBytes::ReadFile(const CString& sPath, std::vector<std::uint8_t>& aBytes)
+{
+    try
     {
-        std::uint32_t iBits = 0;
-        static_assert(sizeof(iBits) == sizeof(fValue));
-        std::memcpy(&iBits, &fValue, sizeof(iBits));
-        return iBits;
+        CDiscFile file(sPath, 0, false, "");
+        const std::int32_t iSize = file.GetSize();
+        if (iSize < 0)
+            return false;
+        aBytes.resize(static_cast<std::size_t>(iSize));
+        return iSize == 0 || file.Read(aBytes.data(), static_cast<std::uint32_t>(iSize));
     }
+    catch (const CException& exception)
+    {
+        LogFileException(exception);
+        return false;
+    }
+}
+
+bool MapCacheBytes::WriteFile(const CString& sPath, const std::vector<std::uint8_t>& aBytes)
+{
+    try
+    {
+        CDiscFile file(sPath, 0, true, "");
+        file.WriteData(aBytes.data(), static_cast<std::uint32_t>(aBytes.size()));
+    }
+    catch (const CException& exception)
+    {
+        LogFileException(exception);
+        return false;
+    }
+    return true;
+}
+
+bool GetMapFileTime(const CString& sPath, std::filesystem::file_time_type& time)
+{
+    std::error_code error;
+    time = std::filesystem::last_write_time(CHostPath::ForReading(sPath).ToStdString(), error);
+    return !error;
+}
+
+CString GetMapCacheFilePath(const CString& sName)
+{
+    const int iFolder = CDirectorySettings::_FOLDER_MAP_;
+    const CDirectorySettings* pSettings = GetDirectorySettings();
+    if (pSettings == nullptr)
+        return CHostPath::Join(CDirectorySettings::GetFolderName(iFolder), sName);
+    const bool bMod = pSettings->GetFolderMode(iFolder) != CDirectorySettings::_MODE_BASE_;
+    return CHostPath::Join(bMod ? pSettings->GetModPath(iFolder) : pSettings->GetBasePath(iFolder), sName);
 }
 
 std::vector<CString> CMapLogic::GetCacheCheckFiles() const
@@ -70,12 +105,12 @@ std::uint32_t CMapLogic::ComputeStampValue() const
 bool CMapLogic::IsCacheOutdated() const
 {
     std::filesystem::file_time_type stampTime;
-    if (!GetModificationTime(_sCacheStampFile, stampTime))
+    if (!GetMapFileTime(_sCacheStampFile, stampTime))
         return true;
     for (const CString& sFile : GetCacheCheckFiles())
     {
         std::filesystem::file_time_type fileTime;
-        if (!GetModificationTime(sFile, fileTime) || fileTime > stampTime)
+        if (!GetMapFileTime(sFile, fileTime) || fileTime > stampTime)
             return true;
     }
     // The times alone would let a map copied with old file times reuse stale caches.
@@ -90,9 +125,7 @@ bool CMapLogic::IsCacheOutdated() const
     {
         return true;
     }
-    const std::uint32_t iStored = static_cast<std::uint32_t>(aStamp[0]) | (static_cast<std::uint32_t>(aStamp[1]) << 8)
-                                | (static_cast<std::uint32_t>(aStamp[2]) << 16) | (static_cast<std::uint32_t>(aStamp[3]) << 24);
-    return iStored != ComputeStampValue();
+    return MapCacheBytes::GetU32(aStamp) != ComputeStampValue();
 }
 
 bool CMapLogic::WriteCacheStamp() const
@@ -191,22 +224,8 @@ bool CMapLogic::CalcNavalDistances()
     std::vector<std::uint8_t> aBytes;
     aBytes.reserve(_aNavalDistances.size() * 4);
     for (float fValue : _aNavalDistances)
-    {
-        const std::uint32_t iBits = FloatBits(fValue);
-        for (int i = 0; i < 4; ++i)
-            aBytes.push_back(static_cast<std::uint8_t>(iBits >> (8 * i)));
-    }
-    try
-    {
-        CDiscFile file(_sNavalDistanceFile, 0, true, "");
-        file.WriteData(aBytes.data(), static_cast<std::uint32_t>(aBytes.size()));
-    }
-    catch (const CException& exception)
-    {
-        LogFileException(exception);
-        return false;
-    }
-    return true;
+        MapCacheBytes::PutFloat(aBytes, fValue);
+    return MapCacheBytes::WriteFile(_sNavalDistanceFile, aBytes);
 }
 
 bool CMapLogic::ReadNavalDistances()
@@ -232,12 +251,7 @@ bool CMapLogic::ReadNavalDistances()
         return false;
     }
     for (std::size_t i = 0; i < _aNavalDistances.size(); ++i)
-    {
-        const std::uint32_t iBits = static_cast<std::uint32_t>(aBytes[i * 4]) | (static_cast<std::uint32_t>(aBytes[i * 4 + 1]) << 8)
-                                  | (static_cast<std::uint32_t>(aBytes[i * 4 + 2]) << 16)
-                                  | (static_cast<std::uint32_t>(aBytes[i * 4 + 3]) << 24);
-        std::memcpy(&_aNavalDistances[i], &iBits, sizeof(iBits));
-    }
+        _aNavalDistances[i] = MapCacheBytes::GetFloat(&aBytes[i * 4]);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "database/databasetext.h"
 #include "foundation/keywords.h"
 #include "foundation/persistentwriter.h"
+#include "map/map.h"
 
 namespace
 {
@@ -27,7 +28,7 @@ CProvinceTemplate::CProvinceTemplate(std::int32_t iId, std::uint32_t iColor, std
       _fTextScale(1.0f), _iSeaZone(0), _pPortTerrain(nullptr), _iNavalIndex(-1), _iWinter(0), _bTropical(false),
       _bTerraIncognita(false), _bFogOfWar(false), _bRebuild(false), _iId(iId), _iSeaStart(iSeaStart), _iColor(iColor),
       _sName(GetDatabaseText(CString("PROV") + CString(static_cast<int>(iId)), __FILE__, __LINE__)),
-      _bCoastalLand(false), _bCoastalSea(false)
+      _bCoastalLand(false), _bCoastalSea(false), _iVisibility(_VISIBILITY_SEEN_), _aMarkerAnchors{}
 {
 }
 
@@ -233,4 +234,26 @@ void CProvinceTemplate::ClearGameData()
     _bTerraIncognita = false;
     _bFogOfWar = false;
     _bRebuild = false;
+    _iVisibility = _VISIBILITY_SEEN_;
+}
+
+void CProvinceTemplate::ComputeMarkerAnchors()
+{
+    static const SMarkerAnchor OFFSETS[_MARKER_KINDS_] = {{1.2f, 0.0f, -1.2f}, {0.0f, 0.0f, 0.0f}, {-0.8f, 0.0f, -0.8f}, {0.8f, 0.0f, 0.8f}};
+    const float fX = static_cast<float>(_unitPosition.x - _centre.x);
+    const float fZ = static_cast<float>(_unitPosition.y - _centre.y);
+    const CMapLogic* pMap = GetMapLogic();
+    for (std::int32_t i = 0; i < _MARKER_KINDS_; ++i)
+    {
+        SMarkerAnchor& anchor = _aMarkerAnchors[i];
+        anchor = SMarkerAnchor{fX + OFFSETS[i].x, 0.0f, fZ + OFFSETS[i].z};
+        if (IsLand() && pMap != nullptr)
+            anchor.height = pMap->GetAltitudeAt(CIntPoint::FromFloatPoint(static_cast<float>(_unitPosition.x) + OFFSETS[i].x,
+                                                                          static_cast<float>(_unitPosition.y) + OFFSETS[i].z));
+    }
+}
+
+CProvinceTemplate::SMarkerAnchor CProvinceTemplate::GetMarkerAnchor(std::int32_t iKind) const
+{
+    return _aMarkerAnchors[iKind >= 0 && iKind < _MARKER_KINDS_ ? iKind : 0];
 }

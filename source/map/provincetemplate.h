@@ -26,6 +26,22 @@ class CTerrain;
 class CProvinceTemplate : public CPersistent
 {
 public:
+    // Where the unit markers of one kind stand: offsets from the centre, height above the map.
+    struct SMarkerAnchor
+    {
+        float x;
+        float height;
+        float z;
+    };
+    static constexpr std::int32_t _MARKER_KINDS_ = 4;
+    // The local player's view; the simulation never reads it.
+    enum
+    {
+        _VISIBILITY_SEEN_ = 0,
+        _VISIBILITY_FOG_ = 1,
+        _VISIBILITY_UNDISCOVERED_ = 2
+    };
+
     // Ids below iSeaStart are land; the name is the localised "PROV" + id.
     CProvinceTemplate(std::int32_t iId, std::uint32_t iColor, std::int32_t iSeaStart);
     ~CProvinceTemplate() override;
@@ -46,6 +62,14 @@ public:
     // Centroid, centre (the pixel nearest the centroid) and every default position from the
     // pixels; turns each pixel entry into its offset from the centroid.
     void ComputeDefaultPositions();
+
+    // The four marker anchors around the unit position; on land at the height of the pixel
+    // under each, on a sea zone at 0. Again whenever the unit position changes.
+    void ComputeMarkerAnchors();
+    // A copy of the anchor of kind 0 to 3; the first outside that range.
+    SMarkerAnchor GetMarkerAnchor(std::int32_t iKind) const;
+    void SetVisibility(std::int32_t iState);
+    std::int32_t GetVisibility() const;
 
     // Adjacency.
     std::int32_t GetAdjacencyCount() const;
@@ -77,6 +101,9 @@ public:
     std::int32_t GetPathCount() const;
     // The cache file of the paths: the map folder's cache/<id>-paths.bin.
     CString GetPathCacheFile() const;
+    // The paths from the bytes of such a file; false (the table untouched) when they do not
+    // fit the adjacency list and the map.
+    bool ParsePaths(const std::vector<std::uint8_t>& aBytes);
 
     std::int32_t GetId() const;
     bool IsLand() const;
@@ -138,6 +165,8 @@ private:
     std::vector<std::unique_ptr<CProvincePath>> _apPaths;  // one per adjacency record
     bool _bCoastalLand;
     bool _bCoastalSea;
+    std::int32_t _iVisibility;              // _VISIBILITY_..._
+    SMarkerAnchor _aMarkerAnchors[_MARKER_KINDS_];
 };
 
 inline const std::vector<CIntPoint>& CProvinceTemplate::GetPixels() const { return _aPixels; }
@@ -153,4 +182,6 @@ inline const CIntPoint& CProvinceTemplate::GetCentroid() const { return _centroi
 inline const CIntPoint& CProvinceTemplate::GetCentre() const { return _centre; }
 inline bool CProvinceTemplate::IsCoastalLand() const { return _bCoastalLand; }
 inline bool CProvinceTemplate::IsCoastalSea() const { return _bCoastalSea; }
+inline void CProvinceTemplate::SetVisibility(std::int32_t iState) { _iVisibility = iState; }
+inline std::int32_t CProvinceTemplate::GetVisibility() const { return _iVisibility; }
 inline std::int32_t CProvinceTemplate::GetPathCount() const { return static_cast<std::int32_t>(_apPaths.size()); }

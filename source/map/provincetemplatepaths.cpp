@@ -3,17 +3,17 @@
 // Cache file: for each adjacency record in order, a little-endian unsigned 32-bit count and
 // count points of two little-endian signed 32-bit values (x, y); no header. The number of
 // records comes from the adjacency list, so a file that ends early, holds a count beyond its
-// end or goes on past the last record was written for other map data and is searched anew.
+// end, goes on past the last record or names a point off the map was written for other map
+// data and is searched anew.
 #include "map/provincetemplate.h"
 
 #include <cmath>
 #include <deque>
 
 #include "database/gamelogchannel.h"
-#include "foundation/discfile.h"
-#include "foundation/exception.h"
 #include "foundation/hostpath.h"
 #include "foundation/logstream.h"
+#include "map/cachebytes.h"
 #include "map/map.h"
 #include "map/priorityqueue.h"
 #include "map/terrain.h"
@@ -36,18 +36,6 @@ namespace
         float GetPriority() const { return _fKey; }
     };
 
-    std::uint32_t GetU32(const std::vector<std::uint8_t>& aBytes, std::size_t iAt)
-    {
-        return static_cast<std::uint32_t>(aBytes[iAt]) | (static_cast<std::uint32_t>(aBytes[iAt + 1]) << 8)
-             | (static_cast<std::uint32_t>(aBytes[iAt + 2]) << 16) | (static_cast<std::uint32_t>(aBytes[iAt + 3]) << 24);
-    }
-
-    void PutU32(std::vector<std::uint8_t>& aBytes, std::uint32_t iValue)
-    {
-        for (int i = 0; i < 4; ++i)
-            aBytes.push_back(static_cast<std::uint8_t>(iValue >> (8 * i)));
-    }
-
     float MovementCostOf(const CTerrain& terrain)
     {
         return static_cast<float>(terrain.GetMovementCost().ToDouble());
@@ -56,14 +44,7 @@ namespace
 
 CString CProvinceTemplate::GetPathCacheFile() const
 {
-    const CString sName = CString("cache/") + CString(static_cast<int>(_iId)) + "-paths.bin";
-    const int iFolder = CDirectorySettings::_FOLDER_MAP_;
-    const CDirectorySettings* pSettings = GetDirectorySettings();
-    if (pSettings == nullptr)
-        return CHostPath::Join(CDirectorySettings::GetFolderName(iFolder), sName);
-    // A mod that replaces or extends the map keeps its own paths.
-    const bool bMod = pSettings->GetFolderMode(iFolder) != CDirectorySettings::_MODE_BASE_;
-    return CHostPath::Join(bMod ? pSettings->GetModPath(iFolder) : pSettings->GetBasePath(iFolder), sName);
+    return GetMapCacheFilePath(CString("cache/") + CString(static_cast<int>(_iId)) + "-paths.bin");
 }
 
 const CProvincePath& CProvinceTemplate::GetPathEntry(std::int32_t iIndex) const
@@ -93,36 +74,35 @@ bool CProvinceTemplate::BuildPaths(bool bRebuild)
 bool CProvinceTemplate::ReadPaths(const CString& sFile)
 {
     std::vector<std::uint8_t> aBytes;
-    try
-    {
-        CDiscFile file(sFile, 0, false, "");
-        const std::int32_t iSize = file.GetSize();
-        if (iSize < 0)
-            return false;
-        aBytes.resize(static_cast<std::size_t>(iSize));
-        if (iSize > 0 && !file.Read(aBytes.data(), static_cast<std::uint32_t>(iSize)))
-            return false;
-    }
-    catch (const CException& exception)
-    {
-        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "File exception:\n" << exception.GetText().CStr() << std::endl;
-        return false;
-    }
+    return MapCacheBytes::ReadFile(sFile, aBytes) && ParsePaths(aBytes);
+}
+
+bool CProvinceTemplate::ParsePaths(const std::vector<std::uint8_t>& aBytes)
+{
+    const CMapLogic* pMap = GetMapLogic();
+    const std::int32_t iWidth = pMap != nullptr ? pMap->GetWidth() : 0;
+    const std::int32_t iHeight = pMap != nullptr ? pMap->GetHeight() : 0;
     std::vector<std::unique_ptr<CProvincePath>> apPaths;
     std::size_t iAt = 0;
     for (std::int32_t i = 0; i < GetAdjacencyCount(); ++i)
     {
         if (aBytes.size() - iAt < 4)
             return false;
-        const std::uint32_t iCount = GetU32(aBytes, iAt);
+        const std::uint32_t iCount = MapCacheBytes::GetU32(&aBytes[iAt]);
         iAt += 4;
         if (iCount > (aBytes.size() - iAt) / 8)
             return false;
         auto pPath = std::make_unique<CProvincePath>();
         pPath->_aPoints.reserve(iCount);
         for (std::uint32_t iPoint = 0; iPoint < iCount; ++iPoint, iAt += 8)
-            pPath->_aPoints.emplace_back(static_cast<std::int32_t>(GetU32(aBytes, iAt)),
-                                         static_cast<std::int32_t>(GetU32(aBytes, iAt + 4)));
+        {
+            const CIntPoint point(static_cast<std::int32_t>(MapCacheBytes::GetU32(&aBytes[iAt])),
+                                  static_cast<std::int32_t>(MapCacheBytes::GetU32(&aBytes[iAt + 4])));
+            // Units walk these points: one off the map was written for another map.
+            if (point.x < 0 || point.y < 0 || point.x >= iWidth || point.y >= iHeight)
+                return false;
+            pPath->_aPoints.push_back(point);
+        }
         apPaths.push_back(std::move(pPath));
     }
     if (iAt != aBytes.size())
@@ -136,24 +116,14 @@ bool CProvinceTemplate::WritePaths(const CString& sFile) const
     std::vector<std::uint8_t> aBytes;
     for (const auto& pPath : _apPaths)
     {
-        PutU32(aBytes, static_cast<std::uint32_t>(pPath->_aPoints.size()));
+        MapCacheBytes::PutU32(aBytes, static_cast<std::uint32_t>(pPath->_aPoints.size()));
         for (const CIntPoint& point : pPath->_aPoints)
         {
-            PutU32(aBytes, static_cast<std::uint32_t>(point.x));
-            PutU32(aBytes, static_cast<std::uint32_t>(point.y));
+            MapCacheBytes::PutU32(aBytes, static_cast<std::uint32_t>(point.x));
+            MapCacheBytes::PutU32(aBytes, static_cast<std::uint32_t>(point.y));
         }
     }
-    try
-    {
-        CDiscFile file(sFile, 0, true, "");
-        file.WriteData(aBytes.data(), static_cast<std::uint32_t>(aBytes.size()));
-    }
-    catch (const CException& exception)
-    {
-        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "File exception:\n" << exception.GetText().CStr() << std::endl;
-        return false;
-    }
-    return true;
+    return MapCacheBytes::WriteFile(sFile, aBytes);
 }
 
 void CProvinceTemplate::SearchPath(std::int32_t iIndex, std::vector<std::uint8_t>& aVisited, CProvincePath& path) const

@@ -178,3 +178,26 @@ TEST_F(CountryDatabase, CountryFilesAreReadFromTheCommonFolderOnly)
     const std::vector<std::string> aErrors = Logged(_LOG_ERROR_);
     EXPECT_NE(aErrors.end(), std::find(aErrors.begin(), aErrors.end(), "Country file outside the common folder - ../countries.txt"));
 }
+
+TEST(CountryTag, TheReservedTagsAreTheirExactCapitals)
+{
+    struct SCase
+    {
+        const char* pLetters;
+        bool bXXX, bRebels, bPirates, bNatives;
+    };
+    const SCase aCases[] = {
+        {"XXX", true, false, false, false}, {"REB", false, true, false, false}, {"PIR", false, false, true, false},
+        {"NAT", false, false, false, true}, {"Reb", false, false, false, false}, {"pir", false, false, false, false},
+        {"NATO", false, false, false, true},   // cut to its first three letters
+        {"SWE", false, false, false, false},
+    };
+    for (const SCase& test : aCases)
+    {
+        const CCountryTag tag(test.pLetters, 7);
+        EXPECT_EQ(test.bXXX, tag.IsXXX()) << test.pLetters;
+        EXPECT_EQ(test.bRebels, tag.IsRebels()) << test.pLetters;
+        EXPECT_EQ(test.bPirates, tag.IsPirates()) << test.pLetters;
+        EXPECT_EQ(test.bNatives, tag.IsNatives()) << test.pLetters;
+    }
+}

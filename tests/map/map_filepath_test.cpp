@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "map/mapcache.h"
 #include "map/terrain.h"
 #include "mapfixture.h"
 #include "shell/directorysettings.h"
@@ -47,4 +48,20 @@ TEST_F(CMapFilePathTest, AnExtendingModItsOwnFileWhereItHasOne)
     CMapLogic& map = Load();
     EXPECT_NE(nullptr, map.FindTerrain("steppe"));
     EXPECT_EQ(nullptr, map.FindTerrain("plains"));
+}
+
+TEST_F(CMapFilePathTest, AnExtendingModKeepsItsOwnCachesEvenWhereItHasNoFile)
+{
+    const auto InModMap = [](const CString& sPath) { return sPath.ToStdString().rfind("mod\\m\\map\\", 0) == 0; };
+    EXPECT_FALSE(InModMap(GetMapCacheFilePath("cache/map.bin")));
+    UseMod("extend = map");
+    CHostPath::ClearCache();
+    EXPECT_TRUE(InModMap(GetMapCacheFilePath("cache/map.bin")));
+    Load();
+    EXPECT_TRUE(InModMap(GetMapLogic()->GetProvinceTemplate(2)->GetPathCacheFile()));
+    const CMapCache cache;
+    EXPECT_TRUE(InModMap(cache.GetPath()));
+    EXPECT_TRUE(std::filesystem::exists(_user.Join("mod/m/map/cache/map.bin")));
+    EXPECT_TRUE(std::filesystem::exists(_user.Join("mod/m/map/cache/2-paths.bin")));
+    EXPECT_FALSE(std::filesystem::exists(_user.Join("map/cache/map.bin")));
 }

@@ -125,7 +125,8 @@ TEST_F(CMapCachesTest, CacheFilesThatDoNotFitAreBuiltAgain)
     const CFixedPoint fNaval = map.GetNavalDistance(1, 3);
     const std::string sNaval = ReadUser("map/cache/navaldist.bin");
     const std::string sProvince = ReadUser("map/cache/2-paths.bin");
-    ASSERT_GT(sProvince.size(), 8u);
+    ASSERT_GT(sProvince.size(), 12u);
+    ASSERT_NE(0, sProvince[0]) << "the first path has a point";
     struct SCase
     {
         const char* pFile;
@@ -137,6 +138,9 @@ TEST_F(CMapCachesTest, CacheFilesThatDoNotFitAreBuiltAgain)
         {"map/cache/2-paths.bin", sProvince.substr(0, sProvince.size() - 3)},  // ends in a point
         {"map/cache/2-paths.bin", std::string("\xFF\xFF\xFF\x0F", 4) + sProvince.substr(4)},  // a count beyond the file
         {"map/cache/2-paths.bin", sProvince + std::string(8, '\0')},        // more than the records
+        {"map/cache/2-paths.bin", sProvince.substr(0, 4) + std::string("\xE8\x03\0\0", 4) + sProvince.substr(8)},  // x 1000, off the map
+        {"map/cache/2-paths.bin", ReadUser("map/cache/1-paths.bin")},  // another neighbour list
+        {"map/cache/2-paths.bin", sProvince.substr(0, 8) + std::string("\xFF\xFF\xFF\xFF", 4) + sProvince.substr(12)},  // y -1
     };
     for (const SCase& test : aCases)
     {

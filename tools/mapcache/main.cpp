@@ -1,5 +1,6 @@
 // qevmapcache <game folder>: loads the folder's map and writes its caches (the province
-// paths, the sea-distance table and the stamp) into the cache folder of its map folder, where
+// paths, the sea-distance table, the stamp, then the 3D map's map.bin, which must not be
+// older than the stamp) into the cache folder of its map folder, where
 // every start on that game folder finds them. The game itself writes its caches to the user
 // folder; here the game folder stands in for it.
 //
@@ -7,6 +8,7 @@
 #include "foundation/exception.h"
 #include "foundation/hostpath.h"
 #include "map/map.h"
+#include "map/mapcache.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +28,12 @@ int main(int argc, char** argv)
     try
     {
         CMapLogic* pMap = CreateMapLogic();
-        const bool bCurrent = !pMap->IsCacheOutdated();
+        bool bCurrent = !pMap->IsCacheOutdated();
+        if (bCurrent)
+        {
+            const CMapCache cache;
+            bCurrent = !cache.IsStale();
+        }
         DestroyMapLogic();
         if (!bCurrent)
         {
