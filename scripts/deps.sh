@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   locales
   libsqlite3-dev libpq-dev libssl-dev postgresql
+  python3
 )
 
 missing=()

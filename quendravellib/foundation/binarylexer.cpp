@@ -26,7 +26,14 @@ namespace
     }
 }
 
-CBinaryLexer::CBinaryLexer(CFile* pFile) : CLexer(pFile) {}
+CBinaryLexer::CBinaryLexer(CFile* pFile) : CLexer(pFile)
+{
+    // A script file shows characters to the text lexer only; it has no bytes for Read.
+    if (_pScriptFile != nullptr)
+        RefuseSource("a script file holds no binary token stream");
+    else if (IsUnicodeDiscFile())
+        RefuseSource("a unicode file holds no binary token stream");
+}
 
 CBinaryLexer::~CBinaryLexer() = default;
 

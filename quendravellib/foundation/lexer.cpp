@@ -2,8 +2,12 @@
 
 #include "foundation/file.h"
 #include "foundation/keywordindex.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
 #include "foundation/memoryfile.h"
 #include "foundation/scriptfile.h"
+
+#include <ostream>
 
 CLexer::CLexer(CFile* pFile)
     : _pFile(pFile), _pMemoryFile(dynamic_cast<CMemoryFile*>(pFile)), _pScriptFile(dynamic_cast<CScriptFile*>(pFile)),
@@ -29,6 +33,18 @@ void CLexer::ReadAhead()
 void CLexer::ShowEnd()
 {
     _token.Set(_TOKEN_END_, CString());
+}
+
+void CLexer::RefuseSource(const char* pReason)
+{
+    _bStreamError = true;
+    CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+        << "Error: " << pReason << " in file: \"" << GetFileName() << "\"." << std::endl;
+}
+
+bool CLexer::IsUnicodeDiscFile() const
+{
+    return _pMemoryFile == nullptr && _pScriptFile == nullptr && _pFile->IsUnicode();
 }
 
 std::int32_t CLexer::GetLineNumber() const

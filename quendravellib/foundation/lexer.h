@@ -38,8 +38,8 @@ public:
     // The source's line: the line of the last character read for the current token.
     std::int32_t GetLineNumber() const;
     CString GetFileName() const;
-    // The input could not be read to its end (a binary stream cut inside a payload): the
-    // lexer stopped there and logged it.
+    // The input could not be read to its end (a binary stream cut inside a payload, a
+    // source of a kind the lexer cannot read): the lexer stopped there and logged it.
     bool HasStreamError() const;
     // A token is read ahead: the current token is no longer the one handed out last.
     bool HasPeeked() const;
@@ -54,6 +54,12 @@ protected:
     void ReadAhead();
     // What PeekToken shows when no token is left.
     [[gnu::noinline]] void ShowEnd();
+    // A source this lexer cannot read (its bytes are not there in the form it reads): the
+    // input ends before its first token, with the stream error logged.
+    void RefuseSource(const char* pReason);
+    // A disc file opened in unicode mode: read through ReadText only, its ReadChar has no
+    // bytes and never ends, its Read has none.
+    bool IsUnicodeDiscFile() const;
 
     CFile* _pFile;              // the character source, owned
     // The same source where it is one of the two that hold their bytes in memory: their

@@ -276,6 +276,13 @@ bool CPersistentReader::ReadFloat(float& fOut)
     return false;
 }
 
+CFixedPoint CPersistentReader::BinaryFixedPointValue(const CToken& token)
+{
+    std::int32_t iRaw = 0;
+    token.GetInt(iRaw);
+    return CFixedPoint::FromRaw(iRaw);
+}
+
 bool CPersistentReader::ReadFixedPoint(CFixedPoint& fOut)
 {
     if (_value.Is(_TOKEN_OPEN_BRACE_))

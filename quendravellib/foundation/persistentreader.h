@@ -80,6 +80,9 @@ public:
     // Text: the decimal value to the nearest thousandth, exact for every value the writer
     // writes; binary: the raw thousandths.
     bool ReadFixedPoint(CFixedPoint& fOut);
+    // A bare value of a list of amounts in the binary form (WriteFixedPointValue): its raw
+    // thousandths; 0 for a token that is no integer.
+    static CFixedPoint BinaryFixedPointValue(const CToken& token);
     // The value's text (a quoted string without its quotes). When line breaks are not
     // allowed, a text holding a line feed is "Malformed" and becomes "Unreadable String".
     bool ReadString(CString& sOut, bool bAllowLineBreaks = true);

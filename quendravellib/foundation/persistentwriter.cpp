@@ -164,10 +164,8 @@ void CPersistentWriter::WriteFixedPointValue(CFixedPoint fValue)
 {
     if (!_bBinary)
         WriteToken(CToken(_TOKEN_FLOAT_, FixedPointText(fValue) + " "));
-    else if (_bExact)
-        WriteInt32Payload(_CODE_INT_, static_cast<std::uint32_t>(fValue.GetRaw()));
     else
-        WriteFloatValue(static_cast<float>(fValue.ToDouble()));
+        WriteInt32Payload(_CODE_INT_, static_cast<std::uint32_t>(fValue.GetRaw()));
 }
 
 void CPersistentWriter::WriteBool(std::uint32_t iKey, bool bValue)

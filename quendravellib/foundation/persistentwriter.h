@@ -50,8 +50,8 @@ public:
     void WriteFloat(std::uint32_t iKey, float fValue);
     void WriteFixedPoint(std::uint32_t iKey, CFixedPoint fValue);
     // One bare value of a list of amounts: in text its exact decimal (FixedPointText) and a
-    // blank, in binary the nearest float, as the reader takes it there; an exact writer
-    // writes its raw thousandths instead, as WriteFixedPoint does.
+    // blank, in binary its raw thousandths, as WriteFixedPoint writes them: a machine that
+    // reads the binary form holds every amount as the writer held it.
     void WriteFixedPointValue(CFixedPoint fValue);
     // One bare value of a list of integers: in text "%d" and a blank, in binary the integer.
     void WriteIntValue(std::int32_t iValue);
@@ -84,9 +84,9 @@ public:
 
     bool IsBinary() const;
     std::int32_t GetDepth() const;
-    // A binary writer whose stream is hashed, not read: amounts of lists keep every
-    // thousandth (WriteFixedPointValue); floats stay the ones their "%f" text reads back as,
-    // so a state and the same state loaded from its save hash alike. No reader takes it.
+    // A binary writer whose stream is hashed, not read: floats stay the ones their "%f" text
+    // reads back as, so a state and the same state loaded from its save hash alike. No
+    // reader takes it.
     void SetExact(bool bExact);
     // Binary bytes gathered and handed to the stream in chunks, for a stream that is only
     // hashed, where each small write costs a call: the stream holds every byte only after

@@ -65,9 +65,10 @@ bool CScriptFile::ReadBuffer(CByteBuffer&)
     return true;
 }
 
-bool CScriptFile::Read(void*, std::uint32_t)
+bool CScriptFile::Read(void*, std::uint32_t iSize)
 {
-    return true;
+    // No bytes: only the characters of ReadChar are read.
+    return iSize == 0;
 }
 
 bool CScriptFile::ReadText(CByteBuffer&)

@@ -11,8 +11,9 @@
 //   up it is true only while the data go on, so a file reports not good as soon as its last
 //   byte has been read, unless its size is a multiple of 2048 (then the next read returns
 //   0xFF first). A read error ends the data there;
-// - everything but ReadChar, IsGood and the characters ahead does nothing: reads and writes
-//   answer true or nothing, the size is 0, there is no handle.
+// - everything but ReadChar, IsGood and the characters ahead does nothing: Read has no bytes
+//   and answers false (true for 0 bytes), the other reads and the writes answer true or
+//   nothing, the size is 0, there is no handle.
 #pragma once
 
 #include <cstdio>

@@ -145,7 +145,11 @@ namespace
 
 CTextLexer::CTextLexer(const CString& sPath) : CLexer(new CScriptFile(sPath, false)), _bPushedBack(false) {}
 
-CTextLexer::CTextLexer(CFile* pFile) : CLexer(pFile), _bPushedBack(false) {}
+CTextLexer::CTextLexer(CFile* pFile) : CLexer(pFile), _bPushedBack(false)
+{
+    if (IsUnicodeDiscFile())
+        RefuseSource("a unicode file is no script text");
+}
 
 CTextLexer::~CTextLexer() = default;
 
@@ -197,6 +201,8 @@ std::int32_t CTextLexer::NextToken()
     std::int32_t iPeeked = 0;
     if (TakePeeked(iPeeked))
         return iPeeked;
+    if (_bStreamError)
+        return 0;
     if (!_bPushedBack)
     {
         if (_pMemoryFile != nullptr ? ScanAhead(*_pMemoryFile)

@@ -314,7 +314,9 @@ bool CSession::Update()
             CLogStream(__FILE__, __LINE__, _LOG_RANDOM_) << "Executing command " << pCommand->GetType() << std::endl;
         ExecuteOne(*pCommand);
         RecordIdentity(pCommand->GetIdentity());
-        if (pCommand->IsLobbyCommand())
+        // Kept for the machines that join later; a client serves none, and a lobby client
+        // executes an answer for every request it makes.
+        if (pCommand->IsLobbyCommand() && _iMode != _MODE_CLIENT_)
             _aLobbyCommands.AddTail(pCommand->Clone(_sName));
     }
 

@@ -14,7 +14,8 @@
 // skipped; Update and RequestSynch reached from inside an Execute do nothing but update the
 // transport. Posting never executes, so a command posted from an Execute runs on a later
 // update. Executed lobby commands are kept (as clones named after the session) so that a
-// joining machine can replay them.
+// joining machine can replay them; a client, whom no machine joins, keeps only the list it
+// replayed as it joined, so that a long-lived lobby client's memory stays bounded.
 //
 // States: 0 not connected, 4 running, 5 connected, 6 synchronising, 7 refused, 8 kicked,
 // 9 banned, 10 version mismatch. Main thread only.

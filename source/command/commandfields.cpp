@@ -96,9 +96,7 @@ void ReadFixedPointList(CPersistentReader& reader, std::vector<CFixedPoint>& afV
         {
             if (bBinary)
             {
-                std::int32_t iRaw = 0;
-                token.GetInt(iRaw);
-                afValues.push_back(CFixedPoint::FromRaw(iRaw));
+                afValues.push_back(CPersistentReader::BinaryFixedPointValue(token));
                 return;
             }
             afValues.push_back(CFixedPoint(static_cast<float>(token.GetText().ToDouble())));

@@ -38,6 +38,7 @@
 #include "database/unittypedatabase.h"
 #include "foundation/idregistry.h"
 #include "foundation/keywords.h"
+#include "foundation/lexer.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
@@ -244,6 +245,15 @@ CProvince* CCountry::FindProvince(int iId)
 
 void CCountry::ReadNumbers(CPersistentReader& reader, std::vector<CFixedPoint>& afTarget)
 {
+    if (reader.GetLexer().IsBinary())
+    {
+        std::size_t iIndex = 0;
+        reader.ReadBareTokens([&afTarget, &iIndex](const CToken& token) {
+            if (iIndex < afTarget.size())
+                afTarget[iIndex++] = CPersistentReader::BinaryFixedPointValue(token);
+        });
+        return;
+    }
     std::vector<CString> asNumbers;
     ReadNameBlock(reader, asNumbers);
     for (std::size_t i = 0; i < asNumbers.size() && i < afTarget.size(); ++i)
@@ -542,7 +552,7 @@ void CCountry::WriteNumbers(CPersistentWriter& writer, std::uint32_t iKey, const
     for (const CFixedPoint& fValue : afValues)
     {
         if (writer.IsBinary())
-            writer.WriteToken(CToken(static_cast<float>(fValue.ToDouble())));
+            writer.WriteFixedPointValue(fValue);
         else
         {
             char acText[64];

@@ -210,7 +210,7 @@ void CCountryLedger::WriteTable(CPersistentWriter& writer, std::uint32_t iKey, c
         return;
     writer.WriteKey(iKey);
     writer.WriteTokenKind(_TOKEN_OPEN_BRACE_);
-    // The text keeps the exact decimal: a float would lose thousandths of large sums.
+    // Both forms keep every thousandth: a float would lose some of large sums.
     for (const CFixedPoint& fEntry : afTable)
         writer.WriteFixedPointValue(fEntry);
     writer.WriteTokenKind(_TOKEN_CLOSE_BRACE_);
@@ -220,8 +220,9 @@ void CCountryLedger::WriteTable(CPersistentWriter& writer, std::uint32_t iKey, c
 void CCountryLedger::ReadTable(CPersistentReader& reader, CTable& afTable)
 {
     std::size_t iIndex = 0;
-    reader.ReadBareTokens([&afTable, &iIndex](const CToken& token) {
+    const bool bBinary = reader.GetLexer().IsBinary();
+    reader.ReadBareTokens([&afTable, &iIndex, bBinary](const CToken& token) {
         if (iIndex < afTable.size())
-            afTable[iIndex++] = AmountFromText(token.GetText());
+            afTable[iIndex++] = bBinary ? CPersistentReader::BinaryFixedPointValue(token) : AmountFromText(token.GetText());
     });
 }

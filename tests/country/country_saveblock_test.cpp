@@ -15,6 +15,7 @@
 #include "database/technologytable.h"
 #include "database/timedmodifier.h"
 #include "database/unittype.h"
+#include "foundation/binarylexer.h"
 #include "foundation/idobject.h"
 #include "foundation/idregistry.h"
 #include "history/countryhistory.h"
@@ -185,6 +186,39 @@ TEST_F(CountrySaveBlock, WrittenAndReadBackComparesEqualMemberByMember)
     EXPECT_EQ(swe.GetRelation(iDan)->GetValue(), copy.GetRelation(iDan)->GetValue());
     EXPECT_EQ(swe.GetRelation(iDan)->GivesMilitaryAccess(), copy.GetRelation(iDan)->GivesMilitaryAccess());
     EXPECT_EQ(swe.GetRelation(iDan)->GetLastWar(), copy.GetRelation(iDan)->GetLastWar());
+}
+
+// What a joining machine reads travels in the binary form: amounts of a late game (above
+// 8192, where a float keeps no thousandths) come back as the writer held them, in the
+// ledger's tables and in the distribution and tolerance lists.
+TEST_F(CountrySaveBlock, TheBinaryFormCarriesEveryAmountWhole)
+{
+    CCountry& swe = Sweden();
+    swe.Reset();
+    CTextSource source(s_pSaveBlock);
+    (*source).ReadObject(swe);
+    swe.GetLedger().AddIncome(CCountryLedger::_INCOME_TRADE_, CFixedPoint::FromRaw(16384001));
+    swe.GetLedger().AddExpense(CCountryLedger::_EXPENSE_SPIES_, CFixedPoint::FromRaw(9000123));
+    swe.SetDistributionShares({CFixedPoint::FromRaw(123), CFixedPoint::FromRaw(456), CFixedPoint::FromRaw(333),
+                               CFixedPoint::FromRaw(88)});
+    swe.GetToleranceList() = {CFixedPoint::FromRaw(12345678), CFixedPoint::FromRaw(-8193001)};
+    CByteBuffer buffer;
+    {
+        CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_BINARY_));
+        swe.WriteMembers(writer);
+    }
+    CCountry copy(swe.GetTag().GetText(), swe.GetTag().GetIndex());
+    copy.CreateRelations(GetCountryDatabase()->GetCount());
+    CPersistentReader reader(new CBinaryLexer(new CMemoryFile(&buffer, false, CFile::_MODE_BINARY_)), CString("net"));
+    reader.ReadObject(copy);
+    EXPECT_TRUE(reader.HasNoErrors()) << reader.GetErrors().ToStdString();
+    EXPECT_EQ(CFixedPoint::FromRaw(16384001), copy.GetLedger().GetYearIncome(CCountryLedger::_INCOME_TRADE_));
+    EXPECT_EQ(CFixedPoint::FromRaw(9000123), copy.GetLedger().GetYearExpense(CCountryLedger::_EXPENSE_SPIES_));
+    EXPECT_EQ(WriteMembersText(swe.GetLedger()), WriteMembersText(copy.GetLedger()));
+    EXPECT_EQ(swe.GetDistributionShares(), copy.GetDistributionShares());
+    ASSERT_GE(copy.GetToleranceList().size(), 2u);
+    EXPECT_EQ(CFixedPoint::FromRaw(12345678), copy.GetToleranceList()[0]);
+    EXPECT_EQ(CFixedPoint::FromRaw(-8193001), copy.GetToleranceList()[1]);
 }
 
 TEST_F(CountrySaveBlock, RelationsOfCountriesWithoutProvincesAreNotWritten)

@@ -66,9 +66,17 @@ TEST(CLogFileTargetTest, CallStackWritesTheStackFromTheTargetsWriteAndNoLine)
     const std::vector<std::string> aLines = Lines(sText);
     ASSERT_GE(aLines.size(), 4u);
     EXPECT_TRUE(std::regex_match(aLines[0], std::regex(R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d\r)"))) << aLines[0];
+#if QEV_DEBUG_BUILD
     EXPECT_NE(aLines[1].find("CLogFileTarget::Write"), std::string::npos) << aLines[1];
     EXPECT_NE(aLines[1].find("logfiletarget.cpp("), std::string::npos) << aLines[1];
     EXPECT_NE(sText.find("logfiletarget_callstack_test.cpp("), std::string::npos);
+#else
+    // An optimised build without debug information: no source lines, so each frame shows its
+    // module, address and function; the target's Write may have jumped to the walk without a
+    // frame of its own, the test's own function is there.
+    EXPECT_TRUE(std::regex_match(aLines[1], std::regex(R"(.* \[0x[0-9a-f]+\] \(.*\)\r)"))) << aLines[1];
+    EXPECT_NE(sText.find("CallStackWritesTheStackFromTheTargetsWriteAndNoLine"), std::string::npos) << sText;
+#endif
     // Two line ends close the walk.
     EXPECT_EQ(sText.substr(sText.size() - 4), "\r\n\r\n");
 }

@@ -118,24 +118,23 @@ namespace
         }
     }
 
-    // A list amount: the text's exact decimal, the binary form's float, an exact writer's raw
-    // thousandths; an exact writer's float is still the one its six decimals read back as.
-    TEST(PersistentWriterBinary, AnExactWriterKeepsListAmountsAndFloatsWhole)
+    // A list amount: the text's exact decimal, the binary form's raw thousandths, exact or
+    // not; an exact writer's float is still the one its six decimals read back as.
+    TEST(PersistentWriterBinary, ListAmountsTravelWholeAndAnExactWriterKeepsFloats)
     {
         struct SListCase
         {
             std::int32_t _iRaw;
             const char* _pText;
-            float _fFloat;   // the nearest float to the exact value
         };
-        const SListCase aCases[] = {{1500, "1.500000", 1.5f}, {-5, "-0.005000", -0.005f}, {16384001, "16384.001000", 16384.001f}};
+        const SListCase aCases[] = {{1500, "1.500000"}, {-5, "-0.005000"}, {16384001, "16384.001000"}};
         for (const SListCase& test : aCases)
         {
             const CFixedPoint fValue = CFixedPoint::FromRaw(test._iRaw);
             EXPECT_EQ(Write(false, [&](CPersistentWriter& writer) { writer.WriteFixedPointValue(fValue); }),
                       std::string(test._pText) + " ");
             EXPECT_EQ(Write(true, [&](CPersistentWriter& writer) { writer.WriteFixedPointValue(fValue); }),
-                      U16(13) + U32(std::bit_cast<std::uint32_t>(test._fFloat)));
+                      U16(12) + U32(static_cast<std::uint32_t>(test._iRaw)));
             EXPECT_EQ(Write(true,
                             [&](CPersistentWriter& writer)
                             {
@@ -144,8 +143,8 @@ namespace
                             }),
                       U16(12) + U32(static_cast<std::uint32_t>(test._iRaw)));
         }
-        // 16384.001 and 16384.002 are one float; exactly they stay two.
-        EXPECT_EQ(Write(true, [](CPersistentWriter& writer) { writer.WriteFixedPointValue(CFixedPoint::FromRaw(16384001)); }),
+        // 16384.001 and 16384.002 are one float; in the binary form they stay two.
+        EXPECT_NE(Write(true, [](CPersistentWriter& writer) { writer.WriteFixedPointValue(CFixedPoint::FromRaw(16384001)); }),
                   Write(true, [](CPersistentWriter& writer) { writer.WriteFixedPointValue(CFixedPoint::FromRaw(16384002)); }));
         // A float stays the one its text reads back as: a loaded save hashes as the state it came from.
         const std::string sExact = Write(true, [](CPersistentWriter& writer) {

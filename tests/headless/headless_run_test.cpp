@@ -204,6 +204,7 @@ TEST_F(HeadlessRunTest, BadOptionsPrintTheUsageAndExitWithTwo)
         {"--checkpoint", "x:a.qev"},
         {"--checkpoint", "12:"},
         {"--days", "10", "--checkpoint", "11:a.qev"},
+        {"--host", "4000", "--checkpoint", "1:a.qev"},
     };
     for (const std::vector<std::string>& asArguments : aCases)
     {
@@ -218,13 +219,23 @@ TEST_F(HeadlessRunTest, BadOptionsPrintTheUsageAndExitWithTwo)
 
 // A save must survive a load unchanged: a year played and saved, loaded in a fresh process and
 // saved again gives the same bytes; and 60 more days from the save give the same game as 60
-// more days of the process that wrote it, which went on as a loaded game goes on.
+// more days of the process that wrote it, which took the save up as a fresh process does. On
+// the checkpoint's day proposals to computer-led countries are still waiting for their
+// answers, which a save does not hold.
 TEST_F(HeadlessRunTest, ASaveLoadedInAFreshProcessSavesTheSameBytesAndPlaysOnTheSame)
 {
+    fs::create_directories(_root);
+    const fs::path script = _root / "proposals.txt";
+    std::ofstream(script)
+        << "364 host diplomaticactioncommand={ royal_marriage={ type=0 actor=\"FRA\" recipient=\"CAS\" "
+           "date=\"1454.5.28\" value=yes } }\n"
+           "364 host diplomaticactioncommand={ allianceaction={ type=0 actor=\"BRA\" recipient=\"SAX\" "
+           "date=\"1454.5.28\" value=yes } }\n";
     const fs::path checkpoint = _root / "year.qev";
     const fs::path played = _root / "played.qev";
-    const SRun first = Start("first", {"--game", QEV_GAME_DIR, "--seed", "11", "--days", "425", "--checkpoint",
-                                       "365:" + checkpoint.string(), "--out", played.string()});
+    const SRun first = Start("first", {"--game", QEV_GAME_DIR, "--seed", "11", "--days", "425", "--commands",
+                                       script.string(), "--checkpoint", "365:" + checkpoint.string(), "--out",
+                                       played.string()});
     ASSERT_EQ(first._iExitCode, 0) << first._sOutput;
     const std::string sYear = ReadFile(checkpoint);
     ASSERT_EQ(0u, sYear.find("date=\"1454.5.30\"")) << sYear.substr(0, 200);

@@ -3,6 +3,9 @@
 #include "foundation/loopbackport.h"
 
 #include <arpa/inet.h>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -65,6 +68,36 @@ namespace
         return WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0;
     }
 
+    // The folders of the clusters the test programs make: FOLDER_PREFIX and six characters,
+    // with the making process's id in OWNER_FILE.
+    const char* const FOLDER_PREFIX = "qevlobby-pg-";
+    const char* const OWNER_FILE = "owner.pid";
+
+    // Every cluster a test program made and left running when it was killed (its owner is
+    // gone) is stopped and its folder removed; the clusters of running programs are left.
+    void StopStaleClusters(const std::string& sBin)
+    {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator("/tmp", error))
+        {
+            const std::string sName = entry.path().filename().string();
+            if (sName.rfind(FOLDER_PREFIX, 0) != 0 || !entry.is_directory(error))
+                continue;
+            std::FILE* pOwner = std::fopen((entry.path() / OWNER_FILE).c_str(), "r");
+            if (pOwner == nullptr)
+                continue;
+            long iOwner = 0;
+            const bool bRead = std::fscanf(pOwner, "%ld", &iOwner) == 1;
+            std::fclose(pOwner);
+            if (!bRead || iOwner <= 0 || kill(static_cast<pid_t>(iOwner), 0) == 0 || errno != ESRCH)
+                continue;
+            const std::string sData = (entry.path() / "data").string();
+            if (std::filesystem::exists(sData + "/postmaster.pid", error))
+                Run({sBin + "/pg_ctl", "-D", sData, "-m", "immediate", "-w", "stop"}, "/dev/null");
+            std::filesystem::remove_all(entry.path(), error);
+        }
+    }
+
     std::unique_ptr<CPostgresCluster>& Holder()
     {
         static std::unique_ptr<CPostgresCluster> s_pCluster;
@@ -110,13 +143,19 @@ bool CPostgresCluster::Start(std::string& sError)
         sError = "no PostgreSQL server binaries under /usr/lib/postgresql (package postgresql)";
         return false;
     }
-    char aTemplate[] = "/tmp/qevlobby-pg-XXXXXX";
-    if (mkdtemp(aTemplate) == nullptr)
+    StopStaleClusters(_sBin);
+    std::string sTemplate = std::string("/tmp/") + FOLDER_PREFIX + "XXXXXX";
+    if (mkdtemp(sTemplate.data()) == nullptr)
     {
         sError = "no temporary folder";
         return false;
     }
-    _sFolder = aTemplate;
+    _sFolder = sTemplate;
+    if (std::FILE* pOwner = std::fopen((_sFolder + "/" + OWNER_FILE).c_str(), "w"))
+    {
+        std::fprintf(pOwner, "%ld\n", static_cast<long>(getpid()));
+        std::fclose(pOwner);
+    }
     if (IsRoot())
     {
         const passwd* pNobody = getpwnam("nobody");

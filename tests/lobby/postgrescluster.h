@@ -1,7 +1,9 @@
 // A throwaway PostgreSQL cluster for the tests: made with initdb in a temporary folder,
 // started with pg_ctl on a free port of 127.0.0.1, stopped and removed when the test program
 // ends. The server refuses to run as root, so as root the cluster belongs to the user
-// "nobody". The binaries come from the Debian package; without them the tests fail.
+// "nobody". The binaries come from the Debian package; without them the tests fail. The folder
+// ("/tmp/qevlobby-pg-" and six characters) names its process in "owner.pid": a cluster whose
+// process was killed before it could stop it is stopped by the next one that starts.
 #pragma once
 
 #include <string>

@@ -302,6 +302,31 @@ TEST_F(CSessionModesTest, RequestSynchReplaysTheGameStateAndEntersRunning)
     EXPECT_EQ(CountLog("REQUESTING SYNCHED"), 1);
 }
 
+// A lobby client executes an answer for each of its requests for as long as it runs: it
+// keeps none of them, while a host keeps each for the machines that join it.
+TEST_F(CSessionModesTest, AClientKeepsNoLobbyAnswerItExecutesAndAHostKeepsThem)
+{
+    constexpr int ANSWERS = 100000;
+    auto pClient = Make(CSession::_MODE_CLIENT_);
+    pClient->SetState(CSession::_STATE_RUNNING_);
+    for (int iBatch = 0; iBatch < ANSWERS / 1000; ++iBatch)
+    {
+        for (int i = 0; i < 1000; ++i)
+            pClient->GetTransport()->GetReceivedCommands().AddTail(new CRecordingCommand(iBatch * 1000 + i, true));
+        pClient->Update();
+        ASSERT_TRUE(pClient->GetLobbyCommands().IsEmpty()) << "after " << (iBatch + 1) * 1000 << " answers";
+        CRecordingCommand::Sink().clear();
+    }
+
+    auto pHost = Make(CSession::_MODE_HOST_);
+    pHost->SetState(CSession::_STATE_RUNNING_);
+    for (int i = 0; i < 3; ++i)
+        pHost->GetTransport()->GetReceivedCommands().AddTail(new CRecordingCommand(i, true));
+    pHost->GetTransport()->GetReceivedCommands().AddTail(new CRecordingCommand(7, false));
+    pHost->Update();
+    EXPECT_EQ(pHost->GetLobbyCommands().GetCount(), 3);
+}
+
 TEST_F(CSessionModesTest, RequestSynchWithoutDataOrOutsideSynchronisingOnlyLogs)
 {
     auto pSession = Make(CSession::_MODE_CLIENT_);

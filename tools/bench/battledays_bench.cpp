@@ -89,6 +89,6 @@ namespace
     }
 }
 
-BENCHMARK(BM_BattleDays)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleDays)->Iterations(benchdriver::Iterations(20000))->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+QEV_BENCHMARK_MAIN();

@@ -1,13 +1,18 @@
 // The headless driver the benchmarks of the bundled world share: the world loaded once per
 // process and the game started, the logs in a temporary user folder (removed at exit) unless
 // QEV_USER_DIR names one. The game folder is QEV_GAME_DIR of the environment, else the
-// build's assembled world (QEV_GAME_DIR of the program's build).
+// build's assembled world (QEV_GAME_DIR of the program's build). QEV_BENCH_ITERATIONS caps
+// every benchmark's iterations, so the tests can run each program once, quickly.
+//
+// A program ends through QEV_BENCHMARK_MAIN: the world is released when main returns, while
+// the function-local statics it uses still live (an exit handler would run after them).
 #pragma once
 
 #include "headlessdriver.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +23,19 @@ namespace benchdriver
 {
     inline CHeadlessDriver* g_pDriver = nullptr;
     inline std::string g_sTemporaryUser;
+
+    // The iterations of a benchmark: the given count, or fewer when QEV_BENCH_ITERATIONS asks.
+    inline benchmark::IterationCount Iterations(benchmark::IterationCount iCount)
+    {
+        const char* pCap = std::getenv("QEV_BENCH_ITERATIONS");
+        if (pCap == nullptr)
+            return iCount;
+        char* pEnd = nullptr;
+        const long long iCap = std::strtoll(pCap, &pEnd, 10);
+        if (pEnd == pCap || *pEnd != '\0' || iCap < 1)
+            return iCount;
+        return std::min<benchmark::IterationCount>(iCount, iCap);
+    }
 
     inline void ReleaseDriver()
     {
@@ -48,7 +66,6 @@ namespace benchdriver
         const char* pGame = std::getenv("QEV_GAME_DIR");
         const std::string sGame = pGame != nullptr ? pGame : QEV_GAME_DIR;
         g_pDriver = new CHeadlessDriver();
-        std::atexit(&ReleaseDriver);
         try
         {
             g_pDriver->LoadWorld(CString(sGame.c_str()));
@@ -62,3 +79,17 @@ namespace benchdriver
         return g_pDriver;
     }
 }
+
+// BENCHMARK_MAIN, with the world released before main returns.
+#define QEV_BENCHMARK_MAIN()                                                                   \
+    int main(int iArgumentCount, char** apArguments)                                           \
+    {                                                                                          \
+        benchmark::Initialize(&iArgumentCount, apArguments);                                   \
+        if (benchmark::ReportUnrecognizedArguments(iArgumentCount, apArguments))               \
+            return 1;                                                                          \
+        benchmark::RunSpecifiedBenchmarks();                                                   \
+        benchmark::Shutdown();                                                                 \
+        benchdriver::ReleaseDriver();                                                          \
+        return 0;                                                                              \
+    }                                                                                          \
+    int main(int, char**)

@@ -34,6 +34,6 @@ namespace
     }
 }
 
-BENCHMARK(BM_CountryMonths)->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountryMonths)->Iterations(benchdriver::Iterations(120))->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+QEV_BENCHMARK_MAIN();

@@ -53,8 +53,8 @@ namespace
 }
 
 // Three years of days per run, so every run crosses month ends and year ends.
-BENCHMARK(BM_HeadlessDays)->Iterations(3 * 365)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HeadlessDaysWithChecksums)->Iterations(3 * 365)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StateChecksum)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessDays)->Iterations(benchdriver::Iterations(3 * 365))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessDaysWithChecksums)->Iterations(benchdriver::Iterations(3 * 365))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StateChecksum)->Iterations(benchdriver::Iterations(200))->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+QEV_BENCHMARK_MAIN();

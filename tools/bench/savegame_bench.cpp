@@ -2,7 +2,8 @@
 // from 1453.5.30 (seed 1) to 1600.1.1 once per process, then the save text written and the
 // file read into the game state, each timed alone. Reading puts the same game back, so the
 // runs repeat alike. The world comes as the other benchmarks of the bundled world take it
-// (benchdriver.h); the save goes to the temporary user folder.
+// (benchdriver.h); the save goes to the temporary user folder. QEV_BENCH_SAVE_DATE names
+// another date for the save (the tests take one a month after the start).
 #include "benchdriver.h"
 #include "foundation/date.h"
 #include "foundation/hostpath.h"
@@ -11,13 +12,20 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace
 {
     constexpr std::uint32_t SEED = 1;
-    const CDate SAVE_DATE("1600.1.1");
+    const char* const SAVE_DATE = "1600.1.1";
+
+    CDate GetSaveDate()
+    {
+        const char* pDate = std::getenv("QEV_BENCH_SAVE_DATE");
+        return CDate(pDate != nullptr && *pDate != '\0' ? pDate : SAVE_DATE);
+    }
 
     std::string g_sSavePath;
 
@@ -30,7 +38,8 @@ namespace
             return false;
         if (!g_sSavePath.empty())
             return true;
-        while (pDriver->GetDate() < SAVE_DATE)
+        const CDate saveDate = GetSaveDate();
+        while (pDriver->GetDate() < saveDate)
         {
             if (!pDriver->RunDay())
             {
@@ -80,7 +89,7 @@ namespace
     }
 }
 
-BENCHMARK(BM_SaveWrite)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveRead)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveWrite)->Iterations(benchdriver::Iterations(20))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveRead)->Iterations(benchdriver::Iterations(20))->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+QEV_BENCHMARK_MAIN();

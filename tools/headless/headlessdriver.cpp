@@ -248,14 +248,6 @@ void CHeadlessDriver::SeedGenerators(std::uint32_t iSeed)
     std::srand(iSeed);
 }
 
-void CHeadlessDriver::ResumeAsLoaded(std::uint32_t iSeed)
-{
-    SeedGenerators(iSeed);
-    // As StartGame goes on with a loaded game.
-    RecalculateProvinces();
-    GetGameState().StartCountries(false);
-}
-
 bool CHeadlessDriver::LoadGame(const CString& sPath)
 {
     return GetGameState().LoadFile(sPath);

@@ -94,10 +94,9 @@ public:
     // start of the next frame. A save taken after it holds no answer still on its way. A
     // network game is left to its machines.
     void ExecutePostedCommands();
-    // What a game loaded from a save does as it starts: the generators from the seed,
-    // every province's modifier table and every country's statistics and modifiers rebuilt
-    // (a save keeps none of them). The game goes on as a game loaded from that point goes on.
-    void ResumeAsLoaded(std::uint32_t iSeed);
+    // The session, the screen and the game end; the loaded world stays, and LoadGame and a
+    // Start...Game begin the next game on it.
+    void EndGame();
 
     // The start date of every new game.
     static const CDate& GetStartDate();
@@ -106,8 +105,6 @@ private:
     // The screen, the seeds and the in-game controller's steps of a new game over the
     // session (owned from then on).
     void StartGame(CSession* pSession, std::uint32_t iSeed);
-    // The session, the screen and the game; the loaded world stays.
-    void EndGame();
     void UpdateSession();
     // Tells the handler of a day it has not been told of.
     void ReportDay();

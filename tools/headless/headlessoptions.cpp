@@ -195,6 +195,8 @@ bool CHeadlessOptions::Parse(const std::vector<std::string>& asArguments)
         return Fail("--clients needs --host");
     if (_bForgeTick && _eMode != _MODE_CLIENT_)
         return Fail("--forge-tick needs --client");
+    if (_iCheckpointDay >= 0 && _eMode != _MODE_LOCAL_)
+        return Fail("--checkpoint needs a game of this machine alone");
     if (_iCheckpointDay > _iDays)
         return Fail("the checkpoint lies after the last day");
     return true;

@@ -12,9 +12,10 @@
 //                      does not spend its time on checksums nobody compares
 //   --out FILE         the final save (default: "save games/headless.qev" in the user folder)
 //   --load FILE        continue the saved game instead of starting a new one
-//   --checkpoint N:FILE after N days write the save to FILE and go on as a game loaded from it
-//                      goes on (every generator started again from the seed), so that a run
-//                      with --load FILE from there must end in the same bytes
+//   --checkpoint N:FILE after N days write the save to FILE, end the game and go on with
+//                      the save loaded as --load FILE loads it (every generator started again
+//                      from the seed), so that a run with --load FILE from there must end in
+//                      the same bytes; a game of this machine alone only
 //   --commands FILE    a script of commands: lines "<day> <machine> <command>", the day counted
 //                      from the start (0: before the first day), the machine "host", "client"
 //                      (every client) or a machine id, the command in its text form on one

@@ -110,13 +110,18 @@ namespace
         std::fprintf(stderr, "qevheadless: world loaded in %.2f s, seed %u, %d days\n",
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - loadStart).count(),
                      options.GetSeed(), options.GetDays());
-        if (!sLoadPath.empty() && !driver.LoadGame(CString(sLoadPath.c_str())))
+        // The one way a saved game is taken up: --load and the checkpoint both come here.
+        auto loadAndStart = [&](const std::string& sPath)
         {
-            std::fprintf(stderr, "qevheadless: the save %s could not be loaded\n", sLoadPath.c_str());
-            return 1;
-        }
+            if (!sPath.empty() && !driver.LoadGame(CString(sPath.c_str())))
+            {
+                std::fprintf(stderr, "qevheadless: the save %s could not be loaded\n", sPath.c_str());
+                return false;
+            }
+            return StartGame(driver, options);
+        };
         runStart = std::chrono::steady_clock::now();
-        if (!StartGame(driver, options))
+        if (!loadAndStart(sLoadPath))
             return 1;
         CCommandScript script;
         if (!options.GetCommandPath().empty() && !script.Load(Absolute(options.GetCommandPath())))
@@ -162,7 +167,11 @@ namespace
                 std::fprintf(stderr, "qevheadless: the checkpoint could not be written\n");
                 return 1;
             }
-            driver.ResumeAsLoaded(options.GetSeed());
+            // The game goes on from the save itself, read into a fresh game state as --load
+            // reads it: what a save does not hold is gone, as in a process that loads it.
+            driver.EndGame();
+            if (!loadAndStart(sCheckpointPath))
+                return 1;
         }
         if (!runTo(options.GetDays()))
         {

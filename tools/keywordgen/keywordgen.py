@@ -2,9 +2,11 @@
 """Writes the fixed keyword table (keywordtable.h, keywordtable.cpp) and the named keyword ids
 (keywords.h) from a keyword listing.
 
-Run by hand when the listing changes; the build never runs it, the output is committed.
+Run by hand when the listing changes; the build never runs it, the output is committed. The
+listing is keywords.txt beside this tool; a test writes the output again from it and finds the
+committed files unchanged.
 
-    keywordgen.py LISTING [--out-dir DIR]
+    keywordgen.py [LISTING] [--out-dir DIR]
 
 The listing holds lines of the form
 
@@ -209,7 +211,8 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     default_out = os.path.normpath(os.path.join(here, '..', '..', 'quendravellib', 'foundation'))
     parser = argparse.ArgumentParser(description='Write the fixed keyword table and its named ids from a keyword listing.')
-    parser.add_argument('listing', help='file holding the "- N to M: ..." lines')
+    parser.add_argument('listing', nargs='?', default=os.path.join(here, 'keywords.txt'),
+                        help='file holding the "- N to M: ..." lines (default: %(default)s)')
     parser.add_argument('--out-dir', default=default_out,
                         help='folder for keywordtable.h, keywordtable.cpp and keywords.h (default: %(default)s)')
     args = parser.parse_args()

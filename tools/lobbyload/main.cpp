@@ -3,7 +3,8 @@
 // N clients of the session's client transport to 127.0.0.1, logs them all in, puts them in
 // chat rooms of 20, and then drives list requests and chat lines round the clients for a
 // bounded number of requests, counting the answers. It prints the clients held, the logins
-// per second and the requests per second. Only 127.0.0.1 is ever a target.
+// per second and the requests per second, and removes the accounts it made. Only 127.0.0.1 is
+// ever a target.
 //
 //     qevlobbyload --config FILE [--port 1636] [--clients 1000] [--requests 100000]
 #include "foundation/idobject.h"
@@ -76,6 +77,9 @@ namespace
         std::uint32_t _iUserId = 0;
     };
 
+    // Clients between two progress lines while they connect.
+    constexpr std::size_t CONNECT_PROGRESS = 100;
+
     double Seconds(std::chrono::steady_clock::time_point start)
     {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -144,12 +148,18 @@ int main(int iArgumentCount, char** apArguments)
         return 1;
     }
     CLobbySchema::Create(*pDatabase);
+    // The accounts this run made, removed again at its end; one that was there is left.
+    std::vector<CString> asMade;
     {
         // Cheap hashes for the load accounts only: the logins measure the server, not PBKDF2.
         CLobbyAccounts accounts(*pDatabase, 1000);
         CString sError;
         for (int i = 0; i < iClients; ++i)
-            accounts.Create(CString("load" + std::to_string(i)), CString("load-pw"), "normal", sError);
+        {
+            const CString sName("load" + std::to_string(i));
+            if (accounts.Create(sName, CString("load-pw"), "normal", sError))
+                asMade.push_back(sName);
+        }
     }
     std::vector<std::uint32_t> aUserIds;
     for (int i = 0; i < iClients; ++i)
@@ -192,6 +202,9 @@ int main(int iArgumentCount, char** apArguments)
         aClients.push_back(std::move(client));
         // The clients made earlier are kept alive while the others connect.
         UpdateAll(aClients);
+        if (aClients.size() % CONNECT_PROGRESS == 0 && aClients.size() < static_cast<std::size_t>(iClients))
+            std::cout << "Connecting: " << aClients.size() << " of " << iClients << " clients in "
+                      << Seconds(connectStart) << " s" << std::endl;
     }
     std::cout << "Clients connected: " << aClients.size() << " in " << Seconds(connectStart) << " s" << std::endl;
 
@@ -250,11 +263,29 @@ int main(int iArgumentCount, char** apArguments)
     for (SClient& client : aClients)
         client._pSession->Disconnect(0);
     aClients.clear();
+
+    bool bRemoved = true;
+    if (!asMade.empty())
+    {
+        if (pDatabase->Connect(config.GetName(), config.GetAddress()))
+        {
+            for (const CString& sName : asMade)
+                pDatabase->Query(CString("DELETE FROM ") + CLobbyTables::Accounts() + " WHERE username = $1", {sName});
+            pDatabase->Disconnect();
+            std::cout << "Accounts removed: " << asMade.size() << std::endl;
+        }
+        else
+        {
+            bRemoved = false;
+            std::cerr << "qevlobbyload: cannot open the server's database to remove the " << asMade.size()
+                      << " accounts load0.. it made" << std::endl;
+        }
+    }
     apWindows.clear();
     CCommandRegistry::GetRegistry().Clear();
     ShutdownIds();
     for (CMetaserverChannel* pChannel : config.GetChannels())
         delete pChannel;
     SetLogTarget(nullptr);
-    return iSent == iRequests && iAnswered == iSent - iChats ? 0 : 1;
+    return bRemoved && iSent == iRequests && iAnswered == iSent - iChats ? 0 : 1;
 }
