@@ -1,0 +1,40 @@
+// CIconType: the `iconType` element type, a picture or mesh shown as an icon (also the type
+// of the country shields): its sprite (`spriteType` or `buttonMesh`, one field), a 2D
+// position or a 3D position (of the two keys, the one read last decides the dimension; 2D
+// when neither is read), scale, orientation and frame. It inherits nothing.
+#pragma once
+
+#include "foundation/intpair.h"
+#include "gui/guitype.h"
+
+#include <cstdint>
+
+class CIconType : public CGuiType
+{
+public:
+    CIconType(CGraphics* pGraphics, CGuiManager* pManager);
+    ~CIconType() override;
+
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // Nothing to resolve.
+    void Resolve(const CGuiTypeMap& registry) override;
+    CString GetParent() const override;
+
+    const CString& GetSprite() const { return _sSprite; }
+    const CIntPair& GetPosition() const { return _Position; }
+    bool Is3d() const { return _b3d; }
+    // x, y, z.
+    const float* Get3dPosition() const { return _af3dPosition; }
+    float GetScale() const { return _fScale; }
+    std::int32_t GetOrientation() const { return _iOrientation; }
+    std::int32_t GetFrame() const { return _iFrame; }
+
+private:
+    CString _sSprite;               // sprite or mesh type name
+    CIntPair _Position;             // the widget takes it as 16-bit
+    bool _b3d;                      // the last of position and 3dposition
+    float _af3dPosition[3];         // 0, 0, 0 unless read
+    float _fScale;                  // 1 unless read
+    std::int32_t _iOrientation;     // converted when read
+    std::int32_t _iFrame;           // 1 unless read
+};

@@ -1,0 +1,84 @@
+#include "gui/textboxtype.h"
+
+#include "foundation/keywords.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
+#include "foundation/persistentreader.h"
+#include "render/maptextinfo.h"
+
+#include <ostream>
+
+CTextBoxType::CTextBoxType(CGraphics* pGraphics, CGuiManager* pManager)
+    : CGuiType(pGraphics, pManager), _iMaxWidth(0), _iMaxHeight(0), _bFixedSize(false), _iOrientation(0), _iFormat(0)
+{
+}
+
+CTextBoxType::~CTextBoxType()
+{
+    _TextBlocks.DeleteAll();
+}
+
+void CTextBoxType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    switch (iKey)
+    {
+    case _KEYWORD_POSITION_:
+        reader.ReadObject(_Position);
+        break;
+    case _KEYWORD_TEXTUREFILE_:
+        ReadTextureFile(reader, _sTextureFile);
+        break;
+    case _KEYWORD_FONT_:
+        reader.ReadString(_sFont);
+        break;
+    case _KEYWORD_TEXT_:
+        ReadLocalisedText(reader, "textboxtype", _sText);
+        break;
+    case _KEYWORD_MAXWIDTH_:
+        reader.ReadUnsignedShort(_iMaxWidth);
+        break;
+    case _KEYWORD_MAXHEIGHT_:
+        reader.ReadUnsignedShort(_iMaxHeight);
+        break;
+    case _KEYWORD_BORDERSIZE_:
+        ReadPair16(reader, _BorderSize);
+        break;
+    case _KEYWORD_FIXEDSIZE_:
+        reader.ReadBool(_bFixedSize);
+        break;
+    case _KEYWORD_ORIENTATION_:
+        reader.ReadString(_sOrientation);
+        break;
+    case _KEYWORD_FORMAT_:
+        ReadFormat(reader, _iFormat);
+        break;
+    case _KEYWORD_TEXTBLOCK_:
+    {
+        const std::size_t iErrorsBefore = reader.GetErrorList().size();
+        CMapTextInfo* pBlock = new CMapTextInfo();
+        reader.ReadObject(*pBlock);
+        if (reader.GetErrorList().size() == iErrorsBefore)
+            _TextBlocks.AddTail(pBlock);
+        else
+        {
+            delete pBlock;
+            CLogStream("textboxtype", __LINE__, _LOG_KERNEL_DEBUG_)
+                << "Error reading textblock in file " << GetFileName(reader) << std::endl;
+        }
+        break;
+    }
+    default:
+        CGuiType::HandleToken(reader, iKey);
+        break;
+    }
+}
+
+void CTextBoxType::Resolve(const CGuiTypeMap&)
+{
+    _iOrientation = ReadOrientation(_sOrientation);
+}
+
+CString CTextBoxType::GetParent() const
+{
+    return CString();
+}

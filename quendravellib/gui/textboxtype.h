@@ -1,0 +1,56 @@
+// CTextBoxType: the `textBoxType` element type, a text laid out once into a texture: its
+// position, background texture, font, localised initial text, size limits, border, fixed
+// size flag, orientation and alignment, and the extra text blocks of its `textblock` keys
+// in file order. A text block that does not read is dropped with "Error reading textblock
+// in file " and the file name; the blocks before it stay. The type owns its text blocks.
+#pragma once
+
+#include "foundation/intpair.h"
+#include "foundation/list.h"
+#include "foundation/point16.h"
+#include "gui/guitype.h"
+
+#include <cstdint>
+
+class CMapTextInfo;
+
+class CTextBoxType : public CGuiType
+{
+public:
+    CTextBoxType(CGraphics* pGraphics, CGuiManager* pManager);
+    ~CTextBoxType() override;
+    CTextBoxType(const CTextBoxType&) = delete;
+    CTextBoxType& operator=(const CTextBoxType&) = delete;
+
+    void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // The orientation value from the keyword.
+    void Resolve(const CGuiTypeMap& registry) override;
+    CString GetParent() const override;
+
+    const CPoint16& GetPosition() const { return _Position; }
+    const CString& GetTextureFile() const { return _sTextureFile; }
+    const CString& GetFont() const { return _sFont; }
+    const CString& GetText() const { return _sText; }
+    std::uint16_t GetMaxWidth() const { return _iMaxWidth; }
+    std::uint16_t GetMaxHeight() const { return _iMaxHeight; }
+    const CIntPair& GetBorderSize() const { return _BorderSize; }
+    bool IsFixedSize() const { return _bFixedSize; }
+    std::int32_t GetOrientation() const { return _iOrientation; }
+    const CString& GetOrientationKeyword() const { return _sOrientation; }
+    std::int32_t GetFormat() const { return _iFormat; }
+    const CList<CMapTextInfo*>& GetTextBlocks() const { return _TextBlocks; }
+
+private:
+    CPoint16 _Position;
+    CString _sTextureFile;          // background
+    CString _sFont;
+    CString _sText;                 // localised when read
+    std::uint16_t _iMaxWidth;
+    std::uint16_t _iMaxHeight;
+    CIntPair _BorderSize;           // the widget takes it as 16-bit
+    bool _bFixedSize;
+    std::int32_t _iOrientation;     // set by Resolve
+    CString _sOrientation;          // as read
+    std::int32_t _iFormat;          // 0 left, 1 right, 2 centre
+    CList<CMapTextInfo*> _TextBlocks;   // owned, in file order
+};
