@@ -225,6 +225,8 @@ void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
     state.SetScreen(_pScreen);
     state.StartAI();
     state.StartGame();
+    // The Kings take over a country that is set up: a province gained from no owner tells no one.
+    state.StartKings();
     GetMessageTypeDatabase()->Enable();
     state.Validate();
     // The set-up is done: from here the game runs.
@@ -254,6 +256,8 @@ void CHeadlessDriver::ResumeAsLoaded(std::uint32_t iSeed)
     // As StartGame goes on with a loaded game.
     RecalculateProvinces();
     GetGameState().StartCountries(false);
+    // The computer players start again from the seed, as after a load.
+    GetGameState().RestartAI();
 }
 
 bool CHeadlessDriver::LoadGame(const CString& sPath)

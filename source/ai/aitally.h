@@ -1,0 +1,19 @@
+// What the computer players did, counted on the machine that runs them: the commands they
+// posted by keyword and the path searches they made. Read by the headless driver's tally and
+// the AI benchmark; nothing of the game reads it. Every AI command goes out through PostAICommand.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+class CCommand;
+
+struct SAITally
+{
+    std::map<std::uint32_t, std::int64_t> _posted;  // commands posted, by type keyword
+    std::int64_t _iPathSearches = 0;
+};
+
+SAITally& GetAITally();
+// Counts the command and posts it to the screen's session, which owns it from then on.
+void PostAICommand(CCommand* pCommand);
