@@ -53,8 +53,21 @@ CAIObject::~CAIObject()
         delete pChild;
     }
     _children.Clear();
-    for (CUnit* pUnit : FindCommandedUnits())
-        pUnit->SetAIAgent(nullptr);
+    // Every country's units: one that changed hands must not keep naming a deleted object.
+    if (const CGameState* pState = PeekGameState())
+    {
+        for (int i = 0; i < pState->GetCountryCount(); ++i)
+        {
+            const CCountry* pCountry = pState->GetCountry(i);
+            if (pCountry == nullptr)
+                continue;
+            for (CUnit* pUnit : pCountry->GetUnits())
+            {
+                if (pUnit->GetAIAgent() == this)
+                    pUnit->SetAIAgent(nullptr);
+            }
+        }
+    }
     ClearOwnExclusions();
     CAIObject::Unregister();
 }

@@ -247,6 +247,9 @@ void CUnit::RemoveSubUnit(CSubUnit* pSubUnit)
 {
     if (_subUnits.Remove(_subUnits.Find(pSubUnit)))
         pSubUnit->SetUnit(nullptr);
+    // Outside the planning day a subunit that leaves names this unit no longer.
+    if (pSubUnit->GetAIWorkUnit() == this && !_bAIPlanning)
+        pSubUnit->SetAIWorkUnit(nullptr);
 }
 
 void CUnit::ClearBattle()
@@ -492,9 +495,11 @@ void CUnit::FillAISubUnitList()
 
 void CUnit::ClearAISubUnitList()
 {
+    // Its own subunits keep the unit recorded; another unit's forget it, so that none names a
+    // unit it is not in once the day is over.
     for (CSubUnit* pSubUnit : _aiSubUnits)
     {
-        if (pSubUnit->GetAIWorkUnit() == this)
+        if (pSubUnit->GetAIWorkUnit() == this && pSubUnit->GetUnit() != this)
             pSubUnit->SetAIWorkUnit(nullptr);
     }
     _aiSubUnits.Clear();
