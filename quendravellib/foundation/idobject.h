@@ -46,6 +46,10 @@ public:
     const CString& GetName() const { return _sName; }
     bool IsRegistered() const { return _bRegistered; }
 
+protected:
+    // The id alone, registered nowhere: for objects kept in a registry of their own.
+    void SetId(const CId& id) { _Id = id; }
+
 private:
     friend class CIdRegistry;
 

@@ -13,6 +13,7 @@
 #include "foundation/token.h"
 #include "session/command.h"
 #include "session/commandreader.h"
+#include "session/executionobserver.h"
 #include "session/hostname.h"
 #include "session/incomingcommand.h"
 #include "session/localhost.h"
@@ -232,11 +233,28 @@ bool CSession::PassesGuards(CCommand& command)
     return true;
 }
 
+namespace
+{
+    FExecutionObserver s_pExecutionObserver = nullptr;
+}
+
+void SetExecutionObserver(FExecutionObserver pObserver)
+{
+    s_pExecutionObserver = pObserver;
+}
+
+FExecutionObserver GetExecutionObserver()
+{
+    return s_pExecutionObserver;
+}
+
 void CSession::ExecuteOne(CCommand& command)
 {
     _bExecuting = true;
     command.Execute();
     _bExecuting = false;
+    if (s_pExecutionObserver != nullptr)
+        s_pExecutionObserver(command);
 }
 
 void CSession::RecordIdentity(std::uint32_t iIdentity)

@@ -71,7 +71,9 @@ CUnit* CTransferSubunitCommand::FindReceivingUnit() const { return AsUnit(FindId
 
 bool CTransferSubunitCommand::IsValid()
 {
-    // Both must be there, and the regiment or ship may only change units within its country.
+    // The regiment or ship may only change units within its country.
+    if (FindReceivingUnit() == nullptr)
+        return !OwnerOfSubUnit(_subUnit).IsNull();
     return !GetOrderingCountry().IsNull();
 }
 

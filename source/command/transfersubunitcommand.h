@@ -32,8 +32,10 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The regiment or ship and the receiving unit exist, and the unit the regiment or ship
-    // is in belongs to the receiving unit's owner; whether it may go over is the effect's.
+    // The regiment or ship exists in a unit of a country and the receiving unit, when it
+    // exists, belongs to the same owner; whether it may go over is the effect's. A receiving
+    // id that names no unit yet passes: it may be a unit ordered in the same frame, and the
+    // effect moves nothing while it is not there.
     bool IsValid() override;
     bool MayClientSend() const override;
     CCountryTag GetOrderingCountry() const override;

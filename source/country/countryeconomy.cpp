@@ -2,6 +2,8 @@
 // war taxes, and envoys.
 #include "country/country.h"
 
+#include "ai/aiplayer.h"
+
 #include "command/cancelloancommand.h"
 #include "command/changemaintenancecommand.h"
 #include "command/extendloancommand.h"
@@ -119,7 +121,9 @@ CFixedPoint CCountry::GetTotalBaseTax() const
 void CCountry::AddToTreasury(CFixedPoint fAmount)
 {
     _fTreasury += fAmount;
-    // The computer player hears of gains once it reacts to money.
+    // The computer player keeps its money in step with every change.
+    if (_pAI != nullptr)
+        _pAI->OnTreasuryChanged(static_cast<float>(fAmount.ToDouble()));
 }
 
 void CCountry::AddIncome(int iCategory, CFixedPoint fAmount)
@@ -249,7 +253,7 @@ void CCountry::Bankruptcy()
         for (CAdvisor* pAdvisor : apAdvisors)
             pState->GetAdvisorPool().AddAdvisor(pAdvisor);
     }
-    _fTreasury = CFixedPoint(0);
+    AddToTreasury(-_fTreasury);
     // The revolt risk of the provinces is recomputed once the revolts keep it.
     PostNewsMessage("BANKRUPT", "BANKRUPT_OTHER", true);
     UpdateModifiers();

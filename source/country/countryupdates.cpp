@@ -418,7 +418,7 @@ void CCountry::HelpComputerPlayer()
     const CGameState* pState = PeekGameState();
     const CFixedPoint fInterest = _ledger.GetLastMonthExpense(CCountryLedger::_EXPENSE_INTEREST_);
     if (pState != nullptr && pState->IsComputerControlled(_tag) && _fTreasury < CFixedPoint(100) && fInterest > CFixedPoint(0))
-        _fTreasury += CFixedPoint(2) * fInterest;
+        AddToTreasury(CFixedPoint(2) * fInterest);
 }
 
 void CCountry::RefreshUnitGraphics(int iSpriteLevelBefore)

@@ -1,5 +1,9 @@
 #include "gamestate/gameeventlisteners.h"
 
+#include "ai/aiking.h"
+#include "ai/aiplayer.h"
+#include "country/country.h"
+#include "database/countrydatabase.h"
 #include "foundation/list.h"
 #include "military/army.h"
 #include "military/navy.h"
@@ -45,9 +49,55 @@ namespace
     {
         return tag.GetIndex() != 0 && tag.GetText() != "XXX";
     }
+
+    // The owner's King when the owner is computer-led and its King is running.
+    CAIKing* FindActiveKing(const CUnit* pUnit)
+    {
+        const CCountry* pOwner = PeekCountry(pUnit->GetOwnerTag());
+        if (pOwner == nullptr || pOwner->GetAI() == nullptr)
+            return nullptr;
+        CAIKing* pKing = pOwner->GetAI()->GetKing();
+        return pKing != nullptr && pKing->IsActive() ? pKing : nullptr;
+    }
+
+    void NotifyCreated(int iKind, FUnitHandler pHandler, CUnit* pUnit)
+    {
+        if (CAIObject* pAgent = pUnit->GetAIAgent())
+        {
+            if (pUnit->IsArmy())
+                pAgent->TakeArmy(pUnit);
+            else
+                pAgent->TakeFleet(pUnit);
+        }
+        NotifyGameEvent(iKind, pHandler, pUnit);
+        if (pUnit->GetAIAgent() != nullptr)
+            return;
+        if (CAIKing* pKing = FindActiveKing(pUnit))
+        {
+            if (pUnit->IsArmy())
+                pKing->TakeArmy(pUnit);
+            else
+                pKing->TakeFleet(pUnit);
+        }
+    }
+
+    void NotifyRemoved(int iKind, FUnitHandler pHandler, CUnit* pUnit)
+    {
+        pUnit->DetachFromAI();
+        Notify(iKind, [pHandler, pUnit](CGameEventListener& listener) { (listener.*pHandler)(pUnit); });
+    }
 }
 
-void CGameEventListener::Register(int iKind, bool bAtFront)
+void CGameEventListener::DailyUpdate()
+{
+    if (!IsActive())
+        return;
+    --_iThinkCountdown;
+    if (_iThinkCountdown == 0)
+        Think();
+}
+
+void CGameEventListener::Subscribe(int iKind, bool bAtFront)
 {
     CListenerList* pList = FindList(iKind);
     if (pList == nullptr)
@@ -58,18 +108,22 @@ void CGameEventListener::Register(int iKind, bool bAtFront)
         pList->AddTail(this);
 }
 
-void UnregisterGameListener(int iKind, CGameEventListener* pListener)
+void CGameEventListener::Unsubscribe(int iKind)
 {
     CListenerList* pList = FindList(iKind);
-    if (pList == nullptr || pListener == nullptr)
+    if (pList == nullptr)
         return;
-    if (CListenerList::CNode* pNode = pList->Find(pListener))
+    if (CListenerList::CNode* pNode = pList->Find(this))
         pNode->GetValue() = nullptr;
 }
 
 void NotifyGameEvent(int iKind, FUnitHandler pHandler, CUnit* pUnit)
 {
-    // The unit's own computer-player agent, told first, comes with the computer players.
+    if (pUnit != nullptr)
+    {
+        if (CAIObject* pAgent = pUnit->GetAIAgent())
+            (pAgent->*pHandler)(pUnit);
+    }
     Notify(iKind, [pHandler, pUnit](CGameEventListener& listener) { (listener.*pHandler)(pUnit); });
 }
 
@@ -83,26 +137,32 @@ void NotifyGameEvent(int iKind, FProvinceHandler pHandler, const CCountryTag& co
     Notify(iKind, [pHandler, &country, pProvince](CGameEventListener& listener) { (listener.*pHandler)(country, pProvince); });
 }
 
-// The agent of the unit and its owner's king (told when the unit has no agent) come with the
-// computer players; the registry's listeners are told here.
+void NotifyUnitArrived(CUnit* pUnit)
+{
+    if (pUnit->IsArmy())
+        NotifyGameEvent(CGameEventListener::_EVENT_ARMY_ARRIVED_, &CGameEventListener::OnArmyArrived, pUnit);
+    else
+        NotifyGameEvent(CGameEventListener::_EVENT_NAVY_ARRIVED_, &CGameEventListener::OnNavyArrived, pUnit);
+}
+
 void NotifyArmyCreated(CArmy* pArmy)
 {
-    NotifyGameEvent(CGameEventListener::_EVENT_ARMY_CREATED_, &CGameEventListener::OnUnitCreated, pArmy);
+    NotifyCreated(CGameEventListener::_EVENT_ARMY_CREATED_, &CGameEventListener::OnArmyCreated, pArmy);
 }
 
 void NotifyNavyCreated(CNavy* pNavy)
 {
-    NotifyGameEvent(CGameEventListener::_EVENT_NAVY_CREATED_, &CGameEventListener::OnUnitCreated, pNavy);
+    NotifyCreated(CGameEventListener::_EVENT_NAVY_CREATED_, &CGameEventListener::OnNavyCreated, pNavy);
 }
 
 void NotifyArmyDeleted(CArmy* pArmy)
 {
-    NotifyGameEvent(CGameEventListener::_EVENT_ARMY_DELETED_, &CGameEventListener::OnUnitDeleted, pArmy);
+    NotifyRemoved(CGameEventListener::_EVENT_ARMY_REMOVED_, &CGameEventListener::OnArmyRemoved, pArmy);
 }
 
 void NotifyNavyDeleted(CNavy* pNavy)
 {
-    NotifyGameEvent(CGameEventListener::_EVENT_NAVY_DELETED_, &CGameEventListener::OnUnitDeleted, pNavy);
+    NotifyRemoved(CGameEventListener::_EVENT_NAVY_REMOVED_, &CGameEventListener::OnNavyRemoved, pNavy);
 }
 
 void NotifyLeftWar(const CCountryTag& country, const CList<CCountryTag>& otherSide)
@@ -117,10 +177,11 @@ void NotifyJoinedWar(const CCountryTag& country, const CList<CCountryTag>& other
         NotifyGameEvent(CGameEventListener::_EVENT_JOINED_WAR_, &CGameEventListener::OnJoinedWar, country, other);
 }
 
-void NotifyProvinceLost(const CCountryTag& oldOwner, CProvince* pProvince)
+void NotifyProvinceOwnerChanged(const CCountryTag& previousOwner, CProvince* pProvince)
 {
-    if (IsRealOwner(oldOwner))
-        NotifyGameEvent(CGameEventListener::_EVENT_PROVINCE_LOST_, &CGameEventListener::OnProvinceLost, oldOwner, pProvince);
+    if (IsRealOwner(previousOwner))
+        NotifyGameEvent(CGameEventListener::_EVENT_PROVINCE_OWNER_CHANGED_, &CGameEventListener::OnProvinceOwnerChanged,
+                        previousOwner, pProvince);
 }
 
 void ClearGameListeners()

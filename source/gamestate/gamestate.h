@@ -64,7 +64,14 @@ public:
     void DailyTick(std::int32_t iSeed, std::int32_t iCount);
     // The computer players' queued thinking, 0.02 s of it per call (at least one).
     void RunAIQueue();
+    // On the authority: seeds the computer players' generator from the game seed and makes a
+    // player for every computer-led country; their Kings spawn once the game is set up
+    // (StartKings; at once when the game already runs).
     void StartAI();
+    // Every player's King takes over its country, then the running wars are heard.
+    void StartKings();
+    // Players and queue discarded and started again, as after a load.
+    void RestartAI();
     void DailyUpdate();
     void MonthlyUpdate();
     void YearlyUpdate();
@@ -133,6 +140,11 @@ public:
     static CString GetSavePath(const CString& sName);
 
 private:
+    // A country's controller changed: it has a computer player exactly when it is computer-led.
+    void OnControllerChanged(const CCountryTag& tag) override;
+    CAIPlayer* CreateComputerPlayer(CCountry& country);
+    // The King spawns and hears the running wars of its own country only.
+    static void StartKingOf(CAIPlayer& player);
     // A pirate ship's type off the sea zone: a big or a light ship (one draw), of the zone's
     // owner, else the pirates' own; null when neither has one.
     CUnitType* FindPirateShipType(const CProvince& seaZone, CRandom& random) const;

@@ -11,7 +11,7 @@
 #include "foundation/persistentwriter.h"
 #include "foundation/random.h"
 #include "foundation/token.h"
-#include "gamestate/aiplayer.h"
+#include "ai/aiplayer.h"
 #include "gamestate/gameidler.h"
 #include "gamestate/personids.h"
 #include "history/historydatabase.h"
@@ -87,6 +87,8 @@ void CGameStateBase::Reset()
 {
     _fClock = 0.0f;
     _iSpeed = 0;
+    // A King shut down lets go of the country's units: the players go while those still exist.
+    DiscardComputerPlayers();
     // The provinces' histories own the waiting advisors: the pool lets go of them first.
     _advisorPool.Clear();
     // The offers name provinces of the game that ends.
@@ -115,10 +117,6 @@ void CGameStateBase::Reset()
             pReligion->ResetForGame();
     }
     _empire.Reset();
-    for (CAIPlayer* pPlayer : _apComputerPlayers)
-        delete pPlayer;
-    _apComputerPlayers.clear();
-    _computerPlayerQueue.Clear();
     _incomeStatistics.Clear();
     _nationSizeStatistics.Clear();
     _inflationStatistics.Clear();
@@ -128,6 +126,28 @@ void CGameStateBase::RemoveActiveWar(CWar* pWar)
 {
     if (CList<CWar*>::CNode* pNode = _activeWars.Find(pWar))
         _activeWars.Remove(pNode);
+}
+
+void CGameStateBase::DiscardComputerPlayer(CAIPlayer* pPlayer)
+{
+    std::erase(_apComputerPlayers, pPlayer);
+    while (CList<CAIPlayer*>::CNode* pNode = _computerPlayerQueue.Find(pPlayer))
+        _computerPlayerQueue.Remove(pNode);
+    if (CCountry* pCountry = PeekCountry(pPlayer->GetTag()))
+    {
+        if (pCountry->GetAI() == pPlayer)
+            pCountry->SetAI(nullptr);
+    }
+    delete pPlayer;
+}
+
+void CGameStateBase::DiscardComputerPlayers()
+{
+    _computerPlayerQueue.Clear();
+    while (!_apComputerPlayers.empty())
+        DiscardComputerPlayer(_apComputerPlayers.back());
+    _bAIStarted = false;
+    _bKingsStarted = false;
 }
 
 CAIPlayer* CGameStateBase::ReplaceComputerPlayer(std::size_t iIndex, CAIPlayer* pPlayer)
@@ -187,6 +207,7 @@ void CGameStateBase::SetController(const CCountryTag& tag, int iValue)
     if (iValue == _CONTROLLER_LOCAL_)
         _playerTag = tag;
     _bPlayersChanged = true;
+    OnControllerChanged(tag);
 }
 
 bool CGameStateBase::IsComputerControlled(const CCountryTag& tag) const

@@ -158,11 +158,23 @@ public:
     // Takes the player at that position out of the list; the caller owns it then.
     CAIPlayer* ReplaceComputerPlayer(std::size_t iIndex, CAIPlayer* pPlayer);
     CList<CAIPlayer*>& GetComputerPlayerQueue() { return _computerPlayerQueue; }
+    // Takes the player out of the list and the queue and deletes it (its King shut down).
+    void DiscardComputerPlayer(CAIPlayer* pPlayer);
+    // Every player discarded, the list and the queue emptied.
+    void DiscardComputerPlayers();
+    // The computer players were started (StartAI), and their Kings spawned (StartKings).
+    bool IsAIStarted() const { return _bAIStarted; }
+    bool AreKingsStarted() const { return _bKingsStarted; }
     CList<CProvince*>& GetRecentPirateZones() { return _recentPirateZones; }
     CList<CId>& GetPendingUnitDeletions() { return _pendingUnitDeletions; }
 
 protected:
     void ClearScreen() { _pScreen = nullptr; }
+    // After the controller table changed for the country.
+    virtual void OnControllerChanged(const CCountryTag&) {}
+
+    bool _bAIStarted = false;
+    bool _bKingsStarted = false;
 
 private:
     void ReadOtherKey(CPersistentReader& reader);

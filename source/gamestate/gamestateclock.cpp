@@ -10,7 +10,10 @@
 #include "foundation/idregistry.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
-#include "gamestate/aiplayer.h"
+#include "ai/aiidregistry.h"
+#include "ai/aiking.h"
+#include "ai/aiplayer.h"
+#include "ai/airandom.h"
 #include "gamestate/gameeventlisteners.h"
 #include "gamestate/gameidler.h"
 #include "military/unit.h"
@@ -182,6 +185,9 @@ void CGameState::StartAI()
     if (!HasAuthority())
         return;
     CLogStream(__FILE__, __LINE__, _LOG_AI_) << "Starting AI" << std::endl;
+    ResetAIIds();
+    SeedAIRandom(static_cast<std::uint32_t>(GetRandomSeed()) ^ AI_SEED_MIX);
+    _bAIStarted = true;
     for (int i = 0; i < GetCountryCount(); ++i)
     {
         CCountry* pCountry = GetCountry(i);
@@ -189,9 +195,7 @@ void CGameState::StartAI()
             continue;
         if (GetController(pCountry->GetTag()) == _CONTROLLER_COMPUTER_)
         {
-            CAIPlayer* pPlayer = new CAIPlayer(pCountry->GetTag());
-            pCountry->SetAI(pPlayer);
-            AddComputerPlayer(pPlayer);
+            CreateComputerPlayer(*pCountry);
             CLogStream(__FILE__, __LINE__, _LOG_AI_) << "AI takes control or " << pCountry->GetName() << std::endl;
         }
         else
@@ -199,6 +203,19 @@ void CGameState::StartAI()
             CLogStream(__FILE__, __LINE__, _LOG_AI_) << "Human takes control or " << pCountry->GetName() << std::endl;
         }
     }
+    if (IsInPlay())
+        StartKings();
+    // A save keeps the firings whose answers were still on their way; they are answered again.
+    GetEventManager().AnswerPendingFirings();
+}
+
+void CGameState::StartKings()
+{
+    if (!IsAIStarted() || AreKingsStarted())
+        return;
+    _bKingsStarted = true;
+    for (CAIPlayer* pPlayer : GetComputerPlayers())
+        pPlayer->SpawnKing();
     for (CWar* pWar : GetActiveWars())
     {
         for (const CCountryTag& attacker : pWar->GetAttackers())
@@ -207,6 +224,61 @@ void CGameState::StartAI()
                 NotifyGameEvent(CGameEventListener::_EVENT_JOINED_WAR_, &CGameEventListener::OnJoinedWar, attacker, defender);
         }
     }
-    // A save keeps the firings whose answers were still on their way; they are answered again.
-    GetEventManager().AnswerPendingFirings();
+}
+
+void CGameState::RestartAI()
+{
+    const bool bKings = AreKingsStarted();
+    DiscardComputerPlayers();
+    StartAI();
+    if (bKings)
+        StartKings();
+}
+
+CAIPlayer* CGameState::CreateComputerPlayer(CCountry& country)
+{
+    CAIPlayer* pPlayer = new CAIPlayer(country.GetTag());
+    country.SetAI(pPlayer);
+    AddComputerPlayer(pPlayer);
+    return pPlayer;
+}
+
+void CGameState::StartKingOf(CAIPlayer& player)
+{
+    player.SpawnKing();
+    CAIKing* pKing = player.GetKing();
+    const CCountryTag tag = player.GetTag();
+    for (CWar* pWar : GetGameState().GetActiveWars())
+    {
+        for (const CCountryTag& attacker : pWar->GetAttackers())
+        {
+            for (const CCountryTag& defender : pWar->GetDefenders())
+            {
+                if (attacker.GetIndex() == tag.GetIndex() || defender.GetIndex() == tag.GetIndex())
+                    pKing->OnJoinedWar(attacker, defender);
+            }
+        }
+    }
+}
+
+void CGameState::OnControllerChanged(const CCountryTag& tag)
+{
+    if (!IsAIStarted() || !HasAuthority())
+        return;
+    CCountry* pCountry = PeekCountry(tag);
+    if (pCountry == nullptr)
+        return;
+    const bool bComputer = IsComputerControlled(tag);
+    if (bComputer && pCountry->GetAI() == nullptr)
+    {
+        CAIPlayer* pPlayer = CreateComputerPlayer(*pCountry);
+        CLogStream(__FILE__, __LINE__, _LOG_AI_) << "AI takes control or " << pCountry->GetName() << std::endl;
+        if (AreKingsStarted())
+            StartKingOf(*pPlayer);
+    }
+    else if (!bComputer && pCountry->GetAI() != nullptr)
+    {
+        DiscardComputerPlayer(pCountry->GetAI());
+        CLogStream(__FILE__, __LINE__, _LOG_AI_) << "Human takes control or " << pCountry->GetName() << std::endl;
+    }
 }

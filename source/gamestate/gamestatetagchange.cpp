@@ -11,7 +11,7 @@
 #include "database/countrydatabase.h"
 #include "database/gamelogchannel.h"
 #include "foundation/logstream.h"
-#include "gamestate/aiplayer.h"
+#include "ai/aiplayer.h"
 #include "province/centeroftrade.h"
 #include "province/cotmanager.h"
 #include "session/session.h"
@@ -139,5 +139,7 @@ void CGameState::ChangeTag(const CCountryTag& oldTag, const CCountryTag& newTag)
         delete pOld;
         if (pY != nullptr)
             pY->SetAI(pNew);
+        if (AreKingsStarted())
+            StartKingOf(*pNew);
     }
 }

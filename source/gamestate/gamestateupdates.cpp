@@ -13,7 +13,7 @@
 #include "database/tradegoodsdatabase.h"
 #include "diplomacy/diplomaticaction.h"
 #include "event/eventmanager.h"
-#include "gamestate/aiplayer.h"
+#include "ai/aiplayer.h"
 #include "gamestate/gameidler.h"
 #include "gamestate/message.h"
 #include "gamestate/messagetypedatabase.h"

@@ -25,7 +25,12 @@ CSubUnit::CSubUnit()
 {
 }
 
-CSubUnit::~CSubUnit() = default;
+CSubUnit::~CSubUnit()
+{
+    // No computer player's work list keeps a subunit that is gone.
+    if (_pAIWorkUnit != nullptr)
+        _pAIWorkUnit->GetAISubUnits().Remove(_pAIWorkUnit->GetAISubUnits().Find(this));
+}
 
 void CSubUnit::SetStrength(CFixedPoint fValue)
 {

@@ -1,5 +1,7 @@
 #include "military/unit.h"
 
+#include "ai/aiobject.h"
+
 #include "command/moveordercommand.h"
 #include "country/country.h"
 #include "country/leader.h"
@@ -44,6 +46,7 @@ CUnit::~CUnit()
                                                      << std::endl;
     // A leader must not keep pointing at a unit that is gone.
     SetLeader(nullptr);
+    DetachFromAI();
     _subUnits.DeleteAll();
     if (_pLocation != nullptr)
         _pLocation->RemoveUnit(this);
@@ -244,6 +247,9 @@ void CUnit::RemoveSubUnit(CSubUnit* pSubUnit)
 {
     if (_subUnits.Remove(_subUnits.Find(pSubUnit)))
         pSubUnit->SetUnit(nullptr);
+    // Outside the planning day a subunit that leaves names this unit no longer.
+    if (pSubUnit->GetAIWorkUnit() == this && !_bAIPlanning)
+        pSubUnit->SetAIWorkUnit(nullptr);
 }
 
 void CUnit::ClearBattle()
@@ -484,6 +490,47 @@ void CUnit::FillAISubUnitList()
         _aiSubUnits.AddTail(pSubUnit);
         pSubUnit->SetAIWorkUnit(this);
     }
+    _bAIPlanning = true;
+}
+
+void CUnit::ClearAISubUnitList()
+{
+    // Its own subunits keep the unit recorded; another unit's forget it, so that none names a
+    // unit it is not in once the day is over.
+    for (CSubUnit* pSubUnit : _aiSubUnits)
+    {
+        if (pSubUnit->GetAIWorkUnit() == this && pSubUnit->GetUnit() != this)
+            pSubUnit->SetAIWorkUnit(nullptr);
+    }
+    _aiSubUnits.Clear();
+    _bAIPlanning = false;
+}
+
+void CUnit::DetachFromAI()
+{
+    if (CAIObject* pAgent = _pAIAgent)
+    {
+        _pAIAgent = nullptr;
+        if (IsArmy())
+            pAgent->ReleaseArmy(this);
+        else
+            pAgent->ReleaseFleet(this);
+    }
+    while (!_aiExcluders.IsEmpty())
+    {
+        CAIObject* pExcluder = _aiExcluders.PopHead();
+        pExcluder->ForgetExcludedUnit(this);
+    }
+    // A subunit moved in the plan stays in another unit's list; one moved into this unit's
+    // list is another's real subunit.
+    for (CSubUnit* pSubUnit : _subUnits)
+    {
+        CUnit* pWorkUnit = pSubUnit->GetAIWorkUnit();
+        if (pWorkUnit != nullptr && pWorkUnit != this)
+            pWorkUnit->_aiSubUnits.Remove(pWorkUnit->_aiSubUnits.Find(pSubUnit));
+        pSubUnit->SetAIWorkUnit(nullptr);
+    }
+    ClearAISubUnitList();
 }
 
 bool CUnit::IsInAssault() const

@@ -29,6 +29,7 @@
 #include <memory>
 #include <vector>
 
+class CAIObject;
 class CArmy;
 class CCombat;
 class CCountry;
@@ -177,10 +178,25 @@ public:
     virtual CString GetSizeText() const = 0;
 
     // The computer player's copy of the subunits: filled in order (each recording this unit),
-    // emptied after its thinking; not saved.
+    // emptied after its thinking; not saved. A fill without a clear doubles every entry.
     CList<CSubUnit*>& GetAISubUnits() { return _aiSubUnits; }
     void FillAISubUnitList();
-    void ClearAISubUnitList() { _aiSubUnits.Clear(); }
+    void ClearAISubUnitList();
+    // The planned subunits: the work list while the owner's computer player plans, else the
+    // real subunits (other countries' units and units outside the planning day).
+    const CList<CSubUnit*>& GetPlannedSubUnits() const { return _bAIPlanning ? _aiSubUnits : _subUnits; }
+    CList<CSubUnit*>& GetPlannedSubUnits() { return _bAIPlanning ? _aiSubUnits : _subUnits; }
+    int GetNumPlannedSubUnits() const { return GetPlannedSubUnits().GetCount(); }
+    bool IsInAIPlanning() const { return _bAIPlanning; }
+
+    // The computer-player object that commands the unit; null when none. Not saved.
+    CAIObject* GetAIAgent() const { return _pAIAgent; }
+    void SetAIAgent(CAIObject* pAgent) { _pAIAgent = pAgent; }
+    // The computer-player objects that exclude the unit, newest first; not owned.
+    CList<CAIObject*>& GetAIExcluders() { return _aiExcluders; }
+    // Before the unit goes: its agent lets go of it and is cleared, the excluders forget it,
+    // and the work lists keep none of its subunits.
+    void DetachFromAI();
 
     // Once a day and once a month, in the country's unit order.
     void DailyUpdate();
@@ -259,6 +275,9 @@ private:
 
     CList<CSubUnit*> _subUnits;     // owned, in order
     CList<CSubUnit*> _aiSubUnits;   // not owned; the computer player's work list
+    bool _bAIPlanning = false;      // the work list is filled
+    CAIObject* _pAIAgent = nullptr; // not owned
+    CList<CAIObject*> _aiExcluders; // not owned
     bool _bGraphicsRefresh;         // set monthly, acted on by the daily step
     std::weak_ptr<CCombat> _battle; // the land or naval battle; empty when none
     std::weak_ptr<CCombat> _siege;  // the siege; empty when none

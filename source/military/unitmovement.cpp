@@ -406,10 +406,7 @@ bool CUnit::Arrive(CProvince* pNext, CList<int>& discovered)
         if (iDraw % 10 < pNext->GetNativeHostileness())
             GetGameState().NativeUprising(pNext, true);
     }
-    if (pArmy != nullptr)
-        NotifyGameEvent(CGameEventListener::_EVENT_ARMY_ENTERED_, &CGameEventListener::OnUnitEntered, this);
-    else
-        NotifyGameEvent(CGameEventListener::_EVENT_NAVY_ENTERED_, &CGameEventListener::OnUnitEntered, this);
+    NotifyUnitArrived(this);
     return true;
 }
 

@@ -147,15 +147,10 @@ bool CMilitaryConstruction::Complete()
     if (FindIdObject(_idUnit) == pUnit)
     {
         if (bLand)
-        {
             NotifyArmyCreated(static_cast<CArmy*>(pUnit));
-            NotifyGameEvent(CGameEventListener::_EVENT_ARMY_ENTERED_, &CGameEventListener::OnUnitEntered, pUnit);
-        }
         else
-        {
             NotifyNavyCreated(static_cast<CNavy*>(pUnit));
-            NotifyGameEvent(CGameEventListener::_EVENT_NAVY_ENTERED_, &CGameEventListener::OnUnitEntered, pUnit);
-        }
+        NotifyUnitArrived(pUnit);
         _pRaised = pUnit;
     }
     return true;

@@ -44,6 +44,7 @@
 #include <utility>
 #include <vector>
 
+class CAIObject;
 class CBuilding;
 class CCenterOfTrade;
 class CCombat;
@@ -128,6 +129,9 @@ public:
     // The screen that hears of changes; null without one.
     void SetListener(CGameIdler* pListener) { _pListener = pListener; }
     CGameIdler* GetListener() const { return _pListener; }
+    // The computer-player object that holds the province; null when none. Not saved.
+    CAIObject* GetAIHolder() const { return _pAIHolder; }
+    void SetAIHolder(CAIObject* pHolder) { _pAIHolder = pHolder; }
     CFlagSet& GetFlags() { return _flags; }
     const CFlagSet& GetFlags() const { return _flags; }
 
@@ -478,6 +482,7 @@ private:
     int _iId;
     CProvinceTemplate* _pTemplate;              // not owned; null without a map
     CGameIdler* _pListener;                     // not owned; null without a screen
+    CAIObject* _pAIHolder = nullptr;            // not owned
     CFlagSet _flags;
     CList<std::pair<std::int32_t, std::int32_t>> _seaCrossings;    // refilled on request
     CProvinceModifiers _modifiers;              // rebuilt by Recalculate

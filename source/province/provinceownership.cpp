@@ -122,7 +122,7 @@ void CProvince::ChangeOwner(const CCountryTag& tag, const CDate& date, bool bGam
     SetOwner(tag, date, bGame, false);
     // The units that may no longer stand here leave with the unit list's access check.
     if (oldOwner.GetIndex() != tag.GetIndex())
-        NotifyProvinceLost(oldOwner, this);
+        NotifyProvinceOwnerChanged(oldOwner, this);
     const CGameState* pState = PeekGameState();
     if (HasPort() && pState != nullptr && pState->NotifiesScreen())
     {

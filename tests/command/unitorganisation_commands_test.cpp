@@ -169,12 +169,13 @@ TEST_F(UnitOrganisation, TransferMovesARegimentWithinOneCountryAndProvinceOnly)
     CSubUnit* pLast = RegisterSubUnit(*pGiver, 1, 902);
     CSubUnit* pShip = RegisterSubUnit(*pNavy, 0, 903);
 
-    // A failed transfer test is silent; a foreign or unknown receiver is refused outright.
+    // A failed transfer test is silent; a foreign receiver is refused outright; an unknown
+    // one passes (a unit ordered in the same frame) and nothing moves.
     EXPECT_TRUE(Deliver(CTransferSubunitCommand(pNavy->GetId(), pFirst, false)));   // a regiment to a navy
     EXPECT_TRUE(Deliver(CTransferSubunitCommand(pTaker->GetId(), pShip, false)));   // a ship to an army
     EXPECT_TRUE(Deliver(CTransferSubunitCommand(pFar->GetId(), pFirst, false)));    // another province
     EXPECT_FALSE(Deliver(CTransferSubunitCommand(pDanish->GetId(), pFirst, false)));
-    EXPECT_FALSE(Deliver(CTransferSubunitCommand(CId(4712, 777), pFirst, false)));
+    EXPECT_TRUE(Deliver(CTransferSubunitCommand(CId(4712, 777), pFirst, false)));
     EXPECT_FALSE(Deliver(CTransferSubunitCommand(pTaker->GetId(), nullptr, false)));
     EXPECT_EQ(2, pGiver->GetNumSubUnits());
     EXPECT_EQ(1, pNavy->GetNumSubUnits());

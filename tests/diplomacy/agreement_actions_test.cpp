@@ -19,7 +19,7 @@
 #include "diplomacy/royalmarriageaction.h"
 #include "diplomacy/tradeagreementaction.h"
 #include "diplomacy/vassalaction.h"
-#include "gamestate/aiplayer.h"
+#include "ai/aiplayer.h"
 #include "map/continent.h"
 
 #include <functional>

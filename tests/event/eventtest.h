@@ -19,7 +19,7 @@
 #include "event/triggerregistry.h"
 #include "foundation/keywords.h"
 #include "foundation/random.h"
-#include "gamestate/aiplayer.h"
+#include "ai/aiplayer.h"
 
 #include <string>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/textlexer.h"
-#include "gamestate/aiplayer.h"
+#include "ai/aiplayer.h"
 #include "history/provincehistory.h"
 #include "military/army.h"
 #include "military/diplomacy.h"

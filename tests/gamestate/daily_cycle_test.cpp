@@ -5,7 +5,7 @@
 #include "country/country.h"
 #include "database/countrydatabase.h"
 #include "foundation/random.h"
-#include "gamestate/aiplayer.h"
+#include "ai/aiplayer.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/nullgameidler.h"
 #include "military/war.h"

@@ -18,7 +18,8 @@ namespace
     public:
         CRecordingListener(std::vector<std::string>& asCalls, const char* pName) : _asCalls(asCalls), _sName(pName) {}
 
-        void OnUnitDeleted(CUnit* pUnit) override { Note("deleted " + std::string(pUnit->IsArmy() ? "army" : "navy")); }
+        void OnArmyRemoved(CUnit* pUnit) override { NoteDeleted(pUnit); }
+        void OnNavyRemoved(CUnit* pUnit) override { NoteDeleted(pUnit); }
         void OnLeftWar(const CCountryTag& country, const CCountryTag& other) override
         {
             Note("left " + Text(country) + " " + Text(other));
@@ -27,11 +28,11 @@ namespace
         {
             Note("joined " + Text(country) + " " + Text(other));
         }
-        void OnProvinceLost(const CCountryTag& country, CProvince* pProvince) override
+        void OnProvinceOwnerChanged(const CCountryTag& country, CProvince* pProvince) override
         {
             Note("lost " + Text(country) + " " + std::to_string(pProvince->GetId()));
             if (_iUnregisterKind >= 0)
-                UnregisterGameListener(_iUnregisterKind, this);
+                Unsubscribe(_iUnregisterKind);
         }
 
         int _iUnregisterKind = -1;      // unregisters from this kind when called for a province
@@ -39,6 +40,7 @@ namespace
     private:
         static std::string Text(const CCountryTag& tag) { return tag.GetText().ToStdString(); }
         void Note(const std::string& sCall) { _asCalls.push_back(_sName + ": " + sCall); }
+        void NoteDeleted(const CUnit* pUnit) { Note("deleted " + std::string(pUnit->IsArmy() ? "army" : "navy")); }
 
         std::vector<std::string>& _asCalls;
         std::string _sName;
@@ -70,21 +72,21 @@ namespace
 
 TEST_F(GameEventListenersTest, ListenersAreCalledInOrderAndAnUnregisteredOneNeverAgain)
 {
-    constexpr int LOST = CGameEventListener::_EVENT_PROVINCE_LOST_;
+    constexpr int LOST = CGameEventListener::_EVENT_PROVINCE_OWNER_CHANGED_;
     Give(1, "SWE");
     Give(2, "SWE");
     CRecordingListener first(_asCalls, "first");
     CRecordingListener twice(_asCalls, "twice");
     CRecordingListener front(_asCalls, "front");
-    first.Register(LOST, false);
-    twice.Register(LOST, false);
-    twice.Register(LOST, false);
-    front.Register(LOST, true);
+    first.Subscribe(LOST, false);
+    twice.Subscribe(LOST, false);
+    twice.Subscribe(LOST, false);
+    front.Subscribe(LOST, true);
     // The first unregisters while its kind is being notified; the one registered twice
     // empties only the first of its nodes.
     first._iUnregisterKind = LOST;
     Lose(1, "DAN");
-    UnregisterGameListener(LOST, &twice);
+    twice.Unsubscribe(LOST);
     Lose(2, "DAN");
 
     EXPECT_EQ((std::vector<std::string>{"front: lost SWE 1", "first: lost SWE 1", "twice: lost SWE 1",
@@ -95,7 +97,7 @@ TEST_F(GameEventListenersTest, ListenersAreCalledInOrderAndAnUnregisteredOneNeve
 TEST_F(GameEventListenersTest, OnlyAProvinceTakenFromARealCountryIsReported)
 {
     CRecordingListener listener(_asCalls, "ai");
-    listener.Register(CGameEventListener::_EVENT_PROVINCE_LOST_, false);
+    listener.Subscribe(CGameEventListener::_EVENT_PROVINCE_OWNER_CHANGED_, false);
     Give(1, "SWE");
     Lose(1, "DAN");
     // Province 2 has no owner yet; taking it from nobody is no loss.
@@ -109,8 +111,8 @@ TEST_F(GameEventListenersTest, DeletingAUnitTellsTheListenersOfItsKind)
 {
     CRecordingListener armies(_asCalls, "armies");
     CRecordingListener navies(_asCalls, "navies");
-    armies.Register(CGameEventListener::_EVENT_ARMY_DELETED_, false);
-    navies.Register(CGameEventListener::_EVENT_NAVY_DELETED_, false);
+    armies.Subscribe(CGameEventListener::_EVENT_ARMY_REMOVED_, false);
+    navies.Subscribe(CGameEventListener::_EVENT_NAVY_REMOVED_, false);
     GetGameState().DeleteUnit(RaiseUnit<CArmy>("SWE", 1, {500}));
     GetGameState().DeleteUnit(RaiseUnit<CNavy>("SWE", 2, {500}));
     EXPECT_EQ((std::vector<std::string>{"armies: deleted army", "navies: deleted navy"}), _asCalls);
@@ -119,8 +121,8 @@ TEST_F(GameEventListenersTest, DeletingAUnitTellsTheListenersOfItsKind)
 TEST_F(GameEventListenersTest, JoiningAndLeavingAWarIsToldOncePerCountryOfTheOtherSide)
 {
     CRecordingListener listener(_asCalls, "ai");
-    listener.Register(CGameEventListener::_EVENT_JOINED_WAR_, false);
-    listener.Register(CGameEventListener::_EVENT_LEFT_WAR_, false);
+    listener.Subscribe(CGameEventListener::_EVENT_JOINED_WAR_, false);
+    listener.Subscribe(CGameEventListener::_EVENT_LEFT_WAR_, false);
     CWar war;
     war.AddDefender(Tag("DAN"), false);
     war.AddDefender(Tag("NAT"), false);

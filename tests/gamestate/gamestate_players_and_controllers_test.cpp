@@ -1,6 +1,6 @@
 #include "smallworld.h"
 
-#include "gamestate/aiplayer.h"
+#include "ai/aiplayer.h"
 #include "gamestate/gameidler.h"
 #include "gamestate/nullgameidler.h"
 #include "military/war.h"

@@ -34,7 +34,7 @@ namespace
             bool operator==(const SArrival&) const = default;
         };
 
-        void OnUnitEntered(CUnit* pUnit) override
+        void OnArmyArrived(CUnit* pUnit) override
         {
             if (pUnit == _pArmy)
                 _aSeen.push_back({_iDay, pUnit->GetLocation()->GetId()});
@@ -50,7 +50,7 @@ namespace
     protected:
         void TearDown() override
         {
-            UnregisterGameListener(CGameEventListener::_EVENT_ARMY_ENTERED_, &_log);
+            _log.Unsubscribe(CGameEventListener::_EVENT_ARMY_ARRIVED_);
             GetGameState().SetInPlay(false);
             ReleaseDefines();
             CBundledGameTest::TearDown();
@@ -162,7 +162,7 @@ TEST_F(BundledMarch, PortugalsArmyMarchesFromLisboaToMoskvaAndArrivesOnTheWorked
 
     const std::size_t iFirstLine = _pLog->GetEntries().size();
     _log._pArmy = pArmy;
-    _log.Register(CGameEventListener::_EVENT_ARMY_ENTERED_, false);
+    _log.Subscribe(CGameEventListener::_EVENT_ARMY_ARRIVED_, false);
     const CDate start = GetGameState().GetDate();
     CGameState& state = GetGameState();
     for (_log._iDay = 1; _log._iDay <= iDue; ++_log._iDay)

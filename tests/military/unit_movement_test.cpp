@@ -22,7 +22,7 @@ namespace
     class CArrivals : public CGameEventListener
     {
     public:
-        void OnUnitEntered(CUnit* pUnit) override { _aSeen.push_back({*_pDay, pUnit->GetLocation()->GetId()}); }
+        void OnArmyArrived(CUnit* pUnit) override { _aSeen.push_back({*_pDay, pUnit->GetLocation()->GetId()}); }
         struct SArrival
         {
             int _iDay;
@@ -130,7 +130,7 @@ TEST_F(UnitMovement, AMarchArrivesOnTheDaysTheSpeedAndTheBorderLengthsGive)
         int iDay = 0;
         CArrivals arrivals;
         arrivals._pDay = &iDay;
-        arrivals.Register(CGameEventListener::_EVENT_ARMY_ENTERED_, false);
+        arrivals.Subscribe(CGameEventListener::_EVENT_ARMY_ARRIVED_, false);
 
         ASSERT_TRUE(Order(pArmy, 4, true));
         // The walk starts with the unit's own province, a leg of length 1.0.
@@ -154,7 +154,7 @@ TEST_F(UnitMovement, AMarchArrivesOnTheDaysTheSpeedAndTheBorderLengthsGive)
         EXPECT_EQ(&Province(3), pArmy->GetPrevious());
         EXPECT_FALSE(pArmy->IsMoving());
         EXPECT_EQ(CFixedPoint(0), pArmy->GetMovementProgress());
-        UnregisterGameListener(CGameEventListener::_EVENT_ARMY_ENTERED_, &arrivals);
+        arrivals.Unsubscribe(CGameEventListener::_EVENT_ARMY_ARRIVED_);
     }
 }
 

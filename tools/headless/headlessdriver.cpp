@@ -225,6 +225,8 @@ void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
     state.SetScreen(_pScreen);
     state.StartAI();
     state.StartGame();
+    // The Kings take over a country that is set up: a province gained from no owner tells no one.
+    state.StartKings();
     GetMessageTypeDatabase()->Enable();
     state.Validate();
     // The set-up is done: from here the game runs.

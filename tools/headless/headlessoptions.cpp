@@ -12,6 +12,7 @@ const char* CHeadlessOptions::GetUsage()
 {
     return "usage: qevheadless [--game DIR] [--seed S] [--days N] [--checksums FILE] [--out FILE]\n"
            "                   [--checksum-every N] [--load FILE] [--checkpoint N:FILE] [--commands FILE]\n"
+           "                   [--tally FILE]\n"
            "                   [--host PORT [--clients K] | --client 127.x.y.z:PORT [--forge-tick]]\n"
            "Runs the bundled world for N days on a manual clock with the computer players' queue\n"
            "run to empty every frame, writes one \"<date> <checksum>\" line per day and the save.\n"
@@ -24,6 +25,8 @@ const char* CHeadlessOptions::GetUsage()
            "  --load FILE        continue the saved game instead of starting a new one\n"
            "  --commands FILE    post the file's commands, each on its day from its machine\n"
            "  --checkpoint N:FILE after N days save to FILE and go on as a game loaded from it\n"
+           "  --tally FILE       what happened: the computer players' commands posted and executed\n"
+           "                     by keyword, owner changes, wars begun and ended by peace, sieges begun\n"
            "  --host PORT        host the game on 127.0.0.1 for K clients (default 1, at most 8)\n"
            "  --client ADDR:PORT join the host at a loopback address (127.0.0.0/8 only)\n"
            "  --forge-tick       as a client, also send a daily tick the host must refuse\n";
@@ -96,7 +99,7 @@ bool CHeadlessOptions::Parse(const std::vector<std::string>& asArguments)
         const bool bKnown = sOption == "--game" || sOption == "--seed" || sOption == "--days" ||
                             sOption == "--checksums" || sOption == "--out" || sOption == "--host" ||
                             sOption == "--clients" || sOption == "--client" || sOption == "--load" ||
-                            sOption == "--checkpoint" || sOption == "--commands" ||
+                            sOption == "--checkpoint" || sOption == "--commands" || sOption == "--tally" ||
                             sOption == "--checksum-every";
         if (!bKnown)
             return Fail("unknown option: " + sOption);
@@ -104,7 +107,13 @@ bool CHeadlessOptions::Parse(const std::vector<std::string>& asArguments)
             return Fail("missing value of " + sOption);
         const std::string& sValue = asArguments[++i];
         std::uint64_t iValue = 0;
-        if (sOption == "--commands")
+        if (sOption == "--tally")
+        {
+            if (sValue.empty())
+                return Fail("empty tally file");
+            _sTallyPath = sValue;
+        }
+        else if (sOption == "--commands")
         {
             if (sValue.empty())
                 return Fail("empty command file");

@@ -20,6 +20,9 @@
 //                      from the start (0: before the first day), the machine "host", "client"
 //                      (every client) or a machine id, the command in its text form on one
 //                      line (CCommandScript); each machine posts its own lines on their day
+//   --tally FILE       what the run did (CHeadlessTally): the computer players' commands
+//                      posted and executed by keyword, owner changes, wars begun and ended by
+//                      peace, sieges begun
 //   --host PORT        host a network game on 127.0.0.1 for --clients machines
 //   --clients K        1 .. 8 clients the host waits for (default 1)
 //   --client ADDR:PORT join a host; ADDR must lie in 127.0.0.0/8
@@ -59,6 +62,8 @@ public:
     const std::string& GetLoadPath() const { return _sLoadPath; }
     // Empty without a command script.
     const std::string& GetCommandPath() const { return _sCommandPath; }
+    // Empty without a tally.
+    const std::string& GetTallyPath() const { return _sTallyPath; }
     // -1 without a checkpoint.
     int GetCheckpointDay() const { return _iCheckpointDay; }
     const std::string& GetCheckpointPath() const { return _sCheckpointPath; }
@@ -85,6 +90,7 @@ private:
     std::string _sOutPath;              // empty: the default save game
     std::string _sLoadPath;             // empty: a new game
     std::string _sCommandPath;          // empty: no command script
+    std::string _sTallyPath;            // empty: no tally
     int _iCheckpointDay = -1;
     std::string _sCheckpointPath;
     EMode _eMode = _MODE_LOCAL_;

@@ -10,6 +10,7 @@
 #include "commandscript.h"
 #include "headlessdriver.h"
 #include "headlessoptions.h"
+#include "headlesstally.h"
 #include "statechecksum.h"
 
 #include <chrono>
@@ -82,6 +83,9 @@ namespace
         }
 
         CHeadlessDriver driver;
+        CHeadlessTally tally;
+        const bool bTally = !options.GetTallyPath().empty();
+        const std::string sTallyPath = bTally ? Absolute(options.GetTallyPath()) : std::string();
         const auto loadStart = std::chrono::steady_clock::now();
         auto runStart = loadStart;
         int iDay = 0;
@@ -91,6 +95,8 @@ namespace
             [&](const CDate& date)
             {
                 ++iDay;
+                if (bTally)
+                    tally.OnDay();
                 if (iDay % options.GetChecksumInterval() == 0)
                 {
                     checksums << date.ToString().CStr() << ' ' << ComputeStateChecksum(GetGameState()).CStr()
@@ -123,6 +129,9 @@ namespace
         runStart = std::chrono::steady_clock::now();
         if (!loadAndStart(sLoadPath))
             return 1;
+        // From the game as it starts: the set-up's own changes are not counted.
+        if (bTally)
+            tally.Begin();
         CCommandScript script;
         if (!options.GetCommandPath().empty() && !script.Load(Absolute(options.GetCommandPath())))
         {
@@ -179,6 +188,15 @@ namespace
             return 1;
         }
         driver.SetDayHandler(nullptr);
+        if (bTally)
+        {
+            tally.End();
+            if (!tally.Write(sTallyPath))
+            {
+                std::fprintf(stderr, "qevheadless: cannot write %s\n", sTallyPath.c_str());
+                return 1;
+            }
+        }
         if (!bWritten)
         {
             std::fprintf(stderr, "qevheadless: cannot write %s\n", sChecksumPath.c_str());

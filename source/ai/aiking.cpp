@@ -1,0 +1,377 @@
+#include "ai/aiking.h"
+
+#include "ai/aiplan.h"
+#include "ai/aitally.h"
+#include "command/createunitcommand.h"
+#include "command/transfersubunitcommand.h"
+#include "country/country.h"
+#include "country/relation.h"
+#include "database/countrydatabase.h"
+#include "foundation/idregistry.h"
+#include "gamestate/gamestate.h"
+#include "military/navy.h"
+#include "military/subunit.h"
+#include "military/unit.h"
+#include "province/province.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+    template <typename T>
+    void Unlink(CList<T>& list, const T& value)
+    {
+        list.Remove(list.Find(value));
+    }
+}
+
+CAIKing::CAIKing(const CCountryTag& tag) : CAIObject(tag) {}
+
+CAIKing::~CAIKing()
+{
+    if (CGameState* pState = PeekGameState())
+    {
+        for (int i = 0; i < pState->GetProvinceCount(); ++i)
+        {
+            CProvince* pProvince = pState->GetProvince(i);
+            if (pProvince != nullptr && pProvince->GetAIHolder() == this)
+                pProvince->SetAIHolder(nullptr);
+        }
+    }
+    for (CAIObject* pPlan : _regionalPlans)
+    {
+        if (!IsScheduledForDeletion(pPlan))
+            _toDelete.AddTail(pPlan);
+    }
+    _regionalPlans.Clear();
+    _toDelete.DeleteAll();
+}
+
+void CAIKing::SpawnChildren()
+{
+    CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry != nullptr)
+    {
+        // Copied: taking a unit never changes the country's list, but a handler might.
+        const std::vector<CUnit*> apUnits(pCountry->GetUnits().begin(), pCountry->GetUnits().end());
+        for (CUnit* pUnit : apUnits)
+        {
+            if (pUnit->IsArmy())
+                TakeArmy(pUnit);
+            else
+                AddUnit(pUnit);
+        }
+        for (int iProvince : pCountry->GetOwnedProvinces())
+        {
+            CProvince* pProvince = GetGameState().GetProvince(iProvince);
+            if (pProvince == nullptr)
+                continue;
+            _provinces.AddTail(pProvince);
+            pProvince->SetAIHolder(this);
+        }
+        AddMoney(static_cast<float>(pCountry->GetTreasury().ToDouble()));
+    }
+    _bActive = true;
+    for (int iKind : KING_EVENTS)
+        Subscribe(iKind, IsPlan());
+    SetThinkCountdown(1);
+}
+
+void CAIKing::DetachChildren()
+{
+    for (int iKind : KING_EVENTS)
+        Unsubscribe(iKind);
+    CAIObject::DetachChildren();
+    if (const CCountry* pCountry = PeekCountry(_tag))
+    {
+        for (CUnit* pUnit : pCountry->GetUnits())
+        {
+            if (pUnit->GetAIAgent() != nullptr)
+                pUnit->SetAIAgent(nullptr);
+        }
+    }
+    _armies.Clear();
+    _fleets.Clear();
+    _fMoney = _fManpower = _fPool3 = _fPool4 = _fPool5 = 0.0f;
+    _warTargets.clear();
+    // The regional plans are no children: they end here and wait in the deletion list.
+    while (!_regionalPlans.IsEmpty())
+    {
+        CAIObject* pPlan = _regionalPlans.PopHead();
+        if (pPlan->IsActive())
+            pPlan->Dissolve();
+        ScheduleDelete(pPlan);
+    }
+}
+
+void CAIKing::Release()
+{
+    ClearExclusions();
+}
+
+void CAIKing::OnChildDissolved(CAIObject* pChild)
+{
+    // Released, so its money and units come back and it is deleted after the next think.
+    DeleteChild(pChild);
+}
+
+void CAIKing::DailyUpdate()
+{
+    if (!IsActive())
+        return;
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry != nullptr)
+    {
+        float fHeld = _fMoney;
+        for (CAIObject* pHolder : _holders[_REQUEST_MONEY_])
+            fHeld += pHolder->GetMoney();
+        const float fDifference = static_cast<float>(pCountry->GetTreasury().ToDouble()) - fHeld;
+        // Only whole units of money: sub-unit differences never touch the pool.
+        if (static_cast<float>(static_cast<std::int32_t>(std::fabs(fDifference))) > 0.01f)
+            AddMoney(fDifference);
+    }
+    CAIObject::DailyUpdate();
+    _regionalPlans.Walk([](CList<CAIObject*>::CNode* pNode) { pNode->GetValue()->DailyUpdate(); });
+    // The request market comes with the requests.
+}
+
+void CAIKing::Think()
+{
+    if (IsActive())
+    {
+        while (!_expectedUnits.IsEmpty())
+        {
+            const CId id = _expectedUnits.PopHead();
+            CUnit* pUnit = AsUnit(FindIdObject(id));
+            if (pUnit != nullptr && _armies.Find(pUnit) == nullptr)
+                TakeArmy(pUnit);
+        }
+        RebuildConsideredCountries();
+        PruneWarTargets();
+        AdoptFreeUnits();
+    }
+    SetThinkCountdown(1);
+    DeleteScheduled();
+}
+
+void CAIKing::RebuildConsideredCountries()
+{
+    _considered.clear();
+    const CCountry* pOwn = PeekCountry(_tag);
+    if (pOwn == nullptr)
+        return;
+    const CGameState& state = GetGameState();
+    for (int i = 1; i < state.GetCountryCount(); ++i)
+    {
+        const CCountry* pOther = state.GetCountry(i);
+        if (pOther == nullptr)
+            continue;
+        const CCountryTag& tag = pOther->GetTag();
+        if (pOwn->IsAtWarWith(tag) || IsWarTarget(tag) || pOther->IsOverBadboyLimit())
+            _considered.push_back(tag);
+    }
+}
+
+void CAIKing::PruneWarTargets()
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    std::erase_if(_warTargets,
+                  [pOwn](const SWarTarget& target)
+                  {
+                      const CCountry* pOther = PeekCountry(target._tag);
+                      if (pOwn == nullptr || pOther == nullptr || !pOther->Exists() || pOwn->IsAtWarWith(target._tag))
+                          return true;
+                      const CRelation* pRelation = pOwn->GetRelation(target._tag);
+                      return pRelation != nullptr && (pRelation->HasAlliance() || pRelation->IsGuaranteeing());
+                  });
+}
+
+void CAIKing::AdoptFreeUnits()
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr)
+        return;
+    const std::vector<CUnit*> apUnits(pCountry->GetUnits().begin(), pCountry->GetUnits().end());
+    for (CUnit* pUnit : apUnits)
+    {
+        CAIObject* pAgent = pUnit->GetAIAgent();
+        if (pUnit->IsArmy())
+        {
+            if (pAgent == nullptr)
+                TakeArmy(pUnit);
+        }
+        else if (pAgent == nullptr || pAgent == this)
+        {
+            // The Admiral's until there is one.
+            AddUnit(pUnit);
+        }
+    }
+}
+
+void CAIKing::DeleteScheduled()
+{
+    while (!_toDelete.IsEmpty())
+        delete _toDelete.PopHead();
+}
+
+void CAIKing::OnProvinceOwnerChanged(const CCountryTag& previousOwner, CProvince* pProvince)
+{
+    if (!IsActive() || pProvince == nullptr)
+        return;
+    if (pProvince->GetOwnerTag() == _tag)
+    {
+        if (_provinces.Find(pProvince) == nullptr)
+            _provinces.AddTail(pProvince);
+        pProvince->SetAIHolder(this);
+    }
+    if (previousOwner == _tag)
+        Unlink(_provinces, pProvince);
+}
+
+void CAIKing::OnJoinedWar(const CCountryTag& first, const CCountryTag& second)
+{
+    // Whether or not the King is active.
+    if (first == _tag || second == _tag)
+        ReplanDefence();
+}
+
+void CAIKing::OnLeftWar(const CCountryTag& first, const CCountryTag& second)
+{
+    if (!IsActive() || (first != _tag && second != _tag))
+        return;
+    const CCountry* pOwn = PeekCountry(_tag);
+    if (pOwn != nullptr && !pOwn->IsAtWar())
+        ReplanDefence();
+}
+
+void CAIKing::OnGameEvent18(const CCountryTag& country, CProvince* pProvince)
+{
+    if (!IsActive() || pProvince == nullptr)
+        return;
+    if (pProvince->GetControllerTag() == _tag || country == _tag)
+        ReplanDefence();
+}
+
+bool CAIKing::TakeArmy(CUnit* pArmy)
+{
+    AddUnit(pArmy);
+    return true;
+}
+
+void CAIKing::ReleaseArmy(CUnit* pArmy)
+{
+    Unlink(_armies, pArmy);
+}
+
+bool CAIKing::TakeFleet(CUnit* pNavy)
+{
+    const CNavy* pAsNavy = pNavy->AsNavy();
+    if (pAsNavy != nullptr && pAsNavy->IsTransporting())
+    {
+        AddUnit(pNavy);
+        return true;
+    }
+    // A lent fleet handed back by a live plan would stay that plan's: it lets go, and the
+    // next think adopts the fleet as one without an agent.
+    CAIObject* pAgent = pNavy->GetAIAgent();
+    if (pAgent != nullptr && pAgent != this)
+    {
+        pAgent->ReleaseFleet(pNavy);
+        pNavy->SetAIAgent(nullptr);
+    }
+    return true;
+}
+
+void CAIKing::ReleaseFleet(CUnit* pNavy)
+{
+    Unlink(_fleets, pNavy);
+}
+
+bool CAIKing::RemoveProvince1(CProvince* pProvince)
+{
+    return pProvince->GetAIHolder() == this;
+}
+
+void CAIKing::WithdrawRequests(CAIPlan* pPlan)
+{
+    for (int i = 0; i < CAIPlan::REQUEST_KIND_COUNT; ++i)
+        pPlan->RequestLink(i) = nullptr;
+}
+
+void CAIKing::ScheduleDelete(CAIObject* pObject)
+{
+    for (CList<CAIObject*>& holders : _holders)
+        Unlink(holders, pObject);
+    if (!IsScheduledForDeletion(pObject))
+        _toDelete.AddTail(pObject);
+}
+
+bool CAIKing::IsScheduledForDeletion(const CAIObject* pObject) const
+{
+    return _toDelete.Find(const_cast<CAIObject*>(pObject)) != nullptr;
+}
+
+void CAIKing::AddHolder(int iCategory, CAIObject* pObject)
+{
+    if (iCategory < 0 || iCategory >= _REQUEST_CATEGORY_COUNT_)
+        return;
+    CList<CAIObject*>& holders = _holders[static_cast<std::size_t>(iCategory)];
+    if (holders.Find(pObject) == nullptr)
+        holders.AddTail(pObject);
+}
+
+const CList<CAIObject*>& CAIKing::GetHolders(int iCategory) const
+{
+    return _holders[static_cast<std::size_t>(iCategory)];
+}
+
+void CAIKing::AddWarTarget(const CCountryTag& tag, float fScore)
+{
+    if (tag.IsNull())
+        return;
+    for (SWarTarget& target : _warTargets)
+    {
+        if (target._tag.GetIndex() == tag.GetIndex())
+        {
+            target._fScore = fScore;
+            return;
+        }
+    }
+    _warTargets.push_back(SWarTarget{tag, fScore});
+}
+
+void CAIKing::RemoveWarTarget(const CCountryTag& tag)
+{
+    std::erase_if(_warTargets, [&tag](const SWarTarget& target) { return target._tag.GetIndex() == tag.GetIndex(); });
+}
+
+bool CAIKing::IsWarTarget(const CCountryTag& tag) const
+{
+    return std::any_of(_warTargets.begin(), _warTargets.end(),
+                       [&tag](const SWarTarget& target) { return target._tag.GetIndex() == tag.GetIndex(); });
+}
+
+void CAIKing::OrderNewArmy(const CId& id, std::int32_t iProvince)
+{
+    PostAICommand(new CCreateUnitCommand(_tag, id, iProvince, false, false));
+}
+
+void CAIKing::OrderNewNavy(const CId& id, std::int32_t iProvince)
+{
+    PostAICommand(new CCreateUnitCommand(_tag, id, iProvince, true, false));
+}
+
+void CAIKing::MoveRegiment(const CId& idUnit, CSubUnit* pSubUnit)
+{
+    CUnit* pFrom = pSubUnit->GetAIWorkUnit() != nullptr ? pSubUnit->GetAIWorkUnit() : pSubUnit->GetUnit();
+    if (pFrom != nullptr)
+        Unlink(pFrom->GetAISubUnits(), pSubUnit);
+    pSubUnit->SetAIWorkUnit(nullptr);
+    if (CUnit* pTo = AsUnit(FindIdObject(idUnit)))
+    {
+        pTo->GetAISubUnits().AddTail(pSubUnit);
+        pSubUnit->SetAIWorkUnit(pTo);
+    }
+    PostAICommand(new CTransferSubunitCommand(idUnit, pSubUnit, false));
+}

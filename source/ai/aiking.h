@@ -1,0 +1,156 @@
+// CAIKing: the root of one computer player's tree. It holds the country's assets as the AI
+// sees them (armies, fleets, provinces, five pools whose money follows the treasury), owns
+// every object it makes (children through the child list, released objects through its
+// deletion list, deleted after its next think) and thinks every day: it takes over the units
+// it ordered, rebuilds the countries it must reckon with, prunes its war targets and adopts
+// units without an agent. Agents, plans and think steps of their own come with their rules;
+// until there is an Admiral the King files every navy itself.
+//
+// It also orders new units and moves regiments between them for its agents: the planned
+// subunits change at once, the real ones when the commands execute.
+#pragma once
+
+#include "ai/aiobject.h"
+#include "foundation/id.h"
+
+#include <array>
+#include <vector>
+
+class CAIPlan;
+
+class CAIKing : public CAIObject
+{
+public:
+    // The King's request categories; holders of each are filed with it.
+    enum ERequestCategory
+    {
+        _REQUEST_MONEY_ = 0,
+        _REQUEST_POOL4_ = 1,
+        _REQUEST_POOL3_ = 2,
+        _REQUEST_MANPOWER_ = 3,
+        _REQUEST_POOL5_ = 4,
+        _REQUEST_ARMIES_ = 5,
+        _REQUEST_FLEETS_ = 6,
+        _REQUEST_PROVINCE_ = 7,
+        _REQUEST_SAFE_PROVINCE_ = 8,
+        _REQUEST_CATEGORY_COUNT_ = 9
+    };
+
+    struct SWarTarget
+    {
+        CCountryTag _tag;
+        float _fScore;
+    };
+
+    explicit CAIKing(const CCountryTag& tag);
+    // Clears the AI holder of every province it holds; deletes what waits for deletion.
+    ~CAIKing() override;
+
+    void DailyUpdate() override;
+    void Think() override;
+    void OnProvinceOwnerChanged(const CCountryTag& previousOwner, CProvince* pProvince) override;
+    void OnLeftWar(const CCountryTag& first, const CCountryTag& second) override;
+    void OnJoinedWar(const CCountryTag& first, const CCountryTag& second) override;
+    void OnGameEvent18(const CCountryTag& country, CProvince* pProvince) override;
+    void OnArmyArrived(CUnit* pArmy) override { OnOwnArmyArrived(pArmy); }
+    void OnNavyArrived(CUnit* pNavy) override { OnOwnNavyArrived(pNavy); }
+    // Unsubscribes, ends the children, lets go of every unit, empties pools and war targets
+    // and ends the regional defence plans.
+    void DetachChildren() override;
+    // Takes the country's units and provinces and the treasury, subscribes and becomes active.
+    void SpawnChildren() override;
+    // The King has nothing to give back to.
+    void Release() override;
+    CAIKing* GetKing() override { return this; }
+    bool IsKing() const override { return true; }
+    CString GetName() const override { return "King"; }
+    // The child is released and the King forgets it.
+    void OnChildDissolved(CAIObject* pChild) override;
+
+    float GetMoney() const override { return _fMoney; }
+    void AddMoney(float fAmount) override { _fMoney += fAmount; }
+    void SubMoney(float fAmount) override { _fMoney -= fAmount; }
+    float GetManpower() const override { return _fManpower; }
+    void AddManpower(float fAmount) override { _fManpower += fAmount; }
+    void SubManpower(float fAmount) override { _fManpower -= fAmount; }
+    float GetPool3() const override { return _fPool3; }
+    void AddPool3(float fAmount) override { _fPool3 += fAmount; }
+    void SubPool3(float fAmount) override { _fPool3 -= fAmount; }
+    float GetPool4() const override { return _fPool4; }
+    void AddPool4(float fAmount) override { _fPool4 += fAmount; }
+    void SubPool4(float fAmount) override { _fPool4 -= fAmount; }
+    float GetPool5() const override { return _fPool5; }
+    void AddPool5(float fAmount) override { _fPool5 += fAmount; }
+    void SubPool5(float fAmount) override { _fPool5 -= fAmount; }
+
+    CList<CUnit*>* GetArmies() override { return &_armies; }
+    // Files the army (an army bound overseas goes to the transports once they exist).
+    bool TakeArmy(CUnit* pArmy) override;
+    void ReleaseArmy(CUnit* pArmy) override;
+    CList<CUnit*>* GetFleets() override { return &_fleets; }
+    // A navy that carries armies is filed; one that carries none is left for the next think,
+    // after another agent that still names it has let go of it.
+    bool TakeFleet(CUnit* pNavy) override;
+    void ReleaseFleet(CUnit* pNavy) override;
+    CList<CProvince*>* GetProvinces1() override { return &_provinces; }
+    void AddProvince1(CProvince*) override {}
+    bool RemoveProvince1(CProvince* pProvince) override;
+    CList<CProvince*>* GetProvinces2() override { return &_provinces; }
+    void AddProvince2(CProvince*) override {}
+    bool RemoveProvince2(CProvince* pProvince) override { return RemoveProvince1(pProvince); }
+
+    // ---- the King's own
+    CList<CAIObject*>& GetDefencePlans() { return _regionalPlans; }
+    // Withdraws the plan's requests: its links to the King's request objects are cleared.
+    void WithdrawRequests(CAIPlan* pPlan);
+    // Into the deletion list once; the King forgets it as a holder.
+    void ScheduleDelete(CAIObject* pObject);
+    bool IsScheduledForDeletion(const CAIObject* pObject) const;
+    // Files the object as a holder of the category once.
+    void AddHolder(int iCategory, CAIObject* pObject);
+    const CList<CAIObject*>& GetHolders(int iCategory) const;
+
+    // The null tag is ignored; a listed country only changes its score.
+    void AddWarTarget(const CCountryTag& tag, float fScore);
+    void RemoveWarTarget(const CCountryTag& tag);
+    bool IsWarTarget(const CCountryTag& tag) const;
+    bool HasWarTargets() const { return !_warTargets.empty(); }
+    const std::vector<SWarTarget>& GetWarTargets() const { return _warTargets; }
+    const std::vector<CCountryTag>& GetConsideredCountries() const { return _considered; }
+
+    // create_unit for an empty army (navy) of the country under the id in the province.
+    void OrderNewArmy(const CId& id, std::int32_t iProvince);
+    void OrderNewNavy(const CId& id, std::int32_t iProvince);
+    // The regiment leaves its planned unit at once, joins the planned list of the unit of the
+    // id when that exists, and transfer_subunit moves it for real.
+    void MoveRegiment(const CId& idUnit, CSubUnit* pSubUnit);
+    // A unit the King ordered: taken over on the first think that finds it.
+    void ExpectUnit(const CId& id) { _expectedUnits.AddTail(id); }
+    const CList<CId>& GetExpectedUnits() const { return _expectedUnits; }
+    const CList<CProvince*>& GetProvinces() const { return _provinces; }
+
+private:
+    // Armies without an agent and navies of none or the King's are taken.
+    void AdoptFreeUnits();
+    void RebuildConsideredCountries();
+    void PruneWarTargets();
+    // The defence and the fronts are planned again; the plans that do it come with their rules.
+    void ReplanDefence() {}
+    void DeleteScheduled();
+    static constexpr int KING_EVENTS[] = {_EVENT_JOINED_WAR_, _EVENT_LEFT_WAR_, _EVENT_PROVINCE_OWNER_CHANGED_, _EVENT_18_};
+
+    std::vector<SWarTarget> _warTargets;
+    std::vector<CCountryTag> _considered;       // rebuilt every think
+    CList<CAIObject*> _toDelete;                // owned
+    std::array<CList<CAIObject*>, _REQUEST_CATEGORY_COUNT_> _holders;  // not owned
+    float _fMoney = 0.0f;
+    float _fPool3 = 0.0f;
+    float _fManpower = 0.0f;
+    float _fPool4 = 0.0f;
+    float _fPool5 = 0.0f;
+    CList<CUnit*> _armies;                      // not owned
+    CList<CUnit*> _fleets;                      // not owned
+    CList<CProvince*> _provinces;               // not owned; each names the King as its holder
+    CList<CAIObject*> _regionalPlans;           // owned; not children
+    CList<CId> _expectedUnits;
+};

@@ -1,0 +1,523 @@
+#include "ai/aiobject.h"
+
+#include "ai/aiidregistry.h"
+#include "ai/aiking.h"
+#include "ai/aitally.h"
+#include "command/cancelmovementcommand.h"
+#include "command/mergeunitscommand.h"
+#include "command/moveordercommand.h"
+#include "country/country.h"
+#include "database/countrydatabase.h"
+#include "foundation/idregistry.h"
+#include "gamestate/gamestate.h"
+#include "military/unit.h"
+#include "military/navy.h"
+#include "military/unitpathsearch.h"
+#include "province/port.h"
+#include "province/province.h"
+
+namespace
+{
+    // The first child not marked as removed; null when none.
+    CAIObject* FirstOf(const CList<CAIObject*>& children)
+    {
+        auto it = children.begin();
+        return it == children.end() ? nullptr : *it;
+    }
+
+    template <typename T>
+    std::vector<T> Copy(const CList<T>& list)
+    {
+        return std::vector<T>(list.begin(), list.end());
+    }
+
+    template <typename T>
+    bool Unlink(CList<T>* pList, const T& value)
+    {
+        return pList != nullptr && pList->Remove(pList->Find(value));
+    }
+
+    CUnit* FindUnit(const CId& id)
+    {
+        return AsUnit(FindIdObject(id));
+    }
+}
+
+CAIObject::CAIObject(const CCountryTag& tag) : _tag(tag) {}
+
+CAIObject::~CAIObject()
+{
+    while (CAIObject* pChild = FirstOf(_children))
+    {
+        _children.Remove(_children.Find(pChild));
+        delete pChild;
+    }
+    _children.Clear();
+    // Every country's units: one that changed hands must not keep naming a deleted object.
+    if (const CGameState* pState = PeekGameState())
+    {
+        for (int i = 0; i < pState->GetCountryCount(); ++i)
+        {
+            const CCountry* pCountry = pState->GetCountry(i);
+            if (pCountry == nullptr)
+                continue;
+            for (CUnit* pUnit : pCountry->GetUnits())
+            {
+                if (pUnit->GetAIAgent() == this)
+                    pUnit->SetAIAgent(nullptr);
+            }
+        }
+    }
+    ClearOwnExclusions();
+    CAIObject::Unregister();
+}
+
+void CAIObject::RegisterWithNewId()
+{
+    CAIObject::Unregister();
+    SetId(GenerateAIId());
+    RegisterAIObject(GetId(), this);
+    _bRegisteredAI = true;
+}
+
+void CAIObject::Unregister()
+{
+    if (!_bRegisteredAI)
+        return;
+    UnregisterAIObject(GetId(), this);
+    _bRegisteredAI = false;
+}
+
+void CAIObject::DailyUpdate()
+{
+    CGameEventListener::DailyUpdate();
+    // A child may leave the list in its own update: the walk has read the next node.
+    _children.Walk([](CList<CAIObject*>::CNode* pNode) { pNode->GetValue()->DailyUpdate(); });
+}
+
+void CAIObject::AttachToParent(CAIObject* pParent)
+{
+    _pParent = pParent;
+    RegisterWithNewId();
+}
+
+void CAIObject::DetachChildren()
+{
+    _bActive = false;
+    while (CAIObject* pChild = FirstOf(_children))
+    {
+        if (pChild->IsActive())
+            pChild->Dissolve();
+        else
+            DeleteChild(pChild);
+        // A handler that kept the child linked would end this loop never.
+        if (FirstOf(_children) == pChild)
+            RemoveChild(pChild);
+    }
+}
+
+void CAIObject::Release()
+{
+    CAIKing* pKing = GetKing();
+    if (pKing != nullptr && pKing != this && pKing->IsActive())
+    {
+        if (GetMoney() != 0.0f)
+            pKing->AddMoney(GetMoney());
+        if (GetManpower() != 0.0f)
+            pKing->AddManpower(GetManpower());
+        if (GetPool5() != 0.0f)
+            pKing->AddPool5(GetPool5());
+        if (GetPool3() != 0.0f)
+            pKing->AddPool3(GetPool3());
+        if (GetPool4() != 0.0f)
+            pKing->AddPool4(GetPool4());
+        if (CList<CUnit*>* pArmies = GetArmies())
+            TransferUnits(pKing, *pArmies);
+        if (CList<CUnit*>* pFleets = GetFleets())
+            TransferUnits(pKing, *pFleets);
+        if (CList<CProvince*>* pProvinces = GetProvinces1())
+            TransferProvinces1(pKing, *pProvinces);
+        if (CList<CProvince*>* pProvinces = GetProvinces2())
+            TransferProvinces2(pKing, *pProvinces);
+        for (CUnit* pUnit : FindCommandedUnits())
+            pUnit->SetAIAgent(pKing);
+    }
+    ClearExclusions();
+    if (pKing != nullptr && pKing != this)
+        pKing->ScheduleDelete(this);
+}
+
+void CAIObject::Shutdown()
+{
+    _bShuttingDown = true;
+    DetachChildren();
+    if (_pParent != nullptr)
+        _pParent->OnChildShutdown(this);
+}
+
+void CAIObject::Dissolve()
+{
+    _bDissolving = true;
+    DetachChildren();
+    if (_pParent != nullptr)
+        _pParent->OnChildDissolved(this);
+    else
+        Release();
+}
+
+int CAIObject::MoveUnitTo(CUnit* pUnit, CProvince* pTarget, int iStepsShort)
+{
+    std::vector<std::int32_t> aPath;
+    return SendUnit(pUnit, pTarget, aPath, iStepsShort);
+}
+
+void CAIObject::AddChild(CAIObject* pChild)
+{
+    _children.AddTail(pChild);
+}
+
+void CAIObject::RemoveChild(CAIObject* pChild)
+{
+    _children.Remove(_children.Find(pChild));
+}
+
+void CAIObject::DeleteChild(CAIObject* pChild)
+{
+    RemoveChild(pChild);
+    if (pChild->GetParent() == this)
+        pChild->Release();
+}
+
+void CAIObject::ExcludeUnit(CUnit* pUnit)
+{
+    AddExclusion(pUnit);
+    pUnit->GetAIExcluders().AddHead(this);
+}
+
+void CAIObject::ClearExclusions()
+{
+    ClearOwnExclusions();
+}
+
+void CAIObject::ClearOwnExclusions()
+{
+    for (CUnit* pUnit : _excluded)
+        Unlink(&pUnit->GetAIExcluders(), this);
+    _excluded.Clear();
+}
+
+bool CAIObject::IsExcluded(const CUnit* pUnit) const
+{
+    return _excluded.Find(const_cast<CUnit*>(pUnit)) != nullptr;
+}
+
+void CAIObject::ForgetExcludedUnit(CUnit* pUnit)
+{
+    Unlink(&_excluded, pUnit);
+}
+
+void CAIObject::AddExclusion(CUnit* pUnit)
+{
+    _excluded.AddTail(pUnit);
+}
+
+std::vector<CUnit*> CAIObject::FindCommandedUnits() const
+{
+    std::vector<CUnit*> apUnits;
+    if (const CCountry* pCountry = PeekCountry(_tag))
+    {
+        for (CUnit* pUnit : pCountry->GetUnits())
+        {
+            if (pUnit->GetAIAgent() == this)
+                apUnits.push_back(pUnit);
+        }
+    }
+    return apUnits;
+}
+
+void CAIObject::AddUnit(CUnit* pUnit)
+{
+    CAIObject* pCurrent = pUnit->GetAIAgent();
+    if (pCurrent != nullptr && pCurrent != this)
+    {
+        if (pUnit->IsArmy())
+            pCurrent->ReleaseArmy(pUnit);
+        else
+            pCurrent->ReleaseFleet(pUnit);
+    }
+    if (_bDissolving || _bShuttingDown)
+        return;
+    pUnit->SetAIAgent(this);
+    CList<CUnit*>* pList = pUnit->IsArmy() ? GetArmies() : GetFleets();
+    if (pList != nullptr && pList->Find(pUnit) == nullptr)
+        pList->AddTail(pUnit);
+}
+
+bool CAIObject::GiveUnitTo(CAIObject* pTarget, CUnit* pUnit)
+{
+    if (pTarget == nullptr || !pTarget->IsActive())
+        return false;
+    return pUnit->IsArmy() ? pTarget->TakeArmy(pUnit) : pTarget->TakeFleet(pUnit);
+}
+
+void CAIObject::TransferUnits(CAIObject* pTarget, const CList<CUnit*>& units)
+{
+    // A taker removes the unit from this object's list: the walk goes over a copy.
+    for (CUnit* pUnit : Copy(units))
+    {
+        if (!GiveUnitTo(pTarget, pUnit))
+            return;
+    }
+}
+
+void CAIObject::GiveProvinceTo1(CAIObject* pTarget, CProvince* pProvince)
+{
+    RemoveProvince1(pProvince);
+    pTarget->AdoptProvince1(pProvince);
+}
+
+void CAIObject::GiveProvinceTo2(CAIObject* pTarget, CProvince* pProvince)
+{
+    RemoveProvince2(pProvince);
+    pTarget->AdoptProvince2(pProvince);
+}
+
+void CAIObject::AdoptProvince1(CProvince* pProvince)
+{
+    pProvince->SetAIHolder(this);
+    AddProvince1(pProvince);
+    if (IsPlan() && pProvince->GetAIHolder() == this)
+        GetKing()->AddHolder(CAIKing::_REQUEST_PROVINCE_, this);
+}
+
+void CAIObject::AdoptProvince2(CProvince* pProvince)
+{
+    pProvince->SetAIHolder(this);
+    AddProvince2(pProvince);
+    if (IsPlan() && pProvince->GetAIHolder() == this)
+        GetKing()->AddHolder(CAIKing::_REQUEST_SAFE_PROVINCE_, this);
+}
+
+void CAIObject::TransferProvinces1(CAIObject* pTarget, const CList<CProvince*>& provinces)
+{
+    for (CProvince* pProvince : Copy(provinces))
+        GiveProvinceTo1(pTarget, pProvince);
+}
+
+void CAIObject::TransferProvinces2(CAIObject* pTarget, const CList<CProvince*>& provinces)
+{
+    for (CProvince* pProvince : Copy(provinces))
+        GiveProvinceTo2(pTarget, pProvince);
+}
+
+void CAIObject::TransferMoney(CAIObject* pTarget, float fAmount)
+{
+    if (pTarget->IsPlan())
+        GetKing()->AddHolder(CAIKing::_REQUEST_MONEY_, pTarget);
+    if (!pTarget->IsActive())
+        return;
+    SubMoney(fAmount);
+    pTarget->AddMoney(fAmount);
+}
+
+void CAIObject::TransferManpower(CAIObject* pTarget, float fAmount)
+{
+    SubManpower(fAmount);
+    pTarget->AddManpower(fAmount);
+}
+
+void CAIObject::TransferPool3(CAIObject* pTarget, float fAmount)
+{
+    SubPool3(fAmount);
+    pTarget->AddPool3(fAmount);
+}
+
+void CAIObject::TransferPool4(CAIObject* pTarget, float fAmount)
+{
+    SubPool4(fAmount);
+    pTarget->AddPool4(fAmount);
+}
+
+void CAIObject::TransferPool5(CAIObject* pTarget, float fAmount)
+{
+    SubPool5(fAmount);
+    pTarget->AddPool5(fAmount);
+}
+
+bool CAIObject::SearchPath(CUnit* pUnit, CProvince* pTarget, std::vector<std::int32_t>& aPath)
+{
+    if (pUnit->GetLocation() == nullptr || pTarget == nullptr)
+        return false;
+    ++GetAITally()._iPathSearches;
+    CUnitPathSearch search(pUnit);
+    aPath.clear();
+    return search.Search(pUnit->GetLocation()->GetId(), pTarget->GetId(), aPath);
+}
+
+int CAIObject::SendUnit(CUnit* pUnit, CProvince* pTarget, std::vector<std::int32_t>& aPath, int iStepsShort)
+{
+    if (pUnit->GetLocation() == pTarget)
+        return _SEND_NOTHING_TO_DO_;
+    if (!pUnit->IsBusy())
+        return _SEND_NOT_ALIVE_;
+    if (!SearchPath(pUnit, pTarget, aPath))
+        return _SEND_NO_PATH_;
+    const std::size_t iDrop = iStepsShort > 0 ? static_cast<std::size_t>(iStepsShort) : 0;
+    aPath.resize(aPath.size() > iDrop ? aPath.size() - iDrop : 0);
+    if (aPath.empty())
+    {
+        StopUnit(pUnit);
+        return _SEND_NOTHING_TO_DO_;
+    }
+    const CId id = pUnit->GetId();
+    bool bFirst = true;
+    for (std::int32_t iProvince : aPath)
+    {
+        // An order executed at once may have ended the unit.
+        CUnit* pAgain = FindUnit(id);
+        if (pAgain != pUnit)
+            break;
+        PostAICommand(new CMoveOrderCommand(pUnit, iProvince, bFirst));
+        bFirst = false;
+    }
+    return _SEND_ORDERED_;
+}
+
+int CAIObject::SendArmy(CUnit* pUnit, CProvince* pTarget, int iStepsShort)
+{
+    std::vector<std::int32_t> aPath;
+    return SendUnit(pUnit, pTarget, aPath, iStepsShort);
+}
+
+void CAIObject::StopUnit(CUnit* pUnit)
+{
+    if (!pUnit->IsMoving() || !pUnit->IsBusy())
+        return;
+    CAIObject* pAgent = pUnit->GetAIAgent();
+    pUnit->SetAIAgent(nullptr);
+    const bool bInArmies = Unlink(GetArmies(), pUnit);
+    const bool bInFleets = Unlink(GetFleets(), pUnit);
+    const CId id = pUnit->GetId();
+    PostAICommand(new CCancelMovementCommand(pUnit));
+    CUnit* pAgain = FindUnit(id);
+    if (pAgain == nullptr || pAgain->GetAIAgent() != nullptr)
+        return;
+    if (bInArmies)
+        GetArmies()->AddTail(pAgain);
+    if (bInFleets)
+        GetFleets()->AddTail(pAgain);
+    pAgain->SetAIAgent(pAgent);
+}
+
+bool CAIObject::TakeAndMoveUnit(CUnit* pUnit, CProvince* pTarget, std::vector<std::int32_t>& aPath, int iStepsShort)
+{
+    const bool bEnding = _bDissolving || _bShuttingDown;
+    if (pUnit->GetLocation() == pTarget)
+    {
+        CUnit* pTaken = FilterUnit(pUnit);
+        if (bEnding)
+            return false;
+        StopUnit(pTaken);
+        AddUnit(pTaken);
+        return true;
+    }
+    if (!pUnit->IsBusy())
+        return false;
+    if (!SearchPath(pUnit, pTarget, aPath) || bEnding)
+        return false;
+    CUnit* pTaken = FilterUnit(pUnit);
+    AddUnit(pTaken);
+    const std::size_t iDrop = iStepsShort > 0 ? static_cast<std::size_t>(iStepsShort) : 0;
+    aPath.resize(aPath.size() > iDrop ? aPath.size() - iDrop : 0);
+    bool bFirst = true;
+    for (std::int32_t iProvince : aPath)
+    {
+        PostAICommand(new CMoveOrderCommand(pTaken, iProvince, bFirst));
+        bFirst = false;
+    }
+    return true;
+}
+
+bool CAIObject::TakeOrTransport(CUnit* pArmy, CProvince* pTarget)
+{
+    if (pArmy->GetLocation() == pTarget)
+    {
+        AddUnit(FilterArmy(pArmy));
+        return true;
+    }
+    return false;
+}
+
+namespace
+{
+    // The common refusals of the merges: no province, a battle there, a retreating unit.
+    bool CanMergeWhere(const CUnit* pUnit, const CList<CUnit*>* pUnits)
+    {
+        const CProvince* pProvince = pUnit->GetLocation();
+        return pUnits != nullptr && pProvince != nullptr && pProvince->GetId() != 0 && !pProvince->HasBattle()
+               && !pUnit->IsRetreating();
+    }
+
+    void PostMerge(const CList<CUnit*>& merge)
+    {
+        if (merge.GetCount() > 1)
+            PostAICommand(new CMergeUnitsCommand(merge));
+    }
+}
+
+bool CAIObject::MergeUnitsAt(CUnit* pUnit, CList<CUnit*>* pUnits)
+{
+    if (!CanMergeWhere(pUnit, pUnits) || !pUnit->IsMoving())
+        return false;
+    CProvince* pProvince = pUnit->GetLocation();
+    CProvince* pDestination = pUnit->GetDestination();
+    std::vector<CUnit*> apCandidates;
+    if (pUnit->IsNavy() && pProvince->GetPort() != nullptr)
+    {
+        for (CUnit* pNavy : pProvince->GetPort()->GetNavies())
+            apCandidates.push_back(pNavy);
+    }
+    else
+        apCandidates.assign(pProvince->GetUnits().begin(), pProvince->GetUnits().end());
+    CList<CUnit*> merge;
+    merge.AddTail(pUnit);
+    bool bTaken = false;
+    for (CUnit* pOther : apCandidates)
+    {
+        if (pOther == pUnit || pOther->GetAIAgent() != this || pOther->IsRetreating()
+            || pOther->GetDestination() != pDestination || pOther->IsArmy() != pUnit->IsArmy())
+            continue;
+        Unlink(pUnits, pOther);
+        merge.AddTail(pOther);
+        bTaken = true;
+    }
+    PostMerge(merge);
+    return bTaken;
+}
+
+bool CAIObject::MergeWithUnits(CUnit* pUnit, CList<CUnit*>* pUnits, bool bKeepAgents)
+{
+    if (!CanMergeWhere(pUnit, pUnits))
+        return false;
+    CList<CUnit*> merge;
+    merge.AddTail(pUnit);
+    bool bTaken = false;
+    for (CUnit* pOther : Copy(*pUnits))
+    {
+        if (pOther == pUnit || pOther->GetLocation() != pUnit->GetLocation())
+            continue;
+        CAIObject* pAgent = pOther->GetAIAgent();
+        if (pAgent != nullptr && pAgent->IsRegionalDefencePlan() && !bKeepAgents)
+            ReleaseArmy(pOther);
+        Unlink(pUnits, pOther);
+        merge.AddTail(pOther);
+        bTaken = true;
+    }
+    PostMerge(merge);
+    return bTaken;
+}
+
+bool CAIObject::MergeFleetAt(CUnit* pNavy)
+{
+    return MergeUnitsAt(pNavy, GetFleets());
+}

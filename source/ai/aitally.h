@@ -1,0 +1,26 @@
+// What the computer players did, counted on the machine that runs them: the commands they
+// posted and, once tracking is on, those of them executed, by keyword, and the path searches
+// they made. Read by the headless driver's tally and the AI benchmark; nothing of the game
+// reads it. Every AI command goes out through PostAICommand.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+class CCommand;
+
+struct SAITally
+{
+    std::map<std::uint32_t, std::int64_t> _posted;      // commands posted, by type keyword
+    std::map<std::uint32_t, std::int64_t> _executed;    // of those, executed here
+    std::int64_t _iPathSearches = 0;
+    std::multiset<std::string> _pending;                // posted, not yet executed (tracking only)
+};
+
+SAITally& GetAITally();
+// Counts the command and posts it to the screen's session, which owns it from then on.
+void PostAICommand(CCommand* pCommand);
+// Executed AI commands are counted from now on (a command is known again by its fields).
+void TrackAIExecutions(bool bTrack);

@@ -1,0 +1,527 @@
+// The computer players' frame on the small world: the think countdown, the tree's ending and
+// its hand-back to the King, plans' shared exclusions, the unit tools' orders, the King's
+// start, money and think, the treasury link, units deleted while the tree holds them, the
+// controller table and the computer players' own generator and ids.
+#include "gamestate/smallworld.h"
+
+#include "ai/aidomainagent.h"
+#include "ai/aiidregistry.h"
+#include "ai/aiking.h"
+#include "ai/aiplan.h"
+#include "ai/aiplayer.h"
+#include "ai/aitally.h"
+#include "command/createunitcommand.h"
+#include "command/moveordercommand.h"
+#include "command/transfersubunitcommand.h"
+#include "gamestate/gameeventlisteners.h"
+#include "military/army.h"
+#include "military/navy.h"
+#include "military/regiment.h"
+#include "session/localhost.h"
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+    constexpr int K = MapTest::BLACK;
+
+    class CCountingListener : public CGameEventListener
+    {
+    public:
+        bool IsActive() const override { return _bActive; }
+        void Think() override { ++_iThinks; }
+        bool _bActive = true;
+        int _iThinks = 0;
+    };
+
+    // A plan of no type of its own, as the later plans will be.
+    class CTestPlan : public CAIPlan
+    {
+    public:
+        CTestPlan(CAIKing* pKing, std::int32_t iType = CAIPlan::_PLAN_DEFEND_) : CAIPlan(pKing), _iType(iType) {}
+        std::int32_t GetPlanType() const override { return _iType; }
+        float GetMoney() const override { return _fMoney; }
+        void AddMoney(float fAmount) override { _fMoney += fAmount; }
+        void SubMoney(float fAmount) override { _fMoney -= fAmount; }
+        CList<CUnit*>* GetArmies() override { return &_armies; }
+        bool TakeArmy(CUnit* pArmy) override
+        {
+            AddUnit(pArmy);
+            return true;
+        }
+        void ReleaseArmy(CUnit* pArmy) override { _armies.Remove(_armies.Find(pArmy)); }
+        CList<CUnit*>* GetFleets() override { return &_fleets; }
+        bool TakeFleet(CUnit* pNavy) override
+        {
+            AddUnit(pNavy);
+            return true;
+        }
+        void ReleaseFleet(CUnit* pNavy) override { _fleets.Remove(_fleets.Find(pNavy)); }
+
+        std::int32_t _iType;
+        float _fMoney = 0.0f;
+        CList<CUnit*> _armies;
+        CList<CUnit*> _fleets;
+    };
+
+    // A King that counts the manpower it is handed.
+    class CCountingKing : public CAIKing
+    {
+    public:
+        using CAIKing::CAIKing;
+        void AddManpower(float fAmount) override
+        {
+            ++_iManpowerCalls;
+            CAIKing::AddManpower(fAmount);
+        }
+        int _iManpowerCalls = 0;
+    };
+
+    class AIFrame : public CSmallWorldTest
+    {
+    protected:
+        void SetUp() override
+        {
+            CSmallWorldTest::SetUp();
+            ClearGameListeners();
+            StartSession(CSession::_MODE_HOST_);
+            GetAITally() = SAITally();
+        }
+
+        void TearDown() override
+        {
+            _apPlans.clear();
+            _pKing.reset();
+            ClearGameListeners();
+            CSmallWorldTest::TearDown();
+        }
+
+        // Land 1 to 6 in a row.
+        void UseRow()
+        {
+            UseSmallMap(8, 3, {K, K, K, K, K, K, K, K,
+                               K, 1, 2, 3, 4, 5, 6, K,
+                               K, K, K, K, K, K, K, K}, 7, 7);
+            for (int i = 1; i <= 6; ++i)
+                Province(i).SetDiscoveredBy(Tag("SWE"), true);
+        }
+
+        CAIKing& SpawnKing(const char* pTag = "SWE")
+        {
+            _pKing = std::make_unique<CCountingKing>(Tag(pTag));
+            _pKing->RegisterWithNewId();
+            _pKing->SpawnChildren();
+            return *_pKing;
+        }
+
+        // A plan started under the parent as a creator starts it.
+        CTestPlan& StartPlan(CAIObject& parent, std::int32_t iType = CAIPlan::_PLAN_DEFEND_)
+        {
+            CTestPlan* pPlan = new CTestPlan(_pKing.get(), iType);
+            pPlan->AttachToParent(&parent);
+            parent.AddChild(pPlan);
+            pPlan->SpawnChildren();
+            return *pPlan;
+        }
+
+        std::vector<const CMoveOrderCommand*> PostedMoves()
+        {
+            std::vector<const CMoveOrderCommand*> apMoves;
+            for (CCommand* pCommand : Posted())
+            {
+                if (const auto* pMove = dynamic_cast<const CMoveOrderCommand*>(pCommand))
+                    apMoves.push_back(pMove);
+            }
+            return apMoves;
+        }
+
+        std::unique_ptr<CCountingKing> _pKing;
+        std::vector<std::unique_ptr<CTestPlan>> _apPlans;
+    };
+}
+
+TEST_F(AIFrame, TheCountdownThinksAtExactlyZeroAndOnlyOnActiveDays)
+{
+    struct SCase
+    {
+        int _iCountdown;
+        int _iInactiveDay;      // 0: none
+        int _iThinkDay;         // 0: never within six days
+    };
+    for (const SCase& test : {SCase{1, 0, 1}, SCase{3, 2, 4}, SCase{3, 0, 3}, SCase{0, 0, 0}})
+    {
+        CCountingListener listener;
+        if (test._iCountdown != 0)
+            listener.SetThinkCountdown(test._iCountdown);
+        int iThinkDay = 0;
+        for (int iDay = 1; iDay <= 6; ++iDay)
+        {
+            listener._bActive = iDay != test._iInactiveDay;
+            listener.DailyUpdate();
+            if (listener._iThinks == 1 && iThinkDay == 0)
+                iThinkDay = iDay;
+        }
+        EXPECT_EQ(test._iThinkDay, iThinkDay) << test._iCountdown << " " << test._iInactiveDay;
+        EXPECT_LE(listener._iThinks, 1);
+    }
+}
+
+TEST_F(AIFrame, APlanSubscribedAfterTheKingIsCalledFirstAndAUnitsAgentHearsBeforeEveryone)
+{
+    std::vector<std::string> asCalls;
+    struct CNoting : public CGameEventListener
+    {
+        CNoting(std::vector<std::string>& asCalls, const char* pName) : _asCalls(asCalls), _pName(pName) {}
+        void OnArmyArrived(CUnit*) override { _asCalls.push_back(_pName); }
+        std::vector<std::string>& _asCalls;
+        const char* _pName;
+    };
+    CNoting king(asCalls, "king");
+    CNoting plan(asCalls, "plan");
+    king.Subscribe(CGameEventListener::_EVENT_ARMY_ARRIVED_, false);
+    plan.Subscribe(CGameEventListener::_EVENT_ARMY_ARRIVED_, true);
+    NotifyUnitArrived(RaiseUnit<CArmy>("SWE", 1, {1000}));
+    EXPECT_EQ((std::vector<std::string>{"plan", "king"}), asCalls);
+    king.Unsubscribe(CGameEventListener::_EVENT_ARMY_ARRIVED_);
+    plan.Unsubscribe(CGameEventListener::_EVENT_ARMY_ARRIVED_);
+}
+
+TEST_F(AIFrame, TheKingTakesTheCountrysUnitsProvincesAndTreasuryAndFollowsItsOwnerChanges)
+{
+    Give(1, "SWE");
+    Give(2, "SWE");
+    Country("SWE").AddToTreasury(CFixedPoint(80));
+    CUnit* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    CUnit* pNavy = RaiseUnit<CNavy>("SWE", 2, {1000});
+    CAIKing& king = SpawnKing();
+    EXPECT_TRUE(king.IsActive());
+    EXPECT_EQ(&king, pArmy->GetAIAgent());
+    EXPECT_EQ(1, king.GetArmies()->GetCount());
+    // Until there is an Admiral the King files its navies itself.
+    EXPECT_EQ(&king, pNavy->GetAIAgent());
+    EXPECT_EQ(2, king.GetProvinces().GetCount());
+    EXPECT_EQ(&king, Province(1).GetAIHolder());
+    EXPECT_FLOAT_EQ(80.0f, king.GetMoney());
+    // Its id is of the computer players' own kind.
+    EXPECT_EQ(AI_ID_TYPE, king.GetId().GetType());
+    EXPECT_EQ(nullptr, FindIdObject(king.GetId()));
+    EXPECT_EQ(&king, FindAIObject(king.GetId()));
+
+    Give(3, "DAN");
+    Province(3).ChangeOwner(Tag("SWE"), GetGameState().GetDate(), true);
+    Province(1).ChangeOwner(Tag("DAN"), GetGameState().GetDate(), true);
+    std::vector<CProvince*> apHeld(king.GetProvinces().begin(), king.GetProvinces().end());
+    EXPECT_EQ((std::vector<CProvince*>{&Province(2), &Province(3)}), apHeld);
+    EXPECT_EQ(&king, Province(3).GetAIHolder());
+
+    // Gone, the King leaves no province or unit naming it.
+    _pKing->Shutdown();
+    _pKing.reset();
+    EXPECT_EQ(nullptr, Province(2).GetAIHolder());
+    EXPECT_EQ(nullptr, pArmy->GetAIAgent());
+}
+
+TEST_F(AIFrame, TreasuryChangesReachTheKingAndTheDailyUpdateAbsorbsOnlyWholeDifferences)
+{
+    Give(1, "SWE");
+    CAIPlayer player(Tag("SWE"));
+    Country("SWE").SetAI(&player);
+    player.SpawnKing();
+    CAIKing& king = *player.GetKing();
+    Country("SWE").AddToTreasury(CFixedPoint(100));
+    EXPECT_FLOAT_EQ(100.0f, king.GetMoney());
+    Country("SWE").AddToTreasury(CFixedPoint(-50));
+    EXPECT_FLOAT_EQ(50.0f, king.GetMoney());
+    player.OnTreasuryChanged(0.0f);
+    EXPECT_FLOAT_EQ(50.0f, king.GetMoney());
+
+    // The pool half a unit ahead of the treasury stays; one and a half ahead, it follows.
+    king.AddMoney(0.5f);
+    king.DailyUpdate();
+    EXPECT_FLOAT_EQ(50.5f, king.GetMoney());
+    king.AddMoney(1.0f);
+    king.DailyUpdate();
+    EXPECT_FLOAT_EQ(50.0f, king.GetMoney());
+    Country("SWE").SetAI(nullptr);
+}
+
+TEST_F(AIFrame, DetachingEndsAnActiveChildByDissolvingAndAnInactiveOneByDeletingBothReleased)
+{
+    CAIKing& king = SpawnKing();
+    CTestPlan& active = StartPlan(king);
+    CTestPlan& sub = StartPlan(active);
+    CTestPlan* pInactive = new CTestPlan(&king);
+    pInactive->AttachToParent(&king);
+    king.AddChild(pInactive);
+    active._fMoney = 30.0f;
+
+    king.CAIObject::DetachChildren();
+    EXPECT_TRUE(king.GetChildren().IsEmpty());
+    EXPECT_TRUE(active.IsDissolving());
+    EXPECT_TRUE(sub.IsDissolving());
+    EXPECT_FALSE(pInactive->IsDissolving());
+    EXPECT_TRUE(king.IsScheduledForDeletion(&active));
+    EXPECT_TRUE(king.IsScheduledForDeletion(&sub));
+    EXPECT_TRUE(king.IsScheduledForDeletion(pInactive));
+    // The King was made inactive first: nothing was handed back.
+    EXPECT_FLOAT_EQ(0.0f, king.GetMoney());
+    king.Think();
+    EXPECT_FALSE(king.IsScheduledForDeletion(&active));
+}
+
+TEST_F(AIFrame, ASubPlanThatDissolvesTakesItsParentPlanAlongOneThatShutsDownDoesNot)
+{
+    CAIKing& king = SpawnKing();
+    CTestPlan& parent = StartPlan(king);
+    CTestPlan& done = StartPlan(parent);
+    done.Shutdown();
+    EXPECT_TRUE(parent.IsActive());
+    EXPECT_TRUE(king.IsScheduledForDeletion(&done));
+
+    CTestPlan& failing = StartPlan(parent);
+    parent._fMoney = 12.0f;
+    failing.Dissolve();
+    EXPECT_FALSE(parent.IsActive());
+    EXPECT_TRUE(king.IsScheduledForDeletion(&failing));
+    // The King releases its dissolved child: the money comes back.
+    EXPECT_TRUE(king.IsScheduledForDeletion(&parent));
+    EXPECT_FLOAT_EQ(12.0f, king.GetMoney());
+    EXPECT_TRUE(king.GetChildren().IsEmpty());
+    king.Think();
+}
+
+TEST_F(AIFrame, ReleaseHandsPoolsUnitsAndProvincesToTheKing)
+{
+    Give(1, "SWE");
+    CAIKing& king = SpawnKing();
+    CTestPlan& plan = StartPlan(king);
+    CUnit* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    plan.TakeArmy(pArmy);
+    EXPECT_EQ(&plan, pArmy->GetAIAgent());
+    EXPECT_TRUE(king.GetArmies()->IsEmpty());
+    plan._fMoney = 120.0f;
+    plan.Shutdown();
+    EXPECT_FLOAT_EQ(120.0f, king.GetMoney());
+    EXPECT_EQ(0, _pKing->_iManpowerCalls);
+    EXPECT_EQ(&king, pArmy->GetAIAgent());
+    EXPECT_EQ(1, king.GetArmies()->GetCount());
+    king.Think();
+}
+
+TEST_F(AIFrame, MoneyGoesToAnActivePlanOnlyButEveryPlanIsFiledAsAHolder)
+{
+    CAIKing& king = SpawnKing();
+    king.AddMoney(100.0f);
+    CTestPlan* pInactive = new CTestPlan(&king);
+    pInactive->AttachToParent(&king);
+    king.AddChild(pInactive);
+    king.TransferMoney(pInactive, 50.0f);
+    EXPECT_FLOAT_EQ(100.0f, king.GetMoney());
+    EXPECT_FLOAT_EQ(0.0f, pInactive->GetMoney());
+    EXPECT_NE(nullptr, king.GetHolders(CAIKing::_REQUEST_MONEY_).Find(pInactive));
+
+    CTestPlan& active = StartPlan(king);
+    king.TransferMoney(&active, 50.0f);
+    EXPECT_FLOAT_EQ(50.0f, king.GetMoney());
+    EXPECT_FLOAT_EQ(50.0f, active.GetMoney());
+}
+
+TEST_F(AIFrame, PlansOfOneSubtreeShareTheirRootsExclusionsAndNames)
+{
+    CAIKing& king = SpawnKing();
+    CTestPlan& root = StartPlan(king);
+    CTestPlan& first = StartPlan(root);
+    CTestPlan& second = StartPlan(first);
+    CTestPlan& alone = StartPlan(king);
+    CUnit* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    second.ExcludeUnit(pArmy);
+    EXPECT_TRUE(first.IsExcluded(pArmy));
+    EXPECT_TRUE(root.IsExcluded(pArmy));
+    EXPECT_FALSE(alone.IsExcluded(pArmy));
+    EXPECT_EQ(&root, second.GetRootPlan());
+    EXPECT_EQ(0.0f, first.IsHigherPriority(second));
+    root.SetWeight(2.0f);
+    EXPECT_EQ(1.0f, root.IsHigherPriority(alone));
+
+    EXPECT_EQ(CString("_CAI_PLAN_TRANSPORT_"), CTestPlan(&king, 6).GetName());
+    EXPECT_EQ(CString("_CAI_PLAN_UNDEFINED_"), CTestPlan(&king, 83).GetName());
+    EXPECT_EQ(CString("_CAI_PLAN_AIR_AIR_SUPPLY_"), CTestPlan(&king, 82).GetName());
+    EXPECT_EQ(CString("King"), king.GetName());
+    CAIDomainAgent agent(&king);
+    EXPECT_EQ(CString("Agent"), agent.GetName());
+    EXPECT_TRUE(agent.IsDomainAgent());
+}
+
+TEST_F(AIFrame, SendUnitOrdersTheSearchedPathShortOfTheTarget)
+{
+    UseRow();
+    CAIKing& king = SpawnKing();
+    CUnit* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    CUnit* pEmpty = RaiseUnit<CArmy>("SWE", 1, {});
+    std::vector<std::int32_t> aPath;
+
+    EXPECT_EQ(CAIObject::_SEND_NOTHING_TO_DO_, king.SendUnit(pArmy, &Province(1), aPath, 0));
+    EXPECT_EQ(CAIObject::_SEND_NOT_ALIVE_, king.SendUnit(pEmpty, &Province(6), aPath, 0));
+    EXPECT_TRUE(Posted().IsEmpty());
+
+    EXPECT_EQ(CAIObject::_SEND_ORDERED_, king.SendUnit(pArmy, &Province(6), aPath, 2));
+    std::vector<const CMoveOrderCommand*> apMoves = PostedMoves();
+    ASSERT_EQ(3u, apMoves.size());
+    EXPECT_EQ(2, apMoves[0]->GetTarget());
+    EXPECT_TRUE(apMoves[0]->IsClear());
+    EXPECT_FALSE(apMoves[1]->IsClear());
+    EXPECT_EQ(4, apMoves[2]->GetTarget());
+    Posted().DeleteAll();
+
+    // Two provinces away and two short: a unit on its way is stopped.
+    pArmy->SetPath({2}, true);
+    EXPECT_EQ(CAIObject::_SEND_NOTHING_TO_DO_, king.SendUnit(pArmy, &Province(3), aPath, 2));
+    ASSERT_EQ(1, Posted().GetCount());
+    EXPECT_EQ(_KEYWORD_CANCEL_MOVEMENT_, Posted().GetHead()->GetValue()->GetType());
+    EXPECT_EQ(2, GetAITally()._iPathSearches);
+}
+
+TEST_F(AIFrame, AnArmyInItsTargetIsTakenAndOneElsewhereIsNot)
+{
+    CAIKing& king = SpawnKing("DAN");
+    CTestPlan& plan = StartPlan(king);
+    CUnit* pHere = RaiseUnit<CArmy>("DAN", 1, {1000});
+    CUnit* pThere = RaiseUnit<CArmy>("DAN", 2, {1000});
+    EXPECT_TRUE(plan.TakeOrTransport(pHere, &Province(1)));
+    EXPECT_EQ(&plan, pHere->GetAIAgent());
+    EXPECT_FALSE(plan.TakeOrTransport(pThere, &Province(1)));
+    EXPECT_EQ(nullptr, pThere->GetAIAgent());
+}
+
+TEST_F(AIFrame, ANavyWithoutArmiesHandedBackGoesFreeAndTheNextThinkAdoptsIt)
+{
+    CAIKing& king = SpawnKing();
+    CTestPlan& plan = StartPlan(king);
+    CUnit* pNavy = RaiseUnit<CNavy>("SWE", 1, {1000});
+    plan.TakeFleet(pNavy);
+    ASSERT_EQ(&plan, pNavy->GetAIAgent());
+    EXPECT_TRUE(king.TakeFleet(pNavy));
+    EXPECT_EQ(nullptr, pNavy->GetAIAgent());
+    EXPECT_TRUE(plan._fleets.IsEmpty());
+    EXPECT_TRUE(king.GetFleets()->IsEmpty());
+    king.Think();
+    EXPECT_EQ(&king, pNavy->GetAIAgent());
+    EXPECT_EQ(1, king.GetFleets()->GetCount());
+}
+
+TEST_F(AIFrame, UnitsDeletedWhileTheTreeHoldsThemLeaveNoTraces)
+{
+    CAIKing& king = SpawnKing();
+    CTestPlan& plan = StartPlan(king);
+    CTestPlan& other = StartPlan(king);
+    CUnit* pKings = RaiseUnit<CArmy>("SWE", 1, {1000});
+    CUnit* pPlans = RaiseUnit<CArmy>("SWE", 1, {1000, 500});
+    CUnit* pTaker = RaiseUnit<CArmy>("SWE", 1, {});
+    king.TakeArmy(pKings);
+    plan.TakeArmy(pPlans);
+    other.ExcludeUnit(pPlans);
+    other.ExcludeUnit(pKings);
+    // A regiment planned over to another army, then both armies go.
+    for (CUnit* pUnit : Country("SWE").GetUnits())
+        pUnit->FillAISubUnitList();
+    CSubUnit* pMoved = pPlans->GetSubUnit(0);
+    king.MoveRegiment(pTaker->GetId(), pMoved);
+    EXPECT_EQ(1, pTaker->GetNumPlannedSubUnits());
+    EXPECT_EQ(1, pPlans->GetNumPlannedSubUnits());
+
+    GetGameState().DeleteUnit(pPlans);
+    GetGameState().DeleteUnit(pKings);
+    EXPECT_TRUE(plan._armies.IsEmpty());
+    EXPECT_TRUE(king.GetArmies()->IsEmpty());
+    EXPECT_TRUE(other.GetExcludedUnits().IsEmpty());
+    EXPECT_EQ(0, pTaker->GetNumPlannedSubUnits());
+    pTaker->ClearAISubUnitList();
+}
+
+TEST_F(AIFrame, AnotherCountrysPlannedCountIsItsRealOneAndAPlanningDayDoublesNothing)
+{
+    Give(1, "SWE");
+    CUnit* pSwedes = RaiseUnit<CArmy>("SWE", 1, {1000, 1000});
+    CUnit* pDanes = RaiseUnit<CArmy>("DAN", 1, {1000, 1000, 1000});
+    CAIPlayer player(Tag("SWE"));
+    Country("SWE").SetAI(&player);
+    player.SpawnKing();
+    for (int iDay = 0; iDay < 2; ++iDay)
+        player.DailyUpdate();
+    EXPECT_EQ(3, pDanes->GetNumPlannedSubUnits());
+    EXPECT_EQ(2, pSwedes->GetNumPlannedSubUnits());
+    EXPECT_FALSE(pSwedes->IsInAIPlanning());
+    EXPECT_TRUE(pSwedes->GetAISubUnits().IsEmpty());
+    Country("SWE").SetAI(nullptr);
+}
+
+TEST_F(AIFrame, AnAIDayLeavesTheGameGeneratorUnchanged)
+{
+    Give(1, "SWE");
+    Give(2, "DAN");
+    RaiseUnit<CArmy>("SWE", 1, {1000});
+    CGameState& state = GetGameState();
+    state.StartAI();
+    state.StartKings();
+    state.DailyUpdate();
+    ASSERT_FALSE(state.GetComputerPlayerQueue().IsEmpty());
+    const std::uint32_t iAfterDay = GetGlobalRandom().GetState();
+    const std::uint32_t iCountAfterDay = GetRandomCallCount();
+    while (!state.GetComputerPlayerQueue().IsEmpty())
+        state.RunAIQueue();
+    EXPECT_EQ(iAfterDay, GetGlobalRandom().GetState());
+    EXPECT_EQ(iCountAfterDay, GetRandomCallCount());
+}
+
+TEST_F(AIFrame, AControllerChangeGivesACountryAComputerPlayerExactlyWhenItIsComputerLed)
+{
+    Give(1, "SWE");
+    CGameState& state = GetGameState();
+    state.StartAI();
+    state.StartKings();
+    ASSERT_NE(nullptr, Country("SWE").GetAI());
+    ASSERT_TRUE(Country("SWE").GetAI()->GetKing()->IsActive());
+    state.DailyUpdate();
+    ASSERT_NE(nullptr, state.GetComputerPlayerQueue().Find(Country("SWE").GetAI()));
+
+    // A player takes Sweden over: its computer player leaves the queue and is gone.
+    const std::size_t iPlayers = state.GetComputerPlayers().size();
+    state.SetController(Tag("SWE"), CGameState::_CONTROLLER_REMOTE_);
+    EXPECT_EQ(nullptr, Country("SWE").GetAI());
+    EXPECT_EQ(iPlayers - 1, state.GetComputerPlayers().size());
+    while (!state.GetComputerPlayerQueue().IsEmpty())
+        state.RunAIQueue();
+
+    // The player leaves: a new computer player with a running King.
+    state.SetController(Tag("SWE"), CGameState::_CONTROLLER_COMPUTER_);
+    ASSERT_NE(nullptr, Country("SWE").GetAI());
+    EXPECT_TRUE(Country("SWE").GetAI()->GetKing()->IsActive());
+    EXPECT_EQ(iPlayers, state.GetComputerPlayers().size());
+}
+
+TEST_F(AIFrame, ANewArmyAndATransferIntoItInOneSinglePlayerFrameMoveTheRegiment)
+{
+    auto pLocal = std::make_unique<CSession>("Local", "NoAdress", CSession::_MODE_LOCAL_, 0, 1, 0, 0, CStringHolder("v"));
+    pLocal->Connect(0);
+    _screen._pSession = pLocal.get();
+    GetGameState().SetScreen(&_screen);
+    CUnit* pGiver = RaiseUnit<CArmy>("SWE", 1, {1000, 1000});
+    CSubUnit* pRegiment = RegisterSubUnit(*pGiver, 1, 911);
+    CAIKing& king = SpawnKing();
+    const CId idNew(4712, 900);
+    king.OrderNewArmy(idNew, 1);
+    king.MoveRegiment(idNew, pRegiment);
+    pLocal->Update();
+    pLocal->Update();
+    CUnit* pNew = AsUnit(FindIdObject(idNew));
+    ASSERT_NE(nullptr, pNew);
+    EXPECT_EQ(pNew, pRegiment->GetUnit());
+    EXPECT_EQ(1, pGiver->GetNumSubUnits());
+    // The new army joined the King when it was made.
+    EXPECT_EQ(nullptr, pNew->GetAIAgent());
+    king.Think();
+    EXPECT_EQ(&king, pNew->GetAIAgent());
+    GetGameState().SetScreen(nullptr);
+    _screen._pSession = nullptr;
+}

@@ -1,0 +1,85 @@
+#include "headlesstally.h"
+
+#include "ai/aitally.h"
+#include "foundation/keywordregistry.h"
+#include "gamestate/gamestate.h"
+#include "province/province.h"
+
+#include <algorithm>
+#include <fstream>
+
+void CHeadlessTally::Begin()
+{
+    GetAITally() = SAITally();
+    TrackAIExecutions(true);
+    Remember();
+}
+
+void CHeadlessTally::End()
+{
+    TrackAIExecutions(false);
+}
+
+void CHeadlessTally::Remember()
+{
+    const CGameState& state = GetGameState();
+    const int iCount = state.GetProvinceCount();
+    _aiOwners.assign(static_cast<std::size_t>(iCount), 0);
+    _abSieges.assign(static_cast<std::size_t>(iCount), false);
+    for (int i = 0; i < iCount; ++i)
+    {
+        if (const CProvince* pProvince = state.GetProvince(i))
+        {
+            _aiOwners[static_cast<std::size_t>(i)] = pProvince->GetOwnerTag().GetIndex();
+            _abSieges[static_cast<std::size_t>(i)] = pProvince->HasSiege();
+        }
+    }
+    _activeWars.clear();
+    for (const CWar* pWar : state.GetActiveWars())
+        _activeWars.insert(pWar);
+}
+
+void CHeadlessTally::OnDay()
+{
+    const CGameState& state = GetGameState();
+    const int iCount = std::min(state.GetProvinceCount(), static_cast<int>(_aiOwners.size()));
+    for (int i = 0; i < iCount; ++i)
+    {
+        const CProvince* pProvince = state.GetProvince(i);
+        if (pProvince == nullptr)
+            continue;
+        if (pProvince->GetOwnerTag().GetIndex() != _aiOwners[static_cast<std::size_t>(i)])
+            ++_iOwnerChanges;
+        if (pProvince->HasSiege() && !_abSieges[static_cast<std::size_t>(i)])
+            ++_iSiegesBegun;
+    }
+    for (const CWar* pWar : state.GetActiveWars())
+    {
+        if (_activeWars.count(pWar) == 0)
+            ++_iWarsBegun;
+    }
+    // A war that ran yesterday and stands among the ended ones today ended by a peace.
+    for (const CWar* pWar : state.GetPreviousWars())
+    {
+        if (_activeWars.count(pWar) != 0)
+            ++_iWarsEnded;
+    }
+    Remember();
+}
+
+bool CHeadlessTally::Write(const std::string& sPath) const
+{
+    std::ofstream file(sPath, std::ios::binary | std::ios::trunc);
+    const SAITally& tally = GetAITally();
+    for (const auto& [iType, iCount] : tally._posted)
+        file << "ai_posted " << CKeywordRegistry::FindText(iType) << ' ' << iCount << '\n';
+    for (const auto& [iType, iCount] : tally._executed)
+        file << "ai_executed " << CKeywordRegistry::FindText(iType) << ' ' << iCount << '\n';
+    file << "ai_path_searches " << tally._iPathSearches << '\n';
+    file << "owner_changes " << _iOwnerChanges << '\n';
+    file << "wars_begun " << _iWarsBegun << '\n';
+    file << "wars_ended_by_peace " << _iWarsEnded << '\n';
+    file << "sieges_begun " << _iSiegesBegun << '\n';
+    file.flush();
+    return static_cast<bool>(file);
+}

@@ -1,0 +1,42 @@
+// CHeadlessTally: what a headless run did, counted day by day on this machine: the computer
+// players' commands posted and executed by keyword (on the authority, where they run),
+// province owner changes, wars begun and wars ended by peace, and sieges begun. Written as
+// "<what> <count>" lines, the commands as "ai_posted <keyword> <count>" and
+// "ai_executed <keyword> <count>".
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+class CWar;
+
+class CHeadlessTally
+{
+public:
+    // The state the counting starts from; executed AI commands are tracked from now on.
+    void Begin();
+    // Compares the day's world with yesterday's.
+    void OnDay();
+    // False when the file cannot be written.
+    bool Write(const std::string& sPath) const;
+    // Tracking ends.
+    void End();
+
+    std::int64_t GetOwnerChanges() const { return _iOwnerChanges; }
+    std::int64_t GetWarsBegun() const { return _iWarsBegun; }
+    std::int64_t GetWarsEndedByPeace() const { return _iWarsEnded; }
+    std::int64_t GetSiegesBegun() const { return _iSiegesBegun; }
+
+private:
+    void Remember();
+
+    std::vector<int> _aiOwners;             // yesterday's owner index per province
+    std::vector<bool> _abSieges;            // yesterday's sieges per province
+    std::set<const CWar*> _activeWars;      // yesterday's running wars; compared, never used
+    std::int64_t _iOwnerChanges = 0;
+    std::int64_t _iWarsBegun = 0;
+    std::int64_t _iWarsEnded = 0;
+    std::int64_t _iSiegesBegun = 0;
+};
