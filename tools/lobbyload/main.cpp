@@ -270,7 +270,18 @@ int main(int iArgumentCount, char** apArguments)
         if (pDatabase->Connect(config.GetName(), config.GetAddress()))
         {
             for (const CString& sName : asMade)
+            {
+                // The default layout keeps each account's counters in a table of their own.
+                if (CLobbyTables::IsDefaultLayout())
+                {
+                    const CQueryResult account = pDatabase->Query(
+                        CString("SELECT id FROM ") + CLobbyTables::Accounts() + " WHERE username = $1", {sName});
+                    if (account.GetNumRows() > 0)
+                        pDatabase->Query(CString("DELETE FROM ") + CLobbyTables::Counters() + " WHERE id = $1",
+                                         {account.GetValue(0, 0)});
+                }
                 pDatabase->Query(CString("DELETE FROM ") + CLobbyTables::Accounts() + " WHERE username = $1", {sName});
+            }
             pDatabase->Disconnect();
             std::cout << "Accounts removed: " << asMade.size() << std::endl;
         }
