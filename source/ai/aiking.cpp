@@ -17,15 +17,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
-    template <typename T>
-    void Unlink(CList<T>& list, const T& value)
-    {
-        list.Remove(list.Find(value));
-    }
-}
-
 CAIKing::CAIKing(const CCountryTag& tag) : CAIObject(tag) {}
 
 CAIKing::~CAIKing()
@@ -226,7 +217,7 @@ void CAIKing::OnProvinceOwnerChanged(const CCountryTag& previousOwner, CProvince
         pProvince->SetAIHolder(this);
     }
     if (previousOwner == _tag)
-        Unlink(_provinces, pProvince);
+        UnlinkFromList(&_provinces, pProvince);
 }
 
 void CAIKing::OnJoinedWar(const CCountryTag& first, const CCountryTag& second)
@@ -261,7 +252,7 @@ bool CAIKing::TakeArmy(CUnit* pArmy)
 
 void CAIKing::ReleaseArmy(CUnit* pArmy)
 {
-    Unlink(_armies, pArmy);
+    UnlinkFromList(&_armies, pArmy);
 }
 
 bool CAIKing::TakeFleet(CUnit* pNavy)
@@ -285,7 +276,7 @@ bool CAIKing::TakeFleet(CUnit* pNavy)
 
 void CAIKing::ReleaseFleet(CUnit* pNavy)
 {
-    Unlink(_fleets, pNavy);
+    UnlinkFromList(&_fleets, pNavy);
 }
 
 bool CAIKing::RemoveProvince1(CProvince* pProvince)
@@ -302,7 +293,7 @@ void CAIKing::WithdrawRequests(CAIPlan* pPlan)
 void CAIKing::ScheduleDelete(CAIObject* pObject)
 {
     for (CList<CAIObject*>& holders : _holders)
-        Unlink(holders, pObject);
+        UnlinkFromList(&holders, pObject);
     if (!IsScheduledForDeletion(pObject))
         _toDelete.AddTail(pObject);
 }
@@ -366,7 +357,7 @@ void CAIKing::MoveRegiment(const CId& idUnit, CSubUnit* pSubUnit)
 {
     CUnit* pFrom = pSubUnit->GetAIWorkUnit() != nullptr ? pSubUnit->GetAIWorkUnit() : pSubUnit->GetUnit();
     if (pFrom != nullptr)
-        Unlink(pFrom->GetAISubUnits(), pSubUnit);
+        UnlinkFromList(&pFrom->GetAISubUnits(), pSubUnit);
     pSubUnit->SetAIWorkUnit(nullptr);
     if (CUnit* pTo = AsUnit(FindIdObject(idUnit)))
     {

@@ -31,12 +31,6 @@ namespace
         return std::vector<T>(list.begin(), list.end());
     }
 
-    template <typename T>
-    bool Unlink(CList<T>* pList, const T& value)
-    {
-        return pList != nullptr && pList->Remove(pList->Find(value));
-    }
-
     CUnit* FindUnit(const CId& id)
     {
         return AsUnit(FindIdObject(id));
@@ -202,7 +196,7 @@ void CAIObject::ClearExclusions()
 void CAIObject::ClearOwnExclusions()
 {
     for (CUnit* pUnit : _excluded)
-        Unlink(&pUnit->GetAIExcluders(), this);
+        UnlinkFromList(&pUnit->GetAIExcluders(), this);
     _excluded.Clear();
 }
 
@@ -213,7 +207,7 @@ bool CAIObject::IsExcluded(const CUnit* pUnit) const
 
 void CAIObject::ForgetExcludedUnit(CUnit* pUnit)
 {
-    Unlink(&_excluded, pUnit);
+    UnlinkFromList(&_excluded, pUnit);
 }
 
 void CAIObject::AddExclusion(CUnit* pUnit)
@@ -395,8 +389,8 @@ void CAIObject::StopUnit(CUnit* pUnit)
         return;
     CAIObject* pAgent = pUnit->GetAIAgent();
     pUnit->SetAIAgent(nullptr);
-    const bool bInArmies = Unlink(GetArmies(), pUnit);
-    const bool bInFleets = Unlink(GetFleets(), pUnit);
+    const bool bInArmies = UnlinkFromList(GetArmies(), pUnit);
+    const bool bInFleets = UnlinkFromList(GetFleets(), pUnit);
     const CId id = pUnit->GetId();
     PostAICommand(new CCancelMovementCommand(pUnit));
     CUnit* pAgain = FindUnit(id);
@@ -487,7 +481,7 @@ bool CAIObject::MergeUnitsAt(CUnit* pUnit, CList<CUnit*>* pUnits)
         if (pOther == pUnit || pOther->GetAIAgent() != this || pOther->IsRetreating()
             || pOther->GetDestination() != pDestination || pOther->IsArmy() != pUnit->IsArmy())
             continue;
-        Unlink(pUnits, pOther);
+        UnlinkFromList(pUnits, pOther);
         merge.AddTail(pOther);
         bTaken = true;
     }
@@ -509,7 +503,7 @@ bool CAIObject::MergeWithUnits(CUnit* pUnit, CList<CUnit*>* pUnits, bool bKeepAg
         CAIObject* pAgent = pOther->GetAIAgent();
         if (pAgent != nullptr && pAgent->IsRegionalDefencePlan() && !bKeepAgents)
             ReleaseArmy(pOther);
-        Unlink(pUnits, pOther);
+        UnlinkFromList(pUnits, pOther);
         merge.AddTail(pOther);
         bTaken = true;
     }

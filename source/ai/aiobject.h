@@ -23,6 +23,13 @@
 #include <cstdint>
 #include <vector>
 
+// Takes the first node of the value out of the list; false when there is none (or no list).
+template <typename T>
+bool UnlinkFromList(CList<T>* pList, const T& value)
+{
+    return pList != nullptr && pList->Remove(pList->Find(value));
+}
+
 class CAIDomainAgent;
 class CAIKing;
 class CAIPlan;
