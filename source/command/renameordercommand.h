@@ -1,7 +1,7 @@
 // CRenameOrderCommand: what rename_unit and rename_sub_unit share: the reference to what is
 // renamed under its key, an id block and a line break, then "name" (26) quoted, both before the
-// base keys; valid while the reference finds its object, which then takes the name. A player's
-// order for his own unit.
+// base keys; valid while the reference finds its object, which then takes the name (a '"' in it
+// taken as '\''). A player's order for his own unit.
 #pragma once
 
 #include "command/commandfields.h"
@@ -42,11 +42,16 @@ public:
             CCommand::HandleToken(reader, iKey);
     }
 
-    // An empty name is a name too.
+    // An empty name is a name too. A '"' becomes '\'' here, on every machine: the saved text
+    // form cannot hold one, so the game holds the name as a save reads it back.
     void Execute() override
     {
         if (auto* pObject = _ref.Get())
-            pObject->SetName(_sName);
+        {
+            CString sName = _sName;
+            sName.ReplaceChar('"', '\'');
+            pObject->SetName(sName);
+        }
     }
 
     bool IsLobbyCommand() const override { return false; }

@@ -796,6 +796,8 @@ public:
     // This country takes the tag's country over whole: provinces, the end of its units,
     // elector seat, occupations, titles, advisors, wars and agreements.
     void Annex(const CCountryTag& tag);
+    // After the country left a war, whichever way it ended: the war-state pass below, then
+    // the blockades of the provinces it controls recomputed.
     void RefreshAfterPeace();
     // The country's war state changed (a war began or it joined or left one): the combat
     // manager's pass over its battles and the eviction of its units that may no longer stand

@@ -26,6 +26,7 @@
 #include "gamestate/gamestate.h"
 #include "gamestate/message.h"
 #include "gamestate/messagetypedatabase.h"
+#include "military/revolts.h"
 #include "military/subunit.h"
 #include "military/unit.h"
 #include "province/province.h"
@@ -254,7 +255,7 @@ void CCountry::Bankruptcy()
             pState->GetAdvisorPool().AddAdvisor(pAdvisor);
     }
     AddToTreasury(-_fTreasury);
-    // The revolt risk of the provinces is recomputed once the revolts keep it.
+    GetRevolts().UpdateCountry(*this, 0);
     PostNewsMessage("BANKRUPT", "BANKRUPT_OTHER", true);
     UpdateModifiers();
     UpdateMaxManpower();

@@ -230,6 +230,7 @@ void CCountry::Annex(const CCountryTag& tag)
     state.PickLuckyNations();
     // 10. Wars and agreements.
     CDiplomacy& diplomacy = state.GetDiplomacy();
+    std::vector<int> aiFormerEnemies;
     for (int i = 0; i < pCountries->GetCount(); ++i)
     {
         if (i == victim.GetIndex())
@@ -239,6 +240,7 @@ void CCountry::Annex(const CCountryTag& tag)
             continue;
         if (CWar* pWar = pRelation->GetWar())
         {
+            aiFormerEnemies.push_back(i);
             if (pWar->IsAttacker(victim))
                 pWar->RemoveAttacker(victim, true);
             else
@@ -269,6 +271,12 @@ void CCountry::Annex(const CCountryTag& tag)
     }
     // 11. Its merchants leave the centres of trade.
     pVictim->LeaveCentersOfTrade();
+    // Its wars ended as any war ends: what its enemies fought against it stops at once.
+    for (int i : aiFormerEnemies)
+    {
+        if (CCountry* pEnemy = pCountries->Get(i))
+            pEnemy->RefreshAfterPeace();
+    }
 }
 
 CString FormatCountryList(const CList<CCountryTag>& tags)
@@ -310,8 +318,9 @@ CString FormatNamedList(const std::vector<CString>& asNames)
 
 void CCountry::RefreshAfterPeace()
 {
-    // Fleets of a former enemy lift their blockades of what this country holds. The combat
-    // manager's second look at the units and their leaving wait for the peace's clean-up.
+    // Battles and sieges with a former enemy end at once and the idle units look again where
+    // they stand; then fleets of a former enemy lift their blockades of what this country holds.
+    OnWarStateChanged();
     CProvince::UpdateOwnerBlockades(_tag);
 }
 

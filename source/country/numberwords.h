@@ -11,5 +11,6 @@
 CString ToRoman(std::int32_t iValue);
 // The numeral at the start of the text, upper case only; 0 when it begins with none.
 std::int32_t FromRoman(const CString& sText);
-// "ST", "ND", "RD" or "TH" by the last digit, 11 to 13 (only these) taking "TH".
+// "ST", "ND", "RD" or "TH" by the last digit, 11 to 13 (only these) taking "TH"; the unit
+// names and the war names share it.
 const char* GetOrdinalSuffixKey(std::int32_t iValue);

@@ -397,16 +397,14 @@ void CRequestPeaceAction::Accept()
         pA->AddBadboy(CFixedPoint(pCapital != nullptr && pCapital->IsCore(a) ? 2 : 5));
         pA->Annex(b);
     }
-    // 15. Fleets of a former enemy lift their blockades, as after a white peace.
+    // 15. The same clean-up as after a white peace: combats between former enemies end,
+    // blockades lift.
     for (const std::vector<CCountryTag>* pParties : {&aPartiesA, &aPartiesB})
     {
         for (const CCountryTag& member : *pParties)
         {
             if (CCountry* pMember = Find(member))
-            {
-                pMember->OnWarStateChanged();
                 pMember->RefreshAfterPeace();
-            }
         }
     }
 }

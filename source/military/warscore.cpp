@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "country/country.h"
+#include "country/numberwords.h"
 #include "database/countrydatabase.h"
 #include "foundation/text.h"
 #include "foundation/textrequest.h"
@@ -217,10 +218,7 @@ CString CWar::GetOrderText(int iOrder)
 {
     if (iOrder < 2)
         return CString();
-    static const char* const s_apSuffixes[10] = {"TH", "ST", "ND", "RD", "TH", "TH", "TH", "TH", "TH", "TH"};
-    const int iHundredth = iOrder % 100;
-    const char* pSuffix = iHundredth >= 11 && iHundredth <= 13 ? "TH" : s_apSuffixes[iOrder % 10];
-    return CString(iOrder) + Localised(pSuffix) + " ";
+    return CString(iOrder) + Localised(GetOrdinalSuffixKey(iOrder)) + " ";
 }
 
 void CWar::CreateName(bool bSuccession, bool bCasusBelli)

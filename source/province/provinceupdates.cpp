@@ -99,8 +99,7 @@ void CProvince::MonthlyUpdate()
                 continue;
             const CFixedPoint fEfficiency = pOwner->GetModifierTotal(FindModifierKindIndex(_KEYWORD_BLOCKADE_EFFICIENCY_));
             const CFixedPoint fShare = fLoss * CFixedPoint(pUnit->GetNumSubUnits()) * (CFixedPoint(1) + fEfficiency);
-            // Booked here; the country's income rules also pay it into the treasury.
-            pOwner->GetLedger().AddIncome(BLOCKADE_INCOME_CATEGORY, fShare);
+            pOwner->AddIncome(BLOCKADE_INCOME_CATEGORY, fShare);
         }
     }
 

@@ -14,6 +14,9 @@
 #include "command/renameunitcommand.h"
 #include "command/transfersubunitcommand.h"
 #include "country/leader.h"
+#include "foundation/bytebuffer.h"
+#include "foundation/memoryfile.h"
+#include "foundation/persistentwriter.h"
 #include "military/army.h"
 #include "military/combat.h"
 #include "military/navy.h"
@@ -232,6 +235,34 @@ TEST_F(UnitOrganisation, RenamingSetsTheNameEvenAnEmptyOne)
     ASSERT_TRUE(Deliver(CRenameUnitCommand(pArmy, "")));
     EXPECT_EQ(CString(), pArmy->GetName());
     EXPECT_FALSE(Deliver(CRenameSubUnitCommand(nullptr, "Nobody")));
+}
+
+TEST_F(UnitOrganisation, ANameWithDoubleQuotesIsHeldAsASaveReadsItBack)
+{
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    CSubUnit* pRegiment = RegisterSubUnit(*pArmy, 0, 901);
+    // Through the packet form, as another machine executes it, and as posted, as the sender's.
+    ASSERT_TRUE(Deliver(CRenameUnitCommand(pArmy, "The \"Blue\" Guard")));
+    EXPECT_EQ(CString("The 'Blue' Guard"), pArmy->GetName());
+    CRenameSubUnitCommand own(pRegiment, "\"First\"");
+    ASSERT_TRUE(own.IsValid());
+    own.Execute();
+    EXPECT_EQ(CString("'First'"), pRegiment->GetName());
+    EXPECT_EQ(CString("\"First\""), own.GetName()) << "the order itself is left as sent";
+
+    // A save holds what the game holds.
+    const CId army = pArmy->GetId();
+    CByteBuffer save;
+    {
+        CPersistentWriter writer(new CMemoryFile(&save, false, CFile::_MODE_TEXT_));
+        writer.WriteTopLevel(GetGameState());
+    }
+    ASSERT_TRUE(GetGameState().LoadFromBuffer(save));
+    const auto* pLoaded = dynamic_cast<const CUnit*>(FindIdObject(army));
+    ASSERT_NE(nullptr, pLoaded);
+    EXPECT_EQ(CString("The 'Blue' Guard"), pLoaded->GetName());
+    ASSERT_EQ(1, pLoaded->GetNumSubUnits());
+    EXPECT_EQ(CString("'First'"), pLoaded->GetSubUnit(0)->GetName());
 }
 
 TEST_F(UnitOrganisation, AssigningALeaderMovesHimAndWithoutOneTakesTheLeaderAway)

@@ -1,11 +1,12 @@
 // Battles on a small map: a land battle across a river day by day with scripted dice, the
 // crossing each unit brings from where it came, the beaten side's fall back through its
 // retreat order without coming back into the fight, and a naval battle played to its end
-// with a ship captured.
+// with a ship captured; a peace that ends every combat between the former enemies.
 #include "military/combattest.h"
 
 #include "command/moveordercommand.h"
 #include "country/relation.h"
+#include "diplomacy/requestpeaceaction.h"
 #include "history/battleresult.h"
 #include "map/terrain.h"
 #include "military/war.h"
@@ -545,4 +546,93 @@ TEST_F(CombatOnMapTest, AProvinceWithNoPixelOfItsOwnIsFoughtWithoutTerrain)
     ASSERT_EQ(1u, Manager().GetCombats().size());
     EXPECT_EQ(nullptr, Manager().GetCombats().front()->GetTerrain());
     EXPECT_EQ(std::vector<int>(2 * CCombat::TERRAIN_TRIES, 7), Since(iDraws));
+}
+
+TEST_F(CombatOnMapTest, APeaceEndsEveryBattleAndSiegeBetweenTheFormerEnemiesAtOnce)
+{
+    // The war ends by the daily check of a quiet war, by a white peace the two agree on, or
+    // by Sweden annexing Denmark (whose units go with it).
+    struct SCase
+    {
+        const char* _pWay;
+        std::function<void(CWar*)> _end;
+    };
+    const SCase aCases[] = {
+        {"daily check",
+         [](CWar* pWar) {
+             CDate quiet = GetGameDate();
+             quiet.AddYears(-3);
+             pWar->SetLastActionDate(quiet);
+             GetGameState().CheckWars();
+         }},
+        {"negotiated peace",
+         [](CWar*) {
+             CPeaceOffer terms;
+             terms.SetDemand(false);
+             ASSERT_TRUE(AcceptPeace(Tag("SWE"), Tag("DAN"), terms));
+         }},
+        {"annexation", [](CWar*) { Country("SWE").Annex(Tag("DAN")); }},
+    };
+    BuildFort(1, 1);      // the buildings, before the map's provinces
+    UseSeaMap();
+    BuildFort(2, 1);
+    const CUnitType* pCarrack = TypeOf("carrack", "type = big_ship base_cannons = 1 hull_size = 4 sail_speed = 45");
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c._pWay);
+        CWar* pWar = Country("SWE").IsAtWarWith(Tag("DAN")) ? RelationOf("SWE", "DAN").GetWar()
+                                                             : StartWar("War", {"SWE"}, {"DAN"});
+        Province(2).SetGarrison(CFixedPoint(1000));
+        // A land battle in 3, a siege of the fort of 2 and a naval battle on the sea 4.
+        CArmy* pDanes = Raise<CArmy>("DAN", 3, {1000});
+        CArmy* pSwedes = Raise<CArmy>("SWE", 3, {1000});
+        Manager().OnUnitEnteredProvince(pSwedes, &Province(3));
+        CArmy* pBesiegers = Raise<CArmy>("SWE", 2, {1000});
+        Manager().OnUnitEnteredProvince(pBesiegers, &Province(2));
+        CNavy* pDanishFleet = RaiseOf<CNavy>("DAN", 4, pCarrack, 2);
+        CNavy* pSwedishFleet = RaiseOf<CNavy>("SWE", 4, pCarrack, 2);
+        pDanishFleet->SetPrevious(&Province(3));
+        pSwedishFleet->SetPrevious(&Province(1));
+        Manager().OnUnitEnteredProvince(pSwedishFleet, &Province(4));
+        ASSERT_TRUE(Province(3).HasBattle());
+        ASSERT_TRUE(Province(2).HasSiege());
+        ASSERT_TRUE(Province(4).HasBattle());
+        ASSERT_EQ(3u, Manager().GetCombats().size());
+        std::vector<CId> aiUnits;
+        for (const CUnit* pUnit : std::vector<const CUnit*>{pDanes, pSwedes, pBesiegers, pDanishFleet, pSwedishFleet})
+            aiUnits.push_back(pUnit->GetId());
+
+        c._end(pWar);
+        ASSERT_FALSE(Country("SWE").IsAtWarWith(Tag("DAN")));
+        EXPECT_TRUE(Manager().GetCombats().empty());
+        for (int iProvince : {2, 3, 4})
+        {
+            EXPECT_FALSE(Province(iProvince).HasBattle()) << iProvince;
+            EXPECT_FALSE(Province(iProvince).HasSiege()) << iProvince;
+        }
+        std::vector<CUnit*> apLeft;
+        for (const CId& id : aiUnits)
+        {
+            if (auto* pUnit = dynamic_cast<CUnit*>(FindIdObject(id)))
+            {
+                EXPECT_FALSE(pUnit->IsInBattle());
+                EXPECT_EQ(nullptr, pUnit->GetSiege());
+                apLeft.push_back(pUnit);
+            }
+        }
+        // The next day fights nothing: no strength is lost.
+        Manager().DailyUpdate(nullptr);
+        EXPECT_TRUE(Manager().GetCombats().empty());
+        for (const CUnit* pUnit : apLeft)
+        {
+            if (pUnit->IsArmy())
+            {
+                EXPECT_EQ(CFixedPoint(1), pUnit->GetSubUnit(0)->GetStrength());
+            }
+        }
+
+        Manager().Reset();
+        for (CUnit* pUnit : apLeft)
+            GetGameState().DeleteUnit(pUnit);
+    }
 }

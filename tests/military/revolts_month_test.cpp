@@ -17,12 +17,12 @@ namespace
         void SetUp() override
         {
             CSmallWorldTest::SetUp();
-            MakeProvinces(5);
+            MakeProvinces(ControlledCount() + 2);
             Typed(AddUnitType("pikes", 1), "infantry");
             Typed(AddUnitType("knights", 2), "cavalry");
             LoadCountries("SWE = { infantry = pikes cavalry = knights }\nDAN = { }\nREB = { }\n");
             GetGameState().SetDate(CDate("1460.1.1"));
-            for (int i = 1; i <= 3; ++i)
+            for (int i = 1; i <= ControlledCount(); ++i)
             {
                 Give(i, "SWE");
                 Province(i).AddCore(Tag("SWE"), false);
@@ -37,7 +37,41 @@ namespace
         }
 
         static int RebelArmies() { return Country("REB").GetUnits().GetCount(); }
+
+        // Provinces 1 to this count are Sweden's; one more province is left over.
+        virtual int ControlledCount() const { return 3; }
     };
+
+    class RevoltsBankruptcyTest : public RevoltsMonthTest
+    {
+    protected:
+        int ControlledCount() const override { return 8; }
+    };
+}
+
+TEST_F(RevoltsBankruptcyTest, ABankruptcyDrawsOnceForEachControlledProvinceWithoutBonus)
+{
+    CCountry& swe = Country("SWE");
+    ASSERT_EQ(8u, swe.GetControlledProvinces().size());
+    GetGlobalRandom().Seed(11);
+    const std::uint32_t iCalls = GetRandomCallCount();
+    swe.Bankruptcy();
+    EXPECT_EQ(iCalls + 8, GetRandomCallCount());
+    EXPECT_EQ(0, RebelArmies()) << "no province has a risk";
+}
+
+TEST_F(RevoltsBankruptcyTest, ABankruptcysDrawsRaiseTheRebelsOfARiskyProvince)
+{
+    // The computer leads Sweden: a risk of 400 out of 400 always revolts. A risk of 1 revolts
+    // only on a draw of 0 modulo 400, which the script avoids: the pass adds no bonus.
+    Province(6).SetRevoltRisk(CFixedPoint(1), false);
+    Province(7).SetRevoltRisk(CFixedPoint(400), false);
+    ASSERT_TRUE(SeedForDraws({[](int) { return true; }, [](int) { return true; }, [](int) { return true; },
+                              [](int) { return true; }, [](int) { return true; },
+                              [](int r) { return r % 400 == 1; }}));
+    Country("SWE").Bankruptcy();
+    ASSERT_EQ(1, RebelArmies());
+    EXPECT_EQ(&Province(7), Country("REB").GetUnits().GetHead()->GetValue()->GetLocation());
 }
 
 TEST_F(RevoltsMonthTest, EveryControlledProvinceDrawsOnceAndRiskZeroNeverRevolts)

@@ -219,6 +219,9 @@ TEST_F(UnitBlockade, TheBlockadersShareThePortsMonthlyLossByTheirShips)
     pLarge->SetLocation(&Province(3));
     pSmall->SetLocation(&Province(3));
     ASSERT_TRUE(Province(1).IsBlockaded());
+    const CFixedPoint fSwedishTreasury = Country("SWE").GetTreasury();
+    const CFixedPoint fPirateTreasury = Country("PIR").GetTreasury();
+    const CFixedPoint fDanishTreasury = Country("DAN").GetTreasury();
 
     Province(1).MonthlyUpdate();
     // The loss is three quarters of a twelfth of the trade value, shared by the ship.
@@ -228,4 +231,9 @@ TEST_F(UnitBlockade, TheBlockadersShareThePortsMonthlyLossByTheirShips)
     EXPECT_EQ(fPerShip * CFixedPoint(3), Country("SWE").GetLedger().GetThisMonthIncome(10));
     EXPECT_EQ(fPerShip, Country("PIR").GetLedger().GetThisMonthIncome(10));
     EXPECT_EQ(CFixedPoint(0), Country("DAN").GetLedger().GetThisMonthIncome(10));
+    // The share is money in the treasury at once, not income waiting for the month's close.
+    EXPECT_EQ(fSwedishTreasury + fPerShip * CFixedPoint(3), Country("SWE").GetTreasury());
+    EXPECT_EQ(fPirateTreasury + fPerShip, Country("PIR").GetTreasury());
+    EXPECT_EQ(CFixedPoint(0), Country("SWE").GetCurrentIncome());
+    EXPECT_EQ(fDanishTreasury, Country("DAN").GetTreasury());
 }

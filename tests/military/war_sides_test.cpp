@@ -257,7 +257,9 @@ TEST_F(WarSidesTest, NamesTakeAnOrdinalFromTheSecondOnAcrossActiveAndEndedWars)
         const char* _pSuffix;
     };
     const SCase aCases[] = {{1, nullptr}, {2, "ND"}, {3, "RD"}, {4, "TH"}, {11, "TH"}, {12, "TH"}, {13, "TH"},
-                            {21, "ST"}, {22, "ND"}, {111, "TH"}, {101, "ST"}, {112, "TH"}, {122, "ND"}};
+                            {21, "ST"}, {22, "ND"}, {101, "ST"}, {102, "ND"}, {103, "RD"}, {111, "ST"},
+                            {112, "ND"}, {113, "RD"}, {114, "TH"}, {122, "ND"}, {211, "ST"}, {212, "ND"},
+                            {213, "RD"}, {1011, "ST"}};
     for (const SCase& c : aCases)
     {
         const CString sExpected =

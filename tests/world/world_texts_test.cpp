@@ -359,6 +359,7 @@ namespace
             {"ADVISOR_ARRIVED_TECH_MAP", {"ADVISORNAME", "PROV"}},
             {"ADVISOR_ARRIVED_TECH_HEADER", {"ADVISORNAME", "PROV"}},
             {"ADVISOR_ARRIVED_TECH_1", {"ADVISORNAME", "PROV"}},
+            {"DISCOVER_LOG", {"PROV"}},
         };
         std::vector<SArgumentText> aAll = aTexts;
         for (const char* s :
