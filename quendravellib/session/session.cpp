@@ -15,6 +15,7 @@
 #include "session/commandreader.h"
 #include "session/hostname.h"
 #include "session/incomingcommand.h"
+#include "session/lobbycommandrepeat.h"
 #include "session/localhost.h"
 #include "session/nettransport.h"
 #include "session/sessionattachment.h"
@@ -315,7 +316,7 @@ bool CSession::Update()
         ExecuteOne(*pCommand);
         RecordIdentity(pCommand->GetIdentity());
         if (pCommand->IsLobbyCommand())
-            _aLobbyCommands.AddTail(pCommand->Clone(_sName));
+            KeepLobbyCommand(_aLobbyCommands, pCommand->Clone(_sName));
     }
 
     // The received list was emptied above, so whatever it holds now reached the transport

@@ -6,7 +6,9 @@
 // not read, 23 the machines of a network game went out of step (the game's own check).
 #include "foundation/exception.h"
 #include "foundation/hostpath.h"
+#include "foundation/logescape.h"
 #include "gamestate/gamestate.h"
+#include "gamestate/savecheck.h"
 #include "commandscript.h"
 #include "headlessdriver.h"
 #include "headlessoptions.h"
@@ -112,7 +114,9 @@ namespace
                      options.GetSeed(), options.GetDays());
         if (!sLoadPath.empty() && !driver.LoadGame(CString(sLoadPath.c_str())))
         {
-            std::fprintf(stderr, "qevheadless: the save %s could not be loaded\n", sLoadPath.c_str());
+            std::fprintf(stderr, "qevheadless: the save %s could not be loaded%s\n",
+                         EscapeLogText(sLoadPath, false).c_str(),
+                         WasLastLoadDamaged() ? ": damaged save" : "");
             return 1;
         }
         runStart = std::chrono::steady_clock::now();
@@ -121,7 +125,8 @@ namespace
         CCommandScript script;
         if (!options.GetCommandPath().empty() && !script.Load(Absolute(options.GetCommandPath())))
         {
-            std::fprintf(stderr, "qevheadless: %s: %s\n", options.GetCommandPath().c_str(), script.GetError().c_str());
+            std::fprintf(stderr, "qevheadless: %s: %s\n", EscapeLogText(options.GetCommandPath(), false).c_str(),
+                         EscapeLogText(script.GetError(), false).c_str());
             return 2;
         }
         // Up to iTarget days run; a script's commands are posted before the day after theirs.
