@@ -1,6 +1,7 @@
 // qevlobby: the lobby server program. It reads its settings file (the database back end and
-// name, the database host, the port to listen on, the game word, the channels), listens on
-// the port where the game's clients connect (1636) unless the settings name another, opens
+// name, the database host, the address and port to listen on, the game word, the channels),
+// listens on every interface ("bind" names one address) at the port where the game's clients
+// connect (1636) unless the settings name another, opens
 // the database, makes the lobby tables when they are missing, registers the lobby session
 // "METASESSION" and runs until SIGTERM or SIGINT; then it logs everyone out and closes the
 // database. The message of the day is motd.txt beside the settings file; the SQLite file is
@@ -203,11 +204,12 @@ int main(int iArgumentCount, char** apArguments)
         InstallNetworkTransports();
         const std::int32_t iPort = config.IsPortGiven() ? config.GetPort() : CLIENT_PORT;
         {
-            CSession session("METASESSION", "localhost", CSession::_MODE_LOBBY_LISTENER_, static_cast<std::uint32_t>(iPort),
+            CSession session("METASESSION", config.GetBindAddress(), CSession::_MODE_LOBBY_LISTENER_,
+                             static_cast<std::uint32_t>(iPort),
                              4095, 0, 0, CStringHolder("QEV lobby"));
             if (session.GetTransport() == nullptr || session.GetTransport()->GetNetworkHost() == nullptr)
             {
-                std::cerr << "qevlobby: cannot listen on port " << iPort << std::endl;
+                std::cerr << "qevlobby: cannot listen on " << config.GetBindAddress() << " port " << iPort << std::endl;
                 iResult = 1;
             }
             else
@@ -232,7 +234,7 @@ int main(int iArgumentCount, char** apArguments)
                 {
                     std::cerr << "qevlobby: cannot make the lobby tables: " << exception.GetDescription() << std::endl;
                 }
-                std::cout << "Listening on port " << iPort << std::endl;
+                std::cout << "Listening on " << config.GetBindAddress() << " port " << iPort << std::endl;
                 application.Run();
                 if (!CMetaserverApplication::IsStopRequested())
                     iResult = 1;

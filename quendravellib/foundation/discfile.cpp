@@ -1,12 +1,17 @@
 #include "foundation/discfile.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +29,55 @@ namespace
     {
         struct stat info;
         return fstat(fileno(pStream), &info) == 0 && S_ISDIR(info.st_mode);
+    }
+
+    // The process id of a temporary file's name "<file>.qevtmp<pid>-<n>"; 0 for another name.
+    pid_t TemporaryOwner(const std::string& sName)
+    {
+        const std::size_t iMark = sName.rfind(".qevtmp");
+        if (iMark == std::string::npos)
+            return 0;
+        std::size_t i = iMark + 7;
+        long long iPid = 0;
+        const std::size_t iPidStart = i;
+        while (i < sName.size() && sName[i] >= '0' && sName[i] <= '9' && iPid < 1000000000)
+            iPid = iPid * 10 + (sName[i++] - '0');
+        if (i == iPidStart || i >= sName.size() || sName[i] != '-' || i + 1 == sName.size())
+            return 0;
+        for (std::size_t j = i + 1; j < sName.size(); ++j)
+        {
+            if (sName[j] < '0' || sName[j] > '9')
+                return 0;
+        }
+        return static_cast<pid_t>(iPid);
+    }
+
+    // A write killed half-way leaves its temporary file: the first whole-file write of a run
+    // into a folder removes those of processes that have gone.
+    void RemoveStaleTemporaries(const CString& sHostPath)
+    {
+        static std::mutex s_Lock;
+        static std::set<std::string> s_aCleaned;
+        const std::filesystem::path folder = std::filesystem::path(sHostPath.CStr()).parent_path();
+        {
+            std::lock_guard<std::mutex> guard(s_Lock);
+            if (!s_aCleaned.insert(folder.string()).second)
+                return;
+        }
+        std::error_code error;
+        std::filesystem::directory_iterator it(folder.empty() ? std::filesystem::path(".") : folder, error);
+        for (; !error && it != std::filesystem::directory_iterator(); it.increment(error))
+        {
+            const pid_t iOwner = TemporaryOwner(it->path().filename().string());
+            if (iOwner <= 0 || iOwner == getpid())
+                continue;
+            // A process that still runs may be writing it.
+            if (kill(iOwner, 0) == 0 || errno == EPERM)
+                continue;
+            std::error_code removeError;
+            if (std::filesystem::is_regular_file(it->path(), removeError))
+                std::filesystem::remove(it->path(), removeError);
+        }
     }
 }
 
@@ -79,6 +133,7 @@ void CDiscFile::Open(const CString& sSuffix)
     CString sOpenPath = _sHostPath;
     if (_eWriteKind == _WRITE_WHOLE_FILE_)
     {
+        RemoveStaleTemporaries(_sHostPath);
         _sTempPath = _sHostPath + ".qevtmp" + CString(static_cast<int>(getpid())) + "-" + CString(++s_iTempCount);
         sOpenPath = _sTempPath;
     }

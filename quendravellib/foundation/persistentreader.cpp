@@ -6,6 +6,7 @@
 #include "foundation/keywords.h"
 #include "foundation/lexer.h"
 #include "foundation/logchannel.h"
+#include "foundation/logescape.h"
 #include "foundation/logstream.h"
 #include "foundation/persistent.h"
 #include "foundation/textlexer.h"
@@ -45,13 +46,35 @@ CPersistentReader::CPersistentReader(CLexer* pLexer, const CPairs& aPairs, const
 {
 }
 
+namespace
+{
+    // One line per error; with bEscapeTokens, the tokens' control characters written out.
+    std::string ListErrors(const std::vector<CReadError>& aErrors, bool bEscapeTokens)
+    {
+        std::string sText;
+        for (const CReadError& error : aErrors)
+        {
+            sText += error._sMessage.ToStdString();
+            sText += " token: ";
+            sText += bEscapeTokens ? EscapeLogText(error._sToken.ToStdString(), false) : error._sToken.ToStdString();
+            sText += ", near line: ";
+            sText += std::to_string(error._iLine);
+            sText += '\n';
+        }
+        return sText;
+    }
+}
+
 CPersistentReader::~CPersistentReader()
 {
     // Once for the whole file; the source and line are the log line's own, not this file's.
     if (!_aErrors.empty())
     {
+        // Each error on a line of its own; the tokens are the file's text, which cannot
+        // break those lines.
         CLogStream("persistent", 48, _LOG_QUENDRAVEL_ERROR_)
-            << "Error: \"" << GetErrors() << "\" in file: \"" << _sFileName << "\"." << std::endl;
+            << "Error: \"" << ListErrors(_aErrors, true).c_str() << "\" in file: \"" << _sFileName << "\"."
+            << std::endl;
     }
     if (_bOwnsLexer)
         delete _pLexer;
@@ -534,17 +557,7 @@ void CPersistentReader::Record(const char* pMessage, const CString& sToken)
 
 CString CPersistentReader::GetErrors() const
 {
-    std::string sText;
-    for (const CReadError& error : _aErrors)
-    {
-        sText += error._sMessage.ToStdString();
-        sText += " token: ";
-        sText += error._sToken.ToStdString();
-        sText += ", near line: ";
-        sText += std::to_string(error._iLine);
-        sText += '\n';
-    }
-    return CString(sText);
+    return CString(ListErrors(_aErrors, false));
 }
 
 std::int32_t CPersistentReader::GetLineNumber() const

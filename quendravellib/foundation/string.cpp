@@ -1,5 +1,8 @@
 #include "foundation/string.h"
 
+#include "foundation/logescape.h"
+#include "foundation/logstream.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
@@ -649,5 +652,11 @@ CString operator+(const CString& sLeft, const char* pRight)
 
 std::ostream& operator<<(std::ostream& stream, const CString& sText)
 {
+    // Names, chat and file text reach log lines as strings: there they cannot break the line.
+    if (dynamic_cast<CLogStream*>(&stream) != nullptr)
+    {
+        const std::string sEscaped = EscapeLogText(sText.ToStdString(), false);
+        return stream.write(sEscaped.data(), static_cast<std::streamsize>(sEscaped.size()));
+    }
     return stream.write(sText.CStr(), static_cast<std::streamsize>(sText.Length()));
 }

@@ -18,10 +18,10 @@ namespace
         return CLogStream("metaservercommands", iLine, _LOG_METASERVER_);
     }
 
-    std::uint8_t Failed(std::uint8_t iResult, std::uint32_t iAddress)
+    std::uint8_t Failed(std::uint8_t iResult, std::uint32_t iAddress, const CString& sName)
     {
         if (CMetaserverApplication* pApplication = CMetaserverApplication::Find())
-            pApplication->GetLoginThrottle().RecordFailure(iAddress, pApplication->GetTime());
+            pApplication->GetLoginThrottle().RecordFailure(iAddress, sName, pApplication->GetTime());
         return iResult;
     }
 }
@@ -46,14 +46,15 @@ std::uint8_t CheckLogin(const CString& sName, const CString& sDigest, std::uint3
         return 0;
     }
     if (account.IsEmpty() || account.GetValue(0, CLobbyTables::NameColumn()) != sName)
-        return Failed(3, iAddress);
-    if (account.GetValue(0, CLobbyTables::IdleColumn()) == "1")
-        return 6;
+        return Failed(3, iAddress, sName);
     const bool bBanned = account.GetValue(0, CLobbyTables::StatusColumn()) == "ban";
+    // The password first: "online" tells only one who knows it that the account is in use.
     if (!CPasswordHash::Verify(account.GetValue(0, CLobbyTables::PasswordColumn()), sDigest))
-        return Failed(bBanned ? 5 : 2, iAddress);
+        return Failed(bBanned ? 5 : 2, iAddress, sName);
     if (bBanned)
         return 5;
+    if (account.GetValue(0, CLobbyTables::IdleColumn()) == "1")
+        return 6;
     try
     {
         pDatabase->Query(CString("UPDATE ") + CLobbyTables::Accounts() + " SET idletime = 1 WHERE username = $1",
@@ -71,7 +72,7 @@ std::uint8_t CheckLogin(const CString& sName, const CString& sDigest, std::uint3
         iUserId = 0;
         return 6;
     }
-    pApplication->GetLoginThrottle().RecordSuccess(iAddress);
+    pApplication->GetLoginThrottle().RecordSuccess(iAddress, sName);
     Log(__LINE__) << "User " << sName << " logged in." << std::endl;
     return 1;
 }

@@ -26,12 +26,12 @@ namespace
     }
 }
 
-bool PassesLoginThrottle(const CCommand& request)
+bool PassesLoginThrottle(const CCommand& request, const CString& sAccount)
 {
     CMetaserverApplication* pApplication = CMetaserverApplication::Find();
     if (pApplication == nullptr)
         return true;
-    const double fDue = pApplication->GetLoginThrottle().GetDueTime(request.GetSenderAddress());
+    const double fDue = pApplication->GetLoginThrottle().GetDueTime(request.GetSenderAddress(), sAccount);
     if (fDue <= pApplication->GetTime())
         return true;
     Log(__LINE__) << "Login from " << request.GetSenderAddress() << " held: too many failed logins" << std::endl;
@@ -86,7 +86,7 @@ void CRequestLoginCommand::HandleToken(CPersistentReader& reader, std::uint32_t 
 void CRequestLoginCommand::Execute()
 {
     CMetaserverApplication* pApplication = GetApplication();
-    if (pApplication == nullptr || !PassesLoginThrottle(*this))
+    if (pApplication == nullptr || !PassesLoginThrottle(*this, _sName))
         return;
     std::uint32_t iUserId = 0;
     const std::uint8_t iResult = CheckLogin(_sName, _sDigest, iUserId, GetSenderAddress(), GetSenderPort());
@@ -165,7 +165,7 @@ void CIngameLoginCommand::HandleToken(CPersistentReader& reader, std::uint32_t i
 
 void CIngameLoginCommand::Execute()
 {
-    if (GetApplication() == nullptr || !PassesLoginThrottle(*this))
+    if (GetApplication() == nullptr || !PassesLoginThrottle(*this, _sName))
         return;
     std::uint32_t iUserId = 0;
     CheckLogin(_sName, _sDigest, iUserId, GetSenderAddress(), GetSenderPort());

@@ -70,5 +70,6 @@ private:
     CString _sName;     // "name"
 };
 
-// True when the login may run now; otherwise a copy of the request is held for later.
-bool PassesLoginThrottle(const CCommand& request);
+// True when the login to that account may run now; otherwise a copy of the request is held
+// for later.
+bool PassesLoginThrottle(const CCommand& request, const CString& sAccount);

@@ -17,7 +17,7 @@
 #include <string>
 
 CMetaserverConfig::CMetaserverConfig()
-    : _sName("metaserver"), _sAddress("localhost"), _sGame("tessaline"), _sDatabase("sqlite"), _iPort(_DEFAULT_PORT_), _bPortGiven(false)
+    : _sName("metaserver"), _sAddress("localhost"), _sGame("tessaline"), _sDatabase("sqlite"), _sBindAddress("0.0.0.0"), _iPort(_DEFAULT_PORT_), _bPortGiven(false)
 {
 }
 
@@ -66,9 +66,11 @@ void CMetaserverConfig::HandleToken(CPersistentReader& reader, std::uint32_t iKe
             _bPortGiven = true;
         break;
     default:
-        // "database" is no keyword of the table: it comes as a plain word.
+        // "database" and "bind" are no keywords of the table: they come as plain words.
         if (iKey == _TOKEN_STRING_ && reader.GetKey().GetText() == "database")
             reader.ReadString(_sDatabase, false);
+        else if (iKey == _TOKEN_STRING_ && reader.GetKey().GetText() == "bind")
+            reader.ReadString(_sBindAddress, false);
         else
             CPersistent::HandleToken(reader, iKey);
         break;

@@ -4,7 +4,9 @@
 //
 // Keys: "channellist" (a block of "channel" blocks, each a channel's name, type and
 // password), "name", "address", "game", "port", and for the hosting program "database",
-// the back end ("sqlite", the default, or "postgresql"; read, not written). The channels read are the settings
+// the back end ("sqlite", the default, or "postgresql"; read, not written), and "bind", the
+// address the hosting program listens on ("0.0.0.0", every interface, by default; read, not
+// written). The channels read are the settings
 // object's; it does not delete them (the server keeps them for its life).
 //
 // The game word becomes part of table names: IsGameWordValid says whether it may (letters,
@@ -45,6 +47,8 @@ public:
     const CString& GetGame() const { return _sGame; }
     void SetGame(const CString& sGame) { _sGame = sGame; }
     const CString& GetDatabase() const { return _sDatabase; }
+    const CString& GetBindAddress() const { return _sBindAddress; }
+    void SetBindAddress(const CString& sAddress) { _sBindAddress = sAddress; }
     void SetDatabase(const CString& sDatabase) { _sDatabase = sDatabase; }
     std::int32_t GetPort() const { return _iPort; }
     void SetPort(std::int32_t iPort) { _iPort = iPort; _bPortGiven = true; }
@@ -62,6 +66,7 @@ private:
     CString _sAddress;                      // "address", the database host
     CString _sGame;                         // "game", the word of the table names
     CString _sDatabase;                     // "database", the back end
+    CString _sBindAddress;                  // "bind", where the server listens
     std::int32_t _iPort;                    // "port"
     bool _bPortGiven;                       // "port" was read or set
 };

@@ -16,6 +16,7 @@
 #include "session/executionobserver.h"
 #include "session/hostname.h"
 #include "session/incomingcommand.h"
+#include "session/lobbycommandrepeat.h"
 #include "session/localhost.h"
 #include "session/nettransport.h"
 #include "session/sessionattachment.h"
@@ -335,7 +336,7 @@ bool CSession::Update()
         // Kept for the machines that join later; a client serves none, and a lobby client
         // executes an answer for every request it makes.
         if (pCommand->IsLobbyCommand() && _iMode != _MODE_CLIENT_)
-            _aLobbyCommands.AddTail(pCommand->Clone(_sName));
+            KeepLobbyCommand(_aLobbyCommands, pCommand->Clone(_sName));
     }
 
     // The received list was emptied above, so whatever it holds now reached the transport

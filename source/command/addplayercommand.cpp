@@ -41,10 +41,34 @@ void CAddPlayerCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKe
     }
 }
 
+bool CAddPlayerCommand::IsNameOfAnotherMachine() const
+{
+    for (const CPlayerRecord& player : GetGameState().GetPlayers())
+    {
+        if (player.GetMachineId() != _iMachineId && player.GetName() == _sName)
+            return true;
+    }
+    return false;
+}
+
+bool CAddPlayerCommand::IsNameOfThisMachine() const
+{
+    for (const CPlayerRecord& player : GetGameState().GetPlayers())
+    {
+        if (player.GetMachineId() == _iMachineId && player.GetName() == _sName)
+            return true;
+    }
+    return false;
+}
+
 void CAddPlayerCommand::Execute()
 {
     const CPlayerRecord record(_sName, _iMachineId, CCountryTag(), false);
     CGameState& state = GetGameState();
+    // Replayed lobby commands reach here without IsValid; a record the machine already holds
+    // is not made twice.
+    if (_bAdd && (!IsValid() || IsNameOfThisMachine()))
+        return;
     if (_bAdd)
         state.AddPlayer(record);
     else
@@ -64,7 +88,20 @@ bool CAddPlayerCommand::IsLobbyCommand() const { return true; }
 
 CCommand* CAddPlayerCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
-bool CAddPlayerCommand::IsValid() { return !_sName.IsEmpty() && _iMachineId != -1; }
+bool CAddPlayerCommand::IsValid()
+{
+    if (_sName.IsEmpty() || _sName.Length() > static_cast<std::size_t>(MAX_NAME_LENGTH) || _iMachineId == -1)
+        return false;
+    return !_bAdd || !IsNameOfAnotherMachine();
+}
+
+bool CAddPlayerCommand::Repeats(const CCommand& newer, const CCommand& earlier)
+{
+    const CAddPlayerCommand* pNewer = dynamic_cast<const CAddPlayerCommand*>(&newer);
+    const CAddPlayerCommand* pEarlier = dynamic_cast<const CAddPlayerCommand*>(&earlier);
+    return pNewer != nullptr && pEarlier != nullptr && pEarlier->_iMachineId == pNewer->_iMachineId &&
+           pEarlier->_bAdd == pNewer->_bAdd && pEarlier->_sName == pNewer->_sName;
+}
 
 bool CAddPlayerCommand::MayClientSend() const { return true; }
 

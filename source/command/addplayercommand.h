@@ -1,7 +1,9 @@
 // CAddPlayerCommand ("addplayer", 865): adds a human player to the game's player list (value yes)
 // or removes the player of a machine (value no), and tells the game setup window when there is one.
 // Kept by the session and replayed on a machine that joins later. A client may send it for its own
-// machine only.
+// machine only. A machine holds one record per name, a name another machine's player holds is
+// refused, and a name is at most MAX_NAME_LENGTH bytes; a repeat of the same order takes the
+// earlier one's place in the session's lobby-command list.
 //
 // Fields, after the base keys: "name" (26) quoted, "machineid" (22) an integer, "value" (606) yes
 // to add and no to remove.
@@ -16,6 +18,7 @@ class CAddPlayerCommand : public CCommand
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_ADDPLAYER_;
+    static constexpr int MAX_NAME_LENGTH = 64;
 
     CAddPlayerCommand();
     CAddPlayerCommand(const CString& sName, std::int32_t iMachineId, bool bAdd);
@@ -29,8 +32,12 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // A name and a machine id other than -1.
+    // A name of 1 to MAX_NAME_LENGTH bytes that no other machine's player holds (when adding),
+    // and a machine id other than -1.
     bool IsValid() override;
+    // Whether newer is an addplayer of the same machine, name and value as earlier: the test
+    // the session's lobby-command list is kept with (SetLobbyCommandRepeatTest).
+    static bool Repeats(const CCommand& newer, const CCommand& earlier);
     bool MayClientSend() const override;
     // A client speaks only for its own machine.
     bool MayComeFrom(std::uint32_t iMachineId) const override;
@@ -40,6 +47,9 @@ public:
     bool IsAdd() const { return _bAdd; }
 
 private:
+    bool IsNameOfAnotherMachine() const;
+    bool IsNameOfThisMachine() const;
+
     CString _sName;           // "name"
     std::int32_t _iMachineId; // "machineid"; -1 for none
     bool _bAdd;               // "value"; false: remove

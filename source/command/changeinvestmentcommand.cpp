@@ -1,6 +1,7 @@
 #include "command/changeinvestmentcommand.h"
 
 #include "command/commandfields.h"
+#include "command/sliderrange.h"
 #include "country/country.h"
 #include "gamestate/gameidler.h"
 #include "gamestate/gamestate.h"
@@ -41,4 +42,7 @@ std::uint32_t CChangeInvestmentCommand::GetType() const { return _TYPE_; }
 
 CCommand* CChangeInvestmentCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
-bool CChangeInvestmentCommand::IsValid() { return FindCountry() != nullptr; }
+bool CChangeInvestmentCommand::IsValid()
+{
+    return FindCountry() != nullptr && AreAllWithin(_afData, CFixedPoint(0), CFixedPoint(1));
+}

@@ -28,7 +28,7 @@ public:
     std::uint32_t GetType() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The country names a country of the game.
+    // The country names a country of the game, and each share lies between 0 and 1.
     bool IsValid() override;
 
     const std::vector<CFixedPoint>& GetData() const { return _afData; }

@@ -1,6 +1,7 @@
 #include "command/changemaintenancecommand.h"
 
 #include "command/commandfields.h"
+#include "command/sliderrange.h"
 #include "country/country.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
@@ -49,4 +50,7 @@ std::uint32_t CChangeMaintenanceCommand::GetType() const { return _TYPE_; }
 
 CCommand* CChangeMaintenanceCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
-bool CChangeMaintenanceCommand::IsValid() { return FindCountry() != nullptr; }
+bool CChangeMaintenanceCommand::IsValid()
+{
+    return FindCountry() != nullptr && AreAllWithin({_fLand, _fNaval}, CFixedPoint(0), CFixedPoint(1));
+}

@@ -26,7 +26,7 @@ public:
     std::uint32_t GetType() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The country names a country of the game.
+    // The country names a country of the game, and each level lies between 0 and 1.
     bool IsValid() override;
 
     CFixedPoint GetLandMaintenance() const { return _fLand; }

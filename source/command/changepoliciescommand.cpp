@@ -1,6 +1,7 @@
 #include "command/changepoliciescommand.h"
 
 #include "command/commandfields.h"
+#include "command/sliderrange.h"
 #include "command/policychange.h"
 #include "country/country.h"
 #include "database/policysetting.h"
@@ -47,5 +48,6 @@ CCommand* CChangePoliciesCommand::Clone(const CString&) const { return CloneWith
 bool CChangePoliciesCommand::IsValid()
 {
     const CCountry* pCountry = FindCountry();
-    return pCountry != nullptr && pCountry->CanChangePolicy() && _aiData.size() == pCountry->GetPolicySettings().size();
+    return pCountry != nullptr && pCountry->CanChangePolicy() && _aiData.size() == pCountry->GetPolicySettings().size() &&
+           AreAllWithin(_aiData, CPolicySetting::MIN_VALUE, CPolicySetting::MAX_VALUE);
 }

@@ -27,7 +27,7 @@ public:
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
     // The country names a country whose next policy change is due, with one position for
-    // each of its policy settings.
+    // each of its policy settings, each within -5..+5.
     bool IsValid() override;
 
     const std::vector<std::int32_t>& GetData() const { return _aiData; }

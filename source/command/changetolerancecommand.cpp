@@ -1,6 +1,7 @@
 #include "command/changetolerancecommand.h"
 
 #include "command/commandfields.h"
+#include "command/sliderrange.h"
 #include "country/country.h"
 #include "database/religiondatabase.h"
 #include "gamestate/gamestate.h"
@@ -51,5 +52,6 @@ bool CChangeToleranceCommand::IsValid()
     const CCountry* pCountry = FindCountry();
     const CReligionDatabase* pReligions = GetReligionDatabase();
     return pCountry != nullptr && pReligions != nullptr && _afData.size() == pCountry->GetToleranceList().size() &&
-           _afData.size() == static_cast<std::size_t>(pReligions->GetReligionCount());
+           _afData.size() == static_cast<std::size_t>(pReligions->GetReligionCount()) &&
+           AreAllWithin(_afData, CFixedPoint(-MAX_TOLERANCE), CFixedPoint(MAX_TOLERANCE));
 }

@@ -28,10 +28,12 @@ public:
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
     // The country names a country and the list has one entry per religion and per entry of
-    // the country's tolerance list.
+    // the country's tolerance list, each between -5 and +5 (the slider's range).
     bool IsValid() override;
 
     const std::vector<CFixedPoint>& GetData() const { return _afData; }
+
+    static constexpr int MAX_TOLERANCE = 5;
 
 private:
     std::vector<CFixedPoint> _afData; // "data"; one per religion

@@ -66,6 +66,7 @@
 #include "command/takewartaxescommand.h"
 #include "command/transfersubunitcommand.h"
 #include "session/commandregistry.h"
+#include "session/lobbycommandrepeat.h"
 
 void RegisterGameCommands()
 {
@@ -141,4 +142,6 @@ void AddGameCommandPrototypes(CCommandRegistry& registry)
     registry.Add(new CCreateSuccessionWarCommand());
     registry.Add(new CBoostCommand());
     registry.Add(new CDoAutosaveCommand());
+    // A peer's repeated addplayer takes its earlier copy's place among the kept lobby commands.
+    SetLobbyCommandRepeatTest(&CAddPlayerCommand::Repeats);
 }

@@ -63,10 +63,36 @@ void CSetControllerCommand::HandleToken(CPersistentReader& reader, std::uint32_t
     }
 }
 
+bool CSetControllerCommand::IsLedByAnotherMachine(const CCountryTag& tag) const
+{
+    if (!tag.NamesCountry())
+        return false;
+    for (const CPlayerRecord& player : GetGameState().GetPlayers())
+    {
+        if (static_cast<std::uint32_t>(player.GetMachineId()) != _iMachineId &&
+            player.GetTag().GetIndex() == tag.GetIndex())
+            return true;
+    }
+    return false;
+}
+
+bool CSetControllerCommand::TakesOverAnotherPlayer() const
+{
+    return IsLedByAnotherMachine(_country) || IsLedByAnotherMachine(_other);
+}
+
 void CSetControllerCommand::Execute()
 {
     CGameState& state = GetGameState();
     const std::int32_t iMachineId = static_cast<std::int32_t>(_iMachineId);
+    // Replayed lobby commands reach here without IsValid, so the test is made again.
+    if (TakesOverAnotherPlayer())
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Machine " << iMachineId << " may not take "
+                                                    << _country.GetText() << " or " << _other.GetText()
+                                                    << " from another machine's player" << std::endl;
+        return;
+    }
     CPlayerRecord* pRecord = state.FindPlayerToChange(iMachineId);
     if (pRecord != nullptr && pRecord->GetFlag())
     {
@@ -77,17 +103,8 @@ void CSetControllerCommand::Execute()
 
     if (_other.NamesCountry())
     {
-        bool bHeldByOther = false;
-        for (const CPlayerRecord& player : state.GetPlayers())
-        {
-            if (player.GetMachineId() != iMachineId && player.GetTag().GetIndex() == _other.GetIndex())
-                bHeldByOther = true;
-        }
-        if (!bHeldByOther)
-        {
-            state.SetController(_other, CGameState::_CONTROLLER_COMPUTER_);
-            CLogStream(__FILE__, __LINE__, _LOG_AI_) << "AI will control " << _other.GetName() << std::endl;
-        }
+        state.SetController(_other, CGameState::_CONTROLLER_COMPUTER_);
+        CLogStream(__FILE__, __LINE__, _LOG_AI_) << "AI will control " << _other.GetName() << std::endl;
     }
 
     if (pRecord == nullptr || !_country.NamesCountry())
@@ -137,7 +154,7 @@ CCommand* CSetControllerCommand::Clone(const CString&) const
 
 bool CSetControllerCommand::IsValid()
 {
-    return _country.NamesCountry();
+    return _country.NamesCountry() && !TakesOverAnotherPlayer();
 }
 
 bool CSetControllerCommand::MayClientSend() const { return true; }

@@ -1,7 +1,8 @@
 // CSetControllerCommand ("set_controller", 849): gives a country to the player of a machine,
 // and may hand another country ("other") back to the computer. Kept by the session and
 // replayed on a machine that joins later. Players pick their country with it in the game
-// set-up, so a client may send it, but only for its own machine (MayComeFrom).
+// set-up, so a client may send it, but only for its own machine (MayComeFrom), and only for
+// countries no other machine's player leads (tested by the host and again at execution).
 //
 // Fields, after the base keys: "machineid" (22), "country" (513) as the tag's letters, then
 // "other" (866) only when it names a country (neither "---" nor "XXX"). Tags read through
@@ -30,7 +31,8 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The country is neither "---" nor "XXX".
+    // The country is neither "---" nor "XXX", and neither it nor "other" is led by a player
+    // of another machine: no machine takes over or hands back another machine's country.
     bool IsValid() override;
     bool MayClientSend() const override;
     // A client speaks only for its own machine.
@@ -41,6 +43,9 @@ public:
     std::uint32_t GetMachineId() const { return _iMachineId; }
 
 private:
+    bool IsLedByAnotherMachine(const CCountryTag& tag) const;
+    bool TakesOverAnotherPlayer() const;
+
     CCountryTag _country;       // "country": to the player
     CCountryTag _other;         // "other": back to the computer, unless another human has it
     std::uint32_t _iMachineId;  // "machineid": the player's machine

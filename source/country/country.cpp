@@ -43,6 +43,7 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/random.h"
+#include "gamestate/savevalue.h"
 #include "gamestate/countryhistoryadapter.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/message.h"
@@ -377,7 +378,8 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         if (IsReal(pGovernment))
             SetGovernment(pGovernment);
     }
-    else if (iKey == _KEYWORD_TREASURY_) readNumber(_fTreasury);
+    else if (iKey == _KEYWORD_TREASURY_)
+        ReadSaveFixedPoint(reader, _fTreasury, LowestSaveFixedPoint(), HighestSaveFixedPoint());
     else if (iKey == _KEYWORD_CURRENT_INCOME_) readNumber(_fCurrentIncome);
     else if (iKey == _KEYWORD_STABILITY_) readNumber(_fStability);
     else if (iKey == _KEYWORD_STABILITY_INVESTMENT_) readNumber(_fStabilityInvestment);

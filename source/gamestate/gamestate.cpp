@@ -2,7 +2,9 @@
 
 #include "database/countrydatabase.h"
 #include "database/gamelogchannel.h"
+#include "foundation/bytebuffer.h"
 #include "foundation/exception.h"
+#include "foundation/hostpath.h"
 #include "foundation/logstream.h"
 #include "foundation/memoryfile.h"
 #include "foundation/persistentreader.h"
@@ -10,13 +12,17 @@
 #include "foundation/textlexer.h"
 #include "gamestate/gameidler.h"
 #include "gamestate/personids.h"
+#include "gamestate/savecheck.h"
 #include "history/historydatabase.h"
 #include "province/construction.h"
 #include "province/province.h"
 #include "shell/qevsettings.h"
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
+#include <string>
 
 namespace
 {
@@ -62,21 +68,48 @@ void CGameState::Init()
     GetCotManager().Load();
 }
 
-bool CGameState::LoadFile(const CString& sPath)
+namespace
 {
-    std::unique_ptr<CPersistentReader> pReader;
-    try
+    bool s_bLastLoadDamaged = false;
+
+    // CheckSaveText over the bytes; a damaged save is logged and remembered.
+    bool IsWholeSave(const CByteBuffer& bytes, const CString& sName)
     {
-        pReader = std::make_unique<CPersistentReader>(new CTextLexer(sPath), "UNNAMED_SESSION");
-    }
-    catch (const CFileException& exception)
-    {
-        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Failed to load save file " << sPath << " File exception: "
-                                                    << exception.GetDescription() << std::endl;
+        CString sWhy;
+        if (CheckSaveText(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetSize(), sWhy))
+            return true;
+        s_bLastLoadDamaged = true;
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Failed to load save file " << sName << ": damaged save ("
+                                                    << sWhy << ")" << std::endl;
         return false;
     }
-    return LoadFromReader(*pReader);
 }
+
+bool WasLastLoadDamaged()
+{
+    return s_bLastLoadDamaged;
+}
+
+bool CGameState::LoadFile(const CString& sPath)
+{
+    s_bLastLoadDamaged = false;
+    // Read whole first: the game running is reset only for a save that is whole.
+    std::ifstream file(CHostPath::ForReading(sPath).CStr(), std::ios::binary);
+    const std::string sText((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!file.is_open() || file.bad() || sText.size() > 0xFFFFFFF0u)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Failed to load save file " << sPath
+                                                    << " File exception: Could not open file: " << sPath << std::endl;
+        return false;
+    }
+    CByteBuffer bytes;
+    bytes.Append(sText.data(), static_cast<std::uint32_t>(sText.size()));
+    if (!IsWholeSave(bytes, sPath))
+        return false;
+    CPersistentReader reader(new CTextLexer(new CMemoryFile(&bytes, false, CFile::_MODE_TEXT_)), "UNNAMED_SESSION");
+    return LoadFromReader(reader);
+}
+
 
 void CGameState::PostLoadProvinces()
 {
@@ -135,6 +168,9 @@ bool CGameState::LoadFromReader(CPersistentReader& reader)
 
 bool CGameState::LoadFromBuffer(const CByteBuffer& game)
 {
+    s_bLastLoadDamaged = false;
+    if (!IsWholeSave(game, "UNNAMED_SESSION"))
+        return false;
     // The reader takes the bytes where they are; the buffer outlives it.
     CByteBuffer* pBytes = const_cast<CByteBuffer*>(&game);
     CPersistentReader reader(new CTextLexer(new CMemoryFile(pBytes, false, CFile::_MODE_TEXT_)), "UNNAMED_SESSION");

@@ -14,6 +14,7 @@
 #include "ai/aiplayer.h"
 #include "gamestate/gameidler.h"
 #include "gamestate/personids.h"
+#include "gamestate/savevalue.h"
 #include "history/historydatabase.h"
 #include "military/war.h"
 #include "province/province.h"
@@ -394,6 +395,20 @@ void CGameStateBase::WriteMembers(CPersistentWriter& writer) const
     writer.WriteString(_KEYWORD_DIFFICULTY_, DifficultyToText(_iDifficulty));
 }
 
+namespace
+{
+    // A person counter only grows from where the save left it; a negative one is skipped.
+    bool ReadPersonCounter(CPersistentReader& reader, std::int32_t& iValue)
+    {
+        if (!reader.ReadInt(iValue))
+            return false;
+        if (iValue >= 0)
+            return true;
+        LogSaveValueOutOfRange(reader, "skipped");
+        return false;
+    }
+}
+
 void CGameStateBase::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     std::int32_t iValue = 0;
@@ -402,37 +417,50 @@ void CGameStateBase::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     {
     case _KEYWORD_DATE_:
         if (reader.ReadString(sText))
-            _date = CDate(sText);
+        {
+            // A text that is no date reads as year 0 ("0.0.0" among them).
+            const CDate date(sText);
+            if (date.GetYear() > 0)
+                _date = date;
+            else
+                LogSaveValueOutOfRange(reader, "skipped");
+        }
         break;
     case _KEYWORD_PLAYER_:
         // The player tag comes from the controllers.
         reader.SkipValue();
         break;
     case _KEYWORD_MONARCH_:
-        if (reader.ReadInt(iValue))
+        if (ReadPersonCounter(reader, iValue))
             CPersonIds::SetMonarch(iValue);
         break;
     case _KEYWORD_CARDINAL_:
-        if (reader.ReadInt(iValue))
+        if (ReadPersonCounter(reader, iValue))
             CPersonIds::SetCardinal(iValue);
         break;
     case _KEYWORD_LEADER_:
-        if (reader.ReadInt(iValue))
+        if (ReadPersonCounter(reader, iValue))
             CPersonIds::SetLeader(iValue);
         break;
     case _KEYWORD_ADVISOR_:
-        if (reader.ReadInt(iValue))
+        if (ReadPersonCounter(reader, iValue))
             CPersonIds::SetAdvisor(iValue);
         break;
     case _KEYWORD_REBEL_:
-        if (reader.ReadInt(iValue))
+        if (ReadPersonCounter(reader, iValue))
             CPersonIds::SetRebel(iValue);
         break;
     case _KEYWORD_ID_:
     {
         CId id;
         if (reader.ReadId(id))
-            SetIdCounterFrom(id);
+        {
+            // An id counter only grows: a negative one would hand out ids already taken.
+            if (id.GetNumber() <= 2147483647u)
+                SetIdCounterFrom(id);
+            else
+                LogSaveValueOutOfRange(reader, "skipped");
+        }
         break;
     }
     case _KEYWORD_EMPEROR_:

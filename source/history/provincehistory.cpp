@@ -75,7 +75,8 @@ void CProvinceHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey
     case _KEYWORD_OWNER_:
     {
         const CString sTag = UpperTag(sValue);
-        if (!IsHistoryCountryTag(sTag) && !IsPlaceholderTag(sTag))
+        // "---" is what the game records when a province is left without owner or controller.
+        if (!IsHistoryCountryTag(sTag) && !IsPlaceholderTag(sTag) && sTag != "---")
             LogError("Unknown countrytag for " + sValue + " owner-change in " + sProvince);
         pEntry = new CProvinceHistoryOwner(GetProvince(), IsHistoryCountryTag(sTag) || IsPlaceholderTag(sTag) ? sTag : CString("---"));
         break;
@@ -83,7 +84,7 @@ void CProvinceHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey
     case _KEYWORD_CONTROLLER_:
     {
         const CString sTag = UpperTag(sValue);
-        if (!IsHistoryCountryTag(sTag) && !IsPlaceholderTag(sTag))
+        if (!IsHistoryCountryTag(sTag) && !IsPlaceholderTag(sTag) && sTag != "---")
             LogError("Unknown countrytag " + sValue + " for control-change in " + sProvince);
         pEntry = new CProvinceHistoryController(GetProvince(), IsHistoryCountryTag(sTag) || IsPlaceholderTag(sTag) ? sTag : CString("---"));
         break;

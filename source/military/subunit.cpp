@@ -1,5 +1,7 @@
 #include "military/subunit.h"
 
+#include "gamestate/savevalue.h"
+
 #include "country/country.h"
 #include "country/leader.h"
 #include "database/countrydatabase.h"
@@ -93,14 +95,14 @@ void CSubUnit::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     else if (iKey == _KEYWORD_MORALE_)
     {
         CFixedPoint fValue = _fMorale;
-        if (reader.ReadFixedPoint(fValue))
-            SetMorale(fValue);
+        ReadSaveFixedPoint(reader, fValue, CFixedPoint(0), HighestSaveFixedPoint());
+        SetMorale(fValue);
     }
     else if (iKey == _KEYWORD_STRENGTH_)
     {
         CFixedPoint fValue = _fStrength;
-        if (reader.ReadFixedPoint(fValue))
-            SetStrength(fValue);
+        ReadSaveFixedPoint(reader, fValue, CFixedPoint(0), HighestSaveFixedPoint());
+        SetStrength(fValue);
     }
     else if (iKey == _KEYWORD_MERCENARY_)
     {

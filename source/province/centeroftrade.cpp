@@ -1,5 +1,7 @@
 #include "province/centeroftrade.h"
 
+#include "gamestate/savevalue.h"
+
 #include "country/country.h"
 #include "country/countryledger.h"
 #include "country/datestatement.h"
@@ -101,9 +103,10 @@ void CCotMerchants::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     {
     case _KEYWORD_LEVEL_:
     {
-        std::int32_t iValue = 0;
-        if (reader.ReadInt(iValue))
-            _iLevel = iValue;
+        // A country keeps at most a monopoly's merchants in a centre.
+        std::int32_t iValue = _iLevel;
+        ReadSaveInt(reader, iValue, 0, GetDefines() != nullptr ? GetMonopolyLevel() : 2147483647);
+        _iLevel = iValue;
         break;
     }
     case _KEYWORD_VALUE_: reader.ReadFixedPoint(_fShare); break;

@@ -27,6 +27,7 @@
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "gamestate/savevalue.h"
 #include "gamestate/gameidler.h"
 #include "gamestate/gamestate.h"
 #include "history/provincehistory.h"
@@ -604,7 +605,7 @@ void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     else if (iKey == _KEYWORD_MANPOWER_)
         reader.ReadFixedPoint(_fManpower);
     else if (iKey == _KEYWORD_CITYSIZE_)
-        reader.ReadFixedPoint(_fCitySize);
+        ReadSaveFixedPoint(reader, _fCitySize, CFixedPoint(0), HighestSaveFixedPoint());
     else if (iKey == _KEYWORD_REVOLT_RISK_)
         reader.ReadFixedPoint(_fRevoltRisk);
     else if (iKey == _KEYWORD_GARRISON_)

@@ -127,10 +127,10 @@ TEST_F(BudgetTreasuryCommands, InvestmentSlidersGoByIndexNeverPastTheLastEntryAn
 TEST_F(BudgetTreasuryCommands, MaintenanceSlidersAreStoredAsSentAndRebuildTheModifiers)
 {
     std::unique_ptr<CCommand> pChange =
-        Wire(CChangeMaintenanceCommand(Tag("DAN"), CFixedPoint::FromRaw(250), CFixedPoint::FromRaw(1500)));
+        Wire(CChangeMaintenanceCommand(Tag("DAN"), CFixedPoint::FromRaw(250), CFixedPoint::FromRaw(1000)));
     ASSERT_TRUE(Run(*pChange));
     EXPECT_EQ(CFixedPoint::FromRaw(250), Country("DAN").GetLandMaintenance());
-    EXPECT_EQ(CFixedPoint::FromRaw(1500), Country("DAN").GetNavalMaintenance());
+    EXPECT_EQ(CFixedPoint::FromRaw(1000), Country("DAN").GetNavalMaintenance());
 }
 
 TEST_F(BudgetTreasuryCommands, WarTaxesOnlyAtWarAndOnceWhileActive)

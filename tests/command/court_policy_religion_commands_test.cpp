@@ -156,7 +156,7 @@ TEST_F(CourtPolicyReligionCommands, PolicySlidersNeedTheirDateAndOnePositionEach
     EXPECT_FALSE(CChangePoliciesCommand(Tag("SWE"), {}).IsValid());
     EXPECT_FALSE(CChangePoliciesCommand(Tag("SWE"), {1, 2}).IsValid());
     const CFixedPoint fStability = sweden.GetStability();
-    std::unique_ptr<CCommand> pChange = Wire(CChangePoliciesCommand(Tag("SWE"), {9}));
+    std::unique_ptr<CCommand> pChange = Wire(CChangePoliciesCommand(Tag("SWE"), {5}));
     ASSERT_TRUE(Run(*pChange));
     EXPECT_EQ(5, sweden.GetPolicySettings()[0]->GetValue());
     EXPECT_EQ(fStability - CFixedPoint(1), sweden.GetStability());

@@ -133,20 +133,58 @@ TEST_F(SetController, TheFirstHumanOnACountryIsPrimaryAndTheRecordTakesTheCountr
 {
     CGameState& state = GetGameState();
     state.AddPlayer(CPlayerRecord("Ann", 3, CCountryTag(), false));
-    state.AddPlayer(CPlayerRecord("Bob", 4, CCountryTag(), false));
     CSetControllerCommand(Tag("SWE"), CCountryTag(), 3).Execute();
-    CSetControllerCommand(Tag("SWE"), CCountryTag(), 4).Execute();
     EXPECT_TRUE(state.FindPlayer(3).GetFlag());
-    EXPECT_FALSE(state.FindPlayer(4).GetFlag());
     EXPECT_EQ(Tag("SWE"), state.FindPlayer(3).GetTag());
-    EXPECT_EQ(Tag("SWE"), state.FindPlayer(4).GetTag());
 
-    // Moving the primary player: unset first, then primary again on a country nobody leads.
+    // Moving the primary player: unset first, then primary again on a country nobody leads;
+    // the country left goes back to the computer.
     CSetControllerCommand(Tag("DAN"), Tag("SWE"), 3).Execute();
     EXPECT_TRUE(state.FindPlayer(3).GetFlag());
     EXPECT_EQ(Tag("DAN"), state.FindPlayer(3).GetTag());
-    // Bob still leads Sweden, so it does not go back to the computer.
-    EXPECT_EQ(CGameState::_CONTROLLER_REMOTE_, state.GetController(Tag("SWE")));
+    EXPECT_EQ(CGameState::_CONTROLLER_COMPUTER_, state.GetController(Tag("SWE")));
     EXPECT_EQ("Human Ann set as primary local\nHuman Ann unset as primary local\nHuman Ann set as primary local\n",
               Logged(_LOG_GAME_));
+}
+
+TEST_F(SetController, NoMachineTakesOverOrHandsBackACountryAnotherMachinesPlayerLeads)
+{
+    CGameState& state = GetGameState();
+    state.AddPlayer(CPlayerRecord("Ann", 3, Tag("SWE"), true));
+    state.AddPlayer(CPlayerRecord("Bob", 4, Tag("DAN"), true));
+    state.AddPlayer(CPlayerRecord("Cid", 5, CCountryTag(), false));
+    state.SetController(Tag("SWE"), CGameState::_CONTROLLER_LOCAL_);
+    state.SetController(Tag("DAN"), CGameState::_CONTROLLER_REMOTE_);
+
+    struct SCase
+    {
+        const char* pCountry;
+        const char* pOther;
+        std::uint32_t iMachine;
+    };
+    // Cid takes Ann's or Bob's country, or picks a free one and hands another's back; Bob
+    // takes Ann's while giving up his own.
+    for (const SCase& order : {SCase{"SWE", "---", 5}, SCase{"DAN", "---", 5}, SCase{"PIR", "DAN", 5},
+                               SCase{"PIR", "SWE", 5}, SCase{"SWE", "DAN", 4}})
+    {
+        CSetControllerCommand command(Tag(order.pCountry), order.pOther[0] == '-' ? CCountryTag() : Tag(order.pOther),
+                                      order.iMachine);
+        std::unique_ptr<CCommand> pRead = RoundTrip(command);
+        ASSERT_NE(nullptr, pRead);
+        // Refused where the host relays it and where it would execute.
+        EXPECT_FALSE(pRead->IsValid()) << order.pCountry << " " << order.pOther << " " << order.iMachine;
+        // A replayed lobby command reaches Execute without the test; it changes nothing either.
+        pRead->Execute();
+    }
+    EXPECT_EQ(Tag("SWE"), state.FindPlayer(3).GetTag());
+    EXPECT_EQ(Tag("DAN"), state.FindPlayer(4).GetTag());
+    EXPECT_EQ(CCountryTag(), state.FindPlayer(5).GetTag());
+    EXPECT_EQ(CGameState::_CONTROLLER_LOCAL_, state.GetController(Tag("SWE")));
+    EXPECT_EQ(CGameState::_CONTROLLER_REMOTE_, state.GetController(Tag("DAN")));
+    EXPECT_EQ(CGameState::_CONTROLLER_COMPUTER_, state.GetController(Tag("PIR")));
+
+    // Its own and free countries stay open to every machine.
+    EXPECT_TRUE(CSetControllerCommand(Tag("PIR"), Tag("DAN"), 4).IsValid());
+    EXPECT_TRUE(CSetControllerCommand(Tag("SWE"), CCountryTag(), 3).IsValid());
+    EXPECT_TRUE(CSetControllerCommand(Tag("PIR"), CCountryTag(), 5).IsValid());
 }

@@ -15,6 +15,8 @@
 #include "foundation/random.h"
 #include "gamestate/ingamelobbylistener.h"
 #include "gamestate/pausestate.h"
+#include "foundation/stringholder.h"
+#include "session/session.h"
 #include "shell/qevsettings.h"
 
 namespace
@@ -116,6 +118,49 @@ TEST_F(SetUpPlayerControlCommands, AddPlayerAddsAndRemovesByMachineAndRefusesAnE
     // A client speaks for its own machine only.
     EXPECT_TRUE(CAddPlayerCommand(CString("Ann"), 2, true).MayComeFrom(2));
     EXPECT_FALSE(CAddPlayerCommand(CString("Ann"), 2, true).MayComeFrom(3));
+}
+
+TEST_F(SetUpPlayerControlCommands, AddPlayerKeepsOneRecordPerNameRefusesAnotherMachinesNameAndBoundsItsLength)
+{
+    CGameState& state = GetGameState();
+    CAddPlayerCommand(CString("Ann"), 2, true).Execute();
+    CAddPlayerCommand(CString("Ann"), 2, true).Execute();
+    EXPECT_EQ(1, state.GetPlayers().GetCount());
+
+    // Machine 3 may not speak as machine 2's Ann, not even when its order is replayed.
+    CAddPlayerCommand spoof(CString("Ann"), 3, true);
+    EXPECT_FALSE(spoof.IsValid());
+    spoof.Execute();
+    EXPECT_EQ(1, state.GetPlayers().GetCount());
+    EXPECT_EQ(CString(), state.FindPlayer(3).GetName());
+    // Leaving is always allowed, whatever the name.
+    EXPECT_TRUE(CAddPlayerCommand(CString("Ann"), 3, false).IsValid());
+
+    const std::string sLongest(CAddPlayerCommand::MAX_NAME_LENGTH, 'n');
+    EXPECT_TRUE(CAddPlayerCommand(CString(sLongest.c_str()), 3, true).IsValid());
+    EXPECT_FALSE(CAddPlayerCommand(CString((sLongest + "n").c_str()), 3, true).IsValid());
+}
+
+TEST_F(SetUpPlayerControlCommands, AFloodOfRepeatedAddPlayersKeepsOneCopyInTheLobbyCommandList)
+{
+    CSession session("Game", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder("1.0"));
+    session.PostCommand(new CAddPlayerCommand(CString("Ann"), 1, true));
+    session.PostCommand(new CSetControllerCommand(Tag("SWE"), CCountryTag(), 1));
+    session.Update();
+    // The flood: the same order again and again, and names too long to be taken.
+    const std::string sHuge(64 * 1024, 'x');
+    for (int iRound = 0; iRound < 300; ++iRound)
+    {
+        session.PostCommand(new CAddPlayerCommand(CString("Ann"), 1, true));
+        session.PostCommand(new CAddPlayerCommand(CString(sHuge.c_str()), 1, true));
+        session.Update();
+    }
+    EXPECT_EQ(2, session.GetLobbyCommands().GetCount());
+    EXPECT_EQ(1, GetGameState().GetPlayers().GetCount());
+    // The copy kept stays before the order that needs its player, so a joining machine that
+    // replays the list still gives Sweden to Ann.
+    EXPECT_EQ(CAddPlayerCommand::_TYPE_, session.GetLobbyCommands().GetHead()->GetValue()->GetType());
+    EXPECT_EQ(Tag("SWE"), GetGameState().FindPlayer(1).GetTag());
 }
 
 TEST_F(SetUpPlayerControlCommands, ClearAllControllersHandsEveryCountryToTheComputerAndKeepsThePrimaryFlags)

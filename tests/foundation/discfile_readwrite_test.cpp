@@ -2,7 +2,11 @@
 // file, failures, and whole-file writes that replace a file only when complete.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <stdexcept>
+#include <string>
 
 #include "foundation/bytebuffer.h"
 #include "foundation/discfile.h"
@@ -218,6 +222,30 @@ TEST_F(CDiscFileTest, AWriteLeftByAnExceptionKeepsTheOldFile)
     }
     EXPECT_EQ(_Disc.Get("save.qev"), "good");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_Disc.Path()), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(CDiscFileTest, TheFirstWriteIntoAFolderRemovesTheTemporaryFilesOfGoneRuns)
+{
+    // A process that has ended: its id is free.
+    const pid_t iGone = fork();
+    ASSERT_GE(iGone, 0);
+    if (iGone == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(iGone, nullptr, 0), iGone);
+    const std::string sGone = "save.qev.qevtmp" + std::to_string(iGone) + "-3";
+    const std::string sOwn = "save.qev.qevtmp" + std::to_string(getpid()) + "-9";
+    // Process 1 always runs; its file may still be being written.
+    const std::string sRunning = "save.qev.qevtmp1-2";
+    for (const std::string& sName : {sGone, sOwn, sRunning, std::string("notes.qevtmp7"), std::string("a.qevtmp5-x")})
+        _Disc.Put(sName, "half");
+    {
+        CDiscFile file(At("other.qev"), CFile::_MODE_BINARY_, true, CString());
+        file.WriteString("whole");
+    }
+    EXPECT_FALSE(_Disc.Has(sGone));
+    for (const std::string& sName : {sOwn, sRunning, std::string("notes.qevtmp7"), std::string("a.qevtmp5-x")})
+        EXPECT_TRUE(_Disc.Has(sName)) << sName;
+    EXPECT_EQ(_Disc.Get("other.qev"), "whole");
 }
 
 TEST_F(CDiscFileTest, AStreamedWriteIsOnDiscAtEachFlush)

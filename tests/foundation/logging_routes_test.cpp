@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "foundation/debuglogtarget.h"
 #include "foundation/fixedpoint.h"
@@ -181,4 +182,27 @@ TEST_F(CLoggingTest, TheHolderOwnsWhatItInstallsAndReplacesANullTarget)
     SetLogTarget(nullptr);
     EXPECT_EQ(iDeleted, 2);
     EXPECT_NE(dynamic_cast<CNullLogTarget*>(GetLogTarget()), nullptr);
+}
+
+// A user name with a line break and a terminal's clear-screen sequence forges no line and
+// clears no terminal: what a message quotes as a string is written out; the message's own
+// line breaks and tabs stay, and its other control characters are written out as well.
+TEST_F(CLoggingTest, ControlCharactersOfQuotedTextAreWrittenOut)
+{
+    CMemoryLogTarget* pTarget = new CMemoryLogTarget;
+    SetLogTarget(pTarget);
+    const CString sName("eve\nMetaserver[logincheck:76]: User admin logged in.\x1B[2J\r\t\x7F");
+    CLogStream("login", 7, 0x10000) << "User " << sName << " logged in." << std::endl;
+    CLogStream("login", 8, 0x10000) << 12 << " then " << sName << std::endl;
+    CLogStream("dump", 9, 0x10000) << "Settings:\n\tResolution=1\x1B\n";
+    const std::vector<CMemoryLogTarget::SEntry> aEntries = pTarget->GetEntries();
+    ASSERT_EQ(aEntries.size(), 3u);
+    const CString sWritten("eve\\nMetaserver[logincheck:76]: User admin logged in.\\x1B[2J\\r\\t\\x7F");
+    EXPECT_EQ(aEntries[0]._sText, "User " + sWritten + " logged in.\n");
+    EXPECT_EQ(aEntries[1]._sText, "12 then " + sWritten + "\n");
+    EXPECT_EQ(aEntries[2]._sText, CString("Settings:\n\tResolution=1\\x1B\n"));
+    // Outside a message a string streams as it is.
+    std::ostringstream plain;
+    plain << sName;
+    EXPECT_EQ(plain.str(), sName.ToStdString());
 }

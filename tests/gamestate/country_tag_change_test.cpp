@@ -180,6 +180,26 @@ TEST_F(TagChangeTest, ThePlayerMovesAndTheOtherCountryGetsANewComputerPlayer)
     EXPECT_EQ(pOtherPlayer, queue.GetHead()->GetValue());
 }
 
+TEST_F(TagChangeTest, TheHandOverOrderPassesItsTestsWhileAnotherMachinesPlayerLeadsAThirdCountry)
+{
+    const std::int32_t iMachine = static_cast<std::int32_t>(_pSession->GetMachineId());
+    GetGameState().AddPlayer(CPlayerRecord("Ann", iMachine, _a, true));
+    GetGameState().AddPlayer(CPlayerRecord("Bob", iMachine + 1, _c, true));
+    GetGameState().SetController(_a, CGameState::_CONTROLLER_LOCAL_);
+    GetGameState().SetController(_c, CGameState::_CONTROLLER_REMOTE_);
+
+    GetGameState().ChangeTag(_a, _b);
+
+    ASSERT_EQ(1, Posted().GetCount());
+    CCommand* pOrder = Posted().GetHead()->GetValue();
+    ASSERT_TRUE(pOrder->IsValid());
+    pOrder->Execute();
+    EXPECT_EQ(_b, GetGameState().FindPlayer(iMachine).GetTag());
+    EXPECT_EQ(CGameState::_CONTROLLER_LOCAL_, GetGameState().GetController(_b));
+    EXPECT_EQ(CGameState::_CONTROLLER_COMPUTER_, GetGameState().GetController(_a));
+    EXPECT_EQ(_c, GetGameState().FindPlayer(iMachine + 1).GetTag());
+}
+
 TEST_F(TagChangeTest, WithoutThePlayerTheComputerPlayersStay)
 {
     GetGameState().SetController(_c, CGameState::_CONTROLLER_LOCAL_);

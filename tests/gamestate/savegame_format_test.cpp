@@ -174,7 +174,7 @@ TEST_F(SaveGameTest, ABlockUnderAnUnknownKeyIsSkippedWhole)
 
     // A key inside the province range is read by that province, which passes over a key of
     // its own it does not know.
-    _user.Put("save games/province.qev", "2={\n    base_tax=7\n    monarch=81\n}\nmonarch=4\n}\n");
+    _user.Put("save games/province.qev", "date=\"1470.1.1\"\n2={\n    base_tax=7\n    monarch=81\n}\nmonarch=4\n}\n");
     ASSERT_TRUE(GetGameState().LoadGame("province"));
     EXPECT_EQ(4, CPersonIds::GetMonarch());
     EXPECT_EQ(CFixedPoint(7), GetProvinceList()[2]->GetBaseTax());
@@ -316,4 +316,87 @@ TEST_F(SaveGameTest, ALoadThatFailsPartWayLeavesAResetStateThatIsNoLoadedGame)
         EXPECT_EQ(1, CPersonIds::GetMonarch());
     }
     EXPECT_NE(std::string::npos, Logged(_LOG_ERROR_).find("Failed to load save file UNNAMED_SESSION File exception: "));
+}
+
+// A save that was cut, is empty or is no save at all is refused before anything is reset: the
+// game that was running goes on as it was.
+TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndTheRunningGameStaysAsItWas)
+{
+    CGameState& state = GetGameState();
+    state.SetDate(CDate("1500.1.1"));
+    state.SetDifficulty(CQevSettings::_DIFFICULTY_VERY_HARD_);
+    CPersonIds::SetMonarch(50);
+    const std::string sText = Save("whole");
+    ASSERT_NE(std::string::npos, sText.find("\ndifficulty=\"VERY_HARD\""));
+    // The game that runs when the damaged saves are tried.
+    state.SetDate(CDate("1520.6.6"));
+    state.SetDifficulty(CQevSettings::_DIFFICULTY_EASY_);
+    CPersonIds::SetMonarch(60);
+
+    std::string sRandom(1 << 20, '\0');
+    std::uint32_t iSeed = 12345;
+    for (char& c : sRandom)
+    {
+        iSeed = iSeed * 1103515245u + 12345u;
+        c = static_cast<char>(iSeed >> 24);
+    }
+    const std::pair<const char*, std::string> aCases[] = {
+        {"cut at 92 %", sText.substr(0, sText.size() * 92 / 100)},
+        {"cut in the difficulty line", sText.substr(0, sText.rfind("HARD"))},
+        {"cut after the difficulty key", sText.substr(0, sText.rfind("=\"VERY_HARD") + 1)},
+        {"cut after the last statement", sText.substr(0, sText.rfind('}'))},
+        {"a last key without a value", sText.substr(0, sText.rfind('}')) + "difficulty\r\n}\r\n"},
+        {"empty", ""},
+        {"a megabyte of random bytes", sRandom},
+        {"no date first", sText.substr(sText.find("player="))},
+        {"a date of year 0", "date=\"0.0.0\"\n" + sText.substr(sText.find("player="))},
+    };
+    for (const auto& [pCase, sDamaged] : aCases)
+    {
+        _pLog->Clear();
+        _user.Put("save games/damaged.qev", sDamaged);
+        EXPECT_FALSE(state.LoadGame("damaged")) << pCase;
+        EXPECT_NE(std::string::npos, Logged(_LOG_ERROR_).find("damaged save")) << pCase;
+        EXPECT_EQ(CString("1520.6.6"), state.GetDate().ToString()) << pCase;
+        EXPECT_EQ(CQevSettings::_DIFFICULTY_EASY_, state.GetDifficulty()) << pCase;
+        EXPECT_EQ(60, CPersonIds::GetMonarch()) << pCase;
+        // A host's save received whole is tested the same way.
+        CByteBuffer bytes;
+        bytes.Append(sDamaged.data(), static_cast<std::uint32_t>(sDamaged.size()));
+        EXPECT_FALSE(state.LoadFromBuffer(bytes)) << pCase;
+        EXPECT_EQ(CString("1520.6.6"), state.GetDate().ToString()) << pCase;
+    }
+    ASSERT_TRUE(state.LoadGame("whole"));
+    EXPECT_EQ(CString("1500.1.1"), state.GetDate().ToString());
+    EXPECT_EQ(CQevSettings::_DIFFICULTY_VERY_HARD_, state.GetDifficulty());
+}
+
+// Numbers outside their fields' ranges are logged with the file and line and clamped, or
+// skipped when they are no number at all; the rest of the save reads as written.
+TEST_F(SaveGameTest, OutOfRangeValuesAreLoggedWithTheirLineAndClampedOrSkipped)
+{
+    CGameState& state = GetGameState();
+    state.SetDate(CDate("1500.1.1"));
+    CPersonIds::SetMonarch(50);
+    CPersonIds::SetRebel(40);
+    const std::string sText = Save("values");
+    struct SCase
+    {
+        const char* pFrom;
+        const char* pTo;
+    };
+    for (const SCase& edit : {SCase{"monarch=50", "monarch=-3"}, SCase{"rebel=40", "rebel=-2147483647"}})
+    {
+        std::string sEdited = sText;
+        ASSERT_NE(std::string::npos, sEdited.find(edit.pFrom)) << edit.pFrom;
+        sEdited.replace(sEdited.find(edit.pFrom), std::string(edit.pFrom).size(), edit.pTo);
+        _user.Put("save games/edited.qev", sEdited);
+        _pLog->Clear();
+        ASSERT_TRUE(state.LoadGame("edited")) << edit.pTo;
+        const std::string sErrors = Logged(_LOG_ERROR_);
+        EXPECT_NE(std::string::npos, sErrors.find(std::string(edit.pTo) + " out of range, skipped")) << sErrors;
+        EXPECT_NE(std::string::npos, sErrors.find(" line ")) << sErrors;
+        EXPECT_LE(0, CPersonIds::GetMonarch());
+        EXPECT_LE(0, CPersonIds::GetRebel());
+    }
 }

@@ -6,7 +6,8 @@
 // while a client's forged declaration and answer are refused. A script of unit orders
 // (merge, split, move, recruit, disband) plays the same over three machines as on one, while
 // the clients' forged unit orders change nothing. A vassalage made over three machines and
-// aged a decade in its save is annexed over three machines that all continue that save.
+// aged a decade in its save is annexed over three machines that all continue that save. A
+// client takes no country another machine's player leads and speaks for no other player.
 #include "foundation/errorloglines.h"
 #include "headlessprocess.h"
 
@@ -67,6 +68,14 @@ bool EditSavedValue(std::string& sSave, const std::string& sOuter, const std::st
         return false;
     sSave.replace(iAt, sFrom.size(), sTo);
     return true;
+}
+
+std::size_t CountOf(const std::string& sText, const std::string& sPart)
+{
+    std::size_t iCount = 0;
+    for (std::size_t iAt = sText.find(sPart); iAt != std::string::npos; iAt = sText.find(sPart, iAt + 1))
+        ++iCount;
+    return iCount;
 }
 
 std::string WithoutSpace(std::string sText)
@@ -376,4 +385,55 @@ TEST_F(HeadlessNetworkTest, AVassalageMadeOverThreeMachinesIsAnnexedADecadeLater
     ASSERT_NE(std::string::npos, iDiplomacy);
     const std::string sLive = sAnnexed.substr(iDiplomacy, sAnnexed.find("\n    history={", iDiplomacy) - iDiplomacy);
     EXPECT_EQ(std::string::npos, sLive.find("\"SCO\"")) << sLive;
+}
+
+TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSpeaksForNoOtherPlayer)
+{
+    constexpr int TAKEOVER_DAYS = 6;
+    const int iPort = HeadlessProcess::FreeLoopbackPort();
+    ASSERT_GT(iPort, 0);
+    const std::string sPort = std::to_string(iPort);
+    const std::string sHost = "127.0.0.1:" + sPort;
+    // Players of two other machines lead Sweden and Denmark (machines that are not connected,
+    // so that no computer player moves their countries and every machine saves the same
+    // state); machine 3 then tries to take Sweden and Denmark, to
+    // hand Denmark back to the computer while moving to Scotland, to add a player named as
+    // Denmark's, and to give Sweden's orders.
+    fs::create_directories(_root);
+    const fs::path script = _root / "takeover.txt";
+    std::ofstream(script)
+        << "0 host addplayer={ name=\"Hal\" machineid=8 value=yes }\n"
+           "1 host set_controller={ machineid=8 country=\"SWE\" }\n"
+           "0 host addplayer={ name=\"Bea\" machineid=9 value=yes }\n"
+           "1 host set_controller={ machineid=9 country=\"DAN\" }\n"
+           "3 3 set_controller={ machineid=3 country=\"SWE\" }\n"
+           "3 3 set_controller={ machineid=3 country=\"DAN\" other=\"FRA\" }\n"
+           "3 3 set_controller={ machineid=3 country=\"SCO\" other=\"DAN\" }\n"
+           "3 3 addplayer={ name=\"Bea\" machineid=3 value=yes }\n"
+           "4 3 change_maintenance={ country=\"SWE\" land_maintenance=0 naval_maintenance=0 }\n"
+           "4 3 change_maintenance={ country=\"FRA\" land_maintenance=-50 naval_maintenance=0.5 }\n";
+    std::vector<std::string> asHost = Arguments("--host", sPort, TAKEOVER_DAYS);
+    asHost.insert(asHost.end(), {"--clients", "2", "--commands", script.string()});
+    std::vector<std::string> asClient = Arguments("--client", sHost, TAKEOVER_DAYS);
+    asClient.insert(asClient.end(), {"--commands", script.string()});
+    ASSERT_TRUE(RunAll({{"host", asHost}, {"first", asClient}, {"second", asClient}}, RUN_LIMIT));
+
+    ASSERT_FALSE(Save("host").empty());
+    // The machines computed the same days (the saves of this set-up differ in what an event
+    // did on the host alone, which the refused orders do not cause).
+    EXPECT_TRUE(Checksums("host") == Checksums("first"));
+    EXPECT_TRUE(Checksums("host") == Checksums("second"));
+    // Each forged order reached the host and went no further, so no machine executed one: the
+    // takeovers, the spoofed name and the slider out of range fail the order's own test, the
+    // order for Sweden the sender check.
+    const std::string sNetwork = ReadFile(_root / "host" / "logs" / "headless_network.log");
+    EXPECT_EQ(3u, CountOf(sNetwork, "COMMAND LOST! 849;")) << sNetwork;
+    EXPECT_EQ(1u, CountOf(sNetwork, "COMMAND LOST! 865;")) << sNetwork;
+    EXPECT_EQ(1u, CountOf(sNetwork, "COMMAND LOST! 646;")) << sNetwork;
+    EXPECT_EQ(1u, CountOf(sNetwork, "Command 646 refused from machine 3")) << sNetwork;
+    for (const char* pName : {"host", "first", "second"})
+    {
+        const std::string sErrors = ErrorLogLines::Join(ErrorLogLines::Find(_root / pName / "logs", Output(pName)));
+        EXPECT_EQ(std::string::npos, sErrors.find("from another machine's player")) << pName << ": " << sErrors;
+    }
 }

@@ -596,3 +596,39 @@ TEST_F(HeadlessRunTest, AMissionarySentByItsCountryConvertsACityTheSameOnTwoRuns
     EXPECT_EQ(Checksums("first"), Checksums("second"));
     EXPECT_TRUE(Save("first") == Save("second"));
 }
+
+// A save of the 1600s whose province history records an abandoned colony (its owner and
+// controller changed to no country, as the game writes it) loads and plays on without an
+// Error line; the same save cut short, or empty, is refused as damaged and the driver ends
+// with 1, writing no save.
+TEST_F(HeadlessRunTest, AClean1600sSaveLoadsWithoutAnErrorAndADamagedOneEndsTheRunWithOne)
+{
+    const fs::path start = _root / "start.qev";
+    const SRun first = Start("first", {"--game", QEV_GAME_DIR, "--seed", "3", "--days", "1", "--out", start.string()});
+    ASSERT_EQ(first._iExitCode, 0) << first._sOutput;
+    std::string sSave = ReadFile(start);
+    ASSERT_EQ(0u, sSave.find("date=\"1453.5.31\"")) << sSave.substr(0, 80);
+    sSave.replace(0, std::string("date=\"1453.5.31\"").size(), "date=\"1605.3.1\"");
+    const std::size_t iHistory = sSave.find("\n    history={", sSave.find("\n1={"));
+    ASSERT_NE(std::string::npos, iHistory);
+    sSave.insert(sSave.find('\n', iHistory + 1) + 1,
+                 "        1519.4.2={\r\n            owner=\"---\"\r\n            controller=\"---\"\r\n        }\r\n");
+    const fs::path later = _root / "later.qev";
+    std::ofstream(later, std::ios::binary) << sSave;
+
+    const SRun loaded = Start("loaded", {"--game", QEV_GAME_DIR, "--seed", "3", "--days", "1", "--load", later.string()});
+    ASSERT_EQ(loaded._iExitCode, 0) << loaded._sOutput;
+    EXPECT_EQ(0u, Save("loaded").find("date=\"1605.3.2\"")) << Save("loaded").substr(0, 80);
+    const std::vector<std::string> asErrors = ErrorLogLines::Find(_root / "loaded" / "logs", loaded._sOutput);
+    EXPECT_TRUE(asErrors.empty()) << ErrorLogLines::Join(asErrors);
+
+    for (const std::string& sDamaged : {sSave.substr(0, sSave.size() * 92 / 100), std::string()})
+    {
+        std::ofstream(later, std::ios::binary | std::ios::trunc) << sDamaged;
+        const SRun refused =
+            Start("refused", {"--game", QEV_GAME_DIR, "--seed", "3", "--days", "1", "--load", later.string()});
+        EXPECT_EQ(refused._iExitCode, 1) << refused._sOutput;
+        EXPECT_NE(std::string::npos, refused._sOutput.find("damaged save")) << refused._sOutput;
+        EXPECT_FALSE(fs::exists(_root / "refused" / "save games" / "headless.qev"));
+    }
+}

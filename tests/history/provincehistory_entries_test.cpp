@@ -90,6 +90,18 @@ TEST_F(CProvinceHistoryTest, PlaceholderOwnerHandsOverToNoOneAndUndoRestoresOwne
     EXPECT_TRUE(Logged(_LOG_ERROR_).empty());
 }
 
+// An abandoned colony's history, as the game writes it in a save, reads back without a word.
+TEST_F(CProvinceHistoryTest, AnOwnerAndControllerOfNoCountryReadBackWithoutAnError)
+{
+    Province().SetOwner("FRA");
+    Province().SetController("FRA");
+    auto pRoot = Read("1519.4.2 = { owner = \"---\" controller = \"---\" }");
+    pRoot->ExecuteRange(DATE_YEAR_TWO, CDate("1600.1.1"));
+    EXPECT_EQ(Province().GetOwner(), CString("---"));
+    EXPECT_EQ(Province().GetController(), CString("---"));
+    EXPECT_TRUE(Logged(_LOG_ERROR_).empty());
+}
+
 TEST_F(CProvinceHistoryTest, UnknownTagsAreLoggedAndTheEntryStillMade)
 {
     auto pRoot = Read("owner = QQQ\ncontroller = QQQ\nadd_core = XXX\nremove_core = ZZZ\nculture = nowhere\n");

@@ -193,10 +193,11 @@ TEST_F(LobbyRecords, SettingsDefaultsAndChannelsWithPasswords)
     EXPECT_EQ(defaults.GetGame(), CString("tessaline"));
     EXPECT_EQ(defaults.GetPort(), 1635);
     EXPECT_FALSE(defaults.IsPortGiven());
+    EXPECT_EQ(defaults.GetBindAddress(), CString("0.0.0.0"));
 
     CMetaserverConfig config;
     config.LoadFromText("channellist={\n channel={ name=\"GENERAL\" }\n channel={ name=\"Staff\" type=3 "
-                        "password=\"door\" }\n}\nname=\"lobbydb\"\ngame=\"alpha\"\nport=4000\n");
+                        "password=\"door\" }\n}\nname=\"lobbydb\"\ngame=\"alpha\"\nport=4000\nbind=\"127.0.0.1\"\n");
     ASSERT_EQ(config.GetChannels().GetCount(), 2);
     const CMetaserverChannel* pStaff = config.GetChannels().GetTail()->GetValue();
     EXPECT_EQ(pStaff->GetName(), CString("Staff"));
@@ -207,6 +208,7 @@ TEST_F(LobbyRecords, SettingsDefaultsAndChannelsWithPasswords)
     EXPECT_EQ(config.GetGame(), CString("alpha"));
     EXPECT_TRUE(config.IsPortGiven());
     EXPECT_EQ(config.GetPort(), 4000);
+    EXPECT_EQ(config.GetBindAddress(), CString("127.0.0.1"));
 
     // The settings keep the password; the public form of a channel never carries it.
     const CString sSettings = TextOf(_KEYWORD_NAME_, config);

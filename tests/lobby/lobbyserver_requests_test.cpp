@@ -56,11 +56,27 @@ TEST_F(LobbyServer, LoginFailuresGiveTheirCodes)
         {{"carl", "wrong"}, "login 5 0 0"}, {{"carl", "carl-pw"}, "login 5 0 0"}, {{"erik", "erik-pw"}, "login 2 0 0"}};
     for (const auto& entry : aCases)
         EXPECT_EQ(Login(client, entry.first.first, entry.first.second), Calls({entry.second})) << entry.first.first;
-    // Five failures in a row: the next attempt of this address waits a second.
     _fNow += 2.0;
     EXPECT_EQ(LoggedIn(client, "bert"), 2u);
+    // A user who is online is answered so only for his password: a wrong one is just wrong.
     CSession& other = Connect("c2");
-    EXPECT_EQ(Login(other, "bert", "wrong"), Calls({"login 6 0 0"}));
+    EXPECT_EQ(Login(other, "bert", "wrong"), Calls({"login 2 0 0"}));
+    EXPECT_EQ(Login(other, "bert", "bert-pw"), Calls({"login 6 0 0"}));
+}
+
+TEST_F(LobbyServer, AGoodLoginOfOnesOwnAccountFreesNoGuessesAtAnother)
+{
+    CSession& client = Connect("c1");
+    // Four wrong guesses at bert's password, then a good login and logout of anna's own.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Login(client, "bert", "wrong"), Calls({"login 2 0 0"}));
+    LoggedIn(client, "anna");
+    EXPECT_TRUE(Send(client, new CLogoutCommand("anna", "anna-pw")).empty());
+    EXPECT_EQ(Login(client, "bert", "wrong"), Calls({"login 2 0 0"}));
+    // The fifth failure for bert counts: the next guess waits.
+    EXPECT_TRUE(Login(client, "bert", "wrong").empty());
+    // Anna's own account is not slowed down by the guesses at bert's.
+    EXPECT_EQ(LoggedIn(client, "anna"), 1u);
 }
 
 TEST_F(LobbyServer, RepeatedFailedLoginsFromOneAddressAreHeldBack)

@@ -38,21 +38,39 @@ TEST(LoginThrottle, WaitsGrowAfterTheFreeFailuresAndASuccessClears)
 {
     CLoginThrottle throttle;
     const std::uint32_t iAddress = 0x0100007F;
+    const CString sVictim("victim");
     for (std::uint32_t i = 0; i < CLoginThrottle::_FREE_FAILURES_ - 1; ++i)
-        throttle.RecordFailure(iAddress, 10.0);
-    EXPECT_FALSE(throttle.MustWait(iAddress, 10.0));
-    throttle.RecordFailure(iAddress, 10.0);
-    EXPECT_DOUBLE_EQ(throttle.GetDueTime(iAddress), 11.0);
-    throttle.RecordFailure(iAddress, 11.0);
-    EXPECT_DOUBLE_EQ(throttle.GetDueTime(iAddress), 13.0);
+        throttle.RecordFailure(iAddress, sVictim, 10.0);
+    EXPECT_FALSE(throttle.MustWait(iAddress, sVictim, 10.0));
+    throttle.RecordFailure(iAddress, sVictim, 10.0);
+    EXPECT_DOUBLE_EQ(throttle.GetDueTime(iAddress, sVictim), 11.0);
+    throttle.RecordFailure(iAddress, sVictim, 11.0);
+    EXPECT_DOUBLE_EQ(throttle.GetDueTime(iAddress, sVictim), 13.0);
     for (int i = 0; i < 20; ++i)
-        throttle.RecordFailure(iAddress, 20.0);
-    EXPECT_DOUBLE_EQ(throttle.GetDueTime(iAddress), 20.0 + CLoginThrottle::_LONGEST_WAIT_);
+        throttle.RecordFailure(iAddress, sVictim, 20.0);
+    EXPECT_DOUBLE_EQ(throttle.GetDueTime(iAddress, sVictim), 20.0 + CLoginThrottle::_LONGEST_WAIT_);
     // Other addresses are not slowed down.
-    EXPECT_FALSE(throttle.MustWait(iAddress + 1, 20.0));
-    throttle.RecordSuccess(iAddress);
-    EXPECT_FALSE(throttle.MustWait(iAddress, 20.0));
-    throttle.RecordFailure(iAddress + 1, 0.0);
+    EXPECT_FALSE(throttle.MustWait(iAddress + 1, sVictim, 20.0));
+    throttle.RecordSuccess(iAddress, sVictim);
+    EXPECT_FALSE(throttle.MustWait(iAddress, sVictim, 20.0));
+    throttle.RecordFailure(iAddress + 1, sVictim, 0.0);
     throttle.Prune(CLoginThrottle::_FORGET_AFTER_ + 1.0);
     EXPECT_EQ(throttle.GetCount(), 0u);
+}
+
+TEST(LoginThrottle, AGoodLoginOfOnesOwnAccountFreesNoGuessesAtAnother)
+{
+    CLoginThrottle throttle;
+    const std::uint32_t iAddress = 0x0100007F;
+    const CString sVictim("victim");
+    const CString sOwn("attacker");
+    // Four wrong guesses, then the attacker's own good login, again and again.
+    for (int iRound = 0; iRound < 3; ++iRound)
+    {
+        for (int i = 0; i < 4; ++i)
+            throttle.RecordFailure(iAddress, sVictim, 100.0);
+        throttle.RecordSuccess(iAddress, sOwn);
+    }
+    EXPECT_TRUE(throttle.MustWait(iAddress, sVictim, 100.0));
+    EXPECT_FALSE(throttle.MustWait(iAddress, sOwn, 100.0));
 }

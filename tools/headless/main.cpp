@@ -6,7 +6,9 @@
 // not read, 23 the machines of a network game went out of step (the game's own check).
 #include "foundation/exception.h"
 #include "foundation/hostpath.h"
+#include "foundation/logescape.h"
 #include "gamestate/gamestate.h"
+#include "gamestate/savecheck.h"
 #include "commandscript.h"
 #include "headlessdriver.h"
 #include "headlessoptions.h"
@@ -121,7 +123,8 @@ namespace
         {
             if (!sPath.empty() && !driver.LoadGame(CString(sPath.c_str())))
             {
-                std::fprintf(stderr, "qevheadless: the save %s could not be loaded\n", sPath.c_str());
+                std::fprintf(stderr, "qevheadless: the save %s could not be loaded%s\n",
+                             EscapeLogText(sPath, false).c_str(), WasLastLoadDamaged() ? ": damaged save" : "");
                 return false;
             }
             return StartGame(driver, options);
@@ -135,7 +138,8 @@ namespace
         CCommandScript script;
         if (!options.GetCommandPath().empty() && !script.Load(Absolute(options.GetCommandPath())))
         {
-            std::fprintf(stderr, "qevheadless: %s: %s\n", options.GetCommandPath().c_str(), script.GetError().c_str());
+            std::fprintf(stderr, "qevheadless: %s: %s\n", EscapeLogText(options.GetCommandPath(), false).c_str(),
+                         EscapeLogText(script.GetError(), false).c_str());
             return 2;
         }
         // Up to iTarget days run; a script's commands are posted before the day after theirs.
