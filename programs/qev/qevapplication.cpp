@@ -223,7 +223,7 @@ void CQevApplication::Init()
     for (const CString& sFile : ListInterfaceFiles(".gui"))
     {
         CPersistentReader* pReader = OpenReader(sFile);
-        _pSubsystems->ReadGuiFile(*pReader);
+        _pSubsystems->ReadGuiFile(*pReader, sFile);
         delete pReader;
         CLogStream(__FILE__, __LINE__, _LOG_SETUP_) << "Loaded GUI Definition File: " << sFile << std::endl;
     }

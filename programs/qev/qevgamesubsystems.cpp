@@ -30,6 +30,7 @@
 #include "foundation/textrequest.h"
 #include "gamestate/gamehistoryworld.h"
 #include "gamestate/gamestate.h"
+#include "gui/guimanager.h"
 #include "shell/qevsettings.h"
 #include "gamestate/messagetypedatabase.h"
 #include "history/historydatabase.h"
@@ -186,7 +187,33 @@ void CQevGameSubsystems::Release()
         pState->SetProvinces({});
     ReleaseProvinceList();
     DestroyMapLogic();
+    // Its types keep the graphics object.
+    delete _pGuiManager;
+    _pGuiManager = nullptr;
     delete g_pGraphics;
+}
+
+CQevGameSubsystems::~CQevGameSubsystems()
+{
+    delete _pGuiManager;
+}
+
+void CQevGameSubsystems::CreateGuiManager(CLanguageSetting& guiSettings)
+{
+    if (_pGuiManager == nullptr)
+        _pGuiManager = new CGuiManager(g_pGraphics, guiSettings);
+}
+
+void CQevGameSubsystems::ReadGuiFile(CPersistentReader& reader, const CString& sPath)
+{
+    if (_pGuiManager != nullptr)
+        _pGuiManager->ReadFile(reader, sPath);
+}
+
+void CQevGameSubsystems::ResolveGuiTypes()
+{
+    if (_pGuiManager != nullptr)
+        _pGuiManager->ResolveTypes();
 }
 
 namespace

@@ -3,14 +3,16 @@
 // countries through the country library's records), the message types, the map logic, the
 // history (and its reload), the events, the game state at its start date and its reset, the
 // native types and the bookmarks, and the graphics object over the render system that the
-// program installs (none is installed in headless runs, which then have no graphics object).
-// The interface description files (*.gfx) go into the graphics object when there is one.
-// The .gui files, the flags and the front end stay the null steps of CNullQevSubsystems. Release tears the filled ones down in the application's order, the
-// graphics object last.
+// program installs (none is installed in headless runs, which then have no graphics object),
+// and the GUI manager with the element types of the interface files (made also without a
+// graphics object). The interface description files (*.gfx) go into the graphics object when
+// there is one. The flags and the front end stay the null steps of CNullQevSubsystems.
+// Release tears the filled ones down in the application's order, the graphics object last.
 #pragma once
 
 #include "qevsubsystems.h"
 
+class CGuiManager;
 class CRenderSystem;
 
 class CQevGameSubsystems : public CNullQevSubsystems
@@ -19,6 +21,9 @@ public:
     // What CreateGraphics draws with; null (the default) makes no graphics object.
     using FRenderSystemMaker = CRenderSystem* (*)();
     static void SetRenderSystemMaker(FRenderSystemMaker pMaker);
+
+    // Release has deleted what it tears down; the GUI manager goes here when it has not.
+    ~CQevGameSubsystems() override;
 
     // Throws CException when the render system can make no device.
     void CreateGraphics(CGraphicsSettings& settings, void* pWindow) override;
@@ -42,5 +47,14 @@ public:
     void ExecuteHistory(const CDate& from, const CDate& to) override;
     void LoadNativeTypes(CPersistentReader& reader) override;
     void LoadBookmarks(CPersistentReader& reader) override;
+    void CreateGuiManager(CLanguageSetting& guiSettings) override;
+    void ReadGuiFile(CPersistentReader& reader, const CString& sPath) override;
+    void ResolveGuiTypes() override;
     void Release() override;
+
+    // Null until CreateGuiManager.
+    CGuiManager* GetGuiManager() const { return _pGuiManager; }
+
+private:
+    CGuiManager* _pGuiManager = nullptr;    // owned
 };

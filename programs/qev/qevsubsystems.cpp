@@ -40,7 +40,7 @@ void CNullQevSubsystems::GenerateAnimationTypes(const CString&) {}
 void CNullQevSubsystems::GenerateTextureTypes(const CString&) {}
 void CNullQevSubsystems::PrepareGraphicsObjects() {}
 void CNullQevSubsystems::CreateGuiManager(CLanguageSetting&) {}
-void CNullQevSubsystems::ReadGuiFile(CPersistentReader&) {}
+void CNullQevSubsystems::ReadGuiFile(CPersistentReader&, const CString&) {}
 void CNullQevSubsystems::ResolveGuiTypes() {}
 void CNullQevSubsystems::InitModifierKinds() {}
 void CNullQevSubsystems::LoadDatabase(EDatabase, CPersistentReader&) {}

@@ -62,7 +62,8 @@ public:
     // The graphics object's preparation pass over the objects just made.
     virtual void PrepareGraphicsObjects() = 0;
     virtual void CreateGuiManager(CLanguageSetting& guiSettings) = 0;
-    virtual void ReadGuiFile(CPersistentReader& reader) = 0;
+    // One interface description file; the path names it in the messages.
+    virtual void ReadGuiFile(CPersistentReader& reader, const CString& sPath) = 0;
     virtual void ResolveGuiTypes() = 0;
     // The table of modifier kinds the databases refer to.
     virtual void InitModifierKinds() = 0;
@@ -125,7 +126,7 @@ public:
     void GenerateTextureTypes(const CString& sFolder) override;
     void PrepareGraphicsObjects() override;
     void CreateGuiManager(CLanguageSetting& guiSettings) override;
-    void ReadGuiFile(CPersistentReader& reader) override;
+    void ReadGuiFile(CPersistentReader& reader, const CString& sPath) override;
     void ResolveGuiTypes() override;
     void InitModifierKinds() override;
     void LoadDatabase(EDatabase eDatabase, CPersistentReader& reader) override;

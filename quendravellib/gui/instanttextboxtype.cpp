@@ -4,7 +4,7 @@
 #include "foundation/persistentreader.h"
 
 CInstantTextBoxType::CInstantTextBoxType(CGraphics* pGraphics, CGuiManager* pManager)
-    : CGuiType(pGraphics, pManager), _iMaxWidth(0), _iMaxHeight(0), _bFixedSize(false), _iOrientation(0), _iFormat(0)
+    : CGuiTextType(pGraphics, pManager, "instanttextboxtype"), _iMaxWidth(0), _iMaxHeight(0), _bFixedSize(false), _iFormat(0)
 {
 }
 
@@ -14,12 +14,6 @@ void CInstantTextBoxType::HandleToken(CPersistentReader& reader, std::uint32_t i
 {
     switch (iKey)
     {
-    case _KEYWORD_FONT_:
-        reader.ReadString(_sFont);
-        break;
-    case _KEYWORD_TEXT_:
-        ReadLocalisedText(reader, "instanttextboxtype", _sText);
-        break;
     case _KEYWORD_MAXWIDTH_:
         reader.ReadUnsignedShort(_iMaxWidth);
         break;
@@ -35,25 +29,12 @@ void CInstantTextBoxType::HandleToken(CPersistentReader& reader, std::uint32_t i
     case _KEYWORD_FIXEDSIZE_:
         reader.ReadBool(_bFixedSize);
         break;
-    case _KEYWORD_ORIENTATION_:
-        reader.ReadString(_sOrientation);
-        break;
     case _KEYWORD_FORMAT_:
         ReadFormat(reader, _iFormat);
         break;
     default:
         // textureFile among them.
-        CGuiType::HandleToken(reader, iKey);
+        CGuiTextType::HandleToken(reader, iKey);
         break;
     }
-}
-
-void CInstantTextBoxType::Resolve(const CGuiTypeMap&)
-{
-    _iOrientation = ReadOrientation(_sOrientation);
-}
-
-CString CInstantTextBoxType::GetParent() const
-{
-    return CString();
 }

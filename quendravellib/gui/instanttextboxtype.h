@@ -5,40 +5,30 @@
 #pragma once
 
 #include "foundation/intpair.h"
-#include "gui/guitype.h"
+#include "gui/guitexttype.h"
 
 #include <cstdint>
 
-class CInstantTextBoxType : public CGuiType
+class CInstantTextBoxType : public CGuiTextType
 {
 public:
     CInstantTextBoxType(CGraphics* pGraphics, CGuiManager* pManager);
     ~CInstantTextBoxType() override;
 
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
-    // The orientation value from the keyword.
-    void Resolve(const CGuiTypeMap& registry) override;
-    CString GetParent() const override;
 
-    const CString& GetFont() const { return _sFont; }
-    const CString& GetText() const { return _sText; }
     std::uint16_t GetMaxWidth() const { return _iMaxWidth; }
     std::uint16_t GetMaxHeight() const { return _iMaxHeight; }
     const CIntPair& GetPosition() const { return _Position; }
     const CIntPair& GetBorderSize() const { return _BorderSize; }
     bool IsFixedSize() const { return _bFixedSize; }
-    std::int32_t GetOrientation() const { return _iOrientation; }
     std::int32_t GetFormat() const { return _iFormat; }
 
 private:
-    CString _sFont;
-    CString _sText;                 // localised when read
     std::uint16_t _iMaxWidth;
     std::uint16_t _iMaxHeight;
     CIntPair _Position;
     CIntPair _BorderSize;
     bool _bFixedSize;
-    std::int32_t _iOrientation;     // set by Resolve
-    CString _sOrientation;          // as read
     std::int32_t _iFormat;          // 0 left, 1 right, 2 centre
 };

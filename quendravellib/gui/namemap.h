@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 template <typename T>
@@ -76,8 +77,6 @@ private:
     static char Fold(char c);
     T* TreeInsert(const char* pKey, std::size_t iLength, T* pValue);
     void FreeSubtree(SNode* pNode);
-    template <typename TFunction>
-    static void WalkNode(const SNode* pNode, TFunction& function);
 
     SNode* _pRoot = nullptr;            // null when empty
     bool _bBatching = false;            // between BeginBatch and EndBatch
@@ -235,14 +234,21 @@ T* CNameMap<T>::TreeInsert(const char* pKey, std::size_t iLength, T* pValue)
 template <typename T>
 void CNameMap<T>::FreeSubtree(SNode* pNode)
 {
-    // Along the higher links by iteration: only the lower and equal links recurse.
-    while (pNode != nullptr)
+    // With a stack of its own: a key from a mod may be long, and the equal links are as
+    // deep as the longest key.
+    std::vector<SNode*> apStack;
+    if (pNode != nullptr)
+        apStack.push_back(pNode);
+    while (!apStack.empty())
     {
-        FreeSubtree(pNode->_pEq);
-        FreeSubtree(pNode->_pLo);
-        SNode* pNext = pNode->_pHi;
-        delete pNode;
-        pNode = pNext;
+        SNode* pTop = apStack.back();
+        apStack.pop_back();
+        for (SNode* pChild : {pTop->_pEq, pTop->_pLo, pTop->_pHi})
+        {
+            if (pChild != nullptr)
+                apStack.push_back(pChild);
+        }
+        delete pTop;
     }
 }
 
@@ -250,19 +256,38 @@ template <typename T>
 template <typename TFunction>
 void CNameMap<T>::Walk(TFunction function) const
 {
-    WalkNode(_pRoot, function);
-}
-
-template <typename T>
-template <typename TFunction>
-void CNameMap<T>::WalkNode(const SNode* pNode, TFunction& function)
-{
-    while (pNode != nullptr)
+    // In order (lower, the node, equal, higher) with a stack of its own, as FreeSubtree.
+    struct SFrame
     {
-        WalkNode(pNode->_pLo, function);
-        if (pNode->_pValue != nullptr)
-            function(pNode->_pValue);
-        WalkNode(pNode->_pEq, function);
-        pNode = pNode->_pHi;
+        const SNode* _pNode;
+        int _iStage;    // 0: lower next, 1: the node and equal next, 2: higher next
+    };
+    std::vector<SFrame> aStack;
+    if (_pRoot != nullptr)
+        aStack.push_back(SFrame{_pRoot, 0});
+    while (!aStack.empty())
+    {
+        const SNode* pNode = aStack.back()._pNode;
+        const int iStage = aStack.back()._iStage;
+        if (iStage == 0)
+        {
+            aStack.back()._iStage = 1;
+            if (pNode->_pLo != nullptr)
+                aStack.push_back(SFrame{pNode->_pLo, 0});
+        }
+        else if (iStage == 1)
+        {
+            aStack.back()._iStage = 2;
+            if (pNode->_pValue != nullptr)
+                function(pNode->_pValue);
+            if (pNode->_pEq != nullptr)
+                aStack.push_back(SFrame{pNode->_pEq, 0});
+        }
+        else
+        {
+            aStack.pop_back();
+            if (pNode->_pHi != nullptr)
+                aStack.push_back(SFrame{pNode->_pHi, 0});
+        }
     }
 }

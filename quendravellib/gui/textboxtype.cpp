@@ -9,7 +9,7 @@
 #include <ostream>
 
 CTextBoxType::CTextBoxType(CGraphics* pGraphics, CGuiManager* pManager)
-    : CGuiType(pGraphics, pManager), _iMaxWidth(0), _iMaxHeight(0), _bFixedSize(false), _iOrientation(0), _iFormat(0)
+    : CGuiTextType(pGraphics, pManager, "textboxtype"), _iMaxWidth(0), _iMaxHeight(0), _bFixedSize(false), _iFormat(0)
 {
 }
 
@@ -28,12 +28,6 @@ void CTextBoxType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     case _KEYWORD_TEXTUREFILE_:
         ReadTextureFile(reader, _sTextureFile);
         break;
-    case _KEYWORD_FONT_:
-        reader.ReadString(_sFont);
-        break;
-    case _KEYWORD_TEXT_:
-        ReadLocalisedText(reader, "textboxtype", _sText);
-        break;
     case _KEYWORD_MAXWIDTH_:
         reader.ReadUnsignedShort(_iMaxWidth);
         break;
@@ -45,9 +39,6 @@ void CTextBoxType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         break;
     case _KEYWORD_FIXEDSIZE_:
         reader.ReadBool(_bFixedSize);
-        break;
-    case _KEYWORD_ORIENTATION_:
-        reader.ReadString(_sOrientation);
         break;
     case _KEYWORD_FORMAT_:
         ReadFormat(reader, _iFormat);
@@ -68,17 +59,7 @@ void CTextBoxType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         break;
     }
     default:
-        CGuiType::HandleToken(reader, iKey);
+        CGuiTextType::HandleToken(reader, iKey);
         break;
     }
-}
-
-void CTextBoxType::Resolve(const CGuiTypeMap&)
-{
-    _iOrientation = ReadOrientation(_sOrientation);
-}
-
-CString CTextBoxType::GetParent() const
-{
-    return CString();
 }

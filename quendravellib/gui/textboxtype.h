@@ -8,13 +8,13 @@
 #include "foundation/intpair.h"
 #include "foundation/list.h"
 #include "foundation/point16.h"
-#include "gui/guitype.h"
+#include "gui/guitexttype.h"
 
 #include <cstdint>
 
 class CMapTextInfo;
 
-class CTextBoxType : public CGuiType
+class CTextBoxType : public CGuiTextType
 {
 public:
     CTextBoxType(CGraphics* pGraphics, CGuiManager* pManager);
@@ -23,34 +23,23 @@ public:
     CTextBoxType& operator=(const CTextBoxType&) = delete;
 
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
-    // The orientation value from the keyword.
-    void Resolve(const CGuiTypeMap& registry) override;
-    CString GetParent() const override;
 
     const CPoint16& GetPosition() const { return _Position; }
     const CString& GetTextureFile() const { return _sTextureFile; }
-    const CString& GetFont() const { return _sFont; }
-    const CString& GetText() const { return _sText; }
     std::uint16_t GetMaxWidth() const { return _iMaxWidth; }
     std::uint16_t GetMaxHeight() const { return _iMaxHeight; }
     const CIntPair& GetBorderSize() const { return _BorderSize; }
     bool IsFixedSize() const { return _bFixedSize; }
-    std::int32_t GetOrientation() const { return _iOrientation; }
-    const CString& GetOrientationKeyword() const { return _sOrientation; }
     std::int32_t GetFormat() const { return _iFormat; }
     const CList<CMapTextInfo*>& GetTextBlocks() const { return _TextBlocks; }
 
 private:
     CPoint16 _Position;
     CString _sTextureFile;          // background
-    CString _sFont;
-    CString _sText;                 // localised when read
     std::uint16_t _iMaxWidth;
     std::uint16_t _iMaxHeight;
     CIntPair _BorderSize;           // the widget takes it as 16-bit
     bool _bFixedSize;
-    std::int32_t _iOrientation;     // set by Resolve
-    CString _sOrientation;          // as read
     std::int32_t _iFormat;          // 0 left, 1 right, 2 centre
     CList<CMapTextInfo*> _TextBlocks;   // owned, in file order
 };

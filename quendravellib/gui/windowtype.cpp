@@ -1,6 +1,8 @@
 #include "gui/windowtype.h"
 
 #include "foundation/keywords.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "gui/3dbuttontype.h"
 #include "gui/buttontype.h"
@@ -12,8 +14,15 @@
 #include "gui/scrollbartype.h"
 #include "gui/textboxtype.h"
 
+#include <ostream>
+
 namespace
 {
+    // Window types nest in window types; a mod's file could nest them without end, and each
+    // level is read, resolved and deleted by recursion.
+    constexpr int MAX_NESTED_WINDOWS = 32;
+    int s_iNestedWindows = 0;   // window type blocks being read; main thread only
+
     const std::uint32_t INHERITABLE_KEYS[] = {_KEYWORD_SIZE_, _KEYWORD_POSITION_, _KEYWORD_BACKGROUND_,
                                               _KEYWORD_VERTICALBORDER_, _KEYWORD_HORIZONTALBORDER_};
 }
@@ -67,7 +76,19 @@ void CWindowType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     case _KEYWORD_SCROLLBARTYPE_: AddChild(reader, new CScrollbarType(pGraphics, pManager), _CHILD_SCROLL_BAR_); break;
     case _KEYWORD_EDITBOXTYPE_: AddChild(reader, new CEditBoxType(pGraphics, pManager), _CHILD_EDIT_BOX_); break;
     case _KEYWORD_ICONTYPE_: AddChild(reader, new CIconType(pGraphics, pManager), _CHILD_ICON_); break;
-    case _KEYWORD_WINDOWTYPE_: AddChild(reader, new CWindowType(pGraphics, pManager), _CHILD_WINDOW_); break;
+    case _KEYWORD_WINDOWTYPE_:
+        if (s_iNestedWindows >= MAX_NESTED_WINDOWS)
+        {
+            CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+                << "Window types nested deeper than " << MAX_NESTED_WINDOWS << " in file " << GetFileName(reader)
+                << " near line " << reader.GetLineNumber() << " skipped" << std::endl;
+            reader.SkipValue();
+            break;
+        }
+        ++s_iNestedWindows;
+        AddChild(reader, new CWindowType(pGraphics, pManager), _CHILD_WINDOW_);
+        --s_iNestedWindows;
+        break;
     case _KEYWORD_LISTBOXTYPE_: AddChild(reader, new CListBoxType(pGraphics, pManager), _CHILD_LIST_BOX_); break;
     default: CGuiType::HandleToken(reader, iKey); break;
     }

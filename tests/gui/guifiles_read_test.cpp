@@ -178,3 +178,33 @@ TEST_F(GuiFiles, TheBundledCoreFileReadsWithoutAnError)
     EXPECT_NE(nullptr, pScrolling->FindChildType<CScrollbarType>("Scroll", CWindowType::_CHILD_SCROLL_BAR_));
     EXPECT_NE(nullptr, pScrolling->FindChildType<CScrollbarType>("Scroll2", CWindowType::_CHILD_SCROLL_BAR_));
 }
+
+TEST_F(GuiFiles, WindowTypesNestedTooDeepAreSkippedAndReadingGoesOn)
+{
+    std::string sText = "guitypes = { windowType = { name = outer ";
+    for (int i = 0; i < 40; ++i)
+        sText += "windowType = { name = w" + std::to_string(i) + " ";
+    for (int i = 0; i < 40; ++i)
+        sText += "} ";
+    sText += "} textBoxType = { name = after } }";
+    Load(sText);
+    EXPECT_EQ(1, CountLines(_LOG_QUENDRAVEL_ERROR_, "Window types nested deeper than 32"));
+    EXPECT_NE(nullptr, Get<CTextBoxType>("after"));
+    const CWindowType* pWindow = Get<CWindowType>("outer");
+    int iDepth = 0;
+    while (pWindow != nullptr)
+    {
+        ++iDepth;
+        const CList<CString>& children = pWindow->GetChildNames(CWindowType::_CHILD_WINDOW_);
+        pWindow = children.IsEmpty() ? nullptr
+                                     : dynamic_cast<const CWindowType*>(pWindow->GetChildType(children.GetHead()->GetValue()));
+    }
+    EXPECT_EQ(33, iDepth);
+}
+
+TEST_F(GuiFiles, AVeryLongNameIsStoredAndFreed)
+{
+    const std::string sName(200000, 'n');
+    Load("guitypes = { textBoxType = { name = \"" + sName + "\" } }");
+    EXPECT_NE(nullptr, Get<CTextBoxType>(sName.c_str()));
+}

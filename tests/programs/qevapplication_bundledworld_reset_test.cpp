@@ -1,18 +1,25 @@
 // The game application on the bundled world: the start-up leaves the game at its start date
 // with the history applied, and a reset after the history has moved on brings back exactly
-// that start, its people numbered as before.
+// that start, its people numbered as before. The start-up reads the interface files into the
+// GUI manager without an error.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "database/gamelogchannel.h"
 #include "foundation/date.h"
 #include "foundation/hostpath.h"
 #include "foundation/idregistry.h"
 #include "foundation/keywordindex.h"
+#include "foundation/logchannel.h"
+#include "foundation/logtarget.h"
+#include "foundation/memorylogtarget.h"
 #include "foundation/tempfolder.h"
 #include "foundation/textdatabase.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/personids.h"
+#include "gui/guimanager.h"
 #include "headlesssystemfactory.h"
 #include "history/historydatabase.h"
 #include "province/province.h"
@@ -102,5 +109,40 @@ TEST_F(QevApplicationWorldTest, AResetAfterTheHistoryMovedOnGivesBackTheStart)
     EXPECT_EQ(DescribeProvinces(), sStart);
     // The history's rulers are numbered as at the start-up.
     EXPECT_EQ(CPersonIds::GetMonarch(), iMonarchs);
+}
+
+TEST_F(QevApplicationWorldTest, TheStartUpReadsTheBundledInterfaceFilesWithoutAnError)
+{
+    CMemoryLogTarget* pLog = new CMemoryLogTarget();
+    SetLogTarget(pLog);
+    _pApplication->Init();
+    // The error lines from the loading screen's line before the first interface file to the
+    // line of the last one; other steps may have logged their own.
+    const std::vector<CMemoryLogTarget::SEntry> aEntries = pLog->GetEntries();
+    std::size_t iFirst = aEntries.size();
+    std::size_t iLast = 0;
+    for (std::size_t i = 0; i < aEntries.size(); ++i)
+    {
+        if (aEntries[i]._sText.Find(CString("Loaded GUI Definition File: ")) != CString::npos)
+        {
+            iFirst = iFirst == aEntries.size() ? i : iFirst;
+            iLast = i;
+        }
+    }
+    while (iFirst > 0 && iFirst != aEntries.size() && aEntries[iFirst - 1]._iChannel != _LOG_SETUP_)
+        --iFirst;
+    std::string sErrors;
+    for (std::size_t i = iFirst; i < iLast; ++i)
+    {
+        if (aEntries[i]._iChannel == _LOG_QUENDRAVEL_ERROR_ || aEntries[i]._iChannel == _LOG_ERROR_)
+            sErrors += aEntries[i]._sText.ToStdString();
+    }
+    EXPECT_TRUE(pLog->Contains("Loaded GUI Definition File: "));
+    SetLogTarget(nullptr);
+    EXPECT_EQ("", sErrors);
+    const CGuiManager* pManager = static_cast<CQevGameSubsystems&>(_pApplication->GetSubsystems()).GetGuiManager();
+    ASSERT_NE(nullptr, pManager);
+    EXPECT_NE(nullptr, pManager->FindType("defaultTextBox"));
+    EXPECT_NE(nullptr, pManager->FindType("scrollingWindow"));
 }
 #endif
