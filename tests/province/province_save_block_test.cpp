@@ -161,7 +161,7 @@ TEST_F(ProvinceSaveBlockTest, ABlockFromOutsideIsChecked)
               "    discovered_by={ BBB QQQ --- }\n    discovery_dates={ 1400.1.1 1400.1.1 1400.1.1 1400.1.1 }\n"
               "    native_size=2.5\n    native_ferocity=3\n    hre=no\n    fortress=yes\n    base_tax=-2\n"
               "    last_control_change=\"1460.1.1\"\n}\n"
-              "2={\n    controller=\"AAA\"\n}\n");
+              "2={\n    controller=\"AAA\"\n}\n}\n");
     ASSERT_TRUE(GetGameState().LoadGame("odd"));
     CProvince& province = Province(1);
     EXPECT_TRUE(province.GetOwnerTag().IsNull());
