@@ -46,7 +46,7 @@ public:
     void Execute() override;
     std::uint32_t GetType() const override;
     CCommand* Clone(const CString& sSessionName) const override;
-    // The country exists; the envoy and treasury test comes with the countries' leaders.
+    // The country exists and may recruit a leader of the type (envoy and treasury).
     bool IsValid() override;
 };
 

@@ -34,8 +34,8 @@ void CSetHistoricalDateCommand::Execute()
     if (CHistoryDatabase* pHistory = PeekHistoryDatabase())
         pHistory->Execute(state.GetDate(), _date);
     state.SetDate(_date);
-    // The provinces' own post-load step and the map's owner colours follow with the live
-    // provinces and the drawn map.
+    state.PostLoadProvinces();
+    // The map's owner colours follow with the drawn map.
     CMapRenderingOptions& options = GetQevSettings().GetMapRenderingOptions();
     options.SetLayerMask(SETUP_LAYER_MASK);
     options.SetMapMode(SETUP_MAP_MODE);

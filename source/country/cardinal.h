@@ -28,6 +28,8 @@ public:
     const CCountryTag& GetController() const { return _controller; }
     // The change count grows when a real country held him before.
     void SetController(const CCountryTag& tag);
+    // The same controller under another tag (a tag change): no change is counted.
+    void RenameController(const CCountryTag& tag) { _controller = tag; }
     int GetLocationId() const { return _iLocation; }
     // Null for a location outside the game state's province list.
     CProvince* GetLocation() const;

@@ -516,6 +516,10 @@ public:
     // A davadirezoze or explorer needs an adopted idea that allows exploring and one colonist,
     // any other type one diplomat; the leader's cost must be within the treasury.
     bool CanRecruitLeader(int iType) const;
+    // Post the recruitment, or the ruler's taking the field, to the screen's session; the
+    // command's own test refuses an invalid request when it runs.
+    void RequestLeader(int iType) const;
+    void RequestRulerAsLeader() const;
     // The envoy kind a recruited leader of the type takes: colonists for the exploring kinds,
     // else diplomats.
     static int GetLeaderEnvoyKind(int iType);
@@ -862,6 +866,8 @@ public:
 
     // One localised line per non-empty status list, in the fixed order of the statuses.
     std::vector<CString> FormatDiplomaticStatus() const;
+    // Those lines, each followed by a line break.
+    CString GetDiplomaticStatusText() const;
 
     // ---- war standing, occupation and releasable countries (countrystanding.cpp)
 
@@ -932,9 +938,12 @@ public:
     // taken over or get rulers of their own.
     void OnNewMonarch();
     void OnRegency();
-    // The heir takes the country over, its elector seat included.
+    // An active succession war is fought over this country (its regency stays open).
+    bool IsSuccessionFoughtOver() const;
+    // The heir takes the country over: its elector seat, then everything by annexation.
     void OnInheritance(const CCountryTag& heir);
-    // Into the previous rulers (a real one); his leader record leaves the unit and the list.
+    // Into the previous rulers (a real one); his leader record leaves the unit and the list,
+    // at a point of stability when the unit is in a battle or a siege.
     void RetireMonarch();
     // Only the marriages this country made.
     void DissolveRoyalMarriages();
@@ -1045,6 +1054,8 @@ private:
     // --- the start of a new game (countryinit.cpp) ---
     // The best-skilled waiting advisors located in its provinces, while it may hire.
     void HireStartingAdvisors();
+    // From the running wars' start dates, or the last ended war's end.
+    void SetStartingWarExhaustion(const CDate& today);
     // +5 towards every religion held in an owned province, -5 towards the others.
     void SetStartingTolerance();
     void SetStartingPrestige();

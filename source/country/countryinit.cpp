@@ -31,6 +31,7 @@
 #include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "gamestate/gamestate.h"
+#include "military/war.h"
 #include "province/province.h"
 
 #include <algorithm>
@@ -67,9 +68,7 @@ void CCountry::Init()
     HireStartingAdvisors();
     SetStartingTolerance();
     SetStartingPrestige();
-    // The war exhaustion of the months since the earliest running war began (0.05 a month, at
-    // most 4), or the three points left after the last war less 0.05 a month, waits for the
-    // wars' start and end dates.
+    SetStartingWarExhaustion(today);
     AddToTreasury(CFixedPoint(2) * GetYearlyTaxIncome());
     SetStartingResearch(fYears);
     SetStartingRelations();
@@ -88,6 +87,42 @@ void CCountry::Init()
         fUsed = fUsed * (CFixedPoint::FromRaw(1200) + CFixedPoint::FromRaw(100) * _fWarExhaustion);
     AddManpower(-fUsed);
     PlaceStartingMerchants();
+}
+
+void CCountry::SetStartingWarExhaustion(const CDate& today)
+{
+    // 0.05 a month since the earliest running war began (at most 4), or the three points of
+    // the last war less 0.05 a month since it ended.
+    auto months = [&today](const CDate& since)
+    { return (today.GetYear() * 12 + today.GetMonth()) - (since.GetYear() * 12 + since.GetMonth()); };
+    const CGameState& state = GetGameState();
+    if (IsAtWar())
+    {
+        bool bFound = false;
+        CDate earliest;
+        for (const CWar* pWar : state.GetActiveWars())
+        {
+            if (!pWar->IsAttacker(_tag) && !pWar->IsDefender(_tag))
+                continue;
+            const CDate start = pWar->GetStartDate();
+            if (start <= today && (!bFound || start < earliest))
+            {
+                earliest = start;
+                bFound = true;
+            }
+        }
+        _fWarExhaustion = bFound ? std::min(CFixedPoint::FromRaw(50) * CFixedPoint(months(earliest)), CFixedPoint(4))
+                                 : CFixedPoint(0);
+        return;
+    }
+    CDate latest;
+    for (const CWar* pWar : state.GetPreviousWars())
+    {
+        const CDate end = pWar->GetLastHistoryDate();
+        if (pWar->HasTakenPart(_tag) && end > latest)
+            latest = end;
+    }
+    _fWarExhaustion = std::max(CFixedPoint(3) - CFixedPoint::FromRaw(50) * CFixedPoint(months(latest)), CFixedPoint(0));
 }
 
 void CCountry::HireStartingAdvisors()

@@ -3,7 +3,9 @@
 #include "country/country.h"
 
 #include "country/advisor.h"
+#include "country/empire.h"
 #include "country/monarch.h"
+#include "country/papacy.h"
 #include "database/countrydatabase.h"
 #include "database/defines.h"
 #include "database/government.h"
@@ -133,11 +135,14 @@ void CCountry::UpdateModifiers()
     if (pState != nullptr && pState->GetEmpire().GetEmperor().GetIndex() == _tag.GetIndex() && _tag.NamesCountry())
     {
         AddNamed(DB::_NAMED_EMPEROR_);
-        // The emperor's share of the states in the empire comes with the empire's titles.
+        CEmpire& empire = pState->GetEmpire();
+        empire.ApplyStatesInHre();
+        _modifiers.Add(&empire.GetModifier());
     }
     if (IsDefenderOfFaith())
         AddNamed(DB::_NAMED_DEFENDER_OF_FAITH_);
-    // The curia's controller comes with the papacy.
+    if (pState != nullptr && _tag.NamesCountry() && pState->GetPapacy().GetController().GetIndex() == _tag.GetIndex())
+        AddNamed(DB::_NAMED_CURIA_CONTROLLER_);
     AddScaled(_controlledCardinalsModifier, DB::_NAMED_CONTROLLED_CARDINALS_, CFixedPoint(GetCardinalCount()));
     AddScaled(_tradeRefusalModifier, DB::_NAMED_TRADE_REFUSAL_, CFixedPoint(GetTradeRefusalCount()));
     AddScaled(_tradeAgreementModifier, DB::_NAMED_TRADE_AGREEMENT_, CFixedPoint(GetTradeAgreementCount()));
@@ -261,8 +266,7 @@ void CCountry::OnTriggeredModifiers()
         if (bListed || !pModifier->IsActive(_tag))
             continue;
         CList<CMessageValue> values = messageValues(*pModifier);
-        // The trigger's own text comes with the trigger conditions.
-        values.AddTail(CMessageValue("EXPLANATION", CString()));
+        values.AddTail(CMessageValue::Plain("EXPLANATION", pModifier->GetTriggerText()));
         PostPlayerMessage("TRIGMOD", values, CCountryTag(), nullptr);
         _apTriggeredModifiers.push_back(pModifier);
     }

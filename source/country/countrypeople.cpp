@@ -1,6 +1,7 @@
 // The country's rulers, leaders and advisors.
 #include "country/country.h"
 
+#include "command/leadertemplatecommand.h"
 #include "country/advisor.h"
 #include "country/leader.h"
 #include "country/monarch.h"
@@ -121,6 +122,16 @@ bool CCountry::CanRulerLead() const
 }
 
 int CCountry::GetLeaderEnvoyKind(int iType) { return IsExplorerType(iType) ? 0 : 4; }
+
+void CCountry::RequestLeader(int iType) const
+{
+    GetGameState().PostToScreenSession(new CCreateLeaderCommand(_tag, iType));
+}
+
+void CCountry::RequestRulerAsLeader() const
+{
+    GetGameState().PostToScreenSession(new CConvertKingCommand(_tag));
+}
 
 bool CCountry::CanRecruitLeader(int iType) const
 {

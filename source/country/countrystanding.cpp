@@ -12,6 +12,7 @@
 #include "military/unit.h"
 #include "military/war.h"
 #include "province/province.h"
+#include "province/provincegroup.h"
 
 #include <algorithm>
 
@@ -110,16 +111,16 @@ CFixedPoint CCountry::GetOccupiedShare() const
     int iHeld = 0;
     if (_aiCores.empty())
         iAll = 1;
-    const void* pCapitalGroup = GetCapitalGroup();
+    const auto* pCapitalGroup = static_cast<const CProvinceGroup*>(GetCapitalGroup());
     for (int iCore : _aiCores)
     {
         const CProvince* pProvince = FindProvince(iCore);
         if (pProvince == nullptr || pProvince->GetProvinceGroup() == nullptr ||
             pProvince->GetOwnerTag().GetIndex() != _tag.GetIndex())
             continue;
-        // A group next to the capital's counts as well once the map's province groups know
-        // their neighbours; until then only the capital's own group does.
-        if (pProvince->GetProvinceGroup() != pCapitalGroup)
+        // The capital's group and the groups next to it.
+        const CProvinceGroup* pGroup = pProvince->GetProvinceGroup();
+        if (pGroup != pCapitalGroup && (pCapitalGroup == nullptr || pGroup->GetLinkCount(pCapitalGroup) == 0))
             continue;
         iAll += pProvince->GetWarScoreValue();
         if (pProvince->GetControllerTag().GetIndex() == _tag.GetIndex())

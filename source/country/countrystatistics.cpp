@@ -2,7 +2,9 @@
 // for the game set-up, and the weights through which the valuation of modifier sets sees it.
 #include "country/country.h"
 
+#include "country/cardinal.h"
 #include "country/leader.h"
+#include "country/papacy.h"
 #include "country/relation.h"
 #include "database/building.h"
 #include "database/buildingdatabase.h"
@@ -151,7 +153,14 @@ void CCountry::UpdateStatistics()
         pRelation->SetPermanentCasusBelli(bPermanent);
     }
 
-    // The cardinals come with the papacy.
+    if (pState != nullptr)
+    {
+        for (const CCardinal* pCardinal : pState->GetPapacy().GetCardinals())
+        {
+            if (pCardinal->GetController().GetIndex() == _tag.GetIndex())
+                ++_aiStatistics[_STAT_CARDINALS_];
+        }
+    }
 
     for (const CLeader* pLeader : _apLeaders)
     {

@@ -45,6 +45,14 @@ namespace
     }};
 }
 
+CString CCountry::GetDiplomaticStatusText() const
+{
+    CString sText;
+    for (const CString& sLine : FormatDiplomaticStatus())
+        sText += sLine + "\n";
+    return sText;
+}
+
 std::vector<CString> CCountry::FormatDiplomaticStatus() const
 {
     std::array<CList<CCountryTag>, STATUSES.size()> lists;

@@ -470,8 +470,7 @@ void CCountry::OnInheritance(const CCountryTag& heirTag)
         if (!empire.IsElector(heirTag))
             empire.AddElector(heirTag, true);
     }
-    // The heir's annexation of this country (provinces, units and the rest) comes with the
-    // war and annexation rules.
+    pHeir->Annex(_tag);
 }
 
 void CCountry::RetireMonarch()
@@ -484,8 +483,8 @@ void CCountry::RetireMonarch()
         return;
     if (CUnit* pUnit = pLeader->GetUnit())
     {
-        // A ruler taken from a battle or siege costs a point of stability once the stability
-        // rules are in.
+        if (pUnit->IsInBattle() || pUnit->IsInSiege())
+            ReduceStability(CFixedPoint(1));
         pUnit->SetLeader(GetNullLeader());
     }
     RemoveLeader(pLeader);

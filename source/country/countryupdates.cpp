@@ -18,6 +18,7 @@
 #include "foundation/keywords.h"
 #include "foundation/random.h"
 #include "gamestate/gamestate.h"
+#include "military/war.h"
 #include "gamestate/message.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/messagevalue.h"
@@ -136,9 +137,8 @@ void CCountry::UpdateRuler()
             bElect = true;
             CDate regencyEnd = _rulerSince;
             regencyEnd.AddYears(REGENCY_YEARS);
-            // No war is fought over a succession until the succession wars exist, so no
-            // regency is held open by one yet.
-            if (regencyEnd < GetGameDate() && GetRandom(RANDOM_REGENCY) % REGENCY_DIVISOR < 1)
+            // A war fought over this succession holds the regency open.
+            if (regencyEnd < GetGameDate() && !IsSuccessionFoughtOver() && GetRandom(RANDOM_REGENCY) % REGENCY_DIVISOR < 1)
                 OnNewMonarch();
         }
     }
@@ -154,6 +154,18 @@ void CCountry::UpdateRuler()
                 return pElector->GetImperialVote();
             });
     }
+}
+
+bool CCountry::IsSuccessionFoughtOver() const
+{
+    if (!IsAtWar())
+        return false;
+    for (const CWar* pWar : GetGameState().GetActiveWars())
+    {
+        if (pWar->IsSuccessionWar() && pWar->GetSuccessionTarget().GetIndex() == _tag.GetIndex())
+            return true;
+    }
+    return false;
 }
 
 void CCountry::UpdateUnitsOfTheDay()

@@ -1,5 +1,5 @@
 // CEmpire: the empire of the world: its emperor and which provinces belong to it (one flag
-// per province of the game state, by id). The electors come with the country subsystem.
+// per province of the game state, by id), and its electors.
 #pragma once
 
 #include "database/countrytag.h"

@@ -212,6 +212,7 @@ void CPapacy::UpdateController()
     const CCountryTag newController = CalculateController();
     if (newController.GetIndex() == _controller.GetIndex())
         return;
+    const CCountryTag oldController = _controller;
     _controller = newController;
     const CCountry* pController = PeekCountry(_controller);
     const CCountryTag player = GetGameState().GetPlayerTag();
@@ -233,6 +234,13 @@ void CPapacy::UpdateController()
         values.AddTail(CMessageValue("EFFECT", pCuria != nullptr ? pCuria->GetDesc() : CString()));
         Post(pType, values, GetCountryDatabase()->FindTag("PAP"), _controller);
     }
-    // The old and the new controller rebuild their modifiers and maximum manpower with the
-    // country modifier set, so that the curia's modifier moves.
+    // The curia's modifier moves from the old controller to the new.
+    for (const CCountryTag& tag : {oldController, _controller})
+    {
+        if (CCountry* pCountry = PeekCountry(tag))
+        {
+            pCountry->UpdateModifiers();
+            pCountry->UpdateMaxManpower();
+        }
+    }
 }

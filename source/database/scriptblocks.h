@@ -22,6 +22,8 @@ class CScriptConditions : public CPersistent
 {
 public:
     virtual bool Holds(const CCountryTag& country, std::int32_t iProvince) const = 0;
+    // The conditions as written, for the player.
+    virtual CString GetText() const { return CString(); }
 };
 
 // Effects, executed or described in a scope of the country and the province.

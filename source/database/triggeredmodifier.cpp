@@ -14,6 +14,11 @@ void CTriggeredModifier::HandleToken(CPersistentReader& reader, std::uint32_t iK
         CStaticModifier::HandleToken(reader, iKey);
 }
 
+CString CTriggeredModifier::GetTriggerText() const
+{
+    return _pTrigger != nullptr ? _pTrigger->GetText() : CString();
+}
+
 bool CTriggeredModifier::IsActive(const CCountryTag& country) const
 {
     return _pTrigger == nullptr || _pTrigger->Holds(country, 0);

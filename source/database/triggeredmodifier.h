@@ -21,6 +21,8 @@ public:
     bool IsActive(const CCountryTag& country) const;
     // Null without a trigger.
     const CScriptConditions* GetTrigger() const { return _pTrigger.get(); }
+    // The trigger's lines as written; empty without one.
+    CString GetTriggerText() const;
 
 private:
     std::unique_ptr<CScriptConditions> _pTrigger;   // the condition; none holds always

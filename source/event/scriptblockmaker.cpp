@@ -23,6 +23,7 @@ namespace
             PutInScope(scope, country, iProvince);
             return _trigger.Evaluate(scope);
         }
+        CString GetText() const override { return _trigger.GetText(); }
 
     private:
         CTriggerList _trigger;

@@ -66,13 +66,33 @@ bool CTrigger::AnyChildHolds(CEventScope& scope) const
     return false;
 }
 
+CString CTrigger::GetText() const
+{
+    CString sText;
+    for (const CTrigger* pChild : _children)
+    {
+        if (!sText.IsEmpty())
+            sText += " ";
+        sText += pChild->_sKey + " = ";
+        sText += pChild->_bBlock ? CString("{ ") + pChild->GetText() + " }" : pChild->_sValue;
+    }
+    return sText;
+}
+
 void CTrigger::Adopt(CTrigger* pChild, CPersistentReader& reader, bool bBlock)
 {
     _children.AddTail(pChild);
+    pChild->_sKey = reader.GetKey().GetText();
+    pChild->_bBlock = bBlock;
     if (bBlock)
+    {
         reader.ReadObject(*pChild);
+    }
     else
+    {
+        pChild->_sValue = reader.GetValue().GetText();
         pChild->ReadValue(reader.GetValue());
+    }
     if (const char* pKind = pChild->GetUnknownKind())
         LogUnknown(reader, pKind, reader.GetValue().GetText());
 }

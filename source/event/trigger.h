@@ -36,6 +36,9 @@ public:
     virtual void ReadValue(CToken value);
 
     const CList<CTrigger*>& GetChildren() const { return _children; }
+    // The lines read into this block as written, "key = value" or "key = { ... }", joined
+    // by blanks: what a message shows as the condition.
+    CString GetText() const;
     // The value was the keyword this.
     bool IsThis() const { return _bThis; }
     // What the value should have named, when it named nothing known; null otherwise.
@@ -59,6 +62,9 @@ private:
     void Adopt(CTrigger* pChild, CPersistentReader& reader, bool bBlock);
 
     CList<CTrigger*> _children;     // owned, in reading order
+    CString _sKey;                  // the key of the line that made it
+    CString _sValue;                // a plain line's value; empty for a block
+    bool _bBlock = false;
     bool _bThis;
     const char* _pUnknownKind;      // static text; null: the value is known
 };

@@ -4,7 +4,9 @@
 #include "gamestate/gamestate.h"
 
 #include "command/setcontrollercommand.h"
+#include "country/cardinal.h"
 #include "country/country.h"
+#include "country/papacy.h"
 #include "country/diplomaticagreement.h"
 #include "country/relation.h"
 #include "country/subsidies.h"
@@ -93,8 +95,21 @@ void CGameState::ChangeTag(const CCountryTag& oldTag, const CCountryTag& newTag)
             pAgreement->SetSecond(b);
     }
 
-    // The cardinals of the papacy follow the tag once the papacy keeps them. In every centre
-    // of trade the two levels change places and A's merchants on the way join B's.
+    // The cardinals and the curia change hands with the tags. In every centre of trade the
+    // two levels change places and A's merchants on the way join B's.
+    CPapacy& papacy = GetPapacy();
+    for (CCardinal* pCardinal : papacy.GetCardinals())
+    {
+        const int iController = pCardinal->GetController().GetIndex();
+        if (iController == iA)
+            pCardinal->RenameController(b);
+        else if (iController == iB)
+            pCardinal->RenameController(a);
+    }
+    if (papacy.GetController().GetIndex() == iA)
+        papacy.SetController(b);
+    else if (papacy.GetController().GetIndex() == iB)
+        papacy.SetController(a);
     for (CCenterOfTrade* pCenter : GetCotManager().GetCenters())
     {
         CCotMerchants* pFrom = pCenter->GetMerchants(a);

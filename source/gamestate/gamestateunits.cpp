@@ -110,7 +110,6 @@ void CGameState::DeleteUnit(CUnit* pUnit)
                 DeleteUnit(pCarried);
         }
     }
-    // Battles in the provinces come with combat.
     if (pArmy != nullptr)
         NotifyArmyDeleted(pArmy);
     else if (CNavy* pNavy = pUnit->AsNavy())

@@ -55,6 +55,7 @@ public:
     void Write(CPersistentWriter& writer) const override;
     std::uint32_t GetType() const override { return _iType; }
     void Apply(bool bForward) override;
+    const CString& GetValue() const { return _sValue; }
 
 private:
     std::uint32_t _iType;

@@ -272,9 +272,17 @@ void CRevolts::StartRevolt(CProvince& province, int iSize)
     pArmy->UpdateGraphics();
     pArmy->PlaceModel(pArmy->GetLocation());
 
-    // The cavalry share follows the controller's unit costs once the forces rules give them;
-    // until then both cost the same.
-    const double fLimit = iSize * 0.5;
+    // The dearer the cavalry is to the province's controller, the fewer the rebels bring.
+    double fShare = 0.5;
+    if (const CCountry* pController = PeekCountry(province.GetControllerTag()))
+    {
+        const double fInfantryCost = pController->GetUnitCost(CUnitType::_TYPE_INFANTRY_, false).ToDouble();
+        const double fCavalryCost = pController->GetUnitCost(CUnitType::_TYPE_CAVALRY_, false).ToDouble();
+        if (fInfantryCost + fCavalryCost > 0.0)
+            fShare = fInfantryCost / (fInfantryCost + fCavalryCost);
+    }
+    const double fLimit = iSize * fShare;
+    const CFixedPoint fMorale = pRebels->GetLandMorale();
     for (int i = 0; i < iSize; ++i)
     {
         const CUnitType* pType = i < fLimit && pCavalry != nullptr ? pCavalry : pMain;
@@ -283,7 +291,7 @@ void CRevolts::StartRevolt(CProvince& province, int iSize)
         pRegiment->SetUnitType(pType);
         pRegiment->SetName(pRebels->GetSubUnitName(pType, province, true));
         pRegiment->SetHome(&province);
-        // The rebels' land morale comes with the forces rules.
+        pRegiment->SetMorale(fMorale);
         pArmy->AddSubUnit(pRegiment);
     }
     if (IsRandomLogEnabled())

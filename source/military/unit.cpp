@@ -461,7 +461,12 @@ void CUnit::RemoveDestroyedSubUnits(bool bKeepRegiments)
 void CUnit::DeleteSubUnit(CList<CSubUnit*>::CNode* pNode)
 {
     CSubUnit* pSubUnit = pNode->GetValue();
-    // Leaving the battle's sides comes with the combat sides.
+    // Its battle's lines must not keep a pointer to it.
+    if (const std::shared_ptr<CCombat> pBattle = GetBattle())
+    {
+        pBattle->GetAttacker().RemoveSubUnit(pSubUnit);
+        pBattle->GetDefender().RemoveSubUnit(pSubUnit);
+    }
     _subUnits.Remove(pNode);
     _aiSubUnits.Remove(_aiSubUnits.Find(pSubUnit));
     pSubUnit->SetUnit(nullptr);

@@ -154,8 +154,9 @@ void CUnit::SetPath(const std::vector<std::int32_t>& aProvinces, bool bClear)
     if (std::shared_ptr<CCombat> pSiege = GetSiege())
     {
         pSiege->RemoveUnit(this, false);
-        // A siege whose besieging side is left without a country ends
-        // (CCombatManager::RemoveCombat): the sides' queries come with the sieges.
+        // A siege whose besieging side is left without a country ends at once.
+        if (pSiege->GetAttacker().GetCountries().IsEmpty())
+            GetGameState().GetCombatManager().RemoveCombat(pSiege);
         ClearSiege();
     }
     if (std::shared_ptr<CCombat> pBattle = GetBattle())

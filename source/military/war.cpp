@@ -215,6 +215,30 @@ CDate CWar::GetLastHistoryDate() const
     return CDate();
 }
 
+namespace
+{
+    // Entries sit in dated blocks below the root; both levels are walked.
+    bool NamesJoiner(const CHistoryBlock& block, const CString& sTag)
+    {
+        for (const CHistoryBlock* pChild : block.GetChildren())
+        {
+            const std::uint32_t iType = pChild->GetType();
+            const auto* pText = dynamic_cast<const CWarHistoryText*>(pChild);
+            if (pText != nullptr && (iType == _KEYWORD_ADD_ATTACKER_ || iType == _KEYWORD_ADD_DEFENDER_)
+                && pText->GetValue() == sTag)
+                return true;
+            if (NamesJoiner(*pChild, sTag))
+                return true;
+        }
+        return false;
+    }
+}
+
+bool CWar::HasTakenPart(const CCountryTag& tag) const
+{
+    return IsAttacker(tag) || IsDefender(tag) || NamesJoiner(GetHistory(), tag.GetText());
+}
+
 void CWar::AddHistoryEntry(CWarHistory* pEntry, const CDate& date)
 {
     if (pEntry == nullptr)

@@ -82,6 +82,9 @@ public:
     void SetLastActionDate(const CDate& date) { _lastActionDate = date; }
     // The date of the last history block dated after year 1; the default date when none.
     CDate GetLastHistoryDate() const;
+    // The tag joined either side at some time, by the war's history (an ended war keeps no
+    // sides).
+    bool HasTakenPart(const CCountryTag& tag) const;
 
     // A succession war's target ("---" otherwise).
     bool IsSuccessionWar() const { return _successionTarget.NamesCountry(); }

@@ -266,24 +266,68 @@ void CProvince::ShowOnMap(CGameIdler& screen)
         pSelection->Add(this);
 }
 
+namespace
+{
+    // The local player's first unit on the side.
+    CUnit* FirstPlayerUnit(const CCombatSide& side)
+    {
+        const int iPlayer = GetGameState().GetPlayerTag().GetIndex();
+        for (CUnit* pUnit : side.GetUnits())
+        {
+            if (pUnit != nullptr && pUnit->GetOwnerTag().GetIndex() == iPlayer)
+                return pUnit;
+        }
+        return nullptr;
+    }
+}
+
 void CProvince::GoToBattle(const CMessage& message)
 {
     bool bAttacker = false;
     CGameIdler* pScreen = PlayerSideOf(message, bAttacker);
-    // In a running battle the player's own first unit is sought on the battle's sides,
-    // which come with the combat.
-    if (pScreen != nullptr && !HasBattle())
+    if (pScreen == nullptr)
+        return;
+    const std::shared_ptr<CCombat> pBattle = GetBattle();
+    if (pBattle == nullptr)
+    {
         ShowOnMap(*pScreen);
+        return;
+    }
+    // The player's own side first, then the other.
+    CCombatSide& own = bAttacker ? pBattle->GetAttacker() : pBattle->GetDefender();
+    CCombatSide& other = bAttacker ? pBattle->GetDefender() : pBattle->GetAttacker();
+    CUnit* pUnit = FirstPlayerUnit(own);
+    if (pUnit == nullptr)
+        pUnit = FirstPlayerUnit(other);
+    if (pUnit == nullptr || !pUnit->IsSelectable())
+        return;
+    if (CSelection* pSelection = pScreen->GetSelection())
+    {
+        pSelection->Clear();
+        pSelection->Add(pUnit);
+    }
+    pScreen->CenterOnProvince(pUnit->GetLocation());
 }
 
 void CProvince::GoToSiege(const CMessage& message)
 {
     bool bAttacker = false;
     CGameIdler* pScreen = PlayerSideOf(message, bAttacker);
-    // A besieger's own first unit is sought on the siege's attacking side, which comes with
-    // the combat.
-    if (pScreen != nullptr && !(bAttacker && HasSiege()))
+    if (pScreen == nullptr)
+        return;
+    const std::shared_ptr<CCombat> pSiege = GetSiege();
+    if (!bAttacker || pSiege == nullptr)
+    {
         ShowOnMap(*pScreen);
+        return;
+    }
+    // A besieger's unit is selected where it stands; the view stays.
+    CUnit* pUnit = FirstPlayerUnit(pSiege->GetAttacker());
+    CSelection* pSelection = pScreen->GetSelection();
+    if (pUnit == nullptr || !pUnit->IsSelectable() || pUnit->IsSelected() || pSelection == nullptr)
+        return;
+    pSelection->Clear();
+    pSelection->Add(pUnit);
 }
 
 // ---- neighbours

@@ -4,6 +4,8 @@
 #include "country/monarch.h"
 #include "foundation/random.h"
 #include "military/army.h"
+#include "military/combat.h"
+#include "military/war.h"
 
 #include <functional>
 #include <memory>
@@ -131,5 +133,81 @@ TEST_F(CountryDailyPeopleTest, ARegencyEndsOneDayAfterThreeYearsWithOneDrawInFiv
         Country("SWE").UpdateRuler();
 
         EXPECT_EQ(test._bEnds, Country("SWE").GetMonarch() != _pRuler.get()) << test._pSince << " " << iRemainder;
+    }
+}
+
+TEST_F(CountryDailyPeopleTest, AWarOverTheSuccessionHoldsTheRegencyOpenWithoutADraw)
+{
+    MakeWorld("SWE = { monarch_names = { \"Karl #0\" = 10 } }\nDAN = { }\nNOR = { }\n", 4);
+    Give(1, "SWE");
+    Give(2, "DAN");
+    Give(3, "NOR");
+    _pRuler->SetRegent(true);
+    Country("SWE").SetMonarch(_pRuler.get(), false);
+    Country("SWE").SetMonarchSince(CDate("1470.1.1"));
+    CWar* pWar = StartWar("Succession", {"DAN", "SWE"}, {"NOR"});
+    pWar->SetSuccessionTarget(Tag("SWE"));
+    ASSERT_TRUE(Country("SWE").IsSuccessionFoughtOver());
+    ASSERT_TRUE(SeedForDraws({ [](int r) { return r % 500 == 0; } }));
+    const std::uint32_t iCalls = GetRandomCallCount();
+
+    Country("SWE").UpdateRuler();
+
+    EXPECT_EQ(_pRuler.get(), Country("SWE").GetMonarch());
+    EXPECT_EQ(iCalls, GetRandomCallCount());
+
+    // A war over another country's succession does not.
+    pWar->SetSuccessionTarget(Tag("NOR"));
+    EXPECT_FALSE(Country("SWE").IsSuccessionFoughtOver());
+    ASSERT_TRUE(SeedForDraws({ [](int r) { return r % 500 == 0; } }));
+    Country("SWE").UpdateRuler();
+    EXPECT_NE(_pRuler.get(), Country("SWE").GetMonarch());
+}
+
+TEST_F(CountryDailyPeopleTest, ARulerRetiredFromABattleOrASiegeCostsAPointOfStability)
+{
+    struct SCase
+    {
+        const char* _pWhere;
+        bool _bBattle;
+        bool _bSiege;
+        std::int32_t _iStabilityAfter;
+    };
+    const SCase aCases[] = { { "in the field", false, false, 1000 }, { "in a battle", true, false, 0 },
+                             { "in a siege", false, true, 0 } };
+    for (const SCase& test : aCases)
+    {
+        std::unique_ptr<CMonarch> pOwnedRuler = std::make_unique<CMonarch>();
+        CMonarch* pRuler = pOwnedRuler.get();
+        pRuler->AssignNewId();
+        pRuler->SetName("Karl II");
+        Country("SWE").SetMonarch(pRuler, false);
+        CLeader* pLeader = new CLeader();
+        pLeader->AssignNewId();
+        Country("SWE").AddLeader(pLeader, CDate("1475.1.1"));
+        pRuler->SetLeader(pLeader);
+        CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, { 1000 });
+        pArmy->SetLeader(pLeader);
+        const std::shared_ptr<CCombat> pBattle = std::make_shared<CLandCombat>();
+        pBattle->CreateSides();
+        const std::shared_ptr<CCombat> pSiege = std::make_shared<CSiegeCombat>();
+        pSiege->CreateSides();
+        if (test._bBattle)
+            pArmy->SetBattle(pBattle);
+        if (test._bSiege)
+            pArmy->SetSiege(pSiege);
+        Country("SWE").ChangeStability(CFixedPoint(1) - Country("SWE").GetStability());
+
+        Country("SWE").RetireMonarch();
+
+        EXPECT_EQ(test._iStabilityAfter, Country("SWE").GetStability().GetRaw()) << test._pWhere;
+        EXPECT_FALSE(pArmy->GetLeader()->IsValid()) << test._pWhere;
+        EXPECT_TRUE(Country("SWE").GetLeaders().empty()) << test._pWhere;
+        pArmy->ClearBattle();
+        pArmy->ClearSiege();
+        // The ruler owns his leader record.
+        pRuler->SetLeader(nullptr);
+        Country("SWE").SetMonarch(_pRuler.get(), false);
+        Country("SWE").RemoveLastPreviousMonarch();
     }
 }

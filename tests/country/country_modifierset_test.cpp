@@ -203,3 +203,78 @@ TEST_F(CountryModifierSet, TechnologySpreadCountsOnlyALeadGreaterThanOurLevel)
     EXPECT_EQ(0, swe.GetModifiers().GetModifier(pLand->GetCostModifierKind()).GetRaw());
     swe.RemoveOwnedProvince(1);
 }
+
+// The empire's and the curia's titles and the cardinals a country controls each add their
+// modifier: emperor (with the states-in-empire share, none here without member states), the
+// curia's controller, and one controlled_cardinals per cardinal, all counted from the papacy.
+TEST_F(CountryModifierSet, TitlesOfTheEmpireAndTheCuriaAndTheCardinalsAddTheirModifiers)
+{
+    struct SCase
+    {
+        const char* _pName;
+        bool _bEmperor;
+        bool _bCuriaController;
+        int _iCardinals;
+        std::int32_t _iPrestige;            // over the country with none of them
+        std::int32_t _iDiplomats;
+        std::int32_t _iStabilityInvestment;
+    };
+    const SCase aCases[] = {
+        {"emperor", true, false, 0, 10, 500, 0},
+        {"curia controller", false, true, 0, 10, 0, 5000},
+        {"three cardinals", false, false, 3, 6, 0, 0},
+        {"all of it", true, true, 2, 10 + 10 + 4, 500, 5000},
+    };
+    CCountry& swe = SetUpSweden();
+    CGameState& state = GetGameState();
+    auto measure = [&swe]()
+    {
+        swe.UpdateStatistics();
+        swe.UpdateModifiers();
+        return std::vector<std::int32_t>{Total(swe, _KEYWORD_PRESTIGE_).GetRaw(), Total(swe, _KEYWORD_DIPLOMATS_).GetRaw(),
+                                         Total(swe, _KEYWORD_STABILITY_INVESTMENT_).GetRaw()};
+    };
+    const std::vector<std::int32_t> aiBase = measure();
+    EXPECT_EQ(0, swe.GetCardinalCount());
+    for (const SCase& test : aCases)
+    {
+        std::string sPapacy = test._bCuriaController ? "controller = SWE\n" : "";
+        for (int i = 0; i < test._iCardinals; ++i)
+            sPapacy += "cardinal = { name = \"C" + std::to_string(i) + "\" location = 0 controller = SWE }\n";
+        sPapacy += "cardinal = { name = \"Other\" location = 0 controller = DAN }\n";
+        state.GetPapacy().Clear();
+        CTextSource papacy(sPapacy);
+        (*papacy).ReadObject(state.GetPapacy());
+        state.GetEmpire().SetEmperor(test._bEmperor ? swe.GetTag() : CCountryTag(), false);
+
+        const std::vector<std::int32_t> aiNow = measure();
+        EXPECT_EQ(test._iCardinals, swe.GetCardinalCount()) << test._pName;
+        EXPECT_EQ(test._iPrestige, aiNow[0] - aiBase[0]) << test._pName;
+        EXPECT_EQ(test._iDiplomats, aiNow[1] - aiBase[1]) << test._pName;
+        EXPECT_EQ(test._iStabilityInvestment, aiNow[2] - aiBase[2]) << test._pName;
+    }
+    state.GetPapacy().Clear();
+    state.GetEmpire().SetEmperor(CCountryTag(), false);
+}
+
+// A new curia controller takes the modifier from the old one at once, without waiting for the
+// month's rebuild.
+TEST_F(CountryModifierSet, ACuriaControllerChangeRebuildsBothCountries)
+{
+    CCountry& swe = SetUpSweden();
+    CCountry& dan = ByTag("DAN");
+    CGameState& state = GetGameState();
+    state.GetPapacy().Clear();
+    CTextSource papacy("controller = DAN\ncardinal = { name = \"A\" location = 0 controller = SWE }\n");
+    (*papacy).ReadObject(state.GetPapacy());
+    dan.UpdateModifiers();
+    swe.UpdateModifiers();
+    const std::int32_t iDanBefore = Total(dan, _KEYWORD_STABILITY_INVESTMENT_).GetRaw();
+    const std::int32_t iSweBefore = Total(swe, _KEYWORD_STABILITY_INVESTMENT_).GetRaw();
+
+    state.GetPapacy().UpdateController();
+    EXPECT_EQ(swe.GetTag().GetIndex(), state.GetPapacy().GetController().GetIndex());
+    EXPECT_EQ(iSweBefore + 5000, Total(swe, _KEYWORD_STABILITY_INVESTMENT_).GetRaw());
+    EXPECT_EQ(iDanBefore - 5000, Total(dan, _KEYWORD_STABILITY_INVESTMENT_).GetRaw());
+    state.GetPapacy().Clear();
+}

@@ -175,3 +175,50 @@ TEST_F(CountryResetInitTest, AStartAtPeaceAndAStartAtWar)
         EndWar();
     }
 }
+
+// The war exhaustion a country starts with: 0.05 a month since its earliest running war began
+// (at most 4), or, at peace, the three points of its last war less 0.05 a month since it ended.
+TEST_F(CountryResetInitTest, StartingWarExhaustionFollowsTheWarsDates)
+{
+    PrepareStart();
+    struct SCase
+    {
+        const char* _pBegan;
+        const char* _pEnded;    // null: still running on 1500.3.1
+        std::int32_t _iExhaustion;
+    };
+    const SCase aCases[] = {
+        {"1498.5.10", nullptr, 1100},       // 22 months
+        {"1480.1.1", nullptr, 4000},        // capped
+        {"1700.1.1", nullptr, 0},           // a war dated after today does not count
+        {"1490.1.1", "1495.3.1", 0},        // ended 60 months ago
+        {"1497.1.1", "1498.7.1", 2000},     // ended 20 months ago, the later of the two
+    };
+    CGameState& state = GetGameState();
+    for (const SCase& test : aCases)
+    {
+        state.SetDate(CDate(test._pBegan));
+        CWar* pWar = StartWar("War", {}, {});
+        pWar->AddAttacker(Tag("SWE"), true);
+        pWar->AddDefender(Tag("DAN"), true);
+        if (test._pEnded != nullptr)
+        {
+            state.SetDate(CDate(test._pEnded));
+            pWar->RemoveAttacker(Tag("SWE"), true);
+            pWar->RemoveDefender(Tag("DAN"), true);
+            state.RemoveActiveWar(pWar);
+            state.AddPreviousWar(pWar);
+        }
+        state.SetDate(CDate("1500.3.1"));
+        CCountry& swe = Country("SWE");
+        swe.Init();
+        EXPECT_EQ(test._iExhaustion, swe.GetWarExhaustion().GetRaw()) << test._pBegan;
+        if (test._pEnded == nullptr)
+        {
+            pWar->RemoveAttacker(Tag("SWE"), false);
+            pWar->RemoveDefender(Tag("DAN"), false);
+            state.RemoveActiveWar(pWar);
+            delete pWar;
+        }
+    }
+}

@@ -1,14 +1,20 @@
 #include "gamestate/smallworld.h"
 
+#include "command/createsuccessionwarcommand.h"
 #include "country/alliance.h"
 #include "country/empire.h"
 #include "country/monarch.h"
 #include "country/numberwords.h"
 #include "country/relation.h"
 #include "country/royalmarriage.h"
+#include "gamestate/aiplayer.h"
 #include "gamestate/playerrecord.h"
+#include "military/army.h"
 #include "military/diplomacy.h"
+#include "military/war.h"
+#include "session/session.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,11 +160,91 @@ TEST_F(CountrySuccessionTest, AComputerCountryIsInheritedByAMarriedRichCountryWi
     Crown("SWE", "Karl I", "1440.1.1");
     Crown("DAN", "Hans", "1440.1.1");
     Marry("SWE", "DAN");
+    Give(1, "SWE");
+    Give(2, "SWE");
+    Give(3, "DAN");
+    Province(1).AddCore(Tag("SWE"), false);
+    Province(2).AddCore(Tag("SWE"), false);
+    RaiseUnit<CArmy>("SWE", 1, {1000});
     GetGameState().GetEmpire().AddElector(Tag("SWE"), false);
     ScriptDeath(94, 95, 1);
     EXPECT_FALSE(Country("SWE").OnPersonalUnion());
     EXPECT_FALSE(GetGameState().GetEmpire().IsElector(Tag("SWE")));
     EXPECT_TRUE(GetGameState().GetEmpire().IsElector(Tag("DAN")));
+    // The heir annexes the country: its land with the cores on it is the heir's, its units
+    // are gone, and it exists no more.
+    std::vector<int> aiHeirs = Owned("DAN");
+    std::sort(aiHeirs.begin(), aiHeirs.end());
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), aiHeirs);
+    EXPECT_TRUE(Owned("SWE").empty());
+    EXPECT_FALSE(Country("SWE").Exists());
+    EXPECT_TRUE(Country("SWE").GetUnits().IsEmpty());
+    for (int iId : {1, 2})
+    {
+        EXPECT_EQ(Tag("DAN").GetIndex(), Province(iId).GetControllerTag().GetIndex()) << iId;
+        EXPECT_TRUE(Province(iId).IsCore(Tag("SWE"))) << iId;
+    }
+    EXPECT_FALSE(Relation("SWE", "DAN").HasRoyalMarriage());
+}
+
+// The throne contested by two married claimants: a regent rules, the computer player posts
+// the war, and once it runs the regency is held open by it.
+TEST_F(CountrySuccessionTest, ATwiceMarriedComputerCountryFallsToARegentAndASuccessionWar)
+{
+    StartSession(CSession::_MODE_HOST_);
+    CMonarch* pKing = Crown("SWE", "Karl I", "1440.1.1");
+    Crown("DAN", "Hans", "1440.1.1");
+    Crown("NOR", "Olav", "1440.1.1");
+    Give(1, "SWE");
+    Give(2, "DAN");
+    Give(3, "NOR");
+    Marry("SWE", "DAN");
+    Marry("SWE", "NOR");
+    CAIPlayer computer(Tag("SWE"));
+    Country("SWE").SetAI(&computer);
+    ScriptDeath(99, 99, 3);
+
+    EXPECT_FALSE(Country("SWE").OnPersonalUnion());
+    Country("SWE").SetAI(nullptr);
+
+    EXPECT_NE(pKing, Country("SWE").GetMonarch());
+    EXPECT_TRUE(Country("SWE").GetMonarch()->IsRegent());
+    ASSERT_EQ(1, Posted().GetCount());
+    std::unique_ptr<CCommand> pCommand(Posted().GetHead()->GetValue());
+    Posted().Clear();
+    auto* pWarCommand = dynamic_cast<CCreateSuccessionWarCommand*>(pCommand.get());
+    ASSERT_NE(nullptr, pWarCommand);
+    // Equal scores: the first married country in the list is the first claimant.
+    const std::unique_ptr<CCommand> pReadBack = RoundTrip(*pWarCommand);
+    ASSERT_TRUE(pReadBack->IsValid());
+    pReadBack->Execute();
+
+    CWar* pWar = Country("DAN").GetRelation(Tag("NOR"))->GetWar();
+    ASSERT_NE(nullptr, pWar);
+    EXPECT_TRUE(pWar->IsSuccessionWar());
+    EXPECT_EQ(Tag("SWE").GetIndex(), pWar->GetSuccessionTarget().GetIndex());
+    EXPECT_TRUE(pWar->IsAttacker(Tag("DAN")));
+    EXPECT_TRUE(pWar->IsAttacker(Tag("SWE")));
+    EXPECT_TRUE(pWar->IsDefender(Tag("NOR")));
+    EXPECT_TRUE(Country("SWE").IsSuccessionFoughtOver());
+    // A second war between the claimants is refused.
+    EXPECT_FALSE(pReadBack->IsValid());
+}
+
+// With only one married country left to claim the throne, an ordinary heir follows.
+TEST_F(CountrySuccessionTest, ASuccessionWarWithOneClaimantGivesAnOrdinaryHeir)
+{
+    StartSession(CSession::_MODE_HOST_);
+    Crown("SWE", "Karl I", "1440.1.1");
+    Crown("DAN", "Hans", "1440.1.1");
+    Crown("NOR", "Olav", "1440.1.1");
+    Marry("SWE", "DAN");
+    Marry("SWE", "NOR");
+    StartWar("Border", {"SWE"}, {"NOR"});
+    HoldByPlayer("SWE");
+    ScriptDeath(99, 99);
+    EXPECT_TRUE(Country("SWE").OnPersonalUnion());
+    EXPECT_TRUE(Posted().IsEmpty());
 }
 
 TEST_F(CountrySuccessionTest, APlayersCountryFallsIntoAPersonalUnionThatEndsWithTheSeniorsNextRuler)

@@ -115,3 +115,23 @@ TEST_F(TriggerFramework, TestingChangesNeitherTheScopeNorTheGlobalGenerator)
     EXPECT_EQ(GetRandomCallCount(), iDraws);
     EXPECT_EQ(GetGlobalRandom().GetState(), iState);
 }
+
+// The lines as written, nested blocks in braces, for the message that explains a modifier;
+// an unknown key left out with its block.
+TEST_F(TriggerFramework, TheTextOfAListIsItsLinesAsWritten)
+{
+    const struct
+    {
+        const char* _pLines;
+        const char* _pText;
+    } aCases[] = {
+        {"", ""},
+        {"year = 1480", "year = 1480"},
+        {"year = 1480 war = yes", "year = 1480 war = yes"},
+        {"or = { war = yes not = { year = 1500 } } SWE = { war = no }",
+         "or = { war = yes not = { year = 1500 } } SWE = { war = no }"},
+        {"no_such_trigger = { year = 1 } year = 1460", "year = 1460"},
+    };
+    for (const auto& test : aCases)
+        EXPECT_EQ(CString(test._pText), Read(test._pLines)->GetText()) << test._pLines;
+}

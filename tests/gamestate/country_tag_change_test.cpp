@@ -4,6 +4,8 @@
 
 #include "command/setcontrollercommand.h"
 #include "country/alliance.h"
+#include "country/cardinal.h"
+#include "country/papacy.h"
 #include "country/relation.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/memoryfile.h"
@@ -305,4 +307,30 @@ TEST_F(TagChangeTest, EachCountryKeepsItsProvincesCoresAndUnitsUnderItsNewTag)
         pCountry->GetUnits().Clear();
     delete pArmyX;
     delete pArmyY;
+}
+
+TEST_F(TagChangeTest, CardinalsAndTheCuriaFollowTheirCountryWithoutCountingAChange)
+{
+    CPapacy& papacy = GetGameState().GetPapacy();
+    papacy.Clear();
+    Reader("papacy.txt", "controller = AAA\n"
+                         "cardinal = { name = \"A1\" location = 1 controller = AAA }\n"
+                         "cardinal = { name = \"A2\" location = 1 controller = AAA }\n"
+                         "cardinal = { name = \"B1\" location = 2 controller = BBB }\n"
+                         "cardinal = { name = \"C1\" location = 3 controller = CCC }\n")
+        ->ReadObject(papacy);
+
+    GetGameState().ChangeTag(_a, _b);
+
+    std::vector<std::string> asControllers;
+    for (const CCardinal* pCardinal : papacy.GetCardinals())
+    {
+        asControllers.push_back(pCardinal->GetController().GetText().ToStdString());
+        EXPECT_EQ(0, pCardinal->GetChangeCount()) << pCardinal->GetName().ToStdString();
+    }
+    EXPECT_EQ((std::vector<std::string>{"BBB", "BBB", "AAA", "CCC"}), asControllers);
+    EXPECT_EQ(_b.GetIndex(), papacy.GetController().GetIndex());
+    // The country that carried A controls its cardinals and the curia under B.
+    EXPECT_EQ(_b.GetIndex(), _pX->GetTag().GetIndex());
+    papacy.Clear();
 }

@@ -90,6 +90,14 @@ public:
                      pGame->GetPassword().ToStdString();
         Add(sText);
     }
+    void OnUsersGames(const CList<CGameRecord*>& aGames) override
+    {
+        std::string sText = "usersgames";
+        for (const CGameRecord* pGame : aGames)
+            sText += " " + pGame->GetName().ToStdString() + "/" + pGame->GetCreator().ToStdString() + "/" +
+                     pGame->GetPassword().ToStdString();
+        Add(sText);
+    }
     void OnUserList(const CList<CUserInfo>& aUsers) override
     {
         std::string sText = "users";

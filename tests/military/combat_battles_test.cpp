@@ -493,3 +493,31 @@ TEST_F(CombatTest, ALoadedBattleWhoseLinesHoldForeignRegimentsIsRefused)
     EXPECT_FALSE(Province(2).HasBattle());
     EXPECT_NE(std::string::npos, Logged(_LOG_QUENDRAVEL_ERROR_).find("Combat refused"));
 }
+
+// The last besieger ordered away ends the siege at once: the province is free of it before
+// the next day, and its controller is its own again.
+TEST_F(CombatTest, TheLastBesiegerMovingAwayEndsTheSiegeAtOnce)
+{
+    BuildFort(2, 1);
+    Province(2).SetGarrison(CFixedPoint(1000));
+    CArmy* pFirst = Raise<CArmy>("SWE", 2, {1000});
+    CArmy* pSecond = Raise<CArmy>("SWE", 2, {1000});
+    Manager().OnUnitEnteredProvince(pFirst, &Province(2));
+    Manager().OnUnitEnteredProvince(pSecond, &Province(2));
+    ASSERT_EQ(1u, Manager().GetCombats().size());
+    const std::shared_ptr<CCombat> pSiege = Province(2).GetSiege();
+    ASSERT_NE(nullptr, pSiege);
+    ASSERT_EQ(2, pSiege->GetAttacker().GetUnits().GetCount());
+
+    // One of two leaves: the siege goes on.
+    pFirst->SetPath({1}, true);
+    EXPECT_FALSE(pFirst->IsInSiege());
+    EXPECT_EQ(pSiege, Province(2).GetSiege());
+    EXPECT_EQ(1u, Manager().GetCombats().size());
+
+    pSecond->SetPath({1}, true);
+    EXPECT_FALSE(pSecond->IsInSiege());
+    EXPECT_TRUE(Manager().GetCombats().empty());
+    EXPECT_FALSE(Province(2).HasSiege());
+    EXPECT_EQ(Province(2).GetControllerTag().GetIndex(), Province(2).GetEffectiveController().GetIndex());
+}

@@ -100,8 +100,45 @@ TEST_F(RevoltsMonthTest, ACertainRiskRaisesAnArmyAsLargeAsTheManpowerWithCavalry
         EXPECT_EQ(&Province(2), pRegiment->GetHome());
         EXPECT_EQ(CRevolts::_UNIT_ID_TYPE_, pRegiment->GetId().GetType());
     }
-    // i < 7 x 0.5: the first four.
-    EXPECT_EQ("cccciii", sCategories);
+    // Built-in costs 9 and 21: i < 7 x 9 / 30 = 2.1, the first three.
+    EXPECT_EQ("ccciiii", sCategories);
+}
+
+// The cavalry share is the controller's infantry cost over both costs; every regiment starts
+// with the rebels' land morale.
+TEST_F(RevoltsMonthTest, TheControllersCostsSetTheCavalryShareAndTheRebelsTheirMorale)
+{
+    struct SCase
+    {
+        const char* _pBaseValues;
+        int _iSize;
+        int _iCavalry;
+        std::int32_t _iMorale;
+    };
+    const SCase aCases[] = {
+        {"", 10, 3, 100},                                   // 9 / 30: i < 3; the least morale
+        {"infantry_cost = 1 land_morale = 2", 10, 5, 2000}, // 18 / 39 = 0.46: i < 4.6
+        {"cavalry_cost = 2", 10, 2, 100},                   // 9 / 72: i < 1.25
+        {"", 1, 1, 100},                                    // i = 0 < 0.3
+    };
+    for (const SCase& test : aCases)
+    {
+        LoadBaseValues(test._pBaseValues);
+        for (const char* pTag : {"SWE", "REB"})
+            Country(pTag).UpdateModifiers();
+        GetRevolts().StartRevolt(Province(2), test._iSize);
+        ASSERT_EQ(1, RebelArmies()) << test._pBaseValues;
+        CUnit* pArmy = Country("REB").GetUnits().GetHead()->GetValue();
+        ASSERT_EQ(test._iSize, pArmy->GetNumSubUnits());
+        int iCavalry = 0;
+        for (const CSubUnit* pRegiment : pArmy->GetSubUnits())
+        {
+            iCavalry += pRegiment->GetUnitType()->GetCategory() == 1 ? 1 : 0;
+            EXPECT_EQ(test._iMorale, pRegiment->GetMorale().GetRaw()) << test._pBaseValues;
+        }
+        EXPECT_EQ(test._iCavalry, iCavalry) << test._pBaseValues;
+        GetGameState().DeleteUnit(pArmy);
+    }
 }
 
 TEST_F(RevoltsMonthTest, AHumanCountryRevoltsOnlyBelowItsRiskOutOf1500)

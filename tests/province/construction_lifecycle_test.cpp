@@ -3,6 +3,7 @@
 // with its ids, and what a military construction raises.
 #include "province/constructionworld.h"
 
+#include "command/constructbuildingcommand.h"
 #include "country/country.h"
 #include "military/army.h"
 #include "military/regiment.h"
@@ -218,4 +219,39 @@ TEST_F(ConstructionLifecycle, TooltipsNameWhatIsBuiltAndWhenItIsDone)
     EXPECT_EQ("Temple done on " + CDate("1460.3.1").ToLocalizedString().ToStdString(),
               pTemple->GetTooltip(&Province(1))._sText.ToStdString());
     EXPECT_TRUE(pTemple->GetTooltip(&Province(1))._sDelayedText.IsEmpty());
+}
+
+// The order to build: the work starts today for the owner, ends its building time of months
+// ahead and is paid at once; a second order while it runs is refused and costs nothing.
+TEST_F(ConstructionLifecycle, TheBuildOrderStartsThePaidWorkForTheOwnerAndOnlyOnce)
+{
+    Give(1, "AAA");
+    CCountry& owner = Country("AAA");
+    owner.AddToTreasury(CFixedPoint(500) - owner.GetTreasury());
+    CConstructBuildingCommand order(Building("temple"), 1);
+    ASSERT_TRUE(order.IsValid());
+    order.Execute();
+
+    ASSERT_EQ(1, Province(1).GetConstructions().GetCount());
+    const auto* pWork = dynamic_cast<const CBuildingConstruction*>(Province(1).GetConstructions().GetHead()->GetValue());
+    ASSERT_NE(nullptr, pWork);
+    EXPECT_EQ(Building("temple"), pWork->GetBuilding());
+    EXPECT_EQ(Tag("AAA"), pWork->GetCountry());
+    EXPECT_EQ(CDate("1460.3.1"), pWork->GetEndDate());
+    const CFixedPoint fPaid = CFixedPoint(500) - owner.GetTreasury();
+    EXPECT_EQ(owner.GetBuildCost(Building("temple")), fPaid);
+    EXPECT_LT(CFixedPoint(0), fPaid);
+
+    CConstructBuildingCommand again(Building("fort1"), 1);
+    EXPECT_FALSE(again.IsValid());
+    again.Execute();
+    EXPECT_EQ(1, Province(1).GetConstructions().GetCount());
+    EXPECT_EQ(CFixedPoint(500) - fPaid, owner.GetTreasury());
+
+    // No building of that name, or a province outside the game: refused.
+    EXPECT_FALSE(CConstructBuildingCommand(nullptr, 2).IsValid());
+    EXPECT_FALSE(CConstructBuildingCommand(Building("temple"), 99).IsValid());
+
+    RunDays(60);
+    EXPECT_TRUE(Province(1).HasBuilding(Building("temple")));
 }

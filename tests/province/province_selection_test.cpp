@@ -1,6 +1,7 @@
 #include "province/provincerulesfixture.h"
 
 #include "military/army.h"
+#include "military/combat.h"
 #include "military/navy.h"
 #include "gamestate/message.h"
 #include "gamestate/nullgameidler.h"
@@ -77,9 +78,10 @@ namespace
             return std::vector<CNavy*>(navies.begin(), navies.end());
         }
 
-        std::vector<CSelectable*> Selected() const
+        std::vector<CSelectable*> Selected() const { return Selected(_selection); }
+        static std::vector<CSelectable*> Selected(const CSelection& selection)
         {
-            return std::vector<CSelectable*>(_selection.GetObjects().begin(), _selection.GetObjects().end());
+            return std::vector<CSelectable*>(selection.GetObjects().begin(), selection.GetObjects().end());
         }
 
         CSelection _selection;
@@ -195,6 +197,54 @@ TEST_F(ProvinceSelectionTest, AMessageTakesThePlayerToTheProvince)
     Province(2).GoToBattle(Message("AAA", "BBB"));
     EXPECT_EQ(2u, screen._apCentred.size());
     EXPECT_EQ(1, screen._selection.GetObjects().GetCount());
+    screen._selection.Clear();
+    GetGameState().SetScreen(nullptr);
+}
+
+// While the battle or siege runs, its message takes the player to his own unit in it.
+TEST_F(ProvinceSelectionTest, ARunningBattleOrSiegeTakesThePlayerToHisUnitInIt)
+{
+    CSelectingScreen screen;
+    GetGameState().SetScreen(&screen);
+    Give(2, "BBB");
+    CArmy* pEnemy = RaiseUnit<CArmy>("BBB", 2, {1000});
+    CArmy* pOwn = RaiseUnit<CArmy>("AAA", 2, {1000});
+    const auto Message = [](const char* pActor, const char* pTarget) {
+        return CMessage(nullptr, CList<CMessageValue>(), Tag(pActor), &Province(2), Tag(pTarget), CString(), CId());
+    };
+
+    // The player defends: his side is searched first, and the view goes to the unit.
+    const std::shared_ptr<CCombat> pBattle = std::make_shared<CLandCombat>();
+    pBattle->CreateSides();
+    pBattle->AddAttackerUnit(pEnemy);
+    pBattle->AddDefenderUnit(pOwn);
+    Province(2).SetBattle(pBattle);
+    Province(2).GoToBattle(Message("BBB", "AAA"));
+    EXPECT_EQ(std::vector<CSelectable*>({pOwn}), Selected(screen._selection));
+    EXPECT_EQ(std::vector<CProvince*>({&Province(2)}), screen._apCentred);
+
+    // A besieger's unit is selected where it stands; the view does not move.
+    screen._selection.Clear();
+    screen._apCentred.clear();
+    pBattle->GetAttacker().RemoveUnit(pEnemy, false);
+    pBattle->GetDefender().RemoveUnit(pOwn, false);
+    pEnemy->ClearBattle();
+    pOwn->ClearBattle();
+    Province(2).ClearBattle();
+    const std::shared_ptr<CCombat> pSiege = std::make_shared<CSiegeCombat>();
+    pSiege->CreateSides();
+    pSiege->AddAttackerUnit(pOwn);
+    Province(2).SetSiege(pSiege);
+    Province(2).GoToSiege(Message("AAA", "BBB"));
+    EXPECT_EQ(std::vector<CSelectable*>({pOwn}), Selected(screen._selection));
+    EXPECT_TRUE(screen._apCentred.empty());
+    // The defender of the siege is shown the province.
+    Province(2).GoToSiege(Message("BBB", "AAA"));
+    EXPECT_EQ(std::vector<CSelectable*>({&Province(2)}), Selected(screen._selection));
+
+    pSiege->GetAttacker().RemoveUnit(pOwn, false);
+    pOwn->ClearSiege();
+    Province(2).ClearSiege();
     screen._selection.Clear();
     GetGameState().SetScreen(nullptr);
 }

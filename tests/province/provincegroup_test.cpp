@@ -266,3 +266,25 @@ TEST_F(CProvinceGroupTest, DistancesFromTheCapitalAreStraightWithinItsGroupAndNe
     Country("DAN").SetCapital(3);
     EXPECT_EQ(GetMapLogic()->GetDistance(1, 3), sweden.GetDistanceToCountry(Tag("DAN")));
 }
+
+// The share of its core land a country at war has lost counts the cores in its capital's
+// group and in every group next to it (an occupied province among them), not those beyond.
+TEST_F(CProvinceGroupTest, TheOccupiedShareCountsTheCapitalsGroupAndTheGroupsNextToIt)
+{
+    UseChain();
+    for (int iId = 1; iId <= 5; ++iId)
+    {
+        GiveCity(iId, "SWE", 0);
+        Province(iId).AddCore(Tag("SWE"), false);
+    }
+    Country("SWE").SetCapital(1);
+    StartWar("War", {"DAN"}, {"SWE"});
+    Control(3, "DAN");
+    BuildProvinceGroups();
+    ASSERT_EQ(GroupOf(1), GroupOf(2));
+    ASSERT_EQ(GroupOf(4), GroupOf(5));
+    ASSERT_EQ(0, GroupOf(4)->GetLinkCount(GroupOf(1)));
+
+    // 1 and 2 held, 3 lost, 4 and 5 beyond the enemy's group: 1 - 2 / 3.
+    EXPECT_EQ(CFixedPoint(1) - CFixedPoint(2) / CFixedPoint(3), Country("SWE").GetOccupiedShare());
+}
