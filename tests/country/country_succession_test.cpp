@@ -7,7 +7,7 @@
 #include "country/numberwords.h"
 #include "country/relation.h"
 #include "country/royalmarriage.h"
-#include "gamestate/aiplayer.h"
+#include "ai/aiplayer.h"
 #include "gamestate/playerrecord.h"
 #include "military/army.h"
 #include "military/diplomacy.h"
