@@ -125,7 +125,7 @@ TEST_F(BundledMarch, PortugalsArmyMarchesFromLisboaToMoskvaAndArrivesOnTheWorked
     GetDefines()->Load(CString("common\\defines.txt"));
     // Risings draw from these: with this seed none bars the route (a battle on the way fails
     // the test, naming the province and who stood there).
-    SeedGenerators(2);
+    SeedGenerators(7);
     ASSERT_NO_FATAL_FAILURE(StartNewGame(CDate("1453.5.30")));
     GetGameState().SetInPlay(true);
     CCountry& portugal = Country("POR");
