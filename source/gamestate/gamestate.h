@@ -70,8 +70,6 @@ public:
     void StartAI();
     // Every player's King takes over its country, then the running wars are heard.
     void StartKings();
-    // Players and queue discarded and started again, as after a load.
-    void RestartAI();
     void DailyUpdate();
     void MonthlyUpdate();
     void YearlyUpdate();

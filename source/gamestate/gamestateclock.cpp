@@ -226,15 +226,6 @@ void CGameState::StartKings()
     }
 }
 
-void CGameState::RestartAI()
-{
-    const bool bKings = AreKingsStarted();
-    DiscardComputerPlayers();
-    StartAI();
-    if (bKings)
-        StartKings();
-}
-
 CAIPlayer* CGameState::CreateComputerPlayer(CCountry& country)
 {
     CAIPlayer* pPlayer = new CAIPlayer(country.GetTag());
