@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -75,6 +76,7 @@ private:
     };
 
     static char Fold(char c);
+    T* FindKey(const char* pKey, std::size_t iLength) const;
     T* TreeInsert(const char* pKey, std::size_t iLength, T* pValue);
     void FreeSubtree(SNode* pNode);
 
@@ -106,23 +108,31 @@ int CNameMap<T>::Compare(char cLeft, char cRight)
 template <typename T>
 T* CNameMap<T>::Find(const CString& sKey) const
 {
-    return Find(sKey.CStr());
+    // By length: a key read from a file may hold a zero byte, and is found under all of it.
+    return FindKey(sKey.CStr(), sKey.Length());
 }
 
 template <typename T>
 T* CNameMap<T>::Find(const char* pKey) const
 {
-    if (pKey == nullptr || *pKey == '\0')
+    return pKey == nullptr ? nullptr : FindKey(pKey, std::strlen(pKey));
+}
+
+template <typename T>
+T* CNameMap<T>::FindKey(const char* pKey, std::size_t iLength) const
+{
+    if (iLength == 0)
         return nullptr;
     const SNode* pNode = _pRoot;
+    std::size_t i = 0;
     while (pNode != nullptr)
     {
-        const int iOrder = Compare(*pKey, pNode->_cChar);
+        const int iOrder = Compare(pKey[i], pNode->_cChar);
         if (iOrder == 0)
         {
-            if (pKey[1] == '\0')
+            if (i + 1 == iLength)
                 return pNode->_pValue;
-            ++pKey;
+            ++i;
             pNode = pNode->_pEq;
         }
         else

@@ -37,6 +37,20 @@ TEST(NameMap, FindsAKeyInAnyLetterCaseButNotItsPrefixOrExtension)
     EXPECT_EQ(1u, map.GetInsertCount());
 }
 
+// A name read from a file may hold a zero byte: it is found under its whole text, and the
+// text before the zero is another key.
+TEST(NameMap, AKeyWithAZeroByteIsFoundUnderItsWholeText)
+{
+    CNameMap<SValue> map;
+    SValue value{1};
+    const CString sKey("ab\0c", 4);
+    map.Insert(sKey, &value);
+    EXPECT_EQ(&value, map.Find(sKey));
+    EXPECT_EQ(&value, map.Find(CString("AB\0C", 4)));
+    EXPECT_EQ(nullptr, map.Find("ab"));
+    EXPECT_EQ(nullptr, map.Find(CString("\0", 1)));
+}
+
 TEST(NameMap, FoldsOnlyTheLettersAToZ)
 {
     CNameMap<SValue> map;
