@@ -6,6 +6,7 @@
 #include "gui/3dbuttontype.h"
 #include "gui/buttontype.h"
 #include "gui/editboxtype.h"
+#include "gui/guielement.h"
 #include "gui/icontype.h"
 #include "gui/instanttextboxtype.h"
 #include "gui/listboxtype.h"
@@ -15,16 +16,48 @@
 #include "gui/textboxtype.h"
 #include "gui/windowtype.h"
 #include "render/graphics.h"
+#include "render/vector2.h"
+#include "shell/mouse.h"
+
+namespace
+{
+CGuiManager* s_pInstance = nullptr;
+
+enum
+{
+    _VK_TAB_ = 9
+};
+}
 
 CGuiManager::CGuiManager(CGraphics* pGraphics, const CLanguageSetting& language)
-    : _pGraphics(pGraphics), _Language(language)
+    : _pGraphics(pGraphics),
+      _Language(language),
+      _pHovered(nullptr),
+      _bObjectsCleared(false),
+      _pFocus(nullptr),
+      _pKeyboard(nullptr),
+      _iUpdateDepth(0)
 {
+    s_pInstance = this;
 }
 
 CGuiManager::~CGuiManager()
 {
+    for (CGuiElement* pElement : _Objects)
+        pElement->Close();
+    // Widget destructors therefore never see their type.
     _Types.DeleteAll();
+    _pFocus = nullptr;
+    for (CGuiElement* pElement : _apDestroyed)
+        DeleteWidget(pElement);
+    _apDestroyed.clear();
+    while (!_Objects.IsEmpty())
+        DeleteWidget(_Objects.PopHead());
+    if (s_pInstance == this)
+        s_pInstance = nullptr;
 }
+
+CGuiManager* CGuiManager::GetInstance() { return s_pInstance; }
 
 void CGuiManager::Write(CPersistentWriter&) const {}
 
@@ -102,4 +135,294 @@ const CTextForm& CGuiManager::GetTextForm() const
 CIntPair CGuiManager::GetScreenSize() const
 {
     return _pGraphics != nullptr ? _pGraphics->GetScreenSize() : CIntPair();
+}
+
+void CGuiManager::Update(CMouse* pMouse, CKeyboard* pKeyboard, CList<CInputEvent>& events)
+{
+    _pKeyboard = pKeyboard;
+    ++_iUpdateDepth;
+
+    _Objects.Walk([this](CList<CGuiElement*>::CNode* pNode) {
+        CGuiElement* pElement = pNode->GetValue();
+        if (!pElement->IsClosed())
+            return;
+        // A closed focus goes without OnLoseFocus: it is deleted at once.
+        if (_pFocus == pElement)
+            _pFocus = nullptr;
+        _Objects.Remove(pNode);
+        // An Update inside another's handler (InjectKey) leaves the outer walks their
+        // widgets and pick records.
+        if (_iUpdateDepth > 1)
+            _apDestroyed.push_back(pElement);
+        else
+            DeleteWidget(pElement);
+    });
+
+    _pHovered = nullptr;
+    CList<SPickRecord*>* pPicks = nullptr;
+    if (_pGraphics != nullptr && pMouse != nullptr)
+    {
+        const CIntPair cursor = pMouse->GetPosition();
+        pPicks = &_pGraphics->PickObjects(CVector2(static_cast<float>(cursor.x), static_cast<float>(cursor.y)));
+    }
+
+    events.BeginWalk();
+    for (CList<CInputEvent>::CNode* pNode = events.GetHead(); pNode != nullptr; pNode = pNode->GetNext())
+    {
+        if (pNode->IsRemoved())
+            continue;
+        CInputEvent& event = pNode->GetValue();
+        if (event.GetKind() == CInputEvent::_KIND_KEY_)
+            DispatchKey(event, pMouse);
+        else
+            DispatchMouse(event, pMouse, pPicks);
+        if (event.IsHandled())
+            events.Remove(pNode);
+    }
+    for (CList<CInputEvent>::CNode* pNode = events.GetHead(); pNode != nullptr; pNode = pNode->GetNext())
+    {
+        if (pNode->IsRemoved())
+            continue;
+        HandleFocusEvent(pNode->GetValue());
+        if (pNode->GetValue().IsHandled())
+            events.Remove(pNode);
+    }
+    events.EndWalk();
+
+    TickWidgets(pMouse);
+    GrantFocusRequest();
+    _bObjectsCleared = false;
+
+    if (--_iUpdateDepth == 0 && !_apDestroyed.empty())
+    {
+        std::vector<CGuiElement*> apDestroyed;
+        apDestroyed.swap(_apDestroyed);
+        for (CGuiElement* pElement : apDestroyed)
+            DeleteWidget(pElement);
+    }
+}
+
+void CGuiManager::DispatchKey(CInputEvent& event, CMouse* pMouse)
+{
+    _Objects.BeginWalk();
+    for (CList<CGuiElement*>::CNode* pNode = _Objects.GetHead(); pNode != nullptr && !event.IsHandled();
+         pNode = pNode->GetNext())
+    {
+        if (_bObjectsCleared)
+            break;
+        if (!pNode->IsRemoved() && pNode->GetValue()->IsShown())
+            pNode->GetValue()->HandleInput(event, pMouse);
+    }
+    _Objects.EndWalk();
+}
+
+void CGuiManager::DispatchMouse(CInputEvent& event, CMouse* pMouse, CList<SPickRecord*>* pPicks)
+{
+    if (pPicks == nullptr)
+        return;
+    pPicks->BeginWalk();
+    for (CList<SPickRecord*>::CNode* pNode = pPicks->GetHead(); pNode != nullptr && !event.IsHandled();
+         pNode = pNode->GetNext())
+    {
+        if (_bObjectsCleared)
+            break;
+        if (pNode->IsRemoved())
+            continue;
+        if (CGuiElement* pElement = dynamic_cast<CGuiElement*>(pNode->GetValue()->_pListener))
+            pElement->HandleInput(event, pMouse);
+    }
+    pPicks->EndWalk();
+}
+
+void CGuiManager::TickWidgets(CMouse* pMouse)
+{
+    _Objects.BeginWalk();
+    for (CList<CGuiElement*>::CNode* pNode = _Objects.GetHead(); pNode != nullptr && !_bObjectsCleared;
+         pNode = pNode->GetNext())
+    {
+        if (!pNode->IsRemoved() && pNode->GetValue()->IsShown())
+            pNode->GetValue()->Tick(pMouse);
+    }
+    _Objects.EndWalk();
+}
+
+void CGuiManager::GrantFocusRequest()
+{
+    // The last request in list order wins: the widget further back, made earlier. Hidden
+    // widgets keep theirs until they are shown.
+    CGuiElement* pCandidate = nullptr;
+    _Objects.BeginWalk();
+    for (CList<CGuiElement*>::CNode* pNode = _Objects.GetHead(); pNode != nullptr && !_bObjectsCleared;
+         pNode = pNode->GetNext())
+    {
+        if (!pNode->IsRemoved() && pNode->GetValue()->IsShown() && pNode->GetValue()->TakeFocusRequest())
+            pCandidate = pNode->GetValue();
+    }
+    _Objects.EndWalk();
+    if (pCandidate == nullptr || pCandidate->IsClosed() || _bObjectsCleared)
+        return;
+    if (_pFocus != nullptr && _pFocus->IsFocusLocked())
+        return;
+    SetFocus(pCandidate);
+}
+
+void CGuiManager::InjectKey(CMouse* pMouse, CKeyboard* pKeyboard, CKey key)
+{
+    _pKeyboard = pKeyboard;
+    _Injected.Clear();
+    _Injected.AddTail(CInputEvent(key));
+    Update(pMouse, pKeyboard, _Injected);
+}
+
+void CGuiManager::AddObject(CGuiElement* pElement)
+{
+    if (pElement != nullptr)
+        _Objects.AddHead(pElement);
+}
+
+void CGuiManager::AttachObject(CGuiElement* pElement) { AddObject(pElement); }
+
+float CGuiManager::GetHighestPriority() const
+{
+    float fHighest = -1.0f;
+    for (const CGuiElement* pElement : _Objects)
+    {
+        if (pElement->GetPriority() > fHighest)
+            fHighest = pElement->GetPriority();
+    }
+    return fHighest;
+}
+
+CString CGuiManager::GetCopyBuffer() const { return _sCopyBuffer; }
+
+void CGuiManager::DestroyAll()
+{
+    _pFocus = nullptr;
+    if (_iUpdateDepth > 0)
+    {
+        // A handler of this Update still runs on one of these widgets, and the walks hold
+        // their nodes and pick records: stop the walks, delete when the Update ends.
+        _bObjectsCleared = true;
+        for (CGuiElement* pElement : _Objects)
+            _apDestroyed.push_back(pElement);
+        _Objects.Clear();
+        return;
+    }
+    if (_pGraphics != nullptr)
+    {
+        _pGraphics->ClearWorldPickables();
+        _pGraphics->ClearScreenPickables();
+    }
+    while (!_Objects.IsEmpty())
+        DeleteWidget(_Objects.PopHead());
+}
+
+void CGuiManager::SetFocus(CGuiElement* pElement)
+{
+    if (pElement == nullptr)
+        return;
+    if (_pFocus != nullptr)
+        _pFocus->OnLoseFocus();
+    _pFocus = pElement;
+    pElement->OnGainFocus();
+}
+
+void CGuiManager::BringToFront(CGuiElement* pElement)
+{
+    if (_Objects.Remove(_Objects.Find(pElement)))
+        _Objects.AddHead(pElement);
+}
+
+void CGuiManager::SendToBack(CGuiElement* pElement)
+{
+    if (_Objects.Remove(_Objects.Find(pElement)))
+        _Objects.AddTail(pElement);
+}
+
+void CGuiManager::HandleFocusEvent(CInputEvent& event)
+{
+    if (event.GetKind() == CInputEvent::_KIND_KEY_)
+    {
+        if (event.GetKey().GetCode() == _VK_TAB_ && FocusNext())
+            event.SetHandled();
+        return;
+    }
+    CMouse* pMouse = static_cast<CMouse*>(event.GetSource());
+    if (_pFocus != nullptr && pMouse != nullptr && pMouse->IsLeftDown())
+    {
+        CGuiElement* pFocus = _pFocus;
+        _pFocus = nullptr;
+        pFocus->OnLoseFocus();
+    }
+}
+
+std::int32_t CGuiManager::GetInvalidIndex() const { return -1; }
+
+void CGuiManager::CloseAll()
+{
+    for (CGuiElement* pElement : _Objects)
+        pElement->Close();
+}
+
+bool CGuiManager::HasObject(const CGuiElement* pElement) const
+{
+    return _Objects.Find(const_cast<CGuiElement*>(pElement)) != nullptr;
+}
+
+bool CGuiManager::FocusNext()
+{
+    CGuiElement* pNext = nullptr;
+    for (CGuiElement* pElement : _Objects)
+    {
+        if (_bObjectsCleared)
+            return false;
+        if (pElement->CanTakeFocus() && pElement != _pFocus && pElement->IsShown())
+        {
+            pNext = pElement;
+            break;
+        }
+    }
+    if (pNext == nullptr)
+        return false;
+    SetFocus(pNext);
+    return true;
+}
+
+void CGuiManager::ForgetHovered(const CGuiElement* pElement)
+{
+    if (_pHovered == pElement)
+        _pHovered = nullptr;
+}
+
+void CGuiManager::DeleteWidget(CGuiElement* pElement)
+{
+    if (_pFocus == pElement)
+        _pFocus = nullptr;
+    ForgetPickRecords(pElement);
+    delete pElement;
+}
+
+void CGuiManager::ForgetPickRecords(CGuiElement* pElement)
+{
+    if (_pGraphics == nullptr)
+        return;
+    const CPickListener* pListener = pElement;
+    std::vector<CGraphicsObject*> apScreen;
+    std::vector<CGraphicsObject*> apWorld;
+    for (const SPickRecord& record : _pGraphics->GetScreenPickables())
+        if (record._pListener == pListener)
+            apScreen.push_back(record._pObject);
+    for (const SPickRecord& record : _pGraphics->GetWorldPickables())
+        if (record._pListener == pListener)
+            apWorld.push_back(record._pObject);
+    for (CGraphicsObject* pObject : apScreen)
+        _pGraphics->RemoveScreenPickable(pObject, pElement);
+    for (CGraphicsObject* pObject : apWorld)
+        _pGraphics->RemoveWorldPickable(pObject, pElement);
+    int iAreas = 0;
+    for (const SPickRecord& record : _pGraphics->GetAreaPickables())
+        if (record._pListener == pListener)
+            ++iAreas;
+    while (iAreas-- > 0)
+        _pGraphics->RemoveAreaPickable(pElement);
 }

@@ -1,8 +1,16 @@
-// CGuiManager: the engine's GUI manager. So far it holds the registry of the element types
-// read from the interface description files and owns those types: it reads each file's
-// `guitypes` blocks (every other top-level key is ignored), makes each type by its keyword,
-// inserts a block's types deferred, and resolves every type once after the last file, in
-// name order.
+// CGuiManager: the engine's GUI manager. It owns the registry of the element types read from
+// the interface description files, every widget registered with it, and the keyboard focus.
+// It reads each file's `guitypes` blocks (every other top-level key is ignored), makes each
+// type by its keyword, inserts a block's types deferred, and resolves every type once after
+// the last file, in name order.
+//
+// Each frame the current screen calls Update with the frame's input events: closed widgets
+// are deleted, the events go to the shown widgets (key events down the object list from its
+// front, the newest first; mouse events down the pick list), handled events leave the queue,
+// every shown widget runs its per-frame step and the focus moves. Priorities play no part.
+// DestroyAll from inside Update (a handler switching screens) stops the walks at once and
+// deletes the widgets registered at the call when that Update ends; widgets made after it
+// stay. Widgets never delete themselves.
 //
 // Texts of the types are localised in the language the manager is given (the GUI
 // settings'); the screen size for full-screen window types comes from the graphics object,
@@ -10,24 +18,77 @@
 #pragma once
 
 #include "foundation/intpair.h"
+#include "foundation/list.h"
 #include "foundation/persistent.h"
 #include "foundation/string.h"
 #include "gui/guitypemap.h"
+#include "render/picklistener.h"
+#include "shell/inputevent.h"
 
 #include <cstdint>
+#include <vector>
 
 class CGraphics;
+class CGuiElement;
 class CGuiType;
+class CKeyboard;
 class CLanguageSetting;
+class CMouse;
 class CPersistentReader;
 class CTextForm;
 
 class CGuiManager : public CPersistent
 {
 public:
-    // Neither is owned; the language setting must outlive the manager.
+    // Neither is owned; the language setting must outlive the manager. The manager becomes
+    // the program's (GetInstance) until it is destroyed.
     CGuiManager(CGraphics* pGraphics, const CLanguageSetting& language);
+    // Closes every widget, deletes the types, then the widgets.
     ~CGuiManager() override;
+    CGuiManager(const CGuiManager&) = delete;
+    CGuiManager& operator=(const CGuiManager&) = delete;
+
+    // The per-frame step with the frame's input events; handled events leave the queue.
+    virtual void Update(CMouse* pMouse, CKeyboard* pKeyboard, CList<CInputEvent>& events);
+    // A whole Update for one key event.
+    virtual void InjectKey(CMouse* pMouse, CKeyboard* pKeyboard, CKey key);
+    // Registers a widget at the front of the list; the manager owns it from then on.
+    virtual void AddObject(CGuiElement* pElement);
+    virtual void AttachObject(CGuiElement* pElement);
+    // The largest priority of the registered widgets, closed ones included; -1 for none.
+    virtual float GetHighestPriority() const;
+    virtual CString GetCopyBuffer() const;
+    // Deletes every widget (inside Update: when that Update ends) and drops the focus.
+    virtual void DestroyAll();
+    // The old focus loses it, the widget gains it.
+    virtual void SetFocus(CGuiElement* pElement);
+    // A registered widget to the front (first to get key events) or the back of the list.
+    virtual void BringToFront(CGuiElement* pElement);
+    void SendToBack(CGuiElement* pElement);
+    // The focus rules for one event: a left press elsewhere drops the focus, Tab moves it.
+    virtual void HandleFocusEvent(CInputEvent& event);
+    virtual std::int32_t GetInvalidIndex() const;
+
+    // Close on every widget; the next Update deletes them.
+    void CloseAll();
+    bool HasObject(const CGuiElement* pElement) const;
+    // The focus to the first shown widget that can take it and does not have it; whether it
+    // moved.
+    bool FocusNext();
+    // The text every edit control copies into and pastes from.
+    CString& CopyBuffer() { return _sCopyBuffer; }
+    CGuiElement* GetFocus() const { return _pFocus; }
+    CGuiElement* GetHovered() const { return _pHovered; }
+    // Set by a widget's SetMouseOver during the pick.
+    void SetHovered(CGuiElement* pElement) { _pHovered = pElement; }
+    // No hovered widget if it was this one.
+    void ForgetHovered(const CGuiElement* pElement);
+    // The keyboard of the latest Update or InjectKey; null before.
+    CKeyboard* GetKeyboard() const { return _pKeyboard; }
+    const CList<CGuiElement*>& GetObjects() const { return _Objects; }
+
+    // The manager alive, or null.
+    static CGuiManager* GetInstance();
 
     // The manager writes nothing.
     void Write(CPersistentWriter& writer) const override;
@@ -51,8 +112,26 @@ public:
     const CString& GetFileName() const { return _sFileName; }
 
 private:
+    // Deletes one widget with the pick records that name it.
+    void DeleteWidget(CGuiElement* pElement);
+    void ForgetPickRecords(CGuiElement* pElement);
+    // Hands one event down the object list (key events) or the pick list.
+    void DispatchKey(CInputEvent& event, CMouse* pMouse);
+    void DispatchMouse(CInputEvent& event, CMouse* pMouse, CList<SPickRecord*>* pPicks);
+    void TickWidgets(CMouse* pMouse);
+    void GrantFocusRequest();
+
     CGraphics* _pGraphics;              // not owned; may be null
     const CLanguageSetting& _Language;  // the GUI settings' language
     CGuiTypeMap _Types;                 // owned types
     CString _sFileName;                 // the file being read
+    CList<CGuiElement*> _Objects;       // owned widgets; new ones at the front
+    CString _sCopyBuffer;               // shared by the edit controls
+    CGuiElement* _pHovered;             // under the mouse this frame
+    bool _bObjectsCleared;              // DestroyAll ran in this Update: walks stop
+    CGuiElement* _pFocus;               // the keyboard focus, or null
+    CKeyboard* _pKeyboard;              // not owned
+    CList<CInputEvent> _Injected;       // InjectKey's one-event queue
+    std::int32_t _iUpdateDepth;         // Update runs (InjectKey may nest one)
+    std::vector<CGuiElement*> _apDestroyed;   // DestroyAll's widgets, deleted when Update ends
 };

@@ -1,0 +1,198 @@
+// The GUI harness: the program's input path without a display, for the widget and screen
+// tests. SDL events are built in memory, translated into window messages and handed to the
+// application's window procedure, whose mouse and keyboard are the platform's window
+// devices (over a fake cursor and the key-state table, which is also the held-key query, so
+// Shift and Ctrl are real). The current screen queues what it gets; each frame runs the GUI
+// manager's Update, then the screen pass, so the next pick sees what was drawn. No video is
+// started: the graphics object stands on the null render system, with one render view over
+// the screen. Clocks run on one manual tick source; sounds are recorded.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL_keycode.h>
+
+#include "foundation/languagesetting.h"
+#include "foundation/list.h"
+#include "foundation/memorylogtarget.h"
+#include "gui/enginebutton.h"
+#include "gui/guimanager.h"
+#include "platform/cursorhost.h"
+#include "platform/keystatetable.h"
+#include "platform/windowmessagetranslator.h"
+#include "render/graphics.h"
+#include "shell/application.h"
+#include "shell/idler.h"
+#include "shell/inputevent.h"
+#include "shell/manualticksource.h"
+#include "shell/nullsoundsystem.h"
+#include "shell/systemsettings.h"
+
+class CGroupObject;
+
+namespace guiharness
+{
+// The cursor the harness moves.
+class CFakeCursorHost : public CCursorHost
+{
+public:
+    CIntPair GetCursorPosition(void*) override { return _Position; }
+    void* LoadCursorFile(const CString&) override { return &_iCursor; }
+    void* GetArrowCursor() override { return &_iCursor; }
+    void ShowCursor(void*) override {}
+
+    CIntPair _Position;
+    int _iCursor = 0;
+};
+
+// Remembers every sound started.
+class CRecordingSoundSystem : public CNullSoundSystem
+{
+public:
+    void StartSound(std::int32_t iId, std::int32_t iLoop, std::int32_t iVolumeScale, std::int32_t iUnused) override;
+
+    std::vector<std::int32_t> _aiStarted;
+};
+
+// The screen: queues every event the window procedure hands it; each frame the mouse poll,
+// the manager's Update with the queue, the screen pass and the keyboard poll.
+class CTestScreen : public CIdler
+{
+public:
+    explicit CTestScreen(CGuiManager& manager) : _Manager(manager) {}
+    void Update() override;
+    void Attach(CMouse* pMouse, CKeyboard* pKeyboard) override;
+    void Init() override {}
+    void Exit() override {}
+    void HandleInput(CInputEvent& event) override;
+
+    CMouse* _pMouse = nullptr;
+    CKeyboard* _pKeyboard = nullptr;
+    CList<CInputEvent> _Queue;                  // this frame's events
+    std::vector<CInputEvent> _aReceived;        // every event ever queued
+    std::vector<CInputEvent> _aUnhandled;       // what the last Update left in the queue
+
+private:
+    CGuiManager& _Manager;
+};
+
+// A button shown as a group object of the screen tree, picked over its rectangle; it
+// records every state it shows.
+class CTestButton : public CEngineButton
+{
+public:
+    // Registered with the manager, shown at once.
+    static CTestButton* Create(CGuiManager& manager, std::int16_t iX, std::int16_t iY, std::int16_t iWidth,
+                               std::int16_t iHeight);
+
+    void Show() override;
+    void Hide() override;
+    void Close() override;
+    void UpdateVisual(CMouse* pMouse) override;
+    CPoint16 GetPosition() const override;
+    CPoint16 GetSize() const override;
+    using CGuiClickable::GetSize;
+    void SetShortcutKey(const CKey& key) { SetShortcut(key); }
+
+    std::vector<std::uint32_t> _aiShown;        // the state of every UpdateVisual
+
+protected:
+    CTestButton(CGuiManager& manager, std::int16_t iX, std::int16_t iY, std::int16_t iWidth, std::int16_t iHeight);
+    ~CTestButton() override;
+
+private:
+    CGroupObject* _pGroup;                      // owned; under the screen root
+    CPoint16 _Position;
+    CPoint16 _Size;
+};
+
+// A widget that takes the focus on a left click over it and keeps every key event it gets
+// while it has the focus, marking it handled.
+class CTestKeyReceiver : public CTestButton
+{
+public:
+    static CTestKeyReceiver* Create(CGuiManager& manager, std::int16_t iX, std::int16_t iY, std::int16_t iWidth,
+                                    std::int16_t iHeight);
+    void HandleInput(CInputEvent& event, CMouse* pMouse) override;
+    bool CanTakeFocus() const override { return true; }
+    void OnGainFocus() override { _bFocused = true; }
+    void OnLoseFocus() override { _bFocused = false; }
+
+    std::vector<CKey> _aKeys;                   // what it took
+    std::string _sText;                         // the characters among them, code page 1252
+    bool _bFocused = false;
+
+private:
+    using CTestButton::CTestButton;
+};
+
+class CGuiHarness
+{
+public:
+    enum
+    {
+        _MOD_SHIFT_ = 1,
+        _MOD_CTRL_ = 2
+    };
+
+    // 1024 by 768; the factory, the log, the texts, the application with its screen, the
+    // graphics object and the manager.
+    CGuiHarness();
+    ~CGuiHarness();
+    CGuiHarness(const CGuiHarness&) = delete;
+    CGuiHarness& operator=(const CGuiHarness&) = delete;
+
+    CGuiManager& Manager() { return *_pManager; }
+    CGraphics& Graphics() { return *_pGraphics; }
+    CApplication& Application() { return *_pApplication; }
+    CTestScreen& Screen() { return *_pScreen; }
+    CMemoryLogTarget& Log() { return *_pLog; }
+    CRecordingSoundSystem& Sounds() { return *_pSounds; }
+    CMouse* Mouse() { return _pApplication->GetMouse(); }
+    CKeyboard* Keyboard() { return _pApplication->GetKeyboard(); }
+
+    // Interface description text read as one file, then the types resolved.
+    void ReadGui(const std::string& sText, const char* pFileName = "interface\\test.gui");
+
+    // Frames of the screen; Advance moves the clock first, then runs one frame.
+    void Frame(int iFrames = 1);
+    void Advance(double fSeconds);
+    // The cursor to a point; two frames, so that the pick has seen it drawn there.
+    void MoveTo(int iX, int iY);
+    // At the element's centre (its position plus half its size).
+    void Click(const CGuiElement& element);
+    void RightClick(const CGuiElement& element);
+    void DoubleClick(const CGuiElement& element);
+    // Left button alone, where the cursor stands; a frame after each.
+    void Press();
+    void Release();
+    // Notches of the wheel, away from the user positive; one frame.
+    void Wheel(int iNotches);
+    // One key with modifiers held around it (down, up), then a frame.
+    void Key(SDL_Keycode iKey, int iModifiers = 0);
+    // UTF-8 text as the host types it: Backspace, Tab and Enter as keys, the rest as text
+    // input; then a frame.
+    void Type(const std::string& sUtf8);
+
+    // Every window message of one SDL event to the window procedure.
+    void Send(const SDL_Event& event);
+
+private:
+    void MoveToCentre(const CGuiElement& element);
+    void Button(std::uint8_t iButton, bool bDown, std::uint8_t iClicks = 1);
+
+    CKeyStateTable _Keys;
+    CFakeCursorHost _Cursor;
+    CManualTickSource _Ticks;
+    CWindowMessageTranslator _Translator{_Keys};
+    CMemoryLogTarget* _pLog = nullptr;          // owned by the log
+    CRecordingSoundSystem* _pSounds = nullptr;  // owned by the sound holder
+    CSystemSettings _Settings;
+    CApplication* _pApplication = nullptr;
+    CTestScreen* _pScreen = nullptr;            // owned by the application
+    CGraphics* _pGraphics = nullptr;
+    CGuiManager* _pManager = nullptr;
+};
+}
