@@ -184,6 +184,8 @@ void CTestKeyReceiver::HandleInput(CInputEvent& event, CMouse*)
     if (!_bFocused)
         return;
     _aKeys.push_back(event.GetKey());
+    const CHeldKeyQuery* pHeld = CKey::GetHeldKeyQuery();
+    _aiHeld.push_back(pHeld == nullptr ? 0 : (pHeld->IsKeyHeld(0x10) ? 1 : 0) | (pHeld->IsKeyHeld(0x11) ? 2 : 0));
     if (event.GetKey().IsCharacter())
         _sText += static_cast<char>(event.GetKey().GetCode());
     event.SetHandled();
@@ -333,6 +335,8 @@ void CGuiHarness::Key(SDL_Keycode iKey, int iModifiers)
     if ((iModifiers & _MOD_CTRL_) != 0)
         Send(KeyEvent(SDL_KEYDOWN, SDLK_LCTRL));
     Send(KeyEvent(SDL_KEYDOWN, iKey));
+    // The frame that hands the key on runs with the modifiers still held.
+    Frame(1);
     Send(KeyEvent(SDL_KEYUP, iKey));
     if ((iModifiers & _MOD_CTRL_) != 0)
         Send(KeyEvent(SDL_KEYUP, SDLK_LCTRL));

@@ -121,6 +121,7 @@ public:
     void OnLoseFocus() override { _bFocused = false; }
 
     std::vector<CKey> _aKeys;                   // what it took
+    std::vector<int> _aiHeld;                   // per key: 1 Shift, 2 Ctrl held as it came
     std::string _sText;                         // the characters among them, code page 1252
     bool _bFocused = false;
 
@@ -170,7 +171,8 @@ public:
     void Release();
     // Notches of the wheel, away from the user positive; one frame.
     void Wheel(int iNotches);
-    // One key with modifiers held around it (down, up), then a frame.
+    // One key with modifiers held around it: the key down, a frame, the key up and the
+    // modifiers' releases, a frame.
     void Key(SDL_Keycode iKey, int iModifiers = 0);
     // UTF-8 text as the host types it: Backspace, Tab and Enter as keys, the rest as text
     // input; then a frame.
