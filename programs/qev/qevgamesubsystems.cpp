@@ -30,7 +30,7 @@
 #include "foundation/textrequest.h"
 #include "gamestate/gamehistoryworld.h"
 #include "gamestate/gamestate.h"
-#include "gui/guimanager.h"
+#include "gui/qevguimanager.h"
 #include "shell/qevsettings.h"
 #include "gamestate/messagetypedatabase.h"
 #include "history/historydatabase.h"
@@ -201,7 +201,7 @@ CQevGameSubsystems::~CQevGameSubsystems()
 void CQevGameSubsystems::CreateGuiManager(CLanguageSetting& guiSettings)
 {
     if (_pGuiManager == nullptr)
-        _pGuiManager = new CGuiManager(g_pGraphics, guiSettings);
+        _pGuiManager = new CQevGuiManager(g_pGraphics, guiSettings);
 }
 
 void CQevGameSubsystems::ReadGuiFile(CPersistentReader& reader, const CString& sPath)

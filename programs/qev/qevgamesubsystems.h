@@ -4,7 +4,7 @@
 // history (and its reload), the events, the game state at its start date and its reset, the
 // native types and the bookmarks, and the graphics object over the render system that the
 // program installs (none is installed in headless runs, which then have no graphics object),
-// and the GUI manager with the element types of the interface files (made also without a
+// and the game's GUI manager with the element types of the interface files (made also without a
 // graphics object). The interface description files (*.gfx) go into the graphics object when
 // there is one. The flags and the front end stay the null steps of CNullQevSubsystems.
 // Release tears the filled ones down in the application's order, the graphics object last.
@@ -12,7 +12,7 @@
 
 #include "qevsubsystems.h"
 
-class CGuiManager;
+class CQevGuiManager;
 class CRenderSystem;
 
 class CQevGameSubsystems : public CNullQevSubsystems
@@ -53,8 +53,8 @@ public:
     void Release() override;
 
     // Null until CreateGuiManager.
-    CGuiManager* GetGuiManager() const { return _pGuiManager; }
+    CQevGuiManager* GetGuiManager() const { return _pGuiManager; }
 
 private:
-    CGuiManager* _pGuiManager = nullptr;    // owned
+    CQevGuiManager* _pGuiManager = nullptr; // owned
 };

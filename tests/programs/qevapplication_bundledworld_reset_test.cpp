@@ -19,7 +19,7 @@
 #include "foundation/textdatabase.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/personids.h"
-#include "gui/guimanager.h"
+#include "gui/qevguimanager.h"
 #include "headlesssystemfactory.h"
 #include "history/historydatabase.h"
 #include "province/province.h"
