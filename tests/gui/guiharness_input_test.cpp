@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/guidelegate.h"
 #include "guiharness.h"
 #include "shell/mouse.h"
 
@@ -84,4 +85,45 @@ TEST(GuiHarnessTest, TheWheelAndAPressOnEmptyScreenComeBackToTheScreen)
     harness.Release();
     harness.MoveTo(30, 30);
     EXPECT_EQ(pButton->GetState(), 2u);
+}
+
+TEST(GuiHarnessTest, AButtonFromAFixtureTypeClicksOnceForEachMessageOfItsShortcutKey)
+{
+    CGuiHarness harness;
+    ASSERT_TRUE(harness.ReadGuiFile("fixtures/harness.gui"));
+    EXPECT_NE(harness.Manager().FindType("test_text"), nullptr);
+    EXPECT_EQ(CTestButton::Create(harness.Manager(), "no_such_type"), nullptr);
+    // A type of another kind makes no button.
+    EXPECT_EQ(CTestButton::Create(harness.Manager(), "test_text"), nullptr);
+    CTestButton* pButton = CTestButton::Create(harness.Manager(), "test_button");
+    CTestButton* pPlain = CTestButton::Create(harness.Manager(), "TEST_PLAIN");
+    ASSERT_NE(pButton, nullptr);
+    ASSERT_NE(pPlain, nullptr);
+    EXPECT_EQ(pButton->GetTypeName(), CString("test_button"));
+    EXPECT_EQ(pButton->GetShortcut(), CKey(0x1B, 0x102));
+    int iClicks = 0;
+    class CCounter : public CGuiDelegate
+    {
+    public:
+        explicit CCounter(int& iClicks) : _iClicks(iClicks) {}
+        void OnClick() override { ++_iClicks; }
+        void OnRadioClick() override {}
+        void OnPress() override {}
+        void OnRelease() override {}
+        void OnFrameChange() override {}
+
+    private:
+        int& _iClicks;
+    } counter(iClicks);
+    pButton->AddListener(&counter);
+    pPlain->AddListener(&counter);
+
+    // Escape reaches the screen as its key down and its character: two clicks; the button
+    // without a shortcut hears neither.
+    harness.Key(SDLK_ESCAPE);
+    EXPECT_EQ(iClicks, 2);
+    harness.Click(*pButton);
+    EXPECT_EQ(iClicks, 3);
+    harness.Click(*pPlain);
+    EXPECT_EQ(iClicks, 4);
 }

@@ -1,6 +1,8 @@
 #include "guiharness.h"
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "foundation/bytebuffer.h"
 #include "foundation/logtarget.h"
@@ -9,6 +11,7 @@
 #include "foundation/textdatabase.h"
 #include "foundation/textform.h"
 #include "foundation/textlexer.h"
+#include "gui/buttontype.h"
 #include "platform/windowkeyboard.h"
 #include "platform/windowmouse.h"
 #include "render/groupobject.h"
@@ -18,6 +21,7 @@
 #include "render/rendersystem.h"
 #include "render/vector3.h"
 #include "shell/graphicssettings.h"
+#include "shell/keyboard.h"
 #include "shell/mouse.h"
 #include "shell/nullsystemfactory.h"
 #include "shell/soundsystem.h"
@@ -99,8 +103,8 @@ void CTestScreen::Update()
 }
 
 CTestButton::CTestButton(CGuiManager& manager, std::int16_t iX, std::int16_t iY, std::int16_t iWidth,
-                         std::int16_t iHeight)
-    : CEngineButton(nullptr, &manager),
+                         std::int16_t iHeight, CGuiType* pType)
+    : CEngineButton(pType, &manager),
       _pGroup(nullptr),
       _Position(static_cast<std::uint16_t>(iX), static_cast<std::uint16_t>(iY)),
       _Size(static_cast<std::uint16_t>(iWidth), static_cast<std::uint16_t>(iHeight))
@@ -131,6 +135,23 @@ CTestButton* CTestButton::Create(CGuiManager& manager, std::int16_t iX, std::int
                                  std::int16_t iHeight)
 {
     CTestButton* pButton = new CTestButton(manager, iX, iY, iWidth, iHeight);
+    manager.AddObject(pButton);
+    pButton->Show();
+    return pButton;
+}
+
+CTestButton* CTestButton::Create(CGuiManager& manager, const char* pTypeName)
+{
+    CButtonType* pType = dynamic_cast<CButtonType*>(manager.FindType(pTypeName));
+    if (pType == nullptr)
+        return nullptr;
+    const CPoint16& position = pType->GetPosition();
+    const CIntPair& size = pType->GetSize();
+    CTestButton* pButton = new CTestButton(manager, static_cast<std::int16_t>(position.x),
+                                           static_cast<std::int16_t>(position.y), static_cast<std::int16_t>(size.x),
+                                           static_cast<std::int16_t>(size.y), pType);
+    if (!pType->GetShortcut().IsEmpty() && manager.GetKeyboard() != nullptr)
+        pButton->SetShortcut(manager.GetKeyboard()->GetKeyFromName(pType->GetShortcut()));
     manager.AddObject(pButton);
     pButton->Show();
     return pButton;
@@ -219,6 +240,8 @@ CGuiHarness::CGuiHarness()
     // One pass of the loop makes the screen current.
     _pApplication->SetPassLimit(1);
     _pApplication->Run();
+    // The manager learns the keyboard in its first frame.
+    Frame(1);
 }
 
 CGuiHarness::~CGuiHarness()
@@ -241,6 +264,16 @@ void CGuiHarness::ReadGui(const std::string& sText, const char* pFileName)
     CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, CFile::_MODE_TEXT_)), CString(pFileName));
     _pManager->ReadFile(reader);
     _pManager->ResolveTypes();
+}
+
+bool CGuiHarness::ReadGuiFile(const char* pPath)
+{
+    std::ifstream stream(pPath, std::ios::binary);
+    if (!stream)
+        return false;
+    const std::string sText((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    ReadGui(sText, pPath);
+    return true;
 }
 
 void CGuiHarness::Frame(int iFrames)

@@ -86,6 +86,9 @@ public:
     // Registered with the manager, shown at once.
     static CTestButton* Create(CGuiManager& manager, std::int16_t iX, std::int16_t iY, std::int16_t iWidth,
                                std::int16_t iHeight);
+    // From a button type of the manager: its position, size and shortcut (by the key name,
+    // through the manager's keyboard); null for a name that names no button type.
+    static CTestButton* Create(CGuiManager& manager, const char* pTypeName);
 
     void Show() override;
     void Hide() override;
@@ -99,7 +102,8 @@ public:
     std::vector<std::uint32_t> _aiShown;        // the state of every UpdateVisual
 
 protected:
-    CTestButton(CGuiManager& manager, std::int16_t iX, std::int16_t iY, std::int16_t iWidth, std::int16_t iHeight);
+    CTestButton(CGuiManager& manager, std::int16_t iX, std::int16_t iY, std::int16_t iWidth, std::int16_t iHeight,
+                CGuiType* pType = nullptr);
     ~CTestButton() override;
 
 private:
@@ -156,6 +160,9 @@ public:
 
     // Interface description text read as one file, then the types resolved.
     void ReadGui(const std::string& sText, const char* pFileName = "interface\\test.gui");
+    // A fixture file beside the tests (the tests run in their folder), then the types
+    // resolved; false when it cannot be read.
+    bool ReadGuiFile(const char* pPath);
 
     // Frames of the screen; Advance moves the clock first, then runs one frame.
     void Frame(int iFrames = 1);
