@@ -42,6 +42,9 @@ struct STextCell
 // Left-handed, x from left to right and y from bottom to top over the volume.
 CMatrix4 TextOrthoOffCenter(float fLeft, float fRight, float fBottom, float fTop, float fNear, float fFar);
 STextCell TextCell(const CBitmapGlyph& glyph, std::int32_t iTextureWidth, std::int32_t iTextureHeight);
+// The text without leading and trailing blanks, tabs and line feeds; empty when it has
+// nothing else.
+CString TrimText(const CString& sText);
 // The characters an escape at i takes after it: 1 for a colour code, 3 for a tag, fewer
 // when the text ends first; 0 for any other character.
 std::size_t TextEscapeLength(const CString& sText, std::size_t i);

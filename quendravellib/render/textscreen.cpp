@@ -41,6 +41,18 @@ STextCell TextCell(const CBitmapGlyph& glyph, std::int32_t iTextureWidth, std::i
     return cell;
 }
 
+CString TrimText(const CString& sText)
+{
+    const CString sTrimmed = sText.Trim();
+    for (std::size_t i = 0; i < sTrimmed.Length(); ++i)
+    {
+        const char c = sTrimmed.GetAt(i);
+        if (c != ' ' && c != '\t' && c != '\n')
+            return sTrimmed;
+    }
+    return CString();
+}
+
 std::size_t TextEscapeLength(const CString& sText, std::size_t i)
 {
     const std::size_t iLeft = sText.Length() - i - 1;
@@ -66,8 +78,8 @@ void CBitmapFontType::DrawScreenText(const CString& sText, std::int32_t iAlignme
                                      CIntPair& referenceArea)
 {
     referenceArea = CIntPair(_ScreenWidth, _ScreenHeight);
-    const CString sTrimmed = sText.Trim();
-    if (sTrimmed.IsEmpty() || sTrimmed.IsBlank() || _pGraphics == nullptr || _pGraphics->GetDevice() == nullptr)
+    const CString sTrimmed = TrimText(sText);
+    if (sTrimmed.IsEmpty() || _pGraphics == nullptr || _pGraphics->GetDevice() == nullptr)
         return;
     CRenderDevice& device = *_pGraphics->GetDevice();
     const CMatrix4 savedWorld = device.GetTransform(_TS_WORLD_);

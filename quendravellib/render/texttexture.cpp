@@ -53,7 +53,7 @@ CDeviceTexture* CBitmapFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPai
                                                    const CIntPair& border, std::int32_t iAlignment, bool bFixedSize,
                                                    std::int32_t, bool)
 {
-    const CString sTrimmed = sText.Trim();
+    const CString sTrimmed = TrimText(sText);
     CRenderDevice* pDevice = _pGraphics != nullptr ? _pGraphics->GetDevice() : nullptr;
     if ((sTrimmed.IsEmpty() && pBackground == nullptr) || pDevice == nullptr)
     {
