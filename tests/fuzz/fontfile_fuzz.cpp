@@ -11,6 +11,7 @@
 #include "render/bitmapfonttype.h"
 #include "render/devicetexture.h"
 #include "render/graphics.h"
+#include "render/nullrenderdevice.h"
 #include "render/rendersystem.h"
 #include "render/vector3.h"
 #include "shell/graphicssettings.h"
@@ -48,6 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t iSi
         CBitmapFontType::ClearColorCodes();
         return pFont;
     }();
+
+    // The device's recording would grow over the whole run.
+    static_cast<CNullRenderDevice*>(graphics.GetDevice())->ClearCalls();
 
     // The reader.
     {
