@@ -37,20 +37,18 @@ void CBitmapFontType::DrawText3D(const CString& sText, std::int32_t iAlignment, 
 
     // The wrapping only decides the width the label is centred by.
     const std::size_t iLength = sText.Length();
-    std::string sLaid;
-    sLaid.reserve(iLength + iLength / 2 + 1);
-    std::string sWord;
-    std::int32_t iLine = 0;
-    std::int32_t iWord = 0;
+    STextLayout layout(iLength);
+    std::int32_t& iLine = layout.iLine;
+    std::int32_t& iWord = layout.iWord;
     std::int32_t iWidest = 0;
     for (std::size_t i = 0; i < iLength; ++i)
     {
         const unsigned char c = static_cast<unsigned char>(sText.GetAt(i));
-        sWord.push_back(static_cast<char>(c));
+        layout.sWord.push_back(static_cast<char>(c));
         if (c == _COLOR_ESCAPE_)
         {
             if (TextEscapeLength(sText, i) == 1)
-                sWord.push_back(sText.GetAt(++i));
+                layout.sWord.push_back(sText.GetAt(++i));
             continue;
         }
         if (const CBitmapGlyph* pGlyph = _Glyphs.GetGlyph(c))
@@ -61,26 +59,19 @@ void CBitmapFontType::DrawText3D(const CString& sText, std::int32_t iAlignment, 
             if (pGlyph->height == 0)
             {
                 if (iLine > iMax)
-                {
-                    sLaid.push_back('\n');
-                    iLine = iWord;
-                }
-                sLaid += sWord;
-                sWord.clear();
-                iWord = 0;
+                    layout.BreakBeforeWord();
+                layout.TakeWord();
                 iWidest = std::max(iWidest, iLine);
             }
         }
         else if (c == '\n' || c == '\r')
         {
             iWidest = std::max(iWidest, iLine);
-            sLaid += sWord;
-            sWord.clear();
-            iWord = 0;
+            layout.TakeWord();
             iLine = 0;
         }
     }
-    sLaid += sWord;
+    layout.TakeWord();
     iWidest = std::max(iWidest, iLine);
 
     CDeviceTexture* pFontTexture = _pGraphics->GetTextureHandler().GetTexture(_TextureId);
@@ -113,18 +104,14 @@ void CBitmapFontType::DrawText3D(const CString& sText, std::int32_t iAlignment, 
                                sizeof(STextVertex));
         iGlyphs = 0;
     };
-    const CString sLaidText(sLaid);
+    const CString sLaidText(layout.sLaid);
     for (std::size_t i = 0; i < sLaidText.Length(); ++i)
     {
         const unsigned char c = static_cast<unsigned char>(sLaidText.GetAt(i));
         if (c == _COLOR_ESCAPE_)
         {
-            if (TextEscapeLength(sLaidText, i) == 1)
-            {
-                if (const CColor* pColor = FindColorCode(sLaidText.GetAt(i + 1)))
-                    iColor = WithAlpha(pColor->ToARGB());
-                ++i;
-            }
+            if (const CColor* pColor = TakeColorCode(sLaidText, i))
+                iColor = WithAlpha(pColor->ToARGB());
             continue;
         }
         const CBitmapGlyph* pGlyph = _Glyphs.GetGlyph(c);
@@ -170,16 +157,14 @@ std::int32_t CBitmapFontType::BuildLabelVertices(float* pOut, const CString& sTe
         return 0;
     // No markup here: every character is a glyph or nothing.
     const std::size_t iLength = sText.Length();
-    std::string sLaid;
-    sLaid.reserve(iLength + _MAX_LINES_ + 1);
-    std::string sWord;
-    std::vector<std::int32_t> aiLines;
-    std::int32_t iLine = 0;
-    std::int32_t iWord = 0;
+    STextLayout layout(iLength);
+    std::int32_t& iLine = layout.iLine;
+    std::int32_t& iWord = layout.iWord;
+    std::vector<std::int32_t>& aiLines = layout.aiLines;
     for (std::size_t i = 0; i < iLength && aiLines.size() < _MAX_LINES_; ++i)
     {
         const unsigned char c = static_cast<unsigned char>(sText.GetAt(i));
-        sWord.push_back(static_cast<char>(c));
+        layout.sWord.push_back(static_cast<char>(c));
         if (const CBitmapGlyph* pGlyph = _Glyphs.GetGlyph(c))
         {
             const std::int32_t iAdvance = Advance(sText, i);
@@ -188,26 +173,18 @@ std::int32_t CBitmapFontType::BuildLabelVertices(float* pOut, const CString& sTe
             if (pGlyph->height == 0)
             {
                 if (iLine > 320)
-                {
-                    sLaid.push_back('\n');
-                    aiLines.push_back(iLine - iWord);
-                    iLine = iWord;
-                }
-                sLaid += sWord;
-                sWord.clear();
-                iWord = 0;
+                    layout.BreakBeforeWord();
+                layout.TakeWord();
             }
         }
         else if (c == '\n' || c == '\r')
         {
-            sLaid += sWord;
-            sWord.clear();
+            layout.TakeWord();
             aiLines.push_back(iLine);
-            iWord = 0;
             iLine = 0;
         }
     }
-    sLaid += sWord;
+    layout.TakeWord();
     aiLines.push_back(iLine);
 
     const std::int32_t iLineHeight = _Glyphs.GetLineHeight();
@@ -216,7 +193,7 @@ std::int32_t CBitmapFontType::BuildLabelVertices(float* pOut, const CString& sTe
     const float k = WORLD_PER_PIXEL * fScale;
     std::int32_t iCount = 0;
     std::size_t iEntry = 0;
-    const CString sLaidText(sLaid);
+    const CString sLaidText(layout.sLaid);
     for (std::size_t i = 0; i < sLaidText.Length(); ++i)
     {
         const unsigned char c = static_cast<unsigned char>(sLaidText.GetAt(i));

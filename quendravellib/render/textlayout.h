@@ -4,11 +4,42 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "foundation/string.h"
 #include "render/matrix4.h"
 
 struct CBitmapGlyph;
+class CColor;
+
+// The working state of a layout pass: the laid-out text, the pending word, the widths of
+// the current line and of the pending word, and the line widths found so far.
+struct STextLayout
+{
+    std::string sLaid;
+    std::string sWord;
+    std::vector<std::int32_t> aiLines;
+    std::int32_t iLine = 0;
+    std::int32_t iWord = 0;
+
+    explicit STextLayout(std::size_t iLength) { sLaid.reserve(iLength + iLength / 2 + 64); }
+    // The pending word into the laid-out text, and a new word begun.
+    void TakeWord()
+    {
+        sLaid += sWord;
+        sWord.clear();
+        iWord = 0;
+    }
+    // A line break before the pending word: the line so far ends without it, the word opens
+    // the next one.
+    void BreakBeforeWord()
+    {
+        sLaid.push_back('\n');
+        aiLines.push_back(iLine - iWord);
+        iLine = iWord;
+    }
+};
 
 // Position, packed ARGB colour, texture coordinates: 24 bytes.
 struct STextVertex
@@ -48,3 +79,12 @@ CString TrimText(const CString& sText);
 // The characters an escape at i takes after it: 1 for a colour code, 3 for a tag, fewer
 // when the text ends first; 0 for any other character.
 std::size_t TextEscapeLength(const CString& sText, std::size_t i);
+// At an escape of the text routines that know tags and the currency: the characters the
+// escape takes go to the pending word and the width it takes to the line; true when the
+// character at i was one (i then at its last character).
+bool TakeLayoutEscape(const CString& sText, std::size_t& i, STextLayout& layout);
+// At a colour escape: the code's colour (null when the code is unknown or missing), i past
+// the code.
+const CColor* TakeColorCode(const CString& sText, std::size_t& i);
+// At a tag escape: its up to three characters and a zero into aTag, i past them.
+void TakeTag(const CString& sText, std::size_t& i, char (&aTag)[4]);

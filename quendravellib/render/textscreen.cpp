@@ -64,6 +64,41 @@ std::size_t TextEscapeLength(const CString& sText, std::size_t i)
     return 0;
 }
 
+bool TakeLayoutEscape(const CString& sText, std::size_t& i, STextLayout& layout)
+{
+    const unsigned char c = static_cast<unsigned char>(sText.GetAt(i));
+    if (c == CBitmapFontType::_COLOR_ESCAPE_ || c == CBitmapFontType::_TAG_ESCAPE_)
+    {
+        const std::size_t iSkip = TextEscapeLength(sText, i);
+        layout.sWord.append(sText.CStr() + i + 1, iSkip);
+        i += iSkip;
+        if (c == CBitmapFontType::_TAG_ESCAPE_)
+            layout.iLine += 24;
+        return true;
+    }
+    if (c == CBitmapFontType::_CURRENCY_ESCAPE_)
+    {
+        layout.iLine += 16;
+        return true;
+    }
+    return false;
+}
+
+const CColor* TakeColorCode(const CString& sText, std::size_t& i)
+{
+    if (TextEscapeLength(sText, i) != 1)
+        return nullptr;
+    return CBitmapFontType::FindColorCode(sText.GetAt(++i));
+}
+
+void TakeTag(const CString& sText, std::size_t& i, char (&aTag)[4])
+{
+    const std::size_t iSkip = TextEscapeLength(sText, i);
+    for (std::size_t j = 0; j < 4; ++j)
+        aTag[j] = j < iSkip ? sText.GetAt(i + 1 + j) : '\0';
+    i += iSkip;
+}
+
 void CBitmapFontType::DrawBatch(CRenderDevice& device, const void* pVertices, std::size_t iGlyphs)
 {
     if (iGlyphs == 0)
@@ -101,32 +136,17 @@ void CBitmapFontType::DrawScreenText(const CString& sText, std::int32_t iAlignme
 
     // Layout: the text with line feeds where it wraps, and the width of every line.
     const std::size_t iLength = sTrimmed.Length();
-    std::string sLaid;
-    sLaid.reserve(iLength + 61);
-    std::string sWord;
-    std::vector<std::int32_t> aiLines;
-    aiLines.reserve(_MAX_LINES_ + 1);
-    std::int32_t iLine = 0;
-    std::int32_t iWord = 0;
+    STextLayout layout(iLength);
+    std::int32_t& iLine = layout.iLine;
+    std::int32_t& iWord = layout.iWord;
+    std::vector<std::int32_t>& aiLines = layout.aiLines;
     std::int32_t iWidest = 0;
     for (std::size_t i = 0; i < iLength && aiLines.size() < _MAX_LINES_; ++i)
     {
         const unsigned char c = static_cast<unsigned char>(sTrimmed.GetAt(i));
-        sWord.push_back(static_cast<char>(c));
-        if (c == _COLOR_ESCAPE_ || c == _TAG_ESCAPE_)
-        {
-            const std::size_t iSkip = TextEscapeLength(sTrimmed, i);
-            sWord.append(sTrimmed.CStr() + i + 1, iSkip);
-            i += iSkip;
-            if (c == _TAG_ESCAPE_)
-                iLine += 24;
+        layout.sWord.push_back(static_cast<char>(c));
+        if (TakeLayoutEscape(sTrimmed, i, layout))
             continue;
-        }
-        if (c == _CURRENCY_ESCAPE_)
-        {
-            iLine += 16;
-            continue;
-        }
         if (const CBitmapGlyph* pGlyph = _Glyphs.GetGlyph(c))
         {
             const std::int32_t iAdvance = Advance(sTrimmed, i);
@@ -135,51 +155,36 @@ void CBitmapFontType::DrawScreenText(const CString& sText, std::int32_t iAlignme
             if (pGlyph->height == 0)
             {
                 if (iLine + bx2 >= iMax)
-                {
-                    sLaid.push_back('\n');
-                    aiLines.push_back(iLine - iWord);
-                    iLine = iWord;
-                }
-                sLaid += sWord;
-                sWord.clear();
-                iWord = 0;
+                    layout.BreakBeforeWord();
+                layout.TakeWord();
                 iWidest = std::max(iWidest, iLine);
             }
             else if (iLine + bx2 >= iMax && iWord > 50)
             {
-                sLaid.push_back('\n');
-                sLaid += sWord;
-                sWord.clear();
-                aiLines.push_back(iLine - iWord);
-                iLine = iWord;
-                iWord = 0;
+                layout.BreakBeforeWord();
+                layout.TakeWord();
                 iWidest = iMax - bx2;
             }
         }
         else if (c == '\n' || c == '\r')
         {
             iWidest = std::max(iWidest, iLine);
-            sLaid += sWord;
-            sWord.clear();
+            layout.TakeWord();
             aiLines.push_back(iLine);
-            iWord = 0;
             iLine = 0;
         }
     }
     if (iWord > iMax)
     {
-        sLaid += sWord;
         iLine = iWord;
-    }
-    else if (iLine + bx2 > iMax)
-    {
-        sLaid.push_back('\n');
-        sLaid += sWord;
-        aiLines.push_back(iLine - iWord);
-        iLine = iWord;
+        layout.TakeWord();
     }
     else
-        sLaid += sWord;
+    {
+        if (iLine + bx2 > iMax)
+            layout.BreakBeforeWord();
+        layout.TakeWord();
+    }
     iWidest = std::max(iWidest, iLine);
     aiLines.push_back(iLine);
     const std::int32_t iLineHeight = _Glyphs.GetLineHeight();
@@ -248,30 +253,23 @@ void CBitmapFontType::DrawScreenText(const CString& sText, std::int32_t iAlignme
     std::uint32_t iColor = _PackedColor;
     std::size_t iBatch = 0;
     std::size_t k = 0;
-    const CString sLaidText(sLaid);
+    const CString sLaidText(layout.sLaid);
     for (std::size_t i = 0; i < sLaidText.Length(); ++i)
     {
         const unsigned char c = static_cast<unsigned char>(sLaidText.GetAt(i));
         if (c == _COLOR_ESCAPE_)
         {
-            if (TextEscapeLength(sLaidText, i) == 1)
-            {
-                if (const CColor* pColor = FindColorCode(sLaidText.GetAt(i + 1)))
-                    iColor = pColor->ToARGB();
-                ++i;
-            }
+            if (const CColor* pColor = TakeColorCode(sLaidText, i))
+                iColor = pColor->ToARGB();
             continue;
         }
         if (c == _TAG_ESCAPE_)
         {
-            const std::size_t iSkip = TextEscapeLength(sLaidText, i);
-            char aTag[4] = {};
-            for (std::size_t j = 0; j < iSkip; ++j)
-                aTag[j] = sLaidText.GetAt(i + 1 + j);
+            char aTag[4];
+            TakeTag(sLaidText, i, aTag);
             device.SetSamplerState(0, _SAMP_MINFILTER_, _TEXF_POINT_);
             DrawTagIcon(aTag, x, y);
             x += 24;
-            i += iSkip;
             continue;
         }
         if (c == _CURRENCY_ESCAPE_)

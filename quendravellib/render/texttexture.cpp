@@ -76,30 +76,16 @@ CDeviceTexture* CBitmapFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPai
 
     // Layout.
     const std::size_t iLength = sTrimmed.Length();
-    std::string sLaid;
-    sLaid.reserve(iLength + 2 * _MAX_LINES_ + 2);
-    std::string sWord;
-    std::vector<std::int32_t> aiLines;
-    std::int32_t iLine = 0;
-    std::int32_t iWord = 0;
+    STextLayout layout(iLength);
+    std::int32_t& iLine = layout.iLine;
+    std::int32_t& iWord = layout.iWord;
+    std::vector<std::int32_t>& aiLines = layout.aiLines;
     for (std::size_t i = 0; i < iLength && aiLines.size() < _MAX_LINES_; ++i)
     {
         const unsigned char c = static_cast<unsigned char>(sTrimmed.GetAt(i));
-        sWord.push_back(static_cast<char>(c));
-        if (c == _COLOR_ESCAPE_ || c == _TAG_ESCAPE_)
-        {
-            const std::size_t iSkip = TextEscapeLength(sTrimmed, i);
-            sWord.append(sTrimmed.CStr() + i + 1, iSkip);
-            i += iSkip;
-            if (c == _TAG_ESCAPE_)
-                iLine += 24;
+        layout.sWord.push_back(static_cast<char>(c));
+        if (TakeLayoutEscape(sTrimmed, i, layout))
             continue;
-        }
-        if (c == _CURRENCY_ESCAPE_)
-        {
-            iLine += 16;
-            continue;
-        }
         if (const CBitmapGlyph* pGlyph = _Glyphs.GetGlyph(c))
         {
             const std::int32_t iAdvance = Advance(sTrimmed, i);
@@ -108,44 +94,27 @@ CDeviceTexture* CBitmapFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPai
             if (pGlyph->height == 0)
             {
                 if (Reaches(iLine, true))
-                {
-                    sLaid.push_back('\n');
-                    aiLines.push_back(iLine - iWord);
-                    iLine = iWord;
-                }
-                sLaid += sWord;
-                sWord.clear();
-                iWord = 0;
+                    layout.BreakBeforeWord();
+                layout.TakeWord();
             }
         }
         else if (c == '\n' || c == '\r')
         {
             if (Reaches(iLine, false))
-            {
-                sLaid += sWord;
                 aiLines.push_back(iLine);
-            }
             else
             {
-                sLaid.push_back('\n');
-                sLaid += sWord;
-                aiLines.push_back(iLine - iWord);
+                // The word that overflows gets a line of its own, which the break ends.
+                layout.BreakBeforeWord();
                 aiLines.push_back(iWord);
             }
-            sWord.clear();
-            iWord = 0;
+            layout.TakeWord();
             iLine = 0;
         }
     }
     if (Reaches(iLine, true))
-    {
-        sLaid.push_back('\n');
-        sLaid += sWord;
-        aiLines.push_back(iLine - iWord);
-        iLine = iWord;
-    }
-    else
-        sLaid += sWord;
+        layout.BreakBeforeWord();
+    layout.TakeWord();
     aiLines.push_back(iLine);
     const std::int32_t iLineHeight = _Glyphs.GetLineHeight();
     const std::int32_t iTextWidth = *std::max_element(aiLines.begin(), aiLines.end());
@@ -256,31 +225,24 @@ CDeviceTexture* CBitmapFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPai
     if (bFixed && pBackground != nullptr)
         y = Ph - (H - iTextHeight) / 2;
 
-    const CString sLaidText(sLaid);
+    const CString sLaidText(layout.sLaid);
     std::size_t k = 0;
     for (std::size_t i = 0; i < sLaidText.Length(); ++i)
     {
         const unsigned char c = static_cast<unsigned char>(sLaidText.GetAt(i));
         if (c == _COLOR_ESCAPE_)
         {
-            if (TextEscapeLength(sLaidText, i) == 1)
-            {
-                if (const CColor* pColor = FindColorCode(sLaidText.GetAt(i + 1)))
-                    device.SetRenderState(_RS_TEXTUREFACTOR_, pColor->ToARGB());
-                ++i;
-            }
+            if (const CColor* pColor = TakeColorCode(sLaidText, i))
+                device.SetRenderState(_RS_TEXTUREFACTOR_, pColor->ToARGB());
             continue;
         }
         if (c == _TAG_ESCAPE_)
         {
-            const std::size_t iSkip = TextEscapeLength(sLaidText, i);
-            char aTag[4] = {};
-            for (std::size_t j = 0; j < iSkip; ++j)
-                aTag[j] = sLaidText.GetAt(i + 1 + j);
+            char aTag[4];
+            TakeTag(sLaidText, i, aTag);
             DrawTagIcon(aTag, x, y);
             device.SetTexture(0, pFontTexture);
             x += 24;
-            i += iSkip;
             continue;
         }
         if (c == _CURRENCY_ESCAPE_)
