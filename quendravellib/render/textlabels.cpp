@@ -122,11 +122,8 @@ void CBitmapFontType::DrawText3D(const CString& sText, std::int32_t iAlignment, 
             x += pGlyph->xAdvance;
             continue;
         }
-        const float fLeft = static_cast<float>(x + pGlyph->xOffset);
-        const float fRight = fLeft + static_cast<float>(pGlyph->width);
-        const float fTop = static_cast<float>(LABEL_TOP - pGlyph->yOffset);
-        const float fBottom = fTop - static_cast<float>(pGlyph->height);
-        const STextCell cell = TextCell(*pGlyph, _TextureWidth, _TextureHeight);
+        const auto [fLeft, fRight, fTop, fBottom, cell] =
+            TextQuad(*pGlyph, x, LABEL_TOP, 0.0f, _TextureWidth, _TextureHeight);
         const auto Put = [&](STextVertex& vertex, float px, float py, float u, float v) {
             const CVector3 point = WorldPoint(*pPosition, *pUp, *pRight, k, px, py);
             vertex = {point.x, point.y, point.z, iColor, u, v};
@@ -204,11 +201,8 @@ std::int32_t CBitmapFontType::BuildLabelVertices(float* pOut, const CString& sTe
                 x += pGlyph->xAdvance;
                 continue;
             }
-            const float fLeft = static_cast<float>(x + pGlyph->xOffset);
-            const float fRight = fLeft + static_cast<float>(pGlyph->width);
-            const float fTop = static_cast<float>(y - pGlyph->yOffset);
-            const float fBottom = fTop - static_cast<float>(pGlyph->height);
-            const STextCell cell = TextCell(*pGlyph, _TextureWidth, _TextureHeight);
+            const auto [fLeft, fRight, fTop, fBottom, cell] =
+                TextQuad(*pGlyph, x, y, 0.0f, _TextureWidth, _TextureHeight);
             const auto Put = [&](float px, float py, float u, float v) {
                 const CVector3 point = WorldPoint(*pPosition, *pUp, *pRight, k, px, py);
                 float* p = pOut + static_cast<std::size_t>(iCount) * 5;

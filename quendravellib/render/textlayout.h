@@ -73,6 +73,19 @@ struct STextCell
 // Left-handed, x from left to right and y from bottom to top over the volume.
 CMatrix4 TextOrthoOffCenter(float fLeft, float fRight, float fBottom, float fTop, float fNear, float fFar);
 STextCell TextCell(const CBitmapGlyph& glyph, std::int32_t iTextureWidth, std::int32_t iTextureHeight);
+
+// A glyph's quad at the pen (x, y the line's top, y up), moved by the shift in x and y, and
+// its cell.
+struct STextQuad
+{
+    float fLeft;
+    float fRight;
+    float fTop;
+    float fBottom;
+    STextCell cell;
+};
+STextQuad TextQuad(const CBitmapGlyph& glyph, std::int32_t x, std::int32_t y, float fShift, std::int32_t iTextureWidth,
+                   std::int32_t iTextureHeight);
 // The text without leading and trailing blanks, tabs and line feeds; empty when it has
 // nothing else.
 CString TrimText(const CString& sText);

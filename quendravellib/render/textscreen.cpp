@@ -53,6 +53,18 @@ CString TrimText(const CString& sText)
     return CString();
 }
 
+STextQuad TextQuad(const CBitmapGlyph& glyph, std::int32_t x, std::int32_t y, float fShift, std::int32_t iTextureWidth,
+                   std::int32_t iTextureHeight)
+{
+    STextQuad quad;
+    quad.fLeft = static_cast<float>(x + glyph.xOffset) + fShift;
+    quad.fRight = quad.fLeft + static_cast<float>(glyph.width);
+    quad.fTop = static_cast<float>(y - glyph.yOffset) + fShift;
+    quad.fBottom = quad.fTop - static_cast<float>(glyph.height);
+    quad.cell = TextCell(glyph, iTextureWidth, iTextureHeight);
+    return quad;
+}
+
 std::size_t TextEscapeLength(const CString& sText, std::size_t i)
 {
     const std::size_t iLeft = sText.Length() - i - 1;
@@ -285,11 +297,8 @@ void CBitmapFontType::DrawScreenText(const CString& sText, std::int32_t iAlignme
                 x += pGlyph->xAdvance;
                 continue;
             }
-            const float fLeft = static_cast<float>(x + pGlyph->xOffset) + 0.5f;
-            const float fRight = fLeft + static_cast<float>(pGlyph->width);
-            const float fTop = static_cast<float>(y - pGlyph->yOffset) + 0.5f;
-            const float fBottom = fTop - static_cast<float>(pGlyph->height);
-            const STextCell cell = TextCell(*pGlyph, _TextureWidth, _TextureHeight);
+            const auto [fLeft, fRight, fTop, fBottom, cell] =
+                TextQuad(*pGlyph, x, y, 0.5f, _TextureWidth, _TextureHeight);
             STextVertex* p = &s_aBatch[iBatch * 6];
             p[0] = {fLeft, fBottom, 1.0f, iColor, cell.fULeft, cell.fVBottom};
             p[1] = {fRight, fBottom, 1.0f, iColor, cell.fURight, cell.fVBottom};

@@ -259,11 +259,8 @@ CDeviceTexture* CBitmapFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPai
                 x += pGlyph->xAdvance;
                 continue;
             }
-            const float fLeft = static_cast<float>(x + pGlyph->xOffset) + 0.5f;
-            const float fRight = fLeft + static_cast<float>(pGlyph->width);
-            const float fTop = static_cast<float>(y - pGlyph->yOffset) + 0.5f;
-            const float fBottom = fTop - static_cast<float>(pGlyph->height);
-            const STextCell cell = TextCell(*pGlyph, _TextureWidth, _TextureHeight);
+            const auto [fLeft, fRight, fTop, fBottom, cell] =
+                TextQuad(*pGlyph, x, y, 0.5f, _TextureWidth, _TextureHeight);
             const STextPlainVertex aQuad[4] = {{fLeft, fBottom, 1.0f, cell.fULeft, cell.fVBottom},
                                                {fRight, fBottom, 1.0f, cell.fURight, cell.fVBottom},
                                                {fLeft, fTop, 1.0f, cell.fULeft, cell.fVTop},
