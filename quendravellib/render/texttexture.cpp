@@ -160,11 +160,14 @@ CDeviceTexture* CBitmapFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPai
         }
     }
 
-    if (device.SetRenderTarget(pTexture) != _DEVICE_OK_ || device.BeginScene() != _DEVICE_OK_)
-    {
+    const auto Restore = [&]() {
         device.SetRenderTarget(nullptr);
         device.SetTextureStageState(0, _TSS_COLORARG2_, _TA_CURRENT_);
         device.SetTextureStageState(0, _TSS_ALPHAOP_, _TOP_MODULATE_);
+    };
+    if (device.SetRenderTarget(pTexture) != _DEVICE_OK_ || device.BeginScene() != _DEVICE_OK_)
+    {
+        Restore();
         return pTexture;
     }
     device.Clear(0, nullptr, _CLEAR_TARGET_ | _CLEAR_ZBUFFER_ | _CLEAR_STENCIL_, 0x00FFFF99u, 1.0f, 0);
@@ -181,9 +184,18 @@ CDeviceTexture* CBitmapFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPai
                                                            _FVF_XYZ_ | _FVF_TEX1_);
         std::uint8_t* pBytes = pBuffer != nullptr ? pBuffer->Lock(0, 0) : nullptr;
         if (pBytes == nullptr)
+        {
+            // No half-drawn texture goes back to the caller.
             CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
                 << "Bitmap font \"" << _Name << "\": no buffer for the text's background" << std::endl;
-        else
+            if (pBuffer != nullptr)
+                pBuffer->Release();
+            device.SetTexture(0, nullptr);
+            device.EndScene();
+            Restore();
+            pTexture->Release();
+            return nullptr;
+        }
         {
             BuildBackground(reinterpret_cast<STextPlainVertex*>(pBytes), boxSize.x, boxSize.y, backgroundSize.x,
                             backgroundSize.y, border.x, border.y, Ph);
@@ -193,8 +205,7 @@ CDeviceTexture* CBitmapFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPai
             device.DrawPrimitive(_PT_TRIANGLELIST_, 0, 18);
             device.SetStreamSource(0, nullptr, 0, 0);
         }
-        if (pBuffer != nullptr)
-            pBuffer->Release();
+        pBuffer->Release();
     }
 
     CDeviceTexture* pFontTexture = _pGraphics->GetTextureHandler().GetTexture(_TextureId);
@@ -285,9 +296,6 @@ CDeviceTexture* CBitmapFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPai
     device.SetRenderState(_RS_SRCBLEND_, _BLEND_SRCALPHA_);
     device.SetRenderState(_RS_DESTBLEND_, _BLEND_INVSRCALPHA_);
     device.EndScene();
-
-    device.SetRenderTarget(nullptr);
-    device.SetTextureStageState(0, _TSS_COLORARG2_, _TA_CURRENT_);
-    device.SetTextureStageState(0, _TSS_ALPHAOP_, _TOP_MODULATE_);
+    Restore();
     return pTexture;
 }

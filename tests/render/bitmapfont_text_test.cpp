@@ -556,7 +556,14 @@ TEST_F(BitmapFontTest, TextTextureWithABackgroundDrawsNineCells)
     const auto aBuffers = Capture().GetCalls("CreateVertexBuffer");
     ASSERT_EQ(aBuffers.size(), 1u);
     EXPECT_EQ(aBuffers[0]._aiArgs[0], 54u * 20u);
-    pTexture->Release();
+    // No buffer for the background: logged, the texture released, null.
+    Capture().SetCreationFails(true);
+    EXPECT_EQ(font.CreateTextTexture(pTexture, textureSize, box, "", pBackground, 100, 0, CIntPair(8, 4), 2, true, 0,
+                                     false),
+              nullptr);
+    EXPECT_TRUE(_pLog->Contains("no buffer"));
+    EXPECT_EQ(_pGraphics->GetDevice()->GetTexture(0), nullptr);
+    Capture().SetCreationFails(false);
     pBackground->Release();
 }
 
