@@ -2,6 +2,7 @@
 
 #include "qevapplication.h"
 #include "render/graphics.h"
+#include "render/materialinfo.h"
 #include "shell/keyboard.h"
 #include "shell/mouse.h"
 
@@ -26,6 +27,12 @@ void CQevEmptyScreen::Update()
         pGraphics->BeginFrame(false);
         pGraphics->Clear();
         pGraphics->RenderScreen(false);
+        // One line until the front end draws its own screens.
+        if (CMaterialInfo* pFont = pGraphics->GetFont("Main_14"))
+        {
+            CIntPair area;
+            pFont->DrawScreenText("QEV 1453", 0, 0, CIntPair(32, 32), CIntPair(600, 0), 0, 0, area);
+        }
         pGraphics->RenderOverlay(false);
         pGraphics->EndFrame();
         pGraphics->Present();

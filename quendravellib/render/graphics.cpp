@@ -11,6 +11,7 @@
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/textlexer.h"
+#include "render/bitmapfonttype.h"
 #include "render/devicebuffer.h"
 #include "render/deviceresource.h"
 #include "render/light.h"
@@ -236,6 +237,8 @@ CGraphics::~CGraphics()
         delete pObject;
     _GuiObjects.clear();
     DeleteAllTypes();
+    // The bitmap fonts' colour codes live as long as the graphics object that read them.
+    CBitmapFontType::ClearColorCodes();
     _ReleaseQueue.Walk([](CList<CGraphicsObject*>::CNode* pNode) { delete pNode->GetValue(); });
     _ReleaseQueue.Clear();
     _RenderViews.DeleteAll();

@@ -18,3 +18,39 @@ void CMaterialInfo::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 void CMaterialInfo::OnLostDevice() {}
 
 void CMaterialInfo::OnResetDevice() {}
+
+CDeviceTexture* CMaterialInfo::CreateTextTexture(CDeviceTexture*, CIntPair&, CIntPair&, const CString&, CDeviceTexture*,
+                                                 std::int32_t, std::int32_t, const CIntPair&, std::int32_t, bool,
+                                                 std::int32_t, bool)
+{
+    return nullptr;
+}
+
+void CMaterialInfo::DrawText3D(const CString&, std::int32_t, std::int32_t, const CVector3*, const CVector3*,
+                               const CVector3*, float, float)
+{
+}
+
+void CMaterialInfo::DrawScreenText(const CString&, std::int32_t, std::int32_t, CIntPair, CIntPair, std::int32_t,
+                                   std::int32_t, CIntPair&)
+{
+}
+
+std::int32_t CMaterialInfo::GetTextHeight(const CString&) { return 0; }
+
+std::int32_t CMaterialInfo::GetTextWidth(const CString&) { return 0; }
+
+std::int32_t CMaterialInfo::GetHeight() { return 0; }
+
+void CMaterialInfo::FitText(const CString&, CString&, std::int32_t, std::int32_t, const CIntPair&) {}
+
+std::int32_t CMaterialInfo::MeasureTextBlock(const CString&, std::int32_t, std::int32_t, const CIntPair&, CPoint16Value&)
+{
+    return 0;
+}
+
+void CMaterialInfo::SetColor(const CColor&) {}
+
+CColor CMaterialInfo::GetColor() const { return CColor(); }
+
+void CMaterialInfo::RestoreColor() {}

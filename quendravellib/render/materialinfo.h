@@ -1,10 +1,20 @@
-// CMaterialInfo: the base of the two font types (the device font and the bitmap font): the
-// entry name, and what the graphics object asks of every font around a device reset. The
-// text operations come with the font types.
+// CMaterialInfo: the base of the two font types (the face font and the bitmap font): the
+// entry name, what the graphics object asks of every font around a device reset, and the
+// text operations every caller uses without knowing the kind of font. The operations here
+// do nothing (draw nothing, measure 0, leave the out values as they are): each kind fills
+// in what it can do.
 #pragma once
 
+#include <cstdint>
+
+#include "foundation/intpair.h"
 #include "foundation/persistent.h"
 #include "foundation/string.h"
+#include "render/color.h"
+#include "render/point16value.h"
+
+class CDeviceTexture;
+class CVector3;
 
 class CMaterialInfo : public CPersistent
 {
@@ -16,6 +26,38 @@ public:
     // The font drops what a device reset loses, and rebuilds it after.
     virtual void OnLostDevice();
     virtual void OnResetDevice();
+
+    // A word-wrapped text drawn into a texture: the old texture when its size still fits
+    // (else released), a new one, or null. textureSize receives the texture's sides,
+    // boxSize gives the background's size and receives the text box's.
+    virtual CDeviceTexture* CreateTextTexture(CDeviceTexture* pOld, CIntPair& textureSize, CIntPair& boxSize,
+                                              const CString& sText, CDeviceTexture* pBackground,
+                                              std::int32_t iMaxWidth, std::int32_t iFixedHeight,
+                                              const CIntPair& border, std::int32_t iAlignment, bool bFixedSize,
+                                              std::int32_t iFormat, bool bOption);
+    // A one-line label in the world at the position, spanned by the up and right axes.
+    virtual void DrawText3D(const CString& sText, std::int32_t iAlignment, std::int32_t iMaxWidth,
+                            const CVector3* pPosition, const CVector3* pUp, const CVector3* pRight, float fScale,
+                            float fAlpha);
+    // A word-wrapped text on the screen, placed by orientation and alignment; referenceArea
+    // receives the screen size the placement used.
+    virtual void DrawScreenText(const CString& sText, std::int32_t iAlignment, std::int32_t iOrientation,
+                                CIntPair position, CIntPair size, std::int32_t iBorderX, std::int32_t iBorderY,
+                                CIntPair& referenceArea);
+    virtual std::int32_t GetTextHeight(const CString& sText);
+    // The widest line.
+    virtual std::int32_t GetTextWidth(const CString& sText);
+    virtual std::int32_t GetHeight();
+    // The text, or a copy cut with " ..." where it would leave the box.
+    virtual void FitText(const CString& sText, CString& sOut, std::int32_t iMaxWidth, std::int32_t iMaxHeight,
+                         const CIntPair& border);
+    // The wrapped block's size with its borders; the height is also returned.
+    virtual std::int32_t MeasureTextBlock(const CString& sText, std::int32_t iMaxWidth, std::int32_t iUnused,
+                                          const CIntPair& border, CPoint16Value& size);
+    // One level: RestoreColor goes back to the colour before the last SetColor.
+    virtual void SetColor(const CColor& color);
+    virtual CColor GetColor() const;
+    virtual void RestoreColor();
 
     const CString& GetName() const;
 

@@ -208,7 +208,8 @@ TEST_F(ProgramRunTest, DrawsItsFirstScreenThroughTheDeviceAndSavesTheFrame)
                   {"Creating device with: VERTEX_PROCESSING_HARDWARE", "\tFullscreen=", "\tResolution=",
                    "Done creating device."});
     // The screenshot is the back buffer of the last frame: a 24-bit bitmap of the window's
-    // size, the cleared frame opaque black (the screen tree holds nothing yet).
+    // size, the cleared frame opaque black but for the one line of text near the top-left
+    // corner (the screen tree holds nothing yet).
     const std::string sShot = ReadFile(_user / "shots" / "first.bmp");
     ASSERT_GE(sShot.size(), 54u);
     const auto field = [&](std::size_t iAt, int iBytes) {
@@ -225,7 +226,27 @@ TEST_F(ProgramRunTest, DrawsItsFirstScreenThroughTheDeviceAndSavesTheFrame)
     EXPECT_GE(iHeight, 768u);
     const std::uint32_t iRowBytes = (iWidth * 3 + 3) & ~3u;
     ASSERT_EQ(sShot.size(), 54u + static_cast<std::size_t>(iRowBytes) * iHeight);
-    EXPECT_EQ(sShot.find_first_not_of('\0', 54), std::string::npos);
+    // Bottom-up rows of blue, green, red. The line stands from x 32 and 32 rows below the
+    // top, one line of the font high (at most 24 rows), a few dozen pixels wide.
+    std::size_t iLitInLine = 0;
+    std::size_t iLitElsewhere = 0;
+    for (std::uint32_t iRow = 0; iRow < iHeight; ++iRow)
+    {
+        const std::uint32_t y = iHeight - 1 - iRow;
+        for (std::uint32_t x = 0; x < iWidth; ++x)
+        {
+            const std::size_t iAt = 54 + static_cast<std::size_t>(iRow) * iRowBytes + x * 3;
+            const bool bLit = sShot[iAt] != 0 || sShot[iAt + 1] != 0 || sShot[iAt + 2] != 0;
+            if (!bLit)
+                continue;
+            if (x >= 32 && x < 32 + 200 && y >= 32 && y < 32 + 24)
+                ++iLitInLine;
+            else
+                ++iLitElsewhere;
+        }
+    }
+    EXPECT_GT(iLitInLine, 40u);
+    EXPECT_EQ(iLitElsewhere, 0u);
 }
 
 TEST_F(ProgramRunTest, SameDataGivesTheSameChecksumAndAChangedByteAnother)

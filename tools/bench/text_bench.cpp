@@ -1,0 +1,136 @@
+// Text of the bundled world's bitmap font "Main_14": a frame of 100 lines of 50 glyphs
+// (5,000 glyphs) drawn with DrawScreenText through the OpenGL back end (Mesa's software
+// renderer under SDL's offscreen driver), in frames per second; and the layout alone (the
+// wrapped block measured, the same 100 lines), in glyphs per second.
+#include <benchmark/benchmark.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "foundation/hostpath.h"
+#include "foundation/logtarget.h"
+#include "foundation/nulllogtarget.h"
+#include "foundation/persistentreader.h"
+#include "foundation/textlexer.h"
+#include "platform/glrendersystem.h"
+#include "render/graphics.h"
+#include "render/materialinfo.h"
+#include "shell/graphicssettings.h"
+#include "shell/nullsystemfactory.h"
+
+namespace
+{
+class CFileFactory : public CNullSystemFactory
+{
+public:
+    bool FileExists(const CString& sPath) override
+    {
+        std::ifstream stream(CHostPath::ForReading(sPath).CStr(), std::ios::binary);
+        return static_cast<bool>(stream);
+    }
+};
+
+// 100 lines of 50 visible glyphs each, words of five letters, a colour code in every line.
+std::vector<CString> MakeLines()
+{
+    std::vector<CString> asLines;
+    const std::string sLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int iLine = 0; iLine < 100; ++iLine)
+    {
+        std::string sLine = "\xA7R";
+        for (int i = 0; i < 50; ++i)
+        {
+            if (i > 0 && i % 5 == 0)
+                sLine += ' ';
+            sLine += sLetters[static_cast<std::size_t>(iLine * 7 + i * 3) % sLetters.size()];
+        }
+        asLines.emplace_back(sLine);
+    }
+    return asLines;
+}
+
+// The graphics object over a hidden window with the bundled fonts read; runs the body.
+template <typename FBody>
+void WithFont(benchmark::State& state, FBody body)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Window* pWindow = SDL_CreateWindow("text", 0, 0, 1024, 768, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    std::filesystem::current_path(QEV_GAME_DIR);
+    InstallSystemFactory(new CFileFactory());
+    SetLogTarget(new CNullLogTarget());
+    CGraphicsSettings settings;
+    settings.SetResolution(CIntPair(1024, 768));
+    {
+        CGraphics graphics(pWindow, &settings, new CGlRenderSystem());
+        {
+            CPersistentReader reader(new CTextLexer(CString("interface/fonts.gfx")), "interface/fonts.gfx");
+            reader.ReadObject(graphics);
+        }
+        CMaterialInfo* pFont = graphics.GetFont("Main_14");
+        if (pFont == nullptr)
+            state.SkipWithError("no font Main_14");
+        else
+            body(graphics, *pFont);
+    }
+    SetLogTarget(nullptr);
+    DeleteSystemFactory();
+    SDL_DestroyWindow(pWindow);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void BM_ScreenTextFrame(benchmark::State& state)
+{
+    const std::vector<CString> asLines = MakeLines();
+    WithFont(state, [&](CGraphics& graphics, CMaterialInfo& font) {
+        std::int64_t iFrames = 0;
+        for (auto _ : state)
+        {
+            graphics.BeginFrame(false);
+            graphics.Clear();
+            CIntPair area;
+            for (std::size_t i = 0; i < asLines.size(); ++i)
+                font.DrawScreenText(asLines[i], 0, 0, CIntPair(8, static_cast<std::int32_t>(i % 50) * 15),
+                                    CIntPair(1000, 0), 0, 0, area);
+            graphics.EndFrame();
+            graphics.Present();
+            ++iFrames;
+        }
+        state.counters["fps"] = benchmark::Counter(static_cast<double>(iFrames), benchmark::Counter::kIsRate);
+        state.counters["glyphs"] = 5000;
+    });
+}
+
+void BM_TextLayout(benchmark::State& state)
+{
+    const std::vector<CString> asLines = MakeLines();
+    WithFont(state, [&](CGraphics&, CMaterialInfo& font) {
+        std::int64_t iGlyphs = 0;
+        for (auto _ : state)
+        {
+            for (const CString& sLine : asLines)
+            {
+                CPoint16Value size;
+                benchmark::DoNotOptimize(font.MeasureTextBlock(sLine, 300, 0, CIntPair(4, 2), size));
+            }
+            iGlyphs += 5000;
+        }
+        state.counters["glyphs/s"] = benchmark::Counter(static_cast<double>(iGlyphs), benchmark::Counter::kIsRate);
+    });
+}
+}
+
+BENCHMARK(BM_ScreenTextFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TextLayout)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
