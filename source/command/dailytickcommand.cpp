@@ -5,6 +5,12 @@
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamestate.h"
 
+namespace
+{
+    CDailyTickCommand::FDayObserver g_pDayObserver = nullptr;
+    void* g_pDayObserverContext = nullptr;
+}
+
 CDailyTickCommand::CDailyTickCommand() : CCommand(_TYPE_, false, 0, 0), _iSeed(0), _iCount(0) {}
 
 CDailyTickCommand::CDailyTickCommand(std::int32_t iSeed, std::int32_t iCount)
@@ -38,6 +44,14 @@ void CDailyTickCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKe
 void CDailyTickCommand::Execute()
 {
     GetGameState().DailyTick(_iSeed, _iCount);
+    if (g_pDayObserver != nullptr)
+        g_pDayObserver(g_pDayObserverContext);
+}
+
+void CDailyTickCommand::SetDayObserver(FDayObserver pObserver, void* pContext)
+{
+    g_pDayObserver = pObserver;
+    g_pDayObserverContext = pObserver != nullptr ? pContext : nullptr;
 }
 
 std::uint32_t CDailyTickCommand::GetType() const { return _TYPE_; }

@@ -33,6 +33,12 @@ public:
     std::int32_t GetSeed() const { return _iSeed; }
     std::int32_t GetCount() const { return _iCount; }
 
+    // Told after every day a tick executed, on every machine, before anything executes after
+    // it: a tool that follows the days sees each one, also where one session update executes
+    // several, at the same point of the command order everywhere. Null for none.
+    using FDayObserver = void (*)(void* pContext);
+    static void SetDayObserver(FDayObserver pObserver, void* pContext);
+
 private:
     std::int32_t _iSeed;    // "value"
     std::int32_t _iCount;   // "range"

@@ -7,6 +7,9 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamestate.h"
+#include "gamestate/savevalue.h"
+
+#include <limits>
 
 namespace
 {
@@ -45,7 +48,10 @@ void CLoan::WriteMembers(CPersistentWriter& writer) const
 
 void CLoan::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    if (iKey == _KEYWORD_INTEREST_ || iKey == _KEYWORD_AMOUNT_)
+    if (iKey == _KEYWORD_AMOUNT_)
+        // Nothing is lent below nothing: a negative sum would pay its borrower back.
+        ReadSaveInt(reader, _iAmount, 0, std::numeric_limits<std::int32_t>::max());
+    else if (iKey == _KEYWORD_INTEREST_)
     {
         if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
         {
@@ -54,7 +60,7 @@ void CLoan::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
             reader.SkipValue();
             return;
         }
-        (iKey == _KEYWORD_INTEREST_ ? _iInterest : _iAmount) = reader.GetValue().GetText().ToInt();
+        _iInterest = reader.GetValue().GetText().ToInt();
     }
     else if (iKey == _KEYWORD_LENDER_)
     {

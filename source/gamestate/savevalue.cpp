@@ -15,6 +15,12 @@ void LogSaveValueOutOfRange(CPersistentReader& reader, const char* pAction)
         << reader.GetValue().GetText() << " out of range, " << pAction << std::endl;
 }
 
+void LogSaveEntrySkipped(CPersistentReader& reader, const CString& sWhat)
+{
+    CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << reader.GetFileName() << " line " << reader.GetLineNumber() << ": "
+                                                << sWhat << ", skipped" << std::endl;
+}
+
 bool ReadSaveFixedPoint(CPersistentReader& reader, CFixedPoint& fTarget, CFixedPoint fLowest, CFixedPoint fHighest)
 {
     if (!reader.GetValue().Is(_TOKEN_OPEN_BRACE_) && !reader.GetLexer().IsBinary())

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "foundation/fixedpoint.h"
+#include "foundation/string.h"
 
 #include <cstdint>
 
@@ -15,6 +16,9 @@ bool ReadSaveFixedPoint(CPersistentReader& reader, CFixedPoint& fTarget, CFixedP
 bool ReadSaveInt(CPersistentReader& reader, std::int32_t& iTarget, std::int32_t iLowest, std::int32_t iHighest);
 // Logs the statement just read as out of its range ("skipped" or "clamped").
 void LogSaveValueOutOfRange(CPersistentReader& reader, const char* pAction);
+// Logs an entry of the save that contradicts the rest of it (what it is and why) as skipped,
+// with the file and the line just read.
+void LogSaveEntrySkipped(CPersistentReader& reader, const CString& sWhat);
 
 // The widest range of a fixed-point field: every value but the raw minimum, which stands for
 // a conversion out of range.

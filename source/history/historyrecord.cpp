@@ -2,12 +2,37 @@
 
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "foundation/textlexer.h"
 
 CHistoryRecord::CHistoryRecord() = default;
 CHistoryRecord::~CHistoryRecord() = default;
 
+namespace
+{
+    // A key is written back as a word: one that a quoted text made (blanks, braces, "=")
+    // would write a different statement, or a block that never closes.
+    bool IsWord(const CString& sText)
+    {
+        if (sText.IsEmpty())
+            return false;
+        for (std::size_t i = 0; i < sText.Length(); ++i)
+        {
+            const char c = sText.GetAt(i);
+            if (CTextLexer::IsWhitespace(c) || CTextLexer::GetCharClass(c) != 0)
+                return false;
+        }
+        return true;
+    }
+}
+
 void CHistoryRecord::HandleToken(CPersistentReader& reader, std::uint32_t)
 {
+    // A stray word without "=" is no statement either.
+    if (!IsWord(reader.GetKey().GetText()) || reader.GetValue().GetKind() == CToken().GetKind())
+    {
+        reader.ReportUnexpected();
+        return;
+    }
     SStatement statement;
     statement._key = reader.GetKey();
     if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))

@@ -18,6 +18,7 @@
 #include "gamestate/gamestate.h"
 #include "gamestate/message.h"
 #include "gamestate/messagetypedatabase.h"
+#include "gamestate/savevalue.h"
 #include "map/map.h"
 #include "map/provincetemplate.h"
 #include "map/terrain.h"
@@ -28,6 +29,7 @@
 #include "province/province.h"
 #include "province/provincegroup.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
@@ -54,6 +56,12 @@ namespace
     CSubUnit* SubUnitOfId(const CId& id)
     {
         return id.IsNull() ? nullptr : dynamic_cast<CSubUnit*>(FindIdObject(id));
+    }
+
+    // "number/type", as a log line names an id.
+    CString IdText(const CId& id)
+    {
+        return CString(static_cast<unsigned int>(id.GetNumber())) + "/" + CString(static_cast<unsigned int>(id.GetType()));
     }
 
     bool IsAtWar(const CCountryTag& a, const CCountryTag& b)
@@ -120,7 +128,7 @@ void CCombatSide::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     switch (iKey)
     {
     case _KEYWORD_DICE_:
-        reader.ReadInt(_iDice);
+        ReadSaveInt(reader, _iDice, 0, DICE_SIDES - 1);
         break;
     case _KEYWORD_UNIT_:
     {
@@ -129,6 +137,11 @@ void CCombatSide::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         CUnit* pUnit = UnitOfId(id);
         if (pUnit == nullptr || _units.Find(pUnit) != nullptr)
             break;
+        if (!MayFight(*pUnit))
+        {
+            LogSaveEntrySkipped(reader, CString("unit ") + IdText(id) + " cannot fight here");
+            break;
+        }
         // The engaged amounts are the save's own, not today's strengths.
         const std::array<CFixedPoint, CATEGORIES> afEngaged = _afEngaged;
         AddUnit(pUnit);
@@ -193,7 +206,7 @@ CFixedPoint CCombatSide::ApplyDayLosses()
     return fLost;
 }
 
-void CCombatSide::RollDice() { _iDice = GetRandom(5) % 10; }
+void CCombatSide::RollDice() { _iDice = GetRandom(5) % DICE_SIDES; }
 
 CFixedPoint CCombatSide::GetEngaged(int iCategory) const
 {
@@ -470,8 +483,16 @@ void CLandCombatSide::ReadLine(CPersistentReader& reader, std::array<CSubUnit*, 
         // A position outside the line is ignored; an id that names no regiment is skipped.
         if (iPosition < 0 || iPosition >= LINE)
             continue;
-        if (CSubUnit* pSubUnit = SubUnitOfId(id))
-            apLine[static_cast<std::size_t>(iPosition)] = pSubUnit;
+        CSubUnit* pSubUnit = SubUnitOfId(id);
+        if (pSubUnit == nullptr)
+            continue;
+        // A regiment stands in one place; a second one would fight and be struck twice.
+        if (IsPlaced(pSubUnit))
+        {
+            LogSaveEntrySkipped(reader, CString("regiment ") + IdText(id) + " placed twice");
+            continue;
+        }
+        apLine[static_cast<std::size_t>(iPosition)] = pSubUnit;
     }
     reader.NextToken();
 }
@@ -491,7 +512,10 @@ void CLandCombatSide::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     {
         CId id;
         reader.ReadId(id);
-        if (CSubUnit* pSubUnit = SubUnitOfId(id))
+        CSubUnit* pSubUnit = SubUnitOfId(id);
+        if (pSubUnit != nullptr && IsPlaced(pSubUnit))
+            LogSaveEntrySkipped(reader, CString("regiment ") + IdText(id) + " placed twice");
+        else if (pSubUnit != nullptr)
             _reserves.AddTail(pSubUnit);
         break;
     }
@@ -499,6 +523,18 @@ void CLandCombatSide::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         CCombatSide::HandleToken(reader, iKey);
         break;
     }
+}
+
+bool CLandCombatSide::MayFight(const CUnit& unit) const
+{
+    return unit.IsArmy() && unit.GetLocation() != nullptr && unit.GetLocation()->IsLand();
+}
+
+bool CLandCombatSide::IsPlaced(CSubUnit* pSubUnit) const
+{
+    return std::find(_apFront.begin(), _apFront.end(), pSubUnit) != _apFront.end() ||
+           std::find(_apBack.begin(), _apBack.end(), pSubUnit) != _apBack.end() ||
+           _reserves.Find(pSubUnit) != nullptr;
 }
 
 bool CLandCombatSide::HoldsOnlyOwnRegiments() const
@@ -615,10 +651,17 @@ void CCombat::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         std::int32_t iId = 0;
         reader.ReadInt(iId);
         _pLocation = iId > 0 ? CProvince::FindProvince(iId) : nullptr;
+        // No land battle or siege in a sea zone: without its province the combat is refused.
+        if (_pLocation != nullptr && GetKind() != _KIND_NAVAL_ && !_pLocation->IsLand())
+        {
+            LogSaveEntrySkipped(reader, CString("land combat in sea zone ") + CString(iId));
+            _pLocation = nullptr;
+        }
         break;
     }
     case _KEYWORD_PHASE_:
-        reader.ReadInt(_iPhase);
+        // 1 the shock phase, 0 the fire phase.
+        ReadSaveInt(reader, _iPhase, 0, 1);
         break;
     case _KEYWORD_DAY_:
         reader.ReadInt(_iDay);

@@ -48,6 +48,8 @@ class CCombatSide : public CPersistent
 {
 public:
     static constexpr int CATEGORIES = 7;
+    // A day's roll is 0 to DICE_SIDES - 1.
+    static constexpr int DICE_SIDES = 10;
 
     CCombatSide(bool bAttacker, std::weak_ptr<CCombat> combat);
     ~CCombatSide() override;
@@ -109,6 +111,8 @@ public:
 protected:
     // The combat's province; null while it has none.
     CProvince* GetLocation() const;
+    // Whether a unit a save lists on this side may fight here; one that may not is skipped.
+    virtual bool MayFight(const CUnit&) const { return true; }
     // The engaged amount of a category key; -1 for any other key.
     static int EngagedCategoryOf(std::uint32_t iKey);
 
@@ -179,8 +183,14 @@ public:
     // Every line and reserve regiment belongs to one of the side's units.
     bool HoldsOnlyOwnRegiments() const;
 
+protected:
+    // Only an army on land fights a land battle or a siege.
+    bool MayFight(const CUnit& unit) const override;
+
 private:
     bool IsInSiege() const;
+    // The regiment stands in a line or in the reserves already.
+    bool IsPlaced(CSubUnit* pSubUnit) const;
     void ReadLine(CPersistentReader& reader, std::array<CSubUnit*, 32>& apLine);
     void WriteLine(CPersistentWriter& writer, std::uint32_t iKey, const std::array<CSubUnit*, 32>& apLine) const;
     bool HasReserveWithStrength() const;

@@ -7,8 +7,10 @@
 #include "foundation/logchannel.h"
 #include "gamestate/gamestate.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -140,4 +142,15 @@ TEST_F(LoanRecord, TheIdBlockReadTwiceIsNoDuplicateOfItself)
         ReadLoan("id = { id = 9 idtype = 50 }\nid = { id = 9 idtype = 50 }\namount = 1\n");
     EXPECT_EQ(pLoan.get(), FindIdObject(CId(50, 9)));
     EXPECT_TRUE(Logged(_LOG_QUENDRAVEL_ERROR_).empty());
+}
+
+TEST_F(LoanRecord, ANegativeAmountIsLoggedWithItsLineAndClampedToNothing)
+{
+    std::unique_ptr<CLoan> pLoan = ReadLoan("interest = 5\n\namount = -200000\n");
+    EXPECT_EQ(0, pLoan->GetAmount());
+    EXPECT_EQ(5, pLoan->GetInterest());
+    const std::vector<std::string> asErrors = Logged(_LOG_ERROR_);
+    EXPECT_EQ(1, std::count_if(asErrors.begin(), asErrors.end(), [](const std::string& sLine) {
+                  return sLine.find(" line 3: amount=-200000 out of range, clamped") != std::string::npos;
+              }));
 }

@@ -11,11 +11,13 @@
 #include "foundation/errorloglines.h"
 #include "headlessprocess.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -394,18 +396,17 @@ TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSp
     ASSERT_GT(iPort, 0);
     const std::string sPort = std::to_string(iPort);
     const std::string sHost = "127.0.0.1:" + sPort;
-    // Players of two other machines lead Sweden and Denmark (machines that are not connected,
-    // so that no computer player moves their countries and every machine saves the same
-    // state); machine 3 then tries to take Sweden and Denmark, to
-    // hand Denmark back to the computer while moving to Scotland, to add a player named as
-    // Denmark's, and to give Sweden's orders.
+    // The host's player leads Sweden, the player of the client admitted first (machine 2)
+    // Denmark, so that no computer player moves either; machine 3 then tries to take the
+    // host's and the other client's countries, to hand Denmark back to the computer while
+    // moving to Scotland, to add a player named as Denmark's, and to give Sweden's orders.
     fs::create_directories(_root);
     const fs::path script = _root / "takeover.txt";
     std::ofstream(script)
-        << "0 host addplayer={ name=\"Hal\" machineid=8 value=yes }\n"
-           "1 host set_controller={ machineid=8 country=\"SWE\" }\n"
-           "0 host addplayer={ name=\"Bea\" machineid=9 value=yes }\n"
-           "1 host set_controller={ machineid=9 country=\"DAN\" }\n"
+        << "0 host addplayer={ name=\"Hal\" machineid=1 value=yes }\n"
+           "1 host set_controller={ machineid=1 country=\"SWE\" }\n"
+           "0 host addplayer={ name=\"Bea\" machineid=2 value=yes }\n"
+           "1 host set_controller={ machineid=2 country=\"DAN\" }\n"
            "3 3 set_controller={ machineid=3 country=\"SWE\" }\n"
            "3 3 set_controller={ machineid=3 country=\"DAN\" other=\"FRA\" }\n"
            "3 3 set_controller={ machineid=3 country=\"SCO\" other=\"DAN\" }\n"
@@ -418,11 +419,35 @@ TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSp
     asClient.insert(asClient.end(), {"--commands", script.string()});
     ASSERT_TRUE(RunAll({{"host", asHost}, {"first", asClient}, {"second", asClient}}, RUN_LIMIT));
 
-    ASSERT_FALSE(Save("host").empty());
-    // The machines computed the same days (the saves of this set-up differ in what an event
-    // did on the host alone, which the refused orders do not cause).
-    EXPECT_TRUE(Checksums("host") == Checksums("first"));
-    EXPECT_TRUE(Checksums("host") == Checksums("second"));
+    // The machines computed the same days and saved the same game: every byte but the second
+    // line, which names each machine's own player's country. On the last day London burns
+    // (seed 11), and the computer's answer for England executes after that day: no machine
+    // saves it.
+    const std::string sChecksums = Checksums("host");
+    EXPECT_EQ(static_cast<std::size_t>(TAKEOVER_DAYS), CountLines(sChecksums)) << sChecksums;
+    EXPECT_TRUE(sChecksums == Checksums("first")) << sChecksums << "\n--- first:\n" << Checksums("first");
+    EXPECT_TRUE(sChecksums == Checksums("second")) << sChecksums << "\n--- second:\n" << Checksums("second");
+    auto split = [this](const std::string& sName)
+    {
+        const std::string sSave = Save(sName);
+        const std::size_t iSecond = sSave.find('\n') + 1;
+        const std::size_t iThird = sSave.find('\n', iSecond) + 1;
+        return std::pair<std::string, std::string>(WithoutSpace(sSave.substr(iSecond, iThird - iSecond)),
+                                                   sSave.substr(0, iSecond) + sSave.substr(iThird));
+    };
+    const auto [sHostPlayer, sHostSave] = split("host");
+    ASSERT_NE(std::string::npos, WithoutSpace(sHostSave).find("event={event={id=2011idtype=")) << "no fire in London";
+    EXPECT_EQ(std::string::npos, sHostSave.find("great_fire"));
+    EXPECT_EQ("player=\"SWE\"", sHostPlayer);
+    std::vector<std::string> asClientPlayers;
+    for (const char* pClient : {"first", "second"})
+    {
+        const auto [sPlayer, sSave] = split(pClient);
+        EXPECT_TRUE(sHostSave == sSave) << pClient << "'s save differs from the host's";
+        asClientPlayers.push_back(sPlayer);
+    }
+    std::sort(asClientPlayers.begin(), asClientPlayers.end());
+    EXPECT_EQ((std::vector<std::string>{"player=\"---\"", "player=\"DAN\""}), asClientPlayers);
     // Each forged order reached the host and went no further, so no machine executed one: the
     // takeovers, the spoofed name and the slider out of range fail the order's own test, the
     // order for Sweden the sender check.

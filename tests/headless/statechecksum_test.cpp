@@ -64,6 +64,16 @@ TEST_F(StateChecksumTest, TwoValuesOfOneMemberGiveTwoChecksumsAndTheFirstComesBa
     }
 }
 
+TEST_F(StateChecksumTest, TheMachinesOwnPlayerLeavesTheChecksum)
+{
+    CGameState& state = GetGameState();
+    state.SetPlayerTag(Tag("SWE"));
+    const std::string sSweden = Checksum();
+    state.SetPlayerTag(Tag("DAN"));
+    EXPECT_EQ(sSweden, Checksum());
+    EXPECT_EQ(Tag("DAN").GetIndex(), state.GetPlayerTag().GetIndex());
+}
+
 TEST_F(StateChecksumTest, TheChecksumIsSixteenHexDigitsAndTheSameForTheSameState)
 {
     const std::string sChecksum = Checksum();

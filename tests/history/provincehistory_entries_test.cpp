@@ -1,5 +1,6 @@
 #include "historytest.h"
 
+#include "history/historyrecord.h"
 #include "history/provincehistory.h"
 #include "history/provincehistorytarget.h"
 
@@ -172,4 +173,22 @@ TEST_F(CProvinceHistoryTest, DiscoveryByACountryIsUndoneWithTheOldDateForced)
     pRoot->ExecuteRange(CDate("1470.1.1"), DATE_YEAR_TWO);
     EXPECT_FALSE(Province().IsDiscoveredBy("FRA"));
     EXPECT_EQ(Province().GetDiscoveryDate(CString()), DATE_NEVER);
+}
+
+// A record kept as it was read (an advisor of the history, a succession) writes back only
+// statements it can write as they were: a quoted text standing as a key and a word without
+// "=" are refused with their line, and what is written reads back the same.
+TEST_F(CProvinceHistoryTest, ARecordRefusesAKeyOfQuotedTextAndAWordWithoutAValue)
+{
+    CHistoryRecord record;
+    CHistoryTextReader reader("name=\"A b\"\n1453.5.0\n\" x {\"=3\nskill=2\nculture=\"\"\n");
+    reader->ReadObject(record);
+    const std::string sText = WriteText(record);
+    EXPECT_EQ("name=\"A b\"\nskill=2\nculture=\"\"\n}\n", sText);
+    EXPECT_TRUE(record.Has("skill"));
+    EXPECT_FALSE(record.Has("1453.5.0"));
+    CHistoryRecord again;
+    CHistoryTextReader written(sText);
+    written->ReadObject(again);
+    EXPECT_EQ(sText, WriteText(again));
 }

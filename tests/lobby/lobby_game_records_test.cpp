@@ -111,6 +111,9 @@ TEST_F(LobbyGameRecords, AUsersGamesAreListedWithoutTheirPasswords)
     EXPECT_EQ(std::string::npos, aListed[0].find("secret"));
     // A user without games gets no list.
     EXPECT_TRUE(Send(bert, new CRequestUsersGamesCommand("carl", "bert", "bert-pw")).empty());
+    // A wrong password, or a login that is another connection's, gets no list either.
+    EXPECT_EQ(Calls{"notconnected"}, Send(bert, new CRequestUsersGamesCommand("anna", "bert", "wrong")));
+    EXPECT_EQ(Calls{"notconnected"}, Send(bert, new CRequestUsersGamesCommand("anna", "anna", "anna-pw")));
 }
 
 TEST_F(LobbyGameRecords, AGameGoesToAUserWhoPlayedInItOrByStaff)

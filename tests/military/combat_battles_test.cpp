@@ -521,3 +521,76 @@ TEST_F(CombatTest, TheLastBesiegerMovingAwayEndsTheSiegeAtOnce)
     EXPECT_FALSE(Province(2).HasSiege());
     EXPECT_EQ(Province(2).GetControllerTag().GetIndex(), Province(2).GetEffectiveController().GetIndex());
 }
+
+// A damaged save's battle: values out of range are clamped, a regiment placed twice and a
+// unit that cannot fight the battle are skipped, a land battle in a sea zone is refused;
+// each with an Error line that names its line.
+TEST_F(CombatTest, ADamagedSavesBattleIsClampedSkippedOrRefusedWithItsLine)
+{
+    const int K = MapTest::BLACK;
+    UseSmallMap(6, 3, {K, K, K, K, K, K,
+                       K, 1, 2, 3, 4, K,
+                       K, K, K, K, K, K}, 5, 4);
+    CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000, 900});
+    CArmy* pDanes = Raise<CArmy>("DAN", 2, {1000});
+    CArmy* pAboard = Raise<CArmy>("SWE", 4, {500});
+    ASSERT_FALSE(Province(4).IsLand());
+    const auto Id = [](const CIdObject& object) {
+        return "{ id=" + std::to_string(object.GetId().GetNumber()) + " idtype=" + std::to_string(object.GetId().GetType()) +
+               " }";
+    };
+    struct SCase
+    {
+        const char* _pName;
+        std::string _sLocation = "2";
+        std::string _sPhase = "1";
+        std::string _sDice = "3";
+        std::string _sExtraUnit;
+        std::string _sExtraFront;
+        const char* _pLogged;
+        bool _bLoaded = true;
+    };
+    const std::vector<SCase> aCases = {
+        {._pName = "dice", ._sDice = "-100", ._pLogged = "line 8: dice=-100 out of range, clamped"},
+        {._pName = "phase", ._sPhase = "99", ._pLogged = "line 4: phase=99 out of range, clamped"},
+        {._pName = "one regiment in two front slots",
+         ._sExtraFront = "16=" + Id(*pSwedes->GetSubUnit(0)) + "\n",
+         ._pLogged = "line 12: regiment 1/4713 placed twice, skipped"},
+        {._pName = "an army aboard in the land battle",
+         ._sExtraUnit = "unit=" + Id(*pAboard) + "\n",
+         ._pLogged = "line 9: unit 3/4712 cannot fight here, skipped"},
+        {._pName = "a land battle in a sea zone", ._sLocation = "4",
+         ._pLogged = "line 3: land combat in sea zone 4, skipped", ._bLoaded = false},
+    };
+    for (const SCase& item : aCases)
+    {
+        SCOPED_TRACE(item._pName);
+        Manager().Reset();
+        _pLog->Clear();
+        const std::string sText = "combat={\nland_combat={\nlocation=" + item._sLocation + "\nphase=" + item._sPhase +
+                                  "\nday=0\nattacker={\nunit=" + Id(*pSwedes) + "\ndice=" + item._sDice + "\n" +
+                                  item._sExtraUnit + "losses=0\nfront={\n15=" + Id(*pSwedes->GetSubUnit(0)) + "\n" +
+                                  item._sExtraFront + "}\nback={\n}\n}\ndefender={\ndice=1\nunit=" + Id(*pDanes) +
+                                  "\nlosses=0\n}\n}\n}\n";
+        std::unique_ptr<CPersistentReader> pReader = Reader("combat.txt", sText);
+        pReader->ReadStatement();
+        pReader->ReadObject(Manager());
+        const std::string sErrors = Logged(_LOG_ERROR_);
+        EXPECT_NE(std::string::npos, sErrors.find(item._pLogged)) << sErrors << sText;
+        EXPECT_NE(std::string::npos, sErrors.find("combat.txt line ")) << sErrors;
+        ASSERT_EQ(item._bLoaded ? 1u : 0u, Manager().GetCombats().size());
+        EXPECT_FALSE(pAboard->IsInBattle());
+        if (!item._bLoaded)
+        {
+            EXPECT_FALSE(Province(4).HasBattle());
+            continue;
+        }
+        const CCombat& combat = *Manager().GetCombats().front();
+        EXPECT_EQ(1, combat.GetPhase());
+        EXPECT_EQ(item._sDice == "3" ? 3 : 0, combat.GetAttacker().GetDice());
+        const auto& attacker = dynamic_cast<const CLandCombatSide&>(combat.GetAttacker());
+        EXPECT_EQ(pSwedes->GetSubUnit(0), attacker.GetFront(15));
+        EXPECT_EQ(nullptr, attacker.GetFront(16));
+        EXPECT_EQ(1, attacker.GetUnits().GetCount());
+    }
+}

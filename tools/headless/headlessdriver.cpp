@@ -20,7 +20,6 @@
 #include "foundation/textdatabase.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/messagetypedatabase.h"
-#include "headlessdaycommand.h"
 #include "headlessidler.h"
 #include "headlesssystemfactory.h"
 #include "province/province.h"
@@ -144,9 +143,8 @@ void CHeadlessDriver::InstallServices()
     InitIds(0, 1);
     CCommandRegistry::RegisterAll();
     RegisterGameCommands();
-    // After the game's own: the registry finds the prototype filed last.
-    CCommandRegistry::AddPrototype(new CHeadlessDayCommand());
-    CHeadlessDayCommand::SetHook(&CHeadlessDriver::OnDayExecuted, this);
+    // Every machine's days, its own and those the host relays.
+    CDailyTickCommand::SetDayObserver(&CHeadlessDriver::OnDayExecuted, this);
     InstallNetworkTransports();
     InstallCommandSenderCheck();
     CreateDirectorySettings();
@@ -157,7 +155,7 @@ void CHeadlessDriver::ReleaseServices()
     if (!_bServices)
         return;
     _bServices = false;
-    CHeadlessDayCommand::SetHook(nullptr, nullptr);
+    CDailyTickCommand::SetDayObserver(nullptr, nullptr);
     CCommandRegistry::GetRegistry().Clear();
     SetTextDatabase(nullptr);
     ClearKeywordIndex();
@@ -370,8 +368,6 @@ void CHeadlessDriver::RunFrame()
     while (!state.GetComputerPlayerQueue().IsEmpty())
         state.RunAIQueue();
     UpdateSession();
-    // A host executes its own days as the game's tick, without the hook; it runs one a frame.
-    ReportDay();
 }
 
 void CHeadlessDriver::OnDayExecuted(void* pContext)

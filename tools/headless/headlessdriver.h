@@ -13,8 +13,9 @@
 // is bounded.
 //
 // Promises: the same world and seed give the same state on every run (save text and the
-// state after every day); the day handler is told of every day once, after the day's whole
-// tick, in every mode. One driver per process; it installs the process-wide services (ids,
+// state after every day); the day handler is told of every day once, right after the day's
+// whole tick and before any command after it, in every mode, so that every machine of a
+// network game sees the same state there. One driver per process; it installs the process-wide services (ids,
 // commands, transports, texts, logs) in LoadWorld and takes them down when destroyed. Main
 // thread only.
 #pragma once

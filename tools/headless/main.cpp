@@ -92,6 +92,10 @@ namespace
         auto runStart = loadStart;
         int iDay = 0;
         bool bWritten = true;
+        // The save is of the last day's end, before anything executes after it (a computer
+        // player's answer to that day's event, which a client that leaves never sees).
+        bool bSaveTaken = false;
+        bool bSaved = false;
         // Before the game starts: a client may execute its first days while it joins.
         driver.SetDayHandler(
             [&](const CDate& date)
@@ -105,6 +109,11 @@ namespace
                               << '\n';
                     checksums.flush();
                     bWritten = bWritten && static_cast<bool>(checksums);
+                }
+                if (iDay == options.GetDays() && iDay > options.GetCheckpointDay())
+                {
+                    bSaved = driver.Save(CString(sOutPath.c_str()));
+                    bSaveTaken = true;
                 }
                 if (iDay % PROGRESS_DAYS == 0)
                 {
@@ -211,7 +220,9 @@ namespace
         else if (options.GetMode() == CHeadlessOptions::_MODE_HOST_ && !driver.WaitForClientsToLeave())
             std::fprintf(stderr, "qevheadless: not every client left within %.0f s\n",
                          CHeadlessDriver::NETWORK_WAIT_SECONDS);
-        if (!driver.Save(CString(sOutPath.c_str())))
+        if (!bSaveTaken)
+            bSaved = driver.Save(CString(sOutPath.c_str()));
+        if (!bSaved)
         {
             std::fprintf(stderr, "qevheadless: the save could not be written\n");
             return 1;

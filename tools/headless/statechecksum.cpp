@@ -136,10 +136,12 @@ std::uint64_t HashBytes(const std::uint8_t* pData, std::uint32_t iSize)
     return sink.GetHash();
 }
 
-CString ComputeStateChecksum(const CGameState& state)
+CString ComputeStateChecksum(CGameState& state)
 {
     CHashingFile* pSink = new CHashingFile(CFile::_MODE_BINARY_);
     std::uint64_t iHash = 0;
+    const CCountryTag player = state.GetPlayerTag();
+    state.SetPlayerTag(CCountryTag());
     {
         CPersistentWriter writer(pSink);
         writer.SetExact(true);
@@ -148,6 +150,7 @@ CString ComputeStateChecksum(const CGameState& state)
         writer.Flush();
         iHash = pSink->GetHash();
     }
+    state.SetPlayerTag(player);
     char aText[17];
     std::snprintf(aText, sizeof(aText), "%016llx", static_cast<unsigned long long>(iHash));
     return CString(aText);

@@ -57,5 +57,7 @@ std::uint64_t HashBytes(const std::uint8_t* pData, std::uint32_t iSize);
 // The hash of the state's save-game members in the exact binary token stream (the persistent
 // writer's binary form with every amount and float kept whole, SetExact), as text. The
 // stream is a prefix-free coding of the statements, so two states that would save
-// differently give different streams; equal states give equal ones.
-CString ComputeStateChecksum(const CGameState& state);
+// differently give different streams; equal states give equal ones. The save's player line
+// is left out (written as no country): it names the machine's own player, which the machines
+// of one game do not share.
+CString ComputeStateChecksum(CGameState& state);
