@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
+
 #include "render/arrowtype.h"
 #include "render/graphics.h"
 #include "render/materialparameters.h"
@@ -53,6 +56,14 @@ CMapOverlayObject::SGeometry CMapOverlayObject::BuildGeometry(const CVector3& a,
     SGeometry geometry;
     geometry._fYaw = std::atan2(b.z - a.z, b.x - a.x);
     const float fLength = std::sqrt((a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z));
+    // A strip holds at most 65535 vertices, n + 9 of them; a longer (or not finite) arrow
+    // cannot be drawn and is not built.
+    if (!(fLength * 100.0f < static_cast<float>(_MAX_SEGMENTS_ + 1)))
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+            << "A map arrow of length " << fLength << " has too many segments to draw; nothing is built." << std::endl;
+        return geometry;
+    }
     const std::int32_t n = static_cast<std::int32_t>(fLength * 100.0f);
     geometry._iSegments = n;
     // Fewer than two segments divide by a zero count and leave no body: nothing to build.

@@ -7,7 +7,8 @@
 // white. A small bar above the middle of the arch is a triangle list with the type's
 // texture. The geometry is built once, in the ribbon's own space (x along the arrow, y up,
 // z across) turned by the yaw towards the end; moving an end needs a new arrow. An arrow
-// shorter than 0.02 across the ground (fewer than two segments) builds and draws nothing.
+// shorter than 0.02 across the ground (fewer than two segments), or too long for one strip
+// (over 655 units), builds and draws nothing.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,9 @@ struct CVertexStrip;
 class CMapOverlayObject : public C3DObject
 {
 public:
+    // The most segments a strip of 65535 vertices holds.
+    static constexpr std::int32_t _MAX_SEGMENTS_ = 65535 - 9;
+
     // The geometry of one arrow, in the ribbon's space.
     struct SGeometry
     {

@@ -175,6 +175,18 @@ TEST_F(MapArrowsTest, AnArrowTooShortForTwoSegmentsBuildsAndDrawsNothing)
     delete pArrow;
 }
 
+TEST_F(MapArrowsTest, AnArrowTooLongForOneStripBuildsNothing)
+{
+    MakeGraphics();
+    const float fLast = static_cast<float>(CMapOverlayObject::_MAX_SEGMENTS_) / 100.0f;
+    EXPECT_EQ(CMapOverlayObject::BuildGeometry(CVector3(), CVector3(fLast, 0, 0), 0.05f, 1, 1, 0.2f, 0)._aPositions.size(),
+              static_cast<std::size_t>(CMapOverlayObject::_MAX_SEGMENTS_ + 9));
+    EXPECT_TRUE(CMapOverlayObject::BuildGeometry(CVector3(), CVector3(700, 0, 0), 0.05f, 1, 1, 0.2f, 0)._aPositions.empty());
+    EXPECT_TRUE(_pLog->Contains("too many segments"));
+    const float fNan = std::nanf("");
+    EXPECT_TRUE(CMapOverlayObject::BuildGeometry(CVector3(), CVector3(fNan, 0, 0), 0.05f, 1, 1, 0.2f, 0)._aPositions.empty());
+}
+
 TEST_F(MapArrowsTest, AnArrowHoldsItsTexturesAndDrawsItsStripAndBar)
 {
     ReadArrowType("textureFile = \"gfx/bar.tga\" size = 0.05 height = 0.4");
