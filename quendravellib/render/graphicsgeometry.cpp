@@ -19,6 +19,15 @@ void LogRefused(const char* pWhat, const char* pWhy)
                                                             << std::endl;
 }
 
+// One vertex at least, and no more than a 16-bit count holds.
+bool CountFits(std::size_t iCount, const char* pWhat)
+{
+    if (iCount > 0 && iCount <= 0xFFFF)
+        return true;
+    LogRefused(pWhat, iCount == 0 ? "no positions" : "more than 65535 positions");
+    return false;
+}
+
 // Appends values as raw bytes.
 class CVertexWriter
 {
@@ -61,6 +70,24 @@ CDeviceBuffer* MakeLockedBuffer(CRenderDevice& device, std::uint32_t iCount, std
         return nullptr;
     }
     return pBuffer;
+}
+}
+
+namespace
+{
+// A new record of the unlocked buffer.
+template <typename T>
+T* MakeRecord(CRenderDevice* pDevice, CDeviceBuffer* pBuffer, std::uint32_t iStride, std::size_t iCount,
+              std::uint32_t iFormat, const CMatrix4& transform)
+{
+    T* pRecord = new T();
+    pRecord->_pDevice = pDevice;
+    pRecord->_pVertexBuffer = pBuffer;
+    pRecord->_iStride = static_cast<decltype(pRecord->_iStride)>(iStride);
+    pRecord->_iVertexCount = static_cast<decltype(pRecord->_iVertexCount)>(iCount);
+    pRecord->_iFormat = iFormat;
+    pRecord->_transform = transform;
+    return pRecord;
 }
 }
 
@@ -135,11 +162,8 @@ CVertexStrip* CGraphics::CreateVertexStrip(const std::vector<CVector3>& aPositio
 {
     const char* pWhat = "Vertex strip";
     const std::size_t iCount = aPositions.size();
-    if (iCount == 0 || iCount > 0xFFFF)
-    {
-        LogRefused(pWhat, iCount == 0 ? "no positions" : "more than 65535 positions");
+    if (!CountFits(iCount, pWhat))
         return nullptr;
-    }
     if (aColors.empty() && aTexCoords.empty())
     {
         LogRefused(pWhat, "neither colours nor texture coordinates");
@@ -183,14 +207,7 @@ CVertexStrip* CGraphics::CreateVertexStrip(const std::vector<CVector3>& aPositio
         }
     }
     pBuffer->Unlock();
-    CVertexStrip* pStrip = new CVertexStrip();
-    pStrip->_pDevice = _pDevice;
-    pStrip->_pVertexBuffer = pBuffer;
-    pStrip->_iStride = static_cast<std::uint16_t>(iStride);
-    pStrip->_iVertexCount = static_cast<std::uint16_t>(iCount);
-    pStrip->_iFormat = iFormat;
-    pStrip->_transform = transform;
-    return pStrip;
+    return MakeRecord<CVertexStrip>(_pDevice, pBuffer, iStride, iCount, iFormat, transform);
 }
 
 CPrimitiveBuffer* CGraphics::CreatePrimitiveObject(const std::vector<CVector3>& aPositions,
@@ -201,11 +218,8 @@ CPrimitiveBuffer* CGraphics::CreatePrimitiveObject(const std::vector<CVector3>& 
 {
     const char* pWhat = "Primitive";
     const std::size_t iCount = aPositions.size();
-    if (iCount == 0 || iCount > 0xFFFF)
-    {
-        LogRefused(pWhat, iCount == 0 ? "no positions" : "more than 65535 positions");
+    if (!CountFits(iCount, pWhat))
         return nullptr;
-    }
     // The first matching layout decides.
     enum ELayout
     {
@@ -258,13 +272,7 @@ CPrimitiveBuffer* CGraphics::CreatePrimitiveObject(const std::vector<CVector3>& 
     }
     pBuffer->Unlock();
     const auto idOf = [this](const CString& sName) { return sName.IsEmpty() ? -1 : _TextureHandler.GetTextureId(sName); };
-    CPrimitiveBuffer* pPrimitive = new CPrimitiveBuffer();
-    pPrimitive->_pDevice = _pDevice;
-    pPrimitive->_pVertexBuffer = pBuffer;
-    pPrimitive->_iStride = iStride;
-    pPrimitive->_iVertexCount = static_cast<std::uint32_t>(iCount);
-    pPrimitive->_iFormat = iFormat;
-    pPrimitive->_transform = transform;
+    CPrimitiveBuffer* pPrimitive = MakeRecord<CPrimitiveBuffer>(_pDevice, pBuffer, iStride, iCount, iFormat, transform);
     if (eLayout == _COLORED_TEXTURED_)
     {
         pPrimitive->_iTextureId = idOf(sSecondTextureName);

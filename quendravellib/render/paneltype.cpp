@@ -6,7 +6,7 @@
 #include "render/panel3dobject.h"
 #include "render/texturehandler.h"
 
-CPanelType::CPanelType(CGraphics* pGraphics) : _pGraphics(pGraphics), _HoldsTexture(false) {}
+CPanelType::CPanelType(CGraphics* pGraphics) : _pGraphics(pGraphics) {}
 
 CPanelType::~CPanelType() = default;
 
@@ -21,19 +21,13 @@ void CPanelType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 void CPanelType::Load(CGraphics* pGraphics)
 {
     C3DObjectType::Load(pGraphics);
-    if (!_HoldsTexture && !_TextureFile.IsEmpty())
-    {
-        _pGraphics->GetTextureHandler().LoadTexture(_TextureFile, true);
-        _HoldsTexture = true;
-    }
+    _Texture.Take(_pGraphics->GetTextureHandler(), _TextureFile);
 }
 
 void CPanelType::Unload(CGraphics* pGraphics)
 {
     C3DObjectType::Unload(pGraphics);
-    if (_HoldsTexture)
-        _pGraphics->GetTextureHandler().ReleaseTexture(_TextureFile);
-    _HoldsTexture = false;
+    _Texture.Give(_pGraphics->GetTextureHandler(), _TextureFile);
 }
 
 CGraphicsObject* CPanelType::CreateInstance()

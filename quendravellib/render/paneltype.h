@@ -5,6 +5,7 @@
 
 #include "foundation/string.h"
 #include "render/3dobjecttype.h"
+#include "render/namedtexture.h"
 
 class CGraphics;
 
@@ -24,7 +25,7 @@ public:
 private:
     CString _TextureFile;
     CGraphics* _pGraphics;   // owner
-    bool _HoldsTexture;      // one reference taken by Load
+    CNamedTexture _Texture;  // held from Load to Unload
 };
 
 inline const CString& CPanelType::GetTextureFile() const { return _TextureFile; }

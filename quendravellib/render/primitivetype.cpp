@@ -15,7 +15,7 @@ float ValueAt(const std::vector<float>& aValues, std::size_t iIndex)
 }
 }
 
-CPrimitiveType::CPrimitiveType(CGraphics* pGraphics) : _pGraphics(pGraphics), _HoldsTexture(false) {}
+CPrimitiveType::CPrimitiveType(CGraphics* pGraphics) : _pGraphics(pGraphics) {}
 
 CPrimitiveType::~CPrimitiveType() = default;
 
@@ -52,20 +52,13 @@ void CPrimitiveType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 void CPrimitiveType::Load(CGraphics* pGraphics)
 {
     C3DObjectType::Load(pGraphics);
-    if (!_HoldsTexture && !_TextureFile.IsEmpty())
-    {
-        _pGraphics->GetTextureHandler().LoadTexture(_TextureFile, true);
-        _HoldsTexture = true;
-    }
+    _Texture.Take(_pGraphics->GetTextureHandler(), _TextureFile);
 }
 
 void CPrimitiveType::Unload(CGraphics* pGraphics)
 {
     C3DObjectType::Unload(pGraphics);
-    // By name, once: a second Unload must not take another holder's reference.
-    if (_HoldsTexture)
-        _pGraphics->GetTextureHandler().ReleaseTexture(_TextureFile);
-    _HoldsTexture = false;
+    _Texture.Give(_pGraphics->GetTextureHandler(), _TextureFile);
 }
 
 void CPrimitiveType::Render(CGraphics*, CRenderDevice*, const CMatrix4*, float, std::uint16_t, std::int32_t) {}

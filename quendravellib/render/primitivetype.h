@@ -9,6 +9,7 @@
 
 #include "foundation/string.h"
 #include "render/3dobjecttype.h"
+#include "render/namedtexture.h"
 
 class CGraphics;
 
@@ -42,7 +43,7 @@ private:
     CGraphics* _pGraphics;             // owner
     std::vector<float> _SizeValues;
     std::vector<float> _PositionValues;
-    bool _HoldsTexture;                // one reference taken by Load
+    CNamedTexture _Texture;            // held from Load to Unload
 };
 
 inline const CString& CPrimitiveType::GetTextureFile() const { return _TextureFile; }

@@ -6,10 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/bytebuffer.h"
-#include "foundation/memoryfile.h"
-#include "foundation/persistentreader.h"
-#include "foundation/textlexer.h"
 #include "rendertest.h"
 
 namespace rendertest
@@ -40,14 +36,7 @@ protected:
     }
 
     // Reads the text as one *.gfx file into the graphics object; the reader's errors.
-    CString Read(const std::string& sText)
-    {
-        CByteBuffer buffer;
-        buffer.Append(sText.data(), static_cast<std::uint32_t>(sText.size()));
-        CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, 0)), "test.gfx");
-        reader.ReadObject(*_pGraphics);
-        return reader.GetErrors();
-    }
+    CString Read(const std::string& sText) { return ReadGfxText(*_pGraphics, sText); }
 
     // The references the cache holds on a file, 0 when it holds none.
     std::int32_t RefsOf(const char* pName)

@@ -172,7 +172,9 @@ TEST_F(ScreenTreeTest, VertexStripLayoutsFollowTheListsGiven)
             iOffset += 4;
         }
         if (test.bTexture)
+        {
             EXPECT_EQ(FloatsAt(buffer, iOffset, 2), (std::vector<float>{1, 0}));
+        }
         delete pStrip;
     }
 }
@@ -220,9 +222,13 @@ TEST_F(ScreenTreeTest, PrimitiveLayoutsTakeTheFirstMatchingRow)
         EXPECT_EQ(FloatsAt(buffer, test.iStride, 3), (std::vector<float>{4, 5, 6}));
         EXPECT_EQ(FloatsAt(buffer, test.iStride + 12, test.afSecondVertex.size()), test.afSecondVertex);
         if (test.iFormat & _FVF_DIFFUSE_)
+        {
             EXPECT_EQ(WordAt(buffer, test.iStride + 24), test.iColor);
+        }
         if (test.iFormat == 0x152)
+        {
             EXPECT_EQ(FloatsAt(buffer, test.iStride + 28, 2), (std::vector<float>{1, 0}));
+        }
         delete pPrimitive;
     }
 }

@@ -2,29 +2,18 @@
 // lit by the lights of light types, a map arrow over the ground, a camera-facing panel
 // after the view turns, and the bundled lights, arrow, panel and water surface. Each frame
 // is also saved as a bitmap in the temporary folder (QEV_SCREENSHOT_DIR when set).
-#include <gtest/gtest.h>
-
-#include <stdlib.h>
-
-#include <SDL2/SDL.h>
-
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "foundation/bytebuffer.h"
-#include "foundation/hostpath.h"
 #include "foundation/logtarget.h"
 #include "foundation/memoryfile.h"
 #include "foundation/memorylogtarget.h"
 #include "foundation/persistentreader.h"
 #include "foundation/textlexer.h"
+#include "pixeltest.h"
 #include "platform/glrendersystem.h"
 #include "render/camera.h"
 #include "render/graphics.h"
@@ -37,38 +26,13 @@
 #include "render/scene.h"
 #include "render/waterobject.h"
 #include "shell/graphicssettings.h"
-#include "shell/nullsystemfactory.h"
+
+using namespace pixeltest;
 
 namespace
 {
 constexpr int WIDTH = 640;
 constexpr int HEIGHT = 480;
-
-class CFileFactory : public CNullSystemFactory
-{
-public:
-    bool FileExists(const CString& sPath) override
-    {
-        std::ifstream stream(CHostPath::ForReading(sPath).CStr(), std::ios::binary);
-        return static_cast<bool>(stream);
-    }
-};
-
-int Channel(std::uint32_t iColour, int iShift) { return static_cast<int>((iColour >> iShift) & 0xFF); }
-
-::testing::AssertionResult Near(std::uint32_t iActual, std::uint32_t iExpected, int iTolerance = 4)
-{
-    for (int iShift = 0; iShift <= 16; iShift += 8)
-    {
-        const int a = Channel(iActual, iShift);
-        const int e = Channel(iExpected, iShift);
-        if (a - e > iTolerance || e - a > iTolerance)
-            return ::testing::AssertionFailure() << std::hex << "0x" << iActual << " is not near 0x" << iExpected;
-    }
-    return ::testing::AssertionSuccess();
-}
-
-std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }
 
 struct SLitVertex
 {
@@ -81,13 +45,8 @@ class SceneObjectsPixelsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();
-#endif
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        _pWindow = SDL_CreateWindow("scene", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(_pWindow, nullptr) << SDL_GetError();
+        _pWindow = OpenWindow("scene", WIDTH, HEIGHT);
+        ASSERT_NE(_pWindow, nullptr);
         _sCwd = std::filesystem::current_path();
         std::filesystem::current_path(QEV_GAME_DIR);
         InstallSystemFactory(new CFileFactory());
@@ -112,12 +71,7 @@ protected:
         SetLogTarget(nullptr);
         DeleteSystemFactory();
         std::filesystem::current_path(_sCwd);
-        if (_pWindow != nullptr)
-            SDL_DestroyWindow(_pWindow);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
+        CloseWindow(_pWindow);
     }
 
     void ReadText(const std::string& sText)
@@ -157,10 +111,7 @@ protected:
         std::uint32_t iHeight = 0;
         ASSERT_TRUE(_pGraphics->GetDevice()->ReadPixels(_aPixels, iWidth, iHeight));
         ASSERT_EQ(iWidth, static_cast<std::uint32_t>(WIDTH));
-        const char* pFolder = getenv("QEV_SCREENSHOT_DIR");
-        const std::filesystem::path folder = pFolder != nullptr ? std::filesystem::path(pFolder)
-                                                                : std::filesystem::temp_directory_path();
-        _pGraphics->SaveScreenshot(CString((folder / (std::string("qev-") + pName + ".bmp")).string()));
+        _pGraphics->SaveScreenshot(CString(ScreenshotPath(pName).string()));
         _pGraphics->Present();
     }
 
