@@ -44,33 +44,17 @@ public:
     int iTold = 0;
 };
 
-class InterfaceSpritesTest : public ::testing::Test
+class InterfaceSpritesTest : public GlGraphicsTest
 {
 protected:
     void SetUp() override
     {
-        _pWindow = OpenWindow("sprites", WIDTH, HEIGHT);
-        ASSERT_NE(_pWindow, nullptr);
-        _sCwd = std::filesystem::current_path();
-        std::filesystem::current_path(QEV_GAME_DIR);
-        InstallSystemFactory(new CFileFactory());
-        _pLog = new CMemoryLogTarget();
-        SetLogTarget(_pLog);
-        _settings.SetResolution(CIntPair(WIDTH, HEIGHT));
-        _pGraphics = new CGraphics(_pWindow, &_settings, new CGlRenderSystem());
-        CPersistentReader reader(new CTextLexer(CString("interface/interface.gfx")), "interface/interface.gfx");
-        reader.ReadObject(*_pGraphics);
-        _sReadErrors = reader.GetErrors();
-        _pGraphics->LoadAllTypes();
+        Open("sprites", WIDTH, HEIGHT, "interface/interface.gfx");
     }
 
     void TearDown() override
     {
-        delete _pGraphics;
-        SetLogTarget(nullptr);
-        DeleteSystemFactory();
-        std::filesystem::current_path(_sCwd);
-        CloseWindow(_pWindow);
+        Close();
     }
 
     CGraphicsObject* Make(const char* pType, int x, int y)
@@ -101,12 +85,6 @@ protected:
 
     std::uint32_t At(int x, int y) const { return _aPixels[static_cast<std::size_t>(y) * WIDTH + x]; }
 
-    SDL_Window* _pWindow = nullptr;
-    std::filesystem::path _sCwd;
-    CMemoryLogTarget* _pLog = nullptr;
-    CGraphicsSettings _settings;
-    CGraphics* _pGraphics = nullptr;
-    CString _sReadErrors;
     std::vector<std::uint32_t> _aPixels;
 };
 }

@@ -1,6 +1,7 @@
 // What the pixel tests of the OpenGL back end share: a hidden window under SDL's offscreen
 // driver, a platform factory whose files are the real ones, colour comparisons and the
-// folder screenshots go to (QEV_SCREENSHOT_DIR when set, else the temporary folder).
+// folder screenshots go to (QEV_SCREENSHOT_DIR when set, else the temporary folder), and a
+// graphics object over the GL device that reads a bundled *.gfx file.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +20,13 @@
 #endif
 
 #include "foundation/hostpath.h"
+#include "foundation/logtarget.h"
+#include "foundation/memorylogtarget.h"
+#include "foundation/persistentreader.h"
+#include "foundation/textlexer.h"
+#include "platform/glrendersystem.h"
+#include "render/graphics.h"
+#include "shell/graphicssettings.h"
 #include "shell/nullsystemfactory.h"
 
 namespace pixeltest
@@ -87,4 +95,45 @@ inline std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b)
 {
     return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
+
+// A graphics object over the GL device in a hidden window, run in the game folder with one
+// bundled *.gfx file read and its types loaded.
+class GlGraphicsTest : public ::testing::Test
+{
+protected:
+    void Open(const char* pTitle, int iWidth, int iHeight, const char* pGfxFile)
+    {
+        _pWindow = OpenWindow(pTitle, iWidth, iHeight);
+        ASSERT_NE(_pWindow, nullptr);
+        _sCwd = std::filesystem::current_path();
+        std::filesystem::current_path(QEV_GAME_DIR);
+        InstallSystemFactory(new CFileFactory());
+        _pLog = new CMemoryLogTarget();
+        SetLogTarget(_pLog);
+        _settings.SetResolution(CIntPair(iWidth, iHeight));
+        _pGraphics = new CGraphics(_pWindow, &_settings, new CGlRenderSystem());
+        CPersistentReader reader(new CTextLexer(CString(pGfxFile)), pGfxFile);
+        reader.ReadObject(*_pGraphics);
+        _sReadErrors = reader.GetErrors();
+        _pGraphics->LoadAllTypes();
+    }
+
+    void Close()
+    {
+        delete _pGraphics;
+        _pGraphics = nullptr;
+        SetLogTarget(nullptr);
+        DeleteSystemFactory();
+        if (!_sCwd.empty())
+            std::filesystem::current_path(_sCwd);
+        CloseWindow(_pWindow);
+    }
+
+    SDL_Window* _pWindow = nullptr;
+    std::filesystem::path _sCwd;
+    CMemoryLogTarget* _pLog = nullptr;
+    CGraphicsSettings _settings;
+    CGraphics* _pGraphics = nullptr;
+    CString _sReadErrors;
+};
 }

@@ -40,24 +40,13 @@ struct SLitVertex
     float nx, ny, nz;
 };
 
-class SceneObjectsPixelsTest : public ::testing::Test
+class SceneObjectsPixelsTest : public GlGraphicsTest
 {
 protected:
     void SetUp() override
     {
-        _pWindow = OpenWindow("scene", WIDTH, HEIGHT);
-        ASSERT_NE(_pWindow, nullptr);
-        _sCwd = std::filesystem::current_path();
-        std::filesystem::current_path(QEV_GAME_DIR);
-        InstallSystemFactory(new CFileFactory());
-        _pLog = new CMemoryLogTarget();
-        SetLogTarget(_pLog);
-        _settings.SetResolution(CIntPair(WIDTH, HEIGHT));
-        _pGraphics = new CGraphics(_pWindow, &_settings, new CGlRenderSystem());
-        CPersistentReader reader(new CTextLexer(CString("interface/objects.gfx")), "interface/objects.gfx");
-        reader.ReadObject(*_pGraphics);
-        _sReadErrors = reader.GetErrors();
-        _pGraphics->LoadAllTypes();
+        Open("scene", WIDTH, HEIGHT, "interface/objects.gfx");
+        ASSERT_NE(_pGraphics, nullptr);
         _pView = _pGraphics->CreateRenderView(CRect16(CPoint16(0, 0), CPoint16(WIDTH, HEIGHT)), CVector3(0, 0, -10),
                                               CVector3(0, 0, 0), CVector3(0, 1, 0), false, 0.8f,
                                               static_cast<float>(WIDTH) / HEIGHT, 1.0f, 100.0f, true);
@@ -67,11 +56,7 @@ protected:
     {
         _scene.ClearLights();
         _scene.RemoveAllObjects();
-        delete _pGraphics;
-        SetLogTarget(nullptr);
-        DeleteSystemFactory();
-        std::filesystem::current_path(_sCwd);
-        CloseWindow(_pWindow);
+        Close();
     }
 
     void ReadText(const std::string& sText)
@@ -152,14 +137,8 @@ protected:
         Save(pName);
     }
 
-    SDL_Window* _pWindow = nullptr;
-    std::filesystem::path _sCwd;
-    CMemoryLogTarget* _pLog = nullptr;
-    CGraphicsSettings _settings;
-    CGraphics* _pGraphics = nullptr;
     CRenderView* _pView = nullptr;
     CScene _scene;
-    CString _sReadErrors;
     std::vector<std::uint32_t> _aPixels;
 };
 }
