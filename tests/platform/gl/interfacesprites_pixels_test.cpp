@@ -75,17 +75,8 @@ protected:
         _pGraphics->ClearToColor(0, 0, 0);
         _pGraphics->RenderScreen(false);
         _pGraphics->EndFrame();
-        std::uint32_t iWidth = 0;
-        std::uint32_t iHeight = 0;
-        ASSERT_TRUE(_pGraphics->GetDevice()->ReadPixels(_aPixels, iWidth, iHeight));
-        ASSERT_EQ(iWidth, static_cast<std::uint32_t>(WIDTH));
-        _pGraphics->SaveScreenshot(CString(ScreenshotPath(pName).string()));
-        _pGraphics->Present();
+        SaveFrame(pName);
     }
-
-    std::uint32_t At(int x, int y) const { return _aPixels[static_cast<std::size_t>(y) * WIDTH + x]; }
-
-    std::vector<std::uint32_t> _aPixels;
 };
 }
 

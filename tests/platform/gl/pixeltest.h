@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -26,6 +27,7 @@
 #include "foundation/textlexer.h"
 #include "platform/glrendersystem.h"
 #include "render/graphics.h"
+#include "render/renderdevice.h"
 #include "shell/graphicssettings.h"
 #include "shell/nullsystemfactory.h"
 
@@ -129,7 +131,23 @@ protected:
         CloseWindow(_pWindow);
     }
 
+    // The frame drawn is read back into the pixels, saved under the name and presented.
+    void SaveFrame(const char* pName)
+    {
+        std::uint32_t iWidth = 0;
+        std::uint32_t iHeight = 0;
+        ASSERT_TRUE(_pGraphics->GetDevice()->ReadPixels(_aPixels, iWidth, iHeight));
+        _iWidth = static_cast<int>(iWidth);
+        ASSERT_EQ(_iWidth, _settings.GetResolution().x);
+        _pGraphics->SaveScreenshot(CString(ScreenshotPath(pName).string()));
+        _pGraphics->Present();
+    }
+
+    std::uint32_t At(int x, int y) const { return _aPixels[static_cast<std::size_t>(y) * _iWidth + x]; }
+
     SDL_Window* _pWindow = nullptr;
+    std::vector<std::uint32_t> _aPixels;   // of the last frame saved, rows from the top
+    int _iWidth = 0;
     std::filesystem::path _sCwd;
     CMemoryLogTarget* _pLog = nullptr;
     CGraphicsSettings _settings;

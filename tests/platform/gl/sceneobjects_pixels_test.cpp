@@ -87,17 +87,7 @@ protected:
         _pGraphics->ClearToColor(0, 0, 0);
         _pGraphics->Render(_pView, &_scene, false);
         _pGraphics->EndFrame();
-        Save(pName);
-    }
-
-    void Save(const char* pName)
-    {
-        std::uint32_t iWidth = 0;
-        std::uint32_t iHeight = 0;
-        ASSERT_TRUE(_pGraphics->GetDevice()->ReadPixels(_aPixels, iWidth, iHeight));
-        ASSERT_EQ(iWidth, static_cast<std::uint32_t>(WIDTH));
-        _pGraphics->SaveScreenshot(CString(ScreenshotPath(pName).string()));
-        _pGraphics->Present();
+        SaveFrame(pName);
     }
 
     // The pixel a world point falls on through the view.
@@ -108,7 +98,7 @@ protected:
         return CIntPair(static_cast<int>((clip.x + 1.0f) * 0.5f * WIDTH), static_cast<int>((1.0f - clip.y) * 0.5f * HEIGHT));
     }
 
-    std::uint32_t At(int x, int y) const { return _aPixels[static_cast<std::size_t>(y) * WIDTH + x]; }
+    using GlGraphicsTest::At;
     std::uint32_t At(const CIntPair& point) const { return At(point.x, point.y); }
 
     // A small square facing the camera at the origin, lit by the scene's lights.
@@ -134,12 +124,11 @@ protected:
         device.DrawPrimitiveUP(_PT_TRIANGLESTRIP_, 2, aSquare, sizeof(SLitVertex));
         device.SetRenderState(_RS_LIGHTING_, 0);
         _pGraphics->EndFrame();
-        Save(pName);
+        SaveFrame(pName);
     }
 
     CRenderView* _pView = nullptr;
     CScene _scene;
-    std::vector<std::uint32_t> _aPixels;
 };
 }
 
