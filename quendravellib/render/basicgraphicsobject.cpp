@@ -93,7 +93,7 @@ void CBasicGraphicsObject::SetState(std::int16_t iState) { _State = iState; }
 std::int16_t CBasicGraphicsObject::GetState() { return _State; }
 std::uint16_t CBasicGraphicsObject::GetFrame() { return 0; }
 void CBasicGraphicsObject::Update() {}
-void CBasicGraphicsObject::ApplyMaterial(const CMaterialParameters&) {}
+void CBasicGraphicsObject::ApplyMaterial(CMaterialParameters&) {}
 
 void CBasicGraphicsObject::AttachTo(CGraphicsObject* pParent)
 {

@@ -52,10 +52,12 @@ class CLight;
 class CLightType;
 class CMaterialInfo;
 class CObjectType;
+struct CPrimitiveBuffer;
 class CRenderDevice;
 class CRenderSystem;
 class CRenderView;
 class CScene;
+struct CVertexStrip;
 
 class CGraphics : public CPersistent
 {
@@ -252,6 +254,35 @@ public:
     void AddScreenPrimitive(const std::vector<CVector3>& aPositions, const void* pOwner, CMatrix4 transform);
     void RemoveScreenPrimitives(const void* pOwner);
     const std::vector<CScreenPrimitive*>& GetScreenPrimitives() const;
+
+    // Placement in the 2D trees: the last child is drawn last, on top of its siblings.
+    void AttachToScreenRoot(CGraphicsObject* pObject);
+    // Moves the object to the end of the parent's children (the screen root's for null).
+    void AttachToScreen(CGraphicsObject* pObject, CGraphicsObject* pParent);
+    void AttachToOverlayRoot(CGraphicsObject* pObject);
+    // Puts the object just before the reference's next sibling's place among the widgets:
+    // for a last sibling with children, behind all its children but the first; where that
+    // place does not exist, as the first child of the reference's parent (or of the
+    // reference itself when it has none).
+    void SendToBack(CGraphicsObject* pObject, CGraphicsObject* pReference);
+    void DetachObject(CGraphicsObject* pObject);
+    // Out of its tree and out of the interface objects; not deleted.
+    void RemoveGuiObject(CGraphicsObject* pObject);
+
+    // Vertex buffers from point lists; the caller owns the record. Null, logged, when a
+    // per-vertex list is shorter than the positions, when there is no vertex, or when the
+    // buffer cannot be made; CreateVertexStrip also needs colours or texture coordinates.
+    CVertexStrip* CreateVertexStrip(const std::vector<CVector3>& aPositions, const std::vector<CVector2>& aTexCoords,
+                                    CMatrix4 transform, const std::vector<std::uint32_t>& aColors);
+    CPrimitiveBuffer* CreatePrimitiveObject(const std::vector<CVector3>& aPositions,
+                                            const std::vector<CVector3>& aNormals, CMatrix4 transform,
+                                            std::uint32_t iColor, CString sTextureName, CString sSecondTextureName,
+                                            const std::vector<std::vector<float>>& aTexCoords);
+
+    // Thin forwards to the caches.
+    void LoadTextureByName(CString sName);
+    CDeviceTexture* GetTextureWithSize(CString sName, std::int32_t aiSize[2]);
+    void LoadAnimationSet(CString sFolder, std::vector<CString> asNames);
 
     // Default states, fog and gamma.
     void SetDefaultRenderStates();

@@ -62,7 +62,8 @@ public:
     virtual std::uint16_t GetFrame() = 0;
     // Once per frame before the object is drawn.
     virtual void Update() = 0;
-    virtual void ApplyMaterial(const CMaterialParameters& parameters) = 0;
+    // Looking a parameter up adds its name to the list.
+    virtual void ApplyMaterial(CMaterialParameters& parameters) = 0;
     // Appends this (detached) object as the last child of the parent.
     virtual void AttachTo(CGraphicsObject* pParent) = 0;
     // Takes the object out of its tree; its children stay with it.

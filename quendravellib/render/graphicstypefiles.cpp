@@ -3,6 +3,7 @@
 #include "render/graphics.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "foundation/keywords.h"
 #include "foundation/logchannel.h"
@@ -11,10 +12,13 @@
 #include "foundation/token.h"
 #include "foundation/tokenhandler.h"
 #include "render/bitmapfonttype.h"
+#include "render/arrowtype.h"
 #include "render/corneredtilespritetype.h"
 #include "render/lighttype.h"
 #include "render/materialinfo.h"
 #include "render/objecttype.h"
+#include "render/paneltype.h"
+#include "render/primitivetype.h"
 #include "render/resizeablespritetype.h"
 #include "render/spritetype.h"
 
@@ -44,6 +48,9 @@ CPersistent* NewResizeableSpriteType(CGraphics& graphics) { return new CResizeab
 CPersistent* NewCorneredTileSpriteType(CGraphics& graphics) { return new CCorneredTileSpriteType(&graphics); }
 CPersistent* NewLightType(CGraphics&) { return new CLightType(); }
 CPersistent* NewBitmapFontType(CGraphics& graphics) { return new CBitmapFontType(&graphics); }
+CPersistent* NewArrowType(CGraphics& graphics) { return new CArrowType(&graphics); }
+CPersistent* NewPrimitiveType(CGraphics& graphics) { return new CPrimitiveType(&graphics); }
+CPersistent* NewPanelType(CGraphics& graphics) { return new CPanelType(&graphics); }
 }
 
 void CGraphics::AddOwnTypeMakers()
@@ -53,6 +60,9 @@ void CGraphics::AddOwnTypeMakers()
     AddTypeMaker(_KEYWORD_CORNEREDTILESPRITETYPE_, &NewCorneredTileSpriteType);
     AddTypeMaker(_KEYWORD_LIGHTTYPE_, &NewLightType);
     AddTypeMaker(_KEYWORD_BITMAPFONT_, &NewBitmapFontType);
+    AddTypeMaker(_KEYWORD_ARROWTYPE_, &NewArrowType);
+    AddTypeMaker(_KEYWORD_PRIMITIVETYPE_, &NewPrimitiveType);
+    AddTypeMaker(_KEYWORD_PANELTYPE_, &NewPanelType);
 }
 
 void CGraphics::AddTypeMaker(std::uint32_t iKeyword, FTypeMaker pMaker)
@@ -84,6 +94,10 @@ void CGraphics::ReadObjectList(CPersistentReader& reader, CRegistry<T>& registry
         if (pObject == nullptr)
             continue;
         T* pTyped = dynamic_cast<T*>(pObject);
+        // Light types are object types too, but only the light registry takes them.
+        if constexpr (std::is_same_v<T, CObjectType>)
+            if (dynamic_cast<CLightType*>(pObject) != nullptr)
+                pTyped = nullptr;
         if (pTyped == nullptr)
         {
             // A light among the sprite types, say: it has no place in this registry.

@@ -239,6 +239,18 @@ CMatrix4 CMatrix4::OrthoRH(float fWidth, float fHeight, float fNear, float fFar)
     return result;
 }
 
+CMatrix4 CMatrix4::OrthoOffCenterLH(float fLeft, float fRight, float fBottom, float fTop, float fNear, float fFar)
+{
+    CMatrix4 result;
+    result.m[0][0] = 2.0f / (fRight - fLeft);
+    result.m[1][1] = 2.0f / (fTop - fBottom);
+    result.m[2][2] = 1.0f / (fFar - fNear);
+    result.m[3][0] = (fLeft + fRight) / (fLeft - fRight);
+    result.m[3][1] = (fTop + fBottom) / (fBottom - fTop);
+    result.m[3][2] = fNear / (fNear - fFar);
+    return result;
+}
+
 CMatrix4 CMatrix4::OrthoLH(float fWidth, float fHeight, float fNear, float fFar)
 {
     CMatrix4 result;

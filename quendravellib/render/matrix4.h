@@ -59,6 +59,7 @@ public:
     static CMatrix4 PerspectiveFovLH(float fFieldOfView, float fAspect, float fNear, float fFar);
     static CMatrix4 OrthoRH(float fWidth, float fHeight, float fNear, float fFar);
     static CMatrix4 OrthoLH(float fWidth, float fHeight, float fNear, float fFar);
+    static CMatrix4 OrthoOffCenterLH(float fLeft, float fRight, float fBottom, float fTop, float fNear, float fFar);
 
     float m[4][4];   // m[row][column]
 };

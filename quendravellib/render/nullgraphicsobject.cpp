@@ -37,7 +37,7 @@ void CNullGraphicsObject::SetState(std::int16_t) {}
 std::int16_t CNullGraphicsObject::GetState() { return 0; }
 std::uint16_t CNullGraphicsObject::GetFrame() { return 0; }
 void CNullGraphicsObject::Update() {}
-void CNullGraphicsObject::ApplyMaterial(const CMaterialParameters&) {}
+void CNullGraphicsObject::ApplyMaterial(CMaterialParameters&) {}
 void CNullGraphicsObject::AttachTo(CGraphicsObject*) {}
 bool CNullGraphicsObject::Detach() { return false; }
 bool CNullGraphicsObject::DetachFromParent() { return false; }

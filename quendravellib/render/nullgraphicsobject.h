@@ -27,7 +27,7 @@ public:
     std::int16_t GetState() override;
     std::uint16_t GetFrame() override;
     void Update() override;
-    void ApplyMaterial(const CMaterialParameters& parameters) override;
+    void ApplyMaterial(CMaterialParameters& parameters) override;
     void AttachTo(CGraphicsObject* pParent) override;
     bool Detach() override;
     bool DetachFromParent() override;

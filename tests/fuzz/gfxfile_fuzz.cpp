@@ -1,6 +1,7 @@
 // Fuzz target of the interface description files (*.gfx, which mods supply): the whole
 // type factory reads the input into a graphics object over the null render device, then
-// every type is loaded and drawn once at its own size and for a few frames.
+// every type is loaded and drawn once at its own size and for a few frames; the scene
+// types make their objects and arrows, the light types their lights.
 #include <cstddef>
 #include <cstdint>
 
@@ -11,6 +12,9 @@
 #include "foundation/persistentreader.h"
 #include "foundation/textlexer.h"
 #include "render/graphics.h"
+#include "render/light.h"
+#include "render/lighttype.h"
+#include "render/materialparameters.h"
 #include "render/nullrenderdevice.h"
 #include "render/objecttype.h"
 #include "render/rendersystem.h"
@@ -49,6 +53,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t iSi
             entry.second->Render(&graphics, graphics.GetDevice(), &world, 0.5f, iFrame, 0);
         }
         delete pObject;
+    }
+    // The scene types: their objects drawn, picked and given parameters; arrows between a
+    // few points; the lights with their shadow cameras.
+    const CMatrix4 aEnds[3] = {CMatrix4(), CMatrix4::Translation(1.5f, 0.2f, -0.7f), CMatrix4::Translation(0.01f, 0, 0)};
+    for (const auto& entry : graphics.GetObjectTypes())
+    {
+        CGraphicsObject* pObject = entry.second->CreateInstance();
+        if (pObject != nullptr)
+        {
+            CMaterialParameters parameters;
+            parameters["tex0"] = "gfx/none.tga";
+            pObject->ApplyMaterial(parameters);
+            pObject->Render(&graphics, graphics.GetDevice(), &world, 0.5f, 0, 0);
+            pObject->HitTest(3, 4, &world, 0, 0, 1, nullptr, 0);
+            pObject->SetWorldMatrix(aEnds[1]);
+            delete pObject;
+        }
+        for (const CMatrix4& end : aEnds)
+        {
+            CGraphicsObject* pArrow = entry.second->CreateArrowObject(&graphics, aEnds[0], end);
+            if (pArrow != nullptr)
+                pArrow->Render(&graphics, graphics.GetDevice(), &world, 0.5f, 0, 0);
+            delete pArrow;
+        }
+    }
+    for (const auto& entry : graphics.GetLightTypes())
+    {
+        CLight* pLight = entry.second->CreateLight();
+        pLight->UpdateShadowProjection(nullptr, CVector3(1, 0, 1), 0.5f);
+        delete pLight;
     }
     graphics.ReleaseAllTypesAndObjects();
     return 0;

@@ -20,14 +20,7 @@ class GfxFileTest : public rendertest::GraphicsFixture
 {
 protected:
     // Reads the text as one *.gfx file into the graphics object; the reader's errors.
-    CString Read(const std::string& sText)
-    {
-        CByteBuffer buffer;
-        buffer.Append(sText.data(), static_cast<std::uint32_t>(sText.size()));
-        CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, 0)), "test.gfx");
-        reader.ReadObject(*_pGraphics);
-        return reader.GetErrors();
-    }
+    CString Read(const std::string& sText) { return rendertest::ReadGfxText(*_pGraphics, sText); }
 };
 
 // A 3D type a library above the render library would add.

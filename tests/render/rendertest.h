@@ -12,10 +12,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "foundation/bytebuffer.h"
 #include "foundation/exception.h"
 #include "foundation/hostpath.h"
 #include "foundation/logtarget.h"
 #include "foundation/memorylogtarget.h"
+#include "foundation/memoryfile.h"
+#include "foundation/persistentreader.h"
+#include "foundation/textlexer.h"
 #include "render/devicebuffer.h"
 #include "render/graphics.h"
 #include "render/nullrenderdevice.h"
@@ -209,5 +213,15 @@ inline std::vector<std::uint8_t> MakeDdsHeader(std::uint32_t iWidth, std::uint32
     Put(aBytes, iDepth > 1 ? 0x200000u : 0u, 4);
     Put(aBytes, 0, 12);
     return aBytes;
+}
+
+// Reads the text as one *.gfx file into the graphics object; the reader's errors.
+inline CString ReadGfxText(CGraphics& graphics, const std::string& sText)
+{
+    CByteBuffer buffer;
+    buffer.Append(sText.data(), static_cast<std::uint32_t>(sText.size()));
+    CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, 0)), "test.gfx");
+    reader.ReadObject(graphics);
+    return reader.GetErrors();
 }
 }

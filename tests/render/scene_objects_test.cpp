@@ -75,8 +75,8 @@ TEST(SceneTest, HiddenLightsTakeNoIndex)
     CLight c;
     a.Show();
     c.Show();
-    a.SetDirection(1, 0, 0);
-    c.SetDirection(0, 0, 1);
+    a.SetLightDirection(1, 0, 0);
+    c.SetLightDirection(0, 0, 1);
     scene.AddLight(&a);
     scene.AddLight(&b);
     scene.AddLight(&c);

@@ -140,6 +140,6 @@ void CInterfaceArtBuilder::Write(const fs::path& gameDir) const
         out.push_back(0x28);   // eight alpha bits, rows from the top
         for (uint32_t iTexel : texture._aTexels)
             Put32(out, iTexel);   // B, G, R, A
-        WriteFile(gameDir / "gfx" / "interface" / texture._sFile, out);
+        WriteFile(gameDir / _Folder / texture._sFile, out);
     }
 }

@@ -1,5 +1,5 @@
 // Builds the interface art of the game folder's gfx/interface/ from
-// data/source/gfx/interface.txt, where each texture is a list of shapes in flat colours
+// data/source/gfx/interface.txt (and the scene textures of gfx/ from data/source/gfx/textures.txt), where each texture is a list of shapes in flat colours
 // painted in order (the file says how).
 //
 // A texture is written as an uncompressed 32-bit TGA with alpha, rows from the top (image
@@ -11,11 +11,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CInterfaceArtBuilder
 {
 public:
+    // The textures go to this folder of the game folder.
+    explicit CInterfaceArtBuilder(std::filesystem::path folder = std::filesystem::path("gfx") / "interface")
+        : _Folder(std::move(folder))
+    {
+    }
+
     // A source that is not there holds no textures.
     void Read(const std::filesystem::path& source);
     void Write(const std::filesystem::path& gameDir) const;
@@ -29,5 +36,6 @@ private:
         std::vector<uint32_t> _aTexels;   // ARGB, rows from the top
     };
 
+    std::filesystem::path _Folder;
     std::vector<STexture> _aTextures;   // in source order
 };

@@ -7,7 +7,8 @@
 // rather than typed (definition.csv, adjacencies.csv, positions.txt, continent.txt,
 // climate.txt). From data/source/sound/effects.txt it writes short synthesised WAV files, and
 // from data/source/gfx/cursors.txt the mouse cursors of gfx/cursors/ (cursorbuilder.h), and
-// from data/source/gfx/interface.txt the interface textures of gfx/interface/ (interfaceartbuilder.h).
+// from data/source/gfx/interface.txt the interface textures of gfx/interface/ and from
+// data/source/gfx/textures.txt the scene textures of gfx/ (interfaceartbuilder.h).
 //
 // Deterministic: the same sources give the same bytes. No clock, no hashed containers,
 // one random sequence of its own seeded from map.txt; all float work is plain IEEE
@@ -152,6 +153,7 @@ namespace
             WriteSounds();
             _Cursors.Write(_GameDir);
             _InterfaceArt.Write(_GameDir);
+            _SceneArt.Write(_GameDir);
         }
 
     private:
@@ -201,6 +203,7 @@ namespace
             ReadRivers(src / "rivers.txt");
             _Cursors.Read(_DataDir / "source" / "gfx" / "cursors.txt");
             _InterfaceArt.Read(_DataDir / "source" / "gfx" / "interface.txt");
+            _SceneArt.Read(_DataDir / "source" / "gfx" / "textures.txt");
         }
 
         void ReadRings(const fs::path& path)
@@ -1308,6 +1311,7 @@ namespace
         std::vector<uint8_t> _River;                                 // river bitmap
         CCursorBuilder _Cursors;                                     // the mouse cursors of gfx/cursors/
         CInterfaceArtBuilder _InterfaceArt;                          // the interface textures of gfx/interface/
+        CInterfaceArtBuilder _SceneArt{"gfx"};                       // the scene textures of gfx/
     };
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include "foundation/logtarget.h"
 #include "foundation/memorylogtarget.h"
+#include "pixeltest.h"
 #include "platform/glrenderdevice.h"
 #include "platform/glrendersystem.h"
 #include "render/devicebuffer.h"
@@ -111,17 +112,10 @@ protected:
     CGlRenderDevice* _pDevice = nullptr;
 };
 
-// Each of red, green, blue within the tolerance.
+// Each of red, green, blue within two.
 ::testing::AssertionResult Near(std::uint32_t iActual, std::uint32_t iExpected, int iTolerance = 2)
 {
-    for (int iShift = 0; iShift <= 16; iShift += 8)
-    {
-        const int a = static_cast<int>((iActual >> iShift) & 0xFF);
-        const int e = static_cast<int>((iExpected >> iShift) & 0xFF);
-        if (a - e > iTolerance || e - a > iTolerance)
-            return ::testing::AssertionFailure() << std::hex << "0x" << iActual << " is not near 0x" << iExpected;
-    }
-    return ::testing::AssertionSuccess();
+    return pixeltest::Near(iActual, iExpected, iTolerance);
 }
 }
 

@@ -5,26 +5,20 @@
 // set) for a look at it.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <SDL2/SDL.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
-#include "foundation/hostpath.h"
 #include "foundation/logtarget.h"
 #include "foundation/memorylogtarget.h"
 #include "foundation/persistentreader.h"
 #include "foundation/textlexer.h"
+#include "pixeltest.h"
 #include "platform/glrendersystem.h"
 #include "render/corneredtilespriteobject.h"
 #include "render/graphics.h"
@@ -34,22 +28,13 @@
 #include "render/spritegroup.h"
 #include "render/spritetype.h"
 #include "shell/graphicssettings.h"
-#include "shell/nullsystemfactory.h"
+
+using namespace pixeltest;
 
 namespace
 {
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 768;
-
-class CFileFactory : public CNullSystemFactory
-{
-public:
-    bool FileExists(const CString& sPath) override
-    {
-        std::ifstream stream(CHostPath::ForReading(sPath).CStr(), std::ios::binary);
-        return static_cast<bool>(stream);
-    }
-};
 
 class CListener : public CPickListener
 {
@@ -59,58 +44,17 @@ public:
     int iTold = 0;
 };
 
-// Each of red, green, blue within the tolerance.
-::testing::AssertionResult Near(std::uint32_t iActual, std::uint32_t iExpected, int iTolerance = 3)
-{
-    for (int iShift = 0; iShift <= 16; iShift += 8)
-    {
-        const int a = static_cast<int>((iActual >> iShift) & 0xFF);
-        const int e = static_cast<int>((iExpected >> iShift) & 0xFF);
-        if (a - e > iTolerance || e - a > iTolerance)
-            return ::testing::AssertionFailure() << std::hex << "0x" << iActual << " is not near 0x" << iExpected;
-    }
-    return ::testing::AssertionSuccess();
-}
-
-std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }
-
-class InterfaceSpritesTest : public ::testing::Test
+class InterfaceSpritesTest : public GlGraphicsTest
 {
 protected:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();
-#endif
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        _pWindow = SDL_CreateWindow("sprites", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(_pWindow, nullptr) << SDL_GetError();
-        _sCwd = std::filesystem::current_path();
-        std::filesystem::current_path(QEV_GAME_DIR);
-        InstallSystemFactory(new CFileFactory());
-        _pLog = new CMemoryLogTarget();
-        SetLogTarget(_pLog);
-        _settings.SetResolution(CIntPair(WIDTH, HEIGHT));
-        _pGraphics = new CGraphics(_pWindow, &_settings, new CGlRenderSystem());
-        CPersistentReader reader(new CTextLexer(CString("interface/interface.gfx")), "interface/interface.gfx");
-        reader.ReadObject(*_pGraphics);
-        _sReadErrors = reader.GetErrors();
-        _pGraphics->LoadAllTypes();
+        Open("sprites", WIDTH, HEIGHT, "interface/interface.gfx");
     }
 
     void TearDown() override
     {
-        delete _pGraphics;
-        SetLogTarget(nullptr);
-        DeleteSystemFactory();
-        std::filesystem::current_path(_sCwd);
-        if (_pWindow != nullptr)
-            SDL_DestroyWindow(_pWindow);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
+        Close();
     }
 
     CGraphicsObject* Make(const char* pType, int x, int y)
@@ -131,26 +75,8 @@ protected:
         _pGraphics->ClearToColor(0, 0, 0);
         _pGraphics->RenderScreen(false);
         _pGraphics->EndFrame();
-        std::uint32_t iWidth = 0;
-        std::uint32_t iHeight = 0;
-        ASSERT_TRUE(_pGraphics->GetDevice()->ReadPixels(_aPixels, iWidth, iHeight));
-        ASSERT_EQ(iWidth, static_cast<std::uint32_t>(WIDTH));
-        const char* pFolder = getenv("QEV_SCREENSHOT_DIR");
-        const std::filesystem::path folder = pFolder != nullptr ? std::filesystem::path(pFolder)
-                                                                : std::filesystem::temp_directory_path();
-        _pGraphics->SaveScreenshot(CString((folder / (std::string("qev-") + pName + ".bmp")).string()));
-        _pGraphics->Present();
+        SaveFrame(pName);
     }
-
-    std::uint32_t At(int x, int y) const { return _aPixels[static_cast<std::size_t>(y) * WIDTH + x]; }
-
-    SDL_Window* _pWindow = nullptr;
-    std::filesystem::path _sCwd;
-    CMemoryLogTarget* _pLog = nullptr;
-    CGraphicsSettings _settings;
-    CGraphics* _pGraphics = nullptr;
-    CString _sReadErrors;
-    std::vector<std::uint32_t> _aPixels;
 };
 }
 

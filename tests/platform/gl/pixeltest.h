@@ -1,0 +1,157 @@
+// What the pixel tests of the OpenGL back end share: a hidden window under SDL's offscreen
+// driver, a platform factory whose files are the real ones, colour comparisons and the
+// folder screenshots go to (QEV_SCREENSHOT_DIR when set, else the temporary folder), and a
+// graphics object over the GL device that reads a bundled *.gfx file.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "foundation/hostpath.h"
+#include "foundation/logtarget.h"
+#include "foundation/memorylogtarget.h"
+#include "foundation/persistentreader.h"
+#include "foundation/textlexer.h"
+#include "platform/glrendersystem.h"
+#include "render/graphics.h"
+#include "render/renderdevice.h"
+#include "shell/graphicssettings.h"
+#include "shell/nullsystemfactory.h"
+
+namespace pixeltest
+{
+class CFileFactory : public CNullSystemFactory
+{
+public:
+    bool FileExists(const CString& sPath) override
+    {
+        std::ifstream stream(CHostPath::ForReading(sPath).CStr(), std::ios::binary);
+        return static_cast<bool>(stream);
+    }
+};
+
+// Opens a hidden GL window; null (with SDL's reason in the test's failure) when it cannot.
+inline SDL_Window* OpenWindow(const char* pTitle, int iWidth, int iHeight)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+#if defined(__SANITIZE_ADDRESS__)
+    // The GL driver keeps allocations until the process ends; they are not ours.
+    __lsan_disable();
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        ADD_FAILURE() << SDL_GetError();
+        return nullptr;
+    }
+    SDL_Window* pWindow = SDL_CreateWindow(pTitle, 0, 0, iWidth, iHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (pWindow == nullptr)
+        ADD_FAILURE() << SDL_GetError();
+    return pWindow;
+}
+
+inline void CloseWindow(SDL_Window* pWindow)
+{
+    if (pWindow != nullptr)
+        SDL_DestroyWindow(pWindow);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+}
+
+inline std::filesystem::path ScreenshotPath(const std::string& sName)
+{
+    const char* pFolder = getenv("QEV_SCREENSHOT_DIR");
+    const std::filesystem::path folder =
+        pFolder != nullptr ? std::filesystem::path(pFolder) : std::filesystem::temp_directory_path();
+    return folder / ("qev-" + sName + ".bmp");
+}
+
+// Each of red, green, blue within the tolerance.
+inline ::testing::AssertionResult Near(std::uint32_t iActual, std::uint32_t iExpected, int iTolerance = 3)
+{
+    for (int iShift = 0; iShift <= 16; iShift += 8)
+    {
+        const int a = static_cast<int>((iActual >> iShift) & 0xFF);
+        const int e = static_cast<int>((iExpected >> iShift) & 0xFF);
+        if (a - e > iTolerance || e - a > iTolerance)
+            return ::testing::AssertionFailure() << std::hex << "0x" << iActual << " is not near 0x" << iExpected;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+inline std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b)
+{
+    return 0xFF000000u | (r << 16) | (g << 8) | b;
+}
+
+// A graphics object over the GL device in a hidden window, run in the game folder with one
+// bundled *.gfx file read and its types loaded.
+class GlGraphicsTest : public ::testing::Test
+{
+protected:
+    void Open(const char* pTitle, int iWidth, int iHeight, const char* pGfxFile)
+    {
+        _pWindow = OpenWindow(pTitle, iWidth, iHeight);
+        ASSERT_NE(_pWindow, nullptr);
+        _sCwd = std::filesystem::current_path();
+        std::filesystem::current_path(QEV_GAME_DIR);
+        InstallSystemFactory(new CFileFactory());
+        _pLog = new CMemoryLogTarget();
+        SetLogTarget(_pLog);
+        _settings.SetResolution(CIntPair(iWidth, iHeight));
+        _pGraphics = new CGraphics(_pWindow, &_settings, new CGlRenderSystem());
+        CPersistentReader reader(new CTextLexer(CString(pGfxFile)), pGfxFile);
+        reader.ReadObject(*_pGraphics);
+        _sReadErrors = reader.GetErrors();
+        _pGraphics->LoadAllTypes();
+    }
+
+    void Close()
+    {
+        delete _pGraphics;
+        _pGraphics = nullptr;
+        SetLogTarget(nullptr);
+        DeleteSystemFactory();
+        if (!_sCwd.empty())
+            std::filesystem::current_path(_sCwd);
+        CloseWindow(_pWindow);
+    }
+
+    // The frame drawn is read back into the pixels, saved under the name and presented.
+    void SaveFrame(const char* pName)
+    {
+        std::uint32_t iWidth = 0;
+        std::uint32_t iHeight = 0;
+        ASSERT_TRUE(_pGraphics->GetDevice()->ReadPixels(_aPixels, iWidth, iHeight));
+        _iWidth = static_cast<int>(iWidth);
+        ASSERT_EQ(_iWidth, _settings.GetResolution().x);
+        _pGraphics->SaveScreenshot(CString(ScreenshotPath(pName).string()));
+        _pGraphics->Present();
+    }
+
+    std::uint32_t At(int x, int y) const { return _aPixels[static_cast<std::size_t>(y) * _iWidth + x]; }
+
+    SDL_Window* _pWindow = nullptr;
+    std::vector<std::uint32_t> _aPixels;   // of the last frame saved, rows from the top
+    int _iWidth = 0;
+    std::filesystem::path _sCwd;
+    CMemoryLogTarget* _pLog = nullptr;
+    CGraphicsSettings _settings;
+    CGraphics* _pGraphics = nullptr;
+    CString _sReadErrors;
+};
+}
