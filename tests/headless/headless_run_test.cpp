@@ -33,6 +33,24 @@ std::vector<std::string> Lines(const std::string& sText)
     return asLines;
 }
 
+// The save's text without its carriage returns, for reading.
+std::string Unix(std::string sText)
+{
+    sText.erase(std::remove(sText.begin(), sText.end(), '\r'), sText.end());
+    return sText;
+}
+
+// The text of a top-level block "key={ ... }" of a save read through Unix, up to the first
+// "}" at a line's start.
+std::string TopBlock(const std::string& sSave, const std::string& sKey)
+{
+    const std::size_t iStart = sSave.find("\n" + sKey + "={\n");
+    if (iStart == std::string::npos)
+        return std::string();
+    const std::size_t iEnd = sSave.find("\n}\n", iStart + 1);
+    return sSave.substr(iStart + 1, iEnd == std::string::npos ? std::string::npos : iEnd - iStart);
+}
+
 struct SRun
 {
     int _iExitCode = -1;     // -1: not ended normally
@@ -221,13 +239,22 @@ TEST_F(HeadlessRunTest, BadOptionsPrintTheUsageAndExitWithTwo)
 // saved again gives the same bytes; and 60 more days from the save give the same game as 60
 // more days of the process that wrote it, which took the save up as a fresh process does. On
 // the checkpoint's day proposals to computer-led countries are still waiting for their
-// answers, which a save does not hold.
+// answers, which a save does not hold, and a naval battle is under way: Sweden's fleet sails
+// from Uppland (57) into the Bothnian Sea (261), where three pirate cogs wait for it (the
+// ships' targets are not saved either).
 TEST_F(HeadlessRunTest, ASaveLoadedInAFreshProcessSavesTheSameBytesAndPlaysOnTheSame)
 {
     fs::create_directories(_root);
     const fs::path script = _root / "proposals.txt";
     std::ofstream(script)
-        << "364 host diplomaticactioncommand={ royal_marriage={ type=0 actor=\"FRA\" recipient=\"CAS\" "
+        << "345 host move_order={ unit={ id=5 idtype=43 } province=261 location=57 clear=yes }\n"
+           "348 host buildunit={ country=\"PIR\" province=261 unit=\"cog\" id={ id=900011 idtype=4712 } "
+           "regiment={ id=900012 idtype=4712 } mercenary=1 }\n"
+           "348 host buildunit={ country=\"PIR\" province=261 unit=\"cog\" id={ id=900013 idtype=4712 } "
+           "regiment={ id=900014 idtype=4712 } mercenary=1 }\n"
+           "348 host buildunit={ country=\"PIR\" province=261 unit=\"cog\" id={ id=900015 idtype=4712 } "
+           "regiment={ id=900016 idtype=4712 } mercenary=1 }\n"
+           "364 host diplomaticactioncommand={ royal_marriage={ type=0 actor=\"FRA\" recipient=\"CAS\" "
            "date=\"1454.5.28\" value=yes } }\n"
            "364 host diplomaticactioncommand={ allianceaction={ type=0 actor=\"BRA\" recipient=\"SAX\" "
            "date=\"1454.5.28\" value=yes } }\n";
@@ -239,6 +266,10 @@ TEST_F(HeadlessRunTest, ASaveLoadedInAFreshProcessSavesTheSameBytesAndPlaysOnThe
     ASSERT_EQ(first._iExitCode, 0) << first._sOutput;
     const std::string sYear = ReadFile(checkpoint);
     ASSERT_EQ(0u, sYear.find("date=\"1454.5.30\"")) << sYear.substr(0, 200);
+    const std::string sCombats = TopBlock(Unix(sYear), "combat");
+    const std::size_t iNaval = sCombats.find("\n    naval_combat={\n        location=261\n");
+    ASSERT_NE(std::string::npos, iNaval) << sCombats;
+    EXPECT_NE(std::string::npos, sCombats.find("id=900011", iNaval)) << sCombats;
 
     const fs::path again = _root / "again.qev";
     const SRun reload = Start("reload", {"--game", QEV_GAME_DIR, "--seed", "11", "--days", "0", "--load",
@@ -347,24 +378,6 @@ TEST_F(HeadlessRunTest, AColonistSettlesTheNewWorldTheSameOnTwoRuns)
 
 namespace
 {
-// The save's text without its carriage returns, for reading.
-std::string Unix(std::string sText)
-{
-    sText.erase(std::remove(sText.begin(), sText.end(), '\r'), sText.end());
-    return sText;
-}
-
-// The text of a top-level block "key={ ... }" of a save read through Unix, up to the first
-// "}" at a line's start.
-std::string TopBlock(const std::string& sSave, const std::string& sKey)
-{
-    const std::size_t iStart = sSave.find("\n" + sKey + "={\n");
-    if (iStart == std::string::npos)
-        return std::string();
-    const std::size_t iEnd = sSave.find("\n}\n", iStart + 1);
-    return sSave.substr(iStart + 1, iEnd == std::string::npos ? std::string::npos : iEnd - iStart);
-}
-
 // The rest of the line after the first "field" from the position.
 std::string FieldAfter(const std::string& sText, const std::string& sField, std::size_t iFrom = 0)
 {
