@@ -27,6 +27,9 @@ void CDiplomacy::Reset()
 {
     _lRelations.Clear();
     _history.DeleteChildren();
+    // The root dates the undated records read into it: a game loaded after this one dates
+    // them as a fresh game state does, not with the day of this game's last record.
+    _history.SetDate(CDate());
 }
 
 std::shared_ptr<CDiplomaticAgreement> CDiplomacy::MakeAgreement(std::uint32_t iType)

@@ -10,6 +10,7 @@
 #include "command/playerconnectedcommand.h"
 #include "command/setcontrollercommand.h"
 #include "command/setdifficultycommand.h"
+#include "command/sethistoricaldatecommand.h"
 #include "command/setrandomcommand.h"
 #include "foundation/idobject.h"
 #include "foundation/random.h"
@@ -17,6 +18,7 @@
 #include "gamestate/pausestate.h"
 #include "foundation/stringholder.h"
 #include "session/session.h"
+#include "shell/maprenderingoptions.h"
 #include "shell/qevsettings.h"
 
 namespace
@@ -271,4 +273,28 @@ TEST_F(SetUpPlayerControlCommands, AClientOnlyUnitIsRefusedFromTheNetwork)
 {
     EXPECT_FALSE(CCreateUnitCommand(Tag("SWE"), CId(4713, 3), 1, false, true).MayComeFrom(1));
     EXPECT_TRUE(CCreateUnitCommand(Tag("SWE"), CId(4713, 3), 1, false, false).MayComeFrom(1));
+}
+
+// The chosen date becomes the game's, every province's post-load step runs (a blockade read
+// from a province's save block stands only after it) and the map shows the set-up's mode.
+TEST_F(SetUpPlayerControlCommands, SetHistoricalDateMovesTheDateAndRunsEveryProvincesPostLoadStep)
+{
+    Reader("province.txt", "blockade=yes\n")->ReadObject(Province(2));
+    ASSERT_FALSE(Province(2).IsBlockaded());
+    CMapRenderingOptions& options = GetQevSettings().GetMapRenderingOptions();
+    const std::int32_t iMode = options.GetMapMode();
+    const std::uint32_t iMask = options.GetLayerMask();
+    options.SetMapMode(0);
+    options.SetLayerMask(0);
+
+    CSetHistoricalDateCommand command(CDate("1500.3.2"));
+    ASSERT_TRUE(command.IsValid());
+    command.Execute();
+    EXPECT_EQ(CDate("1500.3.2"), GetGameState().GetDate());
+    EXPECT_TRUE(Province(2).IsBlockaded());
+    EXPECT_FALSE(Province(1).IsBlockaded());
+    EXPECT_EQ(CSetHistoricalDateCommand::SETUP_MAP_MODE, options.GetMapMode());
+    EXPECT_EQ(CSetHistoricalDateCommand::SETUP_LAYER_MASK, options.GetLayerMask());
+    options.SetMapMode(iMode);
+    options.SetLayerMask(iMask);
 }

@@ -192,7 +192,9 @@ namespace
             std::string sUnit = std::to_string(pUnit->GetId().GetType()) + ":" + std::to_string(pUnit->GetId().GetNumber()) +
                                 "@" + std::to_string(pUnit->GetLocation() != nullptr ? pUnit->GetLocation()->GetId() : 0);
             for (const CSubUnit* pRegiment : pUnit->GetSubUnits())
-                sUnit += " " + std::to_string(pRegiment->GetId().GetNumber()) + pRegiment->GetUnitType()->GetTag().ToStdString();
+                sUnit.append(" ")
+                    .append(std::to_string(pRegiment->GetId().GetNumber()))
+                    .append(pRegiment->GetUnitType()->GetTag().ToStdString());
             asUnits.push_back(sUnit);
         }
         return asUnits;

@@ -304,7 +304,7 @@ TEST_F(CountrySaveBlock, EveryStatementIsWrittenInItsFixedOrder)
         pNavy->Register(CId(43, 2), CString());
         swe.AddUnit(pNavy);
         Denmark().AddOwnedProvince(12);
-        const std::string sWritten = "\n" + WriteMembersText(swe);
+        const std::string sWritten = std::string("\n").append(WriteMembersText(swe));
 
         std::vector<std::string> asOrder = {"history", "flags", "capital", "primary_culture", "accepted_culture",
                                             "religion", "technology_group", "technology", "luck", "convert", "elector",

@@ -170,7 +170,7 @@ protected:
         {
             std::string sText = std::string(key._pKey) + "(";
             for (std::size_t i = 0; i < key._apArguments.size(); ++i)
-                sText += (i > 0 ? "," : "") + std::string("$") + key._apArguments[i] + "$";
+                sText.append(i > 0 ? "," : "").append("$").append(key._apArguments[i]).append("$");
             sCsv += std::string(key._pKey) + ";" + sText + ");x\n";
         }
         CByteBuffer buffer;

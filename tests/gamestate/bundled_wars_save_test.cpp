@@ -31,7 +31,7 @@ namespace
                 {
                     for (const CCountryTag& defender : pWar->GetDefenders())
                     {
-                        sText += " " + std::to_string(pWar->CalcWarScore(attacker, defender));
+                        sText.append(" ").append(std::to_string(pWar->CalcWarScore(attacker, defender)));
                         const bool bAtWar = Country(attacker.GetLetters()).IsAtWarWith(defender)
                                             && Country(defender.GetLetters()).IsAtWarWith(attacker)
                                             && Country(attacker.GetLetters()).GetRelation(defender.GetIndex())->GetWar() == pWar;

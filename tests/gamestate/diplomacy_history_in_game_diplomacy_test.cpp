@@ -193,6 +193,32 @@ TEST_F(DiplomacyHistoryInGameTest, StartingGameHandsTheRecordsToTheDiplomacyHist
     EXPECT_EQ(3, pDatabase->GetDiplomacyRoot()->GetChildCount());
 }
 
+// A saved diplomacy history read after a reset keeps the saved order (its undated records
+// ahead of its dated ones), as in a fresh game state, whatever day the game before recorded
+// its last agreement on.
+TEST_F(DiplomacyHistoryInGameTest, AHistoryReadAfterAResetKeepsItsSavedOrder)
+{
+    CDiplomacy& diplomacy = GetGameState().GetDiplomacy();
+    const std::string sSaved = "history = { alliance = { first = AAA second = BBB start_date = 1400.1.1 }\n"
+                               "1453.8.29 = { alliance = { first = BBB second = CCC start_date = 1453.8.29 } } }\n";
+    auto order = [&diplomacy]()
+    {
+        std::string sOrder;
+        for (CHistoryBlock* pChild : diplomacy.GetHistory().GetChildren())
+            sOrder += pChild->HasChildren() ? "dated " : "undated ";
+        return sOrder;
+    };
+    Reader("fresh.txt", sSaved)->ReadObject(diplomacy);
+    EXPECT_EQ("undated dated ", order());
+
+    GetGameState().Reset();
+    auto pLater = std::make_shared<CHistoryAgreement>(_KEYWORD_ALLIANCE_, CString("AAA"), CString("CCC"), CDate("1454.5.21"));
+    diplomacy.AddHistoryEntry(new CDiplomaticHistoryEntry(false, pLater), CDate("1454.5.21"));
+    GetGameState().Reset();
+    Reader("again.txt", sSaved)->ReadObject(diplomacy);
+    EXPECT_EQ("undated dated ", order());
+}
+
 namespace
 {
 class BundledDiplomacyHistoryTest : public CBundledGameTest

@@ -94,7 +94,7 @@ protected:
             std::sort(aiOwned.begin(), aiOwned.end());
             sText += GetCountryDatabase()->GetTag(i).GetText().ToStdString() + " owns";
             for (int iId : aiOwned)
-                sText += " " + std::to_string(iId);
+                sText.append(" ").append(std::to_string(iId));
             sText += "\n";
         }
         return sText;

@@ -33,6 +33,24 @@ std::vector<std::string> Lines(const std::string& sText)
     return asLines;
 }
 
+// The save's text without its carriage returns, for reading.
+std::string Unix(std::string sText)
+{
+    sText.erase(std::remove(sText.begin(), sText.end(), '\r'), sText.end());
+    return sText;
+}
+
+// The text of a top-level block "key={ ... }" of a save read through Unix, up to the first
+// "}" at a line's start.
+std::string TopBlock(const std::string& sSave, const std::string& sKey)
+{
+    const std::size_t iStart = sSave.find("\n" + sKey + "={\n");
+    if (iStart == std::string::npos)
+        return std::string();
+    const std::size_t iEnd = sSave.find("\n}\n", iStart + 1);
+    return sSave.substr(iStart + 1, iEnd == std::string::npos ? std::string::npos : iEnd - iStart);
+}
+
 struct SRun
 {
     int _iExitCode = -1;     // -1: not ended normally
@@ -221,13 +239,22 @@ TEST_F(HeadlessRunTest, BadOptionsPrintTheUsageAndExitWithTwo)
 // saved again gives the same bytes; and 60 more days from the save give the same game as 60
 // more days of the process that wrote it, which took the save up as a fresh process does. On
 // the checkpoint's day proposals to computer-led countries are still waiting for their
-// answers, which a save does not hold.
+// answers, which a save does not hold, and a naval battle is under way: Sweden's fleet sails
+// from Uppland (57) into the Bothnian Sea (261), where three pirate cogs wait for it (the
+// ships' targets are not saved either).
 TEST_F(HeadlessRunTest, ASaveLoadedInAFreshProcessSavesTheSameBytesAndPlaysOnTheSame)
 {
     fs::create_directories(_root);
     const fs::path script = _root / "proposals.txt";
     std::ofstream(script)
-        << "364 host diplomaticactioncommand={ royal_marriage={ type=0 actor=\"FRA\" recipient=\"CAS\" "
+        << "345 host move_order={ unit={ id=5 idtype=43 } province=261 location=57 clear=yes }\n"
+           "348 host buildunit={ country=\"PIR\" province=261 unit=\"cog\" id={ id=900011 idtype=4712 } "
+           "regiment={ id=900012 idtype=4712 } mercenary=1 }\n"
+           "348 host buildunit={ country=\"PIR\" province=261 unit=\"cog\" id={ id=900013 idtype=4712 } "
+           "regiment={ id=900014 idtype=4712 } mercenary=1 }\n"
+           "348 host buildunit={ country=\"PIR\" province=261 unit=\"cog\" id={ id=900015 idtype=4712 } "
+           "regiment={ id=900016 idtype=4712 } mercenary=1 }\n"
+           "364 host diplomaticactioncommand={ royal_marriage={ type=0 actor=\"FRA\" recipient=\"CAS\" "
            "date=\"1454.5.28\" value=yes } }\n"
            "364 host diplomaticactioncommand={ allianceaction={ type=0 actor=\"BRA\" recipient=\"SAX\" "
            "date=\"1454.5.28\" value=yes } }\n";
@@ -239,6 +266,10 @@ TEST_F(HeadlessRunTest, ASaveLoadedInAFreshProcessSavesTheSameBytesAndPlaysOnThe
     ASSERT_EQ(first._iExitCode, 0) << first._sOutput;
     const std::string sYear = ReadFile(checkpoint);
     ASSERT_EQ(0u, sYear.find("date=\"1454.5.30\"")) << sYear.substr(0, 200);
+    const std::string sCombats = TopBlock(Unix(sYear), "combat");
+    const std::size_t iNaval = sCombats.find("\n    naval_combat={\n        location=261\n");
+    ASSERT_NE(std::string::npos, iNaval) << sCombats;
+    EXPECT_NE(std::string::npos, sCombats.find("id=900011", iNaval)) << sCombats;
 
     const fs::path again = _root / "again.qev";
     const SRun reload = Start("reload", {"--game", QEV_GAME_DIR, "--seed", "11", "--days", "0", "--load",
@@ -347,24 +378,6 @@ TEST_F(HeadlessRunTest, AColonistSettlesTheNewWorldTheSameOnTwoRuns)
 
 namespace
 {
-// The save's text without its carriage returns, for reading.
-std::string Unix(std::string sText)
-{
-    sText.erase(std::remove(sText.begin(), sText.end(), '\r'), sText.end());
-    return sText;
-}
-
-// The text of a top-level block "key={ ... }" of a save read through Unix, up to the first
-// "}" at a line's start.
-std::string TopBlock(const std::string& sSave, const std::string& sKey)
-{
-    const std::size_t iStart = sSave.find("\n" + sKey + "={\n");
-    if (iStart == std::string::npos)
-        return std::string();
-    const std::size_t iEnd = sSave.find("\n}\n", iStart + 1);
-    return sSave.substr(iStart + 1, iEnd == std::string::npos ? std::string::npos : iEnd - iStart);
-}
-
 // The rest of the line after the first "field" from the position.
 std::string FieldAfter(const std::string& sText, const std::string& sField, std::size_t iFrom = 0)
 {
@@ -631,4 +644,85 @@ TEST_F(HeadlessRunTest, AClean1600sSaveLoadsWithoutAnErrorAndADamagedOneEndsTheR
         EXPECT_NE(std::string::npos, refused._sOutput.find("damaged save")) << refused._sOutput;
         EXPECT_FALSE(fs::exists(_root / "refused" / "save games" / "headless.qev"));
     }
+}
+
+// Poland leads Lithuania in a personal union from the start. A senior ruler's successor may
+// take the junior country over when the senior owns more provinces than the junior, with a
+// chance of ten per point of stability and ten for luck; the bundled Poland owns fewer than
+// Lithuania. The save of the first day is arranged so that it may: two Lithuanian provinces
+// are Poland's, Poland has three points of stability and luck, and its ruler took the throne
+// in year 2, so that the death check, whose chance grows with the years of a reign, takes him
+// within weeks. Of the seeds, the first under which Lithuania is inherited is played twice.
+TEST_F(HeadlessRunTest, AJuniorOfAPersonalUnionIsInheritedWhenTheSeniorsRulerDies)
+{
+    const fs::path start = _root / "start.qev";
+    const SRun first = Start("start", {"--game", QEV_GAME_DIR, "--seed", "3", "--days", "1", "--out", start.string()});
+    ASSERT_EQ(first._iExitCode, 0) << first._sOutput;
+    std::string sSave = ReadFile(start);
+    const std::string sStart = Unix(sSave);
+    const std::string sLithuania = TopBlock(sStart, "LIT");
+    ASSERT_NE(std::string::npos, sLithuania.find("\n    army={")) << "Lithuania starts without an army";
+    ASSERT_NE(std::string::npos, sLithuania.find("\n    navy={")) << "Lithuania starts without a navy";
+    const std::string sUnion = "\n    union={\n        first=\"POL\"\n        second=\"LIT\"\n";
+    ASSERT_NE(std::string::npos, TopBlock(sStart, "diplomacy").find(sUnion));
+    const std::vector<int> aiKept = {75, 76, 77, 80};
+    for (int iId : {75, 76, 77, 78, 79, 80})
+        ASSERT_EQ("\"LIT\"", FieldAfter(ProvinceBlock(sSave, iId), "\n    owner=")) << iId;
+    for (const char* pProvince : {"\n78={", "\n79={"})
+    {
+        sSave = ReplaceValues(sSave, pProvince, "\n    owner=", "\"POL\"");
+        sSave = ReplaceValues(sSave, pProvince, "\n    controller=", "\"POL\"");
+    }
+    sSave = ReplaceValues(sSave, "\nPOL={", "\n    stability=", "3.000000");
+    const std::size_t iPoland = sSave.find("\nPOL={");
+    const std::size_t iStability = sSave.find("\n    stability=", iPoland);
+    sSave.insert(sSave.find('\n', iStability + 1) + 1, "    luck=yes\r\n");
+    const std::string sReign = "\n        1447.6.25={";
+    const std::size_t iReign = sSave.find(sReign, iPoland);
+    ASSERT_NE(std::string::npos, iReign);
+    ASSERT_NE(std::string::npos, sSave.find("monarch={", iReign)) << "the reign is not the ruler's";
+    sSave.replace(iReign, sReign.size(), "\n        2.6.25={");
+    const fs::path arranged = _root / "arranged.qev";
+    WriteFile(arranged, sSave);
+
+    std::vector<std::string> asArguments;
+    std::string sInherited;
+    for (int iSeed = 1; iSeed <= 10 && sInherited.empty(); ++iSeed)
+    {
+        asArguments = {"--game", QEV_GAME_DIR, "--seed", std::to_string(iSeed), "--days", "60", "--load", arranged.string()};
+        const SRun run = Start("first", asArguments);
+        ASSERT_EQ(0, run._iExitCode) << run._sOutput;
+        const std::vector<std::string> asErrors = ErrorLogLines::Find(_root / "first" / "logs", run._sOutput);
+        EXPECT_TRUE(asErrors.empty()) << ErrorLogLines::Join(asErrors);
+        if (FieldAfter(ProvinceBlock(Save("first"), 76), "\n    owner=") == "\"POL\"")
+            sInherited = Save("first");
+    }
+    ASSERT_FALSE(sInherited.empty()) << "Lithuania was not inherited under 10 seeds";
+
+    // The new ruler's day is the day of the takeover: Lithuania's provinces are Poland's from
+    // then, with their cores left as they were; its units are gone and so is the union.
+    const std::string sPoland = TopBlock(Unix(sInherited), "POL");
+    const std::string sCrowned = "={\n            monarch={";
+    const std::size_t iCrowned = sPoland.rfind(sCrowned);
+    ASSERT_NE(std::string::npos, iCrowned);
+    const std::size_t iDate = sPoland.rfind("\n        ", iCrowned) + 9;
+    const std::string sDay = sPoland.substr(iDate, iCrowned - iDate);
+    ASSERT_NE("2.6.25", sDay) << "Poland's ruler did not die";
+    for (int iId : aiKept)
+    {
+        const std::string sProvince = ProvinceBlock(sInherited, iId);
+        EXPECT_EQ("\"POL\"", FieldAfter(sProvince, "\n    owner=")) << iId;
+        EXPECT_EQ("\"POL\"", FieldAfter(sProvince, "\n    controller=")) << iId;
+        EXPECT_EQ("\"LIT\"", FieldAfter(sProvince, "\n    core=")) << iId;
+        EXPECT_NE(std::string::npos, sProvince.find("\n        " + sDay + "={\n            owner=\"POL\"")) << iId << " on " << sDay;
+    }
+    const std::string sJunior = TopBlock(Unix(sInherited), "LIT");
+    EXPECT_EQ(std::string::npos, sJunior.find("\n    army={"));
+    EXPECT_EQ(std::string::npos, sJunior.find("\n    navy={"));
+    EXPECT_EQ(std::string::npos, TopBlock(Unix(sInherited), "diplomacy").find(sUnion));
+
+    const SRun second = Start("second", asArguments);
+    ASSERT_EQ(0, second._iExitCode) << second._sOutput;
+    EXPECT_EQ(Checksums("first"), Checksums("second"));
+    EXPECT_TRUE(sInherited == Save("second"));
 }

@@ -60,7 +60,7 @@ namespace
                     s += std::to_string(iId) + ">" + std::to_string(pTemplate->GetNeighbour(i)) + " k"
                        + std::to_string(pTemplate->GetAdjacency(i)._iKind) + " c" + std::to_string(path.GetCost().GetRaw()) + ":";
                     for (const CIntPoint& point : path._aPoints)
-                        s += " " + std::to_string(point.x) + "," + std::to_string(point.y);
+                        s.append(" ").append(std::to_string(point.x)).append(",").append(std::to_string(point.y));
                     s += "\n";
                 }
             }

@@ -236,10 +236,16 @@ TEST_F(ColonistsMissionaries, AMissionaryConvertsByItsDrawOrLeavesARevolt)
     Province(2).SetCulture(GetCultureDatabase()->Find("latvian"), false);
     country.AddToTreasury(CFixedPoint(300));
     country.SetEnvoys(ENVOY_MISSIONARY, CFixedPoint(3));
-    const struct { const char* pReligion; bool bSuccess; const char* pCulture; const char* pAfter; } aCases[] = {
-        { "orthodox", true, "latvian", "catholic" },  // only the religion
-        { "animist", true, "swedish", "catholic" },   // a religion that annexes: the culture too
-        { "orthodox", false, "latvian", "orthodox" }, // a revolt of 1 + 7 / 3
+    // The rebels' army and regiments are named as mercenaries: each try draws one of the
+    // owner's ten leader names, and the n-th try is "<n> Free Company". The army and the first
+    // regiment take "1 Free Company" at the first try (the army's name is no regiment's), the
+    // second and third regiment find the names before theirs taken: 1 + 1 + 2 + 3 draws after
+    // the missionary's own.
+    Define("MERCENARY_NAME", "$NUM$ Free Company");
+    const struct { const char* pReligion; bool bSuccess; const char* pCulture; const char* pAfter; std::uint32_t iDraws; } aCases[] = {
+        { "orthodox", true, "latvian", "catholic", 1 },  // only the religion
+        { "animist", true, "swedish", "catholic", 1 },   // a religion that annexes: the culture too
+        { "orthodox", false, "latvian", "orthodox", 8 }, // a revolt of 1 + 7 / 3
     };
     for (const auto& item : aCases)
     {
@@ -256,14 +262,16 @@ TEST_F(ColonistsMissionaries, AMissionaryConvertsByItsDrawOrLeavesARevolt)
         EXPECT_FALSE(CSendMissionaryCommand(Tag("AAA"), 2).IsValid());
         const std::uint32_t iDraws = GetRandomCallCount();
         RunToEnd(*Province(2).GetConstructions().GetHead()->GetValue());
-        EXPECT_EQ(iDraws + 1, GetRandomCallCount());
+        EXPECT_EQ(iDraws + item.iDraws, GetRandomCallCount()) << item.pReligion;
         EXPECT_EQ(GetReligionDatabase()->Find(item.pAfter), Province(2).GetReligion()) << item.pReligion;
         EXPECT_EQ(GetCultureDatabase()->Find(item.pCulture), Province(2).GetCulture()) << item.pReligion;
     }
     EXPECT_EQ(CFixedPoint(0), country.GetTreasury());
     EXPECT_EQ(CFixedPoint(0), country.GetEnvoys(ENVOY_MISSIONARY));
     ASSERT_EQ(1, Country("REB").GetUnits().GetCount());
-    EXPECT_EQ(3, Country("REB").GetUnits().GetHead()->GetValue()->GetSubUnits().GetCount());
+    const CUnit* pRebels = Country("REB").GetUnits().GetHead()->GetValue();
+    EXPECT_EQ(3, pRebels->GetSubUnits().GetCount());
+    EXPECT_EQ("3 Free Company", pRebels->GetSubUnits().GetTail()->GetValue()->GetName().ToStdString());
 }
 
 TEST_F(ColonistsMissionaries, TheMissionaryPanelsReasonsInTheirOrder)

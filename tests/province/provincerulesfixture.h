@@ -2,15 +2,20 @@
 // "REB" (tag indexes 1 to 5), provinces 0 to 5 made after the test's buildings so that they
 // have a slot for each, and map templates the test attaches (provinces 1 to 4 land, 5 a sea
 // zone). Static modifiers, buildings and cultures come from the test's texts and are
-// released afterwards.
+// released afterwards. The countries have what the country database asks of each (a colour,
+// a graphical culture, monarch, leader and ship names), so the fixture's own set-up logs no
+// Error line.
 #pragma once
 
 #include "gamestate/smallworld.h"
 
 #include "database/buildingdatabase.h"
 #include "database/culturedatabase.h"
+#include "database/graphicalculturetypedatabase.h"
 #include "database/staticmodifierdatabase.h"
 #include "foundation/keywords.h"
+#include "database/gamelogchannel.h"
+#include "foundation/memorylogtarget.h"
 #include "map/adjacency.h"
 #include "map/provincetemplate.h"
 
@@ -27,8 +32,16 @@ protected:
     void SetUp() override
     {
         CSmallWorldTest::SetUp();
-        LoadCountries("AAA = { } BBB = { } PIR = { } NAT = { } REB = { }\n");
+        const std::size_t iFirst = _pLog->GetEntries().size();
+        GetGraphicalCultureTypeDatabase()->Load(Reader("graphicalculturetype.txt", "dozirori\n").release());
+        std::string sCountries;
+        for (const char* pTag : {"AAA", "BBB", "PIR", "NAT", "REB"})
+            sCountries += CountryText(pTag);
+        LoadCountries(sCountries);
         MakeProvinces(6);
+        const std::vector<CMemoryLogTarget::SEntry> aEntries = _pLog->GetEntries();
+        for (std::size_t i = iFirst; i < aEntries.size(); ++i)
+            EXPECT_NE(_LOG_ERROR_, aEntries[i]._iChannel) << "set-up: " << aEntries[i]._sText.ToStdString();
     }
 
     void TearDown() override
@@ -45,6 +58,22 @@ protected:
         ReleaseStaticModifierDatabase();
         ReleaseBuildingDatabase();
         ReleaseCultureDatabase();
+        ReleaseGraphicalCultureTypeDatabase();
+    }
+
+    // A country entry of countries.txt with everything the database checks.
+    static std::string CountryText(const std::string& sTag)
+    {
+        std::string sText = sTag + " = { color = { 10 20 30 } graphical_culture = dozirori monarch_names = { \"" + sTag +
+                            " #1\" = 10 }\n";
+        for (const char* pList : {"leader_names", "ship_names"})
+        {
+            sText += std::string(pList) + " = {";
+            for (int i = 1; i <= 10; ++i)
+                sText += " \"" + sTag + " " + std::to_string(i) + "\"";
+            sText += " }\n";
+        }
+        return sText + "}\n";
     }
 
     void LoadStaticModifiers(const std::string& sText)

@@ -27,7 +27,8 @@ protected:
 
     std::string Texture(std::uint32_t iWidth, std::uint32_t iHeight)
     {
-        const std::string sName = "t" + std::to_string(iWidth) + "x" + std::to_string(iHeight) + ".tga";
+        std::string sName = "t";
+        sName += std::to_string(iWidth) + "x" + std::to_string(iHeight) + ".tga";
         return _folder.Write(sName, rendertest::MakeTga32(iWidth, iHeight,
                                                           std::vector<std::uint32_t>(iWidth * iHeight, 0xFF808080u)));
     }

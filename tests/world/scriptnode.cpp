@@ -31,7 +31,7 @@ namespace
                 if (iEnd == std::string::npos)
                     iEnd = sText.size();
                 // The quote mark stays in front so that a quoted "{" is not taken for a brace.
-                aTokens.push_back("\"" + sText.substr(i + 1, iEnd - i - 1));
+                aTokens.push_back(std::string("\"").append(sText, i + 1, iEnd - i - 1));
                 i = iEnd + 1;
             }
             else
