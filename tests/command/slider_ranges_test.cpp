@@ -85,6 +85,8 @@ TEST_F(SliderRanges, EachSliderOrderIsRefusedOutsideItsRangeAndChangesNothing)
         const std::string sBefore = Sliders();
         EXPECT_EQ(order.bInRange, Run(*pOrder)) << sText;
         if (!order.bInRange)
+        {
             EXPECT_EQ(sBefore, Sliders()) << sText;
+        }
     }
 }
