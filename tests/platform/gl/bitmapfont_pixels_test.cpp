@@ -5,92 +5,36 @@
 // when set) for a look at it.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <SDL2/SDL.h>
-
+#include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
-#include "foundation/hostpath.h"
-#include "foundation/logtarget.h"
-#include "foundation/memorylogtarget.h"
-#include "foundation/persistentreader.h"
-#include "foundation/textlexer.h"
-#include "platform/glrendersystem.h"
+#include "pixeltest.h"
 #include "render/bitmapfonttype.h"
 #include "render/devicetexture.h"
-#include "render/graphics.h"
-#include "render/renderdevice.h"
 #include "render/textlayout.h"
 #include "render/texturehandler.h"
 #include "render/vector3.h"
-#include "shell/graphicssettings.h"
-#include "shell/nullsystemfactory.h"
 
 namespace
 {
 constexpr int WIDTH = 640;
 constexpr int HEIGHT = 480;
 
-class CFileFactory : public CNullSystemFactory
-{
-public:
-    bool FileExists(const CString& sPath) override
-    {
-        std::ifstream stream(CHostPath::ForReading(sPath).CStr(), std::ios::binary);
-        return static_cast<bool>(stream);
-    }
-};
-
 bool Lit(std::uint32_t iPixel) { return (iPixel & 0x00FFFFFFu) != 0; }
 
-class BitmapFontPixelsTest : public ::testing::Test
+class BitmapFontPixelsTest : public pixeltest::GlGraphicsTest
 {
 protected:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();
-#endif
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        _pWindow = SDL_CreateWindow("fonts", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(_pWindow, nullptr) << SDL_GetError();
-        _sCwd = std::filesystem::current_path();
-        std::filesystem::current_path(QEV_GAME_DIR);
-        InstallSystemFactory(new CFileFactory());
-        _pLog = new CMemoryLogTarget();
-        SetLogTarget(_pLog);
-        _settings.SetResolution(CIntPair(WIDTH, HEIGHT));
-        _pGraphics = new CGraphics(_pWindow, &_settings, new CGlRenderSystem());
-        CPersistentReader reader(new CTextLexer(CString("interface/fonts.gfx")), "interface/fonts.gfx");
-        reader.ReadObject(*_pGraphics);
-        _sReadErrors = reader.GetErrors();
+        Open("fonts", WIDTH, HEIGHT, "interface/fonts.gfx");
+        ASSERT_NE(_pGraphics, nullptr);
         _pFont = dynamic_cast<CBitmapFontType*>(_pGraphics->GetFont("Main_14"));
         ASSERT_NE(_pFont, nullptr);
     }
 
-    void TearDown() override
-    {
-        delete _pGraphics;
-        SetLogTarget(nullptr);
-        DeleteSystemFactory();
-        std::filesystem::current_path(_sCwd);
-        if (_pWindow != nullptr)
-            SDL_DestroyWindow(_pWindow);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
-    }
+    void TearDown() override { Close(); }
 
     void Begin()
     {
@@ -102,18 +46,8 @@ protected:
     void End(const char* pName)
     {
         _pGraphics->EndFrame();
-        std::uint32_t iWidth = 0;
-        std::uint32_t iHeight = 0;
-        ASSERT_TRUE(_pGraphics->GetDevice()->ReadPixels(_aPixels, iWidth, iHeight));
-        ASSERT_EQ(iWidth, static_cast<std::uint32_t>(WIDTH));
-        const char* pFolder = getenv("QEV_SCREENSHOT_DIR");
-        const std::filesystem::path folder = pFolder != nullptr ? std::filesystem::path(pFolder)
-                                                                : std::filesystem::temp_directory_path();
-        _pGraphics->SaveScreenshot(CString((folder / (std::string("qev-font-") + pName + ".bmp")).string()));
-        _pGraphics->Present();
+        SaveFrame((std::string("font-") + pName).c_str());
     }
-
-    std::uint32_t At(int x, int y) const { return _aPixels[static_cast<std::size_t>(y) * WIDTH + x]; }
 
     // Lit pixels inside and outside the rectangle [x0, x1) x [y0, y1) of a box around it.
     void Count(int x0, int y0, int x1, int y1, int iMargin, int& iInside, int& iOutside) const
@@ -125,14 +59,7 @@ protected:
                     ++((x >= x0 && x < x1 && y >= y0 && y < y1) ? iInside : iOutside);
     }
 
-    SDL_Window* _pWindow = nullptr;
-    std::filesystem::path _sCwd;
-    CMemoryLogTarget* _pLog = nullptr;
-    CGraphicsSettings _settings;
-    CGraphics* _pGraphics = nullptr;
     CBitmapFontType* _pFont = nullptr;
-    CString _sReadErrors;
-    std::vector<std::uint32_t> _aPixels;
 };
 }
 
