@@ -10,6 +10,7 @@
 #include "foundation/persistentreader.h"
 #include "foundation/token.h"
 #include "foundation/tokenhandler.h"
+#include "render/animatedmeshtype.h"
 #include "render/corneredtilespritetype.h"
 #include "render/lighttype.h"
 #include "render/materialinfo.h"
@@ -42,6 +43,7 @@ CPersistent* NewSpriteType(CGraphics& graphics) { return new CSpriteType(&graphi
 CPersistent* NewResizeableSpriteType(CGraphics& graphics) { return new CResizeableSpriteType(&graphics); }
 CPersistent* NewCorneredTileSpriteType(CGraphics& graphics) { return new CCorneredTileSpriteType(&graphics); }
 CPersistent* NewLightType(CGraphics&) { return new CLightType(); }
+CPersistent* NewAnimatedMeshType(CGraphics&) { return new CAnimatedMeshType(); }
 }
 
 void CGraphics::AddOwnTypeMakers()
@@ -50,6 +52,7 @@ void CGraphics::AddOwnTypeMakers()
     AddTypeMaker(_KEYWORD_RESIZEABLESPRITETYPE_, &NewResizeableSpriteType);
     AddTypeMaker(_KEYWORD_CORNEREDTILESPRITETYPE_, &NewCorneredTileSpriteType);
     AddTypeMaker(_KEYWORD_LIGHTTYPE_, &NewLightType);
+    AddTypeMaker(_KEYWORD_ANIMATEDMESHTYPE_, &NewAnimatedMeshType);
 }
 
 void CGraphics::AddTypeMaker(std::uint32_t iKeyword, FTypeMaker pMaker)

@@ -156,8 +156,8 @@ void UpdateFrames(const std::vector<std::unique_ptr<SMeshFrame>>& aFrames, const
     }
 }
 
-bool IntersectFrames(const std::vector<std::unique_ptr<SMeshFrame>>& aFrames, const CVector3& origin,
-                     const CVector3& direction, float& fDistance)
+bool IntersectFrames(const std::vector<std::unique_ptr<SMeshFrame>>& aFrames, const CMeshHierarchy::FLocalRay& makeRay,
+                     float& fDistance)
 {
     for (const std::unique_ptr<SMeshFrame>& pFrame : aFrames)
     {
@@ -167,15 +167,18 @@ bool IntersectFrames(const std::vector<std::unique_ptr<SMeshFrame>>& aFrames, co
             CMatrix4 inverse = pContainer->_bSkinned ? CMatrix4() : pFrame->_combined;
             if (!inverse.Invert())
                 continue;
+            CVector3 origin;
+            CVector3 direction;
+            makeRay(inverse, origin, direction);
             SRayHit hit;
             std::uint32_t iFace = 0;
-            if (pContainer->_mesh.Intersect(origin.TransformCoord(inverse), direction.TransformNormal(inverse), hit, iFace))
+            if (pContainer->_mesh.Intersect(origin, direction, hit, iFace))
             {
                 fDistance = hit._fDistance;
                 return true;
             }
         }
-        if (IntersectFrames(pFrame->_aChildren, origin, direction, fDistance))
+        if (IntersectFrames(pFrame->_aChildren, makeRay, fDistance))
             return true;
     }
     return false;
@@ -235,8 +238,16 @@ bool CMeshHierarchy::CreateBuffers(CRenderDevice& device)
 
 float CMeshHierarchy::Intersect(const CVector3& origin, const CVector3& direction) const
 {
+    return Intersect([&origin, &direction](const CMatrix4& inverse, CVector3& localOrigin, CVector3& localDirection) {
+        localOrigin = origin.TransformCoord(inverse);
+        localDirection = direction.TransformNormal(inverse);
+    });
+}
+
+float CMeshHierarchy::Intersect(const FLocalRay& makeRay) const
+{
     float fDistance = -1.0f;
-    return IntersectFrames(_aFrames, origin, direction, fDistance) ? fDistance : -1.0f;
+    return IntersectFrames(_aFrames, makeRay, fDistance) ? fDistance : -1.0f;
 }
 
 void CMeshHierarchy::GetBoundingSphere(CVector3& centre, float& fRadius) const

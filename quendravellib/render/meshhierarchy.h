@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,10 @@ public:
     // The first hit in walk order (a frame's containers, then its children, then the next
     // frame), not the nearest; the ray in world space. -1 for none.
     float Intersect(const CVector3& origin, const CVector3& direction) const;
+    // As above, with the ray made for every frame from the inverse of its combined matrix
+    // (the identity for a skinned mesh, whose vertices are posed already).
+    using FLocalRay = std::function<void(const CMatrix4& inverse, CVector3& origin, CVector3& direction)>;
+    float Intersect(const FLocalRay& makeRay) const;
     // A sphere about every posed vertex in world space.
     void GetBoundingSphere(CVector3& centre, float& fRadius) const;
 
