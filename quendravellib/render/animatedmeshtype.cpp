@@ -15,37 +15,6 @@
 
 namespace
 {
-// The folder part of a path: up to its last backslash, else its last slash, else nothing.
-CString DirectoryOf(const CString& sPath)
-{
-    const std::string& sText = sPath.ToStdString();
-    std::size_t iAt = sText.rfind('\\');
-    if (iAt == std::string::npos)
-        iAt = sText.rfind('/');
-    return iAt == std::string::npos ? CString() : CString(sText.substr(0, iAt + 1));
-}
-
-SColorValue ColorOf(float fR, float fG, float fB, float fA)
-{
-    SColorValue color;
-    color.r = fR;
-    color.g = fG;
-    color.b = fB;
-    color.a = fA;
-    return color;
-}
-
-SMaterial DeviceMaterial(const SXMaterial& material)
-{
-    SMaterial result;
-    result._diffuse = ColorOf(material._diffuse.x, material._diffuse.y, material._diffuse.z, material._diffuse.w);
-    result._ambient = result._diffuse;
-    result._specular = ColorOf(material._specular.x, material._specular.y, material._specular.z, 1.0f);
-    result._emissive = ColorOf(material._emissive.x, material._emissive.y, material._emissive.z, 1.0f);
-    result._fPower = material._fPower;
-    return result;
-}
-
 template <typename F>
 void WalkFrames(const std::vector<std::unique_ptr<SMeshFrame>>& aFrames, F&& function)
 {
@@ -111,7 +80,7 @@ void CAnimatedMeshType::Load(CGraphics* pGraphics)
         return;
     }
     // The materials' textures, looked for beside the model file.
-    const CString sDirectory = DirectoryOf(_sXFile);
+    const CString sDirectory = ModelDirectory(_sXFile);
     CTextureHandler& textures = pGraphics->GetTextureHandler();
     WalkFrames(_hierarchy.GetFrames(), [&](SMeshFrame& frame) {
         for (const std::unique_ptr<SMeshContainer>& pContainer : frame._aContainers)
@@ -266,7 +235,7 @@ void CAnimatedMeshType::DrawContainer(CRenderDevice& device, const SMeshFrame& f
         for (const SAttributeRange& range : container._mesh.GetAttributeTable())
         {
             const SXMaterial& material = container._aMaterials[std::min<std::size_t>(range._iAttribute, container._aMaterials.size() - 1)];
-            device.SetMaterial(DeviceMaterial(material));
+            device.SetMaterial(ToDeviceMaterial(material));
             device.SetTexture(0, textureOf(material));
             container._mesh.DrawSubset(device, range._iAttribute);
         }
@@ -275,7 +244,7 @@ void CAnimatedMeshType::DrawContainer(CRenderDevice& device, const SMeshFrame& f
     device.SetTransform(_TS_WORLD_, frame._combined);
     for (std::size_t i = 0; i < container._aMaterials.size(); ++i)
     {
-        device.SetMaterial(DeviceMaterial(container._aMaterials[i]));
+        device.SetMaterial(ToDeviceMaterial(container._aMaterials[i]));
         device.SetTexture(0, textureOf(container._aMaterials[i]));
         container._mesh.DrawSubset(device, static_cast<std::uint32_t>(i));
     }

@@ -14,6 +14,7 @@
 #include "render/corneredtilespritetype.h"
 #include "render/lighttype.h"
 #include "render/materialinfo.h"
+#include "render/meshtype.h"
 #include "render/objecttype.h"
 #include "render/resizeablespritetype.h"
 #include "render/spritetype.h"
@@ -44,6 +45,7 @@ CPersistent* NewResizeableSpriteType(CGraphics& graphics) { return new CResizeab
 CPersistent* NewCorneredTileSpriteType(CGraphics& graphics) { return new CCorneredTileSpriteType(&graphics); }
 CPersistent* NewLightType(CGraphics&) { return new CLightType(); }
 CPersistent* NewAnimatedMeshType(CGraphics&) { return new CAnimatedMeshType(); }
+CPersistent* NewMeshType(CGraphics&) { return new CMeshType(); }
 }
 
 void CGraphics::AddOwnTypeMakers()
@@ -53,6 +55,7 @@ void CGraphics::AddOwnTypeMakers()
     AddTypeMaker(_KEYWORD_CORNEREDTILESPRITETYPE_, &NewCorneredTileSpriteType);
     AddTypeMaker(_KEYWORD_LIGHTTYPE_, &NewLightType);
     AddTypeMaker(_KEYWORD_ANIMATEDMESHTYPE_, &NewAnimatedMeshType);
+    AddTypeMaker(_KEYWORD_MESHTYPE_, &NewMeshType);
 }
 
 void CGraphics::AddTypeMaker(std::uint32_t iKeyword, FTypeMaker pMaker)

@@ -4,6 +4,40 @@
 #include <cmath>
 
 #include "render/animationcontroller.h"
+#include "render/devicetypes.h"
+
+CString ModelDirectory(const CString& sPath)
+{
+    const std::string& sText = sPath.ToStdString();
+    std::size_t iAt = sText.rfind('\\');
+    if (iAt == std::string::npos)
+        iAt = sText.rfind('/');
+    return iAt == std::string::npos ? CString() : CString(sText.substr(0, iAt + 1));
+}
+
+namespace
+{
+SColorValue ColorOf(float fR, float fG, float fB, float fA)
+{
+    SColorValue color;
+    color.r = fR;
+    color.g = fG;
+    color.b = fB;
+    color.a = fA;
+    return color;
+}
+}
+
+SMaterial ToDeviceMaterial(const SXMaterial& material)
+{
+    SMaterial result;
+    result._diffuse = ColorOf(material._diffuse.x, material._diffuse.y, material._diffuse.z, material._diffuse.w);
+    result._ambient = result._diffuse;
+    result._specular = ColorOf(material._specular.x, material._specular.y, material._specular.z, 1.0f);
+    result._emissive = ColorOf(material._emissive.x, material._emissive.y, material._emissive.z, 1.0f);
+    result._fPower = material._fPower;
+    return result;
+}
 
 bool CMeshSkin::Build(const SXMesh& source, const CMesh& mesh, CString& sError)
 {

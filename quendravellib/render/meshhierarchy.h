@@ -16,6 +16,13 @@
 #include "render/xfile.h"
 
 class CAnimationController;
+struct SMaterial;
+
+// The folder of a model file, where its textures are looked for: the path up to its last
+// backslash, else its last slash; empty without either.
+CString ModelDirectory(const CString& sPath);
+// The device's material of a file's material; the ambient colour is the diffuse one.
+SMaterial ToDeviceMaterial(const SXMaterial& material);
 
 class CMeshSkin
 {
