@@ -43,24 +43,12 @@ CAnimatedMeshType::~CAnimatedMeshType()
 
 void CAnimatedMeshType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    switch (iKey)
-    {
-    case _KEYWORD_XFILE_:
-        reader.ReadString(_sXFile);
-        break;
-    case _KEYWORD_EFFECTFILE_:
-        reader.ReadString(_sEffectFile);
-        break;
-    case _KEYWORD_EFFECT_:
-        reader.ReadString(_sEffect);
-        break;
-    case _KEYWORD_XANIMATIONFILE_:
+    if (ReadModelKey(reader, iKey, _sXFile, _sEffectFile, _sEffect))
+        return;
+    if (iKey == _KEYWORD_XANIMATIONFILE_)
         reader.ReadString(_sAnimationFile);
-        break;
-    default:
+    else
         C3DObjectType::HandleToken(reader, iKey);
-        break;
-    }
 }
 
 void CAnimatedMeshType::Load(CGraphics* pGraphics)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/keywords.h"
+#include "foundation/persistentreader.h"
 #include "render/animationcontroller.h"
 #include "render/devicetypes.h"
 
@@ -13,6 +15,24 @@ CString ModelDirectory(const CString& sPath)
     if (iAt == std::string::npos)
         iAt = sText.rfind('/');
     return iAt == std::string::npos ? CString() : CString(sText.substr(0, iAt + 1));
+}
+
+bool ReadModelKey(CPersistentReader& reader, std::uint32_t iKey, CString& sXFile, CString& sEffectFile, CString& sEffect)
+{
+    switch (iKey)
+    {
+    case _KEYWORD_XFILE_:
+        reader.ReadString(sXFile);
+        return true;
+    case _KEYWORD_EFFECTFILE_:
+        reader.ReadString(sEffectFile);
+        return true;
+    case _KEYWORD_EFFECT_:
+        reader.ReadString(sEffect);
+        return true;
+    default:
+        return false;
+    }
 }
 
 namespace

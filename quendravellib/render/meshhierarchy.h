@@ -21,6 +21,10 @@ struct SMaterial;
 // The folder of a model file, where its textures are looked for: the path up to its last
 // backslash, else its last slash; empty without either.
 CString ModelDirectory(const CString& sPath);
+class CPersistentReader;
+// Reads the keys xFile, effectFile and effect of the model types' blocks; false for any
+// other key.
+bool ReadModelKey(CPersistentReader& reader, std::uint32_t iKey, CString& sXFile, CString& sEffectFile, CString& sEffect);
 // The device's material of a file's material; the ambient colour is the diffuse one.
 SMaterial ToDeviceMaterial(const SXMaterial& material);
 

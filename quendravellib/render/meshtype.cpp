@@ -80,32 +80,20 @@ CMeshType::~CMeshType()
 
 void CMeshType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
-    switch (iKey)
+    if (ReadModelKey(reader, iKey, _sXFile, _sEffectFile, _sEffect))
+        return;
+    if (iKey != _KEYWORD_TEXTUREFILE_)
     {
-    case _KEYWORD_XFILE_:
-        reader.ReadString(_sXFile);
-        break;
-    case _KEYWORD_EFFECTFILE_:
-        reader.ReadString(_sEffectFile);
-        break;
-    case _KEYWORD_EFFECT_:
-        reader.ReadString(_sEffect);
-        break;
-    case _KEYWORD_TEXTUREFILE_:
-    {
-        CString sFile;
-        reader.ReadString(sFile);
-        if (_asTextureFiles.size() < _MAX_TEXTURE_FILES_)
-            _asTextureFiles.push_back(sFile);
-        else
-            CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
-                << "Mesh type " << _Name << " takes four texture files, not " << sFile << std::endl;
-        break;
-    }
-    default:
         C3DObjectType::HandleToken(reader, iKey);
-        break;
+        return;
     }
+    CString sFile;
+    reader.ReadString(sFile);
+    if (_asTextureFiles.size() < _MAX_TEXTURE_FILES_)
+        _asTextureFiles.push_back(sFile);
+    else
+        CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+            << "Mesh type " << _Name << " takes four texture files, not " << sFile << std::endl;
 }
 
 SXMesh CMeshType::JoinMeshes(const CXFile& file)

@@ -3,11 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <string_view>
 
-#include "foundation/hostpath.h"
+#include "render/textureloader.h"
 
 std::uint32_t SXAnimationKeys::ValueCount(EType eType)
 {
@@ -683,26 +682,10 @@ bool CXFile::Parse(const char* pData, std::size_t iSize, CString& sError)
 bool CXFile::Load(const CString& sPath, CString& sError)
 {
     Clear();
-    std::ifstream stream(CHostPath::ForReading(sPath).CStr(), std::ios::binary | std::ios::ate);
-    if (!stream)
-    {
-        sError = "the file cannot be opened";
+    std::vector<std::uint8_t> aBytes;
+    if (!CTextureLoader::ReadFile(sPath, aBytes, sError))
         return false;
-    }
-    const std::streamoff iSize = stream.tellg();
-    if (iSize < 0 || static_cast<std::uint64_t>(iSize) > _MAX_FILE_SIZE_)
-    {
-        sError = "the file is too large";
-        return false;
-    }
-    std::string sBytes(static_cast<std::size_t>(iSize), '\0');
-    stream.seekg(0);
-    if (iSize > 0 && !stream.read(sBytes.data(), iSize))
-    {
-        sError = "the file cannot be read";
-        return false;
-    }
-    return Parse(sBytes.data(), sBytes.size(), sError);
+    return Parse(reinterpret_cast<const char*>(aBytes.data()), aBytes.size(), sError);
 }
 
 const SXFrame* CXFile::FindFrame(const CString& sName) const { return FindIn(_aFrames, sName); }

@@ -7,15 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "foundation/bytebuffer.h"
-#include "foundation/memoryfile.h"
-#include "foundation/persistentreader.h"
-#include "foundation/textlexer.h"
 #include "render/animatedmeshtype.h"
 #include "render/animationcontroller.h"
 #include "render/animationhandler.h"
 #include "render/devicetexture.h"
 #include "render/keyframeset.h"
+#include "meshtest.h"
 #include "rendertest.h"
 
 namespace
@@ -36,14 +33,7 @@ const char* const _RAISE_ =
 class AnimatedMeshTypeTest : public rendertest::GraphicsFixture
 {
 protected:
-    CString Read(const std::string& sText)
-    {
-        CByteBuffer buffer;
-        buffer.Append(sText.data(), static_cast<std::uint32_t>(sText.size()));
-        CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, 0)), "test.gfx");
-        reader.ReadObject(*_pGraphics);
-        return reader.GetErrors();
-    }
+    CString Read(const std::string& sText) { return meshtest::ReadGfx(*_pGraphics, sText); }
 
     // The figure (with a "text.tga" material of 4 x 2 texels when bText) in the scratch
     // folder, its type read from a block and loaded.

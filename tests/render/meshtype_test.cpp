@@ -5,11 +5,8 @@
 
 #include <string>
 
-#include "foundation/bytebuffer.h"
-#include "foundation/memoryfile.h"
-#include "foundation/persistentreader.h"
-#include "foundation/textlexer.h"
 #include "render/meshtype.h"
+#include "meshtest.h"
 #include "rendertest.h"
 
 namespace
@@ -31,11 +28,8 @@ protected:
         MakeGraphics();
         const std::string sText = "objectTypes = { meshType = { name = \"quad\" xFile = \"" + _folder.Path("model.x") +
                                   "\" " + sKeys + " } }";
-        CByteBuffer buffer;
-        buffer.Append(sText.data(), static_cast<std::uint32_t>(sText.size()));
-        CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, 0)), "test.gfx");
-        reader.ReadObject(*_pGraphics);
-        EXPECT_TRUE(reader.GetErrors().IsEmpty()) << reader.GetErrors().CStr();
+        const CString sErrors = meshtest::ReadGfx(*_pGraphics, sText);
+        EXPECT_TRUE(sErrors.IsEmpty()) << sErrors.CStr();
         auto* pType = dynamic_cast<CMeshType*>(_pGraphics->GetObjectType("quad"));
         if (pType != nullptr)
             pType->Load(_pGraphics);
