@@ -45,6 +45,7 @@ CAnimationController* CXFileAnimationLoader::CreateController(const CXFile& file
 
 CAnimationController* CXFileAnimationLoader::LoadController(const CString& sPath, CRenderDevice*, CGraphicsSettings*)
 {
+    // A file that is not there is no error here: the cache tries the key again later.
     if (!GetSystemFactory()->FileExists(sPath))
         return nullptr;
     CXFile file;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "render/textureloader.h"
+#include "shell/systemfactory.h"
 
 std::uint32_t SXAnimationKeys::ValueCount(EType eType)
 {
@@ -683,6 +684,12 @@ bool CXFile::Load(const CString& sPath, CString& sError)
 {
     Clear();
     std::vector<std::uint8_t> aBytes;
+    // Through the platform's file test first, as every other resource is found.
+    if (!GetSystemFactory()->FileExists(sPath))
+    {
+        sError = "the file cannot be opened";
+        return false;
+    }
     if (!CTextureLoader::ReadFile(sPath, aBytes, sError))
         return false;
     return Parse(reinterpret_cast<const char*>(aBytes.data()), aBytes.size(), sError);

@@ -97,7 +97,7 @@ public:
 
     // Reads a whole file; false with "line N: why" in sError and nothing kept otherwise.
     bool Parse(const char* pData, std::size_t iSize, CString& sError);
-    // Reads the file of the path (through the host path), as Parse.
+    // Reads the file of the path, found through the platform factory's file test, as Parse.
     bool Load(const CString& sPath, CString& sError);
     void Clear();
 

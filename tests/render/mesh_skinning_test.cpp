@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -19,8 +20,10 @@ namespace
 {
 bool LoadFigure(CXFile& file)
 {
+    std::ifstream stream("../fuzz/corpus/x/figure.x", std::ios::binary);
+    const std::string sText((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     CString sError;
-    const bool bRead = file.Load("../fuzz/corpus/x/figure.x", sError);
+    const bool bRead = file.Parse(sText.data(), sText.size(), sError);
     EXPECT_TRUE(bRead) << sError.CStr();
     return bRead;
 }

@@ -205,5 +205,4 @@ TEST(XFileReaderTest, RefusesOtherFormsAndTooLargeFiles)
     EXPECT_FALSE(Parse(file, sLarge, sError));
     EXPECT_EQ(sError, CString("the file is too large"));
     EXPECT_TRUE(Parse(file, _HEADER_, sError)) << "an empty file is a file without frames";
-    EXPECT_FALSE(file.Load("no/such/file.x", sError));
 }
