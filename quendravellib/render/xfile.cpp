@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "foundation/hostpath.h"
 #include "render/textureloader.h"
 #include "shell/systemfactory.h"
 
@@ -688,6 +690,14 @@ bool CXFile::Load(const CString& sPath, CString& sError)
     if (!GetSystemFactory()->FileExists(sPath))
     {
         sError = "the file cannot be opened";
+        return false;
+    }
+    // Measured before it is read, so an oversized file costs no memory.
+    std::error_code error;
+    const std::uintmax_t iSize = std::filesystem::file_size(CHostPath::ForReading(sPath).CStr(), error);
+    if (!error && iSize > _MAX_FILE_SIZE_)
+    {
+        sError = "the file is too large";
         return false;
     }
     if (!CTextureLoader::ReadFile(sPath, aBytes, sError))

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,8 @@ void ExpectMatrixNear(const CMatrix4& expected, const CMatrix4& actual)
 }
 
 constexpr float _PI_ = 3.14159265358979f;
+
+std::vector<std::uint8_t> Bytes(const std::string& sText) { return std::vector<std::uint8_t>(sText.begin(), sText.end()); }
 }
 
 TEST(KeyframeControllerTest, SamplesKeysOntoTheOutputAndLoops)
@@ -226,6 +229,9 @@ TEST_F(AnimationCacheTest, LoadsXFilesAndLogsRefusals)
     folder.Write("wave.x", std::vector<std::uint8_t>(sFigure.begin(), sFigure.end()));
     const std::string sBad = "xof 0303txt 0032\nFrame {\nBogus { }\n}\n";
     folder.Write("bad.x", std::vector<std::uint8_t>(sBad.begin(), sBad.end()));
+    // Too large to be read at all (a sparse file: no disc is used).
+    folder.Write("huge.x", Bytes("xof 0303txt 0032\n"));
+    std::filesystem::resize_file(folder.Path("huge.x"), CXFile::_MAX_FILE_SIZE_ + 1);
     CAnimationHandler handler;
     handler.LoadAnimations(folder.Path("").c_str(), {});
     EXPECT_EQ(handler.GetAnimationCount(), 1);
@@ -237,4 +243,5 @@ TEST_F(AnimationCacheTest, LoadsXFilesAndLogsRefusals)
     EXPECT_EQ(pController->GetTrack(0)->_pSet, pController->GetAnimationSet(0));
     EXPECT_TRUE(pController->GetTrack(0)->_bEnabled);
     EXPECT_TRUE(_pLog->Contains("bad.x: line 3: unknown block 'Bogus'"));
+    EXPECT_TRUE(_pLog->Contains("huge.x: the file is too large"));
 }
