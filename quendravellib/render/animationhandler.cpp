@@ -5,7 +5,7 @@
 #include "shell/systemfactory.h"
 
 CAnimationHandler::CAnimationHandler()
-    : _iCount(0), _pDevice(nullptr), _pSettings(nullptr), _pLoader(new CNullAnimationLoader())
+    : _iCount(0), _pDevice(nullptr), _pSettings(nullptr), _pLoader(new CXFileAnimationLoader())
 {
 }
 
@@ -28,7 +28,7 @@ void CAnimationHandler::SetDevice(CRenderDevice* pDevice, CGraphicsSettings* pSe
 void CAnimationHandler::SetLoader(CAnimationLoader* pLoader)
 {
     delete _pLoader;
-    _pLoader = pLoader != nullptr ? pLoader : new CNullAnimationLoader();
+    _pLoader = pLoader != nullptr ? pLoader : new CXFileAnimationLoader();
 }
 
 CString CAnimationHandler::KeyOfPath(const CString& sPath)

@@ -1,8 +1,7 @@
 // CAnimationHandler: the cache of the animation controllers of the animation files (.x) of
 // a folder, keyed by the file name without its folder; ids from 1 in load order, 0 for
-// none or failed (failures are silent and tried again by the next load of the key). The
-// files are read by the installed animation loader (the null one until the mesh subsystem
-// gives its own). Main thread only.
+// none or failed (tried again by the next load of the key). The files are read by the
+// installed animation loader, the X file one unless another is set. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +24,7 @@ public:
     virtual ~CAnimationHandler();
 
     void SetDevice(CRenderDevice* pDevice, CGraphicsSettings* pSettings);
-    // Takes the loader; null restores the null loader.
+    // Takes the loader; null restores the X file loader.
     void SetLoader(CAnimationLoader* pLoader);
     // Every file of the folder whose name ends in ".x" and, with prefixes, starts with one.
     void LoadAnimations(const CString& sFolder, const std::vector<CString>& asPrefixes);

@@ -11,11 +11,13 @@
 #include "foundation/persistentreader.h"
 #include "foundation/token.h"
 #include "foundation/tokenhandler.h"
-#include "render/bitmapfonttype.h"
+#include "render/animatedmeshtype.h"
 #include "render/arrowtype.h"
+#include "render/bitmapfonttype.h"
 #include "render/corneredtilespritetype.h"
 #include "render/lighttype.h"
 #include "render/materialinfo.h"
+#include "render/meshtype.h"
 #include "render/objecttype.h"
 #include "render/paneltype.h"
 #include "render/primitivetype.h"
@@ -51,6 +53,8 @@ CPersistent* NewBitmapFontType(CGraphics& graphics) { return new CBitmapFontType
 CPersistent* NewArrowType(CGraphics& graphics) { return new CArrowType(&graphics); }
 CPersistent* NewPrimitiveType(CGraphics& graphics) { return new CPrimitiveType(&graphics); }
 CPersistent* NewPanelType(CGraphics& graphics) { return new CPanelType(&graphics); }
+CPersistent* NewAnimatedMeshType(CGraphics&) { return new CAnimatedMeshType(); }
+CPersistent* NewMeshType(CGraphics&) { return new CMeshType(); }
 }
 
 void CGraphics::AddOwnTypeMakers()
@@ -63,6 +67,8 @@ void CGraphics::AddOwnTypeMakers()
     AddTypeMaker(_KEYWORD_ARROWTYPE_, &NewArrowType);
     AddTypeMaker(_KEYWORD_PRIMITIVETYPE_, &NewPrimitiveType);
     AddTypeMaker(_KEYWORD_PANELTYPE_, &NewPanelType);
+    AddTypeMaker(_KEYWORD_ANIMATEDMESHTYPE_, &NewAnimatedMeshType);
+    AddTypeMaker(_KEYWORD_MESHTYPE_, &NewMeshType);
 }
 
 void CGraphics::AddTypeMaker(std::uint32_t iKeyword, FTypeMaker pMaker)

@@ -198,7 +198,7 @@ TEST(AnimationHandlerTest, FolderFilterPrefixesAndKeys)
         EXPECT_NE(handler.GetAnimationByKey("walk.x"), nullptr);
     }
     {
-        // Without the mesh subsystem's reader nothing loads, quietly.
+        // A file that is not there loads nothing.
         CAnimationHandler handler;
         EXPECT_EQ(handler.LoadAnimation("walk.x"), 0);
         EXPECT_EQ(handler.GetAnimation(0), nullptr);

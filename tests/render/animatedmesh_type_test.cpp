@@ -1,0 +1,183 @@
+// The animated mesh type over the null device: read from a *.gfx block, loaded from its
+// model file with the animation cache's extra file merged and played, posed and drawn the
+// way its objects will drive it each frame, and harmless when its model cannot be read.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "render/animatedmeshtype.h"
+#include "render/animationcontroller.h"
+#include "render/animationhandler.h"
+#include "render/devicetexture.h"
+#include "render/keyframeset.h"
+#include "meshtest.h"
+#include "rendertest.h"
+
+namespace
+{
+std::string Seed(const char* pName)
+{
+    std::ifstream stream(std::string("../fuzz/corpus/x/") + pName, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::uint8_t> Bytes(const std::string& sText) { return std::vector<std::uint8_t>(sText.begin(), sText.end()); }
+
+// The figure with a text material on its face, and a second file with the set "Raise".
+const char* const _RAISE_ =
+    "xof 0303txt 0032\nAnimTicksPerSecond { 100; }\nAnimationSet Raise { Animation { { Arm }\n"
+    "AnimationKey { 0; 1; 0;4;0.7071068,0,0,0.7071068;;; } } }\n";
+
+class AnimatedMeshTypeTest : public rendertest::GraphicsFixture
+{
+protected:
+    CString Read(const std::string& sText) { return meshtest::ReadGfx(*_pGraphics, sText); }
+
+    // The figure (with a "text.tga" material of 4 x 2 texels when bText) in the scratch
+    // folder, its type read from a block and loaded.
+    CAnimatedMeshType* LoadFigure(const std::string& sExtraKeys, bool bText = false)
+    {
+        std::string sFigure = Seed("figure.x");
+        if (bText)
+        {
+            const std::size_t iAt = sFigure.find("  XSkinMeshHeader");
+            sFigure.insert(iAt, "  MeshMaterialList { 1; 1; 0;; Material { 1;1;1;1;; 0; 0;0;0;; 0;0;0;; TextureFilename { \"text.tga\"; } } }\n");
+            _folder.Write("models/text.tga", rendertest::MakeTga32(4, 2, std::vector<std::uint32_t>(8, 0xFF00FF00)));
+        }
+        _folder.Write("models/figure.x", Bytes(sFigure));
+        MakeGraphics();
+        const std::string sPath = _folder.Path("models/figure.x");
+        EXPECT_TRUE(Read("objectTypes = { animatedMeshType = { name = \"figure\" xFile = \"" + sPath + "\" " + sExtraKeys +
+                         " } }").IsEmpty());
+        auto* pType = dynamic_cast<CAnimatedMeshType*>(_pGraphics->GetObjectType("figure"));
+        EXPECT_NE(pType, nullptr);
+        if (pType != nullptr)
+            pType->Load(_pGraphics);
+        return pType;
+    }
+
+    rendertest::CScratchFolder _folder;
+};
+}
+
+TEST_F(AnimatedMeshTypeTest, ReadsItsKeysAndLoadsTheHierarchy)
+{
+    CAnimatedMeshType* pType = LoadFigure("effectFile = \"gfx/FX/mesh.fx\" effect = \"mesh\"");
+    ASSERT_NE(pType, nullptr);
+    EXPECT_EQ(pType->GetEffectFile(), CString("gfx/FX/mesh.fx"));
+    EXPECT_EQ(pType->GetEffectName(), CString("mesh"));
+    EXPECT_TRUE(pType->HasFrameHierarchy());
+    ASSERT_FALSE(pType->GetHierarchy().IsEmpty());
+    ASSERT_NE(pType->GetAnimationController(), nullptr);
+    // A type without an extra file plays only its own sets.
+    EXPECT_EQ(pType->GetAnimationController()->GetNumAnimationSets(), 1u);
+    EXPECT_EQ(pType->GetAnimationController()->GetNumOutputs(), 2u);
+    EXPECT_EQ(pType->GetAddedAnimationFiles(), 0);
+    EXPECT_GT(pType->GetBoundingBoxMax().x, -1.0f);
+    EXPECT_EQ(pType->Pick(0, 0, -1, 0, 0, 1, nullptr, 0), 0.0f);
+    // Objects come with the map's drawing: none yet, and the refusal is logged.
+    EXPECT_EQ(pType->CreateInstance(), nullptr);
+    EXPECT_TRUE(_pLog->Contains("No objects of animated mesh figure can be made yet"));
+    EXPECT_EQ(pType->GetInstanceCount(), 0);
+    pType->ReleaseInstance();
+    EXPECT_EQ(pType->GetInstanceCount(), 0);
+}
+
+TEST_F(AnimatedMeshTypeTest, EachFramePosesAndDrawsTheSkinnedFigure)
+{
+    CAnimatedMeshType* pType = LoadFigure("");
+    ASSERT_NE(pType, nullptr);
+    std::unique_ptr<CAnimationController> pOwn(pType->CloneAnimationController());
+    ASSERT_NE(pOwn, nullptr);
+    // What an object does each frame: advance its clone, place the frames, draw.
+    pOwn->AdvanceTime(0.5);
+    const CMatrix4 world = CMatrix4::Translation(10.0f, 0.0f, 0.0f);
+    pType->UpdateFrameMatrices(world);
+    pType->Render(_pGraphics, &Device(), &world, 0.5f, 0, 0);
+    const SMeshContainer& container = *pType->GetHierarchy().FindFrame("Body")->_aContainers.at(0);
+    const CVector3 tip = container._mesh.GetVertices()[2]._position;
+    EXPECT_NEAR(tip.x, 11.0f + 0.7071068f, 1e-5f);
+    EXPECT_NEAR(tip.y, 0.7071068f, 1e-5f);
+    const auto aDraws = Device().GetCalls("DrawIndexedPrimitive");
+    ASSERT_EQ(aDraws.size(), 1u);
+    EXPECT_EQ(aDraws[0]._aiArgs.back(), 1u);
+}
+
+TEST_F(AnimatedMeshTypeTest, ExtraAnimationFileIsMergedAndPlayed)
+{
+    _folder.Write("anims/raise.x", Bytes(_RAISE_));
+    // The cache belongs to the graphics object the type is loaded with.
+    _folder.Write("models/figure.x", Bytes(Seed("figure.x")));
+    MakeGraphics();
+    ASSERT_EQ(_pGraphics->GetAnimationHandler().LoadAnimation(_folder.Path("anims/raise.x").c_str()), 1);
+    const std::string sPath = _folder.Path("models/figure.x");
+    ASSERT_TRUE(Read("objectTypes = { animatedMeshType = { name = \"figure\" xFile = \"" + sPath +
+                     "\" xAnimationFile = \"raise.x\" } animatedMeshType = { name = \"plain\" xFile = \"" + sPath +
+                     "\" xAnimationFile = \"unknown.x\" } }").IsEmpty());
+    auto* pType = dynamic_cast<CAnimatedMeshType*>(_pGraphics->GetObjectType("figure"));
+    ASSERT_NE(pType, nullptr);
+    pType->Load(_pGraphics);
+    CAnimationController* pController = pType->GetAnimationController();
+    ASSERT_NE(pController, nullptr);
+    EXPECT_EQ(pController->GetNumAnimationSets(), 2u);
+    EXPECT_EQ(pController->GetMaxNumAnimationSets(), 2u);
+    EXPECT_EQ(pType->GetAddedAnimationFiles(), 1);
+    // Set 1 (the file's) fades in on track 1.
+    EXPECT_EQ(pType->GetCurrentTrack(), 1u);
+    EXPECT_EQ(pController->GetTrack(1)->_pSet->GetName(), CString("Raise"));
+    // An index equal to the number of sets changes nothing.
+    pType->PlayAnimationSet(2);
+    EXPECT_EQ(pType->GetCurrentTrack(), 1u);
+    auto* pPlain = dynamic_cast<CAnimatedMeshType*>(_pGraphics->GetObjectType("plain"));
+    ASSERT_NE(pPlain, nullptr);
+    pPlain->Load(_pGraphics);
+    EXPECT_EQ(pPlain->GetAnimationController()->GetNumAnimationSets(), 1u);
+    EXPECT_EQ(pPlain->GetAddedAnimationFiles(), 0);
+    EXPECT_FALSE(pPlain->AddAnimationFile("unknown.x"));
+}
+
+TEST_F(AnimatedMeshTypeTest, TextMaterialMeasuresItsTextureAndDrawsTheObjectsText)
+{
+    CAnimatedMeshType* pType = LoadFigure("", true);
+    ASSERT_NE(pType, nullptr);
+    std::uint16_t iWidth = 0;
+    std::uint16_t iHeight = 0;
+    pType->GetTextTextureSize(iWidth, iHeight);
+    EXPECT_EQ(iWidth, 4u);
+    EXPECT_EQ(iHeight, 2u);
+    CTextureHandler& textures = _pGraphics->GetTextureHandler();
+    CDeviceTexture* pFile = textures.FindTexture(_folder.Path("models/text.tga").c_str());
+    ASSERT_NE(pFile, nullptr);
+    pType->UpdateFrameMatrices(CMatrix4());
+    // Without a text texture the file's is drawn; with one, that one.
+    pType->Render(_pGraphics, &Device(), nullptr, 0.0f, 0, 0);
+    EXPECT_EQ(Device().GetTexture(0), pFile);
+    CDeviceTexture* pText = Device().CreateTexture(4, 2, 1, _TEXTURE_2D_, _FMT_A8R8G8B8_);
+    ASSERT_NE(pText, nullptr);
+    pType->SetTextTexture(pText);
+    pType->Render(_pGraphics, &Device(), nullptr, 0.0f, 0, 0);
+    EXPECT_EQ(Device().GetTexture(0), pText);
+    Device().SetTexture(0, nullptr);
+    pText->Release();
+}
+
+TEST_F(AnimatedMeshTypeTest, FailedLoadMakesDrawsAndAddsNothing)
+{
+    MakeGraphics();
+    ASSERT_TRUE(Read("objectTypes = { animatedMeshType = { name = \"lost\" xFile = \"gfx/models/lost.x\" } }").IsEmpty());
+    auto* pType = dynamic_cast<CAnimatedMeshType*>(_pGraphics->GetObjectType("lost"));
+    ASSERT_NE(pType, nullptr);
+    pType->Load(_pGraphics);
+    EXPECT_TRUE(_pLog->Contains("Couldn't load animated mesh lost from gfx/models/lost.x: the file cannot be opened"));
+    EXPECT_TRUE(pType->GetHierarchy().IsEmpty());
+    EXPECT_EQ(pType->GetAnimationController(), nullptr);
+    EXPECT_EQ(pType->CloneAnimationController(), nullptr);
+    pType->UpdateFrameMatrices(CMatrix4());
+    pType->Render(_pGraphics, &Device(), nullptr, 0.0f, 0, 0);
+    EXPECT_EQ(Device().CountCalls("DrawIndexedPrimitive"), 0u);
+    EXPECT_FALSE(pType->AddAnimationFile("raise.x"));
+    pType->PlayAnimationSet(0);
+    EXPECT_FLOAT_EQ(pType->IntersectHierarchy(CMatrix4(), 0.0f, 0.0f, 1.0f, false), -1.0f);
+}
