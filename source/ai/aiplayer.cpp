@@ -75,6 +75,8 @@ void CAIPlayer::SpawnKing()
 
 void CAIPlayer::DailyUpdate()
 {
+    if (_bMonthBegun)
+        RunMonthlyStep();
     CCountry* pCountry = PeekCountry(_tag);
     if (pCountry == nullptr || !pCountry->Exists() || IsOutlaw(_tag))
         return;
@@ -91,6 +93,12 @@ void CAIPlayer::DailyUpdate()
 
 void CAIPlayer::MonthlyUpdate()
 {
+    _bMonthBegun = true;
+}
+
+void CAIPlayer::RunMonthlyStep()
+{
+    _bMonthBegun = false;
     CCountry* pCountry = PeekCountry(_tag);
     if (pCountry == nullptr || !pCountry->Exists())
         return;

@@ -36,7 +36,12 @@ public:
     // else the King's day between the filling and the clearing of the units' planning lists,
     // then the proposals answered and the pending list emptied.
     virtual void DailyUpdate();
+    // The month's decisions wait for the player's next daily step, which makes them first:
+    // the month begins inside the day's update, and orders are posted from the computer
+    // players' queue only, after the day's update.
     virtual void MonthlyUpdate();
+    // The month's decisions, now.
+    void RunMonthlyStep();
     // A gain reaches the King as AddMoney, a loss (or 0) negated as SubMoney.
     void OnTreasuryChanged(float fChange);
 
@@ -65,4 +70,5 @@ private:
     CCountryTag _tag;               // the country it leads
     CAIKing* _pKing;                // owned
     bool _bKingSpawned = false;
+    bool _bMonthBegun = false;      // the monthly step waits for the daily one
 };

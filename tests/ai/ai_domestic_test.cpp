@@ -262,7 +262,7 @@ TEST_F(AIDomesticBundled, EveryComputerPlayersMonthPostsItsDecisionsAndChangesNo
     const std::uint32_t iGlobal = GetGlobalRandom().GetState();
     for (const auto& pPlayer : apPlayers)
     {
-        pPlayer->MonthlyUpdate();
+        pPlayer->RunMonthlyStep();
         pPlayer->ChooseAdvisor();
     }
     EXPECT_EQ(iGlobal, GetGlobalRandom().GetState());
