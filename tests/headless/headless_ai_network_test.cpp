@@ -105,7 +105,9 @@ TEST_F(HeadlessAINetworkTest, APlayerTakingACountryStopsItsComputerPlayerAndLeav
         const bool bPlayers = sSave.find("\nplayer=\"SCO\"\n") != std::string::npos;
         iPlayersMachines += bPlayers ? 1 : 0;
         if (!bPlayers)
+        {
             EXPECT_TRUE(sChecksums == AfterDay(Checksums(pName), LAST_ORDER_DAY + 5)) << pName << "'s checksums differ from the host's";
+        }
         EXPECT_TRUE(sHostSave == WithoutPlayer(Save(pName))) << pName << "'s save differs from the host's";
     }
     EXPECT_EQ(1, iPlayersMachines);
