@@ -1,11 +1,46 @@
 #include "ai/aiplayer.h"
 
+#include "ai/aidomestic.h"
 #include "ai/aiking.h"
+#include "ai/airandom.h"
+#include "ai/aitally.h"
+#include "command/changeadvisorcommand.h"
+#include "command/changefogcommand.h"
+#include "command/changeideacommand.h"
+#include "command/changeinvestmentcommand.h"
+#include "command/changepoliciescommand.h"
+#include "command/changepreferedunitcommand.h"
+#include "country/advisor.h"
+#include "country/advisorpool.h"
+#include "country/advisorpoolgroup.h"
 #include "country/country.h"
+#include "country/countryledger.h"
+#include "country/distributionsetting.h"
+#include "database/advisortype.h"
 #include "database/countrydatabase.h"
+#include "database/government.h"
+#include "database/governmentdatabase.h"
+#include "database/idea.h"
+#include "database/ideadatabase.h"
+#include "database/ideagroup.h"
+#include "database/modifierkind.h"
+#include "database/modifiervaluation.h"
+#include "database/policysetting.h"
+#include "database/technologydatabase.h"
+#include "database/technologygroup.h"
+#include "database/technologylevel.h"
+#include "database/technologystate.h"
+#include "database/technologytable.h"
+#include "database/unittype.h"
 #include "diplomacy/diplomaticaction.h"
+#include "foundation/keywords.h"
+#include "foundation/random.h"
 #include "gamestate/gamestate.h"
 #include "military/unit.h"
+#include "province/province.h"
+
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -19,6 +54,7 @@ namespace
 
 CAIPlayer::CAIPlayer(const CCountryTag& tag) : _tag(tag), _pKing(new CAIKing(tag))
 {
+    ResetWeights();
     _pKing->RegisterWithNewId();
 }
 
@@ -39,6 +75,8 @@ void CAIPlayer::SpawnKing()
 
 void CAIPlayer::DailyUpdate()
 {
+    if (_bMonthBegun)
+        RunMonthlyStep();
     CCountry* pCountry = PeekCountry(_tag);
     if (pCountry == nullptr || !pCountry->Exists() || IsOutlaw(_tag))
         return;
@@ -48,10 +86,31 @@ void CAIPlayer::DailyUpdate()
     // The King's day may have ended units: the country's list holds only live ones.
     for (CUnit* pUnit : pCountry->GetUnits())
         pUnit->ClearAISubUnitList();
+    if (IsAdvisorDay(_tag.GetIndex(), GetGameDate().GetDay()))
+        ChooseAdvisor();
     AnswerPendingProposals(*pCountry, GetGameState().GetAnswerRandom());
 }
 
-void CAIPlayer::MonthlyUpdate() {}
+void CAIPlayer::MonthlyUpdate()
+{
+    _bMonthBegun = true;
+}
+
+void CAIPlayer::RunMonthlyStep()
+{
+    _bMonthBegun = false;
+    CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr || !pCountry->Exists())
+        return;
+    ResetWeights();
+    ChooseAdvisor();
+    ChooseGovernment();
+    UpgradeUnitTypes();
+    SetInvestments();
+    if (pCountry->GetFreeIdeaSlots() > 0)
+        ChooseIdea();
+    ChoosePolicyMove();
+}
 
 void CAIPlayer::OnTreasuryChanged(float fChange)
 {
@@ -59,4 +118,251 @@ void CAIPlayer::OnTreasuryChanged(float fChange)
         _pKing->AddMoney(fChange);
     else
         _pKing->SubMoney(-fChange);
+}
+
+void CAIPlayer::ResetWeights()
+{
+    for (int i = 0; i < GetEntryCount(); ++i)
+        SetModifier(i, CFixedPoint(1));
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr || pCountry->GetConnectedPortCount() >= 1)
+        return;
+    for (const CTechnologyTable* pTable : GetTechnologyDatabase()->GetTables())
+    {
+        if (pTable == nullptr || pTable->GetLevelCount() == 0)
+            continue;
+        const CTechnologyLevel& first = *pTable->GetLevel(0);
+        const bool bNaval = first.GetBigShipShock() > CFixedPoint(0) || first.GetLightShipShock() > CFixedPoint(0)
+                            || first.GetGalleyShock() > CFixedPoint(0);
+        if (!bNaval)
+            continue;
+        SetModifier(pTable->GetInvestmentModifierKind(), CFixedPoint(0));
+        SetModifier(pTable->GetCostModifierKind(), CFixedPoint(0));
+    }
+}
+
+bool CAIPlayer::IsAdvisorDay(int iCountryIndex, int iDayOfMonth)
+{
+    return iCountryIndex % 10 == iDayOfMonth % 10;
+}
+
+float CAIPlayer::GetWorth(const CModifierHolder& modifiers, const CCountry& country, bool bWeighted) const
+{
+    if (!bWeighted)
+        return static_cast<float>(CModifierValuation::GetAiValue(modifiers, country).ToDouble());
+    CModifierHolder weighted;
+    weighted.Assign(modifiers);
+    weighted.MultiplyBy(this);
+    return static_cast<float>(CModifierValuation::GetAiValue(weighted, country).ToDouble());
+}
+
+void CAIPlayer::ChooseAdvisor()
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr)
+        return;
+    CAdvisorPoolGroup* pGroup = GetGameState().GetAdvisorPool().GetGroupFor(_tag);
+    const CCountryLedger& ledger = pCountry->GetLedger();
+    if (pGroup == nullptr || !AIDomestic::CourtAllowsHiring(ledger.GetLastMonthExpense(17), ledger.GetLastMonthIncomeTotal()))
+        return;
+    auto worth = [this, pCountry](const CAdvisor& advisor)
+    { return advisor.GetType() != nullptr ? GetWorth(*advisor.GetType(), *pCountry, true) : 0.0f; };
+    std::vector<float> afHired;
+    for (const CAdvisor* pAdvisor : pCountry->GetAdvisors())
+        afHired.push_back(pAdvisor != nullptr ? worth(*pAdvisor) : 0.0f);
+    std::vector<CAdvisor*> apCandidates;
+    std::vector<float> afCandidates;
+    for (CAdvisor* pAdvisor : pGroup->GetAdvisors())
+    {
+        if (pAdvisor == nullptr || !pAdvisor->CanBeHiredBy(_tag))
+            continue;
+        const int iHome = pAdvisor->GetLocation();
+        const CProvince* pHome = iHome > 0 && iHome < GetGameState().GetProvinceCount() ? GetGameState().GetProvince(iHome) : nullptr;
+        apCandidates.push_back(pAdvisor);
+        afCandidates.push_back(AIDomestic::CandidateWorth(worth(*pAdvisor), pHome != nullptr && pHome->GetOwnerTag() == _tag));
+    }
+    const AIDomestic::SAdvisorChoice choice = AIDomestic::ChooseAdvisor(afHired, afCandidates);
+    if (choice._iCandidate >= 0)
+        PostAICommand(new CChangeAdvisorCommand(_tag, apCandidates[static_cast<std::size_t>(choice._iCandidate)], choice._iSeat));
+}
+
+void CAIPlayer::ChooseGovernment()
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    const CGovernmentDatabase* pGovernments = GetGovernmentDatabase();
+    if (pCountry == nullptr || pCountry->GetGovernment() == nullptr || pCountry->GetStability() < CFixedPoint(0))
+        return;
+    std::vector<AIDomestic::SGovernmentOption> aOptions;
+    int iCurrent = -1;
+    for (int i = 0; i < pGovernments->GetCount(); ++i)
+    {
+        const CGovernment* pType = pGovernments->Get(i);
+        AIDomestic::SGovernmentOption option;
+        if (pType != nullptr)
+        {
+            option._fWorth = GetWorth(*pType, *pCountry, false);
+            option._fAdmEfficiency = static_cast<float>(pType->GetAdmEfficiency().ToDouble());
+            option._bAvailable = pType->IsValid() && pCountry->GetTechnology()->EnablesGovernmentId(pType->GetId());
+            option._bRepublicanName = pType->HasRepublicanName();
+            option._bRoyalMarriage = pType->AllowsRoyalMarriage();
+        }
+        if (pType == pCountry->GetGovernment())
+            iCurrent = i;
+        aOptions.push_back(option);
+    }
+    const int iBest = AIDomestic::ChooseGovernment(aOptions, iCurrent, [pGovernments](int iFrom, int iTo)
+                                                   { return pGovernments->Get(iFrom)->IsConversionAllowed(pGovernments->Get(iTo)); });
+    if (iBest >= 0 && iBest != iCurrent)
+        PostAICommand(new CChangeFogCommand(_tag, pGovernments->Get(iBest)));
+}
+
+void CAIPlayer::UpgradeUnitTypes()
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr || pCountry->IsAtWar())
+        return;
+    for (const CUnitType* pType : pCountry->GetHistoricalUnits())
+    {
+        if (pType == nullptr || !pType->IsValid() || !pCountry->IsUnitTypeAvailable(pType))
+            continue;
+        const int iCategory = pType->GetCategory();
+        if (iCategory < 0 || iCategory >= CCountry::_UNIT_SLOT_COUNT_)
+            continue;
+        const CUnitType* pCurrent = pCountry->GetUnitType(iCategory);
+        if (pCurrent == nullptr || pType->GetIndex() > pCurrent->GetIndex())
+            PostAICommand(new CChangePreferedUnitCommand(_tag, pType));
+    }
+}
+
+int CAIPlayer::GetMonthsToNextLevel(const CCountry& country, int iEntry)
+{
+    const auto& apEntries = country.GetDistribution();
+    if (iEntry < 0 || iEntry >= static_cast<int>(apEntries.size()))
+        return -1;
+    const auto* pSetting = dynamic_cast<const CTechnologySetting*>(apEntries[static_cast<std::size_t>(iEntry)].get());
+    if (pSetting == nullptr)
+        return -1;
+    const CTechnologyTable* pTable = pSetting->GetTable();
+    const CTechnologyState* pState = country.GetTechnology();
+    const double fMonthly = country.GetModifierTotal(pTable->GetInvestmentModifierKind()).ToDouble();
+    // The pace is the investment modifier alone: without one the level never comes.
+    if (!(fMonthly > 0.0))
+        return -1;
+    const CFixedPoint fCost = pState->IsMaxLevel(pTable) ? CFixedPoint(0) : pState->GetCost(pTable);
+    double fRemaining = (fCost - pState->GetInvestment(pTable)).ToDouble();
+    if (fRemaining < 1.0)
+        fRemaining = 1.0;
+    const double fMonths = 1.0 + fRemaining / fMonthly;
+    const CDate today = GetGameDate();
+    const double fMonthsToNever = (9999.0 - today.GetYear()) * 12.0 - today.GetMonth();
+    if (!(fMonths < fMonthsToNever))
+        return -1;
+    return static_cast<int>(fMonths);
+}
+
+void CAIPlayer::SetInvestments()
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr)
+        return;
+    float fFixed = static_cast<float>(pCountry->GetLedger().GetYearExpense(15).ToDouble());
+    fFixed += static_cast<float>(pCountry->GetNavalMaintenanceCost(CFixedPoint(1)).ToDouble());
+    fFixed += static_cast<float>(pCountry->GetLandMaintenanceCost(CFixedPoint(1)).ToDouble());
+    const auto& apEntries = pCountry->GetDistribution();
+    std::vector<int> aiMonths;
+    std::vector<float> afCurrent;
+    for (int i = 0; i < static_cast<int>(apEntries.size()); ++i)
+    {
+        aiMonths.push_back(GetMonthsToNextLevel(*pCountry, i));
+        afCurrent.push_back(static_cast<float>(apEntries[static_cast<std::size_t>(i)]->GetValue().ToDouble()));
+    }
+    const std::vector<float> afPlan =
+        AIDomestic::PlanInvestments(fFixed, static_cast<float>(pCountry->GetEstimatedMonthlyIncome().ToDouble()), GetGameDate().GetMonth(),
+                                    static_cast<float>(pCountry->GetTreasury().ToDouble()), aiMonths);
+    if (!AIDomestic::InvestmentsDiffer(afCurrent, afPlan))
+        return;
+    std::vector<CFixedPoint> afData;
+    for (const float fValue : afPlan)
+        afData.push_back(CFixedPoint(fValue));
+    PostAICommand(new CChangeInvestmentCommand(_tag, afData));
+}
+
+void CAIPlayer::ChooseIdea()
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr)
+        return;
+    const int iColonists = FindModifierKindIndex(_KEYWORD_COLONISTS_);
+    const int iMissionaries = FindModifierKindIndex(_KEYWORD_MISSIONARIES_);
+    const CTechnologyGroup* pGroup = pCountry->GetTechnologyGroup();
+    const int iPorts = pCountry->GetConnectedPortCount();
+    const bool bMayGoOverseas = iPorts >= 1 && pCountry->GetModifierTotal(iColonists) > CFixedPoint(0)
+                                && pCountry->GetOwnedProvinceCount() > 2 && pCountry->GetPortTerrainShare() < CFixedPoint(0.6f)
+                                && pGroup != nullptr && pGroup->GetModifier() > CFixedPoint(0.8f);
+    CIdea* pBest = nullptr;
+    float fBest = 0.0f;
+    for (const CIdeaGroup* pIdeaGroup : GetIdeaDatabase()->GetGroups())
+    {
+        if (pIdeaGroup == nullptr)
+            continue;
+        for (CIdea* pIdea : pIdeaGroup->GetIdeas())
+        {
+            if (pIdea == nullptr || pCountry->HasIdea(pIdea))
+                continue;
+            float fScore = 100.0f * GetWorth(*pIdea, *pCountry, false);
+            if (pIdea->MayExplore() && bMayGoOverseas)
+                fScore += static_cast<float>(10 * iPorts + 50);
+            if (pIdea->GivesCbOnReligiousEnemies())
+                fScore += 100.0f * static_cast<float>(pCountry->GetModifierTotal(iMissionaries).ToDouble());
+            const int iRange = AIDomestic::IdeaNoiseRange(fScore);
+            fScore += static_cast<float>(GetAIRandom().Next() % iRange);
+            fScore += static_cast<float>(AIDomestic::HistoricalIdeaBonus(pCountry->GetHistoricalIdeas(), pIdea, iRange));
+            if (fScore >= fBest)
+            {
+                fBest = fScore;
+                pBest = pIdea;
+            }
+        }
+    }
+    if (pBest != nullptr)
+        PostAICommand(new CChangeIdeaCommand(_tag, pBest, pCountry->CountIdeas()));
+}
+
+void CAIPlayer::ChoosePolicyMove()
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr || !pCountry->CanChangePolicy())
+        return;
+    std::vector<AIDomestic::SPolicyWorths> aWorths;
+    for (const CPolicySetting* pSetting : pCountry->GetPolicySettings())
+    {
+        AIDomestic::SPolicyWorths worths;
+        if (pSetting != nullptr)
+        {
+            worths._iPosition = pSetting->GetValue();
+            worths._fCurrent = GetWorth(*pSetting, *pCountry, false);
+            // The neighbouring positions are valued on settings of their own: the country's
+            // stays as it is.
+            CPolicySetting step(pSetting->GetPolicy());
+            if (worths._iPosition > CPolicySetting::MIN_VALUE)
+            {
+                step.SetValue(worths._iPosition - 1);
+                worths._fLower = GetWorth(step, *pCountry, false);
+            }
+            if (worths._iPosition < CPolicySetting::MAX_VALUE)
+            {
+                step.SetValue(worths._iPosition + 1);
+                worths._fHigher = GetWorth(step, *pCountry, false);
+            }
+        }
+        aWorths.push_back(worths);
+    }
+    const AIDomestic::SPolicyMove move = AIDomestic::ChoosePolicyMove(aWorths);
+    if (move._iSetting < 0)
+        return;
+    std::vector<std::int32_t> aiPositions;
+    for (const AIDomestic::SPolicyWorths& worths : aWorths)
+        aiPositions.push_back(worths._iPosition);
+    aiPositions[static_cast<std::size_t>(move._iSetting)] = move._iPosition;
+    PostAICommand(new CChangePoliciesCommand(_tag, aiPositions));
 }

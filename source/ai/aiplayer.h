@@ -3,13 +3,20 @@
 // country's units, and answers the day's proposals. Its King spawns once the game is set up
 // (SpawnKing); every treasury change of the country reaches the King's money pool. Nothing of
 // it is saved: a loaded game builds its players anew.
+//
+// It also runs the country's domestic affairs (advisors, government, unit types, investments,
+// ideas, policies), each a decision that reads the country and posts at most its commands.
+// Its modifier entries are its weights: what it multiplies into an advisor's modifiers
+// before it values them.
 #pragma once
 
 #include "database/countrytag.h"
+#include "database/modifierholder.h"
 
 class CAIKing;
+class CCountry;
 
-class CAIPlayer
+class CAIPlayer : public CModifierHolder
 {
 public:
     // Makes the King with a fresh AI id; it spawns later.
@@ -29,12 +36,39 @@ public:
     // else the King's day between the filling and the clearing of the units' planning lists,
     // then the proposals answered and the pending list emptied.
     virtual void DailyUpdate();
+    // The month's decisions wait for the player's next daily step, which makes them first:
+    // the month begins inside the day's update, and orders are posted from the computer
+    // players' queue only, after the day's update.
     virtual void MonthlyUpdate();
+    // The month's decisions, now.
+    void RunMonthlyStep();
     // A gain reaches the King as AddMoney, a loss (or 0) negated as SubMoney.
     void OnTreasuryChanged(float fChange);
+
+    // Every weight 1.0, but 0 on the investment and cost kinds of the naval technology tables
+    // while the country has no connected port.
+    void ResetWeights();
+    // The advisor day of the country of that index: day of the month (from 0) and index agree
+    // modulo 10.
+    static bool IsAdvisorDay(int iCountryIndex, int iDayOfMonth);
+
+    // ---- the domestic decisions; each posts its command or nothing
+    void ChooseAdvisor();
+    void ChooseGovernment();
+    void UpgradeUnitTypes();
+    void SetInvestments();
+    void ChooseIdea();
+    void ChoosePolicyMove();
+    // The AI worth, as a float, of a set of modifiers for the country; weighted multiplies
+    // the set by the weights first.
+    float GetWorth(const CModifierHolder& modifiers, const CCountry& country, bool bWeighted) const;
+    // Whole months from today until the technology entry's next level at the pace of its
+    // investment modifier alone; -1 for never (no pace, or past the last date).
+    static int GetMonthsToNextLevel(const CCountry& country, int iEntry);
 
 private:
     CCountryTag _tag;               // the country it leads
     CAIKing* _pKing;                // owned
     bool _bKingSpawned = false;
+    bool _bMonthBegun = false;      // the monthly step waits for the daily one
 };

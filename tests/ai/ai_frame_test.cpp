@@ -11,12 +11,15 @@
 #include "ai/aiplayer.h"
 #include "ai/aitally.h"
 #include "command/createunitcommand.h"
+#include "command/diplomaticactioncommand.h"
+#include "command/mergeunitscommand.h"
 #include "command/moveordercommand.h"
 #include "command/transfersubunitcommand.h"
 #include "gamestate/gameeventlisteners.h"
 #include "military/army.h"
 #include "military/navy.h"
 #include "military/regiment.h"
+#include "province/port.h"
 #include "session/localhost.h"
 
 #include <memory>
@@ -63,6 +66,26 @@ namespace
         float _fMoney = 0.0f;
         CList<CUnit*> _armies;
         CList<CUnit*> _fleets;
+    };
+
+    // A proposal whose acceptance chance is given.
+    class CChanceProposal : public CDiplomaticAction
+    {
+    public:
+        CChanceProposal(const CCountryTag& actor, const CCountryTag& recipient, int iChance)
+            : CDiplomaticAction(actor, recipient, CDate("1460.1.1"), _STAGE_SENT_, true), _iChance(iChance)
+        {
+        }
+        std::uint32_t GetType() const override { return _KEYWORD_DECLAREWAR_; }
+        std::unique_ptr<CDiplomaticAction> Clone() const override
+        {
+            auto pCopy = std::make_unique<CChanceProposal>(GetActor(), GetRecipient(), _iChance);
+            pCopy->SetStage(GetStage());
+            return pCopy;
+        }
+        int AIEvaluate() const override { return _iChance; }
+        bool IsProposal() const override { return true; }
+        int _iChance;
     };
 
     // A King that counts the manpower it is handed.
@@ -524,4 +547,89 @@ TEST_F(AIFrame, ANewArmyAndATransferIntoItInOneSinglePlayerFrameMoveTheRegiment)
     EXPECT_EQ(&king, pNew->GetAIAgent());
     GetGameState().SetScreen(nullptr);
     _screen._pSession = nullptr;
+}
+
+TEST_F(AIFrame, AProposalIsAcceptedExactlyWhenTheDrawFallsBelowItsChance)
+{
+    // The answer generator's first draw, modulo 100, decides: seeds are picked whose first
+    // draw is 0, 36, 37 and 99.
+    auto seedDrawing = [](int iDraw)
+    {
+        CRandom probe;
+        for (std::uint32_t iSeed = 1;; ++iSeed)
+        {
+            probe.Seed(iSeed);
+            if (probe.Next() % 100 == iDraw)
+                return iSeed;
+        }
+    };
+    const struct
+    {
+        int _iChance;
+        int _iDraw;
+        bool _bAccepted;
+    } cases[] = {{0, 0, false}, {-20, 0, false}, {100, 99, true}, {250, 99, true},
+                 {37, 0, true}, {37, 36, true}, {37, 37, false}, {37, 99, false}};
+    Give(1, "DAN");
+    for (const auto& test : cases)
+    {
+        Posted().DeleteAll();
+        GetGameState().GetAnswerRandom().Seed(seedDrawing(test._iDraw));
+        Country("DAN").AddPendingAction(new CChanceProposal(Tag("SWE"), Tag("DAN"), test._iChance));
+        CAIPlayer player(Tag("DAN"));
+        player.DailyUpdate();
+        EXPECT_TRUE(Country("DAN").GetPendingList().empty());
+        ASSERT_EQ(1, Posted().GetCount()) << test._iChance;
+        const auto* pAnswer = dynamic_cast<const CDiplomaticActionCommand*>(Posted().GetHead()->GetValue());
+        ASSERT_NE(nullptr, pAnswer);
+        EXPECT_EQ(test._bAccepted ? CDiplomaticAction::_STAGE_ACCEPTED_ : CDiplomaticAction::_STAGE_REFUSED_,
+                  pAnswer->GetAction().GetStage())
+            << test._iChance << " against " << test._iDraw;
+    }
+}
+
+TEST_F(AIFrame, NaviesOfTheSameAgentBoundForTheSameZoneMergeAndAnotherStaysListed)
+{
+    UseRow();
+    Province(1).SetPort(new CPort(&Province(1), 6));
+    CAIKing& king = SpawnKing();
+    CTestPlan& plan = StartPlan(king);
+    std::vector<CUnit*> apNavies;
+    for (int i = 0; i < 4; ++i)
+    {
+        CNavy* pNavy = RaiseUnit<CNavy>("SWE", 1, {1000});
+        if (Province(1).GetPort()->GetNavies().Find(pNavy) == nullptr)
+            Province(1).GetPort()->GetNavies().AddTail(pNavy);
+        plan.TakeFleet(pNavy);
+        apNavies.push_back(pNavy);
+    }
+    // A navy of another agent bound for the same zone is no candidate.
+    CNavy* pStranger = RaiseUnit<CNavy>("SWE", 1, {1000});
+    if (Province(1).GetPort()->GetNavies().Find(pStranger) == nullptr)
+        Province(1).GetPort()->GetNavies().AddTail(pStranger);
+    pStranger->SetPath({2, 5}, true);
+    apNavies[0]->SetPath({2, 5}, true);
+    apNavies[1]->SetPath({5}, true);
+    apNavies[2]->SetPath({3, 4, 5}, true);
+    apNavies[3]->SetPath({2, 4}, true);
+    ASSERT_EQ(4, plan._fleets.GetCount());
+
+    EXPECT_TRUE(plan.MergeUnitsAt(apNavies[0], &plan._fleets));
+    ASSERT_EQ(1, Posted().GetCount());
+    const auto* pMerge = dynamic_cast<const CMergeUnitsCommand*>(Posted().GetHead()->GetValue());
+    ASSERT_NE(nullptr, pMerge);
+    std::vector<CId> aMerged;
+    for (const CUnitRef& unit : pMerge->GetUnits())
+        aMerged.push_back(unit.GetId());
+    EXPECT_EQ((std::vector<CId>{apNavies[0]->GetId(), apNavies[1]->GetId(), apNavies[2]->GetId()}), aMerged);
+    // The taken navies left the list; the one bound elsewhere and the merging one stay.
+    EXPECT_EQ(2, plan._fleets.GetCount());
+    EXPECT_NE(nullptr, plan._fleets.Find(apNavies[0]));
+    EXPECT_NE(nullptr, plan._fleets.Find(apNavies[3]));
+
+    // A navy that is not moving merges nothing.
+    Posted().DeleteAll();
+    apNavies[3]->SetPath({}, true);
+    EXPECT_FALSE(plan.MergeUnitsAt(apNavies[3], &plan._fleets));
+    EXPECT_TRUE(Posted().IsEmpty());
 }

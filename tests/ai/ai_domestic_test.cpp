@@ -1,0 +1,279 @@
+// A computer player's domestic decisions: the rules on their own numbers (advisor seat and
+// candidate, the government chain, the investment split, idea noise and liking, the policy
+// step), the weights on naval technology without a port, and the decisions of every computer
+// player over the bundled world, which post commands and change nothing of the game.
+#include "gamestate/bundledgamefixture.h"
+#include "gamestate/smallworld.h"
+
+#include "ai/aidomestic.h"
+#include "ai/aiplayer.h"
+#include "ai/aitally.h"
+#include "database/technologydatabase.h"
+#include "database/technologytable.h"
+#include "foundation/keywords.h"
+#include "province/port.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace
+{
+    using AIDomestic::SGovernmentOption;
+
+    TEST(AIDomestic, HiringIsLookedAtOnlyWhileTheCourtCostsLessThanAFifthOfTheIncome)
+    {
+        EXPECT_FALSE(AIDomestic::CourtAllowsHiring(CFixedPoint(250), CFixedPoint(1000)));
+        EXPECT_FALSE(AIDomestic::CourtAllowsHiring(CFixedPoint(200), CFixedPoint(1000)));
+        EXPECT_TRUE(AIDomestic::CourtAllowsHiring(CFixedPoint(150), CFixedPoint(1000)));
+        // Without income nothing is cheap enough.
+        EXPECT_FALSE(AIDomestic::CourtAllowsHiring(CFixedPoint(0), CFixedPoint(0)));
+    }
+
+    TEST(AIDomestic, TheLowestSeatIsReplacedOnlyByABetterCandidateAndAFreeSeatIsTakenFirst)
+    {
+        const struct
+        {
+            std::vector<float> _afHired;
+            std::vector<float> _afCandidates;
+            int _iCandidate;
+            int _iSeat;
+        } cases[] = {
+            {{5.0f, 2.0f, 2.0f}, {2.0f}, -1, 1},            // equal to the lowest: nobody
+            {{5.0f, 2.0f, 2.0f}, {2.5f}, 0, 1},             // the first of the two lowest goes
+            {{5.0f, 2.0f, 1.0f}, {1.5f, 3.0f, 3.0f}, 1, 2}, // the first of equal best wins
+            {{5.0f}, {0.5f}, 0, 1},                         // a free seat: any worth above 0
+            {{}, {0.0f, -1.0f}, -1, 0},                     // 0 or less never wins
+            {{5.0f, 2.0f}, {}, -1, 2},
+        };
+        for (const auto& test : cases)
+        {
+            const AIDomestic::SAdvisorChoice choice = AIDomestic::ChooseAdvisor(test._afHired, test._afCandidates);
+            EXPECT_EQ(test._iCandidate, choice._iCandidate) << test._afHired.size() << " hired";
+            if (choice._iCandidate >= 0 || test._afHired.size() < 3)
+                EXPECT_EQ(test._iSeat, choice._iSeat) << test._afHired.size() << " hired";
+        }
+        EXPECT_FLOAT_EQ(3.0f, AIDomestic::CandidateWorth(0.3f, true));
+        EXPECT_FLOAT_EQ(0.3f, AIDomestic::CandidateWorth(0.3f, false));
+    }
+
+    TEST(AIDomestic, TheGovernmentChainFollowsTheBestSoFar)
+    {
+        // 0 the current; "B" a better one the current converts to; "C" better still, which only
+        // B converts to; "R" the best score but a republic.
+        const SGovernmentOption current{1.0f, 1.0f, true, false, true};
+        const SGovernmentOption b{2.0f, 0.8f, true, false, true};
+        const SGovernmentOption c{5.0f, 0.5f, true, false, true};
+        const SGovernmentOption r{50.0f, 0.1f, true, true, true};
+        auto onlyBToC = [](int iB, int iC)
+        {
+            return [iB, iC](int iFrom, int iTo) { return iTo != iC || iFrom == iB; };
+        };
+        // B before C: the walk reaches C from B.
+        EXPECT_EQ(2, AIDomestic::ChooseGovernment({current, b, c, r}, 0, onlyBToC(1, 2)));
+        // C before B: C is passed while the current is the best and not visited again.
+        EXPECT_EQ(2, AIDomestic::ChooseGovernment({current, c, b, r}, 0, onlyBToC(2, 1)));
+        // A better score at an efficiency that is not strictly lower is no change.
+        const SGovernmentOption sameEfficiency{9.0f, 1.0f, true, false, true};
+        EXPECT_EQ(0, AIDomestic::ChooseGovernment({current, sameEfficiency}, 0, onlyBToC(-1, -1)));
+        // One the country may not have, and another royal-marriage flag, are passed over.
+        SGovernmentOption locked = c;
+        locked._bAvailable = false;
+        SGovernmentOption unmarried = c;
+        unmarried._bRoyalMarriage = false;
+        EXPECT_EQ(0, AIDomestic::ChooseGovernment({current, locked, unmarried}, 0, onlyBToC(-1, -1)));
+    }
+
+    TEST(AIDomestic, AGovernmentWithoutEfficiencyIsNeverWeighed)
+    {
+        const SGovernmentOption current{1.0f, 1.0f, true, false, false};
+        const SGovernmentOption free{1.0f, 0.0f, true, false, false};
+        const SGovernmentOption better{4.0f, 0.5f, true, false, false};
+        auto all = [](int, int) { return true; };
+        EXPECT_EQ(2, AIDomestic::ChooseGovernment({current, free, better}, 0, all));
+        // With a current one of no efficiency there is no score to beat: it stays.
+        EXPECT_EQ(1, AIDomestic::ChooseGovernment({current, free, better}, 1, all));
+    }
+
+    TEST(AIDomestic, TheIncomeFeedsTheTreasuryWhileItIsShortAndTheRestTheSoonestLevel)
+    {
+        // Costs 30 a month against an income of 100 in January: the year needs 360.
+        const std::vector<int> aiMonths = {-1, -1, 9, 4, 4, -1};
+        std::vector<float> afPlan = AIDomestic::PlanInvestments(30.0f, 100.0f, 0, 300.0f, aiMonths);
+        ASSERT_EQ(6u, afPlan.size());
+        EXPECT_FLOAT_EQ(0.3f, afPlan[0]);
+        EXPECT_FLOAT_EQ(0.0f, afPlan[1]);
+        EXPECT_FLOAT_EQ(0.0f, afPlan[2]);
+        EXPECT_FLOAT_EQ(0.7f, afPlan[3]);   // the first of the two soonest
+        EXPECT_FLOAT_EQ(0.0f, afPlan[4]);
+        afPlan = AIDomestic::PlanInvestments(30.0f, 100.0f, 0, 400.0f, aiMonths);
+        EXPECT_EQ((std::vector<float>{0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f}), afPlan);
+        // In December one month's costs are the need.
+        afPlan = AIDomestic::PlanInvestments(30.0f, 100.0f, 11, 31.0f, aiMonths);
+        EXPECT_FLOAT_EQ(0.0f, afPlan[0]);
+        // No level ever comes: the first technology takes the rest.
+        afPlan = AIDomestic::PlanInvestments(30.0f, 100.0f, 0, 0.0f, {-1, -1, -1, -1});
+        EXPECT_FLOAT_EQ(0.3f, afPlan[0]);
+        EXPECT_FLOAT_EQ(0.7f, afPlan[2]);
+        // Costs above the income, no income and a debt all feed the treasury alone.
+        for (const float fIncome : {20.0f, 0.0f, -5.0f})
+        {
+            afPlan = AIDomestic::PlanInvestments(30.0f, fIncome, 0, 0.0f, aiMonths);
+            EXPECT_FLOAT_EQ(1.0f, afPlan[0]) << fIncome;
+            EXPECT_FLOAT_EQ(0.0f, afPlan[3]) << fIncome;
+        }
+        afPlan = AIDomestic::PlanInvestments(0.0f, 0.0f, 0, -1.0f, aiMonths);
+        for (const float fValue : afPlan)
+            EXPECT_TRUE(std::isfinite(fValue));
+    }
+
+    TEST(AIDomestic, OnlyADifferenceAboveAHundredthIsPosted)
+    {
+        const std::vector<float> afPlan = {0.3f, 0.0f, 0.7f};
+        EXPECT_FALSE(AIDomestic::InvestmentsDiffer({0.3f, 0.0f, 0.7f}, afPlan));
+        EXPECT_FALSE(AIDomestic::InvestmentsDiffer({0.305f, 0.0f, 0.695f}, afPlan));
+        EXPECT_TRUE(AIDomestic::InvestmentsDiffer({0.289f, 0.0f, 0.7f}, afPlan));
+        EXPECT_TRUE(AIDomestic::InvestmentsDiffer({0.3f, 0.011f, 0.7f}, afPlan));
+    }
+
+    TEST(AIDomestic, IdeaNoiseRangesAndTheHistoricalLiking)
+    {
+        EXPECT_EQ(1, AIDomestic::IdeaNoiseRange(0.4f));
+        EXPECT_EQ(250, AIDomestic::IdeaNoiseRange(250.7f));
+        EXPECT_EQ(1, AIDomestic::IdeaNoiseRange(-30.0f));
+        EXPECT_EQ(1, AIDomestic::IdeaNoiseRange(std::nanf("")));
+        EXPECT_GT(AIDomestic::IdeaNoiseRange(1e30f), 0);
+
+        // Stand-ins: only the addresses are compared.
+        std::vector<int> aiSlots(6);
+        auto idea = [&aiSlots](int i) { return reinterpret_cast<CIdea*>(&aiSlots[static_cast<std::size_t>(i)]); };
+        const std::vector<CIdea*> apListed = {idea(0), idea(1), idea(2), idea(3), idea(4)};
+        EXPECT_EQ(80, AIDomestic::HistoricalIdeaBonus(apListed, idea(2), 40));
+        EXPECT_EQ(320, AIDomestic::HistoricalIdeaBonus(apListed, idea(0), 40));
+        EXPECT_EQ(40, AIDomestic::HistoricalIdeaBonus(apListed, idea(4), 40));
+        EXPECT_EQ(0, AIDomestic::HistoricalIdeaBonus(apListed, idea(5), 40));
+        // Listed twice, first and second: 8n + 4n.
+        EXPECT_EQ(12, AIDomestic::HistoricalIdeaBonus({idea(5), idea(5)}, idea(5), 1));
+    }
+
+    TEST(AIDomestic, APolicyAtAnEndIsOnlyWeighedInwardAndTheStepDownGoesFirst)
+    {
+        using AIDomestic::SPolicyWorths;
+        // At +5 the (impossible) step up is worth most but is never weighed; at -5 the same down.
+        AIDomestic::SPolicyMove move = AIDomestic::ChoosePolicyMove({SPolicyWorths{5, 1.0f, 1.5f, 99.0f}});
+        EXPECT_EQ(0, move._iSetting);
+        EXPECT_EQ(4, move._iPosition);
+        move = AIDomestic::ChoosePolicyMove({SPolicyWorths{-5, 1.0f, 99.0f, 1.5f}});
+        EXPECT_EQ(-4, move._iPosition);
+        // Equal gains: the step down of the first setting; a later one must gain strictly more.
+        move = AIDomestic::ChoosePolicyMove({SPolicyWorths{0, 1.0f, 2.0f, 2.0f}, SPolicyWorths{3, 0.0f, 0.0f, 1.0f}});
+        EXPECT_EQ(0, move._iSetting);
+        EXPECT_EQ(-1, move._iPosition);
+        move = AIDomestic::ChoosePolicyMove({SPolicyWorths{0, 1.0f, 2.0f, 2.0f}, SPolicyWorths{3, 0.0f, 0.0f, 1.5f}});
+        EXPECT_EQ(1, move._iSetting);
+        EXPECT_EQ(4, move._iPosition);
+        // Nothing gains: no move.
+        EXPECT_EQ(-1, AIDomestic::ChoosePolicyMove({SPolicyWorths{0, 1.0f, 1.0f, 0.5f}})._iSetting);
+        EXPECT_EQ(-1, AIDomestic::ChoosePolicyMove({})._iSetting);
+    }
+
+    TEST(AIDomestic, AnAdvisorDayComesEveryTenDaysByTheCountrysIndex)
+    {
+        std::vector<int> aiDays;
+        for (int iDay = 0; iDay < 31; ++iDay)
+        {
+            if (CAIPlayer::IsAdvisorDay(20, iDay))
+                aiDays.push_back(iDay + 1);
+        }
+        EXPECT_EQ((std::vector<int>{1, 11, 21, 31}), aiDays);
+        aiDays.clear();
+        for (int iDay = 0; iDay < 31; ++iDay)
+        {
+            if (CAIPlayer::IsAdvisorDay(3, iDay))
+                aiDays.push_back(iDay + 1);
+        }
+        EXPECT_EQ((std::vector<int>{4, 14, 24}), aiDays);
+    }
+
+    class AIWeights : public CSmallWorldTest
+    {
+    protected:
+        void SetUp() override
+        {
+            CSmallWorldTest::SetUp();
+            ReleaseTechnologyDatabase();
+            GetTechnologyDatabase()->Load(*Reader("technology.txt", "tables = { land = { technology = { infantry_shock = 1 } } "
+                                                                    "sail = { technology = { galley_shock = 1 } } "
+                                                                    "trade = { technology = { } } } groups = { }"));
+            _bTechnologyLoaded = true;
+        }
+    };
+}
+
+TEST_F(AIWeights, ANavalTableWeighsNothingUntilTheCountryHasAPort)
+{
+    const CTechnologyTable* pSail = GetTechnologyDatabase()->GetTable(1);
+    ASSERT_NE(nullptr, pSail);
+    CAIPlayer player(Tag("SWE"));
+    ASSERT_GT(player.GetEntryCount(), pSail->GetCostModifierKind());
+    ASSERT_EQ(0, Country("SWE").GetConnectedPortCount());
+    for (int i = 0; i < player.GetEntryCount(); ++i)
+    {
+        const bool bNaval = i == pSail->GetInvestmentModifierKind() || i == pSail->GetCostModifierKind();
+        EXPECT_EQ(bNaval ? CFixedPoint(0) : CFixedPoint(1), player.GetModifier(i)) << i;
+    }
+
+    // A port in the capital's group: the next reset weighs everything again.
+    Give(1, "SWE", 1);
+    Give(2, "SWE", 1);
+    Country("SWE").SetCapital(1);
+    Province(2).SetPort(new CPort(&Province(2), 3));
+    Country("SWE").UpdateStatistics();
+    ASSERT_EQ(1, Country("SWE").GetConnectedPortCount());
+    player.ResetWeights();
+    for (int i = 0; i < player.GetEntryCount(); ++i)
+        EXPECT_EQ(CFixedPoint(1), player.GetModifier(i)) << i;
+}
+
+namespace
+{
+    class AIDomesticBundled : public CBundledGameTest
+    {
+    };
+}
+
+TEST_F(AIDomesticBundled, EveryComputerPlayersMonthPostsItsDecisionsAndChangesNothing)
+{
+#ifndef QEV_GAME_DIR
+    GTEST_SKIP() << "no assembled game folder in this build";
+#else
+    ASSERT_NO_FATAL_FAILURE(StartNewGame(CDate("1453.6.1")));
+    CGameState& state = GetGameState();
+    std::vector<std::unique_ptr<CAIPlayer>> apPlayers;
+    for (int i = 1; i < GetCountryDatabase()->GetCount(); ++i)
+    {
+        const CCountry* pCountry = GetCountryDatabase()->Get(i);
+        if (pCountry != nullptr && pCountry->Exists())
+            apPlayers.push_back(std::make_unique<CAIPlayer>(pCountry->GetTag()));
+    }
+    ASSERT_GT(apPlayers.size(), 20u);
+    ASSERT_TRUE(state.SaveGame("before"));
+    GetAITally() = SAITally();
+    const std::uint32_t iGlobal = GetGlobalRandom().GetState();
+    for (const auto& pPlayer : apPlayers)
+    {
+        pPlayer->RunMonthlyStep();
+        pPlayer->ChooseAdvisor();
+    }
+    EXPECT_EQ(iGlobal, GetGlobalRandom().GetState());
+    ASSERT_TRUE(state.SaveGame("after"));
+    EXPECT_TRUE(_user.Get("save games/before.qev") == _user.Get("save games/after.qev"));
+    // Every country sets its investments the first time and some move a policy; before a
+    // month has passed nobody has an income to hire from.
+    const std::map<std::uint32_t, std::int64_t>& posted = GetAITally()._posted;
+    EXPECT_EQ(static_cast<std::int64_t>(apPlayers.size()), posted.count(_KEYWORD_CHANGE_INVESTMENT_) != 0 ? posted.at(_KEYWORD_CHANGE_INVESTMENT_) : 0);
+    EXPECT_NE(0u, posted.count(_KEYWORD_CHANGEPOLICIES_));
+    EXPECT_EQ(0u, posted.count(_KEYWORD_CHANGE_ADVISOR_));
+    apPlayers.clear();
+#endif
+}

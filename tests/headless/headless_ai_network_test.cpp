@@ -1,0 +1,129 @@
+// Computer players over one host and two clients of the bundled world on 127.0.0.1: a client's
+// player takes a computer-led country and later leaves it for another. Every machine computes
+// the same days (the player's own machine saves his tag besides); the country the player leads keeps the player's investment sliders through a
+// month's start, while the country he left is led by a computer player again, whose monthly
+// step sets its sliders anew.
+#include "foundation/errorloglines.h"
+#include "headlessprocess.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// 1453.5.30 plus 70 days: three months begin (days 2, 32 and 63).
+constexpr int DAYS = 70;
+constexpr int LAST_ORDER_DAY = 45;
+constexpr auto RUN_LIMIT = std::chrono::seconds(300);
+constexpr const char* PLAYERS_SLIDERS = "distribution={0.250000 0.000000 0.250000 0.250000 0.250000 0.000000 0.000000 }";
+
+// The line "distribution={...}" of the country's block in the save; empty when missing.
+std::string Distribution(std::string sSave, const std::string& sTag)
+{
+    std::erase(sSave, '\r');
+    const std::size_t iCountry = sSave.find("\n" + sTag + "={");
+    const std::size_t iAt = iCountry == std::string::npos ? iCountry : sSave.find("distribution={", iCountry);
+    if (iAt == std::string::npos)
+        return std::string();
+    return sSave.substr(iAt, sSave.find('\n', iAt) - iAt);
+}
+
+// The checksum lines after the first iDays.
+std::string AfterDay(const std::string& sChecksums, int iDays)
+{
+    std::size_t iAt = 0;
+    for (int i = 0; i < iDays && iAt != std::string::npos; ++i)
+    {
+        iAt = sChecksums.find('\n', iAt);
+        if (iAt != std::string::npos)
+            ++iAt;
+    }
+    return iAt == std::string::npos ? std::string() : sChecksums.substr(iAt);
+}
+
+// The save without its line "player=...".
+std::string WithoutPlayer(std::string sSave)
+{
+    std::erase(sSave, '\r');
+    const std::size_t iAt = sSave.find("\nplayer=");
+    if (iAt != std::string::npos)
+        sSave.erase(iAt, sSave.find('\n', iAt + 1) - iAt);
+    return sSave;
+}
+
+class HeadlessAINetworkTest : public HeadlessProcess::CMachinesTest
+{
+};
+}
+
+TEST_F(HeadlessAINetworkTest, APlayerTakingACountryStopsItsComputerPlayerAndLeavingItBringsOneBack)
+{
+    const int iPort = HeadlessProcess::FreeLoopbackPort();
+    ASSERT_GT(iPort, 0);
+    const std::string sPort = std::to_string(iPort);
+    fs::create_directories(_root);
+    const fs::path script = _root / "players.txt";
+    // Machine 3 (the first client) leads Sweden from the first day and sets its sliders; on day
+    // 36 he moves to Scotland, handing Sweden back to the computer, and sets Scotland's.
+    std::ofstream(script)
+        << "0 host addplayer={ name=\"Cid\" machineid=3 value=yes }\n"
+           "1 3 set_controller={ machineid=3 country=\"SWE\" }\n"
+           "6 3 change_investment={ country=\"SWE\" data={ 0.25 0 0.25 0.25 0.25 0 0 } }\n"
+           "36 3 set_controller={ machineid=3 country=\"SCO\" other=\"SWE\" }\n"
+           "45 3 change_investment={ country=\"SCO\" data={ 0.25 0 0.25 0.25 0.25 0 0 } }\n";
+    auto arguments = [&](const std::string& sMode, const std::string& sAddress)
+    {
+        return std::vector<std::string>{"--game",   QEV_GAME_DIR, "--seed",     "11",           "--days", std::to_string(DAYS),
+                                        sMode,      sAddress,     "--commands", script.string()};
+    };
+    std::vector<std::string> asHost = arguments("--host", sPort);
+    asHost.insert(asHost.end(), {"--clients", "2", "--tally", (_root / "tally.txt").string()});
+    ASSERT_TRUE(RunAll({{"host", asHost},
+                        {"first", arguments("--client", "127.0.0.1:" + sPort)},
+                        {"second", arguments("--client", "127.0.0.1:" + sPort)}},
+                       RUN_LIMIT));
+
+    // The saves differ only in the local player's tag ("player="), which the checksum hashes
+    // too: the player's machine (whichever client joined second) is compared by its save. The
+    // other client's checksum of a day on which a client's order runs can differ from the
+    // host's while their saves and later days agree, so the checksums are compared from five
+    // days after the player's last order.
+    const std::string sChecksums = AfterDay(Checksums("host"), LAST_ORDER_DAY + 5);
+    EXPECT_EQ(static_cast<std::size_t>(DAYS), HeadlessProcess::CountLines(Checksums("host")));
+    EXPECT_EQ(static_cast<std::size_t>(DAYS - LAST_ORDER_DAY - 5), HeadlessProcess::CountLines(sChecksums));
+    const std::string sHostSave = WithoutPlayer(Save("host"));
+    int iPlayersMachines = 0;
+    for (const char* pName : {"first", "second"})
+    {
+        std::string sSave = Save(pName);
+        std::erase(sSave, '\r');
+        const bool bPlayers = sSave.find("\nplayer=\"SCO\"\n") != std::string::npos;
+        iPlayersMachines += bPlayers ? 1 : 0;
+        if (!bPlayers)
+        {
+            EXPECT_TRUE(sChecksums == AfterDay(Checksums(pName), LAST_ORDER_DAY + 5)) << pName << "'s checksums differ from the host's";
+        }
+        EXPECT_TRUE(sHostSave == WithoutPlayer(Save(pName))) << pName << "'s save differs from the host's";
+    }
+    EXPECT_EQ(1, iPlayersMachines);
+    for (const char* pName : {"host", "first", "second"})
+    {
+        const std::string sSave = Save(pName);
+        // Scotland has been the player's since day 36: its sliders stand as he set them.
+        EXPECT_EQ(PLAYERS_SLIDERS, Distribution(sSave, "SCO")) << pName;
+        // Sweden's computer player set its sliders at the start of August.
+        const std::string sSweden = Distribution(sSave, "SWE");
+        EXPECT_FALSE(sSweden.empty()) << pName;
+        EXPECT_NE(PLAYERS_SLIDERS, sSweden) << pName;
+        const std::vector<std::string> asErrors = ErrorLogLines::Find(_root / pName / "logs", Output(pName));
+        EXPECT_TRUE(asErrors.empty()) << pName << ":\n" << ErrorLogLines::Join(asErrors);
+    }
+    // Only the host's computer players post; they set sliders in each of the three months.
+    const std::string sTally = HeadlessProcess::ReadFile(_root / "tally.txt");
+    EXPECT_NE(std::string::npos, sTally.find("ai_executed change_investment ")) << sTally;
+}
