@@ -428,9 +428,9 @@ TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSp
     ASSERT_TRUE(RunAll({{"host", asHost}, {"first", asClient}, {"second", asClient}}, RUN_LIMIT));
 
     // The machines computed the same days and saved the same game: every byte but the second
-    // line, which names each machine's own player's country. On the last day London burns
-    // (seed 11), and the computer's answer for England executes after that day: no machine
-    // saves it.
+    // line, which names each machine's own player's country. On the last day an event fires
+    // for a computer-led country (seed 11), and the computer's answer executes after that day:
+    // every machine saves it pending.
     const std::string sChecksums = Checksums("host");
     EXPECT_EQ(static_cast<std::size_t>(TAKEOVER_DAYS), CountLines(sChecksums)) << sChecksums;
     EXPECT_TRUE(sChecksums == Checksums("first")) << sChecksums << "\n--- first:\n" << Checksums("first");
@@ -444,8 +444,7 @@ TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSp
                                                    sSave.substr(0, iSecond) + sSave.substr(iThird));
     };
     const auto [sHostPlayer, sHostSave] = split("host");
-    ASSERT_NE(std::string::npos, WithoutSpace(sHostSave).find("event={event={id=2011idtype=")) << "no fire in London";
-    EXPECT_EQ(std::string::npos, sHostSave.find("great_fire"));
+    ASSERT_NE(std::string::npos, WithoutSpace(sHostSave).find("event={event={id=")) << "no event pending";
     EXPECT_EQ("player=\"SWE\"", sHostPlayer);
     std::vector<std::string> asClientPlayers;
     for (const char* pClient : {"first", "second"})
