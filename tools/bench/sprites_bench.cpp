@@ -4,57 +4,16 @@
 // and 50 nine-slice windows of differing sizes, in frames per second.
 #include <benchmark/benchmark.h>
 
-#include <SDL2/SDL.h>
-
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <vector>
 
-#include "foundation/hostpath.h"
-#include "foundation/logtarget.h"
-#include "foundation/nulllogtarget.h"
-#include "foundation/persistentreader.h"
-#include "foundation/textlexer.h"
-#include "platform/glrendersystem.h"
+#include "glbench.h"
 #include "render/graphics.h"
-#include "shell/graphicssettings.h"
-#include "shell/nullsystemfactory.h"
 
 namespace
 {
-class CFileFactory : public CNullSystemFactory
-{
-public:
-    bool FileExists(const CString& sPath) override
-    {
-        std::ifstream stream(CHostPath::ForReading(sPath).CStr(), std::ios::binary);
-        return static_cast<bool>(stream);
-    }
-};
-
 void BM_InterfaceFrame(benchmark::State& state)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    {
-        state.SkipWithError(SDL_GetError());
-        return;
-    }
-    SDL_Window* pWindow = SDL_CreateWindow("sprites", 0, 0, 1024, 768, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    std::filesystem::current_path(QEV_GAME_DIR);
-    InstallSystemFactory(new CFileFactory());
-    SetLogTarget(new CNullLogTarget());
-    CGraphicsSettings settings;
-    settings.SetResolution(CIntPair(1024, 768));
-    {
-        CGraphics graphics(pWindow, &settings, new CGlRenderSystem());
-        {
-            CPersistentReader reader(new CTextLexer(CString("interface/interface.gfx")), "interface/interface.gfx");
-            reader.ReadObject(graphics);
-        }
-        graphics.LoadAllTypes();
+    glbench::WithGraphics(state, "sprites", "interface/interface.gfx", true, [&](CGraphics& graphics) {
         const char* apSprites[] = {"GFX_button", "GFX_button_frames", "GFX_icon_hole"};
         const int iSprites = static_cast<int>(state.range(0));
         for (int i = 0; i < iSprites; ++i)
@@ -85,11 +44,7 @@ void BM_InterfaceFrame(benchmark::State& state)
         state.counters["fps"] = benchmark::Counter(static_cast<double>(iFrames), benchmark::Counter::kIsRate);
         state.counters["sprites"] = static_cast<double>(iSprites);
         state.counters["windows"] = static_cast<double>(iWindows);
-    }
-    SetLogTarget(nullptr);
-    DeleteSystemFactory();
-    SDL_DestroyWindow(pWindow);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    });
 }
 }
 

@@ -4,38 +4,16 @@
 // wrapped block measured, the same 100 lines), in glyphs per second.
 #include <benchmark/benchmark.h>
 
-#include <SDL2/SDL.h>
-
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "foundation/hostpath.h"
-#include "foundation/logtarget.h"
-#include "foundation/nulllogtarget.h"
-#include "foundation/persistentreader.h"
-#include "foundation/textlexer.h"
-#include "platform/glrendersystem.h"
+#include "glbench.h"
 #include "render/graphics.h"
 #include "render/materialinfo.h"
-#include "shell/graphicssettings.h"
-#include "shell/nullsystemfactory.h"
 
 namespace
 {
-class CFileFactory : public CNullSystemFactory
-{
-public:
-    bool FileExists(const CString& sPath) override
-    {
-        std::ifstream stream(CHostPath::ForReading(sPath).CStr(), std::ios::binary);
-        return static_cast<bool>(stream);
-    }
-};
-
 // 100 lines of 50 visible glyphs each, words of five letters, a colour code in every line.
 std::vector<CString> MakeLines()
 {
@@ -55,38 +33,17 @@ std::vector<CString> MakeLines()
     return asLines;
 }
 
-// The graphics object over a hidden window with the bundled fonts read; runs the body.
+// The graphics object with the bundled fonts read; runs the body with "Main_14".
 template <typename FBody>
 void WithFont(benchmark::State& state, FBody body)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    {
-        state.SkipWithError(SDL_GetError());
-        return;
-    }
-    SDL_Window* pWindow = SDL_CreateWindow("text", 0, 0, 1024, 768, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    std::filesystem::current_path(QEV_GAME_DIR);
-    InstallSystemFactory(new CFileFactory());
-    SetLogTarget(new CNullLogTarget());
-    CGraphicsSettings settings;
-    settings.SetResolution(CIntPair(1024, 768));
-    {
-        CGraphics graphics(pWindow, &settings, new CGlRenderSystem());
-        {
-            CPersistentReader reader(new CTextLexer(CString("interface/fonts.gfx")), "interface/fonts.gfx");
-            reader.ReadObject(graphics);
-        }
+    glbench::WithGraphics(state, "text", "interface/fonts.gfx", false, [&](CGraphics& graphics) {
         CMaterialInfo* pFont = graphics.GetFont("Main_14");
         if (pFont == nullptr)
             state.SkipWithError("no font Main_14");
         else
             body(graphics, *pFont);
-    }
-    SetLogTarget(nullptr);
-    DeleteSystemFactory();
-    SDL_DestroyWindow(pWindow);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    });
 }
 
 void BM_ScreenTextFrame(benchmark::State& state)
