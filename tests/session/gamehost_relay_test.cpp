@@ -216,4 +216,50 @@ namespace
         ASSERT_EQ(ExecutionsOf("Host").size(), 1u);
         EXPECT_EQ(ExecutionsOf("Host")[0]._iTickstamp, static_cast<std::uint16_t>(iTick));
     }
+
+    // The host's computer players post while a command executes (a month begins inside the
+    // day's execution); their orders must take the same place in every machine's order.
+    TEST_F(CGameRelayTest, OrdersPostedOnTheHostDuringAnExecutionRunInTheSameOrderEverywhere)
+    {
+        CSession& first = JoinClient("First");
+        CSession& second = JoinClient("Second");
+        CSession* pHost = _pHost.get();
+        CRecordingCommand::Hook() = [pHost](CRecordingCommand& command)
+        {
+            if (command.GetSessionName() != CString("Host"))
+                return;
+            if (command.GetValue() == 1)
+            {
+                pHost->PostCommand(new CRecordingCommand(10));
+                pHost->PostCommand(new CRecordingCommand(11));
+            }
+            else if (command.GetValue() == 10)
+            {
+                pHost->PostCommand(new CRecordingCommand(20));
+            }
+        };
+        // The client's order reaches the host in the update that runs the host's first order.
+        first.PostCommand(new CPlayerOrderCommand(2));
+        first.Update();
+        _pHost->PostCommand(new CRecordingCommand(1));
+        Pump(5);
+        second.PostCommand(new CPlayerOrderCommand(3));
+        _pHost->PostCommand(new CRecordingCommand(4));
+        Pump(10);
+        CRecordingCommand::Hook() = nullptr;
+        const std::vector<std::int32_t> aHost = ValuesOf("Host");
+        EXPECT_EQ(aHost.size(), 7u);
+        for (int iValue : {1, 2, 3, 4, 10, 11, 20})
+            EXPECT_NE(std::find(aHost.begin(), aHost.end(), iValue), aHost.end()) << iValue;
+        for (const char* pName : {"First", "Second"})
+        {
+            EXPECT_EQ(ValuesOf(pName), aHost) << pName;
+            std::vector<std::uint32_t> aHostIds, aIds;
+            for (const SExecution& execution : ExecutionsOf("Host"))
+                aHostIds.push_back(execution._iIdentity);
+            for (const SExecution& execution : ExecutionsOf(pName))
+                aIds.push_back(execution._iIdentity);
+            EXPECT_EQ(aIds, aHostIds) << pName;
+        }
+    }
 }
