@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "worldfiles.h"
+
 namespace
 {
 // Code page 1252's 0x80 to 0x9F; 0 where the code page defines no character.
@@ -89,19 +91,6 @@ int Pack(std::vector<SGlyph>& aGlyphs, int iWidth)
     return y + iRow + 1;
 }
 
-void PutLittle(std::string& sOut, std::uint64_t iValue, int iBytes)
-{
-    for (int i = 0; i < iBytes; ++i)
-        sOut.push_back(static_cast<char>((iValue >> (8 * i)) & 0xFF));
-}
-
-bool WriteFile(const std::string& sPath, const std::string& sBytes)
-{
-    std::ofstream stream(sPath, std::ios::binary | std::ios::trunc);
-    stream.write(sBytes.data(), static_cast<std::streamsize>(sBytes.size()));
-    return static_cast<bool>(stream) || Fail("cannot write " + sPath);
-}
-
 bool MakeFont(FT_Library library, const SFontLine& line, const std::string& sFaceFolder, const std::string& sOut)
 {
     const std::string sFacePath = sFaceFolder + "/" + line.sFace;
@@ -160,29 +149,17 @@ bool MakeFont(FT_Library library, const SFontLine& line, const std::string& sFac
     }
     const int iHeight = static_cast<int>(NextPowerOfTwo(static_cast<std::uint32_t>(iUsed)));
 
-    // Uncompressed true colour, 32 bits, rows from the top (descriptor: 8 alpha bits, top first).
-    std::string sTga;
-    PutLittle(sTga, 0, 1);
-    PutLittle(sTga, 0, 1);
-    PutLittle(sTga, 2, 1);
-    PutLittle(sTga, 0, 5);
-    PutLittle(sTga, 0, 2);
-    PutLittle(sTga, 0, 2);
-    PutLittle(sTga, static_cast<std::uint32_t>(iWidth), 2);
-    PutLittle(sTga, static_cast<std::uint32_t>(iHeight), 2);
-    PutLittle(sTga, 32, 1);
-    PutLittle(sTga, 0x28, 1);
     std::vector<std::uint8_t> aAlpha(static_cast<std::size_t>(iWidth) * iHeight, 0);
     for (const SGlyph& glyph : aGlyphs)
         for (int r = 0; r < glyph.iHeight; ++r)
             for (int c = 0; c < glyph.iWidth; ++c)
                 aAlpha[static_cast<std::size_t>(glyph.y + r) * iWidth + glyph.x + c] =
                     glyph.aCoverage[static_cast<std::size_t>(r) * glyph.iWidth + c];
+    // White, the coverage in alpha.
+    std::vector<std::uint32_t> aTexels;
+    aTexels.reserve(aAlpha.size());
     for (std::uint8_t iAlpha : aAlpha)
-    {
-        sTga.append(3, static_cast<char>(0xFF));
-        sTga.push_back(static_cast<char>(iAlpha));
-    }
+        aTexels.push_back((static_cast<std::uint32_t>(iAlpha) << 24) | 0x00FFFFFFu);
 
     std::ostringstream fnt;
     fnt << "info face=\"" << (face->family_name != nullptr ? face->family_name : line.sFace.c_str())
@@ -206,7 +183,10 @@ bool MakeFont(FT_Library library, const SFontLine& line, const std::string& sFac
                     fnt << "kerning first=" << first.iId << " second=" << second.iId << " amount=" << iAmount << "\n";
             }
     FT_Done_Face(face);
-    return WriteFile(sOut + "/" + line.sName + ".tga", sTga) && WriteFile(sOut + "/" + line.sName + ".fnt", fnt.str());
+    WorldFiles::WriteFile(sOut + "/" + line.sName + ".tga",
+                          WorldFiles::MakeTga32(static_cast<std::uint32_t>(iWidth), static_cast<std::uint32_t>(iHeight), aTexels));
+    WorldFiles::WriteFile(sOut + "/" + line.sName + ".fnt", fnt.str());
+    return true;
 }
 
 // Blank lines and lines from '#' on are skipped.
@@ -239,6 +219,7 @@ bool ReadList(const std::string& sPath, std::vector<SFontLine>& aLines)
 
 int main(int argc, char** argv)
 {
+    WorldFiles::SetProgramName("fontgen");
     if (argc != 4)
     {
         std::fprintf(stderr, "usage: fontgen <fonts.txt> <face folder> <out folder>\n");

@@ -125,21 +125,5 @@ void CInterfaceArtBuilder::Read(const fs::path& source)
 void CInterfaceArtBuilder::Write(const fs::path& gameDir) const
 {
     for (const STexture& texture : _aTextures)
-    {
-        std::vector<uint8_t> out;
-        out.push_back(0);   // no image id
-        out.push_back(0);   // no colour map
-        out.push_back(2);   // uncompressed true colour
-        for (int i = 0; i < 5; ++i)
-            out.push_back(0);
-        Put16(out, 0);
-        Put16(out, 0);
-        Put16(out, texture._iWidth);
-        Put16(out, texture._iHeight);
-        out.push_back(32);
-        out.push_back(0x28);   // eight alpha bits, rows from the top
-        for (uint32_t iTexel : texture._aTexels)
-            Put32(out, iTexel);   // B, G, R, A
-        WriteFile(gameDir / _Folder / texture._sFile, out);
-    }
+        WriteFile(gameDir / _Folder / texture._sFile, MakeTga32(texture._iWidth, texture._iHeight, texture._aTexels));
 }

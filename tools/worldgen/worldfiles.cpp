@@ -8,15 +8,25 @@ namespace fs = std::filesystem;
 
 namespace WorldFiles
 {
+namespace
+{
+const char* g_pProgramName = "worldgen";
+}
+
+void SetProgramName(const char* pName)
+{
+    g_pProgramName = pName;
+}
+
 void Fail(const std::string& sText)
 {
-    std::fprintf(stderr, "worldgen: %s\n", sText.c_str());
+    std::fprintf(stderr, "%s: %s\n", g_pProgramName, sText.c_str());
     std::exit(1);
 }
 
 void Warn(const std::string& sText)
 {
-    std::fprintf(stderr, "worldgen: warning: %s\n", sText.c_str());
+    std::fprintf(stderr, "%s: warning: %s\n", g_pProgramName, sText.c_str());
 }
 
 std::string Trim(const std::string& s)
@@ -85,6 +95,25 @@ void Put32(std::vector<uint8_t>& v, uint32_t x)
 {
     Put16(v, x & 0xFFFF);
     Put16(v, x >> 16);
+}
+
+std::vector<uint8_t> MakeTga32(uint32_t iWidth, uint32_t iHeight, const std::vector<uint32_t>& aTexels)
+{
+    std::vector<uint8_t> out;
+    out.push_back(0);   // no image id
+    out.push_back(0);   // no colour map
+    out.push_back(2);   // uncompressed true colour
+    for (int i = 0; i < 5; ++i)
+        out.push_back(0);
+    Put16(out, 0);
+    Put16(out, 0);
+    Put16(out, iWidth);
+    Put16(out, iHeight);
+    out.push_back(32);
+    out.push_back(0x28);   // eight alpha bits, rows from the top
+    for (uint32_t iTexel : aTexels)
+        Put32(out, iTexel);   // B, G, R, A
+    return out;
 }
 
 void PutTag(std::vector<uint8_t>& v, const char* pTag)

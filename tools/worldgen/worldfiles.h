@@ -12,9 +12,11 @@
 
 namespace WorldFiles
 {
-// Prints "worldgen: <text>" and ends the program with exit code 1.
+// The name the messages start with; "worldgen" unless another tool sets its own.
+void SetProgramName(const char* pName);
+// Prints "<program>: <text>" and ends the program with exit code 1.
 [[noreturn]] void Fail(const std::string& sText);
-// Prints "worldgen: warning: <text>" and goes on.
+// Prints "<program>: warning: <text>" and goes on.
 void Warn(const std::string& sText);
 
 std::string Trim(const std::string& s);
@@ -30,6 +32,10 @@ void Put16(std::vector<uint8_t>& v, uint32_t x);
 void Put32(std::vector<uint8_t>& v, uint32_t x);
 // Four characters of a chunk or format tag.
 void PutTag(std::vector<uint8_t>& v, const char* pTag);
+
+// An uncompressed true-colour TGA of 32 bits with alpha, rows from the top (image descriptor
+// 0x28), from texels 0xAARRGGBB in rows from the top.
+std::vector<uint8_t> MakeTga32(uint32_t iWidth, uint32_t iHeight, const std::vector<uint32_t>& aTexels);
 
 // Written to a temporary name beside it and renamed into place; the folders are made.
 void WriteFile(const std::filesystem::path& path, const std::string& data);
