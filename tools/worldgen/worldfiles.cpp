@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -123,7 +124,10 @@ void PutTag(std::vector<uint8_t>& v, const char* pTag)
 
 void WriteFile(const fs::path& path, const std::string& data)
 {
-    fs::create_directories(path.parent_path());
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    if (error)
+        Fail("cannot make the folder " + path.parent_path().string() + ": " + error.message());
     fs::path tmp = path;
     tmp += ".tmp";
     {
@@ -134,7 +138,9 @@ void WriteFile(const fs::path& path, const std::string& data)
         if (!out)
             Fail("cannot write " + tmp.string());
     }
-    fs::rename(tmp, path);
+    fs::rename(tmp, path, error);
+    if (error)
+        Fail("cannot write " + path.string() + ": " + error.message());
 }
 
 void WriteFile(const fs::path& path, const std::vector<uint8_t>& data)
