@@ -1,5 +1,7 @@
 #include "ai/aiking.h"
 
+#include "ai/aidefendplan.h"
+#include "ai/aidiplomatagent.h"
 #include "ai/aiplan.h"
 #include "ai/aitally.h"
 #include "command/createunitcommand.h"
@@ -13,6 +15,7 @@
 #include "military/subunit.h"
 #include "military/unit.h"
 #include "province/province.h"
+#include "province/provincegroup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,9 +67,29 @@ void CAIKing::SpawnChildren()
         AddMoney(static_cast<float>(pCountry->GetTreasury().ToDouble()));
     }
     _bActive = true;
+    // The other standing agents come between these two with their rules.
+    _pDiplomatAgent = new CAIDiplomatAgent(this);
+    StartChild(_pDiplomatAgent);
+    _pDefendPlan = new CAIDefendPlan(this);
+    StartChild(_pDefendPlan);
     for (int iKind : KING_EVENTS)
         Subscribe(iKind, IsPlan());
     SetThinkCountdown(1);
+}
+
+void CAIKing::StartChild(CAIObject* pChild)
+{
+    pChild->AttachToParent(this);
+    AddChild(pChild);
+    pChild->SpawnChildren();
+}
+
+void CAIKing::ForgetChild(const CAIObject* pChild)
+{
+    if (pChild == _pDiplomatAgent)
+        _pDiplomatAgent = nullptr;
+    if (pChild == _pDefendPlan)
+        _pDefendPlan = nullptr;
 }
 
 void CAIKing::DetachChildren()
@@ -74,6 +97,8 @@ void CAIKing::DetachChildren()
     for (int iKind : KING_EVENTS)
         Unsubscribe(iKind);
     CAIObject::DetachChildren();
+    _pDiplomatAgent = nullptr;
+    _pDefendPlan = nullptr;
     if (const CCountry* pCountry = PeekCountry(_tag))
     {
         for (CUnit* pUnit : pCountry->GetUnits())
@@ -104,6 +129,13 @@ void CAIKing::Release()
 void CAIKing::OnChildDissolved(CAIObject* pChild)
 {
     // Released, so its money and units come back and it is deleted after the next think.
+    ForgetChild(pChild);
+    DeleteChild(pChild);
+}
+
+void CAIKing::OnChildShutdown(CAIObject* pChild)
+{
+    ForgetChild(pChild);
     DeleteChild(pChild);
 }
 
@@ -141,6 +173,7 @@ void CAIKing::Think()
         RebuildConsideredCountries();
         PruneWarTargets();
         AdoptFreeUnits();
+        ReplanDefence();
     }
     SetThinkCountdown(1);
     DeleteScheduled();
@@ -223,8 +256,52 @@ void CAIKing::OnProvinceOwnerChanged(const CCountryTag& previousOwner, CProvince
 void CAIKing::OnJoinedWar(const CCountryTag& first, const CCountryTag& second)
 {
     // Whether or not the King is active.
-    if (first == _tag || second == _tag)
-        ReplanDefence();
+    if (first != _tag && second != _tag)
+        return;
+    if (_pDefendPlan != nullptr)
+        _pDefendPlan->ReleaseArmies(true);
+    ReplanDefence();
+}
+
+void CAIKing::ReplanDefence()
+{
+    AllocateFront();
+}
+
+void CAIKing::AllocateFront()
+{
+    // Each region hands out the King's armies first; without regional plans they all go to
+    // the reserve once the country holds a region at all.
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (!IsActive() || _pDefendPlan == nullptr || pCountry == nullptr || pCountry->GetProvinceGroups().empty())
+        return;
+    TransferUnits(_pDefendPlan, _armies);
+}
+
+float CAIKing::GetProvinceWorth(const CProvince& province) const
+{
+    return static_cast<float>(province.GetWarScoreValue());
+}
+
+std::int32_t CAIKing::RequestTransport(CUnit*, std::int32_t, bool)
+{
+    return 3;
+}
+
+std::int32_t CAIKing::GetEnemyRegimentsNear(const CProvinceGroup* pGroup) const
+{
+    if (pGroup == nullptr)
+        return 0;
+    std::int32_t iRegiments = 0;
+    for (const CProvince* pProvince : pGroup->GetMembers())
+    {
+        for (const CUnit* pUnit : pProvince->GetUnits())
+        {
+            if (pUnit->IsArmy() && IsWarTarget(pUnit->GetOwnerTag()))
+                iRegiments += pUnit->GetNumPlannedSubUnits();
+        }
+    }
+    return std::max(iRegiments / 2, 1);
 }
 
 void CAIKing::OnLeftWar(const CCountryTag& first, const CCountryTag& second)

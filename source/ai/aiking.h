@@ -3,8 +3,9 @@
 // every object it makes (children through the child list, released objects through its
 // deletion list, deleted after its next think) and thinks every day: it takes over the units
 // it ordered, rebuilds the countries it must reckon with, prunes its war targets and adopts
-// units without an agent. Agents, plans and think steps of their own come with their rules;
-// until there is an Admiral the King files every navy itself.
+// units without an agent. Its standing children are the diplomatic agent and the DEFEND plan,
+// which holds the armies no other plan needs; the other agents, plans and think steps come
+// with their rules. Until there is an Admiral the King files every navy itself.
 //
 // It also orders new units and moves regiments between them for its agents: the planned
 // subunits change at once, the real ones when the commands execute.
@@ -16,7 +17,10 @@
 #include <array>
 #include <vector>
 
+class CAIDefendPlan;
+class CAIDiplomatAgent;
 class CAIPlan;
+class CProvinceGroup;
 
 class CAIKing : public CAIObject
 {
@@ -66,6 +70,8 @@ public:
     CString GetName() const override { return "King"; }
     // The child is released and the King forgets it.
     void OnChildDissolved(CAIObject* pChild) override;
+    // A child that shuts down is released and the King forgets it.
+    void OnChildShutdown(CAIObject* pChild) override;
 
     float GetMoney() const override { return _fMoney; }
     void AddMoney(float fAmount) override { _fMoney += fAmount; }
@@ -101,6 +107,19 @@ public:
 
     // ---- the King's own
     CList<CAIObject*>& GetDefencePlans() { return _regionalPlans; }
+    // The standing children; null before SpawnChildren and after DetachChildren.
+    CAIDefendPlan* GetDefendPlan() const { return _pDefendPlan; }
+    CAIDiplomatAgent* GetDiplomatAgent() const { return _pDiplomatAgent; }
+    // How carefully the King goes to war; always 0.
+    std::int32_t GetWarCaution() const { return 0; }
+    // What the province is worth to the King: its war-score value.
+    float GetProvinceWorth(const CProvince& province) const;
+    // Asks the transport plan to carry the army to the province; 0 when it takes the army.
+    // There is no transport plan yet, so the answer is always 3 (no plan).
+    std::int32_t RequestTransport(CUnit* pArmy, std::int32_t iProvince, bool bInvasion);
+    // Half the planned regiments of the war targets' armies standing in the group, at least
+    // 1; 0 for no group.
+    std::int32_t GetEnemyRegimentsNear(const CProvinceGroup* pGroup) const;
     // Withdraws the plan's requests: its links to the King's request objects are cleared.
     void WithdrawRequests(CAIPlan* pPlan);
     // Into the deletion list once; the King forgets it as a holder.
@@ -134,13 +153,21 @@ private:
     void AdoptFreeUnits();
     void RebuildConsideredCountries();
     void PruneWarTargets();
-    // The defence and the fronts are planned again; the plans that do it come with their rules.
-    void ReplanDefence() {}
+    // The defence and the fronts are planned again: the regional plans come with the fronts,
+    // so every army the King holds goes to the DEFEND plan, the reserve.
+    void ReplanDefence();
+    void AllocateFront();
+    // The standing child under the King, started.
+    void StartChild(CAIObject* pChild);
+    // The King's pointer to a standing child that leaves is cleared.
+    void ForgetChild(const CAIObject* pChild);
     void DeleteScheduled();
     static constexpr int KING_EVENTS[] = {_EVENT_JOINED_WAR_, _EVENT_LEFT_WAR_, _EVENT_PROVINCE_OWNER_CHANGED_, _EVENT_18_};
 
     std::vector<SWarTarget> _warTargets;
     std::vector<CCountryTag> _considered;       // rebuilt every think
+    CAIDiplomatAgent* _pDiplomatAgent = nullptr;    // a child
+    CAIDefendPlan* _pDefendPlan = nullptr;          // a child
     CList<CAIObject*> _toDelete;                // owned
     std::array<CList<CAIObject*>, _REQUEST_CATEGORY_COUNT_> _holders;  // not owned
     float _fMoney = 0.0f;

@@ -310,7 +310,9 @@ TEST_F(AIFrame, ASubPlanThatDissolvesTakesItsParentPlanAlongOneThatShutsDownDoes
     // The King releases its dissolved child: the money comes back.
     EXPECT_TRUE(king.IsScheduledForDeletion(&parent));
     EXPECT_FLOAT_EQ(12.0f, king.GetMoney());
-    EXPECT_TRUE(king.GetChildren().IsEmpty());
+    // Only the standing children are left.
+    EXPECT_EQ(nullptr, king.GetChildren().Find(&parent));
+    EXPECT_EQ(2, king.GetChildren().GetCount());
     king.Think();
 }
 
