@@ -139,37 +139,8 @@ void CAIDefendPlan::EvaluateGroup(SEvaluation& evaluation, CProvinceGroup& group
     }
     // No transport plan carries armies yet, so none is bound for the group.
 
-    float fSum = 0.001f;
-    std::vector<CProvince*> apCandidates;
-    for (CProvince* pProvince : apMembers)
-    {
-        const int iValue = static_cast<int>(GetDefenceValue(*pProvince));
-        pProvince->SetAIAssignedRegiments(0);
-        if (iValue <= 0)
-            continue;
-        pProvince->SetAIAssignedRegiments(GetPlanRegimentsAt(pProvince->GetId()));
-        InsertCandidate(apCandidates, pProvince);
-        fSum += StoredValue(*pProvince);
-    }
-    const std::size_t iKeep = apMembers.size() / 7 + 1;
-    while (apCandidates.size() > iKeep)
-    {
-        fSum -= StoredValue(*apCandidates.back());
-        apCandidates.pop_back();
-    }
-    if (apCandidates.empty())
-    {
-        for (CProvince* pProvince : apMembers)
-        {
-            if (!pProvince->HasNoSupply() && !pProvince->HasSiege())
-            {
-                pProvince->SetAIDefenceValue(CFixedPoint(10));
-                fSum += 10.0f;
-                apCandidates.push_back(pProvince);
-                break;
-            }
-        }
-    }
+    float fSum = 0.0f;
+    const std::vector<CProvince*> apCandidates = CollectCandidates(group, fSum);
 
     int iNeeded = 0;
     bool bCoreGroup = false;
@@ -207,7 +178,7 @@ void CAIDefendPlan::EvaluateGroup(SEvaluation& evaluation, CProvinceGroup& group
     }
     if (!evaluation._apThreatened.empty() && iNeeded > 0 && !bThreatened)
     {
-        // Reinforcements can walk to a threatened group this one reaches by land.
+        // Regiments that can walk to a threatened group are kept there rather than here.
         for (const CProvinceGroup* pThreatened : evaluation._apThreatened)
         {
             if (pThreatened->GetMembers().empty() ||
@@ -294,6 +265,43 @@ void CAIDefendPlan::EvaluateGroup(SEvaluation& evaluation, CProvinceGroup& group
         evaluation._surplus.AddTail(pArmy);
         iDeficit += pArmy->GetNumPlannedSubUnits();
     }
+}
+
+std::vector<CProvince*> CAIDefendPlan::CollectCandidates(CProvinceGroup& group, float& fSum)
+{
+    const std::vector<CProvince*>& apMembers = group.GetMembers();
+    fSum = 0.001f;
+    std::vector<CProvince*> apCandidates;
+    for (CProvince* pProvince : apMembers)
+    {
+        const int iValue = static_cast<int>(GetDefenceValue(*pProvince));
+        pProvince->SetAIAssignedRegiments(0);
+        if (iValue <= 0)
+            continue;
+        pProvince->SetAIAssignedRegiments(GetPlanRegimentsAt(pProvince->GetId()));
+        InsertCandidate(apCandidates, pProvince);
+        fSum += StoredValue(*pProvince);
+    }
+    const std::size_t iKeep = apMembers.size() / 7 + 1;
+    while (apCandidates.size() > iKeep)
+    {
+        fSum -= StoredValue(*apCandidates.back());
+        apCandidates.pop_back();
+    }
+    if (apCandidates.empty())
+    {
+        for (CProvince* pProvince : apMembers)
+        {
+            if (!pProvince->HasNoSupply() && !pProvince->HasSiege())
+            {
+                pProvince->SetAIDefenceValue(CFixedPoint(10));
+                fSum += 10.0f;
+                apCandidates.push_back(pProvince);
+                break;
+            }
+        }
+    }
+    return apCandidates;
 }
 
 void CAIDefendPlan::FillCandidate(CProvince& candidate, const std::vector<CProvince*>& apCandidates,

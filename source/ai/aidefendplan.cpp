@@ -25,8 +25,6 @@
 
 namespace
 {
-    // Assaults are ordered from these odds on.
-    const CFixedPoint STORM_RATIO = CFixedPoint::FromRaw(1330);
 
     float MapDistance(const CProvince& a, const CProvince& b)
     {
@@ -99,9 +97,14 @@ void CAIDefendPlan::StormForts()
             continue;
         if (!IsOwn(attacker.GetCountries().GetHead()->GetValue(), _tag))
             continue;
-        if (siege.GetAssaultRatio() >= STORM_RATIO)
+        if (IsWorthStorming(siege.GetAssaultRatio()))
             PostAICommand(new CAssaultCommand(attacker.GetUnits().GetHead()->GetValue()));
     }
+}
+
+bool CAIDefendPlan::IsWorthStorming(CFixedPoint fAssaultRatio)
+{
+    return fAssaultRatio >= CFixedPoint::FromRaw(1330);
 }
 
 void CAIDefendPlan::MergeArmies()

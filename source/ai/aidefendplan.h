@@ -15,6 +15,7 @@
 
 #include "ai/aiplan.h"
 #include "database/countrytag.h"
+#include "foundation/fixedpoint.h"
 #include "foundation/id.h"
 #include "foundation/list.h"
 
@@ -82,6 +83,8 @@ public:
     bool IsReadyToAttack(const CCountryTag& tag);
     // Orders an empty army with a fresh id in the province; the plan takes it once it exists.
     CId CreateArmy(std::int32_t iProvince);
+    // A siege the country leads is assaulted from odds of 1.33 on.
+    static bool IsWorthStorming(CFixedPoint fAssaultRatio);
 
     // ---- defence values
     // One record per neighbouring country, its border count one per land adjacency.
@@ -95,6 +98,10 @@ public:
     // ---- evaluation
     // Needs per province group, the armies spread inside each group, the surplus sent on.
     void Evaluate();
+    // The group's provinces worth defending, the most valuable first, at most one per seven
+    // members and one more; a group worth nothing defends its first suppliable, unbesieged
+    // province at 10. fSum becomes their values' sum (from 0.001).
+    std::vector<CProvince*> CollectCandidates(CProvinceGroup& group, float& fSum);
     // The plan's armies of the list in the province (neither retreating nor moving, with
     // bIncludeMoving also those whose next province it is), or with bUseProvinceUnits and not
     // bIncludeMoving the province's idle units whose agent is this plan.

@@ -217,6 +217,11 @@ void CAIDiplomatAgent::Think()
         _pBest.reset();
         return;
     }
+    SendBestCandidate();
+}
+
+void CAIDiplomatAgent::SendBestCandidate()
+{
     if (_fBestScore > 50.0f && _pBest != nullptr)
         Send(*_pBest);
     _pBest.reset();

@@ -40,6 +40,8 @@ public:
     // The action becomes the best candidate when it scores strictly more than the best so far;
     // the one it displaces, or the action itself otherwise, is destroyed.
     void Consider(std::unique_ptr<CDiplomaticAction> pAction, float fScore);
+    // The best candidate goes out when it scores above 50; then it is destroyed.
+    void SendBestCandidate();
     // 0 towards a country the computer leads; else 10 for every month still missing to 24
     // since the last diplomat went there.
     float GetContactPenalty(const CCountryTag& tag) const;
