@@ -55,6 +55,13 @@ namespace
     {
         return !group.GetMembers().empty() && group.GetMembers().front()->HasPort();
     }
+
+    // The sender's test and whether the action can take effect at all: a marriage proposed to
+    // a country already married would only be refused when it executes.
+    bool MaySend(const CDiplomaticAction& action)
+    {
+        return action.CanSend() && action.IsPossible();
+    }
 }
 
 CAIDiplomatAgent::CAIDiplomatAgent(CAIKing* pKing) : CAIDomainAgent(pKing) {}
@@ -281,41 +288,41 @@ void CAIDiplomatAgent::ConsiderPeacetimeActions()
         auto pMarriage = std::make_unique<CRoyalMarriageAction>(_tag, other, today, true);
         const float fMarriage = 25.0f * static_cast<float>(4 - pOwn->GetRoyalMarriageCount()) - fPenalty +
                                 static_cast<float>(pMarriage->AIEvaluate());
-        if (pMarriage->CanSend())
+        if (MaySend(*pMarriage))
             Consider(std::move(pMarriage), fMarriage);
         if (!bWarTarget)
         {
             auto pAlliance = std::make_unique<CAllianceAction>(_tag, other, today);
             const float fAlliance = 25.0f * static_cast<float>(4 - pOwn->GetAllianceCount()) - fPenalty +
                                     static_cast<float>(pAlliance->AIEvaluate());
-            if (pAlliance->CanSend())
+            if (MaySend(*pAlliance))
                 Consider(std::move(pAlliance), fAlliance);
             if (pRelation->HasRoyalMarriage() && !pOwn->IsSubject() && !pOther->IsSubject())
             {
                 auto pVassal = std::make_unique<CVassalAction>(_tag, other, today);
                 const float fVassal = static_cast<float>(pVassal->AIEvaluate()) + 10.0f - fPenalty;
-                if (pVassal->CanSend() && fVassal > 40.0f)
+                if (MaySend(*pVassal) && fVassal > 40.0f)
                     Consider(std::move(pVassal), fVassal);
             }
             if (pRelation->HasSubjectAgreement())
             {
                 auto pAnnexation = std::make_unique<CAnnexationAction>(_tag, other, today);
                 const float fAnnexation = static_cast<float>(pAnnexation->AIEvaluate()) + 10.0f;
-                if (pAnnexation->CanSend() && fAnnexation > 10.0f)
+                if (MaySend(*pAnnexation) && fAnnexation > 10.0f)
                     Consider(std::move(pAnnexation), fAnnexation);
             }
             if (IsAccessCandidate(other))
             {
                 auto pAccess = std::make_unique<CMilAccessAction>(_tag, other, today);
                 const float fAccess = static_cast<float>(pAccess->AIEvaluate()) + 10.0f - fPenalty;
-                if (pAccess->CanSend() && fAccess > 0.0f)
+                if (MaySend(*pAccess) && fAccess > 0.0f)
                     Consider(std::move(pAccess), fAccess + 500.0f);
             }
             if (pOwn->GetTradeAgreementCount() < 1)
             {
                 auto pTrade = std::make_unique<CTradeAgreementAction>(_tag, other, today);
                 const float fTrade = static_cast<float>(pTrade->AIEvaluate()) + 10.0f - fPenalty;
-                if (pTrade->CanSend() && fTrade > 40.0f)
+                if (MaySend(*pTrade) && fTrade > 40.0f)
                     Consider(std::move(pTrade), fTrade);
             }
             const CRelation* pTheirs = pOther->GetRelation(_tag.GetIndex());
@@ -327,11 +334,13 @@ void CAIDiplomatAgent::ConsiderPeacetimeActions()
         }
         else if (pRelation->GivesMilitaryAccess())
         {
+            // Tested as the request, sent as giving the access up.
             auto pAccess = std::make_unique<CMilAccessAction>(_tag, other, today);
             if (pAccess->CanSend())
             {
                 pAccess->SetValue(false);
-                Consider(std::move(pAccess), 90000.0f);
+                if (pAccess->IsPossible())
+                    Consider(std::move(pAccess), 90000.0f);
             }
         }
         if (ConsiderWarTarget(other) < 0.0f && pKing->IsWarTarget(other))
@@ -377,7 +386,7 @@ void CAIDiplomatAgent::ConsiderWartimeActions()
         {
             auto pAccess = std::make_unique<CMilAccessAction>(_tag, other, today);
             const float fAccess = static_cast<float>(pAccess->AIEvaluate()) + 10.0f - GetContactPenalty(other);
-            if (pAccess->CanSend() && fAccess > 0.0f)
+            if (MaySend(*pAccess) && fAccess > 0.0f)
                 Consider(std::move(pAccess), fAccess);
         }
     }
