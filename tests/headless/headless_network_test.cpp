@@ -369,11 +369,20 @@ TEST_F(HeadlessNetworkTest, AVassalageMadeOverThreeMachinesIsAnnexedADecadeLater
 
     // An annexation is sent only strictly after a vassalage's tenth year, and France's
     // proposal started a month's pause of its envoys to Scotland. Both dates of the save go
-    // ten years back and nothing else changes: the vassalage's start in the "diplomacy"
-    // block's live record (the history block beside it keeps what happened as it happened),
-    // and the pause's end in France's relation record towards Scotland.
+    // ten years back: the vassalage's start in the "diplomacy" block's live record (the history
+    // block beside it keeps what happened as it happened), and the pause's end in France's
+    // relation record towards Scotland.
     ASSERT_TRUE(EditSavedValue(sSave, "diplomacy", "vassal", "start_date=1453.6.1", "start_date=1443.6.1"));
     ASSERT_TRUE(EditSavedValue(sSave, "FRA", "SCO", "last_send_diplomat=1453.7.1", "last_send_diplomat=1443.7.1"));
+    // Ten years also give France its diplomats back: its computer player sent one of its own
+    // in the first days, and the annexation needs a whole one.
+    {
+        const std::size_t iFrance = sSave.find("\nFRA={");
+        const std::size_t iAt = iFrance == std::string::npos ? iFrance : sSave.find("\n    diplomats=", iFrance);
+        ASSERT_NE(std::string::npos, iAt);
+        const std::size_t iValue = iAt + std::string("\n    diplomats=").size();
+        sSave.replace(iValue, sSave.find_first_not_of("0123456789.", iValue) - iValue, "2.000000");
+    }
     const fs::path decade = _root / "decade.qev";
     std::ofstream(decade, std::ios::binary) << sSave;
     // Every machine continues the same save (the host sends none), France proposes the
