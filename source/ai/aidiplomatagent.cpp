@@ -261,6 +261,20 @@ bool CAIDiplomatAgent::StartWar()
     return false;
 }
 
+const CCountry* CAIDiplomatAgent::CountryToApproach(int iIndex) const
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    const CCountry* pOther = GetGameState().GetCountry(iIndex);
+    if (pOwn == nullptr || pOther == nullptr)
+        return nullptr;
+    const CCountryTag& other = pOther->GetTag();
+    const CProvince* pCapital = pOther->GetCapitalProvince();
+    if (pCapital == nullptr || !pCapital->IsDiscoveredBy(_tag) || other.GetIndex() == _tag.GetIndex() ||
+        !pOther->Exists() || IsOutlaw(other) || pOwn->HasRecentDiplomat(other) || pOwn->GetRelation(other.GetIndex()) == nullptr)
+        return nullptr;
+    return pOther;
+}
+
 void CAIDiplomatAgent::ConsiderPeacetimeActions()
 {
     const CCountry* pOwn = PeekCountry(_tag);
@@ -271,17 +285,12 @@ void CAIDiplomatAgent::ConsiderPeacetimeActions()
     const bool bEmperor = emperor.NamesCountry() && emperor.GetIndex() == _tag.GetIndex();
     for (int i = 1; i < state.GetCountryCount(); ++i)
     {
-        const CCountry* pOther = state.GetCountry(i);
+        const CCountry* pOther = CountryToApproach(i);
         if (pOther == nullptr)
             continue;
         const CCountryTag other = pOther->GetTag();
         const CProvince* pCapital = pOther->GetCapitalProvince();
-        if (pCapital == nullptr || !pCapital->IsDiscoveredBy(_tag) || other.GetIndex() == _tag.GetIndex() ||
-            !pOther->Exists() || IsOutlaw(other) || pOwn->HasRecentDiplomat(other))
-            continue;
         const CRelation* pRelation = pOwn->GetRelation(other.GetIndex());
-        if (pRelation == nullptr)
-            continue;
         const float fPenalty = GetContactPenalty(other);
         const bool bWarTarget = pKing->IsWarTarget(other);
 
@@ -359,17 +368,11 @@ void CAIDiplomatAgent::ConsiderWartimeActions()
     const CDate today = GetGameDate();
     for (int i = 1; i < state.GetCountryCount(); ++i)
     {
-        const CCountry* pOther = state.GetCountry(i);
+        const CCountry* pOther = CountryToApproach(i);
         if (pOther == nullptr)
             continue;
         const CCountryTag other = pOther->GetTag();
-        const CProvince* pCapital = pOther->GetCapitalProvince();
-        if (pCapital == nullptr || !pCapital->IsDiscoveredBy(_tag) || other.GetIndex() == _tag.GetIndex() ||
-            pOwn->HasRecentDiplomat(other) || IsOutlaw(other) || !pOther->Exists())
-            continue;
         const CRelation* pRelation = pOwn->GetRelation(other.GetIndex());
-        if (pRelation == nullptr)
-            continue;
         if (pRelation->IsAtWar())
         {
             EvaluatePeace(other);

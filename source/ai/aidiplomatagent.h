@@ -89,6 +89,9 @@ private:
     // attack; true when something went out.
     bool StartWar();
     bool IsAccessCandidate(const CCountryTag& tag) const;
+    // The country of that index when the agent deals with it: an existing real country other
+    // than its own whose capital it knows and to which no diplomat went lately; else null.
+    const CCountry* CountryToApproach(int iIndex) const;
 
     std::unique_ptr<CDiplomaticAction> _pBest;  // null outside a cycle
     float _fBestScore = 0.0f;

@@ -1,12 +1,10 @@
 // The DEFEND plan on small maps: its think rhythm, storming, handing armies out, the armies it
 // orders and takes, readiness to attack, the defence values of provinces, and the evaluation's
 // candidates, needs, deficits and reinforcements.
-#include "gamestate/smallworld.h"
+#include "ai/aitest.h"
 
 #include "ai/aidefendplan.h"
-#include "ai/aiking.h"
 #include "ai/aiplayer.h"
-#include "ai/aitally.h"
 #include "command/assaultcommand.h"
 #include "command/createunitcommand.h"
 #include "command/moveordercommand.h"
@@ -16,7 +14,6 @@
 #include "database/technologylevel.h"
 #include "database/technologystate.h"
 #include "country/countrytest.h"
-#include "gamestate/gameeventlisteners.h"
 #include "map/provincetemplate.h"
 #include "military/army.h"
 #include "military/combat.h"
@@ -32,33 +29,18 @@ namespace
 {
     constexpr int K = MapTest::BLACK;
 
-    class AIDefend : public CSmallWorldTest
+    class AIDefend : public CAITest
     {
     protected:
-        void SetUp() override
-        {
-            CSmallWorldTest::SetUp();
-            ClearGameListeners();
-            StartSession(CSession::_MODE_HOST_);
-            GetAITally() = SAITally();
-            LoadCountries("SWE = { }\nDAN = { }\nNOR = { }\nPIR = { }\nNAT = { }\n");
-            GetGameState().SetDate(CDate("1460.1.1"));
-            // The armies the plan orders take numbers far from those the test raises.
-            SetIdCounterFrom(CId(RUNTIME_ID_TYPE, 100000));
-        }
-
         void TearDown() override
         {
-            if (_pKing != nullptr)
-                _pKing->Shutdown();
-            _pKing.reset();
+            EndKing();
             for (CCountry* pCountry : _apCountries)
                 pCountry->SetAI(nullptr);
             _apPlayers.clear();
-            ClearGameListeners();
             GetGameState().GetCombatManager().Reset();
             ClearProvinceGroups();
-            CSmallWorldTest::TearDown();
+            CAITest::TearDown();
             if (_bBuildings)
                 ReleaseBuildingDatabase();
         }
@@ -103,14 +85,6 @@ namespace
             Country(pTag).SetAI(_apPlayers.back().get());
         }
 
-        CAIKing& SpawnKing(const char* pTag = "SWE")
-        {
-            _pKing = std::make_unique<CAIKing>(Tag(pTag));
-            _pKing->RegisterWithNewId();
-            _pKing->SpawnChildren();
-            return *_pKing;
-        }
-
         CAIDefendPlan& Plan() { return *_pKing->GetDefendPlan(); }
 
         // An army of full regiments, each registered so that orders can name it, held by the plan.
@@ -141,18 +115,6 @@ namespace
         {
             for (CUnit* pUnit : Country(pTag).GetUnits())
                 pUnit->ClearAISubUnitList();
-        }
-
-        template <typename TCommand>
-        std::vector<const TCommand*> PostedOf()
-        {
-            std::vector<const TCommand*> apFound;
-            for (CCommand* pCommand : Posted())
-            {
-                if (const auto* pFound = dynamic_cast<const TCommand*>(pCommand))
-                    apFound.push_back(pFound);
-            }
-            return apFound;
         }
 
         int CountPosted(std::uint32_t iType)
@@ -206,7 +168,6 @@ namespace
 
         // Land has supply; a test may add that cores lose it.
         std::string _sStaticModifiers = "land_province = { supply_limit = 1 }\n";
-        std::unique_ptr<CAIKing> _pKing;
         std::vector<std::unique_ptr<CAIPlayer>> _apPlayers;
         std::uint32_t _iRegiments = 0;
         bool _bBuildings = false;

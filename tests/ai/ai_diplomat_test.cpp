@@ -1,19 +1,16 @@
 // The diplomatic agent on the small world: its cycle without diplomats, the choice and sending of
 // the best candidate, the contact penalty, what it offers at war, the declaration that ends a
 // cycle, the war-target score, and the peace it seeks and the terms it builds.
-#include "gamestate/smallworld.h"
+#include "ai/aitest.h"
 
 #include "ai/aidiplomatagent.h"
-#include "ai/aiking.h"
 #include "ai/airandom.h"
-#include "ai/aitally.h"
 #include "command/diplomaticactioncommand.h"
 #include "country/royalmarriage.h"
 #include "diplomacy/declarewaraction.h"
 #include "diplomacy/embargoaction.h"
 #include "diplomacy/insultaction.h"
 #include "diplomacy/requestpeaceaction.h"
-#include "gamestate/gameeventlisteners.h"
 #include "military/army.h"
 #include "military/regiment.h"
 
@@ -24,28 +21,9 @@ namespace
 {
     constexpr int K = MapTest::BLACK;
 
-    class AIDiplomat : public CSmallWorldTest
+    class AIDiplomat : public CAITest
     {
     protected:
-        void SetUp() override
-        {
-            CSmallWorldTest::SetUp();
-            ClearGameListeners();
-            StartSession(CSession::_MODE_HOST_);
-            GetAITally() = SAITally();
-            LoadCountries("SWE = { }\nDAN = { }\nNOR = { }\nFIN = { }\nPIR = { }\nNAT = { }\n");
-            GetGameState().SetDate(CDate("1460.6.1"));
-        }
-
-        void TearDown() override
-        {
-            if (_pKing != nullptr)
-                _pKing->Shutdown();
-            _pKing.reset();
-            ClearGameListeners();
-            CSmallWorldTest::TearDown();
-        }
-
         // Sweden's cities 1 to 3 (capital 1), Denmark's 4 and 5 (capital 4), Norway's 6,
         // Finland's 7; every capital known to Sweden but the ones named.
         void UseCountries(std::initializer_list<const char*> apUnknown = {})
@@ -67,25 +45,14 @@ namespace
             }
         }
 
-        CAIKing& SpawnKing()
-        {
-            _pKing = std::make_unique<CAIKing>(Tag("SWE"));
-            _pKing->RegisterWithNewId();
-            _pKing->SpawnChildren();
-            return *_pKing;
-        }
-
         CAIDiplomatAgent& Agent() { return *_pKing->GetDiplomatAgent(); }
 
         // The actions of the diplomatic commands posted, in order.
         std::vector<const CDiplomaticAction*> PostedActions()
         {
             std::vector<const CDiplomaticAction*> apActions;
-            for (CCommand* pCommand : Posted())
-            {
-                if (const auto* pAction = dynamic_cast<const CDiplomaticActionCommand*>(pCommand))
-                    apActions.push_back(&pAction->GetAction());
-            }
+            for (const CDiplomaticActionCommand* pCommand : PostedOf<CDiplomaticActionCommand>())
+                apActions.push_back(&pCommand->GetAction());
             return apActions;
         }
 
@@ -136,7 +103,6 @@ namespace
             }
         }
 
-        std::unique_ptr<CAIKing> _pKing;
         CUnitType* _pFoot = nullptr;
     };
 }
