@@ -1,6 +1,7 @@
 // Ten years of the bundled world from the start date: two runs of one seed, side by side, end in
 // the same save and the same checksum file, and so do a host and two clients on 127.0.0.1;
-// no machine writes a line of an error channel. A checksum every CHECKSUM_DAYS days keeps the
+// no machine writes a line of an error channel, and the computer players have declared wars and
+// asked for peace. A checksum every CHECKSUM_DAYS days keeps the
 // runs inside the test command's time in the sanitised build; the saves compare the whole state
 // at the end.
 #include "foundation/errorloglines.h"
@@ -47,12 +48,22 @@ protected:
 
 TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecksums)
 {
-    ASSERT_TRUE(RunAll({{"first", Arguments({})}, {"second", Arguments({})}}, RUN_LIMIT));
+    const std::string sTally = (_root / "first-tally.txt").string();
+    ASSERT_TRUE(RunAll({{"first", Arguments({"--tally", sTally})}, {"second", Arguments({})}}, RUN_LIMIT));
 
     ExpectCompleteRun("first");
     ExpectCompleteRun("second");
     EXPECT_TRUE(Checksums("first") == Checksums("second")) << "the checksums differ";
     EXPECT_TRUE(Save("first") == Save("second")) << "the saves differ";
+    // The computer players declared wars and asked for peace of their own accord, and wars
+    // ended in a peace.
+    const std::string sCounts = HeadlessProcess::ReadFile(sTally);
+    for (const char* pLine : {"ai_executed declarewar ", "ai_executed requestpeace ", "wars_ended_by_peace "})
+    {
+        const std::size_t iAt = sCounts.find(pLine);
+        ASSERT_NE(std::string::npos, iAt) << pLine << "\n" << sCounts;
+        EXPECT_GT(std::stoi(sCounts.substr(iAt + std::string(pLine).size())), 0) << pLine << "\n" << sCounts;
+    }
 }
 
 TEST_F(HeadlessLongRunTest, TenYearsOverAHostAndTwoClientsGiveTheSameChecksumsOnAllThree)
