@@ -6,6 +6,7 @@
 #include "ai/aidefendplan.h"
 #include "ai/aiplayer.h"
 #include "command/assaultcommand.h"
+#include "command/cancelmovementcommand.h"
 #include "command/createunitcommand.h"
 #include "command/moveordercommand.h"
 #include "command/transfersubunitcommand.h"
@@ -205,6 +206,32 @@ TEST_F(AIDefend, TheFirstThinkOnlyMergesAndTheSecondEvaluatesWithoutMerging)
     EXPECT_EQ(static_cast<std::uint32_t>(CAIDefendPlan::_DEFENCE_CAPITAL_), Province(1).GetAIDefenceFlags());
     EXPECT_EQ(1, GroupOf(1)->GetAINeeded());
     EXPECT_EQ(2, Plan().GetThinkCounter());
+}
+
+TEST_F(AIDefend, TheKingsArmiesGoToTheDefendPlanAndAWarJoinedKeepsThemThere)
+{
+    UseRow(3);
+    for (int i = 1; i <= 3; ++i)
+        Give(i, "SWE");
+    Give(3, "DAN");
+    Country("SWE").SetCapital(1);
+    BuildGroups();
+    CArmy* pHome = Army("SWE", 1, 1, false);
+    CArmy* pAway = Army("SWE", 2, 1, false);
+    CAIKing& king = SpawnKing();
+    ASSERT_EQ(&king, pAway->GetAIAgent());
+    king.Think();
+    EXPECT_EQ(&Plan(), pHome->GetAIAgent());
+    EXPECT_EQ(&Plan(), pAway->GetAIAgent());
+    EXPECT_TRUE(king.GetArmies()->IsEmpty());
+    // A war joined: the armies away from the capital go back to the King, which hands them on
+    // again, as it has no other plan for them.
+    pAway->SetPath({3}, true);
+    Posted().DeleteAll();
+    StartWar("War", {"SWE"}, {"DAN"});
+    EXPECT_EQ(&Plan(), pAway->GetAIAgent());
+    EXPECT_EQ(2, Plan().GetArmies()->GetCount());
+    EXPECT_EQ(1u, PostedOf<CCancelMovementCommand>().size()) << "the plan stops what it takes on the move";
 }
 
 TEST_F(AIDefend, OddsOfOnePointThreeThreeAreWorthAnAssault)

@@ -213,6 +213,23 @@ TEST_F(AIDiplomat, AtWarNothingOfPeaceTimeIsOfferedAndNoWarIsDeclared)
     EXPECT_TRUE(apSent.front()->GetValue());
 }
 
+TEST_F(AIDiplomat, AWarTargetThatIsNoLongerOneLeavesTheKingsListAndTheAgentsToo)
+{
+    UseCountries();
+    CAIKing& king = SpawnKing();
+    // Denmark and Finland are neither beside Sweden nor reachable by sea: no targets.
+    king.AddWarTarget(Tag("DAN"), 100.0f);
+    Agent().SetWarTarget(Tag("DAN"), 100.0f);
+    Agent().ConsiderPeacetimeActions();
+    EXPECT_FALSE(king.IsWarTarget(Tag("DAN")));
+    EXPECT_TRUE(Agent().GetWarTarget().IsNull());
+    EXPECT_FLOAT_EQ(0.0f, Agent().GetWarTargetScore());
+    // A target of the agent alone stays, whatever it scores now.
+    Agent().SetWarTarget(Tag("FIN"), 100.0f);
+    Agent().ConsiderPeacetimeActions();
+    EXPECT_EQ(Tag("FIN").GetIndex(), Agent().GetWarTarget().GetIndex());
+}
+
 TEST_F(AIDiplomat, ADeclarationOrAClaimOnTheFirstTargetReadyEndsTheCycle)
 {
     // Denmark's capital unknown: the cycle looks at Norway and Finland only, and a revoked
