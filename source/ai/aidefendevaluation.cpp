@@ -6,7 +6,6 @@
 #include "country/country.h"
 #include "country/relation.h"
 #include "database/countrydatabase.h"
-#include "map/map.h"
 #include "map/provincetemplate.h"
 #include "military/subunit.h"
 #include "military/unit.h"
@@ -46,17 +45,6 @@ namespace
     float StoredValue(const CProvince& province)
     {
         return static_cast<float>(province.GetAIDefenceValue().ToDouble());
-    }
-
-    float MapDistance(const CProvince& a, const CProvince& b)
-    {
-        const CMapLogic* pMap = GetMapLogic();
-        return pMap != nullptr ? static_cast<float>(pMap->GetDistance(a.GetId(), b.GetId()).ToDouble()) : 0.0f;
-    }
-
-    bool IsOwn(const CCountryTag& tag, const CCountryTag& own)
-    {
-        return tag.GetIndex() == own.GetIndex();
     }
 
     template <typename T>

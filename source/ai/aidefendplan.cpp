@@ -23,22 +23,18 @@
 
 #include <algorithm>
 
-namespace
+CAIDefendPlan::CAIDefendPlan(CAIKing* pKing) : CAIPlan(pKing) {}
+
+float CAIDefendPlan::MapDistance(const CProvince& a, const CProvince& b)
 {
-
-    float MapDistance(const CProvince& a, const CProvince& b)
-    {
-        const CMapLogic* pMap = GetMapLogic();
-        return pMap != nullptr ? static_cast<float>(pMap->GetDistance(a.GetId(), b.GetId()).ToDouble()) : 0.0f;
-    }
-
-    bool IsOwn(const CCountryTag& tag, const CCountryTag& own)
-    {
-        return tag.GetIndex() == own.GetIndex();
-    }
+    const CMapLogic* pMap = GetMapLogic();
+    return pMap != nullptr ? static_cast<float>(pMap->GetDistance(a.GetId(), b.GetId()).ToDouble()) : 0.0f;
 }
 
-CAIDefendPlan::CAIDefendPlan(CAIKing* pKing) : CAIPlan(pKing) {}
+bool CAIDefendPlan::IsOwn(const CCountryTag& tag, const CCountryTag& own)
+{
+    return tag.GetIndex() == own.GetIndex();
+}
 
 void CAIDefendPlan::SpawnChildren()
 {

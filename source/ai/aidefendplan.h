@@ -136,6 +136,9 @@ private:
     void SplitFromEnd(CUnit* pDonor, int iKeep);
     // Some regional defence plan covers the province; regional plans come with the fronts.
     bool IsCoveredByRegionalPlan(const CProvince& province) const;
+    // The straight map distance; 0 without a map.
+    static float MapDistance(const CProvince& a, const CProvince& b);
+    static bool IsOwn(const CCountryTag& tag, const CCountryTag& own);
 
     std::int32_t _iThinkCounter = 0;    // thinks since SpawnChildren
     CList<CUnit*> _armies;              // not owned
