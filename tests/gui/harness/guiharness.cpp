@@ -1,5 +1,6 @@
 #include "guiharness.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -70,6 +71,81 @@ SDL_Event KeyEvent(Uint32 iType, SDL_Keycode iKey)
     event.key.keysym.sym = iKey;
     return event;
 }
+}
+
+namespace
+{
+std::vector<std::string> Lines(const CString& sText)
+{
+    std::vector<std::string> asLines(1);
+    for (const char c : sText.ToStdString())
+    {
+        if (c == '\n')
+            asLines.emplace_back();
+        else
+            asLines.back() += c;
+    }
+    return asLines;
+}
+}
+
+void CFakeFont::DrawScreenText(const CString& sText, std::int32_t iAlignment, std::int32_t iOrientation,
+                               CIntPair position, CIntPair size, std::int32_t, std::int32_t, CIntPair& referenceArea)
+{
+    referenceArea = CIntPair(1024, 768);
+    _aDrawn.push_back(SDrawn{sText.ToStdString(), iAlignment, iOrientation, position, size, _Color});
+}
+
+std::int32_t CFakeFont::GetTextHeight(const CString& sText)
+{
+    return _LINE_HEIGHT_ * static_cast<std::int32_t>(Lines(sText).size());
+}
+
+std::int32_t CFakeFont::GetTextWidth(const CString& sText)
+{
+    std::size_t iWidest = 0;
+    for (const std::string& sLine : Lines(sText))
+        iWidest = std::max(iWidest, sLine.size());
+    return _CHAR_WIDTH_ * static_cast<std::int32_t>(iWidest);
+}
+
+void CFakeFont::MeasureLine(const CString& sLine, std::vector<SCharacterWidth>& aWidths)
+{
+    aWidths.assign(sLine.Length(), SCharacterWidth());
+    for (std::size_t i = 0; i < sLine.Length(); ++i)
+    {
+        aWidths[i].iAdvance = _CHAR_WIDTH_;
+        aWidths[i].bBlank = sLine.GetAt(i) == ' ';
+    }
+}
+
+void CFakeFont::FitText(const CString& sText, CString& sOut, std::int32_t iMaxWidth, std::int32_t iMaxHeight,
+                        const CIntPair& border)
+{
+    ++_iFits;
+    const std::size_t iColumns = static_cast<std::size_t>(std::max(1, (iMaxWidth - 2 * border.x) / _CHAR_WIDTH_));
+    const std::size_t iRows = static_cast<std::size_t>(std::max(1, (iMaxHeight - 2 * border.y) / _LINE_HEIGHT_));
+    const std::size_t iRoom = iColumns * iRows;
+    if (sText.Length() <= iRoom)
+    {
+        sOut = sText;
+        return;
+    }
+    sOut = sText.SubString(0, iRoom >= 4 ? iRoom - 4 : 0) + " ...";
+}
+
+std::int32_t CFakeFont::MeasureTextBlock(const CString& sText, std::int32_t, std::int32_t, const CIntPair& border,
+                                         CPoint16Value& size)
+{
+    size.x = static_cast<std::uint16_t>(GetTextWidth(sText) + 2 * border.x);
+    size.y = static_cast<std::uint16_t>(GetTextHeight(sText) + 2 * border.y);
+    return size.y;
+}
+
+void CFakeFont::SetColor(const CColor& color)
+{
+    _Saved = _Color;
+    _Color = color;
 }
 
 void CRecordingSoundSystem::StartSound(std::int32_t iId, std::int32_t, std::int32_t, std::int32_t)
@@ -234,6 +310,10 @@ CGuiHarness::CGuiHarness()
                                  CVector3(0, 0, -10), CVector3(0, 0, 0), CVector3(0, 1, 0), false, 0.8f,
                                  static_cast<float>(s_iScreenWidth) / static_cast<float>(s_iScreenHeight), 1.0f,
                                  1000.0f, true);
+    _pFont = new CFakeFont();
+    _pGraphics->AddFont(CString(_FONT_), _pFont);
+    _pGraphics->AddFont(CString(_FPS_FONT_), new CFakeFont());
+    _pGraphics->AddSpriteType(CString("cursor"), CString());
     _pManager = new CGuiManager(_pGraphics, _pApplication->GetGuiSettings());
     _pScreen = new CTestScreen(*_pManager);
     _pApplication->SetState(_pScreen);
