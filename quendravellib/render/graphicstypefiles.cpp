@@ -23,6 +23,7 @@
 #include "render/primitivetype.h"
 #include "render/resizeablespritetype.h"
 #include "render/spritetype.h"
+#include "render/textspritetype.h"
 
 class CGraphics::CTypeFactory : public CTokenHandler
 {
@@ -46,6 +47,7 @@ const CString& NameOf(const T& object)
 }
 
 CPersistent* NewSpriteType(CGraphics& graphics) { return new CSpriteType(&graphics); }
+CPersistent* NewTextSpriteType(CGraphics& graphics) { return new CTextSpriteType(&graphics); }
 CPersistent* NewResizeableSpriteType(CGraphics& graphics) { return new CResizeableSpriteType(&graphics); }
 CPersistent* NewCorneredTileSpriteType(CGraphics& graphics) { return new CCorneredTileSpriteType(&graphics); }
 CPersistent* NewLightType(CGraphics&) { return new CLightType(); }
@@ -60,6 +62,7 @@ CPersistent* NewMeshType(CGraphics&) { return new CMeshType(); }
 void CGraphics::AddOwnTypeMakers()
 {
     AddTypeMaker(_KEYWORD_SPRITETYPE_, &NewSpriteType);
+    AddTypeMaker(_KEYWORD_TEXTSPRITETYPE_, &NewTextSpriteType);
     AddTypeMaker(_KEYWORD_RESIZEABLESPRITETYPE_, &NewResizeableSpriteType);
     AddTypeMaker(_KEYWORD_CORNEREDTILESPRITETYPE_, &NewCorneredTileSpriteType);
     AddTypeMaker(_KEYWORD_LIGHTTYPE_, &NewLightType);
