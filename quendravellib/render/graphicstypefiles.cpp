@@ -21,6 +21,8 @@
 #include "render/objecttype.h"
 #include "render/paneltype.h"
 #include "render/primitivetype.h"
+#include "render/progressbar3dtype.h"
+#include "render/progressbartype.h"
 #include "render/resizeablespritetype.h"
 #include "render/spritetype.h"
 #include "render/textspritetype.h"
@@ -55,6 +57,8 @@ CPersistent* NewBitmapFontType(CGraphics& graphics) { return new CBitmapFontType
 CPersistent* NewArrowType(CGraphics& graphics) { return new CArrowType(&graphics); }
 CPersistent* NewPrimitiveType(CGraphics& graphics) { return new CPrimitiveType(&graphics); }
 CPersistent* NewPanelType(CGraphics& graphics) { return new CPanelType(&graphics); }
+CPersistent* NewProgressBarType(CGraphics& graphics) { return new CProgressBarType(&graphics); }
+CPersistent* NewProgressBar3dType(CGraphics& graphics) { return new CProgressBar3dType(&graphics); }
 CPersistent* NewAnimatedMeshType(CGraphics&) { return new CAnimatedMeshType(); }
 CPersistent* NewMeshType(CGraphics&) { return new CMeshType(); }
 }
@@ -70,6 +74,8 @@ void CGraphics::AddOwnTypeMakers()
     AddTypeMaker(_KEYWORD_ARROWTYPE_, &NewArrowType);
     AddTypeMaker(_KEYWORD_PRIMITIVETYPE_, &NewPrimitiveType);
     AddTypeMaker(_KEYWORD_PANELTYPE_, &NewPanelType);
+    AddTypeMaker(_KEYWORD_PROGRESSBARTYPE_, &NewProgressBarType);
+    AddTypeMaker(_KEYWORD_PROGRESSBAR3DTYPE_, &NewProgressBar3dType);
     AddTypeMaker(_KEYWORD_ANIMATEDMESHTYPE_, &NewAnimatedMeshType);
     AddTypeMaker(_KEYWORD_MESHTYPE_, &NewMeshType);
 }

@@ -92,3 +92,39 @@ TEST_F(CaptionsPixelsTest, ATextSpritesCaptionOverItsPlate)
     EXPECT_FALSE(Lit(At(100 + size.x + 3, 100 + 10)));
     EXPECT_FALSE(Lit(At(100 - 3, 100 + 10)));
 }
+
+TEST_F(CaptionsPixelsTest, BarsFilledToTheirValueInBothDirections)
+{
+    CGraphicsObject* pAcross = _pGraphics->CreateGuiObject("GFX_progress_bar", nullptr, false, CString());
+    CGraphicsObject* pUp = _pGraphics->CreateGuiObject("GFX_progress_bar_vertical", nullptr, false, CString());
+    ASSERT_NE(pAcross, nullptr);
+    ASSERT_NE(pUp, nullptr);
+    pAcross->Show();
+    pAcross->SetPosition(CIntPair(100, 200));
+    pAcross->SetFrame(65);
+    pUp->Show();
+    pUp->SetPosition(CIntPair(400, 100));
+    pUp->SetFrame(65);
+    Draw("progress-bars");
+    EXPECT_FALSE(_pLog->Contains("has no effect"));
+    const std::uint32_t iFilled = Rgb(51, 178, 63);
+    const std::uint32_t iRest = Rgb(89, 25, 20);
+    // Across: the first colour to 65 % of the width, the second after it.
+    EXPECT_TRUE(Near(At(100 + 60, 208), iFilled, 4));
+    EXPECT_TRUE(Near(At(100 + 125, 208), iFilled, 4));
+    EXPECT_TRUE(Near(At(100 + 135, 208), iRest, 4));
+    EXPECT_TRUE(Near(At(100 + 160, 208), iRest, 4));
+    EXPECT_FALSE(Lit(At(100 + 100, 200 - 2)));
+    EXPECT_FALSE(Lit(At(100 + 202, 208)));
+    // Upright: filled from the bottom, and lit right up to its right edge.
+    const std::uint32_t iUpFilled = Rgb(216, 178, 51);
+    const std::uint32_t iUpRest = Rgb(38, 38, 76);
+    for (int x : {401, 408, 414})
+    {
+        EXPECT_TRUE(Near(At(x, 100 + 90), iUpFilled, 4)) << x;
+        EXPECT_TRUE(Near(At(x, 100 + 40), iUpFilled, 4)) << x;
+        EXPECT_TRUE(Near(At(x, 100 + 30), iUpRest, 4)) << x;
+        EXPECT_TRUE(Near(At(x, 100 + 5), iUpRest, 4)) << x;
+    }
+    EXPECT_FALSE(Lit(At(400 + 18, 100 + 50)));
+}
