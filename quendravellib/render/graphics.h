@@ -311,7 +311,7 @@ public:
 
 protected:
     // The sprite type AddSpriteType makes for a texture, and the text sprite types of
-    // CreateTextGuiObject (null until those types exist).
+    // CreateTextGuiObject (of that size, not loaded).
     virtual CObjectType* MakeSpriteType(const CString& sTextureFile);
     virtual CObjectType* MakeTextSpriteType(std::int16_t iWidth, std::int16_t iHeight);
 

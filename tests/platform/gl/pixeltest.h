@@ -120,6 +120,16 @@ protected:
         _pGraphics->LoadAllTypes();
     }
 
+    // One more bundled *.gfx file read into the graphics object and its types loaded; the
+    // reader's errors.
+    CString ReadGfx(const char* pGfxFile)
+    {
+        CPersistentReader reader(new CTextLexer(CString(pGfxFile)), pGfxFile);
+        reader.ReadObject(*_pGraphics);
+        _pGraphics->LoadAllTypes();
+        return reader.GetErrors();
+    }
+
     void Close()
     {
         delete _pGraphics;
