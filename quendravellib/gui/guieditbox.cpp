@@ -216,6 +216,7 @@ void CGuiEditBox::RefreshText()
         return;
     _pTextObject->SetTextParameters(GetText(), _sFont, _sTextureFile, Signed(_Size.x), Signed(_Size.y), _iBorderX,
                                     _iBorderY, 0, 0);
+    // The sprite stands on its lower edge: placed again for the height of the new text.
     _pTextObject->SetPosition(GetTextCorner());
 }
 
@@ -234,7 +235,11 @@ void CGuiEditBox::Show()
 {
     SetShown(true);
     if (_pTextObject != nullptr)
+    {
         _pTextObject->Show();
+        // The sprite stands on its lower edge, whose height showing it may change.
+        _pTextObject->SetPosition(GetTextCorner());
+    }
     ShowCaret(_bFocused);
 }
 
@@ -247,6 +252,8 @@ void CGuiEditBox::Hide()
 }
 
 CPoint16 CGuiEditBox::GetPosition() const { return _Position; }
+
+CPoint16 CGuiEditBox::GetSize() const { return _Size; }
 
 void CGuiEditBox::OnGainFocus()
 {

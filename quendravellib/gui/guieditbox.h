@@ -45,6 +45,8 @@ public:
     void Show() override;
     void Hide() override;
     CPoint16 GetPosition() const override;
+    // The type's size.
+    CPoint16 GetSize() const override;
     void OnGainFocus() override;
     void OnLoseFocus() override;
     bool CanTakeFocus() const override;

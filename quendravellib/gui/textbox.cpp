@@ -94,6 +94,13 @@ void CTextBox::LayOut(const CString& sText, std::int32_t iFormat)
     _pTextObject->SetTextParameters(sText, _sFont, _sTextureFile, _iMaxWidth, _iMaxHeight, _Border.x, _Border.y,
                                     iFormat, _bFixedSize ? 1 : 0);
     _pFont->RestoreColor();
+    PlaceTextObject();
+}
+
+void CTextBox::PlaceTextObject()
+{
+    if (_pTextObject != nullptr)
+        _pTextObject->SetPosition(Place(_iPosition, _iOrientation, _iFormat, _iMaxWidth, _iAreaWidth, _iAreaHeight));
 }
 
 void CTextBox::SetText(const CString& sText)
@@ -120,20 +127,22 @@ void CTextBox::SetTextFormatted(const CString& sText, std::int32_t iFormat, bool
     _pFont->SetColor(_TextColor);
     _pTextObject->SetTextEx(_pGraphics, sText, _sFont, _sTextureFile, 0, 0, _Border.x, _Border.y, iFormat, _bFixedSize);
     _pFont->RestoreColor();
+    PlaceTextObject();
 }
 
 void CTextBox::ClearText()
 {
-    if (_pTextObject != nullptr)
-        _pTextObject->SetTextEx(_pGraphics, CString(), _sFont, _sTextureFile, static_cast<std::int16_t>(_iMaxWidth),
-                                static_cast<std::int16_t>(_iMaxHeight), _Border.x, _Border.y, _iFormat, _bFixedSize);
+    if (_pTextObject == nullptr)
+        return;
+    _pTextObject->SetTextEx(_pGraphics, CString(), _sFont, _sTextureFile, static_cast<std::int16_t>(_iMaxWidth),
+                            static_cast<std::int16_t>(_iMaxHeight), _Border.x, _Border.y, _iFormat, _bFixedSize);
+    PlaceTextObject();
 }
 
 void CTextBox::SetPosition(std::uint32_t iPosition)
 {
     _iPosition = iPosition;
-    if (_pTextObject != nullptr)
-        _pTextObject->SetPosition(Place(iPosition, _iOrientation, _iFormat, _iMaxWidth, _iAreaWidth, _iAreaHeight));
+    PlaceTextObject();
 }
 
 CPoint16 CTextBox::GetPosition() const
@@ -166,6 +175,7 @@ void CTextBox::Show()
     SetShown(true);
     if (_pTextObject != nullptr)
         _pTextObject->Show();
+    PlaceTextObject();
 }
 
 void CTextBox::Hide()
@@ -178,7 +188,10 @@ void CTextBox::Hide()
 void CTextBox::ShowText()
 {
     if (!_bTextShown && _pTextObject != nullptr)
+    {
         _pTextObject->Show();
+        PlaceTextObject();
+    }
     _bTextShown = true;
 }
 

@@ -83,6 +83,8 @@ protected:
 
 private:
     void LayOut(const CString& sText, std::int32_t iFormat);
+    // The sprite stands on its lower edge: placed again whenever its height may change.
+    void PlaceTextObject();
 
     CGraphics* _pGraphics;          // not owned; may be null
     CGraphicsObject* _pTextObject;  // the graphics object's; null without a font

@@ -156,6 +156,34 @@ TEST_F(GuiEditBoxTest, AHiddenOrUnfocusedBoxLeavesKeysAlone)
     EXPECT_FALSE(pOther->IsFocused());
 }
 
+TEST_F(GuiEditBoxTest, AClickTakesTheFocusFromAnotherBox)
+{
+    CGuiEditBox* pChat = Make("eb_chat");
+    CGuiEditBox* pOther = Make("eb_other");
+    ASSERT_NE(pChat, nullptr);
+    ASSERT_NE(pOther, nullptr);
+    ASSERT_TRUE(pOther->IsFocused());
+    _Harness.Click(*pChat);
+    EXPECT_TRUE(pChat->IsFocused());
+    EXPECT_FALSE(pOther->IsFocused());
+    EXPECT_EQ(_Harness.Manager().GetFocus(), pChat);
+    // The press and release were the box's: nothing left for the map.
+    EXPECT_TRUE(_Harness.Screen()._aUnhandled.empty());
+    _Harness.Type("hi");
+    EXPECT_EQ(Raw(*pChat), "hi");
+
+    // A right click is swallowed without asking for the focus.
+    _Harness.RightClick(*pOther);
+    EXPECT_TRUE(pChat->IsFocused());
+    EXPECT_TRUE(_Harness.Screen()._aUnhandled.empty());
+    // Elsewhere a left press drops the focus.
+    _Harness.MoveTo(900, 100);
+    _Harness.Press();
+    EXPECT_EQ(_Harness.Manager().GetFocus(), nullptr);
+    EXPECT_FALSE(pChat->IsFocused());
+    _Harness.Release();
+}
+
 TEST_F(GuiEditBoxTest, TheCaretBlinksByTheBoxsClock)
 {
     CGuiEditBox* pBox = Make();

@@ -15,7 +15,9 @@
 #include "gui/buttontype.h"
 #include "platform/windowkeyboard.h"
 #include "platform/windowmouse.h"
+#include "render/devicetexture.h"
 #include "render/groupobject.h"
+#include "render/renderdevice.h"
 #include "render/nullrenderdevice.h"
 #include "render/point16value.h"
 #include "render/rect16.h"
@@ -87,6 +89,30 @@ std::vector<std::string> Lines(const CString& sText)
     }
     return asLines;
 }
+}
+
+CDeviceTexture* CFakeFont::CreateTextTexture(CDeviceTexture* pOld, CIntPair& textureSize, CIntPair& boxSize,
+                                             const CString& sText, CDeviceTexture* pBackground, std::int32_t iMaxWidth,
+                                             std::int32_t iFixedHeight, const CIntPair& border, std::int32_t, bool,
+                                             std::int32_t, bool)
+{
+    _asTextures.push_back(sText.ToStdString());
+    _TextureColor = _Color;
+    // As the bitmap font: no image for nothing to show, the box of both limits, else the text's.
+    if (sText.IsEmpty() && pBackground == nullptr)
+    {
+        if (pOld != nullptr)
+            pOld->Release();
+        return nullptr;
+    }
+    if (iMaxWidth != 0 && iFixedHeight != 0)
+        boxSize = CIntPair(iMaxWidth - border.x, iFixedHeight - border.y);
+    else
+        boxSize = CIntPair(GetTextWidth(sText) + 2 * border.x, GetTextHeight(sText) + 2 * border.y);
+    textureSize = CIntPair(1024, 64);
+    if (pOld != nullptr || _pGraphics == nullptr || _pGraphics->GetDevice() == nullptr)
+        return pOld;
+    return _pGraphics->GetDevice()->CreateTexture(1024, 64, 1, _TEXTURE_2D_, _FMT_A8R8G8B8_);
 }
 
 void CFakeFont::DrawScreenText(const CString& sText, std::int32_t iAlignment, std::int32_t iOrientation,
@@ -310,9 +336,9 @@ CGuiHarness::CGuiHarness()
                                  CVector3(0, 0, -10), CVector3(0, 0, 0), CVector3(0, 1, 0), false, 0.8f,
                                  static_cast<float>(s_iScreenWidth) / static_cast<float>(s_iScreenHeight), 1.0f,
                                  1000.0f, true);
-    _pFont = new CFakeFont();
+    _pFont = new CFakeFont(_pGraphics);
     _pGraphics->AddFont(CString(_FONT_), _pFont);
-    _pGraphics->AddFont(CString(_FPS_FONT_), new CFakeFont());
+    _pGraphics->AddFont(CString(_FPS_FONT_), new CFakeFont(_pGraphics));
     _pGraphics->AddSpriteType(CString("cursor"), CString());
     _pManager = new CGuiManager(_pGraphics, _pApplication->GetGuiSettings());
     _pScreen = new CTestScreen(*_pManager);

@@ -51,7 +51,9 @@ public:
 // The fixtures' font on the font interface: every byte 8 pixels wide, lines 16 high, no
 // markup. Fitting keeps the whole lines and characters that fit the bordered box and ends a
 // longer text in " ..."; a block is measured without wrapping. Screen texts are recorded,
-// with the colour they were drawn in.
+// with the colour they were drawn in, and so are the texts drawn into textures (a blank
+// texture of the graphics object's device, the old one kept when there is one; sized as the
+// bitmap font sizes them: both limits given, the box, else the text).
 class CFakeFont : public CMaterialInfo
 {
 public:
@@ -68,6 +70,12 @@ public:
         CColor color;
     };
 
+    explicit CFakeFont(CGraphics* pGraphics = nullptr) : _pGraphics(pGraphics) {}
+
+    CDeviceTexture* CreateTextTexture(CDeviceTexture* pOld, CIntPair& textureSize, CIntPair& boxSize,
+                                      const CString& sText, CDeviceTexture* pBackground, std::int32_t iMaxWidth,
+                                      std::int32_t iFixedHeight, const CIntPair& border, std::int32_t iAlignment,
+                                      bool bFixedSize, std::int32_t iFormat, bool bOption) override;
     void DrawScreenText(const CString& sText, std::int32_t iAlignment, std::int32_t iOrientation, CIntPair position,
                         CIntPair size, std::int32_t iBorderX, std::int32_t iBorderY, CIntPair& referenceArea) override;
     std::int32_t GetTextHeight(const CString& sText) override;
@@ -82,7 +90,10 @@ public:
     CColor GetColor() const override { return _Color; }
     void RestoreColor() override { _Color = _Saved; }
 
+    CGraphics* _pGraphics;                      // not owned; no textures without it
     std::vector<SDrawn> _aDrawn;
+    std::vector<std::string> _asTextures;       // the text of every texture made
+    CColor _TextureColor;                       // the colour of the last one
     int _iFits = 0;                             // FitText calls
     CColor _Color;
     CColor _Saved;
