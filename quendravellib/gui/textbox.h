@@ -7,7 +7,8 @@
 // - SetText with the text the box has does no work at all;
 // - the shown flag (Show, Hide) and the text-shown flag (ShowText, HideText) are apart;
 // - a box whose font the graphics object does not know logs one line naming its type and
-//   lays out nothing (it has no text sprite); so does a box made without a graphics object;
+//   lays out nothing (it has no text sprite); a box made without a graphics object has none
+//   either;
 // - the text sprite belongs to the graphics object: the box records itself as its owner
 //   (picking finds the box from it) and releases it when the box is deleted.
 // Main thread only.

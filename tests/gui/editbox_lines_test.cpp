@@ -225,4 +225,10 @@ TEST_F(EditBoxLinesTest, AHundredThousandCharacters)
     EXPECT_EQ(_Box.IndexOf(_Box.GetCursor()), 100000);
     _Box.InsertText(CString("!"));
     EXPECT_EQ(_Box.GetRawText().Length(), 100001u);
+    // On one line the column passes what 16 bits hold.
+    _Box.SetSingleLine(true);
+    _Box.SetText(CString(sText));
+    EXPECT_EQ(_Box.GetCursor(), CTextPosition(100000, 0));
+    _Box.MoveLeft();
+    EXPECT_EQ(_Box.GetCharAt(_Box.GetCursor()), sText[99999]);
 }

@@ -223,6 +223,13 @@ TEST_F(GuiEditBoxTest, TextAndCaretStandAtTheOrientationsAnchor)
     EXPECT_EQ(pBox->GetPosition(), pBox->GetTypePosition());
     // The control wraps at the size less the borders.
     EXPECT_EQ(pBox->GetAreaSize(), CIntPair(200, 16));
+
+    // Borders wider than the box leave the control a pixel, and typing still ends.
+    CGuiEditBox* pTiny = Make("eb_tiny");
+    ASSERT_NE(pTiny, nullptr);
+    EXPECT_EQ(pTiny->GetAreaSize(), CIntPair(1, 1));
+    _Harness.Type("abc");
+    EXPECT_EQ(pTiny->GetText(), CString("a\nb\nc\n"));
 }
 
 TEST_F(GuiEditBoxTest, TheManagersMakers)
