@@ -27,8 +27,6 @@ namespace
 constexpr int WIDTH = 640;
 constexpr int HEIGHT = 480;
 
-bool Lit(std::uint32_t iPixel) { return (iPixel & 0x00FFFFFFu) != 0; }
-
 // The real files, and clocks on a tick source the test moves.
 class CManualClockFactory : public CFileFactory
 {
@@ -96,16 +94,6 @@ protected:
         SaveFrame((std::string("gui-") + pName).c_str());
     }
 
-    // Lit pixels inside the rectangle [x0, x1) x [y0, y1) and in a margin around it.
-    void Count(int x0, int y0, int x1, int y1, int iMargin, int& iInside, int& iOutside) const
-    {
-        iInside = iOutside = 0;
-        for (int y = std::max(0, y0 - iMargin); y < std::min(HEIGHT, y1 + iMargin); ++y)
-            for (int x = std::max(0, x0 - iMargin); x < std::min(WIDTH, x1 + iMargin); ++x)
-                if (Lit(At(x, y)))
-                    ++((x >= x0 && x < x1 && y >= y0 && y < y1) ? iInside : iOutside);
-    }
-
     CManualTickSource _Ticks;
     CLanguageSetting _Language;
     CGuiManager* _pManager = nullptr;
@@ -122,16 +110,16 @@ TEST_F(GuiTextPixelsTest, ATextBoxsTextIsLitInsideItsRectangleOnly)
     Draw("textbox");
     int iInside = 0;
     int iOutside = 0;
-    Count(100, 100, 400, 124, 40, iInside, iOutside);
+    CountLit(100, 100, 400, 124, 40, iInside, iOutside);
     EXPECT_GT(iInside, 150);
     EXPECT_EQ(iOutside, 0);
     // The text starts at the left edge: its first glyph is in the box's first 20 columns.
-    Count(100, 100, 120, 124, 0, iInside, iOutside);
+    CountLit(100, 100, 120, 124, 0, iInside, iOutside);
     EXPECT_GT(iInside, 10);
     // Hidden, nothing is drawn.
     pBox->Hide();
     Draw("textbox-hidden");
-    Count(100, 100, 400, 124, 40, iInside, iOutside);
+    CountLit(100, 100, 400, 124, 40, iInside, iOutside);
     EXPECT_EQ(iInside + iOutside, 0);
 }
 
@@ -144,12 +132,12 @@ TEST_F(GuiTextPixelsTest, AnInstantTextBoxDrawsItsTextEveryFrame)
     Draw("instant");
     int iInside = 0;
     int iOutside = 0;
-    Count(100, 300, 400, 324, 40, iInside, iOutside);
+    CountLit(100, 300, 400, 324, 40, iInside, iOutside);
     EXPECT_GT(iInside, 100);
     EXPECT_EQ(iOutside, 0);
     pBox->SetText(CString(""));
     Draw("instant-empty");
-    Count(100, 300, 400, 324, 40, iInside, iOutside);
+    CountLit(100, 300, 400, 324, 40, iInside, iOutside);
     EXPECT_EQ(iInside + iOutside, 0);
 }
 
@@ -170,14 +158,14 @@ TEST_F(GuiTextPixelsTest, TheCaretShowsAtTwoTenthsOfTheBlinkAndIsGoneAtSevenTent
     // The bar of 2 by 16, with a row of slack below for the sprites' half-pixel placement.
     int iInside = 0;
     int iOutside = 0;
-    Count(caret.x, caret.y, caret.x + 2, caret.y + 17, 20, iInside, iOutside);
+    CountLit(caret.x, caret.y, caret.x + 2, caret.y + 17, 20, iInside, iOutside);
     EXPECT_EQ(iInside, 2 * 16);
     EXPECT_EQ(iOutside, 0);
 
     _Ticks.Advance(0.5);
     pBox->Tick(nullptr);
     Draw("caret-hidden");
-    Count(caret.x, caret.y, caret.x + 2, caret.y + 17, 20, iInside, iOutside);
+    CountLit(caret.x, caret.y, caret.x + 2, caret.y + 17, 20, iInside, iOutside);
     EXPECT_EQ(iInside + iOutside, 0);
 }
 
@@ -207,11 +195,11 @@ TEST_F(GuiTextPixelsTest, TypedTextAndTheCaretAfterIt)
     int iInside = 0;
     int iOutside = 0;
     // The text between the field's corner and the caret, and the caret itself.
-    Count(104, 204, caret.x, 224, 0, iInside, iOutside);
+    CountLit(104, 204, caret.x, 224, 0, iInside, iOutside);
     EXPECT_GT(iInside, 40);
-    Count(caret.x, caret.y, caret.x + 2, caret.y + 17, 0, iInside, iOutside);
+    CountLit(caret.x, caret.y, caret.x + 2, caret.y + 17, 0, iInside, iOutside);
     EXPECT_EQ(iInside, 2 * 16);
     // Nothing right of the caret nor below the field.
-    Count(caret.x + 3, 200, 320, 230, 0, iInside, iOutside);
+    CountLit(caret.x + 3, 200, 320, 230, 0, iInside, iOutside);
     EXPECT_EQ(iInside, 0);
 }
