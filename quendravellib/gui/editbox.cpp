@@ -16,7 +16,7 @@ const std::uint16_t s_iDefaultHeight = 64;
 bool IsWordSeparator(char c) { return c == ' ' || c == '!'; }
 
 // One hard line measured once: the running sums of what each character adds, and from each
-// character on the largest sum at a blank, so that the width of any piece is quick to find.
+// character on the largest sum at a blank, so that the width of any stretch is quick to find.
 struct SMeasuredLine
 {
     std::int32_t iStart = 0;              // raw index of the first character
@@ -174,7 +174,7 @@ std::vector<CEditLine> CEditBox::SplitIntoLines(const CString& sText) const
         aHard[l].bFitsFromHere = bFits;
     }
 
-    std::vector<std::int32_t> aiPrefix;   // widths of the pieces of the line being cut
+    std::vector<std::int32_t> aiPrefix;   // widths of the stretches of the line being cut
     std::size_t l = 0;
     std::int32_t a = 0;                   // the cut's start, within line l
     for (;;)
@@ -198,8 +198,8 @@ std::vector<CEditLine> CEditBox::SplitIntoLines(const CString& sText) const
             a = 0;
             continue;
         }
-        // The shortest piece that reaches the width; at least one character, so that a width
-        // of 0 still moves on. A piece's width is the widest of its end and of its blanks
+        // The shortest stretch that reaches the width; at least one character, so that a width
+        // of 0 still moves on. A stretch's width is the widest of its end and of its blanks
         // before its last character, whose kerning toward the next does not count.
         const std::vector<std::int32_t>& aiSum = line.aiSum;
         aiPrefix.assign(1, 0);

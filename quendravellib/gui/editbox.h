@@ -9,7 +9,7 @@
 // a (column, line) position in display lines; IndexOf maps it to the raw text.
 //
 // Promises beyond the plain editing rules:
-// - widths are the measuring font's (13.134's advance rule), summed per character along
+// - widths are the measuring font's (its advance and kerning rule), summed per character along
 //   each line, so wrapping a text costs time in proportion to its length; without a font
 //   the format's 16-pixel cells measure, 16 pixels a line;
 // - every wrap cuts at least one character, so a zero width still ends;

@@ -18,7 +18,7 @@ class CDeviceTexture;
 class CVector3;
 
 // What one character of a line adds to the line's width as the measuring routines count
-// it, so that callers who measure many pieces of one line can add the widths up.
+// it, so that callers who measure many stretches of one line can add the widths up.
 struct SCharacterWidth
 {
     std::int32_t iAdvance = 0;   // the character's own width

@@ -191,7 +191,7 @@ TEST_F(EditBoxLinesTest, AddedUpWidthsGiveTheLinesOfMeasuringEveryPrefix)
     std::vector<std::string> asTexts = {"AVAVAVAVAV AV", "mimo mimo mimo mimo", "\xA7Rmimo AVA \xA4 mo",
                                         "o o o o o o o o o o", "AAAAAAAAAAAAAAAAAAAAAAAAAAAA\nVV mm\nimo"};
     // Random texts of the glyphs, blanks, breaks and markup that stays whole.
-    const char* const apPieces[] = {"A", "V", "i", "m", "o", " ", " ", "\n", "\xA7R", "\xA4", "\t"};
+    const char* const apParts[] = {"A", "V", "i", "m", "o", " ", " ", "\n", "\xA7R", "\xA4", "\t"};
     std::uint32_t iState = 99;
     for (int iText = 0; iText < 300; ++iText)
     {
@@ -199,7 +199,7 @@ TEST_F(EditBoxLinesTest, AddedUpWidthsGiveTheLinesOfMeasuringEveryPrefix)
         for (int i = 0; i < 5 + iText % 60; ++i)
         {
             iState = iState * 1103515245u + 12345u;
-            sText += apPieces[(iState >> 16) % (sizeof(apPieces) / sizeof(apPieces[0]))];
+            sText += apParts[(iState >> 16) % (sizeof(apParts) / sizeof(apParts[0]))];
         }
         asTexts.push_back(sText);
     }
