@@ -325,7 +325,7 @@ TEST_F(BitmapFontTest, TextWidth)
 TEST_F(BitmapFontTest, MeasureLineAddsUpToTheWidthOfEveryPrefix)
 {
     CBitmapFontType& font = Font();
-    std::vector<std::string> asTexts = {"ab", "abab c", "a b ab", "@ABCab", "ab@A", "\xA7Rab", "a\xA7", "\xA4ab",
+    std::vector<std::string> asTexts = {"ab", "abab c", "a b ab", "@ABCab", "ab@A", "\xA7Rab", "a\xA7", "\xA4" "ab",
                                         "a\tb", "W a", "  ab  ", "\xFF@\xA7"};
     // More from a small alphabet of the markup, by a fixed sequence.
     const char acAlphabet[] = {'a', 'b', 'c', ' ', 'A', 'W', '@', '\xA7', '\xA4', '\t', '\xFF', 'R'};
