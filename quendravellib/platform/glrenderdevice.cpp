@@ -799,6 +799,8 @@ EDeviceResult CGlRenderDevice::SetRenderTarget(CDeviceTexture* pTarget)
     if (_pTarget != nullptr)
         _pTarget->Release();
     _pTarget = pTarget;
+    if (_pTarget != nullptr)
+        static_cast<CGlTexture*>(_pTarget)->PrepareForDrawing();
     glBindFramebuffer(GL_FRAMEBUFFER,
                       _pTarget != nullptr ? static_cast<CGlTexture*>(_pTarget)->GetFramebuffer() : _iFramebuffer);
     SViewport viewport;

@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/glrenderdevice.h"
 
 CGlTexture::CGlTexture(CGlRenderDevice* pDevice, ETextureKind eKind, std::uint32_t iWidth, std::uint32_t iHeight,
@@ -64,7 +67,9 @@ bool CGlTexture::MakeGl()
     return bComplete && glGetError() == GL_NO_ERROR;
 }
 
-void CGlTexture::Upload()
+void CGlTexture::Upload() { UploadRows(GetTexels()); }
+
+void CGlTexture::UploadRows(const std::uint32_t* pTexels)
 {
     if (IsOrphan() || _iName == 0 || !GetGlDevice()->MakeCurrent())
         return;
@@ -73,13 +78,25 @@ void CGlTexture::Upload()
     glBindTexture(eTarget, _iName);
     if (eTarget == GL_TEXTURE_3D)
         glTexSubImage3D(GL_TEXTURE_3D, 0, 0, 0, 0, static_cast<GLsizei>(GetWidth()), static_cast<GLsizei>(GetHeight()),
-                        static_cast<GLsizei>(GetDepth()), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, GetTexels());
+                        static_cast<GLsizei>(GetDepth()), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pTexels);
     else
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(GetWidth()), static_cast<GLsizei>(GetHeight()),
-                        GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, GetTexels());
+                        GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pTexels);
     if (_bMipmaps)
         glGenerateMipmap(eTarget);
     glBindTexture(eTarget, 0);
+}
+
+void CGlTexture::PrepareForDrawing()
+{
+    if (_iFramebuffer == 0)
+        return;
+    const std::uint32_t* pTexels = GetTexels();
+    std::vector<std::uint32_t> aRows(static_cast<std::size_t>(GetWidth()) * GetHeight());
+    for (std::uint32_t y = 0; y < GetHeight(); ++y)
+        std::copy_n(pTexels + static_cast<std::size_t>(GetHeight() - 1 - y) * GetWidth(), GetWidth(),
+                    aRows.data() + static_cast<std::size_t>(y) * GetWidth());
+    UploadRows(aRows.data());
 }
 
 void CGlTexture::ReadBack()
@@ -100,6 +117,9 @@ void CGlTexture::ReadBack()
         for (std::uint32_t x = 0; x < GetWidth(); ++x)
             pTexels[static_cast<std::size_t>(y) * GetWidth() + x] =
                 aRows[static_cast<std::size_t>(GetHeight() - 1 - y) * GetWidth() + x];
+    // A framebuffer's first row is its bottom; sampled with the engine's v, which counts from
+    // the top, the texture holds its rows from the top as the memory copy does.
+    Upload();
 }
 
 void CGlTexture::FreeGl()

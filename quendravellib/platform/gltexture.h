@@ -15,8 +15,12 @@ public:
 
     unsigned int GetName() const;
     unsigned int GetFramebuffer() const;
-    // The render target's pixels back into the texture's memory copy.
+    // The render target's pixels back into the texture's memory copy, and the texture as
+    // that copy has it: rows from the top, so that it is sampled as every other texture.
     void ReadBack();
+    // The memory copy into the texture with GL's rows from the bottom, as a framebuffer
+    // draws them, before the target is drawn into.
+    void PrepareForDrawing();
 
 protected:
     ~CGlTexture() override;
@@ -27,6 +31,7 @@ private:
     CGlTexture(CGlRenderDevice* pDevice, ETextureKind eKind, std::uint32_t iWidth, std::uint32_t iHeight,
                std::uint32_t iDepth, std::uint32_t iLevels, ETextureFormat eFormat);
     bool MakeGl();
+    void UploadRows(const std::uint32_t* pTexels);
 
     unsigned int _iName;
     unsigned int _iFramebuffer;   // render targets

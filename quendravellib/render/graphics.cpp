@@ -25,6 +25,7 @@
 #include "render/renderview.h"
 #include "render/scene.h"
 #include "render/spritetype.h"
+#include "render/textspritetype.h"
 #include "shell/clock.h"
 #include "shell/graphicssettings.h"
 #include "shell/systemfactory.h"
@@ -323,7 +324,10 @@ void CGraphics::AddBitmapFont(const CString& sName, CMaterialInfo* pFont) { _Bit
 
 CObjectType* CGraphics::MakeSpriteType(const CString& sTextureFile) { return new CSpriteType(this, sTextureFile); }
 
-CObjectType* CGraphics::MakeTextSpriteType(std::int16_t, std::int16_t) { return nullptr; }
+CObjectType* CGraphics::MakeTextSpriteType(std::int16_t iWidth, std::int16_t iHeight)
+{
+    return new CTextSpriteType(this, iWidth, iHeight);
+}
 
 void CGraphics::AddSpriteType(const CString& sName, const CString& sTextureFile)
 {

@@ -260,6 +260,9 @@ public:
     // Moves the object to the end of the parent's children (the screen root's for null).
     void AttachToScreen(CGraphicsObject* pObject, CGraphicsObject* pParent);
     void AttachToOverlayRoot(CGraphicsObject* pObject);
+    // Moves the object to the front of the parent's children (the screen root's for null),
+    // drawn first, under its siblings.
+    void MoveToFirstChild(CGraphicsObject* pObject, CGraphicsObject* pParent);
     // Puts the object just before the reference's next sibling's place among the widgets:
     // for a last sibling with children, behind all its children but the first; where that
     // place does not exist, as the first child of the reference's parent (or of the
@@ -308,7 +311,7 @@ public:
 
 protected:
     // The sprite type AddSpriteType makes for a texture, and the text sprite types of
-    // CreateTextGuiObject (null until those types exist).
+    // CreateTextGuiObject (of that size, not loaded).
     virtual CObjectType* MakeSpriteType(const CString& sTextureFile);
     virtual CObjectType* MakeTextSpriteType(std::int16_t iWidth, std::int16_t iHeight);
 

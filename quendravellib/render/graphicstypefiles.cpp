@@ -21,8 +21,11 @@
 #include "render/objecttype.h"
 #include "render/paneltype.h"
 #include "render/primitivetype.h"
+#include "render/progressbar3dtype.h"
+#include "render/progressbartype.h"
 #include "render/resizeablespritetype.h"
 #include "render/spritetype.h"
+#include "render/textspritetype.h"
 
 class CGraphics::CTypeFactory : public CTokenHandler
 {
@@ -46,6 +49,7 @@ const CString& NameOf(const T& object)
 }
 
 CPersistent* NewSpriteType(CGraphics& graphics) { return new CSpriteType(&graphics); }
+CPersistent* NewTextSpriteType(CGraphics& graphics) { return new CTextSpriteType(&graphics); }
 CPersistent* NewResizeableSpriteType(CGraphics& graphics) { return new CResizeableSpriteType(&graphics); }
 CPersistent* NewCorneredTileSpriteType(CGraphics& graphics) { return new CCorneredTileSpriteType(&graphics); }
 CPersistent* NewLightType(CGraphics&) { return new CLightType(); }
@@ -53,6 +57,8 @@ CPersistent* NewBitmapFontType(CGraphics& graphics) { return new CBitmapFontType
 CPersistent* NewArrowType(CGraphics& graphics) { return new CArrowType(&graphics); }
 CPersistent* NewPrimitiveType(CGraphics& graphics) { return new CPrimitiveType(&graphics); }
 CPersistent* NewPanelType(CGraphics& graphics) { return new CPanelType(&graphics); }
+CPersistent* NewProgressBarType(CGraphics& graphics) { return new CProgressBarType(&graphics); }
+CPersistent* NewProgressBar3dType(CGraphics& graphics) { return new CProgressBar3dType(&graphics); }
 CPersistent* NewAnimatedMeshType(CGraphics&) { return new CAnimatedMeshType(); }
 CPersistent* NewMeshType(CGraphics&) { return new CMeshType(); }
 }
@@ -60,6 +66,7 @@ CPersistent* NewMeshType(CGraphics&) { return new CMeshType(); }
 void CGraphics::AddOwnTypeMakers()
 {
     AddTypeMaker(_KEYWORD_SPRITETYPE_, &NewSpriteType);
+    AddTypeMaker(_KEYWORD_TEXTSPRITETYPE_, &NewTextSpriteType);
     AddTypeMaker(_KEYWORD_RESIZEABLESPRITETYPE_, &NewResizeableSpriteType);
     AddTypeMaker(_KEYWORD_CORNEREDTILESPRITETYPE_, &NewCorneredTileSpriteType);
     AddTypeMaker(_KEYWORD_LIGHTTYPE_, &NewLightType);
@@ -67,6 +74,8 @@ void CGraphics::AddOwnTypeMakers()
     AddTypeMaker(_KEYWORD_ARROWTYPE_, &NewArrowType);
     AddTypeMaker(_KEYWORD_PRIMITIVETYPE_, &NewPrimitiveType);
     AddTypeMaker(_KEYWORD_PANELTYPE_, &NewPanelType);
+    AddTypeMaker(_KEYWORD_PROGRESSBARTYPE_, &NewProgressBarType);
+    AddTypeMaker(_KEYWORD_PROGRESSBAR3DTYPE_, &NewProgressBar3dType);
     AddTypeMaker(_KEYWORD_ANIMATEDMESHTYPE_, &NewAnimatedMeshType);
     AddTypeMaker(_KEYWORD_MESHTYPE_, &NewMeshType);
 }

@@ -375,6 +375,43 @@ TEST_F(GlRenderDeviceTest, RenderTargetsAndVolumeTextures)
     pTarget->Release();
 }
 
+TEST_F(GlRenderDeviceTest, ARenderTargetIsSampledWithItsTopRowAtVZero)
+{
+    CDeviceTexture* pTarget = _pDevice->CreateTexture(16, 16, 1, _TEXTURE_RENDER_TARGET_, _FMT_A8R8G8B8_);
+    ASSERT_NE(pTarget, nullptr);
+    _pDevice->SetSamplerState(0, _SAMP_MAGFILTER_, _TEXF_POINT_);
+    _pDevice->SetSamplerState(0, _SAMP_MINFILTER_, _TEXF_POINT_);
+    const auto Show = [&]() {
+        ASSERT_EQ(_pDevice->SetRenderTarget(nullptr), _DEVICE_OK_);
+        _pDevice->BeginScene();
+        _pDevice->Clear(0, nullptr, _CLEAR_TARGET_, 0xFF000000u, 1.0f, 0);
+        _pDevice->SetTexture(0, pTarget);
+        DrawRect(0, 0, SIZE, SIZE, 0xFFFFFFFFu);
+        _pDevice->SetTexture(0, nullptr);
+        _pDevice->EndScene();
+    };
+    // The top half red over blue, drawn into the target.
+    ASSERT_EQ(_pDevice->SetRenderTarget(pTarget), _DEVICE_OK_);
+    _pDevice->BeginScene();
+    _pDevice->Clear(0, nullptr, _CLEAR_TARGET_, 0xFF0000FFu, 1.0f, 0);
+    DrawRect(0, 0, 16, 8, 0xFFFF0000u);
+    _pDevice->EndScene();
+    Show();
+    EXPECT_TRUE(Near(Pixel(32, 8), 0xFFFF0000u));
+    EXPECT_TRUE(Near(Pixel(32, 56), 0xFF0000FFu));
+    EXPECT_TRUE(Near(pTarget->GetTexels()[0], 0xFFFF0000u));
+    // Drawn into again without a clear: what it held stays where it was.
+    ASSERT_EQ(_pDevice->SetRenderTarget(pTarget), _DEVICE_OK_);
+    _pDevice->BeginScene();
+    DrawRect(0, 12, 16, 16, 0xFF00FF00u);
+    _pDevice->EndScene();
+    Show();
+    EXPECT_TRUE(Near(Pixel(32, 8), 0xFFFF0000u));
+    EXPECT_TRUE(Near(Pixel(32, 40), 0xFF0000FFu));
+    EXPECT_TRUE(Near(Pixel(32, 60), 0xFF00FF00u));
+    pTarget->Release();
+}
+
 namespace
 {
 // A quad drawn by the screen pass in the 2D tree's centred coordinates.
