@@ -1,5 +1,6 @@
 #include "ai/aiking.h"
 
+#include "ai/aibuildarmyplan.h"
 #include "ai/aiplan.h"
 #include "ai/aitally.h"
 #include "command/createunitcommand.h"
@@ -66,9 +67,18 @@ void CAIKing::SpawnChildren()
         AddMoney(static_cast<float>(pCountry->GetTreasury().ToDouble()));
     }
     _bActive = true;
+    _pBuildArmyPlan = new CAIBuildArmyPlan(this);
+    StartChild(_pBuildArmyPlan);
     for (int iKind : KING_EVENTS)
         Subscribe(iKind, IsPlan());
     SetThinkCountdown(1);
+}
+
+void CAIKing::StartChild(CAIObject* pChild)
+{
+    pChild->AttachToParent(this);
+    AddChild(pChild);
+    pChild->SpawnChildren();
 }
 
 void CAIKing::DetachChildren()
@@ -107,6 +117,13 @@ void CAIKing::OnChildDissolved(CAIObject* pChild)
 {
     // Released, so its money and units come back and it is deleted after the next think.
     DeleteChild(pChild);
+}
+
+void CAIKing::RemoveChild(CAIObject* pChild)
+{
+    CAIObject::RemoveChild(pChild);
+    if (pChild == _pBuildArmyPlan)
+        _pBuildArmyPlan = nullptr;
 }
 
 void CAIKing::DailyUpdate()

@@ -20,6 +20,7 @@
 #include <array>
 #include <vector>
 
+class CAIBuildArmyPlan;
 class CAIPlan;
 class CAIRequest;
 
@@ -71,6 +72,8 @@ public:
     CString GetName() const override { return "King"; }
     // The child is released and the King forgets it.
     void OnChildDissolved(CAIObject* pChild) override;
+    // A standing child that leaves is forgotten.
+    void RemoveChild(CAIObject* pChild) override;
 
     float GetMoney() const override { return _fMoney; }
     void AddMoney(float fAmount) override { _fMoney += fAmount; }
@@ -158,6 +161,8 @@ public:
     void ExpectUnit(const CId& id) { _expectedUnits.AddTail(id); }
     const CList<CId>& GetExpectedUnits() const { return _expectedUnits; }
     const CList<CProvince*>& GetProvinces() const { return _provinces; }
+    // The standing army-building plan; null before the King spawns and once it detached.
+    CAIBuildArmyPlan* GetBuildArmyPlan() const { return _pBuildArmyPlan; }
 
 private:
     // Armies without an agent and navies of none or the King's are taken.
@@ -167,6 +172,8 @@ private:
     // The defence and the fronts are planned again; the plans that do it come with their rules.
     void ReplanDefence() {}
     void DeleteScheduled();
+    // Attached, a child, started: how the King starts each standing agent and plan.
+    void StartChild(CAIObject* pChild);
     // The plan's request of the category, made and filed when it has none.
     CAIRequest* FindOrFileRequest(CAIPlan* pRequester, int iCategory);
     void QueueRequest(CAIRequest* pRequest);
@@ -188,4 +195,5 @@ private:
     CList<CProvince*> _provinces;               // not owned; each names the King as its holder
     CList<CAIObject*> _regionalPlans;           // owned; not children
     CList<CId> _expectedUnits;
+    CAIBuildArmyPlan* _pBuildArmyPlan = nullptr;    // a child
 };

@@ -4,6 +4,7 @@
 // controller table and the computer players' own generator and ids.
 #include "aitest.h"
 
+#include "ai/aibuildarmyplan.h"
 #include "ai/aidomainagent.h"
 #include "ai/aiidregistry.h"
 #include "ai/aiking.h"
@@ -159,12 +160,15 @@ TEST_F(AIFrame, TreasuryChangesReachTheKingAndTheDailyUpdateAbsorbsOnlyWholeDiff
     EXPECT_FLOAT_EQ(50.0f, king.GetMoney());
 
     // The pool half a unit ahead of the treasury stays; one and a half ahead, it follows.
+    // What the army-building plan was given out of the pool counts as held.
+    auto held = [&king] { return king.GetMoney() + king.GetBuildArmyPlan()->GetMoney(); };
     king.AddMoney(0.5f);
     king.DailyUpdate();
-    EXPECT_FLOAT_EQ(50.5f, king.GetMoney());
+    EXPECT_FLOAT_EQ(50.5f, held());
+    EXPECT_GT(king.GetBuildArmyPlan()->GetMoney(), 0.0f);
     king.AddMoney(1.0f);
     king.DailyUpdate();
-    EXPECT_FLOAT_EQ(50.0f, king.GetMoney());
+    EXPECT_FLOAT_EQ(50.0f, held());
     Country("SWE").SetAI(nullptr);
 }
 

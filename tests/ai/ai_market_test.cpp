@@ -345,7 +345,7 @@ TEST_F(AIMarket, TheDefencePlanKeepsAGarrisonTheGroupNeedsAndLeavesWhatItCannotS
 TEST_F(AIMarket, AFleetRequestWantingTransportsPassesNaviesWithoutOne)
 {
     CUnitType* pTransport = AddCategoryType("cog", 1, "transport");
-    CUnitType* pWarship = AddCategoryType("carrack", 2, "bigship");
+    CUnitType* pWarship = AddCategoryType("carrack", 2, "big_ship");
     CNavy* pWar = RaiseUnit<CNavy>("SWE", 1, {1000});
     CNavy* pCarrier = RaiseUnit<CNavy>("SWE", 2, {1000});
     pWar->GetSubUnit(0)->SetUnitType(pWarship);

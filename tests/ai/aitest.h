@@ -106,11 +106,20 @@ namespace AITest
                 Province(i).SetDiscoveredBy(Tag("SWE"), true);
         }
 
-        CAIKing& SpawnKing(const char* pTag = "SWE")
+        // A King whose standing agents and plans are ended and gone (unless kept), so that a
+        // test of the frame or the market sees only what it makes.
+        CAIKing& SpawnKing(const char* pTag = "SWE", bool bKeepStanding = false)
         {
             _pKing = std::make_unique<CCountingKing>(Tag(pTag));
             _pKing->RegisterWithNewId();
             _pKing->SpawnChildren();
+            if (bKeepStanding)
+                return *_pKing;
+            while (!_pKing->GetChildren().IsEmpty())
+                (*_pKing->GetChildren().begin())->Shutdown();
+            for (int i = 0; i < CAIKing::_REQUEST_CATEGORY_COUNT_; ++i)
+                _pKing->ProcessRequests(i);
+            _pKing->Think();
             return *_pKing;
         }
 
