@@ -176,6 +176,8 @@ private:
     void StartChild(CAIObject* pChild);
     // The plan's request of the category, made and filed when it has none.
     CAIRequest* FindOrFileRequest(CAIPlan* pRequester, int iCategory);
+    // The amount added to the plan's pool request of the category.
+    void AddToRequest(CAIPlan* pRequester, int iCategory, float fAmount);
     void QueueRequest(CAIRequest* pRequest);
     void DeleteRequests();
     static constexpr int KING_EVENTS[] = {_EVENT_JOINED_WAR_, _EVENT_LEFT_WAR_, _EVENT_PROVINCE_OWNER_CHANGED_, _EVENT_18_};

@@ -86,35 +86,17 @@ CAIRequest* CAIKing::FindOrFileRequest(CAIPlan* pRequester, int iCategory)
     return pLink;
 }
 
-void CAIKing::RequestMoney(CAIPlan* pRequester, float fAmount)
+void CAIKing::AddToRequest(CAIPlan* pRequester, int iCategory, float fAmount)
 {
-    if (CAIRequest* pRequest = FindOrFileRequest(pRequester, _REQUEST_MONEY_))
+    if (CAIRequest* pRequest = FindOrFileRequest(pRequester, iCategory))
         pRequest->SetWeight(pRequest->GetWeight() + fAmount);
 }
 
-void CAIKing::RequestManpower(CAIPlan* pRequester, float fAmount)
-{
-    if (CAIRequest* pRequest = FindOrFileRequest(pRequester, _REQUEST_MANPOWER_))
-        pRequest->SetWeight(pRequest->GetWeight() + fAmount);
-}
-
-void CAIKing::RequestPool3(CAIPlan* pRequester, float fAmount)
-{
-    if (CAIRequest* pRequest = FindOrFileRequest(pRequester, _REQUEST_POOL3_))
-        pRequest->SetWeight(pRequest->GetWeight() + fAmount);
-}
-
-void CAIKing::RequestPool4(CAIPlan* pRequester, float fAmount)
-{
-    if (CAIRequest* pRequest = FindOrFileRequest(pRequester, _REQUEST_POOL4_))
-        pRequest->SetWeight(pRequest->GetWeight() + fAmount);
-}
-
-void CAIKing::RequestPool5(CAIPlan* pRequester, float fAmount)
-{
-    if (CAIRequest* pRequest = FindOrFileRequest(pRequester, _REQUEST_POOL5_))
-        pRequest->SetWeight(pRequest->GetWeight() + fAmount);
-}
+void CAIKing::RequestMoney(CAIPlan* pRequester, float fAmount) { AddToRequest(pRequester, _REQUEST_MONEY_, fAmount); }
+void CAIKing::RequestManpower(CAIPlan* pRequester, float fAmount) { AddToRequest(pRequester, _REQUEST_MANPOWER_, fAmount); }
+void CAIKing::RequestPool3(CAIPlan* pRequester, float fAmount) { AddToRequest(pRequester, _REQUEST_POOL3_, fAmount); }
+void CAIKing::RequestPool4(CAIPlan* pRequester, float fAmount) { AddToRequest(pRequester, _REQUEST_POOL4_, fAmount); }
+void CAIKing::RequestPool5(CAIPlan* pRequester, float fAmount) { AddToRequest(pRequester, _REQUEST_POOL5_, fAmount); }
 
 void CAIKing::RequestArmies(CAIPlan* pRequester, float fStrength, CProvince* pTarget, std::int32_t iExtra)
 {

@@ -45,6 +45,32 @@ namespace
     {
         return AsUnit(FindIdObject(id)) == pUnit;
     }
+
+    // The candidates' ids before any is offered.
+    std::array<CId, CAIArmyRequest::MAX_CANDIDATES> IdsOf(const std::array<CAIArmyRequest::SCandidate, CAIArmyRequest::MAX_CANDIDATES>& aCandidates,
+                                                         int iCount)
+    {
+        std::array<CId, CAIArmyRequest::MAX_CANDIDATES> aIds{};
+        for (int i = 0; i < iCount; ++i)
+            aIds[static_cast<std::size_t>(i)] = aCandidates[static_cast<std::size_t>(i)]._pUnit->GetId();
+        return aIds;
+    }
+
+    // The requester's country when there is something to serve: a requester, units and a
+    // target; a requester no longer active lets go of the request first.
+    const CCountry* CountryToServe(CAIRequest& request, const CAIObject* pSource, const CProvince* pTarget)
+    {
+        CAIPlan* pOwner = request.GetOwner();
+        if (pOwner == nullptr || pSource == nullptr)
+            return nullptr;
+        if (!pOwner->IsActive())
+        {
+            request.Detach();
+            return nullptr;
+        }
+        const CCountry* pCountry = PeekCountry(pOwner->GetTag());
+        return pCountry != nullptr && !pCountry->GetUnits().IsEmpty() && pTarget != nullptr ? pCountry : nullptr;
+    }
 }
 
 CAIArmyRequest::CAIArmyRequest(CAIPlan* pOwner, CProvince* pTarget, std::int32_t iExtra)
@@ -66,15 +92,8 @@ void CAIArmyRequest::SortCandidates(std::array<SCandidate, MAX_CANDIDATES>& aCan
 
 void CAIArmyRequest::FulfilAlt(CAIObject* pSource)
 {
-    if (_pOwner == nullptr || pSource == nullptr)
-        return;
-    if (!_pOwner->IsActive())
-    {
-        Detach();
-        return;
-    }
-    const CCountry* pCountry = PeekCountry(_pOwner->GetTag());
-    if (pCountry == nullptr || pCountry->GetUnits().IsEmpty() || _pTarget == nullptr)
+    const CCountry* pCountry = CountryToServe(*this, pSource, _pTarget);
+    if (pCountry == nullptr)
         return;
     CAIKing* pKing = _pOwner->GetKing();
     const float fPriority = GetOwnerPriority();
@@ -124,9 +143,7 @@ void CAIArmyRequest::FulfilAlt(CAIObject* pSource)
         aCandidates[static_cast<std::size_t>(iCount++)] = SCandidate{fScore, pUnit};
     }
     SortCandidates(aCandidates, iCount);
-    std::array<CId, MAX_CANDIDATES> aIds{};
-    for (int i = 0; i < iCount; ++i)
-        aIds[static_cast<std::size_t>(i)] = aCandidates[static_cast<std::size_t>(i)]._pUnit->GetId();
+    const std::array<CId, MAX_CANDIDATES> aIds = IdsOf(aCandidates, iCount);
     for (int i = 0; i < iCount && !IsDone() && !IsDetached(); ++i)
     {
         if (!_pOwner->IsActive())
@@ -184,15 +201,8 @@ namespace
 
 void CAIFleetRequest::FulfilAlt(CAIObject* pSource)
 {
-    if (_pOwner == nullptr || pSource == nullptr)
-        return;
-    if (!_pOwner->IsActive())
-    {
-        Detach();
-        return;
-    }
-    const CCountry* pCountry = PeekCountry(_pOwner->GetTag());
-    if (pCountry == nullptr || pCountry->GetUnits().IsEmpty() || _pTarget == nullptr)
+    const CCountry* pCountry = CountryToServe(*this, pSource, _pTarget);
+    if (pCountry == nullptr)
         return;
     const float fPriority = GetOwnerPriority();
     std::array<CAIArmyRequest::SCandidate, CAIArmyRequest::MAX_CANDIDATES> aCandidates{};
@@ -219,9 +229,7 @@ void CAIFleetRequest::FulfilAlt(CAIObject* pSource)
         aCandidates[static_cast<std::size_t>(iCount++)] = CAIArmyRequest::SCandidate{fScore, pUnit};
     }
     CAIArmyRequest::SortCandidates(aCandidates, iCount);
-    std::array<CId, CAIArmyRequest::MAX_CANDIDATES> aIds{};
-    for (int i = 0; i < iCount; ++i)
-        aIds[static_cast<std::size_t>(i)] = aCandidates[static_cast<std::size_t>(i)]._pUnit->GetId();
+    const std::array<CId, CAIArmyRequest::MAX_CANDIDATES> aIds = IdsOf(aCandidates, iCount);
     for (int i = 0; i < iCount && !IsDone() && !IsDetached(); ++i)
     {
         if (!_pOwner->IsActive())
