@@ -1,5 +1,6 @@
 #include "ai/aiking.h"
 
+#include "ai/aibuildarmyplan.h"
 #include "ai/aiplan.h"
 #include "ai/aitally.h"
 #include "command/createunitcommand.h"
@@ -36,6 +37,8 @@ CAIKing::~CAIKing()
             _toDelete.AddTail(pPlan);
     }
     _regionalPlans.Clear();
+    // First, while every plan that may own one still lives.
+    DeleteRequests();
     _toDelete.DeleteAll();
 }
 
@@ -64,9 +67,18 @@ void CAIKing::SpawnChildren()
         AddMoney(static_cast<float>(pCountry->GetTreasury().ToDouble()));
     }
     _bActive = true;
+    _pBuildArmyPlan = new CAIBuildArmyPlan(this);
+    StartChild(_pBuildArmyPlan);
     for (int iKind : KING_EVENTS)
         Subscribe(iKind, IsPlan());
     SetThinkCountdown(1);
+}
+
+void CAIKing::StartChild(CAIObject* pChild)
+{
+    pChild->AttachToParent(this);
+    AddChild(pChild);
+    pChild->SpawnChildren();
 }
 
 void CAIKing::DetachChildren()
@@ -107,6 +119,13 @@ void CAIKing::OnChildDissolved(CAIObject* pChild)
     DeleteChild(pChild);
 }
 
+void CAIKing::RemoveChild(CAIObject* pChild)
+{
+    CAIObject::RemoveChild(pChild);
+    if (pChild == _pBuildArmyPlan)
+        _pBuildArmyPlan = nullptr;
+}
+
 void CAIKing::DailyUpdate()
 {
     if (!IsActive())
@@ -124,7 +143,8 @@ void CAIKing::DailyUpdate()
     }
     CAIObject::DailyUpdate();
     _regionalPlans.Walk([](CList<CAIObject*>::CNode* pNode) { pNode->GetValue()->DailyUpdate(); });
-    // The request market comes with the requests.
+    for (int i = 0; i < _REQUEST_CATEGORY_COUNT_; ++i)
+        ProcessRequests(i);
 }
 
 void CAIKing::Think()
@@ -284,16 +304,10 @@ bool CAIKing::RemoveProvince1(CProvince* pProvince)
     return pProvince->GetAIHolder() == this;
 }
 
-void CAIKing::WithdrawRequests(CAIPlan* pPlan)
-{
-    for (int i = 0; i < CAIPlan::REQUEST_KIND_COUNT; ++i)
-        pPlan->RequestLink(i) = nullptr;
-}
-
 void CAIKing::ScheduleDelete(CAIObject* pObject)
 {
-    for (CList<CAIObject*>& holders : _holders)
-        UnlinkFromList(&holders, pObject);
+    for (int i = 0; i < _REQUEST_CATEGORY_COUNT_; ++i)
+        RemoveHolder(i, pObject);
     if (!IsScheduledForDeletion(pObject))
         _toDelete.AddTail(pObject);
 }
@@ -301,20 +315,6 @@ void CAIKing::ScheduleDelete(CAIObject* pObject)
 bool CAIKing::IsScheduledForDeletion(const CAIObject* pObject) const
 {
     return _toDelete.Find(const_cast<CAIObject*>(pObject)) != nullptr;
-}
-
-void CAIKing::AddHolder(int iCategory, CAIObject* pObject)
-{
-    if (iCategory < 0 || iCategory >= _REQUEST_CATEGORY_COUNT_)
-        return;
-    CList<CAIObject*>& holders = _holders[static_cast<std::size_t>(iCategory)];
-    if (holders.Find(pObject) == nullptr)
-        holders.AddTail(pObject);
-}
-
-const CList<CAIObject*>& CAIKing::GetHolders(int iCategory) const
-{
-    return _holders[static_cast<std::size_t>(iCategory)];
 }
 
 void CAIKing::AddWarTarget(const CCountryTag& tag, float fScore)

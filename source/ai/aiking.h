@@ -8,6 +8,10 @@
 //
 // It also orders new units and moves regiments between them for its agents: the planned
 // subunits change at once, the real ones when the commands execute.
+//
+// Its plans get money, manpower, the further pools, armies, fleets and provinces only through
+// its market: each files requests that the King serves every day, category by category in
+// order 0 to 8, best priority first (a plan's priority is its root plan's weight).
 #pragma once
 
 #include "ai/aiobject.h"
@@ -16,7 +20,9 @@
 #include <array>
 #include <vector>
 
+class CAIBuildArmyPlan;
 class CAIPlan;
+class CAIRequest;
 
 class CAIKing : public CAIObject
 {
@@ -25,9 +31,9 @@ public:
     enum ERequestCategory
     {
         _REQUEST_MONEY_ = 0,
-        _REQUEST_POOL4_ = 1,
+        _REQUEST_MANPOWER_ = 1,
         _REQUEST_POOL3_ = 2,
-        _REQUEST_MANPOWER_ = 3,
+        _REQUEST_POOL4_ = 3,
         _REQUEST_POOL5_ = 4,
         _REQUEST_ARMIES_ = 5,
         _REQUEST_FLEETS_ = 6,
@@ -66,12 +72,15 @@ public:
     CString GetName() const override { return "King"; }
     // The child is released and the King forgets it.
     void OnChildDissolved(CAIObject* pChild) override;
+    // A standing child that leaves is forgotten.
+    void RemoveChild(CAIObject* pChild) override;
 
     float GetMoney() const override { return _fMoney; }
     void AddMoney(float fAmount) override { _fMoney += fAmount; }
     void SubMoney(float fAmount) override { _fMoney -= fAmount; }
     float GetManpower() const override { return _fManpower; }
-    void AddManpower(float fAmount) override { _fManpower += fAmount; }
+    // Never above the country's manpower.
+    void AddManpower(float fAmount) override;
     void SubManpower(float fAmount) override { _fManpower -= fAmount; }
     float GetPool3() const override { return _fPool3; }
     void AddPool3(float fAmount) override { _fPool3 += fAmount; }
@@ -101,14 +110,38 @@ public:
 
     // ---- the King's own
     CList<CAIObject*>& GetDefencePlans() { return _regionalPlans; }
-    // Withdraws the plan's requests: its links to the King's request objects are cleared.
-    void WithdrawRequests(CAIPlan* pPlan);
     // Into the deletion list once; the King forgets it as a holder.
     void ScheduleDelete(CAIObject* pObject);
     bool IsScheduledForDeletion(const CAIObject* pObject) const;
-    // Files the object as a holder of the category once.
+
+    // ---- the request market (aikingrequests.cpp)
+    // A plan holds at most one request a category: the first call files it by the plan's
+    // priority (before the first of a strictly lower one), later ones add to its weight.
+    void RequestMoney(CAIPlan* pRequester, float fAmount);
+    void RequestManpower(CAIPlan* pRequester, float fAmount);
+    void RequestPool3(CAIPlan* pRequester, float fAmount);
+    void RequestPool4(CAIPlan* pRequester, float fAmount);
+    void RequestPool5(CAIPlan* pRequester, float fAmount);
+    // A repeated request adds the strength (and transports) and keeps its first target.
+    void RequestArmies(CAIPlan* pRequester, float fStrength, CProvince* pTarget, std::int32_t iExtra);
+    void RequestFleets(CAIPlan* pRequester, float fStrength, std::int32_t iTransports, CProvince* pTarget, std::int32_t iExtra);
+    // One more province wanted, near this one.
+    void RequestProvince(CAIPlan* pRequester, CProvince* pProvince);
+    void RequestSafeProvince(CAIPlan* pRequester, CProvince* pProvince);
+    // The plan is no holder any more and its requests are reset and detached; they go at
+    // their category's next serving.
+    void WithdrawRequests(CAIPlan* pPlan);
+    // Files the object as a holder of the category once, after the holders of a lower or
+    // equal priority; during a serving a removal only blanks its entry.
     void AddHolder(int iCategory, CAIObject* pObject);
+    void RemoveHolder(int iCategory, CAIObject* pObject);
     const CList<CAIObject*>& GetHolders(int iCategory) const;
+    const CList<CAIRequest*>& GetPendingRequests(int iCategory) const;
+    // Serves the category's requests in order, from the King's pool and then, for the pools
+    // and provinces, from holders ranking more than 0.1 below; done and detached requests go.
+    void ProcessRequests(int iCategory);
+    // A new request of the category's class with weight 0; null outside 0 to 8.
+    static CAIRequest* CreateRequest(CAIPlan* pOwner, int iCategory);
 
     // The null tag is ignored; a listed country only changes its score.
     void AddWarTarget(const CCountryTag& tag, float fScore);
@@ -128,6 +161,8 @@ public:
     void ExpectUnit(const CId& id) { _expectedUnits.AddTail(id); }
     const CList<CId>& GetExpectedUnits() const { return _expectedUnits; }
     const CList<CProvince*>& GetProvinces() const { return _provinces; }
+    // The standing army-building plan; null before the King spawns and once it detached.
+    CAIBuildArmyPlan* GetBuildArmyPlan() const { return _pBuildArmyPlan; }
 
 private:
     // Armies without an agent and navies of none or the King's are taken.
@@ -137,12 +172,21 @@ private:
     // The defence and the fronts are planned again; the plans that do it come with their rules.
     void ReplanDefence() {}
     void DeleteScheduled();
+    // Attached, a child, started: how the King starts each standing agent and plan.
+    void StartChild(CAIObject* pChild);
+    // The plan's request of the category, made and filed when it has none.
+    CAIRequest* FindOrFileRequest(CAIPlan* pRequester, int iCategory);
+    // The amount added to the plan's pool request of the category.
+    void AddToRequest(CAIPlan* pRequester, int iCategory, float fAmount);
+    void QueueRequest(CAIRequest* pRequest);
+    void DeleteRequests();
     static constexpr int KING_EVENTS[] = {_EVENT_JOINED_WAR_, _EVENT_LEFT_WAR_, _EVENT_PROVINCE_OWNER_CHANGED_, _EVENT_18_};
 
     std::vector<SWarTarget> _warTargets;
     std::vector<CCountryTag> _considered;       // rebuilt every think
     CList<CAIObject*> _toDelete;                // owned
-    std::array<CList<CAIObject*>, _REQUEST_CATEGORY_COUNT_> _holders;  // not owned
+    std::array<CList<CAIObject*>, _REQUEST_CATEGORY_COUNT_> _holders;  // not owned; by ascending priority
+    std::array<CList<CAIRequest*>, _REQUEST_CATEGORY_COUNT_> _pending;  // owned; by descending priority
     float _fMoney = 0.0f;
     float _fPool3 = 0.0f;
     float _fManpower = 0.0f;
@@ -153,4 +197,5 @@ private:
     CList<CProvince*> _provinces;               // not owned; each names the King as its holder
     CList<CAIObject*> _regionalPlans;           // owned; not children
     CList<CId> _expectedUnits;
+    CAIBuildArmyPlan* _pBuildArmyPlan = nullptr;    // a child
 };
