@@ -40,6 +40,8 @@ std::int32_t CEffect::FindNextValidTechnique(std::int32_t iAfter) const
     return -1;
 }
 
+bool CEffect::ValidateTechnique(std::int32_t iTechnique) const { return IsTechniqueValid(iTechnique); }
+
 bool CEffect::SetTechnique(std::int32_t iTechnique)
 {
     if (iTechnique < 0 || iTechnique >= GetTechniqueCount())

@@ -34,6 +34,8 @@ public:
     std::int32_t GetTechniqueByName(const CString& sName) const;
     // The first valid technique after the given one (-1: from the start); -1 when none.
     std::int32_t FindNextValidTechnique(std::int32_t iAfter) const;
+    // Whether the back end can run the technique.
+    bool ValidateTechnique(std::int32_t iTechnique) const;
     // False (and the current technique kept) for an index that names none.
     bool SetTechnique(std::int32_t iTechnique);
     std::int32_t GetTechnique() const;
