@@ -130,6 +130,14 @@ bool IsValidName(const std::string& sName)
 }
 }
 
+CString CEffectDescription::GetRenderStateName(ERenderState eState)
+{
+    for (const SNamedValue& state : RENDER_STATES)
+        if (state._iValue == eState)
+            return state._pName;
+    return CString();
+}
+
 bool CEffectDescription::FindRenderState(const CString& sName, ERenderState& eState)
 {
     for (const SNamedValue& state : RENDER_STATES)

@@ -64,6 +64,8 @@ public:
 
     // The render state of a name ("ZENABLE"), false for none.
     static bool FindRenderState(const CString& sName, ERenderState& eState);
+    // The name of a render state; empty for none.
+    static CString GetRenderStateName(ERenderState eState);
     // A state value as the file writes it.
     static bool ParseStateValue(ERenderState eState, const CString& sValue, std::uint32_t& iValue);
 

@@ -264,6 +264,15 @@ public:
     CDeviceTexture* GetShadowTexture() const;
     bool AreShadowsSupported() const;
 
+    // Diagnostics: the device's memory by kind in kilobytes (surfaces, volumes, textures,
+    // volume textures, cube textures, vertex and index buffers), their total, whether
+    // textures can be made in a format, and the device's states written by name to
+    // "d3d_states.txt" in the user folder (nothing written for false).
+    CString GetVideoMemoryReport() const;
+    std::int32_t GetVideoMemoryKB() const;
+    bool IsTextureFormatSupported(ETextureFormat eFormat) const;
+    void DumpRenderStates(bool bWriteFile) const;
+
     // The screen pass.
     CIntPair GetScreenSize() const;
     void SetScreenRenderStates();
