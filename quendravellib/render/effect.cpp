@@ -116,6 +116,8 @@ void CEffect::SetInt(const CString& sName, std::int32_t iValue) { _pParameters->
 void CEffect::SetBool(const CString& sName, bool bValue) { _pParameters->SetBool(sName, bValue); }
 void CEffect::SetTexture(const CString& sName, CDeviceTexture* pTexture) { _pParameters->SetTexture(sName, pTexture); }
 
+bool CEffect::HasParameter(const CString& sName) const { return _description.DeclaresUniform(sName); }
+
 void CEffect::OnLostDevice() {}
 
 void CEffect::OnResetDevice() {}

@@ -53,6 +53,8 @@ public:
     void SetInt(const CString& sName, std::int32_t iValue);
     void SetBool(const CString& sName, bool bValue);
     void SetTexture(const CString& sName, CDeviceTexture* pTexture);
+    // Whether the effect's programs read a parameter of that name.
+    bool HasParameter(const CString& sName) const;
     CEffectParameters& GetParameters();
     const CEffectDescription& GetDescription() const;
 

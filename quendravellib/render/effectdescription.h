@@ -61,6 +61,8 @@ public:
     bool Parse(const char* pText, std::size_t iSize, CString& sError);
 
     const std::vector<STechnique>& GetTechniques() const;
+    // Whether a program of some pass declares a uniform of that name.
+    bool DeclaresUniform(const CString& sName) const;
 
     // The render state of a name ("ZENABLE"), false for none.
     static bool FindRenderState(const CString& sName, ERenderState& eState);

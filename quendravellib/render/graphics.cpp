@@ -574,6 +574,17 @@ void CGraphics::RegisterObjectType(const CString& sName, CObjectType* pType)
     _ObjectTypes.emplace_back(sName, pType);
 }
 
+void CGraphics::ForgetTypeResources(const std::vector<CMeshPart*>& aParts)
+{
+    for (CMeshPart* pPart : aParts)
+    {
+        const std::int32_t iIndex = pPart->GetIndex();
+        if (iIndex >= 0 && static_cast<std::size_t>(iIndex) < _LoadedTypeResources.size()
+            && _LoadedTypeResources[static_cast<std::size_t>(iIndex)] == pPart)
+            _LoadedTypeResources[static_cast<std::size_t>(iIndex)] = nullptr;
+    }
+}
+
 std::vector<CString> CGraphics::GetObjectTypeNames() const
 {
     std::vector<CString> asNames;

@@ -151,6 +151,9 @@ public:
     void RegisterObjectType(const CString& sName, CObjectType* pType);
     std::vector<CString> GetObjectTypeNames() const;
     const std::vector<CMeshPart*>& GetLoadedTypeResources() const;
+    // The parts leave the list of loaded parts (their places stay, empty) before their type
+    // deletes them.
+    void ForgetTypeResources(const std::vector<CMeshPart*>& aParts);
 
     // Objects made and released through the graphics object.
     CGraphicsObject* CreateObject(const CString& sTypeName, CScene* pScene);
