@@ -14,6 +14,6 @@ struct CMeshRenderParams
     float lightDiffuse[3] = {};      // r, g, b
     float lightAmbient[3] = {};      // r, g, b
     float lightFactors[2] = {};      // of the shadow-casting light
-    float fogStart = 0.0f;           // the device's linear fog, as SetFog left it
+    float fogStart = 0.0f;           // the device's linear fog, as SetFog left it; 0 and 0 without
     float fogEnd = 0.0f;
 };
