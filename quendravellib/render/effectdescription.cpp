@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,51 +136,42 @@ bool IsValidName(const std::string& sName)
 
 namespace
 {
-bool SourceDeclares(const std::string& sSource, const std::string& sName)
+// "uniform <type> a, b[4];" declares a and b.
+void CollectUniforms(const std::string& sSource, std::set<CString>& asNames)
 {
-    // "uniform <type> a, b[4];" declares a and b.
     static const std::string s_sUniform = "uniform";
+    const auto isNamePart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     for (std::size_t iAt = sSource.find(s_sUniform); iAt != std::string::npos; iAt = sSource.find(s_sUniform, iAt + 1))
     {
-        const bool bWordStart = iAt == 0 || !(std::isalnum(static_cast<unsigned char>(sSource[iAt - 1])) || sSource[iAt - 1] == '_');
         const std::size_t iEnd = sSource.find(';', iAt);
-        if (!bWordStart || iEnd == std::string::npos)
+        if ((iAt > 0 && isNamePart(sSource[iAt - 1])) || iEnd == std::string::npos)
             continue;
         std::vector<std::string> asWords;
         std::string sWord;
         for (std::size_t i = iAt + s_sUniform.size(); i <= iEnd; ++i)
         {
             const char c = sSource[i];
-            if (std::isalnum(static_cast<unsigned char>(c)) || c == '_')
-                sWord += c;
-            else
+            if (isNamePart(c))
             {
-                if (!sWord.empty())
-                    asWords.push_back(sWord);
-                sWord.clear();
-                // An array's size is not a name.
-                if (c == '[')
-                    while (i < iEnd && sSource[i] != ']')
-                        ++i;
+                sWord += c;
+                continue;
             }
+            if (!sWord.empty())
+                asWords.push_back(sWord);
+            sWord.clear();
+            // An array's size is not a name.
+            if (c == '[')
+                while (i < iEnd && sSource[i] != ']')
+                    ++i;
         }
+        // The first word is the type.
         for (std::size_t i = 1; i < asWords.size(); ++i)
-            if (asWords[i] == sName)
-                return true;
+            asNames.insert(CString(asWords[i]));
     }
-    return false;
 }
 }
 
-bool CEffectDescription::DeclaresUniform(const CString& sName) const
-{
-    for (const STechnique& technique : _aTechniques)
-        for (const SPass& pass : technique._aPasses)
-            if (SourceDeclares(pass._sVertexSource.ToStdString(), sName.ToStdString())
-                || SourceDeclares(pass._sFragmentSource.ToStdString(), sName.ToStdString()))
-                return true;
-    return false;
-}
+bool CEffectDescription::DeclaresUniform(const CString& sName) const { return _asUniforms.count(sName) != 0; }
 
 CString CEffectDescription::GetRenderStateName(ERenderState eState)
 {
@@ -235,6 +227,7 @@ bool CEffectDescription::ParseStateValue(ERenderState eState, const CString& sVa
 bool CEffectDescription::Parse(const char* pText, std::size_t iSize, CString& sError)
 {
     _aTechniques.clear();
+    _asUniforms.clear();
     enum EPlace
     {
         _TOP_,            // between techniques
@@ -352,6 +345,12 @@ bool CEffectDescription::Parse(const char* pText, std::size_t iSize, CString& sE
         return fail(lines.GetLine(), "the file ends inside a block");
     if (_aTechniques.empty())
         return fail(lines.GetLine(), "no technique");
+    for (const STechnique& technique : _aTechniques)
+        for (const SPass& pass : technique._aPasses)
+        {
+            CollectUniforms(pass._sVertexSource.ToStdString(), _asUniforms);
+            CollectUniforms(pass._sFragmentSource.ToStdString(), _asUniforms);
+        }
     sError = CString();
     return true;
 }

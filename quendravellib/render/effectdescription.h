@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,7 @@ public:
 
 private:
     std::vector<STechnique> _aTechniques;
+    std::set<CString> _asUniforms;   // declared by some pass's program
 };
 
 inline const std::vector<CEffectDescription::STechnique>& CEffectDescription::GetTechniques() const
