@@ -16,8 +16,6 @@ namespace
 {
 constexpr double _PI_ = 3.14159265358979323846;
 
-bool IsPowerOfTwo(uint32_t n) { return n != 0 && (n & (n - 1)) == 0; }
-
 // A number as the model files write it: up to six decimals, no trailing zeros.
 std::string Num(double f)
 {
@@ -105,10 +103,7 @@ void CModelBuilder::Read(const fs::path& source)
         if (asLines[iLine].empty())
             continue;
         const std::string sWhere = source.filename().string() + ":" + std::to_string(iLine + 1);
-        std::vector<std::string> asWords;
-        for (const std::string& sWord : Split(asLines[iLine], ' '))
-            if (!sWord.empty())
-                asWords.push_back(sWord);
+        const std::vector<std::string> asWords = Words(asLines[iLine]);
         const std::string& sVerb = asWords[0];
         const auto need = [&](size_t iCount, bool bInModel) {
             if (asWords.size() != iCount)
