@@ -10,8 +10,6 @@ using namespace WorldFiles;
 
 namespace
 {
-bool IsPowerOfTwo(uint32_t n) { return n != 0 && (n & (n - 1)) == 0; }
-
 uint32_t Colour(const std::vector<std::string>& asWords, size_t iFirst, const std::string& sWhere)
 {
     uint32_t iColour = 0;
@@ -38,10 +36,7 @@ void CInterfaceArtBuilder::Read(const fs::path& source)
         if (asLines[iLine].empty())
             continue;
         const std::string sWhere = source.filename().string() + ":" + std::to_string(iLine + 1);
-        std::vector<std::string> asWords;
-        for (const std::string& sWord : Split(asLines[iLine], ' '))
-            if (!sWord.empty())
-                asWords.push_back(sWord);
+        const std::vector<std::string> asWords = Words(asLines[iLine]);
         const std::string& sVerb = asWords[0];
         const auto number = [&](size_t i) {
             const double fValue = ToDouble(asWords[i], sWhere);

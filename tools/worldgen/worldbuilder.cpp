@@ -8,7 +8,8 @@
 // climate.txt). From data/source/sound/effects.txt it writes short synthesised WAV files, and
 // from data/source/gfx/cursors.txt the mouse cursors of gfx/cursors/ (cursorbuilder.h), and
 // from data/source/gfx/interface.txt the interface textures of gfx/interface/ and from
-// data/source/gfx/textures.txt the scene textures of gfx/ (interfaceartbuilder.h).
+// data/source/gfx/textures.txt the scene textures of gfx/ (interfaceartbuilder.h), and from
+// data/source/gfx/models.txt the models of gfx/models/ with their textures (modelbuilder.h).
 //
 // Deterministic: the same sources give the same bytes. No clock, no hashed containers,
 // one random sequence of its own seeded from map.txt; all float work is plain IEEE
@@ -30,6 +31,7 @@
 
 #include "cursorbuilder.h"
 #include "interfaceartbuilder.h"
+#include "modelbuilder.h"
 #include "randomsequence.h"
 #include "worldbuilder.h"
 #include "worldfiles.h"
@@ -154,6 +156,7 @@ namespace
             _Cursors.Write(_GameDir);
             _InterfaceArt.Write(_GameDir);
             _SceneArt.Write(_GameDir);
+            _Models.Write(_GameDir);
         }
 
     private:
@@ -204,6 +207,7 @@ namespace
             _Cursors.Read(_DataDir / "source" / "gfx" / "cursors.txt");
             _InterfaceArt.Read(_DataDir / "source" / "gfx" / "interface.txt");
             _SceneArt.Read(_DataDir / "source" / "gfx" / "textures.txt");
+            _Models.Read(_DataDir / "source" / "gfx" / "models.txt");
         }
 
         void ReadRings(const fs::path& path)
@@ -1312,6 +1316,7 @@ namespace
         CCursorBuilder _Cursors;                                     // the mouse cursors of gfx/cursors/
         CInterfaceArtBuilder _InterfaceArt;                          // the interface textures of gfx/interface/
         CInterfaceArtBuilder _SceneArt{"gfx"};                       // the scene textures of gfx/
+        CModelBuilder _Models;                                       // the models of gfx/models/
     };
 
 } // namespace

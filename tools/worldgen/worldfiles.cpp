@@ -57,6 +57,17 @@ std::vector<std::string> Split(const std::string& s, char c)
     return out;
 }
 
+std::vector<std::string> Words(const std::string& s)
+{
+    std::vector<std::string> out;
+    for (const std::string& sWord : Split(s, ' '))
+        if (!sWord.empty())
+            out.push_back(sWord);
+    return out;
+}
+
+bool IsPowerOfTwo(uint32_t n) { return n != 0 && (n & (n - 1)) == 0; }
+
 std::vector<std::string> ReadLines(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);

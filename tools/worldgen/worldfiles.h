@@ -22,6 +22,9 @@ void Warn(const std::string& sText);
 std::string Trim(const std::string& s);
 // The trimmed pieces between the separators.
 std::vector<std::string> Split(const std::string& s, char c);
+// The words between blanks, none empty.
+std::vector<std::string> Words(const std::string& s);
+bool IsPowerOfTwo(uint32_t n);
 // The trimmed lines of the file, a comment ('#' first) or blank line as an empty one, so that
 // index + 1 stays the line number. Fails when the file cannot be read.
 std::vector<std::string> ReadLines(const std::filesystem::path& path);

@@ -42,6 +42,10 @@ public:
         std::ifstream stream(CHostPath::ForReading(sPath).CStr(), std::ios::binary);
         return static_cast<bool>(stream);
     }
+    std::vector<CString> GetFiles(const CString& sFolder, CString sSuffix) override
+    {
+        return CSystemFactory::ListFiles(sFolder, sSuffix);
+    }
 };
 
 // Opens a hidden GL window; null (with SDL's reason in the test's failure) when it cannot.
