@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "animationbuilder.h"
 #include "cursorbuilder.h"
 #include "interfaceartbuilder.h"
 #include "randomsequence.h"
@@ -154,6 +155,8 @@ namespace
             _Cursors.Write(_GameDir);
             _InterfaceArt.Write(_GameDir);
             _SceneArt.Write(_GameDir);
+            _MapObjects.Write(_GameDir);
+            _Animations.Write(_GameDir);
         }
 
     private:
@@ -204,6 +207,8 @@ namespace
             _Cursors.Read(_DataDir / "source" / "gfx" / "cursors.txt");
             _InterfaceArt.Read(_DataDir / "source" / "gfx" / "interface.txt");
             _SceneArt.Read(_DataDir / "source" / "gfx" / "textures.txt");
+            _MapObjects.Read(_DataDir / "source" / "gfx" / "models.txt");
+            _Animations.Read(_DataDir / "source" / "gfx" / "anims.txt");
         }
 
         void ReadRings(const fs::path& path)
@@ -1312,6 +1317,8 @@ namespace
         CCursorBuilder _Cursors;                                     // the mouse cursors of gfx/cursors/
         CInterfaceArtBuilder _InterfaceArt;                          // the interface textures of gfx/interface/
         CInterfaceArtBuilder _SceneArt{"gfx"};                       // the scene textures of gfx/
+        CAnimationBuilder _MapObjects{fs::path("map") / "terrain" / "mapobjects"};   // the terrain's models
+        CAnimationBuilder _Animations{fs::path("gfx") / "anims"};    // the animated map sprites and skins
     };
 
 } // namespace
