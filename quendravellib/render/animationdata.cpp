@@ -342,8 +342,12 @@ bool CAnimationData::ReadZyvabFile(const CString& sFile)
         LogRefusal(sFile, exception.GetText());
         return false;
     }
+    return ReadZyvabBytes(aBytes.data(), aBytes.size(), sFile);
+}
 
-    CLittleEndianReader reader(aBytes.data(), aBytes.size());
+bool CAnimationData::ReadZyvabBytes(const std::uint8_t* pData, std::size_t iSize, const CString& sFile)
+{
+    CLittleEndianReader reader(pData, iSize);
     const std::uint8_t* pMagic = reader.Take(sizeof(_MAGIC_));
     const std::uint16_t iFormatA = reader.U16();
     const std::uint16_t iFormatB = reader.U16();

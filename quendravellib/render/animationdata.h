@@ -53,6 +53,8 @@ public:
     // false (logged unless the header is another format's) when it is refused, and then
     // nothing is changed.
     bool ReadZyvabFile(const CString& sFile);
+    // The same from the bytes of a cache; the name is the one the log gives.
+    bool ReadZyvabBytes(const std::uint8_t* pData, std::size_t iSize, const CString& sName);
     // The cache of this animation under the name; false (logged) when it cannot be cached or
     // written. A read-only file of that name is made writable first.
     bool WriteZyvabFile(const CString& sFile) const;
