@@ -196,6 +196,10 @@ void CAnimatedObject::AttachAtLocator(const CString& sName, CGraphicsObject* pOb
             break;
         }
     }
+    // Attached twice, it would be destroyed twice.
+    for (const auto& attachment : _aAttachments)
+        if (attachment.second == pObject)
+            return;
     _aAttachments.emplace_back(sName, pObject);
 }
 

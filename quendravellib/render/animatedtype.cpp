@@ -352,19 +352,24 @@ void CAnimatedType::RenderInstance(CRenderDevice* pDevice, CDeviceTexture* pText
         pDevice->SetTextureStageState(1, _TSS_ALPHAOP_, _TOP_DISABLE_);
         return;
     }
-    pDevice->SetRenderState(_RS_ALPHABLENDENABLE_, 0);
-    _pEffect->SetTechnique(_pEffect->GetTechniqueByName("spec"));
-    SetEffectParameters(*pDevice);
     _pEffect->SetTexture("tex0", pTexture);
+    DrawWithEffect(*pDevice, "spec");
+}
+
+void CAnimatedType::DrawWithEffect(CRenderDevice& device, const char* pTechnique)
+{
+    device.SetRenderState(_RS_ALPHABLENDENABLE_, 0);
+    _pEffect->SetTechnique(_pEffect->GetTechniqueByName(pTechnique));
+    SetEffectParameters(device);
     std::uint32_t iPasses = 0;
     if (_pEffect->Begin(&iPasses, 0) == _DEVICE_OK_)
     {
         for (std::uint32_t i = 0; i < iPasses; ++i)
             if (_pEffect->Pass(i) == _DEVICE_OK_)
-                DrawTriangles(*pDevice);
+                DrawTriangles(device);
         _pEffect->End();
     }
-    pDevice->SetRenderState(_RS_ALPHABLENDENABLE_, 1);
+    device.SetRenderState(_RS_ALPHABLENDENABLE_, 1);
 }
 
 void CAnimatedType::RenderInstanceColored(const CVector4& color1, const CVector4& color2, const CVector4& color3,
@@ -373,23 +378,12 @@ void CAnimatedType::RenderInstanceColored(const CVector4& color1, const CVector4
     CRenderDevice* pDevice = _pGraphics != nullptr ? _pGraphics->GetDevice() : nullptr;
     if (pDevice == nullptr || !BindCurrentFrame(*pDevice) || _pEffect == nullptr)
         return;
-    pDevice->SetRenderState(_RS_ALPHABLENDENABLE_, 0);
-    _pEffect->SetTechnique(_pEffect->GetTechniqueByName("spec_color"));
-    SetEffectParameters(*pDevice);
     _pEffect->SetTexture("tex0", pTexture0);
     _pEffect->SetTexture("tex1", pTexture1);
     _pEffect->SetVector("Color1", color1);
     _pEffect->SetVector("Color2", color2);
     _pEffect->SetVector("Color3", color3);
-    std::uint32_t iPasses = 0;
-    if (_pEffect->Begin(&iPasses, 0) == _DEVICE_OK_)
-    {
-        for (std::uint32_t i = 0; i < iPasses; ++i)
-            if (_pEffect->Pass(i) == _DEVICE_OK_)
-                DrawTriangles(*pDevice);
-        _pEffect->End();
-    }
-    pDevice->SetRenderState(_RS_ALPHABLENDENABLE_, 1);
+    DrawWithEffect(*pDevice, "spec_color");
 }
 
 CGraphicsObject* CAnimatedType::CreateInstance() { return new CAnimatedObject(_pGraphics, this, _pTextureHandler); }

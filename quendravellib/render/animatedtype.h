@@ -105,6 +105,8 @@ private:
     void DrawTriangles(CRenderDevice& device);
     // Everything both effect techniques set; the camera's matrices from the current view.
     void SetEffectParameters(CRenderDevice& device);
+    // Every pass of the technique, alpha blending off while they draw.
+    void DrawWithEffect(CRenderDevice& device, const char* pTechnique);
 
     CMatrix4 _defaultLocator;
     CGraphics* _pGraphics;          // not owned

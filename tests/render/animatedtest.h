@@ -1,13 +1,21 @@
-// What the tests of the animated types and their objects share: a graphics object over the
-// null device whose game folder and user folder are scratch folders of the test, the map's
-// light type, and text animations made to measure.
+// What the tests of the animations, the animated types and their objects share: a graphics
+// object over the null device whose game folder and user folder are scratch folders of the
+// test, the map's light type, text animations made to measure and read from text.
 #pragma once
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+
+#include "foundation/bytebuffer.h"
+#include "foundation/memoryfile.h"
+#include "foundation/persistentreader.h"
+#include "foundation/textlexer.h"
+#include "render/animationdata.h"
 
 #include "render/animatedtype.h"
 #include "render/devicebuffer.h"
@@ -15,6 +23,25 @@
 
 namespace animatedtest
 {
+// A seed of the animation fuzz target, read from the tests' folder.
+inline std::string ReadSeed(const char* pName)
+{
+    std::ifstream stream(std::string("../fuzz/corpus/zyva/") + pName, std::ios::binary);
+    std::stringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+// The text's first statement read into the animation, as from a file "unit.zyva".
+inline void ReadAnimation(CAnimationData& data, const std::string& sText)
+{
+    CByteBuffer buffer;
+    buffer.Append(sText.data(), static_cast<std::uint32_t>(sText.size()));
+    CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, 0)), "unit.zyva");
+    ASSERT_TRUE(reader.ReadStatement());
+    reader.ReadObject(data);
+}
+
 // Frames of a triangle list over the vertices (three a triangle); vertex i of frame f lies
 // at (i + f, 2i, 0), normal (0, 0, -1), texture coordinates (i / n, 0.5). The locator text
 // stands in every frame.

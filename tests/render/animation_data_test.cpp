@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "animatedtest.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/keywords.h"
 #include "foundation/memoryfile.h"
@@ -16,29 +17,12 @@
 #include "foundation/textlexer.h"
 #include "render/animationdata.h"
 #include "render/animationframe.h"
-#include "rendertest.h"
 
+using namespace animatedtest;
 using namespace rendertest;
 
 namespace
 {
-std::string ReadSeed(const char* pName)
-{
-    std::ifstream stream(std::string("../fuzz/corpus/zyva/") + pName, std::ios::binary);
-    std::stringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-void ReadAnimation(CAnimationData& data, const std::string& sText)
-{
-    CByteBuffer buffer;
-    buffer.Append(sText.data(), static_cast<std::uint32_t>(sText.size()));
-    CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, 0)), "unit.zyva");
-    ASSERT_TRUE(reader.ReadStatement());
-    reader.ReadObject(data);
-}
-
 // A frame of three vertices (a triangle), its x moved by the offset.
 std::string Triangle(float fOffset, const std::string& sExtra = "")
 {
