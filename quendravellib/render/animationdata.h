@@ -50,8 +50,7 @@ public:
     // is missing, too large or cannot be read, and the frames stay as they were.
     bool ReadTextFile(const CString& sFile);
     // The cache appended to the frames, with the speed, EffectStartFrame and textureFile;
-    // false (logged unless the header is another format's) when it is refused, and then
-    // nothing is changed.
+    // false (logged) when it is refused, and then nothing is changed.
     bool ReadZyvabFile(const CString& sFile);
     // The same from the bytes of a cache; the name is the one the log gives.
     bool ReadZyvabBytes(const std::uint8_t* pData, std::size_t iSize, const CString& sName);
