@@ -36,6 +36,7 @@
 #include "history/historydatabase.h"
 #include "map/map.h"
 #include "province/province.h"
+#include "render/foldertypebuilder.h"
 #include "render/graphics.h"
 
 #include <memory>
@@ -234,4 +235,16 @@ void CQevGameSubsystems::ReadGfxFile(CPersistentReader& reader)
 {
     if (g_pGraphics != nullptr)
         reader.ReadObject(*g_pGraphics);
+}
+
+void CQevGameSubsystems::GenerateAnimationTypes(const CString& sFolder)
+{
+    if (g_pGraphics != nullptr)
+        CFolderTypeBuilder::GetInstance()->BuildAnimationTypes(sFolder, g_pGraphics);
+}
+
+void CQevGameSubsystems::GenerateTextureTypes(const CString& sFolder)
+{
+    if (g_pGraphics != nullptr)
+        CFolderTypeBuilder::GetInstance()->BuildTextureTypes(sFolder, g_pGraphics);
 }

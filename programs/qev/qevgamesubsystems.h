@@ -31,6 +31,9 @@ public:
     void LoadGraphicalCultureTypes(CPersistentReader* pReader) override;
     // One *.gfx file into the graphics object's registries (nothing without one).
     void ReadGfxFile(CPersistentReader& reader) override;
+    // Through the installed folder type builder (nothing without a graphics object).
+    void GenerateAnimationTypes(const CString& sFolder) override;
+    void GenerateTextureTypes(const CString& sFolder) override;
     void InitModifierKinds() override;
     void LoadDatabase(EDatabase eDatabase, CPersistentReader& reader) override;
     void LoadTechnologyLevels() override;

@@ -51,6 +51,9 @@ uniform bool u_FogEnable;
 uniform int u_FogMode;
 uniform bool u_RangeFog;
 uniform vec3 u_FogParameters;         // start, end, density
+uniform bool u_PointScaleEnable;
+uniform vec2 u_PointSize;             // size, minimum
+uniform vec3 u_PointScale;            // A, B, C
 
 out vec4 v_Diffuse;
 out vec4 v_Specular;
@@ -73,6 +76,7 @@ void main()
     vec4 diffuse = u_HasDiffuse ? a_Color : vec4(1.0);
     vec4 specular = u_HasSpecular ? a_Specular : vec4(0.0);
     v_CameraPosition = vec4(0.0, 0.0, 0.0, 1.0);
+    gl_PointSize = max(u_PointSize.x, u_PointSize.y);
     if (u_Pretransformed)
     {
         float w = a_Position.w > 0.0 ? 1.0 / a_Position.w : 1.0;
@@ -88,6 +92,14 @@ void main()
     vec4 view = u_View * world;
     gl_Position = ToDeviceClip(u_Projection * view);
     v_CameraPosition = vec4(view.xyz, 1.0);
+    if (u_PointScaleEnable)
+    {
+        // The size in pixels of the viewport's height, falling off with the eye distance.
+        float distance = length(view.xyz);
+        float divisor = u_PointScale.x + u_PointScale.y * distance + u_PointScale.z * distance * distance;
+        float size = divisor > 0.0 ? u_PointSize.x * u_Viewport.w * sqrt(1.0 / divisor) : u_PointSize.x;
+        gl_PointSize = max(size, u_PointSize.y);
+    }
     if (u_Lighting)
     {
         vec3 normal = u_HasNormal ? normalize(mat3(u_View) * mat3(u_World) * a_Normal) : vec3(0.0);
@@ -181,6 +193,7 @@ uniform int u_AlphaFunc;
 uniform float u_AlphaRef;
 uniform bool u_FogEnable;
 uniform vec4 u_FogColor;
+uniform bool u_PointSprite;
 
 vec4 Coordinates(int stage)
 {
@@ -213,7 +226,8 @@ vec4 Coordinates(int stage)
 
 vec4 Sample(int stage)
 {
-    vec4 coordinates = Coordinates(stage);
+    // A point sprite spreads the whole texture over its square, top left first.
+    vec4 coordinates = u_PointSprite ? vec4(gl_PointCoord, 0.0, 1.0) : Coordinates(stage);
     // Without a texture the stage reads opaque white.
     if (u_TextureKind[stage] == 1)
     {
@@ -324,7 +338,7 @@ const char* const UNIFORMS[] = {
     "u_FogEnable", "u_FogMode", "u_RangeFog", "u_FogParameters", "u_Texture2D", "u_Texture3D", "u_TextureKind",
     "u_ColorOp", "u_ColorArg1", "u_ColorArg2", "u_AlphaOp", "u_AlphaArg1", "u_AlphaArg2", "u_TexCoordIndex",
     "u_TextureFactor", "u_AlphaTest", "u_AlphaFunc", "u_AlphaRef", "u_FogColor", "u_TexCoordSize", "u_TextureMatrix",
-    "u_TextureTransform"};
+    "u_TextureTransform", "u_PointScaleEnable", "u_PointSize", "u_PointScale", "u_PointSprite"};
 
 enum
 {
@@ -335,7 +349,7 @@ enum
     U_FOG_MODE, U_RANGE_FOG, U_FOG_PARAMETERS, U_TEXTURE_2D, U_TEXTURE_3D, U_TEXTURE_KIND, U_COLOR_OP,
     U_COLOR_ARG1, U_COLOR_ARG2, U_ALPHA_OP, U_ALPHA_ARG1, U_ALPHA_ARG2, U_TEXCOORD_INDEX, U_TEXTURE_FACTOR,
     U_ALPHA_TEST, U_ALPHA_FUNC, U_ALPHA_REF, U_FOG_COLOR, U_TEXCOORD_SIZE, U_TEXTURE_MATRIX, U_TEXTURE_TRANSFORM,
-    U_COUNT
+    U_POINT_SCALE_ENABLE, U_POINT_SIZE, U_POINT_SCALE, U_POINT_SPRITE, U_COUNT
 };
 
 void ColorFromArgb(std::uint32_t iColor, float* pOut)
@@ -433,7 +447,7 @@ bool CGlFixedFunction::Create(const char*& pLog)
 
 void CGlFixedFunction::Use() const { glUseProgram(_iProgram); }
 
-void CGlFixedFunction::Upload(const CRenderDevice& device, std::uint32_t iFormat, std::uint32_t)
+void CGlFixedFunction::Upload(const CRenderDevice& device, std::uint32_t iFormat, std::uint32_t, bool bPoints)
 {
     const int* L = _aiLocations;
     glUniformMatrix4fv(L[U_WORLD], 1, GL_FALSE, &device.GetTransform(_TS_WORLD_).m[0][0]);
@@ -560,4 +574,11 @@ void CGlFixedFunction::Upload(const CRenderDevice& device, std::uint32_t iFormat
     glUniform1i(L[U_ALPHA_TEST], device.GetRenderState(_RS_ALPHATESTENABLE_) != 0 ? 1 : 0);
     glUniform1i(L[U_ALPHA_FUNC], static_cast<GLint>(device.GetRenderState(_RS_ALPHAFUNC_)));
     glUniform1f(L[U_ALPHA_REF], static_cast<float>(device.GetRenderState(_RS_ALPHAREF_) & 0xFF));
+    glUniform1i(L[U_POINT_SCALE_ENABLE], device.GetRenderState(_RS_POINTSCALEENABLE_) != 0 ? 1 : 0);
+    glUniform2f(L[U_POINT_SIZE], StateBitsToFloat(device.GetRenderState(_RS_POINTSIZE_)),
+                StateBitsToFloat(device.GetRenderState(_RS_POINTSIZE_MIN_)));
+    glUniform3f(L[U_POINT_SCALE], StateBitsToFloat(device.GetRenderState(_RS_POINTSCALE_A_)),
+                StateBitsToFloat(device.GetRenderState(_RS_POINTSCALE_B_)),
+                StateBitsToFloat(device.GetRenderState(_RS_POINTSCALE_C_)));
+    glUniform1i(L[U_POINT_SPRITE], bPoints && device.GetRenderState(_RS_POINTSPRITEENABLE_) != 0 ? 1 : 0);
 }

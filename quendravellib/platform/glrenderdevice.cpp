@@ -225,6 +225,8 @@ bool CGlRenderDevice::Initialise(SPresentParameters& parameters, CString& sError
     }
     glGenVertexArrays(1, &_iVertexArray);
     glBindVertexArray(_iVertexArray);
+    // Point sizes come from the programs (the device's point size and scale states).
+    glEnable(GL_PROGRAM_POINT_SIZE);
     glGenBuffers(1, &_iStreamBuffer);
     glGenBuffers(1, &_iStreamIndices);
     glGenFramebuffers(1, &_iComposedFramebuffer);
@@ -573,7 +575,7 @@ void CGlRenderDevice::UploadEffectParameters()
     }
 }
 
-void CGlRenderDevice::ApplyStates(std::uint32_t iFormat)
+void CGlRenderDevice::ApplyStates(std::uint32_t iFormat, EPrimitive ePrimitive)
 {
     ApplyTargetRectangles();
     if (GetRenderState(_RS_ZENABLE_) != 0)
@@ -640,7 +642,7 @@ void CGlRenderDevice::ApplyStates(std::uint32_t iFormat)
         return;
     }
     _pFixed->Use();
-    _pFixed->Upload(*this, iFormat, GetTargetHeight());
+    _pFixed->Upload(*this, iFormat, GetTargetHeight(), ePrimitive == _PT_POINTLIST_);
 }
 
 void CGlRenderDevice::SetAttributes(std::uint32_t iFormat, std::uint32_t iStride, std::uintptr_t iOffset)
@@ -718,7 +720,7 @@ EDeviceResult CGlRenderDevice::DrawPrimitive(EPrimitive ePrimitive, std::uint32_
                              + GetVertexSize(iFormat);
     if (iEnd > pBuffer->GetSize() || !MakeCurrent())
         return _DEVICE_INVALID_CALL_;
-    ApplyStates(iFormat);
+    ApplyStates(iFormat, ePrimitive);
     glBindVertexArray(_iVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, pBuffer->GetName());
     SetAttributes(iFormat, iStride, GetStreamOffset());
@@ -758,7 +760,7 @@ EDeviceResult CGlRenderDevice::DrawIndexedPrimitive(EPrimitive ePrimitive, std::
     }
     if (!MakeCurrent())
         return _DEVICE_FAILED_;
-    ApplyStates(iFormat);
+    ApplyStates(iFormat, ePrimitive);
     glBindVertexArray(_iVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, pBuffer->GetName());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, pIndices->GetName());
@@ -779,7 +781,7 @@ EDeviceResult CGlRenderDevice::DrawPrimitiveUP(EPrimitive ePrimitive, std::uint3
         return _DEVICE_OK_;
     if (pVertices == nullptr || GetVertexSize(iFormat) == 0 || iStride < GetVertexSize(iFormat) || !MakeCurrent())
         return _DEVICE_INVALID_CALL_;
-    ApplyStates(iFormat);
+    ApplyStates(iFormat, ePrimitive);
     glBindVertexArray(_iVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _iStreamBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(static_cast<std::uint64_t>(iVertices) * iStride), pVertices,
@@ -812,7 +814,7 @@ EDeviceResult CGlRenderDevice::DrawIndexedPrimitiveUP(EPrimitive ePrimitive, std
     }
     if (!MakeCurrent())
         return _DEVICE_FAILED_;
-    ApplyStates(iFormat);
+    ApplyStates(iFormat, ePrimitive);
     glBindVertexArray(_iVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _iStreamBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(static_cast<std::uint64_t>(iVertexCount) * iStride), pVertices,

@@ -95,7 +95,7 @@ private:
     // multisampled.
     unsigned int ResolveBackBuffer();
     // The GL states that follow the device's states, before a draw.
-    void ApplyStates(std::uint32_t iFormat);
+    void ApplyStates(std::uint32_t iFormat, EPrimitive ePrimitive);
     // The attribute arrays of the vertex format, from the bound array buffer at the offset.
     void SetAttributes(std::uint32_t iFormat, std::uint32_t iStride, std::uintptr_t iOffset);
     void ApplyTargetRectangles();

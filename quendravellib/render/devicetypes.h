@@ -48,6 +48,14 @@ enum ERenderState : std::uint32_t
     _RS_SCISSORTESTENABLE_,
     _RS_NORMALIZENORMALS_,
     _RS_COLORWRITEENABLE_,
+    // Points drawn as textured squares of a size scaled by their distance from the eye.
+    _RS_POINTSPRITEENABLE_,
+    _RS_POINTSCALEENABLE_,
+    _RS_POINTSIZE_,      // float bits
+    _RS_POINTSIZE_MIN_,  // float bits
+    _RS_POINTSCALE_A_,   // float bits
+    _RS_POINTSCALE_B_,   // float bits
+    _RS_POINTSCALE_C_,   // float bits
     _RS_COUNT_
 };
 
@@ -274,6 +282,7 @@ enum EBufferUsage : std::uint32_t
 {
     _USAGE_STATIC_ = 0,
     _USAGE_WRITEONLY_ = 8,
+    _USAGE_POINTS_ = 0x40,
     _USAGE_DYNAMIC_ = 0x200
 };
 

@@ -12,6 +12,7 @@
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/textlexer.h"
+#include "render/animatedunitmodelbase.h"
 #include "render/bitmapfonttype.h"
 #include "render/devicebuffer.h"
 #include "render/deviceresource.h"
@@ -601,6 +602,11 @@ CGraphicsObject* CGraphics::CreateObject(const CString& sTypeName, CScene* pScen
 {
     CObjectType* pType = FindObjectTypeOrLog(sTypeName);
     return pType != nullptr ? AddToScene(pType->CreateInstance(), pScene) : nullptr;
+}
+
+CAnimatedUnitModelBase* CGraphics::CreateUnitModel(const CString& sModelName, CScene* pScene, std::uint32_t iOwnerValue)
+{
+    return new CAnimatedUnitModelBase(sModelName, this, pScene, iOwnerValue);
 }
 
 void CGraphics::DestroyObject(CGraphicsObject* pObject, CScene* pScene)

@@ -43,6 +43,7 @@
 #include "render/rect16.h"
 #include "render/texturehandler.h"
 
+class CAnimatedUnitModelBase;
 class CCamera;
 class CClock;
 class CColor;
@@ -168,6 +169,8 @@ public:
                                          CString sTextureName, std::int16_t iWidth, std::int16_t iHeight,
                                          std::int32_t iFirst, std::int32_t iSecond, CGraphicsObject* pParent,
                                          std::int32_t iAlignment, bool bFlag);
+    // A unit model of the three state types of the name; the caller owns it.
+    CAnimatedUnitModelBase* CreateUnitModel(const CString& sModelName, CScene* pScene, std::uint32_t iOwnerValue);
     CGraphicsObject* CreatePieChart(CGraphicsObject* pParent);
     CGraphicsObject* CreateLineObject(CGraphicsObject* pParent);
     CRenderView* CreateRenderView(CRect16 viewport, const CVector3& eye, const CVector3& lookAt, const CVector3& up,

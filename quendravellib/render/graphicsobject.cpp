@@ -23,3 +23,11 @@ void CGraphicsObject::SetAlwaysHit(bool) {}
 bool CGraphicsObject::IsAlwaysHit() { return false; }
 
 const CString& CGraphicsObject::GetTextureFile() { return CString::GetDefaultStaticObject(); }
+
+void CGraphicsObject::RespawnDead() {}
+
+void CGraphicsObject::AttachToBone(const CString&, CGraphicsObject*, bool) {}
+
+bool CGraphicsObject::HasBone(const CString&) { return false; }
+
+CGraphicsObject* CGraphicsObject::GetAttachedObject(const CString&) { return nullptr; }

@@ -12,14 +12,17 @@
 #include "foundation/token.h"
 #include "foundation/tokenhandler.h"
 #include "render/animatedmeshtype.h"
+#include "render/animatedtype.h"
 #include "render/arrowtype.h"
 #include "render/bitmapfonttype.h"
 #include "render/corneredtilespritetype.h"
+#include "render/flaretype.h"
 #include "render/lighttype.h"
 #include "render/materialinfo.h"
 #include "render/meshtype.h"
 #include "render/objecttype.h"
 #include "render/paneltype.h"
+#include "render/particletype.h"
 #include "render/primitivetype.h"
 #include "render/progressbar3dtype.h"
 #include "render/progressbartype.h"
@@ -61,6 +64,9 @@ CPersistent* NewProgressBarType(CGraphics& graphics) { return new CProgressBarTy
 CPersistent* NewProgressBar3dType(CGraphics& graphics) { return new CProgressBar3dType(&graphics); }
 CPersistent* NewAnimatedMeshType(CGraphics&) { return new CAnimatedMeshType(); }
 CPersistent* NewMeshType(CGraphics&) { return new CMeshType(); }
+CPersistent* NewAnimatedType(CGraphics& graphics) { return new CAnimatedType(&graphics); }
+CPersistent* NewFlareType(CGraphics& graphics) { return new CFlareType(&graphics); }
+CPersistent* NewParticleType(CGraphics& graphics) { return new CParticleType(&graphics); }
 }
 
 void CGraphics::AddOwnTypeMakers()
@@ -78,6 +84,10 @@ void CGraphics::AddOwnTypeMakers()
     AddTypeMaker(_KEYWORD_PROGRESSBAR3DTYPE_, &NewProgressBar3dType);
     AddTypeMaker(_KEYWORD_ANIMATEDMESHTYPE_, &NewAnimatedMeshType);
     AddTypeMaker(_KEYWORD_MESHTYPE_, &NewMeshType);
+    AddTypeMaker(_KEYWORD_ANIMATEDTYPE_, &NewAnimatedType);
+    AddTypeMaker(_KEYWORD_FLARETYPE_, &NewFlareType);
+    AddTypeMaker(_KEYWORD_GUNSMOKE_, &NewFlareType);
+    AddTypeMaker(_KEYWORD_PARTICLETYPE_, &NewParticleType);
 }
 
 void CGraphics::AddTypeMaker(std::uint32_t iKeyword, FTypeMaker pMaker)

@@ -67,6 +67,9 @@ void CRenderDevice::ResetStates()
     _aiRenderStates[_RS_FOGEND_] = FloatToStateBits(1.0f);
     _aiRenderStates[_RS_FOGDENSITY_] = FloatToStateBits(1.0f);
     _aiRenderStates[_RS_COLORWRITEENABLE_] = 0xF;
+    _aiRenderStates[_RS_POINTSIZE_] = FloatToStateBits(1.0f);
+    _aiRenderStates[_RS_POINTSIZE_MIN_] = FloatToStateBits(1.0f);
+    _aiRenderStates[_RS_POINTSCALE_A_] = FloatToStateBits(1.0f);
     for (std::uint32_t iStage = 0; iStage < _MAX_TEXTURE_STAGES_; ++iStage)
     {
         std::uint32_t* aiStage = _aaiStageStates[iStage];

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "animationbuilder.h"
 #include "cursorbuilder.h"
 #include "interfaceartbuilder.h"
 #include "modelbuilder.h"
@@ -157,6 +158,8 @@ namespace
             _InterfaceArt.Write(_GameDir);
             _SceneArt.Write(_GameDir);
             _Models.Write(_GameDir);
+            _MapObjects.Write(_GameDir);
+            _Animations.Write(_GameDir);
         }
 
     private:
@@ -208,6 +211,8 @@ namespace
             _InterfaceArt.Read(_DataDir / "source" / "gfx" / "interface.txt");
             _SceneArt.Read(_DataDir / "source" / "gfx" / "textures.txt");
             _Models.Read(_DataDir / "source" / "gfx" / "models.txt");
+            _MapObjects.Read(_DataDir / "source" / "gfx" / "mapobjects.txt");
+            _Animations.Read(_DataDir / "source" / "gfx" / "anims.txt");
         }
 
         void ReadRings(const fs::path& path)
@@ -1317,6 +1322,8 @@ namespace
         CInterfaceArtBuilder _InterfaceArt;                          // the interface textures of gfx/interface/
         CInterfaceArtBuilder _SceneArt{"gfx"};                       // the scene textures of gfx/
         CModelBuilder _Models;                                       // the models of gfx/models/
+        CAnimationBuilder _MapObjects{fs::path("map") / "terrain" / "mapobjects"};   // the terrain's models
+        CAnimationBuilder _Animations{fs::path("gfx") / "anims"};    // the animated map sprites and skins
     };
 
 } // namespace
