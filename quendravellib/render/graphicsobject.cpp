@@ -23,3 +23,7 @@ void CGraphicsObject::SetAlwaysHit(bool) {}
 bool CGraphicsObject::IsAlwaysHit() { return false; }
 
 const CString& CGraphicsObject::GetTextureFile() { return CString::GetDefaultStaticObject(); }
+
+void CGraphicsObject::SetOrder(std::int32_t) {}
+
+std::int32_t CGraphicsObject::GetOrder() { return -1; }

@@ -147,6 +147,9 @@ public:
     virtual void SetAlwaysHit(bool bAlwaysHit);
     virtual bool IsAlwaysHit();
     virtual const CString& GetTextureFile();
+    // A mask of categories the map matches against a province's view (all bits by default).
+    virtual void SetOrder(std::int32_t iOrder);
+    virtual std::int32_t GetOrder();
 
 protected:
     CGraphicsObject();

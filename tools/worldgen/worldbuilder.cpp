@@ -30,6 +30,7 @@
 
 #include "cursorbuilder.h"
 #include "interfaceartbuilder.h"
+#include "maptexturebuilder.h"
 #include "randomsequence.h"
 #include "worldbuilder.h"
 #include "worldfiles.h"
@@ -144,6 +145,7 @@ namespace
             WriteProvinceBitmap();
             WriteTerrainBitmap();
             WriteTopologyBitmap();
+            _MapTextures.Write(_GameDir);
             WriteRiverBitmap();
             WriteDefinitions();
             WriteAdjacencies();
@@ -204,6 +206,7 @@ namespace
             _Cursors.Read(_DataDir / "source" / "gfx" / "cursors.txt");
             _InterfaceArt.Read(_DataDir / "source" / "gfx" / "interface.txt");
             _SceneArt.Read(_DataDir / "source" / "gfx" / "textures.txt");
+            _MapTextures.Read(src / "textures.txt");
         }
 
         void ReadRings(const fs::path& path)
@@ -1312,6 +1315,7 @@ namespace
         CCursorBuilder _Cursors;                                     // the mouse cursors of gfx/cursors/
         CInterfaceArtBuilder _InterfaceArt;                          // the interface textures of gfx/interface/
         CInterfaceArtBuilder _SceneArt{"gfx"};                       // the scene textures of gfx/
+        CMapTextureBuilder _MapTextures;                             // the 3D map's textures of map/
     };
 
 } // namespace
