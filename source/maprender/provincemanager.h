@@ -159,8 +159,9 @@ public:
     // camera. bForce: objects moved since the last frame.
     void UpdateMap(CMapCamera& mapCamera, CRenderView& view, bool bForce);
     // One object and its children camera-relative for this frame: its x wrapped into
-    // [-window / 2, map width - window / 2], culled, coloured by the view mode (0 undiscovered,
-    // 1 fog of war, -1 seen) and queued in its scene when drawn.
+    // [-window / 2, map width - window / 2] (the window no wider than the map), culled,
+    // coloured by the view mode (0 undiscovered, 1 fog of war, -1 seen) and queued in its
+    // scene when drawn.
     static void PlaceObjectRelative(CRenderView& view, CGraphicsObject* pObject, const CVector3& cameraPosition,
                                     std::int32_t iMapWidth, std::int32_t iWindowWidth, std::int32_t iMode);
     static void PlaceChildren(const CMatrix4& parent, CGraphicsObject* pFirst, bool bVisible, std::int32_t iMode);

@@ -2,6 +2,8 @@
 // around the camera, once per frame before the map is drawn.
 #include "maprender/provincemanager.h"
 
+#include <algorithm>
+
 #include "map/map.h"
 #include "map/provincetemplate.h"
 #include "maprender/bordermanager.h"
@@ -124,7 +126,9 @@ void CProvinceManager::PlaceObjectRelative(CRenderView& view, CGraphicsObject* p
     matrix.m[3][0] -= cameraPosition.x;
     matrix.m[3][1] -= cameraPosition.y;
     matrix.m[3][2] -= cameraPosition.z;
-    const float fHalfWindow = static_cast<float>(iWindowWidth / 2);
+    // A map narrower than the window wraps within its own width; else every object of it
+    // would end up west of the window, out of view.
+    const float fHalfWindow = static_cast<float>(std::min(iWindowWidth, iMapWidth) / 2);
     if (iMapWidth > 0)
     {
         while (matrix.m[3][0] > static_cast<float>(iMapWidth) - fHalfWindow)

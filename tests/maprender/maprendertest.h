@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -119,43 +120,48 @@ protected:
 
     // After Load: the map cache as the map makes it, changed by the test, written where the
     // world's creation reads it.
-    void ChangeMapCache(const std::function<void(std::vector<std::uint8_t>& aBytes, std::int32_t iGridWidth)>& change)
+    void ChangeMapCache(const std::function<void(std::vector<std::uint8_t>& aBytes)>& change)
     {
         CMapCache cache;
+        _iGridWidth = cache.GetGridWidth();
+        _iGridHeight = cache.GetGridHeight();
         std::vector<std::uint8_t> aBytes = cache.Serialise();
-        change(aBytes, cache.GetGridWidth());
+        change(aBytes);
         ASSERT_TRUE(cache.Deserialise(aBytes));
         ASSERT_TRUE(cache.Write());
     }
 
     // The corner flag byte of pixel (x, y) in map cache bytes: the last block of the file.
-    static std::uint8_t& CornerFlags(std::vector<std::uint8_t>& aBytes, std::int32_t iGridWidth, std::int32_t iGridHeight,
-                                     std::int32_t iX, std::int32_t iY)
+    std::uint8_t& CornerFlags(std::vector<std::uint8_t>& aBytes, std::int32_t iX, std::int32_t iY) const
     {
-        const std::size_t iStart = aBytes.size() - static_cast<std::size_t>(iGridWidth * iGridHeight);
-        return aBytes[iStart + static_cast<std::size_t>(iY * iGridWidth + iX)];
+        const std::size_t iStart = aBytes.size() - static_cast<std::size_t>(_iGridWidth * _iGridHeight);
+        return aBytes[iStart + static_cast<std::size_t>(iY * _iGridWidth + iX)];
+    }
+
+    // The height of corner point (i, j) in map cache bytes: the floats after the 24-byte head.
+    void SetGridHeight(std::vector<std::uint8_t>& aBytes, std::int32_t iI, std::int32_t iJ, float fHeight) const
+    {
+        std::memcpy(&aBytes[24 + static_cast<std::size_t>(iJ * _iGridWidth + iI) * 4], &fHeight, 4);
     }
 
     CProvinceManager& Manager() { return _pMap->GetProvinceManager(); }
     CNullRenderDevice& Device() { return *static_cast<CNullRenderDevice*>(_pGraphics->GetDevice()); }
 
-    // A map camera at a map position and height, and a view whose camera is that camera.
+    // A map camera at a map position and height.
     CMapCamera& Camera(float fX, float fZ, float fHeight)
     {
         _pCamera = std::make_unique<CMapCamera>(*_pGraphics);
         _pCamera->SetPosition(CMapCamera::SPosition{fX, fZ});
         _pCamera->SetHeight(fHeight);
-        _view.SetCamera(*_pCamera);
-        _view.UpdateViewFrustum();
         return *_pCamera;
     }
 
-    // A view straight down from the height onto camera space's origin, map rows downwards on
-    // the screen, so that the screen's centre shows the map camera's position.
+    // A view straight down from the height onto camera space's origin, so that the screen's
+    // centre shows the map camera's position.
     CRenderView& TopView(float fHeight)
     {
         _view = CRenderView(CPoint16(0, 0), CPoint16(1024, 768), CVector3(0.0f, fHeight, 0.0f),
-                            CVector3(0.0f, 0.0f, 0.0f), CVector3(0.0f, 0.0f, -1.0f), false, 0.785f, 1024.0f / 768.0f,
+                            CVector3(0.0f, 0.0f, 0.0f), CVector3(0.0f, 0.0f, 1.0f), false, 0.785f, 1024.0f / 768.0f,
                             1.0f, 1000.0f, true);
         return _view;
     }
@@ -176,4 +182,6 @@ protected:
     CRenderView _view;
     std::vector<std::string> _asLoadingTexts;
     std::uint32_t _iSavedMask = 0xFFFF;
+    std::int32_t _iGridWidth = 0;        // of the last ChangeMapCache
+    std::int32_t _iGridHeight = 0;
 };
