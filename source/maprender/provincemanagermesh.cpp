@@ -18,6 +18,8 @@
 #include "maprender/provincegfx.h"
 #include "maprender/shorerenderer.h"
 #include "maprender/provinceobject.h"
+#include "render/animationdata.h"
+#include "render/animationframe.h"
 #include "render/graphics.h"
 
 namespace
@@ -116,12 +118,47 @@ void CProvinceManager::CreateMesh()
     CreateBlocks();
 }
 
+// A model that cannot be read, or has no frame, keeps an empty holder at its index.
 void CProvinceManager::LoadMapObjectModels()
 {
+    CRenderDevice& device = *_graphics.GetDevice();
     for (const CString& sName : _asMapObjectNames)
     {
         _apMapObjectModels.push_back(std::make_unique<CGeometryBuffer>(1, 0));
-        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "The map object " << sName << " has no model." << std::endl;
+        CGeometryBuffer& model = *_apMapObjectModels.back();
+        const CString sFile = GetMapFilePath("/terrain/mapobjects/" + sName + ".zyva");
+        CAnimationData animation;
+        if (!animation.ReadTextFile(sFile))
+            continue;
+        if (animation.GetFrames().empty())
+        {
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "The map object model " << sFile << " has no frame." << std::endl;
+            continue;
+        }
+        const CAnimationFrame& frame = *animation.GetFrames().front();
+        const std::vector<float>& afSource = frame.GetVertices();
+        const std::uint32_t iVertices = static_cast<std::uint32_t>(frame.GetVertexCount());
+        // Mirrored in x and v flipped: the models' handedness and texture origin are the map's.
+        std::vector<float> afVertices;
+        afVertices.reserve(static_cast<std::size_t>(iVertices) * 8);
+        for (std::uint32_t i = 0; i < iVertices; ++i)
+        {
+            const float* p = &afSource[static_cast<std::size_t>(i) * 9];
+            afVertices.insert(afVertices.end(), {-p[0], p[1], p[2], -p[4], p[5], p[6], p[7], 1.0f - p[8]});
+        }
+        const std::vector<std::uint16_t>& aiIndices = frame.GetIndices();
+        model.CreateVertexBuffer(device, iVertices, 32, _FVF_XYZ_ | _FVF_NORMAL_ | _FVF_TEX1_, 0, 0);
+        model.CreateIndexBuffer(device, static_cast<std::uint32_t>(aiIndices.size()), 1);
+        if (void* pVertices = model.LockVertices())
+        {
+            std::memcpy(pVertices, afVertices.data(), afVertices.size() * sizeof(float));
+            model.UnlockVertices();
+        }
+        if (void* pIndices = model.LockIndices())
+        {
+            std::memcpy(pIndices, aiIndices.data(), aiIndices.size() * sizeof(std::uint16_t));
+            model.UnlockIndices();
+        }
     }
 }
 

@@ -31,13 +31,17 @@ void CInterfaceArtBuilder::Read(const fs::path& source)
 {
     if (!fs::exists(source))
         return;
-    const std::vector<std::string> asLines = ReadLines(source);
+    Read(ReadLines(source), source.filename().string());
+}
+
+void CInterfaceArtBuilder::Read(const std::vector<std::string>& asLines, const std::string& sSource)
+{
     STexture* pTexture = nullptr;
     for (size_t iLine = 0; iLine < asLines.size(); ++iLine)
     {
         if (asLines[iLine].empty())
             continue;
-        const std::string sWhere = source.filename().string() + ":" + std::to_string(iLine + 1);
+        const std::string sWhere = sSource + ":" + std::to_string(iLine + 1);
         std::vector<std::string> asWords;
         for (const std::string& sWord : Split(asLines[iLine], ' '))
             if (!sWord.empty())
@@ -65,8 +69,9 @@ void CInterfaceArtBuilder::Read(const fs::path& source)
         {
             need(4);
             if (asWords[1].find('/') != std::string::npos || asWords[1].find("..") != std::string::npos
-                || asWords[1].size() < 5 || asWords[1].substr(asWords[1].size() - 4) != ".tga")
-                Fail(sWhere + ": a texture is a plain file name ending in .tga");
+                || asWords[1].size() < 5
+                || (asWords[1].substr(asWords[1].size() - 4) != ".tga" && asWords[1].substr(asWords[1].size() - 4) != ".dds"))
+                Fail(sWhere + ": a texture is a plain file name ending in .tga or .dds");
             const int iWidth = number(2);
             const int iHeight = number(3);
             if (iWidth <= 0 || iHeight <= 0 || iWidth > 1024 || iHeight > 1024 || !IsPowerOfTwo(uint32_t(iWidth))
@@ -125,5 +130,9 @@ void CInterfaceArtBuilder::Read(const fs::path& source)
 void CInterfaceArtBuilder::Write(const fs::path& gameDir) const
 {
     for (const STexture& texture : _aTextures)
-        WriteFile(gameDir / _Folder / texture._sFile, MakeTga32(texture._iWidth, texture._iHeight, texture._aTexels));
+    {
+        const bool bDds = texture._sFile.substr(texture._sFile.size() - 4) == ".dds";
+        WriteFile(gameDir / _Folder / texture._sFile, bDds ? MakeDds32(texture._iWidth, texture._iHeight, texture._aTexels)
+                                                           : MakeTga32(texture._iWidth, texture._iHeight, texture._aTexels));
+    }
 }

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "animationbuilder.h"
 #include "cursorbuilder.h"
 #include "interfaceartbuilder.h"
 #include "maptexturebuilder.h"
@@ -156,6 +157,8 @@ namespace
             _Cursors.Write(_GameDir);
             _InterfaceArt.Write(_GameDir);
             _SceneArt.Write(_GameDir);
+            _MapObjects.Write(_GameDir);
+            _Animations.Write(_GameDir);
         }
 
     private:
@@ -207,6 +210,8 @@ namespace
             _InterfaceArt.Read(_DataDir / "source" / "gfx" / "interface.txt");
             _SceneArt.Read(_DataDir / "source" / "gfx" / "textures.txt");
             _MapTextures.Read(src / "textures.txt");
+            _MapObjects.Read(_DataDir / "source" / "gfx" / "models.txt");
+            _Animations.Read(_DataDir / "source" / "gfx" / "anims.txt");
         }
 
         void ReadRings(const fs::path& path)
@@ -1316,6 +1321,8 @@ namespace
         CInterfaceArtBuilder _InterfaceArt;                          // the interface textures of gfx/interface/
         CInterfaceArtBuilder _SceneArt{"gfx"};                       // the scene textures of gfx/
         CMapTextureBuilder _MapTextures;                             // the 3D map's textures of map/
+        CAnimationBuilder _MapObjects{fs::path("map") / "terrain" / "mapobjects"};   // the terrain's models
+        CAnimationBuilder _Animations{fs::path("gfx") / "anims"};    // the animated map sprites and skins
     };
 
 } // namespace

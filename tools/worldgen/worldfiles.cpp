@@ -117,6 +117,35 @@ std::vector<uint8_t> MakeTga32(uint32_t iWidth, uint32_t iHeight, const std::vec
     return out;
 }
 
+std::vector<uint8_t> MakeDds32(uint32_t iWidth, uint32_t iHeight, const std::vector<uint32_t>& aTexels)
+{
+    std::vector<uint8_t> out;
+    PutTag(out, "DDS ");
+    Put32(out, 124);
+    Put32(out, 0x100F);   // caps, height, width, pitch, pixel format
+    Put32(out, iHeight);
+    Put32(out, iWidth);
+    Put32(out, iWidth * 4);
+    Put32(out, 0);        // depth
+    Put32(out, 1);        // one level
+    for (int i = 0; i < 11; ++i)
+        Put32(out, 0);
+    Put32(out, 32);       // the pixel format's size
+    Put32(out, 0x41);     // RGB with alpha
+    Put32(out, 0);
+    Put32(out, 32);
+    Put32(out, 0x00FF0000);
+    Put32(out, 0x0000FF00);
+    Put32(out, 0x000000FF);
+    Put32(out, 0xFF000000);
+    Put32(out, 0x1000);   // a texture
+    for (int i = 0; i < 4; ++i)
+        Put32(out, 0);
+    for (uint32_t iTexel : aTexels)
+        Put32(out, iTexel);   // B, G, R, A
+    return out;
+}
+
 void PutTag(std::vector<uint8_t>& v, const char* pTag)
 {
     v.insert(v.end(), pTag, pTag + 4);
