@@ -55,6 +55,7 @@ uniform vec3 u_FogParameters;         // start, end, density
 out vec4 v_Diffuse;
 out vec4 v_Specular;
 out vec4 v_TexCoord[4];
+out vec4 v_CameraPosition;
 out float v_Fog;
 
 vec4 ToDeviceClip(vec4 clip)
@@ -71,6 +72,7 @@ void main()
     v_TexCoord[3] = a_TexCoord3;
     vec4 diffuse = u_HasDiffuse ? a_Color : vec4(1.0);
     vec4 specular = u_HasSpecular ? a_Specular : vec4(0.0);
+    v_CameraPosition = vec4(0.0, 0.0, 0.0, 1.0);
     if (u_Pretransformed)
     {
         float w = a_Position.w > 0.0 ? 1.0 / a_Position.w : 1.0;
@@ -85,6 +87,7 @@ void main()
     vec4 world = u_World * vec4(a_Position.xyz, 1.0);
     vec4 view = u_View * world;
     gl_Position = ToDeviceClip(u_Projection * view);
+    v_CameraPosition = vec4(view.xyz, 1.0);
     if (u_Lighting)
     {
         vec3 normal = u_HasNormal ? normalize(mat3(u_View) * mat3(u_World) * a_Normal) : vec3(0.0);
@@ -154,6 +157,7 @@ const char* const FRAGMENT_SOURCE = R"(#version 330 core
 in vec4 v_Diffuse;
 in vec4 v_Specular;
 in vec4 v_TexCoord[4];
+in vec4 v_CameraPosition;
 in float v_Fog;
 out vec4 o_Color;
 
@@ -166,7 +170,10 @@ uniform ivec4 u_ColorArg2;
 uniform ivec4 u_AlphaOp;
 uniform ivec4 u_AlphaArg1;
 uniform ivec4 u_AlphaArg2;
-uniform ivec4 u_TexCoordIndex;
+uniform ivec4 u_TexCoordIndex;     // the set, or'ed with 0x20000 for camera-space positions
+uniform ivec4 u_TexCoordSize;      // floats of each coordinate set in the vertices, 0 for none
+uniform mat4 u_TextureMatrix[4];
+uniform ivec4 u_TextureTransform;  // coordinates passed on, or'ed with 256 for projected
 uniform vec4 u_TextureFactor;
 uniform bool u_SpecularEnable;
 uniform bool u_AlphaTest;
@@ -175,9 +182,38 @@ uniform float u_AlphaRef;
 uniform bool u_FogEnable;
 uniform vec4 u_FogColor;
 
+vec4 Coordinates(int stage)
+{
+    int index = u_TexCoordIndex[stage];
+    int flags = u_TextureTransform[stage];
+    int count = flags & 255;
+    if ((index & 0x20000) == 0 && count == 0)
+        return v_TexCoord[index & 3];
+    vec4 coordinates = v_CameraPosition;
+    if ((index & 0x20000) == 0)
+    {
+        // Into the transform a set's first missing component goes as 1, the others as 0.
+        coordinates = v_TexCoord[index & 3];
+        int size = u_TexCoordSize[index & 3];
+        if (size == 1) coordinates = vec4(coordinates.x, 1.0, 0.0, 0.0);
+        else if (size == 2) coordinates = vec4(coordinates.xy, 1.0, 0.0);
+        else if (size == 3) coordinates = vec4(coordinates.xyz, 1.0);
+    }
+    if (count == 0)
+        return coordinates;
+    coordinates = u_TextureMatrix[stage] * coordinates;
+    if ((flags & 256) != 0)
+    {
+        float divisor = count >= 4 ? coordinates.w : count == 3 ? coordinates.z : count == 2 ? coordinates.y : 1.0;
+        if (divisor != 0.0)
+            coordinates /= divisor;
+    }
+    return coordinates;
+}
+
 vec4 Sample(int stage)
 {
-    vec4 coordinates = v_TexCoord[u_TexCoordIndex[stage] & 3];
+    vec4 coordinates = Coordinates(stage);
     // Without a texture the stage reads opaque white.
     if (u_TextureKind[stage] == 1)
     {
@@ -287,7 +323,8 @@ const char* const UNIFORMS[] = {
     "u_LightSpecular", "u_LightAmbient", "u_LightPosition", "u_LightDirection", "u_LightAttenuation", "u_LightSpot",
     "u_FogEnable", "u_FogMode", "u_RangeFog", "u_FogParameters", "u_Texture2D", "u_Texture3D", "u_TextureKind",
     "u_ColorOp", "u_ColorArg1", "u_ColorArg2", "u_AlphaOp", "u_AlphaArg1", "u_AlphaArg2", "u_TexCoordIndex",
-    "u_TextureFactor", "u_AlphaTest", "u_AlphaFunc", "u_AlphaRef", "u_FogColor"};
+    "u_TextureFactor", "u_AlphaTest", "u_AlphaFunc", "u_AlphaRef", "u_FogColor", "u_TexCoordSize", "u_TextureMatrix",
+    "u_TextureTransform"};
 
 enum
 {
@@ -297,7 +334,8 @@ enum
     U_LIGHT_AMBIENT, U_LIGHT_POSITION, U_LIGHT_DIRECTION, U_LIGHT_ATTENUATION, U_LIGHT_SPOT, U_FOG_ENABLE,
     U_FOG_MODE, U_RANGE_FOG, U_FOG_PARAMETERS, U_TEXTURE_2D, U_TEXTURE_3D, U_TEXTURE_KIND, U_COLOR_OP,
     U_COLOR_ARG1, U_COLOR_ARG2, U_ALPHA_OP, U_ALPHA_ARG1, U_ALPHA_ARG2, U_TEXCOORD_INDEX, U_TEXTURE_FACTOR,
-    U_ALPHA_TEST, U_ALPHA_FUNC, U_ALPHA_REF, U_FOG_COLOR, U_COUNT
+    U_ALPHA_TEST, U_ALPHA_FUNC, U_ALPHA_REF, U_FOG_COLOR, U_TEXCOORD_SIZE, U_TEXTURE_MATRIX, U_TEXTURE_TRANSFORM,
+    U_COUNT
 };
 
 void ColorFromArgb(std::uint32_t iColor, float* pOut)
@@ -486,8 +524,16 @@ void CGlFixedFunction::Upload(const CRenderDevice& device, std::uint32_t iFormat
 
     GLint aiKind[4];
     GLint aiColorOp[4], aiColorArg1[4], aiColorArg2[4], aiAlphaOp[4], aiAlphaArg1[4], aiAlphaArg2[4], aiIndex[4];
+    GLint aiSize[4], aiTransform[4];
+    float afMatrices[64];
+    const std::uint32_t iSets = (iFormat & _FVF_TEXCOUNT_MASK_) >> _FVF_TEXCOUNT_SHIFT_;
     for (std::uint32_t i = 0; i < 4; ++i)
     {
+        static const GLint s_aiFloats[4] = {2, 3, 4, 1};
+        aiSize[i] = i < iSets ? s_aiFloats[(iFormat >> (16 + i * 2)) & 3] : 0;
+        aiTransform[i] = static_cast<GLint>(device.GetTextureStageState(i, _TSS_TEXTURETRANSFORMFLAGS_));
+        std::memcpy(&afMatrices[i * 16], &device.GetTransform(static_cast<ETransform>(_TS_TEXTURE0_ + i)).m[0][0],
+                    sizeof(float) * 16);
         const CDeviceTexture* pTexture = device.GetTexture(i);
         aiKind[i] = pTexture == nullptr ? 0 : pTexture->GetKind() == _TEXTURE_VOLUME_ ? 2 : 1;
         aiColorOp[i] = static_cast<GLint>(device.GetTextureStageState(i, _TSS_COLOROP_));
@@ -506,6 +552,9 @@ void CGlFixedFunction::Upload(const CRenderDevice& device, std::uint32_t iFormat
     glUniform4iv(L[U_ALPHA_ARG1], 1, aiAlphaArg1);
     glUniform4iv(L[U_ALPHA_ARG2], 1, aiAlphaArg2);
     glUniform4iv(L[U_TEXCOORD_INDEX], 1, aiIndex);
+    glUniform4iv(L[U_TEXCOORD_SIZE], 1, aiSize);
+    glUniform4iv(L[U_TEXTURE_TRANSFORM], 1, aiTransform);
+    glUniformMatrix4fv(L[U_TEXTURE_MATRIX], 4, GL_FALSE, afMatrices);
     ColorFromArgb(device.GetRenderState(_RS_TEXTUREFACTOR_), afColor);
     glUniform4fv(L[U_TEXTURE_FACTOR], 1, afColor);
     glUniform1i(L[U_ALPHA_TEST], device.GetRenderState(_RS_ALPHATESTENABLE_) != 0 ? 1 : 0);

@@ -1,9 +1,10 @@
 // CGlFixedFunction: the one GLSL program that does the fixed-function drawing of the render
 // device on OpenGL 3.3 core: transforms (or vertices already in screen pixels), the device's
 // clip conventions (depth 0..1, pixel centres on whole pixels), up to eight fixed lights
-// with the material, four texture stages with their combiners, the alpha test and vertex
-// fog. Its uniforms are filled from the device's states before a draw whose states
-// changed. Needs a current context.
+// with the material, four texture stages with their combiners and coordinate transforms
+// (camera-space positions, projected coordinates), the alpha test and vertex fog. Its
+// uniforms are filled from the device's states before a draw whose states changed. Needs a
+// current context.
 #pragma once
 
 #include <cstdint>

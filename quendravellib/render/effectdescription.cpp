@@ -1,8 +1,11 @@
 #include "render/effectdescription.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -128,6 +131,62 @@ bool IsValidName(const std::string& sName)
     }
     return true;
 }
+}
+
+namespace
+{
+bool SourceDeclares(const std::string& sSource, const std::string& sName)
+{
+    // "uniform <type> a, b[4];" declares a and b.
+    static const std::string s_sUniform = "uniform";
+    for (std::size_t iAt = sSource.find(s_sUniform); iAt != std::string::npos; iAt = sSource.find(s_sUniform, iAt + 1))
+    {
+        const bool bWordStart = iAt == 0 || !(std::isalnum(static_cast<unsigned char>(sSource[iAt - 1])) || sSource[iAt - 1] == '_');
+        const std::size_t iEnd = sSource.find(';', iAt);
+        if (!bWordStart || iEnd == std::string::npos)
+            continue;
+        std::vector<std::string> asWords;
+        std::string sWord;
+        for (std::size_t i = iAt + s_sUniform.size(); i <= iEnd; ++i)
+        {
+            const char c = sSource[i];
+            if (std::isalnum(static_cast<unsigned char>(c)) || c == '_')
+                sWord += c;
+            else
+            {
+                if (!sWord.empty())
+                    asWords.push_back(sWord);
+                sWord.clear();
+                // An array's size is not a name.
+                if (c == '[')
+                    while (i < iEnd && sSource[i] != ']')
+                        ++i;
+            }
+        }
+        for (std::size_t i = 1; i < asWords.size(); ++i)
+            if (asWords[i] == sName)
+                return true;
+    }
+    return false;
+}
+}
+
+bool CEffectDescription::DeclaresUniform(const CString& sName) const
+{
+    for (const STechnique& technique : _aTechniques)
+        for (const SPass& pass : technique._aPasses)
+            if (SourceDeclares(pass._sVertexSource.ToStdString(), sName.ToStdString())
+                || SourceDeclares(pass._sFragmentSource.ToStdString(), sName.ToStdString()))
+                return true;
+    return false;
+}
+
+CString CEffectDescription::GetRenderStateName(ERenderState eState)
+{
+    for (const SNamedValue& state : RENDER_STATES)
+        if (state._iValue == eState)
+            return state._pName;
+    return CString();
 }
 
 bool CEffectDescription::FindRenderState(const CString& sName, ERenderState& eState)

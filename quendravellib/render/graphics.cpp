@@ -1,7 +1,8 @@
 // The graphics object: construction and destruction, the type registries, the objects
 // made and released through it and the timed objects. The frame cycle and device loss are
 // in graphicsframe.cpp, the scene and screen passes in graphicspasses.cpp, the type files
-// and the type factory in graphicstypefiles.cpp, picking in graphicspicking.cpp.
+// and the type factory in graphicstypefiles.cpp, picking in graphicspicking.cpp, the shadow
+// map in graphicsshadows.cpp.
 #include "render/graphics.h"
 
 #include <algorithm>
@@ -76,6 +77,9 @@ CGraphics::CGraphics(void* pWindow, CGraphicsSettings* pSettings, CRenderSystem*
       _Wireframe(false),
       _pSettings(pSettings),
       _ShadowsSupported(false),
+      _pShadowTexture(nullptr),
+      _pShadowDepthSurface(nullptr),
+      _pShadowEffect(nullptr),
       _LightFactors{0.0f, 0.0f},
       _LoadingScreenShown(false),
       _LoadingBarLeft(0),
@@ -209,10 +213,15 @@ CGraphics::CGraphics(void* pWindow, CGraphicsSettings* pSettings, CRenderSystem*
 
     _Caps = _pDevice->GetCaps();
     _pEffectPool = new CEffectParameters();
-    // Shadow maps come with their own work; until then the hardware is taken to have none.
-    _ShadowsSupported = false;
     if (_pSettings->GetShadows())
-        _pSettings->SetShadows(false);
+    {
+        CreateShadowMap();
+        if (_ShadowsSupported)
+            CLogStream(__FILE__, __LINE__, _LOG_KERNEL_RELEASE_)
+                << "Hardware supports \"shadowmapping\", shadows enabled." << std::endl;
+        else
+            _pSettings->SetShadows(false);
+    }
     SetGamma(_pSettings->GetGamma() * 0.02f);
 
     _ReservedFlags[0] = _ReservedFlags[1] = _ReservedFlags[2] = false;
@@ -237,6 +246,7 @@ CGraphics::~CGraphics()
         delete pObject;
     _GuiObjects.clear();
     DeleteAllTypes();
+    ReleaseShadowMap();
     // The bitmap fonts' colour codes live as long as the graphics object that read them.
     CBitmapFontType::ClearColorCodes();
     _ReleaseQueue.Walk([](CList<CGraphicsObject*>::CNode* pNode) { delete pNode->GetValue(); });
@@ -562,6 +572,17 @@ void CGraphics::RegisterObjectType(const CString& sName, CObjectType* pType)
     pType->Load(this);
     pType->RegisterResources(_LoadedTypeResources);
     _ObjectTypes.emplace_back(sName, pType);
+}
+
+void CGraphics::ForgetTypeResources(const std::vector<CMeshPart*>& aParts)
+{
+    for (CMeshPart* pPart : aParts)
+    {
+        const std::int32_t iIndex = pPart->GetIndex();
+        if (iIndex >= 0 && static_cast<std::size_t>(iIndex) < _LoadedTypeResources.size()
+            && _LoadedTypeResources[static_cast<std::size_t>(iIndex)] == pPart)
+            _LoadedTypeResources[static_cast<std::size_t>(iIndex)] = nullptr;
+    }
 }
 
 std::vector<CString> CGraphics::GetObjectTypeNames() const

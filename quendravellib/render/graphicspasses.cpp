@@ -168,6 +168,8 @@ void CGraphics::RenderObjects(CRenderView* pView, CScene* pScene)
     }
     params.lightFactors[0] = _LightFactors[0];
     params.lightFactors[1] = _LightFactors[1];
+    params.fogStart = StateBitsToFloat(device.GetRenderState(_RS_FOGSTART_));
+    params.fogEnd = StateBitsToFloat(device.GetRenderState(_RS_FOGEND_));
 
     SetModulatedStages(device);
     SetBlendStates(device, true);

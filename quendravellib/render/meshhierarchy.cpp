@@ -17,6 +17,14 @@ CString ModelDirectory(const CString& sPath)
     return iAt == std::string::npos ? CString() : CString(sText.substr(0, iAt + 1));
 }
 
+CString NormalMapPath(const CString& sPath)
+{
+    const std::string& sText = sPath.ToStdString();
+    const std::string sHead = sText.size() > 9 ? sText.substr(0, sText.size() - 9) : std::string();
+    const std::string sTail = sText.size() > 4 ? sText.substr(sText.size() - 4) : sText;
+    return CString(sHead + "normal" + sTail);
+}
+
 bool ReadModelKey(CPersistentReader& reader, std::uint32_t iKey, CString& sXFile, CString& sEffectFile, CString& sEffect)
 {
     switch (iKey)
