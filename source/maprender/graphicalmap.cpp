@@ -68,11 +68,16 @@ void CGraphicalMap::Update(CMapCamera& mapCamera, CRenderView& view)
     _bObjectsMoved = false;
 }
 
-void CGraphicalMap::RenderShadowMap(CMapCamera& mapCamera, CRenderView&)
+void CGraphicalMap::RenderShadowMap(CMapCamera& mapCamera, CRenderView& view)
 {
     if (mapCamera.GetHeight() >= CProvinceManager::_FAR_HEIGHT_
         || !CProvinceManager::IsOptionOn(CProvinceManager::_OPTION_SHADOWS_))
         return;
+    const CMapCamera::SPosition& position = mapCamera.GetPosition();
+    const float fRange = static_cast<float>(mapCamera.GetMaxHeight() - mapCamera.GetMinHeight());
+    const float fZoom =
+        fRange != 0.0f ? (mapCamera.GetHeight() - static_cast<float>(mapCamera.GetMinHeight())) / fRange : 0.0f;
+    _graphics.RenderShadow(&view, &_aScenes[0], CVector3(position.x, 0.0f, position.z), fZoom);
 }
 
 void CGraphicalMap::Render(CMapCamera& mapCamera, CRenderView& view)

@@ -31,12 +31,6 @@ const char* const BORDER_TEXTURES[CProvinceManager::_BORDER_TEXTURE_COUNT_] = {
     "/terrain/province_border.tga", "/terrain/province_border_hard.tga", "/terrain/country_border.tga",
     "/terrain/country_border_hard.tga", "/terrain/diag_border.tga",     "/terrain/diag_border_hard.tga"};
 
-// The graphics object reports no use of video memory by kind on this platform.
-CString VideoMemoryReport()
-{
-    return "\n\tNeed to select debug runtime to be able to see used memory.\n";
-}
-
 // A step's memory probe, begun at construction.
 class CStepMemory
 {
@@ -148,7 +142,7 @@ void CProvinceManager::CreateWorld()
         << std::endl;
     _iBlocksAcross = _map.GetWidth() / _BLOCK_SIZE_ + 1;
     _iBlocksDown = _map.GetHeight() / _BLOCK_SIZE_ + 1;
-    CLogStream(__FILE__, __LINE__, _LOG_MEMORY_) << "Used video memory before World is created: " << VideoMemoryReport()
+    CLogStream(__FILE__, __LINE__, _LOG_MEMORY_) << "Used video memory before World is created: " << _graphics.GetVideoMemoryReport()
                                                  << std::endl;
     _pMapCache = std::make_unique<CMapCache>();
 
@@ -190,7 +184,7 @@ void CProvinceManager::CreateWorld()
     }
     {
         ShowLoadingText("CREATING_THE_WORLD", true);
-        CLogStream(__FILE__, __LINE__, _LOG_MEMORY_) << "Used video memory before CreateMesh(): " << VideoMemoryReport()
+        CLogStream(__FILE__, __LINE__, _LOG_MEMORY_) << "Used video memory before CreateMesh(): " << _graphics.GetVideoMemoryReport()
                                                      << std::endl;
         CStepMemory memory;
         const double fStart = Now();
@@ -202,7 +196,7 @@ void CProvinceManager::CreateWorld()
     {
         ShowLoadingText("CREATING_TEXTS", false);
         CLogStream(__FILE__, __LINE__, _LOG_MEMORY_)
-            << "Used video memory before CreateProvinceTexts(): " << VideoMemoryReport() << std::endl;
+            << "Used video memory before CreateProvinceTexts(): " << _graphics.GetVideoMemoryReport() << std::endl;
         CStepMemory memory;
         const double fStart = Now();
         CreateProvinceTexts();
@@ -215,7 +209,7 @@ void CProvinceManager::CreateWorld()
     {
         ShowLoadingText("CREATING_TREES", false);
         CLogStream(__FILE__, __LINE__, _LOG_MEMORY_)
-            << "Used video memory before CreateProvinceTrees(): " << VideoMemoryReport() << std::endl;
+            << "Used video memory before CreateProvinceTrees(): " << _graphics.GetVideoMemoryReport() << std::endl;
         CStepMemory memory;
         CreateProvinceTrees();
         CLogStream(__FILE__, __LINE__, _LOG_MEMORY_) << "[RAM usage] CreateProvinceTrees() [" << memory.End()
@@ -226,7 +220,7 @@ void CProvinceManager::CreateWorld()
     {
         ShowLoadingText("CREATING_BORDERS", false);
         CLogStream(__FILE__, __LINE__, _LOG_MEMORY_) << "Used video memory before CreateBorders(): "
-                                                     << VideoMemoryReport() << std::endl;
+                                                     << _graphics.GetVideoMemoryReport() << std::endl;
         CStepMemory memory;
         const double fStart = Now();
         _pBorderManager = std::make_unique<CBorderManager>(pDevice, bCacheValid, _BLOCK_SIZE_, _BLOCK_SIZE_,
@@ -238,7 +232,7 @@ void CProvinceManager::CreateWorld()
     {
         ShowLoadingText("CREATING_RIVERS", false);
         CLogStream(__FILE__, __LINE__, _LOG_MEMORY_) << "Used video memory before CreateRivers(): "
-                                                     << VideoMemoryReport() << std::endl;
+                                                     << _graphics.GetVideoMemoryReport() << std::endl;
         CStepMemory memory;
         const double fStart = Now();
         _pRiverRenderer = std::make_unique<CRiverRenderer>(*this, pDevice, _BLOCK_SIZE_, _BLOCK_SIZE_, _iBlocksAcross,
@@ -248,7 +242,7 @@ void CProvinceManager::CreateWorld()
                                                      << std::endl;
     }
     ShowLoadingText("MAP_PROPERLY_INIT", false);
-    CLogStream(__FILE__, __LINE__, _LOG_MEMORY_) << "Used video memory after World is created: " << VideoMemoryReport()
+    CLogStream(__FILE__, __LINE__, _LOG_MEMORY_) << "Used video memory after World is created: " << _graphics.GetVideoMemoryReport()
                                                  << std::endl;
     _map.WriteCacheStamp();
     ReleaseMapCacheData();

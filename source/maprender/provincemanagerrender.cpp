@@ -78,9 +78,10 @@ void CProvinceManager::RenderShadows(CMapCamera& mapCamera, CRenderView& view)
     if (pSettings == nullptr || !pSettings->GetShadows() || _apScenes[0] == nullptr)
         return;
     const std::vector<CGraphicsObject*> apLights = _apScenes[0]->GetLights();
-    if (apLights.empty())
+    if (apLights.empty() || !_graphics.RenderShadowToScene(view.GetCamera(), apLights.front()))
         return;
     RenderTerrainShadowReceivers();
+    _graphics.EndRenderShadowToScene();
 }
 
 // The passes' content comes with the map's render passes.

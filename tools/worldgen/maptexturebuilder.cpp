@@ -93,35 +93,6 @@ double TileNoise(uint32_t x, uint32_t y, uint32_t iWidth, uint32_t iHeight, uint
     const double bottom = Lattice(x0, y1, iSeed) * (1 - sx) + Lattice(x1, y1, iSeed) * sx;
     return top * (1 - sy) + bottom * sy;
 }
-
-std::vector<uint8_t> MakeDds32(uint32_t iWidth, uint32_t iHeight, const std::vector<uint32_t>& aTexels)
-{
-    std::vector<uint8_t> out;
-    PutTag(out, "DDS ");
-    Put32(out, 124);
-    Put32(out, 0x1 | 0x2 | 0x4 | 0x8 | 0x1000);   // caps, height, width, pitch, pixel format
-    Put32(out, iHeight);
-    Put32(out, iWidth);
-    Put32(out, iWidth * 4);
-    Put32(out, 0);
-    Put32(out, 0);
-    for (int i = 0; i < 11; ++i)
-        Put32(out, 0);
-    Put32(out, 32);
-    Put32(out, 0x40 | 0x1);                      // RGB with alpha
-    Put32(out, 0);
-    Put32(out, 32);
-    Put32(out, 0x00FF0000);
-    Put32(out, 0x0000FF00);
-    Put32(out, 0x000000FF);
-    Put32(out, 0xFF000000);
-    Put32(out, 0x1000);                          // a plain texture
-    for (int i = 0; i < 4; ++i)
-        Put32(out, 0);
-    for (uint32_t iTexel : aTexels)
-        Put32(out, iTexel);
-    return out;
-}
 }
 
 void CMapTextureBuilder::Read(const fs::path& source)
