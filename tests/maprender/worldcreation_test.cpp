@@ -248,3 +248,33 @@ TEST_F(CWorldCreationTest, OnPixelShaderOneTheTerrainEffectIsTheOldOneAndBothWat
     EXPECT_TRUE(Logged("gfx\\FX\\terrain_1_1.fx"));
     EXPECT_FALSE(Logged("terrain_2_0"));
 }
+
+TEST_F(CWorldCreationTest, MapObjectModelsAreMirroredInXWithVFlipped)
+{
+    _sTerrain = "plains = { color = { 0 2 } objects = { stone = 0.1 gone = 0.1 } }\n"
+                "ocean = { color = { 1 } is_water = yes objects = { empty = 0.1 } }\n";
+    Put("terrain/mapobjects/stone.zyva", "zyva = { frame = { noOfTriangles = 1 indices = { 0 1 2 } vertices = {\n"
+                                         "1 2 3 0 0 1 0 0.25 0.75\n"
+                                         "4 5 6 9 1 0 0 0.5 0\n"
+                                         "7 8 9 0 0 0 1 1 1 } } }\n");
+    Put("terrain/mapobjects/empty.zyva", "zyva = { version = 1 }\n");
+    Build();
+    const CProvinceManager& manager = Manager();
+    ASSERT_EQ((std::vector<CString>{"stone", "gone", "empty"}), manager.GetMapObjectNames());
+    CGeometryBuffer& stone = const_cast<CGeometryBuffer&>(*manager.GetMapObjectModel(0));
+    ASSERT_EQ(3u, stone.GetVertexCount());
+    std::vector<float> afVertices(3 * 8);
+    std::memcpy(afVertices.data(), stone.LockVertices(), afVertices.size() * sizeof(float));
+    stone.UnlockVertices();
+    EXPECT_EQ((std::vector<float>{-1, 2, 3, 0, 1, 0, 0.25f, 0.25f, -4, 5, 6, -1, 0, 0, 0.5f, 1, -7, 8, 9, 0, 0, 1, 1, 0}),
+              afVertices);
+    std::uint16_t aiIndices[3] = {};
+    std::memcpy(aiIndices, stone.LockIndices(), sizeof(aiIndices));
+    stone.UnlockIndices();
+    EXPECT_EQ(2u, aiIndices[2]);
+    // A missing model and one without a frame keep an empty holder at their index.
+    EXPECT_TRUE(manager.GetMapObjectModel(1)->IsEmpty());
+    EXPECT_TRUE(manager.GetMapObjectModel(2)->IsEmpty());
+    EXPECT_TRUE(Logged("gone.zyva"));
+    EXPECT_TRUE(Logged("empty.zyva has no frame"));
+}
