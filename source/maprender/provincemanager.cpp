@@ -60,6 +60,8 @@ CProvinceManager::CProvinceManager(CGraphics& graphics, CMapLogic& map, CScene* 
       _iMapObjectTexture(-1),
       _iBlocksAcross(0),
       _iBlocksDown(0),
+      _pTerrainBitmap(nullptr),
+      _apIndexTerrains{},
       _iTerrainEffect(0),
       _iMapObjectEffect(0),
       _iWaterEffect(0),

@@ -30,6 +30,7 @@
 #include "render/matrix4.h"
 #include "render/vector2.h"
 
+class CBitmap;
 class CBorderManager;
 class CClock;
 class CGeometryBuffer;
@@ -239,15 +240,18 @@ private:
     void ClassifyPixel(const CIntPoint& pixel, std::vector<SPatch>& aPatches, std::int32_t iProvinceId);
     // The skirt records and shore pieces of one land pixel; answers whether it made a record.
     bool AddCoast(std::int32_t iBlock, const CIntPoint& pixel, std::int32_t iProvinceId);
-    void FillTerrainPatch(const SPatch& patch, const CIntPoint& centre, std::vector<std::uint32_t>& aiTerrainIndices,
-                          CMapBlock::STerrainVertex* pVertices, std::uint32_t& iVertexCount,
-                          std::vector<SProvinceSlot>& aSlots, std::vector<std::uint32_t>& aiCoastal) const;
+    // Its quads at the vertex count and their indices at the index count, both moved on.
+    void FillTerrainPatch(const SPatch& patch, const CIntPoint& centre, std::uint32_t* pTerrainIndices,
+                          std::uint32_t& iTerrainIndexCount, CMapBlock::STerrainVertex* pVertices,
+                          std::uint32_t& iVertexCount, std::vector<SProvinceSlot>& aSlots,
+                          std::vector<std::uint32_t>& aiCoastal) const;
     void BuildSkirt(CMapBlock& block, const CIntPoint& centre, const std::vector<SSkirtRecord>& aRecords) const;
     void LoadMapObjectModels();
     // Map queries with the east-west wrap; rows off the map are water with no terrain.
     const CTerrain* TerrainAt(std::int32_t iX, std::int32_t iY) const;
     bool IsWater(std::int32_t iX, std::int32_t iY) const;
-    std::int32_t ProvinceIdAt(std::int32_t iX, std::int32_t iY) const;
+    // Whether the pixel's province is a sea zone.
+    bool IsSeaPixel(std::int32_t iX, std::int32_t iY) const;
     std::uint8_t CornerFlagsAt(std::int32_t iX, std::int32_t iY) const;
     void NormalAt(std::int32_t iX, std::int32_t iY, float* pNormal) const;
     std::int32_t OrdinalOf(const CTerrain* pTerrain) const;
@@ -301,6 +305,11 @@ private:
     std::int32_t _iBlocksDown;
     std::vector<std::unique_ptr<CMapBlock>> _apBlocks;
     std::vector<std::vector<SSkirtRecord>> _aaSkirtRecords;   // per block, while and after it is built
+    // While the blocks are built: the terrain bitmap and its indices' terrains, and per pixel
+    // whether its province is a sea zone.
+    const CBitmap* _pTerrainBitmap;             // the map logic's
+    const CTerrain* _apIndexTerrains[256];
+    std::vector<std::uint8_t> _abSeaPixels;
 
     // Effects (ids of the effect handler, 0 for none) and their techniques.
     std::int32_t _iTerrainEffect;

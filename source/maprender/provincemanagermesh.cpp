@@ -8,6 +8,7 @@
 
 #include "database/gamelogchannel.h"
 #include "foundation/logstream.h"
+#include "map/bitmap.h"
 #include "map/map.h"
 #include "map/mapcache.h"
 #include "map/provincetemplate.h"
@@ -177,7 +178,10 @@ const CTerrain* CProvinceManager::TerrainAt(std::int32_t iX, std::int32_t iY) co
     const std::int32_t iWidth = _map.GetWidth();
     if (iY < 0 || iY >= _map.GetHeight() || iWidth <= 0)
         return nullptr;
-    return _map.GetTerrainAt(CIntPoint(((iX % iWidth) + iWidth) % iWidth, iY));
+    iX = ((iX % iWidth) + iWidth) % iWidth;
+    if (_pTerrainBitmap == nullptr)
+        return _map.GetTerrainAt(CIntPoint(iX, iY));
+    return _pTerrainBitmap->Contains(iX, iY) ? _apIndexTerrains[*_pTerrainBitmap->GetPixelAddress(iX, iY)] : nullptr;
 }
 
 bool CProvinceManager::IsWater(std::int32_t iX, std::int32_t iY) const
@@ -188,12 +192,15 @@ bool CProvinceManager::IsWater(std::int32_t iX, std::int32_t iY) const
     return _pMapCache->IsWater(((iX % iWidth) + iWidth) % iWidth, iY);
 }
 
-std::int32_t CProvinceManager::ProvinceIdAt(std::int32_t iX, std::int32_t iY) const
+bool CProvinceManager::IsSeaPixel(std::int32_t iX, std::int32_t iY) const
 {
+    // Off the map there is no province: an id of -1, on the land's side of the first sea id.
     const std::int32_t iWidth = _map.GetWidth();
     if (iY < 0 || iY >= _map.GetHeight() || iWidth <= 0)
-        return -1;
-    return _map.GetProvinceIdAtPixel(((iX % iWidth) + iWidth) % iWidth, iY);
+        return false;
+    iX = ((iX % iWidth) + iWidth) % iWidth;
+    const std::size_t iAt = static_cast<std::size_t>(iY * iWidth + iX);
+    return iAt < _abSeaPixels.size() ? _abSeaPixels[iAt] != 0 : _map.GetProvinceIdAtPixel(iX, iY) >= _map.GetSeaStart();
 }
 
 std::uint8_t CProvinceManager::CornerFlagsAt(std::int32_t iX, std::int32_t iY) const
@@ -236,6 +243,18 @@ float CProvinceManager::GetInterpolatedHeight(float fX, float fY) const
 
 void CProvinceManager::CreateBlocks()
 {
+    // Every pixel's terrain and side of the coast are read many times over: once into tables.
+    _pTerrainBitmap = _map.GetTerrainBitmap();
+    for (std::int32_t i = 0; i < 256; ++i)
+        _apIndexTerrains[i] = _map.GetTerrainOfIndex(i);
+    const std::int32_t iWidth = _map.GetWidth();
+    const std::int32_t iHeight = _map.GetHeight();
+    const std::int32_t iSeaStart = _map.GetSeaStart();
+    _abSeaPixels.assign(static_cast<std::size_t>(std::max(0, iWidth) * std::max(0, iHeight)), 0);
+    for (std::int32_t y = 0; y < iHeight; ++y)
+        for (std::int32_t x = 0; x < iWidth; ++x)
+            _abSeaPixels[static_cast<std::size_t>(y * iWidth + x)] = _map.GetProvinceIdAtPixel(x, y) >= iSeaStart ? 1 : 0;
+
     const std::int32_t iBlocks = _iBlocksAcross * _iBlocksDown;
     _apBlocks.clear();
     _aaSkirtRecords.assign(static_cast<std::size_t>(iBlocks), {});
@@ -266,6 +285,9 @@ void CProvinceManager::CreateBlocks()
     }
     for (std::int32_t i = 0; i < iBlocks; ++i)
         BuildBlock(i, std::move(aaRecords[static_cast<std::size_t>(i)]));
+    _pTerrainBitmap = nullptr;
+    _abSeaPixels.clear();
+    _abSeaPixels.shrink_to_fit();
 }
 
 void CProvinceManager::BuildBlock(std::int32_t iBlock, std::vector<CProvinceGfx*> apRecords)
@@ -325,10 +347,14 @@ void CProvinceManager::BuildBlock(std::int32_t iBlock, std::vector<CProvinceGfx*
     if (iEntries == 0)
         return;
 
+    // The quads are written straight into the locked buffers: a large block holds tens of
+    // thousands of them.
     CRenderDevice& device = *_graphics.GetDevice();
     block._terrainVertices.CreateVertexBuffer(device, iEntries * 4, sizeof(CMapBlock::STerrainVertex),
                                               CMapBlock::_TERRAIN_FORMAT_, 0, 0);
-    std::vector<CMapBlock::STerrainVertex> aVertices(static_cast<std::size_t>(iEntries) * 4);
+    auto* pVertices = static_cast<CMapBlock::STerrainVertex*>(block._terrainVertices.LockVertices());
+    if (pVertices == nullptr)
+        return;
     std::vector<SProvinceSlot> aSlots;
     std::vector<std::uint32_t> aiCoastal;
     std::uint32_t iVertexCount = 0;
@@ -336,22 +362,20 @@ void CProvinceManager::BuildBlock(std::int32_t iBlock, std::vector<CProvinceGfx*
     {
         if (aaPatches[iOrdinal].empty())
             continue;
-        std::vector<std::uint32_t> aiIndices;
+        std::uint32_t iOrdinalEntries = 0;
         for (const SPatch& patch : aaPatches[iOrdinal])
-            FillTerrainPatch(patch, centre, aiIndices, aVertices.data(), iVertexCount, aSlots, aiCoastal);
+            iOrdinalEntries += static_cast<std::uint32_t>(patch._aPixels.size());
         CGeometryBuffer& indices = *block._apTerrainIndices[iOrdinal];
-        indices.CreateIndexBuffer(device, static_cast<std::uint32_t>(aiIndices.size()), 0);
-        if (void* pIndices = indices.LockIndices())
-        {
-            std::memcpy(pIndices, aiIndices.data(), aiIndices.size() * sizeof(std::uint32_t));
-            indices.UnlockIndices();
-        }
+        indices.CreateIndexBuffer(device, iOrdinalEntries * 6, 0);
+        auto* pIndices = static_cast<std::uint32_t*>(indices.LockIndices());
+        if (pIndices == nullptr)
+            continue;
+        std::uint32_t iIndexCount = 0;
+        for (const SPatch& patch : aaPatches[iOrdinal])
+            FillTerrainPatch(patch, centre, pIndices, iIndexCount, pVertices, iVertexCount, aSlots, aiCoastal);
+        indices.UnlockIndices();
     }
-    if (void* pVertices = block._terrainVertices.LockVertices())
-    {
-        std::memcpy(pVertices, aVertices.data(), aVertices.size() * sizeof(CMapBlock::STerrainVertex));
-        block._terrainVertices.UnlockVertices();
-    }
+    block._terrainVertices.UnlockVertices();
 
     for (std::size_t k = 0; k < block._apRecords.size(); ++k)
     {
@@ -433,9 +457,13 @@ bool CProvinceManager::AddCoast(std::int32_t iBlock, const CIntPoint& pixel, std
 {
     const std::int32_t x = pixel.x;
     const std::int32_t y = pixel.y;
+    const auto W = [this](std::int32_t iX, std::int32_t iY) { return IsWater(iX, iY); };
+    // Every record and piece starts from water beside or across a corner of the pixel.
+    if (!W(x + 1, y) && !W(x - 1, y) && !W(x, y + 1) && !W(x, y - 1) && !W(x - 1, y - 1) && !W(x + 1, y - 1)
+        && !W(x - 1, y + 1) && !W(x + 1, y + 1))
+        return false;
     std::vector<SSkirtRecord>& aRecords = _aaSkirtRecords[static_cast<std::size_t>(iBlock)];
     const std::size_t iBefore = aRecords.size();
-    const auto W = [this](std::int32_t iX, std::int32_t iY) { return IsWater(iX, iY); };
     const auto H = [this](std::int32_t iX, std::int32_t iY) { return Clamped(GetHeightAt(iX, iY)); };
     const auto addPiece = [&](std::int32_t iX, std::int32_t iY, std::int32_t iType, float fLX, float fLZ, float fRX,
                               float fRZ) {
@@ -560,9 +588,9 @@ bool CProvinceManager::AddCoast(std::int32_t iBlock, const CIntPoint& pixel, std
     return aRecords.size() > iBefore;
 }
 
-void CProvinceManager::FillTerrainPatch(const SPatch& patch, const CIntPoint& centre,
-                                        std::vector<std::uint32_t>& aiTerrainIndices,
-                                        CMapBlock::STerrainVertex* pVertices, std::uint32_t& iVertexCount,
+void CProvinceManager::FillTerrainPatch(const SPatch& patch, const CIntPoint& centre, std::uint32_t* pTerrainIndices,
+                                        std::uint32_t& iTerrainIndexCount, CMapBlock::STerrainVertex* pVertices,
+                                        std::uint32_t& iVertexCount,
                                         std::vector<SProvinceSlot>& aSlots, std::vector<std::uint32_t>& aiCoastal) const
 {
     auto slot = std::find_if(aSlots.begin(), aSlots.end(), [&patch](const SProvinceSlot& candidate) {
@@ -573,18 +601,17 @@ void CProvinceManager::FillTerrainPatch(const SPatch& patch, const CIntPoint& ce
         aSlots.push_back(SProvinceSlot{patch._iProvinceId, {}});
         slot = aSlots.end() - 1;
     }
-    const std::int32_t iSeaStart = _map.GetSeaStart();
     float fU1 = 0.0f, fV1 = 0.0f;
     GetProvinceTexel(patch._iProvinceId, fU1, fV1);
     for (std::size_t i = 0; i < patch._aPixels.size(); ++i)
     {
         const std::int32_t x = patch._aPixels[i].x;
         const std::int32_t y = patch._aPixels[i].y;
-        const bool bLand = ProvinceIdAt(x, y) < iSeaStart;
+        const bool bSea = IsSeaPixel(x, y);
         bool bCoastal = false;
         for (std::int32_t dy = -1; dy <= 1 && !bCoastal; ++dy)
             for (std::int32_t dx = -1; dx <= 1 && !bCoastal; ++dx)
-                if ((dx != 0 || dy != 0) && (ProvinceIdAt(x + dx, y + dy) < iSeaStart) != bLand)
+                if ((dx != 0 || dy != 0) && IsSeaPixel(x + dx, y + dy) != bSea)
                     bCoastal = true;
 
         const float fX = static_cast<float>(x - centre.x);
@@ -617,7 +644,7 @@ void CProvinceManager::FillTerrainPatch(const SPatch& patch, const CIntPoint& ce
             pVertices[b + static_cast<std::uint32_t>(v)] = aCorners[pOrder[v]];
         for (std::uint32_t iIndex : {b, b + 1, b + 2, b + 2, b + 3, b})
         {
-            aiTerrainIndices.push_back(iIndex);
+            pTerrainIndices[iTerrainIndexCount++] = iIndex;
             slot->_aiIndices.push_back(iIndex);
             if (bCoastal)
                 aiCoastal.push_back(iIndex);

@@ -90,21 +90,29 @@ void CProvinceMesh::BuildMesh(const std::vector<CIntPoint>& aCells, const std::v
     }
 
     // The sphere about the mean of the vertices, reaching the farthest one.
-    const std::vector<CVector3> aVertices = GetTriangleVertices();
-    if (aVertices.empty())
+    if (_aCells.empty())
         return;
     double fSumX = 0.0, fSumY = 0.0, fSumZ = 0.0;
-    for (const CVector3& vertex : aVertices)
+    CVector3 aCorners[6];
+    for (const SCell& cell : _aCells)
     {
-        fSumX += vertex.x;
-        fSumY += vertex.y;
-        fSumZ += vertex.z;
+        CellTriangles(cell, aCorners);
+        for (const CVector3& vertex : aCorners)
+        {
+            fSumX += vertex.x;
+            fSumY += vertex.y;
+            fSumZ += vertex.z;
+        }
     }
-    const double fCount = static_cast<double>(aVertices.size());
+    const double fCount = static_cast<double>(_aCells.size() * 6);
     _boundingCentre = CVector3(static_cast<float>(fSumX / fCount), static_cast<float>(fSumY / fCount),
                                static_cast<float>(fSumZ / fCount));
-    for (const CVector3& vertex : aVertices)
-        _fBoundingRadius = std::max(_fBoundingRadius, (vertex - _boundingCentre).Length());
+    for (const SCell& cell : _aCells)
+    {
+        CellTriangles(cell, aCorners);
+        for (const CVector3& vertex : aCorners)
+            _fBoundingRadius = std::max(_fBoundingRadius, (vertex - _boundingCentre).Length());
+    }
 }
 
 void CProvinceMesh::CellTriangles(const SCell& cell, CVector3* pOut)
