@@ -111,8 +111,6 @@ TEST_F(QevApplicationGraphicalMapTest, TheBundledWorldIsBuiltWithoutAnError)
         if (entry._iChannel == _LOG_QUENDRAVEL_ERROR_ || entry._iChannel == _LOG_ERROR_)
             sErrors += entry._sText.ToStdString();
     EXPECT_EQ("", sErrors);
-    for (const CMemoryLogTarget::SEntry& entry : pLog->GetEntries())
-        if (entry._iChannel == _LOG_TIMING_) printf("%s\n", entry._sText.CStr());
     EXPECT_TRUE(pLog->Contains("Trees disabled. No trees created."));
     EXPECT_TRUE(pLog->Contains("Initialising Graphical Map <"));
     EXPECT_EQ((std::vector<std::string>{"Creating province ", "Creating province 100", "Creating province 200",
