@@ -237,7 +237,7 @@ private:
     void CreateBlocks();
     void BuildBlock(std::int32_t iBlock, std::vector<CProvinceGfx*> apRecords);
     // One land pixel into its ordinal's patch lists (and the neighbours' diagonals it fills).
-    void ClassifyPixel(const CIntPoint& pixel, std::vector<SPatch>& aPatches, std::int32_t iProvinceId);
+    void ClassifyPixel(const CIntPoint& pixel, std::vector<SPatch>& aPatches) const;
     // The skirt records and shore pieces of one land pixel; answers whether it made a record.
     bool AddCoast(std::int32_t iBlock, const CIntPoint& pixel, std::int32_t iProvinceId);
     // Its quads at the vertex count and their indices at the index count, both moved on.

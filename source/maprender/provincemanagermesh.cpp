@@ -326,7 +326,7 @@ void CProvinceManager::BuildBlock(std::int32_t iBlock, std::vector<CProvinceGfx*
         for (const CIntPoint& stored : province.GetPixels())
         {
             const CIntPoint pixel = stored + origin;
-            ClassifyPixel(pixel, aPatches, province.GetId());
+            ClassifyPixel(pixel, aPatches);
             bCoastal = AddCoast(iBlock, pixel, province.GetId()) || bCoastal;
         }
         if (bCoastal)
@@ -405,7 +405,7 @@ void CProvinceManager::BuildBlock(std::int32_t iBlock, std::vector<CProvinceGfx*
     BuildSkirt(block, centre, _aaSkirtRecords[static_cast<std::size_t>(iBlock)]);
 }
 
-void CProvinceManager::ClassifyPixel(const CIntPoint& pixel, std::vector<SPatch>& aPatches, std::int32_t)
+void CProvinceManager::ClassifyPixel(const CIntPoint& pixel, std::vector<SPatch>& aPatches) const
 {
     const std::int32_t x = pixel.x;
     const std::int32_t y = pixel.y;

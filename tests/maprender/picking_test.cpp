@@ -3,6 +3,9 @@
 // without land), and the graphical map keeping the last province while the mouse stays on it.
 #include "maprendertest.h"
 
+#include "gamestate/gamestate.h"
+#include "province/province.h"
+
 namespace
 {
 class CPickingTest : public CMapRenderFixture
@@ -132,4 +135,27 @@ TEST_F(CPickingTest, ACulledProvinceObjectIsNotHitTheGroundStillFindsIt)
     EXPECT_EQ(-1.0f, _pGraphics->PickInView(pObject, point, &_view));
     bool bFlag = false;
     EXPECT_EQ(1, Pick(0.0f, 0.0f, bFlag));
+}
+
+TEST_F(CPickingTest, AClickSelectsTheProvinceUnlessARunningGameHidesIt)
+{
+    CreateProvinceList(*GetMapLogic());
+    CGameState& state = GetGameState();
+    state.SetProvinces(GetProvinceList());
+    LookAt(14.0f, 3.0f);
+    Manager().UpdateMap(*_pCamera, _view, true);
+    _pMap->SetView(&_view);
+    bool bFlag = false;
+    // The front end shows the whole map.
+    EXPECT_EQ(static_cast<CSelectable*>(CProvince::FindProvince(2)), _pMap->PickSelectable(ScreenPoint(0.0f, 0.0f), nullptr, bFlag));
+    // A running game keeps a province the player's country has not discovered.
+    state.SetNotifyScreen(true);
+    EXPECT_EQ(nullptr, _pMap->PickSelectable(ScreenPoint(0.0f, 0.0f), nullptr, bFlag));
+    state.SetNotifyScreen(false);
+    // Off the map there is nothing to select.
+    LookAt(14.0f, -20.0f);
+    Manager().UpdateMap(*_pCamera, _view, false);
+    EXPECT_EQ(nullptr, _pMap->PickSelectable(ScreenPoint(0.0f, 0.0f), nullptr, bFlag));
+    state.SetProvinces({});
+    ReleaseProvinceList();
 }

@@ -151,3 +151,17 @@ TEST_F(CUpdatePassTest, AProvincesViewDecidesWhichChildrenAreShownAndHowTheyAreT
         }
     }
 }
+
+TEST_F(CUpdatePassTest, AfterADeviceResetTheNextPassRecomputes)
+{
+    UseLand(400, 100);
+    CMapCamera& camera = Camera(10.0f, 60.0f, 20.0f);
+    TopView(50.0f);
+    _pMap->Update(camera, _view);
+    ASSERT_TRUE(Block(16)._bVisible);
+    Block(16)._bVisible = false;
+    Manager().OnLostDevice();
+    Manager().OnResetDevice();
+    _pMap->Update(camera, _view);
+    EXPECT_TRUE(Block(16)._bVisible);
+}
