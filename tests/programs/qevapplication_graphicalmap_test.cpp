@@ -148,7 +148,7 @@ TEST_F(QevApplicationGraphicalMapTest, TheBundledWorldIsBuiltWithoutAnError)
 
 TEST_F(QevApplicationGraphicalMapTest, WithoutAGraphicsObjectNoMapIsMade)
 {
-    _pApplication->Init();
+    // No start-up either: a headless run's map step has nothing to draw on.
     _pApplication->InitGraphicalMap();
     EXPECT_TRUE(_pApplication->HasGraphicalMap());
     EXPECT_EQ(nullptr, _pSubsystems->GetGraphicalMap());
