@@ -31,3 +31,7 @@ void CGraphicsObject::AttachToBone(const CString&, CGraphicsObject*, bool) {}
 bool CGraphicsObject::HasBone(const CString&) { return false; }
 
 CGraphicsObject* CGraphicsObject::GetAttachedObject(const CString&) { return nullptr; }
+
+void CGraphicsObject::SetOrder(std::int32_t) {}
+
+std::int32_t CGraphicsObject::GetOrder() { return -1; }

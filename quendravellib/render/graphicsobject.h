@@ -154,6 +154,9 @@ public:
     virtual void AttachToBone(const CString& sBone, CGraphicsObject* pObject, bool bFlag);
     virtual bool HasBone(const CString& sBone);
     virtual CGraphicsObject* GetAttachedObject(const CString& sBone);
+    // A mask of categories the map matches against a province's view (all bits by default).
+    virtual void SetOrder(std::int32_t iOrder);
+    virtual std::int32_t GetOrder();
 
 protected:
     CGraphicsObject();

@@ -33,6 +33,7 @@
 #include "cursorbuilder.h"
 #include "interfaceartbuilder.h"
 #include "modelbuilder.h"
+#include "maptexturebuilder.h"
 #include "randomsequence.h"
 #include "worldbuilder.h"
 #include "worldfiles.h"
@@ -147,6 +148,7 @@ namespace
             WriteProvinceBitmap();
             WriteTerrainBitmap();
             WriteTopologyBitmap();
+            _MapTextures.Write(_GameDir);
             WriteRiverBitmap();
             WriteDefinitions();
             WriteAdjacencies();
@@ -211,6 +213,7 @@ namespace
             _InterfaceArt.Read(_DataDir / "source" / "gfx" / "interface.txt");
             _SceneArt.Read(_DataDir / "source" / "gfx" / "textures.txt");
             _Models.Read(_DataDir / "source" / "gfx" / "models.txt");
+            _MapTextures.Read(src / "textures.txt");
             _MapObjects.Read(_DataDir / "source" / "gfx" / "mapobjects.txt");
             _Animations.Read(_DataDir / "source" / "gfx" / "anims.txt");
         }
@@ -1322,6 +1325,7 @@ namespace
         CInterfaceArtBuilder _InterfaceArt;                          // the interface textures of gfx/interface/
         CInterfaceArtBuilder _SceneArt{"gfx"};                       // the scene textures of gfx/
         CModelBuilder _Models;                                       // the models of gfx/models/
+        CMapTextureBuilder _MapTextures;                             // the 3D map's textures of map/
         CAnimationBuilder _MapObjects{fs::path("map") / "terrain" / "mapobjects"};   // the terrain's models
         CAnimationBuilder _Animations{fs::path("gfx") / "anims"};    // the animated map sprites and skins
     };
