@@ -16,7 +16,7 @@
 #include "render/deviceresource.h"
 #include "render/light.h"
 #include "render/lighttype.h"
-#include "render/lineobject.h"
+#include "render/linegraphobject.h"
 #include "render/materialinfo.h"
 #include "render/objecttype.h"
 #include "render/piechartobject.h"
@@ -695,7 +695,7 @@ CGraphicsObject* CGraphics::CreatePieChart(CGraphicsObject* pParent)
 
 CGraphicsObject* CGraphics::CreateLineObject(CGraphicsObject* pParent)
 {
-    CGraphicsObject* pObject = new CLineObject(SizeOf(_ScreenSize));
+    CGraphicsObject* pObject = new CLineGraphObject(SizeOf(_ScreenSize), this);
     AppendGuiObject(pObject, pParent, false);
     return pObject;
 }

@@ -11,6 +11,8 @@
 
 #include "pixeltest.h"
 #include "render/graphics.h"
+#include "render/linegraphobject.h"
+#include "render/piechartobject.h"
 #include "render/spriteobject.h"
 
 using namespace pixeltest;
@@ -127,4 +129,46 @@ TEST_F(CaptionsPixelsTest, BarsFilledToTheirValueInBothDirections)
         EXPECT_TRUE(Near(At(x, 100 + 5), iUpRest, 4)) << x;
     }
     EXPECT_FALSE(Lit(At(400 + 18, 100 + 50)));
+}
+
+TEST_F(CaptionsPixelsTest, ALineGraphOnItsSegmentsAndAPiesSlicesAtTheirAngles)
+{
+    auto* pGraph = dynamic_cast<CLineGraphObject*>(_pGraphics->CreateLineObject(nullptr));
+    ASSERT_NE(pGraph, nullptr);
+    pGraph->Show();
+    pGraph->AddPoint(50, 300);
+    pGraph->AddPoint(250, 300);
+    pGraph->AddPoint(250, 400);
+    pGraph->SetColour(CColor(1.0f, 0.2f, 0.2f, 1.0f));
+    auto* pPie = dynamic_cast<CPieChartObject*>(_pGraphics->CreatePieChart(nullptr));
+    ASSERT_NE(pPie, nullptr);
+    pPie->Show();
+    pPie->SetVariant((60 << 16) | 60);
+    pPie->SetSlices({CPieSlice{25, CColor(0.9f, 0.1f, 0.1f, 1.0f)}, CPieSlice{25, CColor(0.1f, 0.8f, 0.1f, 1.0f)},
+                     CPieSlice{50, CColor(0.1f, 0.2f, 0.9f, 1.0f)}});
+    // The pie's centre is its origin: the lower left corner of its box of 60 x 60.
+    pPie->SetPosition(CIntPair(450, 190));
+    Draw("charts");
+    const std::uint32_t iLine = Rgb(255, 51, 51);
+    // On the segments (3 pixels wide), not beside them.
+    for (int x : {60, 150, 240})
+        EXPECT_TRUE(Near(At(x, 300), iLine, 4)) << x;
+    EXPECT_TRUE(Near(At(150, 301), iLine, 4));
+    EXPECT_TRUE(Near(At(150, 299), iLine, 4));
+    EXPECT_FALSE(Lit(At(150, 303)));
+    EXPECT_FALSE(Lit(At(150, 297)));
+    EXPECT_TRUE(Near(At(250, 350), iLine, 4));
+    EXPECT_FALSE(Lit(At(253, 350)));
+    EXPECT_FALSE(Lit(At(247, 350)));
+    EXPECT_FALSE(Lit(At(150, 350)));
+    // Counter-clockwise from the right: red above right, green above left, blue below.
+    const int cx = 450;
+    const int cy = 190 + 60;
+    EXPECT_TRUE(Near(At(cx + 25, cy - 25), Rgb(229, 25, 25), 4));
+    EXPECT_TRUE(Near(At(cx - 25, cy - 25), Rgb(25, 204, 25), 4));
+    EXPECT_TRUE(Near(At(cx - 25, cy + 25), Rgb(25, 51, 229), 4));
+    EXPECT_TRUE(Near(At(cx + 25, cy + 25), Rgb(25, 51, 229), 4));
+    EXPECT_TRUE(Near(At(cx, cy + 55), Rgb(25, 51, 229), 4));
+    EXPECT_FALSE(Lit(At(cx + 50, cy - 50)));
+    EXPECT_FALSE(Lit(At(cx + 64, cy)));
 }
