@@ -40,11 +40,12 @@ CMapTextObject::CMapTextObject(CMapTextType* pType, CGraphics* pGraphics, CRende
         {
             CDeviceTexture* pTexture = pDevice->CreateTexture(_TEXTURE_WIDTH_, _TEXTURE_HEIGHT_, 1, _TEXTURE_2D_,
                                                               _FMT_A8R8G8B8_);
-            if (pTexture != nullptr)
+            // A full cache gives the texture back at once.
+            if (pTexture != nullptr
+                && _pTextures->AddTexture(sKey, pTexture,
+                                          CIntPair(static_cast<std::int32_t>(_TEXTURE_WIDTH_),
+                                                   static_cast<std::int32_t>(_TEXTURE_HEIGHT_))) >= 0)
             {
-                _pTextures->AddTexture(sKey, pTexture,
-                                       CIntPair(static_cast<std::int32_t>(_TEXTURE_WIDTH_),
-                                                static_cast<std::int32_t>(_TEXTURE_HEIGHT_)));
                 _pLabelTexture = pTexture;
                 RenderText(*pTexture, sText, _TEXTURE_WIDTH_, _TEXTURE_HEIGHT_, iColor);
             }

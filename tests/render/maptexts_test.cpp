@@ -289,3 +289,26 @@ TEST_F(MapTextsTest, ALabelDrawsWithoutDepthAndPutsTheDepthStatesBack)
     }
     delete pLabel;
 }
+
+TEST_F(MapTextsTest, ALabelWithTheTextureCacheFullShowsNothing)
+{
+    EXPECT_EQ(Read("objectTypes = { mapTextType = { name = \"MapText\" } }"), "");
+    _pGraphics->LoadAllTypes();
+    CTextureHandler& textures = _pGraphics->GetTextureHandler();
+    for (int i = 0; textures.GetTextureCount() < CTextureHandler::_SLOT_COUNT_; ++i)
+        ASSERT_GE(textures.AddTexture(CString("filler") + std::to_string(i).c_str(),
+                                      Device().CreateTexture(1, 1, 1, _TEXTURE_2D_, _FMT_A8R8G8B8_), CIntPair(1, 1)),
+                  0);
+    CGraphicsObject* pLabel = _pGraphics->CreateMapTextObject("MapText", nullptr, CMatrix4(), "Visby", 0xFFFFFFFFu, 1.0f);
+    ASSERT_NE(pLabel, nullptr);
+    auto* pMapText = dynamic_cast<CMapTextObject*>(pLabel);
+    ASSERT_NE(pMapText, nullptr);
+    EXPECT_EQ(pMapText->GetLabelTexture(), nullptr);
+    EXPECT_TRUE(_pLog->Contains("Map text \"Visby\": no texture could be made"));
+    ASSERT_NE(pMapText->GetPrimitive(), nullptr);
+    EXPECT_EQ(pMapText->GetPrimitive()->_iTextureId, -1);
+    Device().ClearCalls();
+    pLabel->Render(_pGraphics, &Device(), pLabel->GetWorldMatrix(), 0.0f, 0, 0);
+    EXPECT_EQ(Device().CountCalls("DrawPrimitive"), 1u);
+    delete pLabel;
+}
