@@ -167,6 +167,17 @@ const CFontFace::SGlyph& CFontFace::GetGlyph(unsigned char c) const
     return glyph;
 }
 
+const std::uint8_t* CFontFace::GetGlyphBitmap(unsigned char c, std::int32_t& iLeft, std::int32_t& iTop,
+                                              std::int32_t& iWidth, std::int32_t& iHeight) const
+{
+    const SGlyph& glyph = GetGlyph(c);
+    iLeft = glyph.iLeft;
+    iTop = glyph.iTop;
+    iWidth = glyph.iWidth;
+    iHeight = glyph.iHeight;
+    return glyph.aCoverage.empty() ? nullptr : glyph.aCoverage.data();
+}
+
 std::int32_t CFontFace::Advance(const std::string& sText, std::size_t i) const
 {
     const SGlyph& glyph = GetGlyph(static_cast<unsigned char>(sText[i]));

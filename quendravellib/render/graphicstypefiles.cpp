@@ -16,6 +16,7 @@
 #include "render/arrowtype.h"
 #include "render/bitmapfonttype.h"
 #include "render/corneredtilespritetype.h"
+#include "render/fonttype.h"
 #include "render/lighttype.h"
 #include "render/maptexttype.h"
 #include "render/materialinfo.h"
@@ -56,6 +57,7 @@ CPersistent* NewResizeableSpriteType(CGraphics& graphics) { return new CResizeab
 CPersistent* NewCorneredTileSpriteType(CGraphics& graphics) { return new CCorneredTileSpriteType(&graphics); }
 CPersistent* NewLightType(CGraphics&) { return new CLightType(); }
 CPersistent* NewBitmapFontType(CGraphics& graphics) { return new CBitmapFontType(&graphics); }
+CPersistent* NewFontType(CGraphics& graphics) { return new CFontType(&graphics); }
 CPersistent* NewArrowType(CGraphics& graphics) { return new CArrowType(&graphics); }
 CPersistent* NewPrimitiveType(CGraphics& graphics) { return new CPrimitiveType(&graphics); }
 CPersistent* NewPanelType(CGraphics& graphics) { return new CPanelType(&graphics); }
@@ -75,6 +77,7 @@ void CGraphics::AddOwnTypeMakers()
     AddTypeMaker(_KEYWORD_CORNEREDTILESPRITETYPE_, &NewCorneredTileSpriteType);
     AddTypeMaker(_KEYWORD_LIGHTTYPE_, &NewLightType);
     AddTypeMaker(_KEYWORD_BITMAPFONT_, &NewBitmapFontType);
+    AddTypeMaker(_KEYWORD_FONT_, &NewFontType);
     AddTypeMaker(_KEYWORD_ARROWTYPE_, &NewArrowType);
     AddTypeMaker(_KEYWORD_PRIMITIVETYPE_, &NewPrimitiveType);
     AddTypeMaker(_KEYWORD_PANELTYPE_, &NewPanelType);
