@@ -241,12 +241,9 @@ void CFontType::DrawQuads(CRenderDevice& device, const std::vector<SGlyphVertex>
     if (aVertices.empty() || _pAtlas == nullptr)
         return;
     device.SetTexture(0, _pAtlas);
-    device.SetTextureStageState(0, _TSS_COLOROP_, _TOP_MODULATE_);
-    device.SetTextureStageState(0, _TSS_COLORARG1_, _TA_TEXTURE_);
-    device.SetTextureStageState(0, _TSS_COLORARG2_, _TA_CURRENT_);
-    device.SetTextureStageState(0, _TSS_ALPHAOP_, _TOP_MODULATE_);
-    device.SetTextureStageState(0, _TSS_ALPHAARG1_, _TA_TEXTURE_);
-    device.SetTextureStageState(0, _TSS_ALPHAARG2_, _TA_CURRENT_);
+    // The atlas's coverage times the glyphs' colour.
+    if (_pGraphics != nullptr)
+        _pGraphics->ResetTextureStages();
     device.SetFVF(_FVF_XYZRHW_ | _FVF_DIFFUSE_ | _FVF_TEX1_);
     device.DrawPrimitiveUP(_PT_TRIANGLELIST_, static_cast<std::uint32_t>(aVertices.size() / 3), aVertices.data(),
                            sizeof(SGlyphVertex));
@@ -490,12 +487,8 @@ CDeviceTexture* CFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPair& tex
     DrawQuads(device, aVertices);
     device.EndScene();
     Restore();
-    device.SetTextureStageState(0, _TSS_COLOROP_, _TOP_MODULATE_);
-    device.SetTextureStageState(0, _TSS_COLORARG1_, _TA_TEXTURE_);
-    device.SetTextureStageState(0, _TSS_COLORARG2_, _TA_CURRENT_);
-    device.SetTextureStageState(0, _TSS_ALPHAOP_, _TOP_MODULATE_);
-    device.SetTextureStageState(0, _TSS_ALPHAARG1_, _TA_TEXTURE_);
-    device.SetTextureStageState(0, _TSS_ALPHAARG2_, _TA_CURRENT_);
+    if (_pGraphics != nullptr)
+        _pGraphics->ResetTextureStages();
     return pTexture;
 }
 

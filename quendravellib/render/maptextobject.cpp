@@ -10,6 +10,7 @@
 #include "render/graphics.h"
 #include "render/maptexttype.h"
 #include "render/primitivebuffer.h"
+#include "render/primitivedraw.h"
 #include "render/renderdevice.h"
 #include "render/texturehandler.h"
 
@@ -109,35 +110,14 @@ void CMapTextObject::RenderText(CDeviceTexture& texture, const CString& sText, s
 
 void CMapTextObject::Render(CGraphics*, CRenderDevice* pDevice, const CMatrix4*, float, std::uint16_t, std::int32_t)
 {
-    if (pDevice == nullptr || _pPrimitive == nullptr)
+    if (pDevice == nullptr || _pPrimitive == nullptr || _pTextures == nullptr)
         return;
     CRenderDevice& device = *pDevice;
     const std::uint32_t iZEnable = device.GetRenderState(_RS_ZENABLE_);
     const std::uint32_t iZWrite = device.GetRenderState(_RS_ZWRITEENABLE_);
     device.SetRenderState(_RS_ZENABLE_, 0);
     device.SetRenderState(_RS_ZWRITEENABLE_, 0);
-    if (_pPrimitive->_iTextureId >= 0 && _pTextures != nullptr)
-    {
-        device.SetRenderState(_RS_ALPHABLENDENABLE_, 1);
-        device.SetTexture(0, _pTextures->GetTexture(_pPrimitive->_iTextureId));
-        device.SetTextureStageState(0, _TSS_COLOROP_, _TOP_SELECTARG1_);
-        device.SetTextureStageState(0, _TSS_COLORARG1_, _TA_TEXTURE_);
-        device.SetTextureStageState(0, _TSS_ALPHAOP_, _TOP_MODULATE_);
-        device.SetTextureStageState(0, _TSS_ALPHAARG1_, _TA_TEXTURE_);
-        device.SetTextureStageState(0, _TSS_ALPHAARG2_, _TA_CURRENT_);
-    }
-    else
-        device.SetTexture(0, nullptr);
-    device.SetStreamSource(0, _pPrimitive->_pVertexBuffer, 0, _pPrimitive->_iStride);
-    device.SetFVF(_pPrimitive->_iFormat);
-    device.DrawPrimitive(_PT_TRIANGLELIST_, 0, _pPrimitive->_iVertexCount / 3);
-    device.SetTexture(0, nullptr);
-    device.SetTextureStageState(0, _TSS_COLOROP_, _TOP_MODULATE_);
-    device.SetTextureStageState(0, _TSS_COLORARG1_, _TA_TEXTURE_);
-    device.SetTextureStageState(0, _TSS_COLORARG2_, _TA_CURRENT_);
-    device.SetTextureStageState(1, _TSS_COLOROP_, _TOP_DISABLE_);
-    device.SetTextureStageState(1, _TSS_ALPHAOP_, _TOP_DISABLE_);
-    device.SetRenderState(_RS_ALPHABLENDENABLE_, 0);
+    PrimitiveDraw::DrawTexturedList(device, *_pTextures, *_pPrimitive);
     device.SetRenderState(_RS_ZENABLE_, iZEnable);
     device.SetRenderState(_RS_ZWRITEENABLE_, iZWrite);
 }
