@@ -1,23 +1,31 @@
 #include "gui/guimanager.h"
 
 #include "foundation/keywords.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
 #include "foundation/languagesetting.h"
 #include "foundation/persistentreader.h"
 #include "gui/3dbuttontype.h"
 #include "gui/buttontype.h"
+#include "gui/editbox.h"
 #include "gui/editboxtype.h"
+#include "gui/guieditbox.h"
 #include "gui/guielement.h"
 #include "gui/icontype.h"
+#include "gui/instanttextbox.h"
 #include "gui/instanttextboxtype.h"
 #include "gui/listboxtype.h"
 #include "gui/radiobuttongrouptype.h"
 #include "gui/scrollbargrouptype.h"
 #include "gui/scrollbartype.h"
+#include "gui/textbox.h"
 #include "gui/textboxtype.h"
 #include "gui/windowtype.h"
 #include "render/graphics.h"
 #include "render/vector2.h"
 #include "shell/mouse.h"
+
+#include <ostream>
 
 namespace
 {
@@ -125,6 +133,62 @@ void CGuiManager::ResolveTypes()
 CGuiType* CGuiManager::FindType(const CString& sName) const
 {
     return _Types.Find(sName);
+}
+
+template <typename TType>
+TType* CGuiManager::FindTypeOf(const CString& sName, const char* pKind) const
+{
+    TType* pType = dynamic_cast<TType*>(_Types.Find(sName));
+    if (pType == nullptr)
+        CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+            << "No " << pKind << " type named \"" << sName << "\"." << std::endl;
+    return pType;
+}
+
+CTextBox* CGuiManager::CreateTextBox(const CString& sName)
+{
+    const CIntPair screen = GetScreenSize();
+    if (CTextBoxType* pType = dynamic_cast<CTextBoxType*>(_Types.Find(sName)))
+    {
+        CTextBox* pBox = pType->CreateWidget(_pGraphics, this, nullptr, screen.x, screen.y);
+        AddObject(pBox);
+        return pBox;
+    }
+    const CString sError = CString("ERROR: The textbox didn't exist") + sName;
+    CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_) << sError << std::endl;
+    CTextBoxType* pDefault = FindTypeOf<CTextBoxType>(CString("defaultTextBox"), "text box");
+    if (pDefault == nullptr)
+        return nullptr;
+    CTextBox* pBox = pDefault->CreateWidget(_pGraphics, this, nullptr, screen.x, screen.y);
+    AddObject(pBox);
+    pBox->SetText(sError);
+    return pBox;
+}
+
+CInstantTextBox* CGuiManager::CreateInstantTextBox(const CString& sName)
+{
+    CInstantTextBoxType* pType = FindTypeOf<CInstantTextBoxType>(sName, "instant text box");
+    if (pType == nullptr)
+        return nullptr;
+    CInstantTextBox* pBox = pType->CreateWidget(this, nullptr, CIntPair());
+    AddObject(pBox);
+    return pBox;
+}
+
+CGuiEditBox* CGuiManager::CreateEditBox(const CString& sName)
+{
+    CEditBoxType* pType = FindTypeOf<CEditBoxType>(sName, "edit box");
+    if (pType == nullptr)
+        return nullptr;
+    const CIntPair screen = GetScreenSize();
+    CGuiEditBox* pBox = pType->CreateWidget(_pGraphics, this, nullptr, screen.x, screen.y);
+    AddObject(pBox);
+    return pBox;
+}
+
+CEditBox* CGuiManager::CreateFpsText(std::int32_t)
+{
+    return new CEditBox(&_sCopyBuffer, _pGraphics != nullptr ? _pGraphics->GetFont(CString("fps")) : nullptr);
 }
 
 const CTextForm& CGuiManager::GetTextForm() const

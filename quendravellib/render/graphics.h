@@ -261,6 +261,9 @@ public:
     // Moves the object to the end of the parent's children (the screen root's for null).
     void AttachToScreen(CGraphicsObject* pObject, CGraphicsObject* pParent);
     void AttachToOverlayRoot(CGraphicsObject* pObject);
+    // Moves the object to the front of the parent's children (the screen root's for null),
+    // drawn first, under its siblings.
+    void MoveToFirstChild(CGraphicsObject* pObject, CGraphicsObject* pParent);
     // Puts the object just before the reference's next sibling's place among the widgets:
     // for a last sibling with children, behind all its children but the first; where that
     // place does not exist, as the first child of the reference's parent (or of the

@@ -23,6 +23,7 @@
 #include "platform/keystatetable.h"
 #include "platform/windowmessagetranslator.h"
 #include "render/graphics.h"
+#include "render/materialinfo.h"
 #include "shell/application.h"
 #include "shell/idler.h"
 #include "shell/inputevent.h"
@@ -45,6 +46,57 @@ public:
 
     CIntPair _Position;
     int _iCursor = 0;
+};
+
+// The fixtures' font on the font interface: every byte 8 pixels wide, lines 16 high, no
+// markup. Fitting keeps the whole lines and characters that fit the bordered box and ends a
+// longer text in " ..."; a block is measured without wrapping. Screen texts are recorded,
+// with the colour they were drawn in, and so are the texts drawn into textures (a blank
+// texture of the graphics object's device, the old one kept when there is one; sized as the
+// bitmap font sizes them: both limits given, the box, else the text).
+class CFakeFont : public CMaterialInfo
+{
+public:
+    static constexpr std::int32_t _CHAR_WIDTH_ = 8;
+    static constexpr std::int32_t _LINE_HEIGHT_ = 16;
+
+    struct SDrawn
+    {
+        std::string sText;
+        std::int32_t iAlignment = 0;
+        std::int32_t iOrientation = 0;
+        CIntPair position;
+        CIntPair size;
+        CColor color;
+    };
+
+    explicit CFakeFont(CGraphics* pGraphics = nullptr) : _pGraphics(pGraphics) {}
+
+    CDeviceTexture* CreateTextTexture(CDeviceTexture* pOld, CIntPair& textureSize, CIntPair& boxSize,
+                                      const CString& sText, CDeviceTexture* pBackground, std::int32_t iMaxWidth,
+                                      std::int32_t iFixedHeight, const CIntPair& border, std::int32_t iAlignment,
+                                      bool bFixedSize, std::int32_t iFormat, bool bOption) override;
+    void DrawScreenText(const CString& sText, std::int32_t iAlignment, std::int32_t iOrientation, CIntPair position,
+                        CIntPair size, std::int32_t iBorderX, std::int32_t iBorderY, CIntPair& referenceArea) override;
+    std::int32_t GetTextHeight(const CString& sText) override;
+    std::int32_t GetTextWidth(const CString& sText) override;
+    void MeasureLine(const CString& sLine, std::vector<SCharacterWidth>& aWidths) override;
+    std::int32_t GetHeight() override { return _LINE_HEIGHT_; }
+    void FitText(const CString& sText, CString& sOut, std::int32_t iMaxWidth, std::int32_t iMaxHeight,
+                 const CIntPair& border) override;
+    std::int32_t MeasureTextBlock(const CString& sText, std::int32_t iMaxWidth, std::int32_t iUnused,
+                                  const CIntPair& border, CPoint16Value& size) override;
+    void SetColor(const CColor& color) override;
+    CColor GetColor() const override { return _Color; }
+    void RestoreColor() override { _Color = _Saved; }
+
+    CGraphics* _pGraphics;                      // not owned; no textures without it
+    std::vector<SDrawn> _aDrawn;
+    std::vector<std::string> _asTextures;       // the text of every texture made
+    CColor _TextureColor;                       // the colour of the last one
+    int _iFits = 0;                             // FitText calls
+    CColor _Color;
+    CColor _Saved;
 };
 
 // Remembers every sound started.
@@ -142,8 +194,12 @@ public:
         _MOD_CTRL_ = 2
     };
 
+    // The fake font's names in the graphics object, and the caret's sprite type.
+    static constexpr const char* _FONT_ = "test_font";
+    static constexpr const char* _FPS_FONT_ = "fps";
+
     // 1024 by 768; the factory, the log, the texts, the application with its screen, the
-    // graphics object and the manager.
+    // graphics object with the fake fonts and a "cursor" sprite type, and the manager.
     CGuiHarness();
     ~CGuiHarness();
     CGuiHarness(const CGuiHarness&) = delete;
@@ -154,6 +210,9 @@ public:
     CApplication& Application() { return *_pApplication; }
     CTestScreen& Screen() { return *_pScreen; }
     CMemoryLogTarget& Log() { return *_pLog; }
+    CFakeFont& Font() { return *_pFont; }
+    // The manual clock's seconds, without a frame.
+    void Tick(double fSeconds) { _Ticks.Advance(fSeconds); }
     CRecordingSoundSystem& Sounds() { return *_pSounds; }
     CMouse* Mouse() { return _pApplication->GetMouse(); }
     CKeyboard* Keyboard() { return _pApplication->GetKeyboard(); }
@@ -202,6 +261,7 @@ private:
     CApplication* _pApplication = nullptr;
     CTestScreen* _pScreen = nullptr;            // owned by the application
     CGraphics* _pGraphics = nullptr;
+    CFakeFont* _pFont = nullptr;                // owned by the graphics object
     CGuiManager* _pManager = nullptr;
 };
 }

@@ -27,8 +27,6 @@ namespace
 constexpr int WIDTH = 640;
 constexpr int HEIGHT = 480;
 
-bool Lit(std::uint32_t iPixel) { return (iPixel & 0x00FFFFFFu) != 0; }
-
 class CaptionsPixelsTest : public GlGraphicsTest
 {
 protected:

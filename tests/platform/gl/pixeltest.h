@@ -10,6 +10,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -154,6 +155,19 @@ protected:
     }
 
     std::uint32_t At(int x, int y) const { return _aPixels[static_cast<std::size_t>(y) * _iWidth + x]; }
+    static bool Lit(std::uint32_t iPixel) { return (iPixel & 0x00FFFFFFu) != 0; }
+
+    // Lit pixels of the last frame saved inside the rectangle [x0, x1) x [y0, y1) and in a
+    // margin around it (within the frame).
+    void CountLit(int x0, int y0, int x1, int y1, int iMargin, int& iInside, int& iOutside) const
+    {
+        const int iHeight = _iWidth > 0 ? static_cast<int>(_aPixels.size()) / _iWidth : 0;
+        iInside = iOutside = 0;
+        for (int y = std::max(0, y0 - iMargin); y < std::min(iHeight, y1 + iMargin); ++y)
+            for (int x = std::max(0, x0 - iMargin); x < std::min(_iWidth, x1 + iMargin); ++x)
+                if (Lit(At(x, y)))
+                    ++((x >= x0 && x < x1 && y >= y0 && y < y1) ? iInside : iOutside);
+    }
 
     SDL_Window* _pWindow = nullptr;
     std::vector<std::uint32_t> _aPixels;   // of the last frame saved, rows from the top
