@@ -178,6 +178,8 @@ const std::uint8_t* CFontFace::GetGlyphBitmap(unsigned char c, std::int32_t& iLe
     return glyph.aCoverage.empty() ? nullptr : glyph.aCoverage.data();
 }
 
+std::int32_t CFontFace::GetGlyphAdvance(unsigned char c) const { return GetGlyph(c).iAdvance; }
+
 std::int32_t CFontFace::Advance(const std::string& sText, std::size_t i) const
 {
     const SGlyph& glyph = GetGlyph(static_cast<unsigned char>(sText[i]));

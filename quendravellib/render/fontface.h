@@ -54,6 +54,8 @@ public:
     // where it stands: its left edge from the pen and its top edge above the baseline.
     const std::uint8_t* GetGlyphBitmap(unsigned char c, std::int32_t& iLeft, std::int32_t& iTop, std::int32_t& iWidth,
                                        std::int32_t& iHeight) const;
+    // The pen's move past the character, without kerning.
+    std::int32_t GetGlyphAdvance(unsigned char c) const;
     // The pen's move past the character at i, with the kerning to the next one.
     std::int32_t Advance(const std::string& sText, std::size_t i) const;
     std::int32_t GetLineWidth(const std::string& sLine) const;

@@ -509,7 +509,24 @@ std::int32_t CFontType::GetTextWidth(const CString& sText)
     return std::max(0, Measure(sMeasured, s_iUnbounded, 0).x - _SuffixWidth);
 }
 
+void CFontType::MeasureLine(const CString& sLine, std::vector<SCharacterWidth>& aWidths)
+{
+    aWidths.assign(sLine.Length(), SCharacterWidth());
+    if (!Usable())
+        return;
+    const std::string& s = sLine.ToStdString();
+    for (std::size_t i = 0; i < s.size(); ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        aWidths[i].iAdvance = _Face.GetGlyphAdvance(c);
+        aWidths[i].iKerning = _Face.Advance(s, i) - aWidths[i].iAdvance;
+        aWidths[i].bBlank = c == ' ';
+    }
+}
+
 std::int32_t CFontType::GetHeight() { return static_cast<std::int32_t>(_Height); }
+
+std::int32_t CFontType::GetLineHeight() { return _Face.GetLineHeight(); }
 
 void CFontType::FitText(const CString& sText, CString& sOut, std::int32_t iMaxWidth, std::int32_t iMaxHeight,
                         const CIntPair& border)

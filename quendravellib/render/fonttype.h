@@ -58,7 +58,10 @@ public:
     std::int32_t GetTextHeight(const CString& sText) override;
     // With its trailing blanks.
     std::int32_t GetTextWidth(const CString& sText) override;
+    void MeasureLine(const CString& sLine, std::vector<SCharacterWidth>& aWidths) override;
     std::int32_t GetHeight() override;
+    // The face's line height at the font's height.
+    std::int32_t GetLineHeight() override;
     // The text, or its first n characters and "..." for the longest n from the length less 2
     // down to 2 that fits; the out text stays as it was when the text fits or nothing does.
     void FitText(const CString& sText, CString& sOut, std::int32_t iMaxWidth, std::int32_t iMaxHeight,

@@ -185,6 +185,17 @@ TEST_F(CaptionsPixelsTest, TheFaceFontMeasuresFitsAndDrawsOnTheScreen)
     EXPECT_GT(pFont->GetTextWidth("a "), pFont->GetTextWidth("a"));
     EXPECT_GT(pFont->GetTextWidth("a"), 0);
     EXPECT_GE(pFont->GetTextHeight("a"), 16);
+    EXPECT_EQ(pFont->GetLineHeight(), pFont->GetTextHeight("a"));
+    // The widths of a line's characters add up to the line's width.
+    std::vector<SCharacterWidth> aWidths;
+    pFont->MeasureLine("Ta Wo", aWidths);
+    ASSERT_EQ(aWidths.size(), 5u);
+    std::int32_t iSum = 0;
+    for (const SCharacterWidth& width : aWidths)
+        iSum += width.iAdvance + width.iKerning;
+    EXPECT_EQ(iSum, pFont->GetTextWidth("Ta Wo"));
+    EXPECT_TRUE(aWidths[2].bBlank);
+    EXPECT_FALSE(aWidths[1].bBlank);
     // Three characters that do not fit stay as they were; a longer text is cut with dots.
     CString sOut = "before";
     pFont->FitText("WWW", sOut, 10, 10, CIntPair());
@@ -255,7 +266,9 @@ TEST_F(CaptionsPixelsTest, TheFaceFontsTextTextureKeepsTheNinePatchCornersAndIsR
     EXPECT_TRUE(Near(Texel(box.x - 3, box.y - 3), iField, 4));
     EXPECT_TRUE(Near(Texel(box.x / 2, 1), iBorder, 4));
     if (box.x < static_cast<int>(iWidth))
+    {
         EXPECT_EQ(Texel(box.x, 2) >> 24, 0u);
+    }
     // The text over the field.
     int iBright = 0;
     for (int y = 2; y < box.y - 2; ++y)
