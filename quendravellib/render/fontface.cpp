@@ -22,7 +22,6 @@ const SFamilyFace s_aFaces[] = {
     {"DejaVu Sans", "DejaVuSans.ttf"},
     {"DejaVu Sans Bold", "DejaVuSans-Bold.ttf"},
     {"DejaVu Serif", "DejaVuSerif.ttf"},
-    {"Times New Roman", "DejaVuSerif.ttf"},
 };
 
 const char* const s_pFallbackFile = "DejaVuSans.ttf";

@@ -16,7 +16,7 @@
 
 namespace
 {
-const char* const s_pFamily = "Times New Roman";
+const char* const s_pFamily = "DejaVu Serif";
 bool s_bFaceMissingTold = false;
 }
 
