@@ -61,10 +61,17 @@ out vec4 v_TexCoord[4];
 out vec4 v_CameraPosition;
 out float v_Fog;
 
+// Whole pixels are pixel centres: the geometry moves half a pixel right and down, a hair
+// less, so that an edge through pixel centres keeps the pixels on its top and left side and
+// leaves those on its bottom and right, as the screens' rasteriser does.
+const float PIXEL_SHIFT = 0.5 - 1.0 / 128.0;
+
 vec4 ToDeviceClip(vec4 clip)
 {
-    // Depth 0..w becomes -w..w; whole pixels are pixel centres.
-    return vec4(clip.x + clip.w / u_Viewport.z, clip.y - clip.w / u_Viewport.w, 2.0 * clip.z - clip.w, clip.w);
+    // Depth 0..w becomes -w..w.
+    float shift = 2.0 * PIXEL_SHIFT;
+    return vec4(clip.x + shift * clip.w / u_Viewport.z, clip.y - shift * clip.w / u_Viewport.w, 2.0 * clip.z - clip.w,
+                clip.w);
 }
 
 void main()
@@ -80,8 +87,8 @@ void main()
     if (u_Pretransformed)
     {
         float w = a_Position.w > 0.0 ? 1.0 / a_Position.w : 1.0;
-        vec2 ndc = vec2((a_Position.x + 0.5 - u_Viewport.x) / u_Viewport.z * 2.0 - 1.0,
-                        1.0 - (a_Position.y + 0.5 - u_Viewport.y) / u_Viewport.w * 2.0);
+        vec2 ndc = vec2((a_Position.x + PIXEL_SHIFT - u_Viewport.x) / u_Viewport.z * 2.0 - 1.0,
+                        1.0 - (a_Position.y + PIXEL_SHIFT - u_Viewport.y) / u_Viewport.w * 2.0);
         gl_Position = vec4(ndc * w, (2.0 * a_Position.z - 1.0) * w, w);
         v_Diffuse = diffuse;
         v_Specular = specular;

@@ -18,7 +18,7 @@
 #include "render/deviceresource.h"
 #include "render/light.h"
 #include "render/lighttype.h"
-#include "render/lineobject.h"
+#include "render/linegraphobject.h"
 #include "render/materialinfo.h"
 #include "render/objecttype.h"
 #include "render/piechartobject.h"
@@ -646,12 +646,11 @@ void CGraphics::ReleaseObject(CGraphicsObject* pObject, bool bDeferred)
     delete pObject;
 }
 
-CGraphicsObject* CGraphics::CreateMapTextObject(const CString& sTypeName, CScene* pScene, std::int32_t iValue1,
-                                                std::int32_t iValue2, std::int32_t iValue3, std::int32_t iValue4)
+CGraphicsObject* CGraphics::CreateMapTextObject(const CString& sTypeName, CScene* pScene, const CMatrix4& placement,
+                                                const CString& sText, std::uint32_t iColor, float fSize)
 {
     CObjectType* pType = FindObjectTypeOrLog(sTypeName);
-    return pType != nullptr ? AddToScene(pType->CreateMapText(this, iValue1, iValue2, iValue3, iValue4), pScene)
-                            : nullptr;
+    return pType != nullptr ? AddToScene(pType->CreateMapText(this, placement, sText, iColor, fSize), pScene) : nullptr;
 }
 
 CGraphicsObject* CGraphics::CreateArrowObject(const CString& sTypeName, CScene* pScene, CMatrix4 first, CMatrix4 second)
@@ -722,7 +721,7 @@ CGraphicsObject* CGraphics::CreatePieChart(CGraphicsObject* pParent)
 
 CGraphicsObject* CGraphics::CreateLineObject(CGraphicsObject* pParent)
 {
-    CGraphicsObject* pObject = new CLineObject(SizeOf(_ScreenSize));
+    CGraphicsObject* pObject = new CLineGraphObject(SizeOf(_ScreenSize), this);
     AppendGuiObject(pObject, pParent, false);
     return pObject;
 }

@@ -160,8 +160,9 @@ public:
     CGraphicsObject* CreateObject(const CString& sTypeName, CScene* pScene);
     void DestroyObject(CGraphicsObject* pObject, CScene* pScene);
     void ReleaseObject(CGraphicsObject* pObject, bool bDeferred);
-    CGraphicsObject* CreateMapTextObject(const CString& sTypeName, CScene* pScene, std::int32_t iValue1,
-                                         std::int32_t iValue2, std::int32_t iValue3, std::int32_t iValue4);
+    // A label of the map text type of that name at the placement, added to the scene.
+    CGraphicsObject* CreateMapTextObject(const CString& sTypeName, CScene* pScene, const CMatrix4& placement,
+                                         const CString& sText, std::uint32_t iColor, float fSize);
     CGraphicsObject* CreateArrowObject(const CString& sTypeName, CScene* pScene, CMatrix4 first, CMatrix4 second);
     CGraphicsObject* CreateGuiObject(const CString& sTypeName, CGraphicsObject* pParent, bool bOnOverlay,
                                      const CString& sFontName);

@@ -1,8 +1,8 @@
 // Fuzz target of the interface description files (*.gfx, which mods supply): the whole
 // type factory reads the input into a graphics object over the null render device, then
 // every type is loaded and drawn once at its own size and for a few frames; the scene
-// types make their objects and arrows (animated objects and effects among them), the light
-// types their lights.
+// types make their objects, arrows and map labels (animated objects and effects among them),
+// the light types their lights.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -84,6 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t iSi
                 pArrow->Render(&graphics, graphics.GetDevice(), &world, 0.5f, 0, 0);
             delete pArrow;
         }
+        CGraphicsObject* pLabel = entry.second->CreateMapText(&graphics, aEnds[1], "Label of a map text", 0xFFC08040u, 1.5f);
+        if (pLabel != nullptr)
+            pLabel->Render(&graphics, graphics.GetDevice(), &world, 0.5f, 0, 0);
+        delete pLabel;
     }
     for (const auto& entry : graphics.GetLightTypes())
     {

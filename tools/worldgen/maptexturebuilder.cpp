@@ -13,8 +13,6 @@ using namespace WorldFiles;
 
 namespace
 {
-bool IsPowerOfTwo(uint32_t n) { return n != 0 && (n & (n - 1)) == 0; }
-
 // The values each verb takes after its name.
 const std::map<std::string, size_t>& ValueCounts()
 {

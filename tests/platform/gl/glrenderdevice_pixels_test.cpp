@@ -375,6 +375,21 @@ TEST_F(GlRenderDeviceTest, RenderTargetsAndVolumeTextures)
     pTarget->Release();
 }
 
+TEST_F(GlRenderDeviceTest, AnEdgeThroughPixelCentresKeepsItsTopAndLeftPixels)
+{
+    _pDevice->BeginScene();
+    _pDevice->Clear(0, nullptr, _CLEAR_TARGET_, 0xFF000000u, 1.0f, 0);
+    // Corners on whole pixels, which are pixel centres: the quad covers 8 x 8 pixels.
+    DrawRect(10.5f, 20.5f, 18.5f, 28.5f, 0xFFFFFFFFu);
+    _pDevice->EndScene();
+    EXPECT_TRUE(Near(Pixel(10, 20), 0xFFFFFFFFu));
+    EXPECT_TRUE(Near(Pixel(17, 27), 0xFFFFFFFFu));
+    EXPECT_TRUE(Near(Pixel(9, 24), 0xFF000000u));
+    EXPECT_TRUE(Near(Pixel(18, 24), 0xFF000000u));
+    EXPECT_TRUE(Near(Pixel(14, 19), 0xFF000000u));
+    EXPECT_TRUE(Near(Pixel(14, 28), 0xFF000000u));
+}
+
 TEST_F(GlRenderDeviceTest, ARenderTargetIsSampledWithItsTopRowAtVZero)
 {
     CDeviceTexture* pTarget = _pDevice->CreateTexture(16, 16, 1, _TEXTURE_RENDER_TARGET_, _FMT_A8R8G8B8_);
