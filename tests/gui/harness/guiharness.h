@@ -107,6 +107,9 @@ class CRecordingSoundSystem : public CNullSoundSystem
 {
 public:
     void StartSound(std::int32_t iId, std::int32_t iLoop, std::int32_t iVolumeScale, std::int32_t iUnused) override;
+    // The play forms start sounds as the base does (the silent system's do nothing).
+    void Play(std::int32_t iId) override { StartSound(iId, 0, GetVolumeScale(), 128); }
+    void Play(std::int32_t iId, std::int32_t iLoop) override { StartSound(iId, iLoop, GetVolumeScale(), 128); }
 
     std::vector<std::int32_t> _aiStarted;
 };
