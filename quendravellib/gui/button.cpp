@@ -212,16 +212,8 @@ void CButton::SetDragHandle(bool bDragHandle, CGuiElement* pWindow)
 
 void CButton::Close()
 {
-    if (_pSprite != nullptr)
-    {
-        _pSprite->DetachFromParent();
-        _pSprite->Hide();
-    }
-    if (_pTooltip != nullptr)
-    {
-        _pTooltip->Hide();
-        _pTooltip->Close();
-    }
+    Withdraw(_pSprite);
+    CloseTooltip(_pTooltip);
     CGuiElement::Close();
 }
 
@@ -256,8 +248,7 @@ void CButton::SetSize(std::uint16_t iWidth, std::uint16_t iHeight)
 {
     const CPoint16 current = GetSize();
     _Size = CPoint16(iWidth == 0xFFFF ? current.x : iWidth, iHeight == 0xFFFF ? current.y : iHeight);
-    if (_pSprite != nullptr)
-        _pSprite->SetVariant(static_cast<std::int32_t>(_Size.x | (static_cast<std::uint32_t>(_Size.y) << 16)));
+    SetDrawnSize(_pSprite, _Size.x, _Size.y);
 }
 
 void CButton::SetParentObject(CGraphicsObject* pParent)
@@ -267,12 +258,7 @@ void CButton::SetParentObject(CGraphicsObject* pParent)
         Reattach(*_pGraphics, _pSprite, pParent);
 }
 
-void CButton::BringToFront()
-{
-    if (_pSprite != nullptr)
-        _pGraphics->AttachToScreen(_pSprite, _pParent);
-    GetManager()->BringToFront(this);
-}
+void CButton::BringToFront() { WidgetDisplay::BringToFront(*this, _pGraphics, _pSprite, _pParent); }
 
 void CButton::SendToBack()
 {

@@ -215,19 +215,10 @@ void CCheckBox::GetSpriteTextSize(CPoint16& size) const { size = SizeOf(_pSprite
 
 void CCheckBox::Close()
 {
-    if (_pSprite != nullptr)
-    {
-        _pSprite->DetachFromParent();
-        _pSprite->Hide();
-    }
+    Withdraw(_pSprite);
     // The box is the manager's: closed with the check box, not left unused until the screen
     // ends.
-    if (_pTooltip != nullptr)
-    {
-        ShowTooltip(_pTooltip, false);
-        _pTooltip->Close();
-        _pTooltip = nullptr;
-    }
+    CloseTooltip(_pTooltip);
     CGuiElement::Close();
 }
 

@@ -118,11 +118,7 @@ void CIcon::UpdateVisual(CMouse*) {}
 
 void CIcon::Close()
 {
-    if (_pDisplay != nullptr)
-    {
-        _pDisplay->DetachFromParent();
-        _pDisplay->Hide();
-    }
+    Withdraw(_pDisplay);
     CGuiElement::Close();
 }
 
@@ -193,19 +189,10 @@ void CIcon::SetIdleColour(const CString&, float fRed, float fGreen, float fBlue,
         _pDisplay->SetColor(_IdleColour, bFlag);
 }
 
-void CIcon::BringToFront()
-{
-    if (_pDisplay != nullptr && _b2D)
-        _pGraphics->AttachToScreen(_pDisplay, _pParent);
-    GetManager()->BringToFront(this);
-}
+// A 3D icon's object stays in its scene.
+void CIcon::BringToFront() { WidgetDisplay::BringToFront(*this, _pGraphics, _b2D ? _pDisplay : nullptr, _pParent); }
 
-void CIcon::SendToBack()
-{
-    if (_pDisplay != nullptr && _b2D)
-        _pGraphics->SendToBack(_pDisplay, _pParent);
-    GetManager()->SendToBack(this);
-}
+void CIcon::SendToBack() { WidgetDisplay::SendToBack(*this, _pGraphics, _b2D ? _pDisplay : nullptr, _pParent); }
 
 void CIcon::SetModal(bool bModal)
 {

@@ -133,17 +133,8 @@ void CMultiSpriteButton::SetPosition(const CPoint16& position)
 
 void CMultiSpriteButton::Close()
 {
-    if (_pTooltip != nullptr)
-    {
-        _pTooltip->Hide();
-        _pTooltip->Close();
-        _pTooltip = nullptr;
-    }
-    if (_pDisplay != nullptr)
-    {
-        _pDisplay->DetachFromParent();
-        _pDisplay->Hide();
-    }
+    CloseTooltip(_pTooltip);
+    Withdraw(_pDisplay);
     CGuiElement::Close();
 }
 
@@ -190,19 +181,9 @@ void CMultiSpriteButton::SetParentObject(CGraphicsObject* pParent)
         Reattach(*_pGraphics, _pDisplay, pParent);
 }
 
-void CMultiSpriteButton::BringToFront()
-{
-    if (_pDisplay != nullptr)
-        _pGraphics->AttachToScreen(_pDisplay, _pParent);
-    GetManager()->BringToFront(this);
-}
+void CMultiSpriteButton::BringToFront() { WidgetDisplay::BringToFront(*this, _pGraphics, _pDisplay, _pParent); }
 
-void CMultiSpriteButton::SendToBack()
-{
-    if (_pDisplay != nullptr)
-        _pGraphics->SendToBack(_pDisplay, _pParent);
-    GetManager()->SendToBack(this);
-}
+void CMultiSpriteButton::SendToBack() { WidgetDisplay::SendToBack(*this, _pGraphics, _pDisplay, _pParent); }
 
 void CMultiSpriteButton::SetModal(bool bModal)
 {

@@ -31,11 +31,7 @@ CPlainButton::~CPlainButton() { Release(_pGraphics, _pSprite, this); }
 
 void CPlainButton::Close()
 {
-    if (_pSprite != nullptr)
-    {
-        _pSprite->DetachFromParent();
-        _pSprite->Hide();
-    }
+    Withdraw(_pSprite);
     CGuiElement::Close();
 }
 
@@ -64,19 +60,9 @@ void CPlainButton::SetParentObject(CGraphicsObject* pParent)
         Reattach(*_pGraphics, _pSprite, pParent);
 }
 
-void CPlainButton::BringToFront()
-{
-    if (_pSprite != nullptr)
-        _pGraphics->AttachToScreen(_pSprite, _pParent);
-    GetManager()->BringToFront(this);
-}
+void CPlainButton::BringToFront() { WidgetDisplay::BringToFront(*this, _pGraphics, _pSprite, _pParent); }
 
-void CPlainButton::SendToBack()
-{
-    if (_pSprite != nullptr)
-        _pGraphics->SendToBack(_pSprite, _pParent);
-    GetManager()->SendToBack(this);
-}
+void CPlainButton::SendToBack() { WidgetDisplay::SendToBack(*this, _pGraphics, _pSprite, _pParent); }
 
 void CPlainButton::SetPosition(const CPoint16& position)
 {
@@ -87,8 +73,7 @@ void CPlainButton::SetPosition(const CPoint16& position)
 
 void CPlainButton::SetSize(std::uint16_t iWidth, std::uint16_t iHeight)
 {
-    if (_pSprite != nullptr)
-        _pSprite->SetVariant(static_cast<std::int32_t>(iWidth | (static_cast<std::uint32_t>(iHeight) << 16)));
+    SetDrawnSize(_pSprite, iWidth, iHeight);
 }
 
 void CPlainButton::UpdateVisual(CMouse*)

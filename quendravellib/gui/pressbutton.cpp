@@ -60,18 +60,9 @@ void CPressButton::SetOwner(bool bOwnerFlag, CGuiElement* pWindow)
 
 void CPressButton::Close()
 {
-    if (_pSprite != nullptr)
-    {
-        _pSprite->DetachFromParent();
-        _pSprite->Hide();
-    }
+    Withdraw(_pSprite);
     // The box is the manager's: closed with the button, not left unused until the screen ends.
-    if (_pTooltip != nullptr)
-    {
-        ShowTooltip(_pTooltip, false);
-        _pTooltip->Close();
-        _pTooltip = nullptr;
-    }
+    CloseTooltip(_pTooltip);
     CGuiElement::Close();
 }
 
@@ -104,8 +95,7 @@ void CPressButton::GetSize(CPoint16& size) const { size = _Size; }
 void CPressButton::SetSize(std::uint16_t iWidth, std::uint16_t iHeight)
 {
     _Size = CPoint16(iWidth, iHeight);
-    if (_pSprite != nullptr)
-        _pSprite->SetVariant(static_cast<std::int32_t>(iWidth | (static_cast<std::uint32_t>(iHeight) << 16)));
+    SetDrawnSize(_pSprite, iWidth, iHeight);
 }
 
 void CPressButton::PollInput(CMouse* pMouse)

@@ -1,5 +1,6 @@
 #include "gui/widgetdisplay.h"
 
+#include "gui/guielement.h"
 #include "gui/guimanager.h"
 #include "gui/textbox.h"
 #include "render/graphics.h"
@@ -46,6 +47,35 @@ void Release(CGraphics* pGraphics, CGraphicsObject* pObject, CPickListener* pOwn
     pGraphics->ReleaseObject(pObject, false);
 }
 
+void Withdraw(CGraphicsObject* pObject)
+{
+    if (pObject == nullptr)
+        return;
+    pObject->DetachFromParent();
+    pObject->Hide();
+}
+
+void SetDrawnSize(CGraphicsObject* pObject, std::uint16_t iWidth, std::uint16_t iHeight)
+{
+    // Resizeable objects take their size as a variant: width low, height high.
+    if (pObject != nullptr)
+        pObject->SetVariant(static_cast<std::int32_t>(iWidth | (static_cast<std::uint32_t>(iHeight) << 16)));
+}
+
+void BringToFront(CGuiElement& widget, CGraphics* pGraphics, CGraphicsObject* pObject, CGraphicsObject* pParent)
+{
+    if (pGraphics != nullptr && pObject != nullptr)
+        pGraphics->AttachToScreen(pObject, pParent);
+    widget.GetManager()->BringToFront(&widget);
+}
+
+void SendToBack(CGuiElement& widget, CGraphics* pGraphics, CGraphicsObject* pObject, CGraphicsObject* pParent)
+{
+    if (pGraphics != nullptr && pObject != nullptr)
+        pGraphics->SendToBack(pObject, pParent);
+    widget.GetManager()->SendToBack(&widget);
+}
+
 void PlaceInside(CGraphics& graphics, CGraphicsObject* pChild, CGraphicsObject* pParent, const CIntPair& inside)
 {
     // A child's translation adds to its parent's: it takes the part beyond the parent's.
@@ -66,6 +96,15 @@ void ShowTooltip(CTextBox* pBox, bool bShow)
     }
     pBox->HideText();
     pBox->Hide();
+}
+
+void CloseTooltip(CTextBox*& pBox)
+{
+    if (pBox == nullptr)
+        return;
+    ShowTooltip(pBox, false);
+    pBox->Close();
+    pBox = nullptr;
 }
 
 CTextBox* MakeTooltip(CGuiManager* pManager, const CString& sType)

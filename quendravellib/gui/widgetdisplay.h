@@ -12,6 +12,7 @@
 
 class CGraphics;
 class CGraphicsObject;
+class CGuiElement;
 class CGuiManager;
 class CPickListener;
 class CTextBox;
@@ -39,6 +40,14 @@ CPoint16 SizeOf(CGraphicsObject* pObject);
 CPoint16 ScreenPositionOf(CGraphicsObject* pObject);
 // The pick record of the widget taken away and the object released; nothing for none.
 void Release(CGraphics* pGraphics, CGraphicsObject* pObject, CPickListener* pOwner);
+// Out of its tree and hidden, as a closed widget leaves it; nothing for none.
+void Withdraw(CGraphicsObject* pObject);
+// The size a resizeable object is drawn at.
+void SetDrawnSize(CGraphicsObject* pObject, std::uint16_t iWidth, std::uint16_t iHeight);
+// The object last among its parent's children (drawn on top) and the widget to the front of
+// the manager's list; or the object back behind its siblings and the widget to the back.
+void BringToFront(CGuiElement& widget, CGraphics* pGraphics, CGraphicsObject* pObject, CGraphicsObject* pParent);
+void SendToBack(CGuiElement& widget, CGraphics* pGraphics, CGraphicsObject* pObject, CGraphicsObject* pParent);
 // A child placed with its top-left corner at a point inside its parent's rectangle (a
 // screen node's position is counted from the screen's centre, the parent's included).
 void PlaceInside(CGraphics& graphics, CGraphicsObject* pChild, CGraphicsObject* pParent, const CIntPair& inside);
@@ -50,6 +59,8 @@ CTextBox* MakeTooltip(CGuiManager* pManager, const CString& sType);
 void PlaceTooltip(CTextBox* pBox, const CString& sText, const CPoint16& position);
 // The box and its text shown, or both hidden; nothing for none.
 void ShowTooltip(CTextBox* pBox, bool bShow);
+// The box hidden and closed (the manager deletes it) and forgotten; nothing for none.
+void CloseTooltip(CTextBox*& pBox);
 
 // The id of a sound by name (the look-up logs a name it does not know); -1 for an empty
 // name.

@@ -9,9 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/bytebuffer.h"
 #include "foundation/languagesetting.h"
-#include "foundation/memoryfile.h"
 #include "gui/button.h"
 #include "gui/buttontype.h"
 #include "gui/checkbox.h"
@@ -74,10 +72,7 @@ protected:
         _pManager = new CGuiManager(_pGraphics, _Language);
         CPersistentReader core(new CTextLexer(CString("interface/core.gui")), "interface/core.gui");
         _pManager->ReadFile(core);
-        CByteBuffer buffer;
-        buffer.Append(GUI_TEXT, static_cast<std::uint32_t>(std::string(GUI_TEXT).size()));
-        CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, CFile::_MODE_TEXT_)), "gl.gui");
-        _pManager->ReadFile(reader);
+        ReadGuiText(*_pManager, GUI_TEXT, "gl.gui");
         _pManager->ResolveTypes();
     }
 
@@ -87,14 +82,7 @@ protected:
         Close();
     }
 
-    void Draw(const char* pName)
-    {
-        _pGraphics->BeginFrame(false);
-        _pGraphics->ClearToColor(0, 0, 0);
-        _pGraphics->RenderScreen(false);
-        _pGraphics->EndFrame();
-        SaveFrame((std::string("buttons-") + pName).c_str());
-    }
+    void Draw(const char* pName) { DrawScreen(std::string("buttons-") + pName); }
 
     CMultiSpriteButton* Button(const char* pType, int x, int y, std::uint32_t iState)
     {
