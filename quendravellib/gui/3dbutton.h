@@ -2,7 +2,8 @@
 // engine button's input (picked through the object's ray hit). The object's state frame is
 // 1 normal, 2 pressed, 3 hover, 4 disabled, set only when the state changes. SetPosition
 // (x, y) puts it at the 3D position (x, y, 0). It makes no tooltip box: it would never show
-// one. Its priority stays 0. Main thread only.
+// one. Its priority stays 0. Its scene must outlive it: the button takes its object out of
+// the scene when it is deleted. Main thread only.
 #pragma once
 
 #include <cstdint>

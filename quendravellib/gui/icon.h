@@ -4,7 +4,8 @@
 // since the icon draws nothing per state. An idle colour, once set, tints the icon while the
 // pointer is away (and the highlight is not forced). HideForGood keeps it hidden through
 // every later Show. A 2D icon stands at its position moved by the orientation in its area;
-// a 3D one at its 3D position, scaled. Main thread only.
+// a 3D one at its 3D position, scaled, in a scene that must outlive it (the icon takes its
+// object out of the scene when it is deleted). Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -61,9 +61,15 @@ CMultiSpriteButton::CMultiSpriteButton(CGuiType* pType, CGraphics* pGraphics, CG
         if (_pDisplay == nullptr)
         {
             if (!_bFontText)
-                CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
-                    << "Button \"" << GetTypeName() << "\": no sprite \"" << values.sSprite
-                    << "\" and no caption with a font; it shows nothing." << std::endl;
+            {
+                CLogStream log(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_);
+                log << "Button \"" << GetTypeName() << "\": ";
+                if (values.sSprite.IsEmpty())
+                    log << "no sprite and no caption with a font";
+                else
+                    log << "no sprite type \"" << values.sSprite << "\"";
+                log << (bCaption ? "; it shows its caption only." : "; it shows nothing.") << std::endl;
+            }
             _bFontText = true;
             _pDisplay = new CFontTextObject(_pGraphics, _sFont, Pair(_Position), Signed(_Size.x), Signed(_Size.y),
                                             bCaption ? _sCaption : CString(), CIntPair(), _iFormat, _iOrientation,

@@ -130,13 +130,17 @@ TEST_F(ButtonsPixelsTest, EverySpriteTheStandardTypesNameIsBundled)
 TEST_F(ButtonsPixelsTest, TheStandardButtonShowsEachFacesColourAtItsCentre)
 {
     const int (*aFaces[4])[3] = {&NORMAL, &PRESSED, &OVER, &DISABLED};
+    CMultiSpriteButton* apButtons[4] = {};
     for (std::uint32_t i = 0; i < 4; ++i)
-        ASSERT_NE(Button("standardButton", 40 + 144 * static_cast<int>(i), 60, i), nullptr);
+    {
+        apButtons[i] = Button("standardButton", 40 + 144 * static_cast<int>(i), 60, i);
+        ASSERT_NE(apButtons[i], nullptr);
+    }
     CMultiSpriteButton* pCaption = Button("standardTextButton", 40, 160, 0);
     ASSERT_NE(pCaption, nullptr);
     pCaption->SetText("Quendravel", CString());
     Draw("standard");
-    EXPECT_EQ(_pManager->CreateMultiSpriteButton("standardButton")->GetSize(), CPoint16(128, 32));
+    EXPECT_EQ(apButtons[0]->GetSize(), CPoint16(128, 32));
     for (int i = 0; i < 4; ++i)
     {
         const int x = 40 + 144 * i;
