@@ -284,5 +284,6 @@ void CButton::Place(const CPoint16& position)
 void CButton::SetPosition(std::uint32_t iPacked)
 {
     if (_pSprite != nullptr)
-        _pSprite->SetPosition(CIntPair(static_cast<std::int16_t>(iPacked & 0xFFFF), static_cast<std::int16_t>(iPacked >> 16)));
+        _pSprite->SetPosition(
+            CIntPair(static_cast<std::int16_t>(iPacked & 0xFFFF), static_cast<std::int16_t>(iPacked >> 16)));
 }

@@ -48,7 +48,8 @@ void CSpriteListButton::ApplyProperties(CPropertyList& properties)
     const std::int32_t n = static_cast<std::int32_t>(asNames.size());
     for (std::int32_t i = 0; i < n; ++i)
     {
-        CGraphicsObject* pSprite = pGraphics->CreateGuiObject(asNames[static_cast<std::size_t>(i)], pDisplay, false, CString());
+        const CString& sName = asNames[static_cast<std::size_t>(i)];
+        CGraphicsObject* pSprite = pGraphics->CreateGuiObject(sName, pDisplay, false, CString());
         if (pSprite == nullptr)
             continue;
         pSprite->Show();

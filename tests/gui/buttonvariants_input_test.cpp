@@ -47,7 +47,8 @@ const SKind KINDS[] = {
      115},
     {"sprite list",
      [](guiharness::CGuiHarness& h) {
-         return Registered(h, Type(h, "b_quad").CreateSpriteListButton(&h.Graphics(), &h.Manager(), nullptr, 1024, 768));
+         CButtonType& type = Type(h, "b_quad");
+         return Registered(h, type.CreateSpriteListButton(&h.Graphics(), &h.Manager(), nullptr, 1024, 768));
      },
      130, 115},
     {"plain", [](guiharness::CGuiHarness& h) { return h.Manager().CreateButtonVariant("b_quad"); }, 130, 115},

@@ -110,12 +110,14 @@ TEST_F(ButtonsPixelsTest, EverySpriteTheStandardTypesNameIsBundled)
             CGraphics* pGraphics = pType->GetGraphics();
             if (auto* pButton = dynamic_cast<CButtonType*>(pType))
             {
-                if (!pButton->GetQuadTextureSprite().IsEmpty() && !pGraphics->HasSpriteType(pButton->GetQuadTextureSprite()))
-                    aMissing.emplace_back(pType->GetName(), pButton->GetQuadTextureSprite());
+                const CString& sSprite = pButton->GetQuadTextureSprite();
+                if (!sSprite.IsEmpty() && !pGraphics->HasSpriteType(sSprite))
+                    aMissing.emplace_back(pType->GetName(), sSprite);
             }
             else if (auto* pBar = dynamic_cast<CScrollbarType*>(pType))
             {
-                for (const CString& sPart : {pBar->GetSlider(), pBar->GetTrack(), pBar->GetLeftButton(), pBar->GetRightButton()})
+                for (const CString& sPart :
+                     {pBar->GetSlider(), pBar->GetTrack(), pBar->GetLeftButton(), pBar->GetRightButton()})
                     if (CButtonType* pPart = pBar->FindPartType(sPart))
                         if (!pGraphics->HasSpriteType(pPart->GetQuadTextureSprite()))
                             aMissing.emplace_back(sPart, pPart->GetQuadTextureSprite());
@@ -227,8 +229,10 @@ TEST_F(ButtonsPixelsTest, TheIconsByTheirFrameAndTintedWhileThePointerIsAway)
     Draw("icons");
     EXPECT_TRUE(Near(At(100 + 16, 380 + 16), pixeltest::Rgb(118, 100, 42), 6));
     for (int i = 1; i < 4; ++i)
-        EXPECT_TRUE(Near(At(100 + 48 * i + 16, 380 + 16), pixeltest::Rgb(aColours[i][0], aColours[i][1], aColours[i][2]), 4))
-            << i;
+    {
+        const std::uint32_t iColour = pixeltest::Rgb(aColours[i][0], aColours[i][1], aColours[i][2]);
+        EXPECT_TRUE(Near(At(100 + 48 * i + 16, 380 + 16), iColour, 4)) << i;
+    }
     // The coin's transparent corners show the black behind.
     EXPECT_FALSE(Lit(At(100 + 1, 380 + 1)));
 }
