@@ -117,6 +117,23 @@ void CInterfaceArtBuilder::Read(const std::vector<std::string>& asLines, const s
                 return dx * dx + dy * dy <= double(r) * r;
             });
         }
+        else if (sVerb == "triangle")
+        {
+            need(11);
+            const int ax = number(1), ay = number(2), bx = number(3), by = number(4), cx = number(5), cy = number(6);
+            // Texel centres inside the triangle or on its edges, whichever way it winds.
+            const auto side = [](double px, double py, int x0, int y0, int x1, int y1) {
+                return (x1 - x0) * (py - y0) - (y1 - y0) * (px - x0);
+            };
+            paint(std::min({ax, bx, cx}), std::min({ay, by, cy}), std::max({ax, bx, cx}) + 1,
+                  std::max({ay, by, cy}) + 1, Colour(asWords, 7, sWhere), [&](int px, int py) {
+                      const double x = px + 0.5, y = py + 0.5;
+                      const double d0 = side(x, y, ax, ay, bx, by);
+                      const double d1 = side(x, y, bx, by, cx, cy);
+                      const double d2 = side(x, y, cx, cy, ax, ay);
+                      return (d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0);
+                  });
+        }
         else
             Fail(sWhere + ": unknown statement \"" + sVerb + "\"");
     }
