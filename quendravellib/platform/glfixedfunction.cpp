@@ -326,13 +326,18 @@ void main()
 }
 )";
 
+// The same shift as the fixed-function drawing's, so that an effect's pass over what that
+// drawing drew meets its depths exactly.
 const char* const CLIP_CONVERSION = R"(
 uniform vec4 u_Viewport;
+const float PIXEL_SHIFT = 0.5 - 1.0 / 128.0;
 void main()
 {
     qev_effect_main();
-    gl_Position = vec4(gl_Position.x + gl_Position.w / u_Viewport.z, gl_Position.y - gl_Position.w / u_Viewport.w,
-                       2.0 * gl_Position.z - gl_Position.w, gl_Position.w);
+    float shift = 2.0 * PIXEL_SHIFT;
+    gl_Position = vec4(gl_Position.x + shift * gl_Position.w / u_Viewport.z,
+                       gl_Position.y - shift * gl_Position.w / u_Viewport.w, 2.0 * gl_Position.z - gl_Position.w,
+                       gl_Position.w);
 }
 )";
 
