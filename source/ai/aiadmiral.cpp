@@ -148,7 +148,6 @@ void CAIAdmiral::Think()
 {
     if (!IsActive())
         return;
-    _aOrdered.clear();
     const CCountry* pCountry = PeekCountry(_tag);
     int iShips = 0;
     for (const CUnit* pFleet : _fleets)
@@ -158,6 +157,7 @@ void CAIAdmiral::Think()
         SetThinkCountdown(30);
         return;
     }
+    BeginOrders();
     UpdateHomePorts();
     LeaveForeignPorts();
     if (!_aHomePorts.empty())
@@ -172,8 +172,8 @@ void CAIAdmiral::Think()
         ManageWarFleets();
         SendFleetsHome();
     }
+    EndOrders();
     SetThinkCountdown(2 + GetAIRandom().Next() % 4);
-    _aOrdered.clear();
 }
 
 void CAIAdmiral::UpdateHomePorts()
@@ -389,13 +389,26 @@ CUnit* CAIAdmiral::FindWarFleetNear(std::int32_t iProvince)
     return NearestByNavalDistance(*this, _warFleets, iProvince);
 }
 
+void CAIAdmiral::BeginOrders()
+{
+    if (_iOrderRounds++ == 0)
+        _aOrdered.clear();
+}
+
+void CAIAdmiral::EndOrders()
+{
+    if (--_iOrderRounds == 0)
+        _aOrdered.clear();
+}
+
 bool CAIAdmiral::OrderFleet(CUnit* pFleet, CProvince* pTarget)
 {
     if (pFleet == nullptr || pTarget == nullptr || WasOrdered(pFleet))
         return false;
     if (MoveUnitTo(pFleet, pTarget, 0) != _SEND_ORDERED_)
         return false;
-    _aOrdered.push_back(SOrder{pFleet, pTarget});
+    if (_iOrderRounds > 0)
+        _aOrdered.push_back(SOrder{pFleet, pTarget});
     return true;
 }
 

@@ -181,6 +181,10 @@ private:
         CProvince* _pTarget;
     };
 
+    // The orders of a think (or of an answer to an arrival) are remembered until its end;
+    // outside one nothing is.
+    void BeginOrders();
+    void EndOrders();
     // move_order there, unless the fleet was ordered in this think already; true when posted.
     bool OrderFleet(CUnit* pFleet, CProvince* pTarget);
     bool OrderFleet(CUnit* pFleet, std::int32_t iProvince);
@@ -216,4 +220,5 @@ private:
     std::vector<SBlockadeTarget> _aBlockadeTargets; // best first, one per sea zone
     CUnit* _pBoundForDepot = nullptr;           // a surplus war fleet on its way to be merged
     std::vector<SOrder> _aOrdered;              // the fleets ordered in this think
+    int _iOrderRounds = 0;                      // thinks and answers under way, nested
 };

@@ -253,8 +253,8 @@ void CAIAdmiral::OnNavyArrived(CUnit* pNavy)
     const std::vector<CProvince*> apNeighbours = NeighboursOf(*pZone, CAdjacency::_KIND_IMPASSABLE_);
     if (std::none_of(apNeighbours.begin(), apNeighbours.end(), [this](const CProvince* p) { return p->GetControllerTag() == _tag; }))
         return;
-    // Orders of this answer count as under way within it; the think's own are kept.
-    const std::size_t iOrderedBefore = _aOrdered.size();
+    // A fleet sent to answer the threat is under way for the rest of the answer.
+    BeginOrders();
     const CNavy* pAsNavy = pNavy->AsNavy();
     if (pAsNavy != nullptr && pAsNavy->IsTransporting())
         RespondToThreat(pZone->GetId(), true);
@@ -272,7 +272,7 @@ void CAIAdmiral::OnNavyArrived(CUnit* pNavy)
             OrderFleet(pOwn, pZone);
         }
     }
-    _aOrdered.resize(iOrderedBefore);
+    EndOrders();
 }
 
 int CAIAdmiral::RespondToThreat(std::int32_t iProvince, bool bUseDepots)

@@ -15,6 +15,7 @@
 #include "aitest.h"
 
 #include "ai/aiadmiral.h"
+#include "ai/aiplayer.h"
 #include "ai/airandom.h"
 #include "command/createunitcommand.h"
 #include "command/mergeunitscommand.h"
@@ -79,6 +80,33 @@ namespace AITest
             Give(4, "DAN", 2);
             Country("SWE").SetCapital(1);
             Country("DAN").SetCapital(3);
+            for (CProvince* pProvince : GetProvinceList())
+            {
+                for (const char* pTag : {"SWE", "DAN", "NOR"})
+                    pProvince->SetDiscoveredBy(Tag(pTag), true);
+            }
+            RebuildGroups();
+        }
+
+        // An open sea 130 x 13 (zone 8) around one-pixel provinces: Sweden's land 1 at (2, 1),
+        // Denmark's land 2 at (120, 0), zones 3 at (2, 2) below land 1, 4 at (22, 3) and 5 at
+        // (23, 2), 20.02 and 21 from zone 3, 6 at (61, 12) and 7 at (62, 2), 59.84 and 60 from it.
+        void UseOpenSea()
+        {
+            std::vector<int> aGrid(130 * 13, 8);
+            const auto place = [&aGrid](int iX, int iY, int iId) { aGrid[static_cast<std::size_t>(iY * 130 + iX)] = iId; };
+            place(2, 1, 1);
+            place(120, 0, 2);
+            place(2, 2, 3);
+            place(22, 3, 4);
+            place(23, 2, 5);
+            place(61, 12, 6);
+            place(62, 2, 7);
+            UseSmallMap(130, 13, aGrid, 9, 3);
+            Give(1, "SWE", 1);
+            Give(2, "DAN", 1);
+            Country("SWE").SetCapital(1);
+            Country("DAN").SetCapital(2);
             for (CProvince* pProvince : GetProvinceList())
             {
                 for (const char* pTag : {"SWE", "DAN", "NOR"})
