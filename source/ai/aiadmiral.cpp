@@ -21,17 +21,6 @@
 
 namespace
 {
-    CProvince* ProvinceOf(std::int32_t iProvince)
-    {
-        const CGameState& state = GetGameState();
-        return iProvince > 0 && iProvince < state.GetProvinceCount() ? state.GetProvince(iProvince) : nullptr;
-    }
-
-    float MapDistance(const CProvince& from, const CProvince& to)
-    {
-        return static_cast<float>(from.GetDistanceTo(to).ToDouble());
-    }
-
     float NavalDistance(std::int32_t iFrom, std::int32_t iTo)
     {
         const CMapLogic* pMap = GetMapLogic();
@@ -47,12 +36,7 @@ namespace
     CProvince* CapitalMainProvince(const CCountry& country)
     {
         const CProvinceGroup* pGroup = CapitalGroupOf(country);
-        return pGroup != nullptr ? ProvinceOf(pGroup->GetMainProvince()) : nullptr;
-    }
-
-    std::int32_t LocationId(const CUnit& unit)
-    {
-        return unit.GetLocation() != nullptr ? unit.GetLocation()->GetId() : 0;
+        return pGroup != nullptr ? CAIAdmiral::ProvinceOf(pGroup->GetMainProvince()) : nullptr;
     }
 
     bool IsAtSea(const CUnit& unit)
@@ -69,7 +53,7 @@ namespace
         {
             if (pFleet->GetNumPlannedSubUnits() < 1)
                 continue;
-            float fDistance = NavalDistance(iProvince, LocationId(*pFleet));
+            float fDistance = NavalDistance(iProvince, CAIAdmiral::LocationOf(*pFleet));
             if (admiral.NeedsRepair(*pFleet))
                 fDistance += 10.0f;
             if (fDistance < fBest)
@@ -83,6 +67,27 @@ namespace
 }
 
 CAIAdmiral::CAIAdmiral(CAIKing* pKing) : CAIAgent(pKing) {}
+
+CProvince* CAIAdmiral::ProvinceOf(std::int32_t iProvince)
+{
+    const CGameState& state = GetGameState();
+    return iProvince > 0 && iProvince < state.GetProvinceCount() ? state.GetProvince(iProvince) : nullptr;
+}
+
+std::int32_t CAIAdmiral::LocationOf(const CUnit& unit)
+{
+    return unit.GetLocation() != nullptr ? unit.GetLocation()->GetId() : 0;
+}
+
+float CAIAdmiral::MapDistance(const CProvince& from, const CProvince& to)
+{
+    return static_cast<float>(from.GetDistanceTo(to).ToDouble());
+}
+
+std::vector<CUnit*> CAIAdmiral::CopyOf(const CList<CUnit*>& units)
+{
+    return std::vector<CUnit*>(units.begin(), units.end());
+}
 
 void CAIAdmiral::SpawnChildren()
 {
@@ -117,7 +122,7 @@ bool CAIAdmiral::TakeFleet(CUnit* pNavy)
     AddUnit(pNavy);
     // Filed once, whatever it was before.
     UnfileFleet(pNavy);
-    const std::int32_t iProvince = LocationId(*pNavy);
+    const std::int32_t iProvince = LocationOf(*pNavy);
     if (IsInHomePort(*pNavy) && !HasDepotAt(iProvince) && pNavy->GetNumPlannedSubUnits() == 0)
         _depots.AddTail(pNavy);
     else if (HasTransportShip(*pNavy))
@@ -229,7 +234,7 @@ std::int32_t CAIAdmiral::GetHomePortFor(const CUnit& fleet) const
 
 bool CAIAdmiral::IsInHomePort(const CUnit& fleet) const
 {
-    return std::find(_aHomePorts.begin(), _aHomePorts.end(), LocationId(fleet)) != _aHomePorts.end();
+    return std::find(_aHomePorts.begin(), _aHomePorts.end(), LocationOf(fleet)) != _aHomePorts.end();
 }
 
 CUnit* CAIAdmiral::FindDepotAt(std::int32_t iProvince) const
@@ -237,7 +242,7 @@ CUnit* CAIAdmiral::FindDepotAt(std::int32_t iProvince) const
     CUnit* pFirst = nullptr;
     for (CUnit* pDepot : _depots)
     {
-        if (LocationId(*pDepot) != iProvince)
+        if (LocationOf(*pDepot) != iProvince)
             continue;
         if (pDepot->GetNumPlannedSubUnits() > 0)
             return pDepot;
@@ -249,7 +254,7 @@ CUnit* CAIAdmiral::FindDepotAt(std::int32_t iProvince) const
 
 bool CAIAdmiral::HasDepotAt(std::int32_t iProvince) const
 {
-    return std::any_of(_depots.begin(), _depots.end(), [iProvince](const CUnit* pDepot) { return LocationId(*pDepot) == iProvince; });
+    return std::any_of(_depots.begin(), _depots.end(), [iProvince](const CUnit* pDepot) { return LocationOf(*pDepot) == iProvince; });
 }
 
 bool CAIAdmiral::HasTransportShip(const CUnit& fleet)
@@ -337,8 +342,7 @@ void CAIAdmiral::LeaveForeignPorts()
 {
     if (_aHomePorts.empty())
         return;
-    const std::vector<CUnit*> apFleets(_fleets.begin(), _fleets.end());
-    for (CUnit* pFleet : apFleets)
+    for (CUnit* pFleet : CopyOf(_fleets))
     {
         const CProvince* pLocation = pFleet->GetLocation();
         if (IsUnderWay(*pFleet) || pLocation == nullptr || !pLocation->IsLand() || !pLocation->GetOwnerTag().NamesCountry())
@@ -357,8 +361,7 @@ void CAIAdmiral::SendFleetsHome()
     const CCountry* pCountry = PeekCountry(_tag);
     if (pCountry == nullptr || pCountry->GetConnectedPortCount() < 1)
         return;
-    const std::vector<CUnit*> apFleets(_fleets.begin(), _fleets.end());
-    for (CUnit* pFleet : apFleets)
+    for (CUnit* pFleet : CopyOf(_fleets))
     {
         if (IsUnderWay(*pFleet) || pFleet->IsInBattle() || !IsAtSea(*pFleet))
             continue;
@@ -366,7 +369,7 @@ void CAIAdmiral::SendFleetsHome()
         {
             if (pFleet->GetStrength() < CFixedPoint(0.4f) * CFixedPoint(pFleet->GetNumPlannedSubUnits()))
             {
-                OrderFleet(pFleet, FindNearestControlledProvince(LocationId(*pFleet)));
+                OrderFleet(pFleet, FindNearestControlledProvince(LocationOf(*pFleet)));
                 continue;
             }
             const CNavy* pNavy = pFleet->AsNavy();
@@ -436,7 +439,7 @@ std::int32_t CAIAdmiral::DestinationOf(const CUnit& fleet) const
     }
     if (fleet.IsMoving() && fleet.GetDestination() != nullptr)
         return fleet.GetDestination()->GetId();
-    return LocationId(fleet);
+    return LocationOf(fleet);
 }
 
 void CAIAdmiral::CreateNavyAt(std::int32_t iProvince)

@@ -18,19 +18,9 @@
 
 namespace
 {
-    std::int32_t LocationId(const CUnit& unit)
-    {
-        return unit.GetLocation() != nullptr ? unit.GetLocation()->GetId() : 0;
-    }
-
     int CategoryOf(const CSubUnit& ship)
     {
         return ship.GetUnitType()->GetCategory();
-    }
-
-    std::vector<CUnit*> Copy(const CList<CUnit*>& fleets)
-    {
-        return std::vector<CUnit*>(fleets.begin(), fleets.end());
     }
 
     // Each move takes a ship out of one planned list: no loop runs longer than the ships there
@@ -154,7 +144,7 @@ void CAIAdmiral::ManageDepots()
 CSubUnit* CAIAdmiral::PickShipToTransfer(const CUnit& fleet)
 {
     const CList<CSubUnit*>& ships = fleet.GetPlannedSubUnits();
-    const CNavy* pNavy = const_cast<CUnit&>(fleet).AsNavy();
+    const auto* pNavy = dynamic_cast<const CNavy*>(&fleet);
     const bool bCarrying = pNavy != nullptr && pNavy->IsTransporting();
     // A navy with troops aboard keeps its transports.
     for (const CList<CSubUnit*>::CNode* pNode = ships.GetTail(); pNode != nullptr; pNode = pNode->GetPrev())
@@ -169,7 +159,7 @@ CSubUnit* CAIAdmiral::PickShipToTransfer(const CUnit& fleet)
 
 void CAIAdmiral::ManageTransportFleets()
 {
-    for (CUnit* pFleet : Copy(_transportFleets))
+    for (CUnit* pFleet : CopyOf(_transportFleets))
     {
         const CNavy* pNavy = pFleet->AsNavy();
         if (pNavy != nullptr && !pNavy->IsTransporting())
@@ -177,7 +167,7 @@ void CAIAdmiral::ManageTransportFleets()
             const SShipCount count = CountShips(*pFleet);
             int iWarships = count._iWarships;
             const int iEscort = count._iTransports / 3;
-            const std::int32_t iHere = LocationId(*pFleet);
+            const std::int32_t iHere = LocationOf(*pFleet);
             if (iWarships > iEscort)
             {
                 CUnit* pDepot = FindDepotAt(iHere);
@@ -237,7 +227,7 @@ void CAIAdmiral::ResizeBlockadeFleets()
         for (std::int32_t iPort : _aHomePorts)
             CreateNavyAt(iPort);
     }
-    for (CUnit* pFleet : Copy(_blockadeFleets))
+    for (CUnit* pFleet : CopyOf(_blockadeFleets))
     {
         CUnit* pDepot = FindDepotAt(GetHomePortFor(*pFleet));
         if (pDepot == nullptr)
@@ -263,7 +253,7 @@ void CAIAdmiral::ResizeBlockadeFleets()
 
 void CAIAdmiral::ManageBlockadeFleets()
 {
-    for (CUnit* pFleet : Copy(_blockadeFleets))
+    for (CUnit* pFleet : CopyOf(_blockadeFleets))
     {
         if (IsInHomePort(*pFleet))
         {
@@ -334,7 +324,7 @@ void CAIAdmiral::BalanceWarFleets()
     }
     const CCountry* pCountry = PeekCountry(_tag);
     const bool bAtWar = pCountry != nullptr && pCountry->IsAtWar();
-    for (CUnit* pFleet : Copy(_warFleets))
+    for (CUnit* pFleet : CopyOf(_warFleets))
     {
         CUnit* pDepot = FindDepotAt(GetHomePortFor(*pFleet));
         if (pDepot == nullptr || pDepot->GetLocation() != pFleet->GetLocation())
@@ -365,7 +355,7 @@ void CAIAdmiral::BalanceWarFleets()
         {
             const CUnit* pSource = FindDepotWithShipType(*pFleet, count._iLight <= count._iBig);
             if (pSource != nullptr && pSource->GetLocation() != nullptr
-                && static_cast<float>(pFleet->GetLocation()->GetDistanceTo(*pSource->GetLocation()).ToDouble())
+                && MapDistance(*pFleet->GetLocation(), *pSource->GetLocation())
                        < DepotReach(fPower, _iWantedFleetSize, bAtWar))
                 OrderFleet(pFleet, pSource->GetLocation());
         }
@@ -408,7 +398,7 @@ CUnit* CAIAdmiral::FindDepotWithShipType(const CUnit& fleet, bool bWantLight) co
         const CList<CSubUnit*>& ships = pDepot->GetPlannedSubUnits();
         if (!std::any_of(ships.begin(), ships.end(), [iCategory](const CSubUnit* pShip) { return CategoryOf(*pShip) == iCategory; }))
             continue;
-        const float fDistance = static_cast<float>(fleet.GetLocation()->GetDistanceTo(*pDepot->GetLocation()).ToDouble());
+        const float fDistance = MapDistance(*fleet.GetLocation(), *pDepot->GetLocation());
         if (fDistance < fBest)
         {
             fBest = fDistance;

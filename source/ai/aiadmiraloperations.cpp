@@ -24,22 +24,6 @@
 
 namespace
 {
-    CProvince* ProvinceOf(std::int32_t iProvince)
-    {
-        const CGameState& state = GetGameState();
-        return iProvince > 0 && iProvince < state.GetProvinceCount() ? state.GetProvince(iProvince) : nullptr;
-    }
-
-    std::int32_t LocationId(const CUnit& unit)
-    {
-        return unit.GetLocation() != nullptr ? unit.GetLocation()->GetId() : 0;
-    }
-
-    float MapDistance(const CProvince& from, const CProvince& to)
-    {
-        return static_cast<float>(from.GetDistanceTo(to).ToDouble());
-    }
-
     // The neighbours of the province in adjacency order, of any kind but the excluded one.
     std::vector<CProvince*> NeighboursOf(const CProvince& province, int iExcludedKind = -1)
     {
@@ -52,15 +36,10 @@ namespace
             const CAdjacency& adjacency = pTemplate->GetAdjacency(i);
             if (adjacency._iKind == iExcludedKind)
                 continue;
-            if (CProvince* pNeighbour = ProvinceOf(adjacency._iProvince))
+            if (CProvince* pNeighbour = CAIAdmiral::ProvinceOf(adjacency._iProvince))
                 apNeighbours.push_back(pNeighbour);
         }
         return apNeighbours;
-    }
-
-    std::vector<CUnit*> Copy(const CList<CUnit*>& units)
-    {
-        return std::vector<CUnit*>(units.begin(), units.end());
     }
 }
 
@@ -86,7 +65,7 @@ float CAIAdmiral::GetFirepower(const CList<CUnit*>& units)
 void CAIAdmiral::ManageWarFleets()
 {
     _aEngaged.clear();
-    for (CUnit* pFleet : Copy(_warFleets))
+    for (CUnit* pFleet : CopyOf(_warFleets))
     {
         _aEngaged.push_back(DestinationOf(*pFleet));
         if (pFleet == _pBoundForDepot)
@@ -104,7 +83,7 @@ void CAIAdmiral::ManageWarFleets()
         return;
     const bool bAtWar = pCountry->IsAtWar();
     const CFixedPoint fTired = pCountry->GetNavalMorale() * CFixedPoint(0.33f);
-    for (CUnit* pFleet : Copy(_warFleets))
+    for (CUnit* pFleet : CopyOf(_warFleets))
     {
         if (pFleet->IsInBattle() || IsUnderWay(*pFleet) || pFleet->GetLocation() == nullptr)
             continue;
@@ -139,11 +118,11 @@ void CAIAdmiral::ManageWarFleets()
             // Half the time the fleet looks for weaker ships beside it, then one zone further.
             if (GetAIRandom().Next() % 100 < 50 && (AttackAdjacent(pFleet) || AttackNearby(pFleet)))
                 continue;
-            if (!HuntHumanFleets(pFleet) && LocationId(*pFleet) != GetHomePortFor(*pFleet))
+            if (!HuntHumanFleets(pFleet) && LocationOf(*pFleet) != GetHomePortFor(*pFleet))
                 OrderFleet(pFleet, GetHomePortFor(*pFleet));
         }
         else if (!bInPort)
-            OrderFleet(pFleet, FindNearestControlledProvince(LocationId(*pFleet)));
+            OrderFleet(pFleet, FindNearestControlledProvince(LocationOf(*pFleet)));
     }
 }
 
@@ -262,7 +241,7 @@ void CAIAdmiral::OnNavyArrived(CUnit* pNavy)
     int iSent = 0;
     for (CProvince* pNeighbour : NeighboursOf(*pZone))
     {
-        for (CUnit* pOwn : Copy(pNeighbour->GetUnits()))
+        for (CUnit* pOwn : CopyOf(pNeighbour->GetUnits()))
         {
             if (iSent >= iNeeded)
                 break;
@@ -283,7 +262,7 @@ int CAIAdmiral::RespondToThreat(std::int32_t iProvince, bool bUseDepots)
     const float fTheirs = GetFirepower(pZone->GetUnits());
     int iNeeded = pZone->GetUnits().GetStrengthOfRelation(_tag) + 1;
     const int iHereHostile = pZone->GetUnits().GetNumSubUnitsOfRelation(_tag);
-    for (CUnit* pFleet : Copy(_warFleets))
+    for (CUnit* pFleet : CopyOf(_warFleets))
     {
         if (iNeeded < 1)
             break;
@@ -301,7 +280,7 @@ int CAIAdmiral::RespondToThreat(std::int32_t iProvince, bool bUseDepots)
             iNeeded -= pFleet->GetNumPlannedSubUnits();
         }
     }
-    for (CUnit* pDepot : Copy(_depots))
+    for (CUnit* pDepot : CopyOf(_depots))
     {
         if (!bUseDepots || iNeeded < 1)
             break;
@@ -355,9 +334,9 @@ void CAIAdmiral::AddBlockadeTarget(CProvince* pSeaZone)
     const float fValue = GetBlockadeValue(*pSeaZone);
     if (fValue <= 0.0f)
         return;
-    for (const CAIObject* pChild : _children)
+    for (CAIObject* pChild : _children)
     {
-        CAIPlan* pPlan = const_cast<CAIObject*>(pChild)->AsPlan();
+        CAIPlan* pPlan = pChild->AsPlan();
         if (pPlan != nullptr && pPlan->GetPlanType() == CAIPlan::_PLAN_BLOCKADE_ && pPlan->GetNavalTargetPlan() != nullptr
             && pPlan->GetNavalTargetPlan()->GetTarget() == pSeaZone)
             return;

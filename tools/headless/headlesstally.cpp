@@ -39,7 +39,7 @@ void CHeadlessTally::Remember()
         }
     }
     _navalBattles.clear();
-    for (const std::shared_ptr<CCombat>& pCombat : state.GetCombatManager().GetCombats())
+    for (const std::shared_ptr<CCombat>& pCombat : GetGameState().GetCombatManager().GetCombats())
     {
         if (pCombat->GetKind() == CCombat::_KIND_NAVAL_)
             _navalBattles.insert(pCombat.get());
@@ -65,7 +65,7 @@ void CHeadlessTally::OnDay()
         if (pProvince->IsBlockaded() && !_abBlockades[static_cast<std::size_t>(i)])
             ++_iBlockadesBegun;
     }
-    for (const std::shared_ptr<CCombat>& pCombat : state.GetCombatManager().GetCombats())
+    for (const std::shared_ptr<CCombat>& pCombat : GetGameState().GetCombatManager().GetCombats())
     {
         if (pCombat->GetKind() == CCombat::_KIND_NAVAL_ && _navalBattles.count(pCombat.get()) == 0)
             ++_iNavalBattlesBegun;
