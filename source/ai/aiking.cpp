@@ -1,5 +1,6 @@
 #include "ai/aiking.h"
 
+#include "ai/aiadmiral.h"
 #include "ai/aibuildarmyplan.h"
 #include "ai/aiplan.h"
 #include "ai/aitally.h"
@@ -44,6 +45,8 @@ CAIKing::~CAIKing()
 
 void CAIKing::SpawnChildren()
 {
+    _pAdmiral = new CAIAdmiral(this);
+    StartChild(_pAdmiral);
     CCountry* pCountry = PeekCountry(_tag);
     if (pCountry != nullptr)
     {
@@ -54,7 +57,7 @@ void CAIKing::SpawnChildren()
             if (pUnit->IsArmy())
                 TakeArmy(pUnit);
             else
-                AddUnit(pUnit);
+                HandFleetToAdmiral(pUnit);
         }
         for (int iProvince : pCountry->GetOwnedProvinces())
         {
@@ -124,6 +127,8 @@ void CAIKing::RemoveChild(CAIObject* pChild)
     CAIObject::RemoveChild(pChild);
     if (pChild == _pBuildArmyPlan)
         _pBuildArmyPlan = nullptr;
+    if (pChild == _pAdmiral)
+        _pAdmiral = nullptr;
 }
 
 void CAIKing::DailyUpdate()
@@ -213,11 +218,19 @@ void CAIKing::AdoptFreeUnits()
                 TakeArmy(pUnit);
         }
         else if (pAgent == nullptr || pAgent == this)
-        {
-            // The Admiral's until there is one.
-            AddUnit(pUnit);
-        }
+            HandFleetToAdmiral(pUnit);
     }
+}
+
+void CAIKing::HandFleetToAdmiral(CUnit* pNavy)
+{
+    if (_pAdmiral == nullptr || !_pAdmiral->TakeFleet(pNavy))
+        AddUnit(pNavy);
+}
+
+CUnit* CAIKing::FindWarFleetNear(std::int32_t iProvince) const
+{
+    return _pAdmiral != nullptr ? _pAdmiral->FindWarFleetNear(iProvince) : nullptr;
 }
 
 void CAIKing::DeleteScheduled()
@@ -280,7 +293,10 @@ bool CAIKing::TakeFleet(CUnit* pNavy)
     const CNavy* pAsNavy = pNavy->AsNavy();
     if (pAsNavy != nullptr && pAsNavy->IsTransporting())
     {
-        AddUnit(pNavy);
+        if (IsActive())
+            HandFleetToAdmiral(pNavy);
+        else
+            AddUnit(pNavy);
         return true;
     }
     // A lent fleet handed back by a live plan would stay that plan's: it lets go, and the
@@ -350,7 +366,7 @@ void CAIKing::OrderNewArmy(const CId& id, std::int32_t iProvince)
 
 void CAIKing::OrderNewNavy(const CId& id, std::int32_t iProvince)
 {
-    PostAICommand(new CCreateUnitCommand(_tag, id, iProvince, true, false));
+    PostAICommand(new CCreateUnitCommand(_tag, id, iProvince, true, false), true);
 }
 
 void CAIKing::MoveRegiment(const CId& idUnit, CSubUnit* pSubUnit)
@@ -364,5 +380,5 @@ void CAIKing::MoveRegiment(const CId& idUnit, CSubUnit* pSubUnit)
         pTo->GetAISubUnits().AddTail(pSubUnit);
         pSubUnit->SetAIWorkUnit(pTo);
     }
-    PostAICommand(new CTransferSubunitCommand(idUnit, pSubUnit, false));
+    PostAICommand(new CTransferSubunitCommand(idUnit, pSubUnit, false), pSubUnit->IsShip());
 }
