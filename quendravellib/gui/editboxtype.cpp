@@ -2,6 +2,7 @@
 
 #include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
+#include "gui/guieditbox.h"
 
 CEditBoxType::CEditBoxType(CGraphics* pGraphics, CGuiManager* pManager) : CGuiTextType(pGraphics, pManager, "editboxtype")
 {
@@ -29,4 +30,11 @@ void CEditBoxType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         CGuiTextType::HandleToken(reader, iKey);
         break;
     }
+}
+
+CGuiEditBox* CEditBoxType::CreateWidget(CGraphics* pGraphics, CGuiManager* pManager, CGraphicsObject* pParent,
+                                        std::int32_t iAreaWidth, std::int32_t iAreaHeight)
+{
+    return new CGuiEditBox(this, pGraphics, pManager, _sTextureFile, GetFont(), _BorderSize.x, _BorderSize.y, _Position,
+                           GetText(), _Size, pParent, GetOrientation(), iAreaWidth, iAreaHeight);
 }

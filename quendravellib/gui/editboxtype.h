@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+class CGraphicsObject;
+class CGuiEditBox;
+
 class CEditBoxType : public CGuiTextType
 {
 public:
@@ -14,6 +17,10 @@ public:
     ~CEditBoxType() override;
 
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // An edit box of the type's values, placed in an area of the size under the parent
+    // object (the screen root for null); not registered with the manager.
+    CGuiEditBox* CreateWidget(CGraphics* pGraphics, CGuiManager* pManager, CGraphicsObject* pParent,
+                              std::int32_t iAreaWidth, std::int32_t iAreaHeight);
 
     const CPoint16& GetBorderSize() const { return _BorderSize; }
     const CString& GetTextureFile() const { return _sTextureFile; }

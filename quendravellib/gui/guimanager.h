@@ -28,13 +28,25 @@
 #include <cstdint>
 #include <vector>
 
+class C3dButton;
+class CButton;
+class CCheckBox;
+class CEditBox;
 class CGraphics;
+class CGuiEditBox;
 class CGuiElement;
 class CGuiType;
+class CIcon;
+class CInstantTextBox;
 class CKeyboard;
 class CLanguageSetting;
 class CMouse;
+class CMultiSpriteButton;
 class CPersistentReader;
+class CPlainButton;
+class CRadioButtonGroup;
+class CScene;
+class CTextBox;
 class CTextForm;
 
 class CGuiManager : public CPersistent
@@ -52,6 +64,24 @@ public:
     virtual void Update(CMouse* pMouse, CKeyboard* pKeyboard, CList<CInputEvent>& events);
     // A whole Update for one key event.
     virtual void InjectKey(CMouse* pMouse, CKeyboard* pKeyboard, CKey key);
+    // Widgets made from a type by name, at the screen's size with no parent, registered at
+    // the front and returned. A name that names no type of the kind is logged and gives
+    // null; CreateTextBox takes "defaultTextBox" instead and shows the error with the name.
+    virtual CMultiSpriteButton* CreateMultiSpriteButton(const CString& sName);
+    virtual CButton* CreateButton(const CString& sName);
+    virtual CCheckBox* CreateCheckBox(const CString& sName);
+    // The group and its members, each registered.
+    virtual CRadioButtonGroup* CreateRadioButtonGroup(const CString& sName);
+    virtual CPlainButton* CreateButtonVariant(const CString& sName);
+    virtual CTextBox* CreateTextBox(const CString& sName);
+    virtual CInstantTextBox* CreateInstantTextBox(const CString& sName);
+    virtual CGuiEditBox* CreateEditBox(const CString& sName);
+    // In the scene the screen gives (3D buttons, 3D icons); a 2D icon on the screen root.
+    virtual C3dButton* Create3dButton(const CString& sName, CScene* pScene);
+    virtual CIcon* CreateIcon(const CString& sName, CScene* pScene);
+    // An edit control measuring with the font "fps", on the copy buffer; not registered:
+    // the caller owns it.
+    virtual CEditBox* CreateFpsText(std::int32_t iUnused);
     // Registers a widget at the front of the list; the manager owns it from then on.
     virtual void AddObject(CGuiElement* pElement);
     virtual void AttachObject(CGuiElement* pElement);
@@ -112,6 +142,9 @@ public:
     const CString& GetFileName() const { return _sFileName; }
 
 private:
+    // The type of the name when it is of the class; else logged, null.
+    template <typename TType>
+    TType* FindTypeOf(const CString& sName, const char* pKind) const;
     // Deletes one widget with the pick records that name it.
     void DeleteWidget(CGuiElement* pElement);
     void ForgetPickRecords(CGuiElement* pElement);

@@ -2,6 +2,7 @@
 
 #include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
+#include "gui/instanttextbox.h"
 
 CInstantTextBoxType::CInstantTextBoxType(CGraphics* pGraphics, CGuiManager* pManager)
     : CGuiTextType(pGraphics, pManager, "instanttextboxtype"), _iMaxWidth(0), _iMaxHeight(0), _bFixedSize(false), _iFormat(0)
@@ -9,6 +10,12 @@ CInstantTextBoxType::CInstantTextBoxType(CGraphics* pGraphics, CGuiManager* pMan
 }
 
 CInstantTextBoxType::~CInstantTextBoxType() = default;
+
+CInstantTextBox* CInstantTextBoxType::CreateWidget(CGuiManager* pManager, CGraphicsObject* pParent, const CIntPair& area)
+{
+    return new CInstantTextBox(this, GetGraphics(), pManager, pParent, GetText(), GetFont(), _Position, _iMaxWidth,
+                               _iMaxHeight, _BorderSize, _iFormat, GetOrientation(), area.x, area.y, _bFixedSize);
+}
 
 void CInstantTextBoxType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {

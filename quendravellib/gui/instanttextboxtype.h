@@ -9,6 +9,9 @@
 
 #include <cstdint>
 
+class CGraphicsObject;
+class CInstantTextBox;
+
 class CInstantTextBoxType : public CGuiTextType
 {
 public:
@@ -16,6 +19,9 @@ public:
     ~CInstantTextBoxType() override;
 
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // An instant text box of the type's values under the parent object (the screen root for
+    // null), its object keeping the area; not registered with the manager.
+    CInstantTextBox* CreateWidget(CGuiManager* pManager, CGraphicsObject* pParent, const CIntPair& area);
 
     std::uint16_t GetMaxWidth() const { return _iMaxWidth; }
     std::uint16_t GetMaxHeight() const { return _iMaxHeight; }

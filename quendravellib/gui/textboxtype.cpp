@@ -4,6 +4,7 @@
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
+#include "gui/textbox.h"
 #include "render/maptextinfo.h"
 
 #include <ostream>
@@ -16,6 +17,15 @@ CTextBoxType::CTextBoxType(CGraphics* pGraphics, CGuiManager* pManager)
 CTextBoxType::~CTextBoxType()
 {
     _TextBlocks.DeleteAll();
+}
+
+CTextBox* CTextBoxType::CreateWidget(CGraphics* pGraphics, CGuiManager* pManager, CGraphicsObject* pParent,
+                                     std::int32_t iAreaWidth, std::int32_t iAreaHeight)
+{
+    const std::uint32_t iPosition = static_cast<std::uint32_t>(_Position.x) | (static_cast<std::uint32_t>(_Position.y) << 16);
+    const CIntPair border(static_cast<std::int16_t>(_BorderSize.x), static_cast<std::int16_t>(_BorderSize.y));
+    return new CTextBox(this, pGraphics, pManager, pParent, GetName(), GetFont(), _sTextureFile, _iMaxWidth, _iMaxHeight,
+                        border, iPosition, GetText(), _iFormat, _bFixedSize, GetOrientation(), iAreaWidth, iAreaHeight);
 }
 
 void CTextBoxType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)

@@ -12,7 +12,9 @@
 
 #include <cstdint>
 
+class CGraphicsObject;
 class CMapTextInfo;
+class CTextBox;
 
 class CTextBoxType : public CGuiTextType
 {
@@ -23,6 +25,10 @@ public:
     CTextBoxType& operator=(const CTextBoxType&) = delete;
 
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // A text box of the type's values, placed in an area of the size under the parent
+    // object (the screen root for null); not registered with the manager.
+    CTextBox* CreateWidget(CGraphics* pGraphics, CGuiManager* pManager, CGraphicsObject* pParent,
+                           std::int32_t iAreaWidth, std::int32_t iAreaHeight);
 
     const CPoint16& GetPosition() const { return _Position; }
     const CString& GetTextureFile() const { return _sTextureFile; }

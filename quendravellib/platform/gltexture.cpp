@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/glrenderdevice.h"
 
 CGlTexture::CGlTexture(CGlRenderDevice* pDevice, ETextureKind eKind, std::uint32_t iWidth, std::uint32_t iHeight,
@@ -34,19 +37,46 @@ bool CGlTexture::MakeGl()
     while (glGetError() != GL_NO_ERROR)
     {
     }
+    const GLsizei iWidth = static_cast<GLsizei>(GetWidth());
+    const GLsizei iHeight = static_cast<GLsizei>(GetHeight());
+    if (GetKind() == _TEXTURE_DEPTH_STENCIL_)
+    {
+        glGenRenderbuffers(1, &_iDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, _iDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GetFormat() == _FMT_D16_ ? GL_DEPTH_COMPONENT16 : GL_DEPTH24_STENCIL8,
+                              iWidth, iHeight);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        return glGetError() == GL_NO_ERROR;
+    }
     const GLenum eTarget = GetKind() == _TEXTURE_VOLUME_ ? GL_TEXTURE_3D : GL_TEXTURE_2D;
     glGenTextures(1, &_iName);
     glActiveTexture(GL_TEXTURE0 + 8);
     glBindTexture(eTarget, _iName);
-    const GLsizei iWidth = static_cast<GLsizei>(GetWidth());
-    const GLsizei iHeight = static_cast<GLsizei>(GetHeight());
     if (eTarget == GL_TEXTURE_3D)
         glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, iWidth, iHeight, static_cast<GLsizei>(GetDepth()), 0, GL_BGRA,
                      GL_UNSIGNED_INT_8_8_8_8_REV, GetTexels());
+    else if (IsFloat())
+    {
+        glTexImage2D(GL_TEXTURE_2D, 0, GetFormat() == _FMT_R16F_ ? GL_R16F : GL_R32F, iWidth, iHeight, 0, GL_RED,
+                     GL_FLOAT, nullptr);
+        // The missing channels read as 1, as the device's float formats promise.
+        const GLint aiSwizzle[4] = {GL_RED, GL_ONE, GL_ONE, GL_ONE};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, aiSwizzle);
+    }
     else
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, iWidth, iHeight, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, GetTexels());
     if (_bMipmaps)
         glGenerateMipmap(eTarget);
+    else if (GetKind() == _TEXTURE_RENDER_TARGET_)
+    {
+        // Complete without smaller levels where an effect samples it with its own settings;
+        // a float map is read texel by texel.
+        const GLint iFilter = IsFloat() ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(eTarget, GL_TEXTURE_MIN_FILTER, iFilter);
+        glTexParameteri(eTarget, GL_TEXTURE_MAG_FILTER, iFilter);
+        glTexParameteri(eTarget, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(eTarget, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
     glBindTexture(eTarget, 0);
     if (glGetError() != GL_NO_ERROR)
         return false;
@@ -64,27 +94,42 @@ bool CGlTexture::MakeGl()
     return bComplete && glGetError() == GL_NO_ERROR;
 }
 
-void CGlTexture::Upload()
+void CGlTexture::Upload() { UploadRows(GetTexels()); }
+
+void CGlTexture::UploadRows(const std::uint32_t* pTexels)
 {
-    if (IsOrphan() || _iName == 0 || !GetGlDevice()->MakeCurrent())
+    if (IsOrphan() || _iName == 0 || IsFloat() || !GetGlDevice()->MakeCurrent())
         return;
     const GLenum eTarget = GetKind() == _TEXTURE_VOLUME_ ? GL_TEXTURE_3D : GL_TEXTURE_2D;
     glActiveTexture(GL_TEXTURE0 + 8);
     glBindTexture(eTarget, _iName);
     if (eTarget == GL_TEXTURE_3D)
         glTexSubImage3D(GL_TEXTURE_3D, 0, 0, 0, 0, static_cast<GLsizei>(GetWidth()), static_cast<GLsizei>(GetHeight()),
-                        static_cast<GLsizei>(GetDepth()), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, GetTexels());
+                        static_cast<GLsizei>(GetDepth()), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pTexels);
     else
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(GetWidth()), static_cast<GLsizei>(GetHeight()),
-                        GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, GetTexels());
+                        GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pTexels);
     if (_bMipmaps)
         glGenerateMipmap(eTarget);
     glBindTexture(eTarget, 0);
 }
 
+void CGlTexture::PrepareForDrawing()
+{
+    // A float target keeps no memory copy: it is drawn and sampled as GL holds it.
+    if (_iFramebuffer == 0 || IsFloat())
+        return;
+    const std::uint32_t* pTexels = GetTexels();
+    std::vector<std::uint32_t> aRows(static_cast<std::size_t>(GetWidth()) * GetHeight());
+    for (std::uint32_t y = 0; y < GetHeight(); ++y)
+        std::copy_n(pTexels + static_cast<std::size_t>(GetHeight() - 1 - y) * GetWidth(), GetWidth(),
+                    aRows.data() + static_cast<std::size_t>(y) * GetWidth());
+    UploadRows(aRows.data());
+}
+
 void CGlTexture::ReadBack()
 {
-    if (IsOrphan() || _iFramebuffer == 0 || !GetGlDevice()->MakeCurrent())
+    if (IsOrphan() || _iFramebuffer == 0 || IsFloat() || !GetGlDevice()->MakeCurrent())
         return;
     GLint iBound = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &iBound);
@@ -100,6 +145,9 @@ void CGlTexture::ReadBack()
         for (std::uint32_t x = 0; x < GetWidth(); ++x)
             pTexels[static_cast<std::size_t>(y) * GetWidth() + x] =
                 aRows[static_cast<std::size_t>(GetHeight() - 1 - y) * GetWidth() + x];
+    // A framebuffer's first row is its bottom; sampled with the engine's v, which counts from
+    // the top, the texture holds its rows from the top as the memory copy does.
+    Upload();
 }
 
 void CGlTexture::FreeGl()

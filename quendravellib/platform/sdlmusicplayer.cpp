@@ -7,7 +7,7 @@
 #include <SDL_mixer.h>
 
 #include "foundation/hostpath.h"
-#include "platform/comholder.h"
+#include "platform/com.h"
 #include "platform/sdlaudiodevice.h"
 #include "platform/soundmixer.h"
 
@@ -25,7 +25,7 @@ namespace
 CSdlMusicPlayer::CSdlMusicPlayer()
     : _bDevice(false), _pMusic(nullptr), _iStoredLevel(0), _iAppliedLevel(0), _iBalance(0)
 {
-    InitCom();
+    GetCom();
     _bDevice = CSdlAudioDevice::Acquire();
     if (_bDevice)
         Mix_HookMusicFinished(OnMusicFinished);

@@ -8,7 +8,7 @@
 #include "foundation/exception.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
-#include "platform/comholder.h"
+#include "platform/com.h"
 #include "platform/sdlaudiodevice.h"
 #include "platform/wavedata.h"
 #include "shell/systemfactory.h"
@@ -35,7 +35,7 @@ namespace
 
 CSdlSoundSystem::CSdlSoundSystem() : _bDevice(false), _iNextSlot(0), _fLastTime(0.0f)
 {
-    InitCom();
+    GetCom();
     if (!CSdlAudioDevice::Acquire())
         throw CSoundException(__LINE__, __FILE__, "Sound initialization failed");
     _bDevice = true;
@@ -45,7 +45,7 @@ CSdlSoundSystem::CSdlSoundSystem() : _bDevice(false), _iNextSlot(0), _fLastTime(
 
 CSdlSoundSystem::CSdlSoundSystem(int iMixFrequency) : _bDevice(false), _iNextSlot(0), _fLastTime(0.0f)
 {
-    InitCom();
+    GetCom();
     Init(iMixFrequency);
 }
 

@@ -353,6 +353,8 @@ std::int32_t CBitmapFontType::GetTextHeight(const CString&) { return 0; }
 
 std::int32_t CBitmapFontType::GetHeight() { return 0; }
 
+std::int32_t CBitmapFontType::GetLineHeight() { return _Glyphs.GetLineHeight(); }
+
 void CBitmapFontType::DrawTagIcon(const char*, std::int32_t, std::int32_t) {}
 
 void CBitmapFontType::DrawCurrencyIcon(std::int32_t, std::int32_t, std::int32_t) {}

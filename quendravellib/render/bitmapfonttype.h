@@ -121,7 +121,11 @@ public:
                         CIntPair& referenceArea) override;
     std::int32_t GetTextHeight(const CString& sText) override;
     std::int32_t GetTextWidth(const CString& sText) override;
+    // An escape's width goes to its first character; the kerning is the advance rule's.
+    void MeasureLine(const CString& sLine, std::vector<SCharacterWidth>& aWidths) override;
     std::int32_t GetHeight() override;
+    // The descriptor's line height (GetHeight stays 0).
+    std::int32_t GetLineHeight() override;
     void FitText(const CString& sText, CString& sOut, std::int32_t iMaxWidth, std::int32_t iMaxHeight,
                  const CIntPair& border) override;
     std::int32_t MeasureTextBlock(const CString& sText, std::int32_t iMaxWidth, std::int32_t iUnused,

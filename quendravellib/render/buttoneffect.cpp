@@ -21,7 +21,12 @@ bool ReadsParameter(const CEffect& effect, const char* pName)
 
 bool CButtonEffect::Load(CGraphics& graphics, const CString& sFile)
 {
-    _iId = graphics.GetEffectHandler().LoadEffect(sFile, _KEY_, graphics.GetDevice());
+    return Use(graphics, graphics.GetEffectHandler().LoadEffect(sFile, _KEY_, graphics.GetDevice()));
+}
+
+bool CButtonEffect::Use(CGraphics& graphics, std::int32_t iId)
+{
+    _iId = iId;
     _pEffect = graphics.GetEffectHandler().GetEffect(_iId);
     if (_pEffect == nullptr)
     {

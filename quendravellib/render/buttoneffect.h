@@ -24,6 +24,8 @@ public:
     // The effect of the file through the graphics object's effect cache; false (and no
     // effect) when it cannot be loaded.
     bool Load(CGraphics& graphics, const CString& sFile);
+    // The effect the cache holds under the id (a type loaded it); false for none.
+    bool Use(CGraphics& graphics, std::int32_t iId);
     CEffect* GetEffect() const;
     std::int32_t GetId() const;
     bool HasAlpha() const;

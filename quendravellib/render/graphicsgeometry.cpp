@@ -117,6 +117,18 @@ void CGraphics::AttachToOverlayRoot(CGraphicsObject* pObject)
     pObject->AttachTo(&_OverlayRoot);
 }
 
+void CGraphics::MoveToFirstChild(CGraphicsObject* pObject, CGraphicsObject* pParent)
+{
+    pObject->Detach();
+    CGraphicsObject* pBase = pParent != nullptr ? pParent : &_ScreenRoot;
+    CGraphicsObject* pFirst = pBase->GetFirstChild();
+    pObject->SetPrevious(pBase);
+    pObject->SetNextSibling(pFirst);
+    if (pFirst != nullptr)
+        pFirst->SetPrevious(pObject);
+    pBase->SetFirstChild(pObject);
+}
+
 void CGraphics::SendToBack(CGraphicsObject* pObject, CGraphicsObject* pReference)
 {
     pObject->Detach();

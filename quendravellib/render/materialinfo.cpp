@@ -40,7 +40,19 @@ std::int32_t CMaterialInfo::GetTextHeight(const CString&) { return 0; }
 
 std::int32_t CMaterialInfo::GetTextWidth(const CString&) { return 0; }
 
+void CMaterialInfo::MeasureLine(const CString& sLine, std::vector<SCharacterWidth>& aWidths)
+{
+    aWidths.assign(sLine.Length(), SCharacterWidth());
+    for (std::size_t i = 0; i < sLine.Length(); ++i)
+    {
+        aWidths[i].iAdvance = GetTextWidth(sLine.SubString(i, i + 1));
+        aWidths[i].bBlank = sLine.GetAt(i) == ' ';
+    }
+}
+
 std::int32_t CMaterialInfo::GetHeight() { return 0; }
+
+std::int32_t CMaterialInfo::GetLineHeight() { return GetHeight(); }
 
 void CMaterialInfo::FitText(const CString&, CString&, std::int32_t, std::int32_t, const CIntPair&) {}
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/intpair.h"
 #include "foundation/persistent.h"
@@ -15,6 +16,15 @@
 
 class CDeviceTexture;
 class CVector3;
+
+// What one character of a line adds to the line's width as the measuring routines count
+// it, so that callers who measure many stretches of one line can add the widths up.
+struct SCharacterWidth
+{
+    std::int32_t iAdvance = 0;   // the character's own width
+    std::int32_t iKerning = 0;   // toward the next character of the line; 0 for the last
+    bool bBlank = false;         // a word boundary, where the widest line is taken
+};
 
 class CMaterialInfo : public CPersistent
 {
@@ -47,7 +57,13 @@ public:
     virtual std::int32_t GetTextHeight(const CString& sText);
     // The widest line.
     virtual std::int32_t GetTextWidth(const CString& sText);
+    // One entry per character of a line without line feeds, the widths GetTextWidth adds up
+    // for it; the default measures each character alone and takes blanks as the boundaries.
+    virtual void MeasureLine(const CString& sLine, std::vector<SCharacterWidth>& aWidths);
     virtual std::int32_t GetHeight();
+    // The height of a line of text, for callers that lay out lines themselves; GetHeight by
+    // default.
+    virtual std::int32_t GetLineHeight();
     // The text, or a copy cut with " ..." where it would leave the box.
     virtual void FitText(const CString& sText, CString& sOut, std::int32_t iMaxWidth, std::int32_t iMaxHeight,
                          const CIntPair& border);

@@ -44,6 +44,38 @@ std::int32_t CBitmapFontType::GetTextWidth(const CString& sText)
     return std::max(iWidest, iLine);
 }
 
+void CBitmapFontType::MeasureLine(const CString& sLine, std::vector<SCharacterWidth>& aWidths)
+{
+    const std::size_t iLength = sLine.Length();
+    aWidths.assign(iLength, SCharacterWidth());
+    for (std::size_t i = 0; i < iLength; ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(sLine.GetAt(i));
+        if (c == _COLOR_ESCAPE_)
+        {
+            ++i;
+            continue;
+        }
+        if (c == _TAG_ESCAPE_)
+        {
+            aWidths[i].iAdvance = 24;
+            i += 3;
+            continue;
+        }
+        if (c == _CURRENCY_ESCAPE_)
+        {
+            aWidths[i].iAdvance = 16;
+            continue;
+        }
+        if (const CBitmapGlyph* pGlyph = _Glyphs.GetGlyph(c))
+        {
+            aWidths[i].iAdvance = pGlyph->xAdvance;
+            aWidths[i].iKerning = Advance(sLine, i) - pGlyph->xAdvance;
+            aWidths[i].bBlank = pGlyph->height == 0;
+        }
+    }
+}
+
 std::int32_t CBitmapFontType::MeasureTextBlock(const CString& sText, std::int32_t iMaxWidth, std::int32_t,
                                                const CIntPair& border, CPoint16Value& size)
 {

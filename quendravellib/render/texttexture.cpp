@@ -160,7 +160,12 @@ CDeviceTexture* CBitmapFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPai
         }
     }
 
+    // The texture is drawn without a depth buffer: the glyphs lie behind the background's
+    // depth, and a target's own depth buffer would hide them.
+    const std::uint32_t iDepthTest = device.GetRenderState(_RS_ZENABLE_);
+    device.SetRenderState(_RS_ZENABLE_, 0);
     const auto Restore = [&]() {
+        device.SetRenderState(_RS_ZENABLE_, iDepthTest);
         device.SetRenderTarget(nullptr);
         device.SetTextureStageState(0, _TSS_COLORARG2_, _TA_CURRENT_);
         device.SetTextureStageState(0, _TSS_ALPHAOP_, _TOP_MODULATE_);

@@ -11,7 +11,6 @@
 #include "foundation/idregistry.h"
 #include "foundation/random.h"
 #include "map/adjacency.h"
-#include "map/map.h"
 #include "map/provincetemplate.h"
 #include "military/combat.h"
 #include "military/subunit.h"
@@ -24,12 +23,6 @@
 #include <algorithm>
 
 CAIDefendPlan::CAIDefendPlan(CAIKing* pKing) : CAIPlan(pKing) {}
-
-float CAIDefendPlan::MapDistance(const CProvince& a, const CProvince& b)
-{
-    const CMapLogic* pMap = GetMapLogic();
-    return pMap != nullptr ? static_cast<float>(pMap->GetDistance(a.GetId(), b.GetId()).ToDouble()) : 0.0f;
-}
 
 bool CAIDefendPlan::IsOwn(const CCountryTag& tag, const CCountryTag& own)
 {

@@ -68,6 +68,8 @@ public:
     bool TakeFleet(CUnit* pNavy) override;
     void ReleaseFleet(CUnit* pNavy) override;
     std::int32_t GetPlanType() const override { return _PLAN_DEFEND_; }
+    // The King's army requests may draw its armies away.
+    bool ProtectsUnits() const override { return true; }
 
     // ---- army handling
     // With the flag every army not standing in the capital goes to the King, else all of them.
@@ -136,8 +138,6 @@ private:
     void SplitFromEnd(CUnit* pDonor, int iKeep);
     // Some regional defence plan covers the province; regional plans come with the fronts.
     bool IsCoveredByRegionalPlan(const CProvince& province) const;
-    // The straight map distance; 0 without a map.
-    static float MapDistance(const CProvince& a, const CProvince& b);
     static bool IsOwn(const CCountryTag& tag, const CCountryTag& own);
 
     std::int32_t _iThinkCounter = 0;    // thinks since SpawnChildren

@@ -1,5 +1,7 @@
 #include "ai/aiking.h"
 
+#include "ai/aiadmiral.h"
+#include "ai/aibuildarmyplan.h"
 #include "ai/aidefendplan.h"
 #include "ai/aidiplomatagent.h"
 #include "ai/aiplan.h"
@@ -39,11 +41,15 @@ CAIKing::~CAIKing()
             _toDelete.AddTail(pPlan);
     }
     _regionalPlans.Clear();
+    // First, while every plan that may own one still lives.
+    DeleteRequests();
     _toDelete.DeleteAll();
 }
 
 void CAIKing::SpawnChildren()
 {
+    _pAdmiral = new CAIAdmiral(this);
+    StartChild(_pAdmiral);
     CCountry* pCountry = PeekCountry(_tag);
     if (pCountry != nullptr)
     {
@@ -54,7 +60,7 @@ void CAIKing::SpawnChildren()
             if (pUnit->IsArmy())
                 TakeArmy(pUnit);
             else
-                AddUnit(pUnit);
+                HandFleetToAdmiral(pUnit);
         }
         for (int iProvince : pCountry->GetOwnedProvinces())
         {
@@ -67,9 +73,12 @@ void CAIKing::SpawnChildren()
         AddMoney(static_cast<float>(pCountry->GetTreasury().ToDouble()));
     }
     _bActive = true;
-    // The other standing agents come between these two with their rules.
+    // The diplomatic agent first and the DEFEND plan last; the other standing agents come
+    // between them with their rules.
     _pDiplomatAgent = new CAIDiplomatAgent(this);
     StartChild(_pDiplomatAgent);
+    _pBuildArmyPlan = new CAIBuildArmyPlan(this);
+    StartChild(_pBuildArmyPlan);
     _pDefendPlan = new CAIDefendPlan(this);
     StartChild(_pDefendPlan);
     for (int iKind : KING_EVENTS)
@@ -84,21 +93,11 @@ void CAIKing::StartChild(CAIObject* pChild)
     pChild->SpawnChildren();
 }
 
-void CAIKing::ForgetChild(const CAIObject* pChild)
-{
-    if (pChild == _pDiplomatAgent)
-        _pDiplomatAgent = nullptr;
-    if (pChild == _pDefendPlan)
-        _pDefendPlan = nullptr;
-}
-
 void CAIKing::DetachChildren()
 {
     for (int iKind : KING_EVENTS)
         Unsubscribe(iKind);
     CAIObject::DetachChildren();
-    _pDiplomatAgent = nullptr;
-    _pDefendPlan = nullptr;
     if (const CCountry* pCountry = PeekCountry(_tag))
     {
         for (CUnit* pUnit : pCountry->GetUnits())
@@ -129,14 +128,20 @@ void CAIKing::Release()
 void CAIKing::OnChildDissolved(CAIObject* pChild)
 {
     // Released, so its money and units come back and it is deleted after the next think.
-    ForgetChild(pChild);
     DeleteChild(pChild);
 }
 
-void CAIKing::OnChildShutdown(CAIObject* pChild)
+void CAIKing::RemoveChild(CAIObject* pChild)
 {
-    ForgetChild(pChild);
-    DeleteChild(pChild);
+    CAIObject::RemoveChild(pChild);
+    if (pChild == _pBuildArmyPlan)
+        _pBuildArmyPlan = nullptr;
+    if (pChild == _pAdmiral)
+        _pAdmiral = nullptr;
+    if (pChild == _pDiplomatAgent)
+        _pDiplomatAgent = nullptr;
+    if (pChild == _pDefendPlan)
+        _pDefendPlan = nullptr;
 }
 
 void CAIKing::DailyUpdate()
@@ -156,7 +161,8 @@ void CAIKing::DailyUpdate()
     }
     CAIObject::DailyUpdate();
     _regionalPlans.Walk([](CList<CAIObject*>::CNode* pNode) { pNode->GetValue()->DailyUpdate(); });
-    // The request market comes with the requests.
+    for (int i = 0; i < _REQUEST_CATEGORY_COUNT_; ++i)
+        ProcessRequests(i);
 }
 
 void CAIKing::Think()
@@ -226,11 +232,19 @@ void CAIKing::AdoptFreeUnits()
                 TakeArmy(pUnit);
         }
         else if (pAgent == nullptr || pAgent == this)
-        {
-            // The Admiral's until there is one.
-            AddUnit(pUnit);
-        }
+            HandFleetToAdmiral(pUnit);
     }
+}
+
+void CAIKing::HandFleetToAdmiral(CUnit* pNavy)
+{
+    if (_pAdmiral == nullptr || !_pAdmiral->TakeFleet(pNavy))
+        AddUnit(pNavy);
+}
+
+CUnit* CAIKing::FindWarFleetNear(std::int32_t iProvince) const
+{
+    return _pAdmiral != nullptr ? _pAdmiral->FindWarFleetNear(iProvince) : nullptr;
 }
 
 void CAIKing::DeleteScheduled()
@@ -337,7 +351,10 @@ bool CAIKing::TakeFleet(CUnit* pNavy)
     const CNavy* pAsNavy = pNavy->AsNavy();
     if (pAsNavy != nullptr && pAsNavy->IsTransporting())
     {
-        AddUnit(pNavy);
+        if (IsActive())
+            HandFleetToAdmiral(pNavy);
+        else
+            AddUnit(pNavy);
         return true;
     }
     // A lent fleet handed back by a live plan would stay that plan's: it lets go, and the
@@ -361,16 +378,10 @@ bool CAIKing::RemoveProvince1(CProvince* pProvince)
     return pProvince->GetAIHolder() == this;
 }
 
-void CAIKing::WithdrawRequests(CAIPlan* pPlan)
-{
-    for (int i = 0; i < CAIPlan::REQUEST_KIND_COUNT; ++i)
-        pPlan->RequestLink(i) = nullptr;
-}
-
 void CAIKing::ScheduleDelete(CAIObject* pObject)
 {
-    for (CList<CAIObject*>& holders : _holders)
-        UnlinkFromList(&holders, pObject);
+    for (int i = 0; i < _REQUEST_CATEGORY_COUNT_; ++i)
+        RemoveHolder(i, pObject);
     if (!IsScheduledForDeletion(pObject))
         _toDelete.AddTail(pObject);
 }
@@ -378,20 +389,6 @@ void CAIKing::ScheduleDelete(CAIObject* pObject)
 bool CAIKing::IsScheduledForDeletion(const CAIObject* pObject) const
 {
     return _toDelete.Find(const_cast<CAIObject*>(pObject)) != nullptr;
-}
-
-void CAIKing::AddHolder(int iCategory, CAIObject* pObject)
-{
-    if (iCategory < 0 || iCategory >= _REQUEST_CATEGORY_COUNT_)
-        return;
-    CList<CAIObject*>& holders = _holders[static_cast<std::size_t>(iCategory)];
-    if (holders.Find(pObject) == nullptr)
-        holders.AddTail(pObject);
-}
-
-const CList<CAIObject*>& CAIKing::GetHolders(int iCategory) const
-{
-    return _holders[static_cast<std::size_t>(iCategory)];
 }
 
 void CAIKing::AddWarTarget(const CCountryTag& tag, float fScore)
@@ -427,7 +424,7 @@ void CAIKing::OrderNewArmy(const CId& id, std::int32_t iProvince)
 
 void CAIKing::OrderNewNavy(const CId& id, std::int32_t iProvince)
 {
-    PostAICommand(new CCreateUnitCommand(_tag, id, iProvince, true, false));
+    PostAICommand(new CCreateUnitCommand(_tag, id, iProvince, true, false), true);
 }
 
 void CAIKing::MoveRegiment(const CId& idUnit, CSubUnit* pSubUnit)
@@ -441,5 +438,5 @@ void CAIKing::MoveRegiment(const CId& idUnit, CSubUnit* pSubUnit)
         pTo->GetAISubUnits().AddTail(pSubUnit);
         pSubUnit->SetAIWorkUnit(pTo);
     }
-    PostAICommand(new CTransferSubunitCommand(idUnit, pSubUnit, false));
+    PostAICommand(new CTransferSubunitCommand(idUnit, pSubUnit, false), pSubUnit->IsShip());
 }

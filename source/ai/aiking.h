@@ -3,12 +3,17 @@
 // every object it makes (children through the child list, released objects through its
 // deletion list, deleted after its next think) and thinks every day: it takes over the units
 // it ordered, rebuilds the countries it must reckon with, prunes its war targets and adopts
-// units without an agent. Its standing children are the diplomatic agent and the DEFEND plan,
-// which holds the armies no other plan needs; the other agents, plans and think steps come
-// with their rules. Until there is an Admiral the King files every navy itself.
+// units without an agent. Its standing children are the Admiral, which holds the navies
+// (without one, the King files them itself), the diplomatic agent, the army-building plan and
+// the DEFEND plan, which holds the armies no other plan needs; the other agents, plans and
+// think steps come with their rules.
 //
 // It also orders new units and moves regiments between them for its agents: the planned
 // subunits change at once, the real ones when the commands execute.
+//
+// Its plans get money, manpower, the further pools, armies, fleets and provinces only through
+// its market: each files requests that the King serves every day, category by category in
+// order 0 to 8, best priority first (a plan's priority is its root plan's weight).
 #pragma once
 
 #include "ai/aiobject.h"
@@ -17,9 +22,12 @@
 #include <array>
 #include <vector>
 
+class CAIAdmiral;
+class CAIBuildArmyPlan;
 class CAIDefendPlan;
 class CAIDiplomatAgent;
 class CAIPlan;
+class CAIRequest;
 class CProvinceGroup;
 
 class CAIKing : public CAIObject
@@ -29,9 +37,9 @@ public:
     enum ERequestCategory
     {
         _REQUEST_MONEY_ = 0,
-        _REQUEST_POOL4_ = 1,
+        _REQUEST_MANPOWER_ = 1,
         _REQUEST_POOL3_ = 2,
-        _REQUEST_MANPOWER_ = 3,
+        _REQUEST_POOL4_ = 3,
         _REQUEST_POOL5_ = 4,
         _REQUEST_ARMIES_ = 5,
         _REQUEST_FLEETS_ = 6,
@@ -70,14 +78,15 @@ public:
     CString GetName() const override { return "King"; }
     // The child is released and the King forgets it.
     void OnChildDissolved(CAIObject* pChild) override;
-    // A child that shuts down is released and the King forgets it.
-    void OnChildShutdown(CAIObject* pChild) override;
+    // A standing child that leaves is forgotten.
+    void RemoveChild(CAIObject* pChild) override;
 
     float GetMoney() const override { return _fMoney; }
     void AddMoney(float fAmount) override { _fMoney += fAmount; }
     void SubMoney(float fAmount) override { _fMoney -= fAmount; }
     float GetManpower() const override { return _fManpower; }
-    void AddManpower(float fAmount) override { _fManpower += fAmount; }
+    // Never above the country's manpower.
+    void AddManpower(float fAmount) override;
     void SubManpower(float fAmount) override { _fManpower -= fAmount; }
     float GetPool3() const override { return _fPool3; }
     void AddPool3(float fAmount) override { _fPool3 += fAmount; }
@@ -94,8 +103,9 @@ public:
     bool TakeArmy(CUnit* pArmy) override;
     void ReleaseArmy(CUnit* pArmy) override;
     CList<CUnit*>* GetFleets() override { return &_fleets; }
-    // A navy that carries armies is filed; one that carries none is left for the next think,
-    // after another agent that still names it has let go of it.
+    // A navy that carries armies goes to the Admiral (filed here while the King is inactive or
+    // has none); one that carries none is left for the next think, after another agent that
+    // still names it has let go of it.
     bool TakeFleet(CUnit* pNavy) override;
     void ReleaseFleet(CUnit* pNavy) override;
     CList<CProvince*>* GetProvinces1() override { return &_provinces; }
@@ -120,14 +130,38 @@ public:
     // Half the planned regiments of the war targets' armies standing in the group, at least
     // 1; 0 for no group.
     std::int32_t GetEnemyRegimentsNear(const CProvinceGroup* pGroup) const;
-    // Withdraws the plan's requests: its links to the King's request objects are cleared.
-    void WithdrawRequests(CAIPlan* pPlan);
     // Into the deletion list once; the King forgets it as a holder.
     void ScheduleDelete(CAIObject* pObject);
     bool IsScheduledForDeletion(const CAIObject* pObject) const;
-    // Files the object as a holder of the category once.
+
+    // ---- the request market (aikingrequests.cpp)
+    // A plan holds at most one request a category: the first call files it by the plan's
+    // priority (before the first of a strictly lower one), later ones add to its weight.
+    void RequestMoney(CAIPlan* pRequester, float fAmount);
+    void RequestManpower(CAIPlan* pRequester, float fAmount);
+    void RequestPool3(CAIPlan* pRequester, float fAmount);
+    void RequestPool4(CAIPlan* pRequester, float fAmount);
+    void RequestPool5(CAIPlan* pRequester, float fAmount);
+    // A repeated request adds the strength (and transports) and keeps its first target.
+    void RequestArmies(CAIPlan* pRequester, float fStrength, CProvince* pTarget, std::int32_t iExtra);
+    void RequestFleets(CAIPlan* pRequester, float fStrength, std::int32_t iTransports, CProvince* pTarget, std::int32_t iExtra);
+    // One more province wanted, near this one.
+    void RequestProvince(CAIPlan* pRequester, CProvince* pProvince);
+    void RequestSafeProvince(CAIPlan* pRequester, CProvince* pProvince);
+    // The plan is no holder any more and its requests are reset and detached; they go at
+    // their category's next serving.
+    void WithdrawRequests(CAIPlan* pPlan);
+    // Files the object as a holder of the category once, after the holders of a lower or
+    // equal priority; during a serving a removal only blanks its entry.
     void AddHolder(int iCategory, CAIObject* pObject);
+    void RemoveHolder(int iCategory, CAIObject* pObject);
     const CList<CAIObject*>& GetHolders(int iCategory) const;
+    const CList<CAIRequest*>& GetPendingRequests(int iCategory) const;
+    // Serves the category's requests in order, from the King's pool and then, for the pools
+    // and provinces, from holders ranking more than 0.1 below; done and detached requests go.
+    void ProcessRequests(int iCategory);
+    // A new request of the category's class with weight 0; null outside 0 to 8.
+    static CAIRequest* CreateRequest(CAIPlan* pOwner, int iCategory);
 
     // The null tag is ignored; a listed country only changes its score.
     void AddWarTarget(const CCountryTag& tag, float fScore);
@@ -147,21 +181,33 @@ public:
     void ExpectUnit(const CId& id) { _expectedUnits.AddTail(id); }
     const CList<CId>& GetExpectedUnits() const { return _expectedUnits; }
     const CList<CProvince*>& GetProvinces() const { return _provinces; }
+    // The standing army-building plan; null before the King spawns and once it detached.
+    CAIBuildArmyPlan* GetBuildArmyPlan() const { return _pBuildArmyPlan; }
+    // The standing naval agent; null before the King spawns and once it detached.
+    CAIAdmiral* GetAdmiral() const { return _pAdmiral; }
+    // The Admiral's war fleet nearest to the province; null without one.
+    CUnit* FindWarFleetNear(std::int32_t iProvince) const;
 
 private:
-    // Armies without an agent and navies of none or the King's are taken.
+    // Armies without an agent are taken, navies of none or the King's go to the Admiral.
     void AdoptFreeUnits();
+    // The Admiral takes the navy; without one (or when it refuses) the King files it.
+    void HandFleetToAdmiral(CUnit* pNavy);
     void RebuildConsideredCountries();
     void PruneWarTargets();
     // The defence and the fronts are planned again: the regional plans come with the fronts,
     // so every army the King holds goes to the DEFEND plan, the reserve.
     void ReplanDefence();
     void AllocateFront();
-    // The standing child under the King, started.
-    void StartChild(CAIObject* pChild);
-    // The King's pointer to a standing child that leaves is cleared.
-    void ForgetChild(const CAIObject* pChild);
     void DeleteScheduled();
+    // Attached, a child, started: how the King starts each standing agent and plan.
+    void StartChild(CAIObject* pChild);
+    // The plan's request of the category, made and filed when it has none.
+    CAIRequest* FindOrFileRequest(CAIPlan* pRequester, int iCategory);
+    // The amount added to the plan's pool request of the category.
+    void AddToRequest(CAIPlan* pRequester, int iCategory, float fAmount);
+    void QueueRequest(CAIRequest* pRequest);
+    void DeleteRequests();
     static constexpr int KING_EVENTS[] = {_EVENT_JOINED_WAR_, _EVENT_LEFT_WAR_, _EVENT_PROVINCE_OWNER_CHANGED_, _EVENT_18_};
 
     std::vector<SWarTarget> _warTargets;
@@ -169,7 +215,8 @@ private:
     CAIDiplomatAgent* _pDiplomatAgent = nullptr;    // a child
     CAIDefendPlan* _pDefendPlan = nullptr;          // a child
     CList<CAIObject*> _toDelete;                // owned
-    std::array<CList<CAIObject*>, _REQUEST_CATEGORY_COUNT_> _holders;  // not owned
+    std::array<CList<CAIObject*>, _REQUEST_CATEGORY_COUNT_> _holders;  // not owned; by ascending priority
+    std::array<CList<CAIRequest*>, _REQUEST_CATEGORY_COUNT_> _pending;  // owned; by descending priority
     float _fMoney = 0.0f;
     float _fPool3 = 0.0f;
     float _fManpower = 0.0f;
@@ -180,4 +227,6 @@ private:
     CList<CProvince*> _provinces;               // not owned; each names the King as its holder
     CList<CAIObject*> _regionalPlans;           // owned; not children
     CList<CId> _expectedUnits;
+    CAIBuildArmyPlan* _pBuildArmyPlan = nullptr;    // a child
+    CAIAdmiral* _pAdmiral = nullptr;                // a child
 };

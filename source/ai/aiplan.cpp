@@ -1,6 +1,7 @@
 #include "ai/aiplan.h"
 
 #include "ai/aiking.h"
+#include "ai/airequest.h"
 #include "gamestate/gamestate.h"
 #include "military/unit.h"
 
@@ -95,6 +96,15 @@ namespace
 }
 
 CAIPlan::CAIPlan(CAIKing* pKing) : CAIAgent(pKing), _pRootPlan(this), _sName("_CAI_PLAN_UNDEFINED_") {}
+
+CAIPlan::~CAIPlan()
+{
+    for (CAIRequest* pRequest : _apRequestLinks)
+    {
+        if (pRequest != nullptr)
+            pRequest->ForgetOwner();
+    }
+}
 
 const char* CAIPlan::GetTypeName(std::int32_t iType)
 {

@@ -10,7 +10,9 @@
 #include <array>
 #include <cstdint>
 
+class CAIPlanNavalTarget;
 class CAIRequest;
+class CProvince;
 
 class CAIPlan : public CAIAgent
 {
@@ -33,6 +35,8 @@ public:
     static constexpr int REQUEST_KIND_COUNT = 9;
 
     explicit CAIPlan(CAIKing* pKing);
+    // The King's requests that still name the plan forget it.
+    ~CAIPlan() override;
 
     // The root plan is the parent's root when the parent is a plan, else the plan itself.
     void AttachToParent(CAIObject* pParent) override;
@@ -57,10 +61,15 @@ public:
 
     virtual std::int32_t GetPlanType() const = 0;
     virtual bool ProtectsUnits() const { return false; }
+    // The plan as one that holds fleets for a target province; null for the others.
+    virtual CAIPlanNavalTarget* GetNavalTargetPlan() { return nullptr; }
     virtual bool IsSeaZonePlan() const { return false; }
     virtual void ResetWeight() { _fWeight = 1.0f; }
     // 1.0 when the other plan's root weighs strictly less than this plan's root, else 0.0.
     virtual float IsHigherPriority(const CAIPlan& other) const;
+    // The province the plan asks for after it gave one of its own away in the King's
+    // market (category 7 or 8); null: it asks for none.
+    virtual CProvince* GetProvinceToRequest(int) { return nullptr; }
 
     // The name of a plan type: "_CAI_PLAN_UNDEFINED_" outside 0..82.
     static const char* GetTypeName(std::int32_t iType);

@@ -88,6 +88,8 @@ void CAIPlayer::DailyUpdate()
         pUnit->ClearAISubUnitList();
     if (IsAdvisorDay(_tag.GetIndex(), GetGameDate().GetDay()))
         ChooseAdvisor();
+    HandleOccupiedColonies();
+    AssignLeaders();
     AnswerPendingProposals(*pCountry, GetGameState().GetAnswerRandom());
 }
 
@@ -110,6 +112,9 @@ void CAIPlayer::RunMonthlyStep()
     if (pCountry->GetFreeIdeaSlots() > 0)
         ChooseIdea();
     ChoosePolicyMove();
+    ScrapOutdatedShips();
+    DisbandMercenaries();
+    DisbandForUpkeep();
 }
 
 void CAIPlayer::OnTreasuryChanged(float fChange)

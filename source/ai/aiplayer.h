@@ -5,7 +5,9 @@
 // it is saved: a loaded game builds its players anew.
 //
 // It also runs the country's domestic affairs (advisors, government, unit types, investments,
-// ideas, policies), each a decision that reads the country and posts at most its commands.
+// ideas, policies) and the housekeeping of its forces (old ships and mercenaries, upkeep,
+// occupied colonies, leaders), each a decision that reads the country and posts at most its
+// commands.
 // Its modifier entries are its weights: what it multiplies into an advisor's modifiers
 // before it values them.
 #pragma once
@@ -13,8 +15,12 @@
 #include "database/countrytag.h"
 #include "database/modifierholder.h"
 
+#include <vector>
+
 class CAIKing;
 class CCountry;
+class CLeader;
+class CUnit;
 
 class CAIPlayer : public CModifierHolder
 {
@@ -65,6 +71,32 @@ public:
     // Whole months from today until the technology entry's next level at the pace of its
     // investment modifier alone; -1 for never (no pace, or past the last date).
     static int GetMonthsToNextLevel(const CCountry& country, int iEntry);
+
+    // ---- the housekeeping of the forces (aiplayerforces.cpp); each posts its orders or nothing
+    // Not at war, and the King has no war target.
+    bool IsAtPeace() const;
+    // In peace, the first outdated ship (of a navy neither in battle nor carrying troops).
+    void ScrapOutdatedShips();
+    // In peace, every mercenary regiment of the armies not in battle.
+    void DisbandMercenaries();
+    // In peace, the first regiment of the first army not in battle, while the upkeep at full
+    // sliders and the interest take nine tenths of the income.
+    void DisbandForUpkeep();
+    // Each occupied enemy colony once: seized when it borders the country, shares its culture
+    // or no human leads the country, else burnt (the burning first).
+    void HandleOccupiedColonies();
+    // The free leaders to the strongest free units of their kind, best pairs first.
+    void AssignLeaders();
+    // Upkeep takes nine tenths of the income; without income any upkeep does.
+    static bool IsUpkeepTooHigh(float fCosts, float fIncome);
+    struct SLeaderChoice
+    {
+        CLeader* _pLeader;
+        CUnit* _pUnit;
+        float _fScore;      // (shock + fire) x the unit's strength
+    };
+    // Highest score first; equal scores keep their order.
+    static std::vector<SLeaderChoice> RankLeaderChoices(std::vector<SLeaderChoice> aChoices);
 
 private:
     CCountryTag _tag;               // the country it leads

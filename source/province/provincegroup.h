@@ -51,14 +51,6 @@ public:
     std::int32_t GetLinkCount(const CProvinceGroup* pOther) const;
     CProvinceGroupSet* GetGroupSet() const { return _pGroupSet; }
     void SetGroupSet(CProvinceGroupSet* pSet) { _pGroupSet = pSet; }
-    // The defence plan's counts of regiments the group lacks, needs and holds: written by the
-    // computer players only, not saved, read by no game rule.
-    std::int32_t GetAIDeficit() const { return _iAIDeficit; }
-    void SetAIDeficit(std::int32_t iValue) { _iAIDeficit = iValue; }
-    std::int32_t GetAINeeded() const { return _iAINeeded; }
-    void SetAINeeded(std::int32_t iValue) { _iAINeeded = iValue; }
-    std::int32_t GetAIOwn() const { return _iAIOwn; }
-    void SetAIOwn(std::int32_t iValue) { _iAIOwn = iValue; }
 
     // Adds delta to the record for the other group; a record below 1 goes, a missing one is
     // made only for a positive delta; nothing for this group itself.
@@ -73,6 +65,15 @@ public:
     void Split(const CCountryTag& tag);
     void ClearLinks() { _aLinks.clear(); }
 
+    // The computer players' counts of the defence plan (regiments still wanted, wanted in
+    // all, held): written only by the AI, never saved.
+    std::int32_t GetAIDeficit() const { return _iAIDeficit; }
+    void SetAIDeficit(std::int32_t iValue) { _iAIDeficit = iValue; }
+    std::int32_t GetAINeeded() const { return _iAINeeded; }
+    void SetAINeeded(std::int32_t iValue) { _iAINeeded = iValue; }
+    std::int32_t GetAIOwn() const { return _iAIOwn; }
+    void SetAIOwn(std::int32_t iValue) { _iAIOwn = iValue; }
+
 private:
     std::vector<CProvince*> _apMembers;         // in the order they joined; not owned
     std::vector<SProvinceGroupLink> _aLinks;    // one per touching group
@@ -80,7 +81,7 @@ private:
     bool _bLandlocked;                          // no member with a port and a real owner
     CProvinceGroupSet* _pGroupSet;              // null until the sets are built; not owned
     std::int32_t _iSerial;                      // from the program-wide counter
-    std::int32_t _iAIDeficit = 0;               // the computer players' scratch counts
+    std::int32_t _iAIDeficit = 0;
     std::int32_t _iAINeeded = 0;
     std::int32_t _iAIOwn = 0;
 };

@@ -30,7 +30,7 @@ namespace
 {
     constexpr int K = MapTest::BLACK;
 
-    class AIDefend : public CAITest
+    class AIDefend : public AITest::CAIStandingTest
     {
     protected:
         void TearDown() override
@@ -41,7 +41,7 @@ namespace
             _apPlayers.clear();
             GetGameState().GetCombatManager().Reset();
             ClearProvinceGroups();
-            CAITest::TearDown();
+            CAIStandingTest::TearDown();
             if (_bBuildings)
                 ReleaseBuildingDatabase();
         }
@@ -232,6 +232,43 @@ TEST_F(AIDefend, TheKingsArmiesGoToTheDefendPlanAndAWarJoinedKeepsThemThere)
     EXPECT_EQ(&Plan(), pAway->GetAIAgent());
     EXPECT_EQ(2, Plan().GetArmies()->GetCount());
     EXPECT_EQ(1u, PostedOf<CCancelMovementCommand>().size()) << "the plan stops what it takes on the move";
+}
+
+TEST_F(AIDefend, TheKingsMarketTakesOnlyWhatTheGroupCanSpareAndOnlyForAPlanOneAboveTheDefence)
+{
+    // One group: its capital needs 1 regiment, and the plan's 3 there leave 2 to spare.
+    UseRow(4);
+    for (int i = 1; i <= 4; ++i)
+        Give(i, "SWE");
+    Country("SWE").SetCapital(1);
+    BuildGroups();
+    CAIKing& king = SpawnKing();
+    CArmy* pArmy = Army("SWE", 1, 3);
+    StartPlanning("SWE");
+    Plan().Think();
+    Plan().Think();
+    ASSERT_EQ(1, GroupOf(1)->GetAINeeded());
+    ASSERT_EQ(-2, GroupOf(1)->GetAIDeficit());
+    Posted().DeleteAll();
+
+    // A plan of 100.5 ranks too close to the plan's 100: nothing.
+    AITest::CTestPlan& close = StartPlan(king, CAIPlan::_PLAN_DEFEND_, 100.5f);
+    king.RequestArmies(&close, 1.0f, &Province(4), 0);
+    king.ProcessRequests(CAIKing::_REQUEST_ARMIES_);
+    EXPECT_EQ(&Plan(), pArmy->GetAIAgent());
+    EXPECT_TRUE(Posted().IsEmpty());
+    EXPECT_EQ(-2, GroupOf(1)->GetAIDeficit());
+
+    // One of 101 gets an army of the 2; the third stays behind in a new army.
+    AITest::CTestPlan& above = StartPlan(king, CAIPlan::_PLAN_DEFEND_, 101.0f);
+    king.RequestArmies(&above, 1.0f, &Province(4), 0);
+    king.ProcessRequests(CAIKing::_REQUEST_ARMIES_);
+    EXPECT_EQ(&above, pArmy->GetAIAgent());
+    EXPECT_EQ(1u, PostedOf<CCreateUnitCommand>().size());
+    EXPECT_EQ(1u, PostedOf<CTransferSubunitCommand>().size());
+    EXPECT_EQ(2, pArmy->GetNumPlannedSubUnits());
+    EXPECT_EQ(0, GroupOf(1)->GetAIDeficit());
+    StopPlanning("SWE");
 }
 
 TEST_F(AIDefend, OddsOfOnePointThreeThreeAreWorthAnAssault)

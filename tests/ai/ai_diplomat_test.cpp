@@ -21,7 +21,7 @@ namespace
 {
     constexpr int K = MapTest::BLACK;
 
-    class AIDiplomat : public CAITest
+    class AIDiplomat : public AITest::CAIStandingTest
     {
     protected:
         // Sweden's cities 1 to 3 (capital 1), Denmark's 4 and 5 (capital 4), Norway's 6,

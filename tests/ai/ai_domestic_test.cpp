@@ -242,7 +242,7 @@ namespace
     };
 }
 
-TEST_F(AIDomesticBundled, EveryComputerPlayersMonthPostsItsDecisionsAndChangesNothing)
+TEST_F(AIDomesticBundled, EveryComputerPlayersMonthAndDaysPostTheirDecisionsAndChangeNothing)
 {
 #ifndef QEV_GAME_DIR
     GTEST_SKIP() << "no assembled game folder in this build";
@@ -265,6 +265,15 @@ TEST_F(AIDomesticBundled, EveryComputerPlayersMonthPostsItsDecisionsAndChangesNo
         pPlayer->RunMonthlyStep();
         pPlayer->ChooseAdvisor();
     }
+    // Two whole days of every player: the King's tree with the army-building plan and its
+    // budget, the colonies and the leaders. The first day's budget pays the second's recruits.
+    for (const auto& pPlayer : apPlayers)
+        pPlayer->SpawnKing();
+    for (int iDay = 0; iDay < 2; ++iDay)
+    {
+        for (const auto& pPlayer : apPlayers)
+            pPlayer->DailyUpdate();
+    }
     EXPECT_EQ(iGlobal, GetGlobalRandom().GetState());
     ASSERT_TRUE(state.SaveGame("after"));
     EXPECT_TRUE(_user.Get("save games/before.qev") == _user.Get("save games/after.qev"));
@@ -274,6 +283,7 @@ TEST_F(AIDomesticBundled, EveryComputerPlayersMonthPostsItsDecisionsAndChangesNo
     EXPECT_EQ(static_cast<std::int64_t>(apPlayers.size()), posted.count(_KEYWORD_CHANGE_INVESTMENT_) != 0 ? posted.at(_KEYWORD_CHANGE_INVESTMENT_) : 0);
     EXPECT_NE(0u, posted.count(_KEYWORD_CHANGEPOLICIES_));
     EXPECT_EQ(0u, posted.count(_KEYWORD_CHANGE_ADVISOR_));
+    EXPECT_NE(0u, posted.count(_KEYWORD_BUILDUNIT_));
     apPlayers.clear();
 #endif
 }

@@ -2,8 +2,9 @@
 // its hand-back to the King, plans' shared exclusions, the unit tools' orders, the King's
 // start, money and think, the treasury link, units deleted while the tree holds them, the
 // controller table and the computer players' own generator and ids.
-#include "gamestate/smallworld.h"
+#include "aitest.h"
 
+#include "ai/aibuildarmyplan.h"
 #include "ai/aidomainagent.h"
 #include "ai/aiidregistry.h"
 #include "ai/aiking.h"
@@ -27,7 +28,7 @@
 
 namespace
 {
-    constexpr int K = MapTest::BLACK;
+    using AITest::CTestPlan;
 
     class CCountingListener : public CGameEventListener
     {
@@ -36,36 +37,6 @@ namespace
         void Think() override { ++_iThinks; }
         bool _bActive = true;
         int _iThinks = 0;
-    };
-
-    // A plan of no type of its own, as the later plans will be.
-    class CTestPlan : public CAIPlan
-    {
-    public:
-        CTestPlan(CAIKing* pKing, std::int32_t iType = CAIPlan::_PLAN_DEFEND_) : CAIPlan(pKing), _iType(iType) {}
-        std::int32_t GetPlanType() const override { return _iType; }
-        float GetMoney() const override { return _fMoney; }
-        void AddMoney(float fAmount) override { _fMoney += fAmount; }
-        void SubMoney(float fAmount) override { _fMoney -= fAmount; }
-        CList<CUnit*>* GetArmies() override { return &_armies; }
-        bool TakeArmy(CUnit* pArmy) override
-        {
-            AddUnit(pArmy);
-            return true;
-        }
-        void ReleaseArmy(CUnit* pArmy) override { _armies.Remove(_armies.Find(pArmy)); }
-        CList<CUnit*>* GetFleets() override { return &_fleets; }
-        bool TakeFleet(CUnit* pNavy) override
-        {
-            AddUnit(pNavy);
-            return true;
-        }
-        void ReleaseFleet(CUnit* pNavy) override { _fleets.Remove(_fleets.Find(pNavy)); }
-
-        std::int32_t _iType;
-        float _fMoney = 0.0f;
-        CList<CUnit*> _armies;
-        CList<CUnit*> _fleets;
     };
 
     // A proposal whose acceptance chance is given.
@@ -88,79 +59,8 @@ namespace
         int _iChance;
     };
 
-    // A King that counts the manpower it is handed.
-    class CCountingKing : public CAIKing
+    class AIFrame : public AITest::CAITest
     {
-    public:
-        using CAIKing::CAIKing;
-        void AddManpower(float fAmount) override
-        {
-            ++_iManpowerCalls;
-            CAIKing::AddManpower(fAmount);
-        }
-        int _iManpowerCalls = 0;
-    };
-
-    class AIFrame : public CSmallWorldTest
-    {
-    protected:
-        void SetUp() override
-        {
-            CSmallWorldTest::SetUp();
-            ClearGameListeners();
-            StartSession(CSession::_MODE_HOST_);
-            GetAITally() = SAITally();
-        }
-
-        void TearDown() override
-        {
-            _apPlans.clear();
-            _pKing.reset();
-            ClearGameListeners();
-            CSmallWorldTest::TearDown();
-        }
-
-        // Land 1 to 6 in a row.
-        void UseRow()
-        {
-            UseSmallMap(8, 3, {K, K, K, K, K, K, K, K,
-                               K, 1, 2, 3, 4, 5, 6, K,
-                               K, K, K, K, K, K, K, K}, 7, 7);
-            for (int i = 1; i <= 6; ++i)
-                Province(i).SetDiscoveredBy(Tag("SWE"), true);
-        }
-
-        CAIKing& SpawnKing(const char* pTag = "SWE")
-        {
-            _pKing = std::make_unique<CCountingKing>(Tag(pTag));
-            _pKing->RegisterWithNewId();
-            _pKing->SpawnChildren();
-            return *_pKing;
-        }
-
-        // A plan started under the parent as a creator starts it.
-        CTestPlan& StartPlan(CAIObject& parent, std::int32_t iType = CAIPlan::_PLAN_DEFEND_)
-        {
-            CTestPlan* pPlan = new CTestPlan(_pKing.get(), iType);
-            pPlan->AttachToParent(&parent);
-            parent.AddChild(pPlan);
-            pPlan->SpawnChildren();
-            return *pPlan;
-        }
-
-        std::vector<const CMoveOrderCommand*> PostedMoves()
-        {
-            std::vector<const CMoveOrderCommand*> apMoves;
-            for (CCommand* pCommand : Posted())
-            {
-                if (const auto* pMove = dynamic_cast<const CMoveOrderCommand*>(pCommand))
-                    apMoves.push_back(pMove);
-            }
-            return apMoves;
-        }
-
-        std::unique_ptr<CCountingKing> _pKing;
-        std::vector<std::unique_ptr<CTestPlan>> _apPlans;
     };
 }
 
@@ -221,7 +121,7 @@ TEST_F(AIFrame, TheKingTakesTheCountrysUnitsProvincesAndTreasuryAndFollowsItsOwn
     EXPECT_TRUE(king.IsActive());
     EXPECT_EQ(&king, pArmy->GetAIAgent());
     EXPECT_EQ(1, king.GetArmies()->GetCount());
-    // Until there is an Admiral the King files its navies itself.
+    // The Admiral that took the navy ended with the standing children: the King files it itself.
     EXPECT_EQ(&king, pNavy->GetAIAgent());
     EXPECT_EQ(2, king.GetProvinces().GetCount());
     EXPECT_EQ(&king, Province(1).GetAIHolder());
@@ -260,12 +160,15 @@ TEST_F(AIFrame, TreasuryChangesReachTheKingAndTheDailyUpdateAbsorbsOnlyWholeDiff
     EXPECT_FLOAT_EQ(50.0f, king.GetMoney());
 
     // The pool half a unit ahead of the treasury stays; one and a half ahead, it follows.
+    // What the army-building plan was given out of the pool counts as held.
+    auto held = [&king] { return king.GetMoney() + king.GetBuildArmyPlan()->GetMoney(); };
     king.AddMoney(0.5f);
     king.DailyUpdate();
-    EXPECT_FLOAT_EQ(50.5f, king.GetMoney());
+    EXPECT_FLOAT_EQ(50.5f, held());
+    EXPECT_GT(king.GetBuildArmyPlan()->GetMoney(), 0.0f);
     king.AddMoney(1.0f);
     king.DailyUpdate();
-    EXPECT_FLOAT_EQ(50.0f, king.GetMoney());
+    EXPECT_FLOAT_EQ(50.0f, held());
     Country("SWE").SetAI(nullptr);
 }
 
@@ -310,9 +213,7 @@ TEST_F(AIFrame, ASubPlanThatDissolvesTakesItsParentPlanAlongOneThatShutsDownDoes
     // The King releases its dissolved child: the money comes back.
     EXPECT_TRUE(king.IsScheduledForDeletion(&parent));
     EXPECT_FLOAT_EQ(12.0f, king.GetMoney());
-    // Only the standing children are left.
-    EXPECT_EQ(nullptr, king.GetChildren().Find(&parent));
-    EXPECT_EQ(2, king.GetChildren().GetCount());
+    EXPECT_TRUE(king.GetChildren().IsEmpty());
     king.Think();
 }
 
@@ -391,7 +292,7 @@ TEST_F(AIFrame, SendUnitOrdersTheSearchedPathShortOfTheTarget)
     EXPECT_TRUE(Posted().IsEmpty());
 
     EXPECT_EQ(CAIObject::_SEND_ORDERED_, king.SendUnit(pArmy, &Province(6), aPath, 2));
-    std::vector<const CMoveOrderCommand*> apMoves = PostedMoves();
+    std::vector<const CMoveOrderCommand*> apMoves = PostedOf<CMoveOrderCommand>();
     ASSERT_EQ(3u, apMoves.size());
     EXPECT_EQ(2, apMoves[0]->GetTarget());
     EXPECT_TRUE(apMoves[0]->IsClear());

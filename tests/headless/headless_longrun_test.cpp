@@ -1,13 +1,15 @@
 // Ten years of the bundled world from the start date: two runs of one seed, side by side, end in
 // the same save and the same checksum file, and so do a host and two clients on 127.0.0.1;
-// no machine writes a line of an error channel, and the computer players have declared wars and
-// asked for peace. A checksum every CHECKSUM_DAYS days keeps the
-// runs inside the test command's time in the sanitised build; the saves compare the whole state
-// at the end.
+// no machine writes a line of an error channel; the first run's tally shows the computer
+// players declaring wars, asking for peace and making it, and their navies sailing, merging,
+// passing ships and starting blockades. A checksum every CHECKSUM_DAYS days keeps the runs
+// inside the test command's time in the sanitised build; the saves compare the whole state at
+// the end.
 #include "foundation/errorloglines.h"
 #include "headlessprocess.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -43,27 +45,34 @@ protected:
         const std::vector<std::string> asErrors = ErrorLogLines::Find(_root / sName / "logs", Output(sName));
         EXPECT_TRUE(asErrors.empty()) << sName << ":\n" << ErrorLogLines::Join(asErrors);
     }
+
+    // The count of a tally line; -1 when the line is missing.
+    static long TallyCount(const std::string& sTally, const std::string& sKey)
+    {
+        const std::size_t iAt = sTally.find(sKey + " ");
+        return iAt == std::string::npos ? -1 : std::atol(sTally.c_str() + iAt + sKey.size() + 1);
+    }
 };
 }
 
 TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecksums)
 {
-    const std::string sTally = (_root / "first-tally.txt").string();
-    ASSERT_TRUE(RunAll({{"first", Arguments({"--tally", sTally})}, {"second", Arguments({})}}, RUN_LIMIT));
+    // The tally counts on the machine that runs it and changes nothing of the game.
+    const std::string sTallyPath = (_root / "tally.txt").string();
+    ASSERT_TRUE(RunAll({{"first", Arguments({"--tally", sTallyPath})}, {"second", Arguments({})}}, RUN_LIMIT));
 
     ExpectCompleteRun("first");
     ExpectCompleteRun("second");
     EXPECT_TRUE(Checksums("first") == Checksums("second")) << "the checksums differ";
     EXPECT_TRUE(Save("first") == Save("second")) << "the saves differ";
-    // The computer players declared wars and asked for peace of their own accord, and wars
-    // ended in a peace.
-    const std::string sCounts = HeadlessProcess::ReadFile(sTally);
-    for (const char* pLine : {"ai_executed declarewar ", "ai_executed requestpeace ", "wars_ended_by_peace "})
-    {
-        const std::size_t iAt = sCounts.find(pLine);
-        ASSERT_NE(std::string::npos, iAt) << pLine << "\n" << sCounts;
-        EXPECT_GT(std::stoi(sCounts.substr(iAt + std::string(pLine).size())), 0) << pLine << "\n" << sCounts;
-    }
+
+    // The computer players declared wars and asked for peace of their own accord, wars ended in
+    // a peace, and their navies went about their roles.
+    const std::string sTally = HeadlessProcess::ReadFile(sTallyPath);
+    for (const char* pKey : {"ai_executed declarewar", "ai_executed requestpeace", "wars_ended_by_peace",
+                             "ai_executed_naval move_order", "ai_executed_naval merge_units",
+                             "ai_executed_naval transfer_subunit", "ai_blockade_plans"})
+        EXPECT_GT(TallyCount(sTally, pKey), 0) << pKey << "\n" << sTally;
 }
 
 TEST_F(HeadlessLongRunTest, TenYearsOverAHostAndTwoClientsGiveTheSameChecksumsOnAllThree)

@@ -414,7 +414,7 @@ TEST_F(HeadlessNetworkTest, AVassalageMadeOverThreeMachinesIsAnnexedADecadeLater
 
 TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSpeaksForNoOtherPlayer)
 {
-    constexpr int TAKEOVER_DAYS = 6;
+    constexpr int TAKEOVER_DAYS = 18;
     const int iPort = HeadlessProcess::FreeLoopbackPort();
     ASSERT_GT(iPort, 0);
     const std::string sPort = std::to_string(iPort);

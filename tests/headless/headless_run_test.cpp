@@ -147,15 +147,29 @@ TEST_F(HeadlessRunTest, AYearTwiceWithTheSameSeedGivesTheSameSaveAndChecksums)
     EXPECT_EQ(12u, iProgress) << first._sOutput;
 }
 
-// A year of the bundled world with the default seed asks nothing of the data that it lacks:
-// no line of an error channel in the logs or the output.
-TEST_F(HeadlessRunTest, AYearWritesNoErrorLine)
+// Two years of the bundled world with the default seed ask nothing of the data that it lacks
+// (no line of an error channel in the logs or the output), and the computer players govern
+// and recruit: they hire advisors, invest, adopt ideas and raise units, and the orders run.
+TEST_F(HeadlessRunTest, TwoYearsWriteNoErrorLineAndComputerPlayersHireInvestAdoptIdeasAndRecruit)
 {
-    const SRun run = Start("year", {"--game", QEV_GAME_DIR, "--days", "365"});
+    const fs::path tally = _root / "tally.txt";
+    const SRun run = Start("years", {"--game", QEV_GAME_DIR, "--days", "730", "--tally", tally.string()});
     ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
-    ASSERT_TRUE(fs::is_regular_file(_root / "year" / "logs" / "headless_error.log"));
-    const std::vector<std::string> asErrors = ErrorLogLines::Find(_root / "year" / "logs", run._sOutput);
+    ASSERT_TRUE(fs::is_regular_file(_root / "years" / "logs" / "headless_error.log"));
+    const std::vector<std::string> asErrors = ErrorLogLines::Find(_root / "years" / "logs", run._sOutput);
     EXPECT_TRUE(asErrors.empty()) << ErrorLogLines::Join(asErrors);
+
+    const std::string sTally = ReadFile(tally);
+    for (const char* pKeyword : {"change_advisor", "change_investment", "changeidea", "buildunit"})
+    {
+        for (const char* pKind : {"ai_posted ", "ai_executed "})
+        {
+            const std::string sKey = pKind + std::string(pKeyword) + " ";
+            const std::size_t iAt = sTally.find(sKey);
+            ASSERT_NE(std::string::npos, iAt) << sKey << "\n" << sTally;
+            EXPECT_GT(std::atoi(sTally.c_str() + iAt + sKey.size()), 0) << sKey;
+        }
+    }
 }
 
 TEST_F(HeadlessRunTest, AnotherSeedGivesOtherChecksums)

@@ -3,6 +3,7 @@
 // colour codes, the colour state, the measuring, and what the text routines hand the device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -316,6 +317,46 @@ TEST_F(BitmapFontTest, TextWidth)
     };
     for (const SCase& c : aCases)
         EXPECT_EQ(font.GetTextWidth(c.sText), c.iWidth) << c.sText;
+}
+
+// The widths a line's characters add, summed up to each prefix the way GetTextWidth takes
+// the widest line, give GetTextWidth of every prefix: what the edit control's wrapping adds
+// up instead of measuring each prefix again.
+TEST_F(BitmapFontTest, MeasureLineAddsUpToTheWidthOfEveryPrefix)
+{
+    CBitmapFontType& font = Font();
+    std::vector<std::string> asTexts = {"ab", "abab c", "a b ab", "@ABCab", "ab@A", "\xA7Rab", "a\xA7", "\xA4" "ab",
+                                        "a\tb", "W a", "  ab  ", "\xFF@\xA7"};
+    // More from a small alphabet of the markup, by a fixed sequence.
+    const char acAlphabet[] = {'a', 'b', 'c', ' ', 'A', 'W', '@', '\xA7', '\xA4', '\t', '\xFF', 'R'};
+    std::uint32_t iState = 12345;
+    for (int iText = 0; iText < 200; ++iText)
+    {
+        std::string sText;
+        for (int i = 0; i < 1 + iText % 17; ++i)
+        {
+            iState = iState * 1103515245u + 12345u;
+            sText += acAlphabet[(iState >> 16) % sizeof(acAlphabet)];
+        }
+        asTexts.push_back(sText);
+    }
+    std::vector<SCharacterWidth> aWidths;
+    for (const std::string& sText : asTexts)
+    {
+        font.MeasureLine(CString(sText), aWidths);
+        ASSERT_EQ(aWidths.size(), sText.size());
+        std::int32_t iSum = 0;
+        std::int32_t iBlankWidest = 0;
+        for (std::size_t k = 1; k <= sText.size(); ++k)
+        {
+            const SCharacterWidth& last = aWidths[k - 1];
+            if (k >= 2 && aWidths[k - 2].bBlank)
+                iBlankWidest = std::max(iBlankWidest, iSum);
+            iSum += last.iAdvance + last.iKerning;
+            const std::int32_t iWidth = std::max(iBlankWidest, iSum - last.iKerning);
+            EXPECT_EQ(iWidth, font.GetTextWidth(CString(sText.substr(0, k)))) << sText << " to " << k;
+        }
+    }
 }
 
 TEST_F(BitmapFontTest, MeasureTextBlock)

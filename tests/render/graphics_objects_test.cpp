@@ -104,7 +104,8 @@ TEST_F(GraphicsObjectsTest, UnknownTypeNamesGiveNoObject)
     EXPECT_EQ(graphics.CreateObject("nothing", &scene), nullptr);
     EXPECT_EQ(graphics.CreateGuiObject("nothing", nullptr, false, ""), nullptr);
     EXPECT_EQ(graphics.CreateLight("MapSetLight"), nullptr);
-    EXPECT_EQ(graphics.CreateTextGuiObject("nothing", "", "", "", 0, 0, 0, 0, nullptr, 0, false), nullptr);
+    // A text object of an unknown type name gets a type made for it.
+    EXPECT_NE(graphics.CreateTextGuiObject("nothing", "", "", "", 0, 0, 0, 0, nullptr, 0, false), nullptr);
     EXPECT_TRUE(_pLog->Contains("No object type named \"nothing\"."));
     EXPECT_TRUE(scene.GetObjects().empty());
 }

@@ -55,4 +55,4 @@ namespace
 
 BENCHMARK(BM_AICountryDays)->Iterations(60)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+QEV_BENCHMARK_MAIN();

@@ -1,7 +1,9 @@
 // Text of the bundled world's bitmap font "Main_14": a frame of 100 lines of 50 glyphs
 // (5,000 glyphs) drawn with DrawScreenText through the OpenGL back end (Mesa's software
-// renderer under SDL's offscreen driver), in frames per second; and the layout alone (the
-// wrapped block measured, the same 100 lines), in glyphs per second.
+// renderer under SDL's offscreen driver), in frames per second; the layout alone (the
+// wrapped block measured, the same 100 lines), in glyphs per second; and an edit control
+// wrapping a long chat line in that font, in characters per second at three lengths (the
+// rate stays when the wrapping time grows with the length alone).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "glbench.h"
+#include "gui/editbox.h"
 #include "render/graphics.h"
 #include "render/materialinfo.h"
 
@@ -85,9 +88,33 @@ void BM_TextLayout(benchmark::State& state)
         state.counters["glyphs/s"] = benchmark::Counter(static_cast<double>(iGlyphs), benchmark::Counter::kIsRate);
     });
 }
+
+void BM_EditBoxLongLine(benchmark::State& state)
+{
+    std::string sText;
+    while (sText.size() < static_cast<std::size_t>(state.range(0)))
+        sText += "chat words \xA7Ycoloured\xA7W and more ";
+    sText.resize(static_cast<std::size_t>(state.range(0)));
+    const CString sLine(sText);
+    WithFont(state, [&](CGraphics&, CMaterialInfo& font) {
+        CString sClipboard;
+        CEditBox box(&sClipboard, &font);
+        box.SetAreaSize(400, 0);
+        std::int64_t iCharacters = 0;
+        for (auto _ : state)
+        {
+            box.SetText(sLine);
+            benchmark::DoNotOptimize(box.GetLineCount());
+            iCharacters += state.range(0);
+        }
+        state.counters["chars/s"] = benchmark::Counter(static_cast<double>(iCharacters), benchmark::Counter::kIsRate);
+        state.counters["lines"] = box.GetLineCount();
+    });
+}
 }
 
 BENCHMARK(BM_ScreenTextFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TextLayout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditBoxLongLine)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

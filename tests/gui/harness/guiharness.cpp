@@ -1,5 +1,6 @@
 #include "guiharness.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -14,11 +15,16 @@
 #include "gui/buttontype.h"
 #include "platform/windowkeyboard.h"
 #include "platform/windowmouse.h"
+#include "render/devicetexture.h"
 #include "render/groupobject.h"
+#include "render/renderdevice.h"
 #include "render/nullrenderdevice.h"
 #include "render/point16value.h"
 #include "render/rect16.h"
+#include "render/camera.h"
+#include "render/renderview.h"
 #include "render/rendersystem.h"
+#include "render/spritetype.h"
 #include "render/vector3.h"
 #include "shell/graphicssettings.h"
 #include "shell/keyboard.h"
@@ -70,6 +76,120 @@ SDL_Event KeyEvent(Uint32 iType, SDL_Keycode iKey)
     event.key.keysym.sym = iKey;
     return event;
 }
+}
+
+namespace
+{
+std::vector<std::string> Lines(const CString& sText)
+{
+    std::vector<std::string> asLines(1);
+    for (const char c : sText.ToStdString())
+    {
+        if (c == '\n')
+            asLines.emplace_back();
+        else
+            asLines.back() += c;
+    }
+    return asLines;
+}
+}
+
+CDeviceTexture* CFakeFont::CreateTextTexture(CDeviceTexture* pOld, CIntPair& textureSize, CIntPair& boxSize,
+                                             const CString& sText, CDeviceTexture* pBackground, std::int32_t iMaxWidth,
+                                             std::int32_t iFixedHeight, const CIntPair& border, std::int32_t, bool,
+                                             std::int32_t, bool)
+{
+    _asTextures.push_back(sText.ToStdString());
+    _TextureColor = _Color;
+    // As the bitmap font: no image for nothing to show, the box of both limits, else the text's.
+    if (sText.IsEmpty() && pBackground == nullptr)
+    {
+        if (pOld != nullptr)
+            pOld->Release();
+        return nullptr;
+    }
+    if (iMaxWidth != 0 && iFixedHeight != 0)
+        boxSize = CIntPair(iMaxWidth - border.x, iFixedHeight - border.y);
+    else
+        boxSize = CIntPair(GetTextWidth(sText) + 2 * border.x, GetTextHeight(sText) + 2 * border.y);
+    textureSize = CIntPair(1024, 64);
+    if (pOld != nullptr || _pGraphics == nullptr || _pGraphics->GetDevice() == nullptr)
+        return pOld;
+    return _pGraphics->GetDevice()->CreateTexture(1024, 64, 1, _TEXTURE_2D_, _FMT_A8R8G8B8_);
+}
+
+void CFakeFont::DrawScreenText(const CString& sText, std::int32_t iAlignment, std::int32_t iOrientation,
+                               CIntPair position, CIntPair size, std::int32_t, std::int32_t, CIntPair& referenceArea)
+{
+    referenceArea = CIntPair(1024, 768);
+    _aDrawn.push_back(SDrawn{sText.ToStdString(), iAlignment, iOrientation, position, size, _Color});
+}
+
+std::int32_t CFakeFont::GetTextHeight(const CString& sText)
+{
+    return _LINE_HEIGHT_ * static_cast<std::int32_t>(Lines(sText).size());
+}
+
+std::int32_t CFakeFont::GetTextWidth(const CString& sText)
+{
+    std::size_t iWidest = 0;
+    for (const std::string& sLine : Lines(sText))
+        iWidest = std::max(iWidest, sLine.size());
+    return _CHAR_WIDTH_ * static_cast<std::int32_t>(iWidest);
+}
+
+void CFakeFont::MeasureLine(const CString& sLine, std::vector<SCharacterWidth>& aWidths)
+{
+    aWidths.assign(sLine.Length(), SCharacterWidth());
+    for (std::size_t i = 0; i < sLine.Length(); ++i)
+    {
+        aWidths[i].iAdvance = _CHAR_WIDTH_;
+        aWidths[i].bBlank = sLine.GetAt(i) == ' ';
+    }
+}
+
+void CFakeFont::FitText(const CString& sText, CString& sOut, std::int32_t iMaxWidth, std::int32_t iMaxHeight,
+                        const CIntPair& border)
+{
+    ++_iFits;
+    const std::size_t iColumns = static_cast<std::size_t>(std::max(1, (iMaxWidth - 2 * border.x) / _CHAR_WIDTH_));
+    const std::size_t iRows = static_cast<std::size_t>(std::max(1, (iMaxHeight - 2 * border.y) / _LINE_HEIGHT_));
+    const std::size_t iRoom = iColumns * iRows;
+    if (sText.Length() <= iRoom)
+    {
+        sOut = sText;
+        return;
+    }
+    sOut = sText.SubString(0, iRoom >= 4 ? iRoom - 4 : 0) + " ...";
+}
+
+std::int32_t CFakeFont::MeasureTextBlock(const CString& sText, std::int32_t, std::int32_t, const CIntPair& border,
+                                         CPoint16Value& size)
+{
+    size.x = static_cast<std::uint16_t>(GetTextWidth(sText) + 2 * border.x);
+    size.y = static_cast<std::uint16_t>(GetTextHeight(sText) + 2 * border.y);
+    return size.y;
+}
+
+void CFakeFont::SetColor(const CColor& color)
+{
+    _Saved = _Color;
+    _Color = color;
+}
+
+float CTestMesh::HitTest(float fX, float fY, const CMatrix4*, float, float, float, CVector3*, std::int32_t)
+{
+    const float fLeft = GetLocalMatrix()->m[3][0];
+    const float fTop = GetLocalMatrix()->m[3][1];
+    const bool bInside = fLeft <= fX && fX < fLeft + _iWidth && fTop <= fY && fY < fTop + _iHeight;
+    return bInside ? 10.0f : -1.0f;
+}
+
+void CTestMesh::SetText(CGraphics*, const CString& sText, CMaterialInfo* pFont, std::int32_t iAlignment)
+{
+    _sText = sText.ToStdString();
+    _pFont = pFont;
+    _iAlignment = iAlignment;
 }
 
 void CRecordingSoundSystem::StartSound(std::int32_t iId, std::int32_t, std::int32_t, std::int32_t)
@@ -230,10 +350,16 @@ CGuiHarness::CGuiHarness()
     _pApplication->Init();
     _pGraphics = new CGraphics(nullptr, &_Settings.GetGraphicsSettings(), new CNullRenderSystem());
     // Nothing is picked without a render view.
-    _pGraphics->CreateRenderView(CRect16(CPoint16(0, 0), CPoint16(s_iScreenWidth, s_iScreenHeight)),
-                                 CVector3(0, 0, -10), CVector3(0, 0, 0), CVector3(0, 1, 0), false, 0.8f,
-                                 static_cast<float>(s_iScreenWidth) / static_cast<float>(s_iScreenHeight), 1.0f,
-                                 1000.0f, true);
+    CRenderView* pView = _pGraphics->CreateRenderView(
+        CRect16(CPoint16(0, 0), CPoint16(s_iScreenWidth, s_iScreenHeight)), CVector3(0, 0, -10), CVector3(0, 0, 0),
+        CVector3(0, 1, 0), false, 0.8f, static_cast<float>(s_iScreenWidth) / static_cast<float>(s_iScreenHeight), 1.0f,
+        1000.0f, true);
+    // A camera that is on: the 3D widgets' objects are picked through it.
+    pView->GetCamera()->Show();
+    _pFont = new CFakeFont(_pGraphics);
+    _pGraphics->AddFont(CString(_FONT_), _pFont);
+    _pGraphics->AddFont(CString(_FPS_FONT_), new CFakeFont(_pGraphics));
+    _pGraphics->AddSpriteType(CString("cursor"), CString());
     _pManager = new CGuiManager(_pGraphics, _pApplication->GetGuiSettings());
     _pScreen = new CTestScreen(*_pManager);
     _pApplication->SetState(_pScreen);
@@ -255,6 +381,28 @@ CGuiHarness::~CGuiHarness()
     SetLogTarget(nullptr);
     CKey::SetHeldKeyQuery(nullptr);
     DeleteSystemFactory();
+}
+
+void CGuiHarness::AddSprite(const char* pName, std::uint32_t iFrames, std::uint16_t iWidth, std::uint16_t iHeight)
+{
+    CSpriteType* pType = new CSpriteType(_pGraphics, nullptr, iFrames, CPoint16Value{iWidth, iHeight});
+    pType->SetName(CString(pName));
+    _pGraphics->AddSpriteType(CString(pName), pType);
+}
+
+void CGuiHarness::AddMeshType(const char* pName, std::int16_t iWidth, std::int16_t iHeight)
+{
+    CTestMeshType* pType = new CTestMeshType(iWidth, iHeight);
+    pType->SetName(CString(pName));
+    _pGraphics->AddObjectType(CString(pName), pType);
+}
+
+void CGuiHarness::ReadGfx(const std::string& sText)
+{
+    CByteBuffer buffer;
+    buffer.Append(sText.data(), static_cast<std::uint32_t>(sText.size()));
+    CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, CFile::_MODE_TEXT_)), CString("test.gfx"));
+    reader.ReadObject(*_pGraphics);
 }
 
 void CGuiHarness::ReadGui(const std::string& sText, const char* pFileName)

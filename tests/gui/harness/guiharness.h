@@ -23,6 +23,10 @@
 #include "platform/keystatetable.h"
 #include "platform/windowmessagetranslator.h"
 #include "render/graphics.h"
+#include "render/materialinfo.h"
+#include "render/objecttype.h"
+#include "render/scene.h"
+#include "render/transformobject.h"
 #include "shell/application.h"
 #include "shell/idler.h"
 #include "shell/inputevent.h"
@@ -47,13 +51,107 @@ public:
     int _iCursor = 0;
 };
 
+// The fixtures' font on the font interface: every byte 8 pixels wide, lines 16 high, no
+// markup. Fitting keeps the whole lines and characters that fit the bordered box and ends a
+// longer text in " ..."; a block is measured without wrapping. Screen texts are recorded,
+// with the colour they were drawn in, and so are the texts drawn into textures (a blank
+// texture of the graphics object's device, the old one kept when there is one; sized as the
+// bitmap font sizes them: both limits given, the box, else the text).
+class CFakeFont : public CMaterialInfo
+{
+public:
+    static constexpr std::int32_t _CHAR_WIDTH_ = 8;
+    static constexpr std::int32_t _LINE_HEIGHT_ = 16;
+
+    struct SDrawn
+    {
+        std::string sText;
+        std::int32_t iAlignment = 0;
+        std::int32_t iOrientation = 0;
+        CIntPair position;
+        CIntPair size;
+        CColor color;
+    };
+
+    explicit CFakeFont(CGraphics* pGraphics = nullptr) : _pGraphics(pGraphics) {}
+
+    CDeviceTexture* CreateTextTexture(CDeviceTexture* pOld, CIntPair& textureSize, CIntPair& boxSize,
+                                      const CString& sText, CDeviceTexture* pBackground, std::int32_t iMaxWidth,
+                                      std::int32_t iFixedHeight, const CIntPair& border, std::int32_t iAlignment,
+                                      bool bFixedSize, std::int32_t iFormat, bool bOption) override;
+    void DrawScreenText(const CString& sText, std::int32_t iAlignment, std::int32_t iOrientation, CIntPair position,
+                        CIntPair size, std::int32_t iBorderX, std::int32_t iBorderY, CIntPair& referenceArea) override;
+    std::int32_t GetTextHeight(const CString& sText) override;
+    std::int32_t GetTextWidth(const CString& sText) override;
+    void MeasureLine(const CString& sLine, std::vector<SCharacterWidth>& aWidths) override;
+    std::int32_t GetHeight() override { return _LINE_HEIGHT_; }
+    void FitText(const CString& sText, CString& sOut, std::int32_t iMaxWidth, std::int32_t iMaxHeight,
+                 const CIntPair& border) override;
+    std::int32_t MeasureTextBlock(const CString& sText, std::int32_t iMaxWidth, std::int32_t iUnused,
+                                  const CIntPair& border, CPoint16Value& size) override;
+    void SetColor(const CColor& color) override;
+    CColor GetColor() const override { return _Color; }
+    void RestoreColor() override { _Color = _Saved; }
+
+    CGraphics* _pGraphics;                      // not owned; no textures without it
+    std::vector<SDrawn> _aDrawn;
+    std::vector<std::string> _asTextures;       // the text of every texture made
+    CColor _TextureColor;                       // the colour of the last one
+    int _iFits = 0;                             // FitText calls
+    CColor _Color;
+    CColor _Saved;
+};
+
 // Remembers every sound started.
 class CRecordingSoundSystem : public CNullSoundSystem
 {
 public:
     void StartSound(std::int32_t iId, std::int32_t iLoop, std::int32_t iVolumeScale, std::int32_t iUnused) override;
+    // The play forms start sounds as the base does (the silent system's do nothing).
+    void Play(std::int32_t iId) override { StartSound(iId, 0, GetVolumeScale(), 128); }
+    void Play(std::int32_t iId, std::int32_t iLoop) override { StartSound(iId, iLoop, GetVolumeScale(), 128); }
 
     std::vector<std::int32_t> _aiStarted;
+};
+
+// The 3D object of the harness's mesh type: it keeps the state frame and the caption it is
+// given, counts the frames set, and is hit by the cursor within a rectangle of the type's
+// size whose top-left corner is its translation's x and y taken as screen pixels.
+class CTestMesh : public CTransformObject
+{
+public:
+    CTestMesh(std::int16_t iWidth, std::int16_t iHeight) : _iWidth(iWidth), _iHeight(iHeight) {}
+    float HitTest(float fX, float fY, const CMatrix4* pView, float fDirectionX, float fDirectionY, float fDirectionZ,
+                  CVector3* pHit, std::int32_t iProjection) override;
+    void SetFrame(std::uint16_t iFrame) override
+    {
+        _iFrame = iFrame;
+        ++_iFramesSet;
+    }
+    std::uint16_t GetFrame() override { return _iFrame; }
+    void SetText(CGraphics* pGraphics, const CString& sText, CMaterialInfo* pFont, std::int32_t iAlignment) override;
+
+    std::uint16_t _iFrame = 0;
+    int _iFramesSet = 0;
+    std::string _sText;
+    std::int32_t _iAlignment = -1;
+    CMaterialInfo* _pFont = nullptr;
+
+private:
+    std::int16_t _iWidth;
+    std::int16_t _iHeight;
+};
+
+class CTestMeshType : public CObjectType
+{
+public:
+    CTestMeshType(std::int16_t iWidth, std::int16_t iHeight) : _iWidth(iWidth), _iHeight(iHeight) {}
+    CGraphicsObject* CreateInstance() override { return new CTestMesh(_iWidth, _iHeight); }
+    using CObjectType::CreateInstance;
+
+private:
+    std::int16_t _iWidth;
+    std::int16_t _iHeight;
 };
 
 // The screen: queues every event the window procedure hands it; each frame the mouse poll,
@@ -142,8 +240,12 @@ public:
         _MOD_CTRL_ = 2
     };
 
+    // The fake font's names in the graphics object, and the caret's sprite type.
+    static constexpr const char* _FONT_ = "test_font";
+    static constexpr const char* _FPS_FONT_ = "fps";
+
     // 1024 by 768; the factory, the log, the texts, the application with its screen, the
-    // graphics object and the manager.
+    // graphics object with the fake fonts and a "cursor" sprite type, and the manager.
     CGuiHarness();
     ~CGuiHarness();
     CGuiHarness(const CGuiHarness&) = delete;
@@ -154,9 +256,22 @@ public:
     CApplication& Application() { return *_pApplication; }
     CTestScreen& Screen() { return *_pScreen; }
     CMemoryLogTarget& Log() { return *_pLog; }
+    CFakeFont& Font() { return *_pFont; }
+    // The manual clock's seconds, without a frame.
+    void Tick(double fSeconds) { _Ticks.Advance(fSeconds); }
     CRecordingSoundSystem& Sounds() { return *_pSounds; }
     CMouse* Mouse() { return _pApplication->GetMouse(); }
     CKeyboard* Keyboard() { return _pApplication->GetKeyboard(); }
+
+    // A sprite type of that many frames side by side over a texture of the size that is
+    // never drawn: its frames have a size, so its objects are picked.
+    void AddSprite(const char* pName, std::uint32_t iFrames, std::uint16_t iWidth, std::uint16_t iHeight);
+    // A 3D object type of CTestMesh objects of the size.
+    void AddMeshType(const char* pName, std::int16_t iWidth, std::int16_t iHeight);
+    // Graphics types of *.gfx text read into the graphics object.
+    void ReadGfx(const std::string& sText);
+    // The scene of the 3D widgets.
+    CScene& Scene() { return _Scene; }
 
     // Interface description text read as one file, then the types resolved.
     void ReadGui(const std::string& sText, const char* pFileName = "interface\\test.gui");
@@ -202,6 +317,8 @@ private:
     CApplication* _pApplication = nullptr;
     CTestScreen* _pScreen = nullptr;            // owned by the application
     CGraphics* _pGraphics = nullptr;
+    CFakeFont* _pFont = nullptr;                // owned by the graphics object
     CGuiManager* _pManager = nullptr;
+    CScene _Scene;
 };
 }

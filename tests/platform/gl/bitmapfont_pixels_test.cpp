@@ -21,8 +21,6 @@ namespace
 constexpr int WIDTH = 640;
 constexpr int HEIGHT = 480;
 
-bool Lit(std::uint32_t iPixel) { return (iPixel & 0x00FFFFFFu) != 0; }
-
 class BitmapFontPixelsTest : public pixeltest::GlGraphicsTest
 {
 protected:
@@ -47,16 +45,6 @@ protected:
     {
         _pGraphics->EndFrame();
         SaveFrame((std::string("font-") + pName).c_str());
-    }
-
-    // Lit pixels inside and outside the rectangle [x0, x1) x [y0, y1) of a box around it.
-    void Count(int x0, int y0, int x1, int y1, int iMargin, int& iInside, int& iOutside) const
-    {
-        iInside = iOutside = 0;
-        for (int y = std::max(0, y0 - iMargin); y < std::min(HEIGHT, y1 + iMargin); ++y)
-            for (int x = std::max(0, x0 - iMargin); x < std::min(WIDTH, x1 + iMargin); ++x)
-                if (Lit(At(x, y)))
-                    ++((x >= x0 && x < x1 && y >= y0 && y < y1) ? iInside : iOutside);
     }
 
     CBitmapFontType* _pFont = nullptr;
@@ -137,16 +125,16 @@ TEST_F(BitmapFontPixelsTest, HiIsLitInsideItsCellsAndDarkBetween)
     const int iILeft = 100 + h.xAdvance + i.xOffset + 1;
     int iInside = 0;
     int iOutside = 0;
-    Count(iHLeft, 100 + h.yOffset, iHLeft + h.width, 100 + h.yOffset + h.height, 0, iInside, iOutside);
+    CountLit(iHLeft, 100 + h.yOffset, iHLeft + h.width, 100 + h.yOffset + h.height, 0, iInside, iOutside);
     EXPECT_GT(iInside, h.height * 2);
-    Count(iILeft, 100 + i.yOffset, iILeft + i.width, 100 + i.yOffset + i.height, 0, iInside, iOutside);
+    CountLit(iILeft, 100 + i.yOffset, iILeft + i.width, 100 + i.yOffset + i.height, 0, iInside, iOutside);
     EXPECT_GT(iInside, i.height);
     // Between the two cells and around the word: dark.
     for (int x = iHLeft + h.width; x < iILeft; ++x)
         for (int y = 95; y < 125; ++y)
             EXPECT_FALSE(Lit(At(x, y))) << x << ", " << y;
     const int iRight = iILeft + i.width;
-    Count(iHLeft, 100, iRight, 100 + _pFont->GetGlyphs().GetLineHeight(), 20, iInside, iOutside);
+    CountLit(iHLeft, 100, iRight, 100 + _pFont->GetGlyphs().GetLineHeight(), 20, iInside, iOutside);
     EXPECT_EQ(iOutside, 0);
     // The H's stems: lit at its left column, white.
     const std::uint32_t iStem = At(iHLeft + 1, 100 + h.yOffset + h.height / 2);
@@ -216,7 +204,7 @@ TEST_F(BitmapFontPixelsTest, AWorldLabelOnItsQuad)
     const int iWidth = _pFont->GetTextWidth("Label");
     int iInside = 0;
     int iOutside = 0;
-    Count(200 - iWidth / 2 - 1, HEIGHT - 215 - 1, 200 + iWidth / 2 + 2, HEIGHT - 200 + 4, 20, iInside, iOutside);
+    CountLit(200 - iWidth / 2 - 1, HEIGHT - 215 - 1, 200 + iWidth / 2 + 2, HEIGHT - 200 + 4, 20, iInside, iOutside);
     EXPECT_GT(iInside, 40);
     EXPECT_EQ(iOutside, 0);
 }

@@ -10,6 +10,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -20,11 +21,14 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "foundation/bytebuffer.h"
 #include "foundation/hostpath.h"
+#include "foundation/memoryfile.h"
 #include "foundation/logtarget.h"
 #include "foundation/memorylogtarget.h"
 #include "foundation/persistentreader.h"
 #include "foundation/textlexer.h"
+#include "gui/guimanager.h"
 #include "platform/glrendersystem.h"
 #include "render/graphics.h"
 #include "render/renderdevice.h"
@@ -40,6 +44,10 @@ public:
     {
         std::ifstream stream(CHostPath::ForReading(sPath).CStr(), std::ios::binary);
         return static_cast<bool>(stream);
+    }
+    std::vector<CString> GetFiles(const CString& sFolder, CString sSuffix) override
+    {
+        return CSystemFactory::ListFiles(sFolder, sSuffix);
     }
 };
 
@@ -98,6 +106,15 @@ inline std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b)
     return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
+// Interface description text read into the manager as one file of the name.
+inline void ReadGuiText(CGuiManager& manager, const std::string& sText, const char* pFileName)
+{
+    CByteBuffer buffer;
+    buffer.Append(sText.data(), static_cast<std::uint32_t>(sText.size()));
+    CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, CFile::_MODE_TEXT_)), pFileName);
+    manager.ReadFile(reader);
+}
+
 // A graphics object over the GL device in a hidden window, run in the game folder with one
 // bundled *.gfx file read and its types loaded.
 class GlGraphicsTest : public ::testing::Test
@@ -120,6 +137,16 @@ protected:
         _pGraphics->LoadAllTypes();
     }
 
+    // One more bundled *.gfx file read into the graphics object and its types loaded; the
+    // reader's errors.
+    CString ReadGfx(const char* pGfxFile)
+    {
+        CPersistentReader reader(new CTextLexer(CString(pGfxFile)), pGfxFile);
+        reader.ReadObject(*_pGraphics);
+        _pGraphics->LoadAllTypes();
+        return reader.GetErrors();
+    }
+
     void Close()
     {
         delete _pGraphics;
@@ -129,6 +156,16 @@ protected:
         if (!_sCwd.empty())
             std::filesystem::current_path(_sCwd);
         CloseWindow(_pWindow);
+    }
+
+    // One frame of the screen tree on black, read back and saved under the name.
+    void DrawScreen(const std::string& sName)
+    {
+        _pGraphics->BeginFrame(false);
+        _pGraphics->ClearToColor(0, 0, 0);
+        _pGraphics->RenderScreen(false);
+        _pGraphics->EndFrame();
+        SaveFrame(sName.c_str());
     }
 
     // The frame drawn is read back into the pixels, saved under the name and presented.
@@ -144,6 +181,19 @@ protected:
     }
 
     std::uint32_t At(int x, int y) const { return _aPixels[static_cast<std::size_t>(y) * _iWidth + x]; }
+    static bool Lit(std::uint32_t iPixel) { return (iPixel & 0x00FFFFFFu) != 0; }
+
+    // Lit pixels of the last frame saved inside the rectangle [x0, x1) x [y0, y1) and in a
+    // margin around it (within the frame).
+    void CountLit(int x0, int y0, int x1, int y1, int iMargin, int& iInside, int& iOutside) const
+    {
+        const int iHeight = _iWidth > 0 ? static_cast<int>(_aPixels.size()) / _iWidth : 0;
+        iInside = iOutside = 0;
+        for (int y = std::max(0, y0 - iMargin); y < std::min(iHeight, y1 + iMargin); ++y)
+            for (int x = std::max(0, x0 - iMargin); x < std::min(_iWidth, x1 + iMargin); ++x)
+                if (Lit(At(x, y)))
+                    ++((x >= x0 && x < x1 && y >= y0 && y < y1) ? iInside : iOutside);
+    }
 
     SDL_Window* _pWindow = nullptr;
     std::vector<std::uint32_t> _aPixels;   // of the last frame saved, rows from the top

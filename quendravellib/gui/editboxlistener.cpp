@@ -1,0 +1,7 @@
+#include "gui/editboxlistener.h"
+
+CEditBoxListener::~CEditBoxListener() = default;
+
+void CEditBoxListener::OnTextChanged(CEditBox&) {}
+
+void CEditBoxListener::OnEnter(CEditBox&) {}

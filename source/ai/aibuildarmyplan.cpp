@@ -1,0 +1,439 @@
+#include "ai/aibuildarmyplan.h"
+
+#include "ai/aiadmiral.h"
+#include "ai/aiking.h"
+#include "ai/airandom.h"
+#include "ai/aitally.h"
+#include "command/buildunitcommand.h"
+#include "command/leadertemplatecommand.h"
+#include "country/country.h"
+#include "country/countryledger.h"
+#include "country/leader.h"
+#include "country/mercenarypool.h"
+#include "country/monarch.h"
+#include "database/countrydatabase.h"
+#include "database/defines.h"
+#include "database/idea.h"
+#include "database/technologygroup.h"
+#include "database/technologystate.h"
+#include "database/unittype.h"
+#include "foundation/idregistry.h"
+#include "foundation/random.h"
+#include "gamestate/gamestate.h"
+#include "province/militaryconstruction.h"
+#include "province/province.h"
+#include "province/provincegroup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+    float ToFloat(CFixedPoint fValue)
+    {
+        return static_cast<float>(fValue.ToDouble());
+    }
+
+    float UnitCost(const CCountry& country, int iCategory)
+    {
+        return ToFloat(country.GetUnitCost(iCategory, false));
+    }
+
+    // The owned provinces the country also controls, free of sieges and battles.
+    std::vector<CProvince*> QuietProvinces(const CCountry& country)
+    {
+        std::vector<CProvince*> apProvinces;
+        const CGameState& state = GetGameState();
+        for (const int iProvince : country.GetOwnedProvinces())
+        {
+            CProvince* pProvince = iProvince > 0 && iProvince < state.GetProvinceCount() ? state.GetProvince(iProvince) : nullptr;
+            if (pProvince != nullptr && pProvince->GetControllerTag() == country.GetTag() && !pProvince->HasSiege()
+                && !pProvince->HasBattle())
+                apProvinces.push_back(pProvince);
+        }
+        return apProvinces;
+    }
+
+    int CountLandRegiments(const CUnitList& units)
+    {
+        return units.CountSubUnitsOfCategory(CUnitType::_TYPE_INFANTRY_) + units.CountSubUnitsOfCategory(CUnitType::_TYPE_CAVALRY_)
+               + units.CountSubUnitsOfCategory(CUnitType::_TYPE_ARTILLERY_);
+    }
+
+    bool IsUsable(const CUnitType* pType)
+    {
+        return pType != nullptr && pType->IsValid();
+    }
+}
+
+CAIBuildArmyPlan::CAIBuildArmyPlan(CAIKing* pKing) : CAIPlan(pKing) {}
+
+void CAIBuildArmyPlan::SpawnChildren()
+{
+    SetWeight(PRIORITY);
+    CAIPlan::SpawnChildren();
+    UpdateBudgetRequest();
+    SetThinkCountdown(1);
+}
+
+void CAIBuildArmyPlan::Think()
+{
+    SetThinkCountdown(1);
+    if (IsActive())
+    {
+        UpdateBudgetRequest();
+        switch (_iRotation % 3)
+        {
+        case 0:
+            BuildShips();
+            break;
+        case 1:
+            BuildLandUnit();
+            break;
+        default:
+            BuildTransports();
+            break;
+        }
+        ++_iRotation;
+    }
+    RecruitLeaders();
+}
+
+void CAIBuildArmyPlan::UpdateBudgetRequest()
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    CAIKing* pKing = GetKing();
+    if (pCountry == nullptr || pKing == nullptr)
+        return;
+    CFixedPoint fDearest = pCountry->GetUnitCost(CUnitType::_TYPE_INFANTRY_, false);
+    for (int iCategory = CUnitType::_TYPE_INFANTRY_ + 1; iCategory < CUnitType::_TYPE_COUNT_; ++iCategory)
+        fDearest = std::max(fDearest, pCountry->GetUnitCost(iCategory, false));
+    for (int iType = 0; iType < 4; ++iType)
+        fDearest = std::max(fDearest, GetLeaderCost(iType, _tag));
+    const float fWanted = ToFloat(fDearest) + 1.0f;
+    const float fBefore = _fWantedBudget;
+    if (fWanted > _fWantedBudget)
+        _fWantedBudget = fWanted;
+    const float fRise = std::trunc(_fWantedBudget - fBefore);
+    if (_fWantedBudget > fBefore && fRise > 0.0f)
+        pKing->RequestMoney(this, fRise);
+    else if (RequestLink(CAIKing::_REQUEST_MONEY_) == nullptr && _fBudget < _fWantedBudget)
+        pKing->RequestMoney(this, _fWantedBudget - _fBudget);
+}
+
+void CAIBuildArmyPlan::SpendBudget(float fCost)
+{
+    _fBudget -= fCost;
+    CAIKing* pKing = GetKing();
+    if (pKing == nullptr)
+        return;
+    // The treasury pays when the order executes, and the King's pool follows the treasury.
+    pKing->AddMoney(fCost);
+    pKing->RequestMoney(this, std::trunc(fCost));
+}
+
+void CAIBuildArmyPlan::CountRecruits(const CCountry& country, int (&aiCounts)[7]) const
+{
+    std::fill(std::begin(aiCounts), std::end(aiCounts), 0);
+    const CGameState& state = GetGameState();
+    for (const int iProvince : country.GetOwnedProvinces())
+    {
+        const CProvince* pProvince = iProvince > 0 && iProvince < state.GetProvinceCount() ? state.GetProvince(iProvince) : nullptr;
+        if (pProvince == nullptr)
+            continue;
+        for (const CConstruction* pConstruction : pProvince->GetConstructions())
+        {
+            const auto* pRecruit = dynamic_cast<const CMilitaryConstruction*>(pConstruction);
+            if (pRecruit == nullptr || pRecruit->GetCountry() != _tag || pRecruit->GetUnitType() == nullptr)
+                continue;
+            const int iCategory = pRecruit->GetUnitType()->GetCategory();
+            if (iCategory >= 0 && iCategory < CUnitType::_TYPE_COUNT_)
+                ++aiCounts[iCategory];
+        }
+    }
+}
+
+CProvince* CAIBuildArmyPlan::ChoosePort(const CCountry& country) const
+{
+    CProvince* pBest = nullptr;
+    float fBest = 0.0f;
+    for (CProvince* pProvince : QuietProvinces(country))
+    {
+        if (!pProvince->HasPort())
+            continue;
+        float fValue = ToFloat(pProvince->GetBaseTax());
+        if (pProvince->IsCore(_tag))
+            fValue *= 5.0f;
+        if (fValue > fBest)
+        {
+            fBest = fValue;
+            pBest = pProvince;
+        }
+    }
+    return pBest;
+}
+
+void CAIBuildArmyPlan::PostBuild(const CUnitType* pType, const CProvince& province, std::int32_t iMercenary)
+{
+    const CId idRegiment = GenerateId();
+    const CId idUnit = GenerateId();
+    PostAICommand(new CBuildUnitCommand(_tag, pType, province.GetId(), idRegiment, idUnit, iMercenary));
+}
+
+void CAIBuildArmyPlan::BuildNavalUnit(int iCategory, int iWanted)
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr)
+        return;
+    const float fCost = UnitCost(*pCountry, iCategory);
+    if (fCost > _fBudget)
+        return;
+    int aiRecruits[7];
+    CountRecruits(*pCountry, aiRecruits);
+    if (pCountry->GetUnits().CountSubUnitsOfCategory(iCategory) + aiRecruits[iCategory] >= iWanted)
+        return;
+    const CProvince* pPort = ChoosePort(*pCountry);
+    if (pPort == nullptr)
+        return;
+    for (const CUnitType* pType : pPort->GetShipTypes())
+    {
+        if (pType->GetCategory() == iCategory)
+        {
+            SpendBudget(fCost);
+            PostBuild(pType, *pPort, -1);
+            return;
+        }
+    }
+}
+
+void CAIBuildArmyPlan::BuildShips()
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr)
+        return;
+    int iCategory = pCountry->GetPortTerrainShare() > CFixedPoint(0.75f) ? CUnitType::_TYPE_GALLEY_ : CUnitType::_TYPE_BIG_SHIP_;
+    const CAIAdmiral* pAdmiral = GetKing()->GetAdmiral();
+    int iWanted = pAdmiral != nullptr ? pAdmiral->GetWantedWarFleetSize() : WANTED_WAR_FLEET;
+    if (iCategory == CUnitType::_TYPE_BIG_SHIP_)
+    {
+        iWanted /= 2;
+        if (GetAIRandom().Next() % 100 < 50)
+            iCategory = CUnitType::_TYPE_LIGHT_SHIP_;
+    }
+    BuildNavalUnit(iCategory, iWanted);
+}
+
+void CAIBuildArmyPlan::BuildTransports()
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr)
+        return;
+    const int iWanted = (pCountry->GetMaxManpower() * CFixedPoint(0.2f) + CFixedPoint(1)).ToInt();
+    BuildNavalUnit(CUnitType::_TYPE_TRANSPORT_, iWanted);
+}
+
+int CAIBuildArmyPlan::GetLandTarget(float fIncome, float fInfantryCost, float fUpkeepShare, bool bWartime)
+{
+    const float fKeep = fInfantryCost * fUpkeepShare;
+    int iTarget = 1;
+    // Without income or upkeep there is nothing to divide: one regiment.
+    if (fIncome > 0.0f && fKeep > 0.0f)
+    {
+        const float fTarget = fIncome * 0.3f / fKeep;
+        iTarget = std::isfinite(fTarget) && fTarget < 1.0e9f ? static_cast<int>(fTarget) : 1000000000;
+    }
+    if (!bWartime)
+        iTarget /= 4;
+    return std::max(iTarget, 1);
+}
+
+int CAIBuildArmyPlan::RaiseTargetAgainst(int iTarget, int iEnemyRegiments)
+{
+    return std::max(iTarget, iEnemyRegiments + iEnemyRegiments / 10);
+}
+
+int CAIBuildArmyPlan::GetCavalryShare(CFixedPoint fInfantryFire, CFixedPoint fInfantryShock, CFixedPoint fCavalryFire,
+                                      CFixedPoint fCavalryShock)
+{
+    const float fCavalry = ToFloat(fCavalryFire) + ToFloat(fCavalryShock);
+    const float fAll = ToFloat(fInfantryFire) + ToFloat(fInfantryShock) + fCavalry;
+    if (!(fAll > 0.0f))
+        return 0;
+    const float fShare = 100.0f * fCavalry / fAll;
+    if (!(fShare > 0.0f))
+        return 0;
+    return fShare > 66.0f ? 66 : static_cast<int>(fShare);
+}
+
+bool CAIBuildArmyPlan::IsUpkeepTooHigh(int iRegiments, float fExpenses, float fIncome)
+{
+    if (iRegiments <= 0)
+        return false;
+    // Without income every expense is too high.
+    if (!(fIncome > 0.0f))
+        return true;
+    return fExpenses / fIncome > 0.66f;
+}
+
+float CAIBuildArmyPlan::GetLandValue(const CCountry& country, const CProvince& province, bool bWartime) const
+{
+    const bool bRecruiting = province.HasMilitaryConstruction();
+    if (bRecruiting && !bWartime)
+        return 0.0f;
+    float fValue = ToFloat(province.GetBaseTax());
+    const CProvinceGroup* pGroup = province.GetProvinceGroup();
+    if (pGroup != nullptr && pGroup->BordersHostile())
+        fValue *= 2.0f;
+    if (!country.IsAtWar() && !bRecruiting)
+        fValue *= 10.0f;
+    if (pGroup != nullptr && !pGroup->GetMembers().empty())
+        fValue /= static_cast<float>(pGroup->GetMembers().size());
+    if (province.GetCoreUnitTypes().empty())
+        fValue *= 0.001f;
+    return fValue;
+}
+
+void CAIBuildArmyPlan::BuildLandUnit()
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    CAIKing* pKing = GetKing();
+    if (pCountry == nullptr || pKing == nullptr)
+        return;
+    const float fInfantryCost = UnitCost(*pCountry, CUnitType::_TYPE_INFANTRY_);
+    if (fInfantryCost > _fBudget)
+        return;
+    const float fShare = ToFloat(GetDefines()->GetEconomy(11)) / 12.0f;
+    const float fIncome = ToFloat(pCountry->GetEstimatedMonthlyIncome());
+    const bool bWartime = pKing->HasWarTargets() || pCountry->IsAtWar();
+    int iTarget = GetLandTarget(fIncome, fInfantryCost, fShare, bWartime);
+
+    int aiRecruits[7];
+    CountRecruits(*pCountry, aiRecruits);
+    const int iRegiments = CountLandRegiments(pCountry->GetUnits()) + aiRecruits[CUnitType::_TYPE_INFANTRY_]
+                           + aiRecruits[CUnitType::_TYPE_CAVALRY_] + aiRecruits[CUnitType::_TYPE_ARTILLERY_];
+    if (iRegiments > 2 * pCountry->GetLandForceLimit().ToInt())
+        return;
+    float fExpenses = ToFloat(pCountry->GetLandMaintenanceCost(CFixedPoint(1)));
+    fExpenses += ToFloat(pCountry->GetNavalMaintenanceCost(CFixedPoint(1)));
+    fExpenses += ToFloat(pCountry->GetLedger().GetYearExpense(15));
+    fExpenses += fShare * (fInfantryCost * static_cast<float>(aiRecruits[CUnitType::_TYPE_INFANTRY_])
+                           + UnitCost(*pCountry, CUnitType::_TYPE_CAVALRY_) * static_cast<float>(aiRecruits[CUnitType::_TYPE_CAVALRY_])
+                           + UnitCost(*pCountry, CUnitType::_TYPE_ARTILLERY_) * static_cast<float>(aiRecruits[CUnitType::_TYPE_ARTILLERY_]));
+    if (IsUpkeepTooHigh(iRegiments, fExpenses, fIncome))
+        return;
+    const CGameState& state = GetGameState();
+    for (int i = 0; i < state.GetCountryCount(); ++i)
+    {
+        const CCountry* pOther = state.GetCountry(i);
+        if (pOther == nullptr || pOther == pCountry)
+            continue;
+        if (pCountry->IsAtWarWith(pOther->GetTag()) || pKing->IsWarTarget(pOther->GetTag()))
+            iTarget = RaiseTargetAgainst(iTarget, CountLandRegiments(pOther->GetUnits()));
+    }
+    const std::vector<CProvince*> apCandidates = QuietProvinces(*pCountry);
+    if (iRegiments >= iTarget)
+        return;
+    CProvince* pChosen = nullptr;
+    float fBest = 0.0f;
+    for (CProvince* pProvince : apCandidates)
+    {
+        const float fValue = GetLandValue(*pCountry, *pProvince, bWartime);
+        if (fValue > fBest)
+        {
+            fBest = fValue;
+            pChosen = pProvince;
+        }
+    }
+    CMercenaryPool& pool = GetMercenaryPool();
+    if (pChosen == nullptr || pool.IsPending(_tag))
+        return;
+
+    const CTechnologyState* pTechnology = pCountry->GetTechnology();
+    const int iCavalryShare = pTechnology == nullptr ? 0
+                                                     : GetCavalryShare(pTechnology->GetInfantryFire(), pTechnology->GetInfantryShock(),
+                                                                       pTechnology->GetCavalryFire(), pTechnology->GetCavalryShock());
+    int iCategory = GetAIRandom().Next() % 100 < iCavalryShare ? CUnitType::_TYPE_CAVALRY_ : CUnitType::_TYPE_INFANTRY_;
+    if (IsUsable(pCountry->GetUnitType(CUnitType::_TYPE_ARTILLERY_)) && GetAIRandom().Next() % 100 < 10)
+        iCategory = CUnitType::_TYPE_ARTILLERY_;
+    if (_fBudget < UnitCost(*pCountry, iCategory))
+        iCategory = CUnitType::_TYPE_INFANTRY_;
+
+    const bool bRecruiting = pChosen->HasMilitaryConstruction();
+    const std::vector<CUnitType*> apCoreTypes = pChosen->GetCoreUnitTypes();
+    const CTechnologyGroup* pGroup = pCountry->GetTechnologyGroup();
+    const int iGroup = pGroup != nullptr ? pGroup->GetId() : -1;
+    if ((bRecruiting || !apCoreTypes.empty()) && iGroup >= 0 && pool.GetCount(iGroup) > 0)
+    {
+        const CUnitType* pType = pool.GetUnitType(iGroup, iCategory);
+        if (!IsUsable(pType))
+            pType = pool.GetUnitType(iGroup, CUnitType::_TYPE_INFANTRY_);
+        const CProvince* pHome = pool.GetFirst(iGroup);
+        if (!IsUsable(pType) || pHome == nullptr)
+            return;
+        SpendBudget(UnitCost(*pCountry, pType->GetCategory()));
+        PostBuild(pType, *pChosen, pHome->GetId());
+        return;
+    }
+    if (bRecruiting || apCoreTypes.empty())
+        return;
+    const CUnitType* pType = apCoreTypes.front();
+    for (const CUnitType* pCore : apCoreTypes)
+    {
+        if (pCore->GetCategory() == iCategory)
+        {
+            pType = pCore;
+            break;
+        }
+    }
+    SpendBudget(UnitCost(*pCountry, pType->GetCategory()));
+    PostBuild(pType, *pChosen, -1);
+}
+
+void CAIBuildArmyPlan::TryLeader(const CCountry& country, int iType)
+{
+    if (country.CanRecruitLeader(iType) && ToFloat(GetLeaderCost(iType, _tag)) > _fBudget)
+        PostAICommand(new CCreateLeaderCommand(_tag, iType));
+}
+
+void CAIBuildArmyPlan::RecruitLeaders()
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr)
+        return;
+    const int iShips = pCountry->GetUnits().GetNumNavySubUnits();
+    const int iRegiments = pCountry->GetUnits().GetNumArmySubUnits();
+    const int iGenerals = pCountry->CountLeaders(0);
+    const int iAdmirals = pCountry->CountLeaders(1);
+    const int iDavadirezozes = pCountry->CountLeaders(2);
+    const int iExplorers = pCountry->CountLeaders(3);
+    const bool bMayExplore = std::any_of(pCountry->GetIdeas().begin(), pCountry->GetIdeas().end(),
+                                         [](const CIdea* pIdea) { return pIdea != nullptr && pIdea->IsValid() && pIdea->MayExplore(); });
+    const bool bPort = pCountry->GetConnectedPortCount() > 0;
+    const bool bAtWar = pCountry->IsAtWar();
+    const CMonarch* pRuler = pCountry->GetMonarch();
+    if (bAtWar && pRuler != nullptr && pRuler->GetLeader() == nullptr
+        && pCountry->GetArmyTradition() * CFixedPoint(10) < CFixedPoint(pRuler->GetMIL()) && pCountry->CanRulerLead())
+    {
+        PostAICommand(new CConvertKingCommand(_tag));
+        return;
+    }
+    const bool bWantGeneral = iGenerals < iRegiments / 10 || iGenerals < 1;
+    const bool bWantAdmiral = iAdmirals < iShips / 10 || iAdmirals < 1;
+    if (bWantGeneral)
+        TryLeader(*pCountry, 0);
+    else if (bAtWar)
+    {
+        if (bWantAdmiral && bPort)
+            TryLeader(*pCountry, 1);
+    }
+    else if (bWantAdmiral && bPort)
+        TryLeader(*pCountry, 1);
+    else if (bMayExplore)
+    {
+        if (iShips > 0 && iExplorers < 1 && bPort)
+            TryLeader(*pCountry, 3);
+        else if (pCountry->GetProvinceGroups().size() > 1 && iDavadirezozes < 1 && !bAtWar)
+            TryLeader(*pCountry, 2);
+    }
+}
