@@ -79,11 +79,6 @@ std::int32_t CAIAdmiral::LocationOf(const CUnit& unit)
     return unit.GetLocation() != nullptr ? unit.GetLocation()->GetId() : 0;
 }
 
-float CAIAdmiral::MapDistance(const CProvince& from, const CProvince& to)
-{
-    return static_cast<float>(from.GetDistanceTo(to).ToDouble());
-}
-
 std::vector<CUnit*> CAIAdmiral::CopyOf(const CList<CUnit*>& units)
 {
     return std::vector<CUnit*>(units.begin(), units.end());

@@ -163,11 +163,10 @@ public:
     static float GetFirepower(const CUnit& unit);
 
     // Shared by the three parts of the Admiral: a province of the game (null outside it), a
-    // unit's province id (0 when it stands nowhere), the map distance as a float, and a list
-    // to walk while its members leave it.
+    // unit's province id (0 when it stands nowhere), and a list to walk while its members
+    // leave it.
     static CProvince* ProvinceOf(std::int32_t iProvince);
     static std::int32_t LocationOf(const CUnit& unit);
-    static float MapDistance(const CProvince& from, const CProvince& to);
     static std::vector<CUnit*> CopyOf(const CList<CUnit*>& units);
 
     const CList<CUnit*>& GetDepotFleets() const { return _depots; }

@@ -2,6 +2,8 @@
 
 #include "ai/aiadmiral.h"
 #include "ai/aibuildarmyplan.h"
+#include "ai/aidefendplan.h"
+#include "ai/aidiplomatagent.h"
 #include "ai/aiplan.h"
 #include "ai/aitally.h"
 #include "command/createunitcommand.h"
@@ -15,6 +17,7 @@
 #include "military/subunit.h"
 #include "military/unit.h"
 #include "province/province.h"
+#include "province/provincegroup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,8 +73,14 @@ void CAIKing::SpawnChildren()
         AddMoney(static_cast<float>(pCountry->GetTreasury().ToDouble()));
     }
     _bActive = true;
+    // The diplomatic agent first and the DEFEND plan last; the other standing agents come
+    // between them with their rules.
+    _pDiplomatAgent = new CAIDiplomatAgent(this);
+    StartChild(_pDiplomatAgent);
     _pBuildArmyPlan = new CAIBuildArmyPlan(this);
     StartChild(_pBuildArmyPlan);
+    _pDefendPlan = new CAIDefendPlan(this);
+    StartChild(_pDefendPlan);
     for (int iKind : KING_EVENTS)
         Subscribe(iKind, IsPlan());
     SetThinkCountdown(1);
@@ -129,6 +138,10 @@ void CAIKing::RemoveChild(CAIObject* pChild)
         _pBuildArmyPlan = nullptr;
     if (pChild == _pAdmiral)
         _pAdmiral = nullptr;
+    if (pChild == _pDiplomatAgent)
+        _pDiplomatAgent = nullptr;
+    if (pChild == _pDefendPlan)
+        _pDefendPlan = nullptr;
 }
 
 void CAIKing::DailyUpdate()
@@ -166,6 +179,7 @@ void CAIKing::Think()
         RebuildConsideredCountries();
         PruneWarTargets();
         AdoptFreeUnits();
+        ReplanDefence();
     }
     SetThinkCountdown(1);
     DeleteScheduled();
@@ -256,8 +270,52 @@ void CAIKing::OnProvinceOwnerChanged(const CCountryTag& previousOwner, CProvince
 void CAIKing::OnJoinedWar(const CCountryTag& first, const CCountryTag& second)
 {
     // Whether or not the King is active.
-    if (first == _tag || second == _tag)
-        ReplanDefence();
+    if (first != _tag && second != _tag)
+        return;
+    if (_pDefendPlan != nullptr)
+        _pDefendPlan->ReleaseArmies(true);
+    ReplanDefence();
+}
+
+void CAIKing::ReplanDefence()
+{
+    AllocateFront();
+}
+
+void CAIKing::AllocateFront()
+{
+    // Each region hands out the King's armies first; without regional plans they all go to
+    // the reserve once the country holds a region at all.
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (!IsActive() || _pDefendPlan == nullptr || pCountry == nullptr || pCountry->GetProvinceGroups().empty())
+        return;
+    TransferUnits(_pDefendPlan, _armies);
+}
+
+float CAIKing::GetProvinceWorth(const CProvince& province) const
+{
+    return static_cast<float>(province.GetWarScoreValue());
+}
+
+std::int32_t CAIKing::RequestTransport(CUnit*, std::int32_t, bool)
+{
+    return 3;
+}
+
+std::int32_t CAIKing::GetEnemyRegimentsNear(const CProvinceGroup* pGroup) const
+{
+    if (pGroup == nullptr)
+        return 0;
+    std::int32_t iRegiments = 0;
+    for (const CProvince* pProvince : pGroup->GetMembers())
+    {
+        for (const CUnit* pUnit : pProvince->GetUnits())
+        {
+            if (pUnit->IsArmy() && IsWarTarget(pUnit->GetOwnerTag()))
+                iRegiments += pUnit->GetNumPlannedSubUnits();
+        }
+    }
+    return std::max(iRegiments / 2, 1);
 }
 
 void CAIKing::OnLeftWar(const CCountryTag& first, const CCountryTag& second)

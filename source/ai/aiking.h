@@ -3,8 +3,10 @@
 // every object it makes (children through the child list, released objects through its
 // deletion list, deleted after its next think) and thinks every day: it takes over the units
 // it ordered, rebuilds the countries it must reckon with, prunes its war targets and adopts
-// units without an agent. Agents, plans and think steps of their own come with their rules;
-// its Admiral holds the navies (without one, the King files them itself).
+// units without an agent. Its standing children are the Admiral, which holds the navies
+// (without one, the King files them itself), the diplomatic agent, the army-building plan and
+// the DEFEND plan, which holds the armies no other plan needs; the other agents, plans and
+// think steps come with their rules.
 //
 // It also orders new units and moves regiments between them for its agents: the planned
 // subunits change at once, the real ones when the commands execute.
@@ -22,8 +24,11 @@
 
 class CAIAdmiral;
 class CAIBuildArmyPlan;
+class CAIDefendPlan;
+class CAIDiplomatAgent;
 class CAIPlan;
 class CAIRequest;
+class CProvinceGroup;
 
 class CAIKing : public CAIObject
 {
@@ -112,6 +117,19 @@ public:
 
     // ---- the King's own
     CList<CAIObject*>& GetDefencePlans() { return _regionalPlans; }
+    // The standing children; null before SpawnChildren and after DetachChildren.
+    CAIDefendPlan* GetDefendPlan() const { return _pDefendPlan; }
+    CAIDiplomatAgent* GetDiplomatAgent() const { return _pDiplomatAgent; }
+    // How carefully the King goes to war; always 0.
+    std::int32_t GetWarCaution() const { return 0; }
+    // What the province is worth to the King: its war-score value.
+    float GetProvinceWorth(const CProvince& province) const;
+    // Asks the transport plan to carry the army to the province; 0 when it takes the army.
+    // There is no transport plan yet, so the answer is always 3 (no plan).
+    std::int32_t RequestTransport(CUnit* pArmy, std::int32_t iProvince, bool bInvasion);
+    // Half the planned regiments of the war targets' armies standing in the group, at least
+    // 1; 0 for no group.
+    std::int32_t GetEnemyRegimentsNear(const CProvinceGroup* pGroup) const;
     // Into the deletion list once; the King forgets it as a holder.
     void ScheduleDelete(CAIObject* pObject);
     bool IsScheduledForDeletion(const CAIObject* pObject) const;
@@ -177,8 +195,10 @@ private:
     void HandFleetToAdmiral(CUnit* pNavy);
     void RebuildConsideredCountries();
     void PruneWarTargets();
-    // The defence and the fronts are planned again; the plans that do it come with their rules.
-    void ReplanDefence() {}
+    // The defence and the fronts are planned again: the regional plans come with the fronts,
+    // so every army the King holds goes to the DEFEND plan, the reserve.
+    void ReplanDefence();
+    void AllocateFront();
     void DeleteScheduled();
     // Attached, a child, started: how the King starts each standing agent and plan.
     void StartChild(CAIObject* pChild);
@@ -192,6 +212,8 @@ private:
 
     std::vector<SWarTarget> _warTargets;
     std::vector<CCountryTag> _considered;       // rebuilt every think
+    CAIDiplomatAgent* _pDiplomatAgent = nullptr;    // a child
+    CAIDefendPlan* _pDefendPlan = nullptr;          // a child
     CList<CAIObject*> _toDelete;                // owned
     std::array<CList<CAIObject*>, _REQUEST_CATEGORY_COUNT_> _holders;  // not owned; by ascending priority
     std::array<CList<CAIRequest*>, _REQUEST_CATEGORY_COUNT_> _pending;  // owned; by descending priority

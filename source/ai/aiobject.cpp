@@ -338,6 +338,11 @@ void CAIObject::TransferPool5(CAIObject* pTarget, float fAmount)
     pTarget->AddPool5(fAmount);
 }
 
+float CAIObject::MapDistance(const CProvince& from, const CProvince& to)
+{
+    return static_cast<float>(from.GetDistanceTo(to).ToDouble());
+}
+
 bool CAIObject::SearchPath(CUnit* pUnit, CProvince* pTarget, std::vector<std::int32_t>& aPath)
 {
     if (pUnit->GetLocation() == nullptr || pTarget == nullptr)

@@ -179,6 +179,8 @@ public:
     // bKeepAgents a regional defence plan's army is let go first.
     bool MergeWithUnits(CUnit* pUnit, CList<CUnit*>* pUnits, bool bKeepAgents);
     bool MergeFleetAt(CUnit* pNavy);
+    // The map distance between the provinces as a float; 0 without a map.
+    static float MapDistance(const CProvince& from, const CProvince& to);
 
 protected:
     // The units of the country whose agent is this object.

@@ -7,14 +7,6 @@
 
 #include <vector>
 
-namespace
-{
-    float Distance(const CProvince& from, const CProvince& to)
-    {
-        return static_cast<float>(from.GetDistanceTo(to).ToDouble());
-    }
-}
-
 CAIProvinceRequest::CAIProvinceRequest(CAIPlan* pOwner, CProvince* pProvince)
     : CAIProvinceRequest(CAIKing::_REQUEST_PROVINCE_, pOwner, pProvince)
 {
@@ -33,7 +25,7 @@ void CAIProvinceRequest::Fulfil(CAIObject* pSource)
 
 float CAIProvinceRequest::Score(const CProvince& candidate) const
 {
-    float fScore = Distance(*_pProvince, candidate);
+    float fScore = CAIObject::MapDistance(*_pProvince, candidate);
     if (candidate.HasSiege())
         fScore += 250000.0f;
     const CProvinceGroup* pWanted = _pProvince->GetProvinceGroup();
@@ -99,6 +91,6 @@ float CAISafeProvinceRequest::Score(const CProvince& candidate) const
     if (candidate.HasSiege())
         return -1.0f;
     const CProvinceGroup* pWanted = _pProvince->GetProvinceGroup();
-    const float fScore = Distance(*_pProvince, candidate);
+    const float fScore = CAIObject::MapDistance(*_pProvince, candidate);
     return pWanted != nullptr && candidate.GetProvinceGroup() != pWanted ? fScore + 1000000.0f : fScore;
 }

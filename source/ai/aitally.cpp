@@ -1,5 +1,7 @@
 #include "ai/aitally.h"
 
+#include "command/diplomaticactioncommand.h"
+#include "diplomacy/diplomaticaction.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/string.h"
 #include "gamestate/gamestate.h"
@@ -24,6 +26,14 @@ namespace
         return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
     }
 
+    // A diplomatic order counts under its action's kind as well (declarewar, requestpeace, ...).
+    void Count(std::map<std::uint32_t, std::int64_t>& counts, const CCommand& command)
+    {
+        ++counts[command.GetType()];
+        if (const auto* pDiplomatic = dynamic_cast<const CDiplomaticActionCommand*>(&command))
+            ++counts[pDiplomatic->GetAction().GetType()];
+    }
+
     void OnCommandExecuted(const CCommand& command)
     {
         SAITally& tally = GetAITally();
@@ -34,7 +44,7 @@ namespace
             return;
         const std::string sFingerprint = *it;
         tally._pending.erase(it);
-        ++tally._executed[command.GetType()];
+        Count(tally._executed, command);
         auto itNaval = tally._navalPending.find(sFingerprint);
         if (itNaval == tally._navalPending.end())
             return;
@@ -52,7 +62,7 @@ SAITally& GetAITally()
 void PostAICommand(CCommand* pCommand, bool bNaval)
 {
     SAITally& tally = GetAITally();
-    ++tally._posted[pCommand->GetType()];
+    Count(tally._posted, *pCommand);
     if (bNaval)
         ++tally._navalPosted[pCommand->GetType()];
     if (s_bTracking)

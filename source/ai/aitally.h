@@ -1,8 +1,8 @@
 // What the computer players did, counted on the machine that runs them: the commands they
-// posted and, once tracking is on, those of them executed, by keyword, and the path searches
-// they made. Read by the headless driver's tally and the AI benchmark; nothing of the game
-// reads it. Every AI command goes out through PostAICommand; those about navies and ships are
-// counted once more apart.
+// posted and, once tracking is on, those of them executed, by keyword (a diplomatic order also
+// by its action's), and the path searches they made. Read by the headless driver's tally and
+// the AI benchmark; nothing of the game reads it. Every AI command goes out through
+// PostAICommand; those about navies and ships are counted once more apart.
 #pragma once
 
 #include <cstdint>

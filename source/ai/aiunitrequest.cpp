@@ -16,11 +16,6 @@
 
 namespace
 {
-    float Distance(const CProvince& from, const CProvince& to)
-    {
-        return static_cast<float>(from.GetDistanceTo(to).ToDouble());
-    }
-
     float StrengthOf(const CUnit& unit)
     {
         return static_cast<float>(unit.GetStrength().ToDouble());
@@ -133,7 +128,7 @@ void CAIArmyRequest::FulfilAlt(CAIObject* pSource)
                     pKing->MoveRegiment(idNew, *pUnit->GetPlannedSubUnits().begin());
             }
         }
-        float fScore = Distance(*pLocation, *_pTarget);
+        float fScore = CAIObject::MapDistance(*pLocation, *_pTarget);
         if (pGroup != nullptr && pTargetGroup != nullptr && pGroup != pTargetGroup)
             fScore += pGroup->GetLinkCount(pTargetGroup) > 0 ? 250000.0f : 1000000.0f;
         if (pAgent->IsRegionalDefencePlan())
@@ -223,7 +218,7 @@ void CAIFleetRequest::FulfilAlt(CAIObject* pSource)
             || (_iTransports > 0 && pUnit->GetNumTransports() == 0) || pAgent->IsTransportPlan()
             || !HolderLetsGo(*pAgent, fPriority) || _pOwner->IsExcluded(pUnit))
             continue;
-        float fScore = Distance(*pLocation, *_pTarget);
+        float fScore = CAIObject::MapDistance(*pLocation, *_pTarget);
         if (pLocation->GetPort() != nullptr && pAgent->IsPlan())
             fScore += 250000.0f;
         aCandidates[static_cast<std::size_t>(iCount++)] = CAIArmyRequest::SCandidate{fScore, pUnit};

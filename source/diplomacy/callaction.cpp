@@ -85,9 +85,20 @@ bool CCallAction::IsPossible() const
     if (pEnemy->GetRelation(GetRecipient())->IsAtWar())
         return false;
     const CWar* pWar = pActor->GetRelation(_versus)->GetWar();
-    if (pWar == nullptr)
+    if (pWar == nullptr || Contains(pWar->GetAttackers(), GetRecipient()) || Contains(pWar->GetDefenders(), GetRecipient()))
         return false;
-    return !Contains(pWar->GetAttackers(), GetRecipient()) && !Contains(pWar->GetDefenders(), GetRecipient());
+    // Joining links the recipient with every member of the other side: one it fights in
+    // another war already would be at war with it twice.
+    const CCountry* pRecipient = GetRecipientCountry();
+    const CList<CCountryTag>& opposing =
+        Contains(pWar->GetAttackers(), GetActor()) ? pWar->GetDefenders() : pWar->GetAttackers();
+    for (const CCountryTag& member : opposing)
+    {
+        const CCountry* pMember = Find(member);
+        if (pRecipient->GetRelation(member)->IsAtWar() || (pMember != nullptr && pMember->GetRelation(GetRecipient())->IsAtWar()))
+            return false;
+    }
+    return true;
 }
 
 CString CCallAction::GetDescription() const

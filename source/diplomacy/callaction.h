@@ -24,7 +24,8 @@ public:
     CString GetDescription() const override;
     CString GetShortDescription() const override;
     // An alliance (or the actor is the recipient's vassal), the recipient not at war with the
-    // enemy, the actor at war with it, and the recipient not in that war yet.
+    // enemy, the actor at war with it, the recipient not in that war yet, and at war in no
+    // other war with any member of the side it would fight.
     bool IsPossible() const override;
     bool MayBePosted() const override { return false; }
     int AIEvaluate() const override;

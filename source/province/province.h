@@ -132,6 +132,15 @@ public:
     // The computer-player object that holds the province; null when none. Not saved.
     CAIObject* GetAIHolder() const { return _pAIHolder; }
     void SetAIHolder(CAIObject* pHolder) { _pAIHolder = pHolder; }
+    // The defence plan's scratch values: what the province is worth defending, why (a mask),
+    // and the regiments the plan holds there. Written by the computer players only; not
+    // saved, not compared between machines, read by no game rule.
+    CFixedPoint GetAIDefenceValue() const { return _fAIDefenceValue; }
+    void SetAIDefenceValue(CFixedPoint fValue) { _fAIDefenceValue = fValue; }
+    std::uint32_t GetAIDefenceFlags() const { return _iAIDefenceFlags; }
+    void SetAIDefenceFlags(std::uint32_t iFlags) { _iAIDefenceFlags = iFlags; }
+    std::int32_t GetAIAssignedRegiments() const { return _iAIAssignedRegiments; }
+    void SetAIAssignedRegiments(std::int32_t iCount) { _iAIAssignedRegiments = iCount; }
     CFlagSet& GetFlags() { return _flags; }
     const CFlagSet& GetFlags() const { return _flags; }
 
@@ -483,6 +492,9 @@ private:
     CProvinceTemplate* _pTemplate;              // not owned; null without a map
     CGameIdler* _pListener;                     // not owned; null without a screen
     CAIObject* _pAIHolder = nullptr;            // not owned
+    CFixedPoint _fAIDefenceValue;               // the computer players' scratch values
+    std::uint32_t _iAIDefenceFlags = 0;
+    std::int32_t _iAIAssignedRegiments = 0;
     CFlagSet _flags;
     CList<std::pair<std::int32_t, std::int32_t>> _seaCrossings;    // refilled on request
     CProvinceModifiers _modifiers;              // rebuilt by Recalculate

@@ -393,7 +393,9 @@ void BuildProvinceGroups()
                 continue;
             CProvinceGroup* pGroup = new CProvinceGroup();
             FloodFill(pGroup, pProvince);
-            country.AddProvinceGroup(pGroup);
+            // A besieged province is its besieger's: the group goes to the country that holds it.
+            CCountry* pHolder = CountryAt(pGroup->GetController());
+            (pHolder != nullptr ? pHolder : &country)->AddProvinceGroup(pGroup);
         }
     });
     ForEachCountry([](CCountry& country) {

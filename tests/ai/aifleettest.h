@@ -55,9 +55,7 @@ namespace AITest
         void TearDown() override
         {
             EndPlanning();
-            if (_pKing != nullptr && _pKing->IsActive())
-                _pKing->Shutdown();
-            _pKing.reset();
+            EndKing();
             for (CCountry* pCountry : _apCountries)
                 pCountry->SetAI(nullptr);
             _apPlayers.clear();

@@ -1,6 +1,7 @@
 // The computer players' tests on the small world: a King of the test's own (counting the
 // manpower it is handed), plans of no type of their own started under it as their creators
-// start them, and a row of six land provinces for the tests that move units or need groups.
+// start them, and a row of six land provinces for the tests that move units or need groups;
+// and the fixture of the standing agents and plans, whose King keeps them.
 #pragma once
 
 #include "gamestate/smallworld.h"
@@ -91,7 +92,7 @@ namespace AITest
 
         void TearDown() override
         {
-            _pKing.reset();
+            EndKing();
             ClearGameListeners();
             CSmallWorldTest::TearDown();
         }
@@ -123,6 +124,14 @@ namespace AITest
             return *_pKing;
         }
 
+        // The King shut down (its children unsubscribe) and deleted; nothing without one.
+        void EndKing()
+        {
+            if (_pKing != nullptr && _pKing->IsActive())
+                _pKing->Shutdown();
+            _pKing.reset();
+        }
+
         // A plan started under the parent as a creator starts it, with that weight.
         CTestPlan& StartPlan(CAIObject& parent, std::int32_t iType = CAIPlan::_PLAN_DEFEND_, float fWeight = 0.0f)
         {
@@ -148,5 +157,22 @@ namespace AITest
         }
 
         std::unique_ptr<CCountingKing> _pKing;
+    };
+
+    // Sweden, Denmark, Norway and Finland (and the pirates and natives) in 1460; Sweden's King
+    // keeps its standing agents and plans when a test spawns it.
+    class CAIStandingTest : public CAITest
+    {
+    protected:
+        void SetUp() override
+        {
+            CAITest::SetUp();
+            LoadCountries("SWE = { }\nDAN = { }\nNOR = { }\nFIN = { }\nPIR = { }\nNAT = { }\n");
+            GetGameState().SetDate(CDate("1460.6.1"));
+            // The armies the plans order take numbers far from those the tests raise.
+            SetIdCounterFrom(CId(RUNTIME_ID_TYPE, 100000));
+        }
+
+        CAIKing& SpawnKing(const char* pTag = "SWE") { return CAITest::SpawnKing(pTag, true); }
     };
 }

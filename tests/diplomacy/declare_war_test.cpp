@@ -273,3 +273,22 @@ TEST_F(DeclareWarTest, ARefusedCallCostsTheAllianceAndGivesTheCallerACasusBelli)
     EXPECT_EQ(CFixedPoint(-90), RelationOf("BBB", "AAA").GetValue());
     EXPECT_FALSE(WarOf("CCC", "BBB") != nullptr);
 }
+
+TEST_F(DeclareWarTest, AnAllyFightingAMemberOfTheOtherSideInAnotherWarCannotJoin)
+{
+    Conclude<CAlliance>("AAA", "CCC");
+    Conclude<CAlliance>("BBB", "DDD");
+    StartWar("Old", {"CCC"}, {"DDD"});
+    ASSERT_TRUE(DeclareWar(Tag("AAA"), Tag("BBB")));
+    const CWar* pWar = WarOf("AAA", "BBB");
+    ASSERT_NE(nullptr, pWar);
+    // Both calls go out: neither ally fights the enemy that called it.
+    ASSERT_EQ(1u, Country("CCC").GetPendingList().size());
+    ASSERT_EQ(1u, Country("DDD").GetPendingList().size());
+    ASSERT_TRUE(Answer("CCC", CDiplomaticAction::_STAGE_ACCEPTED_));
+    // CCC now fights for AAA, and DDD fights CCC in the old war: DDD cannot join BBB.
+    EXPECT_FALSE(Answer("DDD", CDiplomaticAction::_STAGE_ACCEPTED_));
+    EXPECT_EQ(std::vector<std::string>{"BBB"}, Names(pWar->GetDefenders()));
+    EXPECT_EQ(GetGameState().GetActiveWars().GetHead()->GetValue(), WarOf("DDD", "CCC"));
+    EXPECT_TRUE(Lines(_LOG_ERROR_).empty()) << Logged(_LOG_ERROR_);
+}

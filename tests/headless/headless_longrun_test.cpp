@@ -1,9 +1,10 @@
 // Ten years of the bundled world from the start date: two runs of one seed, side by side, end in
 // the same save and the same checksum file, and so do a host and two clients on 127.0.0.1;
 // no machine writes a line of an error channel; the first run's tally shows the computer
-// players' navies sailing, merging, passing ships and starting blockades. A checksum every
-// CHECKSUM_DAYS days keeps the runs inside the test command's time in the sanitised build; the
-// saves compare the whole state at the end.
+// players declaring wars, asking for peace and making it, and their navies sailing, merging,
+// passing ships and starting blockades. A checksum every CHECKSUM_DAYS days keeps the runs
+// inside the test command's time in the sanitised build; the saves compare the whole state at
+// the end.
 #include "foundation/errorloglines.h"
 #include "headlessprocess.h"
 
@@ -65,9 +66,12 @@ TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecks
     EXPECT_TRUE(Checksums("first") == Checksums("second")) << "the checksums differ";
     EXPECT_TRUE(Save("first") == Save("second")) << "the saves differ";
 
+    // The computer players declared wars and asked for peace of their own accord, wars ended in
+    // a peace, and their navies went about their roles.
     const std::string sTally = HeadlessProcess::ReadFile(sTallyPath);
-    for (const char* pKey : {"ai_executed_naval move_order", "ai_executed_naval merge_units", "ai_executed_naval transfer_subunit",
-                             "ai_blockade_plans"})
+    for (const char* pKey : {"ai_executed declarewar", "ai_executed requestpeace", "wars_ended_by_peace",
+                             "ai_executed_naval move_order", "ai_executed_naval merge_units",
+                             "ai_executed_naval transfer_subunit", "ai_blockade_plans"})
         EXPECT_GT(TallyCount(sTally, pKey), 0) << pKey << "\n" << sTally;
 }
 

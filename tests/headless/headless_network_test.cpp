@@ -138,8 +138,7 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
     std::ofstream(hostScript, std::ios::app)
         << "4 host diplomaticactioncommand={ guaranteeaction={ type=0 actor=\"MLN\" recipient=\"FLO\" "
            "date=\"1453.6.2\" value=yes } }\n"
-           "4 host diplomaticactioncommand={ warningaction={ type=0 actor=\"SCO\" recipient=\"ENG\" "
-           "date=\"1453.6.2\" value=yes } }\n"
+
            "4 host diplomaticactioncommand={ milaccess={ type=0 actor=\"BOH\" recipient=\"SAX\" "
            "date=\"1453.6.2\" value=yes } }\n"
            "4 host diplomaticactioncommand={ milaccess={ type=2 actor=\"BOH\" recipient=\"SAX\" "
@@ -156,17 +155,24 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
            "date=\"1453.6.2\" value=yes amount=100 duration=5 interest=5 loan={ id=900010 idtype=4712 } } }\n"
            "4 host diplomaticactioncommand={ offerloan={ type=2 actor=\"BUR\" recipient=\"SCO\" "
            "date=\"1453.6.2\" value=yes amount=100 duration=5 interest=5 loan={ id=900010 idtype=4712 } } }\n"
-           "4 host diplomaticactioncommand={ sellprov={ type=0 actor=\"VEN\" recipient=\"HUN\" "
-           "date=\"1453.6.2\" value=yes province=192 amount=100 } }\n"
-           "4 host diplomaticactioncommand={ sellprov={ type=2 actor=\"VEN\" recipient=\"HUN\" "
-           "date=\"1453.6.2\" value=yes province=192 amount=100 } }\n";
+           // Before the computer players' own diplomats go: Scotland's first proposal goes to
+           // England, and Venice's diplomat to an embargo two days on, which would leave it none
+           // to close the sale with.
+           "1 host diplomaticactioncommand={ warningaction={ type=0 actor=\"SCO\" recipient=\"ENG\" "
+           "date=\"1453.5.30\" value=yes } }\n"
+           "2 host diplomaticactioncommand={ sellprov={ type=0 actor=\"VEN\" recipient=\"HUN\" "
+           "date=\"1453.5.31\" value=yes province=192 amount=100 } }\n"
+           "2 host diplomaticactioncommand={ sellprov={ type=2 actor=\"VEN\" recipient=\"HUN\" "
+           "date=\"1453.5.31\" value=yes province=192 amount=100 } }\n";
     // --- end of the standing ties, access, gifts and money actions ---
     std::ofstream(forgerScript)
         << "2 client setrandom={ seed=5 count=0 }\n"
            "2 client go_bankrupt={ country=\"SWE\" }\n"
            "2 client change_maintenance={ country=\"SWE\" land_maintenance=0.5 naval_maintenance=0.5 }\n"
            "2 client conquercommand={ province=1 owner=\"SWE\" }\n"
-           "3 client diplomaticactioncommand={ declarewar={ type=0 actor=\"FRA\" recipient=\"SWE\" "
+           // England's: France's computer player has sent its diplomat by then, and a declaration
+           // without one is dropped before the host asks who sent it.
+           "3 client diplomaticactioncommand={ declarewar={ type=0 actor=\"ENG\" recipient=\"SWE\" "
            "date=\"1453.6.1\" value=yes } }\n";
 
     std::vector<std::string> asHost = Arguments("--host", sPort);
@@ -363,11 +369,20 @@ TEST_F(HeadlessNetworkTest, AVassalageMadeOverThreeMachinesIsAnnexedADecadeLater
 
     // An annexation is sent only strictly after a vassalage's tenth year, and France's
     // proposal started a month's pause of its envoys to Scotland. Both dates of the save go
-    // ten years back and nothing else changes: the vassalage's start in the "diplomacy"
-    // block's live record (the history block beside it keeps what happened as it happened),
-    // and the pause's end in France's relation record towards Scotland.
+    // ten years back: the vassalage's start in the "diplomacy" block's live record (the history
+    // block beside it keeps what happened as it happened), and the pause's end in France's
+    // relation record towards Scotland.
     ASSERT_TRUE(EditSavedValue(sSave, "diplomacy", "vassal", "start_date=1453.6.1", "start_date=1443.6.1"));
     ASSERT_TRUE(EditSavedValue(sSave, "FRA", "SCO", "last_send_diplomat=1453.7.1", "last_send_diplomat=1443.7.1"));
+    // Ten years also give France its diplomats back: its computer player sent one of its own
+    // in the first days, and the annexation needs a whole one.
+    {
+        const std::size_t iFrance = sSave.find("\nFRA={");
+        const std::size_t iAt = iFrance == std::string::npos ? iFrance : sSave.find("\n    diplomats=", iFrance);
+        ASSERT_NE(std::string::npos, iAt);
+        const std::size_t iValue = iAt + std::string("\n    diplomats=").size();
+        sSave.replace(iValue, sSave.find_first_not_of("0123456789.", iValue) - iValue, "2.000000");
+    }
     const fs::path decade = _root / "decade.qev";
     std::ofstream(decade, std::ios::binary) << sSave;
     // Every machine continues the same save (the host sends none), France proposes the
@@ -399,7 +414,7 @@ TEST_F(HeadlessNetworkTest, AVassalageMadeOverThreeMachinesIsAnnexedADecadeLater
 
 TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSpeaksForNoOtherPlayer)
 {
-    constexpr int TAKEOVER_DAYS = 6;
+    constexpr int TAKEOVER_DAYS = 18;
     const int iPort = HeadlessProcess::FreeLoopbackPort();
     ASSERT_GT(iPort, 0);
     const std::string sPort = std::to_string(iPort);

@@ -3,6 +3,8 @@
 #include "gamestate/smallworld.h"
 #include "map/map.h"
 #include "map/mapfixture.h"
+#include "military/army.h"
+#include "military/combat.h"
 #include "province/provincegroup.h"
 #include "province/provincegroupset.h"
 
@@ -179,6 +181,28 @@ TEST_F(CProvinceGroupTest, OfTwoEqualGroupsTheOneFoundFirstAbsorbsTheOther)
     static_cast<void>(pEast);
     EXPECT_TRUE(Country("DAN").GetProvinceGroups().empty()) << "its last province gone, the group is too";
     ExpectMirroredLinks();
+}
+
+TEST_F(CProvinceGroupTest, AProvinceBesiegedWhenTheGroupsAreBuiltIsListedAtItsBesieger)
+{
+    UseChain();
+    Control(1, "SWE");
+    Control(2, "DAN");
+    Control(3, "DAN");
+    const auto pSiege = std::make_shared<CSiegeCombat>();
+    pSiege->CreateSides();
+    CArmy* pBesieger = RaiseUnit<CArmy>("SWE", 3, {1000});
+    pSiege->AddAttackerUnit(pBesieger);
+    Province(3).SetSiege(pSiege);
+    ASSERT_EQ(Tag("SWE").GetIndex(), Province(3).GetEffectiveController().GetIndex());
+    BuildProvinceGroups();
+    EXPECT_EQ(Tag("SWE").GetIndex(), GroupOf(3)->GetController().GetIndex());
+    EXPECT_EQ((std::vector<CProvinceGroup*>{GroupOf(1), GroupOf(3)}), Country("SWE").GetProvinceGroups());
+    EXPECT_EQ(std::vector<CProvinceGroup*>{GroupOf(2)}, Country("DAN").GetProvinceGroups());
+    ExpectMirroredLinks();
+    Province(3).ClearSiege();
+    // The fixture takes the map down before the units.
+    GetGameState().DeleteUnit(pBesieger);
 }
 
 TEST_F(CProvinceGroupTest, TheWalkOverGroupsReachesAGoalItMayNotEnterThroughAnotherGroup)

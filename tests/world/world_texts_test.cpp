@@ -192,6 +192,10 @@ namespace
               "OTHERDEFECT", "PEACEWEACCEPT", "PEACEACCEPTOTHER", "PEACEREJECT", "PEACEWEREJECT", "PEACEREJECTOTHER",
               "REGENT", "REGENTOTHER", "UNIONWELESSER", "UNIONOTHER"})
             EXPECT_TRUE(types.count(s)) << s;
+        // Royal marriages made, refused and broken, as each side and onlookers hear of them.
+        for (const char* s : {"ROYMARACCEPT", "ROYMARWEACCEPT", "ROYMARACCEPTOTHER", "ROYMARREJECT", "ROYMARWEREJECT",
+                              "ROYMARREJECTOTHER", "ROYMARWEBREAK", "ROYMAROTHERBREAKUS", "ROYMAROTHERBREAK"})
+            EXPECT_TRUE(types.count(s)) << s;
         const std::set<std::string> keys = {"log", "onmap", "popup", "idle", "option"};
         for (const CScriptNode& t : World().Script("interface/messagetypes.txt")._aChildren)
             for (const CScriptNode& k : t._aChildren)

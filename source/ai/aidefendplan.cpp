@@ -1,0 +1,445 @@
+#include "ai/aidefendplan.h"
+
+#include "ai/aiking.h"
+#include "ai/airandom.h"
+#include "ai/aitally.h"
+#include "command/assaultcommand.h"
+#include "command/cancelmovementcommand.h"
+#include "country/country.h"
+#include "country/relation.h"
+#include "database/countrydatabase.h"
+#include "foundation/idregistry.h"
+#include "foundation/random.h"
+#include "map/adjacency.h"
+#include "map/provincetemplate.h"
+#include "military/combat.h"
+#include "military/subunit.h"
+#include "military/unit.h"
+#include "military/unitlist.h"
+#include "province/province.h"
+#include "province/provincegroup.h"
+#include "province/provincegroupset.h"
+
+#include <algorithm>
+
+CAIDefendPlan::CAIDefendPlan(CAIKing* pKing) : CAIPlan(pKing) {}
+
+bool CAIDefendPlan::IsOwn(const CCountryTag& tag, const CCountryTag& own)
+{
+    return tag.GetIndex() == own.GetIndex();
+}
+
+void CAIDefendPlan::SpawnChildren()
+{
+    CAIPlan::SpawnChildren();
+    SetWeight(100.0f);
+    _iThinkCounter = 0;
+    SetThinkCountdown(1);
+}
+
+void CAIDefendPlan::Think()
+{
+    if (!IsActive())
+        return;
+    TakePendingArmies();
+    if (_iThinkCounter % 2 != 0)
+    {
+        Evaluate();
+        StormForts();
+    }
+    else
+        MergeArmies();
+    ++_iThinkCounter;
+    SetThinkCountdown(GetAIRandom().Next() % 5 + 1);
+}
+
+void CAIDefendPlan::TakePendingArmies()
+{
+    // Each id is looked at once: an army that was never made is forgotten.
+    while (!_pendingArmies.IsEmpty())
+    {
+        const CId id = _pendingArmies.PopHead();
+        CUnit* pArmy = AsUnit(FindIdObject(id));
+        if (pArmy != nullptr && pArmy->IsArmy() && _armies.Find(pArmy) == nullptr)
+            TakeArmy(pArmy);
+    }
+}
+
+void CAIDefendPlan::StormForts()
+{
+    std::vector<CProvince*> apSieges;
+    for (CUnit* pArmy : _armies)
+    {
+        CProvince* pProvince = pArmy->GetLocation();
+        if (pArmy->IsInSiege() && pProvince != nullptr
+            && std::find(apSieges.begin(), apSieges.end(), pProvince) == apSieges.end())
+            apSieges.push_back(pProvince);
+    }
+    for (CProvince* pProvince : apSieges)
+    {
+        const std::shared_ptr<CCombat> pCombat = pProvince->GetSiege();
+        if (pCombat == nullptr || !pCombat->IsSiege())
+            continue;
+        const auto& siege = static_cast<const CSiegeCombat&>(*pCombat);
+        const CCombatSide& attacker = siege.GetAttacker();
+        if (siege.IsAssaulting() || attacker.GetCountries().IsEmpty() || attacker.GetUnits().IsEmpty())
+            continue;
+        if (!IsOwn(attacker.GetCountries().GetHead()->GetValue(), _tag))
+            continue;
+        if (IsWorthStorming(siege.GetAssaultRatio()))
+            PostAICommand(new CAssaultCommand(attacker.GetUnits().GetHead()->GetValue()));
+    }
+}
+
+bool CAIDefendPlan::IsWorthStorming(CFixedPoint fAssaultRatio)
+{
+    return fAssaultRatio >= CFixedPoint::FromRaw(1330);
+}
+
+void CAIDefendPlan::MergeArmies()
+{
+    std::vector<const CProvince*> apHandled;
+    const std::vector<CUnit*> apArmies(_armies.begin(), _armies.end());
+    for (CUnit* pArmy : apArmies)
+    {
+        const CProvince* pProvince = pArmy->GetLocation();
+        if (pArmy->IsMoving() || pArmy->IsInBattle() || pProvince == nullptr || pProvince->GetUnits().GetCount() <= 1
+            || std::find(apHandled.begin(), apHandled.end(), pProvince) != apHandled.end())
+            continue;
+        apHandled.push_back(pProvince);
+        // A working list: the merged armies stay the plan's until the merge removes them.
+        CList<CUnit*> others;
+        for (CUnit* pOther : _armies)
+        {
+            if (pOther != pArmy && !pOther->IsMoving())
+                others.AddTail(pOther);
+        }
+        MergeWithUnits(pArmy, &others, false);
+    }
+}
+
+bool CAIDefendPlan::TakeArmy(CUnit* pArmy)
+{
+    if (pArmy->IsMoving() && !pArmy->IsRetreating())
+        PostAICommand(new CCancelMovementCommand(pArmy));
+    AddUnit(pArmy);
+    return true;
+}
+
+void CAIDefendPlan::ReleaseArmy(CUnit* pArmy)
+{
+    UnlinkFromList(&_armies, pArmy);
+}
+
+bool CAIDefendPlan::TakeFleet(CUnit* pNavy)
+{
+    AddUnit(pNavy);
+    return true;
+}
+
+void CAIDefendPlan::ReleaseFleet(CUnit* pNavy)
+{
+    UnlinkFromList(&_fleets, pNavy);
+}
+
+void CAIDefendPlan::ReleaseArmies(bool bKeepCapitalGarrison)
+{
+    CAIKing* pKing = GetKing();
+    if (pKing == nullptr)
+        return;
+    if (!bKeepCapitalGarrison)
+    {
+        TransferUnits(pKing, _armies);
+        return;
+    }
+    const CCountry* pCountry = PeekCountry(_tag);
+    const int iCapital = pCountry != nullptr ? pCountry->GetCapital() : 0;
+    const std::vector<CUnit*> apArmies(_armies.begin(), _armies.end());
+    for (CUnit* pArmy : apArmies)
+    {
+        if (pArmy->GetLocation() == nullptr || pArmy->GetLocation()->GetId() != iCapital)
+            pKing->TakeArmy(pArmy);
+    }
+}
+
+void CAIDefendPlan::SplitFromEnd(CUnit* pDonor, int iKeep)
+{
+    const CList<CSubUnit*>& planned = pDonor->GetPlannedSubUnits();
+    const int iMoving = planned.GetCount() - std::max(iKeep, 1);
+    if (iMoving <= 0 || pDonor->GetLocation() == nullptr)
+        return;
+    // Chosen before any moves: the planned list changes with each.
+    std::vector<CSubUnit*> apMoving(planned.begin(), planned.end());
+    apMoving.erase(apMoving.begin(), apMoving.end() - iMoving);
+    std::reverse(apMoving.begin(), apMoving.end());
+    const CId id = CreateArmy(pDonor->GetLocation()->GetId());
+    for (CSubUnit* pRegiment : apMoving)
+        GetKing()->MoveRegiment(id, pRegiment);
+}
+
+void CAIDefendPlan::HandOutArmies(int iCount, std::int32_t iProvince, CList<CUnit*>& result)
+{
+    while (iCount > 0)
+    {
+        CUnit* pArmy = PickArmyFor(iProvince, result);
+        if (pArmy == nullptr)
+            return;
+        const int iRegiments = pArmy->GetNumPlannedSubUnits();
+        if (iRegiments > iCount)
+        {
+            // The new army takes the regiments from the front; the chosen one keeps iCount.
+            const CList<CSubUnit*>& planned = pArmy->GetPlannedSubUnits();
+            std::vector<CSubUnit*> apMoving(planned.begin(), planned.end());
+            apMoving.resize(static_cast<std::size_t>(iRegiments - iCount));
+            const CId id = CreateArmy(pArmy->GetLocation()->GetId());
+            for (CSubUnit* pRegiment : apMoving)
+                GetKing()->MoveRegiment(id, pRegiment);
+            result.AddTail(pArmy);
+            return;
+        }
+        result.AddTail(pArmy);
+        iCount -= iRegiments;
+    }
+}
+
+CUnit* CAIDefendPlan::PickArmyFor(std::int32_t iProvince, const CList<CUnit*>& excluded)
+{
+    CProvince* pTarget = CProvince::FindProvince(iProvince);
+    const CProvinceGroup* pTargetGroup = pTarget != nullptr ? pTarget->GetProvinceGroup() : nullptr;
+    if (pTargetGroup == nullptr)
+        return nullptr;
+    // A group made since the sets were last built stands alone.
+    const CProvinceGroupSet* pCluster = pTargetGroup->GetGroupSet();
+    auto inCluster = [pTargetGroup, pCluster](const CProvinceGroup* pGroup)
+    {
+        if (pCluster == nullptr)
+            return pGroup == pTargetGroup;
+        return std::find(pCluster->_apGroups.begin(), pCluster->_apGroups.end(), pGroup) != pCluster->_apGroups.end();
+    };
+    CUnit* pBest = nullptr;
+    float fBest = 0.0f;
+    for (CUnit* pArmy : _armies)
+    {
+        const CProvince* pLocation = pArmy->GetLocation();
+        if (pArmy->IsInBattle() || pArmy->IsRetreating() || excluded.Find(pArmy) != nullptr || pLocation == nullptr
+            || pLocation->GetProvinceGroup() == nullptr || !inCluster(pLocation->GetProvinceGroup()))
+            continue;
+        const float fDistance = MapDistance(*pLocation, *pTarget);
+        if (pBest == nullptr || fDistance < fBest)
+        {
+            pBest = pArmy;
+            fBest = fDistance;
+        }
+    }
+    if (pBest == nullptr || pBest->GetLocation() == pTarget || pBest->GetLocation()->HasNoSupply())
+        return pBest;
+    std::vector<std::int32_t> aPath;
+    return SearchPath(pBest, pTarget, aPath) ? pBest : nullptr;
+}
+
+bool CAIDefendPlan::IsReadyToAttack(const CCountryTag& tag)
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    CAIKing* pKing = GetKing();
+    if (pOwn == nullptr || pKing == nullptr || pOwn->IsBankrupt())
+        return false;
+    int iBorder = 0;
+    int iGuarded = 0;
+    for (int iProvince : pOwn->GetControlledProvinces())
+    {
+        const CProvince* pProvince = CProvince::FindProvince(iProvince);
+        if (pProvince == nullptr || !pProvince->HasNeighbourControlledBy(tag))
+            continue;
+        ++iBorder;
+        if (!pProvince->GetUnits().IsEmpty())
+            ++iGuarded;
+    }
+    if (iBorder == 0)
+        return true;
+    if (iGuarded == 0)
+        return false;
+    const CProvince* pCapital = pOwn->GetCapitalProvince();
+    const CContinent* pContinent = pCapital != nullptr ? pCapital->GetContinent() : nullptr;
+    for (const CProvinceGroup* pGroup : pOwn->GetProvinceGroups())
+    {
+        const CProvince* pMain = CProvince::FindProvince(pGroup->GetMainProvince());
+        if (pMain == nullptr || pMain->GetContinent() != pContinent)
+            continue;
+        int iOwn = 0;
+        for (const CProvince* pProvince : pGroup->GetMembers())
+        {
+            for (const CUnit* pUnit : pProvince->GetUnits())
+            {
+                if (pUnit->IsArmy() && IsOwn(pUnit->GetOwnerTag(), _tag))
+                    iOwn += pUnit->GetNumPlannedSubUnits();
+            }
+        }
+        int iEnemy = 0;
+        for (const SProvinceGroupLink& link : pGroup->GetLinks())
+        {
+            const CCountryTag controller = link._pGroup->GetController();
+            if (controller.NamesCountry() && IsOwn(controller, tag))
+                iEnemy += pKing->GetEnemyRegimentsNear(link._pGroup);
+        }
+        if (iEnemy > iOwn)
+            return false;
+    }
+    return true;
+}
+
+CId CAIDefendPlan::CreateArmy(std::int32_t iProvince)
+{
+    const CId id = GenerateId();
+    GetKing()->OrderNewArmy(id, iProvince);
+    _pendingArmies.AddTail(id);
+    return id;
+}
+
+float CAIDefendPlan::GetCountryThreat(const CCountry* pCountry) const
+{
+    if (pCountry == nullptr || IsOwn(pCountry->GetTag(), _tag))
+        return 0.0f;
+    float fThreat = pCountry->IsAtWar() ? 50.0f : 0.0f;
+    const CRelation* pRelation = pCountry->GetRelation(_tag);
+    if (pRelation != nullptr && pRelation->HasCasusBelli() && fThreat < 100.0f)
+        fThreat = 100.0f;
+    if (!pCountry->IsAI() && fThreat < 200.0f)
+        fThreat = 200.0f;
+    return fThreat;
+}
+
+void CAIDefendPlan::UpdateNeighbourThreats()
+{
+    _aNeighbourThreats.clear();
+    const CCountry* pOwn = PeekCountry(_tag);
+    if (pOwn == nullptr)
+        return;
+    for (int iProvince : pOwn->GetOwnedProvinces())
+    {
+        const CProvince* pProvince = CProvince::FindProvince(iProvince);
+        const CProvinceTemplate* pTemplate = pProvince != nullptr ? pProvince->GetTemplate() : nullptr;
+        if (pTemplate == nullptr)
+            continue;
+        // One count per adjacency: an owner met twice counts twice.
+        for (std::int32_t i = 0; i < pTemplate->GetAdjacencyCount(); ++i)
+        {
+            const CAdjacency& adjacency = pTemplate->GetAdjacency(i);
+            const CProvince* pNeighbour = CProvince::FindProvince(adjacency._iProvince);
+            if (adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_ || pNeighbour == nullptr)
+                continue;
+            const CCountryTag& owner = pNeighbour->GetOwnerTag();
+            if (!owner.NamesCountry() || IsOwn(owner, _tag))
+                continue;
+            auto it = std::find_if(_aNeighbourThreats.begin(), _aNeighbourThreats.end(),
+                                   [&owner](const SNeighbourThreat& record) { return IsOwn(record._tag, owner); });
+            if (it != _aNeighbourThreats.end())
+                ++it->_iBorderCount;
+            else
+                _aNeighbourThreats.push_back(SNeighbourThreat{owner, GetCountryThreat(PeekCountry(owner)), 1});
+        }
+    }
+}
+
+bool CAIDefendPlan::IsCoveredByRegionalPlan(const CProvince&) const
+{
+    // The regional plans and the provinces they cover come with the fronts; until then the
+    // King keeps none.
+    return false;
+}
+
+float CAIDefendPlan::GetDefenceValue(CProvince& province)
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    const CProvinceTemplate* pTemplate = province.GetTemplate();
+    if (pOwn == nullptr || pTemplate == nullptr)
+        return 0.0f;
+    std::vector<const CProvince*> apLandNeighbours;
+    for (std::int32_t i = 0; i < pTemplate->GetAdjacencyCount(); ++i)
+    {
+        const CAdjacency& adjacency = pTemplate->GetAdjacency(i);
+        if (adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_)
+            continue;
+        apLandNeighbours.push_back(CProvince::FindProvince(adjacency._iProvince));
+    }
+    // No way in by land: nothing to defend, and the stored value stays.
+    if (apLandNeighbours.empty())
+        return 0.0f;
+    const bool bCovered = pOwn->IsAtWar() && IsCoveredByRegionalPlan(province);
+    float fValue = 0.0f;
+    std::uint32_t iFlags = 0;
+    if (province.GetId() == pOwn->GetCapitalId())
+    {
+        fValue = 100.0f;
+        iFlags = _DEFENCE_CAPITAL_;
+    }
+    const float fRevoltRisk = static_cast<float>(province.GetBaseRevoltRisk().ToDouble());
+    fValue += static_cast<float>(province.GetWarScoreValue()) + 5.0f * fRevoltRisk;
+    if (fRevoltRisk > 0.0f)
+        iFlags |= _DEFENCE_UNREST_;
+    if (province.HasSiege())
+    {
+        fValue += 200.0f;
+        iFlags |= _DEFENCE_FIGHTING_;
+    }
+    if (province.HasBattle())
+    {
+        fValue += 200.0f;
+        iFlags |= _DEFENCE_FIGHTING_;
+    }
+    int iDanger = 0;
+    bool bNeighbourCovered = false;
+    bool bWarTargetNeighbour = false;
+    const CAIKing* pKing = GetKing();
+    for (const CProvince* pNeighbour : apLandNeighbours)
+    {
+        if (pNeighbour == nullptr)
+            continue;
+        if (IsCoveredByRegionalPlan(*pNeighbour))
+            bNeighbourCovered = true;
+        const CCountryTag& controller = pNeighbour->GetControllerTag();
+        if (!pNeighbour->GetOwnerTag().NamesCountry() || IsOwn(controller, _tag))
+            continue;
+        const CRelation* pRelation = pOwn->GetRelation(controller.GetIndex());
+        const CCountry* pController = PeekCountry(controller);
+        if ((pRelation != nullptr && pRelation->HasAlliance())
+            || (pController != nullptr && IsOwn(pController->GetOverlord(), _tag)))
+            continue;
+        iFlags |= _DEFENCE_FOREIGN_BORDER_;
+        if (pKing != nullptr && pKing->IsWarTarget(controller))
+        {
+            bWarTargetNeighbour = true;
+            iFlags |= _DEFENCE_FOREIGN_BORDER_ | _DEFENCE_WAR_TARGET_;
+        }
+        auto it = std::find_if(_aNeighbourThreats.begin(), _aNeighbourThreats.end(),
+                               [&controller](const SNeighbourThreat& record)
+                               { return IsOwn(record._tag, controller) && record._fThreat > 0.0f; });
+        const int iContribution = it != _aNeighbourThreats.end()
+                                      ? static_cast<int>(2.0f * static_cast<float>(it->_iBorderCount) + it->_fThreat)
+                                      : 0;
+        iDanger = std::max(iDanger, iContribution);
+    }
+    const CProvinceGroup* pGroup = province.GetProvinceGroup();
+    if (bCovered && pGroup != nullptr && pGroup == pOwn->GetCapitalGroup())
+        fValue = 0.0f;
+    else
+    {
+        iDanger = std::max(iDanger, 0);
+        if (fValue < static_cast<float>(iDanger))
+            fValue += static_cast<float>(iDanger);
+        if (bWarTargetNeighbour)
+        {
+            fValue += 100.0f;
+            iFlags |= _DEFENCE_WAR_TARGET_;
+        }
+    }
+    if (bNeighbourCovered)
+    {
+        fValue += 50.0f;
+        iFlags |= _DEFENCE_COVERED_BORDER_;
+    }
+    if (province.HasNoSupply())
+        fValue = 0.0f;
+    province.SetAIDefenceValue(CFixedPoint(fValue));
+    province.SetAIDefenceFlags(iFlags);
+    return fValue;
+}

@@ -1,0 +1,396 @@
+#include "ai/aidiplomatagent.h"
+
+#include "ai/aidefendplan.h"
+#include "ai/aiking.h"
+#include "ai/airandom.h"
+#include "ai/aitally.h"
+#include "command/diplomaticactioncommand.h"
+#include "country/country.h"
+#include "country/empire.h"
+#include "country/relation.h"
+#include "database/countrydatabase.h"
+#include "diplomacy/allianceaction.h"
+#include "diplomacy/annexationaction.h"
+#include "diplomacy/declarewaraction.h"
+#include "diplomacy/embargoaction.h"
+#include "diplomacy/guaranteeaction.h"
+#include "diplomacy/insultaction.h"
+#include "diplomacy/milaccessaction.h"
+#include "diplomacy/royalmarriageaction.h"
+#include "diplomacy/tradeagreementaction.h"
+#include "diplomacy/vassalaction.h"
+#include "foundation/random.h"
+#include "gamestate/gamestate.h"
+#include "province/province.h"
+#include "province/provincegroup.h"
+
+#include <algorithm>
+
+namespace
+{
+    // Subscribed in this order; kinds 14 and 20 to 23 are raised by nothing yet.
+    constexpr int AGENT_EVENTS[] = {CGameEventListener::_EVENT_LEFT_WAR_, CGameEventListener::_EVENT_JOINED_WAR_, 20, 21, 14,
+                                    22, 23, CGameEventListener::_EVENT_18_};
+    constexpr int AGENT_EVENTS_LEFT[] = {CGameEventListener::_EVENT_18_, CGameEventListener::_EVENT_LEFT_WAR_,
+                                         CGameEventListener::_EVENT_JOINED_WAR_, 20, 21, 14, 22, 23, 24, 25, 26, 27};
+
+    bool IsOutlaw(const CCountryTag& tag)
+    {
+        return tag.IsRebels() || tag.IsNatives() || tag.IsPirates();
+    }
+
+    bool Lists(const std::vector<CCountryTag>& aTags, const CCountryTag& tag)
+    {
+        return std::any_of(aTags.begin(), aTags.end(),
+                           [&tag](const CCountryTag& entry) { return entry.GetIndex() == tag.GetIndex(); });
+    }
+
+    CProvinceGroup* CapitalGroupOf(const CCountry& country)
+    {
+        const CProvince* pCapital = country.GetCapitalProvince();
+        return pCapital != nullptr ? pCapital->GetProvinceGroup() : nullptr;
+    }
+
+    bool HasPort(const CProvinceGroup& group)
+    {
+        return !group.GetMembers().empty() && group.GetMembers().front()->HasPort();
+    }
+
+    // The sender's test and whether the action can take effect at all: a marriage proposed to
+    // a country already married would only be refused when it executes.
+    bool MaySend(const CDiplomaticAction& action)
+    {
+        return action.CanSend() && action.IsPossible();
+    }
+}
+
+CAIDiplomatAgent::CAIDiplomatAgent(CAIKing* pKing) : CAIDomainAgent(pKing) {}
+
+CAIDiplomatAgent::~CAIDiplomatAgent() = default;
+
+void CAIDiplomatAgent::SpawnChildren()
+{
+    CAIDomainAgent::SpawnChildren();
+    for (int iKind : AGENT_EVENTS)
+        Subscribe(iKind, IsPlan());
+    SetThinkCountdown(GetAIRandom().Next() % 3 + 1);
+}
+
+void CAIDiplomatAgent::DetachChildren()
+{
+    for (int iKind : AGENT_EVENTS_LEFT)
+        Unsubscribe(iKind);
+    CAIDomainAgent::DetachChildren();
+}
+
+void CAIDiplomatAgent::ScheduleNextThink()
+{
+    SetThinkCountdown(GetAIRandom().Next() % 15 + 10);
+}
+
+void CAIDiplomatAgent::SetWarTarget(const CCountryTag& tag, float fScore)
+{
+    _warTarget = tag;
+    _fWarTargetScore = fScore;
+}
+
+void CAIDiplomatAgent::Send(CDiplomaticAction& action)
+{
+    PostAICommand(action.CreateCommand().release());
+}
+
+void CAIDiplomatAgent::Consider(std::unique_ptr<CDiplomaticAction> pAction, float fScore)
+{
+    if (fScore > _fBestScore)
+    {
+        _pBest = std::move(pAction);
+        _fBestScore = fScore;
+    }
+}
+
+float CAIDiplomatAgent::GetContactPenalty(const CCountryTag& tag) const
+{
+    if (GetGameState().IsComputerControlled(tag))
+        return 0.0f;
+    const CCountry* pOwn = PeekCountry(_tag);
+    const CRelation* pRelation = pOwn != nullptr ? pOwn->GetRelation(tag.GetIndex()) : nullptr;
+    if (pRelation == nullptr)
+        return 0.0f;
+    // The record holds the end of the month's pause after the diplomat went.
+    const int iSent = pRelation->GetLastSendDiplomat().GetTotalMonths() - 1;
+    return 10.0f * static_cast<float>(std::max(0, iSent + 24 - GetGameDate().GetTotalMonths()));
+}
+
+void CAIDiplomatAgent::CollectCoreHolders()
+{
+    _aCoreHolders.clear();
+    const CCountry* pOwn = PeekCountry(_tag);
+    if (pOwn == nullptr)
+        return;
+    for (int iProvince : pOwn->GetCores())
+    {
+        const CProvince* pProvince = CProvince::FindProvince(iProvince);
+        if (pProvince == nullptr)
+            continue;
+        const CCountryTag& owner = pProvince->GetOwnerTag();
+        if (owner.NamesCountry() && owner.GetIndex() != _tag.GetIndex() && !Lists(_aCoreHolders, owner))
+            _aCoreHolders.push_back(owner);
+    }
+}
+
+bool CAIDiplomatAgent::IsAccessCandidate(const CCountryTag& tag) const
+{
+    return Lists(_aAccessCandidates, tag);
+}
+
+void CAIDiplomatAgent::CollectAccessCandidates()
+{
+    _aAccessCandidates.clear();
+    const CCountry* pOwn = PeekCountry(_tag);
+    if (pOwn == nullptr)
+        return;
+    const CWeightedProvinceCostFunctor cost(_tag);
+    auto collect = [this, pOwn, &cost](CProvinceGroup* pStart, CProvinceGroup* pGoal)
+    {
+        std::vector<CProvinceGroup*> apRoute;
+        if (pStart == nullptr || pGoal == nullptr || !FindPath(pStart, pGoal, cost, apRoute))
+            return;
+        for (const CProvinceGroup* pGroup : apRoute)
+        {
+            CCountryTag controller = pGroup->GetController();
+            if (const CCountry* pController = PeekCountry(controller))
+                controller = pController->GetTag();
+            if (!controller.NamesCountry() || controller.GetIndex() == _tag.GetIndex() || Lists(_aAccessCandidates, controller))
+                continue;
+            const CRelation* pRelation = pOwn->GetRelation(controller.GetIndex());
+            if (pRelation != nullptr && !pRelation->GivesMilitaryAccess())
+                _aAccessCandidates.push_back(controller);
+        }
+    };
+    const std::vector<CProvinceGroup*> apGroups = pOwn->GetProvinceGroups();
+    if (pOwn->IsAtWar())
+    {
+        const CGameState& state = GetGameState();
+        for (int i = 1; i < state.GetCountryCount(); ++i)
+        {
+            const CCountry* pEnemy = state.GetCountry(i);
+            const CRelation* pRelation = pEnemy != nullptr ? pOwn->GetRelation(pEnemy->GetTag().GetIndex()) : nullptr;
+            if (pEnemy == nullptr || !pEnemy->Exists() || pRelation == nullptr || !pRelation->IsAtWar())
+                continue;
+            CProvinceGroup* pEnemyCapital = CapitalGroupOf(*pEnemy);
+            for (CProvinceGroup* pGroup : apGroups)
+            {
+                if (pGroup != pEnemyCapital && !HasPort(*pGroup))
+                    collect(pEnemyCapital, pGroup);
+            }
+        }
+    }
+    if (apGroups.size() > 1)
+    {
+        CProvinceGroup* pCapital = CapitalGroupOf(*pOwn);
+        for (CProvinceGroup* pGroup : apGroups)
+        {
+            if (pGroup != pCapital && !HasPort(*pGroup))
+                collect(pCapital, pGroup);
+        }
+    }
+}
+
+void CAIDiplomatAgent::Think()
+{
+    CCountry* pOwn = PeekCountry(_tag);
+    if (const CCountry* pTarget = _warTarget.NamesCountry() ? PeekCountry(_warTarget) : nullptr)
+    {
+        const CRelation* pRelation = pOwn != nullptr ? pOwn->GetRelation(_warTarget.GetIndex()) : nullptr;
+        if (!pTarget->Exists() || (pRelation != nullptr && pRelation->IsAtWar()))
+            SetWarTarget(CCountryTag(), 0.0f);
+    }
+    ScheduleNextThink();
+    _pBest.reset();
+    _fBestScore = 0.0f;
+    CollectCoreHolders();
+    if (pOwn == nullptr || pOwn->GetEnvoys(CDiplomaticAction::_DIPLOMATS_) < CFixedPoint(1))
+        return;
+    CollectAccessCandidates();
+    if (pOwn->IsAtWar())
+        ConsiderWartimeActions();
+    else
+        ConsiderPeacetimeActions();
+    CAIKing* pKing = GetKing();
+    if (!pKing->HasWarTargets() && _warTarget.NamesCountry())
+        pKing->AddWarTarget(_warTarget, _fWarTargetScore);
+    if (!pOwn->IsAtWar() && StartWar())
+    {
+        _pBest.reset();
+        return;
+    }
+    SendBestCandidate();
+}
+
+void CAIDiplomatAgent::SendBestCandidate()
+{
+    if (_fBestScore > 50.0f && _pBest != nullptr)
+        Send(*_pBest);
+    _pBest.reset();
+}
+
+bool CAIDiplomatAgent::StartWar()
+{
+    CAIKing* pKing = GetKing();
+    CAIDefendPlan* pDefence = pKing->GetDefendPlan();
+    const CCountry* pOwn = PeekCountry(_tag);
+    if (pDefence == nullptr || pOwn == nullptr)
+        return false;
+    // A copy: the readiness test may ask the King again.
+    const std::vector<CAIKing::SWarTarget> aTargets = pKing->GetWarTargets();
+    for (const CAIKing::SWarTarget& target : aTargets)
+    {
+        if (!pDefence->IsReadyToAttack(target._tag))
+            continue;
+        const CRelation* pRelation = pOwn->GetRelation(target._tag.GetIndex());
+        const bool bClaim = pRelation != nullptr && pRelation->HasRoyalMarriage() && !pRelation->HasCasusBelli() &&
+                            pOwn->GetEnvoys(CDiplomaticAction::_DIPLOMATS_) > CFixedPoint(2);
+        std::unique_ptr<CDiplomaticAction> pAction;
+        if (bClaim)
+            pAction = std::make_unique<CClaimAction>(_tag, target._tag, GetGameDate());
+        else
+            pAction = std::make_unique<CDeclareWarAction>(_tag, target._tag, GetGameDate());
+        Send(*pAction);
+        return true;
+    }
+    return false;
+}
+
+const CCountry* CAIDiplomatAgent::CountryToApproach(int iIndex) const
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    const CCountry* pOther = GetGameState().GetCountry(iIndex);
+    if (pOwn == nullptr || pOther == nullptr)
+        return nullptr;
+    const CCountryTag& other = pOther->GetTag();
+    const CProvince* pCapital = pOther->GetCapitalProvince();
+    if (pCapital == nullptr || !pCapital->IsDiscoveredBy(_tag) || other.GetIndex() == _tag.GetIndex() ||
+        !pOther->Exists() || IsOutlaw(other) || pOwn->HasRecentDiplomat(other) || pOwn->GetRelation(other.GetIndex()) == nullptr)
+        return nullptr;
+    return pOther;
+}
+
+void CAIDiplomatAgent::ConsiderPeacetimeActions()
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    CAIKing* pKing = GetKing();
+    const CGameState& state = GetGameState();
+    const CDate today = GetGameDate();
+    const CCountryTag emperor = state.GetEmpire().GetEmperor();
+    const bool bEmperor = emperor.NamesCountry() && emperor.GetIndex() == _tag.GetIndex();
+    for (int i = 1; i < state.GetCountryCount(); ++i)
+    {
+        const CCountry* pOther = CountryToApproach(i);
+        if (pOther == nullptr)
+            continue;
+        const CCountryTag other = pOther->GetTag();
+        const CProvince* pCapital = pOther->GetCapitalProvince();
+        const CRelation* pRelation = pOwn->GetRelation(other.GetIndex());
+        const float fPenalty = GetContactPenalty(other);
+        const bool bWarTarget = pKing->IsWarTarget(other);
+
+        auto pMarriage = std::make_unique<CRoyalMarriageAction>(_tag, other, today, true);
+        const float fMarriage = 25.0f * static_cast<float>(4 - pOwn->GetRoyalMarriageCount()) - fPenalty +
+                                static_cast<float>(pMarriage->AIEvaluate());
+        if (MaySend(*pMarriage))
+            Consider(std::move(pMarriage), fMarriage);
+        if (!bWarTarget)
+        {
+            auto pAlliance = std::make_unique<CAllianceAction>(_tag, other, today);
+            const float fAlliance = 25.0f * static_cast<float>(4 - pOwn->GetAllianceCount()) - fPenalty +
+                                    static_cast<float>(pAlliance->AIEvaluate());
+            if (MaySend(*pAlliance))
+                Consider(std::move(pAlliance), fAlliance);
+            if (pRelation->HasRoyalMarriage() && !pOwn->IsSubject() && !pOther->IsSubject())
+            {
+                auto pVassal = std::make_unique<CVassalAction>(_tag, other, today);
+                const float fVassal = static_cast<float>(pVassal->AIEvaluate()) + 10.0f - fPenalty;
+                if (MaySend(*pVassal) && fVassal > 40.0f)
+                    Consider(std::move(pVassal), fVassal);
+            }
+            if (pRelation->HasSubjectAgreement())
+            {
+                auto pAnnexation = std::make_unique<CAnnexationAction>(_tag, other, today);
+                const float fAnnexation = static_cast<float>(pAnnexation->AIEvaluate()) + 10.0f;
+                if (MaySend(*pAnnexation) && fAnnexation > 10.0f)
+                    Consider(std::move(pAnnexation), fAnnexation);
+            }
+            if (IsAccessCandidate(other))
+            {
+                auto pAccess = std::make_unique<CMilAccessAction>(_tag, other, today);
+                const float fAccess = static_cast<float>(pAccess->AIEvaluate()) + 10.0f - fPenalty;
+                if (MaySend(*pAccess) && fAccess > 0.0f)
+                    Consider(std::move(pAccess), fAccess + 500.0f);
+            }
+            if (pOwn->GetTradeAgreementCount() < 1)
+            {
+                auto pTrade = std::make_unique<CTradeAgreementAction>(_tag, other, today);
+                const float fTrade = static_cast<float>(pTrade->AIEvaluate()) + 10.0f - fPenalty;
+                if (MaySend(*pTrade) && fTrade > 40.0f)
+                    Consider(std::move(pTrade), fTrade);
+            }
+            const CRelation* pTheirs = pOther->GetRelation(_tag.GetIndex());
+            if (pRelation->IsTradeRefused() && pTheirs != nullptr && !pTheirs->IsTradeRefused())
+                Consider(std::make_unique<CEmbargoAction>(_tag, other, today, false), 100.0f);
+            if (!pRelation->IsGuaranteeing() && bEmperor && pCapital->IsInEmpire())
+                Consider(std::make_unique<CGuaranteeAction>(_tag, other, today),
+                         state.GetEmpire().IsElector(other) ? 45.0f : 25.0f);
+        }
+        else if (pRelation->GivesMilitaryAccess())
+        {
+            // Tested as the request, sent as giving the access up.
+            auto pAccess = std::make_unique<CMilAccessAction>(_tag, other, today);
+            if (pAccess->CanSend())
+            {
+                pAccess->SetValue(false);
+                if (pAccess->IsPossible())
+                    Consider(std::move(pAccess), 90000.0f);
+            }
+        }
+        if (ConsiderWarTarget(other) < 0.0f && pKing->IsWarTarget(other))
+        {
+            pKing->RemoveWarTarget(other);
+            if (_warTarget.GetIndex() == other.GetIndex())
+                SetWarTarget(CCountryTag(), 0.0f);
+        }
+    }
+}
+
+void CAIDiplomatAgent::ConsiderWartimeActions()
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    const CGameState& state = GetGameState();
+    const CDate today = GetGameDate();
+    for (int i = 1; i < state.GetCountryCount(); ++i)
+    {
+        const CCountry* pOther = CountryToApproach(i);
+        if (pOther == nullptr)
+            continue;
+        const CCountryTag other = pOther->GetTag();
+        const CRelation* pRelation = pOwn->GetRelation(other.GetIndex());
+        if (pRelation->IsAtWar())
+        {
+            EvaluatePeace(other);
+            if (pRelation->HasTradeAgreement())
+            {
+                auto pCancel = std::make_unique<CTradeAgreementAction>(_tag, other, today);
+                pCancel->SetValue(false);
+                Consider(std::move(pCancel), 999.0f);
+            }
+            if (!pRelation->IsTradeRefused())
+                Consider(std::make_unique<CEmbargoAction>(_tag, other, today, true), 200.0f);
+        }
+        else if (IsAccessCandidate(other))
+        {
+            auto pAccess = std::make_unique<CMilAccessAction>(_tag, other, today);
+            const float fAccess = static_cast<float>(pAccess->AIEvaluate()) + 10.0f - GetContactPenalty(other);
+            if (MaySend(*pAccess) && fAccess > 0.0f)
+                Consider(std::move(pAccess), fAccess);
+        }
+    }
+}

@@ -1,0 +1,102 @@
+// CAIDiplomatAgent: a computer player's diplomacy. Every 10 to 24 days it looks at every
+// country it knows, builds the actions it could send each one (marriages, alliances,
+// vassalage, annexation, military access, trade, embargoes, guarantees, peace), scores them and
+// sends at most one: the best, when it scores above 50. It keeps one war target of its own and
+// hands it to the King when the King has none; once the DEFEND plan reports the country ready,
+// it declares war on (or claims the throne of) the first of the King's war targets, and sends
+// nothing else in that cycle.
+//
+// It never changes the game itself: every decision leaves as a diplomaticactioncommand posted
+// to the session. Actions it builds are its own until they become the cycle's best candidate
+// or are destroyed; the best one is destroyed at the end of the cycle, after its command (which
+// carries a copy) has gone out. Nothing of it is saved; main thread, authority only.
+#pragma once
+
+#include "ai/aidomainagent.h"
+#include "database/countrytag.h"
+
+#include <memory>
+#include <vector>
+
+class CCountry;
+class CDiplomaticAction;
+class CPeaceOffer;
+class CProvince;
+
+class CAIDiplomatAgent : public CAIDomainAgent
+{
+public:
+    explicit CAIDiplomatAgent(CAIKing* pKing);
+    ~CAIDiplomatAgent() override;
+
+    // Active, subscribed at the back of kinds 15, 16, 20, 21, 14, 22, 23 and 18; the first
+    // cycle in 1 to 3 days.
+    void SpawnChildren() override;
+    // Unsubscribed, then inactive.
+    void DetachChildren() override;
+    // One diplomatic cycle.
+    void Think() override;
+
+    // The action becomes the best candidate when it scores strictly more than the best so far;
+    // the one it displaces, or the action itself otherwise, is destroyed.
+    void Consider(std::unique_ptr<CDiplomaticAction> pAction, float fScore);
+    // The best candidate goes out when it scores above 50; then it is destroyed.
+    void SendBestCandidate();
+    // 0 towards a country the computer leads; else 10 for every month still missing to 24
+    // since the last diplomat went there.
+    float GetContactPenalty(const CCountryTag& tag) const;
+    // The next cycle in 10 to 24 days.
+    void ScheduleNextThink();
+    // The countries that own the country's cores, once each.
+    void CollectCoreHolders();
+    // The countries the armies would march through, by land, to reach the country's own
+    // groups without a port, that give no military access.
+    void CollectAccessCandidates();
+    void ConsiderPeacetimeActions();
+    void ConsiderWartimeActions();
+
+    // ---- war and peace
+    // -1 when the country is no target now; else the score of a war against it.
+    float EvaluateWarTarget(const CCountryTag& tag) const;
+    // The country becomes the war target when it scores above 20 and 40 above the current
+    // one; the score either way.
+    float ConsiderWarTarget(const CCountryTag& tag);
+    // For a war leader, one peace proposal for the war with the enemy may be offered.
+    void EvaluatePeace(const CCountryTag& enemy);
+    // The three proposals, each offered at the enemy's province count + 50; the war score is
+    // the own side's against the enemy.
+    void OfferWhitePeace(const CCountryTag& enemy);
+    void DemandTerms(const CCountryTag& enemy, int iWarScore);
+    void OfferConcessions(const CCountryTag& enemy, int iWarScore);
+    // The share of the country's provinces held by others, in whole percent; 0 for a country
+    // that does not exist.
+    static int GetOccupiedPercent(const CCountryTag& tag);
+
+    const CCountryTag& GetWarTarget() const { return _warTarget; }
+    float GetWarTargetScore() const { return _fWarTargetScore; }
+    void SetWarTarget(const CCountryTag& tag, float fScore);
+    const CDiplomaticAction* GetBestCandidate() const { return _pBest.get(); }
+    float GetBestScore() const { return _fBestScore; }
+    const std::vector<CCountryTag>& GetCoreHolders() const { return _aCoreHolders; }
+    const std::vector<CCountryTag>& GetAccessCandidates() const { return _aAccessCandidates; }
+
+private:
+    // The action's command to the session; the action stays the caller's.
+    static void Send(CDiplomaticAction& action);
+    // The peace proposal with the terms, at the enemy's province count + 50.
+    void OfferPeace(const CCountryTag& enemy, const CPeaceOffer& terms);
+    // Declares war on (or claims the throne of) the first war target the country is ready to
+    // attack; true when something went out.
+    bool StartWar();
+    bool IsAccessCandidate(const CCountryTag& tag) const;
+    // The country of that index when the agent deals with it: an existing real country other
+    // than its own whose capital it knows and to which no diplomat went lately; else null.
+    const CCountry* CountryToApproach(int iIndex) const;
+
+    std::unique_ptr<CDiplomaticAction> _pBest;  // null outside a cycle
+    float _fBestScore = 0.0f;
+    CCountryTag _warTarget;                     // the null tag for none
+    float _fWarTargetScore = 0.0f;
+    std::vector<CCountryTag> _aCoreHolders;
+    std::vector<CCountryTag> _aAccessCandidates;
+};

@@ -1,0 +1,427 @@
+// The diplomatic agent's war and peace: whom it wants to fight, and when and on what terms it
+// seeks peace. Scores are floats; the war score and the budgets of the terms are integers.
+#include "ai/aidiplomatagent.h"
+
+#include "ai/airandom.h"
+#include "country/country.h"
+#include "country/empire.h"
+#include "country/relation.h"
+#include "database/countrydatabase.h"
+#include "database/culture.h"
+#include "database/religion.h"
+#include "diplomacy/declarewaraction.h"
+#include "diplomacy/peaceoffer.h"
+#include "diplomacy/requestpeaceaction.h"
+#include "foundation/random.h"
+#include "gamestate/gamestate.h"
+#include "military/war.h"
+#include "province/province.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace
+{
+    bool IsCountry(const CCountryTag& tag, const CCountryTag& other)
+    {
+        return tag.GetIndex() == other.GetIndex();
+    }
+
+    bool Leads(const CList<CCountryTag>& side, const CCountryTag& tag)
+    {
+        return !side.IsEmpty() && IsCountry(side.GetHead()->GetValue(), tag);
+    }
+
+    bool CapitalInEmpire(const CCountry& country)
+    {
+        const CProvince* pCapital = country.GetCapitalProvince();
+        return pCapital != nullptr && pCapital->IsInEmpire();
+    }
+
+    float ToFloat(CFixedPoint fValue)
+    {
+        return static_cast<float>(fValue.ToDouble());
+    }
+
+    // One term at a time: the province of the greatest value above 0 (the first of equal ones)
+    // is added, until none is left or the budget falls below 0 after an addition.
+    void AddWhileBudget(const std::vector<int>& aiProvinces, int& iBudget,
+                        const std::function<float(const CProvince&)>& value,
+                        const std::function<void(const CProvince&)>& add)
+    {
+        while (true)
+        {
+            const CProvince* pBest = nullptr;
+            float fBest = 0.0f;
+            for (int iProvince : aiProvinces)
+            {
+                const CProvince* pProvince = CProvince::FindProvince(iProvince);
+                if (pProvince == nullptr)
+                    continue;
+                const float fValue = value(*pProvince);
+                if (fValue > fBest)
+                {
+                    pBest = pProvince;
+                    fBest = fValue;
+                }
+            }
+            if (pBest == nullptr)
+                return;
+            add(*pBest);
+            if (iBudget < 0)
+                return;
+        }
+    }
+
+    const CReligionGroup* GroupOf(const CReligion* pReligion)
+    {
+        return pReligion != nullptr ? pReligion->GetGroup() : nullptr;
+    }
+
+    const CCultureGroup* GroupOf(const CCulture* pCulture)
+    {
+        return pCulture != nullptr ? pCulture->GetGroup() : nullptr;
+    }
+}
+
+float CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag) const
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    const CCountry* pTarget = PeekCountry(tag);
+    if (pOwn == nullptr || pTarget == nullptr)
+        return -1.0f;
+    const CRelation* pRelation = pOwn->GetRelation(tag.GetIndex());
+    const CDate today = GetGameDate();
+    const bool bOverLimit = pTarget->IsOverBadboyLimit();
+    if (pRelation == nullptr || pOwn->GetWarExhaustion() > CFixedPoint::FromRaw(100) || pOwn->GetStability() < CFixedPoint(-2))
+        return -1.0f;
+    if ((pOwn->GetStability() < CFixedPoint(0) && !bOverLimit) || pRelation->HasTruce(today))
+        return -1.0f;
+    if (!CDeclareWarAction(_tag, tag, today).CanSend())
+        return -1.0f;
+    const bool bBorder = pOwn->IsNeighbour(tag);
+    if (!bBorder && (pOwn->GetConnectedPortCount() < 1 || pTarget->GetConnectedPortCount() < 1))
+        return -1.0f;
+    if (static_cast<int>(pTarget->GetControlledProvinces().size()) < static_cast<int>(pTarget->GetOwnedProvinces().size()) / 4)
+        return -1.0f;
+    const CEmpire& empire = GetGameState().GetEmpire();
+    const bool bEmperor = empire.GetEmperor().NamesCountry() && IsCountry(empire.GetEmperor(), _tag);
+    const bool bTargetInEmpire = CapitalInEmpire(*pTarget);
+    if (!bOverLimit && bEmperor && bTargetInEmpire && !pRelation->GetPermanentCasusBelli())
+        return -1.0f;
+
+    float fScore = 0.0f;
+    if (bEmperor && !bOverLimit && !bTargetInEmpire)
+    {
+        // The emperor defends the members the target fights.
+        for (const CCountryTag& enemy : pTarget->GetEnemies())
+        {
+            const CCountry* pEnemy = PeekCountry(enemy);
+            if (pEnemy != nullptr && CapitalInEmpire(*pEnemy))
+                fScore += 50.0f;
+        }
+    }
+    const bool bSameGroup = pOwn->GetTechnologyGroup() != nullptr && pOwn->GetTechnologyGroup() == pTarget->GetTechnologyGroup();
+    if (bBorder || bSameGroup)
+    {
+        fScore += ToFloat(pTarget->GetBadboy()) + -0.05f * ToFloat(pRelation->GetValue());
+        if (pRelation->HasCasusBelli())
+            fScore += 10.0f;
+        if (pRelation->GetPermanentCasusBelli())
+            fScore += 20.0f;
+        float fTheirs = ToFloat(pTarget->GetMilitaryStrength()) + 1.0f;
+        if (pTarget->IsVassal())
+        {
+            if (const CCountry* pOverlord = PeekCountry(pTarget->GetOverlord()))
+                fTheirs += ToFloat(pOverlord->GetMilitaryStrength());
+        }
+        float fRatio = (ToFloat(pOwn->GetMilitaryStrength()) + 1.0f) / fTheirs;
+        if (pTarget->IsLucky())
+            fRatio = std::min(fRatio, 1.0f);
+        if (bBorder)
+        {
+            if (fRatio > 6.0f)
+                fScore += 500.0f;
+            else if (fRatio > 5.0f)
+                fScore += 200.0f;
+            else if (fRatio > 4.0f)
+                fScore += 100.0f;
+            else if (fRatio > 3.0f)
+                fScore += 50.0f;
+        }
+        if (fRatio > 2.0f)
+            fScore += 25.0f;
+        else if (fRatio > 1.5f)
+            fScore += 20.0f;
+        else if (fRatio > 1.25f)
+            fScore += 10.0f;
+        else if (fRatio > 1.0f)
+            fScore += 5.0f;
+        else if (fRatio > 0.75f)
+        {
+        }
+        else if (fRatio > 0.5f)
+            fScore -= 2.0f;
+        else
+            fScore -= bBorder ? 10.0f : 40.0f;
+    }
+    if (pRelation->HasAlliance())
+        fScore -= 20.0f;
+    if (pRelation->HasRoyalMarriage())
+        fScore -= 10.0f;
+    if (pRelation->HasSubjectAgreement())
+        fScore -= 30.0f;
+    if (bOverLimit)
+        fScore += 100.0f;
+    fScore += 2.0f * ToFloat(pTarget->GetWarExhaustion());
+    if (!bBorder)
+        fScore -= 5.0f * std::max(0.0f, ToFloat(pOwn->GetDistanceToCountry(tag)) - 50.0f);
+    return fScore;
+}
+
+float CAIDiplomatAgent::ConsiderWarTarget(const CCountryTag& tag)
+{
+    const float fScore = EvaluateWarTarget(tag);
+    if (fScore > 20.0f && fScore > _fWarTargetScore + 40.0f)
+        SetWarTarget(tag, fScore);
+    return fScore;
+}
+
+int CAIDiplomatAgent::GetOccupiedPercent(const CCountryTag& tag)
+{
+    const CCountry* pCountry = PeekCountry(tag);
+    if (pCountry == nullptr || !pCountry->Exists())
+        return 0;
+    int iHeld = 0;
+    for (int iProvince : pCountry->GetOwnedProvinces())
+    {
+        const CProvince* pProvince = CProvince::FindProvince(iProvince);
+        if (pProvince != nullptr && !IsCountry(pProvince->GetControllerTag(), tag))
+            ++iHeld;
+    }
+    // Nearest, halves to even.
+    const float fPercent = 100.0f * static_cast<float>(iHeld) / static_cast<float>(pCountry->GetOwnedProvinces().size());
+    return static_cast<int>(std::nearbyint(fPercent));
+}
+
+void CAIDiplomatAgent::EvaluatePeace(const CCountryTag& enemy)
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    const CRelation* pRelation = pOwn != nullptr ? pOwn->GetRelation(enemy.GetIndex()) : nullptr;
+    const CWar* pWar = pRelation != nullptr ? pRelation->GetWar() : nullptr;
+    if (pWar == nullptr)
+        return;
+    const int iScore = pWar->CalcWarScore(_tag, enemy);
+    const bool bLeader = Leads(pWar->GetAttackers(), _tag) || Leads(pWar->GetDefenders(), _tag) ||
+                         Leads(pWar->GetAttackers(), enemy) || Leads(pWar->GetDefenders(), enemy);
+    if (!bLeader)
+        return;
+    if (pOwn->CanAnnexConquered(enemy))
+    {
+        CPeaceOffer terms;
+        terms.SetDemand(true);
+        terms.SetAnnex(true);
+        Consider(std::make_unique<CRequestPeaceAction>(_tag, enemy, terms, GetGameDate()), 99999.0f);
+        return;
+    }
+    const int iConfidence = pOwn->GetWarConfidence();
+    const int iToday = GetGameDate().GetTotalMonths();
+    const int iQuiet = iToday - pWar->GetLastActionDate().GetTotalMonths();
+    const int iAge = iToday - pWar->GetStartDate().GetTotalMonths();
+    if (iScore <= -10)
+    {
+        int iChance = 100 - iConfidence;
+        if (iScore < -50)
+            iChance = static_cast<int>(static_cast<float>(100 - iConfidence) - 0.5f * static_cast<float>(iScore));
+        iChance += 10 * iQuiet;
+        const int iOccupied = GetOccupiedPercent(_tag);
+        iChance += iOccupied >= 99 ? 200 : iOccupied;
+        if (GetAIRandom().Next() % 100 < iChance / 2)
+            OfferConcessions(enemy, iScore);
+        return;
+    }
+    if (iScore < 10 && iAge < 6 + GetAIRandom().Next() % 4)
+        return;
+    const bool bWeak = iConfidence + iScore <= 50;
+    int iChance = 100 - iConfidence;
+    if (iScore > 50)
+        iChance += iScore;
+    if (iScore == 100)
+        iChance = 100;
+    if (iAge > 24)
+        iChance += (pOwn->IsNeighbour(enemy) ? 5 : 10) * iQuiet;
+    if (GetOccupiedPercent(enemy) >= 99)
+        iChance += 1000;
+    if (bWeak)
+        iChance += 5;
+    // Our cores the enemy still holds himself make peace less welcome.
+    int iCores = 0;
+    int iHeld = 0;
+    if (const CCountry* pEnemy = PeekCountry(enemy))
+    {
+        for (int iProvince : pEnemy->GetOwnedProvinces())
+        {
+            const CProvince* pProvince = CProvince::FindProvince(iProvince);
+            if (pProvince == nullptr || !pProvince->IsCore(_tag))
+                continue;
+            ++iCores;
+            if (IsCountry(pProvince->GetControllerTag(), pProvince->GetOwnerTag()))
+                iHeld += 40;
+        }
+    }
+    if (iCores > 0)
+        iChance -= iHeld / iCores;
+    if (GetAIRandom().Next() % 100 < iChance / 2)
+    {
+        if (bWeak)
+            OfferWhitePeace(enemy);
+        else
+            DemandTerms(enemy, iScore);
+    }
+}
+
+void CAIDiplomatAgent::OfferPeace(const CCountryTag& enemy, const CPeaceOffer& terms)
+{
+    const CCountry* pEnemy = PeekCountry(enemy);
+    const int iProvinces = pEnemy != nullptr ? static_cast<int>(pEnemy->GetOwnedProvinces().size()) : 0;
+    Consider(std::make_unique<CRequestPeaceAction>(_tag, enemy, terms, GetGameDate()), static_cast<float>(iProvinces) + 50.0f);
+}
+
+void CAIDiplomatAgent::OfferWhitePeace(const CCountryTag& enemy)
+{
+    OfferPeace(enemy, CPeaceOffer());
+}
+
+void CAIDiplomatAgent::DemandTerms(const CCountryTag& enemy, int iWarScore)
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    const CCountry* pEnemy = PeekCountry(enemy);
+    if (pOwn == nullptr || pEnemy == nullptr)
+        return;
+    CPeaceOffer terms;
+    terms.SetDemand(true);
+    int iBudget = iWarScore + 20;
+    const int iCapital = pEnemy->GetCapital();
+    const CCountryTag own = _tag;
+    auto near = [&own](const CProvince& province) { return province.HasNeighbourOwnedBy(own) ? 5.0f : 1.0f; };
+    auto cede = [&terms, &iBudget](int iFactor)
+    {
+        return [&terms, &iBudget, iFactor](const CProvince& province)
+        {
+            terms.AddProvince(province.GetId());
+            iBudget -= iFactor * province.GetWarScoreValue();
+        };
+    };
+    // Our cores first: the enemy's own or what we hold of them.
+    AddWhileBudget(pEnemy->GetOwnedProvinces(), iBudget,
+                   [&](const CProvince& province)
+                   {
+                       const CCountryTag& controller = province.GetControllerTag();
+                       if (!province.IsCore(own) || province.GetId() == iCapital || terms.HasProvince(province.GetId()) ||
+                           !(IsCountry(controller, enemy) || IsCountry(controller, own)))
+                           return 0.0f;
+                       return ToFloat(province.GetBaseTax()) * near(province);
+                   },
+                   [&](const CProvince& province)
+                   {
+                       terms.AddProvince(province.GetId());
+                       iBudget -= province.GetWarScoreValue() * (IsCountry(province.GetControllerTag(), enemy) ? 4 : 2);
+                   });
+    auto occupied = [&](const CProvince& province)
+    {
+        return IsCountry(province.GetOwnerTag(), enemy) && province.GetId() != iCapital && !terms.HasProvince(province.GetId());
+    };
+    if (iBudget > 0)
+    {
+        // Land we hold, the more our own in faith and people the better.
+        const CReligion* pFaith = pOwn->GetReligion();
+        const CCulture* pCulture = pOwn->GetPrimaryCulture();
+        AddWhileBudget(pOwn->GetControlledProvinces(), iBudget,
+                       [&](const CProvince& province)
+                       {
+                           if (!occupied(province))
+                               return 0.0f;
+                           float fValue = ToFloat(province.GetBaseTax());
+                           if (GroupOf(province.GetReligion()) != GroupOf(pFaith))
+                               fValue *= 0.5f;
+                           if (province.GetReligion() != pFaith)
+                               fValue *= 0.5f;
+                           if (GroupOf(province.GetCulture()) != GroupOf(pCulture))
+                               fValue *= 0.5f;
+                           return fValue * near(province);
+                       },
+                       cede(2));
+    }
+    if (iBudget > 0)
+    {
+        // The enemy gives up his claims on our land.
+        AddWhileBudget(pOwn->GetOwnedProvinces(), iBudget,
+                       [&](const CProvince& province)
+                       {
+                           return province.IsCore(enemy) && !terms.HasCore(province.GetId()) ? ToFloat(province.GetBaseTax())
+                                                                                              : 0.0f;
+                       },
+                       [&](const CProvince& province)
+                       {
+                           terms.AddCore(province.GetId());
+                           iBudget -= province.GetWarScoreValue() / 2;
+                       });
+    }
+    if (iBudget > 0)
+    {
+        AddWhileBudget(pOwn->GetControlledProvinces(), iBudget,
+                       [&](const CProvince& province)
+                       { return occupied(province) ? ToFloat(province.GetBaseTax()) * near(province) : 0.0f; },
+                       cede(2));
+    }
+    if (iBudget > 0)
+        terms.SetTreasury(std::min(25 * iBudget, pEnemy->GetTreasury().ToInt()));
+    OfferPeace(enemy, terms);
+}
+
+void CAIDiplomatAgent::OfferConcessions(const CCountryTag& enemy, int iWarScore)
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    const CCountry* pEnemy = PeekCountry(enemy);
+    if (pOwn == nullptr || pEnemy == nullptr)
+        return;
+    CPeaceOffer terms;
+    int iBudget = 3 * (-iWarScore / 5);
+    const CCountryTag own = _tag;
+    if (iBudget > 0)
+    {
+        // Our claims on the enemy's land, the richest first.
+        AddWhileBudget(pEnemy->GetOwnedProvinces(), iBudget,
+                       [&](const CProvince& province)
+                       { return province.IsCore(own) && !terms.HasCore(province.GetId()) ? ToFloat(province.GetBaseTax()) : 0.0f; },
+                       [&](const CProvince& province)
+                       {
+                           terms.AddCore(province.GetId());
+                           iBudget -= province.GetWarScoreValue() / 2;
+                       });
+    }
+    if (iBudget > 10)
+    {
+        // Our own land, the poorest first; a province without tax goes before any other.
+        const int iCapital = pOwn->GetCapital();
+        AddWhileBudget(pOwn->GetOwnedProvinces(), iBudget,
+                       [&](const CProvince& province)
+                       {
+                           if (!IsCountry(province.GetControllerTag(), own) || province.GetId() == iCapital ||
+                               terms.HasProvince(province.GetId()))
+                               return 0.0f;
+                           const float fTax = ToFloat(province.GetBaseTax());
+                           return fTax == 0.0f ? std::numeric_limits<float>::infinity() : 1.0f / fTax;
+                       },
+                       [&](const CProvince& province)
+                       {
+                           terms.AddProvince(province.GetId());
+                           iBudget -= 2 * province.GetWarScoreValue();
+                       });
+    }
+    if (iBudget > 0)
+        terms.SetTreasury(std::min(25 * iBudget, pOwn->GetTreasury().ToInt()));
+    OfferPeace(enemy, terms);
+}

@@ -1,0 +1,462 @@
+// The diplomatic agent on the small world: its cycle without diplomats, the choice and sending of
+// the best candidate, the contact penalty, what it offers at war, the declaration that ends a
+// cycle, the war-target score, and the peace it seeks and the terms it builds.
+#include "ai/aitest.h"
+
+#include "ai/aidiplomatagent.h"
+#include "ai/airandom.h"
+#include "command/diplomaticactioncommand.h"
+#include "country/royalmarriage.h"
+#include "diplomacy/declarewaraction.h"
+#include "diplomacy/embargoaction.h"
+#include "diplomacy/insultaction.h"
+#include "diplomacy/requestpeaceaction.h"
+#include "military/army.h"
+#include "military/regiment.h"
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+    constexpr int K = MapTest::BLACK;
+
+    class AIDiplomat : public AITest::CAIStandingTest
+    {
+    protected:
+        // Sweden's cities 1 to 3 (capital 1), Denmark's 4 and 5 (capital 4), Norway's 6,
+        // Finland's 7; every capital known to Sweden but the ones named.
+        void UseCountries(std::initializer_list<const char*> apUnknown = {})
+        {
+            MakeProvinces(12);
+            for (int i : {1, 2, 3})
+                GiveCity(i, "SWE", 0);
+            GiveCity(4, "DAN", 0);
+            GiveCity(5, "DAN", 0);
+            GiveCity(6, "NOR", 0);
+            GiveCity(7, "FIN", 0);
+            for (const auto& [pTag, iCapital] : {std::pair{"SWE", 1}, std::pair{"DAN", 4}, std::pair{"NOR", 6},
+                                                  std::pair{"FIN", 7}})
+            {
+                Country(pTag).SetCapital(iCapital);
+                const bool bUnknown = std::find_if(apUnknown.begin(), apUnknown.end(), [pTag](const char* p)
+                                                   { return std::string(p) == pTag; }) != apUnknown.end();
+                Province(iCapital).SetDiscoveredBy(Tag("SWE"), !bUnknown);
+            }
+        }
+
+        CAIDiplomatAgent& Agent() { return *_pKing->GetDiplomatAgent(); }
+
+        // The actions of the diplomatic commands posted, in order.
+        std::vector<const CDiplomaticAction*> PostedActions()
+        {
+            std::vector<const CDiplomaticAction*> apActions;
+            for (const CDiplomaticActionCommand* pCommand : PostedOf<CDiplomaticActionCommand>())
+                apActions.push_back(&pCommand->GetAction());
+            return apActions;
+        }
+
+        // An army of full regiments of a type that counts as land strength.
+        CArmy* Army(const char* pTag, int iProvince, int iRegiments)
+        {
+            if (_pFoot == nullptr)
+                _pFoot = AddCategoryType("foot", 1, "infantry");
+            CArmy* pArmy = RaiseUnit<CArmy>(pTag, iProvince, {});
+            for (int i = 0; i < iRegiments; ++i)
+            {
+                CRegiment* pRegiment = new CRegiment();
+                pRegiment->SetUnitType(_pFoot);
+                pRegiment->SetStrength(CFixedPoint(1));
+                pArmy->AddSubUnit(pRegiment);
+            }
+            return pArmy;
+        }
+
+        // A war of the two dated today in its history.
+        static CWar* StartDatedWar(const char* pAttacker, const char* pDefender)
+        {
+            CWar* pWar = new CWar();
+            pWar->SetName("War");
+            GetGameState().AddActiveWar(pWar);
+            pWar->AddAttacker(Tag(pAttacker), true, false);
+            pWar->AddDefender(Tag(pDefender), true, false);
+            pWar->SetLastActionDate(GetGameState().GetDate());
+            return pWar;
+        }
+
+        // The peace proposal the agent holds as its best candidate; null when it holds none.
+        static const CRequestPeaceAction* PeaceOf(const CAIDiplomatAgent& agent)
+        {
+            return dynamic_cast<const CRequestPeaceAction*>(agent.GetBestCandidate());
+        }
+
+        // A seed of the computer players' generator whose second draw is 0 modulo 100.
+        static std::uint32_t SeedWithSecondDrawZero()
+        {
+            for (std::uint32_t iSeed = 0;; ++iSeed)
+            {
+                CRandom trial;
+                trial.Seed(iSeed);
+                trial.Next();
+                if (trial.Next() % 100 == 0)
+                    return iSeed;
+            }
+        }
+
+        CUnitType* _pFoot = nullptr;
+    };
+}
+
+TEST_F(AIDiplomat, WithoutAWholeDiplomatTheCycleOnlyRebuildsTheCoreHolders)
+{
+    UseCountries();
+    Province(5).AddCore(Tag("SWE"), false);
+    Province(7).AddCore(Tag("SWE"), false);
+    Province(2).AddCore(Tag("SWE"), false);
+    CAIKing& king = SpawnKing();
+    Country("SWE").SetEnvoys(CDiplomaticAction::_DIPLOMATS_, CFixedPoint::FromRaw(999));
+    Agent().SetWarTarget(Tag("DAN"), 100.0f);
+    Agent().Think();
+    ASSERT_EQ(2u, Agent().GetCoreHolders().size());
+    EXPECT_EQ(Tag("DAN").GetIndex(), Agent().GetCoreHolders()[0].GetIndex());
+    EXPECT_EQ(Tag("FIN").GetIndex(), Agent().GetCoreHolders()[1].GetIndex());
+    EXPECT_TRUE(Posted().IsEmpty());
+    EXPECT_FALSE(king.HasWarTargets()) << "no hand-over without a diplomat";
+    EXPECT_GE(Agent().GetThinkCountdown(), 10);
+    EXPECT_LE(Agent().GetThinkCountdown(), 24);
+
+    // With a diplomat the King, who has none, is handed the agent's target.
+    Country("SWE").SetEnvoys(CDiplomaticAction::_DIPLOMATS_, CFixedPoint(1));
+    Agent().Think();
+    EXPECT_TRUE(king.IsWarTarget(Tag("DAN")));
+    EXPECT_EQ(Tag("DAN").GetIndex(), Agent().GetWarTarget().GetIndex());
+}
+
+TEST_F(AIDiplomat, TheFirstOfEqualCandidatesStaysBestAndOnlyAScoreAboveFiftyIsSent)
+{
+    UseCountries();
+    SpawnKing();
+    const CDate today = GetGameState().GetDate();
+    const struct
+    {
+        std::vector<float> _afScores;   // to DAN, NOR, FIN in turn
+        int _iSent;                     // index of the one sent, -1 for none
+    } cases[] = {{{60.0f, 60.0f}, 0}, {{50.0f}, -1}, {{50.5f}, 0}, {{20.0f, 70.0f, 70.0f}, 1}, {{}, -1}};
+    const char* apRecipients[] = {"DAN", "NOR", "FIN"};
+    for (const auto& test : cases)
+    {
+        CAIDiplomatAgent agent(_pKing.get());
+        for (std::size_t i = 0; i < test._afScores.size(); ++i)
+            agent.Consider(std::make_unique<CEmbargoAction>(Tag("SWE"), Tag(apRecipients[i]), today, true),
+                           test._afScores[i]);
+        Posted().DeleteAll();
+        agent.SendBestCandidate();
+        EXPECT_EQ(nullptr, agent.GetBestCandidate());
+        const std::vector<const CDiplomaticAction*> apSent = PostedActions();
+        ASSERT_EQ(test._iSent < 0 ? 0u : 1u, apSent.size()) << test._afScores.size();
+        if (test._iSent >= 0)
+            EXPECT_EQ(Tag(apRecipients[test._iSent]).GetIndex(), apSent.front()->GetRecipient().GetIndex());
+    }
+}
+
+TEST_F(AIDiplomat, AHumanCountryCostsTenForEveryMonthMissingToTwoYearsSinceTheLastDiplomat)
+{
+    UseCountries();
+    SpawnKing();
+    GetGameState().SetController(Tag("DAN"), CGameStateBase::_CONTROLLER_REMOTE_);
+    const CDate today = GetGameState().GetDate();
+    const struct
+    {
+        int _iMonthsAgo;
+        float _fPenalty;
+    } cases[] = {{20, 40.0f}, {24, 0.0f}, {30, 0.0f}, {1, 230.0f}, {0, 240.0f}};
+    for (const auto& test : cases)
+    {
+        CDate sent = today;
+        sent.AddMonths(-test._iMonthsAgo);
+        Country("SWE").SetLastSendDiplomat(Tag("DAN"), sent);
+        Country("SWE").SetLastSendDiplomat(Tag("NOR"), sent);
+        EXPECT_FLOAT_EQ(test._fPenalty, Agent().GetContactPenalty(Tag("DAN"))) << test._iMonthsAgo;
+        EXPECT_FLOAT_EQ(0.0f, Agent().GetContactPenalty(Tag("NOR"))) << "computer-led";
+    }
+}
+
+TEST_F(AIDiplomat, AtWarNothingOfPeaceTimeIsOfferedAndNoWarIsDeclared)
+{
+    UseCountries();
+    CAIKing& king = SpawnKing();
+    Country("SWE").SetEnvoys(CDiplomaticAction::_DIPLOMATS_, CFixedPoint(3));
+    // Sweden is emperor and Norway an elector in the empire: at peace a guarantee is worth 45.
+    GetGameState().GetEmpire().SetEmperor(Tag("SWE"), false);
+    GetGameState().GetEmpire().AddElector(Tag("NOR"), false);
+    Province(6).SetHre(false);
+    Agent().ConsiderPeacetimeActions();
+    ASSERT_NE(nullptr, Agent().GetBestCandidate());
+    EXPECT_GE(Agent().GetBestScore(), 45.0f);
+
+    // At war with Denmark, whose trade is cut already and whose war is too young for peace.
+    StartDatedWar("SWE", "DAN");
+    RelationOf("SWE", "DAN").SetTradeRefusal(true);
+    king.AddWarTarget(Tag("FIN"), 100.0f);
+    Posted().DeleteAll();
+    Agent().Think();
+    EXPECT_TRUE(PostedActions().empty());
+    EXPECT_EQ(0.0f, Agent().GetBestScore());
+
+    // Denmark's trade still open: the embargo is what goes out.
+    RelationOf("SWE", "DAN").SetTradeRefusal(false);
+    Agent().Think();
+    const std::vector<const CDiplomaticAction*> apSent = PostedActions();
+    ASSERT_EQ(1u, apSent.size());
+    EXPECT_EQ(_KEYWORD_EMBARGOACTION_, apSent.front()->GetType());
+    EXPECT_EQ(Tag("DAN").GetIndex(), apSent.front()->GetRecipient().GetIndex());
+    EXPECT_TRUE(apSent.front()->GetValue());
+}
+
+TEST_F(AIDiplomat, AWarTargetThatIsNoLongerOneLeavesTheKingsListAndTheAgentsToo)
+{
+    UseCountries();
+    CAIKing& king = SpawnKing();
+    // Denmark and Finland are neither beside Sweden nor reachable by sea: no targets.
+    king.AddWarTarget(Tag("DAN"), 100.0f);
+    Agent().SetWarTarget(Tag("DAN"), 100.0f);
+    Agent().ConsiderPeacetimeActions();
+    EXPECT_FALSE(king.IsWarTarget(Tag("DAN")));
+    EXPECT_TRUE(Agent().GetWarTarget().IsNull());
+    EXPECT_FLOAT_EQ(0.0f, Agent().GetWarTargetScore());
+    // A target of the agent alone stays, whatever it scores now.
+    Agent().SetWarTarget(Tag("FIN"), 100.0f);
+    Agent().ConsiderPeacetimeActions();
+    EXPECT_EQ(Tag("FIN").GetIndex(), Agent().GetWarTarget().GetIndex());
+}
+
+TEST_F(AIDiplomat, ADeclarationOrAClaimOnTheFirstTargetReadyEndsTheCycle)
+{
+    // Denmark's capital unknown: the cycle looks at Norway and Finland only, and a revoked
+    // embargo on Norway would go out but for the war.
+    UseCountries({"DAN"});
+    CAIKing& king = SpawnKing();
+    RelationOf("SWE", "NOR").SetTradeRefusal(true);
+    std::shared_ptr<CRoyalMarriage> pMarriage;
+    const struct
+    {
+        int _iDiplomatsRaw;
+        bool _bMarried;
+        bool _bCasusBelli;
+        std::uint32_t _iSent;
+    } cases[] = {
+        {3000, false, false, _KEYWORD_DECLAREWAR_},
+        // Married: the throne is claimed with more than two diplomats.
+        {3000, true, false, _KEYWORD_CLAIMACTION_},
+        {2000, true, false, _KEYWORD_DECLAREWAR_},
+        // A casus belli makes it war.
+        {3000, true, true, _KEYWORD_DECLAREWAR_},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test._iDiplomatsRaw);
+        Country("SWE").SetEnvoys(CDiplomaticAction::_DIPLOMATS_, CFixedPoint::FromRaw(test._iDiplomatsRaw));
+        if (test._bMarried && pMarriage == nullptr)
+            pMarriage = Conclude<CRoyalMarriage>("SWE", "DAN");
+        if (test._bCasusBelli)
+            Country("SWE").AddCasusBelli(Tag("DAN"));
+        king.AddWarTarget(Tag("DAN"), 100.0f);
+        Posted().DeleteAll();
+        Agent().Think();
+        std::vector<const CDiplomaticAction*> apSent = PostedActions();
+        ASSERT_EQ(1u, apSent.size());
+        EXPECT_EQ(test._iSent, apSent.front()->GetType());
+        EXPECT_EQ(Tag("DAN").GetIndex(), apSent.front()->GetRecipient().GetIndex());
+        EXPECT_EQ(nullptr, Agent().GetBestCandidate());
+        // Without the target the best candidate goes out instead.
+        king.RemoveWarTarget(Tag("DAN"));
+        Posted().DeleteAll();
+        Agent().Think();
+        apSent = PostedActions();
+        ASSERT_EQ(1u, apSent.size());
+        EXPECT_NE(_KEYWORD_DECLAREWAR_, apSent.front()->GetType());
+        EXPECT_NE(_KEYWORD_CLAIMACTION_, apSent.front()->GetType());
+    }
+}
+
+TEST_F(AIDiplomat, AWarTargetIsScoredByTheStrengthRatioAndRejectedWhenItHoldsTooLittleOfItsOwn)
+{
+    // Sweden's 1 and 2 beside Denmark's 3 to 10.
+    std::vector<int> aGrid(12 * 3, K);
+    for (int i = 1; i <= 10; ++i)
+        aGrid[static_cast<std::size_t>(12 + i)] = i;
+    UseSmallMap(12, 3, aGrid, 11, 11);
+    Give(1, "SWE");
+    Give(2, "SWE");
+    for (int i = 3; i <= 10; ++i)
+        Give(i, "DAN");
+    Country("SWE").SetCapital(1);
+    Country("DAN").SetCapital(10);
+    Country("SWE").SetEnvoys(CDiplomaticAction::_DIPLOMATS_, CFixedPoint(3));
+    Army("SWE", 1, 10);
+    Country("SWE").UpdateStatistics();
+    Country("DAN").UpdateStatistics();
+    ASSERT_TRUE(Country("SWE").IsNeighbour(Tag("DAN")));
+    ASSERT_FLOAT_EQ(10.0f, static_cast<float>(Country("SWE").GetMilitaryStrength().ToDouble()));
+    ASSERT_FLOAT_EQ(0.0f, static_cast<float>(Country("DAN").GetMilitaryStrength().ToDouble()));
+    SpawnKing();
+    CAIDiplomatAgent& agent = Agent();
+
+    // Eleven times as strong beside it: 500 and 25 from the ratio alone.
+    EXPECT_FLOAT_EQ(525.0f, agent.EvaluateWarTarget(Tag("DAN")));
+    // A lucky target counts as no stronger than even: no bonus, no penalty.
+    Country("DAN").SetLucky(true);
+    EXPECT_FLOAT_EQ(0.0f, agent.EvaluateWarTarget(Tag("DAN")));
+    Country("DAN").SetLucky(false);
+    // Holding a quarter of its eight is enough; holding less is not.
+    for (int i = 3; i <= 8; ++i)
+        Occupy(i, "SWE");
+    EXPECT_FLOAT_EQ(525.0f, agent.EvaluateWarTarget(Tag("DAN")));
+    Occupy(9, "SWE");
+    EXPECT_FLOAT_EQ(-1.0f, agent.EvaluateWarTarget(Tag("DAN")));
+    for (int i = 3; i <= 9; ++i)
+        Occupy(i, "DAN");
+
+    // The own country's state rules a war out first.
+    Country("SWE").ChangeStability(CFixedPoint(-1));
+    EXPECT_FLOAT_EQ(-1.0f, agent.EvaluateWarTarget(Tag("DAN"))) << "unrest at home";
+    Country("SWE").ChangeStability(CFixedPoint(1));
+    Country("SWE").AddWarExhaustion(CFixedPoint::FromRaw(101));
+    EXPECT_FLOAT_EQ(-1.0f, agent.EvaluateWarTarget(Tag("DAN"))) << "war-weary";
+    // A country neither beside us nor reachable by sea is no target.
+    EXPECT_FLOAT_EQ(-1.0f, agent.EvaluateWarTarget(Tag("FIN")));
+
+    // Above 20 and 40 above the current target's score makes a new one.
+    Country("SWE").AddWarExhaustion(CFixedPoint::FromRaw(-101));
+    agent.SetWarTarget(Tag("NOR"), 490.0f);
+    EXPECT_FLOAT_EQ(525.0f, agent.ConsiderWarTarget(Tag("DAN")));
+    EXPECT_EQ(Tag("NOR").GetIndex(), agent.GetWarTarget().GetIndex());
+    agent.SetWarTarget(Tag("NOR"), 484.0f);
+    agent.ConsiderWarTarget(Tag("DAN"));
+    EXPECT_EQ(Tag("DAN").GetIndex(), agent.GetWarTarget().GetIndex());
+    EXPECT_FLOAT_EQ(525.0f, agent.GetWarTargetScore());
+}
+
+TEST_F(AIDiplomat, PeaceIsSoughtOnlyInAWarALeaderFightsAndNotBeforeSixToNineMonths)
+{
+    UseCountries();
+    SpawnKing();
+    CAIDiplomatAgent agent(_pKing.get());
+    // Norway and Sweden against Denmark and Finland: neither Sweden nor Finland leads.
+    CWar* pWar = StartDatedWar("NOR", "DAN");
+    pWar->AddAttacker(Tag("SWE"), true, false);
+    pWar->AddDefender(Tag("FIN"), true, false);
+    // Denmark is much the stronger: Sweden's confidence is low and a white peace would do.
+    Army("DAN", 4, 100);
+    const std::uint32_t iSeed = SeedWithSecondDrawZero();
+    CDate start = GetGameState().GetDate();
+    for (const auto& [iMonths, bProposal] : {std::pair{5, false}, std::pair{9, true}})
+    {
+        CDate today = start;
+        today.AddMonths(iMonths);
+        GetGameState().SetDate(today);
+        ASSERT_EQ(0, pWar->CalcWarScore(Tag("SWE"), Tag("DAN")));
+        ASSERT_LE(Country("SWE").GetWarConfidence(), 50);
+        SeedAIRandom(iSeed);
+        agent.EvaluatePeace(Tag("FIN"));
+        EXPECT_EQ(nullptr, agent.GetBestCandidate()) << "nobody leads";
+        for (std::uint32_t iTry : {iSeed, iSeed + 1, iSeed + 2, iSeed + 3})
+        {
+            SeedAIRandom(iTry);
+            agent.EvaluatePeace(Tag("DAN"));
+            if (!bProposal)
+                EXPECT_EQ(nullptr, agent.GetBestCandidate()) << iMonths << " months";
+        }
+        if (bProposal)
+        {
+            SeedAIRandom(iSeed);
+            agent.EvaluatePeace(Tag("DAN"));
+            const CRequestPeaceAction* pPeace = PeaceOf(agent);
+            ASSERT_NE(nullptr, pPeace) << iMonths << " months";
+            EXPECT_TRUE(pPeace->GetTerms().IsWhitePeace());
+            EXPECT_FLOAT_EQ(52.0f, agent.GetBestScore()) << "Denmark's two provinces and 50";
+        }
+    }
+}
+
+TEST_F(AIDiplomat, AnEnemyThatCanBeAnnexedIsDemandedWholeAboveEverything)
+{
+    UseCountries();
+    SpawnKing();
+    Province(5).ChangeOwner(Tag("SWE"), GetGameState().GetDate(), false);
+    StartDatedWar("SWE", "DAN");
+    Occupy(4, "SWE");
+    ASSERT_TRUE(Country("SWE").CanAnnexConquered(Tag("DAN")));
+    CAIDiplomatAgent agent(_pKing.get());
+    agent.EvaluatePeace(Tag("DAN"));
+    const CRequestPeaceAction* pPeace = PeaceOf(agent);
+    ASSERT_NE(nullptr, pPeace);
+    EXPECT_TRUE(pPeace->GetTerms().IsDemand());
+    EXPECT_TRUE(pPeace->GetTerms().IsAnnex());
+    EXPECT_FLOAT_EQ(99999.0f, agent.GetBestScore());
+}
+
+TEST_F(AIDiplomat, ConcessionsGiveUpClaimsFirstLandOnlyFromABudgetAboveTenAndThePoorestFirst)
+{
+    UseCountries();
+    Give(2, "SWE", 3);
+    Give(3, "SWE", 0);
+    Give(5, "DAN", 2);
+    Province(5).AddCore(Tag("SWE"), false);
+    Country("SWE").AddToTreasury(CFixedPoint(1000));
+    SpawnKing();
+    const struct
+    {
+        int _iWarScore;
+        std::vector<int> _aiCeded;
+        std::int32_t _iMoney;
+    } cases[] = {
+        // 3 x (12 / 5) = 6: the claim on 5 (worth 3) costs 1, 5 left is too little for land.
+        {-12, {}, 125},
+        // 36: the claim costs 1; then 3 without tax first (2), 2 (8); 25 left.
+        {-60, {3, 2}, 625},
+    };
+    for (const auto& test : cases)
+    {
+        CAIDiplomatAgent agent(_pKing.get());
+        agent.OfferConcessions(Tag("DAN"), test._iWarScore);
+        const CRequestPeaceAction* pPeace = PeaceOf(agent);
+        ASSERT_NE(nullptr, pPeace) << test._iWarScore;
+        const CPeaceOffer terms = pPeace->GetTerms();
+        EXPECT_FALSE(terms.IsDemand());
+        EXPECT_EQ(std::vector<int>{5}, terms.GetCores()) << test._iWarScore;
+        EXPECT_EQ(test._aiCeded, terms.GetProvinces()) << test._iWarScore;
+        EXPECT_EQ(test._iMoney, terms.GetTreasury()) << test._iWarScore;
+        EXPECT_FLOAT_EQ(52.0f, agent.GetBestScore());
+    }
+}
+
+TEST_F(AIDiplomat, ADemandGoesOnAtABudgetOfExactlyZeroAndNeverAsksForLandWithoutTax)
+{
+    UseCountries();
+    Give(5, "DAN", 5);
+    Give(8, "DAN", 1);
+    Give(9, "DAN", 0);
+    for (int i : {4, 5, 8, 9})
+        Province(i).AddCore(Tag("SWE"), false);
+    Country("DAN").AddToTreasury(CFixedPoint(1000));
+    SpawnKing();
+    CAIDiplomatAgent agent(_pKing.get());
+    // 4 + 20 = 24: 5 (worth 6, held by Denmark: x 4) leaves exactly 0, so 8 follows (-8);
+    // 9 has no tax and the capital 4 is never asked for.
+    agent.DemandTerms(Tag("DAN"), 4);
+    const CRequestPeaceAction* pPeace = PeaceOf(agent);
+    ASSERT_NE(nullptr, pPeace);
+    const CPeaceOffer terms = pPeace->GetTerms();
+    EXPECT_TRUE(terms.IsDemand());
+    EXPECT_EQ((std::vector<int>{5, 8}), terms.GetProvinces());
+    EXPECT_EQ(0, terms.GetTreasury());
+
+    // A budget left over after the land is asked in money, within the enemy's treasury.
+    CAIDiplomatAgent rich(_pKing.get());
+    rich.DemandTerms(Tag("DAN"), 20);
+    const CPeaceOffer more = PeaceOf(rich)->GetTerms();
+    // 40: 5 (24), 8 (8); 8 left: 200.
+    EXPECT_EQ((std::vector<int>{5, 8}), more.GetProvinces());
+    EXPECT_EQ(200, more.GetTreasury());
+}
