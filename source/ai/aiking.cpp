@@ -1,8 +1,12 @@
 #include "ai/aiking.h"
 
 #include "ai/aibuildarmyplan.h"
+#include "ai/aicolonisationagent.h"
+#include "ai/aigenocideplan.h"
+#include "ai/aimanufactoryagent.h"
 #include "ai/aiplan.h"
 #include "ai/aitally.h"
+#include "ai/aitradeagent.h"
 #include "command/createunitcommand.h"
 #include "command/transfersubunitcommand.h"
 #include "country/country.h"
@@ -67,8 +71,16 @@ void CAIKing::SpawnChildren()
         AddMoney(static_cast<float>(pCountry->GetTreasury().ToDouble()));
     }
     _bActive = true;
+    _pTradeAgent = new CAITradeAgent(this);
+    StartChild(_pTradeAgent);
+    _pColonisationAgent = new CAIColonisationAgent(this);
+    StartChild(_pColonisationAgent);
+    _pReligionPlan = new CAIGenocidePlan(this);
+    StartChild(_pReligionPlan);
     _pBuildArmyPlan = new CAIBuildArmyPlan(this);
     StartChild(_pBuildArmyPlan);
+    _pManufactoryAgent = new CAIManufactoryAgent(this);
+    StartChild(_pManufactoryAgent);
     for (int iKind : KING_EVENTS)
         Subscribe(iKind, IsPlan());
     SetThinkCountdown(1);
@@ -124,6 +136,14 @@ void CAIKing::RemoveChild(CAIObject* pChild)
     CAIObject::RemoveChild(pChild);
     if (pChild == _pBuildArmyPlan)
         _pBuildArmyPlan = nullptr;
+    if (pChild == _pTradeAgent)
+        _pTradeAgent = nullptr;
+    if (pChild == _pColonisationAgent)
+        _pColonisationAgent = nullptr;
+    if (pChild == _pReligionPlan)
+        _pReligionPlan = nullptr;
+    if (pChild == _pManufactoryAgent)
+        _pManufactoryAgent = nullptr;
 }
 
 void CAIKing::DailyUpdate()

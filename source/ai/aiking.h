@@ -21,8 +21,12 @@
 #include <vector>
 
 class CAIBuildArmyPlan;
+class CAIColonisationAgent;
+class CAIGenocidePlan;
+class CAIManufactoryAgent;
 class CAIPlan;
 class CAIRequest;
+class CAITradeAgent;
 
 class CAIKing : public CAIObject
 {
@@ -163,6 +167,11 @@ public:
     const CList<CProvince*>& GetProvinces() const { return _provinces; }
     // The standing army-building plan; null before the King spawns and once it detached.
     CAIBuildArmyPlan* GetBuildArmyPlan() const { return _pBuildArmyPlan; }
+    // The other standing agents and the religion plan, alike.
+    CAITradeAgent* GetTradeAgent() const { return _pTradeAgent; }
+    CAIColonisationAgent* GetColonisationAgent() const { return _pColonisationAgent; }
+    CAIGenocidePlan* GetReligionPlan() const { return _pReligionPlan; }
+    CAIManufactoryAgent* GetManufactoryAgent() const { return _pManufactoryAgent; }
 
 private:
     // Armies without an agent and navies of none or the King's are taken.
@@ -198,4 +207,8 @@ private:
     CList<CAIObject*> _regionalPlans;           // owned; not children
     CList<CId> _expectedUnits;
     CAIBuildArmyPlan* _pBuildArmyPlan = nullptr;    // a child
+    CAITradeAgent* _pTradeAgent = nullptr;          // children, each
+    CAIColonisationAgent* _pColonisationAgent = nullptr;
+    CAIGenocidePlan* _pReligionPlan = nullptr;
+    CAIManufactoryAgent* _pManufactoryAgent = nullptr;
 };
