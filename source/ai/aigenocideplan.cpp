@@ -220,6 +220,13 @@ void CAIGenocidePlan::UpdateTolerance()
     for (int i = 0; i < pReligions->GetReligionCount(); ++i)
     {
         const CReligion* pReligion = pReligions->Get(i);
+        // The null religion is no faith of the world: it keeps what it has, as the starting
+        // tolerances leave it.
+        if (pReligion == nullptr || !pReligion->IsValid())
+        {
+            afWanted.push_back(pCountry->GetTolerance(pReligion));
+            continue;
+        }
         const int iWanted = pCountry->GetReligionProvinceCount(pReligion) > 0 ? 5 : -5;
         afWanted.push_back(CFixedPoint(iWanted));
         bDiffers = bDiffers || pCountry->GetTolerance(pReligion).ToInt() != iWanted;
