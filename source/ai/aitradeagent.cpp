@@ -28,9 +28,10 @@ namespace
         return static_cast<float>(fValue.ToDouble());
     }
 
+    // As the country's own trade rules take it: a capital-less country stands on no continent.
     bool OnOtherContinent(const CProvince& province, const CProvince* pCapital)
     {
-        return pCapital == nullptr || province.GetContinent() != pCapital->GetContinent();
+        return province.GetContinent() != (pCapital != nullptr ? pCapital->GetContinent() : nullptr);
     }
 
     const CReligion* OwnerReligion(const CProvince& province)

@@ -7,6 +7,7 @@
 #include "headlessprocess.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -45,14 +46,25 @@ protected:
 };
 }
 
+// The first run also counts the computer players' orders: in ten years they build, send
+// missionaries, colonists and merchants.
 TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecksums)
 {
-    ASSERT_TRUE(RunAll({{"first", Arguments({})}, {"second", Arguments({})}}, RUN_LIMIT));
+    const std::string sTally = (_root / "tally.txt").string();
+    ASSERT_TRUE(RunAll({{"first", Arguments({"--tally", sTally})}, {"second", Arguments({})}}, RUN_LIMIT));
 
     ExpectCompleteRun("first");
     ExpectCompleteRun("second");
     EXPECT_TRUE(Checksums("first") == Checksums("second")) << "the checksums differ";
     EXPECT_TRUE(Save("first") == Save("second")) << "the saves differ";
+    const std::string sCounts = HeadlessProcess::ReadFile(sTally);
+    for (const char* pKeyword : {"constructbuilding", "send_missionary", "send_colonist", "send_merchant"})
+    {
+        const std::string sKey = "ai_posted " + std::string(pKeyword) + " ";
+        const std::size_t iAt = sCounts.find(sKey);
+        ASSERT_NE(std::string::npos, iAt) << sKey << "\n" << sCounts;
+        EXPECT_GT(std::atoi(sCounts.c_str() + iAt + sKey.size()), 0) << sKey;
+    }
 }
 
 TEST_F(HeadlessLongRunTest, TenYearsOverAHostAndTwoClientsGiveTheSameChecksumsOnAllThree)
