@@ -1,14 +1,11 @@
 #include "ai/aicolonisationagent.h"
 
-#include "ai/aiking.h"
-#include "ai/airandom.h"
 #include "ai/aisendcolonistplan.h"
 #include "country/country.h"
 #include "database/countrydatabase.h"
 #include "database/defines.h"
 #include "database/religion.h"
 #include "foundation/keywords.h"
-#include "foundation/random.h"
 #include "gamestate/gamestate.h"
 #include "map/provincetemplate.h"
 #include "province/construction.h"
@@ -26,37 +23,7 @@ namespace
     }
 }
 
-void CAIColonisationAgent::SpawnChildren()
-{
-    CAIObject::SpawnChildren();
-    ChooseColonyTarget();
-    SetThinkCountdown(1);
-}
-
-void CAIColonisationAgent::Think()
-{
-    SetThinkCountdown(GetAIRandom().Next() % 7 + 7);
-    if (!IsActive())
-        return;
-    if (_children.IsEmpty())
-    {
-        ChooseColonyTarget();
-        return;
-    }
-    _children.Walk(
-        [](CList<CAIObject*>::CNode* pNode)
-        {
-            CAIPlan* pPlan = pNode->GetValue()->AsPlan();
-            if (pPlan != nullptr && pPlan->GetPlanType() == CAIPlan::_PLAN_SEND_COLONIST_)
-                static_cast<CAISendEnvoyPlan*>(pPlan)->TrySend();
-        });
-}
-
-void CAIColonisationAgent::Shutdown()
-{
-    _targets.Clear();
-    CAIDomainAgent::Shutdown();
-}
+CAIColonisationAgent::CAIColonisationAgent(CAIKing* pKing) : CAIEnvoyAgent(pKing, CAIPlan::_PLAN_SEND_COLONIST_, 7, 7) {}
 
 bool CAIColonisationAgent::MayColonise(const CCountry& country)
 {
@@ -65,16 +32,6 @@ bool CAIColonisationAgent::MayColonise(const CCountry& country)
     if (!country.Exists() || (country.GetReligion() != nullptr && country.GetReligion()->MayAnnex()))
         return false;
     return !(country.GetDirectTaxIncome() < GetDefines()->GetEconomy(DEFINE_COLONIST_COST));
-}
-
-void CAIColonisationAgent::ChooseColonyTarget()
-{
-    const CCountry* pCountry = PeekCountry(_tag);
-    if (pCountry == nullptr || !MayColonise(*pCountry))
-        return;
-    CollectColonyTargets();
-    if (CProvince* pChosen = _targets.Draw(GetAIRandom()))
-        StartColonistPlan(pChosen);
 }
 
 void CAIColonisationAgent::CollectColonyTargets()
@@ -141,10 +98,7 @@ float CAIColonisationAgent::GetColonyTargetValue(CProvince& province) const
     return fValue;
 }
 
-void CAIColonisationAgent::StartColonistPlan(CProvince* pProvince)
+CAISendEnvoyPlan* CAIColonisationAgent::MakePlan()
 {
-    auto* pPlan = new CAISendColonistPlan(GetKing());
-    pPlan->Init(this, pProvince);
-    AddChild(pPlan);
-    pPlan->SpawnChildren();
+    return new CAISendColonistPlan(GetKing());
 }

@@ -6,38 +6,31 @@
 // tax of at least the colonist's base cost (economy define 19).
 #pragma once
 
-#include "ai/aidomainagent.h"
-#include "ai/aiweightedtargets.h"
+#include "ai/aienvoyagent.h"
 
-class CCountry;
-
-class CAIColonisationAgent : public CAIDomainAgent
+class CAIColonisationAgent : public CAIEnvoyAgent
 {
 public:
-    explicit CAIColonisationAgent(CAIKing* pKing) : CAIDomainAgent(pKing) {}
+    // Colonist plans, a think every 7 to 13 days.
+    explicit CAIColonisationAgent(CAIKing* pKing);
 
-    // Active, a first choice, a think the next day.
-    void SpawnChildren() override;
-    void Think() override;
-    // The targets are dropped, then the agent ends.
-    void Shutdown() override;
     CString GetName() const override { return "ColonisationAgent"; }
 
-    void ChooseColonyTarget();
+    void ChooseColonyTarget() { ChooseTarget(); }
     void CollectColonyTargets();
     // -1 for a province the country may not colonise; else base tax / (distance x 0.01) x
     // the placement chance, at least 1; x 5000 (and x colony level + 1) when its own, else
     // x 1000 next to its land or work.
     float GetColonyTargetValue(CProvince& province) const;
-    void StartColonistPlan(CProvince* pProvince);
+    void StartColonistPlan(CProvince* pProvince) { StartPlan(pProvince); }
 
     // The country may look for a colony at all.
     static bool MayColonise(const CCountry& country);
     // A neighbour of the province is the country's or holds work of the country's.
     static bool IsNearOwnLand(const CCountry& country, const CProvince& province);
 
-    const CAIWeightedTargets& GetTargets() const { return _targets; }
-
-private:
-    CAIWeightedTargets _targets;
+protected:
+    bool MayLookForTargets(const CCountry& country) const override { return MayColonise(country); }
+    void CollectTargets() override { CollectColonyTargets(); }
+    CAISendEnvoyPlan* MakePlan() override;
 };

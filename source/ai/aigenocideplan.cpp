@@ -76,15 +76,7 @@ void CAIGenocidePlan::Think()
         if (_children.IsEmpty())
             ChooseMissionaryTarget();
         else
-        {
-            _children.Walk(
-                [](CList<CAIObject*>::CNode* pNode)
-                {
-                    CAIPlan* pPlan = pNode->GetValue()->AsPlan();
-                    if (pPlan != nullptr && pPlan->GetPlanType() == _PLAN_SEND_COLONIST_)
-                        static_cast<CAISendEnvoyPlan*>(pPlan)->TrySend();
-                });
-        }
+            CAISendEnvoyPlan::TrySendEach(_children, _PLAN_SEND_COLONIST_);
     }
     // A missionary plan that gave up has ended this plan as well.
     if (!IsActive())
@@ -169,10 +161,7 @@ float CAIGenocidePlan::GetMissionaryTargetValue(CProvince& province) const
 
 void CAIGenocidePlan::StartMissionaryPlan(CProvince* pProvince)
 {
-    auto* pPlan = new CAISendMissionaryPlan(GetKing());
-    pPlan->Init(this, pProvince);
-    AddChild(pPlan);
-    pPlan->SpawnChildren();
+    CAISendEnvoyPlan::Start(*this, new CAISendMissionaryPlan(GetKing()), pProvince);
 }
 
 float CAIGenocidePlan::GetBribeScore(const CCountry& country, const CCardinal& cardinal) const

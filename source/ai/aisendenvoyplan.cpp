@@ -23,6 +23,25 @@ void CAISendEnvoyPlan::AddMoney(float fAmount)
         TrySend();
 }
 
+void CAISendEnvoyPlan::Start(CAIObject& parent, CAISendEnvoyPlan* pPlan, CProvince* pTarget)
+{
+    pPlan->Init(&parent, pTarget);
+    parent.AddChild(pPlan);
+    pPlan->SpawnChildren();
+}
+
+void CAISendEnvoyPlan::TrySendEach(CList<CAIObject*>& children, std::int32_t iPlanType)
+{
+    // A plan that sends leaves the list at once: the walk has taken the next node.
+    children.Walk(
+        [iPlanType](CList<CAIObject*>::CNode* pNode)
+        {
+            CAIPlan* pPlan = pNode->GetValue()->AsPlan();
+            if (pPlan != nullptr && pPlan->GetPlanType() == iPlanType)
+                static_cast<CAISendEnvoyPlan*>(pPlan)->TrySend();
+        });
+}
+
 bool CAISendEnvoyPlan::HasEnvoy(const CCountry& country, int iKind)
 {
     return !(country.GetEnvoys(iKind) < CFixedPoint(1));

@@ -39,6 +39,11 @@ public:
 
     CProvince* GetTarget() const { return _pTarget; }
 
+    // The creator's three steps: Init with the parent and the target, the parent's AddChild,
+    // the plan's start.
+    static void Start(CAIObject& parent, CAISendEnvoyPlan* pPlan, CProvince* pTarget);
+    // TrySend on each of the parent's children of the plan type, in child order.
+    static void TrySendEach(CList<CAIObject*>& children, std::int32_t iPlanType);
     // A whole envoy of the kind is free.
     static bool HasEnvoy(const CCountry& country, int iKind);
     // The country has at least fLeast envoys of the kind, or the modifier of that name (which

@@ -1,7 +1,5 @@
 #include "ai/aitradeagent.h"
 
-#include "ai/aiking.h"
-#include "ai/airandom.h"
 #include "ai/aisendmerchantplan.h"
 #include "country/country.h"
 #include "database/countrydatabase.h"
@@ -11,7 +9,6 @@
 #include "database/technologystate.h"
 #include "database/tradegoods.h"
 #include "foundation/keywords.h"
-#include "foundation/random.h"
 #include "gamestate/gamestate.h"
 #include "province/centeroftrade.h"
 #include "province/cotmanager.h"
@@ -41,53 +38,13 @@ namespace
     }
 }
 
-void CAITradeAgent::SpawnChildren()
-{
-    CAIObject::SpawnChildren();
-    ChooseTradeTarget();
-    SetThinkCountdown(1);
-}
-
-void CAITradeAgent::Think()
-{
-    SetThinkCountdown(GetAIRandom().Next() % 3 + 2);
-    if (!IsActive())
-        return;
-    if (_children.IsEmpty())
-    {
-        ChooseTradeTarget();
-        return;
-    }
-    _children.Walk(
-        [](CList<CAIObject*>::CNode* pNode)
-        {
-            CAIPlan* pPlan = pNode->GetValue()->AsPlan();
-            if (pPlan != nullptr && pPlan->GetPlanType() == CAIPlan::_PLAN_SEND_MERCHANT_)
-                static_cast<CAISendEnvoyPlan*>(pPlan)->TrySend();
-        });
-}
-
-void CAITradeAgent::Shutdown()
-{
-    _targets.Clear();
-    CAIDomainAgent::Shutdown();
-}
+CAITradeAgent::CAITradeAgent(CAIKing* pKing) : CAIEnvoyAgent(pKing, CAIPlan::_PLAN_SEND_MERCHANT_, 2, 3) {}
 
 bool CAITradeAgent::MayTrade(const CCountry& country)
 {
     if (!CAISendEnvoyPlan::MayLookForTarget(country, CAISendEnvoyPlan::_ENVOY_MERCHANT_, CFixedPoint(1), _KEYWORD_MERCHANTS_))
         return false;
     return country.GetTechnology() != nullptr && country.GetTechnology()->AllowsMerchants() && country.Exists();
-}
-
-void CAITradeAgent::ChooseTradeTarget()
-{
-    const CCountry* pCountry = PeekCountry(_tag);
-    if (pCountry == nullptr || !MayTrade(*pCountry))
-        return;
-    CollectTradeTargets();
-    if (CProvince* pChosen = _targets.Draw(GetAIRandom()))
-        StartMerchantPlan(pChosen);
 }
 
 void CAITradeAgent::CollectPass(bool bRoomOnly)
@@ -155,10 +112,7 @@ float CAITradeAgent::GetTradeTargetValue(CProvince& seat) const
     return std::clamp(fValue, 1.0f, 10000.0f);
 }
 
-void CAITradeAgent::StartMerchantPlan(CProvince* pProvince)
+CAISendEnvoyPlan* CAITradeAgent::MakePlan()
 {
-    auto* pPlan = new CAISendMerchantPlan(GetKing());
-    pPlan->Init(this, pProvince);
-    AddChild(pPlan);
-    pPlan->SpawnChildren();
+    return new CAISendMerchantPlan(GetKing());
 }

@@ -5,38 +5,32 @@
 // already and its own count most; every candidate weighs 1 to 10000.
 #pragma once
 
-#include "ai/aidomainagent.h"
-#include "ai/aiweightedtargets.h"
+#include "ai/aienvoyagent.h"
 
-class CCountry;
-
-class CAITradeAgent : public CAIDomainAgent
+class CAITradeAgent : public CAIEnvoyAgent
 {
 public:
-    explicit CAITradeAgent(CAIKing* pKing) : CAIDomainAgent(pKing) {}
+    // Merchant plans, a think every 2 to 4 days.
+    explicit CAITradeAgent(CAIKing* pKing);
 
-    // Active, a first choice, a think the next day.
-    void SpawnChildren() override;
-    void Think() override;
-    // The targets are dropped, then the agent ends.
-    void Shutdown() override;
     CString GetName() const override { return "TradeAgent"; }
 
-    void ChooseTradeTarget();
+    void ChooseTradeTarget() { ChooseTarget(); }
     void CollectTradeTargets();
     // -1 for a seat that is no trade target of the country (or, for a technology group below
     // 0.8, one on another continent); else the centre's worth, held to 1..10000.
     float GetTradeTargetValue(CProvince& seat) const;
-    void StartMerchantPlan(CProvince* pProvince);
+    void StartMerchantPlan(CProvince* pProvince) { StartPlan(pProvince); }
 
     // The country may send merchants at all.
     static bool MayTrade(const CCountry& country);
 
-    const CAIWeightedTargets& GetTargets() const { return _targets; }
+protected:
+    bool MayLookForTargets(const CCountry& country) const override { return MayTrade(country); }
+    void CollectTargets() override { CollectTradeTargets(); }
+    CAISendEnvoyPlan* MakePlan() override;
 
 private:
     // The first two passes: every centre's seat (below the level limit only with bRoomOnly).
     void CollectPass(bool bRoomOnly);
-
-    CAIWeightedTargets _targets;
 };
