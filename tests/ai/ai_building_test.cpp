@@ -66,7 +66,7 @@ namespace
         }
 
         // A building plan under the King, for the building in the province.
-        CAIPlanBuildManufactory& StartPlan(const char* pBuilding, int iProvince)
+        CAIPlanBuildManufactory& StartBuildingPlan(const char* pBuilding, int iProvince)
         {
             if (!_pKing)
                 SpawnKing();
@@ -167,7 +167,7 @@ TEST_F(AIBuilding, APlanWeighsNothingAtWarMostForAPlainBuildingAndLittleForAManu
     {
         if (test._bAtWar && !Country("SWE").IsAtWar())
             StartWar("war", {"SWE"}, {"DAN"});
-        CAIPlanBuildManufactory& plan = StartPlan(test._pBuilding, 2);
+        CAIPlanBuildManufactory& plan = StartBuildingPlan(test._pBuilding, 2);
         EXPECT_EQ(test._fWeight, plan.GetWeight()) << test._pBuilding << " " << test._bAtWar;
         plan.Shutdown();
     }
@@ -191,7 +191,7 @@ TEST_F(AIBuilding, TheBuildingIsOrderedOnceTheGrantIsWithinAThousandthAndTheTrea
     {
         Posted().DeleteAll();
         SetTreasury("SWE", CFixedPoint(test._iTreasury));
-        CAIPlanBuildManufactory& plan = StartPlan("temple", 1);
+        CAIPlanBuildManufactory& plan = StartBuildingPlan("temple", 1);
         ASSERT_FLOAT_EQ(100.0f, plan.GetCost());
         plan.AddMoney(test._fGranted);
         ASSERT_EQ(test._bOrdered ? 1u : 0u, Orders().size()) << test._pCase;
@@ -210,12 +210,26 @@ TEST_F(AIBuilding, TheBuildingIsOrderedOnceTheGrantIsWithinAThousandthAndTheTrea
     // A plan that waited for the treasury builds on a later grant once the treasury suffices.
     Posted().DeleteAll();
     SetTreasury("SWE", CFixedPoint(50));
-    CAIPlanBuildManufactory& waiting = StartPlan("temple", 1);
+    CAIPlanBuildManufactory& waiting = StartBuildingPlan("temple", 1);
     waiting.AddMoney(100.0f);
     EXPECT_TRUE(Orders().empty());
     SetTreasury("SWE", CFixedPoint(150));
     waiting.AddMoney(0.5f);
     EXPECT_EQ(1u, Orders().size());
+}
+
+TEST_F(AIBuilding, TheCostOfAnOrderedBuildingIsNotGrantedAgainBeforeTheTreasuryPays)
+{
+    SetTreasury("SWE", CFixedPoint(150));
+    CAIPlanBuildManufactory& building = StartBuildingPlan("temple", 1);
+    AITest::CTestPlan& other = StartPlan(*_pKing, CAIPlan::_PLAN_DEFEND_, 10.0f);
+    _pKing->RequestMoney(&other, 100.0f);
+    _pKing->ProcessRequests(CAIKing::_REQUEST_MONEY_);
+    ASSERT_EQ(1u, Orders().size());
+    EXPECT_TRUE(building.IsShuttingDown());
+    // 100 of the 150 go to the temple when its order runs: 50 are left to grant.
+    EXPECT_FLOAT_EQ(50.0f, other.GetMoney());
+    EXPECT_FLOAT_EQ(0.0f, _pKing->GetMoney());
 }
 
 TEST_F(AIBuilding, APlanGivesUpWhenTheBuildingMayNoLongerGoUpAndHandsItsMoneyBack)
@@ -229,11 +243,15 @@ TEST_F(AIBuilding, APlanGivesUpWhenTheBuildingMayNoLongerGoUpAndHandsItsMoneyBac
     } cases[] = {{"built meanwhile", 3}, {"province lost", 2}};
     for (const auto& test : cases)
     {
-        CAIPlanBuildManufactory& plan = StartPlan("temple", test._iProvince);
+        CAIPlanBuildManufactory& plan = StartBuildingPlan("temple", test._iProvince);
         if (test._iProvince == 3)
             Province(3).AddBuilding(Building("temple"), false);
         else
+        {
             Give(2, "DAN", 5);
+            Province(2).SetController(Tag("DAN"), GetGameState().GetDate(), false);
+            ASSERT_TRUE(Country("SWE").CanBuild(Building("temple"), &Province(2))) << "the rules alone allow it";
+        }
         const float fPool = _pKing->GetMoney();
         plan.AddMoney(100.0f);
         EXPECT_TRUE(Orders().empty()) << test._pCase;
@@ -244,7 +262,7 @@ TEST_F(AIBuilding, APlanGivesUpWhenTheBuildingMayNoLongerGoUpAndHandsItsMoneyBac
 
 TEST_F(AIBuilding, AWarItsCountryJoinsEndsThePlanAndAWarOfTwoOthersLeavesItAlone)
 {
-    CAIPlanBuildManufactory& plan = StartPlan("temple", 1);
+    CAIPlanBuildManufactory& plan = StartBuildingPlan("temple", 1);
     CList<CCountryTag> others;
     others.AddTail(Tag("PIR"));
     NotifyJoinedWar(Tag("DAN"), others);

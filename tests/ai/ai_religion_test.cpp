@@ -339,6 +339,29 @@ TEST_F(AIReligion, TheStateReligionChangesOnlyForMoreThanATenthMoreAndNeverUnder
     }
 }
 
+TEST_F(AIReligion, AMissionGoesOnceItsCostIsPaidAndOnlyWhatItDoesNotCostGoesBackToTheKing)
+{
+    Province(2).SetReligion(Religion("orthodox"), false);
+    Country("SWE").SetEnvoys(ENVOY_MISSIONARY, CFixedPoint(1));
+    SetTreasury("SWE", CFixedPoint(500));
+    CAIGenocidePlan& plan = StartReligionPlan();
+    CAISendMissionaryPlan* pMission = MissionaryPlan(plan);
+    ASSERT_NE(nullptr, pMission);
+    const int iCost = pMission->GetMissionCost();
+    ASSERT_EQ(101, iCost);
+    for (int i = 0; i < CAIKing::_REQUEST_CATEGORY_COUNT_; ++i)
+        _pKing->ProcessRequests(i);
+    const std::vector<const CSendMissionaryCommand*> apSent = PostedOf<CSendMissionaryCommand>();
+    ASSERT_EQ(1u, apSent.size());
+    EXPECT_EQ(2, apSent[0]->GetLocation());
+    EXPECT_TRUE(plan.GetChildren().IsEmpty());
+    // The mission's 100 wait for the order; every other ducat is the King's or a holder's.
+    float fHeld = _pKing->GetMoney();
+    for (CAIObject* pHolder : _pKing->GetHolders(CAIKing::_REQUEST_MONEY_))
+        fHeld += pHolder->GetMoney();
+    EXPECT_FLOAT_EQ(400.0f, fHeld);
+}
+
 TEST_F(AIReligion, AMissionToAProvinceThatChangedHandsGivesUpEndsTheReligionPlanAndItsMoneyGoesToTheKing)
 {
     Province(2).SetReligion(Religion("orthodox"), false);
