@@ -98,9 +98,5 @@ void CAIPlanBuildManufactory::CheckFunds()
 void CAIPlanBuildManufactory::Complete()
 {
     PostAICommand(new CConstructBuildingCommand(_pBuilding, _pProvince->GetId()));
-    // The order pays the cost when it runs: handed back now, the King would grant the same
-    // money again before the treasury has paid.
-    if (const CCountry* pCountry = PeekCountry(_tag))
-        _fFunds -= ToFloat(pCountry->GetBuildCost(_pBuilding));
     Shutdown();
 }

@@ -7,8 +7,7 @@
 // that is neither a manufactory nor a fortress and 100 otherwise.
 //
 // Promises: nothing is ordered for a province its country no longer owns (the command would
-// have the new owner pay); what the plan was granted goes back to the King when it ends, but
-// for the cost of the building it has ordered, which the treasury is still to pay.
+// have the new owner pay); what the plan was granted goes back to the King when it ends.
 #pragma once
 
 #include "ai/aiplan.h"
@@ -40,7 +39,7 @@ public:
     // Weighed again; with the cost granted (to a thousandth) and the treasury covering the
     // current cost the building is ordered when it still may be built, else the plan gives up.
     void CheckFunds();
-    // constructbuilding, then done; what the building costs is spent, the rest goes back.
+    // constructbuilding, then done.
     void Complete();
 
     const CBuilding* GetBuilding() const { return _pBuilding; }

@@ -51,12 +51,9 @@ void CAISendMissionaryPlan::TrySend()
         _fWantedBudget = static_cast<float>(iCost);
         return;
     }
-    const float fCost = static_cast<float>(pCountry->GetMissionaryCost(*_pTarget).ToDouble());
-    if (pCountry->CanSendMissionary(*_pTarget) && !(fCost > _fBudget))
+    if (pCountry->CanSendMissionary(*_pTarget) && !(static_cast<float>(pCountry->GetMissionaryCost(*_pTarget).ToDouble()) > _fBudget))
     {
         PostAICommand(new CSendMissionaryCommand(_tag, _pTarget->GetId()));
-        // Spent, not handed back: the treasury pays when the order runs.
-        _fBudget -= fCost;
         Shutdown();
     }
     else

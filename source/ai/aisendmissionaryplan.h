@@ -1,10 +1,8 @@
 // CAISendMissionaryPlan: the religion plan's sub-plan for one missionary: it asks the King for
 // the mission's cost (plus one), waits for the money and a free missionary and then posts
-// send_missionary, the mission's cost spent from its budget (only the rest goes back to the
-// King, who would otherwise grant the money again before the treasury has paid). It gives up
-// when its money request is gone unpaid, or when the mission can no longer go (the province
-// changed hands, the treasury is short): a sub-plan that gives up takes its religion plan
-// with it.
+// send_missionary. It gives up when its money request is gone unpaid, or when the mission
+// can no longer go (the province changed hands, the treasury is short): a sub-plan that gives
+// up takes its religion plan with it.
 #pragma once
 
 #include "ai/aisendenvoyplan.h"

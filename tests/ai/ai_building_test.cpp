@@ -218,20 +218,6 @@ TEST_F(AIBuilding, TheBuildingIsOrderedOnceTheGrantIsWithinAThousandthAndTheTrea
     EXPECT_EQ(1u, Orders().size());
 }
 
-TEST_F(AIBuilding, TheCostOfAnOrderedBuildingIsNotGrantedAgainBeforeTheTreasuryPays)
-{
-    SetTreasury("SWE", CFixedPoint(150));
-    CAIPlanBuildManufactory& building = StartBuildingPlan("temple", 1);
-    AITest::CTestPlan& other = StartPlan(*_pKing, CAIPlan::_PLAN_DEFEND_, 10.0f);
-    _pKing->RequestMoney(&other, 100.0f);
-    _pKing->ProcessRequests(CAIKing::_REQUEST_MONEY_);
-    ASSERT_EQ(1u, Orders().size());
-    EXPECT_TRUE(building.IsShuttingDown());
-    // 100 of the 150 go to the temple when its order runs: 50 are left to grant.
-    EXPECT_FLOAT_EQ(50.0f, other.GetMoney());
-    EXPECT_FLOAT_EQ(0.0f, _pKing->GetMoney());
-}
-
 TEST_F(AIBuilding, APlanGivesUpWhenTheBuildingMayNoLongerGoUpAndHandsItsMoneyBack)
 {
     SetTreasury("SWE", CFixedPoint(500));

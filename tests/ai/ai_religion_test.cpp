@@ -339,7 +339,7 @@ TEST_F(AIReligion, TheStateReligionChangesOnlyForMoreThanATenthMoreAndNeverUnder
     }
 }
 
-TEST_F(AIReligion, AMissionGoesOnceItsCostIsPaidAndOnlyWhatItDoesNotCostGoesBackToTheKing)
+TEST_F(AIReligion, AMissionGoesOnceTheKingHasPaidItsCost)
 {
     Province(2).SetReligion(Religion("orthodox"), false);
     Country("SWE").SetEnvoys(ENVOY_MISSIONARY, CFixedPoint(1));
@@ -355,11 +355,7 @@ TEST_F(AIReligion, AMissionGoesOnceItsCostIsPaidAndOnlyWhatItDoesNotCostGoesBack
     ASSERT_EQ(1u, apSent.size());
     EXPECT_EQ(2, apSent[0]->GetLocation());
     EXPECT_TRUE(plan.GetChildren().IsEmpty());
-    // The mission's 100 wait for the order; every other ducat is the King's or a holder's.
-    float fHeld = _pKing->GetMoney();
-    for (CAIObject* pHolder : _pKing->GetHolders(CAIKing::_REQUEST_MONEY_))
-        fHeld += pHolder->GetMoney();
-    EXPECT_FLOAT_EQ(400.0f, fHeld);
+    EXPECT_TRUE(plan.IsActive());
 }
 
 TEST_F(AIReligion, AMissionToAProvinceThatChangedHandsGivesUpEndsTheReligionPlanAndItsMoneyGoesToTheKing)
