@@ -92,7 +92,7 @@ CQevApplication::~CQevApplication()
     delete _pSession;
     SetMusicPlayer(nullptr);
     SetSoundSystem(nullptr);
-    ReleaseFolderTypeBuilder();
+    CFolderTypeBuilder::DestroyInstance();
     _pSubsystems->Release();
     delete _pSubsystems;
 }
@@ -211,9 +211,9 @@ void CQevApplication::Init()
 
     // 10, 11. Animated map sprites.
     ShowLoadingScreen("LOADING_MAP_SPRITES", true);
-    InstallFolderTypeBuilder(new CQevFolderTypeBuilder());
-    GetFolderTypeBuilder()->BuildAnimationTypes("gfx\\anims\\", *_pSubsystems);
-    GetFolderTypeBuilder()->BuildTextureTypes("gfx\\anims\\", *_pSubsystems);
+    CFolderTypeBuilder::SetInstance(new CQevFolderTypeBuilder());
+    _pSubsystems->GenerateAnimationTypes("gfx\\anims\\");
+    _pSubsystems->GenerateTextureTypes("gfx\\anims\\");
     _pSubsystems->PrepareGraphicsObjects();
     LogTiming("Loading Animanted Map-Sprites<");
 

@@ -1,14 +1,12 @@
-// CQevFolderTypeBuilder: the game's folder type builder: the game's own generators of
-// animated object types and sprite types, run by the graphics object's subsystem steps.
+// CQevFolderTypeBuilder: the game's folder type builder. Until the game scans the anims
+// folders of the mod and of the base game with the mod's rules, it keeps the engine's base
+// behaviour: the one folder it is given.
 #pragma once
 
-#include "foldertypebuilder.h"
+#include "render/foldertypebuilder.h"
 
 class CQevFolderTypeBuilder : public CFolderTypeBuilder
 {
 public:
     ~CQevFolderTypeBuilder() override;
-
-    void BuildAnimationTypes(const CString& sFolder, CQevSubsystems& graphics) override;
-    void BuildTextureTypes(const CString& sFolder, CQevSubsystems& graphics) override;
 };

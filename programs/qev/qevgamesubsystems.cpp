@@ -35,7 +35,10 @@
 #include "gamestate/messagetypedatabase.h"
 #include "history/historydatabase.h"
 #include "map/map.h"
+#include "maprender/graphicalmap.h"
+#include "maprender/provincetype.h"
 #include "province/province.h"
+#include "render/foldertypebuilder.h"
 #include "render/graphics.h"
 
 #include <memory>
@@ -154,6 +157,9 @@ void CQevGameSubsystems::LoadBookmarks(CPersistentReader& reader) { GetBookmarkD
 
 void CQevGameSubsystems::Release()
 {
+    // It keeps the map logic, the graphics object and the provinces' templates.
+    delete _pGraphicalMap;
+    _pGraphicalMap = nullptr;
     DestroyHistoryDatabase();
     g_pHistoryWorld.reset();
     ReleaseNativeTypeDatabase();
@@ -195,7 +201,19 @@ void CQevGameSubsystems::Release()
 
 CQevGameSubsystems::~CQevGameSubsystems()
 {
+    delete _pGraphicalMap;
     delete _pGuiManager;
+}
+
+bool CQevGameSubsystems::CreateGraphicalMap()
+{
+    if (g_pGraphics == nullptr || GetMapLogic() == nullptr)
+        return false;
+    if (_pGraphicalMap == nullptr)
+        _pGraphicalMap = new CGraphicalMap(*g_pGraphics, [this](const CString& sText, bool bNextPicture) {
+            ShowLoadingScreen(sText, bNextPicture);
+        });
+    return true;
 }
 
 void CQevGameSubsystems::CreateGuiManager(CLanguageSetting& guiSettings)
@@ -228,10 +246,23 @@ void CQevGameSubsystems::CreateGraphics(CGraphicsSettings& settings, void* pWind
     if (s_pRenderSystemMaker == nullptr || g_pGraphics != nullptr)
         return;
     new CGraphics(pWindow, &settings, s_pRenderSystemMaker());
+    AddProvinceTypeMakers(*g_pGraphics);
 }
 
 void CQevGameSubsystems::ReadGfxFile(CPersistentReader& reader)
 {
     if (g_pGraphics != nullptr)
         reader.ReadObject(*g_pGraphics);
+}
+
+void CQevGameSubsystems::GenerateAnimationTypes(const CString& sFolder)
+{
+    if (g_pGraphics != nullptr)
+        CFolderTypeBuilder::GetInstance()->BuildAnimationTypes(sFolder, g_pGraphics);
+}
+
+void CQevGameSubsystems::GenerateTextureTypes(const CString& sFolder)
+{
+    if (g_pGraphics != nullptr)
+        CFolderTypeBuilder::GetInstance()->BuildTextureTypes(sFolder, g_pGraphics);
 }

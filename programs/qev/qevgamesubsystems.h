@@ -5,13 +5,14 @@
 // native types and the bookmarks, and the graphics object over the render system that the
 // program installs (none is installed in headless runs, which then have no graphics object),
 // and the game's GUI manager with the element types of the interface files (made also without a
-// graphics object). The interface description files (*.gfx) go into the graphics object when
-// there is one. The flags and the front end stay the null steps of CNullQevSubsystems.
+// graphics object), and the graphical map over the graphics object (none without one). The
+// interface description files (*.gfx) go into the graphics object when there is one. The flags and the front end stay the null steps of CNullQevSubsystems.
 // Release tears the filled ones down in the application's order, the graphics object last.
 #pragma once
 
 #include "qevsubsystems.h"
 
+class CGraphicalMap;
 class CQevGuiManager;
 class CRenderSystem;
 
@@ -31,6 +32,9 @@ public:
     void LoadGraphicalCultureTypes(CPersistentReader* pReader) override;
     // One *.gfx file into the graphics object's registries (nothing without one).
     void ReadGfxFile(CPersistentReader& reader) override;
+    // Through the installed folder type builder (nothing without a graphics object).
+    void GenerateAnimationTypes(const CString& sFolder) override;
+    void GenerateTextureTypes(const CString& sFolder) override;
     void InitModifierKinds() override;
     void LoadDatabase(EDatabase eDatabase, CPersistentReader& reader) override;
     void LoadTechnologyLevels() override;
@@ -50,11 +54,17 @@ public:
     void CreateGuiManager(CLanguageSetting& guiSettings) override;
     void ReadGuiFile(CPersistentReader& reader, const CString& sPath) override;
     void ResolveGuiTypes() override;
+    // Builds the world of the map logic through the loading screen; false without a
+    // graphics object.
+    bool CreateGraphicalMap() override;
     void Release() override;
 
     // Null until CreateGuiManager.
     CQevGuiManager* GetGuiManager() const { return _pGuiManager; }
+    // Null until CreateGraphicalMap made it.
+    CGraphicalMap* GetGraphicalMap() const { return _pGraphicalMap; }
 
 private:
     CQevGuiManager* _pGuiManager = nullptr; // owned
+    CGraphicalMap* _pGraphicalMap = nullptr;   // owned
 };

@@ -55,8 +55,8 @@ public:
     // Takes the reader and deletes it.
     virtual void LoadGraphicalCultureTypes(CPersistentReader* pReader) = 0;
     virtual void ReadGfxFile(CPersistentReader& reader) = 0;
-    // The animated object types of the animation files of a folder's sub-folders, and the
-    // sprite types of its texture files, as types the graphics object reads.
+    // The installed folder type builder's animated types of a folder's animation files, and
+    // its record of the folder's texture files, for the graphics object.
     virtual void GenerateAnimationTypes(const CString& sFolder) = 0;
     virtual void GenerateTextureTypes(const CString& sFolder) = 0;
     // The graphics object's preparation pass over the objects just made.

@@ -22,6 +22,8 @@ public:
 
     bool operator==(const CIntPair& other) const;
     bool operator!=(const CIntPair& other) const;
+    // Component-wise; a copy of the sum.
+    CIntPair operator+=(const CIntPair& other);
 
     std::int32_t x;     // plain names: callers read them directly
     std::int32_t y;
@@ -29,3 +31,10 @@ public:
 
 inline bool CIntPair::operator==(const CIntPair& other) const { return x == other.x && y == other.y; }
 inline bool CIntPair::operator!=(const CIntPair& other) const { return !(*this == other); }
+
+inline CIntPair CIntPair::operator+=(const CIntPair& other)
+{
+    x += other.x;
+    y += other.y;
+    return *this;
+}

@@ -2,6 +2,7 @@
 
 #include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
+#include "gui/3dbutton.h"
 
 namespace
 {
@@ -92,4 +93,10 @@ void C3dButtonType::Resolve(const CGuiTypeMap& registry)
 CString C3dButtonType::GetParent() const
 {
     return _sParent;
+}
+
+C3dButton* C3dButtonType::CreateWidget(CGraphics* pGraphics, CGuiManager* pManager, CScene* pScene)
+{
+    return new C3dButton(this, pGraphics, pManager, _sButtonMesh, pScene, _Position, _af3dPosition,
+                         LocaliseText(_sButtonText, "3dbuttontype", 0), _sButtonFont);
 }

@@ -13,6 +13,9 @@
 
 #include <cstdint>
 
+class C3dButton;
+class CScene;
+
 class C3dButtonType : public CGuiType
 {
 public:
@@ -26,6 +29,8 @@ public:
     // Whether an inheritable key counts as set, and its value copied from another type.
     bool IsKeySet(std::uint32_t iKey) const;
     void CopyKey(std::uint32_t iKey, const C3dButtonType& from);
+    // The button in the scene, its caption localised now; not registered.
+    C3dButton* CreateWidget(CGraphics* pGraphics, CGuiManager* pManager, CScene* pScene);
 
     const CString& GetTextureFile() const { return _sTextureFile; }
     const CPoint16& GetPosition() const { return _Position; }

@@ -2,6 +2,12 @@
 
 #include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
+#include "gui/button.h"
+#include "gui/checkbox.h"
+#include "gui/multispritebutton.h"
+#include "gui/plainbutton.h"
+#include "gui/pressbutton.h"
+#include "gui/spritelistbutton.h"
 
 namespace
 {
@@ -91,4 +97,60 @@ void CButtonType::Resolve(const CGuiTypeMap& registry)
 CString CButtonType::GetParent() const
 {
     return _sParent;
+}
+
+SButtonValues CButtonType::GetWidgetValues() const
+{
+    SButtonValues values;
+    values.sSprite = _sQuadTextureSprite;
+    values.sTooltip = _sTooltip;
+    values.sTooltipText = LocaliseText(_sTooltipText, "buttontype", 0);
+    values.sDelayedTooltipText = LocaliseText(_sDelayedTooltipText, "buttontype", 0);
+    values.sCaption = _sButtonText;
+    values.sFont = _sButtonFont;
+    values.position = _Position;
+    values.size = CPoint16(static_cast<std::uint16_t>(_Size.x), static_cast<std::uint16_t>(_Size.y));
+    values.iOrientation = _iOrientation;
+    values.iFormat = _iFormat;
+    values.sOverSound = _sOverSound;
+    values.sUpSound = _sUpSound;
+    values.sDownSound = _sDownSound;
+    values.sClickSound = _sClickSound;
+    values.sShortcut = _sShortcut;
+    return values;
+}
+
+CButton* CButtonType::CreateButton(CGraphics* pGraphics, CGuiManager* pManager, CGraphicsObject* pParent)
+{
+    return new CButton(this, pGraphics, pManager, _sQuadTextureSprite, _sTooltip, _Position, pParent);
+}
+
+CCheckBox* CButtonType::CreateCheckBox(CGraphics* pGraphics, CGuiManager* pManager, CGraphicsObject* pParent,
+                                       std::int32_t iAreaWidth, std::int32_t iAreaHeight)
+{
+    return new CCheckBox(this, pGraphics, pManager, GetWidgetValues(), pParent, iAreaWidth, iAreaHeight);
+}
+
+CMultiSpriteButton* CButtonType::CreateMultiSpriteButton(CGraphics* pGraphics, CGuiManager* pManager,
+                                                         CGraphicsObject* pParent, std::int32_t iAreaWidth,
+                                                         std::int32_t iAreaHeight)
+{
+    return new CMultiSpriteButton(this, pGraphics, pManager, GetWidgetValues(), pParent, iAreaWidth, iAreaHeight);
+}
+
+CSpriteListButton* CButtonType::CreateSpriteListButton(CGraphics* pGraphics, CGuiManager* pManager,
+                                                       CGraphicsObject* pParent, std::int32_t iAreaWidth,
+                                                       std::int32_t iAreaHeight)
+{
+    return new CSpriteListButton(this, pGraphics, pManager, GetWidgetValues(), pParent, iAreaWidth, iAreaHeight, false);
+}
+
+CPlainButton* CButtonType::CreatePlainButton(CGraphics* pGraphics, CGuiManager* pManager, CGraphicsObject* pParent)
+{
+    return new CPlainButton(this, pGraphics, pManager, GetWidgetValues(), pParent);
+}
+
+CPressButton* CButtonType::CreatePressButton(CGraphics* pGraphics, CGuiManager* pManager, CGraphicsObject* pParent)
+{
+    return new CPressButton(this, pGraphics, pManager, GetWidgetValues(), pParent);
 }

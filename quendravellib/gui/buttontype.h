@@ -17,6 +17,35 @@
 
 #include <cstdint>
 
+class CButton;
+class CCheckBox;
+class CGraphicsObject;
+class CMultiSpriteButton;
+class CPlainButton;
+class CPressButton;
+class CSpriteListButton;
+
+// What a button type hands to the widgets it makes: its values, the tooltip texts looked up
+// in the GUI settings' language when the widget is made.
+struct SButtonValues
+{
+    CString sSprite;                // quadTextureSprite
+    CString sTooltip;               // the tooltip box's type
+    CString sTooltipText;
+    CString sDelayedTooltipText;
+    CString sCaption;               // buttonText
+    CString sFont;                  // buttonFont
+    CPoint16 position;
+    CPoint16 size;
+    std::int32_t iOrientation = 0;
+    std::int32_t iFormat = 2;
+    CString sOverSound;
+    CString sUpSound;
+    CString sDownSound;
+    CString sClickSound;
+    CString sShortcut;              // a key name
+};
+
 class CButtonType : public CGuiType
 {
 public:
@@ -47,6 +76,20 @@ public:
     std::int32_t GetOrientation() const { return _iOrientation; }
     const CIntPair& GetSize() const { return _Size; }
     std::int32_t GetFormat() const { return _iFormat; }
+
+    // The values for a widget, the tooltip texts localised now.
+    SButtonValues GetWidgetValues() const;
+    // The widgets of the type under a parent graphics object (the screen root for null),
+    // placed in an area of the size where they take an orientation; not registered.
+    CButton* CreateButton(CGraphics* pGraphics, CGuiManager* pManager, CGraphicsObject* pParent);
+    CCheckBox* CreateCheckBox(CGraphics* pGraphics, CGuiManager* pManager, CGraphicsObject* pParent,
+                              std::int32_t iAreaWidth, std::int32_t iAreaHeight);
+    CMultiSpriteButton* CreateMultiSpriteButton(CGraphics* pGraphics, CGuiManager* pManager, CGraphicsObject* pParent,
+                                                std::int32_t iAreaWidth, std::int32_t iAreaHeight);
+    CSpriteListButton* CreateSpriteListButton(CGraphics* pGraphics, CGuiManager* pManager, CGraphicsObject* pParent,
+                                              std::int32_t iAreaWidth, std::int32_t iAreaHeight);
+    CPlainButton* CreatePlainButton(CGraphics* pGraphics, CGuiManager* pManager, CGraphicsObject* pParent);
+    CPressButton* CreatePressButton(CGraphics* pGraphics, CGuiManager* pManager, CGraphicsObject* pParent);
 
     // Whether an inheritable key counts as set, and its value copied from another type.
     bool IsKeySet(std::uint32_t iKey) const;

@@ -63,6 +63,9 @@ protected:
     CEngineButton(CGuiType* pType, CGuiManager* pManager);
     ~CEngineButton() override;
 
+    // The right-press flag, for widgets with input rules of their own.
+    void SetRightPressed(bool bPressed) { _bRightPressed = bPressed; }
+
     std::uint32_t _iShownState;     // the derived class's own: the state it last showed
 
 private:

@@ -96,28 +96,7 @@ CGuiEditBox::~CGuiEditBox()
 
 CIntPair CGuiEditBox::GetBasePoint() const
 {
-    std::int32_t x = Signed(_Position.x);
-    std::int32_t y = Signed(_Position.y);
-    switch (_iOrientation)
-    {
-    case 1: x += _iAreaWidth; break;
-    case 2: y += _iAreaHeight; break;
-    case 3:
-        x += _iAreaWidth;
-        y += _iAreaHeight;
-        break;
-    case 4:
-        x += _iAreaWidth / 2;
-        y += _iAreaHeight / 2;
-        break;
-    case 5: x += _iAreaWidth / 2; break;
-    case 6:
-        x += _iAreaWidth / 2;
-        y += _iAreaHeight;
-        break;
-    default: break;
-    }
-    return CIntPair(x, y);
+    return Anchor(Signed(_Position.x), Signed(_Position.y), _iOrientation, _iAreaWidth, _iAreaHeight);
 }
 
 CIntPair CGuiEditBox::GetTextCorner() const

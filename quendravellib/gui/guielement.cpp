@@ -33,6 +33,21 @@ CGuiElement::~CGuiElement()
 
 std::int32_t CGuiElement::GetLiveCount() { return s_iLiveElements; }
 
+CIntPair CGuiElement::Anchor(std::int32_t iX, std::int32_t iY, std::int32_t iOrientation, std::int32_t iAreaWidth,
+                             std::int32_t iAreaHeight)
+{
+    switch (iOrientation)
+    {
+    case 1: return CIntPair(iX + iAreaWidth, iY);
+    case 2: return CIntPair(iX, iY + iAreaHeight);
+    case 3: return CIntPair(iX + iAreaWidth, iY + iAreaHeight);
+    case 4: return CIntPair(iX + iAreaWidth / 2, iY + iAreaHeight / 2);
+    case 5: return CIntPair(iX + iAreaWidth / 2, iY);
+    case 6: return CIntPair(iX + iAreaWidth / 2, iY + iAreaHeight);
+    default: return CIntPair(iX, iY);
+    }
+}
+
 void CGuiElement::SetMouseOver()
 {
     _bMouseOver = true;
@@ -51,7 +66,7 @@ void CGuiElement::Close() { _bClosed = true; }
 bool CGuiElement::IsClosed() const { return _bClosed; }
 bool CGuiElement::IsShown() const { return _bShown; }
 CPoint16 CGuiElement::GetPosition() const { return CPoint16(0, 0); }
-void CGuiElement::ApplyProperties(const CString&) {}
+void CGuiElement::ApplyProperties(CPropertyList&) {}
 CString CGuiElement::GetTypeName() const { return _pType != nullptr ? _pType->GetName() : CString(); }
 void CGuiElement::SetFrame(std::int32_t) {}
 std::int32_t CGuiElement::GetFrame() const { return 0; }

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 
+#include "foundation/intpair.h"
 #include "foundation/point16.h"
 #include "foundation/string.h"
 #include "render/picklistener.h"
@@ -26,11 +27,18 @@ class CGuiManager;
 class CGuiType;
 class CInputEvent;
 class CMouse;
+class CPropertyList;
 class CVector2;
 
 class CGuiElement : public CPickListener
 {
 public:
+    // A point moved by an orientation within an area: 0 as it is, 1 plus the width, 2 plus
+    // the height, 3 plus both, 4 plus half of each, 5 plus half the width, 6 plus half the
+    // width and the whole height; halves round toward zero, any other value as 0.
+    static CIntPair Anchor(std::int32_t iX, std::int32_t iY, std::int32_t iOrientation, std::int32_t iAreaWidth,
+                           std::int32_t iAreaHeight);
+
     // Picked this frame: the mouse-over flag, and the manager's hovered widget.
     void SetMouseOver() override;
     // One event; the widget marks it handled when it uses it.
@@ -55,7 +63,8 @@ public:
     virtual void Hide() = 0;
     virtual bool IsShown() const;
     virtual CPoint16 GetPosition() const;
-    virtual void ApplyProperties(const CString& sProperties);
+    // Named values handed to the widget; it may add entries it looks for.
+    virtual void ApplyProperties(CPropertyList& properties);
     // The name of the type the widget was made from; empty without one.
     virtual CString GetTypeName() const;
     virtual void SetFrame(std::int32_t iFrame);

@@ -5,16 +5,23 @@
 #include "foundation/logstream.h"
 #include "foundation/languagesetting.h"
 #include "foundation/persistentreader.h"
+#include "gui/3dbutton.h"
 #include "gui/3dbuttontype.h"
+#include "gui/button.h"
 #include "gui/buttontype.h"
+#include "gui/checkbox.h"
 #include "gui/editbox.h"
 #include "gui/editboxtype.h"
 #include "gui/guieditbox.h"
 #include "gui/guielement.h"
+#include "gui/icon.h"
 #include "gui/icontype.h"
 #include "gui/instanttextbox.h"
 #include "gui/instanttextboxtype.h"
 #include "gui/listboxtype.h"
+#include "gui/multispritebutton.h"
+#include "gui/plainbutton.h"
+#include "gui/radiobuttongroup.h"
 #include "gui/radiobuttongrouptype.h"
 #include "gui/scrollbargrouptype.h"
 #include "gui/scrollbartype.h"
@@ -143,6 +150,79 @@ TType* CGuiManager::FindTypeOf(const CString& sName, const char* pKind) const
         CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
             << "No " << pKind << " type named \"" << sName << "\"." << std::endl;
     return pType;
+}
+
+CMultiSpriteButton* CGuiManager::CreateMultiSpriteButton(const CString& sName)
+{
+    CButtonType* pType = FindTypeOf<CButtonType>(sName, "button");
+    if (pType == nullptr)
+        return nullptr;
+    const CIntPair screen = GetScreenSize();
+    CMultiSpriteButton* pButton = pType->CreateMultiSpriteButton(_pGraphics, this, nullptr, screen.x, screen.y);
+    AddObject(pButton);
+    return pButton;
+}
+
+CButton* CGuiManager::CreateButton(const CString& sName)
+{
+    CButtonType* pType = FindTypeOf<CButtonType>(sName, "button");
+    if (pType == nullptr)
+        return nullptr;
+    CButton* pButton = pType->CreateButton(_pGraphics, this, nullptr);
+    AddObject(pButton);
+    return pButton;
+}
+
+CCheckBox* CGuiManager::CreateCheckBox(const CString& sName)
+{
+    CButtonType* pType = FindTypeOf<CButtonType>(sName, "button");
+    if (pType == nullptr)
+        return nullptr;
+    const CIntPair screen = GetScreenSize();
+    CCheckBox* pBox = pType->CreateCheckBox(_pGraphics, this, nullptr, screen.x, screen.y);
+    AddObject(pBox);
+    return pBox;
+}
+
+CRadioButtonGroup* CGuiManager::CreateRadioButtonGroup(const CString& sName)
+{
+    CRadioButtonGroupType* pType = FindTypeOf<CRadioButtonGroupType>(sName, "radio button group");
+    if (pType == nullptr)
+        return nullptr;
+    CRadioButtonGroup* pGroup = pType->CreateWidget(_pGraphics, this);
+    AddObject(pGroup);
+    return pGroup;
+}
+
+CPlainButton* CGuiManager::CreateButtonVariant(const CString& sName)
+{
+    CButtonType* pType = FindTypeOf<CButtonType>(sName, "button");
+    if (pType == nullptr)
+        return nullptr;
+    CPlainButton* pButton = pType->CreatePlainButton(_pGraphics, this, nullptr);
+    AddObject(pButton);
+    return pButton;
+}
+
+C3dButton* CGuiManager::Create3dButton(const CString& sName, CScene* pScene)
+{
+    C3dButtonType* pType = FindTypeOf<C3dButtonType>(sName, "3D button");
+    if (pType == nullptr)
+        return nullptr;
+    C3dButton* pButton = pType->CreateWidget(_pGraphics, this, pScene);
+    AddObject(pButton);
+    return pButton;
+}
+
+CIcon* CGuiManager::CreateIcon(const CString& sName, CScene* pScene)
+{
+    CIconType* pType = FindTypeOf<CIconType>(sName, "icon");
+    if (pType == nullptr)
+        return nullptr;
+    const CIntPair screen = GetScreenSize();
+    CIcon* pIcon = pType->CreateWidget(_pGraphics, this, pScene, nullptr, screen.x, screen.y);
+    AddObject(pIcon);
+    return pIcon;
 }
 
 CTextBox* CGuiManager::CreateTextBox(const CString& sName)

@@ -28,16 +28,24 @@
 #include <cstdint>
 #include <vector>
 
+class C3dButton;
+class CButton;
+class CCheckBox;
 class CEditBox;
 class CGraphics;
 class CGuiEditBox;
 class CGuiElement;
 class CGuiType;
+class CIcon;
 class CInstantTextBox;
 class CKeyboard;
 class CLanguageSetting;
 class CMouse;
+class CMultiSpriteButton;
 class CPersistentReader;
+class CPlainButton;
+class CRadioButtonGroup;
+class CScene;
 class CTextBox;
 class CTextForm;
 
@@ -59,9 +67,18 @@ public:
     // Widgets made from a type by name, at the screen's size with no parent, registered at
     // the front and returned. A name that names no type of the kind is logged and gives
     // null; CreateTextBox takes "defaultTextBox" instead and shows the error with the name.
+    virtual CMultiSpriteButton* CreateMultiSpriteButton(const CString& sName);
+    virtual CButton* CreateButton(const CString& sName);
+    virtual CCheckBox* CreateCheckBox(const CString& sName);
+    // The group and its members, each registered.
+    virtual CRadioButtonGroup* CreateRadioButtonGroup(const CString& sName);
+    virtual CPlainButton* CreateButtonVariant(const CString& sName);
     virtual CTextBox* CreateTextBox(const CString& sName);
     virtual CInstantTextBox* CreateInstantTextBox(const CString& sName);
     virtual CGuiEditBox* CreateEditBox(const CString& sName);
+    // In the scene the screen gives (3D buttons, 3D icons); a 2D icon on the screen root.
+    virtual C3dButton* Create3dButton(const CString& sName, CScene* pScene);
+    virtual CIcon* CreateIcon(const CString& sName, CScene* pScene);
     // An edit control measuring with the font "fps", on the copy buffer; not registered:
     // the caller owns it.
     virtual CEditBox* CreateFpsText(std::int32_t iUnused);

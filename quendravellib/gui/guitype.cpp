@@ -116,14 +116,16 @@ void CGuiType::ReadLocalisedText(CPersistentReader& reader, const char* pSource,
     CString sKey;
     if (!reader.ReadString(sKey))
         return;
+    sOut = LocaliseText(sKey, pSource, reader.GetLineNumber());
+}
+
+CString CGuiType::LocaliseText(const CString& sKey, const char* pSource, std::int32_t iLine) const
+{
     if (sKey.IsEmpty())
-    {
-        sOut = sKey;
-        return;
-    }
+        return sKey;
     static const CTextForm s_default;
     const CTextForm& form = _pManager != nullptr ? _pManager->GetTextForm() : s_default;
-    sOut = CTextRequest(pSource, reader.GetLineNumber()).GetText(sKey).GetString(form);
+    return CTextRequest(pSource, iLine).GetText(sKey).GetString(form);
 }
 
 void CGuiType::ReadPair16(CPersistentReader& reader, CIntPair& pair) const

@@ -78,6 +78,8 @@ protected:
     // A string read and, when not empty, replaced by its localised text in the GUI
     // settings' language; pSource names the type for the missing-key report.
     void ReadLocalisedText(CPersistentReader& reader, const char* pSource, CString& sOut) const;
+    // The text of a localisation key in the GUI settings' language; empty for an empty key.
+    CString LocaliseText(const CString& sKey, const char* pSource, std::int32_t iLine) const;
     // A pair block whose values the widgets take as 16-bit: out-of-range halves are clamped.
     void ReadPair16(CPersistentReader& reader, CIntPair& pair) const;
     // A texture file name: absolute names and names with ".." are cleared.

@@ -2,6 +2,7 @@
 
 #include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
+#include "gui/icon.h"
 
 CIconType::CIconType(CGraphics* pGraphics, CGuiManager* pManager)
     : CGuiType(pGraphics, pManager), _b3d(false), _af3dPosition{0.0f, 0.0f, 0.0f}, _fScale(1.0f), _iOrientation(0),
@@ -51,4 +52,17 @@ void CIconType::Resolve(const CGuiTypeMap&) {}
 CString CIconType::GetParent() const
 {
     return CString();
+}
+
+CIcon* CIconType::CreateWidget(CGraphics* pGraphics, CGuiManager* pManager, CScene* pScene, CGraphicsObject* pParent,
+                               std::int32_t iAreaWidth, std::int32_t iAreaHeight)
+{
+    if (_b3d)
+        return new CIcon(this, pGraphics, pManager, _sSprite, pScene, _af3dPosition, false, _fScale, _iOrientation,
+                         iAreaWidth, iAreaHeight, pParent);
+    const float afPosition[3] = {static_cast<float>(_Position.x), static_cast<float>(_Position.y), 0.0f};
+    CIcon* pIcon = new CIcon(this, pGraphics, pManager, _sSprite, pScene, afPosition, true, _fScale, _iOrientation,
+                             iAreaWidth, iAreaHeight, pParent);
+    pIcon->SetFrame(_iFrame);
+    return pIcon;
 }

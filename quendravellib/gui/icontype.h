@@ -9,6 +9,10 @@
 
 #include <cstdint>
 
+class CGraphicsObject;
+class CIcon;
+class CScene;
+
 class CIconType : public CGuiType
 {
 public:
@@ -19,6 +23,12 @@ public:
     // Nothing to resolve.
     void Resolve(const CGuiTypeMap& registry) override;
     CString GetParent() const override;
+
+    // The icon: a 3D one in the scene at the 3D position, else a 2D one at the position in
+    // an area of the size, showing the type's frame; under the parent object; not
+    // registered.
+    CIcon* CreateWidget(CGraphics* pGraphics, CGuiManager* pManager, CScene* pScene, CGraphicsObject* pParent,
+                        std::int32_t iAreaWidth, std::int32_t iAreaHeight);
 
     const CString& GetSprite() const { return _sSprite; }
     const CIntPair& GetPosition() const { return _Position; }

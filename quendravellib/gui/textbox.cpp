@@ -14,22 +14,10 @@ CIntPair CTextBox::Place(std::uint32_t iPosition, std::int32_t iOrientation, std
 {
     const std::int32_t x = static_cast<std::int16_t>(iPosition & 0xFFFF);
     const std::int32_t y = static_cast<std::int16_t>(iPosition >> 16);
-    const std::int32_t W = iAreaWidth;
-    const std::int32_t H = iAreaHeight;
-    switch (iOrientation)
-    {
-    case 1: return CIntPair(W + x, y);
-    case 2: return CIntPair(x, H + y);
-    case 3: return CIntPair(W + x, H + y);
-    case 4:
-        // A centred text is centred on the anchor by its box, not by its text.
-        if (iFormat == 2)
-            return CIntPair(W / 2 - iMaxWidth / 2 + x, H / 2 + y);
-        return CIntPair(W / 2 + x, H / 2 + y);
-    case 5: return CIntPair(W / 2 + x, y);
-    case 6: return CIntPair(W / 2 + x, H + y);
-    default: return CIntPair(x, y);
-    }
+    // A centred text is centred on the anchor by its box, not by its text.
+    if (iOrientation == 4 && iFormat == 2)
+        return CIntPair(iAreaWidth / 2 - iMaxWidth / 2 + x, iAreaHeight / 2 + y);
+    return CGuiElement::Anchor(x, y, iOrientation, iAreaWidth, iAreaHeight);
 }
 
 CTextBox::CTextBox(CGuiType* pType, CGraphics* pGraphics, CGuiManager* pManager, CGraphicsObject* pParent,

@@ -1,24 +1,16 @@
 #include "platform/codepage1252.h"
 
-namespace
-{
-// The code points of bytes 0x80 to 0x9F; 0 where the code page has no character.
-const unsigned int g_aiHighControls[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-}
+#include "foundation/codepoint1252.h"
 
 unsigned char CCodePage1252::FromCodePoint(unsigned int iCodePoint)
 {
     if (iCodePoint < 0x80 || (iCodePoint >= 0xA0 && iCodePoint <= 0xFF))
         return static_cast<unsigned char>(iCodePoint);
-    for (unsigned int i = 0; i < 32; ++i)
+    for (unsigned int i = 0x80; i < 0xA0; ++i)
     {
-        if (g_aiHighControls[i] != 0 && g_aiHighControls[i] == iCodePoint)
-            return static_cast<unsigned char>(0x80 + i);
+        const std::uint32_t iByteCode = CodePointOf1252(static_cast<unsigned char>(i));
+        if (iByteCode != 0 && iByteCode == iCodePoint)
+            return static_cast<unsigned char>(i);
     }
     return '?';
 }

@@ -51,16 +51,27 @@ uniform bool u_FogEnable;
 uniform int u_FogMode;
 uniform bool u_RangeFog;
 uniform vec3 u_FogParameters;         // start, end, density
+uniform bool u_PointScaleEnable;
+uniform vec2 u_PointSize;             // size, minimum
+uniform vec3 u_PointScale;            // A, B, C
 
 out vec4 v_Diffuse;
 out vec4 v_Specular;
 out vec4 v_TexCoord[4];
+out vec4 v_CameraPosition;
 out float v_Fog;
+
+// Whole pixels are pixel centres: the geometry moves half a pixel right and down, a hair
+// less, so that an edge through pixel centres keeps the pixels on its top and left side and
+// leaves those on its bottom and right, as the screens' rasteriser does.
+const float PIXEL_SHIFT = 0.5 - 1.0 / 128.0;
 
 vec4 ToDeviceClip(vec4 clip)
 {
-    // Depth 0..w becomes -w..w; whole pixels are pixel centres.
-    return vec4(clip.x + clip.w / u_Viewport.z, clip.y - clip.w / u_Viewport.w, 2.0 * clip.z - clip.w, clip.w);
+    // Depth 0..w becomes -w..w.
+    float shift = 2.0 * PIXEL_SHIFT;
+    return vec4(clip.x + shift * clip.w / u_Viewport.z, clip.y - shift * clip.w / u_Viewport.w, 2.0 * clip.z - clip.w,
+                clip.w);
 }
 
 void main()
@@ -71,11 +82,13 @@ void main()
     v_TexCoord[3] = a_TexCoord3;
     vec4 diffuse = u_HasDiffuse ? a_Color : vec4(1.0);
     vec4 specular = u_HasSpecular ? a_Specular : vec4(0.0);
+    v_CameraPosition = vec4(0.0, 0.0, 0.0, 1.0);
+    gl_PointSize = max(u_PointSize.x, u_PointSize.y);
     if (u_Pretransformed)
     {
         float w = a_Position.w > 0.0 ? 1.0 / a_Position.w : 1.0;
-        vec2 ndc = vec2((a_Position.x + 0.5 - u_Viewport.x) / u_Viewport.z * 2.0 - 1.0,
-                        1.0 - (a_Position.y + 0.5 - u_Viewport.y) / u_Viewport.w * 2.0);
+        vec2 ndc = vec2((a_Position.x + PIXEL_SHIFT - u_Viewport.x) / u_Viewport.z * 2.0 - 1.0,
+                        1.0 - (a_Position.y + PIXEL_SHIFT - u_Viewport.y) / u_Viewport.w * 2.0);
         gl_Position = vec4(ndc * w, (2.0 * a_Position.z - 1.0) * w, w);
         v_Diffuse = diffuse;
         v_Specular = specular;
@@ -85,6 +98,15 @@ void main()
     vec4 world = u_World * vec4(a_Position.xyz, 1.0);
     vec4 view = u_View * world;
     gl_Position = ToDeviceClip(u_Projection * view);
+    v_CameraPosition = vec4(view.xyz, 1.0);
+    if (u_PointScaleEnable)
+    {
+        // The size in pixels of the viewport's height, falling off with the eye distance.
+        float distance = length(view.xyz);
+        float divisor = u_PointScale.x + u_PointScale.y * distance + u_PointScale.z * distance * distance;
+        float size = divisor > 0.0 ? u_PointSize.x * u_Viewport.w * sqrt(1.0 / divisor) : u_PointSize.x;
+        gl_PointSize = max(size, u_PointSize.y);
+    }
     if (u_Lighting)
     {
         vec3 normal = u_HasNormal ? normalize(mat3(u_View) * mat3(u_World) * a_Normal) : vec3(0.0);
@@ -154,6 +176,7 @@ const char* const FRAGMENT_SOURCE = R"(#version 330 core
 in vec4 v_Diffuse;
 in vec4 v_Specular;
 in vec4 v_TexCoord[4];
+in vec4 v_CameraPosition;
 in float v_Fog;
 out vec4 o_Color;
 
@@ -166,7 +189,10 @@ uniform ivec4 u_ColorArg2;
 uniform ivec4 u_AlphaOp;
 uniform ivec4 u_AlphaArg1;
 uniform ivec4 u_AlphaArg2;
-uniform ivec4 u_TexCoordIndex;
+uniform ivec4 u_TexCoordIndex;     // the set, or'ed with 0x20000 for camera-space positions
+uniform ivec4 u_TexCoordSize;      // floats of each coordinate set in the vertices, 0 for none
+uniform mat4 u_TextureMatrix[4];
+uniform ivec4 u_TextureTransform;  // coordinates passed on, or'ed with 256 for projected
 uniform vec4 u_TextureFactor;
 uniform bool u_SpecularEnable;
 uniform bool u_AlphaTest;
@@ -174,10 +200,41 @@ uniform int u_AlphaFunc;
 uniform float u_AlphaRef;
 uniform bool u_FogEnable;
 uniform vec4 u_FogColor;
+uniform bool u_PointSprite;
+
+vec4 Coordinates(int stage)
+{
+    int index = u_TexCoordIndex[stage];
+    int flags = u_TextureTransform[stage];
+    int count = flags & 255;
+    if ((index & 0x20000) == 0 && count == 0)
+        return v_TexCoord[index & 3];
+    vec4 coordinates = v_CameraPosition;
+    if ((index & 0x20000) == 0)
+    {
+        // Into the transform a set's first missing component goes as 1, the others as 0.
+        coordinates = v_TexCoord[index & 3];
+        int size = u_TexCoordSize[index & 3];
+        if (size == 1) coordinates = vec4(coordinates.x, 1.0, 0.0, 0.0);
+        else if (size == 2) coordinates = vec4(coordinates.xy, 1.0, 0.0);
+        else if (size == 3) coordinates = vec4(coordinates.xyz, 1.0);
+    }
+    if (count == 0)
+        return coordinates;
+    coordinates = u_TextureMatrix[stage] * coordinates;
+    if ((flags & 256) != 0)
+    {
+        float divisor = count >= 4 ? coordinates.w : count == 3 ? coordinates.z : count == 2 ? coordinates.y : 1.0;
+        if (divisor != 0.0)
+            coordinates /= divisor;
+    }
+    return coordinates;
+}
 
 vec4 Sample(int stage)
 {
-    vec4 coordinates = v_TexCoord[u_TexCoordIndex[stage] & 3];
+    // A point sprite spreads the whole texture over its square, top left first.
+    vec4 coordinates = u_PointSprite ? vec4(gl_PointCoord, 0.0, 1.0) : Coordinates(stage);
     // Without a texture the stage reads opaque white.
     if (u_TextureKind[stage] == 1)
     {
@@ -269,13 +326,18 @@ void main()
 }
 )";
 
+// The same shift as the fixed-function drawing's, so that an effect's pass over what that
+// drawing drew meets its depths exactly.
 const char* const CLIP_CONVERSION = R"(
 uniform vec4 u_Viewport;
+const float PIXEL_SHIFT = 0.5 - 1.0 / 128.0;
 void main()
 {
     qev_effect_main();
-    gl_Position = vec4(gl_Position.x + gl_Position.w / u_Viewport.z, gl_Position.y - gl_Position.w / u_Viewport.w,
-                       2.0 * gl_Position.z - gl_Position.w, gl_Position.w);
+    float shift = 2.0 * PIXEL_SHIFT;
+    gl_Position = vec4(gl_Position.x + shift * gl_Position.w / u_Viewport.z,
+                       gl_Position.y - shift * gl_Position.w / u_Viewport.w, 2.0 * gl_Position.z - gl_Position.w,
+                       gl_Position.w);
 }
 )";
 
@@ -287,7 +349,8 @@ const char* const UNIFORMS[] = {
     "u_LightSpecular", "u_LightAmbient", "u_LightPosition", "u_LightDirection", "u_LightAttenuation", "u_LightSpot",
     "u_FogEnable", "u_FogMode", "u_RangeFog", "u_FogParameters", "u_Texture2D", "u_Texture3D", "u_TextureKind",
     "u_ColorOp", "u_ColorArg1", "u_ColorArg2", "u_AlphaOp", "u_AlphaArg1", "u_AlphaArg2", "u_TexCoordIndex",
-    "u_TextureFactor", "u_AlphaTest", "u_AlphaFunc", "u_AlphaRef", "u_FogColor"};
+    "u_TextureFactor", "u_AlphaTest", "u_AlphaFunc", "u_AlphaRef", "u_FogColor", "u_TexCoordSize", "u_TextureMatrix",
+    "u_TextureTransform", "u_PointScaleEnable", "u_PointSize", "u_PointScale", "u_PointSprite"};
 
 enum
 {
@@ -297,7 +360,8 @@ enum
     U_LIGHT_AMBIENT, U_LIGHT_POSITION, U_LIGHT_DIRECTION, U_LIGHT_ATTENUATION, U_LIGHT_SPOT, U_FOG_ENABLE,
     U_FOG_MODE, U_RANGE_FOG, U_FOG_PARAMETERS, U_TEXTURE_2D, U_TEXTURE_3D, U_TEXTURE_KIND, U_COLOR_OP,
     U_COLOR_ARG1, U_COLOR_ARG2, U_ALPHA_OP, U_ALPHA_ARG1, U_ALPHA_ARG2, U_TEXCOORD_INDEX, U_TEXTURE_FACTOR,
-    U_ALPHA_TEST, U_ALPHA_FUNC, U_ALPHA_REF, U_FOG_COLOR, U_COUNT
+    U_ALPHA_TEST, U_ALPHA_FUNC, U_ALPHA_REF, U_FOG_COLOR, U_TEXCOORD_SIZE, U_TEXTURE_MATRIX, U_TEXTURE_TRANSFORM,
+    U_POINT_SCALE_ENABLE, U_POINT_SIZE, U_POINT_SCALE, U_POINT_SPRITE, U_COUNT
 };
 
 void ColorFromArgb(std::uint32_t iColor, float* pOut)
@@ -395,7 +459,7 @@ bool CGlFixedFunction::Create(const char*& pLog)
 
 void CGlFixedFunction::Use() const { glUseProgram(_iProgram); }
 
-void CGlFixedFunction::Upload(const CRenderDevice& device, std::uint32_t iFormat, std::uint32_t)
+void CGlFixedFunction::Upload(const CRenderDevice& device, std::uint32_t iFormat, std::uint32_t, bool bPoints)
 {
     const int* L = _aiLocations;
     glUniformMatrix4fv(L[U_WORLD], 1, GL_FALSE, &device.GetTransform(_TS_WORLD_).m[0][0]);
@@ -486,8 +550,16 @@ void CGlFixedFunction::Upload(const CRenderDevice& device, std::uint32_t iFormat
 
     GLint aiKind[4];
     GLint aiColorOp[4], aiColorArg1[4], aiColorArg2[4], aiAlphaOp[4], aiAlphaArg1[4], aiAlphaArg2[4], aiIndex[4];
+    GLint aiSize[4], aiTransform[4];
+    float afMatrices[64];
+    const std::uint32_t iSets = (iFormat & _FVF_TEXCOUNT_MASK_) >> _FVF_TEXCOUNT_SHIFT_;
     for (std::uint32_t i = 0; i < 4; ++i)
     {
+        static const GLint s_aiFloats[4] = {2, 3, 4, 1};
+        aiSize[i] = i < iSets ? s_aiFloats[(iFormat >> (16 + i * 2)) & 3] : 0;
+        aiTransform[i] = static_cast<GLint>(device.GetTextureStageState(i, _TSS_TEXTURETRANSFORMFLAGS_));
+        std::memcpy(&afMatrices[i * 16], &device.GetTransform(static_cast<ETransform>(_TS_TEXTURE0_ + i)).m[0][0],
+                    sizeof(float) * 16);
         const CDeviceTexture* pTexture = device.GetTexture(i);
         aiKind[i] = pTexture == nullptr ? 0 : pTexture->GetKind() == _TEXTURE_VOLUME_ ? 2 : 1;
         aiColorOp[i] = static_cast<GLint>(device.GetTextureStageState(i, _TSS_COLOROP_));
@@ -506,9 +578,19 @@ void CGlFixedFunction::Upload(const CRenderDevice& device, std::uint32_t iFormat
     glUniform4iv(L[U_ALPHA_ARG1], 1, aiAlphaArg1);
     glUniform4iv(L[U_ALPHA_ARG2], 1, aiAlphaArg2);
     glUniform4iv(L[U_TEXCOORD_INDEX], 1, aiIndex);
+    glUniform4iv(L[U_TEXCOORD_SIZE], 1, aiSize);
+    glUniform4iv(L[U_TEXTURE_TRANSFORM], 1, aiTransform);
+    glUniformMatrix4fv(L[U_TEXTURE_MATRIX], 4, GL_FALSE, afMatrices);
     ColorFromArgb(device.GetRenderState(_RS_TEXTUREFACTOR_), afColor);
     glUniform4fv(L[U_TEXTURE_FACTOR], 1, afColor);
     glUniform1i(L[U_ALPHA_TEST], device.GetRenderState(_RS_ALPHATESTENABLE_) != 0 ? 1 : 0);
     glUniform1i(L[U_ALPHA_FUNC], static_cast<GLint>(device.GetRenderState(_RS_ALPHAFUNC_)));
     glUniform1f(L[U_ALPHA_REF], static_cast<float>(device.GetRenderState(_RS_ALPHAREF_) & 0xFF));
+    glUniform1i(L[U_POINT_SCALE_ENABLE], device.GetRenderState(_RS_POINTSCALEENABLE_) != 0 ? 1 : 0);
+    glUniform2f(L[U_POINT_SIZE], StateBitsToFloat(device.GetRenderState(_RS_POINTSIZE_)),
+                StateBitsToFloat(device.GetRenderState(_RS_POINTSIZE_MIN_)));
+    glUniform3f(L[U_POINT_SCALE], StateBitsToFloat(device.GetRenderState(_RS_POINTSCALE_A_)),
+                StateBitsToFloat(device.GetRenderState(_RS_POINTSCALE_B_)),
+                StateBitsToFloat(device.GetRenderState(_RS_POINTSCALE_C_)));
+    glUniform1i(L[U_POINT_SPRITE], bPoints && device.GetRenderState(_RS_POINTSPRITEENABLE_) != 0 ? 1 : 0);
 }

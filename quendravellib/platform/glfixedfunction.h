@@ -1,9 +1,10 @@
 // CGlFixedFunction: the one GLSL program that does the fixed-function drawing of the render
 // device on OpenGL 3.3 core: transforms (or vertices already in screen pixels), the device's
 // clip conventions (depth 0..1, pixel centres on whole pixels), up to eight fixed lights
-// with the material, four texture stages with their combiners, the alpha test and vertex
-// fog. Its uniforms are filled from the device's states before a draw whose states
-// changed. Needs a current context.
+// with the material, four texture stages with their combiners and coordinate transforms
+// (camera-space positions, projected coordinates), the alpha test, vertex fog and point
+// sprites (size x viewport height x sqrt(1 / (A + B d + C d^2)) when scaled). Its uniforms are
+// filled from the device's states before a draw whose states changed. Needs a current context.
 #pragma once
 
 #include <cstdint>
@@ -32,8 +33,8 @@ public:
     bool Create(const char*& pLog);
     void Use() const;
     // The device's states into the uniforms. The format decides what the vertices carry;
-    // the target height is the height of what is drawn into.
-    void Upload(const CRenderDevice& device, std::uint32_t iFormat, std::uint32_t iTargetHeight);
+    // the target height is the height of what is drawn into; point sprites only texture points.
+    void Upload(const CRenderDevice& device, std::uint32_t iFormat, std::uint32_t iTargetHeight, bool bPoints);
 
     // Binds the attribute names to their locations before a program is linked (the effects'
     // programs use the same names).

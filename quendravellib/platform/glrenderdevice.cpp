@@ -124,9 +124,14 @@ CGlRenderDevice::CGlRenderDevice(SDL_Window* pWindow, void* pContext)
       _iFramebuffer(0),
       _iColorBuffer(0),
       _iDepthBuffer(0),
+      _iResolveFramebuffer(0),
+      _iResolveColor(0),
+      _iComposedFramebuffer(0),
+      _iSamples(1),
       _iWidth(0),
       _iHeight(0),
       _pTarget(nullptr),
+      _pDepthSurface(nullptr),
       _iEffectProgram(0),
       _pEffectParameters(nullptr),
       _bAnisotropy(false)
@@ -220,8 +225,11 @@ bool CGlRenderDevice::Initialise(SPresentParameters& parameters, CString& sError
     }
     glGenVertexArrays(1, &_iVertexArray);
     glBindVertexArray(_iVertexArray);
+    // Point sizes come from the programs (the device's point size and scale states).
+    glEnable(GL_PROGRAM_POINT_SIZE);
     glGenBuffers(1, &_iStreamBuffer);
     glGenBuffers(1, &_iStreamIndices);
+    glGenFramebuffers(1, &_iComposedFramebuffer);
     GLint iMaxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &iMaxSize);
     _caps._iMaxTextureWidth = _caps._iMaxTextureHeight = static_cast<std::uint32_t>(iMaxSize);
@@ -244,7 +252,7 @@ bool CGlRenderDevice::Initialise(SPresentParameters& parameters, CString& sError
     const std::uint32_t iHeight = parameters._iBackBufferHeight != 0
                                     ? parameters._iBackBufferHeight
                                     : static_cast<std::uint32_t>(std::max(1, iWindowHeight));
-    if (!MakeBackBuffer(iWidth, iHeight))
+    if (!MakeBackBuffer(iWidth, iHeight, parameters._iMultiSampleType))
     {
         sError = "the back buffer cannot be made";
         return false;
@@ -261,6 +269,9 @@ CGlRenderDevice::~CGlRenderDevice()
     if (_pTarget != nullptr)
         _pTarget->Release();
     _pTarget = nullptr;
+    if (_pDepthSurface != nullptr)
+        _pDepthSurface->Release();
+    _pDepthSurface = nullptr;
     UnbindAll();
     const std::set<CGlObject*> objects = _objects;
     for (CGlObject* pObject : objects)
@@ -269,6 +280,8 @@ CGlRenderDevice::~CGlRenderDevice()
     if (MakeCurrent())
     {
         FreeBackBuffer();
+        if (_iComposedFramebuffer != 0)
+            glDeleteFramebuffers(1, &_iComposedFramebuffer);
         delete _pFixed;
         if (_iStreamBuffer != 0)
             glDeleteBuffers(1, &_iStreamBuffer);
@@ -292,23 +305,45 @@ void CGlRenderDevice::Track(CGlObject* pObject) { _objects.insert(pObject); }
 
 void CGlRenderDevice::Untrack(CGlObject* pObject) { _objects.erase(pObject); }
 
-bool CGlRenderDevice::MakeBackBuffer(std::uint32_t iWidth, std::uint32_t iHeight)
+bool CGlRenderDevice::MakeBackBuffer(std::uint32_t iWidth, std::uint32_t iHeight, std::int32_t iSamples)
 {
     FreeBackBuffer();
+    GLint iMaxSamples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &iMaxSamples);
+    _iSamples = static_cast<std::uint32_t>(std::max(1, std::min(iSamples, static_cast<std::int32_t>(iMaxSamples))));
+    const GLsizei iGlSamples = _iSamples > 1 ? static_cast<GLsizei>(_iSamples) : 0;
+    const GLsizei iGlWidth = static_cast<GLsizei>(iWidth);
+    const GLsizei iGlHeight = static_cast<GLsizei>(iHeight);
     glGenFramebuffers(1, &_iFramebuffer);
     glGenRenderbuffers(1, &_iColorBuffer);
     glGenRenderbuffers(1, &_iDepthBuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, _iColorBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, static_cast<GLsizei>(iWidth), static_cast<GLsizei>(iHeight));
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, iGlSamples, GL_RGBA8, iGlWidth, iGlHeight);
     glBindRenderbuffer(GL_RENDERBUFFER, _iDepthBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, static_cast<GLsizei>(iWidth),
-                          static_cast<GLsizei>(iHeight));
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, iGlSamples, GL_DEPTH24_STENCIL8, iGlWidth, iGlHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, _iFramebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _iColorBuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _iDepthBuffer);
     _iWidth = iWidth;
     _iHeight = iHeight;
-    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    bool bComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    std::uint64_t iBytes = static_cast<std::uint64_t>(iWidth) * iHeight * 8 * _iSamples;
+    if (_iSamples > 1)
+    {
+        // Present and the read-back take the pixels from a single-sampled copy.
+        glGenFramebuffers(1, &_iResolveFramebuffer);
+        glGenRenderbuffers(1, &_iResolveColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, _iResolveColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, iGlWidth, iGlHeight);
+        glBindFramebuffer(GL_FRAMEBUFFER, _iResolveFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _iResolveColor);
+        bComplete = bComplete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, _iFramebuffer);
+        iBytes += static_cast<std::uint64_t>(iWidth) * iHeight * 4;
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    AccountBackBuffer(iBytes);
+    return bComplete;
 }
 
 void CGlRenderDevice::FreeBackBuffer()
@@ -319,7 +354,60 @@ void CGlRenderDevice::FreeBackBuffer()
         glDeleteRenderbuffers(1, &_iColorBuffer);
     if (_iDepthBuffer != 0)
         glDeleteRenderbuffers(1, &_iDepthBuffer);
-    _iFramebuffer = _iColorBuffer = _iDepthBuffer = 0;
+    if (_iResolveFramebuffer != 0)
+        glDeleteFramebuffers(1, &_iResolveFramebuffer);
+    if (_iResolveColor != 0)
+        glDeleteRenderbuffers(1, &_iResolveColor);
+    _iFramebuffer = _iColorBuffer = _iDepthBuffer = _iResolveFramebuffer = _iResolveColor = 0;
+    AccountBackBuffer(0);
+}
+
+unsigned int CGlRenderDevice::ResolveBackBuffer()
+{
+    if (_iResolveFramebuffer == 0)
+        return _iFramebuffer;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _iFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _iResolveFramebuffer);
+    const GLint iWidth = static_cast<GLint>(_iWidth);
+    const GLint iHeight = static_cast<GLint>(_iHeight);
+    glBlitFramebuffer(0, 0, iWidth, iHeight, 0, 0, iWidth, iHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    BindDrawFramebuffer();
+    return _iResolveFramebuffer;
+}
+
+bool CGlRenderDevice::BindDrawFramebuffer()
+{
+    CGlTexture* pTarget = static_cast<CGlTexture*>(_pTarget);
+    const unsigned int iOwn = pTarget != nullptr ? pTarget->GetFramebuffer() : _iFramebuffer;
+    const CGlTexture* pSurface = static_cast<const CGlTexture*>(_pDepthSurface);
+    // A depth surface smaller than the target, or beside a multisampled back buffer, cannot
+    // go with it.
+    if (pSurface == nullptr || pSurface->GetWidth() < GetTargetWidth() || pSurface->GetHeight() < GetTargetHeight()
+        || (pTarget == nullptr && _iSamples > 1))
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, iOwn);
+        return pSurface == nullptr;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _iComposedFramebuffer);
+    if (pTarget != nullptr)
+    {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pTarget->GetName(), 0);
+    }
+    else
+    {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _iColorBuffer);
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, pSurface->GetFormat() == _FMT_D16_ ? GL_DEPTH_ATTACHMENT
+                                                                                  : GL_DEPTH_STENCIL_ATTACHMENT,
+                              GL_RENDERBUFFER, pSurface->GetDepthBuffer());
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+        return true;
+    glBindFramebuffer(GL_FRAMEBUFFER, iOwn);
+    return false;
 }
 
 std::uint32_t CGlRenderDevice::GetTargetWidth() const { return _pTarget != nullptr ? _pTarget->GetWidth() : _iWidth; }
@@ -392,14 +480,14 @@ EDeviceResult CGlRenderDevice::Present()
     int iWindowWidth = 0;
     int iWindowHeight = 0;
     SDL_GL_GetDrawableSize(_pWindow, &iWindowWidth, &iWindowHeight);
+    const unsigned int iSource = ResolveBackBuffer();
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _iFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, iSource);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, static_cast<GLint>(_iWidth), static_cast<GLint>(_iHeight), 0, 0, iWindowWidth, iWindowHeight,
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
     SDL_GL_SwapWindow(_pWindow);
-    glBindFramebuffer(GL_FRAMEBUFFER,
-                      _pTarget != nullptr ? static_cast<CGlTexture*>(_pTarget)->GetFramebuffer() : _iFramebuffer);
+    BindDrawFramebuffer();
     return _DEVICE_OK_;
 }
 
@@ -410,6 +498,7 @@ EDeviceResult CGlRenderDevice::Reset(SPresentParameters& parameters)
     if (!MakeCurrent())
         return _DEVICE_FAILED_;
     SetRenderTarget(nullptr);
+    SetDepthStencilSurface(nullptr);
     int iWindowWidth = 0;
     int iWindowHeight = 0;
     SDL_GL_GetDrawableSize(_pWindow, &iWindowWidth, &iWindowHeight);
@@ -422,7 +511,7 @@ EDeviceResult CGlRenderDevice::Reset(SPresentParameters& parameters)
     ResetStates();
     _iEffectProgram = 0;
     _pEffectParameters = nullptr;
-    if (!MakeBackBuffer(iWidth, iHeight))
+    if (!MakeBackBuffer(iWidth, iHeight, parameters._iMultiSampleType))
         return _DEVICE_FAILED_;
     SViewport viewport;
     viewport._iWidth = iWidth;
@@ -486,7 +575,7 @@ void CGlRenderDevice::UploadEffectParameters()
     }
 }
 
-void CGlRenderDevice::ApplyStates(std::uint32_t iFormat)
+void CGlRenderDevice::ApplyStates(std::uint32_t iFormat, EPrimitive ePrimitive)
 {
     ApplyTargetRectangles();
     if (GetRenderState(_RS_ZENABLE_) != 0)
@@ -553,7 +642,7 @@ void CGlRenderDevice::ApplyStates(std::uint32_t iFormat)
         return;
     }
     _pFixed->Use();
-    _pFixed->Upload(*this, iFormat, GetTargetHeight());
+    _pFixed->Upload(*this, iFormat, GetTargetHeight(), ePrimitive == _PT_POINTLIST_);
 }
 
 void CGlRenderDevice::SetAttributes(std::uint32_t iFormat, std::uint32_t iStride, std::uintptr_t iOffset)
@@ -631,7 +720,7 @@ EDeviceResult CGlRenderDevice::DrawPrimitive(EPrimitive ePrimitive, std::uint32_
                              + GetVertexSize(iFormat);
     if (iEnd > pBuffer->GetSize() || !MakeCurrent())
         return _DEVICE_INVALID_CALL_;
-    ApplyStates(iFormat);
+    ApplyStates(iFormat, ePrimitive);
     glBindVertexArray(_iVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, pBuffer->GetName());
     SetAttributes(iFormat, iStride, GetStreamOffset());
@@ -671,7 +760,7 @@ EDeviceResult CGlRenderDevice::DrawIndexedPrimitive(EPrimitive ePrimitive, std::
     }
     if (!MakeCurrent())
         return _DEVICE_FAILED_;
-    ApplyStates(iFormat);
+    ApplyStates(iFormat, ePrimitive);
     glBindVertexArray(_iVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, pBuffer->GetName());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, pIndices->GetName());
@@ -692,7 +781,7 @@ EDeviceResult CGlRenderDevice::DrawPrimitiveUP(EPrimitive ePrimitive, std::uint3
         return _DEVICE_OK_;
     if (pVertices == nullptr || GetVertexSize(iFormat) == 0 || iStride < GetVertexSize(iFormat) || !MakeCurrent())
         return _DEVICE_INVALID_CALL_;
-    ApplyStates(iFormat);
+    ApplyStates(iFormat, ePrimitive);
     glBindVertexArray(_iVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _iStreamBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(static_cast<std::uint64_t>(iVertices) * iStride), pVertices,
@@ -725,7 +814,7 @@ EDeviceResult CGlRenderDevice::DrawIndexedPrimitiveUP(EPrimitive ePrimitive, std
     }
     if (!MakeCurrent())
         return _DEVICE_FAILED_;
-    ApplyStates(iFormat);
+    ApplyStates(iFormat, ePrimitive);
     glBindVertexArray(_iVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _iStreamBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(static_cast<std::uint64_t>(iVertexCount) * iStride), pVertices,
@@ -743,9 +832,13 @@ CDeviceTexture* CGlRenderDevice::CreateTexture(std::uint32_t iWidth, std::uint32
                                                ETextureKind eKind, ETextureFormat eFormat)
 {
     if (iWidth == 0 || iHeight == 0 || iWidth > _caps._iMaxTextureWidth || iHeight > _caps._iMaxTextureHeight
-        || eKind == _TEXTURE_VOLUME_ || !MakeCurrent())
+        || eKind == _TEXTURE_VOLUME_ || eKind == _TEXTURE_DEPTH_STENCIL_
+        || (eFormat != _FMT_UNKNOWN_ && !IsFormatSupported(eKind, eFormat)) || !MakeCurrent())
         return nullptr;
-    return CGlTexture::Create(this, eKind, iWidth, iHeight, 1, iLevels, eFormat);
+    CGlTexture* pTexture = CGlTexture::Create(this, eKind, iWidth, iHeight, 1, iLevels, eFormat);
+    // A render target has a depth buffer of its own.
+    AccountTexture(pTexture, eKind == _TEXTURE_RENDER_TARGET_ ? static_cast<std::uint64_t>(iWidth) * iHeight * 4 : 0);
+    return pTexture;
 }
 
 CDeviceTexture* CGlRenderDevice::CreateVolumeTexture(std::uint32_t iWidth, std::uint32_t iHeight, std::uint32_t iDepth,
@@ -756,23 +849,30 @@ CDeviceTexture* CGlRenderDevice::CreateVolumeTexture(std::uint32_t iWidth, std::
         return nullptr;
     glGetIntegerv(GL_MAX_3D_TEXTURE_SIZE, &iMax);
     const std::uint32_t iLimit = static_cast<std::uint32_t>(std::max(0, iMax));
-    if (iWidth == 0 || iHeight == 0 || iDepth == 0 || iWidth > iLimit || iHeight > iLimit || iDepth > iLimit)
+    if (iWidth == 0 || iHeight == 0 || iDepth == 0 || iWidth > iLimit || iHeight > iLimit || iDepth > iLimit
+        || (eFormat != _FMT_UNKNOWN_ && !IsFormatSupported(_TEXTURE_VOLUME_, eFormat)))
         return nullptr;
-    return CGlTexture::Create(this, _TEXTURE_VOLUME_, iWidth, iHeight, iDepth, 0, eFormat);
+    CGlTexture* pTexture = CGlTexture::Create(this, _TEXTURE_VOLUME_, iWidth, iHeight, iDepth, 0, eFormat);
+    AccountTexture(pTexture, 0);
+    return pTexture;
 }
 
 CDeviceBuffer* CGlRenderDevice::CreateVertexBuffer(std::uint32_t iSize, std::uint32_t iUsage, std::uint32_t iFormat)
 {
     if (iSize == 0 || !MakeCurrent())
         return nullptr;
-    return CGlBuffer::Create(this, CDeviceBuffer::_KIND_VERTEX_, iSize, iUsage, iFormat, _INDEX_16_);
+    CGlBuffer* pBuffer = CGlBuffer::Create(this, CDeviceBuffer::_KIND_VERTEX_, iSize, iUsage, iFormat, _INDEX_16_);
+    AccountBuffer(pBuffer);
+    return pBuffer;
 }
 
 CDeviceBuffer* CGlRenderDevice::CreateIndexBuffer(std::uint32_t iSize, std::uint32_t iUsage, EIndexFormat eFormat)
 {
     if (iSize == 0 || !MakeCurrent())
         return nullptr;
-    return CGlBuffer::Create(this, CDeviceBuffer::_KIND_INDEX_, iSize, iUsage, 0, eFormat);
+    CGlBuffer* pBuffer = CGlBuffer::Create(this, CDeviceBuffer::_KIND_INDEX_, iSize, iUsage, 0, eFormat);
+    AccountBuffer(pBuffer);
+    return pBuffer;
 }
 
 CEffect* CGlRenderDevice::CreateEffect(const CEffectDescription& description, CEffectParameters* pSharedParameters,
@@ -801,8 +901,7 @@ EDeviceResult CGlRenderDevice::SetRenderTarget(CDeviceTexture* pTarget)
     _pTarget = pTarget;
     if (_pTarget != nullptr)
         static_cast<CGlTexture*>(_pTarget)->PrepareForDrawing();
-    glBindFramebuffer(GL_FRAMEBUFFER,
-                      _pTarget != nullptr ? static_cast<CGlTexture*>(_pTarget)->GetFramebuffer() : _iFramebuffer);
+    BindDrawFramebuffer();
     SViewport viewport;
     viewport._iWidth = GetTargetWidth();
     viewport._iHeight = GetTargetHeight();
@@ -818,7 +917,7 @@ bool CGlRenderDevice::ReadPixels(std::vector<std::uint32_t>& aPixels, std::uint3
     iHeight = GetTargetHeight();
     std::vector<std::uint32_t> aRows(static_cast<std::size_t>(iWidth) * iHeight);
     glBindFramebuffer(GL_READ_FRAMEBUFFER,
-                      _pTarget != nullptr ? static_cast<CGlTexture*>(_pTarget)->GetFramebuffer() : _iFramebuffer);
+                      _pTarget != nullptr ? static_cast<CGlTexture*>(_pTarget)->GetFramebuffer() : ResolveBackBuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, static_cast<GLsizei>(iWidth), static_cast<GLsizei>(iHeight), GL_BGRA,
                  GL_UNSIGNED_INT_8_8_8_8_REV, aRows.data());
@@ -827,6 +926,53 @@ bool CGlRenderDevice::ReadPixels(std::vector<std::uint32_t>& aPixels, std::uint3
         std::memcpy(&aPixels[static_cast<std::size_t>(y) * iWidth], &aRows[static_cast<std::size_t>(iHeight - 1 - y) * iWidth],
                     static_cast<std::size_t>(iWidth) * 4);
     return glGetError() == GL_NO_ERROR;
+}
+
+CDeviceTexture* CGlRenderDevice::GetRenderTarget() const { return _pTarget; }
+
+CDeviceTexture* CGlRenderDevice::CreateDepthStencilSurface(std::uint32_t iWidth, std::uint32_t iHeight,
+                                                           ETextureFormat eFormat)
+{
+    if (iWidth == 0 || iHeight == 0 || iWidth > _caps._iMaxTextureWidth || iHeight > _caps._iMaxTextureHeight
+        || !IsFormatSupported(_TEXTURE_DEPTH_STENCIL_, eFormat) || !MakeCurrent())
+        return nullptr;
+    CGlTexture* pSurface = CGlTexture::Create(this, _TEXTURE_DEPTH_STENCIL_, iWidth, iHeight, 1, 1, eFormat);
+    AccountTexture(pSurface, 0);
+    return pSurface;
+}
+
+EDeviceResult CGlRenderDevice::SetDepthStencilSurface(CDeviceTexture* pSurface)
+{
+    if (pSurface != nullptr && pSurface->GetKind() != _TEXTURE_DEPTH_STENCIL_)
+        return _DEVICE_INVALID_CALL_;
+    if (!MakeCurrent())
+        return _DEVICE_FAILED_;
+    if (pSurface != nullptr)
+        pSurface->AddRef();
+    if (_pDepthSurface != nullptr)
+        _pDepthSurface->Release();
+    _pDepthSurface = pSurface;
+    return BindDrawFramebuffer() ? _DEVICE_OK_ : _DEVICE_INVALID_CALL_;
+}
+
+CDeviceTexture* CGlRenderDevice::GetDepthStencilSurface() const { return _pDepthSurface; }
+
+bool CGlRenderDevice::IsFormatSupported(ETextureKind eKind, ETextureFormat eFormat) const
+{
+    // GL 3.3 draws into both float formats; the rest are kept as 8-bit ARGB.
+    switch (eFormat)
+    {
+    case _FMT_UNKNOWN_:
+        return false;
+    case _FMT_D16_:
+    case _FMT_D24X8_:
+        return eKind == _TEXTURE_DEPTH_STENCIL_;
+    case _FMT_R16F_:
+    case _FMT_R32F_:
+        return eKind == _TEXTURE_RENDER_TARGET_;
+    default:
+        return eKind != _TEXTURE_DEPTH_STENCIL_;
+    }
 }
 
 void CGlRenderDevice::GetBackBufferSize(std::uint32_t& iWidth, std::uint32_t& iHeight) const

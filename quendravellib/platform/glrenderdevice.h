@@ -1,7 +1,8 @@
 // CGlRenderDevice: the render device on OpenGL 3.3 core, through SDL2 and libepoxy. The back
 // buffer is a framebuffer object of the size the present parameters ask for (the window's
-// size in a window), which Present copies to the window; render targets are textures with
-// framebuffers of their own. Drawing without an effect goes through the fixed-function
+// size in a window), with as many samples a pixel as they ask (up to what GL offers), which
+// Present resolves and copies to the window; render targets are textures with framebuffers
+// of their own, drawn with their own depth or with a depth surface set in its place. Drawing without an effect goes through the fixed-function
 // program (CGlFixedFunction); an effect's pass draws with the programs of its technique.
 //
 // The device's conventions are kept here: viewports and scissor rectangles count from the
@@ -59,6 +60,12 @@ public:
     CEffect* CreateEffect(const CEffectDescription& description, CEffectParameters* pSharedParameters,
                           CString& sErrors) override;
     EDeviceResult SetRenderTarget(CDeviceTexture* pTarget) override;
+    CDeviceTexture* GetRenderTarget() const override;
+    CDeviceTexture* CreateDepthStencilSurface(std::uint32_t iWidth, std::uint32_t iHeight,
+                                              ETextureFormat eFormat) override;
+    EDeviceResult SetDepthStencilSurface(CDeviceTexture* pSurface) override;
+    CDeviceTexture* GetDepthStencilSurface() const override;
+    bool IsFormatSupported(ETextureKind eKind, ETextureFormat eFormat) const override;
     bool ReadPixels(std::vector<std::uint32_t>& aPixels, std::uint32_t& iWidth, std::uint32_t& iHeight) override;
     void GetBackBufferSize(std::uint32_t& iWidth, std::uint32_t& iHeight) const override;
     SDeviceCaps GetCaps() const override;
@@ -73,14 +80,22 @@ public:
     bool MakeCurrent();
     // Waits until GL has drawn everything asked of it.
     void Finish();
+    // Samples a pixel of the back buffer; 1 without multisampling.
+    std::uint32_t GetSampleCount() const;
 
 private:
     CGlRenderDevice(SDL_Window* pWindow, void* pContext);
     bool Initialise(SPresentParameters& parameters, CString& sError);
-    bool MakeBackBuffer(std::uint32_t iWidth, std::uint32_t iHeight);
+    bool MakeBackBuffer(std::uint32_t iWidth, std::uint32_t iHeight, std::int32_t iSamples);
     void FreeBackBuffer();
+    // The framebuffer of the target with the depth set binds for drawing; false (and the
+    // target's own depth used) when the depth surface cannot go with the target.
+    bool BindDrawFramebuffer();
+    // The framebuffer the back buffer's pixels are read from, resolved first when it is
+    // multisampled.
+    unsigned int ResolveBackBuffer();
     // The GL states that follow the device's states, before a draw.
-    void ApplyStates(std::uint32_t iFormat);
+    void ApplyStates(std::uint32_t iFormat, EPrimitive ePrimitive);
     // The attribute arrays of the vertex format, from the bound array buffer at the offset.
     void SetAttributes(std::uint32_t iFormat, std::uint32_t iStride, std::uintptr_t iOffset);
     void ApplyTargetRectangles();
@@ -98,12 +113,19 @@ private:
     unsigned int _iFramebuffer;        // the back buffer
     unsigned int _iColorBuffer;
     unsigned int _iDepthBuffer;
+    unsigned int _iResolveFramebuffer; // single-sampled copy of a multisampled back buffer
+    unsigned int _iResolveColor;
+    unsigned int _iComposedFramebuffer;   // a target with a depth surface
+    std::uint32_t _iSamples;
     std::uint32_t _iWidth;
     std::uint32_t _iHeight;
     CDeviceTexture* _pTarget;          // a reference; null: the back buffer
+    CDeviceTexture* _pDepthSurface;    // a reference; null: the target's own depth
     unsigned int _iEffectProgram;      // 0: the fixed-function program
     const CEffectParameters* _pEffectParameters;
     std::set<CGlObject*> _objects;     // alive, not owned
     SDeviceCaps _caps;
     bool _bAnisotropy;
 };
+
+inline std::uint32_t CGlRenderDevice::GetSampleCount() const { return _iSamples; }

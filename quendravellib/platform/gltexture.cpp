@@ -37,19 +37,46 @@ bool CGlTexture::MakeGl()
     while (glGetError() != GL_NO_ERROR)
     {
     }
+    const GLsizei iWidth = static_cast<GLsizei>(GetWidth());
+    const GLsizei iHeight = static_cast<GLsizei>(GetHeight());
+    if (GetKind() == _TEXTURE_DEPTH_STENCIL_)
+    {
+        glGenRenderbuffers(1, &_iDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, _iDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GetFormat() == _FMT_D16_ ? GL_DEPTH_COMPONENT16 : GL_DEPTH24_STENCIL8,
+                              iWidth, iHeight);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        return glGetError() == GL_NO_ERROR;
+    }
     const GLenum eTarget = GetKind() == _TEXTURE_VOLUME_ ? GL_TEXTURE_3D : GL_TEXTURE_2D;
     glGenTextures(1, &_iName);
     glActiveTexture(GL_TEXTURE0 + 8);
     glBindTexture(eTarget, _iName);
-    const GLsizei iWidth = static_cast<GLsizei>(GetWidth());
-    const GLsizei iHeight = static_cast<GLsizei>(GetHeight());
     if (eTarget == GL_TEXTURE_3D)
         glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, iWidth, iHeight, static_cast<GLsizei>(GetDepth()), 0, GL_BGRA,
                      GL_UNSIGNED_INT_8_8_8_8_REV, GetTexels());
+    else if (IsFloat())
+    {
+        glTexImage2D(GL_TEXTURE_2D, 0, GetFormat() == _FMT_R16F_ ? GL_R16F : GL_R32F, iWidth, iHeight, 0, GL_RED,
+                     GL_FLOAT, nullptr);
+        // The missing channels read as 1, as the device's float formats promise.
+        const GLint aiSwizzle[4] = {GL_RED, GL_ONE, GL_ONE, GL_ONE};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, aiSwizzle);
+    }
     else
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, iWidth, iHeight, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, GetTexels());
     if (_bMipmaps)
         glGenerateMipmap(eTarget);
+    else if (GetKind() == _TEXTURE_RENDER_TARGET_)
+    {
+        // Complete without smaller levels where an effect samples it with its own settings;
+        // a float map is read texel by texel.
+        const GLint iFilter = IsFloat() ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(eTarget, GL_TEXTURE_MIN_FILTER, iFilter);
+        glTexParameteri(eTarget, GL_TEXTURE_MAG_FILTER, iFilter);
+        glTexParameteri(eTarget, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(eTarget, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
     glBindTexture(eTarget, 0);
     if (glGetError() != GL_NO_ERROR)
         return false;
@@ -71,7 +98,7 @@ void CGlTexture::Upload() { UploadRows(GetTexels()); }
 
 void CGlTexture::UploadRows(const std::uint32_t* pTexels)
 {
-    if (IsOrphan() || _iName == 0 || !GetGlDevice()->MakeCurrent())
+    if (IsOrphan() || _iName == 0 || IsFloat() || !GetGlDevice()->MakeCurrent())
         return;
     const GLenum eTarget = GetKind() == _TEXTURE_VOLUME_ ? GL_TEXTURE_3D : GL_TEXTURE_2D;
     glActiveTexture(GL_TEXTURE0 + 8);
@@ -89,7 +116,8 @@ void CGlTexture::UploadRows(const std::uint32_t* pTexels)
 
 void CGlTexture::PrepareForDrawing()
 {
-    if (_iFramebuffer == 0)
+    // A float target keeps no memory copy: it is drawn and sampled as GL holds it.
+    if (_iFramebuffer == 0 || IsFloat())
         return;
     const std::uint32_t* pTexels = GetTexels();
     std::vector<std::uint32_t> aRows(static_cast<std::size_t>(GetWidth()) * GetHeight());
@@ -101,7 +129,7 @@ void CGlTexture::PrepareForDrawing()
 
 void CGlTexture::ReadBack()
 {
-    if (IsOrphan() || _iFramebuffer == 0 || !GetGlDevice()->MakeCurrent())
+    if (IsOrphan() || _iFramebuffer == 0 || IsFloat() || !GetGlDevice()->MakeCurrent())
         return;
     GLint iBound = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &iBound);

@@ -1,6 +1,8 @@
-// CGlTexture: a texture of the GL render device: a 2D texture, a volume texture, or a render
-// target (a 2D texture with a framebuffer and a depth buffer of its own). The texels of
-// level 0 go up as 8-bit BGRA; the smaller levels are built by GL.
+// CGlTexture: a texture of the GL render device: a 2D texture, a volume texture, a render
+// target (a 2D texture with a framebuffer and a depth buffer of its own), or a depth
+// surface (a depth buffer alone). The texels of level 0 go up as 8-bit BGRA; the smaller
+// levels are built by GL. A float target (R16F, R32F) keeps its one channel in GL only and
+// reads green, blue and alpha as 1; its copy in memory is not kept up to date.
 #pragma once
 
 #include "platform/globject.h"
@@ -15,6 +17,9 @@ public:
 
     unsigned int GetName() const;
     unsigned int GetFramebuffer() const;
+    // The depth buffer: a render target's own, or the depth surface's.
+    unsigned int GetDepthBuffer() const;
+    bool IsFloat() const;
     // The render target's pixels back into the texture's memory copy, and the texture as
     // that copy has it: rows from the top, so that it is sampled as every other texture.
     void ReadBack();
@@ -35,9 +40,11 @@ private:
 
     unsigned int _iName;
     unsigned int _iFramebuffer;   // render targets
-    unsigned int _iDepth;         // render targets
+    unsigned int _iDepth;         // render targets and depth surfaces
     bool _bMipmaps;
 };
 
 inline unsigned int CGlTexture::GetName() const { return _iName; }
 inline unsigned int CGlTexture::GetFramebuffer() const { return _iFramebuffer; }
+inline unsigned int CGlTexture::GetDepthBuffer() const { return _iDepth; }
+inline bool CGlTexture::IsFloat() const { return GetFormat() == _FMT_R16F_ || GetFormat() == _FMT_R32F_; }

@@ -7,6 +7,8 @@
 #include "render/animationcontroller.h"
 #include "render/animationhandler.h"
 #include "render/animationloader.h"
+#include "render/effect.h"
+#include "render/effecthandler.h"
 #include "render/graphics.h"
 #include "render/renderdevice.h"
 #include "render/texturehandler.h"
@@ -67,6 +69,10 @@ void CAnimatedMeshType::Load(CGraphics* pGraphics)
         _hierarchy.Clear();
         return;
     }
+    if (!_sEffectFile.IsEmpty())
+        pGraphics->GetEffectHandler().LoadEffect(_sEffectFile, _sEffect, pGraphics->GetDevice());
+    // Another type may have loaded the effect of that name.
+    CEffect* pEffect = _sEffect.IsEmpty() ? nullptr : pGraphics->GetEffectHandler().GetEffectByKey(_sEffect);
     // The materials' textures, looked for beside the model file.
     const CString sDirectory = ModelDirectory(_sXFile);
     CTextureHandler& textures = pGraphics->GetTextureHandler();
@@ -97,6 +103,18 @@ void CAnimatedMeshType::Load(CGraphics* pGraphics)
                     const CIntPair size = textures.GetTextureSize(iId);
                     _iTextWidth = static_cast<std::uint16_t>(size.x);
                     _iTextHeight = static_cast<std::uint16_t>(size.y);
+                }
+                else if (pEffect != nullptr)
+                {
+                    // The effect ends with the textures of the last such material.
+                    if (pEffect->HasParameter("tex1"))
+                    {
+                        const std::int32_t iNormal = textures.LoadTexture(NormalMapPath(sPath), true);
+                        _aTextureIds.push_back(iNormal);
+                        pEffect->SetTexture("tex1", textures.GetTexture(iNormal));
+                    }
+                    if (pEffect->HasParameter("tex0"))
+                        pEffect->SetTexture("tex0", textures.GetTexture(iId));
                 }
             }
     });
@@ -206,7 +224,8 @@ float CAnimatedMeshType::IntersectHierarchy(const CMatrix4& projection, float fX
     });
 }
 
-void CAnimatedMeshType::DrawContainer(CRenderDevice& device, const SMeshFrame& frame, SMeshContainer& container)
+void CAnimatedMeshType::DrawContainer(CRenderDevice& device, const SMeshFrame& frame, SMeshContainer& container,
+                                      CEffect* pEffect)
 {
     CTextureHandler& textures = _pGraphics->GetTextureHandler();
     const auto textureOf = [&](const SXMaterial& material) -> CDeviceTexture* {
@@ -232,9 +251,30 @@ void CAnimatedMeshType::DrawContainer(CRenderDevice& device, const SMeshFrame& f
     device.SetTransform(_TS_WORLD_, frame._combined);
     for (std::size_t i = 0; i < container._aMaterials.size(); ++i)
     {
-        device.SetMaterial(ToDeviceMaterial(container._aMaterials[i]));
-        device.SetTexture(0, textureOf(container._aMaterials[i]));
-        container._mesh.DrawSubset(device, static_cast<std::uint32_t>(i));
+        const SXMaterial& material = container._aMaterials[i];
+        const bool bText = CAnimationHandler::KeyOfPath(material._sTextureFile) == "text.tga";
+        device.SetMaterial(ToDeviceMaterial(material));
+        const std::uint32_t iSubset = static_cast<std::uint32_t>(i);
+        if (pEffect != nullptr && !bText)
+        {
+            if (pEffect->HasParameter("LightDirection"))
+                pEffect->SetVector("LightDirection", CVector4(0.0f, 0.0f, 1.0f, 1.0f));
+            // The effect's programs cannot read the device's world transform.
+            if (pEffect->HasParameter("WorldMatrix"))
+                pEffect->SetMatrix("WorldMatrix", frame._combined);
+            std::uint32_t iPasses = 0;
+            if (pEffect->Begin(&iPasses, 0) != _DEVICE_OK_)
+                continue;
+            for (std::uint32_t iPass = 0; iPass < iPasses; ++iPass)
+            {
+                pEffect->Pass(iPass);
+                container._mesh.DrawSubset(device, iSubset);
+            }
+            pEffect->End();
+            continue;
+        }
+        device.SetTexture(0, textureOf(material));
+        container._mesh.DrawSubset(device, iSubset);
     }
 }
 
@@ -242,9 +282,16 @@ void CAnimatedMeshType::Render(CGraphics* pGraphics, CRenderDevice* pDevice, con
 {
     if (pGraphics == nullptr || pDevice == nullptr || _hierarchy.IsEmpty())
         return;
+    CEffect* pEffect = _sEffect.IsEmpty() ? nullptr : pGraphics->GetEffectHandler().GetEffectByKey(_sEffect);
+    if (pEffect != nullptr)
+    {
+        const std::int32_t iTechnique = pEffect->FindNextValidTechnique(-1);
+        if (iTechnique >= 0)
+            pEffect->SetTechnique(iTechnique);
+    }
     _hierarchy.Skin();
     WalkFrames(_hierarchy.GetFrames(), [&](SMeshFrame& frame) {
         for (const std::unique_ptr<SMeshContainer>& pContainer : frame._aContainers)
-            DrawContainer(*pDevice, frame, *pContainer);
+            DrawContainer(*pDevice, frame, *pContainer, pEffect);
     });
 }

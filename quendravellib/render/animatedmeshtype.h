@@ -3,8 +3,10 @@
 // and play. Every object poses the shared frames before it is drawn: it advances its own
 // clone by the frame clock's time, calls UpdateFrameMatrices with its world matrix, then
 // Render draws the frames as they stand. A material whose texture is "text.tga" shows the
-// text texture an object hands in instead. A model that cannot be read leaves the type
-// without frames and controller: it then makes, draws and adds nothing.
+// text texture an object hands in instead. With an effect file the materials' textures go
+// to its "tex0" and their normal maps to its "tex1", and the effect draws the meshes that
+// are neither skinned nor text. A model that cannot be read leaves the type without frames
+// and controller: it then makes, draws and adds nothing.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 
 class CAnimationController;
 class CDeviceTexture;
+class CEffect;
 
 class CAnimatedMeshType : public C3DObjectType
 {
@@ -67,7 +70,8 @@ public:
     const CString& GetAnimationFile() const;
 
 private:
-    void DrawContainer(CRenderDevice& device, const SMeshFrame& frame, SMeshContainer& container);
+    // The effect, when the type has one, draws the meshes that are neither skinned nor text.
+    void DrawContainer(CRenderDevice& device, const SMeshFrame& frame, SMeshContainer& container, CEffect* pEffect);
 
     CString _sXFile;
     CString _sEffectFile;

@@ -35,7 +35,8 @@ CBasicGraphicsObject::CBasicGraphicsObject()
       _pFirstChild(nullptr),
       _pNextSibling(nullptr),
       _pScene(nullptr),
-      _UserValue(-1)
+      _UserValue(-1),
+      _Order(-1)
 {
     ++s_InstanceCount;
 }
@@ -223,3 +224,5 @@ std::int32_t CBasicGraphicsObject::GetOwner() { return -1; }
 bool CBasicGraphicsObject::IsFinished() { return _Finished; }
 void CBasicGraphicsObject::SetAlwaysHit(bool bAlwaysHit) { _AlwaysHit = bAlwaysHit; }
 bool CBasicGraphicsObject::IsAlwaysHit() { return _AlwaysHit; }
+void CBasicGraphicsObject::SetOrder(std::int32_t iOrder) { _Order = iOrder; }
+std::int32_t CBasicGraphicsObject::GetOrder() { return _Order; }

@@ -110,6 +110,8 @@ public:
     bool IsFinished() override;
     void SetAlwaysHit(bool bAlwaysHit) override;
     bool IsAlwaysHit() override;
+    void SetOrder(std::int32_t iOrder) override;
+    std::int32_t GetOrder() override;
 
     // Objects of the family that exist now.
     static std::int32_t GetInstanceCount();
@@ -137,6 +139,7 @@ protected:
     CGraphicsObject* _pNextSibling;
     CScene* _pScene;                  // the scene it was added to; not owned
     std::int32_t _UserValue;          // SetUserValue; -1 at first
+    std::int32_t _Order;              // SetOrder; -1 (every category) at first
 
 private:
     static std::int32_t s_InstanceCount;

@@ -1,12 +1,32 @@
 #include "render/devicetexture.h"
 
+#include <algorithm>
+
+namespace
+{
+// 0 asks for every level down to 1 x 1.
+std::uint32_t LevelsOf(std::uint32_t iLevels, std::uint32_t iWidth, std::uint32_t iHeight, std::uint32_t iDepth)
+{
+    if (iLevels != 0)
+        return iLevels;
+    std::uint32_t iSize = std::max({iWidth, iHeight, iDepth, 1u});
+    std::uint32_t iCount = 1;
+    while (iSize > 1)
+    {
+        iSize /= 2;
+        ++iCount;
+    }
+    return iCount;
+}
+}
+
 CDeviceTexture::CDeviceTexture(ETextureKind eKind, std::uint32_t iWidth, std::uint32_t iHeight, std::uint32_t iDepth,
                                std::uint32_t iLevels, ETextureFormat eFormat)
     : _eKind(eKind),
       _iWidth(iWidth),
       _iHeight(iHeight),
       _iDepth(iDepth == 0 ? 1 : iDepth),
-      _iLevels(iLevels == 0 ? 1 : iLevels),
+      _iLevels(LevelsOf(iLevels, iWidth, iHeight, iDepth)),
       _eFormat(eFormat),
       _aTexels(static_cast<std::size_t>(iWidth) * iHeight * (iDepth == 0 ? 1 : iDepth), 0u)
 {

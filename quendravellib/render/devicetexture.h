@@ -20,7 +20,8 @@ public:
     // 1 for a 2D texture.
     std::uint32_t GetDepth() const;
     ETextureFormat GetFormat() const;
-    // Mip levels the device keeps (1 for none beyond level 0).
+    // Mip levels the device keeps (1 for none beyond level 0; a texture made with 0 keeps
+    // every level down to 1 x 1).
     std::uint32_t GetLevelCount() const;
 
     // Level 0 in memory, width x height x depth texels.

@@ -48,6 +48,14 @@ enum ERenderState : std::uint32_t
     _RS_SCISSORTESTENABLE_,
     _RS_NORMALIZENORMALS_,
     _RS_COLORWRITEENABLE_,
+    // Points drawn as textured squares of a size scaled by their distance from the eye.
+    _RS_POINTSPRITEENABLE_,
+    _RS_POINTSCALEENABLE_,
+    _RS_POINTSIZE_,      // float bits
+    _RS_POINTSIZE_MIN_,  // float bits
+    _RS_POINTSCALE_A_,   // float bits
+    _RS_POINTSCALE_B_,   // float bits
+    _RS_POINTSCALE_C_,   // float bits
     _RS_COUNT_
 };
 
@@ -109,7 +117,24 @@ enum ETextureStageState : std::uint32_t
     _TSS_ALPHAARG1_,
     _TSS_ALPHAARG2_,
     _TSS_TEXCOORDINDEX_,
+    _TSS_TEXTURETRANSFORMFLAGS_,
     _TSS_COUNT_
+};
+
+// Or-ed into a stage's coordinate index: the stage reads the vertex's position in camera
+// space (x, y, z, 1) in place of a coordinate set.
+constexpr std::uint32_t _TSS_TCI_CAMERASPACEPOSITION_ = 0x20000;
+
+// What a stage's texture transform does with the coordinates: off, or the number of
+// coordinates it passes on, optionally divided by the last of them.
+enum ETextureTransformFlags : std::uint32_t
+{
+    _TTFF_DISABLE_ = 0,
+    _TTFF_COUNT1_ = 1,
+    _TTFF_COUNT2_ = 2,
+    _TTFF_COUNT3_ = 3,
+    _TTFF_COUNT4_ = 4,
+    _TTFF_PROJECTED_ = 256
 };
 
 // Combiners of a texture stage.
@@ -175,6 +200,10 @@ enum ETransform : std::uint32_t
     _TS_WORLD_ = 0,
     _TS_VIEW_,
     _TS_PROJECTION_,
+    _TS_TEXTURE0_,   // the transforms of the four stages' coordinates, in order
+    _TS_TEXTURE1_,
+    _TS_TEXTURE2_,
+    _TS_TEXTURE3_,
     _TS_COUNT_
 };
 
@@ -235,20 +264,25 @@ enum ETextureFormat : std::uint32_t
     _FMT_DXT1_,
     _FMT_DXT3_,
     _FMT_DXT5_,
-    _FMT_D24X8_
+    _FMT_D24X8_,
+    _FMT_R16F_,   // one float channel (16 or 32 bits) of render targets; green and blue read as 1
+    _FMT_R32F_,
+    _FMT_D16_     // a depth surface
 };
 
 enum ETextureKind : std::uint32_t
 {
     _TEXTURE_2D_ = 0,
     _TEXTURE_VOLUME_,
-    _TEXTURE_RENDER_TARGET_
+    _TEXTURE_RENDER_TARGET_,
+    _TEXTURE_DEPTH_STENCIL_   // a depth surface for render targets; never bound to a stage
 };
 
 enum EBufferUsage : std::uint32_t
 {
     _USAGE_STATIC_ = 0,
     _USAGE_WRITEONLY_ = 8,
+    _USAGE_POINTS_ = 0x40,
     _USAGE_DYNAMIC_ = 0x200
 };
 

@@ -40,6 +40,8 @@ std::int32_t CEffect::FindNextValidTechnique(std::int32_t iAfter) const
     return -1;
 }
 
+bool CEffect::ValidateTechnique(std::int32_t iTechnique) const { return IsTechniqueValid(iTechnique); }
+
 bool CEffect::SetTechnique(std::int32_t iTechnique)
 {
     if (iTechnique < 0 || iTechnique >= GetTechniqueCount())
@@ -113,6 +115,8 @@ void CEffect::SetFloat(const CString& sName, float fValue) { _pParameters->SetFl
 void CEffect::SetInt(const CString& sName, std::int32_t iValue) { _pParameters->SetInt(sName, iValue); }
 void CEffect::SetBool(const CString& sName, bool bValue) { _pParameters->SetBool(sName, bValue); }
 void CEffect::SetTexture(const CString& sName, CDeviceTexture* pTexture) { _pParameters->SetTexture(sName, pTexture); }
+
+bool CEffect::HasParameter(const CString& sName) const { return _description.DeclaresUniform(sName); }
 
 void CEffect::OnLostDevice() {}
 

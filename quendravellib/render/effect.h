@@ -34,6 +34,8 @@ public:
     std::int32_t GetTechniqueByName(const CString& sName) const;
     // The first valid technique after the given one (-1: from the start); -1 when none.
     std::int32_t FindNextValidTechnique(std::int32_t iAfter) const;
+    // Whether the back end can run the technique.
+    bool ValidateTechnique(std::int32_t iTechnique) const;
     // False (and the current technique kept) for an index that names none.
     bool SetTechnique(std::int32_t iTechnique);
     std::int32_t GetTechnique() const;
@@ -51,6 +53,8 @@ public:
     void SetInt(const CString& sName, std::int32_t iValue);
     void SetBool(const CString& sName, bool bValue);
     void SetTexture(const CString& sName, CDeviceTexture* pTexture);
+    // Whether the effect's programs read a parameter of that name.
+    bool HasParameter(const CString& sName) const;
     CEffectParameters& GetParameters();
     const CEffectDescription& GetDescription() const;
 

@@ -1,8 +1,12 @@
 #include "render/effectdescription.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -130,6 +134,53 @@ bool IsValidName(const std::string& sName)
 }
 }
 
+namespace
+{
+// "uniform <type> a, b[4];" declares a and b.
+void CollectUniforms(const std::string& sSource, std::set<CString>& asNames)
+{
+    static const std::string s_sUniform = "uniform";
+    const auto isNamePart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::size_t iAt = sSource.find(s_sUniform); iAt != std::string::npos; iAt = sSource.find(s_sUniform, iAt + 1))
+    {
+        const std::size_t iEnd = sSource.find(';', iAt);
+        if ((iAt > 0 && isNamePart(sSource[iAt - 1])) || iEnd == std::string::npos)
+            continue;
+        std::vector<std::string> asWords;
+        std::string sWord;
+        for (std::size_t i = iAt + s_sUniform.size(); i <= iEnd; ++i)
+        {
+            const char c = sSource[i];
+            if (isNamePart(c))
+            {
+                sWord += c;
+                continue;
+            }
+            if (!sWord.empty())
+                asWords.push_back(sWord);
+            sWord.clear();
+            // An array's size is not a name.
+            if (c == '[')
+                while (i < iEnd && sSource[i] != ']')
+                    ++i;
+        }
+        // The first word is the type.
+        for (std::size_t i = 1; i < asWords.size(); ++i)
+            asNames.insert(CString(asWords[i]));
+    }
+}
+}
+
+bool CEffectDescription::DeclaresUniform(const CString& sName) const { return _asUniforms.count(sName) != 0; }
+
+CString CEffectDescription::GetRenderStateName(ERenderState eState)
+{
+    for (const SNamedValue& state : RENDER_STATES)
+        if (state._iValue == eState)
+            return state._pName;
+    return CString();
+}
+
 bool CEffectDescription::FindRenderState(const CString& sName, ERenderState& eState)
 {
     for (const SNamedValue& state : RENDER_STATES)
@@ -176,6 +227,7 @@ bool CEffectDescription::ParseStateValue(ERenderState eState, const CString& sVa
 bool CEffectDescription::Parse(const char* pText, std::size_t iSize, CString& sError)
 {
     _aTechniques.clear();
+    _asUniforms.clear();
     enum EPlace
     {
         _TOP_,            // between techniques
@@ -293,6 +345,12 @@ bool CEffectDescription::Parse(const char* pText, std::size_t iSize, CString& sE
         return fail(lines.GetLine(), "the file ends inside a block");
     if (_aTechniques.empty())
         return fail(lines.GetLine(), "no technique");
+    for (const STechnique& technique : _aTechniques)
+        for (const SPass& pass : technique._aPasses)
+        {
+            CollectUniforms(pass._sVertexSource.ToStdString(), _asUniforms);
+            CollectUniforms(pass._sFragmentSource.ToStdString(), _asUniforms);
+        }
     sError = CString();
     return true;
 }

@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -61,14 +62,19 @@ public:
     bool Parse(const char* pText, std::size_t iSize, CString& sError);
 
     const std::vector<STechnique>& GetTechniques() const;
+    // Whether a program of some pass declares a uniform of that name.
+    bool DeclaresUniform(const CString& sName) const;
 
     // The render state of a name ("ZENABLE"), false for none.
     static bool FindRenderState(const CString& sName, ERenderState& eState);
+    // The name of a render state; empty for none.
+    static CString GetRenderStateName(ERenderState eState);
     // A state value as the file writes it.
     static bool ParseStateValue(ERenderState eState, const CString& sValue, std::uint32_t& iValue);
 
 private:
     std::vector<STechnique> _aTechniques;
+    std::set<CString> _asUniforms;   // declared by some pass's program
 };
 
 inline const std::vector<CEffectDescription::STechnique>& CEffectDescription::GetTechniques() const

@@ -1,7 +1,8 @@
 // The graphics object: construction and destruction, the type registries, the objects
 // made and released through it and the timed objects. The frame cycle and device loss are
 // in graphicsframe.cpp, the scene and screen passes in graphicspasses.cpp, the type files
-// and the type factory in graphicstypefiles.cpp, picking in graphicspicking.cpp.
+// and the type factory in graphicstypefiles.cpp, picking in graphicspicking.cpp, the shadow
+// map in graphicsshadows.cpp.
 #include "render/graphics.h"
 
 #include <algorithm>
@@ -11,12 +12,13 @@
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/textlexer.h"
+#include "render/animatedunitmodelbase.h"
 #include "render/bitmapfonttype.h"
 #include "render/devicebuffer.h"
 #include "render/deviceresource.h"
 #include "render/light.h"
 #include "render/lighttype.h"
-#include "render/lineobject.h"
+#include "render/linegraphobject.h"
 #include "render/materialinfo.h"
 #include "render/objecttype.h"
 #include "render/piechartobject.h"
@@ -77,6 +79,9 @@ CGraphics::CGraphics(void* pWindow, CGraphicsSettings* pSettings, CRenderSystem*
       _Wireframe(false),
       _pSettings(pSettings),
       _ShadowsSupported(false),
+      _pShadowTexture(nullptr),
+      _pShadowDepthSurface(nullptr),
+      _pShadowEffect(nullptr),
       _LightFactors{0.0f, 0.0f},
       _LoadingScreenShown(false),
       _LoadingBarLeft(0),
@@ -210,10 +215,15 @@ CGraphics::CGraphics(void* pWindow, CGraphicsSettings* pSettings, CRenderSystem*
 
     _Caps = _pDevice->GetCaps();
     _pEffectPool = new CEffectParameters();
-    // Shadow maps come with their own work; until then the hardware is taken to have none.
-    _ShadowsSupported = false;
     if (_pSettings->GetShadows())
-        _pSettings->SetShadows(false);
+    {
+        CreateShadowMap();
+        if (_ShadowsSupported)
+            CLogStream(__FILE__, __LINE__, _LOG_KERNEL_RELEASE_)
+                << "Hardware supports \"shadowmapping\", shadows enabled." << std::endl;
+        else
+            _pSettings->SetShadows(false);
+    }
     SetGamma(_pSettings->GetGamma() * 0.02f);
 
     _ReservedFlags[0] = _ReservedFlags[1] = _ReservedFlags[2] = false;
@@ -238,6 +248,7 @@ CGraphics::~CGraphics()
         delete pObject;
     _GuiObjects.clear();
     DeleteAllTypes();
+    ReleaseShadowMap();
     // The bitmap fonts' colour codes live as long as the graphics object that read them.
     CBitmapFontType::ClearColorCodes();
     _ReleaseQueue.Walk([](CList<CGraphicsObject*>::CNode* pNode) { delete pNode->GetValue(); });
@@ -568,6 +579,17 @@ void CGraphics::RegisterObjectType(const CString& sName, CObjectType* pType)
     _ObjectTypes.emplace_back(sName, pType);
 }
 
+void CGraphics::ForgetTypeResources(const std::vector<CMeshPart*>& aParts)
+{
+    for (CMeshPart* pPart : aParts)
+    {
+        const std::int32_t iIndex = pPart->GetIndex();
+        if (iIndex >= 0 && static_cast<std::size_t>(iIndex) < _LoadedTypeResources.size()
+            && _LoadedTypeResources[static_cast<std::size_t>(iIndex)] == pPart)
+            _LoadedTypeResources[static_cast<std::size_t>(iIndex)] = nullptr;
+    }
+}
+
 std::vector<CString> CGraphics::GetObjectTypeNames() const
 {
     std::vector<CString> asNames;
@@ -580,6 +602,11 @@ CGraphicsObject* CGraphics::CreateObject(const CString& sTypeName, CScene* pScen
 {
     CObjectType* pType = FindObjectTypeOrLog(sTypeName);
     return pType != nullptr ? AddToScene(pType->CreateInstance(), pScene) : nullptr;
+}
+
+CAnimatedUnitModelBase* CGraphics::CreateUnitModel(const CString& sModelName, CScene* pScene, std::uint32_t iOwnerValue)
+{
+    return new CAnimatedUnitModelBase(sModelName, this, pScene, iOwnerValue);
 }
 
 void CGraphics::DestroyObject(CGraphicsObject* pObject, CScene* pScene)
@@ -619,12 +646,11 @@ void CGraphics::ReleaseObject(CGraphicsObject* pObject, bool bDeferred)
     delete pObject;
 }
 
-CGraphicsObject* CGraphics::CreateMapTextObject(const CString& sTypeName, CScene* pScene, std::int32_t iValue1,
-                                                std::int32_t iValue2, std::int32_t iValue3, std::int32_t iValue4)
+CGraphicsObject* CGraphics::CreateMapTextObject(const CString& sTypeName, CScene* pScene, const CMatrix4& placement,
+                                                const CString& sText, std::uint32_t iColor, float fSize)
 {
     CObjectType* pType = FindObjectTypeOrLog(sTypeName);
-    return pType != nullptr ? AddToScene(pType->CreateMapText(this, iValue1, iValue2, iValue3, iValue4), pScene)
-                            : nullptr;
+    return pType != nullptr ? AddToScene(pType->CreateMapText(this, placement, sText, iColor, fSize), pScene) : nullptr;
 }
 
 CGraphicsObject* CGraphics::CreateArrowObject(const CString& sTypeName, CScene* pScene, CMatrix4 first, CMatrix4 second)
@@ -695,7 +721,7 @@ CGraphicsObject* CGraphics::CreatePieChart(CGraphicsObject* pParent)
 
 CGraphicsObject* CGraphics::CreateLineObject(CGraphicsObject* pParent)
 {
-    CGraphicsObject* pObject = new CLineObject(SizeOf(_ScreenSize));
+    CGraphicsObject* pObject = new CLineGraphObject(SizeOf(_ScreenSize), this);
     AppendGuiObject(pObject, pParent, false);
     return pObject;
 }

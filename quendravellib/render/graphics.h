@@ -43,10 +43,14 @@
 #include "render/rect16.h"
 #include "render/texturehandler.h"
 
+class CAnimatedUnitModelBase;
+class CCamera;
 class CClock;
 class CColor;
 class CDeviceBuffer;
 class CDeviceResource;
+class CDeviceTexture;
+class CEffect;
 class CGraphicsSettings;
 class CLight;
 class CLightType;
@@ -148,13 +152,17 @@ public:
     void RegisterObjectType(const CString& sName, CObjectType* pType);
     std::vector<CString> GetObjectTypeNames() const;
     const std::vector<CMeshPart*>& GetLoadedTypeResources() const;
+    // The parts leave the list of loaded parts (their places stay, empty) before their type
+    // deletes them.
+    void ForgetTypeResources(const std::vector<CMeshPart*>& aParts);
 
     // Objects made and released through the graphics object.
     CGraphicsObject* CreateObject(const CString& sTypeName, CScene* pScene);
     void DestroyObject(CGraphicsObject* pObject, CScene* pScene);
     void ReleaseObject(CGraphicsObject* pObject, bool bDeferred);
-    CGraphicsObject* CreateMapTextObject(const CString& sTypeName, CScene* pScene, std::int32_t iValue1,
-                                         std::int32_t iValue2, std::int32_t iValue3, std::int32_t iValue4);
+    // A label of the map text type of that name at the placement, added to the scene.
+    CGraphicsObject* CreateMapTextObject(const CString& sTypeName, CScene* pScene, const CMatrix4& placement,
+                                         const CString& sText, std::uint32_t iColor, float fSize);
     CGraphicsObject* CreateArrowObject(const CString& sTypeName, CScene* pScene, CMatrix4 first, CMatrix4 second);
     CGraphicsObject* CreateGuiObject(const CString& sTypeName, CGraphicsObject* pParent, bool bOnOverlay,
                                      const CString& sFontName);
@@ -162,6 +170,8 @@ public:
                                          CString sTextureName, std::int16_t iWidth, std::int16_t iHeight,
                                          std::int32_t iFirst, std::int32_t iSecond, CGraphicsObject* pParent,
                                          std::int32_t iAlignment, bool bFlag);
+    // A unit model of the three state types of the name; the caller owns it.
+    CAnimatedUnitModelBase* CreateUnitModel(const CString& sModelName, CScene* pScene, std::uint32_t iOwnerValue);
     CGraphicsObject* CreatePieChart(CGraphicsObject* pParent);
     CGraphicsObject* CreateLineObject(CGraphicsObject* pParent);
     CRenderView* CreateRenderView(CRect16 viewport, const CVector3& eye, const CVector3& lookAt, const CVector3& up,
@@ -240,6 +250,35 @@ public:
     void RenderObjectsWithEffect(CScene* pScene, const CMatrix4* pView, const CMatrix4* pProjection, CEffect* pEffect,
                                  std::int32_t iDrawArgument);
     void SetLightFactors(float fFirst, float fSecond);
+
+    // Shadow maps: the objects of a scene drawn from its first light into a 2048 x 2048
+    // float target, projected onto the receivers. Made with the device when the settings ask
+    // for shadows and the hardware has pixel shader 2.0 and a float target; every pass
+    // returns at once while shadows are off in the settings or not supported.
+    void CreateShadowMap();
+    void ReleaseShadowMap();
+    // The focus is not used: the light aims at a fixed point; t is the zoom from 0 to 1.
+    void RenderShadow(CRenderView* pView, CScene* pScene, const CVector3& focus, float fT);
+    // Opens the receiving pass (the effect's "RenderShadowToScene", which darkens what the
+    // caller draws now); false when shadows cannot be drawn or the light is not a light.
+    bool RenderShadowToScene(CCamera* pCamera, CGraphicsObject* pLight);
+    void EndRenderShadowToScene();
+    // A whole receiving pass through the fixed-function drawing, the shadow texture
+    // projected on stage 0.
+    void RenderShadowedScene(CRenderView* pView, CScene* pScene);
+    // Null while there is no shadow map.
+    CEffect* GetShadowEffect() const;
+    CDeviceTexture* GetShadowTexture() const;
+    bool AreShadowsSupported() const;
+
+    // Diagnostics: the device's memory by kind in kilobytes (surfaces, volumes, textures,
+    // volume textures, cube textures, vertex and index buffers), their total, whether
+    // textures can be made in a format, and the device's states written by name to
+    // "d3d_states.txt" in the user folder (nothing written for false).
+    CString GetVideoMemoryReport() const;
+    std::int32_t GetVideoMemoryKB() const;
+    bool IsTextureFormatSupported(ETextureFormat eFormat) const;
+    void DumpRenderStates(bool bWriteFile) const;
 
     // The screen pass.
     CIntPair GetScreenSize() const;
@@ -379,6 +418,9 @@ private:
     bool _Wireframe;
     CGraphicsSettings* _pSettings;               // not owned
     bool _ShadowsSupported;
+    CDeviceTexture* _pShadowTexture;             // owned reference
+    CDeviceTexture* _pShadowDepthSurface;        // owned reference
+    CEffect* _pShadowEffect;                     // owned reference; over the effect pool
     float _LightFactors[2];
     bool _LoadingScreenShown;
     std::int32_t _LoadingBarLeft;
@@ -443,3 +485,6 @@ inline bool CGraphics::WasDeviceReset() const { return _DeviceWasReset; }
 inline void CGraphics::SetDeviceWasReset(bool bValue) { _DeviceWasReset = bValue; }
 inline const std::vector<CGraphics::CScreenPrimitive*>& CGraphics::GetScreenPrimitives() const { return _ScreenPrimitives; }
 inline std::int32_t CGraphics::GetTimedObjectCount() const { return _TimedObjects.GetCount(); }
+inline CEffect* CGraphics::GetShadowEffect() const { return _pShadowEffect; }
+inline CDeviceTexture* CGraphics::GetShadowTexture() const { return _pShadowTexture; }
+inline bool CGraphics::AreShadowsSupported() const { return _ShadowsSupported; }

@@ -169,6 +169,8 @@ void CGraphics::ReleaseDeviceDependents()
         if (entry.second != nullptr)
             entry.second->OnLostDevice();
     _EffectHandler.OnLostDevice();
+    if (_ShadowsSupported)
+        ReleaseShadowMap();
     for (auto& entry : _SpriteTypes)
         if (entry.second != nullptr)
             entry.second->OnLostDevice();
@@ -189,10 +191,14 @@ void CGraphics::RestoreDeviceDependents(bool bDefaultStatesFirst)
         if (entry.second != nullptr)
             entry.second->OnResetDevice();
     _EffectHandler.OnResetDevice();
-    // ResetDevice sets the default states before the shadow maps are made again, the
-    // recovery of CheckDevice after them; with shadows off both orders are the same call.
-    (void)bDefaultStatesFirst;
-    SetDefaultRenderStates();
+    // ResetDevice sets the default states before the shadow map is made again, the
+    // recovery of CheckDevice after it.
+    if (bDefaultStatesFirst)
+        SetDefaultRenderStates();
+    if (_ShadowsSupported)
+        CreateShadowMap();
+    if (!bDefaultStatesFirst)
+        SetDefaultRenderStates();
     for (auto& entry : _SpriteTypes)
         if (entry.second != nullptr)
             entry.second->OnResetDevice();

@@ -23,3 +23,15 @@ void CGraphicsObject::SetAlwaysHit(bool) {}
 bool CGraphicsObject::IsAlwaysHit() { return false; }
 
 const CString& CGraphicsObject::GetTextureFile() { return CString::GetDefaultStaticObject(); }
+
+void CGraphicsObject::RespawnDead() {}
+
+void CGraphicsObject::AttachToBone(const CString&, CGraphicsObject*, bool) {}
+
+bool CGraphicsObject::HasBone(const CString&) { return false; }
+
+CGraphicsObject* CGraphicsObject::GetAttachedObject(const CString&) { return nullptr; }
+
+void CGraphicsObject::SetOrder(std::int32_t) {}
+
+std::int32_t CGraphicsObject::GetOrder() { return -1; }

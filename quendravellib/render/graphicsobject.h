@@ -147,6 +147,16 @@ public:
     virtual void SetAlwaysHit(bool bAlwaysHit);
     virtual bool IsAlwaysHit();
     virtual const CString& GetTextureFile();
+    // Effects attached to an animation start their effect again (nothing by default).
+    virtual void RespawnDead();
+    // Animated meshes with a frame hierarchy carry objects on their bones (nothing, false and
+    // null by default).
+    virtual void AttachToBone(const CString& sBone, CGraphicsObject* pObject, bool bFlag);
+    virtual bool HasBone(const CString& sBone);
+    virtual CGraphicsObject* GetAttachedObject(const CString& sBone);
+    // A mask of categories the map matches against a province's view (all bits by default).
+    virtual void SetOrder(std::int32_t iOrder);
+    virtual std::int32_t GetOrder();
 
 protected:
     CGraphicsObject();

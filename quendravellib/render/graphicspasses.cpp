@@ -168,6 +168,12 @@ void CGraphics::RenderObjects(CRenderView* pView, CScene* pScene)
     }
     params.lightFactors[0] = _LightFactors[0];
     params.lightFactors[1] = _LightFactors[1];
+    // Without linear fog the range stays empty.
+    if (device.GetRenderState(_RS_FOGENABLE_) != 0 && device.GetRenderState(_RS_FOGVERTEXMODE_) == _FOG_LINEAR_)
+    {
+        params.fogStart = StateBitsToFloat(device.GetRenderState(_RS_FOGSTART_));
+        params.fogEnd = StateBitsToFloat(device.GetRenderState(_RS_FOGEND_));
+    }
 
     SetModulatedStages(device);
     SetBlendStates(device, true);

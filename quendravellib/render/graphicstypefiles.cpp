@@ -11,15 +11,21 @@
 #include "foundation/persistentreader.h"
 #include "foundation/token.h"
 #include "foundation/tokenhandler.h"
+#include "render/animatedmaptexttype.h"
 #include "render/animatedmeshtype.h"
+#include "render/animatedtype.h"
 #include "render/arrowtype.h"
 #include "render/bitmapfonttype.h"
 #include "render/corneredtilespritetype.h"
+#include "render/flaretype.h"
+#include "render/fonttype.h"
 #include "render/lighttype.h"
+#include "render/maptexttype.h"
 #include "render/materialinfo.h"
 #include "render/meshtype.h"
 #include "render/objecttype.h"
 #include "render/paneltype.h"
+#include "render/particletype.h"
 #include "render/primitivetype.h"
 #include "render/progressbar3dtype.h"
 #include "render/progressbartype.h"
@@ -54,13 +60,19 @@ CPersistent* NewResizeableSpriteType(CGraphics& graphics) { return new CResizeab
 CPersistent* NewCorneredTileSpriteType(CGraphics& graphics) { return new CCorneredTileSpriteType(&graphics); }
 CPersistent* NewLightType(CGraphics&) { return new CLightType(); }
 CPersistent* NewBitmapFontType(CGraphics& graphics) { return new CBitmapFontType(&graphics); }
+CPersistent* NewFontType(CGraphics& graphics) { return new CFontType(&graphics); }
 CPersistent* NewArrowType(CGraphics& graphics) { return new CArrowType(&graphics); }
 CPersistent* NewPrimitiveType(CGraphics& graphics) { return new CPrimitiveType(&graphics); }
 CPersistent* NewPanelType(CGraphics& graphics) { return new CPanelType(&graphics); }
+CPersistent* NewMapTextType(CGraphics& graphics) { return new CMapTextType(&graphics); }
+CPersistent* NewAnimatedMapTextType(CGraphics& graphics) { return new CAnimatedMapTextType(&graphics); }
 CPersistent* NewProgressBarType(CGraphics& graphics) { return new CProgressBarType(&graphics); }
 CPersistent* NewProgressBar3dType(CGraphics& graphics) { return new CProgressBar3dType(&graphics); }
 CPersistent* NewAnimatedMeshType(CGraphics&) { return new CAnimatedMeshType(); }
 CPersistent* NewMeshType(CGraphics&) { return new CMeshType(); }
+CPersistent* NewAnimatedType(CGraphics& graphics) { return new CAnimatedType(&graphics); }
+CPersistent* NewFlareType(CGraphics& graphics) { return new CFlareType(&graphics); }
+CPersistent* NewParticleType(CGraphics& graphics) { return new CParticleType(&graphics); }
 }
 
 void CGraphics::AddOwnTypeMakers()
@@ -71,13 +83,20 @@ void CGraphics::AddOwnTypeMakers()
     AddTypeMaker(_KEYWORD_CORNEREDTILESPRITETYPE_, &NewCorneredTileSpriteType);
     AddTypeMaker(_KEYWORD_LIGHTTYPE_, &NewLightType);
     AddTypeMaker(_KEYWORD_BITMAPFONT_, &NewBitmapFontType);
+    AddTypeMaker(_KEYWORD_FONT_, &NewFontType);
     AddTypeMaker(_KEYWORD_ARROWTYPE_, &NewArrowType);
     AddTypeMaker(_KEYWORD_PRIMITIVETYPE_, &NewPrimitiveType);
     AddTypeMaker(_KEYWORD_PANELTYPE_, &NewPanelType);
+    AddTypeMaker(_KEYWORD_MAPTEXTTYPE_, &NewMapTextType);
+    AddTypeMaker(_KEYWORD_ANIMATEDMAPTEXT_, &NewAnimatedMapTextType);
     AddTypeMaker(_KEYWORD_PROGRESSBARTYPE_, &NewProgressBarType);
     AddTypeMaker(_KEYWORD_PROGRESSBAR3DTYPE_, &NewProgressBar3dType);
     AddTypeMaker(_KEYWORD_ANIMATEDMESHTYPE_, &NewAnimatedMeshType);
     AddTypeMaker(_KEYWORD_MESHTYPE_, &NewMeshType);
+    AddTypeMaker(_KEYWORD_ANIMATEDTYPE_, &NewAnimatedType);
+    AddTypeMaker(_KEYWORD_FLARETYPE_, &NewFlareType);
+    AddTypeMaker(_KEYWORD_GUNSMOKE_, &NewFlareType);
+    AddTypeMaker(_KEYWORD_PARTICLETYPE_, &NewParticleType);
 }
 
 void CGraphics::AddTypeMaker(std::uint32_t iKeyword, FTypeMaker pMaker)

@@ -6,6 +6,12 @@
 
 CMapTextInfo::CMapTextInfo() : _iFormat(0) {}
 
+CMapTextInfo::CMapTextInfo(const CString& sText, const CIntRect& rect, const CString& sFont, const CColor& color,
+                           std::int32_t iFormat)
+    : _Color(color), _sFont(sFont), _sText(sText), _Position(rect.position), _Size(rect.size), _iFormat(iFormat)
+{
+}
+
 CMapTextInfo::~CMapTextInfo() = default;
 
 void CMapTextInfo::HandleToken(CPersistentReader& reader, std::uint32_t iKey)

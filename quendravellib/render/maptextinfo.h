@@ -9,6 +9,7 @@
 #pragma once
 
 #include "foundation/intpair.h"
+#include "foundation/intrect.h"
 #include "foundation/persistent.h"
 #include "foundation/string.h"
 #include "render/color.h"
@@ -20,6 +21,8 @@ class CMapTextInfo : public CPersistent
 public:
     // White, no font and no text, an empty rectangle at 0, 0, left aligned.
     CMapTextInfo();
+    CMapTextInfo(const CString& sText, const CIntRect& rect, const CString& sFont, const CColor& color,
+                 std::int32_t iFormat);
     ~CMapTextInfo() override;
 
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
@@ -29,6 +32,8 @@ public:
     const CString& GetText() const { return _sText; }
     const CIntPair& GetPosition() const { return _Position; }
     const CIntPair& GetSize() const { return _Size; }
+    CIntRect GetRect() const { return CIntRect(_Position, _Size); }
+    void SetText(const CString& sText) { _sText = sText; }
     // 0 left, 1 right, 2 centre.
     std::int32_t GetFormat() const { return _iFormat; }
 

@@ -17,6 +17,14 @@ CString ModelDirectory(const CString& sPath)
     return iAt == std::string::npos ? CString() : CString(sText.substr(0, iAt + 1));
 }
 
+CString NormalMapPath(const CString& sPath)
+{
+    const std::string& sText = sPath.ToStdString();
+    const std::string sHead = sText.size() > 9 ? sText.substr(0, sText.size() - 9) : std::string();
+    const std::string sTail = sText.size() > 4 ? sText.substr(sText.size() - 4) : sText;
+    return CString(sHead + "normal" + sTail);
+}
+
 bool ReadModelKey(CPersistentReader& reader, std::uint32_t iKey, CString& sXFile, CString& sEffectFile, CString& sEffect)
 {
     switch (iKey)
@@ -99,20 +107,33 @@ void CMeshSkin::Update(const CMatrix4* pBoneMatrices, const std::vector<SMeshVer
     {
         const SMeshVertex& bind = aBindPose[i];
         SMeshVertex& posed = aPosed[i];
-        posed = bind;
+        posed._texCoord = bind._texCoord;
         if (_aFirst[i] == _aFirst[i + 1])
+        {
+            posed = bind;
             continue;
-        CVector3 position;
-        CVector3 normal;
+        }
+        // The bones' matrices blended by the weights, then applied once: frames only move,
+        // turn and scale, so the fourth column plays no part.
+        float m[4][3] = {};
         for (std::uint32_t j = _aFirst[i]; j < _aFirst[i + 1]; ++j)
         {
             const CMatrix4& matrix = pBoneMatrices[_aInfluences[j]._iBone];
             const float fWeight = _aInfluences[j]._fWeight;
-            position = position + bind._position.TransformCoord(matrix) * fWeight;
-            normal = normal + bind._normal.TransformNormal(matrix) * fWeight;
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 3; ++c)
+                    m[r][c] += matrix.m[r][c] * fWeight;
         }
-        posed._position = position;
-        posed._normal = normal.Normalized();
+        const CVector3& p = bind._position;
+        const CVector3& n = bind._normal;
+        posed._position = CVector3(p.x * m[0][0] + p.y * m[1][0] + p.z * m[2][0] + m[3][0],
+                                   p.x * m[0][1] + p.y * m[1][1] + p.z * m[2][1] + m[3][1],
+                                   p.x * m[0][2] + p.y * m[1][2] + p.z * m[2][2] + m[3][2]);
+        const CVector3 normal(n.x * m[0][0] + n.y * m[1][0] + n.z * m[2][0], n.x * m[0][1] + n.y * m[1][1] + n.z * m[2][1],
+                              n.x * m[0][2] + n.y * m[1][2] + n.z * m[2][2]);
+        const float fLength = normal.Length();
+        // One division a vertex: skinning is most of a skinned figure's frame.
+        posed._normal = fLength > 0.0f ? normal * (1.0f / fLength) : normal;
     }
 }
 

@@ -21,6 +21,10 @@ struct SMaterial;
 // The folder of a model file, where its textures are looked for: the path up to its last
 // backslash, else its last slash; empty without either.
 CString ModelDirectory(const CString& sPath);
+// The normal map of a model texture: the path without its last nine characters, "normal",
+// then its last four ("unit_color.dds" gives "unit_normal.dds"); a shorter path gives what
+// of those parts it has.
+CString NormalMapPath(const CString& sPath);
 class CPersistentReader;
 // Reads the keys xFile, effectFile and effect of the model types' blocks; false for any
 // other key.

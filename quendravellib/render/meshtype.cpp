@@ -8,8 +8,10 @@
 #include "foundation/persistentreader.h"
 #include "render/camera.h"
 #include "render/devicetypes.h"
+#include "render/effecthandler.h"
 #include "render/graphics.h"
 #include "render/meshhierarchy.h"
+#include "render/meshmaterial.h"
 #include "render/renderdevice.h"
 #include "render/renderview.h"
 #include "render/texturehandler.h"
@@ -69,13 +71,40 @@ void JoinFrame(const SXFrame& frame, const CMatrix4& parent, SXMesh& joined)
 }
 }
 
-CMeshType::CMeshType() : _bMeshLoaded(false), _pGraphics(nullptr), _bTypeFlag(false) {}
+CMeshType::CMeshType()
+    : _bMeshLoaded(false), _bMaterialsHandedOut(false), _pEffectHandler(nullptr), _pGraphics(nullptr), _bTypeFlag(false)
+{
+}
+
+CMeshType::CMeshType(const CString& sXFile, const CString& sEffectFile, std::int32_t, CEffectHandler* pEffectHandler)
+    : _sXFile(sXFile),
+      _sEffectFile(sEffectFile),
+      _sEffect(sEffectFile),
+      _bMeshLoaded(false),
+      _bMaterialsHandedOut(false),
+      _pEffectHandler(pEffectHandler),
+      _pGraphics(nullptr),
+      _bTypeFlag(false)
+{
+}
 
 CMeshType::~CMeshType()
 {
+    DeleteMaterials();
     if (_pGraphics != nullptr)
         for (std::int32_t iId : _aTextureIds)
             _pGraphics->GetTextureHandler().ReleaseTexture(iId);
+}
+
+void CMeshType::DeleteMaterials()
+{
+    if (_pGraphics != nullptr)
+        _pGraphics->ForgetTypeResources(_aParts);
+    for (CMeshMaterial* pMaterial : _apMaterials)
+        delete pMaterial;
+    _apMaterials.clear();
+    _aParts.clear();
+    _bMaterialsHandedOut = false;
 }
 
 void CMeshType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
@@ -110,6 +139,8 @@ void CMeshType::Load(CGraphics* pGraphics)
     if (pGraphics == nullptr || _bMeshLoaded)
         return;
     _pGraphics = pGraphics;
+    _pTextureHandler = &pGraphics->GetTextureHandler();
+    CRenderDevice* pDevice = pGraphics->GetDevice();
     CXFile file;
     CString sError;
     if (!file.Load(_sXFile, sError))
@@ -120,41 +151,72 @@ void CMeshType::Load(CGraphics* pGraphics)
     }
     const SXMesh joined = JoinMeshes(file);
     _mesh.Build(joined);
-    if (pGraphics->GetDevice() != nullptr)
-        _mesh.CreateBuffers(*pGraphics->GetDevice());
+    if (pDevice != nullptr)
+        _mesh.CreateBuffers(*pDevice);
     _bMeshLoaded = true;
+    CEffect* pEffect = nullptr;
+    std::int32_t iEffectId = 0;
+    if (!_sEffectFile.IsEmpty())
+    {
+        CEffectHandler& effects = _pEffectHandler != nullptr ? *_pEffectHandler : pGraphics->GetEffectHandler();
+        iEffectId = effects.LoadEffect(_sEffectFile, _sEffect, pDevice);
+        pEffect = effects.GetEffect(iEffectId);
+    }
     _aMaterials = joined._aMaterials;
-    // The file gives no ambient colour: the first material takes its diffuse one.
     CTextureHandler& textures = pGraphics->GetTextureHandler();
     const CString sDirectory = ModelDirectory(_sXFile);
-    for (SXMaterial& material : _aMaterials)
+    for (std::size_t i = 0; i < _aMaterials.size(); ++i)
     {
-        std::int32_t iId = -1;
-        const CString sPath = sDirectory + material._sTextureFile;
-        if (!material._sTextureFile.IsEmpty() && GetSystemFactory()->FileExists(sPath))
-        {
-            iId = textures.LoadTexture(sPath, true);
-            _aTextureIds.push_back(iId);
-        }
-        _aMaterialTextureIds.push_back(iId);
+        // The file gives no ambient colour: the first material takes its diffuse one.
+        SMaterial material = ToDeviceMaterial(_aMaterials[i]);
+        if (i > 0)
+            material._ambient = SColorValue();
+        const std::uint32_t iSubset = static_cast<std::uint32_t>(i);
+        CMeshMaterial* pMaterial =
+            pEffect != nullptr
+                ? new CMeshMaterial(pDevice, &_mesh, iSubset, material, _aMaterials[i]._sTextureFile, &textures, pEffect,
+                                    iEffectId, sDirectory)
+                : new CMeshMaterial(pDevice, &_mesh, iSubset, material, _aMaterials[i]._sTextureFile, &textures,
+                                    _pEffectHandler == nullptr ? &pGraphics->GetEffectPool() : nullptr, sDirectory);
+        _apMaterials.push_back(pMaterial);
+        _aParts.push_back(pMaterial);
     }
     ComputeBoundingBox();
     ComputeBoundingSphere();
-    for (const CString& sFile : _asTextureFiles)
-        _aTextureIds.push_back(textures.LoadTexture(sFile, true));
+    for (std::size_t i = 0; i < _asTextureFiles.size(); ++i)
+    {
+        _aTextureIds.push_back(textures.LoadTexture(_asTextureFiles[i], true));
+        // Every material holds a reference of its own.
+        for (CMeshMaterial* pMaterial : _apMaterials)
+            pMaterial->SetStageTexture(static_cast<std::uint32_t>(i), textures.LoadTexture(_asTextureFiles[i], true));
+    }
 }
 
 void CMeshType::Unload(CGraphics* pGraphics)
 {
+    DeleteMaterials();
     if (_pGraphics != nullptr)
         for (std::int32_t iId : _aTextureIds)
             _pGraphics->GetTextureHandler().ReleaseTexture(iId);
     _aTextureIds.clear();
-    _aMaterialTextureIds.clear();
     _aMaterials.clear();
     _mesh.Build(SXMesh());
     _bMeshLoaded = false;
     C3DObjectType::Unload(pGraphics);
+}
+
+CEffectList* CMeshType::GetEffects() { return _bMeshLoaded ? &_aParts : nullptr; }
+
+void CMeshType::RegisterResources(std::vector<CMeshPart*>& aLoadedParts)
+{
+    if (_bMaterialsHandedOut || !_bMeshLoaded)
+        return;
+    _bMaterialsHandedOut = true;
+    for (CMeshPart* pPart : _aParts)
+    {
+        pPart->SetIndex(static_cast<std::int32_t>(aLoadedParts.size()));
+        aLoadedParts.push_back(pPart);
+    }
 }
 
 std::int32_t CMeshType::ComputeBoundingBox()
@@ -217,21 +279,12 @@ void CMeshType::Render(CGraphics* pGraphics, CRenderDevice* pDevice, const CMatr
     GetViewPlanes(pDevice->GetTransform(_TS_VIEW_), pDevice->GetTransform(_TS_PROJECTION_), aPlanes);
     if (!IsInVolume(pWorld != nullptr ? *pWorld : CMatrix4(), aPlanes))
         return;
+    // No texture is handed in here: stage 0 starts with the cache's texture 1, which every
+    // material then replaces with its own.
     CTextureHandler& textures = pGraphics->GetTextureHandler();
-    for (std::size_t i = 0; i < _aMaterials.size(); ++i)
-    {
-        SMaterial material = ToDeviceMaterial(_aMaterials[i]);
-        if (i > 0)
-            material._ambient = SColorValue();
-        pDevice->SetMaterial(material);
-        // The type's own texture files on their stages; else stage 0 takes the material's.
-        if (_asTextureFiles.empty())
-            pDevice->SetTexture(0, _aMaterialTextureIds[i] >= 0 ? textures.GetTexture(_aMaterialTextureIds[i]) : nullptr);
-        for (std::size_t iStage = 0; iStage < _asTextureFiles.size(); ++iStage)
-            pDevice->SetTexture(static_cast<std::uint32_t>(iStage),
-                                textures.GetTexture(_aTextureIds[_aTextureIds.size() - _asTextureFiles.size() + iStage]));
-        _mesh.DrawSubset(*pDevice, static_cast<std::uint32_t>(i));
-    }
+    pDevice->SetTexture(0, textures.GetTexture(1));
+    for (CMeshMaterial* pMaterial : _apMaterials)
+        pMaterial->DrawFixedFunction(pGraphics, *pDevice, &textures);
 }
 
 float CMeshType::Pick(float fOriginX, float fOriginY, float fOriginZ, float fDirectionX, float fDirectionY,

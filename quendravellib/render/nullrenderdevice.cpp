@@ -64,8 +64,12 @@ CNullRenderDevice::CNullRenderDevice(std::uint32_t iWidth, std::uint32_t iHeight
       _iWidth(iWidth),
       _iHeight(iHeight),
       _aBackBuffer(static_cast<std::size_t>(iWidth) * iHeight, 0u),
-      _pTarget(nullptr)
+      _pTarget(nullptr),
+      _pDepthSurface(nullptr),
+      _bFloatTargets(false)
 {
+    // Colour and depth of the back buffer.
+    AccountBackBuffer(static_cast<std::uint64_t>(iWidth) * iHeight * 8);
     SViewport viewport;
     viewport._iWidth = iWidth;
     viewport._iHeight = iHeight;
@@ -76,6 +80,8 @@ CNullRenderDevice::~CNullRenderDevice()
 {
     if (_pTarget != nullptr)
         _pTarget->Release();
+    if (_pDepthSurface != nullptr)
+        _pDepthSurface->Release();
     UnbindAll();
 }
 
@@ -153,6 +159,8 @@ EDeviceResult CNullRenderDevice::Reset(SPresentParameters& parameters)
     _lastReset = parameters;
     if (_eResetResult != _DEVICE_OK_)
         return _eResetResult;
+    SetRenderTarget(nullptr);
+    SetDepthStencilSurface(nullptr);
     ResetStates();
     return _DEVICE_OK_;
 }
@@ -280,9 +288,12 @@ CDeviceTexture* CNullRenderDevice::CreateTexture(std::uint32_t iWidth, std::uint
 {
     Record("CreateTexture", {iWidth, iHeight, iLevels, eKind, eFormat});
     if (_bCreationFails || iWidth == 0 || iHeight == 0 || iWidth > _caps._iMaxTextureWidth
-        || iHeight > _caps._iMaxTextureHeight)
+        || iHeight > _caps._iMaxTextureHeight || eKind == _TEXTURE_DEPTH_STENCIL_
+        || (eFormat != _FMT_UNKNOWN_ && !IsFormatSupported(eKind, eFormat)))
         return nullptr;
-    return new CNullTexture(eKind, iWidth, iHeight, 1, iLevels, eFormat);
+    CNullTexture* pTexture = new CNullTexture(eKind, iWidth, iHeight, 1, iLevels, eFormat);
+    AccountTexture(pTexture, 0);
+    return pTexture;
 }
 
 CDeviceTexture* CNullRenderDevice::CreateVolumeTexture(std::uint32_t iWidth, std::uint32_t iHeight,
@@ -292,7 +303,9 @@ CDeviceTexture* CNullRenderDevice::CreateVolumeTexture(std::uint32_t iWidth, std
     if (_bCreationFails || iWidth == 0 || iHeight == 0 || iDepth == 0 || iWidth > 2048 || iHeight > 2048
         || iDepth > 2048)
         return nullptr;
-    return new CNullTexture(_TEXTURE_VOLUME_, iWidth, iHeight, iDepth, 1, eFormat);
+    CNullTexture* pTexture = new CNullTexture(_TEXTURE_VOLUME_, iWidth, iHeight, iDepth, 1, eFormat);
+    AccountTexture(pTexture, 0);
+    return pTexture;
 }
 
 CDeviceBuffer* CNullRenderDevice::CreateVertexBuffer(std::uint32_t iSize, std::uint32_t iUsage, std::uint32_t iFormat)
@@ -300,7 +313,9 @@ CDeviceBuffer* CNullRenderDevice::CreateVertexBuffer(std::uint32_t iSize, std::u
     Record("CreateVertexBuffer", {iSize, iUsage, iFormat});
     if (_bCreationFails || iSize == 0)
         return nullptr;
-    return new CNullBuffer(CDeviceBuffer::_KIND_VERTEX_, iSize, iUsage, iFormat, _INDEX_16_);
+    CNullBuffer* pBuffer = new CNullBuffer(CDeviceBuffer::_KIND_VERTEX_, iSize, iUsage, iFormat, _INDEX_16_);
+    AccountBuffer(pBuffer);
+    return pBuffer;
 }
 
 CDeviceBuffer* CNullRenderDevice::CreateIndexBuffer(std::uint32_t iSize, std::uint32_t iUsage, EIndexFormat eFormat)
@@ -308,7 +323,9 @@ CDeviceBuffer* CNullRenderDevice::CreateIndexBuffer(std::uint32_t iSize, std::ui
     Record("CreateIndexBuffer", {iSize, iUsage, eFormat});
     if (_bCreationFails || iSize == 0)
         return nullptr;
-    return new CNullBuffer(CDeviceBuffer::_KIND_INDEX_, iSize, iUsage, 0, eFormat);
+    CNullBuffer* pBuffer = new CNullBuffer(CDeviceBuffer::_KIND_INDEX_, iSize, iUsage, 0, eFormat);
+    AccountBuffer(pBuffer);
+    return pBuffer;
 }
 
 CEffect* CNullRenderDevice::CreateEffect(const CEffectDescription& description, CEffectParameters* pSharedParameters,
@@ -334,6 +351,44 @@ EDeviceResult CNullRenderDevice::SetRenderTarget(CDeviceTexture* pTarget)
         _pTarget->Release();
     _pTarget = pTarget;
     return _DEVICE_OK_;
+}
+
+CDeviceTexture* CNullRenderDevice::GetRenderTarget() const { return _pTarget; }
+
+CDeviceTexture* CNullRenderDevice::CreateDepthStencilSurface(std::uint32_t iWidth, std::uint32_t iHeight,
+                                                             ETextureFormat eFormat)
+{
+    Record("CreateDepthStencilSurface", {iWidth, iHeight, eFormat});
+    if (_bCreationFails || iWidth == 0 || iHeight == 0 || iWidth > _caps._iMaxTextureWidth
+        || iHeight > _caps._iMaxTextureHeight || (eFormat != _FMT_D16_ && eFormat != _FMT_D24X8_))
+        return nullptr;
+    CNullTexture* pSurface = new CNullTexture(_TEXTURE_DEPTH_STENCIL_, iWidth, iHeight, 1, 1, eFormat);
+    AccountTexture(pSurface, 0);
+    return pSurface;
+}
+
+EDeviceResult CNullRenderDevice::SetDepthStencilSurface(CDeviceTexture* pSurface)
+{
+    Record("SetDepthStencilSurface", {pSurface != nullptr ? 1u : 0u});
+    if (pSurface != nullptr && pSurface->GetKind() != _TEXTURE_DEPTH_STENCIL_)
+        return _DEVICE_INVALID_CALL_;
+    if (pSurface != nullptr)
+        pSurface->AddRef();
+    if (_pDepthSurface != nullptr)
+        _pDepthSurface->Release();
+    _pDepthSurface = pSurface;
+    return _DEVICE_OK_;
+}
+
+CDeviceTexture* CNullRenderDevice::GetDepthStencilSurface() const { return _pDepthSurface; }
+
+bool CNullRenderDevice::IsFormatSupported(ETextureKind eKind, ETextureFormat eFormat) const
+{
+    if (eFormat == _FMT_R16F_ || eFormat == _FMT_R32F_)
+        return eKind == _TEXTURE_RENDER_TARGET_ && _bFloatTargets;
+    if (eFormat == _FMT_D16_ || eFormat == _FMT_D24X8_)
+        return eKind == _TEXTURE_DEPTH_STENCIL_;
+    return eKind != _TEXTURE_DEPTH_STENCIL_ && eFormat != _FMT_UNKNOWN_;
 }
 
 bool CNullRenderDevice::ReadPixels(std::vector<std::uint32_t>& aPixels, std::uint32_t& iWidth, std::uint32_t& iHeight)

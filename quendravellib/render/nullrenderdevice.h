@@ -5,7 +5,8 @@
 //
 // What the device answers can be set: the results of TestCooperativeLevel (a queue, then
 // the standing answer), Present and Reset, and whether textures, buffers and effects can
-// be made. Main thread only.
+// be made. It offers no float render targets unless a test switches them on.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -70,6 +71,12 @@ public:
     CEffect* CreateEffect(const CEffectDescription& description, CEffectParameters* pSharedParameters,
                           CString& sErrors) override;
     EDeviceResult SetRenderTarget(CDeviceTexture* pTarget) override;
+    CDeviceTexture* GetRenderTarget() const override;
+    CDeviceTexture* CreateDepthStencilSurface(std::uint32_t iWidth, std::uint32_t iHeight,
+                                              ETextureFormat eFormat) override;
+    EDeviceResult SetDepthStencilSurface(CDeviceTexture* pSurface) override;
+    CDeviceTexture* GetDepthStencilSurface() const override;
+    bool IsFormatSupported(ETextureKind eKind, ETextureFormat eFormat) const override;
     bool ReadPixels(std::vector<std::uint32_t>& aPixels, std::uint32_t& iWidth, std::uint32_t& iHeight) override;
     void GetBackBufferSize(std::uint32_t& iWidth, std::uint32_t& iHeight) const override;
     SDeviceCaps GetCaps() const override;
@@ -92,6 +99,8 @@ public:
     void SetCreationFails(bool bFails);
     void SetDisplayFormat(ETextureFormat eFormat);
     void SetCaps(const SDeviceCaps& caps);
+    // Render targets in R16F and R32F can be made (off at first).
+    void SetFloatTargets(bool bOffered);
     std::int32_t GetSceneDepth() const;
     const SPresentParameters& GetLastResetParameters() const;
 
@@ -109,6 +118,8 @@ private:
     std::uint32_t _iHeight;
     std::vector<std::uint32_t> _aBackBuffer;   // the last clear colour
     CDeviceTexture* _pTarget;               // a reference; null: the back buffer
+    CDeviceTexture* _pDepthSurface;         // a reference; null: the target's own
+    bool _bFloatTargets;
     SPresentParameters _lastReset;
 };
 
@@ -120,5 +131,6 @@ inline void CNullRenderDevice::SetResetResult(EDeviceResult eResult) { _eResetRe
 inline void CNullRenderDevice::SetCreationFails(bool bFails) { _bCreationFails = bFails; }
 inline void CNullRenderDevice::SetDisplayFormat(ETextureFormat eFormat) { _eDisplayFormat = eFormat; }
 inline void CNullRenderDevice::SetCaps(const SDeviceCaps& caps) { _caps = caps; }
+inline void CNullRenderDevice::SetFloatTargets(bool bOffered) { _bFloatTargets = bOffered; }
 inline std::int32_t CNullRenderDevice::GetSceneDepth() const { return _iSceneDepth; }
 inline const SPresentParameters& CNullRenderDevice::GetLastResetParameters() const { return _lastReset; }

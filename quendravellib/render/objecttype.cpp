@@ -60,7 +60,7 @@ CGraphicsObject* CObjectType::CreateInstance() { return nullptr; }
 
 void CObjectType::RegisterResources(std::vector<CMeshPart*>&) {}
 
-CGraphicsObject* CObjectType::CreateMapText(CGraphics*, std::int32_t, std::int32_t, std::int32_t, std::int32_t)
+CGraphicsObject* CObjectType::CreateMapText(CGraphics*, const CMatrix4&, const CString&, std::uint32_t, float)
 {
     return nullptr;
 }

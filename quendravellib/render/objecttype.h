@@ -57,8 +57,9 @@ public:
     // The mesh parts a loaded type hands to the graphics object's list of loaded parts.
     virtual void RegisterResources(std::vector<CMeshPart*>& aLoadedParts);
     // The creators of the map text and arrow types; null for every other type.
-    virtual CGraphicsObject* CreateMapText(CGraphics* pGraphics, std::int32_t iValue1, std::int32_t iValue2,
-                                           std::int32_t iValue3, std::int32_t iValue4);
+    // A map text at the placement: the text in the packed ARGB colour, the size in world units.
+    virtual CGraphicsObject* CreateMapText(CGraphics* pGraphics, const CMatrix4& placement, const CString& sText,
+                                           std::uint32_t iColor, float fSize);
     virtual CGraphicsObject* CreateArrowObject(CGraphics* pGraphics, const CMatrix4& first, const CMatrix4& second);
 
     // Loads a type that is not loaded and whose load type is 0 or the given one; true when

@@ -1,6 +1,10 @@
 #include "render/progressbartype.h"
 
+#include <algorithm>
+
 #include "foundation/keywords.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "render/graphics.h"
 #include "render/progressbarobject.h"
@@ -17,8 +21,17 @@ void CProgressBarType::HandleToken(CPersistentReader& reader, std::uint32_t iKey
         reader.ReadString(_EffectFile);
         break;
     case _KEYWORD_SIZE_:
+    {
         reader.ReadObject(_Size);
+        // A size from a file is held to what the 16-bit screen sizes can carry.
+        const CIntPair read = _Size;
+        _Size = CIntPair(std::clamp(read.x, 0, 32767), std::clamp(read.y, 0, 32767));
+        if (_Size != read)
+            CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+                << reader.GetFileName() << "(" << reader.GetLineNumber() << "): a progress bar's size of " << read.x
+                << " x " << read.y << " is read as " << _Size.x << " x " << _Size.y << std::endl;
         break;
+    }
     case _KEYWORD_COLOR_:
         reader.ReadObject(_Colour);
         break;

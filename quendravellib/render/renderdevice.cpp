@@ -19,7 +19,14 @@ void Rebind(T*& pSlot, T* pNew)
 }
 
 CRenderDevice::CRenderDevice()
-    : _apTextures{}, _iFormat(0), _pStream(nullptr), _iStreamOffset(0), _iStreamStride(0), _pIndices(nullptr)
+    : _apTextures{},
+      _iFormat(0),
+      _pStream(nullptr),
+      _iStreamOffset(0),
+      _iStreamStride(0),
+      _pIndices(nullptr),
+      _pMemory(std::make_shared<CDeviceMemory>()),
+      _iBackBufferBytes(0)
 {
     ResetStates();
     for (std::uint32_t i = 0; i < 256; ++i)
@@ -60,6 +67,9 @@ void CRenderDevice::ResetStates()
     _aiRenderStates[_RS_FOGEND_] = FloatToStateBits(1.0f);
     _aiRenderStates[_RS_FOGDENSITY_] = FloatToStateBits(1.0f);
     _aiRenderStates[_RS_COLORWRITEENABLE_] = 0xF;
+    _aiRenderStates[_RS_POINTSIZE_] = FloatToStateBits(1.0f);
+    _aiRenderStates[_RS_POINTSIZE_MIN_] = FloatToStateBits(1.0f);
+    _aiRenderStates[_RS_POINTSCALE_A_] = FloatToStateBits(1.0f);
     for (std::uint32_t iStage = 0; iStage < _MAX_TEXTURE_STAGES_; ++iStage)
     {
         std::uint32_t* aiStage = _aaiStageStates[iStage];
@@ -70,6 +80,7 @@ void CRenderDevice::ResetStates()
         aiStage[_TSS_ALPHAARG1_] = _TA_TEXTURE_;
         aiStage[_TSS_ALPHAARG2_] = _TA_CURRENT_;
         aiStage[_TSS_TEXCOORDINDEX_] = iStage;
+        aiStage[_TSS_TEXTURETRANSFORMFLAGS_] = _TTFF_DISABLE_;
         std::uint32_t* aiSampler = _aaiSamplerStates[iStage];
         aiSampler[_SAMP_ADDRESSU_] = _TADDRESS_WRAP_;
         aiSampler[_SAMP_ADDRESSV_] = _TADDRESS_WRAP_;
@@ -264,4 +275,53 @@ std::uint32_t CRenderDevice::GetVertexCount(EPrimitive ePrimitive, std::uint32_t
         break;
     }
     return iVertices > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<std::uint32_t>(iVertices);
+}
+
+std::uint32_t CRenderDevice::GetTexelBytes(ETextureFormat eFormat)
+{
+    // Every other format is kept as 8-bit ARGB.
+    return eFormat == _FMT_R16F_ || eFormat == _FMT_D16_ ? 2u : 4u;
+}
+
+void CRenderDevice::AccountTexture(CDeviceTexture* pTexture, std::uint64_t iExtraBytes)
+{
+    if (pTexture == nullptr)
+        return;
+    std::uint64_t iWidth = pTexture->GetWidth();
+    std::uint64_t iHeight = pTexture->GetHeight();
+    std::uint64_t iDepth = pTexture->GetDepth();
+    const bool bChain = pTexture->GetLevelCount() != 1 && pTexture->GetKind() != _TEXTURE_RENDER_TARGET_
+                     && pTexture->GetKind() != _TEXTURE_DEPTH_STENCIL_;
+    std::uint64_t iTexels = 0;
+    for (;;)
+    {
+        iTexels += iWidth * iHeight * iDepth;
+        if (!bChain || (iWidth == 1 && iHeight == 1 && iDepth == 1))
+            break;
+        iWidth = iWidth > 1 ? iWidth / 2 : 1;
+        iHeight = iHeight > 1 ? iHeight / 2 : 1;
+        iDepth = iDepth > 1 ? iDepth / 2 : 1;
+    }
+    CDeviceMemory::EKind eKind = CDeviceMemory::_TEXTURE_;
+    if (pTexture->GetKind() == _TEXTURE_VOLUME_)
+        eKind = CDeviceMemory::_VOLUME_TEXTURE_;
+    else if (pTexture->GetKind() == _TEXTURE_RENDER_TARGET_ || pTexture->GetKind() == _TEXTURE_DEPTH_STENCIL_)
+        eKind = CDeviceMemory::_SURFACE_;
+    pTexture->SetMemoryAccount(_pMemory, eKind, iTexels * GetTexelBytes(pTexture->GetFormat()) + iExtraBytes);
+}
+
+void CRenderDevice::AccountBuffer(CDeviceBuffer* pBuffer)
+{
+    if (pBuffer != nullptr)
+        pBuffer->SetMemoryAccount(_pMemory,
+                                  pBuffer->GetKind() == CDeviceBuffer::_KIND_INDEX_ ? CDeviceMemory::_INDEX_BUFFER_
+                                                                                    : CDeviceMemory::_VERTEX_BUFFER_,
+                                  pBuffer->GetSize());
+}
+
+void CRenderDevice::AccountBackBuffer(std::uint64_t iBytes)
+{
+    _pMemory->Remove(CDeviceMemory::_SURFACE_, _iBackBufferBytes);
+    _iBackBufferBytes = iBytes;
+    _pMemory->Add(CDeviceMemory::_SURFACE_, _iBackBufferBytes);
 }

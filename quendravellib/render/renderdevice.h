@@ -3,8 +3,8 @@
 // presenting, the device lost and reset, render states, up to four texture stages with
 // their combiners, samplers, the world, view and projection transforms, fixed lights and a
 // material, vertex formats, drawing from buffers and from the caller's memory, textures
-// (2D, volume, render targets), dynamic buffers, effects, reading the back buffer back and
-// the gamma ramp.
+// (2D, volume, render targets), depth surfaces, dynamic buffers, effects, reading the back
+// buffer back, the gamma ramp, a format query and the bytes it holds by kind.
 //
 // This class keeps every state that is set (so that Get answers the last Set, and a back
 // end reads what it needs when it draws) and holds a reference on the textures and buffers
@@ -14,9 +14,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/string.h"
+#include "render/devicememory.h"
 #include "render/devicetypes.h"
 
 class CDeviceBuffer;
@@ -105,8 +107,21 @@ public:
     // Null with the reason in sErrors when a program of the description cannot be made.
     virtual CEffect* CreateEffect(const CEffectDescription& description, CEffectParameters* pSharedParameters,
                                   CString& sErrors) = 0;
-    // A render-target texture receives the drawing; null gives the back buffer back.
+    // A render-target texture receives the drawing; null gives the back buffer back. The
+    // viewport becomes the whole target.
     virtual EDeviceResult SetRenderTarget(CDeviceTexture* pTarget) = 0;
+    // The target drawn into; null for the back buffer. No reference is added.
+    virtual CDeviceTexture* GetRenderTarget() const = 0;
+    // A depth surface (kind _TEXTURE_DEPTH_STENCIL_) that drawing into a target of at most
+    // its size may use in place of the target's own depth; null when it cannot be made.
+    virtual CDeviceTexture* CreateDepthStencilSurface(std::uint32_t iWidth, std::uint32_t iHeight,
+                                                      ETextureFormat eFormat) = 0;
+    // Null gives the target's own depth (the back buffer's, a target's) back.
+    virtual EDeviceResult SetDepthStencilSurface(CDeviceTexture* pSurface) = 0;
+    // The depth surface set; null for the target's own. No reference is added.
+    virtual CDeviceTexture* GetDepthStencilSurface() const = 0;
+    // Whether textures of the kind can be made in the format (render targets: and drawn into).
+    virtual bool IsFormatSupported(ETextureKind eKind, ETextureFormat eFormat) const = 0;
     // The current target's pixels as packed ARGB, rows from the top.
     virtual bool ReadPixels(std::vector<std::uint32_t>& aPixels, std::uint32_t& iWidth, std::uint32_t& iHeight) = 0;
     virtual void GetBackBufferSize(std::uint32_t& iWidth, std::uint32_t& iHeight) const = 0;
@@ -115,6 +130,9 @@ public:
 
     virtual void SetGammaRamp(const SGammaRamp& ramp);
     const SGammaRamp& GetGammaRamp() const;
+
+    // The bytes of everything the device made and still holds, the back buffer included.
+    const CDeviceMemory& GetMemory() const;
 
     // Bytes of one vertex of the format; 0 for a format without a position.
     static std::uint32_t GetVertexSize(std::uint32_t iFormat);
@@ -126,6 +144,14 @@ protected:
     void ResetStates();
     // Drops the bindings; the destructor of a back end calls it before its objects go.
     void UnbindAll();
+    // What a back end made goes into the memory account: a texture by its kind, size,
+    // levels and format (plus the bytes of a depth buffer of its own), a buffer by its size;
+    // the back buffer's bytes replace the ones it had.
+    void AccountTexture(CDeviceTexture* pTexture, std::uint64_t iExtraBytes);
+    void AccountBuffer(CDeviceBuffer* pBuffer);
+    void AccountBackBuffer(std::uint64_t iBytes);
+    // Bytes a texel of the format takes in the back ends.
+    static std::uint32_t GetTexelBytes(ETextureFormat eFormat);
 
 private:
     std::uint32_t _aiRenderStates[_RS_COUNT_];
@@ -144,6 +170,8 @@ private:
     std::uint32_t _iStreamStride;
     CDeviceBuffer* _pIndices;              // a reference
     SGammaRamp _gammaRamp;
+    std::shared_ptr<CDeviceMemory> _pMemory;
+    std::uint64_t _iBackBufferBytes;
 };
 
 inline const SViewport& CRenderDevice::GetViewport() const { return _viewport; }
@@ -155,3 +183,4 @@ inline std::uint32_t CRenderDevice::GetStreamOffset() const { return _iStreamOff
 inline std::uint32_t CRenderDevice::GetStreamStride() const { return _iStreamStride; }
 inline CDeviceBuffer* CRenderDevice::GetIndices() const { return _pIndices; }
 inline const SGammaRamp& CRenderDevice::GetGammaRamp() const { return _gammaRamp; }
+inline const CDeviceMemory& CRenderDevice::GetMemory() const { return *_pMemory; }

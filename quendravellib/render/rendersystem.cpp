@@ -4,7 +4,7 @@
 
 CRenderSystem::~CRenderSystem() = default;
 
-CNullRenderSystem::CNullRenderSystem() : _iFailures(0), _iCreations(0), _pLastDevice(nullptr) {}
+CNullRenderSystem::CNullRenderSystem() : _iFailures(0), _iCreations(0), _pLastDevice(nullptr), _bFloatTargets(false) {}
 
 std::vector<CGraphicsSettings::SAdapterMode> CNullRenderSystem::GetDisplayModes()
 {
@@ -25,7 +25,13 @@ CRenderDevice* CNullRenderSystem::CreateDevice(std::uint32_t, void*, SPresentPar
     const std::uint32_t iWidth = parameters._iBackBufferWidth != 0 ? parameters._iBackBufferWidth : 1024;
     const std::uint32_t iHeight = parameters._iBackBufferHeight != 0 ? parameters._iBackBufferHeight : 768;
     _pLastDevice = new CNullRenderDevice(iWidth, iHeight);
+    _pLastDevice->SetCaps(_caps);
+    _pLastDevice->SetFloatTargets(_bFloatTargets);
     return _pLastDevice;
 }
+
+void CNullRenderSystem::SetDeviceCaps(const SDeviceCaps& caps) { _caps = caps; }
+
+void CNullRenderSystem::SetFloatTargets(bool bOffered) { _bFloatTargets = bOffered; }
 
 void CNullRenderSystem::FailCreations(std::int32_t iCount) { _iFailures = iCount; }

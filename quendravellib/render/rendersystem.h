@@ -26,7 +26,8 @@ public:
 
 class CNullRenderDevice;
 
-// Null devices of the requested size (1024 x 768 for a window); creation can be made to fail.
+// Null devices of the requested size (1024 x 768 for a window); creation can be made to fail,
+// and the devices made can be given capabilities and float render targets from the start.
 class CNullRenderSystem : public CRenderSystem
 {
 public:
@@ -37,6 +38,9 @@ public:
 
     // The next n creations fail.
     void FailCreations(std::int32_t iCount);
+    // What the devices made from now on offer.
+    void SetDeviceCaps(const SDeviceCaps& caps);
+    void SetFloatTargets(bool bOffered);
     std::int32_t GetCreationCount() const;
     const SPresentParameters& GetLastParameters() const;
     // The device made last; not owned.
@@ -47,6 +51,8 @@ private:
     std::int32_t _iCreations;
     SPresentParameters _lastParameters;
     CNullRenderDevice* _pLastDevice;
+    SDeviceCaps _caps;
+    bool _bFloatTargets;
 };
 
 inline std::int32_t CNullRenderSystem::GetCreationCount() const { return _iCreations; }

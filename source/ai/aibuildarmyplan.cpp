@@ -1,5 +1,6 @@
 #include "ai/aibuildarmyplan.h"
 
+#include "ai/aiadmiral.h"
 #include "ai/aibudget.h"
 #include "ai/aiking.h"
 #include "ai/airandom.h"
@@ -209,7 +210,8 @@ void CAIBuildArmyPlan::BuildShips()
     if (pCountry == nullptr)
         return;
     int iCategory = pCountry->GetPortTerrainShare() > CFixedPoint(0.75f) ? CUnitType::_TYPE_GALLEY_ : CUnitType::_TYPE_BIG_SHIP_;
-    int iWanted = WANTED_WAR_FLEET;
+    const CAIAdmiral* pAdmiral = GetKing()->GetAdmiral();
+    int iWanted = pAdmiral != nullptr ? pAdmiral->GetWantedWarFleetSize() : WANTED_WAR_FLEET;
     if (iCategory == CUnitType::_TYPE_BIG_SHIP_)
     {
         iWanted /= 2;

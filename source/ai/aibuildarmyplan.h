@@ -23,7 +23,7 @@ class CAIBuildArmyPlan : public CAIPlan
 {
 public:
     static constexpr float PRIORITY = 9999.0f;
-    // The war fleet the Admiral wants, until it has its own count.
+    // The war fleet wanted while the King has no Admiral to ask.
     static constexpr int WANTED_WAR_FLEET = 5;
 
     explicit CAIBuildArmyPlan(CAIKing* pKing);

@@ -1,5 +1,6 @@
 #include "ai/aiking.h"
 
+#include "ai/aiadmiral.h"
 #include "ai/aibuildarmyplan.h"
 #include "ai/aicolonisationagent.h"
 #include "ai/aigenocideplan.h"
@@ -48,6 +49,8 @@ CAIKing::~CAIKing()
 
 void CAIKing::SpawnChildren()
 {
+    _pAdmiral = new CAIAdmiral(this);
+    StartChild(_pAdmiral);
     CCountry* pCountry = PeekCountry(_tag);
     if (pCountry != nullptr)
     {
@@ -58,7 +61,7 @@ void CAIKing::SpawnChildren()
             if (pUnit->IsArmy())
                 TakeArmy(pUnit);
             else
-                AddUnit(pUnit);
+                HandFleetToAdmiral(pUnit);
         }
         for (int iProvince : pCountry->GetOwnedProvinces())
         {
@@ -136,6 +139,8 @@ void CAIKing::RemoveChild(CAIObject* pChild)
     CAIObject::RemoveChild(pChild);
     if (pChild == _pBuildArmyPlan)
         _pBuildArmyPlan = nullptr;
+    if (pChild == _pAdmiral)
+        _pAdmiral = nullptr;
     if (pChild == _pTradeAgent)
         _pTradeAgent = nullptr;
     if (pChild == _pColonisationAgent)
@@ -233,11 +238,19 @@ void CAIKing::AdoptFreeUnits()
                 TakeArmy(pUnit);
         }
         else if (pAgent == nullptr || pAgent == this)
-        {
-            // The Admiral's until there is one.
-            AddUnit(pUnit);
-        }
+            HandFleetToAdmiral(pUnit);
     }
+}
+
+void CAIKing::HandFleetToAdmiral(CUnit* pNavy)
+{
+    if (_pAdmiral == nullptr || !_pAdmiral->TakeFleet(pNavy))
+        AddUnit(pNavy);
+}
+
+CUnit* CAIKing::FindWarFleetNear(std::int32_t iProvince) const
+{
+    return _pAdmiral != nullptr ? _pAdmiral->FindWarFleetNear(iProvince) : nullptr;
 }
 
 void CAIKing::DeleteScheduled()
@@ -300,7 +313,10 @@ bool CAIKing::TakeFleet(CUnit* pNavy)
     const CNavy* pAsNavy = pNavy->AsNavy();
     if (pAsNavy != nullptr && pAsNavy->IsTransporting())
     {
-        AddUnit(pNavy);
+        if (IsActive())
+            HandFleetToAdmiral(pNavy);
+        else
+            AddUnit(pNavy);
         return true;
     }
     // A lent fleet handed back by a live plan would stay that plan's: it lets go, and the
@@ -370,7 +386,7 @@ void CAIKing::OrderNewArmy(const CId& id, std::int32_t iProvince)
 
 void CAIKing::OrderNewNavy(const CId& id, std::int32_t iProvince)
 {
-    PostAICommand(new CCreateUnitCommand(_tag, id, iProvince, true, false));
+    PostAICommand(new CCreateUnitCommand(_tag, id, iProvince, true, false), true);
 }
 
 void CAIKing::MoveRegiment(const CId& idUnit, CSubUnit* pSubUnit)
@@ -384,5 +400,5 @@ void CAIKing::MoveRegiment(const CId& idUnit, CSubUnit* pSubUnit)
         pTo->GetAISubUnits().AddTail(pSubUnit);
         pSubUnit->SetAIWorkUnit(pTo);
     }
-    PostAICommand(new CTransferSubunitCommand(idUnit, pSubUnit, false));
+    PostAICommand(new CTransferSubunitCommand(idUnit, pSubUnit, false), pSubUnit->IsShip());
 }

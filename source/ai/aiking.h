@@ -4,7 +4,7 @@
 // deletion list, deleted after its next think) and thinks every day: it takes over the units
 // it ordered, rebuilds the countries it must reckon with, prunes its war targets and adopts
 // units without an agent. Agents, plans and think steps of their own come with their rules;
-// until there is an Admiral the King files every navy itself.
+// its Admiral holds the navies (without one, the King files them itself).
 //
 // It also orders new units and moves regiments between them for its agents: the planned
 // subunits change at once, the real ones when the commands execute.
@@ -20,6 +20,7 @@
 #include <array>
 #include <vector>
 
+class CAIAdmiral;
 class CAIBuildArmyPlan;
 class CAIColonisationAgent;
 class CAIGenocidePlan;
@@ -101,8 +102,9 @@ public:
     bool TakeArmy(CUnit* pArmy) override;
     void ReleaseArmy(CUnit* pArmy) override;
     CList<CUnit*>* GetFleets() override { return &_fleets; }
-    // A navy that carries armies is filed; one that carries none is left for the next think,
-    // after another agent that still names it has let go of it.
+    // A navy that carries armies goes to the Admiral (filed here while the King is inactive or
+    // has none); one that carries none is left for the next think, after another agent that
+    // still names it has let go of it.
     bool TakeFleet(CUnit* pNavy) override;
     void ReleaseFleet(CUnit* pNavy) override;
     CList<CProvince*>* GetProvinces1() override { return &_provinces; }
@@ -167,6 +169,10 @@ public:
     const CList<CProvince*>& GetProvinces() const { return _provinces; }
     // The standing army-building plan; null before the King spawns and once it detached.
     CAIBuildArmyPlan* GetBuildArmyPlan() const { return _pBuildArmyPlan; }
+    // The standing naval agent; null before the King spawns and once it detached.
+    CAIAdmiral* GetAdmiral() const { return _pAdmiral; }
+    // The Admiral's war fleet nearest to the province; null without one.
+    CUnit* FindWarFleetNear(std::int32_t iProvince) const;
     // The other standing agents and the religion plan, alike.
     CAITradeAgent* GetTradeAgent() const { return _pTradeAgent; }
     CAIColonisationAgent* GetColonisationAgent() const { return _pColonisationAgent; }
@@ -174,8 +180,10 @@ public:
     CAIManufactoryAgent* GetManufactoryAgent() const { return _pManufactoryAgent; }
 
 private:
-    // Armies without an agent and navies of none or the King's are taken.
+    // Armies without an agent are taken, navies of none or the King's go to the Admiral.
     void AdoptFreeUnits();
+    // The Admiral takes the navy; without one (or when it refuses) the King files it.
+    void HandFleetToAdmiral(CUnit* pNavy);
     void RebuildConsideredCountries();
     void PruneWarTargets();
     // The defence and the fronts are planned again; the plans that do it come with their rules.
@@ -207,6 +215,7 @@ private:
     CList<CAIObject*> _regionalPlans;           // owned; not children
     CList<CId> _expectedUnits;
     CAIBuildArmyPlan* _pBuildArmyPlan = nullptr;    // a child
+    CAIAdmiral* _pAdmiral = nullptr;                // a child
     CAITradeAgent* _pTradeAgent = nullptr;          // children, each
     CAIColonisationAgent* _pColonisationAgent = nullptr;
     CAIGenocidePlan* _pReligionPlan = nullptr;

@@ -2,12 +2,16 @@
 // holders of each category.
 #include "ai/aiking.h"
 
+#include "ai/aiadmiral.h"
 #include "ai/aiplan.h"
 #include "ai/aiprovincerequest.h"
 #include "ai/airequest.h"
 #include "ai/aiunitrequest.h"
 #include "country/country.h"
 #include "database/countrydatabase.h"
+#include "military/unit.h"
+
+#include <vector>
 
 namespace
 {
@@ -243,7 +247,16 @@ void CAIKing::ProcessRequests(int iCategory)
         delete pRequest;
     }
     pending.EndWalk();
-    // The King's own navies would go to the Admiral here, once there is one.
+    // The navies the fleet requests left with the King go on to the Admiral.
+    if (iCategory == _REQUEST_FLEETS_ && _pAdmiral != nullptr)
+    {
+        const std::vector<CUnit*> apFleets(_fleets.begin(), _fleets.end());
+        for (CUnit* pNavy : apFleets)
+        {
+            if (pNavy->IsBusy())
+                _pAdmiral->TakeFleet(pNavy);
+        }
+    }
 }
 
 void CAIKing::DeleteRequests()

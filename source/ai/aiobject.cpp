@@ -371,7 +371,7 @@ int CAIObject::SendUnit(CUnit* pUnit, CProvince* pTarget, std::vector<std::int32
         CUnit* pAgain = FindUnit(id);
         if (pAgain != pUnit)
             break;
-        PostAICommand(new CMoveOrderCommand(pUnit, iProvince, bFirst));
+        PostAICommand(new CMoveOrderCommand(pUnit, iProvince, bFirst), pUnit->IsNavy());
         bFirst = false;
     }
     return _SEND_ORDERED_;
@@ -392,7 +392,7 @@ void CAIObject::StopUnit(CUnit* pUnit)
     const bool bInArmies = UnlinkFromList(GetArmies(), pUnit);
     const bool bInFleets = UnlinkFromList(GetFleets(), pUnit);
     const CId id = pUnit->GetId();
-    PostAICommand(new CCancelMovementCommand(pUnit));
+    PostAICommand(new CCancelMovementCommand(pUnit), pUnit->IsNavy());
     CUnit* pAgain = FindUnit(id);
     if (pAgain == nullptr || pAgain->GetAIAgent() != nullptr)
         return;
@@ -426,7 +426,7 @@ bool CAIObject::TakeAndMoveUnit(CUnit* pUnit, CProvince* pTarget, std::vector<st
     bool bFirst = true;
     for (std::int32_t iProvince : aPath)
     {
-        PostAICommand(new CMoveOrderCommand(pTaken, iProvince, bFirst));
+        PostAICommand(new CMoveOrderCommand(pTaken, iProvince, bFirst), pTaken->IsNavy());
         bFirst = false;
     }
     return true;
@@ -455,7 +455,7 @@ namespace
     void PostMerge(const CList<CUnit*>& merge)
     {
         if (merge.GetCount() > 1)
-            PostAICommand(new CMergeUnitsCommand(merge));
+            PostAICommand(new CMergeUnitsCommand(merge), merge.GetHead()->GetValue()->IsNavy());
     }
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+class CAIPlanNavalTarget;
 class CAIRequest;
 class CProvince;
 
@@ -60,6 +61,8 @@ public:
 
     virtual std::int32_t GetPlanType() const = 0;
     virtual bool ProtectsUnits() const { return false; }
+    // The plan as one that holds fleets for a target province; null for the others.
+    virtual CAIPlanNavalTarget* GetNavalTargetPlan() { return nullptr; }
     virtual bool IsSeaZonePlan() const { return false; }
     virtual void ResetWeight() { _fWeight = 1.0f; }
     // 1.0 when the other plan's root weighs strictly less than this plan's root, else 0.0.

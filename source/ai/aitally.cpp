@@ -32,8 +32,14 @@ namespace
         auto it = tally._pending.find(Fingerprint(command));
         if (it == tally._pending.end())
             return;
+        const std::string sFingerprint = *it;
         tally._pending.erase(it);
         ++tally._executed[command.GetType()];
+        auto itNaval = tally._navalPending.find(sFingerprint);
+        if (itNaval == tally._navalPending.end())
+            return;
+        tally._navalPending.erase(itNaval);
+        ++tally._navalExecuted[command.GetType()];
     }
 }
 
@@ -43,12 +49,19 @@ SAITally& GetAITally()
     return *s_pTally;
 }
 
-void PostAICommand(CCommand* pCommand)
+void PostAICommand(CCommand* pCommand, bool bNaval)
 {
     SAITally& tally = GetAITally();
     ++tally._posted[pCommand->GetType()];
+    if (bNaval)
+        ++tally._navalPosted[pCommand->GetType()];
     if (s_bTracking)
-        tally._pending.insert(Fingerprint(*pCommand));
+    {
+        const std::string sFingerprint = Fingerprint(*pCommand);
+        tally._pending.insert(sFingerprint);
+        if (bNaval)
+            tally._navalPending.insert(sFingerprint);
+    }
     GetGameState().PostToScreenSession(pCommand);
 }
 

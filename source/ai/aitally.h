@@ -1,7 +1,8 @@
 // What the computer players did, counted on the machine that runs them: the commands they
 // posted and, once tracking is on, those of them executed, by keyword, and the path searches
 // they made. Read by the headless driver's tally and the AI benchmark; nothing of the game
-// reads it. Every AI command goes out through PostAICommand.
+// reads it. Every AI command goes out through PostAICommand; those about navies and ships are
+// counted once more apart.
 #pragma once
 
 #include <cstdint>
@@ -17,10 +18,15 @@ struct SAITally
     std::map<std::uint32_t, std::int64_t> _executed;    // of those, executed here
     std::int64_t _iPathSearches = 0;
     std::multiset<std::string> _pending;                // posted, not yet executed (tracking only)
+    std::map<std::uint32_t, std::int64_t> _navalPosted;     // of the posted, those about navies
+    std::map<std::uint32_t, std::int64_t> _navalExecuted;
+    std::multiset<std::string> _navalPending;
+    std::int64_t _iBlockadePlans = 0;                   // BLOCKADE plans started
 };
 
 SAITally& GetAITally();
-// Counts the command and posts it to the screen's session, which owns it from then on.
-void PostAICommand(CCommand* pCommand);
+// Counts the command (also apart when it is about a navy or a ship) and posts it to the
+// screen's session, which owns it from then on.
+void PostAICommand(CCommand* pCommand, bool bNaval = false);
 // Executed AI commands are counted from now on (a command is known again by its fields).
 void TrackAIExecutions(bool bTrack);

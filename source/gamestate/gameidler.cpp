@@ -1,6 +1,7 @@
 #include "gamestate/gameidler.h"
 
 #include "foundation/bytebuffer.h"
+#include "gamestate/graphicalmapbase.h"
 
 CGameIdler::~CGameIdler() = default;
 
@@ -23,3 +24,5 @@ void CGameIdler::LoadGame(CByteBuffer* pGame)
 void CGameIdler::LoadGameStart() {}
 
 void CGameIdler::SetAutosavePending(bool) {}
+
+CGraphicalMapBase& CGameIdler::GetGraphicalMap() { return GetNullGraphicalMap(); }

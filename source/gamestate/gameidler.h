@@ -18,6 +18,7 @@ class CEventScope;
 
 class CBookmark;
 class CByteBuffer;
+class CGraphicalMapBase;
 class CProvince;
 class CSelection;
 class CSession;
@@ -78,4 +79,6 @@ public:
     // whole map is shown whatever the player's country knows (never in game).
     virtual int GetMapMode() const { return 0; }
     virtual bool ShowsWholeMap() const { return false; }
+    // The 3D map this screen draws; the null map (GetNullGraphicalMap) for a screen without one.
+    virtual CGraphicalMapBase& GetGraphicalMap();
 };

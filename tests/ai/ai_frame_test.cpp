@@ -121,7 +121,7 @@ TEST_F(AIFrame, TheKingTakesTheCountrysUnitsProvincesAndTreasuryAndFollowsItsOwn
     EXPECT_TRUE(king.IsActive());
     EXPECT_EQ(&king, pArmy->GetAIAgent());
     EXPECT_EQ(1, king.GetArmies()->GetCount());
-    // Until there is an Admiral the King files its navies itself.
+    // The Admiral that took the navy ended with the standing children: the King files it itself.
     EXPECT_EQ(&king, pNavy->GetAIAgent());
     EXPECT_EQ(2, king.GetProvinces().GetCount());
     EXPECT_EQ(&king, Province(1).GetAIHolder());

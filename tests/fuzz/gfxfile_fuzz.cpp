@@ -1,9 +1,14 @@
 // Fuzz target of the interface description files (*.gfx, which mods supply): the whole
 // type factory reads the input into a graphics object over the null render device, then
 // every type is loaded and drawn once at its own size and for a few frames; the scene
-// types make their objects and arrows, the light types their lights.
+// types make their objects, arrows and map labels (animated objects and effects among them),
+// the light types their lights.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "foundation/bytebuffer.h"
 #include "foundation/logtarget.h"
@@ -25,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t iSi
 {
     // One graphics object for the run; every input's types and objects go after it.
     static CGraphics& graphics = *[] {
+        // Animation caches of the types read go to a folder of the run's own.
+        setenv("QEV_USER_DIR", (std::filesystem::temp_directory_path() / ("qev-fuzz-gfx-" + std::to_string(::getpid()))).c_str(), 1);
         InstallSystemFactory(new CNullSystemFactory());
         SetLogTarget(new CNullLogTarget());
         static CGraphicsSettings s_settings;
@@ -77,6 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t iSi
                 pArrow->Render(&graphics, graphics.GetDevice(), &world, 0.5f, 0, 0);
             delete pArrow;
         }
+        CGraphicsObject* pLabel = entry.second->CreateMapText(&graphics, aEnds[1], "Label of a map text", 0xFFC08040u, 1.5f);
+        if (pLabel != nullptr)
+            pLabel->Render(&graphics, graphics.GetDevice(), &world, 0.5f, 0, 0);
+        delete pLabel;
     }
     for (const auto& entry : graphics.GetLightTypes())
     {

@@ -1,8 +1,9 @@
 // Ten years of the bundled world from the start date: two runs of one seed, side by side, end in
 // the same save and the same checksum file, and so do a host and two clients on 127.0.0.1;
-// no machine writes a line of an error channel. A checksum every CHECKSUM_DAYS days keeps the
-// runs inside the test command's time in the sanitised build; the saves compare the whole state
-// at the end.
+// no machine writes a line of an error channel; the first run's tally shows the computer
+// players' navies sailing, merging, passing ships and starting blockades. A checksum every
+// CHECKSUM_DAYS days keeps the runs inside the test command's time in the sanitised build; the
+// saves compare the whole state at the end.
 #include "foundation/errorloglines.h"
 #include "headlessprocess.h"
 
@@ -43,28 +44,34 @@ protected:
         const std::vector<std::string> asErrors = ErrorLogLines::Find(_root / sName / "logs", Output(sName));
         EXPECT_TRUE(asErrors.empty()) << sName << ":\n" << ErrorLogLines::Join(asErrors);
     }
+
+    // The count of a tally line; -1 when the line is missing.
+    static long TallyCount(const std::string& sTally, const std::string& sKey)
+    {
+        const std::size_t iAt = sTally.find(sKey + " ");
+        return iAt == std::string::npos ? -1 : std::atol(sTally.c_str() + iAt + sKey.size() + 1);
+    }
 };
 }
 
-// The first run also counts the computer players' orders: in ten years they build, send
-// missionaries, colonists and merchants.
+// The first run also counts the computer players' orders: in ten years their navies sail and
+// blockade, and they build and send missionaries, colonists and merchants.
 TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecksums)
 {
-    const std::string sTally = (_root / "tally.txt").string();
-    ASSERT_TRUE(RunAll({{"first", Arguments({"--tally", sTally})}, {"second", Arguments({})}}, RUN_LIMIT));
+    // The tally counts on the machine that runs it and changes nothing of the game.
+    const std::string sTallyPath = (_root / "tally.txt").string();
+    ASSERT_TRUE(RunAll({{"first", Arguments({"--tally", sTallyPath})}, {"second", Arguments({})}}, RUN_LIMIT));
 
     ExpectCompleteRun("first");
     ExpectCompleteRun("second");
     EXPECT_TRUE(Checksums("first") == Checksums("second")) << "the checksums differ";
     EXPECT_TRUE(Save("first") == Save("second")) << "the saves differ";
-    const std::string sCounts = HeadlessProcess::ReadFile(sTally);
-    for (const char* pKeyword : {"constructbuilding", "send_missionary", "send_colonist", "send_merchant"})
-    {
-        const std::string sKey = "ai_posted " + std::string(pKeyword) + " ";
-        const std::size_t iAt = sCounts.find(sKey);
-        ASSERT_NE(std::string::npos, iAt) << sKey << "\n" << sCounts;
-        EXPECT_GT(std::atoi(sCounts.c_str() + iAt + sKey.size()), 0) << sKey;
-    }
+
+    const std::string sTally = HeadlessProcess::ReadFile(sTallyPath);
+    for (const char* pKey : {"ai_executed_naval move_order", "ai_executed_naval merge_units", "ai_executed_naval transfer_subunit",
+                             "ai_blockade_plans", "ai_posted constructbuilding", "ai_posted send_missionary",
+                             "ai_posted send_colonist", "ai_posted send_merchant"})
+        EXPECT_GT(TallyCount(sTally, pKey), 0) << pKey << "\n" << sTally;
 }
 
 TEST_F(HeadlessLongRunTest, TenYearsOverAHostAndTwoClientsGiveTheSameChecksumsOnAllThree)

@@ -173,6 +173,19 @@ TEST_F(ProgramRunTest, ReachesItsFirstScreenAndShutsDownCleanly)
     const std::string sSettings = ReadFile(_user / "settings.txt");
     EXPECT_NE(sSettings.find("graphics"), std::string::npos) << sSettings;
     EXPECT_NE(sSettings.find("master_volume"), std::string::npos) << sSettings;
+
+    // The animated map sprites became types, their caches in the user folder, none in the game's.
+    int iAnimations = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(QEV_GAME_DIR) / "gfx" / "anims"))
+    {
+        if (entry.path().extension() != ".zyva")
+            continue;
+        ++iAnimations;
+        const std::string sCache = entry.path().filename().string() + "b";
+        EXPECT_TRUE(fs::is_regular_file(_user / "gfx" / "anims" / sCache)) << sCache;
+        EXPECT_FALSE(fs::exists(entry.path().parent_path() / sCache)) << sCache;
+    }
+    EXPECT_GE(iAnimations, 4);
 }
 
 // Nothing of the bundled world or the program's start is an error: no line of an error

@@ -11,6 +11,10 @@
 #include "render/animationcontroller.h"
 #include "render/animationhandler.h"
 #include "render/devicetexture.h"
+#include "render/effect.h"
+#include "render/effecthandler.h"
+#include "render/effectparameters.h"
+#include "render/texturehandler.h"
 #include "render/keyframeset.h"
 #include "meshtest.h"
 #include "rendertest.h"
@@ -180,4 +184,65 @@ TEST_F(AnimatedMeshTypeTest, FailedLoadMakesDrawsAndAddsNothing)
     EXPECT_FALSE(pType->AddAnimationFile("raise.x"));
     pType->PlayAnimationSet(0);
     EXPECT_FLOAT_EQ(pType->IntersectHierarchy(CMatrix4(), 0.0f, 0.0f, 1.0f, false), -1.0f);
+}
+
+TEST_F(AnimatedMeshTypeTest, MaterialTexturesGoToTheLoadingTypesEffect)
+{
+    // A rigid box of two materials, the "text.tga" one first (in either letter case), and a
+    // mesh without materials beside it.
+    const auto model = [](const char* pTextName) {
+        return std::string("xof 0303txt 0032\nFrame Box { Mesh { 4; 0;0;0;, 1;0;0;, 1;1;0;, 0;1;0;; 2; 3;0,1,2;, 3;0,2,3;;\n"
+                           "MeshMaterialList { 2; 2; 0,1;; Material { 1;1;1;1;; 0; 0;0;0;; 0;0;0;; TextureFilename { \"")
+             + pTextName
+             + "\"; } }\nMaterial { 1;1;1;1;; 0; 0;0;0;; 0;0;0;; TextureFilename { \"unit_color.tga\"; } } } } }\n"
+               "Frame Bare { Mesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;; } }\n";
+    };
+    const char* pEffect = "technique T\n{\n pass A\n {\n  vertex {{\nuniform vec4 LightDirection;\nvoid main() {}\n  }}\n"
+                          "  fragment {{\nuniform sampler2D tex0, tex1;\nvoid main() {}\n  }}\n }\n"
+                          " pass B\n {\n  vertex {{\nvoid main() {}\n  }}\n  fragment {{\nvoid main() {}\n  }}\n }\n}\n";
+    _folder.Write("models/text.tga", rendertest::MakeTga32(4, 2, std::vector<std::uint32_t>(8, 0xFF00FF00)));
+    _folder.Write("models/Text.tga", rendertest::MakeTga32(4, 2, std::vector<std::uint32_t>(8, 0xFF00FF00)));
+    _folder.Write("models/unit_color.tga", rendertest::MakeTga32(1, 1, {0xFFFF0000u}));
+    _folder.Write("models/unit_normal.tga", rendertest::MakeTga32(1, 1, {0xFF8080FFu}));
+    _folder.Write("box.fx", Bytes(pEffect));
+    MakeGraphics();
+    struct SCase
+    {
+        const char* _pTextName;
+        std::uint16_t _iTextWidth;
+    };
+    for (const SCase& test : {SCase{"text.tga", 4}, SCase{"Text.tga", 0}})
+    {
+        SCOPED_TRACE(test._pTextName);
+        const std::string sName = std::string("box") + test._pTextName;
+        _folder.Write("models/" + sName + ".x", Bytes(model(test._pTextName)));
+        ASSERT_TRUE(Read("objectTypes = { animatedMeshType = { name = \"" + sName + "\" xFile = \"" +
+                         _folder.Path("models/" + sName + ".x") + "\" effectFile = \"" + _folder.Path("box.fx") +
+                         "\" effect = \"box\" } }")
+                        .IsEmpty());
+        auto* pType = dynamic_cast<CAnimatedMeshType*>(_pGraphics->GetObjectType(sName.c_str()));
+        ASSERT_NE(pType, nullptr);
+        pType->Load(_pGraphics);
+        std::uint16_t iWidth = 0;
+        std::uint16_t iHeight = 0;
+        pType->GetTextTextureSize(iWidth, iHeight);
+        EXPECT_EQ(iWidth, test._iTextWidth) << "only \"text.tga\" as written is the text material";
+        CTextureHandler& textures = _pGraphics->GetTextureHandler();
+        CEffect* pBoxEffect = _pGraphics->GetEffectHandler().GetEffectByKey("box");
+        ASSERT_NE(pBoxEffect, nullptr);
+        // The effect ends with the second material's texture and its normal map.
+        EXPECT_EQ(pBoxEffect->GetParameters().Find("tex0")->_pTexture,
+                  textures.FindTexture(CString(_folder.Path("models/unit_color.tga"))));
+        EXPECT_EQ(pBoxEffect->GetParameters().Find("tex1")->_pTexture,
+                  textures.FindTexture(CString(_folder.Path("models/unit_normal.tga"))));
+        // The mesh without materials has one without a texture.
+        const SMeshContainer& bare = *pType->GetHierarchy().FindFrame("Bare")->_aContainers.at(0);
+        ASSERT_EQ(bare._aMaterials.size(), 1u);
+        EXPECT_TRUE(bare._aMaterials[0]._sTextureFile.IsEmpty());
+        // The effect draws every material but the text one, a draw a pass.
+        pType->UpdateFrameMatrices(CMatrix4());
+        Device().ClearCalls();
+        pType->Render(_pGraphics, &Device(), nullptr, 0.0f, 0, 0);
+        EXPECT_EQ(Device().CountCalls("DrawIndexedPrimitive"), test._iTextWidth != 0 ? 1u + 2u + 2u : 2u + 2u + 2u);
+    }
 }

@@ -61,6 +61,21 @@ TEST(EffectDescriptionTest, TechniquesPassesStatesAndSources)
     EXPECT_EQ(pass._sVertexSource, CString("void main() { gl_Position = vec4(0.0); } // kept\n"));
 }
 
+TEST(EffectDescriptionTest, UniformsDeclaredByThePrograms)
+{
+    const char* pText = "technique T\n{\n pass P\n {\n  vertex {{\nuniform mat4 World;\nvoid main() {}\n  }}\n"
+                        "  fragment {{\nuniform vec4 a, b[4];\nuniform sampler2D tex0;\nfloat myuniform;\n"
+                        "float myuniform_c; // c\nvoid main() {}\n  }}\n }\n}\n";
+    CEffectDescription description;
+    CString sError;
+    ASSERT_TRUE(description.Parse(pText, std::strlen(pText), sError)) << sError.CStr();
+    for (const char* pName : {"World", "a", "b", "tex0"})
+        EXPECT_TRUE(description.DeclaresUniform(pName)) << pName;
+    // Types, array sizes and names that merely hold the word are no uniforms.
+    for (const char* pName : {"mat4", "vec4", "4", "c", "myuniform", "main"})
+        EXPECT_FALSE(description.DeclaresUniform(pName)) << pName;
+}
+
 TEST(EffectDescriptionTest, BrokenFilesNameTheirLine)
 {
     struct SCase

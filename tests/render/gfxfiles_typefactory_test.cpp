@@ -89,7 +89,7 @@ TEST_F(GfxFileTest, AMakerAddedFromAboveWorksInAnyBlockAndUnknownKeysAreSkipped)
     MakeGraphics();
     _pGraphics->AddTypeMaker(_KEYWORD_MESHTYPE_, &MakeTestMeshType);
     const CString sErrors = Read("spriteTypes = { spriteType = { name = \"a\" } meshType = { name = \"m\" }\n"
-                                 "  flareType = { name = \"f\" } spriteType = { name = \"b\" } }\n"
+                                 "  frame = { name = \"f\" } spriteType = { name = \"b\" } }\n"
                                  "objectTypes = { meshType = { name = \"n\" } }\n"
                                  "sounds = { x = 1 }\n");
     const auto& types = _pGraphics->GetSpriteTypes();
@@ -99,9 +99,9 @@ TEST_F(GfxFileTest, AMakerAddedFromAboveWorksInAnyBlockAndUnknownKeysAreSkipped)
     EXPECT_EQ(types[2].first, "b");
     ASSERT_EQ(_pGraphics->GetObjectTypes().size(), 1u);
     EXPECT_NE(dynamic_cast<CTestMeshType*>(_pGraphics->GetObjectType("n")), nullptr);
-    // The flare type has no maker yet, and "sounds" is no block of these files.
+    // "frame" names no type, and "sounds" is no block of these files.
     EXPECT_NE(sErrors.Find("Unexpected"), CString::npos);
-    EXPECT_NE(sErrors.Find("flareType"), CString::npos);
+    EXPECT_NE(sErrors.Find("frame"), CString::npos);
     EXPECT_NE(sErrors.Find("sounds"), CString::npos);
 }
 

@@ -1,11 +1,16 @@
 // The static mesh type over the null device: its block, the model's meshes joined in their
-// frames' places, the view-volume test (sphere, then box), rays, heights, and a model that
-// cannot be read.
+// frames' places, its materials (effect, textures, handed out once a load), the view-volume
+// test (sphere, then box), rays, heights, and a model that cannot be read.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
+#include "render/effecthandler.h"
+#include "render/meshmaterial.h"
 #include "render/meshtype.h"
+#include "render/scene.h"
+#include "render/texturehandler.h"
 #include "meshtest.h"
 #include "rendertest.h"
 
@@ -119,4 +124,83 @@ TEST_F(MeshTypeTest, FailedLoadDrawsNothingAndAnswersMinusOne)
     EXPECT_EQ(Device().CountCalls("DrawIndexedPrimitive"), 0u);
     EXPECT_FLOAT_EQ(type.Pick(0, 0, -1, 0, 0, 1, nullptr, 0), -1.0f);
     EXPECT_FLOAT_EQ(type.GetHeightAt(0.0f, 0.0f), -1.0f);
+}
+
+TEST_F(MeshTypeTest, MaterialsTakeTheSharedEffectOnlyWithAnEffectFile)
+{
+    const char* pEffect = "technique T\n{\n pass P\n {\n  vertex {{\nuniform vec4 Diffuse;\nvoid main() {}\n  }}\n"
+                          "  fragment {{\nvoid main() {}\n  }}\n }\n}\n";
+    const std::string sEffect = _folder.Write("mesh.fx", std::vector<std::uint8_t>(pEffect, pEffect + std::strlen(pEffect)));
+    CMeshType* pPlain = LoadType("effect = \"shared\"");
+    ASSERT_NE(pPlain, nullptr);
+    ASSERT_EQ(pPlain->GetMeshMaterials().size(), 2u);
+    EXPECT_EQ(pPlain->GetMeshMaterials()[0]->GetEffect(), nullptr) << "the effect key alone has no effect";
+    // A second type of the same effect name shares the one cached effect, whatever its file.
+    const std::string sText = "objectTypes = { meshType = { name = \"a\" xFile = \"" + _folder.Path("model.x") +
+                              "\" effectFile = \"" + sEffect + "\" effect = \"shared\" } meshType = { name = \"b\" xFile = \"" +
+                              _folder.Path("model.x") + "\" effectFile = \"elsewhere.fx\" effect = \"shared\" } }";
+    EXPECT_TRUE(meshtest::ReadGfx(*_pGraphics, sText).IsEmpty());
+    auto* pA = dynamic_cast<CMeshType*>(_pGraphics->GetObjectType("a"));
+    auto* pB = dynamic_cast<CMeshType*>(_pGraphics->GetObjectType("b"));
+    pA->Load(_pGraphics);
+    pB->Load(_pGraphics);
+    ASSERT_NE(pA->GetMeshMaterials()[0]->GetEffect(), nullptr);
+    EXPECT_EQ(pA->GetMeshMaterials()[0]->GetEffect(), pB->GetMeshMaterials()[1]->GetEffect());
+    EXPECT_EQ(_pGraphics->GetEffectHandler().GetEffectCount(), 1);
+    // Only the first material takes its diffuse colour as ambient.
+    EXPECT_EQ(pA->GetMeshMaterials()[0]->GetMaterial()._ambient.r, 1.0f);
+    EXPECT_EQ(pA->GetMeshMaterials()[1]->GetMaterial()._ambient.r, 0.0f);
+    // Made directly: the effect is cached under its file's name.
+    CMeshType direct(CString(_folder.Path("model.x")), CString(sEffect), 0, &_pGraphics->GetEffectHandler());
+    direct.Load(_pGraphics);
+    EXPECT_EQ(direct.GetEffectName(), CString(sEffect));
+    EXPECT_EQ(_pGraphics->GetEffectHandler().GetEffectByKey(CString(sEffect)), direct.GetMeshMaterials()[0]->GetEffect());
+    direct.Unload(_pGraphics);
+}
+
+TEST_F(MeshTypeTest, MaterialsAreHandedOutOnceALoadAndTakeTheTypesTexturesOnTheirStages)
+{
+    _folder.Write("extra.tga", rendertest::MakeTga32(1, 1, {0xFF00FF00u}));
+    CMeshType* pType = LoadType("textureFile = \"" + _folder.Path("extra.tga") + "\"");
+    ASSERT_NE(pType, nullptr);
+    CTextureHandler& textures = _pGraphics->GetTextureHandler();
+    const std::int32_t iExtra = textures.GetTextureId(CString(_folder.Path("extra.tga")));
+    for (CMeshMaterial* pMaterial : pType->GetMeshMaterials())
+        EXPECT_EQ(pMaterial->GetStageTexture0(), iExtra);
+    // The type's own reference and one for each of the two materials.
+    EXPECT_EQ(textures.GetRefCount(iExtra), 3);
+    std::vector<CMeshPart*> aLoaded;
+    pType->RegisterResources(aLoaded);
+    pType->RegisterResources(aLoaded);
+    ASSERT_EQ(aLoaded.size(), 2u);
+    EXPECT_EQ(aLoaded[1]->GetIndex(), 1);
+    ASSERT_NE(pType->GetEffects(), nullptr);
+    EXPECT_EQ(pType->GetEffects()->size(), 2u);
+    pType->Unload(_pGraphics);
+    EXPECT_EQ(pType->GetEffects(), nullptr);
+    EXPECT_EQ(textures.GetRefCount(iExtra), 0) << "every reference given back";
+    pType->Load(_pGraphics);
+    pType->RegisterResources(aLoaded);
+    EXPECT_EQ(aLoaded.size(), 4u) << "handed out again after a new load";
+}
+
+TEST_F(MeshTypeTest, ObjectsDrawThroughTheScenePassAndAnUnloadedTypeLeavesTheList)
+{
+    CMeshType* pType = LoadType("");
+    ASSERT_NE(pType, nullptr);
+    pType->RegisterResources(const_cast<std::vector<CMeshPart*>&>(_pGraphics->GetLoadedTypeResources()));
+    CScene scene;
+    CGraphicsObject* pObject = _pGraphics->CreateObject("quad", &scene);
+    ASSERT_NE(pObject, nullptr);
+    pObject->Show();
+    scene.QueueObject(pObject);
+    Device().ClearCalls();
+    _pGraphics->RenderObjects(_pGraphics->GetMainView(), &scene);
+    EXPECT_EQ(Device().CountCalls("DrawIndexedPrimitive"), 2u) << "one subset a material";
+    pType->Unload(_pGraphics);
+    for (CMeshPart* pPart : _pGraphics->GetLoadedTypeResources())
+        EXPECT_EQ(pPart, nullptr);
+    Device().ClearCalls();
+    _pGraphics->RenderObjects(_pGraphics->GetMainView(), &scene);
+    EXPECT_EQ(Device().CountCalls("DrawIndexedPrimitive"), 0u);
 }

@@ -261,3 +261,23 @@ TEST_F(ProgressBarsTest, A100By10BarInTheWorldSpansTwoUnitsAndItsFrameThreeSizeU
         EXPECT_FLOAT_EQ(pMatrix[i], expected.m[i / 4][i % 4]) << i;
     delete pObject;
 }
+
+TEST_F(ProgressBarsTest, ASizeBeyondSixteenBitsIsHeldAndFarPointsMissWithoutOverflow)
+{
+    ReadTypes("spriteTypes = { progressbartype = { name = \"wide\" size = { x = -5 y = 70000 } }"
+              " progressbartype = { name = \"low\" size = { x = 20 y = -12 } } }");
+    CProgressBarType* pWide = Flat("wide");
+    ASSERT_NE(pWide, nullptr);
+    EXPECT_EQ(pWide->GetBarSize(), CIntPair(0, 32767));
+    EXPECT_TRUE(_pLog->Contains("a progress bar's size of -5 x 70000 is read as 0 x 32767"));
+    CProgressBarType* pLow = Flat("low");
+    ASSERT_NE(pLow, nullptr);
+    EXPECT_EQ(pLow->GetBarSize(), CIntPair(20, 0));
+    CGraphicsObject* pBar = _pGraphics->CreateGuiObject("wide", nullptr, false, CString());
+    ASSERT_NE(pBar, nullptr);
+    pBar->Show();
+    pBar->SetPosition(CIntPair(100, 50));
+    _pGraphics->RenderScreen(true);
+    for (const float fFar : {1.0e9f, -1.0e9f, 70000.0f})
+        EXPECT_EQ(pBar->HitTest(fFar, fFar, nullptr, 0, 0, 0, nullptr, 0), 0.0f) << fFar;
+}

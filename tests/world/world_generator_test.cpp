@@ -104,6 +104,37 @@ namespace
         fs::remove_all(root);
     }
 
+    // Animation sources the game could not read as written: each ends the generator before
+    // it writes anything.
+    TEST(WorldGenerator, RefusesAnimationSourcesItCannotBuild)
+    {
+        const std::string sBox = "box b 0 0 0 1 1 1 0 0 1 1\n";
+        const std::vector<std::pair<const char*, std::string>> aCases = {
+            {"a box before any animation", sBox},
+            {"a name that leaves the folder", "animation ../a.zyva 2 1 0 -\n" + sBox},
+            {"an effect frame past the last", "animation a.zyva 2 1 2 -\n" + sBox},
+            {"a key of no box", "animation a.zyva 2 1 0 -\n" + sBox + "key c 0 0 0 0 0\n"},
+            {"keys out of order", "animation a.zyva 4 1 0 -\n" + sBox + "key b 2 0 0 0 0\nkey b 1 0 0 0 0\n"},
+            {"a locator name with a quote", "animation a.zyva 2 1 0 -\n" + sBox + "locator a\"b b 0 0 0\n"},
+            {"an animation without a box", "animation a.zyva 2 1 0 -\n"},
+        };
+        fs::path root = fs::temp_directory_path() / ("qev_worldgen_anims_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        fs::copy(QEV_DATA_DIR, root / "data", fs::copy_options::recursive);
+        for (const auto& [pCase, sSource] : aCases)
+        {
+            SCOPED_TRACE(pCase);
+            std::ofstream(root / "data" / "source" / "gfx" / "anims.txt", std::ios::trunc) << sSource;
+            std::string sCommand = std::string("\"") + QEV_WORLDGEN + "\" \"" + (root / "data").string() + "\" \"" +
+                                   (root / "game").string() + "\" 2>/dev/null";
+            EXPECT_NE(std::system(sCommand.c_str()), 0);
+            EXPECT_FALSE(fs::exists(root / "game")) << "wrote before it failed";
+            fs::remove_all(root / "game");
+        }
+        fs::remove_all(root);
+    }
+
     // The bundled cursors as the game's cursor reader takes them: the icon container of a
     // cursor, or the animated form whose frames are such containers, 32 x 32 pixels.
     TEST(WorldGenerator, CursorsAreCursorFilesOfTheirKind)

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "foundation/hostpath.h"
 #include "foundation/logtarget.h"
@@ -29,6 +30,10 @@ public:
     {
         std::ifstream stream(CHostPath::ForReading(sPath).CStr(), std::ios::binary);
         return static_cast<bool>(stream);
+    }
+    std::vector<CString> GetFiles(const CString& sFolder, CString sSuffix) override
+    {
+        return CSystemFactory::ListFiles(sFolder, sSuffix);
     }
 };
 

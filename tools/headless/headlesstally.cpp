@@ -3,6 +3,8 @@
 #include "ai/aitally.h"
 #include "foundation/keywordregistry.h"
 #include "gamestate/gamestate.h"
+#include "military/combat.h"
+#include "military/combatmanager.h"
 #include "province/province.h"
 
 #include <algorithm>
@@ -26,13 +28,21 @@ void CHeadlessTally::Remember()
     const int iCount = state.GetProvinceCount();
     _aiOwners.assign(static_cast<std::size_t>(iCount), 0);
     _abSieges.assign(static_cast<std::size_t>(iCount), false);
+    _abBlockades.assign(static_cast<std::size_t>(iCount), false);
     for (int i = 0; i < iCount; ++i)
     {
         if (const CProvince* pProvince = state.GetProvince(i))
         {
             _aiOwners[static_cast<std::size_t>(i)] = pProvince->GetOwnerTag().GetIndex();
             _abSieges[static_cast<std::size_t>(i)] = pProvince->HasSiege();
+            _abBlockades[static_cast<std::size_t>(i)] = pProvince->IsBlockaded();
         }
+    }
+    _navalBattles.clear();
+    for (const std::shared_ptr<CCombat>& pCombat : GetGameState().GetCombatManager().GetCombats())
+    {
+        if (pCombat->GetKind() == CCombat::_KIND_NAVAL_)
+            _navalBattles.insert(pCombat.get());
     }
     _activeWars.clear();
     for (const CWar* pWar : state.GetActiveWars())
@@ -52,6 +62,13 @@ void CHeadlessTally::OnDay()
             ++_iOwnerChanges;
         if (pProvince->HasSiege() && !_abSieges[static_cast<std::size_t>(i)])
             ++_iSiegesBegun;
+        if (pProvince->IsBlockaded() && !_abBlockades[static_cast<std::size_t>(i)])
+            ++_iBlockadesBegun;
+    }
+    for (const std::shared_ptr<CCombat>& pCombat : GetGameState().GetCombatManager().GetCombats())
+    {
+        if (pCombat->GetKind() == CCombat::_KIND_NAVAL_ && _navalBattles.count(pCombat.get()) == 0)
+            ++_iNavalBattlesBegun;
     }
     for (const CWar* pWar : state.GetActiveWars())
     {
@@ -75,11 +92,18 @@ bool CHeadlessTally::Write(const std::string& sPath) const
         file << "ai_posted " << CKeywordRegistry::FindText(iType) << ' ' << iCount << '\n';
     for (const auto& [iType, iCount] : tally._executed)
         file << "ai_executed " << CKeywordRegistry::FindText(iType) << ' ' << iCount << '\n';
+    for (const auto& [iType, iCount] : tally._navalPosted)
+        file << "ai_posted_naval " << CKeywordRegistry::FindText(iType) << ' ' << iCount << '\n';
+    for (const auto& [iType, iCount] : tally._navalExecuted)
+        file << "ai_executed_naval " << CKeywordRegistry::FindText(iType) << ' ' << iCount << '\n';
+    file << "ai_blockade_plans " << tally._iBlockadePlans << '\n';
     file << "ai_path_searches " << tally._iPathSearches << '\n';
     file << "owner_changes " << _iOwnerChanges << '\n';
     file << "wars_begun " << _iWarsBegun << '\n';
     file << "wars_ended_by_peace " << _iWarsEnded << '\n';
     file << "sieges_begun " << _iSiegesBegun << '\n';
+    file << "naval_battles_begun " << _iNavalBattlesBegun << '\n';
+    file << "blockades_begun " << _iBlockadesBegun << '\n';
     file.flush();
     return static_cast<bool>(file);
 }

@@ -1,8 +1,9 @@
 // CHeadlessTally: what a headless run did, counted day by day on this machine: the computer
 // players' commands posted and executed by keyword (on the authority, where they run),
-// province owner changes, wars begun and wars ended by peace, and sieges begun. Written as
-// "<what> <count>" lines, the commands as "ai_posted <keyword> <count>" and
-// "ai_executed <keyword> <count>".
+// province owner changes, wars begun and wars ended by peace, sieges, naval battles and port
+// blockades begun. Written as "<what> <count>" lines, the commands as
+// "ai_posted <keyword> <count>" and "ai_executed <keyword> <count>", those about navies and
+// ships once more as "ai_posted_naval ..." and "ai_executed_naval ...".
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class CCombat;
 class CWar;
 
 class CHeadlessTally
@@ -28,15 +30,21 @@ public:
     std::int64_t GetWarsBegun() const { return _iWarsBegun; }
     std::int64_t GetWarsEndedByPeace() const { return _iWarsEnded; }
     std::int64_t GetSiegesBegun() const { return _iSiegesBegun; }
+    std::int64_t GetNavalBattlesBegun() const { return _iNavalBattlesBegun; }
+    std::int64_t GetBlockadesBegun() const { return _iBlockadesBegun; }
 
 private:
     void Remember();
 
     std::vector<int> _aiOwners;             // yesterday's owner index per province
     std::vector<bool> _abSieges;            // yesterday's sieges per province
+    std::vector<bool> _abBlockades;         // yesterday's blockaded ports per province
+    std::set<const CCombat*> _navalBattles; // yesterday's naval battles; compared, never used
     std::set<const CWar*> _activeWars;      // yesterday's running wars; compared, never used
     std::int64_t _iOwnerChanges = 0;
     std::int64_t _iWarsBegun = 0;
     std::int64_t _iWarsEnded = 0;
     std::int64_t _iSiegesBegun = 0;
+    std::int64_t _iNavalBattlesBegun = 0;
+    std::int64_t _iBlockadesBegun = 0;
 };

@@ -10,8 +10,6 @@ using namespace WorldFiles;
 
 namespace
 {
-bool IsPowerOfTwo(uint32_t n) { return n != 0 && (n & (n - 1)) == 0; }
-
 uint32_t Colour(const std::vector<std::string>& asWords, size_t iFirst, const std::string& sWhere)
 {
     uint32_t iColour = 0;
@@ -31,17 +29,18 @@ void CInterfaceArtBuilder::Read(const fs::path& source)
 {
     if (!fs::exists(source))
         return;
-    const std::vector<std::string> asLines = ReadLines(source);
+    Read(ReadLines(source), source.filename().string());
+}
+
+void CInterfaceArtBuilder::Read(const std::vector<std::string>& asLines, const std::string& sSource)
+{
     STexture* pTexture = nullptr;
     for (size_t iLine = 0; iLine < asLines.size(); ++iLine)
     {
         if (asLines[iLine].empty())
             continue;
-        const std::string sWhere = source.filename().string() + ":" + std::to_string(iLine + 1);
-        std::vector<std::string> asWords;
-        for (const std::string& sWord : Split(asLines[iLine], ' '))
-            if (!sWord.empty())
-                asWords.push_back(sWord);
+        const std::string sWhere = sSource + ":" + std::to_string(iLine + 1);
+        const std::vector<std::string> asWords = Words(asLines[iLine]);
         const std::string& sVerb = asWords[0];
         const auto number = [&](size_t i) {
             const double fValue = ToDouble(asWords[i], sWhere);
@@ -65,8 +64,9 @@ void CInterfaceArtBuilder::Read(const fs::path& source)
         {
             need(4);
             if (asWords[1].find('/') != std::string::npos || asWords[1].find("..") != std::string::npos
-                || asWords[1].size() < 5 || asWords[1].substr(asWords[1].size() - 4) != ".tga")
-                Fail(sWhere + ": a texture is a plain file name ending in .tga");
+                || asWords[1].size() < 5
+                || (asWords[1].substr(asWords[1].size() - 4) != ".tga" && asWords[1].substr(asWords[1].size() - 4) != ".dds"))
+                Fail(sWhere + ": a texture is a plain file name ending in .tga or .dds");
             const int iWidth = number(2);
             const int iHeight = number(3);
             if (iWidth <= 0 || iHeight <= 0 || iWidth > 1024 || iHeight > 1024 || !IsPowerOfTwo(uint32_t(iWidth))
@@ -117,6 +117,23 @@ void CInterfaceArtBuilder::Read(const fs::path& source)
                 return dx * dx + dy * dy <= double(r) * r;
             });
         }
+        else if (sVerb == "triangle")
+        {
+            need(11);
+            const int ax = number(1), ay = number(2), bx = number(3), by = number(4), cx = number(5), cy = number(6);
+            // Texel centres inside the triangle or on its edges, whichever way it winds.
+            const auto side = [](double px, double py, int x0, int y0, int x1, int y1) {
+                return (x1 - x0) * (py - y0) - (y1 - y0) * (px - x0);
+            };
+            paint(std::min({ax, bx, cx}), std::min({ay, by, cy}), std::max({ax, bx, cx}) + 1,
+                  std::max({ay, by, cy}) + 1, Colour(asWords, 7, sWhere), [&](int px, int py) {
+                      const double x = px + 0.5, y = py + 0.5;
+                      const double d0 = side(x, y, ax, ay, bx, by);
+                      const double d1 = side(x, y, bx, by, cx, cy);
+                      const double d2 = side(x, y, cx, cy, ax, ay);
+                      return (d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0);
+                  });
+        }
         else
             Fail(sWhere + ": unknown statement \"" + sVerb + "\"");
     }
@@ -125,5 +142,9 @@ void CInterfaceArtBuilder::Read(const fs::path& source)
 void CInterfaceArtBuilder::Write(const fs::path& gameDir) const
 {
     for (const STexture& texture : _aTextures)
-        WriteFile(gameDir / _Folder / texture._sFile, MakeTga32(texture._iWidth, texture._iHeight, texture._aTexels));
+    {
+        const bool bDds = texture._sFile.substr(texture._sFile.size() - 4) == ".dds";
+        WriteFile(gameDir / _Folder / texture._sFile, bDds ? MakeDds32(texture._iWidth, texture._iHeight, texture._aTexels)
+                                                           : MakeTga32(texture._iWidth, texture._iHeight, texture._aTexels));
+    }
 }

@@ -3,7 +3,7 @@
 // painted in order (the file says how).
 //
 // A texture is written as an uncompressed 32-bit TGA with alpha, rows from the top (image
-// descriptor 0x28), little-endian. Its sides must be powers of two, as the interface's
+// descriptor 0x28), little-endian; one named .dds as an uncompressed 32-bit DDS. Its sides must be powers of two, as the interface's
 // texture coordinates assume. Read checks the whole source before anything is written; a
 // fault ends the program with the line (WorldFiles::Fail).
 #pragma once
@@ -25,6 +25,8 @@ public:
 
     // A source that is not there holds no textures.
     void Read(const std::filesystem::path& source);
+    // The lines of a source (blank ones skipped), named in messages by the source's name.
+    void Read(const std::vector<std::string>& asLines, const std::string& sSource);
     void Write(const std::filesystem::path& gameDir) const;
 
 private:

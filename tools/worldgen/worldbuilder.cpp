@@ -8,7 +8,8 @@
 // climate.txt). From data/source/sound/effects.txt it writes short synthesised WAV files, and
 // from data/source/gfx/cursors.txt the mouse cursors of gfx/cursors/ (cursorbuilder.h), and
 // from data/source/gfx/interface.txt the interface textures of gfx/interface/ and from
-// data/source/gfx/textures.txt the scene textures of gfx/ (interfaceartbuilder.h).
+// data/source/gfx/textures.txt the scene textures of gfx/ (interfaceartbuilder.h), and from
+// data/source/gfx/models.txt the models of gfx/models/ with their textures (modelbuilder.h).
 //
 // Deterministic: the same sources give the same bytes. No clock, no hashed containers,
 // one random sequence of its own seeded from map.txt; all float work is plain IEEE
@@ -28,8 +29,11 @@
 #include <string>
 #include <vector>
 
+#include "animationbuilder.h"
 #include "cursorbuilder.h"
 #include "interfaceartbuilder.h"
+#include "modelbuilder.h"
+#include "maptexturebuilder.h"
 #include "randomsequence.h"
 #include "worldbuilder.h"
 #include "worldfiles.h"
@@ -144,6 +148,7 @@ namespace
             WriteProvinceBitmap();
             WriteTerrainBitmap();
             WriteTopologyBitmap();
+            _MapTextures.Write(_GameDir);
             WriteRiverBitmap();
             WriteDefinitions();
             WriteAdjacencies();
@@ -154,6 +159,9 @@ namespace
             _Cursors.Write(_GameDir);
             _InterfaceArt.Write(_GameDir);
             _SceneArt.Write(_GameDir);
+            _Models.Write(_GameDir);
+            _MapObjects.Write(_GameDir);
+            _Animations.Write(_GameDir);
         }
 
     private:
@@ -204,6 +212,10 @@ namespace
             _Cursors.Read(_DataDir / "source" / "gfx" / "cursors.txt");
             _InterfaceArt.Read(_DataDir / "source" / "gfx" / "interface.txt");
             _SceneArt.Read(_DataDir / "source" / "gfx" / "textures.txt");
+            _Models.Read(_DataDir / "source" / "gfx" / "models.txt");
+            _MapTextures.Read(src / "textures.txt");
+            _MapObjects.Read(_DataDir / "source" / "gfx" / "mapobjects.txt");
+            _Animations.Read(_DataDir / "source" / "gfx" / "anims.txt");
         }
 
         void ReadRings(const fs::path& path)
@@ -1312,6 +1324,10 @@ namespace
         CCursorBuilder _Cursors;                                     // the mouse cursors of gfx/cursors/
         CInterfaceArtBuilder _InterfaceArt;                          // the interface textures of gfx/interface/
         CInterfaceArtBuilder _SceneArt{"gfx"};                       // the scene textures of gfx/
+        CModelBuilder _Models;                                       // the models of gfx/models/
+        CMapTextureBuilder _MapTextures;                             // the 3D map's textures of map/
+        CAnimationBuilder _MapObjects{fs::path("map") / "terrain" / "mapobjects"};   // the terrain's models
+        CAnimationBuilder _Animations{fs::path("gfx") / "anims"};    // the animated map sprites and skins
     };
 
 } // namespace

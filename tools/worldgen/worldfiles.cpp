@@ -57,6 +57,17 @@ std::vector<std::string> Split(const std::string& s, char c)
     return out;
 }
 
+std::vector<std::string> Words(const std::string& s)
+{
+    std::vector<std::string> out;
+    for (const std::string& sWord : Split(s, ' '))
+        if (!sWord.empty())
+            out.push_back(sWord);
+    return out;
+}
+
+bool IsPowerOfTwo(uint32_t n) { return n != 0 && (n & (n - 1)) == 0; }
+
 std::vector<std::string> ReadLines(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -112,6 +123,35 @@ std::vector<uint8_t> MakeTga32(uint32_t iWidth, uint32_t iHeight, const std::vec
     Put16(out, iHeight);
     out.push_back(32);
     out.push_back(0x28);   // eight alpha bits, rows from the top
+    for (uint32_t iTexel : aTexels)
+        Put32(out, iTexel);   // B, G, R, A
+    return out;
+}
+
+std::vector<uint8_t> MakeDds32(uint32_t iWidth, uint32_t iHeight, const std::vector<uint32_t>& aTexels)
+{
+    std::vector<uint8_t> out;
+    PutTag(out, "DDS ");
+    Put32(out, 124);
+    Put32(out, 0x100F);   // caps, height, width, pitch, pixel format
+    Put32(out, iHeight);
+    Put32(out, iWidth);
+    Put32(out, iWidth * 4);
+    Put32(out, 0);        // depth
+    Put32(out, 1);        // one level
+    for (int i = 0; i < 11; ++i)
+        Put32(out, 0);
+    Put32(out, 32);       // the pixel format's size
+    Put32(out, 0x41);     // RGB with alpha
+    Put32(out, 0);
+    Put32(out, 32);
+    Put32(out, 0x00FF0000);
+    Put32(out, 0x0000FF00);
+    Put32(out, 0x000000FF);
+    Put32(out, 0xFF000000);
+    Put32(out, 0x1000);   // a texture
+    for (int i = 0; i < 4; ++i)
+        Put32(out, 0);
     for (uint32_t iTexel : aTexels)
         Put32(out, iTexel);   // B, G, R, A
     return out;

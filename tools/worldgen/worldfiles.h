@@ -22,6 +22,9 @@ void Warn(const std::string& sText);
 std::string Trim(const std::string& s);
 // The trimmed pieces between the separators.
 std::vector<std::string> Split(const std::string& s, char c);
+// The words between blanks, none empty.
+std::vector<std::string> Words(const std::string& s);
+bool IsPowerOfTwo(uint32_t n);
 // The trimmed lines of the file, a comment ('#' first) or blank line as an empty one, so that
 // index + 1 stays the line number. Fails when the file cannot be read.
 std::vector<std::string> ReadLines(const std::filesystem::path& path);
@@ -36,6 +39,8 @@ void PutTag(std::vector<uint8_t>& v, const char* pTag);
 // An uncompressed true-colour TGA of 32 bits with alpha, rows from the top (image descriptor
 // 0x28), from texels 0xAARRGGBB in rows from the top.
 std::vector<uint8_t> MakeTga32(uint32_t iWidth, uint32_t iHeight, const std::vector<uint32_t>& aTexels);
+// An uncompressed DDS of one level, 32 bits with alpha (masks A8R8G8B8), the same texels.
+std::vector<uint8_t> MakeDds32(uint32_t iWidth, uint32_t iHeight, const std::vector<uint32_t>& aTexels);
 
 // Written to a temporary name beside it and renamed into place; the folders are made.
 void WriteFile(const std::filesystem::path& path, const std::string& data);

@@ -21,7 +21,10 @@
 #include "render/nullrenderdevice.h"
 #include "render/point16value.h"
 #include "render/rect16.h"
+#include "render/camera.h"
+#include "render/renderview.h"
 #include "render/rendersystem.h"
+#include "render/spritetype.h"
 #include "render/vector3.h"
 #include "shell/graphicssettings.h"
 #include "shell/keyboard.h"
@@ -172,6 +175,21 @@ void CFakeFont::SetColor(const CColor& color)
 {
     _Saved = _Color;
     _Color = color;
+}
+
+float CTestMesh::HitTest(float fX, float fY, const CMatrix4*, float, float, float, CVector3*, std::int32_t)
+{
+    const float fLeft = GetLocalMatrix()->m[3][0];
+    const float fTop = GetLocalMatrix()->m[3][1];
+    const bool bInside = fLeft <= fX && fX < fLeft + _iWidth && fTop <= fY && fY < fTop + _iHeight;
+    return bInside ? 10.0f : -1.0f;
+}
+
+void CTestMesh::SetText(CGraphics*, const CString& sText, CMaterialInfo* pFont, std::int32_t iAlignment)
+{
+    _sText = sText.ToStdString();
+    _pFont = pFont;
+    _iAlignment = iAlignment;
 }
 
 void CRecordingSoundSystem::StartSound(std::int32_t iId, std::int32_t, std::int32_t, std::int32_t)
@@ -332,10 +350,12 @@ CGuiHarness::CGuiHarness()
     _pApplication->Init();
     _pGraphics = new CGraphics(nullptr, &_Settings.GetGraphicsSettings(), new CNullRenderSystem());
     // Nothing is picked without a render view.
-    _pGraphics->CreateRenderView(CRect16(CPoint16(0, 0), CPoint16(s_iScreenWidth, s_iScreenHeight)),
-                                 CVector3(0, 0, -10), CVector3(0, 0, 0), CVector3(0, 1, 0), false, 0.8f,
-                                 static_cast<float>(s_iScreenWidth) / static_cast<float>(s_iScreenHeight), 1.0f,
-                                 1000.0f, true);
+    CRenderView* pView = _pGraphics->CreateRenderView(
+        CRect16(CPoint16(0, 0), CPoint16(s_iScreenWidth, s_iScreenHeight)), CVector3(0, 0, -10), CVector3(0, 0, 0),
+        CVector3(0, 1, 0), false, 0.8f, static_cast<float>(s_iScreenWidth) / static_cast<float>(s_iScreenHeight), 1.0f,
+        1000.0f, true);
+    // A camera that is on: the 3D widgets' objects are picked through it.
+    pView->GetCamera()->Show();
     _pFont = new CFakeFont(_pGraphics);
     _pGraphics->AddFont(CString(_FONT_), _pFont);
     _pGraphics->AddFont(CString(_FPS_FONT_), new CFakeFont(_pGraphics));
@@ -361,6 +381,28 @@ CGuiHarness::~CGuiHarness()
     SetLogTarget(nullptr);
     CKey::SetHeldKeyQuery(nullptr);
     DeleteSystemFactory();
+}
+
+void CGuiHarness::AddSprite(const char* pName, std::uint32_t iFrames, std::uint16_t iWidth, std::uint16_t iHeight)
+{
+    CSpriteType* pType = new CSpriteType(_pGraphics, nullptr, iFrames, CPoint16Value{iWidth, iHeight});
+    pType->SetName(CString(pName));
+    _pGraphics->AddSpriteType(CString(pName), pType);
+}
+
+void CGuiHarness::AddMeshType(const char* pName, std::int16_t iWidth, std::int16_t iHeight)
+{
+    CTestMeshType* pType = new CTestMeshType(iWidth, iHeight);
+    pType->SetName(CString(pName));
+    _pGraphics->AddObjectType(CString(pName), pType);
+}
+
+void CGuiHarness::ReadGfx(const std::string& sText)
+{
+    CByteBuffer buffer;
+    buffer.Append(sText.data(), static_cast<std::uint32_t>(sText.size()));
+    CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, CFile::_MODE_TEXT_)), CString("test.gfx"));
+    reader.ReadObject(*_pGraphics);
 }
 
 void CGuiHarness::ReadGui(const std::string& sText, const char* pFileName)

@@ -24,6 +24,9 @@
 #include "platform/windowmessagetranslator.h"
 #include "render/graphics.h"
 #include "render/materialinfo.h"
+#include "render/objecttype.h"
+#include "render/scene.h"
+#include "render/transformobject.h"
 #include "shell/application.h"
 #include "shell/idler.h"
 #include "shell/inputevent.h"
@@ -104,8 +107,51 @@ class CRecordingSoundSystem : public CNullSoundSystem
 {
 public:
     void StartSound(std::int32_t iId, std::int32_t iLoop, std::int32_t iVolumeScale, std::int32_t iUnused) override;
+    // The play forms start sounds as the base does (the silent system's do nothing).
+    void Play(std::int32_t iId) override { StartSound(iId, 0, GetVolumeScale(), 128); }
+    void Play(std::int32_t iId, std::int32_t iLoop) override { StartSound(iId, iLoop, GetVolumeScale(), 128); }
 
     std::vector<std::int32_t> _aiStarted;
+};
+
+// The 3D object of the harness's mesh type: it keeps the state frame and the caption it is
+// given, counts the frames set, and is hit by the cursor within a rectangle of the type's
+// size whose top-left corner is its translation's x and y taken as screen pixels.
+class CTestMesh : public CTransformObject
+{
+public:
+    CTestMesh(std::int16_t iWidth, std::int16_t iHeight) : _iWidth(iWidth), _iHeight(iHeight) {}
+    float HitTest(float fX, float fY, const CMatrix4* pView, float fDirectionX, float fDirectionY, float fDirectionZ,
+                  CVector3* pHit, std::int32_t iProjection) override;
+    void SetFrame(std::uint16_t iFrame) override
+    {
+        _iFrame = iFrame;
+        ++_iFramesSet;
+    }
+    std::uint16_t GetFrame() override { return _iFrame; }
+    void SetText(CGraphics* pGraphics, const CString& sText, CMaterialInfo* pFont, std::int32_t iAlignment) override;
+
+    std::uint16_t _iFrame = 0;
+    int _iFramesSet = 0;
+    std::string _sText;
+    std::int32_t _iAlignment = -1;
+    CMaterialInfo* _pFont = nullptr;
+
+private:
+    std::int16_t _iWidth;
+    std::int16_t _iHeight;
+};
+
+class CTestMeshType : public CObjectType
+{
+public:
+    CTestMeshType(std::int16_t iWidth, std::int16_t iHeight) : _iWidth(iWidth), _iHeight(iHeight) {}
+    CGraphicsObject* CreateInstance() override { return new CTestMesh(_iWidth, _iHeight); }
+    using CObjectType::CreateInstance;
+
+private:
+    std::int16_t _iWidth;
+    std::int16_t _iHeight;
 };
 
 // The screen: queues every event the window procedure hands it; each frame the mouse poll,
@@ -217,6 +263,16 @@ public:
     CMouse* Mouse() { return _pApplication->GetMouse(); }
     CKeyboard* Keyboard() { return _pApplication->GetKeyboard(); }
 
+    // A sprite type of that many frames side by side over a texture of the size that is
+    // never drawn: its frames have a size, so its objects are picked.
+    void AddSprite(const char* pName, std::uint32_t iFrames, std::uint16_t iWidth, std::uint16_t iHeight);
+    // A 3D object type of CTestMesh objects of the size.
+    void AddMeshType(const char* pName, std::int16_t iWidth, std::int16_t iHeight);
+    // Graphics types of *.gfx text read into the graphics object.
+    void ReadGfx(const std::string& sText);
+    // The scene of the 3D widgets.
+    CScene& Scene() { return _Scene; }
+
     // Interface description text read as one file, then the types resolved.
     void ReadGui(const std::string& sText, const char* pFileName = "interface\\test.gui");
     // A fixture file beside the tests (the tests run in their folder), then the types
@@ -263,5 +319,6 @@ private:
     CGraphics* _pGraphics = nullptr;
     CFakeFont* _pFont = nullptr;                // owned by the graphics object
     CGuiManager* _pManager = nullptr;
+    CScene _Scene;
 };
 }

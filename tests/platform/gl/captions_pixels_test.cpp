@@ -1,7 +1,8 @@
-// The bundled world's captioned sprites, progress bars and charts drawn by the OpenGL back
-// end under SDL's offscreen driver: a text sprite's caption over its plate, flat bars filled
-// to a value in both directions, a line graph on its segments and a pie's slices at chosen
-// angles. Each frame is also saved as a bitmap in the temporary folder (QEV_SCREENSHOT_DIR
+// The bundled world's captioned sprites, face font, progress bars and charts drawn by the
+// OpenGL back end under SDL's offscreen driver: a text sprite's caption over its plate, a
+// button captioned in each of its frames, the face font's screen text, measures and
+// nine-patch text texture, flat bars filled to a value in both directions, a line graph on
+// its segments and a pie's slices at chosen angles. Each frame is also saved as a bitmap in the temporary folder (QEV_SCREENSHOT_DIR
 // when set) for a look at it.
 #include <gtest/gtest.h>
 
@@ -10,7 +11,13 @@
 #include <string>
 
 #include "pixeltest.h"
+#include "render/devicetexture.h"
+#include "render/fonttype.h"
 #include "render/graphics.h"
+#include "render/renderdevice.h"
+#include "render/texturehandler.h"
+#include "render/linegraphobject.h"
+#include "render/piechartobject.h"
 #include "render/spriteobject.h"
 
 using namespace pixeltest;
@@ -125,4 +132,188 @@ TEST_F(CaptionsPixelsTest, BarsFilledToTheirValueInBothDirections)
         EXPECT_TRUE(Near(At(x, 100 + 5), iUpRest, 4)) << x;
     }
     EXPECT_FALSE(Lit(At(400 + 18, 100 + 50)));
+}
+
+TEST_F(CaptionsPixelsTest, ALineGraphOnItsSegmentsAndAPiesSlicesAtTheirAngles)
+{
+    auto* pGraph = dynamic_cast<CLineGraphObject*>(_pGraphics->CreateLineObject(nullptr));
+    ASSERT_NE(pGraph, nullptr);
+    pGraph->Show();
+    pGraph->AddPoint(50, 300);
+    pGraph->AddPoint(250, 300);
+    pGraph->AddPoint(250, 400);
+    pGraph->SetColour(CColor(1.0f, 0.2f, 0.2f, 1.0f));
+    auto* pPie = dynamic_cast<CPieChartObject*>(_pGraphics->CreatePieChart(nullptr));
+    ASSERT_NE(pPie, nullptr);
+    pPie->Show();
+    pPie->SetVariant((60 << 16) | 60);
+    pPie->SetSlices({CPieSlice{25, CColor(0.9f, 0.1f, 0.1f, 1.0f)}, CPieSlice{25, CColor(0.1f, 0.8f, 0.1f, 1.0f)},
+                     CPieSlice{50, CColor(0.1f, 0.2f, 0.9f, 1.0f)}});
+    // The pie's centre is its origin: the lower left corner of its box of 60 x 60.
+    pPie->SetPosition(CIntPair(450, 190));
+    Draw("charts");
+    const std::uint32_t iLine = Rgb(255, 51, 51);
+    // On the segments (3 pixels wide), not beside them.
+    for (int x : {60, 150, 240})
+        EXPECT_TRUE(Near(At(x, 300), iLine, 4)) << x;
+    EXPECT_TRUE(Near(At(150, 301), iLine, 4));
+    EXPECT_TRUE(Near(At(150, 299), iLine, 4));
+    EXPECT_FALSE(Lit(At(150, 303)));
+    EXPECT_FALSE(Lit(At(150, 297)));
+    EXPECT_TRUE(Near(At(250, 350), iLine, 4));
+    EXPECT_FALSE(Lit(At(253, 350)));
+    EXPECT_FALSE(Lit(At(247, 350)));
+    EXPECT_FALSE(Lit(At(150, 350)));
+    // Counter-clockwise from the right: red above right, green above left, blue below.
+    const int cx = 450;
+    const int cy = 190 + 60;
+    EXPECT_TRUE(Near(At(cx + 25, cy - 25), Rgb(229, 25, 25), 4));
+    EXPECT_TRUE(Near(At(cx - 25, cy - 25), Rgb(25, 204, 25), 4));
+    EXPECT_TRUE(Near(At(cx - 25, cy + 25), Rgb(25, 51, 229), 4));
+    EXPECT_TRUE(Near(At(cx + 25, cy + 25), Rgb(25, 51, 229), 4));
+    EXPECT_TRUE(Near(At(cx, cy + 55), Rgb(25, 51, 229), 4));
+    EXPECT_FALSE(Lit(At(cx + 50, cy - 50)));
+    EXPECT_FALSE(Lit(At(cx + 64, cy)));
+}
+
+TEST_F(CaptionsPixelsTest, TheFaceFontMeasuresFitsAndDrawsOnTheScreen)
+{
+    auto* pFont = dynamic_cast<CFontType*>(_pGraphics->GetFont("Serif_16"));
+    ASSERT_NE(pFont, nullptr);
+    ASSERT_TRUE(pFont->IsUsable());
+    EXPECT_FALSE(_pLog->Contains("stands in"));
+    EXPECT_GT(pFont->GetTextWidth("a "), pFont->GetTextWidth("a"));
+    EXPECT_GT(pFont->GetTextWidth("a"), 0);
+    EXPECT_GE(pFont->GetTextHeight("a"), 16);
+    EXPECT_EQ(pFont->GetLineHeight(), pFont->GetTextHeight("a"));
+    // The widths of a line's characters add up to the line's width.
+    std::vector<SCharacterWidth> aWidths;
+    pFont->MeasureLine("Ta Wo", aWidths);
+    ASSERT_EQ(aWidths.size(), 5u);
+    std::int32_t iSum = 0;
+    for (const SCharacterWidth& width : aWidths)
+        iSum += width.iAdvance + width.iKerning;
+    EXPECT_EQ(iSum, pFont->GetTextWidth("Ta Wo"));
+    EXPECT_TRUE(aWidths[2].bBlank);
+    EXPECT_FALSE(aWidths[1].bBlank);
+    // Three characters that do not fit stay as they were; a longer text is cut with dots.
+    CString sOut = "before";
+    pFont->FitText("WWW", sOut, 10, 10, CIntPair());
+    EXPECT_EQ(sOut, CString("before"));
+    pFont->FitText("A caption far too long for its box", sOut, 120, 24, CIntPair());
+    EXPECT_NE(sOut, CString("before"));
+    EXPECT_EQ(sOut.SubString(sOut.Length() - 3, sOut.Length()), CString("..."));
+    EXPECT_LE(pFont->GetTextWidth(sOut), 120);
+
+    _pGraphics->BeginFrame(false);
+    _pGraphics->ClearToColor(0, 0, 0);
+    CIntPair area;
+    pFont->DrawScreenText("Serif face", 0, 0, CIntPair(50, 50), CIntPair(200, 40), 0, 0, area);
+    _pGraphics->EndFrame();
+    SaveFrame("face-font");
+    EXPECT_EQ(area, CIntPair(WIDTH, HEIGHT));
+    int iInside = 0;
+    int iOutside = 0;
+    for (int y = 30; y < 110; ++y)
+        for (int x = 30; x < 300; ++x)
+            if (Lit(At(x, y)))
+                ++((x >= 50 && x < 250 && y >= 50 && y < 70) ? iInside : iOutside);
+    EXPECT_GT(iInside, 150);
+    EXPECT_EQ(iOutside, 0);
+    // The font's colour where a stroke is solid.
+    bool bColour = false;
+    for (int y = 50; y < 70 && !bColour; ++y)
+        for (int x = 50; x < 250 && !bColour; ++x)
+            bColour = Near(At(x, y), Rgb(255, 240, 208), 6);
+    EXPECT_TRUE(bColour);
+}
+
+TEST_F(CaptionsPixelsTest, TheFaceFontsTextTextureKeepsTheNinePatchCornersAndIsReused)
+{
+    auto* pFont = dynamic_cast<CFontType*>(_pGraphics->GetFont("Serif_16"));
+    ASSERT_NE(pFont, nullptr);
+    CTextureHandler& textures = _pGraphics->GetTextureHandler();
+    const std::int32_t iPlate = textures.LoadTexture("gfx/interface/caption.tga", true);
+    CDeviceTexture* pPlate = textures.GetTexture(iPlate);
+    ASSERT_NE(pPlate, nullptr);
+    CIntPair textureSize;
+    CIntPair box = textures.GetTextureSize(iPlate);
+    CDeviceTexture* pTexture =
+        pFont->CreateTextTexture(nullptr, textureSize, box, "Nine", pPlate, 0, 0, CIntPair(4, 4), 0, false, 1, true);
+    ASSERT_NE(pTexture, nullptr);
+    CRenderDevice& device = *_pGraphics->GetDevice();
+    ASSERT_EQ(device.SetRenderTarget(pTexture), _DEVICE_OK_);
+    std::vector<std::uint32_t> aTexels;
+    std::uint32_t iWidth = 0;
+    std::uint32_t iHeight = 0;
+    ASSERT_TRUE(device.ReadPixels(aTexels, iWidth, iHeight));
+    device.SetRenderTarget(nullptr);
+    EXPECT_EQ(CIntPair(static_cast<int>(iWidth), static_cast<int>(iHeight)), textureSize);
+    const auto Texel = [&](int x, int y) { return aTexels[static_cast<std::size_t>(y) * iWidth + x]; };
+    // The box in the top-left corner: the plate's 2-texel border at its corners, kept at
+    // their size, and its field in the middle; transparent beyond it.
+    ASSERT_GT(box.x, 10);
+    ASSERT_GT(box.y, 10);
+    const std::uint32_t iBorder = Rgb(200, 170, 100);
+    const std::uint32_t iField = Rgb(40, 36, 30);
+    for (const auto& corner : {CIntPair(0, 0), CIntPair(box.x - 1, 0), CIntPair(0, box.y - 1), CIntPair(box.x - 1, box.y - 1)})
+    {
+        EXPECT_TRUE(Near(Texel(corner.x, corner.y), iBorder, 4)) << corner.x << ", " << corner.y;
+        EXPECT_EQ(Texel(corner.x, corner.y) >> 24, 0xFFu);
+    }
+    EXPECT_TRUE(Near(Texel(1, 1), iBorder, 4));
+    EXPECT_TRUE(Near(Texel(2, 2), iField, 4));
+    EXPECT_TRUE(Near(Texel(box.x - 3, box.y - 3), iField, 4));
+    EXPECT_TRUE(Near(Texel(box.x / 2, 1), iBorder, 4));
+    if (box.x < static_cast<int>(iWidth))
+    {
+        EXPECT_EQ(Texel(box.x, 2) >> 24, 0u);
+    }
+    // The text over the field.
+    int iBright = 0;
+    for (int y = 2; y < box.y - 2; ++y)
+        for (int x = 2; x < box.x - 2; ++x)
+            iBright += ((Texel(x, y) >> 8) & 0xFF) > 150 ? 1 : 0;
+    EXPECT_GT(iBright, 20);
+    // Asked again with the texture it gave, for a text of the same size: the same texture.
+    CIntPair again = textures.GetTextureSize(iPlate);
+    CDeviceTexture* pSecond =
+        pFont->CreateTextTexture(pTexture, textureSize, again, "Nine", pPlate, 0, 0, CIntPair(4, 4), 0, false, 1, true);
+    EXPECT_EQ(pSecond, pTexture);
+    if (pSecond != nullptr)
+        pSecond->Release();
+    textures.ReleaseTexture(iPlate);
+}
+
+TEST_F(CaptionsPixelsTest, AButtonCarriesItsCaptionInEachOfItsFourFrames)
+{
+    const std::uint32_t aFills[4] = {Rgb(48, 84, 150), Rgb(28, 48, 96), Rgb(84, 130, 210), Rgb(112, 112, 112)};
+    std::vector<CSpriteObject*> apButtons;
+    for (int i = 0; i < 4; ++i)
+    {
+        auto* pButton =
+            dynamic_cast<CSpriteObject*>(_pGraphics->CreateGuiObject("GFX_caption_button", nullptr, false, "Serif_16"));
+        ASSERT_NE(pButton, nullptr);
+        pButton->Show();
+        pButton->SetTextParameters("OK", "Serif_16", "", 0, 0, 0, 0, 2, 1);
+        pButton->SetFrame(static_cast<std::uint16_t>(i + 1));
+        pButton->SetPosition(CIntPair(60 + 90 * i, 300));
+        apButtons.push_back(pButton);
+    }
+    ASSERT_NE(apButtons[0]->GetImage(), nullptr);
+    EXPECT_EQ(apButtons[0]->GetImageSize(), CIntPair(256, 64));
+    EXPECT_EQ(apButtons[0]->GetSize().x, 64);
+    Draw("caption-button");
+    for (int i = 0; i < 4; ++i)
+    {
+        const int x0 = 60 + 90 * i;
+        int iNear = 0;
+        int iBrighter = 0;
+        Count(x0 + 6, 300 + 6, x0 + 58, 300 + 58, aFills[i], iNear, iBrighter);
+        EXPECT_GT(iNear, 1500) << "frame " << i + 1;
+        EXPECT_GT(iBrighter, 30) << "frame " << i + 1;
+        // The caption sits in the middle, the frame's corner is clear of it.
+        Count(x0 + 6, 300 + 6, x0 + 16, 300 + 16, aFills[i], iNear, iBrighter);
+        EXPECT_EQ(iBrighter, 0) << "frame " << i + 1;
+    }
 }

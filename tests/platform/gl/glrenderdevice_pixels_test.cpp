@@ -375,6 +375,21 @@ TEST_F(GlRenderDeviceTest, RenderTargetsAndVolumeTextures)
     pTarget->Release();
 }
 
+TEST_F(GlRenderDeviceTest, AnEdgeThroughPixelCentresKeepsItsTopAndLeftPixels)
+{
+    _pDevice->BeginScene();
+    _pDevice->Clear(0, nullptr, _CLEAR_TARGET_, 0xFF000000u, 1.0f, 0);
+    // Corners on whole pixels, which are pixel centres: the quad covers 8 x 8 pixels.
+    DrawRect(10.5f, 20.5f, 18.5f, 28.5f, 0xFFFFFFFFu);
+    _pDevice->EndScene();
+    EXPECT_TRUE(Near(Pixel(10, 20), 0xFFFFFFFFu));
+    EXPECT_TRUE(Near(Pixel(17, 27), 0xFFFFFFFFu));
+    EXPECT_TRUE(Near(Pixel(9, 24), 0xFF000000u));
+    EXPECT_TRUE(Near(Pixel(18, 24), 0xFF000000u));
+    EXPECT_TRUE(Near(Pixel(14, 19), 0xFF000000u));
+    EXPECT_TRUE(Near(Pixel(14, 28), 0xFF000000u));
+}
+
 TEST_F(GlRenderDeviceTest, ARenderTargetIsSampledWithItsTopRowAtVZero)
 {
     CDeviceTexture* pTarget = _pDevice->CreateTexture(16, 16, 1, _TEXTURE_RENDER_TARGET_, _FMT_A8R8G8B8_);
@@ -477,4 +492,139 @@ TEST_F(GlRenderDeviceTest, ScreenPassThroughTheGraphicsObject)
     }
     SetLogTarget(nullptr);
     DeleteSystemFactory();
+}
+
+TEST_F(GlRenderDeviceTest, FloatTargetKeepsItsOneChannelAndDrawsWithADepthSurface)
+{
+    ASSERT_TRUE(_pDevice->IsFormatSupported(_TEXTURE_RENDER_TARGET_, _FMT_R16F_));
+    EXPECT_FALSE(_pDevice->IsFormatSupported(_TEXTURE_2D_, _FMT_D16_));
+    CDeviceTexture* pTarget = _pDevice->CreateTexture(16, 16, 1, _TEXTURE_RENDER_TARGET_, _FMT_R16F_);
+    CDeviceTexture* pDepth = _pDevice->CreateDepthStencilSurface(16, 16, _FMT_D16_);
+    ASSERT_NE(pTarget, nullptr);
+    ASSERT_NE(pDepth, nullptr);
+    ASSERT_EQ(_pDevice->SetRenderTarget(pTarget), _DEVICE_OK_);
+    ASSERT_EQ(_pDevice->SetDepthStencilSurface(pDepth), _DEVICE_OK_);
+    EXPECT_EQ(_pDevice->GetDepthStencilSurface(), pDepth);
+    _pDevice->BeginScene();
+    _pDevice->Clear(0, nullptr, _CLEAR_TARGET_ | _CLEAR_ZBUFFER_, 0xFFFFFFFFu, 1.0f, 0);
+    _pDevice->SetRenderState(_RS_ZENABLE_, 1);
+    // The left half near with a quarter of red, then the whole target farther at full: the
+    // depth surface keeps the left half.
+    struct SDepthVertex
+    {
+        float x, y, z, rhw;
+        std::uint32_t iColor;
+    };
+    _pDevice->SetFVF(_FVF_XYZRHW_ | _FVF_DIFFUSE_);
+    const auto quad = [&](float fRight, float fZ, std::uint32_t iColor) {
+        const SDepthVertex aVertices[4] = {{-0.5f, -0.5f, fZ, 1, iColor},
+                                           {fRight - 0.5f, -0.5f, fZ, 1, iColor},
+                                           {-0.5f, 15.5f, fZ, 1, iColor},
+                                           {fRight - 0.5f, 15.5f, fZ, 1, iColor}};
+        EXPECT_EQ(_pDevice->DrawPrimitiveUP(_PT_TRIANGLESTRIP_, 2, aVertices, sizeof(SDepthVertex)), _DEVICE_OK_);
+    };
+    quad(8, 0.25f, 0xFF400000u);
+    quad(16, 0.75f, 0xFFFF0000u);
+    _pDevice->EndScene();
+    ASSERT_EQ(_pDevice->SetDepthStencilSurface(nullptr), _DEVICE_OK_);
+    ASSERT_EQ(_pDevice->SetRenderTarget(nullptr), _DEVICE_OK_);
+    _pDevice->SetRenderState(_RS_ZENABLE_, 0);
+
+    // Drawn onto the back buffer: red is the one channel, green and blue read as 1.
+    _pDevice->SetTexture(0, pTarget);
+    _pDevice->BeginScene();
+    _pDevice->Clear(0, nullptr, _CLEAR_TARGET_, 0xFF000000u, 1.0f, 0);
+    DrawRect(0, 0, SIZE, SIZE, 0xFFFFFFFFu);
+    _pDevice->EndScene();
+    _pDevice->SetTexture(0, nullptr);
+    EXPECT_TRUE(Near(Pixel(8, 32), 0xFF40FFFFu));
+    EXPECT_TRUE(Near(Pixel(56, 32), 0xFFFFFFFFu));
+    // A depth surface smaller than the target cannot go with it.
+    CDeviceTexture* pSmall = _pDevice->CreateDepthStencilSurface(8, 8, _FMT_D16_);
+    ASSERT_EQ(_pDevice->SetRenderTarget(pTarget), _DEVICE_OK_);
+    EXPECT_EQ(_pDevice->SetDepthStencilSurface(pSmall), _DEVICE_INVALID_CALL_);
+    _pDevice->SetDepthStencilSurface(nullptr);
+    _pDevice->SetRenderTarget(nullptr);
+    pSmall->Release();
+    pDepth->Release();
+    pTarget->Release();
+}
+
+TEST_F(GlRenderDeviceTest, TextureTransformProjectsCameraSpacePositions)
+{
+    // Four texels; each lands in the quarter of the screen that projects onto it.
+    CDeviceTexture* pTexture = _pDevice->CreateTexture(2, 2, 1, _TEXTURE_2D_, _FMT_A8R8G8B8_);
+    ASSERT_TRUE(pTexture->SetTexels({0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u}));
+    const CMatrix4 projection = CMatrix4::PerspectiveFovLH(1.0f, 1.0f, 1.0f, 10.0f);
+    CMatrix4 bias;
+    bias.FromRows(CVector4(0.5f, 0, 0, 0), CVector4(0, -0.5f, 0, 0), CVector4(0, 0, 1, 0), CVector4(0.5f, 0.5f, 0, 1));
+    _pDevice->SetTransform(_TS_VIEW_, CMatrix4());
+    _pDevice->SetTransform(_TS_PROJECTION_, projection);
+    _pDevice->SetTransform(_TS_TEXTURE0_, projection * bias);
+    _pDevice->SetTextureStageState(0, _TSS_TEXCOORDINDEX_, _TSS_TCI_CAMERASPACEPOSITION_);
+    _pDevice->SetTextureStageState(0, _TSS_TEXTURETRANSFORMFLAGS_, _TTFF_COUNT4_ | _TTFF_PROJECTED_);
+    _pDevice->SetTexture(0, pTexture);
+    _pDevice->SetFVF(_FVF_XYZ_ | _FVF_DIFFUSE_);
+    const SWorldVertex aVertices[4] = {{-5, 5, 4, 0xFFFFFFFFu}, {5, 5, 4, 0xFFFFFFFFu}, {-5, -5, 4, 0xFFFFFFFFu},
+                                       {5, -5, 4, 0xFFFFFFFFu}};
+    _pDevice->BeginScene();
+    _pDevice->Clear(0, nullptr, _CLEAR_TARGET_, 0xFF000000u, 1.0f, 0);
+    EXPECT_EQ(_pDevice->DrawPrimitiveUP(_PT_TRIANGLESTRIP_, 2, aVertices, sizeof(SWorldVertex)), _DEVICE_OK_);
+    _pDevice->EndScene();
+    EXPECT_TRUE(Near(Pixel(8, 8), 0xFFFF0000u));
+    EXPECT_TRUE(Near(Pixel(56, 8), 0xFF00FF00u));
+    EXPECT_TRUE(Near(Pixel(8, 56), 0xFF0000FFu));
+    EXPECT_TRUE(Near(Pixel(56, 56), 0xFFFFFF00u));
+    // Off again: the coordinates are the vertices' own (none here: the first texel).
+    _pDevice->SetTextureStageState(0, _TSS_TEXCOORDINDEX_, 0);
+    _pDevice->SetTextureStageState(0, _TSS_TEXTURETRANSFORMFLAGS_, _TTFF_DISABLE_);
+    _pDevice->BeginScene();
+    EXPECT_EQ(_pDevice->DrawPrimitiveUP(_PT_TRIANGLESTRIP_, 2, aVertices, sizeof(SWorldVertex)), _DEVICE_OK_);
+    _pDevice->EndScene();
+    EXPECT_TRUE(Near(Pixel(56, 56), 0xFFFF0000u));
+    _pDevice->SetTexture(0, nullptr);
+    pTexture->Release();
+}
+
+TEST_F(GlRenderDeviceTest, MultisampledBackBufferResolvesEdgesToIntermediateValues)
+{
+    delete _pDevice;
+    SPresentParameters parameters;
+    parameters._bWindowed = true;
+    parameters._iBackBufferWidth = SIZE;
+    parameters._iBackBufferHeight = SIZE;
+    parameters._iMultiSampleType = 4;
+    CString sError;
+    _pDevice = CGlRenderDevice::Create(_pWindow, parameters, sError);
+    ASSERT_NE(_pDevice, nullptr) << sError;
+    if (_pDevice->GetSampleCount() < 2)
+        GTEST_SKIP() << "the GL driver offers no multisampling";
+    EXPECT_EQ(_pDevice->GetMemory().GetBytes(CDeviceMemory::_SURFACE_),
+              static_cast<std::uint64_t>(SIZE) * SIZE * (8 * _pDevice->GetSampleCount() + 4));
+    _pDevice->SetRenderState(_RS_ZENABLE_, 0);
+    _pDevice->SetRenderState(_RS_LIGHTING_, 0);
+    _pDevice->SetFVF(_FVF_XYZRHW_ | _FVF_DIFFUSE_);
+    // A white triangle whose slanted edge runs across the pixel grid.
+    const SScreenVertex aVertices[3] = {{0, 0, 0.5f, 1, 0xFFFFFFFFu, 0, 0},
+                                        {64, 0, 0.5f, 1, 0xFFFFFFFFu, 0, 0},
+                                        {0, 40, 0.5f, 1, 0xFFFFFFFFu, 0, 0}};
+    _pDevice->BeginScene();
+    _pDevice->Clear(0, nullptr, _CLEAR_TARGET_, 0xFF000000u, 1.0f, 0);
+    EXPECT_EQ(_pDevice->DrawPrimitiveUP(_PT_TRIANGLELIST_, 1, aVertices, sizeof(SScreenVertex)), _DEVICE_OK_);
+    _pDevice->EndScene();
+    std::vector<std::uint32_t> aPixels;
+    std::uint32_t iWidth = 0;
+    std::uint32_t iHeight = 0;
+    ASSERT_TRUE(_pDevice->ReadPixels(aPixels, iWidth, iHeight));
+    int iIntermediate = 0;
+    for (std::uint32_t iPixel : aPixels)
+    {
+        const std::uint32_t iRed = (iPixel >> 16) & 0xFF;
+        if (iRed > 16 && iRed < 240)
+            ++iIntermediate;
+    }
+    EXPECT_GT(iIntermediate, 20) << "the edge is blended along its length";
+    EXPECT_TRUE(Near(aPixels[2 * SIZE + 2], 0xFFFFFFFFu));
+    EXPECT_TRUE(Near(aPixels[60 * SIZE + 60], 0xFF000000u));
+    EXPECT_EQ(_pDevice->Present(), _DEVICE_OK_);
 }

@@ -9,9 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/bytebuffer.h"
 #include "foundation/languagesetting.h"
-#include "foundation/memoryfile.h"
 #include "gui/guieditbox.h"
 #include "gui/guimanager.h"
 #include "gui/instanttextbox.h"
@@ -72,10 +70,7 @@ protected:
         ASSERT_TRUE(ReadGfx("interface/core.gfx").IsEmpty());
         InstallSystemFactory(new CManualClockFactory(_Ticks));
         _pManager = new CGuiManager(_pGraphics, _Language);
-        CByteBuffer buffer;
-        buffer.Append(GUI_TEXT, static_cast<std::uint32_t>(std::string(GUI_TEXT).size()));
-        CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, CFile::_MODE_TEXT_)), "gl.gui");
-        _pManager->ReadFile(reader);
+        ReadGuiText(*_pManager, GUI_TEXT, "gl.gui");
         _pManager->ResolveTypes();
     }
 
@@ -85,14 +80,7 @@ protected:
         Close();
     }
 
-    void Draw(const char* pName)
-    {
-        _pGraphics->BeginFrame(false);
-        _pGraphics->ClearToColor(0, 0, 0);
-        _pGraphics->RenderScreen(false);
-        _pGraphics->EndFrame();
-        SaveFrame((std::string("gui-") + pName).c_str());
-    }
+    void Draw(const char* pName) { DrawScreen(std::string("gui-") + pName); }
 
     CManualTickSource _Ticks;
     CLanguageSetting _Language;

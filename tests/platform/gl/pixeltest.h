@@ -21,11 +21,14 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "foundation/bytebuffer.h"
 #include "foundation/hostpath.h"
+#include "foundation/memoryfile.h"
 #include "foundation/logtarget.h"
 #include "foundation/memorylogtarget.h"
 #include "foundation/persistentreader.h"
 #include "foundation/textlexer.h"
+#include "gui/guimanager.h"
 #include "platform/glrendersystem.h"
 #include "render/graphics.h"
 #include "render/renderdevice.h"
@@ -41,6 +44,10 @@ public:
     {
         std::ifstream stream(CHostPath::ForReading(sPath).CStr(), std::ios::binary);
         return static_cast<bool>(stream);
+    }
+    std::vector<CString> GetFiles(const CString& sFolder, CString sSuffix) override
+    {
+        return CSystemFactory::ListFiles(sFolder, sSuffix);
     }
 };
 
@@ -99,6 +106,15 @@ inline std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b)
     return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
+// Interface description text read into the manager as one file of the name.
+inline void ReadGuiText(CGuiManager& manager, const std::string& sText, const char* pFileName)
+{
+    CByteBuffer buffer;
+    buffer.Append(sText.data(), static_cast<std::uint32_t>(sText.size()));
+    CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, CFile::_MODE_TEXT_)), pFileName);
+    manager.ReadFile(reader);
+}
+
 // A graphics object over the GL device in a hidden window, run in the game folder with one
 // bundled *.gfx file read and its types loaded.
 class GlGraphicsTest : public ::testing::Test
@@ -140,6 +156,16 @@ protected:
         if (!_sCwd.empty())
             std::filesystem::current_path(_sCwd);
         CloseWindow(_pWindow);
+    }
+
+    // One frame of the screen tree on black, read back and saved under the name.
+    void DrawScreen(const std::string& sName)
+    {
+        _pGraphics->BeginFrame(false);
+        _pGraphics->ClearToColor(0, 0, 0);
+        _pGraphics->RenderScreen(false);
+        _pGraphics->EndFrame();
+        SaveFrame(sName.c_str());
     }
 
     // The frame drawn is read back into the pixels, saved under the name and presented.

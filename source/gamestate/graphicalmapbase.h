@@ -1,0 +1,39 @@
+// CGraphicalMapBase: what the game reaches of the 3D world map without naming the
+// presentation: the map's size, the ground height the placement of models reads, and the
+// redrawing of the map colours after the owners change. The screens hand out the
+// application's graphical map through CGameIdler::GetGraphicalMap; a headless run and every
+// screen without a map answer the null form CNullGraphicalMap, which answers 0 and does
+// nothing. Nothing the simulation computes may depend on an answer of this interface.
+#pragma once
+
+#include <cstdint>
+
+class CGraphicalMapBase
+{
+public:
+    virtual ~CGraphicalMapBase();
+
+    // The map size in pixels.
+    virtual std::int32_t GetMapWidth() const = 0;
+    virtual std::int32_t GetMapHeight() const = 0;
+    // The mean terrain height of the nine pixels around a map pixel.
+    virtual float GetTerrainHeight(float fX, float fY) const = 0;
+    // The map colours of the current mode drawn again into the colour layer.
+    virtual void RebuildColorLayer() = 0;
+    // Every province's map colours from its owner and controller.
+    virtual void UpdateOwnerColors() = 0;
+};
+
+// The map of a run that draws nothing.
+class CNullGraphicalMap : public CGraphicalMapBase
+{
+public:
+    std::int32_t GetMapWidth() const override;
+    std::int32_t GetMapHeight() const override;
+    float GetTerrainHeight(float fX, float fY) const override;
+    void RebuildColorLayer() override;
+    void UpdateOwnerColors() override;
+};
+
+// The one null map, for every screen without a map of its own.
+CGraphicalMapBase& GetNullGraphicalMap();

@@ -1,0 +1,157 @@
+// World creation of the bundled map: an iteration builds the graphical map (every province
+// object, the terrain textures and models, the terrain blocks) and deletes it again, with the
+// map cache's map.bin already written, once on the null render device and once on OpenGL
+// under SDL's offscreen driver (Mesa's software renderer takes the buffers). The map is
+// loaded once per process, its caches in a temporary user folder unless QEV_USER_DIR names
+// one; the game folder is QEV_GAME_DIR of the environment, else the build's assembled world.
+#include "foundation/hostpath.h"
+#include "foundation/logtarget.h"
+#include "foundation/nulllogtarget.h"
+#include "foundation/persistentreader.h"
+#include "foundation/textlexer.h"
+#include "map/map.h"
+#include "map/mapcache.h"
+#include "maprender/graphicalmap.h"
+#include "maprender/provincetype.h"
+#include "platform/glhardwareprobe.h"
+#include "platform/glrendersystem.h"
+#include "render/graphics.h"
+#include "render/rendersystem.h"
+#include "shell/graphicssettings.h"
+#include "shell/nullsystemfactory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+std::string g_sTemporaryUser;
+
+class CFileFactory : public CNullSystemFactory
+{
+public:
+    bool FileExists(const CString& sPath) override
+    {
+        std::ifstream stream(CHostPath::ForReading(sPath).CStr(), std::ios::binary);
+        return static_cast<bool>(stream);
+    }
+};
+
+void Release()
+{
+    DestroyMapLogic();
+    if (!g_sTemporaryUser.empty())
+    {
+        std::error_code error;
+        std::filesystem::remove_all(g_sTemporaryUser, error);
+    }
+}
+
+// The map logic of the game folder with its caches written, map.bin among them.
+bool PrepareMap(benchmark::State& state)
+{
+    if (GetMapLogic() != nullptr)
+        return true;
+    if (std::getenv("QEV_USER_DIR") == nullptr)
+    {
+        std::string sTemplate = (std::filesystem::temp_directory_path() / "qev-bench-XXXXXX").string();
+        if (::mkdtemp(sTemplate.data()) != nullptr)
+        {
+            g_sTemporaryUser = sTemplate;
+            ::setenv("QEV_USER_DIR", sTemplate.c_str(), 1);
+        }
+    }
+    const char* pGame = std::getenv("QEV_GAME_DIR");
+    const std::string sGame = pGame != nullptr ? pGame : QEV_GAME_DIR;
+    CHostPath::SetGameFolder(CString(sGame.c_str()));
+    std::filesystem::current_path(sGame);
+    std::atexit(&Release);
+    InstallSystemFactory(new CFileFactory());
+    SetLogTarget(new CNullLogTarget());
+    try
+    {
+        CreateMapLogic();
+        const CMapCache cache;
+        cache.Write();
+    }
+    catch (...)
+    {
+        state.SkipWithError(("the map in " + sGame + " could not be loaded").c_str());
+        return false;
+    }
+    return true;
+}
+
+// The map's object and light types, as the program reads them.
+void ReadMapTypes(CGraphics& graphics)
+{
+    AddProvinceTypeMakers(graphics);
+    for (const char* pFile : {"interface/objects.gfx", "interface/map.gfx"})
+    {
+        CPersistentReader reader(new CTextLexer(CString(pFile)), pFile);
+        reader.ReadObject(graphics);
+    }
+}
+
+void CreateWorlds(benchmark::State& state, CGraphics& graphics)
+{
+    ReadMapTypes(graphics);
+    for (auto _ : state)
+    {
+        CGraphicalMap* pMap = new CGraphicalMap(graphics);
+        benchmark::DoNotOptimize(pMap);
+        delete pMap;
+    }
+}
+
+benchmark::IterationCount Iterations(benchmark::IterationCount iCount)
+{
+    const char* pCap = std::getenv("QEV_BENCH_ITERATIONS");
+    return pCap != nullptr && std::atoi(pCap) > 0 ? std::min<benchmark::IterationCount>(iCount, std::atoi(pCap)) : iCount;
+}
+
+void BM_CreateWorldNullDevice(benchmark::State& state)
+{
+    if (!PrepareMap(state))
+        return;
+    CGraphicsSettings settings;
+    settings.SetResolution(CIntPair(1024, 768));
+    CGraphics graphics(nullptr, &settings, new CNullRenderSystem());
+    CreateWorlds(state, graphics);
+}
+
+void BM_CreateWorldOpenGl(benchmark::State& state)
+{
+    if (!PrepareMap(state))
+        return;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Window* pWindow = SDL_CreateWindow("createworld", 0, 0, 1024, 768, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    {
+        CGraphicsSettings settings;
+        settings.SetResolution(CIntPair(1024, 768));
+        CGlHardwareProbe probe;
+        settings.DetectHardware(probe);
+        CGraphics graphics(pWindow, &settings, new CGlRenderSystem());
+        CreateWorlds(state, graphics);
+    }
+    SDL_DestroyWindow(pWindow);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+}
+
+BENCHMARK(BM_CreateWorldNullDevice)->Unit(benchmark::kMillisecond)->Iterations(Iterations(5))->UseRealTime();
+BENCHMARK(BM_CreateWorldOpenGl)->Unit(benchmark::kMillisecond)->Iterations(Iterations(5))->UseRealTime();
+
+BENCHMARK_MAIN();
