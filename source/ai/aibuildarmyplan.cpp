@@ -1,6 +1,7 @@
 #include "ai/aibuildarmyplan.h"
 
 #include "ai/aiadmiral.h"
+#include "ai/aibudget.h"
 #include "ai/aiking.h"
 #include "ai/airandom.h"
 #include "ai/aitally.h"
@@ -115,11 +116,7 @@ void CAIBuildArmyPlan::UpdateBudgetRequest()
     const float fBefore = _fWantedBudget;
     if (fWanted > _fWantedBudget)
         _fWantedBudget = fWanted;
-    const float fRise = std::trunc(_fWantedBudget - fBefore);
-    if (_fWantedBudget > fBefore && fRise > 0.0f)
-        pKing->RequestMoney(this, fRise);
-    else if (RequestLink(CAIKing::_REQUEST_MONEY_) == nullptr && _fBudget < _fWantedBudget)
-        pKing->RequestMoney(this, _fWantedBudget - _fBudget);
+    RequestWantedBudget(*this, fBefore, _fWantedBudget, _fBudget);
 }
 
 void CAIBuildArmyPlan::SpendBudget(float fCost)

@@ -4,8 +4,12 @@
 #include "ai/aibuildarmyplan.h"
 #include "ai/aidefendplan.h"
 #include "ai/aidiplomatagent.h"
+#include "ai/aicolonisationagent.h"
+#include "ai/aigenocideplan.h"
+#include "ai/aimanufactoryagent.h"
 #include "ai/aiplan.h"
 #include "ai/aitally.h"
+#include "ai/aitradeagent.h"
 #include "command/createunitcommand.h"
 #include "command/transfersubunitcommand.h"
 #include "country/country.h"
@@ -73,12 +77,20 @@ void CAIKing::SpawnChildren()
         AddMoney(static_cast<float>(pCountry->GetTreasury().ToDouble()));
     }
     _bActive = true;
-    // The diplomatic agent first and the DEFEND plan last; the other standing agents come
-    // between them with their rules.
+    // In this order: the diplomatic agent, trade, colonisation, religion, army building,
+    // manufactories, and the DEFEND plan last.
     _pDiplomatAgent = new CAIDiplomatAgent(this);
     StartChild(_pDiplomatAgent);
+    _pTradeAgent = new CAITradeAgent(this);
+    StartChild(_pTradeAgent);
+    _pColonisationAgent = new CAIColonisationAgent(this);
+    StartChild(_pColonisationAgent);
+    _pReligionPlan = new CAIGenocidePlan(this);
+    StartChild(_pReligionPlan);
     _pBuildArmyPlan = new CAIBuildArmyPlan(this);
     StartChild(_pBuildArmyPlan);
+    _pManufactoryAgent = new CAIManufactoryAgent(this);
+    StartChild(_pManufactoryAgent);
     _pDefendPlan = new CAIDefendPlan(this);
     StartChild(_pDefendPlan);
     for (int iKind : KING_EVENTS)
@@ -142,6 +154,14 @@ void CAIKing::RemoveChild(CAIObject* pChild)
         _pDiplomatAgent = nullptr;
     if (pChild == _pDefendPlan)
         _pDefendPlan = nullptr;
+    if (pChild == _pTradeAgent)
+        _pTradeAgent = nullptr;
+    if (pChild == _pColonisationAgent)
+        _pColonisationAgent = nullptr;
+    if (pChild == _pReligionPlan)
+        _pReligionPlan = nullptr;
+    if (pChild == _pManufactoryAgent)
+        _pManufactoryAgent = nullptr;
 }
 
 void CAIKing::DailyUpdate()

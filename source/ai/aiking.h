@@ -24,10 +24,14 @@
 
 class CAIAdmiral;
 class CAIBuildArmyPlan;
+class CAIColonisationAgent;
 class CAIDefendPlan;
 class CAIDiplomatAgent;
+class CAIGenocidePlan;
+class CAIManufactoryAgent;
 class CAIPlan;
 class CAIRequest;
+class CAITradeAgent;
 class CProvinceGroup;
 
 class CAIKing : public CAIObject
@@ -187,6 +191,11 @@ public:
     CAIAdmiral* GetAdmiral() const { return _pAdmiral; }
     // The Admiral's war fleet nearest to the province; null without one.
     CUnit* FindWarFleetNear(std::int32_t iProvince) const;
+    // The other standing agents and the religion plan, alike.
+    CAITradeAgent* GetTradeAgent() const { return _pTradeAgent; }
+    CAIColonisationAgent* GetColonisationAgent() const { return _pColonisationAgent; }
+    CAIGenocidePlan* GetReligionPlan() const { return _pReligionPlan; }
+    CAIManufactoryAgent* GetManufactoryAgent() const { return _pManufactoryAgent; }
 
 private:
     // Armies without an agent are taken, navies of none or the King's go to the Admiral.
@@ -229,4 +238,8 @@ private:
     CList<CId> _expectedUnits;
     CAIBuildArmyPlan* _pBuildArmyPlan = nullptr;    // a child
     CAIAdmiral* _pAdmiral = nullptr;                // a child
+    CAITradeAgent* _pTradeAgent = nullptr;          // children, each
+    CAIColonisationAgent* _pColonisationAgent = nullptr;
+    CAIGenocidePlan* _pReligionPlan = nullptr;
+    CAIManufactoryAgent* _pManufactoryAgent = nullptr;
 };

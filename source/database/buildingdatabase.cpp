@@ -3,6 +3,7 @@
 #include "database/building.h"
 #include "database/databaseload.h"
 #include "database/gamelogchannel.h"
+#include "database/modifiervaluation.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 
@@ -67,6 +68,15 @@ void CBuildingDatabase::ResetCounts()
 {
     for (CBuilding* pBuilding : _aList)
         pBuilding->ResetCount();
+}
+
+void CBuildingDatabase::UpdateAiValues(const CValuationProvince& province)
+{
+    for (CBuilding* pBuilding : _aList)
+    {
+        if (pBuilding != nullptr)
+            pBuilding->UpdateAiValue(CModifierValuation::GetAiProvinceValue(*pBuilding, province));
+    }
 }
 
 CBuildingDatabase* GetBuildingDatabase()

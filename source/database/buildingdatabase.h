@@ -10,6 +10,7 @@
 
 class CBuilding;
 class CPersistentReader;
+class CValuationProvince;
 
 class CBuildingDatabase
 {
@@ -30,6 +31,9 @@ public:
     const std::vector<CBuilding*>& GetList() const { return _aList; }
     // Every type's count of standing buildings back to 0 (the monthly recount).
     void ResetCounts();
+    // Every type stores the worth of its modifiers for the province (the computer players'
+    // value of a building, taken at the player's capital when a game starts).
+    void UpdateAiValues(const CValuationProvince& province);
 
 private:
     CTagMap<CBuilding> _map;                // by tag

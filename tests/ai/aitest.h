@@ -10,6 +10,8 @@
 #include "ai/aiplan.h"
 #include "ai/aitally.h"
 #include "command/moveordercommand.h"
+#include "database/technologystate.h"
+#include "database/technologytable.h"
 #include "gamestate/gameeventlisteners.h"
 #include "session/localhost.h"
 
@@ -141,6 +143,20 @@ namespace AITest
             pPlan->SpawnChildren();
             pPlan->SetWeight(fWeight);
             return *pPlan;
+        }
+
+        // The country's technology takes a level of the text's keys ("merchants = yes temple = yes").
+        void EnableTechnology(const char* pTag, const std::string& sKeys)
+        {
+            CTechnologyTable table("test", 0);
+            Reader("technology.txt", "technology = { " + sKeys + " }\n")->ReadObject(table);
+            Country(pTag).GetTechnology()->ApplyLevel(*table.GetLevel(0));
+        }
+
+        // The country's treasury becomes the amount (through the one way money reaches it).
+        static void SetTreasury(const char* pTag, CFixedPoint fAmount)
+        {
+            Country(pTag).AddToTreasury(fAmount - Country(pTag).GetTreasury());
         }
 
         // The posted commands of one type.

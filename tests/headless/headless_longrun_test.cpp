@@ -55,6 +55,8 @@ protected:
 };
 }
 
+// The first run also counts the computer players' orders: in ten years their navies sail and
+// blockade, and they build and send missionaries, colonists and merchants.
 TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecksums)
 {
     // The tally counts on the machine that runs it and changes nothing of the game.
@@ -71,7 +73,8 @@ TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecks
     const std::string sTally = HeadlessProcess::ReadFile(sTallyPath);
     for (const char* pKey : {"ai_executed declarewar", "ai_executed requestpeace", "wars_ended_by_peace",
                              "ai_executed_naval move_order", "ai_executed_naval merge_units",
-                             "ai_executed_naval transfer_subunit", "ai_blockade_plans"})
+                             "ai_executed_naval transfer_subunit", "ai_blockade_plans", "ai_posted constructbuilding",
+                             "ai_posted send_missionary", "ai_posted send_colonist", "ai_posted send_merchant"})
         EXPECT_GT(TallyCount(sTally, pKey), 0) << pKey << "\n" << sTally;
 }
 

@@ -560,17 +560,18 @@ TEST_F(HeadlessRunTest, CentresOfTradeStagnateVanishAndAreFoundedInTheMonthsStep
 
 // A missionary works 720 days and two for each unit of distance from the capital, so no
 // run of the test's length sees one finish: Persia (shiite, Armenia orthodox) and the Papal
-// State (catholic, Rhodes orthodox) borrow the cost and send theirs through the orders, and
-// the saved work is then made due on the day of the save. Of the seeds, the first under which
-// a missionary converts is played twice.
+// State (catholic, Rhodes orthodox) borrow the cost and send theirs through the orders on the
+// first day, before their computer players spend the loans on buildings, and the saved work is
+// then made due on the day of the save. Of the seeds, the first under which a missionary
+// converts is played twice.
 TEST_F(HeadlessRunTest, AMissionarySentByItsCountryConvertsACityTheSameOnTwoRuns)
 {
     fs::create_directories(_root);
     const fs::path script = _root / "script.txt";
     WriteFile(script, "0 host take_bank_loan={ country=\"PER\" id={ id=900001 idtype=4712 } }\n"
                       "0 host take_bank_loan={ country=\"PAP\" id={ id=900002 idtype=4712 } }\n"
-                      "4 host send_missionary={ country=\"PER\" location=99 }\n"
-                      "4 host send_missionary={ country=\"PAP\" location=205 }\n");
+                      "1 host send_missionary={ country=\"PER\" location=99 }\n"
+                      "1 host send_missionary={ country=\"PAP\" location=205 }\n");
     const fs::path sent = _root / "sent.qev";
     const SRun sending = Start("sending", {"--game", QEV_GAME_DIR, "--seed", "7", "--days", "6", "--commands",
                                            script.string(), "--out", sent.string()});
@@ -588,7 +589,7 @@ TEST_F(HeadlessRunTest, AMissionarySentByItsCountryConvertsACityTheSameOnTwoRuns
         const std::string sProvince = ProvinceBlock(sSent, mission.iProvince);
         const std::size_t iWork = sProvince.find("missionary_construction={");
         ASSERT_NE(std::string::npos, iWork) << mission.iProvince;
-        EXPECT_EQ("\"1453.6.3\"", FieldAfter(sProvince, "start_date=", iWork));
+        EXPECT_EQ("\"1453.5.31\"", FieldAfter(sProvince, "start_date=", iWork));
         EXPECT_LE("\"1455.", FieldAfter(sProvince, "\n        date=", iWork)) << mission.iProvince;
         EXPECT_EQ(std::string("\"") + mission.pCountry + "\"", FieldAfter(sProvince, "country=", iWork));
     }

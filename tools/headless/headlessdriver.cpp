@@ -3,6 +3,8 @@
 #include "command/commandsendercheck.h"
 #include "command/dailytickcommand.h"
 #include "command/gamecommands.h"
+#include "country/country.h"
+#include "database/buildingdatabase.h"
 #include "database/gamelogchannel.h"
 #include "event/eventmanager.h"
 #include "foundation/discfile.h"
@@ -91,6 +93,25 @@ namespace
     constexpr std::uint32_t EVENT_CHOICE_SEED_MIX = 0x85EBCA6Bu;
     // Nor the computer players' answers to diplomatic proposals.
     constexpr std::uint32_t ANSWER_SEED_MIX = 0xC2B2AE35u;
+
+    // The province the buildings are valued at for the computer players: the capital of the
+    // player's country, as the game's own screen takes it; an onlooker's run, whose player
+    // leads none, takes the capital of the first country in tag order that has one.
+    const CProvince* FindValuationCapital(const CGameState& state)
+    {
+        const CCountryTag player = state.GetPlayerTag();
+        const CCountry* pPlayer =
+            player.NamesCountry() && player.GetIndex() < state.GetCountryCount() ? state.GetCountry(player.GetIndex()) : nullptr;
+        if (pPlayer != nullptr && pPlayer->GetCapitalProvince() != nullptr)
+            return pPlayer->GetCapitalProvince();
+        for (int i = 1; i < state.GetCountryCount(); ++i)
+        {
+            const CCountry* pCountry = state.GetCountry(i);
+            if (pCountry != nullptr && pCountry->Exists() && pCountry->GetCapitalProvince() != nullptr)
+                return pCountry->GetCapitalProvince();
+        }
+        return nullptr;
+    }
 }
 
 CHeadlessDriver::CHeadlessDriver()
@@ -223,6 +244,8 @@ void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
     state.SetScreen(_pScreen);
     state.StartAI();
     state.StartGame();
+    if (const CProvince* pCapital = FindValuationCapital(state))
+        GetBuildingDatabase()->UpdateAiValues(*pCapital);
     // The Kings take over a country that is set up: a province gained from no owner tells no one.
     state.StartKings();
     GetMessageTypeDatabase()->Enable();

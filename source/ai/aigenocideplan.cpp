@@ -1,0 +1,250 @@
+#include "ai/aigenocideplan.h"
+
+#include "ai/aibudget.h"
+#include "ai/aiking.h"
+#include "ai/airandom.h"
+#include "ai/aisendmissionaryplan.h"
+#include "ai/aitally.h"
+#include "command/bribecardinalcommand.h"
+#include "command/changetolerancecommand.h"
+#include "command/claimdefendercommand.h"
+#include "command/convertcommand.h"
+#include "country/cardinal.h"
+#include "country/country.h"
+#include "country/papacy.h"
+#include "database/countrydatabase.h"
+#include "database/government.h"
+#include "database/modifierkind.h"
+#include "database/religion.h"
+#include "database/religiondatabase.h"
+#include "foundation/keywords.h"
+#include "foundation/random.h"
+#include "gamestate/gamestate.h"
+#include "province/province.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace
+{
+    float ToFloat(CFixedPoint fValue)
+    {
+        return static_cast<float>(fValue.ToDouble());
+    }
+
+    bool HasPapalReligion(const CCountry& country)
+    {
+        return country.GetReligion() != nullptr && country.GetReligion()->HasPapacy();
+    }
+
+    // The missionaries modifier is above 0 (the pool grows).
+    bool HasMissionariesModifier(const CCountry& country)
+    {
+        const int iKind = FindModifierKindIndex(_KEYWORD_MISSIONARIES_);
+        return iKind >= 0 && country.GetModifierTotal(iKind) > CFixedPoint(0);
+    }
+
+    // A cardinal of another country whose chance for this one is high enough to consider.
+    bool IsWorthBribing(const CCountry& country, const CCardinal& cardinal)
+    {
+        return cardinal.GetController().GetIndex() != country.GetTag().GetIndex()
+               && cardinal.GetBribeChance(country.GetTag()) >= CAIGenocidePlan::LOWEST_BRIBE_CHANCE;
+    }
+}
+
+void CAIGenocidePlan::SpawnChildren()
+{
+    CAIPlan::SpawnChildren();
+    UpdateBudgetRequest();
+    ChooseMissionaryTarget();
+    SetWeight(PRIORITY);
+    SetThinkCountdown(1);
+}
+
+void CAIGenocidePlan::Think()
+{
+    SetThinkCountdown(GetAIRandom().Next() % 3 + 2);
+    if (!IsActive())
+        return;
+    UpdateBudgetRequest();
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr)
+        return;
+    if (!pCountry->IsAtWar())
+    {
+        if (_children.IsEmpty())
+            ChooseMissionaryTarget();
+        else
+            CAISendEnvoyPlan::TrySendEach(_children, _PLAN_SEND_COLONIST_);
+    }
+    // A missionary plan that gave up has ended this plan as well.
+    if (!IsActive())
+        return;
+    if (pCountry->CanClaimDefender())
+        PostAICommand(new CClaimDefenderCommand(_tag));
+    BribeCardinal();
+    UpdateTolerance();
+    ConsiderConversion();
+}
+
+void CAIGenocidePlan::Shutdown()
+{
+    _targets.Clear();
+    CAIPlan::Shutdown();
+}
+
+float CAIGenocidePlan::GetWantedBribeBudget(const CCountry& country)
+{
+    if (!HasPapalReligion(country))
+        return 0.0f;
+    float fBudget = 1.0f;
+    for (const CCardinal* pCardinal : GetGameState().GetPapacy().GetCardinals())
+    {
+        if (IsWorthBribing(country, *pCardinal))
+            fBudget = std::max(fBudget, 1.0f + ToFloat(pCardinal->GetBribeCost(country.GetTag())));
+    }
+    return fBudget;
+}
+
+void CAIGenocidePlan::UpdateBudgetRequest()
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr)
+        return;
+    const float fBefore = _fWantedBudget;
+    _fWantedBudget = std::max(_fWantedBudget, GetWantedBribeBudget(*pCountry));
+    RequestWantedBudget(*this, fBefore, _fWantedBudget, _fBudget);
+}
+
+void CAIGenocidePlan::ChooseMissionaryTarget()
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr)
+        return;
+    if (!CAISendEnvoyPlan::MayLookForTarget(*pCountry, CAISendEnvoyPlan::_ENVOY_MISSIONARY_, CFixedPoint::FromRaw(250),
+                                            _KEYWORD_MISSIONARIES_))
+        return;
+    if (!pCountry->Exists())
+        return;
+    CollectMissionaryTargets();
+    if (CProvince* pChosen = _targets.Draw(GetAIRandom()))
+        StartMissionaryPlan(pChosen);
+}
+
+void CAIGenocidePlan::CollectMissionaryTargets()
+{
+    _targets.Clear();
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr)
+        return;
+    const CGameState& state = GetGameState();
+    for (const int iProvince : pCountry->GetOwnedProvinces())
+    {
+        CProvince* pProvince = iProvince > 0 && iProvince < state.GetProvinceCount() ? state.GetProvince(iProvince) : nullptr;
+        if (pProvince != nullptr && pProvince->GetReligion() != pCountry->GetReligion())
+            _targets.Add(pProvince, GetMissionaryTargetValue(*pProvince));
+    }
+}
+
+float CAIGenocidePlan::GetMissionaryTargetValue(CProvince& province) const
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr || !pCountry->CanConvertProvince(province))
+        return -1.0f;
+    const float fCost = ToFloat(pCountry->GetMissionaryCost(province));
+    // A free mission weighs the most: the division would give infinity, or nothing at all.
+    if (fCost == 0.0f)
+        return std::numeric_limits<float>::infinity();
+    return ToFloat(pCountry->GetMissionaryPlacementChance(province)) * ToFloat(province.GetBaseTax()) / fCost + 1.0f;
+}
+
+void CAIGenocidePlan::StartMissionaryPlan(CProvince* pProvince)
+{
+    CAISendEnvoyPlan::Start(*this, new CAISendMissionaryPlan(GetKing()), pProvince);
+}
+
+float CAIGenocidePlan::GetBribeScore(const CCountry& country, const CCardinal& cardinal) const
+{
+    const float fChance = static_cast<float>(cardinal.GetBribeChance(country.GetTag()));
+    const float fCost = ToFloat(cardinal.GetBribeCost(country.GetTag()));
+    const CProvince* pSeat = cardinal.GetLocation();
+    if (pSeat != nullptr && pSeat->GetOwnerTag().GetIndex() == country.GetTag().GetIndex())
+        return fCost < _fBudget ? 2.0f * fChance / fCost : -100.0f;
+    if (HasMissionariesModifier(country) && fCost < _fBudget)
+        return fChance / fCost;
+    return -100.0f;
+}
+
+void CAIGenocidePlan::BribeCardinal()
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr || !HasPapalReligion(*pCountry) || pCountry->IsAtWar())
+        return;
+    CCardinal* pBest = nullptr;
+    float fBest = 0.0f;
+    for (CCardinal* pCardinal : GetGameState().GetPapacy().GetCardinals())
+    {
+        if (!IsWorthBribing(*pCountry, *pCardinal))
+            continue;
+        const float fScore = GetBribeScore(*pCountry, *pCardinal);
+        if (fScore > fBest)
+        {
+            fBest = fScore;
+            pBest = pCardinal;
+        }
+    }
+    if (pBest != nullptr)
+        PostAICommand(new CBribeCardinalCommand(_tag, pBest));
+}
+
+void CAIGenocidePlan::UpdateTolerance()
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    const CReligionDatabase* pReligions = GetReligionDatabase();
+    if (pCountry == nullptr || pReligions == nullptr)
+        return;
+    std::vector<CFixedPoint> afWanted;
+    bool bDiffers = false;
+    for (int i = 0; i < pReligions->GetReligionCount(); ++i)
+    {
+        const CReligion* pReligion = pReligions->Get(i);
+        // The null religion is no faith of the world: it keeps what it has, as the starting
+        // tolerances leave it.
+        if (pReligion == nullptr || !pReligion->IsValid())
+        {
+            afWanted.push_back(pCountry->GetTolerance(pReligion));
+            continue;
+        }
+        const int iWanted = pCountry->GetReligionProvinceCount(pReligion) > 0 ? 5 : -5;
+        afWanted.push_back(CFixedPoint(iWanted));
+        bDiffers = bDiffers || pCountry->GetTolerance(pReligion).ToInt() != iWanted;
+    }
+    if (bDiffers)
+        PostAICommand(new CChangeToleranceCommand(_tag, afWanted));
+}
+
+void CAIGenocidePlan::ConsiderConversion()
+{
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr || pCountry->GetReligion() == nullptr)
+        return;
+    if (pCountry->GetGovernment() != nullptr && pCountry->GetGovernment()->IsReligious())
+        return;
+    const float fCurrent = ToFloat(pCountry->GetReligion()->GetAiValue(*pCountry));
+    CReligion* pBest = nullptr;
+    float fBest = 0.0f;
+    for (CReligion* pReligion : pCountry->GetReligion()->GetAllowedConversions())
+    {
+        if (!pReligion->IsEnabled())
+            continue;
+        const float fValue = ToFloat(pReligion->GetAiValue(*pCountry));
+        if (fValue > fBest)
+        {
+            fBest = fValue;
+            pBest = pReligion;
+        }
+    }
+    if (pBest != nullptr && pCountry->CanConvertTo(pBest) && fCurrent * 1.1f < fBest)
+        PostAICommand(new CConvertCommand(_tag, pBest));
+}

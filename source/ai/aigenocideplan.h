@@ -1,0 +1,64 @@
+// CAIGenocidePlan: the King's standing plan for everything religious. Every 2 to 4 days, in
+// peace, it keeps one missionary plan going to an own province of another faith (chosen by a
+// weighted draw); and at war or in peace it claims the defender of the faith when it may,
+// bribes at most one cardinal, sets its tolerances to +5 towards the religions of its
+// provinces and -5 towards the rest, and changes its state religion when an allowed one is
+// worth more than 1.1 times as much (never under a religious government).
+//
+// Its budget, asked of the King by the money rule of the budget plans, is a reserve and a
+// gate for bribes: 1 + the dearest bribe among the cardinals worth bribing, 0 without a
+// papal state religion; a bribe never lowers it. A missionary plan that gives up ends this
+// plan too, and the King starts no other.
+#pragma once
+
+#include "ai/aiplan.h"
+#include "ai/aiweightedtargets.h"
+
+class CCardinal;
+class CCountry;
+
+class CAIGenocidePlan : public CAIPlan
+{
+public:
+    static constexpr float PRIORITY = 25.0f;
+    // The bribe chance from which a cardinal is considered.
+    static constexpr int LOWEST_BRIBE_CHANCE = 33;
+
+    explicit CAIGenocidePlan(CAIKing* pKing) : CAIPlan(pKing) {}
+
+    // The plan's start, the budget, a first missionary target, priority 25, a think tomorrow.
+    void SpawnChildren() override;
+    void Think() override;
+    // The targets are dropped, then the plan ends.
+    void Shutdown() override;
+    std::int32_t GetPlanType() const override { return _PLAN_GENOCIDE_; }
+    float GetMoney() const override { return _fBudget; }
+    void AddMoney(float fAmount) override { _fBudget += fAmount; }
+    void SubMoney(float fAmount) override { _fBudget -= fAmount; }
+
+    void UpdateBudgetRequest();
+    // With a missionary or a positive missionaries modifier, a drawn target gets its plan.
+    void ChooseMissionaryTarget();
+    void CollectMissionaryTargets();
+    // -1 for a province the country may not convert; else chance x base tax / cost + 1
+    // (infinite at a cost of 0).
+    float GetMissionaryTargetValue(CProvince& province) const;
+    void StartMissionaryPlan(CProvince* pProvince);
+    void BribeCardinal();
+    void UpdateTolerance();
+    void ConsiderConversion();
+
+    // What a bribe of the cardinal is worth to the country (above 0 to be bribed).
+    float GetBribeScore(const CCountry& country, const CCardinal& cardinal) const;
+    // The budget the curia asks of the country: 0 without a papal state religion.
+    static float GetWantedBribeBudget(const CCountry& country);
+
+    float GetBudget() const { return _fBudget; }
+    float GetWantedBudget() const { return _fWantedBudget; }
+    const CAIWeightedTargets& GetTargets() const { return _targets; }
+
+private:
+    CAIWeightedTargets _targets;
+    float _fBudget = 0.0f;
+    float _fWantedBudget = 0.0f;    // never falls
+};
