@@ -122,7 +122,9 @@ void CFlagAtlas::Build(const std::vector<const CTextureImage*>& apPictures, CRen
             }
         }
     }
-    _pTexture = device.CreateTexture(static_cast<std::uint32_t>(iWidth), static_cast<std::uint32_t>(iHeight), 1,
+    // With its whole chain of smaller levels, as the effects sample it with the texture's own
+    // filtering.
+    _pTexture = device.CreateTexture(static_cast<std::uint32_t>(iWidth), static_cast<std::uint32_t>(iHeight), 0,
                                      _TEXTURE_2D_, _FMT_A8R8G8B8_);
     if (_pTexture == nullptr || !_pTexture->SetTexels(aTexels))
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "The flag atlas of " << iWidth << " x " << iHeight
