@@ -17,10 +17,10 @@ CCountryTag FindCountry(const char* pTag)
 }
 }
 
-CMaskedShield::CMaskedShield(CGraphics* pGraphics, const CCountryTag& country, CMaskedShieldType* pType,
+CMaskedShield::CMaskedShield(CGraphics*, const CCountryTag& country, CMaskedShieldType* pType,
                              const CFlagAtlas* pAtlas, const CPoint16Value& referenceSize)
-    : CSpriteGroup(referenceSize, pType), _pShieldType(pType), _pGraphics(pGraphics), _Country(country),
-      _Size(pType != nullptr ? pType->GetFrameSize() : CIntPair()), _pAtlas(pAtlas), _iCountryIndex(country.GetIndex())
+    : CSpriteGroup(referenceSize, pType), _pShieldType(pType), _Country(country),
+      _pAtlas(pAtlas), _iCountryIndex(country.GetIndex())
 {
 }
 

@@ -40,9 +40,7 @@ public:
 
 private:
     CMaskedShieldType* _pShieldType;   // not owned
-    CGraphics* _pGraphics;             // not owned
     CCountryTag _Country;
-    CIntPair _Size;                    // the type's frame size when made
     const CFlagAtlas* _pAtlas;         // not owned
     std::int32_t _iCountryIndex;
 };

@@ -24,7 +24,7 @@ constexpr std::uint32_t BLACK = 0xFF000000u;
 }
 
 CWavingFlag::CWavingFlag(CGraphics* pGraphics, const CCountryTag& country, CFlagType* pType, const CFlagAtlas* pAtlas)
-    : C3DObject(pType), _pGraphics(pGraphics), _Country(country), _pFlagType(pType), _Pole(1, 0), _pEffect(nullptr),
+    : C3DObject(pType), _Country(country), _pFlagType(pType), _Pole(1, 0), _pEffect(nullptr),
       _iTechnique(-1), _pAtlas(pAtlas), _fAnimationState(0.0f), _aPeriods{}, _iPeriodIndex(0)
 {
     for (float& fPeriod : _aPeriods)

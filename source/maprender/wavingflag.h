@@ -52,7 +52,6 @@ public:
     CEffect* GetEffect() const;
 
 private:
-    CGraphics* _pGraphics;                            // not owned
     CCountryTag _Country;
     CFlagType* _pFlagType;                            // not owned
     CGeometryBuffer _Pole;                            // four vertices, six indices

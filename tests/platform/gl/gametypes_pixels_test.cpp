@@ -17,9 +17,7 @@
 #include "maprender/unitflagmarker.h"
 #include "maprender/wavingflag.h"
 #include "pixeltest.h"
-#include "render/camera.h"
 #include "render/renderdevice.h"
-#include "render/renderview.h"
 #include "render/scene.h"
 
 using namespace pixeltest;
@@ -38,31 +36,27 @@ const std::uint32_t DAN_2 = Rgb(255, 100, 100);
 const std::uint32_t DAN_3 = Rgb(100, 20, 20);
 const std::uint32_t GREY = Rgb(60, 60, 60);
 
-class GameTypesPixelsTest : public ::testing::Test
+CGraphics* MakeGameGraphics(void* pWindow, CGraphicsSettings* pSettings, CRenderSystem* pSystem)
+{
+    return new CQevGraphics(pWindow, pSettings, pSystem);
+}
+
+class GameTypesPixelsTest : public GlGraphicsTest
 {
 protected:
     void SetUp() override
     {
-        _pWindow = OpenWindow("game types", WIDTH, HEIGHT);
-        ASSERT_NE(_pWindow, nullptr);
-        _cwd = std::filesystem::current_path();
-        std::filesystem::current_path(QEV_GAME_DIR);
+        Open("game types", WIDTH, HEIGHT, "interface/fonts.gfx", &MakeGameGraphics);
+        ASSERT_NE(_pGraphics, nullptr);
+        EXPECT_EQ(CString(), _sReadErrors);
+        EXPECT_EQ(CString(), ReadGfx("interface/map.gfx"));
+        EXPECT_EQ(CString(), ReadGfx("interface/flags.gfx"));
+        // Files as before, and a clock the test sets.
         InstallSystemFactory(new rendertest::CTestFactory());
         rendertest::CTestFactory::s_fNow = 0.0;
-        _pLog = new CMemoryLogTarget();
-        SetLogTarget(_pLog);
         FillSineTable();
-        _settings.SetResolution(CIntPair(WIDTH, HEIGHT));
-        _pGraphics = new CQevGraphics(_pWindow, &_settings, new CGlRenderSystem());
-        for (const char* pFile : {"interface/fonts.gfx", "interface/map.gfx", "interface/flags.gfx"})
-        {
-            CPersistentReader reader(new CTextLexer(CString(pFile)), pFile);
-            reader.ReadObject(*_pGraphics);
-            EXPECT_EQ(CString(), reader.GetErrors()) << pFile;
-        }
-        _pGraphics->LoadAllTypes();
         gametypestest::LoadCountries({"SWE", "DAN", "ENG"});
-        _pGraphics->LoadFlags();
+        Game().LoadFlags();
         _pView = _pGraphics->CreateRenderView(CRect16(CPoint16(0, 0), CPoint16(WIDTH, HEIGHT)), CVector3(0, 0, -10),
                                               CVector3(0, 0, 0), CVector3(0, 1, 0), false, 0.8f,
                                               static_cast<float>(WIDTH) / HEIGHT, 1.0f, 200.0f, true);
@@ -71,34 +65,18 @@ protected:
     void TearDown() override
     {
         _scene.RemoveAllObjects();
-        _apOwned.clear();
         _pTarget.reset();
-        delete _pGraphics;
-        _pGraphics = nullptr;
+        Close();
         gametypestest::ReleaseCountries();
-        SetLogTarget(nullptr);
-        DeleteSystemFactory();
-        if (!_cwd.empty())
-            std::filesystem::current_path(_cwd);
-        CloseWindow(_pWindow);
     }
+
+    CQevGraphics& Game() { return static_cast<CQevGraphics&>(*_pGraphics); }
 
     void LookFrom(const CVector3& eye, const CVector3& lookAt, const CVector3& up)
     {
-        CCamera* pCamera = _pView->GetCamera();
-        pCamera->SetEye(eye);
-        pCamera->SetLookAt(lookAt);
-        pCamera->SetUp(up);
-        pCamera->UpdateViewMatrix();
+        pixeltest::LookFrom(*_pView, eye, lookAt, up);
     }
-
-    CIntPair ToScreen(const CVector3& point)
-    {
-        CCamera* pCamera = _pView->GetCamera();
-        const CVector3 clip = point.TransformCoord(*pCamera->GetViewMatrix() * *pCamera->GetProjectionMatrix());
-        return CIntPair(static_cast<int>((clip.x + 1.0f) * 0.5f * WIDTH), static_cast<int>((1.0f - clip.y) * 0.5f * HEIGHT));
-    }
-
+    CIntPair ToScreen(const CVector3& point) { return pixeltest::ToScreen(*_pView, point, WIDTH, HEIGHT); }
     std::uint32_t AtWorld(const CVector3& point)
     {
         const CIntPair p = ToScreen(point);
@@ -117,32 +95,9 @@ protected:
         SaveFrame(pName);
     }
 
-    // The frame drawn is read back into the pixels and saved under the name.
-    void SaveFrame(const char* pName)
-    {
-        std::uint32_t iWidth = 0;
-        std::uint32_t iHeight = 0;
-        ASSERT_TRUE(_pGraphics->GetDevice()->ReadPixels(_aPixels, iWidth, iHeight));
-        _iWidth = static_cast<int>(iWidth);
-        _iHeight = static_cast<int>(iHeight);
-        _pGraphics->SaveScreenshot(CString(ScreenshotPath(pName).string()));
-        _pGraphics->Present();
-    }
-
-    std::uint32_t At(int x, int y) const { return _aPixels[static_cast<std::size_t>(y) * _iWidth + x]; }
-
-    SDL_Window* _pWindow = nullptr;
-    std::filesystem::path _cwd;
-    CMemoryLogTarget* _pLog = nullptr;
-    CGraphicsSettings _settings;
-    CQevGraphics* _pGraphics = nullptr;
     CRenderView* _pView = nullptr;
     CScene _scene;
-    std::vector<std::unique_ptr<CGraphicsObject>> _apOwned;
     std::unique_ptr<CProvinceMesh> _pTarget;
-    std::vector<std::uint32_t> _aPixels;
-    int _iWidth = 0;
-    int _iHeight = 0;
 };
 }
 
@@ -151,7 +106,7 @@ TEST_F(GameTypesPixelsTest, TheBundledTypesAndFlagsLoadCleanly)
     EXPECT_FALSE(_pLog->Contains("Couldn't find texture"));
     EXPECT_FALSE(_pLog->Contains("Missing flag"));
     EXPECT_FALSE(_pLog->Contains("Unexpected"));
-    EXPECT_EQ(CIntPair(2, 2), _pGraphics->GetFlagAtlas().GetGridSize());
+    EXPECT_EQ(CIntPair(2, 2), Game().GetFlagAtlas().GetGridSize());
 }
 
 TEST_F(GameTypesPixelsTest, ASelectionMarkerLightsTheGroundInsideItsSquareOnly)
@@ -165,7 +120,7 @@ TEST_F(GameTypesPixelsTest, ASelectionMarkerLightsTheGroundInsideItsSquareOnly)
     _pTarget = std::make_unique<CProvinceMesh>(nullptr, _pGraphics, aCells, CIntPoint(0, 0),
                                                std::vector<float>(41 * 41, 0.0f), 41, 3, 0);
     LookFrom(CVector3(0, 20, 0), CVector3(0, 0, 0), CVector3(0, 0, 1));
-    CProjection* pMarker = _pGraphics->CreateProjection("selection_projection", &_scene, _pTarget.get());
+    CProjection* pMarker = Game().CreateProjection("selection_projection", &_scene, _pTarget.get());
     ASSERT_NE(pMarker, nullptr);
     pMarker->Show();
     // Long grown; a pulse at its height.
@@ -185,7 +140,7 @@ TEST_F(GameTypesPixelsTest, ASelectionMarkerLightsTheGroundInsideItsSquareOnly)
     int iOutside = 0;
     const CIntPair ground0 = ToScreen(CVector3(-8.5f, 0, 7.5f));
     const CIntPair ground1 = ToScreen(CVector3(7.5f, 0, -8.5f));
-    for (int y = std::max(0, ground0.y); y < std::min(_iHeight, ground1.y); ++y)
+    for (int y = std::max(0, ground0.y); y < std::min(Height(), ground1.y); ++y)
         for (int x = std::max(0, ground0.x); x < std::min(_iWidth, ground1.x); ++x)
         {
             const bool bLit = (At(x, y) & 0x00FFFFFFu) != 0;
@@ -201,7 +156,7 @@ TEST_F(GameTypesPixelsTest, ASelectionMarkerLightsTheGroundInsideItsSquareOnly)
 TEST_F(GameTypesPixelsTest, AWavingFlagShowsItsCountrysCellBesideABlackPole)
 {
     LookFrom(CVector3(2.0f, 2.5f, -9.0f), CVector3(2.0f, 2.5f, 0.0f), CVector3(0, 1, 0));
-    CWavingFlag* pFlag = _pGraphics->CreateWavingFlag(&_scene, CQevGraphics::_STANDARD_FLAG_, CCountryTag("SWE", 1));
+    CWavingFlag* pFlag = Game().CreateWavingFlag(&_scene, CQevGraphics::_STANDARD_FLAG_, CCountryTag("SWE", 1));
     ASSERT_NE(pFlag, nullptr);
     pFlag->Show();
     for (int i = 0; i < 10; ++i)
@@ -229,11 +184,7 @@ TEST_F(GameTypesPixelsTest, AShieldShowsTheFlagInsideItsMaskWithClearCorners)
     pShield->SetOwner(2);
     pShield->Show();
     pShield->SetPosition(CIntPair(100, 100));
-    _pGraphics->BeginFrame(false);
-    _pGraphics->ClearToColor(0, 0, 0);
-    _pGraphics->RenderScreen(false);
-    _pGraphics->EndFrame();
-    SaveFrame("shield");
+    DrawScreen("shield");
 
     // Denmark's flag: its upper colour at the top, the disc in the middle, the lower colour
     // in the round foot; the gold rim on the left; the corners left clear.
@@ -252,7 +203,7 @@ TEST_F(GameTypesPixelsTest, ASmallFlagMarkerFacesTheViewerAndThinsItsFlagWhileRe
 {
     const CVector3 eye(0.0f, 3.0f, -3.0f);
     LookFrom(eye, CVector3(0, 0, 0), CVector3(0, 1, 0));
-    auto* pMarker = new CUnitFlagMarker(_pGraphics, &_pGraphics->GetFlagAtlas(), true);
+    auto* pMarker = new CUnitFlagMarker(_pGraphics, &Game().GetFlagAtlas(), true);
     _scene.AddObject(pMarker);
     pMarker->SetCountry(CCountryTag("SWE", 1));
     pMarker->Show();
