@@ -7,8 +7,8 @@
 // CreateProvinceObject and CreateProvinceWaterObject make one object of a type found by its
 // exact name and add it to the scene, as the game's graphics object does for the map; an
 // unknown name, or a name of another kind of type, gives null with a line on the Error
-// channel. AddProvinceTypeMakers puts both keywords into the graphics object's type factory;
-// the program calls it before the .gfx files are read.
+// channel. AddProvinceTypeMakers puts both keywords into an engine graphics object's type
+// factory (the game's own graphics object makes both itself), before the .gfx files are read.
 #pragma once
 
 #include <cstdint>
