@@ -30,13 +30,13 @@
 #include "foundation/textrequest.h"
 #include "gamestate/gamehistoryworld.h"
 #include "gamestate/gamestate.h"
+#include "gui/qevgraphics.h"
 #include "gui/qevguimanager.h"
 #include "shell/qevsettings.h"
 #include "gamestate/messagetypedatabase.h"
 #include "history/historydatabase.h"
 #include "map/map.h"
 #include "maprender/graphicalmap.h"
-#include "maprender/provincetype.h"
 #include "province/province.h"
 #include "render/foldertypebuilder.h"
 #include "render/graphics.h"
@@ -245,8 +245,13 @@ void CQevGameSubsystems::CreateGraphics(CGraphicsSettings& settings, void* pWind
 {
     if (s_pRenderSystemMaker == nullptr || g_pGraphics != nullptr)
         return;
-    new CGraphics(pWindow, &settings, s_pRenderSystemMaker());
-    AddProvinceTypeMakers(*g_pGraphics);
+    new CQevGraphics(pWindow, &settings, s_pRenderSystemMaker());
+}
+
+void CQevGameSubsystems::LoadFlags()
+{
+    if (CQevGraphics* pGraphics = GetQevGraphics())
+        pGraphics->LoadFlags();
 }
 
 void CQevGameSubsystems::ReadGfxFile(CPersistentReader& reader)

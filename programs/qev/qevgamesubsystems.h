@@ -6,7 +6,9 @@
 // program installs (none is installed in headless runs, which then have no graphics object),
 // and the game's GUI manager with the element types of the interface files (made also without a
 // graphics object), and the graphical map over the graphics object (none without one). The
-// interface description files (*.gfx) go into the graphics object when there is one. The flags and the front end stay the null steps of CNullQevSubsystems.
+// interface description files (*.gfx) go into the graphics object when there is one; it is
+// the game's own (CQevGraphics), which loads the flag atlas after the history. The front end
+// stays the null step of CNullQevSubsystems.
 // Release tears the filled ones down in the application's order, the graphics object last.
 #pragma once
 
@@ -51,6 +53,8 @@ public:
     void ExecuteHistory(const CDate& from, const CDate& to) override;
     void LoadNativeTypes(CPersistentReader& reader) override;
     void LoadBookmarks(CPersistentReader& reader) override;
+    // The flag atlas of the game's graphics object (nothing without one).
+    void LoadFlags() override;
     void CreateGuiManager(CLanguageSetting& guiSettings) override;
     void ReadGuiFile(CPersistentReader& reader, const CString& sPath) override;
     void ResolveGuiTypes() override;

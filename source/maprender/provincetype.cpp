@@ -1,11 +1,15 @@
 #include "maprender/provincetype.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "database/gamelogchannel.h"
 #include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "maprender/provincemesh.h"
 #include "maprender/provincewaterobject.h"
 #include "render/graphics.h"
+#include "render/renderdevice.h"
 #include "render/scene.h"
 
 namespace
@@ -35,9 +39,54 @@ CProvinceMesh* CProvinceType::CreateProvinceMesh(const std::vector<CIntPoint>& a
     return new CProvinceMesh(this, _pGraphics, aCells, origin, aHeights, iRowLength, iProvinceId, iValue);
 }
 
-CProvinceWaterType::CProvinceWaterType(CGraphics* pGraphics) : _pGraphics(pGraphics) {}
+CProvinceWaterType::CProvinceWaterType(CGraphics* pGraphics) : _pGraphics(pGraphics), _Square(1, 0) {}
 
-CProvinceWaterType::~CProvinceWaterType() = default;
+CProvinceWaterType::~CProvinceWaterType() { _Square.Release(); }
+
+void CProvinceWaterType::BuildSquare(SVertex aVertices[4], std::uint16_t aiIndices[6])
+{
+    const SVertex aCorners[4] = {{-10.0f, 0.35f, -10.0f}, {-10.0f, 0.35f, 10.0f}, {10.0f, 0.35f, 10.0f},
+                                 {10.0f, 0.35f, -10.0f}};
+    const std::uint16_t aiTriangles[6] = {0, 1, 2, 2, 3, 0};
+    std::copy(aCorners, aCorners + 4, aVertices);
+    std::copy(aiTriangles, aiTriangles + 6, aiIndices);
+}
+
+void CProvinceWaterType::Load(CGraphics* pGraphics)
+{
+    C3DObjectType::Load(pGraphics);
+    if (_pGraphics == nullptr || _pGraphics->GetDevice() == nullptr)
+        return;
+    CRenderDevice& device = *_pGraphics->GetDevice();
+    SVertex aVertices[4];
+    std::uint16_t aiIndices[6];
+    BuildSquare(aVertices, aiIndices);
+    _Square.CreateVertexBuffer(device, 4, sizeof(SVertex), _FVF_XYZ_, 0, 0);
+    _Square.CreateIndexBuffer(device, 6, 1);
+    if (void* pVertices = _Square.LockVertices())
+    {
+        std::memcpy(pVertices, aVertices, sizeof(aVertices));
+        _Square.UnlockVertices();
+    }
+    if (void* pIndices = _Square.LockIndices())
+    {
+        std::memcpy(pIndices, aiIndices, sizeof(aiIndices));
+        _Square.UnlockIndices();
+    }
+}
+
+void CProvinceWaterType::Unload(CGraphics* pGraphics)
+{
+    C3DObjectType::Unload(pGraphics);
+    _Square.Release();
+}
+
+void CProvinceWaterType::Render(CGraphics*, CRenderDevice* pDevice, const CMatrix4*, float, std::uint16_t,
+                                std::int32_t)
+{
+    if (pDevice != nullptr)
+        _Square.Draw(*pDevice);
+}
 
 CProvinceWaterObject* CProvinceWaterType::CreateWaterObject(const CIntPoint& position, std::int32_t iProvinceId)
 {

@@ -1,8 +1,10 @@
 // Fuzz target of the interface description files (*.gfx, which mods supply): the whole
-// type factory reads the input into a graphics object over the null render device, then
-// every type is loaded and drawn once at its own size and for a few frames; the scene
-// types make their objects, arrows and map labels (animated objects and effects among them),
-// the light types their lights.
+// type factory of the game's graphics object (the engine's types and the game's shields,
+// flags, markers, province types and bitmap font) reads the input into it over the null
+// render device, with an atlas of two flags; then every type is loaded and drawn once at its
+// own size and for a few frames; the scene types make their objects, arrows and map labels
+// (animated objects and effects among them), the game's flag and projection types their
+// flags and markers, the light types their lights.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +18,9 @@
 #include "foundation/nulllogtarget.h"
 #include "foundation/persistentreader.h"
 #include "foundation/textlexer.h"
+#include "gui/qevgraphics.h"
+#include "maprender/projection.h"
+#include "maprender/wavingflag.h"
 #include "render/graphics.h"
 #include "render/light.h"
 #include "render/lighttype.h"
@@ -29,14 +34,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t iSize)
 {
     // One graphics object for the run; every input's types and objects go after it.
-    static CGraphics& graphics = *[] {
+    static CQevGraphics& graphics = *[] {
         // Animation caches of the types read go to a folder of the run's own.
         setenv("QEV_USER_DIR", (std::filesystem::temp_directory_path() / ("qev-fuzz-gfx-" + std::to_string(::getpid()))).c_str(), 1);
         InstallSystemFactory(new CNullSystemFactory());
         SetLogTarget(new CNullLogTarget());
         static CGraphicsSettings s_settings;
         s_settings.SetResolution(CIntPair(640, 480));
-        return new CGraphics(nullptr, &s_settings, new CNullRenderSystem());
+        CQevGraphics* pGraphics = new CQevGraphics(nullptr, &s_settings, new CNullRenderSystem());
+        pGraphics->GetFlagAtlas().Build({nullptr, nullptr, nullptr}, *pGraphics->GetDevice());
+        return pGraphics;
     }();
     CByteBuffer buffer;
     buffer.Append(pData, static_cast<std::uint32_t>(iSize));
@@ -88,6 +95,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t iSi
         if (pLabel != nullptr)
             pLabel->Render(&graphics, graphics.GetDevice(), &world, 0.5f, 0, 0);
         delete pLabel;
+    }
+    // The game's objects by type name: a waving flag of a flag type, a marker of a projection
+    // type (other names make none).
+    for (const auto& entry : graphics.GetObjectTypes())
+    {
+        CGraphicsObject* apMade[2] = {graphics.CreateWavingFlag(nullptr, entry.first, CCountryTag("SWE", 1)),
+                                      graphics.CreateProjection(entry.first, nullptr, nullptr)};
+        for (CGraphicsObject* pObject : apMade)
+        {
+            if (pObject == nullptr)
+                continue;
+            pObject->Advance(0.5f);
+            pObject->Render(&graphics, graphics.GetDevice(), &world, 0.5f, 0, 0);
+            delete pObject;
+        }
     }
     for (const auto& entry : graphics.GetLightTypes())
     {

@@ -9,7 +9,9 @@
 // from data/source/gfx/cursors.txt the mouse cursors of gfx/cursors/ (cursorbuilder.h), and
 // from data/source/gfx/interface.txt the interface textures of gfx/interface/ and from
 // data/source/gfx/textures.txt the scene textures of gfx/ (interfaceartbuilder.h), and from
-// data/source/gfx/models.txt the models of gfx/models/ with their textures (modelbuilder.h).
+// data/source/gfx/models.txt the models of gfx/models/ with their textures (modelbuilder.h),
+// and from the countries and their colours of data/common/ the flags of gfx/flags/
+// (flagbuilder.h).
 //
 // Deterministic: the same sources give the same bytes. No clock, no hashed containers,
 // one random sequence of its own seeded from map.txt; all float work is plain IEEE
@@ -31,6 +33,7 @@
 
 #include "animationbuilder.h"
 #include "cursorbuilder.h"
+#include "flagbuilder.h"
 #include "interfaceartbuilder.h"
 #include "modelbuilder.h"
 #include "maptexturebuilder.h"
@@ -162,6 +165,7 @@ namespace
             _Models.Write(_GameDir);
             _MapObjects.Write(_GameDir);
             _Animations.Write(_GameDir);
+            _Flags.Write(_GameDir);
         }
 
     private:
@@ -216,6 +220,7 @@ namespace
             _MapTextures.Read(src / "textures.txt");
             _MapObjects.Read(_DataDir / "source" / "gfx" / "mapobjects.txt");
             _Animations.Read(_DataDir / "source" / "gfx" / "anims.txt");
+            _Flags.Read(_DataDir / "common" / "countries.txt", _DataDir / "common" / "country_colors.txt");
         }
 
         void ReadRings(const fs::path& path)
@@ -1328,6 +1333,7 @@ namespace
         CMapTextureBuilder _MapTextures;                             // the 3D map's textures of map/
         CAnimationBuilder _MapObjects{fs::path("map") / "terrain" / "mapobjects"};   // the terrain's models
         CAnimationBuilder _Animations{fs::path("gfx") / "anims"};    // the animated map sprites and skins
+        CFlagBuilder _Flags;                                         // the country flags of gfx/flags/
     };
 
 } // namespace

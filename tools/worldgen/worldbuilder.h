@@ -5,7 +5,8 @@
 // continent.txt, climate.txt); from data/source/sound/effects.txt it writes short WAV files, and
 // from data/source/gfx/cursors.txt the cursors of gfx/cursors/; from data/source/gfx/models.txt
 // the terrain's map-object models of map/terrain/mapobjects/ and from anims.txt the animated
-// map sprites and their skins of gfx/anims/.
+// map sprites and their skins of gfx/anims/; from the countries and their colours of
+// data/common/ the flags of gfx/flags/.
 // The same sources always give the same bytes. A source error ends the program with exit code 1
 // before anything is written.
 #pragma once

@@ -30,8 +30,10 @@
 #include "foundation/textlexer.h"
 #include "gui/guimanager.h"
 #include "platform/glrendersystem.h"
+#include "render/camera.h"
 #include "render/graphics.h"
 #include "render/renderdevice.h"
+#include "render/renderview.h"
 #include "shell/graphicssettings.h"
 #include "shell/nullsystemfactory.h"
 
@@ -115,12 +117,34 @@ inline void ReadGuiText(CGuiManager& manager, const std::string& sText, const ch
     manager.ReadFile(reader);
 }
 
+// Aims the view's camera from the eye at the point.
+inline void LookFrom(CRenderView& view, const CVector3& eye, const CVector3& lookAt, const CVector3& up)
+{
+    CCamera* pCamera = view.GetCamera();
+    pCamera->SetEye(eye);
+    pCamera->SetLookAt(lookAt);
+    pCamera->SetUp(up);
+    pCamera->UpdateViewMatrix();
+}
+
+// The pixel (from the top left) a world point lands on in the view of the size.
+inline CIntPair ToScreen(CRenderView& view, const CVector3& point, int iWidth, int iHeight)
+{
+    CCamera* pCamera = view.GetCamera();
+    const CVector3 clip = point.TransformCoord(*pCamera->GetViewMatrix() * *pCamera->GetProjectionMatrix());
+    return CIntPair(static_cast<int>((clip.x + 1.0f) * 0.5f * static_cast<float>(iWidth)),
+                    static_cast<int>((1.0f - clip.y) * 0.5f * static_cast<float>(iHeight)));
+}
+
 // A graphics object over the GL device in a hidden window, run in the game folder with one
 // bundled *.gfx file read and its types loaded.
 class GlGraphicsTest : public ::testing::Test
 {
 protected:
-    void Open(const char* pTitle, int iWidth, int iHeight, const char* pGfxFile)
+    // Makes the graphics object over the window (the game's, say); the engine's by default.
+    using FGraphicsMaker = CGraphics* (*)(void* pWindow, CGraphicsSettings* pSettings, CRenderSystem* pSystem);
+
+    void Open(const char* pTitle, int iWidth, int iHeight, const char* pGfxFile, FGraphicsMaker pMaker = nullptr)
     {
         _pWindow = OpenWindow(pTitle, iWidth, iHeight);
         ASSERT_NE(_pWindow, nullptr);
@@ -130,7 +154,8 @@ protected:
         _pLog = new CMemoryLogTarget();
         SetLogTarget(_pLog);
         _settings.SetResolution(CIntPair(iWidth, iHeight));
-        _pGraphics = new CGraphics(_pWindow, &_settings, new CGlRenderSystem());
+        _pGraphics = pMaker != nullptr ? pMaker(_pWindow, &_settings, new CGlRenderSystem())
+                                       : new CGraphics(_pWindow, &_settings, new CGlRenderSystem());
         CPersistentReader reader(new CTextLexer(CString(pGfxFile)), pGfxFile);
         reader.ReadObject(*_pGraphics);
         _sReadErrors = reader.GetErrors();
@@ -181,6 +206,7 @@ protected:
     }
 
     std::uint32_t At(int x, int y) const { return _aPixels[static_cast<std::size_t>(y) * _iWidth + x]; }
+    int Height() const { return _iWidth > 0 ? static_cast<int>(_aPixels.size()) / _iWidth : 0; }
     static bool Lit(std::uint32_t iPixel) { return (iPixel & 0x00FFFFFFu) != 0; }
 
     // Lit pixels of the last frame saved inside the rectangle [x0, x1) x [y0, y1) and in a
