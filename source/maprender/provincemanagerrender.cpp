@@ -206,7 +206,11 @@ void CProvinceManager::RenderTerrainPass()
             for (std::size_t iOrdinal = 0; iOrdinal < _apTerrains.size(); ++iOrdinal)
             {
                 if (bGraphical)
+                {
+                    // A terrain without a tile of its own (a lake in a province) shows the colour map.
                     pEffect->SetTexture("tex1", Texture(_aiTerrainTextures[iOrdinal]));
+                    pEffect->SetFloat("TileWeight", _aiTerrainTextures[iOrdinal] >= 0 ? 1.0f : 0.0f);
+                }
                 for (std::int32_t iBlock : _aiVisibleBlocks)
                 {
                     CMapBlock& block = *_apBlocks[static_cast<std::size_t>(iBlock)];

@@ -295,6 +295,10 @@ void CProvinceManager::RenderTrees()
     pEffect->SetTexture("tex1", BorderTexture());
     for (std::size_t iKind = 0; iKind < _aiTreeTextures.size(); ++iKind)
     {
+        // A kind without a texture ("none", whose density 0 still places a tree where the
+        // generator draws exactly 0) would draw as solid squares.
+        if (_aiTreeTextures[iKind] < 0)
+            continue;
         pEffect->SetTexture("tex0", Texture(_aiTreeTextures[iKind]));
         for (STreeBatch& batch : _aTreeBatches)
         {

@@ -42,6 +42,7 @@ uniform sampler2D tex3;
 uniform sampler2D tex4;
 uniform sampler2D tex7;
 uniform float MipBias;
+uniform float TileWeight;
 in vec2 v_Map;
 in vec2 v_Atlas;
 in vec2 v_Province;
@@ -55,7 +56,7 @@ void main()
     vec3 map = texture(tex4, v_Map / vec2(2048.0, 1024.0)).rgb;
     float inside = texture(tex3, v_Atlas).a;
     float grain = texture(tex0, v_Map / 40.0, MipBias).r;
-    vec3 c = mix(map, tile, inside) * (0.9 + 0.2 * grain);
+    vec3 c = mix(map, tile, inside * TileWeight) * (0.9 + 0.2 * grain);
     float winter = texture(tex2, v_Province).a;
     c = mix(c, vec3(0.93, 0.95, 0.98), winter * 0.75);
     c *= 1.0 - texture(tex7, v_Map / vec2(2048.0, 1024.0)).a;
