@@ -26,6 +26,7 @@
 #include "foundation/intpair.h"
 #include "foundation/string.h"
 #include "map/intpoint.h"
+#include "maprender/intrect.h"
 #include "maprender/mapblock.h"
 #include "render/deviceresource.h"
 #include "render/matrix4.h"
@@ -190,6 +191,11 @@ public:
     // After the game changed: borders, trees, the provinces' visibility and the name texts'
     // flags, as the change flags ask; -1 in the list stands for every province.
     void RefreshMap(std::uint32_t iFlags, const std::vector<std::int32_t>& aProvinces);
+    // The regions a refresh hands the borders: the whole map (within its outer pixel ring)
+    // for no list, a first id of -1 (which also sets bAll), more than 100 ids or a later -1;
+    // else each province's box grown by 2 pixels, held inside that ring.
+    static std::vector<CIntRect> GetRefreshRegions(const CMapLogic& map, const std::vector<std::int32_t>& aProvinces,
+                                                   bool& bAll);
     // The province's name text at a new point, angle and size (its mesh is made again).
     void MoveProvinceText(std::int32_t iId, const CMapPoint& point, float fAngle, float fSize);
 

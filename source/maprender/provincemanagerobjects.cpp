@@ -191,15 +191,15 @@ void CProvinceManager::BakeBlockMapObjects(CMapBlock& block)
     }
 }
 
-void CProvinceManager::RefreshMap(std::uint32_t iFlags, const std::vector<std::int32_t>& aProvinces)
+std::vector<CIntRect> CProvinceManager::GetRefreshRegions(const CMapLogic& map, const std::vector<std::int32_t>& aProvinces,
+                                                          bool& bAll)
 {
-    if (iFlags & 0x10)
-        _pColorLayers->DrawWinterLayer();
-    const std::int32_t w = _map.GetWidth();
-    const std::int32_t h = _map.GetHeight();
+    const std::int32_t w = map.GetWidth();
+    const std::int32_t h = map.GetHeight();
     const CIntRect whole(CIntPair(1, 1), CIntPair(w - 2, h - 2));
+    // A province's bounding box grown by 2, held within columns 1 .. w - 2 and rows 1 .. h - 2.
     const auto rectangleOf = [&](std::int32_t iId) {
-        const CProvinceTemplate* pProvince = _map.GetProvinceTemplate(iId);
+        const CProvinceTemplate* pProvince = map.GetProvinceTemplate(iId);
         std::int32_t x = pProvince->GetBoundingBoxPosition().x - 2;
         std::int32_t y = pProvince->GetBoundingBoxPosition().y - 2;
         std::int32_t iWidth = pProvince->GetBoundingBoxSize().x + 4;
@@ -219,23 +219,28 @@ void CProvinceManager::RefreshMap(std::uint32_t iFlags, const std::vector<std::i
         return CIntRect(CIntPair(x, y), CIntPair(iWidth, iHeight));
     };
     std::vector<CIntRect> aRegions;
-    bool bAll = false;
+    bAll = false;
     if (aProvinces.empty() || aProvinces.front() == -1 || aProvinces.size() > MOST_CHANGED_PROVINCES)
     {
         aRegions.push_back(whole);
         bAll = !aProvinces.empty() && aProvinces.front() == -1;
+        return aRegions;
     }
-    else
-        for (std::int32_t iId : aProvinces)
-        {
-            if (iId == -1)
-            {
-                aRegions.assign(1, whole);
-                break;
-            }
-            aRegions.push_back(rectangleOf(iId));
-        }
+    for (std::int32_t iId : aProvinces)
+    {
+        if (iId == -1)
+            return std::vector<CIntRect>(1, whole);
+        aRegions.push_back(rectangleOf(iId));
+    }
+    return aRegions;
+}
 
+void CProvinceManager::RefreshMap(std::uint32_t iFlags, const std::vector<std::int32_t>& aProvinces)
+{
+    if (iFlags & 0x10)
+        _pColorLayers->DrawWinterLayer();
+    bool bAll = false;
+    const std::vector<CIntRect> aRegions = GetRefreshRegions(_map, aProvinces, bAll);
     if ((iFlags & 0x7) != 0 && _pBorderManager)
         _pBorderManager->Refresh(iFlags, aRegions, bAll);
     if ((iFlags & 0xC) != 0)
