@@ -120,6 +120,18 @@ TEST_F(CMapContentTest, TreesFollowFromDataAndSeedAloneNeverOnAFifthColour)
     EXPECT_EQ(afVariants, Manager().GetTreeVariants());
 }
 
+TEST_F(CMapContentTest, ADensityOfZeroGrowsATreeOnlyWhereTheGeneratorDrawsExactlyZero)
+{
+    UseForest(0.0f);
+    Build();
+    std::int32_t iTrees = 0;
+    for (std::int32_t i = 0; i < Manager().GetBlockCount(); ++i)
+        iTrees += Manager().GetBlock(i)._iTreeCount;
+    // Of the 37,800 draws of this map the seed-42 generator answers exactly 0 once.
+    EXPECT_EQ(1, iTrees);
+    EXPECT_EQ(1, Manager().GetMaxTreesInBlock());
+}
+
 TEST_F(CMapContentTest, TreeBatchesServeTheBlocksInViewAndPassToThoseThatCome)
 {
     UseForest(1.0f);
