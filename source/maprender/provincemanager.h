@@ -6,8 +6,11 @@
 // on), the borders and the rivers, each step with its loading text and its log lines.
 //
 // Each frame the screen's map runs the update pass UpdateMap (which blocks are in view, their
-// camera-relative matrices, the province objects placed around the camera with the east-west
-// wrap) and the draw pass RenderMap; picking and the highlight work on the blocks in view.
+// camera-relative matrices, the colour layers, trees and name texts catching up, the province
+// objects placed around the camera with the east-west wrap) and the draw pass RenderMap (the
+// terrain, beach, void, map-object, water, border, tree and name-text passes); picking and the
+// highlight work on the blocks in view. The map modes colour the records and the colour layers
+// carry the colours to the terrain; the refresh follows the game's changes.
 //
 // Decided where the map data leaves it open: records are indexed by province id with a null
 // entry where a province gets none; a block takes any number of provinces and index lists of
