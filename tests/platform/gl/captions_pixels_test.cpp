@@ -39,6 +39,19 @@ struct SWrapCall
 };
 std::vector<SWrapCall> s_aWrapCalls;
 
+// A bitmap font of the bundled glyphs under a name the interface files do not give.
+CString ReadLateFont(CGraphics& graphics)
+{
+    const std::string sText =
+        "bitmapfonts = { bitmapfont = { name = \"Late_Font\" fontName = \"Main_14\" color = 0xFFFFFFFF } }";
+    CByteBuffer buffer;
+    buffer.Append(sText.data(), static_cast<std::uint32_t>(sText.size()));
+    CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, 0)), "late.gfx");
+    reader.ReadObject(graphics);
+    graphics.LoadAllTypes();
+    return reader.GetErrors();
+}
+
 CString TwoLinesWrapper(CMaterialInfo&, const CString& sText, std::int32_t iWidth, std::int32_t iHeight)
 {
     s_aWrapCalls.push_back(SWrapCall{sText, iWidth, iHeight});
@@ -114,6 +127,33 @@ TEST_F(CaptionsPixelsTest, ATextSpritesCaptionOverItsPlate)
     EXPECT_FALSE(Lit(At(100 + 60, 100 - 3)));
     EXPECT_FALSE(Lit(At(100 + size.x + 3, 100 + 10)));
     EXPECT_FALSE(Lit(At(100 - 3, 100 + 10)));
+}
+
+// A caption whose font comes after it is rendered when the screen pass first draws it; the
+// pass goes on in its own target and transforms, so the caption after it stands in its place
+// and nothing covers the rest of the screen.
+TEST_F(CaptionsPixelsTest, ACaptionRenderedInThePassLeavesThePassAsItWas)
+{
+    auto* pLate = dynamic_cast<CSpriteObject*>(_pGraphics->CreateGuiObject("GFX_caption", nullptr, false, CString()));
+    auto* pAfter = dynamic_cast<CSpriteObject*>(_pGraphics->CreateGuiObject("GFX_caption", nullptr, false, CString()));
+    ASSERT_TRUE(pLate != nullptr && pAfter != nullptr);
+    pLate->Show();
+    pLate->SetPosition(CIntPair(100, 100));
+    pLate->SetTextParameters("Late", "Late_Font", "", 0, 0, 4, 4, 2, 1);
+    EXPECT_EQ(pLate->GetImage(), nullptr);
+    pAfter->Show();
+    pAfter->SetTextParameters("After", "Main_14", "", 0, 0, 4, 4, 2, 1);
+    pAfter->SetPosition(CIntPair(100, 300));
+    ASSERT_NE(pAfter->GetImage(), nullptr);
+    EXPECT_EQ(ReadLateFont(*_pGraphics), CString());
+    Draw("caption-late");
+    EXPECT_NE(pLate->GetImage(), nullptr);
+    // The second plate's border and field where they belong, the screen's far corner dark.
+    EXPECT_TRUE(Near(At(100 + 60, 300 + 3), Rgb(200, 170, 100), 12));
+    EXPECT_TRUE(Near(At(100 + 10, 300 + 12), Rgb(40, 36, 30), 8));
+    EXPECT_FALSE(Lit(At(100 + 60, 300 - 3)));
+    for (const auto& point : {CIntPair(400, 200), CIntPair(600, 450), CIntPair(20, 460), CIntPair(600, 20)})
+        EXPECT_FALSE(Lit(At(point.x, point.y))) << point.x << ", " << point.y;
 }
 
 TEST_F(CaptionsPixelsTest, BarsFilledToTheirValueInBothDirections)
