@@ -1,9 +1,17 @@
 #include "gui/scrollbartype.h"
 
 #include "foundation/keywords.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
+#include "gui/button.h"
 #include "gui/buttontype.h"
 #include "gui/guimanager.h"
+#include "gui/multispritebutton.h"
+#include "gui/plainbutton.h"
+#include "gui/scrollbar.h"
+
+#include <ostream>
 
 namespace
 {
@@ -120,4 +128,55 @@ CButtonType* CScrollbarType::FindPartType(const CString& sName) const
             pType = pParent->_Parts.Find(sName);
     }
     return dynamic_cast<CButtonType*>(pType);
+}
+
+CButtonType* CScrollbarType::FindPartOrLog(const CString& sName) const
+{
+    CButtonType* pType = FindPartType(sName);
+    if (pType == nullptr)
+        CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+            << "Scroll bar \"" << GetName() << "\": no button type \"" << sName << "\" for a part; it has none."
+            << std::endl;
+    return pType;
+}
+
+CScrollBar* CScrollbarType::CreateWidget(CGraphics* pGraphics, CGuiManager* pManager)
+{
+    return new CScrollBar(this, pGraphics, pManager, _sSlider, _sTrack, _sRightButton, _sLeftButton, _Position, _Size,
+                          _BorderSize, _fMaxValue, _fMinValue, _fStartValue, _fStepSize, _sParent, _iHorizontal != 0,
+                          _bLockable, _bDrag);
+}
+
+CButton* CScrollbarType::CreateSlider(const CString& sName, CGraphics* pGraphics, CGuiManager* pManager,
+                                      CGraphicsObject* pParent) const
+{
+    CButtonType* pType = FindPartOrLog(sName);
+    if (pType == nullptr)
+        return nullptr;
+    CButton* pSlider = pType->CreateButton(pGraphics, pManager, pParent);
+    pManager->AddObject(pSlider);
+    return pSlider;
+}
+
+CMultiSpriteButton* CScrollbarType::CreateArrow(const CString& sName, CGraphics* pGraphics, CGuiManager* pManager,
+                                                CGraphicsObject* pParent) const
+{
+    CButtonType* pType = FindPartOrLog(sName);
+    if (pType == nullptr)
+        return nullptr;
+    const CIntPair screen = pManager->GetScreenSize();
+    CMultiSpriteButton* pArrow = pType->CreateMultiSpriteButton(pGraphics, pManager, pParent, screen.x, screen.y);
+    pManager->AddObject(pArrow);
+    return pArrow;
+}
+
+CPlainButton* CScrollbarType::CreateTrack(const CString& sName, CGraphics* pGraphics, CGuiManager* pManager,
+                                          CGraphicsObject* pParent) const
+{
+    CButtonType* pType = FindPartOrLog(sName);
+    if (pType == nullptr)
+        return nullptr;
+    CPlainButton* pTrack = pType->CreatePlainButton(pGraphics, pManager, pParent);
+    pManager->AddObject(pTrack);
+    return pTrack;
 }
