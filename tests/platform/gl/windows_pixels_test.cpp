@@ -150,7 +150,7 @@ TEST_F(WindowsPixelsTest, AWindowOfEveryKindDrawsItsChildrenWhereItPlacedThem)
     // The bar at (360, 20): its upper arrow, the track, and the slider of 16 x 32 a quarter
     // down its 136 pixels of travel.
     EXPECT_TRUE(Near(At(x0 + 368, y0 + 28), Rgb(ARROW), 6));
-    EXPECT_TRUE(Near(At(x0 + 362, y0 + 22), Rgb(FACE), 4));
+    EXPECT_TRUE(Near(At(x0 + 364, y0 + 24), Rgb(FACE), 4));
     EXPECT_TRUE(Near(At(x0 + 368, y0 + 44), Rgb(TRACK), 4));
     const int iSliderTop = y0 + 20 + 16 + 34;
     const CVector2 slider = pBar->GetSlider()->GetSprite()->GetPosition();
