@@ -1,6 +1,7 @@
 #include "gui/fixedwindow.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <ostream>
 
 #include "foundation/logchannel.h"
@@ -416,21 +417,10 @@ CWindow* CWindow::FindWindow(const CString& sName) const
 void CWindow::Close()
 {
     CGuiElement::Close();
-    for (const SChild& child : _aKinds[_KIND_SCROLL_BAR_])
-        child.pElement->Close();
-    for (const SChildWindow& child : _aChildWindows)
-        child.pWindow->Close();
-    static const EKind AFTER_WINDOWS[] = {_KIND_BUTTON_,    _KIND_SPRITE_BUTTON_, _KIND_TEXT_BOX_, _KIND_INSTANT_TEXT_BOX_,
-                                          _KIND_3D_BUTTON_, _KIND_EDIT_BOX_,      _KIND_LIST_BOX_, _KIND_ICON_};
-    for (EKind eKind : AFTER_WINDOWS)
-        for (const SChild& child : _aKinds[eKind])
-            child.pElement->Close();
-    for (const CString& sName : _AddedNames)
-        if (CGuiElement* pElement = _AddedByName.Find(sName))
-            pElement->Close();
-    for (EKind eKind : {_KIND_CHECK_BOX_, _KIND_3D_GUI_})
-        for (const SChild& child : _aKinds[eKind])
-            child.pElement->Close();
+    Visit({_KIND_SCROLL_BAR_, _STEP_WINDOWS_, _KIND_BUTTON_, _KIND_SPRITE_BUTTON_, _KIND_TEXT_BOX_,
+           _KIND_INSTANT_TEXT_BOX_, _KIND_3D_BUTTON_, _KIND_EDIT_BOX_, _KIND_LIST_BOX_, _KIND_ICON_, _STEP_ADDED_BY_NAME_,
+           _KIND_CHECK_BOX_, _KIND_3D_GUI_},
+          [](CGuiElement* pElement) { pElement->Close(); });
     if (_pBackground != nullptr)
         _pBackground->Close();
 }
@@ -608,28 +598,36 @@ void CWindow::Update(CMouse* pMouse) { _pMouse = pMouse; }
 bool CWindow::IsDragHandle() const { return true; }
 
 template <typename FVisit>
+void CWindow::Visit(std::initializer_list<int> aiSteps, FVisit visit) const
+{
+    for (const int iStep : aiSteps)
+    {
+        if (iStep == _STEP_WINDOWS_)
+            for (const SChildWindow& child : _aChildWindows)
+                visit(child.pWindow);
+        else if (iStep == _STEP_ADDED_)
+            for (CGuiElement* pElement : _AddedElements)
+                visit(pElement);
+        else if (iStep == _STEP_ADDED_BY_NAME_)
+        {
+            for (const CString& sName : _AddedNames)
+                if (CGuiElement* pElement = _AddedByName.Find(sName))
+                    visit(pElement);
+        }
+        else if (iStep >= 0 && iStep < _KIND_COUNT_)
+            for (const SChild& child : _aKinds[iStep])
+                visit(child.pElement);
+    }
+}
+
+template <typename FVisit>
 void CWindow::VisitShownKinds(bool bHiding, FVisit visit) const
 {
-    for (const SChild& child : _aKinds[_KIND_SCROLL_BAR_])
-        visit(child.pElement);
-    for (const SChild& child : _aKinds[_KIND_BUTTON_])
-        visit(child.pElement);
-    if (bHiding)
-        for (const SChild& child : _aKinds[_KIND_SPRITE_BUTTON_])
-            visit(child.pElement);
-    for (EKind eKind : {_KIND_TEXT_BOX_, _KIND_INSTANT_TEXT_BOX_})
-        for (const SChild& child : _aKinds[eKind])
-            visit(child.pElement);
-    for (const SChildWindow& child : _aChildWindows)
-        visit(child.pWindow);
-    for (EKind eKind : {_KIND_3D_BUTTON_, _KIND_EDIT_BOX_, _KIND_LIST_BOX_, _KIND_ICON_})
-        for (const SChild& child : _aKinds[eKind])
-            visit(child.pElement);
-    for (CGuiElement* pElement : _AddedElements)
-        visit(pElement);
-    for (EKind eKind : {_KIND_CHECK_BOX_, _KIND_3D_GUI_})
-        for (const SChild& child : _aKinds[eKind])
-            visit(child.pElement);
+    // Hide reaches the sprite-list buttons, Show leaves them to their owner.
+    Visit({_KIND_SCROLL_BAR_, _KIND_BUTTON_, bHiding ? static_cast<int>(_KIND_SPRITE_BUTTON_) : static_cast<int>(_STEP_NONE_), _KIND_TEXT_BOX_,
+           _KIND_INSTANT_TEXT_BOX_, _STEP_WINDOWS_, _KIND_3D_BUTTON_, _KIND_EDIT_BOX_, _KIND_LIST_BOX_, _KIND_ICON_,
+           _STEP_ADDED_, _KIND_CHECK_BOX_, _KIND_3D_GUI_},
+          visit);
 }
 
 void CWindow::Show()
@@ -675,20 +673,9 @@ void CWindow::VisitNamedKinds(FVisit visit) const
 {
     if (_pBackground != nullptr)
         visit(_pBackground);
-    for (EKind eKind : {_KIND_BUTTON_, _KIND_TEXT_BOX_, _KIND_INSTANT_TEXT_BOX_})
-        for (const SChild& child : _aKinds[eKind])
-            visit(child.pElement);
-    for (const SChildWindow& child : _aChildWindows)
-        visit(child.pWindow);
-    for (EKind eKind : {_KIND_3D_BUTTON_, _KIND_EDIT_BOX_, _KIND_LIST_BOX_, _KIND_ICON_})
-        for (const SChild& child : _aKinds[eKind])
-            visit(child.pElement);
-    for (const CString& sName : _AddedNames)
-        if (CGuiElement* pElement = _AddedByName.Find(sName))
-            visit(pElement);
-    for (EKind eKind : {_KIND_CHECK_BOX_, _KIND_SCROLL_BAR_})
-        for (const SChild& child : _aKinds[eKind])
-            visit(child.pElement);
+    Visit({_KIND_BUTTON_, _KIND_TEXT_BOX_, _KIND_INSTANT_TEXT_BOX_, _STEP_WINDOWS_, _KIND_3D_BUTTON_, _KIND_EDIT_BOX_,
+           _KIND_LIST_BOX_, _KIND_ICON_, _STEP_ADDED_BY_NAME_, _KIND_CHECK_BOX_, _KIND_SCROLL_BAR_},
+          visit);
 }
 
 void CWindow::SetOwnerName(const CString& sName)

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "foundation/intpair.h"
@@ -155,6 +156,14 @@ private:
         _KIND_CHECK_BOX_,
         _KIND_COUNT_
     };
+    // What Visit walks besides the kinds.
+    enum
+    {
+        _STEP_NONE_ = -4,
+        _STEP_ADDED_BY_NAME_ = -3,  // the added elements by their names
+        _STEP_ADDED_ = -2,          // the added elements in their order
+        _STEP_WINDOWS_ = -1         // the nested windows
+    };
 
     struct SChild
     {
@@ -172,6 +181,9 @@ private:
     CGuiElement* FindOfKind(EKind eKind, const CString& sName) const;
     CGuiElement* FindInOrder(const CString& sName, bool& bAdded) const;
     CIntPair CurrentMouse() const;
+    // The children of the kinds and steps, in that order.
+    template <typename FVisit>
+    void Visit(std::initializer_list<int> aiSteps, FVisit visit) const;
     // The children of the kinds a window passes its owner name and sound flag to.
     template <typename FVisit>
     void VisitNamedKinds(FVisit visit) const;

@@ -88,8 +88,8 @@ CScrollBar::CScrollBar(CScrollbarType* pType, CGraphics* pGraphics, CGuiManager*
         _pLeftButton = _pScrollbarType->CreateArrow(sLeftButton, _pGraphics, pManager, _pContainer);
         _pSlider = _pScrollbarType->CreateSlider(sSlider, _pGraphics, pManager, _pContainer);
     }
-    for (CGuiElement* pPart : {static_cast<CGuiElement*>(_pRightButton), static_cast<CGuiElement*>(_pLeftButton),
-                               static_cast<CGuiElement*>(_pSlider)})
+    // The track is made after the layout.
+    for (CGuiElement* pPart : Parts())
         if (pPart != nullptr)
             pPart->Show();
     LayOut(Signed(position.x), Signed(position.y));
@@ -111,8 +111,7 @@ CScrollBar::CScrollBar(CScrollbarType* pType, CGraphics* pGraphics, CGuiManager*
             _pTrack->AddListener(&_TrackHandler);
     }
     _pClock = GetSystemFactory()->CreateClock();
-    for (CGuiElement* pPart : {static_cast<CGuiElement*>(_pRightButton), static_cast<CGuiElement*>(_pLeftButton),
-                               static_cast<CGuiElement*>(_pSlider), static_cast<CGuiElement*>(_pTrack)})
+    for (CGuiElement* pPart : Parts())
         if (pPart != nullptr)
             pPart->Hide();
     // The track came last; the slider is drawn over it and takes input first.
@@ -140,6 +139,11 @@ CScrollBar::~CScrollBar()
         _pContainer->Detach();
         delete _pContainer;
     }
+}
+
+std::array<CGuiElement*, 4> CScrollBar::Parts() const
+{
+    return {_pRightButton, _pLeftButton, _pSlider, _pTrack};
 }
 
 void CScrollBar::HandleInput(CInputEvent&, CMouse*) {}
@@ -179,8 +183,7 @@ bool CScrollBar::IsOver(const CMultiSpriteButton* pArrow) const
 void CScrollBar::Close()
 {
     CGuiElement::Close();
-    for (CGuiElement* pPart : {static_cast<CGuiElement*>(_pRightButton), static_cast<CGuiElement*>(_pLeftButton),
-                               static_cast<CGuiElement*>(_pSlider), static_cast<CGuiElement*>(_pTrack)})
+    for (CGuiElement* pPart : Parts())
         if (pPart != nullptr)
             pPart->Close();
 }
@@ -188,8 +191,7 @@ void CScrollBar::Close()
 void CScrollBar::Show()
 {
     SetShown(true);
-    for (CGuiElement* pPart : {static_cast<CGuiElement*>(_pRightButton), static_cast<CGuiElement*>(_pLeftButton),
-                               static_cast<CGuiElement*>(_pSlider), static_cast<CGuiElement*>(_pTrack)})
+    for (CGuiElement* pPart : Parts())
         if (pPart != nullptr)
             pPart->Show();
     RefreshSlider();
@@ -198,8 +200,7 @@ void CScrollBar::Show()
 void CScrollBar::Hide()
 {
     SetShown(false);
-    for (CGuiElement* pPart : {static_cast<CGuiElement*>(_pRightButton), static_cast<CGuiElement*>(_pLeftButton),
-                               static_cast<CGuiElement*>(_pSlider), static_cast<CGuiElement*>(_pTrack)})
+    for (CGuiElement* pPart : Parts())
         if (pPart != nullptr)
             pPart->Hide();
 }
@@ -245,8 +246,7 @@ void CScrollBar::SendToBack()
 void CScrollBar::SetOwnerName(const CString& sName)
 {
     CGuiElement::SetOwnerName(sName);
-    for (CGuiElement* pPart : {static_cast<CGuiElement*>(_pRightButton), static_cast<CGuiElement*>(_pLeftButton),
-                               static_cast<CGuiElement*>(_pSlider), static_cast<CGuiElement*>(_pTrack)})
+    for (CGuiElement* pPart : Parts())
         if (pPart != nullptr)
             pPart->SetOwnerName(sName);
 }

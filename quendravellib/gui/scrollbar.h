@@ -19,6 +19,7 @@
 // Starts hidden; Show shows the parts. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "foundation/fixedpoint.h"
@@ -130,6 +131,8 @@ private:
     void OnLeftHeld();
     void OnLeftReleased();
 
+    // The four parts, any of them null when its type is missing.
+    std::array<CGuiElement*, 4> Parts() const;
     // The children at an origin.
     void LayOut(std::int32_t iX, std::int32_t iY);
     void PlaceParts();

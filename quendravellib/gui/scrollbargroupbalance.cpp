@@ -58,48 +58,28 @@ void CScrollbarGroupBalance::Rebalance()
         roomDown += share._Value - share._Min;
         roomUp += share._Max - share._Value;
     }
-    if (sum > _Total)
+    // Whole steps off (or onto) the shares in turn, no more than the room there is. Shares
+    // off the step grid may be unable to move: a pass without a step ends it.
+    const bool bExcess = sum > _Total;
+    CFixedPoint rest = bExcess ? sum - _Total : _Total - sum;
+    const CFixedPoint room = bExcess ? roomDown : roomUp;
+    if (!(rest < room))
+        rest = room;
+    bool bMoved = true;
+    while (rest > CFixedPoint(0) && bMoved)
     {
-        CFixedPoint excess = sum - _Total;
-        if (!(excess < roomDown))
-            excess = roomDown;
-        // Shares off the step grid may be unable to move: a pass without a step ends it.
-        bool bMoved = true;
-        while (excess > CFixedPoint(0) && bMoved)
+        bMoved = false;
+        for (CSliderShare& share : _Shares)
         {
-            bMoved = false;
-            for (CSliderShare& share : _Shares)
+            if (!(rest > CFixedPoint(0)))
+                break;
+            const bool bCanMove = bExcess ? share._Value >= share._Min + share._Step
+                                          : share._Value <= share._Max - share._Step;
+            if (share._Step > CFixedPoint(0) && bCanMove)
             {
-                if (!(excess > CFixedPoint(0)))
-                    break;
-                if (share._Step > CFixedPoint(0) && share._Value >= share._Min + share._Step)
-                {
-                    share._Value -= share._Step;
-                    excess -= share._Step;
-                    bMoved = true;
-                }
-            }
-        }
-    }
-    else if (sum < _Total)
-    {
-        CFixedPoint deficit = _Total - sum;
-        if (!(deficit < roomUp))
-            deficit = roomUp;
-        bool bMoved = true;
-        while (deficit > CFixedPoint(0) && bMoved)
-        {
-            bMoved = false;
-            for (CSliderShare& share : _Shares)
-            {
-                if (!(deficit > CFixedPoint(0)))
-                    break;
-                if (share._Step > CFixedPoint(0) && share._Value <= share._Max - share._Step)
-                {
-                    share._Value += share._Step;
-                    deficit -= share._Step;
-                    bMoved = true;
-                }
+                share._Value = bExcess ? share._Value - share._Step : share._Value + share._Step;
+                rest -= share._Step;
+                bMoved = true;
             }
         }
     }

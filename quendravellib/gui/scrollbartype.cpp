@@ -147,36 +147,36 @@ CScrollBar* CScrollbarType::CreateWidget(CGraphics* pGraphics, CGuiManager* pMan
                           _bLockable, _bDrag);
 }
 
-CButton* CScrollbarType::CreateSlider(const CString& sName, CGraphics* pGraphics, CGuiManager* pManager,
-                                      CGraphicsObject* pParent) const
+template <typename TPart, typename FMake>
+TPart* CScrollbarType::MakePart(const CString& sName, CGuiManager* pManager, FMake make) const
 {
     CButtonType* pType = FindPartOrLog(sName);
     if (pType == nullptr)
         return nullptr;
-    CButton* pSlider = pType->CreateButton(pGraphics, pManager, pParent);
-    pManager->AddObject(pSlider);
-    return pSlider;
+    TPart* pPart = make(*pType);
+    pManager->AddObject(pPart);
+    return pPart;
+}
+
+CButton* CScrollbarType::CreateSlider(const CString& sName, CGraphics* pGraphics, CGuiManager* pManager,
+                                      CGraphicsObject* pParent) const
+{
+    return MakePart<CButton>(sName, pManager,
+                             [&](CButtonType& type) { return type.CreateButton(pGraphics, pManager, pParent); });
 }
 
 CMultiSpriteButton* CScrollbarType::CreateArrow(const CString& sName, CGraphics* pGraphics, CGuiManager* pManager,
                                                 CGraphicsObject* pParent) const
 {
-    CButtonType* pType = FindPartOrLog(sName);
-    if (pType == nullptr)
-        return nullptr;
     const CIntPair screen = pManager->GetScreenSize();
-    CMultiSpriteButton* pArrow = pType->CreateMultiSpriteButton(pGraphics, pManager, pParent, screen.x, screen.y);
-    pManager->AddObject(pArrow);
-    return pArrow;
+    return MakePart<CMultiSpriteButton>(sName, pManager, [&](CButtonType& type) {
+        return type.CreateMultiSpriteButton(pGraphics, pManager, pParent, screen.x, screen.y);
+    });
 }
 
 CPlainButton* CScrollbarType::CreateTrack(const CString& sName, CGraphics* pGraphics, CGuiManager* pManager,
                                           CGraphicsObject* pParent) const
 {
-    CButtonType* pType = FindPartOrLog(sName);
-    if (pType == nullptr)
-        return nullptr;
-    CPlainButton* pTrack = pType->CreatePlainButton(pGraphics, pManager, pParent);
-    pManager->AddObject(pTrack);
-    return pTrack;
+    return MakePart<CPlainButton>(sName, pManager,
+                                  [&](CButtonType& type) { return type.CreatePlainButton(pGraphics, pManager, pParent); });
 }

@@ -74,6 +74,9 @@ public:
 private:
     // The part type of a name, or null and one logged line.
     CButtonType* FindPartOrLog(const CString& sName) const;
+    // A part made from its type and registered; null for a name found nowhere.
+    template <typename TPart, typename FMake>
+    TPart* MakePart(const CString& sName, CGuiManager* pManager, FMake make) const;
 
     CString _sSlider;
     CString _sTrack;

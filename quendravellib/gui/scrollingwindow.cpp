@@ -164,9 +164,8 @@ CPoint16 CScrollingWindow::BackgroundSize() const
     return size;
 }
 
-CIntPair CScrollingWindow::ChildPosition(const CGuiElement* pElement, bool bButton)
+CIntPair CScrollingWindow::ChildPosition(const CGuiElement* pElement, bool)
 {
-    (void)bButton;
     return Pair(pElement->GetPosition());
 }
 
@@ -270,33 +269,34 @@ void CScrollingWindow::Layout()
             pBorder->SetSize(5, static_cast<std::uint16_t>(iHeight + 10));
 }
 
-bool CScrollingWindow::NeedsHorizontalScroll() const
+template <typename FVisit>
+void CScrollingWindow::VisitChildren(bool bVertical, FVisit visit) const
 {
-    const std::int32_t iWidth = Signed(BackgroundSize().x);
     for (const std::vector<SPart>* pParts : {&_aButtons, &_aTextBoxes})
         for (const SPart& part : *pParts)
         {
             const bool bButton = pParts == &_aButtons;
-            const std::int32_t iX = ChildPosition(part.pElement, bButton).x;
-            if (iX < _iX || iX + Signed(ChildSize(part.pElement, bButton).x) > _iX + iWidth)
-                return true;
+            const CIntPair position = ChildPosition(part.pElement, bButton);
+            const CPoint16 size = ChildSize(part.pElement, bButton);
+            visit(bVertical ? position.y : position.x, Signed(bVertical ? size.y : size.x));
         }
-    return false;
 }
 
-bool CScrollingWindow::NeedsVerticalScroll() const
+bool CScrollingWindow::NeedsScroll(bool bVertical) const
 {
-    const std::int32_t iHeight = Signed(BackgroundSize().y);
-    for (const std::vector<SPart>* pParts : {&_aButtons, &_aTextBoxes})
-        for (const SPart& part : *pParts)
-        {
-            const bool bButton = pParts == &_aButtons;
-            const std::int32_t iY = ChildPosition(part.pElement, bButton).y;
-            if (iY < _iY || iY + Signed(ChildSize(part.pElement, bButton).y) > _iY + iHeight)
-                return true;
-        }
-    return false;
+    const CPoint16 size = BackgroundSize();
+    const std::int32_t iStart = bVertical ? _iY : _iX;
+    const std::int32_t iEnd = iStart + Signed(bVertical ? size.y : size.x);
+    bool bNeeds = false;
+    VisitChildren(bVertical, [&](std::int32_t iAt, std::int32_t iExtent) {
+        bNeeds = bNeeds || iAt < iStart || iAt + iExtent > iEnd;
+    });
+    return bNeeds;
 }
+
+bool CScrollingWindow::NeedsHorizontalScroll() const { return NeedsScroll(false); }
+
+bool CScrollingWindow::NeedsVerticalScroll() const { return NeedsScroll(true); }
 
 void CScrollingWindow::SetMoveable(bool) {}
 
@@ -487,34 +487,17 @@ void CScrollingWindow::OnBorderDrag()
 
 void CScrollingWindow::EndResize() { _bResizing = false; }
 
-std::int32_t CScrollingWindow::GetContentWidth() const
+std::int32_t CScrollingWindow::GetContentExtent(bool bVertical) const
 {
     std::int32_t iMax = -32000;
     std::int32_t iMin = 32000;
-    for (const std::vector<SPart>* pParts : {&_aButtons, &_aTextBoxes})
-        for (const SPart& part : *pParts)
-        {
-            const bool bButton = pParts == &_aButtons;
-            const std::int32_t iX = ChildPosition(part.pElement, bButton).x;
-            const std::int32_t iRight = iX + Signed(ChildSize(part.pElement, bButton).x);
-            iMax = iRight > iMax ? iRight : iMax;
-            iMin = iX < iMin ? iX : iMin;
-        }
+    VisitChildren(bVertical, [&](std::int32_t iAt, std::int32_t iExtent) {
+        iMax = iAt + iExtent > iMax ? iAt + iExtent : iMax;
+        iMin = iAt < iMin ? iAt : iMin;
+    });
     return iMax - iMin;
 }
 
-std::int32_t CScrollingWindow::GetContentHeight() const
-{
-    std::int32_t iMax = -32000;
-    std::int32_t iMin = 32000;
-    for (const std::vector<SPart>* pParts : {&_aButtons, &_aTextBoxes})
-        for (const SPart& part : *pParts)
-        {
-            const bool bButton = pParts == &_aButtons;
-            const std::int32_t iY = ChildPosition(part.pElement, bButton).y;
-            const std::int32_t iBottom = iY + Signed(ChildSize(part.pElement, bButton).y);
-            iMax = iBottom > iMax ? iBottom : iMax;
-            iMin = iY < iMin ? iY : iMin;
-        }
-    return iMax - iMin;
-}
+std::int32_t CScrollingWindow::GetContentWidth() const { return GetContentExtent(false); }
+
+std::int32_t CScrollingWindow::GetContentHeight() const { return GetContentExtent(true); }

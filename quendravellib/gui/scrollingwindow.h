@@ -107,6 +107,11 @@ private:
     static CIntPair ChildPosition(const CGuiElement* pElement, bool bButton);
     static CPoint16 ChildSize(const CGuiElement* pElement, bool bButton);
     void SetBarRange(CScrollBar* pBar, std::int32_t iMax);
+    // Each button's, then each text box's, place and extent along one axis.
+    template <typename FVisit>
+    void VisitChildren(bool bVertical, FVisit visit) const;
+    bool NeedsScroll(bool bVertical) const;
+    std::int32_t GetContentExtent(bool bVertical) const;
 
     CGraphics* _pGraphics;                  // not owned
     CWindowType* _pWindowType;              // not owned

@@ -111,7 +111,9 @@ TEST_F(FixedWindowTest, ChildrenComeUnderTheGroupAndIntoTheListInFileOrderSprite
     {
         EXPECT_NE(aiPlaces[i], -1) << "object " << i << " is not under the window's group";
         if (i > 0)
+        {
             EXPECT_LT(aiPlaces[i - 1], aiPlaces[i]) << "object " << i;
+        }
     }
     // The nested window's own children under its group, which is under ours.
     CWindow* pInner = pWindow->FindWindow(CString("inner"));

@@ -95,13 +95,8 @@ protected:
     {
         Open("windows", WIDTH, HEIGHT, "interface/fonts.gfx");
         ASSERT_NE(_pGraphics, nullptr);
-        ASSERT_TRUE(ReadGfx("interface/core.gfx").IsEmpty());
         ASSERT_TRUE(ReadGfx("interface/models.gfx").IsEmpty());
-        _pManager = new CGuiManager(_pGraphics, _Language);
-        CPersistentReader core(new CTextLexer(CString("interface/core.gui")), "interface/core.gui");
-        _pManager->ReadFile(core);
-        ReadGuiText(*_pManager, GUI_TEXT, "gl.gui");
-        _pManager->ResolveTypes();
+        ASSERT_TRUE(OpenCoreGui(_pManager, _Language, GUI_TEXT, "gl.gui").IsEmpty());
     }
 
     void TearDown() override
