@@ -23,6 +23,7 @@
 #include "gui/guimanager.h"
 #include "gui/textbox.h"
 #include "render/graphics.h"
+#include "render/nullrenderdevice.h"
 #include "render/rendersystem.h"
 #include "shell/inputevent.h"
 #include "shell/keyboard.h"
@@ -107,6 +108,14 @@ void OnNullDevice(benchmark::State& state, FBody body)
     DeleteSystemFactory();
 }
 
+// A number in every text box.
+void FillTexts(CWindow& window)
+{
+    for (int i = 0; i < CHILDREN_PER_KIND; ++i)
+        window.FindTextBox(CString(("text" + std::to_string(i)).c_str()))
+            ->SetText(CString(std::to_string(1000 + i).c_str()));
+}
+
 void CloseAndSweep(CGuiManager& manager, CWindow* pWindow)
 {
     pWindow->Close();
@@ -180,6 +189,44 @@ void BM_UnchangedSetText(benchmark::State& state)
     });
 }
 
+// One screen pass of the window on the null device, which records the draws: the quads and
+// the draw calls a frame of the window takes.
+void BM_WindowQuadsOnNullDevice(benchmark::State& state)
+{
+    OnNullDevice(state, [](benchmark::State& s, CGraphics& graphics, CGuiManager& manager) {
+        CWindow* pWindow = manager.CreateWindow(CString("bench_window"), nullptr);
+        FillTexts(*pWindow);
+        pWindow->Show();
+        auto* pDevice = static_cast<CNullRenderDevice*>(graphics.GetDevice());
+        std::uint64_t iTriangles = 0;
+        std::size_t iDraws = 0;
+        for (auto _ : s)
+        {
+            pDevice->ClearCalls();
+            graphics.BeginFrame(false);
+            graphics.RenderScreen(false);
+            graphics.EndFrame();
+            iTriangles = 0;
+            iDraws = 0;
+            for (const CNullRenderDevice::SCall& call : pDevice->GetCalls())
+            {
+                if (call._sName == CString("DrawPrimitiveUP") || call._sName == CString("DrawIndexedPrimitiveUP"))
+                    iTriangles += call._aiArgs[call._sName == CString("DrawPrimitiveUP") ? 1 : 3];
+                else if (call._sName == CString("DrawPrimitive"))
+                    iTriangles += call._aiArgs[2];
+                else if (call._sName == CString("DrawIndexedPrimitive"))
+                    iTriangles += call._aiArgs.back();
+                else
+                    continue;
+                ++iDraws;
+            }
+        }
+        s.counters["quads"] = static_cast<double>(iTriangles / 2);
+        s.counters["draws"] = static_cast<double>(iDraws);
+        CloseAndSweep(manager, pWindow);
+    });
+}
+
 void BM_DrawWindowOnOpenGl(benchmark::State& state)
 {
     glbench::WithGraphics(state, "gui", "interface/fonts.gfx", true, [&](CGraphics& graphics) {
@@ -190,9 +237,7 @@ void BM_DrawWindowOnOpenGl(benchmark::State& state)
                 state.SkipWithError("no bench window");
                 return;
             }
-            for (int i = 0; i < CHILDREN_PER_KIND; ++i)
-                pWindow->FindTextBox(CString(("text" + std::to_string(i)).c_str()))
-                    ->SetText(CString(std::to_string(1000 + i).c_str()));
+            FillTexts(*pWindow);
             pWindow->Show();
             std::int64_t iFrames = 0;
             std::uint32_t iDrawn = 0;
@@ -217,6 +262,7 @@ void BM_DrawWindowOnOpenGl(benchmark::State& state)
 BENCHMARK(BM_BuildWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateWindow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnchangedSetText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowQuadsOnNullDevice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawWindowOnOpenGl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
