@@ -54,8 +54,8 @@ CScrollBar::CScrollBar(CScrollbarType* pType, CGraphics* pGraphics, CGuiManager*
       _TrackHandler(this, &CScrollBar::OnTrackClick),
       _SliderHandler(this, &CScrollBar::OnSliderDrag, nullptr, &CScrollBar::OnSliderReleased, nullptr, nullptr,
                      &CScrollBar::OnSliderToggleLock, nullptr, &CScrollBar::OnSliderRightClick),
-      _RightHandler(this, &CScrollBar::OnRightClick, &CScrollBar::OnRightHeld, &CScrollBar::OnRightReleased),
-      _LeftHandler(this, &CScrollBar::OnLeftClick, &CScrollBar::OnLeftHeld, &CScrollBar::OnLeftReleased),
+      _RightHandler(this, &CScrollBar::OnRightButtonClick, &CScrollBar::OnRightButtonHeld, &CScrollBar::OnRightButtonReleased),
+      _LeftHandler(this, &CScrollBar::OnLeftButtonClick, &CScrollBar::OnLeftButtonHeld, &CScrollBar::OnLeftButtonReleased),
       _pTrack(nullptr),
       _pLeftButton(nullptr),
       _pRightButton(nullptr),
@@ -162,9 +162,9 @@ void CScrollBar::Update(CMouse* pMouse)
             continue;
         const bool bOver = IsOver(pArrow);
         if (bOver && bLeftDown && pArrow->GetState() == CEngineButton::_STATE_PRESSED_)
-            pArrow == _pRightButton ? OnRightHeld() : OnLeftHeld();
+            pArrow == _pRightButton ? OnRightButtonHeld() : OnLeftButtonHeld();
         else if (!bOver)
-            pArrow == _pRightButton ? OnRightReleased() : OnLeftReleased();
+            pArrow == _pRightButton ? OnRightButtonReleased() : OnLeftButtonReleased();
     }
     _bHeldThisFrame = false;
 }
@@ -597,11 +597,11 @@ void CScrollBar::ReleaseArrow(std::int32_t iRepeat)
     _iRepeatState = _REPEAT_IDLE_;
 }
 
-void CScrollBar::OnRightClick() { ClickArrow(_iHorizontal != 0 ? _Range._Step : -_Range._Step); }
+void CScrollBar::OnRightButtonClick() { ClickArrow(_iHorizontal != 0 ? _Range._Step : -_Range._Step); }
 
-void CScrollBar::OnLeftClick() { ClickArrow(_iHorizontal != 0 ? -_Range._Step : _Range._Step); }
+void CScrollBar::OnLeftButtonClick() { ClickArrow(_iHorizontal != 0 ? -_Range._Step : _Range._Step); }
 
-void CScrollBar::OnRightHeld()
+void CScrollBar::OnRightButtonHeld()
 {
     // The ends are measured from the start of the travel, whatever the layout's origin.
     const CIntPair right(Signed(_RightPosition.x) - _LayoutOrigin.x, Signed(_RightPosition.y) - _LayoutOrigin.y);
@@ -611,7 +611,7 @@ void CScrollBar::OnRightHeld()
     HoldArrow(_iHorizontal != 0 ? twice : -twice, _REPEAT_RIGHT_, bAtEnd);
 }
 
-void CScrollBar::OnLeftHeld()
+void CScrollBar::OnLeftButtonHeld()
 {
     const CIntPair left(Signed(_LeftPosition.x) - _LayoutOrigin.x, Signed(_LeftPosition.y) - _LayoutOrigin.y);
     const bool bAtEnd = _iHorizontal != 0 ? !(_fSliderAlong > static_cast<float>(left.x + Signed(_Border.x)))
@@ -619,6 +619,6 @@ void CScrollBar::OnLeftHeld()
     HoldArrow(_iHorizontal != 0 ? -_Range._Step : _Range._Step, _REPEAT_LEFT_, bAtEnd);
 }
 
-void CScrollBar::OnRightReleased() { ReleaseArrow(_REPEAT_RIGHT_); }
+void CScrollBar::OnRightButtonReleased() { ReleaseArrow(_REPEAT_RIGHT_); }
 
-void CScrollBar::OnLeftReleased() { ReleaseArrow(_REPEAT_LEFT_); }
+void CScrollBar::OnLeftButtonReleased() { ReleaseArrow(_REPEAT_LEFT_); }

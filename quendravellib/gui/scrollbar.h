@@ -124,12 +124,12 @@ private:
     void OnSliderReleased();
     void OnSliderToggleLock();
     void OnSliderRightClick(CGuiElement* pSender);
-    void OnRightClick();
-    void OnRightHeld();
-    void OnRightReleased();
-    void OnLeftClick();
-    void OnLeftHeld();
-    void OnLeftReleased();
+    void OnRightButtonClick();
+    void OnRightButtonHeld();
+    void OnRightButtonReleased();
+    void OnLeftButtonClick();
+    void OnLeftButtonHeld();
+    void OnLeftButtonReleased();
 
     // The four parts, any of them null when its type is missing.
     std::array<CGuiElement*, 4> Parts() const;

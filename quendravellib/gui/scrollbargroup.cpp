@@ -10,7 +10,7 @@
 #include "gui/scrollbartype.h"
 
 CScrollbarGroup::CScrollbarGroup(CScrollbarGroupType* pType, CGraphics* pGraphics, CGuiManager* pManager)
-    : CGuiElement(pType, pManager), _Listener(*this), _pGraphics(pGraphics), _pGroupType(pType), _bWriting(false)
+    : CGuiElement(pType, pManager), _Listener(*this), _pGroupType(pType), _bWriting(false)
 {
     if (_pGroupType == nullptr)
         return;

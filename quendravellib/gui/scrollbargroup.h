@@ -60,7 +60,6 @@ private:
     CNameMap<CScrollBar> _Bars;
     std::vector<CScrollBar*> _apBars;   // construction order; the manager's
     CBarListener _Listener;
-    CGraphics* _pGraphics;              // not owned
     CScrollbarGroupType* _pGroupType;   // not owned
     CScrollbarGroupBalance _Balance;
     bool _bWriting;                     // the bars' reports are our own

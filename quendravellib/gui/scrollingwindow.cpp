@@ -35,7 +35,6 @@ CPoint16 Unpacked(std::uint32_t iPacked)
 CScrollingWindow::CScrollingWindow(CWindowType* pType, CGraphics* pGraphics, CGuiManager* pManager)
     : CWindowBase(pType, pManager),
       _pGraphics(pGraphics),
-      _pWindowType(pType),
       _BackgroundDelegate(this, &CScrollingWindow::OnNothing, &CScrollingWindow::OnNothing,
                           &CScrollingWindow::EndResize, &CScrollingWindow::OnBackgroundDrag),
       _HScrollListener(this, &CScrollingWindow::OnHorizontalScroll),

@@ -114,7 +114,6 @@ private:
     std::int32_t GetContentExtent(bool bVertical) const;
 
     CGraphics* _pGraphics;                  // not owned
-    CWindowType* _pWindowType;              // not owned
     CGuiOwnerDelegate<CScrollingWindow> _BackgroundDelegate;
     CScrollBarDelegate<CScrollingWindow> _HScrollListener;
     CScrollBarDelegate<CScrollingWindow> _VScrollListener;
