@@ -54,6 +54,32 @@ CVector4 Direction(const CVector3& direction) { return CVector4(direction.x, dir
 
 CVector4 Color(const SColorValue& color) { return CVector4(color.r, color.g, color.b, color.a); }
 
+void SetBlend(CRenderDevice& device, bool bOn, EBlend eSource, EBlend eDestination)
+{
+    device.SetRenderState(_RS_ALPHABLENDENABLE_, bOn ? 1 : 0);
+    device.SetRenderState(_RS_SRCBLEND_, eSource);
+    device.SetRenderState(_RS_DESTBLEND_, eDestination);
+}
+
+// The camera's view and projection and the map light's direction, as the terrain passes take them.
+void SetViewAndLight(CEffect& effect, CCamera& camera, const CLight* pLight)
+{
+    CVector3 light(0.0f, -1.0f, 0.0f);
+    if (pLight != nullptr)
+        pLight->GetLightDirection(&light);
+    effect.SetMatrix("ViewMatrix", *camera.GetViewMatrix());
+    effect.SetMatrix("ProjectionMatrix", *camera.GetProjectionMatrix());
+    effect.SetVector("LightDirection", Direction(light));
+}
+
+// A block's camera-relative matrices: world-view-projection, world and the absolute one.
+void SetBlockMatrices(CEffect& effect, const CMapBlock& block)
+{
+    effect.SetMatrix("WorldViewProjectionMatrix", block._worldViewProjection);
+    effect.SetMatrix("WorldMatrix", block._relativeMatrix);
+    effect.SetMatrix("AbsoluteWorldMatrix", block._matrix);
+}
+
 // A water quad's vertex: position, the repeating set and the set across the map.
 struct SWaterVertex
 {
@@ -168,20 +194,12 @@ void CProvinceManager::RenderTerrainPass()
     const bool bGraphical = IsGraphicalMode();
     const std::int32_t iTechnique =
         _aiTerrainTechniques.empty() ? -1 : _aiTerrainTechniques[bGraphical ? _TECHNIQUE_GRAPHICAL_ : _TECHNIQUE_GENERAL_];
-    device.SetRenderState(_RS_ALPHABLENDENABLE_, 0);
-    device.SetRenderState(_RS_SRCBLEND_, _BLEND_ONE_);
-    device.SetRenderState(_RS_DESTBLEND_, _BLEND_ZERO_);
+    SetBlend(device, false, _BLEND_ONE_, _BLEND_ZERO_);
     device.SetRenderState(_RS_CULLMODE_, _CULL_CCW_);
     std::uint32_t iPasses = 0;
     if (CEffect* pEffect = BeginEffect(_iTerrainEffect, iTechnique, iPasses))
     {
-        CCamera& camera = *_pView->GetCamera();
-        CVector3 light(0.0f, -1.0f, 0.0f);
-        if (_pMapLight != nullptr)
-            _pMapLight->GetLightDirection(&light);
-        pEffect->SetMatrix("ViewMatrix", *camera.GetViewMatrix());
-        pEffect->SetMatrix("ProjectionMatrix", *camera.GetProjectionMatrix());
-        pEffect->SetVector("LightDirection", Direction(light));
+        SetViewAndLight(*pEffect, *_pView->GetCamera(), _pMapLight);
         pEffect->SetTexture("tex0", Texture(_aiFixedTextures[_TEXTURE_BASE_]));
         pEffect->SetTexture("tex7", BorderTexture());
         const float fBias = bGraphical ? -1.5f : -2.5f;
@@ -217,9 +235,7 @@ void CProvinceManager::RenderTerrainPass()
                     const CGeometryBuffer& indices = *block._apTerrainIndices[iOrdinal];
                     if (indices.IsEmpty())
                         continue;
-                    pEffect->SetMatrix("WorldViewProjectionMatrix", block._worldViewProjection);
-                    pEffect->SetMatrix("WorldMatrix", block._relativeMatrix);
-                    pEffect->SetMatrix("AbsoluteWorldMatrix", block._matrix);
+                    SetBlockMatrices(*pEffect, block);
                     block._terrainVertices.DrawWithIndices(device, indices);
                 }
             }
@@ -240,20 +256,12 @@ void CProvinceManager::RenderBeachPass()
     const std::int32_t iTechnique = _aiTerrainTechniques.empty()
                                       ? -1
                                       : _aiTerrainTechniques[bGraphical ? _TECHNIQUE_BEACH_GRAPHICAL_ : _TECHNIQUE_BEACH_GENERAL_];
-    device.SetRenderState(_RS_ALPHABLENDENABLE_, 1);
-    device.SetRenderState(_RS_SRCBLEND_, _BLEND_SRCALPHA_);
-    device.SetRenderState(_RS_DESTBLEND_, _BLEND_ZERO_);
+    SetBlend(device, true, _BLEND_SRCALPHA_, _BLEND_ZERO_);
     std::uint32_t iPasses = 0;
     if (CEffect* pEffect = BeginEffect(_iTerrainEffect, iTechnique, iPasses))
     {
-        CCamera& camera = *_pView->GetCamera();
-        CVector3 light(0.0f, -1.0f, 0.0f);
-        if (_pMapLight != nullptr)
-            _pMapLight->GetLightDirection(&light);
         pEffect->Pass(0);
-        pEffect->SetMatrix("ViewMatrix", *camera.GetViewMatrix());
-        pEffect->SetMatrix("ProjectionMatrix", *camera.GetProjectionMatrix());
-        pEffect->SetVector("LightDirection", Direction(light));
+        SetViewAndLight(*pEffect, *_pView->GetCamera(), _pMapLight);
         if (bGraphical)
             pEffect->SetTexture("tex4", Texture(_aiFixedTextures[_TEXTURE_COLOR_MAP_]));
         else
@@ -269,9 +277,7 @@ void CProvinceManager::RenderBeachPass()
             CMapBlock& block = *_apBlocks[static_cast<std::size_t>(iBlock)];
             if (block._skirt.IsEmpty())
                 continue;
-            pEffect->SetMatrix("WorldViewProjectionMatrix", block._worldViewProjection);
-            pEffect->SetMatrix("WorldMatrix", block._relativeMatrix);
-            pEffect->SetMatrix("AbsoluteWorldMatrix", block._matrix);
+            SetBlockMatrices(*pEffect, block);
             block._skirt.Draw(device);
         }
         pEffect->End();
@@ -308,9 +314,7 @@ void CProvinceManager::RenderPTIPass()
 void CProvinceManager::RenderMapObjectPass()
 {
     CRenderDevice& device = *_graphics.GetDevice();
-    device.SetRenderState(_RS_ALPHABLENDENABLE_, 0);
-    device.SetRenderState(_RS_SRCBLEND_, _BLEND_ONE_);
-    device.SetRenderState(_RS_DESTBLEND_, _BLEND_ZERO_);
+    SetBlend(device, false, _BLEND_ONE_, _BLEND_ZERO_);
     device.SetRenderState(_RS_CULLMODE_, _CULL_NONE_);
     std::uint32_t iPasses = 0;
     CEffect* pEffect = BeginEffect(_iMapObjectEffect, _iMapObjectTechnique, iPasses);
@@ -347,9 +351,7 @@ void CProvinceManager::RenderMapObjectPass()
 void CProvinceManager::RenderWaterPass()
 {
     CRenderDevice& device = *_graphics.GetDevice();
-    device.SetRenderState(_RS_ALPHABLENDENABLE_, 1);
-    device.SetRenderState(_RS_SRCBLEND_, _BLEND_SRCALPHA_);
-    device.SetRenderState(_RS_DESTBLEND_, _BLEND_INVSRCALPHA_);
+    SetBlend(device, true, _BLEND_SRCALPHA_, _BLEND_INVSRCALPHA_);
     std::uint32_t iPasses = 0;
     CEffect* pEffect =
         BeginEffect(_iWaterEffect, _aiWaterTechniques[IsOptionOn(_OPTION_WATER_2_0_) ? 0 : 1], iPasses);
@@ -415,22 +417,14 @@ void CProvinceManager::RenderWaterPass()
 void CProvinceManager::RenderTerrainBorderPass()
 {
     CRenderDevice& device = *_graphics.GetDevice();
-    device.SetRenderState(_RS_ALPHABLENDENABLE_, 1);
-    device.SetRenderState(_RS_SRCBLEND_, _BLEND_SRCALPHA_);
-    device.SetRenderState(_RS_DESTBLEND_, _BLEND_INVSRCALPHA_);
+    SetBlend(device, true, _BLEND_SRCALPHA_, _BLEND_INVSRCALPHA_);
     std::uint32_t iPasses = 0;
     CEffect* pEffect = BeginEffect(
         _iTerrainEffect, _aiTerrainTechniques.size() > _TECHNIQUE_BORDER_ ? _aiTerrainTechniques[_TECHNIQUE_BORDER_] : -1,
         iPasses);
     if (pEffect != nullptr)
     {
-        CCamera& camera = *_pView->GetCamera();
-        CVector3 light(0.0f, -1.0f, 0.0f);
-        if (_pMapLight != nullptr)
-            _pMapLight->GetLightDirection(&light);
-        pEffect->SetMatrix("ViewMatrix", *camera.GetViewMatrix());
-        pEffect->SetMatrix("ProjectionMatrix", *camera.GetProjectionMatrix());
-        pEffect->SetVector("LightDirection", Direction(light));
+        SetViewAndLight(*pEffect, *_pView->GetCamera(), _pMapLight);
         pEffect->SetTexture("tex7", BorderTexture());
         const bool bHard = _pMapCamera->GetHeight() <= HARD_BORDER_HEIGHT;
         for (std::uint32_t iPass = 0; iPass < iPasses; ++iPass)
@@ -445,9 +439,7 @@ void CProvinceManager::RenderTerrainBorderPass()
                 CMapBlock& block = *_apBlocks[static_cast<std::size_t>(iBlock)];
                 if (block._coastalIndices.IsEmpty())
                     continue;
-                pEffect->SetMatrix("WorldViewProjectionMatrix", block._worldViewProjection);
-                pEffect->SetMatrix("WorldMatrix", block._relativeMatrix);
-                pEffect->SetMatrix("AbsoluteWorldMatrix", block._matrix);
+                SetBlockMatrices(*pEffect, block);
                 block._terrainVertices.DrawWithIndices(device, block._coastalIndices);
             }
         }
@@ -465,9 +457,7 @@ void CProvinceManager::RenderTextPass()
     device.SetSamplerState(0, _SAMP_MINFILTER_, _TEXF_LINEAR_);
     device.SetSamplerState(0, _SAMP_MAGFILTER_, _TEXF_LINEAR_);
     device.SetRenderState(_RS_LIGHTING_, 0);
-    device.SetRenderState(_RS_ALPHABLENDENABLE_, 1);
-    device.SetRenderState(_RS_SRCBLEND_, _BLEND_SRCALPHA_);
-    device.SetRenderState(_RS_DESTBLEND_, _BLEND_INVSRCALPHA_);
+    SetBlend(device, true, _BLEND_SRCALPHA_, _BLEND_INVSRCALPHA_);
     device.SetRenderState(_RS_ZWRITEENABLE_, 0);
     device.SetRenderState(_RS_ZENABLE_, 0);
     device.SetTextureStageState(0, _TSS_COLOROP_, _TOP_MODULATE_);

@@ -6,13 +6,9 @@
 // works on threads of its own. The game folder is QEV_GAME_DIR of the environment, else the
 // build's assembled world; the caches go to a temporary user folder unless QEV_USER_DIR
 // names one.
-#include "foundation/hostpath.h"
-#include "foundation/logtarget.h"
-#include "foundation/nulllogtarget.h"
 #include "foundation/persistentreader.h"
 #include "foundation/textlexer.h"
-#include "map/map.h"
-#include "map/mapcache.h"
+#include "mapbench.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
 #include "maprender/provincetype.h"
@@ -21,7 +17,6 @@
 #include "render/graphics.h"
 #include "render/renderview.h"
 #include "shell/graphicssettings.h"
-#include "shell/nullsystemfactory.h"
 #include "shell/qevsettings.h"
 
 #include <benchmark/benchmark.h>
@@ -29,26 +24,10 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <string>
-#include <unistd.h>
 
 namespace
 {
-std::string g_sTemporaryUser;
-
-class CFileFactory : public CNullSystemFactory
-{
-public:
-    bool FileExists(const CString& sPath) override
-    {
-        std::ifstream stream(CHostPath::ForReading(sPath).CStr(), std::ios::binary);
-        return static_cast<bool>(stream);
-    }
-};
-
 // The window, the graphics object and the map, made once for every height.
 struct SFrameWorld
 {
@@ -71,45 +50,15 @@ void Release()
         delete g_pWorld;
         g_pWorld = nullptr;
     }
-    DestroyMapLogic();
-    if (!g_sTemporaryUser.empty())
-    {
-        std::error_code error;
-        std::filesystem::remove_all(g_sTemporaryUser, error);
-    }
+    mapbench::ReleaseBundledMap();
 }
 
 SFrameWorld* PrepareWorld(benchmark::State& state)
 {
     if (g_pWorld != nullptr)
         return g_pWorld;
-    if (std::getenv("QEV_USER_DIR") == nullptr)
-    {
-        std::string sTemplate = (std::filesystem::temp_directory_path() / "qev-bench-XXXXXX").string();
-        if (::mkdtemp(sTemplate.data()) != nullptr)
-        {
-            g_sTemporaryUser = sTemplate;
-            ::setenv("QEV_USER_DIR", sTemplate.c_str(), 1);
-        }
-    }
-    const char* pGame = std::getenv("QEV_GAME_DIR");
-    const std::string sGame = pGame != nullptr ? pGame : QEV_GAME_DIR;
-    CHostPath::SetGameFolder(CString(sGame.c_str()));
-    std::filesystem::current_path(sGame);
-    std::atexit(&Release);
-    InstallSystemFactory(new CFileFactory());
-    SetLogTarget(new CNullLogTarget());
-    try
-    {
-        CreateMapLogic();
-        const CMapCache cache;
-        cache.Write();
-    }
-    catch (...)
-    {
-        state.SkipWithError(("the map in " + sGame + " could not be loaded").c_str());
+    if (!mapbench::LoadBundledMap(state, &Release))
         return nullptr;
-    }
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     {
