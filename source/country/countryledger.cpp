@@ -97,12 +97,12 @@ void CCountryLedger::EndYear()
         _afLastYearExpense[i] = _afYearExpense[i];
         _fLastYearExpenseTotal += _afLastYearExpense[i];
     }
-    // This month is left alone: what is booked on 1 January after the month's close belongs to
-    // January.
+    // This month goes too: the year closes on its first day, after the month, so what this
+    // month holds then (the yearly tax among it) belongs to the year just closed.
     for (int i = 0; i < _EXPENSE_COUNT_; ++i)
-        _afYearExpense[i] = CFixedPoint(0);
+        _afYearExpense[i] = _afThisMonthExpense[i] = CFixedPoint(0);
     for (int i = 0; i < _INCOME_COUNT_; ++i)
-        _afYearIncome[i] = CFixedPoint(0);
+        _afYearIncome[i] = _afThisMonthIncome[i] = CFixedPoint(0);
 }
 
 void CCountryLedger::Reset()
@@ -150,6 +150,12 @@ void CCountryLedger::WriteMembers(CPersistentWriter& writer) const
     WriteTable(writer, _KEYWORD_LASTYEAREXPENSE_, _afLastYearExpense);
     writer.WriteFixedPoint(_KEYWORD_LASTMONTHINCOME_, _fLastMonthIncomeTotal);
     writer.WriteFixedPoint(_KEYWORD_LASTMONTHEXPENSE_, _fLastMonthExpenseTotal);
+}
+
+void CCountryLedger::Read(CPersistentReader& reader)
+{
+    CPersistent::Read(reader);
+    PostRead();
 }
 
 void CCountryLedger::HandleToken(CPersistentReader& reader, std::uint32_t iKey)

@@ -48,8 +48,8 @@ public:
     void AddExpense(int iCategory, CFixedPoint fAmount);
     // This month becomes last month (with its totals); this month starts at zero.
     void EndMonth();
-    // This year becomes last year (with its totals); this year starts at zero. This month's
-    // tables are the month close's business.
+    // This year becomes last year (with its totals); this year and this month start at zero.
+    // Last month stays.
     void EndYear();
     // Every entry and total zero.
     void Reset();
@@ -76,6 +76,9 @@ public:
 
     // The eight tables as blocks of numbers, then last month's totals.
     void WriteMembers(CPersistentWriter& writer) const override;
+    // The block, then last year's totals from the tables also when a statement of it was
+    // refused (which keeps the reader from calling PostRead).
+    void Read(CPersistentReader& reader) override;
     // A table block fills the table from its first entry; extra values are ignored, missing
     // ones leave the entry as it was.
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
