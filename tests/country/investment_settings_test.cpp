@@ -171,6 +171,17 @@ TEST_F(InvestmentSettings, EachSliderDescribesItsTargetForTheProposedShare)
     }
 }
 
+TEST_F(InvestmentSettings, TheSettingsStandTreasuryStabilityThenOnePerTableInTableOrder)
+{
+    const auto& apSettings = Country("SWE").GetDistribution();
+    ASSERT_EQ(2, GetTechnologyDatabase()->GetTableCount());
+    ASSERT_EQ(static_cast<std::size_t>(2 + GetTechnologyDatabase()->GetTableCount()), apSettings.size());
+    EXPECT_EQ(CString("treasury"), apSettings[0]->GetName());
+    EXPECT_EQ(CString("stability"), apSettings[1]->GetName());
+    for (int i = 0; i < GetTechnologyDatabase()->GetTableCount(); ++i)
+        EXPECT_EQ(GetTechnologyDatabase()->GetTable(i)->GetTag(), apSettings[static_cast<std::size_t>(i) + 2]->GetName()) << i;
+}
+
 TEST_F(InvestmentSettings, StabilityTextsAtTheTopAndBelowZero)
 {
     CCountry& swe = Prepare("SWE", "stability = 3 stability_investment = 40");
