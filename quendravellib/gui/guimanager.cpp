@@ -28,6 +28,7 @@
 #include "gui/textbox.h"
 #include "gui/textboxtype.h"
 #include "gui/windowtype.h"
+#include "render/fonttype.h"
 #include "render/graphics.h"
 #include "render/vector2.h"
 #include "shell/mouse.h"
@@ -54,6 +55,8 @@ CGuiManager::CGuiManager(CGraphics* pGraphics, const CLanguageSetting& language)
       _iUpdateDepth(0)
 {
     s_pInstance = this;
+    // The face fonts wrap the texts they render into textures as an edit box does.
+    CFontType::SetTextWrapper(&CEditBox::WrapText);
 }
 
 CGuiManager::~CGuiManager()
@@ -69,7 +72,10 @@ CGuiManager::~CGuiManager()
     while (!_Objects.IsEmpty())
         DeleteWidget(_Objects.PopHead());
     if (s_pInstance == this)
+    {
         s_pInstance = nullptr;
+        CFontType::SetTextWrapper(nullptr);
+    }
 }
 
 CGuiManager* CGuiManager::GetInstance() { return s_pInstance; }
