@@ -97,12 +97,12 @@ void CCountryLedger::EndYear()
         _afLastYearExpense[i] = _afYearExpense[i];
         _fLastYearExpenseTotal += _afLastYearExpense[i];
     }
-    // This month goes too: the year closes on its first day, after the month, so what this
-    // month holds then (the yearly tax among it) belongs to the year just closed.
+    // This month is left alone: what is booked on 1 January after the month's close belongs to
+    // January.
     for (int i = 0; i < _EXPENSE_COUNT_; ++i)
-        _afYearExpense[i] = _afThisMonthExpense[i] = CFixedPoint(0);
+        _afYearExpense[i] = CFixedPoint(0);
     for (int i = 0; i < _INCOME_COUNT_; ++i)
-        _afYearIncome[i] = _afThisMonthIncome[i] = CFixedPoint(0);
+        _afYearIncome[i] = CFixedPoint(0);
 }
 
 void CCountryLedger::Reset()

@@ -48,8 +48,8 @@ public:
     void AddExpense(int iCategory, CFixedPoint fAmount);
     // This month becomes last month (with its totals); this month starts at zero.
     void EndMonth();
-    // This year becomes last year (with its totals); this year and this month start at zero.
-    // Last month stays.
+    // This year becomes last year (with its totals); this year starts at zero. This month's
+    // tables are the month close's business.
     void EndYear();
     // Every entry and total zero.
     void Reset();

@@ -88,16 +88,16 @@ TEST_F(CountryLedgerClosing, ClosingTheYearLeavesLastMonthAlone)
     EXPECT_EQ(CFixedPoint(7), _ledger.GetLastYearIncome(1));
     EXPECT_EQ(CFixedPoint(12), _ledger.GetLastYearIncomeTotal());
     EXPECT_EQ(CFixedPoint(1), _ledger.GetLastYearExpenseTotal());
-    // The year and this month start empty.
-    EXPECT_EQ(CFixedPoint(0), _ledger.GetThisMonthIncome(1));
+    // The year starts empty, but this month keeps what it holds: the month closes on its own.
+    EXPECT_EQ(CFixedPoint(7), _ledger.GetThisMonthIncome(1));
     EXPECT_EQ(CFixedPoint(0), _ledger.GetYearIncomeTotal());
     EXPECT_EQ(CFixedPoint(0), _ledger.GetYearExpenseTotal());
     _ledger.EndMonth();
-    EXPECT_EQ(CFixedPoint(0), _ledger.GetLastMonthIncome(1));
-    EXPECT_EQ(CFixedPoint(0), _ledger.GetLastMonthIncomeTotal());
+    EXPECT_EQ(CFixedPoint(7), _ledger.GetLastMonthIncome(1));
+    EXPECT_EQ(CFixedPoint(7), _ledger.GetLastMonthIncomeTotal());
 }
 
-TEST_F(CountryLedgerClosing, TheYearlyTaxOfTheFirstDayReachesLastYearAndNoMonth)
+TEST_F(CountryLedgerClosing, TheYearlyTaxOfTheFirstDayReachesLastYearAndStaysInJanuary)
 {
     _ledger.AddIncome(L::_INCOME_TAX_, CFixedPoint(4));
     // The first day of the year: the month closes, then the yearly tax, then the year.
@@ -108,12 +108,12 @@ TEST_F(CountryLedgerClosing, TheYearlyTaxOfTheFirstDayReachesLastYearAndNoMonth)
     EXPECT_EQ(CFixedPoint(34), _ledger.GetLastYearIncomeTotal());
     EXPECT_EQ(CFixedPoint(0), _ledger.GetLastMonthIncome(13));
     EXPECT_EQ(CFixedPoint(4), _ledger.GetLastMonthIncomeTotal());
-    // The tax belongs to the year just closed: neither January nor the new year shows it.
-    EXPECT_EQ(CFixedPoint(0), _ledger.GetThisMonthIncome(13));
+    // The tax was booked on 1 January: January's ledger shows it, the new year does not.
+    EXPECT_EQ(CFixedPoint(30), _ledger.GetThisMonthIncome(13));
     EXPECT_EQ(CFixedPoint(0), _ledger.GetYearIncome(13));
     _ledger.EndMonth();
-    EXPECT_EQ(CFixedPoint(0), _ledger.GetLastMonthIncome(13));
-    EXPECT_EQ(CFixedPoint(0), _ledger.GetLastMonthIncomeTotal());
+    EXPECT_EQ(CFixedPoint(30), _ledger.GetLastMonthIncome(13));
+    EXPECT_EQ(CFixedPoint(30), _ledger.GetLastMonthIncomeTotal());
 }
 
 TEST_F(CountryLedgerClosing, TotalsSumTheYearInCategoryOrder)
