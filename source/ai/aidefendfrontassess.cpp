@@ -92,6 +92,10 @@ void CAIPlanDefendFront::Assess()
         }
     }
     _aThreats.clear();
+    // Every record is reset before any is assessed: an army on its way to a later record is
+    // counted there while an earlier one is assessed, and must not be wiped again.
+    for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)
+        pRecord->Reset();
     for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)
         AssessProvince(pass, *pRecord);
     // A record behind an exposed neighbour of a larger region takes the neighbour's threat too.
@@ -124,7 +128,6 @@ void CAIPlanDefendFront::AssessProvince(SPass& pass, CAIProvinceRecord& record)
 {
     const CCountry& own = *PeekCountry(_tag);
     CProvince* pProvince = CProvince::FindProvince(record._iProvince);
-    record.Reset();
     if (pProvince == nullptr)
         return;
     record._fFortValue = 2.0f * static_cast<float>(pProvince->GetFortLevel());

@@ -142,25 +142,29 @@ namespace AITest
         // The fort building, before the provinces are made (they take the buildings there are).
         void LoadForts()
         {
-            GetBuildingDatabase()->Load(*Reader("buildings.txt", "fort1 = { cost = 100 time = 12 fort_level = 1 }\n"));
+            GetBuildingDatabase()->Load(*Reader("buildings.txt", "fort1 = { cost = 100 time = 12 fort_level = 1 }\n"
+                                                                 "fort3 = { cost = 300 time = 36 fort_level = 3 }\n"));
             _bBuildings = true;
         }
 
-        // Forts of level 1 in the provinces, with full garrisons.
-        static void BuildForts(std::initializer_list<int> aiProvinces)
+        // Forts of level 1 (or of the name) in the provinces, with full garrisons.
+        static void BuildForts(std::initializer_list<int> aiProvinces, const char* pFort = "fort1")
         {
             for (int iProvince : aiProvinces)
             {
-                Province(iProvince).AddBuilding(GetBuildingDatabase()->Find("fort1"), false);
+                Province(iProvince).AddBuilding(GetBuildingDatabase()->Find(pFort), false);
                 Province(iProvince).Recalculate();
                 Province(iProvince).SetGarrison(CFixedPoint(1000));
             }
         }
 
-        static void GiveInfantryShock(const char* pTag)
+        static void GiveInfantryShock(const char* pTag) { GiveTechnology(pTag, "infantry_shock = 1.0"); }
+
+        // The country's technology effects become those of one level of the keys.
+        static void GiveTechnology(const char* pTag, const char* pKeys)
         {
             CTechnologyLevel level(1);
-            CTextSource source("infantry_shock = 1.0");
+            CTextSource source(pKeys);
             level.Read(*source);
             Country(pTag).GetTechnology()->ResetEffects();
             Country(pTag).GetTechnology()->ApplyLevel(level);
