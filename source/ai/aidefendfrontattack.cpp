@@ -2,6 +2,7 @@
 // armies gathered from the own provinces beside each until the odds are good, then sent in.
 #include "ai/aiplandefendfront.h"
 
+#include "ai/aitally.h"
 #include "country/country.h"
 #include "country/relation.h"
 #include "database/countrydatabase.h"
@@ -334,13 +335,16 @@ int CAIPlanDefendFront::CounterAttack()
         }
         if (!Holds(apLaunched, pTarget))
             apLaunched.push_back(pTarget);
+        bool bSent = false;
         for (CUnit* pAttacker : std::vector<CUnit*>(target._attackers.begin(), target._attackers.end()))
         {
             apUsed.push_back(pAttacker);
             std::erase(_aReserveUnitIds, pAttacker->GetId());
-            if (!pAttacker->IsMoving() && !pAttacker->IsInSiege())
-                MoveUnitTo(pAttacker, pProvince, 0);
+            if (!pAttacker->IsMoving() && !pAttacker->IsInSiege() && MoveUnitTo(pAttacker, pProvince, 0) == _SEND_ORDERED_)
+                bSent = true;
         }
+        if (bSent)
+            ++GetAITally()._iCounterAttacks;
     }
     ++_iAttackPasses;
     return 1;

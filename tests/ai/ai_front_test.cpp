@@ -364,3 +364,23 @@ TEST_F(AIFront, TheEnemyNearAGroupIsHalfTheWarTargetsRegimentsThereAtLeastOne)
     king.AddWarTarget(Tag("DAN"), 100.0f);
     EXPECT_EQ(2, king.GetEnemyRegimentsNear(GroupOf(4)));
 }
+
+TEST_F(AIFront, TheDefendPlanLeavesACoveredProvinceOfTheCapitalsGroupToItsFrontAndCountsTheFrontsRegiments)
+{
+    UseFront();
+    CAIKing& king = SpawnKing();
+    king.UpdateDefencePlans();
+    CAIPlanDefendFront* pFront = FrontAt(3);
+    ASSERT_NE(nullptr, pFront);
+    CAIDefendPlan& defence = *king.GetDefendPlan();
+    defence.UpdateNeighbourThreats();
+    EXPECT_FLOAT_EQ(0.0f, defence.GetDefenceValue(Province(3))) << "covered, in the capital's group, at war";
+    // Beside the covered province: 50 more and the mark of it.
+    EXPECT_FLOAT_EQ(static_cast<float>(Province(2).GetWarScoreValue()) + 50.0f, defence.GetDefenceValue(Province(2)));
+    EXPECT_EQ(static_cast<std::uint32_t>(CAIDefendPlan::_DEFENCE_COVERED_BORDER_), Province(2).GetAIDefenceFlags());
+
+    ArmyFor(pFront, "SWE", 3, 3);
+    ArmyFor(&defence, "SWE", 1, 1);
+    defence.Evaluate();
+    EXPECT_EQ(4, GroupOf(1)->GetAIOwn()) << "the DEFEND plan's regiment and the front's three";
+}

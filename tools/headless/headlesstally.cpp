@@ -98,6 +98,7 @@ bool CHeadlessTally::Write(const std::string& sPath) const
         file << "ai_executed_naval " << CKeywordRegistry::FindText(iType) << ' ' << iCount << '\n';
     file << "ai_blockade_plans " << tally._iBlockadePlans << '\n';
     file << "ai_front_plans " << tally._iFrontPlans << '\n';
+    file << "ai_counter_attacks " << tally._iCounterAttacks << '\n';
     file << "ai_path_searches " << tally._iPathSearches << '\n';
     file << "owner_changes " << _iOwnerChanges << '\n';
     file << "wars_begun " << _iWarsBegun << '\n';
