@@ -553,3 +553,52 @@ TEST_F(AIFrontPlan, OddsAreNoneWithoutAttackersEndlessWithoutDefendersAndElevenO
     for (const auto& [iOrigins, fFactor] : {std::pair{1, 1.0f}, std::pair{10, 1.0f}, std::pair{11, 0.1f}, std::pair{25, 0.1f}})
         EXPECT_FLOAT_EQ(fPlain / fFactor, plan.GetOdds(target, iOrigins)) << iOrigins;
 }
+
+TEST_F(AIFrontPlan, TheArmyReleasedFirstStandsOutsideThePlansProvincesAndOfEqualOnesIsTheEarliest)
+{
+    UseFront();
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({3});
+    ArmyFor(&plan, "SWE", 3, 1);
+    CArmy* pFirstOutside = ArmyFor(&plan, "SWE", 1, 1);
+    CArmy* pSecondOutside = ArmyFor(&plan, "SWE", 1, 1);
+    EXPECT_EQ(pFirstOutside, plan.PickArmyToRelease());
+    // Worn, it weighs less.
+    SetMorale(pSecondOutside, 500);
+    EXPECT_EQ(pSecondOutside, plan.PickArmyToRelease());
+    // One beside an enemy army or besieging is never released.
+    Army("NOR", 1, 1, false);
+    StartWar("North", {"SWE"}, {"NOR"});
+    EXPECT_NE(pSecondOutside, plan.PickArmyToRelease());
+    EXPECT_NE(pFirstOutside, plan.PickArmyToRelease());
+}
+
+TEST_F(AIFrontPlan, TheMainEnemyIsTheOneHoldingMostLandBesideTheFirstOfEqualsAndNoPlanOfAnotherCountryMergesIn)
+{
+    // Denmark's 1 and Norway's 3 on both sides of Sweden's 2.
+    UseRow(3);
+    Give(1, "DAN");
+    Give(2, "SWE");
+    Give(3, "NOR");
+    Country("SWE").SetCapital(2);
+    StartWar("War", {"SWE"}, {"DAN", "NOR"});
+    BuildGroups();
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({2});
+    const CProvinceTemplate& middle = *Province(2).GetTemplate();
+    int iFirst = 0;
+    for (std::int32_t i = 0; i < middle.GetAdjacencyCount() && iFirst == 0; ++i)
+        iFirst = middle.GetAdjacency(i)._iProvince == 1 || middle.GetAdjacency(i)._iProvince == 3 ? middle.GetAdjacency(i)._iProvince : 0;
+    EXPECT_EQ(Province(iFirst).GetOwnerTag().GetIndex(), plan.GetMainEnemy().GetIndex());
+
+    CAIKing dane(Tag("DAN"));
+    CAIPlanDefendFront foreign(&dane);
+    foreign.AddRecord(&Province(1));
+    CArmy* pDanish = ArmyFor(&foreign, "DAN", 1, 1);
+    plan.MergeFrom(foreign);
+    EXPECT_EQ(1, plan.GetRecordCount());
+    EXPECT_EQ(&foreign, pDanish->GetAIAgent());
+    EXPECT_EQ(&foreign, FrontAt(1));
+    foreign.RemoveRecord(1);
+    pDanish->SetAIAgent(nullptr);
+}
