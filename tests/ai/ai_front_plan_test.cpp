@@ -602,3 +602,28 @@ TEST_F(AIFrontPlan, TheMainEnemyIsTheOneHoldingMostLandBesideTheFirstOfEqualsAnd
     foreign.RemoveRecord(1);
     pDanish->SetAIAgent(nullptr);
 }
+
+TEST_F(AIFrontPlan, AReserveArmyInAThreatenedProvinceFallsBackToTheNearestQuietStagingProvince)
+{
+    UseRows();
+    GiveTechnology("SWE", "land_morale = 1.0");
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({4, 5, 6});
+    CArmy* pResting = ArmyFor(&plan, "SWE", 4, 1);
+    SetMorale(pResting, 500);
+    plan.AddToReserve(pResting->GetId());
+    // Alone in a threatened province it stays; with another army there it falls back.
+    Posted().DeleteAll();
+    plan.UpdateStaging();
+    ASSERT_EQ(std::vector<std::int32_t>{2}, plan.GetStagingProvinces());
+    EXPECT_TRUE(OrderedTargets(pResting).empty());
+    ArmyFor(&plan, "SWE", 4, 1);
+    plan.UpdateStaging();
+    ASSERT_FALSE(OrderedTargets(pResting).empty());
+    EXPECT_EQ(2, OrderedTargets(pResting).back());
+    // A staging province the DEFEND plan values is no place to rest.
+    Posted().DeleteAll();
+    Province(2).SetAIDefenceValue(CFixedPoint(1));
+    plan.UpdateStaging();
+    EXPECT_TRUE(OrderedTargets(pResting).empty());
+}

@@ -384,3 +384,26 @@ TEST_F(AIFront, TheDefendPlanLeavesACoveredProvinceOfTheCapitalsGroupToItsFrontA
     defence.Evaluate();
     EXPECT_EQ(4, GroupOf(1)->GetAIOwn()) << "the DEFEND plan's regiment and the front's three";
 }
+
+TEST_F(AIFront, AnotherComputerPlayersPlanThatStillNamesAnOwnProvinceLetsItGoUnlessItIsThinking)
+{
+    UseFront();
+    CAIKing& king = SpawnKing();
+    CAIKing dane(Tag("DAN"));
+    // Made and ended as the other King does: it deletes what ended.
+    auto* pForeign = new CAIPlanDefendFront(&dane);
+    pForeign->SpawnChildren();
+    pForeign->AddRecord(&Province(2));
+    pForeign->SetBusy(true);
+    king.UpdateDefencePlans();
+    EXPECT_EQ(pForeign, FrontAt(2));
+    pForeign->SetBusy(false);
+    king.UpdateDefencePlans();
+    EXPECT_EQ(nullptr, FrontAt(2));
+    EXPECT_FALSE(pForeign->HasRecords());
+    // A plan that ended is simply forgotten.
+    pForeign->Dissolve();
+    Province(2).SetAIDefendingPlan(pForeign);
+    king.UpdateDefencePlans();
+    EXPECT_EQ(nullptr, FrontAt(2));
+}
