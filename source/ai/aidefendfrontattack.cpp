@@ -239,12 +239,13 @@ int CAIPlanDefendFront::CounterAttack()
         if (target._bCoveredByOtherPlan)
             fBoldness = 0.7f;
         const std::vector<CProvince*> apNeighbours = LandNeighboursOf(target._iProvince);
-        // The own provinces beside it, the fewest hostile neighbours first.
+        // The own provinces beside it, in the plan's order, the fewest hostile neighbours first.
         std::vector<CAIProvinceRecord*> apSources;
-        for (const CProvince* pNeighbour : apNeighbours)
+        for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)
         {
-            CAIProvinceRecord* pSource = FindRecord(pNeighbour->GetId());
-            if (pSource == nullptr || Holds(apSources, pSource))
+            CAIProvinceRecord* pSource = pRecord.get();
+            if (std::none_of(apNeighbours.begin(), apNeighbours.end(),
+                             [pSource](const CProvince* pNeighbour) { return pNeighbour->GetId() == pSource->_iProvince; }))
                 continue;
             int iHostile = 0;
             for (const CProvince* pBeyond : LandNeighboursOf(pSource->_iProvince))
