@@ -3,6 +3,7 @@
 #include "ai/aidefendplan.h"
 
 #include "ai/aiking.h"
+#include "ai/aiplandefendfront.h"
 #include "country/country.h"
 #include "country/relation.h"
 #include "database/countrydatabase.h"
@@ -185,7 +186,11 @@ void CAIDefendPlan::EvaluateGroup(SEvaluation& evaluation, CProvinceGroup& group
     if (bThreatened && (!bAbandon || bCapitalGroup) && (!group.IsLandlocked() || bCapitalGroup))
     {
         bDefended = true;
-        // The regional plans, whose armies would count here, come with the fronts.
+        for (const CAIPlanDefendFront* pPlan : evaluation._pKing->GetDefencePlans())
+        {
+            if (pPlan->IsOfGroup(&group))
+                iOwn += pPlan->GetNumRegiments();
+        }
         int iHostile = 0;
         for (const SProvinceGroupLink& link : group.GetLinks())
         {

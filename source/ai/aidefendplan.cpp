@@ -1,6 +1,7 @@
 #include "ai/aidefendplan.h"
 
 #include "ai/aiking.h"
+#include "ai/aiplandefendfront.h"
 #include "ai/airandom.h"
 #include "ai/aitally.h"
 #include "command/assaultcommand.h"
@@ -45,7 +46,7 @@ void CAIDefendPlan::Think()
     if (_iThinkCounter % 2 != 0)
     {
         Evaluate();
-        StormForts();
+        StormLedSieges(_armies, _tag);
     }
     else
         MergeArmies();
@@ -65,10 +66,10 @@ void CAIDefendPlan::TakePendingArmies()
     }
 }
 
-void CAIDefendPlan::StormForts()
+void CAIDefendPlan::StormLedSieges(const CList<CUnit*>& armies, const CCountryTag& tag)
 {
     std::vector<CProvince*> apSieges;
-    for (CUnit* pArmy : _armies)
+    for (CUnit* pArmy : armies)
     {
         CProvince* pProvince = pArmy->GetLocation();
         if (pArmy->IsInSiege() && pProvince != nullptr
@@ -84,7 +85,7 @@ void CAIDefendPlan::StormForts()
         const CCombatSide& attacker = siege.GetAttacker();
         if (siege.IsAssaulting() || attacker.GetCountries().IsEmpty() || attacker.GetUnits().IsEmpty())
             continue;
-        if (!IsOwn(attacker.GetCountries().GetHead()->GetValue(), _tag))
+        if (!IsOwn(attacker.GetCountries().GetHead()->GetValue(), tag))
             continue;
         if (IsWorthStorming(siege.GetAssaultRatio()))
             PostAICommand(new CAssaultCommand(attacker.GetUnits().GetHead()->GetValue()));
@@ -340,10 +341,15 @@ void CAIDefendPlan::UpdateNeighbourThreats()
     }
 }
 
-bool CAIDefendPlan::IsCoveredByRegionalPlan(const CProvince&) const
+bool CAIDefendPlan::IsCoveredByRegionalPlan(const CProvince& province) const
 {
-    // The regional plans and the provinces they cover come with the fronts; until then the
-    // King keeps none.
+    if (_pKing == nullptr)
+        return false;
+    for (const CAIPlanDefendFront* pPlan : _pKing->GetDefencePlans())
+    {
+        if (pPlan->IsOfGroup(province.GetProvinceGroup()) && pPlan->FindRecord(province.GetId()) != nullptr)
+            return true;
+    }
     return false;
 }
 

@@ -87,6 +87,9 @@ public:
     CId CreateArmy(std::int32_t iProvince);
     // A siege the country leads is assaulted from odds of 1.33 on.
     static bool IsWorthStorming(CFixedPoint fAssaultRatio);
+    // An assault for every siege the armies take part in that the country leads, no assault
+    // runs and the odds are worth it; each siege once.
+    static void StormLedSieges(const CList<CUnit*>& armies, const CCountryTag& tag);
 
     // ---- defence values
     // One record per neighbouring country, its border count one per land adjacency.
@@ -131,12 +134,11 @@ private:
     void FillCandidate(CProvince& candidate, const std::vector<CProvince*>& apCandidates, const CList<CUnit*>& armies,
                        float fSum, int iTotal, std::vector<CUnit*>& apMoved);
     void TakePendingArmies();
-    void StormForts();
     void MergeArmies();
     // A new army in the donor's province takes regiments from the end of its planned list
     // until the donor keeps iKeep (or a single one).
     void SplitFromEnd(CUnit* pDonor, int iKeep);
-    // Some regional defence plan covers the province; regional plans come with the fronts.
+    // A front plan of the King covers the province, the plan being of its group.
     bool IsCoveredByRegionalPlan(const CProvince& province) const;
     static bool IsOwn(const CCountryTag& tag, const CCountryTag& own);
 

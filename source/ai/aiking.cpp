@@ -8,6 +8,7 @@
 #include "ai/aigenocideplan.h"
 #include "ai/aimanufactoryagent.h"
 #include "ai/aiplan.h"
+#include "ai/aiplandefendfront.h"
 #include "ai/aitally.h"
 #include "ai/aitradeagent.h"
 #include "command/createunitcommand.h"
@@ -39,7 +40,7 @@ CAIKing::~CAIKing()
                 pProvince->SetAIHolder(nullptr);
         }
     }
-    for (CAIObject* pPlan : _regionalPlans)
+    for (CAIPlanDefendFront* pPlan : _regionalPlans)
     {
         if (!IsScheduledForDeletion(pPlan))
             _toDelete.AddTail(pPlan);
@@ -125,7 +126,7 @@ void CAIKing::DetachChildren()
     // The regional plans are no children: they end here and wait in the deletion list.
     while (!_regionalPlans.IsEmpty())
     {
-        CAIObject* pPlan = _regionalPlans.PopHead();
+        CAIPlanDefendFront* pPlan = _regionalPlans.PopHead();
         if (pPlan->IsActive())
             pPlan->Dissolve();
         ScheduleDelete(pPlan);
@@ -179,8 +180,9 @@ void CAIKing::DailyUpdate()
         if (static_cast<float>(static_cast<std::int32_t>(std::fabs(fDifference))) > 0.01f)
             AddMoney(fDifference);
     }
+    _paths.clear();
     CAIObject::DailyUpdate();
-    _regionalPlans.Walk([](CList<CAIObject*>::CNode* pNode) { pNode->GetValue()->DailyUpdate(); });
+    _regionalPlans.Walk([](CList<CAIPlanDefendFront*>::CNode* pNode) { pNode->GetValue()->DailyUpdate(); });
     for (int i = 0; i < _REQUEST_CATEGORY_COUNT_; ++i)
         ProcessRequests(i);
 }
@@ -299,17 +301,8 @@ void CAIKing::OnJoinedWar(const CCountryTag& first, const CCountryTag& second)
 
 void CAIKing::ReplanDefence()
 {
+    UpdateDefencePlans();
     AllocateFront();
-}
-
-void CAIKing::AllocateFront()
-{
-    // Each region hands out the King's armies first; without regional plans they all go to
-    // the reserve once the country holds a region at all.
-    const CCountry* pCountry = PeekCountry(_tag);
-    if (!IsActive() || _pDefendPlan == nullptr || pCountry == nullptr || pCountry->GetProvinceGroups().empty())
-        return;
-    TransferUnits(_pDefendPlan, _armies);
 }
 
 float CAIKing::GetProvinceWorth(const CProvince& province) const
@@ -349,7 +342,7 @@ void CAIKing::OnLeftWar(const CCountryTag& first, const CCountryTag& second)
 
 void CAIKing::OnGameEvent18(const CCountryTag& country, CProvince* pProvince)
 {
-    if (!IsActive() || pProvince == nullptr)
+    if (!IsActive() || pProvince == nullptr || IsAnyDefencePlanBusy())
         return;
     if (pProvince->GetControllerTag() == _tag || country == _tag)
         ReplanDefence();

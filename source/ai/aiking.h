@@ -20,6 +20,8 @@
 #include "foundation/id.h"
 
 #include <array>
+#include <map>
+#include <tuple>
 #include <vector>
 
 class CAIAdmiral;
@@ -30,7 +32,9 @@ class CAIDiplomatAgent;
 class CAIGenocidePlan;
 class CAIManufactoryAgent;
 class CAIPlan;
+class CAIPlanDefendFront;
 class CAIRequest;
+class CCountry;
 class CAITradeAgent;
 class CProvinceGroup;
 
@@ -120,7 +124,8 @@ public:
     bool RemoveProvince2(CProvince* pProvince) override { return RemoveProvince1(pProvince); }
 
     // ---- the King's own
-    CList<CAIObject*>& GetDefencePlans() { return _regionalPlans; }
+    // The front plans, one per front; they are no children.
+    CList<CAIPlanDefendFront*>& GetDefencePlans() { return _regionalPlans; }
     // The standing children; null before SpawnChildren and after DetachChildren.
     CAIDefendPlan* GetDefendPlan() const { return _pDefendPlan; }
     CAIDiplomatAgent* GetDiplomatAgent() const { return _pDiplomatAgent; }
@@ -134,6 +139,24 @@ public:
     // Half the planned regiments of the war targets' armies standing in the group, at least
     // 1; 0 for no group.
     std::int32_t GetEnemyRegimentsNear(const CProvinceGroup* pGroup) const;
+
+    // ---- the fronts (aikingfronts.cpp)
+    // The front plans kept to the threatened provinces of the regions the country dominates:
+    // armies back with live agents, plans out of lost, foreign-dominated or drifted regions,
+    // threatened provinces covered, meeting plans merged, safe provinces let go. A busy plan
+    // stops it where it stands.
+    void UpdateDefencePlans();
+    // Each threatened region's armies shared between its front plans and the DEFEND plan,
+    // which takes surplus, tops the short plans up and refills itself when low.
+    void AllocateFront();
+    // Armies of the province's group for the plan, up to iAmount planned regiments, the
+    // nearest (with a path) first; the regiments given.
+    std::int32_t AssignArmies(std::int32_t iAmount, CAIPlanDefendFront* pPlan, std::int32_t iProvince);
+    // A new front plan for the group, started and listed.
+    CAIPlanDefendFront* CreateDefencePlan(const CProvinceGroup* pGroup);
+    // Its armies to the King, out of the list, dissolved.
+    void DissolveDefencePlan(CAIPlanDefendFront* pPlan);
+    bool IsAnyDefencePlanBusy() const;
     // Into the deletion list once; the King forgets it as a holder.
     void ScheduleDelete(CAIObject* pObject);
     bool IsScheduledForDeletion(const CAIObject* pObject) const;
@@ -204,10 +227,17 @@ private:
     void HandFleetToAdmiral(CUnit* pNavy);
     void RebuildConsideredCountries();
     void PruneWarTargets();
-    // The defence and the fronts are planned again: the regional plans come with the fronts,
-    // so every army the King holds goes to the DEFEND plan, the reserve.
+    // The fronts kept, then their armies shared out.
     void ReplanDefence();
-    void AllocateFront();
+    // Whether the unit finds a path to the province; asked once a day for each.
+    bool HasPathToday(CUnit* pUnit, CProvince* pTarget);
+    // The province covered by a front plan when threatened, let go when safe.
+    void CoverProvince(CCountry& own, CProvince& province);
+    // Who takes an army the King still holds: the plan covering its province or of its
+    // group in a region the country dominates, else the DEFEND plan.
+    CAIObject* FrontFor(CUnit* pArmy, bool bDominated) const;
+    // A hostile region's surplus to the reserve, its shortfalls topped up, the reserve refilled.
+    void ShareFront(const std::vector<CAIPlanDefendFront*>& apFront, float fTotal);
     void DeleteScheduled();
     // Attached, a child, started: how the King starts each standing agent and plan.
     void StartChild(CAIObject* pChild);
@@ -234,7 +264,8 @@ private:
     CList<CUnit*> _armies;                      // not owned
     CList<CUnit*> _fleets;                      // not owned
     CList<CProvince*> _provinces;               // not owned; each names the King as its holder
-    CList<CAIObject*> _regionalPlans;           // owned; not children
+    CList<CAIPlanDefendFront*> _regionalPlans;  // owned; not children
+    std::map<std::tuple<const CUnit*, std::int32_t, std::int32_t>, bool> _paths;    // today's searches; no order runs in a day's step
     CList<CId> _expectedUnits;
     CAIBuildArmyPlan* _pBuildArmyPlan = nullptr;    // a child
     CAIAdmiral* _pAdmiral = nullptr;                // a child

@@ -506,8 +506,9 @@ bool CAIObject::MergeWithUnits(CUnit* pUnit, CList<CUnit*>* pUnits, bool bKeepAg
         if (pOther == pUnit || pOther->GetLocation() != pUnit->GetLocation())
             continue;
         CAIObject* pAgent = pOther->GetAIAgent();
+        // The front plan that holds it lets go, whichever object merges.
         if (pAgent != nullptr && pAgent->IsRegionalDefencePlan() && !bKeepAgents)
-            ReleaseArmy(pOther);
+            pAgent->ReleaseArmy(pOther);
         UnlinkFromList(pUnits, pOther);
         merge.AddTail(pOther);
         bTaken = true;

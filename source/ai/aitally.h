@@ -22,6 +22,8 @@ struct SAITally
     std::map<std::uint32_t, std::int64_t> _navalExecuted;
     std::multiset<std::string> _navalPending;
     std::int64_t _iBlockadePlans = 0;                   // BLOCKADE plans started
+    std::int64_t _iFrontPlans = 0;                      // front defence plans started
+    std::int64_t _iCounterAttacks = 0;                  // targets front plans sent armies into
 };
 
 SAITally& GetAITally();

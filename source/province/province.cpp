@@ -185,6 +185,13 @@ void CProvince::Reset()
     _aReligionDates.assign(static_cast<std::size_t>(ReligionCount()), DATE_NEVER);
     _aiDiscoveredBy.assign(static_cast<std::size_t>(CountryCount()), 0);
     _bFogOfWar = false;
+    // The computer players' scratch is not saved: a game loaded in this process starts
+    // without it, as one loaded in a fresh process does.
+    _pAIHolder = nullptr;
+    _fAIDefenceValue = CFixedPoint(0);
+    _iAIDefenceFlags = 0;
+    _iAIAssignedRegiments = 0;
+    _pAIDefendingPlan = nullptr;
     if (_pTemplate != nullptr)
         _pTemplate->ClearGameData();
 }

@@ -45,6 +45,7 @@
 #include <vector>
 
 class CAIObject;
+class CAIPlanDefendFront;
 class CBuilding;
 class CCenterOfTrade;
 class CCombat;
@@ -141,6 +142,9 @@ public:
     void SetAIDefenceFlags(std::uint32_t iFlags) { _iAIDefenceFlags = iFlags; }
     std::int32_t GetAIAssignedRegiments() const { return _iAIAssignedRegiments; }
     void SetAIAssignedRegiments(std::int32_t iCount) { _iAIAssignedRegiments = iCount; }
+    // The computer player's front plan that defends the province; null when none. Not saved.
+    CAIPlanDefendFront* GetAIDefendingPlan() const { return _pAIDefendingPlan; }
+    void SetAIDefendingPlan(CAIPlanDefendFront* pPlan) { _pAIDefendingPlan = pPlan; }
     CFlagSet& GetFlags() { return _flags; }
     const CFlagSet& GetFlags() const { return _flags; }
 
@@ -495,6 +499,7 @@ private:
     CFixedPoint _fAIDefenceValue;               // the computer players' scratch values
     std::uint32_t _iAIDefenceFlags = 0;
     std::int32_t _iAIAssignedRegiments = 0;
+    CAIPlanDefendFront* _pAIDefendingPlan = nullptr;    // not owned
     CFlagSet _flags;
     CList<std::pair<std::int32_t, std::int32_t>> _seaCrossings;    // refilled on request
     CProvinceModifiers _modifiers;              // rebuilt by Recalculate

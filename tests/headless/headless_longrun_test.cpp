@@ -55,8 +55,9 @@ protected:
 };
 }
 
-// The first run also counts the computer players' orders: in ten years their navies sail and
-// blockade, and they build and send missionaries, colonists and merchants.
+// The first run also counts the computer players' orders: in ten years they hold fronts and
+// march, their navies sail and blockade, and they build and send missionaries, colonists and
+// merchants.
 TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecksums)
 {
     // The tally counts on the machine that runs it and changes nothing of the game.
@@ -69,13 +70,20 @@ TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecks
     EXPECT_TRUE(Save("first") == Save("second")) << "the saves differ";
 
     // The computer players declared wars and asked for peace of their own accord, wars ended in
-    // a peace, and their navies went about their roles.
+    // a peace, their fronts were held, their armies marched, merged and counter-attacked into
+    // hostile provinces and laid sieges, provinces changed hands, and their navies went about
+    // their roles.
     const std::string sTally = HeadlessProcess::ReadFile(sTallyPath);
     for (const char* pKey : {"ai_executed declarewar", "ai_executed requestpeace", "wars_ended_by_peace",
+                             "ai_front_plans", "ai_counter_attacks", "sieges_begun", "owner_changes",
                              "ai_executed_naval move_order", "ai_executed_naval merge_units",
                              "ai_executed_naval transfer_subunit", "ai_blockade_plans", "ai_posted constructbuilding",
                              "ai_posted send_missionary", "ai_posted send_colonist", "ai_posted send_merchant"})
         EXPECT_GT(TallyCount(sTally, pKey), 0) << pKey << "\n" << sTally;
+    // Orders of armies: all orders of the kind less those of navies.
+    for (const char* pKind : {"move_order", "merge_units"})
+        EXPECT_GT(TallyCount(sTally, std::string("ai_executed ") + pKind), TallyCount(sTally, std::string("ai_executed_naval ") + pKind))
+            << pKind << "\n" << sTally;
 }
 
 TEST_F(HeadlessLongRunTest, TenYearsOverAHostAndTwoClientsGiveTheSameChecksumsOnAllThree)

@@ -116,6 +116,10 @@ TEST_F(ProvinceValuesTest, ResetReturnsEveryValueToItsDefault)
     province.SetHre(false);
     province.SetNativeSize(CFixedPoint(10), false);
     province.Discover(Tag("BBB"), CDate("1400.1.1"), false, false);
+    // The computer players' scratch, which no save holds.
+    province.SetAIDefenceValue(CFixedPoint(77));
+    province.SetAIDefenceFlags(0x20);
+    province.SetAIAssignedRegiments(3);
 
     province.Reset();
     EXPECT_TRUE(province.GetOwnerTag().IsNull());
@@ -128,6 +132,9 @@ TEST_F(ProvinceValuesTest, ResetReturnsEveryValueToItsDefault)
     EXPECT_FALSE(province.IsInEmpire());
     EXPECT_EQ(CFixedPoint(0), province.GetNativeSize());
     EXPECT_FALSE(province.IsDiscoveredBy(Tag("BBB")));
+    EXPECT_EQ(CFixedPoint(0), province.GetAIDefenceValue());
+    EXPECT_EQ(0u, province.GetAIDefenceFlags());
+    EXPECT_EQ(0, province.GetAIAssignedRegiments());
 }
 
 TEST_F(ProvinceDiscoveryTest, TheDiscoveryDateIsLoweredOnlyWhenEarlierUnlessForced)

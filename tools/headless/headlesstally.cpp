@@ -97,6 +97,8 @@ bool CHeadlessTally::Write(const std::string& sPath) const
     for (const auto& [iType, iCount] : tally._navalExecuted)
         file << "ai_executed_naval " << CKeywordRegistry::FindText(iType) << ' ' << iCount << '\n';
     file << "ai_blockade_plans " << tally._iBlockadePlans << '\n';
+    file << "ai_front_plans " << tally._iFrontPlans << '\n';
+    file << "ai_counter_attacks " << tally._iCounterAttacks << '\n';
     file << "ai_path_searches " << tally._iPathSearches << '\n';
     file << "owner_changes " << _iOwnerChanges << '\n';
     file << "wars_begun " << _iWarsBegun << '\n';

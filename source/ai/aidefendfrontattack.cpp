@@ -1,0 +1,352 @@
+// The front plan's counter-attacks: the hostile provinces beside the front ranked by worth,
+// armies gathered from the own provinces beside each until the odds are good, then sent in.
+#include "ai/aiplandefendfront.h"
+
+#include "ai/aitally.h"
+#include "country/country.h"
+#include "country/relation.h"
+#include "database/countrydatabase.h"
+#include "map/provincetemplate.h"
+#include "military/unit.h"
+#include "province/province.h"
+#include "province/provincegroup.h"
+#include "province/provincegroupset.h"
+
+#include <algorithm>
+
+namespace
+{
+    template <typename T>
+    bool Holds(const std::vector<T>& aValues, const T& value)
+    {
+        return std::find(aValues.begin(), aValues.end(), value) != aValues.end();
+    }
+
+    // The relation of the country with the other: allied, or giving it military access.
+    const CRelation* RelationOf(const CCountryTag& country, const CCountryTag& other)
+    {
+        const CCountry* pCountry = PeekCountry(country);
+        return pCountry != nullptr && other.GetIndex() > 0 && other.GetIndex() != country.GetIndex()
+                   ? pCountry->GetRelation(other.GetIndex())
+                   : nullptr;
+    }
+
+    bool IsAlliedWith(const CCountryTag& country, const CCountryTag& other)
+    {
+        const CRelation* pRelation = RelationOf(country, other);
+        return pRelation != nullptr && pRelation->HasAlliance();
+    }
+
+    bool GivesAccessTo(const CCountryTag& country, const CCountryTag& other)
+    {
+        const CRelation* pRelation = RelationOf(country, other);
+        return pRelation != nullptr && pRelation->GivesMilitaryAccess();
+    }
+}
+
+float CAIPlanDefendFront::Ratio(float fAttack, float fDefence)
+{
+    if (fAttack == 0.0f)
+        return 0.0f;
+    if (fDefence == 0.0f)
+        return 1000000.0f;
+    return fAttack / fDefence;
+}
+
+float CAIPlanDefendFront::GetDefenceStrength(const CAIProvinceRecord& target, bool bCurve) const
+{
+    const CProvince* pProvince = CProvince::FindProvince(target._iProvince);
+    if (pProvince == nullptr)
+        return 0.0f;
+    float fMultiplier = 1.0f;
+    const CProvinceTemplate* pTemplate = pProvince->GetTemplate();
+    if (pTemplate == nullptr || !pTemplate->IsIsland())
+    {
+        std::vector<const CProvince*> apOrigins;
+        for (const CUnit* pAttacker : target._attackers)
+        {
+            if (pAttacker->GetLocation() != nullptr && !Holds(apOrigins, static_cast<const CProvince*>(pAttacker->GetLocation())))
+                apOrigins.push_back(pAttacker->GetLocation());
+        }
+        if (apOrigins.size() > 2)
+            fMultiplier = static_cast<float>(apOrigins.size() - 2) + 1.0f;
+        // A lone province no friend of its holder stands by is defended harder.
+        const CProvinceGroup* pGroup = pProvince->GetProvinceGroup();
+        if (pGroup != nullptr && pGroup->GetMembers().size() < 2)
+        {
+            const CCountryTag controller = pProvince->GetControllerTag();
+            const bool bBacked = std::any_of(pGroup->GetLinks().begin(), pGroup->GetLinks().end(),
+                                             [&controller](const SProvinceGroupLink& link)
+                                             {
+                                                 const CCountryTag holder = link._pGroup->GetController();
+                                                 return holder.NamesCountry()
+                                                        && (GivesAccessTo(controller, holder) || IsAlliedWith(controller, holder));
+                                             });
+            if (!bBacked)
+                fMultiplier *= 1.5f;
+        }
+    }
+    float fStrength = 0.0f;
+    for (const CUnit* pDefender : target._units)
+    {
+        if (!pDefender->IsRetreating())
+            fStrength += StrengthOf(*pDefender, bCurve, true);
+    }
+    return fMultiplier * fStrength;
+}
+
+float CAIPlanDefendFront::GetAttackStrength(const CAIProvinceRecord& target, bool bCurve) const
+{
+    float fStrength = 0.0f;
+    for (const CUnit* pAttacker : target._attackers)
+    {
+        if (!pAttacker->IsRetreating())
+            fStrength += StrengthOf(*pAttacker, bCurve, false);
+    }
+    return fStrength;
+}
+
+float CAIPlanDefendFront::GetOdds(const CAIProvinceRecord& target, int iOrigins) const
+{
+    // From eleven origins on the integer tenth would leave nothing (or less) of the defence.
+    const float fFactor = std::max(1.0f - static_cast<float>((iOrigins - 1) / 10), 0.1f);
+    return Ratio(GetAttackStrength(target, true), GetDefenceStrength(target, false) * fFactor);
+}
+
+CUnit* CAIPlanDefendFront::PickAttacker(const CAIProvinceRecord& source, CAIProvinceRecord& target,
+                                        const std::vector<CUnit*>& aUsed) const
+{
+    const CProvince* pSource = CProvince::FindProvince(source._iProvince);
+    const CCountry* pOwn = PeekCountry(_tag);
+    if (pSource == nullptr || pOwn == nullptr || pSource->HasBattle())
+        return nullptr;
+    // Against nothing even a tired army will do.
+    const CFixedPoint fThreshold = GetDefenceStrength(target, false) == 0.0f ? CFixedPoint::FromRaw(200) : CFixedPoint::FromRaw(660);
+    const CFixedPoint fLandMorale = pOwn->GetLandMorale();
+    CUnit* pBest = nullptr;
+    float fBest = 0.0f;
+    for (CUnit* pArmy : source._units)
+    {
+        if (pArmy->IsMoving() || pArmy->IsRetreating() || pArmy->GetLocation() != pSource || pArmy->GetNumPlannedSubUnits() == 0
+            || Holds(aUsed, pArmy) || target._attackers.Find(pArmy) != nullptr || AverageMorale(*pArmy) / fLandMorale < fThreshold)
+            continue;
+        const float fStrength = StrengthOf(*pArmy, true, true);
+        if (pBest == nullptr || fStrength > fBest)
+        {
+            pBest = pArmy;
+            fBest = fStrength;
+        }
+    }
+    return pBest;
+}
+
+void CAIPlanDefendFront::RankTarget(CAIProvinceRecord& target, std::vector<CAIProvinceRecord*>& aCandidates)
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    CProvince* pProvince = CProvince::FindProvince(target._iProvince);
+    if (pOwn == nullptr || pProvince == nullptr || !pOwn->CanEnterProvince(*pProvince))
+        return;
+    const CCountryTag controller = pProvince->GetEffectiveController();
+    // A country that can be annexed is left alone, but for a lone empty province.
+    if (controller.NamesCountry() && CanAnnexCountry(controller) && !target._bCoveredByOtherPlan)
+    {
+        const CProvinceGroup* pGroup = pProvince->GetProvinceGroup();
+        if (pGroup == nullptr || pGroup->GetMembers().size() != 1 || !target._units.IsEmpty())
+            return;
+    }
+    // Defenders on their way count when they are more than 30 days off, as the rule stands.
+    if (const CCountry* pHolder = PeekCountry(controller))
+    {
+        for (CUnit* pUnit : pHolder->GetUnits())
+        {
+            if (!pUnit->IsArmy() || !pUnit->IsMoving() || pUnit->GetPath().Find(target._iProvince) == nullptr)
+                continue;
+            if (pUnit->GetPathCost(pUnit->GetLocation(), pProvince) > 30)
+            {
+                target._units.AddTail(pUnit);
+                target._fOwnStrength += StrengthOf(*pUnit, false, false);
+            }
+        }
+    }
+    int iValue = 0;
+    for (const CProvince* pNeighbour : LandNeighboursOf(target._iProvince))
+    {
+        const auto itThreat = std::find_if(_aThreats.begin(), _aThreats.end(),
+                                           [pNeighbour](const std::unique_ptr<CAIProvinceRecord>& pThreat)
+                                           { return pThreat->_iProvince == pNeighbour->GetId(); });
+        const CProvinceGroup* pGroup = pNeighbour->GetProvinceGroup();
+        if (itThreat != _aThreats.end() && pGroup != nullptr && pGroup->GetMembers().size() > 3 && (*itThreat)->_bExposed)
+            target._bThreatDoubled = true;
+        if (IsOwnCountry(pNeighbour->GetEffectiveController()))
+            iValue += 100;
+    }
+    iValue += pProvince->GetWarScoreValue();
+    if (const CCountry* pHolder = PeekCountry(controller); pHolder != nullptr && pHolder->GetCapital() == target._iProvince)
+        iValue += 100100;
+    if (target._bCoveredByOtherPlan)
+        iValue += 200000;
+    if (target._bThreatDoubled)
+        iValue = static_cast<int>(static_cast<float>(iValue) + 1000.0f);
+    if (pProvince->HasNoSupply())
+        return;
+    target._iTargetValue = iValue;
+    auto itLower = std::find_if(aCandidates.begin(), aCandidates.end(),
+                                [iValue](const CAIProvinceRecord* pCandidate) { return pCandidate->_iTargetValue < iValue; });
+    aCandidates.insert(itLower, &target);
+}
+
+int CAIPlanDefendFront::CounterAttack()
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    if (_aProvinces.empty() || pOwn == nullptr)
+        return 6;
+    for (const std::unique_ptr<CAIProvinceRecord>& pThreat : _aThreats)
+    {
+        const CProvince* pProvince = CProvince::FindProvince(pThreat->_iProvince);
+        if (pProvince == nullptr)
+            continue;
+        const CCountryTag controller = pProvince->GetEffectiveController();
+        int iSupport = 0;
+        for (const CProvince* pNeighbour : LandNeighboursOf(pThreat->_iProvince))
+        {
+            if (!pNeighbour->IsLand() || !HasRealOwner(*pNeighbour))
+                continue;
+            const CCountryTag holder = pNeighbour->GetEffectiveController();
+            if (holder.GetIndex() == controller.GetIndex() || IsAlliedWith(controller, holder))
+                ++iSupport;
+            const CAIPlanDefendFront* pOther = pNeighbour->GetAIDefendingPlan();
+            if (IsFriendlyController(*pNeighbour) && pOther != nullptr && pOther != this && IsOwnCountry(pOther->GetTag())
+                && pOther->HasRecords())
+                pThreat->_bCoveredByOtherPlan = true;
+        }
+        if (iSupport < 2)
+            pThreat->_bExposed = true;
+    }
+    std::vector<CAIProvinceRecord*> apCandidates;
+    for (const std::unique_ptr<CAIProvinceRecord>& pThreat : _aThreats)
+        RankTarget(*pThreat, apCandidates);
+
+    const CProvinceGroup* pGroup = GetGroup();
+    const CProvinceGroupSet* pCluster = pGroup != nullptr ? pGroup->GetGroupSet() : nullptr;
+    const CProvinceGroup* pCapitalGroup = static_cast<const CProvinceGroup*>(pOwn->GetCapitalGroup());
+    std::vector<CAIProvinceRecord*> apLaunched;
+    std::vector<CUnit*> apUsed;
+    for (CAIProvinceRecord* pTarget : apCandidates)
+    {
+        CAIProvinceRecord& target = *pTarget;
+        CProvince* pProvince = CProvince::FindProvince(target._iProvince);
+        float fBoldness = std::max(1.25f - static_cast<float>(_iAttackPasses) * 0.15f, 1.0f);
+        if (target._bCoveredByOtherPlan)
+            fBoldness = 0.7f;
+        const std::vector<CProvince*> apNeighbours = LandNeighboursOf(target._iProvince);
+        // The own provinces beside it, in the plan's order, the fewest hostile neighbours first.
+        std::vector<CAIProvinceRecord*> apSources;
+        for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)
+        {
+            CAIProvinceRecord* pSource = pRecord.get();
+            if (std::none_of(apNeighbours.begin(), apNeighbours.end(),
+                             [pSource](const CProvince* pNeighbour) { return pNeighbour->GetId() == pSource->_iProvince; }))
+                continue;
+            int iHostile = 0;
+            for (const CProvince* pBeyond : LandNeighboursOf(pSource->_iProvince))
+                iHostile += IsAtWarWithController(*pBeyond) ? 1 : 0;
+            pSource->_iTargetValue = iHostile;
+            auto itHigher = std::find_if(apSources.begin(), apSources.end(),
+                                         [iHostile](const CAIProvinceRecord* pOther) { return pOther->_iTargetValue > iHostile; });
+            apSources.insert(itHigher, pSource);
+        }
+        std::vector<const CProvince*> apOrigins;
+        for (CUnit* pUnit : pOwn->GetUnits())
+        {
+            if (pUnit->IsArmy() && pUnit->IsMoving() && pUnit->GetNextProvince() == pProvince)
+            {
+                target._attackers.AddTail(pUnit);
+                if (!Holds(apOrigins, static_cast<const CProvince*>(pUnit->GetLocation())))
+                    apOrigins.push_back(pUnit->GetLocation());
+            }
+        }
+        if (!target._attackers.IsEmpty() && GetOdds(target, static_cast<int>(apOrigins.size())) >= 3.0f)
+        {
+            if (!Holds(apLaunched, pTarget))
+                apLaunched.push_back(pTarget);
+            continue;
+        }
+        int iOrigins = static_cast<int>(apOrigins.size());
+        const int iCapacity = GetCapacity(target._iProvince);
+        for (CAIProvinceRecord* pSource : apSources)
+        {
+            if (target._bAttackReady)
+                break;
+            const CProvince* pFrom = CProvince::FindProvince(pSource->_iProvince);
+            int iRegiments = 0;
+            for (const CUnit* pAttacker : target._attackers)
+                iRegiments += pAttacker->GetLocation() == pFrom ? pAttacker->GetNumPlannedSubUnits() : 0;
+            CUnit* pAttacker = PickAttacker(*pSource, target, apUsed);
+            if (pAttacker == nullptr)
+                continue;
+            if (!Holds(apOrigins, pFrom))
+                ++iOrigins;
+            // An exposed province is not stripped to attack unless friends hold the target's
+            // other side.
+            if (pSource->_bExposed && pCluster != nullptr)
+            {
+                const bool bPortAbroad = pFrom != nullptr && pFrom->HasPort() && !Holds(pCluster->_apGroups, const_cast<CProvinceGroup*>(pCapitalGroup));
+                if (!bPortAbroad && CountGroupProvinces(pCluster->_apGroups) > 2)
+                {
+                    int iFriends = 0;
+                    for (const CProvince* pNeighbour : apNeighbours)
+                    {
+                        const CCountryTag holder = pNeighbour->GetEffectiveController();
+                        if (IsOwnCountry(holder)
+                            || (HasRealOwner(*pNeighbour) && (IsAlliedWith(_tag, holder) || GivesAccessTo(_tag, holder))))
+                            ++iFriends;
+                    }
+                    if (iFriends <= 1)
+                        continue;
+                }
+            }
+            std::vector<CUnit*> apAdded;
+            do
+            {
+                target._attackers.AddTail(pAttacker);
+                apAdded.push_back(pAttacker);
+                iRegiments += pAttacker->GetNumPlannedSubUnits();
+                target._bAttackReady = GetOdds(target, iOrigins) >= 3.0f;
+                pAttacker = PickAttacker(*pSource, target, apUsed);
+            } while (pAttacker != nullptr && !target._bAttackReady);
+            if (iRegiments > iCapacity)
+            {
+                // The newest armies stay home while the target could not feed them.
+                int iExcess = iRegiments - iCapacity;
+                for (auto it = apAdded.rbegin(); it != apAdded.rend(); ++it)
+                {
+                    const int iArmy = (*it)->GetNumPlannedSubUnits();
+                    if (iArmy > iExcess)
+                        continue;
+                    UnlinkFromList(&target._attackers, *it);
+                    iExcess -= iArmy;
+                }
+                target._bAttackReady = GetOdds(target, iOrigins) >= 3.0f;
+            }
+        }
+        if (!target._bAttackReady && GetOdds(target, iOrigins) < fBoldness)
+        {
+            target._attackers.Clear();
+            continue;
+        }
+        if (!Holds(apLaunched, pTarget))
+            apLaunched.push_back(pTarget);
+        bool bSent = false;
+        for (CUnit* pAttacker : std::vector<CUnit*>(target._attackers.begin(), target._attackers.end()))
+        {
+            apUsed.push_back(pAttacker);
+            std::erase(_aReserveUnitIds, pAttacker->GetId());
+            if (!pAttacker->IsMoving() && !pAttacker->IsInSiege() && MoveUnitTo(pAttacker, pProvince, 0) == _SEND_ORDERED_)
+                bSent = true;
+        }
+        if (bSent)
+            ++GetAITally()._iCounterAttacks;
+    }
+    ++_iAttackPasses;
+    return 1;
+}

@@ -1,0 +1,542 @@
+// The King's fronts: the front plans kept to the threatened provinces of the regions the
+// country dominates, and the armies shared between them and the DEFEND plan. A region is a
+// group set (one group each); a plan knows its group by serial.
+#include "ai/aiking.h"
+
+#include "ai/aidefendplan.h"
+#include "ai/aiplandefendfront.h"
+#include "ai/airandom.h"
+#include "ai/aitally.h"
+#include "country/country.h"
+#include "country/relation.h"
+#include "database/countrydatabase.h"
+#include "foundation/random.h"
+#include "map/adjacency.h"
+#include "map/provincetemplate.h"
+#include "military/unit.h"
+#include "province/province.h"
+#include "province/provincegroup.h"
+#include "province/provincegroupset.h"
+
+#include <algorithm>
+
+namespace
+{
+    template <typename T>
+    std::vector<T> Copy(const CList<T>& list)
+    {
+        return std::vector<T>(list.begin(), list.end());
+    }
+
+    bool HoldsGroup(const CProvinceGroupSet& region, const CProvinceGroup* pGroup)
+    {
+        return pGroup != nullptr && std::find(region._apGroups.begin(), region._apGroups.end(), pGroup) != region._apGroups.end();
+    }
+
+    bool HoldsGroupOf(const CProvinceGroupSet& region, const CAIPlanDefendFront& plan)
+    {
+        return std::any_of(region._apGroups.begin(), region._apGroups.end(),
+                           [&plan](const CProvinceGroup* pGroup) { return plan.IsOfGroup(pGroup); });
+    }
+
+    // The neighbours over every adjacency but an impassable one, once per entry.
+    std::vector<CProvince*> NeighboursOf(const CProvince& province)
+    {
+        return CAIPlanDefendFront::LandNeighboursOf(province.GetId());
+    }
+
+    bool IsAllied(const CCountry& own, const CCountryTag& tag)
+    {
+        const CRelation* pRelation = tag.GetIndex() > 0 && tag.GetIndex() != own.GetTag().GetIndex() ? own.GetRelation(tag.GetIndex()) : nullptr;
+        return pRelation != nullptr && pRelation->HasAlliance();
+    }
+
+    float Held(const CAIPlanDefendFront& plan)
+    {
+        return static_cast<float>(plan.GetNumRegiments());
+    }
+}
+
+CAIPlanDefendFront* CAIKing::CreateDefencePlan(const CProvinceGroup* pGroup)
+{
+    auto* pPlan = new CAIPlanDefendFront(this);
+    pPlan->AttachToParent(this);
+    pPlan->SpawnChildren();
+    pPlan->SetGroup(pGroup);
+    _regionalPlans.AddTail(pPlan);
+    ++GetAITally()._iFrontPlans;
+    return pPlan;
+}
+
+void CAIKing::DissolveDefencePlan(CAIPlanDefendFront* pPlan)
+{
+    if (CList<CUnit*>* pArmies = pPlan->GetArmies())
+        pPlan->TransferUnits(this, *pArmies);
+    UnlinkFromList(&_regionalPlans, pPlan);
+    if (pPlan->IsActive())
+        pPlan->Dissolve();
+    else
+        ScheduleDelete(pPlan);
+}
+
+bool CAIKing::IsAnyDefencePlanBusy() const
+{
+    return std::any_of(_regionalPlans.begin(), _regionalPlans.end(), [](const CAIPlanDefendFront* pPlan) { return pPlan->IsBusy(); });
+}
+
+void CAIKing::UpdateDefencePlans()
+{
+    CCountry* pOwn = PeekCountry(_tag);
+    if (!IsActive() || pOwn == nullptr)
+        return;
+    // An army whose agent ends comes home; one its agent lost track of is listed there again.
+    for (CUnit* pArmy : Copy<CUnit*>(pOwn->GetUnits()))
+    {
+        CAIObject* pAgent = pArmy->GetAIAgent();
+        if (!pArmy->IsArmy() || pAgent == nullptr)
+            continue;
+        if (pAgent->IsDissolving() || !pAgent->IsActive())
+            TakeArmy(pArmy);
+        else if (CList<CUnit*>* pList = pAgent->GetArmies(); pList != nullptr && pList->Find(pArmy) == nullptr)
+            pList->AddTail(pArmy);
+    }
+
+    const std::vector<CProvinceGroupSet*> apRegions = GetProvinceGroupSets(_tag);
+    // The plans made in this call, one per group a province drifted into.
+    std::vector<CAIPlanDefendFront*> apMade;
+    for (CAIPlanDefendFront* pPlan : Copy(_regionalPlans))
+    {
+        if (pPlan->IsBusy())
+            return;
+        if (!pPlan->HasRecords() || pPlan->GetThinkCount() > 8640)
+        {
+            DissolveDefencePlan(pPlan);
+            continue;
+        }
+        std::vector<std::int32_t> aiProvinces;
+        for (const std::unique_ptr<CAIProvinceRecord>& pRecord : pPlan->GetRecords())
+            aiProvinces.push_back(pRecord->_iProvince);
+        for (std::int32_t iProvince : aiProvinces)
+        {
+            CProvince* pProvince = CProvince::FindProvince(iProvince);
+            const CProvinceGroup* pGroup = pProvince != nullptr ? pProvince->GetProvinceGroup() : nullptr;
+            const CProvinceGroupSet* pRegion = nullptr;
+            for (const CProvinceGroupSet* pSet : apRegions)
+            {
+                if (HoldsGroup(*pSet, pGroup))
+                    pRegion = pSet;
+            }
+            if (pRegion == nullptr)
+            {
+                pPlan->RemoveRecord(iProvince);
+                if (!pPlan->HasRecords())
+                {
+                    DissolveDefencePlan(pPlan);
+                    break;
+                }
+                continue;
+            }
+            if (ChooseCountryOfGroups(pRegion->_apGroups, _tag).GetIndex() != _tag.GetIndex())
+            {
+                DissolveDefencePlan(pPlan);
+                break;
+            }
+            if (HoldsGroupOf(*pRegion, *pPlan))
+                continue;
+            // The province drifted into another region: it goes to that region's new plan with
+            // the armies standing in it.
+            auto itMade = std::find_if(apMade.begin(), apMade.end(),
+                                       [pGroup](const CAIPlanDefendFront* pMade) { return pMade->IsOfGroup(pGroup); });
+            CAIPlanDefendFront* pTarget = itMade != apMade.end() ? *itMade : nullptr;
+            if (pTarget == nullptr)
+            {
+                pTarget = CreateDefencePlan(pGroup);
+                apMade.push_back(pTarget);
+            }
+            pPlan->RemoveRecord(iProvince);
+            pTarget->AddRecord(pProvince);
+            for (CUnit* pArmy : Copy(*pPlan->GetArmies()))
+            {
+                if (pArmy->GetLocation() == pProvince)
+                    pTarget->TakeArmy(pArmy);
+            }
+        }
+    }
+
+    for (const CProvinceGroupSet* pRegion : apRegions)
+    {
+        if (ChooseCountryOfGroups(pRegion->_apGroups, _tag).GetIndex() != _tag.GetIndex())
+            continue;
+        for (const CProvinceGroup* pGroup : pRegion->_apGroups)
+        {
+            for (CProvince* pProvince : std::vector<CProvince*>(pGroup->GetMembers()))
+                CoverProvince(*pOwn, *pProvince);
+        }
+    }
+}
+
+void CAIKing::CoverProvince(CCountry& own, CProvince& province)
+{
+    CAIPlanDefendFront* pPlan = province.GetAIDefendingPlan();
+    if (pPlan != nullptr)
+    {
+        if (!pPlan->IsActive() || pPlan->IsDissolving())
+        {
+            province.SetAIDefendingPlan(nullptr);
+            pPlan = nullptr;
+        }
+        else if (pPlan->GetKing() != this)
+        {
+            // Another computer player's plan that still names the province lets it go,
+            // unless it is thinking.
+            if (pPlan->IsBusy())
+                return;
+            pPlan->RemoveRecord(province.GetId());
+            province.SetAIDefendingPlan(nullptr);
+            pPlan = nullptr;
+        }
+    }
+    CAIPlanDefendFront* apMet[3] = {nullptr, nullptr, nullptr};
+    int iMet = 0;
+    bool bThreatened = false;
+    const std::vector<CProvince*> apNeighbours = NeighboursOf(province);
+    for (const CProvince* pNeighbour : apNeighbours)
+    {
+        if (!pNeighbour->IsLand())
+            continue;
+        CAIPlanDefendFront* pMet = pNeighbour->GetAIDefendingPlan();
+        if (pMet != nullptr && pMet->GetKing() == this && pMet->IsActive() && iMet < 3
+            && std::find(apMet, apMet + iMet, pMet) == apMet + iMet)
+            apMet[iMet++] = pMet;
+        const CCountryTag controller = pNeighbour->GetEffectiveController();
+        if (controller.GetIndex() != _tag.GetIndex() && !IsAllied(own, controller) && own.IsAtWarWith(controller)
+            && own.CanEnterProvince(*pNeighbour) && !province.HasNoSupply()
+            && (!pNeighbour->HasNoSupply() || !pNeighbour->GetUnits().IsEmpty()))
+            bThreatened = true;
+    }
+    if (!bThreatened)
+    {
+        for (CAIPlanDefendFront* pHolder : Copy(_regionalPlans))
+        {
+            if (pHolder->FindRecord(province.GetId()) == nullptr)
+                continue;
+            pHolder->RemoveRecord(province.GetId());
+            if (!pHolder->HasRecords())
+                DissolveDefencePlan(pHolder);
+        }
+        province.SetAIDefendingPlan(nullptr);
+        return;
+    }
+    if (pPlan != nullptr)
+        return;
+    pPlan = apMet[0] != nullptr ? apMet[0] : CreateDefencePlan(province.GetProvinceGroup());
+    pPlan->AddRecord(&province);
+    auto handOver = [this, pPlan](const CProvince& from)
+    {
+        for (CUnit* pArmy : Copy<CUnit*>(from.GetUnits()))
+        {
+            const CAIObject* pAgent = pArmy->GetAIAgent();
+            if (pArmy->IsArmy() && pArmy->GetOwnerTag().GetIndex() == _tag.GetIndex()
+                && (pAgent == nullptr || !pAgent->IsRegionalDefencePlan()))
+                pPlan->TakeArmy(pArmy);
+        }
+    };
+    handOver(province);
+    for (const CProvince* pNeighbour : apNeighbours)
+    {
+        const CAIPlanDefendFront* pThere = pNeighbour->GetAIDefendingPlan();
+        if (pThere == nullptr || pThere == pPlan || pThere->GetTag().GetIndex() != _tag.GetIndex())
+            handOver(*pNeighbour);
+    }
+    // Plans that meet here become one: the one holding more regiments takes the other in, of
+    // equal ones the plan found later.
+    CAIPlanDefendFront* pSurvivor = pPlan;
+    for (int i = 1; i < iMet; ++i)
+    {
+        CAIPlanDefendFront* pOther = apMet[i];
+        if (pOther == pSurvivor)
+            continue;
+        CAIPlanDefendFront* pKeeper = Held(*pSurvivor) > Held(*pOther) ? pSurvivor : pOther;
+        CAIPlanDefendFront* pAbsorbed = pKeeper == pSurvivor ? pOther : pSurvivor;
+        pKeeper->MergeFrom(*pAbsorbed);
+        DissolveDefencePlan(pAbsorbed);
+        pSurvivor = pKeeper;
+    }
+}
+
+void CAIKing::AllocateFront()
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    if (!IsActive() || _pDefendPlan == nullptr || pOwn == nullptr)
+        return;
+    for (const CProvinceGroupSet* pRegion : GetProvinceGroupSets(_tag))
+    {
+        const bool bDominated = ChooseCountryOfGroups(pRegion->_apGroups, _tag).GetIndex() == _tag.GetIndex();
+        bool bHostile = false;
+        std::vector<CAIPlanDefendFront*> apFront;
+        float fTotal = 0.0f;
+        for (const CProvinceGroup* pGroup : pRegion->_apGroups)
+        {
+            if (pGroup->BordersHostile())
+                bHostile = true;
+            // Whatever the King still holds goes out with the first group.
+            for (CUnit* pArmy : Copy(_armies))
+                FrontFor(pArmy, bDominated)->TakeArmy(pArmy);
+            for (CAIPlanDefendFront* pPlan : _regionalPlans)
+            {
+                if (pPlan->HasRecords() && pPlan->IsOfGroup(pGroup)
+                    && std::find(apFront.begin(), apFront.end(), pPlan) == apFront.end())
+                {
+                    apFront.push_back(pPlan);
+                    fTotal += Held(*pPlan);
+                }
+            }
+        }
+        if (bHostile)
+            ShareFront(apFront, fTotal);
+    }
+}
+
+CAIObject* CAIKing::FrontFor(CUnit* pArmy, bool bDominated) const
+{
+    if (!bDominated || pArmy->GetLocation() == nullptr)
+        return _pDefendPlan;
+    const CProvince* pLocation = pArmy->GetLocation();
+    CAIPlanDefendFront* pCovering = pLocation->GetAIDefendingPlan();
+    if (pCovering != nullptr && pCovering->GetKing() == this && pCovering->IsActive() && pCovering->HasRecords())
+        return pCovering;
+    for (CAIPlanDefendFront* pPlan : _regionalPlans)
+    {
+        if (pPlan->HasRecords() && pPlan->IsOfGroup(pLocation->GetProvinceGroup()))
+            return pPlan;
+    }
+    return _pDefendPlan;
+}
+
+void CAIKing::ShareFront(const std::vector<CAIPlanDefendFront*>& apFront, float fTotal)
+{
+    struct SFront
+    {
+        CAIPlanDefendFront* _pPlan;
+        float _fFactor;
+        float _fNeed;
+    };
+    std::vector<SFront> aFronts;
+    for (CAIPlanDefendFront* pPlan : apFront)
+    {
+        // No plan attacks here, so no factor is raised or halved for it.
+        const CCountry* pOpponent = PeekCountry(pPlan->GetMainEnemy());
+        const float fFactor = pOpponent != nullptr && pOpponent->Exists() ? 2.0f : 4.0f;
+        const float fNeed = std::max(std::max(static_cast<float>(pPlan->GetEnemyRegiments()),
+                                              static_cast<float>(pPlan->GetRecordCount() + 2)),
+                                     1.0f);
+        aFronts.push_back(SFront{pPlan, fFactor, fNeed});
+    }
+    for (const SFront& front : aFronts)
+        front._pPlan->RecountEnemyRegiments();
+    float fLowest = 1.0f;
+    float fHeldOfLowest = 1.0f;
+    for (const SFront& front : aFronts)
+    {
+        if (!front._pPlan->HasRecords())
+            continue;
+        const float fRatio = Held(*front._pPlan) / front._fNeed / front._fFactor;
+        if (fRatio < fLowest)
+        {
+            fLowest = fRatio;
+            fHeldOfLowest = std::max(Held(*front._pPlan), 1.0f);
+        }
+    }
+    float fLevel = 1.0f - (1.0f - fLowest) * 0.5f;
+
+    // Rich plans give armies to the reserve.
+    float fReserve = 0.0f;
+    for (const SFront& front : aFronts)
+    {
+        CAIPlanDefendFront& plan = *front._pPlan;
+        if (!plan.HasRecords() || !(Held(plan) > static_cast<float>(plan.GetRecordCount())))
+            continue;
+        while (static_cast<float>(plan.CountRegimentsInRegion()) / front._fNeed >= front._fFactor * fLevel * 1.2f + 1.0f
+               && plan.GetArmies()->GetCount() > plan.GetRecordCount())
+        {
+            CUnit* pArmy = plan.PickArmyToRelease();
+            if (pArmy == nullptr)
+                break;
+            const float fRegiments = static_cast<float>(pArmy->GetNumPlannedSubUnits());
+            _pDefendPlan->TakeArmy(pArmy);
+            fReserve += fRegiments;
+            fLevel += fRegiments / fHeldOfLowest;
+            fHeldOfLowest += fRegiments;
+            fLevel = std::min(fLevel, 1.0f);
+        }
+    }
+    // No regiment held anywhere in the region: shares of it mean nothing.
+    if (!(fTotal > 0.0f))
+        return;
+    // Short plans get armies of the reserve.
+    for (const SFront& front : aFronts)
+    {
+        CAIPlanDefendFront& plan = *front._pPlan;
+        const float fHeld = Held(plan);
+        if (!plan.HasRecords() || !(fHeld / front._fNeed < front._fFactor * fLevel * 0.95f))
+            continue;
+        const int iShort = static_cast<int>(front._fFactor * front._fNeed - fHeld);
+        const int iRecords = plan.GetRecordCount();
+        const int iSpare = fHeld < static_cast<float>(iRecords)
+                               ? std::min(iRecords - static_cast<int>(fHeld), static_cast<int>(fReserve))
+                               : static_cast<int>((fReserve / fTotal - 0.2f) * fReserve);
+        const int iCount = std::min(iShort, iSpare);
+        if (iCount < 1)
+            break;
+        CList<CUnit*> handed;
+        _pDefendPlan->HandOutArmies(iCount, plan.GetRecords().front()->_iProvince, handed);
+        for (CUnit* pArmy : Copy(handed))
+        {
+            plan.TakeArmy(pArmy);
+            fReserve -= static_cast<float>(pArmy->GetNumPlannedSubUnits());
+            const int iPick = static_cast<int>(GetAIRandom().Next() % static_cast<std::uint32_t>(plan.GetRecordCount()));
+            plan.MoveUnitTo(pArmy, CProvince::FindProvince(plan.GetRecords()[static_cast<std::size_t>(iPick)]->_iProvince), 0);
+        }
+    }
+    // The reserve refills from the plan best off while it is low.
+    while (fReserve / fTotal < 0.1f)
+    {
+        CAIPlanDefendFront* pRichest = nullptr;
+        float fRichest = 0.0f;
+        for (const SFront& front : aFronts)
+        {
+            CAIPlanDefendFront& plan = *front._pPlan;
+            const float fDivisor = std::max(std::max(static_cast<float>(plan.GetEnemyRegiments()),
+                                                     static_cast<float>(plan.GetRecordCount())),
+                                            1.0f);
+            const float fRatio = Held(plan) / fDivisor;
+            if (pRichest == nullptr || fRatio > fRichest)
+            {
+                pRichest = &plan;
+                fRichest = fRatio;
+            }
+        }
+        if (pRichest == nullptr || fRichest < 0.75f || pRichest->GetArmies()->GetCount() <= 1)
+            return;
+        CUnit* pArmy = pRichest->PickArmyToRelease();
+        if (pArmy == nullptr
+            || !(static_cast<float>(pArmy->GetNumPlannedSubUnits()) / static_cast<float>(pRichest->GetArmies()->GetCount()) < 0.2f))
+            return;
+        fReserve += static_cast<float>(pArmy->GetNumPlannedSubUnits());
+        _pDefendPlan->TakeArmy(pArmy);
+    }
+}
+
+bool CAIKing::HasPathToday(CUnit* pUnit, CProvince* pTarget)
+{
+    const std::tuple<const CUnit*, std::int32_t, std::int32_t> key(pUnit, pUnit->GetLocation() != nullptr ? pUnit->GetLocation()->GetId() : 0,
+                                                                   pTarget->GetId());
+    auto it = _paths.find(key);
+    if (it != _paths.end())
+        return it->second;
+    std::vector<std::int32_t> aPath;
+    const bool bPath = SearchPath(pUnit, pTarget, aPath);
+    _paths.emplace(key, bPath);
+    return bPath;
+}
+
+std::int32_t CAIKing::AssignArmies(std::int32_t iAmount, CAIPlanDefendFront* pPlan, std::int32_t iProvince)
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    CProvince* pTarget = CProvince::FindProvince(iProvince);
+    const CProvinceGroup* pGroup = pTarget != nullptr ? pTarget->GetProvinceGroup() : nullptr;
+    // Only a plan with provinces asks; one without has nowhere to score from.
+    if (pOwn == nullptr || pGroup == nullptr || pPlan == nullptr || !pPlan->HasRecords())
+        return 0;
+    auto inGroup = [pGroup](const CUnit* pUnit)
+    {
+        const CProvince* pLocation = pUnit->GetLocation();
+        return pLocation != nullptr && pLocation->GetId() > 0 && pLocation->GetProvinceGroup() == pGroup;
+    };
+    int iTotal = 0;
+    int iDefend = 0;
+    for (const CUnit* pUnit : pOwn->GetUnits())
+    {
+        if (!pUnit->IsArmy() || !inGroup(pUnit))
+            continue;
+        iTotal += pUnit->GetNumPlannedSubUnits();
+        if (pUnit->GetAIAgent() == _pDefendPlan)
+            iDefend += pUnit->GetNumPlannedSubUnits();
+    }
+    if (iTotal == 0 || iAmount <= 0)
+        return 0;
+    const float fDefendShare = static_cast<float>(iDefend) / static_cast<float>(iTotal);
+    int iAssigned = 0;
+    while (iAssigned < iAmount)
+    {
+        const int iPick = static_cast<int>(GetAIRandom().Next() % static_cast<std::uint32_t>(pPlan->GetRecordCount()));
+        const CProvince* pScoredFrom = CProvince::FindProvince(pPlan->GetRecords()[static_cast<std::size_t>(iPick)]->_iProvince);
+        const float fPlanHeld = Held(*pPlan);
+        const int iPlanRecords = pPlan->GetRecordCount();
+        struct SCandidate
+        {
+            CUnit* _pArmy;
+            float _fScore;
+        };
+        std::vector<SCandidate> aCandidates;
+        for (CUnit* pArmy : pOwn->GetUnits())
+        {
+            const int iRegiments = pArmy->GetNumPlannedSubUnits();
+            CAIObject* pAgent = pArmy->GetAIAgent();
+            if (!pArmy->IsArmy() || pArmy->IsInBattle() || pArmy->IsRetreating() || !inGroup(pArmy) || pAgent == pPlan
+                || iAssigned + iRegiments > iAmount)
+                continue;
+            float fScore = pScoredFrom != nullptr ? CAIObject::MapDistance(*pArmy->GetLocation(), *pScoredFrom) : 0.0f;
+            if (pAgent != nullptr && pAgent->IsTransportPlan())
+                fScore += 20.0f;
+            if (pAgent != nullptr && pAgent == _pDefendPlan)
+            {
+                if (!(fDefendShare > 0.25f) && !(fPlanHeld < 2.0f * static_cast<float>(iPlanRecords)))
+                    continue;
+            }
+            else if (pAgent != nullptr && pAgent->IsRegionalDefencePlan())
+            {
+                const auto& other = static_cast<const CAIPlanDefendFront&>(*pAgent);
+                fScore += 100.0f;
+                const float fOtherLeft = Held(other) - static_cast<float>(iRegiments);
+                if (other.GetThinkCount() < 120 || other.GetRegimentDemand() * 1.25f > pPlan->GetRegimentDemand()
+                    || fOtherLeft < static_cast<float>(other.GetRecordCount()))
+                    continue;
+                if (pArmy->GetLocation()->BordersEnemyOf(_tag) && other.CountIdleArmies(pArmy->GetLocation()->GetId()) < 2)
+                    continue;
+                if (fPlanHeld >= static_cast<float>(iPlanRecords))
+                {
+                    // Nothing is left to weigh against when the army would leave the plan bare.
+                    if (!(fOtherLeft > 0.0f))
+                        continue;
+                    const float fMine = static_cast<float>(pPlan->GetEnemyRegiments()) / (fPlanHeld > 0.0f ? fPlanHeld : 0.00001f);
+                    if (static_cast<float>(other.GetEnemyRegiments()) / fOtherLeft > fMine)
+                        continue;
+                }
+            }
+            aCandidates.push_back(SCandidate{pArmy, fScore});
+        }
+        // The lowest score that can get there, the first of equals: searched cheapest first.
+        std::stable_sort(aCandidates.begin(), aCandidates.end(),
+                         [](const SCandidate& a, const SCandidate& b) { return a._fScore < b._fScore; });
+        CUnit* pChosen = nullptr;
+        for (const SCandidate& candidate : aCandidates)
+        {
+            if (candidate._pArmy->GetLocation()->HasNoSupply() || HasPathToday(candidate._pArmy, pTarget))
+            {
+                pChosen = candidate._pArmy;
+                break;
+            }
+        }
+        if (pChosen == nullptr)
+            break;
+        iAssigned += pChosen->GetNumPlannedSubUnits();
+        CAIObject* pAgent = pChosen->GetAIAgent();
+        // The transport plan is made again on the King's next think.
+        if (pAgent != nullptr && pAgent->IsTransportPlan())
+            pAgent->Dissolve();
+        pPlan->TakeArmy(pChosen);
+        pPlan->MoveUnitTo(pChosen, pTarget, 0);
+    }
+    return iAssigned;
+}

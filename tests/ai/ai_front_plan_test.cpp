@@ -1,0 +1,629 @@
+// A front plan on small maps: its think without provinces and its queries, the assessment's
+// figures of its provinces, the reinforcements it asks for, where it deploys and rebalances its
+// armies, how it reorganises garrisons and storms sieges, its staging provinces and reserve,
+// and its counter-attacks.
+#include "aifronttest.h"
+
+#include "command/mergeunitscommand.h"
+
+#include <algorithm>
+
+namespace
+{
+    constexpr int K = MapTest::BLACK;
+
+    class AIFrontPlan : public AITest::CFrontTest
+    {
+    protected:
+        // Sweden's rear 1 to 3 above its front 4 to 6, Denmark's 7 to 9 below:
+        //   K 1 2 3 K
+        //   K 4 5 6 K
+        //   K 7 8 9 K
+        void UseRows()
+        {
+            UseMap(5, 5, {K, K, K, K, K,
+                          K, 1, 2, 3, K,
+                          K, 4, 5, 6, K,
+                          K, 7, 8, 9, K,
+                          K, K, K, K, K}, 10, 10);
+            for (int i = 1; i <= 6; ++i)
+                Give(i, "SWE");
+            for (int i = 7; i <= 9; ++i)
+                Give(i, "DAN");
+            Country("SWE").SetCapital(2);
+            Country("DAN").SetCapital(8);
+            _pWar = StartWar("War", {"SWE"}, {"DAN"});
+            BuildGroups();
+            MakeComputerLed("DAN");
+        }
+
+        // The armies of the list whose agent the plan is.
+        static int CountHeldBy(const CAIPlanDefendFront& plan, const std::vector<CArmy*>& apArmies)
+        {
+            return static_cast<int>(std::count_if(apArmies.begin(), apArmies.end(),
+                                                  [&plan](const CArmy* pArmy) { return pArmy->GetAIAgent() == &plan; }));
+        }
+
+        std::vector<const CMergeUnitsCommand*> Merges() { return PostedOf<CMergeUnitsCommand>(); }
+    };
+}
+
+TEST_F(AIFrontPlan, WithoutProvincesAPlanOnlyTakesItsNewArmiesAndItsDemandWithoutRegimentsIs10000)
+{
+    UseFront();
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({});
+    EXPECT_EQ(nullptr, plan.GetGroup());
+    EXPECT_FLOAT_EQ(10000.0f, plan.GetRegimentDemand());
+    const CId id = plan.RequestNewUnit(1);
+    ASSERT_EQ(1u, PostedOf<CCreateUnitCommand>().size());
+    ASSERT_TRUE(Deliver(*PostedOf<CCreateUnitCommand>().front()));
+    const CId never = plan.RequestNewUnit(1);
+    Posted().DeleteAll();
+    plan.Think();
+    EXPECT_EQ(&plan, AsUnit(FindIdObject(id))->GetAIAgent());
+    EXPECT_TRUE(plan.GetPendingUnitIds().empty()) << "an id never made is dropped too";
+    EXPECT_EQ(nullptr, FindIdObject(never));
+    EXPECT_EQ(0, plan.GetThinkCount());
+    EXPECT_TRUE(Posted().IsEmpty());
+    EXPECT_GE(plan.GetThinkCountdown(), 1);
+    EXPECT_LE(plan.GetThinkCountdown(), 2);
+    EXPECT_FALSE(plan.IsBusy());
+
+    // The group of the first province that has one; the demand is the enemy per regiment.
+    plan.AddRecord(&Province(4));
+    plan.AddRecord(&Province(3));
+    EXPECT_EQ(GroupOf(4), plan.GetGroup());
+    // Denmark's 3 regiments in 4 count there and again beside 3.
+    Army("DAN", 4, 3, false);
+    ArmyFor(&plan, "SWE", 1, 2);
+    plan.RecountEnemyRegiments();
+    EXPECT_EQ(6, plan.GetEnemyRegiments());
+    EXPECT_FLOAT_EQ(3.0f, plan.GetRegimentDemand());
+    EXPECT_EQ(Tag("DAN").GetIndex(), plan.GetMainEnemy().GetIndex());
+}
+
+TEST_F(AIFrontPlan, AProvinceIsExposedWithFewerThanTwoFriendsUnlessItsOneFriendStandsClearOfTheEnemy)
+{
+    // 1 D, 2 S, 3 D, 4 S, 5 S, 6 D, 7 S, 8 S, 9 S.
+    UseRow(9);
+    for (int i : {2, 4, 5, 7, 8, 9})
+        Give(i, "SWE");
+    for (int i : {1, 3, 6})
+        Give(i, "DAN");
+    Country("SWE").SetCapital(8);
+    StartWar("War", {"SWE"}, {"DAN"});
+    BuildGroups();
+    MakeComputerLed("DAN");
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({2, 4, 5, 7, 8, 9});
+    // A hostile army inside an own province counts as enemy regiments, but as no strength.
+    Army("DAN", 9, 4, false);
+    plan.Assess();
+    const struct
+    {
+        int _iProvince;
+        int _iFriends;
+        bool _bExposed;
+    } cases[] = {
+        {2, 0, true},   // no friend
+        {4, 1, true},   // its friend 5 borders Denmark's 6
+        {7, 1, false},  // its friend 8 stands clear
+        {8, 2, false},
+        {9, 1, false},
+    };
+    for (const auto& test : cases)
+    {
+        const CAIProvinceRecord& record = *plan.FindRecord(test._iProvince);
+        EXPECT_EQ(test._iFriends, record._iFriendlyNeighbours) << test._iProvince;
+        EXPECT_EQ(test._bExposed, record._bExposed) << test._iProvince;
+    }
+    const CAIProvinceRecord& quiet = *plan.FindRecord(9);
+    EXPECT_TRUE(quiet._bOnlyUnsuppliedEnemies) << "no hostile neighbour at all";
+    EXPECT_FLOAT_EQ(0.0f, quiet._fThreat);
+    EXPECT_FLOAT_EQ(0.0f, quiet._fEnemyStrength);
+    EXPECT_EQ(4, plan.GetEnemyRegiments());
+    EXPECT_FLOAT_EQ(0.0f, plan.GetEnemyStrength());
+    EXPECT_EQ(3u, plan.GetThreats().size());
+}
+
+TEST_F(AIFrontPlan, TheAssessmentRatesAFortOf3At6AndACoreWorth7At127AndLeavesTheReserveOut)
+{
+    LoadForts();
+    UseFront();
+    GiveCity(3, "SWE", 3);
+    Province(3).AddCore(Tag("SWE"), false);
+    BuildForts({3}, "fort3");
+    GiveTechnology("SWE", "land_morale = 1.0");
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({2, 3});
+    CArmy* pEnemy = Army("DAN", 4, 2, false);
+    // Resting: far from its full morale.
+    CArmy* pResting = ArmyFor(&plan, "SWE", 3, 3);
+    SetMorale(pResting, 500);
+    plan.AddToReserve(pResting->GetId());
+    // One on its way from 2 to 3 counts at 3; its strength where it stands.
+    CArmy* pComing = ArmyFor(&plan, "SWE", 2, 2);
+    pComing->SetPath({3}, true);
+    plan.Assess();
+    const CAIProvinceRecord& fort = *plan.FindRecord(3);
+    EXPECT_FLOAT_EQ(6.0f, fort._fFortValue);
+    const float fEnemy = CAIPlanDefendFront::StrengthOf(*pEnemy, true, false);
+    EXPECT_FLOAT_EQ(fEnemy, fort._fEnemyStrength);
+    EXPECT_FLOAT_EQ(fEnemy / 1.06f, fort._fThreat);
+    // Worth 7 in war score (its fort's 3 among it), and a core of its holder.
+    ASSERT_EQ(7, Province(3).GetWarScoreValue());
+    EXPECT_FLOAT_EQ(127.0f, fort._fValue);
+    EXPECT_EQ(2, fort._iRegiments);
+    EXPECT_EQ(0, fort._iOwnRegiments) << "the reserve counts nowhere";
+    EXPECT_FLOAT_EQ(0.0f, fort._fOwnStrength);
+    EXPECT_EQ(std::vector<CUnit*>{pComing}, std::vector<CUnit*>(fort._units.begin(), fort._units.end()));
+    const CAIProvinceRecord& behind = *plan.FindRecord(2);
+    EXPECT_EQ(0, behind._iRegiments);
+    EXPECT_FLOAT_EQ(CAIPlanDefendFront::StrengthOf(*pComing, false, true), behind._fOwnStrength);
+    EXPECT_FLOAT_EQ(100.0f + static_cast<float>(Province(2).GetWarScoreValue()), behind._fValue);
+}
+
+TEST_F(AIFrontPlan, AnOutnumberedPlanAsksForAQuarterOfItsRegimentsRoundedToEvenAtLeastTwoAfterAPass)
+{
+    UseFront();
+    CAIKing& king = SpawnKing();
+    std::vector<CArmy*> apSpare;
+    for (int i = 0; i < 10; ++i)
+        apSpare.push_back(ArmyFor(&king, "SWE", 1, 1));
+    const struct
+    {
+        int _iRegiments;
+        int _iEnemy;
+        int _iAsked;
+    } cases[] = {
+        {9, 30, 2}, {10, 30, 2}, {14, 30, 4},
+        // Exactly at the threshold it asks; below it, not.
+        {10, 15, 2}, {10, 14, 0},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test._iRegiments * 100 + test._iEnemy);
+        for (CArmy* pArmy : apSpare)
+            king.TakeArmy(pArmy);
+        CAIPlanDefendFront& plan = MakeFront({3});
+        plan.SetThinkCount(11);
+        plan.SetAssessed(true);
+        CArmy* pHeld = ArmyFor(&plan, "SWE", 2, test._iRegiments);
+        CArmy* pEnemy = Army("DAN", 4, test._iEnemy, false);
+        plan.Think();
+        EXPECT_EQ(0, CountHeldBy(plan, apSpare)) << "a computer enemy: one pass first";
+        plan.Think();
+        EXPECT_EQ(test._iAsked, CountHeldBy(plan, apSpare));
+        EXPECT_EQ(0, plan.GetRequestDelay());
+        king.DissolveDefencePlan(&plan);
+        GetGameState().DeleteUnit(pHeld);
+        GetGameState().DeleteUnit(pEnemy);
+    }
+}
+
+TEST_F(AIFrontPlan, IdleArmiesGoWhereTheEnemyPressesMostAndOneOnTheMoveWhereItStandsIsStopped)
+{
+    UseFront();
+    SpawnKing();
+    CAIPlanDefendFront& front = MakeFront({2, 3});
+    Army("DAN", 4, 2, false);
+    CArmy* pRear = ArmyFor(&front, "SWE", 1, 1);
+    CArmy* pMiddle = ArmyFor(&front, "SWE", 2, 1);
+    Posted().DeleteAll();
+    front.Assess();
+    // From 1 only 2 is in reach; from 2 the pressed 3.
+    EXPECT_EQ(std::vector<int>{2}, OrderedTargets(pRear));
+    EXPECT_EQ(std::vector<int>{3}, OrderedTargets(pMiddle));
+    _pKing->DissolveDefencePlan(&front);
+
+    CAIPlanDefendFront& behind = MakeFront({2});
+    CArmy* pLeaving = ArmyFor(&behind, "SWE", 2, 1);
+    pLeaving->SetPath({1}, true);
+    CArmy* pStaying = ArmyFor(&behind, "SWE", 2, 1);
+    Posted().DeleteAll();
+    behind.Assess();
+    EXPECT_TRUE(OrderedTargets(pStaying).empty());
+    const std::vector<const CCancelMovementCommand*> apStops = PostedOf<CCancelMovementCommand>();
+    ASSERT_EQ(1u, apStops.size());
+    EXPECT_EQ(pLeaving->GetId(), apStops.front()->GetUnit().GetId());
+    // Both count where they stay, the one counted before once more, as the rule stands.
+    EXPECT_EQ(3, behind.FindRecord(2)->_iRegiments);
+}
+
+TEST_F(AIFrontPlan, AnUngarrisonedCapitalGetsTheFirstArmyFreeToGoWhileTheArmiesAreFewerThanTheProvinces)
+{
+    UseFront();
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({1, 2, 3});
+    Army("DAN", 4, 2, false);
+    CArmy* pGuard = ArmyFor(&plan, "SWE", 3, 1);
+    plan.Assess();
+    EXPECT_EQ((std::vector<int>{2, 1}), OrderedTargets(pGuard));
+}
+
+TEST_F(AIFrontPlan, RegimentsMoveToTheProvinceFacingLessAtMostTheDonorsShareCutByAFifthWithTheFreshestFirst)
+{
+    _sStaticModifiers = "land_province = { supply_limit = 20 }\n";
+    // Denmark's 1 beside Sweden's 2 and 3, Denmark's 4 beyond.
+    UseRow(4);
+    Give(1, "DAN");
+    Give(2, "SWE");
+    Give(3, "SWE");
+    Give(4, "DAN");
+    Country("SWE").SetCapital(2);
+    StartWar("War", {"SWE"}, {"DAN"});
+    BuildGroups();
+    MakeComputerLed("DAN");
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({2, 3});
+    // Hostile strengths of 90 and 10 hundredths: 3 wants 0.9 of the 20 regiments, 2 only 0.1.
+    Army("DAN", 1, 9, false);
+    Army("DAN", 4, 1, false);
+    CArmy* pFirst = ArmyFor(&plan, "SWE", 2, 10);
+    CArmy* pSecond = ArmyFor(&plan, "SWE", 2, 10);
+    StartPlanning("SWE");
+    Posted().DeleteAll();
+    plan.Assess();
+    // 3 lacks 18; 2 can spare 18 of 20, cut by a fifth as the plan is large: 14 move, all of
+    // the first army and 4 of the second, whose 6 others stay in a new army.
+    EXPECT_EQ(std::vector<int>{3}, OrderedTargets(pFirst));
+    EXPECT_EQ(std::vector<int>{3}, OrderedTargets(pSecond));
+    EXPECT_EQ(4, pSecond->GetNumPlannedSubUnits());
+    ASSERT_EQ(1u, PostedOf<CCreateUnitCommand>().size());
+    EXPECT_EQ(2, PostedOf<CCreateUnitCommand>().front()->GetProvince());
+    EXPECT_EQ(6u, PostedOf<CTransferSubunitCommand>().size());
+    EXPECT_EQ(14, plan.FindRecord(3)->_iRegiments);
+    EXPECT_EQ(6, plan.FindRecord(2)->_iRegiments);
+    StopPlanning("SWE");
+}
+
+TEST_F(AIFrontPlan, ARegimentBelowHalfItsArmysMoraleRestsApartAndOneAtExactlyHalfStays)
+{
+    UseFront();
+    SpawnKing();
+    for (const auto& [iWeakRaw, bApart] : {std::pair{400, false}, std::pair{390, true}})
+    {
+        SCOPED_TRACE(iWeakRaw);
+        CAIPlanDefendFront& plan = MakeFront({2});
+        CArmy* pArmy = ArmyFor(&plan, "SWE", 2, 3);
+        pArmy->GetSubUnit(2)->SetMorale(CFixedPoint::FromRaw(iWeakRaw));
+        StartPlanning("SWE");
+        Posted().DeleteAll();
+        plan.Assess();
+        StopPlanning("SWE");
+        const std::vector<const CTransferSubunitCommand*> apMoved = PostedOf<CTransferSubunitCommand>();
+        ASSERT_EQ(bApart ? 1u : 0u, apMoved.size());
+        if (bApart)
+        {
+            EXPECT_EQ(pArmy->GetSubUnit(2)->GetId(), apMoved.front()->GetSubUnit().GetId());
+            EXPECT_EQ(1u, PostedOf<CCreateUnitCommand>().size());
+        }
+        _pKing->DissolveDefencePlan(&plan);
+        GetGameState().DeleteUnit(pArmy);
+    }
+}
+
+TEST_F(AIFrontPlan, WithNoMoreArmiesThanProvincesSmallArmiesAreToppedUpToFourWithTheWorstRegiments)
+{
+    UseFront();
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({1, 2});
+    CArmy* pBig = ArmyFor(&plan, "SWE", 2, 6);
+    CArmy* pSmall = ArmyFor(&plan, "SWE", 2, 2);
+    pBig->GetSubUnit(1)->SetStrength(CFixedPoint::FromRaw(500));
+    pBig->GetSubUnit(4)->SetStrength(CFixedPoint::FromRaw(600));
+    StartPlanning("SWE");
+    Posted().DeleteAll();
+    plan.Assess();
+    EXPECT_EQ(4, pSmall->GetNumPlannedSubUnits());
+    EXPECT_EQ(4, pBig->GetNumPlannedSubUnits());
+    StopPlanning("SWE");
+    const std::vector<const CTransferSubunitCommand*> apMoved = PostedOf<CTransferSubunitCommand>();
+    ASSERT_EQ(2u, apMoved.size());
+    EXPECT_EQ(pBig->GetSubUnit(1)->GetId(), apMoved[0]->GetSubUnit().GetId());
+    EXPECT_EQ(pBig->GetSubUnit(4)->GetId(), apMoved[1]->GetSubUnit().GetId());
+    EXPECT_TRUE(Merges().empty());
+}
+
+TEST_F(AIFrontPlan, WithMoreArmiesThanProvincesArmiesOfLikeSpeedAndMoraleMergeWithinTheRoom)
+{
+    _sStaticModifiers = "land_province = { supply_limit = 20 }\n";
+    UseFront();
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({2});
+    CArmy* pMain = ArmyFor(&plan, "SWE", 2, 1);
+    CArmy* pTired = ArmyFor(&plan, "SWE", 2, 1);
+    SetMorale(pTired, 750);
+    CArmy* pNearlyFresh = ArmyFor(&plan, "SWE", 2, 1);
+    SetMorale(pNearlyFresh, 760);
+    CArmy* pFast = ArmyFor(&plan, "SWE", 2, 1);
+    Lead(pFast, 21);
+    CArmy* pBrisk = ArmyFor(&plan, "SWE", 2, 1);
+    Lead(pBrisk, 20);
+    SetMorale(pMain, 1000);
+    // A speed of 1 a day, against 2.05 and exactly 2.
+    ASSERT_EQ(CFixedPoint(1), pMain->GetDailySpeed());
+    Posted().DeleteAll();
+    plan.Assess();
+    const std::vector<const CMergeUnitsCommand*> apMerges = Merges();
+    ASSERT_EQ(1u, apMerges.size());
+    std::vector<CId> aMerged;
+    for (const CUnitRef& unit : apMerges.front()->GetUnits())
+        aMerged.push_back(unit.GetId());
+    EXPECT_EQ((std::vector<CId>{pMain->GetId(), pNearlyFresh->GetId(), pBrisk->GetId()}), aMerged);
+    // The merged armies left the plan; the others it keeps.
+    EXPECT_EQ(nullptr, plan.GetArmies()->Find(pBrisk));
+    EXPECT_NE(nullptr, plan.GetArmies()->Find(pTired));
+    EXPECT_NE(nullptr, plan.GetArmies()->Find(pFast));
+}
+
+TEST_F(AIFrontPlan, OnlyTheSiegesThePlansCountryLeadsAreStormed)
+{
+    LoadForts();
+    UseFront();
+    _pWar->AddAttacker(Tag("NOR"), true, false);
+    BuildForts({4, 5});
+    GiveInfantryShock("SWE");
+    GiveInfantryShock("NOR");
+    GiveInfantryShock("DAN");
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({3});
+    CArmy* pOwnSiege = ArmyFor(&plan, "SWE", 4, 6);
+    GetGameState().GetCombatManager().OnUnitEnteredProvince(pOwnSiege, &Province(4));
+    CArmy* pAlly = Army("NOR", 5, 6, false);
+    GetGameState().GetCombatManager().OnUnitEnteredProvince(pAlly, &Province(5));
+    CArmy* pHelper = ArmyFor(&plan, "SWE", 5, 6);
+    GetGameState().GetCombatManager().OnUnitEnteredProvince(pHelper, &Province(5));
+    for (int i : {4, 5})
+    {
+        auto* pSiege = dynamic_cast<CSiegeCombat*>(Province(i).GetSiege().get());
+        ASSERT_NE(nullptr, pSiege) << i;
+        pSiege->SetMorale(CFixedPoint::FromRaw(100));
+        ASSERT_TRUE(CAIDefendPlan::IsWorthStorming(pSiege->GetAssaultRatio())) << i;
+    }
+    Posted().DeleteAll();
+    plan.AssaultSieges();
+    const std::vector<const CAssaultCommand*> apAssaults = PostedOf<CAssaultCommand>();
+    ASSERT_EQ(1u, apAssaults.size());
+    EXPECT_EQ(pOwnSiege->GetId(), apAssaults.front()->GetUnit().GetId());
+}
+
+TEST_F(AIFrontPlan, TheStagingProvincesBehindTheFrontArePrunedToHalfTheRecordsSparingTheCapital)
+{
+    UseRows();
+    SpawnKing();
+    const struct
+    {
+        std::vector<int> _aiRecords;
+        int _iCapital;
+        std::vector<std::int32_t> _aiStaging;
+    } cases[] = {
+        // Leaves go first, and the province they hang on is spared for the pass.
+        {{4, 5, 6}, 2, {2}},
+        // The capital is no leaf to prune, and its 5 keeps it over the middle.
+        {{4, 5, 6}, 1, {1}},
+        {{4, 5}, 2, {2}},
+    };
+    for (const auto& test : cases)
+    {
+        Country("SWE").SetCapital(test._iCapital);
+        CAIPlanDefendFront* pPlan = _pKing->CreateDefencePlan(GroupOf(4));
+        for (int iProvince : test._aiRecords)
+            pPlan->AddRecord(&Province(iProvince));
+        pPlan->UpdateStaging();
+        EXPECT_EQ(test._aiStaging, pPlan->GetStagingProvinces()) << test._aiRecords.size() << " records";
+        _pKing->DissolveDefencePlan(pPlan);
+    }
+}
+
+TEST_F(AIFrontPlan, AFifthOfTheRegimentsRestsInTheReserveTakenFromTheMostWornArmiesAboveAWearOf20)
+{
+    UseRows();
+    GiveTechnology("SWE", "land_morale = 1.0");
+    SpawnKing();
+    const struct
+    {
+        const char* _pCase;
+        std::vector<std::pair<int, std::int32_t>> _aArmies;   // regiments, morale
+        std::vector<bool> _abReserved;                          // each army in the reserve
+        int _iMovedToReserve;                                   // regiments split off into it
+    } cases[] = {
+        {"85 % is a wear of 16", {{5, 850}, {5, 1000}, {5, 1000}, {5, 1000}, {5, 1000}}, {false, false, false, false, false}, 0},
+        {"75 % is a wear of 26", {{5, 750}, {5, 1000}, {5, 1000}, {5, 1000}, {5, 1000}}, {true, false, false, false, false}, 0},
+        // The first worn army gives the five the reserve aims at; the second stays out.
+        {"split to the target", {{6, 750}, {5, 750}, {5, 1000}, {5, 1000}, {4, 1000}}, {false, false, false, false, false}, 5},
+        {"five regiments or fewer rest nowhere", {{5, 500}}, {false}, 0},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test._pCase);
+        CAIPlanDefendFront& plan = MakeFront({4, 5, 6});
+        std::vector<CArmy*> apArmies;
+        for (const auto& [iRegiments, iMorale] : test._aArmies)
+        {
+            apArmies.push_back(ArmyFor(&plan, "SWE", 2, iRegiments));
+            SetMorale(apArmies.back(), iMorale);
+        }
+        StartPlanning("SWE");
+        Posted().DeleteAll();
+        plan.UpdateStaging();
+        StopPlanning("SWE");
+        for (std::size_t i = 0; i < apArmies.size(); ++i)
+            EXPECT_EQ(test._abReserved[i], plan.IsInReserve(*apArmies[i])) << i;
+        EXPECT_EQ(static_cast<std::size_t>(test._iMovedToReserve), PostedOf<CTransferSubunitCommand>().size());
+        if (test._iMovedToReserve > 0)
+        {
+            ASSERT_EQ(1u, PostedOf<CCreateUnitCommand>().size());
+            const CId idRest = PostedOf<CCreateUnitCommand>().front()->GetUnitId();
+            EXPECT_EQ(std::vector<CId>{idRest}, plan.GetReserveUnitIds());
+        }
+        _pKing->DissolveDefencePlan(&plan);
+        for (CArmy* pArmy : apArmies)
+            GetGameState().DeleteUnit(pArmy);
+    }
+}
+
+TEST_F(AIFrontPlan, AReserveArmyWhoseWorstRegimentRegained95PercentGoesBackToTheFront)
+{
+    UseRows();
+    GiveTechnology("SWE", "land_morale = 1.0");
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({4, 5, 6});
+    CArmy* pRested = ArmyFor(&plan, "SWE", 2, 2);
+    SetMorale(pRested, 950);
+    CArmy* pTired = ArmyFor(&plan, "SWE", 2, 2);
+    SetMorale(pTired, 949);
+    plan.AddToReserve(pRested->GetId());
+    plan.AddToReserve(pTired->GetId());
+    plan.UpdateStaging();
+    EXPECT_FALSE(plan.IsInReserve(*pRested));
+    EXPECT_TRUE(plan.IsInReserve(*pTired));
+}
+
+TEST_F(AIFrontPlan, ACounterAttackGrowsBolderForThreePassesThenWaitsForOddsOfOne)
+{
+    UseFront();
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({3});
+    // 19 regiments against 20 that defend at 0.9: odds of 1.056.
+    CArmy* pAttacker = ArmyFor(&plan, "SWE", 3, 19);
+    Army("DAN", 4, 20, false);
+    for (const auto& [iPasses, bLaunched] : {std::pair{0, false}, std::pair{1, false}, std::pair{2, true}, std::pair{5, true}})
+    {
+        plan.Assess();
+        plan.SetAttackPasses(iPasses);
+        Posted().DeleteAll();
+        EXPECT_EQ(1, plan.CounterAttack());
+        EXPECT_EQ(bLaunched ? std::vector<int>{4} : std::vector<int>{}, OrderedTargets(pAttacker)) << iPasses;
+        EXPECT_EQ(iPasses + 1, plan.GetAttackPasses());
+    }
+    // At two thirds of its morale no army goes against defenders.
+    GiveTechnology("SWE", "land_morale = 1.0");
+    SetMorale(pAttacker, 650);
+    plan.Assess();
+    Posted().DeleteAll();
+    plan.CounterAttack();
+    EXPECT_TRUE(OrderedTargets(pAttacker).empty());
+}
+
+TEST_F(AIFrontPlan, TheEnemyCapitalIsAttackedFirstAndAnArmySentOnceIsNotSentAgainInThePass)
+{
+    // Denmark's 1 and its capital 3 on both sides of Sweden's 2.
+    UseRow(3);
+    Give(1, "DAN");
+    Give(2, "SWE");
+    Give(3, "DAN");
+    Country("SWE").SetCapital(2);
+    Country("DAN").SetCapital(3);
+    StartWar("War", {"SWE"}, {"DAN"});
+    BuildGroups();
+    MakeComputerLed("DAN");
+    GiveTechnology("SWE", "land_morale = 1.0");
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({2});
+    // Tired, but against nobody a fifth of the morale will do.
+    CArmy* pArmy = ArmyFor(&plan, "SWE", 2, 2);
+    SetMorale(pArmy, 250);
+    plan.Assess();
+    Posted().DeleteAll();
+    plan.CounterAttack();
+    EXPECT_EQ(std::vector<int>{3}, OrderedTargets(pArmy));
+    EXPECT_EQ(2u, plan.GetThreats().size());
+    const CAIProvinceRecord* pCapital = plan.GetThreats()[0]->_iProvince == 3 ? plan.GetThreats()[0].get() : plan.GetThreats()[1].get();
+    EXPECT_EQ(100100 + 100 + Province(3).GetWarScoreValue(), pCapital->_iTargetValue);
+}
+
+TEST_F(AIFrontPlan, OddsAreNoneWithoutAttackersEndlessWithoutDefendersAndElevenOriginsThinTheDefenceToATenth)
+{
+    EXPECT_FLOAT_EQ(0.0f, CAIPlanDefendFront::Ratio(0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(0.0f, CAIPlanDefendFront::Ratio(0.0f, 5.0f));
+    EXPECT_FLOAT_EQ(1000000.0f, CAIPlanDefendFront::Ratio(5.0f, 0.0f));
+    EXPECT_FLOAT_EQ(2.0f, CAIPlanDefendFront::Ratio(10.0f, 5.0f));
+
+    UseFront();
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({3});
+    CAIProvinceRecord target(4);
+    CArmy* pDefender = Army("DAN", 4, 2, false);
+    CArmy* pAttacker = ArmyFor(&plan, "SWE", 3, 2);
+    target._units.AddTail(pDefender);
+    target._attackers.AddTail(pAttacker);
+    const float fPlain = CAIPlanDefendFront::StrengthOf(*pAttacker, true, false) / CAIPlanDefendFront::StrengthOf(*pDefender, false, true);
+    for (const auto& [iOrigins, fFactor] : {std::pair{1, 1.0f}, std::pair{10, 1.0f}, std::pair{11, 0.1f}, std::pair{25, 0.1f}})
+        EXPECT_FLOAT_EQ(fPlain / fFactor, plan.GetOdds(target, iOrigins)) << iOrigins;
+}
+
+TEST_F(AIFrontPlan, TheArmyReleasedFirstStandsOutsideThePlansProvincesAndOfEqualOnesIsTheEarliest)
+{
+    UseFront();
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({3});
+    ArmyFor(&plan, "SWE", 3, 1);
+    CArmy* pFirstOutside = ArmyFor(&plan, "SWE", 1, 1);
+    CArmy* pSecondOutside = ArmyFor(&plan, "SWE", 1, 1);
+    EXPECT_EQ(pFirstOutside, plan.PickArmyToRelease());
+    // Worn, it weighs less.
+    SetMorale(pSecondOutside, 500);
+    EXPECT_EQ(pSecondOutside, plan.PickArmyToRelease());
+    // One beside an enemy army or besieging is never released.
+    Army("NOR", 1, 1, false);
+    StartWar("North", {"SWE"}, {"NOR"});
+    EXPECT_NE(pSecondOutside, plan.PickArmyToRelease());
+    EXPECT_NE(pFirstOutside, plan.PickArmyToRelease());
+}
+
+TEST_F(AIFrontPlan, TheMainEnemyIsTheOneHoldingMostLandBesideTheFirstOfEqualsAndNoPlanOfAnotherCountryMergesIn)
+{
+    // Denmark's 1 and Norway's 3 on both sides of Sweden's 2.
+    UseRow(3);
+    Give(1, "DAN");
+    Give(2, "SWE");
+    Give(3, "NOR");
+    Country("SWE").SetCapital(2);
+    StartWar("War", {"SWE"}, {"DAN", "NOR"});
+    BuildGroups();
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({2});
+    const CProvinceTemplate& middle = *Province(2).GetTemplate();
+    int iFirst = 0;
+    for (std::int32_t i = 0; i < middle.GetAdjacencyCount() && iFirst == 0; ++i)
+        iFirst = middle.GetAdjacency(i)._iProvince == 1 || middle.GetAdjacency(i)._iProvince == 3 ? middle.GetAdjacency(i)._iProvince : 0;
+    EXPECT_EQ(Province(iFirst).GetOwnerTag().GetIndex(), plan.GetMainEnemy().GetIndex());
+
+    CAIKing dane(Tag("DAN"));
+    CAIPlanDefendFront foreign(&dane);
+    foreign.AddRecord(&Province(1));
+    CArmy* pDanish = ArmyFor(&foreign, "DAN", 1, 1);
+    plan.MergeFrom(foreign);
+    EXPECT_EQ(1, plan.GetRecordCount());
+    EXPECT_EQ(&foreign, pDanish->GetAIAgent());
+    EXPECT_EQ(&foreign, FrontAt(1));
+    foreign.RemoveRecord(1);
+    pDanish->SetAIAgent(nullptr);
+}
+
+TEST_F(AIFrontPlan, AReserveArmyInAThreatenedProvinceFallsBackToTheNearestQuietStagingProvince)
+{
+    UseRows();
+    GiveTechnology("SWE", "land_morale = 1.0");
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({4, 5, 6});
+    CArmy* pResting = ArmyFor(&plan, "SWE", 4, 1);
+    SetMorale(pResting, 500);
+    plan.AddToReserve(pResting->GetId());
+    // Alone in a threatened province it stays; with another army there it falls back.
+    Posted().DeleteAll();
+    plan.UpdateStaging();
+    ASSERT_EQ(std::vector<std::int32_t>{2}, plan.GetStagingProvinces());
+    EXPECT_TRUE(OrderedTargets(pResting).empty());
+    ArmyFor(&plan, "SWE", 4, 1);
+    plan.UpdateStaging();
+    ASSERT_FALSE(OrderedTargets(pResting).empty());
+    EXPECT_EQ(2, OrderedTargets(pResting).back());
+    // A staging province the DEFEND plan values is no place to rest.
+    Posted().DeleteAll();
+    Province(2).SetAIDefenceValue(CFixedPoint(1));
+    plan.UpdateStaging();
+    EXPECT_TRUE(OrderedTargets(pResting).empty());
+}
