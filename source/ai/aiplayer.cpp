@@ -250,11 +250,11 @@ int CAIPlayer::GetMonthsToNextLevel(const CCountry& country, int iEntry)
     const CTechnologyTable* pTable = pSetting->GetTable();
     const CTechnologyState* pState = country.GetTechnology();
     const double fMonthly = country.GetModifierTotal(pTable->GetInvestmentModifierKind()).ToDouble();
-    // The pace is the investment modifier alone: without one the level never comes.
-    if (!(fMonthly > 0.0))
+    // The pace is the investment modifier alone: without one the level never comes, and after
+    // the last level there is none to come.
+    if (!(fMonthly > 0.0) || pState->IsMaxLevel(pTable))
         return -1;
-    const CFixedPoint fCost = pState->IsMaxLevel(pTable) ? CFixedPoint(0) : pState->GetCost(pTable);
-    double fRemaining = (fCost - pState->GetInvestment(pTable)).ToDouble();
+    double fRemaining = (pState->GetCost(pTable) - pState->GetInvestment(pTable)).ToDouble();
     if (fRemaining < 1.0)
         fRemaining = 1.0;
     const double fMonths = 1.0 + fRemaining / fMonthly;

@@ -69,7 +69,8 @@ public:
     // the set by the weights first.
     float GetWorth(const CModifierHolder& modifiers, const CCountry& country, bool bWeighted) const;
     // Whole months from today until the technology entry's next level at the pace of its
-    // investment modifier alone; -1 for never (no pace, or past the last date).
+    // investment modifier alone (a remaining cost below 1 counts as 1); -1 for never: no
+    // pace, the last level reached, or beyond the year 9999.
     static int GetMonthsToNextLevel(const CCountry& country, int iEntry);
 
     // ---- the housekeeping of the forces (aiplayerforces.cpp); each posts its orders or nothing
