@@ -230,10 +230,20 @@ void CHeadlessDriver::StartLocalGame(std::uint32_t iSeed)
 
 void CHeadlessDriver::StartGame(CSession* pSession, std::uint32_t iSeed)
 {
+    OpenSession(pSession);
+    BeginGame(iSeed);
+}
+
+void CHeadlessDriver::OpenSession(CSession* pSession)
+{
     EndGame();
     _pApplication->SetSession(pSession);
     _pSession = pSession;
     _pScreen = new CHeadlessIdler(_pSession);
+}
+
+void CHeadlessDriver::BeginGame(std::uint32_t iSeed)
+{
     CGameState& state = GetGameState();
 
     SeedGenerators(iSeed);
@@ -295,10 +305,12 @@ void CHeadlessDriver::EndGame()
 
 bool CHeadlessDriver::StartHostGame(std::uint16_t iPort, int iClientCount, std::uint32_t iSeed)
 {
-    StartGame(WithHeadlessPace(new CSession("HeadlessHost", HOST_ADDRESS, CSession::_MODE_HOST_, iPort,
-                                            static_cast<std::uint32_t>(iClientCount), 0, 0, CStringHolder())),
-              iSeed);
+    OpenSession(WithHeadlessPace(new CSession("HeadlessHost", HOST_ADDRESS, CSession::_MODE_HOST_, iPort,
+                                              static_cast<std::uint32_t>(iClientCount), 0, 0, CStringHolder())));
     _bNetwork = true;
+    // The game starts once every client is in: what the start posts (the computer players'
+    // answers to a loaded save's pending events, their first orders) would otherwise execute
+    // here alone and reach no client.
     const auto start = std::chrono::steady_clock::now();
     while (_pSession->GetMachines().GetCount() < 1 + iClientCount)
     {
@@ -307,6 +319,7 @@ bool CHeadlessDriver::StartHostGame(std::uint16_t iPort, int iClientCount, std::
         UpdateSession();
         std::this_thread::sleep_for(NETWORK_FRAME_SLEEP);
     }
+    BeginGame(iSeed);
     return true;
 }
 

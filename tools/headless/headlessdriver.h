@@ -59,7 +59,8 @@ public:
     // The game run by this machine alone through a local session.
     void StartLocalGame(std::uint32_t iSeed);
     // The game hosted at 127.0.0.1 on the port; false when the clients did not all join
-    // within NETWORK_WAIT_SECONDS. The days start only once they have.
+    // within NETWORK_WAIT_SECONDS. The game, its computer players included, starts only once
+    // they have.
     bool StartHostGame(std::uint16_t iPort, int iClientCount, std::uint32_t iSeed);
     // The game joined at the host's loopback address; false when it did not admit this
     // machine.
@@ -104,8 +105,12 @@ public:
 
 private:
     // The screen, the seeds and the in-game controller's steps of a new game over the
-    // session (owned from then on).
+    // session (owned from then on): OpenSession, then BeginGame.
     void StartGame(CSession* pSession, std::uint32_t iSeed);
+    // The session (owned from then on) and the screen over it; no game runs yet.
+    void OpenSession(CSession* pSession);
+    // The seeds and the in-game controller's steps of a new game over the open session.
+    void BeginGame(std::uint32_t iSeed);
     void UpdateSession();
     // Tells the handler of a day it has not been told of.
     void ReportDay();
