@@ -253,6 +253,16 @@ const std::vector<CEditLine>& CEditBox::GetDisplayLines() const
 
 std::int32_t CEditBox::LastLine() const { return static_cast<std::int32_t>(GetDisplayLines().size()) - 1; }
 
+CString CEditBox::WrapText(CMaterialInfo& font, const CString& sText, std::int32_t iWidth, std::int32_t iHeight)
+{
+    CString sClipboard;
+    CEditBox box(&sClipboard, &font);
+    box.SetAreaSize(static_cast<std::uint16_t>(std::clamp(iWidth, 0, 65535)),
+                    static_cast<std::uint16_t>(std::clamp(iHeight, 0, 65535)));
+    box.SetText(sText);
+    return box.GetText();
+}
+
 CString CEditBox::GetText() const
 {
     std::string sText;

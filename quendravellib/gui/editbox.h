@@ -160,6 +160,9 @@ public:
 
     // The display lines of a text at the area's width.
     std::vector<CEditLine> SplitIntoLines(const CString& sText) const;
+    // The text as an edit box of that area in the font shows it, line feeds at the breaks:
+    // how a face font wraps a text it renders into a texture.
+    static CString WrapText(CMaterialInfo& font, const CString& sText, std::int32_t iWidth, std::int32_t iHeight);
 
 private:
     void Changed();

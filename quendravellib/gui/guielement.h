@@ -124,6 +124,8 @@ protected:
     friend class CGuiManager;
 
     void SetShown(bool bShown) { _bShown = bShown; }
+    // The mouse-over flag alone, without becoming the manager's hovered widget.
+    void SetMouseOverFlag(bool bOver) { _bMouseOver = bOver; }
     void SetShortcut(const CKey& shortcut) { _Shortcut = shortcut; }
 
 private:

@@ -12,6 +12,7 @@
 #include "gui/checkbox.h"
 #include "gui/editbox.h"
 #include "gui/editboxtype.h"
+#include "gui/fixedwindow.h"
 #include "gui/guieditbox.h"
 #include "gui/guielement.h"
 #include "gui/icon.h"
@@ -23,11 +24,15 @@
 #include "gui/plainbutton.h"
 #include "gui/radiobuttongroup.h"
 #include "gui/radiobuttongrouptype.h"
+#include "gui/scrollbar.h"
+#include "gui/scrollbargroup.h"
 #include "gui/scrollbargrouptype.h"
+#include "gui/scrollingwindow.h"
 #include "gui/scrollbartype.h"
 #include "gui/textbox.h"
 #include "gui/textboxtype.h"
 #include "gui/windowtype.h"
+#include "render/fonttype.h"
 #include "render/graphics.h"
 #include "render/vector2.h"
 #include "shell/mouse.h"
@@ -54,6 +59,8 @@ CGuiManager::CGuiManager(CGraphics* pGraphics, const CLanguageSetting& language)
       _iUpdateDepth(0)
 {
     s_pInstance = this;
+    // The face fonts wrap the texts they render into textures as an edit box does.
+    CFontType::SetTextWrapper(&CEditBox::WrapText);
 }
 
 CGuiManager::~CGuiManager()
@@ -69,7 +76,10 @@ CGuiManager::~CGuiManager()
     while (!_Objects.IsEmpty())
         DeleteWidget(_Objects.PopHead());
     if (s_pInstance == this)
+    {
         s_pInstance = nullptr;
+        CFontType::SetTextWrapper(nullptr);
+    }
 }
 
 CGuiManager* CGuiManager::GetInstance() { return s_pInstance; }
@@ -192,6 +202,46 @@ CRadioButtonGroup* CGuiManager::CreateRadioButtonGroup(const CString& sName)
     CRadioButtonGroup* pGroup = pType->CreateWidget(_pGraphics, this);
     AddObject(pGroup);
     return pGroup;
+}
+
+CScrollbarGroup* CGuiManager::CreateScrollbarGroup(const CString& sName)
+{
+    CScrollbarGroupType* pType = FindTypeOf<CScrollbarGroupType>(sName, "scroll bar group");
+    if (pType == nullptr)
+        return nullptr;
+    CScrollbarGroup* pGroup = pType->CreateWidget(_pGraphics, this);
+    AddObject(pGroup);
+    return pGroup;
+}
+
+CScrollBar* CGuiManager::CreateScrollBar(const CString& sName)
+{
+    CScrollbarType* pType = FindTypeOf<CScrollbarType>(sName, "scroll bar");
+    if (pType == nullptr)
+        return nullptr;
+    CScrollBar* pBar = pType->CreateWidget(_pGraphics, this);
+    AddObject(pBar);
+    return pBar;
+}
+
+CWindow* CGuiManager::CreateWindow(const CString& sName, CScene* pScene)
+{
+    CWindowType* pType = FindTypeOf<CWindowType>(sName, "window");
+    if (pType == nullptr)
+        return nullptr;
+    CWindow* pWindow = pType->CreateWindow(_pGraphics, this, pScene, GetScreenSize(), nullptr);
+    AddObject(pWindow);
+    return pWindow;
+}
+
+CScrollingWindow* CGuiManager::CreateScrollingWindow(const CString& sName)
+{
+    CWindowType* pType = FindTypeOf<CWindowType>(sName, "window");
+    if (pType == nullptr)
+        return nullptr;
+    CScrollingWindow* pWindow = pType->CreateScrollingWindow(_pGraphics, this);
+    AddObject(pWindow);
+    return pWindow;
 }
 
 CPlainButton* CGuiManager::CreateButtonVariant(const CString& sName)

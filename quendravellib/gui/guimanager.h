@@ -46,6 +46,10 @@ class CPersistentReader;
 class CPlainButton;
 class CRadioButtonGroup;
 class CScene;
+class CScrollBar;
+class CScrollbarGroup;
+class CScrollingWindow;
+class CWindow;
 class CTextBox;
 class CTextForm;
 
@@ -72,10 +76,19 @@ public:
     virtual CCheckBox* CreateCheckBox(const CString& sName);
     // The group and its members, each registered.
     virtual CRadioButtonGroup* CreateRadioButtonGroup(const CString& sName);
+    // The group and its bars, each registered.
+    virtual CScrollbarGroup* CreateScrollbarGroup(const CString& sName);
+    // The bar and its parts, each registered; hidden until shown.
+    virtual CScrollBar* CreateScrollBar(const CString& sName);
     virtual CPlainButton* CreateButtonVariant(const CString& sName);
     virtual CTextBox* CreateTextBox(const CString& sName);
     virtual CInstantTextBox* CreateInstantTextBox(const CString& sName);
     virtual CGuiEditBox* CreateEditBox(const CString& sName);
+    // A window with every child its type declares, at the screen's size, its widget part
+    // and each child registered; the scene is handed to its icons, 3D buttons and nested
+    // windows.
+    virtual CWindow* CreateWindow(const CString& sName, CScene* pScene);
+    virtual CScrollingWindow* CreateScrollingWindow(const CString& sName);
     // In the scene the screen gives (3D buttons, 3D icons); a 2D icon on the screen root.
     virtual C3dButton* Create3dButton(const CString& sName, CScene* pScene);
     virtual CIcon* CreateIcon(const CString& sName, CScene* pScene);

@@ -27,6 +27,7 @@ public:
     void Show() override;
     void Hide() override;
     CPoint16 GetSize() const override;
+    using CEngineButton::GetSize;
     // The sprite's place on the screen.
     CPoint16 GetScreenPosition() const override;
     void SetParentObject(CGraphicsObject* pParent) override;

@@ -1,6 +1,7 @@
 #include "gui/scrollbargrouptype.h"
 
 #include "foundation/keywords.h"
+#include "gui/scrollbargroup.h"
 #include "gui/scrollbartype.h"
 
 CScrollbarGroupType::CScrollbarGroupType(CGraphics* pGraphics, CGuiManager* pManager)
@@ -23,4 +24,9 @@ CScrollbarType* CScrollbarGroupType::FindMemberType(const CString& sName) const
 CGuiType* CScrollbarGroupType::CreateNestedType() const
 {
     return new CScrollbarType(GetGraphics(), GetManager());
+}
+
+CScrollbarGroup* CScrollbarGroupType::CreateWidget(CGraphics* pGraphics, CGuiManager* pManager)
+{
+    return new CScrollbarGroup(this, pGraphics, pManager);
 }

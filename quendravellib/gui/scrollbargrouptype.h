@@ -4,6 +4,7 @@
 
 #include "gui/guigrouptype.h"
 
+class CScrollbarGroup;
 class CScrollbarType;
 
 class CScrollbarGroupType : public CGuiGroupType
@@ -15,6 +16,8 @@ public:
     void Resolve(const CGuiTypeMap& registry) override;
     // The scroll bar type of a member, or null.
     CScrollbarType* FindMemberType(const CString& sName) const;
+    // The group with its bars made and registered; the group is not.
+    CScrollbarGroup* CreateWidget(CGraphics* pGraphics, CGuiManager* pManager);
 
 protected:
     CGuiType* CreateNestedType() const override;

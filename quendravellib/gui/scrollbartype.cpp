@@ -1,9 +1,17 @@
 #include "gui/scrollbartype.h"
 
 #include "foundation/keywords.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
+#include "gui/button.h"
 #include "gui/buttontype.h"
 #include "gui/guimanager.h"
+#include "gui/multispritebutton.h"
+#include "gui/plainbutton.h"
+#include "gui/scrollbar.h"
+
+#include <ostream>
 
 namespace
 {
@@ -120,4 +128,55 @@ CButtonType* CScrollbarType::FindPartType(const CString& sName) const
             pType = pParent->_Parts.Find(sName);
     }
     return dynamic_cast<CButtonType*>(pType);
+}
+
+CButtonType* CScrollbarType::FindPartOrLog(const CString& sName) const
+{
+    CButtonType* pType = FindPartType(sName);
+    if (pType == nullptr)
+        CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+            << "Scroll bar \"" << GetName() << "\": no button type \"" << sName << "\" for a part; it has none."
+            << std::endl;
+    return pType;
+}
+
+CScrollBar* CScrollbarType::CreateWidget(CGraphics* pGraphics, CGuiManager* pManager)
+{
+    return new CScrollBar(this, pGraphics, pManager, _sSlider, _sTrack, _sRightButton, _sLeftButton, _Position, _Size,
+                          _BorderSize, _fMaxValue, _fMinValue, _fStartValue, _fStepSize, _sParent, _iHorizontal != 0,
+                          _bLockable, _bDrag);
+}
+
+template <typename TPart, typename FMake>
+TPart* CScrollbarType::MakePart(const CString& sName, CGuiManager* pManager, FMake make) const
+{
+    CButtonType* pType = FindPartOrLog(sName);
+    if (pType == nullptr)
+        return nullptr;
+    TPart* pPart = make(*pType);
+    pManager->AddObject(pPart);
+    return pPart;
+}
+
+CButton* CScrollbarType::CreateSlider(const CString& sName, CGraphics* pGraphics, CGuiManager* pManager,
+                                      CGraphicsObject* pParent) const
+{
+    return MakePart<CButton>(sName, pManager,
+                             [&](CButtonType& type) { return type.CreateButton(pGraphics, pManager, pParent); });
+}
+
+CMultiSpriteButton* CScrollbarType::CreateArrow(const CString& sName, CGraphics* pGraphics, CGuiManager* pManager,
+                                                CGraphicsObject* pParent) const
+{
+    const CIntPair screen = pManager->GetScreenSize();
+    return MakePart<CMultiSpriteButton>(sName, pManager, [&](CButtonType& type) {
+        return type.CreateMultiSpriteButton(pGraphics, pManager, pParent, screen.x, screen.y);
+    });
+}
+
+CPlainButton* CScrollbarType::CreateTrack(const CString& sName, CGraphics* pGraphics, CGuiManager* pManager,
+                                          CGraphicsObject* pParent) const
+{
+    return MakePart<CPlainButton>(sName, pManager,
+                                  [&](CButtonType& type) { return type.CreatePlainButton(pGraphics, pManager, pParent); });
 }

@@ -15,7 +15,12 @@
 
 #include <cstdint>
 
+class CButton;
 class CButtonType;
+class CGraphicsObject;
+class CMultiSpriteButton;
+class CPlainButton;
+class CScrollBar;
 
 class CScrollbarType : public CGuiType
 {
@@ -33,6 +38,18 @@ public:
     // parent names (in the manager's registry); null when neither has a button type of it.
     CButtonType* FindPartType(const CString& sName) const;
     CGuiType* GetNestedType(const CString& sName) const { return _Parts.Find(sName); }
+
+    // The bar of the type, not registered; its parts are.
+    CScrollBar* CreateWidget(CGraphics* pGraphics, CGuiManager* pManager);
+    // A part by its type name under the parent, registered with the manager: the slider a
+    // plain button, an arrow a multi-sprite button, the track the plain button variant. A
+    // name found nowhere is logged and gives null.
+    CButton* CreateSlider(const CString& sName, CGraphics* pGraphics, CGuiManager* pManager,
+                          CGraphicsObject* pParent) const;
+    CMultiSpriteButton* CreateArrow(const CString& sName, CGraphics* pGraphics, CGuiManager* pManager,
+                                    CGraphicsObject* pParent) const;
+    CPlainButton* CreateTrack(const CString& sName, CGraphics* pGraphics, CGuiManager* pManager,
+                              CGraphicsObject* pParent) const;
 
     const CString& GetSlider() const { return _sSlider; }
     const CString& GetTrack() const { return _sTrack; }
@@ -55,6 +72,11 @@ public:
     void CopyKey(std::uint32_t iKey, const CScrollbarType& from);
 
 private:
+    // The part type of a name, or null and one logged line.
+    CButtonType* FindPartOrLog(const CString& sName) const;
+    // A part made from its type and registered; null for a name found nowhere.
+    template <typename TPart, typename FMake>
+    TPart* MakePart(const CString& sName, CGuiManager* pManager, FMake make) const;
 
     CString _sSlider;
     CString _sTrack;

@@ -13,6 +13,21 @@
 #include "gui/listboxtype.h"
 #include "gui/scrollbartype.h"
 #include "gui/textboxtype.h"
+#include "gui/3dbutton.h"
+#include "gui/button.h"
+#include "gui/checkbox.h"
+#include "gui/fixedwindow.h"
+#include "gui/guieditbox.h"
+#include "gui/icon.h"
+#include "gui/instanttextbox.h"
+#include "gui/multispritebutton.h"
+#include "gui/pressbutton.h"
+#include "gui/scrollbar.h"
+#include "gui/scrollingwindow.h"
+#include "gui/spritelistbutton.h"
+#include "gui/textbox.h"
+#include "gui/threedguitype.h"
+#include "gui/threedguiview.h"
 
 #include <ostream>
 
@@ -90,6 +105,7 @@ void CWindowType::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         --s_iNestedWindows;
         break;
     case _KEYWORD_LISTBOXTYPE_: AddChild(reader, new CListBoxType(pGraphics, pManager), _CHILD_LIST_BOX_); break;
+    case _KEYWORD_THREEDGUITYPE_: AddChild(reader, new CThreeDGuiType(pGraphics, pManager), _CHILD_3D_GUI_); break;
     default: CGuiType::HandleToken(reader, iKey); break;
     }
 }
@@ -166,4 +182,130 @@ const CWindowType* CWindowType::GetFallbackParent(EChildKind eKind) const
     if (eKind == _CHILD_INSTANT_TEXT_BOX_ || eKind == _CHILD_3D_GUI_ || GetManager() == nullptr)
         return nullptr;
     return dynamic_cast<const CWindowType*>(GetManager()->FindType(_sParent));
+}
+
+template <typename TType>
+TType* CWindowType::FindChildOrLog(const CString& sName, EChildKind eKind, const char* pKind) const
+{
+    TType* pType = FindChildType<TType>(sName, eKind);
+    if (pType == nullptr)
+        CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+            << "Window \"" << GetName() << "\": no " << pKind << " type \"" << sName << "\" for a child; none made."
+            << std::endl;
+    return pType;
+}
+
+template <typename TWidget>
+TWidget* CWindowType::Register(TWidget* pWidget) const
+{
+    if (pWidget != nullptr && GetManager() != nullptr)
+        GetManager()->AddObject(pWidget);
+    return pWidget;
+}
+
+CWindow* CWindowType::CreateWindow(CGraphics* pGraphics, CGuiManager* pManager, CScene* pScene,
+                                   const CIntPair& areaSize, CGraphicsObject* pParentGroup)
+{
+    return new CWindow(this, pGraphics, pManager, pScene, areaSize, pParentGroup);
+}
+
+CScrollingWindow* CWindowType::CreateScrollingWindow(CGraphics* pGraphics, CGuiManager* pManager)
+{
+    return new CScrollingWindow(this, pGraphics, pManager);
+}
+
+CButton* CWindowType::CreateBackground(const CString& sName, CGraphicsObject* pParent)
+{
+    CButtonType* pType = FindChildOrLog<CButtonType>(sName, _CHILD_BUTTON_, "background button");
+    return pType != nullptr ? Register(pType->CreateButton(GetGraphics(), GetManager(), pParent)) : nullptr;
+}
+
+CMultiSpriteButton* CWindowType::CreateButton(const CString& sName, CGraphicsObject* pParent)
+{
+    CButtonType* pType = FindChildOrLog<CButtonType>(sName, _CHILD_BUTTON_, "button");
+    if (pType == nullptr)
+        return nullptr;
+    return Register(pType->CreateMultiSpriteButton(GetGraphics(), GetManager(), pParent, _Size.x, _Size.y));
+}
+
+CSpriteListButton* CWindowType::CreateSpriteListButton(const CString& sName, CGraphicsObject* pParent)
+{
+    CButtonType* pType = FindChildOrLog<CButtonType>(sName, _CHILD_SPRITE_BUTTON_, "sprite button");
+    if (pType == nullptr)
+        return nullptr;
+    return Register(pType->CreateSpriteListButton(GetGraphics(), GetManager(), pParent, _Size.x, _Size.y));
+}
+
+CCheckBox* CWindowType::CreateCheckBox(const CString& sName, CGraphicsObject* pParent)
+{
+    CButtonType* pType = FindChildOrLog<CButtonType>(sName, _CHILD_CHECK_BOX_, "check box");
+    if (pType == nullptr)
+        return nullptr;
+    return Register(pType->CreateCheckBox(GetGraphics(), GetManager(), pParent, _Size.x, _Size.y));
+}
+
+C3dButton* CWindowType::Create3dButton(const CString& sName, CScene* pScene)
+{
+    C3dButtonType* pType = FindChildOrLog<C3dButtonType>(sName, _CHILD_3D_BUTTON_, "3D button");
+    return pType != nullptr ? Register(pType->CreateWidget(GetGraphics(), GetManager(), pScene)) : nullptr;
+}
+
+CTextBox* CWindowType::CreateTextBox(const CString& sName, CGraphicsObject* pParent)
+{
+    CTextBoxType* pType = FindChildOrLog<CTextBoxType>(sName, _CHILD_TEXT_BOX_, "text box");
+    if (pType == nullptr)
+        return nullptr;
+    return Register(pType->CreateWidget(GetGraphics(), GetManager(), pParent, _Size.x, _Size.y));
+}
+
+CInstantTextBox* CWindowType::CreateInstantTextBox(const CString& sName, CGraphicsObject* pParent)
+{
+    CInstantTextBoxType* pType =
+        FindChildOrLog<CInstantTextBoxType>(sName, _CHILD_INSTANT_TEXT_BOX_, "instant text box");
+    return pType != nullptr ? Register(pType->CreateWidget(GetManager(), pParent, _Size)) : nullptr;
+}
+
+CGuiEditBox* CWindowType::CreateEditBox(const CString& sName, CGraphicsObject* pParent)
+{
+    CEditBoxType* pType = FindChildOrLog<CEditBoxType>(sName, _CHILD_EDIT_BOX_, "edit box");
+    if (pType == nullptr)
+        return nullptr;
+    return Register(pType->CreateWidget(GetGraphics(), GetManager(), pParent, _Size.x, _Size.y));
+}
+
+CIcon* CWindowType::CreateIcon(const CString& sName, CGraphicsObject* pParent, CScene* pScene)
+{
+    CIconType* pType = FindChildOrLog<CIconType>(sName, _CHILD_ICON_, "icon");
+    if (pType == nullptr)
+        return nullptr;
+    return Register(pType->CreateWidget(GetGraphics(), GetManager(), pScene, pParent, _Size.x, _Size.y));
+}
+
+CScrollBar* CWindowType::CreateScrollBar(const CString& sName)
+{
+    CScrollbarType* pType = FindChildOrLog<CScrollbarType>(sName, _CHILD_SCROLL_BAR_, "scroll bar");
+    return pType != nullptr ? Register(pType->CreateWidget(GetGraphics(), GetManager())) : nullptr;
+}
+
+CThreeDGuiView* CWindowType::CreateThreeDGui(const CString& sName, CGraphicsObject* pParent)
+{
+    CThreeDGuiType* pType = FindChildOrLog<CThreeDGuiType>(sName, _CHILD_3D_GUI_, "3D view");
+    return pType != nullptr ? Register(pType->Create(GetGraphics(), GetManager(), pParent)) : nullptr;
+}
+
+CWindow* CWindowType::CreateChildWindow(const CString& sName, CGraphicsObject* pParentGroup, CScene* pScene)
+{
+    CWindowType* pType = FindChildOrLog<CWindowType>(sName, _CHILD_WINDOW_, "window");
+    if (pType == nullptr)
+        return nullptr;
+    CWindow* pWindow = pType->CreateWindow(GetGraphics(), GetManager(), pScene, _Size, pParentGroup);
+    if (GetManager() != nullptr)
+        GetManager()->AddObject(pWindow);
+    return pWindow;
+}
+
+CPressButton* CWindowType::CreateFramePiece(const CString& sName)
+{
+    CButtonType* pType = FindChildOrLog<CButtonType>(sName, _CHILD_BUTTON_, "frame piece");
+    return pType != nullptr ? Register(pType->CreatePressButton(GetGraphics(), GetManager(), nullptr)) : nullptr;
 }

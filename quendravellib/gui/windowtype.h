@@ -20,6 +20,23 @@
 
 #include <cstdint>
 
+class C3dButton;
+class CButton;
+class CCheckBox;
+class CGraphicsObject;
+class CGuiEditBox;
+class CIcon;
+class CInstantTextBox;
+class CMultiSpriteButton;
+class CPressButton;
+class CScene;
+class CScrollBar;
+class CScrollingWindow;
+class CSpriteListButton;
+class CTextBox;
+class CThreeDGuiView;
+class CWindow;
+
 class CWindowType : public CGuiType
 {
 public:
@@ -62,6 +79,30 @@ public:
     template <typename TType>
     TType* FindChildType(const CString& sName, EChildKind eKind) const;
 
+    // The window of the type with its children, in an area of the size, under the screen
+    // root or the parent group; not registered (its children are).
+    CWindow* CreateWindow(CGraphics* pGraphics, CGuiManager* pManager, CScene* pScene, const CIntPair& areaSize,
+                          CGraphicsObject* pParentGroup);
+    CScrollingWindow* CreateScrollingWindow(CGraphics* pGraphics, CGuiManager* pManager);
+    // The children, each made from the child type of the name under the parent object, in
+    // an area of this type's size, and registered with the manager; a name that names no
+    // child type of the kind is logged and gives null.
+    CButton* CreateBackground(const CString& sName, CGraphicsObject* pParent);
+    CMultiSpriteButton* CreateButton(const CString& sName, CGraphicsObject* pParent);
+    CSpriteListButton* CreateSpriteListButton(const CString& sName, CGraphicsObject* pParent);
+    CCheckBox* CreateCheckBox(const CString& sName, CGraphicsObject* pParent);
+    C3dButton* Create3dButton(const CString& sName, CScene* pScene);
+    CTextBox* CreateTextBox(const CString& sName, CGraphicsObject* pParent);
+    CInstantTextBox* CreateInstantTextBox(const CString& sName, CGraphicsObject* pParent);
+    CGuiEditBox* CreateEditBox(const CString& sName, CGraphicsObject* pParent);
+    CIcon* CreateIcon(const CString& sName, CGraphicsObject* pParent, CScene* pScene);
+    CScrollBar* CreateScrollBar(const CString& sName);
+    CThreeDGuiView* CreateThreeDGui(const CString& sName, CGraphicsObject* pParent);
+    // A nested window, in an area of this type's size; its widget part registered.
+    CWindow* CreateChildWindow(const CString& sName, CGraphicsObject* pParentGroup, CScene* pScene);
+    // A scrolling window's background or border piece.
+    CPressButton* CreateFramePiece(const CString& sName);
+
     const CString& GetBackground() const { return _sBackground; }
     const CPoint16& GetPosition() const { return _Position; }
     const CIntPair& GetSize() const { return _Size; }
@@ -80,6 +121,13 @@ public:
     const CGuiTypeMap& GetChildren() const { return _Children; }
 
 private:
+    // The child type of the name and kind, or null and one logged line.
+    template <typename TType>
+    TType* FindChildOrLog(const CString& sName, EChildKind eKind, const char* pKind) const;
+    // The element registered with the manager and returned.
+    template <typename TWidget>
+    TWidget* Register(TWidget* pWidget) const;
+
     // Reads a nested type into the registry and records its name.
     void AddChild(CPersistentReader& reader, CGuiType* pChild, EChildKind eKind);
     // The window type `parent` names, when the kind's lookup may go there; else null.

@@ -8,9 +8,11 @@
 #include "foundation/mathhelpers.h"
 #include "foundation/persistentreader.h"
 #include "render/devicetexture.h"
+#include "render/glyphbatch.h"
 #include "render/graphics.h"
 #include "render/renderdevice.h"
 #include "render/spritevertex.h"
+#include "render/texttarget.h"
 
 namespace
 {
@@ -18,6 +20,10 @@ constexpr std::int32_t s_iAtlasWidth = 512;
 constexpr std::int32_t s_iMaxAtlasHeight = 2048;
 // Wide enough for any line: measuring without a box.
 constexpr std::int32_t s_iUnbounded = 1 << 24;
+// The height the text wrapper is given: a text box is not cut by its height.
+constexpr std::int32_t s_iWrapHeight = 2000;
+
+CFontType::FTextWrapper s_pTextWrapper = nullptr;
 
 std::int32_t PowerOfTwo(std::int32_t iValue)
 {
@@ -196,9 +202,12 @@ CIntPair CFontType::Measure(const CString& sText, std::int32_t iWidth, std::uint
     return _Face.Measure(sText, iWidth, iFlags);
 }
 
-void CFontType::AddTextQuads(std::vector<SGlyphVertex>& aVertices, const CString& sText, std::int32_t iLeft,
-                             std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom, std::uint32_t iFlags,
-                             std::uint32_t iColor)
+void CFontType::SetTextWrapper(FTextWrapper pWrapper) { s_pTextWrapper = pWrapper; }
+
+CFontType::FTextWrapper CFontType::GetTextWrapper() { return s_pTextWrapper; }
+
+void CFontType::AddTextQuads(CGlyphBatch& batch, const CString& sText, std::int32_t iLeft, std::int32_t iTop,
+                             std::int32_t iRight, std::int32_t iBottom, std::uint32_t iFlags, std::uint32_t iColor)
 {
     const std::vector<std::string> aLines = _Face.Layout(sText, iRight - iLeft, iFlags);
     const std::int32_t iLineHeight = _Face.GetLineHeight();
@@ -222,13 +231,8 @@ void CFontType::AddTextQuads(std::vector<SGlyphVertex>& aVertices, const CString
                 // Texel centres on pixel centres.
                 const float x0 = static_cast<float>(x + cell.iLeft) - 0.5f;
                 const float y0 = static_cast<float>(iBaseline - cell.iTop) - 0.5f;
-                const float x1 = x0 + static_cast<float>(cell.iWidth);
-                const float y1 = y0 + static_cast<float>(cell.iHeight);
-                const SGlyphVertex a{x0, y0, 0.0f, 1.0f, iColor, cell.u0, cell.v0};
-                const SGlyphVertex b{x1, y0, 0.0f, 1.0f, iColor, cell.u1, cell.v0};
-                const SGlyphVertex c{x0, y1, 0.0f, 1.0f, iColor, cell.u0, cell.v1};
-                const SGlyphVertex d{x1, y1, 0.0f, 1.0f, iColor, cell.u1, cell.v1};
-                aVertices.insert(aVertices.end(), {a, b, c, c, b, d});
+                batch.AddQuad(x0, y0, x0 + static_cast<float>(cell.iWidth), y0 + static_cast<float>(cell.iHeight),
+                              cell.u0, cell.v0, cell.u1, cell.v1, iColor);
             }
             x += _Face.Advance(sLine, i);
         }
@@ -236,18 +240,17 @@ void CFontType::AddTextQuads(std::vector<SGlyphVertex>& aVertices, const CString
     }
 }
 
-void CFontType::DrawQuads(CRenderDevice& device, const std::vector<SGlyphVertex>& aVertices)
+void CFontType::DrawQuads(CRenderDevice& device, CGlyphBatch& batch)
 {
-    if (aVertices.empty() || _pAtlas == nullptr)
+    if (batch.GetQuadCount() == 0 || _pAtlas == nullptr)
+    {
+        batch.Clear();
         return;
-    device.SetTexture(0, _pAtlas);
+    }
     // The atlas's coverage times the glyphs' colour.
     if (_pGraphics != nullptr)
         _pGraphics->ResetTextureStages();
-    device.SetFVF(_FVF_XYZRHW_ | _FVF_DIFFUSE_ | _FVF_TEX1_);
-    device.DrawPrimitiveUP(_PT_TRIANGLELIST_, static_cast<std::uint32_t>(aVertices.size() / 3), aVertices.data(),
-                           sizeof(SGlyphVertex));
-    device.SetTexture(0, nullptr);
+    batch.Draw(device, _pAtlas);
 }
 
 void CFontType::DrawScreenText(const CString& sText, std::int32_t iAlignment, std::int32_t iOrientation,
@@ -285,8 +288,9 @@ void CFontType::DrawScreenText(const CString& sText, std::int32_t iAlignment, st
         iFlags |= CFontFace::_RIGHT_;
     else if (iAlignment == 2)
         iFlags |= CFontFace::_CENTRE_;
-    std::vector<SGlyphVertex> aVertices;
-    AddTextQuads(aVertices, sText, l, t, r, b, iFlags, _PackedColor);
+    CGlyphBatch& batch = _pGraphics->GetGlyphBatch();
+    batch.Clear();
+    AddTextQuads(batch, sText, l, t, r, b, iFlags, _PackedColor);
     CRenderDevice& device = *_pDevice;
     const std::uint32_t iBlend = device.GetRenderState(_RS_ALPHABLENDENABLE_);
     const std::uint32_t iSource = device.GetRenderState(_RS_SRCBLEND_);
@@ -296,7 +300,7 @@ void CFontType::DrawScreenText(const CString& sText, std::int32_t iAlignment, st
     device.SetRenderState(_RS_SRCBLEND_, _BLEND_SRCALPHA_);
     device.SetRenderState(_RS_DESTBLEND_, _BLEND_INVSRCALPHA_);
     device.SetRenderState(_RS_ZENABLE_, 0);
-    DrawQuads(device, aVertices);
+    DrawQuads(device, batch);
     device.SetRenderState(_RS_ALPHABLENDENABLE_, iBlend);
     device.SetRenderState(_RS_SRCBLEND_, iSource);
     device.SetRenderState(_RS_DESTBLEND_, iDestination);
@@ -304,12 +308,12 @@ void CFontType::DrawScreenText(const CString& sText, std::int32_t iAlignment, st
 }
 
 CDeviceTexture* CFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPair& textureSize, CIntPair& boxSize,
-                                             const CString& sText, CDeviceTexture* pBackground, std::int32_t iMaxWidth,
-                                             std::int32_t iFixedHeight, const CIntPair& border,
-                                             std::int32_t iAlignment, bool bFixedSize, std::int32_t iFormat,
-                                             bool bOption)
+                                             const CString& sGiven, CDeviceTexture* pBackground,
+                                             std::int32_t iMaxWidth, std::int32_t iFixedHeight,
+                                             const CIntPair& border, std::int32_t iAlignment, bool bFixedSize,
+                                             std::int32_t iFormat, bool bOption)
 {
-    if (!Usable() || _pDevice == nullptr)
+    if (!Usable() || _pDevice == nullptr || _pGraphics == nullptr)
     {
         if (pOld != nullptr)
             pOld->Release();
@@ -342,6 +346,11 @@ CDeviceTexture* CFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPair& tex
         iFlags = (iFlags & ~static_cast<std::uint32_t>(CFontFace::_CENTRE_)) | CFontFace::_RIGHT_;
     else if (iAlignment == 2)
         iFlags = (iFlags & ~static_cast<std::uint32_t>(CFontFace::_RIGHT_)) | CFontFace::_CENTRE_;
+
+    // A text with a width is laid out by the text wrapper when there is one.
+    CString sText = sGiven;
+    if ((iFlags & CFontFace::_WORD_BREAK_) != 0 && iMaxWidth != 0 && s_pTextWrapper != nullptr && !sText.IsEmpty())
+        sText = s_pTextWrapper(*this, sText, iWidth - 3 * mx, s_iWrapHeight);
 
     // The text's size and the rectangle it is drawn in.
     std::int32_t iMeasuredRight = iWidth - mx;
@@ -398,30 +407,24 @@ CDeviceTexture* CFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPair& tex
         }
     }
 
-    // The glyphs lie behind the background's depth: the target's own depth buffer is not used.
-    const std::uint32_t iDepth = device.GetRenderState(_RS_ZENABLE_);
-    const auto Restore = [&]() {
-        device.SetRenderTarget(nullptr);
-        device.SetRenderState(_RS_ZENABLE_, iDepth);
-    };
-    if (device.SetRenderTarget(pTexture) != _DEVICE_OK_ || device.BeginScene() != _DEVICE_OK_)
-    {
-        Restore();
+    // The glyphs lie behind the background's depth: the target's own depth buffer is not
+    // used. The caller's target and transforms come back, so a text made in the middle of
+    // a pass leaves the rest of the pass as it was.
+    CTextTarget target(device);
+    if (!target.Begin(pTexture))
         return pTexture;
-    }
-    device.SetRenderState(_RS_ZENABLE_, 0);
-    std::vector<SGlyphVertex> aVertices;
+    CGlyphBatch& batch = _pGraphics->GetGlyphBatch();
+    batch.Clear();
     if (pBackground == nullptr)
     {
         device.Clear(0, nullptr, _CLEAR_TARGET_, _TEXT_CLEAR_, 1.0f, 0);
         if (!sText.IsEmpty())
         {
             device.SetRenderState(_RS_ALPHABLENDENABLE_, 1);
-            AddTextQuads(aVertices, sText, mx, my, iDrawRight, iDrawBottom, iFlags, _PackedColor);
-            DrawQuads(device, aVertices);
+            AddTextQuads(batch, sText, mx, my, iDrawRight, iDrawBottom, iFlags, _PackedColor);
+            DrawQuads(device, batch);
         }
-        device.EndScene();
-        Restore();
+        target.End();
         return pTexture;
     }
 
@@ -483,12 +486,10 @@ CDeviceTexture* CFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPair& tex
     device.SetRenderState(_RS_SRCBLEND_, _BLEND_SRCALPHA_);
     device.SetRenderState(_RS_DESTBLEND_, _BLEND_INVSRCALPHA_);
     for (std::int32_t i = 0; i < iRepeat && !sText.IsEmpty(); ++i)
-        AddTextQuads(aVertices, sText, mx + i * iWidth, my, iDrawRight + i * iWidth, iDrawBottom, iFlags, _PackedColor);
-    DrawQuads(device, aVertices);
-    device.EndScene();
-    Restore();
-    if (_pGraphics != nullptr)
-        _pGraphics->ResetTextureStages();
+        AddTextQuads(batch, sText, mx + i * iWidth, my, iDrawRight + i * iWidth, iDrawBottom, iFlags, _PackedColor);
+    DrawQuads(device, batch);
+    target.End();
+    _pGraphics->ResetTextureStages();
     return pTexture;
 }
 

@@ -11,8 +11,11 @@
 // opaque white by default). A font whose face cannot be opened draws and measures nothing,
 // said once. SetColor keeps one colour to go back to: a second SetColor overwrites it.
 //
-// A text rendered into a texture with copies side by side (a repeat count above 1) gets a
-// texture wide enough for all of them, with a background or without.
+// A text rendered into a texture over a background, in copies side by side (a repeat count
+// above 1), gets a texture wide enough for all of them; without a background one copy is
+// drawn. A text rendered into a texture with a width and word breaks is wrapped by the
+// text wrapper when one is installed (the interface toolkit's edit box), else by the face's
+// own word break. The glyphs are drawn through the graphics object's glyph batch.
 #pragma once
 
 #include <array>
@@ -25,6 +28,7 @@
 #include "render/materialinfo.h"
 
 class CDeviceTexture;
+class CGlyphBatch;
 class CGraphics;
 class CRenderDevice;
 
@@ -35,6 +39,13 @@ public:
     static constexpr std::size_t _MAX_FACE_NAME_ = 31;
     // The clear colour of a text texture without a background: pale yellow, transparent.
     static constexpr std::uint32_t _TEXT_CLEAR_ = 0x00FFFF99u;
+    // The lines of a text as laid out for a box of that width and height (line feeds at
+    // the breaks), by the font's own measures.
+    using FTextWrapper = CString (*)(CMaterialInfo& font, const CString& sText, std::int32_t iWidth,
+                                     std::int32_t iHeight);
+    // Installed by the interface toolkit; null puts the face's own word break back.
+    static void SetTextWrapper(FTextWrapper pWrapper);
+    static FTextWrapper GetTextWrapper();
 
     explicit CFontType(CGraphics* pGraphics);
     ~CFontType() override;
@@ -86,13 +97,6 @@ private:
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
         std::int32_t iLeft = 0, iTop = 0, iWidth = 0, iHeight = 0;
     };
-    struct SGlyphVertex
-    {
-        float x, y, z, rhw;
-        std::uint32_t iColor;
-        float u, v;
-    };
-
     void BuildAtlas();
     void ReleaseAtlas();
     // Whether the font can draw and measure; said once when it cannot.
@@ -100,9 +104,10 @@ private:
     // The wrapped size of the text in a box of that width.
     CIntPair Measure(const CString& sText, std::int32_t iWidth, std::uint32_t iFlags);
     // Glyph quads of the text laid out in [left, right) x [top, bottom), in target pixels.
-    void AddTextQuads(std::vector<SGlyphVertex>& aVertices, const CString& sText, std::int32_t iLeft, std::int32_t iTop,
+    void AddTextQuads(CGlyphBatch& batch, const CString& sText, std::int32_t iLeft, std::int32_t iTop,
                       std::int32_t iRight, std::int32_t iBottom, std::uint32_t iFlags, std::uint32_t iColor);
-    void DrawQuads(CRenderDevice& device, const std::vector<SGlyphVertex>& aVertices);
+    // The batch's quads from the atlas, in the modulated stage states.
+    void DrawQuads(CRenderDevice& device, CGlyphBatch& batch);
 
     CRenderDevice* _pDevice;          // the graphics object's; not owned
     CGraphics* _pGraphics;            // not owned

@@ -38,6 +38,7 @@
 #include "render/devicetypes.h"
 #include "render/effecthandler.h"
 #include "render/effectparameters.h"
+#include "render/glyphbatch.h"
 #include "render/groupobject.h"
 #include "render/picklistener.h"
 #include "render/rect16.h"
@@ -131,6 +132,8 @@ public:
     CMaterialInfo* GetFont(const CString& sName) const;
     void AddFont(const CString& sName, CMaterialInfo* pFont);
     void AddBitmapFont(const CString& sName, CMaterialInfo* pFont);
+    // The one batch the face fonts draw their glyphs through.
+    CGlyphBatch& GetGlyphBatch();
     void AddSpriteType(const CString& sName, const CString& sTextureFile);
     void AddSpriteType(const CString& sName, CObjectType* pType);
     bool HasSpriteType(const CString& sName) const;
@@ -397,6 +400,7 @@ private:
     float _Fps;
     CRegistry<CMaterialInfo> _Fonts;
     CRegistry<CMaterialInfo> _BitmapFonts;
+    CGlyphBatch _GlyphBatch;
     CRegistry<CObjectType> _SpriteTypes;
     CRegistry<CLightType> _LightTypes;
     std::vector<CGraphicsObject*> _GuiObjects;   // owned
@@ -470,6 +474,7 @@ inline const CGraphics::CRegistry<CObjectType>& CGraphics::GetSpriteTypes() cons
 inline const CGraphics::CRegistry<CObjectType>& CGraphics::GetObjectTypes() const { return _ObjectTypes; }
 inline const CGraphics::CRegistry<CLightType>& CGraphics::GetLightTypes() const { return _LightTypes; }
 inline const CGraphics::CRegistry<CMaterialInfo>& CGraphics::GetFonts() const { return _Fonts; }
+inline CGlyphBatch& CGraphics::GetGlyphBatch() { return _GlyphBatch; }
 inline const CGraphics::CRegistry<CMaterialInfo>& CGraphics::GetBitmapFonts() const { return _BitmapFonts; }
 inline const CList<SPickRecord>& CGraphics::GetAreaPickables() const { return _AreaPickables; }
 inline const CList<SPickRecord*>& CGraphics::GetPickResults() const { return _PickResults; }

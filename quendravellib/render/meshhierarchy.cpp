@@ -234,28 +234,31 @@ void UpdateFrames(const std::vector<std::unique_ptr<SMeshFrame>>& aFrames, const
 bool IntersectFrames(const std::vector<std::unique_ptr<SMeshFrame>>& aFrames, const CMeshHierarchy::FLocalRay& makeRay,
                      float& fDistance)
 {
+    // Each frame of the list with its first mesh, then the children of the last frame up to
+    // those of the first: a frame's siblings come before its children.
     for (const std::unique_ptr<SMeshFrame>& pFrame : aFrames)
     {
-        for (const std::unique_ptr<SMeshContainer>& pContainer : pFrame->_aContainers)
+        if (pFrame->_aContainers.empty())
+            continue;
+        const SMeshContainer& container = *pFrame->_aContainers.front();
+        // A skinned mesh's vertices are posed in the model's space already.
+        CMatrix4 inverse = container._bSkinned ? CMatrix4() : pFrame->_combined;
+        if (!inverse.Invert())
+            continue;
+        CVector3 origin;
+        CVector3 direction;
+        makeRay(inverse, origin, direction);
+        SRayHit hit;
+        std::uint32_t iFace = 0;
+        if (container._mesh.Intersect(origin, direction, hit, iFace))
         {
-            // A skinned mesh's vertices are posed in the model's space already.
-            CMatrix4 inverse = pContainer->_bSkinned ? CMatrix4() : pFrame->_combined;
-            if (!inverse.Invert())
-                continue;
-            CVector3 origin;
-            CVector3 direction;
-            makeRay(inverse, origin, direction);
-            SRayHit hit;
-            std::uint32_t iFace = 0;
-            if (pContainer->_mesh.Intersect(origin, direction, hit, iFace))
-            {
-                fDistance = hit._fDistance;
-                return true;
-            }
-        }
-        if (IntersectFrames(pFrame->_aChildren, makeRay, fDistance))
+            fDistance = hit._fDistance;
             return true;
+        }
     }
+    for (auto it = aFrames.rbegin(); it != aFrames.rend(); ++it)
+        if (IntersectFrames((*it)->_aChildren, makeRay, fDistance))
+            return true;
     return false;
 }
 }

@@ -98,8 +98,9 @@ public:
     void Skin();
     // Device buffers of every mesh; false when one cannot be made.
     bool CreateBuffers(CRenderDevice& device);
-    // The first hit in walk order (a frame's containers, then its children, then the next
-    // frame), not the nearest; the ray in world space. -1 for none.
+    // The first hit in walk order, not the nearest: the first mesh of each frame of a list,
+    // then the lists of their children, the last frame's first (a frame's siblings before
+    // its children); the ray in world space. -1 for none.
     float Intersect(const CVector3& origin, const CVector3& direction) const;
     // As above, with the ray made for every frame from the inverse of its combined matrix
     // (the identity for a skinned mesh, whose vertices are posed already).

@@ -14,6 +14,7 @@
 #include "render/graphics.h"
 #include "render/renderdevice.h"
 #include "render/textlayout.h"
+#include "render/texttarget.h"
 #include "render/texturehandler.h"
 
 namespace
@@ -160,17 +161,14 @@ CDeviceTexture* CBitmapFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPai
         }
     }
 
-    // The texture is drawn without a depth buffer: the glyphs lie behind the background's
-    // depth, and a target's own depth buffer would hide them.
-    const std::uint32_t iDepthTest = device.GetRenderState(_RS_ZENABLE_);
-    device.SetRenderState(_RS_ZENABLE_, 0);
+    // Drawn without a depth buffer; the caller's target and transforms come back after.
+    CTextTarget target(device);
     const auto Restore = [&]() {
-        device.SetRenderState(_RS_ZENABLE_, iDepthTest);
-        device.SetRenderTarget(nullptr);
+        target.End();
         device.SetTextureStageState(0, _TSS_COLORARG2_, _TA_CURRENT_);
         device.SetTextureStageState(0, _TSS_ALPHAOP_, _TOP_MODULATE_);
     };
-    if (device.SetRenderTarget(pTexture) != _DEVICE_OK_ || device.BeginScene() != _DEVICE_OK_)
+    if (!target.Begin(pTexture))
     {
         Restore();
         return pTexture;
@@ -196,7 +194,6 @@ CDeviceTexture* CBitmapFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPai
             if (pBuffer != nullptr)
                 pBuffer->Release();
             device.SetTexture(0, nullptr);
-            device.EndScene();
             Restore();
             pTexture->Release();
             return nullptr;
@@ -300,7 +297,6 @@ CDeviceTexture* CBitmapFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPai
     device.SetTexture(0, nullptr);
     device.SetRenderState(_RS_SRCBLEND_, _BLEND_SRCALPHA_);
     device.SetRenderState(_RS_DESTBLEND_, _BLEND_INVSRCALPHA_);
-    device.EndScene();
     Restore();
     return pTexture;
 }

@@ -152,6 +152,12 @@ void CCountryLedger::WriteMembers(CPersistentWriter& writer) const
     writer.WriteFixedPoint(_KEYWORD_LASTMONTHEXPENSE_, _fLastMonthExpenseTotal);
 }
 
+void CCountryLedger::Read(CPersistentReader& reader)
+{
+    CPersistent::Read(reader);
+    PostRead();
+}
+
 void CCountryLedger::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     if (iKey == _KEYWORD_LASTMONTHINCOME_)

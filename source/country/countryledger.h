@@ -76,6 +76,9 @@ public:
 
     // The eight tables as blocks of numbers, then last month's totals.
     void WriteMembers(CPersistentWriter& writer) const override;
+    // The block, then last year's totals from the tables also when a statement of it was
+    // refused (which keeps the reader from calling PostRead).
+    void Read(CPersistentReader& reader) override;
     // A table block fills the table from its first entry; extra values are ignored, missing
     // ones leave the entry as it was.
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;

@@ -9,20 +9,77 @@
 #include "database/technologygroup.h"
 #include "database/unittype.h"
 #include "foundation/keywords.h"
+#include "foundation/text.h"
+#include "foundation/textrequest.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/message.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/messagevalue.h"
+#include "shell/qevsettings.h"
 #include "shell/soundsystem.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace
 {
-    bool IsLocalPlayer(const CCountry& country)
+    // The news of a level is shown only to the country's own player, and only with a screen
+    // to show it on: a headless run skips it.
+    bool IsShownToLocalPlayer(const CCountry& country)
     {
-        const CCountryTag player = GetGameState().GetPlayerTag();
-        return player.NamesCountry() && player.GetIndex() == country.GetTag().GetIndex();
+        const CGameState& state = GetGameState();
+        const CCountryTag player = state.GetPlayerTag();
+        return state.GetScreen() != nullptr && player.NamesCountry() && player.GetIndex() == country.GetTag().GetIndex();
+    }
+
+    CString Localised(const CString& sKey)
+    {
+        return CTextRequest(__FILE__, __LINE__).GetText(sKey).GetString(GetQevSettings().GetLanguage());
+    }
+
+    CString Formatted(const CText& text)
+    {
+        return text.GetString(GetQevSettings().GetLanguage());
+    }
+
+    int StabilityInvestmentKind()
+    {
+        return FindModifierKindIndex(_KEYWORD_STABILITY_INVESTMENT_);
+    }
+
+    // Today plus 1 + remaining / monthly months, truncated, the remaining cost at least 1.0.
+    // The quotient is the fixed-point one, taken in 64 bits so that a slow pace cannot wrap
+    // it: a pace of 0 gives -0.001 and so today, a negative pace today as well (the target is
+    // never reached, and no date before today is shown), and a date beyond 9999.1.1 is that.
+    CDate EstimateDate(CFixedPoint fMonthly, CFixedPoint fCost, CFixedPoint fInvested)
+    {
+        std::int64_t iRemaining = static_cast<std::int64_t>(fCost.GetRaw()) - fInvested.GetRaw();
+        if (iRemaining < 1000)
+            iRemaining = 1000;
+        const std::int64_t iMonthly = fMonthly.GetRaw();
+        const std::int64_t iQuotient = iMonthly == 0 ? -1 : iRemaining * 1000 / iMonthly;
+        std::int64_t iMonths = (1000 + iQuotient) / 1000;
+        if (iMonths < 0)
+            iMonths = 0;
+        CDate date = GetGameState().GetDate();
+        const std::int64_t iMonthsToNever = (static_cast<std::int64_t>(DATE_NEVER.GetYear()) - date.GetYear()) * 12 - date.GetMonth();
+        if (iMonths >= iMonthsToNever)
+            return DATE_NEVER;
+        date.AddMonths(static_cast<int>(iMonths));
+        return date;
+    }
+
+    CString DateText(const CDate& date)
+    {
+        return date.FormatDate("mw w y", GetQevSettings().GetLanguage());
+    }
+
+    // "MONTHLY_INTO" with the income that share brings a month.
+    CString MonthlyIntoText(const CCountry& country, CFixedPoint fShare, int iDecimals)
+    {
+        CText text = CTextRequest(__FILE__, __LINE__).GetText("MONTHLY_INTO");
+        text.SetArgument("CASH", CString(country.GetEstimatedMonthlyIncome() * fShare, iDecimals));
+        return Formatted(text);
     }
 
     // Newest enabled type first: a naval type of a higher index replaces the country's
@@ -76,12 +133,30 @@ namespace
     }
 }
 
+CTooltip CTreasurySetting::GetTooltip(CFixedPoint fShare) const
+{
+    const CCountry& country = *GetCountry();
+    const CFixedPoint fGold = country.GetGoldInflation();
+    const CFixedPoint fReduction = country.GetInflationReduction();
+    CText text = CTextRequest(__FILE__, __LINE__).GetText("TREASURY_DISTRIBUTION");
+    text.SetArgument("TOTAL", CString(fShare + fGold - fReduction, 2));
+    text.SetArgument("BUDGET", CString(fShare, 2));
+    text.SetArgument("GOLD", CString(fGold, 2));
+    text.SetArgument("REDUCTION", CString(fReduction, 2));
+    return CTooltip(Formatted(text), CString());
+}
+
+CString CTreasurySetting::GetTitle() const
+{
+    return Localised("TECH_TRESURY_TITLE");
+}
+
 CFixedPoint CStabilitySetting::Invest(CFixedPoint fAmount)
 {
     const CFixedPoint fPart = fAmount * GetValue();
     if (IsAtMaximum())
         return fPart;
-    GetCountry()->AddStabilityInvestment(fPart + GetCountry()->GetModifierTotal(FindModifierKindIndex(_KEYWORD_STABILITY_INVESTMENT_)));
+    GetCountry()->AddStabilityInvestment(fPart + GetCountry()->GetModifierTotal(StabilityInvestmentKind()));
     return CFixedPoint(0);
 }
 
@@ -95,6 +170,37 @@ CFixedPoint CStabilitySetting::GetProgress() const
     return GetCountry()->GetStabilityInvestment() / GetCountry()->GetStabilityCost();
 }
 
+CTooltip CStabilitySetting::GetTooltip(CFixedPoint fShare) const
+{
+    const CCountry& country = *GetCountry();
+    const CFixedPoint fCost = country.GetStabilityCost();
+    const int iKind = StabilityInvestmentKind();
+    CString sText;
+    CString sDelayed;
+    if (IsAtMaximum())
+    {
+        sText = Localised("MAXED_OUT");
+        sDelayed = CString(fCost) + " / " + CString(fCost) + "\n";
+    }
+    else
+    {
+        const CFixedPoint fMonthly = country.GetEstimatedMonthlyIncome() * fShare + country.GetModifierTotal(iKind);
+        CText text = CTextRequest(__FILE__, __LINE__).GetText("CURRENT_STAB_ETA");
+        text.SetArgument("NAME", CString(country.GetStability() + CFixedPoint(1), 0));
+        text.SetArgument("DATE", DateText(EstimateDate(fMonthly, fCost, country.GetStabilityInvestment())));
+        sText = Formatted(text);
+        sDelayed = CString(country.GetStabilityInvestment(), 1) + " / " + CString(fCost) + "\n";
+    }
+    sDelayed += MonthlyIntoText(country, fShare, 0);
+    sDelayed += country.GetModifiers().GetSourceText(iKind);
+    return CTooltip(sText, sDelayed);
+}
+
+CString CStabilitySetting::GetTitle() const
+{
+    return Localised("TECH_STABILITY_TITLE");
+}
+
 CFixedPoint CTechnologySetting::Invest(CFixedPoint fAmount)
 {
     const CFixedPoint fPart = fAmount * GetValue();
@@ -103,9 +209,8 @@ CFixedPoint CTechnologySetting::Invest(CFixedPoint fAmount)
     CCountry* pCountry = GetCountry();
     CTechnologyState* pState = pCountry->GetTechnology();
     // The announcement names what the level brings over what the country had before it.
-    const bool bPlayer = IsLocalPlayer(*pCountry);
-    const CString sEffect = bPlayer ? _pTable->GetLevel(pState->GetLevel(_pTable) + 1)->GetDescription(*pState, pCountry->GetTechnologyGroup())
-                                    : CString();
+    const bool bPlayer = IsShownToLocalPlayer(*pCountry);
+    const CString sEffect = bPlayer ? GetNextLevelEffect() : CString();
     if (pState->Invest(_pTable, fPart + pCountry->GetModifierTotal(_pTable->GetInvestmentModifierKind())))
     {
         UpdateUnitTypes(*pCountry);
@@ -132,7 +237,46 @@ CFixedPoint CTechnologySetting::GetProgress() const
     return pState->GetInvestment(_pTable) / fCost;
 }
 
+CTooltip CTechnologySetting::GetTooltip(CFixedPoint fShare) const
+{
+    if (IsAtMaximum())
+        return CTooltip(Localised("MAXED_OUT"), CString());
+    const CCountry& country = *GetCountry();
+    const CTechnologyState& state = *country.GetTechnology();
+    const int iKind = _pTable->GetInvestmentModifierKind();
+    const CFixedPoint fCost = state.GetCost(_pTable);
+    const CFixedPoint fInvested = state.GetInvestment(_pTable);
+    const CFixedPoint fMonthly = country.GetEstimatedMonthlyIncome() * fShare + country.GetModifierTotal(iKind);
+    CText text = CTextRequest(__FILE__, __LINE__).GetText("CURRENT_ETA");
+    text.SetArgument("NAME", _pTable->GetName() + " (" + CString(GetLevel() + 1) + ")");
+    text.SetArgument("DATE", DateText(EstimateDate(fMonthly, fCost, fInvested)));
+    CString sText = Formatted(text) + "\n" + CString(fInvested, 0) + " / " + CString(fCost, 0) + "\n";
+    sText += MonthlyIntoText(country, fShare, 1);
+    sText += country.GetModifiers().GetSourceText(iKind);
+    return CTooltip(sText, GetNextLevelEffect());
+}
+
 int CTechnologySetting::GetLevel() const
 {
     return GetCountry()->GetTechnology()->GetLevel(_pTable);
+}
+
+CDate CTechnologySetting::GetEstimatedDate() const
+{
+    const CCountry& country = *GetCountry();
+    const CTechnologyState& state = *country.GetTechnology();
+    return EstimateDate(country.GetModifierTotal(_pTable->GetInvestmentModifierKind()), state.GetCost(_pTable),
+                        state.GetInvestment(_pTable));
+}
+
+CString CTechnologySetting::GetTitle() const
+{
+    return Localised(CString("TECH_") + _pTable->GetTag() + "_TITLE");
+}
+
+CString CTechnologySetting::GetNextLevelEffect() const
+{
+    const CCountry& country = *GetCountry();
+    const CTechnologyState& state = *country.GetTechnology();
+    return _pTable->GetLevel(state.GetLevel(_pTable) + 1)->GetDescription(state, country.GetTechnologyGroup());
 }

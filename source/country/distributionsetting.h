@@ -2,10 +2,17 @@
 // one technology table) with the share of the income it takes. The country owns its settings
 // in a fixed order (treasury, stability, one per technology table in table order) and invests
 // its month's income through them; a setting changes nothing but its own country.
+//
+// Promises: the descriptions (title, progress, level, tooltip, estimated date) only read; a
+// tooltip is built for the share it is given, never the stored one. Investing runs alike on
+// every machine; only the news of a new technology level (a sound and a "TECH" message, for
+// the local player's country while a screen is up) is local, and it draws no random number.
 #pragma once
 
+#include "foundation/date.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/string.h"
+#include "province/tooltip.h"
 
 class CCountry;
 class CTechnologyTable;
@@ -30,7 +37,13 @@ public:
     virtual CString GetName() const = 0;
     // Towards the next step; negative when no progress is shown.
     virtual CFixedPoint GetProgress() const = 0;
+    // The slider's tooltip for a share the player is about to choose.
+    virtual CTooltip GetTooltip(CFixedPoint fShare) const = 0;
     virtual int GetLevel() const { return 0; }
+    // When the next step comes; 1.1.1 for a target without steps.
+    virtual CDate GetEstimatedDate() const { return CDate(); }
+    // The slider's localised title.
+    virtual CString GetTitle() const = 0;
 
 protected:
     CCountry* GetCountry() const { return _pCountry; }
@@ -48,6 +61,9 @@ public:
     bool IsAtMaximum() const override { return false; }
     CString GetName() const override { return CString("treasury"); }
     CFixedPoint GetProgress() const override { return CFixedPoint(-1); }
+    // The inflation that share of the income brings, with the gold's and the reduction.
+    CTooltip GetTooltip(CFixedPoint fShare) const override;
+    CString GetTitle() const override;
 };
 
 class CStabilitySetting : public CDistributionSetting
@@ -59,6 +75,9 @@ public:
     bool IsAtMaximum() const override;
     CString GetName() const override { return CString("stability"); }
     CFixedPoint GetProgress() const override;
+    // The date of the next level at that share, the money in and the monthly amount.
+    CTooltip GetTooltip(CFixedPoint fShare) const override;
+    CString GetTitle() const override;
 };
 
 class CTechnologySetting : public CDistributionSetting
@@ -70,9 +89,18 @@ public:
     bool IsAtMaximum() const override;
     CString GetName() const override;
     CFixedPoint GetProgress() const override;
+    // The date of the next level at that share, the money in, and what the level brings.
+    CTooltip GetTooltip(CFixedPoint fShare) const override;
     int GetLevel() const override;
+    // The next level's date at the table's monthly investment modifier alone, no income;
+    // today when that is 0 or less, and never later than 9999.1.1.
+    CDate GetEstimatedDate() const override;
+    CString GetTitle() const override;
     const CTechnologyTable* GetTable() const { return _pTable; }
 
 private:
+    // What the next level brings the country; callers make sure there is one.
+    CString GetNextLevelEffect() const;
+
     const CTechnologyTable* _pTable;    // not owned
 };

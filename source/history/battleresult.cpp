@@ -1,5 +1,6 @@
 #include "history/battleresult.h"
 
+#include <initializer_list>
 #include <ostream>
 #include <utility>
 
@@ -21,7 +22,11 @@ void LogUnknown(CPersistentReader& reader)
 
 std::int32_t CBattleSideResult::GetStrengthSum() const
 {
-    return _iInfantry + _iCavalry + _iArtillery + _iBigShip + _iLightShip + _iGalley + _iTransport;
+    // Values from a save can be anything: the sum wraps as 32 bits do, never overflows.
+    std::uint32_t iSum = 0;
+    for (const std::int32_t iStrength : {_iInfantry, _iCavalry, _iArtillery, _iBigShip, _iLightShip, _iGalley, _iTransport})
+        iSum += static_cast<std::uint32_t>(iStrength);
+    return static_cast<std::int32_t>(iSum);
 }
 
 CFixedPoint CBattleSideResult::GetLossFraction() const

@@ -217,6 +217,18 @@ TEST_F(CountryLedgerClosing, LastYearsTotalsComeFromTheTablesAsRead)
     EXPECT_EQ(CFixedPoint(100), _ledger.GetLastMonthIncomeTotal());
 }
 
+TEST_F(CountryLedgerClosing, LastYearsTotalsFollowTheTablesAlsoPastARefusedStatement)
+{
+    // Each of these the reader refuses; the tables read before and after still count.
+    for (const char* pBad : {"lastmonthincome = { 1 }", "income = 5", "lastyearexpense = 7"})
+    {
+        CCountryLedger ledger;
+        ReadInto(ledger, std::string("lastyearincome = { 1 2 }\n") + pBad + "\nlastyearexpense = { 0 4 }\n");
+        EXPECT_EQ(CFixedPoint(3), ledger.GetLastYearIncomeTotal()) << pBad;
+        EXPECT_EQ(CFixedPoint(4), ledger.GetLastYearExpenseTotal()) << pBad;
+    }
+}
+
 TEST_F(CountryLedgerClosing, StrayBlocksAndHugeNumbersKeepTheReaderInPlace)
 {
     ReadInto(_ledger, "unknown = { a = { b } }\n"

@@ -1,7 +1,9 @@
 // Fuzz target of the binary lexer and the persistent reader over the binary token stream
 // (commands and lobby messages from peers). Checks, besides the sanitizers: whatever was read
-// writes a stream that reads back to the same stream.
+// writes a stream that reads back to the same stream. Inputs that begin with a record's byte
+// read a battle result or a country ledger instead.
 #include "fuzzobject.h"
+#include "fuzzrecords.h"
 
 #include "foundation/binarylexer.h"
 #include "foundation/logtarget.h"
@@ -24,13 +26,20 @@ namespace
         return buffer.GetSize() ? std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize()) : std::string();
     }
 
-    bool ReadBinary(CByteBuffer& buffer, Fuzz::CFuzzObject& object, bool& bStreamError)
+    bool ReadBinary(CByteBuffer& buffer, CPersistent& object, bool& bStreamError)
     {
         CBinaryLexer* pLexer = new CBinaryLexer(new CMemoryFile(&buffer, false, CFile::_MODE_BINARY_));
         CPersistentReader reader(pLexer, CString("fuzz.bin"));
         object.Read(reader);
         bStreamError = pLexer->HasStreamError();
         return reader.HasNoErrors();
+    }
+
+    // A written record reads back whole: no error and no stream error.
+    bool ReadRecord(CByteBuffer& buffer, CPersistent& object)
+    {
+        bool bStreamError = false;
+        return ReadBinary(buffer, object, bStreamError) && !bStreamError;
     }
 }
 
@@ -41,6 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t iSi
         return true;
     }();
     (void)s_bQuiet;
+
+    if (Fuzz::CheckRecord(pData, iSize, ReadRecord, WriteBinary))
+        return 0;
 
     CByteBuffer input;
     if (iSize > 0)

@@ -1,7 +1,9 @@
 // Fuzz target of the text lexer and the persistent reader over script text (data files,
 // mods, save games). Checks, besides the sanitizers: every token is classified as the text
-// form allows, and whatever was read writes a text that reads back to the same text.
+// form allows, and whatever was read writes a text that reads back to the same text. Inputs
+// that begin with a record's byte read a battle result or a country ledger instead.
 #include "fuzzobject.h"
+#include "fuzzrecords.h"
 
 #include "foundation/logtarget.h"
 #include "foundation/memoryfile.h"
@@ -82,7 +84,7 @@ namespace
         return buffer.GetSize() ? std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize()) : std::string();
     }
 
-    bool ReadText(CByteBuffer& buffer, Fuzz::CFuzzObject& object)
+    bool ReadText(CByteBuffer& buffer, CPersistent& object)
     {
         CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, CFile::_MODE_TEXT_)), CString("fuzz.txt"));
         object.Read(reader);
@@ -97,6 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t iSi
         return true;
     }();
     (void)s_bQuiet;
+
+    if (Fuzz::CheckRecord(pData, iSize, ReadText, WriteText))
+        return 0;
 
     CByteBuffer input;
     if (iSize > 0)

@@ -321,6 +321,24 @@ protected:
         _bTechnologyLoaded = true;
     }
 
+    // Technology tables of a technology.txt text (levels inline), with the unit files their
+    // levels enable put into common/units/ first (name, text), in place of the database there
+    // is; the tables' modifier kinds close the kind list anew. The world is made again after
+    // it, so that every country has its setting per table. Released after the test.
+    void LoadTechnology(const std::string& sText, std::initializer_list<std::pair<const char*, const char*>> aUnitFiles = {})
+    {
+        for (const auto& [pName, pUnit] : aUnitFiles)
+            _game.Put(std::string("common/units/") + pName + ".txt", pUnit);
+        DeleteCountries();
+        ReleaseTechnologyDatabase();
+        FreeModifierKinds();
+        InitModifierKinds();
+        GetTechnologyDatabase()->Load(*Reader("technology.txt", sText));
+        GetTechnologyDatabase()->LoadLevels();
+        _bTechnologyLoaded = true;
+        MakeWorld("SWE = { }\nDAN = { }\nPIR = { }\nNAT = { }\n", 4);
+    }
+
     void LoadReligions(const std::string& sText)
     {
         ReleaseReligionDatabase();

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/languagesetting.h"
 #include "gui/editbox.h"
+#include "gui/guimanager.h"
 #include "guiharness.h"
 #include "render/bitmapfonttype.h"
+#include "render/fonttype.h"
 
 namespace
 {
@@ -231,4 +234,25 @@ TEST_F(EditBoxLinesTest, AHundredThousandCharacters)
     EXPECT_EQ(_Box.GetCursor(), CTextPosition(100000, 0));
     _Box.MoveLeft();
     EXPECT_EQ(_Box.GetCharAt(_Box.GetCursor()), sText[99999]);
+}
+
+// The face fonts wrap a text they render into a texture as an edit box of that area shows
+// it; the GUI manager installs the wrapping while it lives.
+TEST_F(EditBoxLinesTest, AFaceFontsTextIsWrappedAsTheEditBoxShowsIt)
+{
+    EXPECT_EQ(CEditBox::WrapText(_Font, "one two three four", 64, 2000).ToStdString(), "one two\nthree\nfour");
+    EXPECT_EQ(CEditBox::WrapText(_Font, std::string(10, 'x'), 64, 2000).ToStdString(), "xxxxxxxx\nxx");
+    EXPECT_EQ(CEditBox::WrapText(_Font, "ab\ncd", 64, 2000).ToStdString(), "ab\ncd");
+    // Not cut by its height, nor to the format's length.
+    const std::string sLong = "aaaaaaa bbbbbbb ccccccc ddddddd eeeeeee";
+    EXPECT_EQ(CEditBox::WrapText(_Font, sLong, 64, 16).ToStdString(), "aaaaaaa\nbbbbbbb\nccccccc\nddddddd\neeeeeee");
+    EXPECT_EQ(CEditBox::WrapText(_Font, "", 64, 2000).ToStdString(), "");
+
+    CLanguageSetting language;
+    EXPECT_EQ(CFontType::GetTextWrapper(), nullptr);
+    {
+        CGuiManager manager(nullptr, language);
+        EXPECT_EQ(CFontType::GetTextWrapper(), &CEditBox::WrapText);
+    }
+    EXPECT_EQ(CFontType::GetTextWrapper(), nullptr);
 }

@@ -113,7 +113,8 @@ TEST_F(GuiFiles, WindowChildrenGoToTheirListsAndTheLaterOfANameStays)
             sOut += sName.ToStdString() + " ";
         return sOut;
     };
-    EXPECT_EQ("bg box ok pic OK line list inner ", names(pWindow->GetOrderedChildren()));
+    EXPECT_EQ("bg box ok pic OK line list inner view ", names(pWindow->GetOrderedChildren()));
+    EXPECT_EQ("view ", names(pWindow->GetChildNames(CWindowType::_CHILD_3D_GUI_)));
     EXPECT_EQ("ok OK ", names(pWindow->GetChildNames(CWindowType::_CHILD_BUTTON_)));
     EXPECT_EQ("arrows ", names(pWindow->GetChildNames(CWindowType::_CHILD_SPRITE_BUTTON_)));
     EXPECT_EQ("bg ", names(pWindow->GetChildNames(CWindowType::_CHILD_TEXT_BOX_)));

@@ -4,6 +4,10 @@
 // history entry owns the result.
 #include "historytest.h"
 
+#include "foundation/binarylexer.h"
+#include "foundation/bytebuffer.h"
+#include "foundation/memoryfile.h"
+#include "foundation/persistentwriter.h"
 #include "history/battleresult.h"
 #include "history/warhistory.h"
 #include "history/warhistorytarget.h"
@@ -57,10 +61,62 @@ TEST_F(CHistoryTest, ABattleResultWritesItsKeysInOrderAndReadsThemBack)
     EXPECT_TRUE(battle.GetAttackerWon());
     EXPECT_EQ(2, battle.GetAttacker()._iLosses);
 
-    CHistoryTextReader other("result = maybe");
-    CBattleResult lost;
-    other->ReadObject(lost);
-    EXPECT_FALSE(lost.GetAttackerWon());
+    const struct { const char* _pText; bool _bWon; } aResults[] = {
+        {"result = yes", true}, {"result = win", true}, {"result = no", false}, {"result = maybe", false}};
+    for (const auto& c : aResults)
+    {
+        CHistoryTextReader other(c._pText);
+        CBattleResult read;
+        other->ReadObject(read);
+        EXPECT_EQ(c._bWon, read.GetAttackerWon()) << c._pText;
+    }
+}
+
+TEST_F(CHistoryTest, AnUnknownKeyOfASideIsLoggedAndSkippedWithItsBlock)
+{
+    CHistoryTextReader reader("attacker = { infantry = 5 banners = { 1 2 infantry = 9 } losses = 1 } defender = { cavalry = 2 }");
+    CBattleResult battle;
+    reader->ReadObject(battle);
+    EXPECT_EQ(std::vector<std::string>{"Unknown statement banners in battleresult."}, Logged(_LOG_ERROR_));
+    EXPECT_EQ(5, battle.GetAttacker()._iInfantry);
+    EXPECT_EQ(1, battle.GetAttacker()._iLosses);
+    EXPECT_EQ(2, battle.GetDefender()._iCavalry);
+}
+
+TEST_F(CHistoryTest, LossFractionsOfTheStrengthsAlsoFromASavesExtremeValues)
+{
+    const struct { const char* _pSide; std::int32_t _iFraction; } aCases[] = {
+        {"infantry = 600 cavalry = 400 losses = 250", 250},
+        {"transport = 3 losses = 1", 333},
+        {"infantry = -5 losses = 3", 0},                               // a sum below 1: no division
+        {"infantry = 2147483647 cavalry = 2147483647 losses = 1", 0},  // the sum wraps to -2
+    };
+    for (const auto& c : aCases)
+    {
+        CBattleSideResult side;
+        CHistoryTextReader reader(c._pSide);
+        reader->ReadObject(side);
+        EXPECT_EQ(c._iFraction, side.GetLossFraction().GetRaw()) << c._pSide;
+    }
+}
+
+TEST_F(CHistoryTest, ABattleResultTravelsInTheBinaryForm)
+{
+    CHistoryTextReader reader("name = \"Ford\" location = 12 result = yes attacker = { galley = 3 losses = 2 }"
+                              " defender = { light_ship = 4 losses = 1 }");
+    CBattleResult battle;
+    reader->ReadObject(battle);
+    CByteBuffer buffer;
+    {
+        CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_BINARY_));
+        battle.WriteMembers(writer);
+    }
+    CPersistentReader binary(new CBinaryLexer(new CMemoryFile(&buffer, false, CFile::_MODE_BINARY_)), CString("net"));
+    CBattleResult copy;
+    copy.Read(binary);
+    EXPECT_TRUE(binary.HasNoErrors());
+    EXPECT_TRUE(copy.GetAttackerWon());
+    EXPECT_EQ(WriteText(battle), WriteText(copy));
 }
 
 TEST_F(CHistoryTest, AWarHistoryBattleIsOwnedByItsEntryAndListedWhileApplied)

@@ -155,7 +155,9 @@ TEST(WavingFlagDegrees, ReducesTheRippleAngleIntoOneTurnWithoutOverflow)
         EXPECT_GE(g, 0) << c.fElapsed << " / " << c.fPeriod;
         EXPECT_LE(g, 359) << c.fElapsed << " / " << c.fPeriod;
         if (c.iDegrees >= 0)
+        {
             EXPECT_EQ(c.iDegrees, g) << c.fElapsed << " / " << c.fPeriod;
+        }
     }
 }
 

@@ -94,6 +94,22 @@ TEST_F(UnitListQueries, OnlyUnitsOfCountriesAtWarWithTheCountryCount)
     EXPECT_EQ(3, outlaws.GetNumSubUnitsOfRelation(Tag("DAN")));
 }
 
+TEST_F(UnitListQueries, RebelsCountAgainstEveryoneButThemselves)
+{
+    MakeWorld("SWE = { }\nDAN = { }\nPIR = { }\nNAT = { }\nREB = { }\n", 4);
+    CUnitList list;
+    list.AddTail(RaiseUnit<CArmy>("REB", 1, {1000, 1000}));
+    list.AddTail(RaiseUnit<CArmy>("PIR", 1, {1000}));
+    for (const char* pTag : {"SWE", "DAN", "NAT"})
+    {
+        EXPECT_EQ(3, list.GetStrengthOfRelation(Tag(pTag))) << pTag;
+        EXPECT_EQ(3, list.GetNumSubUnitsOfRelation(Tag(pTag))) << pTag;
+    }
+    // Each outlaw counts the other one, never its own.
+    EXPECT_EQ(1, list.GetNumSubUnitsOfRelation(Tag("REB")));
+    EXPECT_EQ(2, list.GetStrengthOfRelation(Tag("PIR")));
+}
+
 TEST_F(UnitListQueries, TheWorkListsFillInOrderAndEmptyAgain)
 {
     CUnitList list;

@@ -246,3 +246,59 @@ TEST_F(AnimatedMeshTypeTest, MaterialTexturesGoToTheLoadingTypesEffect)
         EXPECT_EQ(Device().CountCalls("DrawIndexedPrimitive"), test._iTextWidth != 0 ? 1u + 2u + 2u : 2u + 2u + 2u);
     }
 }
+
+TEST_F(AnimatedMeshTypeTest, TexturesAreLookedForBesideTheModelAndAPathOverTwoHundredFiftyFiveIsSkipped)
+{
+    // Three materials: a texture beside the model, one that is not there, one whose path with
+    // the model's folder runs past 255 characters (the file is there all the same).
+    const std::string sLong = std::string(255 - _folder.Path("models/").size() - 3, 'a') + ".tga";
+    const std::string sModel =
+        "xof 0303txt 0032\nFrame Box { Mesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;;\n"
+        "MeshMaterialList { 3; 1; 0;;\n"
+        "Material { 1;1;1;1;; 0; 0;0;0;; 0;0;0;; TextureFilename { \"unit_color.tga\"; } }\n"
+        "Material { 1;1;1;1;; 0; 0;0;0;; 0;0;0;; TextureFilename { \"missing.tga\"; } }\n"
+        "Material { 1;1;1;1;; 0; 0;0;0;; 0;0;0;; TextureFilename { \"" + sLong + "\"; } } } } }\n";
+    _folder.Write("models/box.x", Bytes(sModel));
+    _folder.Write("models/unit_color.tga", rendertest::MakeTga32(1, 1, {0xFFFF0000u}));
+    _folder.Write("models/" + sLong, rendertest::MakeTga32(1, 1, {0xFF00FF00u}));
+    ASSERT_EQ(_folder.Path("models/" + sLong).size(), 256u);
+    MakeGraphics();
+    ASSERT_TRUE(Read("objectTypes = { animatedMeshType = { name = \"box\" xFile = \"" + _folder.Path("models/box.x") +
+                     "\" } }")
+                    .IsEmpty());
+    auto* pType = dynamic_cast<CAnimatedMeshType*>(_pGraphics->GetObjectType("box"));
+    ASSERT_NE(pType, nullptr);
+    pType->Load(_pGraphics);
+    const std::vector<SXMaterial>& aMaterials = pType->GetHierarchy().FindFrame("Box")->_aContainers.at(0)->_aMaterials;
+    ASSERT_EQ(aMaterials.size(), 3u);
+    EXPECT_EQ(aMaterials[0]._sTextureFile, CString(_folder.Path("models/unit_color.tga")));
+    EXPECT_NE(_pGraphics->GetTextureHandler().FindTexture(aMaterials[0]._sTextureFile), nullptr);
+    EXPECT_TRUE(aMaterials[1]._sTextureFile.IsEmpty()) << "a texture that is not there has no name";
+    EXPECT_TRUE(aMaterials[2]._sTextureFile.IsEmpty());
+    EXPECT_TRUE(_pLog->Contains("Texture path of animated mesh box too long, skipped"));
+    EXPECT_EQ(_pGraphics->GetTextureHandler().FindTexture(CString(_folder.Path("models/" + sLong))), nullptr);
+}
+
+TEST(ModelPathsTest, TheFolderEndsAtTheLastBackslashElseSlashAndTheNormalMapTakesTheColoursPlace)
+{
+    const struct
+    {
+        const char* _pPath;
+        const char* _pDirectory;
+    } aDirectories[] = {{"gfx\\models\\unit.x", "gfx\\models\\"},
+                        {"gfx/models/unit.x", "gfx/models/"},
+                        {"gfx\\models/unit.x", "gfx\\"},
+                        {"unit.x", ""}};
+    for (const auto& test : aDirectories)
+        EXPECT_EQ(ModelDirectory(test._pPath), CString(test._pDirectory)) << test._pPath;
+    const struct
+    {
+        const char* _pTexture;
+        const char* _pNormal;
+    } aNormals[] = {{"gfx\\models\\unit_color.dds", "gfx\\models\\unit_normal.dds"},
+                    {"unit_color.tga", "unit_normal.tga"},
+                    {"a.dds", "normal.dds"},
+                    {"ab", "normalab"}};
+    for (const auto& test : aNormals)
+        EXPECT_EQ(NormalMapPath(test._pTexture), CString(test._pNormal)) << test._pTexture;
+}

@@ -27,7 +27,16 @@ struct SVertex
     float u, v;
 };
 
-// A null device that keeps the vertices of every DrawPrimitiveUP of 24-byte vertices.
+// A glyph of a text texture: its strip's first corner (left, bottom) and the texture factor
+// it was drawn in.
+struct SStripGlyph
+{
+    float x, y;
+    std::uint32_t iFactor;
+};
+
+// A null device that keeps the vertices of every DrawPrimitiveUP of 24-byte vertices, and
+// the glyph strips of 20-byte vertices.
 class CCapturingDevice : public CNullRenderDevice
 {
 public:
@@ -40,9 +49,15 @@ public:
             const auto* p = static_cast<const SVertex*>(pVertices);
             aVertices.insert(aVertices.end(), p, p + iPrimitiveCount * 3);
         }
+        if (iStride == 20 && ePrimitive == _PT_TRIANGLESTRIP_)
+        {
+            const auto* p = static_cast<const float*>(pVertices);
+            aStrips.push_back(SStripGlyph{p[0], p[1], GetRenderState(_RS_TEXTUREFACTOR_)});
+        }
         return CNullRenderDevice::DrawPrimitiveUP(ePrimitive, iPrimitiveCount, pVertices, iStride);
     }
     std::vector<SVertex> aVertices;
+    std::vector<SStripGlyph> aStrips;
 };
 
 class CCapturingSystem : public CNullRenderSystem
@@ -578,6 +593,114 @@ TEST_F(BitmapFontTest, TextTextureSizesAndReuse)
     EXPECT_EQ(font.CreateTextTexture(nullptr, textureSize, box, "ab", nullptr, 0, 0, CIntPair(0, 0), 0, false, 0, false),
               nullptr);
     EXPECT_TRUE(_pLog->Contains("no text texture"));
+}
+
+// Where the glyphs of a text texture land: a's and W's cells start at the pen, 1 below the
+// line's top and 4 high; every corner is shifted by half a pixel.
+TEST_F(BitmapFontTest, TextTextureLinesAndTheirPlaces)
+{
+    CBitmapFontType& font = Font();
+    ReadGfx("bitmapfonts = { bitmapfont = { name = \"C\" fontName = \"fixture\" colorcodes = { R = { 1 0 0 } } } }");
+    struct SCase
+    {
+        const char* pWhat;
+        std::string sText;
+        std::int32_t iMaxWidth;
+        std::int32_t iAlignment;
+        bool bFixed;
+        CIntPair box;
+        std::vector<std::pair<std::size_t, float>> aLineStarts;   // glyph index, its left edge
+    };
+    const std::string sLong(10, 'W');
+    const SCase aCases[] = {
+        // The word of 200 stays whole on a line of its own and the box grows with it.
+        {"a word wider than the width", "aaa " + sLong, 50, 0, false, CIntPair(200, 20), {{0, 0.0f}, {3, 0.0f}}},
+        // The word that overflows gets its own line, which the line feed ends: three lines.
+        {"a line feed after a word that overflows", "aaa WWW\nab", 50, 0, false, CIntPair(60, 30),
+         {{0, 0.0f}, {3, 0.0f}, {6, 0.0f}}},
+        // Fixed, centred: each line on 100 / 2 by its own width (33, then 10).
+        {"fixed and centred", "aaa aaa\nab", 100, 2, true, CIntPair(100, 20), {{0, 50 - 33 / 2}, {6, 50 - 10 / 2}}},
+        // Fixed, right aligned: each line ends at 100 - 1.
+        {"fixed and right aligned", "aaa aaa\nab", 100, 1, true, CIntPair(100, 20), {{0, 99 - 33}, {6, 99 - 10}}},
+        // Not fixed, the alignment has no effect.
+        {"not fixed, centred", "aaa aaa\nab", 100, 2, false, CIntPair(33, 20), {{0, 0.0f}, {6, 0.0f}}},
+    };
+    for (const SCase& c : aCases)
+    {
+        Capture().aStrips.clear();
+        CIntPair textureSize;
+        CIntPair box;
+        CDeviceTexture* pTexture = font.CreateTextTexture(nullptr, textureSize, box, c.sText, nullptr, c.iMaxWidth, 0,
+                                                          CIntPair(0, 0), c.iAlignment, c.bFixed, 0, false);
+        ASSERT_NE(pTexture, nullptr) << c.pWhat;
+        EXPECT_EQ(box, c.box) << c.pWhat;
+        // The first line's cells end 1 + 4 below the texture's top edge.
+        const float fBottom = static_cast<float>(textureSize.y) - 1.0f - 4.0f + 0.5f;
+        for (std::size_t iLine = 0; iLine < c.aLineStarts.size(); ++iLine)
+        {
+            const auto& [iGlyph, fLeft] = c.aLineStarts[iLine];
+            ASSERT_LT(iGlyph, Capture().aStrips.size()) << c.pWhat;
+            EXPECT_FLOAT_EQ(Capture().aStrips[iGlyph].x, fLeft + 0.5f) << c.pWhat << ", line " << iLine;
+            EXPECT_FLOAT_EQ(Capture().aStrips[iGlyph].y, fBottom - 10.0f * static_cast<float>(iLine)) << c.pWhat;
+        }
+        pTexture->Release();
+    }
+
+    // A colour code turns every later glyph red, across a line break.
+    Capture().aStrips.clear();
+    CIntPair textureSize;
+    CIntPair box;
+    CDeviceTexture* pTexture = font.CreateTextTexture(nullptr, textureSize, box, "a\xA7Rb\nc", nullptr, 0, 0,
+                                                      CIntPair(0, 0), 0, false, 0, false);
+    ASSERT_NE(pTexture, nullptr);
+    ASSERT_EQ(Capture().aStrips.size(), 3u);
+    EXPECT_EQ(Capture().aStrips[0].iFactor, 0xFFFFFFFFu);
+    EXPECT_EQ(Capture().aStrips[1].iFactor, 0xFFFF0000u);
+    EXPECT_EQ(Capture().aStrips[2].iFactor, 0xFFFF0000u);
+    pTexture->Release();
+}
+
+// A text texture made in the middle of a pass hands the pass back its target, viewport,
+// transforms and depth test, so what the pass draws next lands where it would have.
+TEST_F(BitmapFontTest, ATextTextureGivesBackTheTargetAndTheTransforms)
+{
+    CBitmapFontType& font = Font();
+    CRenderDevice& device = *_pGraphics->GetDevice();
+    CDeviceTexture* pTarget = device.CreateTexture(256, 128, 1, _TEXTURE_RENDER_TARGET_, _FMT_A8R8G8B8_);
+    ASSERT_NE(pTarget, nullptr);
+    ASSERT_EQ(device.SetRenderTarget(pTarget), _DEVICE_OK_);
+    SViewport viewport;
+    viewport._iX = 8;
+    viewport._iWidth = 100;
+    viewport._iHeight = 50;
+    device.SetViewport(viewport);
+    const CMatrix4 world = CMatrix4::Translation(1.0f, 2.0f, 3.0f);
+    const CMatrix4 view = CMatrix4::Translation(4.0f, 5.0f, 6.0f);
+    const CMatrix4 projection = CMatrix4::Translation(7.0f, 8.0f, 9.0f);
+    device.SetTransform(_TS_WORLD_, world);
+    device.SetTransform(_TS_VIEW_, view);
+    device.SetTransform(_TS_PROJECTION_, projection);
+    device.SetRenderState(_RS_ZENABLE_, 1);
+    CDeviceTexture* pBackground = device.CreateTexture(64, 64, 1, _TEXTURE_2D_, _FMT_A8R8G8B8_);
+    for (CDeviceTexture* pUnder : {static_cast<CDeviceTexture*>(nullptr), pBackground})
+    {
+        CIntPair textureSize;
+        CIntPair box(64, 64);
+        CDeviceTexture* pTexture = font.CreateTextTexture(nullptr, textureSize, box, "ab", pUnder, 0, 0, CIntPair(2, 2),
+                                                          0, false, 0, false);
+        ASSERT_NE(pTexture, nullptr);
+        EXPECT_EQ(device.GetRenderTarget(), pTarget);
+        EXPECT_EQ(device.GetViewport()._iX, 8u);
+        EXPECT_EQ(device.GetViewport()._iWidth, 100u);
+        EXPECT_EQ(device.GetTransform(_TS_WORLD_), world);
+        EXPECT_EQ(device.GetTransform(_TS_VIEW_), view);
+        EXPECT_EQ(device.GetTransform(_TS_PROJECTION_), projection);
+        EXPECT_EQ(device.GetRenderState(_RS_ZENABLE_), 1u);
+        pTexture->Release();
+    }
+    device.SetRenderTarget(nullptr);
+    pBackground->Release();
+    pTarget->Release();
 }
 
 TEST_F(BitmapFontTest, TextTextureWithABackgroundDrawsNineCells)

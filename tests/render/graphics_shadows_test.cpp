@@ -153,7 +153,9 @@ TEST_F(GraphicsShadowsTest, MadeOnlyWithPixelShaderTwoAFloatTargetAndTheEffect)
         EXPECT_EQ(graphics.GetShadowTexture() != nullptr, test._bSupported);
         EXPECT_EQ(graphics.GetShadowEffect() != nullptr, test._bSupported);
         if (test._iPixelShader == _PS_1_4_)
+        {
             EXPECT_EQ(_pDevice->CountCalls("CreateTexture") + _pDevice->CountCalls("CreateDepthStencilSurface"), 0u);
+        }
         if (test._bSupported)
         {
             EXPECT_EQ(graphics.GetShadowTexture()->GetWidth(), 2048u);

@@ -150,3 +150,27 @@ TEST(MeshSkinningTest, RayTakesTheFirstHitInWalkOrder)
     ExpectNear(CVector3(0.0f, 0.0f, 3.0f), centre);
     EXPECT_NEAR(fRadius, std::sqrt(6.0f), 1e-5f);
 }
+
+TEST(MeshSkinningTest, RayTestsEveryFramesFirstMeshSiblingsBeforeChildren)
+{
+    // Quads facing -z at the depth given, about x = iX.
+    const auto quad = [](int iX, int iZ) {
+        const std::string a = std::to_string(iX - 1), b = std::to_string(iX + 1), z = std::to_string(iZ);
+        return "Mesh { 4; " + a + ";-1;" + z + ";, " + b + ";-1;" + z + ";, " + b + ";1;" + z + ";, " + a + ";1;" + z
+             + ";; 1; 4;0,1,2,3;; }\n";
+    };
+    // Inner (z = 2) is a child of Arm, Side (z = 6) Arm's sibling, so Side is walked first;
+    // Hand's first mesh lies at x = 10, its second on the ray at z = 1 is not tested.
+    const std::string sText = "xof 0303txt 0032\n"
+        "Frame Body { Frame Arm { Frame Inner { " + quad(0, 2) + "} }\n"
+        "Frame Side { " + quad(0, 6) + "} }\n"
+        "Frame Hand { " + quad(10, 1) + quad(0, 1) + "}\n";
+    CXFile file;
+    CString sError;
+    ASSERT_TRUE(file.Parse(sText.data(), sText.size(), sError)) << sError.CStr();
+    CMeshHierarchy hierarchy;
+    ASSERT_TRUE(hierarchy.Build(file, sError)) << sError.CStr();
+    ASSERT_EQ(hierarchy.FindFrame("Hand")->_aContainers.size(), 2u);
+    EXPECT_FLOAT_EQ(hierarchy.Intersect(CVector3(0.0f, 0.0f, -1.0f), CVector3(0.0f, 0.0f, 1.0f)), 7.0f);
+    EXPECT_FLOAT_EQ(hierarchy.Intersect(CVector3(10.0f, 0.0f, -1.0f), CVector3(0.0f, 0.0f, 1.0f)), 2.0f);
+}

@@ -134,8 +134,10 @@ TEST_F(MeshMaterialTest, TexturesAreFoundAsWrittenElseBesideTheModel)
         {
             EXPECT_EQ(NameOf(material.GetStageTexture(1)), CString(_folder.Path("models/unit_normal.tga")));
             if (test._bEffectReadsNormals)
+            {
                 EXPECT_EQ(pEffect->GetParameters().Find("tex1")->_pTexture,
                           textures.GetTexture(material.GetStageTexture(1)));
+            }
         }
         EXPECT_EQ(pEffect->GetParameters().Find("tex0")->_pTexture, textures.GetTexture(material.GetStageTexture0()));
         EXPECT_EQ(pEffect->GetParameters().Find("Diffuse")->_afValues[1], 0.5f) << "the material's colours at once";

@@ -74,6 +74,7 @@ void BM_TexturedQuadFrame(benchmark::State& state)
 }
 }
 
-BENCHMARK(BM_TexturedQuadFrame)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 1,150: about as many as the large window of qev_bench_gui draws.
+BENCHMARK(BM_TexturedQuadFrame)->Arg(1150)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -526,6 +526,15 @@ void CGuiHarness::Key(SDL_Keycode iKey, int iModifiers)
     Frame(1);
 }
 
+void CGuiHarness::HoldModifiers(int iModifiers, bool bHeld)
+{
+    const Uint32 iType = bHeld ? SDL_KEYDOWN : SDL_KEYUP;
+    if ((iModifiers & _MOD_SHIFT_) != 0)
+        Send(KeyEvent(iType, SDLK_LSHIFT));
+    if ((iModifiers & _MOD_CTRL_) != 0)
+        Send(KeyEvent(iType, SDLK_LCTRL));
+}
+
 void CGuiHarness::Type(const std::string& sUtf8)
 {
     std::string sRun;

@@ -296,6 +296,9 @@ public:
     // One key with modifiers held around it: the key down, a frame, the key up and the
     // modifiers' releases, a frame.
     void Key(SDL_Keycode iKey, int iModifiers = 0);
+    // The modifier keys pressed (or released) and left so, for clicks with Shift held; no
+    // frame.
+    void HoldModifiers(int iModifiers, bool bHeld);
     // UTF-8 text as the host types it: Backspace, Tab and Enter as keys, the rest as text
     // input; then a frame.
     void Type(const std::string& sUtf8);

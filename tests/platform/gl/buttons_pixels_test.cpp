@@ -68,12 +68,7 @@ protected:
     {
         Open("buttons", WIDTH, HEIGHT, "interface/fonts.gfx");
         ASSERT_NE(_pGraphics, nullptr);
-        ASSERT_TRUE(ReadGfx("interface/core.gfx").IsEmpty());
-        _pManager = new CGuiManager(_pGraphics, _Language);
-        CPersistentReader core(new CTextLexer(CString("interface/core.gui")), "interface/core.gui");
-        _pManager->ReadFile(core);
-        ReadGuiText(*_pManager, GUI_TEXT, "gl.gui");
-        _pManager->ResolveTypes();
+        ASSERT_TRUE(OpenCoreGui(_pManager, _Language, GUI_TEXT, "gl.gui").IsEmpty());
     }
 
     void TearDown() override

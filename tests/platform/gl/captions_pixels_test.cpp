@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/bytebuffer.h"
+#include "foundation/memoryfile.h"
+#include "gui/editbox.h"
 #include "pixeltest.h"
 #include "render/devicetexture.h"
 #include "render/fonttype.h"
@@ -26,6 +29,34 @@ namespace
 {
 constexpr int WIDTH = 640;
 constexpr int HEIGHT = 480;
+
+// What a text wrapper was asked, and the two lines it gives back.
+struct SWrapCall
+{
+    CString sText;
+    std::int32_t iWidth;
+    std::int32_t iHeight;
+};
+std::vector<SWrapCall> s_aWrapCalls;
+
+// A bitmap font of the bundled glyphs under a name the interface files do not give.
+CString ReadLateFont(CGraphics& graphics)
+{
+    const std::string sText =
+        "bitmapfonts = { bitmapfont = { name = \"Late_Font\" fontName = \"Main_14\" color = 0xFFFFFFFF } }";
+    CByteBuffer buffer;
+    buffer.Append(sText.data(), static_cast<std::uint32_t>(sText.size()));
+    CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, 0)), "late.gfx");
+    reader.ReadObject(graphics);
+    graphics.LoadAllTypes();
+    return reader.GetErrors();
+}
+
+CString TwoLinesWrapper(CMaterialInfo&, const CString& sText, std::int32_t iWidth, std::int32_t iHeight)
+{
+    s_aWrapCalls.push_back(SWrapCall{sText, iWidth, iHeight});
+    return CString("One\nTwo");
+}
 
 class CaptionsPixelsTest : public GlGraphicsTest
 {
@@ -96,6 +127,33 @@ TEST_F(CaptionsPixelsTest, ATextSpritesCaptionOverItsPlate)
     EXPECT_FALSE(Lit(At(100 + 60, 100 - 3)));
     EXPECT_FALSE(Lit(At(100 + size.x + 3, 100 + 10)));
     EXPECT_FALSE(Lit(At(100 - 3, 100 + 10)));
+}
+
+// A caption whose font comes after it is rendered when the screen pass first draws it; the
+// pass goes on in its own target and transforms, so the caption after it stands in its place
+// and nothing covers the rest of the screen.
+TEST_F(CaptionsPixelsTest, ACaptionRenderedInThePassLeavesThePassAsItWas)
+{
+    auto* pLate = dynamic_cast<CSpriteObject*>(_pGraphics->CreateGuiObject("GFX_caption", nullptr, false, CString()));
+    auto* pAfter = dynamic_cast<CSpriteObject*>(_pGraphics->CreateGuiObject("GFX_caption", nullptr, false, CString()));
+    ASSERT_TRUE(pLate != nullptr && pAfter != nullptr);
+    pLate->Show();
+    pLate->SetPosition(CIntPair(100, 100));
+    pLate->SetTextParameters("Late", "Late_Font", "", 0, 0, 4, 4, 2, 1);
+    EXPECT_EQ(pLate->GetImage(), nullptr);
+    pAfter->Show();
+    pAfter->SetTextParameters("After", "Main_14", "", 0, 0, 4, 4, 2, 1);
+    pAfter->SetPosition(CIntPair(100, 300));
+    ASSERT_NE(pAfter->GetImage(), nullptr);
+    EXPECT_EQ(ReadLateFont(*_pGraphics), CString());
+    Draw("caption-late");
+    EXPECT_NE(pLate->GetImage(), nullptr);
+    // The second plate's border and field where they belong, the screen's far corner dark.
+    EXPECT_TRUE(Near(At(100 + 60, 300 + 3), Rgb(200, 170, 100), 12));
+    EXPECT_TRUE(Near(At(100 + 10, 300 + 12), Rgb(40, 36, 30), 8));
+    EXPECT_FALSE(Lit(At(100 + 60, 300 - 3)));
+    for (const auto& point : {CIntPair(400, 200), CIntPair(600, 450), CIntPair(20, 460), CIntPair(600, 20)})
+        EXPECT_FALSE(Lit(At(point.x, point.y))) << point.x << ", " << point.y;
 }
 
 TEST_F(CaptionsPixelsTest, BarsFilledToTheirValueInBothDirections)
@@ -316,4 +374,77 @@ TEST_F(CaptionsPixelsTest, AButtonCarriesItsCaptionInEachOfItsFourFrames)
         Count(x0 + 6, 300 + 6, x0 + 16, 300 + 16, aFills[i], iNear, iBrighter);
         EXPECT_EQ(iBrighter, 0) << "frame " << i + 1;
     }
+}
+
+// A text rendered into a texture with a width is laid out by the installed wrapper, given the
+// width less three margins and a height of 2000; the GUI's edit box wraps where the face's
+// own word break (two margins) would not.
+TEST_F(CaptionsPixelsTest, AFaceFontsTextureTextIsWrappedByTheInstalledWrapper)
+{
+    auto* pFont = dynamic_cast<CFontType*>(_pGraphics->GetFont("Serif_16"));
+    ASSERT_NE(pFont, nullptr);
+    const std::int32_t iLine = pFont->GetLineHeight();
+    const CIntPair margins(4, 2);
+    const auto Height = [&](const char* pText, std::int32_t iWidth) {
+        CIntPair textureSize;
+        CIntPair box;
+        CDeviceTexture* pTexture =
+            pFont->CreateTextTexture(nullptr, textureSize, box, pText, nullptr, iWidth, 0, margins, 0, false, 1, true);
+        EXPECT_NE(pTexture, nullptr) << pText;
+        if (pTexture != nullptr)
+            pTexture->Release();
+        return box.y;
+    };
+    const std::int32_t iOneLine = Height("One Two", 200);
+
+    s_aWrapCalls.clear();
+    CFontType::SetTextWrapper(&TwoLinesWrapper);
+    EXPECT_EQ(Height("One Two", 200), iOneLine + iLine);
+    // Without a width the wrapper is not asked.
+    EXPECT_EQ(Height("OneTwo", 0), iOneLine);
+    ASSERT_EQ(s_aWrapCalls.size(), 1u);
+    EXPECT_EQ(s_aWrapCalls[0].sText, CString("One Two"));
+    EXPECT_EQ(s_aWrapCalls[0].iWidth, 200 - 3 * margins.x);
+    EXPECT_EQ(s_aWrapCalls[0].iHeight, 2000);
+
+    // Just wide enough for the face's own break, not for the edit box's.
+    const std::int32_t iWidth = pFont->GetTextWidth("One Two") + 2 * margins.x;
+    CFontType::SetTextWrapper(nullptr);
+    EXPECT_EQ(Height("One Two", iWidth), iOneLine);
+    CFontType::SetTextWrapper(&CEditBox::WrapText);
+    EXPECT_EQ(Height("One Two", iWidth), iOneLine + iLine);
+    CFontType::SetTextWrapper(nullptr);
+}
+
+// Every face font draws through the graphics object's one glyph batch: a font that goes
+// takes nothing from the others.
+TEST_F(CaptionsPixelsTest, AFaceFontThatGoesLeavesTheOthersDrawing)
+{
+    auto* pGone = new CFontType(_pGraphics);
+    {
+        const std::string sEntry = "name = \"Gone\" fontName = \"DejaVu Sans\" height = 14";
+        CByteBuffer buffer;
+        buffer.Append(sEntry.data(), static_cast<std::uint32_t>(sEntry.size()));
+        CPersistentReader reader(new CTextLexer(new CMemoryFile(&buffer, false, 0)), "gone");
+        reader.ReadObject(*pGone);
+        EXPECT_TRUE(reader.GetErrors().IsEmpty()) << reader.GetErrors();
+    }
+    ASSERT_TRUE(pGone->IsUsable());
+    auto* pFont = dynamic_cast<CFontType*>(_pGraphics->GetFont("Serif_16"));
+    ASSERT_NE(pFont, nullptr);
+    CIntPair area;
+    _pGraphics->BeginFrame(false);
+    _pGraphics->ClearToColor(0, 0, 0);
+    pGone->DrawScreenText("First", 0, 0, CIntPair(50, 50), CIntPair(200, 40), 0, 0, area);
+    delete pGone;
+    pFont->DrawScreenText("Second", 0, 0, CIntPair(50, 150), CIntPair(200, 40), 0, 0, area);
+    _pGraphics->EndFrame();
+    SaveFrame("face-fonts-batch");
+    int iFirst = 0;
+    int iSecond = 0;
+    int iOutside = 0;
+    CountLit(50, 50, 250, 70, 0, iFirst, iOutside);
+    CountLit(50, 150, 250, 170, 0, iSecond, iOutside);
+    EXPECT_GT(iFirst, 100);
+    EXPECT_GT(iSecond, 100);
 }

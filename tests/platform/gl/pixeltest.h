@@ -23,6 +23,7 @@
 
 #include "foundation/bytebuffer.h"
 #include "foundation/hostpath.h"
+#include "foundation/languagesetting.h"
 #include "foundation/memoryfile.h"
 #include "foundation/logtarget.h"
 #include "foundation/memorylogtarget.h"
@@ -170,6 +171,21 @@ protected:
         reader.ReadObject(*_pGraphics);
         _pGraphics->LoadAllTypes();
         return reader.GetErrors();
+    }
+
+    // A GUI manager over the graphics object with the bundled core.gfx and core.gui read,
+    // then the interface text under the file name, every type resolved; the errors of
+    // reading core.gfx.
+    CString OpenCoreGui(CGuiManager*& pManager, const CLanguageSetting& language, const char* pText,
+                        const char* pFileName)
+    {
+        const CString sErrors = ReadGfx("interface/core.gfx");
+        pManager = new CGuiManager(_pGraphics, language);
+        CPersistentReader core(new CTextLexer(CString("interface/core.gui")), "interface/core.gui");
+        pManager->ReadFile(core);
+        ReadGuiText(*pManager, pText, pFileName);
+        pManager->ResolveTypes();
+        return sErrors;
     }
 
     void Close()
