@@ -203,33 +203,14 @@ namespace
         EXPECT_EQ((std::vector<int>{4, 14, 24}), aiDays);
     }
 
-    // The AI tests over technology tables in place of the small world's none. The kinds are made
-    // anew, so that each table adds its investment and cost kinds, which the list closed to new
-    // kinds would refuse; the countries are made after the tables, so that each weighs and
-    // invests per table.
-    class CAITablesTest : public AITest::CAITest
-    {
-    protected:
-        void LoadTables(const std::string& sTables)
-        {
-            ReleaseTechnologyDatabase();
-            FreeModifierKinds();
-            InitModifierKinds();
-            GetTechnologyDatabase()->Load(*Reader("technology.txt", "tables = { " + sTables + " } groups = { }\n"));
-            _bTechnologyLoaded = true;
-            ASSERT_EQ(GetTechnologyDatabase()->GetTableCount() * 2, GetModifierKindCount() - 82);
-            MakeWorld("SWE = { }\nDAN = { }\nPIR = { }\nNAT = { }\n", 4);
-        }
-    };
-
-    class AIWeights : public CAITablesTest
+    class AIWeights : public AITest::CAITest
     {
     protected:
         void SetUp() override
         {
-            CAITablesTest::SetUp();
-            LoadTables("land = { technology = { infantry_shock = 1 } } sail = { technology = { galley_shock = 1 } } "
-                       "trade = { technology = { } }");
+            AITest::CAITest::SetUp();
+            LoadTechnology("tables = { land = { technology = { infantry_shock = 1 } } sail = { technology = { galley_shock = 1 } } "
+                           "trade = { technology = { } } } groups = { }");
         }
     };
 }
@@ -263,15 +244,15 @@ TEST_F(AIWeights, ANavalTableWeighsNothingUntilTheCountryHasAPort)
 namespace
 {
     // Sweden and Denmark over the tables land and trade of two levels each and last of one.
-    class AIDomesticCountry : public CAITablesTest
+    class AIDomesticCountry : public AITest::CAITest
     {
     protected:
         void SetUp() override
         {
-            CAITablesTest::SetUp();
-            LoadTables("land = { technology = { average_year = 1400 } technology = { average_year = 1420 } }\n"
-                       "trade = { technology = { average_year = 1400 } technology = { average_year = 1420 } }\n"
-                       "last = { technology = { average_year = 1400 } }");
+            AITest::CAITest::SetUp();
+            LoadTechnology("tables = { land = { technology = { average_year = 1400 } technology = { average_year = 1420 } }\n"
+                           "trade = { technology = { average_year = 1400 } technology = { average_year = 1420 } }\n"
+                           "last = { technology = { average_year = 1400 } } } groups = { }\n");
             GetGameState().SetDate(CDate("1450.1.1"));
         }
 
@@ -304,25 +285,29 @@ namespace
     };
 }
 
-TEST_F(AIDomesticCountry, ATechnologysNextLevelComesAtThePaceOfItsInvestmentModifierAndNeverWithoutOne)
+TEST_F(AIDomesticCountry, ATechnologysNextLevelComesAtItsSettingsEstimateAndNeverAfterTheLastLevel)
 {
     const CCountry& sweden = Country("SWE");
     ASSERT_EQ(5u, sweden.GetDistribution().size());
-    // No pace anywhere; the treasury, stability and an entry past the list have no level.
-    for (int iEntry = -1; iEntry <= 5; ++iEntry)
-        EXPECT_EQ(-1, CAIPlayer::GetMonthsToNextLevel(sweden, iEntry)) << iEntry;
+    const int iToday = 1450 * 12;
+    // The treasury, stability and an entry past the list have no level; without a pace the
+    // estimate is today.
+    for (const int iEntry : {-1, 0, 1, 5})
+        EXPECT_EQ(-1, CAIPlayer::GetNextLevelMonth(sweden, iEntry)) << iEntry;
+    EXPECT_EQ(iToday, CAIPlayer::GetNextLevelMonth(sweden, 2));
+    EXPECT_EQ(iToday, CAIPlayer::GetNextLevelMonth(sweden, 3));
 
     Modifiers("trade_investment = 400 last_investment = 1000");
     const int iMonths = MonthsAtPace(400.0);
     ASSERT_GT(iMonths, 1);
-    EXPECT_EQ(-1, CAIPlayer::GetMonthsToNextLevel(sweden, 2));
-    EXPECT_EQ(iMonths, CAIPlayer::GetMonthsToNextLevel(sweden, 3));
+    EXPECT_EQ(iToday, CAIPlayer::GetNextLevelMonth(sweden, 2));
+    EXPECT_EQ(iToday + iMonths, CAIPlayer::GetNextLevelMonth(sweden, 3));
     // A table at its last level has no next one, whatever its pace.
-    EXPECT_EQ(-1, CAIPlayer::GetMonthsToNextLevel(sweden, 4));
-    // A pace that reaches the level only after the year 9999 is no pace.
+    EXPECT_EQ(-1, CAIPlayer::GetNextLevelMonth(sweden, 4));
+    // A pace that reaches the level only after the year 9999 is none.
     Modifiers("trade_investment = 0.001");
     ASSERT_GT(MonthsAtPace(0.001), (9999 - 1450) * 12);
-    EXPECT_EQ(-1, CAIPlayer::GetMonthsToNextLevel(sweden, 3));
+    EXPECT_EQ(-1, CAIPlayer::GetNextLevelMonth(sweden, 3));
 }
 
 TEST_F(AIDomesticCountry, TheSplitGivesTheWholeIncomeToTheTableOfTheSoonestLevelAndIsPostedOnlyWhenItDiffers)
@@ -336,10 +321,14 @@ TEST_F(AIDomesticCountry, TheSplitGivesTheWholeIncomeToTheTableOfTheSoonestLevel
         const char* _pModifiers;
         std::vector<CFixedPoint> _afPlan;
     } cases[] = {
-        // No level ever comes: the first table.
+        // Both estimated today: the first table.
         {"", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0), CFixedPoint(0)}},
-        {"trade_investment = 400", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0)}},
-        {"trade_investment = 400 land_investment = 800", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0), CFixedPoint(0)}},
+        // Without a pace a table's level is estimated today, before one with a pace.
+        {"land_investment = 400", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0)}},
+        // Both paced: the faster one's level comes first, and the table at its last level,
+        // estimated today for want of a pace, is none to invest in.
+        {"land_investment = 800 trade_investment = 400", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0), CFixedPoint(0)}},
+        {"land_investment = 100 trade_investment = 400", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0)}},
     };
     for (const auto& test : cases)
     {
