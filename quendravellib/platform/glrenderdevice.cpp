@@ -629,6 +629,10 @@ void CGlRenderDevice::ApplyStates(std::uint32_t iFormat, EPrimitive ePrimitive)
         glTexParameteri(eTarget, GL_TEXTURE_WRAP_S, static_cast<GLint>(AddressMode(GetSamplerState(i, _SAMP_ADDRESSU_))));
         glTexParameteri(eTarget, GL_TEXTURE_WRAP_T, static_cast<GLint>(AddressMode(GetSamplerState(i, _SAMP_ADDRESSV_))));
         glTexParameteri(eTarget, GL_TEXTURE_WRAP_R, static_cast<GLint>(AddressMode(GetSamplerState(i, _SAMP_ADDRESSW_))));
+        float fBias = 0.0f;
+        const std::uint32_t iBias = GetSamplerState(i, _SAMP_MIPMAPLODBIAS_);
+        std::memcpy(&fBias, &iBias, sizeof(fBias));
+        glTexParameterf(eTarget, GL_TEXTURE_LOD_BIAS, fBias);
         if (_bAnisotropy)
             glTexParameterf(eTarget, GL_TEXTURE_MAX_ANISOTROPY_,
                             GetSamplerState(i, _SAMP_MINFILTER_) == _TEXF_ANISOTROPIC_

@@ -67,7 +67,13 @@ bool CGlTexture::MakeGl()
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, iWidth, iHeight, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, GetTexels());
     if (_bMipmaps)
         glGenerateMipmap(eTarget);
-    else if (GetKind() == _TEXTURE_RENDER_TARGET_)
+    else if (GetKind() != _TEXTURE_RENDER_TARGET_)
+    {
+        // One level: complete for an effect that samples it with the texture's own settings.
+        glTexParameteri(eTarget, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(eTarget, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    else
     {
         // Complete without smaller levels where an effect samples it with its own settings;
         // a float map is read texel by texel.

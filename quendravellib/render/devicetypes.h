@@ -177,6 +177,7 @@ enum ESamplerState : std::uint32_t
     _SAMP_MINFILTER_,
     _SAMP_MIPFILTER_,
     _SAMP_MAXANISOTROPY_,
+    _SAMP_MIPMAPLODBIAS_,     // a float's bits: the level of detail moved by that many levels
     _SAMP_COUNT_
 };
 

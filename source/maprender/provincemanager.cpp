@@ -74,7 +74,10 @@ CProvinceManager::CProvinceManager(CGraphics& graphics, CMapLogic& map, CScene* 
       _fLastHeight(0.0f),
       _fLastX(0.0f),
       _fLastZ(0.0f),
-      _bTextsMoved(false)
+      _bTextsMoved(false),
+      _aTextSlots{},
+      _iPanelProvince(0),
+      _iMaxTreesInBlock(0)
 {
     _graphics.RegisterDeviceResource(this);
     const CGraphicsSettings* pSettings = _graphics.GetSettings();
@@ -86,8 +89,8 @@ CProvinceManager::CProvinceManager(CGraphics& graphics, CMapLogic& map, CScene* 
     _pRandom->Seed(42);
     _pMapLight = _graphics.CreateLight("MapSetLight");
     _pFont = _graphics.GetFont("tahoma_60");
-    _pColorLayers = std::make_unique<CMapColorLayers>(_graphics, *this);
-    _pColorLayers->SetProvinceRecords(&_apRecords);
+    _pColorLayers = std::make_unique<CMapColorLayers>(_graphics, *this, _map.GetNumProvinces());
+    _pColorLayers->SetProvinceRecords(_apRecords);
 }
 
 CProvinceManager::~CProvinceManager()
@@ -275,6 +278,9 @@ void CProvinceManager::ClearProvinceGfx()
     for (CProvinceGfx* pRecord : _apRecords)
         delete pRecord;
     _apRecords.assign(1, nullptr);
+    // The layers keep no pointer to a deleted record.
+    if (_pColorLayers)
+        _pColorLayers->SetProvinceRecords(_apRecords);
 }
 
 void CProvinceManager::UpdateProvinceMapObjects(std::int32_t iArgument)
@@ -325,30 +331,8 @@ bool CProvinceManager::IsOptionOn(std::uint32_t iOption)
     return (GetQevSettings().GetMapRenderingOptions().GetVisibleLayers() & iOption) != 0;
 }
 
-void CProvinceManager::GetProvinceTexel(std::int32_t iId, float& fU, float& fV)
+void CProvinceManager::GetProvinceTexel(std::int32_t iId, std::uint32_t iRows, float& fU, float& fV)
 {
     fU = static_cast<float>(iId & 255) / 256.0f + 1.0f / 512.0f;
-    fV = static_cast<float>((iId >> 8) & 255) / 16.0f + 1.0f / 32.0f;
+    fV = (static_cast<float>(iId >> 8) + 0.5f) / static_cast<float>(iRows);
 }
-
-// The map modes, the refresh and the name texts come with the map's colour layers and texts.
-void CProvinceManager::RebuildColorLayer() {}
-void CProvinceManager::SetPoliticalColors() {}
-void CProvinceManager::SetOwnerColors() {}
-void CProvinceManager::SetProvinceColors() {}
-void CProvinceManager::SetEmpireColors() {}
-void CProvinceManager::SetTradeColors() {}
-void CProvinceManager::SetReligionColors() {}
-void CProvinceManager::SetDiplomaticColors() {}
-void CProvinceManager::RefreshMap(std::uint32_t, const std::vector<std::int32_t>&) {}
-void CProvinceManager::MoveProvinceText(std::int32_t, const CMapPoint&, float, float) { _bTextsMoved = true; }
-void CProvinceManager::CreateProvinceTexts() {}
-void CProvinceManager::CreateTextBuffers() {}
-void CProvinceManager::ReleaseTextBuffers() {}
-void CProvinceManager::UpdateProvinceTexts() {}
-void CProvinceManager::ReleaseTextSlots(CMapBlock&) {}
-void CProvinceManager::CreateProvinceTrees() {}
-void CProvinceManager::CreateTreeBuffers() {}
-void CProvinceManager::ReleaseTreeBuffers() {}
-void CProvinceManager::UpdateTreeBatches() {}
-void CProvinceManager::RenderTrees() {}

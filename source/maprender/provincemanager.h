@@ -6,8 +6,11 @@
 // on), the borders and the rivers, each step with its loading text and its log lines.
 //
 // Each frame the screen's map runs the update pass UpdateMap (which blocks are in view, their
-// camera-relative matrices, the province objects placed around the camera with the east-west
-// wrap) and the draw pass RenderMap; picking and the highlight work on the blocks in view.
+// camera-relative matrices, the colour layers, trees and name texts catching up, the province
+// objects placed around the camera with the east-west wrap) and the draw pass RenderMap (the
+// terrain, beach, void, map-object, water, border, tree and name-text passes); picking and the
+// highlight work on the blocks in view. The map modes colour the records and the colour layers
+// carry the colours to the terrain; the refresh follows the game's changes.
 //
 // Decided where the map data leaves it open: records are indexed by province id with a null
 // entry where a province gets none; a block takes any number of provinces and index lists of
@@ -23,8 +26,10 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/intpair.h"
 #include "foundation/string.h"
 #include "map/intpoint.h"
+#include "maprender/intrect.h"
 #include "maprender/mapblock.h"
 #include "render/deviceresource.h"
 #include "render/matrix4.h"
@@ -33,6 +38,9 @@
 class CBitmap;
 class CBorderManager;
 class CClock;
+class CCountryTag;
+class CDeviceTexture;
+class CEffect;
 class CGeometryBuffer;
 class CGraphicalMap;
 class CGraphics;
@@ -171,8 +179,7 @@ public:
     void RenderMap(CMapCamera& mapCamera, CRenderView& view);
     void RenderShadows(CMapCamera& mapCamera, CRenderView& view);
 
-    // The map modes' colours, the map refresh and the name texts: not built yet, they do
-    // nothing.
+    // The map modes: both colours of every record, then RebuildColorLayer shows them.
     void RebuildColorLayer();
     void SetPoliticalColors();
     void SetOwnerColors();
@@ -181,13 +188,56 @@ public:
     void SetTradeColors();
     void SetReligionColors();
     void SetDiplomaticColors();
+    // The province the open province panel shows (0: the panel is closed); the diplomatic
+    // colours are those of its owner's relations then.
+    void SetPanelProvince(std::int32_t iId);
+    // After the game changed: borders, trees, the provinces' visibility and the name texts'
+    // flags, as the change flags ask; -1 in the list stands for every province.
     void RefreshMap(std::uint32_t iFlags, const std::vector<std::int32_t>& aProvinces);
+    // The regions a refresh hands the borders: the whole map (within its outer pixel ring)
+    // for no list, a first id of -1 (which also sets bAll), more than 100 ids or a later -1;
+    // else each province's box grown by 2 pixels, held inside that ring.
+    static std::vector<CIntRect> GetRefreshRegions(const CMapLogic& map, const std::vector<std::int32_t>& aProvinces,
+                                                   bool& bAll);
+    // The province's name text at a new point, angle and size (its mesh is made again).
     void MoveProvinceText(std::int32_t iId, const CMapPoint& point, float fAngle, float fSize);
 
     // Whether an option bit is on in the game settings.
     static bool IsOptionOn(std::uint32_t iOption);
-    // The texel of a province in the colour layer's 256 x 16 province textures.
-    static void GetProvinceTexel(std::int32_t iId, float& fU, float& fV);
+    // The texel of a province in the colour layers of that many rows.
+    static void GetProvinceTexel(std::int32_t iId, std::uint32_t iRows, float& fU, float& fV);
+
+    // The name texts' slots and the trees' batches, for the passes and the tests.
+    static constexpr std::int32_t _TEXT_SLOTS_ = 300;
+    static constexpr std::size_t _TEXT_VERTICES_ = 300;
+    static constexpr std::int32_t _TREE_BATCHES_ = 16;
+    static constexpr std::int32_t _TREE_VARIANTS_ = 100;
+    static constexpr std::int32_t _TREE_VERTICES_ = 16;
+    struct STextSlot
+    {
+        bool _bInUse;
+        std::int32_t _iAlpha;           // 0..255
+        double _fStart;                 // the manager's clock when its mesh was built
+        SProvinceText* _pText;
+    };
+    struct STreeBatch
+    {
+        std::int32_t _iBlock;           // -1: free
+        std::vector<std::uint32_t> _aiFirstVertex;   // per tree kind
+        std::vector<std::uint32_t> _aiVertexCount;
+        std::unique_ptr<CGeometryBuffer> _pVertices;
+    };
+    const STextSlot& GetTextSlot(std::int32_t iSlot) const;
+    const STreeBatch& GetTreeBatch(std::int32_t iBatch) const;
+    std::int32_t GetMaxTreesInBlock() const;
+    // 100 variants of 16 vertices of x, y, z, u, v.
+    const std::vector<float>& GetTreeVariants() const;
+    // The trees' alpha at a camera height: 255 up to 30, none above 100.
+    static std::int32_t TreeAlpha(float fHeight);
+    // The water's alpha at a camera height, held to 0.6 .. 0.9.
+    static float WaterAlpha(float fHeight);
+    // The name texts' font; null without one.
+    CMaterialInfo* GetFont() const;
 
     // What world creation made, for the passes and the tests.
     std::int32_t GetBlocksAcross() const;
@@ -208,10 +258,15 @@ public:
     const std::vector<CString>& GetMapObjectNames() const;
     std::int32_t GetMapObjectTexture() const;
     const CGeometryBuffer* GetMapObjectModel(std::int32_t iIndex) const;
+    // The model's vertices as read (x, y, z, nx, ny, nz, u, v) and its indices, for baking.
+    const std::vector<float>& GetMapObjectVertices(std::int32_t iIndex) const;
+    const std::vector<std::uint16_t>& GetMapObjectIndices(std::int32_t iIndex) const;
     std::int32_t GetTerrainEffect() const;
     std::int32_t GetWaterEffect() const;
     std::int32_t GetMapObjectEffect() const;
     CMapCamera* GetMapCamera() const;
+    CRandom& GetRandom();
+    CMapLogic& GetMapLogic() const;
 
 private:
     // A terrain patch: the quads of one province and one terrain ordinal in a block.
@@ -255,7 +310,7 @@ private:
     std::uint8_t CornerFlagsAt(std::int32_t iX, std::int32_t iY) const;
     void NormalAt(std::int32_t iX, std::int32_t iY, float* pNormal) const;
     std::int32_t OrdinalOf(const CTerrain* pTerrain) const;
-    // The stand-ins of the render passes, the trees and the name texts.
+    // The render passes.
     void RenderTerrainPass();
     void RenderBeachPass();
     void RenderPTIPass();
@@ -264,18 +319,35 @@ private:
     void RenderTerrainBorderPass();
     void RenderTextPass();
     void RenderTerrainShadowReceivers();
+    // The effect of an id with its technique set; null without either.
+    CEffect* BeginEffect(std::int32_t iEffect, std::int32_t iTechnique, std::uint32_t& iPasses);
+    CDeviceTexture* Texture(std::int32_t iId) const;
+    CDeviceTexture* BorderTexture() const;
+    bool IsGraphicalMode() const;
+    // The name texts.
     void CreateProvinceTexts();
     void CreateTextBuffers();
     void ReleaseTextBuffers();
     void UpdateProvinceTexts();
     void ReleaseTextSlots(CMapBlock& block);
+    void BuildTextMesh(SProvinceText& text, std::int32_t iSlot);
+    void BuildBlockTextMesh(CMapBlock& block);
+    // The trees.
     void CreateProvinceTrees();
+    void PlaceBlockTrees(std::int32_t iBlock);
     void CreateTreeBuffers();
     void ReleaseTreeBuffers();
     void UpdateTreeBatches();
+    void FillTreeBatch(STreeBatch& batch, std::int32_t iBlock);
     void RenderTrees();
+    // The two block steps of CreateMesh.
     void BuildPTIMesh(std::int32_t iBlock);
     void PlaceBlockMapObjects(std::int32_t iBlock);
+    void BakeBlockMapObjects(CMapBlock& block);
+    // The clipped pixel rectangle of a block and its centre.
+    void GetBlockRectangle(std::int32_t iBlock, CIntPair& position, CIntPair& size, CIntPoint& centre) const;
+    // Both colours of every record by the rule of a map mode.
+    void ApplyColors(std::int32_t iColoring, const CCountryTag& viewer);
 
     CMapCamera* _pMapCamera;                    // of the latest draw pass; null: no picking
     CRenderView* _pView;                        // of the latest draw pass
@@ -299,6 +371,8 @@ private:
     std::map<CString, std::int32_t> _mapObjectIndices;
     std::int32_t _iMapObjectTexture;
     std::vector<std::unique_ptr<CGeometryBuffer>> _apMapObjectModels;   // empty for a model that did not load
+    std::vector<std::vector<float>> _aafMapObjectVertices;            // per model, converted
+    std::vector<std::vector<std::uint16_t>> _aaiMapObjectIndices;
 
     // The block grid.
     std::int32_t _iBlocksAcross;
@@ -332,7 +406,15 @@ private:
     float _fLastHeight;                         // the camera of the latest recomputation
     float _fLastX;
     float _fLastZ;
-    bool _bTextsMoved;
+    bool _bTextsMoved;                          // once a text moved, meshes show at full alpha
+    STextSlot _aTextSlots[_TEXT_SLOTS_];
+    std::int32_t _iPanelProvince;               // the open province panel's; 0 closed
+
+    // Trees.
+    std::int32_t _iMaxTreesInBlock;
+    std::vector<float> _afTreeVariants;
+    std::unique_ptr<CGeometryBuffer> _pTreeIndices;
+    std::vector<STreeBatch> _aTreeBatches;      // empty without trees
 };
 
 inline const std::vector<CProvinceGfx*>& CProvinceManager::GetProvinceRecords() const { return _apRecords; }
@@ -357,3 +439,11 @@ inline std::int32_t CProvinceManager::GetTerrainEffect() const { return _iTerrai
 inline std::int32_t CProvinceManager::GetWaterEffect() const { return _iWaterEffect; }
 inline std::int32_t CProvinceManager::GetMapObjectEffect() const { return _iMapObjectEffect; }
 inline CMapCamera* CProvinceManager::GetMapCamera() const { return _pMapCamera; }
+inline CRandom& CProvinceManager::GetRandom() { return *_pRandom; }
+inline CMapLogic& CProvinceManager::GetMapLogic() const { return _map; }
+inline const CProvinceManager::STextSlot& CProvinceManager::GetTextSlot(std::int32_t iSlot) const { return _aTextSlots[iSlot]; }
+inline const CProvinceManager::STreeBatch& CProvinceManager::GetTreeBatch(std::int32_t iBatch) const { return _aTreeBatches[static_cast<std::size_t>(iBatch)]; }
+inline std::int32_t CProvinceManager::GetMaxTreesInBlock() const { return _iMaxTreesInBlock; }
+inline const std::vector<float>& CProvinceManager::GetTreeVariants() const { return _afTreeVariants; }
+inline CMaterialInfo* CProvinceManager::GetFont() const { return _pFont; }
+inline void CProvinceManager::SetPanelProvince(std::int32_t iId) { _iPanelProvince = iId; }

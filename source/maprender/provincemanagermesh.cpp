@@ -16,6 +16,7 @@
 #include "map/treedefinition.h"
 #include "maprender/geometrybuffer.h"
 #include "maprender/mapblock.h"
+#include "maprender/mapcolorlayers.h"
 #include "maprender/provincegfx.h"
 #include "maprender/shorerenderer.h"
 #include "maprender/provinceobject.h"
@@ -126,6 +127,8 @@ void CProvinceManager::LoadMapObjectModels()
     for (const CString& sName : _asMapObjectNames)
     {
         _apMapObjectModels.push_back(std::make_unique<CGeometryBuffer>(1, 0));
+        _aafMapObjectVertices.emplace_back();
+        _aaiMapObjectIndices.emplace_back();
         CGeometryBuffer& model = *_apMapObjectModels.back();
         const CString sFile = GetMapFilePath("/terrain/mapobjects/" + sName + ".zyva");
         CAnimationData animation;
@@ -148,6 +151,8 @@ void CProvinceManager::LoadMapObjectModels()
             afVertices.insert(afVertices.end(), {-p[0], p[1], p[2], -p[4], p[5], p[6], p[7], 1.0f - p[8]});
         }
         const std::vector<std::uint16_t>& aiIndices = frame.GetIndices();
+        _aafMapObjectVertices.back() = afVertices;
+        _aaiMapObjectIndices.back() = aiIndices;
         model.CreateVertexBuffer(device, iVertices, 32, _FVF_XYZ_ | _FVF_NORMAL_ | _FVF_TEX1_, 0, 0);
         model.CreateIndexBuffer(device, static_cast<std::uint32_t>(aiIndices.size()), 1);
         if (void* pVertices = model.LockVertices())
@@ -602,7 +607,7 @@ void CProvinceManager::FillTerrainPatch(const SPatch& patch, const CIntPoint& ce
         slot = aSlots.end() - 1;
     }
     float fU1 = 0.0f, fV1 = 0.0f;
-    GetProvinceTexel(patch._iProvinceId, fU1, fV1);
+    GetProvinceTexel(patch._iProvinceId, _pColorLayers->GetRows(), fU1, fV1);
     for (std::size_t i = 0; i < patch._aPixels.size(); ++i)
     {
         const std::int32_t x = patch._aPixels[i].x;
@@ -674,7 +679,7 @@ void CProvinceManager::BuildSkirt(CMapBlock& block, const CIntPoint& centre,
         const std::int32_t x = record._pixel.x;
         const std::int32_t y = record._pixel.y;
         float fU = 0.0f, fV = 0.0f;
-        GetProvinceTexel(record._iProvinceId, fU, fV);
+        GetProvinceTexel(record._iProvinceId, _pColorLayers->GetRows(), fU, fV);
         // A corner on the coast takes the grid point's height and normal; one out at sea
         // lies 2.1 below the sea with a normal tilted outwards.
         struct SCorner
@@ -769,6 +774,12 @@ const CGeometryBuffer* CProvinceManager::GetMapObjectModel(std::int32_t iIndex) 
                : nullptr;
 }
 
-// The PTI meshes and the map objects of a block come with the map's render passes.
-void CProvinceManager::BuildPTIMesh(std::int32_t) {}
-void CProvinceManager::PlaceBlockMapObjects(std::int32_t) {}
+const std::vector<float>& CProvinceManager::GetMapObjectVertices(std::int32_t iIndex) const
+{
+    return _aafMapObjectVertices[static_cast<std::size_t>(iIndex)];
+}
+
+const std::vector<std::uint16_t>& CProvinceManager::GetMapObjectIndices(std::int32_t iIndex) const
+{
+    return _aaiMapObjectIndices[static_cast<std::size_t>(iIndex)];
+}

@@ -170,12 +170,13 @@ TEST_F(CBundledMapTest, ItsMapCacheIsReadAsBuiltAndRebuildsToTheSameBytes)
 }
 
 // The paths feed movement on every machine: the same bits in every build configuration and
-// on every search. The digest was recorded once; a change of it changes every game.
+// on every search. The digest was recorded once (again when the map's rows came to count from
+// the south); a change of it changes every game.
 TEST_F(CBundledMapTest, EveryPathIsTheRecordedOneAndASearchWritesTheWorldsBytes)
 {
     ASSERT_NE(nullptr, _pMap);
     const std::uint64_t iRead = PathDigest(*_pMap);
-    EXPECT_EQ(0x476fd6318fe2676aull, iRead) << std::hex << iRead;
+    EXPECT_EQ(0xbeb9222497b730c7ull, iRead) << std::hex << iRead;
     for (std::int32_t iId = 1; iId < _pMap->GetNumProvinces(); ++iId)
     {
         CProvinceTemplate& province = *_pMap->GetProvinceTemplate(iId);

@@ -91,12 +91,14 @@ TEST_F(CDrawPassTest, TheDrawPassLeavesTheDepthOnAndBlendingOff)
     EXPECT_EQ(0u, device.GetRenderState(_RS_ALPHABLENDENABLE_));
     EXPECT_EQ(static_cast<std::uint32_t>(_CMP_LESSEQUAL_), device.GetRenderState(_RS_ZFUNC_));
     EXPECT_EQ(static_cast<std::uint32_t>(_CULL_NONE_), device.GetRenderState(_RS_CULLMODE_));
+    // Both samplers point-sampled without mips; the name texts' pass, which runs last near
+    // the ground, filters the font on sampler 0.
+    EXPECT_EQ(static_cast<std::uint32_t>(_TEXF_POINT_), device.GetSamplerState(1, _SAMP_MINFILTER_));
+    EXPECT_EQ(static_cast<std::uint32_t>(_TEXF_POINT_), device.GetSamplerState(1, _SAMP_MAGFILTER_));
     for (std::uint32_t iSampler : {0u, 1u})
-    {
-        EXPECT_EQ(static_cast<std::uint32_t>(_TEXF_POINT_), device.GetSamplerState(iSampler, _SAMP_MINFILTER_));
-        EXPECT_EQ(static_cast<std::uint32_t>(_TEXF_POINT_), device.GetSamplerState(iSampler, _SAMP_MAGFILTER_));
         EXPECT_EQ(static_cast<std::uint32_t>(_TEXF_NONE_), device.GetSamplerState(iSampler, _SAMP_MIPFILTER_));
-    }
+    EXPECT_EQ(static_cast<std::uint32_t>(_TEXF_LINEAR_), device.GetSamplerState(0, _SAMP_MINFILTER_));
+    EXPECT_EQ(0u, device.GetSamplerState(0, _SAMP_MIPMAPLODBIAS_));
     EXPECT_EQ(*_view.GetCamera()->GetViewMatrix(), device.GetTransform(_TS_VIEW_));
     EXPECT_EQ(CMatrix4(), device.GetTransform(_TS_WORLD_));
 }

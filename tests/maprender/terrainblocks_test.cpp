@@ -245,7 +245,7 @@ TEST(CProvinceTexelTest, IdsBeyondARowOfTheLayerMoveDown)
                               SCase{256, 1.0f / 512, 1.0f / 16 + 1.0f / 32}, SCase{300, 44.0f / 256 + 1.0f / 512, 1.0f / 16 + 1.0f / 32}})
     {
         float fU = 0.0f, fV = 0.0f;
-        CProvinceManager::GetProvinceTexel(test.iId, fU, fV);
+        CProvinceManager::GetProvinceTexel(test.iId, 16, fU, fV);
         EXPECT_EQ(test.fU, fU) << test.iId;
         EXPECT_EQ(test.fV, fV) << test.iId;
     }

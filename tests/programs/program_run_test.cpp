@@ -9,7 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <map>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +116,230 @@ protected:
     fs::path _root;    // everything of one test
     fs::path _user;    // the program's user folder
 };
+
+// A screenshot's pixels, rows from the top.
+struct SRgb
+{
+    int r = 0, g = 0, b = 0;
+};
+
+struct SShot
+{
+    int _iWidth = 0;
+    int _iHeight = 0;
+    std::vector<SRgb> _aPixels;
+    SRgb At(int x, int y) const { return _aPixels[static_cast<std::size_t>(y) * _iWidth + x]; }
+    // The mean of the 5 x 5 patch around a pixel.
+    SRgb Mean(int x, int y) const
+    {
+        SRgb sum;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+            {
+                const SRgb c = At(std::clamp(x + dx, 0, _iWidth - 1), std::clamp(y + dy, 0, _iHeight - 1));
+                sum.r += c.r;
+                sum.g += c.g;
+                sum.b += c.b;
+            }
+        return SRgb{sum.r / 25, sum.g / 25, sum.b / 25};
+    }
+};
+
+std::uint32_t Field(const std::string& sBytes, std::size_t iAt, int iBytes)
+{
+    std::uint32_t iValue = 0;
+    for (int i = 0; i < iBytes; ++i)
+        iValue |= static_cast<std::uint32_t>(static_cast<unsigned char>(sBytes[iAt + i])) << (8 * i);
+    return iValue;
+}
+
+// A 24-bit bitmap as the program saves it (bottom-up rows of blue, green, red).
+SShot ReadShot(const fs::path& path)
+{
+    const std::string sShot = ReadFile(path);
+    SShot shot;
+    if (sShot.size() < 54 || sShot.substr(0, 2) != "BM" || Field(sShot, 28, 2) != 24)
+        return shot;
+    shot._iWidth = static_cast<int>(Field(sShot, 18, 4));
+    shot._iHeight = static_cast<int>(Field(sShot, 22, 4));
+    const std::size_t iRowBytes = (static_cast<std::size_t>(shot._iWidth) * 3 + 3) & ~std::size_t(3);
+    if (sShot.size() != 54 + iRowBytes * static_cast<std::size_t>(shot._iHeight))
+        return SShot();
+    for (int y = 0; y < shot._iHeight; ++y)
+        for (int x = 0; x < shot._iWidth; ++x)
+        {
+            const std::size_t iAt = 54 + static_cast<std::size_t>(shot._iHeight - 1 - y) * iRowBytes + static_cast<std::size_t>(x) * 3;
+            shot._aPixels.push_back(SRgb{static_cast<unsigned char>(sShot[iAt + 2]), static_cast<unsigned char>(sShot[iAt + 1]),
+                                         static_cast<unsigned char>(sShot[iAt])});
+        }
+    return shot;
+}
+
+double Hue(const SRgb& c)
+{
+    const double r = c.r / 255.0, g = c.g / 255.0, b = c.b / 255.0;
+    const double fMax = std::max({r, g, b}), fMin = std::min({r, g, b});
+    if (fMax - fMin < 1e-6)
+        return 0.0;
+    double h = fMax == r ? (g - b) / (fMax - fMin) : fMax == g ? 2.0 + (b - r) / (fMax - fMin) : 4.0 + (r - g) / (fMax - fMin);
+    h *= 60.0;
+    return h < 0.0 ? h + 360.0 : h;
+}
+
+// Hue apart on the circle; a grey colour is far from every coloured one.
+double HueDistance(const SRgb& a, const SRgb& b)
+{
+    const auto saturation = [](const SRgb& c) {
+        const int iMax = std::max({c.r, c.g, c.b}), iMin = std::min({c.r, c.g, c.b});
+        return iMax == 0 ? 0.0 : double(iMax - iMin) / iMax;
+    };
+    const double d = std::fabs(Hue(a) - Hue(b));
+    return std::min(d, 360.0 - d) + 180.0 * std::fabs(saturation(a) - saturation(b));
+}
+
+// The map camera of the first screen, as the device draws through it.
+struct SCameraView
+{
+    SCameraView(float fX, float fZ, float fHeight, int iWidth, int iHeight)
+        : _fX(fX), _fZ(fZ), _fHeight(fHeight), _iWidth(iWidth), _iHeight(iHeight)
+    {
+    }
+    // A map pixel's centre on the screen; false off the screen or behind the eye.
+    bool Project(double fMapX, double fMapY, int& sx, int& sy) const
+    {
+        // Left-handed look-at from (0, h, 0) to (0, -8, 30), up +z.
+        const double ex = 0.0, ey = _fHeight, ez = 0.0;
+        double zx = 0.0 - ex, zy = -8.0 - ey, zz = 30.0 - ez;
+        const double zl = std::sqrt(zx * zx + zy * zy + zz * zz);
+        zx /= zl, zy /= zl, zz /= zl;
+        // x = up x z with up (0, 0, 1).
+        double xx = 0.0 * zz - 1.0 * zy, xy = 1.0 * zx - 0.0 * zz, xz = 0.0;
+        const double xl = std::sqrt(xx * xx + xy * xy + xz * xz);
+        xx /= xl, xy /= xl, xz /= xl;
+        const double yx = zy * xz - zz * xy, yy = zz * xx - zx * xz, yz = zx * xy - zy * xx;
+        const double px = fMapX - _fX - ex, py = 0.4 - ey, pz = fMapY - _fZ - ez;
+        const double vx = px * xx + py * xy + pz * xz, vy = px * yx + py * yy + pz * yz, vz = px * zx + py * zy + pz * zz;
+        if (vz <= 8.0)
+            return false;
+        const double fYScale = 1.0 / std::tan(0.785 / 2.0);
+        const double fXScale = fYScale / (double(_iWidth) / double(_iHeight));
+        const double nx = vx * fXScale / vz, ny = vy * fYScale / vz;
+        sx = static_cast<int>((nx + 1.0) * 0.5 * _iWidth);
+        sy = static_cast<int>((1.0 - ny) * 0.5 * _iHeight);
+        return sx >= 3 && sy >= 3 && sx < _iWidth - 3 && sy < _iHeight - 3;
+    }
+    float _fX, _fZ, _fHeight;
+    int _iWidth, _iHeight;
+};
+
+// What the test reads of the bundled world: every province's name, owner and centre pixel
+// (the pixel of the province nearest its centroid), the countries' colours.
+struct SProvince
+{
+    int _iId = 0;
+    std::string _sName;
+    std::string _sOwner;
+    double _fCentreX = 0.0, _fCentreY = 0.0;
+};
+
+struct SMapData
+{
+    std::vector<SProvince> _aProvinces;
+    std::map<std::string, SRgb> _colours;
+    int _iSeaStarts = 0;
+    const SProvince& Find(const std::string& sName) const
+    {
+        static const SProvince s_none;
+        for (const SProvince& province : _aProvinces)
+            if (province._sName == sName)
+                return province;
+        return s_none;
+    }
+};
+
+SMapData ReadMapData(const fs::path& game)
+{
+    SMapData map;
+    map._iSeaStarts = 249;
+    std::istringstream definitions(ReadFile(game / "map" / "definition.csv"));
+    std::string sLine;
+    std::map<std::uint32_t, std::size_t> byColour;
+    std::getline(definitions, sLine);
+    while (std::getline(definitions, sLine))
+    {
+        std::istringstream fields(sLine);
+        std::string sId, sR, sG, sB, sName;
+        if (!std::getline(fields, sId, ';') || !std::getline(fields, sR, ';') || !std::getline(fields, sG, ';')
+            || !std::getline(fields, sB, ';') || !std::getline(fields, sName, ';'))
+            continue;
+        SProvince province;
+        province._iId = std::stoi(sId);
+        province._sName = sName;
+        byColour[static_cast<std::uint32_t>(std::stoi(sR) << 16 | std::stoi(sG) << 8 | std::stoi(sB))] = map._aProvinces.size();
+        map._aProvinces.push_back(province);
+    }
+    // Centroids, then the province's own pixel nearest to each.
+    const std::string sBitmap = ReadFile(game / "map" / "provinces.bmp");
+    const int iWidth = static_cast<int>(Field(sBitmap, 18, 4));
+    const int iHeight = static_cast<int>(Field(sBitmap, 22, 4));
+    const std::size_t iOffset = Field(sBitmap, 10, 4);
+    const std::size_t iRowBytes = (static_cast<std::size_t>(iWidth) * 3 + 3) & ~std::size_t(3);
+    const auto owner = [&](int x, int y) -> long {
+        const std::size_t iAt = iOffset + static_cast<std::size_t>(iHeight - 1 - y) * iRowBytes + static_cast<std::size_t>(x) * 3;
+        const std::uint32_t c = static_cast<unsigned char>(sBitmap[iAt + 2]) << 16 | static_cast<unsigned char>(sBitmap[iAt + 1]) << 8
+                              | static_cast<unsigned char>(sBitmap[iAt]);
+        const auto found = byColour.find(c);
+        return found == byColour.end() ? -1 : static_cast<long>(found->second);
+    };
+    std::vector<double> afSumX(map._aProvinces.size()), afSumY(map._aProvinces.size()), afCount(map._aProvinces.size());
+    for (int y = 0; y < iHeight; ++y)
+        for (int x = 0; x < iWidth; ++x)
+            if (const long i = owner(x, y); i >= 0)
+            {
+                afSumX[static_cast<std::size_t>(i)] += x;
+                afSumY[static_cast<std::size_t>(i)] += y;
+                afCount[static_cast<std::size_t>(i)] += 1;
+            }
+    std::vector<double> afBest(map._aProvinces.size(), 1e18);
+    for (int y = 0; y < iHeight; ++y)
+        for (int x = 0; x < iWidth; ++x)
+            if (const long i = owner(x, y); i >= 0 && afCount[static_cast<std::size_t>(i)] > 0)
+            {
+                const std::size_t k = static_cast<std::size_t>(i);
+                const double dx = x - afSumX[k] / afCount[k], dy = y - afSumY[k] / afCount[k];
+                if (dx * dx + dy * dy < afBest[k])
+                {
+                    afBest[k] = dx * dx + dy * dy;
+                    map._aProvinces[k]._fCentreX = x;
+                    map._aProvinces[k]._fCentreY = y;
+                }
+            }
+    // Owners from the provinces' history, colours from the countries' files.
+    for (SProvince& province : map._aProvinces)
+    {
+        const std::string sText = ReadFile(game / "history" / "Provinces" / (std::to_string(province._iId) + " - " + province._sName + ".txt"));
+        const std::size_t iAt = sText.find("owner = ");
+        if (iAt != std::string::npos)
+            province._sOwner = sText.substr(iAt + 8, 3);
+    }
+    std::istringstream countries(ReadFile(game / "common" / "countries.txt"));
+    while (std::getline(countries, sLine))
+    {
+        const std::size_t iQuote = sLine.find('"');
+        if (sLine.size() < 4 || sLine[3] != ' ' || iQuote == std::string::npos)
+            continue;
+        const std::string sFile = sLine.substr(iQuote + 1, sLine.rfind('"') - iQuote - 1);
+        const std::string sCountry = ReadFile(game / "common" / sFile);
+        const std::size_t iColour = sCountry.find("color = {");
+        if (iColour == std::string::npos)
+            continue;
+        std::istringstream values(sCountry.substr(iColour + 9));
+        SRgb colour;
+        values >> colour.r >> colour.g >> colour.b;
+        map._colours[sLine.substr(0, 3)] = colour;
+    }
+    return map;
+}
 
 // The positions of the texts in the file, in order; npos after the first one missing.
 void ExpectInOrder(const std::string& sText, const std::vector<std::string>& asTexts)
@@ -221,45 +448,85 @@ TEST_F(ProgramRunTest, DrawsItsFirstScreenThroughTheDeviceAndSavesTheFrame)
                   {"Creating device with: VERTEX_PROCESSING_HARDWARE", "\tFullscreen=", "\tResolution=",
                    "Done creating device."});
     // The screenshot is the back buffer of the last frame: a 24-bit bitmap of the window's
-    // size, the cleared frame opaque black but for the one line of text near the top-left
-    // corner (the screen tree holds nothing yet).
-    const std::string sShot = ReadFile(_user / "shots" / "first.bmp");
-    ASSERT_GE(sShot.size(), 54u);
-    const auto field = [&](std::size_t iAt, int iBytes) {
-        std::uint32_t iValue = 0;
-        for (int i = 0; i < iBytes; ++i)
-            iValue |= static_cast<std::uint32_t>(static_cast<unsigned char>(sShot[iAt + i])) << (8 * i);
-        return iValue;
-    };
-    EXPECT_EQ(sShot.substr(0, 2), "BM");
-    EXPECT_EQ(field(28, 2), 24u);
-    const std::uint32_t iWidth = field(18, 4);
-    const std::uint32_t iHeight = field(22, 4);
-    EXPECT_GE(iWidth, 1024u);
-    EXPECT_GE(iHeight, 768u);
-    const std::uint32_t iRowBytes = (iWidth * 3 + 3) & ~3u;
-    ASSERT_EQ(sShot.size(), 54u + static_cast<std::size_t>(iRowBytes) * iHeight);
-    // Bottom-up rows of blue, green, red. The line stands from x 32 and 32 rows below the
-    // top, one line of the font high (at most 24 rows), a few dozen pixels wide.
-    std::size_t iLitInLine = 0;
-    std::size_t iLitElsewhere = 0;
-    for (std::uint32_t iRow = 0; iRow < iHeight; ++iRow)
-    {
-        const std::uint32_t y = iHeight - 1 - iRow;
-        for (std::uint32_t x = 0; x < iWidth; ++x)
+    // size, the world map over the whole frame and the one line of text near the top-left
+    // corner over it.
+    const SShot shot = ReadShot(_user / "shots" / "first.bmp");
+    ASSERT_GE(shot._iWidth, 1024);
+    ASSERT_GE(shot._iHeight, 768);
+    std::size_t iLit = 0;
+    for (int y = 0; y < shot._iHeight; ++y)
+        for (int x = 0; x < shot._iWidth; ++x)
         {
-            const std::size_t iAt = 54 + static_cast<std::size_t>(iRow) * iRowBytes + x * 3;
-            const bool bLit = sShot[iAt] != 0 || sShot[iAt + 1] != 0 || sShot[iAt + 2] != 0;
-            if (!bLit)
-                continue;
-            if (x >= 32 && x < 32 + 200 && y >= 32 && y < 32 + 24)
-                ++iLitInLine;
-            else
-                ++iLitElsewhere;
+            const SRgb c = shot.At(x, y);
+            iLit += c.r + c.g + c.b > 60 ? 1 : 0;
         }
+    EXPECT_GT(iLit, static_cast<std::size_t>(shot._iWidth * shot._iHeight) * 9 / 10);
+    // The line's white glyphs, from x 32 and 32 rows below the top.
+    std::size_t iWhite = 0;
+    for (int y = 32; y < 56; ++y)
+        for (int x = 32; x < 232; ++x)
+        {
+            const SRgb c = shot.At(x, y);
+            iWhite += c.r > 200 && c.g > 200 && c.b > 200 ? 1 : 0;
+        }
+    EXPECT_GT(iWhite, 40u);
+}
+
+// The first screen shows the bundled map through the front end's camera; the test computes
+// where map points land through the same camera (eye at the height above the camera's point,
+// looking at (0, -8, 30) from it, up the map's +z, a field of view of 0.785).
+TEST_F(ProgramRunTest, TheFirstScreenShowsTheMapInThePoliticalAndTheTerrainMode)
+{
+    const fs::path game = QEV_GAME_DIR;
+    const SMapData map = ReadMapData(game);
+    ASSERT_FALSE(map._aProvinces.empty());
+    const SRun political = Start(game, 30, {}, {{"QEV_SCREENSHOT", "political.bmp"}, {"QEV_MAP_VIEW", "2,0xffbe,1000,600,187"}});
+    ASSERT_EQ(political._iExitCode, 0) << political._sOutput;
+    const SShot politicalShot = ReadShot(_user / "political.bmp");
+    const SRun terrain = Start(game, 30, {}, {{"QEV_SCREENSHOT", "terrain.bmp"}, {"QEV_MAP_VIEW", "0,0xffff,1000,600,187"}});
+    ASSERT_EQ(terrain._iExitCode, 0) << terrain._sOutput;
+    const SShot terrainShot = ReadShot(_user / "terrain.bmp");
+    ASSERT_EQ(politicalShot._iWidth, terrainShot._iWidth);
+    const SCameraView camera(1000.0f, 600.0f, 187.0f, politicalShot._iWidth, politicalShot._iHeight);
+
+    // The owners of the land provinces whose centre is in view.
+    std::vector<SRgb> aOwners;
+    for (const SProvince& province : map._aProvinces)
+    {
+        int sx = 0, sy = 0;
+        if (province._iId < map._iSeaStarts && !province._sOwner.empty() && camera.Project(province._fCentreX, province._fCentreY, sx, sy))
+            aOwners.push_back(map._colours.at(province._sOwner));
     }
-    EXPECT_GT(iLitInLine, 40u);
-    EXPECT_EQ(iLitElsewhere, 0u);
+    ASSERT_GE(aOwners.size(), 3u);
+    int iChecked = 0;
+    for (const char* pName : {"Sjaelland", "Jylland", "Skane"})
+    {
+        const SProvince& province = map.Find(pName);
+        int sx = 0, sy = 0;
+        ASSERT_TRUE(camera.Project(province._fCentreX, province._fCentreY, sx, sy)) << pName;
+        const SRgb drawn = politicalShot.Mean(sx, sy);
+        const SRgb owner = map._colours.at(province._sOwner);
+        double fBest = 1e9;
+        SRgb best{};
+        for (const SRgb& candidate : aOwners)
+            if (HueDistance(drawn, candidate) < fBest)
+            {
+                fBest = HueDistance(drawn, candidate);
+                best = candidate;
+            }
+        EXPECT_TRUE(best.r == owner.r && best.g == owner.g && best.b == owner.b)
+            << pName << " drawn " << drawn.r << " " << drawn.g << " " << drawn.b << " at " << sx << ", " << sy;
+        const SRgb tile = terrainShot.Mean(sx, sy);
+        EXPECT_GT(std::abs(tile.r - drawn.r) + std::abs(tile.g - drawn.g) + std::abs(tile.b - drawn.b), 30) << pName;
+        ++iChecked;
+    }
+    EXPECT_EQ(3, iChecked);
+    const SProvince& sea = map.Find("Skagerrak");
+    int sx = 0, sy = 0;
+    ASSERT_TRUE(camera.Project(sea._fCentreX, sea._fCentreY, sx, sy));
+    const SRgb water = politicalShot.Mean(sx, sy);
+    EXPECT_GT(water.b, water.r) << water.r << " " << water.g << " " << water.b;
+    EXPECT_GT(water.b, water.g) << water.r << " " << water.g << " " << water.b;
 }
 
 TEST_F(ProgramRunTest, SameDataGivesTheSameChecksumAndAChangedByteAnother)

@@ -4,13 +4,9 @@
 // under SDL's offscreen driver (Mesa's software renderer takes the buffers). The map is
 // loaded once per process, its caches in a temporary user folder unless QEV_USER_DIR names
 // one; the game folder is QEV_GAME_DIR of the environment, else the build's assembled world.
-#include "foundation/hostpath.h"
-#include "foundation/logtarget.h"
-#include "foundation/nulllogtarget.h"
 #include "foundation/persistentreader.h"
 #include "foundation/textlexer.h"
-#include "map/map.h"
-#include "map/mapcache.h"
+#include "mapbench.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/provincetype.h"
 #include "platform/glhardwareprobe.h"
@@ -18,76 +14,17 @@
 #include "render/graphics.h"
 #include "render/rendersystem.h"
 #include "shell/graphicssettings.h"
-#include "shell/nullsystemfactory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <unistd.h>
 
 namespace
 {
-std::string g_sTemporaryUser;
-
-class CFileFactory : public CNullSystemFactory
-{
-public:
-    bool FileExists(const CString& sPath) override
-    {
-        std::ifstream stream(CHostPath::ForReading(sPath).CStr(), std::ios::binary);
-        return static_cast<bool>(stream);
-    }
-};
-
-void Release()
-{
-    DestroyMapLogic();
-    if (!g_sTemporaryUser.empty())
-    {
-        std::error_code error;
-        std::filesystem::remove_all(g_sTemporaryUser, error);
-    }
-}
-
 // The map logic of the game folder with its caches written, map.bin among them.
-bool PrepareMap(benchmark::State& state)
-{
-    if (GetMapLogic() != nullptr)
-        return true;
-    if (std::getenv("QEV_USER_DIR") == nullptr)
-    {
-        std::string sTemplate = (std::filesystem::temp_directory_path() / "qev-bench-XXXXXX").string();
-        if (::mkdtemp(sTemplate.data()) != nullptr)
-        {
-            g_sTemporaryUser = sTemplate;
-            ::setenv("QEV_USER_DIR", sTemplate.c_str(), 1);
-        }
-    }
-    const char* pGame = std::getenv("QEV_GAME_DIR");
-    const std::string sGame = pGame != nullptr ? pGame : QEV_GAME_DIR;
-    CHostPath::SetGameFolder(CString(sGame.c_str()));
-    std::filesystem::current_path(sGame);
-    std::atexit(&Release);
-    InstallSystemFactory(new CFileFactory());
-    SetLogTarget(new CNullLogTarget());
-    try
-    {
-        CreateMapLogic();
-        const CMapCache cache;
-        cache.Write();
-    }
-    catch (...)
-    {
-        state.SkipWithError(("the map in " + sGame + " could not be loaded").c_str());
-        return false;
-    }
-    return true;
-}
+bool PrepareMap(benchmark::State& state) { return mapbench::LoadBundledMap(state, &mapbench::ReleaseBundledMap); }
 
 // The map's object and light types, as the program reads them.
 void ReadMapTypes(CGraphics& graphics)

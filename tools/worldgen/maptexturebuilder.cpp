@@ -18,7 +18,7 @@ const std::map<std::string, size_t>& ValueCounts()
 {
     static const std::map<std::string, size_t> s_counts = {
         {"fill", 4}, {"noise", 3}, {"stripes", 6}, {"rect", 8}, {"disc", 7}, {"blur", 1},
-        {"colormap", 0}, {"watermap", 9}, {"alphaatlas", 0}};
+        {"colormap", 0}, {"watermap", 9}, {"alphaatlas", 0}, {"treeatlas", 4}};
     return s_counts;
 }
 
@@ -91,6 +91,56 @@ double TileNoise(uint32_t x, uint32_t y, uint32_t iWidth, uint32_t iHeight, uint
     const double bottom = Lattice(x0, y1, iSeed) * (1 - sx) + Lattice(x1, y1, iSeed) * sx;
     return top * (1 - sy) + bottom * sy;
 }
+}
+
+// The map pixel a texel of a texture over 2048 x 1024 map pixels stands for.
+int MapColumn(uint32_t x, uint32_t iWidth, int iMapWidth)
+{
+    return int(uint64_t(x) * 2048u / iWidth) % std::max(1, iMapWidth);
+}
+
+int MapRow(uint32_t y, uint32_t iHeight, int iMapHeight)
+{
+    return std::min(int(uint64_t(y) * 1024u / iHeight), std::max(1, iMapHeight) - 1);
+}
+
+// A tree kind's atlas: 8 columns by 4 rows. Columns 0 to 3 are the crown layers from the
+// lowest (the trunk's shadow) to the top, columns 4 to 7 the same in winter; the rows are the
+// four shades a terrain's colour positions pick. Shape 0 is a round crown, 1 a cone of
+// shrinking layers, 2 a star of fronds. Outside a layer the texels are transparent.
+void PaintTreeAtlas(std::vector<uint32_t>& aTexels, uint32_t W, uint32_t H, const std::vector<double>& v)
+{
+    const uint32_t cw = W / 8, ch = H / 4;
+    static const double s_afRadius[3][4] = {{0.35, 0.95, 0.8, 0.55}, {0.3, 0.95, 0.7, 0.45}, {0.25, 0.95, 0.8, 0.3}};
+    static const double s_afShade[4] = {1.0, 0.88, 1.1, 0.78};
+    const int iShape = std::clamp(int(v[3]), 0, 2);
+    for (uint32_t y = 0; y < H; ++y)
+        for (uint32_t x = 0; x < W; ++x)
+        {
+            const uint32_t iColumn = x / cw, iRow = y / ch;
+            const uint32_t iLayer = iColumn % 4;
+            const bool bWinter = iColumn >= 4;
+            const double dx = (double(x % cw) + 0.5) / cw * 2.0 - 1.0;
+            const double dy = (double(y % ch) + 0.5) / ch * 2.0 - 1.0;
+            double r = std::sqrt(dx * dx + dy * dy);
+            if (iShape == 2 && iLayer > 0)
+                r /= 0.55 + 0.45 * std::fabs(std::cos(std::atan2(dy, dx) * 3.0));
+            if (r > s_afRadius[iShape][iLayer])
+            {
+                aTexels[size_t(y) * W + x] = 0;
+                continue;
+            }
+            double c[3] = {v[0], v[1], v[2]};
+            // The trunk's shadow is dark; higher layers catch more light towards their middle.
+            const double fLight = iLayer == 0 ? 0.35 : (0.7 + 0.12 * iLayer) * (1.1 - 0.3 * r);
+            for (double& k : c)
+            {
+                k *= fLight * s_afShade[iRow];
+                if (bWinter && iLayer > 0)
+                    k = k * 0.45 + 235.0 * 0.55;
+            }
+            aTexels[size_t(y) * W + x] = Argb(c[0], c[1], c[2], 255);
+        }
 }
 
 void CMapTextureBuilder::Read(const fs::path& source)
@@ -223,12 +273,14 @@ void CMapTextureBuilder::Write(const fs::path& gameDir) const
             }
             else if (step._sVerb == "colormap")
             {
-                // The terrain bitmap's palette over the map, lighter where the land is high.
+                // The terrain bitmap's palette, lighter where the land is high, over 2048 x 1024
+                // map pixels as the map's shaders read it (x / 2048, y / 1024); past the map's
+                // width it wraps as the map does, below its last row it repeats that row.
                 for (uint32_t y = 0; y < H; ++y)
                     for (uint32_t x = 0; x < W; ++x)
                     {
-                        const int mx = int(uint64_t(x) * uint64_t(terrain._iWidth) / W);
-                        const int my = int(uint64_t(y) * uint64_t(terrain._iHeight) / H);
+                        const int mx = MapColumn(x, W, terrain._iWidth);
+                        const int my = MapRow(y, H, terrain._iHeight);
                         double c[4];
                         channels(terrain._aPalette[terrain.At(mx, my)], c);
                         const double shade = 0.85 + 0.3 * double(topology.At(mx, my)) / 250.0;
@@ -237,13 +289,14 @@ void CMapTextureBuilder::Write(const fs::path& gameDir) const
             }
             else if (step._sVerb == "watermap")
             {
-                // Deep water, shallower towards land within the reach (in map pixels).
+                // Deep water, shallower towards land within the reach (in map pixels), laid
+                // out as the colour map.
                 const int iReach = std::max(1, int(v[8]));
                 for (uint32_t y = 0; y < H; ++y)
                     for (uint32_t x = 0; x < W; ++x)
                     {
-                        const int mx = int(uint64_t(x) * uint64_t(terrain._iWidth) / W);
-                        const int my = int(uint64_t(y) * uint64_t(terrain._iHeight) / H);
+                        const int mx = MapColumn(x, W, terrain._iWidth);
+                        const int my = MapRow(y, H, terrain._iHeight);
                         int iNearest = iReach + 1;
                         for (int dy = -iReach; dy <= iReach; ++dy)
                             for (int dx = -iReach; dx <= iReach; ++dx)
@@ -258,6 +311,8 @@ void CMapTextureBuilder::Write(const fs::path& gameDir) const
                                            v[2] + (v[6] - v[2]) * t, v[3] + (v[7] - v[3]) * t);
                     }
             }
+            else if (step._sVerb == "treeatlas")
+                PaintTreeAtlas(aTexels, W, H, v);
             else if (step._sVerb == "alphaatlas")
             {
                 // 4 x 4 cells, one per neighbour mask m (column m & 3, row m >> 2): white, its

@@ -98,7 +98,9 @@ namespace
         int _iWidth = 0, _iHeight = 0;
         double _fWest = 0, _fNorth = 0, _fScaleX = 1, _fScaleY = 1;
         double X(double fLon) const { return (fLon - _fWest) * _fScaleX; }
-        double Y(double fLat) const { return (_fNorth - fLat) * _fScaleY; }
+        // Rows count from the south edge: the 3D map looks along +y to the north, so a map
+        // whose first row is the south one shows north at the top of the screen.
+        double Y(double fLat) const { return double(_iHeight) - (_fNorth - fLat) * _fScaleY; }
     };
 
     struct SRing

@@ -1,5 +1,5 @@
-// The small models the terrain scatters over the map (rocks, dunes): one texture (tex0)
-// shared by all of them, lit from LightDirection.
+// The small models the terrain scatters over the map (rocks, dunes), a block's placed in one
+// list: one texture (tex0) shared by all of them, lit by the map light.
 technique MapObjectShader
 {
     pass P0
@@ -11,29 +11,37 @@ in vec3 a_Normal;
 in vec4 a_TexCoord0;
 uniform mat4 WorldViewProjectionMatrix;
 uniform mat4 WorldMatrix;
-uniform mat4 ViewMatrix;
-uniform mat4 ProjectionMatrix;
-uniform vec4 LightDirection;
+uniform mat4 AbsoluteWorldMatrix;
 out vec2 v_TexCoord;
-out float v_Light;
+out vec3 v_Normal;
+out vec2 v_Map;
 void main()
 {
     gl_Position = WorldViewProjectionMatrix * vec4(a_Position.xyz, 1.0);
-    vec3 toLight = length(LightDirection.xyz) > 0.0 ? -normalize(LightDirection.xyz) : vec3(0.0, 1.0, 0.0);
-    v_Light = 0.45 + 0.55 * max(dot(normalize((WorldMatrix * vec4(a_Normal, 0.0)).xyz), toLight), 0.0);
+    v_Normal = a_Normal;
     v_TexCoord = a_TexCoord0.xy;
+    v_Map = (AbsoluteWorldMatrix * vec4(a_Position.xyz, 1.0)).xz;
 }
         }}
         fragment {{
 #version 330 core
 uniform sampler2D tex0;
+uniform sampler2D tex1;
+uniform vec4 LightDirection;
+uniform vec4 LightColor;
+uniform vec4 LightAmbient;
 in vec2 v_TexCoord;
-in float v_Light;
+in vec3 v_Normal;
+in vec2 v_Map;
 out vec4 o_Color;
+// The shared texture (tex0) lit by the map light's colour and ambient.
 void main()
 {
     vec4 c = texture(tex0, v_TexCoord);
-    o_Color = vec4(c.rgb * v_Light, c.a);
+    float lambert = max(dot(normalize(v_Normal), -normalize(LightDirection.xyz)), 0.0);
+    vec3 light = LightAmbient.rgb + LightColor.rgb * lambert;
+    float shade = 1.0 - 0.5 * texture(tex1, v_Map / vec2(2048.0, 1024.0)).a;
+    o_Color = vec4(c.rgb * light * shade, 1.0);
 }
         }}
     }

@@ -1,54 +1,52 @@
-// The water: the surface texture tex0 rippled by the bump texture tex1, which drifts with
-// Time. WaterShader_2_0 lights the ripples from LightDirection with a highlight towards
-// CameraPosition; WaterShader_1_1 only shades the surface by the ripples. LightPosition is
-// declared for the map's passes, which set it; the shading here does not need it.
+// The sea of the map: one quad a block, its first texture set repeating four times across
+// the block, its second across the map (the water colour map and the border renderer's map).
 technique WaterShader_2_0
 {
     pass P0
     {
-        state ALPHABLENDENABLE TRUE
-        state SRCBLEND SRCALPHA
-        state DESTBLEND INVSRCALPHA
         vertex {{
 #version 330 core
 in vec4 a_Position;
-in vec3 a_Normal;
 in vec4 a_TexCoord0;
+in vec4 a_TexCoord1;
 uniform mat4 WorldViewProjectionMatrix;
-uniform mat4 WorldMatrix;
-uniform float Time;
-out vec2 v_TexCoord;
-out vec2 v_BumpCoord;
-out vec3 v_WorldPosition;
+out vec2 v_Repeat;
+out vec2 v_Map;
 void main()
 {
     gl_Position = WorldViewProjectionMatrix * vec4(a_Position.xyz, 1.0);
-    v_WorldPosition = (WorldMatrix * vec4(a_Position.xyz, 1.0)).xyz;
-    v_TexCoord = a_TexCoord0.xy;
-    v_BumpCoord = a_TexCoord0.xy * 4.0 + vec2(Time * 0.02, Time * 0.013);
+    v_Repeat = a_TexCoord0.xy;
+    v_Map = a_TexCoord1.xy;
 }
         }}
         fragment {{
 #version 330 core
 uniform sampler2D tex0;
 uniform sampler2D tex1;
-uniform vec3 CameraPosition;
-uniform vec3 LightPosition;
-uniform vec3 LightDirection;
-in vec2 v_TexCoord;
-in vec2 v_BumpCoord;
-in vec3 v_WorldPosition;
+uniform sampler2D tex2;
+uniform sampler2D tex3;
+uniform sampler2D tex4;
+uniform float Time;
+uniform float vAlpha;
+uniform vec4 LightDirection;
+uniform vec4 CameraPosition;
+in vec2 v_Repeat;
+in vec2 v_Map;
 out vec4 o_Color;
+// The water colour map (tex3) moved by the noise (tex0) as time goes, with the blurred
+// water (tex1), the water texture (tex4) and a glint of the light towards the camera.
 void main()
 {
-    vec3 bump = normalize(texture(tex1, v_BumpCoord).rbg * 2.0 - 1.0);
-    vec4 water = texture(tex0, v_TexCoord + bump.xz * 0.02);
-    vec3 toLight = length(LightDirection) > 0.0 ? -normalize(LightDirection) : vec3(0.0, 1.0, 0.0);
-    vec3 toEye = CameraPosition - v_WorldPosition;
-    toEye = length(toEye) > 0.0 ? normalize(toEye) : vec3(0.0, 1.0, 0.0);
-    float shine = pow(max(dot(reflect(-toLight, bump), toEye), 0.0), 32.0);
-    float light = 0.6 + 0.4 * max(dot(bump, toLight), 0.0);
-    o_Color = vec4(water.rgb * light + vec3(shine * 0.5), water.a);
+    vec2 wave = texture(tex0, v_Repeat * 0.5 + vec2(Time * 0.011, Time * 0.007)).rg - 0.5;
+    vec3 tint = texture(tex3, v_Map + wave * 0.002).rgb;
+    vec3 blur = texture(tex1, v_Repeat * 0.8 + wave * 0.05 - vec2(Time * 0.004)).rgb;
+    vec3 c = tint * (0.8 + 0.4 * blur.b);
+    c *= 0.85 + 0.3 * texture(tex4, v_Repeat + wave * 0.08).b;
+    vec3 normal = normalize(vec3(wave.x * 0.6, 1.0, wave.y * 0.6));
+    vec3 halfway = normalize(LightDirection.xyz + CameraPosition.xyz);
+    c += vec3(0.12) * pow(max(dot(normal, halfway), 0.0), 24.0);
+    c *= 1.0 - 0.5 * texture(tex2, v_Map).a;
+    o_Color = vec4(c, vAlpha);
 }
         }}
     }
@@ -57,41 +55,49 @@ technique WaterShader_1_1
 {
     pass P0
     {
-        state ALPHABLENDENABLE TRUE
-        state SRCBLEND SRCALPHA
-        state DESTBLEND INVSRCALPHA
         vertex {{
 #version 330 core
 in vec4 a_Position;
-in vec3 a_Normal;
 in vec4 a_TexCoord0;
+in vec4 a_TexCoord1;
 uniform mat4 WorldViewProjectionMatrix;
-uniform mat4 WorldMatrix;
-uniform float Time;
-out vec2 v_TexCoord;
-out vec2 v_BumpCoord;
-out vec3 v_WorldPosition;
+out vec2 v_Repeat;
+out vec2 v_Map;
 void main()
 {
     gl_Position = WorldViewProjectionMatrix * vec4(a_Position.xyz, 1.0);
-    v_WorldPosition = (WorldMatrix * vec4(a_Position.xyz, 1.0)).xyz;
-    v_TexCoord = a_TexCoord0.xy;
-    v_BumpCoord = a_TexCoord0.xy * 4.0 + vec2(Time * 0.02, Time * 0.013);
+    v_Repeat = a_TexCoord0.xy;
+    v_Map = a_TexCoord1.xy;
 }
         }}
         fragment {{
 #version 330 core
 uniform sampler2D tex0;
 uniform sampler2D tex1;
-in vec2 v_TexCoord;
-in vec2 v_BumpCoord;
-in vec3 v_WorldPosition;
+uniform sampler2D tex2;
+uniform sampler2D tex3;
+
+uniform float Time;
+uniform float vAlpha;
+uniform vec4 LightDirection;
+uniform vec4 CameraPosition;
+in vec2 v_Repeat;
+in vec2 v_Map;
 out vec4 o_Color;
+// The water colour map (tex3) moved by the noise (tex0) as time goes, with the blurred
+// water (tex1) and a glint of the light towards the camera.
 void main()
 {
-    vec4 water = texture(tex0, v_TexCoord);
-    float ripple = texture(tex1, v_BumpCoord).b;
-    o_Color = vec4(water.rgb * (0.85 + 0.15 * ripple), water.a);
+    vec2 wave = texture(tex0, v_Repeat * 0.5 + vec2(Time * 0.011, Time * 0.007)).rg - 0.5;
+    vec3 tint = texture(tex3, v_Map + wave * 0.002).rgb;
+    vec3 blur = texture(tex1, v_Repeat * 0.8 + wave * 0.05 - vec2(Time * 0.004)).rgb;
+    vec3 c = tint * (0.8 + 0.4 * blur.b);
+
+    vec3 normal = normalize(vec3(wave.x * 0.6, 1.0, wave.y * 0.6));
+    vec3 halfway = normalize(LightDirection.xyz + CameraPosition.xyz);
+    c += vec3(0.12) * pow(max(dot(normal, halfway), 0.0), 24.0);
+    c *= 1.0 - 0.5 * texture(tex2, v_Map).a;
+    o_Color = vec4(c, vAlpha);
 }
         }}
     }

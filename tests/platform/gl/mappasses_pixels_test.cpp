@@ -1,0 +1,275 @@
+// The map's render passes on the OpenGL back end under SDL's offscreen driver, on a fixture
+// map of flat land with the bundled world's effects, textures and name font, the light
+// straight down: the political colours of a province and of an occupied one, the sea in the
+// water's colour, the terrain mode's tile, a name text on its label's pixels, and the trees
+// drawn just below height 100 but not above it. The frames are saved as bitmaps in the temporary
+// folder (QEV_SCREENSHOT_DIR when set).
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "map/mapfixture.h"
+#include "maprender/graphicalmap.h"
+#include "maprender/mapcamera.h"
+#include "maprender/provincegfx.h"
+#include "maprender/provincetype.h"
+#include "pixeltest.h"
+#include "render/renderview.h"
+#include "render/rendertest.h"
+#include "shell/qevsettings.h"
+
+using namespace pixeltest;
+
+namespace
+{
+constexpr int WIDTH = 512;
+constexpr int HEIGHT = 384;
+
+std::string ReadBundled(const std::filesystem::path& relative)
+{
+    std::ifstream stream(std::filesystem::path(QEV_GAME_DIR) / relative, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return bytes.str();
+}
+
+int Distance(std::uint32_t a, std::uint32_t b)
+{
+    int iSum = 0;
+    for (int iShift : {16, 8, 0})
+        iSum += std::abs(static_cast<int>((a >> iShift) & 0xFF) - static_cast<int>((b >> iShift) & 0xFF));
+    return iSum;
+}
+
+class MapPassesPixelsTest : public CMapFixture
+{
+protected:
+    void SetUp() override
+    {
+        CMapFixture::SetUp();
+        // 60 x 40 of flat land well above the sea: province 1 left of x 30, 2 right of it,
+        // the sea zone 3 in the last ten rows; pines on the plains.
+        _iWidth = 60;
+        _iHeight = 40;
+        _iMaxProvinces = 4;
+        _iSeaStarts = 3;
+        _aGrid.clear();
+        for (int y = 0; y < _iHeight; ++y)
+            for (int x = 0; x < _iWidth; ++x)
+                _aGrid.push_back(y >= 30 ? 3 : x < 30 ? 1 : 2);
+        _aHeights.assign(static_cast<std::size_t>(_iWidth * _iHeight), 0);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < _iWidth; ++x)
+                _aHeights[static_cast<std::size_t>(y * _iWidth + x)] = 40;
+        _sDefinitions = DefaultDefinitions();
+        _sContinents = "europe = { 1 2 }\n";
+        _sTerrain = "plains = { color = { 0 2 } movement_cost = 1.0 tree = \"pine\" }\n"
+                    "ocean = { color = { 1 } is_water = yes movement_cost = 0.5 }\n";
+        _sTrees = "pine = { texture = \"gfx/map/tree_pine.tga\" tree_density = 0.3 }\n";
+        // What the map draws with, from the bundled world.
+        for (const char* pFile : {"gfx/FX/terrain_2_0.fx", "gfx/FX/terrain_1_1.fx", "gfx/FX/water.fx", "gfx/FX/mapobject.fx",
+                                  "gfx/fonts/tahoma_60.fnt", "gfx/fonts/tahoma_60.tga", "map/gfx/map/tree_pine.tga"})
+            _game.Put(pFile, ReadBundled(pFile));
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QEV_GAME_DIR) / "map" / "terrain"))
+            if (entry.is_regular_file())
+                _game.Put("map/terrain/" + entry.path().filename().string(),
+                          ReadBundled(std::filesystem::path("map") / "terrain" / entry.path().filename()));
+
+        _pWindow = OpenWindow("map passes", WIDTH, HEIGHT);
+        ASSERT_NE(_pWindow, nullptr);
+        InstallSystemFactory(new CFileFactory());
+        _settings.SetResolution(CIntPair(WIDTH, HEIGHT));
+        _pGraphics = new CGraphics(_pWindow, &_settings, new CGlRenderSystem());
+        AddProvinceTypeMakers(*_pGraphics);
+        rendertest::ReadGfxText(*_pGraphics, "objectTypes = { provinceType = { name = \"Provinces\" } "
+                                             "provinceWaterType = { name = \"ProvinceWater\" } }\n"
+                                             "lightTypes = { lightType = { name = \"MapSetLight\" light = \"DirectionalLight\" "
+                                             "diffuse = { 1 1 1 1 } ambient = { 0 0 0 1 } direction = { 0 -1 0 } } }\n"
+                                             "bitmapfonts = { bitmapfont = { name = \"tahoma_60\" fontName = \"tahoma_60\" "
+                                             "color = 0xFFFFFFFF } }\n");
+        _pGraphics->LoadAllTypes();
+        _iSavedMask = GetQevSettings().GetMapRenderingOptions().GetLayerMask();
+        _iSavedMode = GetQevSettings().GetMapRenderingOptions().GetMapMode();
+        Load();
+        _pMap = std::make_unique<CGraphicalMap>(*_pGraphics);
+        _pCamera = std::make_unique<CMapCamera>(*_pGraphics);
+    }
+
+    void TearDown() override
+    {
+        GetQevSettings().GetMapRenderingOptions().SetLayerMask(_iSavedMask);
+        GetQevSettings().GetMapRenderingOptions().SetMapMode(_iSavedMode);
+        _pMap.reset();
+        _pCamera.reset();
+        delete _pGraphics;
+        DeleteSystemFactory();
+        CloseWindow(_pWindow);
+        CMapFixture::TearDown();
+    }
+
+    // One frame of the map through its own camera, at a map point and height, in a mode
+    // with a layer mask, read back into the pixels. Frames are drawn until the name texts
+    // have streamed in.
+    void Draw(const char* pName, float fX, float fZ, float fHeight, std::int32_t iMode, std::uint32_t iMask, int iFrames = 1)
+    {
+        GetQevSettings().GetMapRenderingOptions().SetMapMode(iMode);
+        GetQevSettings().GetMapRenderingOptions().SetLayerMask(iMask);
+        _pCamera->SetPosition(CMapCamera::SPosition{fX, fZ});
+        _pCamera->SetHeight(fHeight);
+        _view = CRenderView(WIDTH, HEIGHT);
+        _view.SetCamera(*_pCamera);
+        _view.UpdateViewFrustum();
+        _pMap->SetView(&_view);
+        for (int i = 0; i < iFrames; ++i)
+        {
+            _pMap->Update(*_pCamera, _view);
+            _pGraphics->BeginFrame(false);
+            _pGraphics->ClearToColor(0, 0, 0);
+            _pMap->Render(*_pCamera, _view);
+            _pGraphics->EndFrame();
+        }
+        std::uint32_t iWidth = 0, iHeight = 0;
+        ASSERT_TRUE(_pGraphics->GetDevice()->ReadPixels(_aPixels, iWidth, iHeight));
+        _pGraphics->SaveScreenshot(CString(ScreenshotPath(pName).string()));
+        _pGraphics->Present();
+    }
+
+    // The pixel where a map point at a height shows through the camera of the last frame.
+    std::uint32_t At(float fMapX, float fMapY, float fY = 1.3f) const
+    {
+        CRenderView view = _view;
+        const CMatrix4 viewProjection = *view.GetCamera()->GetViewMatrix() * *view.GetCamera()->GetProjectionMatrix();
+        const CMapCamera::SPosition& position = _pCamera->GetPosition();
+        const CVector3 clip = CVector3(fMapX - position.x, fY, fMapY - position.z).TransformCoord(viewProjection);
+        const int x = std::clamp(static_cast<int>((clip.x + 1.0f) * 0.5f * WIDTH), 0, WIDTH - 1);
+        const int y = std::clamp(static_cast<int>((1.0f - clip.y) * 0.5f * HEIGHT), 0, HEIGHT - 1);
+        return _aPixels[static_cast<std::size_t>(y) * WIDTH + static_cast<std::size_t>(x)];
+    }
+
+    // The water moves with the clock between two frames: only land pixels count.
+    static bool IsWater(std::uint32_t iPixel) { return (iPixel & 0xFF) > ((iPixel >> 8) & 0xFF); }
+
+    std::size_t CountDifferent(const std::vector<std::uint32_t>& aOther) const
+    {
+        std::size_t iCount = 0;
+        for (std::size_t i = 0; i < _aPixels.size() && i < aOther.size(); ++i)
+            iCount += Distance(_aPixels[i], aOther[i]) > 6 && !IsWater(_aPixels[i]) && !IsWater(aOther[i]) ? 1 : 0;
+        return iCount;
+    }
+
+    SDL_Window* _pWindow = nullptr;
+    CGraphicsSettings _settings;
+    CGraphics* _pGraphics = nullptr;
+    std::unique_ptr<CGraphicalMap> _pMap;
+    std::unique_ptr<CMapCamera> _pCamera;
+    CRenderView _view;
+    std::vector<std::uint32_t> _aPixels;
+    std::uint32_t _iSavedMask = 0xFFFF;
+    std::int32_t _iSavedMode = 0;
+};
+}
+
+TEST_F(MapPassesPixelsTest, PoliticalColoursOwnerOccupierAndTheSea)
+{
+    const std::uint32_t iRed = 0xFFC02020u, iBlue = 0xFF2040C0u, iYellow = 0xFFE0D020u;
+    _pMap->GetProvinceGfx(1)->SetColor1(iRed);
+    _pMap->GetProvinceGfx(1)->SetColor2(iRed);
+    _pMap->GetProvinceGfx(2)->SetColor1(iBlue);
+    _pMap->GetProvinceGfx(2)->SetColor2(iYellow);
+    _pMap->RebuildColorLayer();
+    Draw("map-political", 30.0f, 0.0f, 110.0f, 2, 0xffbe);
+    // Province 1 in its owner's colour: the light is straight down on flat land.
+    EXPECT_LE(Distance(At(15.0f, 15.0f), iRed), 12) << std::hex << At(15.0f, 15.0f);
+    // The occupied province shows both colours in its bands.
+    int iBlueSeen = 0, iYellowSeen = 0;
+    for (float fX = 35.0f; fX < 55.0f; fX += 0.25f)
+    {
+        iBlueSeen += Distance(At(fX, 15.0f), iBlue) <= 12 ? 1 : 0;
+        iYellowSeen += Distance(At(fX, 15.0f), iYellow) <= 12 ? 1 : 0;
+    }
+    EXPECT_GT(iBlueSeen, 5);
+    EXPECT_GT(iYellowSeen, 5);
+    // The sea in the water's colour: blue over green over red.
+    const std::uint32_t iSea = At(30.0f, 36.0f, 0.3f);
+    EXPECT_GT(iSea & 0xFF, (iSea >> 8) & 0xFF) << std::hex << iSea;
+    EXPECT_GT((iSea >> 8) & 0xFF, (iSea >> 16) & 0xFF) << std::hex << iSea;
+}
+
+TEST_F(MapPassesPixelsTest, TheTerrainModeShowsTheTerrainsTile)
+{
+    Draw("map-terrain", 30.0f, 0.0f, 110.0f, 0, 0xffff);
+    // The plains' tile, a fill of (156, 179, 90) with its grain.
+    int iNear = 0;
+    for (float fX = 5.0f; fX < 25.0f; fX += 1.0f)
+        iNear += Distance(At(fX, 15.0f), Rgb(156, 179, 90)) <= 60 ? 1 : 0;
+    EXPECT_GE(iNear, 12);
+}
+
+TEST_F(MapPassesPixelsTest, ANameTextCoversItsLabelsPixels)
+{
+    const std::uint32_t iMask = 0xffff & ~0x01u;
+    Draw("map-no-names", 15.0f, 0.0f, 40.0f, 0, iMask & ~0x08u, 4);
+    const std::vector<std::uint32_t> aWithout = _aPixels;
+    Draw("map-names", 15.0f, 0.0f, 40.0f, 0, iMask, 4);
+    // The screen rectangles of the drawn texts' meshes, from their vertices.
+    CRenderView view = _view;
+    const CMatrix4 viewProjection = *view.GetCamera()->GetViewMatrix() * *view.GetCamera()->GetProjectionMatrix();
+    const CProvinceManager& manager = _pMap->GetProvinceManager();
+    struct SBox
+    {
+        int x0 = WIDTH, y0 = HEIGHT, x1 = -1, y1 = -1;
+    };
+    std::vector<SBox> aBoxes;
+    for (std::int32_t i = 0; i < CProvinceManager::_TEXT_SLOTS_; ++i)
+    {
+        const CProvinceManager::STextSlot& slot = manager.GetTextSlot(i);
+        if (!slot._bInUse || slot._pText->_afVertices.empty())
+            continue;
+        const CMapBlock& block = manager.GetBlock(slot._pText->_iBlock);
+        SBox box;
+        for (std::size_t v = 0; v + 4 < slot._pText->_afVertices.size(); v += 5)
+        {
+            const float* p = &slot._pText->_afVertices[v];
+            const CVector3 clip = (CVector3(p[0], p[1], p[2]) * 1.0f).TransformCoord(block._relativeMatrix * viewProjection);
+            const int x = static_cast<int>((clip.x + 1.0f) * 0.5f * WIDTH);
+            const int y = static_cast<int>((1.0f - clip.y) * 0.5f * HEIGHT);
+            box = SBox{std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
+        }
+        aBoxes.push_back(box);
+    }
+    ASSERT_FALSE(aBoxes.empty());
+    std::size_t iInside = 0, iOutside = 0;
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x)
+        {
+            const std::size_t iAt = static_cast<std::size_t>(y) * WIDTH + static_cast<std::size_t>(x);
+            if (Distance(_aPixels[iAt], aWithout[iAt]) <= 6 || (IsWater(aWithout[iAt]) && IsWater(_aPixels[iAt])))
+                continue;
+            const bool bIn = std::any_of(aBoxes.begin(), aBoxes.end(), [x, y](const SBox& box) {
+                return x >= box.x0 - 1 && x <= box.x1 + 1 && y >= box.y0 - 1 && y <= box.y1 + 1;
+            });
+            (bIn ? iInside : iOutside) += 1;
+        }
+    EXPECT_GT(iInside, 50u);
+    EXPECT_EQ(0u, iOutside);
+}
+
+TEST_F(MapPassesPixelsTest, TreesShowUpToHeightOneHundredButNotAboveIt)
+{
+    const std::uint32_t iAll = 0xffff & ~0x08u;
+    // Just below 100 the trees are drawn at their faintest (alpha 32; the draw pass draws
+    // them only below 100, where their alpha would be 31).
+    Draw("map-trees-100", 15.0f, 0.0f, 99.9f, 0, iAll);
+    const std::vector<std::uint32_t> aWith = _aPixels;
+    Draw("map-no-trees-100", 15.0f, 0.0f, 99.9f, 0, iAll & ~0x01u);
+    EXPECT_GT(CountDifferent(aWith), 20u);
+    Draw("map-trees-100.5", 15.0f, 0.0f, 100.5f, 0, iAll);
+    const std::vector<std::uint32_t> aAbove = _aPixels;
+    Draw("map-no-trees-100.5", 15.0f, 0.0f, 100.5f, 0, iAll & ~0x01u);
+    EXPECT_EQ(0u, CountDifferent(aAbove));
+}
