@@ -1,6 +1,7 @@
 // An observer of every command a session executes, for tools that count what happened (the
-// headless driver's tally). It sees the command after its Execute; nothing of the game reads
-// it. Main thread only; null (the default) observes nothing.
+// headless driver's tally). It sees the command once it has passed its checks, just before its
+// Execute, as it was sent; nothing of the game reads it. Main thread only; null (the default)
+// observes nothing.
 #pragma once
 
 class CCommand;

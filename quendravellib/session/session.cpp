@@ -251,11 +251,13 @@ FExecutionObserver GetExecutionObserver()
 
 void CSession::ExecuteOne(CCommand& command)
 {
+    // Before the Execute: some commands fill in their own fields as they run (a leader's name
+    // and skills), and the observer must see the command as it was sent.
+    if (s_pExecutionObserver != nullptr)
+        s_pExecutionObserver(command);
     _bExecuting = true;
     command.Execute();
     _bExecuting = false;
-    if (s_pExecutionObserver != nullptr)
-        s_pExecutionObserver(command);
 }
 
 void CSession::RecordIdentity(std::uint32_t iIdentity)

@@ -250,17 +250,17 @@ int CAIBuildArmyPlan::RaiseTargetAgainst(int iTarget, int iEnemyRegiments)
     return std::max(iTarget, iEnemyRegiments + iEnemyRegiments / 10);
 }
 
-int CAIBuildArmyPlan::GetCavalryShare(CFixedPoint fInfantryFire, CFixedPoint fInfantryShock, CFixedPoint fCavalryFire,
-                                      CFixedPoint fCavalryShock)
+float CAIBuildArmyPlan::GetCavalryShare(CFixedPoint fInfantryFire, CFixedPoint fInfantryShock, CFixedPoint fCavalryFire,
+                                        CFixedPoint fCavalryShock)
 {
     const float fCavalry = ToFloat(fCavalryFire) + ToFloat(fCavalryShock);
     const float fAll = ToFloat(fInfantryFire) + ToFloat(fInfantryShock) + fCavalry;
     if (!(fAll > 0.0f))
-        return 0;
+        return 0.0f;
     const float fShare = 100.0f * fCavalry / fAll;
     if (!(fShare > 0.0f))
-        return 0;
-    return fShare > 66.0f ? 66 : static_cast<int>(fShare);
+        return 0.0f;
+    return fShare > 66.0f ? 66.0f : fShare;
 }
 
 bool CAIBuildArmyPlan::IsUpkeepTooHigh(int iRegiments, float fExpenses, float fIncome)
@@ -347,10 +347,10 @@ void CAIBuildArmyPlan::BuildLandUnit()
         return;
 
     const CTechnologyState* pTechnology = pCountry->GetTechnology();
-    const int iCavalryShare = pTechnology == nullptr ? 0
-                                                     : GetCavalryShare(pTechnology->GetInfantryFire(), pTechnology->GetInfantryShock(),
-                                                                       pTechnology->GetCavalryFire(), pTechnology->GetCavalryShock());
-    int iCategory = GetAIRandom().Next() % 100 < iCavalryShare ? CUnitType::_TYPE_CAVALRY_ : CUnitType::_TYPE_INFANTRY_;
+    const float fCavalryShare = pTechnology == nullptr ? 0.0f
+                                                       : GetCavalryShare(pTechnology->GetInfantryFire(), pTechnology->GetInfantryShock(),
+                                                                         pTechnology->GetCavalryFire(), pTechnology->GetCavalryShock());
+    int iCategory = static_cast<float>(GetAIRandom().Next() % 100) < fCavalryShare ? CUnitType::_TYPE_CAVALRY_ : CUnitType::_TYPE_INFANTRY_;
     if (IsUsable(pCountry->GetUnitType(CUnitType::_TYPE_ARTILLERY_)) && GetAIRandom().Next() % 100 < 10)
         iCategory = CUnitType::_TYPE_ARTILLERY_;
     if (_fBudget < UnitCost(*pCountry, iCategory))

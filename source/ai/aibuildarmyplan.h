@@ -57,8 +57,9 @@ public:
     // At least the enemy's regiments and a tenth more.
     static int RaiseTargetAgainst(int iTarget, int iEnemyRegiments);
     // The share in percent of new regiments that are cavalry: the cavalry's part of the land
-    // fire and shock, at most 66; 0 when all four are 0.
-    static int GetCavalryShare(CFixedPoint fInfantryFire, CFixedPoint fInfantryShock, CFixedPoint fCavalryFire,
+    // fire and shock, at most 66; 0 when all four are 0. Not rounded: a draw of 0 to 99 below
+    // 33.3 takes 34 values.
+    static float GetCavalryShare(CFixedPoint fInfantryFire, CFixedPoint fInfantryShock, CFixedPoint fCavalryFire,
                                CFixedPoint fCavalryShock);
     // The upkeep against the income is too high to add regiments to N > 0 of them.
     static bool IsUpkeepTooHigh(int iRegiments, float fExpenses, float fIncome);

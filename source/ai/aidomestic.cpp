@@ -75,9 +75,9 @@ namespace AIDomestic
     }
 
     std::vector<float> PlanInvestments(float fFixedCosts, float fIncome, int iMonth, float fTreasury,
-                                       const std::vector<int>& aiMonthsToNext)
+                                       const std::vector<int>& aiLevelMonths)
     {
-        std::vector<float> afPlan(aiMonthsToNext.size(), 0.0f);
+        std::vector<float> afPlan(aiLevelMonths.size(), 0.0f);
         // Without income every coin is needed for the costs.
         float fShare = fIncome > 0.0f ? fFixedCosts / fIncome : 1.0f;
         if (fShare > 1.0f || !std::isfinite(fShare))
@@ -93,11 +93,11 @@ namespace AIDomestic
             return afPlan;
         std::size_t iTarget = 2;
         int iEarliest = -1;
-        for (std::size_t i = 2; i < aiMonthsToNext.size(); ++i)
+        for (std::size_t i = 2; i < aiLevelMonths.size(); ++i)
         {
-            if (aiMonthsToNext[i] >= 0 && (iEarliest < 0 || aiMonthsToNext[i] < iEarliest))
+            if (aiLevelMonths[i] >= 0 && (iEarliest < 0 || aiLevelMonths[i] < iEarliest))
             {
-                iEarliest = aiMonthsToNext[i];
+                iEarliest = aiLevelMonths[i];
                 iTarget = i;
             }
         }

@@ -78,9 +78,8 @@ void CAIGenocidePlan::Think()
         else
             CAISendEnvoyPlan::TrySendEach(_children, _PLAN_SEND_COLONIST_);
     }
-    // A missionary plan that gave up has ended this plan as well.
-    if (!IsActive())
-        return;
+    // A missionary plan that gave up has ended this plan as well; the step still runs to its
+    // end, as it began active.
     if (pCountry->CanClaimDefender())
         PostAICommand(new CClaimDefenderCommand(_tag));
     BribeCardinal();
@@ -208,14 +207,8 @@ void CAIGenocidePlan::UpdateTolerance()
     bool bDiffers = false;
     for (int i = 0; i < pReligions->GetReligionCount(); ++i)
     {
+        // The null religion too: the provinces of none count as any other faith's.
         const CReligion* pReligion = pReligions->Get(i);
-        // The null religion is no faith of the world: it keeps what it has, as the starting
-        // tolerances leave it.
-        if (pReligion == nullptr || !pReligion->IsValid())
-        {
-            afWanted.push_back(pCountry->GetTolerance(pReligion));
-            continue;
-        }
         const int iWanted = pCountry->GetReligionProvinceCount(pReligion) > 0 ? 5 : -5;
         afWanted.push_back(CFixedPoint(iWanted));
         bDiffers = bDiffers || pCountry->GetTolerance(pReligion).ToInt() != iWanted;

@@ -239,30 +239,19 @@ void CAIPlayer::UpgradeUnitTypes()
     }
 }
 
-int CAIPlayer::GetMonthsToNextLevel(const CCountry& country, int iEntry)
+int CAIPlayer::GetNextLevelMonth(const CCountry& country, int iEntry)
 {
     const auto& apEntries = country.GetDistribution();
     if (iEntry < 0 || iEntry >= static_cast<int>(apEntries.size()))
         return -1;
-    const auto* pSetting = dynamic_cast<const CTechnologySetting*>(apEntries[static_cast<std::size_t>(iEntry)].get());
-    if (pSetting == nullptr)
+    const CDistributionSetting& setting = *apEntries[static_cast<std::size_t>(iEntry)];
+    // A table at its last level has no next one, whatever date its estimate gives.
+    if (dynamic_cast<const CTechnologySetting*>(&setting) == nullptr || setting.IsAtMaximum())
         return -1;
-    const CTechnologyTable* pTable = pSetting->GetTable();
-    const CTechnologyState* pState = country.GetTechnology();
-    const double fMonthly = country.GetModifierTotal(pTable->GetInvestmentModifierKind()).ToDouble();
-    // The pace is the investment modifier alone: without one the level never comes.
-    if (!(fMonthly > 0.0))
+    const CDate date = setting.GetEstimatedDate();
+    if (!(date < DATE_NEVER))
         return -1;
-    const CFixedPoint fCost = pState->IsMaxLevel(pTable) ? CFixedPoint(0) : pState->GetCost(pTable);
-    double fRemaining = (fCost - pState->GetInvestment(pTable)).ToDouble();
-    if (fRemaining < 1.0)
-        fRemaining = 1.0;
-    const double fMonths = 1.0 + fRemaining / fMonthly;
-    const CDate today = GetGameDate();
-    const double fMonthsToNever = (9999.0 - today.GetYear()) * 12.0 - today.GetMonth();
-    if (!(fMonths < fMonthsToNever))
-        return -1;
-    return static_cast<int>(fMonths);
+    return date.GetYear() * 12 + date.GetMonth();
 }
 
 void CAIPlayer::SetInvestments()
@@ -278,7 +267,7 @@ void CAIPlayer::SetInvestments()
     std::vector<float> afCurrent;
     for (int i = 0; i < static_cast<int>(apEntries.size()); ++i)
     {
-        aiMonths.push_back(GetMonthsToNextLevel(*pCountry, i));
+        aiMonths.push_back(GetNextLevelMonth(*pCountry, i));
         afCurrent.push_back(static_cast<float>(apEntries[static_cast<std::size_t>(i)]->GetValue().ToDouble()));
     }
     const std::vector<float> afPlan =

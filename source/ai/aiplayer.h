@@ -68,9 +68,10 @@ public:
     // The AI worth, as a float, of a set of modifiers for the country; weighted multiplies
     // the set by the weights first.
     float GetWorth(const CModifierHolder& modifiers, const CCountry& country, bool bWeighted) const;
-    // Whole months from today until the technology entry's next level at the pace of its
-    // investment modifier alone; -1 for never (no pace, or past the last date).
-    static int GetMonthsToNextLevel(const CCountry& country, int iEntry);
+    // The month (year x 12 + month) of the technology entry's estimated next level, as its
+    // setting estimates it (at the table's investment modifier alone: today without one); -1
+    // for none: no technology entry, a table at its last level, or not before 9999.1.1.
+    static int GetNextLevelMonth(const CCountry& country, int iEntry);
 
     // ---- the housekeeping of the forces (aiplayerforces.cpp); each posts its orders or nothing
     // Not at war, and the King has no war target.

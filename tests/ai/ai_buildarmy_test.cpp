@@ -55,16 +55,19 @@ namespace
         const struct
         {
             int _aiRaw[4];  // infantry fire, shock, cavalry fire, shock
-            int _iShare;
+            float _fShare;
         } cases[] = {
-            {{1000, 1000, 1000, 1000}, 50}, {{1000, 0, 1000, 0}, 50}, {{1000, 1000, 5000, 5000}, 66},
-            {{0, 0, 1000, 0}, 66},          {{2000, 2000, 0, 0}, 0},  {{0, 0, 0, 0}, 0},
-            {{3000, 0, 1000, 0}, 25},
+            {{1000, 1000, 1000, 1000}, 50.0f}, {{1000, 0, 1000, 0}, 50.0f}, {{1000, 1000, 5000, 5000}, 66.0f},
+            {{0, 0, 1000, 0}, 66.0f},          {{2000, 2000, 0, 0}, 0.0f},  {{0, 0, 0, 0}, 0.0f},
+            {{3000, 0, 1000, 0}, 25.0f},
+            // A third is not rounded down: draws 0 to 33 make cavalry.
+            {{1000, 1000, 1000, 0}, 100.0f / 3.0f},
         };
         for (const auto& test : cases)
-            EXPECT_EQ(test._iShare, CAIBuildArmyPlan::GetCavalryShare(CFixedPoint::FromRaw(test._aiRaw[0]), CFixedPoint::FromRaw(test._aiRaw[1]),
-                                                                      CFixedPoint::FromRaw(test._aiRaw[2]), CFixedPoint::FromRaw(test._aiRaw[3])))
+            EXPECT_FLOAT_EQ(test._fShare, CAIBuildArmyPlan::GetCavalryShare(CFixedPoint::FromRaw(test._aiRaw[0]), CFixedPoint::FromRaw(test._aiRaw[1]),
+                                                                            CFixedPoint::FromRaw(test._aiRaw[2]), CFixedPoint::FromRaw(test._aiRaw[3])))
                 << test._aiRaw[0] << " " << test._aiRaw[2];
+        EXPECT_LT(33.0f, CAIBuildArmyPlan::GetCavalryShare(CFixedPoint(1), CFixedPoint(1), CFixedPoint(1), CFixedPoint(0)));
     }
 
     TEST(AIBuildArmyRules, UpkeepIsTooHighAboveTwoThirdsOfTheIncomeOnceThereAreRegiments)

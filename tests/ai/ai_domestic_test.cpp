@@ -1,20 +1,26 @@
 // A computer player's domestic decisions: the rules on their own numbers (advisor seat and
 // candidate, the government chain, the investment split, idea noise and liking, the policy
-// step), the weights on naval technology without a port, and the decisions of every computer
-// player over the bundled world, which post commands and change nothing of the game.
+// step), the weights on naval technology without a port, the months to a technology's next
+// level and the split that follows them, the newer unit types taken, and the decisions of
+// every computer player over the bundled world, which post commands and change nothing of
+// the game.
+#include "aitest.h"
 #include "gamestate/bundledgamefixture.h"
-#include "gamestate/smallworld.h"
 
 #include "ai/aidomestic.h"
 #include "ai/aiplayer.h"
 #include "ai/aitally.h"
+#include "command/changeinvestmentcommand.h"
+#include "command/changepreferedunitcommand.h"
 #include "database/technologydatabase.h"
 #include "database/technologytable.h"
 #include "foundation/keywords.h"
 #include "province/port.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -51,7 +57,9 @@ namespace
             const AIDomestic::SAdvisorChoice choice = AIDomestic::ChooseAdvisor(test._afHired, test._afCandidates);
             EXPECT_EQ(test._iCandidate, choice._iCandidate) << test._afHired.size() << " hired";
             if (choice._iCandidate >= 0 || test._afHired.size() < 3)
+            {
                 EXPECT_EQ(test._iSeat, choice._iSeat) << test._afHired.size() << " hired";
+            }
         }
         EXPECT_FLOAT_EQ(3.0f, AIDomestic::CandidateWorth(0.3f, true));
         EXPECT_FLOAT_EQ(0.3f, AIDomestic::CandidateWorth(0.3f, false));
@@ -195,17 +203,14 @@ namespace
         EXPECT_EQ((std::vector<int>{4, 14, 24}), aiDays);
     }
 
-    class AIWeights : public CSmallWorldTest
+    class AIWeights : public AITest::CAITest
     {
     protected:
         void SetUp() override
         {
-            CSmallWorldTest::SetUp();
-            ReleaseTechnologyDatabase();
-            GetTechnologyDatabase()->Load(*Reader("technology.txt", "tables = { land = { technology = { infantry_shock = 1 } } "
-                                                                    "sail = { technology = { galley_shock = 1 } } "
-                                                                    "trade = { technology = { } } } groups = { }"));
-            _bTechnologyLoaded = true;
+            AITest::CAITest::SetUp();
+            LoadTechnology("tables = { land = { technology = { infantry_shock = 1 } } sail = { technology = { galley_shock = 1 } } "
+                           "trade = { technology = { } } } groups = { }");
         }
     };
 }
@@ -214,6 +219,7 @@ TEST_F(AIWeights, ANavalTableWeighsNothingUntilTheCountryHasAPort)
 {
     const CTechnologyTable* pSail = GetTechnologyDatabase()->GetTable(1);
     ASSERT_NE(nullptr, pSail);
+    ASSERT_GE(pSail->GetInvestmentModifierKind(), 0);
     CAIPlayer player(Tag("SWE"));
     ASSERT_GT(player.GetEntryCount(), pSail->GetCostModifierKind());
     ASSERT_EQ(0, Country("SWE").GetConnectedPortCount());
@@ -233,6 +239,152 @@ TEST_F(AIWeights, ANavalTableWeighsNothingUntilTheCountryHasAPort)
     player.ResetWeights();
     for (int i = 0; i < player.GetEntryCount(); ++i)
         EXPECT_EQ(CFixedPoint(1), player.GetModifier(i)) << i;
+}
+
+namespace
+{
+    // Sweden and Denmark over the tables land and trade of two levels each and last of one.
+    class AIDomesticCountry : public AITest::CAITest
+    {
+    protected:
+        void SetUp() override
+        {
+            AITest::CAITest::SetUp();
+            LoadTechnology("tables = { land = { technology = { average_year = 1400 } technology = { average_year = 1420 } }\n"
+                           "trade = { technology = { average_year = 1400 } technology = { average_year = 1420 } }\n"
+                           "last = { technology = { average_year = 1400 } } } groups = { }\n");
+            GetGameState().SetDate(CDate("1450.1.1"));
+        }
+
+        // The country reads the text as it reads its own file.
+        void ReadInto(const char* pTag, const std::string& sText)
+        {
+            std::unique_ptr<CPersistentReader> pReader = Reader("country.txt", "c = { " + sText + " }");
+            pReader->ReadStatement();
+            pReader->ReadObject(Country(pTag));
+        }
+
+        // The base values every country takes, taken now.
+        void Modifiers(const std::string& sValues)
+        {
+            LoadBaseValues(sValues);
+            Country("SWE").UpdateModifiers();
+        }
+
+        // Whole months as the trade table's monthly pace gives them: one, plus what is left of
+        // the cost (at least 1) per month.
+        static int MonthsAtPace(double fMonthly)
+        {
+            const CTechnologyState* pState = Country("SWE").GetTechnology();
+            const CTechnologyTable* pTrade = GetTechnologyDatabase()->GetTable(1);
+            const double fRemaining = std::max(1.0, (pState->GetCost(pTrade) - pState->GetInvestment(pTrade)).ToDouble());
+            return static_cast<int>(1.0 + fRemaining / fMonthly);
+        }
+
+        std::vector<const CChangeInvestmentCommand*> Investments() { return PostedOf<CChangeInvestmentCommand>(); }
+    };
+}
+
+TEST_F(AIDomesticCountry, ATechnologysNextLevelComesAtItsSettingsEstimateAndNeverAfterTheLastLevel)
+{
+    const CCountry& sweden = Country("SWE");
+    ASSERT_EQ(5u, sweden.GetDistribution().size());
+    const int iToday = 1450 * 12;
+    // The treasury, stability and an entry past the list have no level; without a pace the
+    // estimate is today.
+    for (const int iEntry : {-1, 0, 1, 5})
+        EXPECT_EQ(-1, CAIPlayer::GetNextLevelMonth(sweden, iEntry)) << iEntry;
+    EXPECT_EQ(iToday, CAIPlayer::GetNextLevelMonth(sweden, 2));
+    EXPECT_EQ(iToday, CAIPlayer::GetNextLevelMonth(sweden, 3));
+
+    Modifiers("trade_investment = 400 last_investment = 1000");
+    const int iMonths = MonthsAtPace(400.0);
+    ASSERT_GT(iMonths, 1);
+    EXPECT_EQ(iToday, CAIPlayer::GetNextLevelMonth(sweden, 2));
+    EXPECT_EQ(iToday + iMonths, CAIPlayer::GetNextLevelMonth(sweden, 3));
+    // A table at its last level has no next one, whatever its pace.
+    EXPECT_EQ(-1, CAIPlayer::GetNextLevelMonth(sweden, 4));
+    // A pace that reaches the level only after the year 9999 is none.
+    Modifiers("trade_investment = 0.001");
+    ASSERT_GT(MonthsAtPace(0.001), (9999 - 1450) * 12);
+    EXPECT_EQ(-1, CAIPlayer::GetNextLevelMonth(sweden, 3));
+}
+
+TEST_F(AIDomesticCountry, TheSplitGivesTheWholeIncomeToTheTableOfTheSoonestLevelAndIsPostedOnlyWhenItDiffers)
+{
+    ReadInto("SWE", "estimated_monthly_income = 100");
+    // More than the year's costs: nothing goes to the treasury.
+    SetTreasury("SWE", CFixedPoint(100000));
+    CAIPlayer player(Tag("SWE"));
+    const struct
+    {
+        const char* _pModifiers;
+        std::vector<CFixedPoint> _afPlan;
+    } cases[] = {
+        // Both estimated today: the first table.
+        {"", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0), CFixedPoint(0)}},
+        // Without a pace a table's level is estimated today, before one with a pace.
+        {"land_investment = 400", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0)}},
+        // Both paced: the faster one's level comes first, and the table at its last level,
+        // estimated today for want of a pace, is none to invest in.
+        {"land_investment = 800 trade_investment = 400", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0), CFixedPoint(0)}},
+        {"land_investment = 100 trade_investment = 400", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0)}},
+    };
+    for (const auto& test : cases)
+    {
+        Posted().DeleteAll();
+        Modifiers(test._pModifiers);
+        player.SetInvestments();
+        const std::vector<const CChangeInvestmentCommand*> apPosted = Investments();
+        ASSERT_EQ(1u, apPosted.size()) << test._pModifiers;
+        EXPECT_EQ(test._afPlan, apPosted[0]->GetData()) << test._pModifiers;
+        // The plan in place: nothing to post.
+        Posted().DeleteAll();
+        Country("SWE").SetDistributionShares(test._afPlan);
+        player.SetInvestments();
+        EXPECT_TRUE(Investments().empty()) << test._pModifiers;
+    }
+}
+
+TEST_F(AIDomesticCountry, EveryNewerEnabledHistoricalUnitTypeIsTakenInListOrderAndNoneAtWar)
+{
+    for (const char* pName : {"pike", "musket", "lancer"})
+        _game.Put(std::string("common/units/") + pName + ".txt", std::string("type = ") + (pName[0] == 'l' ? "cavalry" : "infantry") + "\n");
+    // Denmark's technology makes the types; Sweden reads its list, then takes the same level.
+    EnableTechnology("DAN", "enable = pike enable = musket enable = lancer");
+    CUnitType* pPike = GetUnitTypeDatabase()->Find("pike");
+    CUnitType* pMusket = GetUnitTypeDatabase()->Find("musket");
+    CUnitType* pLancer = GetUnitTypeDatabase()->Find("lancer");
+    ASSERT_TRUE(pPike != nullptr && pMusket != nullptr && pLancer != nullptr);
+    ASSERT_LT(pPike->GetIndex(), pMusket->GetIndex());
+    // One the technology has not enabled is passed over, however new.
+    AddCategoryType("arquebus", 99, "infantry");
+    ReadInto("SWE", "historical_units = { arquebus lancer pike musket }");
+    Country("SWE").GetTechnology()->ApplyLevel(*Country("DAN").GetTechnology());
+    ASSERT_TRUE(Country("SWE").IsUnitTypeAvailable(pLancer));
+    Country("SWE").SetUnitType(pPike->GetCategory(), pMusket);
+    CAIPlayer player(Tag("SWE"));
+    auto taken = [this]
+    {
+        std::vector<const CUnitType*> apTaken;
+        for (const CChangePreferedUnitCommand* pOrder : PostedOf<CChangePreferedUnitCommand>())
+            apTaken.push_back(pOrder->GetUnitType());
+        return apTaken;
+    };
+
+    // The musket is the current infantry: only the lancer is newer in its category.
+    player.UpgradeUnitTypes();
+    EXPECT_EQ(std::vector<const CUnitType*>{pLancer}, taken());
+    // With the pike current, one order for each newer entry, in the list's order.
+    Posted().DeleteAll();
+    Country("SWE").SetUnitType(pPike->GetCategory(), pPike);
+    player.UpgradeUnitTypes();
+    EXPECT_EQ((std::vector<const CUnitType*>{pLancer, pMusket}), taken());
+
+    Posted().DeleteAll();
+    StartWar("war", {"SWE"}, {"DAN"});
+    player.UpgradeUnitTypes();
+    EXPECT_TRUE(taken().empty());
 }
 
 namespace

@@ -4,8 +4,16 @@
 // defence plan's garrisons), fleet requests wanting transports and the province requests.
 #include "aitest.h"
 
+#include "ai/aibuildarmyplan.h"
+#include "ai/aidefendplan.h"
+#include "ai/aigenocideplan.h"
+#include "ai/aiplanblockade.h"
+#include "ai/aiplanbuildmanufactory.h"
 #include "ai/aiprovincerequest.h"
 #include "ai/airequest.h"
+#include "ai/aisendcolonistplan.h"
+#include "ai/aisendmerchantplan.h"
+#include "ai/aisendmissionaryplan.h"
 #include "ai/aiunitrequest.h"
 #include "command/createunitcommand.h"
 #include "command/transfersubunitcommand.h"
@@ -303,6 +311,28 @@ TEST_F(AIMarket, APlansArmyGoesOnlyWhenThePlanGivesItUpAndRanksAtLeastOneBelow)
         _pKing.reset();
         GetGameState().DeleteUnit(pArmy);
     }
+}
+
+TEST_F(AIMarket, OnlyTheDefenceAndBlockadePlansAnswerTheReleaseTestAndMayGiveTheirUnitsUp)
+{
+    CAIKing& king = SpawnKing();
+    const struct
+    {
+        const char* _pPlan;
+        std::unique_ptr<CAIPlan> _pObject;
+        bool _bGives;
+    } cases[] = {
+        {"defend", std::make_unique<CAIDefendPlan>(&king), true},
+        {"blockade", std::make_unique<CAIPlanBlockade>(&king), true},
+        {"army building", std::make_unique<CAIBuildArmyPlan>(&king), false},
+        {"religion", std::make_unique<CAIGenocidePlan>(&king), false},
+        {"building", std::make_unique<CAIPlanBuildManufactory>(&king), false},
+        {"missionary", std::make_unique<CAISendMissionaryPlan>(&king), false},
+        {"colonist", std::make_unique<CAISendColonistPlan>(&king), false},
+        {"merchant", std::make_unique<CAISendMerchantPlan>(&king), false},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(test._bGives, test._pObject->ProtectsUnits()) << test._pPlan;
 }
 
 TEST_F(AIMarket, TheDefencePlanKeepsAGarrisonTheGroupNeedsAndLeavesWhatItCannotSpareBehind)

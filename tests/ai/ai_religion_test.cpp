@@ -269,19 +269,25 @@ TEST_F(AIReligion, TolerancesAreFivePlusForTheProvincesReligionsAndMinusElseAndM
     plan.UpdateTolerance();
     const std::vector<const CChangeToleranceCommand*> apChanges = PostedOf<CChangeToleranceCommand>();
     ASSERT_EQ(1u, apChanges.size());
-    // In the religion database's order: the null religion (kept as it is), catholic,
+    // In the religion database's order: the null religion (no province holds none), catholic,
     // orthodox, animist.
-    EXPECT_EQ((std::vector<CFixedPoint>{CFixedPoint(0), CFixedPoint(5), CFixedPoint(5), CFixedPoint(-5)}), apChanges[0]->GetData());
+    EXPECT_EQ((std::vector<CFixedPoint>{CFixedPoint(-5), CFixedPoint(5), CFixedPoint(5), CFixedPoint(-5)}), apChanges[0]->GetData());
 
-    // Whole parts that match already: nothing to post, whatever the null religion's.
+    // Whole parts that match already: nothing to post.
     Posted().DeleteAll();
-    Country("SWE").GetToleranceList() = {CFixedPoint(3), CFixedPoint::FromRaw(5400), CFixedPoint::FromRaw(5900),
+    Country("SWE").GetToleranceList() = {CFixedPoint::FromRaw(-5300), CFixedPoint::FromRaw(5400), CFixedPoint::FromRaw(5900),
                                          CFixedPoint::FromRaw(-5200)};
     plan.UpdateTolerance();
     EXPECT_TRUE(PostedOf<CChangeToleranceCommand>().empty());
-    Country("SWE").GetToleranceList()[3] = CFixedPoint::FromRaw(-4900);
-    plan.UpdateTolerance();
-    EXPECT_EQ(1u, PostedOf<CChangeToleranceCommand>().size());
+    for (const std::size_t iReligion : {std::size_t{0}, std::size_t{3}})
+    {
+        Posted().DeleteAll();
+        const CFixedPoint fKept = Country("SWE").GetToleranceList()[iReligion];
+        Country("SWE").GetToleranceList()[iReligion] = CFixedPoint::FromRaw(-4900);
+        plan.UpdateTolerance();
+        EXPECT_EQ(1u, PostedOf<CChangeToleranceCommand>().size()) << iReligion;
+        Country("SWE").GetToleranceList()[iReligion] = fKept;
+    }
 }
 
 TEST_F(AIReligion, TheStateReligionChangesOnlyForMoreThanATenthMoreAndNeverUnderAReligiousGovernment)
@@ -388,4 +394,33 @@ TEST_F(AIReligion, AMissionToAProvinceThatChangedHandsGivesUpEndsTheReligionPlan
     king.Think();
     king.DailyUpdate();
     EXPECT_EQ(nullptr, king.GetReligionPlan());
+}
+
+TEST_F(AIReligion, AMissionGivingUpInTheReligionPlansStepEndsItButTheStepRunsToItsEnd)
+{
+    Province(2).SetReligion(Religion("orthodox"), false);
+    Country("SWE").UpdateStatistics();
+    SetTreasury("SWE", CFixedPoint(500));
+    // Half a missionary: the plan starts and its money comes, but it waits for a whole one.
+    Country("SWE").SetEnvoys(ENVOY_MISSIONARY, CFixedPoint::FromRaw(500));
+    CAIGenocidePlan& plan = StartReligionPlan();
+    CAISendMissionaryPlan* pMission = MissionaryPlan(plan);
+    ASSERT_NE(nullptr, pMission);
+    for (int i = 0; i < CAIKing::_REQUEST_CATEGORY_COUNT_; ++i)
+        _pKing->ProcessRequests(i);
+    ASSERT_FLOAT_EQ(static_cast<float>(pMission->GetMissionCost()), pMission->GetMoney());
+    ASSERT_TRUE(PostedOf<CSendMissionaryCommand>().empty());
+
+    // Denmark takes the province; the step's push finds the mission impossible.
+    Give(2, "DAN", 5);
+    Country("SWE").SetEnvoys(ENVOY_MISSIONARY, CFixedPoint(1));
+    Posted().DeleteAll();
+    plan.Think();
+    EXPECT_FALSE(plan.IsActive());
+    EXPECT_TRUE(PostedOf<CSendMissionaryCommand>().empty());
+    for (CAIObject* pChild : _pKing->GetChildren())
+        EXPECT_NE(&plan, pChild);
+    // Begun active, the step still set the tolerances.
+    EXPECT_EQ(1u, PostedOf<CChangeToleranceCommand>().size());
+    _pKing->Think();
 }

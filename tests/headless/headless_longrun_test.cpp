@@ -56,8 +56,8 @@ protected:
 }
 
 // The first run also counts the computer players' orders: in ten years they hold fronts and
-// march, their navies sail and blockade, and they build and send missionaries, colonists and
-// merchants.
+// march, their navies sail and blockade, they build and send missionaries, colonists and
+// merchants, and leaders are recruited and rulers take the field.
 TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecksums)
 {
     // The tally counts on the machine that runs it and changes nothing of the game.
@@ -71,14 +71,15 @@ TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecks
 
     // The computer players declared wars and asked for peace of their own accord, wars ended in
     // a peace, their fronts were held, their armies marched, merged and counter-attacked into
-    // hostile provinces and laid sieges, provinces changed hands, and their navies went about
-    // their roles.
+    // hostile provinces and laid sieges, provinces changed hands, their navies went about their
+    // roles, and the leaders they asked for came.
     const std::string sTally = HeadlessProcess::ReadFile(sTallyPath);
     for (const char* pKey : {"ai_executed declarewar", "ai_executed requestpeace", "wars_ended_by_peace",
                              "ai_front_plans", "ai_counter_attacks", "sieges_begun", "owner_changes",
                              "ai_executed_naval move_order", "ai_executed_naval merge_units",
                              "ai_executed_naval transfer_subunit", "ai_blockade_plans", "ai_posted constructbuilding",
-                             "ai_posted send_missionary", "ai_posted send_colonist", "ai_posted send_merchant"})
+                             "ai_posted send_missionary", "ai_posted send_colonist", "ai_posted send_merchant",
+                             "ai_executed create_leader", "ai_executed convert_king"})
         EXPECT_GT(TallyCount(sTally, pKey), 0) << pKey << "\n" << sTally;
     // Orders of armies: all orders of the kind less those of navies.
     for (const char* pKind : {"move_order", "merge_units"})
