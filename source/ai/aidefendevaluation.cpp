@@ -1,6 +1,7 @@
 // The DEFEND plan's evaluation: what each province group needs, the armies spread over the
 // group's most valuable provinces, and the surplus sent to the groups that lack regiments.
 #include "ai/aidefendplan.h"
+#include "ai/aiplantransport.h"
 
 #include "ai/aiking.h"
 #include "ai/aiplandefendfront.h"
@@ -426,8 +427,8 @@ void CAIDefendPlan::Reinforce(SEvaluation& evaluation)
             }
             std::vector<std::int32_t> aPath;
             const bool bCanWalk = pTarget != nullptr && SearchPath(pArmy, pTarget, aPath);
-            // No transport plan carries armies yet: nothing can ship.
-            const bool bCanShip = false;
+            const CAIPlanTransport* pTransport = evaluation._pKing->GetTransportPlan();
+            const bool bCanShip = pPort != nullptr && pTransport != nullptr && pTransport->IsActive() && pTransport->CanShipArmy(pArmy, pPort->GetId());
             if (pArmy->GetNumPlannedSubUnits() > iDemand && (bCanWalk || bCanShip))
                 SplitFromEnd(pArmy, iDemand);
             const int iRegiments = pArmy->GetNumPlannedSubUnits();

@@ -42,3 +42,8 @@ void ResetAIIds()
 {
     Ids()._iCounter = 0;
 }
+
+std::uint32_t CountAIObjects()
+{
+    return Ids()._registry.GetCount();
+}

@@ -19,5 +19,7 @@ void RegisterAIObject(const CId& id, CIdObject* pObject);
 void UnregisterAIObject(const CId& id, const CIdObject* pObject);
 // The AI object of that id; null when none.
 CIdObject* FindAIObject(const CId& id);
+// The AI objects registered now.
+std::uint32_t CountAIObjects();
 // The counter back to 0 (the registry is empty once every AI object is gone).
 void ResetAIIds();

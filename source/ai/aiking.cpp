@@ -8,7 +8,11 @@
 #include "ai/aigenocideplan.h"
 #include "ai/aimanufactoryagent.h"
 #include "ai/aiplan.h"
+#include "ai/aiplanconquer.h"
 #include "ai/aiplandefendfront.h"
+#include "ai/aiplanseazone.h"
+#include "ai/aiplantransport.h"
+#include "military/army.h"
 #include "ai/aitally.h"
 #include "ai/aitradeagent.h"
 #include "command/createunitcommand.h"
@@ -53,6 +57,17 @@ CAIKing::~CAIKing()
 
 void CAIKing::SpawnChildren()
 {
+    // A loaded game resumes its invasions: the planning copies start from the saved values.
+    if (const CCountry* pOwn = PeekCountry(_tag))
+    {
+        for (CUnit* pUnit : pOwn->GetUnits())
+        {
+            if (CArmy* pArmy = pUnit->AsArmy())
+                pArmy->LoadPlansFromSaved();
+        }
+    }
+    _pTransportPlan = new CAIPlanTransport(this);
+    StartChild(_pTransportPlan);
     _pAdmiral = new CAIAdmiral(this);
     StartChild(_pAdmiral);
     CCountry* pCountry = PeekCountry(_tag);
@@ -163,6 +178,12 @@ void CAIKing::RemoveChild(CAIObject* pChild)
         _pReligionPlan = nullptr;
     if (pChild == _pManufactoryAgent)
         _pManufactoryAgent = nullptr;
+    if (pChild == _pTransportPlan)
+        _pTransportPlan = nullptr;
+    if (pChild == _pExplorePlan)
+        _pExplorePlan = nullptr;
+    if (pChild == _pConquerPlan)
+        _pConquerPlan = nullptr;
 }
 
 void CAIKing::DailyUpdate()
@@ -181,6 +202,7 @@ void CAIKing::DailyUpdate()
             AddMoney(fDifference);
     }
     _paths.clear();
+    _landRoutes.clear();
     CAIObject::DailyUpdate();
     _regionalPlans.Walk([](CList<CAIPlanDefendFront*>::CNode* pNode) { pNode->GetValue()->DailyUpdate(); });
     for (int i = 0; i < _REQUEST_CATEGORY_COUNT_; ++i)
@@ -199,9 +221,15 @@ void CAIKing::Think()
                 TakeArmy(pUnit);
         }
         RebuildConsideredCountries();
+        EnsureTransportPlan();
         PruneWarTargets();
         AdoptFreeUnits();
+        SendEvictedUnitsHome();
         ReplanDefence();
+        WithdrawFromForeignSoil();
+        PlanNavalInvasion();
+        PlanExploration();
+        PlanConquest();
     }
     SetThinkCountdown(1);
     DeleteScheduled();
@@ -248,6 +276,9 @@ void CAIKing::AdoptFreeUnits()
     for (CUnit* pUnit : apUnits)
     {
         CAIObject* pAgent = pUnit->GetAIAgent();
+        // A unit the transport plan asked for is its own once it exists.
+        if (pAgent == nullptr && _pTransportPlan != nullptr && _pTransportPlan->IsPending(pUnit->GetId()))
+            continue;
         if (pUnit->IsArmy())
         {
             if (pAgent == nullptr)
@@ -310,11 +341,6 @@ float CAIKing::GetProvinceWorth(const CProvince& province) const
     return static_cast<float>(province.GetWarScoreValue());
 }
 
-std::int32_t CAIKing::RequestTransport(CUnit*, std::int32_t, bool)
-{
-    return 3;
-}
-
 std::int32_t CAIKing::GetEnemyRegimentsNear(const CProvinceGroup* pGroup) const
 {
     if (pGroup == nullptr)
@@ -351,6 +377,9 @@ void CAIKing::OnGameEvent18(const CCountryTag& country, CProvince* pProvince)
 bool CAIKing::TakeArmy(CUnit* pArmy)
 {
     AddUnit(pArmy);
+    const CArmy* pAsArmy = pArmy->AsArmy();
+    if (pAsArmy != nullptr && pAsArmy->GetPlannedTarget() > 0 && _pTransportPlan != nullptr && _pTransportPlan->IsActive())
+        _pTransportPlan->TakeArmy(pArmy);
     return true;
 }
 

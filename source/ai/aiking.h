@@ -32,7 +32,10 @@ class CAIDiplomatAgent;
 class CAIGenocidePlan;
 class CAIManufactoryAgent;
 class CAIPlan;
+class CAIPlanConquer;
 class CAIPlanDefendFront;
+class CAIPlanExploreSeaZone;
+class CAIPlanTransport;
 class CAIRequest;
 class CCountry;
 class CAITradeAgent;
@@ -133,9 +136,48 @@ public:
     std::int32_t GetWarCaution() const { return 0; }
     // What the province is worth to the King: its war-score value.
     float GetProvinceWorth(const CProvince& province) const;
-    // Asks the transport plan to carry the army to the province; 0 when it takes the army.
-    // There is no transport plan yet, so the answer is always 3 (no plan).
+    // Asks the transport plan to carry the army to the province: 3 without an active plan or
+    // for an army not alive (no regiment, or in battle, or retreating), 1 when it stands there,
+    // 2 when the plan cannot ship it, 0 when the plan takes it with that target.
     std::int32_t RequestTransport(CUnit* pArmy, std::int32_t iProvince, bool bInvasion);
+
+    // ---- overseas (aikingoverseas.cpp)
+    // The standing transport plan; null before SpawnChildren and once it detached.
+    CAIPlanTransport* GetTransportPlan() const { return _pTransportPlan; }
+    CAIPlanExploreSeaZone* GetExplorationPlan() const { return _pExplorePlan; }
+    CAIPlanConquer* GetConquestPlan() const { return _pConquerPlan; }
+    std::int32_t GetLastExplorationTarget() const { return _iLastExploreTarget; }
+    // A transport plan made and started when there is none or it is no longer active; the old
+    // one hands its units over.
+    void EnsureTransportPlan();
+    // Regiments needed to take or hold the province, from the enemy near it and the own armies
+    // beside its group: rounded half to even, 1 or 2 become 3, below 1 becomes 1.
+    std::int32_t GetNeededRegiments(const CProvince& province) const;
+    // Regiments still missing to invade the group: 1.5 x the enemy beside it less what stands
+    // in it and is bound for it.
+    std::int32_t GetInvasionNeed(const CProvinceGroup* pGroup) const;
+    // A new army ordered in the province, expected by the King; its id.
+    CId SplitOffUnit(std::int32_t iProvince);
+    // The Admiral's war fleet nearest to the sea zone, for an embark group.
+    CUnit* LendFleet(std::int32_t iSeaZone) const;
+    // At peace: evicted units home (or disbanded when they find no way), and without a port
+    // one idle navy disbanded; at most one disband a think.
+    void SendEvictedUnitsHome();
+    // Armies of the DEFEND plan or the King on neutral or allied soil march to the nearest own
+    // province, else ask to be shipped to the nearest own port.
+    void WithdrawFromForeignSoil();
+    // At war: armies shipped to an enemy port out of reach by land.
+    void PlanNavalInvasion();
+    // One exploration plan with an explorer-led fleet.
+    void PlanExploration();
+    // At war: one conquest plan against the nearest reachable enemy province.
+    void PlanConquest();
+    // Free armies in the order the repeated "last eligible" walks find them: one walk from the
+    // end of the country's list. With a target the score is the conquest's.
+    std::vector<CUnit*> CollectFreeArmies(const CProvince* pTarget, std::int32_t iEnough) const;
+    // The country's land connectivity for the conquest's searches: whether a land route exists
+    // from the start to the goal, cached per goal for the King's step.
+    bool HasLandRoute(std::int32_t iStart, std::int32_t iGoal);
     // Half the planned regiments of the war targets' armies standing in the group, at least
     // 1; 0 for no group.
     std::int32_t GetEnemyRegimentsNear(const CProvinceGroup* pGroup) const;
@@ -273,4 +315,9 @@ private:
     CAIColonisationAgent* _pColonisationAgent = nullptr;
     CAIGenocidePlan* _pReligionPlan = nullptr;
     CAIManufactoryAgent* _pManufactoryAgent = nullptr;
+    CAIPlanTransport* _pTransportPlan = nullptr;    // a child
+    CAIPlanExploreSeaZone* _pExplorePlan = nullptr; // a child or null
+    CAIPlanConquer* _pConquerPlan = nullptr;        // a child or null
+    std::int32_t _iLastExploreTarget = 0;
+    std::map<std::pair<std::int32_t, std::int32_t>, bool> _landRoutes;  // today's land-route answers
 };

@@ -2,7 +2,11 @@
 
 #include "ai/aiidregistry.h"
 #include "ai/aiking.h"
+#include "ai/aiplantransport.h"
+#include "military/army.h"
 #include "ai/aitally.h"
+
+#include <map>
 #include "command/cancelmovementcommand.h"
 #include "command/mergeunitscommand.h"
 #include "command/moveordercommand.h"
@@ -343,14 +347,61 @@ float CAIObject::MapDistance(const CProvince& from, const CProvince& to)
     return static_cast<float>(from.GetDistanceTo(to).ToDouble());
 }
 
+namespace
+{
+    struct SSearchKey
+    {
+        const CUnit* _pUnit;
+        std::int32_t _iFrom;
+        std::int32_t _iTo;
+        auto operator<=>(const SSearchKey&) const = default;
+    };
+    struct SSearchAnswer
+    {
+        bool _bFound;
+        std::vector<std::int32_t> _aPath;
+    };
+    // Only between commands: nothing else the computer players do changes a search's answer.
+    std::map<SSearchKey, SSearchAnswer>& RememberedSearches()
+    {
+        static std::map<SSearchKey, SSearchAnswer> s_searches;
+        return s_searches;
+    }
+    bool s_bRemembering = false;
+}
+
+void ForgetAISearches()
+{
+    RememberedSearches().clear();
+}
+
+void RememberAISearches(bool bRemember)
+{
+    s_bRemembering = bRemember;
+    RememberedSearches().clear();
+}
+
 bool CAIObject::SearchPath(CUnit* pUnit, CProvince* pTarget, std::vector<std::int32_t>& aPath)
 {
     if (pUnit->GetLocation() == nullptr || pTarget == nullptr)
         return false;
-    ++GetAITally()._iPathSearches;
-    CUnitPathSearch search(pUnit);
-    aPath.clear();
-    return search.Search(pUnit->GetLocation()->GetId(), pTarget->GetId(), aPath);
+    const SSearchKey key{pUnit, pUnit->GetLocation()->GetId(), pTarget->GetId()};
+    auto it = RememberedSearches().find(key);
+    if (it == RememberedSearches().end())
+    {
+        ++GetAITally()._iPathSearches;
+        CUnitPathSearch search(pUnit);
+        SSearchAnswer answer;
+        answer._bFound = search.Search(key._iFrom, key._iTo, answer._aPath);
+        if (!s_bRemembering)
+        {
+            aPath = std::move(answer._aPath);
+            return answer._bFound;
+        }
+        it = RememberedSearches().emplace(key, std::move(answer)).first;
+    }
+    aPath = it->second._aPath;
+    return it->second._bFound;
 }
 
 int CAIObject::SendUnit(CUnit* pUnit, CProvince* pTarget, std::vector<std::int32_t>& aPath, int iStepsShort)
@@ -444,7 +495,27 @@ bool CAIObject::TakeOrTransport(CUnit* pArmy, CProvince* pTarget)
         AddUnit(FilterArmy(pArmy));
         return true;
     }
-    return false;
+    CAIKing* pKing = GetKing();
+    CArmy* pAsArmy = pArmy->AsArmy();
+    if (!pArmy->IsBusy() || pKing == nullptr || pTarget == nullptr || pAsArmy == nullptr)
+        return false;
+    // The transport is rated by whether it can ship the army at all: -1 when it cannot.
+    auto* pPlan = new CAIPlanTransport(pKing);
+    pPlan->AttachToParent(this);
+    pPlan->SpawnChildren();
+    const CAIPlanTransport* pStanding = pKing->GetTransportPlan();
+    pPlan->SetWeight(pStanding != nullptr && pStanding->CanShipArmy(pArmy, pTarget->GetId()) ? pPlan->GetWeight() : -1.0f);
+    if (pPlan->GetWeight() < -0.1f)
+    {
+        pPlan->DetachChildren();
+        delete pPlan;
+        return false;
+    }
+    AddChild(pPlan);
+    ReleaseArmy(pArmy);
+    pAsArmy->SetPlannedTarget(pTarget->GetId());
+    pPlan->TakeArmy(pArmy);
+    return true;
 }
 
 namespace

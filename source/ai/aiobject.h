@@ -170,7 +170,8 @@ public:
     // cancel_movement for a moving, busy unit; the unit stays this object's.
     void StopUnit(CUnit* pUnit);
     bool TakeAndMoveUnit(CUnit* pUnit, CProvince* pTarget, std::vector<std::int32_t>& aPath, int iStepsShort);
-    // Takes an army that stands in the target; carrying it there comes with the transports.
+    // Takes an army that stands in the target; else a new transport plan of this object takes
+    // it for the target, when the King's transports can ship it there.
     bool TakeOrTransport(CUnit* pArmy, CProvince* pTarget);
     // One merge_units for the unit and this object's units of the list that stand with it and
     // move to the same destination; those leave the list.

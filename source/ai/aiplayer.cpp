@@ -2,6 +2,8 @@
 
 #include "ai/aidomestic.h"
 #include "ai/aiking.h"
+#include "command/setarmyplanscommand.h"
+#include "military/army.h"
 #include "ai/airandom.h"
 #include "ai/aitally.h"
 #include "command/changeadvisorcommand.h"
@@ -82,6 +84,7 @@ void CAIPlayer::DailyUpdate()
         return;
     for (CUnit* pUnit : pCountry->GetUnits())
         pUnit->FillAISubUnitList();
+    RememberAISearches(true);
     _pKing->DailyUpdate();
     // The King's day may have ended units: the country's list holds only live ones.
     for (CUnit* pUnit : pCountry->GetUnits())
@@ -91,6 +94,28 @@ void CAIPlayer::DailyUpdate()
     HandleOccupiedColonies();
     AssignLeaders();
     AnswerPendingProposals(*pCountry, GetGameState().GetAnswerRandom());
+    PostArmyPlans();
+    RememberAISearches(false);
+}
+
+void CAIPlayer::PostArmyPlans()
+{
+    CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr)
+        return;
+    CSetArmyPlansCommand* pCommand = nullptr;
+    for (CUnit* pUnit : pCountry->GetUnits())
+    {
+        CArmy* pArmy = pUnit->AsArmy();
+        if (pArmy == nullptr || !pArmy->HasPlanChanged())
+            continue;
+        if (pCommand == nullptr)
+            pCommand = new CSetArmyPlansCommand(_tag);
+        pCommand->AddEntry({pArmy->GetId(), pArmy->GetPlannedStaging(), pArmy->GetPlannedTarget(), pArmy->IsPlannedInvasion()});
+        pArmy->ClearPlanChanged();
+    }
+    if (pCommand != nullptr)
+        PostAICommand(pCommand);
 }
 
 void CAIPlayer::MonthlyUpdate()

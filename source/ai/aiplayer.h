@@ -48,6 +48,9 @@ public:
     virtual void MonthlyUpdate();
     // The month's decisions, now.
     void RunMonthlyStep();
+    // One set_army_plans for the armies whose planning copies changed since the last one;
+    // nothing when none did.
+    void PostArmyPlans();
     // A gain reaches the King as AddMoney, a loss (or 0) negated as SubMoney.
     void OnTreasuryChanged(float fChange);
 

@@ -24,11 +24,20 @@ struct SAITally
     std::int64_t _iBlockadePlans = 0;                   // BLOCKADE plans started
     std::int64_t _iFrontPlans = 0;                      // front defence plans started
     std::int64_t _iCounterAttacks = 0;                  // targets front plans sent armies into
+    std::int64_t _iInvasions = 0;                       // invasions handed to a transport plan
+    std::int64_t _iExplorations = 0;                    // EXPLORE_SEAZONE plans started
+    std::int64_t _iConquests = 0;                       // CONQUER plans started
 };
 
 SAITally& GetAITally();
 // Counts the command (also apart when it is about a navy or a ship) and posts it to the
 // screen's session, which owns it from then on.
 void PostAICommand(CCommand* pCommand, bool bNaval = false);
+// The unit searches remembered since the last command the computer players posted are
+// forgotten: inside a player's step only an executed command changes what they find.
+void ForgetAISearches();
+// Unit searches are remembered only inside a computer player's step (a day's tick moves the
+// units between steps); each switch forgets them.
+void RememberAISearches(bool bRemember);
 // Executed AI commands are counted from now on (a command is known again by its fields).
 void TrackAIExecutions(bool bTrack);

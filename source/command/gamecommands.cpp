@@ -1,6 +1,7 @@
 #include "command/gamecommands.h"
 
 #include "command/addplayercommand.h"
+#include "command/setarmyplanscommand.h"
 #include "command/assaultcommand.h"
 #include "command/assignleadercommand.h"
 #include "command/attacknativescommand.h"
@@ -97,6 +98,7 @@ void AddGameCommandPrototypes(CCommandRegistry& registry)
     registry.Add(new CSendColonistCommand());
     registry.Add(new CSendMissionaryCommand());
     registry.Add(new CDailyTickCommand());
+    registry.Add(new CSetArmyPlansCommand());
     registry.Add(new CIncreaseGameSpeedCommand());
     registry.Add(new CDecreaseGameSpeedCommand());
     registry.Add(new CTakeWartaxesCommand());

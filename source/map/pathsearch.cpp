@@ -93,13 +93,19 @@ bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_
     const bool bNoSteps = eVariant == _VARIANT_COUNTRY_ && pAccess->IsAtWarWithOwnerOf(iGoal);
     const CProvinceTemplate* pGoal = pMap->GetProvinceTemplate(iGoal);
 
-    // A province is looked at once: closed the first time any node sees it.
-    std::vector<std::uint8_t> aVisited(static_cast<std::size_t>(iCount), 0);
+    // A province is looked at once: closed the first time any node sees it. So a search makes
+    // at most one node a province, and the buffers, kept per thread from search to search,
+    // never move a node that a parent link names.
+    thread_local std::vector<std::uint8_t> aVisited;
+    thread_local std::vector<CPathNode> aNodes;
+    thread_local CPriorityQueue<CPathNode> open;
+    aVisited.assign(static_cast<std::size_t>(iCount), 0);
+    aNodes.clear();
+    aNodes.reserve(static_cast<std::size_t>(iCount) + 1);
+    open.Clear();
     aVisited[static_cast<std::size_t>(iStart)] = 1;
-    std::vector<std::unique_ptr<CPathNode>> apNodes;
-    CPriorityQueue<CPathNode> open;
-    apNodes.push_back(std::make_unique<CPathNode>(iStart, CFixedPoint(0), nullptr));
-    open.Push(apNodes.back().get());
+    aNodes.emplace_back(iStart, CFixedPoint(0), nullptr);
+    open.Push(&aNodes.back());
 
     while (!open.IsEmpty())
     {
@@ -155,11 +161,12 @@ bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_
                 const CIntPoint delta = pGoal->GetCentroid() - pNeighbour->GetCentroid();
                 const std::int32_t iRoot = IntegerSquareRoot(delta.x * delta.x + delta.y * delta.y);
                 const CFixedPoint fEstimate = CFixedPoint::FromRaw(iRoot * 1250);
-                apNodes.push_back(std::make_unique<CPathNode>(iNeighbour, pNode->_fCost + fBorder + fEstimate, pNode));
-                open.Push(apNodes.back().get());
+                aNodes.emplace_back(iNeighbour, pNode->_fCost + fBorder + fEstimate, pNode);
+                open.Push(&aNodes.back());
             }
             bVisited = 1;
         }
     }
+    open.Clear();
     return false;
 }

@@ -53,6 +53,35 @@ void CArmy::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         CUnit::HandleToken(reader, iKey);
 }
 
+void CArmy::SetPlannedStaging(std::int32_t iProvince)
+{
+    if (_iPlannedStaging != iProvince)
+        _bPlanChanged = true;
+    _iPlannedStaging = iProvince;
+}
+
+void CArmy::SetPlannedTarget(std::int32_t iProvince)
+{
+    if (_iPlannedTarget != iProvince)
+        _bPlanChanged = true;
+    _iPlannedTarget = iProvince;
+}
+
+void CArmy::SetPlannedInvasion(bool bValue)
+{
+    if (_bPlannedInvasion != bValue)
+        _bPlanChanged = true;
+    _bPlannedInvasion = bValue;
+}
+
+void CArmy::LoadPlansFromSaved()
+{
+    _iPlannedStaging = _iStagingProvince;
+    _iPlannedTarget = _iTarget;
+    _bPlannedInvasion = _bInvasion;
+    _bPlanChanged = false;
+}
+
 CFixedPoint CArmy::GetMissingStrength() const
 {
     CFixedPoint fMissing;

@@ -52,9 +52,27 @@ public:
     bool IsInvasion() const { return _bInvasion; }
     void SetInvasion(bool bValue) { _bInvasion = bValue; }
 
+    // The computer player's own copy of those three, never saved: read and written at once by
+    // its plans, while the saved ones change only when set_army_plans executes on every
+    // machine. A change marks the copy until the next set_army_plans carries it.
+    std::int32_t GetPlannedStaging() const { return _iPlannedStaging; }
+    void SetPlannedStaging(std::int32_t iProvince);
+    std::int32_t GetPlannedTarget() const { return _iPlannedTarget; }
+    void SetPlannedTarget(std::int32_t iProvince);
+    bool IsPlannedInvasion() const { return _bPlannedInvasion; }
+    void SetPlannedInvasion(bool bValue);
+    bool HasPlanChanged() const { return _bPlanChanged; }
+    void ClearPlanChanged() { _bPlanChanged = false; }
+    // The copy from the saved fields, unmarked (when a computer player takes the army over).
+    void LoadPlansFromSaved();
+
 private:
     std::int32_t _iStagingProvince; // "staging_province"
     std::int32_t _iTarget;          // "target"
     bool _bInvasion;                // "invasion"
+    std::int32_t _iPlannedStaging = 0;  // the computer player's copies; not saved
+    std::int32_t _iPlannedTarget = 0;
+    bool _bPlannedInvasion = false;
+    bool _bPlanChanged = false;         // since the last set_army_plans
     CNavy* _pTransport;             // not owned
 };

@@ -14,6 +14,7 @@
 #include "command/setcontrollercommand.h"
 #include "command/setdifficultycommand.h"
 #include "command/setrandomcommand.h"
+#include "command/setarmyplanscommand.h"
 #include "command/buildunitcommand.h"
 #include "command/doautosavecommand.h"
 #include "command/sethistoricaldatecommand.h"
@@ -35,6 +36,7 @@ namespace
     };
 
     const SCommandRow g_aRows[] = {
+        {197, "ordertype", false, false, false},
         {332, "chatmessage", false, true, false},
         {368, "constructbuilding", false, true, false},
         {380, "selectbookmark", true, false, false},
@@ -184,6 +186,10 @@ TEST_F(GameCommandRegistry, CommandsWithFieldsReadBackTheSame)
     apCommands.emplace_back(new CLoadGameCommand(save));
     apCommands.emplace_back(new CCreateLeaderCommand(Tag("SWE"), CLeader::_TYPE_EXPLORER_));
     apCommands.emplace_back(new CBuildUnitCommand(Tag("PIR"), nullptr, 2, CId(4712, 1), CId(4712, 2), 1));
+    auto* pPlans = new CSetArmyPlansCommand(Tag("SWE"));
+    pPlans->AddEntry({CId(4712, 3), 5, 9, true});
+    pPlans->AddEntry({CId(4712, 4), 0, 0, false});
+    apCommands.emplace_back(pPlans);
     for (std::unique_ptr<CCommand>& pCommand : apCommands)
     {
         const std::string sText = TextOf(*pCommand);

@@ -1,5 +1,6 @@
 #include "headlesstally.h"
 
+#include "ai/aiidregistry.h"
 #include "ai/aitally.h"
 #include "foundation/keywordregistry.h"
 #include "gamestate/gamestate.h"
@@ -99,6 +100,10 @@ bool CHeadlessTally::Write(const std::string& sPath) const
     file << "ai_blockade_plans " << tally._iBlockadePlans << '\n';
     file << "ai_front_plans " << tally._iFrontPlans << '\n';
     file << "ai_counter_attacks " << tally._iCounterAttacks << '\n';
+    file << "ai_invasions " << tally._iInvasions << '\n';
+    file << "ai_explorations " << tally._iExplorations << '\n';
+    file << "ai_conquests " << tally._iConquests << '\n';
+    file << "ai_live_objects " << CountAIObjects() << '\n';
     file << "ai_path_searches " << tally._iPathSearches << '\n';
     file << "owner_changes " << _iOwnerChanges << '\n';
     file << "wars_begun " << _iWarsBegun << '\n';

@@ -1,0 +1,844 @@
+// The King's overseas steps: the standing transport plan, naval invasions and the strength
+// estimates they rest on, evicted units sent home, withdrawal from foreign soil, exploration
+// and conquest.
+#include "ai/aiking.h"
+
+#include "ai/aiadmiral.h"
+#include "ai/aidefendplan.h"
+#include "ai/aiplanconquer.h"
+#include "ai/aiplandefendfront.h"
+#include "ai/aiplanseazone.h"
+#include "ai/aiplantransport.h"
+#include "ai/airandom.h"
+#include "ai/aitally.h"
+#include "command/assignleadercommand.h"
+#include "command/disbandunitcommand.h"
+#include "command/moveordercommand.h"
+#include "country/country.h"
+#include "country/countrypathaccess.h"
+#include "country/leader.h"
+#include "country/relation.h"
+#include "database/countrydatabase.h"
+#include "foundation/idregistry.h"
+#include "foundation/random.h"
+#include "gamestate/gamestate.h"
+#include "map/adjacency.h"
+#include "map/map.h"
+#include "map/pathsearch.h"
+#include "map/provincepath.h"
+#include "map/provincetemplate.h"
+#include "military/army.h"
+#include "military/navy.h"
+#include "military/subunit.h"
+#include "military/unit.h"
+#include "province/province.h"
+#include "province/provincegroup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+    CProvince* Province(std::int32_t iProvince)
+    {
+        return CAIAdmiral::ProvinceOf(iProvince);
+    }
+
+    float NavalDistance(std::int32_t iFrom, std::int32_t iTo)
+    {
+        const CMapLogic* pMap = GetMapLogic();
+        return pMap != nullptr ? static_cast<float>(pMap->GetNavalDistance(iFrom, iTo).ToDouble()) : 0.0f;
+    }
+
+    bool IsAllied(const CCountry& own, const CCountryTag& tag)
+    {
+        if (tag.GetIndex() <= 0 || tag.GetIndex() == own.GetTag().GetIndex())
+            return false;
+        const CRelation* pRelation = own.GetRelation(tag.GetIndex());
+        return pRelation != nullptr && pRelation->HasAlliance();
+    }
+
+    bool IsRealOwner(const CCountryTag& tag)
+    {
+        return !tag.IsNull() && tag.GetText() != CString("XXX");
+    }
+
+    std::int32_t RoundHalfEven(float fValue)
+    {
+        return static_cast<std::int32_t>(std::nearbyint(fValue));
+    }
+
+    const CProvinceGroup* CapitalGroup(const CCountry& country)
+    {
+        return static_cast<const CProvinceGroup*>(country.GetCapitalGroup());
+    }
+
+    // The regiments of the planned lists of the armies in the province whose owners pass.
+    template <typename TPredicate>
+    float PlannedStrength(const CProvince& province, TPredicate pass)
+    {
+        float fStrength = 0.0f;
+        for (const CUnit* pUnit : province.GetUnits())
+        {
+            if (!pUnit->IsArmy() || !pass(pUnit->GetOwnerTag()))
+                continue;
+            for (const CSubUnit* pRegiment : pUnit->GetPlannedSubUnits())
+                fStrength += static_cast<float>(pRegiment->GetStrength().ToDouble());
+        }
+        return fStrength;
+    }
+
+    int RegimentsAndShips(const CProvince& province)
+    {
+        int iCount = 0;
+        for (const CUnit* pUnit : province.GetUnits())
+            iCount += pUnit->GetNumSubUnits();
+        return iCount;
+    }
+
+    int ArmyRegiments(const CProvince& province)
+    {
+        int iCount = 0;
+        for (const CUnit* pUnit : province.GetUnits())
+        {
+            if (pUnit->IsArmy())
+                iCount += pUnit->GetNumSubUnits();
+        }
+        return iCount;
+    }
+
+    float Factor(const CProvince& from, const CProvince& to)
+    {
+        const float fDistance = CAIObject::MapDistance(from, to);
+        return fDistance < 5.0f ? 1.0f : 5.0f / fDistance;
+    }
+
+    bool IsNeighbourOf(const CProvince& province, std::int32_t iOther)
+    {
+        return province.GetTemplate() != nullptr && province.GetTemplate()->IsNeighbour(iOther);
+    }
+
+    // Land components of the map over every border but an impassable one, from land only:
+    // a land route between two land provinces exists when they share one. Empty when some
+    // border cost is negative (a blocked border makes the answer depend on the search's order).
+    const std::vector<std::int32_t>& LandComponents(const CMapLogic& map)
+    {
+        static const CMapLogic* s_pMap = nullptr;
+        static std::int32_t s_iCount = -1;
+        static std::vector<std::int32_t> s_aComponents;
+        const std::int32_t iCount = map.GetNumProvinces();
+        if (s_pMap == &map && s_iCount == iCount)
+            return s_aComponents;
+        s_pMap = &map;
+        s_iCount = iCount;
+        s_aComponents.assign(static_cast<std::size_t>(iCount), -1);
+        for (std::int32_t i = 0; i < iCount; ++i)
+        {
+            const CProvinceTemplate* pTemplate = map.GetProvinceTemplate(i);
+            if (pTemplate == nullptr)
+                continue;
+            for (std::int32_t k = 0; k < pTemplate->GetAdjacencyCount() && k < pTemplate->GetPathCount(); ++k)
+            {
+                if (pTemplate->GetPathEntry(k).GetCost() < CFixedPoint(0))
+                {
+                    s_aComponents.clear();
+                    return s_aComponents;
+                }
+            }
+        }
+        std::int32_t iNext = 0;
+        std::vector<std::int32_t> aStack;
+        for (std::int32_t i = 0; i < iCount; ++i)
+        {
+            const CProvinceTemplate* pTemplate = map.GetProvinceTemplate(i);
+            if (pTemplate == nullptr || !pTemplate->IsLand() || s_aComponents[static_cast<std::size_t>(i)] >= 0)
+                continue;
+            s_aComponents[static_cast<std::size_t>(i)] = iNext;
+            aStack.assign(1, i);
+            while (!aStack.empty())
+            {
+                const std::int32_t iAt = aStack.back();
+                aStack.pop_back();
+                const CProvinceTemplate* pAt = map.GetProvinceTemplate(iAt);
+                for (std::int32_t k = 0; k < pAt->GetAdjacencyCount(); ++k)
+                {
+                    const CAdjacency& entry = pAt->GetAdjacency(k);
+                    if (entry._iKind == CAdjacency::_KIND_IMPASSABLE_ || entry._iProvince < 0 || entry._iProvince >= iCount)
+                        continue;
+                    const CProvinceTemplate* pNeighbour = map.GetProvinceTemplate(entry._iProvince);
+                    if (pNeighbour == nullptr || !pNeighbour->IsLand() || s_aComponents[static_cast<std::size_t>(entry._iProvince)] >= 0)
+                        continue;
+                    s_aComponents[static_cast<std::size_t>(entry._iProvince)] = iNext;
+                    aStack.push_back(entry._iProvince);
+                }
+            }
+            ++iNext;
+        }
+        return s_aComponents;
+    }
+}
+
+// ---- the transport plan and its services
+
+void CAIKing::EnsureTransportPlan()
+{
+    if (_pTransportPlan != nullptr && _pTransportPlan->IsActive())
+        return;
+    CAIPlanTransport* pOld = _pTransportPlan;
+    _pTransportPlan = new CAIPlanTransport(this);
+    StartChild(_pTransportPlan);
+    if (pOld != nullptr)
+        pOld->HandOverAll();
+}
+
+std::int32_t CAIKing::RequestTransport(CUnit* pArmy, std::int32_t iProvince, bool bInvasion)
+{
+    if (_pTransportPlan == nullptr || !_pTransportPlan->IsActive())
+        return 3;
+    CArmy* pAsArmy = pArmy != nullptr ? pArmy->AsArmy() : nullptr;
+    if (pAsArmy == nullptr || pArmy->GetNumPlannedSubUnits() == 0 || pArmy->IsInBattle() || pArmy->IsRetreating())
+        return 3;
+    if (pArmy->GetLocation() != nullptr && pArmy->GetLocation()->GetId() == iProvince)
+        return 1;
+    if (!_pTransportPlan->CanShipArmy(pArmy, iProvince))
+        return 2;
+    pAsArmy->SetPlannedTarget(iProvince);
+    pAsArmy->SetPlannedInvasion(bInvasion);
+    _pTransportPlan->TakeArmy(pArmy);
+    return 0;
+}
+
+std::int32_t CAIKing::GetNeededRegiments(const CProvince& target) const
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    const CProvinceGroup* pGroup = target.GetProvinceGroup();
+    float fThreat = 0.0f;
+    float fLocal = 0.0f;
+    float fFriendly = 0.0f;
+    auto atWarWithOwn = [pOwn](const CCountryTag& tag) { return pOwn != nullptr && pOwn->IsAtWarWith(tag); };
+    if (pGroup != nullptr)
+    {
+        for (const CProvince* pProvince : pGroup->GetMembers())
+        {
+            const float fStrength = PlannedStrength(*pProvince, atWarWithOwn);
+            if (pProvince == &target)
+            {
+                fThreat += 2.0f * fStrength;
+                fLocal += 2.0f * fStrength;
+            }
+            else if (IsNeighbourOf(target, pProvince->GetId()))
+            {
+                fThreat += fStrength;
+                fLocal += fStrength;
+            }
+            else
+                fThreat += Factor(target, *pProvince) * fStrength * 0.33333334f;
+        }
+        const CCountry* pController = PeekCountry(target.GetControllerTag());
+        for (const SProvinceGroupLink& link : pGroup->GetLinks())
+        {
+            const CProvinceGroup* pLinked = link._pGroup;
+            if (pLinked == nullptr)
+                continue;
+            const CCountryTag holder = pLinked->GetController();
+            if (PeekCountry(holder) == nullptr)
+                continue;
+            if (holder == _tag || (pController != nullptr && pController->IsAtWarWith(holder)))
+            {
+                for (const CProvince* pProvince : pLinked->GetMembers())
+                {
+                    int iRegiments = 0;
+                    for (const CUnit* pUnit : pProvince->GetUnits())
+                    {
+                        if (pUnit->IsArmy())
+                            iRegiments += pUnit->GetNumPlannedSubUnits();
+                    }
+                    const CProvinceTemplate* pTemplate = pProvince->GetTemplate();
+                    bool bBorders = false;
+                    for (std::int32_t k = 0; pTemplate != nullptr && k < pTemplate->GetAdjacencyCount() && !bBorders; ++k)
+                    {
+                        const CAdjacency& entry = pTemplate->GetAdjacency(k);
+                        const CProvince* pNeighbour = Province(entry._iProvince);
+                        bBorders = entry._iKind != CAdjacency::_KIND_IMPASSABLE_ && pNeighbour != nullptr && pNeighbour->GetProvinceGroup() == pGroup;
+                    }
+                    if (bBorders)
+                        fFriendly += Factor(target, *pProvince) * static_cast<float>(iRegiments) * 0.5f;
+                }
+            }
+            else if (pOwn != nullptr && pOwn->IsAtWarWith(holder))
+            {
+                for (const CProvince* pProvince : pLinked->GetMembers())
+                    fThreat += Factor(target, *pProvince) * PlannedStrength(*pProvince, [](const CCountryTag&) { return true; }) * 0.25f;
+            }
+        }
+    }
+    std::int32_t iResult = RoundHalfEven(fThreat - fFriendly);
+    const std::int32_t iLocal = RoundHalfEven(fLocal);
+    if (!(iResult > iLocal))
+        iResult = iLocal;
+    if (iResult == 1 || iResult == 2)
+        return 3;
+    return iResult < 1 ? 1 : iResult;
+}
+
+std::int32_t CAIKing::GetInvasionNeed(const CProvinceGroup* pGroup) const
+{
+    if (pGroup == nullptr)
+        return 0;
+    const CCountryTag holder = pGroup->GetController();
+    const CCountry* pHolder = PeekCountry(holder);
+    int iEnemy = 0;
+    for (const SProvinceGroupLink& link : pGroup->GetLinks())
+    {
+        if (link._pGroup == nullptr || pHolder == nullptr || !pHolder->IsAtWarWith(link._pGroup->GetController()))
+            continue;
+        for (const CProvince* pProvince : link._pGroup->GetMembers())
+            iEnemy += RegimentsAndShips(*pProvince);
+    }
+    int iOwn = 0;
+    for (const CProvince* pProvince : pGroup->GetMembers())
+        iOwn += RegimentsAndShips(*pProvince);
+    auto boundHere = [pGroup](const CUnit* pUnit)
+    {
+        const CArmy* pArmy = const_cast<CUnit*>(pUnit)->AsArmy();
+        const CProvince* pTarget = pArmy != nullptr && pArmy->GetPlannedTarget() > 0 ? Province(pArmy->GetPlannedTarget()) : nullptr;
+        return pTarget != nullptr && pTarget->GetProvinceGroup() == pGroup;
+    };
+    if (_pTransportPlan != nullptr)
+    {
+        for (const CUnit* pArmy : *_pTransportPlan->GetArmies())
+        {
+            if (boundHere(pArmy))
+                iOwn += pArmy->GetNumPlannedSubUnits();
+        }
+    }
+    if (pHolder != nullptr)
+    {
+        for (const CUnit* pUnit : pHolder->GetUnits())
+        {
+            if (pUnit->IsArmy() && boundHere(pUnit))
+                iOwn += pUnit->GetNumPlannedSubUnits();
+        }
+    }
+    return RoundHalfEven(static_cast<float>(iEnemy) * 1.5f - static_cast<float>(iOwn));
+}
+
+CId CAIKing::SplitOffUnit(std::int32_t iProvince)
+{
+    const CId id = GenerateId();
+    OrderNewArmy(id, iProvince);
+    ExpectUnit(id);
+    return id;
+}
+
+CUnit* CAIKing::LendFleet(std::int32_t iSeaZone) const
+{
+    return FindWarFleetNear(iSeaZone);
+}
+
+// ---- the free armies
+
+std::vector<CUnit*> CAIKing::CollectFreeArmies(const CProvince* pTarget, std::int32_t iEnough) const
+{
+    std::vector<CUnit*> apCollected;
+    const CCountry* pOwn = PeekCountry(_tag);
+    if (pOwn == nullptr)
+        return apCollected;
+    const CProvinceGroup* pCapital = CapitalGroup(*pOwn);
+    const CProvince* pOrigin = Province(0);
+    int iRegiments = 0;
+    // The repeated walks each take the last eligible army: one walk from the end.
+    std::vector<CUnit*> apUnits(pOwn->GetUnits().begin(), pOwn->GetUnits().end());
+    for (auto it = apUnits.rbegin(); it != apUnits.rend(); ++it)
+    {
+        CUnit* pUnit = *it;
+        if (iEnough > 0 && iRegiments >= iEnough)
+            break;
+        const CProvince* pLocation = pUnit->GetLocation();
+        if (!pUnit->IsArmy() || pUnit->IsInBattle() || pUnit->IsRetreating() || pLocation == nullptr || pLocation->GetId() < 1)
+            continue;
+        const CAIObject* pAgent = pUnit->GetAIAgent();
+        if (pAgent != nullptr && (pAgent->IsRegionalDefencePlan() || pAgent->IsTransportPlan()))
+            continue;
+        if (pLocation->BordersEnemyOf(pLocation->GetControllerTag()))
+            continue;
+        float fScore = 0.0f;
+        if (const CProvinceGroup* pGroup = pLocation->GetProvinceGroup())
+        {
+            const float fGarrison = -10.0f * static_cast<float>(pGroup->GetAIDeficit());
+            if (pTarget == nullptr)
+                fScore = fGarrison - (pOrigin != nullptr ? MapDistance(*pLocation, *pOrigin) : 0.0f);
+            else
+                fScore = (fGarrison - MapDistance(*pLocation, *pTarget)) * static_cast<float>(pUnit->GetNumPlannedSubUnits());
+            if (pGroup == pCapital)
+                fScore += 150.0f;
+        }
+        if (!(fScore > -100000.0f))
+            continue;
+        apCollected.push_back(pUnit);
+        iRegiments += pUnit->GetNumPlannedSubUnits();
+    }
+    return apCollected;
+}
+
+// ---- invasions
+
+void CAIKing::PlanNavalInvasion()
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    if (pOwn == nullptr || _pTransportPlan == nullptr || !_pTransportPlan->IsActive())
+        return;
+    const CProvinceGroup* pCapital = CapitalGroup(*pOwn);
+    for (const CAIPlanDefendFront* pPlan : _regionalPlans)
+    {
+        if (pCapital != nullptr && pPlan->IsOfGroup(pCapital))
+            return;
+    }
+    int iTransports = 0;
+    for (const CUnit* pFleet : *_pTransportPlan->GetFleets())
+        iTransports += pFleet->GetNumTransports();
+    const int iWanted = iTransports == 0 ? 0 : iTransports <= 10 ? 1 : iTransports <= 20 ? 2 : iTransports <= 40 ? 3 : 4;
+    const int iRunning = _pTransportPlan->GetNumEmbarkGroups();
+    if (iRunning >= iWanted)
+        return;
+    std::vector<CUnit*> apArmies = CollectFreeArmies(nullptr, 0);
+    if (apArmies.empty() || pCapital == nullptr)
+        return;
+    const CProvince* pMain = Province(pCapital->GetMainProvince());
+    if (pMain == nullptr || !pMain->HasPort())
+        return;
+    int iCollected = 0;
+    for (const CUnit* pArmy : apArmies)
+        iCollected += pArmy->GetNumSubUnits();
+    CProvince* pTarget = nullptr;
+    float fBest = -100000.0f;
+    for (const CCountryTag& tag : _considered)
+    {
+        if (!pOwn->IsAtWarWith(tag))
+            continue;
+        const CCountry* pEnemy = PeekCountry(tag);
+        if (pEnemy == nullptr)
+            continue;
+        const bool bRebels = tag.GetText() == CString("REB");
+        for (const CProvinceGroup* pGroup : pEnemy->GetProvinceGroups())
+        {
+            if (pGroup->GetMembers().empty() || _pTransportPlan->HasArmyBoundForGroup(pGroup))
+                continue;
+            for (CProvince* pProvince : pGroup->GetMembers())
+            {
+                if (!pProvince->HasPort())
+                    continue;
+                const CProvinceTemplate* pTemplate = pProvince->GetTemplate();
+                if (pTemplate == nullptr)
+                    continue;
+                // The war-score value is at least 1, so this never skips; kept as the rule stands.
+                if (pTemplate->IsIsland() && static_cast<float>(pProvince->GetWarScoreValue()) * 100.0f < 50.0f)
+                    continue;
+                if (_pTransportPlan->HasArmyBoundFor(pProvince->GetId()))
+                    continue;
+                if (bRebels && pProvince->GetOwnerTag() != _tag)
+                    continue;
+                const int iNeed = GetNeededRegiments(*pProvince);
+                if (iNeed > iCollected || iTransports / (iRunning + 1) < iNeed / 2)
+                    continue;
+                const int iStanding = ArmyRegiments(*pProvince);
+                float fScore = static_cast<float>(GetAIRandom().Next() % 10) + 1.0f - 10.0f * NavalDistance(pProvince->GetId(), pMain->GetId());
+                if (PlannedStrength(*pProvince, [](const CCountryTag&) { return true; }) > 0.0f)
+                    fScore -= 100.0f;
+                if (pTemplate->IsIsland())
+                    fScore += 1000.0f;
+                if (pGroup->GetMembers().size() == 1)
+                    fScore += 1000.0f;
+                fScore -= static_cast<float>(iStanding);
+                bool bDropped = false;
+                for (std::int32_t k = 0; k < pTemplate->GetAdjacencyCount() && !bDropped; ++k)
+                {
+                    const CAdjacency& entry = pTemplate->GetAdjacency(k);
+                    if (entry._iKind == CAdjacency::_KIND_IMPASSABLE_)
+                        continue;
+                    const CProvince* pNeighbour = Province(entry._iProvince);
+                    if (pNeighbour == nullptr || !pNeighbour->IsLand() || !IsRealOwner(pNeighbour->GetOwnerTag()))
+                        continue;
+                    const CCountryTag& controller = pNeighbour->GetControllerTag();
+                    if (pOwn->IsAtWarWith(controller))
+                        fScore -= 20.0f * static_cast<float>(iStanding);
+                    else if (controller == _tag || IsAllied(*pOwn, controller))
+                        bDropped = true;
+                }
+                if (!bDropped && fScore > fBest)
+                {
+                    fBest = fScore;
+                    pTarget = pProvince;
+                }
+            }
+        }
+    }
+    if (pTarget == nullptr)
+        return;
+    int iNeed = GetNeededRegiments(*pTarget);
+    const CProvinceGroup* pTargetGroup = pTarget->GetProvinceGroup();
+    if (iNeed < 3 && pTargetGroup != nullptr && pTargetGroup->GetMembers().size() > 3 && iCollected > 2 && iTransports > 2)
+        iNeed = 3;
+    int iAllShips = 0;
+    for (const CUnit* pUnit : pOwn->GetUnits())
+        iAllShips += pUnit->GetNumTransports();
+    if (iNeed > iAllShips)
+        iNeed = iAllShips;
+    // The staging port.
+    CProvince* pStaging = nullptr;
+    float fBestPort = -100000.0f;
+    const CGameState& state = GetGameState();
+    for (int iCountry = 1; iCountry < state.GetCountryCount(); ++iCountry)
+    {
+        const CCountry* pCountry = state.GetCountry(iCountry);
+        if (pCountry == nullptr || (pCountry->GetTag() != _tag && !IsAllied(*pOwn, pCountry->GetTag())))
+            continue;
+        for (const CProvinceGroup* pGroup : pCountry->GetProvinceGroups())
+        {
+            for (CProvince* pPort : pGroup->GetMembers())
+            {
+                if (!pPort->HasPort() || _pTransportPlan->IsEmbarkProvince(pPort->GetId()) || CAIPlanTransport::GetAdjacentSeaZone(pPort->GetId()) < 1)
+                    continue;
+                float fScore = -NavalDistance(pPort->GetId(), pTarget->GetId());
+                for (const CUnit* pArmy : apArmies)
+                {
+                    const CProvince* pAt = pArmy->GetLocation();
+                    if (pAt == pPort)
+                        fScore += 2.0f * static_cast<float>(pArmy->GetNumPlannedSubUnits());
+                    else if (pAt != nullptr && pAt->GetProvinceGroup() == pGroup)
+                        fScore += static_cast<float>(pArmy->GetNumPlannedSubUnits());
+                }
+                if (pGroup == pCapital)
+                    fScore += 3.0f;
+                if (pGroup->GetMembers().size() == 1)
+                    fScore -= 4.0f;
+                if (fScore > fBestPort)
+                {
+                    fBestPort = fScore;
+                    pStaging = pPort;
+                }
+            }
+        }
+    }
+    if (pStaging == nullptr)
+        return;
+    int iAssigned = 0;
+    for (CUnit* pArmy : apArmies)
+    {
+        if (iAssigned >= iNeed)
+            break;
+        CArmy* pAsArmy = pArmy->AsArmy();
+        if (pAsArmy == nullptr || pArmy->GetLocation() == nullptr)
+            continue;
+        // Each detached regiment, the last first while one stays, an army of its own.
+        const std::vector<CSubUnit*> apPlanned(pArmy->GetPlannedSubUnits().begin(), pArmy->GetPlannedSubUnits().end());
+        int iKeeps = static_cast<int>(apPlanned.size());
+        while (iKeeps > iNeed - iAssigned && iKeeps >= 2)
+        {
+            --iKeeps;
+            MoveRegiment(SplitOffUnit(pArmy->GetLocation()->GetId()), apPlanned[static_cast<std::size_t>(iKeeps)]);
+        }
+        iAssigned += iKeeps;
+        pAsArmy->SetPlannedTarget(pTarget->GetId());
+        pAsArmy->SetPlannedStaging(pStaging->GetId());
+        if (pArmy->GetLocation() != pStaging && pArmy->GetLocation()->GetProvinceGroup() == pStaging->GetProvinceGroup())
+            MoveUnitTo(pArmy, pStaging, 0);
+        _pTransportPlan->TakeArmy(pArmy);
+    }
+    ++GetAITally()._iInvasions;
+}
+
+// ---- evicted units, withdrawal
+
+void CAIKing::SendEvictedUnitsHome()
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    if (pOwn == nullptr || pOwn->IsAtWar())
+        return;
+    bool bPort = false;
+    for (int iProvince : pOwn->GetOwnedProvinces())
+    {
+        const CProvince* pProvince = Province(iProvince);
+        if (pProvince != nullptr && pProvince->HasPort())
+        {
+            bPort = true;
+            break;
+        }
+    }
+    CProvince* pCapital = pOwn->GetCapitalProvince();
+    const std::vector<CUnit*> apUnits(pOwn->GetUnits().begin(), pOwn->GetUnits().end());
+    for (CUnit* pUnit : apUnits)
+    {
+        if (pUnit->IsEvicted() && !pUnit->IsMoving())
+        {
+            std::vector<std::int32_t> aPath;
+            if (pCapital != nullptr && SearchPath(pUnit, pCapital, aPath))
+                PostAICommand(new CMoveOrderCommand(pUnit, pCapital->GetId(), true), pUnit->IsNavy());
+            else
+            {
+                PostAICommand(new CDisbandUnitCommand(pUnit), pUnit->IsNavy());
+                return;
+            }
+        }
+        if (!bPort && !pUnit->IsMoving() && pUnit->IsNavy())
+        {
+            PostAICommand(new CDisbandUnitCommand(pUnit), true);
+            return;
+        }
+    }
+}
+
+void CAIKing::WithdrawFromForeignSoil()
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    if (pOwn == nullptr)
+        return;
+    const std::vector<CUnit*> apUnits(pOwn->GetUnits().begin(), pOwn->GetUnits().end());
+    for (CUnit* pArmy : apUnits)
+    {
+        CProvince* pHere = pArmy->GetLocation();
+        if (!pArmy->IsArmy() || pHere == nullptr || !IsRealOwner(pHere->GetOwnerTag()) || pHere->GetControllerTag() == _tag)
+            continue;
+        CAIObject* pAgent = pArmy->GetAIAgent();
+        if (pAgent == nullptr || !(pAgent->IsDefendPlan() || pAgent->IsKing()))
+            continue;
+        if (pArmy->IsMoving() || pArmy->IsRetreating() || pArmy->IsInBattle() || pHere->GetId() == 0)
+            continue;
+        const CCountryTag& controller = pHere->GetControllerTag();
+        if (pOwn->IsAtWarWith(controller))
+            continue;
+        if (IsAllied(*pOwn, controller) && pAgent->IsTransportPlan())
+            continue;
+        CProvince* pNearest = nullptr;
+        CProvince* pPort = nullptr;
+        float fBest = 0.0f;
+        float fBestPort = 0.0f;
+        const CProvinceGroup* pHereGroup = pHere->GetProvinceGroup();
+        for (const CProvinceGroup* pGroup : pOwn->GetProvinceGroups())
+        {
+            bool bLinked = false;
+            if (pHereGroup != nullptr)
+            {
+                for (const SProvinceGroupLink& link : pGroup->GetLinks())
+                    bLinked = bLinked || link._pGroup == pHereGroup;
+            }
+            for (CProvince* pProvince : pGroup->GetMembers())
+            {
+                const float fScore = MapDistance(*pHere, *pProvince) - (bLinked ? 1000.0f : 0.0f);
+                if (pNearest == nullptr || fScore < fBest)
+                {
+                    fBest = fScore;
+                    pNearest = pProvince;
+                }
+                if (pProvince->HasPort() && (pPort == nullptr || fScore < fBestPort))
+                {
+                    fBestPort = fScore;
+                    pPort = pProvince;
+                }
+            }
+        }
+        if (pNearest == nullptr)
+            continue;
+        if (MoveUnitTo(pArmy, pNearest, 0) != _SEND_ORDERED_ && pPort != nullptr)
+            RequestTransport(pArmy, pPort->GetId(), false);
+    }
+}
+
+// ---- exploration and conquest
+
+void CAIKing::PlanExploration()
+{
+    CCountry* pOwn = PeekCountry(_tag);
+    const CMapLogic* pMap = GetMapLogic();
+    if (pOwn == nullptr || pMap == nullptr)
+        return;
+    auto endPlan = [this]()
+    {
+        if (_pExplorePlan == nullptr)
+            return;
+        CAIPlanExploreSeaZone* pPlan = _pExplorePlan;
+        _pExplorePlan = nullptr;
+        if (pPlan->IsActive())
+            pPlan->Dissolve();
+    };
+    std::vector<CLeader*> apExplorers;
+    for (CLeader* pLeader : pOwn->GetLeaders())
+    {
+        if (pLeader->GetType() == CLeader::_TYPE_EXPLORER_)
+            apExplorers.push_back(pLeader);
+    }
+    if (apExplorers.empty())
+    {
+        if (!pOwn->CanRecruitLeader(CLeader::_TYPE_EXPLORER_))
+        {
+            endPlan();
+            return;
+        }
+        pOwn->RequestLeader(CLeader::_TYPE_EXPLORER_);
+        return;
+    }
+    auto isExplorerLed = [](const CUnit* pFleet)
+    {
+        const CLeader* pLeader = pFleet != nullptr ? pFleet->GetLeader() : nullptr;
+        return pLeader != nullptr && (pLeader->GetType() == CLeader::_TYPE_DAVADIREZOZE_ || pLeader->GetType() == CLeader::_TYPE_EXPLORER_);
+    };
+    if (_pExplorePlan == nullptr)
+    {
+        auto* pPlan = new CAIPlanExploreSeaZone(this);
+        std::int32_t iWinner = 0;
+        float fBest = 0.0f;
+        for (std::int32_t iZone = pMap->GetSeaStart(); iZone < pMap->GetNumProvinces(); ++iZone)
+        {
+            const CProvinceTemplate* pTemplate = pMap->GetProvinceTemplate(iZone);
+            if (iZone == _iLastExploreTarget || pTemplate == nullptr || pTemplate->IsEnclosedSea())
+                continue;
+            pPlan->ScoreSeaZone(iZone);
+            if (pPlan->GetWeight() > fBest)
+            {
+                fBest = pPlan->GetWeight();
+                iWinner = iZone;
+            }
+        }
+        CUnit* pFleet = nullptr;
+        if (iWinner != 0)
+        {
+            _iLastExploreTarget = iWinner;
+            pFleet = FindWarFleetNear(iWinner);
+        }
+        if (pFleet == nullptr)
+        {
+            delete pPlan;
+            return;
+        }
+        pPlan->Init(this, iWinner);
+        pPlan->SpawnChildren();
+        pPlan->TakeFleet(pFleet);
+        _pExplorePlan = pPlan;
+        AddChild(pPlan);
+        ++GetAITally()._iExplorations;
+        if (!isExplorerLed(pFleet))
+        {
+            CLeader* pBest = nullptr;
+            int iBest = -1;
+            for (CLeader* pLeader : apExplorers)
+            {
+                if (pLeader->GetManeuver() > iBest)
+                {
+                    iBest = pLeader->GetManeuver();
+                    pBest = pLeader;
+                }
+            }
+            if (pBest != nullptr)
+                PostAICommand(new CAssignLeaderCommand(pFleet, pBest), true);
+        }
+        return;
+    }
+    CList<CUnit*>* pFleets = _pExplorePlan->GetFleets();
+    int iShips = 0;
+    for (const CUnit* pFleet : *pFleets)
+        iShips += pFleet->GetNumSubUnits();
+    const CUnit* pFirst = pFleets->IsEmpty() ? nullptr : pFleets->GetHead()->GetValue();
+    if (iShips >= 1 && !_pExplorePlan->HasReachedTarget() && isExplorerLed(pFirst))
+        return;
+    endPlan();
+}
+
+bool CAIKing::HasLandRoute(std::int32_t iStart, std::int32_t iGoal)
+{
+    const auto key = std::make_pair(iStart, iGoal);
+    auto it = _landRoutes.find(key);
+    if (it != _landRoutes.end())
+        return it->second;
+    const CMapLogic* pMap = GetMapLogic();
+    bool bRoute = false;
+    if (pMap != nullptr)
+    {
+        CCountryPathAccess access(_tag);
+        const std::vector<std::int32_t>& aComponents = LandComponents(*pMap);
+        const std::int32_t iCount = pMap->GetNumProvinces();
+        const CProvinceTemplate* pStart = iStart >= 0 && iStart < iCount ? pMap->GetProvinceTemplate(iStart) : nullptr;
+        const CProvinceTemplate* pGoal = iGoal >= 0 && iGoal < iCount ? pMap->GetProvinceTemplate(iGoal) : nullptr;
+        if (!aComponents.empty() && pStart != nullptr && pGoal != nullptr && pStart->IsLand() && pGoal->IsLand())
+        {
+            // The search tests only the goal; the rest is the map's.
+            bRoute = access.CanEnter(iGoal) && access.HasDiscovered(iGoal)
+                     && aComponents[static_cast<std::size_t>(iStart)] == aComponents[static_cast<std::size_t>(iGoal)];
+        }
+        else
+        {
+            std::vector<std::int32_t> aRoute;
+            CPathSearch search;
+            bRoute = search.SearchLandRoute(access, iStart, iGoal, aRoute);
+        }
+    }
+    _landRoutes.emplace(key, bRoute);
+    return bRoute;
+}
+
+void CAIKing::PlanConquest()
+{
+    const CCountry* pOwn = PeekCountry(_tag);
+    if (pOwn == nullptr)
+        return;
+    const CProvinceGroup* pCapitalGroup = CapitalGroup(*pOwn);
+    for (const CAIPlanDefendFront* pPlan : _regionalPlans)
+    {
+        if (pCapitalGroup != nullptr && pPlan->IsOfGroup(pCapitalGroup))
+            return;
+    }
+    if (!pOwn->IsAtWar())
+        return;
+    if (_pConquerPlan != nullptr)
+    {
+        if (_pConquerPlan->IsActive() && _pConquerPlan->IsStillValid())
+            return;
+        CAIPlanConquer* pPlan = _pConquerPlan;
+        _pConquerPlan = nullptr;
+        if (pPlan->IsActive())
+            pPlan->Dissolve();
+        return;
+    }
+    const CProvince* pCapital = pOwn->GetCapitalProvince();
+    if (pCapital == nullptr)
+        return;
+    CProvince* pTarget = nullptr;
+    float fBest = 999999.0f;
+    for (const CCountryTag& tag : pOwn->GetEnemies())
+    {
+        const CCountry* pEnemy = PeekCountry(tag);
+        if (pEnemy == nullptr)
+            continue;
+        for (const CProvinceGroup* pGroup : pEnemy->GetProvinceGroups())
+        {
+            if (pGroup->GetMembers().empty() || !HasLandRoute(pCapital->GetId(), pGroup->GetMembers().front()->GetId()))
+                continue;
+            for (CProvince* pProvince : pGroup->GetMembers())
+            {
+                const float fValue = MapDistance(*pCapital, *pProvince) + static_cast<float>(ArmyRegiments(*pProvince));
+                if (fValue < fBest)
+                {
+                    fBest = fValue;
+                    pTarget = pProvince;
+                }
+            }
+        }
+    }
+    if (pTarget == nullptr)
+        return;
+    const int iNeed = ArmyRegiments(*pTarget) + 2;
+    const std::vector<CUnit*> apArmies = CollectFreeArmies(pTarget, iNeed);
+    int iHave = 0;
+    for (const CUnit* pArmy : apArmies)
+        iHave += pArmy->GetNumSubUnits();
+    if (iHave < iNeed)
+        return;
+    auto* pPlan = new CAIPlanConquer(this);
+    pPlan->Init(this, pTarget->GetId());
+    pPlan->SpawnChildren();
+    for (CUnit* pArmy : apArmies)
+        pPlan->TakeArmy(pArmy);
+    _pConquerPlan = pPlan;
+    AddChild(pPlan);
+    ++GetAITally()._iConquests;
+}

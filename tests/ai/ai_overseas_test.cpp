@@ -1,0 +1,527 @@
+// The computer players overseas on two shores: Sweden holds 1 (inland) and 2 (its port on sea
+// 7), Denmark 3 and 4 (port on sea 8), Norway 5 and 6 (port on sea 8); the shores touch only
+// by sea. The transport plan, invasions, exploration, conquest and the army plans command.
+//
+//   K 1 1 K 3 3 K 5 5 K
+//   K 2 2 K 4 4 K 6 6 K
+//   K 7 7 7 8 8 8 8 8 K
+//   K 9 9 9 9 9 9 9 9 K
+#include "aifleettest.h"
+
+#include "ai/aiplanconquer.h"
+#include "ai/aiplanseazone.h"
+#include "ai/aiplantransport.h"
+#include "command/setarmyplanscommand.h"
+#include "country/countrytest.h"
+#include "database/tradegoods.h"
+#include "database/tradegoodsdatabase.h"
+#include "command/disbandunitcommand.h"
+#include "military/army.h"
+#include "military/regiment.h"
+
+#include <string>
+
+namespace AITest
+{
+    class COverseasTest : public CFleetTest
+    {
+    protected:
+        void UseShores()
+        {
+            UseSmallMap(10, 4, {K, 1, 1, K, 3, 3, K, 5, 5, K,
+                                K, 2, 2, K, 4, 4, K, 6, 6, K,
+                                K, 7, 7, 7, 8, 8, 8, 8, 8, K,
+                                K, 9, 9, 9, 9, 9, 9, 9, 9, K}, 10, 7, "",
+                        "2 = { port = { x = 1.5 y = 2.5 } }\n4 = { port = { x = 4.5 y = 2.5 } }\n6 = { port = { x = 7.5 y = 2.5 } }\n");
+            Give(1, "SWE", 2);
+            Give(2, "SWE", 5);
+            Give(3, "DAN", 2);
+            Give(4, "DAN", 4);
+            Give(5, "NOR", 2);
+            Give(6, "NOR", 3);
+            Country("SWE").SetCapital(2);
+            Country("DAN").SetCapital(4);
+            Country("NOR").SetCapital(6);
+            for (CProvince* pProvince : GetProvinceList())
+            {
+                for (const char* pTag : {"SWE", "DAN", "NOR"})
+                    pProvince->SetDiscoveredBy(Tag(pTag), true);
+            }
+            RebuildGroups();
+        }
+
+        // Sweden's King without its standing children, after one think (which makes its
+        // transport plan again).
+        CAIPlanTransport& TransportKing()
+        {
+            CAIKing& king = SpawnKing("SWE");
+            (void)king;
+            CAIPlanTransport* pPlan = _pKing->GetTransportPlan();
+            EXPECT_NE(nullptr, pPlan);
+            return *pPlan;
+        }
+
+        // A Swedish army of n full regiments in the province.
+        CArmy* Army(int iProvince, int iRegiments, const char* pTag = "SWE")
+        {
+            CArmy* pArmy = RaiseUnit<CArmy>(pTag, iProvince, {});
+            for (int i = 0; i < iRegiments; ++i)
+            {
+                CRegiment* pRegiment = new CRegiment();
+                pRegiment->Register(CId(RUNTIME_ID_TYPE, 60000 + ++_iRegiments), CString());
+                pRegiment->SetStrength(CFixedPoint(1));
+                pArmy->AddSubUnit(pRegiment);
+            }
+            return pArmy;
+        }
+
+        // An army held by the plan that waits in its staging province for the target.
+        CArmy* Waiting(CAIPlanTransport& plan, int iProvince, int iRegiments, int iStaging, int iTarget)
+        {
+            CArmy* pArmy = Army(iProvince, iRegiments);
+            pArmy->SetPlannedStaging(iStaging);
+            pArmy->SetPlannedTarget(iTarget);
+            EXPECT_TRUE(plan.TakeArmy(pArmy));
+            return pArmy;
+        }
+
+        CNavy* Transports(CAIPlanTransport& plan, int iProvince, int iCount)
+        {
+            CNavy* pFleet = Fleet("SWE", iProvince, Ships(iCount, TRANSPORT));
+            EXPECT_TRUE(plan.TakeFleet(pFleet));
+            return pFleet;
+        }
+
+        bool HasGroupAt(const CAIPlanTransport& plan, int iProvince)
+        {
+            for (const CAIPlanTransport::SEmbarkGroup& group : plan.GetEmbarkGroups())
+            {
+                if (group._iProvince == iProvince)
+                    return true;
+            }
+            return false;
+        }
+
+        std::uint32_t _iRegiments = 0;
+    };
+
+    using TransportPlan = COverseasTest;
+    using NavalInvasion = COverseasTest;
+    using Exploration = COverseasTest;
+    using ArmyPlans = COverseasTest;
+}
+
+using namespace AITest;
+
+TEST_F(TransportPlan, AGroupLoadsWhenAllOrMoreThanNineTenthsPlusOneAreReady)
+{
+    struct SCase
+    {
+        int iReady;
+        int iTotal;
+        bool bLoads;
+    };
+    for (const SCase& test : {SCase{10, 10, true}, SCase{9, 10, false}, SCase{10, 12, false}})
+    {
+        UseShores();
+        StartWar("War", {"SWE"}, {"DAN"});
+        CAIPlanTransport& plan = TransportKing();
+        CArmy* pReady = Waiting(plan, 2, test.iReady, 2, 4);
+        if (test.iTotal > test.iReady)
+            Waiting(plan, 1, test.iTotal - test.iReady, 2, 4);
+        Transports(plan, 2, 12);
+        BeginPlanning();
+        plan.Think();
+        EndPlanning();
+        EXPECT_EQ(test.bLoads, pReady->IsPlannedInvasion()) << test.iReady << " of " << test.iTotal;
+        EXPECT_EQ(!test.bLoads, HasGroupAt(plan, 2)) << test.iReady << " of " << test.iTotal;
+        EndKing();
+        TakeDownSmallMap();
+    }
+}
+
+TEST_F(TransportPlan, ReadyNineWithThreeTransportsArrivedIsCancelledWithFourItLoads)
+{
+    for (int iTransports : {3, 4})
+    {
+        UseShores();
+        StartWar("War", {"SWE"}, {"DAN"});
+        CAIPlanTransport& plan = TransportKing();
+        CArmy* pArmy = Waiting(plan, 2, 9, 2, 4);
+        Transports(plan, 2, iTransports);
+        // The country's other transports, not the plan's.
+        Fleet("SWE", 2, Ships(6, TRANSPORT));
+        BeginPlanning();
+        plan.Think();
+        EndPlanning();
+        if (iTransports == 3)
+        {
+            EXPECT_EQ(nullptr, plan.GetArmies()->Find(pArmy));
+            EXPECT_EQ(0, pArmy->GetPlannedTarget());
+        }
+        else
+            EXPECT_TRUE(pArmy->IsPlannedInvasion());
+        EndKing();
+        TakeDownSmallMap();
+    }
+}
+
+TEST_F(TransportPlan, AReadyArmyOfTenEndsInPiecesOfThreeThreeThreeAndOne)
+{
+    UseShores();
+    StartWar("War", {"SWE"}, {"DAN"});
+    CAIPlanTransport& plan = TransportKing();
+    CArmy* pArmy = Waiting(plan, 2, 10, 2, 4);
+    Transports(plan, 2, 10);
+    BeginPlanning();
+    plan.Think();
+    EXPECT_EQ(3, pArmy->GetNumPlannedSubUnits());
+    EndPlanning();
+    std::map<std::uint32_t, int> pieces;
+    for (const CTransferSubunitCommand* pTransfer : PostedOf<CTransferSubunitCommand>())
+    {
+        if (pTransfer->GetSubUnit().GetId().GetNumber() < 60000)
+            continue;
+        ++pieces[pTransfer->GetReceivingUnit().GetNumber()];
+    }
+    std::vector<int> aSizes;
+    for (const auto& piece : pieces)
+        aSizes.push_back(piece.second);
+    EXPECT_EQ((std::vector<int>{3, 3, 1}), aSizes);
+    // The new armies wait with the army's plans for their first days.
+    ASSERT_EQ(3u, plan.GetPendingArmies().size());
+    EXPECT_EQ(4, plan.GetPendingArmies().front()._iTarget);
+}
+
+TEST_F(TransportPlan, ACarriedArmyLandsOnlyOnAWeakerEnemy)
+{
+    for (int iEnemy : {6, 5})
+    {
+        UseShores();
+        StartWar("War", {"SWE"}, {"DAN"});
+        CAIPlanTransport& plan = TransportKing();
+        CNavy* pFleet = Transports(plan, 8, 6);
+        CArmy* pArmy = Army(8, 6);
+        pFleet->LoadArmy(pArmy);
+        pArmy->SetPlannedTarget(4);
+        ASSERT_TRUE(plan.TakeArmy(pArmy));
+        Army(4, iEnemy, "DAN");
+        BeginPlanning();
+        plan.Think();
+        EndPlanning();
+        if (iEnemy == 6)
+        {
+            EXPECT_EQ(nullptr, plan.GetArmies()->Find(pArmy));
+            EXPECT_EQ(0, OrderedTo(pArmy));
+        }
+        else
+            EXPECT_EQ(4, OrderedTo(pArmy));
+        EndKing();
+        TakeDownSmallMap();
+    }
+}
+
+TEST_F(TransportPlan, WithoutFleetsEveryArmyGoesBack)
+{
+    UseShores();
+    StartWar("War", {"SWE"}, {"DAN"});
+    CAIPlanTransport& plan = TransportKing();
+    CArmy* pArmy = Waiting(plan, 2, 3, 2, 4);
+    plan.Think();
+    EXPECT_TRUE(plan.GetArmies()->IsEmpty());
+    EXPECT_EQ(_pKing.get(), pArmy->GetAIAgent());
+    EXPECT_EQ(0, pArmy->GetPlannedTarget());
+    EXPECT_EQ(0, pArmy->GetPlannedStaging());
+}
+
+TEST_F(TransportPlan, AFleetInPortLeavesItsWeakShipsThereAndNeverSplitsALastShip)
+{
+    UseShores();
+    CAIPlanTransport& plan = TransportKing();
+    CNavy* pFleet = Transports(plan, 2, 3);
+    const std::int32_t aiStrengths[] = {200, 500, 900};
+    int i = 0;
+    for (CSubUnit* pShip : pFleet->GetSubUnits())
+        pShip->SetStrength(CFixedPoint::FromRaw(aiStrengths[i++]));
+    plan.OnNavyArrived(pFleet);
+    const std::vector<const CTransferSubunitCommand*> apTransfers = PostedOf<CTransferSubunitCommand>();
+    ASSERT_EQ(2u, apTransfers.size());
+    EXPECT_EQ(apTransfers[0]->GetReceivingUnit(), apTransfers[1]->GetReceivingUnit());
+    EXPECT_EQ(pFleet->GetSubUnit(1)->GetId(), apTransfers[0]->GetSubUnit().GetId());
+    EXPECT_EQ(pFleet->GetSubUnit(2)->GetId(), apTransfers[1]->GetSubUnit().GetId());
+    EXPECT_EQ(1u, plan.GetPendingFleets().size());
+
+    Posted().DeleteAll();
+    CNavy* pSingle = Transports(plan, 2, 1);
+    plan.OnNavyArrived(pSingle);
+    EXPECT_TRUE(PostedOf<CTransferSubunitCommand>().empty());
+}
+
+TEST_F(TransportPlan, AWornOrTiredShipSendsAnIdleFleetToPort)
+{
+    UseShores();
+    CAIPlanTransport& plan = TransportKing();
+    // An army still waits to be carried.
+    Waiting(plan, 1, 2, 2, 4);
+    struct SCase
+    {
+        int iProvince;
+        std::int32_t iStrength;
+        float fMorale;
+        bool bNeeds;
+    };
+    for (const SCase& test : {SCase{9, 300, 1.0f, true}, SCase{2, 300, 1.0f, true}, SCase{9, 1000, 0.7f, false}, SCase{2, 1000, 0.7f, true}})
+    {
+        CNavy* pFleet = Transports(plan, test.iProvince, 1);
+        CSubUnit* pShip = pFleet->GetSubUnit(0);
+        pShip->SetStrength(CFixedPoint::FromRaw(test.iStrength));
+        pShip->SetMorale(pShip->GetMaxMorale() * CFixedPoint(test.fMorale));
+        EXPECT_EQ(test.bNeeds, plan.NeedsPort(pFleet)) << test.iProvince << " " << test.iStrength << " " << test.fMorale;
+    }
+}
+
+TEST_F(TransportPlan, AnArmyWithoutASeaNeighbourCannotBeShippedAndASeaZoneHasNoAdjacentSea)
+{
+    UseShores();
+    CAIPlanTransport& plan = TransportKing();
+    Transports(plan, 2, 2);
+    EXPECT_FALSE(plan.CanShipArmy(Army(1, 1), 4));
+    EXPECT_TRUE(plan.CanShipArmy(Army(2, 1), 4));
+    EXPECT_EQ(0, CAIPlanTransport::GetAdjacentSeaZone(8));
+    EXPECT_EQ(8, CAIPlanTransport::GetAdjacentSeaZone(4));
+}
+
+TEST_F(TransportPlan, AnIdNotSeenForThirtyDaysIsDropped)
+{
+    UseShores();
+    CAIPlanTransport& plan = TransportKing();
+    Transports(plan, 2, 4);
+    plan.RequestNewFleet(2);
+    ASSERT_EQ(1u, plan.GetPendingFleets().size());
+    GetGameState().SetDate(CDate("1460.6.30"));
+    plan.Think();
+    EXPECT_EQ(1u, plan.GetPendingFleets().size());
+    GetGameState().SetDate(CDate("1460.7.1"));
+    plan.Think();
+    EXPECT_TRUE(plan.GetPendingFleets().empty());
+}
+
+TEST_F(NavalInvasion, TargetsAnEnemyPortOutOfReachByLandAndSplitsTheArmyToTheNeed)
+{
+    UseShores();
+    StartWar("War", {"SWE"}, {"DAN"});
+    CAIPlanTransport& plan = TransportKing();
+    Transports(plan, 2, 10);
+    // Denmark's 2.5 regiments in 4 need 5.
+    RaiseUnit<CArmy>("DAN", 4, {1000, 1000, 500});
+    CArmy* pArmy = Army(2, 8);
+    _pKing->TakeArmy(pArmy);
+    BeginPlanning();
+    EXPECT_EQ(5, _pKing->GetNeededRegiments(Province(4)));
+    _pKing->PlanNavalInvasion();
+    EXPECT_EQ(5, pArmy->GetNumPlannedSubUnits());
+    EndPlanning();
+    EXPECT_EQ(4, pArmy->GetPlannedTarget());
+    EXPECT_EQ(2, pArmy->GetPlannedStaging());
+    EXPECT_EQ(&plan, pArmy->GetAIAgent());
+    int iNewArmies = 0;
+    for (const CCreateUnitCommand* pCreate : PostedOf<CCreateUnitCommand>())
+        iNewArmies += pCreate->IsNavy() || pCreate->GetProvince() != 2 ? 0 : 1;
+    EXPECT_EQ(3, iNewArmies);
+    EXPECT_EQ(3u, PostedOf<CTransferSubunitCommand>().size());
+    EXPECT_EQ(3, _pKing->GetExpectedUnits().GetCount());
+}
+
+TEST_F(NavalInvasion, NeverTargetsAProvinceBesideOwnLandAndRebelsOnlyAtHome)
+{
+    struct SCase
+    {
+        const char* pOwnerOf3;
+        const char* pEnemy;
+        bool bSwedishFour;
+        int iTarget;
+    };
+    for (const SCase& test : {SCase{"DAN", "DAN", false, 4}, SCase{"SWE", "DAN", false, 0}, SCase{"REB", "REB", false, 0},
+                              SCase{"REB", "REB", true, 4}})
+    {
+        LoadCountries("SWE = { }\nDAN = { }\nNOR = { }\nREB = { }\nPIR = { }\nNAT = { }\n");
+        UseShores();
+        Give(3, test.pOwnerOf3, 2);
+        if (test.bSwedishFour)
+        {
+            Give(4, "SWE", 4);
+            Occupy(4, "REB");
+        }
+        else if (std::string(test.pEnemy) == "REB")
+            Give(4, "REB", 4);
+        RebuildGroups();
+        StartWar("War", {"SWE"}, {test.pEnemy});
+        CAIPlanTransport& plan = TransportKing();
+        Transports(plan, 2, 10);
+        CArmy* pArmy = Army(2, 3);
+        _pKing->TakeArmy(pArmy);
+        BeginPlanning();
+        _pKing->PlanNavalInvasion();
+        EndPlanning();
+        EXPECT_EQ(test.iTarget, pArmy->GetPlannedTarget()) << test.pOwnerOf3 << " " << test.pEnemy;
+        EndKing();
+        TakeDownSmallMap();
+    }
+}
+
+TEST_F(NavalInvasion, TenTransportsRunOneInvasionElevenTwo)
+{
+    for (int iTransports : {10, 11})
+    {
+        UseShores();
+        StartWar("War", {"SWE"}, {"DAN", "NOR"});
+        CAIPlanTransport& plan = TransportKing();
+        Transports(plan, 2, iTransports);
+        // One invasion still gathers: its army has not reached the port.
+        Waiting(plan, 1, 2, 2, 4);
+        plan.Think();
+        ASSERT_EQ(1, plan.GetNumEmbarkGroups());
+        CArmy* pArmy = Army(2, 1);
+        _pKing->TakeArmy(pArmy);
+        BeginPlanning();
+        _pKing->PlanNavalInvasion();
+        EndPlanning();
+        EXPECT_EQ(iTransports == 10 ? 0 : 6, pArmy->GetPlannedTarget()) << iTransports;
+        EndKing();
+        TakeDownSmallMap();
+    }
+}
+
+TEST_F(NavalInvasion, TheNeedIsThreeForASmallEnemyAndOneForNone)
+{
+    UseShores();
+    StartWar("War", {"SWE"}, {"DAN"});
+    SpawnKing("SWE");
+    EXPECT_EQ(1, _pKing->GetNeededRegiments(Province(4)));
+    RaiseUnit<CArmy>("DAN", 4, {500});
+    EXPECT_EQ(3, _pKing->GetNeededRegiments(Province(4)));
+}
+
+TEST_F(Exploration, ASeaZoneScoresItsUndiscoveredCoasts)
+{
+    GetTradeGoodsDatabase()->Load(*Reader("tradegoods.txt", "fish = { base_price = 2 }\nsalt = { base_price = 0.2 }\n"));
+    UseShores();
+    SpawnKing("SWE");
+    // Sea 8 lies beside land 4 and 6 and seas 7 and 9: only 6 and the zone itself undiscovered.
+    Province(6).SetDiscoveredBy(Tag("SWE"), false);
+    Province(8).SetDiscoveredBy(Tag("SWE"), false);
+    const float fDistance = static_cast<float>(Country("SWE").GetDistanceToProvince(Province(8)).ToDouble());
+    ASSERT_GT(fDistance, 0.0f);
+    struct SCase
+    {
+        const char* pGoods;
+        float fTax;
+        bool bOwned;
+        float fScore;
+    };
+    for (const SCase& test : {SCase{"fish", 3.0f, true, 6.0f}, SCase{"fish", 3.0f, false, 11.0f}, SCase{"salt", 0.1f, true, 2.0f},
+                              SCase{"salt", 0.1f, false, 2.0f}})
+    {
+        Province(6).SetBaseTax(CFixedPoint(test.fTax), false);
+        Province(6).SetTradeGoods(GetTradeGoodsDatabase()->Find(test.pGoods), false);
+        Province(6).SetOwner(test.bOwned ? Tag("NOR") : CCountryTag(), CDate("1460.1.1"), false, false);
+        CAIPlanExploreSeaZone plan(_pKing.get());
+        plan.ScoreSeaZone(8);
+        // And 5 for each discovered sea beside the zone.
+        EXPECT_NEAR((test.fScore + 10.0f) / (fDistance * 0.01f), plan.GetWeight(), 0.01f) << test.pGoods << " " << test.bOwned;
+    }
+    Province(6).SetDiscoveredBy(Tag("SWE"), true);
+    CAIPlanExploreSeaZone known(_pKing.get());
+    known.ScoreSeaZone(8);
+    EXPECT_EQ(0.0f, known.GetWeight());
+}
+
+TEST_F(Exploration, AConquestNeedsAsManyRegimentsAsTheEnemyInItsTarget)
+{
+    UseShores();
+    StartWar("War", {"SWE"}, {"DAN"});
+    SpawnKing("SWE");
+    RaiseUnit<CArmy>("DAN", 4, {1000, 1000, 1000, 1000, 1000, 1000});
+    for (int iOwn : {5, 6})
+    {
+        auto* pPlan = new CAIPlanConquer(_pKing.get());
+        pPlan->Init(_pKing.get(), 4);
+        pPlan->SpawnChildren();
+        _pKing->AddChild(pPlan);
+        pPlan->TakeArmy(Army(2, iOwn));
+        EXPECT_EQ(iOwn == 6, pPlan->IsStillValid()) << iOwn;
+        pPlan->Dissolve();
+    }
+}
+
+TEST_F(Exploration, AtPeaceACountryWithoutPortsDisbandsOneIdleNavyAndEvictedUnitsAtWarStay)
+{
+    UseShores();
+    Give(2, "DAN", 5);
+    Country("SWE").SetCapital(1);
+    RebuildGroups();
+    SpawnKing("SWE");
+    CNavy* pFirst = Fleet("SWE", 9, Ships(1, LIGHT));
+    Fleet("SWE", 9, Ships(1, LIGHT));
+    Posted().DeleteAll();
+    _pKing->SendEvictedUnitsHome();
+    const std::vector<const CDisbandUnitCommand*> apDisbands = PostedOf<CDisbandUnitCommand>();
+    ASSERT_EQ(1u, apDisbands.size());
+    EXPECT_EQ(pFirst->GetId(), apDisbands[0]->GetUnit().GetId());
+
+    Posted().DeleteAll();
+    StartWar("War", {"SWE"}, {"NOR"});
+    CArmy* pEvicted = Army(3, 1);
+    pEvicted->SetEvicted(true);
+    _pKing->SendEvictedUnitsHome();
+    EXPECT_TRUE(Posted().IsEmpty());
+}
+
+TEST_F(ArmyPlans, EveryMachineSetsTheSavedFieldsAndSkipsBadEntries)
+{
+    UseShores();
+    CArmy* pOwn = Army(2, 1);
+    CArmy* pForeign = Army(4, 1, "DAN");
+    CSetArmyPlansCommand command(Tag("SWE"));
+    command.AddEntry({pOwn->GetId(), 2, 4, true});
+    command.AddEntry({pForeign->GetId(), 2, 4, true});      // another country's
+    command.AddEntry({CId(RUNTIME_ID_TYPE, 99999), 2, 4, true}); // no such army
+    command.AddEntry({pOwn->GetId(), 2, 77, false});        // no such province: the first stays
+    ASSERT_TRUE(Deliver(command));
+    EXPECT_EQ(2, pOwn->GetStagingProvince());
+    EXPECT_EQ(4, pOwn->GetTarget());
+    EXPECT_TRUE(pOwn->IsInvasion());
+    EXPECT_EQ(0, pForeign->GetTarget());
+    // The computer player's copy is its own and not saved.
+    EXPECT_EQ(0, pOwn->GetPlannedTarget());
+    const std::string sSaved = WriteMembersText(*pOwn);
+    EXPECT_NE(std::string::npos, sSaved.find("invasion=yes\ntarget=4\nstaging_province=2\n")) << sSaved;
+    CArmy loaded;
+    CTextSource source(sSaved);
+    loaded.Read(*source);
+    EXPECT_EQ(sSaved, WriteMembersText(loaded));
+    // Only the authority's computer players send it.
+    EXPECT_FALSE(HostRelays(command, 2));
+    // A computer player taking the country over starts from the saved values.
+    SpawnKing("SWE");
+    EXPECT_EQ(4, pOwn->GetPlannedTarget());
+    EXPECT_EQ(2, pOwn->GetPlannedStaging());
+}
+
+TEST_F(ArmyPlans, TheDailyStepSendsOnlyTheArmiesWhoseCopyChanged)
+{
+    UseShores();
+    MakeComputerLed("SWE");
+    CArmy* pChanged = Army(2, 1);
+    Army(2, 1);
+    pChanged->SetPlannedTarget(4);
+    _apPlayers.back()->PostArmyPlans();
+    std::vector<const CSetArmyPlansCommand*> apSent = PostedOf<CSetArmyPlansCommand>();
+    ASSERT_EQ(1u, apSent.size());
+    ASSERT_EQ(1u, apSent[0]->GetEntries().size());
+    EXPECT_EQ(pChanged->GetId(), apSent[0]->GetEntries()[0]._idArmy);
+    EXPECT_EQ(4, apSent[0]->GetEntries()[0]._iTarget);
+    Posted().DeleteAll();
+    _apPlayers.back()->PostArmyPlans();
+    EXPECT_TRUE(PostedOf<CSetArmyPlansCommand>().empty());
+}
