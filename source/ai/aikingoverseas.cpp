@@ -12,6 +12,7 @@
 #include "ai/airandom.h"
 #include "ai/aitally.h"
 #include "command/assignleadercommand.h"
+#include "command/leadertemplatecommand.h"
 #include "command/disbandunitcommand.h"
 #include "command/moveordercommand.h"
 #include "country/country.h"
@@ -675,7 +676,8 @@ void CAIKing::PlanExploration()
             endPlan();
             return;
         }
-        pOwn->RequestLeader(CLeader::_TYPE_EXPLORER_);
+        // The country's request for a leader, through the computer players' count.
+        PostAICommand(new CCreateLeaderCommand(_tag, CLeader::_TYPE_EXPLORER_));
         return;
     }
     auto isExplorerLed = [](const CUnit* pFleet)

@@ -3,6 +3,8 @@
 // transports, blockade fleets cut to size and the balance of the war fleets.
 #include "aifleettest.h"
 
+#include "ai/aiplantransport.h"
+
 #include "ai/aibuildarmyplan.h"
 #include "ai/aiplayer.h"
 #include "command/buildunitcommand.h"
@@ -297,6 +299,7 @@ TEST_F(AIAdmiral, ATransportFleetKeepsOneWarshipForThreeTransportsAndSettlesTheR
     Posted().DeleteAll();
 
     // Where no depot stands one is ordered.
+    _pKing->GetTransportPlan()->Shutdown();
     CNavy* pAway = Fleet("SWE", 2, Join(Ships(1, TRANSPORT, 0), Ships(2, BIG)));
     admiral.TakeFleet(pAway);
     BeginPlanning();
@@ -312,6 +315,8 @@ TEST_F(AIAdmiral, ATransportFleetGoesToTheKingsTransportPlanWhenThereIsOne)
 {
     UseCoast();
     CAIAdmiral& admiral = SpawnAdmiral();
+    // A plan of the King's other than its standing one.
+    _pKing->GetTransportPlan()->Shutdown();
     auto* pPlan = new CTransportStandIn(_pKing.get(), CAIPlan::_PLAN_TRANSPORT_);
     pPlan->AttachToParent(_pKing.get());
     _pKing->AddChild(pPlan);

@@ -123,6 +123,9 @@ namespace AITest
             for (int i = 0; i < CAIKing::_REQUEST_CATEGORY_COUNT_; ++i)
                 _pKing->ProcessRequests(i);
             _pKing->Think();
+            // The think makes the transport plan again.
+            while (!_pKing->GetChildren().IsEmpty())
+                (*_pKing->GetChildren().begin())->Shutdown();
             return *_pKing;
         }
 
