@@ -236,3 +236,41 @@ TEST_F(CPathSearchTest, TheSeaSearchCrossesOpenSeaOnlyAndTheLandRouteNeverGoesOn
     // The unit search's own rules here let it sail.
     EXPECT_TRUE(search.Search(1, 2, aRoute));
 }
+
+TEST_F(CPathSearchTest, SearchesOneAfterAnotherFindWhatEachFindsAlone)
+{
+    UseSeaWays();
+    Load();
+    struct SQuery
+    {
+        std::int32_t iFrom;
+        std::int32_t iTo;
+        int iVariant;   // 0 unit, 1 sea, 2 land route
+    };
+    const std::vector<SQuery> aQueries = {{1, 2, 0}, {1, 2, 1}, {1, 6, 2}, {6, 8, 1}, {3, 8, 1}, {2, 1, 0}, {1, 99, 0}, {5, 5, 0}};
+    CCountryRules rules;
+    auto run = [&rules](const SQuery& query, std::vector<std::int32_t>& aRoute)
+    {
+        CPathSearch search;
+        aRoute.clear();
+        if (query.iVariant == 1)
+            return search.SearchSea(query.iFrom, query.iTo, aRoute);
+        if (query.iVariant == 2)
+            return search.SearchLandRoute(rules, query.iFrom, query.iTo, aRoute);
+        return search.Search(query.iFrom, query.iTo, aRoute);
+    };
+    std::vector<std::pair<bool, std::vector<std::int32_t>>> aAlone;
+    for (const SQuery& query : aQueries)
+    {
+        std::vector<std::int32_t> aRoute;
+        const bool bFound = run(query, aRoute);
+        aAlone.emplace_back(bFound, aRoute);
+    }
+    // Backwards, so that each search follows another one than before.
+    for (std::size_t i = aQueries.size(); i-- > 0;)
+    {
+        std::vector<std::int32_t> aRoute;
+        EXPECT_EQ(aAlone[i].first, run(aQueries[i], aRoute)) << i;
+        EXPECT_EQ(aAlone[i].second, aRoute) << i;
+    }
+}
