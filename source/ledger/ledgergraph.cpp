@@ -62,7 +62,12 @@ CLedgerGraph::CLedgerGraph(CLedgerGraphData* pData, CGuiManager* pManager, CGrap
 
         const CPoint16 templatePosition = pTemplate->GetPosition();
         const CPoint16 templateSize = pTemplate->GetWindowSize();
-        const CIntPair templateScreen = pTemplate->GetGraphicsPosition();
+        // The template's place on the screen: its graphics stand relative to the background's,
+        // each given from the screen's centre.
+        const CIntPair templateGroup = pTemplate->GetGraphicsPosition();
+        const CIntPair backgroundGroup = _pBackground->GetGraphicsPosition();
+        const CIntPair templateScreen(templateGroup.x + backgroundGroup.x - screen.x / 2,
+                                      templateGroup.y + backgroundGroup.y - screen.y / 2);
         std::int32_t iColumnOffset = 0;
         std::int32_t iRowOffset = 0;
         std::int32_t iEntry = 0;

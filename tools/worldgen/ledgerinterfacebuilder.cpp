@@ -79,7 +79,7 @@ guitypes = {
 	# top, and the series' name).
 	windowType = {
 		name = "graph_background"
-		position = { x = -360 y = -270 }
+		position = { x = 60 y = 90 }
 		size = { x = 720 y = 540 }
 		moveable = 0
 
@@ -95,7 +95,7 @@ guitypes = {
 
 		windowType = {
 			name = "graph_entry"
-			position = { x = 20 y = 400 }
+			position = { x = 20 y = 430 }
 			size = { x = 170 y = 60 }
 			moveable = 0
 			checkboxType = { name = "checkbox" quadTextureSprite = "GFX_standard_checkbox" position = { x = 8 y = 38 } }

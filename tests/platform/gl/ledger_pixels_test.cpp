@@ -166,7 +166,7 @@ TEST_F(LedgerPixelsTest, APageOfATableWithShieldsAPieAndAGraph)
                     CLedgerRow{CLedgerCell(CString(apNames[i]), i + 1, true), CLedgerCell(10 - i, CString(), true)}, true);
     data.SortBy(CString("Country"), true);
     auto* pTable = new CGraphicalTableLedger(&data, _pManager, _pGraphics, {{0, 0, 160, 30}, {160, 0, 260, 30}},
-                                             {{0, 30, 160, 60}, {160, 30, 260, 60}}, nullptr, 260, 300, 40, 520,
+                                             {{0, 30, 160, 60}, {160, 30, 260, 60}}, nullptr, 260, 160, 40, 600,
                                              &_Owner);
     pTable->Show();
     MakePie(820, 520);
@@ -183,4 +183,8 @@ TEST_F(LedgerPixelsTest, APageOfATableWithShieldsAPieAndAGraph)
     EXPECT_TRUE(Near(At(denmark.x + 4, denmark.y + 4), Rgb(200, 40, 40), 6));
     EXPECT_TRUE(Near(At(sweden.x + 4, sweden.y + 4), Rgb(40, 90, 200), 6));
     EXPECT_TRUE(Near(At(500, 210), Rgb(255, 255, 255), 4));
+    // The legend's swatches between each entry's check box and its label: the window at
+    // (60, 90), the template entry at (20, 430) in it, each entry 10 further right.
+    EXPECT_TRUE(Near(At(80 + 58, 520 + 50), Rgb(255, 255, 255), 4));
+    EXPECT_TRUE(Near(At(80 + 170 + 58, 520 + 50), Rgb(255, 0, 0), 4));
 }
