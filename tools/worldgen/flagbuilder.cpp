@@ -95,6 +95,12 @@ std::vector<uint32_t> CFlagBuilder::Paint(const std::array<uint32_t, 3>& aColors
     return aTexels;
 }
 
+std::array<uint32_t, 3> CFlagBuilder::GetColors(const std::string& sTag) const
+{
+    const auto it = _Colors.find(sTag);
+    return it != _Colors.end() ? it->second : std::array<uint32_t, 3>{0x808080u, 0xC0C0C0u, 0x404040u};
+}
+
 void CFlagBuilder::Write(const std::filesystem::path& gameDir) const
 {
     for (const std::string& sTag : _asTags)

@@ -24,6 +24,10 @@ public:
     // The picture of a country of the three colours (0xRRGGBB each), ARGB rows from the top.
     static std::vector<uint32_t> Paint(const std::array<uint32_t, 3>& aColors);
 
+    // The tags in countries.txt order, and a tag's colours (greys without any).
+    const std::vector<std::string>& GetTags() const { return _asTags; }
+    std::array<uint32_t, 3> GetColors(const std::string& sTag) const;
+
 private:
     std::vector<std::string> _asTags;                              // countries.txt order
     std::map<std::string, std::array<uint32_t, 3>> _Colors;        // by tag
