@@ -9,6 +9,7 @@
 #include "render/graphics.h"
 #include "render/primitivebuffer.h"
 #include "render/primitivedraw.h"
+#include "render/renderdevice.h"
 #include "render/renderview.h"
 #include "render/texturehandler.h"
 #include "render/vector4.h"
@@ -32,7 +33,7 @@ CVector3 Spline(const CVector3& p0, const CVector3& p1, const CVector3& p2, cons
     return CVector3(b0 * p0.x + b1 * p1.x + b2 * p2.x + b3 * p3.x, 0.0f, b0 * p0.z + b1 * p1.z + b2 * p2.z + b3 * p3.z);
 }
 
-CVector4 Color4(const CColor& color) { return CVector4(color.r, color.g, color.b, color.a); }
+CVector4 Color4(const CColor& color) { return CVector4(color.GetRed(), color.GetGreen(), color.GetBlue(), color.GetAlpha()); }
 }
 
 CArrowSegment::CArrowSegment(CArrowType* pType, CGraphics* pGraphics, const std::vector<CVector3>& aPoints,

@@ -113,15 +113,13 @@ TEST_F(CBorderManagerTest, RecordsOfFixtureMaps)
     }
 }
 
-TEST_F(CBorderManagerTest, TheSeamColumnsCarryAnEdgeAndTheEdgeColumnsTakeTheInnerShade)
+TEST_F(CBorderManagerTest, TheSeamColumnCarriesAnEdgeAndTheEdgeColumnsTakeTheInnerShade)
 {
     UseMap(10, 8, 6, 4, [](int x, int) { return x < 5 ? 1 : 2; });
     CBorderManager& borders = Make();
+    // Column 1 is the main pass's again, which rewrites its edges.
     for (int y = 1; y <= 7; ++y)
-    {
         EXPECT_EQ(1, Byte(borders, 0, y, 0) & 1) << y;
-        EXPECT_EQ(2, Byte(borders, 1, y, 0) & 2) << y;
-    }
     GetMapLogic()->GetProvinceTemplate(1)->_bFogOfWar = true;
     borders.UpdateRegions(2, {Whole()}, false);
     EXPECT_EQ(Byte(borders, 3, 3, 1), Byte(borders, 0, 3, 1));

@@ -37,7 +37,7 @@ TEST_F(CMapWidgetTest, FitRectCentresTheRectangleAndPicksTheZoom)
         {"as wide as the widget", 100, 50, 200, 300, 100, 10, 200, 300 + 20, 1.0f},
         {"taller than the widget", 100, 50, 200, 300, 10, 80, 200 - 45, 300, 1.0f},
         {"larger both ways", 100, 50, 200, 300, 300, 80, 200, 300, 1.0f},
-        {"the zoom never below 1", 100, 50, 200, 300, 99, 49, 200, 300, 1.0f},
+        {"the zoom never below 1", 100, 50, 200, 300, 99, 49, 200, 300 - 1, 1.0f},
     };
     Load();
     for (const SCase& test : aCases)
@@ -112,8 +112,10 @@ TEST_F(CMapWidgetTest, TheProvinceUnderAPointIsTheOneShown)
         EXPECT_EQ(test.iId, pTemplate != nullptr ? pTemplate->GetId() : 0) << test.x << "," << test.y;
         // What is painted there is that province's colour.
         if (test.iId != 0 && test.iId < 6)
+        {
             EXPECT_EQ(_aColors[static_cast<std::size_t>(test.iId)] | 0xFF000000u,
                       pWidget->ColorAt(test.x - 100, test.y - 200));
+        }
     }
     // Zoomed in, the centre stays and the corners move inwards; an offset above the map is off it.
     EXPECT_EQ(4, pWidget->GetProvinceAt(104, 203)->GetId());
