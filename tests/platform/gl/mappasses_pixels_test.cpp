@@ -22,6 +22,9 @@
 #include "maprender/provincegfx.h"
 #include "maprender/provincetype.h"
 #include "pixeltest.h"
+#include "platform/glhardwareprobe.h"
+#include "render/effect.h"
+#include "render/effecthandler.h"
 #include "render/renderview.h"
 #include "render/rendertest.h"
 #include "shell/qevsettings.h"
@@ -253,12 +256,19 @@ TEST_F(MapPassesPixelsTest, ANameTextCoversItsLabelsPixels)
         aBoxes.push_back(box);
     }
     ASSERT_FALSE(aBoxes.empty());
+    // The beach strip along the coast (row 30) washes with the clock, as the water does.
+    const auto screenY = [&](float fMapY) {
+        const CVector3 clip = CVector3(0.0f, 0.31f, fMapY - _pCamera->GetPosition().z).TransformCoord(viewProjection);
+        return static_cast<int>((1.0f - clip.y) * 0.5f * HEIGHT);
+    };
+    const int iBeachTop = std::min(screenY(28.8f), screenY(31.2f)), iBeachBottom = std::max(screenY(28.8f), screenY(31.2f));
     std::size_t iInside = 0, iOutside = 0;
     for (int y = 0; y < HEIGHT; ++y)
         for (int x = 0; x < WIDTH; ++x)
         {
             const std::size_t iAt = static_cast<std::size_t>(y) * WIDTH + static_cast<std::size_t>(x);
-            if (Distance(_aPixels[iAt], aWithout[iAt]) <= 6 || (IsWater(aWithout[iAt]) && IsWater(_aPixels[iAt])))
+            if (Distance(_aPixels[iAt], aWithout[iAt]) <= 6 || (IsWater(aWithout[iAt]) && IsWater(_aPixels[iAt]))
+                || (y >= iBeachTop && y <= iBeachBottom))
                 continue;
             const bool bIn = std::any_of(aBoxes.begin(), aBoxes.end(), [x, y](const SBox& box) {
                 return x >= box.x0 - 1 && x <= box.x1 + 1 && y >= box.y0 - 1 && y <= box.y1 + 1;
@@ -286,6 +296,11 @@ TEST_F(MapPassesPixelsTest, TreesShowUpToHeightOneHundredButNotAboveIt)
 
 TEST_F(MapPassesPixelsTest, TheCountryBorderTheRiverAndTheBeachShowAtHeightSixty)
 {
+    // The borders are drawn on shader model 2 hardware: the map again on the device's own caps.
+    CGlHardwareProbe probe;
+    _settings.DetectHardware(probe);
+    _pMap.reset();
+    _pMap = std::make_unique<CGraphicalMap>(*_pGraphics);
     const std::uint32_t iRed = 0xFFC02020u, iBlue = 0xFF2040C0u;
     _pMap->GetProvinceGfx(1)->SetColor1(iRed);
     _pMap->GetProvinceGfx(1)->SetColor2(iRed);
@@ -295,6 +310,10 @@ TEST_F(MapPassesPixelsTest, TheCountryBorderTheRiverAndTheBeachShowAtHeightSixty
     // Provinces 1 and 2 of two owners: a country edge along x = 29.5.
     CBorderManager* pBorders = _pMap->GetProvinceManager().GetBorderManager();
     ASSERT_NE(nullptr, pBorders);
+    CEffect* pEffect = _pGraphics->GetEffectHandler().GetEffectByKey("Borders");
+    ASSERT_NE(nullptr, pEffect);
+    EXPECT_TRUE(pEffect->ValidateTechnique(pEffect->GetTechniqueByName("ProvinceBorderShader")));
+    EXPECT_TRUE(_pMap->GetProvinceManager().HasShaderModel2());
     pBorders->SetOwnerIndex([](std::int32_t iId) { return iId; });
     pBorders->UpdateRegions(1, {CIntRect(CIntPair(1, 1), CIntPair(_iWidth - 2, _iHeight - 2))}, false);
 
