@@ -45,7 +45,7 @@ bool SameKind(const CProvinceTemplate* a, const CProvinceTemplate* b) { return a
 CBorderManager::CBorderManager(CGraphics& graphics, const CMapLogic& map, const CMapCache* pCache)
     : _graphics(graphics), _map(map), _iW(map.GetWidth() + 1), _iH(map.GetHeight() + 1), _iStride(0),
       _pTexture(nullptr), _iEffect(-1), _pEffect(nullptr), _iTechnique(-1), _aiPatterns{-1, -1, -1},
-      _bRedrawPending(false), _iRedrawCountdown(0), _iLastVisits(0)
+      _bRedrawPending(false), _iRedrawCountdown(0), _iLastVisits(0), _iCoveredFlags(0)
 {
     if (map.GetWidth() < 4 || map.GetHeight() < 4 || static_cast<std::uint32_t>(_iW) > _TEXTURE_WIDTH_
         || static_cast<std::uint32_t>(_iH) > _TEXTURE_HEIGHT_)
@@ -369,8 +369,32 @@ std::vector<CIntRect> CBorderManager::Clamped(const std::vector<CIntRect>& aRegi
 void CBorderManager::UpdateRegions(std::uint32_t iFlags, const std::vector<CIntRect>& aRegions, bool bRedrawAll)
 {
     const std::vector<CIntRect> aClamped = Clamped(aRegions);
+    // What the record is made of: every province's owner, discovery and fog, and whether a
+    // game runs. While none of it changed, a recomputation of what was already recomputed
+    // over the whole map changes no byte (the front end asks for one every frame).
+    std::vector<std::int32_t> aiSignature{InRunningGame() ? 1 : 0};
+    for (std::int32_t iId = 1; iId < _map.GetNumProvinces(); ++iId)
+    {
+        const CProvinceTemplate* pTemplate = _map.GetProvinceTemplate(iId);
+        aiSignature.push_back(_ownerIndex ? _ownerIndex(iId) : 0);
+        aiSignature.push_back((pTemplate->_bTerraIncognita ? 1 : 0) | (pTemplate->_bFogOfWar ? 2 : 0));
+    }
+    if (aiSignature != _aiSignature)
+    {
+        _aiSignature = std::move(aiSignature);
+        _iCoveredFlags = 0;
+    }
+    const std::uint32_t iNeeded = ((iFlags & 1) != 0 ? 1u : 0u) | ((iFlags & 6) != 0 ? 6u : 0u);
+    if (!bRedrawAll && (iNeeded & ~_iCoveredFlags) == 0)
+    {
+        _iLastVisits = 0;
+        return;
+    }
     RecomputeRegions(iFlags, aClamped, bRedrawAll);
     DrawDirtyTexels(aClamped);
+    const CIntRect whole(CIntPair(1, 1), CIntPair(_iW - 3, _iH - 3));
+    if (std::find(aClamped.begin(), aClamped.end(), whole) != aClamped.end())
+        _iCoveredFlags |= iNeeded;
 }
 
 void CBorderManager::RecomputeRegions(std::uint32_t iFlags, const std::vector<CIntRect>& aRegions, bool bRedrawAll)
@@ -386,7 +410,7 @@ void CBorderManager::RecomputeRegions(std::uint32_t iFlags, const std::vector<CI
         for (std::size_t iId = 1; iId < _aiOwners.size(); ++iId)
             _aiOwners[iId] = _ownerIndex ? _ownerIndex(static_cast<std::int32_t>(iId)) : 0;
     }
-    const auto walk = [&](const std::function<void(std::int32_t, std::int32_t)>& visit) {
+    const auto walk = [&](auto&& visit) {
         std::fill(_abVisited.begin(), _abVisited.end(), false);
         for (const CIntRect& region : aRegions)
             for (std::int32_t y = region._position.y; y < region._position.y + region._size.y; ++y)

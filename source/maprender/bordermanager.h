@@ -115,6 +115,8 @@ private:
     FOwnerIndex _ownerIndex;
     std::vector<std::int32_t> _aiOwners;    // by province id, for one recomputation
     std::int32_t _iLastVisits;
+    std::vector<std::int32_t> _aiSignature; // owners, discovery and fog at the last update
+    std::uint32_t _iCoveredFlags;           // recomputed over the whole map under that signature
 };
 
 inline CDeviceTexture* CBorderManager::GetTexture() const { return _pTexture; }

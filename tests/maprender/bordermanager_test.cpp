@@ -171,3 +171,27 @@ TEST_F(CBorderManagerTest, TheTextureFollowsTheRecordAndAResetRedrawsItOnTheNext
     borders.UpdatePendingRedraw();
     EXPECT_TRUE(matches());
 }
+
+TEST_F(CBorderManagerTest, AWholeMapUpdateWithNothingChangedIsSkippedAndAChangeRunsAgain)
+{
+    UseMap(10, 8, 6, 4, [](int x, int) { return x < 5 ? 1 : 2; });
+    _owner = [](std::int32_t) { return 7; };
+    CBorderManager& borders = Make();
+    borders.UpdateRegions(3, {Whole()}, false);
+    EXPECT_EQ(48, borders.GetLastVisitCount());
+    EXPECT_EQ(0, Byte(borders, 4, 3, 2));
+    borders.UpdateRegions(3, {Whole()}, false);
+    EXPECT_EQ(0, borders.GetLastVisitCount());
+    // A part of the map was current already: skipped as well.
+    borders.UpdateRegions(1, {CIntRect(CIntPair(2, 2), CIntPair(3, 3))}, false);
+    EXPECT_EQ(0, borders.GetLastVisitCount());
+    // A new owner, or fog, is computed again.
+    _owner = [](std::int32_t iId) { return iId; };
+    borders.UpdateRegions(1, {Whole()}, false);
+    EXPECT_EQ(48, borders.GetLastVisitCount());
+    EXPECT_EQ(1, Byte(borders, 4, 3, 2));
+    GetMapLogic()->GetProvinceTemplate(2)->_bFogOfWar = true;
+    borders.UpdateRegions(2, {Whole()}, false);
+    EXPECT_EQ(48, borders.GetLastVisitCount());
+    EXPECT_EQ(0x40 - 10, Byte(borders, 4, 3, 1));
+}
