@@ -1,44 +1,123 @@
-// CBorderManager: the province and country borders of the map. World creation makes it once
-// its terrain exists; the update pass, the map refresh and the draw pass call it. The borders
-// are not traced or drawn yet: it keeps only its texture, a 2048 x 1024 map of the clear
-// texel (green 0x40, no shade), which the terrain, water, map-object and tree effects read,
-// and Update, Refresh and Draw do nothing. Main thread only.
+// CBorderManager: the province and country borders of the map and the shade of terra
+// incognita and fog of war. It keeps a four-byte record per map pixel (province edges, shade,
+// country edges, corner piece), computes it once from the province layout and the map
+// cache's corner flags, and recomputes rectangles of it when owners, discovery or fog change.
+// The record reaches the GPU as one 2048 x 1024 texture, a texel per map pixel: blue the
+// province edges x 16, green the shade in a running game (else 0x40), red the country edges
+// x 16, alpha the corner piece x 16. The texels are written from the record on the CPU and
+// uploaded. Each frame one flat quad over the visible map (two across the east-west seam)
+// is drawn with the effect "Borders", which turns the texel bits into lines.
+//
+// Promises: a rectangle handed to UpdateRegions that leaves columns 1 .. width - 2 or rows
+// 1 .. height - 2 is an internal fault (asserted) and is clamped; maps wider than 2048 or
+// taller than 1024 pixels are refused by the constructor. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "maprender/intrect.h"
+#include "render/deviceresource.h"
 
 class CDeviceTexture;
+class CEffect;
+class CGraphics;
+class CMapCache;
 class CMapCamera;
-class CRenderDevice;
+class CMapLogic;
+class CProvinceTemplate;
 class CRenderView;
 
-class CBorderManager
+class CBorderManager : public CDeviceResource
 {
 public:
     static constexpr std::uint32_t _TEXTURE_WIDTH_ = 2048;
     static constexpr std::uint32_t _TEXTURE_HEIGHT_ = 1024;
     // The texel of a pixel without a border: green 0x40, no shade.
     static constexpr std::uint32_t _CLEAR_TEXEL_ = 0x00004000u;
+    // A province's owner index, by province id.
+    using FOwnerIndex = std::function<std::int32_t(std::int32_t iProvinceId)>;
 
-    // Whether the map's caches were current, and the terrain's block grid.
-    CBorderManager(CRenderDevice* pDevice, bool bCacheValid, std::int32_t iBlockWidth, std::int32_t iBlockHeight,
-                   std::int32_t iBlocksAcross, std::int32_t iBlocksDown);
-    ~CBorderManager();
+    // The corner flags come from the cache (none without one). Throws CException when
+    // the texture cannot be made on a device that exists, or the map does not fit it.
+    CBorderManager(CGraphics& graphics, const CMapLogic& map, const CMapCache* pCache);
+    ~CBorderManager() override;
     CBorderManager(const CBorderManager&) = delete;
     CBorderManager& operator=(const CBorderManager&) = delete;
 
-    void Update();
-    // The change flags, the changed regions and whether every province changed.
-    void Refresh(std::uint32_t iFlags, const std::vector<CIntRect>& aRegions, bool bAll);
+    // Flags: bit 0 the country edges, bit 1 or 2 the shade. Recomputes the rectangles, then
+    // rewrites their texels that changed; bRedrawAll rewrites every texel of the rectangles.
+    void UpdateRegions(std::uint32_t iFlags, const std::vector<CIntRect>& aRegions, bool bRedrawAll);
+    // Once a frame from the update pass: the full redraw a device reset scheduled.
+    void UpdatePendingRedraw();
     void Draw(CMapCamera& mapCamera, CRenderView& view);
     // Null when the device could not make it.
     CDeviceTexture* GetTexture() const;
 
+    void OnLostDevice() override;
+    void OnResetDevice() override;
+
+    // The record of a map pixel: byte 0 in the low byte .. byte 3 in the high one.
+    std::uint32_t GetRecord(std::int32_t iX, std::int32_t iY) const;
+    // The texel the record gives pixel (x, y) now (what the texture must hold).
+    std::uint32_t ExpectedTexel(std::int32_t iX, std::int32_t iY) const;
+    // Replaces how owners are found (the provinces of the game by default).
+    void SetOwnerIndex(FOwnerIndex ownerIndex);
+    // The pixels the last recomputation's first pass looked at.
+    std::int32_t GetLastVisitCount() const;
+
 private:
-    CDeviceTexture* _pTexture;      // a reference
+    enum
+    {
+        _EDGES_ = 0,
+        _SHADE_,
+        _COUNTRY_,
+        _CORNER_
+    };
+
+    void CreateTexture();
+    void ComputeBorderInfo();
+    void RecomputeRegions(std::uint32_t iFlags, const std::vector<CIntRect>& aRegions, bool bRedrawAll);
+    void DrawProvinceEdges();
+    void DrawDirtyTexels(const std::vector<CIntRect>& aRegions);
+    // Rectangles held inside the map's inner ring.
+    std::vector<CIntRect> Clamped(const std::vector<CIntRect>& aRegions) const;
+
+    std::uint8_t& Byte(std::int32_t iX, std::int32_t iY, int iByte);
+    std::uint8_t Byte(std::int32_t iX, std::int32_t iY, int iByte) const;
+    const CProvinceTemplate* At(std::int32_t iX, std::int32_t iY) const;
+    std::uint8_t Corner(std::int32_t iX, std::int32_t iY) const;
+    std::size_t Index(std::int32_t iX, std::int32_t iY) const;
+    std::int32_t Owner(const CProvinceTemplate* pTemplate) const;
+    bool InRunningGame() const;
+    // The province diagonal rules on a byte of the record; the country form marks bit 3 of
+    // byte 3 instead of writing the diagonal.
+    void ApplyDiagonals(std::int32_t iX, std::int32_t iY, int iByte, bool bCountry);
+
+    CGraphics& _graphics;
+    const CMapLogic& _map;
+    std::int32_t _iW;                       // map width + 1
+    std::int32_t _iH;                       // map height + 1
+    std::int32_t _iStride;                  // _iW rounded up to 16
+    std::vector<std::uint8_t> _aRecord;     // 4 bytes a pixel, rows of _iStride
+    std::vector<const CProvinceTemplate*> _apTemplates;   // map pixels, null for none
+    std::vector<std::uint8_t> _aCorners;    // corner flags of map pixels
+    std::vector<bool> _abDirty;             // _iW x _iH, row length _iW
+    std::vector<bool> _abVisited;
+    CDeviceTexture* _pTexture;              // a reference; null without a device
+    std::int32_t _iEffect;
+    CEffect* _pEffect;                      // the effect handler's
+    std::int32_t _iTechnique;
+    std::int32_t _aiPatterns[3];            // province border, diagonal, water colours
+    bool _bRedrawPending;
+    std::int32_t _iRedrawCountdown;
+    FOwnerIndex _ownerIndex;
+    std::vector<std::int32_t> _aiOwners;    // by province id, for one recomputation
+    std::int32_t _iLastVisits;
+    std::vector<std::int32_t> _aiSignature; // owners, discovery and fog at the last update
+    std::uint32_t _iCoveredFlags;           // recomputed over the whole map under that signature
 };
 
 inline CDeviceTexture* CBorderManager::GetTexture() const { return _pTexture; }
+inline std::int32_t CBorderManager::GetLastVisitCount() const { return _iLastVisits; }

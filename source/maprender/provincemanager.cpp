@@ -172,8 +172,7 @@ void CProvinceManager::CreateWorld()
     for (std::int32_t i = 0; i < _BORDER_TEXTURE_COUNT_; ++i)
         _aiBorderTextures[i] = LoadMapTexture(BORDER_TEXTURES[i]);
 
-    const bool bCacheValid = !_map.MustRebuildCaches();
-    _pShoreRenderer = std::make_unique<CShoreRenderer>(pDevice, _BLOCK_SIZE_, _BLOCK_SIZE_, _iBlocksAcross, _iBlocksDown);
+    _pShoreRenderer = std::make_unique<CShoreRenderer>(_graphics, _BLOCK_SIZE_, _BLOCK_SIZE_, _iBlocksAcross, _iBlocksDown);
 
     {
         CStepMemory memory;
@@ -228,8 +227,7 @@ void CProvinceManager::CreateWorld()
                                                      << _graphics.GetVideoMemoryReport() << std::endl;
         CStepMemory memory;
         const double fStart = Now();
-        _pBorderManager = std::make_unique<CBorderManager>(pDevice, bCacheValid, _BLOCK_SIZE_, _BLOCK_SIZE_,
-                                                           _iBlocksAcross, _iBlocksDown);
+        _pBorderManager = std::make_unique<CBorderManager>(_graphics, _map, _pMapCache.get());
         CLogStream(__FILE__, __LINE__, _LOG_TIMING_) << "Creating borders <" << (Now() - fStart) << ">" << std::endl;
         CLogStream(__FILE__, __LINE__, _LOG_MEMORY_) << "[RAM usage] CreateBorders() [" << memory.End() << " KB]"
                                                      << std::endl;
@@ -240,8 +238,10 @@ void CProvinceManager::CreateWorld()
                                                      << _graphics.GetVideoMemoryReport() << std::endl;
         CStepMemory memory;
         const double fStart = Now();
-        _pRiverRenderer = std::make_unique<CRiverRenderer>(*this, pDevice, _BLOCK_SIZE_, _BLOCK_SIZE_, _iBlocksAcross,
-                                                           _iBlocksDown);
+        static const std::vector<CIntPoint> s_aNoSources;
+        _pRiverRenderer = std::make_unique<CRiverRenderer>(
+            _graphics, _map, _pMapCache ? _pMapCache->GetRiverSources() : s_aNoSources,
+            [this](float fX, float fY) { return GetInterpolatedHeight(fX, fY); }, [this] { return BorderTexture(); });
         CLogStream(__FILE__, __LINE__, _LOG_TIMING_) << "Creating rivers <" << (Now() - fStart) << ">" << std::endl;
         CLogStream(__FILE__, __LINE__, _LOG_MEMORY_) << "[RAM usage] CreateRivers() [" << memory.End() << " KB]"
                                                      << std::endl;

@@ -247,6 +247,8 @@ public:
     const std::vector<std::int32_t>& GetVisibleBlocks() const;
     const std::vector<SSkirtRecord>& GetSkirtRecords(std::int32_t iBlock) const;
     CShoreRenderer* GetShoreRenderer() const;
+    CBorderManager* GetBorderManager() const;
+    CRiverRenderer* GetRiverRenderer() const;
     CMapColorLayers* GetColorLayers() const;
     CLight* GetMapLight() const;
     bool HasShaderModel2() const;
@@ -425,6 +427,8 @@ inline std::int32_t CProvinceManager::GetBlockCount() const { return static_cast
 inline const CMapBlock& CProvinceManager::GetBlock(std::int32_t iIndex) const { return *_apBlocks[static_cast<std::size_t>(iIndex)]; }
 inline const std::vector<std::int32_t>& CProvinceManager::GetVisibleBlocks() const { return _aiVisibleBlocks; }
 inline CShoreRenderer* CProvinceManager::GetShoreRenderer() const { return _pShoreRenderer.get(); }
+inline CBorderManager* CProvinceManager::GetBorderManager() const { return _pBorderManager.get(); }
+inline CRiverRenderer* CProvinceManager::GetRiverRenderer() const { return _pRiverRenderer.get(); }
 inline CMapColorLayers* CProvinceManager::GetColorLayers() const { return _pColorLayers.get(); }
 inline CLight* CProvinceManager::GetMapLight() const { return _pMapLight; }
 inline bool CProvinceManager::HasShaderModel2() const { return _bShaderModel2; }

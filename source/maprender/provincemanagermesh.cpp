@@ -472,7 +472,7 @@ bool CProvinceManager::AddCoast(std::int32_t iBlock, const CIntPoint& pixel, std
     const auto H = [this](std::int32_t iX, std::int32_t iY) { return Clamped(GetHeightAt(iX, iY)); };
     const auto addPiece = [&](std::int32_t iX, std::int32_t iY, std::int32_t iType, float fLX, float fLZ, float fRX,
                               float fRZ) {
-        _pShoreRenderer->AddPiece(iBlock, CShoreRenderer::SPiece{CIntPoint(iX, iY), iType, {fLX, fLZ}, {fRX, fRZ}});
+        _pShoreRenderer->AddShorePiece(iBlock, CShoreRenderer::SPiece{CIntPoint(iX, iY), iType, {fLX, fLZ}, {fRX, fRZ}});
     };
 
     // The sides: the water pixel's direction n, the directions l and r along the coast, the

@@ -242,7 +242,7 @@ void CProvinceManager::RefreshMap(std::uint32_t iFlags, const std::vector<std::i
     bool bAll = false;
     const std::vector<CIntRect> aRegions = GetRefreshRegions(_map, aProvinces, bAll);
     if ((iFlags & 0x7) != 0 && _pBorderManager)
-        _pBorderManager->Refresh(iFlags, aRegions, bAll);
+        _pBorderManager->UpdateRegions(iFlags, aRegions, bAll);
     if ((iFlags & 0xC) != 0)
     {
         for (STreeBatch& batch : _aTreeBatches)

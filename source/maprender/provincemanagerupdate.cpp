@@ -82,14 +82,14 @@ void CProvinceManager::UpdateMap(CMapCamera& mapCamera, CRenderView& view, bool 
         }
     }
     if (_pBorderManager)
-        _pBorderManager->Update();
+        _pBorderManager->UpdatePendingRedraw();
     _pColorLayers->Update();
     if (fHeight < _FAR_HEIGHT_)
     {
         UpdateTreeBatches();
         UpdateProvinceTexts();
         if (_pShoreRenderer)
-            _pShoreRenderer->Update(_aiVisibleBlocks);
+            _pShoreRenderer->UpdateBatches(_aiVisibleBlocks);
     }
     _fLastX = position.x;
     _fLastZ = position.z;

@@ -205,7 +205,7 @@ struct SCameraView
     {
     }
     // A map pixel's centre on the screen; false off the screen or behind the eye.
-    bool Project(double fMapX, double fMapY, int& sx, int& sy) const
+    bool Project(double fMapX, double fMapY, int& sx, int& sy, double fGround = 0.4) const
     {
         // Left-handed look-at from (0, h, 0) to (0, -8, 30), up +z.
         const double ex = 0.0, ey = _fHeight, ez = 0.0;
@@ -217,7 +217,7 @@ struct SCameraView
         const double xl = std::sqrt(xx * xx + xy * xy + xz * xz);
         xx /= xl, xy /= xl, xz /= xl;
         const double yx = zy * xz - zz * xy, yy = zz * xx - zx * xz, yz = zx * xy - zy * xx;
-        const double px = fMapX - _fX - ex, py = 0.4 - ey, pz = fMapY - _fZ - ez;
+        const double px = fMapX - _fX - ex, py = fGround - ey, pz = fMapY - _fZ - ez;
         const double vx = px * xx + py * xy + pz * xz, vy = px * yx + py * yy + pz * yz, vz = px * zx + py * zy + pz * zz;
         if (vz <= 8.0)
             return false;
@@ -247,6 +247,9 @@ struct SMapData
     std::vector<SProvince> _aProvinces;
     std::map<std::string, SRgb> _colours;
     int _iSeaStarts = 0;
+    int _iWidth = 0;
+    int _iHeight = 0;
+    std::vector<long> _aiAt;        // the index in _aProvinces of every pixel, -1 for none
     const SProvince& Find(const std::string& sName) const
     {
         static const SProvince s_none;
@@ -291,6 +294,11 @@ SMapData ReadMapData(const fs::path& game)
         const auto found = byColour.find(c);
         return found == byColour.end() ? -1 : static_cast<long>(found->second);
     };
+    map._iWidth = iWidth;
+    map._iHeight = iHeight;
+    for (int y = 0; y < iHeight; ++y)
+        for (int x = 0; x < iWidth; ++x)
+            map._aiAt.push_back(owner(x, y));
     std::vector<double> afSumX(map._aProvinces.size()), afSumY(map._aProvinces.size()), afCount(map._aProvinces.size());
     for (int y = 0; y < iHeight; ++y)
         for (int x = 0; x < iWidth; ++x)
@@ -670,5 +678,128 @@ TEST_F(ProgramRunTest, LowVideoMemoryOnlyWarnsAndAnOldPixelShaderEndsTheProgram)
         // Ended before the loading, without the shutdown; a warning changes nothing of the start.
         EXPECT_EQ(ReadFile(_user / "logs" / "setup.log").find("Map Initialized") != std::string::npos, !bEnds);
         EXPECT_EQ(fs::exists(_user / "settings.txt"), !bEnds);
+    }
+}
+
+TEST_F(ProgramRunTest, TheMaskSetsTheBordersAndTheRiversOfTheMapAtHeightSixty)
+{
+    const fs::path game = QEV_GAME_DIR;
+    const SMapData map = ReadMapData(game);
+    const int W = map._iWidth, H = map._iHeight;
+    ASSERT_GT(W, 100);
+    // The rivers and the heights, 8-bit bitmaps with their rows from the bottom.
+    const auto bytes8 = [&](const char* pName) {
+        const std::string sBitmap = ReadFile(game / "map" / pName);
+        std::vector<int> a(static_cast<std::size_t>(W * H), 255);
+        const std::size_t iOffset = Field(sBitmap, 10, 4);
+        const std::size_t iRowBytes = (static_cast<std::size_t>(W) + 3) & ~std::size_t(3);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                a[static_cast<std::size_t>(y * W + x)] =
+                    static_cast<unsigned char>(sBitmap[iOffset + static_cast<std::size_t>(H - 1 - y) * iRowBytes + static_cast<std::size_t>(x)]);
+        return a;
+    };
+    const std::vector<int> aRivers = bytes8("rivers.bmp");
+    const std::vector<int> aTopology = bytes8("topology.bmp");
+    const auto owner = [&](int x, int y) -> std::string {
+        if (x < 0 || y < 0 || x >= W || y >= H)
+            return "";
+        const long i = map._aiAt[static_cast<std::size_t>(y * W + x)];
+        if (i < 0 || map._aProvinces[static_cast<std::size_t>(i)]._iId >= map._iSeaStarts)
+            return "";
+        return map._aProvinces[static_cast<std::size_t>(i)]._sOwner;
+    };
+    const auto isRiver = [&](int x, int y) { return aRivers[static_cast<std::size_t>(y * W + x)] <= 12; };
+    // Land all around, no river, and at most the owners named.
+    const auto quiet = [&](int x, int y, int r, int iOwners) {
+        std::vector<std::string> asOwners;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+            {
+                const std::string sOwner = owner(x + dx, y + dy);
+                if (sOwner.empty() || isRiver(x + dx, y + dy))
+                    return false;
+                if (std::find(asOwners.begin(), asOwners.end(), sOwner) == asOwners.end())
+                    asOwners.push_back(sOwner);
+            }
+        return static_cast<int>(asOwners.size()) <= iOwners;
+    };
+    // The ground as the map cache makes it from the topology, around a pixel.
+    const auto ground = [&](int x, int y) {
+        double fSum = 0.0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+            {
+                const double v = aTopology[static_cast<std::size_t>((y + dy) * W + x + dx)];
+                const double a = (v + 256.0) * 0.001369863;
+                fSum += (a * a + a * a) * (v / 10.0);
+            }
+        return fSum / 9.0;
+    };
+    int bx = -1, by = -1, rx = -1, ry = -1;
+    for (int y = 40; y < H - 40 && (bx < 0 || rx < 0); ++y)
+        for (int x = 40; x < W - 40; ++x)
+        {
+            if (bx < 0 && !owner(x, y).empty() && !owner(x + 1, y).empty() && owner(x, y) != owner(x + 1, y)
+                && owner(x, y - 4) == owner(x, y) && owner(x + 1, y - 4) == owner(x + 1, y) && quiet(x, y, 4, 2)
+                && ground(x, y) < 2.0)
+                bx = x, by = y;
+            if (rx < 0 && aRivers[static_cast<std::size_t>(y * W + x)] >= 4 && aRivers[static_cast<std::size_t>(y * W + x)] <= 12
+                && !owner(x, y).empty() && ground(x, y) < 2.0)
+            {
+                bool bOneOwner = true;
+                for (int dy = -4; dy <= 4; ++dy)
+                    for (int dx = -4; dx <= 4; ++dx)
+                        bOneOwner = bOneOwner && owner(x + dx, y + dy) == owner(x, y);
+                if (bOneOwner)
+                    rx = x, ry = y;
+            }
+        }
+    ASSERT_GE(bx, 0) << "no country border in the bundled world";
+    ASSERT_GE(rx, 0) << "no river inland in the bundled world";
+    const std::uint32_t iBase = 0xffff & ~0x08u & ~0x400u;
+    struct SCase
+    {
+        const char* _pName;
+        std::uint32_t _iBit;
+        double fX, fY, fGround;
+    };
+    const SCase aCases[] = {{"borders", 0x200, bx + 0.5, static_cast<double>(by), 0.31},
+                            {"rivers", 0x80, static_cast<double>(rx), static_cast<double>(ry), ground(rx, ry) + 0.2}};
+    for (const SCase& test : aCases)
+    {
+        SCOPED_TRACE(test._pName);
+        const float fViewX = static_cast<float>(std::floor(test.fX)), fViewZ = static_cast<float>(std::floor(test.fY)) - 30.0f;
+        std::ostringstream on, off;
+        on << "0," << (iBase | test._iBit) << "," << fViewX << "," << fViewZ << ",60";
+        off << "0," << (iBase & ~test._iBit) << "," << fViewX << "," << fViewZ << ",60";
+        const std::string sOn = std::string(test._pName) + "-on.bmp", sOff = std::string(test._pName) + "-off.bmp";
+        const SRun withBit = Start(game, 30, {}, {{"QEV_SCREENSHOT", sOn}, {"QEV_MAP_VIEW", on.str()}});
+        ASSERT_EQ(withBit._iExitCode, 0) << withBit._sOutput;
+        const SRun without = Start(game, 30, {}, {{"QEV_SCREENSHOT", sOff}, {"QEV_MAP_VIEW", off.str()}});
+        ASSERT_EQ(without._iExitCode, 0) << without._sOutput;
+        const SShot shotOn = ReadShot(_user / sOn);
+        const SShot shotOff = ReadShot(_user / sOff);
+        ASSERT_GT(shotOn._iWidth, 0);
+        ASSERT_EQ(shotOn._iWidth, shotOff._iWidth);
+        const SCameraView camera(fViewX, fViewZ, 60.0f, shotOn._iWidth, shotOn._iHeight);
+        int sx = 0, sy = 0;
+        ASSERT_TRUE(camera.Project(test.fX, test.fY, sx, sy, test.fGround));
+        const SRgb a = shotOn.Mean(sx, sy), b = shotOff.Mean(sx, sy);
+        EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 30)
+            << a.r << " " << a.g << " " << a.b << " against " << b.r << " " << b.g << " " << b.b << " at " << sx << ", " << sy;
+        // Inland, away from both, the two frames agree.
+        bool bFound = false;
+        for (int d = 5; d < 30 && !bFound; ++d)
+            for (const auto& [dx, dy] : {std::pair{0, -d}, std::pair{-d, 0}, std::pair{d, 0}, std::pair{0, d}})
+            {
+                const int qx = static_cast<int>(test.fX) + dx, qy = static_cast<int>(test.fY) + dy;
+                if (bFound || !quiet(qx, qy, 3, 1) || !camera.Project(qx, qy, sx, sy, ground(qx, qy)))
+                    continue;
+                const SRgb c = shotOn.Mean(sx, sy), e = shotOff.Mean(sx, sy);
+                EXPECT_LE(std::abs(c.r - e.r) + std::abs(c.g - e.g) + std::abs(c.b - e.b), 6) << qx << ", " << qy;
+                bFound = true;
+            }
+        EXPECT_TRUE(bFound);
     }
 }

@@ -1,9 +1,11 @@
 // The graphical map of the bundled world made by the application's InitGraphicalMap through
 // the game's subsystems, over the null render system: the whole world is built with its
-// loading texts in order and no line on the error channels; without a graphics object
-// (headless) nothing is made.
+// loading texts in order and no line on the error channels, and its rivers are traced alike
+// on a second build; without a graphics object (headless) nothing is made.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,14 @@
 #include "gamestate/gamestate.h"
 #include "headlesssystemfactory.h"
 #include "map/map.h"
+#include "map/mapcache.h"
 #include "map/provincetemplate.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/provincegfx.h"
+#include "maprender/provincemanager.h"
 #include "maprender/provincemesh.h"
+#include "maprender/riverrenderer.h"
+#include "render/graphics.h"
 #include "maprender/provincewaterobject.h"
 #include "qevapplication.h"
 #include "qevgamesubsystems.h"
@@ -144,6 +150,33 @@ TEST_F(QevApplicationGraphicalMapTest, TheBundledWorldIsBuiltWithoutAnError)
     for (std::int32_t i = 0; i < manager.GetBlockCount(); ++i)
         iInBlocks += manager.GetBlock(i)._apRecords.size();
     EXPECT_EQ(iRecords, iInBlocks);
+
+    // The rivers: one a source, each walked to the sea or a junction without stepping twice
+    // on a pixel, and the same points and ribbons when built again.
+    const CRiverRenderer* pRivers = manager.GetRiverRenderer();
+    ASSERT_NE(nullptr, pRivers);
+    EXPECT_EQ(18u, pRivers->GetRivers().size());
+    for (const std::vector<CRiverRenderer::SPoint>& aRiver : pRivers->GetRivers())
+    {
+        EXPECT_GE(aRiver.size(), 3u);
+        std::set<std::pair<int, int>> points;
+        for (const CRiverRenderer::SPoint& point : aRiver)
+            EXPECT_TRUE(points.insert({point.x, point.y}).second) << point.x << ", " << point.y;
+    }
+    CMapCache cache;
+    ASSERT_TRUE(cache.Read());
+    const CRiverRenderer again(*g_pGraphics, map, cache.GetRiverSources(),
+                               [&cache](float fX, float fY) { return cache.GetHeightAt(fX, fY); }, nullptr);
+    EXPECT_EQ(pRivers->GetRivers(), again.GetRivers());
+    ASSERT_EQ(pRivers->GetVertices().size(), again.GetVertices().size());
+    for (std::size_t i = 0; i < again.GetVertices().size(); ++i)
+    {
+        const std::vector<CRiverRenderer::SVertex>& aOne = pRivers->GetVertices()[i];
+        const std::vector<CRiverRenderer::SVertex>& aTwo = again.GetVertices()[i];
+        ASSERT_EQ(aOne.size(), aTwo.size()) << i;
+        EXPECT_EQ(14 * (pRivers->GetRivers()[i].size() - 1), aOne.size()) << i;
+        EXPECT_EQ(0, std::memcmp(aOne.data(), aTwo.data(), aOne.size() * sizeof(CRiverRenderer::SVertex))) << i;
+    }
 }
 
 TEST_F(QevApplicationGraphicalMapTest, WithoutAGraphicsObjectNoMapIsMade)

@@ -165,6 +165,7 @@ namespace
             _Cursors.Write(_GameDir);
             _InterfaceArt.Write(_GameDir);
             _SceneArt.Write(_GameDir);
+            _ShoreArt.Write(_GameDir);
             _Models.Write(_GameDir);
             _MapObjects.Write(_GameDir);
             _Animations.Write(_GameDir);
@@ -220,6 +221,7 @@ namespace
             _Cursors.Read(_DataDir / "source" / "gfx" / "cursors.txt");
             _InterfaceArt.Read(_DataDir / "source" / "gfx" / "interface.txt");
             _SceneArt.Read(_DataDir / "source" / "gfx" / "textures.txt");
+            _ShoreArt.Read(_DataDir / "source" / "gfx" / "shore.txt");
             _Models.Read(_DataDir / "source" / "gfx" / "models.txt");
             _MapTextures.Read(src / "textures.txt");
             _MapObjects.Read(_DataDir / "source" / "gfx" / "mapobjects.txt");
@@ -1333,6 +1335,7 @@ namespace
         CCursorBuilder _Cursors;                                     // the mouse cursors of gfx/cursors/
         CInterfaceArtBuilder _InterfaceArt;                          // the interface textures of gfx/interface/
         CInterfaceArtBuilder _SceneArt{"gfx"};                       // the scene textures of gfx/
+        CInterfaceArtBuilder _ShoreArt{fs::path("gfx") / "test"};    // the beach strip's textures
         CModelBuilder _Models;                                       // the models of gfx/models/
         CMapTextureBuilder _MapTextures;                             // the 3D map's textures of map/
         CAnimationBuilder _MapObjects{fs::path("map") / "terrain" / "mapobjects"};   // the terrain's models

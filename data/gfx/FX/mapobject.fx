@@ -40,7 +40,7 @@ void main()
     vec4 c = texture(tex0, v_TexCoord);
     float lambert = max(dot(normalize(v_Normal), -normalize(LightDirection.xyz)), 0.0);
     vec3 light = LightAmbient.rgb + LightColor.rgb * lambert;
-    float shade = 1.0 - 0.5 * texture(tex1, v_Map / vec2(2048.0, 1024.0)).a;
+    float shade = 1.0 - (clamp((texture(tex1, v_Map / vec2(2048.0, 1024.0)).g - 0.251) * 2.4, 0.0, 0.8) + clamp((0.251 - texture(tex1, v_Map / vec2(2048.0, 1024.0)).g) * 1.6, 0.0, 0.4));
     o_Color = vec4(c.rgb * light * shade, 1.0);
 }
         }}

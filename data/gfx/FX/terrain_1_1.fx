@@ -157,15 +157,17 @@ in vec2 v_Atlas;
 in vec2 v_Province;
 in float v_Light;
 out vec4 o_Color;
-// The border renderer's map (tex4) says where a line runs: red a province border, blue a
-// country border, alpha a diagonal; the line textures (tex5, tex6, tex1) give their look.
+// The border renderer's map (tex4) says where a line runs: blue a province border, red a
+// country border, alpha 1 or 2 (x 16) a diagonal; the line textures (tex5, tex6, tex1) give
+// their look.
 void main()
 {
     vec4 where = texture(tex4, v_Map / vec2(2048.0, 1024.0));
     vec2 across = vec2(fract(v_Map.x), fract(v_Map.y));
-    vec4 province = texture(tex5, across) * where.r;
-    vec4 country = texture(tex6, across) * where.b;
-    vec4 diagonal = texture(tex1, across) * where.a;
+    vec4 province = texture(tex5, across) * step(0.03, where.b);
+    vec4 country = texture(tex6, across) * step(0.03, where.r);
+    int piece = int(where.a * 255.0 + 0.5) / 16 & 7;
+    vec4 diagonal = texture(tex1, across) * float(piece == 1 || piece == 2);
     vec4 line = max(max(province, country), diagonal);
     o_Color = vec4(line.rgb * v_Light, line.a);
 }

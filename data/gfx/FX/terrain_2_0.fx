@@ -59,7 +59,7 @@ void main()
     vec3 c = mix(map, tile, inside * TileWeight) * (0.9 + 0.2 * grain);
     float winter = texture(tex2, v_Province).a;
     c = mix(c, vec3(0.93, 0.95, 0.98), winter * 0.75);
-    c *= 1.0 - texture(tex7, v_Map / vec2(2048.0, 1024.0)).a;
+    c *= 1.0 - (clamp((texture(tex7, v_Map / vec2(2048.0, 1024.0)).g - 0.251) * 2.4, 0.0, 0.8) + clamp((0.251 - texture(tex7, v_Map / vec2(2048.0, 1024.0)).g) * 1.6, 0.0, 0.4));
     o_Color = vec4(c * v_Light, 1.0);
 }
         }}
@@ -113,7 +113,7 @@ void main()
     vec3 c = first;
     if (any(greaterThan(abs(second - first), vec3(0.003))))
         c = mix(first, second, texture(tex1, v_Map / 16.0).a);
-    c *= 1.0 - texture(tex7, v_Map / vec2(2048.0, 1024.0)).a;
+    c *= 1.0 - (clamp((texture(tex7, v_Map / vec2(2048.0, 1024.0)).g - 0.251) * 2.4, 0.0, 0.8) + clamp((0.251 - texture(tex7, v_Map / vec2(2048.0, 1024.0)).g) * 1.6, 0.0, 0.4));
     o_Color = vec4(c * v_Light, 1.0);
 }
         }}
@@ -162,15 +162,17 @@ in vec2 v_Atlas;
 in vec2 v_Province;
 in float v_Light;
 out vec4 o_Color;
-// The border renderer's map (tex4) says where a line runs: red a province border, blue a
-// country border, alpha a diagonal; the line textures (tex5, tex6, tex1) give their look.
+// The border renderer's map (tex4) says where a line runs: blue a province border, red a
+// country border, alpha 1 or 2 (x 16) a diagonal; the line textures (tex5, tex6, tex1) give
+// their look.
 void main()
 {
     vec4 where = texture(tex4, v_Map / vec2(2048.0, 1024.0));
     vec2 across = vec2(fract(v_Map.x), fract(v_Map.y));
-    vec4 province = texture(tex5, across) * where.r;
-    vec4 country = texture(tex6, across) * where.b;
-    vec4 diagonal = texture(tex1, across) * where.a;
+    vec4 province = texture(tex5, across) * step(0.03, where.b);
+    vec4 country = texture(tex6, across) * step(0.03, where.r);
+    int piece = int(where.a * 255.0 + 0.5) / 16 & 7;
+    vec4 diagonal = texture(tex1, across) * float(piece == 1 || piece == 2);
     vec4 line = max(max(province, country), diagonal);
     o_Color = vec4(line.rgb * v_Light, line.a);
 }
@@ -222,7 +224,7 @@ void main()
     vec3 land = texture(tex4, v_Map / vec2(2048.0, 1024.0)).rgb;
     float grain = texture(tex0, v_Map / 40.0, MipBias).r;
     vec3 c = mix(land, vec3(0.86, 0.80, 0.58), 0.55) * (0.9 + 0.2 * grain);
-    c *= 1.0 - texture(tex7, v_Map / vec2(2048.0, 1024.0)).a;
+    c *= 1.0 - (clamp((texture(tex7, v_Map / vec2(2048.0, 1024.0)).g - 0.251) * 2.4, 0.0, 0.8) + clamp((0.251 - texture(tex7, v_Map / vec2(2048.0, 1024.0)).g) * 1.6, 0.0, 0.4));
     float a = clamp((v_Depth + 2.1) / 2.4, 0.35, 1.0);
     o_Color = vec4(c * v_Light, a);
 }
@@ -274,7 +276,7 @@ void main()
     vec3 land = texture(tex2, v_Province).rgb;
     float grain = texture(tex0, v_Map / 40.0, MipBias).r;
     vec3 c = mix(land, vec3(0.86, 0.80, 0.58), 0.55) * (0.9 + 0.2 * grain);
-    c *= 1.0 - texture(tex7, v_Map / vec2(2048.0, 1024.0)).a;
+    c *= 1.0 - (clamp((texture(tex7, v_Map / vec2(2048.0, 1024.0)).g - 0.251) * 2.4, 0.0, 0.8) + clamp((0.251 - texture(tex7, v_Map / vec2(2048.0, 1024.0)).g) * 1.6, 0.0, 0.4));
     float a = clamp((v_Depth + 2.1) / 2.4, 0.35, 1.0);
     o_Color = vec4(c * v_Light, a);
 }

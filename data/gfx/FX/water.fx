@@ -45,7 +45,7 @@ void main()
     vec3 normal = normalize(vec3(wave.x * 0.6, 1.0, wave.y * 0.6));
     vec3 halfway = normalize(LightDirection.xyz + CameraPosition.xyz);
     c += vec3(0.12) * pow(max(dot(normal, halfway), 0.0), 24.0);
-    c *= 1.0 - 0.5 * texture(tex2, v_Map).a;
+    c *= 1.0 - (clamp((texture(tex2, v_Map).g - 0.251) * 2.4, 0.0, 0.8) + clamp((0.251 - texture(tex2, v_Map).g) * 1.6, 0.0, 0.4));
     o_Color = vec4(c, vAlpha);
 }
         }}
@@ -96,7 +96,7 @@ void main()
     vec3 normal = normalize(vec3(wave.x * 0.6, 1.0, wave.y * 0.6));
     vec3 halfway = normalize(LightDirection.xyz + CameraPosition.xyz);
     c += vec3(0.12) * pow(max(dot(normal, halfway), 0.0), 24.0);
-    c *= 1.0 - 0.5 * texture(tex2, v_Map).a;
+    c *= 1.0 - (clamp((texture(tex2, v_Map).g - 0.251) * 2.4, 0.0, 0.8) + clamp((0.251 - texture(tex2, v_Map).g) * 1.6, 0.0, 0.4));
     o_Color = vec4(c, vAlpha);
 }
         }}

@@ -1,8 +1,9 @@
 // The map's render passes on the OpenGL back end under SDL's offscreen driver, on a fixture
-// map of flat land with the bundled world's effects, textures and name font, the light
-// straight down: the political colours of a province and of an occupied one, the sea in the
-// water's colour, the terrain mode's tile, a name text on its label's pixels, and the trees
-// drawn just below height 100 but not above it. The frames are saved as bitmaps in the temporary
+// map of flat land with a river, with the bundled world's effects, textures and name font,
+// the light straight down: the political colours of a province and of an occupied one, the
+// sea in the water's colour, the terrain mode's tile, a name text on its label's pixels, the
+// trees drawn just below height 100 but not above it, and the country border, the river and
+// the beach at height 60. The frames are saved as bitmaps in the temporary
 // folder (QEV_SCREENSHOT_DIR when set).
 #include <algorithm>
 #include <cstdint>
@@ -14,11 +15,16 @@
 #include <vector>
 
 #include "map/mapfixture.h"
+#include "maprender/bordermanager.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
+#include "maprender/provincemanager.h"
 #include "maprender/provincegfx.h"
 #include "maprender/provincetype.h"
 #include "pixeltest.h"
+#include "platform/glhardwareprobe.h"
+#include "render/effect.h"
+#include "render/effecthandler.h"
 #include "render/renderview.h"
 #include "render/rendertest.h"
 #include "shell/qevsettings.h"
@@ -71,8 +77,15 @@ protected:
         _sTerrain = "plains = { color = { 0 2 } movement_cost = 1.0 tree = \"pine\" }\n"
                     "ocean = { color = { 1 } is_water = yes movement_cost = 0.5 }\n";
         _sTrees = "pine = { texture = \"gfx/map/tree_pine.tga\" tree_density = 0.3 }\n";
+        // A river from a source at (52, 6) straight down to the sea.
+        std::vector<std::uint8_t> aRivers(static_cast<std::size_t>(_iWidth * _iHeight), 255);
+        for (int y = 6; y <= 30; ++y)
+            aRivers[static_cast<std::size_t>(y * _iWidth + 52)] = y == 6 ? 0 : 6;
+        _sRiversBmp = MapTest::Bmp8(_iWidth, _iHeight, aRivers);
         // What the map draws with, from the bundled world.
         for (const char* pFile : {"gfx/FX/terrain_2_0.fx", "gfx/FX/terrain_1_1.fx", "gfx/FX/water.fx", "gfx/FX/mapobject.fx",
+                                  "gfx/FX/borders_2_0.fx", "gfx/FX/beach.fx", "gfx/FX/river.fx", "gfx/test/shore.tga",
+                                  "gfx/test/shore_alpha.tga",
                                   "gfx/fonts/tahoma_60.fnt", "gfx/fonts/tahoma_60.tga", "map/gfx/map/tree_pine.tga"})
             _game.Put(pFile, ReadBundled(pFile));
         for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QEV_GAME_DIR) / "map" / "terrain"))
@@ -243,12 +256,19 @@ TEST_F(MapPassesPixelsTest, ANameTextCoversItsLabelsPixels)
         aBoxes.push_back(box);
     }
     ASSERT_FALSE(aBoxes.empty());
+    // The beach strip along the coast (row 30) washes with the clock, as the water does.
+    const auto screenY = [&](float fMapY) {
+        const CVector3 clip = CVector3(0.0f, 0.31f, fMapY - _pCamera->GetPosition().z).TransformCoord(viewProjection);
+        return static_cast<int>((1.0f - clip.y) * 0.5f * HEIGHT);
+    };
+    const int iBeachTop = std::min(screenY(28.8f), screenY(31.2f)), iBeachBottom = std::max(screenY(28.8f), screenY(31.2f));
     std::size_t iInside = 0, iOutside = 0;
     for (int y = 0; y < HEIGHT; ++y)
         for (int x = 0; x < WIDTH; ++x)
         {
             const std::size_t iAt = static_cast<std::size_t>(y) * WIDTH + static_cast<std::size_t>(x);
-            if (Distance(_aPixels[iAt], aWithout[iAt]) <= 6 || (IsWater(aWithout[iAt]) && IsWater(_aPixels[iAt])))
+            if (Distance(_aPixels[iAt], aWithout[iAt]) <= 6 || (IsWater(aWithout[iAt]) && IsWater(_aPixels[iAt]))
+                || (y >= iBeachTop && y <= iBeachBottom))
                 continue;
             const bool bIn = std::any_of(aBoxes.begin(), aBoxes.end(), [x, y](const SBox& box) {
                 return x >= box.x0 - 1 && x <= box.x1 + 1 && y >= box.y0 - 1 && y <= box.y1 + 1;
@@ -272,4 +292,53 @@ TEST_F(MapPassesPixelsTest, TreesShowUpToHeightOneHundredButNotAboveIt)
     const std::vector<std::uint32_t> aAbove = _aPixels;
     Draw("map-no-trees-100.5", 15.0f, 0.0f, 100.5f, 0, iAll & ~0x01u);
     EXPECT_EQ(0u, CountDifferent(aAbove));
+}
+
+TEST_F(MapPassesPixelsTest, TheCountryBorderTheRiverAndTheBeachShowAtHeightSixty)
+{
+    // The borders are drawn on shader model 2 hardware: the map again on the device's own caps.
+    CGlHardwareProbe probe;
+    _settings.DetectHardware(probe);
+    _pMap.reset();
+    _pMap = std::make_unique<CGraphicalMap>(*_pGraphics);
+    const std::uint32_t iRed = 0xFFC02020u, iBlue = 0xFF2040C0u;
+    _pMap->GetProvinceGfx(1)->SetColor1(iRed);
+    _pMap->GetProvinceGfx(1)->SetColor2(iRed);
+    _pMap->GetProvinceGfx(2)->SetColor1(iBlue);
+    _pMap->GetProvinceGfx(2)->SetColor2(iBlue);
+    _pMap->RebuildColorLayer();
+    // Provinces 1 and 2 of two owners: a country edge along x = 29.5.
+    CBorderManager* pBorders = _pMap->GetProvinceManager().GetBorderManager();
+    ASSERT_NE(nullptr, pBorders);
+    CEffect* pEffect = _pGraphics->GetEffectHandler().GetEffectByKey("Borders");
+    ASSERT_NE(nullptr, pEffect);
+    EXPECT_TRUE(pEffect->ValidateTechnique(pEffect->GetTechniqueByName("ProvinceBorderShader")));
+    EXPECT_TRUE(_pMap->GetProvinceManager().HasShaderModel2());
+    pBorders->SetOwnerIndex([](std::int32_t iId) { return iId; });
+    pBorders->UpdateRegions(1, {CIntRect(CIntPair(1, 1), CIntPair(_iWidth - 2, _iHeight - 2))}, false);
+
+    const std::uint32_t iAll = 0xffbe;
+    Draw("map-borders-60", 40.0f, -10.0f, 60.0f, 2, iAll);
+    const std::uint32_t iEdge = At(29.5f, 15.0f, 0.31f);
+    EXPECT_GT((iEdge >> 16) & 0xFF, 120u) << std::hex << iEdge;
+    EXPECT_LT((iEdge >> 8) & 0xFF, 60u) << std::hex << iEdge;
+    EXPECT_LT(iEdge & 0xFF, 60u) << std::hex << iEdge;
+    // Inside a province the fill.
+    EXPECT_LE(Distance(At(20.0f, 15.0f), iRed), 12) << std::hex << At(20.0f, 15.0f);
+    EXPECT_LE(Distance(At(40.0f, 15.0f), iBlue), 12) << std::hex << At(40.0f, 15.0f);
+    // The river in its body's colour, over province 2's fill.
+    const std::uint32_t iRiver = At(52.0f, 18.0f, 1.5f);
+    EXPECT_GT(iRiver & 0xFF, 100u) << std::hex << iRiver;
+    EXPECT_GT((iRiver >> 8) & 0xFF, 60u) << std::hex << iRiver;
+    EXPECT_GT(Distance(iRiver, iBlue), 60) << std::hex << iRiver;
+    // The beach along the coast: sand, redder than the sea beside it.
+    const std::uint32_t iBeach = At(20.0f, 30.0f, 0.31f);
+    const std::uint32_t iSea = At(20.0f, 35.0f, 0.3f);
+    EXPECT_GT((iBeach >> 16) & 0xFF, (iBeach & 0xFF) + 20) << std::hex << iBeach;
+    EXPECT_GT(iSea & 0xFF, (iSea >> 16) & 0xFF) << std::hex << iSea;
+
+    // Without the borders and the rivers those pixels show the fills.
+    Draw("map-no-borders-60", 40.0f, -10.0f, 60.0f, 2, iAll & ~0x280u);
+    EXPECT_GT(Distance(At(29.5f, 15.0f, 0.31f), iEdge), 60) << std::hex << At(29.5f, 15.0f, 0.31f);
+    EXPECT_LE(Distance(At(52.0f, 18.0f, 1.5f), iBlue), 20) << std::hex << At(52.0f, 18.0f, 1.5f);
 }
