@@ -13,6 +13,7 @@
 #include "gui/listentry.h"
 #include "gui/scrollbar.h"
 #include "guiharness.h"
+#include "windowcontract.h"
 #include "shell/inputevent.h"
 
 namespace
@@ -286,8 +287,11 @@ TEST_F(ListBoxTest, SingleChoiceRowsDeselectTheOthersAndSingleChoiceIsRefusedOve
 
 TEST_F(ListBoxTest, AWindowMakesItsListBoxChildren)
 {
-    CWindow* pWindow = _Harness.Manager().CreateWindow(CString("lb_window"), &_Harness.Scene());
+    std::string sProblems;
+    CWindow* pWindow = guiharness::MakeWindow(_Harness.Manager(), "lb_window",
+                                              {{guiharness::EWindowChild::_LIST_BOX_, "Entries"}}, sProblems);
     ASSERT_NE(pWindow, nullptr);
+    EXPECT_EQ(sProblems, "");
     CListBox* pList = dynamic_cast<CListBox*>(pWindow->FindListBox(CString("Entries")));
     ASSERT_NE(pList, nullptr);
     EXPECT_FALSE(_Harness.Log().Contains("list box"));
