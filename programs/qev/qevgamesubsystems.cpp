@@ -254,6 +254,12 @@ void CQevGameSubsystems::LoadFlags()
         pGraphics->LoadFlags();
 }
 
+void CQevGameSubsystems::ShowLoadingScreen(const CString& sText, bool bNextPicture)
+{
+    if (CQevGraphics* pGraphics = GetQevGraphics())
+        pGraphics->ShowLoadingScreen(sText, true, bNextPicture);
+}
+
 void CQevGameSubsystems::ReadGfxFile(CPersistentReader& reader)
 {
     if (g_pGraphics != nullptr)

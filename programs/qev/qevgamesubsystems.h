@@ -55,6 +55,8 @@ public:
     void LoadBookmarks(CPersistentReader& reader) override;
     // The flag atlas of the game's graphics object (nothing without one).
     void LoadFlags() override;
+    // Drawn and presented at once by the game's graphics object (nothing without one).
+    void ShowLoadingScreen(const CString& sText, bool bNextPicture) override;
     void CreateGuiManager(CLanguageSetting& guiSettings) override;
     void ReadGuiFile(CPersistentReader& reader, const CString& sPath) override;
     void ResolveGuiTypes() override;

@@ -13,6 +13,7 @@
 #include "gui/guimanager.h"
 #include "gui/icon.h"
 #include "gui/instanttextbox.h"
+#include "gui/listbox.h"
 #include "gui/multispritebutton.h"
 #include "gui/scrollbar.h"
 #include "gui/spritelistbutton.h"
@@ -181,14 +182,6 @@ void CWindow::MakeChildren(EKind eKind, CGraphicsObject* pTemporary)
 {
     const CWindowType::EChildKind eTypeKind = TypeKindOf(eKind);
     const CList<CString>& asNames = _pWindowType->GetChildNames(eTypeKind);
-    if (eKind == _KIND_LIST_BOX_)
-    {
-        if (!asNames.IsEmpty())
-            CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
-                << "Window \"" << _pWindowType->GetName() << "\": " << asNames.GetCount()
-                << " list box children not made; list boxes are not built yet." << std::endl;
-        return;
-    }
     for (const CString& sName : asNames)
     {
         if (!IsFreeName(sName))
@@ -197,7 +190,7 @@ void CWindow::MakeChildren(EKind eKind, CGraphicsObject* pTemporary)
         if (pElement == nullptr)
             continue;
         _apMade.push_back(pElement);
-        if (eKind == _KIND_ICON_ || eKind == _KIND_3D_GUI_)
+        if (eKind == _KIND_ICON_ || eKind == _KIND_3D_GUI_ || eKind == _KIND_LIST_BOX_)
             pElement->SetParentObject(pTemporary);
         if (eKind == _KIND_SCROLL_BAR_)
         {
@@ -220,6 +213,7 @@ CGuiElement* CWindow::MakeChild(EKind eKind, const CString& sName, CGraphicsObje
     {
     case _KIND_ICON_: return _pWindowType->CreateIcon(sName, pTemporary, _pScene);
     case _KIND_SCROLL_BAR_: return _pWindowType->CreateScrollBar(sName);
+    case _KIND_LIST_BOX_: return _pWindowType->CreateListBox(sName, pTemporary);
     case _KIND_3D_GUI_: return _pWindowType->CreateThreeDGui(sName, pTemporary);
     case _KIND_BUTTON_: return _pWindowType->CreateButton(sName, pTemporary);
     case _KIND_SPRITE_BUTTON_: return _pWindowType->CreateSpriteListButton(sName, pTemporary);

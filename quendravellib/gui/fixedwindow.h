@@ -8,8 +8,8 @@
 // guiButtonType CMultiSpriteButton, multiSpriteButtonType CSpriteListButton (in the same map
 // as the buttons), textBoxType CTextBox, instantTextBoxType CInstantTextBox, 3dButtonType
 // C3dButton, editBoxType CGuiEditBox, checkboxType CCheckBox, windowType a nested CWindow;
-// the background a CButton drawn at the window's size, by which the window is dragged.
-// List box children come with the list box widget and are not made yet (logged).
+// listBoxType CListBox; the background a CButton drawn at the window's size, by which the
+// window is dragged.
 //
 // Promises beyond the type's rules:
 // - the manager owns every child; closing the window closes all of them, deleting it

@@ -19,6 +19,10 @@
 #include "gui/icontype.h"
 #include "gui/instanttextbox.h"
 #include "gui/instanttextboxtype.h"
+#include "gui/dropdownmenutype.h"
+#include "gui/layouttype.h"
+#include "gui/listbox.h"
+#include "gui/positiontype.h"
 #include "gui/listboxtype.h"
 #include "gui/multispritebutton.h"
 #include "gui/plainbutton.h"
@@ -138,6 +142,9 @@ CGuiType* CGuiManager::HandleTypeToken(CPersistentReader&, std::uint32_t iKey)
     case _KEYWORD_3DBUTTONTYPE_: return new C3dButtonType(_pGraphics, this);
     case _KEYWORD_ICONTYPE_: return new CIconType(_pGraphics, this);
     case _KEYWORD_INSTANTTEXTBOXTYPE_: return new CInstantTextBoxType(_pGraphics, this);
+    case _KEYWORD_DROPDOWNMENUTYPE_: return new CDropDownMenuType(_pGraphics, this);
+    case _KEYWORD_POSITIONTYPE_: return new CPositionType(_pGraphics, this);
+    case _KEYWORD_LAYOUT_: return new CLayoutType(_pGraphics, this);
     default: return nullptr;
     }
 }
@@ -222,6 +229,16 @@ CScrollBar* CGuiManager::CreateScrollBar(const CString& sName)
     CScrollBar* pBar = pType->CreateWidget(_pGraphics, this);
     AddObject(pBar);
     return pBar;
+}
+
+CListBox* CGuiManager::CreateListBox(const CString& sName)
+{
+    CListBoxType* pType = FindTypeOf<CListBoxType>(sName, "list box");
+    if (pType == nullptr)
+        return nullptr;
+    CListBox* pListBox = pType->CreateWidget(_pGraphics, this);
+    AddObject(pListBox);
+    return pListBox;
 }
 
 CWindow* CGuiManager::CreateWindow(const CString& sName, CScene* pScene)

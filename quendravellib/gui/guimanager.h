@@ -40,6 +40,7 @@ class CIcon;
 class CInstantTextBox;
 class CKeyboard;
 class CLanguageSetting;
+class CListBox;
 class CMouse;
 class CMultiSpriteButton;
 class CPersistentReader;
@@ -80,6 +81,8 @@ public:
     virtual CScrollbarGroup* CreateScrollbarGroup(const CString& sName);
     // The bar and its parts, each registered; hidden until shown.
     virtual CScrollBar* CreateScrollBar(const CString& sName);
+    // The list box and its scroll bar, each registered; hidden until shown.
+    virtual CListBox* CreateListBox(const CString& sName);
     virtual CPlainButton* CreateButtonVariant(const CString& sName);
     virtual CTextBox* CreateTextBox(const CString& sName);
     virtual CInstantTextBox* CreateInstantTextBox(const CString& sName);

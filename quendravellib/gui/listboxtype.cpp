@@ -1,5 +1,7 @@
 #include "gui/listboxtype.h"
 
+#include "gui/listbox.h"
+
 #include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 
@@ -89,4 +91,9 @@ void CListBoxType::Resolve(const CGuiTypeMap& registry)
 CString CListBoxType::GetParent() const
 {
     return _sParent;
+}
+
+CListBox* CListBoxType::CreateWidget(CGraphics* pGraphics, CGuiManager* pManager)
+{
+    return new CListBox(this, pGraphics, pManager);
 }

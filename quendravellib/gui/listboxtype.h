@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+class CListBox;
+
 class CListBoxType : public CGuiType
 {
 public:
@@ -26,6 +28,8 @@ public:
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     void Resolve(const CGuiTypeMap& registry) override;
     CString GetParent() const override;
+    // The list box of the type, not registered.
+    CListBox* CreateWidget(CGraphics* pGraphics, CGuiManager* pManager);
 
     // Whether an inheritable key counts as set, and its value copied from another type.
     bool IsKeySet(std::uint32_t iKey) const;

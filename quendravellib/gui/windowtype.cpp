@@ -10,6 +10,7 @@
 #include "gui/guimanager.h"
 #include "gui/icontype.h"
 #include "gui/instanttextboxtype.h"
+#include "gui/listbox.h"
 #include "gui/listboxtype.h"
 #include "gui/scrollbartype.h"
 #include "gui/textboxtype.h"
@@ -123,6 +124,12 @@ void CWindowType::AddChild(CPersistentReader& reader, CGuiType* pChild, EChildKi
     _aChildNames[eKind].AddTail(sName);
     if (eKind != _CHILD_SPRITE_BUTTON_)
         _OrderedChildren.AddTail(sName);
+}
+
+void CWindowType::AddNestedType(CPersistentReader& reader, CGuiType* pType)
+{
+    reader.ReadObject(*pType);
+    _Children.Add(pType, GetFileName(reader));
 }
 
 bool CWindowType::IsKeySet(std::uint32_t iKey) const
@@ -279,6 +286,16 @@ CIcon* CWindowType::CreateIcon(const CString& sName, CGraphicsObject* pParent, C
     if (pType == nullptr)
         return nullptr;
     return Register(pType->CreateWidget(GetGraphics(), GetManager(), pScene, pParent, _Size.x, _Size.y));
+}
+
+CListBox* CWindowType::CreateListBox(const CString& sName, CGraphicsObject* pParent)
+{
+    CListBoxType* pType = FindChildOrLog<CListBoxType>(sName, _CHILD_LIST_BOX_, "list box");
+    if (pType == nullptr)
+        return nullptr;
+    CListBox* pListBox = Register(pType->CreateWidget(GetGraphics(), GetManager()));
+    pListBox->SetParentObject(pParent);
+    return pListBox;
 }
 
 CScrollBar* CWindowType::CreateScrollBar(const CString& sName)

@@ -27,6 +27,7 @@ class CGraphicsObject;
 class CGuiEditBox;
 class CIcon;
 class CInstantTextBox;
+class CListBox;
 class CMultiSpriteButton;
 class CPressButton;
 class CScene;
@@ -97,6 +98,7 @@ public:
     CGuiEditBox* CreateEditBox(const CString& sName, CGraphicsObject* pParent);
     CIcon* CreateIcon(const CString& sName, CGraphicsObject* pParent, CScene* pScene);
     CScrollBar* CreateScrollBar(const CString& sName);
+    CListBox* CreateListBox(const CString& sName, CGraphicsObject* pParent);
     CThreeDGuiView* CreateThreeDGui(const CString& sName, CGraphicsObject* pParent);
     // A nested window, in an area of this type's size; its widget part registered.
     CWindow* CreateChildWindow(const CString& sName, CGraphicsObject* pParentGroup, CScene* pScene);
@@ -119,6 +121,10 @@ public:
     const CList<CString>& GetChildNames(EChildKind eKind) const { return _aChildNames[eKind]; }
     const CList<CString>& GetOrderedChildren() const { return _OrderedChildren; }
     const CGuiTypeMap& GetChildren() const { return _Children; }
+
+protected:
+    // A nested type read into the own registry alone: no window makes a child of it.
+    void AddNestedType(CPersistentReader& reader, CGuiType* pType);
 
 private:
     // The child type of the name and kind, or null and one logged line.

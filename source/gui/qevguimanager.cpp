@@ -1,8 +1,52 @@
 #include "gui/qevguimanager.h"
 
+#include "foundation/keywords.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
+#include "gui/dialogtype.h"
+#include "gui/dialogwindow.h"
+#include "gui/icon.h"
+#include "gui/icontype.h"
+
 CQevGuiManager::CQevGuiManager(CGraphics* pGraphics, const CLanguageSetting& language)
     : CGuiManager(pGraphics, language)
 {
 }
 
 CQevGuiManager::~CQevGuiManager() = default;
+
+CGuiType* CQevGuiManager::HandleTypeToken(CPersistentReader& reader, std::uint32_t iKey)
+{
+    if (iKey == _KEYWORD_QEVDIALOGTYPE_)
+        return new CDialogType(GetGraphics(), this);
+    return CGuiManager::HandleTypeToken(reader, iKey);
+}
+
+CDialogWindow* CQevGuiManager::CreateDialogWindow(const CString& sName, CScene* pScene)
+{
+    CDialogType* pType = dynamic_cast<CDialogType*>(FindType(sName));
+    if (pType == nullptr)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+            << "No dialog type named \"" << sName << "\"." << std::endl;
+        return nullptr;
+    }
+    CDialogWindow* pWindow = pType->CreateDialogWindow(GetGraphics(), this, pScene, GetScreenSize());
+    AddObject(pWindow);
+    return pWindow;
+}
+
+CIcon* CQevGuiManager::CreateShield(const CString& sName, CScene* pScene)
+{
+    CIconType* pType = dynamic_cast<CIconType*>(FindType(sName));
+    if (pType == nullptr)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+            << "No shield type named \"" << sName << "\"." << std::endl;
+        return nullptr;
+    }
+    const CIntPair screen = GetScreenSize();
+    CIcon* pShield = pType->CreateWidget(GetGraphics(), this, pScene, nullptr, screen.x, screen.y);
+    AddObject(pShield);
+    return pShield;
+}

@@ -1,10 +1,13 @@
 // CQevGuiManager: the game's GUI manager. The application makes exactly one during start-up,
 // right after the graphics object, reads the interface files into it and deletes it at
-// shutdown. The game's own type keyword and creation operations join it with the game's
-// dialog and shield widgets; until then it is the engine's manager.
+// shutdown. It adds the game's type keyword `qevdialogtype` to the engine's and makes the
+// dialog windows and the shields from the types by name.
 #pragma once
 
 #include "gui/guimanager.h"
+
+class CDialogWindow;
+class CIcon;
 
 class CQevGuiManager : public CGuiManager
 {
@@ -12,4 +15,13 @@ public:
     // Neither is owned; see CGuiManager.
     CQevGuiManager(CGraphics* pGraphics, const CLanguageSetting& language);
     ~CQevGuiManager() override;
+
+    // `qevdialogtype`, then the engine's keywords.
+    CGuiType* HandleTypeToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // A dialog window of a `qevdialogtype` by name, at the screen's size, registered with its
+    // children and shields; null (logged) for a name of no dialog type.
+    CDialogWindow* CreateDialogWindow(const CString& sName, CScene* pScene);
+    // A shield of a top-level icon type by name, on the screen root, registered; null
+    // (logged) for none. The stand-in of the shield widget: an icon of the type.
+    CIcon* CreateShield(const CString& sName, CScene* pScene);
 };

@@ -6,8 +6,11 @@ CProvinceWaterObject::CProvinceWaterObject(CObjectType* pType, CGraphics* pGraph
 {
     SetLocalPosition(CVector3(static_cast<float>(position.x), 0.3f, static_cast<float>(position.y)));
     _WorldMatrix = _LocalMatrix;
+    ++s_iInstances;
 }
 
-CProvinceWaterObject::~CProvinceWaterObject() = default;
+CProvinceWaterObject::~CProvinceWaterObject() { --s_iInstances; }
+
+std::int32_t CProvinceWaterObject::GetInstanceCount() { return s_iInstances; }
 
 bool CProvinceWaterObject::IsInView(CRenderView*) { return _InView; }

@@ -13,4 +13,10 @@ public:
     ~CProvinceWaterObject() override;
 
     bool IsInView(CRenderView* pView) override;
+
+    // The water objects alive.
+    static std::int32_t GetInstanceCount();
+
+private:
+    static inline std::int32_t s_iInstances = 0;
 };

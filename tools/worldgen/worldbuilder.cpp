@@ -8,7 +8,8 @@
 // climate.txt). From data/source/sound/effects.txt it writes short synthesised WAV files, and
 // from data/source/gfx/cursors.txt the mouse cursors of gfx/cursors/ (cursorbuilder.h), and
 // from data/source/gfx/interface.txt the interface textures of gfx/interface/ and from
-// data/source/gfx/textures.txt the scene textures of gfx/ (interfaceartbuilder.h), and from
+// data/source/gfx/textures.txt the scene textures of gfx/ and from data/source/gfx/loadingscreens.txt
+// the loading pictures of gfx/loadingscreens/ (interfaceartbuilder.h), and from
 // data/source/gfx/models.txt the models of gfx/models/ with their textures (modelbuilder.h),
 // and from the countries and their colours of data/common/ the flags of gfx/flags/
 // (flagbuilder.h).
@@ -166,6 +167,7 @@ namespace
             _InterfaceArt.Write(_GameDir);
             _SceneArt.Write(_GameDir);
             _ShoreArt.Write(_GameDir);
+            _LoadingScreens.Write(_GameDir);
             _Models.Write(_GameDir);
             _MapObjects.Write(_GameDir);
             _Animations.Write(_GameDir);
@@ -222,6 +224,7 @@ namespace
             _InterfaceArt.Read(_DataDir / "source" / "gfx" / "interface.txt");
             _SceneArt.Read(_DataDir / "source" / "gfx" / "textures.txt");
             _ShoreArt.Read(_DataDir / "source" / "gfx" / "shore.txt");
+            _LoadingScreens.Read(_DataDir / "source" / "gfx" / "loadingscreens.txt");
             _Models.Read(_DataDir / "source" / "gfx" / "models.txt");
             _MapTextures.Read(src / "textures.txt");
             _MapObjects.Read(_DataDir / "source" / "gfx" / "mapobjects.txt");
@@ -1336,6 +1339,7 @@ namespace
         CInterfaceArtBuilder _InterfaceArt;                          // the interface textures of gfx/interface/
         CInterfaceArtBuilder _SceneArt{"gfx"};                       // the scene textures of gfx/
         CInterfaceArtBuilder _ShoreArt{fs::path("gfx") / "test"};    // the beach strip's textures
+        CInterfaceArtBuilder _LoadingScreens{fs::path("gfx") / "loadingscreens"};   // the loading pictures
         CModelBuilder _Models;                                       // the models of gfx/models/
         CMapTextureBuilder _MapTextures;                             // the 3D map's textures of map/
         CAnimationBuilder _MapObjects{fs::path("map") / "terrain" / "mapobjects"};   // the terrain's models

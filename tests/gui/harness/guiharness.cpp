@@ -332,7 +332,7 @@ void CTestKeyReceiver::HandleInput(CInputEvent& event, CMouse*)
     event.SetHandled();
 }
 
-CGuiHarness::CGuiHarness()
+CGuiHarness::CGuiHarness(FGraphicsMaker pMakeGraphics, FManagerMaker pMakeManager)
 {
     InstallSystemFactory(new CHarnessFactory(_Keys, _Cursor, _Ticks));
     CKey::SetHeldKeyQuery(&_Keys);
@@ -348,7 +348,9 @@ CGuiHarness::CGuiHarness()
     CApplication::SetSleep([](int) {});
     _pApplication = new CApplication(GetSystemFactory(), &_Settings, "QEV", "QEV");
     _pApplication->Init();
-    _pGraphics = new CGraphics(nullptr, &_Settings.GetGraphicsSettings(), new CNullRenderSystem());
+    _pGraphics = pMakeGraphics != nullptr
+                     ? pMakeGraphics(&_Settings.GetGraphicsSettings(), new CNullRenderSystem())
+                     : new CGraphics(nullptr, &_Settings.GetGraphicsSettings(), new CNullRenderSystem());
     // Nothing is picked without a render view.
     CRenderView* pView = _pGraphics->CreateRenderView(
         CRect16(CPoint16(0, 0), CPoint16(s_iScreenWidth, s_iScreenHeight)), CVector3(0, 0, -10), CVector3(0, 0, 0),
@@ -360,7 +362,8 @@ CGuiHarness::CGuiHarness()
     _pGraphics->AddFont(CString(_FONT_), _pFont);
     _pGraphics->AddFont(CString(_FPS_FONT_), new CFakeFont(_pGraphics));
     _pGraphics->AddSpriteType(CString("cursor"), CString());
-    _pManager = new CGuiManager(_pGraphics, _pApplication->GetGuiSettings());
+    _pManager = pMakeManager != nullptr ? pMakeManager(_pGraphics, _pApplication->GetGuiSettings())
+                                        : new CGuiManager(_pGraphics, _pApplication->GetGuiSettings());
     _pScreen = new CTestScreen(*_pManager);
     _pApplication->SetState(_pScreen);
     // One pass of the loop makes the screen current.

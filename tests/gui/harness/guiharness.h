@@ -244,9 +244,13 @@ public:
     static constexpr const char* _FONT_ = "test_font";
     static constexpr const char* _FPS_FONT_ = "fps";
 
+    // The game's own graphics object and manager, when a test needs them.
+    using FGraphicsMaker = CGraphics* (*)(CGraphicsSettings* pSettings, CRenderSystem* pRenderSystem);
+    using FManagerMaker = CGuiManager* (*)(CGraphics* pGraphics, const CLanguageSetting& language);
+
     // 1024 by 768; the factory, the log, the texts, the application with its screen, the
     // graphics object with the fake fonts and a "cursor" sprite type, and the manager.
-    CGuiHarness();
+    explicit CGuiHarness(FGraphicsMaker pMakeGraphics = nullptr, FManagerMaker pMakeManager = nullptr);
     ~CGuiHarness();
     CGuiHarness(const CGuiHarness&) = delete;
     CGuiHarness& operator=(const CGuiHarness&) = delete;

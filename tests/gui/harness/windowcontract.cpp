@@ -7,6 +7,7 @@
 #include "gui/guimanager.h"
 #include "gui/icon.h"
 #include "gui/instanttextbox.h"
+#include "gui/listbox.h"
 #include "gui/multispritebutton.h"
 #include "gui/scrollbar.h"
 #include "gui/spritelistbutton.h"
@@ -32,6 +33,7 @@ const char* KindName(EWindowChild eKind)
     case EWindowChild::_SCROLL_BAR_: return "scroll bar";
     case EWindowChild::_WINDOW_: return "window";
     case EWindowChild::_VIEW_3D_: return "3D view";
+    case EWindowChild::_LIST_BOX_: return "list box";
     }
     return "?";
 }
@@ -68,6 +70,10 @@ bool Holds(const CWindow& window, const SWindowChild& child, bool& bFound)
     case EWindowChild::_SCROLL_BAR_: pFound = window.FindScrollBar(sName); bClass = true; break;
     case EWindowChild::_WINDOW_: pFound = window.FindWindow(sName); bClass = true; break;
     case EWindowChild::_VIEW_3D_: pFound = window.Find3dGuiObject(sName); bClass = true; break;
+    case EWindowChild::_LIST_BOX_:
+        pFound = window.FindListBox(sName);
+        bClass = dynamic_cast<CListBox*>(pFound) != nullptr;
+        break;
     }
     bFound = pFound != nullptr;
     return bFound && bClass;

@@ -24,7 +24,8 @@ enum class EWindowChild
     _CHECK_BOX_,
     _SCROLL_BAR_,
     _WINDOW_,           // a nested windowType
-    _VIEW_3D_           // threeDguiType
+    _VIEW_3D_,          // threeDguiType
+    _LIST_BOX_          // listBoxType: a CListBox
 };
 
 struct SWindowChild
