@@ -81,7 +81,8 @@ void CFolderTypeBuilder::DestroyInstance()
 std::vector<std::pair<CString, CString>> CFolderTypeBuilder::ListFiles(const CString& sFolder,
                                                                      const char* pExtension) const
 {
-    const bool bSeparator = !sFolder.IsEmpty() && sFolder.GetAt(sFolder.Length() - 1) == '\\';
+    // Skins join the folder with one separator; animations always add one.
+    const bool bSeparator = CString(pExtension) == ".dds" && !sFolder.IsEmpty() && sFolder.GetAt(sFolder.Length() - 1) == '\\';
     std::vector<std::pair<CString, CString>> aFiles;
     for (const CString& sFile : GetSystemFactory()->GetFiles(sFolder, pExtension))
         aFiles.emplace_back(sFile, sFolder + (bSeparator ? "" : "\\") + sFile);

@@ -36,6 +36,19 @@ CAnimatedMapText* CAnimatedMapText::Create(CGraphics& graphics, CScene* pScene, 
     return pType != nullptr ? new CAnimatedMapText(&graphics, pScene, textInfo, pType, pView, 0.0f) : nullptr;
 }
 
+CAnimatedMapText* CAnimatedMapText::Create(CGraphics& graphics, CScene* pScene, const CString& sTypeName,
+                                           const CString& sText, CRenderView* pView)
+{
+    auto* pType = dynamic_cast<CAnimatedMapTextType*>(graphics.GetObjectType(sTypeName));
+    if (pType == nullptr)
+        return nullptr;
+    CMapTextInfo info = pType->GetTextBlock();
+    info.SetText(sText);
+    return new CAnimatedMapText(&graphics, pScene, info, pType, pView, 0.0f);
+}
+
+const CString& CAnimatedMapText::GetText() const { return _pTextInfo->GetText(); }
+
 CAnimatedMapText::~CAnimatedMapText()
 {
     if (_pGraphics != nullptr)

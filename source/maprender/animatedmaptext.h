@@ -34,6 +34,10 @@ public:
     // A text of the "animatedmaptext" type of that name; null when there is no such type.
     static CAnimatedMapText* Create(CGraphics& graphics, CScene* pScene, const CString& sTypeName,
                                     const CMapTextInfo& textInfo, CRenderView* pView);
+    // The same with the type's own text block holding the text.
+    static CAnimatedMapText* Create(CGraphics& graphics, CScene* pScene, const CString& sTypeName, const CString& sText,
+                                    CRenderView* pView);
+    const CString& GetText() const;
 
     void Render(CGraphics* pGraphics, CRenderDevice* pDevice, const CMatrix4* pWorld, float fTime,
                 std::uint16_t iFrame, std::int32_t iUnused) override;

@@ -215,10 +215,9 @@ void CMapUnitGraphics::AddUnitMarker(CUnit& unit)
 
 void CMapUnitGraphics::UpdateUnitMarker(CUnit& unit)
 {
-    if (IsFleetInPort(unit))
-        return;
+    // Only listed units are asked anything: a unit being deleted is no longer listed.
     const auto itAt = _markedAt.find(&unit);
-    if (itAt == _markedAt.end())
+    if (itAt == _markedAt.end() || IsFleetInPort(unit))
         return;
     const std::int32_t iProvince = itAt->second;
     SProvinceMarkers& markers = _provinces[iProvince];
@@ -248,8 +247,7 @@ void CMapUnitGraphics::UpdateUnitMarker(CUnit& unit)
 
 void CMapUnitGraphics::RemoveUnitMarker(CUnit& unit)
 {
-    if (IsFleetInPort(unit) && _markedAt.find(&unit) == _markedAt.end())
-        return;
+    // Nothing virtual of the unit is asked: its destructor comes here.
     const auto itAt = _markedAt.find(&unit);
     if (itAt == _markedAt.end())
         return;

@@ -100,18 +100,48 @@ CProvinceGfx::~CProvinceGfx() { --s_iLiveCount; }
 
 std::int32_t CProvinceGfx::GetLiveCount() { return s_iLiveCount; }
 
+std::int32_t CProvinceGfx::GetCitySizeLevel(const CFixedPoint& fSize)
+{
+    return fSize > CFixedPoint(20000) ? 3 : fSize > CFixedPoint(5000) ? 2 : 1;
+}
+
+std::int32_t CProvinceGfx::GetFortLevelOf(std::int32_t iFortLevel) { return iFortLevel > 4 ? 3 : iFortLevel > 2 ? 2 : 1; }
+
+CString CProvinceGfx::GetCityModelName(const CString& sCulture, std::int32_t iSize, std::int32_t iFort, bool bColony)
+{
+    if (bColony)
+        return sCulture + "_colony_1";
+    return sCulture + "_city_" + CString(static_cast<int>(iSize)) + "_" + CString(static_cast<int>(iFort));
+}
+
+float CProvinceGfx::GetCityTurn(std::int32_t iProvinceId)
+{
+    return static_cast<float>(iProvinceId % 100) * 3.1415927f * 0.02f;
+}
+
 std::int32_t CProvinceGfx::GetProvinceId() const { return _pTemplate->GetId(); }
 
 CAnimatedMapText* CProvinceGfx::AddMapText(const CString& sTextType, CGraphicalMap& map, bool bQueued,
                                            const CMapTextInfo& info)
 {
-    CScene& scene = map.GetScene(0);
-    CAnimatedMapText* pText = CAnimatedMapText::Create(map.GetGraphics(), &scene, sTextType, info, map.GetView());
+    return AddText(CAnimatedMapText::Create(map.GetGraphics(), &map.GetScene(0), sTextType, info, map.GetView()), map,
+                   bQueued);
+}
+
+CAnimatedMapText* CProvinceGfx::AddMapText(const CString& sTextType, CGraphicalMap& map, bool bQueued,
+                                           const CString& sText)
+{
+    return AddText(CAnimatedMapText::Create(map.GetGraphics(), &map.GetScene(0), sTextType, sText, map.GetView()), map,
+                   bQueued);
+}
+
+CAnimatedMapText* CProvinceGfx::AddText(CAnimatedMapText* pText, CGraphicalMap& map, bool bQueued)
+{
     if (pText == nullptr)
         return nullptr;
     pText->SetOrder(2);
     pText->Hide();
-    scene.AddObject(pText);
+    map.GetScene(0).AddObject(pText);
     map.PlaceAtProvince(GetProvinceId(), pText, true);
     if (bQueued)
         _QueuedTexts.AddTail(pText);
@@ -346,9 +376,8 @@ void CProvinceGfx::UpdateCityModels(CProvince& province, CGraphicalMap& map)
     CGraphics& graphics = map.GetGraphics();
     CScene& scene = map.GetScene(0);
     const bool bChanged = _pTemplate->_bRebuild;
-    const CFixedPoint fSize = province.GetCitySize();
-    const std::int32_t iSize = fSize > CFixedPoint(20000) ? 3 : fSize > CFixedPoint(5000) ? 2 : 1;
-    const std::int32_t iFort = province.GetFortLevel() > 4 ? 3 : province.GetFortLevel() > 2 ? 2 : 1;
+    const std::int32_t iSize = GetCitySizeLevel(province.GetCitySize());
+    const std::int32_t iFort = GetFortLevelOf(province.GetFortLevel());
     const CCountry* pOwner = CMapUnitGraphics::CountryOf(province.GetOwnerTag());
     const CGraphicalCultureType* pCulture = pOwner != nullptr ? pOwner->GetGraphicalCulture() : nullptr;
     const std::int32_t iCulture = pCulture != nullptr ? pCulture->GetId() : 0;
@@ -360,9 +389,7 @@ void CProvinceGfx::UpdateCityModels(CProvince& province, CGraphicalMap& map)
         _iCachedSizeLevel = iSize;
         _iCachedFortLevel = iFort;
         _iCachedCulture = iCulture;
-        CString sName = province.IsColony()
-                          ? sCulture + "_colony_1"
-                          : sCulture + "_city_" + CString(static_cast<int>(iSize)) + "_" + CString(static_cast<int>(iFort));
+        CString sName = GetCityModelName(sCulture, iSize, iFort, province.IsColony());
         _sCityModelName = sName;
         if (_pCityModel != nullptr)
         {
@@ -381,7 +408,7 @@ void CProvinceGfx::UpdateCityModels(CProvince& province, CGraphicalMap& map)
             local.m[3][1] = 0.0f;
             local.m[3][2] = _pTemplate->_city.y - static_cast<float>(centre.y);
             _pCityModel->SetLocalMatrix(local);
-            _pCityModel->SetRotationY(static_cast<float>(GetProvinceId() % 100) * 3.1415927f * 0.02f);
+            _pCityModel->SetRotationY(GetCityTurn(GetProvinceId()));
             Place(_pCityModel, _pTemplate->_city, _pTemplate->_fCityNudge, map);
         }
     }

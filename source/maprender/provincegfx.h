@@ -20,6 +20,7 @@
 #include <cstdint>
 
 #include "database/countrytag.h"
+#include "foundation/fixedpoint.h"
 #include "foundation/list.h"
 #include "foundation/string.h"
 
@@ -58,6 +59,8 @@ public:
     // A floating text of the "animatedmaptext" type of that name over the province, shown
     // at once or queued; null when there is no such type.
     CAnimatedMapText* AddMapText(const CString& sTextType, CGraphicalMap& map, bool bQueued, const CMapTextInfo& info);
+    // The same with the type's own text block holding the text.
+    CAnimatedMapText* AddMapText(const CString& sTextType, CGraphicalMap& map, bool bQueued, const CString& sText);
 
     // Once per frame for a province the player has discovered; bFar: the camera is high
     // (ports show their fleets).
@@ -89,11 +92,18 @@ public:
     std::int32_t GetCachedFortLevel() const { return _iCachedFortLevel; }
     // Records alive now.
     static std::int32_t GetLiveCount();
+    // The town's rules: size level 1, 2 above 5000, 3 above 20000 (exact fixed-point
+    // compares); fort level 1, 2 above 2, 3 above 4; the model's name; its turn in radians.
+    static std::int32_t GetCitySizeLevel(const CFixedPoint& fSize);
+    static std::int32_t GetFortLevelOf(std::int32_t iFortLevel);
+    static CString GetCityModelName(const CString& sCulture, std::int32_t iSize, std::int32_t iFort, bool bColony);
+    static float GetCityTurn(std::int32_t iProvinceId);
 
 private:
     // At the template's point, standing on the terrain, raised by the nudge.
     void Place(CGraphicsObject* pObject, const CMapPoint& point, float fNudge, CGraphicalMap& map);
     void DestroyAll(CGraphicalMap& map);
+    CAnimatedMapText* AddText(CAnimatedMapText* pText, CGraphicalMap& map, bool bQueued);
     void UpdateTexts(CGraphicalMap& map);
     void UpdateUnits(CProvince& province, CGraphicalMap& map, bool bFar);
     void UpdateEffects(CProvince& province, CGraphicalMap& map);

@@ -259,6 +259,14 @@ void CUnit::RemoveSubUnit(CSubUnit* pSubUnit)
         pSubUnit->SetAIWorkUnit(nullptr);
 }
 
+void CUnit::SetRetreat(bool bValue)
+{
+    const bool bChanged = bValue != _bRetreat;
+    _bRetreat = bValue;
+    if (bChanged)
+        GetCurrentGraphicalMap().UpdateUnitMarker(*this);
+}
+
 void CUnit::SetBattle(const std::shared_ptr<CCombat>& pBattle)
 {
     _battle = pBattle;

@@ -118,7 +118,7 @@ public:
     std::int32_t GetArrowState() const { return _iArrowState; }
     void SetArrowState(std::int32_t iValue) { _iArrowState = iValue; }
     bool IsRetreating() const { return _bRetreat; }
-    void SetRetreat(bool bValue) { _bRetreat = bValue; }
+    void SetRetreat(bool bValue);
     // The path still holds provinces.
     bool IsMoving() const { return !_path.IsEmpty(); }
 

@@ -185,7 +185,7 @@ namespace
     {
         lines.Box(sName + "hull", x, 0.12, z, 0.18, 0.12, 0.55, Cell(3, 0));
         lines.Box(sName + "mast", x, 0.7, z, 0.03, 0.5, 0.03, Cell(3, 0));
-        lines.Box(sName + "sail", x, 0.75, z, 0.3, 0.28, 0.02, Cell(iSail, 1));
+        lines.Box(sName + "sail", x, 0.75, z, 0.3, 0.28, 0.02, Cell(iSail % 4, 1));
     }
 
     void AddHarbour(CLines& lines, const std::string& sName, bool bShipyard, bool bShips)
