@@ -299,6 +299,8 @@ void CProvinceGfx::Update(CGraphics& graphics, CLight*, CGraphicalMap& map, bool
         return;
     }
     UpdateTexts(map);
+    // The units' models read it when they refresh.
+    map.SetFar(bFar);
     CProvince* pProvince = CProvince::FindProvince(GetProvinceId());
     if (pProvince == nullptr)
         return;
