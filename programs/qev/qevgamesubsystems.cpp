@@ -213,6 +213,8 @@ bool CQevGameSubsystems::CreateGraphicalMap()
         _pGraphicalMap = new CGraphicalMap(*g_pGraphics, [this](const CString& sText, bool bNextPicture) {
             ShowLoadingScreen(sText, bNextPicture);
         });
+    if (CQevGraphics* pGame = GetQevGraphics())
+        _pGraphicalMap->SetFlagAtlas(&pGame->GetFlagAtlas());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "qevsubsystems.h"
 
+#include "render/foldertypebuilder.h"
+
 #include "foundation/persistentreader.h"
 
 namespace
@@ -36,8 +38,15 @@ void CNullQevSubsystems::CreateGraphics(CGraphicsSettings&, void*) {}
 void CNullQevSubsystems::ShowLoadingScreen(const CString&, bool) {}
 void CNullQevSubsystems::LoadGraphicalCultureTypes(CPersistentReader* pReader) { delete pReader; }
 void CNullQevSubsystems::ReadGfxFile(CPersistentReader&) {}
-void CNullQevSubsystems::GenerateAnimationTypes(const CString&) {}
-void CNullQevSubsystems::GenerateTextureTypes(const CString&) {}
+// Without a graphics object the builder only writes its text and records the skins.
+void CNullQevSubsystems::GenerateAnimationTypes(const CString& sFolder)
+{
+    CFolderTypeBuilder::GetInstance()->BuildAnimationTypes(sFolder, nullptr);
+}
+void CNullQevSubsystems::GenerateTextureTypes(const CString& sFolder)
+{
+    CFolderTypeBuilder::GetInstance()->BuildTextureTypes(sFolder, nullptr);
+}
 void CNullQevSubsystems::PrepareGraphicsObjects() {}
 void CNullQevSubsystems::CreateGuiManager(CLanguageSetting&) {}
 void CNullQevSubsystems::ReadGuiFile(CPersistentReader&, const CString&) {}

@@ -1,5 +1,7 @@
 #include "render/animatedmeshtype.h"
 
+#include "mesh/animatedmeshobject.h"
+
 #include "foundation/keywords.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
@@ -137,12 +139,7 @@ std::int32_t CAnimatedMeshType::ComputeBoundingSphere()
     return 0;
 }
 
-CGraphicsObject* CAnimatedMeshType::CreateInstance()
-{
-    CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
-        << "No objects of animated mesh " << _Name << " can be made yet" << std::endl;
-    return nullptr;
-}
+CGraphicsObject* CAnimatedMeshType::CreateInstance() { return new CAnimatedMeshObject(this); }
 
 float CAnimatedMeshType::Pick(float, float, float, float, float, float, CVector3*, std::int32_t) { return 0.0f; }
 
@@ -165,6 +162,8 @@ CAnimationController* CAnimatedMeshType::CloneAnimationController() const
     return _pController->Clone(_pController->GetMaxNumAnimationOutputs(), _pController->GetMaxNumAnimationSets(),
                                _pController->GetMaxNumTracks(), _pController->GetMaxNumEvents());
 }
+
+void CAnimatedMeshType::AddInstance() { ++_iInstances; }
 
 void CAnimatedMeshType::ReleaseInstance()
 {

@@ -33,8 +33,7 @@ public:
     void Render(CGraphics* pGraphics, CRenderDevice* pDevice, const CMatrix4* pWorld, float fTime,
                 std::uint16_t iFrame, std::int32_t iValue) override;
     std::int32_t ComputeBoundingSphere() override;
-    // The objects of this type belong to the map's drawing, which is not built yet: none is
-    // made, and the refusal is logged.
+    // A CAnimatedMeshObject of this type.
     CGraphicsObject* CreateInstance() override;
     // Objects test their rays with IntersectHierarchy; the type's own answer is 0.
     float Pick(float fOriginX, float fOriginY, float fOriginZ, float fDirectionX, float fDirectionY,
@@ -58,6 +57,7 @@ public:
     CAnimationController* GetAnimationController() const;
     // A clone with the same maxima; null when cloning fails or there is no controller.
     CAnimationController* CloneAnimationController() const;
+    void AddInstance();
     void ReleaseInstance();
     std::int32_t GetInstanceCount() const;
     std::int32_t GetAddedAnimationFiles() const;

@@ -78,14 +78,25 @@ void CFolderTypeBuilder::DestroyInstance()
     holder._bOwned = false;
 }
 
+std::vector<std::pair<CString, CString>> CFolderTypeBuilder::ListFiles(const CString& sFolder,
+                                                                     const char* pExtension) const
+{
+    // Skins join the folder with one separator; animations always add one.
+    const bool bSeparator = CString(pExtension) == ".dds" && !sFolder.IsEmpty() && sFolder.GetAt(sFolder.Length() - 1) == '\\';
+    std::vector<std::pair<CString, CString>> aFiles;
+    for (const CString& sFile : GetSystemFactory()->GetFiles(sFolder, pExtension))
+        aFiles.emplace_back(sFile, sFolder + (bSeparator ? "" : "\\") + sFile);
+    return aFiles;
+}
+
 void CFolderTypeBuilder::BuildAnimationTypes(const CString& sFolder, CGraphics* pGraphics)
 {
     _pScriptBuffer = std::make_unique<CByteBuffer>();
     CString sText = "\nobjectTypes = {\n";
-    for (const CString& sFile : GetSystemFactory()->GetFiles(sFolder, ".zyva"))
+    for (const auto& [sFile, sPath] : ListFiles(sFolder, ".zyva"))
     {
-        if (sFile.Length() <= 5 || sFile.Find('"') != std::string::npos || sFile.Find('\n') != std::string::npos
-            || sFile.Find('\r') != std::string::npos)
+        if (sFile.Length() <= 5 || sPath.Find('"') != std::string::npos || sPath.Find('\n') != std::string::npos
+            || sPath.Find('\r') != std::string::npos)
         {
             CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
                 << "Animation file \"" << sFile << "\" of " << sFolder << " skipped: its name makes no type name"
@@ -94,7 +105,7 @@ void CFolderTypeBuilder::BuildAnimationTypes(const CString& sFolder, CGraphics* 
         }
         sText += "\nanimatedType ={ \n";
         sText += "\nname = \"" + sFile.SubString(0, sFile.Length() - 5) + "\"";
-        sText += "\nxfile = \"" + sFolder + "\\" + sFile + "\"";
+        sText += "\nxfile = \"" + sPath + "\"";
         sText += "\n}\n";
     }
     sText += "\n}\n";
@@ -108,10 +119,8 @@ void CFolderTypeBuilder::BuildAnimationTypes(const CString& sFolder, CGraphics* 
 
 void CFolderTypeBuilder::BuildTextureTypes(const CString& sFolder, CGraphics* pGraphics)
 {
-    const bool bSeparator = !sFolder.IsEmpty() && sFolder.GetAt(sFolder.Length() - 1) == '\\';
-    for (const CString& sFile : GetSystemFactory()->GetFiles(sFolder, ".dds"))
-        _texturePaths[sFile.SubString(0, sFile.Length() >= 4 ? sFile.Length() - 4 : 0)] =
-            sFolder + (bSeparator ? "" : "\\") + sFile;
+    for (const auto& [sFile, sPath] : ListFiles(sFolder, ".dds"))
+        _texturePaths[sFile.SubString(0, sFile.Length() >= 4 ? sFile.Length() - 4 : 0)] = sPath;
     _pGraphics = pGraphics;
 }
 

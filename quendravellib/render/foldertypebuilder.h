@@ -13,6 +13,8 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "foundation/string.h"
 
@@ -48,6 +50,11 @@ public:
     static void SetInstance(CFolderTypeBuilder* pBuilder);
     // Deletes the current builder when it is owned; none is current afterwards.
     static void DestroyInstance();
+
+protected:
+    // The files of the extension to scan, as (file name, path) in order; here the files of
+    // the one folder, joined to it with a backslash.
+    virtual std::vector<std::pair<CString, CString>> ListFiles(const CString& sFolder, const char* pExtension) const;
 
 private:
     std::unique_ptr<CByteBuffer> _pScriptBuffer;

@@ -1,6 +1,25 @@
 #include "gamestate/graphicalmapbase.h"
 
-CGraphicalMapBase::~CGraphicalMapBase() = default;
+namespace
+{
+    CGraphicalMapBase* s_pCurrentMap = nullptr;
+}
+
+CGraphicalMapBase::~CGraphicalMapBase()
+{
+    if (s_pCurrentMap == this)
+        s_pCurrentMap = nullptr;
+}
+
+void CGraphicalMapBase::UpdateUnitGraphics(CUnit&) {}
+void CGraphicalMapBase::AddUnitMarker(CUnit&) {}
+void CGraphicalMapBase::UpdateUnitMarker(CUnit&) {}
+void CGraphicalMapBase::RemoveUnitMarker(CUnit&) {}
+void CGraphicalMapBase::ForgetUnit(CUnit&) {}
+
+CGraphicalMapBase& GetCurrentGraphicalMap() { return s_pCurrentMap != nullptr ? *s_pCurrentMap : GetNullGraphicalMap(); }
+
+void SetCurrentGraphicalMap(CGraphicalMapBase* pMap) { s_pCurrentMap = pMap; }
 
 std::int32_t CNullGraphicalMap::GetMapWidth() const { return 0; }
 std::int32_t CNullGraphicalMap::GetMapHeight() const { return 0; }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class CUnit;
+
 class CGraphicalMapBase
 {
 public:
@@ -22,7 +24,21 @@ public:
     virtual void RebuildColorLayer() = 0;
     // Every province's map colours from its owner and controller.
     virtual void UpdateOwnerColors() = 0;
+
+    // The unit's model built or refreshed for its owner and state (nothing by default).
+    virtual void UpdateUnitGraphics(CUnit& unit);
+    // The unit's marker over its province made, moved to its new row, removed; ForgetUnit
+    // drops marker and model of a unit being deleted. None reads or writes game state.
+    virtual void AddUnitMarker(CUnit& unit);
+    virtual void UpdateUnitMarker(CUnit& unit);
+    virtual void RemoveUnitMarker(CUnit& unit);
+    virtual void ForgetUnit(CUnit& unit);
 };
+
+// The map the units show on: the one installed, else the null map.
+CGraphicalMapBase& GetCurrentGraphicalMap();
+// Installs the map (null: none); the map uninstalls itself when it goes.
+void SetCurrentGraphicalMap(CGraphicalMapBase* pMap);
 
 // The map of a run that draws nothing.
 class CNullGraphicalMap : public CGraphicalMapBase

@@ -7,6 +7,7 @@
 #include "map/map.h"
 #include "map/provincetemplate.h"
 #include "maprender/mapcamera.h"
+#include "maprender/mapunitgraphics.h"
 #include "maprender/provincegfx.h"
 #include "province/centeroftrade.h"
 #include "province/port.h"
@@ -40,9 +41,13 @@ CGraphicalMap::CGraphicalMap(CGraphics& graphics, CProvinceManager::FLoadingScre
       _iMapWidth(0),
       _iMapHeight(0),
       _bObjectsMoved(false),
-      _pCamera(nullptr)
+      _pCamera(nullptr),
+      _pUnitGraphics(std::make_unique<CMapUnitGraphics>(*this)),
+      _pFlagAtlas(nullptr),
+      _bFar(false)
 {
     g_pGraphicalMap = this;
+    SetCurrentGraphicalMap(this);
     _provinceManager.SetGraphicalMap(this);
     for (CScene* pScene : {&_aScenes[0], &_aScenes[4]})
         if (CLight* pLight = _graphics.CreateLight("MapSetLight", pScene))
@@ -60,6 +65,8 @@ CGraphicalMap::~CGraphicalMap()
         _aScenes[iScene].DeleteAllObjects();
     if (g_pGraphicalMap == this)
         g_pGraphicalMap = nullptr;
+    if (&GetCurrentGraphicalMap() == this)
+        SetCurrentGraphicalMap(nullptr);
 }
 
 void CGraphicalMap::Update(CMapCamera& mapCamera, CRenderView& view)

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "gamestate/graphicalmapbase.h"
@@ -24,8 +25,10 @@
 #include "render/scene.h"
 #include "render/vector2.h"
 
+class CFlagAtlas;
 class CGraphics;
 class CGraphicsObject;
+class CMapUnitGraphics;
 class CMapCamera;
 class CMapLogic;
 class CProvinceGfx;
@@ -98,6 +101,19 @@ public:
     void SetHighlightedProvince(std::int32_t iProvinceId);
     std::int32_t GetHighlightedProvince() const;
 
+    // Unit models and markers (CMapUnitGraphics); the atlas their flags show, not owned.
+    void UpdateUnitGraphics(CUnit& unit) override;
+    void AddUnitMarker(CUnit& unit) override;
+    void UpdateUnitMarker(CUnit& unit) override;
+    void RemoveUnitMarker(CUnit& unit) override;
+    void ForgetUnit(CUnit& unit) override;
+    CMapUnitGraphics& GetUnitGraphics();
+    void SetFlagAtlas(const CFlagAtlas* pAtlas);
+    const CFlagAtlas* GetFlagAtlas() const;
+    // The camera is high: units show their flags, ports their fleets.
+    bool IsFar() const;
+    void SetFar(bool bFar);
+
     CScene& GetScene(std::int32_t iIndex);
     CProvinceManager& GetProvinceManager();
     CGraphics& GetGraphics() const;
@@ -118,6 +134,9 @@ private:
     std::int32_t _iMapHeight;
     bool _bObjectsMoved;                  // set by placing, handed to the next update pass
     CMapCamera* _pCamera;                 // not owned
+    std::unique_ptr<CMapUnitGraphics> _pUnitGraphics;
+    const CFlagAtlas* _pFlagAtlas;        // not owned
+    bool _bFar;
 };
 
 extern CGraphicalMap* g_pGraphicalMap;
@@ -129,6 +148,11 @@ inline CMapCamera* CGraphicalMap::GetCamera() const { return _pCamera; }
 inline std::int32_t CGraphicalMap::GetMapWidth() const { return _iMapWidth; }
 inline std::int32_t CGraphicalMap::GetMapHeight() const { return _iMapHeight; }
 inline std::int32_t CGraphicalMap::GetHighlightedProvince() const { return _iHighlightedProvince; }
+inline CMapUnitGraphics& CGraphicalMap::GetUnitGraphics() { return *_pUnitGraphics; }
+inline void CGraphicalMap::SetFlagAtlas(const CFlagAtlas* pAtlas) { _pFlagAtlas = pAtlas; }
+inline const CFlagAtlas* CGraphicalMap::GetFlagAtlas() const { return _pFlagAtlas; }
+inline bool CGraphicalMap::IsFar() const { return _bFar; }
+inline void CGraphicalMap::SetFar(bool bFar) { _bFar = bFar; }
 inline CScene& CGraphicalMap::GetScene(std::int32_t iIndex) { return _aScenes[iIndex]; }
 inline CProvinceManager& CGraphicalMap::GetProvinceManager() { return _provinceManager; }
 inline CGraphics& CGraphicalMap::GetGraphics() const { return _graphics; }

@@ -283,7 +283,7 @@ void CProvinceManager::ClearProvinceGfx()
         _pColorLayers->SetProvinceRecords(_apRecords);
 }
 
-void CProvinceManager::UpdateProvinceMapObjects(std::int32_t iArgument)
+void CProvinceManager::UpdateProvinceMapObjects(std::int32_t)
 {
     _pMapCamera = nullptr;
     for (CProvinceGfx* pRecord : _apRecords)
@@ -296,9 +296,11 @@ void CProvinceManager::UpdateProvinceMapObjects(std::int32_t iArgument)
         const CCountryTag& controller = pProvince->GetControllerTag();
         if (!controller.NamesCountry())
             continue;
-        pRecord->RebuildFlag(controller, iArgument);
-        pRecord->UpdateCityModels(*pProvince, iArgument);
-        pRecord->UpdateHarbour(*pProvince, iArgument);
+        if (_pGraphicalMap == nullptr)
+            continue;
+        pRecord->RebuildFlag(controller, *_pGraphicalMap);
+        pRecord->UpdateCityModels(*pProvince, *_pGraphicalMap);
+        pRecord->UpdateHarbour(*pProvince, *_pGraphicalMap);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "military/unit.h"
 
+#include "gamestate/graphicalmapbase.h"
+
 #include "ai/aiobject.h"
 
 #include "command/moveordercommand.h"
@@ -46,6 +48,7 @@ CUnit::~CUnit()
                                                      << std::endl;
     // A leader must not keep pointing at a unit that is gone.
     SetLeader(nullptr);
+    GetCurrentGraphicalMap().ForgetUnit(*this);
     DetachFromAI();
     _subUnits.DeleteAll();
     if (_pLocation != nullptr)
@@ -215,6 +218,8 @@ void CUnit::SetOwnerTag(const CCountryTag& tag)
 
 void CUnit::SetLocation(CProvince* pProvince)
 {
+    if (_pLocation != nullptr && _pLocation != pProvince)
+        GetCurrentGraphicalMap().RemoveUnitMarker(*this);
     if (_pLocation != nullptr)
         _pLocation->RemoveUnit(this);
     _pLocation = pProvince;
@@ -230,9 +235,11 @@ void CUnit::SetLocation(CProvince* pProvince)
 void CUnit::PlaceModel(CProvince* pProvince)
 {
     SetLocation(pProvince);
+    if (pProvince != nullptr)
+        GetCurrentGraphicalMap().AddUnitMarker(*this);
 }
 
-void CUnit::UpdateGraphics() {}
+void CUnit::UpdateGraphics() { GetCurrentGraphicalMap().UpdateUnitGraphics(*this); }
 
 void CUnit::AddSubUnit(CSubUnit* pSubUnit)
 {
@@ -252,9 +259,26 @@ void CUnit::RemoveSubUnit(CSubUnit* pSubUnit)
         pSubUnit->SetAIWorkUnit(nullptr);
 }
 
+void CUnit::SetRetreat(bool bValue)
+{
+    const bool bChanged = bValue != _bRetreat;
+    _bRetreat = bValue;
+    if (bChanged)
+        GetCurrentGraphicalMap().UpdateUnitMarker(*this);
+}
+
+void CUnit::SetBattle(const std::shared_ptr<CCombat>& pBattle)
+{
+    _battle = pBattle;
+    GetCurrentGraphicalMap().UpdateUnitMarker(*this);
+}
+
 void CUnit::ClearBattle()
 {
+    const bool bWasInBattle = IsInBattle();
     _battle.reset();
+    if (bWasInBattle)
+        GetCurrentGraphicalMap().UpdateUnitMarker(*this);
     for (CSubUnit* pSubUnit : _subUnits)
         pSubUnit->SetTarget(nullptr);
 }

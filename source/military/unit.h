@@ -118,7 +118,7 @@ public:
     std::int32_t GetArrowState() const { return _iArrowState; }
     void SetArrowState(std::int32_t iValue) { _iArrowState = iValue; }
     bool IsRetreating() const { return _bRetreat; }
-    void SetRetreat(bool bValue) { _bRetreat = bValue; }
+    void SetRetreat(bool bValue);
     // The path still holds provinces.
     bool IsMoving() const { return !_path.IsEmpty(); }
 
@@ -126,7 +126,7 @@ public:
     // weak references only.
     std::shared_ptr<CCombat> GetBattle() const { return _battle.lock(); }
     std::shared_ptr<CCombat> GetSiege() const { return _siege.lock(); }
-    void SetBattle(const std::shared_ptr<CCombat>& pBattle) { _battle = pBattle; }
+    void SetBattle(const std::shared_ptr<CCombat>& pBattle);
     void SetSiege(const std::shared_ptr<CCombat>& pSiege) { _siege = pSiege; }
     // Leaving its battle: the ships' aims were for that battle's enemies.
     void ClearBattle();

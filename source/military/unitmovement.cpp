@@ -2,6 +2,8 @@
 // walk with its arrivals, stopping, the arrival estimate and the retreat destination.
 #include "military/unit.h"
 
+#include "gamestate/graphicalmapbase.h"
+
 #include "command/cancelmovementcommand.h"
 #include "command/moveordercommand.h"
 #include "country/country.h"
@@ -172,7 +174,8 @@ void CUnit::SetPath(const std::vector<std::int32_t>& aProvinces, bool bClear)
     }
     for (std::int32_t iProvince : aProvinces)
         _path.AddTail(iProvince);
-    // The walking model and the move arrow come with the map's presentation.
+    // The move arrow comes with the map's presentation.
+    GetCurrentGraphicalMap().UpdateUnitMarker(*this);
 }
 
 void CUnit::StopMoving()
@@ -180,7 +183,7 @@ void CUnit::StopMoving()
     _fMovementProgress = CFixedPoint(0);
     _path.Clear();
     _iLegPercent = 0;
-    // The idle model comes with the map's presentation.
+    GetCurrentGraphicalMap().UpdateUnitMarker(*this);
     const CCountry* pOwner = GetOwnerCountry();
     if (_pLocation != nullptr && pOwner != nullptr && pOwner->IsAtWarWith(_pLocation->GetControllerTag()) && !IsMoving()
         && !_bRetreat && !IsInSiege() && !IsInBattle())
@@ -386,7 +389,7 @@ bool CUnit::Arrive(CProvince* pNext, CList<int>& discovered)
 
     DiscoverOnArrival(pNext, pLeft, discovered);
     _pPrevious = pLeft;
-    SetLocation(pNext);
+    PlaceModel(pNext);
     CNavy* pNavy = AsNavy();
     if (pNavy != nullptr && pNext->IsLand())
     {

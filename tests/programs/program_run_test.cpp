@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <cstdlib>
 #include <filesystem>
@@ -802,4 +803,63 @@ TEST_F(ProgramRunTest, TheMaskSetsTheBordersAndTheRiversOfTheMapAtHeightSixty)
             }
         EXPECT_TRUE(bFound);
     }
+}
+
+// The city point of every province of the bundled positions file ("city = { x = X y = Y }").
+std::map<int, std::pair<double, double>> ReadCityPoints(const fs::path& game)
+{
+    std::map<int, std::pair<double, double>> points;
+    std::istringstream lines(ReadFile(game / "map" / "positions.txt"));
+    std::string sLine;
+    int iId = 0;
+    while (std::getline(lines, sLine))
+    {
+        if (sLine.find("= {") != std::string::npos && sLine[0] >= '0' && sLine[0] <= '9')
+            iId = std::stoi(sLine);
+        const std::size_t iCity = sLine.find("city = { x = ");
+        if (iCity == std::string::npos || sLine.find("city_nudge") != std::string::npos)
+            continue;
+        double x = 0.0, y = 0.0;
+        if (std::sscanf(sLine.c_str() + iCity, "city = { x = %lf y = %lf", &x, &y) == 2)
+            points[iId] = {x, y};
+    }
+    return points;
+}
+
+TEST_F(ProgramRunTest, TheTownsStandAtTheirCityPointsWhenTheMapObjectsAreOn)
+{
+    const fs::path game = QEV_GAME_DIR;
+    const SMapData map = ReadMapData(game);
+    const auto cities = ReadCityPoints(game);
+    ASSERT_FALSE(cities.empty());
+    const SRun on = Start(game, 30, {}, {{"QEV_SCREENSHOT", "towns.bmp"}, {"QEV_MAP_VIEW", "2,0xffbe,1000,600,60"}});
+    ASSERT_EQ(on._iExitCode, 0) << on._sOutput;
+    const SRun off = Start(game, 30, {}, {{"QEV_SCREENSHOT", "notowns.bmp"}, {"QEV_MAP_VIEW", "2,0xff9e,1000,600,60"}});
+    ASSERT_EQ(off._iExitCode, 0) << off._sOutput;
+    const SShot onShot = ReadShot(_user / "towns.bmp");
+    const SShot offShot = ReadShot(_user / "notowns.bmp");
+    ASSERT_EQ(onShot._iWidth, offShot._iWidth);
+    const SCameraView camera(1000.0f, 600.0f, 60.0f, onShot._iWidth, onShot._iHeight);
+    int iChecked = 0;
+    for (const char* pName : {"Skane", "Ostergotland", "Vastergotland"})
+    {
+        const SProvince& province = map.Find(pName);
+        ASSERT_NE(province._iId, 0) << pName;
+        ASSERT_TRUE(cities.count(province._iId) == 1) << pName;
+        int sx = 0, sy = 0;
+        const auto& city = cities.at(province._iId);
+        if (!camera.Project(city.first, city.second, sx, sy))
+            continue;
+        // The town stands up from the ground: some pixel just above its foot differs.
+        int iBest = 0;
+        for (int dy = -8; dy <= 2; ++dy)
+            for (int dx = -4; dx <= 4; ++dx)
+            {
+                const SRgb a = onShot.At(sx + dx, sy + dy), b = offShot.At(sx + dx, sy + dy);
+                iBest = std::max(iBest, std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b));
+            }
+        EXPECT_GT(iBest, 40) << pName << " at " << sx << ", " << sy;
+        ++iChecked;
+    }
+    EXPECT_EQ(3, iChecked);
 }

@@ -3,6 +3,10 @@
 // way its objects will drive it each frame, and harmless when its model cannot be read.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "mesh/animatedmeshobject.h"
+
 #include <fstream>
 #include <memory>
 #include <string>
@@ -81,9 +85,16 @@ TEST_F(AnimatedMeshTypeTest, ReadsItsKeysAndLoadsTheHierarchy)
     EXPECT_EQ(pType->GetAddedAnimationFiles(), 0);
     EXPECT_GT(pType->GetBoundingBoxMax().x, -1.0f);
     EXPECT_EQ(pType->Pick(0, 0, -1, 0, 0, 1, nullptr, 0), 0.0f);
-    // Objects come with the map's drawing: none yet, and the refusal is logged.
-    EXPECT_EQ(pType->CreateInstance(), nullptr);
-    EXPECT_TRUE(_pLog->Contains("No objects of animated mesh figure can be made yet"));
+    // Every object of the type is counted while it lives, with a controller of its own.
+    {
+        std::unique_ptr<CGraphicsObject> pObject(pType->CreateInstance());
+        auto* pMesh = dynamic_cast<CAnimatedMeshObject*>(pObject.get());
+        ASSERT_NE(pMesh, nullptr);
+        EXPECT_EQ(pType->GetInstanceCount(), 1);
+        ASSERT_NE(pMesh->GetController(), nullptr);
+        EXPECT_NE(pMesh->GetController(), pType->GetAnimationController());
+        EXPECT_EQ(pMesh->GetController()->GetNumAnimationSets(), 1u);
+    }
     EXPECT_EQ(pType->GetInstanceCount(), 0);
     pType->ReleaseInstance();
     EXPECT_EQ(pType->GetInstanceCount(), 0);

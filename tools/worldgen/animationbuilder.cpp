@@ -46,7 +46,11 @@ void CAnimationBuilder::Read(const fs::path& source)
 {
     if (!fs::exists(source))
         return;
-    std::vector<std::string> asLines = ReadLines(source);
+    Read(ReadLines(source), source.filename().string());
+}
+
+void CAnimationBuilder::Read(const std::vector<std::string>& asLines, const std::string& sSource)
+{
     // The painting statements go to the texture builder, the others are blanked for it.
     std::vector<std::string> asArt(asLines.size());
     SAnimation* pAnimation = nullptr;
@@ -54,7 +58,7 @@ void CAnimationBuilder::Read(const fs::path& source)
     {
         if (asLines[iLine].empty())
             continue;
-        const std::string sWhere = source.filename().string() + ":" + std::to_string(iLine + 1);
+        const std::string sWhere = sSource + ":" + std::to_string(iLine + 1);
         std::vector<std::string> asWords;
         for (const std::string& sWord : Split(asLines[iLine], ' '))
             if (!sWord.empty())
@@ -161,8 +165,8 @@ void CAnimationBuilder::Read(const fs::path& source)
             asArt[iLine] = asLines[iLine];
     }
     if (pAnimation != nullptr && pAnimation->_aBoxes.empty())
-        Fail(source.filename().string() + ": the last animation has no box");
-    _Art.Read(asArt, source.filename().string());
+        Fail(sSource + ": the last animation has no box");
+    _Art.Read(asArt, sSource);
 }
 
 std::string CAnimationBuilder::MakeText(const SAnimation& animation)

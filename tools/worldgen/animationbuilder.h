@@ -36,6 +36,8 @@ public:
 
     // A source that is not there holds nothing.
     void Read(const std::filesystem::path& source);
+    // The lines of a source, named in messages by the source's name.
+    void Read(const std::vector<std::string>& asLines, const std::string& sSource);
     void Write(const std::filesystem::path& gameDir) const;
 
 private:

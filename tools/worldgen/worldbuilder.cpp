@@ -41,6 +41,7 @@
 #include "maptexturebuilder.h"
 #include "randomsequence.h"
 #include "worldbuilder.h"
+#include "mapmodelbuilder.h"
 #include "worldfiles.h"
 
 namespace fs = std::filesystem;
@@ -229,6 +230,9 @@ namespace
             _MapTextures.Read(src / "textures.txt");
             _MapObjects.Read(_DataDir / "source" / "gfx" / "mapobjects.txt");
             _Animations.Read(_DataDir / "source" / "gfx" / "anims.txt");
+            _Animations.Read(MakeMapModelSource(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()),
+                                                ReadOnMapBuildings((_DataDir / "common" / "buildings.txt").string())),
+                             "map models");
             _Flags.Read(_DataDir / "common" / "countries.txt", _DataDir / "common" / "country_colors.txt");
         }
 

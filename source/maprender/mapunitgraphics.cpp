@@ -1,0 +1,290 @@
+#include "maprender/mapunitgraphics.h"
+
+#include "country/country.h"
+#include "database/countrydatabase.h"
+#include "database/graphicalculturetype.h"
+#include "database/technologystate.h"
+#include "map/provincetemplate.h"
+#include "maprender/animatedunitmodel.h"
+#include "maprender/graphicalmap.h"
+#include "maprender/provincegfx.h"
+#include "maprender/unitflagmarker.h"
+#include "military/combat.h"
+#include "military/unit.h"
+#include "province/province.h"
+#include "render/graphics.h"
+#include "render/scene.h"
+#include "render/vector3.h"
+
+namespace
+{
+    // (x, height, z) added to the row's anchor.
+    const float SLOT_OFFSETS[CMapUnitGraphics::_SLOTS_][3] = {
+        {0.0f, 0.0f, 1.0f},  {0.3f, -0.1f, 1.0f}, {-0.3f, -0.2f, 1.0f}, {0.6f, -0.3f, 1.0f},
+        {-0.6f, -0.4f, 1.0f}, {0.9f, -0.5f, 1.0f}, {-0.9f, -0.5f, 1.0f}};
+
+    // A navy lying in a land province's port.
+    bool IsFleetInPort(const CUnit& unit)
+    {
+        return unit.IsNavy() && unit.GetLocation() != nullptr && unit.GetLocation()->GetTemplate() != nullptr
+            && unit.GetLocation()->GetTemplate()->IsLand();
+    }
+}
+
+CCountry* CMapUnitGraphics::CountryOf(const CCountryTag& tag)
+{
+    CCountryDatabase* pCountries = PeekCountryDatabase();
+    if (pCountries == nullptr || tag.GetIndex() <= 0 || tag.GetIndex() >= pCountries->GetCount())
+        return nullptr;
+    return pCountries->GetCountry(tag);
+}
+
+CMapUnitGraphics::CMapUnitGraphics(CGraphicalMap& map) : _map(map) {}
+
+// The models and markers are objects of the map's scenes, which delete them.
+CMapUnitGraphics::~CMapUnitGraphics() = default;
+
+std::int32_t CMapUnitGraphics::GetKind(const CUnit& unit)
+{
+    if (unit.IsInBattle())
+    {
+        const std::shared_ptr<CCombat> pBattle = unit.GetBattle();
+        if (pBattle != nullptr)
+            for (const CUnit* pUnit : pBattle->GetAttacker().GetUnits())
+                if (pUnit == &unit)
+                    return 2;
+        return 3;
+    }
+    return unit.IsMoving() ? 1 : 0;
+}
+
+CString CMapUnitGraphics::GetModelName(const CUnit& unit)
+{
+    const CCountry* pOwner = CMapUnitGraphics::CountryOf(unit.GetOwnerTag());
+    const CGraphicalCultureType* pCulture = pOwner != nullptr ? pOwner->GetGraphicalCulture() : nullptr;
+    const CString sCulture = pCulture != nullptr ? pCulture->GetName() : CString("dozirori");
+    if (unit.IsNavy())
+        return sCulture + "_ship";
+    const std::int32_t iLevel =
+        pOwner != nullptr && pOwner->GetTechnology() != nullptr ? pOwner->GetTechnology()->GetSpriteLevel() : 1;
+    return sCulture + "_" + CString(static_cast<int>(iLevel));
+}
+
+CAnimatedUnitModel* CMapUnitGraphics::GetModel(const CUnit* pUnit) const
+{
+    const auto it = _models.find(const_cast<CUnit*>(pUnit));
+    return it != _models.end() ? it->second._pModel : nullptr;
+}
+
+void CMapUnitGraphics::DestroyModel(SModel& model)
+{
+    if (model._pModel != nullptr)
+        _map.GetGraphics().DestroyObject(model._pModel, &_map.GetScene(0));
+    model._pModel = nullptr;
+    model._iPlacedAt = -1;
+}
+
+void CMapUnitGraphics::PlaceModel(CUnit& unit, SModel& model)
+{
+    CProvince* pLocation = unit.GetLocation();
+    if (pLocation == nullptr || pLocation->GetTemplate() == nullptr || _map.GetProvinceGfx(pLocation->GetId()) == nullptr)
+        return;
+    const CProvinceTemplate& province = *pLocation->GetTemplate();
+    const CIntPoint& centre = province.GetCentre();
+    CMatrix4 local = *model._pModel->GetLocalMatrix();
+    local.m[3][0] = static_cast<float>(province._unitPosition.x - centre.x);
+    local.m[3][1] = 0.0f;
+    local.m[3][2] = static_cast<float>(province._unitPosition.y - centre.y);
+    local.m[3][3] = 1.0f;
+    model._pModel->SetLocalMatrix(local);
+    _map.PlaceAtProvince(pLocation->GetId(), model._pModel, true);
+    model._iPlacedAt = pLocation->GetId();
+}
+
+void CMapUnitGraphics::UpdateUnitGraphics(CUnit& unit, bool bFar)
+{
+    if (unit.GetLocation() == nullptr)
+        return;
+    SModel& model = _models[&unit];
+    const CString sName = GetModelName(unit);
+    if (model._pModel == nullptr || model._sName != sName || model._iOwnerIndex != unit.GetOwnerTag().GetIndex())
+    {
+        DestroyModel(model);
+        model._sName = sName;
+        model._iOwnerIndex = unit.GetOwnerTag().GetIndex();
+        model._pModel = CreateAnimatedUnitModel(_map.GetGraphics(), sName, &_map.GetScene(0), &_map.GetScene(1),
+                                                _map.GetFlagAtlas());
+        _map.GetScene(0).AddObject(model._pModel);
+        model._pModel->SetOwnerTag(&unit.GetOwnerTag());
+        model._pModel->Show();
+        model._pModel->SetAnimation("idle", 0);
+    }
+    if (model._iPlacedAt != unit.GetLocation()->GetId())
+        PlaceModel(unit, model);
+    const char* pAnimation = unit.IsInBattle() ? "fire" : unit.IsMoving() ? "walk" : "idle";
+    if (model._pModel->GetRequestedAnimation() != pAnimation)
+        model._pModel->SetAnimation(pAnimation, 0);
+    model._pModel->SetFlagMode(bFar);
+    // Units the map met before it was made show their marker from now on.
+    if (_markedAt.find(&unit) == _markedAt.end())
+        AddUnitMarker(unit);
+}
+
+const CMapUnitGraphics::SProvinceMarkers* CMapUnitGraphics::GetProvinceMarkers(std::int32_t iProvinceId) const
+{
+    const auto it = _provinces.find(iProvinceId);
+    return it != _provinces.end() ? &it->second : nullptr;
+}
+
+std::int32_t CMapUnitGraphics::FindFreeMarkerSlot(const SProvinceMarkers& markers, std::int32_t iKind) const
+{
+    for (std::int32_t i = 0; i < _SLOTS_; ++i)
+        if (markers._aTable[iKind][i]._pUnit == nullptr)
+            return i;
+    return -1;
+}
+
+void CMapUnitGraphics::ClearSlot(SProvinceMarkers& markers, std::int32_t iKind, const CUnitFlagMarker* pMarker)
+{
+    for (SSlot& slot : markers._aTable[iKind])
+        if (slot._pMarker == pMarker)
+            slot = SSlot();
+}
+
+void CMapUnitGraphics::ArrangeUnitMarkers(std::int32_t iProvinceId, SProvinceMarkers& markers, std::int32_t iKind)
+{
+    SSlot* aRow = markers._aTable[iKind];
+    // Slot 6 takes no part in the compaction.
+    for (std::int32_t s = 0; s <= 4; ++s)
+    {
+        if (aRow[s]._pUnit != nullptr)
+            continue;
+        for (std::int32_t t = s + 1; t <= 5; ++t)
+            if (aRow[t]._pUnit != nullptr)
+            {
+                aRow[s] = aRow[t];
+                aRow[t] = SSlot();
+                break;
+            }
+    }
+    const CProvinceGfx* pRecord = _map.GetProvinceGfx(iProvinceId);
+    if (pRecord == nullptr)
+        return;
+    const CProvinceTemplate::SMarkerAnchor anchor = pRecord->GetTemplate()->GetMarkerAnchor(iKind);
+    for (std::int32_t i = 0; i < _SLOTS_; ++i)
+    {
+        if (aRow[i]._pUnit == nullptr)
+            continue;
+        const float fRaise = aRow[i]._pUnit->IsArmy() ? 4.5f : 2.5f;
+        aRow[i]._pMarker->SetLocalPosition(CVector3(anchor.x + SLOT_OFFSETS[i][0],
+                                                    anchor.height + SLOT_OFFSETS[i][1] + fRaise,
+                                                    anchor.z + SLOT_OFFSETS[i][2]));
+    }
+}
+
+void CMapUnitGraphics::AddUnitMarker(CUnit& unit)
+{
+    if (IsFleetInPort(unit) || unit.GetLocation() == nullptr)
+        return;
+    const std::int32_t iProvince = unit.GetLocation()->GetId();
+    CProvinceGfx* pRecord = _map.GetProvinceGfx(iProvince);
+    if (pRecord == nullptr)
+        return;
+    // A unit listed elsewhere leaves that province first.
+    if (_markedAt.find(&unit) != _markedAt.end())
+        RemoveUnitMarker(unit);
+    SProvinceMarkers& markers = _provinces[iProvince];
+    const std::int32_t iKind = GetKind(unit);
+    markers._kinds[&unit] = iKind;
+    _markedAt[&unit] = iProvince;
+    const std::int32_t iSlot = FindFreeMarkerSlot(markers, iKind);
+    if (iSlot < 0)
+        return;
+    auto* pMarker = new CUnitFlagMarker(&_map.GetGraphics(), _map.GetFlagAtlas(), true);
+    CScene& scene = _map.GetScene(_MARKER_SCENE_);
+    scene.AddObject(pMarker);
+    pMarker->SetOrder(2);
+    pMarker->SetCountry(unit.GetOwnerTag());
+    pMarker->SetState(1);
+    pMarker->Show();
+    _map.PlaceAtProvinceGfx(*pRecord, pMarker, false);
+    markers._aTable[iKind][iSlot] = {&unit, pMarker};
+    markers._markers[&unit] = pMarker;
+    ArrangeUnitMarkers(iProvince, markers, iKind);
+}
+
+void CMapUnitGraphics::UpdateUnitMarker(CUnit& unit)
+{
+    // Only listed units are asked anything: a unit being deleted is no longer listed.
+    const auto itAt = _markedAt.find(&unit);
+    if (itAt == _markedAt.end() || IsFleetInPort(unit))
+        return;
+    const std::int32_t iProvince = itAt->second;
+    SProvinceMarkers& markers = _provinces[iProvince];
+    const auto itKind = markers._kinds.find(&unit);
+    if (itKind == markers._kinds.end())
+        return;
+    const std::int32_t iOld = itKind->second;
+    const std::int32_t iNew = GetKind(unit);
+    itKind->second = iNew;
+    const auto itMarker = markers._markers.find(&unit);
+    if (itMarker == markers._markers.end())
+        return;
+    CUnitFlagMarker* pMarker = itMarker->second;
+    pMarker->SetState(unit.IsRetreating() ? CUnitFlagMarker::_STATE_RETREATING_ : 1);
+    ClearSlot(markers, iOld, pMarker);
+    const std::int32_t iSlot = FindFreeMarkerSlot(markers, iNew);
+    if (iSlot >= 0)
+    {
+        markers._aTable[iNew][iSlot] = {&unit, pMarker};
+        ArrangeUnitMarkers(iProvince, markers, iNew);
+        ArrangeUnitMarkers(iProvince, markers, iOld);
+        return;
+    }
+    _map.GetGraphics().DestroyObject(pMarker, &_map.GetScene(_MARKER_SCENE_));
+    markers._markers.erase(itMarker);
+}
+
+void CMapUnitGraphics::RemoveUnitMarker(CUnit& unit)
+{
+    // Nothing virtual of the unit is asked: its destructor comes here.
+    const auto itAt = _markedAt.find(&unit);
+    if (itAt == _markedAt.end())
+        return;
+    SProvinceMarkers& markers = _provinces[itAt->second];
+    _markedAt.erase(itAt);
+    const auto itKind = markers._kinds.find(&unit);
+    if (itKind == markers._kinds.end())
+        return;
+    const auto itMarker = markers._markers.find(&unit);
+    if (itMarker != markers._markers.end())
+    {
+        ClearSlot(markers, itKind->second, itMarker->second);
+        itMarker->second->Hide();
+        _map.GetGraphics().DestroyObject(itMarker->second, &_map.GetScene(_MARKER_SCENE_));
+        markers._markers.erase(itMarker);
+    }
+    markers._kinds.erase(itKind);
+}
+
+void CMapUnitGraphics::RemoveAllUnitMarkers(std::int32_t iProvinceId)
+{
+    const auto it = _provinces.find(iProvinceId);
+    if (it == _provinces.end())
+        return;
+    for (auto& [pUnit, pMarker] : it->second._markers)
+        _map.GetGraphics().DestroyObject(pMarker, &_map.GetScene(_MARKER_SCENE_));
+    for (auto& [pUnit, iKind] : it->second._kinds)
+        _markedAt.erase(pUnit);
+    _provinces.erase(it);
+}
+
+void CMapUnitGraphics::ForgetUnit(CUnit& unit)
+{
+    RemoveUnitMarker(unit);
+    const auto it = _models.find(&unit);
+    if (it == _models.end())
+        return;
+    DestroyModel(it->second);
+    _models.erase(it);
+}

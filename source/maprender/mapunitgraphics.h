@@ -1,0 +1,96 @@
+// CMapUnitGraphics: what the map shows of the units: one animated model per unit and the
+// small flag markers over the provinces, kept by the graphical map for unit and province so
+// that neither the unit nor the template holds graphics. The unit code reaches it through
+// the graphical map's interface (CGraphicalMapBase); nothing here reads the game's
+// generator or writes game state.
+//
+// Markers: every unit standing in a province is listed with its kind (0 idle, 1 moving,
+// 2 attacking, 3 defending); a row of seven slots per kind, around the template's anchor of
+// the kind. A unit whose row is full is listed without a marker and gets none until it is
+// added again. Compaction moves slots 1 to 5 down; slot 6 stays where it is. A fleet in a
+// port gets no marker and is never listed. The markers live in scene 5 with order value 2.
+//
+// Models: a unit's model is made on its first UpdateUnitGraphics (army: its culture's name,
+// "_" and its owner's sprite level; navy: the culture's name and "_ship", which falls back to
+// the foot soldier until ship models exist), placed at its province's unit position, shows
+// "walk" while moving, "fire" in battle, else "idle", and its flag alone while the camera is
+// far. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "foundation/string.h"
+
+class CAnimatedUnitModel;
+class CCountry;
+class CCountryTag;
+class CGraphicalMap;
+class CUnit;
+class CUnitFlagMarker;
+
+class CMapUnitGraphics
+{
+public:
+    static constexpr std::int32_t _KINDS_ = 4;
+    static constexpr std::int32_t _SLOTS_ = 7;
+    static constexpr std::int32_t _MARKER_SCENE_ = 5;
+
+    explicit CMapUnitGraphics(CGraphicalMap& map);
+    ~CMapUnitGraphics();
+    CMapUnitGraphics(const CMapUnitGraphics&) = delete;
+    CMapUnitGraphics& operator=(const CMapUnitGraphics&) = delete;
+
+    // bFar: flags instead of models.
+    void UpdateUnitGraphics(CUnit& unit, bool bFar);
+    void AddUnitMarker(CUnit& unit);
+    void UpdateUnitMarker(CUnit& unit);
+    void RemoveUnitMarker(CUnit& unit);
+    // Marker and model of a unit that goes.
+    void ForgetUnit(CUnit& unit);
+    // Every marker of the province destroyed and its lists emptied.
+    void RemoveAllUnitMarkers(std::int32_t iProvinceId);
+
+    CAnimatedUnitModel* GetModel(const CUnit* pUnit) const;
+    // The model's type name for the unit.
+    static CString GetModelName(const CUnit& unit);
+    // The country of a tag; null for the null tag and an index outside the database.
+    static CCountry* CountryOf(const CCountryTag& tag);
+    // 0 idle, 1 moving, 2 attacking, 3 defending.
+    static std::int32_t GetKind(const CUnit& unit);
+
+    // The marker rows of a province, for the tests and the picking.
+    struct SSlot
+    {
+        CUnit* _pUnit = nullptr;
+        CUnitFlagMarker* _pMarker = nullptr;
+    };
+    struct SProvinceMarkers
+    {
+        std::map<CUnit*, std::int32_t> _kinds;          // listed units
+        std::map<CUnit*, CUnitFlagMarker*> _markers;    // units holding a slot
+        SSlot _aTable[_KINDS_][_SLOTS_];
+    };
+    const SProvinceMarkers* GetProvinceMarkers(std::int32_t iProvinceId) const;
+    std::int32_t FindFreeMarkerSlot(const SProvinceMarkers& markers, std::int32_t iKind) const;
+    void ArrangeUnitMarkers(std::int32_t iProvinceId, SProvinceMarkers& markers, std::int32_t iKind);
+
+private:
+    struct SModel
+    {
+        CAnimatedUnitModel* _pModel = nullptr;
+        CString _sName;
+        std::int32_t _iPlacedAt = -1;      // province id of its last placement
+        std::int32_t _iOwnerIndex = -1;
+    };
+
+    void PlaceModel(CUnit& unit, SModel& model);
+    void DestroyModel(SModel& model);
+    // Clears the slot of the row that holds the marker.
+    static void ClearSlot(SProvinceMarkers& markers, std::int32_t iKind, const CUnitFlagMarker* pMarker);
+
+    CGraphicalMap& _map;
+    std::map<CUnit*, SModel> _models;
+    std::map<std::int32_t, SProvinceMarkers> _provinces;   // by province id
+    std::map<CUnit*, std::int32_t> _markedAt;               // listed unit -> province id
+};
