@@ -34,6 +34,7 @@
 #include "animationbuilder.h"
 #include "cursorbuilder.h"
 #include "flagbuilder.h"
+#include "ingameinterfacebuilder.h"
 #include "interfaceartbuilder.h"
 #include "modelbuilder.h"
 #include "maptexturebuilder.h"
@@ -168,6 +169,7 @@ namespace
             _MapObjects.Write(_GameDir);
             _Animations.Write(_GameDir);
             _Flags.Write(_GameDir);
+            CInGameInterfaceBuilder().Write(_GameDir);
         }
 
     private:
