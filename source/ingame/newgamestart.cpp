@@ -59,12 +59,22 @@ CString CNewGameStart::GetDefaultTag()
 
 CQevIdler* CNewGameStart::Start(CQevApplication& application, const CString& sTag)
 {
+    if (!SetUpPlayer(application, sTag))
+        return nullptr;
+    const CGameLaunchInfo launchInfo(LOCAL_PLAYER_NAME, CGameInfo(), false);
+    CQevIdler* pIdler = new CQevIdler(g_pGraphics, CGuiManager::GetInstance(), &application, false, launchInfo);
+    application.SetState(pIdler);
+    return pIdler;
+}
+
+bool CNewGameStart::SetUpPlayer(CQevApplication& application, const CString& sTag)
+{
     if (!IsPlayableTag(sTag))
     {
         const CString sText = CString("There is no country ") + sTag + " to play at the start date.";
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << sText << std::endl;
         ShowMessageBox("Error", sText, _MESSAGE_BOX_ERROR_);
-        return nullptr;
+        return false;
     }
     CSession* pSession = application.GetSession();
     CGameState& state = GetGameState();
@@ -82,10 +92,7 @@ CQevIdler* CNewGameStart::Start(CQevApplication& application, const CString& sTa
     if (state.GetPlayerTag().GetIndex() != tag.GetIndex())
     {
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "The player could not take " << sTag << std::endl;
-        return nullptr;
+        return false;
     }
-    const CGameLaunchInfo launchInfo(LOCAL_PLAYER_NAME, CGameInfo(), false);
-    CQevIdler* pIdler = new CQevIdler(g_pGraphics, CGuiManager::GetInstance(), &application, false, launchInfo);
-    application.SetState(pIdler);
-    return pIdler;
+    return true;
 }

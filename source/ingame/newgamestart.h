@@ -19,6 +19,9 @@ public:
     // The controller made and handed to the application as the next screen; null when the
     // tag was refused.
     static CQevIdler* Start(CQevApplication& application, const CString& sTag);
+    // The local player and the country through the session's set-up commands; false (and
+    // logged) when the tag is refused or the country did not go to this machine.
+    static bool SetUpPlayer(CQevApplication& application, const CString& sTag);
     // The tag as the start seam gives it names a country that exists at the start date.
     static bool IsPlayableTag(const CString& sTag);
     // The first country of the country database that is playable; empty when none is.

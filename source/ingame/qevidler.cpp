@@ -91,11 +91,12 @@ CQevIdler::CQevIdler(CGraphics* pGraphics, CGuiManager* pGuiManager, CQevApplica
 
 CQevIdler::~CQevIdler()
 {
+
     if (g_pGraphicalMap != nullptr)
     {
         if (g_pGraphicalMap->GetCamera() == _pCamera.get())
             g_pGraphicalMap->SetCamera(nullptr);
-        if (g_pGraphicalMap->GetView() == _pMapView.get())
+        if (g_pGraphicalMap->GetView() == _pMapView)
             g_pGraphicalMap->SetView(nullptr);
     }
     CGameState* pState = PeekGameState();

@@ -132,7 +132,7 @@ public:
     CQevApplication* GetApplication() const { return _pApplication; }
     CClock* GetGameClock() const { return _pGameClock.get(); }
     CMapCamera* GetCamera() const { return _pCamera.get(); }
-    CRenderView* GetMapView() const { return _pMapView.get(); }
+    CRenderView* GetMapView() const { return _pMapView; }
     CCountryTag GetPlayerTag() const;
     bool IsPaused() const { return _bPaused; }
     bool IsMultiplayer() const { return _bMultiplayer; }
@@ -274,6 +274,7 @@ private:
     std::unique_ptr<CClock> _pGameClock;
     std::unique_ptr<CClock> _pFrameClock;
     std::unique_ptr<CMapCamera> _pCamera;
-    std::unique_ptr<CRenderView> _pMapView;
+    CRenderView* _pMapView = nullptr;     // the graphics object's listed view, or _pOwnedMapView
+    std::unique_ptr<CRenderView> _pOwnedMapView;   // without a graphics object
     CList<CInputEvent> _InputEvents;
 };

@@ -19,6 +19,7 @@
 #include "qevapplication.h"
 #include "qevsubsystems.h"
 #include "render/graphics.h"
+#include "render/rect16.h"
 #include "render/renderdevice.h"
 #include "session/session.h"
 #include "shell/clock.h"
@@ -146,16 +147,30 @@ void CQevIdler::Init()
         std::uint32_t iHeight = 768;
         if (_pGraphics != nullptr && _pGraphics->GetDevice() != nullptr)
             _pGraphics->GetDevice()->GetBackBufferSize(iWidth, iHeight);
-        _pMapView = std::make_unique<CRenderView>(iWidth, iHeight);
+        const float fAspect = static_cast<float>(iWidth) / static_cast<float>(iHeight);
+        if (_pGraphics != nullptr)
+        {
+            // Listed with the graphics object, which picks through its views.
+            _pMapView = _pGraphics->CreateRenderView(
+                CRect16(CPoint16(0, 0), CPoint16(static_cast<std::int16_t>(iWidth), static_cast<std::int16_t>(iHeight))),
+                CVector3(0, 0, -10), CVector3(0, 0, 0), CVector3(0, 1, 0), false, 0.785f, fAspect, 8.0f, 250.0f, true);
+            _pMapView->GetCamera()->Show();
+        }
+        else
+        {
+            _pOwnedMapView = std::make_unique<CRenderView>(iWidth, iHeight);
+            _pMapView = _pOwnedMapView.get();
+        }
         _pMapView->SetViewport(0, 0, iWidth, iHeight, 0.0f, 1.0f);
         _pMapView->AppendObjectPointer(&_Scene);
         if (_pCamera != nullptr)
             _pMapView->SetCamera(*_pCamera);
+        _pMapView->GetCamera()->Show();
         _pMapView->UpdateViewFrustum();
     }
     if (g_pGraphicalMap != nullptr)
     {
-        g_pGraphicalMap->SetView(_pMapView.get());
+        g_pGraphicalMap->SetView(_pMapView);
         g_pGraphicalMap->SetCamera(_pCamera.get());
         g_pGraphicalMap->UpdateProvinceMapObjects(0);
         g_pGraphicalMap->UpdateOwnerColors();
@@ -311,9 +326,12 @@ void CQevIdler::Exit()
 {
     CGameState& state = GetGameState();
     // The map's view goes first: nothing draws with it after this.
-    if (g_pGraphicalMap != nullptr && g_pGraphicalMap->GetView() == _pMapView.get())
+    if (g_pGraphicalMap != nullptr && g_pGraphicalMap->GetView() == _pMapView)
         g_pGraphicalMap->SetView(nullptr);
-    _pMapView.reset();
+    if (_pGraphics != nullptr && _pMapView != nullptr && _pMapView != _pOwnedMapView.get())
+        _pGraphics->DropListedObject(_pMapView);
+    _pMapView = nullptr;
+    _pOwnedMapView.reset();
 
     // The GUI manager deletes closed elements in its next update.
     CGuiElement* apClosed[] = {_pTopBar, _pMenuBar, _pDomesticPanel, _pMinimapPicture, _pMinimapBackground,
@@ -332,6 +350,14 @@ void CQevIdler::Exit()
             pWindow->Close();
     _pMultiUnitPanel = _pDiploIconsWindow = _pEndGameDialog = nullptr;
 
+    // The closed windows live in this screen's scene: the GUI manager deletes them now, while
+    // the scene is there, not at an update that may never come (the program's last screen).
+    if (_bInitDone && _pGuiManager != nullptr)
+    {
+        CList<CInputEvent> none;
+        _pGuiManager->Update(_pMouse, _pKeyboard, none);
+    }
+    _bInitDone = false;
     _Selection.Clear();
     _PendingDeselection.Clear();
     _InputEvents.Clear();

@@ -30,7 +30,7 @@ CProvince* CQevIdler::PickProvinceAt(float fX, float fY) const
     if (g_pGraphicalMap == nullptr || _pMapView == nullptr)
         return nullptr;
     bool bOverSea = false;
-    CProvinceGfx* pRecord = g_pGraphicalMap->PickProvince(CVector2(fX, fY), _pMapView.get(), bOverSea);
+    CProvinceGfx* pRecord = g_pGraphicalMap->PickProvince(CVector2(fX, fY), _pMapView, bOverSea);
     return pRecord != nullptr ? CProvince::FindProvince(pRecord->GetProvinceId()) : nullptr;
 }
 

@@ -132,7 +132,11 @@ void CQevIdler::Update()
     // 36. Events never outlive their frame.
     OnFrameStep(_STEP_DRAWING_);
     if (_pMapView != nullptr && _pCamera != nullptr)
+    {
         _pMapView->SetCamera(*_pCamera);
+        // The view's camera stays on: the interface and the scene are picked through it.
+        _pMapView->GetCamera()->Show();
+    }
     _InputEvents.Clear();
     Render();
 
@@ -237,7 +241,7 @@ void CQevIdler::Render()
             _pGraphics->ClearDepth();
         }
         if (_pMapView != nullptr)
-            _pGraphics->Render(_pMapView.get(), &_Scene, false);
+            _pGraphics->Render(_pMapView, &_Scene, false);
         _pGraphics->RenderScreen(false);
         _pGraphics->RenderOverlay(false);
         _pGraphics->EndFrame();
