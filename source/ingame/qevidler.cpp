@@ -99,6 +99,8 @@ CQevIdler::~CQevIdler()
         if (g_pGraphicalMap->GetView() == _pMapView)
             g_pGraphicalMap->SetView(nullptr);
     }
+    // Only a controller that was never entered is still the game state's screen (Exit leaves
+    // it); the application deletes such a one while the world is still there.
     CGameState* pState = PeekGameState();
     if (pState != nullptr && pState->GetScreen() == this)
         pState->SetScreen(nullptr);

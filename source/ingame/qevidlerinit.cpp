@@ -363,6 +363,9 @@ void CQevIdler::Exit()
     _InputEvents.Clear();
     state.SetNotifyScreen(false);
     state.SetInPlay(false);
+    // The screen is left: the next one, or the program's end, takes over from here.
+    if (state.GetScreen() == this)
+        state.SetScreen(nullptr);
     if (GetMessageTypeDatabase() != nullptr)
         GetMessageTypeDatabase()->Disable();
 }

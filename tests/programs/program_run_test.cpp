@@ -530,10 +530,16 @@ TEST_F(ProgramRunTest, TheFirstScreenShowsTheMapInThePoliticalAndTheTerrainMode)
 }
 
 // The start seam opens the in-game screen for the country: the computer players start, the
-// game runs its frames without an error line, and the frame shows the map over most of the
-// screen with the in-game windows at its edges.
+// game runs its frames without an error line, and the frame shows the map around the capital
+// over most of the screen with the in-game windows at its edges. Without a display the pointer
+// reads as the window's corner, where it would scroll the map away: the scroll speed is 0.
 TEST_F(ProgramRunTest, TheStartTagOpensTheInGameScreenOnTheMap)
 {
+    fs::create_directories(_user);
+    {
+        std::ofstream settings(_user / "settings.txt", std::ios::binary);
+        settings << "scroll_speed=0.000000\r\n";
+    }
     const SRun run = Start(QEV_GAME_DIR, 120, {}, {{"QEV_START_TAG", "SWE"}, {"QEV_SCREENSHOT", "ingame.bmp"}});
     ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
     const std::vector<std::string> asErrors = ErrorLogLines::Find(_user / "logs", run._sOutput);

@@ -36,7 +36,7 @@ namespace
                + " frame = " + std::to_string(iFrame) + " }";
     }
 
-    // A window with its background and children, indented by the depth.
+    // A window with its children, indented by the depth.
     void Window(std::ostringstream& out, int iDepth, const std::string& sName, int iX, int iY, int iWidth, int iHeight,
                 const std::vector<std::string>& asChildren, const std::vector<std::string>& asWindows = {})
     {
@@ -45,10 +45,8 @@ namespace
         out << sIndent << "\tname = \"" << sName << "\"\n";
         out << sIndent << "\t" << Pos(iX, iY) << "\n";
         out << sIndent << "\t" << Size(iWidth, iHeight) << "\n";
-        out << sIndent << "\tbackground = \"" << sName << "_bg\"\n";
+        // No background: the windows keep the map in view around their buttons.
         out << sIndent << "\tmoveable = 0\n";
-        out << sIndent << "\tguiButtonType = { name = \"" << sName
-            << "_bg\" quadTextureSprite = \"GFX_standard_window_background\" " << Size(iWidth, iHeight) << " }\n";
         for (const std::string& sChild : asChildren)
             out << sIndent << "\t" << sChild << "\n";
         for (const std::string& sWindow : asWindows)
