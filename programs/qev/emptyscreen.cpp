@@ -5,6 +5,7 @@
 
 #include "database/gamelogchannel.h"
 #include "foundation/logstream.h"
+#include "ingame/newgamestart.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
 #include "qevapplication.h"
@@ -30,10 +31,13 @@ CQevEmptyScreen::CQevEmptyScreen(CQevApplication& application)
 
 CQevEmptyScreen::~CQevEmptyScreen()
 {
+    // The next screen may have given the map its own view and camera already.
     if (g_pGraphicalMap != nullptr)
     {
-        g_pGraphicalMap->SetView(nullptr);
-        g_pGraphicalMap->SetCamera(nullptr);
+        if (g_pGraphicalMap->GetView() == &_view)
+            g_pGraphicalMap->SetView(nullptr);
+        if (_pCamera && g_pGraphicalMap->GetCamera() == _pCamera.get())
+            g_pGraphicalMap->SetCamera(nullptr);
     }
 }
 
@@ -107,6 +111,30 @@ void CQevEmptyScreen::EnterMap()
     _fLastFrame = GetSystemFactory()->GetTime();
 }
 
+void CQevEmptyScreen::HandleInput(CInputEvent& event)
+{
+    const bool bEnter = event.GetKind() == CInputEvent::_KIND_KEY_ && event.GetKey().GetCode() == '\r';
+    const bool bClick = event.GetKind() == CInputEvent::_KIND_DEVICE_
+                        && event.GetCode() == CInputEvent::_CODE_BUTTON_RELEASED_
+                        && event.GetValue() == CInputEvent::_BUTTON_LEFT_;
+    if (bEnter || bClick)
+        _bStartRequested = true;
+}
+
+void CQevEmptyScreen::StartGameIfAsked()
+{
+    const char* pSeam = std::getenv("QEV_START_TAG");
+    const bool bSeam = pSeam != nullptr && *pSeam != 0 && !_bSeamTried;
+    if (!bSeam && !_bStartRequested)
+        return;
+    _bSeamTried = true;
+    _bStartRequested = false;
+    if (_bGameStarted)
+        return;
+    const CString sTag = pSeam != nullptr && *pSeam != 0 ? CString(pSeam) : CNewGameStart::GetDefaultTag();
+    _bGameStarted = CNewGameStart::Start(_application, sTag) != nullptr;
+}
+
 void CQevEmptyScreen::Update()
 {
     if (_pMouse != nullptr)
@@ -114,6 +142,7 @@ void CQevEmptyScreen::Update()
     if (_pKeyboard != nullptr)
         _pKeyboard->Update();
     _application.UpdateSession();
+    StartGameIfAsked();
     CGraphics* pGraphics = g_pGraphics;
     if (pGraphics == nullptr)
         return;
@@ -152,7 +181,7 @@ void CQevEmptyScreen::Update()
         if (CMaterialInfo* pFont = pGraphics->GetFont("Main_14"))
         {
             CIntPair area;
-            pFont->DrawScreenText("QEV 1453", 0, 0, CIntPair(32, 32), CIntPair(600, 0), 0, 0, area);
+            pFont->DrawScreenText("QEV 1453 - Enter to play", 0, 0, CIntPair(32, 32), CIntPair(600, 0), 0, 0, area);
         }
         pGraphics->RenderOverlay(false);
         pGraphics->EndFrame();

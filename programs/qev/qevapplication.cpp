@@ -88,6 +88,9 @@ CQevApplication::CQevApplication(CSystemFactory* pFactory, CQevSettings* pSettin
 
 CQevApplication::~CQevApplication()
 {
+    // A screen still waiting to be entered goes while the world it names is there.
+    if (IsSwitchPending())
+        SetState(nullptr);
     delete _pClock;
     delete _pSession;
     SetMusicPlayer(nullptr);

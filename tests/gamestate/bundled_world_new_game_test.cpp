@@ -7,7 +7,9 @@
 #include "database/unittype.h"
 #include "foundation/exception.h"
 #include "military/war.h"
+#include "map/provincetemplate.h"
 #include "province/port.h"
+#include "province/province.h"
 
 #include <algorithm>
 
@@ -170,5 +172,50 @@ TEST_F(BundledWorldNewGameTest, ALaterStartShowsAnotherWorld)
     ASSERT_NE(nullptr, pUnion);
     EXPECT_TRUE(pUnion->IsUnion());
     EXPECT_TRUE(pUnion->HasAlliance());
+#endif
+}
+
+// The start of play shares the union leader's ruler with its junior, fills every fort's
+// garrison, and gives each province the winter of its climate in a January start.
+TEST_F(BundledWorldNewGameTest, TheStartSharesUnionRulersFillsGarrisonsAndSetsTheWinter)
+{
+#ifndef QEV_GAME_DIR
+    GTEST_SKIP() << "no assembled game folder in this build";
+#else
+    ASSERT_NO_FATAL_FAILURE(StartAt(CDate("1453.5.30")));
+    ASSERT_NE(nullptr, Country("POL").GetMonarch());
+    EXPECT_EQ(Country("POL").GetMonarch(), Country("LIT").GetMonarch());
+    int iForts = 0;
+    for (int i = 1; i < GetGameState().GetProvinceCount(); ++i)
+    {
+        const CProvince& province = *GetGameState().GetProvince(i);
+        if (province.GetFortLevel() == 0 || province.HasSiege())
+            continue;
+        ++iForts;
+        EXPECT_EQ(CFixedPoint(1), province.GetGarrisonRatio()) << province.GetId();
+        // A May start has no winter.
+        EXPECT_EQ(0, province.GetWinter()) << province.GetId();
+    }
+    EXPECT_GT(iForts, 0);
+#endif
+}
+
+TEST_F(BundledWorldNewGameTest, AJanuaryStartGivesEveryProvinceTheWinterOfItsClimate)
+{
+#ifndef QEV_GAME_DIR
+    GTEST_SKIP() << "no assembled game folder in this build";
+#else
+    ASSERT_NO_FATAL_FAILURE(StartAt(CDate("1600.1.1")));
+    int iWintry = 0;
+    for (int i = 1; i < GetGameState().GetProvinceCount(); ++i)
+    {
+        const CProvince& province = *GetGameState().GetProvince(i);
+        const int iClimate = province.GetTemplate() != nullptr ? province.GetTemplate()->_iWinter : 0;
+        if (iClimate < 1 || iClimate > 3)
+            continue;
+        ++iWintry;
+        EXPECT_EQ(iClimate, province.GetWinter()) << province.GetId();
+    }
+    EXPECT_GT(iWintry, 0);
 #endif
 }

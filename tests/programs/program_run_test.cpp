@@ -538,6 +538,56 @@ TEST_F(ProgramRunTest, TheFirstScreenShowsTheMapInThePoliticalAndTheTerrainMode)
     EXPECT_GT(water.b, water.g) << water.r << " " << water.g << " " << water.b;
 }
 
+// The start seam opens the in-game screen for the country: the computer players start, the
+// game runs its frames without an error line, and the frame shows the map around the capital
+// over most of the screen with the in-game windows at its edges. Without a display the pointer
+// reads as the window's corner, where it would scroll the map away: the scroll speed is 0.
+TEST_F(ProgramRunTest, TheStartTagOpensTheInGameScreenOnTheMap)
+{
+    fs::create_directories(_user);
+    {
+        std::ofstream settings(_user / "settings.txt", std::ios::binary);
+        settings << "scroll_speed=0.000000\r\n";
+    }
+    const SRun run = Start(QEV_GAME_DIR, 120, {}, {{"QEV_START_TAG", "SWE"}, {"QEV_SCREENSHOT", "ingame.bmp"}});
+    ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
+    const std::vector<std::string> asErrors = ErrorLogLines::Find(_user / "logs", run._sOutput);
+    EXPECT_TRUE(asErrors.empty()) << ErrorLogLines::Join(asErrors);
+    const std::string sAi = ReadFile(_user / "logs" / "ai.log");
+    EXPECT_NE(sAi.find("Local player will control"), std::string::npos) << sAi;
+    const SShot shot = ReadShot(_user / "ingame.bmp");
+    ASSERT_GE(shot._iWidth, 1024);
+    ASSERT_GE(shot._iHeight, 768);
+    // The middle of the screen is map: lit, and of many colours, not one clear colour.
+    std::size_t iLit = 0;
+    std::size_t iPixels = 0;
+    std::vector<int> aiColours;
+    for (int y = 100; y < 600; y += 2)
+        for (int x = 250; x < 800; x += 2)
+        {
+            const SRgb c = shot.At(x, y);
+            ++iPixels;
+            iLit += c.r + c.g + c.b > 60 ? 1 : 0;
+            const int iKey = (c.r / 16) * 256 + (c.g / 16) * 16 + c.b / 16;
+            if (std::find(aiColours.begin(), aiColours.end(), iKey) == aiColours.end())
+                aiColours.push_back(iKey);
+        }
+    EXPECT_GT(iLit, iPixels * 9 / 10);
+    EXPECT_GT(aiColours.size(), 20u);
+}
+
+// A tag that names no playable country: one error line, and the first screen stays.
+TEST_F(ProgramRunTest, AnUnknownStartTagIsRefusedWithOneErrorLine)
+{
+    const SRun run = Start(QEV_GAME_DIR, 10, {}, {{"QEV_START_TAG", "QQQ"}});
+    ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
+    const std::vector<std::string> asErrors = ErrorLogLines::Find(_user / "logs", run._sOutput);
+    ASSERT_EQ(1u, asErrors.size()) << ErrorLogLines::Join(asErrors);
+    EXPECT_NE(asErrors[0].find("QQQ"), std::string::npos) << asErrors[0];
+    const std::string sAi = ReadFile(_user / "logs" / "ai.log");
+    EXPECT_EQ(sAi.find("Local player will control"), std::string::npos) << sAi;
+}
+
 TEST_F(ProgramRunTest, SameDataGivesTheSameChecksumAndAChangedByteAnother)
 {
     const fs::path game = CopyGameFolder();

@@ -35,8 +35,9 @@
 #include "animationbuilder.h"
 #include "cursorbuilder.h"
 #include "flagbuilder.h"
-#include "ledgerinterfacebuilder.h"
+#include "ingameinterfacebuilder.h"
 #include "interfaceartbuilder.h"
+#include "ledgerinterfacebuilder.h"
 #include "modelbuilder.h"
 #include "maptexturebuilder.h"
 #include "randomsequence.h"
@@ -174,6 +175,7 @@ namespace
             _Animations.Write(_GameDir);
             _Flags.Write(_GameDir);
             CLedgerInterfaceBuilder(_Flags).Write(_GameDir);
+            CInGameInterfaceBuilder().Write(_GameDir);
         }
 
     private:

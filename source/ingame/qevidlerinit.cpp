@@ -1,0 +1,371 @@
+// The in-game controller's set-up (Init) and teardown (Exit).
+#include "ingame/qevidler.h"
+
+#include "country/country.h"
+#include "database/buildingdatabase.h"
+#include "database/gamelogchannel.h"
+#include "foundation/logstream.h"
+#include "foundation/textrequest.h"
+#include "gamestate/gamestate.h"
+#include "gamestate/messagetypedatabase.h"
+#include "gui/enginebutton.h"
+#include "gui/fixedwindow.h"
+#include "gui/guimanager.h"
+#include "gui/icon.h"
+#include "gui/textbox.h"
+#include "maprender/graphicalmap.h"
+#include "maprender/mapcamera.h"
+#include "province/province.h"
+#include "qevapplication.h"
+#include "qevsubsystems.h"
+#include "render/graphics.h"
+#include "render/rect16.h"
+#include "render/renderdevice.h"
+#include "session/session.h"
+#include "shell/clock.h"
+#include "shell/qevsettings.h"
+#include "shell/soundsystem.h"
+#include "shell/systemfactory.h"
+
+namespace
+{
+    CString Localised(const char* pKey)
+    {
+        return CTextRequest(__FILE__, __LINE__).GetText(pKey).GetString(GetQevSettings().GetLanguage());
+    }
+
+    void ShowLoadingText(CQevApplication* pApplication, const char* pKey)
+    {
+        if (pApplication != nullptr)
+            pApplication->GetSubsystems().ShowLoadingScreen(Localised(pKey), false);
+    }
+
+    // The country that leads the capital's valuation: the player's, else the first with one.
+    const CProvince* FindValuationCapital(const CGameState& state)
+    {
+        const CCountryTag player = state.GetPlayerTag();
+        if (CProvince* pCapital = state.GetCapitalProvince(player))
+            return pCapital;
+        for (int i = 1; i < state.GetCountryCount(); ++i)
+        {
+            const CCountry* pCountry = state.GetCountry(i);
+            if (pCountry != nullptr && pCountry->Exists() && pCountry->GetCapitalProvince() != nullptr)
+                return pCountry->GetCapitalProvince();
+        }
+        return nullptr;
+    }
+}
+
+CWindow* CQevIdler::MakeWindow(const char* pName)
+{
+    CWindow* pWindow = _pGuiManager != nullptr && _pGuiManager->FindType(pName) != nullptr
+                           ? _pGuiManager->CreateWindow(pName, &_Scene)
+                           : nullptr;
+    if (pWindow == nullptr)
+        LogMissing(pName);
+    return pWindow;
+}
+
+CIcon* CQevIdler::MakeIcon(const char* pName)
+{
+    CIcon* pIcon = _pGuiManager != nullptr && _pGuiManager->FindType(pName) != nullptr
+                       ? _pGuiManager->CreateIcon(pName, &_Scene)
+                       : nullptr;
+    if (pIcon == nullptr)
+        LogMissing(pName);
+    return pIcon;
+}
+
+CTextBox* CQevIdler::MakeTextBox(const char* pName)
+{
+    CTextBox* pBox = _pGuiManager != nullptr && _pGuiManager->FindType(pName) != nullptr
+                         ? _pGuiManager->CreateTextBox(pName)
+                         : nullptr;
+    if (pBox == nullptr)
+        LogMissing(pName);
+    return pBox;
+}
+
+CEngineButton* CQevIdler::FindButton(CWindow* pWindow, const char* pName)
+{
+    CEngineButton* pButton = pWindow != nullptr ? pWindow->FindButton(pName) : nullptr;
+    if (pButton == nullptr)
+        LogMissing(pName);
+    return pButton;
+}
+
+CWindow* CQevIdler::FindWindow(CWindow* pWindow, const char* pName)
+{
+    CWindow* pChild = pWindow != nullptr ? pWindow->FindWindow(pName) : nullptr;
+    if (pChild == nullptr)
+        LogMissing(pName);
+    return pChild;
+}
+
+CTextBox* CQevIdler::FindTextBox(CWindow* pWindow, const char* pName)
+{
+    CTextBox* pBox = pWindow != nullptr ? pWindow->FindTextBox(pName) : nullptr;
+    if (pBox == nullptr)
+        LogMissing(pName);
+    return pBox;
+}
+
+void CQevIdler::Bind(CWindow* pWindow, const char* pButton, CQevIdlerDelegate& delegate)
+{
+    if (CEngineButton* pFound = FindButton(pWindow, pButton))
+        pFound->AddListener(&delegate);
+}
+
+void CQevIdler::Init()
+{
+    CGameState& state = GetGameState();
+    CSession* pSession = GetSession();
+
+    // 1 to 3: the in-game graphics, the sounds off while the game is prepared.
+    ShowLoadingText(_pApplication, "LOAD_GFX");
+    if (CSoundSystem* pSound = GetSoundSystem())
+        pSound->SetEnabled(false);
+
+    // 4, 5: the start of play, on every machine alike.
+    ShowLoadingText(_pApplication, "ADAPTING_HISTORY");
+    state.StartGame();
+    if (const CProvince* pCapital = FindValuationCapital(state))
+        GetBuildingDatabase()->UpdateAiValues(*pCapital);
+    state.StartKings();
+
+    // 6 to 8.
+    _bPaused = true;
+    if (_pCamera != nullptr)
+        _pCamera->SetScrollLock(false);
+    OnHomeButton();
+    state.SetNotifyScreen(true);
+
+    // 12: the map's view over the whole screen.
+    if (_pMapView == nullptr)
+    {
+        std::uint32_t iWidth = 1024;
+        std::uint32_t iHeight = 768;
+        if (_pGraphics != nullptr && _pGraphics->GetDevice() != nullptr)
+            _pGraphics->GetDevice()->GetBackBufferSize(iWidth, iHeight);
+        const float fAspect = static_cast<float>(iWidth) / static_cast<float>(iHeight);
+        if (_pGraphics != nullptr)
+        {
+            // Listed with the graphics object, which picks through its views.
+            _pMapView = _pGraphics->CreateRenderView(
+                CRect16(CPoint16(0, 0), CPoint16(static_cast<std::int16_t>(iWidth), static_cast<std::int16_t>(iHeight))),
+                CVector3(0, 0, -10), CVector3(0, 0, 0), CVector3(0, 1, 0), false, 0.785f, fAspect, 8.0f, 250.0f, true);
+            _pMapView->GetCamera()->Show();
+        }
+        else
+        {
+            _pOwnedMapView = std::make_unique<CRenderView>(iWidth, iHeight);
+            _pMapView = _pOwnedMapView.get();
+        }
+        _pMapView->SetViewport(0, 0, iWidth, iHeight, 0.0f, 1.0f);
+        _pMapView->AppendObjectPointer(&_Scene);
+        if (_pCamera != nullptr)
+            _pMapView->SetCamera(*_pCamera);
+        _pMapView->GetCamera()->Show();
+        _pMapView->UpdateViewFrustum();
+    }
+    if (g_pGraphicalMap != nullptr)
+    {
+        g_pGraphicalMap->SetView(_pMapView);
+        g_pGraphicalMap->SetCamera(_pCamera.get());
+        g_pGraphicalMap->UpdateProvinceMapObjects(0);
+        g_pGraphicalMap->UpdateOwnerColors();
+    }
+
+    // 14: the game clock and the frame clock.
+    _pGameClock.reset(GetSystemFactory()->CreateClock());
+    _pGameClock->Start();
+    _dStartTime = _pGameClock->Now();
+    _fLastClockTime = 0.0f;
+    _pFrameClock.reset(GetSystemFactory()->CreateClock());
+    _pFrameClock->Start();
+
+    // 16: the pause texts over their background.
+    _pPauseText = MakeTextBox("PauseText");
+    _pPauseText2 = MakeTextBox("PauseText_2");
+    _pPauseBackground = MakeIcon("pause_bg");
+    if (_pPauseText != nullptr)
+        _pPauseText->Hide();
+    if (_pPauseText2 != nullptr)
+    {
+        _pPauseText2->Hide();
+        _pPauseText2->SetText("");
+    }
+    if (_pPauseBackground != nullptr)
+    {
+        _pPauseBackground->Hide();
+        _pPauseBackground->BringToFront();
+    }
+    if (_pPauseText != nullptr)
+        _pPauseText->BringToFront();
+    if (_pPauseText2 != nullptr)
+        _pPauseText2->BringToFront();
+
+    // 17: the domestic panel; its tabs come with the panel's own screens.
+    _pDomesticPanel = MakeWindow("domesticpanel");
+    if (_pDomesticPanel != nullptr)
+        _pDomesticPanel->Hide();
+
+    // 19: the top bar; the speed buttons only where this machine decides the speed.
+    _pTopBar = MakeWindow("topbar");
+    if (_pTopBar != nullptr)
+        _pTopBar->Show();
+    Bind(_pTopBar, "button_pause", _PauseDelegate);
+    if (pSession == nullptr || pSession->HasAuthority())
+    {
+        Bind(_pTopBar, "button_speedup", _SpeedUpDelegate);
+        Bind(_pTopBar, "button_speeddown", _SpeedDownDelegate);
+    }
+    else
+    {
+        if (CEngineButton* pButton = FindButton(_pTopBar, "button_speedup"))
+            pButton->Disable();
+        if (CEngineButton* pButton = FindButton(_pTopBar, "button_speeddown"))
+            pButton->Disable();
+    }
+
+    // 20: the menu bar, under every other window.
+    _pMenuBar = MakeWindow("menubar");
+    if (_pMenuBar != nullptr)
+    {
+        _pMenuBar->Show();
+        _pMenuBar->SendToBack();
+    }
+    Bind(_pMenuBar, "button_home", _HomeDelegate);
+    for (int i = 0; i < 6; ++i)
+        Bind(_pMenuBar, MAP_MODES[i]._pButton, _MapModeDelegates[static_cast<std::size_t>(i)]);
+    SetMapMode(0);
+    Bind(_pMenuBar, "zoom_in", _ZoomInDelegate);
+    Bind(_pMenuBar, "zoom_out", _ZoomOutDelegate);
+
+    // 21, 23: the game menu and the multi-unit panel, hidden.
+    _pMenu = MakeWindow("menu");
+    if (_pMenu != nullptr)
+        _pMenu->Hide();
+    _pMultiUnitPanel = MakeWindow("multi_unitpanel");
+    if (_pMultiUnitPanel != nullptr)
+        _pMultiUnitPanel->Hide();
+
+    // 24: the minimap.
+    _pMinimapBackground = MakeIcon("minimap_bg");
+    _pMinimapPicture = MakeIcon("minimap_pic");
+    if (_pMinimapBackground != nullptr)
+        _pMinimapBackground->Show();
+    if (_pMinimapPicture != nullptr)
+        _pMinimapPicture->Show();
+
+    // 25: the log's and chat's buttons.
+    _pMessageLogWindow = FindWindow(_pMenuBar, "messagelog_window");
+    _pChatWindow = FindWindow(_pMenuBar, "chat_window");
+    Bind(_pMessageLogWindow, "closebutton", _MessageLogToggleDelegate);
+    Bind(_pMenuBar, "OPENbutton", _MessageLogToggleDelegate);
+    if (_pMenuBar != nullptr)
+    {
+        _pMenuBar->Show();
+        _pMenuBar->SendToBack();
+    }
+
+    // 26: the diplomatic icons right above the log.
+    _pDiploIconsWindow = MakeWindow("diplomessageicons_window");
+    if (_pDiploIconsWindow != nullptr && _pMessageLogWindow != nullptr)
+    {
+        const CPoint16 log = _pMessageLogWindow->GetPosition();
+        _pDiploIconsWindow->SetPosition(log.x,
+                                        static_cast<std::int16_t>(log.y - _pDiploIconsWindow->GetWindowSize().y));
+    }
+    if (_pDiploIconsWindow != nullptr)
+        _pDiploIconsWindow->Show();
+
+    // 27: the end-of-game dialog, hidden until the last year has passed.
+    _pEndGameDialog = MakeWindow("endgame_dialog");
+    Bind(_pEndGameDialog, "quit_button", _EndGameQuitDelegate);
+    if (CTextBox* pHeadline = FindTextBox(_pEndGameDialog, "headline"))
+        pHeadline->SetText(Localised("ENDOFTIME_TITLE"));
+    if (CTextBox* pBody = FindTextBox(_pEndGameDialog, "bodytext"))
+        pBody->SetText(Localised("ENDOFTIME_BODY"));
+    if (_pEndGameDialog != nullptr)
+        _pEndGameDialog->Hide();
+
+    // 28, 30: the game starts with the log closed and its open button shown.
+    if (CEngineButton* pOpen = FindButton(_pMenuBar, "OPENbutton"))
+        pOpen->Hide();
+    if (_pChatWindow != nullptr)
+        _pChatWindow->Hide();
+    if (_pMessageLogWindow != nullptr)
+        _pMessageLogWindow->Show();
+    _bMessageLogToggledThisFrame = false;
+    ToggleMessageLog();
+
+    // 33: the consistency checks only log.
+    state.Validate();
+
+    // 37: sound from here on.
+    if (CSoundSystem* pSound = GetSoundSystem())
+        pSound->SetEnabled(true);
+
+    // 39: a single-player game connects its session; a multiplayer game pauses once more.
+    if (_bMultiplayer)
+        _bPaused = true;
+    else if (pSession != nullptr)
+        pSession->Connect(0);
+
+    // 42, 43: messages reach the player; the first frame refreshes the whole map.
+    if (!state.IsTutorial())
+        GetMessageTypeDatabase()->Enable();
+    ClearChanges();
+    QueueChange(0x17, -1);
+    state.SetInPlay(true);
+    _bInitDone = true;
+}
+
+void CQevIdler::Exit()
+{
+    CGameState& state = GetGameState();
+    // The map's view goes first: nothing draws with it after this.
+    if (g_pGraphicalMap != nullptr && g_pGraphicalMap->GetView() == _pMapView)
+        g_pGraphicalMap->SetView(nullptr);
+    if (_pGraphics != nullptr && _pMapView != nullptr && _pMapView != _pOwnedMapView.get())
+        _pGraphics->DropListedObject(_pMapView);
+    _pMapView = nullptr;
+    _pOwnedMapView.reset();
+
+    // The GUI manager deletes closed elements in its next update.
+    CGuiElement* apClosed[] = {_pTopBar, _pMenuBar, _pDomesticPanel, _pMinimapPicture, _pMinimapBackground,
+                               _pMenu, _pPauseText, _pPauseText2, _pPauseBackground};
+    for (CGuiElement* pElement : apClosed)
+        if (pElement != nullptr)
+            pElement->Close();
+    _pTopBar = _pMenuBar = _pDomesticPanel = _pMenu = nullptr;
+    _pMessageLogWindow = _pChatWindow = nullptr;
+    _pMinimapPicture = _pMinimapBackground = _pPauseBackground = nullptr;
+    _pPauseText = _pPauseText2 = nullptr;
+    // Windows the list above does not name are closed with the rest of the interface.
+    CWindow* apOthers[] = {_pMultiUnitPanel, _pDiploIconsWindow, _pEndGameDialog};
+    for (CWindow* pWindow : apOthers)
+        if (pWindow != nullptr)
+            pWindow->Close();
+    _pMultiUnitPanel = _pDiploIconsWindow = _pEndGameDialog = nullptr;
+
+    // The closed windows live in this screen's scene: the GUI manager deletes them now, while
+    // the scene is there, not at an update that may never come (the program's last screen).
+    if (_bInitDone && _pGuiManager != nullptr)
+    {
+        CList<CInputEvent> none;
+        _pGuiManager->Update(_pMouse, _pKeyboard, none);
+    }
+    _bInitDone = false;
+    _Selection.Clear();
+    _PendingDeselection.Clear();
+    _InputEvents.Clear();
+    state.SetNotifyScreen(false);
+    state.SetInPlay(false);
+    // The screen is left: the next one, or the program's end, takes over from here.
+    if (state.GetScreen() == this)
+        state.SetScreen(nullptr);
+    if (GetMessageTypeDatabase() != nullptr)
+        GetMessageTypeDatabase()->Disable();
+}

@@ -1,0 +1,185 @@
+// The in-game controller's map input: what is left of the frame's events once the GUI has
+// taken its own becomes selections, orders, pause, speed and camera actions; and the cursor.
+#include "ingame/qevidler.h"
+
+#include <cmath>
+
+#include "country/country.h"
+#include "gamestate/gamestate.h"
+#include "gui/guimanager.h"
+#include "maprender/graphicalmap.h"
+#include "maprender/mapcamera.h"
+#include "map/provincetemplate.h"
+#include "maprender/provincegfx.h"
+#include "military/unit.h"
+#include "province/province.h"
+#include "province/selectable.h"
+#include "render/renderview.h"
+#include "shell/keyboard.h"
+#include "shell/mouse.h"
+
+namespace
+{
+    constexpr std::int32_t KEY_PAUSE = 0x13;
+    constexpr std::int32_t KEY_HOME = 0x24;
+    constexpr std::int32_t KEY_ESCAPE = 0x1B;
+}
+
+CProvince* CQevIdler::PickProvinceAt(float fX, float fY) const
+{
+    if (g_pGraphicalMap == nullptr || _pMapView == nullptr)
+        return nullptr;
+    bool bOverSea = false;
+    CProvinceGfx* pRecord = g_pGraphicalMap->PickProvince(CVector2(fX, fY), _pMapView, bOverSea);
+    return pRecord != nullptr ? CProvince::FindProvince(pRecord->GetProvinceId()) : nullptr;
+}
+
+CSelectable* CQevIdler::PickSelectableAt(float fX, float fY) const
+{
+    if (g_pGraphicalMap == nullptr)
+        return nullptr;
+    bool bOverSea = false;
+    return g_pGraphicalMap->PickSelectable(CVector2(fX, fY), &_Selection, bOverSea);
+}
+
+bool CQevIdler::ScreenToMap(float fX, float fY, float afPoint[3]) const
+{
+    // The point under the pointer is the picked province's centre until the map offers the
+    // exact ground point; a press and release over one province is always a click.
+    CProvince* pProvince = PickProvinceAt(fX, fY);
+    if (pProvince == nullptr || pProvince->GetTemplate() == nullptr)
+        return false;
+    const CIntPoint& centre = pProvince->GetTemplate()->GetCentre();
+    afPoint[0] = static_cast<float>(centre.x);
+    afPoint[1] = 0.0f;
+    afPoint[2] = static_cast<float>(centre.y);
+    return true;
+}
+
+void CQevIdler::SelectAfterMouse(CSelectable* pPicked, bool bShift)
+{
+    if (bShift && pPicked != nullptr)
+    {
+        if (pPicked->IsSelected())
+        {
+            RemoveFromSelection(pPicked);
+            return;
+        }
+        if (_Selection.CanAdd(pPicked))
+        {
+            _Selection.Add(pPicked);
+            _nSelectionCycle = -1;
+            return;
+        }
+        if (!_Selection.IsEmpty())
+            return;
+    }
+    _Selection.Clear();
+    if (pPicked != nullptr && _Selection.CanAdd(pPicked))
+    {
+        _Selection.Add(pPicked);
+        _nSelectionCycle = -1;
+    }
+}
+
+void CQevIdler::HandleQueuedInput()
+{
+    const bool bShift = _pKeyboard != nullptr && _pKeyboard->IsShiftDown();
+    for (CInputEvent& event : _InputEvents)
+    {
+        const bool bKey = event.GetKind() == CInputEvent::_KIND_KEY_;
+        const std::int32_t iKey = bKey ? (event.GetKey().GetCode() & 0xFF) : -1;
+        // 1. The pause key.
+        if (bKey && iKey == KEY_PAUSE && event.GetKey().GetCode() == KEY_PAUSE)
+            OnPauseButton();
+        // 2.
+        CIntPair pointer(0, 0);
+        if (_pMouse != nullptr)
+            pointer = _pMouse->GetPosition();
+        const float fX = static_cast<float>(pointer.x);
+        const float fY = static_cast<float>(pointer.y);
+        if (!bKey)
+        {
+            const std::int32_t iCode = event.GetCode();
+            const std::int32_t iValue = event.GetValue();
+            if (iCode == CInputEvent::_CODE_BUTTON_PRESSED_ && iValue == CInputEvent::_BUTTON_LEFT_)
+            {
+                // 3.
+                _bDragPending = true;
+                _bLeftPressed = true;
+                if (!ScreenToMap(fX, fY, _DragStart))
+                    _DragStart[0] = _DragStart[1] = _DragStart[2] = 0.0f;
+            }
+            else if (iCode == CInputEvent::_CODE_BUTTON_RELEASED_ && iValue == CInputEvent::_BUTTON_LEFT_)
+            {
+                // 4. A box needs the units' map positions, which their models bring; until
+                // then every release over the map is a click.
+                if (_bLeftPressed)
+                {
+                    _bLeftPressed = false;
+                    SelectAfterMouse(PickSelectableAt(fX, fY), bShift);
+                    _bDragPending = false;
+                }
+            }
+            else if (iCode == CInputEvent::_CODE_BUTTON_RELEASED_ && iValue == CInputEvent::_BUTTON_RIGHT_)
+            {
+                // 5. Orders go out as commands (the units post them through the session).
+                if (CProvince* pTarget = PickProvinceAt(fX, fY))
+                    if (!_Selection.IsEmpty())
+                        _Selection.OrderAll(pTarget, bShift);
+            }
+        }
+        else
+        {
+            // 6. Keys by their low byte.
+            if (iKey == '+')
+                OnSpeedUp();
+            else if (iKey == '-')
+                OnSpeedDown();
+            else if (iKey == KEY_HOME)
+                OnHomeButton();
+        }
+        // 7.
+        if (!event.IsHandled())
+        {
+            if (!bKey && event.GetValue() == CInputEvent::_BUTTON_WHEEL_ && _pCamera != nullptr)
+                _pCamera->EnableWheelZoom();
+            if (bKey && event.GetKey().GetCode() == KEY_ESCAPE)
+                ClearSelection();
+        }
+    }
+}
+
+void CQevIdler::UpdateCursor()
+{
+    std::int32_t iCursor = 0;
+    if (!_Selection.IsEmpty() && !_bDragPending)
+    {
+        CSelectable* pFirst = _Selection.GetObjects().GetHead()->GetValue();
+        const int iKind = pFirst->GetKind();
+        if (iKind == 2)
+        {
+            // A selected province is marked on the map.
+            if (_Selection.GetObjects().GetCount() == 1 && pFirst->IsSelected())
+                _iMarkedProvince = dynamic_cast<CProvince*>(pFirst) != nullptr ? dynamic_cast<CProvince*>(pFirst)->GetId() : -1;
+        }
+        else if (iKind == 0 || iKind == 1)
+        {
+            iCursor = 4;
+            if (_pGuiManager == nullptr || _pGuiManager->GetHovered() == nullptr)
+            {
+                const CIntPair pointer = _pMouse != nullptr ? _pMouse->GetPosition() : CIntPair(0, 0);
+                CSelectable* pTarget = PickSelectableAt(static_cast<float>(pointer.x), static_cast<float>(pointer.y));
+                if (pTarget != nullptr && pTarget->GetKind() == 2)
+                {
+                    const CProvince* pProvince = dynamic_cast<const CProvince*>(pTarget);
+                    const CUnit* pUnit = dynamic_cast<const CUnit*>(pFirst);
+                    iCursor = pUnit != nullptr && pUnit->IsLegalDestination(pProvince) ? 6 : 5;
+                }
+            }
+        }
+    }
+    _iCursor = iCursor;
+    if (_pMouse != nullptr)
+        _pMouse->SetCursor(iCursor);
+}

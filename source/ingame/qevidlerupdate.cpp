@@ -1,0 +1,253 @@
+// The in-game controller's frame (Update) and its render pass (Render).
+#include "ingame/qevidler.h"
+
+#include "country/country.h"
+#include "foundation/textrequest.h"
+#include "gamestate/gamestate.h"
+#include "gui/enginebutton.h"
+#include "gui/fixedwindow.h"
+#include "gui/guimanager.h"
+#include "gui/icon.h"
+#include "gui/textbox.h"
+#include "maprender/graphicalmap.h"
+#include "maprender/mapcamera.h"
+#include "province/selectable.h"
+#include "qevapplication.h"
+#include "render/graphics.h"
+#include "shell/clock.h"
+#include "shell/keyboard.h"
+#include "shell/mouse.h"
+#include "shell/musicplayerbase.h"
+#include "shell/qevsettings.h"
+#include "shell/soundsystem.h"
+
+void CQevIdler::Update()
+{
+    CGameState& state = GetGameState();
+
+    // 1. Nothing reads the game state before the commands of this tick have executed.
+    OnFrameStep(_STEP_SESSIONS_);
+    if (_pApplication != nullptr)
+        _pApplication->UpdateSession();
+
+    // 2. Open dialogs and the player's pending diplomatic actions come with their windows.
+    OnFrameStep(_STEP_BASE_UPDATE_);
+
+    // 8. Frame time.
+    OnFrameStep(_STEP_FRAME_TIME_);
+    const float fNow = _pGameClock != nullptr ? static_cast<float>(_pGameClock->Now()) : 0.0f;
+    const float fElapsed = _fLastFrameTime > 0.0f ? fNow - _fLastFrameTime : 0.0f;
+    _fLastFrameTime = _pGameClock != nullptr ? static_cast<float>(_pGameClock->Now()) : 0.0f;
+
+    // 11. After the last year the game cannot be resumed.
+    OnFrameStep(_STEP_END_YEAR_);
+    if (state.GetDate().GetYear() > LAST_YEAR)
+    {
+        if (_pEndGameDialog != nullptr && !_pEndGameDialog->IsShown())
+            _pEndGameDialog->Show();
+        _bPaused = true;
+    }
+
+    // 19. What the model changed, the map shows.
+    OnFrameStep(_STEP_CHANGES_);
+    if (_nChangeMask != 0)
+    {
+        if ((_nChangeMask & CHANGE_MAP_MODE) != 0 && _nMapMode >= 1 && _nMapMode <= 5)
+            SetMapMode(_nMapMode);
+        if ((_nChangeMask & CHANGE_MAP_REFRESH) != 0 && g_pGraphicalMap != nullptr)
+        {
+            if (_pMouse != nullptr)
+                _pMouse->SetCursor(1);
+            g_pGraphicalMap->RefreshMap(_nChangeMask, _aiChangedProvinces);
+            if (_pMouse != nullptr)
+                _pMouse->SetCursor(0);
+        }
+        ClearChanges();
+    }
+
+    // 21. The mouse poll becomes events of its own, then the frame's key event.
+    OnFrameStep(_STEP_MOUSE_POLL_);
+    if (_pMouse != nullptr)
+    {
+        if (_pMouse->Update())
+            _InputEvents.AddTail(CInputEvent(_pMouse, 1, 1));
+        if (_pMouse->HadInput())
+            _InputEvents.AddTail(CInputEvent(_pMouse, 2, 1));
+    }
+    _InputEvents.AddTail(CInputEvent(CKey(0, 0)));
+    if (_pKeyboard != nullptr)
+        _pKeyboard->Update();
+
+    // 23. The GUI first: what a window takes leaves the queue.
+    OnFrameStep(_STEP_GUI_);
+    if (_pGuiManager != nullptr)
+        _pGuiManager->Update(_pMouse, _pKeyboard, _InputEvents);
+
+    // 24. The map's own input step comes with its hover and tooltips.
+    OnFrameStep(_STEP_MAP_INPUT_);
+
+    // 25. The clock after the GUI; a pause is not made up afterwards.
+    OnFrameStep(_STEP_GAME_CLOCK_);
+    const float fClock = _pGameClock != nullptr ? static_cast<float>(_pGameClock->Now()) : 0.0f;
+    if (!_bPaused)
+        state.AdvanceClock(fClock - _fLastClockTime);
+    _fLastClockTime = fClock;
+    state.RunAIQueue();
+
+    // 26.
+    OnFrameStep(_STEP_DESELECTION_);
+    for (CSelectable* pObject : _PendingDeselection)
+        if (pObject->IsSelected())
+            RemoveFromSelection(pObject);
+    _PendingDeselection.Clear();
+
+    // 27. The discovery report comes with the message handler; the list is spent.
+    _DiscoveredProvinces.clear();
+
+    // 31.
+    OnFrameStep(_STEP_PAUSE_DISPLAY_);
+    UpdatePauseDisplay();
+
+    // 32, 33.
+    OnFrameStep(_STEP_INPUT_EVENTS_);
+    HandleQueuedInput();
+    _iMarkedProvince = -1;
+
+    // 34.
+    OnFrameStep(_STEP_CURSOR_);
+    UpdateCursor();
+    if (g_pGraphicalMap != nullptr)
+        g_pGraphicalMap->SetHighlightedProvince(_iMarkedProvince);
+
+    // 35.
+    OnFrameStep(_STEP_CAMERA_);
+    if (_pCamera != nullptr && _pKeyboard != nullptr && _pMouse != nullptr && g_pGraphicalMap != nullptr)
+    {
+        std::vector<CInputEvent> aEvents;
+        for (const CInputEvent& event : _InputEvents)
+            aEvents.push_back(event);
+        _pCamera->Update(*_pKeyboard, *_pMouse, g_pGraphicalMap->GetMapWidth(), aEvents, fElapsed);
+    }
+
+    // 36. Events never outlive their frame.
+    OnFrameStep(_STEP_DRAWING_);
+    if (_pMapView != nullptr && _pCamera != nullptr)
+    {
+        _pMapView->SetCamera(*_pCamera);
+        // The view's camera stays on: the interface and the scene are picked through it.
+        _pMapView->GetCamera()->Show();
+    }
+    _InputEvents.Clear();
+    Render();
+
+    // 37.
+    _bMessageLogToggledThisFrame = false;
+
+    // 38.
+    OnFrameStep(_STEP_MUSIC_);
+    UpdateMusic();
+
+    // 39. A player without provinces has lost.
+    OnFrameStep(_STEP_LOST_GAME_);
+    const CCountryTag player = GetPlayerTag();
+    const CCountry* pPlayer =
+        player.NamesCountry() && player.GetIndex() < state.GetCountryCount() ? state.GetCountry(player.GetIndex()) : nullptr;
+    if (pPlayer != nullptr && pPlayer->GetOwnedProvinces().empty())
+        _bResignRequested = true;
+
+    // 40. The hand-over is decided last; the switch itself follows the frame.
+    OnFrameStep(_STEP_HAND_OVER_);
+    if (_bResignRequested || _bQuitRequested)
+    {
+        GetMusicPlayer()->Stop();
+        // Until the end-of-game screen exists, resigning ends the program as quitting does.
+        if (_pApplication != nullptr)
+            _pApplication->Quit();
+    }
+}
+
+void CQevIdler::UpdatePauseDisplay()
+{
+    if (!_bPaused)
+    {
+        if (_pPauseText != nullptr)
+            _pPauseText->Hide();
+        if (_pPauseText2 != nullptr)
+            _pPauseText2->Hide();
+        if (_pPauseBackground != nullptr)
+            _pPauseBackground->Hide();
+        return;
+    }
+    if (_pPauseBackground != nullptr)
+        _pPauseBackground->Show();
+    if (_pPauseText != nullptr)
+        _pPauseText->Show();
+}
+
+void CQevIdler::UpdateMusic()
+{
+    CMusicPlayerBase* pPlayer = GetMusicPlayer();
+    // The first in-game frame of the program run stops what the front end played.
+    if (GetLastMusicTrack() == -1)
+    {
+        pPlayer->Stop();
+        SetLastMusicTrack(-2);
+    }
+    const bool bDeviceOk = _pGraphics == nullptr || _pGraphics->IsDeviceOk();
+    if (!((bDeviceOk && !pPlayer->IsPlaying()) || pPlayer->HasFinished()))
+        return;
+    const std::int64_t iSeconds = _pGameClock != nullptr ? static_cast<std::int64_t>(_pGameClock->Now()) : 0;
+    const int iTrack = ChooseMusicTrack(iSeconds, GetLastMusicTrack());
+    SetLastMusicTrack(iTrack);
+    if (bDeviceOk)
+        pPlayer->Play(MUSIC_TRACKS[iTrack]);
+}
+
+void CQevIdler::Render()
+{
+    if (_pMapView != nullptr)
+        _pMapView->UpdateViewFrustum();
+    _Scene.UpdateTransforms();
+    if (_pGraphics == nullptr)
+        return;
+    CGraphicalMap* pMap = _pCamera != nullptr && _pMapView != nullptr ? g_pGraphicalMap : nullptr;
+    // 3. The map's per-frame pass while the device is usable; a loss is handled once.
+    if (_pGraphics->IsDeviceOk())
+    {
+        if (pMap != nullptr)
+            pMap->Update(*_pCamera, *_pMapView);
+    }
+    else
+    {
+        if (_bDeviceWasOk)
+        {
+            GetMusicPlayer()->TogglePause();
+            if (CSoundSystem* pSound = GetSoundSystem())
+                pSound->SetEnabled(false);
+        }
+        _bDeviceWasOk = false;
+    }
+    // 4. Drawn only when the device may go on.
+    if (_pGraphics->CheckDevice())
+    {
+        if (pMap != nullptr)
+            pMap->RenderShadowMap(*_pCamera, *_pMapView);
+        _pGraphics->BeginFrame(false);
+        _pGraphics->Clear();
+        if (pMap != nullptr)
+        {
+            pMap->Render(*_pCamera, *_pMapView);
+            // The scene and the interface lie over the map, whatever depth it left.
+            _pGraphics->ClearDepth();
+        }
+        if (_pMapView != nullptr)
+            _pGraphics->Render(_pMapView, &_Scene, false);
+        _pGraphics->RenderScreen(false);
+        _pGraphics->RenderOverlay(false);
+        _pGraphics->EndFrame();
+        _pGraphics->Present();
+        _bDeviceWasOk = true;
+    }
+    // 5. Timed objects end on time also in frames that were not drawn.
+    _pGraphics->UpdateTimedObjects();
+}

@@ -1,0 +1,395 @@
+// The in-game controller on the bundled world over the null render system: a new game for
+// Sweden set up through the session, the interface built from the generated interface files,
+// and frames run by hand on a clock that moves only when the test says so. Clicks and keys go
+// in through HandleInput as the window procedure hands them over.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command/gamecommands.h"
+#include "command/moveordercommand.h"
+#include "country/country.h"
+#include "database/gamelogchannel.h"
+#include "foundation/hostpath.h"
+#include "foundation/idregistry.h"
+#include "foundation/keywordindex.h"
+#include "foundation/logchannel.h"
+#include "foundation/logtarget.h"
+#include "foundation/memorylogtarget.h"
+#include "foundation/tempfolder.h"
+#include "foundation/textdatabase.h"
+#include "gamestate/gamestate.h"
+#include "gamestate/startwinter.h"
+#include "gui/guimanager.h"
+#include "headlesssystemfactory.h"
+#include "ingame/newgamestart.h"
+#include "ingame/qevidler.h"
+#include "map/provincetemplate.h"
+#include "maprender/graphicalmap.h"
+#include "maprender/mapcamera.h"
+#include "military/unit.h"
+#include "province/province.h"
+#include "qevapplication.h"
+#include "qevgamesubsystems.h"
+#include "qevlocalisation.h"
+#include "render/graphics.h"
+#include "render/rendersystem.h"
+#include "session/commandregistry.h"
+#include "session/nettransport.h"
+#include "session/session.h"
+#include "shell/clock.h"
+#include "shell/directorysettings.h"
+#include "shell/manualticksource.h"
+#include "shell/nullkeyboard.h"
+#include "shell/nullmouse.h"
+#include "shell/nullsoundsystem.h"
+#include "shell/qevsettings.h"
+#include "shell/systemfactory.h"
+#include "shell/ticksource.h"
+
+#ifdef QEV_GAME_DIR
+namespace
+{
+CSoundSystem* MakeSilentSoundSystem() { return new CNullSoundSystem(); }
+CRenderSystem* MakeNullRenderSystem() { return new CNullRenderSystem(); }
+
+class CTestMouse : public CNullMouse
+{
+public:
+    CIntPair GetPosition() override { return _Position; }
+    CIntPair _Position{512, 384};
+};
+
+class CTestKeyboard : public CNullKeyboard
+{
+public:
+    bool IsShiftDown() override { return _bShift; }
+    bool _bShift = false;
+};
+
+// Holds what is posted; sends nothing.
+class CKeepingTransport : public CNetTransport
+{
+public:
+    explicit CKeepingTransport(CSession* pSession) : CNetTransport(pSession, 5000) {}
+    ~CKeepingTransport() override { _aPosted.DeleteAll(); }
+    void Post(CCommand* pCommand) override { _aPosted.AddTail(pCommand); }
+    void Update(bool) override {}
+    std::uint32_t GetHostKind() override { return 3; }
+    CList<CCommand*> _aPosted;
+};
+
+CNetTransport* CreateKeepingTransport(CSession& session, const CString&, std::uint32_t, std::uint32_t, std::uint32_t,
+                                      std::uint32_t)
+{
+    return new CKeepingTransport(&session);
+}
+
+// Records every step of the frame as it begins, with the events queued at that moment.
+class CRecordingIdler : public CQevIdler
+{
+public:
+    using CQevIdler::CQevIdler;
+    void OnFrameStep(EFrameStep eStep) override
+    {
+        _aSteps.push_back(eStep);
+        _aiQueued.push_back(GetInputEvents().GetCount());
+    }
+    std::vector<EFrameStep> _aSteps;
+    std::vector<int> _aiQueued;
+};
+
+class InGameControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CHostPath::SetGameFolder(QEV_GAME_DIR);
+        CHostPath::ClearCache();
+        InstallSystemFactory(new CHeadlessSystemFactory());
+        CTickSource::Install(&_ticks);
+        InitIds(0, 1);
+        // The local session carries the commands as text, which the registry reads back.
+        CCommandRegistry::AddRegistrationStep(&AddGameCommandPrototypes);
+        CCommandRegistry::RegisterAll();
+        CreateDirectorySettings();
+        LoadQevLocalisation();
+        _bSavedTrees = GetQevSettings().GetMapRenderingOptions().GetRenderTrees();
+        GetQevSettings().GetMapRenderingOptions().SetRenderTrees(false);
+        CQevGameSubsystems::SetRenderSystemMaker(&MakeNullRenderSystem);
+        _pApplication = new CQevApplication(GetSystemFactory(), &GetQevSettings());
+        _pApplication->SetSubsystems(new CQevGameSubsystems());
+        _pApplication->SetSoundSystemMaker(&MakeSilentSoundSystem);
+        _pApplication->Init();
+        _pApplication->InitGraphicalMap();
+        _pLog = new CMemoryLogTarget();
+        SetLogTarget(_pLog);
+        ASSERT_TRUE(CNewGameStart::SetUpPlayer(*_pApplication, "SWE")) << LogText();
+        _pIdler = new CRecordingIdler(g_pGraphics, CGuiManager::GetInstance(), _pApplication, false,
+                                      CGameLaunchInfo("Player", CGameInfo(), false));
+        _pIdler->Attach(&_mouse, &_keyboard);
+        _pIdler->Init();
+    }
+
+    void TearDown() override
+    {
+        if (_pIdler != nullptr)
+        {
+            _pIdler->Exit();
+            delete _pIdler;
+        }
+        SetLogTarget(nullptr);
+        CGameState& state = GetGameState();
+        state.Reset();
+        state.SetProvinces({});
+        state.SetCountries({});
+        state.ClearPlayers();
+        delete _pApplication;
+        CSession::SetTransportCreator(CSession::_MODE_HOST_, nullptr);
+        CCommandRegistry::GetRegistry().Clear();
+        CQevGameSubsystems::SetRenderSystemMaker(nullptr);
+        GetQevSettings().GetMapRenderingOptions().SetRenderTrees(_bSavedTrees);
+        SetTextDatabase(nullptr);
+        ClearKeywordIndex();
+        DestroyDirectorySettings();
+        ShutdownIds();
+        CTickSource::Install(nullptr);
+        DeleteSystemFactory();
+        CHostPath::SetGameFolder("");
+        CHostPath::ClearCache();
+    }
+
+    // One frame after the clock moved by the seconds.
+    void Frame(double fSeconds = 0.1)
+    {
+        _ticks.Advance(fSeconds);
+        _pIdler->Update();
+    }
+
+    // The pointer rests on the point for a frame, as a hand moves it there; the interface's
+    // picks come from what the last frame drew under the pointer.
+    void Press(std::int32_t iButton, int iX, int iY)
+    {
+        _mouse._Position = CIntPair(iX, iY);
+        Frame(0.0);
+        CInputEvent down(&_mouse, CInputEvent::_CODE_BUTTON_PRESSED_, iButton);
+        CInputEvent up(&_mouse, CInputEvent::_CODE_BUTTON_RELEASED_, iButton);
+        _pIdler->HandleInput(down);
+        _pIdler->HandleInput(up);
+    }
+
+    void Key(std::int32_t iCode, std::int32_t iMessage = 0x100)
+    {
+        CInputEvent key{CKey(iCode, iMessage)};
+        _pIdler->HandleInput(key);
+    }
+
+    // The local session replaced by a host's whose posted commands stay in the test.
+    CList<CCommand*>& KeepPostedCommands()
+    {
+        CSession::SetTransportCreator(CSession::_MODE_HOST_, &CreateKeepingTransport);
+        CSession* pSession =
+            new CSession("S", "127.0.0.1", CSession::_MODE_HOST_, 5000, 8, 0, 0, CStringHolder("v"));
+        _pApplication->SetSession(pSession);
+        return static_cast<CKeepingTransport&>(*pSession->GetTransport())._aPosted;
+    }
+
+    std::string LogText() const
+    {
+        std::string sText;
+        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
+            sText += entry._sText.ToStdString();
+        return sText;
+    }
+
+    std::string ErrorLines() const
+    {
+        std::string sErrors;
+        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
+            if (entry._iChannel == _LOG_QUENDRAVEL_ERROR_ || entry._iChannel == _LOG_ERROR_)
+                sErrors += entry._sText.ToStdString();
+        return sErrors;
+    }
+
+    CProvince* Capital() const { return GetGameState().GetCapitalProvince(GetGameState().GetPlayerTag()); }
+
+    CTempFolder _user;
+    CScopedEnvironment _userDir{"QEV_USER_DIR", _user.Path().c_str()};
+    CManualTickSource _ticks;
+    CTestMouse _mouse;
+    CTestKeyboard _keyboard;
+    CQevApplication* _pApplication = nullptr;
+    CRecordingIdler* _pIdler = nullptr;
+    CMemoryLogTarget* _pLog = nullptr;     // owned by the log holder
+    bool _bSavedTrees = true;
+};
+}
+
+TEST_F(InGameControllerTest, InitFindsEveryWindowItLooksUpAndStartsPausedOnTheCapital)
+{
+    EXPECT_EQ("", ErrorLines());
+    EXPECT_TRUE(_pIdler->IsPaused());
+    ASSERT_NE(nullptr, Capital());
+    const CIntPoint& centre = Capital()->GetTemplate()->GetCentre();
+    CMapCamera probe(*g_pGraphics);
+    probe.CentreOn(CMapCamera::SPosition{static_cast<float>(centre.x), static_cast<float>(centre.y)});
+    EXPECT_FLOAT_EQ(probe.GetPosition().x, _pIdler->GetCamera()->GetPosition().x);
+    EXPECT_FLOAT_EQ(probe.GetPosition().z, _pIdler->GetCamera()->GetPosition().z);
+    EXPECT_TRUE(GetGameState().IsInPlay());
+    EXPECT_TRUE(GetGameState().NotifiesScreen());
+    // The first frame refreshes the whole map.
+    EXPECT_EQ(0x17u, _pIdler->GetChangeMask());
+    EXPECT_EQ(std::vector<std::int32_t>{-1}, _pIdler->GetChangedProvinces());
+}
+
+TEST_F(InGameControllerTest, TheFrameRunsItsStepsInOrderAndTheGuiBeforeTheMap)
+{
+    Frame();
+    Press(CInputEvent::_BUTTON_LEFT_, 924, 12);   // on the top bar's pause button
+    Frame();
+    EXPECT_FALSE(_pIdler->IsPaused()) << "the pause button did not resume the game";
+    const std::vector<CQevIdler::EFrameStep> aExpected = {
+        CQevIdler::_STEP_SESSIONS_,      CQevIdler::_STEP_BASE_UPDATE_,  CQevIdler::_STEP_FRAME_TIME_,
+        CQevIdler::_STEP_END_YEAR_,      CQevIdler::_STEP_CHANGES_,      CQevIdler::_STEP_MOUSE_POLL_,
+        CQevIdler::_STEP_GUI_,           CQevIdler::_STEP_MAP_INPUT_,    CQevIdler::_STEP_GAME_CLOCK_,
+        CQevIdler::_STEP_DESELECTION_,   CQevIdler::_STEP_PAUSE_DISPLAY_, CQevIdler::_STEP_INPUT_EVENTS_,
+        CQevIdler::_STEP_CURSOR_,        CQevIdler::_STEP_CAMERA_,       CQevIdler::_STEP_DRAWING_,
+        CQevIdler::_STEP_MUSIC_,         CQevIdler::_STEP_LOST_GAME_,    CQevIdler::_STEP_HAND_OVER_};
+    ASSERT_EQ(3 * aExpected.size(), _pIdler->_aSteps.size());
+    const std::size_t iSecond = 2 * aExpected.size();
+    for (std::size_t i = 0; i < aExpected.size(); ++i)
+    {
+        EXPECT_EQ(aExpected[i], _pIdler->_aSteps[i]) << i;
+        EXPECT_EQ(aExpected[i], _pIdler->_aSteps[aExpected.size() + i]) << i;
+        EXPECT_EQ(aExpected[i], _pIdler->_aSteps[iSecond + i]) << i;
+    }
+    // (step, events queued as it begins) of the last frame: the two clicks wait from
+    // HandleInput; the poll adds the frame's key event; the pause button takes both clicks, so
+    // the map sees only what the GUI left; the frame ends with an empty queue.
+    const struct
+    {
+        std::size_t iStep;
+        int iQueued;
+    } aCases[] = {{0, 2}, {6, 3}, {7, 1}, {11, 1}, {15, 0}};
+    for (const auto& test : aCases)
+        EXPECT_EQ(test.iQueued, _pIdler->_aiQueued[iSecond + test.iStep]) << "step " << aExpected[test.iStep];
+    EXPECT_EQ(0, _pIdler->GetSelectionCount()) << "a click on a window reached the map";
+}
+
+TEST_F(InGameControllerTest, ALeftClickOnTheMapSelectsAndMarksTheProvinceUnderThePointer)
+{
+    Frame();
+    Press(CInputEvent::_BUTTON_LEFT_, 512, 384);
+    Frame();
+    ASSERT_EQ(1, _pIdler->GetSelectionCount());
+    CSelectable* pSelected = _pIdler->GetSelection()->GetObjects().GetHead()->GetValue();
+    EXPECT_EQ(2, pSelected->GetKind());
+    EXPECT_EQ(Capital(), dynamic_cast<CProvince*>(pSelected));
+    EXPECT_EQ(Capital()->GetId(), _pIdler->GetMarkedProvince());
+    EXPECT_EQ(Capital()->GetId(), g_pGraphicalMap->GetHighlightedProvince());
+    // Escape clears the selection, and the mark goes with it.
+    Key(0x1B);
+    Frame();
+    EXPECT_EQ(0, _pIdler->GetSelectionCount());
+    EXPECT_EQ(-1, _pIdler->GetMarkedProvince());
+}
+
+TEST_F(InGameControllerTest, ARightClickWithAnArmySelectedPostsOneMoveOrderAndChangesNoState)
+{
+    // An army of the player's next to a land province the player owns.
+    CGameState& state = GetGameState();
+    CCountry* pPlayer = state.GetCountry(state.GetPlayerTag().GetIndex());
+    CUnit* pArmy = nullptr;
+    CProvince* pTarget = nullptr;
+    for (CUnit* pUnit : pPlayer->GetUnits())
+    {
+        if (pTarget != nullptr || !pUnit->IsArmy() || pUnit->GetLocation() == nullptr || pUnit->IsMoving())
+            continue;
+        const CProvinceTemplate& here = *pUnit->GetLocation()->GetTemplate();
+        for (std::int32_t i = 0; i < here.GetAdjacencyCount() && pTarget == nullptr; ++i)
+        {
+            CProvince* pNeighbour = CProvince::FindProvince(here.GetNeighbour(i));
+            if (pNeighbour != nullptr && pNeighbour->IsLand() && pNeighbour->GetOwnerTag() == state.GetPlayerTag()
+                && pUnit->IsLegalDestination(pNeighbour))
+            {
+                pArmy = pUnit;
+                pTarget = pNeighbour;
+            }
+        }
+    }
+    ASSERT_NE(nullptr, pTarget) << "the bundled world gives the player no army beside its own land";
+    CList<CCommand*>& posted = KeepPostedCommands();
+
+    // Nothing selected: a right click posts nothing.
+    _pIdler->CenterOnProvince(pTarget);
+    Press(CInputEvent::_BUTTON_RIGHT_, 512, 384);
+    Frame();
+    EXPECT_EQ(0, posted.GetCount());
+
+    ASSERT_TRUE(_pIdler->AddToSelection(pArmy));
+    CProvince* pBefore = pArmy->GetLocation();
+    Press(CInputEvent::_BUTTON_RIGHT_, 512, 384);
+    Frame();
+    ASSERT_EQ(1, posted.GetCount());
+    EXPECT_EQ(CMoveOrderCommand::_TYPE_, posted.GetHead()->GetValue()->GetType());
+    EXPECT_EQ(pBefore, pArmy->GetLocation());
+    EXPECT_FALSE(pArmy->IsMoving()) << "the order changed the unit before it executed";
+}
+
+TEST_F(InGameControllerTest, ThePauseKeyResumesTheGameAndTheDaysAdvance)
+{
+    const CDate start = GetGameState().GetDate();
+    for (int i = 0; i < 20; ++i)
+        Frame(0.5);
+    EXPECT_EQ(start.GetTotalDays(), GetGameState().GetDate().GetTotalDays()) << "a paused game advanced";
+    Key(0x13);
+    Frame(0.5);
+    EXPECT_FALSE(_pIdler->IsPaused());
+    for (int i = 0; i < 40; ++i)
+        Frame(0.5);
+    EXPECT_LT(start.GetTotalDays(), GetGameState().GetDate().GetTotalDays());
+    Key(0x13);
+    Frame(0.5);
+    EXPECT_TRUE(_pIdler->IsPaused());
+}
+
+TEST_F(InGameControllerTest, AFrameOnAStandingClockChoosesTheNextTrackAndReturns)
+{
+    // The clock stands on the last track's second.
+    CQevIdler::SetLastMusicTrack(static_cast<int>(static_cast<std::int64_t>(_pIdler->GetGameClock()->Now()) % 21));
+    const int iLast = CQevIdler::GetLastMusicTrack();
+    _pIdler->Update();
+    EXPECT_EQ((iLast + 1) % 21, CQevIdler::GetLastMusicTrack());
+}
+
+TEST(InGameMusic, TheTrackIsTheSecondModuloTwentyOneOrTheNextOneWhenItRepeats)
+{
+    const struct
+    {
+        std::int64_t iSeconds;
+        int iLast;
+        int iTrack;
+    } aCases[] = {{41, 20, 0}, {41, 3, 20}, {5, -2, 5}, {21, -1, 0}, {0, 0, 1}, {62, 20, 0}};
+    for (const auto& test : aCases)
+        EXPECT_EQ(test.iTrack, CQevIdler::ChooseMusicTrack(test.iSeconds, test.iLast))
+            << test.iSeconds << " after " << test.iLast;
+}
+
+TEST(StartOfPlay, TheStartMonthGivesEachClimateItsStepsOfWinter)
+{
+    // Months from 0 (January): climate 3 has three steps in January, none in April, one in
+    // November, two in December; climate 1 one in January only.
+    const struct
+    {
+        int iClimate;
+        int iMonth;
+        int iSteps;
+    } aCases[] = {{3, 0, 3}, {3, 1, 2}, {3, 2, 1}, {3, 3, 0}, {3, 9, 0},  {3, 10, 1}, {3, 11, 2},
+                  {2, 0, 2}, {2, 1, 1}, {2, 2, 0}, {2, 11, 1}, {2, 10, 0}, {1, 0, 1},  {1, 1, 0},
+                  {1, 11, 0}, {0, 0, 0}, {4, 0, 0}};
+    for (const auto& test : aCases)
+        EXPECT_EQ(test.iSteps, GetStartWinterSteps(test.iClimate, test.iMonth))
+            << "climate " << test.iClimate << " month " << test.iMonth;
+}
+#endif

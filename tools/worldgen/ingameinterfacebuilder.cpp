@@ -1,0 +1,124 @@
+#include "ingameinterfacebuilder.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "worldfiles.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+    // Positions are read unsigned and taken as signed 16-bit values.
+    std::string Coordinate(int iValue) { return std::to_string(iValue < 0 ? iValue + 65536 : iValue); }
+    std::string Pos(int iX, int iY) { return "position = { x = " + Coordinate(iX) + " y = " + Coordinate(iY) + " }"; }
+    std::string Size(int iX, int iY) { return "size = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
+
+    // A square face of four frames (normal, pressed, over, disabled).
+    std::string Button(const std::string& sName, int iX, int iY)
+    {
+        return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"GFX_square_button\" " + Pos(iX, iY)
+               + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
+    }
+    std::string Text(const std::string& sName, int iX, int iY, int iWidth, const std::string& sText = "")
+    {
+        std::string s = "textBoxType = { name = \"" + sName + "\" font = \"Main_14\" " + Pos(iX, iY)
+                        + " maxWidth = " + std::to_string(iWidth) + " maxHeight = 20 format = left";
+        if (!sText.empty())
+            s += " text = \"" + sText + "\"";
+        return s + " }";
+    }
+    std::string Icon(const std::string& sName, int iX, int iY, int iFrame)
+    {
+        return "iconType = { name = \"" + sName + "\" spriteType = \"GFX_standard_icons\" " + Pos(iX, iY)
+               + " frame = " + std::to_string(iFrame) + " }";
+    }
+
+    // A window with its children, indented by the depth.
+    void Window(std::ostringstream& out, int iDepth, const std::string& sName, int iX, int iY, int iWidth, int iHeight,
+                const std::vector<std::string>& asChildren, const std::vector<std::string>& asWindows = {})
+    {
+        const std::string sIndent(static_cast<size_t>(iDepth), '\t');
+        out << sIndent << "windowType = {\n";
+        out << sIndent << "\tname = \"" << sName << "\"\n";
+        out << sIndent << "\t" << Pos(iX, iY) << "\n";
+        out << sIndent << "\t" << Size(iWidth, iHeight) << "\n";
+        // No background: the windows keep the map in view around their buttons.
+        out << sIndent << "\tmoveable = 0\n";
+        for (const std::string& sChild : asChildren)
+            out << sIndent << "\t" << sChild << "\n";
+        for (const std::string& sWindow : asWindows)
+            out << sWindow;
+        out << sIndent << "}\n";
+    }
+
+    std::string Nested(const std::string& sName, int iX, int iY, int iWidth, int iHeight,
+                       const std::vector<std::string>& asChildren)
+    {
+        std::ostringstream out;
+        Window(out, 2, sName, iX, iY, iWidth, iHeight, asChildren);
+        return out.str();
+    }
+}
+
+void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
+{
+    std::ostringstream out;
+    out << "# The in-game screen's windows, written by the world generator. Positions are for a\n"
+           "# 1024 x 768 screen; the middle stays free for the map.\n"
+           "guiTypes = {\n";
+
+    Window(out, 1, "topbar", 0, 0, 1024, 40,
+           {Button("player_shield", 4, 4), Button("button_outliner", 40, 4), Button("button_speeddown", 880, 4),
+            Button("button_pause", 916, 4), Button("button_speedup", 952, 4), Text("date_text", 600, 10, 260)});
+
+    std::vector<std::string> asMenuBar = {Button("menu_button", 8, 8),  Button("ledger_button", 44, 8),
+                                          Button("hre_button", 80, 8),  Button("vatican_button", 116, 8),
+                                          Button("button_home", 152, 8), Button("button_goto", 188, 8),
+                                          Button("zoom_in", 224, 8),    Button("zoom_out", 260, 8),
+                                          Button("OPENbutton", 296, 8), Text("mapmode_name", 8, 84, 200)};
+    for (int i = 1; i <= 6; ++i)
+        asMenuBar.push_back(Button("mapmode_" + std::to_string(i), 8 + (i - 1) * 36, 46));
+    Window(out, 1, "menubar", 624, 648, 400, 120, asMenuBar,
+           {Nested("messagelog_window", -400, -40, 400, 160, {Button("closebutton", 364, 4)}),
+            Nested("chat_window", -400, -40, 400, 160,
+                   {Button("closebutton", 364, 4), Button("allies", 8, 124), Button("enemies", 44, 124),
+                    Button("all", 80, 124)})});
+
+    Window(out, 1, "domesticpanel", 112, 60, 800, 600,
+           {Button("tab_overview", 8, 8), Button("tab_policies", 44, 8), Button("tab_economy", 80, 8),
+            Button("tab_court", 116, 8), Button("tab_military", 152, 8), Button("tab_religion", 188, 8),
+            Button("tab_leaders", 224, 8)});
+
+    {
+        std::ostringstream menu;
+        menu << Nested("menu_panel", 112, 40, 200, 260,
+                       {Button("menu_close_button", 8, 8), Button("menu_resign_button", 8, 48),
+                        Button("menu_quit_button", 8, 88), Button("menu_save_button", 8, 128),
+                        Button("menu_message_button", 8, 168), Button("menu_options_button", 8, 208)})
+             << Nested("menu_save", 112, 40, 200, 120, {Button("cancel", 8, 8), Button("save", 48, 8)})
+             << Nested("menu_message_settings", 112, 40, 200, 120, {Button("close", 8, 8), Button("reset", 48, 8)});
+        Window(out, 1, "menu", 312, 184, 424, 400, {Icon("menu", 0, 0, 1)}, {menu.str()});
+    }
+
+    Window(out, 1, "multi_unitpanel", 0, 408, 240, 200, {Button("mergebutton", 8, 160), Button("reorganizebutton", 44, 160)});
+    Window(out, 1, "diplomessageicons_window", 0, 728, 240, 40, {});
+    Window(out, 1, "endgame_dialog", 312, 284, 400, 200,
+           {Text("headline", 16, 16, 368), Text("bodytext", 16, 56, 368), Button("quit_button", 184, 150)});
+
+    out << "\t" << Text("PauseText", 472, 60, 120, "INGAME_PAUSED") << "\n";
+    out << "\t" << Text("PauseText_2", 472, 80, 200) << "\n";
+    out << "\t" << Icon("pause_bg", 456, 52, 2) << "\n";
+    out << "\t" << Icon("minimap_bg", 992, 610, 3) << "\n";
+    out << "\t" << Icon("minimap_pic", 992, 610, 4) << "\n";
+    out << "}\n";
+
+    const fs::path folder = gameDir / "interface";
+    fs::create_directories(folder);
+    std::ofstream file(folder / "ingame.gui", std::ios::binary);
+    file << out.str();
+    if (!file)
+        WorldFiles::Fail("cannot write " + (folder / "ingame.gui").string());
+}
