@@ -76,8 +76,10 @@ void ShareUnionRulers(CGameState& state)
 {
     for (int i = 0; i < state.GetCountryCount(); ++i)
     {
+        // The relations themselves, not the union count: the statistics that count unions are
+        // first computed later in the start.
         const CCountry* pSenior = state.GetCountry(i);
-        if (pSenior == nullptr || pSenior->GetUnionCount() <= 0 || pSenior->GetMonarch() == nullptr)
+        if (pSenior == nullptr || pSenior->GetMonarch() == nullptr)
             continue;
         for (int j = 0; j < state.GetCountryCount(); ++j)
         {
