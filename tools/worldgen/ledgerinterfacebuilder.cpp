@@ -73,6 +73,13 @@ guitypes = {
 		}
 	}
 
+	# Where the pages put their table and their pie, as the offset of the upper-left corner
+	# left of and above the screen's centre and the size.
+	positionType = { name = "ledger_UL" position = { x = 380 y = 250 } }
+	positionType = { name = "ledger_LR" position = { x = 760 y = 480 } }
+	positionType = { name = "pie_UL" position = { x = 380 y = 250 } }
+	positionType = { name = "pie_LR" position = { x = 760 y = 480 } }
+
 	# The graph's window: the year labels under the plot at its quarters, the value labels
 	# beside it from the top, the group's name, and the template of a legend entry (a check
 	# box, the swatch the graph draws 43 to 73 pixels right of the entry and 50 below its

@@ -13,6 +13,7 @@
 #include "gui/checkbox.h"
 #include "gui/fixedwindow.h"
 #include "gui/icon.h"
+#include "gui/positiontype.h"
 #include "ledger/graphicaltableledger.h"
 #include "ledger/ledgergraph.h"
 #include "ledger/ledgergraphdata.h"
@@ -159,6 +160,13 @@ TEST_F(LedgerPixelsTest, TwoSeriesAndOneClearedAgain)
 
 TEST_F(LedgerPixelsTest, APageOfATableWithShieldsAPieAndAGraph)
 {
+    // The frames the pages place their table and pie by.
+    for (const char* pName : {"ledger_UL", "ledger_LR", "pie_UL", "pie_LR"})
+    {
+        const auto* pPosition = dynamic_cast<const CPositionType*>(_pManager->FindType(CString(pName)));
+        ASSERT_NE(pPosition, nullptr) << pName;
+        EXPECT_GT(pPosition->GetPosition().x, 0) << pName;
+    }
     CLedgerTableData data(std::vector<CString>{CString("Country"), CString("Provinces")});
     const char* const apNames[] = {"Sweden", "Denmark", "England", "Scotland"};
     for (int i = 0; i < 4; ++i)
