@@ -153,7 +153,10 @@ int CGallery::DrawAll()
             const CPoint16 size = pWindow->GetWindowSize();
             const int iLit = CountLit(corner.x, corner.y, static_cast<std::int16_t>(size.x),
                                       static_cast<std::int16_t>(size.y));
-            if (iLit == 0)
+            // A window without a background or children (a container the screen fills as it
+            // runs) has nothing to show.
+            const bool bEmpty = pWindow->GetBackground() == nullptr && pWindow->GetChildren().IsEmpty();
+            if (iLit == 0 && !bEmpty)
             {
                 std::cerr << sName << ": nothing drawn inside (" << corner.x << ", " << corner.y << ") + ("
                           << static_cast<std::int16_t>(size.x) << ", " << static_cast<std::int16_t>(size.y) << ")"
