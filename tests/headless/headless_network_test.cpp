@@ -306,8 +306,13 @@ TEST_F(HeadlessNetworkTest, UnitOrdersPlayTheSameOverThreeMachinesAsOnOneAndForg
     const std::string sNetwork = ReadFile(_root / "host" / "logs" / "headless_network.log");
     for (const char* pLine : {"Command 842 refused from machine 3", "Command 521 refused from machine 3",
                               "Command 840 refused from machine 3", "Command 841 refused from machine 3",
-                              "Command 852 refused from machine 2", "Command 655 refused from machine 2"})
+                              "Command 852 refused from machine 2"})
         EXPECT_NE(std::string::npos, sNetwork.find(pLine)) << pLine;
+    // The recruitment is tested against the host's state on the tick it arrives, which the
+    // lockstep's timing decides: it fails that test or, still valid, the sender check.
+    EXPECT_TRUE(sNetwork.find("Command 655 refused from machine 2") != std::string::npos
+                || sNetwork.find("COMMAND LOST! 655;") != std::string::npos)
+        << sNetwork;
 }
 
 TEST_F(HeadlessNetworkTest, AVassalageMadeOverThreeMachinesIsAnnexedADecadeLaterFromItsSave)
