@@ -230,7 +230,8 @@ TEST_F(HeadlessNetworkTest, UnitOrdersPlayTheSameOverThreeMachinesAsOnOneAndForg
     // player of a machine that is not connected leads Sweden, so no computer player moves them
     // and every machine saves the same state; the host gives the orders, with ids of its own
     // range (4713) that nothing else takes in the run. The clients lead nobody: machine 3
-    // orders Sweden's units, machine 2 makes units with ids of other machines' ranges.
+    // orders Sweden's units, machine 2 makes units with ids of other machines' ranges and
+    // sets army plans, which only the authority's computer players send.
     fs::create_directories(_root);
     const fs::path script = _root / "orders.txt";
     std::ofstream(script)
@@ -247,6 +248,7 @@ TEST_F(HeadlessNetworkTest, UnitOrdersPlayTheSameOverThreeMachinesAsOnOneAndForg
            "4 3 move_order={ unit={ id=3 idtype=43 } province=58 location=57 clear=yes }\n"
            "4 3 disband_unit={ unit={ id=3 idtype=43 } }\n"
            "4 3 disband_regiment={ sub_unit={ id=2 idtype=43 } }\n"
+           "6 2 ordertype={ country=\"SWE\" unit={ id=3 idtype=43 } staging_province=58 target=58 invasion=yes }\n"
            "6 2 create_unit={ country=\"SWE\" province=57 id={ id=900101 idtype=4715 } navy=no }\n"
            "6 2 buildunit={ country=\"SWE\" province=58 unit=\"western_medieval_infantry\" "
            "id={ id=900102 idtype=4713 } regiment={ id=900103 idtype=4713 } mercenary=-1 }\n";
@@ -306,7 +308,7 @@ TEST_F(HeadlessNetworkTest, UnitOrdersPlayTheSameOverThreeMachinesAsOnOneAndForg
     const std::string sNetwork = ReadFile(_root / "host" / "logs" / "headless_network.log");
     for (const char* pLine : {"Command 842 refused from machine 3", "Command 521 refused from machine 3",
                               "Command 840 refused from machine 3", "Command 841 refused from machine 3",
-                              "Command 852 refused from machine 2"})
+                              "Command 852 refused from machine 2", "Command 197 refused from machine 2"})
         EXPECT_NE(std::string::npos, sNetwork.find(pLine)) << pLine;
     // The recruitment is tested against the host's state on the tick it arrives, which the
     // lockstep's timing decides: it fails that test or, still valid, the sender check.
