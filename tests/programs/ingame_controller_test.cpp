@@ -4,7 +4,9 @@
 // in through HandleInput as the window procedure hands them over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command/gamecommands.h"
@@ -393,3 +395,64 @@ TEST(StartOfPlay, TheStartMonthGivesEachClimateItsStepsOfWinter)
             << "climate " << test.iClimate << " month " << test.iMonth;
 }
 #endif
+
+TEST_F(InGameControllerTest, ALeftDragSelectsThePlayersUnitsInTheBoxAndAShortOneIsAClick)
+{
+    CGameState& state = GetGameState();
+    CCountry* pPlayer = state.GetCountry(state.GetPlayerTag().GetIndex());
+    CUnit* pArmy = nullptr;
+    for (CUnit* pUnit : pPlayer->GetUnits())
+        if (pArmy == nullptr && pUnit->IsArmy() && pUnit->GetLocation() != nullptr && pUnit->GetLocation()->IsLand())
+            pArmy = pUnit;
+    ASSERT_NE(nullptr, pArmy) << "the bundled world gives the player no army on land";
+    _pIdler->CenterOnProvince(pArmy->GetLocation());
+    Frame();
+    const auto mapPoint = [&](int iX, int iY) {
+        float afPoint[2] = {0.0f, 0.0f};
+        EXPECT_TRUE(g_pGraphicalMap->ScreenToMap(CVector2(static_cast<float>(iX), static_cast<float>(iY)),
+                                                 _pIdler->GetMapView(), afPoint[0], afPoint[1]));
+        return std::pair<float, float>(afPoint[0], afPoint[1]);
+    };
+    const auto drag = [&](int iX0, int iY0, int iX1, int iY1) {
+        _mouse._Position = CIntPair(iX0, iY0);
+        Frame(0.0);
+        CInputEvent down(&_mouse, CInputEvent::_CODE_BUTTON_PRESSED_, CInputEvent::_BUTTON_LEFT_);
+        _pIdler->HandleInput(down);
+        Frame(0.0);
+        _mouse._Position = CIntPair(iX1, iY1);
+        Frame(0.0);
+        const std::int32_t iCursor = _pIdler->GetCursor();
+        CInputEvent up(&_mouse, CInputEvent::_CODE_BUTTON_RELEASED_, CInputEvent::_BUTTON_LEFT_);
+        _pIdler->HandleInput(up);
+        Frame(0.0);
+        return iCursor;
+    };
+
+    // A box around the middle of the screen: exactly the player's units standing in it, the
+    // armies aboard fleets left out.
+    const std::pair<float, float> a = mapPoint(312, 234), b = mapPoint(712, 534);
+    std::vector<CUnit*> apExpected;
+    for (CUnit* pUnit : pPlayer->GetUnits())
+    {
+        float fX = 0.0f, fY = 0.0f;
+        if (pUnit->GetLocation() == nullptr || (pUnit->IsArmy() && !pUnit->GetLocation()->IsLand())
+            || !pUnit->GetMapPosition(pUnit->GetLocation(), fX, fY))
+            continue;
+        if (fX >= std::min(a.first, b.first) && fX <= std::max(a.first, b.first) && fY >= std::min(a.second, b.second)
+            && fY <= std::max(a.second, b.second))
+            apExpected.push_back(pUnit);
+    }
+    ASSERT_FALSE(apExpected.empty());
+    EXPECT_EQ(3, drag(312, 234, 712, 534)) << "the cursor of a box in progress";
+    std::vector<CUnit*> apSelected;
+    for (CSelectable* pSelected : _pIdler->GetSelection()->GetObjects())
+        apSelected.push_back(dynamic_cast<CUnit*>(pSelected));
+    EXPECT_EQ(apExpected, apSelected);
+    EXPECT_TRUE(pArmy->IsSelected());
+
+    // Moved by less than a map unit: a click, which selects the province under the pointer
+    // in place of the units.
+    drag(512, 384, 513, 384);
+    ASSERT_EQ(1, _pIdler->GetSelectionCount());
+    EXPECT_EQ(2, _pIdler->GetSelection()->GetObjects().GetHead()->GetValue()->GetKind());
+}
