@@ -74,6 +74,19 @@ protected:
 
     CProvinceGfx& Record(std::int32_t iId) { return *_pMap->GetProvinceGfx(iId); }
 
+    // A map wide enough for border paths of many points: land 1, 2, 3 side by side above the
+    // sea zones 4 (left) and 5 (right).
+    void UseWideMap()
+    {
+        _iWidth = 30;
+        _iHeight = 8;
+        _aGrid.clear();
+        for (int y = 0; y < _iHeight; ++y)
+            for (int x = 0; x < _iWidth; ++x)
+                _aGrid.push_back(y < 5 ? 1 + x / 10 : x < 15 ? 4 : 5);
+        _sDefinitions = DefaultDefinitions();
+    }
+
     // Every update of the record's refresh period.
     void UpdateFor(CProvinceGfx& record, std::int32_t iFrames)
     {
@@ -409,6 +422,7 @@ TEST_F(CMapObjectsTest, TheEditorMovesTheSelectionAndSavedPositionsComeBackAtThe
 
 TEST_F(CMapObjectsTest, ASelectedMovingUnitShowsItsArrowWhichAdvancesAndGoes)
 {
+    UseWideMap();
     BuildWorld();
     CMapUnitGraphics& units = _pMap->GetUnitGraphics();
     CArmy& army = Unit<CArmy>(1);
@@ -480,15 +494,27 @@ TEST_F(CMapObjectsTest, ASelectedMovingUnitShowsItsArrowWhichAdvancesAndGoes)
 
 TEST_F(CMapObjectsTest, TheArrowsLegsFollowTheBorderPathsUntilOneIsMissing)
 {
+    UseWideMap();
     BuildWorld();
     CMapUnitGraphics& units = _pMap->GetUnitGraphics();
     CArmy& army = Unit<CArmy>(1);
-    // 1 -> 2 -> 1, then 4, which is no neighbour of 1: two legs.
-    army.SetPath({2, 1, 4}, true);
+    // 1 -> 2 -> 1, then 1 again, no neighbour of itself, and the sea zone 4: two legs, and
+    // since the sea zone is not reached, the straight leg an army walks aboard, to 15 % and
+    // 50 % of the way.
+    army.SetPath({2, 1, 1, 4}, true);
     const CMapUnitGraphics::SLegs legs = units.CollectArrowLegs(army);
-    ASSERT_EQ((std::vector<std::int32_t>{2, 1}), legs._aiProvinces);
-    const CProvinceTemplate& from = *CProvince::FindProvince(1)->GetTemplate();
-    const CProvincePath& path = from.GetPathEntry(from.FindNeighbour(2));
+    ASSERT_EQ((std::vector<std::int32_t>{2, 1, 4}), legs._aiProvinces);
+    const CIntPoint& from = CProvince::FindProvince(1)->GetTemplate()->_unitPosition;
+    const CIntPoint& to = CProvince::FindProvince(4)->GetTemplate()->_unitPosition;
+    ASSERT_EQ(3u, legs._aPoints[2].size());
+    EXPECT_FLOAT_EQ(static_cast<float>(from.x), legs._aPoints[2][0].x);
+    EXPECT_FLOAT_EQ(from.x + (to.x - from.x) * 0.15f, legs._aPoints[2][1].x);
+    EXPECT_FLOAT_EQ(from.y + (to.y - from.y) * 0.5f, legs._aPoints[2][2].z);
+    // A route on land that the paths follow to its end gets no straight leg.
+    army.SetPath({2}, true);
+    EXPECT_EQ(std::vector<std::int32_t>{2}, units.CollectArrowLegs(army)._aiProvinces);
+    const CProvinceTemplate& one = *CProvince::FindProvince(1)->GetTemplate();
+    const CProvincePath& path = one.GetPathEntry(one.FindNeighbour(2));
     ASSERT_EQ(path._aPoints.size(), legs._aPoints[0].size());
     EXPECT_FLOAT_EQ(static_cast<float>(path._aPoints.front().x), legs._aPoints[0].front().x);
     EXPECT_FLOAT_EQ(static_cast<float>(path._aPoints.back().y), legs._aPoints[0].back().z);
@@ -500,7 +526,7 @@ TEST_F(CMapObjectsTest, TheArrowsLegsFollowTheBorderPathsUntilOneIsMissing)
         float fX, fOrigin, fShifted;
     };
     for (const SCase& test : {SCase{5.0f, 997.0f, 1005.0f}, SCase{996.0f, 3.0f, -4.0f}, SCase{400.0f, 380.0f, 400.0f},
-                              SCase{10.0f, 520.0f, 10.0f}})
+                              SCase{10.0f, 490.0f, 10.0f}, SCase{10.0f, 520.0f, 1010.0f}})
     {
         std::vector<CVector3> aPoints = {CVector3(test.fX, 0.0f, 1.0f)};
         CMapUnitGraphics::KeepNearOrigin(aPoints, test.fOrigin, 1000);

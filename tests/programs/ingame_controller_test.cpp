@@ -23,13 +23,17 @@
 #include "foundation/textdatabase.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/startwinter.h"
+#include "gui/fixedwindow.h"
 #include "gui/guimanager.h"
 #include "headlesssystemfactory.h"
 #include "ingame/newgamestart.h"
+#include "ingame/nudgeidler.h"
 #include "ingame/qevidler.h"
 #include "map/provincetemplate.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
+#include "maprender/nudgeeditor.h"
+#include "military/army.h"
 #include "military/unit.h"
 #include "province/province.h"
 #include "qevapplication.h"
@@ -455,4 +459,58 @@ TEST_F(InGameControllerTest, ALeftDragSelectsThePlayersUnitsInTheBoxAndAShortOne
     drag(512, 384, 513, 384);
     ASSERT_EQ(1, _pIdler->GetSelectionCount());
     EXPECT_EQ(2, _pIdler->GetSelection()->GetObjects().GetHead()->GetValue()->GetKind());
+}
+
+TEST_F(InGameControllerTest, TheEditorSelectsAProvincePlacesItsObjectsSavesAndLeavesNormally)
+{
+    CNudgeIdler editor(g_pGraphics, CGuiManager::GetInstance(), _pApplication);
+    editor.Attach(&_mouse, &_keyboard);
+    editor.Init();
+    ASSERT_NE(nullptr, editor.GetWindow()) << ErrorLines();
+    ASSERT_NE(nullptr, editor.GetEditor());
+    EXPECT_FALSE(editor.GetWindow()->IsShown());
+    // Every land province shows a town: none is left without a real owner.
+    CGameState& state = GetGameState();
+    for (int iId = 1; iId < state.GetProvinceCount(); ++iId)
+    {
+        if (state.GetProvince(iId) != nullptr && state.GetProvince(iId)->IsLand())
+            EXPECT_FALSE(state.GetProvince(iId)->GetOwnerTag().IsNull()) << iId;
+    }
+
+    // A land province: the town kind, the window, the test army at its unit position.
+    CProvince* pCapital = Capital();
+    CProvinceTemplate& capital = *pCapital->GetTemplate();
+    editor.ClickProvince(pCapital, capital.GetCentre());
+    EXPECT_EQ(&capital, editor.GetEditor()->GetSelection());
+    EXPECT_EQ(CNudgeEditor::_KIND_CITY_, editor.GetEditor()->GetKind());
+    EXPECT_TRUE(editor.GetWindow()->IsShown());
+    ASSERT_NE(nullptr, editor.GetTestArmy());
+    EXPECT_EQ(pCapital, editor.GetTestArmy()->GetLocation());
+    // A click inside it moves the town; a pixel of 0 changes nothing.
+    const CIntPoint spot(capital.GetCentre().x + 1, capital.GetCentre().y);
+    editor.ClickProvince(pCapital, spot);
+    EXPECT_FLOAT_EQ(static_cast<float>(spot.x), capital._city.x);
+    editor.ClickProvince(pCapital, CIntPoint(0, spot.y));
+    EXPECT_FLOAT_EQ(static_cast<float>(spot.x), capital._city.x);
+    // The unit kind moves the unit position by whole pixels.
+    editor.OnSelectUnit();
+    ASSERT_EQ(CNudgeEditor::_KIND_UNIT_, editor.GetEditor()->GetKind());
+    const CIntPoint unit = capital._unitPosition;
+    editor.OnXPlus();
+    EXPECT_EQ(unit.x + 1, capital._unitPosition.x);
+    editor.OnXMinus();
+    EXPECT_EQ(unit.x, capital._unitPosition.x);
+    // Save writes the positions file and says so.
+    editor.OnSave();
+    ASSERT_FALSE(editor.GetPrinted().empty());
+    EXPECT_EQ(CString("Positions saved!.\n"), editor.GetPrinted().back());
+    // A click on nothing deselects and hides the window.
+    editor.ClickProvince(nullptr, CIntPoint(0, 0));
+    EXPECT_EQ(nullptr, editor.GetEditor()->GetSelection());
+    EXPECT_FALSE(editor.GetWindow()->IsShown());
+    // Leaving closes the window and takes the army off the map; the program goes on to its
+    // normal shutdown.
+    editor.Exit();
+    EXPECT_EQ(nullptr, editor.GetWindow());
+    EXPECT_EQ(nullptr, editor.GetTestArmy());
 }
