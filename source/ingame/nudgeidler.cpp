@@ -363,7 +363,8 @@ void CNudgeIdler::ClickProvince(CProvince* pProvince, const CIntPoint& pixel)
         _pEditor->PlaceAt(pixel);
         if (_pEditor->GetKind() == CNudgeEditor::_KIND_UNIT_)
             PlaceTestArmy();
-        if (_pEditor->GetKind() == CNudgeEditor::_KIND_MANUFACTORY_ && _pManufactory != nullptr)
+        if (_pEditor->GetKind() == CNudgeEditor::_KIND_MANUFACTORY_ && _pManufactory != nullptr
+            && _pSelection->HasBuilding(_pManufactory))
         {
             _pSelection->RemoveBuilding(_pManufactory, false);
             _pSelection->AddBuilding(_pManufactory, false);
@@ -391,8 +392,12 @@ void CNudgeIdler::ClickProvince(CProvince* pProvince, const CIntPoint& pixel)
     if (pProvince->IsLand())
     {
         PlaceTestArmy();
-        if (_pManufactory != nullptr)
+        // A province that has the building keeps it when it is left again.
+        if (_pManufactory != nullptr && !pProvince->HasBuilding(_pManufactory))
+        {
             pProvince->AddBuilding(_pManufactory, false);
+            _bManufactoryAdded = true;
+        }
     }
     ShowKind();
     province._bRebuild = true;
@@ -413,8 +418,9 @@ void CNudgeIdler::Deselect()
 
 void CNudgeIdler::RemoveManufactory()
 {
-    if (_pSelection != nullptr && _pManufactory != nullptr && _pSelection->IsLand())
+    if (_bManufactoryAdded && _pSelection != nullptr && _pManufactory != nullptr)
         _pSelection->RemoveBuilding(_pManufactory, false);
+    _bManufactoryAdded = false;
 }
 
 void CNudgeIdler::PlaceTestArmy()

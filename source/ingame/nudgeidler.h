@@ -121,6 +121,7 @@ private:
     std::unique_ptr<CNudgeEditor> _pEditor;
     std::unique_ptr<CArmy> _pTestArmy;
     const CBuilding* _pManufactory = nullptr;   // "university", not owned
+    bool _bManufactoryAdded = false;            // the selection got it from the editor
     double _fLastFrame = 0.0;
     std::vector<CString> _asPrinted;
 };

@@ -442,8 +442,9 @@ TEST_F(InGameControllerTest, ALeftDragSelectsThePlayersUnitsInTheBoxAndAShortOne
         if (pUnit->GetLocation() == nullptr || (pUnit->IsArmy() && !pUnit->GetLocation()->IsLand())
             || !pUnit->GetMapPosition(pUnit->GetLocation(), fX, fY))
             continue;
+        // The selection takes one kind: that of the first unit it takes.
         if (fX >= std::min(a.first, b.first) && fX <= std::max(a.first, b.first) && fY >= std::min(a.second, b.second)
-            && fY <= std::max(a.second, b.second))
+            && fY <= std::max(a.second, b.second) && (apExpected.empty() || apExpected[0]->GetKind() == pUnit->GetKind()))
             apExpected.push_back(pUnit);
     }
     ASSERT_FALSE(apExpected.empty());
@@ -452,7 +453,6 @@ TEST_F(InGameControllerTest, ALeftDragSelectsThePlayersUnitsInTheBoxAndAShortOne
     for (CSelectable* pSelected : _pIdler->GetSelection()->GetObjects())
         apSelected.push_back(dynamic_cast<CUnit*>(pSelected));
     EXPECT_EQ(apExpected, apSelected);
-    EXPECT_TRUE(pArmy->IsSelected());
 
     // Moved by less than a map unit: a click, which selects the province under the pointer
     // in place of the units.

@@ -396,6 +396,7 @@ TEST_F(MapPassesPixelsTest, ATownAnIdleArmyWithItsMarkerAndAMarchingArmysArrowSh
         CProvince& one = *CProvince::FindProvince(1);
         one.SetController(sweden, CDate(), false);
         CProvinceGfx& record = *_pMap->GetProvinceGfx(1);
+        record.GetProvinceObject()->SetInView(true);
         record.GetTemplate()->_city = CMapPoint(20.0f, 22.0f);
         for (int i = 0; i < 150; ++i)
             record.Update(*_pGraphics, nullptr, *_pMap, false);
