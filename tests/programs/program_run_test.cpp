@@ -916,6 +916,12 @@ TEST_F(ProgramRunTest, TheTownsStandAtTheirCityPointsWhenTheMapObjectsAreOn)
 
 TEST_F(ProgramRunTest, TheEditorOpensOnTheMapAndClosingItRunsTheShutdown)
 {
+    // Without a display the pointer reads as the corner, which would scroll the map away.
+    fs::create_directories(_user);
+    {
+        std::ofstream settings(_user / "settings.txt", std::ios::binary);
+        settings << "scroll_speed=0.000000\r\n";
+    }
     const SRun run = Start(QEV_GAME_DIR, 30, {}, {{"QEV_NUDGE", "1"}, {"QEV_SCREENSHOT", "nudge.bmp"}});
     ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
     const std::string sError = ReadFile(_user / "logs" / "error.log");
@@ -931,6 +937,7 @@ TEST_F(ProgramRunTest, TheEditorOpensOnTheMapAndClosingItRunsTheShutdown)
             iDifferent += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30 ? 1 : 0;
         }
     EXPECT_GT(iDifferent, 10);
-    // Leaving the editor runs the normal shutdown, which writes the settings.
-    EXPECT_TRUE(fs::exists(_user / "settings.txt"));
+    // Leaving the editor runs the normal shutdown, which writes the settings whole.
+    const std::string sSettings = ReadFile(_user / "settings.txt");
+    EXPECT_NE(sSettings.find("master_volume"), std::string::npos) << sSettings;
 }
