@@ -1,5 +1,6 @@
 #include "qevapplication.h"
 
+#include <cstdlib>
 #include <ostream>
 
 #include "database/gamelogchannel.h"
@@ -7,6 +8,9 @@
 #include "foundation/date.h"
 #include "foundation/exception.h"
 #include "foundation/idobject.h"
+#include "gui/guimanager.h"
+#include "ingame/nudgeidler.h"
+#include "render/graphics.h"
 #include "foundation/idregistry.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
@@ -256,7 +260,11 @@ void CQevApplication::Init()
     ApplyHistoryToStartDate();
 
     // 19. The first screen.
-    CIdler* pFrontEnd = _pSubsystems->CreateFrontEnd(*this);
+    // QEV_NUDGE=1 opens the map-object position editor instead, until the main menu offers it.
+    const char* pNudge = std::getenv("QEV_NUDGE");
+    CIdler* pFrontEnd = pNudge != nullptr && *pNudge != 0 && *pNudge != '0'
+                            ? new CNudgeIdler(g_pGraphics, CGuiManager::GetInstance(), this)
+                            : _pSubsystems->CreateFrontEnd(*this);
     SetState(pFrontEnd != nullptr ? pFrontEnd : new CQevEmptyScreen(*this));
     LogTiming("Idler Initialised <");
 

@@ -16,6 +16,10 @@ void CGraphicalMapBase::AddUnitMarker(CUnit&) {}
 void CGraphicalMapBase::UpdateUnitMarker(CUnit&) {}
 void CGraphicalMapBase::RemoveUnitMarker(CUnit&) {}
 void CGraphicalMapBase::ForgetUnit(CUnit&) {}
+void CGraphicalMapBase::BuildMoveArrow(CUnit&) {}
+void CGraphicalMapBase::AdvanceMoveArrow(CUnit&, std::int32_t, bool) {}
+void CGraphicalMapBase::FinishMoveArrowLeg(CUnit&) {}
+void CGraphicalMapBase::DeleteMoveArrow(CUnit&, bool) {}
 
 CGraphicalMapBase& GetCurrentGraphicalMap() { return s_pCurrentMap != nullptr ? *s_pCurrentMap : GetNullGraphicalMap(); }
 

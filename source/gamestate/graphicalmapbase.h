@@ -33,6 +33,15 @@ public:
     virtual void UpdateUnitMarker(CUnit& unit);
     virtual void RemoveUnitMarker(CUnit& unit);
     virtual void ForgetUnit(CUnit& unit);
+    // The movement arrow of a selected unit along its path: made (again, its fill carried
+    // over; nothing for a unit that does not move), advanced by the day's walk to the current
+    // leg's percent (bLegDone: the leg's length was passed), told that the current leg ended,
+    // removed (bKeepFill: the fill is kept for the unit's next arrow, as on deselection).
+    // The arrow and its fill live with the map; none of these reads or writes game state.
+    virtual void BuildMoveArrow(CUnit& unit);
+    virtual void AdvanceMoveArrow(CUnit& unit, std::int32_t iLegPercent, bool bLegDone);
+    virtual void FinishMoveArrowLeg(CUnit& unit);
+    virtual void DeleteMoveArrow(CUnit& unit, bool bKeepFill);
 };
 
 // The map the units show on: the one installed, else the null map.

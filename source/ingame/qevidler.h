@@ -207,6 +207,10 @@ private:
     void UpdateMusic();
     // The map position under the screen point, false off the map.
     bool ScreenToMap(float fX, float fY, float afPoint[3]) const;
+    // The left button went down on the map and the pointer is a map unit or more from there.
+    bool IsDragging(float fX, float fY) const;
+    // The player's units standing in the box from the press to the point are selected.
+    void SelectInBox(float fX, float fY, bool bShift);
     CProvince* PickProvinceAt(float fX, float fY) const;
     CSelectable* PickSelectableAt(float fX, float fY) const;
     void SelectAfterMouse(CSelectable* pPicked, bool bShift);
@@ -235,6 +239,7 @@ private:
     bool _bLeftPressed = false;
     bool _bDragPending = false;
     float _DragStart[3] = {0.0f, 0.0f, 0.0f};
+    bool _bDragStartOnMap = false;
     int _nSelectionCycle = -1;
     CSelection _Selection;
     CList<CSelectable*> _PendingDeselection;

@@ -2,9 +2,11 @@
 // taken its own becomes selections, orders, pause, speed and camera actions; and the cursor.
 #include "ingame/qevidler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "country/country.h"
+#include "database/countrydatabase.h"
 #include "gamestate/gamestate.h"
 #include "gui/guimanager.h"
 #include "maprender/graphicalmap.h"
@@ -44,16 +46,69 @@ CSelectable* CQevIdler::PickSelectableAt(float fX, float fY) const
 
 bool CQevIdler::ScreenToMap(float fX, float fY, float afPoint[3]) const
 {
-    // The point under the pointer is the picked province's centre until the map offers the
-    // exact ground point; a press and release over one province is always a click.
-    CProvince* pProvince = PickProvinceAt(fX, fY);
-    if (pProvince == nullptr || pProvince->GetTemplate() == nullptr)
+    float fMapX = 0.0f, fMapZ = 0.0f;
+    if (g_pGraphicalMap == nullptr || _pMapView == nullptr
+        || !g_pGraphicalMap->ScreenToMap(CVector2(fX, fY), _pMapView, fMapX, fMapZ))
         return false;
-    const CIntPoint& centre = pProvince->GetTemplate()->GetCentre();
-    afPoint[0] = static_cast<float>(centre.x);
+    afPoint[0] = fMapX;
     afPoint[1] = 0.0f;
-    afPoint[2] = static_cast<float>(centre.y);
+    afPoint[2] = fMapZ;
     return true;
+}
+
+bool CQevIdler::IsDragging(float fX, float fY) const
+{
+    float afPoint[3] = {0.0f, 0.0f, 0.0f};
+    if (!_bDragPending || !_bDragStartOnMap || !ScreenToMap(fX, fY, afPoint))
+        return false;
+    const float fDX = afPoint[0] - _DragStart[0];
+    const float fDZ = afPoint[2] - _DragStart[2];
+    return std::sqrt(fDX * fDX + fDZ * fDZ) >= 1.0f;
+}
+
+void CQevIdler::SelectInBox(float fX, float fY, bool bShift)
+{
+    float afEnd[3] = {0.0f, 0.0f, 0.0f};
+    if (!ScreenToMap(fX, fY, afEnd))
+        return;
+    const float fMinX = std::min(_DragStart[0], afEnd[0]), fMaxX = std::max(_DragStart[0], afEnd[0]);
+    const float fMinZ = std::min(_DragStart[2], afEnd[2]), fMaxZ = std::max(_DragStart[2], afEnd[2]);
+    // With Shift a box adds to the units already selected (the unit panel's entries, once
+    // that panel exists); else it starts anew.
+    bool bUnitsSelected = false;
+    for (CSelectable* pSelected : _Selection.GetObjects())
+        bUnitsSelected = bUnitsSelected || pSelected->GetKind() == 0 || pSelected->GetKind() == 1;
+    if (!bShift || !bUnitsSelected)
+        _Selection.Clear();
+    const float fWidth = static_cast<float>(g_pGraphicalMap->GetMapWidth());
+    CCountryDatabase* pCountries = PeekCountryDatabase();
+    const CCountryTag player = GetPlayerTag();
+    if (pCountries == nullptr || player.GetIndex() <= 0 || player.GetIndex() >= pCountries->GetCount())
+        return;
+    CCountry* pCountry = pCountries->GetCountry(player);
+    if (pCountry == nullptr)
+        return;
+    for (CUnit* pUnit : pCountry->GetUnits())
+    {
+        const CProvince* pLocation = pUnit->GetLocation();
+        // Armies aboard their fleets are not picked from the sea.
+        if (pLocation == nullptr || (pUnit->IsArmy() && !pLocation->IsLand()))
+            continue;
+        float fUnitX = 0.0f, fUnitZ = 0.0f;
+        if (!pUnit->GetMapPosition(pLocation, fUnitX, fUnitZ))
+            continue;
+        // The box's x is not wrapped: a box across the seam finds the unit a map width on.
+        bool bInside = false;
+        for (const float fShift : {0.0f, -fWidth, fWidth})
+            bInside = bInside || (fUnitX + fShift >= fMinX && fUnitX + fShift <= fMaxX);
+        if (!bInside || fUnitZ < fMinZ || fUnitZ > fMaxZ)
+            continue;
+        if (_Selection.CanAdd(pUnit))
+        {
+            _Selection.Add(pUnit);
+            _nSelectionCycle = -1;
+        }
+    }
 }
 
 void CQevIdler::SelectAfterMouse(CSelectable* pPicked, bool bShift)
@@ -107,17 +162,20 @@ void CQevIdler::HandleQueuedInput()
                 // 3.
                 _bDragPending = true;
                 _bLeftPressed = true;
-                if (!ScreenToMap(fX, fY, _DragStart))
+                _bDragStartOnMap = ScreenToMap(fX, fY, _DragStart);
+                if (!_bDragStartOnMap)
                     _DragStart[0] = _DragStart[1] = _DragStart[2] = 0.0f;
             }
             else if (iCode == CInputEvent::_CODE_BUTTON_RELEASED_ && iValue == CInputEvent::_BUTTON_LEFT_)
             {
-                // 4. A box needs the units' map positions, which their models bring; until
-                // then every release over the map is a click.
+                // 4. A release a map unit or more from the press is a box, else a click.
                 if (_bLeftPressed)
                 {
                     _bLeftPressed = false;
-                    SelectAfterMouse(PickSelectableAt(fX, fY), bShift);
+                    if (IsDragging(fX, fY))
+                        SelectInBox(fX, fY, bShift);
+                    else
+                        SelectAfterMouse(PickSelectableAt(fX, fY), bShift);
                     _bDragPending = false;
                 }
             }
@@ -153,7 +211,10 @@ void CQevIdler::HandleQueuedInput()
 void CQevIdler::UpdateCursor()
 {
     std::int32_t iCursor = 0;
-    if (!_Selection.IsEmpty() && !_bDragPending)
+    const CIntPair position = _pMouse != nullptr ? _pMouse->GetPosition() : CIntPair(0, 0);
+    if (IsDragging(static_cast<float>(position.x), static_cast<float>(position.y)))
+        iCursor = 3;
+    else if (!_Selection.IsEmpty() && !_bDragPending)
     {
         CSelectable* pFirst = _Selection.GetObjects().GetHead()->GetValue();
         const int iKind = pFirst->GetKind();

@@ -60,6 +60,8 @@ CGraphicalMap::CGraphicalMap(CGraphics& graphics, CProvinceManager::FLoadingScre
 
 CGraphicalMap::~CGraphicalMap()
 {
+    // The arrows delete their own segments, which the scenes would delete too.
+    _pUnitGraphics->DeleteAllMoveArrows();
     _provinceManager.ClearProvinceGfx();
     for (std::int32_t iScene : {0, 1, 2, 3, 4, 5, 8, 6, 7})
         _aScenes[iScene].DeleteAllObjects();
@@ -156,6 +158,11 @@ void CGraphicalMap::PlaceAtProvinceGfx(CProvinceGfx& record, CGraphicsObject* pO
     pObject->Detach();
     pObject->AttachTo(pProvinceObject);
     _bObjectsMoved = true;
+}
+
+bool CGraphicalMap::ScreenToMap(const CVector2& point, CRenderView* pView, float& fX, float& fZ) const
+{
+    return _provinceManager.ScreenToGround(point, pView, fX, fZ);
 }
 
 float CGraphicalMap::GetTerrainHeight(float fX, float fY) const

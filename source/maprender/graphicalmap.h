@@ -78,6 +78,8 @@ public:
 
     // The province under the screen point; the last one picked while the mouse stays on it.
     CProvinceGfx* PickProvince(const CVector2& point, CRenderView* pView, bool& bOverSea);
+    // The map point under the screen point on the ground plane (the province manager's).
+    bool ScreenToMap(const CVector2& point, CRenderView* pView, float& fX, float& fZ) const;
     // What a click at the point selects: something shown on the province or a neighbour,
     // else the province itself (none for an undiscovered one in a running game).
     CSelectable* PickSelectable(const CVector2& point, const CSelection* pSelection, bool& bOverSea);
@@ -107,6 +109,10 @@ public:
     void UpdateUnitMarker(CUnit& unit) override;
     void RemoveUnitMarker(CUnit& unit) override;
     void ForgetUnit(CUnit& unit) override;
+    void BuildMoveArrow(CUnit& unit) override;
+    void AdvanceMoveArrow(CUnit& unit, std::int32_t iLegPercent, bool bLegDone) override;
+    void FinishMoveArrowLeg(CUnit& unit) override;
+    void DeleteMoveArrow(CUnit& unit, bool bKeepFill) override;
     CMapUnitGraphics& GetUnitGraphics();
     void SetFlagAtlas(const CFlagAtlas* pAtlas);
     const CFlagAtlas* GetFlagAtlas() const;

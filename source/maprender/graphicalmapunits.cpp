@@ -1,4 +1,4 @@
-// The graphical map's side of the units: their models and markers (CMapUnitGraphics).
+// The graphical map's side of the units: their models, markers and arrows (CMapUnitGraphics).
 #include "maprender/graphicalmap.h"
 #include "maprender/mapunitgraphics.h"
 
@@ -11,3 +11,14 @@ void CGraphicalMap::UpdateUnitMarker(CUnit& unit) { _pUnitGraphics->UpdateUnitMa
 void CGraphicalMap::RemoveUnitMarker(CUnit& unit) { _pUnitGraphics->RemoveUnitMarker(unit); }
 
 void CGraphicalMap::ForgetUnit(CUnit& unit) { _pUnitGraphics->ForgetUnit(unit); }
+
+void CGraphicalMap::BuildMoveArrow(CUnit& unit) { _pUnitGraphics->BuildMoveArrow(unit); }
+
+void CGraphicalMap::AdvanceMoveArrow(CUnit& unit, std::int32_t iLegPercent, bool bLegDone)
+{
+    _pUnitGraphics->AdvanceMoveArrow(unit, iLegPercent, bLegDone);
+}
+
+void CGraphicalMap::FinishMoveArrowLeg(CUnit& unit) { _pUnitGraphics->FinishMoveArrowLeg(unit); }
+
+void CGraphicalMap::DeleteMoveArrow(CUnit& unit, bool bKeepFill) { _pUnitGraphics->DeleteMoveArrow(unit, bKeepFill); }

@@ -4,12 +4,14 @@
 #include "database/countrydatabase.h"
 #include "database/graphicalculturetype.h"
 #include "database/technologystate.h"
+#include "database/unittype.h"
 #include "map/provincetemplate.h"
 #include "maprender/animatedunitmodel.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/provincegfx.h"
 #include "maprender/unitflagmarker.h"
 #include "military/combat.h"
+#include "military/subunit.h"
 #include "military/unit.h"
 #include "province/province.h"
 #include "render/graphics.h"
@@ -64,7 +66,22 @@ CString CMapUnitGraphics::GetModelName(const CUnit& unit)
     const CGraphicalCultureType* pCulture = pOwner != nullptr ? pOwner->GetGraphicalCulture() : nullptr;
     const CString sCulture = pCulture != nullptr ? pCulture->GetName() : CString("dozirori");
     if (unit.IsNavy())
-        return sCulture + "_ship";
+    {
+        // The type of the ship with the most base cannons, the first of equals; "cog" when
+        // none has any.
+        CString sBest("cog");
+        int iBest = 0;
+        for (const CSubUnit* pShip : unit.GetSubUnits())
+        {
+            const CUnitType* pType = pShip != nullptr ? pShip->GetUnitType() : nullptr;
+            if (pType != nullptr && pType->GetBaseCannons() > iBest)
+            {
+                iBest = pType->GetBaseCannons();
+                sBest = pType->GetName();
+            }
+        }
+        return sBest;
+    }
     const std::int32_t iLevel =
         pOwner != nullptr && pOwner->GetTechnology() != nullptr ? pOwner->GetTechnology()->GetSpriteLevel() : 1;
     return sCulture + "_" + CString(static_cast<int>(iLevel));
@@ -282,6 +299,7 @@ void CMapUnitGraphics::RemoveAllUnitMarkers(std::int32_t iProvinceId)
 void CMapUnitGraphics::ForgetUnit(CUnit& unit)
 {
     RemoveUnitMarker(unit);
+    DeleteMoveArrow(unit, false);
     const auto it = _models.find(&unit);
     if (it == _models.end())
         return;

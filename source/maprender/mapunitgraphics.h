@@ -11,21 +11,29 @@
 // port gets no marker and is never listed. The markers live in scene 5 with order value 2.
 //
 // Models: a unit's model is made on its first UpdateUnitGraphics (army: its culture's name,
-// "_" and its owner's sprite level; navy: the culture's name and "_ship", which falls back to
-// the foot soldier until ship models exist), placed at its province's unit position, shows
+// "_" and its owner's sprite level; navy: the type of its ship with the most base cannons,
+// "cog" when none has any), placed at its province's unit position, shows
 // "walk" while moving, "fire" in battle, else "idle", and its flag alone while the camera is
-// far. Main thread only.
+// far.
+//
+// Arrows: a selected unit that moves shows one CMoveArrow along its path (a segment a leg,
+// in scene 0); its fill is 100 a leg ended since it was made plus the current leg's percent,
+// and the segment of an ended leg is hidden. The fill of an arrow removed on deselection is
+// kept for the unit's next arrow, which starts from it less its whole legs. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "foundation/string.h"
+#include "render/vector3.h"
 
 class CAnimatedUnitModel;
 class CCountry;
 class CCountryTag;
 class CGraphicalMap;
+class CMoveArrow;
 class CUnit;
 class CUnitFlagMarker;
 
@@ -50,6 +58,35 @@ public:
     void ForgetUnit(CUnit& unit);
     // Every marker of the province destroyed and its lists emptied.
     void RemoveAllUnitMarkers(std::int32_t iProvinceId);
+
+    // The movement arrows (mapunitarrows.cpp): see CGraphicalMapBase.
+    void BuildMoveArrow(CUnit& unit);
+    void AdvanceMoveArrow(CUnit& unit, std::int32_t iLegPercent, bool bLegDone);
+    void FinishMoveArrowLeg(CUnit& unit);
+    void DeleteMoveArrow(CUnit& unit, bool bKeepFill);
+    // Every arrow removed, before the map's scenes delete their objects.
+    void DeleteAllMoveArrows();
+    CMoveArrow* GetMoveArrow(const CUnit* pUnit) const;
+    // The fill a unit's next arrow starts from, when its last one was removed with its fill
+    // kept; -1 when none is kept.
+    std::int32_t GetKeptArrowFill(const CUnit* pUnit) const;
+    // The legs of the unit's arrow: for each province of its path, the border path's points
+    // into it from the province before (3D, with the terrain's heights), and the province it
+    // belongs to; an army boarding or landing whose border paths do not lead to its destination
+    // adds a straight leg there. The
+    // walk ends at a province that is no neighbour of the one before or at a border without
+    // points.
+    struct SLegs
+    {
+        std::vector<std::vector<CVector3>> _aPoints;
+        std::vector<std::int32_t> _aiProvinces;
+    };
+    SLegs CollectArrowLegs(const CUnit& unit) const;
+    // x on the map, its seam crossed back.
+    static float WrapX(float fX, std::int32_t iWidth);
+    // Each point shifted by the map width when that brings it within half the map of the
+    // segment's origin, so that a leg across the seam stays whole beside its province.
+    static void KeepNearOrigin(std::vector<CVector3>& aPoints, float fOriginX, std::int32_t iWidth);
 
     CAnimatedUnitModel* GetModel(const CUnit* pUnit) const;
     // The model's type name for the unit.
@@ -89,8 +126,16 @@ private:
     // Clears the slot of the row that holds the marker.
     static void ClearSlot(SProvinceMarkers& markers, std::int32_t iKind, const CUnitFlagMarker* pMarker);
 
+    struct SArrow
+    {
+        CMoveArrow* _pArrow = nullptr;      // owned
+        std::int32_t _iFinishedLegs = 0;    // legs ended since it was made
+    };
+
     CGraphicalMap& _map;
     std::map<CUnit*, SModel> _models;
+    std::map<CUnit*, SArrow> _arrows;
+    std::map<CUnit*, std::int32_t> _keptFills;              // fills kept on deselection
     std::map<std::int32_t, SProvinceMarkers> _provinces;   // by province id
     std::map<CUnit*, std::int32_t> _markedAt;               // listed unit -> province id
 };

@@ -11,4 +11,18 @@ CMoveArrow::CMoveArrow(CArrowType* pType, CGraphics* pGraphics, CScene* pScene, 
 
 CMoveArrow::~CMoveArrow() = default;
 
-float CMoveArrow::GetHeight(float fX, float fZ) const { return _pMap != nullptr ? _pMap->GetTerrainHeight(fX, fZ) : 0.0f; }
+float CMoveArrow::GetHeight(float fX, float fZ) const
+{
+    if (_pMap == nullptr)
+        return 0.0f;
+    // A leg across the seam asks beyond the map's edge: the point lies on the other side.
+    const float fWidth = static_cast<float>(_pMap->GetMapWidth());
+    if (fWidth > 0.0f)
+    {
+        while (fX < 0.0f)
+            fX += fWidth;
+        while (fX >= fWidth)
+            fX -= fWidth;
+    }
+    return _pMap->GetTerrainHeight(fX, fZ);
+}

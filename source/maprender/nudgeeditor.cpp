@@ -197,3 +197,44 @@ bool CNudgeEditor::IsPortWarning() const
         CIntPoint(static_cast<std::int32_t>(_pSelection->_port.x), static_cast<std::int32_t>(_pSelection->_port.y)));
     return pTerrain != nullptr && !pTerrain->IsWater();
 }
+
+bool CNudgeEditor::PlaceAt(const CIntPoint& pixel)
+{
+    if (_pSelection == nullptr)
+        return false;
+    if (pixel.x <= 0 || pixel.y <= 0)
+        return true;
+    const CMapPoint point(static_cast<float>(pixel.x), static_cast<float>(pixel.y));
+    switch (_iKind)
+    {
+    case _KIND_CITY_: _pSelection->_city = point; break;
+    case _KIND_TRADE_: _pSelection->_trade = point; break;
+    case _KIND_MANUFACTORY_: _pSelection->_manufactory = point; break;
+    case _KIND_PORT_: _pSelection->_port = point; break;
+    case _KIND_TEXT_:
+        _pSelection->_textPosition = point;
+        RebuildText();
+        break;
+    case _KIND_UNIT_:
+        _pSelection->_unitPosition = pixel;
+        _pSelection->ComputeMarkerAnchors();
+        break;
+    default: return true;
+    }
+    MarkChanged();
+    return true;
+}
+
+bool CNudgeEditor::PlacePort(const CIntPoint& pixel)
+{
+    if (_pSelection == nullptr || pixel.x <= 0 || pixel.y <= 0)
+        return false;
+    const CTerrain* pTerrain = _map.GetTerrainAt(pixel);
+    if (pTerrain == nullptr || !pTerrain->IsWater())
+        return false;
+    const CProvinceTemplate* pSea = _map.GetProvinceTemplateAt(pixel);
+    _pSelection->_iSeaZone = pSea != nullptr ? pSea->GetId() : 0;
+    _pSelection->_port = CMapPoint(static_cast<float>(pixel.x), static_cast<float>(pixel.y));
+    MarkChanged();
+    return true;
+}

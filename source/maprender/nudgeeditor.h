@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "foundation/string.h"
+#include "map/intpoint.h"
 
 class CGraphicalMap;
 class CMapLogic;
@@ -57,6 +58,13 @@ public:
     std::int32_t Rotate(float fDeltaDegrees);
     // Every template to the positions file; "Positions saved!.\n" to the pane.
     void Save();
+    // A click at the map pixel inside the selected province: the edited kind's position
+    // becomes the pixel (the unit's in whole pixels). Nothing for a pixel with a coordinate
+    // of 0 or less; false with nothing selected.
+    bool PlaceAt(const CIntPoint& pixel);
+    // A click in port mode: on water the port moves to the pixel and opens on the sea zone
+    // there (true); anywhere else false, which deselects.
+    bool PlacePort(const CIntPoint& pixel);
 
     // The port of the selection stands on a known terrain that is not water.
     bool IsPortWarning() const;

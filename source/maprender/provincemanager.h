@@ -155,6 +155,9 @@ public:
     // blocks in view that the ray hits, else the province of the ground pixel under the point.
     // bOverSea is set when that pixel has no terrain or a sea terrain; off the map it is left.
     CProvinceGfx* PickProvince(const CVector2& point, CRenderView* pView, bool& bOverSea);
+    // The map point (x, row) of the ground plane under the screen point, not wrapped; false
+    // without a camera or when the view's line runs level with the ground.
+    bool ScreenToGround(const CVector2& point, CRenderView* pView, float& fX, float& fZ) const;
     // One province's terrain once more, added on top; bSetStates sets the highlight's states
     // and restores them afterwards (alpha blending stays on).
     void RenderProvinceHighlight(std::int32_t iId, bool bSetStates);

@@ -79,6 +79,31 @@ void CProvinceManager::CreateCollisionMeshes()
     }
 }
 
+bool CProvinceManager::ScreenToGround(const CVector2& point, CRenderView* pView, float& fX, float& fZ) const
+{
+    if (_pMapCamera == nullptr || pView == nullptr || pView->GetCamera() == nullptr)
+        return false;
+    // The line between the near and the far plane met with y = 0.
+    CCamera& camera = *pView->GetCamera();
+    CMatrix4 inverse = *camera.GetViewMatrix() * *camera.GetProjectionMatrix();
+    if (!inverse.Invert())
+        return false;
+    const SViewport viewport = pView->CopyViewRecord();
+    if (viewport._iWidth == 0 || viewport._iHeight == 0)
+        return false;
+    const CVector3 nearPoint = Unproject(point, 0.0f, viewport, inverse);
+    const CVector3 farPoint = Unproject(point, 1.0f, viewport, inverse);
+    const float fDY = farPoint.y - nearPoint.y;
+    if (fDY == 0.0f)
+        return false;
+    const float fT = -nearPoint.y / fDY;
+    // The map renderers draw with the camera's map position at the origin.
+    const CMapCamera::SPosition& position = _pMapCamera->GetPosition();
+    fX = nearPoint.x + (farPoint.x - nearPoint.x) * fT + position.x;
+    fZ = nearPoint.z + (farPoint.z - nearPoint.z) * fT + position.z;
+    return true;
+}
+
 CProvinceGfx* CProvinceManager::PickProvince(const CVector2& point, CRenderView* pView, bool& bOverSea)
 {
     if (_pMapCamera == nullptr || pView == nullptr)
@@ -88,24 +113,12 @@ CProvinceGfx* CProvinceManager::PickProvince(const CVector2& point, CRenderView*
             if (_graphics.PickInView(pRecord->GetProvinceObject(), point, pView) > 0.0f)
                 return pRecord;
 
-    // The ground under the point: the line between the near and the far plane met with y = 0.
-    CCamera& camera = *pView->GetCamera();
-    CMatrix4 inverse = *camera.GetViewMatrix() * *camera.GetProjectionMatrix();
-    if (!inverse.Invert())
+    float fHitX = 0.0f, fHitZ = 0.0f;
+    if (!ScreenToGround(point, pView, fHitX, fHitZ))
         return nullptr;
-    const SViewport viewport = pView->CopyViewRecord();
-    const CVector3 nearPoint = Unproject(point, 0.0f, viewport, inverse);
-    const CVector3 farPoint = Unproject(point, 1.0f, viewport, inverse);
-    const float fDY = farPoint.y - nearPoint.y;
-    if (fDY == 0.0f)
-        return nullptr;
-    const float fT = -nearPoint.y / fDY;
-    const float fHitX = nearPoint.x + (farPoint.x - nearPoint.x) * fT;
-    const float fHitZ = nearPoint.z + (farPoint.z - nearPoint.z) * fT;
     // The drawn quad of pixel x spans x - 0.5 .. x + 0.5: the nearest pixel is the one drawn.
-    const CMapCamera::SPosition& position = _pMapCamera->GetPosition();
-    std::int32_t iX = static_cast<std::int32_t>(std::floor(fHitX + position.x + 0.5f));
-    const std::int32_t iY = static_cast<std::int32_t>(std::floor(fHitZ + position.z + 0.5f));
+    std::int32_t iX = static_cast<std::int32_t>(std::floor(fHitX + 0.5f));
+    const std::int32_t iY = static_cast<std::int32_t>(std::floor(fHitZ + 0.5f));
     const std::int32_t iWidth = _map.GetWidth();
     if (iX < 0)
         iX += iWidth;

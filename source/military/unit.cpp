@@ -241,6 +241,26 @@ void CUnit::PlaceModel(CProvince* pProvince)
 
 void CUnit::UpdateGraphics() { GetCurrentGraphicalMap().UpdateUnitGraphics(*this); }
 
+bool CUnit::GetMapPosition(const CProvince* pProvince, float& fX, float& fY) const
+{
+    const CProvinceTemplate* pTemplate = pProvince != nullptr ? pProvince->GetTemplate() : nullptr;
+    if (pTemplate == nullptr)
+        return false;
+    if (IsNavy() && pTemplate->IsLand())
+    {
+        fX = pTemplate->_port.x;
+        fY = pTemplate->_port.y;
+        return true;
+    }
+    fX = static_cast<float>(pTemplate->_unitPosition.x);
+    fY = static_cast<float>(pTemplate->_unitPosition.y);
+    return true;
+}
+
+void CUnit::OnSelected(CSelection&) { GetCurrentGraphicalMap().BuildMoveArrow(*this); }
+
+void CUnit::OnDeselected() { GetCurrentGraphicalMap().DeleteMoveArrow(*this, true); }
+
 void CUnit::AddSubUnit(CSubUnit* pSubUnit)
 {
     if (pSubUnit == nullptr)

@@ -14,7 +14,7 @@
 // and monthly steps run in their fixed order on every machine; attrition and reinforcement
 // run only while the game is in play (CGameState::IsInPlay), never on a screen's say.
 // A unit is a selectable map object (army kind 0, navy kind 1); what selecting it shows on
-// the map comes with the map.
+// the map (its movement arrow) the map keeps, reached through the current graphical map.
 #pragma once
 
 #include "database/countrytag.h"
@@ -63,8 +63,10 @@ public:
     int GetKind() const override { return IsArmy() ? _KIND_ARMY_ : _KIND_NAVY_; }
     bool IsSelectable() const override;
     CTooltip GetTooltip(CProvince* pProvince) const override;
-    void OnSelected(CSelection&) override {}
-    void OnDeselected() override {}
+    // Selecting shows the movement arrow of a moving unit; deselecting removes it, its fill
+    // kept by the map for the next selection.
+    void OnSelected(CSelection&) override;
+    void OnDeselected() override;
     // The map's order: OrderMove.
     void OnOrder(CProvince* pTarget, bool bAppend) override { OrderMove(pTarget, bAppend); }
     // The display name (the id object's own name stays empty).
@@ -86,6 +88,9 @@ public:
     void PlaceModel(CProvince* pProvince);
     // Rebuilds the map model; there is no model yet.
     void UpdateGraphics();
+    // Where the unit stands on the map in the province: a navy in a land province at its
+    // port, everything else at the unit position; false for a province without template.
+    bool GetMapPosition(const CProvince* pProvince, float& fX, float& fY) const;
 
     // Takes ownership; the subunit gets the unit's owner tag and its unit link.
     void AddSubUnit(CSubUnit* pSubUnit);

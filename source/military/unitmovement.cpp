@@ -174,8 +174,9 @@ void CUnit::SetPath(const std::vector<std::int32_t>& aProvinces, bool bClear)
     }
     for (std::int32_t iProvince : aProvinces)
         _path.AddTail(iProvince);
-    // The move arrow comes with the map's presentation.
     GetCurrentGraphicalMap().UpdateUnitMarker(*this);
+    if (IsSelected())
+        GetCurrentGraphicalMap().BuildMoveArrow(*this);
 }
 
 void CUnit::StopMoving()
@@ -183,6 +184,7 @@ void CUnit::StopMoving()
     _fMovementProgress = CFixedPoint(0);
     _path.Clear();
     _iLegPercent = 0;
+    GetCurrentGraphicalMap().DeleteMoveArrow(*this, false);
     GetCurrentGraphicalMap().UpdateUnitMarker(*this);
     const CCountry* pOwner = GetOwnerCountry();
     if (_pLocation != nullptr && pOwner != nullptr && pOwner->IsAtWarWith(_pLocation->GetControllerTag()) && !IsMoving()
@@ -294,8 +296,8 @@ void CUnit::UpdateMovement()
     }
     _fMovementProgress += GetDailySpeed();
     const CFixedPoint fLength = GetLegLength();
-    // The move arrow's fill comes with the map's presentation.
     _iLegPercent = LegPercent(_fMovementProgress, fLength);
+    GetCurrentGraphicalMap().AdvanceMoveArrow(*this, _iLegPercent, _fMovementProgress > fLength);
 
     const CAdjacency* pCrossing = FindAdjacency(_pLocation, pNext->GetId());
     if (pCrossing != nullptr && CUnitPathSearch::IsCrossingBlocked(this, *pCrossing))
@@ -313,6 +315,8 @@ void CUnit::UpdateMovement()
         return;
 
     CList<int> discovered;
+    _iLegPercent = 0;
+    GetCurrentGraphicalMap().FinishMoveArrowLeg(*this);
     if (!Arrive(pNext, discovered))
         return;
     if (!IsInBattle() && !IsMoving())
@@ -320,6 +324,7 @@ void CUnit::UpdateMovement()
         // The idle model comes with the map's presentation.
         _iArrowState = 0;
         _iLegPercent = 0;
+        GetCurrentGraphicalMap().DeleteMoveArrow(*this, false);
     }
     const CProvinceTemplate* pTemplate = _pLocation->GetTemplate();
     const bool bCoastalSea = !_pLocation->IsLand() && pTemplate != nullptr && pTemplate->IsCoastalSea();

@@ -7,16 +7,23 @@
 #include <fstream>
 
 #include "database/countrytag.h"
+#include "database/unittype.h"
+#include "foundation/persistentreader.h"
+#include "foundation/textlexer.h"
+#include "military/ship.h"
 #include "gamestate/gamestate.h"
 #include "maprender/animatedmaptext.h"
 #include "maprender/animatedunitmodel.h"
+#include "maprender/arrowsegment.h"
 #include "maprender/mapunitgraphics.h"
+#include "maprender/movearrow.h"
 #include "maprender/nudgeeditor.h"
 #include "maprender/unitflagmarker.h"
 #include "maprender/wavingflag.h"
 #include "military/army.h"
 #include "military/navy.h"
 #include "province/province.h"
+#include "province/selection.h"
 #include "render/animatedtest.h"
 #include "render/scene.h"
 
@@ -40,7 +47,7 @@ protected:
             _game.Put(sFile, animatedtest::ZyvaText(1, 3, 1.0f, 0));
             sTypes += std::string("animatedType = { name = \"") + pName + "\" xfile = \"" + sFile + "\" }\n";
         }
-        sTypes += "}\n";
+        sTypes += "arrowType = { name = \"moveArrow\" size = 0.5 }\n}\n";
         EXPECT_TRUE(rendertest::ReadGfxText(*_pGraphics, sTypes).IsEmpty());
     }
 
@@ -66,6 +73,19 @@ protected:
     }
 
     CProvinceGfx& Record(std::int32_t iId) { return *_pMap->GetProvinceGfx(iId); }
+
+    // A map wide enough for border paths of many points: land 1, 2, 3 side by side above the
+    // sea zones 4 (left) and 5 (right).
+    void UseWideMap()
+    {
+        _iWidth = 30;
+        _iHeight = 8;
+        _aGrid.clear();
+        for (int y = 0; y < _iHeight; ++y)
+            for (int x = 0; x < _iWidth; ++x)
+                _aGrid.push_back(y < 5 ? 1 + x / 10 : x < 15 ? 4 : 5);
+        _sDefinitions = DefaultDefinitions();
+    }
 
     // Every update of the record's refresh period.
     void UpdateFor(CProvinceGfx& record, std::int32_t iFrames)
@@ -398,4 +418,153 @@ TEST_F(CMapObjectsTest, TheEditorMovesTheSelectionAndSavedPositionsComeBackAtThe
     EXPECT_NEAR(saved.x, again.GetProvinceTemplate(1)->_city.x, 0.051f);
     EXPECT_NEAR(saved.y, again.GetProvinceTemplate(1)->_city.y, 0.051f);
     EXPECT_NEAR(0.05f, again.GetProvinceTemplate(1)->_fCityNudge, 1e-3f);
+}
+
+TEST_F(CMapObjectsTest, ASelectedMovingUnitShowsItsArrowWhichAdvancesAndGoes)
+{
+    UseWideMap();
+    BuildWorld();
+    CMapUnitGraphics& units = _pMap->GetUnitGraphics();
+    CArmy& army = Unit<CArmy>(1);
+    CSelection selection;
+    // Selected but standing: no arrow; a unit not selected gets none for its route.
+    selection.Add(&army);
+    EXPECT_EQ(nullptr, units.GetMoveArrow(&army));
+    CArmy& other = Unit<CArmy>(1);
+    other.SetPath({2}, true);
+    EXPECT_EQ(nullptr, units.GetMoveArrow(&other));
+
+    // A route into 2 and back into 1: one segment a leg, both shown, the last with the head.
+    army.SetPath({2, 1}, true);
+    CMoveArrow* pArrow = units.GetMoveArrow(&army);
+    ASSERT_NE(nullptr, pArrow);
+    ASSERT_EQ(2u, pArrow->GetSegments().size());
+    for (CArrowSegment* pSegment : pArrow->GetSegments())
+        EXPECT_TRUE(pSegment->IsVisible());
+    EXPECT_EQ(nullptr, pArrow->GetSegments()[0]->GetHead());
+    EXPECT_NE(nullptr, pArrow->GetSegments()[1]->GetHead());
+    EXPECT_EQ(0, pArrow->GetProgress());
+
+    // The day's walk: the leg's percent, then the leg passed and ended.
+    struct SDay
+    {
+        std::int32_t iPercent;
+        bool bDone;
+        bool bEnds;
+        std::int32_t iFill;
+        std::int32_t iSegmentsShown;
+    };
+    for (const SDay& day : {SDay{40, false, false, 40, 2}, SDay{63, false, false, 63, 2}, SDay{100, true, true, 100, 1},
+                            SDay{20, false, false, 120, 1}, SDay{63, false, false, 163, 1}})
+    {
+        _pMap->AdvanceMoveArrow(army, day.iPercent, day.bDone);
+        if (day.bEnds)
+            _pMap->FinishMoveArrowLeg(army);
+        EXPECT_EQ(day.iFill, pArrow->GetProgress()) << day.iPercent;
+        std::int32_t iShown = 0;
+        for (CArrowSegment* pSegment : pArrow->GetSegments())
+            iShown += pSegment->IsVisible() ? 1 : 0;
+        EXPECT_EQ(day.iSegmentsShown, iShown) << day.iPercent;
+    }
+
+    // Deselected at 163: the arrow goes, its fill kept; selected again it starts at 63.
+    selection.Remove(&army);
+    EXPECT_EQ(nullptr, units.GetMoveArrow(&army));
+    EXPECT_EQ(163, units.GetKeptArrowFill(&army));
+    selection.Add(&army);
+    ASSERT_NE(nullptr, units.GetMoveArrow(&army));
+    EXPECT_EQ(63, units.GetMoveArrow(&army)->GetProgress());
+    EXPECT_EQ(-1, units.GetKeptArrowFill(&army));
+    // A new route for the selected unit carries the fill over.
+    army.SetPath({2}, true);
+    ASSERT_NE(nullptr, units.GetMoveArrow(&army));
+    EXPECT_EQ(1u, units.GetMoveArrow(&army)->GetSegments().size());
+    EXPECT_EQ(63, units.GetMoveArrow(&army)->GetProgress());
+    // Stopping removes it, with no fill kept; so does the unit going.
+    army.StopMoving();
+    EXPECT_EQ(nullptr, units.GetMoveArrow(&army));
+    EXPECT_EQ(-1, units.GetKeptArrowFill(&army));
+    army.SetPath({2}, true);
+    ASSERT_NE(nullptr, units.GetMoveArrow(&army));
+    selection.Clear();
+    EXPECT_EQ(0, units.GetKeptArrowFill(&army));
+    Remove(army);
+    EXPECT_EQ(-1, units.GetKeptArrowFill(&army));
+}
+
+TEST_F(CMapObjectsTest, TheArrowsLegsFollowTheBorderPathsUntilOneIsMissing)
+{
+    UseWideMap();
+    BuildWorld();
+    CMapUnitGraphics& units = _pMap->GetUnitGraphics();
+    CArmy& army = Unit<CArmy>(1);
+    // 1 -> 2 -> 1, then 1 again, no neighbour of itself, and the sea zone 4: two legs, and
+    // since the sea zone is not reached, the straight leg an army walks aboard, to 15 % and
+    // 50 % of the way.
+    army.SetPath({2, 1, 1, 4}, true);
+    const CMapUnitGraphics::SLegs legs = units.CollectArrowLegs(army);
+    ASSERT_EQ((std::vector<std::int32_t>{2, 1, 4}), legs._aiProvinces);
+    const CIntPoint& from = CProvince::FindProvince(1)->GetTemplate()->_unitPosition;
+    const CIntPoint& to = CProvince::FindProvince(4)->GetTemplate()->_unitPosition;
+    ASSERT_EQ(3u, legs._aPoints[2].size());
+    EXPECT_FLOAT_EQ(static_cast<float>(from.x), legs._aPoints[2][0].x);
+    EXPECT_FLOAT_EQ(from.x + (to.x - from.x) * 0.15f, legs._aPoints[2][1].x);
+    EXPECT_FLOAT_EQ(from.y + (to.y - from.y) * 0.5f, legs._aPoints[2][2].z);
+    // A route on land that the paths follow to its end gets no straight leg.
+    army.SetPath({2}, true);
+    EXPECT_EQ(std::vector<std::int32_t>{2}, units.CollectArrowLegs(army)._aiProvinces);
+    const CProvinceTemplate& one = *CProvince::FindProvince(1)->GetTemplate();
+    const CProvincePath& path = one.GetPathEntry(one.FindNeighbour(2));
+    ASSERT_EQ(path._aPoints.size(), legs._aPoints[0].size());
+    EXPECT_FLOAT_EQ(static_cast<float>(path._aPoints.front().x), legs._aPoints[0].front().x);
+    EXPECT_FLOAT_EQ(static_cast<float>(path._aPoints.back().y), legs._aPoints[0].back().z);
+    EXPECT_FLOAT_EQ(_pMap->GetTerrainHeight(legs._aPoints[0][0].x, legs._aPoints[0][0].z), legs._aPoints[0][0].y);
+
+    // Points across the seam come to the side of their segment's origin.
+    struct SCase
+    {
+        float fX, fOrigin, fShifted;
+    };
+    for (const SCase& test : {SCase{5.0f, 997.0f, 1005.0f}, SCase{996.0f, 3.0f, -4.0f}, SCase{400.0f, 380.0f, 400.0f},
+                              SCase{10.0f, 490.0f, 10.0f}, SCase{10.0f, 520.0f, 1010.0f}})
+    {
+        std::vector<CVector3> aPoints = {CVector3(test.fX, 0.0f, 1.0f)};
+        CMapUnitGraphics::KeepNearOrigin(aPoints, test.fOrigin, 1000);
+        EXPECT_FLOAT_EQ(test.fShifted, aPoints[0].x) << test.fX << " " << test.fOrigin;
+    }
+}
+
+TEST_F(CMapObjectsTest, AFleetShowsTheTypeOfItsShipWithTheMostCannons)
+{
+    BuildWorld();
+    const auto typeOf = [&](const char* pName, const std::string& sText) {
+        auto pType = std::make_unique<CUnitType>(pName, 1);
+        _game.Put(std::string(pName) + ".txt", sText);
+        const CString sPath(_game.Join(std::string(pName) + ".txt").c_str());
+        CPersistentReader(new CTextLexer(sPath), sPath).ReadObject(*pType);
+        return pType;
+    };
+    const auto pTransport = typeOf("flatboat", "type = transport base_cannons = 0\n");
+    const auto pCarrack = typeOf("carrack", "type = big_ship base_cannons = 12\n");
+    const auto pGalleon = typeOf("galleon", "type = big_ship base_cannons = 12\n");
+    CNavy& navy = Unit<CNavy>(4);
+    // No ship, or none with cannons: the cog.
+    EXPECT_EQ(CString("cog"), CMapUnitGraphics::GetModelName(navy));
+    const auto add = [&](const CUnitType* pType) {
+        auto* pShip = new CShip();
+        pShip->SetUnitType(pType);
+        navy.AddSubUnit(pShip);
+    };
+    add(pTransport.get());
+    EXPECT_EQ(CString("cog"), CMapUnitGraphics::GetModelName(navy));
+    // The first of equals wins.
+    add(pCarrack.get());
+    add(pGalleon.get());
+    EXPECT_EQ(CString("carrack"), CMapUnitGraphics::GetModelName(navy));
+    while (navy.GetNumSubUnits() > 0)
+    {
+        CSubUnit* pShip = navy.GetSubUnit(0);
+        navy.RemoveSubUnit(pShip);
+        delete pShip;
+    }
 }

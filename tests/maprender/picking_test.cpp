@@ -159,3 +159,21 @@ TEST_F(CPickingTest, AClickSelectsTheProvinceUnlessARunningGameHidesIt)
     state.SetProvinces({});
     ReleaseProvinceList();
 }
+
+TEST_F(CPickingTest, TheMapPointUnderTheScreenPointIsTheGroundsUnwrapped)
+{
+    float fX = 0.0f, fZ = 0.0f;
+    // Before a draw pass there is no camera to go by.
+    Camera(4.0f, 3.0f, 20.0f);
+    TopView(50.0f);
+    EXPECT_FALSE(_pMap->ScreenToMap(ScreenPoint(0.0f, 0.0f), &_view, fX, fZ));
+    const float aafCases[][4] = {{4.0f, 3.0f, 0.0f, 0.0f}, {4.0f, 3.0f, 2.5f, -1.25f}, {18.0f, 5.0f, 4.0f, 3.0f}};
+    for (const auto& afCase : aafCases)
+    {
+        LookAt(afCase[0], afCase[1]);
+        ASSERT_TRUE(_pMap->ScreenToMap(ScreenPoint(afCase[2], afCase[3]), &_view, fX, fZ));
+        // x past the map's width stays as it is: a box across the seam keeps its extent.
+        EXPECT_NEAR(afCase[0] + afCase[2], fX, 0.02f) << afCase[0] << " " << afCase[2];
+        EXPECT_NEAR(afCase[1] + afCase[3], fZ, 0.02f) << afCase[1] << " " << afCase[3];
+    }
+}

@@ -4,7 +4,9 @@
 // in through HandleInput as the window procedure hands them over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command/gamecommands.h"
@@ -21,13 +23,17 @@
 #include "foundation/textdatabase.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/startwinter.h"
+#include "gui/fixedwindow.h"
 #include "gui/guimanager.h"
 #include "headlesssystemfactory.h"
 #include "ingame/newgamestart.h"
+#include "ingame/nudgeidler.h"
 #include "ingame/qevidler.h"
 #include "map/provincetemplate.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
+#include "maprender/nudgeeditor.h"
+#include "military/army.h"
 #include "military/unit.h"
 #include "province/province.h"
 #include "qevapplication.h"
@@ -393,3 +399,118 @@ TEST(StartOfPlay, TheStartMonthGivesEachClimateItsStepsOfWinter)
             << "climate " << test.iClimate << " month " << test.iMonth;
 }
 #endif
+
+TEST_F(InGameControllerTest, ALeftDragSelectsThePlayersUnitsInTheBoxAndAShortOneIsAClick)
+{
+    CGameState& state = GetGameState();
+    CCountry* pPlayer = state.GetCountry(state.GetPlayerTag().GetIndex());
+    CUnit* pArmy = nullptr;
+    for (CUnit* pUnit : pPlayer->GetUnits())
+        if (pArmy == nullptr && pUnit->IsArmy() && pUnit->GetLocation() != nullptr && pUnit->GetLocation()->IsLand())
+            pArmy = pUnit;
+    ASSERT_NE(nullptr, pArmy) << "the bundled world gives the player no army on land";
+    _pIdler->CenterOnProvince(pArmy->GetLocation());
+    Frame();
+    const auto mapPoint = [&](int iX, int iY) {
+        float afPoint[2] = {0.0f, 0.0f};
+        EXPECT_TRUE(g_pGraphicalMap->ScreenToMap(CVector2(static_cast<float>(iX), static_cast<float>(iY)),
+                                                 _pIdler->GetMapView(), afPoint[0], afPoint[1]));
+        return std::pair<float, float>(afPoint[0], afPoint[1]);
+    };
+    const auto drag = [&](int iX0, int iY0, int iX1, int iY1) {
+        _mouse._Position = CIntPair(iX0, iY0);
+        Frame(0.0);
+        CInputEvent down(&_mouse, CInputEvent::_CODE_BUTTON_PRESSED_, CInputEvent::_BUTTON_LEFT_);
+        _pIdler->HandleInput(down);
+        Frame(0.0);
+        _mouse._Position = CIntPair(iX1, iY1);
+        Frame(0.0);
+        const std::int32_t iCursor = _pIdler->GetCursor();
+        CInputEvent up(&_mouse, CInputEvent::_CODE_BUTTON_RELEASED_, CInputEvent::_BUTTON_LEFT_);
+        _pIdler->HandleInput(up);
+        Frame(0.0);
+        return iCursor;
+    };
+
+    // A box around the middle of the screen: exactly the player's units standing in it, the
+    // armies aboard fleets left out.
+    const std::pair<float, float> a = mapPoint(312, 234), b = mapPoint(712, 534);
+    std::vector<CUnit*> apExpected;
+    for (CUnit* pUnit : pPlayer->GetUnits())
+    {
+        float fX = 0.0f, fY = 0.0f;
+        if (pUnit->GetLocation() == nullptr || (pUnit->IsArmy() && !pUnit->GetLocation()->IsLand())
+            || !pUnit->GetMapPosition(pUnit->GetLocation(), fX, fY))
+            continue;
+        // The selection takes one kind: that of the first unit it takes.
+        if (fX >= std::min(a.first, b.first) && fX <= std::max(a.first, b.first) && fY >= std::min(a.second, b.second)
+            && fY <= std::max(a.second, b.second) && (apExpected.empty() || apExpected[0]->GetKind() == pUnit->GetKind()))
+            apExpected.push_back(pUnit);
+    }
+    ASSERT_FALSE(apExpected.empty());
+    EXPECT_EQ(3, drag(312, 234, 712, 534)) << "the cursor of a box in progress";
+    std::vector<CUnit*> apSelected;
+    for (CSelectable* pSelected : _pIdler->GetSelection()->GetObjects())
+        apSelected.push_back(dynamic_cast<CUnit*>(pSelected));
+    EXPECT_EQ(apExpected, apSelected);
+
+    // Moved by less than a map unit: a click, which selects the province under the pointer
+    // in place of the units.
+    drag(512, 384, 513, 384);
+    ASSERT_EQ(1, _pIdler->GetSelectionCount());
+    EXPECT_EQ(2, _pIdler->GetSelection()->GetObjects().GetHead()->GetValue()->GetKind());
+}
+
+TEST_F(InGameControllerTest, TheEditorSelectsAProvincePlacesItsObjectsSavesAndLeavesNormally)
+{
+    CNudgeIdler editor(g_pGraphics, CGuiManager::GetInstance(), _pApplication);
+    editor.Attach(&_mouse, &_keyboard);
+    editor.Init();
+    ASSERT_NE(nullptr, editor.GetWindow()) << ErrorLines();
+    ASSERT_NE(nullptr, editor.GetEditor());
+    EXPECT_FALSE(editor.GetWindow()->IsShown());
+    // Every land province shows a town: none is left without a real owner.
+    CGameState& state = GetGameState();
+    for (int iId = 1; iId < state.GetProvinceCount(); ++iId)
+    {
+        if (state.GetProvince(iId) != nullptr && state.GetProvince(iId)->IsLand())
+            EXPECT_FALSE(state.GetProvince(iId)->GetOwnerTag().IsNull()) << iId;
+    }
+
+    // A land province: the town kind, the window, the test army at its unit position.
+    CProvince* pCapital = Capital();
+    CProvinceTemplate& capital = *pCapital->GetTemplate();
+    editor.ClickProvince(pCapital, capital.GetCentre());
+    EXPECT_EQ(&capital, editor.GetEditor()->GetSelection());
+    EXPECT_EQ(CNudgeEditor::_KIND_CITY_, editor.GetEditor()->GetKind());
+    EXPECT_TRUE(editor.GetWindow()->IsShown());
+    ASSERT_NE(nullptr, editor.GetTestArmy());
+    EXPECT_EQ(pCapital, editor.GetTestArmy()->GetLocation());
+    // A click inside it moves the town; a pixel of 0 changes nothing.
+    const CIntPoint spot(capital.GetCentre().x + 1, capital.GetCentre().y);
+    editor.ClickProvince(pCapital, spot);
+    EXPECT_FLOAT_EQ(static_cast<float>(spot.x), capital._city.x);
+    editor.ClickProvince(pCapital, CIntPoint(0, spot.y));
+    EXPECT_FLOAT_EQ(static_cast<float>(spot.x), capital._city.x);
+    // The unit kind moves the unit position by whole pixels.
+    editor.OnSelectUnit();
+    ASSERT_EQ(CNudgeEditor::_KIND_UNIT_, editor.GetEditor()->GetKind());
+    const CIntPoint unit = capital._unitPosition;
+    editor.OnXPlus();
+    EXPECT_EQ(unit.x + 1, capital._unitPosition.x);
+    editor.OnXMinus();
+    EXPECT_EQ(unit.x, capital._unitPosition.x);
+    // Save writes the positions file and says so.
+    editor.OnSave();
+    ASSERT_FALSE(editor.GetPrinted().empty());
+    EXPECT_EQ(CString("Positions saved!.\n"), editor.GetPrinted().back());
+    // A click on nothing deselects and hides the window.
+    editor.ClickProvince(nullptr, CIntPoint(0, 0));
+    EXPECT_EQ(nullptr, editor.GetEditor()->GetSelection());
+    EXPECT_FALSE(editor.GetWindow()->IsShown());
+    // Leaving closes the window and takes the army off the map; the program goes on to its
+    // normal shutdown.
+    editor.Exit();
+    EXPECT_EQ(nullptr, editor.GetWindow());
+    EXPECT_EQ(nullptr, editor.GetTestArmy());
+}

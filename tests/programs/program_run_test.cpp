@@ -913,3 +913,31 @@ TEST_F(ProgramRunTest, TheTownsStandAtTheirCityPointsWhenTheMapObjectsAreOn)
     }
     EXPECT_EQ(3, iChecked);
 }
+
+TEST_F(ProgramRunTest, TheEditorOpensOnTheMapAndClosingItRunsTheShutdown)
+{
+    // Without a display the pointer reads as the corner, which would scroll the map away.
+    fs::create_directories(_user);
+    {
+        std::ofstream settings(_user / "settings.txt", std::ios::binary);
+        settings << "scroll_speed=0.000000\r\n";
+    }
+    const SRun run = Start(QEV_GAME_DIR, 30, {}, {{"QEV_NUDGE", "1"}, {"QEV_SCREENSHOT", "nudge.bmp"}});
+    ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
+    const std::string sError = ReadFile(_user / "logs" / "error.log");
+    EXPECT_EQ(sError.find("nudge"), std::string::npos) << sError;
+    // The map is drawn: the frame is not one colour.
+    const SShot shot = ReadShot(_user / "nudge.bmp");
+    ASSERT_GT(shot._iWidth, 0);
+    int iDifferent = 0;
+    for (int y = 0; y < shot._iHeight; y += 16)
+        for (int x = 0; x < shot._iWidth; x += 16)
+        {
+            const SRgb a = shot.At(x, y), b = shot.At(shot._iWidth / 2, shot._iHeight / 2);
+            iDifferent += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30 ? 1 : 0;
+        }
+    EXPECT_GT(iDifferent, 10);
+    // Leaving the editor runs the normal shutdown, which writes the settings whole.
+    const std::string sSettings = ReadFile(_user / "settings.txt");
+    EXPECT_NE(sSettings.find("master_volume"), std::string::npos) << sSettings;
+}

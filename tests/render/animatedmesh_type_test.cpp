@@ -313,3 +313,75 @@ TEST(ModelPathsTest, TheFolderEndsAtTheLastBackslashElseSlashAndTheNormalMapTake
     for (const auto& test : aNormals)
         EXPECT_EQ(NormalMapPath(test._pTexture), CString(test._pNormal)) << test._pTexture;
 }
+
+TEST_F(AnimatedMeshTypeTest, TheObjectSwitchesTracksBlendsBeforeTheEndAndTakesItsPhase)
+{
+    _folder.Write("anims/raise.x", Bytes(_RAISE_));
+    _folder.Write("models/figure.x", Bytes(Seed("figure.x")));
+    MakeGraphics();
+    ASSERT_EQ(_pGraphics->GetAnimationHandler().LoadAnimation(_folder.Path("anims/raise.x").c_str()), 1);
+    ASSERT_TRUE(Read("objectTypes = { animatedMeshType = { name = \"figure\" xFile = \"" + _folder.Path("models/figure.x") +
+                     "\" xAnimationFile = \"raise.x\" } }").IsEmpty());
+    auto* pType = dynamic_cast<CAnimatedMeshType*>(_pGraphics->GetObjectType("figure"));
+    ASSERT_NE(pType, nullptr);
+    pType->Load(_pGraphics);
+    CAnimatedMeshObject object(pType);
+    CAnimationController* pController = object.GetController();
+    ASSERT_NE(pController, nullptr);
+    ASSERT_EQ(2u, pController->GetNumAnimationSets());
+    const auto pWave = pController->GetAnimationSet(0);
+    ASSERT_DOUBLE_EQ(1.0, pWave->GetPeriod());
+    const auto step = [&](float fSeconds) {
+        object.AdvanceBy(fSeconds);
+        object.Animate();
+    };
+
+    // "Raise" on track 1, the old track faded out and off after a second.
+    object.SwitchToSet(1);
+    EXPECT_EQ(1u, object.GetCurrentTrack());
+    step(1.5f);
+    EXPECT_FALSE(pController->GetTrack(0)->_bEnabled);
+    EXPECT_NEAR(1.0f, pController->GetTrack(1)->_fWeight, 1e-4f);
+
+    // Back to "Wave" on track 0: half way the weights cross, after the second track 1 is off.
+    object.SwitchToSet(0);
+    EXPECT_EQ(0u, object.GetCurrentTrack());
+    EXPECT_EQ(pWave, pController->GetTrack(0)->_pSet);
+    EXPECT_TRUE(pController->GetTrack(0)->_bEnabled);
+    step(0.5f);
+    EXPECT_NEAR(0.5f, pController->GetTrack(0)->_fWeight, 1e-3f);
+    EXPECT_NEAR(0.5f, pController->GetTrack(1)->_fWeight, 1e-3f);
+    EXPECT_TRUE(pController->GetTrack(1)->_bEnabled);
+    step(0.6f);
+    EXPECT_FALSE(pController->GetTrack(1)->_bEnabled);
+    EXPECT_NEAR(1.0f, pController->GetTrack(0)->_fWeight, 1e-4f);
+    // A set beyond the registered ones changes nothing.
+    object.SwitchToSet(2);
+    EXPECT_EQ(0u, object.GetCurrentTrack());
+
+    // The phase: n quarters of the period less a millisecond, at every Animate.
+    object.SetPhaseIndex(2);
+    object.Animate();
+    EXPECT_NEAR(0.499, pController->GetTrack(0)->_fPosition, 1e-6);
+    object.SetPhaseIndex(3);
+    object.Animate();
+    EXPECT_NEAR(0.749, pController->GetTrack(0)->_fPosition, 1e-6);
+    object.SetPhaseIndex(-1);
+
+    // The end blend: 0.15 s before the period's end the same set starts again on the other
+    // track; 0.3 s before it nothing happens.
+    object.SetEndBlend(true);
+    pController->SetTrackPosition(0, 0.7);
+    object.AdvanceBy(0.0f);
+    EXPECT_EQ(0u, object.GetCurrentTrack());
+    pController->SetTrackPosition(0, 0.85);
+    object.AdvanceBy(0.0f);
+    EXPECT_EQ(1u, object.GetCurrentTrack());
+    EXPECT_EQ(pWave, pController->GetTrack(1)->_pSet);
+    EXPECT_DOUBLE_EQ(0.0, pController->GetTrack(1)->_fPosition);
+    EXPECT_TRUE(pController->GetTrack(1)->_bEnabled);
+    object.Animate();
+    step(0.25f);
+    EXPECT_FALSE(pController->GetTrack(0)->_bEnabled);
+    EXPECT_NEAR(1.0f, pController->GetTrack(1)->_fWeight, 1e-4f);
+}

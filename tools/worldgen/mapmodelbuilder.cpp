@@ -1,6 +1,9 @@
 #include "mapmodelbuilder.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "worldfiles.h"
 
@@ -206,6 +209,45 @@ namespace
         }
     }
 
+    // A fleet of a naval type: one ship, longer with more cannons, with a gun locator at each
+    // broadside (odd points 1 and 3); idle rocks, walk heels, fire recoils.
+    void AddFleet(CLines& lines, const std::string& sType, int iCannons)
+    {
+        const double fLength = 0.5 + 0.02 * (iCannons > 40 ? 40 : iCannons);
+        const int iSail = iCannons >= 20 ? 4 : iCannons >= 8 ? 5 : 3;
+        const auto ship = [&]() {
+            lines.Box("hull", 0, 0.14, 0, 0.22, 0.14, fLength, Cell(3, 0));
+            lines.Box("deck", 0, 0.3, 0, 0.18, 0.03, fLength * 0.9, Cell(0, 0));
+            lines.Box("mast", 0, 0.9, 0, 0.035, 0.6, 0.035, Cell(3, 0));
+            lines.Box("sail", 0, 0.95, 0, 0.34, 0.32, 0.02, Cell(iSail % 4, 1));
+            lines.Box("pennant", 0, 1.58, 0.08, 0.02, 0.05, 0.1, Cell(2, 0));
+        };
+        lines.Add("animation " + sType + "_idle.zyva 4 4 0 " + SHARED_SKIN);
+        ship();
+        for (const char* pBox : {"hull", "deck", "mast", "sail", "pennant"})
+        {
+            lines.Key(pBox, 0, 0, 0, 0, 0);
+            lines.Key(pBox, 2, 0, 0.03, 0, 2);
+        }
+        lines.Add("animation " + sType + "_walk.zyva 8 10 0 " + SHARED_SKIN);
+        ship();
+        for (const char* pBox : {"mast", "sail", "pennant"})
+        {
+            lines.Key(pBox, 0, 0, 0, 0, 6);
+            lines.Key(pBox, 4, 0, 0, 0, -6);
+        }
+        lines.Add("animation " + sType + "_fire.zyva 8 10 2 " + SHARED_SKIN);
+        ship();
+        for (const char* pBox : {"hull", "deck", "mast", "sail", "pennant"})
+        {
+            lines.Key(pBox, 0, 0, 0, 0, 0);
+            lines.Key(pBox, 2, 0.05, 0, 0, -4);
+            lines.Key(pBox, 4, 0, 0, 0, 0);
+        }
+        lines.Add("locator zyv_small_arms_fire_1 hull 0.25 0.2 0");
+        lines.Add("locator zyv_small_arms_fire_3 hull -0.25 0.2 0");
+    }
+
     void AddSharedModels(CLines& lines, const std::vector<std::string>& asOnMapBuildings)
     {
         // A market hall with a golden roof.
@@ -248,9 +290,12 @@ namespace
 }
 
 std::vector<std::string> MakeMapModelSource(const std::vector<std::string>& asCultures,
-                                            const std::vector<std::string>& asOnMapBuildings)
+                                            const std::vector<std::string>& asOnMapBuildings,
+                                            const std::vector<std::pair<std::string, int>>& aShips)
 {
     CLines lines;
+    for (const auto& ship : aShips)
+        AddFleet(lines, ship.first, ship.second);
     for (size_t iCulture = 0; iCulture < asCultures.size(); ++iCulture)
     {
         const std::string& sCulture = asCultures[iCulture];
@@ -309,4 +354,41 @@ std::vector<std::string> ReadOnMapBuildings(const std::string& sFile)
             asBuildings.push_back(sCurrent);
     }
     return asBuildings;
+}
+
+std::vector<std::pair<std::string, int>> ReadShipTypes(const std::string& sFolder)
+{
+    std::vector<std::string> asFiles;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(sFolder, error))
+        if (entry.is_regular_file() && entry.path().extension() == ".txt")
+            asFiles.push_back(entry.path().string());
+    std::sort(asFiles.begin(), asFiles.end());
+    std::vector<std::pair<std::string, int>> aShips;
+    for (const std::string& sFile : asFiles)
+    {
+        bool bNaval = false;
+        int iCannons = 0;
+        for (std::string sLine : ReadLines(sFile))
+        {
+            const size_t iHash = sLine.find('#');
+            if (iHash != std::string::npos)
+                sLine.resize(iHash);
+            const std::vector<std::string> asWords = Split(sLine, ' ');
+            std::vector<std::string> asTokens;
+            for (const std::string& sWord : asWords)
+                if (!sWord.empty())
+                    asTokens.push_back(sWord);
+            if (asTokens.size() < 3 || asTokens[1] != "=")
+                continue;
+            if (asTokens[0] == "type")
+                bNaval = asTokens[2] == "big_ship" || asTokens[2] == "light_ship" || asTokens[2] == "galley"
+                         || asTokens[2] == "transport";
+            else if (asTokens[0] == "base_cannons")
+                iCannons = std::atoi(asTokens[2].c_str());
+        }
+        if (bNaval)
+            aShips.emplace_back(std::filesystem::path(sFile).stem().string(), iCannons);
+    }
+    return aShips;
 }

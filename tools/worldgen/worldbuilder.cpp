@@ -233,7 +233,8 @@ namespace
             _MapObjects.Read(_DataDir / "source" / "gfx" / "mapobjects.txt");
             _Animations.Read(_DataDir / "source" / "gfx" / "anims.txt");
             _Animations.Read(MakeMapModelSource(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()),
-                                                ReadOnMapBuildings((_DataDir / "common" / "buildings.txt").string())),
+                                                ReadOnMapBuildings((_DataDir / "common" / "buildings.txt").string()),
+                                                ReadShipTypes((_DataDir / "common" / "units").string())),
                              "map models");
             _Flags.Read(_DataDir / "common" / "countries.txt", _DataDir / "common" / "country_colors.txt");
         }

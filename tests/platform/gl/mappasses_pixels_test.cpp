@@ -3,7 +3,8 @@
 // the light straight down: the political colours of a province and of an occupied one, the
 // sea in the water's colour, the terrain mode's tile, a name text on its label's pixels, the
 // trees drawn just below height 100 but not above it, and the country border, the river and
-// the beach at height 60. The frames are saved as bitmaps in the temporary
+// the beach at height 60; a town, an idle army with its marker and a marching army's arrow at
+// height 60. The frames are saved as bitmaps in the temporary
 // folder (QEV_SCREENSHOT_DIR when set).
 #include <algorithm>
 #include <cstdint>
@@ -14,7 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "database/countrytag.h"
+#include "gamestate/gamestate.h"
 #include "map/mapfixture.h"
+#include "maprender/arrowsegment.h"
+#include "maprender/flagatlas.h"
+#include "maprender/mapunitgraphics.h"
+#include "maprender/movearrow.h"
+#include "maprender/unitflagmarker.h"
+#include "military/army.h"
+#include "province/province.h"
+#include "province/selection.h"
 #include "maprender/bordermanager.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
@@ -86,8 +97,23 @@ protected:
         for (const char* pFile : {"gfx/FX/terrain_2_0.fx", "gfx/FX/terrain_1_1.fx", "gfx/FX/water.fx", "gfx/FX/mapobject.fx",
                                   "gfx/FX/borders_2_0.fx", "gfx/FX/beach.fx", "gfx/FX/river.fx", "gfx/test/shore.tga",
                                   "gfx/test/shore_alpha.tga",
-                                  "gfx/fonts/tahoma_60.fnt", "gfx/fonts/tahoma_60.tga", "map/gfx/map/tree_pine.tga"})
+                                  "gfx/fonts/tahoma_60.fnt", "gfx/fonts/tahoma_60.tga", "map/gfx/map/tree_pine.tga",
+                                  "gfx/FX/movearrow.fx", "gfx/striped.tga", "gfx/flags/SWE.tga"})
             _game.Put(pFile, ReadBundled(pFile));
+        // The bundled town and soldier the map objects show, as the folder's types name them.
+        std::string sModelTypes = "objectTypes = {\n";
+        for (const char* pModel : {"dozirori_city_1_1", "dozirori_1_idle", "dozirori_1_walk", "dozirori_1_fire"})
+        {
+            const std::string sFile = std::string("gfx/anims/") + pModel + ".zyva";
+            _game.Put(sFile, ReadBundled(sFile));
+            sModelTypes += std::string("animatedType = { name = \"") + pModel + "\" xfile = \"" + sFile + "\" }\n";
+        }
+        for (const char* pSkin : {"gfx/anims/dozirori_city.dds", "gfx/anims/dozirori_1.dds"})
+            _game.Put(pSkin, ReadBundled(pSkin));
+        // The movement arrow of the bundled objects.gfx.
+        const std::string sObjects = ReadBundled("interface/objects.gfx");
+        const std::size_t iArrow = sObjects.find("arrowType = {");
+        sModelTypes += sObjects.substr(iArrow, sObjects.find('}', sObjects.find("effect", iArrow)) - iArrow + 1) + "\n}\n";
         for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QEV_GAME_DIR) / "map" / "terrain"))
             if (entry.is_regular_file())
                 _game.Put("map/terrain/" + entry.path().filename().string(),
@@ -105,6 +131,7 @@ protected:
                                              "diffuse = { 1 1 1 1 } ambient = { 0 0 0 1 } direction = { 0 -1 0 } } }\n"
                                              "bitmapfonts = { bitmapfont = { name = \"tahoma_60\" fontName = \"tahoma_60\" "
                                              "color = 0xFFFFFFFF } }\n");
+        EXPECT_TRUE(rendertest::ReadGfxText(*_pGraphics, sModelTypes).IsEmpty()) << sModelTypes;
         _pGraphics->LoadAllTypes();
         _iSavedMask = GetQevSettings().GetMapRenderingOptions().GetLayerMask();
         _iSavedMode = GetQevSettings().GetMapRenderingOptions().GetMapMode();
@@ -341,4 +368,106 @@ TEST_F(MapPassesPixelsTest, TheCountryBorderTheRiverAndTheBeachShowAtHeightSixty
     Draw("map-no-borders-60", 40.0f, -10.0f, 60.0f, 2, iAll & ~0x280u);
     EXPECT_GT(Distance(At(29.5f, 15.0f, 0.31f), iEdge), 60) << std::hex << At(29.5f, 15.0f, 0.31f);
     EXPECT_LE(Distance(At(52.0f, 18.0f, 1.5f), iBlue), 20) << std::hex << At(52.0f, 18.0f, 1.5f);
+}
+
+TEST_F(MapPassesPixelsTest, ATownAnIdleArmyWithItsMarkerAndAMarchingArmysArrowShowAtHeightSixty)
+{
+    CreateProvinceList(*GetMapLogic());
+    GetGameState().SetProvinces(GetProvinceList());
+    SetCurrentGraphicalMap(_pMap.get());
+    CFlagAtlas atlas;
+    atlas.Load("gfx/flags", {CString("---"), CString("SWE")}, *_pGraphics->GetDevice());
+    _pMap->SetFlagAtlas(&atlas);
+    const CCountryTag sweden("SWE", 1);
+    for (std::int32_t iId : {1, 2})
+    {
+        _pMap->GetProvinceGfx(iId)->SetColor1(0xFF2040C0u);
+        _pMap->GetProvinceGfx(iId)->SetColor2(0xFF2040C0u);
+    }
+    _pMap->RebuildColorLayer();
+    struct SPoint
+    {
+        float x, z, y;
+    };
+    SPoint town{}, army{}, marker{}, arrow{};
+    std::vector<std::uint32_t> aOn;
+    {
+        // Province 1's town at its city point.
+        CProvince& one = *CProvince::FindProvince(1);
+        one.SetController(sweden, CDate(), false);
+        CProvinceGfx& record = *_pMap->GetProvinceGfx(1);
+        record.GetProvinceObject()->SetInView(true);
+        record.GetTemplate()->_city = CMapPoint(20.0f, 22.0f);
+        for (int i = 0; i < 150; ++i)
+            record.Update(*_pGraphics, nullptr, *_pMap, false);
+        ASSERT_NE(nullptr, record.GetCityModel());
+        town = SPoint{20.0f, 22.0f, _pMap->GetTerrainHeight(20.0f, 22.0f)};
+        // An idle army in province 2, away from the border paths.
+        CProvinceTemplate& two = *GetMapLogic()->GetProvinceTemplate(2);
+        two._unitPosition = CIntPoint(46, 22);
+        two.ComputeMarkerAnchors();
+        CArmy idle;
+        idle.SetOwnerTag(sweden);
+        idle.PlaceModel(CProvince::FindProvince(2));
+        idle.UpdateGraphics();
+        ASSERT_NE(nullptr, _pMap->GetUnitGraphics().GetModel(&idle));
+        army = SPoint{46.0f, 22.0f, _pMap->GetTerrainHeight(46.0f, 22.0f)};
+        const CMapUnitGraphics::SProvinceMarkers* pMarkers = _pMap->GetUnitGraphics().GetProvinceMarkers(2);
+        ASSERT_NE(nullptr, pMarkers);
+        CUnitFlagMarker* pMarker = pMarkers->_aTable[0][0]._pMarker;
+        ASSERT_NE(nullptr, pMarker);
+        const CMatrix4& local = *pMarker->GetLocalMatrix();
+        marker = SPoint{static_cast<float>(two.GetCentre().x) + local.m[3][0],
+                        static_cast<float>(two.GetCentre().y) + local.m[3][2], local.m[3][1]};
+        // A selected army of province 1 ordered into province 2 shows its arrow.
+        CArmy marcher;
+        marcher.SetOwnerTag(sweden);
+        marcher.PlaceModel(&one);
+        CSelection selection;
+        selection.Add(&marcher);
+        marcher.SetPath({2}, true);
+        CMoveArrow* pArrow = _pMap->GetUnitGraphics().GetMoveArrow(&marcher);
+        ASSERT_NE(nullptr, pArrow);
+        ASSERT_EQ(1u, pArrow->GetSegments().size());
+        // The ribbon's middle, a third of the way: relative to the centre of province 2.
+        const CArrowSegment::SRibbon& ribbon = pArrow->GetSegments()[0]->GetRibbon();
+        ASSERT_GE(ribbon._aPositions.size(), 10u);
+        const std::size_t iMiddle = (ribbon._aPositions.size() / 3) & ~static_cast<std::size_t>(1);
+        const CVector3 a = ribbon._aPositions[iMiddle], b = ribbon._aPositions[iMiddle + 1];
+        arrow = SPoint{static_cast<float>(two.GetCentre().x) + (a.x + b.x) * 0.5f,
+                       static_cast<float>(two.GetCentre().y) + (a.z + b.z) * 0.5f, a.y};
+
+        const std::uint32_t iAll = 0xffbe & ~0x08u;
+        Draw("map-objects-60", 30.0f, -10.0f, 60.0f, 2, iAll, 3);
+        aOn = _aPixels;
+        Draw("map-no-objects-60", 30.0f, -10.0f, 60.0f, 2, iAll & ~0x20u, 3);
+        selection.Clear();
+    }
+    GetGameState().SetProvinces({});
+    ReleaseProvinceList();
+    _pMap->SetFlagAtlas(nullptr);
+
+    // Something stands up from the ground over each point: a pixel just above it differs.
+    const std::vector<std::uint32_t> aOff = _aPixels;
+    const auto largestChange = [&](const SPoint& point, float fRise) {
+        int iBest = 0;
+        for (float fUp = 0.0f; fUp <= fRise; fUp += 0.25f)
+            for (float fDX = -0.5f; fDX <= 0.5f; fDX += 0.25f)
+            {
+                _aPixels = aOn;
+                const std::uint32_t iOn = At(point.x + fDX, point.z, point.y + fUp);
+                _aPixels = aOff;
+                iBest = std::max(iBest, Distance(iOn, At(point.x + fDX, point.z, point.y + fUp)));
+            }
+        return iBest;
+    };
+    EXPECT_GT(largestChange(town, 1.0f), 40) << "the town";
+    EXPECT_GT(largestChange(army, 1.5f), 40) << "the idle army";
+    EXPECT_GT(largestChange(marker, 0.5f), 40) << "the army's marker";
+    // The arrow's ribbon in its red over the blue fill of the political mode.
+    _aPixels = aOn;
+    const std::uint32_t iArrow = At(arrow.x, arrow.z, arrow.y);
+    EXPECT_GT((iArrow >> 16) & 0xFF, ((iArrow >> 8) & 0xFF) + 50) << std::hex << iArrow;
+    EXPECT_GT((iArrow >> 16) & 0xFF, (iArrow & 0xFF) + 50) << std::hex << iArrow;
+    _aPixels = aOff;
 }

@@ -1,0 +1,594 @@
+#include "ingame/nudgeidler.h"
+
+#include <cmath>
+
+#include "country/country.h"
+#include "database/building.h"
+#include "database/buildingdatabase.h"
+#include "database/countrydatabase.h"
+#include "database/countrytag.h"
+#include "database/gamelogchannel.h"
+#include "foundation/logstream.h"
+#include "gamestate/gamestate.h"
+#include "gui/enginebutton.h"
+#include "gui/fixedwindow.h"
+#include "gui/guimanager.h"
+#include "gui/textbox.h"
+#include "map/map.h"
+#include "map/provincetemplate.h"
+#include "maprender/graphicalmap.h"
+#include "maprender/mapcamera.h"
+#include "maprender/nudgeeditor.h"
+#include "maprender/provincegfx.h"
+#include "military/army.h"
+#include "province/province.h"
+#include "qevapplication.h"
+#include "gui/qevgraphics.h"
+#include "render/graphics.h"
+#include "render/renderdevice.h"
+#include "shell/keyboard.h"
+#include "shell/mouse.h"
+#include "shell/qevsettings.h"
+#include "shell/systemfactory.h"
+
+namespace
+{
+    constexpr float TWO_PI = 6.2831855f;
+    constexpr std::int32_t KEY_SECTION = 0xA7;
+    const char* const TEST_COUNTRY = "SWE";
+    const char* const MANUFACTORY_BUILDING = "university";
+
+    // The buttons and their handlers, in the window's order.
+    struct SButton
+    {
+        const char* _pName;
+        void (CNudgeIdler::*_pHandler)();
+    };
+    const SButton BUTTONS[] = {
+        {"nudge_up", &CNudgeIdler::OnRaise},
+        {"nudge_zero", &CNudgeIdler::OnResetHeight},
+        {"nudge_down", &CNudgeIdler::OnLower},
+        {"nudge_x_plus", &CNudgeIdler::OnXPlus},
+        {"nudge_x_minus", &CNudgeIdler::OnXMinus},
+        {"nudge_z_plus", &CNudgeIdler::OnZPlus},
+        {"nudge_z_minus", &CNudgeIdler::OnZMinus},
+        {"nudge_save", &CNudgeIdler::OnSave},
+        {"nudge_rotation_plus", &CNudgeIdler::OnRotatePlus},
+        {"nudge_rotation_plus_plus", &CNudgeIdler::OnRotatePlusPlus},
+        {"nudge_rotation_minus", &CNudgeIdler::OnRotateMinus},
+        {"nudge_rotation_minus_minus", &CNudgeIdler::OnRotateMinusMinus},
+        {"nudge_selection_city", &CNudgeIdler::OnSelectCity},
+        {"nudge_selection_unit", &CNudgeIdler::OnSelectUnit},
+        {"nudge_selection_port", &CNudgeIdler::OnSelectPort},
+        {"nudge_selection_cot", &CNudgeIdler::OnSelectTrade},
+        {"nudge_selection_manufactory", &CNudgeIdler::OnSelectManufactory},
+        {"nudge_selection_text", &CNudgeIdler::OnSelectText},
+    };
+    const char* const ROTATION_CONTROLS[] = {"nudge_rotation_title", "nudge_rotation", "nudge_rotation_plus",
+                                             "nudge_rotation_plus_plus", "nudge_rotation_minus",
+                                             "nudge_rotation_minus_minus"};
+    const char* const HEIGHT_CONTROLS[] = {"nudge_up", "nudge_zero", "nudge_down"};
+
+    CString Degrees(float fAngle) { return CString(static_cast<int>(fAngle * 360.0f / TWO_PI)); }
+}
+
+CNudgeIdler::CNudgeIdler(CGraphics* pGraphics, CGuiManager* pGuiManager, CQevApplication* pApplication)
+    : _pGraphics(pGraphics), _pGuiManager(pGuiManager), _pApplication(pApplication)
+{
+    if (_pGraphics != nullptr)
+    {
+        _pCamera = std::make_unique<CMapCamera>(*_pGraphics);
+        _pCamera->SetPosition(CMapCamera::SPosition{1000.0f, 600.0f});
+    }
+    if (g_pGraphicalMap != nullptr)
+        g_pGraphicalMap->SetCamera(_pCamera.get());
+    _Delegates.reserve(sizeof(BUTTONS) / sizeof(BUTTONS[0]));
+    for (const SButton& button : BUTTONS)
+        _Delegates.emplace_back(this, button._pHandler);
+}
+
+CNudgeIdler::~CNudgeIdler()
+{
+    if (g_pGraphicalMap != nullptr)
+    {
+        if (g_pGraphicalMap->GetCamera() == _pCamera.get())
+            g_pGraphicalMap->SetCamera(nullptr);
+        if (g_pGraphicalMap->GetView() == &_View)
+            g_pGraphicalMap->SetView(nullptr);
+    }
+    if (_pTestArmy != nullptr)
+        _pTestArmy->SetLocation(nullptr);
+}
+
+void CNudgeIdler::Attach(CMouse* pMouse, CKeyboard* pKeyboard)
+{
+    _pMouse = pMouse;
+    _pKeyboard = pKeyboard;
+}
+
+void CNudgeIdler::HandleInput(CInputEvent& event) { _InputEvents.AddTail(event); }
+
+CGraphicalMapBase& CNudgeIdler::GetGraphicalMap()
+{
+    if (g_pGraphicalMap != nullptr)
+        return *g_pGraphicalMap;
+    return CNullGameIdler::GetGraphicalMap();
+}
+
+void CNudgeIdler::Print(const CString& sLine)
+{
+    _asPrinted.push_back(sLine);
+    CLogStream(__FILE__, __LINE__, _LOG_SETUP_) << sLine.CStr();
+}
+
+void CNudgeIdler::Init()
+{
+    // 1. The loading screen, and the map made the first time a screen needs it.
+    if (auto* pGraphics = dynamic_cast<CQevGraphics*>(_pGraphics))
+        pGraphics->ShowLoadingScreen(_LOADING_TEXT_, true, false);
+    if (_pApplication != nullptr && _pGraphics != nullptr)
+        _pApplication->InitGraphicalMap();
+
+    // 2. The view over the whole screen, made once.
+    if (!_bViewMade)
+    {
+        std::uint32_t iWidth = 1024;
+        std::uint32_t iHeight = 768;
+        if (_pGraphics != nullptr && _pGraphics->GetDevice() != nullptr)
+            _pGraphics->GetDevice()->GetBackBufferSize(iWidth, iHeight);
+        _View = CRenderView(CPoint16(0, 0),
+                            CPoint16(static_cast<std::int16_t>(iWidth), static_cast<std::int16_t>(iHeight)),
+                            CVector3(0, 0, -10), CVector3(0, 0, 0), CVector3(0, 1, 0), false, 0.785f,
+                            static_cast<float>(iWidth) / static_cast<float>(iHeight), 8.0f, 250.0f, true);
+        _View.SetViewport(0, 0, iWidth, iHeight, 0.0f, 1.0f);
+        _View.AppendObjectPointer(&_Scene);
+        if (_pCamera != nullptr)
+            _View.SetCamera(*_pCamera);
+        _View.UpdateViewFrustum();
+        _bViewMade = true;
+    }
+    if (g_pGraphicalMap != nullptr)
+    {
+        g_pGraphicalMap->SetView(&_View);
+        g_pGraphicalMap->SetCamera(_pCamera.get());
+    }
+
+    // 4, 5. Sweden holds every land province nobody really owns, and sees the whole map.
+    CGameState& state = GetGameState();
+    CCountryDatabase* pCountries = PeekCountryDatabase();
+    const CCountryTag sweden = pCountries != nullptr ? pCountries->FindTag(TEST_COUNTRY) : CCountryTag();
+    for (int iId = 1; iId < state.GetProvinceCount(); ++iId)
+    {
+        CProvince* pProvince = state.GetProvince(iId);
+        if (pProvince == nullptr)
+            continue;
+        if (pProvince->IsLand())
+        {
+            const CCountryTag owner = pProvince->GetOwnerTag();
+            if (!sweden.IsNull() && (owner.IsNull() || CString(owner.GetLetters()) == CString("XXX")))
+            {
+                pProvince->SetOwner(sweden, state.GetDate(), false, false);
+                pProvince->SetController(sweden, state.GetDate(), false);
+            }
+            pProvince->SetCitySize(CFixedPoint(999999), false, true);
+        }
+        if (!sweden.IsNull())
+            pProvince->Discover(sweden, state.GetDate(), false, false);
+    }
+    state.SetPlayerTag(sweden);
+    if (!sweden.IsNull())
+    {
+        _pTestArmy = std::make_unique<CArmy>();
+        _pTestArmy->SetOwnerTag(sweden);
+    }
+
+    // 6.
+    if (CBuildingDatabase* pBuildings = GetBuildingDatabase())
+        _pManufactory = pBuildings->Find(MANUFACTORY_BUILDING);
+
+    // 7. The window, hidden until a province is selected, its buttons bound.
+    if (_pGuiManager != nullptr && _pGuiManager->FindType("nudge_window") != nullptr)
+        _pWindow = _pGuiManager->CreateWindow("nudge_window", &_Scene);
+    if (_pWindow == nullptr)
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Missing window nudge_window";
+    else
+    {
+        _pWindow->Hide();
+        for (std::size_t i = 0; i < sizeof(BUTTONS) / sizeof(BUTTONS[0]); ++i)
+            if (CEngineButton* pButton = _pWindow->FindButton(BUTTONS[i]._pName))
+                pButton->AddListener(&_Delegates[i]);
+    }
+    if (CMapLogic* pMap = GetMapLogic())
+        _pEditor = std::make_unique<CNudgeEditor>(*pMap, g_pGraphicalMap, [this](const CString& s) { Print(s); });
+
+    // 9, 10.
+    GetQevSettings().GetMapRenderingOptions().SetMapMode(0);
+    GetQevSettings().GetMapRenderingOptions().SetLayerMask(0xffff);
+    if (g_pGraphicalMap != nullptr)
+    {
+        g_pGraphicalMap->UpdateOwnerColors();
+        g_pGraphicalMap->RebuildColorLayer();
+    }
+    if (_pMouse != nullptr)
+        _pMouse->SetCursor(0);
+    _fLastFrame = 0.0;
+}
+
+void CNudgeIdler::Exit()
+{
+    Deselect();
+    if (g_pGraphicalMap != nullptr && g_pGraphicalMap->GetView() == &_View)
+        g_pGraphicalMap->SetView(nullptr);
+    if (_pTestArmy != nullptr)
+        _pTestArmy->SetLocation(nullptr);
+    _pTestArmy.reset();
+    if (_pWindow != nullptr)
+    {
+        _pWindow->Close();
+        _pWindow = nullptr;
+        // The window lives in this screen's scene: deleted now, while the scene is there.
+        if (_pGuiManager != nullptr)
+        {
+            CList<CInputEvent> none;
+            _pGuiManager->Update(_pMouse, _pKeyboard, none);
+        }
+    }
+    _InputEvents.Clear();
+}
+
+void CNudgeIdler::Update()
+{
+    // 1, 2.
+    if (_pApplication != nullptr)
+        _pApplication->UpdateSession();
+    const double fNow = GetSystemFactory() != nullptr ? GetSystemFactory()->GetTime() : 0.0;
+    const float fElapsed = _fLastFrame > 0.0 ? static_cast<float>(fNow - _fLastFrame) : 0.0f;
+    _fLastFrame = fNow;
+
+    // 3, 4: the frame's device events, then the GUI takes its own.
+    if (_pMouse != nullptr)
+    {
+        if (_pMouse->Update())
+            _InputEvents.AddTail(CInputEvent(_pMouse, 1, 1));
+        if (_pMouse->HadInput())
+            _InputEvents.AddTail(CInputEvent(_pMouse, 2, 1));
+    }
+    if (_pMouse != nullptr && _pMouse->GetCursor() == 1)
+        _InputEvents.Clear();
+    else if (_pGuiManager != nullptr)
+        _pGuiManager->Update(_pMouse, _pKeyboard, _InputEvents);
+
+    // 5. What is left reaches the map.
+    for (CInputEvent& event : _InputEvents)
+    {
+        const CIntPair pointer = _pMouse != nullptr ? _pMouse->GetPosition() : CIntPair(0, 0);
+        if (event.GetKind() == CInputEvent::_KIND_DEVICE_)
+        {
+            if (event.GetCode() == CInputEvent::_CODE_BUTTON_PRESSED_ && event.GetValue() == CInputEvent::_BUTTON_LEFT_)
+                _bLeftPressed = true;
+            else if (event.GetCode() == CInputEvent::_CODE_BUTTON_RELEASED_
+                     && event.GetValue() == CInputEvent::_BUTTON_LEFT_ && _bLeftPressed)
+            {
+                _bLeftPressed = false;
+                OnMapClick(static_cast<float>(pointer.x), static_cast<float>(pointer.y));
+            }
+            if (!event.IsHandled() && event.GetValue() == CInputEvent::_BUTTON_WHEEL_ && _pCamera != nullptr)
+                _pCamera->EnableWheelZoom();
+        }
+        else if ((event.GetKey().GetCode() & 0xFF) == KEY_SECTION)
+            Print("The console comes with its own screen; its lines go to the Setup log.");
+    }
+
+    // 6, 7.
+    if (_pCamera != nullptr && _pKeyboard != nullptr && _pMouse != nullptr && g_pGraphicalMap != nullptr)
+    {
+        std::vector<CInputEvent> aEvents;
+        for (const CInputEvent& event : _InputEvents)
+            aEvents.push_back(event);
+        _pCamera->Update(*_pKeyboard, *_pMouse, g_pGraphicalMap->GetMapWidth(), aEvents, fElapsed);
+        _View.SetCamera(*_pCamera);
+    }
+    _InputEvents.Clear();
+    if (_pKeyboard != nullptr)
+        _pKeyboard->Update();
+
+    // 8.
+    _View.UpdateViewFrustum();
+    _Scene.UpdateTransforms();
+    if (_pGraphics == nullptr)
+        return;
+    CGraphicalMap* pMap = _pCamera != nullptr ? g_pGraphicalMap : nullptr;
+    if (pMap != nullptr)
+    {
+        pMap->RefreshMap(0x17, {});
+        pMap->Update(*_pCamera, _View);
+    }
+    if (_pGraphics->CheckDevice())
+    {
+        if (pMap != nullptr)
+            pMap->RenderShadowMap(*_pCamera, _View);
+        _pGraphics->BeginFrame(false);
+        _pGraphics->Clear();
+        if (pMap != nullptr)
+        {
+            pMap->Render(*_pCamera, _View);
+            _pGraphics->ClearDepth();
+        }
+        _pGraphics->Render(&_View, &_Scene, false);
+        _pGraphics->RenderScreen(false);
+        _pGraphics->RenderOverlay(false);
+        _pGraphics->EndFrame();
+        _pGraphics->Present();
+    }
+    _pGraphics->UpdateTimedObjects();
+}
+
+void CNudgeIdler::OnMapClick(float fX, float fY)
+{
+    if (g_pGraphicalMap == nullptr)
+        return;
+    bool bOverSea = false;
+    CProvinceGfx* pRecord = g_pGraphicalMap->PickProvince(CVector2(fX, fY), &_View, bOverSea);
+    CProvince* pProvince = pRecord != nullptr ? CProvince::FindProvince(pRecord->GetProvinceId()) : nullptr;
+    float fMapX = 0.0f, fMapZ = 0.0f;
+    CIntPoint pixel(0, 0);
+    if (g_pGraphicalMap->ScreenToMap(CVector2(fX, fY), &_View, fMapX, fMapZ))
+        pixel = CIntPoint(static_cast<std::int32_t>(std::floor(fMapX + 0.5f)),
+                          static_cast<std::int32_t>(std::floor(fMapZ + 0.5f)));
+    ClickProvince(pProvince, pixel);
+}
+
+void CNudgeIdler::ClickProvince(CProvince* pProvince, const CIntPoint& pixel)
+{
+    if (_pEditor == nullptr)
+        return;
+    // 2. Port mode: a click on water moves the port there; anything else deselects.
+    if (_pEditor->GetKind() == CNudgeEditor::_KIND_PORT_ && _pSelection != nullptr)
+    {
+        if (!_pEditor->PlacePort(pixel))
+        {
+            Deselect();
+            return;
+        }
+        SetShown("nudge_warning", false);
+        SetText("nudge_x", CString(static_cast<int>(pixel.x)));
+        SetText("nudge_z", CString(static_cast<int>(pixel.y)));
+        return;
+    }
+    // 3. Inside the selection: the edited object to the pixel.
+    if (pProvince != nullptr && pProvince == _pSelection)
+    {
+        if (pixel.x <= 0 || pixel.y <= 0)
+            return;
+        _pEditor->PlaceAt(pixel);
+        if (_pEditor->GetKind() == CNudgeEditor::_KIND_UNIT_)
+            PlaceTestArmy();
+        if (_pEditor->GetKind() == CNudgeEditor::_KIND_MANUFACTORY_ && _pManufactory != nullptr
+            && _pSelection->HasBuilding(_pManufactory))
+        {
+            _pSelection->RemoveBuilding(_pManufactory, false);
+            _pSelection->AddBuilding(_pManufactory, false);
+        }
+        SetText("nudge_x", CString(static_cast<int>(pixel.x)));
+        SetText("nudge_z", CString(static_cast<int>(pixel.y)));
+        return;
+    }
+    // 4. Another province, or nothing.
+    RemoveManufactory();
+    if (pProvince == nullptr || pProvince->GetTemplate() == nullptr)
+    {
+        Deselect();
+        return;
+    }
+    _pSelection = pProvince;
+    CProvinceTemplate& province = *pProvince->GetTemplate();
+    _pEditor->Select(&province);
+    if (_pWindow != nullptr)
+        _pWindow->Show();
+    for (const char* pName : ROTATION_CONTROLS)
+        SetShown(pName, false);
+    SetShown("nudge_warning", false);
+    SetText("nudge_name", province.GetName());
+    if (pProvince->IsLand())
+    {
+        PlaceTestArmy();
+        // A province that has the building keeps it when it is left again.
+        if (_pManufactory != nullptr && !pProvince->HasBuilding(_pManufactory))
+        {
+            pProvince->AddBuilding(_pManufactory, false);
+            _bManufactoryAdded = true;
+        }
+    }
+    ShowKind();
+    province._bRebuild = true;
+}
+
+void CNudgeIdler::Deselect()
+{
+    RemoveManufactory();
+    for (const char* pName : ROTATION_CONTROLS)
+        SetShown(pName, false);
+    SetShown("nudge_warning", false);
+    _pSelection = nullptr;
+    if (_pEditor != nullptr)
+        _pEditor->Select(nullptr);
+    if (_pWindow != nullptr)
+        _pWindow->Hide();
+}
+
+void CNudgeIdler::RemoveManufactory()
+{
+    if (_bManufactoryAdded && _pSelection != nullptr && _pManufactory != nullptr)
+        _pSelection->RemoveBuilding(_pManufactory, false);
+    _bManufactoryAdded = false;
+}
+
+void CNudgeIdler::PlaceTestArmy()
+{
+    if (_pTestArmy == nullptr || _pSelection == nullptr || !_pSelection->IsLand())
+        return;
+    if (_pTestArmy->GetLocation() == _pSelection)
+        _pTestArmy->SetLocation(nullptr);
+    _pTestArmy->PlaceModel(_pSelection);
+    _pTestArmy->UpdateGraphics();
+}
+
+void CNudgeIdler::SetShown(const char* pName, bool bShown)
+{
+    if (_pWindow == nullptr)
+        return;
+    CGuiElement* pElement = _pWindow->FindButton(pName);
+    if (pElement == nullptr)
+        pElement = _pWindow->FindTextBox(pName);
+    if (pElement == nullptr)
+        return;
+    if (bShown)
+        pElement->Show();
+    else
+        pElement->Hide();
+}
+
+void CNudgeIdler::SetText(const char* pName, const CString& sText)
+{
+    if (CTextBox* pBox = _pWindow != nullptr ? _pWindow->FindTextBox(pName) : nullptr)
+        pBox->SetText(sText);
+}
+
+void CNudgeIdler::SetKind(std::int32_t iKind)
+{
+    if (_pEditor == nullptr || _pSelection == nullptr)
+        return;
+    // The kinds of a land province only there, and the port only where there is one.
+    const bool bLand = _pSelection->IsLand();
+    if (iKind != CNudgeEditor::_KIND_TEXT_ && !bLand)
+        return;
+    if (iKind == CNudgeEditor::_KIND_PORT_ && _pSelection->GetTemplate()->_iSeaZone == 0)
+        return;
+    _pEditor->SetKind(iKind);
+    ShowKind();
+}
+
+void CNudgeIdler::ShowKind()
+{
+    if (_pEditor == nullptr || _pSelection == nullptr)
+        return;
+    const std::int32_t iKind = _pEditor->GetKind();
+    const CProvinceTemplate& province = *_pSelection->GetTemplate();
+    const bool bHeight = iKind == CNudgeEditor::_KIND_CITY_ || iKind == CNudgeEditor::_KIND_TRADE_
+                         || iKind == CNudgeEditor::_KIND_MANUFACTORY_ || iKind == CNudgeEditor::_KIND_TEXT_;
+    for (const char* pName : HEIGHT_CONTROLS)
+        SetShown(pName, bHeight);
+    const bool bRotation = iKind == CNudgeEditor::_KIND_PORT_ || iKind == CNudgeEditor::_KIND_TEXT_;
+    for (const char* pName : ROTATION_CONTROLS)
+        SetShown(pName, bRotation);
+    if (iKind == CNudgeEditor::_KIND_PORT_)
+        SetText("nudge_rotation", Degrees(province._fPortRotation));
+    else if (iKind == CNudgeEditor::_KIND_TEXT_)
+        SetText("nudge_rotation", Degrees(province._fTextRotation));
+    SetShown("nudge_warning", _pEditor->IsPortWarning());
+    ShowPosition();
+}
+
+void CNudgeIdler::ShowPosition()
+{
+    if (_pEditor == nullptr || _pSelection == nullptr)
+        return;
+    const CProvinceTemplate& province = *_pSelection->GetTemplate();
+    CMapPoint point;
+    switch (_pEditor->GetKind())
+    {
+    case CNudgeEditor::_KIND_CITY_: point = province._city; break;
+    case CNudgeEditor::_KIND_PORT_: point = province._port; break;
+    case CNudgeEditor::_KIND_TRADE_: point = province._trade; break;
+    case CNudgeEditor::_KIND_MANUFACTORY_: point = province._manufactory; break;
+    case CNudgeEditor::_KIND_TEXT_: point = province._textPosition; break;
+    case CNudgeEditor::_KIND_UNIT_: point = CMapPoint(province._unitPosition); break;
+    default: return;
+    }
+    SetText("nudge_x", CString(point.x));
+    SetText("nudge_z", CString(point.y));
+}
+
+void CNudgeIdler::ShowRotation(std::int32_t iDegrees) { SetText("nudge_rotation", CString(static_cast<int>(iDegrees))); }
+
+void CNudgeIdler::Rotate(float fDelta)
+{
+    if (_pEditor == nullptr || _pSelection == nullptr)
+        return;
+    ShowRotation(_pEditor->Rotate(fDelta));
+}
+
+void CNudgeIdler::OnRaise()
+{
+    if (_pEditor != nullptr)
+        _pEditor->Raise();
+}
+
+void CNudgeIdler::OnResetHeight()
+{
+    if (_pEditor != nullptr)
+        _pEditor->ResetHeight();
+}
+
+void CNudgeIdler::OnLower()
+{
+    if (_pEditor != nullptr)
+        _pEditor->Lower();
+}
+
+void CNudgeIdler::OnXPlus()
+{
+    if (_pEditor == nullptr || _pSelection == nullptr)
+        return;
+    _pEditor->MoveX(1);
+    if (_pEditor->GetKind() == CNudgeEditor::_KIND_UNIT_)
+        PlaceTestArmy();
+    ShowKind();
+}
+
+void CNudgeIdler::OnXMinus()
+{
+    if (_pEditor == nullptr || _pSelection == nullptr)
+        return;
+    _pEditor->MoveX(-1);
+    if (_pEditor->GetKind() == CNudgeEditor::_KIND_UNIT_)
+        PlaceTestArmy();
+    ShowKind();
+}
+
+void CNudgeIdler::OnZPlus()
+{
+    if (_pEditor == nullptr || _pSelection == nullptr)
+        return;
+    _pEditor->MoveZ(1);
+    if (_pEditor->GetKind() == CNudgeEditor::_KIND_UNIT_)
+        PlaceTestArmy();
+    ShowKind();
+}
+
+void CNudgeIdler::OnZMinus()
+{
+    if (_pEditor == nullptr || _pSelection == nullptr)
+        return;
+    _pEditor->MoveZ(-1);
+    if (_pEditor->GetKind() == CNudgeEditor::_KIND_UNIT_)
+        PlaceTestArmy();
+    ShowKind();
+}
+
+void CNudgeIdler::OnSave()
+{
+    if (_pEditor != nullptr)
+        _pEditor->Save();
+}
+
+void CNudgeIdler::OnRotatePlus() { Rotate(5.0f); }
+void CNudgeIdler::OnRotatePlusPlus() { Rotate(45.0f); }
+void CNudgeIdler::OnRotateMinus() { Rotate(-5.0f); }
+void CNudgeIdler::OnRotateMinusMinus() { Rotate(-45.0f); }
+void CNudgeIdler::OnSelectCity() { SetKind(CNudgeEditor::_KIND_CITY_); }
+void CNudgeIdler::OnSelectUnit() { SetKind(CNudgeEditor::_KIND_UNIT_); }
+void CNudgeIdler::OnSelectPort() { SetKind(CNudgeEditor::_KIND_PORT_); }
+void CNudgeIdler::OnSelectTrade() { SetKind(CNudgeEditor::_KIND_TRADE_); }
+void CNudgeIdler::OnSelectManufactory() { SetKind(CNudgeEditor::_KIND_MANUFACTORY_); }
+void CNudgeIdler::OnSelectText() { SetKind(CNudgeEditor::_KIND_TEXT_); }

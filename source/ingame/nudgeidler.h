@@ -1,0 +1,127 @@
+// CNudgeIdler: the map-object position editor as a screen: the map through its own camera,
+// the window "nudge_window" with its controls, and map clicks that select a province and
+// place the edited object (CNudgeEditor does the editing). Its frame updates the session,
+// hands the input to the GUI and then to the map, moves the camera and draws; it runs no
+// game clock and no computer players.
+//
+// Init gives every land province without a real owner to "SWE", the player's country for
+// the editor, with a large city, and shows Sweden every province, so that every land province
+// shows a town; a Swedish army stands in the selected province for its unit position. The
+// editor saves nothing of the game state, only the positions file (Save). Exit leaves like
+// any screen: the program's normal shutdown runs (settings.txt is written).
+//
+// Without the cheat console its lines go to the Setup log. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "foundation/list.h"
+#include "foundation/string.h"
+#include "gamestate/nullgameidler.h"
+#include "gui/guiownerdelegate.h"
+#include "map/intpoint.h"
+#include "render/renderview.h"
+#include "render/scene.h"
+#include "shell/idler.h"
+#include "shell/inputevent.h"
+
+class CArmy;
+class CBuilding;
+class CGraphics;
+class CGuiManager;
+class CMapCamera;
+class CNudgeEditor;
+class CProvince;
+class CQevApplication;
+class CTextBox;
+class CWindow;
+
+class CNudgeIdler : public CIdler, public CNullGameIdler
+{
+public:
+    using CNudgeDelegate = CGuiOwnerDelegate<CNudgeIdler>;
+    static constexpr const char* _LOADING_TEXT_ = "Nudge nudge... ";
+
+    // The graphics object may be null (a headless test).
+    CNudgeIdler(CGraphics* pGraphics, CGuiManager* pGuiManager, CQevApplication* pApplication);
+    ~CNudgeIdler() override;
+    CNudgeIdler(const CNudgeIdler&) = delete;
+    CNudgeIdler& operator=(const CNudgeIdler&) = delete;
+
+    void Update() override;
+    void Attach(CMouse* pMouse, CKeyboard* pKeyboard) override;
+    void Init() override;
+    void Exit() override;
+    // Queues the event for the next Update.
+    void HandleInput(CInputEvent& event) override;
+    CGraphicalMapBase& GetGraphicalMap() override;
+
+    // A left click on the map at the screen point: selects, places or deselects.
+    void OnMapClick(float fX, float fY);
+    // The same for a province and a map pixel already found (a pixel of 0 counts as none).
+    void ClickProvince(CProvince* pProvince, const CIntPoint& pixel);
+    void Deselect();
+
+    CNudgeEditor* GetEditor() const { return _pEditor.get(); }
+    CWindow* GetWindow() const { return _pWindow; }
+    CMapCamera* GetCamera() const { return _pCamera.get(); }
+    CArmy* GetTestArmy() const { return _pTestArmy.get(); }
+    const std::vector<CString>& GetPrinted() const { return _asPrinted; }
+
+    // The controls' handlers.
+    void OnRaise();
+    void OnResetHeight();
+    void OnLower();
+    void OnXPlus();
+    void OnXMinus();
+    void OnZPlus();
+    void OnZMinus();
+    void OnSave();
+    void OnRotatePlus();
+    void OnRotatePlusPlus();
+    void OnRotateMinus();
+    void OnRotateMinusMinus();
+    void OnSelectCity();
+    void OnSelectUnit();
+    void OnSelectPort();
+    void OnSelectTrade();
+    void OnSelectManufactory();
+    void OnSelectText();
+
+private:
+    void Print(const CString& sLine);
+    void SetKind(std::int32_t iKind);
+    // What the window shows of the selection and the kind.
+    void ShowKind();
+    void ShowPosition();
+    void ShowRotation(std::int32_t iDegrees);
+    void SetShown(const char* pName, bool bShown);
+    void SetText(const char* pName, const CString& sText);
+    void Rotate(float fDelta);
+    // The test army to the selected land province's unit position.
+    void PlaceTestArmy();
+    void RemoveManufactory();
+
+    CGraphics* _pGraphics;                 // not owned
+    CGuiManager* _pGuiManager;             // not owned
+    CQevApplication* _pApplication;        // not owned
+    std::unique_ptr<CMapCamera> _pCamera;
+    CRenderView _View;
+    bool _bViewMade = false;
+    CScene _Scene;
+    CMouse* _pMouse = nullptr;             // not owned
+    CKeyboard* _pKeyboard = nullptr;       // not owned
+    CList<CInputEvent> _InputEvents;
+    bool _bLeftPressed = false;
+    CProvince* _pSelection = nullptr;      // not owned
+    CWindow* _pWindow = nullptr;           // the GUI manager deletes it once closed
+    std::vector<CNudgeDelegate> _Delegates;
+    std::unique_ptr<CNudgeEditor> _pEditor;
+    std::unique_ptr<CArmy> _pTestArmy;
+    const CBuilding* _pManufactory = nullptr;   // "university", not owned
+    bool _bManufactoryAdded = false;            // the selection got it from the editor
+    double _fLastFrame = 0.0;
+    std::vector<CString> _asPrinted;
+};
