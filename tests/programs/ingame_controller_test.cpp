@@ -750,7 +750,7 @@ TEST_F(InGameControllerTest, TheShieldOpensTheDomesticPanelAndEachTabButtonShows
     {
         auto pTab = std::make_unique<CRecordingTab>(*_pIdler->GetDomesticTab(i));
         apTabs.push_back(pTab.get());
-        // The stand-in's window stays the panel's; the recording page shows in its place.
+        // The recording page takes the empty page's place, whose window closes with it.
         _pIdler->ReplaceDomesticTab(i, std::move(pTab));
     }
     Frame(0.0);
