@@ -25,7 +25,7 @@ void CDomesticTab::Hide()
 
 void CDomesticTab::OnLeave() {}
 
-CTooltip CDomesticTab::GetTooltip() const
+CTooltip CDomesticTab::GetTooltip(const CGuiElement*) const
 {
     CTooltip tooltip;
     tooltip._iWord = 0;

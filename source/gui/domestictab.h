@@ -10,6 +10,7 @@
 #include "foundation/string.h"
 #include "province/tooltip.h"
 
+class CGuiElement;
 class CWindow;
 
 class CDomesticTab
@@ -27,8 +28,9 @@ public:
     virtual void OnLeave();
     // The window refreshed from the game state.
     virtual void Update() = 0;
-    // Empty texts, the third word 0 and the fourth 1.
-    virtual CTooltip GetTooltip() const;
+    // The tooltip of one of the page's elements; by default empty texts, the third word 0
+    // and the fourth 1.
+    virtual CTooltip GetTooltip(const CGuiElement* pElement) const;
     virtual CString GetName() const = 0;
 
     CWindow* GetWindow() const { return _pWindow; }

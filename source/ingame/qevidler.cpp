@@ -54,22 +54,30 @@ CQevIdler::CQevIdler(CGraphics* pGraphics, CGuiManager* pGuiManager, CQevApplica
       _pApplication(pApplication),
       _bMultiplayer(bMultiplayer),
       _LaunchInfo(launchInfo),
-      _PauseDelegate(this, &CQevIdler::OnPauseButton),
-      _SpeedUpDelegate(this, &CQevIdler::OnSpeedUp),
-      _SpeedDownDelegate(this, &CQevIdler::OnSpeedDown),
+      _PauseDelegate(this, &CQevIdler::TogglePause),
+      _SpeedUpDelegate(this, &CQevIdler::IncreaseSpeed),
+      _SpeedDownDelegate(this, &CQevIdler::DecreaseSpeed),
       _HomeDelegate(this, &CQevIdler::OnHomeButton),
-      _ZoomInDelegate(this, &CQevIdler::OnZoomIn),
-      _ZoomOutDelegate(this, &CQevIdler::OnZoomOut),
+      _ZoomInDelegate(this, &CQevIdler::ZoomIn),
+      _ZoomOutDelegate(this, &CQevIdler::ZoomOut),
       _EndGameQuitDelegate(this, &CQevIdler::RequestResign),
-      _MessageLogToggleDelegate(this, &CQevIdler::ToggleMessageLog)
+      _MessageLogToggleDelegate(this, &CQevIdler::ToggleMessageLog),
+      _PlayerShieldDelegate(this, &CQevIdler::ToggleDomesticPanel)
 {
-    using FMode = void (CQevIdler::*)();
-    const FMode apModes[6] = {&CQevIdler::SetTerrainMapMode, &CQevIdler::SetPoliticalMapMode,
-                              &CQevIdler::SetReligionMapMode, &CQevIdler::SetEmpireMapMode,
-                              &CQevIdler::SetTradeMapMode,    &CQevIdler::SetDiplomacyMapMode};
+    using FHandler = void (CQevIdler::*)();
+    const FHandler apModes[6] = {&CQevIdler::SetMapModeTerrain, &CQevIdler::SetMapModePolitical,
+                                 &CQevIdler::SetMapModeReligious, &CQevIdler::SetMapModeEmpire,
+                                 &CQevIdler::SetMapModeTrade,    &CQevIdler::SetMapModeDiplomatic};
+    // Reserved once: the buttons point at these delegates.
     _MapModeDelegates.reserve(6);
-    for (FMode pMode : apModes)
+    for (FHandler pMode : apModes)
         _MapModeDelegates.emplace_back(this, pMode);
+    const FHandler apTabs[7] = {&CQevIdler::ShowOverviewTab, &CQevIdler::ShowPoliciesTab, &CQevIdler::ShowEconomyTab,
+                                &CQevIdler::ShowCourtTab,    &CQevIdler::ShowMilitaryTab, &CQevIdler::ShowReligionTab,
+                                &CQevIdler::ShowLeadersTab};
+    _TabDelegates.reserve(7);
+    for (FHandler pTab : apTabs)
+        _TabDelegates.emplace_back(this, pTab);
 
     SetSyncedUpdateFlag(false);
     if (_pGraphics != nullptr)
@@ -91,6 +99,8 @@ CQevIdler::CQevIdler(CGraphics* pGraphics, CGuiManager* pGuiManager, CQevApplica
 
 CQevIdler::~CQevIdler()
 {
+    // Exit deleted them; a screen never entered may still hold some.
+    DeleteDialogs();
 
     if (g_pGraphicalMap != nullptr)
     {
@@ -240,56 +250,58 @@ void CQevIdler::PostToSession(CCommand* pCommand)
         delete pCommand;
 }
 
-void CQevIdler::OnPauseButton()
-{
-    if (!_bMultiplayer)
-    {
-        _bPaused = !_bPaused;
-        return;
-    }
-    PostToSession(new CPauseGameCommand(_LaunchInfo.GetPlayerName(), false));
-}
-
-void CQevIdler::OnSpeedUp()
-{
-    CSession* pSession = GetSession();
-    if (_bMultiplayer && (pSession == nullptr || !pSession->HasAuthority()))
-        return;
-    PostToSession(new CIncreaseGameSpeedCommand());
-}
-
-void CQevIdler::OnSpeedDown()
-{
-    CSession* pSession = GetSession();
-    if (_bMultiplayer && (pSession == nullptr || !pSession->HasAuthority()))
-        return;
-    PostToSession(new CDecreaseGameSpeedCommand());
-}
-
 void CQevIdler::OnHomeButton()
 {
     const CCountryTag player = GetPlayerTag();
     CenterOnProvince(GetGameState().GetCapitalProvince(player));
 }
 
-void CQevIdler::OnZoomIn()
+void CQevIdler::ZoomIn()
 {
+    PlaySoundOnce("click");
     if (_pCamera != nullptr)
         _pCamera->ZoomIn();
 }
 
-void CQevIdler::OnZoomOut()
+void CQevIdler::ZoomOut()
 {
+    PlaySoundOnce("click");
     if (_pCamera != nullptr)
         _pCamera->ZoomOut();
 }
 
 void CQevIdler::SetMapMode(int iMode)
 {
+    // Choosing the mode shown already is silent, but its colours are laid again.
+    if (_nMapMode != iMode)
+        PlaySoundOnce("click");
     _nMapMode = iMode;
+    if (iMode != 0 && g_pGraphicalMap != nullptr)
+    {
+        switch (iMode)
+        {
+        case 1:
+            g_pGraphicalMap->SetPoliticalColors();
+            break;
+        case 2:
+            g_pGraphicalMap->SetReligionColors();
+            break;
+        case 3:
+            g_pGraphicalMap->SetEmpireColors();
+            break;
+        case 4:
+            g_pGraphicalMap->SetTradeColors();
+            break;
+        default:
+            g_pGraphicalMap->SetDiplomaticColors();
+            break;
+        }
+        g_pGraphicalMap->RebuildColorLayer();
+    }
+    // The mask only ever takes bits away from what the player allowed.
     CMapRenderingOptions& options = GetQevSettings().GetMapRenderingOptions();
-    options.SetMapMode(MAP_MODES[iMode]._iColoring);
     options.SetLayerMask(MAP_MODES[iMode]._iLayerMask);
+    options.SetMapMode(MAP_MODES[iMode]._iColoring);
     for (int i = 0; i < 6; ++i)
         if (CEngineButton* pButton = FindButton(_pMenuBar, MAP_MODES[i]._pButton))
             pButton->SetFrame(i == iMode ? 2 : 1);
@@ -297,38 +309,14 @@ void CQevIdler::SetMapMode(int iMode)
         pName->SetText(CTextRequest(__FILE__, __LINE__)
                            .GetText(MAP_MODES[iMode]._pNameKey)
                            .GetString(GetQevSettings().GetLanguage()));
-    if (g_pGraphicalMap == nullptr)
-        return;
-    switch (iMode)
-    {
-    case 1:
-        g_pGraphicalMap->SetPoliticalColors();
-        break;
-    case 2:
-        g_pGraphicalMap->SetReligionColors();
-        break;
-    case 3:
-        g_pGraphicalMap->SetEmpireColors();
-        break;
-    case 4:
-        g_pGraphicalMap->SetTradeColors();
-        break;
-    case 5:
-        g_pGraphicalMap->SetDiplomaticColors();
-        break;
-    default:
-        g_pGraphicalMap->SetProvinceColors();
-        break;
-    }
-    g_pGraphicalMap->RebuildColorLayer();
 }
 
-void CQevIdler::SetTerrainMapMode() { SetMapMode(0); }
-void CQevIdler::SetPoliticalMapMode() { SetMapMode(1); }
-void CQevIdler::SetReligionMapMode() { SetMapMode(2); }
-void CQevIdler::SetEmpireMapMode() { SetMapMode(3); }
-void CQevIdler::SetTradeMapMode() { SetMapMode(4); }
-void CQevIdler::SetDiplomacyMapMode() { SetMapMode(5); }
+void CQevIdler::SetMapModeTerrain() { SetMapMode(0); }
+void CQevIdler::SetMapModePolitical() { SetMapMode(1); }
+void CQevIdler::SetMapModeReligious() { SetMapMode(2); }
+void CQevIdler::SetMapModeEmpire() { SetMapMode(3); }
+void CQevIdler::SetMapModeTrade() { SetMapMode(4); }
+void CQevIdler::SetMapModeDiplomatic() { SetMapMode(5); }
 
 void CQevIdler::ToggleMessageLog()
 {

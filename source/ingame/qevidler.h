@@ -19,16 +19,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "database/countrytag.h"
 #include "foundation/date.h"
 #include "foundation/list.h"
+#include "foundation/point16.h"
 #include "foundation/string.h"
 #include "gamestate/gameidler.h"
+#include "gui/domestictab.h"
 #include "gui/guiownerdelegate.h"
 #include "ingame/gamelaunchinfo.h"
 #include "province/selection.h"
+#include "province/tooltip.h"
 #include "render/renderview.h"
 #include "render/scene.h"
 #include "shell/idler.h"
@@ -36,6 +40,7 @@
 
 class CClock;
 class CEngineButton;
+class CIdlerDialog;
 class CGraphicalMap;
 class CGraphics;
 class CGuiElement;
@@ -124,6 +129,10 @@ public:
     void Pause(bool bForced, const CString& sName, std::uint16_t iTick) override;
     int GetMapMode() const override { return _nMapMode; }
     CGraphicalMapBase& GetGraphicalMap() override;
+    // The open tab of the domestic panel fills itself anew; nothing while the panel is closed.
+    void RefreshDomesticTab() override;
+    // The autosave is due (true) or done (false, which also forgets the notice shown).
+    void SetAutosavePending(bool bValue) override;
 
     // The controller's own interface.
     CGuiManager* GetGuiManager() const { return _pGuiManager; }
@@ -156,19 +165,66 @@ public:
     void ClearSelection();
     void CenterOnProvinceId(std::int32_t iProvinceId);
 
-    // The buttons' and keys' handlers.
-    void OnPauseButton();
-    void OnSpeedUp();
-    void OnSpeedDown();
+    // The buttons' and keys' handlers. Speed and multiplayer pauses go out as commands; a
+    // single-player pause is the screen's own flag.
+    void TogglePause();
+    void IncreaseSpeed();
+    void DecreaseSpeed();
     void OnHomeButton();
-    void OnZoomIn();
-    void OnZoomOut();
-    void SetTerrainMapMode();
-    void SetPoliticalMapMode();
-    void SetReligionMapMode();
-    void SetEmpireMapMode();
-    void SetTradeMapMode();
-    void SetDiplomacyMapMode();
+    void ZoomIn();
+    void ZoomOut();
+    void SetMapModeTerrain();
+    void SetMapModePolitical();
+    void SetMapModeReligious();
+    void SetMapModeEmpire();
+    void SetMapModeTrade();
+    void SetMapModeDiplomatic();
+
+    // The top bar, refreshed from the game state once a frame; it writes nothing.
+    void RefreshTopBar();
+    CWindow* GetTopBar() const { return _pTopBar; }
+    CWindow* GetMenuBar() const { return _pMenuBar; }
+    // The list of open dialogs and effects (icon blinkers): each is updated once a frame and
+    // deleted once it answers false; the screen owns them and deletes those left at Exit.
+    void AddDialog(CIdlerDialog* pDialog);
+    std::size_t GetDialogCount() const { return _Dialogs.size(); }
+
+    // What the pointer points at: a window's element, else what the map shows under it.
+    CTooltip GetMouseOverTooltip();
+    // The tooltip of an element of the interface (the tooltip builder's place); empty for
+    // elements whose windows give none.
+    CTooltip GetTooltip(CGuiElement* pElement);
+    // The tooltip box's upkeep, once a frame.
+    void UpdateTooltip();
+    CTextBox* GetTooltipBox() const { return _pTooltip; }
+    // The anchor packed into a tooltip: x in the low 16 bits, y in the high ones.
+    static std::uint32_t PackAnchor(std::int32_t iX, std::int32_t iY);
+
+    // The domestic panel and its seven tabs (0 overview, 1 policies, 2 economy, 3 court,
+    // 4 military, 5 religion, 6 leaders).
+    void ToggleDomesticPanel();
+    void ShowOverviewTab();
+    void ShowPoliciesTab();
+    void ShowEconomyTab();
+    void ShowCourtTab();
+    void ShowMilitaryTab();
+    void ShowReligionTab();
+    void ShowLeadersTab();
+    void ResetTabButtons();
+    void RequestTabRebuild() { _bRebuildTab = true; }
+    CTooltip GetDomesticTabTooltip(CGuiElement* pElement);
+    bool IsDomesticPanelShown() const { return _bDomesticPanelShown; }
+    int GetCurrentTab() const { return _iCurrentTab; }
+    CWindow* GetDomesticPanel() const { return _pDomesticPanel; }
+    CDomesticTab* GetDomesticTab(int iIndex) const;
+    // Puts a tab in the place of the one at the index (the old one is deleted).
+    void ReplaceDomesticTab(int iIndex, std::unique_ptr<CDomesticTab> pTab);
+    // Closes the domestic panel, then the papacy, game menu and empire windows there are.
+    void CloseAllPanels();
+    bool IsAutosaveDue() const { return _bAutosaveDue; }
+    bool IsAutosaveAnnounced() const { return _bAutosaveAnnounced; }
+    // A skill's icon frame: value - 3 within 0..6.
+    static std::int32_t GetSkillIconFrame(std::int32_t iValue);
     void RequestQuit() { _bQuitRequested = true; }
     void RequestResign() { _bResignRequested = true; }
     void ToggleMessageLog();
@@ -197,6 +253,17 @@ private:
     CWindow* FindWindow(CWindow* pWindow, const char* pName);
     CTextBox* FindTextBox(CWindow* pWindow, const char* pName);
     void Bind(CWindow* pWindow, const char* pButton, CQevIdlerDelegate& delegate);
+    // Every delegate off the buttons it was bound to, before the buttons or this screen go.
+    void UnbindAll();
+    void UpdateDialogs();
+    void DeleteDialogs();
+    // The sound, unless it is playing already.
+    static void PlaySoundOnce(const char* pName);
+    // Switches to tab N: shows the panel above the map, under the top bar.
+    void ShowTab(int iIndex);
+    void BuildDomesticTabs();
+    // The rebuild a tab asked for, on the visible tab only.
+    void RebuildVisibleTab();
     void LogMissing(const CString& sName);
     void PlaceDiploIcons();
     void SetMapMode(int iMode);
@@ -232,7 +299,10 @@ private:
     CQevIdlerDelegate _ZoomOutDelegate;
     CQevIdlerDelegate _EndGameQuitDelegate;
     CQevIdlerDelegate _MessageLogToggleDelegate;
+    CQevIdlerDelegate _PlayerShieldDelegate;
     std::vector<CQevIdlerDelegate> _MapModeDelegates;
+    std::vector<CQevIdlerDelegate> _TabDelegates;
+    std::vector<std::pair<CEngineButton*, CQevIdlerDelegate*>> _Bindings;
 
     int _nMapMode = 0;
     bool _bPaused = false;
@@ -259,6 +329,23 @@ private:
     std::vector<std::int32_t> _aiChangedProvinces;
     std::vector<CProvince*> _DiscoveredProvinces;   // revealed to the player since the last frame
     CString _PauseRequester;
+
+    // The top bar's last shown values: nothing blinks before the first refresh.
+    CDate _LastShownDate;                  // year 1: the first refresh writes the date
+    std::int32_t _iShownStability = -1;
+    std::int32_t _aiShownEnvoys[5] = {-1, -1, -1, -1, -1};
+    bool _bTopBarShown = false;
+    std::vector<CIdlerDialog*> _Dialogs;   // owned
+    CTextBox* _pTooltip = nullptr;         // the GUI manager's
+    CString _TooltipText;
+    // The domestic panel.
+    std::vector<std::unique_ptr<CDomesticTab>> _Tabs;
+    std::int32_t _iCurrentTab = 0;
+    bool _bDomesticPanelShown = false;
+    bool _bRebuildTab = false;
+    CPoint16 _ChatListPosition;
+    bool _bAutosaveDue = false;
+    bool _bAutosaveAnnounced = false;
 
     CWindow* _pTopBar = nullptr;           // the windows: the GUI manager deletes them once closed
     CWindow* _pMenuBar = nullptr;

@@ -113,7 +113,18 @@ CTextBox* CQevIdler::FindTextBox(CWindow* pWindow, const char* pName)
 void CQevIdler::Bind(CWindow* pWindow, const char* pButton, CQevIdlerDelegate& delegate)
 {
     if (CEngineButton* pFound = FindButton(pWindow, pButton))
+    {
         pFound->AddListener(&delegate);
+        _Bindings.emplace_back(pFound, &delegate);
+    }
+}
+
+void CQevIdler::UnbindAll()
+{
+    // The buttons outlive the screen until the GUI manager's next update deletes them.
+    for (const std::pair<CEngineButton*, CQevIdlerDelegate*>& binding : _Bindings)
+        binding.first->RemoveListener(binding.second);
+    _Bindings.clear();
 }
 
 void CQevIdler::Init()
@@ -205,7 +216,16 @@ void CQevIdler::Init()
     if (_pPauseText2 != nullptr)
         _pPauseText2->BringToFront();
 
-    // 17: the domestic panel; its tabs come with the panel's own screens.
+    // The tooltip box, over everything else once shown.
+    _pTooltip = MakeTextBox("ToolTip");
+    if (_pTooltip != nullptr)
+    {
+        _pTooltip->HideText();
+        _pTooltip->Hide();
+    }
+    _TooltipText = CString();
+
+    // 17: the domestic panel; its tabs are made once the bars exist.
     _pDomesticPanel = MakeWindow("domesticpanel");
     if (_pDomesticPanel != nullptr)
         _pDomesticPanel->Hide();
@@ -241,6 +261,8 @@ void CQevIdler::Init()
     SetMapMode(0);
     Bind(_pMenuBar, "zoom_in", _ZoomInDelegate);
     Bind(_pMenuBar, "zoom_out", _ZoomOutDelegate);
+    // The seven domestic tabs, the tab bar and the country's shield.
+    BuildDomesticTabs();
 
     // 21, 23: the game menu and the multi-unit panel, hidden.
     _pMenu = MakeWindow("menu");
@@ -325,6 +347,18 @@ void CQevIdler::Init()
 void CQevIdler::Exit()
 {
     CGameState& state = GetGameState();
+    // No event reaches this screen from here on; the blinkers go before their icons.
+    UnbindAll();
+    DeleteDialogs();
+    if (_pTooltip != nullptr)
+    {
+        _pTooltip->HideText();
+        _pTooltip->Close();
+        _pTooltip = nullptr;
+    }
+    // Each tab closes its window.
+    _Tabs.clear();
+    _bDomesticPanelShown = false;
     // The map's view goes first: nothing draws with it after this.
     if (g_pGraphicalMap != nullptr && g_pGraphicalMap->GetView() == _pMapView)
         g_pGraphicalMap->SetView(nullptr);

@@ -146,7 +146,7 @@ void CQevIdler::HandleQueuedInput()
         const std::int32_t iKey = bKey ? (event.GetKey().GetCode() & 0xFF) : -1;
         // 1. The pause key.
         if (bKey && iKey == KEY_PAUSE && event.GetKey().GetCode() == KEY_PAUSE)
-            OnPauseButton();
+            TogglePause();
         // 2.
         CIntPair pointer(0, 0);
         if (_pMouse != nullptr)
@@ -191,9 +191,9 @@ void CQevIdler::HandleQueuedInput()
         {
             // 6. Keys by their low byte.
             if (iKey == '+')
-                OnSpeedUp();
+                IncreaseSpeed();
             else if (iKey == '-')
-                OnSpeedDown();
+                DecreaseSpeed();
             else if (iKey == KEY_HOME)
                 OnHomeButton();
         }

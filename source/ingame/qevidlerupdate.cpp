@@ -30,8 +30,9 @@ void CQevIdler::Update()
     if (_pApplication != nullptr)
         _pApplication->UpdateSession();
 
-    // 2. Open dialogs and the player's pending diplomatic actions come with their windows.
+    // 2. The open dialogs; the player's pending diplomatic actions come with their windows.
     OnFrameStep(_STEP_BASE_UPDATE_);
+    UpdateDialogs();
 
     // 8. Frame time.
     OnFrameStep(_STEP_FRAME_TIME_);
@@ -100,6 +101,7 @@ void CQevIdler::Update()
         if (pObject->IsSelected())
             RemoveFromSelection(pObject);
     _PendingDeselection.Clear();
+    RebuildVisibleTab();
 
     // 27. The discovery report comes with the message handler; the list is spent.
     _DiscoveredProvinces.clear();
@@ -131,6 +133,8 @@ void CQevIdler::Update()
 
     // 36. Events never outlive their frame.
     OnFrameStep(_STEP_DRAWING_);
+    UpdateTooltip();
+    RefreshTopBar();
     if (_pMapView != nullptr && _pCamera != nullptr)
     {
         _pMapView->SetCamera(*_pCamera);

@@ -108,6 +108,10 @@ bool CMaskedShieldType::IsTransparentAt(const CVector2& point, std::uint16_t)
 
 CGraphicsObject* CMaskedShieldType::CreateInstance(const CPoint16Value& screenSize)
 {
+    // A type read from the interface files is loaded on its first use: its size and its hits
+    // come from the textures.
+    if (_FrameTextureId < 0)
+        Load(_pGraphics);
     return new CMaskedShield(_pGraphics, this, _pAtlas, screenSize);
 }
 

@@ -19,7 +19,7 @@ public:
 TEST(DomesticTabTest, TheDefaultTooltipIsEmptyWithTheFourthWordOne)
 {
     CTestPage page(nullptr);
-    const CTooltip tooltip = page.GetTooltip();
+    const CTooltip tooltip = page.GetTooltip(nullptr);
     EXPECT_TRUE(tooltip._sText.IsEmpty());
     EXPECT_TRUE(tooltip._sDelayedText.IsEmpty());
     EXPECT_EQ(tooltip._iWord, 0u);

@@ -19,7 +19,7 @@ class MaskedShield : public GameTypesFixture
 protected:
     // A shield of a 64 x 64 frame opaque in its four left columns and a 48 x 40 mask opaque
     // in its right half.
-    CMaskedShieldType& ReadType(const std::string& sKeys = "")
+    CMaskedShieldType& ReadType(const std::string& sKeys = "", bool bLoad = true)
     {
         if (_pGraphics == nullptr)
             MakeQevGraphics();
@@ -38,7 +38,8 @@ protected:
                                                                       "textureFile1 = \"" + sFrame + "\" textureFile2 = \""
                                                                       + sMask + "\" effectFile = \"gfx/FX/maskedshield.fx\" "
                                                                       + sKeys + " } }\n"));
-        _pGraphics->LoadAllTypes();
+        if (bLoad)
+            _pGraphics->LoadAllTypes();
         auto* pType = dynamic_cast<CMaskedShieldType*>(_pGraphics->GetSpriteType(CString(sName)));
         EXPECT_NE(pType, nullptr);
         return *pType;
@@ -122,6 +123,17 @@ TEST_F(MaskedShield, LetsClicksThroughWhereMaskAndFrameAreBothTransparent)
 
     CMaskedShieldType& always = ReadType("allwaystransparent = yes");
     EXPECT_TRUE(always.IsTransparentAt(CVector2(40, 30), 1));
+}
+
+TEST_F(MaskedShield, ATypeNotLoadedYetLoadsForItsFirstShield)
+{
+    // A button of the interface files makes its shield before any load of the types: the
+    // shield still has its frame's size, by which it is clicked.
+    CMaskedShieldType& type = ReadType("", false);
+    CGraphicsObject* pObject = type.CreateInstance(CPoint16Value{1024, 768});
+    EXPECT_EQ(CIntPair(64, 64), type.GetFrameSize());
+    EXPECT_EQ(64, type.GetSize().x);
+    delete pObject;
 }
 
 TEST_F(MaskedShield, ShowsSwedenUntilGivenACountry)

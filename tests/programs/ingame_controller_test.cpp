@@ -12,6 +12,7 @@
 #include "command/gamecommands.h"
 #include "command/moveordercommand.h"
 #include "country/country.h"
+#include "database/religion.h"
 #include "database/gamelogchannel.h"
 #include "foundation/hostpath.h"
 #include "foundation/idregistry.h"
@@ -23,8 +24,15 @@
 #include "foundation/textdatabase.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/startwinter.h"
+#include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
 #include "gui/guimanager.h"
+#include "gui/icon.h"
+#include "gui/textbox.h"
+#include "command/decreasegamespeedcommand.h"
+#include "command/increasegamespeedcommand.h"
+#include "command/pausegamecommand.h"
+#include "foundation/textrequest.h"
 #include "headlesssystemfactory.h"
 #include "ingame/newgamestart.h"
 #include "ingame/nudgeidler.h"
@@ -113,8 +121,9 @@ protected:
     {
         CHostPath::SetGameFolder(QEV_GAME_DIR);
         CHostPath::ClearCache();
-        InstallSystemFactory(new CHeadlessSystemFactory());
+        // The factory's clock (the blinkers' time) runs on the test's ticks too.
         CTickSource::Install(&_ticks);
+        InstallSystemFactory(new CHeadlessSystemFactory());
         InitIds(0, 1);
         // The local session carries the commands as text, which the registry reads back.
         CCommandRegistry::AddRegistrationStep(&AddGameCommandPrototypes);
@@ -397,6 +406,461 @@ TEST(StartOfPlay, TheStartMonthGivesEachClimateItsStepsOfWinter)
     for (const auto& test : aCases)
         EXPECT_EQ(test.iSteps, GetStartWinterSteps(test.iClimate, test.iMonth))
             << "climate " << test.iClimate << " month " << test.iMonth;
+}
+namespace
+{
+std::string TopBarText(CQevIdler& idler, const char* pName)
+{
+    CTextBox* pBox = idler.GetTopBar() != nullptr ? idler.GetTopBar()->FindTextBox(pName) : nullptr;
+    return pBox != nullptr ? pBox->GetText().ToStdString() : std::string("<none>");
+}
+
+std::string Localised(const char* pKey)
+{
+    return CTextRequest(__FILE__, __LINE__).GetText(pKey).GetString(GetQevSettings().GetLanguage()).ToStdString();
+}
+
+// A tab page that counts what the panel does with it and answers its elements' tooltips.
+class CRecordingTab : public CDomesticTab
+{
+public:
+    explicit CRecordingTab(CDomesticTab& replaced) : CDomesticTab(nullptr), _replaced(replaced) {}
+    void Show() override { ++_iShown; _bVisible = true; }
+    void Hide() override { _bVisible = false; }
+    void OnLeave() override { ++_iLeft; }
+    void Update() override {}
+    CTooltip GetTooltip(const CGuiElement* pElement) const override
+    {
+        return CTooltip(CString("tab tooltip"), pElement != nullptr ? pElement->GetTypeName() : CString());
+    }
+    CString GetName() const override { return _replaced.GetName(); }
+    CDomesticTab& _replaced;
+    int _iShown = 0;
+    int _iLeft = 0;
+    bool _bVisible = false;
+};
+}
+
+TEST_F(InGameControllerTest, TheTopBarShowsTheDateAndTheCountrysFiguresInTheirForms)
+{
+    CGameState& state = GetGameState();
+    CCountry& player = *state.GetCountry(state.GetPlayerTag().GetIndex());
+    state.SetDate(CDate("1453.11.11"));
+    Frame();
+    const std::string sDate = TopBarText(*_pIdler, "DateText");
+    const char* const apDays[7] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    bool bWeekday = false;
+    for (const char* pDay : apDays)
+        bWeekday = bWeekday || sDate == std::string(pDay) + " 11, November 1453";
+    EXPECT_TRUE(bWeekday) << sDate;
+    state.SetDate(CDate("1453.11.12"));
+    Frame();
+    EXPECT_NE(sDate, TopBarText(*_pIdler, "DateText"));
+    EXPECT_NE(std::string::npos, TopBarText(*_pIdler, "DateText").find(" 12, November 1453"));
+    EXPECT_EQ(state.GetPlayerTag().GetName().ToStdString(), TopBarText(*_pIdler, "PlayerNationText"));
+
+    // (what changes, value, box, text shown)
+    enum EWhat { TREASURY, MANPOWER, STABILITY, ENVOYS0, ENVOYS1, ENVOYS4 };
+    const struct
+    {
+        EWhat eWhat;
+        double fValue;
+        const char* pBox;
+        const char* pText;
+    } aCases[] = {{TREASURY, 123.9, "text_gold", "123"},        {TREASURY, 999.99, "text_gold", "999"},
+                  {TREASURY, -5.7, "text_gold", "-5"},          {TREASURY, -0.4, "text_gold", "0"},
+                  {MANPOWER, 0.999, "text_manpower", "999"},    {MANPOWER, 1.005, "text_manpower", "1,005"},
+                  {MANPOWER, 12.045, "text_manpower", "12,045"}, {MANPOWER, 99.999, "text_manpower", "99,999"},
+                  {MANPOWER, 100.0, "text_manpower", "100K"},   {MANPOWER, 153.21, "text_manpower", "153K"},
+                  {STABILITY, 0.0, "text_stability", "+0"},     {STABILITY, -1.0, "text_stability", "-1"},
+                  {STABILITY, 0.5, "text_stability", "+0"},     {STABILITY, -0.5, "text_stability", "0"},
+                  {STABILITY, 2.0, "text_stability", "+2"},     {ENVOYS0, 0.0, "text_settlers", "\xA7G0\xA7W"},
+                  {ENVOYS0, 3.0, "text_settlers", "\xA7W3\xA7W"}, {ENVOYS0, 5.0, "text_settlers", "\xA7G5\xA7W"},
+                  {ENVOYS1, 0.0, "text_merchants", "\xA7g0\xA7W"}, {ENVOYS1, 1.0, "text_merchants", "\xA7W1\xA7W"},
+                  {ENVOYS1, 5.0, "text_merchants", "\xA7G5\xA7W"}, {ENVOYS4, 4.5, "text_diplomats", "\xA7W4\xA7W"},
+                  {ENVOYS4, 0.0, "text_diplomats", "\xA7g0\xA7W"}};
+    for (const auto& test : aCases)
+    {
+        const CFixedPoint fValue(test.fValue);
+        switch (test.eWhat)
+        {
+        case TREASURY:
+            player.AddToTreasury(fValue - player.GetTreasury());
+            break;
+        case MANPOWER:
+            player.SetManpower(fValue);
+            break;
+        case STABILITY:
+            player.ChangeStability(fValue - player.GetStability());
+            break;
+        case ENVOYS0:
+            player.SetEnvoys(0, fValue);
+            break;
+        case ENVOYS1:
+            player.SetEnvoys(1, fValue);
+            break;
+        case ENVOYS4:
+            player.SetEnvoys(4, fValue);
+            break;
+        }
+        Frame(0.0);
+        EXPECT_EQ(test.pText, TopBarText(*_pIdler, test.pBox)) << test.pBox << " at " << test.fValue;
+    }
+}
+
+TEST_F(InGameControllerTest, AChangedStabilityBlinksItsIconForTwoSecondsButNotOnTheFirstRefresh)
+{
+    CGameState& state = GetGameState();
+    CCountry& player = *state.GetCountry(state.GetPlayerTag().GetIndex());
+    // The first refresh saw every value as new and blinked nothing.
+    Frame(0.15);
+    EXPECT_EQ(0u, _pIdler->GetDialogCount());
+    CIcon* pIcon = _pIdler->GetTopBar()->FindIcon("icon_stability");
+    ASSERT_NE(nullptr, pIcon);
+    player.ChangeStability(player.GetStability() >= CFixedPoint(1) ? CFixedPoint(-1) : CFixedPoint(1));
+    Frame(0.15);
+    ASSERT_EQ(1u, _pIdler->GetDialogCount());
+    std::vector<std::uint32_t> aiStates;
+    for (int i = 0; i < 12; ++i)
+    {
+        Frame(0.15);
+        aiStates.push_back(pIcon->GetState());
+    }
+    EXPECT_NE(std::find(aiStates.begin(), aiStates.end(), 2u), aiStates.end()) << "the icon never lit up";
+    EXPECT_NE(std::find(aiStates.begin(), aiStates.end(), 0u), aiStates.end());
+    EXPECT_EQ(1u, _pIdler->GetDialogCount()) << "the blink ended before two seconds";
+    for (int i = 0; i < 4; ++i)
+        Frame(0.15);
+    EXPECT_EQ(0u, _pIdler->GetDialogCount()) << "the blink outlived two seconds";
+    EXPECT_EQ(0u, pIcon->GetState());
+    // A merchant more blinks the merchants' icon only.
+    player.SetEnvoys(1, player.GetEnvoys(1) >= CFixedPoint(1) ? CFixedPoint(0) : CFixedPoint(1));
+    Frame(0.15);
+    EXPECT_EQ(1u, _pIdler->GetDialogCount());
+}
+
+TEST_F(InGameControllerTest, TheSpeedIndicatorShowsThePauseOrTheSpeed)
+{
+    CIcon* pSpeed = _pIdler->GetTopBar()->FindIcon("speed_indicator");
+    ASSERT_NE(nullptr, pSpeed);
+    GetGameState().SetSpeed(4);
+    Frame(0.0);
+    EXPECT_EQ(1, pSpeed->GetFrame()) << "paused";
+    _pIdler->TogglePause();
+    Frame(0.0);
+    EXPECT_EQ(6, pSpeed->GetFrame());
+    GetGameState().SetSpeed(0);
+    Frame(0.0);
+    EXPECT_EQ(2, pSpeed->GetFrame());
+}
+
+TEST_F(InGameControllerTest, TheSpeedButtonsAndKeysPostTheSpeedCommandsAndThePauseButtonFlipsTheFlag)
+{
+    CList<CCommand*>& posted = KeepPostedCommands();
+    // (what is done, the command posted, or none)
+    const struct
+    {
+        int iX;
+        std::int32_t iKey;
+        std::uint32_t iType;
+    } aCases[] = {{960, 0, CIncreaseGameSpeedCommand::_TYPE_},
+                  {888, 0, CDecreaseGameSpeedCommand::_TYPE_},
+                  {0, '+', CIncreaseGameSpeedCommand::_TYPE_},
+                  {0, '-', CDecreaseGameSpeedCommand::_TYPE_}};
+    for (const auto& test : aCases)
+    {
+        posted.DeleteAll();
+        if (test.iKey != 0)
+            Key(test.iKey, 0x102);
+        else
+            Press(CInputEvent::_BUTTON_LEFT_, test.iX, 12);
+        Frame(0.0);
+        ASSERT_EQ(1, posted.GetCount()) << test.iX << " " << test.iKey;
+        EXPECT_EQ(test.iType, posted.GetHead()->GetValue()->GetType());
+    }
+    const int iSpeed = GetGameState().GetSpeed();
+    posted.DeleteAll();
+    EXPECT_TRUE(_pIdler->IsPaused());
+    Press(CInputEvent::_BUTTON_LEFT_, 924, 12);
+    Frame(0.0);
+    EXPECT_FALSE(_pIdler->IsPaused());
+    EXPECT_EQ(0, posted.GetCount()) << "a single-player pause went out as a command";
+    EXPECT_EQ(iSpeed, GetGameState().GetSpeed()) << "a button changed the speed itself";
+}
+
+// The same game on a multiplayer client, which holds no authority.
+class InGameClientTest : public InGameControllerTest
+{
+protected:
+    void SetUp() override
+    {
+        InGameControllerTest::SetUp();
+        _pIdler->Exit();
+        delete _pIdler;
+        _pIdler = nullptr;
+        CSession::SetTransportCreator(CSession::_MODE_CLIENT_, &CreateKeepingTransport);
+        CSession* pSession = new CSession("S", "127.0.0.1", CSession::_MODE_CLIENT_, 5000, 8, 0, 0, CStringHolder("v"));
+        _pApplication->SetSession(pSession);
+        _pPosted = &static_cast<CKeepingTransport&>(*pSession->GetTransport())._aPosted;
+        _pIdler = new CRecordingIdler(g_pGraphics, CGuiManager::GetInstance(), _pApplication, true,
+                                      CGameLaunchInfo("Player", CGameInfo(), false));
+        _pIdler->Attach(&_mouse, &_keyboard);
+        _pIdler->Init();
+    }
+    void TearDown() override
+    {
+        InGameControllerTest::TearDown();
+        CSession::SetTransportCreator(CSession::_MODE_CLIENT_, nullptr);
+    }
+    CList<CCommand*>* _pPosted = nullptr;
+};
+
+TEST_F(InGameClientTest, WithoutAuthorityTheSpeedButtonsAreDisabledAndPlusAndMinusPostNothing)
+{
+    ASSERT_FALSE(_pIdler->GetSession()->HasAuthority());
+    for (const char* pName : {"button_speedup", "button_speeddown"})
+    {
+        CEngineButton* pButton = _pIdler->GetTopBar()->FindButton(pName);
+        ASSERT_NE(nullptr, pButton);
+        EXPECT_EQ(CEngineButton::_STATE_DISABLED_, pButton->GetState()) << pName;
+    }
+    Frame(0.0);
+    _pPosted->DeleteAll();
+    Key('+', 0x102);
+    Key('-', 0x102);
+    Frame(0.0);
+    Press(CInputEvent::_BUTTON_LEFT_, 960, 12);
+    Frame(0.0);
+    EXPECT_EQ(0, _pPosted->GetCount());
+    // The pause goes out as the command and leaves the flag to its execution.
+    const bool bPaused = _pIdler->IsPaused();
+    Press(CInputEvent::_BUTTON_LEFT_, 924, 12);
+    Frame(0.0);
+    ASSERT_EQ(1, _pPosted->GetCount());
+    EXPECT_EQ(CPauseGameCommand::_TYPE_, _pPosted->GetHead()->GetValue()->GetType());
+    EXPECT_EQ(bPaused, _pIdler->IsPaused());
+}
+
+TEST_F(InGameControllerTest, EachMapModeButtonSetsTheModeTheColouringAndTheMaskAndTheTooltipFollows)
+{
+    // (button, GetMapMode, colour mode, mask)
+    const struct
+    {
+        int iButton;
+        int iMode;
+        std::int32_t iColoring;
+        std::uint32_t iMask;
+    } aCases[] = {{2, 1, 2, 0xffbe}, {5, 4, 4, 0xffba}, {3, 2, 3, 0xffba},
+                  {4, 3, 5, 0xffba}, {6, 5, 6, 0xffba}, {1, 0, 0, 0xffff}};
+    CMapRenderingOptions& options = GetQevSettings().GetMapRenderingOptions();
+    CProvince* pCapital = Capital();
+    ASSERT_NE(nullptr, pCapital);
+    const CString sReligion = pCapital->GetReligion()->GetName();
+    Frame(0.0);
+    for (const auto& test : aCases)
+    {
+        Press(CInputEvent::_BUTTON_LEFT_, 648 + 36 * (test.iButton - 1), 710);
+        Frame(0.0);
+        EXPECT_EQ(test.iMode, _pIdler->GetMapMode()) << "mapmode_" << test.iButton;
+        EXPECT_EQ(test.iColoring, options.GetMapMode()) << "mapmode_" << test.iButton;
+        EXPECT_EQ(test.iMask, options.GetLayerMask()) << "mapmode_" << test.iButton;
+        for (int i = 1; i <= 6; ++i)
+        {
+            CEngineButton* pButton = _pIdler->GetMenuBar()->FindButton(("mapmode_" + std::to_string(i)).c_str());
+            ASSERT_NE(nullptr, pButton);
+            EXPECT_EQ(i == test.iButton ? 2 : 1, pButton->GetFrame()) << "mapmode_" << i;
+        }
+        const std::string sTooltip = pCapital->GetTooltip(pCapital)._sText.ToStdString();
+        EXPECT_EQ(test.iMode == 2, sTooltip.find(sReligion.ToStdString()) != std::string::npos) << sTooltip;
+    }
+    EXPECT_EQ(Localised("MAPMODE_TER"), _pIdler->GetMenuBar()->FindTextBox("mapmode_name")->GetText().ToStdString());
+}
+
+TEST_F(InGameControllerTest, TheTooltipIsTheElementsOrWhatTheMapShowsUnderThePointer)
+{
+    CGameState& state = GetGameState();
+    CProvince* pCapital = Capital();
+    ASSERT_NE(nullptr, pCapital);
+    CProvince* pUnknown = nullptr;
+    for (int i = 1; i < state.GetProvinceCount() && pUnknown == nullptr; ++i)
+    {
+        CProvince* pProvince = state.GetProvince(i);
+        if (pProvince != nullptr && pProvince->GetTemplate() != nullptr && !pProvince->IsDiscoveredBy(state.GetPlayerTag()))
+            pUnknown = pProvince;
+    }
+    ASSERT_NE(nullptr, pUnknown) << "the player's country knows the whole bundled world";
+    _pIdler->ReplaceDomesticTab(0, std::make_unique<CRecordingTab>(*_pIdler->GetDomesticTab(0)));
+    _pIdler->ShowOverviewTab();
+
+    // (where the camera stands, the pointer, the text expected)
+    enum ETarget { ELEMENT, PROVINCE, UNKNOWN, OFF_MAP };
+    const struct
+    {
+        ETarget eTarget;
+        int iX;
+        int iY;
+    } aCases[] = {{ELEMENT, 280, 144}, {PROVINCE, 512, 384}, {UNKNOWN, 512, 384}, {OFF_MAP, 512, 384}};
+    for (const auto& test : aCases)
+    {
+        if (test.eTarget == PROVINCE)
+        {
+            _pIdler->ToggleDomesticPanel();
+            ASSERT_FALSE(_pIdler->IsDomesticPanelShown());
+            _pIdler->CenterOnProvince(pCapital);
+        }
+        if (test.eTarget == UNKNOWN)
+            _pIdler->CenterOnProvince(pUnknown);
+        if (test.eTarget == OFF_MAP)
+            _pIdler->GetCamera()->CentreOn(
+                CMapCamera::SPosition{static_cast<float>(g_pGraphicalMap->GetMapWidth() / 2), -400.0f});
+        _mouse._Position = CIntPair(test.iX, test.iY);
+        Frame(0.0);
+        Frame(0.0);
+        const CTooltip tip = _pIdler->GetMouseOverTooltip();
+        switch (test.eTarget)
+        {
+        case ELEMENT:
+            EXPECT_EQ("tab tooltip", tip._sText.ToStdString());
+            EXPECT_TRUE(tip._bFlag);
+            break;
+        case PROVINCE:
+            EXPECT_EQ(pCapital->GetTooltip(pCapital)._sText.ToStdString(), tip._sText.ToStdString());
+            break;
+        case UNKNOWN:
+        case OFF_MAP:
+            EXPECT_EQ(Localised("TERRA_INCOGNITA"), tip._sText.ToStdString()) << test.eTarget;
+            EXPECT_TRUE(tip._sDelayedText.IsEmpty());
+            break;
+        }
+        if (test.eTarget != ELEMENT)
+        {
+            // Over the map the box stands above a point left of and above the minimap.
+            EXPECT_FALSE(tip._bFlag);
+            const CIntPair minimap(992, 610);
+            EXPECT_EQ(CQevIdler::PackAnchor(minimap.x - 60, minimap.y - 20), tip._iWord);
+        }
+        // The box shows the text at once.
+        ASSERT_NE(nullptr, _pIdler->GetTooltipBox());
+        EXPECT_EQ(tip._sText.ToStdString(), _pIdler->GetTooltipBox()->GetText().ToStdString());
+    }
+    // An element without a window's tooltip gives none, and no element none either.
+    EXPECT_TRUE(_pIdler->GetTooltip(nullptr)._sText.IsEmpty());
+    EXPECT_TRUE(_pIdler->GetTooltip(_pIdler->GetTopBar()->FindButton("button_pause"))._sText.IsEmpty());
+}
+
+TEST_F(InGameControllerTest, TheShieldOpensTheDomesticPanelAndEachTabButtonShowsExactlyItsTab)
+{
+    std::vector<CRecordingTab*> apTabs;
+    for (int i = 0; i < 7; ++i)
+    {
+        auto pTab = std::make_unique<CRecordingTab>(*_pIdler->GetDomesticTab(i));
+        apTabs.push_back(pTab.get());
+        // The recording page takes the empty page's place, whose window closes with it.
+        _pIdler->ReplaceDomesticTab(i, std::move(pTab));
+    }
+    Frame(0.0);
+    Press(CInputEvent::_BUTTON_LEFT_, 36, 30);   // the country's shield
+    Frame(0.0);
+    ASSERT_TRUE(_pIdler->IsDomesticPanelShown());
+    EXPECT_TRUE(_pIdler->GetDomesticPanel()->IsShown());
+    EXPECT_EQ(0, _pIdler->GetCurrentTab());
+    EXPECT_TRUE(apTabs[0]->_bVisible);
+
+    const char* const apButtons[7] = {"tab_overview", "tab_policies", "tab_economy", "tab_court",
+                                      "tab_military", "tab_religion", "tab_leaders"};
+    for (int iClicked : {3, 6, 2, 2, 0, 5, 1, 4})
+    {
+        Press(CInputEvent::_BUTTON_LEFT_, 280 + 36 * iClicked, 144);
+        Frame(0.0);
+        EXPECT_EQ(iClicked, _pIdler->GetCurrentTab());
+        for (int i = 0; i < 7; ++i)
+        {
+            EXPECT_EQ(i == iClicked, apTabs[i]->_bVisible) << "clicked " << iClicked << ", tab " << i;
+            EXPECT_EQ(i == iClicked ? 2 : 1, _pIdler->GetDomesticPanel()->FindButton(apButtons[i])->GetFrame())
+                << "clicked " << iClicked << ", button " << i;
+        }
+    }
+    // Clicking the current tab leaves it and shows it again.
+    EXPECT_EQ(2, apTabs[2]->_iLeft);
+    EXPECT_EQ(Localised("HEADER_MILITARY"),
+              _pIdler->GetDomesticPanel()->FindTextBox("domestictext_menuname")->GetText().ToStdString());
+    _pIdler->ShowLeadersTab();
+    EXPECT_EQ(Localised("HEADER_LEADER"),
+              _pIdler->GetDomesticPanel()->FindTextBox("domestictext_menuname")->GetText().ToStdString());
+
+    // A rebuild request refreshes the visible tab only, once.
+    std::vector<int> aiShown;
+    for (CRecordingTab* pTab : apTabs)
+        aiShown.push_back(pTab->_iShown);
+    _pIdler->RequestTabRebuild();
+    Frame(0.0);
+    Frame(0.0);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(aiShown[static_cast<std::size_t>(i)] + (i == 6 ? 1 : 0), apTabs[i]->_iShown) << "tab " << i;
+    EXPECT_EQ("tab tooltip", _pIdler->GetDomesticTabTooltip(nullptr)._sText.ToStdString());
+
+    // The shield closes it again; it reopens on the tab it was closed on.
+    Press(CInputEvent::_BUTTON_LEFT_, 36, 30);
+    Frame(0.0);
+    EXPECT_FALSE(_pIdler->IsDomesticPanelShown());
+    EXPECT_FALSE(_pIdler->GetDomesticPanel()->IsShown());
+    EXPECT_FALSE(apTabs[6]->_bVisible);
+    _pIdler->RefreshDomesticTab();
+    EXPECT_EQ(aiShown[6] + 1, apTabs[6]->_iShown) << "a closed panel refreshed its tab";
+    _pIdler->ToggleDomesticPanel();
+    EXPECT_EQ(6, _pIdler->GetCurrentTab());
+    EXPECT_TRUE(apTabs[6]->_bVisible);
+    _pIdler->CloseAllPanels();
+    EXPECT_FALSE(_pIdler->IsDomesticPanelShown());
+}
+
+TEST_F(InGameControllerTest, EveryChildTheScreenLooksUpIsInTheInterfaceFiles)
+{
+    const struct
+    {
+        CWindow* pWindow;
+        std::vector<const char*> apNames;
+    } aCases[] = {
+        {_pIdler->GetTopBar(),
+         {"DateText", "PlayerNationText", "player_shield", "text_gold", "text_manpower", "text_stability",
+          "icon_stability", "text_settlers", "icon_settler", "text_merchants", "icon_merchant", "text_missionaries",
+          "icon_missionary", "text_spies", "icon_spy", "text_diplomats", "icon_diplomat", "speed_indicator",
+          "button_pause", "button_speedup", "button_speeddown", "button_outliner"}},
+        {_pIdler->GetMenuBar(),
+         {"mapmode_1", "mapmode_2", "mapmode_3", "mapmode_4", "mapmode_5", "mapmode_6", "zoom_in", "zoom_out",
+          "mapmode_name"}},
+        {_pIdler->GetDomesticPanel(),
+         {"tab_overview", "tab_policies", "tab_economy", "tab_court", "tab_military", "tab_religion", "tab_leaders",
+          "domestictext_menuname", "domesticpanel_bg"}}};
+    for (const auto& test : aCases)
+    {
+        ASSERT_NE(nullptr, test.pWindow);
+        for (const char* pName : test.apNames)
+            EXPECT_TRUE(test.pWindow->FindChild(pName) != nullptr || test.pWindow->FindIcon(pName) != nullptr) << pName;
+    }
+    for (int i = 0; i < 7; ++i)
+    {
+        ASSERT_NE(nullptr, _pIdler->GetDomesticTab(i));
+        EXPECT_NE(nullptr, _pIdler->GetDomesticTab(i)->GetWindow()) << _pIdler->GetDomesticTab(i)->GetName();
+    }
+    EXPECT_NE(nullptr, _pIdler->GetTooltipBox());
+    EXPECT_EQ("", ErrorLines());
+}
+
+TEST_F(InGameControllerTest, TheAutosaveRequestSetsAndClearsItsFlags)
+{
+    _pIdler->SetAutosavePending(true);
+    EXPECT_TRUE(_pIdler->IsAutosaveDue());
+    _pIdler->SetAutosavePending(false);
+    EXPECT_FALSE(_pIdler->IsAutosaveDue());
+    EXPECT_FALSE(_pIdler->IsAutosaveAnnounced());
+}
+
+TEST(InGameServices, TheSkillIconFrameIsTheValueLessThreeWithinZeroToSix)
+{
+    const int aaCases[][2] = {{-5, 0}, {0, 0}, {3, 0}, {4, 1}, {6, 3}, {8, 5}, {9, 6}, {12, 6}};
+    for (const auto& test : aaCases)
+        EXPECT_EQ(test[1], CQevIdler::GetSkillIconFrame(test[0])) << test[0];
 }
 #endif
 

@@ -574,6 +574,20 @@ TEST_F(ProgramRunTest, TheStartTagOpensTheInGameScreenOnTheMap)
         }
     EXPECT_GT(iLit, iPixels * 9 / 10);
     EXPECT_GT(aiColours.size(), 20u);
+    // The top bar lies over the map: a dark strip under its texts, a gold rule under it.
+    int iDark = 0;
+    int iGold = 0;
+    int iSamples = 0;
+    for (int x = 100; x < 1000; x += 4)
+    {
+        const SRgb strip = shot.At(x, 34);
+        const SRgb rule = shot.At(x, 39);
+        ++iSamples;
+        iDark += strip.r + strip.g + strip.b < 200 ? 1 : 0;
+        iGold += rule.r > 150 && rule.g > 110 && rule.b < 120 ? 1 : 0;
+    }
+    EXPECT_GT(iDark, iSamples * 9 / 10);
+    EXPECT_GT(iGold, iSamples * 9 / 10);
 }
 
 // A tag that names no playable country: one error line, and the first screen stays.

@@ -30,9 +30,10 @@ namespace
             s += " text = \"" + sText + "\"";
         return s + " }";
     }
-    std::string Icon(const std::string& sName, int iX, int iY, int iFrame)
+    std::string Icon(const std::string& sName, int iX, int iY, int iFrame,
+                     const std::string& sSprite = "GFX_standard_icons")
     {
-        return "iconType = { name = \"" + sName + "\" spriteType = \"GFX_standard_icons\" " + Pos(iX, iY)
+        return "iconType = { name = \"" + sName + "\" spriteType = \"" + sSprite + "\" " + Pos(iX, iY)
                + " frame = " + std::to_string(iFrame) + " }";
     }
 
@@ -70,9 +71,33 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
            "# 1024 x 768 screen; the middle stays free for the map.\n"
            "guiTypes = {\n";
 
-    Window(out, 1, "topbar", 0, 0, 1024, 40,
-           {Button("player_shield", 4, 4), Button("button_outliner", 40, 4), Button("button_speeddown", 880, 4),
-            Button("button_pause", 916, 4), Button("button_speedup", 952, 4), Text("date_text", 600, 10, 260)});
+    // The top bar: the shield and the name, treasury and manpower, stability and the five
+    // envoy pools (an icon each, which blinks on a change), the date and the speed controls.
+    {
+        std::vector<std::string> asTopBar = {
+            Icon("topbar_bg", 0, 0, 1, "GFX_topbar_bg"),
+            "guiButtonType = { name = \"player_shield\" quadTextureSprite = \"GFX_shield\" " + Pos(4, 0)
+                + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }",
+            Text("PlayerNationText", 72, 10, 130), Text("text_gold", 206, 10, 60), Text("text_manpower", 268, 10, 60)};
+        const char* const apEnvoys[6][3] = {{"icon_stability", "text_stability", "stability"},
+                                            {"icon_settler", "text_settlers", "settler"},
+                                            {"icon_merchant", "text_merchants", "merchant"},
+                                            {"icon_missionary", "text_missionaries", "missionary"},
+                                            {"icon_spy", "text_spies", "spy"},
+                                            {"icon_diplomat", "text_diplomats", "diplomat"}};
+        for (int i = 0; i < 6; ++i)
+        {
+            asTopBar.push_back(Icon(apEnvoys[i][0], 330 + i * 62, 4, 1, std::string("GFX_topbar_") + apEnvoys[i][2]));
+            asTopBar.push_back(Text(apEnvoys[i][1], 364 + i * 62, 10, 28));
+        }
+        asTopBar.push_back(Icon("speed_indicator", 988, 4, 1, "GFX_speed_indicator"));
+        asTopBar.push_back(Text("DateText", 706, 10, 170));
+        asTopBar.push_back(Button("button_speeddown", 880, 4));
+        asTopBar.push_back(Button("button_pause", 916, 4));
+        asTopBar.push_back(Button("button_speedup", 952, 4));
+        asTopBar.push_back(Button("button_outliner", 988, 44));
+        Window(out, 1, "topbar", 0, 0, 1024, 40, asTopBar);
+    }
 
     std::vector<std::string> asMenuBar = {Button("menu_button", 8, 8),  Button("ledger_button", 44, 8),
                                           Button("hre_button", 80, 8),  Button("vatican_button", 116, 8),
@@ -87,10 +112,15 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
                    {Button("closebutton", 364, 4), Button("allies", 8, 124), Button("enemies", 44, 124),
                     Button("all", 80, 124)})});
 
-    Window(out, 1, "domesticpanel", 112, 60, 800, 600,
-           {Button("tab_overview", 8, 8), Button("tab_policies", 44, 8), Button("tab_economy", 80, 8),
-            Button("tab_court", 116, 8), Button("tab_military", 152, 8), Button("tab_religion", 188, 8),
-            Button("tab_leaders", 224, 8)});
+    // The domestic panel: its background, the seven tab buttons and the heading; each tab's
+    // page is a window of its own over the panel's body, empty until its contents exist.
+    Window(out, 1, "domesticpanel", 256, 120, 512, 512,
+           {Icon("domesticpanel_bg", 0, 0, 1, "GFX_domesticpanel_bg"), Button("tab_overview", 8, 8),
+            Button("tab_policies", 44, 8), Button("tab_economy", 80, 8), Button("tab_court", 116, 8),
+            Button("tab_military", 152, 8), Button("tab_religion", 188, 8), Button("tab_leaders", 224, 8),
+            Text("domestictext_menuname", 272, 14, 232)});
+    for (const char* pTab : {"overview", "policies", "economy", "court", "military", "religion", "leaders"})
+        Window(out, 1, std::string("domesticpanel_") + pTab, 264, 172, 496, 452, {});
 
     {
         std::ostringstream menu;

@@ -1,0 +1,225 @@
+// The in-game controller's domestic panel: opening and closing it, its seven tabs and the
+// tab bar, the visible tab's rebuild, and the small services around the panels.
+#include "ingame/qevidler.h"
+
+#include <algorithm>
+
+#include "foundation/textrequest.h"
+#include "gui/enginebutton.h"
+#include "gui/fixedwindow.h"
+#include "gui/guimanager.h"
+#include "gui/icon.h"
+#include "gui/listbox.h"
+#include "gui/textbox.h"
+#include "shell/qevsettings.h"
+
+namespace
+{
+    struct STabRow
+    {
+        const char* _pWindow;
+        const char* _pButton;
+        const char* _pHeading;
+    };
+    const STabRow TAB_ROWS[7] = {{"domesticpanel_overview", "tab_overview", "HEADER_OVERVIEW"},
+                                 {"domesticpanel_policies", "tab_policies", "HEADER_POLICIES"},
+                                 {"domesticpanel_economy", "tab_economy", "HEADER_ECONOMY"},
+                                 {"domesticpanel_court", "tab_court", "HEADER_COURT"},
+                                 {"domesticpanel_military", "tab_military", "HEADER_MILITARY"},
+                                 {"domesticpanel_religion", "tab_religion", "HEADER_RELIGION"},
+                                 {"domesticpanel_leaders", "tab_leaders", "HEADER_LEADER"}};
+    // The order in which the tab bar puts its buttons back to rest.
+    const int RESET_ORDER[7] = {3, 5, 0, 1, 4, 2, 6};
+    // What the panel's elements carry, so that their tooltips come from the open tab.
+    const char* const DOMESTIC_SCOPE = "domestic_view";
+
+    // A tab whose contents come later: its window of the interface files, empty.
+    class CPlaceholderTab : public CDomesticTab
+    {
+    public:
+        CPlaceholderTab(CQevIdler* pOwner, CGuiManager* pManager, CScene* pScene, const char* pWindow)
+            : CDomesticTab(pOwner), _sName(pWindow)
+        {
+            CWindow* pMade = pManager != nullptr && pManager->FindType(pWindow) != nullptr
+                                 ? pManager->CreateWindow(pWindow, pScene)
+                                 : nullptr;
+            if (pMade != nullptr)
+            {
+                pMade->SetOwnerName(DOMESTIC_SCOPE);
+                pMade->Hide();
+            }
+            SetWindow(pMade);
+        }
+        void Show() override
+        {
+            CDomesticTab::Show();
+            // Over the panel, which the switch brought to the front first.
+            if (GetWindow() != nullptr)
+                GetWindow()->BringToFront();
+        }
+        void Update() override {}
+        CString GetName() const override { return _sName; }
+
+    private:
+        CString _sName;
+    };
+}
+
+void CQevIdler::BuildDomesticTabs()
+{
+    _Tabs.clear();
+    for (const STabRow& row : TAB_ROWS)
+    {
+        _Tabs.push_back(std::make_unique<CPlaceholderTab>(this, _pGuiManager, &_Scene, row._pWindow));
+        if (_Tabs.back()->GetWindow() == nullptr)
+            LogMissing(row._pWindow);
+    }
+    if (_pDomesticPanel != nullptr)
+        _pDomesticPanel->SetOwnerName(DOMESTIC_SCOPE);
+    for (int i = 0; i < 7; ++i)
+        Bind(_pDomesticPanel, TAB_ROWS[i]._pButton, _TabDelegates[static_cast<std::size_t>(i)]);
+    Bind(_pTopBar, "player_shield", _PlayerShieldDelegate);
+    if (_pMenuBar != nullptr)
+        if (CGuiElement* pChatList = _pMenuBar->FindListBox("chat_list"))
+            _ChatListPosition = pChatList->GetPosition();
+}
+
+CDomesticTab* CQevIdler::GetDomesticTab(int iIndex) const
+{
+    return iIndex >= 0 && iIndex < static_cast<int>(_Tabs.size()) ? _Tabs[static_cast<std::size_t>(iIndex)].get()
+                                                                  : nullptr;
+}
+
+void CQevIdler::ReplaceDomesticTab(int iIndex, std::unique_ptr<CDomesticTab> pTab)
+{
+    if (iIndex >= 0 && iIndex < static_cast<int>(_Tabs.size()) && pTab != nullptr)
+        _Tabs[static_cast<std::size_t>(iIndex)] = std::move(pTab);
+}
+
+void CQevIdler::ToggleDomesticPanel()
+{
+    // 1. Whatever was selected on the map goes; the unit panels go with their units.
+    _Selection.Clear();
+    CListBox* pChatList = _pMenuBar != nullptr ? dynamic_cast<CListBox*>(_pMenuBar->FindListBox("chat_list")) : nullptr;
+    if (_bDomesticPanelShown)
+    {
+        // 2.
+        if (CDomesticTab* pTab = GetDomesticTab(_iCurrentTab))
+        {
+            pTab->OnLeave();
+            pTab->Hide();
+        }
+        if (_pDomesticPanel != nullptr)
+            _pDomesticPanel->Hide();
+        _bDomesticPanelShown = false;
+        if (pChatList != nullptr)
+            pChatList->SetPosition(_ChatListPosition);
+        return;
+    }
+    // 3.
+    if (_pDomesticPanel != nullptr)
+        _pDomesticPanel->Show();
+    ShowTab(_iCurrentTab >= 1 && _iCurrentTab <= 6 ? _iCurrentTab : 0);
+    _bDomesticPanelShown = true;
+    // The chat list stands beside the open panel.
+    CIcon* pBackground = _pDomesticPanel != nullptr ? _pDomesticPanel->FindIcon("domesticpanel_bg") : nullptr;
+    if (pChatList != nullptr && pBackground != nullptr)
+        pChatList->SetPosition(CPoint16(static_cast<std::int16_t>(pBackground->GetSize().x + _ChatListPosition.x - 80),
+                                        _ChatListPosition.y));
+    ClearSelection();
+}
+
+void CQevIdler::ShowTab(int iIndex)
+{
+    // 1. The panel above the map, the top bar above the panel.
+    if (_pDomesticPanel != nullptr)
+    {
+        _pDomesticPanel->Show();
+        _pDomesticPanel->BringToFront();
+    }
+    if (_pTopBar != nullptr)
+        _pTopBar->BringToFront();
+    // 3, 4. The tab shown before is left, also when it is the one chosen again.
+    ResetTabButtons();
+    if (CDomesticTab* pOld = GetDomesticTab(_iCurrentTab))
+    {
+        pOld->OnLeave();
+        pOld->Hide();
+    }
+    // 5, 6.
+    _iCurrentTab = iIndex;
+    if (CDomesticTab* pNew = GetDomesticTab(iIndex))
+        pNew->Show();
+    // 7, 8.
+    if (CTextBox* pHeading = FindTextBox(_pDomesticPanel, "domestictext_menuname"))
+        pHeading->SetText(CTextRequest(__FILE__, __LINE__)
+                              .GetText(TAB_ROWS[iIndex]._pHeading)
+                              .GetString(GetQevSettings().GetLanguage()));
+    if (CEngineButton* pButton = FindButton(_pDomesticPanel, TAB_ROWS[iIndex]._pButton))
+        pButton->SetFrame(2);
+    // 9.
+    _bDomesticPanelShown = true;
+}
+
+void CQevIdler::ShowOverviewTab() { ShowTab(0); }
+void CQevIdler::ShowPoliciesTab() { ShowTab(1); }
+void CQevIdler::ShowEconomyTab() { ShowTab(2); }
+void CQevIdler::ShowCourtTab() { ShowTab(3); }
+void CQevIdler::ShowMilitaryTab() { ShowTab(4); }
+void CQevIdler::ShowReligionTab() { ShowTab(5); }
+void CQevIdler::ShowLeadersTab() { ShowTab(6); }
+
+void CQevIdler::ResetTabButtons()
+{
+    // Quick clicks do not stack the sound.
+    PlaySoundOnce("court_click");
+    for (int iIndex : RESET_ORDER)
+        if (CEngineButton* pButton = FindButton(_pDomesticPanel, TAB_ROWS[iIndex]._pButton))
+            pButton->SetFrame(1);
+}
+
+void CQevIdler::RefreshDomesticTab()
+{
+    if (_pDomesticPanel == nullptr || !_pDomesticPanel->IsShown())
+        return;
+    if (CDomesticTab* pTab = GetDomesticTab(_iCurrentTab))
+        pTab->Show();
+}
+
+void CQevIdler::RebuildVisibleTab()
+{
+    if (!_bRebuildTab)
+        return;
+    _bRebuildTab = false;
+    if (!_bDomesticPanelShown)
+        return;
+    if (CDomesticTab* pTab = GetDomesticTab(_iCurrentTab))
+    {
+        pTab->OnLeave();
+        pTab->Hide();
+        pTab->Show();
+    }
+}
+
+CTooltip CQevIdler::GetDomesticTabTooltip(CGuiElement* pElement)
+{
+    if (CDomesticTab* pTab = GetDomesticTab(_iCurrentTab))
+        return pTab->GetTooltip(pElement);
+    return CTooltip();
+}
+
+void CQevIdler::CloseAllPanels()
+{
+    // The papacy, game menu and empire windows come with their own screens.
+    if (_bDomesticPanelShown)
+        ToggleDomesticPanel();
+}
+
+void CQevIdler::SetAutosavePending(bool bValue)
+{
+    _bAutosaveDue = bValue;
+    if (!bValue)
+        _bAutosaveAnnounced = false;
+}
+
+std::int32_t CQevIdler::GetSkillIconFrame(std::int32_t iValue) { return std::clamp(iValue - 3, 0, 6); }

@@ -1,0 +1,186 @@
+// The in-game controller's top bar: the date, the country's figures and the speed, read from
+// the game state once a frame; its pause and speed controls; and the list of open dialogs
+// that the top bar's icon blinkers live in.
+#include "ingame/qevidler.h"
+
+#include <algorithm>
+
+#include "command/decreasegamespeedcommand.h"
+#include "command/increasegamespeedcommand.h"
+#include "command/pausegamecommand.h"
+#include "country/country.h"
+#include "foundation/textrequest.h"
+#include "gamestate/gamestate.h"
+#include "gui/enginebutton.h"
+#include "gui/fixedwindow.h"
+#include "gui/iconblinker.h"
+#include "gui/icon.h"
+#include "gui/idlerdialog.h"
+#include "gui/multispritebutton.h"
+#include "gui/textbox.h"
+#include "military/subunit.h"
+#include "render/graphicsobject.h"
+#include "session/session.h"
+#include "shell/qevsettings.h"
+#include "shell/soundsystem.h"
+
+namespace
+{
+    // A value shown as a whole number: toward zero.
+    std::int32_t Whole(CFixedPoint fValue) { return static_cast<std::int32_t>(fValue.ToDouble()); }
+
+    struct SEnvoyRow
+    {
+        const char* _pText;
+        const char* _pIcon;
+    };
+    // By envoy kind: colonists, merchants, missionaries, spies, diplomats.
+    const SEnvoyRow ENVOY_ROWS[5] = {{"text_settlers", "icon_settler"},
+                                     {"text_merchants", "icon_merchant"},
+                                     {"text_missionaries", "icon_missionary"},
+                                     {"text_spies", "icon_spy"},
+                                     {"text_diplomats", "icon_diplomat"}};
+
+    // Colonists are white from 1 to 4 and green otherwise; the others are green at exactly 5
+    // and dark green at none or more than 5.
+    const char* EnvoyColour(int iKind, std::int32_t iCount)
+    {
+        if (iCount >= 1 && iCount <= 4)
+            return "\xA7W";
+        if (iKind == 0 || iCount == 5)
+            return "\xA7G";
+        return "\xA7g";
+    }
+}
+
+void CQevIdler::PlaySoundOnce(const char* pName)
+{
+    CSoundSystem* pSound = GetSoundSystem();
+    if (pSound == nullptr)
+        return;
+    const std::int32_t iId = pSound->GetSoundId(pName, true);
+    if (iId >= 0 && !pSound->IsPlaying(iId))
+        pSound->Play(iId);
+}
+
+void CQevIdler::IncreaseSpeed()
+{
+    CSession* pSession = GetSession();
+    if (_bMultiplayer && (pSession == nullptr || !pSession->HasAuthority()))
+        return;
+    PostToSession(new CIncreaseGameSpeedCommand());
+    PlaySoundOnce("click");
+}
+
+void CQevIdler::DecreaseSpeed()
+{
+    CSession* pSession = GetSession();
+    if (_bMultiplayer && (pSession == nullptr || !pSession->HasAuthority()))
+        return;
+    PostToSession(new CDecreaseGameSpeedCommand());
+    PlaySoundOnce("click");
+}
+
+void CQevIdler::TogglePause()
+{
+    // Every machine pauses when the command executes; none flips a flag of its own first.
+    if (_bMultiplayer)
+    {
+        PostToSession(new CPauseGameCommand(_LaunchInfo.GetPlayerName(), false));
+        return;
+    }
+    _bPaused = !_bPaused;
+}
+
+void CQevIdler::RefreshTopBar()
+{
+    if (_pTopBar == nullptr)
+        return;
+    const CGameState& state = GetGameState();
+    const CCountryTag player = GetPlayerTag();
+
+    // 1. The date, in words only when it changed.
+    if (state.GetDate() != _LastShownDate)
+    {
+        _LastShownDate = state.GetDate();
+        if (CTextBox* pDate = _pTopBar->FindTextBox("DateText"))
+            pDate->SetText(_LastShownDate.FormatDate("dw w d , w mw w y", GetQevSettings().GetLanguage()));
+    }
+
+    // 2. The nation.
+    if (CTextBox* pName = _pTopBar->FindTextBox("PlayerNationText"))
+        pName->SetText(player.GetName());
+    if (CEngineButton* pShield = _pTopBar->FindButton("player_shield"))
+        if (CMultiSpriteButton* pShieldButton = dynamic_cast<CMultiSpriteButton*>(pShield))
+            if (CGraphicsObject* pFlag = pShieldButton->GetDisplayObject())
+                pFlag->SetOwner(player.GetIndex());
+
+    const CCountry* pCountry = player.NamesCountry() && player.GetIndex() < state.GetCountryCount()
+                                   ? state.GetCountry(player.GetIndex())
+                                   : nullptr;
+    if (pCountry != nullptr)
+    {
+        // 3, 4. Treasury and manpower.
+        if (CTextBox* pGold = _pTopBar->FindTextBox("text_gold"))
+            pGold->SetText(CString(Whole(pCountry->GetTreasury())));
+        if (CTextBox* pManpower = _pTopBar->FindTextBox("text_manpower"))
+            pManpower->SetText(FormatMenCount(pCountry->GetManpower()));
+
+        // 5, 6. Stability: the sign from the exact value, the number toward zero.
+        const std::int32_t iStability = Whole(pCountry->GetStability());
+        if (CTextBox* pStability = _pTopBar->FindTextBox("text_stability"))
+            pStability->SetText(pCountry->GetStability() >= CFixedPoint(0) ? CString("+") + CString(iStability)
+                                                                           : CString(iStability));
+        if (_bTopBarShown && iStability != _iShownStability)
+            if (CIcon* pIcon = _pTopBar->FindIcon("icon_stability"))
+                AddDialog(new CIconBlinker(pIcon));
+        _iShownStability = iStability;
+
+        // 7. The five envoy pools.
+        for (int iKind = 0; iKind < 5; ++iKind)
+        {
+            const std::int32_t iCount = Whole(pCountry->GetEnvoys(iKind));
+            if (CTextBox* pText = _pTopBar->FindTextBox(ENVOY_ROWS[iKind]._pText))
+                pText->SetText(CString(EnvoyColour(iKind, iCount)) + CString(iCount) + "\xA7W");
+            if (_bTopBarShown && iCount != _aiShownEnvoys[iKind])
+                if (CIcon* pIcon = _pTopBar->FindIcon(ENVOY_ROWS[iKind]._pIcon))
+                    AddDialog(new CIconBlinker(pIcon));
+            _aiShownEnvoys[iKind] = iCount;
+        }
+    }
+
+    // 8. The speed: frame 1 while paused, else the speed index + 2.
+    if (CIcon* pSpeed = _pTopBar->FindIcon("speed_indicator"))
+        pSpeed->SetFrame(_bPaused ? 1 : state.GetSpeed() + 2);
+
+    // 9.
+    _bTopBarShown = true;
+}
+
+void CQevIdler::AddDialog(CIdlerDialog* pDialog)
+{
+    if (pDialog != nullptr)
+        _Dialogs.push_back(pDialog);
+}
+
+void CQevIdler::UpdateDialogs()
+{
+    // Every dialog is updated before any is removed; a dialog may add another while updated.
+    std::vector<CIdlerDialog*> apFinished;
+    for (std::size_t i = 0; i < _Dialogs.size(); ++i)
+        if (!_Dialogs[i]->Update())
+            apFinished.push_back(_Dialogs[i]);
+    for (CIdlerDialog* pDialog : apFinished)
+    {
+        _Dialogs.erase(std::find(_Dialogs.begin(), _Dialogs.end(), pDialog));
+        delete pDialog;
+    }
+}
+
+void CQevIdler::DeleteDialogs()
+{
+    std::vector<CIdlerDialog*> apDialogs;
+    apDialogs.swap(_Dialogs);
+    for (CIdlerDialog* pDialog : apDialogs)
+        delete pDialog;
+}
