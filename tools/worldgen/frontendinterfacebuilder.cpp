@@ -1,0 +1,202 @@
+#include "frontendinterfacebuilder.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "worldfiles.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+    std::string Pos(int iX, int iY) { return "position = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
+    std::string Size(int iX, int iY) { return "size = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
+
+    // A captioned face; the caption is a localisation key.
+    std::string TextButton(const std::string& sName, const std::string& sKey, int iX, int iY, int iWidth = 160)
+    {
+        return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"GFX_standard_button_text\" "
+               "buttonFont = \"Main_14\" buttonText = \"" + sKey + "\" " + Pos(iX, iY) + " " + Size(iWidth, 32)
+               + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" format = centre }";
+    }
+    std::string SquareButton(const std::string& sName, int iX, int iY)
+    {
+        return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"GFX_square_button\" " + Pos(iX, iY)
+               + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
+    }
+    std::string Text(const std::string& sName, int iX, int iY, int iWidth, const std::string& sKey = "",
+                     const std::string& sFont = "Main_14")
+    {
+        std::string s = "textBoxType = { name = \"" + sName + "\" font = \"" + sFont + "\" " + Pos(iX, iY)
+                        + " maxWidth = " + std::to_string(iWidth) + " maxHeight = 20 format = left";
+        if (!sKey.empty())
+            s += " text = \"" + sKey + "\"";
+        return s + " }";
+    }
+    std::string Value(const std::string& sName, int iX, int iY)
+    {
+        return "instantTextBoxType = { name = \"" + sName + "\" font = \"Main_14\" " + Pos(iX, iY)
+               + " maxWidth = 120 maxHeight = 20 format = centre }";
+    }
+    std::string CheckBox(const std::string& sName, int iX, int iY)
+    {
+        return "checkboxType = { name = \"" + sName + "\" quadTextureSprite = \"GFX_standard_checkbox\" " + Pos(iX, iY)
+               + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
+    }
+    // A horizontal slider of 0 to 100; its parts are its own.
+    std::string Slider(const std::string& sName, int iX, int iY, int iStart)
+    {
+        const std::string s = sName;
+        return "scrollbarType = { name = \"" + s + "\" slider = \"" + s + "_slider\" track = \"" + s + "_track\" "
+               "leftButton = \"" + s + "_left\" rightButton = \"" + s + "_right\" " + Pos(iX, iY) + " " + Size(240, 16)
+               + " borderSize = { x = 0 y = 0 } minValue = 0 maxValue = 100 stepSize = 1 startValue = "
+               + std::to_string(iStart) + " horizontal = 1 drag = yes "
+               "guiButtonType = { name = \"" + s + "_slider\" quadTextureSprite = \"GFX_scrollbar_slider_horizontal\" "
+               + Pos(16, 0) + " } "
+               "guiButtonType = { name = \"" + s + "_track\" quadTextureSprite = \"GFX_scrollbar_track_horizontal\" "
+               + Pos(16, 0) + " } "
+               "guiButtonType = { name = \"" + s + "_left\" quadTextureSprite = \"GFX_scrollbar_left\" " + Pos(0, 0) + " } "
+               "guiButtonType = { name = \"" + s + "_right\" quadTextureSprite = \"GFX_scrollbar_right\" " + Pos(224, 0)
+               + " } }";
+    }
+
+    // A window with its children, indented by the depth; a background makes it a panel.
+    std::string Window(int iDepth, const std::string& sName, int iX, int iY, int iWidth, int iHeight, bool bBackground,
+                       const std::vector<std::string>& asChildren, const std::vector<std::string>& asWindows = {})
+    {
+        std::ostringstream out;
+        const std::string sIndent(static_cast<size_t>(iDepth), '\t');
+        out << sIndent << "windowType = {\n";
+        out << sIndent << "\tname = \"" << sName << "\"\n";
+        out << sIndent << "\t" << Pos(iX, iY) << "\n";
+        out << sIndent << "\t" << Size(iWidth, iHeight) << "\n";
+        out << sIndent << "\tmoveable = 0\n";
+        if (bBackground)
+        {
+            out << sIndent << "\tbackground = \"" << sName << "_background\"\n";
+            out << sIndent << "\tguiButtonType = { name = \"" << sName
+                << "_background\" quadTextureSprite = \"GFX_standard_window_background\" " << Pos(0, 0)
+                << " tooltip = \"NOTOOLTIP\" }\n";
+        }
+        for (const std::string& sChild : asChildren)
+            out << sIndent << "\t" << sChild << "\n";
+        for (const std::string& sWindow : asWindows)
+            out << sWindow;
+        out << sIndent << "}\n";
+        return out.str();
+    }
+
+    // Latin-1 text; 0xA7 first marks a bold line.
+    const char* const CREDITS[] = {
+        "\xA7QEV 1453",
+        "",
+        "A game of kingdoms, faith and trade",
+        "from the fall of Constantinople to the age of revolutions.",
+        "",
+        "\xA7" "Design and programming",
+        "The QEV team",
+        "",
+        "\xA7World and history",
+        "Written for the bundled world by the QEV team",
+        "",
+        "\xA7" "Art, maps and sound",
+        "Generated by the project's own tools",
+        "",
+        "\xA7" "Fonts",
+        "DejaVu faces, under their own licence",
+        "",
+        "\xA7Thanks",
+        "To everyone who played the early builds",
+        "",
+        "",
+        "\xA7Thank you for playing",
+    };
+}
+
+void CFrontEndInterfaceBuilder::Write(const fs::path& gameDir) const
+{
+    std::ostringstream out;
+    out << "# The front end's windows, written by the world generator. Positions are for a\n"
+           "# 1024 x 768 screen; the panels leave the map in view.\n"
+           "guiTypes = {\n";
+
+    const std::vector<std::string> asMainMenu = {
+        TextButton("single_player_button", "FE_SINGLE_PLAYER", 20, 24), TextButton("multi_player_button", "FE_MULTIPLAYER", 20, 64),
+        TextButton("tutorial_button", "FE_TUTORIALS", 20, 104),        TextButton("settings_button", "FE_SETTINGS", 20, 144),
+        TextButton("credits_button", "FE_CREDITS", 20, 184),           TextButton("exit_button", "FE_EXIT", 20, 244),
+        SquareButton("nudge_button", 160, 290)};
+    std::vector<std::string> asTutorials = {Text("tutorial_title", 20, 16, 200, "FE_TUTORIALS")};
+    const char* const apTutorials[] = {"1a", "1b", "1c", "1d", "2a", "2b", "2c", "3a"};
+    for (int i = 0; i < 8; ++i)
+        asTutorials.push_back(TextButton(std::string("tutorial_button_") + apTutorials[i],
+                                         std::string("FE_TUTORIAL_") + apTutorials[i], 20, 44 + i * 36));
+    asTutorials.push_back(TextButton("back_button", "FE_BACK", 20, 350));
+
+    out << Window(1, "country_selection_panel", 0, 0, 1024, 768, false, {Text("version_label", 32, 32, 600)},
+                  {Window(2, "mainmenu_panel", 40, 200, 200, 330, true, asMainMenu),
+                   Window(2, "lobby", 312, 260, 400, 200, true,
+                          {Text("lobby_title", 20, 16, 360, "FE_SINGLE_PLAYER"), Text("lobby_text", 20, 56, 360, "FE_SETUP_TEXT"),
+                           TextButton("back_button", "FE_BACK", 20, 150), TextButton("play_button", "FE_PLAY", 220, 150)}),
+                   Window(2, "multiplayer_connect_menu", 312, 260, 400, 200, true,
+                          {Text("connect_title", 20, 16, 360, "FE_MULTIPLAYER"), Text("connect_text", 20, 56, 360, "FE_CONNECT_TEXT"),
+                           TextButton("back_button", "FE_BACK", 20, 150)}),
+                   Window(2, "multiplayer_menu", 312, 470, 400, 60, false, {}),
+                   Window(2, "tutorial_panel", 40, 150, 200, 400, true, asTutorials)});
+
+    out << Window(1, "CreditsWindow", 312, 620, 400, 60, false, {TextButton("back_button", "FE_BACK", 120, 8)});
+    // The credit lines stand on the screen's middle: the band runs from 86 above it to 220 below.
+    out << "\ttextBoxType = { name = \"CreditsText\" font = \"Main_14\" position = { x = 0 y = 0 } maxWidth = 600 "
+           "maxHeight = 20 format = centre orientation = \"CENTER\" }\n";
+    out << "\ttextBoxType = { name = \"CreditsTextBold\" font = \"Serif_16\" position = { x = 0 y = 0 } maxWidth = 600 "
+           "maxHeight = 20 format = centre orientation = \"CENTER\" }\n";
+    out << "\t" << Text("ToolTip", 0, 0, 300) << "\n";
+
+    {
+        const std::string sGame = Window(2, "menu_settings_GAME", 20, 60, 460, 300, false,
+            {Text("difficulty_label", 0, 8, 160, "FE_DIFFICULTY"), SquareButton("decrease_difficulty_button", 170, 0),
+             Value("difficulty_value", 206, 8), SquareButton("increase_difficulty_button", 330, 0),
+             Text("autosave_label", 0, 48, 160, "FE_AUTOSAVE"), SquareButton("decrease_autosave_button", 170, 40),
+             Value("autosave_value", 206, 48), SquareButton("increase_autosave_button", 330, 40)});
+        const std::string sVideo = Window(2, "menu_settings_VIDEO", 20, 60, 460, 300, false,
+            {Text("resolution_label", 0, 8, 160, "FE_RESOLUTION"), SquareButton("decrease_resolution_button", 170, 0),
+             Value("resolution_value", 206, 8), SquareButton("increase_resolution_button", 330, 0),
+             Text("refreshrate_label", 0, 48, 160, "FE_REFRESHRATE"), SquareButton("decrease_refreshrate_button", 170, 40),
+             Value("refreshrate_value", 206, 48), SquareButton("increase_refreshrate_button", 330, 40),
+             Text("multisample_label", 0, 88, 160, "FE_MULTISAMPLE"), SquareButton("decrease_multisample_button", 170, 80),
+             Value("multisample_value", 206, 88), SquareButton("increase_multisample_button", 330, 80),
+             Text("gamma_label", 0, 128, 160, "FE_GAMMA"), Slider("gamma_slider", 170, 130, 50),
+             Text("shadows_label", 0, 168, 160, "FE_SHADOWS"), CheckBox("shadows_checkbox", 170, 160),
+             Text("trees_label", 0, 208, 160, "FE_TREES"), CheckBox("trees_checkbox", 170, 200),
+             Text("onmap_label", 0, 248, 160, "FE_ONMAP"), CheckBox("onmap_checkbox", 170, 240)});
+        const std::string sAudio = Window(2, "menu_settings_AUDIO", 20, 60, 460, 300, false,
+            {Text("mastervolume_label", 0, 8, 160, "FE_MASTERVOLUME"), Slider("mastervolume_slider", 170, 10, 100),
+             Text("effectvolume_label", 0, 48, 160, "FE_EFFECTVOLUME"), Slider("effectvolume_slider", 170, 50, 100),
+             Text("musicvolume_label", 0, 88, 160, "FE_MUSICVOLUME"), Slider("musicvolume_slider", 170, 90, 100)});
+        const std::string sControls = Window(2, "menu_settings_CONTROLS", 20, 60, 460, 300, false,
+            {Text("scrollspeed_label", 0, 8, 160, "FE_SCROLLSPEED"), Slider("scrollspeed_slider", 170, 10, 50),
+             Text("zoomspeed_label", 0, 48, 160, "FE_ZOOMSPEED"), Slider("zoomspeed_slider", 170, 50, 50)});
+        out << Window(1, "menu_settings", 262, 134, 500, 440, true,
+                      {TextButton("settings_tab_1", "FE_TAB_GAME", 20, 16, 110), TextButton("settings_tab_2", "FE_TAB_VIDEO", 135, 16, 110),
+                       TextButton("settings_tab_3", "FE_TAB_AUDIO", 250, 16, 110),
+                       TextButton("settings_tab_4", "FE_TAB_CONTROLS", 365, 16, 110),
+                       TextButton("BackButton", "FE_BACK", 20, 390), TextButton("ApplyButton", "FE_APPLY", 320, 390)},
+                      {sGame, sVideo, sAudio, sControls});
+    }
+    out << "}\n";
+
+    const fs::path folder = gameDir / "interface";
+    fs::create_directories(folder);
+    {
+        std::ofstream file(folder / "frontend.gui", std::ios::binary);
+        file << out.str();
+        if (!file)
+            WorldFiles::Fail("cannot write " + (folder / "frontend.gui").string());
+    }
+    std::ofstream credits(folder / "credits.txt", std::ios::binary);
+    for (const char* pLine : CREDITS)
+        credits << pLine << "\n";
+    if (!credits)
+        WorldFiles::Fail("cannot write " + (folder / "credits.txt").string());
+}
