@@ -62,8 +62,9 @@ namespace
                + " } }";
     }
 
-    // A window with its children, indented by the depth; a background makes it a panel.
-    std::string Window(int iDepth, const std::string& sName, int iX, int iY, int iWidth, int iHeight, bool bBackground,
+    // A window with its children, indented by the depth. No background: the panels keep the map
+    // in view around their buttons, as the in-game windows do.
+    std::string Window(int iDepth, const std::string& sName, int iX, int iY, int iWidth, int iHeight, bool,
                        const std::vector<std::string>& asChildren, const std::vector<std::string>& asWindows = {})
     {
         std::ostringstream out;
@@ -73,13 +74,6 @@ namespace
         out << sIndent << "\t" << Pos(iX, iY) << "\n";
         out << sIndent << "\t" << Size(iWidth, iHeight) << "\n";
         out << sIndent << "\tmoveable = 0\n";
-        if (bBackground)
-        {
-            out << sIndent << "\tbackground = \"" << sName << "_background\"\n";
-            out << sIndent << "\tguiButtonType = { name = \"" << sName
-                << "_background\" quadTextureSprite = \"GFX_standard_window_background\" " << Pos(0, 0)
-                << " tooltip = \"NOTOOLTIP\" }\n";
-        }
         for (const std::string& sChild : asChildren)
             out << sIndent << "\t" << sChild << "\n";
         for (const std::string& sWindow : asWindows)
