@@ -26,6 +26,7 @@
 #include "event/scriptblockmaker.h"
 #include "foundation/date.h"
 #include "foundation/persistentreader.h"
+#include "frontend/frontend.h"
 #include "foundation/text.h"
 #include "foundation/textrequest.h"
 #include "gamestate/gamehistoryworld.h"
@@ -40,6 +41,7 @@
 #include "province/province.h"
 #include "render/foldertypebuilder.h"
 #include "render/graphics.h"
+#include "qevapplication.h"
 
 #include <memory>
 
@@ -278,4 +280,12 @@ void CQevGameSubsystems::GenerateTextureTypes(const CString& sFolder)
 {
     if (g_pGraphics != nullptr)
         CFolderTypeBuilder::GetInstance()->BuildTextureTypes(sFolder, g_pGraphics);
+}
+
+CIdler* CQevGameSubsystems::CreateFrontEnd(CApplication& application)
+{
+    auto* pApplication = dynamic_cast<CQevApplication*>(&application);
+    if (pApplication == nullptr || _pGuiManager == nullptr || _pGuiManager->FindType("country_selection_panel") == nullptr)
+        return nullptr;
+    return new CFrontEnd(g_pGraphics, _pGuiManager, pApplication);
 }

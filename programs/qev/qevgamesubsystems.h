@@ -8,7 +8,8 @@
 // graphics object), and the graphical map over the graphics object (none without one). The
 // interface description files (*.gfx) go into the graphics object when there is one; it is
 // the game's own (CQevGraphics), which loads the flag atlas after the history. The front end
-// stays the null step of CNullQevSubsystems.
+// is the first screen when the interface files define its menu window, else the null step's
+// (the empty screen).
 // Release tears the filled ones down in the application's order, the graphics object last.
 #pragma once
 
@@ -63,6 +64,8 @@ public:
     // Builds the world of the map logic through the loading screen; false without a
     // graphics object.
     bool CreateGraphicalMap() override;
+    // CFrontEnd over the game's GUI manager; null without the window "country_selection_panel".
+    CIdler* CreateFrontEnd(CApplication& application) override;
     void Release() override;
 
     // Null until CreateGuiManager.

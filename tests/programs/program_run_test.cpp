@@ -457,8 +457,8 @@ TEST_F(ProgramRunTest, DrawsItsFirstScreenThroughTheDeviceAndSavesTheFrame)
                   {"Creating device with: VERTEX_PROCESSING_HARDWARE", "\tFullscreen=", "\tResolution=",
                    "Done creating device."});
     // The screenshot is the back buffer of the last frame: a 24-bit bitmap of the window's
-    // size, the world map over the whole frame and the one line of text near the top-left
-    // corner over it.
+    // size, the world map over the whole frame and the front end's version label near the
+    // top-left corner over it.
     const SShot shot = ReadShot(_user / "shots" / "first.bmp");
     ASSERT_GE(shot._iWidth, 1024);
     ASSERT_GE(shot._iHeight, 768);
@@ -470,7 +470,7 @@ TEST_F(ProgramRunTest, DrawsItsFirstScreenThroughTheDeviceAndSavesTheFrame)
             iLit += c.r + c.g + c.b > 60 ? 1 : 0;
         }
     EXPECT_GT(iLit, static_cast<std::size_t>(shot._iWidth * shot._iHeight) * 9 / 10);
-    // The line's white glyphs, from x 32 and 32 rows below the top.
+    // The label's white glyphs, from x 32 and 32 rows below the top.
     std::size_t iWhite = 0;
     for (int y = 32; y < 56; ++y)
         for (int x = 32; x < 232; ++x)
@@ -479,6 +479,8 @@ TEST_F(ProgramRunTest, DrawsItsFirstScreenThroughTheDeviceAndSavesTheFrame)
             iWhite += c.r > 200 && c.g > 200 && c.b > 200 ? 1 : 0;
         }
     EXPECT_GT(iWhite, 40u);
+    // The first screen is the front end: its load time ends the start-up on the debug output.
+    EXPECT_NE(run._sOutput.find("Total loadtime was "), std::string::npos) << run._sOutput;
 }
 
 // The first screen shows the bundled map through the front end's camera; the test computes

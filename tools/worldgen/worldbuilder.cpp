@@ -35,6 +35,7 @@
 #include "animationbuilder.h"
 #include "cursorbuilder.h"
 #include "flagbuilder.h"
+#include "frontendinterfacebuilder.h"
 #include "ingameinterfacebuilder.h"
 #include "interfaceartbuilder.h"
 #include "ledgerinterfacebuilder.h"
@@ -176,6 +177,7 @@ namespace
             _Flags.Write(_GameDir);
             CLedgerInterfaceBuilder(_Flags).Write(_GameDir);
             CInGameInterfaceBuilder().Write(_GameDir);
+            CFrontEndInterfaceBuilder().Write(_GameDir);
         }
 
     private:
