@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "animationbuilder.h"
+#include "cityviewbuilder.h"
 #include "cursorbuilder.h"
 #include "flagbuilder.h"
 #include "ingameinterfacebuilder.h"
@@ -176,6 +177,8 @@ namespace
             _Flags.Write(_GameDir);
             CLedgerInterfaceBuilder(_Flags).Write(_GameDir);
             CInGameInterfaceBuilder().Write(_GameDir);
+            CCityViewBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()))
+                .Write(_GameDir);
         }
 
     private:
