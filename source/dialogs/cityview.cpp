@@ -58,6 +58,14 @@ bool SharesUniversityView(const CString& sName)
     return false;
 }
 
+// The objects hang right below their scene's root, whose matrix is the identity: the place
+// is their local matrix as well, which the scene's propagation keeps.
+void Place(CGraphicsObject& object, const CMatrix4& matrix)
+{
+    object.SetLocalMatrix(matrix);
+    object.SetWorldMatrix(matrix);
+}
+
 void PlaySound(const CString& sName)
 {
     CSoundSystem* pSound = GetSoundSystem();
@@ -137,15 +145,12 @@ CCityView::~CCityView()
 
 void CCityView::Init()
 {
-    const CGraphicalCultureTypeDatabase* pCultures = GetGraphicalCultureTypeDatabase();
     CGameState& state = GetGameState();
     const CCountryTag player = state.GetPlayerTag();
     const CCountry* pCountry = player.GetIndex() > 0 && player.GetIndex() < state.GetCountryCount()
                                    ? state.GetCountry(player.GetIndex())
                                    : nullptr;
     const CGraphicalCultureType* pCulture = pCountry != nullptr ? pCountry->GetGraphicalCulture() : nullptr;
-    if (pCulture == nullptr && pCultures != nullptr && pCultures->GetCount() > 1)
-        pCulture = pCultures->Get(1);
     if (pCulture == nullptr)
         return;
     LoadCityScene(_DIRECTORY_, pCulture->GetTag(), pCulture->GetId());
@@ -242,7 +247,7 @@ void CCityView::LoadCityScene(const CString& sDirectory, const CString& sCulture
         pScene->AddObject(pObject);
         sName.ToLower();
         _aCultureObjects[iIndex].push_back(SEntry{pObject, sName});
-        pObject->SetWorldMatrix(placement);
+        Place(*pObject, placement);
         pObject->Show();
         if (Contains(sName, "generichouse"))
             _apHouses.push_back(pObject);
@@ -406,14 +411,14 @@ void CCityView::ShowWater()
     const CMatrix4 world = CMatrix4::RotationY(3.14f) * placement;
     if (_pWaterPlane1 != nullptr)
     {
-        _pWaterPlane1->SetWorldMatrix(world);
+        Place(*_pWaterPlane1, world);
         _pWaterPlane1->Show();
     }
     if (_pWaterPlane2 != nullptr)
     {
         CMatrix4 raised = world;
         raised.m[3][1] += 5.0f;
-        _pWaterPlane2->SetWorldMatrix(raised);
+        Place(*_pWaterPlane2, raised);
         _pWaterPlane2->Show();
     }
 }
@@ -468,7 +473,7 @@ void CCityView::SetFortLevel(std::int32_t iLevel)
         placement.SetTranslation(CVector3(0.0f, 0.0f, 0.0f));
         CMatrix4 world = placement * CMatrix4::Scaling(1.0f, s, 1.0f);
         world.SetTranslation(translation);
-        _apForts[i]->SetWorldMatrix(world);
+        Place(*_apForts[i], world);
         _apForts[i]->Show();
     }
 }
@@ -639,13 +644,11 @@ void CCityView::Update(float fTime)
     }
     // The water drifts; the offsets add up from update to update.
     if (_pWaterPlane1 != nullptr)
-        _pWaterPlane1->SetWorldMatrix(*_pWaterPlane1->GetWorldMatrix()
-                                      * CMatrix4::Translation(0.5f * std::cos(fTime / 3.0f), 0.0f,
-                                                              0.74f * std::cos(fTime)));
+        Place(*_pWaterPlane1, *_pWaterPlane1->GetWorldMatrix()
+                                  * CMatrix4::Translation(0.5f * std::cos(fTime / 3.0f), 0.0f, 0.74f * std::cos(fTime)));
     if (_pWaterPlane2 != nullptr)
-        _pWaterPlane2->SetWorldMatrix(*_pWaterPlane2->GetWorldMatrix()
-                                      * CMatrix4::Translation(0.5f * std::sin(fTime), 0.0f,
-                                                              0.3f * std::cos(fTime / 2.0f)));
+        Place(*_pWaterPlane2, *_pWaterPlane2->GetWorldMatrix()
+                                  * CMatrix4::Translation(0.5f * std::sin(fTime), 0.0f, 0.3f * std::cos(fTime / 2.0f)));
 }
 
 void CCityView::Render()

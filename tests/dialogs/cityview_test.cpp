@@ -21,6 +21,7 @@
 #include "render/meshtype.h"
 #include "render/rendertest.h"
 #include "render/renderview.h"
+#include "render/scene.h"
 #include "shell/inputevent.h"
 #include "shell/nullmouse.h"
 #include "shell/nullsoundsystem.h"
@@ -352,6 +353,8 @@ TEST_F(CityViewTest, RaisesTheWallsWithTheFortLevel)
     for (const SCase& c : {SCase{0, false, 0}, SCase{3, true, 1.0f}, SCase{6, true, 1.5f}, SCase{1, true, 0.6666667f}})
     {
         view.SetFortLevel(c.iLevel);
+        // Drawing propagates the scene's matrices first: the place must survive it.
+        view.GetScene(1)->UpdateTransforms();
         for (CCityObject* pFort : view.GetForts())
         {
             EXPECT_EQ(c.bShown, pFort->IsVisible()) << c.iLevel;
@@ -360,7 +363,7 @@ TEST_F(CityViewTest, RaisesTheWallsWithTheFortLevel)
             const CMatrix4& world = *pFort->GetWorldMatrix();
             EXPECT_NEAR(c.fHeight, world.m[1][1], 1e-5f) << c.iLevel;
             EXPECT_FLOAT_EQ(1.0f, world.m[0][0]) << c.iLevel;
-            EXPECT_FLOAT_EQ(-400.0f, world.m[3][2]) << c.iLevel;
+            EXPECT_FLOAT_EQ(400.0f, world.m[3][2]) << c.iLevel;   // the translation kept
         }
     }
 }

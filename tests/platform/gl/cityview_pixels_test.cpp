@@ -14,6 +14,7 @@
 #include "maprender/mapcamera.h"
 #include "pixeltest.h"
 #include "render/linegraphobject.h"
+#include "render/camera.h"
 #include "render/renderview.h"
 
 using namespace pixeltest;
@@ -68,9 +69,16 @@ TEST_F(CityViewPixelsTest, DrawsTheBundledTownInItsViewport)
     pView->LoadCityScene(CCityView::_DIRECTORY_, "dozirori", 1);
     pView->SetCultureIndex(1);
     ASSERT_TRUE(pView->HasScene(1));
-    EXPECT_FALSE(_pLog->Contains("not found for citytype dozirori\n")) << "every kind has a mesh";
+    // Every kind has a mesh; only the cameras and their targets, which are placements too.
+    for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
+        if (entry._sText.Find(CString("not found for citytype")) != CString::npos)
+            EXPECT_TRUE(entry._sText.Find(CString("Building camera")) == 0
+                        || entry._sText.Find(CString("Building target")) == 0)
+                << entry._sText;
     pView->Show();
     pView->ResetCamera();
+    EXPECT_EQ(CVector3(0.0f, 300.0f, -650.0f), pView->GetView()->GetCamera()->GetEye());
+    EXPECT_EQ(CVector3(0.0f, 40.0f, 300.0f), pView->GetView()->GetCamera()->GetLookAt());
     pView->SetCitySize(0.5f, 12);
     pView->SetFortLevel(3);
     pView->ShowWater();
