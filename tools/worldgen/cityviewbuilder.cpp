@@ -214,6 +214,19 @@ void CCityViewBuilder::Write(const fs::path& gameDir) const
     scene << Placement("skybox_0", 0, -400, 2600) << Placement("ground_0", 0, -2, 500);
     scene << Placement("water_0", 0, 0, -150) << Placement("antiwater_0", 0, 0, -150);
     scene << "}\n";
+    // Cameras and targets are placements too: their kinds get an empty mark (one triangle of
+    // no area), so a town reads without a missing mesh and nothing shows where they stand.
+    std::vector<std::string> asMarks{"camera", "target"};
+    for (const std::string& sBuilding : asBuildings)
+        if (sBuilding.find('_') != std::string::npos)
+            for (const char* pRole : {"camera_", "target_"})
+            {
+                const std::string sFrame = pRole + sBuilding;
+                asMarks.push_back(sFrame.substr(0, sFrame.rfind('_')));
+            }
+    for (const std::string& sMark : asMarks)
+        WriteFile(root / "objects" / "common" / (sMark + ".x"),
+                  Header() + "Mesh " + sMark + " {\n 3;\n 0;0;0;,0;0;0;,0;0;0;;\n 1;\n 3;0,1,2;;\n}\n");
     for (const std::string& sCulture : _asCultures)
         WriteFile(root / "scenes" / sCulture / "positions.x", scene.str());
 }

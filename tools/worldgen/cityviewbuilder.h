@@ -3,7 +3,8 @@
 // place one object of every building kind (<building>_0), twenty houses (generichouse_<n>),
 // four walls (fort_<n>), the sky (skybox_0), the ground, the harbour's dry stand-in
 // (antiwater_0), the harbour water (water_0, a frame only) and the cameras with what they
-// look at (camera_main, target_main, camera_<building>, target_<building>); and one mesh per
+// look at (camera_main, target_main, camera_<building>, target_<building>, each with an empty
+// mark of its kind); and one mesh per
 // kind of object in objects/common/ (the first culture has a temple of its own in
 // objects/<culture>/), plus the two water planes. Simple art: boxes with pyramid roofs, in
 // the text form of the X files. Z is written mirrored, as the city view reads placements.

@@ -69,12 +69,8 @@ TEST_F(CityViewPixelsTest, DrawsTheBundledTownInItsViewport)
     pView->LoadCityScene(CCityView::_DIRECTORY_, "dozirori", 1);
     pView->SetCultureIndex(1);
     ASSERT_TRUE(pView->HasScene(1));
-    // Every kind has a mesh; only the cameras and their targets, which are placements too.
-    for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
-        if (entry._sText.Find(CString("not found for citytype")) != CString::npos)
-            EXPECT_TRUE(entry._sText.Find(CString("Building camera")) == 0
-                        || entry._sText.Find(CString("Building target")) == 0)
-                << entry._sText;
+    // Every kind has a mesh, the cameras' and targets' empty marks included.
+    EXPECT_FALSE(_pLog->Contains("not found for citytype"));
     pView->Show();
     pView->ResetCamera();
     EXPECT_EQ(CVector3(0.0f, 300.0f, -650.0f), pView->GetView()->GetCamera()->GetEye());
