@@ -375,6 +375,7 @@ private:
                 if (bMatrixRead)
                     Fail("a second FrameTransformMatrix");
                 bMatrixRead = true;
+                frame._bHasTransform = true;
                 OpenBlock();
                 frame._transform = ReadMatrix();
                 CloseBlock();

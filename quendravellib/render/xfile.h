@@ -57,6 +57,7 @@ struct SXFrame
 {
     CString _sName;
     CMatrix4 _transform;
+    bool _bHasTransform = false;   // the frame had its own FrameTransformMatrix
     std::vector<SXMesh> _aMeshes;
     std::vector<std::unique_ptr<SXFrame>> _aChildren;
 };

@@ -4,6 +4,7 @@
 #include "database/gamelogchannel.h"
 #include "foundation/keywords.h"
 #include "foundation/logstream.h"
+#include "foundation/textrequest.h"
 #include "maprender/flagtype.h"
 #include "maprender/maskedshieldtype.h"
 #include "maprender/projection.h"
@@ -19,6 +20,7 @@
 #include "render/renderdevice.h"
 #include "render/scene.h"
 #include "render/textureloader.h"
+#include "shell/qevsettings.h"
 #include "shell/systemfactory.h"
 
 CQevGraphics::CQevGraphics(void* pWindow, CGraphicsSettings* pSettings, CRenderSystem* pRenderSystem)
@@ -171,8 +173,13 @@ void CQevGraphics::LoadFlags()
 {
     if (GetDevice() == nullptr)
         return;
+    // Shown in the band of the loading screen as the other loading steps are.
+    const auto showText = [this](const char* pKey) {
+        ShowLoadingScreen(CTextRequest(__FILE__, __LINE__).GetText(pKey).GetString(GetQevSettings().GetLanguage()),
+                          true, false);
+    };
     if (const CCountryDatabase* pCountries = PeekCountryDatabase())
-        _FlagAtlas.Load(_FLAG_FOLDER_, *pCountries, *GetDevice());
+        _FlagAtlas.Load(_FLAG_FOLDER_, *pCountries, *GetDevice(), showText);
     else
         _FlagAtlas.Build({}, *GetDevice());
 }

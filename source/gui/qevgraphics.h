@@ -46,7 +46,9 @@ public:
     // The game's keywords, then the engine's.
     CPersistent* CreateType(CPersistentReader& reader, std::uint32_t iKeyword) override;
 
-    // The atlas of every country of the country database (of none before there is one).
+    // The atlas of every country of the country database (of none before there is one),
+    // from its cache in the user folder when that is up to date, with "PROC_FLAGS" or
+    // "LOAD_FLAGS" on the loading screen.
     void LoadFlags();
     CFlagAtlas& GetFlagAtlas();
 

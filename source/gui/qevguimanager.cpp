@@ -7,6 +7,7 @@
 #include "gui/dialogwindow.h"
 #include "gui/icon.h"
 #include "gui/icontype.h"
+#include "gui/minimap.h"
 
 CQevGuiManager::CQevGuiManager(CGraphics* pGraphics, const CLanguageSetting& language)
     : CGuiManager(pGraphics, language)
@@ -49,4 +50,18 @@ CIcon* CQevGuiManager::CreateShield(const CString& sName, CScene* pScene)
     CIcon* pShield = pType->CreateWidget(GetGraphics(), this, pScene, nullptr, screen.x, screen.y);
     AddObject(pShield);
     return pShield;
+}
+
+CMinimap* CQevGuiManager::CreateMinimap(const CString& sName, CWindow* pParent)
+{
+    CIconType* pType = dynamic_cast<CIconType*>(FindType(sName));
+    if (pType == nullptr)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+            << "No minimap type named \"" << sName << "\"." << std::endl;
+        return nullptr;
+    }
+    CMinimap* pMinimap = new CMinimap(pType, GetGraphics(), this, pParent);
+    AddObject(pMinimap);
+    return pMinimap;
 }

@@ -1,13 +1,15 @@
 // CQevGuiManager: the game's GUI manager. The application makes exactly one during start-up,
 // right after the graphics object, reads the interface files into it and deletes it at
 // shutdown. It adds the game's type keyword `qevdialogtype` to the engine's and makes the
-// dialog windows and the shields from the types by name.
+// dialog windows, the shields and the minimap from the types by name.
 #pragma once
 
 #include "gui/guimanager.h"
 
 class CDialogWindow;
 class CIcon;
+class CMinimap;
+class CWindow;
 
 class CQevGuiManager : public CGuiManager
 {
@@ -24,4 +26,7 @@ public:
     // A shield of a top-level icon type by name, on the screen root, registered; null
     // (logged) for none. The stand-in of the shield widget: an icon of the type.
     CIcon* CreateShield(const CString& sName, CScene* pScene);
+    // The minimap of an icon type by name, under the parent, registered; null (logged) for
+    // none.
+    CMinimap* CreateMinimap(const CString& sName, CWindow* pParent);
 };

@@ -38,6 +38,7 @@
 #include "shell/idler.h"
 #include "shell/inputevent.h"
 
+class CCityView;
 class CClock;
 class CEngineButton;
 class CIdlerDialog;
@@ -141,6 +142,8 @@ public:
     CQevApplication* GetApplication() const { return _pApplication; }
     CClock* GetGameClock() const { return _pGameClock.get(); }
     CMapCamera* GetCamera() const { return _pCamera.get(); }
+    // The province window's town, made by Init and hidden; null without a graphics object.
+    CCityView* GetCityView() const { return _pCityView.get(); }
     CRenderView* GetMapView() const { return _pMapView; }
     CCountryTag GetPlayerTag() const;
     bool IsPaused() const { return _bPaused; }
@@ -366,6 +369,7 @@ private:
     std::unique_ptr<CClock> _pGameClock;
     std::unique_ptr<CClock> _pFrameClock;
     std::unique_ptr<CMapCamera> _pCamera;
+    std::unique_ptr<CCityView> _pCityView;
     CRenderView* _pMapView = nullptr;     // the graphics object's listed view, or _pOwnedMapView
     std::unique_ptr<CRenderView> _pOwnedMapView;   // without a graphics object
     CList<CInputEvent> _InputEvents;

@@ -2,6 +2,7 @@
 #include "ingame/qevidler.h"
 
 #include "country/country.h"
+#include "dialogs/cityview.h"
 #include "database/buildingdatabase.h"
 #include "database/gamelogchannel.h"
 #include "foundation/logstream.h"
@@ -12,6 +13,8 @@
 #include "gui/fixedwindow.h"
 #include "gui/guimanager.h"
 #include "gui/icon.h"
+#include "gui/minimap.h"
+#include "gui/qevguimanager.h"
 #include "gui/textbox.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
@@ -274,11 +277,25 @@ void CQevIdler::Init()
 
     // 24: the minimap.
     _pMinimapBackground = MakeIcon("minimap_bg");
-    _pMinimapPicture = MakeIcon("minimap_pic");
+    auto* pQevGui = dynamic_cast<CQevGuiManager*>(_pGuiManager);
+    _pMinimapPicture = pQevGui != nullptr && pQevGui->FindType("minimap_pic") != nullptr
+                           ? pQevGui->CreateMinimap("minimap_pic", nullptr)
+                           : nullptr;
+    if (_pMinimapPicture == nullptr)
+        LogMissing("minimap_pic");
     if (_pMinimapBackground != nullptr)
         _pMinimapBackground->Show();
     if (_pMinimapPicture != nullptr)
         _pMinimapPicture->Show();
+
+    // The province window's town, read once for the whole game.
+    if (_pGraphics != nullptr)
+    {
+        ShowLoadingText(_pApplication, "LOAD_CITY");
+        _pCityView = std::make_unique<CCityView>(_pGraphics);
+        _pCityView->Init();
+        _pCityView->Hide();
+    }
 
     // 25: the log's and chat's buttons.
     _pMessageLogWindow = FindWindow(_pMenuBar, "messagelog_window");
@@ -366,6 +383,7 @@ void CQevIdler::Exit()
         _pGraphics->DropListedObject(_pMapView);
     _pMapView = nullptr;
     _pOwnedMapView.reset();
+    _pCityView.reset();
 
     // The GUI manager deletes closed elements in its next update.
     CGuiElement* apClosed[] = {_pTopBar, _pMenuBar, _pDomesticPanel, _pMinimapPicture, _pMinimapBackground,

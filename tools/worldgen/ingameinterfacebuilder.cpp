@@ -141,8 +141,8 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
     out << "\t" << Text("PauseText", 472, 60, 120, "INGAME_PAUSED") << "\n";
     out << "\t" << Text("PauseText_2", 472, 80, 200) << "\n";
     out << "\t" << Icon("pause_bg", 456, 52, 2) << "\n";
-    out << "\t" << Icon("minimap_bg", 992, 610, 3) << "\n";
-    out << "\t" << Icon("minimap_pic", 992, 610, 4) << "\n";
+    out << "\t" << "iconType = { name = \"minimap_bg\" spriteType = \"GFX_minimap_bg\" " << Pos(764, 516) << " }\n";
+    out << "\t" << "iconType = { name = \"minimap_pic\" spriteType = \"GFX_minimap\" " << Pos(764, 516) << " }\n";
     out << "}\n";
 
     const fs::path folder = gameDir / "interface";

@@ -18,7 +18,7 @@ const std::map<std::string, size_t>& ValueCounts()
 {
     static const std::map<std::string, size_t> s_counts = {
         {"fill", 4}, {"noise", 3}, {"stripes", 6}, {"rect", 8}, {"disc", 7}, {"blur", 1},
-        {"colormap", 0}, {"watermap", 9}, {"alphaatlas", 0}, {"treeatlas", 4}};
+        {"colormap", 0}, {"minimap", 0}, {"watermap", 9}, {"alphaatlas", 0}, {"treeatlas", 4}};
     return s_counts;
 }
 
@@ -281,6 +281,21 @@ void CMapTextureBuilder::Write(const fs::path& gameDir) const
                     {
                         const int mx = MapColumn(x, W, terrain._iWidth);
                         const int my = MapRow(y, H, terrain._iHeight);
+                        double c[4];
+                        channels(terrain._aPalette[terrain.At(mx, my)], c);
+                        const double shade = 0.85 + 0.3 * double(topology.At(mx, my)) / 250.0;
+                        texel(x, y) = Argb(c[0] * shade, c[1] * shade, c[2] * shade, 255);
+                    }
+            }
+            else if (step._sVerb == "minimap")
+            {
+                // The whole map once, its palette shaded by height as the colour map, with the
+                // map's first row at the bottom, as the 3D map shows it from above.
+                for (uint32_t y = 0; y < H; ++y)
+                    for (uint32_t x = 0; x < W; ++x)
+                    {
+                        const int mx = int(uint64_t(x) * uint64_t(terrain._iWidth) / W);
+                        const int my = terrain._iHeight - 1 - int(uint64_t(y) * uint64_t(terrain._iHeight) / H);
                         double c[4];
                         channels(terrain._aPalette[terrain.At(mx, my)], c);
                         const double shade = 0.85 + 0.3 * double(topology.At(mx, my)) / 250.0;

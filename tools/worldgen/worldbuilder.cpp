@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "animationbuilder.h"
+#include "cityviewbuilder.h"
 #include "cursorbuilder.h"
 #include "flagbuilder.h"
 #include "frontendinterfacebuilder.h"
@@ -178,6 +179,8 @@ namespace
             CLedgerInterfaceBuilder(_Flags).Write(_GameDir);
             CInGameInterfaceBuilder().Write(_GameDir);
             CFrontEndInterfaceBuilder().Write(_GameDir);
+            CCityViewBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()))
+                .Write(_GameDir);
         }
 
     private:
