@@ -49,8 +49,7 @@ namespace
     // The outlaws think nothing of their own.
     bool IsOutlaw(const CCountryTag& tag)
     {
-        const CString sText = tag.GetText();
-        return sText == "REB" || sText == "NAT" || sText == "PIR";
+        return tag.IsRebels() || tag.IsPirates() || tag.IsNatives();
     }
 }
 
