@@ -143,10 +143,7 @@ void CAIPlayer::RunMonthlyStep()
 
 void CAIPlayer::OnTreasuryChanged(float fChange)
 {
-    if (fChange > 0.0f)
-        _pKing->AddMoney(fChange);
-    else
-        _pKing->SubMoney(-fChange);
+    _pKing->OnTreasuryChanged(fChange);
 }
 
 void CAIPlayer::ResetWeights()
