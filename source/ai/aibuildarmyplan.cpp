@@ -110,8 +110,10 @@ void CAIBuildArmyPlan::UpdateBudgetRequest()
     CFixedPoint fDearest = pCountry->GetUnitCost(CUnitType::_TYPE_INFANTRY_, false);
     for (int iCategory = CUnitType::_TYPE_INFANTRY_ + 1; iCategory < CUnitType::_TYPE_COUNT_; ++iCategory)
         fDearest = std::max(fDearest, pCountry->GetUnitCost(iCategory, false));
+    // The direct tax is a sum over the provinces: taken once for the four kinds of leader.
+    const CFixedPoint fDirectTax = pCountry->GetDirectTaxIncome();
     for (int iType = 0; iType < 4; ++iType)
-        fDearest = std::max(fDearest, GetLeaderCost(iType, _tag));
+        fDearest = std::max(fDearest, GetLeaderCost(fDirectTax, pCountry->GetInflation(), pCountry->CountLeaders(iType)));
     const float fWanted = ToFloat(fDearest) + 1.0f;
     const float fBefore = _fWantedBudget;
     if (fWanted > _fWantedBudget)

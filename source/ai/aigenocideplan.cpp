@@ -161,6 +161,7 @@ float CAIGenocidePlan::GetMissionaryTargetValue(CProvince& province) const
 void CAIGenocidePlan::StartMissionaryPlan(CProvince* pProvince)
 {
     CAISendEnvoyPlan::Start(*this, new CAISendMissionaryPlan(GetKing()), pProvince);
+    ++GetAITally()._iMissionaryPlans;
 }
 
 float CAIGenocidePlan::GetBribeScore(const CCountry& country, const CCardinal& cardinal) const

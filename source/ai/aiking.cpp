@@ -137,6 +137,7 @@ void CAIKing::DetachChildren()
     _armies.Clear();
     _fleets.Clear();
     _fMoney = _fManpower = _fPool3 = _fPool4 = _fPool5 = 0.0f;
+    _commitments.clear();
     _warTargets.clear();
     // The regional plans are no children: they end here and wait in the deletion list.
     while (!_regionalPlans.IsEmpty())
@@ -193,7 +194,17 @@ void CAIKing::DailyUpdate()
     const CCountry* pCountry = PeekCountry(_tag);
     if (pCountry != nullptr)
     {
-        float fHeld = _fMoney;
+        for (auto it = _commitments.begin(); it != _commitments.end();)
+        {
+            if (--it->_iDaysLeft > 0)
+            {
+                ++it;
+                continue;
+            }
+            AddMoney(it->_fCost);
+            it = _commitments.erase(it);
+        }
+        float fHeld = _fMoney + GetCommittedMoney();
         for (CAIObject* pHolder : _holders[_REQUEST_MONEY_])
             fHeld += pHolder->GetMoney();
         const float fDifference = static_cast<float>(pCountry->GetTreasury().ToDouble()) - fHeld;
@@ -207,6 +218,38 @@ void CAIKing::DailyUpdate()
     _regionalPlans.Walk([](CList<CAIPlanDefendFront*>::CNode* pNode) { pNode->GetValue()->DailyUpdate(); });
     for (int i = 0; i < _REQUEST_CATEGORY_COUNT_; ++i)
         ProcessRequests(i);
+}
+
+void CAIKing::CommitMoney(float fCost)
+{
+    if (fCost > 0.0f)
+        _commitments.push_back(SCommitment{fCost, COMMITMENT_DAYS});
+}
+
+float CAIKing::GetCommittedMoney() const
+{
+    float fCommitted = 0.0f;
+    for (const SCommitment& commitment : _commitments)
+        fCommitted += commitment._fCost;
+    return fCommitted;
+}
+
+void CAIKing::OnTreasuryChanged(float fChange)
+{
+    if (fChange > 0.0f)
+    {
+        AddMoney(fChange);
+        return;
+    }
+    for (auto it = _commitments.begin(); fChange < 0.0f && it != _commitments.end(); ++it)
+    {
+        if (std::fabs(it->_fCost + fChange) < 0.01f)
+        {
+            _commitments.erase(it);
+            return;
+        }
+    }
+    SubMoney(-fChange);
 }
 
 void CAIKing::Think()

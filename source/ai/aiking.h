@@ -95,6 +95,14 @@ public:
     float GetMoney() const override { return _fMoney; }
     void AddMoney(float fAmount) override { _fMoney += fAmount; }
     void SubMoney(float fAmount) override { _fMoney -= fAmount; }
+    // A posted order's cost stays out of the pool until the treasury pays it: a payment of
+    // that amount ends it, and an order that never ran gives its cost back after 30 days.
+    // The plan that posted the order keeps the cost out of the money it hands back.
+    void CommitMoney(float fCost);
+    float GetCommittedMoney() const;
+    // Every treasury change: into the pool, or out of it unless it pays a committed cost.
+    void OnTreasuryChanged(float fChange);
+    static constexpr int COMMITMENT_DAYS = 30;
     float GetManpower() const override { return _fManpower; }
     // Never above the country's manpower.
     void AddManpower(float fAmount) override;
@@ -299,6 +307,12 @@ private:
     std::array<CList<CAIObject*>, _REQUEST_CATEGORY_COUNT_> _holders;  // not owned; by ascending priority
     std::array<CList<CAIRequest*>, _REQUEST_CATEGORY_COUNT_> _pending;  // owned; by descending priority
     float _fMoney = 0.0f;
+    struct SCommitment
+    {
+        float _fCost;
+        int _iDaysLeft;
+    };
+    std::vector<SCommitment> _commitments;      // posted orders' costs, oldest first
     float _fPool3 = 0.0f;
     float _fManpower = 0.0f;
     float _fPool4 = 0.0f;

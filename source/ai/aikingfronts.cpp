@@ -216,7 +216,10 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
     }
     if (!bThreatened)
     {
-        for (CAIPlanDefendFront* pHolder : Copy(_regionalPlans))
+        // Most provinces are in no plan's records: the walk over a copy only when one holds it.
+        const bool bRecorded = std::any_of(_regionalPlans.begin(), _regionalPlans.end(),
+                                           [&province](const CAIPlanDefendFront* pHolder) { return pHolder->FindRecord(province.GetId()) != nullptr; });
+        for (CAIPlanDefendFront* pHolder : bRecorded ? Copy(_regionalPlans) : std::vector<CAIPlanDefendFront*>())
         {
             if (pHolder->FindRecord(province.GetId()) == nullptr)
                 continue;

@@ -62,7 +62,7 @@ namespace
 
     bool IsRealOwner(const CCountryTag& tag)
     {
-        return !tag.IsNull() && tag.GetText() != CString("XXX");
+        return !tag.IsNull() && !tag.IsXXX();
     }
 
     std::int32_t RoundHalfEven(float fValue)
@@ -421,7 +421,7 @@ void CAIKing::PlanNavalInvasion()
         const CCountry* pEnemy = PeekCountry(tag);
         if (pEnemy == nullptr)
             continue;
-        const bool bRebels = tag.GetText() == CString("REB");
+        const bool bRebels = tag.IsRebels();
         for (const CProvinceGroup* pGroup : pEnemy->GetProvinceGroups())
         {
             if (pGroup->GetMembers().empty() || _pTransportPlan->HasArmyBoundForGroup(pGroup))

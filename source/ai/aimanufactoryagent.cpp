@@ -1,8 +1,10 @@
 #include "ai/aimanufactoryagent.h"
 
+#include "ai/aigenocideplan.h"
 #include "ai/aiking.h"
 #include "ai/aiplanbuildmanufactory.h"
 #include "ai/airandom.h"
+#include "ai/aisendmissionaryplan.h"
 #include "country/country.h"
 #include "database/building.h"
 #include "database/buildingdatabase.h"
@@ -12,6 +14,7 @@
 #include "gamestate/gamestate.h"
 #include "province/province.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -45,7 +48,24 @@ void CAIManufactoryAgent::Think()
         ConsiderManufactory();
 }
 
-CAIManufactoryAgent::SCandidate CAIManufactoryAgent::FindBestCandidate(const CCountry& country)
+std::vector<const CProvince*> CAIManufactoryAgent::CollectMissionTargets()
+{
+    std::vector<const CProvince*> apTargets;
+    const CAIKing* pKing = GetKing();
+    const CAIGenocidePlan* pReligion = pKing != nullptr ? pKing->GetReligionPlan() : nullptr;
+    if (pReligion == nullptr)
+        return apTargets;
+    for (const CAIObject* pChild : pReligion->GetChildren())
+    {
+        const auto* pMission = dynamic_cast<const CAISendMissionaryPlan*>(pChild);
+        if (pMission != nullptr && pMission->IsActive() && pMission->GetTarget() != nullptr)
+            apTargets.push_back(pMission->GetTarget());
+    }
+    return apTargets;
+}
+
+CAIManufactoryAgent::SCandidate CAIManufactoryAgent::FindBestCandidate(const CCountry& country,
+                                                                       const std::vector<const CProvince*>& apSkipped)
 {
     SCandidate best;
     const CGameState& state = GetGameState();
@@ -53,7 +73,8 @@ CAIManufactoryAgent::SCandidate CAIManufactoryAgent::FindBestCandidate(const CCo
     for (const int iProvince : country.GetOwnedProvinces())
     {
         CProvince* pProvince = iProvince > 0 && iProvince < state.GetProvinceCount() ? state.GetProvince(iProvince) : nullptr;
-        if (pProvince == nullptr || pProvince->GetControllerTag().GetIndex() != country.GetTag().GetIndex())
+        if (pProvince == nullptr || pProvince->GetControllerTag().GetIndex() != country.GetTag().GetIndex()
+            || std::find(apSkipped.begin(), apSkipped.end(), pProvince) != apSkipped.end())
             continue;
         for (const CBuilding* pBuilding : pBuildings->GetList())
         {
@@ -76,7 +97,7 @@ void CAIManufactoryAgent::ConsiderManufactory()
     const CCountry* pCountry = PeekCountry(_tag);
     if (pCountry == nullptr)
         return;
-    const SCandidate best = FindBestCandidate(*pCountry);
+    const SCandidate best = FindBestCandidate(*pCountry, CollectMissionTargets());
     if (best._pProvince == nullptr)
         return;
     for (CAIObject* pChild : _children)

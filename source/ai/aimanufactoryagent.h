@@ -11,6 +11,8 @@
 
 #include "ai/aidomainagent.h"
 
+#include <vector>
+
 class CBuilding;
 class CCountry;
 class CProvince;
@@ -36,8 +38,11 @@ public:
         float _fValue = LOWEST_VALUE;
     };
     // The strictly best building per cost over the owned and controlled provinces, in list
-    // and index order; no province when nothing qualifies.
-    static SCandidate FindBestCandidate(const CCountry& country);
+    // and index order; no province when nothing qualifies. The skipped provinces await a
+    // missionary, whose order a building under way there would have refused.
+    static SCandidate FindBestCandidate(const CCountry& country, const std::vector<const CProvince*>& apSkipped = {});
+    // The provinces the King's religion plan is sending missionaries to.
+    std::vector<const CProvince*> CollectMissionTargets();
     // A running plan's measure blocks a candidate of that value.
     static bool Blocks(float fRunning, float fCandidate) { return fRunning * 1.1f > fCandidate; }
 

@@ -97,6 +97,16 @@ void CAIPlanBuildManufactory::CheckFunds()
 
 void CAIPlanBuildManufactory::Complete()
 {
+    // The treasury pays when the order runs: till then the cost is the order's, not the pool's
+    // (committed first, as the order may run at once).
+    const CCountry* pCountry = PeekCountry(_tag);
+    CAIKing* pKing = GetKing();
+    if (pCountry != nullptr && pKing != nullptr)
+    {
+        const float fCost = ToFloat(pCountry->GetBuildCost(_pBuilding));
+        _fFunds -= fCost;
+        pKing->CommitMoney(fCost);
+    }
     PostAICommand(new CConstructBuildingCommand(_pBuilding, _pProvince->GetId()));
     Shutdown();
 }

@@ -107,7 +107,7 @@ void CAIPlanExploreSeaZone::ScoreSeaZone(std::int32_t iSeaZone)
             if (const CTradeGoods* pGoods = pNeighbour->GetTradeGoods())
                 fValue += static_cast<float>(pGoods->GetBasePrice().ToDouble());
             const CCountryTag& owner = pNeighbour->GetOwnerTag();
-            if (owner.IsNull() || owner.GetText() == CString("XXX"))
+            if (owner.IsNull() || owner.IsXXX())
                 fValue *= 2.0f;
             if (fValue < 1.0f)
                 fValue = 1.0f;

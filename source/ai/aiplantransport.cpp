@@ -104,7 +104,7 @@ namespace
 
     bool IsRealTag(const CCountryTag& tag)
     {
-        return !tag.IsNull() && tag.GetText() != CString("XXX");
+        return !tag.IsNull() && !tag.IsXXX();
     }
 
     bool IsAllied(const CCountry& own, const CCountryTag& tag)

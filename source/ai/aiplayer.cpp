@@ -49,8 +49,7 @@ namespace
     // The outlaws think nothing of their own.
     bool IsOutlaw(const CCountryTag& tag)
     {
-        const CString sText = tag.GetText();
-        return sText == "REB" || sText == "NAT" || sText == "PIR";
+        return tag.IsRebels() || tag.IsPirates() || tag.IsNatives();
     }
 }
 
@@ -144,10 +143,7 @@ void CAIPlayer::RunMonthlyStep()
 
 void CAIPlayer::OnTreasuryChanged(float fChange)
 {
-    if (fChange > 0.0f)
-        _pKing->AddMoney(fChange);
-    else
-        _pKing->SubMoney(-fChange);
+    _pKing->OnTreasuryChanged(fChange);
 }
 
 void CAIPlayer::ResetWeights()

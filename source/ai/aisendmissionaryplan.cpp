@@ -53,6 +53,11 @@ void CAISendMissionaryPlan::TrySend()
     }
     if (pCountry->CanSendMissionary(*_pTarget) && !(static_cast<float>(pCountry->GetMissionaryCost(*_pTarget).ToDouble()) > _fBudget))
     {
+        // The treasury pays when the order runs: till then the cost is the order's, not the
+        // pool's (committed first, as the order may run at once).
+        const float fCost = static_cast<float>(pCountry->GetMissionaryCost(*_pTarget).ToDouble());
+        _fBudget -= fCost;
+        pKing->CommitMoney(fCost);
         PostAICommand(new CSendMissionaryCommand(_tag, _pTarget->GetId()));
         Shutdown();
     }

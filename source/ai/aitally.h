@@ -27,6 +27,7 @@ struct SAITally
     std::int64_t _iInvasions = 0;                       // invasions handed to a transport plan
     std::int64_t _iExplorations = 0;                    // EXPLORE_SEAZONE plans started
     std::int64_t _iConquests = 0;                       // CONQUER plans started
+    std::int64_t _iMissionaryPlans = 0;                 // missionary plans started
 };
 
 SAITally& GetAITally();

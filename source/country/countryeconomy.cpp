@@ -323,8 +323,7 @@ namespace
     // Rebels, natives and pirates never borrow nor go bankrupt.
     bool IsPseudoCountry(const CCountryTag& tag)
     {
-        const CString& sText = tag.GetText();
-        return sText == "REB" || sText == "NAT" || sText == "PIR";
+        return tag.IsRebels() || tag.IsPirates() || tag.IsNatives();
     }
 }
 

@@ -29,6 +29,27 @@
 #include "shell/qevsettings.h"
 
 #include <algorithm>
+#include <initializer_list>
+
+namespace
+{
+    // The strength of the regiments or ships of the categories over all units in one walk: the
+    // sums wrap as integers do, so their order does not matter.
+    CFixedPoint SumStrengthOfCategories(const CUnitList& units, std::initializer_list<int> aiCategories)
+    {
+        CFixedPoint fCount(0);
+        for (const CUnit* pUnit : units)
+        {
+            for (const CSubUnit* pSubUnit : pUnit->GetSubUnits())
+            {
+                const CUnitType* pType = pSubUnit->GetUnitType();
+                if (pType != nullptr && std::find(aiCategories.begin(), aiCategories.end(), pType->GetCategory()) != aiCategories.end())
+                    fCount += pSubUnit->GetStrength();
+            }
+        }
+        return fCount;
+    }
+}
 
 void CCountry::AddUnit(CUnit* pUnit)
 {
@@ -64,8 +85,8 @@ void CCountry::DeleteUnits()
 
 CFixedPoint CCountry::GetNavySize() const
 {
-    return GetUnitCount(CUnitType::_TYPE_BIG_SHIP_) + GetUnitCount(CUnitType::_TYPE_LIGHT_SHIP_)
-           + GetUnitCount(CUnitType::_TYPE_GALLEY_) + GetUnitCount(CUnitType::_TYPE_TRANSPORT_);
+    return SumStrengthOfCategories(_units, {CUnitType::_TYPE_BIG_SHIP_, CUnitType::_TYPE_LIGHT_SHIP_, CUnitType::_TYPE_GALLEY_,
+                          CUnitType::_TYPE_TRANSPORT_});
 }
 
 void CCountry::SetArmyTradition(CFixedPoint fValue)
@@ -205,8 +226,7 @@ CFixedPoint CCountry::GetUnitCount(int iCategory) const
 
 CFixedPoint CCountry::GetArmySize() const
 {
-    return GetUnitCount(CUnitType::_TYPE_INFANTRY_) + GetUnitCount(CUnitType::_TYPE_CAVALRY_)
-           + GetUnitCount(CUnitType::_TYPE_ARTILLERY_);
+    return SumStrengthOfCategories(_units, {CUnitType::_TYPE_INFANTRY_, CUnitType::_TYPE_CAVALRY_, CUnitType::_TYPE_ARTILLERY_});
 }
 
 void CCountry::SetMaintenance(CFixedPoint fLand, CFixedPoint fNaval)

@@ -362,7 +362,7 @@ bool CCountry::CanEnterProvince(const CProvince& province) const
     }
     if (owner.GetIndex() == 0 || owner.IsXXX())
         return true;
-    return _tag.GetText() == "REB";
+    return _tag.IsRebels();
 }
 
 bool CCountry::CanReach(const CProvince& a, const CProvince& b) const

@@ -95,7 +95,7 @@ int CCountry::GetWarConfidence() const
     for (int iProvince : _aiOwnedProvinces)
     {
         const CProvince* pProvince = FindProvince(iProvince);
-        if (pProvince != nullptr && pProvince->GetControllerTag().GetText() == "REB")
+        if (pProvince != nullptr && pProvince->GetControllerTag().IsRebels())
             ++iRebels;
     }
     const int iRebelShare = iRebels >= 1 ? (100 * iRebels) / static_cast<int>(_aiControlledProvinces.size()) : 0;

@@ -55,7 +55,7 @@ namespace
     {
         CCountryDatabase* pDatabase = PeekCountryDatabase();
         const int iIndex = tag.GetIndex();
-        if (pDatabase == nullptr || iIndex <= 0 || iIndex >= pDatabase->GetCount() || tag.GetText() == "XXX")
+        if (pDatabase == nullptr || iIndex <= 0 || iIndex >= pDatabase->GetCount() || tag.IsXXX())
             return nullptr;
         return pDatabase->GetCountry(tag);
     }

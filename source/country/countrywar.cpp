@@ -27,8 +27,7 @@ namespace
 {
     bool IsOutlaw(const CCountryTag& tag)
     {
-        const CString sText = tag.GetText();
-        return sText == "REB" || sText == "PIR" || sText == "NAT";
+        return tag.IsRebels() || tag.IsPirates() || tag.IsNatives();
     }
 
     // The texts joined: ", " between them, " " and the "AND" text before the last.

@@ -117,15 +117,26 @@ CFixedPoint CModifierValuation::GetProvinceWorth(int iKind, CFixedPoint v, const
 CFixedPoint CModifierValuation::GetAiValue(const CModifierHolder& holder, const CValuationCountry& country)
 {
     CFixedPoint fTotal(0);
+    // Every country worth is a multiple of the value: a neutral entry of 0 adds nothing, and
+    // the country's weights behind the worths are sums over its provinces.
     for (int i = 0; i < holder.GetEntryCount(); ++i)
-        fTotal += GetCountryWorth(i, holder.GetModifier(i), country);
+    {
+        const CFixedPoint fValue = holder.GetModifier(i);
+        if (fValue.GetRaw() != 0)
+            fTotal += GetCountryWorth(i, fValue, country);
+    }
     return fTotal;
 }
 
 CFixedPoint CModifierValuation::GetAiProvinceValue(const CModifierHolder& holder, const CValuationProvince& province)
 {
     CFixedPoint fTotal(0);
+    // As above, but the strategic value (kind 65) counts whatever the entry holds.
     for (int i = 0; i < holder.GetEntryCount(); ++i)
-        fTotal += GetProvinceWorth(i, holder.GetModifier(i), province);
+    {
+        const CFixedPoint fValue = holder.GetModifier(i);
+        if (fValue.GetRaw() != 0 || i == 65)
+            fTotal += GetProvinceWorth(i, fValue, province);
+    }
     return fTotal;
 }

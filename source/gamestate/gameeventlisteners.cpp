@@ -47,7 +47,7 @@ namespace
 
     bool IsRealOwner(const CCountryTag& tag)
     {
-        return tag.GetIndex() != 0 && tag.GetText() != "XXX";
+        return tag.GetIndex() != 0 && !tag.IsXXX();
     }
 
     // The owner's King when the owner is computer-led and its King is running.

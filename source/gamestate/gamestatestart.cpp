@@ -33,7 +33,7 @@ namespace
     // province's own history that names its rebel controller, and its block, take the date.
     void DateRebelOccupation(CProvince& province, const CDate& date)
     {
-        if (province.GetControllerTag().GetText() != "REB")
+        if (!province.GetControllerTag().IsRebels())
             return;
         const CProvinceHistoryBlock* pRoot = province.GetHistory();
         if (pRoot == nullptr)

@@ -22,8 +22,7 @@ namespace
     // Rebels, natives and pirates have no government, culture or religion of their own.
     bool IsSpecialCountry(const CCountryTag& tag)
     {
-        const CString sText = tag.GetText();
-        return sText == "REB" || sText == "NAT" || sText == "PIR";
+        return tag.IsRebels() || tag.IsPirates() || tag.IsNatives();
     }
 
     template <typename TObject>

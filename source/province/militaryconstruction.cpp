@@ -29,8 +29,7 @@ namespace
 {
     bool IsOutlaw(const CCountryTag& tag)
     {
-        const CString sText = tag.GetText();
-        return sText == "REB" || sText == "NAT" || sText == "PIR";
+        return tag.IsRebels() || tag.IsPirates() || tag.IsNatives();
     }
 }
 

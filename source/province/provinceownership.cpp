@@ -38,8 +38,7 @@ namespace
 
     bool IsOutlaw(const CCountryTag& tag)
     {
-        const CString sText = tag.GetText();
-        return sText == "REB" || sText == "PIR" || sText == "NAT";
+        return tag.IsRebels() || tag.IsPirates() || tag.IsNatives();
     }
 
     // Rebels, pirates and natives are at war with everybody, also with nobody's province.

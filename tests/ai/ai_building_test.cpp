@@ -8,6 +8,7 @@
 #include "ai/aimanufactoryagent.h"
 #include "ai/aiplanbuildmanufactory.h"
 #include "ai/airequest.h"
+#include "ai/aisendmissionaryplan.h"
 #include "ai/aitradeagent.h"
 #include "command/constructbuildingcommand.h"
 #include "database/building.h"
@@ -216,6 +217,65 @@ TEST_F(AIBuilding, TheBuildingIsOrderedOnceTheGrantIsWithinAThousandthAndTheTrea
     SetTreasury("SWE", CFixedPoint(150));
     waiting.AddMoney(0.5f);
     EXPECT_EQ(1u, Orders().size());
+}
+
+// The building order runs some ticks after it is posted: till the treasury pays, its cost is
+// neither the plan's nor the King's to give again (another order would find the treasury short).
+TEST_F(AIBuilding, AnOrderedBuildingsCostStaysOutOfThePoolTillTheTreasuryPaysItOr30DaysPass)
+{
+    SetTreasury("SWE", CFixedPoint(150));
+    CAIPlanBuildManufactory& plan = StartBuildingPlan("temple", 1);
+    _pKing->DailyUpdate();
+    ASSERT_EQ(1u, Orders().size());
+    EXPECT_TRUE(plan.IsShuttingDown());
+    EXPECT_FLOAT_EQ(50.0f, _pKing->GetMoney());
+    EXPECT_FLOAT_EQ(100.0f, _pKing->GetCommittedMoney());
+    // The pool's check against the treasury counts the committed cost as held.
+    _pKing->DailyUpdate();
+    EXPECT_FLOAT_EQ(50.0f, _pKing->GetMoney());
+
+    // Another payment leaves the commitment; the order's own payment ends it.
+    _pKing->OnTreasuryChanged(-30.0f);
+    EXPECT_FLOAT_EQ(20.0f, _pKing->GetMoney());
+    EXPECT_FLOAT_EQ(100.0f, _pKing->GetCommittedMoney());
+    _pKing->OnTreasuryChanged(-100.0f);
+    EXPECT_FLOAT_EQ(20.0f, _pKing->GetMoney());
+    EXPECT_FLOAT_EQ(0.0f, _pKing->GetCommittedMoney());
+
+    // An order that never ran gives its cost back on the 30th day.
+    SetTreasury("SWE", CFixedPoint(120));
+    _pKing->CommitMoney(100.0f);
+    for (int iDay = 1; iDay < CAIKing::COMMITMENT_DAYS; ++iDay)
+        _pKing->DailyUpdate();
+    EXPECT_FLOAT_EQ(20.0f, _pKing->GetMoney());
+    _pKing->DailyUpdate();
+    EXPECT_FLOAT_EQ(120.0f, _pKing->GetMoney());
+    EXPECT_FLOAT_EQ(0.0f, _pKing->GetCommittedMoney());
+}
+
+// A missionary's order would be refused in a province with a building under way: a province
+// awaiting one of the religion plan's missionaries is no candidate for a building.
+TEST_F(AIBuilding, AProvinceAwaitingAMissionaryIsNoCandidate)
+{
+    Value("refinery", 500.0f);
+    Value("courthouse", 200.0f);
+    const CAIManufactoryAgent::SCandidate all = CAIManufactoryAgent::FindBestCandidate(Country("SWE"));
+    ASSERT_NE(nullptr, all._pProvince);
+    EXPECT_EQ(2, all._pProvince->GetId());
+    const CAIManufactoryAgent::SCandidate skipped = CAIManufactoryAgent::FindBestCandidate(Country("SWE"), {&Province(2)});
+    ASSERT_NE(nullptr, skipped._pProvince);
+    EXPECT_EQ(1, skipped._pProvince->GetId());
+    EXPECT_EQ(Building("courthouse"), skipped._pBuilding);
+
+    // The agent finds the missions among the religion plan's children.
+    CAIKing& king = CAITest::SpawnKing("SWE", true);
+    ASSERT_NE(nullptr, king.GetReligionPlan());
+    ASSERT_NE(nullptr, king.GetManufactoryAgent());
+    EXPECT_TRUE(king.GetManufactoryAgent()->CollectMissionTargets().empty());
+    CAISendEnvoyPlan::Start(*king.GetReligionPlan(), new CAISendMissionaryPlan(&king), &Province(2));
+    const std::vector<const CProvince*> apTargets = king.GetManufactoryAgent()->CollectMissionTargets();
+    ASSERT_EQ(1u, apTargets.size());
+    EXPECT_EQ(&Province(2), apTargets[0]);
 }
 
 TEST_F(AIBuilding, APlanGivesUpWhenTheBuildingMayNoLongerGoUpAndHandsItsMoneyBack)

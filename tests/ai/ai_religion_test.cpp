@@ -362,6 +362,19 @@ TEST_F(AIReligion, AMissionGoesOnceTheKingHasPaidItsCost)
     EXPECT_EQ(2, apSent[0]->GetLocation());
     EXPECT_TRUE(plan.GetChildren().IsEmpty());
     EXPECT_TRUE(plan.IsActive());
+    // The mission's cost stays out of the pool till the treasury pays it; the spare ducat is back.
+    auto held = [this]()
+    {
+        float fHeld = _pKing->GetMoney();
+        for (CAIObject* pHolder : _pKing->GetHolders(CAIKing::_REQUEST_MONEY_))
+            fHeld += pHolder->GetMoney();
+        return fHeld;
+    };
+    EXPECT_FLOAT_EQ(100.0f, _pKing->GetCommittedMoney());
+    EXPECT_FLOAT_EQ(400.0f, held());
+    _pKing->OnTreasuryChanged(-100.0f);
+    EXPECT_FLOAT_EQ(0.0f, _pKing->GetCommittedMoney());
+    EXPECT_FLOAT_EQ(400.0f, held());
 }
 
 TEST_F(AIReligion, AMissionToAProvinceThatChangedHandsGivesUpEndsTheReligionPlanAndItsMoneyGoesToTheKing)

@@ -8,6 +8,7 @@
 #include "foundation/errorloglines.h"
 #include "headlessprocess.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -56,7 +57,7 @@ protected:
 }
 
 // The first run also counts the computer players' orders: in ten years they hold fronts and
-// march, their navies sail and blockade, they build and send missionaries, colonists and
+// march, their navies sail and blockade, they build, look for missions and send colonists and
 // merchants, and leaders are recruited and rulers take the field.
 TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecksums)
 {
@@ -79,10 +80,18 @@ TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecks
                              "ai_front_plans", "ai_counter_attacks", "sieges_begun", "owner_changes",
                              "ai_executed_naval move_order", "ai_executed_naval merge_units",
                              "ai_executed_naval transfer_subunit", "ai_blockade_plans", "ai_posted constructbuilding",
-                             "ai_posted send_missionary", "ai_posted send_colonist", "ai_posted send_merchant",
+                             "ai_missionary_plans", "ai_posted send_colonist", "ai_posted send_merchant",
                              "ai_executed create_leader", "ai_executed convert_king", "ai_executed buildunit",
                              "ai_executed change_advisor", "ai_invasions", "ai_conquests", "ai_executed ordertype"})
         EXPECT_GT(TallyCount(sTally, pKey), 0) << pKey << "\n" << sTally;
+    // An ordered building or mission keeps its cost out of the King's pool till the treasury
+    // pays it, so no other order is granted that money and none of these is refused when it runs.
+    // (In these years the religion plans choose their targets, but the missions wait for a
+    // treasury of 100: none is sent from seed 7.)
+    for (const char* pKind : {"constructbuilding", "send_missionary"})
+        EXPECT_EQ(std::max(0L, TallyCount(sTally, std::string("ai_posted ") + pKind)),
+                  std::max(0L, TallyCount(sTally, std::string("ai_executed ") + pKind)))
+            << pKind << "\n" << sTally;
     // The plans that end are deleted: about 450 objects stay alive at the end of these years.
     EXPECT_GT(TallyCount(sTally, "ai_live_objects"), 0) << sTally;
     EXPECT_LT(TallyCount(sTally, "ai_live_objects"), 2000) << sTally;

@@ -103,6 +103,7 @@ bool CHeadlessTally::Write(const std::string& sPath) const
     file << "ai_invasions " << tally._iInvasions << '\n';
     file << "ai_explorations " << tally._iExplorations << '\n';
     file << "ai_conquests " << tally._iConquests << '\n';
+    file << "ai_missionary_plans " << tally._iMissionaryPlans << '\n';
     file << "ai_live_objects " << CountAIObjects() << '\n';
     file << "ai_path_searches " << tally._iPathSearches << '\n';
     file << "owner_changes " << _iOwnerChanges << '\n';
