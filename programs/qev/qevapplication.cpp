@@ -260,7 +260,7 @@ void CQevApplication::Init()
     ApplyHistoryToStartDate();
 
     // 19. The first screen.
-    // QEV_NUDGE=1 opens the map-object position editor instead, until the main menu offers it.
+    // QEV_NUDGE=1 opens the map-object position editor instead: the main menu keeps its button hidden.
     const char* pNudge = std::getenv("QEV_NUDGE");
     CIdler* pFrontEnd = pNudge != nullptr && *pNudge != 0 && *pNudge != '0'
                             ? new CNudgeIdler(g_pGraphics, CGuiManager::GetInstance(), this)

@@ -73,6 +73,8 @@ public:
     CSystemFactory* GetFactory() const;
     CIdler* GetScreen() const;
     bool IsSwitchPending() const;
+    // The screen waiting for the switch; null when none is.
+    CIdler* GetPendingScreen() const;
     const CString& GetClassName() const;
     CStringHolder& GetVersion();
     CStringHolder& GetBuildVersion();
@@ -126,6 +128,7 @@ inline CSystemSettings* CApplication::GetSettings() const { return _pSettings; }
 inline CSystemFactory* CApplication::GetFactory() const { return _pFactory; }
 inline CIdler* CApplication::GetScreen() const { return _pScreen; }
 inline bool CApplication::IsSwitchPending() const { return _bSwitchPending; }
+inline CIdler* CApplication::GetPendingScreen() const { return _bSwitchPending ? _pPendingScreen : nullptr; }
 inline const CString& CApplication::GetClassName() const { return _sClassName; }
 inline CStringHolder& CApplication::GetVersion() { return _version; }
 inline CStringHolder& CApplication::GetBuildVersion() { return _buildVersion; }

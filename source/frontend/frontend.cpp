@@ -23,6 +23,7 @@
 #include "gui/qevguimanager.h"
 #include "gui/textbox.h"
 #include "ingame/newgamestart.h"
+#include "ingame/nudgeidler.h"
 #include "ingame/qevidler.h"
 #include "map/provincetemplate.h"
 #include "maprender/graphicalmap.h"
@@ -632,9 +633,16 @@ void CFrontEnd::LaunchGame()
     }
     if (_bNudgeRequested)
     {
-        // The map-object position editor is not part of this program: the menu stays.
+        // Once: the switch to the editor takes effect between frames.
         _bNudgeRequested = false;
-        CLogStream(__FILE__, __LINE__, _LOG_SYSTEM_COARSE_) << "No map-object position editor in this build." << std::endl;
+        if (_pMouse != nullptr)
+            _pMouse->SetCursor(1);
+        CNudgeIdler* pEditor = new CNudgeIdler(_pGraphics, _pGuiManager, _pApplication);
+        if (_pApplication != nullptr)
+            _pApplication->SetState(pEditor);
+        else
+            delete pEditor;
+        return;
     }
     if (CFrontEndView* pView = GetView(_iCurrentPanel))
         pView->Update();

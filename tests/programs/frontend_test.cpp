@@ -43,6 +43,7 @@
 #include "gui/scrollbar.h"
 #include "gui/textbox.h"
 #include "headlesssystemfactory.h"
+#include "ingame/nudgeidler.h"
 #include "maprender/mapcamera.h"
 #include "qevapplication.h"
 #include "qevgamesubsystems.h"
@@ -345,11 +346,14 @@ TEST_F(FrontEndTest, EachMainMenuButtonOpensItsPanelAndSetsTheSetupMode)
         EXPECT_EQ(test.iMode < 0 ? 7 : test.iMode, CFrontEndView::GetSetupMode()) << test.pButton;
         EXPECT_EQ(test.iPanel != CFrontEnd::_PANEL_MAIN_MENU_, !Panel("mainmenu_panel")->IsShown()) << test.pButton;
     }
-    // The editor's button only raises its request; this build has no editor, the menu stays.
+    // The editor's button only raises its request; the next frame hands the editor to the
+    // screen switch, once.
     EXPECT_TRUE(_pFrontEnd->IsNudgeRequested());
+    EXPECT_FALSE(_pApplication->IsSwitchPending());
     Frame();
     EXPECT_FALSE(_pFrontEnd->IsNudgeRequested());
-    EXPECT_EQ(CFrontEnd::_PANEL_MAIN_MENU_, _pFrontEnd->GetCurrentPanel());
+    ASSERT_TRUE(_pApplication->IsSwitchPending());
+    EXPECT_NE(nullptr, dynamic_cast<CNudgeIdler*>(_pApplication->GetPendingScreen()));
     // The mode outlives the front end.
     CFrontEndView::SetSetupMode(2);
     _pFrontEnd->Exit();
