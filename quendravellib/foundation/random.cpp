@@ -95,8 +95,8 @@ void ResetRandom()
 
 void ReplayRandom()
 {
-    // The state after n steps of x -> a x + c in log n squarings, not n steps: a long
-    // campaign's count runs into the billions, which a loaded save would otherwise walk.
+    // The state after n steps of x -> a x + c in log n squarings, not n steps: a loaded
+    // save's count may be anything up to 2^32 - 1, and walking it would stall the load.
     std::uint32_t iMultiplier = 1u;
     std::uint32_t iIncrement = 0u;
     std::uint32_t iStepMultiplier = RANDOM_MULTIPLIER;
