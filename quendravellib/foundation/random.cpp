@@ -95,10 +95,23 @@ void ResetRandom()
 
 void ReplayRandom()
 {
-    CRandom& random = GetGlobalRandom();
-    random.Seed(static_cast<std::uint32_t>(g_iRandomSeed));
-    for (std::uint32_t i = 0; i < g_iRandomCallCount; ++i)
-        random.Next();
+    // The state after n steps of x -> a x + c in log n squarings, not n steps: a loaded
+    // save's count may be anything up to 2^32 - 1, and walking it would stall the load.
+    std::uint32_t iMultiplier = 1u;
+    std::uint32_t iIncrement = 0u;
+    std::uint32_t iStepMultiplier = RANDOM_MULTIPLIER;
+    std::uint32_t iStepIncrement = RANDOM_INCREMENT;
+    for (std::uint32_t iLeft = g_iRandomCallCount; iLeft != 0u; iLeft >>= 1)
+    {
+        if ((iLeft & 1u) != 0u)
+        {
+            iMultiplier *= iStepMultiplier;
+            iIncrement = iIncrement * iStepMultiplier + iStepIncrement;
+        }
+        iStepIncrement = iStepIncrement * iStepMultiplier + iStepIncrement;
+        iStepMultiplier *= iStepMultiplier;
+    }
+    GetGlobalRandom().Seed(static_cast<std::uint32_t>(g_iRandomSeed) * iMultiplier + iIncrement);
 }
 
 void EnableRandomLog() { g_bRandomLog = true; }

@@ -146,6 +146,8 @@ bool CGameState::LoadFromReader(CPersistentReader& reader)
         // The statistics are not saved; what reads them (research costs, the modifier set)
         // needs them from the first day.
         UpdateCountryStatistics();
+        // Last: nothing of the load may draw once the generator stands where the save's did.
+        RestoreSavedRandomState();
         return true;
     }
     catch (const CFileException& exception)

@@ -34,6 +34,40 @@ namespace
         CCountryDatabase* pDatabase = PeekCountryDatabase();
         return pDatabase != nullptr ? pDatabase->FindTag(sText) : CCountryTag();
     }
+
+    // The synchronised generator's pair as the setrandom command carries it; the count is
+    // written with its 32 bits as a signed number, as the daily tick carries it.
+    class CSavedRandom : public CPersistent
+    {
+    public:
+        CSavedRandom(std::int32_t iSeed, std::uint32_t iCount) : _iSeed(iSeed), _iCount(static_cast<std::int32_t>(iCount)) {}
+
+        void WriteMembers(CPersistentWriter& writer) const override
+        {
+            writer.WriteInt(_KEYWORD_SEED_, _iSeed);
+            writer.WriteInt(_KEYWORD_COUNT_, _iCount);
+        }
+
+        void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
+        {
+            switch (iKey)
+            {
+            case _KEYWORD_SEED_: _bSeed = reader.ReadInt(_iSeed); break;
+            case _KEYWORD_COUNT_: _bCount = reader.ReadInt(_iCount); break;
+            default: CPersistent::HandleToken(reader, iKey); break;
+            }
+        }
+
+        bool IsWhole() const { return _bSeed && _bCount; }
+        std::int32_t GetSeed() const { return _iSeed; }
+        std::uint32_t GetCount() const { return static_cast<std::uint32_t>(_iCount); }
+
+    private:
+        std::int32_t _iSeed;
+        std::int32_t _iCount;
+        bool _bSeed = false;
+        bool _bCount = false;
+    };
 }
 
 CGameStateBase::CGameStateBase()
@@ -121,6 +155,9 @@ void CGameStateBase::Reset()
     _incomeStatistics.Clear();
     _nationSizeStatistics.Clear();
     _inflationStatistics.Clear();
+    _bSavedRandom = false;
+    _iSavedRandomSeed = 0;
+    _iSavedRandomCount = 0;
 }
 
 void CGameStateBase::RemoveActiveWar(CWar* pWar)
@@ -243,6 +280,12 @@ void CGameStateBase::SetRandomState(std::int32_t iSeed, std::uint32_t iCount)
     RecordRandomState();
 }
 
+void CGameStateBase::RestoreSavedRandomState()
+{
+    if (_bSavedRandom)
+        SetRandomState(_iSavedRandomSeed, _iSavedRandomCount);
+}
+
 void CGameStateBase::UpdateCountryStatistics()
 {
     for (CCountry* pCountry : _apCountries)
@@ -349,6 +392,9 @@ void CGameStateBase::WriteMembers(CPersistentWriter& writer) const
         if (id.GetNumber() != 0)
             writer.WriteId(_KEYWORD_ID_, id);
     }
+    // Beside the counters, the generator as it stands now, draws since the last day included:
+    // a loaded game must draw next what this one draws next.
+    writer.WriteObject(_KEYWORD_SETRANDOM_, CSavedRandom(::GetRandomSeed(), ::GetRandomCallCount()));
     if (_empire.HasEmperor())
         writer.WriteString(_KEYWORD_EMPEROR_, _empire.GetEmperor().GetText());
     if (CReligionDatabase* pReligions = GetReligionDatabase())
@@ -503,6 +549,24 @@ void CGameStateBase::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         // A text that names no level leaves the value as it was.
         if (reader.ReadString(sText) && DifficultyFromText(sText) >= 0)
             _iDifficulty = DifficultyFromText(sText);
+        break;
+    case _KEYWORD_SETRANDOM_:
+        if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+        {
+            CSavedRandom saved(0, 0);
+            reader.ReadObject(saved);
+            // Half a pair would put the generator nowhere the saved game stood.
+            _bSavedRandom = saved.IsWhole();
+            if (_bSavedRandom)
+            {
+                _iSavedRandomSeed = saved.GetSeed();
+                _iSavedRandomCount = saved.GetCount();
+            }
+            else
+                LogSaveEntrySkipped(reader, "setrandom without both seed and count");
+        }
+        else
+            reader.SkipValue();
         break;
     case _KEYWORD_ACTIVE_WAR_:
     case _KEYWORD_PREVIOUS_WAR_:

@@ -112,6 +112,12 @@ public:
     void SetRandomState(std::int32_t iSeed, std::uint32_t iCount);
     std::int32_t GetRandomCallCount() const { return _iRandomCallCount; }
     std::int32_t GetRandomSeed() const { return _iRandomSeed; }
+    // The save just read held the synchronised generator's seed and call count (save key
+    // setrandom); older saves do not, and whoever starts such a game seeds it as a new one.
+    bool HasSavedRandomState() const { return _bSavedRandom; }
+    // The generator where the save left it, when the save held its state: a loaded game draws
+    // on from where the saved one stood.
+    void RestoreSavedRandomState();
     void UpdateCountryStatistics();
 
     void AddPlayer(const CPlayerRecord& record);
@@ -208,6 +214,9 @@ private:
     CCountryTag _playerTag;                         // this machine's country
     std::int32_t _iRandomCallCount;                 // recorded at the last daily tick
     std::int32_t _iRandomSeed;
+    bool _bSavedRandom = false;                     // save key setrandom was read whole
+    std::int32_t _iSavedRandomSeed = 0;
+    std::uint32_t _iSavedRandomCount = 0;
     CList<CAIPlayer*> _computerPlayerQueue;         // daily thinking still to run; not owned
     CLedgerStatistics _incomeStatistics;
     CLedgerStatistics _nationSizeStatistics;

@@ -195,7 +195,12 @@ void CGameState::StartAI()
             continue;
         if (GetController(pCountry->GetTag()) == _CONTROLLER_COMPUTER_)
         {
-            CreateComputerPlayer(*pCountry);
+            CAIPlayer* pPlayer = CreateComputerPlayer(*pCountry);
+            // A computer player built anew makes its month's decisions first, as a new game's
+            // do after the start's month: a save holds nothing of the computer players, and
+            // the game saved at its start goes on as the one that was not saved.
+            if (IsLoadedGame() && !IsTutorial() && pCountry->Exists())
+                pPlayer->MonthlyUpdate();
             CLogStream(__FILE__, __LINE__, _LOG_AI_) << "AI takes control or " << pCountry->GetName() << std::endl;
         }
         else

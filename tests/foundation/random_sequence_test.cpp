@@ -140,6 +140,33 @@ TEST_F(RandomTest, ReplayGivesASecondMachineTheSameNextDraw)
     EXPECT_EQ(iNext, GetRandom(0));
 }
 
+// The replay jumps ahead rather than drawing; it must stand where the draws one by one stand.
+TEST_F(RandomTest, ReplayStandsWhereTheDrawsOneByOneStand)
+{
+    for (const std::int32_t iSeed : {0, 1, -1, 40213})
+    {
+        CRandom stepped;
+        stepped.Seed(static_cast<std::uint32_t>(iSeed));
+        std::uint32_t iDone = 0;
+        for (const std::uint32_t iCount : {0u, 1u, 2u, 3u, 64u, 65u, 1000u, 123457u})
+        {
+            for (; iDone < iCount; ++iDone)
+                stepped.Next();
+            SetRandomSeed(iSeed);
+            SetRandomCallCount(iCount);
+            GetGlobalRandom().Seed(7);
+            ReplayRandom();
+            EXPECT_EQ(stepped.GetState(), GetGlobalRandom().GetState()) << iSeed << " after " << iCount;
+            EXPECT_EQ(iCount, GetRandomCallCount());
+        }
+    }
+    // The whole period of 2^32 draws comes back to the seed, one draw short stands before it.
+    SetRandomSeed(99);
+    SetRandomCallCount(0xFFFFFFFFu);
+    ReplayRandom();
+    EXPECT_EQ(99u, GetGlobalRandom().GetState() * 214013u + 2531011u);
+}
+
 TEST_F(RandomTest, ResetStartsTheSequenceAgainWithoutTouchingTheCount)
 {
     SetRandomSeed(1);

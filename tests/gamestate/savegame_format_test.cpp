@@ -77,7 +77,7 @@ TEST_F(SaveGameTest, TheTopLevelStartsWithTheDatePlayerAndTheFiveCountersInOrder
     EXPECT_NE(std::string::npos, sText.find("rebel=40"));
     // Provinces from id 1 on; the null province is never written.
     std::vector<std::string> aTail(aKeys.begin() + 7, aKeys.end());
-    EXPECT_EQ((std::vector<std::string>{"papacy", "trade", "1", "2", "3", "active_advisors", "diplomacy", "combat",
+    EXPECT_EQ((std::vector<std::string>{"setrandom", "papacy", "trade", "1", "2", "3", "active_advisors", "diplomacy", "combat",
                                         "income_statistics", "nation_size_statistics", "inflation_statistics",
                                         "difficulty"}),
               aTail);
@@ -144,6 +144,109 @@ TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameBytes)
     EXPECT_EQ((std::vector<std::int32_t>{120, -3}), state.GetIncomeStatistics().GetYValues("SWE"));
 
     EXPECT_EQ(sFirst, Save("round2"));
+}
+
+namespace
+{
+    // The synchronised generator as a test found it, put back when the test ends.
+    class CKeptRandom
+    {
+    public:
+        CKeptRandom()
+            : _iSeed(GetRandomSeed()), _iCount(GetRandomCallCount()), _iState(GetGlobalRandom().GetState())
+        {
+        }
+        ~CKeptRandom()
+        {
+            SetRandomSeed(_iSeed);
+            SetRandomCallCount(_iCount);
+            GetGlobalRandom().Seed(_iState);
+        }
+
+    private:
+        std::int32_t _iSeed;
+        std::uint32_t _iCount;
+        std::uint32_t _iState;
+    };
+
+    std::vector<int> NextDraws(int iCount)
+    {
+        std::vector<int> aiDraws;
+        for (int i = 0; i < iCount; ++i)
+            aiDraws.push_back(GetRandom(0));
+        return aiDraws;
+    }
+}
+
+// A loaded game draws on where the saved one stood: the save holds the generator's seed and
+// the draws made since, the day's own included. A save without them (older ones, or half a
+// pair) leaves the generator to whoever starts the game.
+TEST_F(SaveGameTest, TheSynchronisedGeneratorComesBackWithTheSaveAndAnOlderSaveLeavesItAlone)
+{
+    const CKeptRandom kept;
+    CGameState& state = GetGameState();
+    state.SetDate(CDate("1453.5.30"));
+    state.SetRandomState(-77, 0);
+    NextDraws(5);
+    const std::string sText = Save("drawn");
+    EXPECT_NE(std::string::npos, sText.find("setrandom={\r\n    seed=-77\r\n    count=5\r\n}")) << sText;
+    const std::vector<int> aiNext = NextDraws(3);
+
+    state.SetRandomState(9, 2);
+    ASSERT_TRUE(state.LoadGame("drawn"));
+    EXPECT_TRUE(state.HasSavedRandomState());
+    EXPECT_EQ(-77, GetRandomSeed());
+    EXPECT_EQ(5u, GetRandomCallCount());
+    // What the next day compares.
+    EXPECT_EQ(-77, state.GetRandomSeed());
+    EXPECT_EQ(5, state.GetRandomCallCount());
+    EXPECT_EQ(aiNext, NextDraws(3));
+    // Read and written again, the same bytes.
+    state.SetRandomState(-77, 5);
+    EXPECT_EQ(sText, Save("drawn2"));
+
+    // A count past 2^31 travels as its 32 bits.
+    std::string sLong = sText;
+    sLong.replace(sLong.find("count=5"), 7, "count=-2147483643");
+    _user.Put("save games/long.qev", sLong);
+    ASSERT_TRUE(state.LoadGame("long"));
+    EXPECT_TRUE(state.HasSavedRandomState());
+    EXPECT_EQ(2147483653u, GetRandomCallCount());
+
+    const std::size_t iBlock = sText.find("setrandom={");
+    const std::size_t iBlockEnd = sText.find("}\r\n", iBlock) + 3;
+    struct SCase
+    {
+        const char* pName;
+        std::string sSave;
+        bool bLogged;
+    };
+    const SCase aCases[] = {
+        {"without the pair", sText.substr(0, iBlock) + sText.substr(iBlockEnd), false},
+        {"without the count", sText.substr(0, iBlock) + "setrandom={\r\n    seed=4\r\n}\r\n" + sText.substr(iBlockEnd), true},
+        {"without the seed", sText.substr(0, iBlock) + "setrandom={\r\n    count=4\r\n}\r\n" + sText.substr(iBlockEnd), true},
+        {"no block", sText.substr(0, iBlock) + "setrandom=4\r\n" + sText.substr(iBlockEnd), false},
+    };
+    for (const SCase& item : aCases)
+    {
+        _pLog->Clear();
+        state.SetRandomState(9, 2);
+        const std::uint32_t iGenerator = GetGlobalRandom().GetState();
+        _user.Put("save games/older.qev", item.sSave);
+        ASSERT_TRUE(state.LoadGame("older")) << item.pName;
+        EXPECT_TRUE(state.IsLoadedGame()) << item.pName;
+        EXPECT_FALSE(state.HasSavedRandomState()) << item.pName;
+        EXPECT_EQ(9, GetRandomSeed()) << item.pName;
+        EXPECT_EQ(2u, GetRandomCallCount()) << item.pName;
+        EXPECT_EQ(iGenerator, GetGlobalRandom().GetState()) << item.pName;
+        EXPECT_EQ(item.bLogged, Logged(_LOG_ERROR_).find("setrandom without both seed and count, skipped") !=
+                                    std::string::npos)
+            << item.pName << Logged(_LOG_ERROR_);
+    }
+    // A reset game holds no saved generator.
+    ASSERT_TRUE(state.LoadGame("drawn"));
+    state.Reset();
+    EXPECT_FALSE(state.HasSavedRandomState());
 }
 
 TEST_F(SaveGameTest, LoadingResetsSpeedAndComputerPlayersAndIgnoresThePlayerLine)

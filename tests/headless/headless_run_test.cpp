@@ -305,6 +305,27 @@ TEST_F(HeadlessRunTest, ASaveLoadedInAFreshProcessSavesTheSameBytesAndPlaysOnThe
     EXPECT_EQ(std::vector<std::string>(asPlayed.end() - 60, asPlayed.end()), asResumed);
 }
 
+// A new game and the same game saved before its first day and loaded play the same month: the
+// save holds where the synchronised generator stands after the start's draws.
+TEST_F(HeadlessRunTest, ANewGameAndItsStartSavedAndLoadedPlayTheSameMonth)
+{
+    const fs::path start = _root / "start.qev";
+    const SRun saving = Start("saving", {"--game", QEV_GAME_DIR, "--seed", "3", "--days", "0", "--out", start.string()});
+    ASSERT_EQ(saving._iExitCode, 0) << saving._sOutput;
+    const std::string sStart = ReadFile(start);
+    ASSERT_EQ(0u, sStart.find("date=\"1453.5.30\"")) << sStart.substr(0, 200);
+    ASSERT_NE(std::string::npos, Unix(sStart).find("\nsetrandom={\n    seed=3\n    count=")) << sStart.substr(0, 400);
+
+    const SRun fresh = RunWorld("fresh", "3", 30);
+    ASSERT_EQ(fresh._iExitCode, 0) << fresh._sOutput;
+    const SRun loaded = Start("loaded", {"--game", QEV_GAME_DIR, "--seed", "3", "--days", "30", "--load", start.string()});
+    ASSERT_EQ(loaded._iExitCode, 0) << loaded._sOutput;
+    const std::vector<std::string> asFresh = Lines(Checksums("fresh"));
+    ASSERT_EQ(30u, asFresh.size());
+    EXPECT_EQ(asFresh, Lines(Checksums("loaded")));
+    EXPECT_TRUE(Save("fresh") == Save("loaded")) << "the loaded game played on differently";
+}
+
 TEST_F(HeadlessRunTest, AFolderWithoutTheWorldFailsWithOne)
 {
     const SRun run = Start("empty", {"--game", (_root / "nothing").string(), "--days", "1"});
@@ -415,6 +436,16 @@ std::string ReplaceValues(std::string sSave, const std::string& sKey, const std:
         const std::size_t iValue = iField + sField.size();
         sSave.replace(iValue, sSave.find_first_of("\r\n", iValue) - iValue, sValue);
     }
+    return sSave;
+}
+
+// The save without the synchronised generator's state, as a save of before it was saved: a
+// game loaded from it draws from the seed it is given, so each seed plays it its own way.
+std::string WithoutGenerator(std::string sSave)
+{
+    const std::size_t iAt = sSave.find("\nsetrandom={");
+    if (iAt != std::string::npos)
+        sSave.erase(iAt + 1, sSave.find('\n', sSave.find('}', iAt)) - iAt);
     return sSave;
 }
 
@@ -594,7 +625,7 @@ TEST_F(HeadlessRunTest, AMissionarySentByItsCountryConvertsACityTheSameOnTwoRuns
         EXPECT_EQ(std::string("\"") + mission.pCountry + "\"", FieldAfter(sProvince, "country=", iWork));
     }
     const fs::path due = _root / "due.qev";
-    WriteFile(due, ReplaceValues(sSent, "missionary_construction={", "\n        date=", "\"1453.6.5\""));
+    WriteFile(due, WithoutGenerator(ReplaceValues(sSent, "missionary_construction={", "\n        date=", "\"1453.6.5\"")));
 
     std::vector<std::string> asArguments;
     int iConverted = 0;
@@ -698,7 +729,7 @@ TEST_F(HeadlessRunTest, AJuniorOfAPersonalUnionIsInheritedWhenTheSeniorsRulerDie
     ASSERT_NE(std::string::npos, sSave.find("monarch={", iReign)) << "the reign is not the ruler's";
     sSave.replace(iReign, sReign.size(), "\n        2.6.25={");
     const fs::path arranged = _root / "arranged.qev";
-    WriteFile(arranged, sSave);
+    WriteFile(arranged, WithoutGenerator(sSave));
 
     std::vector<std::string> asArguments;
     std::string sInherited;

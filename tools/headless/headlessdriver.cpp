@@ -270,10 +270,15 @@ void CHeadlessDriver::SeedGenerators(std::uint32_t iSeed)
     // Every generator from the one seed: the synchronised one as the setrandom command
     // leaves it on every machine, the pirates' own, the computer players' choice of event
     // options, and the C runtime's for the rebels.
+    // A loaded game whose save holds the synchronised generator goes on drawing from it; an
+    // older save's starts from the seed, as a new game's does.
     CGameState& state = GetGameState();
-    SetRandomSeed(static_cast<std::int32_t>(iSeed));
-    SetRandomCallCount(0);
-    ResetRandom();
+    if (!state.IsLoadedGame() || !state.HasSavedRandomState())
+    {
+        SetRandomSeed(static_cast<std::int32_t>(iSeed));
+        SetRandomCallCount(0);
+        ResetRandom();
+    }
     state.RecordRandomState();
     state.SeedPirateRandom(iSeed ^ PIRATE_SEED_MIX);
     state.SeedAnswerRandom(iSeed ^ ANSWER_SEED_MIX);
