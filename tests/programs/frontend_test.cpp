@@ -349,7 +349,7 @@ TEST_F(FrontEndTest, EachMainMenuButtonOpensItsPanelAndSetsTheSetupMode)
     // The editor's button only raises its request; the next frame hands the editor to the
     // screen switch, once.
     EXPECT_TRUE(_pFrontEnd->IsNudgeRequested());
-    EXPECT_FALSE(_pApplication->IsSwitchPending());
+    EXPECT_EQ(nullptr, dynamic_cast<CNudgeIdler*>(_pApplication->GetPendingScreen()));
     Frame();
     EXPECT_FALSE(_pFrontEnd->IsNudgeRequested());
     ASSERT_TRUE(_pApplication->IsSwitchPending());

@@ -736,7 +736,7 @@ TEST_F(InGameControllerTest, TheTooltipIsTheElementsOrWhatTheMapShowsUnderThePoi
         {
             // Over the map the box stands above a point left of and above the minimap.
             EXPECT_FALSE(tip._bFlag);
-            const CIntPair minimap(992, 610);
+            const CIntPair minimap(764, 516);   // where the interface files place the minimap
             EXPECT_EQ(CQevIdler::PackAnchor(minimap.x - 60, minimap.y - 20), tip._iWord);
         }
         // The box shows the text at once.

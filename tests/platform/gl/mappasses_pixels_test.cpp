@@ -376,7 +376,10 @@ TEST_F(MapPassesPixelsTest, ATownAnIdleArmyWithItsMarkerAndAMarchingArmysArrowSh
     GetGameState().SetProvinces(GetProvinceList());
     SetCurrentGraphicalMap(_pMap.get());
     CFlagAtlas atlas;
-    atlas.Load("gfx/flags", {CString("---"), CString("SWE")}, *_pGraphics->GetDevice());
+    CFlagAtlas::SFolders folders;
+    folders._sCacheFolder = CString("gfx\\flags");
+    folders._sBasePath = CString("gfx");
+    atlas.Load(folders, {CString("---"), CString("SWE")}, *_pGraphics->GetDevice(), true);
     _pMap->SetFlagAtlas(&atlas);
     const CCountryTag sweden("SWE", 1);
     for (std::int32_t iId : {1, 2})
