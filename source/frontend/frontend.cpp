@@ -22,7 +22,6 @@
 #include "gui/guimanager.h"
 #include "gui/qevguimanager.h"
 #include "gui/textbox.h"
-#include "ingame/screenmapview.h"
 #include "ingame/newgamestart.h"
 #include "ingame/nudgeidler.h"
 #include "ingame/qevidler.h"
@@ -213,7 +212,28 @@ void CFrontEnd::Init()
 
     // 4: the map's view over the whole back buffer.
     if (_pView == nullptr)
-        _pView = CreateScreenMapView(_pGraphics, _pOwnedView, _Scene, _pCamera.get());
+    {
+        std::uint32_t iWidth = 1024;
+        std::uint32_t iHeight = 768;
+        if (_pGraphics != nullptr && _pGraphics->GetDevice() != nullptr)
+            _pGraphics->GetDevice()->GetBackBufferSize(iWidth, iHeight);
+        const float fAspect = static_cast<float>(iWidth) / static_cast<float>(iHeight);
+        if (_pGraphics != nullptr)
+            _pView = _pGraphics->CreateRenderView(
+                CRect16(CPoint16(0, 0), CPoint16(static_cast<std::int16_t>(iWidth), static_cast<std::int16_t>(iHeight))),
+                CVector3(0, 0, -10), CVector3(0, 0, 0), CVector3(0, 1, 0), false, 0.785f, fAspect, 8.0f, 250.0f, true);
+        else
+        {
+            _pOwnedView = std::make_unique<CRenderView>(iWidth, iHeight);
+            _pView = _pOwnedView.get();
+        }
+        _pView->SetViewport(0, 0, iWidth, iHeight, 0.0f, 1.0f);
+        _pView->AppendObjectPointer(&_Scene);
+        if (_pCamera)
+            _pView->SetCamera(*_pCamera);
+        _pView->GetCamera()->Show();
+        _pView->UpdateViewFrustum();
+    }
 
     // 5, 6: the graphical map, made on the first entry only.
     if (_pApplication != nullptr && !_pApplication->HasGraphicalMap())

@@ -16,7 +16,6 @@
 #include "gui/minimap.h"
 #include "gui/qevguimanager.h"
 #include "gui/textbox.h"
-#include "ingame/screenmapview.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
 #include "province/province.h"
@@ -157,7 +156,32 @@ void CQevIdler::Init()
 
     // 12: the map's view over the whole screen.
     if (_pMapView == nullptr)
-        _pMapView = CreateScreenMapView(_pGraphics, _pOwnedMapView, _Scene, _pCamera.get());
+    {
+        std::uint32_t iWidth = 1024;
+        std::uint32_t iHeight = 768;
+        if (_pGraphics != nullptr && _pGraphics->GetDevice() != nullptr)
+            _pGraphics->GetDevice()->GetBackBufferSize(iWidth, iHeight);
+        const float fAspect = static_cast<float>(iWidth) / static_cast<float>(iHeight);
+        if (_pGraphics != nullptr)
+        {
+            // Listed with the graphics object, which picks through its views.
+            _pMapView = _pGraphics->CreateRenderView(
+                CRect16(CPoint16(0, 0), CPoint16(static_cast<std::int16_t>(iWidth), static_cast<std::int16_t>(iHeight))),
+                CVector3(0, 0, -10), CVector3(0, 0, 0), CVector3(0, 1, 0), false, 0.785f, fAspect, 8.0f, 250.0f, true);
+            _pMapView->GetCamera()->Show();
+        }
+        else
+        {
+            _pOwnedMapView = std::make_unique<CRenderView>(iWidth, iHeight);
+            _pMapView = _pOwnedMapView.get();
+        }
+        _pMapView->SetViewport(0, 0, iWidth, iHeight, 0.0f, 1.0f);
+        _pMapView->AppendObjectPointer(&_Scene);
+        if (_pCamera != nullptr)
+            _pMapView->SetCamera(*_pCamera);
+        _pMapView->GetCamera()->Show();
+        _pMapView->UpdateViewFrustum();
+    }
     if (g_pGraphicalMap != nullptr)
     {
         g_pGraphicalMap->SetView(_pMapView);
