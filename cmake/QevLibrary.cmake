@@ -24,8 +24,9 @@ endfunction()
 # One process per program, not per test case: with the sanitizers a process start costs far
 # more than most test cases, and gtest still reports every case by name.
 # WORLD: the tests read the assembled bundled world, whose folder they get as QEV_GAME_DIR.
+# NO_UNITY: every file compiled on its own (see below).
 function(qev_test_folder name folder label)
-  cmake_parse_arguments(ARG "WORLD" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WORLD;NO_UNITY" "" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT _sources)
     return()
@@ -33,6 +34,13 @@ function(qev_test_folder name folder label)
   add_executable(${name} ${_sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Eight test files to a compiler run: their headers, the test framework's templates and the
+  # sanitiser's instrumentation of them are then compiled once for eight, about half the cost.
+  # A folder whose files share names in their anonymous namespaces says NO_UNITY; one file
+  # alone is left out with SKIP_UNITY_BUILD_INCLUSION.
+  if(NOT ARG_NO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   if(ARG_WORLD AND TARGET qev_world)
     target_compile_definitions(${name} PRIVATE QEV_GAME_DIR="${QEV_GAME_DIR}")
     add_dependencies(${name} qev_world)

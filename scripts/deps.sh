@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config ccache
+  cmake ninja-build g++ pkg-config ccache lld
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libbz2-dev libenet-dev
   libsdl2-dev libsdl2-mixer-dev

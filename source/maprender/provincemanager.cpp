@@ -249,7 +249,14 @@ void CProvinceManager::CreateWorld()
     ShowLoadingText("MAP_PROPERLY_INIT", false);
     CLogStream(__FILE__, __LINE__, _LOG_MEMORY_) << "Used video memory after World is created: " << _graphics.GetVideoMemoryReport()
                                                  << std::endl;
-    _map.WriteCacheStamp();
+    // The stamp is written anew only when the map changed; a map.bin made in this start is
+    // written again after it, since the next start takes a map.bin older than the stamp for stale.
+    if (_map.MustRebuildCaches())
+    {
+        _map.WriteCacheStamp();
+        if (_pMapCache && !_pMapCache->WasRead())
+            _pMapCache->Write();
+    }
     ReleaseMapCacheData();
     total.End();
     CLogStream(__FILE__, __LINE__, _LOG_MEMORY_)

@@ -26,8 +26,23 @@
 #include "gamestate/gamehistoryworld.h"
 #include "history/historydatabase.h"
 #include "map/map.h"
+#include "shell/nullsystemfactory.h"
 
+#include <filesystem>
 #include <memory>
+
+// The null factory with the files the program sees: the map then finds the province path and
+// sea distance caches the build made in the game folder, as the program does, instead of
+// searching every border again in each test.
+class CBundledFileFactory : public CNullSystemFactory
+{
+public:
+    bool FileExists(const CString& sPath) override
+    {
+        std::error_code error;
+        return std::filesystem::is_regular_file(CHostPath::ForReading(sPath).ToStdString(), error);
+    }
+};
 
 class CBundledGameTest : public CGameStateTest
 {
@@ -37,6 +52,7 @@ protected:
         CGameStateTest::SetUp();
         // Rulers and leaders of a save resolve through the registry, as in the program.
         InitIds(0, 1);
+        InstallSystemFactory(new CBundledFileFactory());
 #ifdef QEV_GAME_DIR
         CHostPath::SetGameFolder(CString(QEV_GAME_DIR));
         CHostPath::ClearCache();
@@ -57,6 +73,7 @@ protected:
         ReleaseTypeDatabases();
         CGameStateTest::TearDown();
         ShutdownIds();
+        DeleteSystemFactory();
     }
 
     static void LoadCommon(const char* pName, void (*pLoad)(CPersistentReader&))

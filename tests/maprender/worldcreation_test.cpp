@@ -72,6 +72,39 @@ TEST_F(CWorldCreationTest, AMapOneHundredWideHasThreeBlocksAcrossTheLastEmpty)
     EXPECT_EQ(CVector3(125.0f, 0.0f, 25.0f), last._matrix.GetTranslation());
 }
 
+// The caches of one start serve the next as long as the map is unchanged: the stamp the
+// world writes after a change must not make its own map.bin look stale.
+TEST_F(CWorldCreationTest, TheNextStartOnAnUnchangedMapReadsTheMapCacheAndAChangedMapBuildsIt)
+{
+    UseStrip();
+    ASSERT_TRUE(Load().MustRebuildCaches());
+    BuildOnLoadedMap();
+    ASSERT_NE(nullptr, CMapCache::GetInstance());
+    EXPECT_FALSE(CMapCache::GetInstance()->WasRead());
+    for (int iStart = 0; iStart < 2; ++iStart)
+    {
+        _pMap.reset();
+        DestroyMapLogic();
+        CHostPath::ClearCache();
+        ASSERT_FALSE(CreateMapLogic()->MustRebuildCaches()) << iStart;
+        BuildOnLoadedMap();
+        EXPECT_TRUE(CMapCache::GetInstance()->WasRead()) << iStart;
+    }
+    // A changed map is built again once, and read from then on.
+    _pMap.reset();
+    DestroyMapLogic();
+    _sContinents = "europe = { 1 }\n";
+    ASSERT_TRUE(Load().MustRebuildCaches());
+    BuildOnLoadedMap();
+    EXPECT_FALSE(CMapCache::GetInstance()->WasRead());
+    _pMap.reset();
+    DestroyMapLogic();
+    CHostPath::ClearCache();
+    ASSERT_FALSE(CreateMapLogic()->MustRebuildCaches());
+    BuildOnLoadedMap();
+    EXPECT_TRUE(CMapCache::GetInstance()->WasRead());
+}
+
 TEST_F(CWorldCreationTest, EveryProvinceGetsARecordAndObjectByIdALandProvinceWithoutPixelsNone)
 {
     UseStrip();
