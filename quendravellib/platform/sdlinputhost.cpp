@@ -5,7 +5,17 @@
 #include "foundation/hostpath.h"
 #include "platform/cursorfile.h"
 
-CSdlInputHost::CSdlInputHost() : _translator(_keyStates) {}
+namespace
+{
+// The drivers that draw without a display have no pointer: SDL reads it as the desktop's corner.
+bool HasPointer()
+{
+    const char* pDriver = SDL_GetCurrentVideoDriver();
+    return pDriver == nullptr || (SDL_strcmp(pDriver, "offscreen") != 0 && SDL_strcmp(pDriver, "dummy") != 0);
+}
+}
+
+CSdlInputHost::CSdlInputHost() : _translator(_keyStates), _bPointerEvent(false) {}
 
 CSdlInputHost::~CSdlInputHost()
 {
@@ -20,15 +30,26 @@ CSdlInputHost::~CSdlInputHost()
 
 void CSdlInputHost::TranslateEvent(const SDL_Event& event, std::vector<CWindowMessage>& rMessages)
 {
+    if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
+        _bPointerEvent = true;
     _translator.Translate(event, rMessages);
 }
 
 CIntPair CSdlInputHost::GetCursorPosition(void* pWindow)
 {
     SDL_Window* pSdlWindow = static_cast<SDL_Window*>(pWindow);
-    SDL_Window* pFocus = SDL_GetMouseFocus();
     int iX = 0;
     int iY = 0;
+    if (pSdlWindow != nullptr && !HasPointer())
+    {
+        // No pointer: it rests where the last mouse event put it, else in the middle of the
+        // window, where it touches no edge (an edge would scroll the map).
+        if (_bPointerEvent)
+            return CIntPair(_translator.GetCursorX(), _translator.GetCursorY());
+        SDL_GetWindowSize(pSdlWindow, &iX, &iY);
+        return CIntPair(iX / 2, iY / 2);
+    }
+    SDL_Window* pFocus = SDL_GetMouseFocus();
     if (pFocus != nullptr && (pSdlWindow == nullptr || pFocus == pSdlWindow))
     {
         SDL_GetMouseState(&iX, &iY);

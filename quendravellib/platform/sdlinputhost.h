@@ -7,7 +7,8 @@
 // handle whether or not the display can show it: without a video subsystem, or with a driver
 // that makes no cursors (offscreen, dummy), the handle shows nothing, and a good file is not
 // reported as one that failed. Without a video subsystem there is no arrow (null, which
-// showing ignores). Main thread only.
+// showing ignores). Such a driver has no pointer either: a window's cursor position is then
+// where the last mouse event put it, or the window's middle before any. Main thread only.
 #pragma once
 
 #include <map>
@@ -52,6 +53,7 @@ private:
     CWindowMessageTranslator _translator;         // feeds _keyStates
     std::unique_ptr<SCursor> _pArrow;             // made on first use
     std::vector<std::unique_ptr<SCursor>> _apLoaded;   // from cursor files, freed with the host
+    bool _bPointerEvent;                          // a mouse event with a position was translated
 };
 
 inline CKeyStateTable& CSdlInputHost::GetKeyStates() { return _keyStates; }

@@ -542,15 +542,10 @@ TEST_F(ProgramRunTest, TheFirstScreenShowsTheMapInThePoliticalAndTheTerrainMode)
 
 // The start seam opens the in-game screen for the country: the computer players start, the
 // game runs its frames without an error line, and the frame shows the map around the capital
-// over most of the screen with the in-game windows at its edges. Without a display the pointer
-// reads as the window's corner, where it would scroll the map away: the scroll speed is 0.
+// over most of the screen with the in-game windows at its edges. Without a display there is no
+// pointer: it rests in the middle of the window, and the map does not scroll away by an edge.
 TEST_F(ProgramRunTest, TheStartTagOpensTheInGameScreenOnTheMap)
 {
-    fs::create_directories(_user);
-    {
-        std::ofstream settings(_user / "settings.txt", std::ios::binary);
-        settings << "scroll_speed=0.000000\r\n";
-    }
     const SRun run = Start(QEV_GAME_DIR, 120, {}, {{"QEV_START_TAG", "SWE"}, {"QEV_SCREENSHOT", "ingame.bmp"}});
     ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
     const std::vector<std::string> asErrors = ErrorLogLines::Find(_user / "logs", run._sOutput);
@@ -932,12 +927,6 @@ TEST_F(ProgramRunTest, TheTownsStandAtTheirCityPointsWhenTheMapObjectsAreOn)
 
 TEST_F(ProgramRunTest, TheEditorOpensOnTheMapAndClosingItRunsTheShutdown)
 {
-    // Without a display the pointer reads as the corner, which would scroll the map away.
-    fs::create_directories(_user);
-    {
-        std::ofstream settings(_user / "settings.txt", std::ios::binary);
-        settings << "scroll_speed=0.000000\r\n";
-    }
     const SRun run = Start(QEV_GAME_DIR, 30, {}, {{"QEV_NUDGE", "1"}, {"QEV_SCREENSHOT", "nudge.bmp"}});
     ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
     const std::string sError = ReadFile(_user / "logs" / "error.log");
