@@ -2,10 +2,13 @@
 
 #include "foundation/bytebuffer.h"
 #include "gamestate/graphicalmapbase.h"
+#include "gamestate/message.h"
 
 CGameIdler::~CGameIdler() = default;
 
 void CGameIdler::ShowEvent(const CEvent&, const CEventScope&) {}
+void CGameIdler::AddMessagePopup(CMessage* pMessage, bool) { delete pMessage; }
+void CGameIdler::AddLogText(CMessage* pMessage) { delete pMessage; }
 void CGameIdler::StartGame() {}
 void CGameIdler::RefreshDomesticTab() {}
 void CGameIdler::RefreshPapacyWindow() {}

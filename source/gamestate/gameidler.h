@@ -10,11 +10,11 @@
 #include "foundation/id.h"
 #include "foundation/string.h"
 
-class CEvent;
-class CEventScope;
 #include <cstdint>
 
-#include <cstdint>
+class CEvent;
+class CEventScope;
+class CMessage;
 
 class CBookmark;
 class CByteBuffer;
@@ -43,6 +43,11 @@ public:
     virtual void SelectUnit(const CId& id) = 0;
     // A floating text over the province, in the look of the "MessageMapText" type.
     virtual void AddMessageMapText(CProvince* pProvince, const CString& sText) = 0;
+    // A popup of the message; the screen owns the copy. With bCallback its activation is the
+    // sender's callback, which a two-button popup offers. Other screens delete it.
+    virtual void AddMessagePopup(CMessage* pMessage, bool bCallback);
+    // A row of the message log; the screen owns the copy. Other screens delete it.
+    virtual void AddLogText(CMessage* pMessage);
     // An event fired for this machine's primary player: the in-game screen shows it in an
     // event window, whose answer it posts as select_event_option. Other screens show nothing.
     virtual void ShowEvent(const CEvent& event, const CEventScope& scope);

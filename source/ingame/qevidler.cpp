@@ -63,6 +63,8 @@ CQevIdler::CQevIdler(CGraphics* pGraphics, CGuiManager* pGuiManager, CQevApplica
       _ZoomOutDelegate(this, &CQevIdler::ZoomOut),
       _EndGameQuitDelegate(this, &CQevIdler::RequestResign),
       _MessageLogToggleDelegate(this, &CQevIdler::ToggleMessageLog),
+      _MessageLogDelegate(this, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          &CQevIdler::OnMessageLogRowClicked, &CQevIdler::OnMessageLogRowRightClicked),
       _PlayerShieldDelegate(this, &CQevIdler::ToggleDomesticPanel)
 {
     using FHandler = void (CQevIdler::*)();

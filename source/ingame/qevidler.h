@@ -24,6 +24,7 @@
 
 #include "database/countrytag.h"
 #include "foundation/date.h"
+#include "foundation/intpair.h"
 #include "foundation/list.h"
 #include "foundation/point16.h"
 #include "foundation/string.h"
@@ -47,7 +48,10 @@ class CGraphics;
 class CGuiElement;
 class CGuiManager;
 class CIcon;
+class CListBox;
 class CMapCamera;
+class CMessage;
+class CMessageType;
 class CQevApplication;
 class CTextBox;
 class CWindow;
@@ -122,7 +126,15 @@ public:
     void ResetPersons() override;
     void CenterOnProvince(CProvince* pProvince) override;
     void SelectUnit(const CId& id) override;
-    void AddMessageMapText(CProvince*, const CString&) override {}
+    // The text rises over the province on the graphical map; nothing without one.
+    void AddMessageMapText(CProvince* pProvince, const CString& sText) override;
+    // A message popup in the dialog list, unless the popup window type is incomplete.
+    void AddMessagePopup(CMessage* pMessage, bool bCallback) override;
+    // The message's log text, wrapped to the row width, as rows at the end of the log; each
+    // row keeps its own copy. The oldest row goes once the log holds more than the limit.
+    void AddLogText(CMessage* pMessage) override;
+    // An event window for this machine's player; it posts the answer through the session.
+    void ShowEvent(const CEvent& event, const CEventScope& scope) override;
     void NotifyChange(std::uint32_t iFlags, CProvince* pProvince) override;
     void OnProvinceSelected(CProvince*) override {}
     void AddRevealedProvince(CProvince* pProvince) override;
@@ -231,6 +243,28 @@ public:
     void RequestQuit() { _bQuitRequested = true; }
     void RequestResign() { _bResignRequested = true; }
     void ToggleMessageLog();
+    // One row above the limit goes, the oldest; called after each message and once a frame.
+    void TrimMessageLog();
+    CListBox* GetMessageLog() const { return _pMessageLog; }
+    // The value event and the right click of a row's button.
+    void OnMessageLogRowClicked(CGuiElement* pWidget);
+    void OnMessageLogRowRightClicked(CGuiElement* pWidget);
+    // The tutorial's and Init's small command language (whole words, case counts); anything
+    // it does not know, or a unit or province index that names nothing, is logged and
+    // ignored: a tutorial script is outside input.
+    void ExecuteInterfaceCommand(const CString& sCommand, const CString& sFirst, const CString& sSecond,
+                                 int iNumber);
+    // What the message is about: a domestic tab, the papacy, or its province.
+    void GoToMessageSubject(const CMessage* pMessage);
+    // The alert's tab; an unknown alert opens nothing.
+    void OnAlertClicked(const CString& sAlert);
+    static constexpr int _nMessageLogLimit = 100;
+    // The message-setting popup of the type at the position (the pointer moved up by 150),
+    // which the popup keeps on screen. That popup is not part of this screen yet, so nothing
+    // opens here; the right clicks of the log rows and the message popups come here.
+    virtual void OpenMessageSettings(CMessageType* pType, const CIntPair& position);
+    // Where the pointer is, (0, 0) without a mouse.
+    CIntPair GetMousePosition() const;
 
     // The render pass of one frame.
     void Render();
@@ -302,6 +336,7 @@ private:
     CQevIdlerDelegate _ZoomOutDelegate;
     CQevIdlerDelegate _EndGameQuitDelegate;
     CQevIdlerDelegate _MessageLogToggleDelegate;
+    CQevIdlerDelegate _MessageLogDelegate;  // every log row's button
     CQevIdlerDelegate _PlayerShieldDelegate;
     std::vector<CQevIdlerDelegate> _MapModeDelegates;
     std::vector<CQevIdlerDelegate> _TabDelegates;
@@ -359,6 +394,7 @@ private:
     CWindow* _pEndGameDialog = nullptr;
     CWindow* _pMessageLogWindow = nullptr;
     CWindow* _pChatWindow = nullptr;
+    CListBox* _pMessageLog = nullptr;      // "messagelog" of the log window; owns its rows
     CIcon* _pMinimapBackground = nullptr;
     CIcon* _pMinimapPicture = nullptr;
     CTextBox* _pPauseText = nullptr;

@@ -11,6 +11,8 @@
 #include "gamestate/messagetypedatabase.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
+#include "gui/listbox.h"
+#include "ingame/messagelogentry.h"
 #include "gui/guimanager.h"
 #include "gui/icon.h"
 #include "gui/minimap.h"
@@ -301,6 +303,11 @@ void CQevIdler::Init()
     _pMessageLogWindow = FindWindow(_pMenuBar, "messagelog_window");
     _pChatWindow = FindWindow(_pMenuBar, "chat_window");
     Bind(_pMessageLogWindow, "closebutton", _MessageLogToggleDelegate);
+    _pMessageLog = _pMessageLogWindow != nullptr
+                       ? dynamic_cast<CListBox*>(_pMessageLogWindow->FindListBox(CString("messagelog")))
+                       : nullptr;
+    if (_pMessageLogWindow != nullptr && _pMessageLog == nullptr)
+        LogMissing("messagelog");
     Bind(_pMenuBar, "OPENbutton", _MessageLogToggleDelegate);
     if (_pMenuBar != nullptr)
     {
@@ -366,6 +373,27 @@ void CQevIdler::Exit()
     CGameState& state = GetGameState();
     // No event reaches this screen from here on; the blinkers go before their icons.
     UnbindAll();
+    // The rows and their message copies go before the log window.
+    if (_pMessageLog != nullptr)
+    {
+        while (_pMessageLog->GetRowCount() > 0)
+        {
+            CListEntry* pRow = nullptr;
+            for (CListEntry* pFirst : _pMessageLog->GetRows())
+            {
+                pRow = pFirst;
+                break;
+            }
+            if (pRow == nullptr)
+                break;
+            if (CMessageLogEntry* pEntry = dynamic_cast<CMessageLogEntry*>(pRow))
+                if (CEngineButton* pButton = pEntry->GetButton())
+                    pButton->RemoveListener(&_MessageLogDelegate);
+            _pMessageLog->RemoveRow(pRow, false);
+            delete pRow;
+        }
+        _pMessageLog = nullptr;
+    }
     DeleteDialogs();
     if (_pTooltip != nullptr)
     {

@@ -146,6 +146,7 @@ void CQevIdler::Update()
 
     // 37.
     _bMessageLogToggledThisFrame = false;
+    TrimMessageLog();
 
     // 38.
     OnFrameStep(_STEP_MUSIC_);

@@ -107,7 +107,11 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
     for (int i = 1; i <= 6; ++i)
         asMenuBar.push_back(Button("mapmode_" + std::to_string(i), 8 + (i - 1) * 36, 46));
     Window(out, 1, "menubar", 624, 648, 400, 120, asMenuBar,
-           {Nested("messagelog_window", -400, -40, 400, 160, {Button("closebutton", 364, 4)}),
+           {Nested("messagelog_window", -400, -40, 400, 160,
+                   {Button("closebutton", 364, 4),
+                    // The rows are "logtext" windows of messages.gui.
+                    "listBoxType = { name = \"messagelog\" " + Pos(4, 36) + " " + Size(392, 120)
+                        + " borderSize = { x = 2 y = 2 } scrollbarType = \"standardScrollbar\" spacing = 0 }"}),
             Nested("chat_window", -400, -40, 400, 160,
                    {Button("closebutton", 364, 4), Button("allies", 8, 124), Button("enemies", 44, 124),
                     Button("all", 80, 124)})});
