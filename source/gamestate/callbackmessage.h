@@ -1,7 +1,6 @@
-// CCallbackMessage: a message that keeps its sender's callback, an object and one of its
-// operations. Activating it (a click on its log row, the second button of its popup) calls the
-// operation with the message. The object is not owned and must outlive the message; the
-// senders pass long-lived objects (the message-type database, the world's provinces).
+// CCallbackMessage: a message whose activation calls a member operation of an object (the
+// message-type database's jumps, a country's capital jump). Its clone keeps the callback.
+// One instantiation per callback-object type; the object must outlive the message.
 #pragma once
 
 #include "gamestate/message.h"
@@ -10,14 +9,18 @@ template <typename TObject>
 class CCallbackMessage : public CMessage
 {
 public:
-    using FCallback = void (TObject::*)(const CMessage&);
+    using TFunction = void (TObject::*)(const CMessage&);
 
-    CCallbackMessage(const CMessage& message, TObject* pObject, FCallback pFunction)
-        : CMessage(message), _pObject(pObject), _pFunction(pFunction)
+    // The fields of the message with an empty text, and the callback.
+    CCallbackMessage(const CMessage& message, TObject* pObject, TFunction pFunction)
+        : CMessage(message.GetType(), message.GetValues(), message.GetActor(), message.GetProvince(),
+                   message.GetTarget(), CString(), message.GetObjectId()),
+          _pObject(pObject), _pFunction(pFunction)
     {
     }
 
-    CMessage* Clone() const override { return new CCallbackMessage(*this, _pObject, _pFunction); }
+    CMessage* Clone() const override { return new CCallbackMessage(*this); }
+
     void Activate() override
     {
         if (_pObject != nullptr && _pFunction != nullptr)
@@ -26,5 +29,5 @@ public:
 
 private:
     TObject* _pObject;      // not owned
-    FCallback _pFunction;
+    TFunction _pFunction;
 };
