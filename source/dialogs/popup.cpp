@@ -13,12 +13,6 @@
 #include "gui/guimanager.h"
 #include "gui/instanttextbox.h"
 
-namespace
-{
-const char* const CHILDREN[] = {"ok_button", "cancel_button", "title_text", "log_button", "popup_button",
-                                "onmap_button"};
-}
-
 CPopup::CPopup(CGameIdler* pIdler, const CString& sWindowType, CMessageType* pType)
     : _pType(pType),
       _bDone(false),
@@ -39,13 +33,18 @@ CPopup::CPopup(CGameIdler* pIdler, const CString& sWindowType, CMessageType* pTy
     }
     _pWindow->Show();
     // Every child is needed; without one the popup closes before it is used.
-    for (const char* pChild : CHILDREN)
-        if (_pWindow->FindChild(CString(pChild)) == nullptr)
-        {
-            CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
-                << "Message settings \"" << sWindowType << "\": no child \"" << pChild << "\"." << std::endl;
-            _bDone = true;
-        }
+    const auto need = [&](const char* pChild, bool bFound) {
+        if (bFound)
+            return;
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
+            << "Message settings \"" << sWindowType << "\": no child \"" << pChild << "\"." << std::endl;
+        _bDone = true;
+    };
+    for (const char* pButton : {"ok_button", "cancel_button"})
+        need(pButton, _pWindow->FindButton(CString(pButton)) != nullptr);
+    need("title_text", _pWindow->FindInstantTextBox(CString("title_text")) != nullptr);
+    for (const char* pBox : {"log_button", "popup_button", "onmap_button"})
+        need(pBox, Box(pBox) != nullptr);
     if (_bDone)
         return;
     _pWindow->FindButton(CString("ok_button"))->AddListener(&_OkDelegate);
