@@ -3,6 +3,9 @@
 #include "foundation/bytebuffer.h"
 #include "gamestate/graphicalmapbase.h"
 #include "gamestate/message.h"
+#include "gui/idlerdialog.h"
+#include "session/command.h"
+#include "session/session.h"
 
 CGameIdler::~CGameIdler() = default;
 
@@ -29,3 +32,15 @@ void CGameIdler::LoadGameStart() {}
 void CGameIdler::SetAutosavePending(bool) {}
 
 CGraphicalMapBase& CGameIdler::GetGraphicalMap() { return GetNullGraphicalMap(); }
+
+void CGameIdler::AddDialog(CIdlerDialog* pDialog) { delete pDialog; }
+
+void CGameIdler::PostCommand(CCommand* pCommand)
+{
+    if (CSession* pSession = GetSession())
+        pSession->PostCommand(pCommand);
+    else
+        delete pCommand;
+}
+
+void CGameIdler::OnPlayerLoanDue(CLoan*, const CCountryTag&, const CDate&) {}

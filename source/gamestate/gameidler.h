@@ -18,7 +18,14 @@ class CMessage;
 
 class CBookmark;
 class CByteBuffer;
+class CCommand;
+class CCountryTag;
+class CDate;
 class CGraphicalMapBase;
+class CGuiManager;
+class CIdlerDialog;
+class CLoan;
+class CScene;
 class CProvince;
 class CSelection;
 class CSession;
@@ -86,4 +93,17 @@ public:
     virtual bool ShowsWholeMap() const { return false; }
     // The 3D map this screen draws; the null map (GetNullGraphicalMap) for a screen without one.
     virtual CGraphicalMapBase& GetGraphicalMap();
+
+    // What the dialogs are made with: the screen's GUI manager and the scene its windows hang
+    // under; null for a screen without an interface (no dialog opens there).
+    virtual CGuiManager* GetGuiManager() const { return nullptr; }
+    virtual CScene* GetScene() { return nullptr; }
+    // Hands a dialog to the screen's list of open dialogs, which polls it once a frame and
+    // deletes it when done; a screen without such a list deletes it at once.
+    virtual void AddDialog(CIdlerDialog* pDialog);
+    // A command of this machine's player to the session; deleted unposted without one.
+    virtual void PostCommand(CCommand* pCommand);
+    // A loan of this machine's player's country falls due today: the in-game screen asks the
+    // player to repay it; other screens do nothing.
+    virtual void OnPlayerLoanDue(CLoan* pLoan, const CCountryTag& debtor, const CDate& today);
 };

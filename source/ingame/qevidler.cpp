@@ -4,6 +4,7 @@
 #include "command/increasegamespeedcommand.h"
 #include "command/pausegamecommand.h"
 #include "country/country.h"
+#include "dialogs/diplomaticrequests.h"
 #include "dialogs/cityview.h"
 #include "database/buildingdatabase.h"
 #include "database/gamelogchannel.h"

@@ -40,6 +40,8 @@
 #include "shell/inputevent.h"
 
 class CCityView;
+class CDialog;
+class CDiplomaticRequestRow;
 class CClock;
 class CEngineButton;
 class CIdlerDialog;
@@ -148,9 +150,9 @@ public:
     void SetAutosavePending(bool bValue) override;
 
     // The controller's own interface.
-    CGuiManager* GetGuiManager() const { return _pGuiManager; }
+    CGuiManager* GetGuiManager() const override { return _pGuiManager; }
     CGraphics* GetGraphics() const { return _pGraphics; }
-    CScene* GetScene() { return &_Scene; }
+    CScene* GetScene() override { return &_Scene; }
     CQevApplication* GetApplication() const { return _pApplication; }
     CClock* GetGameClock() const { return _pGameClock.get(); }
     CMapCamera* GetCamera() const { return _pCamera.get(); }
@@ -201,7 +203,14 @@ public:
     CWindow* GetMenuBar() const { return _pMenuBar; }
     // The list of open dialogs and effects (icon blinkers): each is updated once a frame and
     // deleted once it answers false; the screen owns them and deletes those left at Exit.
-    void AddDialog(CIdlerDialog* pDialog);
+    void AddDialog(CIdlerDialog* pDialog) override;
+    // The repay dialog of the loan, into the dialog list.
+    void OnPlayerLoanDue(CLoan* pLoan, const CCountryTag& debtor, const CDate& today) override;
+    // A proposal to the player's country, behind its icon in the diplomatic message row when
+    // this machine's player is the country's primary one; deleted at once otherwise (the
+    // primary player's machine answers).
+    void AddDiplomaticRequest(CDialog* pDialog, std::int32_t iKind, const CCountryTag& sender, const CDate& arrival);
+    CDiplomaticRequestRow* GetDiplomaticRequests() const { return _pDiploRequests.get(); }
     std::size_t GetDialogCount() const { return _Dialogs.size(); }
 
     // What the pointer points at: a window's element, else what the map shows under it.
@@ -294,6 +303,8 @@ private:
     void UnbindAll();
     void UpdateDialogs();
     void DeleteDialogs();
+    // The pending actions of the player's country open their request dialogs; the list empties.
+    void OpenDiplomaticRequests();
     // The sound, unless it is playing already.
     static void PlaySoundOnce(const char* pName);
     // Switches to tab N: shows the panel above the map, under the top bar.
@@ -406,6 +417,7 @@ private:
     std::unique_ptr<CClock> _pFrameClock;
     std::unique_ptr<CMapCamera> _pCamera;
     std::unique_ptr<CCityView> _pCityView;
+    std::unique_ptr<CDiplomaticRequestRow> _pDiploRequests;
     CRenderView* _pMapView = nullptr;     // the graphics object's listed view, or _pOwnedMapView
     std::unique_ptr<CRenderView> _pOwnedMapView;   // without a graphics object
     CList<CInputEvent> _InputEvents;

@@ -2,6 +2,7 @@
 #include "ingame/qevidler.h"
 
 #include "country/country.h"
+#include "dialogs/diplomaticrequests.h"
 #include "dialogs/cityview.h"
 #include "database/buildingdatabase.h"
 #include "database/gamelogchannel.h"
@@ -325,6 +326,7 @@ void CQevIdler::Init()
     }
     if (_pDiploIconsWindow != nullptr)
         _pDiploIconsWindow->Show();
+    _pDiploRequests = std::make_unique<CDiplomaticRequestRow>(this, _pDiploIconsWindow);
 
     // 27: the end-of-game dialog, hidden until the last year has passed.
     _pEndGameDialog = MakeWindow("endgame_dialog");
@@ -395,6 +397,7 @@ void CQevIdler::Exit()
         _pMessageLog = nullptr;
     }
     DeleteDialogs();
+    _pDiploRequests.reset();
     if (_pTooltip != nullptr)
     {
         _pTooltip->HideText();
