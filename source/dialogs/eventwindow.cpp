@@ -14,7 +14,6 @@
 #include "gui/multispritebutton.h"
 #include "gui/positiontype.h"
 #include "gui/textbox.h"
-#include "session/session.h"
 #include "shell/soundsystem.h"
 
 namespace
@@ -143,9 +142,8 @@ void CEventWindow::OnOptionClicked()
 void CEventWindow::Answer(int iOption)
 {
     CCommand* pCommand = new CSelectEventOptionCommand(_pEvent, _Scope, iOption);
-    CSession* pSession = _pScreen != nullptr ? _pScreen->GetSession() : nullptr;
-    if (pSession != nullptr)
-        pSession->PostCommand(pCommand);
+    if (_pScreen != nullptr)
+        _pScreen->PostCommand(pCommand);
     else
         delete pCommand;
 }

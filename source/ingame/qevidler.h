@@ -268,10 +268,9 @@ public:
     // The alert's tab; an unknown alert opens nothing.
     void OnAlertClicked(const CString& sAlert);
     static constexpr int _nMessageLogLimit = 100;
-    // The message-setting popup of the type at the position (the pointer moved up by 150),
-    // which the popup keeps on screen. That popup is not part of this screen yet, so nothing
-    // opens here; the right clicks of the log rows and the message popups come here.
-    virtual void OpenMessageSettings(CMessageType* pType, const CIntPair& position);
+    // The message-setting popup of the type, 150 pixels above the pointer and kept on screen;
+    // a right click on a log row or a message popup opens it.
+    virtual void OpenMessageSettings(CMessageType* pType, const CIntPair& cursor);
     // Where the pointer is, (0, 0) without a mouse.
     CIntPair GetMousePosition() const;
 

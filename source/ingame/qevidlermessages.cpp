@@ -19,7 +19,8 @@
 #include "gui/guimanager.h"
 #include "gui/listbox.h"
 #include "ingame/messagelogentry.h"
-//POPUP#include "dialogs/messagepopup.h"
+#include "dialogs/messagepopup.h"
+#include "dialogs/popup.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
 #include "maprender/provincegfx.h"
@@ -71,16 +72,11 @@ void CQevIdler::AddMessagePopup(CMessage* pMessage, bool bCallback)
     std::unique_ptr<CMessage> pOwned(pMessage);
     if (pMessage == nullptr || _pGuiManager == nullptr)
         return;
-//POPUP-BEGIN
-#if 0
     CMessagePopup* pPopup = CMessagePopup::Create(this, pOwned.release(), bCallback, [this](CMessageType* pType) {
-        const CIntPair mouse = GetMousePosition();
-        OpenMessageSettings(pType, CIntPair(mouse.x, mouse.y - 150));
+        OpenMessageSettings(pType, GetMousePosition());
     });
     if (pPopup != nullptr)
         AddDialog(pPopup);
-#endif
-//POPUP-END
 }
 
 void CQevIdler::ShowEvent(const CEvent& event, const CEventScope& scope)
@@ -181,11 +177,18 @@ void CQevIdler::OnMessageLogRowRightClicked(CGuiElement* pWidget)
     CMessageLogEntry* pRow = FindRow(_pMessageLog, pWidget);
     if (pRow == nullptr)
         return;
-    const CIntPair mouse = GetMousePosition();
-    OpenMessageSettings(pRow->GetMessage()->GetType(), CIntPair(mouse.x, mouse.y - 150));
+    OpenMessageSettings(pRow->GetMessage()->GetType(), GetMousePosition());
 }
 
-void CQevIdler::OpenMessageSettings(CMessageType*, const CIntPair&) {}
+void CQevIdler::OpenMessageSettings(CMessageType* pType, const CIntPair& cursor)
+{
+    if (pType == nullptr || _pGuiManager == nullptr)
+        return;
+    CPopup* pPopup = new CPopup(this, CString("MessageSettingWindow"), pType);
+    const CIntPair screen = _pGuiManager->GetScreenSize();
+    pPopup->SetPosition(CPopup::PlaceAtCursor(cursor, pPopup->GetSize(), screen));
+    AddDialog(pPopup);
+}
 
 CIntPair CQevIdler::GetMousePosition() const
 {

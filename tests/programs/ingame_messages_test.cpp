@@ -318,13 +318,13 @@ TEST_F(InGameMessagesTest, AClickOnARowCentresTheMapOnItsSubject)
         EXPECT_FLOAT_EQ(expected.x, s_pIdler->GetCamera()->GetPosition().x) << test.pWhat;
         EXPECT_FLOAT_EQ(expected.z, s_pIdler->GetCamera()->GetPosition().z) << test.pWhat;
     }
-    // A widget of no row does nothing; a right click asks for the type's settings above the
+    // A widget of no row does nothing; a right click asks for the type's settings at the
     // pointer.
     s_pIdler->OnMessageLogRowClicked(nullptr);
     s_mouse._Position = CIntPair(300, 500);
     s_pIdler->OnMessageLogRowRightClicked(LastRow()->GetButton());
     EXPECT_EQ(std::vector<std::string>{"COLFAIL"}, s_pIdler->_asSettings);
-    EXPECT_EQ(CIntPair(300, 350), s_pIdler->_Position);
+    EXPECT_EQ(CIntPair(300, 500), s_pIdler->_Position);
 }
 
 TEST_F(InGameMessagesTest, InterfaceCommandsOpenWhatTheyNameAndIgnoreTheRest)
