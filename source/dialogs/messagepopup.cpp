@@ -219,20 +219,9 @@ void CMessagePopup::SetShields()
 void CMessagePopup::Place()
 {
     _iSlot = GetMessageTypeDatabase()->NextSlot();
-    const CIntPair base = _pWindow->GetGraphicsPosition();
-    CIntPair position(base.x + 10 * _iSlot - 200, base.y + 10 * _iSlot - 50);
-    // Kept on screen, 10 pixels from an edge it would pass.
-    const CIntPair screen = _pIdler->GetGuiManager()->GetScreenSize();
-    const CPoint16 size = _pWindow->GetWindowSize();
-    if (position.x + size.x > screen.x)
-        position.x = screen.x - size.x - 10;
-    if (position.y + size.y > screen.y)
-        position.y = screen.y - size.y - 10;
-    if (position.x < 0)
-        position.x = 0;
-    if (position.y < 0)
-        position.y = 0;
-    SetPosition(position);
+    // In the window's own frame (its orientation's), where its type placed it.
+    const CIntPair own = GetPosition();
+    SetPosition(CIntPair(own.x + 10 * _iSlot - 200, own.y + 10 * _iSlot - 50));
 }
 
 void CMessagePopup::OnDecline()

@@ -2,6 +2,7 @@
 // names that lead from a message, an alert or a tutorial command to a place of the interface.
 #include "ingame/qevidler.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -93,13 +94,17 @@ void CQevIdler::AddLogText(CMessage* pMessage)
         return;
     CString sText = pMessage->GetLogText();
     {
-        // The row's button gives the wrapping: its caption font and its width less a margin.
+        // The row gives the wrapping: its button's caption font, and the wider of the button
+        // and the row less a margin (a caption sprite may be narrower than the row it spans).
         CMessageLogEntry probe(_pGuiManager, &_Scene, pMessage->Clone());
         CEngineButton* pButton = probe.GetButton();
         CMaterialInfo* pFont =
             (pButton != nullptr && _pGraphics != nullptr) ? _pGraphics->GetFont(pButton->GetFont()) : nullptr;
-        if (pFont != nullptr)
-            sText = CEditBox::WrapText(*pFont, sText, pButton->GetSize().x - 10, 2000);
+        CPoint16 row(0, 0);
+        probe.GetSize(row);
+        const std::int32_t iWidth = std::max<std::int32_t>(pButton != nullptr ? pButton->GetSize().x : 0, row.x) - 10;
+        if (pFont != nullptr && iWidth > 0)
+            sText = CEditBox::WrapText(*pFont, sText, iWidth, 2000);
     }
     for (const CString& sLine : SplitLines(sText))
     {

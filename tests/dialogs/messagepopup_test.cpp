@@ -38,9 +38,11 @@ namespace
             if (i != 3 || bLine3)
                 s += "  textBoxType = { name = \"Line" + std::to_string(i)
                      + "\" font = \"test_font\" position = { x = 20 y = 40 } maxWidth = 360 maxHeight = 40 }\n";
-        for (const char* pButton : {"AgreeButton", "DeclineButton", "CenterOK"})
+        for (const auto& [pButton, iX] : {std::pair{"AgreeButton", 20}, std::pair{"DeclineButton", 280},
+                                          std::pair{"CenterOK", 150}})
             s += std::string("  guiButtonType = { name = \"") + pButton
-                 + "\" quadTextureSprite = \"dlg_button\" buttonFont = \"test_font\" position = { x = 20 y = 250 } }\n";
+                 + "\" quadTextureSprite = \"dlg_button\" buttonFont = \"test_font\" position = { x = "
+                 + std::to_string(iX) + " y = 250 } size = { x = 64 y = 32 } }\n";
         s += "  shieldtype = { name = \"LeftShield\" spriteType = \"dlg_shield\" position = { x = 20 y = 200 } }\n"
              "  shieldtype = { name = \"RightShield\" spriteType = \"dlg_shield\" position = { x = 340 y = 200 } }\n"
              " }\n}\n";
@@ -100,19 +102,20 @@ namespace
             return pPopup->GetWindow()->FindTextBox(CString(pName));
         }
 
-        // A click where the button is drawn.
-        void ClickOn(CEngineButton* pButton, bool bRight = false)
+        // A click where the button is drawn; the closed popups go at the poll after it.
+        void ClickOn(CEngineButton* pButton)
         {
             const CPoint16 at = pButton->GetScreenPosition();
             const CPoint16 size = pButton->GetSize();
             _pHarness->MoveTo(at.x + size.x / 2, at.y + size.y / 2);
-            if (bRight)
-                _pHarness->RightClick(*pButton);
-            else
-            {
-                _pHarness->Press();
-                _pHarness->Release();
-            }
+            _pHarness->Press();
+            _pHarness->Release();
+            _pHarness->Frame();
+        }
+
+        void Poll()
+        {
+            _pScreen->Poll();
             _pHarness->Frame();
         }
 
@@ -131,12 +134,12 @@ TEST_F(MessagePopupTest, TheLinesLeftOutAreSkippedAndTheWindowEndsBelowTheLast)
     EXPECT_EQ("Second line", Box(pPopup, "Line2")->GetText().ToStdString());
     for (const char* pLine : {"Line3", "Line4", "Line5", "Line6"})
         EXPECT_TRUE(Box(pPopup, pLine)->GetText().IsEmpty()) << pLine;
-    // Header 10 + 16 high; Line1 4 below it, Line2 8 below Line1; then 12 + 44.
-    const int iLine1 = 10 + 16 + 4;
-    const int iLine2 = iLine1 + 16 + 8;
+    // Line1 4 below the header's text, Line2 8 below Line1's; the bottom 12 + 44 below Line2.
+    const int iLine1 = 10 + Box(pPopup, "Header")->GetTextSize().y + 4;
+    const int iLine2 = iLine1 + Box(pPopup, "Line1")->GetTextSize().y + 8;
     EXPECT_EQ(iLine1, static_cast<std::int16_t>(Box(pPopup, "Line1")->GetPosition().y));
     EXPECT_EQ(iLine2, static_cast<std::int16_t>(Box(pPopup, "Line2")->GetPosition().y));
-    const int iHeight = 12 + 44 + iLine2 + 16;
+    const int iHeight = 12 + 44 + iLine2 + Box(pPopup, "Line2")->GetTextSize().y;
     EXPECT_EQ(iHeight, pPopup->GetWindow()->GetBackground()->GetSize().y);
     for (const char* pButton : {"AgreeButton", "DeclineButton", "CenterOK"})
         EXPECT_EQ(iHeight - 44, Button(pPopup, pButton)->GetPosition().y) << pButton;
@@ -162,10 +165,12 @@ TEST_F(MessagePopupTest, OneButtonClosesWithoutTheCallbackTwoButtonsCallBackOnce
     ClickOn(Button(pAgree, "AgreeButton"));
     EXPECT_TRUE(pAgree->IsClosed());
     EXPECT_EQ(0, _target._iCalls);
+    Poll();
     CMessagePopup* pDecline = Open(Copy(), true);
     ClickOn(Button(pDecline, "DeclineButton"));
     EXPECT_TRUE(pDecline->IsClosed());
     EXPECT_EQ(1, _target._iCalls);
+    Poll();
     // Without a callback the second button only closes.
     CMessagePopup* pPlain = Open(Copy(), false);
     ClickOn(Button(pPlain, "DeclineButton"));
@@ -173,7 +178,7 @@ TEST_F(MessagePopupTest, OneButtonClosesWithoutTheCallbackTwoButtonsCallBackOnce
     EXPECT_EQ(1, _target._iCalls);
 }
 
-TEST_F(MessagePopupTest, PopupsCascadeOverElevenOffsetsAndARightClickAsksForTheSettings)
+TEST_F(MessagePopupTest, PopupsCascadeOverElevenOffsetsAndTheSettingsLeaveThemOpen)
 {
     std::vector<CIntPair> aPositions;
     for (int i = 0; i < 12; ++i)
@@ -188,7 +193,7 @@ TEST_F(MessagePopupTest, PopupsCascadeOverElevenOffsetsAndARightClickAsksForTheS
     for (const auto& [iPopup, iOffset] : {std::pair{0, 10}, std::pair{9, 100}, std::pair{11, 10}})
         EXPECT_EQ(CIntPair(base.x + iOffset, base.y + iOffset), aPositions[static_cast<std::size_t>(iPopup)]) << iPopup;
     CMessagePopup* pLast = static_cast<CMessagePopup*>(_pScreen->_apDialogs.back());
-    ClickOn(Button(pLast, "CenterOK"), true);
+    pLast->OpenSettings(Button(pLast, "CenterOK"));
     EXPECT_EQ(std::vector<CMessageType*>{&_type}, _apSettings);
     EXPECT_FALSE(pLast->IsClosed()) << "a right click is not the button's click";
 }

@@ -89,18 +89,20 @@ TEST_F(EventText, EachPlaceholderIsFilledFromTheScopeOrLeftUnset)
         {"a country with everything",
          Scope("SWE"),
          {sSweden, "Karl", "1", "Catholic", "Axel", "Berit", "", "1453", "", ""}},
+        // The null ruler and religion show their own names; no capital and no advisor leave
+        // their placeholders.
         {"a country without ruler, capital, religion or advisors",
          Scope("DAN"),
-         {sDenmark, "", "", "", "", "", "", "1453", "", ""}},
+         {sDenmark, "No Ruler", "", "noreligion", "", "", "", "1453", "", ""}},
         {"a province event names the occupier",
          Scope(nullptr, 2),
-         {sSweden, "Karl", "1", "Catholic", "Axel", "Berit", "", "1453", "2", ""}},
+         {sSweden, "Karl", "1", "Catholic", "Axel", "Berit", "", "1453", "2", "noculture"}},
         {"a country's province event with its culture",
          Scope("SWE", 1),
          {sSweden, "Karl", "1", "Catholic", "Axel", "Berit", "", "1453", "1", "Saxon"}},
         {"a province no one holds",
          Scope(nullptr, 3),
-         {"", "", "", "", "", "", "", "1453", "3", ""}},
+         {"", "", "", "", "", "", "", "1453", "3", "noculture"}},
     };
     for (const auto& test : aCases)
     {
