@@ -4,12 +4,16 @@
 // Promises: Get asks the id registry again every time, so an object that went away reads as
 // null; and it takes the registered object only when it is a T (T may be an interface the
 // registered object also implements), so an id from a peer or a save that names an object
-// of another kind resolves to null, never to a cast of the wrong object. Main thread only.
+// of another kind resolves to null, never to a cast of the wrong object. A reference read
+// from a command also keeps the name of the reader that read it (the receiving session, or
+// "UNNAMED_SESSION"); nothing resolves by it and nothing writes it. Main thread only.
 #pragma once
 
 #include "foundation/id.h"
 #include "foundation/idobject.h"
 #include "foundation/idregistry.h"
+#include "foundation/persistentreader.h"
+#include "foundation/string.h"
 
 template <typename T>
 class CIdRef
@@ -35,8 +39,30 @@ public:
         _pObject = nullptr;
     }
     T* GetCached() const { return _pObject; }
+    const CString& GetSessionName() const { return _sSessionName; }
+    // What a reader leaves: the id, no object, the reader's name.
+    void SetRead(const CId& id, const CString& sSessionName)
+    {
+        _pObject = nullptr;
+        _id = id;
+        _sSessionName = sSessionName;
+    }
 
 private:
     mutable T* _pObject;    // not owned; never trusted
     CId _id;
+    CString _sSessionName;  // the reader's name when read; empty otherwise
 };
+
+// The reader's reading of a reference (CIdRef or one of its kind, with SetRead): the id block
+// of the current value, no object, and the reader's name as the reference's session name.
+// Nothing is looked up; a faulty block is on the reader's error list and the reference keeps
+// what was read of the id. Kept beside the references rather than in the reader, whose header
+// nearly every file includes.
+template <typename TRef>
+void ReadIdRef(CPersistentReader& reader, TRef& ref)
+{
+    CId id;
+    reader.ReadId(id);
+    ref.SetRead(id, reader.GetFileName());
+}

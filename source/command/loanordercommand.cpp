@@ -4,6 +4,7 @@
 #include "country/country.h"
 #include "country/loan.h"
 #include "foundation/keywords.h"
+#include "foundation/idref.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 
@@ -23,7 +24,7 @@ void CLoanOrderCommand::WriteMembers(CPersistentWriter& writer) const
 void CLoanOrderCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     if (iKey == _KEYWORD_LOAN_)
-        _loan.SetId(ReadReference(reader));
+        ReadIdRef(reader, _loan);
     else
         CCountryOrderCommand::HandleToken(reader, iKey);
 }

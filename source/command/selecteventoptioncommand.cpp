@@ -3,6 +3,7 @@
 #include "database/databasetext.h"
 #include "event/event.h"
 #include "event/eventoption.h"
+#include "foundation/idref.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamestate.h"
@@ -49,12 +50,8 @@ void CSelectEventOptionCommand::HandleToken(CPersistentReader& reader, std::uint
     switch (iKey)
     {
     case _KEYWORD_EVENT_:
-    {
-        CId id;
-        reader.ReadId(id);
-        _event.SetId(id);
+        ReadIdRef(reader, _event);
         break;
-    }
     case _KEYWORD_OPTION_:
         _iOption = reader.GetValue().ToInt();
         break;

@@ -81,6 +81,28 @@ bool CSetControllerCommand::TakesOverAnotherPlayer() const
     return IsLedByAnotherMachine(_country) || IsLedByAnotherMachine(_other);
 }
 
+void CSetControllerCommand::PassPrimaryMark(const CCountryTag& country)
+{
+    if (!country.NamesCountry())
+        return;
+    CGameState& state = GetGameState();
+    for (const CPlayerRecord& player : state.GetPlayers())
+        if (player.GetTag().GetIndex() == country.GetIndex() && player.GetFlag())
+            return;
+    for (const CPlayerRecord& player : state.GetPlayers())
+    {
+        if (player.GetTag().GetIndex() != country.GetIndex())
+            continue;
+        CPlayerRecord* pHeir = state.FindPlayerToChange(player.GetMachineId());
+        if (pHeir == nullptr || pHeir->GetTag().GetIndex() != country.GetIndex())
+            continue;
+        pHeir->SetFlag(true);
+        CLogStream(__FILE__, __LINE__, _LOG_GAME_) << "Human " << pHeir->GetName() << " set as primary local"
+                                                   << std::endl;
+        return;
+    }
+}
+
 void CSetControllerCommand::Execute()
 {
     CGameState& state = GetGameState();
@@ -94,8 +116,11 @@ void CSetControllerCommand::Execute()
         return;
     }
     CPlayerRecord* pRecord = state.FindPlayerToChange(iMachineId);
+    // The country whose answering machine this player was: it must not be left without one.
+    CCountryTag leftCountry;
     if (pRecord != nullptr && pRecord->GetFlag())
     {
+        leftCountry = pRecord->GetTag();
         pRecord->SetFlag(false);
         CLogStream(__FILE__, __LINE__, _LOG_GAME_) << "Human " << pRecord->GetName() << " unset as primary local"
                                                    << std::endl;
@@ -111,6 +136,7 @@ void CSetControllerCommand::Execute()
     {
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Attempted to assign " << _country.GetText()
                                                     << " to nonextistant human " << iMachineId << std::endl;
+        PassPrimaryMark(leftCountry);
         return;
     }
 
@@ -127,6 +153,7 @@ void CSetControllerCommand::Execute()
                                                    << std::endl;
     }
     pRecord->SetTag(_country);
+    PassPrimaryMark(leftCountry);
 
     const CSession* pSession = state.GetScreenSession();
     if (pSession != nullptr && pSession->GetMachineId() == _iMachineId)

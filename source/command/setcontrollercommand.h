@@ -44,6 +44,8 @@ public:
 
 private:
     bool IsLedByAnotherMachine(const CCountryTag& tag) const;
+    // The first human of the country, in player order, becomes its primary one when none is.
+    static void PassPrimaryMark(const CCountryTag& country);
     bool TakesOverAnotherPlayer() const;
 
     CCountryTag _country;       // "country": to the player

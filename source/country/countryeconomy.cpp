@@ -1,6 +1,7 @@
 // The country's economy: its modifier totals, research pricing, taxes, loans, bankruptcy and
 // war taxes, and envoys.
 #include "country/country.h"
+#include "gamestate/gameidler.h"
 
 #include "ai/aiplayer.h"
 
@@ -467,8 +468,9 @@ void CCountry::HandleDueLoans()
             continue;
         if (IsPlayerCountry())
         {
-            // The player answers in the repay dialogs, which come with the in-game dialogs;
-            // nothing else happens to the loan today.
+            // The player answers in a repay dialog; nothing else happens to the loan today.
+            if (CGameIdler* pScreen = pState->GetScreen())
+                pScreen->OnPlayerLoanDue(pLoan, _tag, today);
             continue;
         }
         if (!pState->IsComputerControlled(_tag))

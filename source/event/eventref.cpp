@@ -17,3 +17,10 @@ void CEventRef::SetId(const CId& id)
     _id = id;
     _pEvent = nullptr;
 }
+
+void CEventRef::SetRead(const CId& id, const CString& sSessionName)
+{
+    _pEvent = nullptr;
+    _id = id;
+    _sSessionName = sSessionName;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/id.h"
+#include "foundation/string.h"
 
 class CEvent;
 
@@ -21,8 +22,12 @@ public:
     // A new id clears the cache (as reading a reference does).
     void SetId(const CId& id);
     const CEvent* GetCached() const { return _pEvent; }
+    const CString& GetSessionName() const { return _sSessionName; }
+    // What a reader leaves (CPersistentReader::ReadIdRef): the id, no event, the reader's name.
+    void SetRead(const CId& id, const CString& sSessionName);
 
 private:
     mutable const CEvent* _pEvent;  // not owned; never trusted
     CId _id;
+    CString _sSessionName;          // the reader's name when read; nothing resolves by it
 };

@@ -10,15 +10,22 @@
 #include "foundation/id.h"
 #include "foundation/string.h"
 
-class CEvent;
-class CEventScope;
 #include <cstdint>
 
-#include <cstdint>
+class CEvent;
+class CEventScope;
+class CMessage;
 
 class CBookmark;
 class CByteBuffer;
+class CCommand;
+class CCountryTag;
+class CDate;
 class CGraphicalMapBase;
+class CGuiManager;
+class CIdlerDialog;
+class CLoan;
+class CScene;
 class CProvince;
 class CSelection;
 class CSession;
@@ -43,6 +50,11 @@ public:
     virtual void SelectUnit(const CId& id) = 0;
     // A floating text over the province, in the look of the "MessageMapText" type.
     virtual void AddMessageMapText(CProvince* pProvince, const CString& sText) = 0;
+    // A popup of the message; the screen owns the copy. With bCallback its activation is the
+    // sender's callback, which a two-button popup offers. Other screens delete it.
+    virtual void AddMessagePopup(CMessage* pMessage, bool bCallback);
+    // A row of the message log; the screen owns the copy. Other screens delete it.
+    virtual void AddLogText(CMessage* pMessage);
     // An event fired for this machine's primary player: the in-game screen shows it in an
     // event window, whose answer it posts as select_event_option. Other screens show nothing.
     virtual void ShowEvent(const CEvent& event, const CEventScope& scope);
@@ -81,4 +93,17 @@ public:
     virtual bool ShowsWholeMap() const { return false; }
     // The 3D map this screen draws; the null map (GetNullGraphicalMap) for a screen without one.
     virtual CGraphicalMapBase& GetGraphicalMap();
+
+    // What the dialogs are made with: the screen's GUI manager and the scene its windows hang
+    // under; null for a screen without an interface (no dialog opens there).
+    virtual CGuiManager* GetGuiManager() const { return nullptr; }
+    virtual CScene* GetScene() { return nullptr; }
+    // Hands a dialog to the screen's list of open dialogs, which polls it once a frame and
+    // deletes it when done; a screen without such a list deletes it at once.
+    virtual void AddDialog(CIdlerDialog* pDialog);
+    // A command of this machine's player to the session; deleted unposted without one.
+    virtual void PostCommand(CCommand* pCommand);
+    // A loan of this machine's player's country falls due today: the in-game screen asks the
+    // player to repay it; other screens do nothing.
+    virtual void OnPlayerLoanDue(CLoan* pLoan, const CCountryTag& debtor, const CDate& today);
 };

@@ -141,23 +141,37 @@ void CMessageTypeDatabase::ShowMapText(CProvince* pProvince, const CString& sTex
         pScreen->AddMessageMapText(pProvince, sText);
 }
 
-void CMessageTypeDatabase::DispatchMessage(const CMessage& message)
+bool CMessageTypeDatabase::CanDispatch() const { return _bEnabled && GetGameState().GetScreen() != nullptr; }
+
+void CMessageTypeDatabase::AddPopup(CMessage* pCopy, bool bCallback)
 {
-    if (GetGameState().GetScreen() == nullptr || !_bEnabled)
+    GetGameState().GetScreen()->AddMessagePopup(pCopy, bCallback);
+}
+
+void CMessageTypeDatabase::AddMapText(const CMessage& message)
+{
+    // Without an actor, a target or a province there is nothing to place the text over.
+    const bool bActor = message.GetActor().NamesCountry();
+    const bool bTarget = message.GetTarget().NamesCountry();
+    CProvince* pProvince = message.GetProvince();
+    if (!bActor && !bTarget && pProvince == nullptr)
         return;
-    CMessageType* pType = message.GetType();
-    if (pType->IsOnMap())
-    {
-        CText text = CTextRequest(__FILE__, __LINE__).GetText(pType->GetName() + "_MAP");
-        for (const CMessageValue& value : message.GetValues())
-            value.ApplyTo(text);
-        CProvince* pProvince = message.GetProvince();
-        if (pProvince == nullptr && message.GetActor().NamesCountry())
-            pProvince = GetGameState().GetCapitalProvince(message.GetActor());
-        if (pProvince == nullptr && message.GetTarget().NamesCountry())
-            pProvince = GetGameState().GetCapitalProvince(message.GetTarget());
+    CText text = CTextRequest(__FILE__, __LINE__).GetText(message.GetType()->GetName() + "_MAP");
+    for (const CMessageValue& value : message.GetValues())
+        value.ApplyTo(text);
+    // An actor without a capital gives no place, even when there is a target.
+    if (pProvince == nullptr && bActor)
+        pProvince = GetGameState().GetCapitalProvince(message.GetActor());
+    else if (pProvince == nullptr && bTarget)
+        pProvince = GetGameState().GetCapitalProvince(message.GetTarget());
+    if (pProvince != nullptr)
         ShowMapText(pProvince, text.GetString(GetQevSettings().GetLanguage()));
-    }
+}
+
+void CMessageTypeDatabase::AddLogRow(CMessage* pCopy) { GetGameState().GetScreen()->AddLogText(pCopy); }
+
+void CMessageTypeDatabase::WriteGameLog(const CMessage& message)
+{
     CLogStream("messagehandler", __LINE__, _LOG_GAME_) << message.GetLogText() << std::endl;
 }
 

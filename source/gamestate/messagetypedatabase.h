@@ -10,11 +10,12 @@
 
 #include "foundation/list.h"
 #include "foundation/string.h"
+#include "gamestate/callbackmessage.h"
 #include "gamestate/message.h"
+#include "gamestate/messagetype.h"
 
 #include <cstdint>
 
-class CMessageType;
 class CPersistentReader;
 class CProvince;
 
@@ -47,9 +48,10 @@ public:
     bool IsEnabled() const { return _bEnabled; }
     std::uint32_t GetCount() const { return _iEntryCount; }
 
-    // Shows a message as its type says and writes its log text on the "Game" channel; does
-    // nothing without a current screen or while disabled. The callback is for the message
-    // log's copy of the message: the in-game controller that keeps that log runs it.
+    // Shows a message as its type's flags say at this moment (popup, map text, log row, in
+    // that order) and writes its log text on the "Game" channel; does nothing at all without
+    // a current screen or while disabled. The popup and the log row each get a copy that
+    // keeps the callback (when there is one), which their activation runs.
     template <typename TObject>
     void Dispatch(CMessage message, TObject* pObject, void (TObject::*pFunction)(const CMessage&));
 
@@ -62,8 +64,12 @@ public:
     void JumpToObject(const CMessage& message);
 
 private:
-    // What Dispatch does that does not depend on the callback.
-    void DispatchMessage(const CMessage& message);
+    // The parts of Dispatch that do not depend on the callback's class.
+    bool CanDispatch() const;
+    void AddPopup(CMessage* pCopy, bool bCallback);
+    void AddMapText(const CMessage& message);
+    void AddLogRow(CMessage* pCopy);
+    void WriteGameLog(const CMessage& message);
 
     struct SNode
     {
@@ -82,11 +88,21 @@ private:
 template <typename TObject>
 void CMessageTypeDatabase::Dispatch(CMessage message, TObject* pObject, void (TObject::*pFunction)(const CMessage&))
 {
-    // Popups and the message log come with the in-game controller, which keeps the callback
-    // with its copy of the message.
-    static_cast<void>(pObject);
-    static_cast<void>(pFunction);
-    DispatchMessage(message);
+    if (!CanDispatch())
+        return;
+    auto copy = [&]() -> CMessage* {
+        if (pFunction == nullptr)
+            return message.Clone();
+        return new CCallbackMessage<TObject>(message, pObject, pFunction);
+    };
+    const CMessageType& type = *message.GetType();
+    if (type.IsPopup())
+        AddPopup(copy(), pFunction != nullptr);
+    if (type.IsOnMap())
+        AddMapText(message);
+    if (type.IsLogged())
+        AddLogRow(copy());
+    WriteGameLog(message);
 }
 
 CMessageTypeDatabase* GetMessageTypeDatabase();

@@ -4,6 +4,7 @@
 #include "command/increasegamespeedcommand.h"
 #include "command/pausegamecommand.h"
 #include "country/country.h"
+#include "dialogs/diplomaticrequests.h"
 #include "dialogs/cityview.h"
 #include "database/buildingdatabase.h"
 #include "database/gamelogchannel.h"
@@ -63,6 +64,8 @@ CQevIdler::CQevIdler(CGraphics* pGraphics, CGuiManager* pGuiManager, CQevApplica
       _ZoomOutDelegate(this, &CQevIdler::ZoomOut),
       _EndGameQuitDelegate(this, &CQevIdler::RequestResign),
       _MessageLogToggleDelegate(this, &CQevIdler::ToggleMessageLog),
+      _MessageLogDelegate(this, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          &CQevIdler::OnMessageLogRowClicked, &CQevIdler::OnMessageLogRowRightClicked),
       _PlayerShieldDelegate(this, &CQevIdler::ToggleDomesticPanel)
 {
     using FHandler = void (CQevIdler::*)();

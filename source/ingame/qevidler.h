@@ -24,6 +24,7 @@
 
 #include "database/countrytag.h"
 #include "foundation/date.h"
+#include "foundation/intpair.h"
 #include "foundation/list.h"
 #include "foundation/point16.h"
 #include "foundation/string.h"
@@ -39,6 +40,8 @@
 #include "shell/inputevent.h"
 
 class CCityView;
+class CDialog;
+class CDiplomaticRequestRow;
 class CClock;
 class CEngineButton;
 class CIdlerDialog;
@@ -47,7 +50,10 @@ class CGraphics;
 class CGuiElement;
 class CGuiManager;
 class CIcon;
+class CListBox;
 class CMapCamera;
+class CMessage;
+class CMessageType;
 class CQevApplication;
 class CTextBox;
 class CWindow;
@@ -122,7 +128,15 @@ public:
     void ResetPersons() override;
     void CenterOnProvince(CProvince* pProvince) override;
     void SelectUnit(const CId& id) override;
-    void AddMessageMapText(CProvince*, const CString&) override {}
+    // The text rises over the province on the graphical map; nothing without one.
+    void AddMessageMapText(CProvince* pProvince, const CString& sText) override;
+    // A message popup in the dialog list, unless the popup window type is incomplete.
+    void AddMessagePopup(CMessage* pMessage, bool bCallback) override;
+    // The message's log text, wrapped to the row width, as rows at the end of the log; each
+    // row keeps its own copy. The oldest row goes once the log holds more than the limit.
+    void AddLogText(CMessage* pMessage) override;
+    // An event window for this machine's player; it posts the answer through the session.
+    void ShowEvent(const CEvent& event, const CEventScope& scope) override;
     void NotifyChange(std::uint32_t iFlags, CProvince* pProvince) override;
     void OnProvinceSelected(CProvince*) override {}
     void AddRevealedProvince(CProvince* pProvince) override;
@@ -136,9 +150,9 @@ public:
     void SetAutosavePending(bool bValue) override;
 
     // The controller's own interface.
-    CGuiManager* GetGuiManager() const { return _pGuiManager; }
+    CGuiManager* GetGuiManager() const override { return _pGuiManager; }
     CGraphics* GetGraphics() const { return _pGraphics; }
-    CScene* GetScene() { return &_Scene; }
+    CScene* GetScene() override { return &_Scene; }
     CQevApplication* GetApplication() const { return _pApplication; }
     CClock* GetGameClock() const { return _pGameClock.get(); }
     CMapCamera* GetCamera() const { return _pCamera.get(); }
@@ -189,7 +203,14 @@ public:
     CWindow* GetMenuBar() const { return _pMenuBar; }
     // The list of open dialogs and effects (icon blinkers): each is updated once a frame and
     // deleted once it answers false; the screen owns them and deletes those left at Exit.
-    void AddDialog(CIdlerDialog* pDialog);
+    void AddDialog(CIdlerDialog* pDialog) override;
+    // The repay dialog of the loan, into the dialog list.
+    void OnPlayerLoanDue(CLoan* pLoan, const CCountryTag& debtor, const CDate& today) override;
+    // A proposal to the player's country, behind its icon in the diplomatic message row when
+    // this machine's player is the country's primary one; deleted at once otherwise (the
+    // primary player's machine answers).
+    void AddDiplomaticRequest(CDialog* pDialog, std::int32_t iKind, const CCountryTag& sender, const CDate& arrival);
+    CDiplomaticRequestRow* GetDiplomaticRequests() const { return _pDiploRequests.get(); }
     std::size_t GetDialogCount() const { return _Dialogs.size(); }
 
     // What the pointer points at: a window's element, else what the map shows under it.
@@ -231,6 +252,27 @@ public:
     void RequestQuit() { _bQuitRequested = true; }
     void RequestResign() { _bResignRequested = true; }
     void ToggleMessageLog();
+    // One row above the limit goes, the oldest; called after each message and once a frame.
+    void TrimMessageLog();
+    CListBox* GetMessageLog() const { return _pMessageLog; }
+    // The value event and the right click of a row's button.
+    void OnMessageLogRowClicked(CGuiElement* pWidget);
+    void OnMessageLogRowRightClicked(CGuiElement* pWidget);
+    // The tutorial's and Init's small command language (whole words, case counts); anything
+    // it does not know, or a unit or province index that names nothing, is logged and
+    // ignored: a tutorial script is outside input.
+    void ExecuteInterfaceCommand(const CString& sCommand, const CString& sFirst, const CString& sSecond,
+                                 int iNumber);
+    // What the message is about: a domestic tab, the papacy, or its province.
+    void GoToMessageSubject(const CMessage* pMessage);
+    // The alert's tab; an unknown alert opens nothing.
+    void OnAlertClicked(const CString& sAlert);
+    static constexpr int _nMessageLogLimit = 100;
+    // The message-setting popup of the type, 150 pixels above the pointer and kept on screen;
+    // a right click on a log row or a message popup opens it.
+    virtual void OpenMessageSettings(CMessageType* pType, const CIntPair& cursor);
+    // Where the pointer is, (0, 0) without a mouse.
+    CIntPair GetMousePosition() const;
 
     // The render pass of one frame.
     void Render();
@@ -260,6 +302,8 @@ private:
     void UnbindAll();
     void UpdateDialogs();
     void DeleteDialogs();
+    // The pending actions of the player's country open their request dialogs; the list empties.
+    void OpenDiplomaticRequests();
     // The sound, unless it is playing already.
     static void PlaySoundOnce(const char* pName);
     // Switches to tab N: shows the panel above the map, under the top bar.
@@ -302,6 +346,7 @@ private:
     CQevIdlerDelegate _ZoomOutDelegate;
     CQevIdlerDelegate _EndGameQuitDelegate;
     CQevIdlerDelegate _MessageLogToggleDelegate;
+    CQevIdlerDelegate _MessageLogDelegate;  // every log row's button
     CQevIdlerDelegate _PlayerShieldDelegate;
     std::vector<CQevIdlerDelegate> _MapModeDelegates;
     std::vector<CQevIdlerDelegate> _TabDelegates;
@@ -359,6 +404,7 @@ private:
     CWindow* _pEndGameDialog = nullptr;
     CWindow* _pMessageLogWindow = nullptr;
     CWindow* _pChatWindow = nullptr;
+    CListBox* _pMessageLog = nullptr;      // "messagelog" of the log window; owns its rows
     CIcon* _pMinimapBackground = nullptr;
     CIcon* _pMinimapPicture = nullptr;
     CTextBox* _pPauseText = nullptr;
@@ -370,6 +416,7 @@ private:
     std::unique_ptr<CClock> _pFrameClock;
     std::unique_ptr<CMapCamera> _pCamera;
     std::unique_ptr<CCityView> _pCityView;
+    std::unique_ptr<CDiplomaticRequestRow> _pDiploRequests;
     CRenderView* _pMapView = nullptr;     // the graphics object's listed view, or _pOwnedMapView
     std::unique_ptr<CRenderView> _pOwnedMapView;   // without a graphics object
     CList<CInputEvent> _InputEvents;

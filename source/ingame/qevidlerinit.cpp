@@ -2,6 +2,7 @@
 #include "ingame/qevidler.h"
 
 #include "country/country.h"
+#include "dialogs/diplomaticrequests.h"
 #include "dialogs/cityview.h"
 #include "database/buildingdatabase.h"
 #include "database/gamelogchannel.h"
@@ -11,6 +12,8 @@
 #include "gamestate/messagetypedatabase.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
+#include "gui/listbox.h"
+#include "ingame/messagelogentry.h"
 #include "gui/guimanager.h"
 #include "gui/icon.h"
 #include "gui/minimap.h"
@@ -301,6 +304,11 @@ void CQevIdler::Init()
     _pMessageLogWindow = FindWindow(_pMenuBar, "messagelog_window");
     _pChatWindow = FindWindow(_pMenuBar, "chat_window");
     Bind(_pMessageLogWindow, "closebutton", _MessageLogToggleDelegate);
+    _pMessageLog = _pMessageLogWindow != nullptr
+                       ? dynamic_cast<CListBox*>(_pMessageLogWindow->FindListBox(CString("messagelog")))
+                       : nullptr;
+    if (_pMessageLogWindow != nullptr && _pMessageLog == nullptr)
+        LogMissing("messagelog");
     Bind(_pMenuBar, "OPENbutton", _MessageLogToggleDelegate);
     if (_pMenuBar != nullptr)
     {
@@ -318,6 +326,7 @@ void CQevIdler::Init()
     }
     if (_pDiploIconsWindow != nullptr)
         _pDiploIconsWindow->Show();
+    _pDiploRequests = std::make_unique<CDiplomaticRequestRow>(this, _pDiploIconsWindow);
 
     // 27: the end-of-game dialog, hidden until the last year has passed.
     _pEndGameDialog = MakeWindow("endgame_dialog");
@@ -366,7 +375,29 @@ void CQevIdler::Exit()
     CGameState& state = GetGameState();
     // No event reaches this screen from here on; the blinkers go before their icons.
     UnbindAll();
+    // The rows and their message copies go before the log window.
+    if (_pMessageLog != nullptr)
+    {
+        while (_pMessageLog->GetRowCount() > 0)
+        {
+            CListEntry* pRow = nullptr;
+            for (CListEntry* pFirst : _pMessageLog->GetRows())
+            {
+                pRow = pFirst;
+                break;
+            }
+            if (pRow == nullptr)
+                break;
+            if (CMessageLogEntry* pEntry = dynamic_cast<CMessageLogEntry*>(pRow))
+                if (CEngineButton* pButton = pEntry->GetButton())
+                    pButton->RemoveListener(&_MessageLogDelegate);
+            _pMessageLog->RemoveRow(pRow, false);
+            delete pRow;
+        }
+        _pMessageLog = nullptr;
+    }
     DeleteDialogs();
+    _pDiploRequests.reset();
     if (_pTooltip != nullptr)
     {
         _pTooltip->HideText();

@@ -9,6 +9,11 @@
 #include "command/increasegamespeedcommand.h"
 #include "command/pausegamecommand.h"
 #include "country/country.h"
+#include "database/countrydatabase.h"
+#include "dialogs/diplomacydialogs.h"
+#include "dialogs/diplomaticrequests.h"
+#include "dialogs/loandialogs.h"
+#include "diplomacy/diplomaticaction.h"
 #include "foundation/textrequest.h"
 #include "gamestate/gamestate.h"
 #include "gui/enginebutton.h"
@@ -163,6 +168,39 @@ void CQevIdler::AddDialog(CIdlerDialog* pDialog)
         _Dialogs.push_back(pDialog);
 }
 
+void CQevIdler::OnPlayerLoanDue(CLoan* pLoan, const CCountryTag& debtor, const CDate& today)
+{
+    AddDialog(MakeRepayLoanDialog(this, pLoan, debtor, today));
+}
+
+void CQevIdler::AddDiplomaticRequest(CDialog* pDialog, std::int32_t iKind, const CCountryTag& sender,
+                                     const CDate& arrival)
+{
+    if (pDialog == nullptr)
+        return;
+    if (_pDiploRequests == nullptr || !GetGameState().FindLocalPlayer().GetFlag())
+    {
+        delete pDialog;
+        return;
+    }
+    _pDiploRequests->Add(pDialog, iKind, sender, arrival);
+    PlaySoundOnce("diplomaticoffer");
+}
+
+void CQevIdler::OpenDiplomaticRequests()
+{
+    CCountry* pCountry = PeekCountry(GetPlayerTag());
+    if (pCountry == nullptr || pCountry->GetPendingList().empty())
+        return;
+    for (CDiplomaticAction* pAction : pCountry->GetPendingList())
+    {
+        std::int32_t iKind = 0;
+        CDialog* pDialog = MakeRequestDialog(this, *pAction, iKind);
+        AddDiplomaticRequest(pDialog, iKind, pAction->GetActor(), pAction->GetLastCommandDate());
+    }
+    pCountry->ClearPendingList();
+}
+
 void CQevIdler::UpdateDialogs()
 {
     // Every dialog is updated before any is removed; a dialog may add another while updated.
@@ -179,6 +217,9 @@ void CQevIdler::UpdateDialogs()
 
 void CQevIdler::DeleteDialogs()
 {
+    // The icons' dialogs first: they never reached the list.
+    if (_pDiploRequests != nullptr)
+        _pDiploRequests->Clear();
     std::vector<CIdlerDialog*> apDialogs;
     apDialogs.swap(_Dialogs);
     for (CIdlerDialog* pDialog : apDialogs)

@@ -2,6 +2,7 @@
 #include "ingame/qevidler.h"
 
 #include "country/country.h"
+#include "dialogs/diplomaticrequests.h"
 #include "foundation/textrequest.h"
 #include "gamestate/gamestate.h"
 #include "gui/enginebutton.h"
@@ -32,6 +33,9 @@ void CQevIdler::Update()
 
     // 2. The open dialogs; the player's pending diplomatic actions come with their windows.
     OnFrameStep(_STEP_BASE_UPDATE_);
+    OpenDiplomaticRequests();
+    if (_pDiploRequests != nullptr)
+        _pDiploRequests->Update();
     UpdateDialogs();
 
     // 8. Frame time.
@@ -146,6 +150,7 @@ void CQevIdler::Update()
 
     // 37.
     _bMessageLogToggledThisFrame = false;
+    TrimMessageLog();
 
     // 38.
     OnFrameStep(_STEP_MUSIC_);

@@ -188,3 +188,23 @@ TEST_F(SetController, NoMachineTakesOverOrHandsBackACountryAnotherMachinesPlayer
     EXPECT_TRUE(CSetControllerCommand(Tag("SWE"), CCountryTag(), 3).IsValid());
     EXPECT_TRUE(CSetControllerCommand(Tag("PIR"), CCountryTag(), 5).IsValid());
 }
+
+TEST_F(SetController, WhenThePrimaryHumanLeavesTheNextHumanOfTheCountryTakesTheMark)
+{
+    CGameState& state = GetGameState();
+    state.AddPlayer(CPlayerRecord("Ann", 3, Tag("SWE"), true));
+    state.AddPlayer(CPlayerRecord("Bob", 4, Tag("SWE"), false));
+    state.AddPlayer(CPlayerRecord("Cid", 5, Tag("SWE"), false));
+    CSetControllerCommand(Tag("DAN"), CCountryTag(), 3).Execute();
+    EXPECT_TRUE(state.FindPlayer(3).GetFlag());
+    EXPECT_EQ(Tag("DAN"), state.FindPlayer(3).GetTag());
+    // Sweden keeps a machine that answers for it: the first of its humans in player order.
+    EXPECT_TRUE(state.FindPlayer(4).GetFlag());
+    EXPECT_FALSE(state.FindPlayer(5).GetFlag());
+
+    // A human who is not the primary one leaves: the mark stays where it is.
+    CSetControllerCommand(Tag("PIR"), CCountryTag(), 5).Execute();
+    EXPECT_TRUE(state.FindPlayer(4).GetFlag());
+    EXPECT_TRUE(state.FindPlayer(5).GetFlag());
+    EXPECT_EQ(Tag("PIR"), state.FindPlayer(5).GetTag());
+}

@@ -1,11 +1,13 @@
 // The object the reader fuzz targets read: it keeps every statement it understood in order,
 // with a value of the kind its key selects, so that what was read can be written again and
-// compared with a second reading of the written form.
+// compared with a second reading of the written form. Keys of category 9 read their id block
+// as a command reads its reference (ReadIdRef): it must hold no object and the reader's name.
 #pragma once
 
 #include "foundation/bytebuffer.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/id.h"
+#include "foundation/idref.h"
 #include "foundation/keywordindex.h"
 #include "foundation/persistent.h"
 #include "foundation/persistentreader.h"
@@ -39,6 +41,7 @@ namespace Fuzz
                 case 3: writer.WriteUnsigned(entry._iKey, entry._iUnsigned); break;
                 case 4: writer.WriteData(entry._iKey, entry._data); break;
                 case 5: writer.WriteId(entry._iKey, entry._id); break;
+                case 9: writer.WriteId(entry._iKey, entry._id); break;
                 case 6: writer.WriteObject(entry._iKey, *entry._pChild); break;
                 case 7: writer.WriteBool(entry._iKey, entry._bBool); break;
                 default: break;
@@ -78,6 +81,17 @@ namespace Fuzz
                     CPersistent::HandleToken(reader, iKey);
                 break;
             case 7: bRead = reader.ReadBool(entry._bBool); break;
+            case 9:
+            {
+                // Whatever the block, the reference takes what was read and no object.
+                CIdRef<CIdObject> ref(nullptr, CId(1, 1));
+                ReadIdRef(reader, ref);
+                if (ref.GetCached() != nullptr || ref.GetSessionName() != reader.GetFileName())
+                    std::abort();
+                entry._id = ref.GetId();
+                bRead = true;
+                break;
+            }
             case 8:
             {
                 float aValues[4];

@@ -364,6 +364,19 @@ namespace
             {"ADVISOR_ARRIVED_TECH_HEADER", {"ADVISORNAME", "PROV"}},
             {"ADVISOR_ARRIVED_TECH_1", {"ADVISORNAME", "PROV"}},
             {"DISCOVER_LOG", {"PROV"}},
+            // The dialogs' texts.
+            {"REPAYBANKLOAN_DESC", {"AMOUNT"}},
+            {"REPAYCOUNTRY_DESC", {"AMOUNT", "COUNTRY"}},
+            {"OFFERLOAN_DESC", {"AMOUNT", "INTEREST", "DURATION", "COUNTRY"}},
+            {"MARREQDESC", {"ACTOR"}},
+            {"ALLIANCEREQDESC", {"ACTOR"}},
+            {"TRADEREQDESC", {"COUNTRY"}},
+            {"ANNEXREQDESC", {"COUNTRY"}},
+            {"VASSALREQDESC", {"COUNTRY"}},
+            {"MILACCREQDESC", {"COUNTRY"}},
+            {"CALLREQDESC", {"COUNTRY", "LIST"}},
+            {"PEACEOFFERDESC", {"COUNTRY"}},
+            {"SELLPROV_REQDESC", {"ACTOR", "PROV", "PRICE"}},
         };
         std::vector<SArgumentText> aAll = aTexts;
         for (const char* s :
@@ -371,6 +384,14 @@ namespace
               "GUARANTEED", "GUARANTING", "WARNED", "WARNING", "PAYSUB", "GETSUB", "CD_AGREEMENTS", "CD_ISEMBARGOED",
               "CD_ISEMBARGOING"})
             aAll.push_back({s, {"LIST"}});
+        for (const char* s :
+             {"REPAYBANKLOAN_TITLE", "REPAYCOUNTRY_TITLE", "REPAYLOAN", "EXTENDLOAN", "REFUSEPAY", "OFFERLOAN_TITLE",
+              "ACCEPTLOAN", "DECLINELOAN", "ACCEPT", "DECLINE", "RMTITLE", "ALLIANCETITLE", "TRADETITLE", "ANNEXTITLE",
+              "VASSALTITLE", "MILACCTITLE", "OFFERMILACCTITLE", "CALLTITLE", "PEACETITLE", "SELLPROVTITLE", "PO_WELEAD",
+              "PO_WENOTLEAD", "PO_THEYLEAD", "PO_THEYNOTLEAD", "PEACEBETTER", "SUCCWAR_TITLE", "SUCCWAR_DESC", "OK",
+              "CANCEL", "MSGSET_LOG", "MSGSET_POPUP", "MSGSET_ONMAP", "MESSAGESETTINGS_NOTSAVED_TITLE",
+              "MESSAGESETTINGS_NOTSAVED_DESC"})
+            aAll.push_back({s, {}});
         const auto rows = TextRows();
         for (const SArgumentText& text : aAll)
         {

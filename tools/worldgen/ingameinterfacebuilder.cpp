@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "worldfiles.h"
@@ -107,7 +108,11 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
     for (int i = 1; i <= 6; ++i)
         asMenuBar.push_back(Button("mapmode_" + std::to_string(i), 8 + (i - 1) * 36, 46));
     Window(out, 1, "menubar", 624, 648, 400, 120, asMenuBar,
-           {Nested("messagelog_window", -400, -40, 400, 160, {Button("closebutton", 364, 4)}),
+           {Nested("messagelog_window", -400, -40, 400, 160,
+                   {Button("closebutton", 364, 4),
+                    // The rows are "logtext" windows of messages.gui.
+                    "listBoxType = { name = \"messagelog\" " + Pos(4, 36) + " " + Size(392, 120)
+                        + " borderSize = { x = 2 y = 2 } scrollbarType = \"standardScrollbar\" spacing = 0 }"}),
             Nested("chat_window", -400, -40, 400, 160,
                    {Button("closebutton", 364, 4), Button("allies", 8, 124), Button("enemies", 44, 124),
                     Button("all", 80, 124)})});
@@ -135,8 +140,31 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
 
     Window(out, 1, "multi_unitpanel", 0, 408, 240, 200, {Button("mergebutton", 8, 160), Button("reorganizebutton", 44, 160)});
     Window(out, 1, "diplomessageicons_window", 0, 728, 240, 40, {});
+    // One waiting proposal's icon in that row: a click opens it, a right click declines it.
+    Window(out, 1, "diplomatic_request", 0, 0, 32, 32, {Button("request_button", 0, 0)});
     Window(out, 1, "endgame_dialog", 312, 284, 400, 200,
            {Text("headline", 16, 16, 368), Text("bodytext", 16, 56, 368), Button("quit_button", 184, 150)});
+
+    // The message settings popup of one message type: its title, where its messages appear
+    // (log, popup, map text), OK and Cancel; placed by its opener.
+    out << "\twindowType = {\n\t\tname = \"MessageSettingWindow\"\n\t\t" << Pos(0, 0) << "\n\t\t" << Size(240, 200)
+        << "\n\t\tbackground = \"msgset_bg\"\n\t\tmoveable = 1\n"
+        << "\t\tguiButtonType = { name = \"msgset_bg\" quadTextureSprite = \"GFX_standard_window_background\" "
+        << Pos(0, 0) << " tooltip = \"NOTOOLTIP\" }\n"
+        << "\t\tinstantTextBoxType = { name = \"title_text\" font = \"Main_14\" " << Pos(16, 14)
+        << " maxWidth = 208 maxHeight = 20 format = centre }\n";
+    const char* const apSettings[3][2] = {{"log_button", "MSGSET_LOG"}, {"popup_button", "MSGSET_POPUP"},
+                                          {"onmap_button", "MSGSET_ONMAP"}};
+    for (int i = 0; i < 3; ++i)
+        out << "\t\tcheckboxType = { name = \"" << apSettings[i][0]
+            << "\" quadTextureSprite = \"GFX_standard_checkbox\" " << Pos(24, 48 + i * 36) << " }\n"
+            << "\t\t" << Text(std::string(apSettings[i][0]) + "_label", 64, 54 + i * 36, 150, apSettings[i][1]) << "\n";
+    for (const auto& [pName, pText, iX] : {std::tuple<const char*, const char*, int>{"ok_button", "OK", 16},
+                                           std::tuple<const char*, const char*, int>{"cancel_button", "CANCEL", 124}})
+        out << "\t\tguiButtonType = { name = \"" << pName
+            << "\" quadTextureSprite = \"GFX_standard_button_text\" buttonFont = \"Main_14\" buttonText = \"" << pText
+            << "\" " << Pos(iX, 156) << " " << Size(100, 32) << " clicksound = \"click\" tooltip = \"NOTOOLTIP\" format = centre }\n";
+    out << "\t}\n";
 
     out << "\t" << Text("PauseText", 472, 60, 120, "INGAME_PAUSED") << "\n";
     out << "\t" << Text("PauseText_2", 472, 80, 200) << "\n";

@@ -1,0 +1,392 @@
+// The in-game controller's message outlets on the bundled world, over the null render system:
+// the message log's rows (wrapping, the limit trimmed one row a frame, a click jumping to the
+// subject, a right click asking for the type's settings), the popup and the map text as the
+// type's flags say, and the interface commands and alert names. The world and the controller
+// are made once for the whole suite: every case here only adds messages and reads them back.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "command/gamecommands.h"
+#include "country/country.h"
+#include "database/gamelogchannel.h"
+#include "foundation/hostpath.h"
+#include "foundation/idregistry.h"
+#include "foundation/keywordindex.h"
+#include "foundation/logtarget.h"
+#include "foundation/memorylogtarget.h"
+#include "foundation/tempfolder.h"
+#include "foundation/textdatabase.h"
+#include "gamestate/gamestate.h"
+#include "gamestate/message.h"
+#include "gamestate/messagetype.h"
+#include "gamestate/messagetypedatabase.h"
+#include "gui/enginebutton.h"
+#include "gui/fixedwindow.h"
+#include "gui/guimanager.h"
+#include "gui/listbox.h"
+#include "headlesssystemfactory.h"
+#include "ingame/messagelogentry.h"
+#include "ingame/newgamestart.h"
+#include "ingame/qevidler.h"
+#include "map/provincetemplate.h"
+#include "maprender/graphicalmap.h"
+#include "maprender/mapcamera.h"
+#include "maprender/provincegfx.h"
+#include "province/province.h"
+#include "qevapplication.h"
+#include "qevgamesubsystems.h"
+#include "qevlocalisation.h"
+#include "render/graphics.h"
+#include "render/rendersystem.h"
+#include "session/commandregistry.h"
+#include "shell/directorysettings.h"
+#include "shell/manualticksource.h"
+#include "shell/nullkeyboard.h"
+#include "shell/nullmouse.h"
+#include "shell/nullsoundsystem.h"
+#include "shell/qevsettings.h"
+#include "shell/systemfactory.h"
+#include "shell/ticksource.h"
+
+#ifdef QEV_GAME_DIR
+namespace
+{
+CSoundSystem* MakeSilentSoundSystem() { return new CNullSoundSystem(); }
+CRenderSystem* MakeNullRenderSystem() { return new CNullRenderSystem(); }
+
+class CTestMouse : public CNullMouse
+{
+public:
+    CIntPair GetPosition() override { return _Position; }
+    CIntPair _Position{512, 384};
+};
+
+// Records what the settings popup would be opened for.
+class CMessagesIdler : public CQevIdler
+{
+public:
+    using CQevIdler::CQevIdler;
+    void OpenMessageSettings(CMessageType* pType, const CIntPair& position) override
+    {
+        _asSettings.push_back(pType->GetName().ToStdString());
+        _Position = position;
+    }
+    std::vector<std::string> _asSettings;
+    CIntPair _Position;
+};
+
+CManualTickSource s_ticks;
+CTestMouse s_mouse;
+CNullKeyboard s_keyboard;
+
+class InGameMessagesTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pUser = new CTempFolder();
+        s_pUserDir = new CScopedEnvironment("QEV_USER_DIR", s_pUser->Path().c_str());
+        CHostPath::SetGameFolder(QEV_GAME_DIR);
+        CHostPath::ClearCache();
+        CTickSource::Install(&s_ticks);
+        InstallSystemFactory(new CHeadlessSystemFactory());
+        InitIds(0, 1);
+        CCommandRegistry::AddRegistrationStep(&AddGameCommandPrototypes);
+        CCommandRegistry::RegisterAll();
+        CreateDirectorySettings();
+        LoadQevLocalisation();
+        GetQevSettings().GetMapRenderingOptions().SetRenderTrees(false);
+        CQevGameSubsystems::SetRenderSystemMaker(&MakeNullRenderSystem);
+        s_pApplication = new CQevApplication(GetSystemFactory(), &GetQevSettings());
+        s_pApplication->SetSubsystems(new CQevGameSubsystems());
+        s_pApplication->SetSoundSystemMaker(&MakeSilentSoundSystem);
+        s_pApplication->Init();
+        s_pApplication->InitGraphicalMap();
+        s_pLog = new CMemoryLogTarget();
+        SetLogTarget(s_pLog);
+        ASSERT_TRUE(CNewGameStart::SetUpPlayer(*s_pApplication, "SWE"));
+        s_pIdler = new CMessagesIdler(g_pGraphics, CGuiManager::GetInstance(), s_pApplication, false,
+                                      CGameLaunchInfo("Player", CGameInfo(), false));
+        s_pIdler->Attach(&s_mouse, &s_keyboard);
+        s_pIdler->Init();
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (s_pIdler != nullptr)
+        {
+            s_pIdler->Exit();
+            delete s_pIdler;
+            s_pIdler = nullptr;
+        }
+        SetLogTarget(nullptr);
+        CGameState& state = GetGameState();
+        state.Reset();
+        state.SetProvinces({});
+        state.SetCountries({});
+        state.ClearPlayers();
+        delete s_pApplication;
+        s_pApplication = nullptr;
+        CCommandRegistry::GetRegistry().Clear();
+        CQevGameSubsystems::SetRenderSystemMaker(nullptr);
+        SetTextDatabase(nullptr);
+        ClearKeywordIndex();
+        DestroyDirectorySettings();
+        ShutdownIds();
+        CTickSource::Install(nullptr);
+        DeleteSystemFactory();
+        CHostPath::SetGameFolder("");
+        CHostPath::ClearCache();
+        delete s_pUserDir;
+        delete s_pUser;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_NE(nullptr, s_pIdler);
+        ASSERT_NE(nullptr, s_pIdler->GetMessageLog()) << "the log window has no list box";
+        s_pType = GetMessageTypeDatabase()->Find("COLFAIL");
+        SetFlags(false, false, true);
+    }
+
+    void TearDown() override { SetFlags(false, false, true); }
+
+    static void SetFlags(bool bPopup, bool bOnMap, bool bLog)
+    {
+        s_pType->SetPopup(bPopup);
+        s_pType->SetOnMap(bOnMap);
+        s_pType->SetLogged(bLog);
+    }
+
+    static void Frame()
+    {
+        s_ticks.Advance(0.1);
+        s_pIdler->Update();
+    }
+
+    static CMessage Message(CProvince* pProvince, const CCountryTag& actor, const CCountryTag& target,
+                            const char* pValue = "PROV1")
+    {
+        CList<CMessageValue> values;
+        values.AddTail(CMessageValue("PROV", pValue));
+        return CMessage(s_pType, values, actor, pProvince, target, CString(), CId());
+    }
+
+    static void Dispatch(const CMessage& message)
+    {
+        CMessageTypeDatabase* pTypes = GetMessageTypeDatabase();
+        pTypes->Dispatch(message, pTypes, &CMessageTypeDatabase::JumpToMessage);
+    }
+
+    static int Rows() { return s_pIdler->GetMessageLog()->GetRowCount(); }
+
+    static CMessageLogEntry* LastRow()
+    {
+        CMessageLogEntry* pLast = nullptr;
+        for (CListEntry* pRow : s_pIdler->GetMessageLog()->GetRows())
+            pLast = dynamic_cast<CMessageLogEntry*>(pRow);
+        return pLast;
+    }
+
+    // Where the camera stands once centred on the province.
+    static CMapCamera::SPosition CentreOf(const CProvince& province)
+    {
+        CMapCamera probe(*g_pGraphics);
+        const CIntPoint& centre = province.GetTemplate()->GetCentre();
+        probe.CentreOn(CMapCamera::SPosition{static_cast<float>(centre.x), static_cast<float>(centre.y)});
+        return probe.GetPosition();
+    }
+
+    static std::size_t MapTexts(const CProvince& province)
+    {
+        const CProvinceGfx* pRecord = g_pGraphicalMap->GetProvinceGfx(province.GetId());
+        return pRecord != nullptr ? pRecord->GetActiveTexts().GetCount() + pRecord->GetQueuedTexts().GetCount() : 0;
+    }
+
+    static inline CTempFolder* s_pUser = nullptr;
+    static inline CScopedEnvironment* s_pUserDir = nullptr;
+    static inline CQevApplication* s_pApplication = nullptr;
+    static inline CMessagesIdler* s_pIdler = nullptr;
+    static inline CMemoryLogTarget* s_pLog = nullptr;
+    static inline CMessageType* s_pType = nullptr;
+};
+
+// The capitals of two countries that have one, the player's first.
+std::vector<CCountryTag> CountriesWithCapitals()
+{
+    std::vector<CCountryTag> aTags;
+    CGameState& state = GetGameState();
+    aTags.push_back(state.GetPlayerTag());
+    for (int i = 1; i < state.GetCountryCount() && aTags.size() < 2; ++i)
+    {
+        const CCountryTag tag = state.GetCountry(i)->GetTag();
+        CProvince* pCapital = state.GetCapitalProvince(tag);
+        if (tag.GetIndex() != state.GetPlayerTag().GetIndex() && pCapital != nullptr && pCapital->GetTemplate() != nullptr)
+            aTags.push_back(tag);
+    }
+    return aTags;
+}
+}
+
+TEST_F(InGameMessagesTest, TheFlagsChooseThePopupTheMapTextAndTheLogRow)
+{
+    CProvince* pProvince = GetGameState().GetCapitalProvince(GetGameState().GetPlayerTag());
+    ASSERT_NE(nullptr, pProvince);
+    const struct
+    {
+        bool bPopup, bOnMap, bLog;
+    } aCases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {false, false, true},
+                  {true, true, true}};
+    for (const auto& test : aCases)
+    {
+        SetFlags(test.bPopup, test.bOnMap, test.bLog);
+        const std::size_t iDialogs = s_pIdler->GetDialogCount();
+        const std::size_t iTexts = MapTexts(*pProvince);
+        const int iRows = Rows();
+        Dispatch(Message(pProvince, CCountryTag(), CCountryTag()));
+        EXPECT_EQ(iDialogs + (test.bPopup ? 1 : 0), s_pIdler->GetDialogCount()) << test.bPopup;
+        EXPECT_EQ(iTexts + (test.bOnMap ? 1 : 0), MapTexts(*pProvince)) << test.bOnMap;
+        EXPECT_EQ(iRows + (test.bLog ? 1 : 0), Rows()) << test.bLog;
+    }
+}
+
+TEST_F(InGameMessagesTest, TheLogKeepsAHundredRowsAndTrimsOneAFrame)
+{
+    CProvince* pProvince = GetGameState().GetCapitalProvince(GetGameState().GetPlayerTag());
+    while (Rows() < CQevIdler::_nMessageLogLimit)
+        Dispatch(Message(pProvince, CCountryTag(), CCountryTag()));
+    EXPECT_EQ(CQevIdler::_nMessageLogLimit, Rows());
+    // A line that wraps into several rows; each row keeps a copy of the message.
+    std::string sWords;
+    for (int i = 0; i < 60; ++i)
+        sWords += "word ";
+    Dispatch(Message(pProvince, CCountryTag(), CCountryTag(), sWords.c_str()));
+    const int iRows = Rows();
+    ASSERT_GT(iRows, CQevIdler::_nMessageLogLimit + 1) << "the long text did not wrap";
+    const int iAdded = iRows - CQevIdler::_nMessageLogLimit + 1;
+    CMessageLogEntry* pLast = LastRow();
+    ASSERT_NE(nullptr, pLast);
+    EXPECT_EQ(s_pType, pLast->GetMessage()->GetType());
+    EXPECT_GE(iAdded, 3);
+    for (int iFrame = 1; Rows() > CQevIdler::_nMessageLogLimit; ++iFrame)
+    {
+        Frame();
+        EXPECT_EQ(iRows - iFrame, Rows());
+        ASSERT_LT(iFrame, 20);
+    }
+    Frame();
+    EXPECT_EQ(CQevIdler::_nMessageLogLimit, Rows());
+}
+
+TEST_F(InGameMessagesTest, AClickOnARowCentresTheMapOnItsSubject)
+{
+    const std::vector<CCountryTag> aTags = CountriesWithCapitals();
+    ASSERT_EQ(2u, aTags.size());
+    CGameState& state = GetGameState();
+    CProvince* pActorCapital = state.GetCapitalProvince(aTags[0]);
+    CProvince* pTargetCapital = state.GetCapitalProvince(aTags[1]);
+    // Any other land province with a centre.
+    CProvince* pOther = nullptr;
+    for (int i = 1; i < state.GetProvinceCount() && pOther == nullptr; ++i)
+    {
+        CProvince* pProvince = state.GetProvince(i);
+        if (pProvince != nullptr && pProvince->GetTemplate() != nullptr && pProvince->IsLand()
+            && pProvince != pActorCapital && pProvince != pTargetCapital)
+            pOther = pProvince;
+    }
+    ASSERT_NE(nullptr, pOther);
+    const struct
+    {
+        const char* pWhat;
+        CMessage message;
+        CProvince* pExpected;
+    } aCases[] = {{"a province", Message(pOther, aTags[0], aTags[1]), pOther},
+                  {"an actor only", Message(nullptr, aTags[0], CCountryTag()), pActorCapital},
+                  {"a target only", Message(nullptr, CCountryTag(), aTags[1]), pTargetCapital}};
+    for (const auto& test : aCases)
+    {
+        // Somewhere else first.
+        s_pIdler->CenterOnProvince(test.pExpected == pOther ? pActorCapital : pOther);
+        Dispatch(test.message);
+        CMessageLogEntry* pRow = LastRow();
+        ASSERT_NE(nullptr, pRow) << test.pWhat;
+        s_pIdler->OnMessageLogRowClicked(pRow->GetButton());
+        const CMapCamera::SPosition expected = CentreOf(*test.pExpected);
+        EXPECT_FLOAT_EQ(expected.x, s_pIdler->GetCamera()->GetPosition().x) << test.pWhat;
+        EXPECT_FLOAT_EQ(expected.z, s_pIdler->GetCamera()->GetPosition().z) << test.pWhat;
+    }
+    // A widget of no row does nothing; a right click asks for the type's settings at the
+    // pointer.
+    s_pIdler->OnMessageLogRowClicked(nullptr);
+    s_mouse._Position = CIntPair(300, 500);
+    s_pIdler->OnMessageLogRowRightClicked(LastRow()->GetButton());
+    EXPECT_EQ(std::vector<std::string>{"COLFAIL"}, s_pIdler->_asSettings);
+    EXPECT_EQ(CIntPair(300, 500), s_pIdler->_Position);
+}
+
+TEST_F(InGameMessagesTest, InterfaceCommandsOpenWhatTheyNameAndIgnoreTheRest)
+{
+    CGameState& state = GetGameState();
+    CProvince* pCapital = state.GetCapitalProvince(state.GetPlayerTag());
+    struct SCase
+    {
+        const char* pCommand;
+        const char* pFirst;
+        const char* pSecond;
+        int iNumber;
+        int iTab;           // the domestic tab shown after, -1 the panel closed
+        bool bLogged;       // an Error line says it was ignored
+    };
+    const SCase aCases[] = {
+        {"economy", "", "", 0, 2, false},
+        {"leader", "", "", 0, 6, false},
+        {"close_all", "", "", 0, -1, false},
+        {"Close_all", "", "", 0, -1, true},
+        {"mapmode", "sideways", "", 0, -1, true},
+        {"province", "tab", "nothing", 0, -1, true},
+        {"units", "", "", 99999, -1, true},
+        {"province", "open", "", -5, -1, true},
+        {"no_such_command", "", "", 0, -1, true},
+    };
+    for (const SCase& test : aCases)
+    {
+        const std::size_t iErrors = s_pLog->GetEntries().size();
+        s_pIdler->ExecuteInterfaceCommand(CString(test.pCommand), CString(test.pFirst), CString(test.pSecond),
+                                          test.iNumber);
+        bool bLogged = false;
+        for (std::size_t i = iErrors; i < s_pLog->GetEntries().size(); ++i)
+            bLogged = bLogged || s_pLog->GetEntries()[i]._iChannel == _LOG_ERROR_;
+        EXPECT_EQ(test.bLogged, bLogged) << test.pCommand << " " << test.pFirst;
+        if (test.iTab >= 0)
+        {
+            EXPECT_TRUE(s_pIdler->IsDomesticPanelShown()) << test.pCommand;
+            EXPECT_EQ(test.iTab, s_pIdler->GetCurrentTab()) << test.pCommand;
+        }
+        else
+            EXPECT_FALSE(s_pIdler->IsDomesticPanelShown()) << test.pCommand;
+    }
+    // The province and its own units; the map mode by name.
+    s_pIdler->ExecuteInterfaceCommand(CString("province"), CString("open"), CString(), pCapital->GetId());
+    EXPECT_EQ(1, s_pIdler->GetSelectionCount());
+    s_pIdler->ExecuteInterfaceCommand(CString("mapmode"), CString("trade"), CString(), 0);
+    EXPECT_EQ(4, s_pIdler->GetMapMode());
+    s_pIdler->ExecuteInterfaceCommand(CString("mapmode"), CString("terrain"), CString(), 0);
+    EXPECT_EQ(0, s_pIdler->GetMapMode());
+    s_pIdler->ExecuteInterfaceCommand(CString("exclusive"), CString("yes"), CString(), 0);
+    EXPECT_TRUE(s_pIdler->GetCamera()->IsScrollLocked());
+    s_pIdler->ExecuteInterfaceCommand(CString("exclusive"), CString("no"), CString(), 0);
+    EXPECT_FALSE(s_pIdler->GetCamera()->IsScrollLocked());
+    // Alerts: the tab, or nothing for a name no alert has.
+    s_pIdler->OnAlertClicked(CString("alert_loan_due"));
+    EXPECT_EQ(2, s_pIdler->GetCurrentTab());
+    EXPECT_EQ(0, s_pIdler->GetSelectionCount());
+    s_pIdler->OnAlertClicked(CString("alert_advisor_slot"));
+    EXPECT_EQ(3, s_pIdler->GetCurrentTab());
+    s_pIdler->OnAlertClicked(CString("alert_nothing"));
+    EXPECT_EQ(3, s_pIdler->GetCurrentTab());
+    s_pIdler->ExecuteInterfaceCommand(CString("close_all"), CString(), CString(), 0);
+}
+#endif
