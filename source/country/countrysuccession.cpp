@@ -2,6 +2,7 @@
 // succession wars, and the names and regnal numbers of new rulers. Everything runs inside
 // the synchronised daily tick; only messages and sounds depend on the local player.
 #include "country/country.h"
+#include "country/successionprompt.h"
 
 #include "command/createsuccessionwarcommand.h"
 #include "country/alliance.h"
@@ -290,6 +291,8 @@ bool CCountry::OnPersonalUnion()
         if (IsAI())
             GetGameState().PostToScreenSession(
                 new CCreateSuccessionWarCommand(_tag, pFirst->GetTag(), pSecond->GetTag()));
+        else if (IsPlayerCountry() && SuccessionPrompt() != nullptr && GetGameState().GetScreen() != nullptr)
+            SuccessionPrompt()(*GetGameState().GetScreen(), pFirst->GetTag(), pSecond->GetTag());
         return false;
     }
     std::vector<CCountry*> apSeniors;

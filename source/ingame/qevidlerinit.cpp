@@ -2,6 +2,8 @@
 #include "ingame/qevidler.h"
 
 #include "country/country.h"
+#include "country/successionprompt.h"
+#include "dialogs/diplomacydialogs.h"
 #include "dialogs/diplomaticrequests.h"
 #include "dialogs/cityview.h"
 #include "database/buildingdatabase.h"
@@ -327,6 +329,10 @@ void CQevIdler::Init()
     if (_pDiploIconsWindow != nullptr)
         _pDiploIconsWindow->Show();
     _pDiploRequests = std::make_unique<CDiplomaticRequestRow>(this, _pDiploIconsWindow);
+    // The player's country in a succession crisis asks which claimant to back.
+    SuccessionPrompt() = [](CGameIdler& screen, const CCountryTag& first, const CCountryTag& second) {
+        screen.AddDialog(new CSuccessionWarDialog(&screen, first, second));
+    };
 
     // 27: the end-of-game dialog, hidden until the last year has passed.
     _pEndGameDialog = MakeWindow("endgame_dialog");
@@ -398,6 +404,7 @@ void CQevIdler::Exit()
     }
     DeleteDialogs();
     _pDiploRequests.reset();
+    SuccessionPrompt() = nullptr;
     if (_pTooltip != nullptr)
     {
         _pTooltip->HideText();
