@@ -31,6 +31,7 @@
 #include "gui/domestictab.h"
 #include "gui/guiownerdelegate.h"
 #include "ingame/gamelaunchinfo.h"
+#include "panels/provincepanelhost.h"
 #include "province/selection.h"
 #include "province/tooltip.h"
 #include "render/renderview.h"
@@ -48,11 +49,12 @@ class CGuiElement;
 class CGuiManager;
 class CIcon;
 class CMapCamera;
+class CProvincePanel;
 class CQevApplication;
 class CTextBox;
 class CWindow;
 
-class CQevIdler : public CIdler, public CGameIdler
+class CQevIdler : public CIdler, public CGameIdler, public CProvincePanelHost
 {
 public:
     using CQevIdlerDelegate = CGuiOwnerDelegate<CQevIdler>;
@@ -136,16 +138,16 @@ public:
     void SetAutosavePending(bool bValue) override;
 
     // The controller's own interface.
-    CGuiManager* GetGuiManager() const { return _pGuiManager; }
-    CGraphics* GetGraphics() const { return _pGraphics; }
-    CScene* GetScene() { return &_Scene; }
+    CGuiManager* GetGuiManager() const override { return _pGuiManager; }
+    CGraphics* GetGraphics() const override { return _pGraphics; }
+    CScene* GetScene() override { return &_Scene; }
     CQevApplication* GetApplication() const { return _pApplication; }
     CClock* GetGameClock() const { return _pGameClock.get(); }
     CMapCamera* GetCamera() const { return _pCamera.get(); }
     // The province window's town, made by Init and hidden; null without a graphics object.
-    CCityView* GetCityView() const { return _pCityView.get(); }
+    CCityView* GetCityView() const override { return _pCityView.get(); }
     CRenderView* GetMapView() const { return _pMapView; }
-    CCountryTag GetPlayerTag() const;
+    CCountryTag GetPlayerTag() const override;
     bool IsPaused() const { return _bPaused; }
     bool IsMultiplayer() const { return _bMultiplayer; }
     const CGameLaunchInfo& GetLaunchInfo() const { return _LaunchInfo; }
@@ -165,7 +167,7 @@ public:
     bool AddToSelection(CSelectable* pObject);
     void QueueDeselection(CSelectable* pObject);
     void RemoveFromSelection(CSelectable* pObject);
-    void ClearSelection();
+    void ClearSelection() override;
     void CenterOnProvinceId(std::int32_t iProvinceId);
 
     // The buttons' and keys' handlers. Speed and multiplayer pauses go out as commands; a
@@ -189,8 +191,16 @@ public:
     CWindow* GetMenuBar() const { return _pMenuBar; }
     // The list of open dialogs and effects (icon blinkers): each is updated once a frame and
     // deleted once it answers false; the screen owns them and deletes those left at Exit.
-    void AddDialog(CIdlerDialog* pDialog);
+    void AddDialog(CIdlerDialog* pDialog) override;
     std::size_t GetDialogCount() const { return _Dialogs.size(); }
+
+    // The province panel, made by Init and hidden: a province chosen on the map opens it.
+    CProvincePanel* GetProvincePanel() const { return _pProvincePanel.get(); }
+    // The panel for the province, shown (the map's province choice).
+    void OnProvinceClicked(CProvince* pProvince);
+    // The panel shown or hidden, the diplomatic icons kept above whatever holds the corner.
+    void ShowProvincePanel();
+    void HideProvincePanel() override;
 
     // What the pointer points at: a window's element, else what the map shows under it.
     CTooltip GetMouseOverTooltip();
@@ -370,6 +380,7 @@ private:
     std::unique_ptr<CClock> _pFrameClock;
     std::unique_ptr<CMapCamera> _pCamera;
     std::unique_ptr<CCityView> _pCityView;
+    std::unique_ptr<CProvincePanel> _pProvincePanel;   // uses the city view: goes first
     CRenderView* _pMapView = nullptr;     // the graphics object's listed view, or _pOwnedMapView
     std::unique_ptr<CRenderView> _pOwnedMapView;   // without a graphics object
     CList<CInputEvent> _InputEvents;
