@@ -14,7 +14,10 @@ namespace
     template <typename T, typename FFind>
     T* Checked(CPanelLookup& lookup, CWindow* pWindow, const char* pName, FFind find)
     {
-        T* pFound = pWindow != nullptr ? find(pWindow, CString(pName)) : nullptr;
+        // Without the window nothing in it is looked for: the window was logged.
+        if (pWindow == nullptr)
+            return nullptr;
+        T* pFound = find(pWindow, CString(pName));
         if (pFound == nullptr)
             lookup.LogMissing(pWindow, CString(pName));
         return pFound;

@@ -1,6 +1,7 @@
 // CPanelLookup: the panels' checked finds by name. A window or child that is not there is
 // logged once (window and name) on the Error channel and the step that needed it is
-// skipped by the caller, which gets null. Main thread only.
+// skipped by the caller, which gets null; in a window that is missing itself nothing more
+// is looked for or logged. Main thread only.
 #pragma once
 
 #include <vector>

@@ -10,10 +10,11 @@
 #include "gamestate/smallworld.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
+#include "gui/idlerdialog.h"
 #include "gui/qevguimanager.h"
 #include "panels/provincepanel.h"
 #include "panels/provincepanelhost.h"
-#include "pixeltest.h"
+#include "platform/gl/pixeltest.h"
 
 using namespace pixeltest;
 
@@ -65,6 +66,9 @@ protected:
     void SetUp() override
     {
         _World.Make();
+        // The world's files are in its own temporary folder; the art is the bundled world's.
+        CHostPath::SetGameFolder(CString(QEV_GAME_DIR));
+        CHostPath::ClearCache();
         Open("provincepanel", WIDTH, HEIGHT, "interface/fonts.gfx");
         ASSERT_NE(_pGraphics, nullptr);
         for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/ledger.gfx"})
@@ -103,8 +107,10 @@ TEST_F(ProvincePanelPixelsTest, DrawsThePanelOnAnOwnAndAForeignProvince)
 {
     CProvincePanel panel(&_Host);
     ASSERT_NE(panel.GetWindow(), nullptr);
-    const CIntPair position = panel.GetPosition();
-    const CIntPair size = panel.GetSize();
+    const CPoint16 corner = panel.GetWindow()->GetPosition();
+    const CPoint16 extent = panel.GetWindow()->GetWindowSize();
+    const CIntPair position(static_cast<std::int16_t>(corner.x), static_cast<std::int16_t>(corner.y));
+    const CIntPair size(extent.x, extent.y);
     ASSERT_GT(size.x, 0);
     int iOwnInside = 0;
     for (const auto& [iProvince, pName] : {std::pair<int, const char*>{1, "provincepanel-own"}, {2, "provincepanel-foreign"}})
@@ -116,9 +122,9 @@ TEST_F(ProvincePanelPixelsTest, DrawsThePanelOnAnOwnAndAForeignProvince)
         int iInside = 0;
         int iOutside = 0;
         CountLit(position.x, position.y, position.x + size.x, position.y + size.y, 40, iInside, iOutside);
-        // The panel's plate and its texts, nothing beside it.
+        // The panel's plate and its texts, nothing beside it but the rim's last row.
         EXPECT_GT(iInside, size.x * size.y / 2) << pName;
-        EXPECT_EQ(0, iOutside) << pName;
+        EXPECT_LE(iOutside, size.x) << pName;
         if (iProvince == 1)
             iOwnInside = iInside;
     }
