@@ -18,6 +18,7 @@ namespace
     {
         CTextDatabase* _pDatabase = nullptr;
         bool _bOwned = false;
+        std::uint32_t _iGeneration = 0;
         ~STextDatabaseHolder()
         {
             if (_bOwned)
@@ -167,6 +168,7 @@ CTextDatabase* GetTextDatabase()
     {
         holder._pDatabase = new CTextDatabase();
         holder._bOwned = true;
+        ++holder._iGeneration;
     }
     return holder._pDatabase;
 }
@@ -178,4 +180,7 @@ void SetTextDatabase(CTextDatabase* pDatabase)
         delete holder._pDatabase;
     holder._pDatabase = pDatabase;
     holder._bOwned = pDatabase != nullptr;
+    ++holder._iGeneration;
 }
+
+std::uint32_t GetTextDatabaseGeneration() { return Holder()._iGeneration; }

@@ -67,3 +67,5 @@ CTextDatabase* GetTextDatabase();
 // Installs a database and takes ownership of it; the one it replaces is deleted when it
 // was owned and differs. Null leaves none installed until the next GetTextDatabase.
 void SetTextDatabase(CTextDatabase* pDatabase);
+// Counts the databases installed: a text kept from one tells by this when it is stale.
+std::uint32_t GetTextDatabaseGeneration();

@@ -467,6 +467,31 @@ void CWindow::RemoveAddedElements()
     }
 }
 
+CGuiElement* CWindow::TakeAddedElement(const CString& sName)
+{
+    CGuiElement* pTaken = _AddedByName.Find(sName);
+    if (pTaken == nullptr)
+        return nullptr;
+    std::vector<std::pair<CString, CGuiElement*>> aKept;
+    for (const CString& sAdded : _AddedNames)
+        if (sAdded != sName)
+            if (CGuiElement* pElement = _AddedByName.Find(sAdded))
+                aKept.emplace_back(sAdded, pElement);
+    std::vector<CGuiElement*> apElements;
+    for (CGuiElement* pElement : _AddedElements)
+        if (pElement != pTaken)
+            apElements.push_back(pElement);
+    ForgetAddedElements();
+    for (const std::pair<CString, CGuiElement*>& kept : aKept)
+    {
+        _AddedNames.AddTail(kept.first);
+        _AddedByName.Insert(kept.first, kept.second);
+    }
+    for (CGuiElement* pElement : apElements)
+        _AddedElements.AddTail(pElement);
+    return pTaken;
+}
+
 void CWindow::ForgetAddedElements()
 {
     _AddedNames.Clear();

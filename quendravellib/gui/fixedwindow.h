@@ -86,6 +86,9 @@ public:
     void SetDownSound(std::int32_t iSound) override;
     void RemoveAddedElements() override;
     void ForgetAddedElements() override;
+    // The added element of the name out of the window's lists (not hidden, not closed);
+    // null for a name nothing was added under.
+    CGuiElement* TakeAddedElement(const CString& sName);
     // The group at the point itself, without SetPosition's half-screen offset.
     void SetGraphicsPosition(const CIntPair& position) override;
 

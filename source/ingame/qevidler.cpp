@@ -21,6 +21,7 @@
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
 #include "military/unit.h"
+#include "panels/provincepanel.h"
 #include "province/province.h"
 #include "qevapplication.h"
 #include "render/graphics.h"
@@ -344,11 +345,41 @@ void CQevIdler::ToggleMessageLog()
     PlaceDiploIcons();
 }
 
+void CQevIdler::OnProvinceClicked(CProvince* pProvince)
+{
+    if (_pProvincePanel == nullptr || pProvince == nullptr)
+        return;
+    _pProvincePanel->SetProvince(pProvince);
+    ShowProvincePanel();
+}
+
+void CQevIdler::ShowProvincePanel()
+{
+    if (_pProvincePanel == nullptr)
+        return;
+    _pProvincePanel->Show();
+    PlaceDiploIcons();
+}
+
+void CQevIdler::HideProvincePanel()
+{
+    if (_pProvincePanel == nullptr)
+        return;
+    _pProvincePanel->Hide();
+    PlaceDiploIcons();
+}
+
 void CQevIdler::PlaceDiploIcons()
 {
     if (_pDiploIconsWindow == nullptr || _pGuiManager == nullptr)
         return;
     const std::int16_t iHeight = _pDiploIconsWindow->GetWindowSize().y;
+    if (_pProvincePanel != nullptr && _pProvincePanel->IsShown())
+    {
+        const CIntPair panel = _pProvincePanel->GetPosition();
+        _pDiploIconsWindow->SetPosition(static_cast<std::int16_t>(panel.x), static_cast<std::int16_t>(panel.y - iHeight));
+        return;
+    }
     const bool bAboveLog = (_pMessageLogWindow != nullptr && _pMessageLogWindow->IsShown())
                            || (_pChatWindow != nullptr && _pChatWindow->IsShown());
     if (bAboveLog && _pMessageLogWindow != nullptr)

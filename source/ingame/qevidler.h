@@ -32,6 +32,7 @@
 #include "gui/domestictab.h"
 #include "gui/guiownerdelegate.h"
 #include "ingame/gamelaunchinfo.h"
+#include "panels/provincepanelhost.h"
 #include "province/selection.h"
 #include "province/tooltip.h"
 #include "render/renderview.h"
@@ -54,11 +55,12 @@ class CListBox;
 class CMapCamera;
 class CMessage;
 class CMessageType;
+class CProvincePanel;
 class CQevApplication;
 class CTextBox;
 class CWindow;
 
-class CQevIdler : public CIdler, public CGameIdler
+class CQevIdler : public CIdler, public CGameIdler, public CProvincePanelHost
 {
 public:
     using CQevIdlerDelegate = CGuiOwnerDelegate<CQevIdler>;
@@ -151,15 +153,15 @@ public:
 
     // The controller's own interface.
     CGuiManager* GetGuiManager() const override { return _pGuiManager; }
-    CGraphics* GetGraphics() const { return _pGraphics; }
+    CGraphics* GetGraphics() const override { return _pGraphics; }
     CScene* GetScene() override { return &_Scene; }
     CQevApplication* GetApplication() const { return _pApplication; }
     CClock* GetGameClock() const { return _pGameClock.get(); }
     CMapCamera* GetCamera() const { return _pCamera.get(); }
     // The province window's town, made by Init and hidden; null without a graphics object.
-    CCityView* GetCityView() const { return _pCityView.get(); }
+    CCityView* GetCityView() const override { return _pCityView.get(); }
     CRenderView* GetMapView() const { return _pMapView; }
-    CCountryTag GetPlayerTag() const;
+    CCountryTag GetPlayerTag() const override;
     bool IsPaused() const { return _bPaused; }
     bool IsMultiplayer() const { return _bMultiplayer; }
     const CGameLaunchInfo& GetLaunchInfo() const { return _LaunchInfo; }
@@ -179,7 +181,7 @@ public:
     bool AddToSelection(CSelectable* pObject);
     void QueueDeselection(CSelectable* pObject);
     void RemoveFromSelection(CSelectable* pObject);
-    void ClearSelection();
+    void ClearSelection() override;
     void CenterOnProvinceId(std::int32_t iProvinceId);
 
     // The buttons' and keys' handlers. Speed and multiplayer pauses go out as commands; a
@@ -212,6 +214,14 @@ public:
     void AddDiplomaticRequest(CDialog* pDialog, std::int32_t iKind, const CCountryTag& sender, const CDate& arrival);
     CDiplomaticRequestRow* GetDiplomaticRequests() const { return _pDiploRequests.get(); }
     std::size_t GetDialogCount() const { return _Dialogs.size(); }
+
+    // The province panel, made by Init and hidden: a province chosen on the map opens it.
+    CProvincePanel* GetProvincePanel() const { return _pProvincePanel.get(); }
+    // The panel for the province, shown (the map's province choice).
+    void OnProvinceClicked(CProvince* pProvince);
+    // The panel shown or hidden, the diplomatic icons kept above whatever holds the corner.
+    void ShowProvincePanel();
+    void HideProvincePanel() override;
 
     // What the pointer points at: a window's element, else what the map shows under it.
     CTooltip GetMouseOverTooltip();
@@ -417,6 +427,7 @@ private:
     std::unique_ptr<CMapCamera> _pCamera;
     std::unique_ptr<CCityView> _pCityView;
     std::unique_ptr<CDiplomaticRequestRow> _pDiploRequests;
+    std::unique_ptr<CProvincePanel> _pProvincePanel;   // uses the city view: goes first
     CRenderView* _pMapView = nullptr;     // the graphics object's listed view, or _pOwnedMapView
     std::unique_ptr<CRenderView> _pOwnedMapView;   // without a graphics object
     CList<CInputEvent> _InputEvents;

@@ -23,6 +23,7 @@
 #include "gui/textbox.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
+#include "panels/provincepanel.h"
 #include "province/province.h"
 #include "qevapplication.h"
 #include "qevsubsystems.h"
@@ -301,6 +302,9 @@ void CQevIdler::Init()
         _pCityView->Init();
         _pCityView->Hide();
     }
+    // The province panel for the whole game, hidden until a province is chosen.
+    _pProvincePanel = std::make_unique<CProvincePanel>(this);
+    _pProvincePanel->Hide();
 
     // 25: the log's and chat's buttons.
     _pMessageLogWindow = FindWindow(_pMenuBar, "messagelog_window");
@@ -421,6 +425,8 @@ void CQevIdler::Exit()
         _pGraphics->DropListedObject(_pMapView);
     _pMapView = nullptr;
     _pOwnedMapView.reset();
+    // The panel closes its windows and lets go of the city view before the view goes.
+    _pProvincePanel.reset();
     _pCityView.reset();
 
     // The GUI manager deletes closed elements in its next update.

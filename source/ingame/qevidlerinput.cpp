@@ -135,6 +135,9 @@ void CQevIdler::SelectAfterMouse(CSelectable* pPicked, bool bShift)
         _Selection.Add(pPicked);
         _nSelectionCycle = -1;
     }
+    // A province chosen on the map opens its panel.
+    if (pPicked != nullptr && pPicked->GetKind() == 2)
+        OnProvinceClicked(dynamic_cast<CProvince*>(pPicked));
 }
 
 void CQevIdler::HandleQueuedInput()

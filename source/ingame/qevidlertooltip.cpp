@@ -12,6 +12,7 @@
 #include "gui/textbox.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/provincegfx.h"
+#include "panels/provincepanel.h"
 #include "province/province.h"
 #include "province/selectable.h"
 #include "render/renderview.h"
@@ -44,6 +45,10 @@ CTooltip CQevIdler::GetTooltip(CGuiElement* pElement)
     // The panels' own tooltips come with their windows; the domestic tabs answer for theirs.
     if (pElement->GetOwnerName() == "domestic_view")
         return GetDomesticTabTooltip(pElement);
+    const CString& sWord = pElement->GetOwnerName();
+    if (_pProvincePanel != nullptr && (sWord == "province_view" || sWord == "diplomacy_view" ||
+                                       sWord == "colony_view" || sWord == "spy_view"))
+        return _pProvincePanel->GetTooltip(pElement);
     return CTooltip();
 }
 

@@ -12,6 +12,7 @@
 #include "gui/textbox.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
+#include "panels/provincepanel.h"
 #include "province/selectable.h"
 #include "qevapplication.h"
 #include "render/graphics.h"
@@ -87,6 +88,8 @@ void CQevIdler::Update()
     OnFrameStep(_STEP_GUI_);
     if (_pGuiManager != nullptr)
         _pGuiManager->Update(_pMouse, _pKeyboard, _InputEvents);
+    if (_pProvincePanel != nullptr && _pProvincePanel->IsShown())
+        _pProvincePanel->Update(fNow);
 
     // 24. The map's own input step comes with its hover and tooltips.
     OnFrameStep(_STEP_MAP_INPUT_);

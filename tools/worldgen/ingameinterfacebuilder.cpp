@@ -38,6 +38,19 @@ namespace
                + " frame = " + std::to_string(iFrame) + " }";
     }
 
+    std::string InstantText(const std::string& sName, int iX, int iY, int iWidth)
+    {
+        return "instantTextBoxType = { name = \"" + sName + "\" font = \"Main_14\" " + Pos(iX, iY)
+               + " maxWidth = " + std::to_string(iWidth) + " maxHeight = 20 format = left }";
+    }
+    // A face with a caption that the game writes (the caption starts empty).
+    std::string CaptionButton(const std::string& sName, int iX, int iY, int iWidth)
+    {
+        return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"GFX_standard_button_text\" "
+               "buttonFont = \"Main_14\" " + Pos(iX, iY) + " " + Size(iWidth, 24)
+               + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" format = centre }";
+    }
+
     // A window with its children, indented by the depth.
     void Window(std::ostringstream& out, int iDepth, const std::string& sName, int iX, int iY, int iWidth, int iHeight,
                 const std::vector<std::string>& asChildren, const std::vector<std::string>& asWindows = {})
@@ -166,6 +179,67 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
             << "\" " << Pos(iX, 156) << " " << Size(100, 32) << " clicksound = \"click\" tooltip = \"NOTOOLTIP\" format = centre }\n";
     out << "\t}\n";
 
+    // The province panel over the lower-left corner: the name, the town's view, the
+    // information page with its missionary box, and the pages and side windows the panel
+    // switches to (empty plates until their contents exist). Labels carry tooltips only.
+    {
+        std::vector<std::string> asInfo = {
+            Text("provincetext_generalinfo", 8, 0, 150), Text("provincetext_growth", 170, 0, 78),
+            Icon("resource_icon", 8, 22, 0, "GFX_province_icons"),
+            Text("provincetext_resource_label", 28, 20, 60, "PV_GOODS"),
+            Text("provincetext_resource_price_label", 96, 20, 50, "PV_PRICE"),
+            Text("provincetext_resource_price_value", 150, 20, 40),
+            Text("provincetext_resource_trade_value", 196, 20, 52),
+            Text("provincetext_resource_units", 28, 38, 200),
+            Icon("province_religion_icon", 8, 58, 0, "GFX_province_icons"),
+            Text("provincetext_culture_label", 28, 56, 68, "PV_CULTURE"), Text("provincetext_culture_value", 100, 56, 148),
+            Text("provincetext_capital_label", 8, 74, 88, "PV_CAPITAL"), Text("provincetext_capital_value", 100, 74, 148),
+            Text("provincetext_centeroftrade_label", 8, 94, 88, "PV_COT"),
+            CaptionButton("Center_of_trade_button", 100, 92, 148),
+            Text("provincetext_tax_label", 8, 120, 88, "PV_TAX"), Text("provincetext_tax_value", 100, 120, 60),
+            Text("provincetext_production_label", 8, 138, 88, "PV_PRODUCTION"),
+            Text("provincetext_production_value", 100, 138, 60),
+            Text("provincetext_totalincome_label", 8, 156, 88, "PV_TOTALINCOME"),
+            Text("provincetext_totalincome_value", 100, 156, 60),
+            Text("provincetext_manpower_label", 8, 174, 88, "PV_MANPOWER"), Text("provincetext_manpower_value", 100, 174, 60),
+            Text("provincetext_garrison_label", 8, 192, 88, "PV_GARRISON"), Text("provincetext_garrison_value", 100, 192, 40),
+            Text("provincetext_fortification_value", 150, 192, 40),
+            Text("provincetext_supplylimit_label", 8, 210, 88, "PV_SUPPLY"), Text("provincetext_supplylimit_value", 100, 210, 40),
+            Text("provincetext_maxattrition_label", 8, 228, 88, "PV_ATTRITION"),
+            Text("provincetext_maxattrition_value", 100, 228, 40),
+            Text("provincetext_revoltrisk_label", 8, 246, 88, "PV_REVOLTRISK"),
+            Text("provincetext_revoltrisk_value", 100, 246, 60),
+            Icon("siege_indicator", 168, 120, 1), Text("siege_text", 8, 266, 240),
+            Icon("strait_indicator", 206, 120, 2),
+            Button("build_building_button", 168, 156), Button("build_landunit_button", 168, 192),
+            Button("build_navy_button", 206, 192)};
+        std::vector<std::string> asPanel = {
+            Icon("provincepanel_bg", 0, 0, 0, "GFX_provincepanel_bg"), Text("provincetext_provincename", 16, 8, 190),
+            Button("closebutton", 214, 2),
+            "threeDguiType = { name = \"city_gfx_view\" " + Pos(18, 34) + " " + Size(220, 100) + " }"};
+        std::ostringstream info;
+        {
+            std::ostringstream missionary;
+            Window(missionary, 3, "send_missionary_window", 0, 326, 256, 40,
+                   {Button("send_envoy_button", 8, 4), InstantText("missionary_cost", 48, 10, 50),
+                    InstantText("missionary_successchance", 104, 10, 64), InstantText("missionary_days", 172, 10, 80)});
+            Window(info, 2, "province_info_window", 0, 140, 256, 368, asInfo, {missionary.str()});
+        }
+        Window(out, 1, "provincepanel", 0, 216, 256, 512, asPanel,
+               {info.str(),
+                Nested("marketplace", 0, 140, 256, 368, {Button("back_button", 8, 300)}),
+                Nested("build_buildings", 0, 140, 256, 368, {Button("back_button", 8, 300)}),
+                Nested("regimental_camp", 0, 140, 256, 368, {Button("back_button", 8, 300)}),
+                Nested("shipyard", 0, 140, 256, 368, {Button("back_button", 8, 300)}),
+                Nested("diplomacy", 0, 140, 256, 368, {Button("send_spy_button", 8, 300)}),
+                Nested("spies", 0, 140, 256, 368, {Button("Back_Button", 8, 300)}),
+                Nested("building_info_window", 0, 140, 256, 368, {})});
+        Window(out, 1, "colonize", 0, 384, 256, 340, {Text("colonize_title", 8, 8, 240, "PV_COLONIZE")});
+    }
+    out << "\t" << "positionType = { name = \"province_modifier_start\" " << Pos(8, 288) << " }\n";
+    out << "\t" << "positionType = { name = \"province_modifier_offset\" " << Pos(20, 0) << " }\n";
+    out << "\t" << "positionType = { name = \"core_pos\" " << Pos(8, 308) << " }\n";
+    out << "\t" << Icon("province_modifier", 0, 0, 0, "GFX_province_icons") << "\n";
     out << "\t" << Text("PauseText", 472, 60, 120, "INGAME_PAUSED") << "\n";
     out << "\t" << Text("PauseText_2", 472, 80, 200) << "\n";
     out << "\t" << Icon("pause_bg", 456, 52, 2) << "\n";

@@ -1,0 +1,485 @@
+#include "panels/provincepanel.h"
+
+#include "country/country.h"
+#include "database/countrydatabase.h"
+#include "database/graphicalculturetype.h"
+#include "dialogs/cityview.h"
+#include "gui/enginebutton.h"
+#include "gui/fixedwindow.h"
+#include "gui/guimanager.h"
+#include "gui/icon.h"
+#include "gui/textbox.h"
+#include "gui/threedguiview.h"
+#include "panels/provincepanelhost.h"
+#include "panels/provinceview.h"
+#include "province/centeroftrade.h"
+#include "province/province.h"
+#include "shell/soundsystem.h"
+
+namespace
+{
+    const char* const SUB_WINDOWS[CProvincePanel::_VIEW_COUNT_] = {"province_info_window", "marketplace",
+                                                                   "build_buildings", "regimental_camp", "shipyard"};
+    const char* const BUILD_BUTTONS[3] = {"build_navy_button", "build_landunit_button", "build_building_button"};
+    // Buttons with captions that take the tooltip word themselves.
+    const char* const WORDED_BUTTONS[4] = {"Center_of_trade_button", "build_building_button", "build_landunit_button",
+                                           "build_navy_button"};
+    constexpr const char* SCOPE = "province_view";
+
+    CCountry* CountryOf(const CCountryTag& tag)
+    {
+        CCountryDatabase* pCountries = PeekCountryDatabase();
+        if (pCountries == nullptr || tag.GetIndex() <= 0 || tag.GetIndex() >= pCountries->GetCount())
+            return nullptr;
+        return pCountries->GetCountry(tag);
+    }
+}
+
+CProvincePanel::CProvincePanel(CProvincePanelHost* pHost)
+    : _pHost(pHost),
+      _pCityView(pHost != nullptr ? pHost->GetCityView() : nullptr),
+      _pWindow(nullptr),
+      _pInfoWindow(nullptr),
+      _pProvince(nullptr),
+      _pReturnProvince(nullptr),
+      _Callback(this, &CProvincePanel::OnCityViewInput),
+      _CloseDelegate(this, &CProvincePanel::OnClose),
+      _CotDelegate(this, &CProvincePanel::ShowCenterOfTrade),
+      _BuildingsDelegate(this, &CProvincePanel::OnBuildBuildings),
+      _ArmyDelegate(this, &CProvincePanel::OnBuildArmy),
+      _NavyDelegate(this, &CProvincePanel::OnBuildNavy),
+      _SpyDelegate(this, &CProvincePanel::OnSendSpy),
+      _nCurrentView(_VIEW_PROVINCE_),
+      _bShown(false),
+      _pDiplomacyWindow(nullptr),
+      _pSpiesWindow(nullptr),
+      _pColonyWindow(nullptr)
+{
+    CGuiManager* pManager = _pHost != nullptr ? _pHost->GetGuiManager() : nullptr;
+    if (pManager != nullptr && pManager->FindType(CString("provincepanel")) != nullptr)
+        _pWindow = pManager->CreateWindow(CString("provincepanel"), _pHost->GetScene());
+    if (_pWindow == nullptr)
+        _Lookup.LogMissing(nullptr, CString("provincepanel"));
+    Bind(_pWindow, "closebutton", _CloseDelegate);
+    PlaceCityView();
+    _pInfoWindow = _Lookup.Window(_pWindow, "province_info_window");
+    Bind(_pInfoWindow, "Center_of_trade_button", _CotDelegate);
+    Bind(_pInfoWindow, "build_building_button", _BuildingsDelegate);
+    Bind(_pInfoWindow, "build_landunit_button", _ArmyDelegate);
+    Bind(_pInfoWindow, "build_navy_button", _NavyDelegate);
+    if (CThreeDGuiView* pView = _Lookup.View(_pWindow, "city_gfx_view"))
+    {
+        pView->AddListener(&_Callback);
+        // Through the virtual member: the panel's own override draws.
+        pView->GetGraphic()->BindDraw(this, &CPanelBase::DrawView);
+    }
+    for (int i = 0; i < _VIEW_COUNT_; ++i)
+    {
+        CWindow* pChild = i == 0 ? _pInfoWindow : _Lookup.Window(_pWindow, SUB_WINDOWS[i]);
+        if (i == _VIEW_PROVINCE_)
+            _SubViews[static_cast<std::size_t>(i)] = std::make_unique<CProvinceView>(this, pChild);
+        else
+            _SubViews[static_cast<std::size_t>(i)] = std::make_unique<CProvinceSubView>(this, pChild);
+    }
+    _SubViews[0]->Show();
+    for (int i = 1; i < _VIEW_COUNT_; ++i)
+        _SubViews[static_cast<std::size_t>(i)]->Hide();
+    _pDiplomacyWindow = _Lookup.Window(_pWindow, "diplomacy");
+    ShowSide(_pDiplomacyWindow, false);
+    Bind(_pDiplomacyWindow, "send_spy_button", _SpyDelegate);
+    _pSpiesWindow = _Lookup.Window(_pWindow, "spies");
+    ShowSide(_pSpiesWindow, false);
+    if (pManager != nullptr && pManager->FindType(CString("colonize")) != nullptr)
+        _pColonyWindow = pManager->CreateWindow(CString("colonize"), _pHost->GetScene());
+    if (_pColonyWindow == nullptr)
+        _Lookup.LogMissing(nullptr, CString("colonize"));
+    else if (_pWindow != nullptr)
+        _pWindow->AddChildWindow(CString("ColonyWindow"), _pColonyWindow);
+    ShowSide(_pColonyWindow, false);
+    if (_pWindow != nullptr)
+        _pWindow->SetOwnerName(CString(SCOPE));
+    for (const char* pName : WORDED_BUTTONS)
+        if (CEngineButton* pButton = _Lookup.Button(_pInfoWindow, pName))
+            pButton->SetOwnerName(CString(SCOPE));
+}
+
+CProvincePanel::~CProvincePanel()
+{
+    for (const std::pair<CEngineButton*, CProvincePanelDelegate*>& binding : _Bindings)
+        binding.first->RemoveListener(binding.second);
+    _Bindings.clear();
+    if (_pWindow != nullptr)
+        if (CThreeDGuiView* pView = _pWindow->Find3dGuiObject(CString("city_gfx_view")))
+        {
+            pView->RemoveListener(&_Callback);
+            pView->GetGraphic()->BindDraw(nullptr, nullptr);
+        }
+    // The pages first: the information page takes its listener off its button.
+    for (std::unique_ptr<CProvinceSubView>& pView : _SubViews)
+        pView.reset();
+    if (_pColonyWindow != nullptr)
+        _pColonyWindow->Close();
+    if (_pWindow != nullptr)
+        _pWindow->Close();
+    if (_pCityView != nullptr)
+        _pCityView->Hide();
+}
+
+void CProvincePanel::Bind(CWindow* pWindow, const char* pButton, CProvincePanelDelegate& delegate)
+{
+    if (CEngineButton* pFound = _Lookup.Button(pWindow, pButton))
+    {
+        pFound->AddListener(&delegate);
+        _Bindings.emplace_back(pFound, &delegate);
+    }
+}
+
+void CProvincePanel::PlaceCityView()
+{
+    CIcon* pBackground = _Lookup.Icon(_pWindow, "provincepanel_bg");
+    if (pBackground == nullptr || _pCityView == nullptr)
+        return;
+    const CPoint16 position = pBackground->GetScreenPosition();
+    _pCityView->SetViewportPosition(CIntPair(position.x + 18, position.y + 18));
+}
+
+CProvincePanel::EState CProvincePanel::Classify(const CProvince* pProvince) const
+{
+    if (pProvince == nullptr)
+        return _STATE_COLONISATION_;
+    const CCountryTag player = _pHost != nullptr ? _pHost->GetPlayerTag() : CCountryTag();
+    const CCountryTag& owner = pProvince->GetOwnerTag();
+    const bool bOwn = !player.IsNull() && owner.GetIndex() == player.GetIndex();
+    if (bOwn && !pProvince->IsColony())
+        return _STATE_OWN_CITY_;
+    if (owner.NamesCountry() && !bOwn)
+        return _STATE_FOREIGN_;
+    return _STATE_COLONISATION_;
+}
+
+CProvinceSubView* CProvincePanel::GetSubView(int iIndex) const
+{
+    return iIndex >= 0 && iIndex < _VIEW_COUNT_ ? _SubViews[static_cast<std::size_t>(iIndex)].get() : nullptr;
+}
+
+CProvinceView* CProvincePanel::GetProvinceView() const { return static_cast<CProvinceView*>(_SubViews[0].get()); }
+
+bool CProvincePanel::IsOwnerCapitalDiscovered() const
+{
+    if (_pProvince == nullptr || _pHost == nullptr)
+        return false;
+    const CCountry* pOwner = CountryOf(_pProvince->GetOwnerTag());
+    const CProvince* pCapital = pOwner != nullptr ? pOwner->GetCapitalProvince() : nullptr;
+    return pCapital != nullptr && pCapital->IsDiscoveredBy(_pHost->GetPlayerTag());
+}
+
+void CProvincePanel::ShowSide(CWindow* pWindow, bool bShown)
+{
+    if (pWindow == nullptr)
+        return;
+    if (bShown)
+        pWindow->Show();
+    else
+        pWindow->Hide();
+}
+
+void CProvincePanel::SetBuildButtonsState(std::uint32_t iState)
+{
+    for (const char* pName : BUILD_BUTTONS)
+        if (CEngineButton* pButton = _Lookup.Button(_pInfoWindow, pName))
+            pButton->SetState(iState);
+}
+
+void CProvincePanel::HideBuildButtons()
+{
+    for (const char* pName : BUILD_BUTTONS)
+        if (CEngineButton* pButton = _Lookup.Button(_pInfoWindow, pName))
+            pButton->Hide();
+}
+
+void CProvincePanel::SetProvince(CProvince* pProvince)
+{
+    if (_nCurrentView == _VIEW_COT_)
+        ResetToProvinceView();
+    PlaceCityView();
+    if (CTextBox* pName = _Lookup.TextBox(_pWindow, "provincetext_provincename"))
+        pName->SetText(pProvince != nullptr ? pProvince->GetName() : CString());
+    const CCountry* pOwner = pProvince != nullptr ? CountryOf(pProvince->GetOwnerTag()) : nullptr;
+    const CGraphicalCultureType* pCulture = pOwner != nullptr ? pOwner->GetGraphicalCulture() : nullptr;
+    _pProvince = pProvince;
+    if (pCulture != nullptr && _pCityView != nullptr)
+        _pCityView->SetCulture(*pCulture);
+    if (_pProvince == nullptr)
+        return;
+    switch (Classify(_pProvince))
+    {
+    case _STATE_OWN_CITY_:
+    {
+        // Without a town view (headless) there is nothing to stage and nothing to close for.
+        if (_pCityView != nullptr && (pCulture == nullptr || !_pCityView->HasScene(pCulture->GetId())))
+            OnClose();
+        else if (_pCityView != nullptr)
+            _pCityView->SetCitySize(std::min(1.0f, static_cast<float>(_pProvince->GetCitySize().ToDouble()) * 0.000025f),
+                                    _pProvince->GetId());
+        const CCountryTag player = _pHost->GetPlayerTag();
+        bool bAnyCore = false;
+        bool bPlayerCore = false;
+        for (const CCountryTag& core : _pProvince->GetCores())
+        {
+            bAnyCore = true;
+            bPlayerCore = bPlayerCore || core.GetIndex() == player.GetIndex();
+        }
+        CEngineButton* pArmy = _Lookup.Button(_pInfoWindow, "build_landunit_button");
+        CEngineButton* pNavy = _Lookup.Button(_pInfoWindow, "build_navy_button");
+        if (pArmy != nullptr)
+        {
+            if (bAnyCore)
+                pArmy->Enable();
+            else
+                pArmy->Disable();
+        }
+        if (pNavy != nullptr)
+        {
+            if (bPlayerCore)
+                pNavy->Enable();
+            else
+                pNavy->Disable();
+        }
+        if (CEngineButton* pBuildings = _Lookup.Button(_pInfoWindow, "build_building_button"))
+            pBuildings->SetState(0);
+        if (pNavy != nullptr)
+        {
+            if (_pProvince->HasPort() && pOwner != nullptr && pOwner->CanBuildShips())
+                pNavy->Show();
+            else
+                pNavy->Hide();
+        }
+        if (_pWindow != nullptr)
+            _pWindow->BringToFront();
+        ShowSide(_pDiplomacyWindow, false);
+        ShowSide(_pSpiesWindow, false);
+        if (_pCityView != nullptr && _bShown)
+            _pCityView->Show();
+        break;
+    }
+    case _STATE_FOREIGN_:
+        if (_pCityView != nullptr)
+            _pCityView->Hide();
+        ShowSide(_pDiplomacyWindow, _bShown && IsOwnerCapitalDiscovered());
+        ShowSide(_pColonyWindow, false);
+        ShowSide(_pSpiesWindow, false);
+        SetBuildButtonsState(3);
+        break;
+    case _STATE_COLONISATION_:
+        if (_pCityView != nullptr)
+            _pCityView->Hide();
+        ShowSide(_pDiplomacyWindow, false);
+        ShowSide(_pSpiesWindow, false);
+        ShowSide(_pColonyWindow, _bShown);
+        break;
+    }
+}
+
+void CProvincePanel::Show()
+{
+    if (_pProvince == nullptr || _pWindow == nullptr)
+        return;
+    // Arranging the pages plays no opening or closing sounds.
+    _pWindow->SetSoundEnabled(false);
+    _pWindow->Show();
+    switch (Classify(_pProvince))
+    {
+    case _STATE_OWN_CITY_:
+        if (_pCityView != nullptr)
+            _pCityView->Show();
+        ShowCurrentSubView();
+        ShowSide(_pDiplomacyWindow, false);
+        ShowSide(_pSpiesWindow, false);
+        _bShown = true;
+        ShowSide(_pColonyWindow, false);
+        break;
+    case _STATE_FOREIGN_:
+        ShowCurrentSubView();
+        ShowSide(_pDiplomacyWindow, IsOwnerCapitalDiscovered());
+        ShowSide(_pSpiesWindow, false);
+        HideBuildButtons();
+        ShowSide(_pColonyWindow, false);
+        _bShown = true;
+        break;
+    case _STATE_COLONISATION_:
+        ShowCurrentSubView();
+        ShowSide(_pColonyWindow, true);
+        ShowSide(_pDiplomacyWindow, false);
+        ShowSide(_pSpiesWindow, false);
+        HideBuildButtons();
+        _bShown = true;
+        break;
+    }
+    _pWindow->SetSoundEnabled(true);
+}
+
+void CProvincePanel::ShowCurrentSubView()
+{
+    if (_pWindow != nullptr)
+        _pWindow->HideChildWindows();
+    const CCountryTag player = _pHost != nullptr ? _pHost->GetPlayerTag() : CCountryTag();
+    if (_pProvince->GetOwnerTag().GetIndex() != player.GetIndex())
+        ShowSide(_pDiplomacyWindow, IsOwnerCapitalDiscovered());
+    else if (_pCityView != nullptr)
+        _pCityView->ResetCamera();
+    if (!_bShown || Classify(_pProvince) != _STATE_OWN_CITY_)
+    {
+        _SubViews[static_cast<std::size_t>(_nCurrentView)]->Hide();
+        _nCurrentView = _VIEW_PROVINCE_;
+    }
+    CProvinceSubView* pView = _SubViews[static_cast<std::size_t>(_nCurrentView)].get();
+    pView->Update(_pProvince);
+    pView->Show();
+    _pReturnProvince = nullptr;
+}
+
+void CProvincePanel::SwitchTo(int iView, bool bUpdateFirst)
+{
+    _SubViews[static_cast<std::size_t>(_nCurrentView)]->Hide();
+    _nCurrentView = iView;
+    CProvinceSubView* pView = _SubViews[static_cast<std::size_t>(iView)].get();
+    if (bUpdateFirst)
+    {
+        pView->Update(_pProvince);
+        pView->Show();
+    }
+    else
+    {
+        pView->Show();
+        pView->Update(_pProvince);
+    }
+}
+
+void CProvincePanel::OnBuildBuildings()
+{
+    SwitchTo(_VIEW_BUILDINGS_, true);
+    if (CSoundSystem* pSound = GetSoundSystem())
+    {
+        const std::int32_t iId = pSound->GetSoundId(CString("build_building"), true);
+        if (iId >= 0)
+            pSound->Play(iId);
+    }
+}
+
+void CProvincePanel::OnBuildArmy() { SwitchTo(_VIEW_ARMY_, false); }
+
+void CProvincePanel::OnBuildNavy() { SwitchTo(_VIEW_NAVY_, false); }
+
+void CProvincePanel::ShowCenterOfTrade()
+{
+    const CCenterOfTrade* pCot = _pProvince != nullptr ? _pProvince->GetCenterOfTrade() : nullptr;
+    CProvince* pSeat = pCot != nullptr ? pCot->GetProvince() : nullptr;
+    if (pSeat == nullptr)
+        return;
+    // SetProvince forgets it again when the centre-of-trade page is current already: a
+    // second jump returns nowhere.
+    _pReturnProvince = _pProvince;
+    SetProvince(pSeat);
+    _SubViews[static_cast<std::size_t>(_nCurrentView)]->Hide();
+    _nCurrentView = _VIEW_COT_;
+    _SubViews[_VIEW_COT_]->Update(pSeat);
+    _SubViews[_VIEW_COT_]->Show();
+}
+
+void CProvincePanel::ReturnToProvinceView()
+{
+    _SubViews[static_cast<std::size_t>(_nCurrentView)]->Hide();
+    _nCurrentView = _VIEW_PROVINCE_;
+    if (_pReturnProvince != nullptr)
+        SetProvince(_pReturnProvince);
+    if (_pProvince != nullptr)
+        ShowCurrentSubView();
+}
+
+void CProvincePanel::ResetToProvinceView()
+{
+    if (_pWindow != nullptr)
+        _pWindow->HideChildWindows();
+    CProvinceSubView* pCurrent = _SubViews[static_cast<std::size_t>(_nCurrentView)].get();
+    pCurrent->Update(_pProvince);
+    pCurrent->Hide();
+    _pReturnProvince = nullptr;
+    _nCurrentView = _VIEW_PROVINCE_;
+    _SubViews[_VIEW_PROVINCE_]->Show();
+}
+
+void CProvincePanel::OnSendSpy()
+{
+    _SubViews[static_cast<std::size_t>(_nCurrentView)]->Hide();
+    ShowSide(_pSpiesWindow, true);
+}
+
+void CProvincePanel::OnClose()
+{
+    if (_pHost == nullptr)
+        return;
+    _pHost->ClearSelection();
+    _pHost->HideProvincePanel();
+}
+
+void CProvincePanel::Hide()
+{
+    if (_pWindow != nullptr)
+        _pWindow->Hide();
+    if (_pCityView != nullptr)
+        _pCityView->Hide();
+    _bShown = false;
+    ShowSide(_pDiplomacyWindow, false);
+    ShowSide(_pSpiesWindow, false);
+    _SubViews[static_cast<std::size_t>(_nCurrentView)]->Hide();
+}
+
+void CProvincePanel::Update(float fTime)
+{
+    if (_pCityView != nullptr && _pCityView->IsVisible())
+        _pCityView->Update(fTime);
+    CProvinceSubView* pCurrent = _SubViews[static_cast<std::size_t>(_nCurrentView)].get();
+    if (pCurrent->IsShown())
+        pCurrent->Refresh();
+}
+
+CTooltip CProvincePanel::GetTooltip(CGuiElement* pElement)
+{
+    if (pElement == nullptr)
+        return CTooltip();
+    const CString& sWord = pElement->GetOwnerName();
+    // The side windows answer for themselves once they have contents.
+    if (sWord == "diplomacy_view" || sWord == "colony_view" || sWord == "spy_view")
+        return CTooltip();
+    return _SubViews[static_cast<std::size_t>(_nCurrentView)]->GetTooltip(pElement);
+}
+
+CIntPair CProvincePanel::GetPosition() const
+{
+    const CIcon* pBackground = _pWindow != nullptr ? _pWindow->FindIcon(CString("provincepanel_bg")) : nullptr;
+    if (pBackground == nullptr)
+        return CIntPair(0, 0);
+    const CPoint16 position = pBackground->GetScreenPosition();
+    return CIntPair(position.x, position.y);
+}
+
+CIntPair CProvincePanel::GetSize() const
+{
+    const CIcon* pBackground = _pWindow != nullptr ? _pWindow->FindIcon(CString("provincepanel_bg")) : nullptr;
+    if (pBackground == nullptr)
+        return CIntPair(0, 0);
+    const CPoint16 size = pBackground->GetSize();
+    return CIntPair(size.x, size.y);
+}
+
+void CProvincePanel::DrawView()
+{
+    if (_pCityView != nullptr && _pCityView->IsVisible())
+        _pCityView->Render();
+}
+
+void CProvincePanel::OnCityViewInput(CInputEvent& event, CMouse* pMouse)
+{
+    if (_pCityView != nullptr && _pCityView->IsVisible())
+        _pCityView->HandleMouse(event, pMouse);
+}

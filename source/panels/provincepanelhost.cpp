@@ -1,0 +1,3 @@
+#include "panels/provincepanelhost.h"
+
+CProvincePanelHost::~CProvincePanelHost() = default;
