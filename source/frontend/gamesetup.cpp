@@ -897,6 +897,7 @@ void CGameSetup::ShowSavedGameTab()
     }
     if (pSaves != nullptr)
         pSaves->Show();
+    _pWindow->SetOwnerName(ELEMENT_NAME);
 }
 
 void CGameSetup::OnSaveChosen(CCheckBox* pCheckBox)

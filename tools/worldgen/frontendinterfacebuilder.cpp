@@ -116,11 +116,13 @@ namespace
         const std::string sSaves = Window(3, "save_games", 20, 110, 320, 440, false,
                                           {ListBox("save_games_list", 0, 0, 320, 440)});
         const std::string sDate = Window(3, "datewidget", 20, 420, 320, 130, false,
-            {SquareButton("year_up1", 40, 0), SquareButton("year_up2", 120, 0), SquareButton("year_up3", 200, 0),
-             Instant("year", 40, 40, 200, "centre", "Serif_16"),
-             SquareButton("year_down1", 40, 64), SquareButton("year_down2", 120, 64), SquareButton("year_down3", 200, 64),
-             SquareButton("day_down", 0, 100), SquareButton("day_up", 40, 100), Instant("daymonth", 80, 106, 160, "centre"),
-             SquareButton("month_down", 240, 100), SquareButton("month_up", 280, 100)});
+            {TextButton("year_up1", "SETUP_PLUS_100", 40, 0, 72), TextButton("year_up2", "SETUP_PLUS_10", 124, 0, 72),
+             TextButton("year_up3", "SETUP_PLUS_1", 208, 0, 72), Instant("year", 40, 40, 240, "centre", "Serif_16"),
+             TextButton("year_down1", "SETUP_MINUS_100", 40, 64, 72), TextButton("year_down2", "SETUP_MINUS_10", 124, 64, 72),
+             TextButton("year_down3", "SETUP_MINUS_1", 208, 64, 72),
+             TextButton("day_down", "SETUP_DAY_BACK", 0, 100, 36), TextButton("day_up", "SETUP_DAY_ON", 40, 100, 36),
+             Instant("daymonth", 80, 106, 160, "centre"),
+             TextButton("month_down", "SETUP_MONTH_BACK", 244, 100, 36), TextButton("month_up", "SETUP_MONTH_ON", 284, 100, 36)});
         const std::string sNation = Window(3, "singleplayer", 700, 110, 304, 440, false,
             {"guiButtonType = { name = \"player_shield\" quadTextureSprite = \"GFX_shield\" " + Pos(0, 0)
                  + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }",
