@@ -338,6 +338,7 @@ void CGameSetup::SetButtonsState(CWindow* pWindow, const char* const* apNames, i
 void CGameSetup::Show()
 {
     GetOwner()->HideInterface();
+    _bShown = true;
     if (_pWindow == nullptr)
         return;
     _pWindow->Show();
@@ -361,7 +362,11 @@ void CGameSetup::Hide()
 {
     if (_pWindow != nullptr)
         _pWindow->Hide();
-    GetOwner()->ShowInterface();
+    // Only a set-up that was shown gives the menu back: the front end hides every panel at
+    // its start, before its camera is placed.
+    if (_bShown)
+        GetOwner()->ShowInterface();
+    _bShown = false;
     for (CIcon* pShield : _apBookmarkShields)
         pShield->Hide();
     for (CIcon* pShield : _apAllyShields)

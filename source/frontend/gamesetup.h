@@ -152,6 +152,7 @@ private:
     int _iWarShieldOffset = 0;                  // 0: refused, no relation shields
     bool _bRefresh = false;
     bool _bConnected = false;
+    bool _bShown = false;
     CDelegate _BackDelegate;
     CDelegate _PlayDelegate;
     CDelegate _ShieldDelegate;
