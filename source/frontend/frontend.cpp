@@ -1,9 +1,11 @@
 #include "frontend/frontend.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "country/country.h"
 #include "database/bookmark.h"
+#include "database/countrydatabase.h"
 #include "database/gamelogchannel.h"
 #include "emptyscreen.h"
 #include "foundation/hostpath.h"
@@ -13,6 +15,7 @@
 #include "frontend/creditsview.h"
 #include "frontend/frontendsettings.h"
 #include "frontend/frontendview.h"
+#include "frontend/gamesetup.h"
 #include "frontend/tutorialmenu.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/messagetypedatabase.h"
@@ -268,17 +271,26 @@ void CFrontEnd::Init()
         _pMenuWindow->HideChildWindows();
     }
 
+    // The tooltip box the set-up's elements answer for.
+    if (_pGuiManager != nullptr && _pGuiManager->FindType("ToolTip") != nullptr)
+        _pTooltip = _pGuiManager->CreateTextBox("ToolTip");
+    if (_pTooltip != nullptr)
+    {
+        _pTooltip->HideText();
+        _pTooltip->Hide();
+    }
+
     // 12: the views in their order; only the main menu is shown.
     auto make = [this](int iPanel, CFrontEndView* pView) { _apViews[static_cast<std::size_t>(iPanel)].reset(pView); };
-    make(_PANEL_GAME_SETUP_, new CPanelStandIn(this, FindPanelWindow("lobby"), true));
+    make(_PANEL_GAME_SETUP_, new CGameSetup(this, FindPanelWindow("lobby")));
     GetView(_PANEL_GAME_SETUP_)->Hide();
-    make(_PANEL_CONNECTION_, new CPanelStandIn(this, FindPanelWindow("multiplayer_connect_menu"), false));
+    make(_PANEL_CONNECTION_, new CPanelStandIn(this, FindPanelWindow("multiplayer_connect_menu")));
     GetView(_PANEL_CONNECTION_)->Hide();
     make(_PANEL_MAIN_MENU_, new CMainMenuView(this, FindPanelWindow("mainmenu_panel")));
     GetView(_PANEL_MAIN_MENU_)->Show();
     make(_PANEL_SETTINGS_, new CFrontEndSettingsMenu(this));
     GetView(_PANEL_SETTINGS_)->Hide();
-    make(_PANEL_LOBBY_LOGIN_, new CPanelStandIn(this, nullptr, false));
+    make(_PANEL_LOBBY_LOGIN_, new CPanelStandIn(this, nullptr));
     GetView(_PANEL_LOBBY_LOGIN_)->Hide();
     make(_PANEL_CREDITS_, new CCreditsView(this, _pGuiManager, _pGraphics, &_Scene));
     GetView(_PANEL_CREDITS_)->Hide();
@@ -379,6 +391,12 @@ void CFrontEnd::Exit()
     for (std::unique_ptr<CFrontEndView>& pView : _apViews)
         pView.reset();
     CloseNotices();
+    if (_pTooltip != nullptr)
+    {
+        _pTooltip->HideText();
+        _pTooltip->Close();
+        _pTooltip = nullptr;
+    }
     if (_pMenuWindow != nullptr)
     {
         _pMenuWindow->Hide();
@@ -529,6 +547,32 @@ void CFrontEnd::Update()
         }
     }
 
+    // The set-up seam: single player opened as its button opens it, and the named country
+    // clicked, so the set-up can be looked at without a pointer.
+    if (!_bSetupSeamTried)
+    {
+        _bSetupSeamTried = true;
+        const char* pSetup = std::getenv("QEV_SETUP");
+        if (pSetup != nullptr && _iCurrentPanel == _PANEL_MAIN_MENU_ && !_bLaunchRequested)
+        {
+            CFrontEndView::SetSetupMode(0);
+            PreparePanel(_PANEL_GAME_SETUP_);
+            ShowPanel(_PANEL_GAME_SETUP_);
+            _SetupSeamTag = pSetup;
+        }
+    }
+    else if (!_SetupSeamTag.IsEmpty() && _iCurrentPanel == _PANEL_GAME_SETUP_)
+    {
+        // A frame later: the player the set-up added is in the list by now.
+        const CCountryTag tag = GetCountryDatabase() != nullptr ? GetCountryDatabase()->FindTag(_SetupSeamTag) : CCountryTag();
+        const CCountry* pCountry = tag.NamesCountry() && tag.GetIndex() < state.GetCountryCount() ? state.GetCountry(tag.GetIndex()) : nullptr;
+        if (CProvince* pCapital = pCountry != nullptr ? pCountry->GetCapitalProvince() : nullptr)
+            GetView(_PANEL_GAME_SETUP_)->OnProvinceClicked(pCapital);
+        else
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "QEV_SETUP: no country " << _SetupSeamTag << " with a capital" << std::endl;
+        _SetupSeamTag = CString();
+    }
+
     // 7, 8: the GUI takes its events first.
     if (_pMouse != nullptr)
     {
@@ -560,6 +604,7 @@ void CFrontEnd::Update()
         _pView->GetCamera()->Show();
     }
     HandleMapClicks();
+    UpdateTooltip();
 
     // 13, 14: nothing is drawn once the launch is on.
     _Events.Clear();
@@ -597,6 +642,44 @@ void CFrontEnd::HandleMapClicks()
         if (owner.GetIndex() != 0 && owner.GetText() != "XXX")
             pView->OnProvinceClicked(pProvince);
     }
+}
+
+void CFrontEnd::UpdateTooltip()
+{
+    if (_pTooltip == nullptr)
+        return;
+    CGuiElement* pHovered = _pGuiManager != nullptr ? _pGuiManager->GetHovered() : nullptr;
+    CFrontEndView* pView = GetView(_iCurrentPanel);
+    CString sText;
+    if (pHovered != nullptr && pView != nullptr && !_bLaunchRequested
+        && pHovered->GetOwnerName() == CGameSetup::ELEMENT_NAME)
+        sText = pView->GetTooltip(pHovered)._sText;
+    if (!(sText == _TooltipText))
+    {
+        _TooltipText = sText;
+        _pTooltip->SetText(sText);
+        if (sText.IsEmpty())
+        {
+            _pTooltip->HideText();
+            _pTooltip->Hide();
+        }
+        else
+        {
+            _pTooltip->Show();
+            _pTooltip->ShowText();
+            _pTooltip->BringToFront();
+        }
+    }
+    if (sText.IsEmpty() || _pMouse == nullptr)
+        return;
+    // Beside the pointer, kept on the screen.
+    const CIntPair pointer = _pMouse->GetPosition();
+    const CPoint16 size = _pTooltip->GetTextSize();
+    const CIntPair screen = _pGuiManager->GetScreenSize();
+    const std::int32_t iX = std::max(0, std::min(pointer.x + 16, screen.x - size.x));
+    const std::int32_t iY = std::max(0, std::min(pointer.y + 20, screen.y - size.y));
+    _pTooltip->SetPosition(static_cast<std::uint32_t>(static_cast<std::uint16_t>(iX))
+                           | (static_cast<std::uint32_t>(static_cast<std::uint16_t>(iY)) << 16));
 }
 
 void CFrontEnd::LaunchGame()

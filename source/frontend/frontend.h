@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "database/countrytag.h"
+#include "foundation/string.h"
 #include "foundation/list.h"
 #include "gamestate/gameidler.h"
 #include "gui/guiownerdelegate.h"
@@ -38,6 +39,7 @@ class CGuiManager;
 class CMapCamera;
 class CQevApplication;
 class CRenderView;
+class CTextBox;
 class CWindow;
 
 class CFrontEnd : public CIdler, public CGameIdler
@@ -117,6 +119,7 @@ public:
     CScene* GetRootWindow() { return &_Scene; }
     CMapCamera* GetCamera() const { return _pCamera.get(); }
     CClock* GetClock() const { return _pFrameClock.get(); }
+    CMouse* GetMouse() const { return _pMouse; }
     CCountryTag GetPlayerTag() const { return _PlayerTag; }
     CWindow* GetMenuWindow() const { return _pMenuWindow; }
     CWindow* FindPanelWindow(const char* pName) const;
@@ -138,6 +141,8 @@ private:
     void LaunchGame();
     void Render();
     void HandleMapClicks();
+    // The set-up's tooltip of the element under the pointer.
+    void UpdateTooltip();
     void UpdateMusic();
     void OnNoticeClosed();
     void CloseNotices();
@@ -168,6 +173,10 @@ private:
     bool _bMultiplayer = false;
     bool _bMusicMissing = false;
     bool _bSeamTried = false;
+    bool _bSetupSeamTried = false;
+    CString _SetupSeamTag;
+    CTextBox* _pTooltip = nullptr;      // the GUI manager's
+    CString _TooltipText;
     bool _bLaunched = false;
     std::uint32_t _nChangeMask = 0;
     std::vector<std::int32_t> _aiChanged;   // province ids; -1 for all

@@ -1,14 +1,10 @@
 #include "frontend/frontendview.h"
 
-#include <cstdlib>
-
 #include "foundation/bytebuffer.h"
 #include "frontend/frontend.h"
 #include "gamestate/gamestate.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
-#include "ingame/newgamestart.h"
-#include "qevapplication.h"
 
 namespace
 {
@@ -84,29 +80,17 @@ void CMainMenuView::OnTutorial() { GetOwner()->ShowPanel(CFrontEnd::_PANEL_TUTOR
 
 void CMainMenuView::OnExit() { GetOwner()->Quit(); }
 
-CPanelStandIn::CPanelStandIn(CFrontEnd* pOwner, CWindow* pWindow, bool bStartsGame)
-    : CFrontEndView(pOwner),
-      _pWindow(pWindow),
-      _BackDelegate(this, &CPanelStandIn::OnBack),
-      _PlayDelegate(this, &CPanelStandIn::OnPlay),
-      _bStartsGame(bStartsGame)
+CPanelStandIn::CPanelStandIn(CFrontEnd* pOwner, CWindow* pWindow)
+    : CFrontEndView(pOwner), _pWindow(pWindow), _BackDelegate(this, &CPanelStandIn::OnBack)
 {
-    if (_pWindow == nullptr)
-        return;
-    if (CEngineButton* pBack = _pWindow->FindButton("back_button"))
+    if (CEngineButton* pBack = _pWindow != nullptr ? _pWindow->FindButton("back_button") : nullptr)
         pBack->AddListener(&_BackDelegate);
-    if (CEngineButton* pPlay = _bStartsGame ? _pWindow->FindButton("play_button") : nullptr)
-        pPlay->AddListener(&_PlayDelegate);
 }
 
 CPanelStandIn::~CPanelStandIn()
 {
-    if (_pWindow == nullptr)
-        return;
-    if (CEngineButton* pBack = _pWindow->FindButton("back_button"))
+    if (CEngineButton* pBack = _pWindow != nullptr ? _pWindow->FindButton("back_button") : nullptr)
         pBack->RemoveListener(&_BackDelegate);
-    if (CEngineButton* pPlay = _bStartsGame ? _pWindow->FindButton("play_button") : nullptr)
-        pPlay->RemoveListener(&_PlayDelegate);
 }
 
 void CPanelStandIn::Show()
@@ -122,17 +106,3 @@ void CPanelStandIn::Hide()
 }
 
 void CPanelStandIn::OnBack() { GetOwner()->ShowPanel(CFrontEnd::_PANEL_MAIN_MENU_); }
-
-void CPanelStandIn::OnPlay()
-{
-    CQevApplication* pApplication = GetOwner()->GetApplication();
-    if (pApplication == nullptr || GetOwner()->IsLaunchRequested())
-        return;
-    const char* pSeam = std::getenv("QEV_START_TAG");
-    const CString sTag = pSeam != nullptr && *pSeam != 0 ? CString(pSeam) : CNewGameStart::GetDefaultTag();
-    const bool bReady = CNewGameStart::SetUpPlayer(*pApplication, sTag);
-    // The set-up lent the game state another screen while its commands ran.
-    GetGameState().SetScreen(GetOwner());
-    if (bReady)
-        GetOwner()->RequestLaunch();
-}

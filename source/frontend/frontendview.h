@@ -5,18 +5,19 @@
 //
 // CMainMenuView: panel 0, the window "mainmenu_panel", one handler per button.
 // CPanelStandIn: a panel whose own view is not built yet: it shows its window (when there is
-// one) and returns to the main menu on "back_button"; the set-up panel's stand-in also starts
-// a new game on "play_button".
+// one) and returns to the main menu on "back_button".
 #pragma once
 
 #include <cstdint>
 
 #include "foundation/string.h"
 #include "gui/guiownerdelegate.h"
+#include "province/tooltip.h"
 
 class CBookmark;
 class CByteBuffer;
 class CFrontEnd;
+class CGuiElement;
 class CProvince;
 class CWindow;
 
@@ -33,6 +34,8 @@ public:
     virtual void Hide() = 0;
     virtual void Update() = 0;
     virtual void OnProvinceClicked(CProvince*) {}
+    // The tooltip of an element that carries the view's element name.
+    virtual CTooltip GetTooltip(const CGuiElement*) const { return CTooltip(); }
     virtual void OnBookmarkSelected(const CBookmark&) {}
     virtual CString GetSelectedBookmark() const { return CString(); }
     virtual void OnBookmarkCleared() {}
@@ -84,7 +87,7 @@ public:
     using CDelegate = CGuiOwnerDelegate<CPanelStandIn>;
 
     // The window may be null: the panel then shows nothing.
-    CPanelStandIn(CFrontEnd* pOwner, CWindow* pWindow, bool bStartsGame);
+    CPanelStandIn(CFrontEnd* pOwner, CWindow* pWindow);
     ~CPanelStandIn() override;
 
     void Enter() override {}
@@ -93,12 +96,8 @@ public:
     void Update() override {}
 
     void OnBack();
-    // A new game with the start seam's country, else the first playable one.
-    void OnPlay();
 
 private:
     CWindow* _pWindow;   // the GUI manager's
     CDelegate _BackDelegate;
-    CDelegate _PlayDelegate;
-    bool _bStartsGame;
 };

@@ -82,6 +82,92 @@ namespace
         return out.str();
     }
 
+    std::string Instant(const std::string& sName, int iX, int iY, int iWidth, const std::string& sFormat = "left",
+                        const std::string& sFont = "Main_14")
+    {
+        return "instantTextBoxType = { name = \"" + sName + "\" font = \"" + sFont + "\" " + Pos(iX, iY)
+               + " maxWidth = " + std::to_string(iWidth) + " maxHeight = 20 format = " + sFormat + " }";
+    }
+    std::string Icon(const std::string& sName, const std::string& sSprite, int iX, int iY)
+    {
+        return "iconType = { name = \"" + sName + "\" spriteType = \"" + sSprite + "\" " + Pos(iX, iY) + " }";
+    }
+    std::string ListBox(const std::string& sName, int iX, int iY, int iWidth, int iHeight)
+    {
+        return "listBoxType = { name = \"" + sName + "\" " + Pos(iX, iY) + " " + Size(iWidth, iHeight)
+               + " borderSize = { x = 4 y = 4 } scrollbarType = \"standardScrollbar\" spacing = 2 orientation = \"UPPER_LEFT\" }";
+    }
+    std::string EditBox(const std::string& sName, int iX, int iY, int iWidth)
+    {
+        return "editBoxType = { name = \"" + sName + "\" textureFile = \"gfx/interface/editbox.tga\" font = \"Main_14\" "
+               "borderSize = { x = 4 y = 4 } " + Pos(iX, iY) + " " + Size(iWidth, 24) + " orientation = \"UPPER_LEFT\" }";
+    }
+    std::string PositionType(const std::string& sName, int iX, int iY)
+    {
+        return "positionType = { name = \"" + sName + "\" " + Pos(iX, iY) + " }";
+    }
+
+    // The game set-up over the whole screen: the tabs, the bookmarks or the saved games and the
+    // date widget on the left, the chosen country's panel on the right, the chat at the foot.
+    std::string GameSetup()
+    {
+        const std::string sBookmarks = Window(3, "bookmarks", 20, 110, 320, 300, false,
+                                              {ListBox("bookmarks_list", 0, 0, 320, 300)});
+        const std::string sSaves = Window(3, "save_games", 20, 110, 320, 440, false,
+                                          {ListBox("save_games_list", 0, 0, 320, 440)});
+        const std::string sDate = Window(3, "datewidget", 20, 420, 320, 130, false,
+            {TextButton("year_up1", "SETUP_PLUS_100", 40, 0, 72), TextButton("year_up2", "SETUP_PLUS_10", 124, 0, 72),
+             TextButton("year_up3", "SETUP_PLUS_1", 208, 0, 72), Instant("year", 40, 40, 240, "centre", "Serif_16"),
+             TextButton("year_down1", "SETUP_MINUS_100", 40, 64, 72), TextButton("year_down2", "SETUP_MINUS_10", 124, 64, 72),
+             TextButton("year_down3", "SETUP_MINUS_1", 208, 64, 72),
+             TextButton("day_down", "SETUP_DAY_BACK", 0, 100, 36), TextButton("day_up", "SETUP_DAY_ON", 40, 100, 36),
+             Instant("daymonth", 80, 106, 160, "centre"),
+             TextButton("month_down", "SETUP_MONTH_BACK", 244, 100, 36), TextButton("month_up", "SETUP_MONTH_ON", 284, 100, 36)});
+        const std::string sNation = Window(3, "singleplayer", 700, 110, 304, 440, false,
+            {"guiButtonType = { name = \"player_shield\" quadTextureSprite = \"GFX_shield\" " + Pos(0, 0)
+                 + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }",
+             Instant("selected_nation_label", 72, 8, 230, "left", "Serif_16"), Instant("selected_fog", 72, 34, 230),
+             Text("military_label", 0, 80, 120, "SETUP_MILITARY"), Icon("military_value", "GFX_setup_rating", 130, 82),
+             Text("economy_label", 0, 104, 120, "SETUP_ECONOMY"), Icon("economy_value", "GFX_setup_rating", 130, 106),
+             Text("diplomacy_label", 0, 128, 120, "SETUP_DIPLOMACY"), Icon("diplomacy_value", "GFX_setup_rating", 130, 130),
+             Text("difficulty_label", 0, 152, 120, "SETUP_DIFFICULTY"), Icon("difficultybar", "GFX_progress_bar", 130, 154),
+             Icon("religion_icon", "GFX_standard_icons", 0, 180), Instant("selected_nation_status_label", 40, 186, 260),
+             Instant("selected_ruler", 0, 220, 300), Instant("wars_label", 0, 250, 300), Instant("allies_label", 0, 310, 300)});
+        const std::string sNoPlayer = Window(3, "no_player", 700, 110, 304, 100, false,
+                                             {Text("no_player_text", 0, 8, 300, "SETUP_PICK_COUNTRY")});
+        const std::string sMultiplayer = Window(3, "multiplayer", 700, 110, 304, 440, false,
+            {Instant("checksum", 0, 0, 300), ListBox("multiplayer_list", 0, 30, 304, 400)});
+        return Window(2, "lobby", 0, 0, 1024, 768, true,
+                      {TextButton("newgame_tab", "SETUP_NEW_GAME", 20, 64), TextButton("savedgame_tab", "SETUP_SAVED_GAME", 180, 64),
+                       Instant("year_label", 362, 20, 300, "centre", "Serif_16"),
+                       Instant("scenario_description", 20, 560, 660),
+                       ListBox("chatlog", 360, 600, 320, 100), EditBox("lobby_chat_edit", 360, 704, 320),
+                       TextButton("back_button", "FE_BACK", 20, 716), TextButton("play_button", "FE_PLAY", 844, 716)},
+                      {sBookmarks, sSaves, sDate, sNation, sNoPlayer, sMultiplayer});
+    }
+
+    // The rows of the set-up's lists, and the shields and positions it places by itself.
+    std::string GameSetupTypes()
+    {
+        std::string s;
+        s += Window(1, "bookmark_entry", 0, 0, 300, 40, false,
+                    {TextButton("bookmark", "SETUP_CHOOSE", 0, 4, 60), Instant("title", 68, 2, 230),
+                     Instant("date", 68, 20, 230)});
+        s += Window(1, "savegameentry", 0, 0, 300, 64, false,
+                    {CheckBox("save_game", 0, 20), Icon("shield", "GFX_shield", 36, 0), Instant("title", 104, 12, 190),
+                     Instant("date", 104, 34, 190)});
+        s += "\t" + Icon("shield", "GFX_shield", 0, 0) + "\n";
+        s += "\t" + Icon("war_shield", "GFX_shield", 0, 0) + "\n";
+        // The bookmark shields stand in a row centred above the screen's foot; the war and ally
+        // rows are centred this far left of the screen's right edge.
+        s += "\t" + PositionType("shield_position", 0, -200) + "\n";
+        s += "\t" + PositionType("shield_offset", 64, 0) + "\n";
+        s += "\t" + PositionType("warshield_position", -170, 380) + "\n";
+        s += "\t" + PositionType("alliesshield_position", -170, 440) + "\n";
+        s += "\t" + PositionType("warshield_offset", 40, 0) + "\n";
+        return s;
+    }
+
     // Latin-1 text; 0xA7 first marks a bold line.
     const char* const CREDITS[] = {
         "\xA7QEV 1453",
@@ -130,15 +216,14 @@ void CFrontEndInterfaceBuilder::Write(const fs::path& gameDir) const
 
     out << Window(1, "country_selection_panel", 0, 0, 1024, 768, false, {Text("version_label", 32, 32, 600)},
                   {Window(2, "mainmenu_panel", 40, 200, 200, 330, true, asMainMenu),
-                   Window(2, "lobby", 312, 260, 400, 200, true,
-                          {Text("lobby_title", 20, 16, 360, "FE_SINGLE_PLAYER"), Text("lobby_text", 20, 56, 360, "FE_SETUP_TEXT"),
-                           TextButton("back_button", "FE_BACK", 20, 150), TextButton("play_button", "FE_PLAY", 220, 150)}),
+                   GameSetup(),
                    Window(2, "multiplayer_connect_menu", 312, 260, 400, 200, true,
                           {Text("connect_title", 20, 16, 360, "FE_MULTIPLAYER"), Text("connect_text", 20, 56, 360, "FE_CONNECT_TEXT"),
                            TextButton("back_button", "FE_BACK", 20, 150)}),
                    Window(2, "multiplayer_menu", 312, 470, 400, 60, false, {}),
                    Window(2, "tutorial_panel", 40, 150, 200, 400, true, asTutorials)});
 
+    out << GameSetupTypes();
     out << Window(1, "CreditsWindow", 312, 620, 400, 60, false, {TextButton("back_button", "FE_BACK", 120, 8)});
     // The credit lines stand on the screen's middle: the band runs from 86 above it to 220 below.
     out << "\ttextBoxType = { name = \"CreditsText\" font = \"Main_14\" position = { x = 0 y = 0 } maxWidth = 600 "

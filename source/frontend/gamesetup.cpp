@@ -1,0 +1,969 @@
+#include "frontend/gamesetup.h"
+
+#include <exception>
+
+#include "command/addplayercommand.h"
+#include "command/clearbookmarkcommand.h"
+#include "command/resetgamecommand.h"
+#include "command/selectbookmarkcommand.h"
+#include "command/setcontrollercommand.h"
+#include "command/sethistoricaldatecommand.h"
+#include "command/setrandomcommand.h"
+#include "command/startgamecommand.h"
+#include "country/country.h"
+#include "country/monarch.h"
+#include "country/relation.h"
+#include "database/bookmarkdatabase.h"
+#include "database/countrydatabase.h"
+#include "database/gamelogchannel.h"
+#include "database/government.h"
+#include "database/religion.h"
+#include "foundation/exception.h"
+#include "foundation/hostpath.h"
+#include "foundation/logstream.h"
+#include "foundation/text.h"
+#include "foundation/textrequest.h"
+#include "frontend/bookmarkentry.h"
+#include "frontend/frontend.h"
+#include "frontend/savegameentry.h"
+#include "gamestate/gamestate.h"
+#include "gui/checkbox.h"
+#include "gui/enginebutton.h"
+#include "gui/fixedwindow.h"
+#include "gui/guieditbox.h"
+#include "gui/guimanager.h"
+#include "gui/icon.h"
+#include "gui/instanttextbox.h"
+#include "gui/listbox.h"
+#include "gui/positiontype.h"
+#include "gui/multispritebutton.h"
+#include "gui/textbox.h"
+#include "history/historydatabase.h"
+#include "maprender/graphicalmap.h"
+#include "province/province.h"
+#include "qevapplication.h"
+#include "session/session.h"
+#include "shell/mouse.h"
+#include "shell/qevsettings.h"
+#include "shell/soundsystem.h"
+#include "shell/systemfactory.h"
+
+const char* const CGameSetup::ELEMENT_NAME = "gamesetup";
+const char* const CGameSetup::SAVE_FOLDER = "save games";
+
+namespace
+{
+    const char* const DATE_BUTTONS[10] = {"year_up1",   "year_down1", "year_up2", "year_down2", "year_up3",
+                                          "year_down3", "month_up",   "month_down", "day_up",   "day_down"};
+    const int DATE_STEPS[10][3] = {{100, 0, 0}, {-100, 0, 0}, {10, 0, 0}, {-10, 0, 0}, {1, 0, 0},
+                                   {-1, 0, 0},  {0, 1, 0},    {0, -1, 0}, {0, 0, 1},   {0, 0, -1}};
+
+    constexpr std::uint32_t STATE_NORMAL = 0;
+    constexpr std::uint32_t STATE_UNSELECTED_TAB = 1;
+    constexpr std::uint32_t STATE_SELECTED_TAB = 2;
+    constexpr std::uint32_t STATE_DISABLED = 3;
+    constexpr std::uint32_t SETUP_LAYERS = 0xFF9A;
+    constexpr std::int32_t SETUP_COLORING = 2;
+
+    CTextForm Language() { return GetQevSettings().GetLanguage(); }
+
+    CText Text(const char* pKey) { return CTextRequest(__FILE__, __LINE__).GetText(pKey); }
+
+    CString Localised(const char* pKey) { return Text(pKey).GetString(Language()); }
+
+    CString Localised(const char* pKey, const char* pArgument, const CString& sValue)
+    {
+        CText text = Text(pKey);
+        text.SetArgument(pArgument, sValue);
+        return text.GetString(Language());
+    }
+
+    CCountry* CountryOf(const CCountryTag& tag)
+    {
+        const CGameState& state = GetGameState();
+        return tag.NamesCountry() && tag.GetIndex() < state.GetCountryCount() ? state.GetCountry(tag.GetIndex())
+                                                                              : nullptr;
+    }
+
+    CPositionType* FindPosition(const char* pName)
+    {
+        CGuiManager* pManager = CGuiManager::GetInstance();
+        return pManager != nullptr ? dynamic_cast<CPositionType*>(pManager->FindType(pName)) : nullptr;
+    }
+
+    CIntPair PositionOf(const char* pName)
+    {
+        const CPositionType* pType = FindPosition(pName);
+        return pType != nullptr ? pType->GetPosition() : CIntPair(0, 0);
+    }
+
+    CIntPair ScreenSize()
+    {
+        CGuiManager* pManager = CGuiManager::GetInstance();
+        return pManager != nullptr ? pManager->GetScreenSize() : CIntPair(1024, 768);
+    }
+
+    void ShowFlag(CIcon* pIcon, const CCountryTag& tag)
+    {
+        if (pIcon != nullptr && pIcon->GetSprite() != nullptr)
+            pIcon->GetSprite()->SetOwner(tag.GetIndex());
+    }
+}
+
+CGameSetup::CGameSetup(CFrontEnd* pOwner, CWindow* pWindow)
+    : CFrontEndView(pOwner),
+      _pWindow(pWindow),
+      _LocalPlayer(CString(), -1, CCountryTag(), false),
+      _StartDate(GetEarliestDate()),
+      _BackDelegate(this, &CGameSetup::OnBack),
+      _PlayDelegate(this, &CGameSetup::OnPlay),
+      _ShieldDelegate(this, &CGameSetup::OnShieldClicked),
+      _NewGameDelegate(this, &CGameSetup::ShowNewGameTab),
+      _SavedGameDelegate(this, &CGameSetup::ShowSavedGameTab),
+      _DateDelegate(this),
+      _ShortcutDelegate(this)
+{
+    _DateDelegate.SetValueChange(&CGameSetup::OnDateButton);
+    _ShortcutDelegate.SetValueChange(&CGameSetup::OnShieldShortcut);
+    if (_pWindow != nullptr)
+    {
+        auto bind = [](CWindow* pParent, const char* pName, CGuiDelegate* pDelegate) {
+            if (CEngineButton* pButton = pParent != nullptr ? pParent->FindButton(pName) : nullptr)
+                pButton->AddListener(pDelegate);
+        };
+        bind(_pWindow, "back_button", &_BackDelegate);
+        bind(_pWindow, "play_button", &_PlayDelegate);
+        bind(Sub("singleplayer"), "player_shield", &_ShieldDelegate);
+        bind(_pWindow, "savedgame_tab", &_SavedGameDelegate);
+        bind(_pWindow, "newgame_tab", &_NewGameDelegate);
+        for (const char* pName : DATE_BUTTONS)
+            bind(Sub("datewidget"), pName, &_DateDelegate);
+        _pWindow->SetOwnerName(ELEMENT_NAME);
+    }
+    // The spacing test divides by the offset: an interface without a positive one gets no rows.
+    if (const CPositionType* pOffset = FindPosition("warshield_offset"))
+    {
+        _iWarShieldOffset = pOffset->GetPosition().x > 0 ? pOffset->GetPosition().x : 0;
+        if (_iWarShieldOffset == 0)
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
+                << "The interface's warshield_offset has x = " << pOffset->GetPosition().x
+                << "; it must be more than 0. The set-up shows no war or ally shields." << std::endl;
+    }
+    if (CGameSetupListener::Find() == nullptr)
+        Register(CGameSetupListener::GetFixedId(), CString());
+}
+
+CGameSetup::~CGameSetup()
+{
+    ClearBookmarkShields();
+    ClearRelationShields();
+    if (_pWindow != nullptr)
+    {
+        auto unbind = [](CWindow* pParent, const char* pName, CGuiDelegate* pDelegate) {
+            if (CEngineButton* pButton = pParent != nullptr ? pParent->FindButton(pName) : nullptr)
+                pButton->RemoveListener(pDelegate);
+        };
+        unbind(_pWindow, "back_button", &_BackDelegate);
+        unbind(_pWindow, "play_button", &_PlayDelegate);
+        unbind(Sub("singleplayer"), "player_shield", &_ShieldDelegate);
+        unbind(_pWindow, "savedgame_tab", &_SavedGameDelegate);
+        unbind(_pWindow, "newgame_tab", &_NewGameDelegate);
+        for (const char* pName : DATE_BUTTONS)
+            unbind(Sub("datewidget"), pName, &_DateDelegate);
+        // The rows hold delegates of their own and point to this window: they go with it.
+        if (CListBox* pBookmarks = List(Sub("bookmarks"), "bookmarks_list"))
+            pBookmarks->DeleteAllRows();
+        if (CListBox* pSaves = List(Sub("save_games"), "save_games_list"))
+            pSaves->DeleteAllRows();
+    }
+}
+
+CWindow* CGameSetup::Sub(const char* pName) const { return _pWindow != nullptr ? _pWindow->FindWindow(pName) : nullptr; }
+
+CListBox* CGameSetup::List(CWindow* pWindow, const char* pName) const
+{
+    return pWindow != nullptr ? dynamic_cast<CListBox*>(pWindow->FindListBox(pName)) : nullptr;
+}
+
+CSession* CGameSetup::GetSession() const { return GetOwner()->GetSession(); }
+
+void CGameSetup::Post(CCommand* pCommand) const
+{
+    if (CSession* pSession = GetSession())
+        pSession->PostCommand(pCommand);
+    else
+        delete pCommand;
+}
+
+void CGameSetup::PostController(const CCountryTag& tag) const
+{
+    CSession* pSession = GetSession();
+    if (pSession == nullptr)
+        return;
+    pSession->PostCommand(new CSetControllerCommand(tag, GetGameState().GetPlayerTag(), pSession->GetMachineId()));
+}
+
+void CGameSetup::SetText(CWindow* pWindow, const char* pName, const CString& sText) const
+{
+    if (pWindow == nullptr)
+        return;
+    if (CInstantTextBox* pInstant = pWindow->FindInstantTextBox(pName))
+        pInstant->SetText(sText);
+    else if (CTextBox* pBox = pWindow->FindTextBox(pName))
+        pBox->SetText(sText);
+}
+
+void CGameSetup::SetFrame(CWindow* pWindow, const char* pName, std::int32_t iFrame) const
+{
+    if (CIcon* pIcon = pWindow != nullptr ? pWindow->FindIcon(pName) : nullptr)
+        pIcon->SetFrame(iFrame);
+}
+
+void CGameSetup::PlaySoundOnce(const char* pName)
+{
+    CSoundSystem* pSound = GetSoundSystem();
+    if (pSound == nullptr)
+        return;
+    const std::int32_t iId = pSound->GetSoundId(pName, true);
+    if (iId >= 0 && !pSound->IsPlaying(iId))
+        pSound->Play(iId);
+}
+
+void CGameSetup::CloseShields(std::vector<CIcon*>& apShields)
+{
+    for (CIcon* pShield : apShields)
+    {
+        pShield->Hide();
+        pShield->Close();
+    }
+    apShields.clear();
+}
+
+void CGameSetup::ShowSystemLine(const char* pKey)
+{
+    const CString sLine = Localised(pKey);
+    _asSystemLines.push_back(sLine);
+    CLogStream(__FILE__, __LINE__, _LOG_GAME_) << "Set-up: " << sLine << std::endl;
+}
+
+// ---- entering, showing, the frame
+
+void CGameSetup::Prepare()
+{
+    _sSelectedBookmark = CString();
+    if (GetSetupMode() != 0)
+        if (CListBox* pPlayers = List(Sub("multiplayer"), "multiplayer_list"))
+            pPlayers->DeleteAllRows();
+    if (_pWindow != nullptr)
+    {
+        if (CListBox* pChat = List(_pWindow, "chatlog"))
+            pChat->DeleteAllRows();
+        SetText(_pWindow, "scenario_description", CString());
+        if (CListBox* pBookmarks = List(Sub("bookmarks"), "bookmarks_list"))
+        {
+            pBookmarks->DeleteAllRows();
+            if (CBookmarkDatabase* pDatabase = GetBookmarkDatabase())
+                for (const CBookmark& bookmark : pDatabase->GetBookmarks())
+                {
+                    auto* pEntry = new CBookmarkEntry(GetOwner()->GetGuiManager(), GetOwner()->GetRootWindow(), bookmark, this);
+                    if (GetSetupMode() == 2)
+                        pEntry->Disable();
+                    pBookmarks->AddRow(pEntry, true);
+                }
+        }
+        _pWindow->Hide();
+        _pWindow->SetOwnerName(ELEMENT_NAME);
+    }
+    ResetToEarliestDate();
+}
+
+void CGameSetup::ResetToEarliestDate()
+{
+    _sSelectedBookmark = CString();
+    _StartDate = GetEarliestDate();
+    CGameState& state = GetGameState();
+    if (CHistoryDatabase* pHistory = PeekHistoryDatabase())
+        pHistory->Execute(state.GetDate(), _StartDate);
+    state.SetDate(_StartDate);
+    RefreshAfterLoad();
+}
+
+void CGameSetup::RefreshAfterLoad()
+{
+    GetGameState().UpdateCountryStatistics();
+    if (g_pGraphicalMap != nullptr)
+    {
+        g_pGraphicalMap->UpdateOwnerColors();
+        g_pGraphicalMap->RebuildColorLayer();
+    }
+    CMapRenderingOptions& options = GetQevSettings().GetMapRenderingOptions();
+    options.SetLayerMask(SETUP_LAYERS);
+    options.SetMapMode(SETUP_COLORING);
+    _bRefresh = true;
+}
+
+void CGameSetup::Enter()
+{
+    _sSelectedBookmark = CString();
+    UpdateDateWidget();
+    CSession* pSession = GetSession();
+    const std::int32_t iMachine = pSession != nullptr ? static_cast<std::int32_t>(pSession->GetMachineId()) : -1;
+    const CString sName = GetSetupMode() == 0 ? CString("MrHuman") : GetOwner()->GetConnectInfo().GetPlayerName();
+    _LocalPlayer = CPlayerRecord(sName, iMachine, CCountryTag(), false);
+    if (GetSetupMode() == 0 && pSession != nullptr)
+        pSession->Connect(0);
+
+    // Joined to the session: every machine adds this player.
+    if (pSession != nullptr)
+        pSession->PostCommand(new CAddPlayerCommand(_LocalPlayer.GetName(), iMachine, true));
+    _LocalPlayer.SetTag(CCountryTag());
+    _LocalPlayer.SetFlag(false);
+    ShowSystemLine("CONNECTED");
+    _bConnected = true;
+
+    // Only the host or the single player chooses the date or a saved game.
+    const std::uint32_t iState = GetSetupMode() == 2 ? STATE_DISABLED : STATE_NORMAL;
+    SetButtonsState(Sub("datewidget"), DATE_BUTTONS, 10, iState);
+    const char* const apTab[] = {"savedgame_tab"};
+    SetButtonsState(_pWindow, apTab, 1, iState);
+}
+
+void CGameSetup::SetButtonsState(CWindow* pWindow, const char* const* apNames, int iCount, std::uint32_t iState)
+{
+    for (int i = 0; i < iCount; ++i)
+        if (CEngineButton* pButton = pWindow != nullptr ? pWindow->FindButton(apNames[i]) : nullptr)
+            pButton->SetState(iState);
+}
+
+void CGameSetup::Show()
+{
+    GetOwner()->HideInterface();
+    _bShown = true;
+    if (_pWindow == nullptr)
+        return;
+    _pWindow->Show();
+    ShowNewGameTab();
+    if (CWindow* pMultiplayer = Sub("multiplayer"))
+        if (GetSetupMode() == 0)
+            pMultiplayer->Hide();
+    if (CWindow* pNation = Sub("singleplayer"))
+        pNation->Hide();
+    if (CWindow* pNone = Sub("no_player"))
+    {
+        if (GetSetupMode() == 0)
+            pNone->Show();
+        else
+            pNone->Hide();
+    }
+    _bRefresh = true;
+}
+
+void CGameSetup::Hide()
+{
+    if (_pWindow != nullptr)
+        _pWindow->Hide();
+    // Only a set-up that was shown gives the menu back: the front end hides every panel at
+    // its start, before its camera is placed.
+    if (_bShown)
+        GetOwner()->ShowInterface();
+    _bShown = false;
+    for (CIcon* pShield : _apBookmarkShields)
+        pShield->Hide();
+    for (CIcon* pShield : _apAllyShields)
+        pShield->Hide();
+    for (CIcon* pShield : _apWarShields)
+        pShield->Hide();
+}
+
+void CGameSetup::Update()
+{
+    CGameState& state = GetGameState();
+    // The date follows the game state's.
+    if (!(_StartDate == state.GetDate()))
+    {
+        _StartDate = state.GetDate();
+        UpdateDateWidget();
+    }
+    // The change flag is not read on a frame the refresh flag is set.
+    if (_bRefresh || state.ConsumePlayersChanged())
+    {
+        _bRefresh = false;
+        RefreshNationPanel();
+    }
+    CSession* pSession = GetSession();
+    if (CEngineButton* pPlay = _pWindow != nullptr ? _pWindow->FindButton("play_button") : nullptr)
+    {
+        if (CanPlay() && pSession != nullptr && pSession->HasAuthority())
+            pPlay->Enable();
+        else
+            pPlay->Disable();
+    }
+    if (GetOwner()->IsStartRequested() && CanPlay() && !GetOwner()->IsLaunchRequested())
+        Launch();
+}
+
+bool CGameSetup::CanPlay() const
+{
+    const CList<CPlayerRecord>& players = GetGameState().GetPlayers();
+    if (players.GetCount() == 0)
+        return false;
+    if (GetSetupMode() != 0 && players.GetCount() < 2)
+        return false;
+    for (const CPlayerRecord& player : players)
+    {
+        const CCountry* pCountry = CountryOf(player.GetTag());
+        if (pCountry == nullptr || !pCountry->Exists())
+            return false;
+    }
+    return true;
+}
+
+// ---- the map, the shields, play and back
+
+void CGameSetup::OnProvinceClicked(CProvince* pProvince)
+{
+    if (pProvince == nullptr || !pProvince->GetOwnerTag().NamesCountry())
+        return;
+    PostController(pProvince->GetOwnerTag());
+    PlaySoundOnce("country_select");
+}
+
+void CGameSetup::OnShieldClicked()
+{
+    if (GetSetupMode() != 0)
+        return;
+    const CList<CPlayerRecord>& players = GetGameState().GetPlayers();
+    if (players.GetCount() == 0)
+        return;
+    const CCountry* pCountry = CountryOf(players.GetHead()->GetValue().GetTag());
+    if (CProvince* pCapital = pCountry != nullptr ? pCountry->GetCapitalProvince() : nullptr)
+        GetOwner()->CenterOnProvince(pCapital);
+}
+
+void CGameSetup::PickSaveCountry(const CCountryTag& tag)
+{
+    const CCountry* pCountry = CountryOf(tag);
+    CProvince* pCapital = pCountry != nullptr ? pCountry->GetCapitalProvince() : nullptr;
+    if (pCapital == nullptr)
+        return;
+    OnProvinceClicked(pCapital);
+    GetOwner()->CenterOnProvince(pCapital);
+}
+
+void CGameSetup::OnPlay()
+{
+    CSession* pSession = GetSession();
+    if (pSession == nullptr || !pSession->HasAuthority() || !CanPlay())
+        return;
+    // The seed takes effect when setrandom executes, on every machine alike. A loaded game
+    // goes on with the generator its save held; one whose save held none, as it was loaded.
+    const CGameState& state = GetGameState();
+    if (!state.IsLoadedGame())
+    {
+        const double fTime = GetSystemFactory() != nullptr ? GetSystemFactory()->GetTime() : 0.0;
+        pSession->PostCommand(new CSetRandomCommand(static_cast<std::int32_t>(fTime), 0));
+    }
+    else if (state.HasSavedRandomState())
+        pSession->PostCommand(new CSetRandomCommand(state.GetRandomSeed(), state.GetRandomCallCount()));
+    pSession->PostCommand(new CStartGameCommand());
+}
+
+void CGameSetup::Launch()
+{
+    CSession* pSession = GetSession();
+    if (pSession != nullptr)
+        pSession->Disconnect(3000);
+    if (GetSetupMode() == 0 && GetOwner()->GetApplication() != nullptr)
+        GetOwner()->GetApplication()->SetSession(
+            new CSession("Launch", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder()));
+    GetOwner()->SetMultiplayer(GetSetupMode() != 0);
+    GetOwner()->RequestLaunch();
+}
+
+void CGameSetup::OnBack()
+{
+    CSession* pSession = GetSession();
+    if (pSession != nullptr)
+        pSession->PostCommand(new CAddPlayerCommand(_LocalPlayer.GetName(), _LocalPlayer.GetMachineId(), false));
+    _LocalPlayer.SetTag(CCountryTag());
+    _LocalPlayer.SetFlag(false);
+    if (pSession != nullptr)
+    {
+        if (GetOwner()->GetApplication() != nullptr)
+            GetOwner()->GetApplication()->UpdateSession();
+        pSession->Disconnect(3000);
+    }
+    GetGameState().ClearPlayers();
+    _bConnected = false;
+    GetOwner()->ShowPanel(CFrontEnd::_PANEL_MAIN_MENU_);
+}
+
+void CGameSetup::Reset()
+{
+    if (GetOwner()->GetApplication() != nullptr)
+        GetOwner()->GetApplication()->ResetGame();
+    ResetToEarliestDate();
+}
+
+// ---- the date widget
+
+CDate CGameSetup::GetEarliestDate() { return CDate("1453.5.30"); }
+
+CDate CGameSetup::GetLatestDate() { return CDate("1789.7.14"); }
+
+bool CGameSetup::StepDate(const CString& sButton, CDate& date)
+{
+    for (int i = 0; i < 10; ++i)
+    {
+        if (!(sButton == DATE_BUTTONS[i]))
+            continue;
+        if (DATE_STEPS[i][0] != 0)
+            date.AddYears(DATE_STEPS[i][0]);
+        if (DATE_STEPS[i][1] != 0)
+            date.AddMonths(DATE_STEPS[i][1]);
+        if (DATE_STEPS[i][2] != 0)
+            date.AddDays(DATE_STEPS[i][2]);
+        return true;
+    }
+    return false;
+}
+
+void CGameSetup::ClampDate(CDate& date)
+{
+    const CDate earliest = GetEarliestDate();
+    const CDate latest = GetLatestDate();
+    if (date < earliest)
+        date = earliest;
+    else if (latest < date)
+        date = latest;
+}
+
+void CGameSetup::OnDateButton(CGuiElement* pButton)
+{
+    CWindow* pWidget = Sub("datewidget");
+    if (pButton == nullptr || pWidget == nullptr)
+        return;
+    CDate date = _StartDate;
+    for (const char* pName : DATE_BUTTONS)
+        if (pWidget->FindButton(pName) == pButton)
+        {
+            StepDate(pName, date);
+            break;
+        }
+    // The comparison and the sound go by the stepped date, before the clamp.
+    if (date == _StartDate)
+        return;
+    PlaySoundOnce(_StartDate < date ? "time_forward" : "time_back");
+    ClampDate(date);
+    Post(new CClearBookmarkCommand());
+    Post(new CSetHistoricalDateCommand(date));
+}
+
+void CGameSetup::UpdateDateWidget()
+{
+    CWindow* pWidget = Sub("datewidget");
+    const int iYear = _StartDate.GetYear();
+    SetText(pWidget, "year", CString(iYear));
+    SetText(pWidget, "daymonth", CString(_StartDate.GetDay() + 1) + " " + _StartDate.GetMonthName(false).GetString(Language()));
+    CText year = Text("WORLD_YEAR");
+    year.SetArgument("YEAR", iYear);
+    SetText(_pWindow, "year_label", year.GetString(Language()));
+    _bRefresh = true;
+}
+
+// ---- bookmarks
+
+void CGameSetup::OnBookmarkSelected(const CBookmark& bookmark)
+{
+    _sSelectedBookmark = bookmark.GetName();
+    CDate date = bookmark.GetDate();
+    ClampDate(date);
+    Post(new CSetHistoricalDateCommand(date));
+    if (GetSetupMode() == 0)
+        SetText(_pWindow, "scenario_description", bookmark.GetDesc());
+    ClearBookmarkShields();
+    for (const CCountryTag& tag : bookmark.GetCountries())
+    {
+        if (tag.NamesCountry())
+            _aBookmarkCountries.push_back(tag);
+        else
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
+                << "Bookmark " << bookmark.GetName() << ": no country " << tag.GetText() << "; it gets no shield." << std::endl;
+    }
+    const CIntPair screen = ScreenSize();
+    const CIntPair offset = PositionOf("shield_offset");
+    CIntPair at = PositionOf("shield_position");
+    at.x += screen.x / 2;
+    at.y += screen.y;
+    at.x -= offset.x * static_cast<int>(_aBookmarkCountries.size()) / 2;
+    CGuiManager* pManager = GetOwner()->GetGuiManager();
+    for (const CCountryTag& tag : _aBookmarkCountries)
+    {
+        CIcon* pShield = pManager != nullptr ? pManager->CreateIcon("shield", GetOwner()->GetRootWindow()) : nullptr;
+        if (pShield == nullptr)
+            break;
+        pShield->Show();
+        pShield->SetPosition(CPoint16(static_cast<std::int16_t>(at.x), static_cast<std::int16_t>(at.y)));
+        ShowFlag(pShield, tag);
+        pShield->AddListener(&_ShortcutDelegate);
+        pShield->SetOwnerName(ELEMENT_NAME);
+        _apBookmarkShields.push_back(pShield);
+        at.x += offset.x;
+        at.y += offset.y;
+    }
+}
+
+void CGameSetup::OnBookmarkCleared()
+{
+    _sSelectedBookmark = CString();
+    SetText(_pWindow, "scenario_description", CString());
+    ClearBookmarkShields();
+}
+
+void CGameSetup::ClearBookmarkShields()
+{
+    for (CIcon* pShield : _apBookmarkShields)
+        pShield->RemoveListener(&_ShortcutDelegate);
+    CloseShields(_apBookmarkShields);
+    _aBookmarkCountries.clear();
+}
+
+void CGameSetup::OnShieldShortcut(CGuiElement* pShield)
+{
+    for (std::size_t i = 0; i < _apBookmarkShields.size() && i < _aBookmarkCountries.size(); ++i)
+    {
+        if (_apBookmarkShields[i] != pShield)
+            continue;
+        const CCountryTag tag = _aBookmarkCountries[i];
+        if (!tag.NamesCountry())
+        {
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Atempted to select an invalid tag using a shortcut." << std::endl;
+            return;
+        }
+        PostController(tag);
+        const CCountry* pCountry = CountryOf(tag);
+        if (CProvince* pCapital = pCountry != nullptr ? pCountry->GetCapitalProvince() : nullptr)
+            GetOwner()->CenterOnProvince(pCapital);
+        return;
+    }
+}
+
+// ---- the nation panel
+
+int CGameSetup::ShieldRowStep(int iOffset, int iCount)
+{
+    int iStep = iOffset;
+    if (iStep <= 0)
+        return 0;
+    if (SHIELD_ROW_WIDTH / iStep < iCount)
+    {
+        iStep /= 2;
+        while (iStep >= 2 && SHIELD_ROW_WIDTH / iStep < iCount)
+            iStep /= 2;
+    }
+    return iStep;
+}
+
+void CGameSetup::ClearRelationShields()
+{
+    CloseShields(_apWarShields);
+    CloseShields(_apAllyShields);
+}
+
+void CGameSetup::PlaceRelationRow(const std::vector<CCountryTag>& aTags, const char* pPosition, std::vector<CIcon*>& apShields)
+{
+    if (_iWarShieldOffset <= 0 || aTags.empty())
+        return;
+    const int iCount = static_cast<int>(aTags.size());
+    const int iStep = ShieldRowStep(_iWarShieldOffset, iCount);
+    const CIntPair position = PositionOf(pPosition);
+    int iX = ScreenSize().x + position.x - (iStep * iCount) / 2;
+    CGuiManager* pManager = GetOwner()->GetGuiManager();
+    for (const CCountryTag& tag : aTags)
+    {
+        CIcon* pShield = pManager != nullptr ? pManager->CreateIcon("war_shield", GetOwner()->GetRootWindow()) : nullptr;
+        if (pShield == nullptr)
+            return;
+        pShield->Show();
+        ShowFlag(pShield, tag);
+        pShield->SetPosition(CPoint16(static_cast<std::int16_t>(iX), static_cast<std::int16_t>(position.y)));
+        pShield->SetOwnerName(ELEMENT_NAME);
+        apShields.push_back(pShield);
+        iX += iStep;
+    }
+}
+
+void CGameSetup::EmptyNationPanel(CWindow* pPanel)
+{
+    if (pPanel != nullptr)
+        pPanel->Hide();
+    if (CWindow* pNone = Sub("no_player"))
+        pNone->Show();
+    for (const char* pName : {"selected_nation_label", "selected_fog", "selected_ruler", "selected_nation_status_label"})
+        SetText(pPanel, pName, CString());
+    for (const char* pName : {"military_value", "economy_value", "diplomacy_value", "religion_icon"})
+        SetFrame(pPanel, pName, 1);
+    SetFrame(pPanel, "difficultybar", 50);
+    ClearRelationShields();
+}
+
+void CGameSetup::RefreshNationPanel()
+{
+    if (_pWindow == nullptr)
+        return;
+    CWindow* pPanel = Sub("singleplayer");
+    if (GetSetupMode() != 0)
+    {
+        if (pPanel != nullptr)
+            pPanel->Hide();
+        if (CWindow* pNone = Sub("no_player"))
+            pNone->Hide();
+        return;
+    }
+    if (CWindow* pMultiplayer = Sub("multiplayer"))
+        pMultiplayer->Hide();
+    if (CGuiElement* pChat = _pWindow->FindEditBox("lobby_chat_edit"))
+        pChat->Hide();
+    if (CWindow* pNone = Sub("no_player"))
+        pNone->Show();
+    if (pPanel != nullptr)
+        pPanel->Hide();
+
+    for (const CPlayerRecord& player : GetGameState().GetPlayers())
+    {
+        const CCountryTag tag = player.GetTag();
+        CCountry* pCountry = CountryOf(tag);
+        if (pCountry == nullptr)
+        {
+            EmptyNationPanel(pPanel);
+            continue;
+        }
+        if (CEngineButton* pShield = pPanel != nullptr ? pPanel->FindButton("player_shield") : nullptr)
+            if (auto* pButton = dynamic_cast<CMultiSpriteButton*>(pShield))
+                if (CGraphicsObject* pFlag = pButton->GetDisplayObject())
+                    pFlag->SetOwner(tag.GetIndex());
+        SetText(pPanel, "selected_nation_label", tag.GetName());
+        SetText(pPanel, "selected_fog", pCountry->GetGovernment() != nullptr ? pCountry->GetGovernment()->GetName() : CString());
+        SetFrame(pPanel, "military_value", pCountry->GetMilitaryRating());
+        SetFrame(pPanel, "economy_value", pCountry->GetEconomyRating());
+        SetFrame(pPanel, "diplomacy_value", pCountry->GetDiplomaticRating());
+        SetFrame(pPanel, "difficultybar", DifficultyFrame(pCountry->GetDifficultyRating()));
+        SetFrame(pPanel, "religion_icon", pCountry->GetReligion() != nullptr ? pCountry->GetReligion()->GetId() : 1);
+
+        _aWarTags.clear();
+        _aAllyTags.clear();
+        ClearRelationShields();
+        CCountryTag unionPartner;
+        CCountryTag lord;
+        for (const CRelation* pRelation : pCountry->GetRelations())
+        {
+            if (pRelation == nullptr)
+                continue;
+            if (pRelation->IsAtWar())
+                _aWarTags.push_back(pRelation->GetTargetTag());
+            if (pRelation->HasAlliance())
+                _aAllyTags.push_back(pRelation->GetTargetTag());
+            if (pRelation->IsInUnion())
+                unionPartner = pRelation->GetTargetTag();
+            if (pRelation->IsVassal())
+                lord = pRelation->GetTargetTag();
+        }
+        if (!lord.NamesCountry() && !unionPartner.NamesCountry())
+            SetText(pPanel, "selected_nation_status_label", Localised("INDEPENDANT"));
+        else if (lord.NamesCountry())
+            SetText(pPanel, "selected_nation_status_label", Localised("VASSAL_SUBJECT", "LORD", lord.GetName()));
+        else
+            SetText(pPanel, "selected_nation_status_label", Localised("UNION_SUBJECT", "LORD", unionPartner.GetName()));
+        const CCountry* pRuler = unionPartner.NamesCountry() && CountryOf(unionPartner) != nullptr ? CountryOf(unionPartner) : pCountry;
+        const CMonarch* pMonarch = pRuler->GetMonarch();
+        SetText(pPanel, "selected_ruler", Localised("SELECTED_RULER", "KING", pMonarch != nullptr ? pMonarch->GetName() : CString()));
+
+        PlaceRelationRow(_aWarTags, "warshield_position", _apWarShields);
+        PlaceRelationRow(_aAllyTags, "alliesshield_position", _apAllyShields);
+        SetText(pPanel, "wars_label", Localised(_aWarTags.empty() ? "ATPEACE" : "ATWAR"));
+        SetText(pPanel, "allies_label", Localised(_aAllyTags.empty() ? "NOALLIES" : "ALLIES"));
+        if (pPanel != nullptr)
+            pPanel->Show();
+        if (CWindow* pNone = Sub("no_player"))
+            pNone->Hide();
+    }
+    _pWindow->SetOwnerName(ELEMENT_NAME);
+}
+
+// ---- tooltips
+
+CTooltip CGameSetup::PlayTooltip() const
+{
+    const CList<CPlayerRecord>& players = GetGameState().GetPlayers();
+    if (players.GetCount() < 2 && GetSetupMode() != 0)
+        return CTooltip(Localised("MP_FEW_PLAYERS"), CString());
+    for (const CPlayerRecord& player : players)
+    {
+        const CCountryTag tag = player.GetTag();
+        if (!tag.NamesCountry())
+            return CTooltip(Localised("NOT_SELECT"), CString());
+        const CCountry* pCountry = CountryOf(tag);
+        if (pCountry == nullptr || !pCountry->Exists())
+            return CTooltip(Localised("NOT_EXIST", "TAG", tag.GetText()), CString());
+    }
+    return CTooltip();
+}
+
+CTooltip CGameSetup::GetTooltip(const CGuiElement* pElement) const
+{
+    if (pElement == nullptr)
+        return CTooltip();
+    const CString sName = pElement->GetTypeName();
+    if (sName == "war_shield")
+    {
+        auto find = [&](const std::vector<CIcon*>& apShields, const std::vector<CCountryTag>& aTags) -> CTooltip {
+            for (std::size_t i = 0; i < apShields.size() && i < aTags.size(); ++i)
+                if (apShields[i] == pElement && aTags[i].NamesCountry())
+                    return CTooltip(aTags[i].GetName(), CString());
+            return CTooltip();
+        };
+        const CTooltip war = find(_apWarShields, _aWarTags);
+        return war._sText.IsEmpty() ? find(_apAllyShields, _aAllyTags) : war;
+    }
+    if (sName == "play_button")
+        return PlayTooltip();
+    if (sName == "shield")
+    {
+        for (std::size_t i = 0; i < _apBookmarkShields.size() && i < _aBookmarkCountries.size(); ++i)
+            if (_apBookmarkShields[i] == pElement && _aBookmarkCountries[i].NamesCountry())
+                return CTooltip(Localised("SHORTCUT_SHIELD", "TAG", _aBookmarkCountries[i].GetName()), CString());
+        return CTooltip();
+    }
+    if (sName == "button_kick")
+        return CTooltip(Localised("TIP_KICK"), CString());
+    if (sName == "button_ban")
+        return CTooltip(Localised("TIP_BAN"), CString());
+    const CCountry* pPlayer = CountryOf(GetGameState().GetPlayerTag());
+    if (sName == "religion_icon")
+        return CTooltip(pPlayer != nullptr && pPlayer->GetReligion() != nullptr ? pPlayer->GetReligion()->GetName() : CString(),
+                        CString());
+    if (sName == "selected_ruler")
+    {
+        const CMonarch* pMonarch = pPlayer != nullptr ? pPlayer->GetMonarch() : nullptr;
+        if (pMonarch == nullptr)
+            return CTooltip();
+        CText adm = Text("COURT_ADM");
+        adm.SetArgument("VALUE", pMonarch->GetADM());
+        CText dip = Text("COURT_DIP");
+        dip.SetArgument("VALUE", pMonarch->GetDIP());
+        CText mil = Text("COURT_MIL");
+        mil.SetArgument("VALUE", pMonarch->GetMIL());
+        return CTooltip(adm.GetString(Language()) + " " + dip.GetString(Language()) + " " + mil.GetString(Language()),
+                        CString());
+    }
+    return CTooltip();
+}
+
+// ---- saved games
+
+void CGameSetup::ShowNewGameTab()
+{
+    if (_pWindow == nullptr)
+        return;
+    const char* const apSaved[] = {"savedgame_tab"};
+    const char* const apNew[] = {"newgame_tab"};
+    // A joining player's saved-game tab stays disabled.
+    if (GetSetupMode() != 2)
+        SetButtonsState(_pWindow, apSaved, 1, STATE_UNSELECTED_TAB);
+    SetButtonsState(_pWindow, apNew, 1, STATE_SELECTED_TAB);
+    if (CWindow* pBookmarks = Sub("bookmarks"))
+        pBookmarks->Show();
+    if (CWindow* pDate = Sub("datewidget"))
+        pDate->Show();
+    if (CWindow* pSaves = Sub("save_games"))
+        pSaves->Hide();
+    if (GetGameState().IsLoadedGame())
+        Post(new CResetGameCommand());
+}
+
+void CGameSetup::ShowSavedGameTab()
+{
+    if (_pWindow == nullptr || GetSetupMode() == 2)
+        return;
+    const char* const apSaved[] = {"savedgame_tab"};
+    const char* const apNew[] = {"newgame_tab"};
+    SetButtonsState(_pWindow, apSaved, 1, STATE_SELECTED_TAB);
+    SetButtonsState(_pWindow, apNew, 1, STATE_UNSELECTED_TAB);
+    if (CWindow* pBookmarks = Sub("bookmarks"))
+        pBookmarks->Hide();
+    if (CWindow* pDate = Sub("datewidget"))
+        pDate->Hide();
+    CWindow* pSaves = Sub("save_games");
+    if (CListBox* pList = List(pSaves, "save_games_list"))
+    {
+        pList->DeleteAllRows();
+        for (const CString& sName : CSystemFactory::ListFiles(SAVE_FOLDER, "qev"))
+            pList->AddRow(new CSaveGameEntry(GetOwner()->GetGuiManager(), GetOwner()->GetRootWindow(), sName, this), true);
+    }
+    if (pSaves != nullptr)
+        pSaves->Show();
+    _pWindow->SetOwnerName(ELEMENT_NAME);
+}
+
+void CGameSetup::OnSaveChosen(CCheckBox* pCheckBox)
+{
+    Post(new CClearBookmarkCommand());
+    _sChosenSave = CString();
+    _iSaveChecksum = -1;
+    if (CListBox* pList = List(Sub("save_games"), "save_games_list"))
+        for (CListEntry* pRow : pList->GetRows())
+        {
+            auto* pEntry = dynamic_cast<CSaveGameEntry*>(pRow);
+            if (pEntry == nullptr)
+                continue;
+            if (pEntry->GetCheckBox() == pCheckBox)
+            {
+                _sChosenSave = pEntry->GetFileName();
+                pEntry->SetSelected(true);
+            }
+            else
+            {
+                pEntry->SetSelected(false);
+                if (CCheckBox* pOther = pEntry->GetCheckBox())
+                    pOther->Reset();
+            }
+        }
+    LoadSelectedSave();
+}
+
+void CGameSetup::LoadSelectedSave()
+{
+    if (_sChosenSave.IsEmpty() || GetSetupMode() != 0)
+        return;
+    CMouse* pMouse = GetOwner()->GetMouse();
+    if (pMouse != nullptr)
+        pMouse->SetCursor(1);
+    bool bLoaded = false;
+    try
+    {
+        bLoaded = GetGameState().LoadFile(CString(SAVE_FOLDER) + "\\" + _sChosenSave);
+    }
+    catch (const CException& exception)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Error loading savegame: " << exception.GetDescription() << std::endl;
+    }
+    catch (const std::exception& exception)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Error loading savegame: " << exception.what() << std::endl;
+    }
+    if (pMouse != nullptr)
+        pMouse->SetCursor(0);
+    // The game state is where the load left it, whole or not: the window shows that.
+    GetGameState().SetScreen(GetOwner());
+    RefreshAfterLoad();
+    if (!bLoaded)
+    {
+        ShowSystemLine("LOAD_GAME_FAILED");
+        return;
+    }
+    if (CListBox* pList = List(Sub("save_games"), "save_games_list"))
+        for (CListEntry* pRow : pList->GetRows())
+            if (auto* pEntry = dynamic_cast<CSaveGameEntry*>(pRow); pEntry != nullptr && pEntry->GetFileName() == _sChosenSave)
+                pEntry->Select();
+    ShowSystemLine("SAVE_LOADED");
+}

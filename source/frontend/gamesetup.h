@@ -1,0 +1,163 @@
+// CGameSetup: panel 3 of the front end, the game set-up on the front end's sub-window "lobby".
+// The player picks a start date (the date widget or a bookmark) or a saved game, and a country
+// (a click on the map or a bookmark shield), reads the country's panel and presses play.
+//
+// Promises:
+// - the window never writes game state: every choice is a command posted to the front end's
+//   session, and the window follows what the executed commands left (the game state's date
+//   and player list) in its per-frame update;
+// - play is enabled on the authority only and only while CanPlay holds; the launch happens on
+//   the first frame after startgame has executed on which CanPlay holds;
+// - the seed goes out in setrandom and takes effect when it executes; a loaded game starts
+//   with the generator its save held (or as loaded, when the save held none);
+// - the save list reads only the saves' first two statements, keeps a row for a file it
+//   cannot read, and names files only as the folder listing gives them;
+// - a war-shield spacing of 0 or less in the interface files is refused once, with an error
+//   line, and no war or ally shield is placed.
+// The multiplayer lobby, the save transfer and the chat are not part of this window yet: the
+// system lines it would show in the chat go to "chatlog" as plain rows.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "database/countrytag.h"
+#include "foundation/date.h"
+#include "foundation/idobject.h"
+#include "frontend/frontendview.h"
+#include "gamestate/gamesetuplistener.h"
+#include "gamestate/playerrecord.h"
+#include "gui/guiownerdelegate.h"
+#include "province/tooltip.h"
+
+class CBookmarkEntry;
+class CCommand;
+class CSession;
+class CCheckBox;
+class CGuiElement;
+class CIcon;
+class CListBox;
+class CSaveGameEntry;
+
+class CGameSetup : public CFrontEndView, public CIdObject, public CGameSetupListener
+{
+public:
+    using CDelegate = CGuiOwnerDelegate<CGameSetup>;
+
+    // The element name every element of the window carries; the tooltips go by it.
+    static const char* const ELEMENT_NAME;
+    static const char* const SAVE_FOLDER;
+    // The widest a shield row may be before its spacing shrinks.
+    static constexpr int SHIELD_ROW_WIDTH = 256;
+
+    // The window may be null (no interface files): the set-up then shows nothing.
+    CGameSetup(CFrontEnd* pOwner, CWindow* pWindow);
+    ~CGameSetup() override;
+
+    // CFrontEndView.
+    void Enter() override;
+    void Show() override;
+    void Hide() override;
+    void Update() override;
+    void OnProvinceClicked(CProvince* pProvince) override;
+    CTooltip GetTooltip(const CGuiElement* pElement) const override;
+    void OnBookmarkSelected(const CBookmark& bookmark) override;
+    CString GetSelectedBookmark() const override { return _sSelectedBookmark; }
+    void OnBookmarkCleared() override;
+    void Prepare() override;
+
+    // CGameSetupListener.
+    void AddPlayer(const CPlayerRecord&) override {}
+    void RemovePlayer(const CPlayerRecord&) override {}
+    void UpdatePlayer(const CPlayerRecord&) override {}
+    void Reset() override;
+
+    bool CanPlay() const;
+    void OnPlay();
+    void OnBack();
+    void OnShieldClicked();
+    void OnShieldShortcut(CGuiElement* pShield);
+    void OnDateButton(CGuiElement* pButton);
+    void ShowNewGameTab();
+    void ShowSavedGameTab();
+    // The check box of a row was checked by a click.
+    void OnSaveChosen(CCheckBox* pCheckBox);
+    void LoadSelectedSave();
+    void RefreshNationPanel();
+    // A saved game's country, as a click on its capital picks it, and the map on the capital.
+    void PickSaveCountry(const CCountryTag& tag);
+    // The front end's session; null without one.
+    CSession* GetSession() const;
+
+    // The date one of the ten date buttons makes of the date; false (the date unchanged) for
+    // another name.
+    static bool StepDate(const CString& sButton, CDate& date);
+    // Into 1453.5.30 .. 1789.7.14.
+    static void ClampDate(CDate& date);
+    static CDate GetEarliestDate();
+    static CDate GetLatestDate();
+    // The spacing of a row of n shields: the offset, halved while the row would be wider than
+    // SHIELD_ROW_WIDTH and the spacing is 2 or more. The offset must be positive.
+    static int ShieldRowStep(int iOffset, int iCount);
+    // The difficulty bar's frame of a difficulty rating of 1 to 6.
+    static int DifficultyFrame(int iRating) { return iRating * 100 / 6; }
+
+    CWindow* GetWindow() const { return _pWindow; }
+    const CDate& GetStartDate() const { return _StartDate; }
+    const CPlayerRecord& GetLocalPlayer() const { return _LocalPlayer; }
+    const std::vector<CIcon*>& GetBookmarkShields() const { return _apBookmarkShields; }
+    const std::vector<CCountryTag>& GetBookmarkCountries() const { return _aBookmarkCountries; }
+    const std::vector<CIcon*>& GetWarShields() const { return _apWarShields; }
+    const std::vector<CIcon*>& GetAllyShields() const { return _apAllyShields; }
+    const std::vector<CString>& GetSystemLines() const { return _asSystemLines; }
+    const CString& GetChosenSave() const { return _sChosenSave; }
+    bool IsConnected() const { return _bConnected; }
+
+private:
+    CWindow* Sub(const char* pName) const;
+    CListBox* List(CWindow* pWindow, const char* pName) const;
+    void Post(CCommand* pCommand) const;
+    void PostController(const CCountryTag& tag) const;
+    void ResetToEarliestDate();
+    void RefreshAfterLoad();
+    void UpdateDateWidget();
+    void Launch();
+    void SetButtonsState(CWindow* pWindow, const char* const* apNames, int iCount, std::uint32_t iState);
+    void ClearBookmarkShields();
+    CTooltip PlayTooltip() const;
+    void ClearRelationShields();
+    void PlaceRelationRow(const std::vector<CCountryTag>& aTags, const char* pPosition, std::vector<CIcon*>& apShields);
+    void EmptyNationPanel(CWindow* pPanel);
+    void ShowSystemLine(const char* pKey);
+    void SetText(CWindow* pWindow, const char* pName, const CString& sText) const;
+    void SetFrame(CWindow* pWindow, const char* pName, std::int32_t iFrame) const;
+    static void PlaySoundOnce(const char* pName);
+    static void CloseShields(std::vector<CIcon*>& apShields);
+
+    CWindow* _pWindow;   // the GUI manager's
+    CPlayerRecord _LocalPlayer;
+    CDate _StartDate;
+    std::vector<CIcon*> _apBookmarkShields;     // the GUI manager's; closed here
+    std::vector<CCountryTag> _aBookmarkCountries;
+    std::vector<CCountryTag> _aWarTags;
+    std::vector<CCountryTag> _aAllyTags;
+    std::vector<CIcon*> _apWarShields;          // the GUI manager's; closed here
+    std::vector<CIcon*> _apAllyShields;         // the GUI manager's; closed here
+    std::vector<CString> _asSystemLines;
+    CString _sSelectedBookmark;
+    CString _sChosenSave;
+    std::int32_t _iSaveChecksum = -1;
+    int _iWarShieldOffset = 0;                  // 0: refused, no relation shields
+    bool _bRefresh = false;
+    bool _bConnected = false;
+    bool _bShown = false;
+    CDelegate _BackDelegate;
+    CDelegate _PlayDelegate;
+    CDelegate _ShieldDelegate;
+    CDelegate _NewGameDelegate;
+    CDelegate _SavedGameDelegate;
+    CDelegate _DateDelegate;
+    CDelegate _ShortcutDelegate;
+};
