@@ -39,11 +39,6 @@ namespace
                            [&plan](const CProvinceGroup* pGroup) { return plan.IsOfGroup(pGroup); });
     }
 
-    // The neighbours over every adjacency but an impassable one, once per entry.
-    std::vector<CProvince*> NeighboursOf(const CProvince& province)
-    {
-        return CAIPlanDefendFront::LandNeighboursOf(province.GetId());
-    }
 
     bool IsAllied(const CCountry& own, const CCountryTag& tag)
     {
@@ -102,6 +97,20 @@ void CAIKing::UpdateDefencePlans()
     }
 
     const std::vector<CProvinceGroupSet*> apRegions = GetProvinceGroupSets(_tag);
+    // Who holds a region sway depends on the map and the wars, which this walk leaves alone:
+    // asked once per region.
+    std::vector<std::pair<const CProvinceGroupSet*, bool>> aDominated;
+    auto isDominated = [this, &aDominated](const CProvinceGroupSet* pRegion)
+    {
+        for (const auto& entry : aDominated)
+        {
+            if (entry.first == pRegion)
+                return entry.second;
+        }
+        const bool bOwn = ChooseCountryOfGroups(pRegion->_apGroups, _tag).GetIndex() == _tag.GetIndex();
+        aDominated.emplace_back(pRegion, bOwn);
+        return bOwn;
+    };
     // The plans made in this call, one per group a province drifted into.
     std::vector<CAIPlanDefendFront*> apMade;
     for (CAIPlanDefendFront* pPlan : Copy(_regionalPlans))
@@ -136,7 +145,7 @@ void CAIKing::UpdateDefencePlans()
                 }
                 continue;
             }
-            if (ChooseCountryOfGroups(pRegion->_apGroups, _tag).GetIndex() != _tag.GetIndex())
+            if (!isDominated(pRegion))
             {
                 DissolveDefencePlan(pPlan);
                 break;
@@ -163,19 +172,20 @@ void CAIKing::UpdateDefencePlans()
         }
     }
 
+    std::vector<CProvince*> apNeighbours;
     for (const CProvinceGroupSet* pRegion : apRegions)
     {
-        if (ChooseCountryOfGroups(pRegion->_apGroups, _tag).GetIndex() != _tag.GetIndex())
+        if (!isDominated(pRegion))
             continue;
         for (const CProvinceGroup* pGroup : pRegion->_apGroups)
         {
             for (CProvince* pProvince : std::vector<CProvince*>(pGroup->GetMembers()))
-                CoverProvince(*pOwn, *pProvince);
+                CoverProvince(*pOwn, *pProvince, apNeighbours);
         }
     }
 }
 
-void CAIKing::CoverProvince(CCountry& own, CProvince& province)
+void CAIKing::CoverProvince(CCountry& own, CProvince& province, std::vector<CProvince*>& apNeighbours)
 {
     CAIPlanDefendFront* pPlan = province.GetAIDefendingPlan();
     if (pPlan != nullptr)
@@ -199,7 +209,8 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
     CAIPlanDefendFront* apMet[3] = {nullptr, nullptr, nullptr};
     int iMet = 0;
     bool bThreatened = false;
-    const std::vector<CProvince*> apNeighbours = NeighboursOf(province);
+    // The neighbours over every adjacency but an impassable one, once per entry.
+    CAIPlanDefendFront::LandNeighboursOf(province.GetId(), apNeighbours);
     for (const CProvince* pNeighbour : apNeighbours)
     {
         if (!pNeighbour->IsLand())

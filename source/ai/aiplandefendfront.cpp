@@ -480,10 +480,17 @@ int CAIPlanDefendFront::GetCapacity(std::int32_t iProvince) const
 std::vector<CProvince*> CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvince)
 {
     std::vector<CProvince*> apNeighbours;
+    LandNeighboursOf(iProvince, apNeighbours);
+    return apNeighbours;
+}
+
+void CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvince, std::vector<CProvince*>& apNeighbours)
+{
+    apNeighbours.clear();
     const CProvince* pProvince = CProvince::FindProvince(iProvince);
     const CProvinceTemplate* pTemplate = pProvince != nullptr ? pProvince->GetTemplate() : nullptr;
     if (pTemplate == nullptr)
-        return apNeighbours;
+        return;
     for (std::int32_t i = 0; i < pTemplate->GetAdjacencyCount(); ++i)
     {
         const CAdjacency& adjacency = pTemplate->GetAdjacency(i);
@@ -492,7 +499,6 @@ std::vector<CProvince*> CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvi
         if (CProvince* pNeighbour = CProvince::FindProvince(adjacency._iProvince))
             apNeighbours.push_back(pNeighbour);
     }
-    return apNeighbours;
 }
 
 bool CAIPlanDefendFront::HasRealOwner(const CProvince& province)
