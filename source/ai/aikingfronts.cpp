@@ -40,6 +40,19 @@ namespace
     }
 
 
+    // Whether the country holds sway over the region. A region of its own groups alone is its
+    // own; the weighing is needed only when another country holds a group in it.
+    bool HoldsSway(const CProvinceGroupSet& region, const CCountryTag& tag)
+    {
+        const bool bAllOwn = std::all_of(region._apGroups.begin(), region._apGroups.end(),
+                                         [&tag](const CProvinceGroup* pGroup)
+                                         {
+                                             return pGroup == nullptr || pGroup->GetMembers().empty()
+                                                    || pGroup->GetController().GetIndex() == tag.GetIndex();
+                                         });
+        return bAllOwn || ChooseCountryOfGroups(region._apGroups, tag).GetIndex() == tag.GetIndex();
+    }
+
     bool IsAllied(const CCountry& own, const CCountryTag& tag)
     {
         const CRelation* pRelation = tag.GetIndex() > 0 && tag.GetIndex() != own.GetTag().GetIndex() ? own.GetRelation(tag.GetIndex()) : nullptr;
@@ -97,8 +110,8 @@ void CAIKing::UpdateDefencePlans()
     }
 
     const std::vector<CProvinceGroupSet*> apRegions = GetProvinceGroupSets(_tag);
-    // Who holds a region sway depends on the map and the wars, which this walk leaves alone:
-    // asked once per region.
+    // Who holds sway over a region depends on the map and the wars, which this walk leaves
+    // alone: asked once per region.
     std::vector<std::pair<const CProvinceGroupSet*, bool>> aDominated;
     auto isDominated = [this, &aDominated](const CProvinceGroupSet* pRegion)
     {
@@ -107,7 +120,7 @@ void CAIKing::UpdateDefencePlans()
             if (entry.first == pRegion)
                 return entry.second;
         }
-        const bool bOwn = ChooseCountryOfGroups(pRegion->_apGroups, _tag).GetIndex() == _tag.GetIndex();
+        const bool bOwn = HoldsSway(*pRegion, _tag);
         aDominated.emplace_back(pRegion, bOwn);
         return bOwn;
     };
@@ -220,7 +233,7 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province, std::vector<CPro
             && std::find(apMet, apMet + iMet, pMet) == apMet + iMet)
             apMet[iMet++] = pMet;
         const CCountryTag controller = pNeighbour->GetEffectiveController();
-        if (controller.GetIndex() != _tag.GetIndex() && !IsAllied(own, controller) && own.IsAtWarWith(controller)
+        if (controller.GetIndex() != _tag.GetIndex() && own.IsAtWarWith(controller) && !IsAllied(own, controller)
             && own.CanEnterProvince(*pNeighbour) && !province.HasNoSupply()
             && (!pNeighbour->HasNoSupply() || !pNeighbour->GetUnits().IsEmpty()))
             bThreatened = true;
@@ -285,7 +298,7 @@ void CAIKing::AllocateFront()
         return;
     for (const CProvinceGroupSet* pRegion : GetProvinceGroupSets(_tag))
     {
-        const bool bDominated = ChooseCountryOfGroups(pRegion->_apGroups, _tag).GetIndex() == _tag.GetIndex();
+        const bool bDominated = HoldsSway(*pRegion, _tag);
         bool bHostile = false;
         std::vector<CAIPlanDefendFront*> apFront;
         float fTotal = 0.0f;

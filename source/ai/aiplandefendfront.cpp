@@ -487,16 +487,18 @@ std::vector<CProvince*> CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvi
 void CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvince, std::vector<CProvince*>& apNeighbours)
 {
     apNeighbours.clear();
-    const CProvince* pProvince = CProvince::FindProvince(iProvince);
+    const CGameState* pState = PeekGameState();
+    const std::int32_t iCount = pState != nullptr ? pState->GetProvinceCount() : 0;
+    const CProvince* pProvince = iProvince >= 0 && iProvince < iCount ? pState->GetProvince(iProvince) : nullptr;
     const CProvinceTemplate* pTemplate = pProvince != nullptr ? pProvince->GetTemplate() : nullptr;
     if (pTemplate == nullptr)
         return;
     for (std::int32_t i = 0; i < pTemplate->GetAdjacencyCount(); ++i)
     {
         const CAdjacency& adjacency = pTemplate->GetAdjacency(i);
-        if (adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_)
+        if (adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_ || adjacency._iProvince < 0 || adjacency._iProvince >= iCount)
             continue;
-        if (CProvince* pNeighbour = CProvince::FindProvince(adjacency._iProvince))
+        if (CProvince* pNeighbour = pState->GetProvince(adjacency._iProvince))
             apNeighbours.push_back(pNeighbour);
     }
 }

@@ -85,7 +85,7 @@ void CAIPlanExploreSeaZone::ScoreSeaZone(std::int32_t iSeaZone)
     for (std::int32_t i = 0; i < sea.GetAdjacencyCount() && !bUndiscovered; ++i)
     {
         const CProvince* pNeighbour = CAIAdmiral::ProvinceOf(sea.GetAdjacency(i)._iProvince);
-        bUndiscovered = pNeighbour != nullptr && !pNeighbour->IsDiscoveredBy(_tag) && pNeighbour->IsLand();
+        bUndiscovered = pNeighbour != nullptr && pNeighbour->IsLand() && !pNeighbour->IsDiscoveredBy(_tag);
     }
     if (!bUndiscovered)
     {
