@@ -110,10 +110,19 @@ void CAIBuildArmyPlan::UpdateBudgetRequest()
     CFixedPoint fDearest = pCountry->GetUnitCost(CUnitType::_TYPE_INFANTRY_, false);
     for (int iCategory = CUnitType::_TYPE_INFANTRY_ + 1; iCategory < CUnitType::_TYPE_COUNT_; ++iCategory)
         fDearest = std::max(fDearest, pCountry->GetUnitCost(iCategory, false));
-    // The direct tax is a sum over the provinces: taken once for the four kinds of leader.
-    const CFixedPoint fDirectTax = pCountry->GetDirectTaxIncome();
-    for (int iType = 0; iType < 4; ++iType)
-        fDearest = std::max(fDearest, GetLeaderCost(fDirectTax, pCountry->GetInflation(), pCountry->CountLeaders(iType)));
+    // A leader's price grows with the direct tax up to 50 of it: when even that price stays
+    // within the dearest unit, the direct tax (a sum over the provinces) is not needed.
+    const CFixedPoint fInflation = pCountry->GetInflation();
+    bool bLeaderMayCostMore = fDearest < CFixedPoint(0) || fInflation < CFixedPoint(-100) || fInflation > CFixedPoint(100);
+    for (int iType = 0; iType < 4 && !bLeaderMayCostMore; ++iType)
+        bLeaderMayCostMore = GetLeaderCost(CFixedPoint(50), fInflation, pCountry->CountLeaders(iType)) > fDearest;
+    if (bLeaderMayCostMore)
+    {
+        // Taken once for the four kinds of leader.
+        const CFixedPoint fDirectTax = pCountry->GetDirectTaxIncome();
+        for (int iType = 0; iType < 4; ++iType)
+            fDearest = std::max(fDearest, GetLeaderCost(fDirectTax, pCountry->GetInflation(), pCountry->CountLeaders(iType)));
+    }
     const float fWanted = ToFloat(fDearest) + 1.0f;
     const float fBefore = _fWantedBudget;
     if (fWanted > _fWantedBudget)

@@ -282,7 +282,7 @@ private:
     // Whether the unit finds a path to the province; asked once a day for each.
     bool HasPathToday(CUnit* pUnit, CProvince* pTarget);
     // The province covered by a front plan when threatened, let go when safe.
-    void CoverProvince(CCountry& own, CProvince& province);
+    void CoverProvince(CCountry& own, CProvince& province, std::vector<CProvince*>& apNeighbours);
     // Who takes an army the King still holds: the plan covering its province or of its
     // group in a region the country dominates, else the DEFEND plan.
     CAIObject* FrontFor(CUnit* pArmy, bool bDominated) const;

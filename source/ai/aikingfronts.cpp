@@ -39,10 +39,18 @@ namespace
                            [&plan](const CProvinceGroup* pGroup) { return plan.IsOfGroup(pGroup); });
     }
 
-    // The neighbours over every adjacency but an impassable one, once per entry.
-    std::vector<CProvince*> NeighboursOf(const CProvince& province)
+
+    // Whether the country holds sway over the region. A region of its own groups alone is its
+    // own; the weighing is needed only when another country holds a group in it.
+    bool HoldsSway(const CProvinceGroupSet& region, const CCountryTag& tag)
     {
-        return CAIPlanDefendFront::LandNeighboursOf(province.GetId());
+        const bool bAllOwn = std::all_of(region._apGroups.begin(), region._apGroups.end(),
+                                         [&tag](const CProvinceGroup* pGroup)
+                                         {
+                                             return pGroup == nullptr || pGroup->GetMembers().empty()
+                                                    || pGroup->GetController().GetIndex() == tag.GetIndex();
+                                         });
+        return bAllOwn || ChooseCountryOfGroups(region._apGroups, tag).GetIndex() == tag.GetIndex();
     }
 
     bool IsAllied(const CCountry& own, const CCountryTag& tag)
@@ -102,6 +110,20 @@ void CAIKing::UpdateDefencePlans()
     }
 
     const std::vector<CProvinceGroupSet*> apRegions = GetProvinceGroupSets(_tag);
+    // Who holds sway over a region depends on the map and the wars, which this walk leaves
+    // alone: asked once per region.
+    std::vector<std::pair<const CProvinceGroupSet*, bool>> aDominated;
+    auto isDominated = [this, &aDominated](const CProvinceGroupSet* pRegion)
+    {
+        for (const auto& entry : aDominated)
+        {
+            if (entry.first == pRegion)
+                return entry.second;
+        }
+        const bool bOwn = HoldsSway(*pRegion, _tag);
+        aDominated.emplace_back(pRegion, bOwn);
+        return bOwn;
+    };
     // The plans made in this call, one per group a province drifted into.
     std::vector<CAIPlanDefendFront*> apMade;
     for (CAIPlanDefendFront* pPlan : Copy(_regionalPlans))
@@ -136,7 +158,7 @@ void CAIKing::UpdateDefencePlans()
                 }
                 continue;
             }
-            if (ChooseCountryOfGroups(pRegion->_apGroups, _tag).GetIndex() != _tag.GetIndex())
+            if (!isDominated(pRegion))
             {
                 DissolveDefencePlan(pPlan);
                 break;
@@ -163,19 +185,20 @@ void CAIKing::UpdateDefencePlans()
         }
     }
 
+    std::vector<CProvince*> apNeighbours;
     for (const CProvinceGroupSet* pRegion : apRegions)
     {
-        if (ChooseCountryOfGroups(pRegion->_apGroups, _tag).GetIndex() != _tag.GetIndex())
+        if (!isDominated(pRegion))
             continue;
         for (const CProvinceGroup* pGroup : pRegion->_apGroups)
         {
             for (CProvince* pProvince : std::vector<CProvince*>(pGroup->GetMembers()))
-                CoverProvince(*pOwn, *pProvince);
+                CoverProvince(*pOwn, *pProvince, apNeighbours);
         }
     }
 }
 
-void CAIKing::CoverProvince(CCountry& own, CProvince& province)
+void CAIKing::CoverProvince(CCountry& own, CProvince& province, std::vector<CProvince*>& apNeighbours)
 {
     CAIPlanDefendFront* pPlan = province.GetAIDefendingPlan();
     if (pPlan != nullptr)
@@ -199,7 +222,8 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
     CAIPlanDefendFront* apMet[3] = {nullptr, nullptr, nullptr};
     int iMet = 0;
     bool bThreatened = false;
-    const std::vector<CProvince*> apNeighbours = NeighboursOf(province);
+    // The neighbours over every adjacency but an impassable one, once per entry.
+    CAIPlanDefendFront::LandNeighboursOf(province.GetId(), apNeighbours);
     for (const CProvince* pNeighbour : apNeighbours)
     {
         if (!pNeighbour->IsLand())
@@ -209,7 +233,7 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
             && std::find(apMet, apMet + iMet, pMet) == apMet + iMet)
             apMet[iMet++] = pMet;
         const CCountryTag controller = pNeighbour->GetEffectiveController();
-        if (controller.GetIndex() != _tag.GetIndex() && !IsAllied(own, controller) && own.IsAtWarWith(controller)
+        if (controller.GetIndex() != _tag.GetIndex() && own.IsAtWarWith(controller) && !IsAllied(own, controller)
             && own.CanEnterProvince(*pNeighbour) && !province.HasNoSupply()
             && (!pNeighbour->HasNoSupply() || !pNeighbour->GetUnits().IsEmpty()))
             bThreatened = true;
@@ -274,7 +298,7 @@ void CAIKing::AllocateFront()
         return;
     for (const CProvinceGroupSet* pRegion : GetProvinceGroupSets(_tag))
     {
-        const bool bDominated = ChooseCountryOfGroups(pRegion->_apGroups, _tag).GetIndex() == _tag.GetIndex();
+        const bool bDominated = HoldsSway(*pRegion, _tag);
         bool bHostile = false;
         std::vector<CAIPlanDefendFront*> apFront;
         float fTotal = 0.0f;

@@ -480,19 +480,27 @@ int CAIPlanDefendFront::GetCapacity(std::int32_t iProvince) const
 std::vector<CProvince*> CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvince)
 {
     std::vector<CProvince*> apNeighbours;
-    const CProvince* pProvince = CProvince::FindProvince(iProvince);
+    LandNeighboursOf(iProvince, apNeighbours);
+    return apNeighbours;
+}
+
+void CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvince, std::vector<CProvince*>& apNeighbours)
+{
+    apNeighbours.clear();
+    const CGameState* pState = PeekGameState();
+    const std::int32_t iCount = pState != nullptr ? pState->GetProvinceCount() : 0;
+    const CProvince* pProvince = iProvince >= 0 && iProvince < iCount ? pState->GetProvince(iProvince) : nullptr;
     const CProvinceTemplate* pTemplate = pProvince != nullptr ? pProvince->GetTemplate() : nullptr;
     if (pTemplate == nullptr)
-        return apNeighbours;
+        return;
     for (std::int32_t i = 0; i < pTemplate->GetAdjacencyCount(); ++i)
     {
         const CAdjacency& adjacency = pTemplate->GetAdjacency(i);
-        if (adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_)
+        if (adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_ || adjacency._iProvince < 0 || adjacency._iProvince >= iCount)
             continue;
-        if (CProvince* pNeighbour = CProvince::FindProvince(adjacency._iProvince))
+        if (CProvince* pNeighbour = pState->GetProvince(adjacency._iProvince))
             apNeighbours.push_back(pNeighbour);
     }
-    return apNeighbours;
 }
 
 bool CAIPlanDefendFront::HasRealOwner(const CProvince& province)

@@ -135,6 +135,8 @@ public:
     // A land neighbour has a real owner; the land neighbours are the adjacencies of every
     // kind but the impassable one, once per entry.
     static std::vector<CProvince*> LandNeighboursOf(std::int32_t iProvince);
+    // The same into a list the caller keeps (emptied first), for walks repeated every day.
+    static void LandNeighboursOf(std::int32_t iProvince, std::vector<CProvince*>& apNeighbours);
     static bool HasRealOwner(const CProvince& province);
     bool IsAtWarWithController(const CProvince& province) const;
     bool IsFriendlyController(const CProvince& province) const;

@@ -78,28 +78,27 @@ void CAIPlanExploreSeaZone::ScoreSeaZone(std::int32_t iSeaZone)
         return;
     }
     const CProvinceTemplate& sea = *pSea->GetTemplate();
-    std::vector<const CProvince*> apNeighbours;
-    for (std::int32_t i = 0; i < sea.GetAdjacencyCount(); ++i)
-    {
-        if (const CProvince* pNeighbour = CAIAdmiral::ProvinceOf(sea.GetAdjacency(i)._iProvince))
-            apNeighbours.push_back(pNeighbour);
-    }
+    // Every sea zone is scored daily while no exploration runs: the neighbours are walked in
+    // place, and only up to the first unknown coast when there is none.
     float fScore = 0.0f;
-    float fUndiscovered = 0.0f;
-    for (const CProvince* pNeighbour : apNeighbours)
+    bool bUndiscovered = false;
+    for (std::int32_t i = 0; i < sea.GetAdjacencyCount() && !bUndiscovered; ++i)
     {
-        if (!pNeighbour->IsDiscoveredBy(_tag) && pNeighbour->IsLand())
-            fUndiscovered += 1.0f;
+        const CProvince* pNeighbour = CAIAdmiral::ProvinceOf(sea.GetAdjacency(i)._iProvince);
+        bUndiscovered = pNeighbour != nullptr && pNeighbour->IsLand() && !pNeighbour->IsDiscoveredBy(_tag);
     }
-    if (fUndiscovered <= 0.0f)
+    if (!bUndiscovered)
     {
         _fWeight = fScore;
         return;
     }
     if (!pSea->IsDiscoveredBy(_tag))
         fScore = 1.0f;
-    for (const CProvince* pNeighbour : apNeighbours)
+    for (std::int32_t i = 0; i < sea.GetAdjacencyCount(); ++i)
     {
+        const CProvince* pNeighbour = CAIAdmiral::ProvinceOf(sea.GetAdjacency(i)._iProvince);
+        if (pNeighbour == nullptr)
+            continue;
         const bool bDiscovered = pNeighbour->IsDiscoveredBy(_tag);
         if (!bDiscovered && pNeighbour->IsLand())
         {

@@ -109,8 +109,13 @@ CFixedPoint CCountry::SumHeldProvinces(const std::function<CFixedPoint(const CPr
 CFixedPoint CCountry::GetDirectTaxIncome() const
 {
     const int iPercentage = FindModifierKindIndex(_KEYWORD_DIRECT_TAX_PERCENTAGE_);
-    return SumHeldProvinces([iPercentage](const CProvince& province)
-                            { return province.CalcTaxIncome() * province.GetModifiers().GetModifier(iPercentage); });
+    // Most provinces have no share: their tax income need not be worked out to give 0.
+    return SumHeldProvinces(
+        [iPercentage](const CProvince& province)
+        {
+            const CFixedPoint fShare = province.GetModifiers().GetModifier(iPercentage);
+            return fShare == CFixedPoint(0) ? CFixedPoint(0) : province.CalcTaxIncome() * fShare;
+        });
 }
 
 CFixedPoint CCountry::GetTotalBaseTax() const

@@ -86,8 +86,11 @@ TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecks
         EXPECT_GT(TallyCount(sTally, pKey), 0) << pKey << "\n" << sTally;
     // An ordered building or mission keeps its cost out of the King's pool till the treasury
     // pays it, so no other order is granted that money and none of these is refused when it runs.
-    // (In these years the religion plans choose their targets, but the missions wait for a
-    // treasury of 100: none is sent from seed 7.)
+    // (In these years nine religion plans choose their targets from the first day, but no
+    // mission is sent from seed 7: the King serves the building plans (55555, a building
+    // costs 150) first, then the army plan (9999, about 50), and only then the religion plan's
+    // reserve and its missions, which rank as the religion plan does (25); the treasuries, at
+    // most about 200, never cover a mission of 101 behind the others.)
     for (const char* pKind : {"constructbuilding", "send_missionary"})
         EXPECT_EQ(std::max(0L, TallyCount(sTally, std::string("ai_posted ") + pKind)),
                   std::max(0L, TallyCount(sTally, std::string("ai_executed ") + pKind)))
