@@ -25,6 +25,7 @@
 #include "gui/guimanager.h"
 #include "gui/qevguimanager.h"
 #include "gui/textbox.h"
+#include "gui/tooltipbox.h"
 #include "ingame/newgamestart.h"
 #include "ingame/nudgeidler.h"
 #include "ingame/qevidler.h"
@@ -654,22 +655,7 @@ void CFrontEnd::UpdateTooltip()
     if (pHovered != nullptr && pView != nullptr && !_bLaunchRequested
         && pHovered->GetOwnerName() == CGameSetup::ELEMENT_NAME)
         sText = pView->GetTooltip(pHovered)._sText;
-    if (!(sText == _TooltipText))
-    {
-        _TooltipText = sText;
-        _pTooltip->SetText(sText);
-        if (sText.IsEmpty())
-        {
-            _pTooltip->HideText();
-            _pTooltip->Hide();
-        }
-        else
-        {
-            _pTooltip->Show();
-            _pTooltip->ShowText();
-            _pTooltip->BringToFront();
-        }
-    }
+    ShowTooltipText(*_pTooltip, _TooltipText, sText);
     if (sText.IsEmpty() || _pMouse == nullptr)
         return;
     // Beside the pointer, kept on the screen.

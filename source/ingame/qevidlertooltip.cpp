@@ -10,6 +10,7 @@
 #include "gui/guimanager.h"
 #include "gui/icon.h"
 #include "gui/textbox.h"
+#include "gui/tooltipbox.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/provincegfx.h"
 #include "panels/provincepanel.h"
@@ -117,22 +118,7 @@ void CQevIdler::UpdateTooltip()
         sText += "\n--------------\n" + tip._sDelayedText;
 
     // 5.
-    if (!(sText == _TooltipText))
-    {
-        _TooltipText = sText;
-        _pTooltip->SetText(sText);
-        if (sText.IsEmpty())
-        {
-            _pTooltip->HideText();
-            _pTooltip->Hide();
-        }
-        else
-        {
-            _pTooltip->Show();
-            _pTooltip->ShowText();
-            _pTooltip->BringToFront();
-        }
-    }
+    ShowTooltipText(*_pTooltip, _TooltipText, sText);
     if (sText.IsEmpty())
         return;
 
