@@ -40,6 +40,8 @@ function(qev_test_folder name folder label)
   # alone is left out with SKIP_UNITY_BUILD_INCLUSION.
   if(NOT ARG_NO_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # Included into the run's file, a test's anonymous fixture reads to gcc as a header's.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
   if(ARG_WORLD AND TARGET qev_world)
     target_compile_definitions(${name} PRIVATE QEV_GAME_DIR="${QEV_GAME_DIR}")
