@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "programtest.h"
 #include "command/addplayercommand.h"
 #include "command/clearbookmarkcommand.h"
 #include "command/gamecommands.h"
@@ -68,26 +69,6 @@ namespace fs = std::filesystem;
 #ifdef QEV_GAME_DIR
 namespace
 {
-CSoundSystem* MakeSilentSoundSystem() { return new CNullSoundSystem(); }
-CRenderSystem* MakeNullRenderSystem() { return new CNullRenderSystem(); }
-
-// Holds what is posted; sends nothing.
-class CKeepingTransport : public CNetTransport
-{
-public:
-    explicit CKeepingTransport(CSession* pSession) : CNetTransport(pSession, 5000) {}
-    ~CKeepingTransport() override { _aPosted.DeleteAll(); }
-    void Post(CCommand* pCommand) override { _aPosted.AddTail(pCommand); }
-    void Update(bool) override {}
-    std::uint32_t GetHostKind() override { return 3; }
-    CList<CCommand*> _aPosted;
-};
-
-CNetTransport* CreateKeepingTransport(CSession& session, const CString&, std::uint32_t, std::uint32_t, std::uint32_t,
-                                      std::uint32_t)
-{
-    return new CKeepingTransport(&session);
-}
 
 // A panel that records what the front end asks of it.
 class CRecordingView : public CFrontEndView
@@ -111,19 +92,6 @@ public:
     void OnLoadGameStart() override { _asCalls.push_back("OnLoadGameStart"); }
     std::vector<std::string> _asCalls;
 };
-
-// A click as a button hands it to its listeners: the sender's event, then the plain click.
-void Click(CEngineButton* pButton)
-{
-    ASSERT_NE(nullptr, pButton);
-    std::vector<CGuiDelegate*> apListeners;
-    for (CGuiDelegate* pListener : pButton->GetListeners())
-        apListeners.push_back(pListener);
-    for (CGuiDelegate* pListener : apListeners)
-        pListener->OnClicked(pButton);
-    for (CGuiDelegate* pListener : apListeners)
-        pListener->OnClick();
-}
 
 class FrontEndTest : public ::testing::Test
 {

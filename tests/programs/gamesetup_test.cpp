@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "programtest.h"
 #include "command/addplayercommand.h"
 #include "command/clearbookmarkcommand.h"
 #include "command/gamecommands.h"
@@ -72,38 +73,6 @@ namespace fs = std::filesystem;
 #ifdef QEV_GAME_DIR
 namespace
 {
-CSoundSystem* MakeSilentSoundSystem() { return new CNullSoundSystem(); }
-CRenderSystem* MakeNullRenderSystem() { return new CNullRenderSystem(); }
-
-// Holds what is posted; sends and executes nothing.
-class CKeepingTransport : public CNetTransport
-{
-public:
-    explicit CKeepingTransport(CSession* pSession) : CNetTransport(pSession, 5000) {}
-    ~CKeepingTransport() override { _aPosted.DeleteAll(); }
-    void Post(CCommand* pCommand) override { _aPosted.AddTail(pCommand); }
-    void Update(bool) override {}
-    std::uint32_t GetHostKind() override { return 3; }
-    CList<CCommand*> _aPosted;
-};
-
-CNetTransport* CreateKeepingTransport(CSession& session, const CString&, std::uint32_t, std::uint32_t, std::uint32_t,
-                                      std::uint32_t)
-{
-    return new CKeepingTransport(&session);
-}
-
-void Click(CEngineButton* pButton)
-{
-    ASSERT_NE(nullptr, pButton);
-    std::vector<CGuiDelegate*> apListeners;
-    for (CGuiDelegate* pListener : pButton->GetListeners())
-        apListeners.push_back(pListener);
-    for (CGuiDelegate* pListener : apListeners)
-        pListener->OnClicked(pButton);
-    for (CGuiDelegate* pListener : apListeners)
-        pListener->OnClick();
-}
 
 CString Text(const char* pKey)
 {

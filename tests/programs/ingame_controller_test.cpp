@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "programtest.h"
 #include "command/gamecommands.h"
 #include "command/moveordercommand.h"
 #include "country/country.h"
@@ -65,8 +66,6 @@
 #ifdef QEV_GAME_DIR
 namespace
 {
-CSoundSystem* MakeSilentSoundSystem() { return new CNullSoundSystem(); }
-CRenderSystem* MakeNullRenderSystem() { return new CNullRenderSystem(); }
 
 class CTestMouse : public CNullMouse
 {
@@ -81,24 +80,6 @@ public:
     bool IsShiftDown() override { return _bShift; }
     bool _bShift = false;
 };
-
-// Holds what is posted; sends nothing.
-class CKeepingTransport : public CNetTransport
-{
-public:
-    explicit CKeepingTransport(CSession* pSession) : CNetTransport(pSession, 5000) {}
-    ~CKeepingTransport() override { _aPosted.DeleteAll(); }
-    void Post(CCommand* pCommand) override { _aPosted.AddTail(pCommand); }
-    void Update(bool) override {}
-    std::uint32_t GetHostKind() override { return 3; }
-    CList<CCommand*> _aPosted;
-};
-
-CNetTransport* CreateKeepingTransport(CSession& session, const CString&, std::uint32_t, std::uint32_t, std::uint32_t,
-                                      std::uint32_t)
-{
-    return new CKeepingTransport(&session);
-}
 
 // Records every step of the frame as it begins, with the events queued at that moment.
 class CRecordingIdler : public CQevIdler

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "programtest.h"
 #include "command/gamecommands.h"
 #include "country/country.h"
 #include "database/gamelogchannel.h"
@@ -54,8 +55,6 @@
 #ifdef QEV_GAME_DIR
 namespace
 {
-CSoundSystem* MakeSilentSoundSystem() { return new CNullSoundSystem(); }
-CRenderSystem* MakeNullRenderSystem() { return new CNullRenderSystem(); }
 
 class CTestMouse : public CNullMouse
 {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "programtest.h"
 #include "database/gamelogchannel.h"
 #include "foundation/date.h"
 #include "foundation/hostpath.h"
@@ -34,7 +35,6 @@
 #ifdef QEV_GAME_DIR
 namespace
 {
-CSoundSystem* MakeSilentSoundSystem() { return new CNullSoundSystem(); }
 
 class QevApplicationWorldTest : public ::testing::Test
 {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "programtest.h"
 #include "database/gamelogchannel.h"
 #include "foundation/hostpath.h"
 #include "foundation/idregistry.h"
@@ -42,8 +43,6 @@
 #ifdef QEV_GAME_DIR
 namespace
 {
-CSoundSystem* MakeSilentSoundSystem() { return new CNullSoundSystem(); }
-CRenderSystem* MakeNullRenderSystem() { return new CNullRenderSystem(); }
 
 // The game's subsystems with their loading screen's texts kept.
 class CRecordingSubsystems : public CQevGameSubsystems
