@@ -44,10 +44,12 @@ namespace
                + " maxWidth = " + std::to_string(iWidth) + " maxHeight = 20 format = left }";
     }
     // A face with a caption that the game writes (the caption starts empty).
-    std::string CaptionButton(const std::string& sName, int iX, int iY, int iWidth)
+    // A text button; its caption until the screen sets its own (a text sprite needs one to
+    // know its font).
+    std::string CaptionButton(const std::string& sName, int iX, int iY, int iWidth, const std::string& sText)
     {
         return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"GFX_standard_button_text\" "
-               "buttonFont = \"Main_14\" " + Pos(iX, iY) + " " + Size(iWidth, 24)
+               "buttonFont = \"Main_14\" buttonText = \"" + sText + "\" " + Pos(iX, iY) + " " + Size(iWidth, 24)
                + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" format = centre }";
     }
 
@@ -195,7 +197,7 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
             Text("provincetext_culture_label", 28, 56, 68, "PV_CULTURE"), Text("provincetext_culture_value", 100, 56, 148),
             Text("provincetext_capital_label", 8, 74, 88, "PV_CAPITAL"), Text("provincetext_capital_value", 100, 74, 148),
             Text("provincetext_centeroftrade_label", 8, 94, 88, "PV_COT"),
-            CaptionButton("Center_of_trade_button", 100, 92, 148),
+            CaptionButton("Center_of_trade_button", 100, 92, 148, "PV_COT"),
             Text("provincetext_tax_label", 8, 120, 88, "PV_TAX"), Text("provincetext_tax_value", 100, 120, 60),
             Text("provincetext_production_label", 8, 138, 88, "PV_PRODUCTION"),
             Text("provincetext_production_value", 100, 138, 60),
