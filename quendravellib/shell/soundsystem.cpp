@@ -102,6 +102,14 @@ std::int32_t CSoundSystem::GetSoundId(const CString& sName, bool bLogIfMissing) 
     return iId;
 }
 
+void PlaySoundOnce(const char* pName, bool bLogIfMissing)
+{
+    CSoundSystem* pSound = GetSoundSystem();
+    const std::int32_t iId = pSound->GetSoundId(pName, bLogIfMissing);
+    if (iId >= 0 && !pSound->IsPlaying(iId))
+        pSound->Play(iId);
+}
+
 CSoundSystem* GetSoundSystem()
 {
     SSoundSystemHolder& oHolder = GetHolder();

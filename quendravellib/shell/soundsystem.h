@@ -74,6 +74,9 @@ protected:
 
 // The installed sound system; a silent one is made and installed when there is none.
 CSoundSystem* GetSoundSystem();
+// Plays the installed system's sound of the name unless it is playing already; a name that
+// names no sound is logged when bLogIfMissing.
+void PlaySoundOnce(const char* pName, bool bLogIfMissing = true);
 // Installs and owns a sound system, deleting an owned one that differs; null empties.
 void SetSoundSystem(CSoundSystem* pSystem);
 

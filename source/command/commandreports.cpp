@@ -27,10 +27,3 @@ void DispatchReport(const char* pType, const CList<CMessageValue>& values, const
     pTypes->Dispatch(message, pTypes, &CMessageTypeDatabase::JumpToMessage);
 }
 
-void PlaySoundOnce(const char* pName)
-{
-    CSoundSystem* pSound = GetSoundSystem();
-    const std::int32_t iSound = pSound->GetSoundId(pName, false);
-    if (iSound >= 0 && !pSound->IsPlaying(iSound))
-        pSound->Play(iSound);
-}

@@ -16,5 +16,3 @@ CList<CMessageValue> TitleValues(const CCountryTag& tag);
 // the message.
 void DispatchReport(const char* pType, const CList<CMessageValue>& values, const CCountryTag& actor,
                     CProvince* pProvince, const CCountryTag& target);
-// Plays the sound unless it is playing already.
-void PlaySoundOnce(const char* pName);

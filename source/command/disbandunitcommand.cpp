@@ -6,6 +6,7 @@
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/messagevalue.h"
 #include "military/unit.h"
+#include "shell/soundsystem.h"
 
 CDisbandUnitCommand::CDisbandUnitCommand() : CUnitOrderCommand(_TYPE_) {}
 
@@ -24,7 +25,7 @@ void CDisbandUnitCommand::Execute()
         // The heads are paired the other way round here than in every other report.
         values.AddTail(CMessageValue("MESSENGER", GetMessageText(pUnit->IsNavy() ? "MESSAGE_HEAD_MARS" : "MESSAGE_HEAD_ADM")));
         DispatchReport("DISBAND", values, owner, pUnit->GetLocation(), CCountryTag());
-        PlaySoundOnce("disband_unit");
+        PlaySoundOnce("disband_unit", false);
     }
     GetGameState().DeleteUnit(pUnit);
 }

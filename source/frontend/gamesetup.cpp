@@ -219,16 +219,6 @@ void CGameSetup::SetFrame(CWindow* pWindow, const char* pName, std::int32_t iFra
         pIcon->SetFrame(iFrame);
 }
 
-void CGameSetup::PlaySoundOnce(const char* pName)
-{
-    CSoundSystem* pSound = GetSoundSystem();
-    if (pSound == nullptr)
-        return;
-    const std::int32_t iId = pSound->GetSoundId(pName, true);
-    if (iId >= 0 && !pSound->IsPlaying(iId))
-        pSound->Play(iId);
-}
-
 void CGameSetup::CloseShields(std::vector<CIcon*>& apShields)
 {
     for (CIcon* pShield : apShields)

@@ -133,7 +133,6 @@ private:
     void ShowSystemLine(const char* pKey);
     void SetText(CWindow* pWindow, const char* pName, const CString& sText) const;
     void SetFrame(CWindow* pWindow, const char* pName, std::int32_t iFrame) const;
-    static void PlaySoundOnce(const char* pName);
     static void CloseShields(std::vector<CIcon*>& apShields);
 
     CWindow* _pWindow;   // the GUI manager's

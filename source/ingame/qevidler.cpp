@@ -28,6 +28,7 @@
 #include "session/session.h"
 #include "shell/clock.h"
 #include "shell/qevsettings.h"
+#include "shell/soundsystem.h"
 #include "shell/systemfactory.h"
 
 namespace

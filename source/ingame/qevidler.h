@@ -314,8 +314,6 @@ private:
     void DeleteDialogs();
     // The pending actions of the player's country open their request dialogs; the list empties.
     void OpenDiplomaticRequests();
-    // The sound, unless it is playing already.
-    static void PlaySoundOnce(const char* pName);
     // Switches to tab N: shows the panel above the map, under the top bar.
     void ShowTab(int iIndex);
     void BuildDomesticTabs();

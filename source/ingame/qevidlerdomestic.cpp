@@ -12,6 +12,7 @@
 #include "gui/listbox.h"
 #include "gui/textbox.h"
 #include "shell/qevsettings.h"
+#include "shell/soundsystem.h"
 
 namespace
 {

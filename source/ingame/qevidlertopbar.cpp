@@ -58,16 +58,6 @@ namespace
     }
 }
 
-void CQevIdler::PlaySoundOnce(const char* pName)
-{
-    CSoundSystem* pSound = GetSoundSystem();
-    if (pSound == nullptr)
-        return;
-    const std::int32_t iId = pSound->GetSoundId(pName, true);
-    if (iId >= 0 && !pSound->IsPlaying(iId))
-        pSound->Play(iId);
-}
-
 void CQevIdler::IncreaseSpeed()
 {
     CSession* pSession = GetSession();
