@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "programtest.h"
+#include "bundledgame.h"
 #include "command/addplayercommand.h"
 #include "command/clearbookmarkcommand.h"
 #include "command/gamecommands.h"
@@ -70,6 +70,8 @@ namespace fs = std::filesystem;
 namespace
 {
 
+[[maybe_unused]] const bool s_bGame = CBundledGame::Register(false);
+
 // A panel that records what the front end asks of it.
 class CRecordingView : public CFrontEndView
 {
@@ -93,29 +95,12 @@ public:
     std::vector<std::string> _asCalls;
 };
 
-class FrontEndTest : public ::testing::Test
+class FrontEndTest : public CBundledGameTest
 {
 protected:
     void SetUp() override
     {
-        CHostPath::SetGameFolder(QEV_GAME_DIR);
-        CHostPath::ClearCache();
-        InstallSystemFactory(new CHeadlessSystemFactory());
-        CTickSource::Install(&_ticks);
-        InitIds(0, 1);
-        CCommandRegistry::AddRegistrationStep(&AddGameCommandPrototypes);
-        CCommandRegistry::RegisterAll();
-        CreateDirectorySettings();
-        LoadQevLocalisation();
-        _bSavedTrees = GetQevSettings().GetMapRenderingOptions().GetRenderTrees();
-        GetQevSettings().GetMapRenderingOptions().SetRenderTrees(false);
-        CQevGameSubsystems::SetRenderSystemMaker(&MakeNullRenderSystem);
-        _pApplication = new CQevApplication(GetSystemFactory(), &GetQevSettings());
-        _pApplication->SetSubsystems(new CQevGameSubsystems());
-        _pApplication->SetSoundSystemMaker(&MakeSilentSoundSystem);
-        _pApplication->Init();
-        _pLog = new CMemoryLogTarget();
-        SetLogTarget(_pLog);
+        CBundledGameTest::SetUp();
         _pFrontEnd = new CFrontEnd(g_pGraphics, CGuiManager::GetInstance(), _pApplication);
         _pFrontEnd->Attach(&_mouse, &_keyboard);
         _pFrontEnd->Init();
@@ -128,31 +113,12 @@ protected:
             _pFrontEnd->Exit();
             delete _pFrontEnd;
         }
-        SetLogTarget(nullptr);
-        CGameState& state = GetGameState();
-        state.SetTutorial(false);
-        state.Reset();
-        state.SetProvinces({});
-        state.SetCountries({});
-        state.ClearPlayers();
-        delete _pApplication;
-        CSession::SetTransportCreator(CSession::_MODE_HOST_, nullptr);
-        CCommandRegistry::GetRegistry().Clear();
-        CQevGameSubsystems::SetRenderSystemMaker(nullptr);
-        GetQevSettings().GetMapRenderingOptions().SetRenderTrees(_bSavedTrees);
-        SetTextDatabase(nullptr);
-        ClearKeywordIndex();
-        DestroyDirectorySettings();
-        ShutdownIds();
-        CTickSource::Install(nullptr);
-        DeleteSystemFactory();
-        CHostPath::SetGameFolder("");
-        CHostPath::ClearCache();
+        CBundledGameTest::TearDown();
     }
 
     void Frame(double fSeconds = 0.1)
     {
-        _ticks.Advance(fSeconds);
+        Advance(fSeconds);
         _pFrontEnd->Update();
     }
 
@@ -160,46 +126,14 @@ protected:
     CEngineButton* MenuButton(const char* pName) const { return Panel("mainmenu_panel")->FindButton(pName); }
     CSettingsMenu& Settings() const { return *dynamic_cast<CSettingsMenu*>(_pFrontEnd->GetView(CFrontEnd::_PANEL_SETTINGS_)); }
 
-    CList<CCommand*>& KeepPostedCommands()
-    {
-        CSession::SetTransportCreator(CSession::_MODE_HOST_, &CreateKeepingTransport);
-        CSession* pSession = new CSession("S", "127.0.0.1", CSession::_MODE_HOST_, 5000, 8, 0, 0, CStringHolder("v"));
-        _pApplication->SetSession(pSession);
-        return static_cast<CKeepingTransport&>(*pSession->GetTransport())._aPosted;
-    }
-
-    std::string LogText() const
-    {
-        std::string sText;
-        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
-            sText += entry._sText.ToStdString();
-        return sText;
-    }
-
-    std::string ErrorLines() const
-    {
-        std::string sErrors;
-        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
-            if (entry._iChannel == _LOG_QUENDRAVEL_ERROR_ || entry._iChannel == _LOG_ERROR_)
-                sErrors += entry._sText.ToStdString();
-        return sErrors;
-    }
-
     static CString Text(const char* pKey)
     {
         return CTextRequest(__FILE__, __LINE__).GetText(pKey).GetString(GetQevSettings().GetLanguage());
     }
 
-    CTempFolder _user;
-    CScopedEnvironment _userDir{"QEV_USER_DIR", _user.Path().c_str()};
-    CScopedEnvironment _noSeam{"QEV_START_TAG", nullptr};
-    CManualTickSource _ticks;
     CNullMouse _mouse;
     CNullKeyboard _keyboard;
-    CQevApplication* _pApplication = nullptr;
     CFrontEnd* _pFrontEnd = nullptr;
-    CMemoryLogTarget* _pLog = nullptr;   // owned by the log holder
-    bool _bSavedTrees = true;
 };
 }
 
@@ -704,20 +638,20 @@ TEST_F(FrontEndTest, CreditsScrollRecycleAndStartAgainOnASecondVisit)
     ASSERT_EQ(40u, pCredits->GetLines().size());
     EXPECT_EQ(35u, pCredits->GetNextLine());
     EXPECT_FLOAT_EQ(260.0f, pCredits->GetBoxY(0));
-    _ticks.Advance(10.0);   // 200 units: box 0 at 60, inside the band
+    Advance(10.0);   // 200 units: box 0 at 60, inside the band
     pCredits->Update();
     EXPECT_FLOAT_EQ(60.0f, pCredits->GetBoxY(0));
     EXPECT_TRUE(pCredits->GetBox(0)->IsShown());
     EXPECT_FALSE(pCredits->GetBox(34)->IsShown());
-    _ticks.Advance(10.0);   // 400 units in all: boxes 0 to 2 left the band, one line each
+    Advance(10.0);   // 400 units in all: boxes 0 to 2 left the band, one line each
     pCredits->Update();
     EXPECT_EQ(38u, pCredits->GetNextLine());
     EXPECT_FLOAT_EQ(-140.0f + 700.0f, pCredits->GetBoxY(0));
     EXPECT_EQ("Line 35", pCredits->GetBox(0)->GetText().ToStdString());
-    _ticks.Advance(100.0);   // everything has passed: the lines ran out, the boxes wait above
+    Advance(100.0);   // everything has passed: the lines ran out, the boxes wait above
     pCredits->Update();
     EXPECT_EQ(40u, pCredits->GetNextLine());
-    _ticks.Advance(100.0);
+    Advance(100.0);
     pCredits->Update();
     for (int i = 0; i < CCreditsView::BOX_COUNT; ++i)
         EXPECT_FLOAT_EQ(-186.0f, pCredits->GetBoxY(i)) << i;

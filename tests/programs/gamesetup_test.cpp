@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "programtest.h"
+#include "bundledgame.h"
 #include "command/addplayercommand.h"
 #include "command/clearbookmarkcommand.h"
 #include "command/gamecommands.h"
@@ -74,84 +74,19 @@ namespace fs = std::filesystem;
 namespace
 {
 
+[[maybe_unused]] const bool s_bGame = CBundledGame::Register(false);
+
 CString Text(const char* pKey)
 {
     return CTextRequest(__FILE__, __LINE__).GetText(pKey).GetString(GetQevSettings().GetLanguage());
 }
 
-// The bundled world, read once for the binary.
-class CBundledWorld : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        _pUser = new CTempFolder();
-        _pUserDir = new CScopedEnvironment("QEV_USER_DIR", _pUser->Path().c_str());
-        _pNoSeam = new CScopedEnvironment("QEV_START_TAG", nullptr);
-        CHostPath::SetGameFolder(QEV_GAME_DIR);
-        CHostPath::ClearCache();
-        InstallSystemFactory(new CHeadlessSystemFactory());
-        CTickSource::Install(&s_Ticks);
-        InitIds(0, 1);
-        CCommandRegistry::AddRegistrationStep(&AddGameCommandPrototypes);
-        CCommandRegistry::RegisterAll();
-        CreateDirectorySettings();
-        LoadQevLocalisation();
-        GetQevSettings().GetMapRenderingOptions().SetRenderTrees(false);
-        CQevGameSubsystems::SetRenderSystemMaker(&MakeNullRenderSystem);
-        s_pApplication = new CQevApplication(GetSystemFactory(), &GetQevSettings());
-        s_pApplication->SetSubsystems(new CQevGameSubsystems());
-        s_pApplication->SetSoundSystemMaker(&MakeSilentSoundSystem);
-        s_pApplication->Init();
-    }
-
-    void TearDown() override
-    {
-        CGameState& state = GetGameState();
-        state.Reset();
-        state.SetProvinces({});
-        state.SetCountries({});
-        state.ClearPlayers();
-        delete s_pApplication;
-        s_pApplication = nullptr;
-        CSession::SetTransportCreator(CSession::_MODE_HOST_, nullptr);
-        CCommandRegistry::GetRegistry().Clear();
-        CQevGameSubsystems::SetRenderSystemMaker(nullptr);
-        SetTextDatabase(nullptr);
-        ClearKeywordIndex();
-        DestroyDirectorySettings();
-        ShutdownIds();
-        CTickSource::Install(nullptr);
-        DeleteSystemFactory();
-        CHostPath::SetGameFolder("");
-        CHostPath::ClearCache();
-        delete _pNoSeam;
-        delete _pUserDir;
-        delete _pUser;
-    }
-
-    static CQevApplication* s_pApplication;
-    static CManualTickSource s_Ticks;
-
-private:
-    CTempFolder* _pUser = nullptr;
-    CScopedEnvironment* _pUserDir = nullptr;
-    CScopedEnvironment* _pNoSeam = nullptr;
-};
-
-CQevApplication* CBundledWorld::s_pApplication = nullptr;
-CManualTickSource CBundledWorld::s_Ticks;
-
-class GameSetupTest : public ::testing::Test
+class GameSetupTest : public CBundledGameTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(nullptr, CBundledWorld::s_pApplication);
-        _pApplication = CBundledWorld::s_pApplication;
-        _pApplication->SetSession(new CSession("InitialSession", "NoAdress", 2, 666, 32, 0, 0, CStringHolder()));
-        _pLog = new CMemoryLogTarget();
-        SetLogTarget(_pLog);
+        CBundledGameTest::SetUp();
         CFrontEndView::SetSetupMode(0);
         _pFrontEnd = new CFrontEnd(g_pGraphics, CGuiManager::GetInstance(), _pApplication);
         _pFrontEnd->Attach(&_mouse, &_keyboard);
@@ -162,17 +97,13 @@ protected:
     {
         _pFrontEnd->Exit();
         delete _pFrontEnd;
-        SetLogTarget(nullptr);
-        CGameState& state = GetGameState();
-        state.ClearPlayers();
-        state.SetPlayerTag(CCountryTag());
         CFrontEndView::SetSetupMode(0);
-        CSession::SetTransportCreator(CSession::_MODE_HOST_, nullptr);
+        CBundledGameTest::TearDown();
     }
 
     void Frame(double fSeconds = 0.1)
     {
-        CBundledWorld::s_Ticks.Advance(fSeconds);
+        Advance(fSeconds);
         _pFrontEnd->Update();
     }
 
@@ -187,15 +118,6 @@ protected:
     CGameSetup& Setup() const { return *dynamic_cast<CGameSetup*>(_pFrontEnd->GetView(CFrontEnd::_PANEL_GAME_SETUP_)); }
     CWindow* Lobby() const { return Setup().GetWindow(); }
     CWindow* Sub(const char* pName) const { return Lobby()->FindWindow(pName); }
-
-    // From now on the front end's session keeps what is posted and executes nothing.
-    CList<CCommand*>& KeepPostedCommands()
-    {
-        CSession::SetTransportCreator(CSession::_MODE_HOST_, &CreateKeepingTransport);
-        CSession* pSession = new CSession("S", "127.0.0.1", CSession::_MODE_HOST_, 5000, 8, 0, 0, CStringHolder("v"));
-        _pApplication->SetSession(pSession);
-        return static_cast<CKeepingTransport&>(*pSession->GetTransport())._aPosted;
-    }
 
     static std::vector<std::string> Names(const CList<CCommand*>& posted)
     {
@@ -236,19 +158,11 @@ protected:
         return CCountryTag();
     }
 
-    std::string LogText() const
-    {
-        std::string sText;
-        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
-            sText += entry._sText.ToStdString();
-        return sText;
-    }
-
+    // The null device loads no effects: its progress bars are not drawn (the GL one's are).
     std::string ErrorLines() const
     {
         std::string sErrors;
         for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
-            // The null device loads no effects: its progress bars are not drawn (the GL one's are).
             if ((entry._iChannel == _LOG_QUENDRAVEL_ERROR_ || entry._iChannel == _LOG_ERROR_)
                 && entry._sText.ToStdString().find("has no effect") == std::string::npos)
                 sErrors += entry._sText.ToStdString();
@@ -263,9 +177,7 @@ protected:
 
     CNullMouse _mouse;
     CNullKeyboard _keyboard;
-    CQevApplication* _pApplication = nullptr;
     CFrontEnd* _pFrontEnd = nullptr;
-    CMemoryLogTarget* _pLog = nullptr;   // owned by the log holder
 };
 }
 
@@ -700,10 +612,4 @@ TEST_F(GameSetupTest, TheRowReaderKeepsItsRowOverDamagedHeaders)
     EXPECT_EQ("noext", CSaveGameEntry::TitleOf("noext").ToStdString());
 }
 
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new CBundledWorld());
-    return RUN_ALL_TESTS();
-}
 #endif

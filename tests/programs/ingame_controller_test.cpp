@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "programtest.h"
+#include "bundledgame.h"
 #include "command/gamecommands.h"
 #include "command/moveordercommand.h"
 #include "country/country.h"
@@ -67,6 +67,8 @@
 namespace
 {
 
+[[maybe_unused]] const bool s_bGame = CBundledGame::Register(true);
+
 class CTestMouse : public CNullMouse
 {
 public:
@@ -95,32 +97,12 @@ public:
     std::vector<int> _aiQueued;
 };
 
-class InGameControllerTest : public ::testing::Test
+class InGameControllerTest : public CBundledGameTest
 {
 protected:
     void SetUp() override
     {
-        CHostPath::SetGameFolder(QEV_GAME_DIR);
-        CHostPath::ClearCache();
-        // The factory's clock (the blinkers' time) runs on the test's ticks too.
-        CTickSource::Install(&_ticks);
-        InstallSystemFactory(new CHeadlessSystemFactory());
-        InitIds(0, 1);
-        // The local session carries the commands as text, which the registry reads back.
-        CCommandRegistry::AddRegistrationStep(&AddGameCommandPrototypes);
-        CCommandRegistry::RegisterAll();
-        CreateDirectorySettings();
-        LoadQevLocalisation();
-        _bSavedTrees = GetQevSettings().GetMapRenderingOptions().GetRenderTrees();
-        GetQevSettings().GetMapRenderingOptions().SetRenderTrees(false);
-        CQevGameSubsystems::SetRenderSystemMaker(&MakeNullRenderSystem);
-        _pApplication = new CQevApplication(GetSystemFactory(), &GetQevSettings());
-        _pApplication->SetSubsystems(new CQevGameSubsystems());
-        _pApplication->SetSoundSystemMaker(&MakeSilentSoundSystem);
-        _pApplication->Init();
-        _pApplication->InitGraphicalMap();
-        _pLog = new CMemoryLogTarget();
-        SetLogTarget(_pLog);
+        CBundledGameTest::SetUp();
         ASSERT_TRUE(CNewGameStart::SetUpPlayer(*_pApplication, "SWE")) << LogText();
         _pIdler = new CRecordingIdler(g_pGraphics, CGuiManager::GetInstance(), _pApplication, false,
                                       CGameLaunchInfo("Player", CGameInfo(), false));
@@ -135,31 +117,15 @@ protected:
             _pIdler->Exit();
             delete _pIdler;
         }
-        SetLogTarget(nullptr);
-        CGameState& state = GetGameState();
-        state.Reset();
-        state.SetProvinces({});
-        state.SetCountries({});
-        state.ClearPlayers();
-        delete _pApplication;
-        CSession::SetTransportCreator(CSession::_MODE_HOST_, nullptr);
-        CCommandRegistry::GetRegistry().Clear();
-        CQevGameSubsystems::SetRenderSystemMaker(nullptr);
-        GetQevSettings().GetMapRenderingOptions().SetRenderTrees(_bSavedTrees);
-        SetTextDatabase(nullptr);
-        ClearKeywordIndex();
-        DestroyDirectorySettings();
-        ShutdownIds();
-        CTickSource::Install(nullptr);
-        DeleteSystemFactory();
-        CHostPath::SetGameFolder("");
-        CHostPath::ClearCache();
+        CBundledGameTest::TearDown();
+        // The next test starts on the start date, whatever days or orders this one played.
+        _pApplication->ResetGame();
     }
 
     // One frame after the clock moved by the seconds.
     void Frame(double fSeconds = 0.1)
     {
-        _ticks.Advance(fSeconds);
+        Advance(fSeconds);
         _pIdler->Update();
     }
 
@@ -181,44 +147,11 @@ protected:
         _pIdler->HandleInput(key);
     }
 
-    // The local session replaced by a host's whose posted commands stay in the test.
-    CList<CCommand*>& KeepPostedCommands()
-    {
-        CSession::SetTransportCreator(CSession::_MODE_HOST_, &CreateKeepingTransport);
-        CSession* pSession =
-            new CSession("S", "127.0.0.1", CSession::_MODE_HOST_, 5000, 8, 0, 0, CStringHolder("v"));
-        _pApplication->SetSession(pSession);
-        return static_cast<CKeepingTransport&>(*pSession->GetTransport())._aPosted;
-    }
-
-    std::string LogText() const
-    {
-        std::string sText;
-        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
-            sText += entry._sText.ToStdString();
-        return sText;
-    }
-
-    std::string ErrorLines() const
-    {
-        std::string sErrors;
-        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
-            if (entry._iChannel == _LOG_QUENDRAVEL_ERROR_ || entry._iChannel == _LOG_ERROR_)
-                sErrors += entry._sText.ToStdString();
-        return sErrors;
-    }
-
     CProvince* Capital() const { return GetGameState().GetCapitalProvince(GetGameState().GetPlayerTag()); }
 
-    CTempFolder _user;
-    CScopedEnvironment _userDir{"QEV_USER_DIR", _user.Path().c_str()};
-    CManualTickSource _ticks;
     CTestMouse _mouse;
     CTestKeyboard _keyboard;
-    CQevApplication* _pApplication = nullptr;
     CRecordingIdler* _pIdler = nullptr;
-    CMemoryLogTarget* _pLog = nullptr;     // owned by the log holder
-    bool _bSavedTrees = true;
 };
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "programtest.h"
+#include "bundledgame.h"
 #include "command/gamecommands.h"
 #include "country/country.h"
 #include "database/gamelogchannel.h"
@@ -56,6 +56,8 @@
 namespace
 {
 
+[[maybe_unused]] const bool s_bGame = CBundledGame::Register(true);
+
 class CTestMouse : public CNullMouse
 {
 public:
@@ -77,7 +79,6 @@ public:
     CIntPair _Position;
 };
 
-CManualTickSource s_ticks;
 CTestMouse s_mouse;
 CNullKeyboard s_keyboard;
 
@@ -86,24 +87,9 @@ class InGameMessagesTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_pUser = new CTempFolder();
-        s_pUserDir = new CScopedEnvironment("QEV_USER_DIR", s_pUser->Path().c_str());
-        CHostPath::SetGameFolder(QEV_GAME_DIR);
-        CHostPath::ClearCache();
-        CTickSource::Install(&s_ticks);
-        InstallSystemFactory(new CHeadlessSystemFactory());
-        InitIds(0, 1);
-        CCommandRegistry::AddRegistrationStep(&AddGameCommandPrototypes);
-        CCommandRegistry::RegisterAll();
-        CreateDirectorySettings();
-        LoadQevLocalisation();
-        GetQevSettings().GetMapRenderingOptions().SetRenderTrees(false);
-        CQevGameSubsystems::SetRenderSystemMaker(&MakeNullRenderSystem);
-        s_pApplication = new CQevApplication(GetSystemFactory(), &GetQevSettings());
-        s_pApplication->SetSubsystems(new CQevGameSubsystems());
-        s_pApplication->SetSoundSystemMaker(&MakeSilentSoundSystem);
-        s_pApplication->Init();
-        s_pApplication->InitGraphicalMap();
+        s_pApplication = CBundledGame::s_pApplication;
+        ASSERT_NE(nullptr, s_pApplication);
+        CBundledGame::UseInitialSession();
         s_pLog = new CMemoryLogTarget();
         SetLogTarget(s_pLog);
         ASSERT_TRUE(CNewGameStart::SetUpPlayer(*s_pApplication, "SWE"));
@@ -122,25 +108,9 @@ protected:
             s_pIdler = nullptr;
         }
         SetLogTarget(nullptr);
-        CGameState& state = GetGameState();
-        state.Reset();
-        state.SetProvinces({});
-        state.SetCountries({});
-        state.ClearPlayers();
-        delete s_pApplication;
-        s_pApplication = nullptr;
-        CCommandRegistry::GetRegistry().Clear();
-        CQevGameSubsystems::SetRenderSystemMaker(nullptr);
-        SetTextDatabase(nullptr);
-        ClearKeywordIndex();
-        DestroyDirectorySettings();
-        ShutdownIds();
-        CTickSource::Install(nullptr);
-        DeleteSystemFactory();
-        CHostPath::SetGameFolder("");
-        CHostPath::ClearCache();
-        delete s_pUserDir;
-        delete s_pUser;
+        GetGameState().ClearPlayers();
+        GetGameState().SetPlayerTag(CCountryTag());
+        s_pApplication->ResetGame();
     }
 
     void SetUp() override
@@ -162,7 +132,7 @@ protected:
 
     static void Frame()
     {
-        s_ticks.Advance(0.1);
+        CBundledGame::Ticks().Advance(0.1);
         s_pIdler->Update();
     }
 
@@ -205,8 +175,6 @@ protected:
         return pRecord != nullptr ? pRecord->GetActiveTexts().GetCount() + pRecord->GetQueuedTexts().GetCount() : 0;
     }
 
-    static inline CTempFolder* s_pUser = nullptr;
-    static inline CScopedEnvironment* s_pUserDir = nullptr;
     static inline CQevApplication* s_pApplication = nullptr;
     static inline CMessagesIdler* s_pIdler = nullptr;
     static inline CMemoryLogTarget* s_pLog = nullptr;
