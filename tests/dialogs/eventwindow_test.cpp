@@ -115,6 +115,12 @@ TEST_F(EventWindowTest, OptionsStandAtTheStartAndFollowEachOtherByTheOffset)
             EXPECT_EQ(CPoint16(100, static_cast<std::int16_t>(200 + 40 * i)), pButton->GetPosition()) << i;
             EXPECT_EQ(pButton, pWindow->GetWindow()->FindChild(CString("event_option") + CString(i)));
         }
+        // Past two options the background is drawn taller by an offset's height an option; its
+        // width stays.
+        ASSERT_NE(nullptr, pWindow->GetWindow()->GetBackground());
+        EXPECT_EQ(CPoint16(400, static_cast<std::int16_t>(300 + 40 * std::max(0, iOptions - 2))),
+                  pWindow->GetWindow()->GetBackground()->GetSize())
+            << iOptions;
         EXPECT_TRUE(pWindow->GetWindow()->IsShown());
         EXPECT_EQ(iErrors, ErrorCount()) << Lines(_LOG_ERROR_).back();
         delete pWindow;
