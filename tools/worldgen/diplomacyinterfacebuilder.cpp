@@ -23,10 +23,11 @@ namespace
                + std::to_string(iWidth) + " maxHeight = " + std::to_string(iHeight) + " format = left"
                + (sText.empty() ? "" : " text = " + Quoted(sText)) + " }";
     }
-    std::string InstantBox(const std::string& sName, int iX, int iY, int iWidth)
+    std::string InstantBox(const std::string& sName, int iX, int iY, int iWidth, const std::string& sText = "")
     {
         return "instantTextBoxType = { name = " + Quoted(sName) + " font = \"Main_14\" " + At(iX, iY)
-               + " maxWidth = " + std::to_string(iWidth) + " maxHeight = 20 format = left }";
+               + " maxWidth = " + std::to_string(iWidth) + " maxHeight = 20 format = left"
+               + (sText.empty() ? "" : " text = " + Quoted(sText)) + " }";
     }
     std::string IconOf(const std::string& sName, const std::string& sSprite, int iX, int iY, int iFrame = 0)
     {
@@ -100,8 +101,8 @@ std::string DiplomacyInterface::Types(int iDepth)
 {
     std::ostringstream out;
     const std::string sIndent(static_cast<std::size_t>(iDepth), '\t');
-    // One line of the diplomatic status list.
-    Window(out, iDepth, "domestic_entry", 0, 0, 180, 18, {InstantBox("text", 0, 0, 180)}, false);
+    // One line of the diplomatic status list (the view writes every row's text).
+    Window(out, iDepth, "domestic_entry", 0, 0, 180, 18, {InstantBox("text", 0, 0, 180, "DIPLOSTATUS")}, false);
     // An action of the diplomacy view's list.
     Window(out, iDepth, "diploactionentry", 0, 0, 216, 24, {Captioned("button_diploaction", 0, 0, 212, "DIPLOACTION")},
            false);
