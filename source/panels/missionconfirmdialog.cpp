@@ -7,14 +7,12 @@
 #include "database/countrydatabase.h"
 #include "foundation/textrequest.h"
 #include "gui/dialogwindow.h"
-#include "gui/enginebutton.h"
-#include "gui/qevguimanager.h"
+#include "gui/guimanager.h"
 #include "panels/provincepanel.h"
 #include "panels/provincepanelhost.h"
 #include "panels/provinceview.h"
 #include "province/province.h"
 #include "render/graphics.h"
-#include "session/session.h"
 #include "shell/qevsettings.h"
 
 namespace
@@ -28,6 +26,11 @@ namespace
         return CString(acText);
     }
 
+    CProvincePanelHost* HostOf(CProvinceView* pView)
+    {
+        return pView != nullptr && pView->GetPanel() != nullptr ? pView->GetPanel()->GetIdler() : nullptr;
+    }
+
     CCountry* CountryOf(const CCountryTag& tag)
     {
         CCountryDatabase* pCountries = PeekCountryDatabase();
@@ -38,24 +41,15 @@ namespace
 }
 
 CMissionConfirmDialog::CMissionConfirmDialog(CProvinceView* pView, CProvince* pProvince)
-    : _pView(pView),
-      _pHost(pView != nullptr && pView->GetPanel() != nullptr ? pView->GetPanel()->GetIdler() : nullptr),
-      _iProvince(pProvince != nullptr ? pProvince->GetId() : -1),
-      _pWindow(nullptr),
-      _AgreeDelegate(this, &CMissionConfirmDialog::OnAgree),
-      _DeclineDelegate(this, &CMissionConfirmDialog::OnDecline),
-      _bClosed(false)
+    : CDialog(HostOf(pView) != nullptr ? HostOf(pView)->GetDialogScreen() : nullptr, CString("DefaultConfirm")),
+      _pView(pView),
+      _pHost(HostOf(pView)),
+      _iProvince(pProvince != nullptr ? pProvince->GetId() : -1)
 {
-    auto* pManager = _pHost != nullptr ? dynamic_cast<CQevGuiManager*>(_pHost->GetGuiManager()) : nullptr;
-    _pWindow = pManager != nullptr ? pManager->CreateDialogWindow(CString("DefaultConfirm"), _pHost->GetScene()) : nullptr;
     if (_pWindow == nullptr)
         return;
-    if (CEngineButton* pAgree = _pWindow->FindButton(CString("AgreeButton")))
-        pAgree->AddListener(&_AgreeDelegate);
-    if (CEngineButton* pDecline = _pWindow->FindButton(CString("DeclineButton")))
-        pDecline->AddListener(&_DeclineDelegate);
     const CTextForm& language = GetQevSettings().GetLanguage();
-    _pWindow->SetTitle(TextOf("CONFIRMMISSIONTITLE").GetString(language));
+    SetTitle(TextOf("CONFIRMMISSIONTITLE").GetString(language));
     CString sDescription;
     if (pProvince != nullptr)
     {
@@ -71,56 +65,32 @@ CMissionConfirmDialog::CMissionConfirmDialog(CProvinceView* pView, CProvince* pP
         cost.SetArgument("TIME", CString(iTime));
         sDescription += cost.GetString(language);
     }
-    _pWindow->SetDescription(sDescription);
-    CIntPair screen = pManager->GetScreenSize();
+    SetDescription(sDescription);
+    CIntPair screen = _pHost->GetGuiManager() != nullptr ? _pHost->GetGuiManager()->GetScreenSize() : CIntPair(0, 0);
     if (_pHost->GetGraphics() != nullptr)
         screen = _pHost->GetGraphics()->GetScreenSize();
     // The window's middle at the screen's middle (positions name the window's corner).
     const CPoint16 size = _pWindow->GetWindowSize();
-    _pWindow->SetPosition(static_cast<std::int16_t>(screen.x / 2 - size.x / 2),
-                          static_cast<std::int16_t>(screen.y / 2 - size.y / 2));
-    _pWindow->Show();
-    _pWindow->BringToFront();
+    SetPosition(CIntPair(screen.x / 2 - size.x / 2, screen.y / 2 - size.y / 2));
+    BringToFront();
 }
-
-CMissionConfirmDialog::~CMissionConfirmDialog()
-{
-    if (_pWindow == nullptr)
-        return;
-    if (CEngineButton* pAgree = _pWindow->FindButton(CString("AgreeButton")))
-        pAgree->RemoveListener(&_AgreeDelegate);
-    if (CEngineButton* pDecline = _pWindow->FindButton(CString("DeclineButton")))
-        pDecline->RemoveListener(&_DeclineDelegate);
-    _pWindow->Hide();
-    _pWindow->Close();
-}
-
-bool CMissionConfirmDialog::Update() { return !_bClosed && IsValid(); }
 
 void CMissionConfirmDialog::OnAgree()
 {
-    if (_bClosed)
+    if (IsClosed())
         return;
     if (IsValid() && _pHost != nullptr)
-        if (CSession* pSession = _pHost->GetSession())
-            pSession->PostCommand(new CSendMissionaryCommand(_pHost->GetPlayerTag(), _iProvince));
+        Post(new CSendMissionaryCommand(_pHost->GetPlayerTag(), _iProvince));
     Close();
 }
 
 void CMissionConfirmDialog::OnDecline()
 {
-    if (_bClosed)
+    if (IsClosed())
         return;
     if (_pView != nullptr)
         _pView->OnMissionaryDialogDeclined();
     Close();
 }
 
-bool CMissionConfirmDialog::IsValid() const { return CProvince::FindProvince(_iProvince) != nullptr; }
-
-void CMissionConfirmDialog::Close()
-{
-    _bClosed = true;
-    if (_pWindow != nullptr)
-        _pWindow->Hide();
-}
+bool CMissionConfirmDialog::IsValid() { return CProvince::FindProvince(_iProvince) != nullptr; }

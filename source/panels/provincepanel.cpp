@@ -10,8 +10,10 @@
 #include "gui/icon.h"
 #include "gui/textbox.h"
 #include "gui/threedguiview.h"
+#include "panels/diplomacyview.h"
 #include "panels/provincepanelhost.h"
 #include "panels/provinceview.h"
+#include "panels/spiesview.h"
 #include "province/centeroftrade.h"
 #include "province/province.h"
 #include "shell/soundsystem.h"
@@ -85,9 +87,11 @@ CProvincePanel::CProvincePanel(CProvincePanelHost* pHost)
     for (int i = 1; i < _VIEW_COUNT_; ++i)
         _SubViews[static_cast<std::size_t>(i)]->Hide();
     _pDiplomacyWindow = _Lookup.Window(_pWindow, "diplomacy");
+    _pDiplomacyView = std::make_unique<CDiplomacyView>(_pHost, this, _pDiplomacyWindow);
     ShowSide(_pDiplomacyWindow, false);
     Bind(_pDiplomacyWindow, "send_spy_button", _SpyDelegate);
     _pSpiesWindow = _Lookup.Window(_pWindow, "spies");
+    _pSpiesView = std::make_unique<CSpiesView>(this, _pSpiesWindow);
     ShowSide(_pSpiesWindow, false);
     if (pManager != nullptr && pManager->FindType(CString("colonize")) != nullptr)
         _pColonyWindow = pManager->CreateWindow(CString("colonize"), _pHost->GetScene());
@@ -117,6 +121,8 @@ CProvincePanel::~CProvincePanel()
     // The pages first: the information page takes its listener off its button.
     for (std::unique_ptr<CProvinceSubView>& pView : _SubViews)
         pView.reset();
+    _pDiplomacyView.reset();
+    _pSpiesView.reset();
     if (_pColonyWindow != nullptr)
         _pColonyWindow->Close();
     if (_pWindow != nullptr)
@@ -177,7 +183,12 @@ void CProvincePanel::ShowSide(CWindow* pWindow, bool bShown)
 {
     if (pWindow == nullptr)
         return;
-    if (bShown)
+    // The views keep their shown state with their windows.
+    if (pWindow == _pDiplomacyWindow && _pDiplomacyView != nullptr)
+        bShown ? _pDiplomacyView->Show() : _pDiplomacyView->Hide();
+    else if (pWindow == _pSpiesWindow && _pSpiesView != nullptr)
+        bShown ? _pSpiesView->Show() : _pSpiesView->Hide();
+    else if (bShown)
         pWindow->Show();
     else
         pWindow->Hide();
@@ -265,6 +276,7 @@ void CProvincePanel::SetProvince(CProvince* pProvince)
     case _STATE_FOREIGN_:
         if (_pCityView != nullptr)
             _pCityView->Hide();
+        _pDiplomacyView->SetCountry(_pProvince->GetOwnerTag());
         ShowSide(_pDiplomacyWindow, _bShown && IsOwnerCapitalDiscovered());
         ShowSide(_pColonyWindow, false);
         ShowSide(_pSpiesWindow, false);
@@ -411,6 +423,7 @@ void CProvincePanel::ResetToProvinceView()
 void CProvincePanel::OnSendSpy()
 {
     _SubViews[static_cast<std::size_t>(_nCurrentView)]->Hide();
+    _pSpiesView->SetTarget(_pProvince != nullptr ? _pProvince->GetOwnerTag() : CCountryTag());
     ShowSide(_pSpiesWindow, true);
 }
 
@@ -441,6 +454,8 @@ void CProvincePanel::Update(float fTime)
     CProvinceSubView* pCurrent = _SubViews[static_cast<std::size_t>(_nCurrentView)].get();
     if (pCurrent->IsShown())
         pCurrent->Refresh();
+    if (_pDiplomacyView->IsShown())
+        _pDiplomacyView->Update();
 }
 
 CTooltip CProvincePanel::GetTooltip(CGuiElement* pElement)
@@ -448,8 +463,12 @@ CTooltip CProvincePanel::GetTooltip(CGuiElement* pElement)
     if (pElement == nullptr)
         return CTooltip();
     const CString& sWord = pElement->GetOwnerName();
-    // The side windows answer for themselves once they have contents.
-    if (sWord == "diplomacy_view" || sWord == "colony_view" || sWord == "spy_view")
+    if (sWord == CDiplomacyView::OWNER_NAME)
+        return _pDiplomacyView->GetTooltip(pElement);
+    if (sWord == CSpiesView::OWNER_NAME)
+        return _pSpiesView->GetTooltip(pElement);
+    // The colonisation window answers for itself once it has contents.
+    if (sWord == "colony_view")
         return CTooltip();
     return _SubViews[static_cast<std::size_t>(_nCurrentView)]->GetTooltip(pElement);
 }

@@ -14,8 +14,9 @@
 // - the tooltip lookup reaches its elements by the word "province_view" (set on the window,
 //   its children and the buttons that carry captions);
 // - every child it looks up by name is checked: a missing one is logged once and skipped.
-// The pages 1 to 4 and the diplomacy, spies and colonisation windows stand in as plain
-// windows until their contents exist. The host owns the panel. Main thread only.
+// The diplomacy and spy windows are their views' (shown and hidden through them); the pages 1
+// to 4 and the colonisation window stand in as plain windows until their contents exist. The
+// host owns the panel. Main thread only.
 #pragma once
 
 #include <array>
@@ -31,6 +32,7 @@
 #include "province/tooltip.h"
 
 class CCityView;
+class CDiplomacyView;
 class CEngineButton;
 class CGuiElement;
 class CInputEvent;
@@ -39,6 +41,7 @@ class CProvince;
 class CProvincePanelHost;
 class CProvinceSubView;
 class CProvinceView;
+class CSpiesView;
 class CWindow;
 
 class CProvincePanel : public CPanelBase
@@ -107,6 +110,8 @@ public:
     CWindow* GetWindow() const { return _pWindow; }
     CProvince* GetReturnProvince() const { return _pReturnProvince; }
     const CPanelLookup& GetLookup() const { return _Lookup; }
+    CDiplomacyView* GetDiplomacyView() const { return _pDiplomacyView.get(); }
+    CSpiesView* GetSpiesView() const { return _pSpiesView.get(); }
 
 private:
     void Bind(CWindow* pWindow, const char* pButton, CProvincePanelDelegate& delegate);
@@ -140,4 +145,6 @@ private:
     CWindow* _pDiplomacyWindow;          // "diplomacy"
     CWindow* _pSpiesWindow;              // "spies"
     CWindow* _pColonyWindow;             // "colonize", attached as "ColonyWindow"
+    std::unique_ptr<CDiplomacyView> _pDiplomacyView;
+    std::unique_ptr<CSpiesView> _pSpiesView;
 };

@@ -7,6 +7,7 @@
 #include "database/countrytag.h"
 
 class CCityView;
+class CGameIdler;
 class CGraphics;
 class CGuiManager;
 class CIdlerDialog;
@@ -33,4 +34,9 @@ public:
     virtual void ClearSelection() = 0;
     // Hides the panel (its Hide) with whatever the host shows beside it.
     virtual void HideProvincePanel() = 0;
+    // The same screen as the dialogs know it (their base is made with it); by default the
+    // host itself when it is one, else null, and then no dialog opens.
+    virtual CGameIdler* GetDialogScreen();
+    // The peace window towards the owner of the panel's province; nothing until it exists.
+    virtual void OpenPeaceWindow();
 };

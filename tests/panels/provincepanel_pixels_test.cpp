@@ -1,11 +1,18 @@
 // The province panel of the bundled interface drawn by the OpenGL back end under SDL's
-// offscreen driver, over the small world, on an own city and on a foreign province. Each
-// frame is saved as a bitmap in the temporary folder (QEV_SCREENSHOT_DIR when set) for a
-// look at it.
+// offscreen driver, over the small world, on an own city and on a foreign province (with the
+// diplomacy view beside it), and that view with a request dialog open. Each frame is saved as
+// a bitmap in the temporary folder (QEV_SCREENSHOT_DIR when set) for a look at it.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "diplomacy/diplomaticaction.h"
 #include "foundation/bytebuffer.h"
+#include "foundation/keywords.h"
+#include "gamestate/nullgameidler.h"
+#include "gui/dialogwindow.h"
+#include "gui/listbox.h"
+#include "panels/diplomacyview.h"
 #include "foundation/textdatabase.h"
 #include "gamestate/smallworld.h"
 #include "gui/enginebutton.h"
@@ -38,6 +45,9 @@ public:
             Province(1).AddCore(Tag(pCore), false);
         Province(2).AddCore(Tag("DAN"), false);
         Province(2).SetController(Tag("SWE"), GetGameState().GetDate(), false);
+        // Denmark's capital known to the player: the diplomacy view stands beside its province.
+        Country("DAN").SetCapital(2);
+        Province(2).SetDiscoveredBy(Tag("SWE"), true);
         GetGameState().SetPlayerTag(Tag("SWE"));
     }
     void TakeDown() { CSmallWorldTest::TearDown(); }
@@ -45,19 +55,22 @@ public:
     using CSmallWorldTest::Province;
 };
 
-class CHost : public CProvincePanelHost
+// The in-game screen's part: the panel's host and the dialogs' screen, which keeps them.
+class CHost : public CNullGameIdler, public CProvincePanelHost
 {
 public:
     CCountryTag GetPlayerTag() const override { return GetGameState().GetPlayerTag(); }
     CGuiManager* GetGuiManager() const override { return _pManager; }
-    CGraphics* GetGraphics() const override { return nullptr; }
+    CGraphics* GetGraphics() const override { return _pGraphics; }
     CScene* GetScene() override { return nullptr; }
     CCityView* GetCityView() const override { return nullptr; }
-    void AddDialog(CIdlerDialog* pDialog) override { delete pDialog; }
+    void AddDialog(CIdlerDialog* pDialog) override { _apDialogs.emplace_back(pDialog); }
     CSession* GetSession() override { return nullptr; }
     void ClearSelection() override {}
     void HideProvincePanel() override {}
     CGuiManager* _pManager = nullptr;
+    CGraphics* _pGraphics = nullptr;
+    std::vector<std::unique_ptr<CIdlerDialog>> _apDialogs;
 };
 
 class ProvincePanelPixelsTest : public GlGraphicsTest
@@ -79,17 +92,19 @@ protected:
         buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
         LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
         _pManager = new CQevGuiManager(_pGraphics, _Language);
-        for (const char* pGui : {"interface/core.gui", "interface/ingame.gui", "interface/ledger.gui"})
+        for (const char* pGui : {"interface/core.gui", "interface/ingame.gui", "interface/ledger.gui", "interface/dialogs.gui"})
         {
             CPersistentReader reader(new CTextLexer(CString(pGui)), pGui);
             _pManager->ReadFile(reader);
         }
         _pManager->ResolveTypes();
         _Host._pManager = _pManager;
+        _Host._pGraphics = _pGraphics;
     }
 
     void TearDown() override
     {
+        _Host._apDialogs.clear();
         delete _pManager;
         SetTextDatabase(nullptr);
         Close();
@@ -112,6 +127,9 @@ TEST_F(ProvincePanelPixelsTest, DrawsThePanelOnAnOwnAndAForeignProvince)
     const CIntPair position(static_cast<std::int16_t>(corner.x), static_cast<std::int16_t>(corner.y));
     const CIntPair size(extent.x, extent.y);
     ASSERT_GT(size.x, 0);
+    // Beside a foreign province stands the diplomacy view; the rectangle takes both in.
+    CWindow* pDiplomacy = panel.GetDiplomacyView()->GetWindow();
+    ASSERT_NE(pDiplomacy, nullptr);
     int iOwnInside = 0;
     for (const auto& [iProvince, pName] : {std::pair<int, const char*>{1, "provincepanel-own"}, {2, "provincepanel-foreign"}})
     {
@@ -119,15 +137,61 @@ TEST_F(ProvincePanelPixelsTest, DrawsThePanelOnAnOwnAndAForeignProvince)
         panel.Show();
         panel.Update(0.0f);
         DrawScreen(pName);
+        CIntPair end(position.x + size.x, position.y + size.y);
+        EXPECT_EQ(iProvince == 2, pDiplomacy->IsShown()) << pName;
+        if (pDiplomacy->IsShown())
+        {
+            const CPoint16 side = pDiplomacy->GetPosition();
+            const CPoint16 sideSize = pDiplomacy->GetWindowSize();
+            end.x = std::max(end.x, static_cast<std::int16_t>(side.x) + sideSize.x);
+            end.y = std::max(end.y, static_cast<std::int16_t>(side.y) + sideSize.y);
+        }
         int iInside = 0;
         int iOutside = 0;
-        CountLit(position.x, position.y, position.x + size.x, position.y + size.y, 40, iInside, iOutside);
-        // The panel's plate and its texts, nothing beside it but the rim's last row.
+        CountLit(position.x, position.y, end.x, end.y, 40, iInside, iOutside);
+        // The plates and their texts, nothing beside them but the rims' last row.
         EXPECT_GT(iInside, size.x * size.y / 2) << pName;
-        EXPECT_LE(iOutside, size.x) << pName;
+        EXPECT_LE(iOutside, end.x - position.x) << pName;
         if (iProvince == 1)
             iOwnInside = iInside;
     }
     EXPECT_GT(iOwnInside, 0);
+    panel.Hide();
+}
+
+TEST_F(ProvincePanelPixelsTest, DrawsTheDiplomacyViewWithARequestDialogOpen)
+{
+    CProvincePanel panel(&_Host);
+    panel.SetProvince(&_World.Province(2));
+    panel.Show();
+    panel.Update(0.0f);
+    CDiplomacyView& view = *panel.GetDiplomacyView();
+    ASSERT_TRUE(view.IsShown());
+    // The player sees the panel before clicking a row: its frame places the plates.
+    DrawScreen("diplomacyview");
+    CDiplomaticActionEntry* pAlliance = nullptr;
+    for (CListEntry* pRow : view.GetActionList()->GetRows())
+        if (auto* pEntry = dynamic_cast<CDiplomaticActionEntry*>(pRow))
+            if (pEntry->GetAction().GetType() == _KEYWORD_ALLIANCEACTION_)
+                pAlliance = pEntry;
+    ASSERT_NE(pAlliance, nullptr);
+    pAlliance->Select();
+    ASSERT_EQ(1u, _Host._apDialogs.size());
+    auto* pDialog = dynamic_cast<CDiplomaticActionDialog*>(_Host._apDialogs[0].get());
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_NE(pDialog->GetWindow(), nullptr);
+    DrawScreen("diplomacyview-request");
+    const CPoint16 corner = pDialog->GetWindow()->GetPosition();
+    const CPoint16 extent = pDialog->GetWindow()->GetWindowSize();
+    const int x0 = static_cast<std::int16_t>(corner.x);
+    const int y0 = static_cast<std::int16_t>(corner.y);
+    int iInside = 0;
+    int iOutside = 0;
+    CountLit(x0, y0, x0 + extent.x, y0 + extent.y, 0, iInside, iOutside);
+    // At the panel's corner, its plate covering most of its rectangle.
+    EXPECT_EQ(panel.GetPosition().x, x0);
+    EXPECT_EQ(panel.GetPosition().y, y0);
+    EXPECT_GT(iInside, extent.x * extent.y / 2);
+    _Host._apDialogs.clear();
     panel.Hide();
 }

@@ -4,35 +4,24 @@
 // missionary confirmation.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "command/sendmissionarycommand.h"
 #include "database/culture.h"
 #include "database/technologydatabase.h"
-#include "foundation/bytebuffer.h"
-#include "foundation/languagesetting.h"
-#include "foundation/textdatabase.h"
-#include "gamestate/smallworld.h"
 #include "gui/dialogwindow.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
 #include "gui/icon.h"
 #include "gui/instanttextbox.h"
-#include "gui/qevguimanager.h"
 #include "gui/textbox.h"
-#include "guiharness.h"
 #include "panels/missionconfirmdialog.h"
+#include "panelharness.h"
 #include "panels/provincepanel.h"
-#include "panels/provincepanelhost.h"
 #include "panels/provinceview.h"
+#include "province/centeroftrade.h"
 #include "province/port.h"
-#include "shell/soundmanager.h"
 
 namespace
 {
@@ -48,144 +37,10 @@ const char* const TEXTS = "PV_OCCUPIED_BY;by $NAME$;x\n"
                           "DAYS;days;x\n"
                           "CITYSIZE_INSTANT;size first;x\n";
 
-class CPlayingSounds : public CNullSoundSystem
-{
-public:
-    void StartSound(std::int32_t iId, std::int32_t, std::int32_t, std::int32_t) override
-    {
-        _aiStarted.push_back(iId);
-        _Playing.insert(iId);
-    }
-    void Play(std::int32_t iId) override { StartSound(iId, 0, 0, 0); }
-    void Play(std::int32_t iId, std::int32_t) override { StartSound(iId, 0, 0, 0); }
-    void Stop(std::int32_t iId) override { _Playing.erase(iId); }
-    bool IsPlaying(std::int32_t iId) override { return _Playing.count(iId) != 0; }
-    int Count(std::int32_t iId) const
-    {
-        int n = 0;
-        for (std::int32_t i : _aiStarted)
-            n += i == iId ? 1 : 0;
-        return n;
-    }
-    std::vector<std::int32_t> _aiStarted;
-    std::set<std::int32_t> _Playing;
-};
-
-class CTestHost : public CProvincePanelHost
-{
-public:
-    CCountryTag GetPlayerTag() const override { return GetGameState().GetPlayerTag(); }
-    CGuiManager* GetGuiManager() const override { return _pManager; }
-    CGraphics* GetGraphics() const override { return nullptr; }
-    CScene* GetScene() override { return _pScene; }
-    CCityView* GetCityView() const override { return nullptr; }
-    void AddDialog(CIdlerDialog* pDialog) override { _apDialogs.emplace_back(pDialog); }
-    CSession* GetSession() override { return _pSession; }
-    void ClearSelection() override { ++_iCleared; }
-    void HideProvincePanel() override
-    {
-        if (_pPanel != nullptr)
-            _pPanel->Hide();
-    }
-
-    CGuiManager* _pManager = nullptr;
-    CScene* _pScene = nullptr;
-    CSession* _pSession = nullptr;
-    CProvincePanel* _pPanel = nullptr;
-    std::vector<std::unique_ptr<CIdlerDialog>> _apDialogs;
-    int _iCleared = 0;
-};
-
-CGuiManager* MakeQevManager(CGraphics* pGraphics, const CLanguageSetting& language)
-{
-    return new CQevGuiManager(pGraphics, language);
-}
-
-std::string ReadFile(const std::string& sPath)
-{
-    std::ifstream file(sPath, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-enum ESound
-{
-    ENEMY = 7,
-    BUILD = 8
-};
-
-class ProvincePanelTest : public CSmallWorldTest
+class ProvincePanelTest : public paneltest::CPanelTest
 {
 protected:
-    void SetUp() override
-    {
-        CSmallWorldTest::SetUp();
-        _pHarness = std::make_unique<guiharness::CGuiHarness>(nullptr, &MakeQevManager);
-        _pLog = &_pHarness->Log();
-        _pSounds = new CPlayingSounds();
-        SetSoundSystem(_pSounds);
-        GetSoundManager().Insert(CString("click_enemyprovince"), ENEMY);
-        GetSoundManager().Insert(CString("build_building"), BUILD);
-        UseTexts(TEXTS);
-        _pHarness->Graphics().AddFont(CString("Main_14"), new guiharness::CFakeFont(&_pHarness->Graphics()));
-        for (const char* pFile : {"interface/ingame.gui", "interface/ledger.gui", "interface/dialogs.gui"})
-        {
-            const std::string sText = ReadFile(std::string(QEV_GAME_DIR) + "/" + pFile);
-            ASSERT_FALSE(sText.empty()) << pFile;
-            AddSprites(sText);
-            _asGui.push_back(sText);
-        }
-        for (std::size_t i = 0; i < _asGui.size(); ++i)
-            _pHarness->ReadGui(_asGui[i], i == 0 ? "interface\\ingame.gui" : i == 1 ? "interface\\ledger.gui"
-                                                                                   : "interface\\dialogs.gui");
-        // The world: seven countries, each owning a province of its own (so each exists).
-        MakeWorld("SWE = { }\nDAN = { }\nNOR = { }\nPOL = { }\nFRA = { }\nENG = { }\nCAS = { }\n", 9);
-        const char* const apTags[7] = {"SWE", "DAN", "NOR", "POL", "FRA", "ENG", "CAS"};
-        for (int i = 0; i < 7; ++i)
-            GiveCity(i + 1, apTags[i], 3);
-        GetGameState().SetPlayerTag(Tag("SWE"));
-        StartSession(CSession::_MODE_CLIENT_);
-        _Host._pManager = &_pHarness->Manager();
-        _Host._pScene = &_pHarness->Scene();
-        _Host._pSession = _pSession.get();
-        _pPanel = std::make_unique<CProvincePanel>(&_Host);
-        _Host._pPanel = _pPanel.get();
-        _pPanel->Hide();
-    }
-
-    void TearDown() override
-    {
-        _Host._apDialogs.clear();
-        _pPanel.reset();
-        _Host._pPanel = nullptr;
-        for (int i = 0; i < static_cast<int>(GetProvinceList().size()); ++i)
-            Province(i).SetPort(nullptr);
-        _pHarness->Frame();
-        _pHarness.reset();
-        GetSoundManager().Clear();
-        SetSoundSystem(nullptr);
-        CSmallWorldTest::TearDown();
-    }
-
-    void UseTexts(const std::string& sCsv)
-    {
-        CByteBuffer buffer;
-        buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
-        LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
-    }
-
-    // Every sprite the files name, 32 frames of 32 by 32.
-    void AddSprites(const std::string& sText)
-    {
-        static const std::regex sprite("(?:quadTextureSprite|spriteType)\\s*=\\s*\"([^\"]+)\"");
-        for (std::sregex_iterator it(sText.begin(), sText.end(), sprite), end; it != end; ++it)
-        {
-            const std::string sName = (*it)[1];
-            if (_asSprites.insert(sName).second)
-                _pHarness->AddSprite(sName.c_str(), 32, 32, 32);
-        }
-    }
+    ProvincePanelTest() : CPanelTest(TEXTS) {}
 
     CWindow* Info() const { return _pPanel->GetWindow()->FindWindow(CString("province_info_window")); }
     CWindow* Missionary() const { return Info()->FindWindow(CString("send_missionary_window")); }
@@ -218,23 +73,8 @@ protected:
         return pButton != nullptr ? pButton : Missionary()->FindButton(CString(pName));
     }
 
-    // The panel on the province, as the map's choice opens it, and one frame of it.
-    void Open(int iProvince)
-    {
-        _pPanel->SetProvince(&Province(iProvince));
-        _pPanel->Show();
-        _pPanel->Update(0.0f);
-    }
-
-    static CDate Today() { return GetGameState().GetDate(); }
     CTooltip Tip(const char* pName) { return _pPanel->GetTooltip(Element(pName)); }
 
-    std::unique_ptr<guiharness::CGuiHarness> _pHarness;
-    CPlayingSounds* _pSounds = nullptr;     // owned by the sound holder
-    std::vector<std::string> _asGui;
-    std::set<std::string> _asSprites;
-    CTestHost _Host;
-    std::unique_ptr<CProvincePanel> _pPanel;
 };
 }
 
@@ -511,4 +351,98 @@ TEST_F(ProvincePanelTest, TooltipsAnswerByElementAndReachTheCaptionedButtons)
     // The unchanging texts follow a new localisation (a change of language in the settings).
     UseTexts("CITYSIZE_INSTANT;size second;x\n");
     EXPECT_EQ("size second", Tip("provincetext_generalinfo")._sText.ToStdString());
+}
+
+TEST_F(ProvincePanelTest, TheCentreOfTradeButtonJumpsToTheSeatAndTheBackButtonReturns)
+{
+    CCenterOfTrade centre(&Province(4));
+    Province(1).SetCenterOfTrade(&centre);
+    Province(4).SetCenterOfTrade(&centre);
+    Open(1);
+    _pPanel->ShowCenterOfTrade();
+    EXPECT_EQ(CProvincePanel::_VIEW_COT_, _pPanel->GetCurrentView());
+    EXPECT_EQ(&Province(4), _pPanel->GetProvince());
+    EXPECT_EQ(&Province(1), _pPanel->GetReturnProvince());
+    _pPanel->ReturnToProvinceView();
+    EXPECT_EQ(CProvincePanel::_VIEW_PROVINCE_, _pPanel->GetCurrentView());
+    EXPECT_EQ(&Province(1), _pPanel->GetProvince());
+    // A province without a centre of trade stays where it is.
+    Province(1).SetCenterOfTrade(nullptr);
+    _pPanel->ShowCenterOfTrade();
+    EXPECT_EQ(CProvincePanel::_VIEW_PROVINCE_, _pPanel->GetCurrentView());
+    EXPECT_EQ(&Province(1), _pPanel->GetProvince());
+    _pPanel->Hide();
+    Province(4).SetCenterOfTrade(nullptr);
+}
+
+TEST_F(ProvincePanelTest, TheRevoltRiskAndTheMissionaryChanceShowTheirExactValues)
+{
+    LoadReligions("christian = { catholic = { } } pagan = { animist = { } }\n");
+    LoadBaseValues("missionary_placement_chance = 0.755");
+    CCountry& sweden = Country("SWE");
+    sweden.SetReligion(GetReligionDatabase()->Find("catholic"));
+    sweden.UpdateModifiers();
+    sweden.AddToTreasury(CFixedPoint(100));
+    sweden.SetEnvoys(2, CFixedPoint(3));
+    Province(1).SetReligion(GetReligionDatabase()->Find("animist"), false);
+    Province(1).SetRevoltRisk(CFixedPoint(2.5f), false);
+    Open(1);
+    ASSERT_TRUE(sweden.CanSendMissionary(Province(1))) << sweden.GetMissionaryText(Province(1)).ToStdString();
+    EXPECT_EQ("2.5%", BoxText("provincetext_revoltrisk_value"));
+    EXPECT_EQ("75.50%", BoxText("missionary_successchance"));
+    const std::string sTip = Tip("send_envoy_button")._sText.ToStdString();
+    EXPECT_EQ("/75.5", sTip.substr(sTip.find('/'))) << sTip;
+    Province(1).SetReligion(nullptr, false);
+    sweden.SetReligion(nullptr);
+}
+
+namespace
+{
+// The panel on a screen of 1280 by 1024.
+class ProvincePanelLargeScreenTest : public paneltest::CPanelTest
+{
+protected:
+    ProvincePanelLargeScreenTest() : CPanelTest(TEXTS, CIntPair(1280, 1024)) {}
+};
+
+// The panel over a tree whose information page lacks its population text.
+class ProvincePanelStrippedTreeTest : public paneltest::CPanelTest
+{
+protected:
+    ProvincePanelStrippedTreeTest() : CPanelTest(TEXTS, CIntPair(1024, 768), "provincetext_generalinfo") {}
+};
+}
+
+TEST_F(ProvincePanelLargeScreenTest, TheMissionaryDialogStandsInTheMiddleOfALargerScreen)
+{
+    ASSERT_EQ(1280, _pHarness->Manager().GetScreenSize().x);
+    ASSERT_EQ(1024, _pHarness->Manager().GetScreenSize().y);
+    Open(2);
+    _pPanel->GetProvinceView()->OnSendMissionaryClicked();
+    ASSERT_EQ(1u, _Host._apDialogs.size());
+    CDialogWindow& window = *static_cast<CMissionConfirmDialog&>(*_Host._apDialogs[0]).GetWindow();
+    EXPECT_EQ(640, static_cast<std::int16_t>(window.GetPosition().x) + window.GetWindowSize().x / 2);
+    EXPECT_EQ(512, static_cast<std::int16_t>(window.GetPosition().y) + window.GetWindowSize().y / 2);
+}
+
+TEST_F(ProvincePanelStrippedTreeTest, AMissingChildIsLoggedOnceAndThePanelGoesOn)
+{
+    Open(1);
+    _pPanel->Update(0.0f);
+    Open(2);
+    (void)_pPanel->GetTooltip(nullptr);
+    const std::vector<CString>& logged = _pPanel->GetProvinceView()->GetLookup().GetLogged();
+    ASSERT_EQ(1u, logged.size());
+    EXPECT_NE(std::string::npos, logged[0].ToStdString().find("provincetext_generalinfo")) << logged[0].ToStdString();
+    int iLines = 0;
+    for (const CString& sLine : _pHarness->Log().GetLines())
+        if (sLine.ToStdString().find("has no provincetext_generalinfo") != std::string::npos)
+            ++iLines;
+    EXPECT_EQ(1, iLines);
+    // The rest of the page is written as ever.
+    CWindow* pInfo = _pPanel->GetWindow()->FindWindow(CString("province_info_window"));
+    ASSERT_NE(nullptr, pInfo);
+    CTextBox* pRisk = pInfo->FindTextBox(CString("provincetext_revoltrisk_value"));
+    ASSERT_NE(nullptr, pRisk);
+    EXPECT_EQ("0.0%", pRisk->GetText().ToStdString());
 }

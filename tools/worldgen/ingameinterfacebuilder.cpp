@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "diplomacyinterfacebuilder.h"
 #include "worldfiles.h"
 
 namespace fs = std::filesystem;
@@ -233,10 +234,10 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
                 Nested("build_buildings", 0, 140, 256, 368, {Button("back_button", 8, 300)}),
                 Nested("regimental_camp", 0, 140, 256, 368, {Button("back_button", 8, 300)}),
                 Nested("shipyard", 0, 140, 256, 368, {Button("back_button", 8, 300)}),
-                Nested("diplomacy", 0, 140, 256, 368, {Button("send_spy_button", 8, 300)}),
-                Nested("spies", 0, 140, 256, 368, {Button("Back_Button", 8, 300)}),
+                DiplomacyInterface::PanelWindows(2),
                 Nested("building_info_window", 0, 140, 256, 368, {})});
         Window(out, 1, "colonize", 0, 384, 256, 340, {Text("colonize_title", 8, 8, 240, "PV_COLONIZE")});
+        out << DiplomacyInterface::Types(1);
     }
     out << "\t" << "positionType = { name = \"province_modifier_start\" " << Pos(8, 288) << " }\n";
     out << "\t" << "positionType = { name = \"province_modifier_offset\" " << Pos(20, 0) << " }\n";
