@@ -230,10 +230,11 @@ const char* CDiplomacyView::RelationKey(const CRelation& relation)
         return "ROYALMARRIAGEWE";
     if (relation.HasAlliance())
         return "ALLIEDWITHTHEM";
+    // The keys as the map's tooltip reads them: the texts say "guaranteed by us", "guarantees us".
     if (relation.IsGuaranteeing())
-        return "WEGUARANTEED";
-    if (relation.IsGuaranteed())
         return "THEYGUARANTING";
+    if (relation.IsGuaranteed())
+        return "WEGUARANTEED";
     return "NEUTRAL";
 }
 

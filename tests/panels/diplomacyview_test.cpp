@@ -250,8 +250,8 @@ TEST_F(DiplomacyViewTest, TheRelationLabelTakesTheFirstTestThatHolds)
     Conclude<CUnion>("SWE", "ENG");
     Conclude<CVassal>("CAS", "SWE");
     const std::pair<const char*, const char*> aCases[] = {
-        {"DAN", "ATWARWITHUS"},    {"NOR", "ALLIEDWITHTHEM"}, {"POL", "WEGUARANTEED"},
-        {"FRA", "THEYGUARANTING"}, {"ENG", "INUNIONUS"},      {"CAS", "OURVASSAL"},
+        {"DAN", "ATWARWITHUS"},    {"NOR", "ALLIEDWITHTHEM"}, {"POL", "THEYGUARANTING"},
+        {"FRA", "WEGUARANTEED"},   {"ENG", "INUNIONUS"},      {"CAS", "OURVASSAL"},
     };
     for (const auto& [pTag, pKey] : aCases)
         EXPECT_STREQ(pKey, CDiplomacyView::RelationKey(RelationOf("SWE", pTag))) << pTag;
