@@ -20,6 +20,7 @@
 #include "bundledgame.h"
 #include "command/doautosavecommand.h"
 #include "country/country.h"
+#include "dialogs/popup.h"
 #include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
 #include "foundation/textlexer.h"
@@ -43,6 +44,7 @@
 #include "maprender/animatedmaptext.h"
 #include "maprender/provincegfx.h"
 #include "province/province.h"
+#include "render/graphics.h"
 #include "shell/nullkeyboard.h"
 #include "shell/nullmouse.h"
 
@@ -374,9 +376,10 @@ TEST_F(InGameMenuTest, ATypedNameWritesOnlyItsFileInTheSaveFolderOrIsRefusedWith
     }
     // A name past the bound is refused as well; the longest proposed one is not.
     const std::size_t iDialogs = _pIdler->GetDialogCount();
+    const std::set<std::string> asBefore = UserFiles();
     SaveAs(std::string(300, 'x'));
     EXPECT_EQ(iDialogs + 1, _pIdler->GetDialogCount());
-    EXPECT_FALSE(fs::exists(SaveFolder() / (std::string(300, 'x') + ".qev")));
+    EXPECT_EQ(asBefore, UserFiles());
 }
 
 TEST_F(InGameMenuTest, AnExistingSaveIsOverwrittenOnlyAfterYes)
@@ -583,13 +586,15 @@ TEST_F(InGameMenuTest, TheMonthAndYearFloatTheTaxOfThePlayersControlledProvinces
             asTexts.push_back(pText->GetText().ToStdString());
         return asTexts;
     };
+    // The map keeps what earlier months floated.
     const std::size_t iBefore = texts(pFree).size();
+    const std::size_t iOccupiedBefore = texts(pOccupied).size();
     _pIdler->OnNewMonth();
     const std::vector<std::string> asFree = texts(pFree);
     ASSERT_EQ(iBefore + 1, asFree.size());
     const float fMonthly = static_cast<float>(pFree->CalcTaxIncome().ToDouble()) * (1.0f / 12.0f);
     EXPECT_EQ("+" + CString(fMonthly, 1).ToStdString(), asFree.back());
-    EXPECT_TRUE(texts(pOccupied).empty()) << "an occupied province floated its tax";
+    EXPECT_EQ(iOccupiedBefore, texts(pOccupied).size()) << "an occupied province floated its tax";
     // In the fog: nothing.
     pFree->SetFogOfWar(true);
     _pIdler->OnNewMonth();
