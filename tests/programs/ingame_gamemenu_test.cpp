@@ -228,7 +228,9 @@ TEST(SaveGameFile, TypedNamesAreTrimmedGivenTheExtensionAndRefusedOutsideTheSave
         const savegamefile::SResult result = savegamefile::FromTyped(CString(test.sTyped));
         EXPECT_EQ(test.eVerdict, result._eVerdict) << "\"" << test.sTyped << "\"";
         if (test.pFileName != nullptr)
+        {
             EXPECT_EQ(test.pFileName, result._sFileName.ToStdString()) << "\"" << test.sTyped << "\"";
+        }
     }
 }
 
