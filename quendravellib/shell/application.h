@@ -58,6 +58,7 @@ public:
     void SetState(CIdler* pScreen);
     // Ends the loop before the next screen update.
     void Quit();
+    bool IsQuitting() const { return _bQuit; }
 
     // One window message; every message handled here answers 0.
     std::int32_t WindowProc(std::uint32_t iMessage, std::uint32_t iWordParam, std::int32_t iLongParam);

@@ -46,6 +46,8 @@ class CDiplomaticRequestRow;
 class CClock;
 class CEngineButton;
 class CIdlerDialog;
+class CInGameSettingsMenu;
+class CPopup;
 class CGraphicalMap;
 class CGraphics;
 class CGuiElement;
@@ -72,6 +74,7 @@ public:
         _STEP_BASE_UPDATE_ = 2,
         _STEP_FRAME_TIME_ = 8,
         _STEP_END_YEAR_ = 11,
+        _STEP_AUTOSAVE_ = 12,
         _STEP_CHANGES_ = 19,
         _STEP_MOUSE_POLL_ = 21,
         _STEP_GUI_ = 23,
@@ -124,8 +127,10 @@ public:
     // CGameIdler.
     CSession* GetSession() override;
     void OnNewDay() override {}
-    void OnNewMonth() override {}
-    void OnNewYear() override {}
+    // The autosave when one is due (qevidlerautosave.cpp), then the player's provinces float
+    // their monthly tax income; the year floats their direct tax.
+    void OnNewMonth() override;
+    void OnNewYear() override;
     void OnChange() override;
     void ResetPersons() override;
     void CenterOnProvince(CProvince* pProvince) override;
@@ -294,6 +299,48 @@ public:
     static int GetLastMusicTrack();
     static void SetLastMusicTrack(int iTrack);
 
+    // The game menu (qevidlergamemenu.cpp). Opening it pauses the game, closing it does not
+    // resume it; the close of a page leads back to the main panel.
+    void ToggleGameMenu();
+    void CloseGameMenu();
+    void ShowGameOptions();
+    // The saves of the save folder, and a proposed name in the name box.
+    void ShowSaveWindow();
+    // The row's name into the name box; every other row unchecked.
+    void OnSaveEntryClicked(CGuiElement* pSender);
+    // The typed name, trimmed and with its extension: nothing for an empty one, a notice for
+    // a refused one, the overwrite question for an existing file, else the save.
+    void OnSaveClicked();
+    // The game into the file; a failure is logged and told in a notice, the old file kept.
+    bool SaveGameToFile(const CString& sPath);
+    void ShowQuitDialog();
+    void ShowResignDialog();
+    bool IsGameMenuShown() const;
+    CWindow* GetGameMenu() const { return _pMenu; }
+    CInGameSettingsMenu* GetSettingsMenu() const { return _pSettingsMenu.get(); }
+    // A notice of the two texts in the dialog list.
+    void ShowNotice(const CString& sTitle, const CString& sText);
+
+    // The message settings page (qevidlermessagesettings.cpp).
+    void ShowMessageSettings();
+    void CloseMessageSettings();
+    // The custom file goes, a notice asks for a restart; closing writes nothing until a
+    // route changes again.
+    void ResetMessageSettings();
+    void OnMessageTypeButton(CGuiElement* pSender);
+    void CloseMessageSettingPopup();
+    void OnMessageSettingPopupOk();
+    CPopup* GetMessageSettingPopup() const { return _pMessageSettingPopup; }
+    // The route of a row's icon under the pointer; empty for any other element.
+    CTooltip GetMessageSettingTooltip(CGuiElement* pElement);
+
+    // The autosave (qevidlerautosave.cpp), in the save folder, with the previous one kept.
+    static constexpr const char* AUTOSAVE_FILE = "autosave.qev";
+    static constexpr const char* OLD_AUTOSAVE_FILE = "oldautosave.qev";
+    // Whether the new month (the date's) is due for the autosave setting, numbered as the
+    // settings number it (0 never, 1 monthly, 2 half-yearly, 3 yearly, 4 five-yearly).
+    static bool IsAutosaveMonth(int iSetting, const CDate& date);
+
 protected:
     // Each step of the frame as it begins; nothing here (tests record the order).
     virtual void OnFrameStep(EFrameStep) {}
@@ -429,4 +476,44 @@ private:
     CRenderView* _pMapView = nullptr;     // the graphics object's listed view, or _pOwnedMapView
     std::unique_ptr<CRenderView> _pOwnedMapView;   // without a graphics object
     CList<CInputEvent> _InputEvents;
+
+    // The game menu, the message settings and the autosave.
+    void BindGameMenu();
+    void ReleaseGameMenu();
+    CListBox* FindListBoxOf(const char* pWindow, const char* pList) const;
+    void ClearMessageSettingRows();
+    // The open popup, no longer this screen's; null for none.
+    CPopup* TakeMessageSettingPopup();
+    // The frame's autosave step: announce, then write where the session holds authority.
+    void UpdateAutosave();
+    void WriteAutosave();
+    void FloatTaxTexts(bool bYearly);
+    // Resigning ends here: the next screen is made once and set pending.
+    void HandOverToEndOfGame();
+
+    CQevIdlerDelegate _MenuToggleDelegate{this, &CQevIdler::ToggleGameMenu};
+    CQevIdlerDelegate _MenuCloseDelegate{this, &CQevIdler::CloseGameMenu};
+    CQevIdlerDelegate _ShowSaveDelegate{this, &CQevIdler::ShowSaveWindow};
+    CQevIdlerDelegate _ShowOptionsDelegate{this, &CQevIdler::ShowGameOptions};
+    CQevIdlerDelegate _ShowMessagesDelegate{this, &CQevIdler::ShowMessageSettings};
+    CQevIdlerDelegate _ShowResignDelegate{this, &CQevIdler::ShowResignDialog};
+    CQevIdlerDelegate _ShowQuitDelegate{this, &CQevIdler::ShowQuitDialog};
+    CQevIdlerDelegate _SaveDelegate{this, &CQevIdler::OnSaveClicked};
+    CQevIdlerDelegate _CloseMessagesDelegate{this, &CQevIdler::CloseMessageSettings};
+    CQevIdlerDelegate _ResetMessagesDelegate{this, &CQevIdler::ResetMessageSettings};
+    CQevIdlerDelegate _PopupOkDelegate{this, &CQevIdler::OnMessageSettingPopupOk};
+    CQevIdlerDelegate _PopupCancelDelegate{this, &CQevIdler::CloseMessageSettingPopup};
+    // Every row's "message" button: its value event carries the button.
+    CQevIdlerDelegate _MessageTypeDelegate{
+        this, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &CQevIdler::OnMessageTypeButton};
+    // Defined where the settings menu's class is known.
+    struct SSettingsMenuDeleter
+    {
+        void operator()(CInGameSettingsMenu* pMenu) const;
+    };
+    std::unique_ptr<CInGameSettingsMenu, SSettingsMenuDeleter> _pSettingsMenu;
+    CPopup* _pMessageSettingPopup = nullptr;   // owned until a button hands it to the dialogs
+    bool _bMessageSettingsReset = false;       // the custom file was deleted; no route changed since
+    CTextBox* _pAutosaveText = nullptr;        // the GUI manager's
+    bool _bHandedOver = false;
 };

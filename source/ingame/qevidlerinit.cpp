@@ -277,6 +277,7 @@ void CQevIdler::Init()
     _pMenu = MakeWindow("menu");
     if (_pMenu != nullptr)
         _pMenu->Hide();
+    BindGameMenu();
     _pMultiUnitPanel = MakeWindow("multi_unitpanel");
     if (_pMultiUnitPanel != nullptr)
         _pMultiUnitPanel->Hide();
@@ -385,6 +386,7 @@ void CQevIdler::Exit()
     CGameState& state = GetGameState();
     // No event reaches this screen from here on; the blinkers go before their icons.
     UnbindAll();
+    ReleaseGameMenu();
     // The rows and their message copies go before the log window.
     if (_pMessageLog != nullptr)
     {

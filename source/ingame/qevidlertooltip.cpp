@@ -46,6 +46,8 @@ CTooltip CQevIdler::GetTooltip(CGuiElement* pElement)
     // The panels' own tooltips come with their windows; the domestic tabs answer for theirs.
     if (pElement->GetOwnerName() == "domestic_view")
         return GetDomesticTabTooltip(pElement);
+    if (pElement->GetOwnerName() == "message_setting_item")
+        return GetMessageSettingTooltip(pElement);
     const CString& sWord = pElement->GetOwnerName();
     if (_pProvincePanel != nullptr && (sWord == "province_view" || sWord == "diplomacy_view" ||
                                        sWord == "colony_view" || sWord == "spy_view"))

@@ -3,6 +3,7 @@
 
 #include "country/country.h"
 #include "dialogs/diplomaticrequests.h"
+#include "frontend/frontendsettings.h"
 #include "foundation/textrequest.h"
 #include "gamestate/gamestate.h"
 #include "gui/enginebutton.h"
@@ -54,6 +55,10 @@ void CQevIdler::Update()
         _bPaused = true;
     }
 
+    // 12. A due autosave is announced for a frame, then written.
+    OnFrameStep(_STEP_AUTOSAVE_);
+    UpdateAutosave();
+
     // 19. What the model changed, the map shows.
     OnFrameStep(_STEP_CHANGES_);
     if (_nChangeMask != 0)
@@ -90,6 +95,8 @@ void CQevIdler::Update()
         _pGuiManager->Update(_pMouse, _pKeyboard, _InputEvents);
     if (_pProvincePanel != nullptr && _pProvincePanel->IsShown())
         _pProvincePanel->Update(fNow);
+    if (_pSettingsMenu != nullptr && _pSettingsMenu->IsOpen())
+        _pSettingsMenu->UpdateMenu();
 
     // 24. The map's own input step comes with its hover and tooltips.
     OnFrameStep(_STEP_MAP_INPUT_);
@@ -169,10 +176,14 @@ void CQevIdler::Update()
 
     // 40. The hand-over is decided last; the switch itself follows the frame.
     OnFrameStep(_STEP_HAND_OVER_);
-    if (_bResignRequested || _bQuitRequested)
+    if (_bResignRequested)
     {
         GetMusicPlayer()->Stop();
-        // Until the end-of-game screen exists, resigning ends the program as quitting does.
+        HandOverToEndOfGame();
+    }
+    else if (_bQuitRequested)
+    {
+        GetMusicPlayer()->Stop();
         if (_pApplication != nullptr)
             _pApplication->Quit();
     }

@@ -180,7 +180,8 @@ TEST_F(InGameControllerTest, TheFrameRunsItsStepsInOrderAndTheGuiBeforeTheMap)
     EXPECT_FALSE(_pIdler->IsPaused()) << "the pause button did not resume the game";
     const std::vector<CQevIdler::EFrameStep> aExpected = {
         CQevIdler::_STEP_SESSIONS_,      CQevIdler::_STEP_BASE_UPDATE_,  CQevIdler::_STEP_FRAME_TIME_,
-        CQevIdler::_STEP_END_YEAR_,      CQevIdler::_STEP_CHANGES_,      CQevIdler::_STEP_MOUSE_POLL_,
+        CQevIdler::_STEP_END_YEAR_,      CQevIdler::_STEP_AUTOSAVE_,     CQevIdler::_STEP_CHANGES_,
+        CQevIdler::_STEP_MOUSE_POLL_,
         CQevIdler::_STEP_GUI_,           CQevIdler::_STEP_MAP_INPUT_,    CQevIdler::_STEP_GAME_CLOCK_,
         CQevIdler::_STEP_DESELECTION_,   CQevIdler::_STEP_PAUSE_DISPLAY_, CQevIdler::_STEP_INPUT_EVENTS_,
         CQevIdler::_STEP_CURSOR_,        CQevIdler::_STEP_CAMERA_,       CQevIdler::_STEP_DRAWING_,
@@ -200,7 +201,7 @@ TEST_F(InGameControllerTest, TheFrameRunsItsStepsInOrderAndTheGuiBeforeTheMap)
     {
         std::size_t iStep;
         int iQueued;
-    } aCases[] = {{0, 2}, {6, 3}, {7, 1}, {11, 1}, {15, 0}};
+    } aCases[] = {{0, 2}, {7, 3}, {8, 1}, {12, 1}, {16, 0}};
     for (const auto& test : aCases)
         EXPECT_EQ(test.iQueued, _pIdler->_aiQueued[iSecond + test.iStep]) << "step " << aExpected[test.iStep];
     EXPECT_EQ(0, _pIdler->GetSelectionCount()) << "a click on a window reached the map";

@@ -377,6 +377,13 @@ namespace
             {"CALLREQDESC", {"COUNTRY", "LIST"}},
             {"PEACEOFFERDESC", {"COUNTRY"}},
             {"SELLPROV_REQDESC", {"ACTOR", "PROV", "PRICE"}},
+            // The game menu's.
+            {"CONFIRMSAVETEXT", {"NAME"}},
+            {"SAVE_FAILED_DESC", {"NAME"}},
+            {"SAVENAME_REFUSED_DESC", {"MAX"}},
+            {"MESSAGE_IS_LOG", {"TRUTH"}},
+            {"MESSAGE_IS_POPUP", {"TRUTH"}},
+            {"MESSAGE_IS_ONMAP", {"TRUTH"}},
         };
         std::vector<SArgumentText> aAll = aTexts;
         for (const char* s :
@@ -390,7 +397,11 @@ namespace
               "VASSALTITLE", "MILACCTITLE", "OFFERMILACCTITLE", "CALLTITLE", "PEACETITLE", "SELLPROVTITLE", "PO_WELEAD",
               "PO_WENOTLEAD", "PO_THEYLEAD", "PO_THEYNOTLEAD", "PEACEBETTER", "SUCCWAR_TITLE", "SUCCWAR_DESC", "OK",
               "CANCEL", "MSGSET_LOG", "MSGSET_POPUP", "MSGSET_ONMAP", "MESSAGESETTINGS_NOTSAVED_TITLE",
-              "MESSAGESETTINGS_NOTSAVED_DESC"})
+              "MESSAGESETTINGS_NOTSAVED_DESC", "CONFIRMSAVETITLE", "SAVE_FAILED_TITLE", "SAVENAME_REFUSED_TITLE",
+              "QUIT_TITLE", "QUIT_DESC", "RESIGN_TITLE", "RESIGN_DESC", "MESSAGE_SETTING_TRUE", "MESSAGE_SETTING_FALSE",
+              "RESTART_REQ", "RESTART_REQ_DESC", "AUTOSAVING", "MENU_TITLE", "MENU_SAVE", "MENU_MESSAGES", "MENU_OPTIONS",
+              "MENU_RESIGN", "MENU_QUIT", "MENU_CLOSE", "MENU_SAVE_TITLE", "MENU_SAVE_OK", "MENU_MESSAGES_TITLE",
+              "MENU_MESSAGES_RESET"})
             aAll.push_back({s, {}});
         const auto rows = TextRows();
         for (const SArgumentText& text : aAll)

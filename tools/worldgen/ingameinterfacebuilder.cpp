@@ -143,17 +143,6 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
     for (const char* pTab : {"overview", "policies", "economy", "court", "military", "religion", "leaders"})
         Window(out, 1, std::string("domesticpanel_") + pTab, 264, 172, 496, 452, {});
 
-    {
-        std::ostringstream menu;
-        menu << Nested("menu_panel", 112, 40, 200, 260,
-                       {Button("menu_close_button", 8, 8), Button("menu_resign_button", 8, 48),
-                        Button("menu_quit_button", 8, 88), Button("menu_save_button", 8, 128),
-                        Button("menu_message_button", 8, 168), Button("menu_options_button", 8, 208)})
-             << Nested("menu_save", 112, 40, 200, 120, {Button("cancel", 8, 8), Button("save", 48, 8)})
-             << Nested("menu_message_settings", 112, 40, 200, 120, {Button("close", 8, 8), Button("reset", 48, 8)});
-        Window(out, 1, "menu", 312, 184, 424, 400, {Icon("menu", 0, 0, 1)}, {menu.str()});
-    }
-
     Window(out, 1, "multi_unitpanel", 0, 408, 240, 200, {Button("mergebutton", 8, 160), Button("reorganizebutton", 44, 160)});
     Window(out, 1, "diplomessageicons_window", 0, 728, 240, 40, {});
     // One waiting proposal's icon in that row: a click opens it, a right click declines it.

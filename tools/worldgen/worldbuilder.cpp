@@ -39,6 +39,7 @@
 #include "frontendinterfacebuilder.h"
 #include "ingameinterfacebuilder.h"
 #include "interfaceartbuilder.h"
+#include "gamemenuinterfacebuilder.h"
 #include "ledgerinterfacebuilder.h"
 #include "modelbuilder.h"
 #include "maptexturebuilder.h"
@@ -178,6 +179,7 @@ namespace
             _Flags.Write(_GameDir);
             CLedgerInterfaceBuilder(_Flags).Write(_GameDir);
             CInGameInterfaceBuilder().Write(_GameDir);
+            CGameMenuInterfaceBuilder().Write(_GameDir);
             CFrontEndInterfaceBuilder().Write(_GameDir);
             CCityViewBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()))
                 .Write(_GameDir);
