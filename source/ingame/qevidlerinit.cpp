@@ -358,6 +358,9 @@ void CQevIdler::Init()
     _bMessageLogToggledThisFrame = false;
     ToggleMessageLog();
 
+    // The selection's windows, the side windows and the player's first view of the fog.
+    InitSelectionWindows();
+
     // 33: the consistency checks only log.
     state.Validate();
 
@@ -407,6 +410,7 @@ void CQevIdler::Exit()
         _pMessageLog = nullptr;
     }
     DeleteDialogs();
+    ExitSelectionWindows();
     _pDiploRequests.reset();
     SuccessionPrompt() = nullptr;
     if (_pTooltip != nullptr)

@@ -54,6 +54,9 @@ void CQevIdler::Update()
         _bPaused = true;
     }
 
+    // 9, 13 to 17. The side windows, the unit panels, the battle and siege windows.
+    UpdateSelectionWindows();
+
     // 19. What the model changed, the map shows.
     OnFrameStep(_STEP_CHANGES_);
     if (_nChangeMask != 0)
@@ -109,6 +112,9 @@ void CQevIdler::Update()
             RemoveFromSelection(pObject);
     _PendingDeselection.Clear();
     RebuildVisibleTab();
+    // 29. With the domestic panel shut, the multi-unit panel's buttons.
+    if (!_bDomesticPanelShown)
+        UpdateMultiUnitButtons();
 
     // 27. The discovery report comes with the message handler; the list is spent.
     _DiscoveredProvinces.clear();
@@ -130,7 +136,9 @@ void CQevIdler::Update()
 
     // 35.
     OnFrameStep(_STEP_CAMERA_);
-    if (_pCamera != nullptr && _pKeyboard != nullptr && _pMouse != nullptr && g_pGraphicalMap != nullptr)
+    // The camera stays still behind the ledger.
+    if (_pCamera != nullptr && _pKeyboard != nullptr && _pMouse != nullptr && g_pGraphicalMap != nullptr
+        && _pLedger == nullptr)
     {
         std::vector<CInputEvent> aEvents;
         for (const CInputEvent& event : _InputEvents)
@@ -176,6 +184,8 @@ void CQevIdler::Update()
         if (_pApplication != nullptr)
             _pApplication->Quit();
     }
+    // 40g.
+    UpdateLedgerClose();
 }
 
 void CQevIdler::UpdatePauseDisplay()
@@ -192,6 +202,7 @@ void CQevIdler::UpdatePauseDisplay()
     }
     if (_pPauseBackground != nullptr)
         _pPauseBackground->Show();
+    UpdatePauseCountdownText();
     if (_pPauseText != nullptr)
         _pPauseText->Show();
 }

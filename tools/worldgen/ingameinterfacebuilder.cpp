@@ -153,7 +153,8 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
         Window(out, 1, "menu", 312, 184, 424, 400, {Icon("menu", 0, 0, 1)}, {menu.str()});
     }
 
-    Window(out, 1, "multi_unitpanel", 0, 408, 240, 200, {Button("mergebutton", 8, 160), Button("reorganizebutton", 44, 160)});
+    Window(out, 1, "multi_unitpanel", 0, 408, 240, 200,
+           {Text("desc", 8, 128, 224), Button("mergebutton", 8, 160), Button("reorganizebutton", 44, 160)});
     Window(out, 1, "diplomessageicons_window", 0, 728, 240, 40, {});
     // One waiting proposal's icon in that row: a click opens it, a right click declines it.
     Window(out, 1, "diplomatic_request", 0, 0, 32, 32, {Button("request_button", 0, 0)});

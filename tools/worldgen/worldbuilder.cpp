@@ -38,6 +38,7 @@
 #include "flagbuilder.h"
 #include "frontendinterfacebuilder.h"
 #include "ingameinterfacebuilder.h"
+#include "ingamesidebuilder.h"
 #include "interfaceartbuilder.h"
 #include "ledgerinterfacebuilder.h"
 #include "modelbuilder.h"
@@ -178,6 +179,7 @@ namespace
             _Flags.Write(_GameDir);
             CLedgerInterfaceBuilder(_Flags).Write(_GameDir);
             CInGameInterfaceBuilder().Write(_GameDir);
+            CInGameSideInterfaceBuilder().Write(_GameDir);
             CFrontEndInterfaceBuilder().Write(_GameDir);
             CCityViewBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()))
                 .Write(_GameDir);
