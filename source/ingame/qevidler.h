@@ -268,7 +268,11 @@ public:
     // group stays); the digit alone recalls the group's units that still exist, looked up by
     // id, unless it was the last one recalled and units are selected.
     void HandleUnitGroupKey(int iGroup);
-    const std::vector<CId>& GetUnitGroup(int iGroup) const { return _UnitGroups[static_cast<std::size_t>(iGroup)]; }
+    // Group N's ids; none for a number outside 0 to 9.
+    std::vector<CId> GetUnitGroup(int iGroup) const
+    {
+        return iGroup >= 0 && iGroup < 10 ? _UnitGroups[static_cast<std::size_t>(iGroup)] : std::vector<CId>();
+    }
     int GetLastRecalledGroup() const { return _nSelectionCycle; }
     // The multi-unit panel's buttons: merge posts merge_units with the selected units (every
     // machine tests the merge when it runs); reorganise opens the reorganisation window on

@@ -3,6 +3,9 @@
 // buttons. Nothing here writes game state: the merge goes out as a command.
 #include "ingame/qevidler.h"
 
+#include <memory>
+#include <utility>
+
 #include "command/mergeunitscommand.h"
 #include "country/country.h"
 #include "foundation/idregistry.h"
@@ -26,6 +29,19 @@
 namespace
 {
     bool SameCountry(const CCountryTag& first, const CCountryTag& second) { return first.GetIndex() == second.GetIndex(); }
+
+    // A battle or siege window deleted; one whose own update is still running is only taken
+    // out, to go once that update has returned.
+    template <class TWindow>
+    void DropView(std::unique_ptr<TWindow>& pView, std::unique_ptr<TWindow>& pClosing, const TWindow* pUpdating)
+    {
+        if (pView == nullptr)
+            return;
+        if (pView.get() == pUpdating)
+            pClosing = std::move(pView);
+        else
+            pView.reset();
+    }
 
     CString Localised(const char* pKey)
     {
@@ -155,24 +171,13 @@ void CQevIdler::PlaceDiploIconsBeside(CWindow* pOpened)
 void CQevIdler::DropCombatView()
 {
     _ShownBattle.reset();
-    if (_pCombatView == nullptr)
-        return;
-    // Its own update is still running: it goes once that has returned.
-    if (_pCombatView.get() == _pUpdatingCombatView)
-        _pClosingCombatView = std::move(_pCombatView);
-    else
-        _pCombatView.reset();
+    DropView(_pCombatView, _pClosingCombatView, _pUpdatingCombatView);
 }
 
 void CQevIdler::DropSiegeView()
 {
     _ShownSiege.reset();
-    if (_pSiegeView == nullptr)
-        return;
-    if (_pSiegeView.get() == _pUpdatingSiegeView)
-        _pClosingSiegeView = std::move(_pSiegeView);
-    else
-        _pSiegeView.reset();
+    DropView(_pSiegeView, _pClosingSiegeView, _pUpdatingSiegeView);
 }
 
 void CQevIdler::SyncCombatAndSiegeViews()
