@@ -2,6 +2,7 @@
 
 #include "command/commandfields.h"
 #include "country/country.h"
+#include "gamestate/gameidler.h"
 #include "gamestate/gamestate.h"
 #include "province/province.h"
 
@@ -18,6 +19,9 @@ void CSendColonistCommand::Execute()
     CCountry* pCountry = FindSender();
     if (pCountry != nullptr)
         pCountry->SendColonist(*GetGameState().GetProvince(_iLocation));
+    // The colony's province is seen at once, not only from the next day.
+    if (CGameIdler* pScreen = GetGameState().GetScreen())
+        pScreen->UpdateFogOfWar();
 }
 
 std::uint32_t CSendColonistCommand::GetType() const { return _TYPE_; }

@@ -29,6 +29,7 @@ class CScene;
 class CProvince;
 class CSelection;
 class CSession;
+class CUnit;
 
 class CGameIdler
 {
@@ -106,4 +107,13 @@ public:
     // A loan of this machine's player's country falls due today: the in-game screen asks the
     // player to repay it; other screens do nothing.
     virtual void OnPlayerLoanDue(CLoan* pLoan, const CCountryTag& debtor, const CDate& today);
+    // A unit joined or left the screen's selection (its selection handlers): the in-game
+    // screen lists the selected units; other screens do nothing.
+    virtual void AddSelectedUnit(CUnit*) {}
+    virtual void RemoveSelectedUnit(CUnit*) {}
+    // The unit is about to be deleted: a screen lets go of it (its selection above all).
+    virtual void OnUnitDeleted(CUnit*) {}
+    // The local player's fog of war worked out again (daily, and after a colonist is sent);
+    // a display flag of each province only, never game state.
+    virtual void UpdateFogOfWar() {}
 };

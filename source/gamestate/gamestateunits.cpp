@@ -1,6 +1,7 @@
 // Unit deletion: a unit leaves its country, its province, its transport and the armies it
 // carries before it is destroyed; units found dead during the updates wait for the end of the
 // daily tick, queued by id.
+#include "gamestate/gameidler.h"
 #include "gamestate/gamestate.h"
 
 #include "country/country.h"
@@ -68,7 +69,10 @@ void CGameState::DeleteUnit(CUnit* pUnit)
         const CFixedPoint fReturned = pUnit->GetStrength() / CFixedPoint(100) * CFixedPoint(1000);
         pLocation->SetNativeSize(pLocation->GetNativeSize() + fReturned, false);
     }
-    // The unit leaves its battle and its siege; the selection comes with the screen.
+    // The screen lets go of it first: a selected unit leaves the selection and its panels.
+    if (GetScreen() != nullptr)
+        GetScreen()->OnUnitDeleted(pUnit);
+    // The unit leaves its battle and its siege.
     if (const std::shared_ptr<CCombat> pBattle = pUnit->GetBattle())
         pBattle->RemoveUnit(pUnit, true);
     if (const std::shared_ptr<CCombat> pSiege = pUnit->GetSiege())

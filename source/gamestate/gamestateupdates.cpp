@@ -63,7 +63,10 @@ void CGameState::DailyUpdate()
         UpdateRebels();
     }
     if (GetScreen() != nullptr)
+    {
+        GetScreen()->UpdateFogOfWar();
         GetScreen()->OnNewDay();
+    }
     if (!IsTutorial())
     {
         for (CAIPlayer* pPlayer : GetComputerPlayers())

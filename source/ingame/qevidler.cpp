@@ -178,11 +178,16 @@ void CQevIdler::AddRevealedProvince(CProvince* pProvince)
         _DiscoveredProvinces.push_back(pProvince);
 }
 
-void CQevIdler::Pause(bool, const CString& sName, std::uint16_t)
+void CQevIdler::Pause(bool bForced, const CString& sName, std::uint16_t iTick)
 {
-    // A pausegame command reached every machine: the pause flips on all of them.
-    _bPaused = !_bPaused;
-    _PauseRequester = _bPaused ? sName : CString();
+    // A pausegame command reached every machine at the same tick: the pause state decides
+    // alike on all of them, and the screen's flag follows it when it changes (a game that
+    // starts paused stays so when the first pause only confirms it).
+    const bool bWasPaused = _PauseState.IsPaused();
+    _PauseState.Pause(bForced, sName, iTick, _bMultiplayer);
+    if (_PauseState.IsPaused() != bWasPaused)
+        _bPaused = _PauseState.IsPaused();
+    _PauseRequester = _PauseState.IsPaused() ? _PauseState.GetPausingPlayer() : CString();
 }
 
 void CQevIdler::CenterOnProvince(CProvince* pProvince)
@@ -343,30 +348,6 @@ void CQevIdler::ToggleMessageLog()
         if (pOpen != nullptr)
             pOpen->Hide();
     }
-    PlaceDiploIcons();
-}
-
-void CQevIdler::OnProvinceClicked(CProvince* pProvince)
-{
-    if (_pProvincePanel == nullptr || pProvince == nullptr)
-        return;
-    _pProvincePanel->SetProvince(pProvince);
-    ShowProvincePanel();
-}
-
-void CQevIdler::ShowProvincePanel()
-{
-    if (_pProvincePanel == nullptr)
-        return;
-    _pProvincePanel->Show();
-    PlaceDiploIcons();
-}
-
-void CQevIdler::HideProvincePanel()
-{
-    if (_pProvincePanel == nullptr)
-        return;
-    _pProvincePanel->Hide();
     PlaceDiploIcons();
 }
 

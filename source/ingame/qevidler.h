@@ -17,6 +17,7 @@
 // Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -29,9 +30,11 @@
 #include "foundation/point16.h"
 #include "foundation/string.h"
 #include "gamestate/gameidler.h"
+#include "gamestate/pausestate.h"
 #include "gui/domestictab.h"
 #include "gui/guiownerdelegate.h"
 #include "ingame/gamelaunchinfo.h"
+#include "ingame/ingamewindows.h"
 #include "panels/provincepanelhost.h"
 #include "province/selection.h"
 #include "province/tooltip.h"
@@ -41,6 +44,7 @@
 #include "shell/inputevent.h"
 
 class CCityView;
+class CCombat;
 class CDialog;
 class CDiplomaticRequestRow;
 class CClock;
@@ -60,6 +64,7 @@ class CMessageType;
 class CProvincePanel;
 class CQevApplication;
 class CTextBox;
+class CUnit;
 class CWindow;
 
 class CQevIdler : public CIdler, public CGameIdler, public CProvincePanelHost
@@ -145,7 +150,8 @@ public:
     // An event window for this machine's player; it posts the answer through the session.
     void ShowEvent(const CEvent& event, const CEventScope& scope) override;
     void NotifyChange(std::uint32_t iFlags, CProvince* pProvince) override;
-    void OnProvinceSelected(CProvince*) override {}
+    // A land province joined the selection: OnProvinceClicked.
+    void OnProvinceSelected(CProvince* pProvince) override;
     void AddRevealedProvince(CProvince* pProvince) override;
     CSelection* GetSelection() override { return &_Selection; }
     void Pause(bool bForced, const CString& sName, std::uint16_t iTick) override;
@@ -155,6 +161,16 @@ public:
     void RefreshDomesticTab() override;
     // The autosave is due (true) or done (false, which also forgets the notice shown).
     void SetAutosavePending(bool bValue) override;
+    // A unit joined or left the map selection: its panel, the list's layout, the single and
+    // multi-unit panels and the battle and siege windows follow (qevidlerselection.cpp).
+    void AddSelectedUnit(CUnit* pUnit) override;
+    void RemoveSelectedUnit(CUnit* pUnit) override;
+    // The unit is about to be deleted: it leaves the selection and the pending deselections.
+    void OnUnitDeleted(CUnit* pUnit) override;
+    // Which discovered provinces lie under the local player's fog of war; the provinces' own
+    // flags, one machine's view, never saved nor compared between machines (qevidlerfog.cpp).
+    void UpdateFogOfWar() override;
+    void RefreshPapacyWindow() override;
 
     // The controller's own interface.
     CGuiManager* GetGuiManager() const override { return _pGuiManager; }
@@ -222,11 +238,78 @@ public:
 
     // The province panel, made by Init and hidden: a province chosen on the map opens it.
     CProvincePanel* GetProvincePanel() const { return _pProvincePanel.get(); }
-    // The panel for the province, shown (the map's province choice).
+    // A land province chosen: the siege window when it is the player's own province under a
+    // valid siege (the map view cleared), else the province panel. An open siege window goes
+    // first; the battle window is not looked at.
     void OnProvinceClicked(CProvince* pProvince);
-    // The panel shown or hidden, the diplomatic icons kept above whatever holds the corner.
+    // The same for the province of the index; an index that names none does nothing.
+    void OnProvinceClickedById(std::int32_t iProvinceId);
+    // The panel hidden; a siege window of a province the player controls goes with it.
+    void DeselectProvince();
+    // The panel shown on its province's centre of trade.
+    void ShowCenterOfTradeView();
+    // The panel shown or hidden, the diplomatic icons kept above whatever holds the corner;
+    // showing it closes the empire and papacy windows.
     void ShowProvincePanel();
     void HideProvincePanel() override;
+
+    // The battle and siege windows follow the selected units: the shown battle stays while a
+    // selected unit fights in it, else the first battle of the selection opens; a battle wins
+    // over a siege; never both open. Reached from inside a window's own update, the window is
+    // only taken out and deleted once that update has returned.
+    void SyncCombatAndSiegeViews();
+    CBattleWindow* GetCombatView() const { return _pCombatView.get(); }
+    CSiegeWindow* GetSiegeView() const { return _pSiegeView.get(); }
+    CWindow* GetDiploIconsWindow() const { return _pDiploIconsWindow; }
+    CWindow* GetMultiUnitPanel() const { return _pMultiUnitPanel; }
+    // One entry per selected unit, in selection order, stacked from "unitlist_start" by
+    // "unitlist_offset".
+    const std::vector<std::unique_ptr<CUnitEntryWindow>>& GetSelectedUnitPanels() const { return _SelectedUnitPanels; }
+    CUnitDetailWindow* GetSingleUnitPanel() const { return _pSingleUnitPanel.get(); }
+    CUnitReorgWindow* GetReorgWindow() const { return _pReorgWindow.get(); }
+    // The unit whose entry holds the element; null for any other element.
+    CUnit* GetUnitOfElement(const CGuiElement* pElement) const;
+    // Ctrl with the digit stores the selected units' ids as group N (nothing selected: the
+    // group stays); the digit alone recalls the group's units that still exist, looked up by
+    // id, unless it was the last one recalled and units are selected.
+    void HandleUnitGroupKey(int iGroup);
+    // Group N's ids; none for a number outside 0 to 9.
+    std::vector<CId> GetUnitGroup(int iGroup) const
+    {
+        return iGroup >= 0 && iGroup < 10 ? _UnitGroups[static_cast<std::size_t>(iGroup)] : std::vector<CId>();
+    }
+    int GetLastRecalledGroup() const { return _nSelectionCycle; }
+    // The multi-unit panel's buttons: merge posts merge_units with the selected units (every
+    // machine tests the merge when it runs); reorganise opens the reorganisation window on
+    // exactly two.
+    void MergeSelectedUnits();
+    void ReorganiseSelectedUnits();
+
+    // The side windows (qevidlersidewindows.cpp). The empire and papacy windows exclude each
+    // other and close the ledger, the map selection, the domestic panel and the menu panels.
+    void ToggleHreView();
+    void CloseHreView();
+    void TogglePapacyView();
+    void ClosePapacyView();
+    // Only while the province panel is shown: the peace window with the province's owner.
+    void OpenPeaceView();
+    void ClosePeaceView();
+    void ToggleGotoBox();
+    // The ledger: in single player opening it pauses, closing it (on the next frame) gives
+    // back the pause the player had; a multiplayer game runs on behind it.
+    void ToggleLedger();
+    void RequestLedgerClose(std::int32_t iPage);
+    void RefreshLedger();
+    void ToggleOutliner();
+    void ShowOutlinerConfiguration(CGuiElement* pSender);
+    CEmpireWindow* GetHreView() const { return _pHreView.get(); }
+    CPapacyWindow* GetPapacyView() const { return _pPapacyView.get(); }
+    CPeaceWindow* GetPeaceView() const { return _pPeaceView.get(); }
+    CGotoWindow* GetGotoBox() const { return _pGotoBox.get(); }
+    COutlinerWindow* GetOutliner() const { return _pOutliner.get(); }
+    CLedgerWindow* GetLedger() const { return _pLedger.get(); }
+    std::int32_t GetLedgerPage() const { return _iLedgerPage; }
+    const CPauseState& GetPauseState() const { return _PauseState; }
 
     // What the pointer points at: a window's element, else what the map shows under it.
     CTooltip GetMouseOverTooltip();
@@ -345,6 +428,20 @@ protected:
     // Each step of the frame as it begins; nothing here (tests record the order).
     virtual void OnFrameStep(EFrameStep) {}
 
+    // The makers of the windows other screens fill (ingamewindows.h); each gives the empty
+    // stand-in until its window exists (qevidlerwindows.cpp).
+    virtual std::unique_ptr<CBattleWindow> MakeCombatView(const std::shared_ptr<CCombat>& pBattle);
+    virtual std::unique_ptr<CSiegeWindow> MakeSiegeView(const std::shared_ptr<CCombat>& pSiege);
+    virtual std::unique_ptr<CUnitEntryWindow> MakeUnitPanel(CUnit* pUnit);
+    virtual std::unique_ptr<CUnitDetailWindow> MakeSingleUnitPanel();
+    virtual std::unique_ptr<CUnitReorgWindow> MakeReorgWindow();
+    virtual std::unique_ptr<CEmpireWindow> MakeHreView();
+    virtual std::unique_ptr<CPapacyWindow> MakePapacyView();
+    virtual std::unique_ptr<CPeaceWindow> MakePeaceView();
+    virtual std::unique_ptr<CGotoWindow> MakeGotoBox();
+    virtual std::unique_ptr<COutlinerWindow> MakeOutliner();
+    virtual std::unique_ptr<CLedgerWindow> MakeLedger(std::int32_t iPage);
+
 private:
     // A window of the interface files under the scene; null (logged once) when missing.
     CWindow* MakeWindow(const char* pName);
@@ -367,7 +464,29 @@ private:
     // The rebuild a tab asked for, on the visible tab only.
     void RebuildVisibleTab();
     void LogMissing(const CString& sName);
+    // The diplomatic icons by the lower-left corner's rule: above the province panel while it
+    // is shown, else above the message log or chat, else at the screen's bottom left.
     void PlaceDiploIcons();
+    // Right of a battle or siege window of the width that has just opened.
+    void PlaceDiploIconsBeside(CWindow* pOpened);
+    // The selection's windows made and bound (Init), dropped (Exit), driven once a frame.
+    void InitSelectionWindows();
+    void ExitSelectionWindows();
+    void UpdateSelectionWindows();
+    // The merge and reorganise buttons by the selected units, while the domestic panel is shut.
+    void UpdateMultiUnitButtons();
+    // The ledger's close request carried out, the pause given back.
+    void UpdateLedgerClose();
+    // The countdown of a multiplayer pause, in whole seconds at this machine's session tick.
+    void UpdatePauseCountdownText();
+    // The province panel, domestic panel, empire and papacy windows and game menu shut.
+    void ClearMapView();
+    // The game menu and its panels shut.
+    void HideGameMenu();
+    void DropCombatView();
+    void DropSiegeView();
+    void LayoutUnitList();
+    void SetUnitCountText(const CUnit* pUnit);
     void SetMapMode(int iMode);
     // What the frame does with the queued input once the GUI has had it.
     void HandleQueuedInput();
@@ -516,4 +635,40 @@ private:
     bool _bMessageSettingsReset = false;       // the custom file was deleted; no route changed since
     CTextBox* _pAutosaveText = nullptr;        // the GUI manager's
     bool _bHandedOver = false;
+    // The selection's windows and the side windows (ingamewindows.h), made by Init.
+    std::unique_ptr<CBattleWindow> _pCombatView;
+    std::unique_ptr<CBattleWindow> _pClosingCombatView;   // taken out during its own update
+    std::weak_ptr<CCombat> _ShownBattle;
+    CBattleWindow* _pUpdatingCombatView = nullptr;       // the window whose Update runs
+    std::unique_ptr<CSiegeWindow> _pSiegeView;
+    std::unique_ptr<CSiegeWindow> _pClosingSiegeView;
+    std::weak_ptr<CCombat> _ShownSiege;
+    CSiegeWindow* _pUpdatingSiegeView = nullptr;
+    bool _bSyncing = false;              // a synchronisation reached from inside one runs again
+    bool _bSyncAgain = false;
+    bool _bKeepSelection = false;        // the map view cleared for the selection keeps it
+    std::vector<std::unique_ptr<CUnitEntryWindow>> _SelectedUnitPanels;
+    std::unique_ptr<CUnitDetailWindow> _pSingleUnitPanel;
+    std::unique_ptr<CUnitReorgWindow> _pReorgWindow;
+    std::array<std::vector<CId>, 10> _UnitGroups;
+    std::unique_ptr<CEmpireWindow> _pHreView;
+    std::unique_ptr<CPapacyWindow> _pPapacyView;
+    std::unique_ptr<CPeaceWindow> _pPeaceView;
+    std::unique_ptr<CGotoWindow> _pGotoBox;
+    std::unique_ptr<COutlinerWindow> _pOutliner;
+    std::unique_ptr<CLedgerWindow> _pLedger;
+    bool _bPausedBeforeLedger = false;
+    bool _bLedgerCloseRequested = false;
+    std::int32_t _iLedgerPage = 0;
+    // The multiplayer pause as every machine decides it from the pausegame commands' stamps.
+    CPauseState _PauseState;
+    int _iShownCountdown = -1;
+    CQevIdlerDelegate _MergeDelegate{this, &CQevIdler::MergeSelectedUnits};
+    CQevIdlerDelegate _ReorganiseDelegate{this, &CQevIdler::ReorganiseSelectedUnits};
+    CQevIdlerDelegate _HreDelegate{this, &CQevIdler::ToggleHreView};
+    CQevIdlerDelegate _VaticanDelegate{this, &CQevIdler::TogglePapacyView};
+    CQevIdlerDelegate _GotoDelegate{this, &CQevIdler::ToggleGotoBox};
+    CQevIdlerDelegate _LedgerDelegate{this, &CQevIdler::ToggleLedger};
+    CQevIdlerDelegate _OutlinerDelegate{this,    &CQevIdler::ToggleOutliner, nullptr, nullptr, nullptr, nullptr,
+                                        nullptr, nullptr, &CQevIdler::ShowOutlinerConfiguration};
 };

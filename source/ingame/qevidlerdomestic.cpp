@@ -99,8 +99,10 @@ void CQevIdler::ReplaceDomesticTab(int iIndex, std::unique_ptr<CDomesticTab> pTa
 
 void CQevIdler::ToggleDomesticPanel()
 {
-    // 1. Whatever was selected on the map goes; the unit panels go with their units.
-    _Selection.Clear();
+    // 1. Whatever was selected on the map goes; the unit panels go with their units. Not
+    // when a battle or siege window just opened for the selection shuts the panel.
+    if (!_bKeepSelection)
+        _Selection.Clear();
     CListBox* pChatList = _pMenuBar != nullptr ? dynamic_cast<CListBox*>(_pMenuBar->FindListBox("chat_list")) : nullptr;
     if (_bDomesticPanelShown)
     {

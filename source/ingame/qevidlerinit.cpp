@@ -359,6 +359,9 @@ void CQevIdler::Init()
     _bMessageLogToggledThisFrame = false;
     ToggleMessageLog();
 
+    // The selection's windows, the side windows and the player's first view of the fog.
+    InitSelectionWindows();
+
     // 33: the consistency checks only log.
     state.Validate();
 
@@ -409,6 +412,7 @@ void CQevIdler::Exit()
         _pMessageLog = nullptr;
     }
     DeleteDialogs();
+    ExitSelectionWindows();
     _pDiploRequests.reset();
     SuccessionPrompt() = nullptr;
     if (_pTooltip != nullptr)

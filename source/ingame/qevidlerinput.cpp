@@ -135,9 +135,8 @@ void CQevIdler::SelectAfterMouse(CSelectable* pPicked, bool bShift)
         _Selection.Add(pPicked);
         _nSelectionCycle = -1;
     }
-    // A province chosen on the map opens its panel.
-    if (pPicked != nullptr && pPicked->GetKind() == 2)
-        OnProvinceClicked(dynamic_cast<CProvince*>(pPicked));
+    // A land province chosen on the map opens its panel through its own selection handler
+    // (OnProvinceSelected); a sea zone opens nothing.
 }
 
 void CQevIdler::HandleQueuedInput()
@@ -199,6 +198,9 @@ void CQevIdler::HandleQueuedInput()
                 DecreaseSpeed();
             else if (iKey == KEY_HOME)
                 OnHomeButton();
+            // A digit, with Ctrl as a key-down, else as a character.
+            else if (event.GetKey().GetCode() >= '0' && event.GetKey().GetCode() <= '9')
+                HandleUnitGroupKey(event.GetKey().GetCode() - '0');
         }
         // 7.
         if (!event.IsHandled())

@@ -337,9 +337,9 @@ void CQevIdler::GoToMessageSubject(const CMessage* pMessage)
             ClearSelection();
             if (CProvince* pProvince = pMessage->GetProvince())
             {
+                // Selected, the province opens its panel itself (OnProvinceSelected).
                 AddToSelection(pProvince);
                 CenterOnProvince(pProvince);
-                OnProvinceSelected(pProvince);
             }
             return;
         }

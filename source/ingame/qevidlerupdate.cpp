@@ -59,6 +59,9 @@ void CQevIdler::Update()
     OnFrameStep(_STEP_AUTOSAVE_);
     UpdateAutosave();
 
+    // 9, 13 to 17. The side windows, the unit panels, the battle and siege windows.
+    UpdateSelectionWindows();
+
     // 19. What the model changed, the map shows.
     OnFrameStep(_STEP_CHANGES_);
     if (_nChangeMask != 0)
@@ -116,6 +119,9 @@ void CQevIdler::Update()
             RemoveFromSelection(pObject);
     _PendingDeselection.Clear();
     RebuildVisibleTab();
+    // 29. With the domestic panel shut, the multi-unit panel's buttons.
+    if (!_bDomesticPanelShown)
+        UpdateMultiUnitButtons();
 
     // 27. The discovery report comes with the message handler; the list is spent.
     _DiscoveredProvinces.clear();
@@ -137,7 +143,9 @@ void CQevIdler::Update()
 
     // 35.
     OnFrameStep(_STEP_CAMERA_);
-    if (_pCamera != nullptr && _pKeyboard != nullptr && _pMouse != nullptr && g_pGraphicalMap != nullptr)
+    // The camera stays still behind the ledger.
+    if (_pCamera != nullptr && _pKeyboard != nullptr && _pMouse != nullptr && g_pGraphicalMap != nullptr
+        && _pLedger == nullptr)
     {
         std::vector<CInputEvent> aEvents;
         for (const CInputEvent& event : _InputEvents)
@@ -187,6 +195,8 @@ void CQevIdler::Update()
         if (_pApplication != nullptr)
             _pApplication->Quit();
     }
+    // 40g.
+    UpdateLedgerClose();
 }
 
 void CQevIdler::UpdatePauseDisplay()
@@ -203,6 +213,7 @@ void CQevIdler::UpdatePauseDisplay()
     }
     if (_pPauseBackground != nullptr)
         _pPauseBackground->Show();
+    UpdatePauseCountdownText();
     if (_pPauseText != nullptr)
         _pPauseText->Show();
 }

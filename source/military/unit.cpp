@@ -26,6 +26,7 @@
 #include "military/ship.h"
 #include "military/subunit.h"
 #include "foundation/keywords.h"
+#include "gamestate/gameidler.h"
 #include "gamestate/gamestate.h"
 #include "map/provincetemplate.h"
 #include "province/province.h"
@@ -257,9 +258,19 @@ bool CUnit::GetMapPosition(const CProvince* pProvince, float& fX, float& fY) con
     return true;
 }
 
-void CUnit::OnSelected(CSelection&) { GetCurrentGraphicalMap().BuildMoveArrow(*this); }
+void CUnit::OnSelected(CSelection&)
+{
+    GetCurrentGraphicalMap().BuildMoveArrow(*this);
+    if (CGameState* pState = PeekGameState(); pState != nullptr && pState->GetScreen() != nullptr)
+        pState->GetScreen()->AddSelectedUnit(this);
+}
 
-void CUnit::OnDeselected() { GetCurrentGraphicalMap().DeleteMoveArrow(*this, true); }
+void CUnit::OnDeselected()
+{
+    GetCurrentGraphicalMap().DeleteMoveArrow(*this, true);
+    if (CGameState* pState = PeekGameState(); pState != nullptr && pState->GetScreen() != nullptr)
+        pState->GetScreen()->RemoveSelectedUnit(this);
+}
 
 void CUnit::AddSubUnit(CSubUnit* pSubUnit)
 {

@@ -478,8 +478,11 @@ CIntPair CProvincePanel::GetPosition() const
     const CIcon* pBackground = _pWindow != nullptr ? _pWindow->FindIcon(CString("provincepanel_bg")) : nullptr;
     if (pBackground == nullptr)
         return CIntPair(0, 0);
-    const CPoint16 position = pBackground->GetScreenPosition();
-    return CIntPair(position.x, position.y);
+    // From the window's own place, not the drawn sprite's: that one is brought up to date
+    // only when the screen is next drawn, and the panel is asked right after it is shown.
+    const CPoint16 window = _pWindow->GetPosition();
+    const CPoint16 offset = pBackground->GetPosition();
+    return CIntPair(window.x + offset.x, window.y + offset.y);
 }
 
 CIntPair CProvincePanel::GetSize() const

@@ -143,7 +143,8 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
     for (const char* pTab : {"overview", "policies", "economy", "court", "military", "religion", "leaders"})
         Window(out, 1, std::string("domesticpanel_") + pTab, 264, 172, 496, 452, {});
 
-    Window(out, 1, "multi_unitpanel", 0, 408, 240, 200, {Button("mergebutton", 8, 160), Button("reorganizebutton", 44, 160)});
+    Window(out, 1, "multi_unitpanel", 0, 408, 240, 200,
+           {Text("desc", 8, 128, 224), Button("mergebutton", 8, 160), Button("reorganizebutton", 44, 160)});
     Window(out, 1, "diplomessageicons_window", 0, 728, 240, 40, {});
     // One waiting proposal's icon in that row: a click opens it, a right click declines it.
     Window(out, 1, "diplomatic_request", 0, 0, 32, 32, {Button("request_button", 0, 0)});

@@ -38,6 +38,7 @@
 #include "flagbuilder.h"
 #include "frontendinterfacebuilder.h"
 #include "ingameinterfacebuilder.h"
+#include "ingamesidebuilder.h"
 #include "interfaceartbuilder.h"
 #include "gamemenuinterfacebuilder.h"
 #include "ledgerinterfacebuilder.h"
@@ -180,6 +181,7 @@ namespace
             CLedgerInterfaceBuilder(_Flags).Write(_GameDir);
             CInGameInterfaceBuilder().Write(_GameDir);
             CGameMenuInterfaceBuilder().Write(_GameDir);
+            CInGameSideInterfaceBuilder().Write(_GameDir);
             CFrontEndInterfaceBuilder().Write(_GameDir);
             CCityViewBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()))
                 .Write(_GameDir);

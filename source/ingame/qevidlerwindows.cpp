@@ -1,0 +1,87 @@
+// The in-game controller's windows of other screens (ingamewindows.h): their makers, each an
+// empty stand-in until its window exists, and their set-up and teardown with the screen.
+#include "ingame/qevidler.h"
+
+#include "ingame/standinwindows.h"
+
+std::unique_ptr<CBattleWindow> CQevIdler::MakeCombatView(const std::shared_ptr<CCombat>& pBattle)
+{
+    return std::make_unique<CStandInBattleWindow>(*this, pBattle);
+}
+
+std::unique_ptr<CSiegeWindow> CQevIdler::MakeSiegeView(const std::shared_ptr<CCombat>& pSiege)
+{
+    return std::make_unique<CStandInSiegeWindow>(*this, pSiege);
+}
+
+std::unique_ptr<CUnitEntryWindow> CQevIdler::MakeUnitPanel(CUnit* pUnit)
+{
+    return std::make_unique<CStandInUnitEntry>(*this, pUnit);
+}
+
+std::unique_ptr<CUnitDetailWindow> CQevIdler::MakeSingleUnitPanel() { return std::make_unique<CStandInUnitDetail>(*this); }
+
+std::unique_ptr<CUnitReorgWindow> CQevIdler::MakeReorgWindow() { return std::make_unique<CStandInReorgWindow>(*this); }
+
+std::unique_ptr<CEmpireWindow> CQevIdler::MakeHreView() { return std::make_unique<CStandInEmpireWindow>(*this); }
+
+std::unique_ptr<CPapacyWindow> CQevIdler::MakePapacyView() { return std::make_unique<CStandInPapacyWindow>(*this); }
+
+std::unique_ptr<CPeaceWindow> CQevIdler::MakePeaceView() { return std::make_unique<CStandInPeaceWindow>(*this); }
+
+std::unique_ptr<CGotoWindow> CQevIdler::MakeGotoBox() { return std::make_unique<CStandInGotoBox>(*this); }
+
+std::unique_ptr<COutlinerWindow> CQevIdler::MakeOutliner() { return std::make_unique<CStandInOutliner>(*this); }
+
+std::unique_ptr<CLedgerWindow> CQevIdler::MakeLedger(std::int32_t iPage)
+{
+    return std::make_unique<CStandInLedger>(*this, iPage);
+}
+
+void CQevIdler::InitSelectionWindows()
+{
+    // Made once for the game, shut until asked for.
+    _pSingleUnitPanel = MakeSingleUnitPanel();
+    _pSingleUnitPanel->Hide();
+    _pReorgWindow = MakeReorgWindow();
+    _pHreView = MakeHreView();
+    _pHreView->Close();
+    _pPapacyView = MakePapacyView();
+    _pPeaceView = MakePeaceView();
+    _pPeaceView->Close();
+    _pGotoBox = MakeGotoBox();
+    _pGotoBox->Hide();
+    _pOutliner = MakeOutliner();
+
+    Bind(_pMultiUnitPanel, "mergebutton", _MergeDelegate);
+    Bind(_pMultiUnitPanel, "reorganizebutton", _ReorganiseDelegate);
+    Bind(_pMenuBar, "hre_button", _HreDelegate);
+    Bind(_pMenuBar, "vatican_button", _VaticanDelegate);
+    Bind(_pMenuBar, "button_goto", _GotoDelegate);
+    Bind(_pMenuBar, "ledger_button", _LedgerDelegate);
+    Bind(_pTopBar, "button_outliner", _OutlinerDelegate);
+
+    UpdateFogOfWar();
+}
+
+void CQevIdler::ExitSelectionWindows()
+{
+    // The entries go with their units, while the windows they place are still there.
+    _Selection.Clear();
+    _SelectedUnitPanels.clear();
+    _pClosingCombatView.reset();
+    _pCombatView.reset();
+    _ShownBattle.reset();
+    _pClosingSiegeView.reset();
+    _pSiegeView.reset();
+    _ShownSiege.reset();
+    _pSingleUnitPanel.reset();
+    _pReorgWindow.reset();
+    _pHreView.reset();
+    _pPapacyView.reset();
+    _pPeaceView.reset();
+    _pGotoBox.reset();
+    _pOutliner.reset();
+    _pLedger.reset();
+    _bLedgerCloseRequested = false;
+}
