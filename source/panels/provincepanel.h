@@ -14,8 +14,8 @@
 // - the tooltip lookup reaches its elements by the word "province_view" (set on the window,
 //   its children and the buttons that carry captions);
 // - every child it looks up by name is checked: a missing one is logged once and skipped.
-// The pages 1 to 4 and the diplomacy, spies and colonisation windows stand in as plain
-// windows until their contents exist. The host owns the panel. Main thread only.
+// The diplomacy and spies windows stand in as plain windows until their contents exist.
+// The host owns the panel. Main thread only.
 #pragma once
 
 #include <array>
@@ -31,6 +31,7 @@
 #include "province/tooltip.h"
 
 class CCityView;
+class CColonyView;
 class CEngineButton;
 class CGuiElement;
 class CInputEvent;
@@ -104,6 +105,7 @@ public:
     int GetCurrentView() const { return _nCurrentView; }
     CProvinceSubView* GetSubView(int iIndex) const;
     CProvinceView* GetProvinceView() const;
+    CColonyView* GetColonyView() const { return _pColonyView.get(); }
     CWindow* GetWindow() const { return _pWindow; }
     CProvince* GetReturnProvince() const { return _pReturnProvince; }
     const CPanelLookup& GetLookup() const { return _Lookup; }
@@ -115,6 +117,7 @@ private:
     void SwitchTo(int iView, bool bUpdateFirst);
     bool IsOwnerCapitalDiscovered() const;
     void ShowSide(CWindow* pWindow, bool bShown);
+    void ShowColony(bool bShown);
     void SetBuildButtonsState(std::uint32_t iState);
     void HideBuildButtons();
     void OnCityViewInput(CInputEvent& event, CMouse* pMouse);
@@ -140,4 +143,5 @@ private:
     CWindow* _pDiplomacyWindow;          // "diplomacy"
     CWindow* _pSpiesWindow;              // "spies"
     CWindow* _pColonyWindow;             // "colonize", attached as "ColonyWindow"
+    std::unique_ptr<CColonyView> _pColonyView;
 };

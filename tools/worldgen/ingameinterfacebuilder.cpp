@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "provincepagesbuilder.h"
 #include "worldfiles.h"
 
 namespace fs = std::filesystem;
@@ -229,14 +230,11 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
         }
         Window(out, 1, "provincepanel", 0, 216, 256, 512, asPanel,
                {info.str(),
-                Nested("marketplace", 0, 140, 256, 368, {Button("back_button", 8, 300)}),
-                Nested("build_buildings", 0, 140, 256, 368, {Button("back_button", 8, 300)}),
-                Nested("regimental_camp", 0, 140, 256, 368, {Button("back_button", 8, 300)}),
-                Nested("shipyard", 0, 140, 256, 368, {Button("back_button", 8, 300)}),
+                CProvincePagesBuilder::PanelPages(),
                 Nested("diplomacy", 0, 140, 256, 368, {Button("send_spy_button", 8, 300)}),
                 Nested("spies", 0, 140, 256, 368, {Button("Back_Button", 8, 300)}),
                 Nested("building_info_window", 0, 140, 256, 368, {})});
-        Window(out, 1, "colonize", 0, 384, 256, 340, {Text("colonize_title", 8, 8, 240, "PV_COLONIZE")});
+        out << CProvincePagesBuilder::TopLevelTypes();
     }
     out << "\t" << "positionType = { name = \"province_modifier_start\" " << Pos(8, 288) << " }\n";
     out << "\t" << "positionType = { name = \"province_modifier_offset\" " << Pos(20, 0) << " }\n";

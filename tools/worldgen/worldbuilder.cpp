@@ -41,6 +41,7 @@
 #include "interfaceartbuilder.h"
 #include "ledgerinterfacebuilder.h"
 #include "modelbuilder.h"
+#include "provincepagesbuilder.h"
 #include "maptexturebuilder.h"
 #include "randomsequence.h"
 #include "worldbuilder.h"
@@ -178,6 +179,9 @@ namespace
             _Flags.Write(_GameDir);
             CLedgerInterfaceBuilder(_Flags).Write(_GameDir);
             CInGameInterfaceBuilder().Write(_GameDir);
+            CProvincePagesBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()),
+                                  CProvincePagesBuilder::ReadBuildingTags((_DataDir / "common" / "buildings.txt").string()))
+                .Write(_GameDir);
             CFrontEndInterfaceBuilder().Write(_GameDir);
             CCityViewBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()))
                 .Write(_GameDir);
