@@ -75,7 +75,7 @@ namespace
     std::vector<std::string> EntryHead()
     {
         return {Square("build_unit_banner", 2, 6), Icon("icon_type", 38, 6, 1, "GFX_unit_category"),
-                Text("unit_name", 74, 2, 106), Text("unit_buildtime", 182, 2, 64), Text("unit_cost", 182, 22, 64)};
+                Text("unit_name", 74, 2, 100), Text("unit_buildtime", 176, 2, 72), Text("unit_cost", 186, 22, 62)};
     }
 
     std::vector<std::string> LandEntry()
@@ -92,9 +92,9 @@ namespace
     std::vector<std::string> NavalEntry()
     {
         std::vector<std::string> as = EntryHead();
-        as.push_back(Icon("size_value", 78, 22, 1, "GFX_value_digits"));
-        as.push_back(Icon("cannons_value", 110, 22, 1, "GFX_value_digits"));
-        as.push_back(Icon("speed_value", 142, 22, 1, "GFX_value_digits"));
+        as.push_back(Icon("size_value", 80, 22, 1, "GFX_value_digits"));
+        as.push_back(Icon("cannons_value", 122, 22, 1, "GFX_value_digits"));
+        as.push_back(Icon("speed_value", 164, 22, 1, "GFX_value_digits"));
         return as;
     }
 
@@ -184,12 +184,12 @@ std::string CProvincePagesBuilder::PanelPages()
                 {Text("buildings_title", 8, 4, 240, "PAGE_BUILDINGS"), Text("buildings_row_3", 8, 118, 240, "PAGE_MANUFACTORIES"),
                  Caption("Back_Button", 8, 338, 80, "PAGE_BACK")});
     s += Window(2, "regimental_camp", 0, 140, PAGE_WIDTH, PAGE_HEIGHT,
-                {Text("camp_title", 8, 4, 70, "PAGE_REGIMENTS"), Text("label_fire", 78, 4, 34, "PAGE_FIRE"),
-                 Text("label_shock", 116, 4, 34, "PAGE_SHOCK"), Text("label_morale", 154, 4, 34, "PAGE_MORALE"),
+                {Text("camp_title", 8, 4, 66, "PAGE_ARMY"), Text("label_fire", 74, 4, 38, "PAGE_FIRE"),
+                 Text("label_shock", 112, 4, 46, "PAGE_SHOCK"), Text("label_morale", 155, 4, 38, "PAGE_MORALE"),
                  Caption("back_button", 8, 338, 80, "PAGE_BACK")});
     s += Window(2, "shipyard", 0, 140, PAGE_WIDTH, PAGE_HEIGHT,
-                {Text("shipyard_title", 8, 4, 70, "PAGE_SHIPS"), Text("label_fire", 78, 4, 30, "PAGE_HULL"),
-                 Text("label_shock", 110, 4, 30, "PAGE_CANNONS"), Text("label_morale", 142, 4, 34, "PAGE_SPEED"),
+                {Text("shipyard_title", 8, 4, 70, "PAGE_SHIPS"), Text("label_fire", 74, 4, 42, "PAGE_HULL"),
+                 Text("label_shock", 116, 4, 42, "PAGE_CANNONS"), Text("label_morale", 156, 4, 48, "PAGE_SPEED"),
                  Caption("back_button", 8, 338, 80, "PAGE_BACK")});
     return s;
 }
@@ -202,7 +202,10 @@ std::string CProvincePagesBuilder::TopLevelTypes()
     s += Window(1, "naval_unit", 0, 0, ENTRY_WIDTH, ENTRY_HEIGHT, NavalEntry());
     // Beside the panel, where the diplomacy of a foreign owner would stand.
     s += Window(1, "colonize", 0, 140, PAGE_WIDTH, PAGE_HEIGHT,
-                {Text("colonize_title", 8, 4, 240, "PV_COLONIZE"), Text("province_name", 8, 24, 200),
+                {"background = \"colonize_bg\"",
+                 "guiButtonType = { name = \"colonize_bg\" quadTextureSprite = \"GFX_colonize_background\" " + Pos(0, 0)
+                     + " tooltip = \"NOTOOLTIP\" }",
+                 Text("colonize_title", 8, 4, 240, "PV_COLONIZE"), Text("province_name", 8, 24, 200),
                  Icon("colony_sea", 216, 20, 1, "GFX_colony_sea"),
                  Text("label_basetax", 8, 50, 140, "PAGE_BASETAX"), Text("label_basetax_value", 160, 50, 88),
                  Text("label_colony_time", 8, 70, 140, "PAGE_COLONY_TIME"), Text("label_colony_time_value", 160, 70, 88),
@@ -399,10 +402,10 @@ void CProvincePagesBuilder::Write(const fs::path& gameDir) const
     asArt.push_back(Rect(4, 2, 8, 4, light));
     sprite("GFX_merchant_en_route", "merchantenroute.tga", 1);
 
-    asArt.push_back("texture coloniesea.tga 32 16");
+    asArt.push_back("texture colonysea.tga 32 16");
     for (int k = 0; k < 3; ++k)
         asArt.push_back(Rect(2 + k * 10, 4 + (k % 2) * 4, 8, 3, {70, 130, 210, 255}));
-    sprite("GFX_colony_sea", "coloniesea.tga", 1);
+    sprite("GFX_colony_sea", "colonysea.tga", 1);
 
     // The native peoples by their number, a figure in a colour each.
     asArt.push_back("texture nativekinds.tga 256 32");
@@ -414,6 +417,12 @@ void CProvincePagesBuilder::Write(const fs::path& gameDir) const
         asArt.push_back(Triangle(x + 8, 28, x + 16, 14, x + 24, 28, skin));
     }
     sprite("GFX_native_kinds", "nativekinds.tga", 8);
+    // The colonisation window's plate: the standard window background at its size, so the
+    // panel's page under it does not show through.
+    gfx << "\tcorneredTileSpriteType = {\n\t\tname = \"GFX_colonize_background\"\n"
+           "\t\ttextureFile = \"gfx/interface/windowbackground.tga\"\n\t\tborderSize = { x = 16 y = 16 }\n"
+           "\t\tsize = { x = "
+        << PAGE_WIDTH << " y = " << PAGE_HEIGHT << " }\n\t}\n";
     gfx << "}\n";
 
     CInterfaceArtBuilder art;
