@@ -301,19 +301,7 @@ void CBuildArmyView::OnBack()
 
 void CBuildArmyView::OnBuild()
 {
-    for (std::size_t k = 0; k < _apEntries.size() && k < _apListed.size(); ++k)
-    {
-        const CEngineButton* pBanner = _apEntries[k]->FindButton(CString("build_unit_banner"));
-        if (pBanner == nullptr || !pBanner->IsMouseOver())
-            continue;
-        if (_apListed[k] == nullptr || _pProvince == nullptr)
-            return;
-        // The regiment's id first, then the unit's.
-        const CId idRegiment = GenerateId();
-        const CId idUnit = GenerateId();
-        Post(_pPanel, new CBuildUnitCommand(Player(), _apListed[k], _pProvince->GetId(), idRegiment, idUnit, 0));
-        return;
-    }
+    PostClickedUnit(_pPanel, _apEntries, _apListed, _pProvince);
 }
 
 void CBuildArmyView::OnHireMercenary()

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "command/buildunitcommand.h"
 #include "country/country.h"
 #include "database/unittype.h"
-#include "foundation/idregistry.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
 #include "gui/icon.h"
@@ -139,19 +137,7 @@ void CBuildNavyView::OnBack()
 
 void CBuildNavyView::OnBuild()
 {
-    for (std::size_t k = 0; k < _apEntries.size() && k < _apListed.size(); ++k)
-    {
-        const CEngineButton* pBanner = _apEntries[k]->FindButton(CString("build_unit_banner"));
-        if (pBanner == nullptr || !pBanner->IsMouseOver())
-            continue;
-        if (_apListed[k] == nullptr || _pProvince == nullptr)
-            return;
-        // The ship's id first, then the navy's.
-        const CId idShip = GenerateId();
-        const CId idUnit = GenerateId();
-        Post(_pPanel, new CBuildUnitCommand(PlayerOf(_pPanel), _apListed[k], _pProvince->GetId(), idShip, idUnit, 0));
-        return;
-    }
+    PostClickedUnit(_pPanel, _apEntries, _apListed, _pProvince);
 }
 
 const char* CBuildNavyView::Refusal(const CEngineButton* pBanner, bool bRegimentTest) const

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "command/buildunitcommand.h"
 #include "country/country.h"
 #include "database/countrydatabase.h"
+#include "foundation/idregistry.h"
 #include "foundation/textrequest.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
@@ -12,6 +14,7 @@
 #include "panels/panellookup.h"
 #include "panels/provincepanel.h"
 #include "panels/provincepanelhost.h"
+#include "province/province.h"
 #include "session/command.h"
 #include "session/session.h"
 #include "shell/qevsettings.h"
@@ -117,5 +120,22 @@ namespace SubViewSupport
         for (CWindow* pEntry : apEntries)
             if (CEngineButton* pBanner = pEntry->FindButton(CString("build_unit_banner")))
                 pBanner->RemoveListener(pDelegate);
+    }
+
+    void PostClickedUnit(const CProvincePanel* pPanel, const std::vector<CWindow*>& apEntries,
+                         const std::vector<const CUnitType*>& apListed, const CProvince* pProvince)
+    {
+        for (std::size_t k = 0; k < apEntries.size() && k < apListed.size(); ++k)
+        {
+            const CEngineButton* pBanner = apEntries[k]->FindButton(CString("build_unit_banner"));
+            if (pBanner == nullptr || !pBanner->IsMouseOver())
+                continue;
+            if (apListed[k] == nullptr || pProvince == nullptr)
+                return;
+            const CId idFirst = GenerateId();
+            const CId idUnit = GenerateId();
+            Post(pPanel, new CBuildUnitCommand(PlayerOf(pPanel), apListed[k], pProvince->GetId(), idFirst, idUnit, 0));
+            return;
+        }
     }
 }

@@ -17,7 +17,9 @@ class CCountry;
 class CGuiDelegate;
 class CGuiManager;
 class CPanelLookup;
+class CProvince;
 class CProvincePanel;
+class CUnitType;
 class CWindow;
 
 namespace SubViewSupport
@@ -58,4 +60,9 @@ namespace SubViewSupport
                                       const CIntPair& step, CGuiDelegate* pDelegate);
     // The entries' banners stop telling the delegate.
     void ReleaseEntries(const std::vector<CWindow*>& apEntries, CGuiDelegate* pDelegate);
+    // The order of the first listed entry whose banner is under the pointer: the player's
+    // `buildunit` of its type in the province, the id of the regiment or ship drawn before the
+    // unit's; nothing when no banner is.
+    void PostClickedUnit(const CProvincePanel* pPanel, const std::vector<CWindow*>& apEntries,
+                         const std::vector<const CUnitType*>& apListed, const CProvince* pProvince);
 }

@@ -4,6 +4,7 @@
 // each enables, shows and explains, and the one order each click posts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
@@ -37,6 +38,7 @@
 #include "gui/multispritebutton.h"
 #include "gui/qevguimanager.h"
 #include "gui/textbox.h"
+#include "military/combat.h"
 #include "guiharness.h"
 #include "panels/buildarmyview.h"
 #include "panels/buildconfirmdialog.h"
@@ -142,7 +144,7 @@ protected:
                                                              "fort2 = { cost = 100 time = 12 fort_level = 2 }\n"));
         MakeWorld("SWE = { }\nDAN = { }\nNOR = { }\nPIR = { }\nNAT = { }\nFRA = { }\nENG = { }\nPOR = { }\n"
                   "CAS = { }\nARA = { }\nHAB = { }\n",
-                  9);
+                  30);
         LoadTechnologyGroups("western = 1.0");
         for (const char* pTag : {"SWE", "DAN", "NOR"})
             Country(pTag).SetTechnologyGroup(GetTechnologyDatabase()->FindGroup("western"));
@@ -354,6 +356,7 @@ TEST_F(ProvincePagesTest, TheRegimentBannersFollowTheRulesInTheirOrder)
         std::string sName;
     };
     const CFixedPoint fCost = Country("SWE").GetUnitCost(0, false);
+    const std::shared_ptr<CCombat> pBattle = std::make_shared<CLandCombat>();
     const SCase aCases[] = {
         {"treasury equal to the cost", [&] { SetTreasury("SWE", fCost); }, true, "RECRUIT_REGIMENT", ""},
         {"a thousandth short", [&] { SetTreasury("SWE", fCost - CFixedPoint::FromRaw(1)); }, false, "afford 9", "afford 9"},
@@ -363,6 +366,7 @@ TEST_F(ProvincePagesTest, TheRegimentBannersFollowTheRulesInTheirOrder)
         {"a ship being built", [&] { Raise(1, _pBigShip); }, false, "INPROG_SHIP", "INPROG_REGIMENT"},
         {"a regiment being raised", [&] { Raise(1, _pInfantry); }, false, "INPROG_REGIMENT", "INPROG_REGIMENT"},
         {"occupied", [] { Occupy(1, "DAN"); }, false, "PROVINCE_OCCUPIED", "PROVINCE_OCCUPIED"},
+        {"a battle", [&] { Province(1).SetBattle(pBattle); }, false, "afford 9", "afford 9"},
     };
     for (const SCase& test : aCases)
     {
@@ -371,6 +375,7 @@ TEST_F(ProvincePagesTest, TheRegimentBannersFollowTheRulesInTheirOrder)
         Country("SWE").SetManpower(CFixedPoint(10));
         Occupy(1, "SWE");
         Province(1).GetConstructions().DeleteAll();
+        Province(1).ClearBattle();
         test.setUp();
         Open(1);
         _pPanel->OnBuildArmy();
@@ -383,6 +388,7 @@ TEST_F(ProvincePagesTest, TheRegimentBannersFollowTheRulesInTheirOrder)
         EXPECT_EQ(sName, Tip(pEntry->FindTextBox(CString("unit_name"))));
     }
     Province(1).GetConstructions().DeleteAll();
+    Province(1).ClearBattle();
 }
 
 TEST_F(ProvincePagesTest, ARegimentRowShowsItsValuesCostAndTimeAndFollowsACostChange)
@@ -856,4 +862,54 @@ TEST_F(ProvincePagesTest, TheColonistButtonPostsOneOrderAndWaitsDisabled)
     EXPECT_EQ(3u, pButton->GetState());
     // Every child answers to the window's word.
     EXPECT_EQ("colony_view", pButton->GetOwnerName().ToStdString());
+}
+
+TEST_F(ProvincePagesTest, TheValueTooltipListsTwentyFiveProvincesOrTwentyOfMore)
+{
+    CCenterOfTrade* pCenter = GetGameState().GetCotManager().CreateCenter(Province(1), false);
+    // The seat is a member already: 23 more make 24, one more 25.
+    for (int i = 2; i <= 24; ++i)
+        pCenter->AddProvince(&Province(i));
+    Open(1);
+    _pPanel->ShowCenterOfTrade();
+    Frame();
+    CWindow* pWindow = Page(CProvincePanel::_VIEW_COT_);
+    CGuiElement* pValue = pWindow->FindInstantTextBox(CString("totalvalueoftrade_value"));
+    ASSERT_NE(nullptr, pValue);
+    const auto lines = [&] {
+        const std::string sText = Tip(pValue);
+        return static_cast<int>(std::count(sText.begin(), sText.end(), '\n'));
+    };
+    ASSERT_EQ(24, static_cast<int>(pCenter->GetProvinces().GetCount()));
+    EXPECT_EQ(24, lines());
+    pCenter->AddProvince(&Province(25));
+    // Twenty named, the other five summed in one line.
+    EXPECT_EQ(21, lines());
+    EXPECT_NE(std::string::npos, Tip(pValue).find(" - #5 OTHERS_IN_COT\n")) << Tip(pValue);
+}
+
+TEST_F(ProvincePagesTest, TheChanceIsShownInWholePercentAndAnOwnerChangeRewritesTheWindow)
+{
+    Open(5);
+    // The define moved so that the chance is 0.356: shown 35, not rounded up.
+    const CFixedPoint fBase = Country("SWE").GetColonistPlacementChance(Province(5));
+    std::string sEconomy = "economy = {";
+    const float afDefaults[23] = {0.1f, -0.01f, 6.0f, 20.0f, 100.0f, 35.0f, 0.4f, 0.0025f, 5.0f, 12.0f, 5.0f, 0.1f,
+                                  0.025f, 10.0f, 0.25f, 0.35f, 0.5f, 0.0f, 6.0f, 50.0f, 400.0f, 0.6f, 0.35f};
+    for (int i = 0; i < 22; ++i)
+        sEconomy += " " + CString(afDefaults[i], 4).ToStdString();
+    sEconomy += " " + CString(CFixedPoint::FromRaw(350 + 356) - fBase, 3).ToStdString() + " }\n";
+    Reader("defines.txt", sEconomy);
+    ReleaseDefines();
+    GetDefines()->Load(CString(_game.Join("defines.txt").c_str()));
+    ASSERT_EQ(CFixedPoint::FromRaw(356), Country("SWE").GetColonistPlacementChance(Province(5)));
+    Frame();
+    EXPECT_EQ("35 %", TextOf(Colony().GetWindow(), "label_colony_chance_value"));
+    EXPECT_EQ("chance 35", Tip(Colony().GetWindow()->FindTextBox(CString("label_colony_chance_value"))));
+    // Another country takes the land: written anew, still the colonisation window.
+    const int iWritten = Colony().GetRefreshCount();
+    Give(5, "DAN");
+    Frame();
+    EXPECT_EQ(iWritten + 1, Colony().GetRefreshCount());
+    EXPECT_EQ(CProvincePanel::_VIEW_PROVINCE_, _pPanel->GetCurrentView());
 }
