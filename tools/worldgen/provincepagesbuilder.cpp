@@ -185,7 +185,7 @@ std::string CProvincePagesBuilder::PanelPages()
                  Caption("Back_Button", 8, 338, 80, "PAGE_BACK")});
     s += Window(2, "regimental_camp", 0, 140, PAGE_WIDTH, PAGE_HEIGHT,
                 {Text("camp_title", 8, 4, 66, "PAGE_ARMY"), Text("label_fire", 74, 4, 38, "PAGE_FIRE"),
-                 Text("label_shock", 112, 4, 46, "PAGE_SHOCK"), Text("label_morale", 155, 4, 38, "PAGE_MORALE"),
+                 Text("label_shock", 112, 4, 46, "PAGE_SHOCK"), Text("label_morale", 160, 4, 38, "PAGE_MORALE"),
                  Caption("back_button", 8, 338, 80, "PAGE_BACK")});
     s += Window(2, "shipyard", 0, 140, PAGE_WIDTH, PAGE_HEIGHT,
                 {Text("shipyard_title", 8, 4, 70, "PAGE_SHIPS"), Text("label_fire", 74, 4, 42, "PAGE_HULL"),
