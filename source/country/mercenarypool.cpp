@@ -213,6 +213,12 @@ void CMercenaryPool::AddPending(const CCountryTag& country)
     _bChanged = true;
 }
 
+void CMercenaryPool::DropPending(const CCountryTag& country)
+{
+    std::erase_if(_aPending, [&country](const CCountryTag& tag) { return tag.GetIndex() == country.GetIndex(); });
+    _bChanged = true;
+}
+
 bool CMercenaryPool::IsPending(const CCountryTag& country) const
 {
     return std::any_of(_aPending.begin(), _aPending.end(),

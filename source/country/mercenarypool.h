@@ -55,6 +55,9 @@ public:
     void Take(const CCountryTag& country);
     // Marks a hire as under way, once per country.
     void AddPending(const CCountryTag& country);
+    // A hire that never executed (refused or lost on its way): the country is no longer
+    // pending, so its player sees the offers again.
+    void DropPending(const CCountryTag& country);
     bool IsPending(const CCountryTag& country) const;
     // Whether the pool changed since the last call.
     bool TestAndClearChanged();

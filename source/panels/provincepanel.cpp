@@ -11,6 +11,11 @@
 #include "gui/textbox.h"
 #include "gui/threedguiview.h"
 #include "panels/diplomacyview.h"
+#include "panels/buildarmyview.h"
+#include "panels/buildingsview.h"
+#include "panels/buildnavyview.h"
+#include "panels/colonyview.h"
+#include "panels/cotview.h"
 #include "panels/provincepanelhost.h"
 #include "panels/provinceview.h"
 #include "panels/spiesview.h"
@@ -78,10 +83,15 @@ CProvincePanel::CProvincePanel(CProvincePanelHost* pHost)
     for (int i = 0; i < _VIEW_COUNT_; ++i)
     {
         CWindow* pChild = i == 0 ? _pInfoWindow : _Lookup.Window(_pWindow, SUB_WINDOWS[i]);
-        if (i == _VIEW_PROVINCE_)
-            _SubViews[static_cast<std::size_t>(i)] = std::make_unique<CProvinceView>(this, pChild);
-        else
-            _SubViews[static_cast<std::size_t>(i)] = std::make_unique<CProvinceSubView>(this, pChild);
+        std::unique_ptr<CProvinceSubView>& pView = _SubViews[static_cast<std::size_t>(i)];
+        switch (i)
+        {
+        case _VIEW_PROVINCE_: pView = std::make_unique<CProvinceView>(this, pChild); break;
+        case _VIEW_COT_: pView = std::make_unique<CCotView>(this, pChild); break;
+        case _VIEW_BUILDINGS_: pView = std::make_unique<CBuildingsView>(this, pChild); break;
+        case _VIEW_ARMY_: pView = std::make_unique<CBuildArmyView>(this, pChild); break;
+        default: pView = std::make_unique<CBuildNavyView>(this, pChild); break;
+        }
     }
     _SubViews[0]->Show();
     for (int i = 1; i < _VIEW_COUNT_; ++i)
@@ -99,7 +109,7 @@ CProvincePanel::CProvincePanel(CProvincePanelHost* pHost)
         _Lookup.LogMissing(nullptr, CString("colonize"));
     else if (_pWindow != nullptr)
         _pWindow->AddChildWindow(CString("ColonyWindow"), _pColonyWindow);
-    ShowSide(_pColonyWindow, false);
+    _pColonyView = std::make_unique<CColonyView>(this, _pColonyWindow);
     if (_pWindow != nullptr)
         _pWindow->SetOwnerName(CString(SCOPE));
     for (const char* pName : WORDED_BUTTONS)
@@ -123,6 +133,7 @@ CProvincePanel::~CProvincePanel()
         pView.reset();
     _pDiplomacyView.reset();
     _pSpiesView.reset();
+    _pColonyView.reset();
     if (_pColonyWindow != nullptr)
         _pColonyWindow->Close();
     if (_pWindow != nullptr)
@@ -192,6 +203,14 @@ void CProvincePanel::ShowSide(CWindow* pWindow, bool bShown)
         pWindow->Show();
     else
         pWindow->Hide();
+}
+
+void CProvincePanel::ShowColony(bool bShown)
+{
+    if (bShown)
+        _pColonyView->Show();
+    else
+        _pColonyView->Hide();
 }
 
 void CProvincePanel::SetBuildButtonsState(std::uint32_t iState)
@@ -278,7 +297,7 @@ void CProvincePanel::SetProvince(CProvince* pProvince)
             _pCityView->Hide();
         _pDiplomacyView->SetCountry(_pProvince->GetOwnerTag());
         ShowSide(_pDiplomacyWindow, _bShown && IsOwnerCapitalDiscovered());
-        ShowSide(_pColonyWindow, false);
+        ShowColony(false);
         ShowSide(_pSpiesWindow, false);
         SetBuildButtonsState(3);
         break;
@@ -287,7 +306,7 @@ void CProvincePanel::SetProvince(CProvince* pProvince)
             _pCityView->Hide();
         ShowSide(_pDiplomacyWindow, false);
         ShowSide(_pSpiesWindow, false);
-        ShowSide(_pColonyWindow, _bShown);
+        ShowColony(_bShown);
         break;
     }
 }
@@ -308,19 +327,19 @@ void CProvincePanel::Show()
         ShowSide(_pDiplomacyWindow, false);
         ShowSide(_pSpiesWindow, false);
         _bShown = true;
-        ShowSide(_pColonyWindow, false);
+        ShowColony(false);
         break;
     case _STATE_FOREIGN_:
         ShowCurrentSubView();
         ShowSide(_pDiplomacyWindow, IsOwnerCapitalDiscovered());
         ShowSide(_pSpiesWindow, false);
         HideBuildButtons();
-        ShowSide(_pColonyWindow, false);
+        ShowColony(false);
         _bShown = true;
         break;
     case _STATE_COLONISATION_:
         ShowCurrentSubView();
-        ShowSide(_pColonyWindow, true);
+        ShowColony(true);
         ShowSide(_pDiplomacyWindow, false);
         ShowSide(_pSpiesWindow, false);
         HideBuildButtons();
@@ -456,6 +475,8 @@ void CProvincePanel::Update(float fTime)
         pCurrent->Refresh();
     if (_pDiplomacyView->IsShown())
         _pDiplomacyView->Update();
+    if (_pColonyView->IsShown())
+        _pColonyView->Update();
 }
 
 CTooltip CProvincePanel::GetTooltip(CGuiElement* pElement)
@@ -467,9 +488,8 @@ CTooltip CProvincePanel::GetTooltip(CGuiElement* pElement)
         return _pDiplomacyView->GetTooltip(pElement);
     if (sWord == CSpiesView::OWNER_NAME)
         return _pSpiesView->GetTooltip(pElement);
-    // The colonisation window answers for itself once it has contents.
     if (sWord == "colony_view")
-        return CTooltip();
+        return _pColonyView->GetTooltip(pElement);
     return _SubViews[static_cast<std::size_t>(_nCurrentView)]->GetTooltip(pElement);
 }
 

@@ -14,9 +14,8 @@
 // - the tooltip lookup reaches its elements by the word "province_view" (set on the window,
 //   its children and the buttons that carry captions);
 // - every child it looks up by name is checked: a missing one is logged once and skipped.
-// The diplomacy and spy windows are their views' (shown and hidden through them); the pages 1
-// to 4 and the colonisation window stand in as plain windows until their contents exist. The
-// host owns the panel. Main thread only.
+// The working pages, the diplomacy, spy and colonisation windows are their views' (shown and
+// hidden through them). The host owns the panel. Main thread only.
 #pragma once
 
 #include <array>
@@ -33,6 +32,7 @@
 
 class CCityView;
 class CDiplomacyView;
+class CColonyView;
 class CEngineButton;
 class CGuiElement;
 class CInputEvent;
@@ -107,6 +107,7 @@ public:
     int GetCurrentView() const { return _nCurrentView; }
     CProvinceSubView* GetSubView(int iIndex) const;
     CProvinceView* GetProvinceView() const;
+    CColonyView* GetColonyView() const { return _pColonyView.get(); }
     CWindow* GetWindow() const { return _pWindow; }
     CProvince* GetReturnProvince() const { return _pReturnProvince; }
     const CPanelLookup& GetLookup() const { return _Lookup; }
@@ -120,6 +121,7 @@ private:
     void SwitchTo(int iView, bool bUpdateFirst);
     bool IsOwnerCapitalDiscovered() const;
     void ShowSide(CWindow* pWindow, bool bShown);
+    void ShowColony(bool bShown);
     void SetBuildButtonsState(std::uint32_t iState);
     void HideBuildButtons();
     void OnCityViewInput(CInputEvent& event, CMouse* pMouse);
@@ -147,4 +149,5 @@ private:
     CWindow* _pColonyWindow;             // "colonize", attached as "ColonyWindow"
     std::unique_ptr<CDiplomacyView> _pDiplomacyView;
     std::unique_ptr<CSpiesView> _pSpiesView;
+    std::unique_ptr<CColonyView> _pColonyView;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "diplomacyinterfacebuilder.h"
+#include "provincepagesbuilder.h"
 #include "worldfiles.h"
 
 namespace fs = std::filesystem;
@@ -220,13 +221,10 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
         }
         Window(out, 1, "provincepanel", 0, 216, 256, 512, asPanel,
                {info.str(),
-                Nested("marketplace", 0, 140, 256, 368, {Button("back_button", 8, 300)}),
-                Nested("build_buildings", 0, 140, 256, 368, {Button("back_button", 8, 300)}),
-                Nested("regimental_camp", 0, 140, 256, 368, {Button("back_button", 8, 300)}),
-                Nested("shipyard", 0, 140, 256, 368, {Button("back_button", 8, 300)}),
+                CProvincePagesBuilder::PanelPages(),
                 DiplomacyInterface::PanelWindows(2),
                 Nested("building_info_window", 0, 140, 256, 368, {})});
-        Window(out, 1, "colonize", 0, 384, 256, 340, {Text("colonize_title", 8, 8, 240, "PV_COLONIZE")});
+        out << CProvincePagesBuilder::TopLevelTypes();
         out << DiplomacyInterface::Types(1);
     }
     out << "\t" << "positionType = { name = \"province_modifier_start\" " << Pos(8, 288) << " }\n";

@@ -43,6 +43,7 @@
 #include "gamemenuinterfacebuilder.h"
 #include "ledgerinterfacebuilder.h"
 #include "modelbuilder.h"
+#include "provincepagesbuilder.h"
 #include "maptexturebuilder.h"
 #include "randomsequence.h"
 #include "worldbuilder.h"
@@ -182,6 +183,9 @@ namespace
             CInGameInterfaceBuilder().Write(_GameDir);
             CGameMenuInterfaceBuilder().Write(_GameDir);
             CInGameSideInterfaceBuilder().Write(_GameDir);
+            CProvincePagesBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()),
+                                  CProvincePagesBuilder::ReadBuildingTags((_DataDir / "common" / "buildings.txt").string()))
+                .Write(_GameDir);
             CFrontEndInterfaceBuilder().Write(_GameDir);
             CCityViewBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()))
                 .Write(_GameDir);
