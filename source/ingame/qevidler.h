@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "database/countrytag.h"
+#include "domestic/domestichost.h"
 #include "foundation/date.h"
 #include "foundation/intpair.h"
 #include "foundation/list.h"
@@ -60,7 +61,7 @@ class CQevApplication;
 class CTextBox;
 class CWindow;
 
-class CQevIdler : public CIdler, public CGameIdler, public CProvincePanelHost
+class CQevIdler : public CIdler, public CGameIdler, public CProvincePanelHost, public CDomesticHost
 {
 public:
     using CQevIdlerDelegate = CGuiOwnerDelegate<CQevIdler>;
@@ -245,7 +246,8 @@ public:
     void ShowReligionTab();
     void ShowLeadersTab();
     void ResetTabButtons();
-    void RequestTabRebuild() { _bRebuildTab = true; }
+    void RequestTabRebuild() override { _bRebuildTab = true; }
+    CGameIdler* GetDialogScreen() override { return this; }
     CTooltip GetDomesticTabTooltip(CGuiElement* pElement);
     bool IsDomesticPanelShown() const { return _bDomesticPanelShown; }
     int GetCurrentTab() const { return _iCurrentTab; }
