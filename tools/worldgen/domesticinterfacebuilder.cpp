@@ -211,7 +211,7 @@ namespace
                        Instant("domestictext_greatmen_value", 340, 4, 136),
                        Instant("domestictext_greatmen_effect", 32, 24, 440, 40),
                        Instant("domestictext_greatmen_desc", 32, 68, 300), Icon("greatman_skill", 400, 70, "GFX_skill_pips")},
-                      {}, "GFX_caption");
+                      {}, "GFX_standard_window_background");
     }
 
     std::string AdvisorRow()
@@ -222,14 +222,15 @@ namespace
                        Instant("title", 250, 4, 80), Instant("value", 340, 4, 126), Instant("effect", 32, 22, 300, 36),
                        Instant("desc", 32, 58, 240), Instant("purchase", 280, 40, 90), Instant("purchase_cost", 372, 40, 90),
                        Icon("greatman_skill", 400, 60, "GFX_skill_pips")},
-                      {}, "GFX_caption");
+                      {}, "GFX_standard_window_background");
     }
 
     std::string OverviewRows()
     {
-        return Window(1, "domestic_entry", 0, 0, 180, 18, {Instant("text", 0, 0, 180)}) +
+        // The rows' texts show their keys until the game writes its own.
+        return Window(1, "domestic_entry", 0, 0, 180, 18, {Instant("text", 0, 0, 180, 20, "CV_STATUS_LABEL")}) +
                Window(1, "domesticpanel_relation_entry", 0, 0, 240, 20,
-                      {Instant("name", 0, 0, 190), Instant("value", 196, 0, 44)}) +
+                      {Instant("name", 0, 0, 190, 20, "CV_SORT_NATION"), Instant("value", 196, 0, 44, 20, "CV_SORT_RELATION")}) +
                Window(1, "domesticpanel_vassal_selection_entry", 0, 0, 460, 44,
                       {Button("vassal_selection_button", 2, 2, "GFX_shield"), Instant("name", 72, 2, 380),
                        Instant("provinces", 72, 22, 380)});
