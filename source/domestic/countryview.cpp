@@ -18,6 +18,7 @@
 #include "database/staticmodifierdatabase.h"
 #include "database/timedmodifier.h"
 #include "database/triggeredmodifier.h"
+#include "dialogs/dialogtexts.h"
 #include "domestic/domestichost.h"
 #include "domestic/domestictexts.h"
 #include "domestic/relationentry.h"
@@ -37,6 +38,7 @@
 #include "render/graphics.h"
 #include "session/session.h"
 
+using namespace dialogtexts;
 using namespace domestictexts;
 
 namespace
@@ -108,14 +110,12 @@ CWindow* CCountryView::VassalWindow() const { return Lookup().Window(GetWindow()
 
 void CCountryView::Show()
 {
-    // 1, 2.
     _bRelationOrder = true;
     CDomesticView::Show();
     CWindow* pWindow = GetWindow();
     CCountry* pCountry = GetPlayerCountry();
     if (pWindow == nullptr || pCountry == nullptr)
         return;
-    // 3 to 5.
     if (CInstantTextBox* pBox = Lookup().InstantTextBox(pWindow, "domestictext_typeofgov"))
     {
         CText text = Text("CV_GOVTTYPE");
@@ -132,14 +132,12 @@ void CCountryView::Show()
     }
     if (CInstantTextBox* pBox = Lookup().InstantTextBox(pWindow, "domestictext_culture"))
         pBox->SetText(pCountry->GetPrimaryCulture() != nullptr ? pCountry->GetPrimaryCulture()->GetTag() : CString());
-    // 6 to 9.
     BuildStatusList();
     if (CIcon* pIcon = Lookup().Icon(pWindow, "overview_religion_icon"))
         if (pCountry->GetReligion() != nullptr)
             pIcon->SetFrame(pCountry->GetReligion()->GetIcon());
     WriteFigures();
     BuildRelationList(CRelationOrder{_bRelationOrder, false});
-    // 10, 11.
     if (CWindow* pVassals = VassalWindow())
         pVassals->Hide();
     const CCountryTag player = pCountry->GetTag();
@@ -157,7 +155,6 @@ void CCountryView::Show()
         else
             pCuria->Hide();
     }
-    // 12, 13.
     PlaceModifierIcons();
     StampContext();
 }
@@ -261,23 +258,18 @@ void CCountryView::BuildRelationList(const CRelationOrder& order)
     pList->Show();
 }
 
-void CCountryView::OnSortByRelation()
+void CCountryView::Resort(bool& bOrder, bool bByName)
 {
-    _bRelationOrder = !_bRelationOrder;
+    bOrder = !bOrder;
     if (CListBox* pList = ListBox(GetWindow(), RELATION_LIST))
         pList->Hide();
-    BuildRelationList(CRelationOrder{_bRelationOrder, false});
+    BuildRelationList(CRelationOrder{bOrder, bByName});
     StampContext();
 }
 
-void CCountryView::OnSortByNation()
-{
-    _bNationOrder = !_bNationOrder;
-    if (CListBox* pList = ListBox(GetWindow(), RELATION_LIST))
-        pList->Hide();
-    BuildRelationList(CRelationOrder{_bNationOrder, true});
-    StampContext();
-}
+void CCountryView::OnSortByRelation() { Resort(_bRelationOrder, false); }
+
+void CCountryView::OnSortByNation() { Resort(_bNationOrder, true); }
 
 std::int32_t CCountryView::FirstIconX(std::int32_t iX, std::int32_t iStep, int iCount)
 {
@@ -311,14 +303,12 @@ void CCountryView::RemoveModifierIcons()
 
 void CCountryView::PlaceModifierIcons()
 {
-    // 1, 4.
     RemoveModifierIcons();
     CCountry* pCountry = GetPlayerCountry();
     CDomesticHost* pHost = GetHost();
     CGuiManager* pManager = pHost != nullptr ? pHost->GetGuiManager() : nullptr;
     if (pCountry == nullptr || pManager == nullptr || GetWindow() == nullptr)
         return;
-    // 2, 3.
     const CPositionType* pStart = Position("modifier_icon_start");
     const CPositionType* pStep = Position("modifier_icon_offset");
     const CIntPair start = pStart != nullptr ? pStart->GetPosition() : CIntPair(0, 0);
@@ -329,7 +319,6 @@ void CCountryView::PlaceModifierIcons()
     for (const CTriggeredModifier* pTriggered : pCountry->GetTriggeredModifiers())
         aShown.emplace_back(pTriggered, DATE_BEGINNING);
     std::int32_t iX = FirstIconX(start.x, iStep, static_cast<int>(aShown.size()));
-    // 5.
     for (std::size_t k = 0; k < aShown.size(); ++k)
     {
         CIcon* pIcon = pManager->CreateIcon(CString("modifier_icon"), pHost->GetScene());
@@ -357,7 +346,7 @@ void CCountryView::Update()
     CCountry* pCountry = GetPlayerCountry();
     if (pCountry == nullptr || GetWindow() == nullptr)
         return;
-    // 1. A refused order never makes the vassal: once its tick has passed the mark goes.
+    // A refused order never makes the vassal: once its tick has passed the mark goes.
     if (IsVassalPending())
     {
         const CCountry* pVassal = CountryOf(_pendingVassal);
@@ -373,11 +362,9 @@ void CCountryView::Update()
         else
             pButton->Disable();
     }
-    // 2.
     if (static_cast<float>(pCountry->GetPrestige().ToDouble()) != _fLastPrestige ||
         pCountry->GetPrestigeRank() != _iLastRank || pCountry->GetBadboyText() != _sLastReputation)
         WriteFigures();
-    // 3.
     if (static_cast<int>(_Records.size()) != CountModifiers())
         Show();
 }
@@ -398,10 +385,8 @@ void CCountryView::OnVassalsButton()
     CCountry* pCountry = GetPlayerCountry();
     if (pWindow == nullptr || pVassals == nullptr || pCountry == nullptr)
         return;
-    // 1.
     pWindow->Hide();
     pVassals->Show();
-    // 2, 3.
     CListBox* pList = ListBox(pVassals, VASSAL_LIST);
     if (pList != nullptr)
     {
@@ -409,7 +394,6 @@ void CCountryView::OnVassalsButton()
         pList->DeleteAllRows();
         for (const CCountryTag& vassal : pCountry->GetReleasableCountries())
             pList->AddRow(new CVassalSelectionEntry(GetHost(), vassal, this), true);
-        // 4.
         pList->Show();
     }
     StampContext();

@@ -95,6 +95,8 @@ private:
     void BuildStatusList();
     void WriteFigures();
     void BuildRelationList(const CRelationOrder& order);
+    // The order inverted, the list built in it.
+    void Resort(bool& bOrder, bool bByName);
     void PlaceModifierIcons();
     void RemoveModifierIcons();
     int CountModifiers() const;

@@ -12,6 +12,7 @@
 #include "database/advisortype.h"
 #include "database/advisortypedatabase.h"
 #include "database/government.h"
+#include "dialogs/dialogtexts.h"
 #include "domestic/domestichost.h"
 #include "domestic/domestictexts.h"
 #include "domestic/greatmanconfirmdialog.h"
@@ -28,6 +29,7 @@
 #include "history/historydatabase.h"
 #include "shell/qevsettings.h"
 
+using namespace dialogtexts;
 using namespace domestictexts;
 
 namespace
@@ -68,14 +70,12 @@ CCourtView::CCourtView(const CString& sWindowType, CDomesticHost* pHost)
       _BackDelegate(this, &CCourtView::OnBack),
       _DismissDelegate(this, &CCourtView::OnDismiss)
 {
-    // 3.
     for (int i = 0; i < _SLOT_COUNT_; ++i)
     {
         _Slots[static_cast<std::size_t>(i)] = std::make_unique<CGreatManEntry>(pHost, i, this);
         if (GetWindow() != nullptr && _Slots[static_cast<std::size_t>(i)]->GetWindow() != nullptr)
             GetWindow()->AddChildWindow(CString(i), _Slots[static_cast<std::size_t>(i)]->GetWindow());
     }
-    // 4.
     if (CWindow* pSelection = GetSelectionWindow())
     {
         Listen(pSelection, "back_button", _BackDelegate);
@@ -104,13 +104,11 @@ CText CCourtView::AgeText(const CAdvisor& advisor)
 
 void CCourtView::Show()
 {
-    // 1.
     CDomesticView::Show();
     CWindow* pWindow = GetWindow();
     const CCountry* pCountry = GetPlayerCountry();
     if (pWindow == nullptr || pCountry == nullptr)
         return;
-    // 2 to 5.
     const CMonarch* pRuler = pCountry->GetMonarch();
     if (CInstantTextBox* pTitle = Lookup().InstantTextBox(pWindow, "domestictext_rulertitles"))
         pTitle->SetText(pCountry->GetGovernment() != nullptr ? pCountry->GetGovernment()->GetRulerTitle(pRuler->IsFemale())
@@ -121,12 +119,10 @@ void CCourtView::Show()
         if (CInstantTextBox* pSince = Lookup().InstantTextBox(pWindow, "domestictext_inaugurationyear"))
             pSince->SetText(AccessionOf(*pCountry, *pRuler).FormatDate(CString("dw w d , w mw w y"),
                                                                       GetQevSettings().GetLanguage()));
-    // 6.
     const int aiSkills[3] = {pRuler->GetADM(), pRuler->GetDIP(), pRuler->GetMIL()};
     for (int i = 0; i < 3; ++i)
         if (CIcon* pIcon = Lookup().Icon(pWindow, SKILL_ICONS[i]))
             pIcon->SetFrame(CDomesticHost::GetSkillFrame(aiSkills[i] + 1));
-    // 7 to 9.
     if (CWindow* pSelection = GetSelectionWindow())
         pSelection->Hide();
     StampContext();
@@ -151,12 +147,11 @@ void CCourtView::LayoutAdvisors()
     const CCountry* pCountry = GetPlayerCountry();
     if (pCountry == nullptr)
         return;
-    // 1. Without the position types the slots stand at the window's corner.
+    // Without the position types the slots stand at the window's corner.
     const CPositionType* pStart = Position("domestic_advisor_start");
     const CPositionType* pOffset = Position("domestic_advisor_offset");
     CIntPair position = pStart != nullptr ? pStart->GetPosition() : CIntPair(0, 0);
     const CIntPair step = pOffset != nullptr ? pOffset->GetPosition() : CIntPair(0, 0);
-    // 2.
     const std::vector<CAdvisor*>& apAdvisors = pCountry->GetAdvisors();
     std::size_t iNext = 0;
     for (const std::unique_ptr<CGreatManEntry>& pSlot : _Slots)
@@ -188,7 +183,6 @@ void CCourtView::OpenSelection(int iSlot)
     const CCountry* pCountry = GetPlayerCountry();
     if (pSlot == nullptr || pSelection == nullptr || pCountry == nullptr)
         return;
-    // 1 to 4.
     HideAdvisorSlots();
     _iSelectedSlot = iSlot;
     _pSelectedAdvisor = pSlot->GetAdvisor();
@@ -196,7 +190,7 @@ void CCourtView::OpenSelection(int iSlot)
     CListBox* pList = ListBox(pSelection, SELECTION_LIST);
     if (pList != nullptr)
         pList->DeleteAllRows();
-    // 5, 6. The slot's advisor is read only while the country still has him.
+    // The slot's advisor is read only while the country still has him.
     if (!Holds(pCountry->GetAdvisors(), _pSelectedAdvisor))
         _pSelectedAdvisor = GetNullAdvisor();
     CAdvisor* pAdvisor = _pSelectedAdvisor;
@@ -243,7 +237,6 @@ void CCourtView::OpenSelection(int iSlot)
         if (pSkill != nullptr)
             pSkill->SetFrame(pAdvisor->GetSkill() + 1);
     }
-    // 7 to 9.
     if (pList == nullptr)
         return;
     if (CAdvisorPoolGroup* pGroup = GetGameState().GetAdvisorPool().GetGroupFor(pCountry->GetTag()))

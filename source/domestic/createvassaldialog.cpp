@@ -2,6 +2,7 @@
 
 #include "command/createvassalcommand.h"
 #include "country/country.h"
+#include "dialogs/dialogtexts.h"
 #include "domestic/countryview.h"
 #include "domestic/domestichost.h"
 #include "domestic/domestictexts.h"
@@ -9,6 +10,7 @@
 #include "gui/dialogwindow.h"
 #include "session/session.h"
 
+using namespace dialogtexts;
 using namespace domestictexts;
 
 CCreateVassalDialog::CCreateVassalDialog(CDomesticHost* pHost, CCountryView* pView, const CCountryTag& vassal,

@@ -4,17 +4,10 @@
 
 #include "country/country.h"
 #include "database/countrydatabase.h"
-#include "dialogs/dialogtexts.h"
 #include "foundation/textrequest.h"
 
 namespace domestictexts
 {
-CText Text(const char* pKey) { return dialogtexts::Text(pKey); }
-
-CString Format(const CText& text) { return dialogtexts::Format(text); }
-
-CString Localised(const char* pKey) { return dialogtexts::Localised(pKey); }
-
 CText LookedUp(const CString& sValue) { return CTextRequest(__FILE__, __LINE__).GetText(sValue); }
 
 CString Printed(const char* pFormat, double fValue)

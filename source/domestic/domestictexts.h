@@ -1,6 +1,7 @@
-// What the domestic tabs, their rows and their dialogs share in filling their texts: the
-// localised texts in the game settings' language, numbers printed as the C library prints
-// them, and the value passed as a text looked up under its own string. Main thread only.
+// What the domestic tabs, their rows and their dialogs share in filling their texts beyond the
+// dialogs' localised texts (dialogs/dialogtexts.h): numbers printed as the C library prints
+// them, the value passed as a text looked up under its own string, and the country of a tag.
+// Main thread only.
 #pragma once
 
 #include "foundation/string.h"
@@ -11,11 +12,6 @@ class CCountryTag;
 
 namespace domestictexts
 {
-// The text of the key, arguments still to be set; a missing key shows as itself.
-CText Text(const char* pKey);
-// The text in the language of the game settings.
-CString Format(const CText& text);
-CString Localised(const char* pKey);
 // The value's text looked up as a key: the value itself, unless the localisation defines a
 // key written exactly so.
 CText LookedUp(const CString& sValue);

@@ -3,11 +3,13 @@
 #include "command/changeadvisorcommand.h"
 #include "country/advisor.h"
 #include "country/advisorpool.h"
+#include "dialogs/dialogtexts.h"
 #include "domestic/domestichost.h"
 #include "domestic/domestictexts.h"
 #include "gamestate/gamestate.h"
 #include "session/session.h"
 
+using namespace dialogtexts;
 using namespace domestictexts;
 
 CGreatManConfirmDialog::CGreatManConfirmDialog(CDomesticHost* pHost, CAdvisor* pNewAdvisor, int iSlot,
@@ -19,7 +21,6 @@ CGreatManConfirmDialog::CGreatManConfirmDialog(CDomesticHost* pHost, CAdvisor* p
 {
     if (pNewAdvisor != nullptr)
     {
-        // 2.
         const CCountryTag player = pHost != nullptr ? pHost->GetPlayerTag() : CCountryTag();
         SetTitle(Localised("CONFIRMGMTITLE"));
         CText description = Text("CONFIRMGMDESC");
@@ -30,7 +31,6 @@ CGreatManConfirmDialog::CGreatManConfirmDialog(CDomesticHost* pHost, CAdvisor* p
         SetDescription(Format(description));
         return;
     }
-    // 3.
     SetTitle(Localised("CONFIRMSACKGMTITLE"));
     CText description = Text("CONFIRMSACKGMDESC");
     description.SetArgument("NAME", LookedUp(pInSlot != nullptr ? pInSlot->GetName() : CString()));
@@ -42,7 +42,6 @@ void CGreatManConfirmDialog::OnAgree()
     // An advisor gone since the last frame's poll is not named in an order.
     if (IsClosed() || !IsValid() || _pHost == nullptr)
         return;
-    // 1 to 3.
     if (CSession* pSession = _pHost->GetSession())
         pSession->PostCommand(new CChangeAdvisorCommand(_pHost->GetPlayerTag(), _pNewAdvisor, _iSlot));
     Close();

@@ -3,6 +3,7 @@
 #include "country/advisor.h"
 #include "database/advisortype.h"
 #include "database/advisortypedatabase.h"
+#include "dialogs/dialogtexts.h"
 #include "domestic/courtview.h"
 #include "domestic/domestichost.h"
 #include "domestic/domestictexts.h"
@@ -12,6 +13,7 @@
 #include "gui/icon.h"
 #include "gui/instanttextbox.h"
 
+using namespace dialogtexts;
 using namespace domestictexts;
 
 namespace
@@ -59,12 +61,10 @@ void CGreatManEntry::SetAdvisor(CAdvisor* pAdvisor)
     _pAdvisor = pAdvisor;
     if (_pWindow == nullptr)
         return;
-    // 1.
     SetText(_pWindow, "domestictext_greatmen_name", pAdvisor->GetName());
     CIcon* pSkill = _pWindow->FindIcon(CString("greatman_skill"));
     if (!pAdvisor->IsValid())
     {
-        // 2.
         for (const char* pBox : {"domestictext_greatmen_effect", "domestictext_greatmen_title",
                                  "domestictext_greatmen_value", "domestictext_greatmen_desc"})
             SetText(_pWindow, pBox, CString());
@@ -73,7 +73,7 @@ void CGreatManEntry::SetAdvisor(CAdvisor* pAdvisor)
     }
     else
     {
-        // 3. The slot's window was shown with its children just before.
+        // The slot's window was shown with its children just before.
         pAdvisor->UpdateModifiers();
         SetText(_pWindow, "domestictext_greatmen_effect", pAdvisor->GetModifiers().GetEffectText());
         SetText(_pWindow, "domestictext_greatmen_title", CString());
@@ -85,7 +85,7 @@ void CGreatManEntry::SetAdvisor(CAdvisor* pAdvisor)
         if (pSkill != nullptr)
             pSkill->SetFrame(pAdvisor->GetSkill() + 1);
     }
-    // 4. One frame per advisor type, the last one for an empty slot.
+    // One frame per advisor type, the last one for an empty slot.
     if (_pButton != nullptr)
         _pButton->SetFrame(pAdvisor->IsValid() && pAdvisor->GetType() != nullptr ? pAdvisor->GetType()->GetId()
                                                                                 : GetAdvisorTypeDatabase()->GetCount());

@@ -3,6 +3,7 @@
 #include "country/advisor.h"
 #include "country/country.h"
 #include "database/advisortype.h"
+#include "dialogs/dialogtexts.h"
 #include "domestic/courtview.h"
 #include "domestic/domestichost.h"
 #include "domestic/domestictexts.h"
@@ -13,6 +14,7 @@
 #include "gui/icon.h"
 #include "gui/instanttextbox.h"
 
+using namespace dialogtexts;
 using namespace domestictexts;
 
 namespace
@@ -42,7 +44,6 @@ CGreatManSelectionEntry::CGreatManSelectionEntry(CDomesticHost* pHost, CAdvisor*
     if (pWindow == nullptr || pAdvisor == nullptr)
         return;
     const CCountryTag player = PlayerOf(pHost);
-    // 3.
     SetText(pWindow, "name", pAdvisor->GetName());
     pAdvisor->UpdateModifiers();
     SetText(pWindow, "effect", pAdvisor->GetModifiers().GetEffectText());
@@ -53,7 +54,6 @@ CGreatManSelectionEntry::CGreatManSelectionEntry(CDomesticHost* pHost, CAdvisor*
     SetText(pWindow, "desc", Format(description));
     SetText(pWindow, "purchase", Localised("COUVIEW_PCOST"));
     SetText(pWindow, "purchase_cost", Printed("%.1f", pAdvisor->GetHireCost(player, GetGameState().GetDate()).ToDouble()));
-    // 4 to 7.
     if (_pButton != nullptr)
     {
         if (pAdvisor->GetType() != nullptr)
@@ -63,7 +63,6 @@ CGreatManSelectionEntry::CGreatManSelectionEntry(CDomesticHost* pHost, CAdvisor*
     Refresh();
     if (CIcon* pSkill = pWindow->FindIcon(CString("greatman_skill")))
         pSkill->SetFrame(pAdvisor->GetSkill() + 1);
-    // 8.
     pWindow->SetOwnerName(CString("court_view"));
 }
 
@@ -101,7 +100,7 @@ CTooltip CGreatManSelectionEntry::GetTooltip() const
     if (_pAdvisor == nullptr)
         return tooltip;
     const CCountryTag player = PlayerOf(_pHost);
-    // 2, 3. A row the country cannot hire is offered to it, so the price is the reason; the
+    // A row the country cannot hire is offered to it, so the price is the reason; the
     // second refusal text "RECRUIT_CANT_USE" has no case of its own.
     if (!_pAdvisor->CanBeHiredBy(player) && _pAdvisor->IsAvailableTo(player))
     {
@@ -122,7 +121,6 @@ CTooltip CGreatManSelectionEntry::GetTooltip() const
             tooltip._sText += "\n(" + Format(exclusive) + ")";
         }
     }
-    // 4.
     if (const CAdvisorType* pType = _pAdvisor->GetType())
         tooltip._sDelayedText = pType->GetName() + "\n" + pType->GetDesc();
     return tooltip;
@@ -135,10 +133,9 @@ void CGreatManSelectionEntry::OnChosen()
     const CCountry* pCountry = CountryOf(_pHost->GetPlayerTag());
     if (pCountry == nullptr)
         return;
-    // 1, 2. The slot is a position in the country's list, as the slots are filled.
+    // The slot is a position in the country's list, as the slots are filled.
     const std::vector<CAdvisor*>& apAdvisors = pCountry->GetAdvisors();
     const CAdvisor* pInSlot =
         _iSlot >= 0 && _iSlot < static_cast<int>(apAdvisors.size()) ? apAdvisors[static_cast<std::size_t>(_iSlot)] : nullptr;
-    // 3.
     _pHost->AddDialog(new CGreatManConfirmDialog(_pHost, _pAdvisor, _iSlot, pInSlot));
 }

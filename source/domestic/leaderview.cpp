@@ -2,6 +2,7 @@
 
 #include "country/country.h"
 #include "country/leader.h"
+#include "dialogs/dialogtexts.h"
 #include "domestic/domestichost.h"
 #include "domestic/domestictexts.h"
 #include "domestic/leaderlistentry.h"
@@ -11,6 +12,7 @@
 #include "gui/listbox.h"
 #include "gui/textbox.h"
 
+using namespace dialogtexts;
 using namespace domestictexts;
 
 namespace
@@ -46,21 +48,17 @@ CLeaderView::CLeaderView(const CString& sWindowType, CDomesticHost* pHost)
     CWindow* pWindow = GetWindow();
     if (pWindow == nullptr)
         return;
-    // 3.
     for (const SRecruitButton& button : RECRUIT_BUTTONS)
         if (CEngineButton* pButton = Lookup().Button(pWindow, button._pButton))
             pButton->SetText(Localised(button._pCaption), pButton->GetFont());
-    // 4.
     if (CInstantTextBox* pLabel = Lookup().InstantTextBox(pWindow, "navaltradition_label"))
         pLabel->SetText(Localised("NAVY_TRADITION"));
     if (CInstantTextBox* pLabel = Lookup().InstantTextBox(pWindow, "landtradition_label"))
         pLabel->SetText(Localised("ARMY_TRADITION"));
-    // 5.
     CLeaderViewDelegate* apDelegates[5] = {&_GeneralDelegate, &_AdmiralDelegate, &_ExplorerDelegate,
                                            &_DavadirezozeDelegate, &_RulerDelegate};
     for (int i = 0; i < 5; ++i)
         Listen(pWindow, RECRUIT_BUTTONS[i]._pButton, *apDelegates[i]);
-    // 6.
     StampContext();
 }
 
@@ -71,17 +69,14 @@ CString CLeaderView::TraditionText(CFixedPoint fTradition)
 
 void CLeaderView::Show()
 {
-    // 1.
     CDomesticView::Show();
     const CCountry* pCountry = GetPlayerCountry();
     if (pCountry == nullptr || GetWindow() == nullptr)
         return;
-    // 3, 4.
     if (CTextBox* pValue = Lookup().TextBox(GetWindow(), "landtradition_value"))
         pValue->SetText(TraditionText(pCountry->GetArmyTradition()));
     if (CTextBox* pValue = Lookup().TextBox(GetWindow(), "navaltradition_value"))
         pValue->SetText(TraditionText(pCountry->GetNavyTradition()));
-    // 5.
     RebuildLeaderList();
 }
 
@@ -102,7 +97,6 @@ void CLeaderView::Update()
     const CCountry* pCountry = GetPlayerCountry();
     if (pCountry == nullptr || GetWindow() == nullptr)
         return;
-    // 2.
     for (const SRecruitButton& button : RECRUIT_BUTTONS)
     {
         if (CEngineButton* pButton = Lookup().Button(GetWindow(), button._pButton))
@@ -114,7 +108,6 @@ void CLeaderView::Update()
                 pButton->Disable();
         }
     }
-    // 3.
     if (CListBox* pList = ListBox(GetWindow(), "leaderlist"))
         if (pList->GetRowCount() != static_cast<int>(pCountry->GetLeaders().size()))
             Show();
@@ -143,7 +136,6 @@ CTooltip CLeaderView::GetTooltip(const CGuiElement* pElement) const
     CTooltip tooltip;
     if (pElement == nullptr)
         return tooltip;
-    // 2.
     if (CListBox* pList = ListBox(GetWindow(), "leaderlist"))
         for (CListEntry* pRow : pList->GetRows())
             if (auto* pEntry = dynamic_cast<CLeaderListEntry*>(pRow))
@@ -153,7 +145,6 @@ CTooltip CLeaderView::GetTooltip(const CGuiElement* pElement) const
                         tooltip._sText = pLeader->GetTypeText();
                     return tooltip;
                 }
-    // 3, 4.
     const CString sName = pElement->GetTypeName();
     for (const auto& heading : HEADINGS)
         if (sName == heading[0])

@@ -4,12 +4,14 @@
 
 #include "country/country.h"
 #include "country/relation.h"
+#include "dialogs/dialogtexts.h"
 #include "domestic/countryview.h"
 #include "domestic/domestichost.h"
 #include "domestic/domestictexts.h"
 #include "gui/fixedwindow.h"
 #include "gui/instanttextbox.h"
 
+using namespace dialogtexts;
 using namespace domestictexts;
 
 CRelationEntry::CRelationEntry(CDomesticHost* pHost, const CRelationListItem& item)

@@ -1,6 +1,7 @@
 #include "domestic/vassalselectionentry.h"
 
 #include "country/country.h"
+#include "dialogs/dialogtexts.h"
 #include "domestic/countryview.h"
 #include "domestic/createvassaldialog.h"
 #include "domestic/domestichost.h"
@@ -12,6 +13,7 @@
 #include "province/province.h"
 #include "render/graphicsobject.h"
 
+using namespace dialogtexts;
 using namespace domestictexts;
 
 namespace
@@ -30,7 +32,6 @@ CVassalSelectionEntry::CVassalSelectionEntry(CDomesticHost* pHost, const CCountr
       _pButton(GetWindow() != nullptr ? GetWindow()->FindButton(CString("vassal_selection_button")) : nullptr),
       _pName(GetWindow() != nullptr ? GetWindow()->FindInstantTextBox(CString("name")) : nullptr)
 {
-    // 3, 4.
     if (_pName != nullptr)
         _pName->SetText(vassal.GetName());
     if (_pButton != nullptr)
@@ -41,7 +42,6 @@ CVassalSelectionEntry::CVassalSelectionEntry(CDomesticHost* pHost, const CCountr
             if (CGraphicsObject* pFlag = pFlagButton->GetDisplayObject())
                 pFlag->SetOwner(vassal.GetIndex());
     }
-    // 5, 6.
     if (pHost != nullptr)
         _apProvinces = ReleasedProvinces(vassal, pHost->GetPlayerTag());
     if (CInstantTextBox* pProvinces = GetWindow() != nullptr ? GetWindow()->FindInstantTextBox(CString("provinces")) : nullptr)
@@ -108,11 +108,10 @@ void CVassalSelectionEntry::OnClick()
 {
     if (_pHost == nullptr)
         return;
-    // 1, 2.
     auto* pDialog = new CCreateVassalDialog(_pHost, _pView, _vassal, _pHost->GetPlayerTag());
     pDialog->BringToFront();
     _pHost->AddDialog(pDialog);
-    // 3. The overview behind the dialog; this row stays in the hidden list until the next
+    // The overview behind the dialog; this row stays in the hidden list until the next
     // opening of the selection clears it.
     if (_pView != nullptr)
         _pView->Show();

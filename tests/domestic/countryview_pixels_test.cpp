@@ -139,6 +139,28 @@ protected:
         _World.TakeDown();
     }
 
+    // The tab over the domestic panel's plate, drawn and saved under the name: the panel's
+    // plate under the tab, with the tab's texts, rows and icons on it.
+    void DrawTab(CDomesticView& view, const char* pName)
+    {
+        CWindow* pPanel = _pManager->CreateWindow(CString("domesticpanel"), nullptr);
+        ASSERT_NE(pPanel, nullptr);
+        pPanel->Show();
+        ASSERT_NE(view.GetWindow(), nullptr);
+        view.Show();
+        view.Update();
+        DrawScreen(pName);
+        const CPoint16 corner = view.GetWindow()->GetPosition();
+        const CPoint16 extent = view.GetWindow()->GetWindowSize();
+        int iInside = 0;
+        int iOutside = 0;
+        CountLit(corner.x, corner.y, corner.x + extent.x, corner.y + extent.y, 0, iInside, iOutside);
+        EXPECT_GT(iInside, extent.x * extent.y / 2) << pName;
+        EXPECT_TRUE(view.GetLookup().GetLogged().empty()) << pName;
+        view.Hide();
+        pPanel->Close();
+    }
+
     COverviewWorld _World;
     COverviewHost _Host;
     CLanguageSetting _Language;
@@ -148,47 +170,12 @@ protected:
 
 TEST_F(CountryViewPixelsTest, DrawsTheOverviewOverThePanel)
 {
-    CWindow* pPanel = _pManager->CreateWindow(CString("domesticpanel"), nullptr);
-    ASSERT_NE(pPanel, nullptr);
-    pPanel->Show();
-    {
-        CCountryView view(CString("domesticpanel_overview"), &_Host);
-        ASSERT_NE(view.GetWindow(), nullptr);
-        view.Show();
-        view.Update();
-        DrawScreen("domestic-overview");
-        const CPoint16 corner = view.GetWindow()->GetPosition();
-        const CPoint16 extent = view.GetWindow()->GetWindowSize();
-        int iInside = 0;
-        int iOutside = 0;
-        CountLit(corner.x, corner.y, corner.x + extent.x, corner.y + extent.y, 0, iInside, iOutside);
-        // The panel's plate under the tab, with the tab's texts, rows and icons on it.
-        EXPECT_GT(iInside, extent.x * extent.y / 2);
-        EXPECT_TRUE(view.GetLookup().GetLogged().empty());
-        view.Hide();
-    }
-    pPanel->Close();
+    CCountryView view(CString("domesticpanel_overview"), &_Host);
+    DrawTab(view, "domestic-overview");
 }
 
 TEST_F(CountryViewPixelsTest, DrawsTheCourtWithItsSlotsOverThePanel)
 {
-    CWindow* pPanel = _pManager->CreateWindow(CString("domesticpanel"), nullptr);
-    ASSERT_NE(pPanel, nullptr);
-    pPanel->Show();
-    {
-        CCourtView view(CString("domesticpanel_court"), &_Host);
-        ASSERT_NE(view.GetWindow(), nullptr);
-        view.Show();
-        view.Update();
-        DrawScreen("domestic-court");
-        const CPoint16 corner = view.GetWindow()->GetPosition();
-        const CPoint16 extent = view.GetWindow()->GetWindowSize();
-        int iInside = 0;
-        int iOutside = 0;
-        CountLit(corner.x, corner.y, corner.x + extent.x, corner.y + extent.y, 0, iInside, iOutside);
-        EXPECT_GT(iInside, extent.x * extent.y / 2);
-        EXPECT_TRUE(view.GetLookup().GetLogged().empty());
-        view.Hide();
-    }
-    pPanel->Close();
+    CCourtView view(CString("domesticpanel_court"), &_Host);
+    DrawTab(view, "domestic-court");
 }

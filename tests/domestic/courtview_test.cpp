@@ -13,7 +13,7 @@
 #include "country/country.h"
 #include "database/advisortypedatabase.h"
 #include "domestic/courtview.h"
-#include "domestic/domestictexts.h"
+#include "dialogs/dialogtexts.h"
 #include "domestic/greatmanconfirmdialog.h"
 #include "domestic/greatmanentry.h"
 #include "domestic/greatmanselectionentry.h"
@@ -123,7 +123,7 @@ TEST_F(CourtViewTest, TheFormatsOfCostSkillAndAge)
     for (const auto& [iSkill, iFrame] : {std::pair<int, int>{0, 0}, {2, 0}, {3, 0}, {4, 1}, {5, 2}, {9, 6}, {10, 6}})
         EXPECT_EQ(iFrame, CDomesticHost::GetSkillFrame(iSkill)) << iSkill;
     CAdvisor* pAdvisor = Advisor("Oxenstierna", 1, 3, "1448.6.1");
-    EXPECT_EQ("12", domestictexts::Format(CCourtView::AgeText(*pAdvisor)).ToStdString());
+    EXPECT_EQ("12", dialogtexts::Format(CCourtView::AgeText(*pAdvisor)).ToStdString());
 }
 
 TEST_F(CourtViewTest, TheRulersLinesAndSkills)
