@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "database/countrytag.h"
+#include "domestic/domestichost.h"
 #include "foundation/date.h"
 #include "foundation/intpair.h"
 #include "foundation/list.h"
@@ -67,7 +68,7 @@ class CTextBox;
 class CUnit;
 class CWindow;
 
-class CQevIdler : public CIdler, public CGameIdler, public CProvincePanelHost
+class CQevIdler : public CIdler, public CGameIdler, public CProvincePanelHost, public CDomesticHost
 {
 public:
     using CQevIdlerDelegate = CGuiOwnerDelegate<CQevIdler>;
@@ -333,7 +334,8 @@ public:
     void ShowReligionTab();
     void ShowLeadersTab();
     void ResetTabButtons();
-    void RequestTabRebuild() { _bRebuildTab = true; }
+    void RequestTabRebuild() override { _bRebuildTab = true; }
+    CGameIdler* GetDialogScreen() override { return this; }
     CTooltip GetDomesticTabTooltip(CGuiElement* pElement);
     bool IsDomesticPanelShown() const { return _bDomesticPanelShown; }
     int GetCurrentTab() const { return _iCurrentTab; }

@@ -2,8 +2,9 @@
 // tab bar, the visible tab's rebuild, and the small services around the panels.
 #include "ingame/qevidler.h"
 
-#include <algorithm>
-
+#include "domestic/countryview.h"
+#include "domestic/courtview.h"
+#include "domestic/leaderview.h"
 #include "foundation/textrequest.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
@@ -69,9 +70,17 @@ namespace
 void CQevIdler::BuildDomesticTabs()
 {
     _Tabs.clear();
-    for (const STabRow& row : TAB_ROWS)
+    for (int i = 0; i < 7; ++i)
     {
-        _Tabs.push_back(std::make_unique<CPlaceholderTab>(this, _pGuiManager, &_Scene, row._pWindow));
+        const STabRow& row = TAB_ROWS[i];
+        if (i == 0)
+            _Tabs.push_back(std::make_unique<CCountryView>(row._pWindow, this));
+        else if (i == 3)
+            _Tabs.push_back(std::make_unique<CCourtView>(row._pWindow, this));
+        else if (i == 6)
+            _Tabs.push_back(std::make_unique<CLeaderView>(row._pWindow, this));
+        else
+            _Tabs.push_back(std::make_unique<CPlaceholderTab>(this, _pGuiManager, &_Scene, row._pWindow));
         if (_Tabs.back()->GetWindow() == nullptr)
             LogMissing(row._pWindow);
     }
@@ -191,12 +200,14 @@ void CQevIdler::RefreshDomesticTab()
 
 void CQevIdler::RebuildVisibleTab()
 {
+    // The open tab's frame first, then the rebuild it (or one of its dialogs) asked for.
+    CDomesticTab* pTab = _bDomesticPanelShown ? GetDomesticTab(_iCurrentTab) : nullptr;
+    if (pTab != nullptr)
+        pTab->Update();
     if (!_bRebuildTab)
         return;
     _bRebuildTab = false;
-    if (!_bDomesticPanelShown)
-        return;
-    if (CDomesticTab* pTab = GetDomesticTab(_iCurrentTab))
+    if (pTab != nullptr)
     {
         pTab->OnLeave();
         pTab->Hide();
@@ -206,7 +217,9 @@ void CQevIdler::RebuildVisibleTab()
 
 CTooltip CQevIdler::GetDomesticTabTooltip(CGuiElement* pElement)
 {
-    if (CDomesticTab* pTab = GetDomesticTab(_iCurrentTab))
+    // The leaders tab answers for its elements whichever tab is open.
+    const int iTab = pElement != nullptr && pElement->GetOwnerName() == "leader_view" ? 6 : _iCurrentTab;
+    if (CDomesticTab* pTab = GetDomesticTab(iTab))
         return pTab->GetTooltip(pElement);
     return CTooltip();
 }
@@ -225,4 +238,4 @@ void CQevIdler::SetAutosavePending(bool bValue)
         _bAutosaveAnnounced = false;
 }
 
-std::int32_t CQevIdler::GetSkillIconFrame(std::int32_t iValue) { return std::clamp(iValue - 3, 0, 6); }
+std::int32_t CQevIdler::GetSkillIconFrame(std::int32_t iValue) { return GetSkillFrame(iValue); }

@@ -44,11 +44,13 @@ CTooltip CQevIdler::GetTooltip(CGuiElement* pElement)
     if (pElement == nullptr)
         return CTooltip();
     // The panels' own tooltips come with their windows; the domestic tabs answer for theirs.
-    if (pElement->GetOwnerName() == "domestic_view")
-        return GetDomesticTabTooltip(pElement);
     if (pElement->GetOwnerName() == "message_setting_item")
         return GetMessageSettingTooltip(pElement);
     const CString& sWord = pElement->GetOwnerName();
+    for (const char* pTabWord : {"domestic_view", "country_overview", "court_view", "religion_view", "policy_view",
+                                 "military_view", "leader_view"})
+        if (sWord == pTabWord)
+            return GetDomesticTabTooltip(pElement);
     if (_pProvincePanel != nullptr && (sWord == "province_view" || sWord == "diplomacy_view" ||
                                        sWord == "colony_view" || sWord == "spy_view"))
         return _pProvincePanel->GetTooltip(pElement);

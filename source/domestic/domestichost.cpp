@@ -1,0 +1,7 @@
+#include "domestic/domestichost.h"
+
+#include <algorithm>
+
+CDomesticHost::~CDomesticHost() = default;
+
+std::int32_t CDomesticHost::GetSkillFrame(std::int32_t iValue) { return std::clamp(iValue - 3, 0, 6); }

@@ -1,0 +1,22 @@
+// What the domestic tabs, their rows and their dialogs share in filling their texts beyond the
+// dialogs' localised texts (dialogs/dialogtexts.h): numbers printed as the C library prints
+// them, the value passed as a text looked up under its own string, and the country of a tag.
+// Main thread only.
+#pragma once
+
+#include "foundation/string.h"
+#include "foundation/text.h"
+
+class CCountry;
+class CCountryTag;
+
+namespace domestictexts
+{
+// The value's text looked up as a key: the value itself, unless the localisation defines a
+// key written exactly so.
+CText LookedUp(const CString& sValue);
+// printf's conversion of the value ("%.1f", "%.2f").
+CString Printed(const char* pFormat, double fValue);
+// The country of the tag, or null for the null tag, "XXX" or a tag outside the database.
+CCountry* CountryOf(const CCountryTag& tag);
+}

@@ -1,0 +1,181 @@
+// The overview and court tabs of the bundled interface drawn by the OpenGL back end under SDL's
+// offscreen driver over the domestic panel's plate, for a country with neighbours, a modifier,
+// a ruler and an advisor. Each frame is saved as a bitmap in the temporary folder
+// (QEV_SCREENSHOT_DIR when set) for a look at it.
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "country/advisor.h"
+#include "country/country.h"
+#include "country/monarch.h"
+#include "country/relation.h"
+#include "database/advisortypedatabase.h"
+#include "database/defines.h"
+#include "database/government.h"
+#include "database/staticmodifierdatabase.h"
+#include "domestic/countryview.h"
+#include "domestic/courtview.h"
+#include "domestic/domestichost.h"
+#include "foundation/bytebuffer.h"
+#include "foundation/textdatabase.h"
+#include "gamestate/smallworld.h"
+#include "gui/fixedwindow.h"
+#include "gui/idlerdialog.h"
+#include "gui/qevguimanager.h"
+#include "platform/gl/pixeltest.h"
+
+using namespace pixeltest;
+
+namespace
+{
+constexpr int OVERVIEW_WIDTH = 1024;
+constexpr int OVERVIEW_HEIGHT = 768;
+
+// The small world, set up and taken down by the pixel test around its GL window.
+class COverviewWorld : public CSmallWorldTest
+{
+public:
+    void Make()
+    {
+        CSmallWorldTest::SetUp();
+        MakeWorld("SWE = { }\nDAN = { }\nNOR = { }\nPOL = { }\n", 6);
+        GetGameState().SetDate(CDate("1460.1.1"));
+        const char* const apTags[4] = {"SWE", "DAN", "NOR", "POL"};
+        _pGovernment = std::make_unique<CGovernment>(CString("monarchy"), 1);
+        for (int i = 0; i < 4; ++i)
+        {
+            GiveCity(i + 1, apTags[i], 3);
+            Country(apTags[i]).SetCapital(i + 1);
+            Country(apTags[i]).SetGovernment(_pGovernment.get(), false);
+            Province(i + 1).Discover(Tag("SWE"), GetGameState().GetDate(), false, false);
+        }
+        Country("SWE").GetRelation(Tag("DAN"))->SetValue(CFixedPoint(120));
+        Country("SWE").GetRelation(Tag("NOR"))->SetValue(CFixedPoint(-80));
+        Country("SWE").AddPrestige(CFixedPoint(0.3));
+        GetStaticModifierDatabase()->Load(*Reader("static_modifiers.txt", "plague = { icon = 5 }\n"));
+        Country("SWE").AddTimedModifier(CString("plague"), 30);
+        GetAdvisorTypeDatabase()->Load(*Reader("advisortypes.txt", "statesman = { } trader = { }\n"));
+        Reader("defines.txt", "economy = { 0.75 }\ncountry = { 20 30 }\n")->ReadObject(*GetDefines());
+        Reader("ruler.txt", "name = \"Karl\" ADM = 4 DIP = 6 MIL = 8")->ReadObject(_ruler);
+        Country("SWE").SetMonarch(&_ruler, false);
+        _advisor.SetName("Oxenstierna");
+        _advisor.Set(GetAdvisorTypeDatabase()->Get(1), 3, CDate("1448.1.1"), 1);
+        Country("SWE").AddAdvisor(&_advisor);
+        GetGameState().SetPlayerTag(Tag("SWE"));
+    }
+    void TakeDown()
+    {
+        Country("SWE").RemoveAdvisor(&_advisor);
+        Country("SWE").SetMonarch(nullptr, false);
+        for (const char* pTag : {"SWE", "DAN", "NOR", "POL"})
+            Country(pTag).SetGovernment(GetNullGovernment(), false);
+        _pGovernment.reset();
+        CSmallWorldTest::TearDown();
+        ReleaseStaticModifierDatabase();
+        ReleaseDefines();
+        ReleaseAdvisorTypeDatabase();
+    }
+    void TestBody() override {}
+
+    std::unique_ptr<CGovernment> _pGovernment;
+    CMonarch _ruler;
+    CAdvisor _advisor;
+};
+
+class COverviewHost : public CDomesticHost
+{
+public:
+    CCountryTag GetPlayerTag() const override { return GetGameState().GetPlayerTag(); }
+    CGuiManager* GetGuiManager() const override { return _pManager; }
+    CGraphics* GetGraphics() const override { return nullptr; }
+    CScene* GetScene() override { return nullptr; }
+    void AddDialog(CIdlerDialog* pDialog) override { delete pDialog; }
+    CSession* GetSession() override { return nullptr; }
+    void RequestTabRebuild() override {}
+    CGameIdler* GetDialogScreen() override { return nullptr; }
+    CGuiManager* _pManager = nullptr;
+};
+
+std::string ReadText(const char* pPath)
+{
+    std::ifstream file(pPath, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+class CountryViewPixelsTest : public GlGraphicsTest
+{
+protected:
+    void SetUp() override
+    {
+        _World.Make();
+        CHostPath::SetGameFolder(CString(QEV_GAME_DIR));
+        CHostPath::ClearCache();
+        Open("overview", OVERVIEW_WIDTH, OVERVIEW_HEIGHT, "interface/fonts.gfx");
+        ASSERT_NE(_pGraphics, nullptr);
+        for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/domestic.gfx"})
+            ReadGfx(pGfx);
+        // The files' lines in one database; their heading lines are comments.
+        const std::string sCsv = ReadText("localisation/interface.csv") + ReadText("localisation/domestic.csv") +
+                                 ReadText("localisation/messages.csv");
+        CByteBuffer buffer;
+        buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
+        LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
+        _pManager = new CQevGuiManager(_pGraphics, _Language);
+        for (const char* pGui : {"interface/core.gui", "interface/ingame.gui", "interface/domestic.gui"})
+        {
+            CPersistentReader reader(new CTextLexer(CString(pGui)), pGui);
+            _pManager->ReadFile(reader);
+        }
+        _pManager->ResolveTypes();
+        _Host._pManager = _pManager;
+    }
+
+    void TearDown() override
+    {
+        delete _pManager;
+        SetTextDatabase(nullptr);
+        Close();
+        _World.TakeDown();
+    }
+
+    // The tab over the domestic panel's plate, drawn and saved under the name: the panel's
+    // plate under the tab, with the tab's texts, rows and icons on it.
+    void DrawTab(CDomesticView& view, const char* pName)
+    {
+        CWindow* pPanel = _pManager->CreateWindow(CString("domesticpanel"), nullptr);
+        ASSERT_NE(pPanel, nullptr);
+        pPanel->Show();
+        ASSERT_NE(view.GetWindow(), nullptr);
+        view.Show();
+        view.Update();
+        DrawScreen(pName);
+        const CPoint16 corner = view.GetWindow()->GetPosition();
+        const CPoint16 extent = view.GetWindow()->GetWindowSize();
+        int iInside = 0;
+        int iOutside = 0;
+        CountLit(corner.x, corner.y, corner.x + extent.x, corner.y + extent.y, 0, iInside, iOutside);
+        EXPECT_GT(iInside, extent.x * extent.y / 2) << pName;
+        EXPECT_TRUE(view.GetLookup().GetLogged().empty()) << pName;
+        view.Hide();
+        pPanel->Close();
+    }
+
+    COverviewWorld _World;
+    COverviewHost _Host;
+    CLanguageSetting _Language;
+    CGuiManager* _pManager = nullptr;
+};
+}
+
+TEST_F(CountryViewPixelsTest, DrawsTheOverviewOverThePanel)
+{
+    CCountryView view(CString("domesticpanel_overview"), &_Host);
+    DrawTab(view, "domestic-overview");
+}
+
+TEST_F(CountryViewPixelsTest, DrawsTheCourtWithItsSlotsOverThePanel)
+{
+    CCourtView view(CString("domesticpanel_court"), &_Host);
+    DrawTab(view, "domestic-court");
+}
