@@ -32,9 +32,11 @@
 #include "gui/domestictab.h"
 #include "gui/guiownerdelegate.h"
 #include "ingame/gamelaunchinfo.h"
+#include "outliner/tooltipdisplay.h"
+#include "outliner/tooltiphost.h"
 #include "panels/provincepanelhost.h"
 #include "province/selection.h"
-#include "province/tooltip.h"
+#include "gamestate/tooltips.h"
 #include "render/renderview.h"
 #include "render/scene.h"
 #include "shell/idler.h"
@@ -60,7 +62,7 @@ class CQevApplication;
 class CTextBox;
 class CWindow;
 
-class CQevIdler : public CIdler, public CGameIdler, public CProvincePanelHost
+class CQevIdler : public CIdler, public CGameIdler, public CProvincePanelHost, public CTooltipHost
 {
 public:
     using CQevIdlerDelegate = CGuiOwnerDelegate<CQevIdler>;
@@ -163,7 +165,7 @@ public:
     CRenderView* GetMapView() const { return _pMapView; }
     CCountryTag GetPlayerTag() const override;
     bool IsPaused() const { return _bPaused; }
-    bool IsMultiplayer() const { return _bMultiplayer; }
+    bool IsMultiplayer() const override { return _bMultiplayer; }
     const CGameLaunchInfo& GetLaunchInfo() const { return _LaunchInfo; }
     std::int32_t GetMarkedProvince() const { return _iMarkedProvince; }
     std::int32_t GetCursor() const { return _iCursor; }
@@ -224,15 +226,18 @@ public:
     void HideProvincePanel() override;
 
     // What the pointer points at: a window's element, else what the map shows under it.
-    CTooltip GetMouseOverTooltip();
-    // The tooltip of an element of the interface (the tooltip builder's place); empty for
-    // elements whose windows give none.
+    CTooltip GetCurrentTooltip();
+    // The dispatch's placed record for an element of the interface; the default one without.
     CTooltip GetTooltip(CGuiElement* pElement);
+    // What the dispatch's rows leave, unplaced.
+    CTooltip GetCommonTooltip(CGuiElement* pElement);
     // The tooltip box's upkeep, once a frame.
     void UpdateTooltip();
     CTextBox* GetTooltipBox() const { return _pTooltip; }
-    // The anchor packed into a tooltip: x in the low 16 bits, y in the high ones.
-    static std::uint32_t PackAnchor(std::int32_t iX, std::int32_t iY);
+    // CTooltipHost: the windows the screen has, and the full-screen view's bottom.
+    CTooltip GetProvincePanelTooltip(CGuiElement& element) override;
+    std::int32_t GetScreenHeight() const override;
+    CPoint16 GetElementPosition(const CGuiElement& element) const override;
 
     // The domestic panel and its seven tabs (0 overview, 1 policies, 2 economy, 3 court,
     // 4 military, 5 religion, 6 leaders).
@@ -246,7 +251,7 @@ public:
     void ShowLeadersTab();
     void ResetTabButtons();
     void RequestTabRebuild() { _bRebuildTab = true; }
-    CTooltip GetDomesticTabTooltip(CGuiElement* pElement);
+    CTooltip GetDomesticTabTooltip(CGuiElement* pElement) override;
     bool IsDomesticPanelShown() const { return _bDomesticPanelShown; }
     int GetCurrentTab() const { return _iCurrentTab; }
     CWindow* GetDomesticPanel() const { return _pDomesticPanel; }
@@ -393,7 +398,7 @@ private:
     bool _bTopBarShown = false;
     std::vector<CIdlerDialog*> _Dialogs;   // owned
     CTextBox* _pTooltip = nullptr;         // the GUI manager's
-    CString _TooltipText;
+    CTooltipDisplay _TooltipDisplay;
     // The domestic panel.
     std::vector<std::unique_ptr<CDomesticTab>> _Tabs;
     std::int32_t _iCurrentTab = 0;
