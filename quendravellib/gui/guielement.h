@@ -96,6 +96,10 @@ public:
     bool ContainsPoint(const CVector2& point) const override;
 
     const CString& GetOwnerName() const { return _sOwnerName; }
+    // A word the tooltip builder reads to tell what the widget stands for (an event option's
+    // event, option, seed and province, say); empty unless its screen sets one.
+    void SetScope(const CString& sScope) { _sScope = sScope; }
+    const CString& GetScope() const { return _sScope; }
     CGuiType* GetType() const { return _pType; }
     CGuiManager* GetManager() const { return _pManager; }
     bool IsMouseOver() const { return _bMouseOver; }
@@ -130,6 +134,7 @@ protected:
 
 private:
     CString _sOwnerName;        // given by the window that made the widget
+    CString _sScope;            // the tooltip builder's word; empty by default
     CGuiType* _pType;           // not owned; null for widgets made without a type
     CGuiManager* _pManager;     // not owned
     bool _bMouseOver;           // picked this frame

@@ -74,6 +74,7 @@ CEventWindow::CEventWindow(CGameIdler* pScreen, CGuiManager* pManager, CScene* p
         pButton->SetText(FormatText(_Scope, pOption->GetName()), pButton->GetFont());
         pButton->SetPosition(CPoint16(static_cast<std::int16_t>(position.x), static_cast<std::int16_t>(position.y)));
         _pWindow->AddElement(CString("event_option") + CString(iIndex), pButton);
+        pButton->SetScope(GetOptionWord(iIndex));
         pButton->AddListener(&_Delegate);
         _OptionButtons.push_back(pButton);
         position.x += offset.x;

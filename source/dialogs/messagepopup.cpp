@@ -18,6 +18,7 @@
 #include "gui/positiontype.h"
 #include "gui/textbox.h"
 #include "gui/windowtype.h"
+#include "render/graphics.h"
 #include "shell/qevsettings.h"
 
 namespace
@@ -221,7 +222,26 @@ void CMessagePopup::Place()
     _iSlot = GetMessageTypeDatabase()->NextSlot();
     // In the window's own frame (its orientation's), where its type placed it.
     const CIntPair own = GetPosition();
-    SetPosition(CIntPair(own.x + 10 * _iSlot - 200, own.y + 10 * _iSlot - 50));
+    const CIntPair placed(own.x + 10 * _iSlot - 200, own.y + 10 * _iSlot - 50);
+    SetPosition(placed);
+    // Kept on the screen, 10 pixels from an edge it would pass. The shift is measured on the
+    // screen, as the window's own frame may be anchored anywhere.
+    CDialogWindow* pWindow = GetWindow();
+    if (pWindow == nullptr || g_pGraphics == nullptr)
+        return;
+    const CIntPair screen = g_pGraphics->GetScreenSize();
+    const CIntPair at = pWindow->GetGraphicsPosition();
+    // The laid-out size: the background was drawn at the popup's grown height.
+    const CPoint16 size = pWindow->GetBackground() != nullptr ? pWindow->GetBackground()->GetSize() : pWindow->GetWindowSize();
+    const auto Shift = [](int iAt, int iSize, int iScreen) {
+        if (iAt + iSize > iScreen)
+            return iScreen - 10 - iSize - iAt;
+        return iAt < 0 ? 10 - iAt : 0;
+    };
+    const int iDx = Shift(at.x, size.x, screen.x);
+    const int iDy = Shift(at.y, size.y, screen.y);
+    if (iDx != 0 || iDy != 0)
+        SetPosition(CIntPair(placed.x + iDx, placed.y + iDy));
 }
 
 void CMessagePopup::OnDecline()

@@ -74,6 +74,8 @@ namespace
             CEventScope scope;
             scope.SetCountry(Tag(pTag));
             scope.SetDate(GetGameState().GetDate());
+            scope.SetSeed(7);
+            scope.SetProvince(2);
             return scope;
         }
 
@@ -114,7 +116,15 @@ TEST_F(EventWindowTest, OptionsStandAtTheStartAndFollowEachOtherByTheOffset)
             const CMultiSpriteButton* pButton = pWindow->GetOptionButtons()[static_cast<std::size_t>(i)];
             EXPECT_EQ(CPoint16(100, static_cast<std::int16_t>(200 + 40 * i)), pButton->GetPosition()) << i;
             EXPECT_EQ(pButton, pWindow->GetWindow()->FindChild(CString("event_option") + CString(i)));
+            // The tooltip's word: event, option, seed, province.
+            EXPECT_EQ(std::to_string(iEvent) + "_" + std::to_string(i) + "_7_2", pButton->GetScope().ToStdString());
         }
+        // Past two options the background is drawn taller by an offset's height an option; its
+        // width stays.
+        ASSERT_NE(nullptr, pWindow->GetWindow()->GetBackground());
+        EXPECT_EQ(CPoint16(400, static_cast<std::int16_t>(300 + 40 * std::max(0, iOptions - 2))),
+                  pWindow->GetWindow()->GetBackground()->GetSize())
+            << iOptions;
         EXPECT_TRUE(pWindow->GetWindow()->IsShown());
         EXPECT_EQ(iErrors, ErrorCount()) << Lines(_LOG_ERROR_).back();
         delete pWindow;

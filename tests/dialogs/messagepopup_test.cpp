@@ -20,17 +20,18 @@
 
 namespace
 {
-    // The popup's type: header, lines and buttons at fixed places of a 400 x 300 window at
-    // (300, 200); the lines stand 4 apart, the second 8 below the first; the buttons 44
-    // above the bottom, which ends 12 below them.
-    std::string PopupGui(bool bLine3 = true)
+    // The popup's type: header, lines and buttons at fixed places of a 400 x 300 window placed
+    // at (300, 200) of its frame unless the test moves it; the lines stand 4 apart, the second 8 below the first; the buttons 44 above the
+    // bottom, which ends 12 below them.
+    std::string PopupGui(bool bLine3 = true, int iX = 300, int iY = 200)
     {
         std::string s = "guiTypes = {\n"
                         " positionType = { name = \"popup_bottom_button_pos\" position = { x = 0 y = 44 } }\n"
                         " positionType = { name = \"popup_textline_dist\" position = { x = 12 y = 4 } }\n"
                         " positionType = { name = \"popup_textline_dist_two\" position = { x = 0 y = 8 } }\n"
-                        " qevdialogtype = { name = \"DefaultPopup\" position = { x = 300 y = 200 }"
-                        " size = { x = 400 y = 300 } background = \"pop_back\"\n"
+                        " qevdialogtype = { name = \"DefaultPopup\" position = { x = ";
+        s.append(std::to_string(iX)).append(" y = ").append(std::to_string(iY)).append(" }");
+        s += " size = { x = 400 y = 300 } background = \"pop_back\"\n"
                         "  guiButtonType = { name = \"pop_back\" quadTextureSprite = \"dlg_bg\" }\n"
                         "  textBoxType = { name = \"Header\" font = \"test_font\" position = { x = 10 y = 10 }"
                         " maxWidth = 380 maxHeight = 20 }\n";
@@ -180,6 +181,8 @@ TEST_F(MessagePopupTest, OneButtonClosesWithoutTheCallbackTwoButtonsCallBackOnce
 
 TEST_F(MessagePopupTest, PopupsCascadeOverElevenOffsetsAndTheSettingsLeaveThemOpen)
 {
+    // Where all twelve fit on the screen.
+    _pHarness->ReadGui(PopupGui(true, 0, 0));
     std::vector<CIntPair> aPositions;
     for (int i = 0; i < 12; ++i)
     {
@@ -196,6 +199,49 @@ TEST_F(MessagePopupTest, PopupsCascadeOverElevenOffsetsAndTheSettingsLeaveThemOp
     pLast->OpenSettings(Button(pLast, "CenterOK"));
     EXPECT_EQ(std::vector<CMessageType*>{&_type}, _apSettings);
     EXPECT_FALSE(pLast->IsClosed()) << "a right click is not the button's click";
+}
+
+// A cascaded popup that would pass an edge of the 1024 x 768 screen stands 10 pixels inside
+// it; one that fits keeps its cascade place.
+TEST_F(MessagePopupTest, APopupThatWouldLeaveTheScreenStandsTenPixelsInsideItsEdge)
+{
+    // Where the type's place puts the window on the screen (its frame may be anchored anywhere),
+    // from a popup that fits: the first popup of a run takes slot 1, (10 - 200, 10 - 50) away.
+    _pHarness->ReadGui(PopupGui(true, 0, 0));
+    CMessagePopup* pProbe = Open(Copy(), false);
+    ASSERT_NE(nullptr, pProbe);
+    ASSERT_EQ(1, pProbe->GetSlot());
+    const CIntPair probe = pProbe->GetWindow()->GetGraphicsPosition();
+    const CIntPair anchor(probe.x - (10 - 200), probe.y - (10 - 50));
+    // The popup as laid out for its texts: as wide as its type, as high as its lines need.
+    const CPoint16 size = pProbe->GetWindow()->GetBackground()->GetSize();
+    const int iW = size.x;
+    const int iH = size.y;
+    ASSERT_TRUE(probe.x >= 10 && probe.y >= 10 && probe.x + iW <= 1014 && probe.y + iH <= 758) << "the probe fits";
+    struct SCase
+    {
+        int iLeft, iTop;       // where the popup would stand uncorrected
+        int iX, iY;            // where it stands
+    };
+    const SCase aCases[] = {
+        {200, 150, 200, 150},                                  // inside: unchanged
+        {700, 150, 1024 - 10 - iW, 150},                       // past the right edge
+        {200, 700, 200, 768 - 10 - iH},                        // past the bottom
+        {-30, -5, 10, 10},                                     // past the left and the top
+        {1024 - iW, 768 - iH, 1024 - iW, 768 - iH},            // touching the right and bottom edges
+        {1025 - iW, 769 - iH, 1024 - 10 - iW, 768 - 10 - iH},  // one pixel past them
+    };
+    for (const SCase& test : aCases)
+    {
+        ReleaseMessageTypeDatabase();
+        _pHarness->ReadGui(PopupGui(true, test.iLeft - anchor.x - (10 - 200), test.iTop - anchor.y - (10 - 50)));
+        CMessagePopup* pPopup = Open(Copy(), false);
+        ASSERT_NE(nullptr, pPopup) << test.iLeft << "," << test.iTop;
+        ASSERT_EQ(1, pPopup->GetSlot());
+        const CIntPair at = pPopup->GetWindow()->GetGraphicsPosition();
+        EXPECT_EQ(test.iX, at.x) << test.iLeft << "," << test.iTop;
+        EXPECT_EQ(test.iY, at.y) << test.iLeft << "," << test.iTop;
+    }
 }
 
 TEST_F(MessagePopupTest, APopupTypeLackingALineIsRefusedWithOneErrorLine)
