@@ -649,6 +649,15 @@ void CWindow::VisitShownKinds(bool bHiding, FVisit visit) const
           visit);
 }
 
+bool CWindow::MadeChild(const CGuiElement* pElement) const
+{
+    bool bFound = false;
+    Visit({_KIND_ICON_, _KIND_SCROLL_BAR_, _KIND_LIST_BOX_, _KIND_3D_GUI_, _KIND_BUTTON_, _KIND_SPRITE_BUTTON_,
+           _KIND_TEXT_BOX_, _KIND_INSTANT_TEXT_BOX_, _KIND_3D_BUTTON_, _KIND_EDIT_BOX_, _KIND_CHECK_BOX_, _STEP_WINDOWS_},
+          [&](const CGuiElement* pChild) { bFound = bFound || pChild == pElement; });
+    return bFound;
+}
+
 void CWindow::Show()
 {
     SetShown(true);

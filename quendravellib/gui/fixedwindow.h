@@ -70,6 +70,9 @@ public:
     CIcon* FindIcon(const CString& sName) const override;
     CCheckBox* FindCheckBox(const CString& sName) const override;
     CScrollBar* FindScrollBar(const CString& sName) const override;
+    // Whether the element is one the window made from its type (of any kind) or a nested window;
+    // their positions are the window's own.
+    bool MadeChild(const CGuiElement* pElement) const;
     // The window and all its children.
     void Close() override;
     CGraphicsObject* GetGraphicsObject() override;

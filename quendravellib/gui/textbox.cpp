@@ -118,6 +118,20 @@ void CTextBox::SetTextFormatted(const CString& sText, std::int32_t iFormat, bool
     PlaceTextObject();
 }
 
+void CTextBox::SetTextWrapped(const CString& sText, std::uint16_t iWidth)
+{
+    if (sText == _sText)
+        return;
+    _sText = sText;
+    if (_pTextObject == nullptr)
+        return;
+    _pFont->SetColor(_TextColor);
+    _pTextObject->SetTextEx(_pGraphics, sText, _sFont, _sTextureFile, static_cast<std::int16_t>(iWidth), 0, _Border.x,
+                            _Border.y, _iFormat, false);
+    _pFont->RestoreColor();
+    PlaceTextObject();
+}
+
 void CTextBox::ClearText()
 {
     if (_pTextObject == nullptr)

@@ -56,6 +56,9 @@ public:
     void SetText(const CString& sText);
     // As SetText with this format; unbounded builds the sprite anew without size limits.
     void SetTextFormatted(const CString& sText, std::int32_t iFormat, bool bUnbounded);
+    // As SetText, but word-wrapped to the width and as high as its lines (the type's limits
+    // are not used): a tooltip's layout.
+    void SetTextWrapped(const CString& sText, std::uint16_t iWidth);
     // Stores the position and places the sprite; the text is not laid out again.
     void SetPosition(std::uint32_t iPosition);
     CPoint16 GetTextSize() const;

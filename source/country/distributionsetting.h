@@ -12,7 +12,7 @@
 #include "foundation/date.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/string.h"
-#include "province/tooltip.h"
+#include "gamestate/tooltips.h"
 
 class CCountry;
 class CTechnologyTable;

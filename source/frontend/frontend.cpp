@@ -25,7 +25,6 @@
 #include "gui/guimanager.h"
 #include "gui/qevguimanager.h"
 #include "gui/textbox.h"
-#include "gui/tooltipbox.h"
 #include "ingame/newgamestart.h"
 #include "ingame/nudgeidler.h"
 #include "ingame/qevidler.h"
@@ -272,7 +271,7 @@ void CFrontEnd::Init()
         _pMenuWindow->HideChildWindows();
     }
 
-    // The tooltip box the set-up's elements answer for.
+    // The tooltip box, hidden until something under the pointer explains itself.
     if (_pGuiManager != nullptr && _pGuiManager->FindType("ToolTip") != nullptr)
         _pTooltip = _pGuiManager->CreateTextBox("ToolTip");
     if (_pTooltip != nullptr)
@@ -280,6 +279,7 @@ void CFrontEnd::Init()
         _pTooltip->HideText();
         _pTooltip->Hide();
     }
+    _TooltipDisplay.Reset();
 
     // 12: the views in their order; only the main menu is shown.
     auto make = [this](int iPanel, CFrontEndView* pView) { _apViews[static_cast<std::size_t>(iPanel)].reset(pView); };
@@ -643,29 +643,6 @@ void CFrontEnd::HandleMapClicks()
         if (owner.GetIndex() != 0 && owner.GetText() != "XXX")
             pView->OnProvinceClicked(pProvince);
     }
-}
-
-void CFrontEnd::UpdateTooltip()
-{
-    if (_pTooltip == nullptr)
-        return;
-    CGuiElement* pHovered = _pGuiManager != nullptr ? _pGuiManager->GetHovered() : nullptr;
-    CFrontEndView* pView = GetView(_iCurrentPanel);
-    CString sText;
-    if (pHovered != nullptr && pView != nullptr && !_bLaunchRequested
-        && pHovered->GetOwnerName() == CGameSetup::ELEMENT_NAME)
-        sText = pView->GetTooltip(pHovered)._sText;
-    ShowTooltipText(*_pTooltip, _TooltipText, sText);
-    if (sText.IsEmpty() || _pMouse == nullptr)
-        return;
-    // Beside the pointer, kept on the screen.
-    const CIntPair pointer = _pMouse->GetPosition();
-    const CPoint16 size = _pTooltip->GetTextSize();
-    const CIntPair screen = _pGuiManager->GetScreenSize();
-    const std::int32_t iX = std::max(0, std::min(pointer.x + 16, screen.x - size.x));
-    const std::int32_t iY = std::max(0, std::min(pointer.y + 20, screen.y - size.y));
-    _pTooltip->SetPosition(static_cast<std::uint32_t>(static_cast<std::uint16_t>(iX))
-                           | (static_cast<std::uint32_t>(static_cast<std::uint16_t>(iY)) << 16));
 }
 
 void CFrontEnd::LaunchGame()

@@ -27,6 +27,8 @@
 #include "gamestate/gameidler.h"
 #include "gui/guiownerdelegate.h"
 #include "ingame/gamelaunchinfo.h"
+#include "outliner/frontendtooltips.h"
+#include "outliner/tooltipdisplay.h"
 #include "render/scene.h"
 #include "shell/idler.h"
 #include "shell/inputevent.h"
@@ -35,6 +37,7 @@ class CClock;
 class CDialogWindow;
 class CFrontEndView;
 class CGraphics;
+class CGuiElement;
 class CGuiManager;
 class CMapCamera;
 class CQevApplication;
@@ -42,7 +45,7 @@ class CRenderView;
 class CTextBox;
 class CWindow;
 
-class CFrontEnd : public CIdler, public CGameIdler
+class CFrontEnd : public CIdler, public CGameIdler, public CFrontEndTooltipHost
 {
 public:
     using CFrontEndDelegate = CGuiOwnerDelegate<CFrontEnd>;
@@ -137,11 +140,23 @@ public:
     // Frames drawn since Init (the device may refuse some).
     int GetDrawnFrames() const { return _iDrawnFrames; }
 
+    // What the pointer points at: an element's record, else on the set-up screen the map's
+    // unit under the pointer; the default record while a launch is on.
+    CTooltip GetCurrentTooltip();
+    // The front end's placed record for an element.
+    CTooltip GetTooltip(CGuiElement* pElement);
+    CTextBox* GetTooltipBox() const { return _pTooltip; }
+    // CFrontEndTooltipHost.
+    CTooltip GetGameSetupTooltip(CGuiElement& element) override;
+    std::int32_t GetSettingsDifficulty() const override;
+    std::int32_t GetScreenHeight() const override;
+    CPoint16 GetElementPosition(const CGuiElement& element) const override;
+
 private:
     void LaunchGame();
     void Render();
     void HandleMapClicks();
-    // The set-up's tooltip of the element under the pointer.
+    // The tooltip box's upkeep, once a frame.
     void UpdateTooltip();
     void UpdateMusic();
     void OnNoticeClosed();
@@ -176,7 +191,7 @@ private:
     bool _bSetupSeamTried = false;
     CString _SetupSeamTag;
     CTextBox* _pTooltip = nullptr;      // the GUI manager's
-    CString _TooltipText;
+    CTooltipDisplay _TooltipDisplay;
     bool _bLaunched = false;
     std::uint32_t _nChangeMask = 0;
     std::vector<std::int32_t> _aiChanged;   // province ids; -1 for all

@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "foundation/string.h"
+#include "gamestate/tooltips.h"
 #include "gui/guiownerdelegate.h"
-#include "province/tooltip.h"
 
 class CBookmark;
 class CByteBuffer;

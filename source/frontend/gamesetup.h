@@ -29,8 +29,8 @@
 #include "frontend/frontendview.h"
 #include "gamestate/gamesetuplistener.h"
 #include "gamestate/playerrecord.h"
+#include "gamestate/tooltips.h"
 #include "gui/guiownerdelegate.h"
-#include "province/tooltip.h"
 
 class CBookmarkEntry;
 class CCommand;

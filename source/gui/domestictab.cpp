@@ -25,10 +25,4 @@ void CDomesticTab::Hide()
 
 void CDomesticTab::OnLeave() {}
 
-CTooltip CDomesticTab::GetTooltip(const CGuiElement*) const
-{
-    CTooltip tooltip;
-    tooltip._iWord = 0;
-    tooltip._bFlag = true;
-    return tooltip;
-}
+CTooltip CDomesticTab::GetTooltip(const CGuiElement*) const { return CTooltip(); }

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "foundation/string.h"
-#include "province/tooltip.h"
+#include "gamestate/tooltips.h"
 
 class CGuiElement;
 class CWindow;
@@ -28,8 +28,7 @@ public:
     virtual void OnLeave();
     // The window refreshed from the game state.
     virtual void Update() = 0;
-    // The tooltip of one of the page's elements; by default empty texts, the third word 0
-    // and the fourth 1.
+    // The tooltip of one of the page's elements; by default the empty record.
     virtual CTooltip GetTooltip(const CGuiElement* pElement) const;
     virtual CString GetName() const = 0;
 

@@ -32,13 +32,15 @@
 #include "foundation/string.h"
 #include "gamestate/gameidler.h"
 #include "gamestate/pausestate.h"
+#include "gamestate/tooltips.h"
 #include "gui/domestictab.h"
 #include "gui/guiownerdelegate.h"
 #include "ingame/gamelaunchinfo.h"
 #include "ingame/ingamewindows.h"
+#include "outliner/tooltipdisplay.h"
+#include "outliner/tooltiphost.h"
 #include "panels/provincepanelhost.h"
 #include "province/selection.h"
-#include "province/tooltip.h"
 #include "render/renderview.h"
 #include "render/scene.h"
 #include "shell/idler.h"
@@ -68,7 +70,7 @@ class CTextBox;
 class CUnit;
 class CWindow;
 
-class CQevIdler : public CIdler, public CGameIdler, public CProvincePanelHost, public CDomesticHost
+class CQevIdler : public CIdler, public CGameIdler, public CProvincePanelHost, public CDomesticHost, public CTooltipHost
 {
 public:
     using CQevIdlerDelegate = CGuiOwnerDelegate<CQevIdler>;
@@ -185,7 +187,7 @@ public:
     CRenderView* GetMapView() const { return _pMapView; }
     CCountryTag GetPlayerTag() const override;
     bool IsPaused() const { return _bPaused; }
-    bool IsMultiplayer() const { return _bMultiplayer; }
+    bool IsMultiplayer() const override { return _bMultiplayer; }
     const CGameLaunchInfo& GetLaunchInfo() const { return _LaunchInfo; }
     std::int32_t GetMarkedProvince() const { return _iMarkedProvince; }
     std::int32_t GetCursor() const { return _iCursor; }
@@ -313,15 +315,18 @@ public:
     const CPauseState& GetPauseState() const { return _PauseState; }
 
     // What the pointer points at: a window's element, else what the map shows under it.
-    CTooltip GetMouseOverTooltip();
-    // The tooltip of an element of the interface (the tooltip builder's place); empty for
-    // elements whose windows give none.
+    CTooltip GetCurrentTooltip();
+    // The dispatch's placed record for an element of the interface; the default one without.
     CTooltip GetTooltip(CGuiElement* pElement);
+    // What the dispatch's rows leave, unplaced.
+    CTooltip GetCommonTooltip(CGuiElement* pElement);
     // The tooltip box's upkeep, once a frame.
     void UpdateTooltip();
     CTextBox* GetTooltipBox() const { return _pTooltip; }
-    // The anchor packed into a tooltip: x in the low 16 bits, y in the high ones.
-    static std::uint32_t PackAnchor(std::int32_t iX, std::int32_t iY);
+    // CTooltipHost: the windows the screen has, and the full-screen view's bottom.
+    CTooltip GetProvincePanelTooltip(CGuiElement& element) override;
+    std::int32_t GetScreenHeight() const override;
+    CPoint16 GetElementPosition(const CGuiElement& element) const override;
 
     // The domestic panel and its seven tabs (0 overview, 1 policies, 2 economy, 3 court,
     // 4 military, 5 religion, 6 leaders).
@@ -336,7 +341,7 @@ public:
     void ResetTabButtons();
     void RequestTabRebuild() override { _bRebuildTab = true; }
     CGameIdler* GetDialogScreen() override { return this; }
-    CTooltip GetDomesticTabTooltip(CGuiElement* pElement);
+    CTooltip GetDomesticTabTooltip(CGuiElement* pElement) override;
     bool IsDomesticPanelShown() const { return _bDomesticPanelShown; }
     int GetCurrentTab() const { return _iCurrentTab; }
     CWindow* GetDomesticPanel() const { return _pDomesticPanel; }
@@ -417,7 +422,7 @@ public:
     void OnMessageSettingPopupOk();
     CPopup* GetMessageSettingPopup() const { return _pMessageSettingPopup; }
     // The route of a row's icon under the pointer; empty for any other element.
-    CTooltip GetMessageSettingTooltip(CGuiElement* pElement);
+    CTooltip GetMessageSettingsTooltip(CGuiElement& element) override;
 
     // The autosave (qevidlerautosave.cpp), in the save folder, with the previous one kept.
     static constexpr const char* AUTOSAVE_FILE = "autosave.qev";
@@ -561,7 +566,7 @@ private:
     bool _bTopBarShown = false;
     std::vector<CIdlerDialog*> _Dialogs;   // owned
     CTextBox* _pTooltip = nullptr;         // the GUI manager's
-    CString _TooltipText;
+    CTooltipDisplay _TooltipDisplay;
     // The domestic panel.
     std::vector<std::unique_ptr<CDomesticTab>> _Tabs;
     std::int32_t _iCurrentTab = 0;

@@ -232,7 +232,7 @@ void CQevIdler::Init()
         _pTooltip->HideText();
         _pTooltip->Hide();
     }
-    _TooltipText = CString();
+    _TooltipDisplay.Reset();
 
     // 17: the domestic panel; its tabs are made once the bars exist.
     _pDomesticPanel = MakeWindow("domesticpanel");

@@ -145,8 +145,9 @@ void CQevIdler::ResetMessageSettings()
     ShowNotice(dialogtexts::Localised("RESTART_REQ"), dialogtexts::Localised("RESTART_REQ_DESC"));
 }
 
-CTooltip CQevIdler::GetMessageSettingTooltip(CGuiElement* pElement)
+CTooltip CQevIdler::GetMessageSettingsTooltip(CGuiElement& element)
 {
+    CGuiElement* pElement = &element;
     CListBox* pList = FindListBoxOf(MESSAGE_WINDOW, "settings");
     if (pList == nullptr)
         return CTooltip();

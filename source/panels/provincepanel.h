@@ -28,7 +28,7 @@
 #include "gui/guiownerdelegate.h"
 #include "gui/panelbase.h"
 #include "panels/panellookup.h"
-#include "province/tooltip.h"
+#include "gamestate/tooltips.h"
 
 class CCityView;
 class CDiplomacyView;

@@ -9,7 +9,7 @@
 // Main thread only.
 #pragma once
 
-#include "province/tooltip.h"
+#include "gamestate/tooltips.h"
 
 class CGuiElement;
 class CProvince;

@@ -443,10 +443,7 @@ CTooltip CCenterOfTrade::GetTooltip(CProvince*) const
             break;
         }
     }
-    CTooltip tooltip(text.GetString(form), sDelayed);
-    tooltip._iWord = 0;
-    tooltip._bFlag = true;
-    return tooltip;
+    return CTooltip(text.GetString(form), sDelayed);
 }
 
 void CCenterOfTrade::OnSelected(CSelection& selection)

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "foundation/string.h"
-#include "province/tooltip.h"
+#include "gamestate/tooltips.h"
 
 class CProvince;
 class CSelection;

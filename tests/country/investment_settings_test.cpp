@@ -165,8 +165,9 @@ TEST_F(InvestmentSettings, EachSliderDescribesItsTargetForTheProposedShare)
         const CTooltip tooltip = setting.GetTooltip(CFixedPoint::FromRaw(c._iShare));
         EXPECT_EQ(c._sText, tooltip._sText.ToStdString());
         EXPECT_EQ(c._sDelayed, tooltip._sDelayedText.ToStdString());
-        EXPECT_EQ(0u, tooltip._iWord);
-        EXPECT_TRUE(tooltip._bFlag);
+        EXPECT_EQ(0, tooltip._nX);
+        EXPECT_EQ(0, tooltip._nY);
+        EXPECT_TRUE(tooltip._bBelow);
         EXPECT_EQ(c._pDate, setting.GetEstimatedDate().ToString().ToStdString());
     }
 }

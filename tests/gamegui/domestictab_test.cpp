@@ -16,14 +16,15 @@ public:
 };
 }
 
-TEST(DomesticTabTest, TheDefaultTooltipIsEmptyWithTheFourthWordOne)
+TEST(DomesticTabTest, TheDefaultTooltipIsTheEmptyRecordHangingAtTheOrigin)
 {
     CTestPage page(nullptr);
     const CTooltip tooltip = page.GetTooltip(nullptr);
     EXPECT_TRUE(tooltip._sText.IsEmpty());
     EXPECT_TRUE(tooltip._sDelayedText.IsEmpty());
-    EXPECT_EQ(tooltip._iWord, 0u);
-    EXPECT_TRUE(tooltip._bFlag);
+    EXPECT_EQ(0, tooltip._nX);
+    EXPECT_EQ(0, tooltip._nY);
+    EXPECT_TRUE(tooltip._bBelow);
 }
 
 TEST(DomesticTabTest, APageShowsHidesAndClosesItsWindowThroughTheBase)

@@ -604,8 +604,6 @@ TEST_F(InGameControllerTest, TheTooltipIsTheElementsOrWhatTheMapShowsUnderThePoi
             pUnknown = pProvince;
     }
     ASSERT_NE(nullptr, pUnknown) << "the player's country knows the whole bundled world";
-    _pIdler->ReplaceDomesticTab(0, std::make_unique<CRecordingTab>(*_pIdler->GetDomesticTab(0)));
-    _pIdler->ShowOverviewTab();
 
     // (where the camera stands, the pointer, the text expected)
     enum ETarget { ELEMENT, PROVINCE, UNKNOWN, OFF_MAP };
@@ -614,15 +612,11 @@ TEST_F(InGameControllerTest, TheTooltipIsTheElementsOrWhatTheMapShowsUnderThePoi
         ETarget eTarget;
         int iX;
         int iY;
-    } aCases[] = {{ELEMENT, 280, 144}, {PROVINCE, 512, 384}, {UNKNOWN, 512, 384}, {OFF_MAP, 512, 384}};
+    } aCases[] = {{ELEMENT, 716, 668}, {PROVINCE, 512, 384}, {UNKNOWN, 512, 384}, {OFF_MAP, 512, 384}};
     for (const auto& test : aCases)
     {
         if (test.eTarget == PROVINCE)
-        {
-            _pIdler->ToggleDomesticPanel();
-            ASSERT_FALSE(_pIdler->IsDomesticPanelShown());
             _pIdler->CenterOnProvince(pCapital);
-        }
         if (test.eTarget == UNKNOWN)
             _pIdler->CenterOnProvince(pUnknown);
         if (test.eTarget == OFF_MAP)
@@ -631,12 +625,15 @@ TEST_F(InGameControllerTest, TheTooltipIsTheElementsOrWhatTheMapShowsUnderThePoi
         _mouse._Position = CIntPair(test.iX, test.iY);
         Frame(0.0);
         Frame(0.0);
-        const CTooltip tip = _pIdler->GetMouseOverTooltip();
+        const CTooltip tip = _pIdler->GetCurrentTooltip();
         switch (test.eTarget)
         {
         case ELEMENT:
-            EXPECT_EQ("tab tooltip", tip._sText.ToStdString());
-            EXPECT_TRUE(tip._bFlag);
+            // The menu bar's empire button, low on the screen: the box stands on the button.
+            EXPECT_EQ(Localised("M_HRE_BUTTON"), tip._sText.ToStdString());
+            EXPECT_EQ(624 + 80, tip._nX);
+            EXPECT_EQ(648 + 8, tip._nY);
+            EXPECT_FALSE(tip._bBelow);
             break;
         case PROVINCE:
             EXPECT_EQ(pCapital->GetTooltip(pCapital)._sText.ToStdString(), tip._sText.ToStdString());
@@ -650,9 +647,10 @@ TEST_F(InGameControllerTest, TheTooltipIsTheElementsOrWhatTheMapShowsUnderThePoi
         if (test.eTarget != ELEMENT)
         {
             // Over the map the box stands above a point left of and above the minimap.
-            EXPECT_FALSE(tip._bFlag);
+            EXPECT_FALSE(tip._bBelow);
             const CIntPair minimap(764, 516);   // where the interface files place the minimap
-            EXPECT_EQ(CQevIdler::PackAnchor(minimap.x - 60, minimap.y - 20), tip._iWord);
+            EXPECT_EQ(minimap.x - 60, tip._nX);
+            EXPECT_EQ(minimap.y - 20, tip._nY);
         }
         // The box shows the text at once.
         ASSERT_NE(nullptr, _pIdler->GetTooltipBox());

@@ -1,0 +1,19 @@
+#include "outliner/tooltiphost.h"
+
+#include "gui/guielement.h"
+
+CTooltipHost::~CTooltipHost() = default;
+
+// The windows that answer here are built elsewhere; until the screen has one, its section
+// answers nothing.
+CTooltip CTooltipHost::GetMessageSettingsTooltip(CGuiElement&) { return CTooltip(); }
+CTooltip CTooltipHost::GetDiploMessageTooltip(CGuiElement&) { return CTooltip(); }
+CTooltip CTooltipHost::GetOutlinerTooltip(CGuiElement&) { return CTooltip(); }
+CTooltip CTooltipHost::GetCombatViewTooltip(CGuiElement&) { return CTooltip(); }
+CTooltip CTooltipHost::GetChatPlayerTooltip(CGuiElement&) { return CTooltip(); }
+CTooltip CTooltipHost::GetHreViewTooltip(CGuiElement&) { return CTooltip(); }
+CTooltip CTooltipHost::GetPapacyViewTooltip(CGuiElement&) { return CTooltip(); }
+CTooltip CTooltipHost::GetAlertTooltip(CGuiElement&) { return CTooltip(); }
+CTooltip CTooltipHost::GetProvincePanelTooltip(CGuiElement&) { return CTooltip(); }
+std::int32_t CTooltipHost::GetSettingsMenuDifficulty() const { return -1; }
+CPoint16 CTooltipHost::GetElementPosition(const CGuiElement& element) const { return element.GetPosition(); }

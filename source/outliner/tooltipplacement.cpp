@@ -1,0 +1,57 @@
+#include "outliner/tooltipplacement.h"
+
+#include "gui/fixedwindow.h"
+#include "gui/guimanager.h"
+
+namespace
+{
+    // Hangs below the anchor, or stands on it in the lowest fifth of the screen.
+    CTooltip Hang(CTooltip tooltip, std::int32_t iScreenHeight)
+    {
+        if (0.8f * static_cast<float>(iScreenHeight) < static_cast<float>(tooltip._nY))
+            tooltip._bBelow = false;
+        else
+            tooltip._nY = static_cast<std::int16_t>(tooltip._nY + 64);
+        return tooltip;
+    }
+
+    // Windows nest only a few deep; the bound keeps a broken tree from looping.
+    constexpr int _MAX_NESTING_ = 16;
+
+    CPoint16 ScreenPosition(const CGuiManager& manager, const CGuiElement& element, int iDepth)
+    {
+        const CPoint16 position = element.GetPosition();
+        if (iDepth >= _MAX_NESTING_)
+            return position;
+        for (CGuiElement* pObject : manager.GetObjects())
+        {
+            const CWindow* pWindow = dynamic_cast<const CWindow*>(pObject);
+            if (pWindow == nullptr || pWindow == &element || !pWindow->MadeChild(&element))
+                continue;
+            const CPoint16 window = ScreenPosition(manager, *pWindow, iDepth + 1);
+            return CPoint16(static_cast<std::uint16_t>(window.x + position.x), static_cast<std::uint16_t>(window.y + position.y));
+        }
+        return position;
+    }
+}
+
+CPoint16 GetElementScreenPosition(const CGuiManager* pManager, const CGuiElement& element)
+{
+    return pManager != nullptr ? ScreenPosition(*pManager, element, 0) : element.GetPosition();
+}
+
+CTooltip PlaceTooltip(const CTooltip& tooltip, const CPoint16& elementPosition, std::int32_t iScreenHeight)
+{
+    CTooltip placed = tooltip;
+    placed._nX = static_cast<std::int16_t>(placed._nX + static_cast<std::int16_t>(elementPosition.x));
+    placed._nY = static_cast<std::int16_t>(placed._nY + static_cast<std::int16_t>(elementPosition.y));
+    return Hang(placed, iScreenHeight);
+}
+
+CTooltip PlaceTooltipAt(const CTooltip& tooltip, const CPoint16& elementPosition, std::int32_t iScreenHeight)
+{
+    CTooltip placed = tooltip;
+    placed._nX = static_cast<std::int16_t>(elementPosition.x);
+    placed._nY = static_cast<std::int16_t>(elementPosition.y);
+    return Hang(placed, iScreenHeight);
+}

@@ -1,0 +1,99 @@
+// The tooltip box of the bundled interface drawn by the OpenGL back end under SDL's offscreen
+// driver with the bundled fonts: a record near the bottom of the screen raised onto its
+// anchor, one near the top hanging below it, and nothing left once the record is empty. Each
+// frame is saved as a bitmap in the temporary folder (QEV_SCREENSHOT_DIR when set) for a look.
+#include <gtest/gtest.h>
+
+#include "gui/textbox.h"
+#include "outliner/tooltipdisplay.h"
+#include "pixeltest.h"
+
+using namespace pixeltest;
+
+namespace
+{
+constexpr int WIDTH = 1024;
+constexpr int HEIGHT = 768;
+
+class TooltipPixelsTest : public GlGraphicsTest
+{
+protected:
+    void SetUp() override
+    {
+        Open("tooltip", WIDTH, HEIGHT, "interface/fonts.gfx");
+        ASSERT_NE(_pGraphics, nullptr);
+        for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx"})
+            ASSERT_TRUE(ReadGfx(pGfx).IsEmpty()) << pGfx;
+        _pManager = new CGuiManager(_pGraphics, _Language);
+        for (const char* pGui : {"interface/core.gui", "interface/frontend.gui"})
+        {
+            CPersistentReader reader(new CTextLexer(CString(pGui)), pGui);
+            _pManager->ReadFile(reader);
+        }
+        _pManager->ResolveTypes();
+        _pBox = _pManager->CreateTextBox("ToolTip");
+        ASSERT_NE(_pBox, nullptr);
+        ASSERT_NE(_pBox->GetTextObject(), nullptr);
+        _pBox->Hide();
+    }
+
+    void TearDown() override
+    {
+        delete _pManager;
+        Close();
+    }
+
+    // One frame of the display, drawn; the box's corner and size.
+    void Draw(const CTooltip& tooltip, const char* pName)
+    {
+        _Display.Update(_pBox, tooltip, CIntPair(500, 400), 5.0, CIntPair(WIDTH, HEIGHT));
+        DrawScreen(std::string("tooltip-") + pName);
+    }
+
+    CLanguageSetting _Language;
+    CGuiManager* _pManager = nullptr;
+    CTextBox* _pBox = nullptr;
+    CTooltipDisplay _Display;
+};
+
+CTooltip Placed(std::int16_t x, std::int16_t y, bool bBelow)
+{
+    CTooltip tooltip(CString("Stockholm\nTrade goods: grain\nRevolt risk: 2"), CString());
+    tooltip._nX = x;
+    tooltip._nY = y;
+    tooltip._bBelow = bBelow;
+    return tooltip;
+}
+}
+
+TEST_F(TooltipPixelsTest, ARaisedBoxEndsOnItsAnchorAndAHangingOneStartsThere)
+{
+    int iInside = 0;
+    int iOutside = 0;
+
+    // Near the bottom: the box stands on the anchor, every line of it above.
+    Draw(Placed(300, 700, false), "raised");
+    const CPoint16 size = _pBox->GetTextSize();
+    ASSERT_GT(size.y, 3 * 14) << "three lines";
+    ASSERT_GT(size.x, 100);
+    CountLit(300, 700 - size.y, 300 + size.x, 700, 30, iInside, iOutside);
+    EXPECT_GT(iInside, 300);
+    EXPECT_EQ(0, iOutside);
+
+    // Near the top: it hangs from the anchor.
+    Draw(Placed(100, 64, true), "hanging");
+    CountLit(100, 64, 100 + size.x, 64 + size.y, 30, iInside, iOutside);
+    EXPECT_GT(iInside, 300);
+    EXPECT_EQ(0, iOutside);
+
+    // Against the right edge it is pushed back inside.
+    Draw(Placed(1000, 300, true), "right-edge");
+    CountLit(WIDTH - size.x, 300, WIDTH, 300 + size.y, 30, iInside, iOutside);
+    EXPECT_GT(iInside, 300);
+    EXPECT_EQ(0, iOutside);
+
+    // Nothing to say: nothing drawn.
+    Draw(CTooltip(), "empty");
+    CountLit(0, 0, WIDTH, HEIGHT, 0, iInside, iOutside);
+    EXPECT_EQ(0, iInside);
+}
