@@ -1,6 +1,7 @@
 // The in-game controller's frame (Update) and its render pass (Render).
 #include "ingame/qevidler.h"
 
+#include "backend/backend.h"
 #include "country/country.h"
 #include "dialogs/diplomaticrequests.h"
 #include "foundation/textrequest.h"
@@ -169,10 +170,11 @@ void CQevIdler::Update()
 
     // 40. The hand-over is decided last; the switch itself follows the frame.
     OnFrameStep(_STEP_HAND_OVER_);
-    if (_bResignRequested || _bQuitRequested)
+    if (_bResignRequested && _pApplication != nullptr)
+        CBackEnd::Open(_pGraphics, _pGuiManager, _pApplication);
+    if (_bQuitRequested)
     {
         GetMusicPlayer()->Stop();
-        // Until the end-of-game screen exists, resigning ends the program as quitting does.
         if (_pApplication != nullptr)
             _pApplication->Quit();
     }
