@@ -35,6 +35,7 @@
 #include "history/countryhistory.h"
 #include "ingame/newgamestart.h"
 #include "ingame/qevidler.h"
+#include "nationalhistory/narrativetext.h"
 #include "province/province.h"
 #include "qevapplication.h"
 #include "qevgamesubsystems.h"
@@ -368,6 +369,38 @@ TEST_F(BackEndTest, TheInterfaceHoldsEveryElementTheScreenNames)
         EXPECT_TRUE(g_pGraphics->HasSpriteType(CString("BG_") + pCultures->Get(i)->GetTag())) << pCultures->Get(i)->GetTag();
     CList<CInputEvent> none;
     pManager->Update(nullptr, nullptr, none);
+}
+
+// Every text a reign's sentences can draw has an entry in the bundled world: the families with
+// the number of variants the sentences draw from, and the single texts.
+TEST_F(BackEndTest, EveryTextTheHistoryDrawsIsInTheBundledWorld)
+{
+    const std::pair<const char*, int> aFamilies[] = {
+        {"bg_prestige_", 11},   {"bg_da_1_", 5},        {"bg_da_2_", 5},        {"bg_ca_1_", 5},
+        {"bg_ca_2_", 5},        {"bg_sbuilding_", 2},   {"bg_slider_1_", 3},    {"bg_slider_2_", 3},
+        {"bg_slider_3_", 3},    {"bg_idle_", 2},        {"bg_idle_afj_1_", 5},  {"bg_idle_afj_2_", 5},
+        {"bg_idle_afj_3_", 5},  {"bg_pl_", 2},          {"bg_war_1_", 3},       {"bg_war_3_", 2},
+        {"bg_war_5_", 3},       {"bg_war_A_", 3},       {"bg_time_", 7},        {"bg_part_1_", 7},
+        {"bg_war_5_adj_1_", 4}, {"bg_war_5_adj_2_", 4}, {"bg_war_A_adj_1_", 4}, {"bg_war_A_adj_2_", 4},
+        {"bg_war_A_adj_3_", 4}, {"bg_result1_", 2},     {"bg_result2_", 2},     {"bg_result3_", 2}};
+    std::vector<std::string> asKeys;
+    for (const auto& [pPrefix, iCount] : aFamilies)
+        for (int i = 1; i <= iCount; ++i)
+            asKeys.push_back(pPrefix + std::to_string(i));
+    for (const char* pKey : {"bg_rel1", "bg_rel2", "bg_rel3", "bg_rel4", "bg_new_gov", "bg_new_culture", "bg_lost_culture",
+                             "bg_move_capital", "bg_elector", "bg_emperor", "bg_slider_1", "bg_pl_her", "bg_pl_his",
+                             "bg_pl_gained", "bg_pl_lost", "bg_regent", "bg_year", "bg_years", "bg_result1_4",
+                             "bg_result2_4", "bg_result3_4", "BACKEND_REIGNING", "BACKEND_REIGN_LINE",
+                             "BACKEND_REPUTATION", "BACKEND_PRESTIGE"})
+        asKeys.push_back(pKey);
+    CTextDatabase* pTexts = GetTextDatabase();
+    ASSERT_NE(nullptr, pTexts);
+    for (const std::string& sKey : asKeys)
+    {
+        EXPECT_TRUE(pTexts->Contains(CString(sKey))) << sKey;
+        // An entry a request made for a missing key has no text.
+        EXPECT_FALSE(GetNarrativeText(CString(sKey)).Trim().IsEmpty()) << sKey;
+    }
 }
 }
 
