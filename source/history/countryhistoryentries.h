@@ -19,6 +19,11 @@ public:
     void Write(CPersistentWriter& writer) const override;
     std::uint32_t GetType() const override { return _iKey; }
     void Apply(bool bForward) override;
+    const CString& GetTag() const { return _sTag; }
+    bool IsTechnology() const { return _bTechnology; }
+    int GetValue() const { return _iValue; }
+    // The level replaced when last applied forward; 0 before.
+    int GetOldValue() const { return _iOld; }
 
 private:
     std::uint32_t _iKey;
@@ -78,6 +83,7 @@ public:
     void Write(CPersistentWriter& writer) const override;
     std::uint32_t GetType() const override { return _iType; }
     void Apply(bool bForward) override;
+    bool IsYes() const { return _bYes; }
 
 private:
     std::uint32_t _iType;

@@ -15,6 +15,9 @@ public:
     void Write(CPersistentWriter& writer) const override;
     std::uint32_t GetType() const override { return _iType; }
     void Apply(bool bForward) override;
+    const CString& GetValue() const { return _sValue; }
+    // The text replaced when last applied forward; empty before.
+    const CString& GetOldValue() const { return _sOld; }
 
 private:
     std::uint32_t _iType;
@@ -31,6 +34,8 @@ public:
     std::uint32_t GetType() const override { return _iType; }
     void Apply(bool bForward) override;
     int GetValue() const { return _iValue; }
+    // The number replaced when last applied forward; 0 before.
+    int GetOldValue() const { return _iOld; }
 
 private:
     std::uint32_t _iType;

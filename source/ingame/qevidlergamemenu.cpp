@@ -3,6 +3,7 @@
 // the checks on a typed one, writing a save, and the quit and resign questions.
 #include "ingame/qevidler.h"
 
+#include "backend/backend.h"
 #include "database/gamelogchannel.h"
 #include "dialogs/dialogtexts.h"
 #include "dialogs/popup.h"
@@ -24,6 +25,7 @@
 #include "ingame/savegamefile.h"
 #include "qevapplication.h"
 #include "qevsubsystems.h"
+#include "session/session.h"
 #include "shell/mouse.h"
 #include "shell/systemfactory.h"
 
@@ -303,10 +305,9 @@ void CQevIdler::HandOverToEndOfGame()
     if (_bHandedOver || _pApplication == nullptr)
         return;
     _bHandedOver = true;
-    // The end-of-game screen takes the player from here; until it exists, the front end does.
-    CIdler* pNext = _pApplication->GetSubsystems().CreateFrontEnd(*_pApplication);
-    if (pNext != nullptr)
-        _pApplication->SetState(pNext);
-    else
-        _pApplication->Quit();
+    // The others play on without this machine: it leaves the game before its last screen.
+    if (IsMultiplayer())
+        if (CSession* pSession = GetSession())
+            pSession->Disconnect(3000);
+    CBackEnd::Open(_pGraphics, _pGuiManager, _pApplication);
 }

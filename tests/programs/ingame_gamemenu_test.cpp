@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/backend.h"
 #include "bundledgame.h"
 #include "command/doautosavecommand.h"
 #include "country/country.h"
@@ -725,7 +726,7 @@ TEST_F(InGameMenuTest, QuitAndResignAskFirstAndTheNextFrameCarriesTheRequestOut)
     EXPECT_EQ(pPendingBefore, _pApplication->GetPendingScreen()) << "the request was carried out before the frame";
     Frame();
     EXPECT_NE(pPendingBefore, _pApplication->GetPendingScreen());
-    EXPECT_NE(nullptr, dynamic_cast<CFrontEnd*>(_pApplication->GetPendingScreen()));
+    EXPECT_NE(nullptr, dynamic_cast<CBackEnd*>(_pApplication->GetPendingScreen()));
     CIdler* pNext = _pApplication->GetPendingScreen();
     Frame();
     EXPECT_EQ(pNext, _pApplication->GetPendingScreen()) << "a second frame made another screen";

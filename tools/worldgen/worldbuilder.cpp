@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "animationbuilder.h"
+#include "backendinterfacebuilder.h"
 #include "cityviewbuilder.h"
 #include "cursorbuilder.h"
 #include "flagbuilder.h"
@@ -188,6 +189,8 @@ namespace
                 .Write(_GameDir);
             CFrontEndInterfaceBuilder().Write(_GameDir);
             CCityViewBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()))
+                .Write(_GameDir);
+            CBackEndInterfaceBuilder(_Flags, ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()))
                 .Write(_GameDir);
         }
 
