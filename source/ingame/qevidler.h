@@ -40,12 +40,14 @@
 #include "shell/idler.h"
 #include "shell/inputevent.h"
 
+class CChatBuffer;
 class CCityView;
 class CDialog;
 class CDiplomaticRequestRow;
 class CClock;
 class CEngineButton;
 class CIdlerDialog;
+class CInGameLobby;
 class CGraphicalMap;
 class CGraphics;
 class CGuiElement;
@@ -144,6 +146,8 @@ public:
     void AddRevealedProvince(CProvince* pProvince) override;
     CSelection* GetSelection() override { return &_Selection; }
     void Pause(bool bForced, const CString& sName, std::uint16_t iTick) override;
+    // A network game's in-game lobby hears that startgame has executed.
+    void StartGame() override;
     int GetMapMode() const override { return _nMapMode; }
     CGraphicalMapBase& GetGraphicalMap() override;
     // The open tab of the domestic panel fills itself anew; nothing while the panel is closed.
@@ -164,6 +168,9 @@ public:
     CCountryTag GetPlayerTag() const override;
     bool IsPaused() const { return _bPaused; }
     bool IsMultiplayer() const { return _bMultiplayer; }
+    // A network game's lobby and the game's chat (made by Init); null otherwise.
+    CInGameLobby* GetInGameLobby() const { return _pInGameLobby.get(); }
+    CChatBuffer* GetGameChat() const { return _pGameChat.get(); }
     const CGameLaunchInfo& GetLaunchInfo() const { return _LaunchInfo; }
     std::int32_t GetMarkedProvince() const { return _iMarkedProvince; }
     std::int32_t GetCursor() const { return _iCursor; }
@@ -337,6 +344,7 @@ private:
     CSelectable* PickSelectableAt(float fX, float fY) const;
     void SelectAfterMouse(CSelectable* pPicked, bool bShift);
     void PostToSession(class CCommand* pCommand);
+    void CreateInGameLobby();
 
     CGraphics* _pGraphics;                 // not owned; null headless
     CGuiManager* _pGuiManager;             // not owned
@@ -426,6 +434,8 @@ private:
     std::unique_ptr<CCityView> _pCityView;
     std::unique_ptr<CDiplomaticRequestRow> _pDiploRequests;
     std::unique_ptr<CProvincePanel> _pProvincePanel;   // uses the city view: goes first
+    std::unique_ptr<CChatBuffer> _pGameChat;
+    std::unique_ptr<CInGameLobby> _pInGameLobby;       // uses the chat: goes first
     CRenderView* _pMapView = nullptr;     // the graphics object's listed view, or _pOwnedMapView
     std::unique_ptr<CRenderView> _pOwnedMapView;   // without a graphics object
     CList<CInputEvent> _InputEvents;

@@ -37,6 +37,7 @@
 #include "cursorbuilder.h"
 #include "flagbuilder.h"
 #include "frontendinterfacebuilder.h"
+#include "multiplayerinterfacebuilder.h"
 #include "ingameinterfacebuilder.h"
 #include "interfaceartbuilder.h"
 #include "ledgerinterfacebuilder.h"
@@ -179,6 +180,7 @@ namespace
             CLedgerInterfaceBuilder(_Flags).Write(_GameDir);
             CInGameInterfaceBuilder().Write(_GameDir);
             CFrontEndInterfaceBuilder().Write(_GameDir);
+            CMultiplayerInterfaceBuilder().Write(_GameDir);
             CCityViewBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()))
                 .Write(_GameDir);
         }
