@@ -286,11 +286,13 @@ void CMultiplayerConnectionView::SetNamingHandler(bool bHost)
         pOk->SetText(Localised(bHost ? "HOST_BUTTON" : "JOIN_BUTTON"), CString());
 }
 
-void CMultiplayerConnectionView::OnHost()
+void CMultiplayerConnectionView::OpenNaming(const char* pTitleKey, bool bHost)
 {
     if (CInstantTextBox* pTitle = _pNaming != nullptr ? _pNaming->FindInstantTextBox("Title") : nullptr)
-        pTitle->SetText(Localised("HOST_TITLE"));
-    SetNamingHandler(true);
+        pTitle->SetText(Localised(pTitleKey));
+    SetNamingHandler(bHost);
+    if (!bHost)
+        SetEditText(_pNaming, "edit", GetQevSettings().GetLastHost());
     if (CGuiEditBox* pEdit = _pNaming != nullptr ? _pNaming->FindEditBox("edit") : nullptr)
         pEdit->RequestFocus();
     if (_pNaming != nullptr)
@@ -299,19 +301,9 @@ void CMultiplayerConnectionView::OnHost()
         _pMenu->Hide();
 }
 
-void CMultiplayerConnectionView::OnJoinDirect()
-{
-    if (CInstantTextBox* pTitle = _pNaming != nullptr ? _pNaming->FindInstantTextBox("Title") : nullptr)
-        pTitle->SetText(Localised("JOIN_IP_TITLE"));
-    SetNamingHandler(false);
-    SetEditText(_pNaming, "edit", GetQevSettings().GetLastHost());
-    if (CGuiEditBox* pEdit = _pNaming != nullptr ? _pNaming->FindEditBox("edit") : nullptr)
-        pEdit->RequestFocus();
-    if (_pNaming != nullptr)
-        _pNaming->Show();
-    if (_pMenu != nullptr)
-        _pMenu->Hide();
-}
+void CMultiplayerConnectionView::OnHost() { OpenNaming("HOST_TITLE", true); }
+
+void CMultiplayerConnectionView::OnJoinDirect() { OpenNaming("JOIN_IP_TITLE", false); }
 
 void CMultiplayerConnectionView::OnNamingBack()
 {

@@ -108,6 +108,8 @@ private:
     void StopScanning();
     void AddLogLine(const char* pKey);
     void SetNamingHandler(bool bHost);
+    // The naming dialog for hosting (an empty name) or for a typed address (the last one).
+    void OpenNaming(const char* pTitleKey, bool bHost);
     void SetCursor(int iCursor) const;
     CSession* Session() const;
     CListBox* GamesList() const;

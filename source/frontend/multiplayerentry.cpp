@@ -7,7 +7,6 @@
 #include "gui/fixedwindow.h"
 #include "gui/icon.h"
 #include "gui/instanttextbox.h"
-#include "gui/textbox.h"
 #include "render/graphicsobject.h"
 
 const char* const CMultiplayerEntry::TEMPLATE = "multiplayer_entry";
@@ -15,25 +14,17 @@ const char* const CMultiplayerEntry::SERVER_TEMPLATE = "multiplayer_entry_server
 
 namespace
 {
+    // The row's texts are instant texts.
     void SetRowText(CWindow* pWindow, const char* pName, const CString& sText)
     {
-        if (pWindow == nullptr)
-            return;
-        if (CInstantTextBox* pInstant = pWindow->FindInstantTextBox(pName))
-            pInstant->SetText(sText);
-        else if (CTextBox* pBox = pWindow->FindTextBox(pName))
-            pBox->SetText(sText);
+        if (CInstantTextBox* pText = pWindow != nullptr ? pWindow->FindInstantTextBox(pName) : nullptr)
+            pText->SetText(sText);
     }
 
     CString RowText(CWindow* pWindow, const char* pName)
     {
-        if (pWindow == nullptr)
-            return CString();
-        if (CInstantTextBox* pInstant = pWindow->FindInstantTextBox(pName))
-            return pInstant->GetText();
-        if (CTextBox* pBox = pWindow->FindTextBox(pName))
-            return pBox->GetText();
-        return CString();
+        CInstantTextBox* pText = pWindow != nullptr ? pWindow->FindInstantTextBox(pName) : nullptr;
+        return pText != nullptr ? pText->GetText() : CString();
     }
 
     void ShowShield(CWindow* pWindow, const CCountryTag& tag)

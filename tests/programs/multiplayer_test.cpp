@@ -418,7 +418,7 @@ TEST_F(NetworkSetupTest, ThePlayerListShowsPicksAndTheHostKicksAPlayer)
     joined.SetArgument("NAME", CString("Bob"));
     EXPECT_EQ(joined.GetString(GetQevSettings().GetLanguage()).ToStdString(), asChat.back());
     EXPECT_NE(asChat.end(), std::find(asChat.begin(), asChat.end(),
-                                      Localised("FE_DIFFICULTY") + " " + Localised("NORMAL")));
+                                      Localised("FE_DIFFICULTY") + " " + Localised(DifficultyToText(GetQevSettings().GetDifficulty()).ToStdString().c_str())));
 
     // Two picks: the text names the latest country only.
     const CCountryTag france = GetCountryDatabase()->FindTag("FRA");

@@ -8,6 +8,18 @@ namespace
 {
     using CGameDiscoveryTest = CNetworkGameTest;
 
+    // A port of 127.0.0.1 that was free a moment ago: nobody answers there.
+    std::uint32_t DeadPort()
+    {
+        ENetAddress address;
+        enet_address_set_host(&address, "127.0.0.1");
+        address.port = 0;
+        ENetHost* pTemporary = enet_host_create(&address, 1, 2, 0, 0);
+        const std::uint32_t iPort = pTemporary->address.port;
+        enet_host_destroy(pTemporary);
+        return iPort;
+    }
+
     TEST_F(CGameDiscoveryTest, ProbeGivesTheHostKind)
     {
         CSession& client = MakeClient("Prober");
@@ -32,12 +44,7 @@ namespace
 
     TEST_F(CGameDiscoveryTest, ProbeOfNobodyGivesZeroOnTheClock)
     {
-        ENetAddress address;
-        enet_address_set_host(&address, "127.0.0.1");
-        address.port = 0;
-        ENetHost* pTemporary = enet_host_create(&address, 1, 2, 0, 0);
-        const std::uint32_t iDeadPort = pTemporary->address.port;
-        enet_host_destroy(pTemporary);
+        const std::uint32_t iDeadPort = DeadPort();
         CSession& client = MakeClient("Prober", iDeadPort);
         _fClockStep = 0.05;
         EXPECT_EQ(client.GetHostKind(), 0u);
@@ -124,12 +131,7 @@ namespace
     // keep coming meanwhile.
     TEST_F(CGameDiscoveryTest, PolledProbeOfNobodyEndsWithZeroOnTheClock)
     {
-        ENetAddress address;
-        enet_address_set_host(&address, "127.0.0.1");
-        address.port = 0;
-        ENetHost* pTemporary = enet_host_create(&address, 1, 2, 0, 0);
-        const std::uint32_t iDeadPort = pTemporary->address.port;
-        enet_host_destroy(pTemporary);
+        const std::uint32_t iDeadPort = DeadPort();
         CSession& client = MakeClient("Prober", iDeadPort);
         _fClockStep = 0.05;
         ASSERT_TRUE(ClientTransport(client)->StartHostProbe());

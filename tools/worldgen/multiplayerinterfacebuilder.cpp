@@ -54,6 +54,7 @@ guiTypes = {
 		guiButtonType = { name = "back_button" quadTextureSprite = "GFX_standard_button_text" buttonFont = "Main_14" buttonText = "FE_BACK" position = { x = 220 y = 100 } size = { x = 160 y = 32 } clicksound = "click" tooltip = "NOTOOLTIP" format = centre }
 	}
 
+	# The rows' texts are set as they are made; the one given here is what a row shows first.
 	# A found game: its check box carries the game's name.
 	windowType = {
 		name = "local_game_entry"
@@ -67,7 +68,7 @@ guiTypes = {
 		position = { x = 0 y = 0 }
 		size = { x = 340 y = 20 }
 		moveable = 0
-		instantTextBoxType = { name = "text" font = "Main_14" position = { x = 0 y = 0 } maxWidth = 340 maxHeight = 20 format = left }
+		instantTextBoxType = { name = "text" font = "Main_14" position = { x = 0 y = 0 } maxWidth = 340 maxHeight = 20 format = left text = "CONNECTING" }
 	}
 
 	# The set-up's player rows: the host's row of another player has the kick and ban buttons.
@@ -96,7 +97,7 @@ guiTypes = {
 		position = { x = 0 y = 0 }
 		size = { x = 300 y = 18 }
 		moveable = 0
-		instantTextBoxType = { name = "messagelogtext" font = "Main_14" position = { x = 0 y = 0 } maxWidth = 300 maxHeight = 18 format = left }
+		instantTextBoxType = { name = "messagelogtext" font = "Main_14" position = { x = 0 y = 0 } maxWidth = 300 maxHeight = 18 format = left text = "CONNECTED" }
 	}
 
 	# The in-game lobby: the players, the chat, start (the host's) and back.
@@ -128,7 +129,7 @@ guiTypes = {
 		position = { x = 0 y = 0 }
 		size = { x = 260 y = 18 }
 		moveable = 0
-		instantTextBoxType = { name = "messagelogtext" font = "Main_14" position = { x = 0 y = 0 } maxWidth = 260 maxHeight = 18 format = left }
+		instantTextBoxType = { name = "messagelogtext" font = "Main_14" position = { x = 0 y = 0 } maxWidth = 260 maxHeight = 18 format = left text = "CONNECTED" }
 	}
 }
 )";
