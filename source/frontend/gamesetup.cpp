@@ -174,7 +174,8 @@ CGameSetup::CGameSetup(CFrontEnd* pOwner, CWindow* pWindow)
 CGameSetup::~CGameSetup()
 {
     StopListening();
-    _pChat->RemoveListener(this);
+    if (_pChat != nullptr)
+        _pChat->RemoveListener(this);
     ClearBookmarkShields();
     ClearRelationShields();
     if (_pWindow != nullptr)
@@ -748,6 +749,12 @@ void CGameSetup::OnPlay()
 void CGameSetup::Launch()
 {
     StopListening();
+    // The running game's chat takes the fixed id of the game chat from here.
+    if (_pChat != nullptr)
+    {
+        _pChat->RemoveListener(this);
+        _pChat.reset();
+    }
     CSession* pSession = GetSession();
     if (pSession != nullptr)
         pSession->Disconnect(3000);
