@@ -43,6 +43,12 @@ namespace
         return reader.HasNoErrors();
     }
 
+    const CNetWait*& WaitForNewClients()
+    {
+        static const CNetWait* s_pWait = nullptr;
+        return s_pWait;
+    }
+
     std::uintptr_t GamePosition(const ENetPeer* pPeer)
     {
         return reinterpret_cast<std::uintptr_t>(pPeer->data);
@@ -89,6 +95,11 @@ void CGameClient::Create(std::uint32_t iInBandwidth, std::uint32_t iOutBandwidth
     _iSearchIndex = 0;
     _bSearchClockRunning = false;
     _fSearchClockStart = 0.0;
+    _iProbePhase = _PROBE_IDLE_;
+    _fProbeStart = 0.0;
+    _iProbeKind = 0;
+    if (const CNetWait* pWait = WaitForNewClients())
+        _Wait = *pWait;
     SetServiceTimeout(_SERVICE_WAIT_);
     ENetHost* pHost = enet_host_create(nullptr, _PEER_COUNT_, _NET_CHANNEL_COUNT_, iInBandwidth, iOutBandwidth);
     if (pHost == nullptr)
@@ -102,6 +113,11 @@ CGameClient::~CGameClient()
 }
 
 void CGameClient::InitNetwork() {}
+
+void CGameClient::SetWaitForNewClients(const CNetWait* pWait)
+{
+    WaitForNewClients() = pWait;
+}
 
 bool CGameClient::StateEndsWait() const
 {
@@ -293,6 +309,11 @@ void CGameClient::Update(bool)
 {
     if (_bSearching)
         return;
+    if (_iProbePhase != _PROBE_IDLE_)
+    {
+        ServiceHostProbe();
+        return;
+    }
     CSession* pSession = GetSession();
     if (_bUpdateClockRunning)
     {
@@ -509,16 +530,27 @@ void CGameClient::ResetAllPeers()
 
 std::uint32_t CGameClient::GetHostKind()
 {
+    if (!StartHostProbe())
+        return 0;
+    while (!ServiceHostProbe())
+        _Wait.Sleep(0);
+    return _iProbeKind;
+}
+
+bool CGameClient::StartHostProbe()
+{
     ENetHost* pHost = GetNetworkHost();
     CSession* pSession = GetSession();
+    _iProbeKind = 0;
+    _iProbePhase = _PROBE_IDLE_;
     if (pHost == nullptr)
-        return 0;
+        return false;
     ENetAddress address;
     address.port = GetPort();
     if (!_sHostName.IsEmpty())
     {
         if (enet_address_set_host(&address, _sHostName.CStr()) != 0)
-            return 0;
+            return false;
     }
     else
     {
@@ -526,80 +558,102 @@ std::uint32_t CGameClient::GetHostKind()
     }
     _pHostPeer = enet_host_connect(pHost, &address, _NET_CHANNEL_COUNT_, 0);
     if (_pHostPeer == nullptr)
-        return 0;
-    std::uint32_t iKind = 0;
-    const double fStart = _Wait.Now();
-    while (iKind == 0 && _Wait.Now() - fStart < 5.0)
+        return false;
+    _iProbePhase = _PROBE_ASKING_;
+    _fProbeStart = _Wait.Now();
+    return true;
+}
+
+bool CGameClient::ServiceHostProbe()
+{
+    ENetHost* pHost = GetNetworkHost();
+    CSession* pSession = GetSession();
+    if (_iProbePhase == _PROBE_IDLE_ || pHost == nullptr)
     {
-        ENetEvent event;
-        while (enet_host_service(pHost, &event, 20) > 0)
+        _iProbePhase = _PROBE_IDLE_;
+        return true;
+    }
+    if (_iProbePhase == _PROBE_ASKING_)
+    {
+        if (_Wait.Now() - _fProbeStart < 5.0)
         {
-            if (event.peer != _pHostPeer)
+            ENetEvent event;
+            while (enet_host_service(pHost, &event, 20) > 0)
             {
-                // Only the probed host is heard.
-                if (event.type == ENET_EVENT_TYPE_RECEIVE)
-                    enet_packet_destroy(event.packet);
-                if (event.type == ENET_EVENT_TYPE_CONNECT)
-                    enet_peer_disconnect(event.peer, 0);
-                continue;
-            }
-            if (event.type == ENET_EVENT_TYPE_CONNECT)
-            {
-                SendHeader(_NET_VERSION_REQUEST_, 0, static_cast<std::uint32_t>(_pHostPeer - pHost->peers));
-            }
-            else if (event.type == ENET_EVENT_TYPE_RECEIVE)
-            {
-                CNetMessageHeader header;
-                const std::uint32_t iSize = static_cast<std::uint32_t>(event.packet->dataLength);
-                if (event.channelID == _NET_CHANNEL_MESSAGES_ && header.Parse(event.packet->data, iSize))
+                if (event.peer != _pHostPeer)
                 {
-                    if (header.GetId() == _NET_APPLICATION_)
+                    // Only the probed host is heard.
+                    if (event.type == ENET_EVENT_TYPE_RECEIVE)
+                        enet_packet_destroy(event.packet);
+                    if (event.type == ENET_EVENT_TYPE_CONNECT)
+                        enet_peer_disconnect(event.peer, 0);
+                    continue;
+                }
+                if (event.type == ENET_EVENT_TYPE_CONNECT)
+                {
+                    SendHeader(_NET_VERSION_REQUEST_, 0, static_cast<std::uint32_t>(_pHostPeer - pHost->peers));
+                }
+                else if (event.type == ENET_EVENT_TYPE_RECEIVE)
+                {
+                    CNetMessageHeader header;
+                    const std::uint32_t iSize = static_cast<std::uint32_t>(event.packet->dataLength);
+                    if (event.channelID == _NET_CHANNEL_MESSAGES_ && header.Parse(event.packet->data, iSize))
                     {
-                        Log(__FILE__, __LINE__) << "Version message received" << std::endl;
-                        CStringHolder version;
-                        if (ReadVersion(CNetMessageHeader::GetPayload(event.packet->data),
-                                        CNetMessageHeader::GetPayloadSize(iSize), version) &&
-                            version != pSession->GetVersionInfo())
+                        if (header.GetId() == _NET_APPLICATION_)
                         {
-                            pSession->SetState(CSession::_STATE_VERSION_MISMATCH_);
-                            pSession->SetHostVersionInfo(version);
-                            Log(__FILE__, __LINE__) << "Bad bad version" << std::endl;
-                            Log(__FILE__, __LINE__) << version.BuildLetterCode() << std::endl;
+                            Log(__FILE__, __LINE__) << "Version message received" << std::endl;
+                            CStringHolder version;
+                            if (ReadVersion(CNetMessageHeader::GetPayload(event.packet->data),
+                                            CNetMessageHeader::GetPayloadSize(iSize), version) &&
+                                version != pSession->GetVersionInfo())
+                            {
+                                pSession->SetState(CSession::_STATE_VERSION_MISMATCH_);
+                                pSession->SetHostVersionInfo(version);
+                                Log(__FILE__, __LINE__) << "Bad bad version" << std::endl;
+                                Log(__FILE__, __LINE__) << version.BuildLetterCode() << std::endl;
+                            }
+                        }
+                        else if (header.GetId() == _NET_HOST_KIND_)
+                        {
+                            _iProbeKind = header.GetValue();
                         }
                     }
-                    else if (header.GetId() == _NET_HOST_KIND_)
-                    {
-                        iKind = header.GetValue();
-                    }
+                    enet_packet_destroy(event.packet);
                 }
-                enet_packet_destroy(event.packet);
+                Log(__FILE__, __LINE__) << "Type received " << _iProbeKind << std::endl;
             }
-            Log(__FILE__, __LINE__) << "Type received " << iKind << std::endl;
+            if (_iProbeKind == 0)
+                return false;
         }
-        if (iKind == 0)
-            _Wait.Sleep(0);
+        enet_host_flush(pHost);
+        enet_peer_disconnect(_pHostPeer, 0);
+        // Up to 3 s for the goodbye, on the wait's clock.
+        _iProbePhase = _PROBE_LEAVING_;
+        _fProbeStart = _Wait.Now();
+        return false;
     }
-    enet_host_flush(pHost);
-    enet_peer_disconnect(_pHostPeer, 0);
-    // Up to 3 s for the goodbye, on the wait's clock.
-    const double fGoodbye = _Wait.Now();
-    while (_Wait.Now() - fGoodbye < 3.0)
+    if (_Wait.Now() - _fProbeStart < 3.0)
     {
         ENetEvent event;
         int iResult = 0;
         while ((iResult = enet_host_service(pHost, &event, GetServiceTimeout())) > 0)
         {
             if (event.type == ENET_EVENT_TYPE_RECEIVE)
+            {
                 enet_packet_destroy(event.packet);
+            }
             else if (event.type == ENET_EVENT_TYPE_DISCONNECT && event.peer == _pHostPeer)
-                return iKind;
+            {
+                _iProbePhase = _PROBE_IDLE_;
+                return true;
+            }
         }
-        if (iResult < 0)
-            break;
-        _Wait.Sleep(0);
+        if (iResult >= 0)
+            return false;
     }
     enet_peer_reset(_pHostPeer);
-    return iKind;
+    _iProbePhase = _PROBE_IDLE_;
+    return true;
 }
 
 CGameClient::SAddressRecord* CGameClient::FindRecord(std::uint32_t iAddress, bool bAdd)

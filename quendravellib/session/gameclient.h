@@ -8,8 +8,13 @@
 // sends is disconnected and its packets are dropped. Commands that arrive while the client
 // synchronises wait in the early list, so they run after the game state is replayed.
 //
-// The blocking loops (Connect, GetHostKind) run on the clock, sleep and pump of SetWait, so
-// a test can drive a host in the same process. Main thread only.
+// The host probe is a polled step (StartHostProbe, then one ServiceHostProbe per update) with
+// the limits of the blocking GetHostKind, which runs the same steps in a loop: up to 5 s for
+// the answer, then up to 3 s for the goodbye. While it runs the probe owns the peer's events.
+//
+// The blocking loops (Connect, GetHostKind) and the probe's clock run on the clock, sleep and
+// pump of GetWait, so a test can drive a host in the same process; SetWaitForNewClients gives
+// every client made from then on a copy of a test's wait. Main thread only.
 #pragma once
 
 #include "foundation/list.h"
@@ -55,8 +60,14 @@ public:
     bool IsPastOwnOrders(std::uint16_t iTickstamp) override;
     std::uint32_t GetHostAddress() override;
 
-    // Blocks up to 5 s (and 3 s for the goodbye): 3 game host, 4 lobby listener, 0 none.
+    // Blocks up to 5 s (and 3 s for the goodbye): what the host reports of itself, 0 none.
     std::uint32_t GetHostKind() override;
+    // The probe's first step: the connection to the host is opened; false when none could be.
+    bool StartHostProbe();
+    // One pass of the probe; true once it has ended (the kind is then GetProbedHostKind).
+    bool ServiceHostProbe();
+    bool IsProbingHost() const { return _iProbePhase != _PROBE_IDLE_; }
+    std::uint32_t GetProbedHostKind() const { return _iProbeKind; }
     std::vector<CGameInfo> ScanSubnetForGames() override;
     void StartGameSearch() override;
     void StopGameSearch() override;
@@ -65,6 +76,8 @@ public:
     bool IsSearching() override;
 
     CNetWait& GetWait() { return _Wait; }
+    // Null: the real clock and sleep for the clients made from now on.
+    static void SetWaitForNewClients(const CNetWait* pWait);
     // The subnet searched, up to and including its last '.'; empty takes this machine's.
     void SetSubnetPrefix(const CString& sPrefix) { _sSubnetPrefix = sPrefix; }
     CString GetSubnetPrefix() const;
@@ -72,6 +85,13 @@ public:
     const std::vector<SAddressRecord>& GetAddressRecords() const { return _aAddressRecords; }
 
 private:
+    enum EProbePhase
+    {
+        _PROBE_IDLE_,
+        _PROBE_ASKING_,     // waiting for the version and the kind
+        _PROBE_LEAVING_     // waiting for the goodbye
+    };
+
     void Create(std::uint32_t iInBandwidth, std::uint32_t iOutBandwidth);
     void HandleMessage(const std::uint8_t* pData, std::uint32_t iSize);
     void HandleCommand(const std::uint8_t* pData, std::uint32_t iSize);
@@ -102,4 +122,7 @@ private:
     bool _bSearchClockRunning;
     double _fSearchClockStart;              // started at every probe
     CString _sSubnetPrefix;                 // injected; empty: this machine's subnet
+    EProbePhase _iProbePhase;
+    double _fProbeStart;                    // of the phase, on the wait's clock
+    std::uint32_t _iProbeKind;              // the host's answer; 0 none
 };

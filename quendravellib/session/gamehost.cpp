@@ -1,4 +1,5 @@
 #include "session/gamehost.h"
+#include "session/hostprobe.h"
 
 #include "foundation/bytebuffer.h"
 #include "foundation/keywords.h"
@@ -335,14 +336,14 @@ void CGameHost::HandleMessage(ENetEvent& event)
         [[fallthrough]];
     case _NET_TYPE_REQUEST_:
         Log(__FILE__, __LINE__) << "Type request received." << std::endl;
-        if (!SendHeader(_NET_HOST_KIND_, pSession->GetHostKind(), iSlot))
+        if (!SendHeader(_NET_HOST_KIND_, GetReportedHostKind(*pSession), iSlot))
             Log(__FILE__, __LINE__) << "Failed to send type to " << iAddress << " " << iPort << std::endl;
         break;
     case _NET_GAME_INFO_REQUEST_:
     {
         Log(__FILE__, __LINE__) << "Gameinfo request received." << std::endl;
         const CGameInfo& info = pSession->GetGameInfo();
-        if (!SendHeader(_NET_HOST_KIND_, pSession->GetHostKind(), iSlot))
+        if (!SendHeader(_NET_HOST_KIND_, GetReportedHostKind(*pSession), iSlot))
             Log(__FILE__, __LINE__) << "Failed to send game info to " << iAddress << " " << iPort << std::endl;
         SendHeader(_NET_GAME_STATUS_, static_cast<std::uint32_t>(info.GetStatus()), iSlot);
         const CString& sName = info.GetGameName();

@@ -6,6 +6,7 @@
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "gamestate/gamesetuplistener.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/message.h"
 #include "session/session.h"
@@ -154,6 +155,9 @@ void CSetControllerCommand::Execute()
     }
     pRecord->SetTag(_country);
     PassPrimaryMark(leftCountry);
+    // The set-up's player list shows the pick.
+    if (CGameSetupListener* pSetup = CGameSetupListener::Find())
+        pSetup->UpdatePlayer(*pRecord);
 
     const CSession* pSession = state.GetScreenSession();
     if (pSession != nullptr && pSession->GetMachineId() == _iMachineId)

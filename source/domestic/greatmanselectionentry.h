@@ -8,7 +8,7 @@
 
 #include "gui/guiownerdelegate.h"
 #include "gui/listentry.h"
-#include "province/tooltip.h"
+#include "gamestate/tooltips.h"
 
 class CAdvisor;
 class CCourtView;

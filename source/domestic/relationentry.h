@@ -6,7 +6,7 @@
 
 #include "database/countrytag.h"
 #include "gui/listentry.h"
-#include "province/tooltip.h"
+#include "gamestate/tooltips.h"
 #include "render/color.h"
 
 class CDomesticHost;

@@ -10,7 +10,7 @@
 #include "database/countrytag.h"
 #include "gui/guiownerdelegate.h"
 #include "gui/listentry.h"
-#include "province/tooltip.h"
+#include "gamestate/tooltips.h"
 
 class CCountryView;
 class CDomesticHost;

@@ -12,6 +12,7 @@
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/textrequest.h"
+#include "frontend/connectionview.h"
 #include "frontend/creditsview.h"
 #include "frontend/frontendsettings.h"
 #include "frontend/frontendview.h"
@@ -285,7 +286,8 @@ void CFrontEnd::Init()
     auto make = [this](int iPanel, CFrontEndView* pView) { _apViews[static_cast<std::size_t>(iPanel)].reset(pView); };
     make(_PANEL_GAME_SETUP_, new CGameSetup(this, FindPanelWindow("lobby")));
     GetView(_PANEL_GAME_SETUP_)->Hide();
-    make(_PANEL_CONNECTION_, new CPanelStandIn(this, FindPanelWindow("multiplayer_connect_menu")));
+    make(_PANEL_CONNECTION_, new CMultiplayerConnectionView(this, FindPanelWindow("multiplayer_menu"),
+                                                            FindPanelWindow("multiplayer_connect_menu")));
     GetView(_PANEL_CONNECTION_)->Hide();
     make(_PANEL_MAIN_MENU_, new CMainMenuView(this, FindPanelWindow("mainmenu_panel")));
     GetView(_PANEL_MAIN_MENU_)->Show();
@@ -470,7 +472,7 @@ void CFrontEnd::ShowInterface()
     }
 }
 
-void CFrontEnd::ShowNotice(const CString& sTitle, const CString& sDescription)
+void CFrontEnd::ShowNotice(const CString& sTitle, const CString& sDescription, std::function<void()> onClosed)
 {
     auto* pManager = dynamic_cast<CQevGuiManager*>(_pGuiManager);
     CDialogWindow* pNotice = pManager != nullptr && pManager->FindType("DefaultInfoDialog") != nullptr
@@ -488,9 +490,18 @@ void CFrontEnd::ShowNotice(const CString& sTitle, const CString& sDescription)
     pNotice->Show();
     pNotice->BringToFront();
     _apNotices.push_back(pNotice);
+    if (onClosed)
+        _NoticeClosed = std::move(onClosed);
 }
 
-void CFrontEnd::OnNoticeClosed() { CloseNotices(); }
+void CFrontEnd::OnNoticeClosed()
+{
+    std::function<void()> closed = std::move(_NoticeClosed);
+    _NoticeClosed = {};
+    CloseNotices();
+    if (closed)
+        closed();
+}
 
 void CFrontEnd::CloseNotices()
 {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -113,8 +114,9 @@ public:
     void HideInterface();
     void ShowInterface();
     void SetMultiplayer(bool bValue) { _bMultiplayer = bValue; }
-    // A notice of the "DefaultInfoDialog" type in front of the panels, closed by its button.
-    void ShowNotice(const CString& sTitle, const CString& sDescription);
+    // A notice of the "DefaultInfoDialog" type in front of the panels, closed by its button;
+    // what is given for onClosed runs after the notices are closed.
+    void ShowNotice(const CString& sTitle, const CString& sDescription, std::function<void()> onClosed = {});
 
     CGuiManager* GetGuiManager() const { return _pGuiManager; }
     CGraphics* GetGraphics() const { return _pGraphics; }
@@ -199,4 +201,5 @@ private:
     float _fLastElapsed = 0.0f;
     int _iDrawnFrames = 0;
     std::vector<CDialogWindow*> _apNotices;   // the GUI manager's
+    std::function<void()> _NoticeClosed;
 };

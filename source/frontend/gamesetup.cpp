@@ -3,10 +3,12 @@
 #include <exception>
 
 #include "command/addplayercommand.h"
+#include "command/chatmessagecommand.h"
 #include "command/clearbookmarkcommand.h"
 #include "command/resetgamecommand.h"
 #include "command/selectbookmarkcommand.h"
 #include "command/setcontrollercommand.h"
+#include "command/setdifficultycommand.h"
 #include "command/sethistoricaldatecommand.h"
 #include "command/setrandomcommand.h"
 #include "command/startgamecommand.h"
@@ -24,7 +26,10 @@
 #include "foundation/text.h"
 #include "foundation/textrequest.h"
 #include "frontend/bookmarkentry.h"
+#include "frontend/chatlog.h"
 #include "frontend/frontend.h"
+#include "frontend/frontendsettings.h"
+#include "frontend/multiplayerentry.h"
 #include "frontend/savegameentry.h"
 #include "gamestate/gamestate.h"
 #include "gui/checkbox.h"
@@ -39,6 +44,8 @@
 #include "gui/multispritebutton.h"
 #include "gui/textbox.h"
 #include "history/historydatabase.h"
+#include "lobby/standardchatmessage.h"
+#include "lobby/systemmessage.h"
 #include "maprender/graphicalmap.h"
 #include "province/province.h"
 #include "qevapplication.h"
@@ -121,10 +128,19 @@ CGameSetup::CGameSetup(CFrontEnd* pOwner, CWindow* pWindow)
       _NewGameDelegate(this, &CGameSetup::ShowNewGameTab),
       _SavedGameDelegate(this, &CGameSetup::ShowSavedGameTab),
       _DateDelegate(this),
-      _ShortcutDelegate(this)
+      _ShortcutDelegate(this),
+      _KickDelegate(this),
+      _BanDelegate(this),
+      _ChatEditListener(this),
+      _pChat(std::make_unique<CChatBuffer>(nullptr, CString("gamesetup"), CChatBuffer::GAME_CHAT_ID)),
+      _pTransfer(std::make_unique<CSaveTransfer>([this] { return GetSession(); }, this))
 {
     _DateDelegate.SetValueChange(&CGameSetup::OnDateButton);
     _ShortcutDelegate.SetValueChange(&CGameSetup::OnShieldShortcut);
+    _KickDelegate.SetValueChange(&CGameSetup::OnKickClicked);
+    _BanDelegate.SetValueChange(&CGameSetup::OnBanClicked);
+    _pChat->SetLimit(CHAT_LINE_LIMIT);
+    _pChat->AddListener(this);
     if (_pWindow != nullptr)
     {
         auto bind = [](CWindow* pParent, const char* pName, CGuiDelegate* pDelegate) {
@@ -138,6 +154,8 @@ CGameSetup::CGameSetup(CFrontEnd* pOwner, CWindow* pWindow)
         bind(_pWindow, "newgame_tab", &_NewGameDelegate);
         for (const char* pName : DATE_BUTTONS)
             bind(Sub("datewidget"), pName, &_DateDelegate);
+        if (CGuiEditBox* pEdit = _pWindow->FindEditBox("lobby_chat_edit"))
+            pEdit->AddListener(&_ChatEditListener);
         _pWindow->SetOwnerName(ELEMENT_NAME);
     }
     // The spacing test divides by the offset: an interface without a positive one gets no rows.
@@ -155,6 +173,9 @@ CGameSetup::CGameSetup(CFrontEnd* pOwner, CWindow* pWindow)
 
 CGameSetup::~CGameSetup()
 {
+    StopListening();
+    if (_pChat != nullptr)
+        _pChat->RemoveListener(this);
     ClearBookmarkShields();
     ClearRelationShields();
     if (_pWindow != nullptr)
@@ -170,11 +191,17 @@ CGameSetup::~CGameSetup()
         unbind(_pWindow, "newgame_tab", &_NewGameDelegate);
         for (const char* pName : DATE_BUTTONS)
             unbind(Sub("datewidget"), pName, &_DateDelegate);
+        if (CGuiEditBox* pEdit = _pWindow->FindEditBox("lobby_chat_edit"))
+            pEdit->RemoveListener(&_ChatEditListener);
         // The rows hold delegates of their own and point to this window: they go with it.
         if (CListBox* pBookmarks = List(Sub("bookmarks"), "bookmarks_list"))
             pBookmarks->DeleteAllRows();
         if (CListBox* pSaves = List(Sub("save_games"), "save_games_list"))
             pSaves->DeleteAllRows();
+        if (CListBox* pPlayers = PlayerList())
+            pPlayers->DeleteAllRows();
+        if (CListBox* pChat = List(_pWindow, "chatlog"))
+            pChat->DeleteAllRows();
     }
 }
 
@@ -229,11 +256,235 @@ void CGameSetup::CloseShields(std::vector<CIcon*>& apShields)
     apShields.clear();
 }
 
-void CGameSetup::ShowSystemLine(const char* pKey)
+void CGameSetup::ShowSystemLine(const char* pKey) { ShowSystemText(Localised(pKey)); }
+
+void CGameSetup::ShowSystemText(const CString& sLine)
 {
-    const CString sLine = Localised(pKey);
     _asSystemLines.push_back(sLine);
     CLogStream(__FILE__, __LINE__, _LOG_GAME_) << "Set-up: " << sLine << std::endl;
+    AddChatLine(CSystemMessage(sLine));
+}
+
+void CGameSetup::SendSystemText(const CString& sLine) const
+{
+    Post(new CChatMessageCommand(new CSystemMessage(sLine), CChatBuffer::GAME_CHAT_ID));
+}
+
+// ---- the chat
+
+void CGameSetup::OnChatMessage(const CChatMessage& line) { AddChatLine(line); }
+
+void CGameSetup::AddChatLine(const CChatMessage& line)
+{
+    CListBox* pChat = List(_pWindow, "chatlog");
+    if (pChat == nullptr)
+        return;
+    const bool bLayout = _bShown && GetSetupMode() != 0;
+    AppendChatRow(GetOwner()->GetGuiManager(), GetOwner()->GetRootWindow(), pChat, "lobby_chat_text", line.GetChatText(),
+                  CHAT_LINE_LIMIT, bLayout);
+    _pWindow->SetOwnerName(ELEMENT_NAME);
+    pChat->ScrollToEnd();
+}
+
+void CGameSetup::OnChatEnter()
+{
+    CGuiEditBox* pEdit = _pWindow != nullptr ? _pWindow->FindEditBox("lobby_chat_edit") : nullptr;
+    if (pEdit == nullptr)
+        return;
+    Post(new CChatMessageCommand(new CStandardChatMessage(pEdit->GetRawText(), _LocalPlayer.GetName()), CChatBuffer::GAME_CHAT_ID));
+    pEdit->SetText(CString());
+    pEdit->RefreshText();
+}
+
+std::vector<CString> CGameSetup::GetChatLines() const { return ChatRowTexts(List(_pWindow, "chatlog")); }
+
+// ---- the session's events
+
+void CGameSetup::StopListening()
+{
+    if (CSession* pSession = GetSession())
+        pSession->RemoveListener(this);
+}
+
+void CGameSetup::OnSessionEvent(std::int32_t iEvent)
+{
+    CSession* pSession = GetSession();
+    switch (iEvent)
+    {
+    case _EVENT_RUNNING_:
+    case _EVENT_SYNCHRONISING_:
+        return;
+    case _EVENT_CLIENT_CONNECTED_:
+        CLogStream(__FILE__, __LINE__, _LOG_GAME_) << "Set-up: a machine connected." << std::endl;
+        return;
+    case _EVENT_MACHINE_LOST_:
+    {
+        if (pSession == nullptr)
+            return;
+        for (std::uint32_t iMachine : pSession->TakeLostMachines())
+        {
+            const CPlayerRecord record = GetGameState().FindPlayer(static_cast<std::int32_t>(iMachine));
+            if (record.GetMachineId() == -1)
+                continue;
+            Post(new CAddPlayerCommand(record.GetName(), record.GetMachineId(), false));
+            SendSystemText(Localised("LOST_PLR") + " " + record.GetName());
+        }
+        return;
+    }
+    case _EVENT_KICKED_:
+    {
+        ShowSystemLine("YOUKICKED");
+        _bConnected = false;
+        const bool bBanned = pSession != nullptr && pSession->GetState() == 9;
+        GetOwner()->ShowNotice(CString(), Localised(bBanned ? "BANNED" : "YOUKICKED"), [this] { OnBack(); });
+        return;
+    }
+    case _EVENT_SERVER_LOST_:
+        if (!_bConnected)
+            return;
+        ShowSystemLine("SERVER_LOST");
+        _bConnected = false;
+        return;
+    default:
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Unhandled network notification " << iEvent << std::endl;
+        return;
+    }
+}
+
+// ---- the player list
+
+CListBox* CGameSetup::PlayerList() const { return List(Sub("multiplayer"), "multiplayer_list"); }
+
+std::vector<CMultiplayerEntry*> CGameSetup::GetPlayerRows() const
+{
+    std::vector<CMultiplayerEntry*> apRows;
+    if (CListBox* pList = PlayerList())
+        for (CListEntry* pRow : pList->GetRows())
+            if (auto* pEntry = dynamic_cast<CMultiplayerEntry*>(pRow))
+                apRows.push_back(pEntry);
+    return apRows;
+}
+
+void CGameSetup::AddPlayer(const CPlayerRecord& record)
+{
+    if (GetSetupMode() == 0)
+        return;
+    const bool bOwn = record.GetMachineId() == _LocalPlayer.GetMachineId();
+    auto* pEntry = new CMultiplayerEntry(GetOwner(), record, GetSetupMode() == 1 && !bOwn, &_KickDelegate, &_BanDelegate);
+    if (CListBox* pList = PlayerList())
+    {
+        pList->AddRow(pEntry, true);
+        if (CWindow* pRow = pEntry->GetWindow())
+            pRow->SetOwnerName(ELEMENT_NAME);
+        if (!_bShown)
+            pEntry->Hide();
+    }
+    else
+        delete pEntry;
+    CText connect = Text("PLR_CONNECT");
+    connect.SetArgument("NAME", record.GetName());
+    ShowSystemText(connect.GetString(Language()));
+    if (bOwn)
+    {
+        const CString sKey = DifficultyToText(GetQevSettings().GetDifficulty());
+        ShowSystemText(Localised("FE_DIFFICULTY") + " " + (sKey.IsEmpty() ? CString() : Localised(sKey.ToStdString().c_str())));
+    }
+    _pTransfer->AddMachine(static_cast<std::uint32_t>(record.GetMachineId()));
+}
+
+void CGameSetup::RemovePlayer(const CPlayerRecord& record)
+{
+    if (GetSetupMode() == 0)
+        return;
+    _pTransfer->RemoveMachine(static_cast<std::uint32_t>(record.GetMachineId()));
+    CListBox* pList = PlayerList();
+    for (CMultiplayerEntry* pEntry : GetPlayerRows())
+    {
+        if (pEntry->GetPlayer().GetMachineId() != record.GetMachineId())
+            continue;
+        pList->RemoveRow(pEntry, true);
+        delete pEntry;
+        CText disconnect = Text("PLR_DISC");
+        disconnect.SetArgument("NAME", record.GetName());
+        ShowSystemText(disconnect.GetString(Language()));
+        return;
+    }
+}
+
+void CGameSetup::UpdatePlayer(const CPlayerRecord& record)
+{
+    if (GetSetupMode() == 0)
+        return;
+    for (CMultiplayerEntry* pEntry : GetPlayerRows())
+        if (pEntry->GetPlayer().GetMachineId() == record.GetMachineId())
+            pEntry->SetCountry(record.GetTag());
+}
+
+void CGameSetup::OnKickClicked(CGuiElement* pButton)
+{
+    for (CMultiplayerEntry* pEntry : GetPlayerRows())
+        if (pButton != nullptr && pEntry->GetKickButton() == pButton)
+        {
+            KickPlayer(CPlayerRecord(pEntry->GetPlayer()));
+            return;
+        }
+}
+
+void CGameSetup::OnBanClicked(CGuiElement* pButton)
+{
+    for (CMultiplayerEntry* pEntry : GetPlayerRows())
+        if (pButton != nullptr && pEntry->GetBanButton() == pButton)
+        {
+            BanPlayer(CPlayerRecord(pEntry->GetPlayer()));
+            return;
+        }
+}
+
+void CGameSetup::KickPlayer(const CPlayerRecord& record) { RemoveKicked(record, "PLAYER_KICKED"); }
+
+void CGameSetup::BanPlayer(const CPlayerRecord& record)
+{
+    if (CSession* pSession = GetSession())
+        pSession->BanMachine(static_cast<std::uint32_t>(record.GetMachineId()));
+    RemoveKicked(record, "PLAYER_BANNED");
+}
+
+void CGameSetup::RemoveKicked(const CPlayerRecord& record, const char* pKey)
+{
+    CSession* pSession = GetSession();
+    if (pSession == nullptr)
+        return;
+    pSession->KickMachine(static_cast<std::uint32_t>(record.GetMachineId()));
+    Post(new CAddPlayerCommand(record.GetName(), record.GetMachineId(), false));
+    CText line = Text(pKey);
+    line.SetArgument("NAME", record.GetName());
+    SendSystemText(line.GetString(Language()));
+}
+
+// ---- the save transfer's view
+
+void CGameSetup::ShowTransferLine(const char* pKey) { ShowSystemLine(pKey); }
+
+void CGameSetup::ShowTransferProgress(std::uint32_t iMachineId, int iPercent)
+{
+    CText progress = Text("SAVE_PROG");
+    progress.SetArgument("VALUE", iPercent);
+    const CString sText = progress.GetString(Language());
+    for (CMultiplayerEntry* pEntry : GetPlayerRows())
+        if (static_cast<std::uint32_t>(pEntry->GetPlayer().GetMachineId()) == iMachineId)
+            pEntry->SetProgressText(sText);
+}
+
+void CGameSetup::OnTransferLoaded()
+{
+    GetGameState().SetScreen(GetOwner());
+    RefreshAfterLoad();
+}
+
+void CGameSetup::SetBusy(bool bBusy)
+{
+    if (CMouse* pMouse = GetOwner()->GetMouse())
+        pMouse->SetCursor(bBusy ? 1 : 0);
 }
 
 // ---- entering, showing, the frame
@@ -241,8 +492,9 @@ void CGameSetup::ShowSystemLine(const char* pKey)
 void CGameSetup::Prepare()
 {
     _sSelectedBookmark = CString();
+    _pTransfer->ForgetMachines();
     if (GetSetupMode() != 0)
-        if (CListBox* pPlayers = List(Sub("multiplayer"), "multiplayer_list"))
+        if (CListBox* pPlayers = PlayerList())
             pPlayers->DeleteAllRows();
     if (_pWindow != nullptr)
     {
@@ -300,16 +552,35 @@ void CGameSetup::Enter()
     const std::int32_t iMachine = pSession != nullptr ? static_cast<std::int32_t>(pSession->GetMachineId()) : -1;
     const CString sName = GetSetupMode() == 0 ? CString("MrHuman") : GetOwner()->GetConnectInfo().GetPlayerName();
     _LocalPlayer = CPlayerRecord(sName, iMachine, CCountryTag(), false);
+    if (CQevApplication* pApplication = GetOwner()->GetApplication())
+        SetText(Sub("multiplayer"), "checksum", pApplication->GetVersion().BuildLetterCode());
     if (GetSetupMode() == 0 && pSession != nullptr)
         pSession->Connect(0);
 
     // Joined to the session: every machine adds this player.
     if (pSession != nullptr)
+    {
+        pSession->AddListener(this);
         pSession->PostCommand(new CAddPlayerCommand(_LocalPlayer.GetName(), iMachine, true));
+    }
     _LocalPlayer.SetTag(CCountryTag());
     _LocalPlayer.SetFlag(false);
     ShowSystemLine("CONNECTED");
     _bConnected = true;
+    // The run-time id counter is left as it is: ids made while commands execute must be the
+    // same on every machine.
+    if (GetSetupMode() != 0)
+    {
+        CQevSettings& settings = GetQevSettings();
+        if (!(settings.GetLastPlayer() == _LocalPlayer.GetName()))
+            settings.SetLastPlayer(_LocalPlayer.GetName());
+        const CString sHost = GetOwner()->GetConnectInfo().GetGameInfo().GetAddressText();
+        if (GetSetupMode() == 2 && !(settings.GetLastHost() == sHost))
+            settings.SetLastHost(sHost);
+        if (GetSetupMode() == 1)
+            Post(new CSetDifficultyCommand(settings.GetDifficulty()));
+        CSettingsMenu::SaveSettings();
+    }
 
     // Only the host or the single player chooses the date or a saved game.
     const std::uint32_t iState = GetSetupMode() == 2 ? STATE_DISABLED : STATE_NORMAL;
@@ -332,6 +603,8 @@ void CGameSetup::Show()
     if (_pWindow == nullptr)
         return;
     _pWindow->Show();
+    if (CListBox* pChat = List(_pWindow, "chatlog"))
+        pChat->ScrollToEnd();
     ShowNewGameTab();
     if (CWindow* pMultiplayer = Sub("multiplayer"))
         if (GetSetupMode() == 0)
@@ -345,6 +618,17 @@ void CGameSetup::Show()
         else
             pNone->Hide();
     }
+    if (GetSetupMode() != 0)
+    {
+        if (CWindow* pMultiplayer = Sub("multiplayer"))
+            pMultiplayer->Show();
+        for (CMultiplayerEntry* pEntry : GetPlayerRows())
+            pEntry->Show();
+        if (CListBox* pPlayers = PlayerList())
+            pPlayers->Refresh();
+    }
+    if (CListBox* pChat = List(_pWindow, "chatlog"))
+        pChat->Refresh();
     _bRefresh = true;
 }
 
@@ -380,6 +664,7 @@ void CGameSetup::Update()
         _bRefresh = false;
         RefreshNationPanel();
     }
+    _pTransfer->Update();
     CSession* pSession = GetSession();
     if (CEngineButton* pPlay = _pWindow != nullptr ? _pWindow->FindButton("play_button") : nullptr)
     {
@@ -394,6 +679,8 @@ void CGameSetup::Update()
 
 bool CGameSetup::CanPlay() const
 {
+    if (_pTransfer->IsTransferring())
+        return false;
     const CList<CPlayerRecord>& players = GetGameState().GetPlayers();
     if (players.GetCount() == 0)
         return false;
@@ -456,10 +743,18 @@ void CGameSetup::OnPlay()
     else if (state.HasSavedRandomState())
         pSession->PostCommand(new CSetRandomCommand(state.GetRandomSeed(), state.GetRandomCallCount()));
     pSession->PostCommand(new CStartGameCommand());
+    pSession->RemoveListener(this);
 }
 
 void CGameSetup::Launch()
 {
+    StopListening();
+    // The running game's chat takes the fixed id of the game chat from here.
+    if (_pChat != nullptr)
+    {
+        _pChat->RemoveListener(this);
+        _pChat.reset();
+    }
     CSession* pSession = GetSession();
     if (pSession != nullptr)
         pSession->Disconnect(3000);
@@ -481,8 +776,11 @@ void CGameSetup::OnBack()
     {
         if (GetOwner()->GetApplication() != nullptr)
             GetOwner()->GetApplication()->UpdateSession();
+        pSession->RemoveListener(this);
         pSession->Disconnect(3000);
     }
+    if (GetSetupMode() != 0)
+        ResetToInitialSession();
     GetGameState().ClearPlayers();
     _bConnected = false;
     GetOwner()->ShowPanel(CFrontEnd::_PANEL_MAIN_MENU_);
@@ -490,9 +788,29 @@ void CGameSetup::OnBack()
 
 void CGameSetup::Reset()
 {
+    SetBusy(true);
     if (GetOwner()->GetApplication() != nullptr)
         GetOwner()->GetApplication()->ResetGame();
+    SetBusy(false);
+    _pTransfer->Reset();
+    _sChosenSave = CString();
+    _iSaveChecksum = -1;
     ResetToEarliestDate();
+    ShowSystemLine("REVERT_SAVE_CAL");
+}
+
+void CGameSetup::ResetToInitialSession()
+{
+    CQevApplication* pApplication = GetOwner()->GetApplication();
+    CSession* pSession = GetSession();
+    if (pApplication == nullptr || (pSession != nullptr && pSession->GetName() == "InitialSession"))
+        return;
+    if (pSession != nullptr)
+    {
+        pSession->RemoveListener(this);
+        pSession->Disconnect(3000);
+    }
+    pApplication->SetSession(new CSession("InitialSession", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder()));
 }
 
 // ---- the date widget
@@ -923,8 +1241,14 @@ void CGameSetup::OnSaveChosen(CCheckBox* pCheckBox)
 
 void CGameSetup::LoadSelectedSave()
 {
-    if (_sChosenSave.IsEmpty() || GetSetupMode() != 0)
+    if (_sChosenSave.IsEmpty() || GetSetupMode() == 2)
         return;
+    if (GetSetupMode() == 1)
+    {
+        _pTransfer->SendSave(_sChosenSave);
+        _iSaveChecksum = _pTransfer->GetSaveChecksum();
+        return;
+    }
     CMouse* pMouse = GetOwner()->GetMouse();
     if (pMouse != nullptr)
         pMouse->SetCursor(1);

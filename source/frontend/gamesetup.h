@@ -14,8 +14,11 @@
 //   cannot read, and names files only as the folder listing gives them;
 // - a war-shield spacing of 0 or less in the interface files is refused once, with an error
 //   line, and no war or ally shield is placed.
-// The multiplayer lobby, the save transfer and the chat are not part of this window yet: the
-// system lines it would show in the chat go to "chatlog" as plain rows.
+// In a network set-up the window also lists the players (CMultiplayerEntry rows; the host may
+// kick and ban), runs the chat of "chatlog" through its chat buffer (the game chat's fixed id),
+// hears the session's events (a lost machine, a lost host, this machine kicked) and sends the
+// host's chosen save to every machine (CSaveTransfer). Lines of peers are cut to
+// MAX_CHAT_ROW_LENGTH characters and "chatlog" keeps at most CHAT_LINE_LIMIT rows.
 // Main thread only.
 #pragma once
 
@@ -27,10 +30,14 @@
 #include "foundation/date.h"
 #include "foundation/idobject.h"
 #include "frontend/frontendview.h"
+#include "frontend/savetransfer.h"
+#include "gamestate/chatbuffer.h"
 #include "gamestate/gamesetuplistener.h"
 #include "gamestate/playerrecord.h"
 #include "gamestate/tooltips.h"
+#include "gui/editboxlistener.h"
 #include "gui/guiownerdelegate.h"
+#include "session/sessionlistener.h"
 
 class CBookmarkEntry;
 class CCommand;
@@ -39,9 +46,15 @@ class CCheckBox;
 class CGuiElement;
 class CIcon;
 class CListBox;
+class CMultiplayerEntry;
 class CSaveGameEntry;
 
-class CGameSetup : public CFrontEndView, public CIdObject, public CGameSetupListener
+class CGameSetup : public CFrontEndView,
+                   public CIdObject,
+                   public CGameSetupListener,
+                   public CSessionListener,
+                   public CChatListener,
+                   public CSaveTransferView
 {
 public:
     using CDelegate = CGuiOwnerDelegate<CGameSetup>;
@@ -51,6 +64,7 @@ public:
     static const char* const SAVE_FOLDER;
     // The widest a shield row may be before its spacing shrinks.
     static constexpr int SHIELD_ROW_WIDTH = 256;
+    static constexpr std::uint16_t CHAT_LINE_LIMIT = 100;
 
     // The window may be null (no interface files): the set-up then shows nothing.
     CGameSetup(CFrontEnd* pOwner, CWindow* pWindow);
@@ -68,11 +82,35 @@ public:
     void OnBookmarkCleared() override;
     void Prepare() override;
 
-    // CGameSetupListener.
-    void AddPlayer(const CPlayerRecord&) override {}
-    void RemovePlayer(const CPlayerRecord&) override {}
-    void UpdatePlayer(const CPlayerRecord&) override {}
+    // CGameSetupListener: the player list of a network set-up.
+    void AddPlayer(const CPlayerRecord& record) override;
+    void RemovePlayer(const CPlayerRecord& record) override;
+    void UpdatePlayer(const CPlayerRecord& record) override;
     void Reset() override;
+
+    // CSessionListener.
+    void OnSessionEvent(std::int32_t iEvent) override;
+    void OnApplicationMessage() override {}
+
+    // CChatListener: a line the chat buffer received.
+    void OnChatMessage(const CChatMessage& line) override;
+
+    // CSaveTransferView.
+    void ShowTransferLine(const char* pKey) override;
+    void ShowTransferProgress(std::uint32_t iMachineId, int iPercent) override;
+    void OnTransferLoaded() override;
+    void SetBusy(bool bBusy) override;
+
+    // One row of "chatlog", the oldest going past the limit.
+    void AddChatLine(const CChatMessage& line);
+    // The text of "lobby_chat_edit" goes to every machine of the set-up.
+    void OnChatEnter();
+    void OnKickClicked(CGuiElement* pButton);
+    void OnBanClicked(CGuiElement* pButton);
+    void KickPlayer(const CPlayerRecord& record);
+    void BanPlayer(const CPlayerRecord& record);
+    // The single-player session back after a network set-up.
+    void ResetToInitialSession();
 
     bool CanPlay() const;
     void OnPlay();
@@ -114,6 +152,11 @@ public:
     const std::vector<CString>& GetSystemLines() const { return _asSystemLines; }
     const CString& GetChosenSave() const { return _sChosenSave; }
     bool IsConnected() const { return _bConnected; }
+    // The texts of "chatlog", oldest first.
+    std::vector<CString> GetChatLines() const;
+    std::vector<CMultiplayerEntry*> GetPlayerRows() const;
+    CChatBuffer* GetChatBuffer() const { return _pChat.get(); }
+    CSaveTransfer* GetTransfer() const { return _pTransfer.get(); }
 
 private:
     CWindow* Sub(const char* pName) const;
@@ -131,6 +174,12 @@ private:
     void PlaceRelationRow(const std::vector<CCountryTag>& aTags, const char* pPosition, std::vector<CIcon*>& apShields);
     void EmptyNationPanel(CWindow* pPanel);
     void ShowSystemLine(const char* pKey);
+    void ShowSystemText(const CString& sLine);
+    // A system line every machine of the set-up shows.
+    void SendSystemText(const CString& sLine) const;
+    void RemoveKicked(const CPlayerRecord& record, const char* pKey);
+    CListBox* PlayerList() const;
+    void StopListening();
     void SetText(CWindow* pWindow, const char* pName, const CString& sText) const;
     void SetFrame(CWindow* pWindow, const char* pName, std::int32_t iFrame) const;
     static void CloseShields(std::vector<CIcon*>& apShields);
@@ -159,4 +208,20 @@ private:
     CDelegate _SavedGameDelegate;
     CDelegate _DateDelegate;
     CDelegate _ShortcutDelegate;
+    CDelegate _KickDelegate;
+    CDelegate _BanDelegate;
+
+    // The edit box's commit goes to OnChatEnter.
+    class CChatEditListener : public CEditBoxListener
+    {
+    public:
+        explicit CChatEditListener(CGameSetup* pSetup) : _pSetup(pSetup) {}
+        void OnEnter(CEditBox&) override { _pSetup->OnChatEnter(); }
+
+    private:
+        CGameSetup* _pSetup;
+    };
+    CChatEditListener _ChatEditListener;
+    std::unique_ptr<CChatBuffer> _pChat;
+    std::unique_ptr<CSaveTransfer> _pTransfer;
 };

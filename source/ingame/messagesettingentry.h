@@ -11,7 +11,7 @@
 
 #include "gui/guiownerdelegate.h"
 #include "gui/listentry.h"
-#include "province/tooltip.h"
+#include "gamestate/tooltips.h"
 
 class CCheckBox;
 class CEngineButton;

@@ -13,11 +13,13 @@
 #include "foundation/textrequest.h"
 #include "map/provincetemplate.h"
 #include "foundation/random.h"
+#include "gamestate/chatbuffer.h"
 #include "gamestate/gamestate.h"
 #include "gui/fixedwindow.h"
 #include "gui/guimanager.h"
 #include "gui/icon.h"
 #include "gui/textbox.h"
+#include "ingame/ingamelobby.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
 #include "military/unit.h"
@@ -133,6 +135,12 @@ void CQevIdler::Attach(CMouse* pMouse, CKeyboard* pKeyboard)
 void CQevIdler::HandleInput(CInputEvent& event) { _InputEvents.AddTail(event); }
 
 CSession* CQevIdler::GetSession() { return _pApplication != nullptr ? _pApplication->GetSession() : nullptr; }
+
+void CQevIdler::StartGame()
+{
+    if (_pInGameLobby != nullptr)
+        _pInGameLobby->OnGameStarted();
+}
 
 void CQevIdler::OnChange() { NotifyChange(CHANGE_MAP_MODE, nullptr); }
 

@@ -46,6 +46,7 @@
 #include "shell/idler.h"
 #include "shell/inputevent.h"
 
+class CChatBuffer;
 class CCityView;
 class CCombat;
 class CDialog;
@@ -53,6 +54,7 @@ class CDiplomaticRequestRow;
 class CClock;
 class CEngineButton;
 class CIdlerDialog;
+class CInGameLobby;
 class CInGameSettingsMenu;
 class CPopup;
 class CGraphicalMap;
@@ -158,6 +160,8 @@ public:
     void AddRevealedProvince(CProvince* pProvince) override;
     CSelection* GetSelection() override { return &_Selection; }
     void Pause(bool bForced, const CString& sName, std::uint16_t iTick) override;
+    // A network game's in-game lobby hears that startgame has executed.
+    void StartGame() override;
     int GetMapMode() const override { return _nMapMode; }
     CGraphicalMapBase& GetGraphicalMap() override;
     // The open tab of the domestic panel fills itself anew; nothing while the panel is closed.
@@ -188,6 +192,9 @@ public:
     CCountryTag GetPlayerTag() const override;
     bool IsPaused() const { return _bPaused; }
     bool IsMultiplayer() const override { return _bMultiplayer; }
+    // A network game's lobby and the game's chat (made by Init); null otherwise.
+    CInGameLobby* GetInGameLobby() const { return _pInGameLobby.get(); }
+    CChatBuffer* GetGameChat() const { return _pGameChat.get(); }
     const CGameLaunchInfo& GetLaunchInfo() const { return _LaunchInfo; }
     std::int32_t GetMarkedProvince() const { return _iMarkedProvince; }
     std::int32_t GetCursor() const { return _iCursor; }
@@ -510,6 +517,7 @@ private:
     CSelectable* PickSelectableAt(float fX, float fY) const;
     void SelectAfterMouse(CSelectable* pPicked, bool bShift);
     void PostToSession(class CCommand* pCommand);
+    void CreateInGameLobby();
 
     CGraphics* _pGraphics;                 // not owned; null headless
     CGuiManager* _pGuiManager;             // not owned
@@ -599,6 +607,8 @@ private:
     std::unique_ptr<CCityView> _pCityView;
     std::unique_ptr<CDiplomaticRequestRow> _pDiploRequests;
     std::unique_ptr<CProvincePanel> _pProvincePanel;   // uses the city view: goes first
+    std::unique_ptr<CChatBuffer> _pGameChat;
+    std::unique_ptr<CInGameLobby> _pInGameLobby;       // uses the chat: goes first
     CRenderView* _pMapView = nullptr;     // the graphics object's listed view, or _pOwnedMapView
     std::unique_ptr<CRenderView> _pOwnedMapView;   // without a graphics object
     CList<CInputEvent> _InputEvents;

@@ -10,6 +10,7 @@
 #include "database/gamelogchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/textrequest.h"
+#include "gamestate/chatbuffer.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gui/enginebutton.h"
@@ -21,6 +22,7 @@
 #include "gui/minimap.h"
 #include "gui/qevguimanager.h"
 #include "gui/textbox.h"
+#include "ingame/ingamelobby.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
 #include "panels/provincepanel.h"
@@ -369,9 +371,15 @@ void CQevIdler::Init()
     if (CSoundSystem* pSound = GetSoundSystem())
         pSound->SetEnabled(true);
 
-    // 39: a single-player game connects its session; a multiplayer game pauses once more.
+    // 39: a single-player game connects its session; a multiplayer game pauses once more and
+    // gathers its players in the in-game lobby.
     if (_bMultiplayer)
+    {
         _bPaused = true;
+        const std::int32_t iMode = _LaunchInfo.GetGameInfo().GetBasicType();
+        if (iMode == CSession::_MODE_HOST_ || iMode == CSession::_MODE_CLIENT_)
+            CreateInGameLobby();
+    }
     else if (pSession != nullptr)
         pSession->Connect(0);
 
@@ -387,6 +395,7 @@ void CQevIdler::Init()
 void CQevIdler::Exit()
 {
     CGameState& state = GetGameState();
+    _pInGameLobby.reset();
     // No event reaches this screen from here on; the blinkers go before their icons.
     UnbindAll();
     ReleaseGameMenu();
@@ -470,4 +479,23 @@ void CQevIdler::Exit()
         state.SetScreen(nullptr);
     if (GetMessageTypeDatabase() != nullptr)
         GetMessageTypeDatabase()->Disable();
+}
+
+void CQevIdler::CreateInGameLobby()
+{
+    if (_pGameChat == nullptr)
+        _pGameChat = std::make_unique<CChatBuffer>(nullptr, CString("ingame"), CChatBuffer::GAME_CHAT_ID);
+    CInGameLobby::SController controller;
+    controller._pGuiManager = _pGuiManager;
+    controller._pRoot = &_Scene;
+    controller._GetSession = [this] { return GetSession(); };
+    controller._SetSession = [this](CSession* pSession) {
+        if (_pApplication != nullptr)
+            _pApplication->SetSession(pSession);
+        else
+            delete pSession;
+    };
+    controller._EndGame = [this] { RequestResign(); };
+    _pInGameLobby = std::make_unique<CInGameLobby>(_LaunchInfo, _pGameChat.get(), std::move(controller));
+    _pInGameLobby->Show();
 }

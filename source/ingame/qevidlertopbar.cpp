@@ -8,6 +8,7 @@
 #include "command/decreasegamespeedcommand.h"
 #include "command/increasegamespeedcommand.h"
 #include "command/pausegamecommand.h"
+#include "ingame/ingamelobby.h"
 #include "country/country.h"
 #include "database/countrydatabase.h"
 #include "dialogs/diplomacydialogs.h"
@@ -79,8 +80,11 @@ void CQevIdler::DecreaseSpeed()
 void CQevIdler::TogglePause()
 {
     // Every machine pauses when the command executes; none flips a flag of its own first.
+    // Nobody pauses before the lobby has started the game.
     if (_bMultiplayer)
     {
+        if (_pInGameLobby != nullptr && !_pInGameLobby->HasGameStarted())
+            return;
         PostToSession(new CPauseGameCommand(_LaunchInfo.GetPlayerName(), false));
         return;
     }

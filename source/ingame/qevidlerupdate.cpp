@@ -6,6 +6,7 @@
 #include "frontend/frontendsettings.h"
 #include "foundation/textrequest.h"
 #include "gamestate/gamestate.h"
+#include "ingame/ingamelobby.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
 #include "gui/guimanager.h"
@@ -32,6 +33,12 @@ void CQevIdler::Update()
     OnFrameStep(_STEP_SESSIONS_);
     if (_pApplication != nullptr)
         _pApplication->UpdateSession();
+    if (_pInGameLobby != nullptr)
+    {
+        _pInGameLobby->Update();
+        if (_pInGameLobby->HasGameStarted())
+            _pInGameLobby->Hide();
+    }
 
     // 2. The open dialogs; the player's pending diplomatic actions come with their windows.
     OnFrameStep(_STEP_BASE_UPDATE_);

@@ -21,7 +21,7 @@
 #include "database/countrytag.h"
 #include "gui/guidelegate.h"
 #include "panels/panellookup.h"
-#include "province/tooltip.h"
+#include "gamestate/tooltips.h"
 
 class CGuiElement;
 class CProvince;

@@ -482,7 +482,7 @@ CTooltip CDiplomacyView::GetTooltip(CGuiElement* pElement)
                 auto* pEntry = dynamic_cast<CDiplomaticActionEntry*>(pRow);
                 if (pEntry != nullptr && pEntry->OwnsButton(pElement))
                     tooltip = pEntry->GetTooltip();
-                tooltip._iWord = 220;
+                tooltip._nX = 220;
             }
     }
     else if (std::find(_apIdeaIcons.begin(), _apIdeaIcons.end(), pElement) != _apIdeaIcons.end())

@@ -16,7 +16,7 @@
 #include "gui/guiownerdelegate.h"
 #include "gui/listentry.h"
 #include "panels/panellookup.h"
-#include "province/tooltip.h"
+#include "gamestate/tooltips.h"
 
 class CEngineButton;
 class CGuiElement;

@@ -346,7 +346,7 @@ TEST_F(DiplomacyViewTest, TheActionListFollowsTheRelation)
         EXPECT_EQ("diplomacy_view", pButton->GetOwnerName().ToStdString());
         const CTooltip tip = _pPanel->GetTooltip(pButton);
         EXPECT_EQ(pRow->GetAction().GetDescription().ToStdString(), tip._sText.ToStdString());
-        EXPECT_EQ(220u, tip._iWord);
+        EXPECT_EQ(220, tip._nX);
     }
 
     // At war the peace request comes first; its click opens the peace window, no dialog.

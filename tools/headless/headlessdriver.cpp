@@ -20,6 +20,7 @@
 #include "foundation/persistentwriter.h"
 #include "foundation/random.h"
 #include "foundation/textdatabase.h"
+#include "frontend/savetransfer.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/messagetypedatabase.h"
 #include "headlessidler.h"
@@ -38,6 +39,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <thread>
@@ -308,7 +310,22 @@ void CHeadlessDriver::EndGame()
     _bNetwork = false;
 }
 
-bool CHeadlessDriver::StartHostGame(std::uint16_t iPort, int iClientCount, std::uint32_t iSeed)
+bool CHeadlessDriver::RunTransfer(CSaveTransfer& transfer)
+{
+    const auto start = std::chrono::steady_clock::now();
+    while (transfer.IsTransferring() || (!transfer.HasLoadedSave() && !_pSession->HasAuthority()))
+    {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > NETWORK_WAIT_SECONDS
+            || !IsSessionAlive())
+            return false;
+        UpdateSession();
+        transfer.Update();
+        std::this_thread::sleep_for(NETWORK_FRAME_SLEEP);
+    }
+    return transfer.HasLoadedSave();
+}
+
+bool CHeadlessDriver::StartHostGame(std::uint16_t iPort, int iClientCount, std::uint32_t iSeed, const CString& sSendPath)
 {
     OpenSession(WithHeadlessPace(new CSession("HeadlessHost", HOST_ADDRESS, CSession::_MODE_HOST_, iPort,
                                               static_cast<std::uint32_t>(iClientCount), 0, 0, CStringHolder())));
@@ -324,19 +341,37 @@ bool CHeadlessDriver::StartHostGame(std::uint16_t iPort, int iClientCount, std::
         UpdateSession();
         std::this_thread::sleep_for(NETWORK_FRAME_SLEEP);
     }
+    if (!sSendPath.IsEmpty())
+    {
+        CSaveTransfer transfer([this] { return _pSession; }, nullptr);
+        for (std::uint32_t iMachine : _pSession->GetMachines())
+            transfer.AddMachine(iMachine);
+        const std::string sName = std::filesystem::path(sSendPath.ToStdString()).filename().string();
+        if (!transfer.SendSave(sSendPath, CString(sName.c_str())) || !RunTransfer(transfer))
+            return false;
+    }
     BeginGame(iSeed);
     return true;
 }
 
-bool CHeadlessDriver::StartClientGame(const CString& sHostAddress, std::uint16_t iPort, std::uint32_t iSeed)
+bool CHeadlessDriver::StartClientGame(const CString& sHostAddress, std::uint16_t iPort, std::uint32_t iSeed,
+                                      bool bReceiveSave)
 {
     const auto makeSession = [&sHostAddress, iPort]()
     {
         return WithHeadlessPace(
             new CSession("HeadlessClient", sHostAddress, CSession::_MODE_CLIENT_, iPort, 1, 0, 0, CStringHolder()));
     };
-    // The game first: the connection's wait already executes what the host sends.
-    StartGame(makeSession(), iSeed);
+    // The game first: the connection's wait already executes what the host sends. A save
+    // to come is listened for from the start, and the game waits for it.
+    std::unique_ptr<CSaveTransfer> pTransfer;
+    if (bReceiveSave)
+    {
+        pTransfer = std::make_unique<CSaveTransfer>([this] { return _pSession; }, nullptr);
+        OpenSession(makeSession());
+    }
+    else
+        StartGame(makeSession(), iSeed);
     _bNetwork = true;
     const auto start = std::chrono::steady_clock::now();
     // The host may still be loading: a failed attempt starts again on a new session.
@@ -350,7 +385,14 @@ bool CHeadlessDriver::StartClientGame(const CString& sHostAddress, std::uint16_t
     }
     if (_pSession->GetState() == CSession::_STATE_SYNCHRONISING_)
         _pSession->RequestSynch();
-    return _pSession->GetState() == CSession::_STATE_RUNNING_;
+    if (_pSession->GetState() != CSession::_STATE_RUNNING_)
+        return false;
+    if (pTransfer == nullptr)
+        return true;
+    if (!RunTransfer(*pTransfer))
+        return false;
+    BeginGame(iSeed);
+    return true;
 }
 
 bool CHeadlessDriver::IsSessionAlive() const

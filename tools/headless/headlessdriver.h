@@ -31,6 +31,8 @@ class CLogFileTarget;
 class CQevApplication;
 class CSession;
 
+class CSaveTransfer;
+
 class CHeadlessDriver
 {
 public:
@@ -60,11 +62,14 @@ public:
     void StartLocalGame(std::uint32_t iSeed);
     // The game hosted at 127.0.0.1 on the port; false when the clients did not all join
     // within NETWORK_WAIT_SECONDS. The game, its computer players included, starts only once
-    // they have.
-    bool StartHostGame(std::uint16_t iPort, int iClientCount, std::uint32_t iSeed);
+    // they have. With a save path, the save goes to every client first (the set-up's save
+    // transfer) and the game starts once all have loaded it and the host has loaded it again;
+    // false when that did not happen within NETWORK_WAIT_SECONDS.
+    bool StartHostGame(std::uint16_t iPort, int iClientCount, std::uint32_t iSeed, const CString& sSendPath = CString());
     // The game joined at the host's loopback address; false when it did not admit this
-    // machine.
-    bool StartClientGame(const CString& sHostAddress, std::uint16_t iPort, std::uint32_t iSeed);
+    // machine. With bReceiveSave the game starts from the save the host sends, once it is
+    // loaded; false when none was within NETWORK_WAIT_SECONDS.
+    bool StartClientGame(const CString& sHostAddress, std::uint16_t iPort, std::uint32_t iSeed, bool bReceiveSave = false);
 
     void SetDayHandler(FDayHandler handler) { _DayHandler = std::move(handler); }
     // One frame: the clock's fixed step, the computer players' queue to empty, the session.
@@ -112,6 +117,8 @@ private:
     // The seeds and the in-game controller's steps of a new game over the open session.
     void BeginGame(std::uint32_t iSeed);
     void UpdateSession();
+    // Frames of the session and the transfer until the transfer is over; false on time-out.
+    bool RunTransfer(CSaveTransfer& transfer);
     // Tells the handler of a day it has not been told of.
     void ReportDay();
     static void OnDayExecuted(void* pContext);

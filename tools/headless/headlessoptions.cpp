@@ -13,7 +13,8 @@ const char* CHeadlessOptions::GetUsage()
     return "usage: qevheadless [--game DIR] [--seed S] [--days N] [--checksums FILE] [--out FILE]\n"
            "                   [--checksum-every N] [--load FILE] [--checkpoint N:FILE] [--commands FILE]\n"
            "                   [--tally FILE]\n"
-           "                   [--host PORT [--clients K] | --client 127.x.y.z:PORT [--forge-tick]]\n"
+           "                   [--host PORT [--clients K] [--send-save] |\n"
+           "                    --client 127.x.y.z:PORT [--forge-tick] [--receive-save]]\n"
            "Runs the bundled world for N days on a manual clock with the computer players' queue\n"
            "run to empty every frame, writes one \"<date> <checksum>\" line per day and the save.\n"
            "  --game DIR         the assembled game folder (default: the working folder)\n"
@@ -29,7 +30,9 @@ const char* CHeadlessOptions::GetUsage()
            "                     by keyword, owner changes, wars begun and ended by peace, sieges begun\n"
            "  --host PORT        host the game on 127.0.0.1 for K clients (default 1, at most 8)\n"
            "  --client ADDR:PORT join the host at a loopback address (127.0.0.0/8 only)\n"
-           "  --forge-tick       as a client, also send a daily tick the host must refuse\n";
+           "  --forge-tick       as a client, also send a daily tick the host must refuse\n"
+           "  --send-save        as the host, send the --load save to the clients before the game\n"
+           "  --receive-save     as a client, play the save the host sends\n";
 }
 
 bool CHeadlessOptions::Fail(const std::string& sReason)
@@ -94,6 +97,11 @@ bool CHeadlessOptions::Parse(const std::vector<std::string>& asArguments)
         if (sOption == "--forge-tick")
         {
             _bForgeTick = true;
+            continue;
+        }
+        if (sOption == "--send-save" || sOption == "--receive-save")
+        {
+            (sOption == "--send-save" ? _bSendSave : _bReceiveSave) = true;
             continue;
         }
         const bool bKnown = sOption == "--game" || sOption == "--seed" || sOption == "--days" ||
@@ -204,6 +212,10 @@ bool CHeadlessOptions::Parse(const std::vector<std::string>& asArguments)
         return Fail("--clients needs --host");
     if (_bForgeTick && _eMode != _MODE_CLIENT_)
         return Fail("--forge-tick needs --client");
+    if (_bSendSave && (_eMode != _MODE_HOST_ || _sLoadPath.empty()))
+        return Fail("--send-save needs --host and --load");
+    if (_bReceiveSave && (_eMode != _MODE_CLIENT_ || !_sLoadPath.empty()))
+        return Fail("--receive-save needs --client and no --load");
     if (_iCheckpointDay >= 0 && _eMode != _MODE_LOCAL_)
         return Fail("--checkpoint needs a game of this machine alone");
     if (_iCheckpointDay > _iDays)

@@ -27,6 +27,11 @@
 //   --clients K        1 .. 8 clients the host waits for (default 1)
 //   --client ADDR:PORT join a host; ADDR must lie in 127.0.0.0/8
 //   --forge-tick       as a client: also send a forged daily tick, which the host must refuse
+//   --send-save        as the host: the --load save goes to every client through the
+//                      set-up's save transfer once they have joined; the game begins when
+//                      every client has loaded it
+//   --receive-save     as a client (without --load): the game begins from the save the host
+//                      sends, stored in the user folder's "save games"
 //   --help
 #pragma once
 
@@ -74,6 +79,8 @@ public:
     const std::string& GetHostAddressText() const { return _sHostAddress; }
     int GetClientCount() const { return _iClientCount; }
     bool ForgesTick() const { return _bForgeTick; }
+    bool SendsSave() const { return _bSendSave; }
+    bool ReceivesSave() const { return _bReceiveSave; }
 
 private:
     bool Fail(const std::string& sReason);
@@ -99,4 +106,6 @@ private:
     std::string _sHostAddress;          // client only, as given
     int _iClientCount = 1;              // host only
     bool _bForgeTick = false;           // client only
+    bool _bSendSave = false;            // host with --load only
+    bool _bReceiveSave = false;         // client without --load only
 };

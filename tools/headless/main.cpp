@@ -49,14 +49,15 @@ namespace
         switch (options.GetMode())
         {
         case CHeadlessOptions::_MODE_HOST_:
-            if (driver.StartHostGame(options.GetPort(), options.GetClientCount(), options.GetSeed()))
+            if (driver.StartHostGame(options.GetPort(), options.GetClientCount(), options.GetSeed(),
+                                     options.SendsSave() ? CString(Absolute(options.GetLoadPath()).c_str()) : CString()))
                 return true;
             std::fprintf(stderr, "qevheadless: %d client(s) did not join within %.0f s\n", options.GetClientCount(),
                          CHeadlessDriver::NETWORK_WAIT_SECONDS);
             return false;
         case CHeadlessOptions::_MODE_CLIENT_:
             if (driver.StartClientGame(CString(options.GetHostAddressText().c_str()), options.GetPort(),
-                                       options.GetSeed()))
+                                       options.GetSeed(), options.ReceivesSave()))
                 return true;
             std::fprintf(stderr, "qevheadless: the host at %s:%u did not admit this machine\n",
                          options.GetHostAddressText().c_str(), static_cast<unsigned>(options.GetPort()));

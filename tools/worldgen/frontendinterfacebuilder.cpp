@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "multiplayerinterfacebuilder.h"
 #include "worldfiles.h"
 
 namespace fs = std::filesystem;
@@ -217,10 +218,7 @@ void CFrontEndInterfaceBuilder::Write(const fs::path& gameDir) const
     out << Window(1, "country_selection_panel", 0, 0, 1024, 768, false, {Text("version_label", 32, 32, 600)},
                   {Window(2, "mainmenu_panel", 40, 200, 200, 330, true, asMainMenu),
                    GameSetup(),
-                   Window(2, "multiplayer_connect_menu", 312, 260, 400, 200, true,
-                          {Text("connect_title", 20, 16, 360, "FE_MULTIPLAYER"), Text("connect_text", 20, 56, 360, "FE_CONNECT_TEXT"),
-                           TextButton("back_button", "FE_BACK", 20, 150)}),
-                   Window(2, "multiplayer_menu", 312, 470, 400, 60, false, {}),
+                   CMultiplayerInterfaceBuilder::MenuPanels(),
                    Window(2, "tutorial_panel", 40, 150, 200, 400, true, asTutorials)});
 
     out << GameSetupTypes();

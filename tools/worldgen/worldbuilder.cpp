@@ -38,6 +38,7 @@
 #include "cursorbuilder.h"
 #include "flagbuilder.h"
 #include "frontendinterfacebuilder.h"
+#include "multiplayerinterfacebuilder.h"
 #include "ingameinterfacebuilder.h"
 #include "ingamesidebuilder.h"
 #include "interfaceartbuilder.h"
@@ -188,6 +189,7 @@ namespace
                                   CProvincePagesBuilder::ReadBuildingTags((_DataDir / "common" / "buildings.txt").string()))
                 .Write(_GameDir);
             CFrontEndInterfaceBuilder().Write(_GameDir);
+            CMultiplayerInterfaceBuilder().Write(_GameDir);
             CCityViewBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()))
                 .Write(_GameDir);
             CBackEndInterfaceBuilder(_Flags, ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()))
