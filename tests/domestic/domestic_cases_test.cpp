@@ -160,8 +160,9 @@ protected:
 
     void LoadWorldDatabases() override
     {
-        GetIdeaDatabase()->Load(*Reader("ideas.txt", "naval_ideas = { quest_for_the_new_world = { may_explore = yes } }\n"
-                                                     "land_ideas = { grand_army = { may_explore = no } }\n"));
+        GetIdeaDatabase()->Load(*Reader("ideas.txt",
+                                        "naval_ideas = { quest_for_the_new_world = { may_explore = yes } }\n"
+                                        "land_ideas = { grand_army = { may_explore = no } }\n"));
     }
 
     void ReleaseTabs() override { _pView.reset(); }
@@ -258,8 +259,9 @@ TEST_F(RelationCasesTest, TheValueIsTruncatedAndColouredFromRedToGreen)
         int iShown;
         float fRed, fGreen;
     };
-    for (const SCase& test : {SCase{37.9, 37, 0.4075f, 0.5925f}, SCase{-0.5, 0, 0.5f, 0.5f}, SCase{-200.0, -200, 1.0f, 0.0f},
-                              SCase{200.0, 200, 0.0f, 1.0f}, SCase{-12.7, -12, 0.53f, 0.47f}})
+    for (const SCase& test : {SCase{37.9, 37, 0.4075f, 0.5925f}, SCase{-0.5, 0, 0.5f, 0.5f},
+                              SCase{-200.0, -200, 1.0f, 0.0f}, SCase{200.0, 200, 0.0f, 1.0f},
+                              SCase{-12.7, -12, 0.53f, 0.47f}})
     {
         SCOPED_TRACE(test.fRelation);
         EXPECT_EQ(test.iShown, CRelationEntry::ShownValue(static_cast<float>(test.fRelation)));
@@ -426,7 +428,8 @@ TEST_F(LeaderCasesTest, AnExploringIdeaAndAColonistEnableTheExplorerAndTheDavadi
         bool bEnabled;
     };
     // An idea that does not allow exploring changes nothing; the one that does enables both.
-    for (const SCase& test : {SCase{nullptr, false}, SCase{"grand_army", false}, SCase{"quest_for_the_new_world", true}})
+    for (const SCase& test :
+         {SCase{nullptr, false}, SCase{"grand_army", false}, SCase{"quest_for_the_new_world", true}})
     {
         SCOPED_TRACE(test.pIdea != nullptr ? test.pIdea : "none");
         if (test.pIdea != nullptr)
@@ -528,7 +531,8 @@ TEST_F(MissingPositionsTest, TheCourtSlotsStandAtTheCornerAndEachTypeIsLoggedOnc
 
 TEST_F(MissingPositionsTest, TheModifierIconsStandAtTheCornerAndEachTypeIsLoggedOnce)
 {
-    GetStaticModifierDatabase()->Load(*Reader("static_modifiers.txt", "plague = { icon = 5 }\nlooted = { icon = 7 }\n"));
+    GetStaticModifierDatabase()->Load(
+        *Reader("static_modifiers.txt", "plague = { icon = 5 }\nlooted = { icon = 7 }\n"));
     _bModifiersLoaded = true;
     Country("SWE").AddTimedModifier(CString("plague"), 30);
     Country("SWE").AddTimedModifier(CString("looted"), 60);

@@ -139,7 +139,8 @@ protected:
 
     // The tests delete their tabs here.
     virtual void ReleaseTabs() {}
-    // What a test loads before the countries are made (they size their lists by it).
+    // What a test loads before the countries are made (they size their lists by the
+    // databases and take their names from the texts then).
     virtual void LoadWorldDatabases() {}
     // An interface file's text as the test reads it.
     virtual std::string InterfaceText(const std::string& sText) const { return sText; }
