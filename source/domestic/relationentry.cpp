@@ -58,7 +58,12 @@ CTooltip CRelationEntry::GetTooltip() const
     CTooltip tooltip;
     const CCountry* pPlayer = _pHost != nullptr ? CountryOf(_pHost->GetPlayerTag()) : nullptr;
     const float fMonthly = pPlayer != nullptr ? static_cast<float>(pPlayer->GetMonthlyRelationChange(_tag).ToDouble()) : 0.0f;
-    tooltip._sText = Localised("RELATION_CHANGE_VALUE") + " " + (fMonthly < 0.0f ? "\xA7R" : "\xA7G") +
-                     Printed("%.2f", fMonthly * 12.0f) + "\xA7W";
+    tooltip._sText = DriftText(fMonthly);
     return tooltip;
+}
+
+CString CRelationEntry::DriftText(float fMonthly)
+{
+    return Localised("RELATION_CHANGE_VALUE") + " " + (fMonthly < 0.0f ? "\xA7R" : "\xA7G") +
+           Printed("%.2f", fMonthly * 12.0f) + "\xA7W";
 }

@@ -27,6 +27,8 @@ public:
     // The value shown for a relation (truncated toward zero) and its colour.
     static int ShownValue(float fValue);
     static CColor ColourOf(int iValue);
+    // The tooltip's text for a monthly change: a year's worth, red when it falls.
+    static CString DriftText(float fMonthly);
 
     const CCountryTag& GetCountry() const { return _tag; }
 

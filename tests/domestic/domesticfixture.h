@@ -77,8 +77,9 @@ protected:
         for (const auto& [sName, sText] : InterfaceFiles())
             AddSprites(sText);
         for (const auto& [sName, sText] : InterfaceFiles())
-            _pHarness->ReadGui(sText, sName.c_str());
+            _pHarness->ReadGui(InterfaceText(sText), sName.c_str());
         LoadTechnologyGroups("western = 1");
+        LoadWorldDatabases();
         MakeWorld("SWE = { }\nDAN = { }\nNOR = { }\nPOL = { }\nFRA = { }\nENG = { }\nCAS = { }\n", 12);
         GetGameState().SetDate(CDate("1460.1.1"));
         for (int i = 0; i < 7; ++i)
@@ -138,6 +139,11 @@ protected:
 
     // The tests delete their tabs here.
     virtual void ReleaseTabs() {}
+    // What a test loads before the countries are made (they size their lists by the
+    // databases and take their names from the texts then).
+    virtual void LoadWorldDatabases() {}
+    // An interface file's text as the test reads it.
+    virtual std::string InterfaceText(const std::string& sText) const { return sText; }
 
     static CGuiManager* MakeQevManager(CGraphics* pGraphics, const CLanguageSetting& language)
     {
