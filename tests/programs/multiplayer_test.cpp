@@ -17,6 +17,8 @@
 #include "bundledgame.h"
 #include "command/addplayercommand.h"
 #include "command/chatmessagecommand.h"
+#include "command/loadgamecommand.h"
+#include "command/loadgamestartcommand.h"
 #include "command/playerconnectedcommand.h"
 #include "command/setcontrollercommand.h"
 #include "command/setdifficultycommand.h"
@@ -518,6 +520,39 @@ TEST_F(NetworkSetupTest, AResetForgetsTheSaveAndSaysSo)
     EXPECT_TRUE(Setup().GetChosenSave().IsEmpty());
     EXPECT_FALSE(Setup().GetTransfer()->HoldsSave());
     EXPECT_EQ(Localised("REVERT_SAVE_CAL"), Chat().back());
+}
+
+// A peer's stray loadgame or loadgamestart is logged and changes nothing: the host keeps the
+// save it holds for late joiners, no transfer starts that no blob would end, the game stays.
+TEST_F(NetworkSetupTest, AStrayLoadGameOrLoadGameStartIsLoggedAndIgnored)
+{
+    ExecuteAll(*_pPosted);
+    ASSERT_TRUE(GetGameState().SaveGame("held"));
+    ASSERT_TRUE(Setup().GetTransfer()->SendSave("held.qev"));
+    // The host alone waits for nobody: it loads on the next frame.
+    Setup().Update();
+    ASSERT_FALSE(Setup().GetTransfer()->IsTransferring());
+    ASSERT_TRUE(Setup().GetTransfer()->HasLoadedSave());
+    ASSERT_TRUE(Setup().GetTransfer()->HoldsSave());
+    const std::string sDate = GetGameState().GetDate().ToString().ToStdString();
+    const std::vector<std::string> asChat = Chat();
+
+    CByteBuffer game;
+    game.Append("garbage", 7);
+    Session()->PostCommand(new CLoadGameCommand(game));
+    Session()->PostCommand(new CLoadGameStartCommand());
+    ExecuteAll(*_pPosted);
+    Setup().Update();
+    EXPECT_FALSE(Setup().GetTransfer()->IsTransferring());
+    EXPECT_TRUE(Setup().GetTransfer()->HoldsSave());
+    EXPECT_EQ("held.qev", Setup().GetTransfer()->GetSaveName().ToStdString());
+    EXPECT_EQ(sDate, GetGameState().GetDate().ToString().ToStdString());
+    EXPECT_EQ(asChat, Chat());
+    EXPECT_EQ(0, _pPosted->GetCount());
+    const std::string sLog = LogText();
+    EXPECT_NE(std::string::npos, sLog.find("Ignored loadgame of 7 bytes")) << sLog;
+    EXPECT_NE(std::string::npos, sLog.find("Ignored loadgamestart")) << sLog;
+    EXPECT_EQ("", ErrorLines());
 }
 
 // ---- the connection view, against sessions on 127.0.0.1
