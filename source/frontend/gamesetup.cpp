@@ -22,6 +22,7 @@
 #include "database/religion.h"
 #include "foundation/exception.h"
 #include "foundation/hostpath.h"
+#include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/text.h"
 #include "foundation/textrequest.h"
@@ -926,6 +927,22 @@ void CGameSetup::OnBookmarkCleared()
     _sSelectedBookmark = CString();
     SetText(_pWindow, "scenario_description", CString());
     ClearBookmarkShields();
+}
+
+// Taken as the blob command would be, a loadgame would make the host drop the save it holds
+// for late joiners, and a loadgamestart would leave a client waiting for a save no blob ends.
+void CGameSetup::OnGameDataReceived(CByteBuffer* pData)
+{
+    CLogStream(__FILE__, __LINE__, _LOG_MESSAGING_DEBUG_)
+        << "Ignored loadgame of " << (pData != nullptr ? pData->GetSize() : 0u)
+        << " bytes: a save comes only through the transfer" << std::endl;
+    delete pData;
+}
+
+void CGameSetup::OnLoadGameStart()
+{
+    CLogStream(__FILE__, __LINE__, _LOG_MESSAGING_DEBUG_)
+        << "Ignored loadgamestart: a save comes only through the transfer" << std::endl;
 }
 
 void CGameSetup::ClearBookmarkShields()

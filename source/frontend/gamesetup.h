@@ -81,6 +81,10 @@ public:
     CString GetSelectedBookmark() const override { return _sSelectedBookmark; }
     void OnBookmarkCleared() override;
     void Prepare() override;
+    // loadgame and loadgamestart: a save comes to this set-up only through the transfer, so a
+    // peer's stray one is logged and changes nothing.
+    void OnGameDataReceived(CByteBuffer* pData) override;
+    void OnLoadGameStart() override;
 
     // CGameSetupListener: the player list of a network set-up.
     void AddPlayer(const CPlayerRecord& record) override;

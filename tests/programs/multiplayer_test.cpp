@@ -17,7 +17,10 @@
 #include "bundledgame.h"
 #include "command/addplayercommand.h"
 #include "command/chatmessagecommand.h"
+#include "command/loadgamecommand.h"
+#include "command/loadgamestartcommand.h"
 #include "command/playerconnectedcommand.h"
+#include "command/resetgamecommand.h"
 #include "command/setcontrollercommand.h"
 #include "command/setdifficultycommand.h"
 #include "command/startgamecommand.h"
@@ -34,6 +37,7 @@
 #include "frontend/savetransfer.h"
 #include "gamestate/chatbuffer.h"
 #include "gamestate/gamestate.h"
+#include "gui/checkbox.h"
 #include "gui/dialogwindow.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
@@ -101,6 +105,54 @@ std::vector<T*> Of(const CList<CCommand*>& posted)
             apFound.push_back(p);
     return apFound;
 }
+
+// Keeps what is posted, as CKeepingTransport; machine n (2 and up) is at 10.0.0.n, and the
+// kicks are recorded.
+class CAddressedTransport : public CKeepingTransport
+{
+public:
+    using CKeepingTransport::CKeepingTransport;
+    static std::uint32_t AddressOf(std::uint32_t iMachine) { return 0x0A000000u + iMachine; }
+    std::uint32_t GetMachineAddress(std::uint32_t iMachine) override
+    {
+        return iMachine >= 2 ? AddressOf(iMachine) : 0xFFFFFFFFu;
+    }
+    void KickMachine(std::uint32_t iMachine) override { _aiKicked.push_back(iMachine); }
+    std::vector<std::uint32_t> _aiKicked;
+};
+
+CNetTransport* CreateAddressedTransport(CSession& session, const CString&, std::uint32_t, std::uint32_t, std::uint32_t,
+                                        std::uint32_t)
+{
+    return new CAddressedTransport(&session);
+}
+
+// A search that finds what the test says it finds.
+class CScanTransport : public CKeepingTransport
+{
+public:
+    using CKeepingTransport::CKeepingTransport;
+    static CNetTransport* Create(CSession& session, const CString&, std::uint32_t, std::uint32_t, std::uint32_t,
+                                 std::uint32_t)
+    {
+        return new CScanTransport(&session);
+    }
+    void StartGameSearch() override { _bSearching = true; }
+    void StopGameSearch() override { _bSearching = false; }
+    bool IsSearching() override { return _bSearching; }
+    CList<CGameInfo>& FindLocalGames() override
+    {
+        _aFound.Clear();
+        for (const CGameInfo& game : s_aFound)
+            _aFound.AddTail(game);
+        return _aFound;
+    }
+    static inline std::vector<CGameInfo> s_aFound;
+
+private:
+    bool _bSearching = false;
+    CList<CGameInfo> _aFound;
+};
 
 // What the transfer tells its window.
 struct SRecordingView : public CSaveTransferView
@@ -253,6 +305,34 @@ TEST_F(SaveTransferTest, TheHostSendsAChunkPerAcknowledgementAndLoadsItsOwnFileW
     EXPECT_FALSE(_pTransfer->IsTransferring());
 }
 
+// The host waits for every other machine, wherever its own row is in the list, and sends
+// itself nothing.
+TEST_F(SaveTransferTest, TheHostWaitsForEveryOtherMachineWhereverItsOwnRowIs)
+{
+    MakeSave("order");
+    const std::vector<std::uint32_t> aaiOrders[] = {{1, 2, 3}, {2, 1, 3}, {2, 3, 1}};
+    for (const std::vector<std::uint32_t>& aiOrder : aaiOrders)
+    {
+        _pTransfer.reset();
+        KeepPostedCommands();
+        _pTransfer = std::make_unique<CSaveTransfer>([this] { return _pApplication->GetSession(); }, &_view);
+        for (std::uint32_t iMachine : aiOrder)
+            _pTransfer->AddMachine(iMachine);
+        ASSERT_TRUE(_pTransfer->SendSave("order.qev"));
+        EXPECT_EQ(nullptr, _pTransfer->FindBlob(1)) << aiOrder[0] << aiOrder[1] << aiOrder[2];
+        for (std::uint32_t iMachine : {2u, 3u})
+        {
+            _pTransfer->Update();
+            EXPECT_TRUE(_pTransfer->IsTransferring()) << "machine " << iMachine << " was not waited for, order "
+                                                      << aiOrder[0] << aiOrder[1] << aiOrder[2];
+            _pTransfer->OnChunkReceived(static_cast<std::int32_t>(iMachine), 1.0f, true);
+        }
+        _pTransfer->Update();
+        EXPECT_FALSE(_pTransfer->IsTransferring()) << aiOrder[0] << aiOrder[1] << aiOrder[2];
+        EXPECT_TRUE(_pTransfer->HasLoadedSave()) << aiOrder[0] << aiOrder[1] << aiOrder[2];
+    }
+}
+
 // A host refuses to send what no receiver would take, and what it cannot read.
 TEST_F(SaveTransferTest, TheHostSendsNothingForAnUnsafeNameOrAMissingFile)
 {
@@ -351,6 +431,99 @@ TEST_F(SaveTransferTest, AReceiverUsesItsOwnCopyAndRefusesUnsafeNamesAndDamagedB
     EXPECT_FALSE(fs::exists(SaveFolder() / "bad.qev"));
 }
 
+// Bytes of a linear congruential sequence, which bzip2 does not shrink.
+std::string NoiseBytes(std::uint32_t iSeed, std::uint32_t iLength)
+{
+    std::string sBytes(iLength, '\0');
+    for (char& c : sBytes)
+    {
+        iSeed = iSeed * 1664525u + 1013904223u;
+        c = static_cast<char>(iSeed >> 24);
+    }
+    return sBytes;
+}
+
+// The chunks are 2048 bytes: a compressed save of exactly 2048 bytes goes in one chunk, one of
+// 2049 bytes in two, the second holding the last byte; together they are the compressed save.
+TEST_F(SaveTransferTest, ACompressedSaveOf2048BytesIsOneChunkAndOneOf2049BytesIsTwo)
+{
+    const struct
+    {
+        std::uint32_t iCompressed;
+        std::uint32_t iNoiseLength;     // noise bytes that compress to that size
+        std::vector<std::uint32_t> aiChunks;
+    } aCases[] = {{2048, 1641, {2048}}, {2049, 1640, {2048, 1}}};
+    fs::create_directories(SaveFolder());
+    for (const auto& test : aCases)
+    {
+        const std::string sFile = NoiseBytes(1, test.iNoiseLength);
+        std::ofstream(SaveFolder() / "sized.qev", std::ios::binary | std::ios::trunc) << sFile;
+        CByteBuffer compressed;
+        ASSERT_TRUE(CompressBuffer(Bytes(sFile), compressed));
+        ASSERT_EQ(test.iCompressed, compressed.GetSize()) << "the fixture's noise compresses to another size";
+        _view = SRecordingView();
+        _pTransfer.reset();
+        CList<CCommand*>& posted = Host();
+        ASSERT_TRUE(_pTransfer->SendSave("sized.qev")) << test.iCompressed;
+        const CLargeBlob* pBlob = _pTransfer->FindBlob(2);
+        ASSERT_NE(nullptr, pBlob);
+        EXPECT_EQ(static_cast<std::int32_t>(test.aiChunks.size()), pBlob->GetChunkCount()) << test.iCompressed;
+        const std::vector<CStartTransferCommand*> apStarts = Of<CStartTransferCommand>(posted);
+        ASSERT_EQ(1u, apStarts.size());
+        EXPECT_EQ(static_cast<std::int32_t>(test.aiChunks.size()), apStarts.front()->GetChunkCount());
+        for (std::size_t i = 1; i <= test.aiChunks.size(); ++i)
+            _pTransfer->OnChunkReceived(2, static_cast<float>(i) / static_cast<float>(test.aiChunks.size()), false);
+        std::vector<std::uint32_t> aiSent;
+        std::string sSent;
+        for (CSendChunkCommand* pChunk : Of<CSendChunkCommand>(posted))
+        {
+            aiSent.push_back(pChunk->GetChunk().GetSize());
+            sSent.append(reinterpret_cast<const char*>(pChunk->GetChunk().GetData()), pChunk->GetChunk().GetSize());
+        }
+        EXPECT_EQ(test.aiChunks, aiSent) << test.iCompressed;
+        EXPECT_TRUE(sSent == std::string(reinterpret_cast<const char*>(compressed.GetData()), compressed.GetSize()))
+            << test.iCompressed;
+    }
+}
+
+// A receiver's file of the save's name with the same byte sum but other bytes is not the
+// host's save: the chunks are taken, the host's save is loaded and stored beside that file.
+TEST_F(SaveTransferTest, AFileOfTheSameByteSumButOtherBytesGetsTheTransfer)
+{
+    const std::string sSave = MakeSave("same");
+    std::string sMine = sSave;
+    const std::size_t iDate = sMine.find("1453.5.30");
+    ASSERT_NE(std::string::npos, iDate);
+    std::swap(sMine[iDate + 7], sMine[iDate + 8]);
+    const auto sum = [](const std::string& sBytes) {
+        std::uint32_t iSum = 0;
+        for (const char c : sBytes)
+            iSum += static_cast<unsigned char>(c);
+        return iSum;
+    };
+    ASSERT_NE(sSave, sMine);
+    ASSERT_EQ(sum(sSave), sum(sMine));
+    std::ofstream(SaveFolder() / "same.qev", std::ios::binary | std::ios::trunc) << sMine;
+    CByteBuffer compressed;
+    ASSERT_TRUE(CompressBuffer(Bytes(sSave), compressed));
+    std::vector<std::unique_ptr<CCommand>> apCommands =
+        Announce(compressed, "same.qev", CSaveTransfer::Checksum(Bytes(sSave)));
+    GetGameState().SetDate(CDate("1500.1.1"));
+
+    CList<CCommand*>& posted = Client();
+    for (std::unique_ptr<CCommand>& pCommand : apCommands)
+        pCommand->Execute();
+    ASSERT_FALSE(_view._asLines.empty());
+    EXPECT_EQ("TRANSERING_SAVE", _view._asLines.front());
+    EXPECT_EQ(apCommands.size() - 1, Of<CChunkReceivedCommand>(posted).size()) << "not every chunk was taken";
+    _pTransfer->Update();
+    EXPECT_TRUE(_pTransfer->HasLoadedSave());
+    EXPECT_EQ("1453.5.30", GetGameState().GetDate().ToString().ToStdString());
+    EXPECT_TRUE(ReadWhole(SaveFolder() / "same.qev") == sMine);
+    EXPECT_EQ("save games\\same (1).qev", _pTransfer->GetStoredPath().ToStdString());
+    EXPECT_TRUE(ReadWhole(SaveFolder() / "same (1).qev") == sSave);
+}
+
 // ---- the set-up of a network game
 
 class NetworkSetupTest : public CBundledGameTest
@@ -359,7 +532,10 @@ protected:
     void SetUp() override
     {
         CBundledGameTest::SetUp();
-        _pPosted = &KeepPostedCommands();
+        CSession::SetTransportCreator(CSession::_MODE_HOST_, &CreateAddressedTransport);
+        _pApplication->SetSession(
+            new CSession("S", "127.0.0.1", CSession::_MODE_HOST_, 5000, 8, 0, 0, CStringHolder("v")));
+        _pPosted = &Transport()._aPosted;
         CFrontEndView::SetSetupMode(1);
         _pFrontEnd = new CFrontEnd(g_pGraphics, CGuiManager::GetInstance(), _pApplication);
         _pFrontEnd->Attach(&_mouse, &_keyboard);
@@ -379,6 +555,7 @@ protected:
 
     CGameSetup& Setup() const { return *dynamic_cast<CGameSetup*>(_pFrontEnd->GetView(CFrontEnd::_PANEL_GAME_SETUP_)); }
     CSession* Session() const { return _pApplication->GetSession(); }
+    CAddressedTransport& Transport() const { return static_cast<CAddressedTransport&>(*Session()->GetTransport()); }
 
     std::vector<std::string> Chat() const
     {
@@ -518,6 +695,96 @@ TEST_F(NetworkSetupTest, AResetForgetsTheSaveAndSaysSo)
     EXPECT_TRUE(Setup().GetChosenSave().IsEmpty());
     EXPECT_FALSE(Setup().GetTransfer()->HoldsSave());
     EXPECT_EQ(Localised("REVERT_SAVE_CAL"), Chat().back());
+}
+
+// The host bans a player: the machine's address enters the ban list, the machine is kicked and
+// the player goes on every machine with the ban's line; a kick bans nobody.
+TEST_F(NetworkSetupTest, ABanPutsTheAddressInTheBanListAndAKickDoesNot)
+{
+    ExecuteAll(*_pPosted);
+    Session()->PostCommand(new CAddPlayerCommand("Bob", 7, true));
+    Session()->PostCommand(new CAddPlayerCommand("Cid", 8, true));
+    ExecuteAll(*_pPosted);
+    std::vector<CMultiplayerEntry*> apRows = Setup().GetPlayerRows();
+    ASSERT_EQ(3u, apRows.size());
+    ASSERT_EQ("Bob", apRows[1]->GetNameText().ToStdString());
+    Click(apRows[1]->GetBanButton());
+    EXPECT_TRUE(Session()->IsBanned(CAddressedTransport::AddressOf(7)));
+    EXPECT_FALSE(Session()->IsBanned(CAddressedTransport::AddressOf(8)));
+    EXPECT_EQ((std::vector<std::uint32_t>{7}), Transport()._aiKicked);
+    ASSERT_EQ(1u, Of<CAddPlayerCommand>(*_pPosted).size());
+    ExecuteAll(*_pPosted);
+    apRows = Setup().GetPlayerRows();
+    ASSERT_EQ(2u, apRows.size());
+    EXPECT_EQ("Cid", apRows[1]->GetNameText().ToStdString());
+    EXPECT_EQ(2, GetGameState().GetPlayers().GetCount());
+    CText banned = CTextRequest(__FILE__, __LINE__).GetText("PLAYER_BANNED");
+    banned.SetArgument("NAME", CString("Bob"));
+    EXPECT_EQ(banned.GetString(GetQevSettings().GetLanguage()).ToStdString(), Chat().back());
+
+    Click(apRows[1]->GetKickButton());
+    EXPECT_FALSE(Session()->IsBanned(CAddressedTransport::AddressOf(8)));
+    EXPECT_EQ((std::vector<std::uint32_t>{7, 8}), Transport()._aiKicked);
+    ExecuteAll(*_pPosted);
+    EXPECT_EQ(1u, Setup().GetPlayerRows().size());
+    EXPECT_EQ("", ErrorLines());
+}
+
+// Back to a new game after a loaded save: the set-up posts resetgame, and its execution brings
+// the start date back, forgets the save and says so.
+TEST_F(NetworkSetupTest, TheNewGameTabAfterALoadedSaveSendsResetgameWhichForgetsTheSave)
+{
+    ExecuteAll(*_pPosted);
+    GetGameState().SetDate(CDate("1600.1.1"));
+    ASSERT_TRUE(GetGameState().SaveGame("later"));
+    ASSERT_TRUE(Setup().GetTransfer()->SendSave("later.qev"));
+    Setup().Update();
+    ASSERT_TRUE(Setup().GetTransfer()->HasLoadedSave());
+    ASSERT_TRUE(GetGameState().IsLoadedGame());
+    ASSERT_EQ("1600.1.1", GetGameState().GetDate().ToString().ToStdString());
+    ExecuteAll(*_pPosted);
+
+    Setup().ShowNewGameTab();
+    ASSERT_EQ(1u, Of<CResetGameCommand>(*_pPosted).size());
+    EXPECT_EQ("1600.1.1", GetGameState().GetDate().ToString().ToStdString()) << "the window reset the game itself";
+    ExecuteAll(*_pPosted);
+    EXPECT_EQ("1453.5.30", GetGameState().GetDate().ToString().ToStdString());
+    EXPECT_TRUE(Setup().GetChosenSave().IsEmpty());
+    EXPECT_FALSE(Setup().GetTransfer()->HoldsSave());
+    EXPECT_EQ(Localised("REVERT_SAVE_CAL"), Chat().back());
+}
+
+// A peer's stray loadgame or loadgamestart is logged and changes nothing: the host keeps the
+// save it holds for late joiners, no transfer starts that no blob would end, the game stays.
+TEST_F(NetworkSetupTest, AStrayLoadGameOrLoadGameStartIsLoggedAndIgnored)
+{
+    ExecuteAll(*_pPosted);
+    ASSERT_TRUE(GetGameState().SaveGame("held"));
+    ASSERT_TRUE(Setup().GetTransfer()->SendSave("held.qev"));
+    // The host alone waits for nobody: it loads on the next frame.
+    Setup().Update();
+    ASSERT_FALSE(Setup().GetTransfer()->IsTransferring());
+    ASSERT_TRUE(Setup().GetTransfer()->HasLoadedSave());
+    ASSERT_TRUE(Setup().GetTransfer()->HoldsSave());
+    const std::string sDate = GetGameState().GetDate().ToString().ToStdString();
+    const std::vector<std::string> asChat = Chat();
+
+    CByteBuffer game;
+    game.Append("garbage", 7);
+    Session()->PostCommand(new CLoadGameCommand(game));
+    Session()->PostCommand(new CLoadGameStartCommand());
+    ExecuteAll(*_pPosted);
+    Setup().Update();
+    EXPECT_FALSE(Setup().GetTransfer()->IsTransferring());
+    EXPECT_TRUE(Setup().GetTransfer()->HoldsSave());
+    EXPECT_EQ("held.qev", Setup().GetTransfer()->GetSaveName().ToStdString());
+    EXPECT_EQ(sDate, GetGameState().GetDate().ToString().ToStdString());
+    EXPECT_EQ(asChat, Chat());
+    EXPECT_EQ(0, _pPosted->GetCount());
+    const std::string sLog = LogText();
+    EXPECT_NE(std::string::npos, sLog.find("Ignored loadgame of 7 bytes")) << sLog;
+    EXPECT_NE(std::string::npos, sLog.find("Ignored loadgamestart")) << sLog;
+    EXPECT_EQ("", ErrorLines());
 }
 
 // ---- the connection view, against sessions on 127.0.0.1
@@ -695,6 +962,139 @@ TEST_F(ConnectionViewTest, JoiningByAddressReachesAHostOrReportsThatNoneAnswered
     EXPECT_EQ("127.0.0.1", GetQevSettings().GetLastHost().ToStdString());
 }
 
+// The scan list over a scripted search: a game at the same address and port keeps its row
+// whatever its name, a vanished game loses its row in the same frame, another port is another
+// game; join is usable only with a selection; stopping brings the initial session back.
+TEST_F(ConnectionViewTest, TheScanListFollowsTheFoundGamesAndASelectionEnablesJoin)
+{
+    CSession::SetTransportCreator(CSession::_MODE_CLIENT_, &CScanTransport::Create);
+    const auto game = [](const char* pAddress, std::int32_t iPort, const char* pName) {
+        return CGameInfo("LobbySession", pAddress, iPort, pName, 0, CMultiplayerConnectionView::HOST_TYPE,
+                         CSession::_MODE_HOST_, 1, CStringHolder("v"), true);
+    };
+    const CGameInfo crusade = game("10.0.0.5", 1632, "Crusade");
+    const CGameInfo renamed = game("10.0.0.5", 1632, "Renamed");
+    const CGameInfo armada = game("10.0.0.6", 1632, "Armada");
+    const CGameInfo otherPort = game("10.0.0.6", 1640, "Other port");
+    const CGameInfo otherType("LobbySession", "10.0.0.7", 1632, "Chat", 0, 4, CSession::_MODE_HOST_, 1,
+                              CStringHolder("v"), true);
+    const struct
+    {
+        const char* pCase;
+        std::vector<CGameInfo> aFound;
+        std::vector<std::string> asRows;
+        bool bSameFirstRow;     // the first row is the one of the frame before
+    } aCases[] = {
+        {"two games found", {crusade, armada, otherType}, {"Crusade", "Armada"}, false},
+        {"the same address and port under another name", {renamed, armada}, {"Crusade", "Armada"}, true},
+        {"a game vanished", {armada}, {"Armada"}, false},
+        {"the same address at another port", {armada, otherPort}, {"Armada", "Other port"}, true},
+    };
+    Click(View().GetMenuWindow()->FindButton("scan"));
+    ASSERT_TRUE(_pApplication->GetSession()->IsSearching());
+    auto* pGames = dynamic_cast<CListBox*>(View().GetMenuWindow()->FindListBox("games"));
+    ASSERT_NE(nullptr, pGames);
+    CEngineButton* pJoin = View().GetMenuWindow()->FindButton("join");
+    ASSERT_NE(nullptr, pJoin);
+    std::vector<const CListEntry*> apBefore;
+    for (const auto& test : aCases)
+    {
+        CScanTransport::s_aFound = test.aFound;
+        Frame();
+        std::vector<std::string> asRows;
+        std::vector<const CListEntry*> apRows;
+        for (CListEntry* pRow : pGames->GetRows())
+        {
+            auto* pEntry = dynamic_cast<CLocalGameEntry*>(pRow);
+            ASSERT_NE(nullptr, pEntry) << test.pCase;
+            asRows.push_back(pEntry->GetGameInfo().GetGameName().ToStdString());
+            apRows.push_back(pRow);
+        }
+        EXPECT_EQ(test.asRows, asRows) << test.pCase;
+        EXPECT_EQ(CEngineButton::_STATE_DISABLED_, pJoin->GetState()) << test.pCase;
+        if (test.bSameFirstRow && !apBefore.empty() && !apRows.empty())
+            EXPECT_EQ(apBefore.front(), apRows.front()) << test.pCase;
+        apBefore = apRows;
+    }
+    auto* pFirst = dynamic_cast<CLocalGameEntry*>(pGames->GetRows().GetHead()->GetValue());
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pFirst->GetCheckBox());
+    pFirst->GetCheckBox()->CheckAndNotify();
+    Frame();
+    EXPECT_NE(CEngineButton::_STATE_DISABLED_, pJoin->GetState());
+
+    Click(View().GetMenuWindow()->FindButton("scan"));
+    EXPECT_EQ("InitialSession", _pApplication->GetSession()->GetName().ToStdString());
+    EXPECT_EQ("", ErrorLines());
+}
+
+// Refused joins against a host on 127.0.0.1, each with the view's line: a host of another
+// version, a player name the game already has, and, after the host banned this machine's
+// address and the player left, the rejoin.
+TEST_F(ConnectionViewTest, AJoinIsRefusedForAnotherVersionATakenNameAndABannedAddress)
+{
+    CNetWait wait;
+    std::shared_ptr<double> pNow = std::make_shared<double>(0.0);
+    wait.SetClock([pNow]() { return *pNow += 0.01; });
+    wait.SetSleep([pNow](std::uint32_t iMs) { *pNow += iMs / 1000.0; });
+    wait.SetPump([this]() {
+        if (_pHost != nullptr)
+            _pHost->Update();
+    });
+    CGameClient::SetWaitForNewClients(&wait);
+    // Joins 127.0.0.1 as the player and runs frames until the set-up shows or the attempt has
+    // logged its outcome.
+    const auto join = [this](const char* pPlayer) {
+        Type(View().GetMenuWindow(), "playername", pPlayer);
+        Click(View().GetMenuWindow()->FindButton("join_direct"));
+        Type(View().GetNamingWindow(), "edit", "127.0.0.1");
+        Click(View().GetNamingWindow()->FindButton("ok_host_button"));
+        for (int i = 0; i < 2000 && _pFrontEnd->GetCurrentPanel() != CFrontEnd::_PANEL_GAME_SETUP_ &&
+                        (View().IsProbing() || Log().back() == Localised("CONNECTING"));
+             ++i)
+            Frame();
+    };
+
+    _pHost = std::make_unique<CSession>(CMultiplayerConnectionView::MakeHostInfo("Crusade", CStringHolder("0.0 other")));
+    _pHost->Connect(0);
+    join("Bob");
+    EXPECT_EQ(Localised("BAD_VERSION"), Log().back());
+    EXPECT_EQ(CFrontEnd::_PANEL_CONNECTION_, _pFrontEnd->GetCurrentPanel());
+    EXPECT_EQ("InitialSession", _pApplication->GetSession()->GetName().ToStdString());
+    Click(View().GetConnectWindow()->FindButton("back"));
+
+    // The port is free only once the first host has gone.
+    _pHost.reset();
+    _pHost = std::make_unique<CSession>(CMultiplayerConnectionView::MakeHostInfo("Crusade", _pApplication->GetVersion()));
+    _pHost->Connect(0);
+    _pHost->PostCommand(new CAddPlayerCommand("Bob", static_cast<std::int32_t>(_pHost->GetMachineId()), true));
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    join("Bob");
+    EXPECT_EQ(Localised("NAME_TAKEN"), Log().back());
+    EXPECT_EQ(CFrontEnd::_PANEL_CONNECTION_, _pFrontEnd->GetCurrentPanel());
+    Click(View().GetConnectWindow()->FindButton("back"));
+    EXPECT_EQ("InitialSession", _pApplication->GetSession()->GetName().ToStdString());
+
+    join("Cid");
+    ASSERT_EQ(CFrontEnd::_PANEL_GAME_SETUP_, _pFrontEnd->GetCurrentPanel()) << Log().back();
+    const std::uint32_t iMachine = _pApplication->GetSession()->GetMachineId();
+    const std::uint32_t iAddress = _pHost->GetMachineAddress(iMachine);
+    ASSERT_NE(0xFFFFFFFFu, iAddress) << "the host does not know machine " << iMachine;
+    _pHost->BanMachine(iMachine);
+    EXPECT_TRUE(_pHost->IsBanned(iAddress));
+    dynamic_cast<CGameSetup*>(_pFrontEnd->GetView(CFrontEnd::_PANEL_GAME_SETUP_))->OnBack();
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    ASSERT_EQ(CFrontEnd::_PANEL_MAIN_MENU_, _pFrontEnd->GetCurrentPanel());
+    Click(_pFrontEnd->GetMenuWindow()->FindWindow("mainmenu_panel")->FindButton("multi_player_button"));
+    ASSERT_EQ(CFrontEnd::_PANEL_CONNECTION_, _pFrontEnd->GetCurrentPanel());
+    join("Cid");
+    EXPECT_EQ(Localised("BANNED"), Log().back());
+    EXPECT_EQ(CFrontEnd::_PANEL_CONNECTION_, _pFrontEnd->GetCurrentPanel());
+    EXPECT_EQ("InitialSession", _pApplication->GetSession()->GetName().ToStdString());
+}
+
 // ---- the in-game lobby
 
 class InGameLobbyTest : public CBundledGameTest
@@ -710,8 +1110,8 @@ protected:
 
     void Make(bool bHost)
     {
-        CSession::SetTransportCreator(CSession::_MODE_HOST_, &CreateKeepingTransport);
-        CSession::SetTransportCreator(CSession::_MODE_CLIENT_, &CreateKeepingTransport);
+        CSession::SetTransportCreator(CSession::_MODE_HOST_, &CreateAddressedTransport);
+        CSession::SetTransportCreator(CSession::_MODE_CLIENT_, &CreateAddressedTransport);
         CGameState& state = GetGameState();
         state.AddPlayer(CPlayerRecord("Ann", 1, GetCountryDatabase()->FindTag("FRA"), true));
         state.AddPlayer(CPlayerRecord("Bob", 2, CCountryTag(), false));
@@ -841,6 +1241,96 @@ TEST_F(InGameLobbyTest, AClientLooksForTheHostEveryFiveSecondsAndTheChatKeepsIts
         _pChat->AddMessage(CSystemMessage(CString(("line " + std::to_string(i)).c_str())));
     ASSERT_EQ(5u, Chat().size());
     EXPECT_EQ("line 2", Chat().front());
+}
+
+// The edge cases of the host's lobby with Ann (the host, here at once), Bob (no country) and
+// Cid awaited: each case runs arrivals ('+'), departures ('-'), kicks ('k') and a lost machine
+// ('x'), executing what they post as every machine would, then reads what the lobby shows.
+TEST_F(InGameLobbyTest, TheHostsLobbyFollowsArrivalsDeparturesKicksAndLostMachines)
+{
+    struct SStep
+    {
+        char cWhat;
+        const char* pName;
+        std::int32_t iMachine;
+    };
+    const struct
+    {
+        const char* pCase;
+        std::vector<SStep> aSteps;
+        std::vector<CString> asAwaited;
+        std::string sShields;                   // each row's name and shield state
+        const char* pLastLine;                  // the key of the chat's last line
+        std::uint32_t iStart;                   // the start button's state on the next frame
+        std::vector<std::uint32_t> aiBanned;    // the machines banned and kicked
+        int iPlayers;                           // the player records left
+    } aCases[] = {
+        {"one arrival of two", {{'+', "Bob", 5}}, {"Cid"}, "Ann:0 Bob:0 Cid:3", "WAITING_FOR_PLAYERS", 3, {}, 3},
+        {"the last arrival", {{'+', "Bob", 5}, {'+', "Cid", 6}}, {}, "Ann:0 Bob:0 Cid:0", "ALL_PLAYERS_HERE", 0, {}, 3},
+        {"kicking the last awaited", {{'+', "Bob", 5}, {'k', "Cid", 0}}, {}, "Ann:0 Bob:0", "ALL_PLAYERS_HERE", 0, {3}, 2},
+        {"the second player leaves", {{'+', "Bob", 5}, {'+', "Cid", 6}, {'-', "Bob", 5}}, {"Bob"}, "Ann:0 Bob:3 Cid:0",
+         "ALL_PLAYERS_HERE", 3, {}, 3},
+        {"the last player's machine is lost", {{'+', "Bob", 5}, {'+', "Cid", 6}, {'x', "", 6}}, {"Cid"},
+         "Ann:0 Bob:0 Cid:3", "LOST_PLAYER", 3, {}, 3},
+        {"a name nobody awaits", {{'+', "Eve", 9}}, {"Bob", "Cid"}, "Ann:0 Bob:3 Cid:3", "WAITING_FOR_PLAYERS", 3, {9}, 3},
+        {"a second report of a player who is here", {{'+', "Bob", 5}, {'+', "Bob", 7}}, {"Cid"}, "Ann:0 Bob:0 Cid:3",
+         "WAITING_FOR_PLAYERS", 3, {7}, 3},
+    };
+    for (const auto& test : aCases)
+    {
+        _pLobby.reset();
+        _pChat.reset();
+        GetGameState().ClearPlayers();
+        Make(true);
+        ExecuteAll(Posted());
+        for (const SStep& step : test.aSteps)
+        {
+            if (step.cWhat == '+')
+                _pLobby->OnPlayerConnected(step.pName, step.iMachine);
+            else if (step.cWhat == '-')
+                Posted().AddTail(new CPlayerConnectedCommand(step.pName, step.iMachine, false, CInGameLobby::GetFixedId()));
+            else if (step.cWhat == 'k')
+                _pLobby->KickPlayer(step.pName);
+            else if (step.cWhat == 'x')
+            {
+                _pLobby->GetSession()->AddMachine(static_cast<std::uint32_t>(step.iMachine));
+                _pLobby->GetSession()->RemoveMachine(static_cast<std::uint32_t>(step.iMachine));
+                _pLobby->OnSessionEvent(CSessionListener::_EVENT_MACHINE_LOST_);
+            }
+            ExecuteAll(Posted());
+        }
+        _pLobby->Update();
+        EXPECT_EQ(test.asAwaited, _pLobby->GetAwaited()) << test.pCase;
+        std::string sShields;
+        for (CInGameLobbyPlayerEntry* pRow : _pLobby->GetRows())
+            sShields += (sShields.empty() ? "" : " ") + pRow->GetName().ToStdString() + ":" +
+                        std::to_string(pRow->GetShield() != nullptr ? pRow->GetShield()->GetState() : 99u);
+        EXPECT_EQ(test.sShields, sShields) << test.pCase;
+        EXPECT_EQ(Localised(test.pLastLine), Chat().back()) << test.pCase;
+        EXPECT_EQ(test.iStart, _pLobby->GetWindow()->FindButton("start_button")->GetState()) << test.pCase;
+        auto& transport = static_cast<CAddressedTransport&>(*_pLobby->GetSession()->GetTransport());
+        EXPECT_EQ(test.aiBanned, transport._aiKicked) << test.pCase;
+        for (std::uint32_t iMachine = 2; iMachine < 10; ++iMachine)
+            EXPECT_EQ(std::find(test.aiBanned.begin(), test.aiBanned.end(), iMachine) != test.aiBanned.end(),
+                      _pLobby->GetSession()->IsBanned(CAddressedTransport::AddressOf(iMachine)))
+                << test.pCase << ", machine " << iMachine;
+        EXPECT_EQ(test.iPlayers, GetGameState().GetPlayers().GetCount()) << test.pCase;
+    }
+}
+
+// On a client no row shows a kick button, its own neither.
+TEST_F(InGameLobbyTest, AClientShowsNoKickButton)
+{
+    Make(false);
+    const std::vector<CInGameLobbyPlayerEntry*> apRows = _pLobby->GetRows();
+    ASSERT_EQ(3u, apRows.size());
+    for (CInGameLobbyPlayerEntry* pRow : apRows)
+    {
+        EXPECT_FALSE(pRow->HasKick()) << pRow->GetName().ToStdString();
+        pRow->Show();
+        if (CEngineButton* pKick = pRow->GetKickButton())
+            EXPECT_FALSE(pKick->IsShown()) << pRow->GetName().ToStdString();
+    }
 }
 
 }
