@@ -159,7 +159,8 @@ void CQevIdler::ToggleGameMenu()
     ClearSelection();
     if (_bDomesticPanelShown)
         ToggleDomesticPanel();
-    // The empire and papacy windows come with their own screens.
+    CloseHreView();
+    ClosePapacyView();
 }
 
 void CQevIdler::CloseGameMenu()

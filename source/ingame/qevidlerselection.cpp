@@ -10,6 +10,7 @@
 #include "country/country.h"
 #include "foundation/idregistry.h"
 #include "foundation/textrequest.h"
+#include "frontend/frontendsettings.h"
 #include "gamestate/gamestate.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
@@ -147,9 +148,12 @@ void CQevIdler::ClearMapView()
 
 void CQevIdler::HideGameMenu()
 {
-    // The game menu's own close comes with the menu's screen; until then its window hides.
+    // Another window takes the screen: the menu closes with whatever page it shows, and
+    // does not come back to its main panel as its own close does.
     if (_pMenu != nullptr && _pMenu->IsShown())
         _pMenu->Hide();
+    if (_pSettingsMenu != nullptr && _pSettingsMenu->IsOpen())
+        _pSettingsMenu->HideMenu();
 }
 
 void CQevIdler::PlaceDiploIconsBeside(CWindow* pOpened)

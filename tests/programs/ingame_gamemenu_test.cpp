@@ -763,4 +763,20 @@ TEST_F(InGameMenuTest, ResigningFromANetworkGameLeavesItForALocalSession)
     Frame();
     DropIdler();
 }
+
+TEST_F(InGameMenuTest, TheEmpireWindowClosesTheMenuWithItsPageAndTheMenuClosesTheEmpireWindow)
+{
+    Click(_pIdler->GetMenuBar()->FindButton("menu_button"));
+    Click(Button("menu_panel", "menu_options_button"));
+    ASSERT_TRUE(_pIdler->GetSettingsMenu()->IsOpen());
+    _pIdler->ToggleHreView();
+    ASSERT_NE(nullptr, _pIdler->GetHreView());
+    EXPECT_TRUE(_pIdler->GetHreView()->IsShown());
+    EXPECT_FALSE(_pIdler->IsGameMenuShown()) << "the menu came back to its main panel";
+    EXPECT_FALSE(_pIdler->GetSettingsMenu()->IsOpen());
+
+    Click(_pIdler->GetMenuBar()->FindButton("menu_button"));
+    EXPECT_TRUE(_pIdler->IsGameMenuShown());
+    EXPECT_FALSE(_pIdler->GetHreView()->IsShown());
+}
 #endif
