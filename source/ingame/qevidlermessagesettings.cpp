@@ -151,8 +151,10 @@ CTooltip CQevIdler::GetMessageSettingsTooltip(CGuiElement& element)
     CListBox* pList = FindListBoxOf(MESSAGE_WINDOW, "settings");
     if (pList == nullptr)
         return CTooltip();
+    // Every row that holds the icon answers; the last one wins.
+    CTooltip tooltip;
     for (CListEntry* pRow : pList->GetRows())
         if (auto* pEntry = dynamic_cast<CMessageSettingEntry*>(pRow); pEntry != nullptr && pEntry->OwnsIcon(pElement))
-            return pEntry->GetIconTooltip(pElement);
-    return CTooltip();
+            tooltip = pEntry->GetIconTooltip(pElement);
+    return tooltip;
 }
