@@ -179,13 +179,14 @@ std::vector<std::string> CCombatInterfaceBuilder::ReadTerrainKeys(const std::fil
 void CCombatInterfaceBuilder::Write(const std::filesystem::path& gameDir) const
 {
     const std::filesystem::path art = gameDir / "gfx" / "interface";
-    // The icon strip: 64 frames of 16, a disc each in the palette's colours, frame 0 clear.
+    // The icon strip: 64 frames of 16, a disc each in the palette's colours.
     {
         const uint32_t S = 16, N = 64;
         std::vector<uint32_t> aStrip(N * S * S, 0u);
-        for (uint32_t i = 1; i < N; ++i)
+        // Frames count from 1: picture i shows frame i + 1 (frames 0 and 1 both the first).
+        for (uint32_t i = 0; i < N; ++i)
         {
-            const uint32_t iColour = PALETTE[(i - 1) % (sizeof(PALETTE) / sizeof(PALETTE[0]))];
+            const uint32_t iColour = PALETTE[i % (sizeof(PALETTE) / sizeof(PALETTE[0]))];
             for (uint32_t y = 0; y < S; ++y)
                 for (uint32_t x = 0; x < S; ++x)
                 {
@@ -195,13 +196,13 @@ void CCombatInterfaceBuilder::Write(const std::filesystem::path& gameDir) const
                         aStrip[y * N * S + i * S + x] = r > 5.5 ? 0xFF201810u : (0xFF000000u | iColour);
                 }
             // A notch per eight frames, so frames of one colour differ.
-            for (uint32_t k = 0; k < (i - 1) / 8; ++k)
+            for (uint32_t k = 0; k < i / 8; ++k)
                 aStrip[(S / 2) * N * S + i * S + 4 + 2 * k] = 0xFFFFFFFFu;
         }
         WriteFile(art / "combat_icons.tga", MakeTga32(N * S, S, aStrip));
     }
-    // The counters: white shapes the window tints, 8 by 16 each: an empty place, infantry,
-    // cavalry (a slanted corner) and artillery (a hole).
+    // The counters: white shapes the window tints, 8 by 16 each: infantry, cavalry (a slanted
+    // corner), artillery (a hole) and, last, the outline of an empty place, frame 4.
     {
         const uint32_t W = 8, H = 16, N = 4;
         std::vector<uint32_t> aStrip(N * W * H, 0u);
@@ -210,17 +211,17 @@ void CCombatInterfaceBuilder::Write(const std::filesystem::path& gameDir) const
                 for (uint32_t x = 0; x < 7; ++x)
                 {
                     const bool bEdge = x == 0 || y == 0 || x == 6 || y == 11;
-                    bool bFill = i != 0 || bEdge;
-                    if (i == 2 && x + y < 4)
+                    bool bFill = i != 3 || bEdge;
+                    if (i == 1 && x + y < 4)
                         bFill = false;
-                    if (i == 3 && x >= 2 && x <= 4 && y >= 4 && y <= 7)
+                    if (i == 2 && x >= 2 && x <= 4 && y >= 4 && y <= 7)
                         bFill = false;
                     if (bFill)
                         aStrip[y * N * W + i * W + x] = bEdge ? 0xFFB4B4B4u : 0xFFFFFFFFu;
                 }
         WriteFile(art / "combat_counter.tga", MakeTga32(N * W, H, aStrip));
     }
-    // The morale bar: frame n filled n percent, 64 by 8 a frame.
+    // The morale bar, 64 by 8 a frame: frame n (picture n - 1) filled n percent.
     {
         const uint32_t W = 64, H = 8, N = _MORALE_FRAMES_;
         std::vector<uint32_t> aStrip(N * W * H, 0u);
@@ -229,14 +230,14 @@ void CCombatInterfaceBuilder::Write(const std::filesystem::path& gameDir) const
                 for (uint32_t x = 0; x < W; ++x)
                 {
                     const bool bEdge = x == 0 || y == 0 || x == W - 1 || y == H - 1;
-                    const bool bFilled = x >= 1 && x - 1 < (W - 2) * i / 100;
+                    const bool bFilled = x >= 1 && x - 1 < (W - 2) * std::min(i + 1, 100u) / 100;
                     aStrip[y * N * W + i * W + x] = bEdge ? 0xFF201810u : bFilled ? 0xFF3CB43Cu : 0xFF3C3228u;
                 }
         WriteFile(art / "combat_morale.tga", MakeTga32(N * W, H, aStrip));
     }
-    // The town under siege: nine frames of 64, a wall whose red band rises with the siege.
+    // The town under siege: frames 1 to 8 of 64, a wall whose red band rises with the siege.
     {
-        const uint32_t S = 64, N = 9;
+        const uint32_t S = 64, N = 8;
         std::vector<uint32_t> aStrip(N * S * S, 0u);
         for (uint32_t i = 0; i < N; ++i)
             for (uint32_t y = 0; y < S; ++y)
@@ -247,7 +248,7 @@ void CCombatInterfaceBuilder::Write(const std::filesystem::path& gameDir) const
                     // Merlons: every other four columns along the top four rows.
                     if (y < iTop || (y < iTop + 4 && (x / 4) % 2 == 1))
                         continue;
-                    const bool bTaken = y >= S - i * 7;
+                    const bool bTaken = y >= S - i * 8;
                     aStrip[y * N * S + i * S + x] = bTaken ? 0xFFB43C32u : 0xFF8C8478u;
                 }
         WriteFile(art / "combat_siegetown.tga", MakeTga32(N * S, S, aStrip));
@@ -266,7 +267,7 @@ void CCombatInterfaceBuilder::Write(const std::filesystem::path& gameDir) const
     sprite("GFX_combat_icons", "combat_icons.tga", 64);
     sprite("GFX_combat_counter", "combat_counter.tga", 4);
     sprite("GFX_combat_morale", "combat_morale.tga", _MORALE_FRAMES_);
-    sprite("GFX_combat_siegetown", "combat_siegetown.tga", 9);
+    sprite("GFX_combat_siegetown", "combat_siegetown.tga", 8);
     sprite("GFX_combat_bg", "combat_bg.tga", 1);
     sprite("GFX_combat_naval_bg", "combat_naval_bg.tga", 1);
     for (const std::string& sKey : asTerrains)
@@ -283,11 +284,13 @@ void CCombatInterfaceBuilder::Write(const std::filesystem::path& gameDir) const
            "# 1024 x 768 screen.\n"
            "guiTypes = {\n";
     // The battle: the attacker above the defender, the terrain or the ship lists to the right.
+    // The terrain pictures start as the first terrain's, a battle without one keeps them.
+    const std::string sTerrain = asTerrains.empty() ? std::string("GFX_combat_icons") : "GFX_combatterrain_" + asTerrains.front();
     const std::string sNaval = Window(2, "naval", 356, 34, 100, 280,
                                       {List("left_side", 0, 0, 100, 136), List("right_side", 0, 142, 100, 136)}, false);
     gui << Window(1, "combat", 0, 448, 464, 320,
                   {Icon("combat_bg", "GFX_combat_bg", 8, 30), Icon("combat_naval_bg", "GFX_combat_naval_bg", 8, 30),
-                   Icon("combat_terrain1", "GFX_combat_bg", 358, 44), Icon("combat_terrain2", "GFX_combat_bg", 358, 186),
+                   Icon("combat_terrain1", sTerrain, 358, 44), Icon("combat_terrain2", sTerrain, 358, 186),
                    Text("label_battlename", 12, 8, 260), Text("phase_name", 276, 8, 140), Close(428, 4),
                    Side("attacker", 34), Side("defender", 176), sNaval},
                   true);
@@ -295,7 +298,7 @@ void CCombatInterfaceBuilder::Write(const std::filesystem::path& gameDir) const
                   {Icon("modifier_icon", "GFX_combat_icons", 0, 2), Text("modifier_value", 18, 0, 22)}, false);
     gui << Window(1, "ship_unit", 0, 0, 94, 18,
                   {Icon("navy_icon", "GFX_combat_icons", 0, 1), Instant("ship_name", 18, 0, 76)}, false);
-    gui << "\t" << Icon("counter", "GFX_combat_counter", 0, 0) << "\n";
+    gui << "\t" << Icon("counter", "GFX_combat_counter", 0, 0, 4) << "\n";
     // The attacker's front row faces the defender below it, the defender's faces up.
     gui << "\tpositionType = { name = \"counter_start\" " << Pos(4, 84) << " }\n";
     gui << "\tpositionType = { name = \"counter_offset\" " << Pos(9, -14) << " }\n";
