@@ -153,7 +153,6 @@ CCombatView::CCombatView(CProvincePanelHost& host, const std::shared_ptr<CCombat
         if (CIcon* pBackground = _Lookup.Icon(_pWindow, "combat_naval_bg"))
             pBackground->Hide();
     }
-    // Hidden counters of a naval battle do not exist; a land battle shows no fourth slot.
     SetText(_pWindow, _Lookup, "label_battlename", battle.GetName());
     _Random.SeedRandomFromTime();
     StartBackground(battle);

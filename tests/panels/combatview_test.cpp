@@ -9,6 +9,7 @@
 
 #include "command/assaultcommand.h"
 #include "country/country.h"
+#include "country/leader.h"
 #include "database/unittype.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
@@ -255,6 +256,13 @@ TEST_F(CombatViewTest, ASidePanelShowsCommanderFlagMoraleTotalsAndCounters)
     for (CSubUnit* pRegiment : pDanes->GetSubUnits())
         pRegiment->SetMorale(CFixedPoint(3));
     const CSubUnit* pHalf = pSwedes->GetSubUnit(11);
+    // The Danes have an admiral in command, of Denmark's own history.
+    CLeader* pLeader = new CLeader();
+    pLeader->SetName(CString("Ole"));
+    pLeader->SetType(1);
+    pLeader->AssignNewId();
+    Country("DAN").AddLeader(pLeader, Today(), true);
+    pDanes->SetLeader(pLeader);
     const std::shared_ptr<CCombat> pBattle = Battle(CCombat::_KIND_LAND_, pSwedes, pDanes);
     ASSERT_EQ(2, pBattle->GetAttacker().GetUnits().GetCount());
     Open(pBattle);
@@ -264,6 +272,8 @@ TEST_F(CombatViewTest, ASidePanelShowsCommanderFlagMoraleTotalsAndCounters)
     // No leader, but countries (the flags are the program test's: the harness's sprites keep
     // no owner).
     EXPECT_EQ("No commander", Text(pAttacker, "leader_name"));
+    EXPECT_EQ("Ole", Text(pDefender, "leader_name"));
+    EXPECT_EQ(2, Icon(pDefender, "leader_icon")->GetFrame());
     EXPECT_EQ("Morale", Text(pAttacker, "morale_label"));
     // 2.0 of 2.5 fills four fifths; the Danes' 3.0 above every country's morale fills all.
     EXPECT_EQ(80, Icon(pAttacker, "morale")->GetFrame());

@@ -256,7 +256,7 @@ void CCombatInterfaceBuilder::Write(const std::filesystem::path& gameDir) const
     WriteFile(art / "combat_bg.tga", MakeTga32(448, 284, Gradient(448, 284, 0x5A6E3C, 0x2E2A1E)));
     WriteFile(art / "combat_naval_bg.tga", MakeTga32(448, 284, Gradient(448, 284, 0x3C5A8C, 0x14243C)));
 
-    const std::vector<std::string> asTerrains = ReadTerrainKeys(gameDir / "map" / "terrain.txt");
+    const std::vector<std::string>& asTerrains = _asTerrains;
     std::ostringstream gfx;
     gfx << "# The battle and siege windows' pictures, written by the world generator.\n"
            "spriteTypes = {\n";
