@@ -270,6 +270,10 @@ public:
     void SyncCombatAndSiegeViews();
     CBattleWindow* GetCombatView() const { return _pCombatView.get(); }
     CSiegeWindow* GetSiegeView() const { return _pSiegeView.get(); }
+    // CTooltipHost: the open battle window answers for its elements; the siege window's siege
+    // names the town and breach texts (qevidlercombat.cpp).
+    CTooltip GetCombatViewTooltip(CGuiElement& element) override;
+    const CCombat* GetSiegeWindowSubject() override;
     CWindow* GetDiploIconsWindow() const { return _pDiploIconsWindow; }
     CWindow* GetMultiUnitPanel() const { return _pMultiUnitPanel; }
     // One entry per selected unit, in selection order, stacked from "unitlist_start" by

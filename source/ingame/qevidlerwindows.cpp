@@ -3,15 +3,17 @@
 #include "ingame/qevidler.h"
 
 #include "ingame/standinwindows.h"
+#include "panels/combatview.h"
+#include "panels/siegeview.h"
 
 std::unique_ptr<CBattleWindow> CQevIdler::MakeCombatView(const std::shared_ptr<CCombat>& pBattle)
 {
-    return std::make_unique<CStandInBattleWindow>(*this, pBattle);
+    return std::make_unique<CCombatView>(*this, pBattle);
 }
 
 std::unique_ptr<CSiegeWindow> CQevIdler::MakeSiegeView(const std::shared_ptr<CCombat>& pSiege)
 {
-    return std::make_unique<CStandInSiegeWindow>(*this, pSiege);
+    return std::make_unique<CSiegeView>(*this, pSiege);
 }
 
 std::unique_ptr<CUnitEntryWindow> CQevIdler::MakeUnitPanel(CUnit* pUnit)

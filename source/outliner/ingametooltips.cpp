@@ -1,9 +1,13 @@
 #include "outliner/ingametooltips.h"
 
 #include <cstring>
+#include <vector>
 
+#include "foundation/idregistry.h"
 #include "foundation/string.h"
 #include "gui/guielement.h"
+#include "military/combat.h"
+#include "military/subunit.h"
 #include "outliner/frontendtooltips.h"
 #include "outliner/tooltiphost.h"
 #include "outliner/tooltipplacement.h"
@@ -42,12 +46,10 @@ namespace
     constexpr STooltipRow::FBranch LeaderStatistic = NotComposedYet;
     // The leaders tab's recruit buttons and tradition values.
     constexpr STooltipRow::FBranch LeaderRecruitment = NotComposedYet;
-    // The battle and siege windows, the event options and modifier icons, the panels' buttons.
-    constexpr STooltipRow::FBranch BattleWindow = NotComposedYet;
+    // The event options and modifier icons, the panels' buttons.
     constexpr STooltipRow::FBranch EventOption = NotComposedYet;
     constexpr STooltipRow::FBranch PanelButton = NotComposedYet;
     constexpr STooltipRow::FBranch ModifierIcon = NotComposedYet;
-    constexpr STooltipRow::FBranch SiegeWindow = NotComposedYet;
     // The loan and war tax buttons.
     constexpr STooltipRow::FBranch LoanButton = NotComposedYet;
     // The leaders tab answers for its elements whichever tab is open.
@@ -63,6 +65,64 @@ namespace
     // The peace window takes every element left while it is shown; there is none yet.
     bool IsPeaceViewShown(CTooltipHost&) { return false; }
 
+    // The battle window names each regiment counter "regiment.<id type>.<id number>": the
+    // regiment's own description; an empty place ("regiment.0.0") or any name that does not
+    // parse to a living regiment gives none.
+    CTooltip RegimentCounter(CTooltipHost&, CGuiElement& element)
+    {
+        const std::vector<CString> asParts = element.GetOwnerName().Split('.');
+        CTooltip tooltip;
+        if (asParts.size() < 3)
+            return tooltip;
+        const int iType = asParts[1].ToInt();
+        const int iNumber = asParts[2].ToInt();
+        if (iType < 0 || iType > 0xFFFF || iNumber < 0)
+            return tooltip;
+        const CId id(static_cast<std::uint16_t>(iType), static_cast<std::uint32_t>(iNumber));
+        if (id.IsNull())
+            return tooltip;
+        if (const auto* pRegiment = dynamic_cast<const CSubUnit*>(FindIdObject(id)))
+            tooltip._sText = pRegiment->GetTooltip();
+        return tooltip;
+    }
+
+    // The five modifier names, wherever no earlier test has taken them.
+    CTooltip CombatModifier(CTooltipHost&, CGuiElement& element)
+    {
+        CString sKey = CString("COMBAT_") + element.GetTypeName();
+        sKey.ToUpper();
+        CTooltip tooltip;
+        tooltip._sText = TooltipString(sKey.CStr());
+        return tooltip;
+    }
+
+    // The open siege window's siege, while it is one.
+    const CSiegeCombat* ShownSiege(CTooltipHost& host) { return dynamic_cast<const CSiegeCombat*>(host.GetSiegeWindowSubject()); }
+    bool IsSiegeShown(CTooltipHost& host) { return ShownSiege(host) != nullptr; }
+
+    CTooltip SiegeBreach(CTooltipHost&, CGuiElement&)
+    {
+        CTooltip tooltip;
+        tooltip._sText = TooltipString("CRBBREACH");
+        return tooltip;
+    }
+
+    // The siege's result graded in six steps.
+    CTooltip SiegeTown(CTooltipHost& host, CGuiElement&)
+    {
+        const CSiegeCombat* pSiege = ShownSiege(host);
+        const std::int32_t iResult = pSiege != nullptr ? pSiege->GetCounter() : 0;
+        const char* pKey = iResult < 1    ? "CRBSIEGE1"
+                           : iResult <= 2 ? "CRBSIEGE2"
+                           : iResult == 3 ? "CRBSIEGE3"
+                           : iResult == 4 ? "CRBSIEGE4"
+                           : iResult == 5 ? "CRBSIEGE5"
+                                          : "CRBSIEGE6";
+        CTooltip tooltip;
+        tooltip._sText = TooltipString(pKey);
+        return tooltip;
+    }
+
     constexpr STooltipRow Own(const char* pName, STooltipRow::FBranch pBranch)
     {
         return {ETooltipTest::_OWN_NAME_, pName, nullptr, nullptr, pBranch, true};
@@ -70,6 +130,11 @@ namespace
     constexpr STooltipRow Type(const char* pName, STooltipRow::FBranch pBranch)
     {
         return {ETooltipTest::_TYPE_NAME_, pName, nullptr, nullptr, pBranch, true};
+    }
+    // A type name that only counts while the condition holds; else the chain goes on.
+    constexpr STooltipRow TypeWhile(const char* pName, STooltipRow::FCondition pCondition, STooltipRow::FBranch pBranch)
+    {
+        return {ETooltipTest::_TYPE_NAME_, pName, nullptr, pCondition, pBranch, true};
     }
 
     // The chain. Its order is the behaviour: a row wins over every row below it.
@@ -142,7 +207,7 @@ namespace
         Type("navaltradition_value", LeaderRecruitment),
         Type("landtradition_value", LeaderRecruitment),
 
-        Type("counter", BattleWindow),
+        Type("counter", RegimentCounter),
         {ETooltipTest::_TYPE_NAME_PREFIX_, "EventOptionButton", nullptr, nullptr, EventOption, true},
         Type("boost_button", PanelButton),
         Type("disbandbutton", PanelButton),
@@ -151,11 +216,11 @@ namespace
         Type("reinforcebutton", PanelButton),
         Type("reorganizebutton", PanelButton),
         Type("transferbutton", PanelButton),
-        Type("dice", BattleWindow),
-        Type("shock", BattleWindow),
-        Type("fire", BattleWindow),
-        Type("terrain", BattleWindow),
-        Type("crossing", BattleWindow),
+        Type("dice", CombatModifier),
+        Type("shock", CombatModifier),
+        Type("fire", CombatModifier),
+        Type("terrain", CombatModifier),
+        Type("crossing", CombatModifier),
         Type("modifier_icon", ModifierIcon),
         Type("province_modifier", ModifierIcon),
         Type("mapmode_1", PanelButton),
@@ -166,8 +231,8 @@ namespace
         Type("mapmode_6", PanelButton),
         Type("zoom_in", PanelButton),
         Type("zoom_out", PanelButton),
-        Type("has_breach", SiegeWindow),
-        Type("siege_town", SiegeWindow),
+        TypeWhile("has_breach", IsSiegeShown, SiegeBreach),
+        TypeWhile("siege_town", IsSiegeShown, SiegeTown),
 
         Type("button_take_loan", LoanButton),
         Type("button_raise_war_taxes", LoanButton),
@@ -232,7 +297,7 @@ namespace
         case ETooltipTest::_OWN_NAME_:
             return Is(sOwnName, row._pLiteral);
         case ETooltipTest::_TYPE_NAME_:
-            return Is(sTypeName, row._pLiteral);
+            return Is(sTypeName, row._pLiteral) && (row._pCondition == nullptr || row._pCondition(host));
         case ETooltipTest::_TYPE_NAME_PREFIX_:
             return sTypeName.Length() >= std::strlen(row._pLiteral)
                    && std::memcmp(sTypeName.CStr(), row._pLiteral, std::strlen(row._pLiteral)) == 0;

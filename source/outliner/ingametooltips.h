@@ -40,7 +40,7 @@ struct STooltipRow
     ETooltipTest _eTest;
     const char* _pLiteral;          // null for _WHILE_
     const char* _pOwnName;          // _TYPE_AND_OWN_NAME_ only
-    FCondition _pCondition;         // _WHILE_ only
+    FCondition _pCondition;         // _WHILE_; on a _TYPE_NAME_ row a further test, or null
     FBranch _pBranch;
     bool _bPlaced;                  // false: the branch's record goes out as it is
 };

@@ -10,6 +10,7 @@ CTooltip CTooltipHost::GetMessageSettingsTooltip(CGuiElement&) { return CTooltip
 CTooltip CTooltipHost::GetDiploMessageTooltip(CGuiElement&) { return CTooltip(); }
 CTooltip CTooltipHost::GetOutlinerTooltip(CGuiElement&) { return CTooltip(); }
 CTooltip CTooltipHost::GetCombatViewTooltip(CGuiElement&) { return CTooltip(); }
+const CCombat* CTooltipHost::GetSiegeWindowSubject() { return nullptr; }
 CTooltip CTooltipHost::GetChatPlayerTooltip(CGuiElement&) { return CTooltip(); }
 CTooltip CTooltipHost::GetHreViewTooltip(CGuiElement&) { return CTooltip(); }
 CTooltip CTooltipHost::GetPapacyViewTooltip(CGuiElement&) { return CTooltip(); }

@@ -10,6 +10,7 @@
 #include "foundation/point16.h"
 #include "gamestate/tooltips.h"
 
+class CCombat;
 class CGuiElement;
 class CSession;
 
@@ -27,6 +28,8 @@ public:
     virtual CTooltip GetOutlinerTooltip(CGuiElement& element);
     // The open combat view; the default record while none is open.
     virtual CTooltip GetCombatViewTooltip(CGuiElement& element);
+    // The siege the open siege window shows; null while none is open or it shows none.
+    virtual const CCombat* GetSiegeWindowSubject();
     // The chat player's shield: a record placed by the chat list itself.
     virtual CTooltip GetChatPlayerTooltip(CGuiElement& element);
     virtual CTooltip GetHreViewTooltip(CGuiElement& element);

@@ -22,6 +22,7 @@
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
 #include "gui/guimanager.h"
+#include "gui/icon.h"
 #include "gui/textbox.h"
 #include "foundation/textrequest.h"
 #include "shell/qevsettings.h"
@@ -39,6 +40,7 @@
 #include "panels/provincepanel.h"
 #include "province/province.h"
 #include "render/graphics.h"
+#include "render/graphicsobject.h"
 #include "shell/nullkeyboard.h"
 #include "shell/nullmouse.h"
 #include "statechecksum.h"
@@ -373,6 +375,50 @@ TEST_F(InGameSelectionTest, TheCloseButtonsClearTheSelectionAndTheWindowGoesAfte
     EXPECT_EQ(0, _pIdler->GetSelectionCount());
     EXPECT_EQ(nullptr, _pIdler->GetSiegeView());
     Frame(0.0);
+}
+
+TEST_F(InGameSelectionTest, TheBattleWindowShowsTheSidesFlagsAndItsCountersNameTheirRegimentsTooltips)
+{
+    StartWar({"SWE"}, {"DAN"});
+    CProvince* pWhere = LandOf("SWE")[0];
+    CArmy* pSwedes = Raise("SWE", pWhere, 3);
+    CArmy* pDanes = Raise("DAN", pWhere, 3);
+    std::uint32_t iRegiment = 0;
+    for (CArmy* pArmy : {pSwedes, pDanes})
+        for (CSubUnit* pRegiment : pArmy->GetSubUnits())
+            pRegiment->Register(CId(4713, 900000 + ++iRegiment), CString());
+    const std::shared_ptr<CCombat> pBattle = Combat(pWhere, CCombat::_KIND_LAND_, pDanes, pSwedes);
+    ASSERT_TRUE(_pIdler->AddToSelection(pSwedes));
+    Frame(0.0);
+    ASSERT_NE(nullptr, _pIdler->GetCombatView());
+    CWindow* pWindow = _pIdler->GetCombatView()->GetWindow();
+    ASSERT_NE(nullptr, pWindow);
+    CWindow* pAttacker = pWindow->FindWindow("attacker");
+    CWindow* pDefender = pWindow->FindWindow("defender");
+    // The bundled shields take the countries' flags: the attacker is Denmark.
+    EXPECT_EQ(TagOf("DAN").GetIndex(), pAttacker->FindIcon("shield")->GetSprite()->GetOwner());
+    EXPECT_EQ(TagOf("SWE").GetIndex(), pDefender->FindIcon("shield")->GetSprite()->GetOwner());
+    // A counter with a regiment shows that regiment's own tooltip; an empty place none.
+    const auto& danes = static_cast<const CLandCombatSide&>(pBattle->GetAttacker());
+    int iChecked = 0;
+    for (int i = 0; i < 30; ++i)
+    {
+        CGuiElement* pCounter = pAttacker->FindChild(CString("front_") + CString(i));
+        ASSERT_NE(nullptr, pCounter) << i;
+        const CTooltip tooltip = _pIdler->GetTooltip(pCounter);
+        if (const CSubUnit* pRegiment = danes.GetFront(i))
+        {
+            EXPECT_EQ(pRegiment->GetTooltip(), tooltip._sText) << i;
+            ++iChecked;
+        }
+        else
+            EXPECT_TRUE(tooltip._sText.IsEmpty()) << i;
+    }
+    EXPECT_GT(iChecked, 0);
+    // The window's other elements ask the window: the leader icon has nothing to say.
+    EXPECT_TRUE(_pIdler->GetTooltip(pAttacker->FindIcon("leader_icon"))._sText.IsEmpty());
+    _pIdler->ClearSelection();
+    EXPECT_EQ(nullptr, _pIdler->GetCombatView());
 }
 
 TEST_F(InGameSelectionTest, TheUnitPanelsStackAndTheMultiUnitPanelCountsTheLastUnitsKind)

@@ -35,6 +35,7 @@
 #include "animationbuilder.h"
 #include "backendinterfacebuilder.h"
 #include "cityviewbuilder.h"
+#include "combatinterfacebuilder.h"
 #include "cursorbuilder.h"
 #include "flagbuilder.h"
 #include "frontendinterfacebuilder.h"
@@ -184,6 +185,7 @@ namespace
             CLedgerInterfaceBuilder(_Flags).Write(_GameDir);
             CInGameInterfaceBuilder().Write(_GameDir);
             CGameMenuInterfaceBuilder().Write(_GameDir);
+            CCombatInterfaceBuilder(CCombatInterfaceBuilder::ReadTerrainKeys(_DataDir / "map" / "terrain.txt")).Write(_GameDir);
             CInGameSideInterfaceBuilder().Write(_GameDir);
             CProvincePagesBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()),
                                   CProvincePagesBuilder::ReadBuildingTags((_DataDir / "common" / "buildings.txt").string()))
