@@ -1,6 +1,7 @@
 #include "ingameinterfacebuilder.h"
 
 #include "domesticinterfacebuilder.h"
+#include "domesticpagesbuilder.h"
 
 #include <fstream>
 #include <sstream>
@@ -248,4 +249,5 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
     if (!file)
         WorldFiles::Fail("cannot write " + (folder / "ingame.gui").string());
     CDomesticInterfaceBuilder().Write(gameDir);
+    CDomesticPagesBuilder().Write(gameDir);
 }
