@@ -18,6 +18,7 @@
 #include "domestic/domestichost.h"
 #include "domestic/domestictexts.h"
 #include "domestic/ideaselection.h"
+#include "gui/button.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
 #include "gui/guimanager.h"

@@ -79,6 +79,7 @@ protected:
         for (const auto& [sName, sText] : InterfaceFiles())
             _pHarness->ReadGui(sText, sName.c_str());
         LoadTechnologyGroups("western = 1");
+        LoadWorldDatabases();
         MakeWorld("SWE = { }\nDAN = { }\nNOR = { }\nPOL = { }\nFRA = { }\nENG = { }\nCAS = { }\n", 12);
         GetGameState().SetDate(CDate("1460.1.1"));
         for (int i = 0; i < 7; ++i)
@@ -138,6 +139,8 @@ protected:
 
     // The tests delete their tabs here.
     virtual void ReleaseTabs() {}
+    // The databases a test's countries are made with (technology tables, policies, ideas).
+    virtual void LoadWorldDatabases() {}
 
     static CGuiManager* MakeQevManager(CGraphics* pGraphics, const CLanguageSetting& language)
     {
@@ -149,7 +152,7 @@ protected:
     {
         static const std::vector<std::pair<std::string, std::string>> aFiles = [] {
             std::vector<std::pair<std::string, std::string>> aRead;
-            for (const char* pFile : {"core.gui", "dialogs.gui", "domestic.gui"})
+            for (const char* pFile : {"core.gui", "dialogs.gui", "domestic.gui", "domesticpages.gui"})
             {
                 std::ifstream file(std::string(QEV_GAME_DIR) + "/interface/" + pFile, std::ios::binary);
                 std::ostringstream text;

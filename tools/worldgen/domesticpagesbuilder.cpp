@@ -141,7 +141,7 @@ namespace
     {
         return Frame("domesticpanel_slider", 0, 0, 480, 34,
                      {Text("title", 4, 8, 110), SpriteButton("boost_button", 116, 6, "GFX_eco_boost"),
-                      Bar("actual_slider", "eco", "eco_downButton", "eco_upButton", 142, 10, 200,
+                      Bar("actual_slider", "ds", "ds_upButton", "ds_downButton", 142, 10, 200,
                           "minValue = 0 maxValue = 100 stepSize = 0.1 startValue = 0"),
                       Text("value", 346, 8, 50, "right"), Picture("domesticpanel_slider_progress", 402, 4, "GFX_eco_progress"),
                       Picture("tech_circle", 436, 4, "GFX_eco_circle"), Text("current_tech_level", 440, 8, 36, "centre")},
