@@ -337,7 +337,11 @@ void CMilitaryView::OpenSelection(int iCategory)
             const CTechnologyGroup* pGroup = pType->GetTechGroup();
             if (pGroup != nullptr && pGroup->IsValid() && pGroup != pCountry->GetTechnologyGroup())
                 continue;
-            pList->AddRow(new CUnitTypeSelectionEntry(GetHost(), pType), true);
+            auto* pRow = new CUnitTypeSelectionEntry(GetHost(), pType);
+            // The rows' own windows answer to the page too.
+            if (pRow->GetWindow() != nullptr)
+                pRow->GetWindow()->SetOwnerName(GetContextName());
+            pList->AddRow(pRow, true);
         }
     _pSelection->SetOwnerName(GetContextName());
     GetWindow()->Hide();

@@ -398,7 +398,10 @@ void CPolicyView::OnGovernmentButton()
         if (!IsReal(pGovernment) || pGovernment == pCountry->GetGovernment() ||
             !pTechnology->EnablesGovernmentId(pGovernment->GetId()))
             continue;
-        pList->AddRow(new CGovernmentSelectionEntry(GetHost(), pGovernment), true);
+        auto* pRow = new CGovernmentSelectionEntry(GetHost(), pGovernment);
+        if (pRow->GetWindow() != nullptr)
+            pRow->GetWindow()->SetOwnerName(CString(CONTEXT));
+        pList->AddRow(pRow, true);
     }
     if (CInstantTextBox* pName = Lookup().InstantTextBox(_pGovernmentSelection, "domestictext_fog_selection_name_current"))
         pName->SetText(_pShownGovernment != nullptr ? _pShownGovernment->GetName() : CString());

@@ -11,6 +11,7 @@
 #include "database/modifierkind.h"
 #include "database/policydatabase.h"
 #include "database/technologydatabase.h"
+#include "database/technologystate.h"
 #include "domesticfixture.h"
 #include "gui/button.h"
 #include "gui/multispritebutton.h"
@@ -29,6 +30,11 @@ protected:
               std::pair{"horde", "type = cavalry technology_group = eastern\n"}, std::pair{"lancers", "type = cavalry\n"},
               std::pair{"cog", "type = big_ship base_cannons = 12 hull_size = 40 sail_speed = 7\n"}})
             _game.Put(std::string("common/units/") + pName + ".txt", pUnit);
+        // Its levels name governments: read from their file once the governments are there.
+        _game.Put("common/technologies/government.txt", "technology = { allowed_ideas = 0 feudal = yes despotic = yes }\n"
+                                                        "technology = { allowed_ideas = 0 }\n"
+                                                        "technology = { allowed_ideas = 1 republic = yes }\n"
+                                                        "technology = { allowed_ideas = 3 }\n");
         ReleaseTechnologyDatabase();
         FreeModifierKinds();
         InitModifierKinds();
@@ -36,24 +42,30 @@ protected:
             "technology.txt",
             "groups = { western = 1 eastern = 1 }\n"
             "tables = {\n"
-            " land = { technology = { enable = footmen enable = levy enable = knights enable = horde enable = lancers } }\n"
-            " naval = { technology = { enable = cog } }\n"
-            " government_tech = { technology = { allowed_ideas = 0 feudal = yes despotic = yes }\n"
-            "                     technology = { allowed_ideas = 0 }\n"
-            "                     technology = { allowed_ideas = 1 republic = yes }\n"
-            "                     technology = { allowed_ideas = 3 } }\n"
+            " land = { technology = { enable = footmen enable = levy enable = knights enable = horde enable = lancers }\n"
+            "          technology = { } }\n"
+            " naval = { technology = { enable = cog } technology = { } }\n"
+            " government_tech = \"technologies/government.txt\"\n"
             "}\n"));
+        GetPolicyDatabase()->Load(*Reader("policies.txt", "centralism = { global_tax_modifier = 0.01 }\n"
+                                                          "serfdom = { }\n"
+                                                          "mercantilism = { left_specific = { global_tax_modifier = 0.05 } }\n"));
         GetGovernmentDatabase()->Load(*Reader(
             "governments.txt", "feudal = { maximum_policy = { serfdom = 2 } allowed_conversion = { despotic = 0.8 republic = 0.2 } }\n"
                                "despotic = { minimum_policy = { mercantilism = -3 } allowed_conversion = { feudal = 1 } }\n"
                                "republic = { allowed_conversion = { feudal = 1 } }\n"));
-        GetPolicyDatabase()->Load(*Reader("policies.txt", "centralism = { global_tax_modifier = 0.01 }\n"
-                                                          "serfdom = { }\n"
-                                                          "mercantilism = { left_specific = { global_tax_modifier = 0.05 } }\n"));
         GetIdeaDatabase()->Load(*Reader("ideas.txt", "land_ideas = { grand_army = { } drill = { } }\n"
                                                      "naval_ideas = { sea_hawks = { } press_gangs = { } shipwrights = { } }\n"));
         GetTechnologyDatabase()->LoadLevels();
         _bDatabasesLoaded = true;
+    }
+
+    void SetUp() override
+    {
+        CDomesticTabTest::SetUp();
+        // What a game's start gives every country: the values of the levels it stands on.
+        for (CCountry* pCountry : _apCountries)
+            pCountry->GetTechnology()->Recalculate();
     }
 
     void TearDown() override
@@ -75,6 +87,16 @@ protected:
         std::vector<std::string> asTexts = PostedTexts();
         Posted().DeleteAll();
         return asTexts;
+    }
+
+    // A left click at the middle of the element where the screen shows it.
+    void ClickOnScreen(const CGuiElement& element)
+    {
+        const CPoint16 corner = element.GetScreenPosition();
+        const CPoint16 size = element.GetSize();
+        _pHarness->MoveTo(corner.x + size.x / 2, corner.y + size.y / 2);
+        _pHarness->Press();
+        _pHarness->Release();
     }
 
     bool _bDatabasesLoaded = false;

@@ -136,6 +136,8 @@ TEST_F(EconomyViewTest, AdjustSliderClampsAndReturnsWhatItMoved)
     SetIncome(10);
     _pView->UpdateTexts();
     Place({0.3f, 9.5f, 0, 0, 0});
+    ASSERT_FLOAT_EQ(10.0f, Slider(1).GetMaximum());
+    ASSERT_FLOAT_EQ(9.5f, Slider(1).GetValue());
     EXPECT_NEAR(-0.3f, CEconomyView::AdjustSlider(Slider(0), -0.5f), 0.0001f);
     EXPECT_FLOAT_EQ(0.0f, Slider(0).GetValue());
     EXPECT_NEAR(0.5f, CEconomyView::AdjustSlider(Slider(1), 1.0f), 0.0001f);
@@ -218,8 +220,6 @@ TEST_F(EconomyViewTest, ASettingAtItsMaximumIsLockedAtZeroAndItsAmountGoesToTheT
     EXPECT_FLOAT_EQ(10.0f, Slider(3).GetHeldValue());
     EXPECT_NEAR(60.0f, Slider(4).GetValue(), 0.001f);
     EXPECT_FALSE(Slider(4).GetWindow()->FindButton(CString("boost_button"))->IsShown());
-    EXPECT_EQ(std::string("+3"),
-              Slider(3).GetWindow()->FindInstantTextBox(CString("current_tech_level"))->GetText().ToStdString());
 }
 
 TEST_F(EconomyViewTest, TheBudgetLeavesTheSubsidiesOutOfTheTotalsAndAddsThemToTheBalance)

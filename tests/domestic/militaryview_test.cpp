@@ -111,14 +111,14 @@ TEST_F(MilitaryViewTest, TheCavalryButtonListsTheCountrysGroupAndTheUngroupedTyp
 {
     _pView->Show();
     _pHarness->Frame();
-    _pHarness->Click(*Button("cavalry_type_button"));
+    ClickOnScreen(*Button("cavalry_type_button"));
     ASSERT_TRUE(_pView->GetSelectionWindow()->IsShown());
     EXPECT_FALSE(_pView->GetWindow()->IsShown());
     std::vector<const CUnitType*> apListed;
     for (CUnitTypeSelectionEntry* pRow : Rows())
         apListed.push_back(pRow->GetUnitType());
     EXPECT_EQ((std::vector<const CUnitType*>{Unit("knights"), Unit("lancers")}), apListed);
-    EXPECT_EQ(CString("military_view"), Rows()[0]->GetWindow()->GetOwnerName());
+    EXPECT_EQ(CString("military_view"), Rows()[0]->GetWindow()->FindInstantTextBox(CString("name"))->GetOwnerName());
 }
 
 TEST_F(MilitaryViewTest, ARowPostsItsTypeEvenTheCurrentOneAndTheChangeReturnsToThePage)

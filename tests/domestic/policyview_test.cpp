@@ -145,8 +145,11 @@ TEST_F(PolicyViewTest, AStepPostsEveryPositionOnceAndTheCountryKeepsItsOwnUntilI
     _pView->Update();
     CScrollBar* pSecond = _pView->GetSlider(1);
     ASSERT_NE(nullptr, pSecond);
+    // The tooltips of the page's arrows and slots come from the page.
+    EXPECT_EQ(CString("policy_view"), pSecond->GetRightButton()->GetOwnerName());
+    EXPECT_EQ(CString("policy_view"), _pView->GetIdeaSlots()[0]->GetOwnerName());
     _pHarness->Frame();
-    _pHarness->Click(*pSecond->GetRightButton());
+    ClickOnScreen(*pSecond->GetRightButton());
     const std::vector<std::string> asPosted = TakePosted();
     ASSERT_EQ(1u, asPosted.size());
     std::unique_ptr<CCommand> pExpected = std::make_unique<CChangePoliciesCommand>(Tag("SWE"), std::vector<std::int32_t>{-1, 1, 2});
