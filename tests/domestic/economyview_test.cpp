@@ -264,3 +264,11 @@ TEST_F(EconomyViewTest, AChangedIncomeBecomesEverySlidersMaximum)
     // The extra 10 starts to spread: the first free sliders took a step each.
     EXPECT_GT(Slider(0).GetValue(), 0.0f);
 }
+
+TEST_F(EconomyViewTest, EveryElementThePageLooksUpIsInTheInterfaceFiles)
+{
+    _pView->Show();
+    _pView->Update();
+    _pView->OnLeave();
+    EXPECT_TRUE(_pView->GetLookup().GetLogged().empty());
+}

@@ -219,3 +219,14 @@ TEST_F(MilitaryViewTest, ARowShowsItsValuesAndExplainsOnlyItsOwnElements)
     EXPECT_EQ("CANNONS: 12\nHULLSIZE: 40\nSAILSPEED: 7",
               ship.GetTooltip(ship.GetWindow()->FindInstantTextBox(CString("name")))._sText.ToStdString());
 }
+
+TEST_F(MilitaryViewTest, EveryElementThePageLooksUpIsInTheInterfaceFiles)
+{
+    _pView->Show();
+    _pView->Update();
+    _pView->OpenSelection(0);
+    _pView->GetTooltip(_pView->GetWindow()->FindInstantTextBox(CString("ship1_count")));
+    _pView->OnLeave();
+    EXPECT_TRUE(_pView->GetLookup().GetLogged().empty());
+    EXPECT_NE(nullptr, _pView->GetSelectionWindow());
+}

@@ -368,3 +368,15 @@ TEST_F(PolicyViewTest, ShowAndHideReturnToTheMainPage)
     EXPECT_FALSE(_pView->GetGovernmentSelectionWindow()->IsShown());
     EXPECT_TRUE(_pView->GetWindow()->IsShown());
 }
+
+TEST_F(PolicyViewTest, EveryElementThePageLooksUpIsInTheInterfaceFiles)
+{
+    _pView->Show();
+    _pView->Update();
+    _pView->OpenIdeaSelection(0);
+    _pView->OnGovernmentButton();
+    EXPECT_TRUE(_pView->GetLookup().GetLogged().empty());
+    EXPECT_EQ(3u, _pView->GetSliderWindows().size());
+    EXPECT_EQ(2u, _pView->GetIdeaButtons().size());
+    EXPECT_EQ(3u, _pView->GetIdeaButtons()[1].size());
+}

@@ -140,8 +140,8 @@ namespace
     std::string InvestmentSlider()
     {
         return Frame("domesticpanel_slider", 0, 0, 480, 34,
-                     {Text("title", 4, 8, 110), SpriteButton("boost_button", 116, 6, "GFX_eco_boost"),
-                      Bar("actual_slider", "ds", "ds_upButton", "ds_downButton", 142, 10, 200,
+                     {Text("title", 4, 8, 110), SpriteButton("boost_button", 116, 2, "GFX_eco_boost"),
+                      Bar("actual_slider", "ds", "ds_upButton", "ds_downButton", 152, 10, 190,
                           "minValue = 0 maxValue = 100 stepSize = 0.1 startValue = 0"),
                       Text("value", 346, 8, 50, "right"), Picture("domesticpanel_slider_progress", 402, 4, "GFX_eco_progress"),
                       Picture("tech_circle", 436, 4, "GFX_eco_circle"), Text("current_tech_level", 440, 8, 36, "centre")},
@@ -196,8 +196,9 @@ namespace
         for (int i = 0; i < 7; ++i)
         {
             const int iY = 8 + i * 30;
+            // The banner only carries the row's tooltip: it lies under the category's icon.
+            as.push_back(Picture("military_overview_banner_" + std::to_string(i + 1), 4, iY - 2, "GFX_unit_banner"));
             as.push_back(Picture(apIcons[i], 8, iY, "GFX_unit_categories", i + 1));
-            as.push_back(Picture("military_overview_banner_" + std::to_string(i + 1), 300, iY, "GFX_unit_banner"));
             as.push_back(Text(apCounts[i], 44, iY + 6, 40, "right"));
             if (i < 3)
                 as.push_back(TextButton(apTypes[i], 96, iY + 2, 200, "---"));
