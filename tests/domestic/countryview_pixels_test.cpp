@@ -122,7 +122,8 @@ protected:
             ReadGfx(pGfx);
         // The files' lines in one database; their heading lines are comments.
         const std::string sCsv = ReadText("localisation/interface.csv") + ReadText("localisation/domestic.csv") +
-                                 ReadText("localisation/messages.csv") + ReadText("localisation/domesticpages.csv");
+                                 ReadText("localisation/messages.csv") + ReadText("localisation/domesticpages.csv") +
+                                 ReadText("localisation/modifiers.csv");
         CByteBuffer buffer;
         buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
         LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
