@@ -349,7 +349,7 @@ void CEconomyView::OnLeave()
     if (_fScale == 0.0f)
     {
         if (!_bZeroScaleLogged)
-            CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
+            CLogStream(__FILE__, __LINE__, _LOG_GAME_)
                 << "The economy page posts no shares: the estimated monthly income is 0." << std::endl;
         _bZeroScaleLogged = true;
         return;
