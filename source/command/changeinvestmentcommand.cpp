@@ -44,5 +44,8 @@ CCommand* CChangeInvestmentCommand::Clone(const CString&) const { return CloneWi
 
 bool CChangeInvestmentCommand::IsValid()
 {
-    return FindCountry() != nullptr && AreAllWithin(_afData, CFixedPoint(0), CFixedPoint(1));
+    const CCountry* pCountry = FindCountry();
+    // One share for each setting: a shorter list would leave the rest as they were.
+    return pCountry != nullptr && _afData.size() == pCountry->GetDistribution().size() &&
+           AreAllWithin(_afData, CFixedPoint(0), CFixedPoint(1));
 }

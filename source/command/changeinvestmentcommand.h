@@ -23,12 +23,13 @@ public:
 
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
-    // Values beyond the country's last entry are not applied.
+    // Each setting's share, in the country's order.
     void Execute() override;
     std::uint32_t GetType() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The country names a country of the game, and each share lies between 0 and 1.
+    // The country names a country of the game, with one share for each of its settings, each
+    // between 0 and 1.
     bool IsValid() override;
 
     const std::vector<CFixedPoint>& GetData() const { return _afData; }

@@ -4,7 +4,10 @@
 
 #include "domestic/countryview.h"
 #include "domestic/courtview.h"
+#include "domestic/economyview.h"
 #include "domestic/leaderview.h"
+#include "domestic/militaryview.h"
+#include "domestic/policyview.h"
 #include "foundation/textrequest.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
@@ -75,8 +78,14 @@ void CQevIdler::BuildDomesticTabs()
         const STabRow& row = TAB_ROWS[i];
         if (i == 0)
             _Tabs.push_back(std::make_unique<CCountryView>(row._pWindow, this));
+        else if (i == 1)
+            _Tabs.push_back(std::make_unique<CPolicyView>(row._pWindow, this));
+        else if (i == 2)
+            _Tabs.push_back(std::make_unique<CEconomyView>(row._pWindow, this));
         else if (i == 3)
             _Tabs.push_back(std::make_unique<CCourtView>(row._pWindow, this));
+        else if (i == 4)
+            _Tabs.push_back(std::make_unique<CMilitaryView>(row._pWindow, this));
         else if (i == 6)
             _Tabs.push_back(std::make_unique<CLeaderView>(row._pWindow, this));
         else

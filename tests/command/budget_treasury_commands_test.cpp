@@ -97,31 +97,40 @@ TEST_F(BudgetTreasuryCommands, ABoostNeedsTwoHundredInTheTreasury)
     EXPECT_EQ(CFixedPoint(0), sweden.GetTreasury());
 }
 
-TEST_F(BudgetTreasuryCommands, InvestmentSlidersGoByIndexNeverPastTheLastEntryAndRefreshOnlyThePlayersTab)
+TEST_F(BudgetTreasuryCommands, InvestmentSlidersNeedOneShareEachAndRefreshOnlyThePlayersTab)
 {
     CRefreshCountingScreen screen;
     GetGameState().SetScreen(&screen);
     GetGameState().SetController(Tag("SWE"), CGameStateBase::_CONTROLLER_LOCAL_);
     const std::size_t iEntries = Country("SWE").GetDistribution().size();
+    const std::vector<CFixedPoint> afBefore = Country("SWE").GetDistributionShares();
     std::vector<CFixedPoint> afValues;
     for (std::size_t i = 0; i < iEntries + 3; ++i)
         afValues.push_back(CFixedPoint::FromRaw(100 + static_cast<std::int32_t>(i)));
+    // Too many shares, too few, none: refused on every machine, nothing changed.
+    std::unique_ptr<CCommand> pLong = Wire(CChangeInvestmentCommand(Tag("SWE"), afValues));
+    EXPECT_FALSE(Run(*pLong));
+    std::unique_ptr<CCommand> pShort = Wire(
+        CChangeInvestmentCommand(Tag("SWE"), std::vector<CFixedPoint>(afValues.begin(), afValues.begin() + 1)));
+    EXPECT_FALSE(Run(*pShort));
+    CChangeInvestmentCommand empty(Tag("SWE"), {});
+    EXPECT_EQ(std::string::npos, TextOf(empty).find("data"));
+    EXPECT_FALSE(Run(empty));
+    EXPECT_EQ(afBefore, Country("SWE").GetDistributionShares());
+    EXPECT_EQ(0, screen._iRefreshes);
+
+    afValues.resize(iEntries);
     std::unique_ptr<CCommand> pChange = Wire(CChangeInvestmentCommand(Tag("SWE"), afValues));
     ASSERT_TRUE(Run(*pChange));
-    afValues.resize(iEntries);
     EXPECT_EQ(afValues, Country("SWE").GetDistributionShares());
     EXPECT_EQ(1, screen._iRefreshes);
 
-    CChangeInvestmentCommand danish(Tag("DAN"), {CFixedPoint(1)});
+    std::vector<CFixedPoint> afDanish(Country("DAN").GetDistribution().size(), CFixedPoint(0));
+    afDanish.front() = CFixedPoint(1);
+    CChangeInvestmentCommand danish(Tag("DAN"), afDanish);
     ASSERT_TRUE(Run(danish));
     EXPECT_EQ(CFixedPoint(1), Country("DAN").GetDistributionShares().front());
     EXPECT_EQ(1, screen._iRefreshes);
-
-    // An empty list changes nothing and writes no data.
-    CChangeInvestmentCommand empty(Tag("SWE"), {});
-    EXPECT_EQ(std::string::npos, TextOf(empty).find("data"));
-    ASSERT_TRUE(Run(empty));
-    EXPECT_EQ(afValues, Country("SWE").GetDistributionShares());
 }
 
 TEST_F(BudgetTreasuryCommands, MaintenanceSlidersAreStoredAsSentAndRebuildTheModifiers)

@@ -61,8 +61,11 @@ TEST_F(SliderRanges, EachSliderOrderIsRefusedOutsideItsRangeAndChangesNothing)
         {"change_maintenance", "land_maintenance = -50 naval_maintenance = 0.5", false},
         {"change_maintenance", "land_maintenance = 0.5 naval_maintenance = 1.001", false},
         {"change_maintenance", "land_maintenance = -0.001 naval_maintenance = 0", false},
-        {"change_investment", "data = { 0 1 0.5 }", true},
+        {"change_investment", "data = { 0 1 }", true},
         {"change_investment", "data = { 0.2 -0.001 }", false},
+        // One share for each setting (the treasury and stability), no fewer and no more.
+        {"change_investment", "data = { 0.5 }", false},
+        {"change_investment", "data = { 0 1 0.5 }", false},
         {"change_investment", "data = { 1.001 }", false},
         {"changetolerance", Tolerances("5"), true},
         {"changetolerance", Tolerances("-5"), true},

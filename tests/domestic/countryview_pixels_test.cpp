@@ -16,6 +16,8 @@
 #include "database/staticmodifierdatabase.h"
 #include "domestic/countryview.h"
 #include "domestic/courtview.h"
+#include "domestic/economyview.h"
+#include "domestic/militaryview.h"
 #include "domestic/domestichost.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/textdatabase.h"
@@ -36,6 +38,8 @@ constexpr int OVERVIEW_HEIGHT = 768;
 class COverviewWorld : public CSmallWorldTest
 {
 public:
+    using CSmallWorldTest::Country;
+    using CSmallWorldTest::Reader;
     void Make()
     {
         CSmallWorldTest::SetUp();
@@ -113,16 +117,19 @@ protected:
         CHostPath::ClearCache();
         Open("overview", OVERVIEW_WIDTH, OVERVIEW_HEIGHT, "interface/fonts.gfx");
         ASSERT_NE(_pGraphics, nullptr);
-        for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/domestic.gfx"})
+        for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/domestic.gfx",
+                                 "interface/domesticpages.gfx"})
             ReadGfx(pGfx);
         // The files' lines in one database; their heading lines are comments.
         const std::string sCsv = ReadText("localisation/interface.csv") + ReadText("localisation/domestic.csv") +
-                                 ReadText("localisation/messages.csv");
+                                 ReadText("localisation/messages.csv") + ReadText("localisation/domesticpages.csv") +
+                                 ReadText("localisation/modifiers.csv");
         CByteBuffer buffer;
         buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
         LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
         _pManager = new CQevGuiManager(_pGraphics, _Language);
-        for (const char* pGui : {"interface/core.gui", "interface/ingame.gui", "interface/domestic.gui"})
+        for (const char* pGui : {"interface/core.gui", "interface/ingame.gui", "interface/domestic.gui",
+                                 "interface/domesticpages.gui"})
         {
             CPersistentReader reader(new CTextLexer(CString(pGui)), pGui);
             _pManager->ReadFile(reader);
@@ -178,4 +185,17 @@ TEST_F(CountryViewPixelsTest, DrawsTheCourtWithItsSlotsOverThePanel)
 {
     CCourtView view(CString("domesticpanel_court"), &_Host);
     DrawTab(view, "domestic-court");
+}
+
+TEST_F(CountryViewPixelsTest, DrawsTheEconomyWithItsSlidersOverThePanel)
+{
+    _World.Reader("country.txt", "estimated_monthly_income = 40\n")->ReadObject(_World.Country("SWE"));
+    CEconomyView view(CString("domesticpanel_economy"), &_Host);
+    DrawTab(view, "domestic-economy");
+}
+
+TEST_F(CountryViewPixelsTest, DrawsTheMilitaryOverThePanel)
+{
+    CMilitaryView view(CString("domesticpanel_military"), &_Host);
+    DrawTab(view, "domestic-military");
 }

@@ -155,7 +155,7 @@ protected:
     {
         static const std::vector<std::pair<std::string, std::string>> aFiles = [] {
             std::vector<std::pair<std::string, std::string>> aRead;
-            for (const char* pFile : {"core.gui", "dialogs.gui", "domestic.gui"})
+            for (const char* pFile : {"core.gui", "dialogs.gui", "domestic.gui", "domesticpages.gui"})
             {
                 std::ifstream file(std::string(QEV_GAME_DIR) + "/interface/" + pFile, std::ios::binary);
                 std::ostringstream text;

@@ -1,6 +1,7 @@
 #include "ingameinterfacebuilder.h"
 
 #include "domesticinterfacebuilder.h"
+#include "domesticpagesbuilder.h"
 
 #include <fstream>
 #include <sstream>
@@ -143,8 +144,9 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
             Button("tab_policies", 44, 8), Button("tab_economy", 80, 8), Button("tab_court", 116, 8),
             Button("tab_military", 152, 8), Button("tab_religion", 188, 8), Button("tab_leaders", 224, 8),
             Text("domestictext_menuname", 272, 14, 232)});
-    // The overview, court and leaders tabs are the domestic builder's.
-    for (const char* pTab : {"policies", "economy", "military", "religion"})
+    // The overview, court and leaders tabs are the domestic builder's; the policies, economy
+    // and military tabs the domestic pages builder's.
+    for (const char* pTab : {"religion"})
         Window(out, 1, std::string("domesticpanel_") + pTab, 264, 172, 496, 452, {});
 
     Window(out, 1, "multi_unitpanel", 0, 408, 240, 200,
@@ -248,4 +250,5 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
     if (!file)
         WorldFiles::Fail("cannot write " + (folder / "ingame.gui").string());
     CDomesticInterfaceBuilder().Write(gameDir);
+    CDomesticPagesBuilder().Write(gameDir);
 }
