@@ -43,6 +43,7 @@
 #include "ingamesidebuilder.h"
 #include "interfaceartbuilder.h"
 #include "gamemenuinterfacebuilder.h"
+#include "networkgameinterfacebuilder.h"
 #include "ledgerinterfacebuilder.h"
 #include "modelbuilder.h"
 #include "provincepagesbuilder.h"
@@ -184,6 +185,7 @@ namespace
             CLedgerInterfaceBuilder(_Flags).Write(_GameDir);
             CInGameInterfaceBuilder().Write(_GameDir);
             CGameMenuInterfaceBuilder().Write(_GameDir);
+            CNetworkGameInterfaceBuilder().Write(_GameDir);
             CInGameSideInterfaceBuilder().Write(_GameDir);
             CProvincePagesBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()),
                                   CProvincePagesBuilder::ReadBuildingTags((_DataDir / "common" / "buildings.txt").string()))
