@@ -448,19 +448,6 @@ void CInGameChat::ExpireLines()
 
 void CInGameChat::DeleteRows()
 {
-    if (_pList == nullptr)
-        return;
-    while (_pList->GetRowCount() > 0)
-    {
-        CListEntry* pRow = nullptr;
-        for (CListEntry* pFirst : _pList->GetRows())
-        {
-            pRow = pFirst;
-            break;
-        }
-        if (pRow == nullptr)
-            break;
-        _pList->RemoveRow(pRow, false);
-        delete pRow;
-    }
+    if (_pList != nullptr)
+        _pList->DeleteAllRows();
 }
