@@ -104,10 +104,37 @@ void CSetControllerCommand::PassPrimaryMark(const CCountryTag& country)
     }
 }
 
+void CSetControllerCommand::HandBack()
+{
+    CGameState& state = GetGameState();
+    if (CPlayerRecord* pRecord = state.FindPlayerToChange(static_cast<std::int32_t>(_iMachineId)))
+        if (pRecord->GetFlag() && pRecord->GetTag().GetIndex() == _other.GetIndex())
+        {
+            pRecord->SetFlag(false);
+            CLogStream(__FILE__, __LINE__, _LOG_GAME_) << "Human " << pRecord->GetName() << " unset as primary local"
+                                                       << std::endl;
+        }
+    if (!_other.NamesCountry())
+        return;
+    // A player of another machine who leads the country too keeps it, and answers for it.
+    if (IsLedByAnotherMachine(_other))
+    {
+        PassPrimaryMark(_other);
+        return;
+    }
+    state.SetController(_other, CGameState::_CONTROLLER_COMPUTER_);
+    CLogStream(__FILE__, __LINE__, _LOG_AI_) << "AI will control " << _other.GetName() << std::endl;
+}
+
 void CSetControllerCommand::Execute()
 {
     CGameState& state = GetGameState();
     const std::int32_t iMachineId = static_cast<std::int32_t>(_iMachineId);
+    if (!_country.NamesCountry())
+    {
+        HandBack();
+        return;
+    }
     // Replayed lobby commands reach here without IsValid, so the test is made again.
     if (TakesOverAnotherPlayer())
     {
@@ -185,7 +212,10 @@ CCommand* CSetControllerCommand::Clone(const CString&) const
 
 bool CSetControllerCommand::IsValid()
 {
-    return _country.NamesCountry() && !TakesOverAnotherPlayer();
+    // No country but another: the machine's player hands that one back.
+    if (!_country.NamesCountry())
+        return _other.NamesCountry();
+    return !TakesOverAnotherPlayer();
 }
 
 bool CSetControllerCommand::MayClientSend() const { return true; }

@@ -32,7 +32,9 @@ public:
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
     // The country is neither "---" nor "XXX", and neither it nor "other" is led by a player
-    // of another machine: no machine takes over or hands back another machine's country.
+    // of another machine: no machine takes over or hands back another machine's country. A
+    // hand-back alone ("---" with "other" a country) is always valid: a country another
+    // machine's player leads stays with that player.
     bool IsValid() override;
     bool MayClientSend() const override;
     // A client speaks only for its own machine.
@@ -47,6 +49,9 @@ private:
     // The first human of the country, in player order, becomes its primary one when none is.
     static void PassPrimaryMark(const CCountryTag& country);
     bool TakesOverAnotherPlayer() const;
+    // Without a country: "other" goes back to the computer unless another machine's player
+    // leads it; the machine's player loses the primary mark of it.
+    void HandBack();
 
     CCountryTag _country;       // "country": to the player
     CCountryTag _other;         // "other": back to the computer, unless another human has it

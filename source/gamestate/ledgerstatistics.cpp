@@ -47,7 +47,9 @@ const CLedgerData& CLedgerStatistics::FindSeries(const CString& sName) const
         if (data.GetName() == sName)
             return data;
     }
-    return _aData.front();
+    // Another country's series under the asked name would draw the wrong graph.
+    static const CLedgerData s_None("");
+    return s_None;
 }
 
 const std::vector<std::int32_t>& CLedgerStatistics::GetYValues(const CString& sName) const

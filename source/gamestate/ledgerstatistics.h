@@ -21,7 +21,7 @@ public:
     // Appends a point to the series of that name (case counts), made when there is none.
     void AddValue(const CString& sName, std::int32_t iY, std::int32_t iX);
     bool HasData() const { return !_aData.empty(); }
-    // The arrays of the series of that name, else of the first series; HasData first.
+    // The arrays of the series of that name; empty ones when no series has it.
     const std::vector<std::int32_t>& GetYValues(const CString& sName) const;
     const std::vector<std::int32_t>& GetXValues(const CString& sName) const;
     void Clear() { _aData.clear(); }

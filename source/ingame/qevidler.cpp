@@ -19,7 +19,10 @@
 #include "gui/guimanager.h"
 #include "gui/icon.h"
 #include "gui/textbox.h"
+#include "ingame/ingamechat.h"
 #include "ingame/ingamelobby.h"
+#include "ingame/playerlostwindow.h"
+#include "ingame/terrainambience.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
 #include "military/unit.h"
@@ -70,7 +73,9 @@ CQevIdler::CQevIdler(CGraphics* pGraphics, CGuiManager* pGuiManager, CQevApplica
       _MessageLogToggleDelegate(this, &CQevIdler::ToggleMessageLog),
       _MessageLogDelegate(this, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                           &CQevIdler::OnMessageLogRowClicked, &CQevIdler::OnMessageLogRowRightClicked),
-      _PlayerShieldDelegate(this, &CQevIdler::ToggleDomesticPanel)
+      _PlayerShieldDelegate(this, &CQevIdler::ToggleDomesticPanel),
+      _pChat(std::make_unique<CInGameChat>(this)),
+      _pTerrainAmbience(std::make_unique<CTerrainAmbience>())
 {
     using FHandler = void (CQevIdler::*)();
     const FHandler apModes[6] = {&CQevIdler::SetMapModeTerrain, &CQevIdler::SetMapModePolitical,
@@ -140,6 +145,7 @@ void CQevIdler::StartGame()
 {
     if (_pInGameLobby != nullptr)
         _pInGameLobby->OnGameStarted();
+    ShowPlayerLostWindow();
 }
 
 void CQevIdler::OnChange() { NotifyChange(CHANGE_MAP_MODE, nullptr); }

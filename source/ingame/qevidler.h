@@ -47,7 +47,11 @@
 #include "shell/inputevent.h"
 
 class CChatBuffer;
+class CChatMessage;
 class CCityView;
+class CInGameChat;
+class CPlayerLostWindow;
+class CTerrainAmbience;
 class CCombat;
 class CDialog;
 class CDiplomaticRequestRow;
@@ -692,4 +696,40 @@ private:
     CQevIdlerDelegate _LedgerDelegate{this, &CQevIdler::ToggleLedger};
     CQevIdlerDelegate _OutlinerDelegate{this,    &CQevIdler::ToggleOutliner, nullptr, nullptr, nullptr, nullptr,
                                         nullptr, nullptr, &CQevIdler::ShowOutlinerConfiguration};
+
+    // ---- The network game's parts: the player-lost window, the chat window and its lines
+    // (qevidlerchat.cpp), and the terrain ambience.
+public:
+    // Made when startgame has executed, in a network game only: it hears the session.
+    void ShowPlayerLostWindow();
+    CPlayerLostWindow* GetPlayerLostWindow() const { return _pPlayerLostWindow.get(); }
+    // This machine alone pauses by force (the host is gone: no command reaches the others).
+    void ForcePause();
+    // The chat window: only in a network game; the entries anew at each opening.
+    void OpenChatWindow();
+    void CloseChatWindow();
+    void OnChatAllies();
+    void OnChatEnemies();
+    void OnChatAll();
+    void OnChatPlayerName(CGuiElement* pWidget);
+    CTooltip GetChatPlayerTooltip(CGuiElement& element) override;
+    // Enter in "chat_message": the line to the players whose shield is unchecked.
+    void SendChatMessage();
+    // A line of this machine's chat buffer, shown when its player sent or receives it.
+    void OnChatMessage(const CChatMessage& line);
+    void ExpireChatLines();
+    // The diplomatic icons follow the chat window.
+    void OnChatWindowMoved() { PlaceDiploIcons(); }
+    CInGameChat* GetChat() const { return _pChat.get(); }
+    CTerrainAmbience& GetTerrainAmbience() { return *_pTerrainAmbience; }
+
+private:
+    // The frame's chat steps: Tab before the GUI, the rest with the drawing.
+    void HandleChatKey();
+    void UpdateChat();
+
+    std::unique_ptr<CPlayerLostWindow> _pPlayerLostWindow;
+    std::unique_ptr<CInGameChat> _pChat;
+    std::unique_ptr<CTerrainAmbience> _pTerrainAmbience;
+    bool _bAmbienceStarted = false;
 };

@@ -22,7 +22,10 @@
 #include "gui/minimap.h"
 #include "gui/qevguimanager.h"
 #include "gui/textbox.h"
+#include "ingame/ingamechat.h"
 #include "ingame/ingamelobby.h"
+#include "ingame/playerlostwindow.h"
+#include "ingame/terrainambience.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
 #include "panels/provincepanel.h"
@@ -351,6 +354,12 @@ void CQevIdler::Init()
     if (_pEndGameDialog != nullptr)
         _pEndGameDialog->Hide();
 
+    // The chat's window, buttons and list above the map; the game's chat buffer, which the
+    // chatmessage command finds by its id on every machine.
+    if (_bMultiplayer && _pGameChat == nullptr)
+        _pGameChat = std::make_unique<CChatBuffer>(nullptr, CString("ingame"), CChatBuffer::GAME_CHAT_ID);
+    _pChat->Init(_pMenuBar, _pGameClock.get());
+
     // 28, 30: the game starts with the log closed and its open button shown.
     if (CEngineButton* pOpen = FindButton(_pMenuBar, "OPENbutton"))
         pOpen->Hide();
@@ -370,6 +379,8 @@ void CQevIdler::Init()
     // 37: sound from here on.
     if (CSoundSystem* pSound = GetSoundSystem())
         pSound->SetEnabled(true);
+    _pTerrainAmbience->Start();
+    _bAmbienceStarted = true;
 
     // 39: a single-player game connects its session; a multiplayer game pauses once more and
     // gathers its players in the in-game lobby.
@@ -395,6 +406,11 @@ void CQevIdler::Init()
 void CQevIdler::Exit()
 {
     CGameState& state = GetGameState();
+    if (_bAmbienceStarted)
+        _pTerrainAmbience->Stop();
+    _bAmbienceStarted = false;
+    _pPlayerLostWindow.reset();
+    _pChat->Exit();
     _pInGameLobby.reset();
     // No event reaches this screen from here on; the blinkers go before their icons.
     UnbindAll();

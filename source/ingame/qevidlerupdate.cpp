@@ -6,7 +6,9 @@
 #include "frontend/frontendsettings.h"
 #include "foundation/textrequest.h"
 #include "gamestate/gamestate.h"
+#include "ingame/ingamechat.h"
 #include "ingame/ingamelobby.h"
+#include "ingame/terrainambience.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
 #include "gui/guimanager.h"
@@ -103,6 +105,9 @@ void CQevIdler::Update()
     if (_pKeyboard != nullptr)
         _pKeyboard->Update();
 
+    // 22. Tab opens and closes the chat, once the game has started.
+    HandleChatKey();
+
     // 23. The GUI first: what a window takes leaves the queue.
     OnFrameStep(_STEP_GUI_);
     if (_pGuiManager != nullptr)
@@ -175,6 +180,9 @@ void CQevIdler::Update()
         _pMapView->GetCamera()->Show();
     }
     _InputEvents.Clear();
+    UpdateChat();
+    if (_bAmbienceStarted)
+        _pTerrainAmbience->Update(_pGraphics, _pCamera.get(), _pMapView);
     Render();
 
     // 37.
@@ -291,6 +299,9 @@ void CQevIdler::Render()
         _pGraphics->RenderOverlay(false);
         _pGraphics->EndFrame();
         _pGraphics->Present();
+        // The loops the reset silenced start again.
+        if (!_bDeviceWasOk && _bAmbienceStarted)
+            _pTerrainAmbience->Start();
         _bDeviceWasOk = true;
     }
     // 5. Timed objects end on time also in frames that were not drawn.

@@ -48,9 +48,34 @@ namespace
 
 TEST_F(SetController, OnlyACountryThatIsNamedMakesItValid)
 {
-    EXPECT_FALSE(CSetControllerCommand(CCountryTag(), Tag("SWE"), 3).IsValid());
-    EXPECT_FALSE(CSetControllerCommand(CCountryTag("XXX", 0), Tag("SWE"), 3).IsValid());
+    EXPECT_FALSE(CSetControllerCommand(CCountryTag(), CCountryTag(), 3).IsValid());
+    EXPECT_FALSE(CSetControllerCommand(CCountryTag("XXX", 0), CCountryTag(), 3).IsValid());
     EXPECT_TRUE(CSetControllerCommand(Tag("DAN"), CCountryTag(), 3).IsValid());
+    // No country for the player but one handed back.
+    EXPECT_TRUE(CSetControllerCommand(CCountryTag(), Tag("SWE"), 3).IsValid());
+}
+
+TEST_F(SetController, AHandBackGivesTheCountryToTheComputerUnlessAnotherMachinesPlayerLeadsIt)
+{
+    CGameState& state = GetGameState();
+    // Ann's machine is gone (her record removed); Bob and Cid lead Denmark together.
+    state.AddPlayer(CPlayerRecord("Bob", 4, Tag("DAN"), false));
+    state.AddPlayer(CPlayerRecord("Cid", 5, Tag("DAN"), false));
+    state.SetController(Tag("SWE"), CGameState::_CONTROLLER_REMOTE_);
+    state.SetController(Tag("DAN"), CGameState::_CONTROLLER_REMOTE_);
+
+    CSetControllerCommand(CCountryTag(), Tag("SWE"), 3).Execute();
+    EXPECT_EQ(CGameState::_CONTROLLER_COMPUTER_, state.GetController(Tag("SWE")));
+    EXPECT_NE(std::string::npos, Logged(_LOG_AI_).find("AI will control"));
+    EXPECT_EQ(std::string::npos, Logged(_LOG_ERROR_).find("Attempted to assign"));
+
+    // Denmark stays with its remaining players, one of whom now answers for it.
+    CSetControllerCommand(CCountryTag(), Tag("DAN"), 3).Execute();
+    EXPECT_EQ(CGameState::_CONTROLLER_REMOTE_, state.GetController(Tag("DAN")));
+    EXPECT_TRUE(state.FindPlayer(4).GetFlag());
+    EXPECT_FALSE(state.FindPlayer(5).GetFlag());
+    EXPECT_EQ(Tag("DAN"), state.FindPlayer(4).GetTag());
+    EXPECT_EQ(std::string::npos, Logged(_LOG_ERROR_).find("Attempted to assign"));
 }
 
 TEST_F(SetController, OtherIsWrittenOnlyWhenItNamesACountryAndTagsReadBack)

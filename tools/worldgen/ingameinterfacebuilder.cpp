@@ -124,7 +124,10 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
                                           Button("hre_button", 80, 8),  Button("vatican_button", 116, 8),
                                           Button("button_home", 152, 8), Button("button_goto", 188, 8),
                                           Button("zoom_in", 224, 8),    Button("zoom_out", 260, 8),
-                                          Button("OPENbutton", 296, 8), Text("mapmode_name", 8, 84, 200)};
+                                          Button("OPENbutton", 296, 8), Text("mapmode_name", 8, 84, 200),
+                                          // The chat's shown lines, above the map under the top bar.
+                                          "listBoxType = { name = \"chat_list\" " + Pos(-374, -600) + " " + Size(520, 230)
+                                              + " borderSize = { x = 0 y = 0 } spacing = 0 }"};
     for (int i = 1; i <= 6; ++i)
         asMenuBar.push_back(Button("mapmode_" + std::to_string(i), 8 + (i - 1) * 36, 46));
     Window(out, 1, "menubar", 624, 648, 400, 120, asMenuBar,
@@ -135,7 +138,10 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
                         + " borderSize = { x = 2 y = 2 } scrollbarType = \"standardScrollbar\" spacing = 0 }"}),
             Nested("chat_window", -400, -40, 400, 160,
                    {Button("closebutton", 364, 4), Button("allies", 8, 124), Button("enemies", 44, 124),
-                    Button("all", 80, 124)})});
+                    Button("all", 80, 124),
+                    "editBoxType = { name = \"chat_message\" textureFile = \"gfx/interface/editbox.tga\" font = "
+                    "\"Main_14\" borderSize = { x = 4 y = 4 } " + Pos(8, 94) + " " + Size(384, 24)
+                        + " orientation = \"UPPER_LEFT\" }"})});
 
     // The domestic panel: its background, the seven tab buttons and the heading; each tab's
     // page is a window of its own over the panel's body, empty until its contents exist.

@@ -44,6 +44,7 @@
 #include "ingamesidebuilder.h"
 #include "interfaceartbuilder.h"
 #include "gamemenuinterfacebuilder.h"
+#include "networkgameinterfacebuilder.h"
 #include "ledgerinterfacebuilder.h"
 #include "modelbuilder.h"
 #include "provincepagesbuilder.h"
@@ -186,6 +187,7 @@ namespace
             CInGameInterfaceBuilder().Write(_GameDir);
             CGameMenuInterfaceBuilder().Write(_GameDir);
             CCombatInterfaceBuilder(CCombatInterfaceBuilder::ReadTerrainKeys(_DataDir / "map" / "terrain.txt")).Write(_GameDir);
+            CNetworkGameInterfaceBuilder().Write(_GameDir);
             CInGameSideInterfaceBuilder().Write(_GameDir);
             CProvincePagesBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()),
                                   CProvincePagesBuilder::ReadBuildingTags((_DataDir / "common" / "buildings.txt").string()))
