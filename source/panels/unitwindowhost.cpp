@@ -1,0 +1,3 @@
+#include "panels/unitwindowhost.h"
+
+CUnitWindowHost::~CUnitWindowHost() = default;
