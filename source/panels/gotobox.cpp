@@ -12,6 +12,7 @@
 #include "gui/listbox.h"
 #include "panels/boundededit.h"
 #include "panels/diplomacyview.h"
+#include "panels/unitwindowhost.h"
 #include "province/province.h"
 
 namespace
@@ -111,14 +112,9 @@ CGotoBox::CGotoBox(CGameIdler& screen)
       _CancelDelegate(this, &CGotoBox::Hide),
       _EditListener(this)
 {
-    CGuiManager* pManager = screen.GetGuiManager();
-    if (pManager != nullptr && pManager->FindType(CString("goto_box")) != nullptr)
-        _pWindow = pManager->CreateWindow(CString("goto_box"), screen.GetScene());
+    _pWindow = MakeUnitWindow(screen, _Lookup, "goto_box");
     if (_pWindow == nullptr)
-    {
-        _Lookup.LogMissing(nullptr, CString("goto_box"));
         return;
-    }
     _pWindow->SetOwnerName(CString(OWNER_NAME));
     _pWindow->Hide();
     if (CEngineButton* pGo = _Lookup.Button(_pWindow, "goto"))

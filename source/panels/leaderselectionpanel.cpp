@@ -72,14 +72,9 @@ CLeaderSelectionPanel::CLeaderSelectionPanel(CUnit* pUnit, CUnitWindowHost& host
       _BackDelegate(this, &CLeaderSelectionPanel::OnBackClick),
       _NoLeaderDelegate(this, &CLeaderSelectionPanel::OnNoLeaderClick)
 {
-    CGuiManager* pManager = host.GetScreen().GetGuiManager();
-    if (pManager != nullptr && pManager->FindType(CString("leader_selection_panel")) != nullptr)
-        _pWindow = pManager->CreateWindow(CString("leader_selection_panel"), host.GetScreen().GetScene());
+    _pWindow = MakeUnitWindow(host.GetScreen(), _Lookup, "leader_selection_panel");
     if (_pWindow == nullptr)
-    {
-        _Lookup.LogMissing(nullptr, CString("leader_selection_panel"));
         return;
-    }
     if (CEngineButton* pBack = _Lookup.Button(_pWindow, "back_button"))
         pBack->AddListener(&_BackDelegate);
     if (CEngineButton* pNone = _Lookup.Button(_pWindow, "noleader_button"))

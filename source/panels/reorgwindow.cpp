@@ -72,14 +72,9 @@ void CReorgEntry::OnTransferClick()
 CReorgWindow::CReorgWindow(std::unique_ptr<CUnitWindowHost> pHost)
     : _pHost(std::move(pHost)), _CloseDelegate(this, &CReorgWindow::OnCloseClick)
 {
-    CGuiManager* pManager = _pHost->GetScreen().GetGuiManager();
-    if (pManager != nullptr && pManager->FindType(CString("reorg_window")) != nullptr)
-        _pWindow = pManager->CreateWindow(CString("reorg_window"), _pHost->GetScreen().GetScene());
+    _pWindow = MakeUnitWindow(_pHost->GetScreen(), _Lookup, "reorg_window");
     if (_pWindow == nullptr)
-    {
-        _Lookup.LogMissing(nullptr, CString("reorg_window"));
         return;
-    }
     if (CEngineButton* pClose = _Lookup.Button(_pWindow, "closebutton"))
         pClose->AddListener(&_CloseDelegate);
     _pWindow->SetOwnerName(CString(OWNER_NAME));

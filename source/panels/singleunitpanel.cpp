@@ -89,14 +89,9 @@ CSingleUnitPanel::CSingleUnitPanel(std::unique_ptr<CUnitWindowHost> pHost)
       _NextUnitDelegate(this, &CSingleUnitPanel::OnNextUnitClick),
       _PrevUnitDelegate(this, &CSingleUnitPanel::OnPrevUnitClick)
 {
-    CGuiManager* pManager = _pHost->GetScreen().GetGuiManager();
-    if (pManager != nullptr && pManager->FindType(CString("single_unitpanel")) != nullptr)
-        _pWindow = pManager->CreateWindow(CString("single_unitpanel"), _pHost->GetScreen().GetScene());
+    _pWindow = MakeUnitWindow(_pHost->GetScreen(), _Lookup, "single_unitpanel");
     if (_pWindow == nullptr)
-    {
-        _Lookup.LogMissing(nullptr, CString("single_unitpanel"));
         return;
-    }
     CGuiOwnerDelegate<CSingleUnitPanel>* apDelegates[5] = {&_AttackNativesDelegate, &_BurnColonyDelegate,
                                                            &_SeizeColonyDelegate, &_NextUnitDelegate, &_PrevUnitDelegate};
     const char* const apNames[5] = {ACTIONS[0], ACTIONS[1], ACTIONS[2], STEPS[0], STEPS[1]};

@@ -64,14 +64,9 @@ CUnitPanel::CUnitPanel(CUnit* pUnit, std::unique_ptr<CUnitWindowHost> pHost)
       _NameBound(CRenameUnitCommand::MAX_NAME_LENGTH)
 {
     CGameIdler& screen = _pHost->GetScreen();
-    CGuiManager* pManager = screen.GetGuiManager();
-    if (pManager != nullptr && pManager->FindType(CString("unitpanel")) != nullptr)
-        _pWindow = pManager->CreateWindow(CString("unitpanel"), screen.GetScene());
+    _pWindow = MakeUnitWindow(screen, _Lookup, "unitpanel");
     if (_pWindow == nullptr)
-    {
-        _Lookup.LogMissing(nullptr, CString("unitpanel"));
         return;
-    }
     _pWindow->SetOwnerName(CString(OWNER_NAME));
     CEngineButton* apButtons[] = {_Lookup.Button(_pWindow, BUTTONS[0]), _Lookup.Button(_pWindow, BUTTONS[1]),
                                   _Lookup.Button(_pWindow, BUTTONS[2]), _Lookup.Button(_pWindow, BUTTONS[3])};

@@ -8,8 +8,10 @@
 #include <memory>
 
 class CGameIdler;
+class CPanelLookup;
 class CSelectable;
 class CUnit;
+class CWindow;
 
 class CUnitWindowHost
 {
@@ -32,3 +34,7 @@ public:
     // Another handle on the same screen, for a dialog that may outlive the window.
     virtual std::unique_ptr<CUnitWindowHost> Clone() const = 0;
 };
+
+// The window of the type under the screen's scene, shown as the type says; null, logged once
+// by the lookup, when the interface files lack the type.
+CWindow* MakeUnitWindow(CGameIdler& screen, CPanelLookup& lookup, const char* pType);

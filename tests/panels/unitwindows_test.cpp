@@ -573,6 +573,72 @@ TEST_F(UnitWindowsTest, NextAndPreviousWrapRoundTheCountrysUnits)
     EXPECT_EQ(2u, _Screen._apSelected.size()) << "a country of one unit steps nowhere";
 }
 
+// ---- what every window promises
+
+TEST_F(UnitWindowsTest, EveryWindowOnlyPostsOrdersAndClosesItsWindowWithItself)
+{
+    CArmy* pArmy = Raise<CArmy>("SWE", 1, 3);
+    CArmy* pOther = Raise<CArmy>("SWE", 1, 2);
+    pArmy->SetName(CString("First"));
+    const auto state = [&] {
+        std::vector<std::string> asState;
+        for (CUnit* pUnit : Country("SWE").GetUnits())
+            asState.push_back(pUnit->GetName().ToStdString() + "/" + std::to_string(pUnit->GetNumSubUnits()) + "/"
+                              + std::to_string(pUnit->GetLocation()->GetId()) + "/"
+                              + (pUnit->HasLeader() ? pUnit->GetLeader()->GetName().ToStdString() : std::string()));
+        return asState;
+    };
+    const std::vector<std::string> asBefore = state();
+    std::vector<CWindow*> apWindows;
+    {
+        auto pPanel = std::make_unique<CUnitPanel>(pArmy, Host());
+        auto pSingle = std::make_unique<CSingleUnitPanel>(Host());
+        auto pReorg = std::make_unique<CReorgWindow>(Host());
+        auto pBox = std::make_unique<CGotoBox>(_Screen);
+        pPanel->GetWindow()->FindEditBox(CString("unitname"))->SetText(CString("Renamed"));
+        pPanel->OnEmbarkedClick();
+        pPanel->OnDisbandClick();
+        for (std::unique_ptr<CIdlerDialog>& pDialog : _Screen._apDialogs)
+            static_cast<CDisbandConfirmDialog&>(*pDialog).OnAgree();
+        pPanel->OnNewUnitClick();
+        pPanel->OnRemoveClick();
+        pPanel->OnLeaderClick();
+        pPanel->GetLeaderPanel()->OnNoLeaderClick();
+        pPanel->OnUnitTypeClick();
+        pSingle->SetUnit(pArmy);
+        pSingle->Refresh();
+        pSingle->OnAttackNativesClick();
+        pSingle->OnBurnColonyClick();
+        pSingle->OnSeizeColonyClick();
+        pSingle->OnNextUnitClick();
+        pReorg->SetUnits(pArmy, pOther);
+        pReorg->Show();
+        for (bool bRight : {false, true})
+            for (CListEntry* pRow : pReorg->GetList(bRight)->GetRows())
+                static_cast<CReorgEntry*>(pRow)->OnTransferClick();
+        pReorg->Close();
+        pBox->Show();
+        pBox->GetWindow()->FindEditBox(CString("goto_edit"))->SetText(CString("par"));
+        pBox->Go();
+        EXPECT_EQ(asBefore, state()) << "nothing but orders";
+        EXPECT_EQ(nullptr, FindIdObject(pPanel->GetPendingUnitId())) << "the split's unit only comes with its order";
+        apWindows = {pPanel->GetWindow(), pPanel->GetLeaderPanel()->GetWindow(), pSingle->GetWindow(), pReorg->GetWindow(),
+                     pBox->GetWindow()};
+        for (CWindow* pWindow : apWindows)
+        {
+            ASSERT_NE(nullptr, pWindow);
+            EXPECT_FALSE(pWindow->IsClosed());
+        }
+    }
+    for (CWindow* pWindow : apWindows)
+        EXPECT_TRUE(pWindow->IsClosed());
+    // The rename posted as the panel went: still only an order.
+    EXPECT_EQ(1u, PostedOf<CRenameUnitCommand>().size());
+    EXPECT_EQ(asBefore, state());
+    _Screen._apDialogs.clear();
+    _pHarness->Frame();
+}
+
 // ---- go-to box
 
 class GotoBoxTest : public UnitWindowsTest

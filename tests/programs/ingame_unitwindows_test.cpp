@@ -22,7 +22,12 @@
 #include "map/provincetemplate.h"
 #include "maprender/mapcamera.h"
 #include "military/army.h"
+#include "military/combat.h"
+#include "military/combatmanager.h"
+#include "military/navy.h"
 #include "military/regiment.h"
+#include "military/ship.h"
+#include "map/map.h"
 #include "panels/gotobox.h"
 #include "panels/reorgwindow.h"
 #include "panels/singleunitpanel.h"
@@ -83,6 +88,35 @@ protected:
             pArmy->AddSubUnit(pRegiment);
         }
         return pArmy;
+    }
+
+    template <typename TUnit>
+    TUnit* RaiseOf(const char* pTag, CProvince* pWhere)
+    {
+        TUnit* pUnit = new TUnit();
+        pUnit->Register(CId(4712, 800000 + ++_iRaised), CString());
+        GetGameState().GetCountry(TagOf(pTag).GetIndex())->AddUnit(pUnit);
+        pUnit->SetOwnerTag(TagOf(pTag));
+        pUnit->PlaceModel(pWhere);
+        CSubUnit* pSubUnit = pUnit->IsArmy() ? static_cast<CSubUnit*>(new CRegiment()) : new CShip();
+        pSubUnit->SetStrength(CFixedPoint(1));
+        pUnit->AddSubUnit(pSubUnit);
+        return pUnit;
+    }
+
+    CUnitPanel* PanelOf(CUnit* pUnit)
+    {
+        _pIdler->ClearSelection();
+        EXPECT_TRUE(_pIdler->AddToSelection(pUnit));
+        Frame(0.0);
+        return _pIdler->GetSelectedUnitPanels().empty()
+                   ? nullptr
+                   : dynamic_cast<CUnitPanel*>(_pIdler->GetSelectedUnitPanels()[0].get());
+    }
+
+    static bool Enabled(CUnitPanel* pPanel, const char* pName)
+    {
+        return pPanel->GetWindow()->FindButton(CString(pName))->GetState() != CEngineButton::_STATE_DISABLED_;
     }
 
     CProvince* Capital() const { return GetGameState().GetCapitalProvince(TagOf("SWE")); }
@@ -147,6 +181,34 @@ TEST_F(InGameUnitWindowsTest, ASplitFromTheUnitPanelEndsInTheReorganisationWindo
     ASSERT_NE(nullptr, pDisband);
     EXPECT_EQ(newId, pDisband->GetUnit().GetId());
     EXPECT_EQ("", ErrorLines());
+}
+
+TEST_F(InGameUnitWindowsTest, TheLeaderButtonWaitsForPortAndPeaceAndBattleStopsTheDisband)
+{
+    ASSERT_NE(nullptr, GetMapLogic());
+    CProvince* pSea = GetGameState().GetProvince(GetMapLogic()->GetSeaStart());
+    ASSERT_NE(nullptr, pSea);
+    CNavy* pNavy = RaiseOf<CNavy>("SWE", pSea);
+    CUnitPanel* pPanel = PanelOf(pNavy);
+    ASSERT_NE(nullptr, pPanel);
+    EXPECT_FALSE(Enabled(pPanel, "leader_button")) << "a fleet at sea";
+    pNavy->PlaceModel(Capital());
+    pPanel->Refresh();
+    EXPECT_TRUE(Enabled(pPanel, "leader_button")) << "in its own port";
+
+    CArmy* pArmy = RaiseOf<CArmy>("SWE", Capital());
+    pPanel = PanelOf(pArmy);
+    ASSERT_NE(nullptr, pPanel);
+    EXPECT_TRUE(Enabled(pPanel, "disbandbutton"));
+    EXPECT_TRUE(Enabled(pPanel, "leader_button"));
+    const std::shared_ptr<CCombat> pBattle = GetGameState().GetCombatManager().CreateCombat(
+        Capital(), CCombat::_KIND_LAND_, RaiseOf<CArmy>("DAN", Capital()), pArmy);
+    ASSERT_TRUE(pArmy->IsInBattle());
+    pPanel = dynamic_cast<CUnitPanel*>(_pIdler->GetSelectedUnitPanels()[0].get());
+    ASSERT_NE(nullptr, pPanel);
+    pPanel->Refresh();
+    EXPECT_FALSE(Enabled(pPanel, "disbandbutton")) << "in battle";
+    EXPECT_FALSE(Enabled(pPanel, "leader_button")) << "in battle";
 }
 
 TEST_F(InGameUnitWindowsTest, TheGotoButtonOpensTheBoxAndEnterCentresTheMap)
