@@ -86,7 +86,7 @@ CQevApplication::CQevApplication(CSystemFactory* pFactory, CQevSettings* pSettin
       _fMark(0.0),
       _bGraphicalMap(false)
 {
-    _pSession = new CSession("InitialSession", "NoAdress", 2, 666, 32, 0, 0, CStringHolder());
+    _pSession = MakeInitialSession();
     _pClock = pFactory->CreateClock();
 }
 
@@ -486,6 +486,11 @@ void CQevApplication::UpdateSession()
     SetSyncedUpdateFlag(true);
     if (_pMetaServerSession != nullptr)
         _pMetaServerSession->Update();
+}
+
+CSession* CQevApplication::MakeInitialSession()
+{
+    return new CSession("InitialSession", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder());
 }
 
 void CQevApplication::SetSession(CSession* pSession)

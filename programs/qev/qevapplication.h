@@ -62,6 +62,8 @@ public:
     CSession* GetSession() const;
     // Takes ownership; deletes the session it replaces.
     void SetSession(CSession* pSession);
+    // The local session a machine holds outside a network game (new, the caller's).
+    static CSession* MakeInitialSession();
     CSession* GetMetaServerSession() const;
     // Stores the pointer only.
     void SetMetaServerSession(CSession* pSession);

@@ -34,11 +34,6 @@ namespace
         return CTextRequest(__FILE__, __LINE__).GetText(pKey).GetString(GetQevSettings().GetLanguage());
     }
 
-    CSession* MakeInitialSession()
-    {
-        return new CSession("InitialSession", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder());
-    }
-
     CString EditText(CWindow* pWindow, const char* pName)
     {
         CGuiEditBox* pEdit = pWindow != nullptr ? pWindow->FindEditBox(pName) : nullptr;
@@ -393,7 +388,7 @@ void CMultiplayerConnectionView::StopScanning()
     if (CEngineButton* pScan = _pMenu != nullptr ? _pMenu->FindButton("scan") : nullptr)
         pScan->SetText(Localised("SCAN"), CString());
     if (CQevApplication* pApplication = GetOwner()->GetApplication())
-        pApplication->SetSession(MakeInitialSession());
+        pApplication->SetSession(CQevApplication::MakeInitialSession());
 }
 
 void CMultiplayerConnectionView::OnBack()
@@ -549,5 +544,5 @@ void CMultiplayerConnectionView::ResetToInitialSession()
         pSession->Disconnect(3000);
     }
     if (CQevApplication* pApplication = GetOwner()->GetApplication())
-        pApplication->SetSession(MakeInitialSession());
+        pApplication->SetSession(CQevApplication::MakeInitialSession());
 }

@@ -810,7 +810,7 @@ void CGameSetup::ResetToInitialSession()
         pSession->RemoveListener(this);
         pSession->Disconnect(3000);
     }
-    pApplication->SetSession(new CSession("InitialSession", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder()));
+    pApplication->SetSession(CQevApplication::MakeInitialSession());
 }
 
 // ---- the date widget

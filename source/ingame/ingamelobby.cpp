@@ -30,6 +30,7 @@
 #include "shell/clock.h"
 #include "shell/qevsettings.h"
 #include "shell/systemfactory.h"
+#include "qevapplication.h"
 
 const char* const CInGameLobbyPlayerEntry::TEMPLATE = "ingame_multiplayer_entry";
 
@@ -37,11 +38,6 @@ namespace
 {
     const char* const WINDOW_TYPE = "ingame_lobby_window";
     const char* const CHAT_ROW = "ingame_lobby_chat_text";
-
-    CSession* MakeInitialSession()
-    {
-        return new CSession("InitialSession", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder());
-    }
 }
 
 // ---- the row
@@ -335,7 +331,7 @@ void CInGameLobby::AfterProbe(std::uint32_t iKind)
     pSession->RemoveListener(this);
     pSession->Disconnect(3000);
     _pSession = nullptr;
-    _Controller._SetSession(MakeInitialSession());
+    _Controller._SetSession(CQevApplication::MakeInitialSession());
     MakeSession();
 }
 

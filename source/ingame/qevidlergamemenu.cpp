@@ -22,6 +22,7 @@
 #include "gui/listentry.h"
 #include "gui/textbox.h"
 #include "ingame/gamemenudialogs.h"
+#include "ingame/ingamelobby.h"
 #include "ingame/savegamefile.h"
 #include "qevapplication.h"
 #include "qevsubsystems.h"
@@ -305,9 +306,14 @@ void CQevIdler::HandOverToEndOfGame()
     if (_bHandedOver || _pApplication == nullptr)
         return;
     _bHandedOver = true;
-    // The others play on without this machine: it leaves the game before its last screen.
-    if (IsMultiplayer())
-        if (CSession* pSession = GetSession())
-            pSession->Disconnect(3000);
+    // The others play on without this machine: it leaves the game, and its last screens run
+    // on a local session of their own.
+    if (IsMultiplayer() && GetSession() != nullptr)
+    {
+        GetSession()->Disconnect(3000);
+        // The in-game lobby still points at the session it handed over.
+        _pInGameLobby.reset();
+        _pApplication->SetSession(CQevApplication::MakeInitialSession());
+    }
     CBackEnd::Open(_pGraphics, _pGuiManager, _pApplication);
 }

@@ -27,6 +27,10 @@
 
 void CQevIdler::Update()
 {
+    // Handed over: every GUI object of this screen is closed and goes at the GUI manager's
+    // next update; nothing here may run until the switch.
+    if (_bHandedOver)
+        return;
     CGameState& state = GetGameState();
 
     // 1. Nothing reads the game state before the commands of this tick have executed.

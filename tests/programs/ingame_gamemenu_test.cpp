@@ -742,4 +742,25 @@ TEST_F(InGameMenuTest, QuitAndResignAskFirstAndTheNextFrameCarriesTheRequestOut)
     Frame();
     EXPECT_TRUE(_pApplication->IsQuitting());
 }
+
+TEST_F(InGameMenuTest, ResigningFromANetworkGameLeavesItForALocalSession)
+{
+    KeepPostedCommands();
+    MakeIdler(true);
+    ASSERT_EQ("S", _pApplication->GetSession()->GetName().ToStdString());
+    Click(_pIdler->GetMenuBar()->FindButton("menu_button"));
+    Click(Button("menu_panel", "menu_resign_button"));
+    auto* pResign = dynamic_cast<CQuitDialog*>(LastDialog());
+    ASSERT_NE(nullptr, pResign);
+    Click(pResign->GetAgreeButton());
+    Frame();
+    EXPECT_NE(nullptr, dynamic_cast<CBackEnd*>(_pApplication->GetPendingScreen()));
+    CSession* pSession = _pApplication->GetSession();
+    ASSERT_NE(nullptr, pSession);
+    EXPECT_EQ("InitialSession", pSession->GetName().ToStdString());
+    EXPECT_EQ(CSession::_MODE_LOCAL_, pSession->GetMode());
+    // The screen handed over runs no more frames; dropping it touches no freed session.
+    Frame();
+    DropIdler();
+}
 #endif
