@@ -1,7 +1,8 @@
 // CRenameOrderCommand: what rename_unit and rename_sub_unit share: the reference to what is
 // renamed under its key, an id block and a line break, then "name" (26) quoted, both before the
 // base keys; valid while the reference finds its object, which then takes the name (a '"' in it
-// taken as '\''). A player's order for his own unit.
+// taken as '\''). A name is at most MAX_NAME_LENGTH bytes, cut where the order is made and
+// where it is read. A player's order for his own unit.
 #pragma once
 
 #include "command/commandfields.h"
@@ -25,6 +26,9 @@ template <typename TRef, std::uint32_t KEY>
 class CRenameOrderCommand : public CCommand, public CCountryOrder
 {
 public:
+    // The longest name in bytes; a longer one read is cut to it.
+    static constexpr std::size_t MAX_NAME_LENGTH = 64;
+
     void WriteMembers(CPersistentWriter& writer) const override
     {
         WriteReference(writer, KEY, _ref.GetId());
@@ -37,7 +41,11 @@ public:
         if (iKey == KEY)
             _ref.SetId(ReadReference(reader));
         else if (iKey == _KEYWORD_NAME_)
+        {
+            // A peer's name is kept to the bound every screen types within.
             reader.ReadString(_sName);
+            _sName = Bounded(_sName);
+        }
         else
             CCommand::HandleToken(reader, iKey);
     }
@@ -63,8 +71,13 @@ public:
 protected:
     template <typename TObject>
     CRenameOrderCommand(std::uint32_t iType, TObject* pObject, const CString& sName)
-        : CCommand(iType, false, 0, 0), _ref(pObject), _sName(sName)
+        : CCommand(iType, false, 0, 0), _ref(pObject), _sName(Bounded(sName))
     {
+    }
+    // The same cut on the machine that makes the order as on those that read it.
+    static CString Bounded(const CString& sName)
+    {
+        return sName.Length() > MAX_NAME_LENGTH ? CString(sName.CStr(), MAX_NAME_LENGTH) : sName;
     }
     const TRef& GetReference() const { return _ref; }
 

@@ -84,8 +84,9 @@ public:
     virtual void Show() = 0;
     // Hides it; a unit left without regiments or ships is disbanded by command.
     virtual void Close() = 0;
-    // Its two units still exist, stand in one province and match what it lists.
-    virtual bool IsConsistent() const = 0;
+    // Once a frame while shown: the lists follow the units' regiments or ships. False once
+    // either unit is gone or they stand apart: the controller then closes it.
+    virtual bool Update() = 0;
 };
 
 // The empire's window.

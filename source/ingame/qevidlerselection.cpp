@@ -376,8 +376,10 @@ void CQevIdler::LayoutUnitList()
         LogMissing("unitlist_offset");
     CIntPair position = pStart != nullptr ? pStart->GetPosition() : CIntPair(0, 0);
     const CIntPair offset = pOffset != nullptr ? pOffset->GetPosition() : CIntPair(0, 0);
-    for (const std::unique_ptr<CUnitEntryWindow>& pPanel : _SelectedUnitPanels)
+    // By index: an entry's refresh may select a unit (a split's new one), which adds an entry.
+    for (std::size_t i = 0; i < _SelectedUnitPanels.size(); ++i)
     {
+        CUnitEntryWindow* pPanel = _SelectedUnitPanels[i].get();
         if (CWindow* pWindow = pPanel->GetWindow())
         {
             pWindow->SetPosition(static_cast<std::int16_t>(position.x), static_cast<std::int16_t>(position.y));
@@ -475,7 +477,7 @@ void CQevIdler::UpdateSelectionWindows()
         _pPeaceView->Update();
     if (_pPapacyView != nullptr && _pPapacyView->IsShown())
         _pPapacyView->Update();
-    if (_pReorgWindow != nullptr && _pReorgWindow->IsShown() && !_pReorgWindow->IsConsistent())
+    if (_pReorgWindow != nullptr && _pReorgWindow->IsShown() && !_pReorgWindow->Update())
         _pReorgWindow->Close();
     // The windows follow the selection before they are updated: an ended battle goes first.
     if (!_SelectedUnitPanels.empty())
@@ -516,8 +518,10 @@ void CQevIdler::UpdateSelectionWindows()
 void CQevIdler::UpdateMultiUnitButtons()
 {
     CList<CUnit*> apUnits;
-    for (const std::unique_ptr<CUnitEntryWindow>& pPanel : _SelectedUnitPanels)
+    // By index: an entry's refresh may select a unit (a split's new one), which adds an entry.
+    for (std::size_t i = 0; i < _SelectedUnitPanels.size(); ++i)
     {
+        CUnitEntryWindow* pPanel = _SelectedUnitPanels[i].get();
         if (CUnit* pUnit = pPanel->GetUnit())
             apUnits.AddTail(pUnit);
         pPanel->Refresh();

@@ -2,9 +2,14 @@
 // empty stand-in until its window exists, and their set-up and teardown with the screen.
 #include "ingame/qevidler.h"
 
+#include "ingame/qevunitwindowhost.h"
 #include "ingame/standinwindows.h"
 #include "panels/combatview.h"
 #include "panels/siegeview.h"
+#include "panels/gotobox.h"
+#include "panels/reorgwindow.h"
+#include "panels/singleunitpanel.h"
+#include "panels/unitpanel.h"
 
 std::unique_ptr<CBattleWindow> CQevIdler::MakeCombatView(const std::shared_ptr<CCombat>& pBattle)
 {
@@ -18,12 +23,18 @@ std::unique_ptr<CSiegeWindow> CQevIdler::MakeSiegeView(const std::shared_ptr<CCo
 
 std::unique_ptr<CUnitEntryWindow> CQevIdler::MakeUnitPanel(CUnit* pUnit)
 {
-    return std::make_unique<CStandInUnitEntry>(*this, pUnit);
+    return std::make_unique<CUnitPanel>(pUnit, std::make_unique<CQevUnitWindowHost>(*this));
 }
 
-std::unique_ptr<CUnitDetailWindow> CQevIdler::MakeSingleUnitPanel() { return std::make_unique<CStandInUnitDetail>(*this); }
+std::unique_ptr<CUnitDetailWindow> CQevIdler::MakeSingleUnitPanel()
+{
+    return std::make_unique<CSingleUnitPanel>(std::make_unique<CQevUnitWindowHost>(*this));
+}
 
-std::unique_ptr<CUnitReorgWindow> CQevIdler::MakeReorgWindow() { return std::make_unique<CStandInReorgWindow>(*this); }
+std::unique_ptr<CUnitReorgWindow> CQevIdler::MakeReorgWindow()
+{
+    return std::make_unique<CReorgWindow>(std::make_unique<CQevUnitWindowHost>(*this));
+}
 
 std::unique_ptr<CEmpireWindow> CQevIdler::MakeHreView() { return std::make_unique<CStandInEmpireWindow>(*this); }
 
@@ -31,7 +42,7 @@ std::unique_ptr<CPapacyWindow> CQevIdler::MakePapacyView() { return std::make_un
 
 std::unique_ptr<CPeaceWindow> CQevIdler::MakePeaceView() { return std::make_unique<CStandInPeaceWindow>(*this); }
 
-std::unique_ptr<CGotoWindow> CQevIdler::MakeGotoBox() { return std::make_unique<CStandInGotoBox>(*this); }
+std::unique_ptr<CGotoWindow> CQevIdler::MakeGotoBox() { return std::make_unique<CGotoBox>(*this); }
 
 std::unique_ptr<COutlinerWindow> CQevIdler::MakeOutliner() { return std::make_unique<CStandInOutliner>(*this); }
 

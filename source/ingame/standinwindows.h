@@ -121,7 +121,8 @@ public:
     void SetUnits(CUnit* pFirst, CUnit* pSecond) override;
     void Show() override { _Plate.Show(); }
     void Close() override { _Plate.Hide(); }
-    bool IsConsistent() const override;
+    bool Update() override { return IsConsistent(); }
+    bool IsConsistent() const;
     const CId& GetFirst() const { return _First; }
     const CId& GetSecond() const { return _Second; }
 

@@ -38,6 +38,8 @@
 #include "military/unitref.h"
 #include "military/war.h"
 #include "panels/provincepanel.h"
+#include "panels/reorgwindow.h"
+#include "panels/singleunitpanel.h"
 #include "province/province.h"
 #include "render/graphics.h"
 #include "render/graphicsobject.h"
@@ -429,13 +431,13 @@ TEST_F(InGameSelectionTest, TheUnitPanelsStackAndTheMultiUnitPanelCountsTheLastU
         apArmies.push_back(Raise("SWE", apSwedish[0]));
     CTextBox* pDesc = _pIdler->GetMultiUnitPanel()->FindTextBox("desc");
     ASSERT_NE(nullptr, pDesc);
-    auto* pSingle = dynamic_cast<CStandInUnitDetail*>(_pIdler->GetSingleUnitPanel());
+    auto* pSingle = dynamic_cast<CSingleUnitPanel*>(_pIdler->GetSingleUnitPanel());
     ASSERT_NE(nullptr, pSingle);
 
     ASSERT_TRUE(_pIdler->AddToSelection(apArmies[0]));
     EXPECT_FALSE(_pIdler->GetMultiUnitPanel()->IsShown());
     EXPECT_TRUE(pSingle->IsShown());
-    EXPECT_EQ(apArmies[0]->GetId(), pSingle->GetUnitId());
+    EXPECT_EQ(apArmies[0], pSingle->GetUnit());
     ASSERT_TRUE(_pIdler->AddToSelection(apArmies[1]));
     EXPECT_TRUE(_pIdler->GetMultiUnitPanel()->IsShown());
     EXPECT_FALSE(pSingle->IsShown());
@@ -446,7 +448,7 @@ TEST_F(InGameSelectionTest, TheUnitPanelsStackAndTheMultiUnitPanelCountsTheLastU
     _pIdler->RemoveFromSelection(apArmies[0]);
     EXPECT_FALSE(_pIdler->GetMultiUnitPanel()->IsShown());
     EXPECT_TRUE(pSingle->IsShown());
-    EXPECT_EQ(apArmies[1]->GetId(), pSingle->GetUnitId());
+    EXPECT_EQ(apArmies[1], pSingle->GetUnit());
 
     // Five entries: the fifth at the start plus four offsets, each naming its unit.
     _pIdler->ClearSelection();
@@ -463,7 +465,7 @@ TEST_F(InGameSelectionTest, TheUnitPanelsStackAndTheMultiUnitPanelCountsTheLastU
     for (std::size_t i = 0; i < apPanels.size(); ++i)
     {
         EXPECT_EQ(apArmies[i], apPanels[i]->GetUnit());
-        EXPECT_EQ(apArmies[i], _pIdler->GetUnitOfElement(apPanels[i]->GetWindow()->FindTextBox("standin_title")));
+        EXPECT_EQ(apArmies[i], _pIdler->GetUnitOfElement(apPanels[i]->GetWindow()->FindTextBox("unitstrength")));
     }
     EXPECT_EQ(nullptr, _pIdler->GetUnitOfElement(pDesc));
     EXPECT_EQ("5 " + sArmies, pDesc->GetText().ToStdString());
@@ -559,11 +561,11 @@ TEST_F(InGameSelectionTest, MergePostsOneCommandWithTheSelectedUnitsInOrderAndCh
     EXPECT_FALSE(_pIdler->GetReorgWindow()->IsShown());
     _pIdler->RemoveFromSelection(apArmies[0]);
     _pIdler->ReorganiseSelectedUnits();
-    auto* pReorg = dynamic_cast<CStandInReorgWindow*>(_pIdler->GetReorgWindow());
+    auto* pReorg = dynamic_cast<CReorgWindow*>(_pIdler->GetReorgWindow());
     ASSERT_NE(nullptr, pReorg);
     EXPECT_TRUE(pReorg->IsShown());
-    EXPECT_EQ(apArmies[1]->GetId(), pReorg->GetFirst());
-    EXPECT_EQ(apArmies[2]->GetId(), pReorg->GetSecond());
+    EXPECT_EQ(apArmies[1], pReorg->GetLeft());
+    EXPECT_EQ(apArmies[2], pReorg->GetRight());
     // A change of the selection closes it.
     _pIdler->RemoveFromSelection(apArmies[2]);
     EXPECT_FALSE(pReorg->IsShown());

@@ -50,6 +50,7 @@
 #include "provincepagesbuilder.h"
 #include "maptexturebuilder.h"
 #include "randomsequence.h"
+#include "unitwindowsbuilder.h"
 #include "worldbuilder.h"
 #include "mapmodelbuilder.h"
 #include "worldfiles.h"
@@ -194,6 +195,7 @@ namespace
                 .Write(_GameDir);
             CFrontEndInterfaceBuilder().Write(_GameDir);
             CMultiplayerInterfaceBuilder().Write(_GameDir);
+            CUnitWindowsBuilder().Write(_GameDir);
             CCityViewBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()))
                 .Write(_GameDir);
             CBackEndInterfaceBuilder(_Flags, ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()))
