@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bundledgame.h"
+#include "ingametest.h"
 #include "command/gamecommands.h"
 #include "command/moveordercommand.h"
 #include "country/country.h"
@@ -97,31 +98,9 @@ public:
     std::vector<int> _aiQueued;
 };
 
-class InGameControllerTest : public CBundledGameTest
+class InGameControllerTest : public CInGameTest<CRecordingIdler, CTestMouse, CTestKeyboard>
 {
 protected:
-    void SetUp() override
-    {
-        CBundledGameTest::SetUp();
-        ASSERT_TRUE(CNewGameStart::SetUpPlayer(*_pApplication, "SWE")) << LogText();
-        _pIdler = new CRecordingIdler(g_pGraphics, CGuiManager::GetInstance(), _pApplication, false,
-                                      CGameLaunchInfo("Player", CGameInfo(), false));
-        _pIdler->Attach(&_mouse, &_keyboard);
-        _pIdler->Init();
-    }
-
-    void TearDown() override
-    {
-        if (_pIdler != nullptr)
-        {
-            _pIdler->Exit();
-            delete _pIdler;
-        }
-        CBundledGameTest::TearDown();
-        // The next test starts on the start date, whatever days or orders this one played.
-        _pApplication->ResetGame();
-    }
-
     // One frame after the clock moved by the seconds.
     void Frame(double fSeconds = 0.1)
     {
@@ -149,9 +128,6 @@ protected:
 
     CProvince* Capital() const { return GetGameState().GetCapitalProvince(GetGameState().GetPlayerTag()); }
 
-    CTestMouse _mouse;
-    CTestKeyboard _keyboard;
-    CRecordingIdler* _pIdler = nullptr;
 };
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bundledgame.h"
+#include "ingametest.h"
 #include "country/country.h"
 #include "database/countrydatabase.h"
 #include "database/countrytag.h"
@@ -34,30 +35,9 @@ namespace
 {
 [[maybe_unused]] const bool s_bDomesticGame = CBundledGame::Register(true);
 
-class InGameDomesticPagesTest : public CBundledGameTest
+class InGameDomesticPagesTest : public CInGameTest<>
 {
 protected:
-    void SetUp() override
-    {
-        CBundledGameTest::SetUp();
-        ASSERT_TRUE(CNewGameStart::SetUpPlayer(*_pApplication, "SWE")) << LogText();
-        _pIdler = new CQevIdler(g_pGraphics, CGuiManager::GetInstance(), _pApplication, false,
-                                CGameLaunchInfo("Player", CGameInfo(), false));
-        _pIdler->Attach(&_mouse, &_keyboard);
-        _pIdler->Init();
-    }
-
-    void TearDown() override
-    {
-        if (_pIdler != nullptr)
-        {
-            _pIdler->Exit();
-            delete _pIdler;
-        }
-        CBundledGameTest::TearDown();
-        _pApplication->ResetGame();
-    }
-
     CCountry& Sweden() const { return *GetCountryDatabase()->GetCountry(GetGameState().GetPlayerTag()); }
 
     // Unpaused frames until the game has moved on some days; paused again.
@@ -74,9 +54,6 @@ protected:
         ASSERT_LE(iStart + 3, GetGameState().GetDate().GetTotalDays()) << "the days did not advance";
     }
 
-    CNullMouse _mouse;
-    CNullKeyboard _keyboard;
-    CQevIdler* _pIdler = nullptr;
 };
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bundledgame.h"
+#include "ingametest.h"
 #include "foundation/textrequest.h"
 #include "gui/domestictab.h"
 #include "gui/enginebutton.h"
@@ -52,29 +53,9 @@ private:
     CString _sName;
 };
 
-class InGameTooltipTest : public CBundledGameTest
+class InGameTooltipTest : public CInGameTest<CQevIdler, CPointer>
 {
 protected:
-    void SetUp() override
-    {
-        CBundledGameTest::SetUp();
-        ASSERT_TRUE(CNewGameStart::SetUpPlayer(*_pApplication, "SWE")) << LogText();
-        _pIdler = new CQevIdler(g_pGraphics, CGuiManager::GetInstance(), _pApplication, false,
-                                CGameLaunchInfo("Player", CGameInfo(), false));
-        _pIdler->Attach(&_mouse, &_keyboard);
-        _pIdler->Init();
-    }
-
-    void TearDown() override
-    {
-        if (_pIdler != nullptr)
-        {
-            _pIdler->Exit();
-            delete _pIdler;
-        }
-        CBundledGameTest::TearDown();
-    }
-
     // The pointer on the point for two frames, so that the pick has seen it drawn there.
     void Hover(int iX, int iY, double fSeconds = 0.0)
     {
@@ -95,9 +76,6 @@ protected:
         return CIntPair(static_cast<std::int16_t>(position.x), static_cast<std::int16_t>(position.y));
     }
 
-    CPointer _mouse;
-    CNullKeyboard _keyboard;
-    CQevIdler* _pIdler = nullptr;
 };
 }
 

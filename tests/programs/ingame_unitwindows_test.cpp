@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bundledgame.h"
+#include "ingametest.h"
 #include "command/createunitcommand.h"
 #include "command/disbandunitcommand.h"
 #include "country/country.h"
@@ -46,27 +47,9 @@ namespace
 
 CCountryTag TagOf(const char* pLetters) { return GetCountryDatabase()->FindTag(CString(pLetters)); }
 
-class InGameUnitWindowsTest : public CBundledGameTest
+class InGameUnitWindowsTest : public CInGameTest<>
 {
 protected:
-    void SetUp() override
-    {
-        CBundledGameTest::SetUp();
-        ASSERT_TRUE(CNewGameStart::SetUpPlayer(*_pApplication, "SWE")) << LogText();
-        _pIdler = new CQevIdler(g_pGraphics, CGuiManager::GetInstance(), _pApplication, false,
-                                CGameLaunchInfo("Player", CGameInfo(), false));
-        _pIdler->Attach(&_mouse, &_keyboard);
-        _pIdler->Init();
-    }
-
-    void TearDown() override
-    {
-        _pIdler->Exit();
-        delete _pIdler;
-        CBundledGameTest::TearDown();
-        _pApplication->ResetGame();
-    }
-
     void Frame(double fSeconds = 0.1)
     {
         Advance(fSeconds);
@@ -121,9 +104,6 @@ protected:
 
     CProvince* Capital() const { return GetGameState().GetCapitalProvince(TagOf("SWE")); }
 
-    CNullKeyboard _keyboard;
-    CNullMouse _mouse;
-    CQevIdler* _pIdler = nullptr;
     std::uint32_t _iRaised = 0;
 };
 }
