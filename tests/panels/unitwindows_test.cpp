@@ -12,6 +12,7 @@
 #include "command/disbandunitcommand.h"
 #include "command/renameunitcommand.h"
 #include "command/transfersubunitcommand.h"
+#include "country/countrytest.h"
 #include "country/leader.h"
 #include "gui/checkbox.h"
 #include "gui/enginebutton.h"
