@@ -10,6 +10,7 @@
 #include "ingame/gamelaunchinfo.h"
 #include "ingame/newgamestart.h"
 #include "ingame/qevidler.h"
+#include "render/graphics.h"
 #include "shell/nullkeyboard.h"
 #include "shell/nullmouse.h"
 
