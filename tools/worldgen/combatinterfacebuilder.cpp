@@ -12,11 +12,10 @@ using namespace WorldFiles;
 
 namespace
 {
-    // Positions are read unsigned and taken as signed 16-bit values.
+    // Positions are read as signed 16-bit values: a negative offset is written as it is.
     std::string Pos(int iX, int iY)
     {
-        auto coordinate = [](int i) { return std::to_string(i < 0 ? i + 65536 : i); };
-        return "position = { x = " + coordinate(iX) + " y = " + coordinate(iY) + " }";
+        return "position = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }";
     }
     std::string Size(int iX, int iY) { return "size = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
     std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
