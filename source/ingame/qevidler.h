@@ -54,7 +54,8 @@ class CPlayerLostWindow;
 class CTerrainAmbience;
 class CCombat;
 class CDialog;
-class CDiplomaticRequestRow;
+class CAlertManager;
+class CDiploMessageHandler;
 class CClock;
 class CEngineButton;
 class CIdlerDialog;
@@ -246,8 +247,13 @@ public:
     // A proposal to the player's country, behind its icon in the diplomatic message row when
     // this machine's player is the country's primary one; deleted at once otherwise (the
     // primary player's machine answers).
-    void AddDiplomaticRequest(CDialog* pDialog, std::int32_t iKind, const CCountryTag& sender, const CDate& arrival);
-    CDiplomaticRequestRow* GetDiplomaticRequests() const { return _pDiploRequests.get(); }
+    void AddDiploMessage(CDialog* pDialog, std::int32_t iType, const CCountryTag& sender, const CDate& arrival);
+    CDiploMessageHandler* GetDiploMessages() const { return _pDiploRequests.get(); }
+    // CTooltipHost: the icon of the message row under the pointer.
+    CTooltip GetDiploMessageTooltip(CGuiElement& element) override;
+    // The alert bar, made by Init; its icons' tooltips.
+    CAlertManager* GetAlertManager() const { return _pAlertManager.get(); }
+    CTooltip GetAlertTooltip(CGuiElement& element) override;
     std::size_t GetDialogCount() const { return _Dialogs.size(); }
 
     // The province panel, made by Init and hidden: a province chosen on the map opens it.
@@ -480,6 +486,9 @@ private:
     void DeleteDialogs();
     // The pending actions of the player's country open their request dialogs; the list empties.
     void OpenDiplomaticRequests();
+    // After a load: an icon again for every outstanding proposal to the player's country, dated
+    // by the record, so none is lost before it expires.
+    void RestoreDiploMessages();
     // Switches to tab N: shows the panel above the map, under the top bar.
     void ShowTab(int iIndex);
     void BuildDomesticTabs();
@@ -613,7 +622,8 @@ private:
     std::unique_ptr<CClock> _pFrameClock;
     std::unique_ptr<CMapCamera> _pCamera;
     std::unique_ptr<CCityView> _pCityView;
-    std::unique_ptr<CDiplomaticRequestRow> _pDiploRequests;
+    std::unique_ptr<CDiploMessageHandler> _pDiploRequests;
+    std::unique_ptr<CAlertManager> _pAlertManager;
     std::unique_ptr<CProvincePanel> _pProvincePanel;   // uses the city view: goes first
     std::unique_ptr<CChatBuffer> _pGameChat;
     std::unique_ptr<CInGameLobby> _pInGameLobby;       // uses the chat: goes first

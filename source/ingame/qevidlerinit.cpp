@@ -4,7 +4,8 @@
 #include "country/country.h"
 #include "country/successionprompt.h"
 #include "dialogs/diplomacydialogs.h"
-#include "dialogs/diplomaticrequests.h"
+#include "panels/alertmanager.h"
+#include "panels/diplomessagehandler.h"
 #include "dialogs/cityview.h"
 #include "database/buildingdatabase.h"
 #include "database/gamelogchannel.h"
@@ -338,7 +339,12 @@ void CQevIdler::Init()
     }
     if (_pDiploIconsWindow != nullptr)
         _pDiploIconsWindow->Show();
-    _pDiploRequests = std::make_unique<CDiplomaticRequestRow>(this, _pDiploIconsWindow);
+    _pDiploRequests = std::make_unique<CDiploMessageHandler>(this, _pDiploIconsWindow,
+                                                             _pGameClock != nullptr ? _pGameClock->Now() : 0.0);
+    RestoreDiploMessages();
+    // The alert bar along the top; a click opens the alert's tab.
+    _pAlertManager = std::make_unique<CAlertManager>(this, _pGuiManager,
+                                                     [this](const CString& sAlert) { OnAlertClicked(sAlert); });
     // The player's country in a succession crisis asks which claimant to back.
     SuccessionPrompt() = [](CGameIdler& screen, const CCountryTag& first, const CCountryTag& second) {
         screen.AddDialog(new CSuccessionWarDialog(&screen, first, second));
@@ -439,6 +445,7 @@ void CQevIdler::Exit()
     DeleteDialogs();
     ExitSelectionWindows();
     _pDiploRequests.reset();
+    _pAlertManager.reset();
     SuccessionPrompt() = nullptr;
     if (_pTooltip != nullptr)
     {

@@ -11,6 +11,8 @@
 #include "maprender/provincegfx.h"
 #include "outliner/ingametooltips.h"
 #include "outliner/tooltipplacement.h"
+#include "panels/alertmanager.h"
+#include "panels/diplomessagehandler.h"
 #include "panels/provincepanel.h"
 #include "province/province.h"
 #include "province/selectable.h"
@@ -26,11 +28,6 @@ namespace
         return CTextRequest(__FILE__, __LINE__).GetText(pKey).GetString(GetQevSettings().GetLanguage());
     }
 
-    // The building the panel's town points at explains itself there. The panel holds none
-    // yet: its town reports the building under the pointer to an owner the panel is not yet.
-    bool HoldsBuilding(const CProvincePanel&) { return false; }
-    CTooltip GetBuildingTooltip(const CProvincePanel&) { return CTooltip(); }
-
     // The anchor at the middle of the panel's top edge.
     void AnchorAtPanelTop(CTooltip& tooltip, const CProvincePanel& panel)
     {
@@ -45,9 +42,10 @@ CTooltip CQevIdler::GetCurrentTooltip()
     // A window's element wins over the map behind it.
     if (_pGuiManager != nullptr && _pGuiManager->GetHovered() != nullptr)
     {
-        if (_pProvincePanel != nullptr && HoldsBuilding(*_pProvincePanel))
+        // The building the panel's town points at explains itself there.
+        if (_pProvincePanel != nullptr && _pProvincePanel->IsBuildingHovered())
         {
-            CTooltip tooltip = GetBuildingTooltip(*_pProvincePanel);
+            CTooltip tooltip = _pProvincePanel->GetBuildingTooltip();
             AnchorAtPanelTop(tooltip, *_pProvincePanel);
             return tooltip;
         }
@@ -100,6 +98,16 @@ CTooltip CQevIdler::GetCommonTooltip(CGuiElement* pElement)
     if (pElement == nullptr)
         return CTooltip();
     return BuildCommonTooltip(*this, *pElement);
+}
+
+CTooltip CQevIdler::GetDiploMessageTooltip(CGuiElement& element)
+{
+    return _pDiploRequests != nullptr ? _pDiploRequests->GetTooltip(element) : CTooltip();
+}
+
+CTooltip CQevIdler::GetAlertTooltip(CGuiElement& element)
+{
+    return _pAlertManager != nullptr ? _pAlertManager->GetTooltip(element) : CTooltip();
 }
 
 CTooltip CQevIdler::GetProvincePanelTooltip(CGuiElement& element)

@@ -12,7 +12,9 @@
 #include "country/country.h"
 #include "database/countrydatabase.h"
 #include "dialogs/diplomacydialogs.h"
-#include "dialogs/diplomaticrequests.h"
+#include "database/gamelogchannel.h"
+#include "foundation/logstream.h"
+#include "panels/diplomessagehandler.h"
 #include "dialogs/loandialogs.h"
 #include "diplomacy/diplomaticaction.h"
 #include "foundation/textrequest.h"
@@ -167,18 +169,19 @@ void CQevIdler::OnPlayerLoanDue(CLoan* pLoan, const CCountryTag& debtor, const C
     AddDialog(MakeRepayLoanDialog(this, pLoan, debtor, today));
 }
 
-void CQevIdler::AddDiplomaticRequest(CDialog* pDialog, std::int32_t iKind, const CCountryTag& sender,
-                                     const CDate& arrival)
+void CQevIdler::AddDiploMessage(CDialog* pDialog, std::int32_t iType, const CCountryTag& sender, const CDate& arrival)
 {
     if (pDialog == nullptr)
         return;
     if (_pDiploRequests == nullptr || !GetGameState().FindLocalPlayer().GetFlag())
     {
+        // The primary player's machine answers; the record expires the proposal everywhere.
+        CLogStream(__FILE__, __LINE__, _LOG_GAME_)
+            << "Proposal from " << sender.GetLetters() << " left to the country's primary player." << std::endl;
         delete pDialog;
         return;
     }
-    _pDiploRequests->Add(pDialog, iKind, sender, arrival);
-    PlaySoundOnce("diplomaticoffer");
+    _pDiploRequests->AddIcon(pDialog, iType, sender, arrival);
 }
 
 void CQevIdler::OpenDiplomaticRequests()
@@ -188,11 +191,27 @@ void CQevIdler::OpenDiplomaticRequests()
         return;
     for (CDiplomaticAction* pAction : pCountry->GetPendingList())
     {
-        std::int32_t iKind = 0;
-        CDialog* pDialog = MakeRequestDialog(this, *pAction, iKind);
-        AddDiplomaticRequest(pDialog, iKind, pAction->GetActor(), pAction->GetLastCommandDate());
+        std::int32_t iType = 0;
+        CDialog* pDialog = MakeRequestDialog(this, *pAction, iType);
+        AddDiploMessage(pDialog, iType, pAction->GetActor(), pAction->GetLastCommandDate());
     }
     pCountry->ClearPendingList();
+}
+
+void CQevIdler::RestoreDiploMessages()
+{
+    const CCountryTag player = GetPlayerTag();
+    for (const auto& pProposal : GetGameState().GetProposals().GetProposals())
+    {
+        if (pProposal->GetRecipient().GetIndex() != player.GetIndex() || player.GetIndex() == 0)
+            continue;
+        std::int32_t iType = 0;
+        CDialog* pDialog = MakeRequestDialog(this, *pProposal, iType);
+        AddDiploMessage(pDialog, iType, pProposal->GetActor(), pProposal->GetLastCommandDate());
+    }
+    // What had arrived is in the record already.
+    if (CCountry* pCountry = PeekCountry(player))
+        pCountry->ClearPendingList();
 }
 
 void CQevIdler::UpdateDialogs()

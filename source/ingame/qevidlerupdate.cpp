@@ -2,7 +2,8 @@
 #include "ingame/qevidler.h"
 
 #include "country/country.h"
-#include "dialogs/diplomaticrequests.h"
+#include "panels/alertmanager.h"
+#include "panels/diplomessagehandler.h"
 #include "frontend/frontendsettings.h"
 #include "foundation/textrequest.h"
 #include "gamestate/gamestate.h"
@@ -50,7 +51,7 @@ void CQevIdler::Update()
     OnFrameStep(_STEP_BASE_UPDATE_);
     OpenDiplomaticRequests();
     if (_pDiploRequests != nullptr)
-        _pDiploRequests->Update();
+        _pDiploRequests->Update(_pGameClock != nullptr ? _pGameClock->Now() : 0.0);
     UpdateDialogs();
 
     // 8. Frame time.
@@ -173,6 +174,8 @@ void CQevIdler::Update()
     OnFrameStep(_STEP_DRAWING_);
     UpdateTooltip();
     RefreshTopBar();
+    if (_pAlertManager != nullptr)
+        _pAlertManager->Update();
     if (_pMapView != nullptr && _pCamera != nullptr)
     {
         _pMapView->SetCamera(*_pCamera);

@@ -3,7 +3,10 @@
 #include "country/country.h"
 #include "database/countrydatabase.h"
 #include "database/graphicalculturetype.h"
+#include "database/building.h"
+#include "database/buildingdatabase.h"
 #include "dialogs/cityview.h"
+#include "foundation/random.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
 #include "gui/guimanager.h"
@@ -19,8 +22,11 @@
 #include "panels/provincepanelhost.h"
 #include "panels/provinceview.h"
 #include "panels/spiesview.h"
+#include "panels/subviewsupport.h"
 #include "province/centeroftrade.h"
 #include "province/province.h"
+#include "render/graphics.h"
+#include "render/light.h"
 #include "shell/soundsystem.h"
 
 namespace
@@ -68,6 +74,14 @@ CProvincePanel::CProvincePanel(CProvincePanelHost* pHost)
     if (_pWindow == nullptr)
         _Lookup.LogMissing(nullptr, CString("provincepanel"));
     Bind(_pWindow, "closebutton", _CloseDelegate);
+    if (_pCityView != nullptr)
+        _pCityView->SetOwner(this);
+    if (CGraphics* pGraphics = _pHost != nullptr ? _pHost->GetGraphics() : nullptr)
+    {
+        for (int i = 0; i < 3; ++i)
+            _CityLights[static_cast<std::size_t>(i)] = pGraphics->CreateLight(CString("CityLight") + CString(i));
+        _pCityLight = pGraphics->CreateLight(CString("CityLight0"));
+    }
     PlaceCityView();
     _pInfoWindow = _Lookup.Window(_pWindow, "province_info_window");
     Bind(_pInfoWindow, "Center_of_trade_button", _CotDelegate);
@@ -139,7 +153,10 @@ CProvincePanel::~CProvincePanel()
     if (_pWindow != nullptr)
         _pWindow->Close();
     if (_pCityView != nullptr)
+    {
         _pCityView->Hide();
+        _pCityView->SetOwner(nullptr);
+    }
 }
 
 void CProvincePanel::Bind(CWindow* pWindow, const char* pButton, CProvincePanelDelegate& delegate)
@@ -249,8 +266,7 @@ void CProvincePanel::SetProvince(CProvince* pProvince)
         if (_pCityView != nullptr && (pCulture == nullptr || !_pCityView->HasScene(pCulture->GetId())))
             OnClose();
         else if (_pCityView != nullptr)
-            _pCityView->SetCitySize(std::min(1.0f, static_cast<float>(_pProvince->GetCitySize().ToDouble()) * 0.000025f),
-                                    _pProvince->GetId());
+            StageCityScene();
         const CCountryTag player = _pHost->GetPlayerTag();
         bool bAnyCore = false;
         bool bPlayerCore = false;
@@ -524,4 +540,125 @@ void CProvincePanel::OnCityViewInput(CInputEvent& event, CMouse* pMouse)
 {
     if (_pCityView != nullptr && _pCityView->IsVisible())
         _pCityView->HandleMouse(event, pMouse);
+}
+
+float CProvincePanel::TownFactor(const CProvince& province)
+{
+    return std::min(1.0f, static_cast<float>(province.GetCitySize().ToDouble()) * 0.000025f);
+}
+
+void CProvincePanel::MixCityLight(const CLight& light0, const CLight& light1, const CLight& light2,
+                                  std::int32_t iProvinceId, CLight& mixed)
+{
+    CRandom random;
+    random.Seed(static_cast<std::uint32_t>(iProvinceId));
+    const float t1 = random.NextFloat();
+    const float t2 = random.NextFloat();
+    SLight a;
+    SLight b;
+    SLight c;
+    light0.GetLight(&a);
+    light1.GetLight(&b);
+    light2.GetLight(&c);
+    const auto mix = [t1, t2](float v0, float v1, float v2) {
+        float v = v0;
+        v = v + (v1 - v) * t1;
+        return v + (v2 - v) * t2;
+    };
+    mixed.SetLightDirection(mix(a._direction.x, b._direction.x, c._direction.x),
+                            mix(a._direction.y, b._direction.y, c._direction.y),
+                            mix(a._direction.z, b._direction.z, c._direction.z));
+    mixed.SetDiffuse(mix(a._diffuse.r, b._diffuse.r, c._diffuse.r), mix(a._diffuse.g, b._diffuse.g, c._diffuse.g),
+                     mix(a._diffuse.b, b._diffuse.b, c._diffuse.b), mix(a._diffuse.a, b._diffuse.a, c._diffuse.a));
+    mixed.SetAmbient(mix(a._ambient.r, b._ambient.r, c._ambient.r), mix(a._ambient.g, b._ambient.g, c._ambient.g),
+                     mix(a._ambient.b, b._ambient.b, c._ambient.b), mix(a._ambient.a, b._ambient.a, c._ambient.a));
+}
+
+void CProvincePanel::StageCityScene()
+{
+    if (_pCityView == nullptr || _pProvince == nullptr)
+        return;
+    if (_pCityLight != nullptr && _CityLights[0] != nullptr && _CityLights[1] != nullptr && _CityLights[2] != nullptr)
+    {
+        MixCityLight(*_CityLights[0], *_CityLights[1], *_CityLights[2], _pProvince->GetId(), *_pCityLight);
+        _pCityView->SetLight(_pCityLight);
+    }
+    const CBuildingDatabase* pBuildings = GetBuildingDatabase();
+    for (int i = 0; pBuildings != nullptr && i < pBuildings->GetCount(); ++i)
+    {
+        const CBuilding* pBuilding = pBuildings->Get(i);
+        if (pBuilding == nullptr || pBuilding->GetTag().IsEmpty())
+            continue;
+        if (_pProvince->HasBuilding(pBuilding))
+            _pCityView->ShowBuilding(pBuilding->GetTag());
+        else
+            _pCityView->HideBuilding(pBuilding->GetTag());
+    }
+    if (_pProvince->HasPort())
+        _pCityView->ShowWater();
+    else
+        _pCityView->HideWater();
+    _pCityView->SetCitySize(TownFactor(*_pProvince), _pProvince->GetId());
+    _pCityView->SetFortLevel(_pProvince->GetFortLevel());
+}
+
+bool CProvincePanel::IsBuildingTag(const CString& sTag)
+{
+    const CBuildingDatabase* pBuildings = GetBuildingDatabase();
+    return pBuildings != nullptr && pBuildings->Find(sTag) != nullptr;
+}
+
+void CProvincePanel::SetHoveredBuilding(const CString& sTag)
+{
+    const CBuildingDatabase* pBuildings = GetBuildingDatabase();
+    _pHoveredBuilding = pBuildings != nullptr ? pBuildings->Find(sTag) : nullptr;
+    _sHoveredTag = sTag;
+}
+
+void CProvincePanel::ClearHoveredBuilding()
+{
+    _sHoveredTag = CString();
+    _pHoveredBuilding = nullptr;
+}
+
+CTooltip CProvincePanel::GetBuildingTooltip() const
+{
+    CTooltip tooltip;
+    tooltip._sText = _sHoveredTag;
+    if (_pHoveredBuilding != nullptr)
+    {
+        tooltip._sText = _pHoveredBuilding->GetName();
+        tooltip._sDelayedText = _pHoveredBuilding->GetEffectText();
+    }
+    return tooltip;
+}
+
+void CProvincePanel::ShowBuildingInfo(const CString& sTag)
+{
+    if (_pWindow != nullptr)
+        _pWindow->HideChildWindows();
+    const CBuildingDatabase* pBuildings = GetBuildingDatabase();
+    const CBuilding* pBuilding = pBuildings != nullptr ? pBuildings->Find(sTag) : nullptr;
+    if (pBuilding == nullptr)
+        return;
+    CWindow* pInfo = _Lookup.Window(_pWindow, "building_info_window");
+    if (pInfo == nullptr)
+        return;
+    if (CTextBox* pName = _Lookup.TextBox(pInfo, "name"))
+        pName->SetText(pBuilding->GetName());
+    if (CTextBox* pEffect = _Lookup.TextBox(pInfo, "effect"))
+        pEffect->SetText(pBuilding->GetEffectText());
+    const CDate built = _pProvince != nullptr ? _pProvince->FindBuildingDate(pBuilding) : CDate();
+    CString sYear;
+    if (built.GetYear() > 1)
+    {
+        CText year = SubViewSupport::Text("BUILDING_YEAR");
+        year.SetArgument(CString("DATE"), static_cast<std::int32_t>(built.GetYear()));
+        sYear = SubViewSupport::Finished(year);
+    }
+    else
+        sYear = SubViewSupport::Localised("BEFORE_START");
+    if (CTextBox* pYear = _Lookup.TextBox(pInfo, "build_year"))
+        pYear->SetText(sYear);
+    pInfo->Show();
 }

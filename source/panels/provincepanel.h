@@ -24,13 +24,17 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/cityviewsubject.h"
 #include "foundation/intpair.h"
+#include "foundation/string.h"
 #include "gui/guiownerdelegate.h"
 #include "gui/panelbase.h"
 #include "panels/panellookup.h"
 #include "gamestate/tooltips.h"
 
+class CBuilding;
 class CCityView;
+class CLight;
 class CDiplomacyView;
 class CColonyView;
 class CEngineButton;
@@ -44,7 +48,7 @@ class CProvinceView;
 class CSpiesView;
 class CWindow;
 
-class CProvincePanel : public CPanelBase
+class CProvincePanel : public CPanelBase, public CCityViewOwner
 {
 public:
     using CProvincePanelDelegate = CGuiOwnerDelegate<CProvincePanel>;
@@ -114,6 +118,32 @@ public:
     CDiplomacyView* GetDiplomacyView() const { return _pDiplomacyView.get(); }
     CSpiesView* GetSpiesView() const { return _pSpiesView.get(); }
 
+    // The town's buildings: the city view names the scene object under the pointer by its tag.
+    static bool IsBuildingTag(const CString& sTag);
+    // A tag that names no building is kept with no building: nothing is then hovered.
+    void SetHoveredBuilding(const CString& sTag);
+    void ClearHoveredBuilding();
+    bool IsBuildingHovered() const { return _pHoveredBuilding != nullptr; }
+    const CString& GetHoveredTag() const { return _sHoveredTag; }
+    // The building's name and effect; the anchor is the caller's.
+    CTooltip GetBuildingTooltip() const;
+    // The information window in place of every other child window; nothing for an unknown tag.
+    void ShowBuildingInfo(const CString& sTag) override;
+    // CCityViewOwner.
+    bool IsCityBuilding(const CString& sName) override { return IsBuildingTag(sName); }
+    void SetHoverBuilding(const CString& sName) override { SetHoveredBuilding(sName); }
+    void ClearHoverBuilding() override { ClearHoveredBuilding(); }
+    void ShowOverview() override { ResetToProvinceView(); }
+
+    // The town's light of the province: the three key lights mixed by two draws of a generator
+    // seeded with the province id, never the game's; the same province always gets the same.
+    static void MixCityLight(const CLight& light0, const CLight& light1, const CLight& light2,
+                             std::int32_t iProvinceId, CLight& mixed);
+    // Null headless.
+    CLight* GetCityLight() const { return _pCityLight; }
+    // The town's share of its houses for the city size: size x 0.000025, at most 1.
+    static float TownFactor(const CProvince& province);
+
 private:
     void Bind(CWindow* pWindow, const char* pButton, CProvincePanelDelegate& delegate);
     void PlaceCityView();
@@ -125,6 +155,8 @@ private:
     void SetBuildButtonsState(std::uint32_t iState);
     void HideBuildButtons();
     void OnCityViewInput(CInputEvent& event, CMouse* pMouse);
+    // The own city's scene: light, buildings, harbour, town size and walls.
+    void StageCityScene();
 
     CProvincePanelHost* _pHost;          // not owned
     CCityView* _pCityView;               // the host's; may be null
@@ -150,4 +182,8 @@ private:
     std::unique_ptr<CDiplomacyView> _pDiplomacyView;
     std::unique_ptr<CSpiesView> _pSpiesView;
     std::unique_ptr<CColonyView> _pColonyView;
+    const CBuilding* _pHoveredBuilding = nullptr;
+    CString _sHoveredTag;
+    std::array<CLight*, 3> _CityLights{};   // the graphics object's; never changed
+    CLight* _pCityLight = nullptr;          // the graphics object's; the mixed light
 };

@@ -9,7 +9,6 @@
 #include "country/alliance.h"
 #include "dialogs/dialogtexts.h"
 #include "dialogs/diplomacydialogs.h"
-#include "dialogs/diplomaticrequests.h"
 #include "dialogs/loandialogs.h"
 #include "dialogworld.h"
 #include "diplomacy/allianceaction.h"
@@ -303,54 +302,3 @@ TEST_F(DiplomacyDialogs, TheSuccessionWarButtonsBackAClaimantAndTheDialogEndsWit
     EXPECT_TRUE(TakePosted().empty());
 }
 
-TEST_F(DiplomacyDialogs, AnIconWaitsThirtyOneDaysThenDeclinesAndItsClicksOpenOrDecline)
-{
-    CDiplomaticRequestRow row(_pScreen.get(), nullptr);
-    const auto add = [&] {
-        std::int32_t iKind = 0;
-        CDialog* pDialog = MakeRequestDialog(_pScreen.get(), CAllianceAction(Tag("DAN"), Tag("SWE"), _today), iKind);
-        row.Add(pDialog, iKind, Tag("DAN"), _today);
-        return pDialog;
-    };
-    CDialog* pHidden = add();
-    EXPECT_FALSE(pHidden->GetWindow()->IsShown());
-    const struct
-    {
-        const char* pDate;
-        bool bFlashing;
-        std::size_t iCount;
-        int iAnswer;
-    } aDays[] = {
-        {"1500.2.7", false, 1, -1}, {"1500.2.8", true, 1, -1}, {"1500.2.15", true, 1, -1}, {"1500.2.16", false, 0, 1}};
-    for (const auto& day : aDays)
-    {
-        SCOPED_TRACE(day.pDate);
-        GetGameState().SetDate(CDate(day.pDate));
-        row.Update();
-        ASSERT_EQ(row.GetCount(), day.iCount);
-        if (day.iCount != 0)
-            EXPECT_EQ(row.Get(0).IsFlashing(), day.bFlashing);
-        EXPECT_EQ(TakeAnswer(), day.iAnswer);
-    }
-    GetGameState().SetDate(_today);
-
-    // A left click shows the dialog and hands it to the screen, whose answer is the player's.
-    CDialog* pOpened = add();
-    _pHarness->Frame();
-    dialogtest::ClickOn(*_pHarness, *row.Get(0).GetIcon()->FindButton(CString("request_button")));
-    row.Update();
-    EXPECT_EQ(row.GetCount(), 0u);
-    ASSERT_TRUE(_pScreen->Holds(pOpened));
-    EXPECT_TRUE(pOpened->GetWindow()->IsShown());
-    EXPECT_EQ(TakeAnswer(), -1);
-    pOpened->OnAgree();
-    EXPECT_EQ(TakeAnswer(), 2);
-
-    // A right click declines unseen.
-    add();
-    _pHarness->Frame();
-    dialogtest::ClickOn(*_pHarness, *row.Get(0).GetIcon()->FindButton(CString("request_button")), true);
-    row.Update();
-    EXPECT_EQ(row.GetCount(), 0u);
-    EXPECT_EQ(TakeAnswer(), 1);
-}

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "database/buildingdatabase.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/languagesetting.h"
 #include "foundation/textdatabase.h"
@@ -114,7 +115,7 @@ inline const std::vector<std::pair<std::string, std::string>>& BundledGuiFiles()
 {
     static const std::vector<std::pair<std::string, std::string>> files = [] {
         std::vector<std::pair<std::string, std::string>> read;
-        for (const char* pFile : {"ingame.gui", "ledger.gui", "dialogs.gui"})
+        for (const char* pFile : {"ingame.gui", "ledger.gui", "dialogs.gui", "panelalerts.gui"})
         {
             std::ifstream file(std::string(QEV_GAME_DIR) + "/interface/" + pFile, std::ios::binary);
             std::ostringstream text;
@@ -163,7 +164,10 @@ protected:
         }
         for (const auto& [sName, sText] : BundledGuiFiles())
             _pHarness->ReadGui(Stripped(sText), sName.c_str());
-        MakeWorld("SWE = { }\nDAN = { }\nNOR = { }\nPOL = { }\nFRA = { }\nENG = { }\nCAS = { }\n", 9);
+        // The provinces size their building slots by the database: it comes first.
+        if (!_sBuildings.empty())
+            GetBuildingDatabase()->Load(*Reader("buildings.txt", _sBuildings));
+        MakeWorld("SWE = { }\nDAN = { }\nNOR = { }\nPOL = { }\nFRA = { }\nENG = { }\nCAS = { }\n", _iProvinces);
         const char* const apTags[7] = {"SWE", "DAN", "NOR", "POL", "FRA", "ENG", "CAS"};
         for (int i = 0; i < 7; ++i)
             GiveCity(i + 1, apTags[i], 3);
@@ -186,6 +190,8 @@ protected:
             Province(i).SetPort(nullptr);
         _pHarness->Frame();
         _pHarness.reset();
+        if (!_sBuildings.empty())
+            ReleaseBuildingDatabase();
         GetSoundManager().Clear();
         SetSoundSystem(nullptr);
         CSmallWorldTest::TearDown();
@@ -233,6 +239,8 @@ protected:
     }
 
     std::string _sTexts;
+    int _iProvinces = 9;      // a fixture that needs more sets it before SetUp
+    std::string _sBuildings;  // the buildings.txt of a fixture that needs buildings
     CIntPair _Screen;
     std::string _sRemoved;
     std::unique_ptr<guiharness::CGuiHarness> _pHarness;

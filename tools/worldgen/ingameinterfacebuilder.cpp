@@ -158,8 +158,6 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
     Window(out, 1, "multi_unitpanel", 0, 408, 240, 200,
            {Text("desc", 8, 128, 224), Button("mergebutton", 8, 160), Button("reorganizebutton", 44, 160)});
     Window(out, 1, "diplomessageicons_window", 0, 728, 240, 40, {});
-    // One waiting proposal's icon in that row: a click opens it, a right click declines it.
-    Window(out, 1, "diplomatic_request", 0, 0, 32, 32, {Button("request_button", 0, 0)});
     Window(out, 1, "endgame_dialog", 312, 284, 400, 200,
            {Text("headline", 16, 16, 368), Text("bodytext", 16, 56, 368), Button("quit_button", 184, 150)});
 
@@ -234,7 +232,8 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
                {info.str(),
                 CProvincePagesBuilder::PanelPages(),
                 DiplomacyInterface::PanelWindows(2),
-                Nested("building_info_window", 0, 140, 256, 368, {})});
+                Nested("building_info_window", 0, 140, 256, 368,
+                       {Text("name", 16, 16, 224), Text("effect", 16, 48, 224), Text("build_year", 16, 80, 224)})});
         out << CProvincePagesBuilder::TopLevelTypes();
         out << DiplomacyInterface::Types(1);
     }
