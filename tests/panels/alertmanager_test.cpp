@@ -8,16 +8,19 @@
 
 #include "country/casusbelli.h"
 #include "country/countryledger.h"
+#include "country/loan.h"
 #include "country/vassal.h"
 #include "database/building.h"
 #include "database/buildingdatabase.h"
 #include "database/technologydatabase.h"
-#include "foundation/random.h"
-#include "gui/enginebutton.h"
-#include "military/war.h"
-#include "panels/alertmanager.h"
 #include "database/technologystate.h"
 #include "database/technologytable.h"
+#include "foundation/random.h"
+#include "gui/enginebutton.h"
+#include "military/army.h"
+#include "military/navy.h"
+#include "military/war.h"
+#include "panels/alertmanager.h"
 
 namespace
 {
@@ -314,4 +317,76 @@ TEST_F(AlertBar, AnEvaluationDrawsNothingFromTheGamesGenerators)
     EXPECT_EQ(GetGlobalRandom().GetState(), iState);
     EXPECT_EQ(GetGameState().GetAnswerRandom().GetState(), iAnswer);
     EXPECT_TRUE(Posted().IsEmpty());
+}
+
+TEST_F(AlertBar, ALoanDueWithinThreeMonthsCountsOnTheDayAndOverdue)
+{
+    const CDate today = GetGameState().GetDate();
+    CDate limit = today;
+    limit.AddMonths(3);
+    auto* pLoan = new CLoan(Tag("DAN"), CId(4713, 1), 5, 100, 12);
+    Country("SWE").AddLoan(pLoan);
+    const struct
+    {
+        int iDays;     // from the limit
+        bool bShown;
+    } aCases[] = {{1, false}, {0, true}, {-200, true}};
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.iDays);
+        pLoan->SetExpiryDate(CDate::FromTotalDays(limit.GetTotalDays() + c.iDays));
+        Evaluate();
+        EXPECT_EQ(_pBar->IsShown(CAlertManager::_LOAN_DUE_), c.bShown);
+    }
+}
+
+TEST_F(AlertBar, TroopsInForeignLandCountUnlessAllowedThereAndEachProvinceOnce)
+{
+    const int TROOPS = CAlertManager::_TROOPS_IN_FOREIGN_TERRITORY_;
+    UseTexts(std::string(ALERT_TEXTS) + "alert_troops_in_foreign_territory_delayed;in $LIST$;x\n");
+    MakeBar();
+    RaiseUnit<CArmy>("SWE", 1, {1000});
+    RaiseUnit<CNavy>("SWE", 2, {1000});
+    Evaluate();
+    // At home, and a fleet in a Danish port: nothing.
+    EXPECT_FALSE(_pBar->IsShown(TROOPS));
+    RaiseUnit<CArmy>("SWE", 2, {1000});
+    RaiseUnit<CArmy>("SWE", 2, {1000});
+    Evaluate();
+    ASSERT_TRUE(_pBar->IsShown(TROOPS));
+    EXPECT_EQ(Delayed(TROOPS), "in " + std::string(Province(2).GetName().CStr()));
+    RaiseUnit<CArmy>("SWE", 3, {1000});
+    Evaluate();
+    EXPECT_EQ(Delayed(TROOPS), "in " + std::string(Province(2).GetName().CStr()) + " and " + Province(3).GetName().CStr());
+    // Leave from Denmark and Norway: the alert goes.
+    RelationOf("SWE", "DAN").SetMilitaryAccess(true);
+    RelationOf("SWE", "NOR").SetMilitaryAccess(true);
+    Evaluate();
+    EXPECT_FALSE(_pBar->IsShown(TROOPS));
+}
+
+namespace
+{
+class AlertBarWithoutItsWindow : public paneltest::CPanelTest
+{
+protected:
+    AlertBarWithoutItsWindow() : CPanelTest(std::string(), CIntPair(1024, 768), "alerticon_window") {}
+};
+}
+
+TEST_F(AlertBarWithoutItsWindow, IsLoggedOnceAndStaysEmpty)
+{
+    GetGameState().SetDate(CDate("1453.1.15"));
+    Country("SWE").SetArmyTradition(CFixedPoint(1));
+    double dNow = 0.0;
+    CAlertManager bar(&_Host, &_pHarness->Manager(), [](const CString&) {}, [&dNow] { return dNow; });
+    EXPECT_FALSE(bar.IsReady());
+    for (int i = 0; i < 3; ++i, dNow += 3.0)
+        bar.Update();
+    for (int i = 0; i < CAlertManager::ALERT_COUNT; ++i)
+        EXPECT_FALSE(bar.IsShown(i)) << i;
+    int iLines = 0;
+    for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
+        iLines += entry._sText.ToStdString().find("alerticon_window") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(iLines, 1);
 }
