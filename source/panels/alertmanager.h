@@ -111,7 +111,7 @@ private:
     void EvaluateImprovements(const CCountry& country);
     void EvaluateForeignTroops(const CCountry& country);
     void EvaluateRevoltRisk(const CCountry& country);
-    // The alert whose icon or banner the element is; -1 for none.
+    // Whether the element is alert i's: its frame names the alert, or it is the alert's banner.
     bool Belongs(const CGuiElement& element, int i) const;
 
     std::int32_t _nNextX = 0;

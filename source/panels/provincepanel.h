@@ -13,7 +13,10 @@
 //   it is open stays on the page the player was on;
 // - the tooltip lookup reaches its elements by the word "province_view" (set on the window,
 //   its children and the buttons that carry captions);
-// - every child it looks up by name is checked: a missing one is logged once and skipped.
+// - every child it looks up by name is checked: a missing one is logged once and skipped;
+// - it stages an own city's town (light, buildings, harbour, size, walls) with a generator of
+//   its own seeded by the province id, never the game's, and owns what the town reports: the
+//   building under the pointer and the information window of a clicked one.
 // The working pages, the diplomacy, spy and colonisation windows are their views' (shown and
 // hidden through them). The host owns the panel. Main thread only.
 #pragma once
