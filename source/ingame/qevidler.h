@@ -517,6 +517,7 @@ private:
     void DropCombatView();
     void DropSiegeView();
     void LayoutUnitList();
+    void AfterUnitListChanged(CUnit* pChanged);
     void SetUnitCountText(const CUnit* pUnit);
     void SetMapMode(int iMode);
     // What the frame does with the queued input once the GUI has had it.

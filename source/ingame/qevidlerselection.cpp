@@ -283,35 +283,19 @@ void CQevIdler::AddSelectedUnit(CUnit* pUnit)
 {
     if (pUnit == nullptr || !_bInitDone)
         return;
-    // 1, 2.
     _SelectedUnitPanels.push_back(MakeUnitPanel(pUnit));
     LayoutUnitList();
-    // 3, 4.
     const std::size_t iCount = _SelectedUnitPanels.size();
     if (iCount == 2 && _pMultiUnitPanel != nullptr)
         _pMultiUnitPanel->Show();
-    if (_pSingleUnitPanel != nullptr)
-    {
-        if (iCount == 1)
-        {
-            _pSingleUnitPanel->SetUnit(pUnit);
-            _pSingleUnitPanel->Refresh();
-        }
-        else
-            _pSingleUnitPanel->Hide();
-    }
-    // 5 to 7.
-    if (_pReorgWindow != nullptr && _pReorgWindow->IsShown())
-        _pReorgWindow->Close();
-    SyncCombatAndSiegeViews();
-    SetUnitCountText(pUnit);
+    AfterUnitListChanged(pUnit);
 }
 
 void CQevIdler::RemoveSelectedUnit(CUnit* pUnit)
 {
     if (pUnit == nullptr || !_bInitDone)
         return;
-    // 1. The entries are taken out first, then dropped: an entry's close may not see itself.
+    // The entries are taken out first, then dropped: an entry's close may not see itself.
     std::vector<std::unique_ptr<CUnitEntryWindow>> apRemoved;
     for (auto it = _SelectedUnitPanels.begin(); it != _SelectedUnitPanels.end();)
     {
@@ -324,14 +308,20 @@ void CQevIdler::RemoveSelectedUnit(CUnit* pUnit)
             ++it;
     }
     apRemoved.clear();
-    // 2 to 4.
     LayoutUnitList();
     const std::size_t iCount = _SelectedUnitPanels.size();
     if (iCount < 2 && _pMultiUnitPanel != nullptr)
         _pMultiUnitPanel->Hide();
+    AfterUnitListChanged(pUnit);
+}
+
+// The single-unit panel shows the one selected unit, or nothing; a reorganisation of the old
+// pair ends; the battle and siege windows and the count follow the new list.
+void CQevIdler::AfterUnitListChanged(CUnit* pChanged)
+{
     if (_pSingleUnitPanel != nullptr)
     {
-        if (iCount == 1)
+        if (_SelectedUnitPanels.size() == 1)
         {
             _pSingleUnitPanel->SetUnit(_SelectedUnitPanels.front()->GetUnit());
             _pSingleUnitPanel->Refresh();
@@ -339,11 +329,10 @@ void CQevIdler::RemoveSelectedUnit(CUnit* pUnit)
         else
             _pSingleUnitPanel->Hide();
     }
-    // 5 to 7.
     if (_pReorgWindow != nullptr && _pReorgWindow->IsShown())
         _pReorgWindow->Close();
     SyncCombatAndSiegeViews();
-    SetUnitCountText(pUnit);
+    SetUnitCountText(pChanged);
 }
 
 void CQevIdler::OnUnitDeleted(CUnit* pUnit)

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "programtest.h"
+#include "bundledgame.h"
 #include "backend/backend.h"
 #include "command/gamecommands.h"
 #include "country/country.h"
@@ -53,78 +53,20 @@
 #ifdef QEV_GAME_DIR
 namespace
 {
-CQevApplication* s_pApplication = nullptr;
-CManualTickSource s_Ticks;
+[[maybe_unused]] const bool s_bBackEndGame = CBundledGame::Register(true);
 
-class CBundledWorld : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        _pUser = new CTempFolder();
-        _pUserDir = new CScopedEnvironment("QEV_USER_DIR", _pUser->Path().c_str());
-        _pNoSeam = new CScopedEnvironment("QEV_START_TAG", nullptr);
-        CHostPath::SetGameFolder(QEV_GAME_DIR);
-        CHostPath::ClearCache();
-        InstallSystemFactory(new CHeadlessSystemFactory());
-        CTickSource::Install(&s_Ticks);
-        InitIds(0, 1);
-        CCommandRegistry::AddRegistrationStep(&AddGameCommandPrototypes);
-        CCommandRegistry::RegisterAll();
-        CreateDirectorySettings();
-        LoadQevLocalisation();
-        GetQevSettings().GetMapRenderingOptions().SetRenderTrees(false);
-        CQevGameSubsystems::SetRenderSystemMaker(&MakeNullRenderSystem);
-        s_pApplication = new CQevApplication(GetSystemFactory(), &GetQevSettings());
-        s_pApplication->SetSubsystems(new CQevGameSubsystems());
-        s_pApplication->SetSoundSystemMaker(&MakeSilentSoundSystem);
-        s_pApplication->Init();
-        s_pApplication->InitGraphicalMap();
-    }
-
-    void TearDown() override
-    {
-        CGameState& state = GetGameState();
-        state.Reset();
-        state.SetProvinces({});
-        state.SetCountries({});
-        state.ClearPlayers();
-        delete s_pApplication;
-        s_pApplication = nullptr;
-        CCommandRegistry::GetRegistry().Clear();
-        CQevGameSubsystems::SetRenderSystemMaker(nullptr);
-        SetTextDatabase(nullptr);
-        ClearKeywordIndex();
-        DestroyDirectorySettings();
-        ShutdownIds();
-        CTickSource::Install(nullptr);
-        DeleteSystemFactory();
-        CHostPath::SetGameFolder("");
-        CHostPath::ClearCache();
-        delete _pNoSeam;
-        delete _pUserDir;
-        delete _pUser;
-    }
-
-private:
-    CTempFolder* _pUser = nullptr;
-    CScopedEnvironment* _pUserDir = nullptr;
-    CScopedEnvironment* _pNoSeam = nullptr;
-};
-
-class BackEndTest : public ::testing::Test
+class BackEndTest : public CBundledGameTest
 {
 protected:
     void SetUp() override
     {
-        _pLog = new CMemoryLogTarget();
-        SetLogTarget(_pLog);
+        CBundledGameTest::SetUp();
         // Every test starts from the world at its start date, as a new game does.
-        s_pApplication->ResetGame();
+        _pApplication->ResetGame();
         // The screen the application's start made pending (the front end) is not this test's.
-        s_pApplication->SetState(nullptr);
-        ASSERT_TRUE(CNewGameStart::SetUpPlayer(*s_pApplication, "SWE")) << LogText();
-        _pIdler = new CQevIdler(g_pGraphics, CGuiManager::GetInstance(), s_pApplication, false,
+        _pApplication->SetState(nullptr);
+        ASSERT_TRUE(CNewGameStart::SetUpPlayer(*_pApplication, "SWE")) << LogText();
+        _pIdler = new CQevIdler(g_pGraphics, CGuiManager::GetInstance(), _pApplication, false,
                                 CGameLaunchInfo("Player", CGameInfo(), false));
         _pIdler->Attach(&_mouse, &_keyboard);
         _pIdler->Init();
@@ -139,19 +81,21 @@ protected:
         }
         LeaveBackEnd();
         // A screen still pending goes with the next one set: the empty screen's.
-        s_pApplication->SetState(nullptr);
+        _pApplication->SetState(nullptr);
         if (CGuiManager* pManager = CGuiManager::GetInstance())
         {
             pManager->CloseAll();
             CList<CInputEvent> none;
             pManager->Update(&_mouse, &_keyboard, none);
         }
-        SetLogTarget(nullptr);
+        CBundledGameTest::TearDown();
+        // The other tests of the binary start on the start date.
+        _pApplication->ResetGame();
     }
 
     void Frame()
     {
-        s_Ticks.Advance(0.1);
+        Advance(0.1);
         if (_pBackEnd != nullptr)
             _pBackEnd->Update();
         else
@@ -164,12 +108,12 @@ protected:
     // Exit button can set the next one while it runs.
     void SwitchToBackEnd()
     {
-        ASSERT_NE(nullptr, dynamic_cast<CBackEnd*>(s_pApplication->GetPendingScreen()));
-        s_pApplication->SetState(nullptr);
+        ASSERT_NE(nullptr, dynamic_cast<CBackEnd*>(_pApplication->GetPendingScreen()));
+        _pApplication->SetState(nullptr);
         _pIdler->Exit();
         delete _pIdler;
         _pIdler = nullptr;
-        _pBackEnd = new CBackEnd(g_pGraphics, CGuiManager::GetInstance(), s_pApplication);
+        _pBackEnd = new CBackEnd(g_pGraphics, CGuiManager::GetInstance(), _pApplication);
         _pBackEnd->Attach(&_mouse, &_keyboard);
         _pBackEnd->Init();
     }
@@ -181,14 +125,6 @@ protected:
         _pBackEnd->Exit();
         delete _pBackEnd;
         _pBackEnd = nullptr;
-    }
-
-    std::string LogText() const
-    {
-        std::string sText;
-        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
-            sText += entry._sText.ToStdString();
-        return sText;
     }
 
     static CCountry& Sweden()
@@ -223,7 +159,6 @@ protected:
         return asRows;
     }
 
-    CMemoryLogTarget* _pLog = nullptr;   // owned by the installed holder
     CNullMouse _mouse;
     CNullKeyboard _keyboard;
     CQevIdler* _pIdler = nullptr;
@@ -239,10 +174,10 @@ TEST_F(BackEndTest, TheEndOfTheLastYearShowsTheDialogAndItsButtonEndsTheGame)
     ASSERT_NE(nullptr, pDialog);
     EXPECT_TRUE(pDialog->IsShown());
     EXPECT_TRUE(_pIdler->IsPaused());
-    EXPECT_EQ(nullptr, s_pApplication->GetPendingScreen()) << "the screen waits for the button";
+    EXPECT_EQ(nullptr, _pApplication->GetPendingScreen()) << "the screen waits for the button";
     Click(pDialog->FindButton("quit_button"));
     Frame();
-    EXPECT_NE(nullptr, dynamic_cast<CBackEnd*>(s_pApplication->GetPendingScreen()));
+    EXPECT_NE(nullptr, dynamic_cast<CBackEnd*>(_pApplication->GetPendingScreen()));
 }
 
 TEST_F(BackEndTest, AllProvincesLostEndTheGameInTheSameFrame)
@@ -250,12 +185,12 @@ TEST_F(BackEndTest, AllProvincesLostEndTheGameInTheSameFrame)
     for (int iId : std::vector<int>(Sweden().GetOwnedProvinces()))
         GetGameState().GetProvince(iId)->SetOwner(GetCountryDatabase()->FindTag("DAN"), GetGameState().GetDate(), true, false);
     Frame();
-    CBackEnd* pPending = dynamic_cast<CBackEnd*>(s_pApplication->GetPendingScreen());
+    CBackEnd* pPending = dynamic_cast<CBackEnd*>(_pApplication->GetPendingScreen());
     ASSERT_NE(nullptr, pPending);
     // Asked again before the switch (the controller's next frame never comes: the switch
     // follows this one): the same screen.
-    EXPECT_EQ(pPending, CBackEnd::Open(g_pGraphics, CGuiManager::GetInstance(), s_pApplication));
-    EXPECT_EQ(pPending, s_pApplication->GetPendingScreen());
+    EXPECT_EQ(pPending, CBackEnd::Open(g_pGraphics, CGuiManager::GetInstance(), _pApplication));
+    EXPECT_EQ(pPending, _pApplication->GetPendingScreen());
 }
 
 // The country as the game left it, and a ruler listed with his reign.
@@ -308,7 +243,7 @@ TEST_F(BackEndTest, TheSameGameGivesTheSameTexts)
     SwitchToBackEnd();
     const std::vector<std::string> asFirst = Rows();
     LeaveBackEnd();
-    _pBackEnd = new CBackEnd(g_pGraphics, CGuiManager::GetInstance(), s_pApplication);
+    _pBackEnd = new CBackEnd(g_pGraphics, CGuiManager::GetInstance(), _pApplication);
     _pBackEnd->Attach(&_mouse, &_keyboard);
     _pBackEnd->Init();
     EXPECT_EQ(asFirst, Rows());
@@ -323,12 +258,12 @@ TEST_F(BackEndTest, ExitDestroysTheGameAndMakesTheFrontEndNext)
     ASSERT_NE(nullptr, pExit);
     GetGameState().SetDate(CDate("1793.1.1"));
     Click(pExit);
-    EXPECT_NE(nullptr, dynamic_cast<CFrontEnd*>(s_pApplication->GetPendingScreen()));
+    EXPECT_NE(nullptr, dynamic_cast<CFrontEnd*>(_pApplication->GetPendingScreen()));
     EXPECT_EQ(CQevApplication::GetStartDate(), GetGameState().GetDate()) << "the game is destroyed";
     EXPECT_TRUE(_pBackEnd->IsExitDone());
     Frame();
     // The front end is entered as the application enters it.
-    CFrontEnd* pFrontEnd = dynamic_cast<CFrontEnd*>(s_pApplication->GetPendingScreen());
+    CFrontEnd* pFrontEnd = dynamic_cast<CFrontEnd*>(_pApplication->GetPendingScreen());
     ASSERT_NE(nullptr, pFrontEnd);
     LeaveBackEnd();
     // Entered in place; the application still owns it and deletes it with the next screen.
@@ -402,12 +337,5 @@ TEST_F(BackEndTest, EveryTextTheHistoryDrawsIsInTheBundledWorld)
         EXPECT_FALSE(GetNarrativeText(CString(sKey)).Trim().IsEmpty()) << sKey;
     }
 }
-}
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new CBundledWorld());
-    return RUN_ALL_TESTS();
 }
 #endif
