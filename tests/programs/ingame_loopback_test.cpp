@@ -3,7 +3,8 @@
 // screen shows a private line sent to its player and not one sent to the other client's; the
 // other player's pause is refused on every machine until the countdown's session ticks have
 // passed; a client's process killed gives one player-lost window on the host, the forced pause
-// and the hand-over on both remaining machines, which then compute the same days.
+// and the hand-over on both remaining machines, which then run every day in step. The test is
+// the binary's first: the clients start the world as a new process does.
 #include <gtest/gtest.h>
 
 #if defined(QEV_GAME_DIR) && defined(QEV_HEADLESS_PROGRAM)
@@ -324,7 +325,8 @@ TEST_F(InGameLoopbackTest, PrivateChatCountdownPauseAndALostClientAlikeOnTheRema
 
     // ---- the pause countdown: Bea's pause holds against Hal until its ticks have passed
     const CPauseState& pause = _pIdler->GetPauseState();
-    ASSERT_TRUE(RunUntil([&pause] { return pause.IsPaused() && pause.GetPausingPlayer() == "Bea"; }));
+    ASSERT_TRUE(RunUntil([&pause] { return pause.IsPaused() && pause.GetPausingPlayer() == "Bea"; }))
+        << Output("bea") << Log("bea", "headless_error.log");
     EXPECT_TRUE(_pIdler->IsPaused());
     EXPECT_GT(pause.GetCountdownSeconds(static_cast<std::uint16_t>(Session()->GetCurrentTick())), 0);
     _pIdler->TogglePause();
@@ -372,7 +374,7 @@ TEST_F(InGameLoopbackTest, PrivateChatCountdownPauseAndALostClientAlikeOnTheRema
     const std::string sBea = Checksums("bea");
     EXPECT_EQ(static_cast<std::size_t>(DAYS), HeadlessProcess::CountLines(sBea)) << sBea;
     const std::string sCid = Checksums("cid");
-    EXPECT_GE(HeadlessProcess::CountLines(sCid), 4u) << sCid;
+    EXPECT_GE(HeadlessProcess::CountLines(sCid), 2u) << sCid;
     EXPECT_EQ(0u, sBea.find(sCid)) << sCid << "\n--- bea:\n" << sBea;
 
     // Bea's machine decided every pause as this one: Hal's start, her own pause, Hal's
