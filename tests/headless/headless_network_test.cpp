@@ -429,7 +429,8 @@ TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSp
     // The host's player leads Sweden, the player of the client admitted first (machine 2)
     // Denmark, so that no computer player moves either; machine 3 then tries to take the
     // host's and the other client's countries, to hand Denmark back to the computer while
-    // moving to Scotland, to add a player named as Denmark's, and to give Sweden's orders.
+    // moving to Scotland, to hand Denmark back in machine 2's name, to add a player named as
+    // Denmark's, and to give Sweden's orders.
     fs::create_directories(_root);
     const fs::path script = _root / "takeover.txt";
     std::ofstream(script)
@@ -440,6 +441,7 @@ TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSp
            "3 3 set_controller={ machineid=3 country=\"SWE\" }\n"
            "3 3 set_controller={ machineid=3 country=\"DAN\" other=\"FRA\" }\n"
            "3 3 set_controller={ machineid=3 country=\"SCO\" other=\"DAN\" }\n"
+           "3 3 set_controller={ machineid=2 country=\"---\" other=\"DAN\" }\n"
            "3 3 addplayer={ name=\"Bea\" machineid=3 value=yes }\n"
            "4 3 change_maintenance={ country=\"SWE\" land_maintenance=0 naval_maintenance=0 }\n"
            "4 3 change_maintenance={ country=\"FRA\" land_maintenance=-50 naval_maintenance=0.5 }\n";
@@ -486,9 +488,13 @@ TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSp
     EXPECT_EQ(1u, CountOf(sNetwork, "COMMAND LOST! 865;")) << sNetwork;
     EXPECT_EQ(1u, CountOf(sNetwork, "COMMAND LOST! 646;")) << sNetwork;
     EXPECT_EQ(1u, CountOf(sNetwork, "Command 646 refused from machine 3")) << sNetwork;
+    // The hand-back in machine 2's name is refused by its sender, so Denmark stays its player's.
+    EXPECT_EQ(1u, CountOf(sNetwork, "Command 849 refused from machine 3")) << sNetwork;
     for (const char* pName : {"host", "first", "second"})
     {
         const std::string sErrors = ErrorLogLines::Join(ErrorLogLines::Find(_root / pName / "logs", Output(pName)));
         EXPECT_EQ(std::string::npos, sErrors.find("from another machine's player")) << pName << ": " << sErrors;
+        const std::string sAi = ReadFile(_root / pName / "logs" / "headless_ai.log");
+        EXPECT_EQ(std::string::npos, sAi.find("AI will control Denmark")) << pName;
     }
 }

@@ -330,6 +330,7 @@ bool CHeadlessDriver::StartHostGame(std::uint16_t iPort, int iClientCount, std::
     OpenSession(WithHeadlessPace(new CSession("HeadlessHost", HOST_ADDRESS, CSession::_MODE_HOST_, iPort,
                                               static_cast<std::uint32_t>(iClientCount), 0, 0, CStringHolder())));
     _bNetwork = true;
+    _pScreen->SetMultiplayer(true);
     // The game starts once every client is in: what the start posts (the computer players'
     // answers to a loaded save's pending events, their first orders) would otherwise execute
     // here alone and reach no client.
@@ -373,6 +374,7 @@ bool CHeadlessDriver::StartClientGame(const CString& sHostAddress, std::uint16_t
     else
         StartGame(makeSession(), iSeed);
     _bNetwork = true;
+    _pScreen->SetMultiplayer(true);
     const auto start = std::chrono::steady_clock::now();
     // The host may still be loading: a failed attempt starts again on a new session.
     while (!_pSession->Connect(0))
@@ -447,7 +449,9 @@ void CHeadlessDriver::ExecutePostedCommands()
 void CHeadlessDriver::RunFrame()
 {
     CGameState& state = GetGameState();
-    state.AdvanceClock(FRAME_SECONDS);
+    // A paused game's clock stands, as under a player's screen.
+    if (_pScreen == nullptr || !_pScreen->IsPaused())
+        state.AdvanceClock(FRAME_SECONDS);
     while (!state.GetComputerPlayerQueue().IsEmpty())
         state.RunAIQueue();
     UpdateSession();
@@ -507,7 +511,8 @@ bool CHeadlessDriver::RunDays(int iDays)
             return false;
         // A host's frame without a day was the computer players' turn, and the next frame
         // posts the day, unless the host waits for its clients; a client waits for the host.
-        if (!_pSession->HasAuthority() || IsAheadOfClients())
+        // A paused host waits for the pause command that resumes it.
+        if (!_pSession->HasAuthority() || IsAheadOfClients() || _pScreen->IsPaused())
             std::this_thread::sleep_for(NETWORK_FRAME_SLEEP);
     }
     return true;

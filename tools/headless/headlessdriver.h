@@ -94,8 +94,9 @@ public:
     bool Save(const CString& sPath) const;
 
     // Every generator started again from the seed, as the start of a game leaves them; a
-    // game loaded from a save goes on from there.
-    void SeedGenerators(std::uint32_t iSeed);
+    // game loaded from a save goes on from there. A game over another screen (a test's) is
+    // seeded with it as a driver's is.
+    static void SeedGenerators(std::uint32_t iSeed);
     // A game of this machine alone: what the last day posted (the computer players' answers
     // to the day's events) executes now, before the next day is posted, as it would at the
     // start of the next frame. A save taken after it holds no answer still on its way. A

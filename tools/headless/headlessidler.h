@@ -1,9 +1,12 @@
 // CHeadlessIdler: the screen of a game that nobody watches. It answers the game state's
 // questions with the driver's session, so the clock posts days and the authority's rules run,
-// and ignores every notification as the null screen does. The session is not owned.
+// and ignores every notification as the null screen does. It keeps the pause as every
+// machine's screen does (CPauseState), so a paused host posts no days, and writes each pause
+// command's outcome to the game log for tests that compare machines. The session is not owned.
 #pragma once
 
 #include "gamestate/nullgameidler.h"
+#include "gamestate/pausestate.h"
 
 class CHeadlessIdler : public CNullGameIdler
 {
@@ -13,7 +16,15 @@ public:
 
     CSession* GetSession() override { return _pSession; }
     void SetSession(CSession* pSession) { _pSession = pSession; }
+    // The rules of a game of several machines (true) or of this one alone.
+    void SetMultiplayer(bool bMultiplayer) { _bMultiplayer = bMultiplayer; }
+
+    // Logs "Pause by <name> (forced) on tick <stamp>: paused|running".
+    void Pause(bool bForced, const CString& sName, std::uint16_t iTick) override;
+    bool IsPaused() const { return _PauseState.IsPaused(); }
 
 private:
     CSession* _pSession;    // not owned; outlives the screen
+    CPauseState _PauseState;
+    bool _bMultiplayer = false;
 };
