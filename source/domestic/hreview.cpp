@@ -10,6 +10,7 @@
 #include "dialogs/dialogtexts.h"
 #include "domestic/domestichost.h"
 #include "domestic/domestictexts.h"
+#include "domestic/domesticwindows.h"
 #include "foundation/logstream.h"
 #include "gamestate/gamestate.h"
 #include "gui/enginebutton.h"
@@ -168,16 +169,9 @@ void CHreElectorShield::OnVoteClick()
 
 CHreView::CHreView(CDomesticHost* pHost) : _pHost(pHost), _pWindow(nullptr), _CloseDelegate(this, &CHreView::Close)
 {
-    CGuiManager* pManager = pHost != nullptr ? pHost->GetGuiManager() : nullptr;
-    const CString sType("hre_window");
-    if (pManager != nullptr && pManager->FindType(sType) != nullptr)
-        _pWindow = pManager->CreateWindow(sType, pHost->GetScene());
+    _pWindow = domesticwindows::MakeHiddenWindow(pHost, "hre_window", _Lookup);
     if (_pWindow == nullptr)
-    {
-        _Lookup.LogMissing(nullptr, sType);
         return;
-    }
-    _pWindow->Hide();
     _pCloseButton = _Lookup.Button(_pWindow, "close_button");
     if (_pCloseButton != nullptr)
         _pCloseButton->AddListener(&_CloseDelegate);
@@ -197,12 +191,7 @@ CHreView::~CHreView()
 
 const CPositionType* CHreView::Position(const char* pName) const
 {
-    CGuiManager* pManager = _pHost != nullptr ? _pHost->GetGuiManager() : nullptr;
-    const auto* pPosition =
-        pManager != nullptr ? dynamic_cast<const CPositionType*>(pManager->FindType(CString(pName))) : nullptr;
-    if (pPosition == nullptr)
-        _Lookup.LogMissing(nullptr, CString(pName));
-    return pPosition;
+    return domesticwindows::FindPosition(_pHost, pName, _Lookup);
 }
 
 void CHreView::Refresh()

@@ -115,6 +115,8 @@ public:
     static std::vector<CIntPair> MemberPositions(CIntPair start, CIntPair step, int iCount);
 
     CWindow* GetWindow() const { return _pWindow; }
+    // What was missing from the interface.
+    const CPanelLookup& GetLookup() const { return _Lookup; }
     const std::vector<std::unique_ptr<CHreCountryShield>>& GetMemberShields() const { return _apMembers; }
     const std::vector<std::unique_ptr<CHreElectorShield>>& GetElectorShields() const { return _apElectors; }
 

@@ -12,6 +12,7 @@
 #include "dialogs/dialogtexts.h"
 #include "domestic/domestichost.h"
 #include "domestic/domestictexts.h"
+#include "domestic/domesticwindows.h"
 #include "gamestate/gamestate.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
@@ -25,18 +26,10 @@
 
 using namespace dialogtexts;
 using namespace domestictexts;
+using namespace domesticwindows;
 
 namespace
 {
-    CEngineButton* FindShield(CWindow* pWindow, const char* pName)
-    {
-        if (pWindow == nullptr)
-            return nullptr;
-        if (CIcon* pIcon = pWindow->FindIcon(CString(pName)))
-            return pIcon;
-        return pWindow->FindButton(CString(pName));
-    }
-
     void SetBoxText(CWindow* pWindow, const char* pName, const CString& sText)
     {
         if (CTextBox* pBox = pWindow->FindTextBox(CString(pName)))
@@ -54,16 +47,9 @@ CPapacyView::CPapacyView(CDomesticHost* pHost)
       _ShieldDelegate(this, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &CPapacyView::OnShieldClicked),
       _BribeDelegate(this, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &CPapacyView::OnBribeClicked)
 {
-    CGuiManager* pManager = pHost != nullptr ? pHost->GetGuiManager() : nullptr;
-    const CString sType("papacy_window");
-    if (pManager != nullptr && pManager->FindType(sType) != nullptr)
-        _pWindow = pManager->CreateWindow(sType, pHost->GetScene());
+    _pWindow = MakeHiddenWindow(pHost, "papacy_window", _Lookup);
     if (_pWindow == nullptr)
-    {
-        _Lookup.LogMissing(nullptr, sType);
         return;
-    }
-    _pWindow->Hide();
     _pCloseButton = _Lookup.Button(_pWindow, "close_button");
     if (_pCloseButton != nullptr)
         _pCloseButton->AddListener(&_CloseDelegate);

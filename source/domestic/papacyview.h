@@ -53,6 +53,8 @@ public:
     void OnBribeClicked(CGuiElement* pElement);
 
     CWindow* GetWindow() const { return _pWindow; }
+    // What was missing from the interface.
+    const CPanelLookup& GetLookup() const { return _Lookup; }
     const std::vector<CEngineButton*>& GetVoteShields() const { return _apShields; }
     const std::vector<CEngineButton*>& GetBribeButtons() const { return _apBribes; }
     // Where the first of the cardinals' entries stands: centred on the position's x.

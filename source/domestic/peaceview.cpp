@@ -11,6 +11,7 @@
 #include "diplomacy/requestpeaceaction.h"
 #include "domestic/domestichost.h"
 #include "domestic/domestictexts.h"
+#include "domestic/domesticwindows.h"
 #include "gamestate/gamestate.h"
 #include "gui/checkbox.h"
 #include "gui/enginebutton.h"
@@ -146,12 +147,19 @@ bool CRenounceCoreEntry::IsInTerms() const { return _pProvince != nullptr && _pV
 void CRenounceCoreEntry::AddToTerms() { _pView->GetOffer().AddCore(_pProvince->GetId()); }
 void CRenounceCoreEntry::RemoveFromTerms() { _pView->GetOffer().RemoveCore(_pProvince->GetId()); }
 
-CCancelVassalEntry::CCancelVassalEntry(CDomesticHost* pHost, const CCountryTag& country, CPeaceView* pView)
-    : CPeaceOfferEntry(pHost, pView, "cancel_vassal_entry"), _Country(country)
+CCountryOfferEntry::CCountryOfferEntry(CDomesticHost* pHost, const CCountryTag& country, CPeaceView* pView,
+                                       const char* pType)
+    : CPeaceOfferEntry(pHost, pView, pType), _Country(country)
 {
     SetTexts(country.GetName(), CString());
     if (GetWindow() != nullptr)
         ShowFlag(GetWindow()->FindIcon(CString("shield")), country);
+}
+
+// The tick is shown once the row's own test of the terms exists.
+CCancelVassalEntry::CCancelVassalEntry(CDomesticHost* pHost, const CCountryTag& country, CPeaceView* pView)
+    : CCountryOfferEntry(pHost, country, pView, "cancel_vassal_entry")
+{
     ShowTick();
 }
 
@@ -160,11 +168,8 @@ void CCancelVassalEntry::AddToTerms() { _pView->GetOffer().AddReleasedVassal(_Co
 void CCancelVassalEntry::RemoveFromTerms() { _pView->GetOffer().RemoveReleasedVassal(_Country); }
 
 CReleaseCountryEntry::CReleaseCountryEntry(CDomesticHost* pHost, const CCountryTag& country, CPeaceView* pView)
-    : CPeaceOfferEntry(pHost, pView, "release_country_entry"), _Country(country)
+    : CCountryOfferEntry(pHost, country, pView, "release_country_entry")
 {
-    SetTexts(country.GetName(), CString());
-    if (GetWindow() != nullptr)
-        ShowFlag(GetWindow()->FindIcon(CString("shield")), country);
     ShowTick();
 }
 
@@ -190,16 +195,7 @@ CPeaceView::CPeaceView(CDomesticHost* pHost)
     CGuiManager* pManager = pHost != nullptr ? pHost->GetGuiManager() : nullptr;
     if (pManager == nullptr)
         return;
-    const auto make = [this, pManager, pHost](const char* pType) -> CWindow* {
-        CWindow* pMade =
-            pManager->FindType(CString(pType)) != nullptr ? pManager->CreateWindow(CString(pType), pHost->GetScene()) : nullptr;
-        if (pMade == nullptr)
-            _Lookup.LogMissing(nullptr, CString(pType));
-        else
-            pMade->Hide();
-        return pMade;
-    };
-    _pWindow = make("peace_window");
+    _pWindow = domesticwindows::MakeHiddenWindow(pHost, "peace_window", _Lookup);
     if (_pWindow != nullptr)
     {
         for (int i = 0; i < 4; ++i)
@@ -213,7 +209,7 @@ CPeaceView::CPeaceView(CDomesticHost* pHost)
         if (CThreeDGuiView* pView = _Lookup.View(_pWindow, "peace_gfx_view"))
             pView->GetGraphic()->BindDraw(this, &CPanelBase::DrawView);
     }
-    _pPrePeace = make("pre_peace_window");
+    _pPrePeace = domesticwindows::MakeHiddenWindow(pHost, "pre_peace_window", _Lookup);
     if (_pPrePeace != nullptr)
     {
         Listen(_pPrePeace, "annex_button", _AnnexDelegate, "ANNEX_NATION");

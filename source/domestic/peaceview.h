@@ -103,36 +103,40 @@ private:
     CProvince* _pProvince;          // not owned
 };
 
-// A vassal of the giver to set free.
-class CCancelVassalEntry : public CPeaceOfferEntry
+// A row of a country: its name and its flag on the "shield".
+class CCountryOfferEntry : public CPeaceOfferEntry
 {
 public:
-    CCancelVassalEntry(CDomesticHost* pHost, const CCountryTag& country, CPeaceView* pView);
     const CCountryTag& GetCountry() const { return _Country; }
 
 protected:
-    bool IsInTerms() const override;
-    void AddToTerms() override;
-    void RemoveFromTerms() override;
+    CCountryOfferEntry(CDomesticHost* pHost, const CCountryTag& country, CPeaceView* pView, const char* pType);
 
-private:
     CCountryTag _Country;
 };
 
-// A nation with a core on the giver's land, to release.
-class CReleaseCountryEntry : public CPeaceOfferEntry
+// A vassal of the giver to set free.
+class CCancelVassalEntry : public CCountryOfferEntry
 {
 public:
-    CReleaseCountryEntry(CDomesticHost* pHost, const CCountryTag& country, CPeaceView* pView);
-    const CCountryTag& GetCountry() const { return _Country; }
+    CCancelVassalEntry(CDomesticHost* pHost, const CCountryTag& country, CPeaceView* pView);
 
 protected:
     bool IsInTerms() const override;
     void AddToTerms() override;
     void RemoveFromTerms() override;
+};
 
-private:
-    CCountryTag _Country;
+// A nation with a core on the giver's land, to release.
+class CReleaseCountryEntry : public CCountryOfferEntry
+{
+public:
+    CReleaseCountryEntry(CDomesticHost* pHost, const CCountryTag& country, CPeaceView* pView);
+
+protected:
+    bool IsInTerms() const override;
+    void AddToTerms() override;
+    void RemoveFromTerms() override;
 };
 
 class CPeaceView : public CPeaceWindow, public CPanelBase

@@ -14,6 +14,7 @@
 #include "dialogs/dialogtexts.h"
 #include "domestic/domestichost.h"
 #include "domestic/domestictexts.h"
+#include "domestic/domesticwindows.h"
 #include "gui/button.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
@@ -28,6 +29,7 @@
 
 using namespace dialogtexts;
 using namespace domestictexts;
+using namespace domesticwindows;
 
 namespace
 {
@@ -64,15 +66,6 @@ namespace
         CText text = Text(pKey);
         text.SetArgument(pArgument, LookedUp(sValue));
         return Format(text);
-    }
-
-    CEngineButton* FindShield(CWindow* pWindow, const char* pName)
-    {
-        if (pWindow == nullptr)
-            return nullptr;
-        if (CIcon* pIcon = pWindow->FindIcon(CString(pName)))
-            return pIcon;
-        return pWindow->FindButton(CString(pName));
     }
 }
 

@@ -43,6 +43,8 @@ class COverviewWorld : public CSmallWorldTest
 public:
     using CSmallWorldTest::Country;
     using CSmallWorldTest::Reader;
+    using CSmallWorldTest::GiveCity;
+    using CSmallWorldTest::Occupy;
     using CSmallWorldTest::StartWar;
     using CSmallWorldTest::Tag;
     void Make()
@@ -216,6 +218,9 @@ TEST_F(CountryViewPixelsTest, DrawsTheReligionTabWithItsTolerancesOverThePanel)
 TEST_F(CountryViewPixelsTest, DrawsThePeaceWindowWithItsProvinceRows)
 {
     _World.StartWar("The war", {"SWE"}, {"DAN"});
+    // DAN's second city, held by SWE: a province to demand (a capital is none).
+    _World.GiveCity(5, "DAN", 3);
+    _World.Occupy(5, "SWE");
     CPeaceView view(&_Host);
     ASSERT_NE(view.GetWindow(), nullptr);
     view.Open(_World.Tag("DAN"));

@@ -77,6 +77,8 @@ TEST_F(InGameCountryWindowsTest, TheReligionTabsTolerancesReachTheCountryOnTheir
     ASSERT_FALSE(pTab->GetRows().empty());
     CReligionToleranceRow& own = *pTab->GetRows().front();
     EXPECT_EQ(Player().GetReligion(), own.GetReligion());
+    // The bundled interface has every element the tab looks for.
+    EXPECT_TRUE(pTab->GetLookup().GetLogged().empty());
     own.SetValue(7.0f);
     _pIdler->ShowOverviewTab();
     EXPECT_NE(CFixedPoint(2), Player().GetTolerance(own.GetReligion()));
@@ -93,6 +95,7 @@ TEST_F(InGameCountryWindowsTest, TheEmpireButtonOpensTheWindowAndHoveringItChang
     ASSERT_NE(nullptr, pView);
     ASSERT_TRUE(pView->IsShown());
     ASSERT_FALSE(pView->GetElectorShields().empty());
+    EXPECT_TRUE(pView->GetLookup().GetLogged().empty());
     CIcon* pEmperor = pView->GetWindow()->FindIcon(CString("emperor_shield"));
     ASSERT_NE(nullptr, pEmperor);
     // Through the screen's dispatch, as the pointer resting on it asks.
@@ -121,6 +124,7 @@ TEST_F(InGameCountryWindowsTest, ThePapacyWindowListsTheCuriaAndBribesByCommand)
     ASSERT_NE(nullptr, pView);
     ASSERT_TRUE(pView->IsShown());
     ASSERT_EQ(static_cast<std::size_t>(cardinals.GetCount()), pView->GetBribeButtons().size());
+    EXPECT_TRUE(pView->GetLookup().GetLogged().empty());
     // A cardinal not the player's, and the money for him.
     std::size_t iTarget = 0;
     CCardinal* pTarget = nullptr;
@@ -178,6 +182,15 @@ TEST_F(InGameCountryWindowsTest, ThePeaceRequestOpensThePeaceWindowAndAWhitePeac
     EXPECT_EQ(enemy.GetIndex(), pView->GetOpponent().GetIndex());
     EXPECT_FALSE(_pIdler->GetProvincePanel()->IsShown());
     _pIdler->Update();
+    // Both stages and every section's rows come from the bundled interface.
+    pView->OnDemand();
+    for (int iSection = 0; iSection < 4; ++iSection)
+        pView->FillList(iSection);
+    _pIdler->Update();
+    EXPECT_TRUE(pView->GetLookup().GetLogged().empty());
+    // New terms, back at the first stage.
+    pView->Open(enemy);
+    pView->ShowPrePeace();
 
     pView->OnWhitePeace();
     EXPECT_FALSE(pView->IsShown());
