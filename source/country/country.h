@@ -897,7 +897,10 @@ public:
     // ---- imperial vote (countryvote.cpp) and computer-player weights (countrystatistics.cpp)
 
     const CCountryTag& GetImperialVote() const { return _electorVote; }
-    void UpdateImperialVote();
+    // The candidate this elector would vote for today; the null tag for a country that is no
+    // elector. Stores nothing: a screen may ask.
+    CCountryTag FindImperialVote() const;
+    void UpdateImperialVote() { _electorVote = FindImperialVote(); }
     CFixedPoint GetReligionWeight() const;
     CFixedPoint GetRevoltWeight() const;
     CFixedPoint GetMilitaryStrength() const;

@@ -29,17 +29,14 @@ namespace
     }
 }
 
-void CCountry::UpdateImperialVote()
+CCountryTag CCountry::FindImperialVote() const
 {
-    _electorVote = CCountryTag();
+    CCountryTag vote;
     const CGameState& state = GetGameState();
     if (!state.GetEmpire().IsElector(_tag))
-        return;
+        return vote;
     if (!state.IsComputerControlled(_tag) && IsEligible(*this))
-    {
-        _electorVote = _tag;
-        return;
-    }
+        return _tag;
     CCountryDatabase* pDatabase = GetCountryDatabase();
     int iBest = NO_CANDIDATE;
     // Its own index is scored like any other.
@@ -69,8 +66,9 @@ void CCountry::UpdateImperialVote()
         iScore += (candidate._fPrestige * CFixedPoint(30)).ToInt();
         if (iScore > iBest)
         {
-            _electorVote = candidate._tag;
+            vote = candidate._tag;
             iBest = iScore;
         }
     }
+    return vote;
 }

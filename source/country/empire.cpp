@@ -115,14 +115,23 @@ int CEmpire::CountMembers() const
     return iMembers;
 }
 
-void CEmpire::ApplyStatesInHre()
+void CEmpire::ApplyStatesInHre() { FillStatesInHreModifier(_modifier); }
+
+void CEmpire::FillStatesInHreModifier(CStaticModifier& copy) const
 {
     const CStaticModifier* pSource = GetStaticModifierDatabase()->Find("states_in_hre");
     if (pSource == nullptr)
+    {
+        if (&copy != &_modifier)
+        {
+            copy.Assign(_modifier);
+            copy.SetTag(_modifier.GetTag());
+        }
         return;
-    _modifier.Assign(*pSource);
-    _modifier.SetTag(pSource->GetTag());
-    _modifier.Scale(CFixedPoint(CountMembers()));
+    }
+    copy.Assign(*pSource);
+    copy.SetTag(pSource->GetTag());
+    copy.Scale(CFixedPoint(CountMembers()));
 }
 
 CCountryTag CEmpire::FindCandidate(const CVote& vote) const

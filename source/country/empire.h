@@ -51,6 +51,9 @@ public:
     // The emperor's modifier from "states_in_hre", scaled by the member states; keeps its
     // values when that static modifier is missing.
     void ApplyStatesInHre();
+    // What ApplyStatesInHre would make the modifier now, written into the copy; the empire's
+    // own modifier stays as it is (a screen's tooltip asks).
+    void FillStatesInHreModifier(CStaticModifier& copy) const;
     const CStaticModifier& GetModifier() const { return _modifier; }
     // The country an elector votes for.
     using CVote = std::function<CCountryTag(const CCountry&)>;

@@ -12,6 +12,7 @@ class CGameIdler;
 class CGraphics;
 class CGuiManager;
 class CIdlerDialog;
+class CProvince;
 class CScene;
 class CSession;
 
@@ -35,6 +36,16 @@ public:
     virtual void RequestTabRebuild() = 0;
     // The screen the confirm dialogs are made on (their base's owner).
     virtual CGameIdler* GetDialogScreen() = 0;
+
+    // The map side, for the flags the country windows show; a host without a map does
+    // nothing. The selection emptied; the province added to it (not twice); the camera
+    // centred on it; the province's own panel opened.
+    virtual void ClearSelection();
+    virtual void SelectProvince(CProvince* pProvince);
+    virtual void CenterOnProvince(CProvince* pProvince);
+    virtual void ShowProvince(CProvince* pProvince);
+    // The peace window closed (its own buttons close it through the screen).
+    virtual void ClosePeaceWindow();
 
     // A skill gauge's frame: the value - 3 within 0..6.
     static std::int32_t GetSkillFrame(std::int32_t iValue);

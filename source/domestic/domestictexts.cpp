@@ -5,6 +5,9 @@
 #include "country/country.h"
 #include "database/countrydatabase.h"
 #include "foundation/textrequest.h"
+#include "gui/icon.h"
+#include "province/province.h"
+#include "render/graphicsobject.h"
 
 namespace domestictexts
 {
@@ -24,5 +27,18 @@ CCountry* CountryOf(const CCountryTag& tag)
     if (pCountries == nullptr || !tag.NamesCountry() || tag.GetIndex() >= pCountries->GetCount())
         return nullptr;
     return pCountries->GetCountry(tag);
+}
+
+CProvince* CapitalOf(const CCountryTag& tag)
+{
+    const CCountry* pCountry = CountryOf(tag);
+    return pCountry != nullptr && pCountry->GetCapital() > 0 ? CProvince::FindProvince(pCountry->GetCapital()) : nullptr;
+}
+
+void ShowFlag(CGuiElement* pShield, const CCountryTag& tag)
+{
+    auto* pIcon = dynamic_cast<CIcon*>(pShield);
+    if (pIcon != nullptr && pIcon->GetSprite() != nullptr)
+        pIcon->GetSprite()->SetOwner(tag.GetIndex());
 }
 }

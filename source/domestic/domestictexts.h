@@ -1,6 +1,7 @@
 // What the domestic tabs, their rows and their dialogs share in filling their texts beyond the
 // dialogs' localised texts (dialogs/dialogtexts.h): numbers printed as the C library prints
-// them, the value passed as a text looked up under its own string, and the country of a tag.
+// them, the value passed as a text looked up under its own string, the country of a tag, its
+// capital and its flag on a shield.
 // Main thread only.
 #pragma once
 
@@ -9,6 +10,8 @@
 
 class CCountry;
 class CCountryTag;
+class CGuiElement;
+class CProvince;
 
 namespace domestictexts
 {
@@ -19,4 +22,9 @@ CText LookedUp(const CString& sValue);
 CString Printed(const char* pFormat, double fValue);
 // The country of the tag, or null for the null tag, "XXX" or a tag outside the database.
 CCountry* CountryOf(const CCountryTag& tag);
+// The capital province of the tag's country; null without country or capital.
+CProvince* CapitalOf(const CCountryTag& tag);
+// A shield (an icon of a masked flag sprite) shows the country's flag; nothing for any
+// other element.
+void ShowFlag(CGuiElement* pShield, const CCountryTag& tag);
 }

@@ -2,6 +2,7 @@
 
 #include "domestic/domestichost.h"
 #include "domestic/domestictexts.h"
+#include "domestic/domesticwindows.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
 #include "gui/guimanager.h"
@@ -62,12 +63,7 @@ CListBox* CDomesticView::ListBox(CWindow* pWindow, const char* pName) const
 
 const CPositionType* CDomesticView::Position(const char* pName) const
 {
-    CGuiManager* pManager = _pHost != nullptr ? _pHost->GetGuiManager() : nullptr;
-    const auto* pPosition =
-        pManager != nullptr ? dynamic_cast<const CPositionType*>(pManager->FindType(CString(pName))) : nullptr;
-    if (pPosition == nullptr)
-        _Lookup.LogMissing(nullptr, CString(pName));
-    return pPosition;
+    return domesticwindows::FindPosition(_pHost, pName, _Lookup);
 }
 
 CEngineButton* CDomesticView::Listen(CWindow* pWindow, const char* pButton, CGuiDelegate& delegate)

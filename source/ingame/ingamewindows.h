@@ -19,8 +19,11 @@
 
 #include <cstdint>
 
+#include "gamestate/tooltips.h"
+
 class CCombat;
 class CCountryTag;
+class CGuiElement;
 class CUnit;
 class CWindow;
 
@@ -98,6 +101,8 @@ public:
     // Rebuilds and shows it.
     virtual void Refresh() = 0;
     virtual void Close() = 0;
+    // The tooltip of one of its elements; the empty record by default.
+    virtual CTooltip GetTooltip(const CGuiElement*) const { return CTooltip(); }
 };
 
 // The papacy's window.
@@ -112,6 +117,7 @@ public:
     virtual void Update() = 0;
     // The curia changed: an open window shows it again.
     virtual void Refresh() = 0;
+    virtual CTooltip GetTooltip(const CGuiElement*) const { return CTooltip(); }
 };
 
 // The peace negotiation with one other country.
@@ -124,8 +130,9 @@ public:
     virtual void Close() = 0;
     // Once a frame while shown.
     virtual void Update() = 0;
-    // The other side's view of the terms, worked out again.
-    virtual void RefreshOffer() = 0;
+    // After Open: the first stage shown (the estimate of how the other side will take terms).
+    virtual void ShowPrePeace() = 0;
+    virtual CTooltip GetTooltip(const CGuiElement*) const { return CTooltip(); }
 };
 
 // The go-to box.

@@ -346,6 +346,10 @@ public:
     CTextBox* GetTooltipBox() const { return _pTooltip; }
     // CTooltipHost: the windows the screen has, and the full-screen view's bottom.
     CTooltip GetProvincePanelTooltip(CGuiElement& element) override;
+    CTooltip GetHreViewTooltip(CGuiElement& element) override;
+    CTooltip GetPapacyViewTooltip(CGuiElement& element) override;
+    bool IsPeaceViewShown() override { return _pPeaceView != nullptr && _pPeaceView->IsShown(); }
+    CTooltip GetPeaceViewTooltip(CGuiElement& element) override;
     std::int32_t GetScreenHeight() const override;
     CPoint16 GetElementPosition(const CGuiElement& element) const override;
 
@@ -362,6 +366,13 @@ public:
     void ResetTabButtons();
     void RequestTabRebuild() override { _bRebuildTab = true; }
     CGameIdler* GetDialogScreen() override { return this; }
+    // CDomesticHost's map side (qevidlersidewindows.cpp): the province added to the selection
+    // unless it is selected; opened as a click on the map opens it.
+    void SelectProvince(CProvince* pProvince) override;
+    void ShowProvince(CProvince* pProvince) override;
+    void ClosePeaceWindow() override { ClosePeaceView(); }
+    // CProvincePanelHost: the diplomacy view's peace request.
+    void OpenPeaceWindow() override { OpenPeaceView(); }
     CTooltip GetDomesticTabTooltip(CGuiElement* pElement) override;
     bool IsDomesticPanelShown() const { return _bDomesticPanelShown; }
     int GetCurrentTab() const { return _iCurrentTab; }

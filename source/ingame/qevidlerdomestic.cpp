@@ -8,6 +8,7 @@
 #include "domestic/leaderview.h"
 #include "domestic/militaryview.h"
 #include "domestic/policyview.h"
+#include "domestic/religionview.h"
 #include "foundation/textrequest.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
@@ -37,37 +38,6 @@ namespace
     const int RESET_ORDER[7] = {3, 5, 0, 1, 4, 2, 6};
     // What the panel's elements carry, so that their tooltips come from the open tab.
     const char* const DOMESTIC_SCOPE = "domestic_view";
-
-    // A tab whose contents come later: its window of the interface files, empty.
-    class CPlaceholderTab : public CDomesticTab
-    {
-    public:
-        CPlaceholderTab(CQevIdler* pOwner, CGuiManager* pManager, CScene* pScene, const char* pWindow)
-            : CDomesticTab(pOwner), _sName(pWindow)
-        {
-            CWindow* pMade = pManager != nullptr && pManager->FindType(pWindow) != nullptr
-                                 ? pManager->CreateWindow(pWindow, pScene)
-                                 : nullptr;
-            if (pMade != nullptr)
-            {
-                pMade->SetOwnerName(DOMESTIC_SCOPE);
-                pMade->Hide();
-            }
-            SetWindow(pMade);
-        }
-        void Show() override
-        {
-            CDomesticTab::Show();
-            // Over the panel, which the switch brought to the front first.
-            if (GetWindow() != nullptr)
-                GetWindow()->BringToFront();
-        }
-        void Update() override {}
-        CString GetName() const override { return _sName; }
-
-    private:
-        CString _sName;
-    };
 }
 
 void CQevIdler::BuildDomesticTabs()
@@ -86,10 +56,10 @@ void CQevIdler::BuildDomesticTabs()
             _Tabs.push_back(std::make_unique<CCourtView>(row._pWindow, this));
         else if (i == 4)
             _Tabs.push_back(std::make_unique<CMilitaryView>(row._pWindow, this));
-        else if (i == 6)
-            _Tabs.push_back(std::make_unique<CLeaderView>(row._pWindow, this));
+        else if (i == 5)
+            _Tabs.push_back(std::make_unique<CReligionView>(row._pWindow, this));
         else
-            _Tabs.push_back(std::make_unique<CPlaceholderTab>(this, _pGuiManager, &_Scene, row._pWindow));
+            _Tabs.push_back(std::make_unique<CLeaderView>(row._pWindow, this));
         if (_Tabs.back()->GetWindow() == nullptr)
             LogMissing(row._pWindow);
     }

@@ -30,6 +30,21 @@ void CQevIdler::ToggleHreView()
     HideGameMenu();
 }
 
+CTooltip CQevIdler::GetHreViewTooltip(CGuiElement& element)
+{
+    return _pHreView != nullptr ? _pHreView->GetTooltip(&element) : CTooltip();
+}
+
+CTooltip CQevIdler::GetPapacyViewTooltip(CGuiElement& element)
+{
+    return _pPapacyView != nullptr ? _pPapacyView->GetTooltip(&element) : CTooltip();
+}
+
+CTooltip CQevIdler::GetPeaceViewTooltip(CGuiElement& element)
+{
+    return _pPeaceView != nullptr ? _pPeaceView->GetTooltip(&element) : CTooltip();
+}
+
 void CQevIdler::CloseHreView()
 {
     if (_pHreView != nullptr)
@@ -77,7 +92,7 @@ void CQevIdler::OpenPeaceView()
     _pPeaceView->Open(pProvince->GetOwnerTag());
     ClearSelection();
     HideProvincePanel();
-    _pPeaceView->RefreshOffer();
+    _pPeaceView->ShowPrePeace();
 }
 
 void CQevIdler::ClosePeaceView()
@@ -85,6 +100,14 @@ void CQevIdler::ClosePeaceView()
     if (_pPeaceView != nullptr)
         _pPeaceView->Close();
 }
+
+void CQevIdler::SelectProvince(CProvince* pProvince)
+{
+    if (pProvince != nullptr && !pProvince->IsSelected())
+        AddToSelection(pProvince);
+}
+
+void CQevIdler::ShowProvince(CProvince* pProvince) { OnProvinceClicked(pProvince); }
 
 void CQevIdler::ToggleGotoBox()
 {

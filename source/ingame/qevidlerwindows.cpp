@@ -1,7 +1,10 @@
-// The in-game controller's windows of other screens (ingamewindows.h): their makers, each an
-// empty stand-in until its window exists, and their set-up and teardown with the screen.
+// The in-game controller's windows of other screens (ingamewindows.h): their makers (an empty
+// stand-in where a window does not exist yet), and their set-up and teardown with the screen.
 #include "ingame/qevidler.h"
 
+#include "domestic/hreview.h"
+#include "domestic/papacyview.h"
+#include "domestic/peaceview.h"
 #include "ingame/qevunitwindowhost.h"
 #include "ingame/standinwindows.h"
 #include "panels/combatview.h"
@@ -36,11 +39,11 @@ std::unique_ptr<CUnitReorgWindow> CQevIdler::MakeReorgWindow()
     return std::make_unique<CReorgWindow>(std::make_unique<CQevUnitWindowHost>(*this));
 }
 
-std::unique_ptr<CEmpireWindow> CQevIdler::MakeHreView() { return std::make_unique<CStandInEmpireWindow>(*this); }
+std::unique_ptr<CEmpireWindow> CQevIdler::MakeHreView() { return std::make_unique<CHreView>(this); }
 
-std::unique_ptr<CPapacyWindow> CQevIdler::MakePapacyView() { return std::make_unique<CStandInPapacyWindow>(*this); }
+std::unique_ptr<CPapacyWindow> CQevIdler::MakePapacyView() { return std::make_unique<CPapacyView>(this); }
 
-std::unique_ptr<CPeaceWindow> CQevIdler::MakePeaceView() { return std::make_unique<CStandInPeaceWindow>(*this); }
+std::unique_ptr<CPeaceWindow> CQevIdler::MakePeaceView() { return std::make_unique<CPeaceView>(this); }
 
 std::unique_ptr<CGotoWindow> CQevIdler::MakeGotoBox() { return std::make_unique<CGotoBox>(*this); }
 

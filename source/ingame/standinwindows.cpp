@@ -52,24 +52,6 @@ void CStandInPlate::SetTitle(const CString& sTitle)
         pTitle->SetText(sTitle);
 }
 
-CStandInEmpireWindow::CStandInEmpireWindow(CQevIdler& idler) : _Plate(idler, "standin_empire", Localised("HRE_WINDOW_TITLE"))
-{
-}
-
-CStandInPapacyWindow::CStandInPapacyWindow(CQevIdler& idler)
-    : _Plate(idler, "standin_papacy", Localised("PAPACY_WINDOW_TITLE"))
-{
-}
-
-CStandInPeaceWindow::CStandInPeaceWindow(CQevIdler& idler) : _Plate(idler, "standin_peace", CString()) {}
-
-void CStandInPeaceWindow::Open(const CCountryTag& other)
-{
-    _Other = other;
-    _Plate.SetTitle(Localised("PEACE_WINDOW_TITLE") + " " + other.GetName());
-    _Plate.Show();
-}
-
 CStandInOutliner::CStandInOutliner(CQevIdler& idler) : _Plate(idler, "standin_outliner", Localised("OUTLINER_TITLE")) {}
 
 CStandInLedger::CStandInLedger(CQevIdler& idler, std::int32_t iPage)

@@ -39,49 +39,6 @@ private:
     bool _bShown = false;
 };
 
-class CStandInEmpireWindow : public CEmpireWindow
-{
-public:
-    explicit CStandInEmpireWindow(CQevIdler& idler);
-    bool IsShown() const override { return _Plate.IsShown(); }
-    void Refresh() override { _Plate.Show(); }
-    void Close() override { _Plate.Hide(); }
-
-private:
-    CStandInPlate _Plate;
-};
-
-class CStandInPapacyWindow : public CPapacyWindow
-{
-public:
-    explicit CStandInPapacyWindow(CQevIdler& idler);
-    bool IsShown() const override { return _Plate.IsShown(); }
-    void Open() override { _Plate.Show(); }
-    void Close() override { _Plate.Hide(); }
-    void Update() override {}
-    void Refresh() override {}
-
-private:
-    CStandInPlate _Plate;
-};
-
-class CStandInPeaceWindow : public CPeaceWindow
-{
-public:
-    explicit CStandInPeaceWindow(CQevIdler& idler);
-    bool IsShown() const override { return _Plate.IsShown(); }
-    // The title names the other country.
-    void Open(const CCountryTag& other) override;
-    void Close() override { _Plate.Hide(); }
-    void Update() override {}
-    void RefreshOffer() override {}
-    const CCountryTag& GetOther() const { return _Other; }
-
-private:
-    CCountryTag _Other;
-    CStandInPlate _Plate;
-};
-
 class CStandInOutliner : public COutlinerWindow
 {
 public:

@@ -58,12 +58,12 @@ namespace
     constexpr STooltipRow::FBranch LedgerHeader = NotComposedYet;
     constexpr STooltipRow::FBranch LedgerPage = NotComposedYet;
     constexpr STooltipRow::FBranch LedgerFlag = NotComposedYet;
-    // A regiment or ship of the unit panels; the open peace window; the menu buttons.
+    // A regiment or ship of the unit panels; the menu buttons.
     constexpr STooltipRow::FBranch Subunit = NotComposedYet;
-    constexpr STooltipRow::FBranch PeaceView = NotComposedYet;
+    CTooltip PeaceView(CTooltipHost& host, CGuiElement& element) { return host.GetPeaceViewTooltip(element); }
     constexpr STooltipRow::FBranch MenuButton = NotComposedYet;
-    // The peace window takes every element left while it is shown; there is none yet.
-    bool IsPeaceViewShown(CTooltipHost&) { return false; }
+    // The peace window takes every element left while it is shown.
+    bool IsPeaceViewShown(CTooltipHost& host) { return host.IsPeaceViewShown(); }
 
     // The battle window names each regiment counter "regiment.<id type>.<id number>": the
     // regiment's own description; an empty place ("regiment.0.0") or any name that does not

@@ -14,6 +14,8 @@ const CCombat* CTooltipHost::GetSiegeWindowSubject() { return nullptr; }
 CTooltip CTooltipHost::GetChatPlayerTooltip(CGuiElement&) { return CTooltip(); }
 CTooltip CTooltipHost::GetHreViewTooltip(CGuiElement&) { return CTooltip(); }
 CTooltip CTooltipHost::GetPapacyViewTooltip(CGuiElement&) { return CTooltip(); }
+bool CTooltipHost::IsPeaceViewShown() { return false; }
+CTooltip CTooltipHost::GetPeaceViewTooltip(CGuiElement&) { return CTooltip(); }
 CTooltip CTooltipHost::GetAlertTooltip(CGuiElement&) { return CTooltip(); }
 CTooltip CTooltipHost::GetProvincePanelTooltip(CGuiElement&) { return CTooltip(); }
 std::int32_t CTooltipHost::GetSettingsMenuDifficulty() const { return -1; }

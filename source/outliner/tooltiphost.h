@@ -34,6 +34,9 @@ public:
     virtual CTooltip GetChatPlayerTooltip(CGuiElement& element);
     virtual CTooltip GetHreViewTooltip(CGuiElement& element);
     virtual CTooltip GetPapacyViewTooltip(CGuiElement& element);
+    // The peace window, while it is shown.
+    virtual bool IsPeaceViewShown();
+    virtual CTooltip GetPeaceViewTooltip(CGuiElement& element);
     // The visible domestic tab.
     virtual CTooltip GetDomesticTabTooltip(CGuiElement* pElement) = 0;
     virtual CTooltip GetAlertTooltip(CGuiElement& element);

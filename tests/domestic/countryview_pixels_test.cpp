@@ -1,6 +1,7 @@
 // The overview and court tabs of the bundled interface drawn by the OpenGL back end under SDL's
 // offscreen driver over the domestic panel's plate, for a country with neighbours, a modifier,
-// a ruler and an advisor. Each frame is saved as a bitmap in the temporary folder
+// a ruler and an advisor, and the religion tab and the peace window of a war against DAN. Each
+// frame is saved as a bitmap in the temporary folder
 // (QEV_SCREENSHOT_DIR when set) for a look at it.
 #include <fstream>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "domestic/economyview.h"
 #include "domestic/militaryview.h"
 #include "domestic/domestichost.h"
+#include "domestic/peaceview.h"
+#include "domestic/religionview.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/textdatabase.h"
 #include "gamestate/smallworld.h"
@@ -40,6 +43,10 @@ class COverviewWorld : public CSmallWorldTest
 public:
     using CSmallWorldTest::Country;
     using CSmallWorldTest::Reader;
+    using CSmallWorldTest::GiveCity;
+    using CSmallWorldTest::Occupy;
+    using CSmallWorldTest::StartWar;
+    using CSmallWorldTest::Tag;
     void Make()
     {
         CSmallWorldTest::SetUp();
@@ -123,13 +130,14 @@ protected:
         // The files' lines in one database; their heading lines are comments.
         const std::string sCsv = ReadText("localisation/interface.csv") + ReadText("localisation/domestic.csv") +
                                  ReadText("localisation/messages.csv") + ReadText("localisation/domesticpages.csv") +
-                                 ReadText("localisation/modifiers.csv");
+                                 ReadText("localisation/modifiers.csv") +
+                                 ReadText("localisation/countrywindows.csv");
         CByteBuffer buffer;
         buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
         LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
         _pManager = new CQevGuiManager(_pGraphics, _Language);
         for (const char* pGui : {"interface/core.gui", "interface/ingame.gui", "interface/domestic.gui",
-                                 "interface/domesticpages.gui"})
+                                 "interface/domesticpages.gui", "interface/countrywindows.gui"})
         {
             CPersistentReader reader(new CTextLexer(CString(pGui)), pGui);
             _pManager->ReadFile(reader);
@@ -198,4 +206,36 @@ TEST_F(CountryViewPixelsTest, DrawsTheMilitaryOverThePanel)
 {
     CMilitaryView view(CString("domesticpanel_military"), &_Host);
     DrawTab(view, "domestic-military");
+}
+
+TEST_F(CountryViewPixelsTest, DrawsTheReligionTabWithItsTolerancesOverThePanel)
+{
+    CReligionView view(CString("domesticpanel_religion"), &_Host);
+    DrawTab(view, "domestic-religion");
+}
+
+// The negotiation stage of a demand, its province rows listed: the window covers its frame.
+TEST_F(CountryViewPixelsTest, DrawsThePeaceWindowWithItsProvinceRows)
+{
+    _World.StartWar("The war", {"SWE"}, {"DAN"});
+    // DAN's second city, held by SWE: a province to demand (a capital is none).
+    _World.GiveCity(5, "DAN", 3);
+    _World.Occupy(5, "SWE");
+    CPeaceView view(&_Host);
+    ASSERT_NE(view.GetWindow(), nullptr);
+    view.Open(_World.Tag("DAN"));
+    view.ShowPrePeace();
+    view.OnDemand();
+    view.FillList(0);
+    view.Update();
+    ASSERT_TRUE(view.GetWindow()->IsShown());
+    DrawScreen("peace-window");
+    const CPoint16 corner = view.GetWindow()->GetPosition();
+    const CPoint16 extent = view.GetWindow()->GetWindowSize();
+    int iInside = 0;
+    int iOutside = 0;
+    CountLit(corner.x, corner.y, corner.x + extent.x, corner.y + extent.y, 0, iInside, iOutside);
+    EXPECT_GT(iInside, extent.x * extent.y / 2);
+    EXPECT_TRUE(view.GetLookup().GetLogged().empty());
+    view.Close();
 }

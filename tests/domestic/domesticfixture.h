@@ -33,6 +33,7 @@
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
 #include "gui/icon.h"
+#include "gui/idlerdialog.h"
 #include "gui/instanttextbox.h"
 #include "gui/listbox.h"
 #include "gui/qevguimanager.h"
@@ -155,7 +156,7 @@ protected:
     {
         static const std::vector<std::pair<std::string, std::string>> aFiles = [] {
             std::vector<std::pair<std::string, std::string>> aRead;
-            for (const char* pFile : {"core.gui", "dialogs.gui", "domestic.gui", "domesticpages.gui"})
+            for (const char* pFile : {"core.gui", "dialogs.gui", "domestic.gui", "domesticpages.gui", "countrywindows.gui"})
             {
                 std::ifstream file(std::string(QEV_GAME_DIR) + "/interface/" + pFile, std::ios::binary);
                 std::ostringstream text;
@@ -251,6 +252,15 @@ protected:
         for (const CCommand* pCommand : Posted())
             asTexts.push_back(TextOf(*pCommand));
         return asTexts;
+    }
+
+    // The commands posted so far, in order.
+    std::vector<const CCommand*> PostedCommands()
+    {
+        std::vector<const CCommand*> apCommands;
+        for (const CCommand* pCommand : Posted())
+            apCommands.push_back(pCommand);
+        return apCommands;
     }
 
     std::unique_ptr<guiharness::CGuiHarness> _pHarness;

@@ -28,6 +28,7 @@
 #include "shell/qevsettings.h"
 #include "ingame/newgamestart.h"
 #include "ingame/qevidler.h"
+#include "domestic/peaceview.h"
 #include "ingame/standinwindows.h"
 #include "map/provincetemplate.h"
 #include "maprender/mapcamera.h"
@@ -625,10 +626,10 @@ TEST_F(InGameSelectionTest, TheEmpireAndPapacyWindowsExcludeEachOtherAndThePeace
     const std::vector<CProvince*> apDanish = LandOf("DAN");
     _pIdler->OnProvinceClicked(apDanish[0]);
     _pIdler->OpenPeaceView();
-    auto* pPeace = dynamic_cast<CStandInPeaceWindow*>(_pIdler->GetPeaceView());
+    auto* pPeace = dynamic_cast<CPeaceView*>(_pIdler->GetPeaceView());
     ASSERT_NE(nullptr, pPeace);
     EXPECT_TRUE(pPeace->IsShown());
-    EXPECT_EQ(TagOf("DAN").GetIndex(), pPeace->GetOther().GetIndex());
+    EXPECT_EQ(TagOf("DAN").GetIndex(), pPeace->GetOpponent().GetIndex());
     EXPECT_FALSE(_pIdler->GetProvincePanel()->IsShown());
 
     // The go-to box and the outliner toggle on their buttons.

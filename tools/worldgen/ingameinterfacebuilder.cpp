@@ -151,9 +151,7 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
             Button("tab_military", 152, 8), Button("tab_religion", 188, 8), Button("tab_leaders", 224, 8),
             Text("domestictext_menuname", 272, 14, 232)});
     // The overview, court and leaders tabs are the domestic builder's; the policies, economy
-    // and military tabs the domestic pages builder's.
-    for (const char* pTab : {"religion"})
-        Window(out, 1, std::string("domesticpanel_") + pTab, 264, 172, 496, 452, {});
+    // and military tabs the domestic pages builder's; the religion tab the country windows'.
 
     Window(out, 1, "multi_unitpanel", 0, 408, 240, 200,
            {Text("desc", 8, 128, 224), Button("mergebutton", 8, 160), Button("reorganizebutton", 44, 160)});

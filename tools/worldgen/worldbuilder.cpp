@@ -43,6 +43,7 @@
 #include "ingameinterfacebuilder.h"
 #include "ingamesidebuilder.h"
 #include "alertinterfacebuilder.h"
+#include "countrywindowsbuilder.h"
 #include "interfaceartbuilder.h"
 #include "gamemenuinterfacebuilder.h"
 #include "networkgameinterfacebuilder.h"
@@ -192,6 +193,7 @@ namespace
             CNetworkGameInterfaceBuilder().Write(_GameDir);
             CInGameSideInterfaceBuilder().Write(_GameDir);
             CAlertInterfaceBuilder().Write(_GameDir);
+            CCountryWindowsBuilder().Write(_GameDir);
             CProvincePagesBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()),
                                   CProvincePagesBuilder::ReadBuildingTags((_DataDir / "common" / "buildings.txt").string()))
                 .Write(_GameDir);

@@ -1,0 +1,211 @@
+#include "countrywindowsbuilder.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "worldfiles.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+    std::string At(int iX, int iY) { return "position = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
+    std::string Extent(int iWidth, int iHeight)
+    {
+        return "size = { x = " + std::to_string(iWidth) + " y = " + std::to_string(iHeight) + " }";
+    }
+    std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+    std::string Instant(const std::string& sName, int iX, int iY, int iWidth, const std::string& sFormat = "left")
+    {
+        return "instantTextBoxType = { name = " + Quoted(sName) + " " + At(iX, iY) + " font = \"Main_14\" maxWidth = " +
+               std::to_string(iWidth) + " maxHeight = 20 format = " + sFormat + " }";
+    }
+    // A fixed caption of the key.
+    std::string Label(const std::string& sName, int iX, int iY, int iWidth, const std::string& sKey)
+    {
+        return "instantTextBoxType = { name = " + Quoted(sName) + " " + At(iX, iY) + " font = \"Main_14\" maxWidth = " +
+               std::to_string(iWidth) + " maxHeight = 20 format = left text = " + Quoted(sKey) + " }";
+    }
+    std::string Box(const std::string& sName, int iX, int iY, int iWidth, int iHeight, const std::string& sFormat = "left")
+    {
+        return "textBoxType = { name = " + Quoted(sName) + " " + At(iX, iY) + " font = \"Main_14\" maxWidth = " +
+               std::to_string(iWidth) + " maxHeight = " + std::to_string(iHeight) + " format = " + sFormat + " }";
+    }
+    std::string Picture(const std::string& sName, int iX, int iY, const std::string& sSprite, const std::string& sMore = "")
+    {
+        return "iconType = { name = " + Quoted(sName) + " " + At(iX, iY) + " spriteType = " + Quoted(sSprite) + sMore + " }";
+    }
+    // A flag: the masked shield, scaled from its 64 pixels.
+    std::string Shield(const std::string& sName, int iX, int iY, const std::string& sScale = "1.0")
+    {
+        return Picture(sName, iX, iY, "GFX_shield", " scale = " + sScale);
+    }
+    std::string SquareButton(const std::string& sName, int iX, int iY)
+    {
+        return "guiButtonType = { name = " + Quoted(sName) + " " + At(iX, iY) +
+               " quadTextureSprite = \"GFX_square_button\" clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
+    }
+    std::string TextButton(const std::string& sName, int iX, int iY, int iWidth, const std::string& sKey)
+    {
+        return "guiButtonType = { name = " + Quoted(sName) + " " + At(iX, iY) + " " + Extent(iWidth, 24) +
+               " quadTextureSprite = \"GFX_standard_button_text\" buttonFont = \"Main_14\" buttonText = " +
+               Quoted(sKey) + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" format = centre }";
+    }
+    std::string CheckBox(const std::string& sName, int iX, int iY)
+    {
+        return "checkboxType = { name = " + Quoted(sName) + " quadTextureSprite = \"GFX_standard_checkbox\" " + At(iX, iY) +
+               " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
+    }
+    std::string Rows(const std::string& sName, int iX, int iY, int iWidth, int iHeight)
+    {
+        return "listBoxType = { name = " + Quoted(sName) + " " + At(iX, iY) + " " + Extent(iWidth, iHeight) +
+               " borderSize = { x = 2 y = 2 } scrollbarType = \"standardScrollbar\" spacing = 2 }";
+    }
+    std::string Place(const std::string& sName, int iX, int iY)
+    {
+        return "positionType = { name = " + Quoted(sName) + " " + At(iX, iY) + " }";
+    }
+    // The tolerance slider: -5 to +5 shown as 0 to 10 in half steps; the knob locks on a
+    // double or right click. Its parts carry the names the tab's tooltips know.
+    std::string ToleranceSlider(int iX, int iY, int iWidth)
+    {
+        return "scrollbarType = { name = \"tolerance_slider\" slider = \"ds_SliderButton\" track = \"ds_TrackButton\" "
+               "leftButton = \"ds_upButton\" rightButton = \"ds_downButton\" " +
+               At(iX, iY) + " " + Extent(iWidth, 16) +
+               " borderSize = { x = 0 y = 0 } minValue = 0 maxValue = 10 stepSize = 0.5 startValue = 5 horizontal = 1 "
+               "drag = yes lockable = yes "
+               "guiButtonType = { name = \"ds_SliderButton\" quadTextureSprite = \"GFX_scrollbar_slider_horizontal\" " +
+               At(16, 0) +
+               " } guiButtonType = { name = \"ds_TrackButton\" quadTextureSprite = \"GFX_scrollbar_track_horizontal\" " +
+               At(16, 0) + " } guiButtonType = { name = \"ds_upButton\" quadTextureSprite = \"GFX_scrollbar_left\" " +
+               At(0, 0) + " } guiButtonType = { name = \"ds_downButton\" quadTextureSprite = \"GFX_scrollbar_right\" " +
+               At(iWidth - 16, 0) + " } }";
+    }
+
+    // A window type with its children (nested windows among them); a plate behind it when
+    // it has a background.
+    std::string Frame(const std::string& sName, int iX, int iY, int iWidth, int iHeight,
+                      const std::vector<std::string>& asChildren, bool bBackground, int iDepth = 1)
+    {
+        const std::string sIndent(static_cast<std::size_t>(iDepth), '\t');
+        std::ostringstream out;
+        out << sIndent << "windowType = {\n" << sIndent << "\tname = " << Quoted(sName) << "\n" << sIndent << "\t"
+            << At(iX, iY) << "\n" << sIndent << "\t" << Extent(iWidth, iHeight) << "\n" << sIndent << "\tmoveable = 0\n";
+        if (bBackground)
+            out << sIndent << "\tbackground = " << Quoted(sName + "_bg") << "\n" << sIndent << "\tguiButtonType = { name = "
+                << Quoted(sName + "_bg") << " " << At(0, 0) << " " << Extent(iWidth, iHeight)
+                << " quadTextureSprite = \"GFX_standard_window_background\" tooltip = \"NOTOOLTIP\" }\n";
+        for (const std::string& sChild : asChildren)
+            out << (sChild.rfind("\t", 0) == 0 ? sChild : sIndent + "\t" + sChild + "\n");
+        out << sIndent << "}\n";
+        return out.str();
+    }
+
+    std::string Religion()
+    {
+        // Over the panel's body, where the other tabs stand.
+        return Frame("domesticpanel_religion", 264, 172, 496, 452,
+                     {Instant("domestictext_ourreligion", 8, 8, 300), Picture("illustration_religion", 440, 4, "GFX_province_icons"),
+                      Frame("defender_window", 8, 372, 480, 40,
+                            {Shield("shield_button", 4, 2, "0.5"), Instant("label_defender", 44, 12, 430)}, false, 2),
+                      TextButton("defender_of_the_faith_button", 8, 420, 240, "CLAIM_DEFENDER")},
+                     false) +
+               Frame("domestice_rel_tolerance", 0, 0, 480, 36,
+                     {Picture("domestic_religion_icon", 4, 10, "GFX_province_icons"), Instant("religion_type", 28, 10, 170),
+                      TextButton("button", 204, 6, 90, "CONVERT_BUTTON"), ToleranceSlider(304, 10, 170)},
+                     true) +
+               "\t" + Place("domestic_rel_tolerance_start", 8, 36) + "\n\t" + Place("domestic_rel_tolerance_offset", 0, 38) +
+               "\n";
+    }
+
+    std::string Empire()
+    {
+        // Electors (48 pixels) centred on x 300 of the window, their candidates (32) below,
+        // members (32) in rows of 15 under them.
+        return Frame("hre_window", 212, 96, 600, 470,
+                     {SquareButton("close_button", 564, 4), Label("hre_title", 16, 12, 300, "HRE_WINDOW_TITLE"), Shield("emperor_shield", 268, 36),
+                      Instant("emperor_label", 16, 106, 568, "centre")},
+                     true) +
+               "\t" + Shield("member_shield", 0, 0, "0.5") + "\n\t" + Shield("elector_shield", 0, 0, "0.75") + "\n\t" +
+               Shield("elector_vote_shield", 0, 0, "0.5") + "\n\t" + Instant("relation", 0, 0, 48, "centre") + "\n\t" +
+               Place("elector_shield_position", 276, 136) + "\n\t" + Place("elector_shield_offset", 56, 0) + "\n\t" +
+               Place("elector_vote_position", 284, 212) + "\n\t" + Place("elector_relation_position", 0, 188) + "\n\t" +
+               Place("member_shield_position", 284, 270) + "\n\t" + Place("member_shield_offset", 36, 0) + "\n";
+    }
+
+    std::string Papacy()
+    {
+        return Frame("papacy_window", 212, 96, 600, 420,
+                     {SquareButton("close_button", 564, 4), Label("papacy_title", 16, 12, 300, "PAPACY_WINDOW_TITLE"),
+                      Shield("controller_shield", 268, 36), Instant("curia_label", 16, 106, 568, "centre")},
+                     true) +
+               Frame("cardinal_window", 0, 0, 76, 220,
+                     {Shield("cardinal_vote_shield", 14, 0, "0.75"), Box("cardinal_title", 0, 52, 76, 20, "centre"),
+                      Box("cardinal_name", 0, 72, 76, 20, "centre"), Box("cardinal_location", 0, 92, 76, 20, "centre"),
+                      Box("cardinal_chance", 0, 112, 76, 20, "centre"), Box("cardinal_cost", 0, 132, 76, 20, "centre"),
+                      TextButton("bribe_button", 2, 160, 72, "BRIBE")},
+                     false) +
+               "\t" + Place("cardinal_shield_position", 262, 150) + "\n\t" + Place("cardinal_shield_offset", 80, 0) + "\n";
+    }
+
+    std::string Peace()
+    {
+        std::string s = Frame("pre_peace_window", 262, 180, 500, 320,
+                              {Shield("player_shield", 40, 20), Shield("opponent_shield", 396, 20),
+                               Instant("warscore", 150, 44, 200, "centre"), Box("desc", 24, 100, 452, 80),
+                               TextButton("demand_button", 24, 200, 140, "DEMAND_PEACE"),
+                               TextButton("offer_button", 180, 200, 140, "OFFER_PEACE"),
+                               TextButton("whitepeace_button", 336, 200, 140, "OFFER_WP"),
+                               TextButton("annex_button", 24, 240, 140, "ANNEX_NATION"),
+                               TextButton("cancel_button", 336, 280, 140, "BACK")},
+                              true);
+        // The terms on the left, the sections' rows under them, the map on the right.
+        s += Frame("peace_window", 112, 84, 800, 600,
+                   {Shield("player_shield", 24, 16), Shield("opponent_shield", 712, 16),
+                    Label("warscore_label", 300, 20, 200, "PEACE_WARSCORE"), Instant("warscore", 300, 44, 200, "centre"),
+                    Box("desc", 24, 96, 360, 100), Label("cash_label", 24, 208, 80, "PEACE_CASH"), Instant("cash", 110, 208, 60, "right"),
+                    SquareButton("deccash", 180, 202), SquareButton("inccash", 216, 202),
+                    Label("offer_score_label", 260, 208, 60, "PEACE_COST"), Instant("offer_score", 324, 208, 60, "right"),
+                    CheckBox("force_vassal_checkbox", 24, 240), Label("force_vassal_label", 52, 244, 100, "PEACE_FORCE_VASSAL"),
+                    CheckBox("force_religion_checkbox", 160, 240), Label("force_religion_label", 188, 244, 100, "PEACE_FORCE_RELIGION"),
+                    CheckBox("force_union_checkbox", 24, 272), Instant("force_union_label", 52, 276, 330),
+                    TextButton("secede_provinces", 24, 304, 88, "PROVINCES"), TextButton("give_up_cores", 114, 304, 88, "GIVE_UP_CORES"),
+                    TextButton("cancel_vassals", 204, 304, 88, "CANCEL_VASSALS"),
+                    TextButton("release_nations", 294, 304, 90, "RELEASE_NATIONS"), Rows("peace_list", 24, 334, 360, 220),
+                    "threeDguiType = { name = \"peace_gfx_view\" " + At(404, 96) + " " + Extent(375, 301) + " }",
+                    Picture("mapwidget_start", 404, 96, "GFX_icon_hole", " scale = 0.01"),
+                    TextButton("reset_button", 404, 560, 120, "PEACE_RESET"), TextButton("cancel", 536, 560, 120, "CANCEL_OFFER"),
+                    TextButton("send", 668, 560, 110, "SEND_OFFER")},
+                   true);
+        const char* const apProvinceRows[] = {"secede_province_entry", "renounce_core_entry"};
+        for (const char* pRow : apProvinceRows)
+            s += Frame(pRow, 0, 0, 340, 26, {CheckBox("select", 2, 2), Box("text", 32, 4, 230, 20), Instant("score", 270, 4, 60, "right")},
+                       false);
+        const char* const apCountryRows[] = {"cancel_vassal_entry", "release_country_entry"};
+        for (const char* pRow : apCountryRows)
+            s += Frame(pRow, 0, 0, 340, 26, {CheckBox("select", 2, 2), Shield("shield", 30, 1, "0.375"), Box("text", 60, 4, 270, 20)},
+                       false);
+        return s;
+    }
+}
+
+void CCountryWindowsBuilder::Write(const fs::path& gameDir) const
+{
+    std::ostringstream out;
+    out << "# The religion tab, the empire and papacy windows and the peace window, written by the\n"
+           "# world generator. Positions are for a 1024 x 768 screen; a position type inside a\n"
+           "# window is relative to it.\n"
+           "guiTypes = {\n";
+    out << Religion() << Empire() << Papacy() << Peace();
+    out << "}\n";
+
+    const fs::path folder = gameDir / "interface";
+    fs::create_directories(folder);
+    std::ofstream file(folder / "countrywindows.gui", std::ios::binary);
+    file << out.str();
+    if (!file)
+        WorldFiles::Fail("cannot write " + (folder / "countrywindows.gui").string());
+}
