@@ -19,8 +19,11 @@
 
 #include <cstdint>
 
+#include "gamestate/tooltips.h"
+
 class CCombat;
 class CCountryTag;
+class CGuiElement;
 class CUnit;
 class CWindow;
 
@@ -151,6 +154,8 @@ public:
     virtual void ShowConfiguration() = 0;
     // Once a frame.
     virtual void Update() = 0;
+    // The tooltip of the row that owns the element (every element of a row is named "outliner").
+    virtual CTooltip GetTooltip(CGuiElement& element) = 0;
 };
 
 // The statistics ledger: made when it opens, deleted when it closes.

@@ -48,7 +48,6 @@ void CInGameSideInterfaceBuilder::Write(const fs::path& gameDir) const
     Plate(out, "standin_papacy", 312, 120, 400, 400, false);
     Plate(out, "standin_peace", 312, 120, 400, 400, false);
     Plate(out, "standin_goto", 412, 60, 200, 80, false);
-    Plate(out, "standin_outliner", 800, 84, 216, 420, false);
     Plate(out, "standin_ledger", 64, 48, 896, 672, false);
     out << "}\n";
 

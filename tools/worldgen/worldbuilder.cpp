@@ -42,6 +42,7 @@
 #include "multiplayerinterfacebuilder.h"
 #include "ingameinterfacebuilder.h"
 #include "ingamesidebuilder.h"
+#include "outlinerinterfacebuilder.h"
 #include "interfaceartbuilder.h"
 #include "gamemenuinterfacebuilder.h"
 #include "networkgameinterfacebuilder.h"
@@ -190,6 +191,7 @@ namespace
             CCombatInterfaceBuilder(CCombatInterfaceBuilder::ReadTerrainKeys(_DataDir / "map" / "terrain.txt")).Write(_GameDir);
             CNetworkGameInterfaceBuilder().Write(_GameDir);
             CInGameSideInterfaceBuilder().Write(_GameDir);
+            COutlinerInterfaceBuilder().Write(_GameDir);
             CProvincePagesBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()),
                                   CProvincePagesBuilder::ReadBuildingTags((_DataDir / "common" / "buildings.txt").string()))
                 .Write(_GameDir);
