@@ -31,8 +31,9 @@ namespace
     // The row's face, the whole row wide: what a click on the row hits.
     std::string Face(const std::string& sSprite)
     {
-        return "guiButtonType = { name = \"outliner_standard\" quadTextureSprite = " + Quoted(sSprite) + " " + Pos(0, 0) + " "
-               + Size(ROW_WIDTH, ROW_HEIGHT) + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
+        return "guiButtonType = { name = \"outliner_standard\" quadTextureSprite = " + Quoted(sSprite)
+               + " " + Pos(0, 0) + " " + Size(ROW_WIDTH, ROW_HEIGHT)
+               + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
 
     std::string Window(int iDepth, const std::string& sName, int iX, int iY, int iWidth, int iHeight, bool bPlate,
@@ -60,22 +61,24 @@ void COutlinerInterfaceBuilder::Write(const fs::path& gameDir) const
            "# Positions are for a 1024 x 768 screen.\n"
            "guiTypes = {\n";
     // The list sizes itself to its rows; the strip stands under it.
-    out << Window(1, "outliner", 800, 84, 224, 400, false,
-                  {"listBoxType = { name = \"outliner_list\" " + Pos(0, 0) + " " + Size(ROW_WIDTH, 352)
+    out << Window(1, "outliner", 800, 64, 224, 420, false,
+                  {"textBoxType = { name = \"outliner_title\" font = \"Main_14\" " + Pos(4, 0)
+                       + " maxWidth = 200 maxHeight = 20 format = left text = \"OUTLINER_TITLE\" }",
+                   "listBoxType = { name = \"outliner_list\" " + Pos(0, 20) + " " + Size(ROW_WIDTH, 352)
                    + " borderSize = { x = 0 y = 0 } scrollbarType = \"standardScrollbar\" spacing = 0 orientation = \"UPPER_LEFT\" }"});
     out << "\t" << Icon("outliner_bottom", "GFX_scrollbar_track_horizontal", 0, 0, 0) << "\n";
 
     out << Window(1, "outliner_header_entry", 0, 0, ROW_WIDTH, ROW_HEIGHT, false,
-                  {Face("GFX_caption"), Instant("entry_text", 4, 0, ROW_WIDTH - 8)});
+                  {Face("GFX_scrollbar_track_horizontal"), Instant("entry_text", 4, 0, ROW_WIDTH - 8)});
     // A province or colony: the name, the occupier's flag, the siege icon.
     out << Window(1, "outliner_province_entry", 0, 0, ROW_WIDTH, ROW_HEIGHT, false,
-                  {Face("GFX_standard_button_text"), Instant("entry_text", 8, 0, 140), Instant("occupied", 152, 0, 32),
+                  {Face("GFX_scrollbar_track_horizontal"), Instant("entry_text", 8, 0, 140), Instant("occupied", 152, 0, 32),
                    Icon("siege", "GFX_province_icons", 190, 0, 3)});
     out << Window(1, "outliner_siege_entry", 0, 0, ROW_WIDTH, ROW_HEIGHT, false,
-                  {Face("GFX_standard_button_text"), Icon("siege_status", "GFX_province_icons", 4, 0, 3),
+                  {Face("GFX_scrollbar_track_horizontal"), Icon("siege_status", "GFX_province_icons", 4, 0, 3),
                    Instant("entry_text", 24, 0, 128), Instant("info_text", 152, 0, 52, "right")});
     out << Window(1, "outliner_combat_entry", 0, 0, ROW_WIDTH, ROW_HEIGHT, false,
-                  {Face("GFX_standard_button_text"), Instant("entry_text", 8, 0, 88), Instant("info_text", 96, 0, 110, "right")});
+                  {Face("GFX_scrollbar_track_horizontal"), Instant("entry_text", 8, 0, 88), Instant("info_text", 96, 0, 110, "right")});
 
     out << Window(1, "outliner_configuration", 312, 120, 400, 460, true,
                   {"textBoxType = { name = \"outliner_configuration_title\" font = \"Main_14\" " + Pos(20, 12)

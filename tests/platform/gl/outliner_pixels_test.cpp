@@ -117,7 +117,8 @@ TEST_F(OutlinerPixelsTest, TheOutlinerWithRowsAndItsConfiguration)
     CListBox* pList = _pOutliner->GetList();
     pList->Resize(CPoint16(pList->GetContentSize().x, pList->GetContentSize().y));
     pList->Refresh();
-    _pOutliner->GetBottomIcon()->SetPosition(CPoint16(0, static_cast<std::uint16_t>(pList->GetContentSize().y)));
+    _pOutliner->GetBottomIcon()->SetPosition(
+        CPoint16(0, static_cast<std::uint16_t>(static_cast<std::int16_t>(pList->GetPosition().y) + pList->GetContentSize().y)));
     _pOutliner->ShowConfiguration();
     // The boxes take their frames as a frame of the screen would give them.
     for (CListEntry* pRow : _pOutliner->GetConfigurationList()->GetRows())
