@@ -419,6 +419,35 @@ void CListBox::CenterAt(const CPoint16& point)
     SetPosition(Point(iX, iY));
 }
 
+void CListBox::Resize(const CPoint16& size)
+{
+    _Size = size;
+    if (_pContainer != nullptr)
+        _pContainer->SetHitSize(static_cast<std::int16_t>(_Size.x), static_cast<std::int16_t>(_Size.y));
+    SetDrawnSize(_pBackground, _Size.x, _Size.y);
+    if (_bSmooth)
+        return;
+    const std::int32_t iRowHeight = _Rows.IsEmpty() ? 1 : std::max<std::int32_t>(1, Signed(SizeOf(*_Rows.begin()).y));
+    _iVisibleRows = Signed(_Size.y) / iRowHeight;
+    if (_pScrollBar == nullptr)
+        return;
+    _pScrollBar->SetSize(CPoint16(static_cast<std::uint16_t>(-1), _Size.y));
+    const std::int32_t iFirstMax = std::max<std::int32_t>(0, _iRowCount - _iVisibleRows);
+    _pScrollBar->SetRange(CScrollBarRange::Make(CFixedPoint(0), CFixedPoint(iFirstMax), CFixedPoint(1)));
+    if (_pScrollBar->GetValue() > static_cast<float>(iFirstMax))
+        _pScrollBar->SetValue(CFixedPoint(iFirstMax), false);
+}
+
+CPoint16 CListBox::GetContentSize() const
+{
+    if (_Rows.IsEmpty())
+        return CPoint16(0, 0);
+    std::int32_t iHeight = 0;
+    for (const CListEntry* pRow : _Rows)
+        iHeight += _iSpacing + Signed(SizeOf(pRow).y);
+    return Point(Signed(SizeOf(*_Rows.begin()).x), iHeight);
+}
+
 void CListBox::HandleInput(CInputEvent& event, CMouse*)
 {
     // Key events go on to the widgets behind: a chat list must not swallow them.

@@ -75,6 +75,12 @@ public:
     void SetSmoothScrolling();
     void SetPosition(const CPoint16& position);
     void CenterAt(const CPoint16& point);
+    // The list's area and its scroll bar take the size; the visible rows are counted again
+    // (the height over the first row's, at least a pixel) and the scroll range follows.
+    void Resize(const CPoint16& size);
+    // The rows stacked: the first row's width and the sum of spacing plus height; (0, 0)
+    // for none.
+    CPoint16 GetContentSize() const;
 
     // The widget part.
     void HandleInput(CInputEvent& event, CMouse* pMouse) override;

@@ -158,6 +158,8 @@ public:
     virtual void ShowConfiguration() = 0;
     // Once a frame.
     virtual void Update() = 0;
+    // The tooltip of the row that owns the element (every element of a row is named "outliner").
+    virtual CTooltip GetTooltip(CGuiElement& element) = 0;
 };
 
 // The statistics ledger: made when it opens, deleted when it closes.

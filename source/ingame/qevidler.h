@@ -284,6 +284,8 @@ public:
     // names the town and breach texts (qevidlercombat.cpp).
     CTooltip GetCombatViewTooltip(CGuiElement& element) override;
     const CCombat* GetSiegeWindowSubject() override;
+    // CTooltipHost: the outliner's row that owns the element (qevidlersidewindows.cpp).
+    CTooltip GetOutlinerTooltip(CGuiElement& element) override;
     CWindow* GetDiploIconsWindow() const { return _pDiploIconsWindow; }
     CWindow* GetMultiUnitPanel() const { return _pMultiUnitPanel; }
     // One entry per selected unit, in selection order, stacked from "unitlist_start" by

@@ -221,6 +221,15 @@ void CQevIdler::ExecuteInterfaceCommand(const CString& sCommand, const CString& 
             ToggleMessageLog();
         if (_bDomesticPanelShown)
             ToggleDomesticPanel();
+        if (_pOutliner != nullptr && _pOutliner->IsShown())
+            _pOutliner->Close();
+        return;
+    }
+    if (sCommand == "outliner")
+    {
+        // An open outliner stays as it is.
+        if (_pOutliner != nullptr)
+            _pOutliner->Rebuild();
         return;
     }
     for (const auto& tab : TABS)
@@ -231,9 +240,9 @@ void CQevIdler::ExecuteInterfaceCommand(const CString& sCommand, const CString& 
             return;
         }
     }
-    // The empire, papacy and peace windows, the outliner and the ledger are not part of this
-    // screen yet: their commands are known and do nothing.
-    for (const char* pWindow : {"hre", "papacy", "peace", "outliner", "ledger"})
+    // The empire, papacy and peace windows and the ledger are not part of this screen yet:
+    // their commands are known and do nothing.
+    for (const char* pWindow : {"hre", "papacy", "peace", "ledger"})
         if (sCommand == pWindow)
             return;
     if (sCommand == "message_log")

@@ -182,6 +182,11 @@ void CQevIdler::ShowOutlinerConfiguration(CGuiElement*)
         _pOutliner->ShowConfiguration();
 }
 
+CTooltip CQevIdler::GetOutlinerTooltip(CGuiElement& element)
+{
+    return _pOutliner != nullptr ? _pOutliner->GetTooltip(element) : CTooltip();
+}
+
 void CQevIdler::UpdatePauseCountdownText()
 {
     if (!_bMultiplayer || _pPauseText == nullptr || _PauseRequester.IsEmpty())

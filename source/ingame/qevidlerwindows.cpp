@@ -5,8 +5,10 @@
 #include "domestic/hreview.h"
 #include "domestic/papacyview.h"
 #include "domestic/peaceview.h"
+#include "ingame/qevoutlinerhost.h"
 #include "ingame/qevunitwindowhost.h"
 #include "ingame/standinwindows.h"
+#include "outliner/outliner.h"
 #include "panels/combatview.h"
 #include "panels/siegeview.h"
 #include "panels/gotobox.h"
@@ -47,7 +49,10 @@ std::unique_ptr<CPeaceWindow> CQevIdler::MakePeaceView() { return std::make_uniq
 
 std::unique_ptr<CGotoWindow> CQevIdler::MakeGotoBox() { return std::make_unique<CGotoBox>(*this); }
 
-std::unique_ptr<COutlinerWindow> CQevIdler::MakeOutliner() { return std::make_unique<CStandInOutliner>(*this); }
+std::unique_ptr<COutlinerWindow> CQevIdler::MakeOutliner()
+{
+    return std::make_unique<COutliner>(std::make_unique<CQevOutlinerHost>(*this));
+}
 
 std::unique_ptr<CLedgerWindow> CQevIdler::MakeLedger(std::int32_t iPage)
 {

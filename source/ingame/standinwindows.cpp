@@ -52,8 +52,6 @@ void CStandInPlate::SetTitle(const CString& sTitle)
         pTitle->SetText(sTitle);
 }
 
-CStandInOutliner::CStandInOutliner(CQevIdler& idler) : _Plate(idler, "standin_outliner", Localised("OUTLINER_TITLE")) {}
-
 CStandInLedger::CStandInLedger(CQevIdler& idler, std::int32_t iPage)
     : _iPage(iPage), _Plate(idler, "standin_ledger", Localised("LEDGER_TITLE"))
 {

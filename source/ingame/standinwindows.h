@@ -39,20 +39,6 @@ private:
     bool _bShown = false;
 };
 
-class CStandInOutliner : public COutlinerWindow
-{
-public:
-    explicit CStandInOutliner(CQevIdler& idler);
-    bool IsShown() const override { return _Plate.IsShown(); }
-    void Close() override { _Plate.Hide(); }
-    void Rebuild() override { _Plate.Show(); }
-    void ShowConfiguration() override {}
-    void Update() override {}
-
-private:
-    CStandInPlate _Plate;
-};
-
 class CStandInLedger : public CLedgerWindow
 {
 public:

@@ -9,6 +9,7 @@
 #include "military/combat.h"
 #include "military/subunit.h"
 #include "outliner/frontendtooltips.h"
+#include "outliner/outlinermembers.h"
 #include "outliner/tooltiphost.h"
 #include "outliner/tooltipplacement.h"
 #include "outliner/tooltiptext.h"
@@ -111,15 +112,8 @@ namespace
     CTooltip SiegeTown(CTooltipHost& host, CGuiElement&)
     {
         const CSiegeCombat* pSiege = ShownSiege(host);
-        const std::int32_t iResult = pSiege != nullptr ? pSiege->GetCounter() : 0;
-        const char* pKey = iResult < 1    ? "CRBSIEGE1"
-                           : iResult <= 2 ? "CRBSIEGE2"
-                           : iResult == 3 ? "CRBSIEGE3"
-                           : iResult == 4 ? "CRBSIEGE4"
-                           : iResult == 5 ? "CRBSIEGE5"
-                                          : "CRBSIEGE6";
         CTooltip tooltip;
-        tooltip._sText = TooltipString(pKey);
+        tooltip._sText = TooltipString(GetSiegeResultKey(pSiege != nullptr ? pSiege->GetCounter() : 0));
         return tooltip;
     }
 

@@ -393,6 +393,14 @@ public:
     // The go-to action of a message about a battle or siege here.
     void GoToBattle(const CMessage& message);
     void GoToSiege(const CMessage& message);
+    // The country's first unit in the battle here, on the attacking side first (else the
+    // defending side first), becomes the one selected and the map moves to it; nothing when
+    // that unit cannot be selected. Without a battle the province is shown instead.
+    void SelectBattleUnit(const CCountryTag& tag, bool bAttackersFirst);
+    // The country's first unit on the siege's attacking side (else its defending side)
+    // becomes the one selected unless it cannot be or already is; the view stays. Without a
+    // siege the province is shown instead.
+    void SelectSiegeUnit(const CCountryTag& tag, bool bAttackers);
 
     // Land neighbours (every border but an impassable one) of the template.
     bool BordersEnemyOf(const CCountryTag& tag) const;

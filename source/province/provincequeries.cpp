@@ -268,13 +268,12 @@ void CProvince::ShowOnMap(CGameIdler& screen)
 
 namespace
 {
-    // The local player's first unit on the side.
-    CUnit* FirstPlayerUnit(const CCombatSide& side)
+    // The country's first unit on the side.
+    CUnit* FirstUnitOf(const CCombatSide& side, const CCountryTag& tag)
     {
-        const int iPlayer = GetGameState().GetPlayerTag().GetIndex();
         for (CUnit* pUnit : side.GetUnits())
         {
-            if (pUnit != nullptr && pUnit->GetOwnerTag().GetIndex() == iPlayer)
+            if (pUnit != nullptr && pUnit->GetOwnerTag().GetIndex() == tag.GetIndex())
                 return pUnit;
         }
         return nullptr;
@@ -284,7 +283,29 @@ namespace
 void CProvince::GoToBattle(const CMessage& message)
 {
     bool bAttacker = false;
+    if (PlayerSideOf(message, bAttacker) == nullptr)
+        return;
+    // The player's own side first, then the other.
+    SelectBattleUnit(GetGameState().GetPlayerTag(), bAttacker);
+}
+
+void CProvince::GoToSiege(const CMessage& message)
+{
+    bool bAttacker = false;
     CGameIdler* pScreen = PlayerSideOf(message, bAttacker);
+    if (pScreen == nullptr)
+        return;
+    if (!bAttacker)
+    {
+        ShowOnMap(*pScreen);
+        return;
+    }
+    SelectSiegeUnit(GetGameState().GetPlayerTag(), true);
+}
+
+void CProvince::SelectBattleUnit(const CCountryTag& tag, bool bAttackersFirst)
+{
+    CGameIdler* pScreen = GetGameState().GetScreen();
     if (pScreen == nullptr)
         return;
     const std::shared_ptr<CCombat> pBattle = GetBattle();
@@ -293,12 +314,11 @@ void CProvince::GoToBattle(const CMessage& message)
         ShowOnMap(*pScreen);
         return;
     }
-    // The player's own side first, then the other.
-    CCombatSide& own = bAttacker ? pBattle->GetAttacker() : pBattle->GetDefender();
-    CCombatSide& other = bAttacker ? pBattle->GetDefender() : pBattle->GetAttacker();
-    CUnit* pUnit = FirstPlayerUnit(own);
+    CCombatSide& first = bAttackersFirst ? pBattle->GetAttacker() : pBattle->GetDefender();
+    CCombatSide& second = bAttackersFirst ? pBattle->GetDefender() : pBattle->GetAttacker();
+    CUnit* pUnit = FirstUnitOf(first, tag);
     if (pUnit == nullptr)
-        pUnit = FirstPlayerUnit(other);
+        pUnit = FirstUnitOf(second, tag);
     if (pUnit == nullptr || !pUnit->IsSelectable())
         return;
     if (CSelection* pSelection = pScreen->GetSelection())
@@ -309,20 +329,19 @@ void CProvince::GoToBattle(const CMessage& message)
     pScreen->CenterOnProvince(pUnit->GetLocation());
 }
 
-void CProvince::GoToSiege(const CMessage& message)
+void CProvince::SelectSiegeUnit(const CCountryTag& tag, bool bAttackers)
 {
-    bool bAttacker = false;
-    CGameIdler* pScreen = PlayerSideOf(message, bAttacker);
+    CGameIdler* pScreen = GetGameState().GetScreen();
     if (pScreen == nullptr)
         return;
     const std::shared_ptr<CCombat> pSiege = GetSiege();
-    if (!bAttacker || pSiege == nullptr)
+    if (pSiege == nullptr)
     {
         ShowOnMap(*pScreen);
         return;
     }
     // A besieger's unit is selected where it stands; the view stays.
-    CUnit* pUnit = FirstPlayerUnit(pSiege->GetAttacker());
+    CUnit* pUnit = FirstUnitOf(bAttackers ? pSiege->GetAttacker() : pSiege->GetDefender(), tag);
     CSelection* pSelection = pScreen->GetSelection();
     if (pUnit == nullptr || !pUnit->IsSelectable() || pUnit->IsSelected() || pSelection == nullptr)
         return;

@@ -484,6 +484,13 @@ protected:
         Province(iProvince).SetCitySize(CFixedPoint(5000), false, false);
     }
 
+    // The province becomes a colony of the country: settled, with too few people for a city.
+    static void GiveColony(int iProvince, const char* pTag)
+    {
+        Give(iProvince, pTag);
+        Province(iProvince).SetCitySize(CFixedPoint(300), false, false);
+    }
+
     // The country's army takes the province.
     static void Occupy(int iProvince, const char* pTag)
     {

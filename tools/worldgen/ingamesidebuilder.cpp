@@ -45,7 +45,6 @@ void CInGameSideInterfaceBuilder::Write(const fs::path& gameDir) const
     Plate(out, "standin_single_unitpanel", 0, 408, 240, 200, false);
     Plate(out, "standin_reorg", 312, 184, 400, 300, false);
     Plate(out, "standin_goto", 412, 60, 200, 80, false);
-    Plate(out, "standin_outliner", 800, 84, 216, 420, false);
     Plate(out, "standin_ledger", 64, 48, 896, 672, false);
     out << "}\n";
 

@@ -44,6 +44,7 @@
 #include "ingamesidebuilder.h"
 #include "alertinterfacebuilder.h"
 #include "countrywindowsbuilder.h"
+#include "outlinerinterfacebuilder.h"
 #include "interfaceartbuilder.h"
 #include "gamemenuinterfacebuilder.h"
 #include "networkgameinterfacebuilder.h"
@@ -194,6 +195,7 @@ namespace
             CInGameSideInterfaceBuilder().Write(_GameDir);
             CAlertInterfaceBuilder().Write(_GameDir);
             CCountryWindowsBuilder().Write(_GameDir);
+            COutlinerInterfaceBuilder().Write(_GameDir);
             CProvincePagesBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()),
                                   CProvincePagesBuilder::ReadBuildingTags((_DataDir / "common" / "buildings.txt").string()))
                 .Write(_GameDir);
