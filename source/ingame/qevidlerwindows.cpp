@@ -4,6 +4,8 @@
 
 #include "ingame/qevunitwindowhost.h"
 #include "ingame/standinwindows.h"
+#include "ledger/ledgerhost.h"
+#include "ledger/statisticsledger.h"
 #include "panels/combatview.h"
 #include "panels/siegeview.h"
 #include "panels/gotobox.h"
@@ -46,9 +48,24 @@ std::unique_ptr<CGotoWindow> CQevIdler::MakeGotoBox() { return std::make_unique<
 
 std::unique_ptr<COutlinerWindow> CQevIdler::MakeOutliner() { return std::make_unique<CStandInOutliner>(*this); }
 
+namespace
+{
+    // The controller as the ledger sees it; the controller outlives every ledger it makes.
+    class CQevLedgerHost : public CLedgerHost
+    {
+    public:
+        explicit CQevLedgerHost(CQevIdler& idler) : _Idler(idler) {}
+        void RequestLedgerClose(std::int32_t iPage) override { _Idler.RequestLedgerClose(iPage); }
+
+    private:
+        CQevIdler& _Idler;
+    };
+}
+
 std::unique_ptr<CLedgerWindow> CQevIdler::MakeLedger(std::int32_t iPage)
 {
-    return std::make_unique<CStandInLedger>(*this, iPage);
+    return std::make_unique<CStatisticsLedger>(GetGuiManager(), GetGraphics(), GetScene(), nullptr,
+                                               std::make_unique<CQevLedgerHost>(*this), iPage);
 }
 
 void CQevIdler::InitSelectionWindows()

@@ -71,8 +71,3 @@ void CStandInPeaceWindow::Open(const CCountryTag& other)
 }
 
 CStandInOutliner::CStandInOutliner(CQevIdler& idler) : _Plate(idler, "standin_outliner", Localised("OUTLINER_TITLE")) {}
-
-CStandInLedger::CStandInLedger(CQevIdler& idler, std::int32_t iPage)
-    : _iPage(iPage), _Plate(idler, "standin_ledger", Localised("LEDGER_TITLE"))
-{
-}

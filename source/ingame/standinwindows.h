@@ -95,16 +95,3 @@ public:
 private:
     CStandInPlate _Plate;
 };
-
-class CStandInLedger : public CLedgerWindow
-{
-public:
-    CStandInLedger(CQevIdler& idler, std::int32_t iPage);
-    void Show() override { _Plate.Show(); }
-    void RefreshPage() override {}
-    std::int32_t GetPage() const override { return _iPage; }
-
-private:
-    std::int32_t _iPage;
-    CStandInPlate _Plate;
-};

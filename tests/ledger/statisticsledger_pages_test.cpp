@@ -1,0 +1,240 @@
+// The statistics ledger's pages over the small world on the GUI harness, with the bundled
+// ledger interface: the nation statistics' rows and percentages, the largest-countries group,
+// the graphs with no, one and many samples and a save's unequal lists, and the pies of a
+// player with and without provinces.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/bytebuffer.h"
+#include "foundation/textdatabase.h"
+#include "gamestate/ledgerstatistics.h"
+#include "gamestate/smallworld.h"
+#include "gui/fixedwindow.h"
+#include "guiharness.h"
+#include "ledger/ledgergraph.h"
+#include "ledger/ledgergraphdata.h"
+#include "ledger/ledgerhost.h"
+#include "ledger/ledgertabledata.h"
+#include "ledger/statisticsledger.h"
+
+#ifdef QEV_GAME_DIR
+namespace
+{
+class CCloseRecorder : public CLedgerHost
+{
+public:
+    explicit CCloseRecorder(std::vector<int>* paiPages) : _paiPages(paiPages) {}
+    void RequestLedgerClose(std::int32_t iPage) override { _paiPages->push_back(iPage); }
+
+    std::vector<int>* _paiPages;
+};
+
+class StatisticsLedgerTest : public CSmallWorldTest
+{
+protected:
+    // The player and ten others in list order, then one whose capital the player never saw.
+    static constexpr const char* TAGS[12] = {"SWE", "AAA", "BBB", "CCC", "DDD", "EEE",
+                                             "FFF", "GGG", "HHH", "III", "JJJ", "UUU"};
+    static constexpr int SIZES[12] = {2, 3, 10, 9, 9, 8, 7, 6, 5, 4, 2, 20};
+
+    void SetUp() override
+    {
+        CSmallWorldTest::SetUp();
+        // Two countries share a name; the rest show their tags.
+        UseTexts("AAA;Twin;Twin;Twin;Twin;Twin;Twin;Twin;x\nBBB;Twin;Twin;Twin;Twin;Twin;Twin;Twin;x\n");
+        _Harness.Graphics().AddFont(CString("Main_14"), new guiharness::CFakeFont(&_Harness.Graphics()));
+        std::ifstream file(std::string(QEV_GAME_DIR) + "/interface/ledger.gui", std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        const std::string sGui = text.str();
+        ASSERT_FALSE(sGui.empty());
+        static const std::regex sprite("(?:quadTextureSprite|spriteType)\\s*=\\s*\"([^\"]+)\"");
+        std::set<std::string> asSprites;
+        for (std::sregex_iterator it(sGui.begin(), sGui.end(), sprite), end; it != end; ++it)
+            if (asSprites.insert((*it)[1]).second)
+                _Harness.AddSprite((*it)[1].str().c_str(), 32, 32, 32);
+        _Harness.ReadGui(sGui.c_str(), "interface\\ledger.gui");
+
+        std::string sCountries;
+        int nProvinces = 1;
+        for (int i = 0; i < 12; ++i)
+        {
+            sCountries += std::string(TAGS[i]) + " = { }\n";
+            nProvinces += SIZES[i];
+        }
+        MakeWorld(sCountries, nProvinces);
+        GetGameState().SetDate(CDate("1460.1.1"));
+        int iProvince = 1;
+        for (int i = 0; i < 12; ++i)
+        {
+            Country(TAGS[i]).SetCapital(iProvince);
+            if (i < 11)
+                Province(iProvince).Discover(Tag("SWE"), GetGameState().GetDate(), false, false);
+            for (int k = 0; k < SIZES[i]; ++k)
+                GiveCity(iProvince++, TAGS[i], 2);
+        }
+        GetGameState().SetPlayerTag(Tag("SWE"));
+    }
+
+    void TearDown() override
+    {
+        _pLedger.reset();
+        _Harness.Frame();
+        SetTextDatabase(nullptr);
+        CSmallWorldTest::TearDown();
+    }
+
+    void UseTexts(const std::string& sCsv)
+    {
+        CByteBuffer buffer;
+        buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
+        LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
+    }
+
+    CStatisticsLedger& Open(int iPage)
+    {
+        _pLedger = std::make_unique<CStatisticsLedger>(&_Harness.Manager(), &_Harness.Graphics(), &_Harness.Scene(),
+                                                       nullptr, std::make_unique<CCloseRecorder>(&_aiClosed), iPage);
+        _pLedger->Show();
+        return *_pLedger;
+    }
+
+    bool NoDataShown() const { return _pLedger->GetWindow()->FindWindow(CString("no_graph_data"))->IsShown(); }
+
+    guiharness::CGuiHarness _Harness;
+    std::unique_ptr<CStatisticsLedger> _pLedger;
+    std::vector<int> _aiClosed;
+};
+
+std::vector<std::string> Strings(const std::vector<CString>& asTexts)
+{
+    std::vector<std::string> asOut;
+    for (const CString& sText : asTexts)
+        asOut.push_back(sText.ToStdString());
+    return asOut;
+}
+
+TEST_F(StatisticsLedgerTest, TheNationTableHasAKnownCountryPerNameWithItsFiguresCut)
+{
+    Country("SWE").AddPrestige(CFixedPoint::FromRaw(250));
+    Country("CCC").AddPrestige(CFixedPoint::FromRaw(-255));
+    CStatisticsLedger& ledger = Open(0);
+    CLedgerTableData* pData = ledger.GetTableData();
+    ASSERT_NE(nullptr, pData);
+    ASSERT_NE(nullptr, ledger.GetTable());
+    EXPECT_EQ(CString("Nation_Statistics"), pData->GetName());
+    // Eleven known countries, two of them under one name: ten rows, not the unseen one.
+    EXPECT_EQ(10u, pData->GetStoredRowCount());
+    EXPECT_EQ(Country("SWE").GetName(), pData->GetRow(Country("SWE").GetName())[0].GetText());
+    EXPECT_EQ(CString("25%"), pData->GetRow(Country("SWE").GetName())[1].GetText());
+    EXPECT_EQ(CString("-25%"), pData->GetRow(Country("CCC").GetName())[1].GetText());
+    // The later of the two countries named alike keeps the row.
+    const CLedgerRow twin = pData->GetRow(CString("Twin"));
+    ASSERT_FALSE(twin.empty());
+    EXPECT_EQ(Tag("BBB").GetIndex(), twin[0].GetShieldIndex());
+    // Sorted by name, ascending; the unseen country is not among them.
+    for (const CLedgerRow& row : pData->GetShownRows())
+        EXPECT_NE(Country("UUU").GetName(), row[0].GetText());
+    for (std::size_t i = 1; i < pData->GetShownRows().size(); ++i)
+        EXPECT_LT(pData->GetShownRows()[i - 1][0].GetText().ToStdString(), pData->GetShownRows()[i][0].GetText().ToStdString());
+}
+
+TEST_F(StatisticsLedgerTest, TheLargestGroupTakesTheSevenLargestSeenCountriesLaterFirstOnATie)
+{
+    CStatisticsLedger& ledger = Open(3);
+    ledger.SetGraphGroup(1);
+    std::vector<std::string> asTags;
+    for (const CStatisticsLedger::SGraphCountry& entry : ledger.GetGraphCountries())
+        asTags.push_back(entry.sTag.ToStdString());
+    EXPECT_EQ((std::vector<std::string>{"SWE", "BBB", "DDD", "CCC", "EEE", "FFF", "GGG", "HHH"}), asTags);
+    // Groups without members give the player alone.
+    for (int iGroup : {0, 2, 3})
+    {
+        ledger.SetGraphGroup(iGroup);
+        ASSERT_EQ(1u, ledger.GetGraphCountries().size()) << iGroup;
+        EXPECT_EQ(CString("SWE"), ledger.GetGraphCountries()[0].sTag);
+    }
+}
+
+TEST_F(StatisticsLedgerTest, GraphPagesWithNoneOneAndManySamples)
+{
+    CLedgerStatistics& sizes = GetGameState().GetNationSizeStatistics();
+    // None: the notice, no graph.
+    CStatisticsLedger& ledger = Open(3);
+    EXPECT_EQ(nullptr, ledger.GetGraph());
+    EXPECT_TRUE(NoDataShown());
+
+    // One sample: a year range of zero width still makes a graph.
+    sizes.AddValue(CString("SWE"), 2, 1454);
+    ledger.Refresh();
+    ASSERT_NE(nullptr, ledger.GetGraph());
+    EXPECT_FALSE(NoDataShown());
+    EXPECT_EQ(1u, ledger.GetGraphData()->GetSeries()[0].GetRawPoints().size());
+
+    // Years 1454 to 1459, values 6 to 13; another country without a series is left out.
+    sizes.Clear();
+    for (int k = 0; k < 6; ++k)
+        sizes.AddValue(CString("SWE"), 6 + k + (k == 5 ? 2 : 0), 1454 + k);
+    ledger.SetGraphGroup(1);
+    ASSERT_NE(nullptr, ledger.GetGraphData());
+    ASSERT_EQ(1u, ledger.GetGraphData()->GetSeries().size());
+    EXPECT_EQ((std::vector<std::string>{"1456", "1458", "1460", "1462"}), Strings(ledger.GetGraphData()->GetHorizontalLabels()));
+    EXPECT_EQ((std::vector<std::string>{"16", "13", "10", "7"}), Strings(ledger.GetGraphData()->GetVerticalLabels()));
+    // The player's line is white.
+    EXPECT_FLOAT_EQ(1.0f, ledger.GetGraphData()->GetSeries()[0].GetColour().GetGreen());
+    EXPECT_FLOAT_EQ(1.0f, ledger.GetGraphData()->GetSeries()[0].GetColour().GetBlue());
+
+    // A save's series whose lists differ in length: the pairs there are.
+    sizes.Clear();
+    Reader("sizes.txt", "ledger_data = { ledger_data_y = { 5 6 } ledger_data_x = { 1454 1455 1456 } name = \"SWE\" }\n")
+        ->ReadObject(sizes);
+    ASSERT_TRUE(sizes.HasData());
+    ledger.Refresh();
+    ASSERT_NE(nullptr, ledger.GetGraphData());
+    ASSERT_EQ(1u, ledger.GetGraphData()->GetSeries().size());
+    EXPECT_EQ(2u, ledger.GetGraphData()->GetSeries()[0].GetRawPoints().size());
+    sizes.Clear();
+}
+
+TEST_F(StatisticsLedgerTest, PiesOfAPlayerWithoutProvincesAreEmptyAndSayThereIsNoData)
+{
+    // Two of the player's provinces are cores.
+    Country("SWE").AddCore(1);
+    Country("SWE").AddCore(2);
+    GetGameState().UpdateCountryStatistics();
+    CStatisticsLedger& ledger = Open(7);
+    ASSERT_NE(nullptr, ledger.GetPies()[3]);
+    ASSERT_EQ(2u, ledger.GetPieSlices()[3]->size());
+    EXPECT_EQ(100, (*ledger.GetPieSlices()[3])[0].GetValue());
+    EXPECT_EQ(0, (*ledger.GetPieSlices()[3])[1].GetValue());
+    EXPECT_FALSE(NoDataShown());
+
+    // The player loses every province: nothing divides by zero, no slice, the notice.
+    Give(1, "AAA", 2);
+    Give(2, "AAA", 2);
+    ASSERT_TRUE(Country("SWE").GetOwnedProvinces().empty());
+    ledger.ShowPage(7);
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        ASSERT_NE(nullptr, ledger.GetPies()[i]) << i;
+        EXPECT_TRUE(ledger.GetPieSlices()[i]->empty()) << i;
+    }
+    EXPECT_TRUE(NoDataShown());
+}
+
+TEST_F(StatisticsLedgerTest, TheCloseButtonOnlyAsksTheHost)
+{
+    CStatisticsLedger& ledger = Open(16);
+    ledger.OnClose();
+    ledger.OnNext();
+    EXPECT_EQ(std::vector<int>{16}, _aiClosed);
+    EXPECT_EQ(17, ledger.GetPage());
+}
+}
+#endif
