@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "country/alliance.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/textdatabase.h"
 #include "gamestate/ledgerstatistics.h"
@@ -20,7 +21,9 @@
 #include "ledger/ledgergraph.h"
 #include "ledger/ledgergraphdata.h"
 #include "ledger/ledgerhost.h"
+#include "ledger/graphicaltableledger.h"
 #include "ledger/ledgertabledata.h"
+#include "ledger/ledgertablewindow.h"
 #include "ledger/statisticsledger.h"
 
 #ifdef QEV_GAME_DIR
@@ -52,7 +55,7 @@ protected:
         std::ifstream file(std::string(QEV_GAME_DIR) + "/interface/ledger.gui", std::ios::binary);
         std::ostringstream text;
         text << file.rdbuf();
-        const std::string sGui = text.str();
+        const std::string sGui = GuiText(text.str());
         ASSERT_FALSE(sGui.empty());
         static const std::regex sprite("(?:quadTextureSprite|spriteType)\\s*=\\s*\"([^\"]+)\"");
         std::set<std::string> asSprites;
@@ -89,6 +92,9 @@ protected:
         SetTextDatabase(nullptr);
         CSmallWorldTest::TearDown();
     }
+
+    // The interface as the test reads it.
+    virtual std::string GuiText(const std::string& sText) const { return sText; }
 
     void UseTexts(const std::string& sCsv)
     {
@@ -228,6 +234,67 @@ TEST_F(StatisticsLedgerTest, PiesOfAPlayerWithoutProvincesAreEmptyAndSayThereIsN
     EXPECT_TRUE(NoDataShown());
 }
 
+TEST_F(StatisticsLedgerTest, FriendsAndEnemiesInListOrderWithoutThePlayer)
+{
+    Conclude<CAlliance>("SWE", "GGG");
+    Conclude<CAlliance>("DDD", "SWE");
+    CWar* pWar = StartWar("w", {"SWE"}, {"HHH", "CCC"});
+    for (const char* pEnemy : {"HHH", "CCC"})
+    {
+        RelationOf("SWE", pEnemy).SetWar(pWar);
+        RelationOf(pEnemy, "SWE").SetWar(pWar);
+    }
+    CStatisticsLedger& ledger = Open(17);
+    const struct
+    {
+        int iGroup;
+        std::vector<std::string> asTags;
+    } aCases[] = {{2, {"SWE", "DDD", "GGG"}}, {3, {"SWE", "CCC", "HHH"}}};
+    for (const auto& test : aCases)
+    {
+        ledger.SetGraphGroup(test.iGroup);
+        std::vector<std::string> asTags;
+        for (const CStatisticsLedger::SGraphCountry& entry : ledger.GetGraphCountries())
+            asTags.push_back(entry.sTag.ToStdString());
+        EXPECT_EQ(test.asTags, asTags) << test.iGroup;
+    }
+    for (const char* pEnemy : {"HHH", "CCC"})
+    {
+        RelationOf("SWE", pEnemy).SetWar(nullptr);
+        RelationOf(pEnemy, "SWE").SetWar(nullptr);
+    }
+}
+
+TEST_F(StatisticsLedgerTest, TechnologyPagesWithoutTablesAndTheOverviewsSections)
+{
+    // No technology table: the rows are there, no table is shown.
+    CStatisticsLedger& ledger = Open(1);
+    ASSERT_NE(nullptr, ledger.GetTableData());
+    EXPECT_EQ(CString("national_technologies"), ledger.GetTableData()->GetName());
+    EXPECT_EQ(1u, ledger.GetTableData()->GetColumns().size());
+    EXPECT_EQ(nullptr, ledger.GetTable());
+    // Five sections of 8, 6, 10, 4 and 2 lines: a title each and a label and value a line.
+    ledger.ShowPage(8);
+    if (Country("SWE").GetTechnology() == nullptr)
+        GTEST_SKIP() << "the small world's countries carry no technology";
+    ASSERT_NE(nullptr, ledger.GetSectionTable());
+    EXPECT_FALSE(ledger.GetSectionTable()->IsRefused());
+    EXPECT_EQ(5u + 2u * (8 + 6 + 10 + 4 + 2), ledger.GetSectionTable()->GetTextBoxes().size());
+}
+
+TEST_F(StatisticsLedgerTest, ARefreshKeepsTheSortOfTheLastHeaderClick)
+{
+    CStatisticsLedger& ledger = Open(0);
+    ASSERT_NE(nullptr, ledger.GetTableData());
+    const CString sPrestige = ledger.GetTableData()->GetColumns()[1].GetKey();
+    ledger.GetTableData()->SortBy(sPrestige, false);
+    ledger.Refresh();
+    ASSERT_NE(nullptr, ledger.GetTableData());
+    EXPECT_EQ(sPrestige, ledger.GetTableData()->GetSortKey());
+    EXPECT_FALSE(ledger.GetTableData()->IsAscending());
+    EXPECT_EQ(0, ledger.GetPage());
+}
+
 TEST_F(StatisticsLedgerTest, TheCloseButtonOnlyAsksTheHost)
 {
     CStatisticsLedger& ledger = Open(16);
@@ -235,6 +302,34 @@ TEST_F(StatisticsLedgerTest, TheCloseButtonOnlyAsksTheHost)
     ledger.OnNext();
     EXPECT_EQ(std::vector<int>{16}, _aiClosed);
     EXPECT_EQ(17, ledger.GetPage());
+}
+
+// The interface without the table's frame types.
+class StatisticsLedgerWithoutFrameTest : public StatisticsLedgerTest
+{
+protected:
+    std::string GuiText(const std::string& sText) const override
+    {
+        return std::regex_replace(sText, std::regex("positionType = \\{ name = \"ledger_(UL|LR)\"[^\n]*\n"), "");
+    }
+};
+
+TEST_F(StatisticsLedgerWithoutFrameTest, ATablePageWithoutItsFrameWarnsOnceAndShowsNoTable)
+{
+    CStatisticsLedger& ledger = Open(0);
+    EXPECT_NE(nullptr, ledger.GetTableData());
+    EXPECT_EQ(nullptr, ledger.GetTable());
+    std::vector<std::string> asErrors;
+    for (const std::string& sLine : Lines(_LOG_ERROR_))
+        if (sLine.find("ledger") != std::string::npos)
+            asErrors.push_back(sLine);
+    ASSERT_EQ(1u, asErrors.size());
+    EXPECT_NE(std::string::npos, asErrors[0].find("\"ledger_UL\""));
+    // The graph pages too: no graph, nothing read that is not there.
+    GetGameState().GetNationSizeStatistics().AddValue(CString("SWE"), 2, 1454);
+    ledger.ShowPage(3);
+    EXPECT_EQ(nullptr, ledger.GetGraph());
+    GetGameState().GetNationSizeStatistics().Clear();
 }
 }
 #endif
