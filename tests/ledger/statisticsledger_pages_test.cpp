@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "country/alliance.h"
+#include "database/religion.h"
+#include "database/religiondatabase.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/textdatabase.h"
 #include "gamestate/ledgerstatistics.h"
@@ -71,6 +73,7 @@ protected:
             sCountries += std::string(TAGS[i]) + " = { }\n";
             nProvinces += SIZES[i];
         }
+        LoadWorldDatabases();
         MakeWorld(sCountries, nProvinces);
         GetGameState().SetDate(CDate("1460.1.1"));
         int iProvince = 1;
@@ -93,6 +96,8 @@ protected:
         CSmallWorldTest::TearDown();
     }
 
+    // What a test loads before the countries are made (they size their lists by it).
+    virtual void LoadWorldDatabases() {}
     // The interface as the test reads it.
     virtual std::string GuiText(const std::string& sText) const { return sText; }
 
@@ -130,6 +135,7 @@ TEST_F(StatisticsLedgerTest, TheNationTableHasAKnownCountryPerNameWithItsFigures
 {
     Country("SWE").AddPrestige(CFixedPoint::FromRaw(250));
     Country("CCC").AddPrestige(CFixedPoint::FromRaw(-255));
+    Country("SWE").AddInflation(CFixedPoint::FromRaw(5500));
     CStatisticsLedger& ledger = Open(0);
     CLedgerTableData* pData = ledger.GetTableData();
     ASSERT_NE(nullptr, pData);
@@ -140,6 +146,8 @@ TEST_F(StatisticsLedgerTest, TheNationTableHasAKnownCountryPerNameWithItsFigures
     EXPECT_EQ(Country("SWE").GetName(), pData->GetRow(Country("SWE").GetName())[0].GetText());
     EXPECT_EQ(CString("25%"), pData->GetRow(Country("SWE").GetName())[1].GetText());
     EXPECT_EQ(CString("-25%"), pData->GetRow(Country("CCC").GetName())[1].GetText());
+    // An inflation of 5.5 is five percent, cut.
+    EXPECT_EQ(CString("5%"), pData->GetRow(Country("SWE").GetName())[3].GetText());
     // The later of the two countries named alike keeps the row.
     const CLedgerRow twin = pData->GetRow(CString("Twin"));
     ASSERT_FALSE(twin.empty());
@@ -232,6 +240,30 @@ TEST_F(StatisticsLedgerTest, PiesOfAPlayerWithoutProvincesAreEmptyAndSayThereIsN
         EXPECT_TRUE(ledger.GetPieSlices()[i]->empty()) << i;
     }
     EXPECT_TRUE(NoDataShown());
+}
+
+class StatisticsLedgerReligionTest : public StatisticsLedgerTest
+{
+protected:
+    void LoadWorldDatabases() override
+    {
+        LoadReligions("christian = { catholic = { color = { 1 0 0 } } protestant = { color = { 0 0 1 } } orthodox = { } }\n");
+    }
+};
+
+TEST_F(StatisticsLedgerReligionTest, TheReligionPieHasASliceAReligionInDatabaseOrderInItsColour)
+{
+    Province(1).SetReligion(GetReligionDatabase()->Find(CString("protestant")), false);
+    Province(2).SetReligion(GetReligionDatabase()->Find(CString("catholic")), false);
+    GetGameState().UpdateCountryStatistics();
+    CStatisticsLedger& ledger = Open(7);
+    const std::vector<CLedgerPieSlice>& aSlices = *ledger.GetPieSlices()[0];
+    ASSERT_EQ(2u, aSlices.size());
+    EXPECT_EQ(GetReligionDatabase()->Find(CString("catholic"))->GetName(), aSlices[0].GetLabel());
+    EXPECT_EQ(50, aSlices[0].GetValue());
+    EXPECT_FLOAT_EQ(1.0f, aSlices[0].GetColour().GetRed());
+    EXPECT_FLOAT_EQ(1.0f, aSlices[1].GetColour().GetBlue());
+    EXPECT_EQ(50, aSlices[1].GetValue());
 }
 
 TEST_F(StatisticsLedgerTest, FriendsAndEnemiesInListOrderWithoutThePlayer)
