@@ -13,8 +13,8 @@
 // - a table page without the frame types "ledger_UL"/"ledger_LR" or without "header" logs
 //   one warning and builds no table; the pie page without "pie_UL"/"pie_LR" builds no pie;
 //   no missing element is ever dereferenced;
-// - a pie of a player without provinces (or, for the cultures, without base tax) has no
-//   slices, and the page shows "no_graph_data";
+// - the pies of a player without provinces have no slices and the page shows
+//   "no_graph_data"; without base tax only the culture pie has none: nothing divides by 0;
 // - the close button asks the host; the ledger stays usable until the host deletes it.
 // Pages of chapters not built yet show their title and nothing else. Main thread only.
 #pragma once
@@ -33,7 +33,6 @@
 #include "ledger/ledgerwidgetowner.h"
 #include "render/color.h"
 
-class CCountry;
 class CEngineButton;
 class CGraphicalTableLedger;
 class CGraphics;
@@ -146,10 +145,6 @@ private:
     void SetOverlayShown(bool bShown);
     // The title only: the pages of chapters still to come.
     void BuildEmptyPage(const char* pTitleKey);
-    // The table of the rows of every country the player knows, the country's column first.
-    void BuildCountryTable(const char* pTitleKey, const char* pTableName, const std::vector<CString>& asHeaders,
-                           const std::vector<std::int32_t>& aiWidths,
-                           CLedgerRow (*pMakeRow)(const CCountry& country));
     void BuildGraphPage(const char* pTitleKey, CLedgerStatistics& history);
 
     CGuiManager* _pManager;                     // not owned
