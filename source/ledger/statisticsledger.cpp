@@ -147,20 +147,22 @@ CStatisticsLedger::~CStatisticsLedger()
 
 void CStatisticsLedger::ClosePage()
 {
-    if (_pTable != nullptr)
-        _pTable->Close();
+    // Only what the manager still holds: at its shutdown it may have deleted them first.
+    auto close = [this](CGuiElement* pWidget)
+    {
+        if (pWidget != nullptr && _pManager != nullptr && _pManager->HasObject(pWidget))
+            pWidget->Close();
+    };
+    close(_pTable);
     _pTable = nullptr;
     for (CLedgerPieChart*& pPie : _apPies)
     {
-        if (pPie != nullptr)
-            pPie->Close();
+        close(pPie);
         pPie = nullptr;
     }
-    if (_pGraph != nullptr)
-        _pGraph->Close();
+    close(_pGraph);
     _pGraph = nullptr;
-    if (_pSectionTable != nullptr)
-        _pSectionTable->Close();
+    close(_pSectionTable);
     _pSectionTable = nullptr;
     // The data after the widgets that read it.
     delete _pTableData;
