@@ -3,8 +3,7 @@
 // panel and the reorganisation window, the empire, papacy and peace windows, the go-to box,
 // the outliner and the statistics ledger. Each is an interface here. The controller makes
 // every one through one virtual maker of its own (CQevIdler::Make..., qevidlerwindows.cpp),
-// whose default is an empty stand-in plate (standinwindows.h); the window that fills a
-// stand-in derives from its interface and its maker returns it.
+// which a test may override to put a recording window in its place.
 //
 // What every window promises the controller:
 // - it never writes game state: orders go out as commands through the controller's session;

@@ -146,6 +146,9 @@ void CQevIdler::RefreshTopBar()
             if (_bTopBarShown && iCount != _aiShownEnvoys[iKind])
                 if (CIcon* pIcon = _pTopBar->FindIcon(ENVOY_ROWS[iKind]._pIcon))
                     AddDialog(new CIconBlinker(pIcon));
+            // The ledger's pages show the merchants at hand: a change rebuilds the open one.
+            if (iKind == 1 && _bTopBarShown && iCount != _aiShownEnvoys[iKind])
+                RefreshLedger();
             _aiShownEnvoys[iKind] = iCount;
         }
     }

@@ -1,5 +1,5 @@
-// The in-game controller's windows of other screens (ingamewindows.h): their makers (an empty
-// stand-in where a window does not exist yet), and their set-up and teardown with the screen.
+// The in-game controller's windows of other screens (ingamewindows.h): their makers, and their
+// set-up and teardown with the screen.
 #include "ingame/qevidler.h"
 
 #include "domestic/hreview.h"
@@ -7,8 +7,9 @@
 #include "domestic/peaceview.h"
 #include "ingame/qevoutlinerhost.h"
 #include "ingame/qevunitwindowhost.h"
-#include "ingame/standinwindows.h"
 #include "outliner/outliner.h"
+#include "ledger/ledgerhost.h"
+#include "ledger/statisticsledger.h"
 #include "panels/combatview.h"
 #include "panels/siegeview.h"
 #include "panels/gotobox.h"
@@ -54,9 +55,24 @@ std::unique_ptr<COutlinerWindow> CQevIdler::MakeOutliner()
     return std::make_unique<COutliner>(std::make_unique<CQevOutlinerHost>(*this));
 }
 
+namespace
+{
+    // The controller as the ledger sees it; the controller outlives every ledger it makes.
+    class CQevLedgerHost : public CLedgerHost
+    {
+    public:
+        explicit CQevLedgerHost(CQevIdler& idler) : _Idler(idler) {}
+        void RequestLedgerClose(std::int32_t iPage) override { _Idler.RequestLedgerClose(iPage); }
+
+    private:
+        CQevIdler& _Idler;
+    };
+}
+
 std::unique_ptr<CLedgerWindow> CQevIdler::MakeLedger(std::int32_t iPage)
 {
-    return std::make_unique<CStandInLedger>(*this, iPage);
+    return std::make_unique<CStatisticsLedger>(GetGuiManager(), GetGraphics(), GetScene(), nullptr,
+                                               std::make_unique<CQevLedgerHost>(*this), iPage);
 }
 
 void CQevIdler::InitSelectionWindows()

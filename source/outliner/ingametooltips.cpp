@@ -3,9 +3,12 @@
 #include <cstring>
 #include <vector>
 
+#include "country/country.h"
 #include "foundation/idregistry.h"
 #include "foundation/string.h"
+#include "gamestate/gamestate.h"
 #include "gui/guielement.h"
+#include "gui/icon.h"
 #include "military/combat.h"
 #include "military/subunit.h"
 #include "outliner/frontendtooltips.h"
@@ -55,11 +58,43 @@ namespace
     constexpr STooltipRow::FBranch LoanButton = NotComposedYet;
     // The leaders tab answers for its elements whichever tab is open.
     constexpr STooltipRow::FBranch LeaderView = DomesticTab;
-    // The statistics ledger's column headers, page buttons and flags.
-    constexpr STooltipRow::FBranch LedgerHeader = NotComposedYet;
-    constexpr STooltipRow::FBranch LedgerPage = NotComposedYet;
-    constexpr STooltipRow::FBranch LedgerFlag = NotComposedYet;
-    // A regiment or ship of the unit panels; the menu buttons.
+    // The statistics ledger's column headers, named after their table and column: two texts
+    // of keys made from the name; the embargo's first and the truce's keys are their own.
+    CTooltip LedgerHeader(CTooltipHost&, CGuiElement& element)
+    {
+        const CString& sName = element.GetOwnerName();
+        CString sImmediate = sName + "_S";
+        CString sDelayed = sName + "_L";
+        if (sName == "HOSTILE_RELATIONLEDGER_EMBARGO_LEFT")
+            sImmediate = sName + "_T";
+        else if (sName == "HOSTILE_RELATIONLEDGER_TRUCE")
+        {
+            sImmediate = "LEDGER_TRUCE_S";
+            sDelayed = "LEDGER_TRUCE_L";
+        }
+        return CTooltip(TooltipString(sImmediate.CStr()), TooltipString(sDelayed.CStr()));
+    }
+    // The chapter buttons: their type name in capitals is the key.
+    CTooltip LedgerPage(CTooltipHost&, CGuiElement& element)
+    {
+        CString sKey = element.GetTypeName();
+        sKey.ToUpper();
+        return CTooltip(TooltipString(sKey.CStr()), CString());
+    }
+    // A table's flag is a shield icon whose frame is the country's index; any other element
+    // of that name, the null country or one past the countries says nothing, and nothing
+    // below answers for it.
+    CTooltip LedgerFlag(CTooltipHost&, CGuiElement& element)
+    {
+        const CGameState& state = GetGameState();
+        const auto* pShield = dynamic_cast<const CIcon*>(&element);
+        const std::int32_t iIndex = pShield != nullptr ? pShield->GetFrame() : -1;
+        CTooltip tooltip;
+        if (iIndex > 0 && iIndex < state.GetCountryCount())
+            tooltip._sText = state.GetCountry(iIndex)->GetName();
+        return tooltip;
+    }
+    // A regiment or ship of the unit panels; the open peace window; the menu buttons.
     constexpr STooltipRow::FBranch Subunit = NotComposedYet;
     CTooltip PeaceView(CTooltipHost& host, CGuiElement& element) { return host.GetPeaceViewTooltip(element); }
     constexpr STooltipRow::FBranch MenuButton = NotComposedYet;

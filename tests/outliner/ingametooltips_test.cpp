@@ -73,10 +73,11 @@ TEST(InGameTooltipChainTest, TheFirstRowTheElementsNamesPassAnswers)
         // panel's own names, the ledger's own names beside its page buttons.
         {"x", "unitstrength", "<row unitstrength>"},
         {"x", "EventOptionButton3", "<row EventOptionButton>"},
-        {"COTLEDGER_COT_CHANCE", "x", "<row COTLEDGER_COT_CHANCE>"},
+        // (The ledger's rows compose their texts from keys, which show themselves here.)
+        {"COTLEDGER_COT_CHANCE", "x", "COTLEDGER_COT_CHANCE_S"},
         {"x", "COTLEDGER_COT_CHANCE", "<none>"},
         {"ledger_economics", "x", "<none>"},
-        {"x", "ledger_economics", "<row ledger_economics>"},
+        {"x", "ledger_economics", "LEDGER_ECONOMICS"},
         {"menu_button", "x", "<none>"},
         {"x", "menu_button", "<row menu_button>"},
         // Exact and case-sensitive.

@@ -29,7 +29,6 @@
 #include "ingame/newgamestart.h"
 #include "ingame/qevidler.h"
 #include "domestic/peaceview.h"
-#include "ingame/standinwindows.h"
 #include "map/provincetemplate.h"
 #include "maprender/mapcamera.h"
 #include "military/army.h"

@@ -1,5 +1,6 @@
 #include "ledgerinterfacebuilder.h"
 
+#include <sstream>
 #include <string>
 
 #include "flagbuilder.h"
@@ -75,10 +76,13 @@ guitypes = {
 
 	# Where the pages put their table and their pie, as the offset of the upper-left corner
 	# left of and above the screen's centre and the size.
-	positionType = { name = "ledger_UL" position = { x = 380 y = 250 } }
-	positionType = { name = "ledger_LR" position = { x = 760 y = 480 } }
-	positionType = { name = "pie_UL" position = { x = 380 y = 250 } }
-	positionType = { name = "pie_LR" position = { x = 760 y = 480 } }
+	positionType = { name = "ledger_UL" position = { x = 380 y = 180 } }
+	positionType = { name = "ledger_LR" position = { x = 760 y = 440 } }
+	# The pies: the first one's centre from the screen's centre, and the radii as the gap
+	# between the two; the pages stand them 330 and 230 apart with their headings 170 and
+	# their legends 140 above them, which leaves room for pies of this size only.
+	positionType = { name = "pie_UL" position = { x = 212 y = 124 } }
+	positionType = { name = "pie_LR" position = { x = 177 y = 89 } }
 
 	# The graph's window: the year labels under the plot at its quarters, the value labels
 	# beside it from the top, the group's name, and the template of a legend entry (a check
@@ -126,6 +130,87 @@ guitypes = {
 	}
 }
 )";
+
+// Positions are read unsigned and taken as signed 16-bit values.
+std::string Pos(int iX, int iY)
+{
+    auto coordinate = [](int iValue) { return std::to_string(iValue < 0 ? iValue + 65536 : iValue); };
+    return "position = { x = " + coordinate(iX) + " y = " + coordinate(iY) + " }";
+}
+
+std::string Size(int iX, int iY) { return "size = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
+
+std::string Button(const std::string& sName, int iX, int iY)
+{
+    return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"GFX_square_button\" " + Pos(iX, iY)
+           + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
+}
+
+// A captioned face; the caption is a localisation key.
+std::string CaptionButton(const std::string& sName, int iX, int iY, int iWidth, const std::string& sKey)
+{
+    return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"GFX_standard_button_text\" "
+           "buttonFont = \"Main_14\" buttonText = \"" + sKey + "\" " + Pos(iX, iY) + " " + Size(iWidth, 24)
+           + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" format = centre }";
+}
+
+std::string InstantText(const std::string& sName, int iX, int iY, int iWidth, const char* pFormat = "left")
+{
+    return "instantTextBoxType = { name = \"" + sName + "\" font = \"Main_14\" " + Pos(iX, iY)
+           + " maxWidth = " + std::to_string(iWidth) + " maxHeight = 20 format = " + pFormat + " }";
+}
+
+// The statistics ledger's window on a 1024 x 768 screen: its title, the five chapter
+// buttons, paging and closing, the overlay over the page area, the graph pages' window and
+// the notice of a page without data. The graph draws its plot from the table frame
+// ("ledger_UL") and the graph window's place, 640 wide and 400 high, 10 pixels below the
+// graph window's top; the axis labels stand at its quarters.
+std::string LedgerWindowText()
+{
+    std::ostringstream out;
+    out << "\twindowType = {\n\t\tname = \"ledger\"\n\t\t" << Pos(64, 24) << "\n\t\t" << Size(896, 720)
+        << "\n\t\tbackground = \"ledger_bg\"\n\t\tmoveable = 0\n"
+        << "\t\tguiButtonType = { name = \"ledger_bg\" quadTextureSprite = \"GFX_standard_window_background\" "
+        << Pos(0, 0) << " tooltip = \"NOTOOLTIP\" }\n"
+        << "\t\ticonType = { name = \"ledger_overlay\" spriteType = \"GFX_standard_icons\" " << Pos(16, 676)
+        << " frame = 1 }\n"
+        << "\t\t" << InstantText("header", 248, 10, 400, "centre") << "\n";
+    const char* const apChapters[][2] = {{"ledger_national_comparison", "LEDGER_CHAPTER_COMPARISON"},
+                                         {"ledger_national_stastistics", "LEDGER_CHAPTER_NATION"},
+                                         {"ledger_military_statistics", "LEDGER_CHAPTER_MILITARY"},
+                                         {"ledger_economics", "LEDGER_CHAPTER_ECONOMY"},
+                                         {"ledger_relations", "LEDGER_CHAPTER_RELATIONS"}};
+    for (int i = 0; i < 5; ++i)
+        out << "\t\t" << CaptionButton(apChapters[i][0], 28 + 172 * i, 36, 160, apChapters[i][1]) << "\n";
+    out << "\t\t" << Button("close_button", 852, 6) << "\n"
+        << "\t\t" << Button("previous_button", 340, 676) << "\n"
+        << "\t\t" << Button("next_button", 524, 676) << "\n"
+        << "\t\t" << InstantText("page_number", 400, 684, 96, "centre") << "\n";
+
+    out << "\t\twindowType = {\n\t\t\tname = \"graph_background\"\n\t\t\t" << Pos(8, 60) << "\n\t\t\t"
+        << Size(720, 540) << "\n\t\t\tmoveable = 0\n"
+        << "\t\t\t" << InstantText("graph_label", 312, 452, 200, "centre") << "\n"
+        << "\t\t\t" << Button("prev_graph_button", 272, 446) << "\n"
+        << "\t\t\t" << Button("next_graph_button", 520, 446) << "\n";
+    for (int i = 0; i < 4; ++i)
+        out << "\t\t\t" << InstantText("horizontal_" + std::to_string(i + 2), 200 + 160 * i, 416, 60) << "\n";
+    for (int i = 0; i < 4; ++i)
+        out << "\t\t\t" << InstantText("vertical_" + std::to_string(i + 1), 8, 2 + 100 * i, 40) << "\n";
+    out << "\t\t\twindowType = {\n\t\t\t\tname = \"graph_entry\"\n\t\t\t\t" << Pos(40, 478) << "\n\t\t\t\t"
+        << Size(170, 60) << "\n\t\t\t\tmoveable = 0\n"
+        << "\t\t\t\tcheckboxType = { name = \"checkbox\" quadTextureSprite = \"GFX_standard_checkbox\" " << Pos(8, 38)
+        << " }\n"
+        << "\t\t\t\t" << InstantText("legend_label", 80, 42, 90) << "\n\t\t\t}\n\t\t}\n";
+
+    out << "\t\twindowType = {\n\t\t\tname = \"no_graph_data\"\n\t\t\t" << Pos(298, 320) << "\n\t\t\t"
+        << Size(300, 60) << "\n\t\t\tbackground = \"no_graph_data_bg\"\n\t\t\tmoveable = 0\n"
+        << "\t\t\tguiButtonType = { name = \"no_graph_data_bg\" quadTextureSprite = \"GFX_standard_window_background\" "
+        << Pos(0, 0) << " tooltip = \"NOTOOLTIP\" }\n"
+        << "\t\t\ttextBoxType = { name = \"no_graph_data_text\" font = \"Main_14\" " << Pos(20, 20)
+        << " maxWidth = 260 maxHeight = 20 format = centre text = \"LEDGER_NO_GRAPH_DATA\" }\n\t\t}\n";
+    out << "\t}\n";
+    return out.str();
+}
 }
 
 std::vector<uint32_t> CLedgerInterfaceBuilder::PaintShield(const std::array<uint32_t, 3>& aColors)
@@ -167,5 +252,8 @@ void CLedgerInterfaceBuilder::Write(const std::filesystem::path& gameDir) const
                              "    }\n"
                              "}\n";
     WriteFile(gameDir / "interface" / "ledger.gfx", sGfx);
-    WriteFile(gameDir / "interface" / "ledger.gui", std::string(GUI_TEXT));
+    // The window goes into the same block as the element types.
+    std::string sGui(GUI_TEXT);
+    sGui.insert(sGui.rfind('}'), LedgerWindowText());
+    WriteFile(gameDir / "interface" / "ledger.gui", sGui);
 }

@@ -3,7 +3,8 @@
 // that the frame of index i, counted from 1, is the country of index i), its sprite in
 // interface/ledger.gfx, and interface/ledger.gui: the table's text and slider types, the
 // shield icon "MarketShield", the graph's "graph_background" window with its label boxes and
-// its legend entry "graph_entry", and the pie's text types.
+// its legend entry "graph_entry", the pie's text types, and the statistics ledger's window
+// "ledger" with a graph window and a no-data notice of its own.
 #pragma once
 
 #include <array>

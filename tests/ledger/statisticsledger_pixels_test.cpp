@@ -1,0 +1,157 @@
+// The statistics ledger of the bundled interface drawn by the OpenGL back end under SDL's
+// offscreen driver, over the small world: the nation statistics, the size graph after some
+// years and the pie charts. Each frame is saved as a bitmap in the temporary folder
+// (QEV_SCREENSHOT_DIR when set) for a look at it.
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/religiondatabase.h"
+#include "foundation/bytebuffer.h"
+#include "foundation/textdatabase.h"
+#include "gamestate/ledgerstatistics.h"
+#include "gamestate/smallworld.h"
+#include "gui/fixedwindow.h"
+#include "gui/qevguimanager.h"
+#include "ledger/ledgergraph.h"
+#include "ledger/ledgerhost.h"
+#include "ledger/statisticsledger.h"
+#include "platform/gl/pixeltest.h"
+
+using namespace pixeltest;
+
+#ifdef QEV_GAME_DIR
+namespace
+{
+constexpr int WIDTH = 1024;
+constexpr int HEIGHT = 768;
+
+class CLedgerWorld : public CSmallWorldTest
+{
+public:
+    void Make()
+    {
+        CSmallWorldTest::SetUp();
+        MakeWorld("SWE = { }\nDAN = { }\nNOR = { }\n", 7);
+        for (int i = 1; i <= 3; ++i)
+            GiveCity(i, "SWE", 4);
+        GiveCity(4, "DAN", 3);
+        GiveCity(5, "DAN", 3);
+        GiveCity(6, "NOR", 2);
+        Country("SWE").SetCapital(1);
+        Country("DAN").SetCapital(4);
+        Country("NOR").SetCapital(6);
+        Country("SWE").AddCore(1);
+        Country("SWE").AddCore(2);
+        for (int i = 1; i <= 6; ++i)
+            Province(i).SetDiscoveredBy(Tag("SWE"), true);
+        GetGameState().SetPlayerTag(Tag("SWE"));
+        GetGameState().UpdateCountryStatistics();
+        CLedgerStatistics& sizes = GetGameState().GetNationSizeStatistics();
+        for (int k = 0; k < 6; ++k)
+        {
+            sizes.AddValue(CString("SWE"), 3 + k, 1454 + k);
+            sizes.AddValue(CString("DAN"), 8 - k, 1454 + k);
+        }
+    }
+    void TakeDown()
+    {
+        GetGameState().GetNationSizeStatistics().Clear();
+        CSmallWorldTest::TearDown();
+    }
+    void TestBody() override {}
+};
+
+class CNoHost : public CLedgerHost
+{
+public:
+    void RequestLedgerClose(std::int32_t) override {}
+};
+
+class StatisticsLedgerPixelsTest : public GlGraphicsTest
+{
+protected:
+    void SetUp() override
+    {
+        _World.Make();
+        CHostPath::SetGameFolder(CString(QEV_GAME_DIR));
+        CHostPath::ClearCache();
+        Open("statisticsledger", WIDTH, HEIGHT, "interface/fonts.gfx");
+        ASSERT_NE(_pGraphics, nullptr);
+        for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/ledger.gfx"})
+            ReadGfx(pGfx);
+        std::ifstream texts("localisation/ledger.csv", std::ios::binary);
+        const std::string sCsv((std::istreambuf_iterator<char>(texts)), std::istreambuf_iterator<char>());
+        CByteBuffer buffer;
+        buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
+        LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
+        _pManager = new CQevGuiManager(_pGraphics, _Language);
+        for (const char* pGui : {"interface/core.gui", "interface/ledger.gui"})
+        {
+            CPersistentReader reader(new CTextLexer(CString(pGui)), pGui);
+            _pManager->ReadFile(reader);
+        }
+        _pManager->ResolveTypes();
+    }
+
+    void TearDown() override
+    {
+        _pLedger.reset();
+        delete _pManager;
+        SetTextDatabase(nullptr);
+        Close();
+        _World.TakeDown();
+    }
+
+    CStatisticsLedger& OpenLedger(int iPage)
+    {
+        _pLedger = std::make_unique<CStatisticsLedger>(_pManager, _pGraphics, nullptr, nullptr,
+                                                       std::make_unique<CNoHost>(), iPage);
+        _pLedger->Show();
+        return *_pLedger;
+    }
+
+    // The manager's update deletes what the last page closed, as the next frame does.
+    void Purge()
+    {
+        CList<CInputEvent> events;
+        _pManager->Update(nullptr, nullptr, events);
+    }
+
+    CLedgerWorld _World;
+    CLanguageSetting _Language;
+    CGuiManager* _pManager = nullptr;
+    std::unique_ptr<CStatisticsLedger> _pLedger;
+};
+
+TEST_F(StatisticsLedgerPixelsTest, DrawsTheNationTableTheSizeGraphAndThePies)
+{
+    CStatisticsLedger& ledger = OpenLedger(0);
+    ASSERT_NE(nullptr, ledger.GetWindow());
+    ASSERT_NE(nullptr, ledger.GetTable());
+    DrawScreen("ledger-page0");
+    int iInside = 0;
+    int iOutside = 0;
+    // The window covers the screen's middle.
+    CountLit(64, 24, 960, 744, 0, iInside, iOutside);
+    EXPECT_GT(iInside, 896 * 720 / 2);
+
+    // The largest countries: Denmark beside the player.
+    ledger.ShowPage(3);
+    ledger.SetGraphGroup(1);
+    ledger.Show();
+    Purge();
+    ASSERT_NE(nullptr, ledger.GetGraph());
+    DrawScreen("ledger-page3");
+    ASSERT_EQ(2u, ledger.GetGraph()->GetSeriesLines().size());
+
+    ledger.ShowPage(7);
+    ledger.Show();
+    Purge();
+    ASSERT_NE(nullptr, ledger.GetPies()[3]);
+    DrawScreen("ledger-pies");
+}
+}
+#endif
