@@ -13,6 +13,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "lobby/lobbycommands.h"
 #include "command/commandsendercheck.h"
 #include "command/gamecommands.h"
 #include "database/gamelogchannel.h"
@@ -173,6 +174,8 @@ int Run(int iArgumentCount, char** apArguments)
     // 6, 7.
     InitIds(0, 1);
     CCommandRegistry::AddRegistrationStep(&AddGameCommandPrototypes);
+    // The lobby client reads the lobby server's answers.
+    CCommandRegistry::AddRegistrationStep(&AddLobbyCommandPrototypes);
     CCommandRegistry::RegisterAll();
     InstallNetworkTransports();
     InstallCommandSenderCheck();

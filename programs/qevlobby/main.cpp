@@ -22,6 +22,7 @@
 #include "foundation/logchannel.h"
 #include "foundation/logtarget.h"
 #include "foundation/stringholder.h"
+#include "shell/application.h"
 #include "lobby/lobbycommands.h"
 #include "lobby/lobbyschema.h"
 #include "lobby/metaserverapplication.h"
@@ -206,7 +207,7 @@ int main(int iArgumentCount, char** apArguments)
         {
             CSession session("METASESSION", config.GetBindAddress(), CSession::_MODE_LOBBY_LISTENER_,
                              static_cast<std::uint32_t>(iPort),
-                             4095, 0, 0, CStringHolder("QEV lobby"));
+                             4095, 0, 0, CApplication::MakeBaseVersionRecord());
             if (session.GetTransport() == nullptr || session.GetTransport()->GetNetworkHost() == nullptr)
             {
                 std::cerr << "qevlobby: cannot listen on " << config.GetBindAddress() << " port " << iPort << std::endl;
