@@ -77,22 +77,22 @@ std::string GuiText()
                     Button("BackButton", "FE_BACK", 210, 236, 170, 32));
     s += Window("MetaseverMainWindow", 20, 700, 984, 52,
                 Button("CreateGame", "LOBBY_CREATE_GAME", 604, 10, 180, 32) + Button("Backbutton", "FE_BACK", 794, 10, 180, 32));
-    s += Window("GameListActionWindow", 20, 20, 300, 440,
-                Text("GamesTitle", "LOBBY_GAMES", 16, 12, 268, 20, "Serif_16") + List("ChannelListing", 16, 40, 268, 340, 2) +
-                    Button("RefreshButton", "LOBBY_REFRESH", 16, 392, 126, 32) +
-                    Button("JoinButton", "LOBBY_JOIN", 158, 392, 126, 32));
-    s += Window("GamesInfowindow", 20, 470, 300, 220, Text("GameInfoBox", "", 16, 16, 268, 188));
-    s += Window("MetaserverChatWindow", 330, 20, 364, 440,
+    s += Window("GameListActionWindow", 20, 70, 300, 400,
+                Text("GamesTitle", "LOBBY_GAMES", 16, 12, 268, 20, "Serif_16") + List("ChannelListing", 16, 40, 268, 300, 2) +
+                    Button("RefreshButton", "LOBBY_REFRESH", 16, 352, 126, 32) +
+                    Button("JoinButton", "LOBBY_JOIN", 158, 352, 126, 32));
+    s += Window("GamesInfowindow", 20, 480, 300, 210, Text("GameInfoBox", "", 16, 16, 268, 178));
+    s += Window("MetaserverChatWindow", 330, 70, 364, 330,
                 Text("MetaChatWindowTextBox", "", 16, 12, 220, 20, "Serif_16") +
-                    Text("ChatListTextBox", "", 244, 12, 110, 20) + List("MetaChat", 16, 40, 332, 296, 0) +
-                    Text("ChatWindowTextBox", "", 16, 340, 332, 16) + Edit("ChatWindowEditBox", 16, 392, 236) +
-                    Button("ChatSendButton", "LOBBY_SEND", 260, 392, 88, 28));
-    s += Window("ChannelListActionWindow", 704, 20, 300, 670,
+                    Text("ChatListTextBox", "", 244, 12, 110, 20) + List("MetaChat", 16, 40, 332, 220, 0) +
+                    Text("ChatWindowTextBox", "", 16, 262, 332, 16) + Edit("ChatWindowEditBox", 16, 288, 236) +
+                    Button("ChatSendButton", "LOBBY_SEND", 260, 286, 88, 28));
+    s += Window("ChannelListActionWindow", 704, 70, 300, 620,
                 Text("ChannelsTitle", "LOBBY_CHANNELS", 16, 12, 268, 20, "Serif_16") +
-                    List("ChannelListing", 16, 40, 268, 200, 2) + Text("UsersTitle", "Channel Users", 16, 252, 268, 20) +
-                    List("ChannelUserListing", 16, 276, 268, 330, 2) +
-                    Button("RefreshButton", "LOBBY_REFRESH", 16, 622, 126, 32) +
-                    Button("JoinButton", "LOBBY_JOIN", 158, 622, 126, 32));
+                    List("ChannelListing", 16, 40, 268, 180, 2) + Text("UsersTitle", "Channel Users", 16, 232, 268, 20) +
+                    List("ChannelUserListing", 16, 256, 268, 300, 2) +
+                    Button("RefreshButton", "LOBBY_REFRESH", 16, 572, 126, 32) +
+                    Button("JoinButton", "LOBBY_JOIN", 158, 572, 126, 32));
     s += Window("CreateMetaGameWindow", 312, 250, 400, 240,
                 Text("CreateTitle", "LOBBY_CREATE_GAME", 20, 16, 360, 20, "Serif_16") +
                     Text("HostNameLabel", "LOBBY_GAME_NAME", 20, 56, 120, 20) + Edit("HostEditBox", 140, 52, 240) +
@@ -108,22 +108,22 @@ std::string GuiText()
                     Button("BackButton", "FE_BACK", 210, 116, 170, 32));
     s += Notice("ConnectionFailedWindow", "MS_CONNECTION_FAILED");
     s += Notice("NetworkInfoWindow", "MS_CONNECTION_LOST");
-    s += Window("AdminActionwindow", 330, 470, 364, 220,
-                List("ChannelUserListing", 16, 12, 160, 196, 2) + Edit("AdminFindUserEditBox", 188, 12, 160) +
-                    Button("FindUserButton", "LOBBY_FIND_USER", 188, 44, 160, 32) +
-                    Button("ListRegisteredUsersButton", "LOBBY_ALL_USERS", 188, 88, 160, 32) +
-                    Button("ListChannelUsersButton", "Channel Users", 188, 132, 160, 32));
-    s += Window("AdminInfowindow", 20, 470, 300, 220,
-                Text("UserInfoBox", "", 16, 16, 268, 140) + Button("BanUserButton", "Ban", 16, 172, 160, 32));
+    s += Window("AdminActionwindow", 330, 410, 364, 140,
+                List("ChannelUserListing", 16, 12, 160, 116, 2) + Edit("AdminFindUserEditBox", 188, 12, 160) +
+                    Button("FindUserButton", "LOBBY_FIND_USER", 188, 40, 160, 28) +
+                    Button("ListRegisteredUsersButton", "LOBBY_ALL_USERS", 188, 72, 160, 28) +
+                    Button("ListChannelUsersButton", "Channel Users", 188, 104, 160, 28));
+    s += Window("AdminInfowindow", 330, 560, 364, 130,
+                Text("UserInfoBox", "", 16, 12, 220, 106) + Button("BanUserButton", "Ban", 244, 86, 104, 28));
     s += Row("ChannelSelectionItem", 260, 28,
              "\t\tcheckboxType = { name = \"ChannelSelectionButton\" quadTextureSprite = \"GFX_standard_checkbox\" "
-             "buttonFont = \"Main_14\" buttonText = \"\" " +
+             "buttonFont = \"\" buttonText = \"\" " +
                  Pos(0, 2) + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }\n" +
                  "\t\tinstantTextBoxType = { name = \"button_text\" font = \"Main_14\" " + Pos(28, 4) +
                  " maxWidth = 230 maxHeight = 20 format = left }\n");
     s += Row("ChannelUserSelectionItem", 260, 24,
              "\t\tguiButtonType = { name = \"ChannelUserSelectionButton\" quadTextureSprite = \"GFX_standard_button_text\" "
-             "buttonFont = \"Main_14\" buttonText = \"\" " +
+             "buttonFont = \"\" buttonText = \"\" " +
                  Pos(0, 0) + " " + Size(20, 20) + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" format = centre }\n" +
                  "\t\tinstantTextBoxType = { name = \"button_text\" font = \"Main_14\" " + Pos(28, 2) +
                  " maxWidth = 230 maxHeight = 20 format = left }\n");
