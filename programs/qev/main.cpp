@@ -13,7 +13,6 @@
 
 #include <SDL2/SDL.h>
 
-#include "lobby/lobbycommands.h"
 #include "command/commandsendercheck.h"
 #include "command/gamecommands.h"
 #include "database/gamelogchannel.h"
@@ -29,6 +28,7 @@
 #include "foundation/logstream.h"
 #include "foundation/mathhelpers.h"
 #include "foundation/textdatabase.h"
+#include "lobby/lobbycommands.h"
 #include "platform/glrendersystem.h"
 #include "platform/linuxsystemfactory.h"
 #include "platform/posixprocess.h"

@@ -22,7 +22,6 @@
 #include "foundation/logchannel.h"
 #include "foundation/logtarget.h"
 #include "foundation/stringholder.h"
-#include "shell/application.h"
 #include "lobby/lobbycommands.h"
 #include "lobby/lobbyschema.h"
 #include "lobby/metaserverapplication.h"
@@ -36,6 +35,7 @@
 #include "session/nettransport.h"
 #include "session/networktransports.h"
 #include "session/session.h"
+#include "shell/application.h"
 #include "shell/systemfactory.h"
 
 #include <csignal>

@@ -7,6 +7,7 @@
 #include "frontend/lobbyclient/channelhandler.h"
 #include "frontend/lobbyclient/gamelistwindow.h"
 #include "frontend/lobbyclient/lobbygame.h"
+#include "frontend/lobbyclient/lobbyui.h"
 #include "frontend/lobbyclient/metaserveradmin.h"
 #include "frontend/networkports.h"
 #include "gui/checkbox.h"
@@ -32,37 +33,6 @@
 namespace
 {
     std::uint32_t s_iLobbyPort = CMetaserverLoginWindow::LOBBY_PORT;
-
-    CString Localised(const char* pKey)
-    {
-        return CTextRequest(__FILE__, __LINE__).GetText(pKey).GetString(GetQevSettings().GetLanguage());
-    }
-
-    CString EditText(CWindow* pWindow, const char* pName)
-    {
-        CGuiEditBox* pEdit = pWindow != nullptr ? pWindow->FindEditBox(pName) : nullptr;
-        return pEdit != nullptr ? pEdit->GetRawText() : CString();
-    }
-
-    void SetEditText(CWindow* pWindow, const char* pName, const CString& sText)
-    {
-        if (CGuiEditBox* pEdit = pWindow != nullptr ? pWindow->FindEditBox(pName) : nullptr)
-        {
-            pEdit->SetText(sText);
-            pEdit->RefreshText();
-        }
-    }
-
-    void Bind(CWindow* pWindow, const char* pName, CGuiDelegate* pDelegate, bool bAdd)
-    {
-        CEngineButton* pButton = pWindow != nullptr ? pWindow->FindButton(pName) : nullptr;
-        if (pButton == nullptr)
-            return;
-        if (bAdd)
-            pButton->AddListener(pDelegate);
-        else
-            pButton->RemoveListener(pDelegate);
-    }
 
     void ShowWindow(CWindow* pWindow, bool bShow)
     {
@@ -107,37 +77,34 @@ CMetaserverLoginWindow::CMetaserverLoginWindow(CFrontEnd* pOwner)
       _JoinPasswordDelegate(this, &CMetaserverLoginWindow::OnJoinWithPassword),
       _ConnectionFailedDelegate(this, &CMetaserverLoginWindow::OnConnectionFailedOk)
 {
-    const auto make = [this](const char* pType) -> CWindow* {
-        return _pManager != nullptr && _pManager->FindType(pType) != nullptr ? _pManager->CreateWindow(pType, _pRoot)
-                                                                             : nullptr;
-    };
+    const auto make = [this](const char* pType) { return LobbyUi::MakeWindow(_pManager, pType, _pRoot); };
     _pLoginFrame = make("MetaseverMainLoginWindow");
-    Bind(_pLoginFrame, "BackButton", &_BackDelegate, true);
+    LobbyUi::BindButton(_pLoginFrame, "BackButton", &_BackDelegate, true);
     ShowWindow(_pLoginFrame, true);
     _pLoginWindow = make("MetaserverLoginWindow");
     ShowWindow(_pLoginWindow, true);
     if (CGuiEditBox* pName = _pLoginWindow != nullptr ? _pLoginWindow->FindEditBox("LoginNameEditbox") : nullptr)
         pName->RequestFocus();
-    Bind(_pLoginWindow, "LoginButton", &_LoginDelegate, true);
-    Bind(_pLoginWindow, "BackButton", &_BackDelegate, true);
+    LobbyUi::BindButton(_pLoginWindow, "LoginButton", &_LoginDelegate, true);
+    LobbyUi::BindButton(_pLoginWindow, "BackButton", &_BackDelegate, true);
     _pMainWindow = make("MetaseverMainWindow");
-    Bind(_pMainWindow, "Backbutton", &_BackDelegate, true);
-    Bind(_pMainWindow, "CreateGame", &_CreateGameDelegate, true);
+    LobbyUi::BindButton(_pMainWindow, "Backbutton", &_BackDelegate, true);
+    LobbyUi::BindButton(_pMainWindow, "CreateGame", &_CreateGameDelegate, true);
     ShowWindow(_pMainWindow, false);
     _pCreateDialog = make("CreateMetaGameWindow");
-    Bind(_pCreateDialog, "StartGameButton", &_StartGameDelegate, true);
-    Bind(_pCreateDialog, "BackButton", &_CancelDelegate, true);
+    LobbyUi::BindButton(_pCreateDialog, "StartGameButton", &_StartGameDelegate, true);
+    LobbyUi::BindButton(_pCreateDialog, "BackButton", &_CancelDelegate, true);
     ShowWindow(_pCreateDialog, false);
     _pPasswordDialog = make("JoinGamePassword");
-    Bind(_pPasswordDialog, "BackButton", &_CancelDelegate, true);
-    Bind(_pPasswordDialog, "JoinGameButton", &_JoinPasswordDelegate, true);
+    LobbyUi::BindButton(_pPasswordDialog, "BackButton", &_CancelDelegate, true);
+    LobbyUi::BindButton(_pPasswordDialog, "JoinGameButton", &_JoinPasswordDelegate, true);
     ShowWindow(_pPasswordDialog, false);
     _pConnectionFailed = make("ConnectionFailedWindow");
     ShowWindow(_pConnectionFailed, false);
-    Bind(_pConnectionFailed, "OK_Button", &_ConnectionFailedDelegate, true);
+    LobbyUi::BindButton(_pConnectionFailed, "OK_Button", &_ConnectionFailedDelegate, true);
     _pNetworkInfo = make("NetworkInfoWindow");
     ShowWindow(_pNetworkInfo, false);
-    Bind(_pNetworkInfo, "OK_Button", &_BackDelegate, true);
+    LobbyUi::BindButton(_pNetworkInfo, "OK_Button", &_BackDelegate, true);
     if (CSystemFactory* pFactory = GetSystemFactory())
         _pClock.reset(pFactory->CreateClock());
     if (_pClock != nullptr)
@@ -146,17 +113,17 @@ CMetaserverLoginWindow::CMetaserverLoginWindow(CFrontEnd* pOwner)
 
 CMetaserverLoginWindow::~CMetaserverLoginWindow()
 {
-    Bind(_pLoginFrame, "BackButton", &_BackDelegate, false);
-    Bind(_pLoginWindow, "LoginButton", &_LoginDelegate, false);
-    Bind(_pLoginWindow, "BackButton", &_BackDelegate, false);
-    Bind(_pMainWindow, "Backbutton", &_BackDelegate, false);
-    Bind(_pMainWindow, "CreateGame", &_CreateGameDelegate, false);
-    Bind(_pCreateDialog, "StartGameButton", &_StartGameDelegate, false);
-    Bind(_pCreateDialog, "BackButton", &_CancelDelegate, false);
-    Bind(_pPasswordDialog, "BackButton", &_CancelDelegate, false);
-    Bind(_pPasswordDialog, "JoinGameButton", &_JoinPasswordDelegate, false);
-    Bind(_pConnectionFailed, "OK_Button", &_ConnectionFailedDelegate, false);
-    Bind(_pNetworkInfo, "OK_Button", &_BackDelegate, false);
+    LobbyUi::BindButton(_pLoginFrame, "BackButton", &_BackDelegate, false);
+    LobbyUi::BindButton(_pLoginWindow, "LoginButton", &_LoginDelegate, false);
+    LobbyUi::BindButton(_pLoginWindow, "BackButton", &_BackDelegate, false);
+    LobbyUi::BindButton(_pMainWindow, "Backbutton", &_BackDelegate, false);
+    LobbyUi::BindButton(_pMainWindow, "CreateGame", &_CreateGameDelegate, false);
+    LobbyUi::BindButton(_pCreateDialog, "StartGameButton", &_StartGameDelegate, false);
+    LobbyUi::BindButton(_pCreateDialog, "BackButton", &_CancelDelegate, false);
+    LobbyUi::BindButton(_pPasswordDialog, "BackButton", &_CancelDelegate, false);
+    LobbyUi::BindButton(_pPasswordDialog, "JoinGameButton", &_JoinPasswordDelegate, false);
+    LobbyUi::BindButton(_pConnectionFailed, "OK_Button", &_ConnectionFailedDelegate, false);
+    LobbyUi::BindButton(_pNetworkInfo, "OK_Button", &_BackDelegate, false);
     for (CWindow** ppWindow : {&_pLoginFrame, &_pLoginWindow, &_pMainWindow, &_pCreateDialog, &_pPasswordDialog,
                                &_pConnectionFailed, &_pNetworkInfo})
         CloseWindow(*ppWindow);
@@ -183,17 +150,12 @@ void CMetaserverLoginWindow::SetCursor(int iCursor) const
 
 void CMetaserverLoginWindow::SetResultText(const CString& sText)
 {
-    if (CTextBox* pText = _pLoginWindow != nullptr ? _pLoginWindow->FindTextBox("LoginResultText") : nullptr)
-        pText->SetText(sText);
+    LobbyUi::SetBoxText(_pLoginWindow, "LoginResultText", sText);
 }
 
-void CMetaserverLoginWindow::SetResultKey(const char* pKey) { SetResultText(Localised(pKey)); }
+void CMetaserverLoginWindow::SetResultKey(const char* pKey) { SetResultText(LobbyUi::Text(pKey)); }
 
-CString CMetaserverLoginWindow::GetResultText() const
-{
-    CTextBox* pText = _pLoginWindow != nullptr ? _pLoginWindow->FindTextBox("LoginResultText") : nullptr;
-    return pText != nullptr ? pText->GetText() : CString();
-}
+CString CMetaserverLoginWindow::GetResultText() const { return LobbyUi::BoxText(_pLoginWindow, "LoginResultText"); }
 
 void CMetaserverLoginWindow::ReleaseLobbySession()
 {
@@ -223,7 +185,7 @@ void CMetaserverLoginWindow::Show()
         return;
     }
     ShowWindow(_pLoginWindow, true);
-    SetEditText(_pLoginWindow, "LoginNameEditbox", GetQevSettings().GetLastPlayer());
+    LobbyUi::SetEditText(_pLoginWindow, "LoginNameEditbox", GetQevSettings().GetLastPlayer());
     SetResultText(CString());
 }
 
@@ -304,8 +266,8 @@ void CMetaserverLoginWindow::NewLoginHandler()
 void CMetaserverLoginWindow::OnLogin()
 {
     SetCursor(1);
-    _sUserName = EditText(_pLoginWindow, "LoginNameEditbox").Trim();
-    _sPassword = EditText(_pLoginWindow, "LoginPassEditbox").Trim();
+    _sUserName = LobbyUi::EditText(_pLoginWindow, "LoginNameEditbox").Trim();
+    _sPassword = LobbyUi::EditText(_pLoginWindow, "LoginPassEditbox").Trim();
     GetQevSettings().SetLastPlayer(_sUserName);
     GetQevSettings().Save();
     if (IsOfflineAccount(_sUserName, _sPassword))
@@ -358,7 +320,7 @@ void CMetaserverLoginWindow::AfterProbe(std::uint32_t iKind)
         return;
     }
     if (_pLobbySession->GetState() == CSession::_STATE_VERSION_MISMATCH_)
-        SetResultText(Localised("MS_BAD_VERSION") + "\n" + CutLobbyName(_pLobbySession->GetHostVersionInfo().GetName()));
+        SetResultText(LobbyUi::Text("MS_BAD_VERSION") + "\n" + CutLobbyName(_pLobbySession->GetHostVersionInfo().GetName()));
     else
         SetResultKey("MS_CONNECTION_FAILED");
     SetCursor(0);
@@ -478,7 +440,7 @@ void CMetaserverLoginWindow::OnConnectionFailedOk() { ShowWindow(_pConnectionFai
 void CMetaserverLoginWindow::OnCreateGameButton()
 {
     HideAll();
-    SetEditText(_pCreateDialog, "HostEditBox", _sUserName + "'s Game");
+    LobbyUi::SetEditText(_pCreateDialog, "HostEditBox", _sUserName + "'s Game");
     if (_pCreateDialog != nullptr)
     {
         _pCreateDialog->Show();
@@ -500,10 +462,10 @@ void CMetaserverLoginWindow::AnnounceGame()
     CString sGamePassword;
     CCheckBox* pUsePassword = _pCreateDialog != nullptr ? _pCreateDialog->FindCheckBox("UsePasswordCheckBox") : nullptr;
     if (pUsePassword != nullptr && pUsePassword->IsChecked())
-        sGamePassword = EditText(_pCreateDialog, "HostPassEditBox");
+        sGamePassword = LobbyUi::EditText(_pCreateDialog, "HostPassEditBox");
     const std::int32_t aNoDate[5] = {0, 0, 0, 0, 0};
     const CGameRecord game(2, _pLobbySession->GetHostAddress(), _pLobbySession->GetPort(),
-                           EditText(_pCreateDialog, "HostEditBox"), _sUserName, false, sGamePassword, aNoDate);
+                           LobbyUi::EditText(_pCreateDialog, "HostEditBox"), _sUserName, false, sGamePassword, aNoDate);
     _pLobbySession->PostCommand(new CAnnounceCommand(game, _sUserName, _sPassword, true));
     SetLobbyGame(*_pLobbySession, game);
 }
@@ -515,7 +477,7 @@ void CMetaserverLoginWindow::CreateGame(const CGameRecord& game)
     if (_pLobbySession != nullptr)
         SetLobbyGame(*_pLobbySession, game);
     const CStringHolder version = Version();
-    const CGameInfo info = CMultiplayerConnectionView::MakeHostInfo(EditText(_pCreateDialog, "HostEditBox"), version);
+    const CGameInfo info = CMultiplayerConnectionView::MakeHostInfo(LobbyUi::EditText(_pCreateDialog, "HostEditBox"), version);
     GetOwner()->SetConnectInfo(CGameLaunchInfo(_sUserName, info, true));
     auto* pSession = new CSession(info);
     pSession->SetVersionInfo(version);
@@ -544,7 +506,7 @@ void CMetaserverLoginWindow::JoinGame(const CGameRecord* pGame)
     _pPendingGame.reset();
     if (!_bOffline && pGame != nullptr)
         _pPendingGame = std::make_unique<CGameRecord>(*pGame);
-    SetEditText(_pPasswordDialog, "HostEditBox", CString());
+    LobbyUi::SetEditText(_pPasswordDialog, "HostEditBox", CString());
     if (_pPasswordDialog != nullptr)
     {
         _pPasswordDialog->Show();
@@ -562,10 +524,10 @@ void CMetaserverLoginWindow::OnJoinWithPassword()
     }
     // The lists carry only that a game has a password: the server compares it. An empty one
     // cannot be the game's.
-    const CString sTyped = EditText(_pPasswordDialog, "HostEditBox");
+    const CString sTyped = LobbyUi::EditText(_pPasswordDialog, "HostEditBox");
     if (sTyped.IsEmpty())
     {
-        SetEditText(_pPasswordDialog, "HostEditBox", Localised("BAD PASSWORD"));
+        LobbyUi::SetEditText(_pPasswordDialog, "HostEditBox", LobbyUi::Text("BAD PASSWORD"));
         return;
     }
     _pPendingGame->SetPassword(sTyped);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bundledgame.h"
+#include "command/setrandomcommand.h"
 #include "command/startgamecommand.h"
 #include "foundation/textrequest.h"
 #include "frontend/connectionview.h"
@@ -541,7 +542,7 @@ TEST_F(LobbyClientTest, TheGameListShowsTheJoinableGamesAsOneRadioGroup)
     list.OnGameList(aLong);
     ASSERT_EQ(1, list.GetList()->GetRowCount());
     EXPECT_EQ(MAX_LOBBY_NAME_LENGTH,
-              dynamic_cast<CGameListItem*>(list.GetList()->GetRows().GetHead()->GetValue())->GetShownName().Length());
+              dynamic_cast<CGameListItem*>(list.GetList()->GetRows().GetHead()->GetValue())->GetCheckBox()->GetCaption().Length());
 }
 
 // Announcing: the server stores the game and "announcedone" makes this machine host it on
@@ -656,17 +657,18 @@ TEST_F(LobbyClientTest, JoiningAGameLetsTheServerCheckThePassword)
     }
 }
 
-// The lobby server's "gamelaunched" starts the host's set-up game as its own play does.
+// The lobby server's "gamelaunched" starts the host's set-up game as its own play does: the
+// seed, then startgame.
 TEST_F(LobbyClientTest, GameLaunchedPostsTheSeedAndStartGame)
 {
     CList<CCommand*>& posted = KeepPostedCommands();
-    auto& setup = *dynamic_cast<CGameSetup*>(_pFrontEnd->GetView(CFrontEnd::_PANEL_GAME_SETUP_));
     CGameLaunchedCommand(0, 0).Execute();
-    int iStarts = 0;
+    std::vector<std::string> asPosted;
     for (CCommand* pCommand : posted)
-        iStarts += dynamic_cast<CStartGameCommand*>(pCommand) != nullptr ? 1 : 0;
-    EXPECT_EQ(1, iStarts);
-    EXPECT_FALSE(setup.IsConnected() && false);
+        asPosted.push_back(dynamic_cast<CStartGameCommand*>(pCommand) != nullptr   ? "startgame"
+                           : dynamic_cast<CSetRandomCommand*>(pCommand) != nullptr ? "setrandom"
+                                                                                   : "other");
+    EXPECT_EQ((std::vector<std::string>{"setrandom", "startgame"}), asPosted);
 }
 
 // Chat in "GENERAL": the login joins it, a line typed goes round through the server, the

@@ -117,13 +117,13 @@ std::string GuiText()
                 Text("UserInfoBox", "", 16, 12, 220, 106) + Button("BanUserButton", "Ban", 244, 86, 104, 28));
     s += Row("ChannelSelectionItem", 260, 28,
              "\t\tcheckboxType = { name = \"ChannelSelectionButton\" quadTextureSprite = \"GFX_standard_checkbox\" "
-             "buttonFont = \"\" buttonText = \"\" " +
+             "buttonFont = \"Main_14\" buttonText = \"\" " +
                  Pos(0, 2) + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }\n" +
                  "\t\tinstantTextBoxType = { name = \"button_text\" font = \"Main_14\" " + Pos(28, 4) +
                  " maxWidth = 230 maxHeight = 20 format = left }\n");
     s += Row("ChannelUserSelectionItem", 260, 24,
              "\t\tguiButtonType = { name = \"ChannelUserSelectionButton\" quadTextureSprite = \"GFX_standard_button_text\" "
-             "buttonFont = \"\" buttonText = \"\" " +
+             "buttonFont = \"Main_14\" buttonText = \"\" " +
                  Pos(0, 0) + " " + Size(20, 20) + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" format = centre }\n" +
                  "\t\tinstantTextBoxType = { name = \"button_text\" font = \"Main_14\" " + Pos(28, 2) +
                  " maxWidth = 230 maxHeight = 20 format = left }\n");

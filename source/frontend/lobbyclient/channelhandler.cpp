@@ -19,7 +19,6 @@
 #include "session/session.h"
 #include "shell/qevsettings.h"
 
-const char* const CChannelSelectionItem::TEMPLATE = "ChannelSelectionItem";
 const char* const CChannelUserSelectionItem::TEMPLATE = "ChannelUserSelectionItem";
 
 namespace
@@ -29,7 +28,7 @@ namespace
 
     CText TextOf(const char* pKey) { return CTextRequest(__FILE__, __LINE__).GetText(pKey); }
 
-    CString Localised(const char* pKey) { return TextOf(pKey).GetString(GetQevSettings().GetLanguage()); }
+    CString Localised(const char* pKey) { return LobbyUi::Text(pKey); }
 
     CString WithName(const char* pKey, const char* pArgument, const CString& sValue)
     {
@@ -38,33 +37,10 @@ namespace
         return text.GetString(GetQevSettings().GetLanguage());
     }
 
-    void BindButton(CWindow* pWindow, const char* pName, CGuiDelegate* pDelegate, bool bAdd)
-    {
-        CEngineButton* pButton = pWindow != nullptr ? pWindow->FindButton(pName) : nullptr;
-        if (pButton == nullptr)
-            return;
-        if (bAdd)
-            pButton->AddListener(pDelegate);
-        else
-            pButton->RemoveListener(pDelegate);
-    }
-
     void SetRowText(CWindow* pWindow, const CString& sText)
     {
         if (CInstantTextBox* pText = pWindow != nullptr ? pWindow->FindInstantTextBox("button_text") : nullptr)
             pText->SetText(sText);
-    }
-
-    void SetBoxText(CWindow* pWindow, const char* pName, const CString& sText)
-    {
-        if (CTextBox* pBox = pWindow != nullptr ? pWindow->FindTextBox(pName) : nullptr)
-            pBox->SetText(sText);
-    }
-
-    CWindow* MakeWindow(CGuiManager* pManager, const char* pType, CScene* pParent)
-    {
-        return pManager != nullptr && pManager->FindType(pType) != nullptr ? pManager->CreateWindow(pType, pParent)
-                                                                           : nullptr;
     }
 
     CString SessionName(const CSession* pSession) { return pSession != nullptr ? pSession->GetName() : CString(); }
@@ -73,43 +49,10 @@ namespace
 // ---- the rows
 
 CChannelSelectionItem::CChannelSelectionItem(CGuiManager* pManager, CScene* pParent, const CMetaserverChannel* pChannel)
-    : CListEntry(pManager, pParent, TEMPLATE),
-      _sChannel(pChannel != nullptr ? pChannel->GetName() : CString()),
-      _bHasChannel(pChannel != nullptr),
-      _CheckDelegate(this, &CChannelSelectionItem::SelectIfNotSelected)
+    : CLobbyCheckRow(pManager, pParent, pChannel != nullptr ? CutLobbyName(pChannel->GetName()) : CString("TestChannel"),
+                     pChannel != nullptr ? CutLobbyName(pChannel->GetName()) : CString("...")),
+      _sChannel(pChannel != nullptr ? pChannel->GetName() : CString())
 {
-    const CString sName = CutLobbyName(_sChannel);
-    if (CCheckBox* pBox = GetCheckBox())
-    {
-        pBox->SetCaption(_bHasChannel ? sName : CString("TestChannel"), CString());
-        pBox->AddListener(&_CheckDelegate);
-    }
-    SetRowText(GetWindow(), _bHasChannel ? sName : CString("..."));
-}
-
-CChannelSelectionItem::~CChannelSelectionItem()
-{
-    if (CCheckBox* pBox = GetCheckBox())
-        pBox->RemoveListener(&_CheckDelegate);
-}
-
-CCheckBox* CChannelSelectionItem::GetCheckBox() const
-{
-    return GetWindow() != nullptr ? GetWindow()->FindCheckBox("ChannelSelectionButton") : nullptr;
-}
-
-void CChannelSelectionItem::SelectIfNotSelected()
-{
-    if (!IsSelected())
-        Select();
-}
-
-void CChannelSelectionItem::SetSelected(bool bSelected)
-{
-    if (!bSelected)
-        if (CCheckBox* pBox = GetCheckBox())
-            pBox->Uncheck();
-    CListEntry::SetSelected(bSelected);
 }
 
 CChannelUserSelectionItem::CChannelUserSelectionItem(CGuiManager* pManager, CScene* pParent, const CString& sUser)
@@ -148,10 +91,10 @@ CMetaserverChatWindow::CMetaserverChatWindow(CSession* pSession, CGraphics*, CGu
       _pManager(pManager),
       _pParent(pParent)
 {
-    _pWindow = MakeWindow(pManager, "MetaserverChatWindow", pParent);
+    _pWindow = LobbyUi::MakeWindow(pManager, "MetaserverChatWindow", pParent);
     if (_pWindow != nullptr)
         _pWindow->Hide();
-    BindButton(_pWindow, "ChatSendButton", &_SendDelegate, true);
+    LobbyUi::BindButton(_pWindow, "ChatSendButton", &_SendDelegate, true);
     if (CGuiEditBox* pEdit = _pWindow != nullptr ? _pWindow->FindEditBox("ChatWindowEditBox") : nullptr)
         pEdit->AddListener(&_EditListener);
     _pChatBuffer = std::make_unique<CChatBuffer>(nullptr, SessionName(pSession), FIXED_ID_LOBBY_CHAT);
@@ -161,7 +104,7 @@ CMetaserverChatWindow::CMetaserverChatWindow(CSession* pSession, CGraphics*, CGu
 
 CMetaserverChatWindow::~CMetaserverChatWindow()
 {
-    BindButton(_pWindow, "ChatSendButton", &_SendDelegate, false);
+    LobbyUi::BindButton(_pWindow, "ChatSendButton", &_SendDelegate, false);
     if (CGuiEditBox* pEdit = _pWindow != nullptr ? _pWindow->FindEditBox("ChatWindowEditBox") : nullptr)
         pEdit->RemoveListener(&_EditListener);
     if (_pChatList != nullptr)
@@ -209,7 +152,7 @@ void CMetaserverChatWindow::AddText(const CString& sText, bool bLocalise)
     CString sShown;
     for (const CString& sEach : _asTextLines)
         sShown = sShown.IsEmpty() ? sEach : sShown + "\n" + sEach;
-    SetBoxText(_pWindow, "ChatWindowTextBox", sShown);
+    LobbyUi::SetBoxText(_pWindow, "ChatWindowTextBox", sShown);
 }
 
 void CMetaserverChatWindow::Send()
@@ -228,9 +171,9 @@ void CMetaserverChatWindow::Send()
     }
 }
 
-void CMetaserverChatWindow::SetTitle(const CString& sText) { SetBoxText(_pWindow, "MetaChatWindowTextBox", sText); }
+void CMetaserverChatWindow::SetTitle(const CString& sText) { LobbyUi::SetBoxText(_pWindow, "MetaChatWindowTextBox", sText); }
 
-void CMetaserverChatWindow::SetListLabel(const CString& sText) { SetBoxText(_pWindow, "ChatListTextBox", sText); }
+void CMetaserverChatWindow::SetListLabel(const CString& sText) { LobbyUi::SetBoxText(_pWindow, "ChatListTextBox", sText); }
 
 std::vector<CString> CMetaserverChatWindow::GetChatLines() const { return ChatRowTexts(_pChatList, CHAT_ROW_TEXT); }
 
@@ -248,9 +191,9 @@ CChannelListWindow::CChannelListWindow(CSession* pSession, CGraphics* pGraphics,
       _pParent(pParent),
       _bOffline(bOffline)
 {
-    _pWindow = MakeWindow(pManager, "ChannelListActionWindow", pParent);
-    BindButton(_pWindow, "RefreshButton", &_RefreshDelegate, true);
-    BindButton(_pWindow, "JoinButton", &_JoinDelegate, true);
+    _pWindow = LobbyUi::MakeWindow(pManager, "ChannelListActionWindow", pParent);
+    LobbyUi::BindButton(_pWindow, "RefreshButton", &_RefreshDelegate, true);
+    LobbyUi::BindButton(_pWindow, "JoinButton", &_JoinDelegate, true);
     _pChannelList = _pWindow != nullptr ? dynamic_cast<CListBox*>(_pWindow->FindListBox("ChannelListing")) : nullptr;
     if (_pChannelList != nullptr)
     {
@@ -269,8 +212,8 @@ CChannelListWindow::~CChannelListWindow()
         _pChannelList->DeleteAllRows();
     if (_pUserList != nullptr)
         _pUserList->DeleteAllRows();
-    BindButton(_pWindow, "RefreshButton", &_RefreshDelegate, false);
-    BindButton(_pWindow, "JoinButton", &_JoinDelegate, false);
+    LobbyUi::BindButton(_pWindow, "RefreshButton", &_RefreshDelegate, false);
+    LobbyUi::BindButton(_pWindow, "JoinButton", &_JoinDelegate, false);
     if (_pWindow != nullptr)
         _pWindow->Close();
     _pChat.reset();

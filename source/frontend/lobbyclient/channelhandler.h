@@ -22,6 +22,7 @@
 
 #include "foundation/idobject.h"
 #include "frontend/lobbyclient/loginhandler.h"
+#include "frontend/lobbyclient/lobbyui.h"
 #include "gamestate/chatbuffer.h"
 #include "gui/editboxlistener.h"
 #include "gui/guiownerdelegate.h"
@@ -29,7 +30,6 @@
 #include "lobby/lobbyanswersink.h"
 #include "lobby/metaserverchannel.h"
 
-class CCheckBox;
 class CGraphics;
 class CGuiManager;
 class CListBox;
@@ -37,25 +37,16 @@ class CScene;
 class CSession;
 class CWindow;
 
-class CChannelSelectionItem : public CListEntry
+class CChannelSelectionItem : public CLobbyCheckRow
 {
 public:
-    static const char* const TEMPLATE;
-
     // The channel may be null.
     CChannelSelectionItem(CGuiManager* pManager, CScene* pParent, const CMetaserverChannel* pChannel);
-    ~CChannelSelectionItem() override;
 
     const CString& GetChannelName() const { return _sChannel; }
-    bool HasChannel() const { return _bHasChannel; }
-    CCheckBox* GetCheckBox() const;
-    void SelectIfNotSelected();
-    void SetSelected(bool bSelected) override;
 
 private:
     CString _sChannel;      // a copy: the answer's records go with the answer
-    bool _bHasChannel;
-    CGuiOwnerDelegate<CChannelSelectionItem> _CheckDelegate;
 };
 
 class CChannelUserSelectionItem : public CListEntry

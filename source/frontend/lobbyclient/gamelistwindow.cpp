@@ -17,8 +17,6 @@
 #include "session/session.h"
 #include "shell/qevsettings.h"
 
-const char* const CGameListItem::TEMPLATE = "ChannelSelectionItem";
-
 namespace
 {
     CString GameInfoText(const CString& sCreator, const CString& sDate)
@@ -28,62 +26,18 @@ namespace
         text.SetArgument("DATE", sDate);
         return text.GetString(GetQevSettings().GetLanguage());
     }
-
-    void BindButton(CWindow* pWindow, const char* pName, CGuiDelegate* pDelegate, bool bAdd)
-    {
-        CEngineButton* pButton = pWindow != nullptr ? pWindow->FindButton(pName) : nullptr;
-        if (pButton == nullptr)
-            return;
-        if (bAdd)
-            pButton->AddListener(pDelegate);
-        else
-            pButton->RemoveListener(pDelegate);
-    }
 }
 
 // ---- a row
 
 CGameListItem::CGameListItem(CGuiManager* pManager, CScene* pParent, const CGameRecord& game)
-    : CListEntry(pManager, pParent, TEMPLATE), _Game(game), _CheckDelegate(this, &CGameListItem::SelectIfNotSelected)
+    : CLobbyCheckRow(pManager, pParent, ShownName(game), ShownName(game)), _Game(game)
 {
-    const CString sShown = GetShownName();
-    if (CCheckBox* pBox = GetCheckBox())
-    {
-        pBox->SetCaption(sShown, CString());
-        pBox->AddListener(&_CheckDelegate);
-    }
-    if (CInstantTextBox* pText = GetWindow() != nullptr ? GetWindow()->FindInstantTextBox("button_text") : nullptr)
-        pText->SetText(sShown);
 }
 
-CGameListItem::~CGameListItem()
+CString CGameListItem::ShownName(const CGameRecord& game)
 {
-    if (CCheckBox* pBox = GetCheckBox())
-        pBox->RemoveListener(&_CheckDelegate);
-}
-
-CString CGameListItem::GetShownName() const
-{
-    return _Game.GetName().IsEmpty() ? CString("...") : CutLobbyName(_Game.GetName());
-}
-
-CCheckBox* CGameListItem::GetCheckBox() const
-{
-    return GetWindow() != nullptr ? GetWindow()->FindCheckBox("ChannelSelectionButton") : nullptr;
-}
-
-void CGameListItem::SelectIfNotSelected()
-{
-    if (!IsSelected())
-        Select();
-}
-
-void CGameListItem::SetSelected(bool bSelected)
-{
-    if (!bSelected)
-        if (CCheckBox* pBox = GetCheckBox())
-            pBox->Uncheck();
-    CListEntry::SetSelected(bSelected);
+    return game.GetName().IsEmpty() ? CString("...") : CutLobbyName(game.GetName());
 }
 
 // ---- the window
@@ -101,10 +55,9 @@ CGameListWindow::CGameListWindow(CMetaserverLoginWindow* pOwner, CSession* pSess
       _pParent(pParent),
       _bOffline(bOffline)
 {
-    if (_pManager != nullptr && _pManager->FindType("GameListActionWindow") != nullptr)
-        _pActionWindow = _pManager->CreateWindow("GameListActionWindow", _pParent);
-    BindButton(_pActionWindow, "RefreshButton", &_RefreshDelegate, true);
-    BindButton(_pActionWindow, "JoinButton", &_JoinDelegate, true);
+    _pActionWindow = LobbyUi::MakeWindow(_pManager, "GameListActionWindow", _pParent);
+    LobbyUi::BindButton(_pActionWindow, "RefreshButton", &_RefreshDelegate, true);
+    LobbyUi::BindButton(_pActionWindow, "JoinButton", &_JoinDelegate, true);
     _pList = _pActionWindow != nullptr ? dynamic_cast<CListBox*>(_pActionWindow->FindListBox("ChannelListing")) : nullptr;
     if (_pList != nullptr)
     {
@@ -112,10 +65,8 @@ CGameListWindow::CGameListWindow(CMetaserverLoginWindow* pOwner, CSession* pSess
         _pList->SetSingleChoice(true);
         _pList->Hide();
     }
-    if (_pManager != nullptr && _pManager->FindType("GamesInfowindow") != nullptr)
-        _pInfoWindow = _pManager->CreateWindow("GamesInfowindow", _pParent);
-    if (CTextBox* pInfo = _pInfoWindow != nullptr ? _pInfoWindow->FindTextBox("GameInfoBox") : nullptr)
-        pInfo->SetText(GameInfoText(CString(), CString()));
+    _pInfoWindow = LobbyUi::MakeWindow(_pManager, "GamesInfowindow", _pParent);
+    LobbyUi::SetBoxText(_pInfoWindow, "GameInfoBox", GameInfoText(CString(), CString()));
 }
 
 CGameListWindow::~CGameListWindow()
@@ -125,8 +76,8 @@ CGameListWindow::~CGameListWindow()
     if (_pInfoWindow != nullptr)
         _pInfoWindow->Close();
     ClearList();
-    BindButton(_pActionWindow, "RefreshButton", &_RefreshDelegate, false);
-    BindButton(_pActionWindow, "JoinButton", &_JoinDelegate, false);
+    LobbyUi::BindButton(_pActionWindow, "RefreshButton", &_RefreshDelegate, false);
+    LobbyUi::BindButton(_pActionWindow, "JoinButton", &_JoinDelegate, false);
     if (_pActionWindow != nullptr)
         _pActionWindow->Close();
     Unregister();
@@ -207,12 +158,8 @@ void CGameListWindow::OnSelectionChanged()
     CGameListItem* pItem = GetSelectedItem();
     if (pItem == nullptr)
         return;
-    if (CTextBox* pInfo = _pInfoWindow != nullptr ? _pInfoWindow->FindTextBox("GameInfoBox") : nullptr)
-        pInfo->SetText(GameInfoText(CutLobbyName(pItem->GetGame().GetCreator()), pItem->GetGame().GetDateTimeText()));
+    LobbyUi::SetBoxText(_pInfoWindow, "GameInfoBox",
+                        GameInfoText(CutLobbyName(pItem->GetGame().GetCreator()), pItem->GetGame().GetDateTimeText()));
 }
 
-CString CGameListWindow::GetInfoText() const
-{
-    CTextBox* pInfo = _pInfoWindow != nullptr ? _pInfoWindow->FindTextBox("GameInfoBox") : nullptr;
-    return pInfo != nullptr ? pInfo->GetText() : CString();
-}
+CString CGameListWindow::GetInfoText() const { return LobbyUi::BoxText(_pInfoWindow, "GameInfoBox"); }

@@ -12,11 +12,10 @@
 #include "foundation/idobject.h"
 #include "gui/choice.h"
 #include "gui/guiownerdelegate.h"
-#include "gui/listentry.h"
+#include "frontend/lobbyclient/lobbyui.h"
 #include "lobby/gamerecord.h"
 #include "lobby/lobbyanswersink.h"
 
-class CCheckBox;
 class CGraphics;
 class CGuiManager;
 class CListBox;
@@ -26,25 +25,17 @@ class CScene;
 class CSession;
 class CWindow;
 
-class CGameListItem : public CListEntry
+class CGameListItem : public CLobbyCheckRow
 {
 public:
-    static const char* const TEMPLATE;
-
     CGameListItem(CGuiManager* pManager, CScene* pParent, const CGameRecord& game);
-    ~CGameListItem() override;
 
     const CGameRecord& GetGame() const { return _Game; }
-    // The caption of the row's check box: the game's name, or "..." for none.
-    CString GetShownName() const;
-    CCheckBox* GetCheckBox() const;
-
-    void SelectIfNotSelected();
-    void SetSelected(bool bSelected) override;
+    // What the row shows: the game's name, or "..." for none.
+    static CString ShownName(const CGameRecord& game);
 
 private:
     CGameRecord _Game;
-    CGuiOwnerDelegate<CGameListItem> _CheckDelegate;
 };
 
 class CGameListWindow : public CIdObject, public CLobbyAnswerSink, public CChoiceChangeListener

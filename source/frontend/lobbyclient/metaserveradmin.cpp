@@ -4,6 +4,7 @@
 #include "frontend/lobbyclient/channelhandler.h"
 #include "frontend/lobbyclient/lobbygame.h"
 #include "frontend/lobbyclient/loginhandler.h"
+#include "frontend/lobbyclient/lobbyui.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
 #include "gui/guieditbox.h"
@@ -21,28 +22,6 @@ namespace
     constexpr std::int32_t USER_ADMINISTRATOR = 2;
     constexpr std::int32_t STATUS_BANNED = 1;
     constexpr std::int32_t LIST_ALL_USERS = 3;
-
-    CString Localised(const char* pKey)
-    {
-        return CTextRequest(__FILE__, __LINE__).GetText(pKey).GetString(GetQevSettings().GetLanguage());
-    }
-
-    void BindButton(CWindow* pWindow, const char* pName, CGuiDelegate* pDelegate, bool bAdd)
-    {
-        CEngineButton* pButton = pWindow != nullptr ? pWindow->FindButton(pName) : nullptr;
-        if (pButton == nullptr)
-            return;
-        if (bAdd)
-            pButton->AddListener(pDelegate);
-        else
-            pButton->RemoveListener(pDelegate);
-    }
-
-    CWindow* MakeWindow(CGuiManager* pManager, const char* pType, CScene* pParent)
-    {
-        return pManager != nullptr && pManager->FindType(pType) != nullptr ? pManager->CreateWindow(pType, pParent)
-                                                                           : nullptr;
-    }
 }
 
 CAdminWindow::CAdminWindow(CChannelListWindow* pChannels, CSession* pSession, CGuiManager* pManager, CScene* pParent,
@@ -58,11 +37,11 @@ CAdminWindow::CAdminWindow(CChannelListWindow* pChannels, CSession* pSession, CG
       _FindDelegate(this, &CAdminWindow::FindUser),
       _BanDelegate(this, &CAdminWindow::BanUser)
 {
-    _pActionWindow = MakeWindow(pManager, "AdminActionwindow", pParent);
-    _pInfoWindow = MakeWindow(pManager, "AdminInfowindow", pParent);
+    _pActionWindow = LobbyUi::MakeWindow(pManager, "AdminActionwindow", pParent);
+    _pInfoWindow = LobbyUi::MakeWindow(pManager, "AdminInfowindow", pParent);
     if (CTextBox* pInfo = _pInfoWindow != nullptr ? _pInfoWindow->FindTextBox("UserInfoBox") : nullptr)
-        pInfo->SetText(Localised("Name: ") + "\n" + Localised("Type: ") + "\n" + Localised("Logged in: ") + "\n" +
-                       Localised("Status: "));
+        pInfo->SetText(LobbyUi::Text("Name: ") + "\n" + LobbyUi::Text("Type: ") + "\n" + LobbyUi::Text("Logged in: ") + "\n" +
+                       LobbyUi::Text("Status: "));
     _pUserList = _pActionWindow != nullptr ? dynamic_cast<CListBox*>(_pActionWindow->FindListBox("ChannelUserListing"))
                                            : nullptr;
     if (_pUserList != nullptr)
@@ -71,18 +50,18 @@ CAdminWindow::CAdminWindow(CChannelListWindow* pChannels, CSession* pSession, CG
         _pUserList->Hide();
         _pUserList->AddListener(this);
     }
-    BindButton(_pActionWindow, "ListRegisteredUsersButton", &_ListRegisteredDelegate, true);
-    BindButton(_pActionWindow, "ListChannelUsersButton", &_ListChannelDelegate, true);
-    BindButton(_pActionWindow, "FindUserButton", &_FindDelegate, true);
-    BindButton(_pInfoWindow, "BanUserButton", &_BanDelegate, true);
+    LobbyUi::BindButton(_pActionWindow, "ListRegisteredUsersButton", &_ListRegisteredDelegate, true);
+    LobbyUi::BindButton(_pActionWindow, "ListChannelUsersButton", &_ListChannelDelegate, true);
+    LobbyUi::BindButton(_pActionWindow, "FindUserButton", &_FindDelegate, true);
+    LobbyUi::BindButton(_pInfoWindow, "BanUserButton", &_BanDelegate, true);
 }
 
 CAdminWindow::~CAdminWindow()
 {
-    BindButton(_pActionWindow, "ListRegisteredUsersButton", &_ListRegisteredDelegate, false);
-    BindButton(_pActionWindow, "ListChannelUsersButton", &_ListChannelDelegate, false);
-    BindButton(_pActionWindow, "FindUserButton", &_FindDelegate, false);
-    BindButton(_pInfoWindow, "BanUserButton", &_BanDelegate, false);
+    LobbyUi::BindButton(_pActionWindow, "ListRegisteredUsersButton", &_ListRegisteredDelegate, false);
+    LobbyUi::BindButton(_pActionWindow, "ListChannelUsersButton", &_ListChannelDelegate, false);
+    LobbyUi::BindButton(_pActionWindow, "FindUserButton", &_FindDelegate, false);
+    LobbyUi::BindButton(_pInfoWindow, "BanUserButton", &_BanDelegate, false);
     if (_pUserList != nullptr)
         _pUserList->RemoveListener(this);
     if (_pActionWindow != nullptr)
@@ -159,21 +138,21 @@ CString CAdminWindow::TypeText(std::int32_t iType)
 {
     if (iType == USER_HOLLRIM)
         return "Hollrim";
-    return Localised(iType == USER_ADMINISTRATOR ? "Administrator" : "Normal");
+    return LobbyUi::Text(iType == USER_ADMINISTRATOR ? "Administrator" : "Normal");
 }
 
-CString CAdminWindow::LoggedInText(bool bLoggedIn) { return Localised(bLoggedIn ? "Yes" : "No"); }
+CString CAdminWindow::LoggedInText(bool bLoggedIn) { return LobbyUi::Text(bLoggedIn ? "Yes" : "No"); }
 
-CString CAdminWindow::StatusText(std::int32_t iStatus) { return Localised(iStatus == STATUS_BANNED ? "Banned" : "Normal"); }
+CString CAdminWindow::StatusText(std::int32_t iStatus) { return LobbyUi::Text(iStatus == STATUS_BANNED ? "Banned" : "Normal"); }
 
 void CAdminWindow::ShowUserInfo()
 {
     // The labels with the shown user's values beside them.
     if (CTextBox* pInfo = _pInfoWindow != nullptr ? _pInfoWindow->FindTextBox("UserInfoBox") : nullptr)
-        pInfo->SetText(Localised("Name: ") + CutLobbyName(_ShownUser.GetName()) + "\n" + Localised("Type: ") +
-                       TypeText(_ShownUser.GetType()) + "\n" + Localised("Logged in: ") +
-                       LoggedInText(_ShownUser.IsLoggedIn()) + "\n" + Localised("Status: ") +
+        pInfo->SetText(LobbyUi::Text("Name: ") + CutLobbyName(_ShownUser.GetName()) + "\n" + LobbyUi::Text("Type: ") +
+                       TypeText(_ShownUser.GetType()) + "\n" + LobbyUi::Text("Logged in: ") +
+                       LoggedInText(_ShownUser.IsLoggedIn()) + "\n" + LobbyUi::Text("Status: ") +
                        StatusText(_ShownUser.GetStatus()));
     if (CEngineButton* pBan = _pInfoWindow != nullptr ? _pInfoWindow->FindButton("BanUserButton") : nullptr)
-        pBan->SetText(Localised(_ShownUser.GetStatus() == STATUS_BANNED ? "Unban" : "Ban"), CString());
+        pBan->SetText(LobbyUi::Text(_ShownUser.GetStatus() == STATUS_BANNED ? "Unban" : "Ban"), CString());
 }
