@@ -120,16 +120,16 @@ std::string GuiText()
              "buttonFont = \"Main_14\" buttonText = \"\" " +
                  Pos(0, 2) + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }\n" +
                  "\t\tinstantTextBoxType = { name = \"button_text\" font = \"Main_14\" " + Pos(28, 4) +
-                 " maxWidth = 230 maxHeight = 20 format = left }\n");
+                 " maxWidth = 230 maxHeight = 20 format = left text = \"...\" }\n");
     s += Row("ChannelUserSelectionItem", 260, 24,
              "\t\tguiButtonType = { name = \"ChannelUserSelectionButton\" quadTextureSprite = \"GFX_standard_button_text\" "
-             "buttonFont = \"Main_14\" buttonText = \"\" " +
+             "buttonFont = \"Main_14\" buttonText = \"...\" " +
                  Pos(0, 0) + " " + Size(20, 20) + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" format = centre }\n" +
                  "\t\tinstantTextBoxType = { name = \"button_text\" font = \"Main_14\" " + Pos(28, 2) +
-                 " maxWidth = 230 maxHeight = 20 format = left }\n");
+                 " maxWidth = 230 maxHeight = 20 format = left text = \"...\" }\n");
     s += Row("chat_message", 320, 18,
              "\t\tinstantTextBoxType = { name = \"ChatMemberText\" font = \"Main_14\" " + Pos(0, 0) +
-                 " maxWidth = 320 maxHeight = 18 format = left }\n");
+                 " maxWidth = 320 maxHeight = 18 format = left text = \"...\" }\n");
     s += "}\n";
     return s;
 }
