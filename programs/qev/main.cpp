@@ -28,6 +28,7 @@
 #include "foundation/logstream.h"
 #include "foundation/mathhelpers.h"
 #include "foundation/textdatabase.h"
+#include "lobby/lobbycommands.h"
 #include "platform/glrendersystem.h"
 #include "platform/linuxsystemfactory.h"
 #include "platform/posixprocess.h"
@@ -173,6 +174,8 @@ int Run(int iArgumentCount, char** apArguments)
     // 6, 7.
     InitIds(0, 1);
     CCommandRegistry::AddRegistrationStep(&AddGameCommandPrototypes);
+    // The lobby client reads the lobby server's answers.
+    CCommandRegistry::AddRegistrationStep(&AddLobbyCommandPrototypes);
     CCommandRegistry::RegisterAll();
     InstallNetworkTransports();
     InstallCommandSenderCheck();

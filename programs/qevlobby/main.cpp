@@ -35,6 +35,7 @@
 #include "session/nettransport.h"
 #include "session/networktransports.h"
 #include "session/session.h"
+#include "shell/application.h"
 #include "shell/systemfactory.h"
 
 #include <csignal>
@@ -206,7 +207,7 @@ int main(int iArgumentCount, char** apArguments)
         {
             CSession session("METASESSION", config.GetBindAddress(), CSession::_MODE_LOBBY_LISTENER_,
                              static_cast<std::uint32_t>(iPort),
-                             4095, 0, 0, CStringHolder("QEV lobby"));
+                             4095, 0, 0, CApplication::MakeBaseVersionRecord());
             if (session.GetTransport() == nullptr || session.GetTransport()->GetNetworkHost() == nullptr)
             {
                 std::cerr << "qevlobby: cannot listen on " << config.GetBindAddress() << " port " << iPort << std::endl;

@@ -20,6 +20,12 @@ CMetaServerCommand::CMetaServerCommand(std::uint32_t iType, const CString& sUser
 {
 }
 
+void CMetaServerCommand::SetSenderDigest(const CString& sUser, const CString& sDigest)
+{
+    _sVerifiedUser = sUser;
+    _sVerifiedPass = sDigest;
+}
+
 void CMetaServerCommand::WriteMembers(CPersistentWriter& writer) const
 {
     WriteBaseMembers(writer, true);

@@ -36,6 +36,10 @@ public:
     // The sender's connected record after a passing check; null before or without one.
     CMetaserverUser* GetSender() const;
 
+    // The sender's fields from a digest made before (a client keeps only the digest of its
+    // login): taken as given, never hashed again.
+    void SetSenderDigest(const CString& sUser, const CString& sDigest);
+
     const CString& GetVerifiedUser() const { return _sVerifiedUser; }
     const CString& GetVerifiedPass() const { return _sVerifiedPass; }
 

@@ -166,9 +166,15 @@ void CApplication::Init()
     _bOwnsMouse = true;
     _pMouse->SetPosition(CIntPair(0, 0));
     _pMouse->SetScreenSize(GetResolution());
-    _buildVersion = CStringHolder("Qev 1.1");
-    _buildVersion.SetData(667);
-    _buildVersion.SetExecutable(668);
+    _buildVersion = MakeBaseVersionRecord();
+}
+
+CStringHolder CApplication::MakeBaseVersionRecord()
+{
+    CStringHolder version("Qev 1.1");
+    version.SetData(667);
+    version.SetExecutable(668);
+    return version;
 }
 
 void CApplication::PreRun() {}

@@ -79,6 +79,9 @@ public:
     const CString& GetClassName() const;
     CStringHolder& GetVersion();
     CStringHolder& GetBuildVersion();
+    // The program's version record without the data checksum: what the build version holds
+    // and what the lobby client and the lobby server present to each other.
+    static CStringHolder MakeBaseVersionRecord();
     CMainWindow* GetMainWindow() const;
 
     // Ends the loop after that many passes (0: never). For headless runs of the program.

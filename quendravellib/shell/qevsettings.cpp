@@ -104,8 +104,8 @@ void CQevSettings::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         reader.ReadString(_sLastHost);
         break;
     case _KEYWORD_SERVERADRESS_:
-        if (reader.ReadString(sText) && sText != CString("localhost"))
-            _sServerAddress = sText;
+        if (reader.ReadString(sText))
+            SetServerAddress(sText);
         break;
     case _KEYWORD_DIFFICULTY_:
         if (reader.ReadString(sText) && !sText.IsEmpty() && DifficultyFromText(sText) >= 0)
@@ -154,7 +154,20 @@ CString CQevSettings::GetLastPlayer() const { return _sLastPlayer; }
 void CQevSettings::SetLastPlayer(const CString& sName) { _sLastPlayer = sName; }
 CString CQevSettings::GetLastHost() const { return _sLastHost; }
 void CQevSettings::SetLastHost(const CString& sHost) { _sLastHost = sHost; }
+void CQevSettings::SetOfflineAccount(const CString& sUser, const CString& sPassword, const CString& sMarker)
+{
+    _sOfflineUser = sUser;
+    _sOfflinePassword = sPassword;
+    _sOfflineMarker = sMarker;
+}
+
 CString CQevSettings::GetServerAddress() const { return _sServerAddress; }
+
+void CQevSettings::SetServerAddress(const CString& sAddress)
+{
+    if (sAddress != CString("localhost"))
+        _sServerAddress = sAddress;
+}
 int CQevSettings::GetDifficulty() const { return _iDifficulty; }
 void CQevSettings::SetDifficulty(int iDifficulty) { _iDifficulty = iDifficulty; }
 int CQevSettings::GetAutosave() const { return _iAutosave; }

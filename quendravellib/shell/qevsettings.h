@@ -58,6 +58,15 @@ public:
     CString GetLastHost() const;
     void SetLastHost(const CString& sHost);
     CString GetServerAddress() const;
+    // "localhost" is refused, as when it is read.
+    void SetServerAddress(const CString& sAddress);
+    // The lobby's offline account, which opens the lobby screens without a server: its
+    // user name and password, and the marker that stands for both while offline. Kept for
+    // the run only (settings.txt does not carry them).
+    const CString& GetOfflineUser() const { return _sOfflineUser; }
+    const CString& GetOfflinePassword() const { return _sOfflinePassword; }
+    const CString& GetOfflineMarker() const { return _sOfflineMarker; }
+    void SetOfflineAccount(const CString& sUser, const CString& sPassword, const CString& sMarker);
 
     int GetDifficulty() const;
     void SetDifficulty(int iDifficulty);
@@ -82,6 +91,9 @@ private:
     CString _sLastPlayer;                       // lastplayer
     CString _sLastHost;                         // lasthost
     CString _sServerAddress;                    // serveradress
+    CString _sOfflineUser = "kilp";
+    CString _sOfflinePassword = "kilp";
+    CString _sOfflineMarker = "KILP";
     int _iDifficulty;                           // difficulty, EDifficulty
     int _iAutosave;                             // autosave, EAutosave
     CList<std::int32_t> _outliner;              // block outliner

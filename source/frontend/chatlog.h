@@ -16,7 +16,10 @@ class CScene;
 constexpr std::size_t MAX_CHAT_ROW_LENGTH = 500;
 
 // Appends the row; with bLayout the list places its rows again, else it only refreshes them.
+// The row's instant text is pTextName.
 void AppendChatRow(CGuiManager* pManager, CScene* pRoot, CListBox* pList, const char* pTemplate, const CString& sText,
-                   std::size_t iLimit, bool bLayout);
+                   std::size_t iLimit, bool bLayout, const char* pTextName = "messagelogtext");
 // The texts of the rows, oldest first.
-std::vector<CString> ChatRowTexts(const CListBox* pList);
+std::vector<CString> ChatRowTexts(const CListBox* pList, const char* pTextName = "messagelogtext");
+// At most iLimit characters of a text from a peer.
+CString CutPeerText(const CString& sText, std::size_t iLimit);

@@ -17,6 +17,7 @@
 #include "frontend/frontendsettings.h"
 #include "frontend/frontendview.h"
 #include "frontend/gamesetup.h"
+#include "frontend/metaserver.h"
 #include "frontend/tutorialmenu.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/messagetypedatabase.h"
@@ -293,7 +294,7 @@ void CFrontEnd::Init()
     GetView(_PANEL_MAIN_MENU_)->Show();
     make(_PANEL_SETTINGS_, new CFrontEndSettingsMenu(this));
     GetView(_PANEL_SETTINGS_)->Hide();
-    make(_PANEL_LOBBY_LOGIN_, new CPanelStandIn(this, nullptr));
+    make(_PANEL_LOBBY_LOGIN_, new CMetaserverLoginWindow(this));
     GetView(_PANEL_LOBBY_LOGIN_)->Hide();
     make(_PANEL_CREDITS_, new CCreditsView(this, _pGuiManager, _pGraphics, &_Scene));
     GetView(_PANEL_CREDITS_)->Hide();

@@ -30,6 +30,7 @@
 #include "frontend/chatlog.h"
 #include "frontend/frontend.h"
 #include "frontend/frontendsettings.h"
+#include "frontend/lobbyclient/lobbygame.h"
 #include "frontend/multiplayerentry.h"
 #include "frontend/savegameentry.h"
 #include "gamestate/gamestate.h"
@@ -45,12 +46,16 @@
 #include "gui/multispritebutton.h"
 #include "gui/textbox.h"
 #include "history/historydatabase.h"
+#include "lobby/gamecommands.h"
+#include "lobby/gamerecord.h"
+#include "lobby/launchcommands.h"
 #include "lobby/standardchatmessage.h"
 #include "lobby/systemmessage.h"
 #include "maprender/graphicalmap.h"
 #include "province/province.h"
 #include "qevapplication.h"
 #include "session/session.h"
+#include "shell/clock.h"
 #include "shell/mouse.h"
 #include "shell/qevsettings.h"
 #include "shell/soundsystem.h"
@@ -338,6 +343,7 @@ void CGameSetup::OnSessionEvent(std::int32_t iEvent)
         _bConnected = false;
         const bool bBanned = pSession != nullptr && pSession->GetState() == 9;
         GetOwner()->ShowNotice(CString(), Localised(bBanned ? "BANNED" : "YOUKICKED"), [this] { OnBack(); });
+        PostJoinLobbyGame(false);
         return;
     }
     case _EVENT_SERVER_LOST_:
@@ -345,6 +351,7 @@ void CGameSetup::OnSessionEvent(std::int32_t iEvent)
             return;
         ShowSystemLine("SERVER_LOST");
         _bConnected = false;
+        PostJoinLobbyGame(false);
         return;
     default:
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Unhandled network notification " << iEvent << std::endl;
@@ -557,6 +564,13 @@ void CGameSetup::Enter()
         SetText(Sub("multiplayer"), "checksum", pApplication->GetVersion().BuildLetterCode());
     if (GetSetupMode() == 0 && pSession != nullptr)
         pSession->Connect(0);
+    _pKeepAliveClock.reset();
+    if (GetLobbySession() != nullptr && GetSystemFactory() != nullptr)
+    {
+        _pKeepAliveClock.reset(GetSystemFactory()->CreateClock());
+        _pKeepAliveClock->Start();
+        _fLastKeepAlive = _pKeepAliveClock->Now();
+    }
 
     // Joined to the session: every machine adds this player.
     if (pSession != nullptr)
@@ -566,6 +580,8 @@ void CGameSetup::Enter()
     }
     _LocalPlayer.SetTag(CCountryTag());
     _LocalPlayer.SetFlag(false);
+    if (pSession != nullptr && !pSession->HasAuthority())
+        PostJoinLobbyGame(true);
     ShowSystemLine("CONNECTED");
     _bConnected = true;
     // The run-time id counter is left as it is: ids made while commands execute must be the
@@ -652,6 +668,12 @@ void CGameSetup::Hide()
 
 void CGameSetup::Update()
 {
+    if (_pKeepAliveClock != nullptr && GetLobbySession() != nullptr &&
+        _pKeepAliveClock->Now() - _fLastKeepAlive > KEEP_ALIVE_SECONDS)
+    {
+        PostLobby(new CKeepAliveCommand(CString(), CString()));
+        _fLastKeepAlive = _pKeepAliveClock->Now();
+    }
     CGameState& state = GetGameState();
     // The date follows the game state's.
     if (!(_StartDate == state.GetDate()))
@@ -733,6 +755,26 @@ void CGameSetup::OnPlay()
     CSession* pSession = GetSession();
     if (pSession == nullptr || !pSession->HasAuthority() || !CanPlay())
         return;
+    // A lobby game starts once the lobby server has marked it launched (OnGameLaunched).
+    if (GetLobbySession() != nullptr)
+    {
+        const CGameRecord* pGame = GetLobbyGame(GetLobbySession());
+        PostLobby(new CLaunchCommand(pGame != nullptr ? pGame->GetIdentity() : 0, nullptr, CString(), CString()));
+        return;
+    }
+    PostStart(*pSession);
+}
+
+void CGameSetup::OnGameLaunched()
+{
+    CSession* pSession = GetSession();
+    if (pSession != nullptr && pSession->HasAuthority())
+        PostStart(*pSession);
+}
+
+void CGameSetup::PostStart(CSession& session)
+{
+    CSession* pSession = &session;
     // The seed takes effect when setrandom executes, on every machine alike. A loaded game
     // goes on with the generator its save held; one whose save held none, as it was loaded.
     const CGameState& state = GetGameState();
@@ -769,6 +811,15 @@ void CGameSetup::Launch()
 void CGameSetup::OnBack()
 {
     CSession* pSession = GetSession();
+    CSession* pLobby = GetLobbySession();
+    if (pLobby != nullptr)
+    {
+        _pKeepAliveClock.reset();
+        if (pSession != nullptr && !pSession->HasAuthority())
+            PostJoinLobbyGame(false);
+        else if (CQevApplication* pApplication = GetOwner()->GetApplication())
+            PostLobby(new CRemoveGameCommand(pApplication->GetMetaServerUser(), CString(), CString()));
+    }
     if (pSession != nullptr)
         pSession->PostCommand(new CAddPlayerCommand(_LocalPlayer.GetName(), _LocalPlayer.GetMachineId(), false));
     _LocalPlayer.SetTag(CCountryTag());
@@ -784,7 +835,34 @@ void CGameSetup::OnBack()
         ResetToInitialSession();
     GetGameState().ClearPlayers();
     _bConnected = false;
-    GetOwner()->ShowPanel(CFrontEnd::_PANEL_MAIN_MENU_);
+    GetOwner()->ShowPanel(pLobby != nullptr ? CFrontEnd::_PANEL_LOBBY_LOGIN_ : CFrontEnd::_PANEL_MAIN_MENU_);
+}
+
+CSession* CGameSetup::GetLobbySession() const
+{
+    CQevApplication* pApplication = GetOwner()->GetApplication();
+    return GetSetupMode() != 0 && pApplication != nullptr ? pApplication->GetMetaServerSession() : nullptr;
+}
+
+void CGameSetup::PostLobby(CMetaServerCommand* pCommand) const
+{
+    CSession* pLobby = GetLobbySession();
+    CQevApplication* pApplication = GetOwner()->GetApplication();
+    if (pLobby == nullptr || pApplication == nullptr)
+    {
+        delete pCommand;
+        return;
+    }
+    pLobby->PostCommand(WithLobbySender(pCommand, *pApplication));
+}
+
+void CGameSetup::PostJoinLobbyGame(bool bEnter) const
+{
+    const CGameRecord* pGame = GetLobbyGame(GetLobbySession());
+    if (pGame == nullptr)
+        return;
+    // The server keeps its announced games by their creators' names.
+    PostLobby(new CJoinGameCommand(pGame->GetCreator(), CString(), bEnter, pGame->GetPassword(), CString()));
 }
 
 void CGameSetup::Reset()

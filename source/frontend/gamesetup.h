@@ -37,10 +37,13 @@
 #include "gamestate/tooltips.h"
 #include "gui/editboxlistener.h"
 #include "gui/guiownerdelegate.h"
+#include "lobby/lobbyanswersink.h"
 #include "session/sessionlistener.h"
 
 class CBookmarkEntry;
+class CClock;
 class CCommand;
+class CMetaServerCommand;
 class CSession;
 class CCheckBox;
 class CGuiElement;
@@ -54,7 +57,8 @@ class CGameSetup : public CFrontEndView,
                    public CGameSetupListener,
                    public CSessionListener,
                    public CChatListener,
-                   public CSaveTransferView
+                   public CSaveTransferView,
+                   public CLobbyAnswerSink
 {
 public:
     using CDelegate = CGuiOwnerDelegate<CGameSetup>;
@@ -65,6 +69,8 @@ public:
     // The widest a shield row may be before its spacing shrinks.
     static constexpr int SHIELD_ROW_WIDTH = 256;
     static constexpr std::uint16_t CHAT_LINE_LIMIT = 100;
+    // A set-up that came through the lobby keeps its login alive this often.
+    static constexpr double KEEP_ALIVE_SECONDS = 10.0;
 
     // The window may be null (no interface files): the set-up then shows nothing.
     CGameSetup(CFrontEnd* pOwner, CWindow* pWindow);
@@ -96,6 +102,9 @@ public:
     void OnSessionEvent(std::int32_t iEvent) override;
     void OnApplicationMessage() override {}
 
+    // CLobbyAnswerSink: the lobby server let the host's lobby game start.
+    void OnGameLaunched() override;
+
     // CChatListener: a line the chat buffer received.
     void OnChatMessage(const CChatMessage& line) override;
 
@@ -119,6 +128,8 @@ public:
     bool CanPlay() const;
     void OnPlay();
     void OnBack();
+    // The lobby session of a network set-up that came through the lobby; null otherwise.
+    CSession* GetLobbySession() const;
     void OnShieldClicked();
     void OnShieldShortcut(CGuiElement* pShield);
     void OnDateButton(CGuiElement* pButton);
@@ -171,6 +182,12 @@ private:
     void RefreshAfterLoad();
     void UpdateDateWidget();
     void Launch();
+    // The random seed and startgame, as the authority's play posts them.
+    void PostStart(CSession& session);
+    // To the lobby session, with the sender fields of the application's lobby login.
+    void PostLobby(CMetaServerCommand* pCommand) const;
+    // "joingame" for the lobby session's game: entered (true) or left.
+    void PostJoinLobbyGame(bool bEnter) const;
     void SetButtonsState(CWindow* pWindow, const char* const* apNames, int iCount, std::uint32_t iState);
     void ClearBookmarkShields();
     CTooltip PlayTooltip() const;
@@ -228,4 +245,6 @@ private:
     CChatEditListener _ChatEditListener;
     std::unique_ptr<CChatBuffer> _pChat;
     std::unique_ptr<CSaveTransfer> _pTransfer;
+    std::unique_ptr<CClock> _pKeepAliveClock;
+    double _fLastKeepAlive = 0.0;
 };

@@ -24,6 +24,7 @@
 #include "foundation/tempfolder.h"
 #include "foundation/textdatabase.h"
 #include "gamestate/gamestate.h"
+#include "lobby/lobbycommands.h"
 #include "headlesssystemfactory.h"
 #include "programtest.h"
 #include "qevapplication.h"
@@ -70,6 +71,7 @@ public:
         InitIds(0, 1);
         // The local session carries the commands as text, which the registry reads back.
         CCommandRegistry::AddRegistrationStep(&AddGameCommandPrototypes);
+        CCommandRegistry::AddRegistrationStep(&AddLobbyCommandPrototypes);
         CCommandRegistry::RegisterAll();
         CreateDirectorySettings();
         LoadQevLocalisation();

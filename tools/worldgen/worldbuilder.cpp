@@ -39,6 +39,7 @@
 #include "cursorbuilder.h"
 #include "flagbuilder.h"
 #include "frontendinterfacebuilder.h"
+#include "lobbyinterfacebuilder.h"
 #include "multiplayerinterfacebuilder.h"
 #include "ingameinterfacebuilder.h"
 #include "ingamesidebuilder.h"
@@ -201,6 +202,7 @@ namespace
                 .Write(_GameDir);
             CFrontEndInterfaceBuilder().Write(_GameDir);
             CMultiplayerInterfaceBuilder().Write(_GameDir);
+            CLobbyInterfaceBuilder().Write(_GameDir);
             CUnitWindowsBuilder().Write(_GameDir);
             CCityViewBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()))
                 .Write(_GameDir);
