@@ -203,6 +203,7 @@ CIntPair CQevIdler::GetMousePosition() const
 void CQevIdler::ExecuteInterfaceCommand(const CString& sCommand, const CString& sFirst, const CString& sSecond,
                                         int iNumber)
 {
+    // The commands of a name alone: the domestic tabs and the side windows.
     using FTab = void (CQevIdler::*)();
     static const struct
     {
@@ -211,18 +212,24 @@ void CQevIdler::ExecuteInterfaceCommand(const CString& sCommand, const CString& 
     } TABS[] = {{"overview", &CQevIdler::ShowOverviewTab}, {"economy", &CQevIdler::ShowEconomyTab},
                 {"policies", &CQevIdler::ShowPoliciesTab}, {"military", &CQevIdler::ShowMilitaryTab},
                 {"court", &CQevIdler::ShowCourtTab},       {"religion", &CQevIdler::ShowReligionTab},
-                {"leader", &CQevIdler::ShowLeadersTab}};
+                {"leader", &CQevIdler::ShowLeadersTab},    {"hre", &CQevIdler::ToggleHreView},
+                {"papacy", &CQevIdler::TogglePapacyView},  {"peace", &CQevIdler::OpenPeaceView},
+                {"ledger", &CQevIdler::ToggleLedger}};
     static const char* const MAP_MODE_NAMES[6] = {"terrain", "political", "religion", "empire", "trade", "diplomacy"};
 
     if (sCommand == "close_all")
     {
         ClearSelection();
+        if (_pOutliner != nullptr && _pOutliner->IsShown())
+            _pOutliner->Close();
+        DeselectProvince();
+        CloseHreView();
+        ClosePeaceView();
+        ClosePapacyView();
         if (_pMessageLogWindow != nullptr && _pMessageLogWindow->IsShown())
             ToggleMessageLog();
         if (_bDomesticPanelShown)
             ToggleDomesticPanel();
-        if (_pOutliner != nullptr && _pOutliner->IsShown())
-            _pOutliner->Close();
         return;
     }
     if (sCommand == "outliner")
@@ -240,11 +247,6 @@ void CQevIdler::ExecuteInterfaceCommand(const CString& sCommand, const CString& 
             return;
         }
     }
-    // The empire, papacy and peace windows and the ledger are not part of this screen yet:
-    // their commands are known and do nothing.
-    for (const char* pWindow : {"hre", "papacy", "peace", "ledger"})
-        if (sCommand == pWindow)
-            return;
     if (sCommand == "message_log")
     {
         ToggleMessageLog();

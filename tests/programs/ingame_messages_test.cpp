@@ -355,5 +355,19 @@ TEST_F(InGameMessagesTest, InterfaceCommandsOpenWhatTheyNameAndIgnoreTheRest)
     s_pIdler->OnAlertClicked(CString("alert_nothing"));
     EXPECT_EQ(3, s_pIdler->GetCurrentTab());
     s_pIdler->ExecuteInterfaceCommand(CString("close_all"), CString(), CString(), 0);
+    // The side windows by name, one of the empire and papacy windows at a time; "close_all"
+    // closes whichever is open.
+    ASSERT_NE(nullptr, s_pIdler->GetHreView());
+    ASSERT_NE(nullptr, s_pIdler->GetPapacyView());
+    s_pIdler->ExecuteInterfaceCommand(CString("hre"), CString(), CString(), 0);
+    EXPECT_TRUE(s_pIdler->GetHreView()->IsShown());
+    s_pIdler->ExecuteInterfaceCommand(CString("papacy"), CString(), CString(), 0);
+    EXPECT_TRUE(s_pIdler->GetPapacyView()->IsShown());
+    EXPECT_FALSE(s_pIdler->GetHreView()->IsShown());
+    s_pIdler->ExecuteInterfaceCommand(CString("close_all"), CString(), CString(), 0);
+    EXPECT_FALSE(s_pIdler->GetPapacyView()->IsShown());
+    s_pIdler->ExecuteInterfaceCommand(CString("hre"), CString(), CString(), 0);
+    s_pIdler->ExecuteInterfaceCommand(CString("close_all"), CString(), CString(), 0);
+    EXPECT_FALSE(s_pIdler->GetHreView()->IsShown());
 }
 #endif
