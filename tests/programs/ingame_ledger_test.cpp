@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bundledgame.h"
+#include "ingametest.h"
 #include "command/pausegamecommand.h"
 #include "country/country.h"
 #include "database/countrydatabase.h"
@@ -45,40 +45,9 @@ CString Text(const char* pKey)
     return CTextRequest(__FILE__, __LINE__).GetText(pKey).GetString(GetQevSettings().GetLanguage());
 }
 
-class InGameLedgerTest : public CBundledGameTest
+class InGameLedgerTest : public CInGameTest<>
 {
 protected:
-    void SetUp() override
-    {
-        CBundledGameTest::SetUp();
-        ASSERT_TRUE(CNewGameStart::SetUpPlayer(*_pApplication, "SWE")) << LogText();
-        MakeIdler(false);
-    }
-
-    void TearDown() override
-    {
-        DropIdler();
-        CBundledGameTest::TearDown();
-        _pApplication->ResetGame();
-    }
-
-    void MakeIdler(bool bMultiplayer)
-    {
-        _pIdler = new CQevIdler(g_pGraphics, CGuiManager::GetInstance(), _pApplication, bMultiplayer,
-                                CGameLaunchInfo("Player", CGameInfo(), false));
-        _pIdler->Attach(&_mouse, &_keyboard);
-        _pIdler->Init();
-    }
-
-    void DropIdler()
-    {
-        if (_pIdler == nullptr)
-            return;
-        _pIdler->Exit();
-        delete _pIdler;
-        _pIdler = nullptr;
-    }
-
     void Frame(double fSeconds = 0.0)
     {
         Advance(fSeconds);
@@ -123,9 +92,6 @@ protected:
             }
     }
 
-    CNullMouse _mouse;
-    CNullKeyboard _keyboard;
-    CQevIdler* _pIdler = nullptr;
 };
 
 TEST_F(InGameLedgerTest, TheBundledLedgerWindowHoldsEveryElementTheLedgerUses)

@@ -22,22 +22,32 @@ protected:
     {
         CBundledGameTest::SetUp();
         ASSERT_TRUE(CNewGameStart::SetUpPlayer(*_pApplication, "SWE")) << LogText();
-        _pIdler = new TIdler(g_pGraphics, CGuiManager::GetInstance(), _pApplication, false,
+        MakeIdler(false);
+    }
+
+    void TearDown() override
+    {
+        DropIdler();
+        CBundledGameTest::TearDown();
+        _pApplication->ResetGame();
+    }
+
+    // The screen made again, for a test that needs it in a network game.
+    void MakeIdler(bool bMultiplayer)
+    {
+        _pIdler = new TIdler(g_pGraphics, CGuiManager::GetInstance(), _pApplication, bMultiplayer,
                              CGameLaunchInfo("Player", CGameInfo(), false));
         _pIdler->Attach(&_mouse, &_keyboard);
         _pIdler->Init();
     }
 
-    void TearDown() override
+    void DropIdler()
     {
-        if (_pIdler != nullptr)
-        {
-            _pIdler->Exit();
-            delete _pIdler;
-            _pIdler = nullptr;
-        }
-        CBundledGameTest::TearDown();
-        _pApplication->ResetGame();
+        if (_pIdler == nullptr)
+            return;
+        _pIdler->Exit();
+        delete _pIdler;
+        _pIdler = nullptr;
     }
 
     TMouse _mouse;
