@@ -10,12 +10,15 @@
 #include "outliner/outliner.h"
 #include "ledger/ledgerhost.h"
 #include "ledger/statisticsledger.h"
+#include "panels/buildconfirmdialog.h"
 #include "panels/combatview.h"
 #include "panels/siegeview.h"
 #include "panels/gotobox.h"
 #include "panels/reorgwindow.h"
 #include "panels/singleunitpanel.h"
 #include "panels/unitpanel.h"
+#include "session/command.h"
+#include "session/session.h"
 
 std::unique_ptr<CBattleWindow> CQevIdler::MakeCombatView(const std::shared_ptr<CCombat>& pBattle)
 {
@@ -63,6 +66,26 @@ namespace
     public:
         explicit CQevLedgerHost(CQevIdler& idler) : _Idler(idler) {}
         void RequestLedgerClose(std::int32_t iPage) override { _Idler.RequestLedgerClose(iPage); }
+        void CenterOnProvinceId(std::int32_t iProvinceId) override { _Idler.CenterOnProvinceId(iProvinceId); }
+        void CenterOnProvince(CProvince* pProvince) override { _Idler.CenterOnProvince(pProvince); }
+        void SelectProvinceId(std::int32_t iProvinceId) override { _Idler.OnProvinceClickedById(iProvinceId); }
+        void AddToSelection(CSelectable* pObject) override { _Idler.AddToSelection(pObject); }
+        void PostCommand(CCommand* pCommand) override
+        {
+            CSession* pSession = _Idler.GetSession();
+            if (pSession == nullptr)
+            {
+                delete pCommand;
+                return;
+            }
+            pSession->PostCommand(pCommand);
+        }
+        void OpenBuildConfirm(const CBuilding* pBuilding, const CProvince* pProvince) override
+        {
+            auto* pDialog = new CBuildConfirmDialog(&_Idler, pBuilding, pProvince);
+            pDialog->BringToFront();
+            _Idler.AddDialog(pDialog);
+        }
 
     private:
         CQevIdler& _Idler;

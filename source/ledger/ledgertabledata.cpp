@@ -64,3 +64,9 @@ void CLedgerTableData::SortBy(const CString& sColumnKey, bool bAscending)
 }
 
 CLedgerRow CLedgerTableData::GetRow(const CString& sRowKey) { return _Rows[sRowKey]; }
+
+const CLedgerRow* CLedgerTableData::FindRow(const CString& sRowKey) const
+{
+    const auto it = _Rows.find(sRowKey);
+    return it != _Rows.end() ? &it->second : nullptr;
+}

@@ -38,6 +38,8 @@ public:
     void SortBy(const CString& sColumnKey, bool bAscending);
     // A copy of the stored row; a key with none stores an empty row under it first.
     CLedgerRow GetRow(const CString& sRowKey);
+    // The stored row, or null; stores nothing.
+    const CLedgerRow* FindRow(const CString& sRowKey) const;
 
     // The column SortBy chooses for a key: the first whose non-empty header text or whose
     // icon type equals it; 0 when none does.

@@ -7,6 +7,9 @@
 
 #include "country/country.h"
 #include "country/relation.h"
+#include "command/sendmerchantcommand.h"
+#include "database/building.h"
+#include "database/buildingdatabase.h"
 #include "database/gamelogchannel.h"
 #include "foundation/logstream.h"
 #include "foundation/textrequest.h"
@@ -22,10 +25,15 @@
 #include "ledger/ledgergraph.h"
 #include "ledger/ledgergraphdata.h"
 #include "ledger/ledgerhost.h"
+#include "ledger/ledgerpagesupport.h"
 #include "ledger/ledgerpiechart.h"
 #include "ledger/ledgertabledata.h"
 #include "ledger/ledgertablewindow.h"
+#include "military/subunit.h"
+#include "military/unit.h"
+#include "province/centeroftrade.h"
 #include "province/province.h"
+#include "shell/mouse.h"
 #include "render/graphics.h"
 #include "shell/qevsettings.h"
 
@@ -67,37 +75,7 @@ namespace
     const char* const GROUP_KEYS[CStatisticsLedger::_GROUP_COUNT_] = {"LEDGER_NEIGHBOUR", "LEDGER_LARGEST",
                                                                       "LEDGER_FRIENDS", "LEDGER_ENEMIES"};
 
-    // The titles of the pages whose chapters are still to come.
-    const char* const EMPTY_PAGE_TITLES[CStatisticsLedger::_PAGE_COUNT_] = {
-        nullptr,
-        nullptr,
-        "LEDGER_ADVISORS",
-        nullptr,
-        "LEDGER_COUNTRY_OVERVIEW",
-        "LEDGER_PREVIOUS_RULERS",
-        "LEDGER_BUILDINGS_OVERVIEW",
-        nullptr,
-        nullptr,
-        "LEDGER_NATION_ARMIES",
-        "LEDGER_NATION_NAVIES",
-        "LEDGER_ARMY_REGIMENTS",
-        "LEDGER_SHIPS",
-        "LEDGER_INCOME_OVERVIEW",
-        "LEDGER_COST_OVERVIEW",
-        "LEDGER_LOANS",
-        "LEDGER_COT",
-        nullptr,
-        nullptr,
-        "LEDGER_TRADE_GOODS",
-        "LEDGER_FRIENDLY_RELATION",
-        "LEDGER_HOSTILE_RELATION",
-        "LEDGER_CURRENT_WARS",
-    };
-
-    CString Localised(const char* pKey)
-    {
-        return CTextRequest(__FILE__, __LINE__).GetText(pKey).GetString(GetQevSettings().GetLanguage());
-    }
+    using ledgerpages::Localised;
 
     bool IsGraphPage(std::int32_t iPage) { return iPage == 3 || iPage == 17 || iPage == 18; }
 }
@@ -216,9 +194,55 @@ void CStatisticsLedger::ShowPage(std::int32_t iPage)
     case 18:
         BuildInflationGraphPage();
         break;
+    case 2:
+        BuildAdvisorsPage();
+        break;
+    case 4:
+        BuildCountryOverviewPage();
+        break;
+    case 5:
+        BuildPreviousRulersPage();
+        break;
+    case 6:
+        BuildBuildingsPage();
+        break;
+    case 9:
+        BuildNationalArmiesPage();
+        break;
+    case 10:
+        BuildNationalNaviesPage();
+        break;
+    case 11:
+        BuildArmyRegimentsPage();
+        break;
+    case 12:
+        BuildShipsPage();
+        break;
+    case 13:
+        BuildIncomePage();
+        break;
+    case 14:
+        BuildCostPage();
+        break;
+    case 15:
+        BuildLoanPage();
+        break;
+    case 16:
+        BuildCotPage();
+        break;
+    case 19:
+        BuildTradeGoodsPage();
+        break;
+    case 20:
+        BuildFriendlyRelationsPage();
+        break;
+    case 21:
+        BuildHostileRelationsPage();
+        break;
+    case 22:
+        BuildCurrentWarsPage();
+        break;
     default:
-        if (iPage >= 0 && iPage < _PAGE_COUNT_ && EMPTY_PAGE_TITLES[iPage] != nullptr)
-            BuildEmptyPage(EMPTY_PAGE_TITLES[iPage]);
         break;
     }
 }
@@ -288,7 +312,132 @@ void CStatisticsLedger::Refresh()
         _pTableData->SortBy(sSortKey, bAscending);
 }
 
-void CStatisticsLedger::OnRowClicked(CLedgerCell, CMouse*) {}
+void CStatisticsLedger::MakeTable(bool bHeader, const std::vector<CLedgerRect>& aHeaderRects,
+                                  const std::vector<CLedgerRect>& aRowRects)
+{
+    SFrame frame;
+    if (bHeader && _pTableData != nullptr && FindFrame("ledger_UL", "ledger_LR", frame))
+        _pTable = new CGraphicalTableLedger(_pTableData, _pManager, _pGraphics, aHeaderRects, aRowRects, _pIconParent,
+                                            frame.iWidth, frame.iHeight, frame.iLeft, frame.iTop, this);
+    HideGraphElements();
+}
+
+void CStatisticsLedger::OnRowClicked(CLedgerCell keyCell, CMouse* pMouse)
+{
+    const CString sKey = keyCell.GetRowKey();
+    switch (_iPage)
+    {
+    case 0:
+        CenterOnCountry(sKey);
+        break;
+    case 4:
+        SelectOwnProvince(sKey.ToInt());
+        break;
+    case 6:
+        AskToBuild(keyCell, pMouse);
+        break;
+    case 9:
+    case 10:
+        CenterOnUnit(static_cast<std::uint32_t>(sKey.ToInt()), false);
+        break;
+    case 11:
+    case 12:
+        CenterOnUnit(static_cast<std::uint32_t>(sKey.ToInt()), true);
+        break;
+    case 16:
+        SendMerchant(sKey.ToInt());
+        break;
+    default:
+        break;
+    }
+}
+
+void CStatisticsLedger::CenterOnCountry(const CString& sName)
+{
+    // The last country of the name: the one whose row the table kept.
+    const CGameState& state = GetGameState();
+    const CCountry* pFound = nullptr;
+    for (int i = 1; i < state.GetCountryCount(); ++i)
+        if (state.GetCountry(i)->GetName() == sName)
+            pFound = state.GetCountry(i);
+    if (_pHost == nullptr)
+        return;
+    if (pFound != nullptr)
+    {
+        _pHost->CenterOnProvinceId(pFound->GetCapitalId());
+        _pHost->SelectProvinceId(pFound->GetCapitalId());
+    }
+    _pHost->RequestLedgerClose(_iPage);
+}
+
+void CStatisticsLedger::SelectOwnProvince(std::int32_t iProvinceId)
+{
+    CProvince* pProvince = iProvinceId > 0 ? ledgerpages::FindProvince(iProvinceId) : nullptr;
+    if (pProvince == nullptr || _pHost == nullptr)
+        return;
+    _pHost->AddToSelection(pProvince);
+    _pHost->CenterOnProvinceId(iProvinceId);
+    _pHost->SelectProvinceId(iProvinceId);
+    _pHost->RequestLedgerClose(_iPage);
+}
+
+void CStatisticsLedger::CenterOnUnit(std::uint32_t iId, bool bSubUnits)
+{
+    const CCountry* pPlayer = ledgerpages::PlayerCountry();
+    if (pPlayer == nullptr || _pHost == nullptr)
+        return;
+    // A regiment's or ship's id is looked for among the subunits, never among the units: an
+    // army whose own id equals it is another unit.
+    for (CUnit* pUnit : pPlayer->GetUnits())
+    {
+        bool bMatch = !bSubUnits && pUnit->GetId().GetNumber() == iId;
+        if (bSubUnits)
+            for (const CSubUnit* pSubUnit : pUnit->GetSubUnits())
+                bMatch = bMatch || pSubUnit->GetId().GetNumber() == iId;
+        if (!bMatch)
+            continue;
+        _pHost->CenterOnProvince(pUnit->GetLocation());
+        _pHost->RequestLedgerClose(_iPage);
+        return;
+    }
+}
+
+void CStatisticsLedger::SendMerchant(std::int32_t iProvinceId)
+{
+    const CProvince* pProvince = iProvinceId > 0 ? ledgerpages::FindProvince(iProvinceId) : nullptr;
+    const CCenterOfTrade* pCenter = pProvince != nullptr ? pProvince->GetCenterOfTrade() : nullptr;
+    const CCountry* pPlayer = ledgerpages::PlayerCountry();
+    if (pCenter == nullptr || pCenter->GetProvince() == nullptr || pPlayer == nullptr || _pHost == nullptr
+        || !pPlayer->CanSendMerchant(*pCenter))
+        return;
+    // Every machine checks the command again when it runs.
+    _pHost->PostCommand(new CSendMerchantCommand(GetGameState().GetPlayerTag(), pCenter->GetProvince()->GetId()));
+}
+
+void CStatisticsLedger::AskToBuild(const CLedgerCell& keyCell, CMouse* pMouse)
+{
+    if (_pTableData == nullptr || _pTable == nullptr || pMouse == nullptr || _pHost == nullptr)
+        return;
+    const CIntPair mouse = pMouse->GetPosition();
+    const std::vector<CLedgerRect>& aRects = _pTable->GetHeaderHitRects();
+    std::size_t iColumn = 0;
+    while (iColumn < aRects.size() && !(aRects[iColumn].left < mouse.x && mouse.x < aRects[iColumn].right))
+        ++iColumn;
+    // The first three columns are the province, its manufactory and its fort.
+    if (iColumn >= aRects.size() || iColumn < 3)
+        return;
+    const CString sKey = keyCell.GetRowKey();
+    const std::int32_t iProvinceId = sKey.ToInt();
+    const CProvince* pProvince = iProvinceId > 0 ? ledgerpages::FindProvince(iProvinceId) : nullptr;
+    const CLedgerRow* pRow = _pTableData->FindRow(sKey);
+    if (pProvince == nullptr || pRow == nullptr || pRow->size() <= iColumn || (*pRow)[iColumn].GetRowKey().IsEmpty())
+        return;
+    const std::int32_t iBuilding = (*pRow)[iColumn].GetRowKey().ToInt();
+    const CBuildingDatabase* pBuildings = GetBuildingDatabase();
+    if (iBuilding <= 0 || pBuildings == nullptr || iBuilding >= pBuildings->GetCount())
+        return;
+    _pHost->OpenBuildConfirm(pBuildings->Get(iBuilding), pProvince);
+}
 
 void CStatisticsLedger::RaiseControls()
 {
@@ -461,10 +610,4 @@ void CStatisticsLedger::SetOverlayShown(bool bShown)
         pOverlay->Show();
     else
         pOverlay->Hide();
-}
-
-void CStatisticsLedger::BuildEmptyPage(const char* pTitleKey)
-{
-    SetHeader(pTitleKey);
-    HideGraphElements();
 }

@@ -16,7 +16,7 @@
 // - the pies of a player without provinces have no slices and the page shows
 //   "no_graph_data"; without base tax only the culture pie has none: nothing divides by 0;
 // - the close button asks the host; the ledger stays usable until the host deletes it.
-// Pages of chapters not built yet show their title and nothing else. Main thread only.
+// Main thread only.
 #pragma once
 
 #include <array>
@@ -30,6 +30,7 @@
 #include "ingame/ingamewindows.h"
 #include "ledger/ledgercell.h"
 #include "ledger/ledgerpieslice.h"
+#include "ledger/ledgerrect.h"
 #include "ledger/ledgerwidgetowner.h"
 #include "render/color.h"
 
@@ -74,7 +75,8 @@ public:
     void RefreshPage() override { Refresh(); }
     std::int32_t GetPage() const override { return _iPage; }
 
-    // CLedgerWidgetOwner. The row actions are not built yet: a click does nothing.
+    // CLedgerWidgetOwner. A row click acts by the page on show (centres the map, selects a
+    // province, sends a merchant, asks to build) through the host; it writes no game state.
     void OnRowClicked(CLedgerCell keyCell, CMouse* pMouse) override;
     void RaiseControls() override;
 
@@ -110,6 +112,22 @@ public:
     void BuildTechnologyOverviewPage();
     void BuildIncomeGraphPage();
     void BuildInflationGraphPage();
+    void BuildAdvisorsPage();
+    void BuildCountryOverviewPage();
+    void BuildPreviousRulersPage();
+    void BuildBuildingsPage();
+    void BuildNationalArmiesPage() { BuildUnitsPage(false); }
+    void BuildNationalNaviesPage() { BuildUnitsPage(true); }
+    void BuildArmyRegimentsPage() { BuildSubUnitsPage(false); }
+    void BuildShipsPage() { BuildSubUnitsPage(true); }
+    void BuildIncomePage() { BuildMoneyPage(false); }
+    void BuildCostPage() { BuildMoneyPage(true); }
+    void BuildLoanPage();
+    void BuildCotPage();
+    void BuildTradeGoodsPage();
+    void BuildFriendlyRelationsPage();
+    void BuildHostileRelationsPage();
+    void BuildCurrentWarsPage();
 
     CWindow* GetWindow() const { return _pWindow; }
     CGraphicalTableLedger* GetTable() const { return _pTable; }
@@ -143,9 +161,19 @@ private:
     bool SetHeader(const char* pKey);
     void HideGraphElements();
     void SetOverlayShown(bool bShown);
-    // The title only: the pages of chapters still to come.
-    void BuildEmptyPage(const char* pTitleKey);
     void BuildGraphPage(const char* pTitleKey, CLedgerStatistics& history);
+    // The table widget over the current table data in the frame of "ledger_UL"/"ledger_LR"
+    // (none without the title box or the frame), then the graph elements hidden.
+    void MakeTable(bool bHeader, const std::vector<CLedgerRect>& aHeaderRects, const std::vector<CLedgerRect>& aRowRects);
+    void BuildUnitsPage(bool bNavies);
+    void BuildSubUnitsPage(bool bShips);
+    void BuildMoneyPage(bool bExpenses);
+    // The row actions by page.
+    void CenterOnCountry(const CString& sName);
+    void SelectOwnProvince(std::int32_t iProvinceId);
+    void CenterOnUnit(std::uint32_t iId, bool bSubUnits);
+    void SendMerchant(std::int32_t iProvinceId);
+    void AskToBuild(const CLedgerCell& keyCell, CMouse* pMouse);
 
     CGuiManager* _pManager;                     // not owned
     CGraphics* _pGraphics;                      // not owned; may be null (headless)

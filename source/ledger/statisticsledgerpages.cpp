@@ -31,6 +31,7 @@
 #include "ledger/graphicaltableledger.h"
 #include "ledger/ledgergraph.h"
 #include "ledger/ledgergraphdata.h"
+#include "ledger/ledgerpagesupport.h"
 #include "ledger/ledgerpiechart.h"
 #include "ledger/ledgertabledata.h"
 #include "ledger/ledgertablewindow.h"
@@ -40,13 +41,9 @@
 
 namespace
 {
-    CString Localised(const char* pKey)
-    {
-        return CTextRequest(__FILE__, __LINE__).GetText(pKey).GetString(GetQevSettings().GetLanguage());
-    }
-
-    // The value as the ledger's cells take it: thousandths times 0.001, in single precision.
-    float ToFloat(CFixedPoint fValue) { return static_cast<float>(fValue.ToDouble()); }
+    using ledgerpages::Localised;
+    using ledgerpages::PlayerCountry;
+    using ledgerpages::ToFloat;
 
     // The standard stream's default form of a float, in the C locale.
     CString FloatText(float fValue)
@@ -60,13 +57,6 @@ namespace
     CString PercentText(CFixedPoint fValue)
     {
         return CString(static_cast<std::int32_t>(static_cast<double>(fValue.GetRaw()) / 1000.0 * 100.0)) + "%";
-    }
-
-    const CCountry* PlayerCountry()
-    {
-        const CGameState& state = GetGameState();
-        const int iPlayer = state.GetPlayerTag().GetIndex();
-        return iPlayer > 0 && iPlayer < state.GetCountryCount() ? state.GetCountry(iPlayer) : nullptr;
     }
 
     // The countries a page lists: they exist, have a name and the player knows their capital.
@@ -123,11 +113,7 @@ void CStatisticsLedger::BuildNationStatisticsPage()
         aHeaderRects.push_back({x, 0, x + 75, 30});
         aRowRects.push_back({x, 60, x + 75, 90});
     }
-    SFrame frame;
-    if (bHeader && FindFrame("ledger_UL", "ledger_LR", frame))
-        _pTable = new CGraphicalTableLedger(_pTableData, _pManager, _pGraphics, aHeaderRects, aRowRects, _pIconParent,
-                                            frame.iWidth, frame.iHeight, frame.iLeft, frame.iTop, this);
-    HideGraphElements();
+    MakeTable(bHeader, aHeaderRects, aRowRects);
 }
 
 void CStatisticsLedger::BuildNationTechnologyPage()
@@ -160,11 +146,7 @@ void CStatisticsLedger::BuildNationTechnologyPage()
         aHeaderRects.push_back({x, 0, x + iStep, 30});
         aRowRects.push_back({x, 30, x + iStep, 60});
     }
-    SFrame frame;
-    if (bHeader && FindFrame("ledger_UL", "ledger_LR", frame))
-        _pTable = new CGraphicalTableLedger(_pTableData, _pManager, _pGraphics, aHeaderRects, aRowRects, _pIconParent,
-                                            frame.iWidth, frame.iHeight, frame.iLeft, frame.iTop, this);
-    HideGraphElements();
+    MakeTable(bHeader, aHeaderRects, aRowRects);
 }
 
 void CStatisticsLedger::BuildSizeGraphPage()

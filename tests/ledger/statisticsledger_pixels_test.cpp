@@ -15,7 +15,10 @@
 #include "gamestate/smallworld.h"
 #include "gui/fixedwindow.h"
 #include "gui/qevguimanager.h"
+#include "ledger/graphicaltableledger.h"
 #include "ledger/ledgergraph.h"
+#include "military/army.h"
+#include "country/alliance.h"
 #include "ledger/ledgerhost.h"
 #include "ledger/statisticsledger.h"
 #include "platform/gl/pixeltest.h"
@@ -56,6 +59,8 @@ public:
             sizes.AddValue(CString("DAN"), 8 - k, 1454 + k);
         }
     }
+    void RaiseArmy() { RaiseUnit<CArmy>("SWE", 2, {1000, 1000}); }
+    void Ally() { Conclude<CAlliance>("SWE", "DAN"); }
     void TakeDown()
     {
         GetGameState().GetNationSizeStatistics().Clear();
@@ -68,6 +73,12 @@ class CNoHost : public CLedgerHost
 {
 public:
     void RequestLedgerClose(std::int32_t) override {}
+    void CenterOnProvinceId(std::int32_t) override {}
+    void CenterOnProvince(CProvince*) override {}
+    void SelectProvinceId(std::int32_t) override {}
+    void AddToSelection(CSelectable*) override {}
+    void PostCommand(CCommand* pCommand) override { delete pCommand; }
+    void OpenBuildConfirm(const CBuilding*, const CProvince*) override {}
 };
 
 class StatisticsLedgerPixelsTest : public GlGraphicsTest
@@ -80,15 +91,20 @@ protected:
         CHostPath::ClearCache();
         Open("statisticsledger", WIDTH, HEIGHT, "interface/fonts.gfx");
         ASSERT_NE(_pGraphics, nullptr);
-        for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/ledger.gfx"})
+        for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/ledger.gfx",
+                                 "interface/ledgericons.gfx"})
             ReadGfx(pGfx);
-        std::ifstream texts("localisation/ledger.csv", std::ios::binary);
-        const std::string sCsv((std::istreambuf_iterator<char>(texts)), std::istreambuf_iterator<char>());
+        std::string sCsv;
+        for (const char* pFile : {"localisation/ledger.csv", "localisation/ledgerpages.csv"})
+        {
+            std::ifstream texts(pFile, std::ios::binary);
+            sCsv.append(std::istreambuf_iterator<char>(texts), std::istreambuf_iterator<char>());
+        }
         CByteBuffer buffer;
         buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
         LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
         _pManager = new CQevGuiManager(_pGraphics, _Language);
-        for (const char* pGui : {"interface/core.gui", "interface/ledger.gui"})
+        for (const char* pGui : {"interface/core.gui", "interface/ledger.gui", "interface/ledgericons.gui"})
         {
             CPersistentReader reader(new CTextLexer(CString(pGui)), pGui);
             _pManager->ReadFile(reader);
@@ -152,6 +168,33 @@ TEST_F(StatisticsLedgerPixelsTest, DrawsTheNationTableTheSizeGraphAndThePies)
     Purge();
     ASSERT_NE(nullptr, ledger.GetPies()[3]);
     DrawScreen("ledger-pies");
+}
+
+TEST_F(StatisticsLedgerPixelsTest, DrawsTheProvinceTableAndTheRelationMarks)
+{
+    _World.RaiseArmy();
+    CStatisticsLedger& ledger = OpenLedger(4);
+    ASSERT_NE(nullptr, ledger.GetTable());
+    DrawScreen("ledger-page4");
+    int iInside = 0;
+    int iOutside = 0;
+    // The header row's texts: lit pixels in the table's first row band.
+    CountLit(WIDTH / 2 - 380, HEIGHT / 2 - 180, WIDTH / 2 + 250, HEIGHT / 2 - 150, 0, iInside, iOutside);
+    EXPECT_GT(iInside, 0);
+
+    ledger.ShowPage(11);
+    ledger.Show();
+    Purge();
+    ASSERT_NE(nullptr, ledger.GetTable());
+    EXPECT_EQ(7u, ledger.GetTable()->GetHeaderIcons().size());
+    DrawScreen("ledger-page11");
+
+    _World.Ally();
+    ledger.ShowPage(20);
+    ledger.Show();
+    Purge();
+    ASSERT_NE(nullptr, ledger.GetTable());
+    DrawScreen("ledger-page20");
 }
 }
 #endif

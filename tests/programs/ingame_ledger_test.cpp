@@ -29,6 +29,9 @@
 #include "ledger/ledgertablewindow.h"
 #include "ledger/statisticsledger.h"
 #include "outliner/tooltiptext.h"
+#include "panels/provincepanel.h"
+#include "province/centeroftrade.h"
+#include "province/province.h"
 #include "render/graphics.h"
 #include "shell/nullkeyboard.h"
 #include "shell/nullmouse.h"
@@ -142,12 +145,17 @@ TEST_F(InGameLedgerTest, ThePagesStepRoundBothWaysAndTheChaptersJump)
         ASSERT_EQ(iPage, pLedger->GetPage());
         EXPECT_EQ(std::to_string(iPage + 1), Shown(pLedger, "page_number"));
         EXPECT_EQ(Text(apTitles[iPage]).ToStdString(), Shown(pLedger, "header")) << iPage;
-        // Every table page has the player's row; the graph pages draw the player first.
+        // Every table page shows its table; the country pages have the player's row, the
+        // graph pages draw the player first.
+        EXPECT_EQ(iPage != 3 && iPage != 7 && iPage != 8 && iPage != 17 && iPage != 18,
+                  pLedger->GetTableData() != nullptr) << iPage;
         if (pLedger->GetTableData() != nullptr)
         {
-            CLedgerRow row = pLedger->GetTableData()->GetRow(sSweden);
-            EXPECT_FALSE(row.empty()) << iPage;
             EXPECT_NE(nullptr, pLedger->GetTable()) << iPage;
+        }
+        if (iPage <= 1)
+        {
+            EXPECT_NE(nullptr, pLedger->GetTableData()->FindRow(sSweden)) << iPage;
         }
         if (iPage == 3 || iPage == 17 || iPage == 18)
         {
@@ -291,6 +299,79 @@ TEST_F(InGameLedgerTest, TheGroupButtonsStepTheGroupAndRebuildTheGraph)
         EXPECT_GE(GetGameState().GetCountry(GetCountryDatabase()->FindTag(aLargest[i - 1].sTag).GetIndex())->GetOwnedProvinces().size(),
                   GetGameState().GetCountry(GetCountryDatabase()->FindTag(aLargest[i].sTag).GetIndex())->GetOwnedProvinces().size());
     EXPECT_EQ("", ErrorLines());
+}
+
+TEST_F(InGameLedgerTest, ThePagesOfTheBundledWorldShowSwedensProvincesForcesMoneyAndMarket)
+{
+    CStatisticsLedger* pLedger = Open();
+    ASSERT_NE(nullptr, pLedger);
+    const CCountry* pSweden = GetGameState().GetCountry(GetGameState().GetPlayerTag().GetIndex());
+    // The provinces, the rulers, the buildings, the money, the centres and the goods.
+    for (int iPage : {4, 5, 6, 13, 14, 16, 19})
+    {
+        pLedger->ShowPage(iPage);
+        ASSERT_NE(nullptr, pLedger->GetTableData()) << iPage;
+        EXPECT_GT(pLedger->GetTableData()->GetStoredRowCount(), 0u) << iPage;
+        EXPECT_NE(nullptr, pLedger->GetTable()) << iPage;
+    }
+    pLedger->ShowPage(4);
+    EXPECT_EQ(pSweden->GetOwnedProvinces().size(), pLedger->GetTableData()->GetStoredRowCount());
+    // The buildings' header icons are the bundled icon types.
+    pLedger->ShowPage(6);
+    ASSERT_NE(nullptr, pLedger->GetTable());
+    EXPECT_FALSE(pLedger->GetTable()->GetHeaderIcons().empty());
+    EXPECT_EQ(pLedger->GetTableData()->GetColumns().size() - 3, pLedger->GetTable()->GetHeaderIcons().size());
+    EXPECT_EQ("", ErrorLines());
+}
+
+TEST_F(InGameLedgerTest, ARowOfTheNationTableCentresOnTheCapitalAndClosesTheLedgerAtTheFramesEnd)
+{
+    CStatisticsLedger* pLedger = Open();
+    ASSERT_NE(nullptr, pLedger);
+    const CCountry* pSweden = GetGameState().GetCountry(GetGameState().GetPlayerTag().GetIndex());
+    CLedgerCell keyCell(pSweden->GetName(), -1, true);
+    keyCell.SetRowKey(pSweden->GetName());
+    pLedger->OnRowClicked(keyCell, &_mouse);
+    ASSERT_EQ(pLedger, _pIdler->GetLedger());
+    Frame();
+    EXPECT_EQ(nullptr, _pIdler->GetLedger());
+    ASSERT_NE(nullptr, _pIdler->GetProvincePanel());
+    ASSERT_NE(nullptr, _pIdler->GetProvincePanel()->GetProvince());
+    EXPECT_EQ(pSweden->GetCapitalId(), _pIdler->GetProvincePanel()->GetProvince()->GetId());
+}
+
+TEST_F(InGameLedgerTest, ACentreOfTradeRowSendsOneMerchantThroughTheSessionAndTheLedgerStaysOpen)
+{
+    CCountry* pSweden = GetGameState().GetCountry(GetGameState().GetPlayerTag().GetIndex());
+    CStatisticsLedger* pLedger = Open();
+    ASSERT_NE(nullptr, pLedger);
+    pLedger->ShowPage(16);
+    ASSERT_NE(nullptr, pLedger->GetTableData());
+    const CCenterOfTrade* pTarget = nullptr;
+    for (const CLedgerRow& row : pLedger->GetTableData()->GetShownRows())
+    {
+        const CCenterOfTrade* pCenter = GetGameState().GetProvince(row[0].GetRowKey().ToInt())->GetCenterOfTrade();
+        if (pCenter != nullptr && pSweden->CanSendMerchant(*pCenter))
+        {
+            pTarget = pCenter;
+            CLedgerCell keyCell = row[0];
+            pLedger->OnRowClicked(keyCell, &_mouse);
+            break;
+        }
+    }
+    if (pTarget == nullptr)
+        GTEST_SKIP() << "Sweden may send no merchant at the start";
+    const CCotMerchants* pOurs = pTarget->GetMerchants(pSweden->GetTag());
+    const int iBefore = pOurs != nullptr ? pOurs->GetEnRouteCount() : 0;
+    // Posted, not done: the session runs it.
+    for (int i = 0; i < 10 && (pOurs == nullptr || pOurs->GetEnRouteCount() == iBefore); ++i)
+    {
+        Frame(0.1);
+        pOurs = pTarget->GetMerchants(pSweden->GetTag());
+    }
+    ASSERT_NE(nullptr, pOurs);
+    EXPECT_EQ(iBefore + 1, pOurs->GetEnRouteCount());
+    EXPECT_EQ(pLedger, _pIdler->GetLedger());
 }
 
 TEST_F(InGameLedgerTest, TheLedgerTooltipsTellHeadersChaptersAndFlags)

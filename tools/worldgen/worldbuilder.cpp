@@ -49,6 +49,7 @@
 #include "interfaceartbuilder.h"
 #include "gamemenuinterfacebuilder.h"
 #include "networkgameinterfacebuilder.h"
+#include "ledgericonbuilder.h"
 #include "ledgerinterfacebuilder.h"
 #include "modelbuilder.h"
 #include "provincepagesbuilder.h"
@@ -189,6 +190,7 @@ namespace
             _Animations.Write(_GameDir);
             _Flags.Write(_GameDir);
             CLedgerInterfaceBuilder(_Flags).Write(_GameDir);
+            CLedgerIconBuilder(_DataDir).Write(_GameDir);
             CInGameInterfaceBuilder().Write(_GameDir);
             CGameMenuInterfaceBuilder().Write(_GameDir);
             CCombatInterfaceBuilder(CCombatInterfaceBuilder::ReadTerrainKeys(_DataDir / "map" / "terrain.txt")).Write(_GameDir);
