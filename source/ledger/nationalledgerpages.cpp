@@ -137,18 +137,18 @@ void CStatisticsLedger::BuildBuildingsPage()
             // The cells carry their own keys: the row's, the province's name, the building's.
             CLedgerRow row = {Text(pProvince->GetName())};
             row.back().SetRowKey(sId);
-            const std::size_t nBefore = row.size();
+            // The buildings on the map share one cell: a cell each would push the building
+            // cells out from under their headers, and a click onto another building.
+            CString sOnMap;
             for (int i = 0; i < nBuildings; ++i)
             {
                 const CBuilding* pBuilding = pBuildings->Get(i);
                 if (pBuilding->IsOnMap() && !pBuilding->IsFort() && pProvince->HasBuilding(pBuilding))
-                {
-                    row.push_back(Text(pBuilding->GetDesc()));
-                    row.back().SetRowKey(pProvince->GetName());
-                }
+                    sOnMap = sOnMap.IsEmpty() ? pBuilding->GetDesc() : sOnMap + ", " + pBuilding->GetDesc();
             }
-            if (row.size() == nBefore)
-                row.push_back(Text(CString(" ")));
+            row.push_back(Text(sOnMap.IsEmpty() ? CString(" ") : sOnMap));
+            if (!sOnMap.IsEmpty())
+                row.back().SetRowKey(pProvince->GetName());
             row.emplace_back(pProvince->GetFortLevel(), CString(), true);
             const int iOwner = pProvince->GetOwnerTag().GetIndex();
             const CGameState& state = GetGameState();

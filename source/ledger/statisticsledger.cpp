@@ -1,13 +1,13 @@
 // The statistics ledger's window: its buttons, the page table and the dispatcher, the
-// navigation, the refresh and the comparison groups. The pages are in
-// statisticsledgerpages.cpp.
+// navigation, the refresh, the comparison groups and the row actions. The pages are in
+// statisticsledgerpages.cpp and the unit, economy, relation and national page files.
 #include "ledger/statisticsledger.h"
 
 #include <map>
 
+#include "command/sendmerchantcommand.h"
 #include "country/country.h"
 #include "country/relation.h"
-#include "command/sendmerchantcommand.h"
 #include "database/building.h"
 #include "database/buildingdatabase.h"
 #include "database/gamelogchannel.h"
@@ -33,8 +33,8 @@
 #include "military/unit.h"
 #include "province/centeroftrade.h"
 #include "province/province.h"
-#include "shell/mouse.h"
 #include "render/graphics.h"
+#include "shell/mouse.h"
 #include "shell/qevsettings.h"
 
 namespace

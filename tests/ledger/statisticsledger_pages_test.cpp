@@ -823,10 +823,10 @@ class StatisticsLedgerBuildingsTest : public StatisticsLedgerTest
 protected:
     void LoadWorldDatabases() override
     {
-        // 0 the null entry, 1 shipyard, 2 a fort, 3 temple, 4 a manufactory, 5 courthouse.
+        // 0 the null entry, 1 shipyard, 2 a fort, 3 temple, 4 and 6 on the map, 5 courthouse.
         GetBuildingDatabase()->Load(*Reader("buildings.txt", "shipyard = { cost = 10 }\nfort1 = { fort_level = 1 }\n"
                                                              "temple = { cost = 10 }\nweapons = { onmap = yes }\n"
-                                                             "courthouse = { cost = 100000 }\n"));
+                                                             "courthouse = { cost = 100000 }\nuniversity = { onmap = yes }\n"));
         GetTradeGoodsDatabase()->Load(*Reader("tradegoods.txt", "wine = { base_price = 4 }\nFish = { base_price = 2 }\n"));
     }
 
@@ -843,7 +843,9 @@ protected:
 TEST_F(StatisticsLedgerBuildingsTest, BuildingCellsKeyWhatIsBuiltWhatMayBeAndNothingAndOnlyThoseAskToBuild)
 {
     Province(1).AddBuilding(Building("temple"), false);
+    // Two buildings on the map: one cell, the building cells stay under their headers.
     Province(2).AddBuilding(Building("weapons"), false);
+    Province(2).AddBuilding(Building("university"), false);
     CCountry& sweden = Country("SWE");
     // The technology allows the shipyard; the treasury holds one more than it costs.
     CTechnologyTable table("test", 0);
@@ -879,7 +881,11 @@ TEST_F(StatisticsLedgerBuildingsTest, BuildingCellsKeyWhatIsBuiltWhatMayBeAndNot
     EXPECT_EQ(CString("ledger_building"), (*pRow)[4].GetIconType());
     // Dearer than the treasury: nothing to order.
     EXPECT_EQ(CString("0"), (*pRow)[5].GetRowKey());
-    EXPECT_EQ(Province(2).GetName(), pData->FindRow(CString("2"))->at(1).GetRowKey());
+    const CLedgerRow* pTwo = pData->FindRow(CString("2"));
+    ASSERT_EQ(6u, pTwo->size());
+    EXPECT_EQ(Province(2).GetName(), pTwo->at(1).GetRowKey());
+    EXPECT_EQ(Building("weapons")->GetDesc() + ", " + Building("university")->GetDesc(), pTwo->at(1).GetText());
+    EXPECT_EQ(CString("Buildings"), pData->GetName());
 
     // The clicks: by the header rects on the screen, strictly inside, from the fourth on.
     const std::vector<CLedgerRect>& aRects = ledger.GetTable()->GetHeaderHitRects();
