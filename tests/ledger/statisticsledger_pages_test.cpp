@@ -869,14 +869,14 @@ TEST_F(StatisticsLedgerBuildingsTest, BuildingCellsKeyWhatIsBuiltWhatMayBeAndNot
         aiLefts.push_back(rect.left);
     EXPECT_EQ((std::vector<std::int32_t>{0, 100, 200, 250, 280, 340, 400}), aiLefts);
 
-    const bool bMayBuild = true;
     ASSERT_TRUE(sweden.CanBuild(Building("shipyard"), &Province(1)));
     const CLedgerRow* pRow = pData->FindRow(CString("1"));
     ASSERT_NE(nullptr, pRow);
     ASSERT_EQ(6u, pRow->size());
     EXPECT_EQ(CString("1"), (*pRow)[0].GetRowKey());
     EXPECT_EQ(CString(" "), (*pRow)[1].GetText());
-    EXPECT_EQ(bMayBuild ? CString("1") : CString("0"), (*pRow)[3].GetRowKey());
+    EXPECT_EQ(CString("1"), (*pRow)[3].GetRowKey());
+    EXPECT_EQ(CString("ledger_no_building"), (*pRow)[3].GetIconType());
     EXPECT_EQ(CString("Done"), (*pRow)[4].GetRowKey());
     EXPECT_EQ(CString("ledger_building"), (*pRow)[4].GetIconType());
     // Dearer than the treasury: nothing to order.
@@ -896,7 +896,7 @@ TEST_F(StatisticsLedgerBuildingsTest, BuildingCellsKeyWhatIsBuiltWhatMayBeAndNot
         const char* pKey;
         bool bAsks;
     } aCases[] = {
-        {aRects[0].left + 10, "1", false},  {aRects[2].left + 10, "1", false}, {aRects[3].left + 10, "1", bMayBuild},
+        {aRects[0].left + 10, "1", false},  {aRects[2].left + 10, "1", false}, {aRects[3].left + 10, "1", true},
         {aRects[3].right, "1", false},      {aRects[4].left + 10, "1", false}, {aRects[5].left + 10, "1", false},
         {aRects[3].left + 10, "9999", false}, {aRects[3].left + 10, "3", false},
     };
