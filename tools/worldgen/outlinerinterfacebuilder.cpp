@@ -80,6 +80,21 @@ void COutlinerInterfaceBuilder::Write(const fs::path& gameDir) const
     out << Window(1, "outliner_combat_entry", 0, 0, ROW_WIDTH, ROW_HEIGHT, false,
                   {Face("GFX_scrollbar_track_horizontal"), Instant("entry_text", 8, 0, 88), Instant("info_text", 96, 0, 110, "right")});
 
+    // Work under way: the name and the days left; the recruitment rows show the unit's
+    // category first (one frame per category, infantry first).
+    for (const char* pType : {"outliner_buildarmy_entry", "outliner_buildnavy_entry"})
+        out << Window(1, pType, 0, 0, ROW_WIDTH, ROW_HEIGHT, false,
+                      {Face("GFX_scrollbar_track_horizontal"), Icon("unit_type", "GFX_unit_category", 4, 0, 1),
+                       Instant("entry_text", 24, 0, 128), Instant("info_text", 152, 0, 52, "right")});
+    for (const char* pType : {"outliner_buildcolony_entry", "outliner_standard_entry"})
+        out << Window(1, pType, 0, 0, ROW_WIDTH, ROW_HEIGHT, false,
+                      {Face("GFX_scrollbar_track_horizontal"), Instant("entry_text", 8, 0, 140),
+                       Instant("info_text", 152, 0, 52, "right")});
+    // An army or navy: the name, the movement arrow while it moves, the size.
+    out << Window(1, "outliner_unit_entry", 0, 0, ROW_WIDTH, ROW_HEIGHT, false,
+                  {Face("GFX_scrollbar_track_horizontal"), Instant("entry_text", 8, 0, 112),
+                   Icon("movment", "GFX_standard_icons", 122, 0, 3), Instant("info_text", 140, 0, 64, "right")});
+
     out << Window(1, "outliner_configuration", 312, 120, 400, 460, true,
                   {"textBoxType = { name = \"outliner_configuration_title\" font = \"Main_14\" " + Pos(20, 12)
                        + " maxWidth = 360 maxHeight = 24 format = centre text = \"OUTLINER_CONFIG_TITLE\" }",

@@ -48,6 +48,10 @@ public:
     void CenterOnProvinceId(std::int32_t) override {}
     void CenterOnProvince(CProvince*) override {}
     void ClearSelection() override {}
+    void Select(CSelectable*) override {}
+    void Deselect(CSelectable*) override {}
+    void CloseOpenWindows() override {}
+    void ShowProvincePanel() override {}
 
     CGuiManager* _pManager;
     CScene* _pScene;
