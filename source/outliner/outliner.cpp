@@ -15,10 +15,10 @@
 #include "gui/instanttextbox.h"
 #include "gui/listbox.h"
 #include "military/combat.h"
-#include "outliner/outlinermembers.h"
 #include "database/unittype.h"
 #include "foundation/keywords.h"
 #include "military/unit.h"
+#include "outliner/outlinermembers.h"
 #include "province/centeroftrade.h"
 #include "province/colonyconstruction.h"
 #include "province/cotmanager.h"
@@ -82,6 +82,7 @@ namespace
     {
         return pSubject != nullptr && std::find(apSubjects.begin(), apSubjects.end(), pSubject) != apSubjects.end();
     }
+
     void RemoveFirst(CList<std::int32_t>& values, std::int32_t iValue)
     {
         if (CList<std::int32_t>::CNode* pNode = values.Find(iValue))

@@ -430,9 +430,15 @@ CString FormatPercentChance(CFixedPoint fChance)
     return CString(static_cast<float>(fChance.ToDouble() * 100.0), 2);
 }
 
-COutlinerWorkRow::COutlinerWorkRow(COutlinerHost& host, const char* pWindowType, CProvince* pProvince)
-    : COutlinerClickableEntry(host, pWindowType, &COutlinerWorkRow::OnClick), _pProvince(pProvince)
+COutlinerWorkRow::COutlinerWorkRow(COutlinerHost& host, const char* pWindowType, CProvince* pProvince, std::uint32_t iKind,
+                                   bool bShowsLast)
+    : COutlinerClickableEntry(host, pWindowType, &COutlinerWorkRow::OnClick), _pProvince(pProvince), _iKind(iKind), _bShowsLast(bShowsLast)
 {
+}
+
+bool COutlinerWorkRow::IsOwnKind(const CConstruction& construction) const
+{
+    return _iKind == 0 ? construction.IsMilitary() : construction.GetKindKeyword() == _iKind;
 }
 
 void COutlinerWorkRow::Fill(const CString& sName)
@@ -454,7 +460,11 @@ CConstruction* COutlinerWorkRow::FindConstruction() const
 
 void COutlinerWorkRow::Update()
 {
-    const CConstruction* pWork = FindShownConstruction();
+    const CConstruction* pWork = FindConstruction();
+    if (_bShowsLast)
+        for (const CConstruction* pLater : _pProvince->GetConstructions())
+            if (IsOwnKind(*pLater))
+                pWork = pLater;
     if (pWork == nullptr)
         return;
     const std::int32_t iDays = GetDaysLeft(*pWork);
@@ -472,11 +482,9 @@ bool COutlinerWorkRow::OwnsWidget(const CGuiElement& element) const
 void COutlinerWorkRow::OnClick() { _Host.CenterOnProvinceId(_pProvince->GetId()); }
 
 COutlinerRecruitmentRow::COutlinerRecruitmentRow(COutlinerHost& host, const char* pWindowType, CProvince* pProvince)
-    : COutlinerWorkRow(host, pWindowType, pProvince)
+    : COutlinerWorkRow(host, pWindowType, pProvince, 0)
 {
 }
-
-bool COutlinerRecruitmentRow::IsOwnKind(const CConstruction& construction) const { return construction.IsMilitary(); }
 
 bool COutlinerRecruitmentRow::OwnsWidget(const CGuiElement& element) const
 {
@@ -540,14 +548,9 @@ std::vector<std::pair<const char*, std::int32_t>> COutlinerBuildNavyEntry::GetVa
 }
 
 COutlinerBuildColonyEntry::COutlinerBuildColonyEntry(COutlinerHost& host, CProvince* pProvince)
-    : COutlinerWorkRow(host, "outliner_buildcolony_entry", pProvince)
+    : COutlinerWorkRow(host, "outliner_buildcolony_entry", pProvince, _KEYWORD_COLONY_CONSTRUCTION_)
 {
     Fill(_pProvince->GetName());
-}
-
-bool COutlinerBuildColonyEntry::IsOwnKind(const CConstruction& construction) const
-{
-    return construction.GetKindKeyword() == _KEYWORD_COLONY_CONSTRUCTION_;
 }
 
 CTooltip COutlinerBuildColonyEntry::GetTooltip(CGuiElement&)
@@ -566,33 +569,11 @@ CTooltip COutlinerBuildColonyEntry::GetTooltip(CGuiElement&)
     return tooltip;
 }
 
-namespace
-{
-    CConstruction* LastOfKind(const CProvince& province, std::uint32_t iKeyword)
-    {
-        CConstruction* pLast = nullptr;
-        for (CConstruction* pWork : province.GetConstructions())
-            if (pWork->GetKindKeyword() == iKeyword)
-                pLast = pWork;
-        return pLast;
-    }
-}
-
 COutlinerBuildingEntry::COutlinerBuildingEntry(COutlinerHost& host, CProvince* pProvince)
-    : COutlinerWorkRow(host, "outliner_standard_entry", pProvince)
+    : COutlinerWorkRow(host, "outliner_standard_entry", pProvince, _KEYWORD_BUILDING_CONSTRUCTION_, true)
 {
     const auto* pWork = dynamic_cast<const CBuildingConstruction*>(FindConstruction());
     Fill(pWork != nullptr && pWork->GetBuilding() != nullptr ? pWork->GetBuilding()->GetName() : CString());
-}
-
-bool COutlinerBuildingEntry::IsOwnKind(const CConstruction& construction) const
-{
-    return construction.GetKindKeyword() == _KEYWORD_BUILDING_CONSTRUCTION_;
-}
-
-CConstruction* COutlinerBuildingEntry::FindShownConstruction() const
-{
-    return LastOfKind(*_pProvince, _KEYWORD_BUILDING_CONSTRUCTION_);
 }
 
 CTooltip COutlinerBuildingEntry::GetTooltip(CGuiElement&)
@@ -607,19 +588,9 @@ CTooltip COutlinerBuildingEntry::GetTooltip(CGuiElement&)
 }
 
 COutlinerMissionEntry::COutlinerMissionEntry(COutlinerHost& host, CProvince* pProvince)
-    : COutlinerWorkRow(host, "outliner_standard_entry", pProvince)
+    : COutlinerWorkRow(host, "outliner_standard_entry", pProvince, _KEYWORD_MISSIONARY_CONSTRUCTION_, true)
 {
     Fill(_pProvince->GetName());
-}
-
-bool COutlinerMissionEntry::IsOwnKind(const CConstruction& construction) const
-{
-    return construction.GetKindKeyword() == _KEYWORD_MISSIONARY_CONSTRUCTION_;
-}
-
-CConstruction* COutlinerMissionEntry::FindShownConstruction() const
-{
-    return LastOfKind(*_pProvince, _KEYWORD_MISSIONARY_CONSTRUCTION_);
 }
 
 CTooltip COutlinerMissionEntry::GetTooltip(CGuiElement&)

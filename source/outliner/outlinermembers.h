@@ -313,7 +313,10 @@ CString FormatPercentChance(CFixedPoint fChance);
 class COutlinerWorkRow : public COutlinerClickableEntry<COutlinerWorkRow>
 {
 public:
-    COutlinerWorkRow(COutlinerHost& host, const char* pWindowType, CProvince* pProvince);
+    // The row's kind: the construction's keyword, or 0 for any military construction. With
+    // bShowsLast the refresh counts down to the last construction of the kind, not the first.
+    COutlinerWorkRow(COutlinerHost& host, const char* pWindowType, CProvince* pProvince, std::uint32_t iKind,
+                     bool bShowsLast = false);
 
     void Update() override;
     bool OwnsWidget(const CGuiElement& element) const override;
@@ -324,9 +327,6 @@ public:
     CConstruction* FindConstruction() const;
 
 protected:
-    virtual bool IsOwnKind(const CConstruction& construction) const = 0;
-    // The construction whose days the refresh shows: the first by default.
-    virtual CConstruction* FindShownConstruction() const { return FindConstruction(); }
     // Called by the derived constructor: the days, their text and the click.
     void Fill(const CString& sName);
 
@@ -334,7 +334,11 @@ protected:
     std::int32_t _nDaysLeft = 0;    // as last shown
 
 private:
+    bool IsOwnKind(const CConstruction& construction) const;
     void OnClick();
+
+    std::uint32_t _iKind;
+    bool _bShowsLast;
 };
 
 // A province raising a regiment (ARMY_RECRUITMENTS) or a ship (NAVY_RECRUITMENTS), which
@@ -349,7 +353,6 @@ public:
     CTooltip GetTooltip(CGuiElement& element) override;
 
 protected:
-    bool IsOwnKind(const CConstruction& construction) const override;
     // The heading's key and the value lines (key, value) of the type.
     virtual const char* GetHeadingKey() const = 0;
     virtual std::vector<std::pair<const char*, std::int32_t>> GetValueLines(const CUnitType& type) const = 0;
@@ -386,24 +389,17 @@ public:
     COutlinerBuildColonyEntry(COutlinerHost& host, CProvince* pProvince);
     std::int32_t GetCategory() const override { return OutlinerCategory::_COLONISTS_ENROUTE_; }
     CTooltip GetTooltip(CGuiElement& element) override;
-
-protected:
-    bool IsOwnKind(const CConstruction& construction) const override;
 };
 
 // A building under construction (BUILDING_CONSTRUCTIONS), named after the building; the
-// tooltip is the province, the end date and the days left.
+// tooltip is the province, the end date and the days left. With several buildings at once
+// the row counts down to the last of them (so does the mission row).
 class COutlinerBuildingEntry : public COutlinerWorkRow
 {
 public:
     COutlinerBuildingEntry(COutlinerHost& host, CProvince* pProvince);
     std::int32_t GetCategory() const override { return OutlinerCategory::_BUILDING_CONSTRUCTIONS_; }
     CTooltip GetTooltip(CGuiElement& element) override;
-
-protected:
-    bool IsOwnKind(const CConstruction& construction) const override;
-    // With several buildings at once the row counts down to the last of them.
-    CConstruction* FindShownConstruction() const override;
 };
 
 // A missionary at work (MISSIONARY_CONSTRUCTIONS); the tooltip is the player's chance to
@@ -414,10 +410,6 @@ public:
     COutlinerMissionEntry(COutlinerHost& host, CProvince* pProvince);
     std::int32_t GetCategory() const override { return OutlinerCategory::_MISSIONARY_CONSTRUCTIONS_; }
     CTooltip GetTooltip(CGuiElement& element) override;
-
-protected:
-    bool IsOwnKind(const CConstruction& construction) const override;
-    CConstruction* FindShownConstruction() const override;
 };
 
 // A centre of trade the player keeps merchants in or sends them to (COTS), by its seat: the
