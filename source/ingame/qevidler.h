@@ -348,6 +348,7 @@ public:
     CTextBox* GetTooltipBox() const { return _pTooltip; }
     // CTooltipHost: the windows the screen has, and the full-screen view's bottom.
     CTooltip GetProvincePanelTooltip(CGuiElement& element) override;
+    CUnit* FindUnitOfElement(const CGuiElement& element) override { return GetUnitOfElement(&element); }
     CTooltip GetHreViewTooltip(CGuiElement& element) override;
     CTooltip GetPapacyViewTooltip(CGuiElement& element) override;
     bool IsPeaceViewShown() override { return _pPeaceView != nullptr && _pPeaceView->IsShown(); }

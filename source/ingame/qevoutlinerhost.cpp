@@ -22,3 +22,21 @@ void CQevOutlinerHost::CenterOnProvinceId(std::int32_t iProvinceId) { _Idler.Cen
 void CQevOutlinerHost::CenterOnProvince(CProvince* pProvince) { _Idler.CenterOnProvince(pProvince); }
 
 void CQevOutlinerHost::ClearSelection() { _Idler.ClearSelection(); }
+
+void CQevOutlinerHost::Select(CSelectable* pObject) { _Idler.AddToSelection(pObject); }
+
+void CQevOutlinerHost::Deselect(CSelectable* pObject)
+{
+    if (pObject != nullptr)
+        _Idler.RemoveFromSelection(pObject);
+}
+
+void CQevOutlinerHost::CloseOpenWindows()
+{
+    _Idler.CloseAllPanels();
+    _Idler.CloseHreView();
+    _Idler.ClosePapacyView();
+    _Idler.ClosePeaceView();
+}
+
+void CQevOutlinerHost::ShowProvincePanel() { _Idler.ShowProvincePanel(); }

@@ -18,6 +18,10 @@ public:
     void CenterOnProvinceId(std::int32_t iProvinceId) override;
     void CenterOnProvince(CProvince* pProvince) override;
     void ClearSelection() override;
+    void Select(CSelectable* pObject) override;
+    void Deselect(CSelectable* pObject) override;
+    void CloseOpenWindows() override;
+    void ShowProvincePanel() override;
 
 private:
     CQevIdler& _Idler;

@@ -13,6 +13,7 @@
 #include "military/subunit.h"
 #include "outliner/frontendtooltips.h"
 #include "outliner/outlinermembers.h"
+#include "outliner/paneltooltips.h"
 #include "outliner/tooltiphost.h"
 #include "outliner/tooltipplacement.h"
 #include "outliner/tooltiptext.h"
@@ -46,8 +47,8 @@ namespace
     // Religion, morale, the budget sliders, reputation, inflation and culture.
     constexpr STooltipRow::FBranch DomesticPanel = NotComposedYet;
     // The unit panel's strength, attrition, leader and morale; the leader statistic icons.
-    constexpr STooltipRow::FBranch UnitPanel = NotComposedYet;
-    constexpr STooltipRow::FBranch LeaderStatistic = NotComposedYet;
+    constexpr STooltipRow::FBranch UnitPanel = BuildUnitPanelTooltip;
+    constexpr STooltipRow::FBranch LeaderStatistic = BuildLeaderStatisticTooltip;
     // The leaders tab's recruit buttons and tradition values.
     constexpr STooltipRow::FBranch LeaderRecruitment = NotComposedYet;
     // The event options and modifier icons, the panels' buttons.

@@ -15,7 +15,14 @@
 #include "gui/instanttextbox.h"
 #include "gui/listbox.h"
 #include "military/combat.h"
+#include "database/unittype.h"
+#include "foundation/keywords.h"
+#include "military/unit.h"
 #include "outliner/outlinermembers.h"
+#include "province/centeroftrade.h"
+#include "province/colonyconstruction.h"
+#include "province/cotmanager.h"
+#include "province/militaryconstruction.h"
 #include "province/province.h"
 #include "shell/qevsettings.h"
 
@@ -53,16 +60,27 @@ namespace
         case _COMBATS_:
         case _NAVAL_COMBAT_:
             return static_cast<const COutlinerBattleRow&>(row).GetProvince();
+        case _ARMY_RECRUITMENTS_:
+        case _NAVY_RECRUITMENTS_:
+        case _COLONISTS_ENROUTE_:
+        case _BUILDING_CONSTRUCTIONS_:
+        case _MISSIONARY_CONSTRUCTIONS_:
+            return static_cast<const COutlinerWorkRow&>(row).GetProvince();
+        case _COTS_:
+            return static_cast<const COutlinerCotEntry&>(row).GetProvince();
+        case _ARMIES_:
+        case _NAVIES_:
+            // Null once the unit is gone.
+            return static_cast<const COutlinerUnitRow&>(row).GetUnit();
         default:
             return nullptr;
         }
     }
 
-    // The category has rows of its kind here; the others are not built yet.
-    bool HasRows(std::int32_t iCategory)
+    template <typename T>
+    bool ContainsSubject(const std::vector<T*>& apSubjects, const void* pSubject)
     {
-        return iCategory == _PROVINCES_ || iCategory == _SIEGES_ || iCategory == _COMBATS_ || iCategory == _NAVAL_COMBAT_
-               || iCategory == _COLONIES_;
+        return pSubject != nullptr && std::find(apSubjects.begin(), apSubjects.end(), pSubject) != apSubjects.end();
     }
 
     void RemoveFirst(CList<std::int32_t>& values, std::int32_t iValue)
@@ -242,31 +260,12 @@ void COutliner::Show()
 
     for (std::int32_t iCategory : HEADER_ORDER)
         _Categories[_HEADERS_].AddEntry(new COutlinerHeaderEntry(_Host, iCategory));
+    // Every category gets its rows, switched on or not; only the listing asks.
     SGathered gathered;
     Gather(gathered);
-    for (std::int32_t iId : gathered._aiOwned)
-    {
-        CProvince* pProvince = CProvince::FindProvince(iId);
-        if (pProvince == nullptr)
-            continue;
-        if (pProvince->IsColony())
-            _Categories[_COLONIES_].AddEntry(new COutlinerColonyEntry(_Host, pProvince));
-        else
-            _Categories[_PROVINCES_].AddEntry(new COutlinerProvinceEntry(_Host, pProvince));
-    }
-    for (CProvince* pProvince : gathered._Sieges)
-        _Categories[_SIEGES_].AddEntry(new COutlinerSiegeEntry(_Host, pProvince));
-    for (const CList<CProvince*>* pBattles : {&gathered._LandBattles, &gathered._NavalBattles})
-        for (CProvince* pProvince : *pBattles)
-        {
-            const std::shared_ptr<CCombat> pBattle = pProvince->GetBattle();
-            if (pBattle == nullptr)
-                continue;
-            if (pBattle->GetKind() == CCombat::_KIND_LAND_)
-                _Categories[_COMBATS_].AddEntry(new COutlinerCombatEntry(_Host, pProvince));
-            else
-                _Categories[_NAVAL_COMBAT_].AddEntry(new COutlinerNavalCombatEntry(_Host, pProvince));
-        }
+    CList<COutlinerEntry*> made;
+    for (std::int32_t i = 1; i < _COUNT_; ++i)
+        MakeRows(i, gathered, {}, made);
     FillList();
 }
 
@@ -300,6 +299,34 @@ void COutliner::Gather(SGathered& gathered) const
     CollectSiegeLocations(gathered._Sieges, pCountry);
     CollectBattleLocations(gathered._LandBattles, pCountry, CCombat::_KIND_LAND_);
     CollectBattleLocations(gathered._NavalBattles, pCountry, CCombat::_KIND_NAVAL_);
+    for (std::int32_t iId : gathered._aiOwned)
+    {
+        CProvince* pProvince = CProvince::FindProvince(iId);
+        if (pProvince == nullptr)
+            continue;
+        for (const CConstruction* pWork : pProvince->GetConstructions())
+        {
+            const std::uint32_t iKind = pWork->GetKindKeyword();
+            if (iKind == _KEYWORD_MILITARY_CONSTRUCTION_)
+            {
+                const CUnitType* pType = static_cast<const CMilitaryConstruction*>(pWork)->GetUnitType();
+                (pType != nullptr && pType->IsNaval() ? gathered._NavyRecruits : gathered._ArmyRecruits).push_back(pProvince);
+            }
+            else if (iKind == _KEYWORD_BUILDING_CONSTRUCTION_)
+                gathered._Buildings.push_back(pProvince);
+            else if (iKind == _KEYWORD_MISSIONARY_CONSTRUCTION_)
+                gathered._Missions.push_back(pProvince);
+        }
+    }
+    for (const CColonyConstruction* pColonist : pCountry->GetColonyConstructions())
+        if (pColonist->GetProvince() != nullptr)
+            gathered._Colonists.push_back(pColonist->GetProvince());
+    for (const CCenterOfTrade* pCenter : GetGameState().GetCotManager().GetCenters())
+        if (const CCotMerchants* pMerchants = pCenter->GetMerchants(player);
+            pMerchants != nullptr && pCenter->GetProvince() != nullptr && (pMerchants->GetLevel() > 0 || pMerchants->GetEnRouteCount() > 0))
+            gathered._Cots.push_back(pCenter->GetProvince());
+    for (CUnit* pUnit : pCountry->GetUnits())
+        (pUnit->IsArmy() ? gathered._Armies : gathered._Navies).push_back(pUnit);
 }
 
 void COutliner::FillList()
@@ -340,6 +367,27 @@ COutlinerHeaderEntry* COutliner::FindHeader(std::int32_t iCategory) const
     return nullptr;
 }
 
+const std::vector<CProvince*>* COutliner::WorkSubjects(const SGathered& gathered, std::int32_t iCategory)
+{
+    switch (iCategory)
+    {
+    case _ARMY_RECRUITMENTS_:
+        return &gathered._ArmyRecruits;
+    case _NAVY_RECRUITMENTS_:
+        return &gathered._NavyRecruits;
+    case _COLONISTS_ENROUTE_:
+        return &gathered._Colonists;
+    case _BUILDING_CONSTRUCTIONS_:
+        return &gathered._Buildings;
+    case _MISSIONARY_CONSTRUCTIONS_:
+        return &gathered._Missions;
+    case _COTS_:
+        return &gathered._Cots;
+    default:
+        return nullptr;
+    }
+}
+
 bool COutliner::Keeps(const COutlinerEntry& row, const SGathered& gathered) const
 {
     const std::int32_t iCategory = row.GetCategory();
@@ -360,7 +408,13 @@ bool COutliner::Keeps(const COutlinerEntry& row, const SGathered& gathered) cons
         return gathered._LandBattles.Find(static_cast<const COutlinerBattleRow&>(row).GetProvince()) != nullptr;
     case _NAVAL_COMBAT_:
         return gathered._NavalBattles.Find(static_cast<const COutlinerBattleRow&>(row).GetProvince()) != nullptr;
+    case _ARMIES_:
+        return ContainsSubject(gathered._Armies, SubjectOf(row));
+    case _NAVIES_:
+        return ContainsSubject(gathered._Navies, SubjectOf(row));
     default:
+        if (const std::vector<CProvince*>* pSubjects = WorkSubjects(gathered, iCategory))
+            return ContainsSubject(*pSubjects, SubjectOf(row));
         return false;
     }
 }
@@ -379,9 +433,28 @@ COutlinerEntry* COutliner::MakeRow(std::int32_t iCategory, CProvince* pProvince)
         return new COutlinerCombatEntry(_Host, pProvince);
     case _NAVAL_COMBAT_:
         return new COutlinerNavalCombatEntry(_Host, pProvince);
+    case _ARMY_RECRUITMENTS_:
+        return new COutlinerBuildArmyEntry(_Host, pProvince);
+    case _NAVY_RECRUITMENTS_:
+        return new COutlinerBuildNavyEntry(_Host, pProvince);
+    case _COLONISTS_ENROUTE_:
+        return new COutlinerBuildColonyEntry(_Host, pProvince);
+    case _BUILDING_CONSTRUCTIONS_:
+        return new COutlinerBuildingEntry(_Host, pProvince);
+    case _MISSIONARY_CONSTRUCTIONS_:
+        return new COutlinerMissionEntry(_Host, pProvince);
+    case _COTS_:
+        return new COutlinerCotEntry(_Host, pProvince);
     default:
         return nullptr;
     }
+}
+
+COutlinerEntry* COutliner::MakeUnitRow(std::int32_t iCategory, CUnit* pUnit)
+{
+    if (iCategory == _ARMIES_)
+        return new COutlinerArmyEntry(_Host, pUnit);
+    return new COutlinerNavyEntry(_Host, pUnit);
 }
 
 void COutliner::MakeRows(std::int32_t iCategory, const SGathered& gathered, const std::vector<const void*>& apSeen,
@@ -408,8 +481,21 @@ void COutliner::MakeRows(std::int32_t iCategory, const SGathered& gathered, cons
     case _NAVAL_COMBAT_:
         apSubjects.assign(gathered._NavalBattles.begin(), gathered._NavalBattles.end());
         break;
-    default:
+    case _ARMIES_:
+    case _NAVIES_:
+        for (CUnit* pUnit : iCategory == _ARMIES_ ? gathered._Armies : gathered._Navies)
+        {
+            if (std::find(apSeen.begin(), apSeen.end(), pUnit) != apSeen.end())
+                continue;
+            COutlinerEntry* pRow = MakeUnitRow(iCategory, pUnit);
+            _Categories[static_cast<std::size_t>(iCategory)].AddEntry(pRow);
+            newRows.AddTail(pRow);
+        }
         return;
+    default:
+        if (const std::vector<CProvince*>* pSubjects = WorkSubjects(gathered, iCategory))
+            apSubjects = *pSubjects;
+        break;
     }
     for (CProvince* pProvince : apSubjects)
     {
@@ -477,7 +563,7 @@ void COutliner::Update()
                     iHeight -= HeightOf(*pHeader);
                 }
         }
-        if (category.IsEnabled() && HasRows(i))
+        if (category.IsEnabled())
         {
             CList<COutlinerEntry*> newRows;
             MakeRows(i, gathered, apSeen, newRows);

@@ -38,6 +38,7 @@ class COutliner;
 class COutlinerEntry;
 class COutlinerHeaderEntry;
 class CProvince;
+class CUnit;
 
 // One row of the configuration: a category's check box and its name.
 class COutlinerConfigEntry : public CListEntry
@@ -96,7 +97,8 @@ public:
     CIcon* GetBottomIcon() const { return _pBottom; }
 
 private:
-    // What the game holds now, per category (provinces; ids for PROVINCES and COLONIES).
+    // What the game holds now, per category (provinces; ids for PROVINCES and COLONIES; units
+    // for ARMIES and NAVIES).
     struct SGathered
     {
         std::vector<std::int32_t> _aiOwned;
@@ -104,9 +106,20 @@ private:
         CList<CProvince*> _Sieges;
         CList<CProvince*> _LandBattles;
         CList<CProvince*> _NavalBattles;
+        // Once per construction of the kind, in the provinces' order.
+        std::vector<CProvince*> _ArmyRecruits;
+        std::vector<CProvince*> _NavyRecruits;
+        std::vector<CProvince*> _Buildings;
+        std::vector<CProvince*> _Missions;
+        std::vector<CProvince*> _Colonists;
+        std::vector<CProvince*> _Cots;
+        std::vector<CUnit*> _Armies;
+        std::vector<CUnit*> _Navies;
     };
 
     void OnConfigurationClose();
+    // The gathered provinces of a category of work or trade; null for the other categories.
+    static const std::vector<CProvince*>* WorkSubjects(const SGathered& gathered, std::int32_t iCategory);
     void FillList();
     void Gather(SGathered& gathered) const;
     bool Keeps(const COutlinerEntry& row, const SGathered& gathered) const;
@@ -114,6 +127,7 @@ private:
     void MakeRows(std::int32_t iCategory, const SGathered& gathered, const std::vector<const void*>& apSeen,
                   CList<COutlinerEntry*>& newRows);
     COutlinerEntry* MakeRow(std::int32_t iCategory, CProvince* pProvince);
+    COutlinerEntry* MakeUnitRow(std::int32_t iCategory, CUnit* pUnit);
     std::int32_t InsertEntries(std::int32_t iCategory, const CList<COutlinerEntry*>& newRows);
     // The listed row the category's new rows go before; null for the end. bHeaderListed
     // tells whether its header is listed.

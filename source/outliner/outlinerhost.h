@@ -10,6 +10,7 @@ class CGuiManager;
 class CProvince;
 class CQevSettings;
 class CScene;
+class CSelectable;
 
 class COutlinerHost
 {
@@ -26,4 +27,12 @@ public:
     virtual void CenterOnProvinceId(std::int32_t iProvinceId) = 0;
     virtual void CenterOnProvince(CProvince* pProvince) = 0;
     virtual void ClearSelection() = 0;
+    // The object added to the map selection (marked selected, its handler called); nothing
+    // for one the selection refuses. Deselect takes it out.
+    virtual void Select(CSelectable* pObject) = 0;
+    virtual void Deselect(CSelectable* pObject) = 0;
+    // The domestic panel, the in-game menus and the side windows closed.
+    virtual void CloseOpenWindows() = 0;
+    // The province panel shown for the selected province.
+    virtual void ShowProvincePanel() = 0;
 };

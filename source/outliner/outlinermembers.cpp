@@ -3,16 +3,26 @@
 #include <cmath>
 #include <memory>
 
+#include "country/country.h"
 #include "country/leader.h"
+#include "database/building.h"
+#include "database/countrydatabase.h"
 #include "database/culture.h"
 #include "database/religion.h"
+#include "foundation/keywords.h"
 #include "foundation/textrequest.h"
 #include "gamestate/gamestate.h"
 #include "gui/icon.h"
 #include "gui/instanttextbox.h"
 #include "military/combat.h"
 #include "military/subunit.h"
+#include "military/unit.h"
 #include "military/unitlist.h"
+#include "database/unittype.h"
+#include "province/buildingconstruction.h"
+#include "province/centeroftrade.h"
+#include "province/construction.h"
+#include "province/militaryconstruction.h"
 #include "province/province.h"
 #include "shell/qevsettings.h"
 
@@ -394,5 +404,459 @@ CTooltip COutlinerNavalCombatEntry::GetTooltip(CGuiElement&)
         sText += CString("\n") + pLeader->GetName();
     sText += CString("\n") + DefenderColour() + FormatFigure(_fDefender) + "\xA7W " + sShips;
     tooltip._sText = sText;
+    return tooltip;
+}
+
+// ---- work in provinces
+
+namespace
+{
+    CCountry* PlayerCountry()
+    {
+        const CCountryTag player = GetGameState().GetPlayerTag();
+        return player.NamesCountry() ? GetCountryDatabase()->GetCountry(player) : nullptr;
+    }
+}
+
+std::int32_t GetDaysLeft(const CConstruction& construction)
+{
+    return static_cast<std::int32_t>(construction.GetEndDate().GetTotalDays() - GetGameState().GetDate().GetTotalDays());
+}
+
+CString FormatDaysLeft(std::int32_t iDays) { return CString(iDays) + "d"; }
+
+CString FormatPercentChance(CFixedPoint fChance)
+{
+    return CString(static_cast<float>(fChance.ToDouble() * 100.0), 2);
+}
+
+COutlinerWorkRow::COutlinerWorkRow(COutlinerHost& host, const char* pWindowType, CProvince* pProvince, std::uint32_t iKind,
+                                   bool bShowsLast)
+    : COutlinerClickableEntry(host, pWindowType, &COutlinerWorkRow::OnClick), _pProvince(pProvince), _iKind(iKind), _bShowsLast(bShowsLast)
+{
+}
+
+bool COutlinerWorkRow::IsOwnKind(const CConstruction& construction) const
+{
+    return _iKind == 0 ? construction.IsMilitary() : construction.GetKindKeyword() == _iKind;
+}
+
+void COutlinerWorkRow::Fill(const CString& sName)
+{
+    SetText("entry_text", sName);
+    if (const CConstruction* pWork = FindConstruction())
+        _nDaysLeft = GetDaysLeft(*pWork);
+    SetText("info_text", FormatDaysLeft(_nDaysLeft));
+    Listen(this);
+}
+
+CConstruction* COutlinerWorkRow::FindConstruction() const
+{
+    for (CConstruction* pWork : _pProvince->GetConstructions())
+        if (IsOwnKind(*pWork))
+            return pWork;
+    return nullptr;
+}
+
+void COutlinerWorkRow::Update()
+{
+    const CConstruction* pWork = FindConstruction();
+    if (_bShowsLast)
+        for (const CConstruction* pLater : _pProvince->GetConstructions())
+            if (IsOwnKind(*pLater))
+                pWork = pLater;
+    if (pWork == nullptr)
+        return;
+    const std::int32_t iDays = GetDaysLeft(*pWork);
+    if (iDays == _nDaysLeft)
+        return;
+    _nDaysLeft = iDays;
+    SetText("info_text", FormatDaysLeft(_nDaysLeft));
+}
+
+bool COutlinerWorkRow::OwnsWidget(const CGuiElement& element) const
+{
+    return IsTextBox(element, "entry_text") || IsButton(element, "outliner_standard") || IsTextBox(element, "info_text");
+}
+
+void COutlinerWorkRow::OnClick() { _Host.CenterOnProvinceId(_pProvince->GetId()); }
+
+COutlinerRecruitmentRow::COutlinerRecruitmentRow(COutlinerHost& host, const char* pWindowType, CProvince* pProvince)
+    : COutlinerWorkRow(host, pWindowType, pProvince, 0)
+{
+}
+
+bool COutlinerRecruitmentRow::OwnsWidget(const CGuiElement& element) const
+{
+    return COutlinerWorkRow::OwnsWidget(element) || IsIcon(element, "unit_type");
+}
+
+CTooltip COutlinerRecruitmentRow::GetTooltip(CGuiElement&)
+{
+    CTooltip tooltip;
+    const auto* pWork = dynamic_cast<const CMilitaryConstruction*>(FindConstruction());
+    if (pWork == nullptr)
+        return tooltip;
+    const CUnitType* pType = pWork->GetUnitType();
+    CText heading = CTextRequest(__FILE__, __LINE__).GetText(GetHeadingKey());
+    heading.SetArgument("TYPE", pType != nullptr ? pType->GetName() : CString());
+    heading.SetArgument("PROV", pWork->GetProvince() != nullptr ? pWork->GetProvince()->GetName() : CString());
+    tooltip._sText = heading.GetString(GetQevSettings().GetLanguage());
+    if (pType != nullptr)
+        for (const auto& [pKey, iValue] : GetValueLines(*pType))
+            tooltip._sText += CString("\n") + Localised(pKey) + ": " + CString(iValue);
+    return tooltip;
+}
+
+namespace
+{
+    // The unit category's icon frame of the province's first military construction.
+    void SetUnitTypeFrame(CWindow* pWindow, const CConstruction* pWork)
+    {
+        const auto* pMilitary = dynamic_cast<const CMilitaryConstruction*>(pWork);
+        CIcon* pIcon = pWindow != nullptr ? pWindow->FindIcon("unit_type") : nullptr;
+        if (pIcon != nullptr && pMilitary != nullptr && pMilitary->GetUnitType() != nullptr)
+            pIcon->SetFrame(pMilitary->GetUnitType()->GetCategory() + 1);
+    }
+}
+
+COutlinerBuildArmyEntry::COutlinerBuildArmyEntry(COutlinerHost& host, CProvince* pProvince)
+    : COutlinerRecruitmentRow(host, "outliner_buildarmy_entry", pProvince)
+{
+    Fill(_pProvince->GetName());
+    SetUnitTypeFrame(GetWindow(), FindConstruction());
+}
+
+std::vector<std::pair<const char*, std::int32_t>> COutlinerBuildArmyEntry::GetValueLines(const CUnitType& type) const
+{
+    return {{"OFFENSIVE_FIRE", type.GetOffensiveFire()},     {"DEFENSIVE_FIRE", type.GetDefensiveFire()},
+            {"OFFENSIVE_SHOCK", type.GetOffensiveShock()},   {"DEFENSIVE_SHOCK", type.GetDefensiveShock()},
+            {"OFFENSIVE_MORALE", type.GetOffensiveMorale()}, {"DEFENSIVE_MORALE", type.GetDefensiveMorale()},
+            {"MANEUVER", type.GetManeuver()}};
+}
+
+COutlinerBuildNavyEntry::COutlinerBuildNavyEntry(COutlinerHost& host, CProvince* pProvince)
+    : COutlinerRecruitmentRow(host, "outliner_buildnavy_entry", pProvince)
+{
+    Fill(_pProvince->GetName());
+    SetUnitTypeFrame(GetWindow(), FindConstruction());
+}
+
+std::vector<std::pair<const char*, std::int32_t>> COutlinerBuildNavyEntry::GetValueLines(const CUnitType& type) const
+{
+    return {{"CANNONS", type.GetBaseCannons()}, {"HULLSIZE", type.GetHullSize()}, {"SAILSPEED", type.GetSailSpeed()}};
+}
+
+COutlinerBuildColonyEntry::COutlinerBuildColonyEntry(COutlinerHost& host, CProvince* pProvince)
+    : COutlinerWorkRow(host, "outliner_buildcolony_entry", pProvince, _KEYWORD_COLONY_CONSTRUCTION_)
+{
+    Fill(_pProvince->GetName());
+}
+
+CTooltip COutlinerBuildColonyEntry::GetTooltip(CGuiElement&)
+{
+    CTooltip tooltip;
+    const CConstruction* pWork = FindConstruction();
+    if (pWork == nullptr || pWork->GetProvince() == nullptr)
+        return tooltip;
+    const CProvince& province = *pWork->GetProvince();
+    const CCountry* pPlayer = PlayerCountry();
+    CText text = CTextRequest(__FILE__, __LINE__).GetText("OL_COLONISTS_DESC");
+    text.SetArgument("CHANCE", FormatPercentChance(pPlayer != nullptr ? pPlayer->GetColonistPlacementChance(province) : CFixedPoint(0)));
+    text.SetArgument("NUM", province.IsSettled() ? CString(province.GetCitySize(), 0) : Localised("OL_NONE"));
+    text.SetArgument("NATIVES", province.HasNatives() ? CString(province.GetNativeSize() * CFixedPoint(100.0f), 0) : Localised("OL_NONE"));
+    tooltip._sText = text.GetString(GetQevSettings().GetLanguage());
+    return tooltip;
+}
+
+COutlinerBuildingEntry::COutlinerBuildingEntry(COutlinerHost& host, CProvince* pProvince)
+    : COutlinerWorkRow(host, "outliner_standard_entry", pProvince, _KEYWORD_BUILDING_CONSTRUCTION_, true)
+{
+    const auto* pWork = dynamic_cast<const CBuildingConstruction*>(FindConstruction());
+    Fill(pWork != nullptr && pWork->GetBuilding() != nullptr ? pWork->GetBuilding()->GetName() : CString());
+}
+
+CTooltip COutlinerBuildingEntry::GetTooltip(CGuiElement&)
+{
+    CTooltip tooltip;
+    const CConstruction* pWork = FindConstruction();
+    if (pWork == nullptr)
+        return tooltip;
+    tooltip._sText = _pProvince->GetName() + "\n" + pWork->GetEndDate().ToString() + "(" + CString(GetDaysLeft(*pWork)) + " "
+                     + Localised("DAYS") + ")";
+    return tooltip;
+}
+
+COutlinerMissionEntry::COutlinerMissionEntry(COutlinerHost& host, CProvince* pProvince)
+    : COutlinerWorkRow(host, "outliner_standard_entry", pProvince, _KEYWORD_MISSIONARY_CONSTRUCTION_, true)
+{
+    Fill(_pProvince->GetName());
+}
+
+CTooltip COutlinerMissionEntry::GetTooltip(CGuiElement&)
+{
+    CTooltip tooltip;
+    const CConstruction* pWork = FindConstruction();
+    if (pWork == nullptr || pWork->GetProvince() == nullptr)
+        return tooltip;
+    const CCountry* pPlayer = PlayerCountry();
+    CText text = CTextRequest(__FILE__, __LINE__).GetText("OL_MISSION_DESC");
+    text.SetArgument("CHANCE",
+                     FormatPercentChance(pPlayer != nullptr ? pPlayer->GetMissionaryPlacementChance(*pWork->GetProvince()) : CFixedPoint(0)));
+    tooltip._sText = text.GetString(GetQevSettings().GetLanguage());
+    return tooltip;
+}
+
+// ---- the centre of trade row
+
+namespace
+{
+    // The seat's centre; null for a province without one.
+    const CCenterOfTrade* CenterOf(const CProvince& province)
+    {
+        const CCenterOfTrade* pCenter = province.GetCenterOfTrade();
+        return pCenter != nullptr && pCenter->IsValid() ? pCenter : nullptr;
+    }
+
+    const CCotMerchants* PlayerMerchants(const CCenterOfTrade& center) { return center.GetMerchants(GetGameState().GetPlayerTag()); }
+}
+
+COutlinerCotEntry::COutlinerCotEntry(COutlinerHost& host, CProvince* pProvince)
+    : COutlinerClickableEntry(host, "outliner_standard_entry", &COutlinerCotEntry::OnClick), _pProvince(pProvince)
+{
+    SetText("entry_text", _pProvince->GetName());
+    Listen(this);
+    if (const CCenterOfTrade* pCenter = CenterOf(*_pProvince))
+    {
+        if (const CCotMerchants* pMerchants = PlayerMerchants(*pCenter))
+        {
+            _nMerchants = pMerchants->GetLevel();
+            _nEnRoute = pMerchants->GetEnRouteCount();
+        }
+        SetText("info_text", FormatMerchants(_nMerchants, _nEnRoute));
+    }
+}
+
+CString COutlinerCotEntry::FormatMerchants(std::int32_t iKept, std::int32_t iEnRoute)
+{
+    return iEnRoute > 0 ? CString(iKept) + "(+" + CString(iEnRoute) + ")" : CString(iKept);
+}
+
+void COutlinerCotEntry::Update()
+{
+    const CCenterOfTrade* pCenter = CenterOf(*_pProvince);
+    const CCotMerchants* pMerchants = pCenter != nullptr ? PlayerMerchants(*pCenter) : nullptr;
+    if (pMerchants == nullptr)
+        return;
+    if (pMerchants->GetLevel() == _nMerchants && pMerchants->GetEnRouteCount() == _nEnRoute)
+        return;
+    _nMerchants = pMerchants->GetLevel();
+    _nEnRoute = pMerchants->GetEnRouteCount();
+    SetText("info_text", FormatMerchants(_nMerchants, _nEnRoute));
+}
+
+bool COutlinerCotEntry::OwnsWidget(const CGuiElement& element) const
+{
+    return IsTextBox(element, "entry_text") || IsButton(element, "outliner_standard") || IsTextBox(element, "info_text");
+}
+
+CTooltip COutlinerCotEntry::GetTooltip(CGuiElement&)
+{
+    CTooltip tooltip;
+    const CCenterOfTrade* pCenter = CenterOf(*_pProvince);
+    const CCotMerchants* pMerchants = pCenter != nullptr ? PlayerMerchants(*pCenter) : nullptr;
+    if (pMerchants == nullptr)
+        return tooltip;
+    CText text = CTextRequest(__FILE__, __LINE__).GetText("OL_COT_DESC");
+    text.SetArgument("TOTAL", CString(pCenter->GetValue(), 2));
+    text.SetArgument("NUM", static_cast<std::int32_t>(pMerchants->GetLevel()));
+    text.SetArgument("VALUE", CString(pMerchants->GetShare(), 2));
+    tooltip._sText = text.GetString(GetQevSettings().GetLanguage());
+    if (pMerchants->GetEnRouteCount() > 0)
+    {
+        const CDate* pFirst = nullptr;
+        for (const CCotEnRoute* pOnTheWay : pMerchants->GetEnRoute())
+            if (pFirst == nullptr || pOnTheWay->GetArrival() < *pFirst)
+                pFirst = &pOnTheWay->GetArrival();
+        CText enRoute = CTextRequest(__FILE__, __LINE__).GetText("OL_ENROUTE_COT_DESC");
+        enRoute.SetArgument("NUM", static_cast<std::int32_t>(pMerchants->GetEnRouteCount()));
+        enRoute.SetArgument("DATE", pFirst->ToLocalizedString());
+        tooltip._sText += CString("\n") + enRoute.GetString(GetQevSettings().GetLanguage());
+    }
+    return tooltip;
+}
+
+void COutlinerCotEntry::OnClick()
+{
+    _Host.CenterOnProvinceId(_pProvince->GetId());
+    if (!_pProvince->IsSelected())
+    {
+        _Host.CloseOpenWindows();
+        _Host.ClearSelection();
+        _Host.Select(_pProvince);
+    }
+    _Host.ShowProvincePanel();
+}
+
+// ---- the army and navy rows
+
+COutlinerUnitRow::COutlinerUnitRow(COutlinerHost& host, CUnit* pUnit)
+    : COutlinerClickableEntry(host, "outliner_unit_entry", &COutlinerUnitRow::OnClick), _UnitRef(pUnit)
+{
+}
+
+void COutlinerUnitRow::Fill()
+{
+    if (CUnit* pUnit = GetUnit())
+    {
+        _sName = pUnit->GetName();
+        SetText("entry_text", _sName);
+        SetText("info_text", FormatSize(*pUnit));
+    }
+    Listen(this);
+}
+
+CUnit* COutlinerUnitRow::GetUnit() const
+{
+    // The type that marks an id no longer in use never names a unit.
+    if (_UnitRef.GetId().GetType() == 0xFFFE)
+        return nullptr;
+    return _UnitRef.Get();
+}
+
+void COutlinerUnitRow::RefreshName(const CUnit& unit)
+{
+    if (unit.GetName() == _sName)
+        return;
+    _sName = unit.GetName();
+    SetText("entry_text", _sName);
+}
+
+void COutlinerUnitRow::ShowMovement(const CUnit& unit)
+{
+    if (CIcon* pIcon = GetWindow() != nullptr ? GetWindow()->FindIcon("movment") : nullptr)
+    {
+        if (unit.IsMoving())
+            pIcon->Show();
+        else
+            pIcon->Hide();
+    }
+}
+
+void COutlinerUnitRow::Show()
+{
+    CListEntry::Show();
+    if (const CUnit* pUnit = GetUnit())
+        ShowMovement(*pUnit);
+}
+
+CString COutlinerUnitRow::FormatUnitText(const CUnit& unit, const char* pKey, const char* pMoveKey) const
+{
+    const CTextForm& language = GetQevSettings().GetLanguage();
+    CText commander = CTextRequest(__FILE__, __LINE__).GetText(unit.HasLeader() ? "OL_COMMANDER" : "OL_NOCOMMANDER");
+    if (unit.HasLeader())
+        commander.SetArgument("COMMANDER", unit.GetLeader()->GetName());
+    CText text = CTextRequest(__FILE__, __LINE__).GetText(pKey);
+    text.SetArgument("COMMANDER", commander.GetString(language));
+    text.SetArgument("PROV", unit.GetLocation() != nullptr ? unit.GetLocation()->GetName() : CString());
+    CString sText = text.GetString(language);
+    if (unit.IsMoving())
+    {
+        CText move = CTextRequest(__FILE__, __LINE__).GetText(pMoveKey);
+        const CProvince* pDestination = unit.GetDestination();
+        move.SetArgument("DEST", pDestination != nullptr ? pDestination->GetName() : CString());
+        sText += CString("\n") + move.GetString(language);
+    }
+    return sText;
+}
+
+void COutlinerUnitRow::OnClick()
+{
+    CUnit* pUnit = GetUnit();
+    if (pUnit == nullptr || !pUnit->IsSelectable())
+        return;
+    if (pUnit->IsSelected())
+        _Host.Deselect(pUnit);
+    _Host.CloseOpenWindows();
+    _Host.ClearSelection();
+    _Host.Select(pUnit);
+    if (pUnit->GetLocation() != nullptr)
+        _Host.CenterOnProvinceId(pUnit->GetLocation()->GetId());
+}
+
+COutlinerArmyEntry::COutlinerArmyEntry(COutlinerHost& host, CUnit* pUnit) : COutlinerUnitRow(host, pUnit) { Fill(); }
+
+CString COutlinerArmyEntry::FormatSize(const CUnit& unit)
+{
+    _fStrength = static_cast<float>(unit.GetStrength().ToDouble());
+    return FormatMenCount(CFixedPoint(_fStrength));
+}
+
+void COutlinerArmyEntry::Update()
+{
+    const CUnit* pUnit = GetUnit();
+    if (pUnit == nullptr)
+        return;
+    RefreshName(*pUnit);
+    if (static_cast<float>(pUnit->GetStrength().ToDouble()) != _fStrength)
+        SetText("info_text", FormatSize(*pUnit));
+    ShowMovement(*pUnit);
+}
+
+bool COutlinerArmyEntry::OwnsWidget(const CGuiElement& element) const
+{
+    return IsTextBox(element, "entry_text") || IsButton(element, "outliner_standard") || IsTextBox(element, "info_text")
+           || IsIcon(element, "movment");
+}
+
+CTooltip COutlinerArmyEntry::GetTooltip(CGuiElement& element)
+{
+    CTooltip tooltip;
+    const CUnit* pUnit = GetUnit();
+    if (pUnit == nullptr)
+        return tooltip;
+    if (element.GetTypeName() == "movment")
+    {
+        // A march that ended this frame leaves the icon without a text until the refresh hides it.
+        if (const CProvince* pNext = pUnit->GetNextProvince())
+        {
+            CText text = CTextRequest(__FILE__, __LINE__).GetText("OL_UNIT_MOVING");
+            text.SetArgument("TARGET", pNext->GetName());
+            tooltip._sText = text.GetString(GetQevSettings().GetLanguage());
+        }
+        return tooltip;
+    }
+    tooltip._sText = FormatUnitText(*pUnit, "OL_ARMY", "OL_ARMY_MOVE");
+    return tooltip;
+}
+
+COutlinerNavyEntry::COutlinerNavyEntry(COutlinerHost& host, CUnit* pUnit) : COutlinerUnitRow(host, pUnit) { Fill(); }
+
+CString COutlinerNavyEntry::FormatSize(const CUnit& unit)
+{
+    _nShips = unit.GetNumSubUnits();
+    return CString(_nShips);
+}
+
+void COutlinerNavyEntry::Update()
+{
+    const CUnit* pUnit = GetUnit();
+    if (pUnit == nullptr)
+        return;
+    RefreshName(*pUnit);
+    if (pUnit->GetNumSubUnits() != _nShips)
+        SetText("info_text", FormatSize(*pUnit));
+}
+
+bool COutlinerNavyEntry::OwnsWidget(const CGuiElement& element) const
+{
+    return IsTextBox(element, "entry_text") || IsButton(element, "outliner_standard") || IsTextBox(element, "info_text");
+}
+
+CTooltip COutlinerNavyEntry::GetTooltip(CGuiElement&)
+{
+    CTooltip tooltip;
+    if (const CUnit* pUnit = GetUnit())
+        tooltip._sText = FormatUnitText(*pUnit, "OL_NAVY", "OL_NAVY_MOVE");
     return tooltip;
 }

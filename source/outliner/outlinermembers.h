@@ -15,6 +15,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "database/countrytag.h"
 #include "foundation/fixedpoint.h"
@@ -26,6 +28,7 @@
 #include "gui/fixedwindow.h"
 #include "gui/guimanager.h"
 #include "gui/listentry.h"
+#include "military/unitref.h"
 #include "outliner/outlinerhost.h"
 
 class CGuiElement;
@@ -288,4 +291,218 @@ public:
 protected:
     float GetFigure(const CCombatSide& side) const override;
     CString FormatFigure(float fFigure) const override;
+};
+
+class CConstruction;
+class CUnit;
+class CUnitType;
+
+// Whole days from today to the construction's end date (years of 365 days); negative once it
+// is overdue.
+std::int32_t GetDaysLeft(const CConstruction& construction);
+// The days followed by "d": 12d.
+CString FormatDaysLeft(std::int32_t iDays);
+// A share of 0..1 as a percentage with two decimals, in single precision: 0.255 gives 25.50.
+CString FormatPercentChance(CFixedPoint fChance);
+
+// Work in one of the player's provinces (a regiment or ship raised, a colonist on the way, a
+// building, a missionary): the province's or the building's name and the days left. The row
+// keeps no pointer to the work, which the province deletes when it ends: every operation
+// looks the first construction of the row's kind up again, and without one the row shows
+// what it showed and says nothing. A click moves the map there and leaves the selection.
+class COutlinerWorkRow : public COutlinerClickableEntry<COutlinerWorkRow>
+{
+public:
+    // The row's kind: the construction's keyword, or 0 for any military construction. With
+    // bShowsLast the refresh counts down to the last construction of the kind, not the first.
+    COutlinerWorkRow(COutlinerHost& host, const char* pWindowType, CProvince* pProvince, std::uint32_t iKind,
+                     bool bShowsLast = false);
+
+    void Update() override;
+    bool OwnsWidget(const CGuiElement& element) const override;
+
+    CProvince* GetProvince() const { return _pProvince; }
+    std::int32_t GetShownDays() const { return _nDaysLeft; }
+    // The first construction of the row's kind in the province's list; null for none.
+    CConstruction* FindConstruction() const;
+
+protected:
+    // Called by the derived constructor: the days, their text and the click.
+    void Fill(const CString& sName);
+
+    CProvince* _pProvince;          // the game state's
+    std::int32_t _nDaysLeft = 0;    // as last shown
+
+private:
+    bool IsOwnKind(const CConstruction& construction) const;
+    void OnClick();
+
+    std::uint32_t _iKind;
+    bool _bShowsLast;
+};
+
+// A province raising a regiment (ARMY_RECRUITMENTS) or a ship (NAVY_RECRUITMENTS), which
+// follow the province's first military construction whatever it raises; the icon shows the
+// unit's category, the tooltip its type and combat values.
+class COutlinerRecruitmentRow : public COutlinerWorkRow
+{
+public:
+    COutlinerRecruitmentRow(COutlinerHost& host, const char* pWindowType, CProvince* pProvince);
+
+    bool OwnsWidget(const CGuiElement& element) const override;
+    CTooltip GetTooltip(CGuiElement& element) override;
+
+protected:
+    // The heading's key and the value lines (key, value) of the type.
+    virtual const char* GetHeadingKey() const = 0;
+    virtual std::vector<std::pair<const char*, std::int32_t>> GetValueLines(const CUnitType& type) const = 0;
+};
+
+class COutlinerBuildArmyEntry : public COutlinerRecruitmentRow
+{
+public:
+    COutlinerBuildArmyEntry(COutlinerHost& host, CProvince* pProvince);
+    std::int32_t GetCategory() const override { return OutlinerCategory::_ARMY_RECRUITMENTS_; }
+
+protected:
+    const char* GetHeadingKey() const override { return "OL_BUILD_ARMY"; }
+    std::vector<std::pair<const char*, std::int32_t>> GetValueLines(const CUnitType& type) const override;
+};
+
+class COutlinerBuildNavyEntry : public COutlinerRecruitmentRow
+{
+public:
+    COutlinerBuildNavyEntry(COutlinerHost& host, CProvince* pProvince);
+    std::int32_t GetCategory() const override { return OutlinerCategory::_NAVY_RECRUITMENTS_; }
+
+protected:
+    const char* GetHeadingKey() const override { return "OL_BUILD_NAVY"; }
+    std::vector<std::pair<const char*, std::int32_t>> GetValueLines(const CUnitType& type) const override;
+};
+
+// A province a colonist is on the way to (COLONISTS_ENROUTE). It follows the province's
+// first colony construction, whoever sent it; the tooltip is the player's chance there, the
+// town's size and its natives.
+class COutlinerBuildColonyEntry : public COutlinerWorkRow
+{
+public:
+    COutlinerBuildColonyEntry(COutlinerHost& host, CProvince* pProvince);
+    std::int32_t GetCategory() const override { return OutlinerCategory::_COLONISTS_ENROUTE_; }
+    CTooltip GetTooltip(CGuiElement& element) override;
+};
+
+// A building under construction (BUILDING_CONSTRUCTIONS), named after the building; the
+// tooltip is the province, the end date and the days left. With several buildings at once
+// the row counts down to the last of them (so does the mission row).
+class COutlinerBuildingEntry : public COutlinerWorkRow
+{
+public:
+    COutlinerBuildingEntry(COutlinerHost& host, CProvince* pProvince);
+    std::int32_t GetCategory() const override { return OutlinerCategory::_BUILDING_CONSTRUCTIONS_; }
+    CTooltip GetTooltip(CGuiElement& element) override;
+};
+
+// A missionary at work (MISSIONARY_CONSTRUCTIONS); the tooltip is the player's chance to
+// convert the province.
+class COutlinerMissionEntry : public COutlinerWorkRow
+{
+public:
+    COutlinerMissionEntry(COutlinerHost& host, CProvince* pProvince);
+    std::int32_t GetCategory() const override { return OutlinerCategory::_MISSIONARY_CONSTRUCTIONS_; }
+    CTooltip GetTooltip(CGuiElement& element) override;
+};
+
+// A centre of trade the player keeps merchants in or sends them to (COTS), by its seat: the
+// merchants kept, with those on the way as (+n). A click moves the map there, selects the
+// province unless it is selected (closing the side windows first) and shows its panel.
+class COutlinerCotEntry : public COutlinerClickableEntry<COutlinerCotEntry>
+{
+public:
+    COutlinerCotEntry(COutlinerHost& host, CProvince* pProvince);
+
+    void Update() override;
+    std::int32_t GetCategory() const override { return OutlinerCategory::_COTS_; }
+    // The centre's value, the player's merchants and share, and the first arrival.
+    CTooltip GetTooltip(CGuiElement& element) override;
+    bool OwnsWidget(const CGuiElement& element) const override;
+
+    CProvince* GetProvince() const { return _pProvince; }
+    // "3", or "3(+1)" with one on the way.
+    static CString FormatMerchants(std::int32_t iKept, std::int32_t iEnRoute);
+
+private:
+    void OnClick();
+
+    CProvince* _pProvince;
+    std::int32_t _nMerchants = 0;   // as last shown
+    std::int32_t _nEnRoute = 0;
+};
+
+// One of the player's armies (ARMIES) or navies (NAVIES): its name, its size and, while it
+// moves, the movement icon. The unit is held by id and looked up anew in every operation, so
+// a unit destroyed between two frames leaves the row inert (no refresh, no click, no
+// tooltip) until the outliner drops it. A click makes it the only selected object and moves
+// the map to it.
+class COutlinerUnitRow : public COutlinerClickableEntry<COutlinerUnitRow>
+{
+public:
+    COutlinerUnitRow(COutlinerHost& host, CUnit* pUnit);
+
+    // The list box shows a row through this: the movement icon is set from the unit.
+    void Show() override;
+    // The unit while it exists; null once it is gone.
+    CUnit* GetUnit() const;
+
+protected:
+    // Called by the derived constructor: the name, the size and the click.
+    void Fill();
+    // The name when it changed.
+    void RefreshName(const CUnit& unit);
+    void ShowMovement(const CUnit& unit);
+    // "KEY" with COMMANDER and PROV, and the move's line while the unit moves.
+    CString FormatUnitText(const CUnit& unit, const char* pKey, const char* pMoveKey) const;
+    virtual CString FormatSize(const CUnit& unit) = 0;
+
+private:
+    void OnClick();
+
+    CUnitRef _UnitRef;
+    CString _sName;                 // as last shown
+};
+
+class COutlinerArmyEntry : public COutlinerUnitRow
+{
+public:
+    COutlinerArmyEntry(COutlinerHost& host, CUnit* pUnit);
+
+    void Update() override;
+    std::int32_t GetCategory() const override { return OutlinerCategory::_ARMIES_; }
+    // Over the movement icon the next province of the march, else the army's text.
+    CTooltip GetTooltip(CGuiElement& element) override;
+    bool OwnsWidget(const CGuiElement& element) const override;
+
+protected:
+    CString FormatSize(const CUnit& unit) override;
+
+private:
+    float _fStrength = 0.0f;        // as last shown, in thousands of men
+};
+
+// The navy's movement icon changes only when the list shows the row, and the row does not
+// answer for it.
+class COutlinerNavyEntry : public COutlinerUnitRow
+{
+public:
+    COutlinerNavyEntry(COutlinerHost& host, CUnit* pUnit);
+
+    void Update() override;
+    std::int32_t GetCategory() const override { return OutlinerCategory::_NAVIES_; }
+    CTooltip GetTooltip(CGuiElement& element) override;
+    bool OwnsWidget(const CGuiElement& element) const override;
+
+protected:
+    CString FormatSize(const CUnit& unit) override;
+
+private:
+    std::int32_t _nShips = 0;       // as last shown
 };

@@ -18,5 +18,6 @@ bool CTooltipHost::IsPeaceViewShown() { return false; }
 CTooltip CTooltipHost::GetPeaceViewTooltip(CGuiElement&) { return CTooltip(); }
 CTooltip CTooltipHost::GetAlertTooltip(CGuiElement&) { return CTooltip(); }
 CTooltip CTooltipHost::GetProvincePanelTooltip(CGuiElement&) { return CTooltip(); }
+CUnit* CTooltipHost::FindUnitOfElement(const CGuiElement&) { return nullptr; }
 std::int32_t CTooltipHost::GetSettingsMenuDifficulty() const { return -1; }
 CPoint16 CTooltipHost::GetElementPosition(const CGuiElement& element) const { return element.GetPosition(); }

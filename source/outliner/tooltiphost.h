@@ -13,6 +13,7 @@
 class CCombat;
 class CGuiElement;
 class CSession;
+class CUnit;
 
 class CTooltipHost
 {
@@ -42,6 +43,8 @@ public:
     virtual CTooltip GetAlertTooltip(CGuiElement& element);
     // The province panel: its side windows, else its current page.
     virtual CTooltip GetProvincePanelTooltip(CGuiElement& element);
+    // The unit of the first open unit panel that holds this very element; null for none.
+    virtual CUnit* FindUnitOfElement(const CGuiElement& element);
 
     // What the common tooltips read.
     virtual bool IsMultiplayer() const = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/idregistry.h"
+#include "military/army.h"
 #include "military/combat.h"
 #include "military/regiment.h"
 #include "outliner/ingametooltips.h"
@@ -40,6 +41,9 @@ TEST(CombatTooltipTest, ACounterShowsItsRegimentAndNothingForANameThatNamesNone)
     ASSERT_TRUE(regiment.Register(CId(4713, 17), CString()));
     const std::string sRegiment = regiment.GetTooltip().ToStdString();
     ASSERT_FALSE(sRegiment.empty());
+    // An object that is no regiment is not asked for a regiment's text.
+    CArmy army;
+    ASSERT_TRUE(army.Register(CId(4713, 40), CString()));
     CBareHost host;
     const struct
     {
@@ -55,6 +59,7 @@ TEST(CombatTooltipTest, ACounterShowsItsRegimentAndNothingForANameThatNamesNone)
         {"regiment.x.y", false},        // no numbers read as 0.0
         {"regiment.70249.17", false},   // above sixteen bits: not wrapped onto 4713
         {"regiment.-1.17", false},
+        {"regiment.4713.40", false},    // the army's id
     };
     for (const auto& c : aCases)
         EXPECT_EQ(c.bRegiment ? sRegiment : std::string(), Answer(host, c.pName, "counter")) << c.pName;

@@ -26,7 +26,16 @@
 #include "military/navy.h"
 #include "outliner/outliner.h"
 #include "outliner/outlinermembers.h"
+#include "database/building.h"
+#include "database/buildingdatabase.h"
+#include "province/buildingconstruction.h"
+#include "province/centeroftrade.h"
+#include "province/colonyconstruction.h"
+#include "province/cotmanager.h"
+#include "province/militaryconstruction.h"
+#include "province/missionaryconstruction.h"
 #include "province/selection.h"
+#include "country/leader.h"
 #include "shell/graphicssettings.h"
 #include "shell/qevsettings.h"
 #include "windowcontract.h"
@@ -56,7 +65,40 @@ const char* const TEXTS = "PROVINCES;Provinces;x\n"
                           "CAVALRY;Cavalry;x\n"
                           "ARTILLERY;Artillery;x\n"
                           "OL_SHIPS;ships;x\n"
-                          "AND;and ;x\n";
+                          "AND;and ;x\n"
+                          "ARMY_RECRUITMENTS;Regiments;x\n"
+                          "NAVY_RECRUITMENTS;Ships;x\n"
+                          "COLONISTS_ENROUTE;Colonists;x\n"
+                          "BUILDING_CONSTRUCTIONS;Buildings;x\n"
+                          "MISSIONARY_CONSTRUCTIONS;Missions;x\n"
+                          "COTS;Trade;x\n"
+                          "ARMIES;Armies;x\n"
+                          "NAVIES;Navies;x\n"
+                          "OL_BUILD_ARMY;$TYPE$ for $PROV$;x\n"
+                          "OL_BUILD_NAVY;$TYPE$ at $PROV$;x\n"
+                          "OFFENSIVE_FIRE;OF;x\n"
+                          "DEFENSIVE_FIRE;DF;x\n"
+                          "OFFENSIVE_SHOCK;OS;x\n"
+                          "DEFENSIVE_SHOCK;DS;x\n"
+                          "OFFENSIVE_MORALE;OM;x\n"
+                          "DEFENSIVE_MORALE;DM;x\n"
+                          "MANEUVER;MA;x\n"
+                          "CANNONS;CA;x\n"
+                          "HULLSIZE;HU;x\n"
+                          "SAILSPEED;SA;x\n"
+                          "OL_COLONISTS_DESC;chance $CHANCE$ town $NUM$ natives $NATIVES$;x\n"
+                          "OL_NONE;none;x\n"
+                          "DAYS;days;x\n"
+                          "OL_MISSION_DESC;convert $CHANCE$;x\n"
+                          "OL_COT_DESC;worth $TOTAL$ kept $NUM$ share $VALUE$;x\n"
+                          "OL_ENROUTE_COT_DESC;$NUM$ coming from $DATE$;x\n"
+                          "OL_UNIT_MOVING;into $TARGET$;x\n"
+                          "OL_ARMY;army $COMMANDER$ in $PROV$;x\n"
+                          "OL_NAVY;navy $COMMANDER$ at $PROV$;x\n"
+                          "OL_COMMANDER;under $COMMANDER$;x\n"
+                          "OL_NOCOMMANDER;alone;x\n"
+                          "OL_ARMY_MOVE;marching to $DEST$;x\n"
+                          "OL_NAVY_MOVE;sailing to $DEST$;x\n";
 
 std::string ReadGameFile(const char* pName)
 {
@@ -87,13 +129,36 @@ public:
     CQevSettings& GetSettings() override { return _Settings; }
     void CenterOnProvinceId(std::int32_t iId) override { _aiCentred.push_back(iId); }
     void CenterOnProvince(CProvince* pProvince) override { _aiCentred.push_back(pProvince->GetId()); }
-    void ClearSelection() override { ++_iCleared; }
+    void ClearSelection() override
+    {
+        ++_iCleared;
+        _Calls.push_back("clear");
+        if (_pSelection != nullptr)
+            _pSelection->Clear();
+    }
+    void Select(CSelectable* pObject) override
+    {
+        _Calls.push_back("select");
+        if (_pSelection != nullptr && pObject != nullptr && _pSelection->CanAdd(pObject))
+            _pSelection->Add(pObject);
+    }
+    void Deselect(CSelectable* pObject) override
+    {
+        _Calls.push_back("deselect");
+        if (_pSelection != nullptr)
+            _pSelection->Remove(pObject);
+    }
+    void CloseOpenWindows() override { _Calls.push_back("close"); }
+    void ShowProvincePanel() override { _Calls.push_back("panel"); }
 
     guiharness::CGuiHarness& _Harness;
     CQevSettings& _Settings;
     std::int32_t _iHeight;
     std::vector<std::int32_t> _aiCentred;
     int _iCleared = 0;
+    // What the clicks asked, in order; the map selection the test gives, or none.
+    std::vector<std::string> _Calls;
+    CSelection* _pSelection = nullptr;
 };
 
 // The game's screen, with the one selection the province's unit choice fills.
@@ -218,6 +283,38 @@ protected:
     }
     static std::string Info(const COutlinerEntry& row) { return row.GetWindow()->FindInstantTextBox("info_text")->GetText().ToStdString(); }
 
+    // The work for Sweden in the province, done that many days from today.
+    template <typename TWork>
+    static TWork* Start(TWork* pWork, int iProvince, int iDays, const char* pCountry = "SWE")
+    {
+        CDate end = GetGameState().GetDate();
+        end.AddDays(iDays);
+        pWork->SetDates(GetGameState().GetDate(), end);
+        Province(iProvince).AddConstruction(pWork);
+        pWork->SetCountry(Tag(pCountry));
+        return pWork;
+    }
+    CMilitaryConstruction* StartRecruit(int iProvince, const CUnitType* pType, int iDays)
+    {
+        auto* pWork = new CMilitaryConstruction();
+        pWork->SetUnitType(pType);
+        return Start(pWork, iProvince, iDays);
+    }
+    // The work ends as the province ends it: out of the list and deleted.
+    static void Finish(int iProvince, CConstruction* pWork)
+    {
+        CList<CConstruction*>& works = Province(iProvince).GetConstructions();
+        works.Remove(works.Find(pWork));
+        delete pWork;
+    }
+    std::string Tip(COutlinerEntry& row, const char* pChild = "entry_text") const
+    {
+        CGuiElement* pElement = row.GetWindow()->FindInstantTextBox(pChild);
+        if (pElement == nullptr)
+            pElement = row.GetWindow()->FindIcon(pChild);
+        return row.GetTooltip(*pElement)._sText.ToStdString();
+    }
+
     std::unique_ptr<guiharness::CGuiHarness> _pHarness;
     std::set<std::string> _asSprites;
     CQevSettings _Settings;
@@ -272,6 +369,21 @@ TEST_F(OutlinerTest, TheBundledRowsHaveEveryChildTheOutlinerFinds)
         {"outliner_combat_entry",
          {{EWindowChild::_INSTANT_TEXT_BOX_, "entry_text"}, {EWindowChild::_BUTTON_, "outliner_standard"},
           {EWindowChild::_INSTANT_TEXT_BOX_, "info_text"}}},
+        {"outliner_buildarmy_entry",
+         {{EWindowChild::_INSTANT_TEXT_BOX_, "entry_text"}, {EWindowChild::_BUTTON_, "outliner_standard"},
+          {EWindowChild::_INSTANT_TEXT_BOX_, "info_text"}, {EWindowChild::_ICON_, "unit_type"}}},
+        {"outliner_buildnavy_entry",
+         {{EWindowChild::_INSTANT_TEXT_BOX_, "entry_text"}, {EWindowChild::_BUTTON_, "outliner_standard"},
+          {EWindowChild::_INSTANT_TEXT_BOX_, "info_text"}, {EWindowChild::_ICON_, "unit_type"}}},
+        {"outliner_buildcolony_entry",
+         {{EWindowChild::_INSTANT_TEXT_BOX_, "entry_text"}, {EWindowChild::_BUTTON_, "outliner_standard"},
+          {EWindowChild::_INSTANT_TEXT_BOX_, "info_text"}}},
+        {"outliner_standard_entry",
+         {{EWindowChild::_INSTANT_TEXT_BOX_, "entry_text"}, {EWindowChild::_BUTTON_, "outliner_standard"},
+          {EWindowChild::_INSTANT_TEXT_BOX_, "info_text"}}},
+        {"outliner_unit_entry",
+         {{EWindowChild::_INSTANT_TEXT_BOX_, "entry_text"}, {EWindowChild::_BUTTON_, "outliner_standard"},
+          {EWindowChild::_INSTANT_TEXT_BOX_, "info_text"}, {EWindowChild::_ICON_, "movment"}}},
     };
     for (const auto& [pType, aChildren] : aContracts)
     {
@@ -284,7 +396,9 @@ TEST_F(OutlinerTest, TheBundledRowsHaveEveryChildTheOutlinerFinds)
     }
     EXPECT_NE(nullptr, _pHarness->Manager().FindType("outliner_bottom"));
     // Every row is 16 high, which the list's height counts in.
-    for (const char* pType : {"outliner_header_entry", "outliner_province_entry", "outliner_siege_entry", "outliner_combat_entry"})
+    for (const char* pType : {"outliner_header_entry", "outliner_province_entry", "outliner_siege_entry", "outliner_combat_entry",
+                              "outliner_buildarmy_entry", "outliner_buildnavy_entry", "outliner_buildcolony_entry",
+                              "outliner_standard_entry", "outliner_unit_entry"})
     {
         CListEntry row(&_pHarness->Manager(), &_pHarness->Scene(), pType);
         CPoint16 size;
@@ -604,4 +718,235 @@ TEST_F(OutlinerTest, APlayerWhoDefendsSeesTheAttackerFirstInRed)
     Province(1).GetBattle()->GetAttacker().GetUnits().GetHead()->GetValue()->GetSubUnit(0)->SetStrength(CFixedPoint::FromRaw(250));
     outliner.Update();
     EXPECT_EQ(" " + R + "2,250" + W + " - " + G + "1,500" + W, Info(*pBattle));
+}
+
+TEST_F(OutlinerTest, DaysLeftMerchantsAndChances)
+{
+    // Whole days of 365-day years, across a year's end and on the day itself.
+    const std::pair<const char*, int> aDays[] = {{"1454.1.2", 3}, {"1453.12.30", 0}, {"1453.12.29", -1}, {"1455.1.1", 367}};
+    GetGameState().SetDate(CDate("1453.12.30"));
+    for (const auto& [pEnd, iDays] : aDays)
+    {
+        CBuildingConstruction work;
+        work.SetDates(GetGameState().GetDate(), CDate(pEnd));
+        EXPECT_EQ(iDays, GetDaysLeft(work)) << pEnd;
+    }
+    EXPECT_EQ("12d", FormatDaysLeft(12).ToStdString());
+    EXPECT_EQ("0d", FormatDaysLeft(0).ToStdString());
+    const std::tuple<int, int, const char*> aMerchants[] = {{3, 1, "3(+1)"}, {3, 0, "3"}, {0, 2, "0(+2)"}};
+    for (const auto& [iKept, iEnRoute, pText] : aMerchants)
+        EXPECT_EQ(pText, COutlinerCotEntry::FormatMerchants(iKept, iEnRoute).ToStdString());
+    const std::pair<std::int32_t, const char*> aChances[] = {{255, "25.50"}, {250, "25.00"}, {40, "4.00"}, {10, "1.00"}, {990, "99.00"}};
+    for (const auto& [iRaw, pText] : aChances)
+        EXPECT_EQ(pText, FormatPercentChance(CFixedPoint::FromRaw(iRaw)).ToStdString()) << iRaw;
+}
+
+TEST_F(OutlinerTest, WorkUnderWayAndTradeGetRowsThatCountDownAndLeaveWithTheWork)
+{
+    GetGameState().SetDate(CDate("1453.12.20"));
+    const CUnitType* pPikes = TypeOf("pikes", "type = infantry\noffensive_fire = 2\ndefensive_fire = -1\noffensive_shock = 3\n"
+                                               "defensive_shock = 1\noffensive_morale = 4\ndefensive_morale = 2\nmaneuver = 1\n");
+    const CUnitType* pGalley = TypeOf("galley", "type = galley\nbase_cannons = 20\nhull_size = 12\nsail_speed = 8\n");
+    CMilitaryConstruction* pRecruit = StartRecruit(1, pPikes, 30);
+    CMilitaryConstruction* pShip = StartRecruit(4, pGalley, 12);
+    auto* pFort = new CBuildingConstruction();
+    pFort->SetBuilding(GetBuildingDatabase()->Find("fort1"));
+    Start(pFort, 1, 31);
+    CMissionaryConstruction* pMission = Start(new CMissionaryConstruction(), 1, 200);
+    auto* pColonist = new CColonyConstruction();
+    pColonist->SetOrigin(&Province(1));
+    Start(pColonist, 3, 45);
+    Province(3).SetCitySize(CFixedPoint(2.5f), false, false);
+    Province(3).SetNativeSize(CFixedPoint(4.5f), false);
+    CCenterOfTrade* pCenter = GetGameState().GetCotManager().CreateCenter(Province(1), false);
+    ASSERT_NE(nullptr, pCenter);
+    CCotMerchants* pMerchants = pCenter->GetMerchants(Tag("SWE"));
+    pMerchants->SetLevel(2);
+    pMerchants->AddEnRoute(CDate("1454.2.1"));
+    pMerchants->AddEnRoute(CDate("1454.1.20"));
+    ASSERT_EQ(1u, Country("SWE").GetColonyConstructions().size());
+
+    COutliner& outliner = Make({4, 5, 6, 7, 8, 9, 14});
+    const std::string sFort = GetBuildingDatabase()->Find("fort1")->GetName().ToStdString();
+    EXPECT_EQ((std::vector<std::string>{"#Regiments", "4:" + NameOf(1), "#Ships", "5:" + NameOf(4), "#Colonists", "6:" + NameOf(3),
+                                        "#Buildings", "7:" + sFort, "#Missions", "8:" + NameOf(1), "#Trade", "9:" + NameOf(1)}),
+              Listed());
+    const std::pair<int, const char*> aInfo[] = {{4, "30d"}, {5, "12d"}, {6, "45d"}, {7, "31d"}, {8, "200d"}, {9, "2(+2)"}};
+    for (const auto& [iCategory, pText] : aInfo)
+        EXPECT_EQ(pText, Info(*RowOf(iCategory))) << iCategory;
+    // The unit's category picks the icon: infantry 1, a galley 6.
+    EXPECT_EQ(1, RowOf(4)->GetWindow()->FindIcon("unit_type")->GetFrame());
+    EXPECT_EQ(6, RowOf(5)->GetWindow()->FindIcon("unit_type")->GetFrame());
+
+    // The tooltips, read from the work and the player's country as they are now.
+    const std::string sPikes = pPikes->GetName().ToStdString();
+    EXPECT_EQ(sPikes + " for " + NameOf(1) + "\nOF: 2\nDF: -1\nOS: 3\nDS: 1\nOM: 4\nDM: 2\nMA: 1", Tip(*RowOf(4), "unit_type"));
+    EXPECT_EQ(pGalley->GetName().ToStdString() + " at " + NameOf(4) + "\nCA: 20\nHU: 12\nSA: 8", Tip(*RowOf(5)));
+    const CCountry& sweden = Country("SWE");
+    EXPECT_EQ("chance " + FormatPercentChance(sweden.GetColonistPlacementChance(Province(3))).ToStdString() + " town 3 natives 450",
+              Tip(*RowOf(6)));
+    EXPECT_EQ(NameOf(1) + "\n1454.1.20(31 days)", Tip(*RowOf(7), "info_text"));
+    EXPECT_EQ("convert " + FormatPercentChance(sweden.GetMissionaryPlacementChance(Province(1))).ToStdString(), Tip(*RowOf(8)));
+    EXPECT_EQ("worth " + CString(pCenter->GetValue(), 2).ToStdString() + " kept 2 share 0.00\n2 coming from "
+                  + CDate("1454.1.20").ToLocalizedString().ToStdString(),
+              Tip(*RowOf(9)));
+    // An empty place without natives.
+    Province(3).SetCitySize(CFixedPoint::FromRaw(500), false, false);
+    Province(3).SetNativeSize(CFixedPoint(0), false);
+    EXPECT_NE(std::string::npos, Tip(*RowOf(6)).find("town none natives none")) << Tip(*RowOf(6));
+
+    // A day later every count is one lower; a merchant sent shows at once.
+    GetGameState().SetDate(CDate("1453.12.21"));
+    pMerchants->AddEnRoute(CDate("1454.3.1"));
+    outliner.Update();
+    const std::pair<int, const char*> aNextDay[] = {{4, "29d"}, {5, "11d"}, {6, "44d"}, {7, "30d"}, {8, "199d"}, {9, "2(+3)"}};
+    for (const auto& [iCategory, pText] : aNextDay)
+        EXPECT_EQ(pText, Info(*RowOf(iCategory))) << iCategory;
+
+    // Each leaves with its work: the regiment raised, the ship, the colonist arrived, the
+    // fort built, the mission ended, the merchants gone.
+    auto* pRow = RowOf(4);
+    Finish(1, pRecruit);
+    EXPECT_EQ("", Tip(*pRow));        // the work is looked up again: none, no text
+    outliner.Update();
+    EXPECT_EQ(nullptr, RowOf(4));
+    EXPECT_EQ("#Ships", Listed().front());
+    Finish(4, pShip);
+    Finish(3, pColonist);
+    EXPECT_TRUE(sweden.GetColonyConstructions().empty());
+    Finish(1, pFort);
+    Finish(1, pMission);
+    pMerchants->SetLevel(0);
+    pMerchants->ClearEnRoute();
+    outliner.Update();
+    EXPECT_TRUE(Listed().empty());
+}
+
+TEST_F(OutlinerTest, AProvinceWithTwoBuildingsCountsDownToTheLaterOneAndTheTooltipNamesTheFirst)
+{
+    GetGameState().SetDate(CDate("1460.1.1"));
+    const CBuilding* pFort = GetBuildingDatabase()->Find("fort1");
+    auto* pFirst = new CBuildingConstruction();
+    pFirst->SetBuilding(pFort);
+    Start(pFirst, 1, 20);
+    auto* pSecond = new CBuildingConstruction();
+    pSecond->SetBuilding(pFort);
+    Start(pSecond, 1, 50);
+    // A colonist of another country that came first is the one a colonist row follows.
+    auto* pDanish = new CColonyConstruction();
+    Start(pDanish, 3, 9, "DAN");
+    auto* pSwedish = new CColonyConstruction();
+    Start(pSwedish, 3, 40);
+    COutliner& outliner = Make({6, 7, 14});
+    // A row per building; both made showing the first building's days.
+    ASSERT_EQ(5u, Listed().size()) << Listed().front();
+    EXPECT_EQ("9d", Info(*RowOf(6)));
+    EXPECT_EQ("20d", Info(*RowOf(7)));
+    outliner.Update();
+    EXPECT_EQ("50d", Info(*RowOf(7)));
+    EXPECT_EQ(NameOf(1) + "\n1460.1.21(20 days)", Tip(*RowOf(7)));
+    EXPECT_EQ("9d", Info(*RowOf(6)));
+    // A click moves the map there and leaves the selection.
+    Click(RowOf(7)->GetWindow()->FindButton("outliner_standard"), true);
+    EXPECT_EQ(std::vector<std::int32_t>{1}, _pHost->_aiCentred);
+    EXPECT_TRUE(_pHost->_Calls.empty());
+}
+
+TEST_F(OutlinerTest, ATradeRowClickSelectsTheSeatUnlessItIsSelectedAndShowsItsPanel)
+{
+    CCenterOfTrade* pCenter = GetGameState().GetCotManager().CreateCenter(Province(1), false);
+    ASSERT_NE(nullptr, pCenter);
+    pCenter->GetMerchants(Tag("SWE"))->SetLevel(1);
+    Make({9, 14});
+    _pHost->_pSelection = &_Screen._Selection;
+    // Without merchants on the way the text has no second line.
+    EXPECT_EQ(std::string::npos, Tip(*RowOf(9)).find('\n'));
+    Click(RowOf(9)->GetWindow()->FindButton("outliner_standard"));
+    EXPECT_EQ((std::vector<std::string>{"close", "clear", "select", "panel"}), _pHost->_Calls);
+    EXPECT_TRUE(Province(1).IsSelected());
+    _pHost->_Calls.clear();
+    Click(RowOf(9)->GetWindow()->FindButton("outliner_standard"));
+    EXPECT_EQ(std::vector<std::string>{"panel"}, _pHost->_Calls);
+    EXPECT_EQ((std::vector<std::int32_t>{1, 1}), _pHost->_aiCentred);
+    _Screen._Selection.Clear();
+}
+
+TEST_F(OutlinerTest, UnitRowsFollowTheirUnitAndGoInertOnceItIsDestroyed)
+{
+    CArmy* pArmy = Raise<CArmy>("SWE", 1, {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 345});
+    pArmy->SetName(CString("First army"));
+    CNavy* pNavy = Raise<CNavy>("SWE", 4, {1000, 1000, 1000, 1000, 1000, 1000, 1000});
+    pNavy->SetName(CString("Fleet"));
+    CArmy* pOther = Raise<CArmy>("SWE", 4, {800});
+    pOther->SetName(CString("Guard"));
+    CLeader leader;
+    leader.SetName(CString("Horn"));
+    pArmy->SetLeader(&leader);
+    COutliner& outliner = Make({11, 12, 14});
+    EXPECT_EQ((std::vector<std::string>{"#Armies", "11:First army", "11:Guard", "#Navies", "12:Fleet"}), Listed());
+    auto* pArmyRow = static_cast<COutlinerUnitRow*>(RowOf(11));
+    auto* pNavyRow = static_cast<COutlinerUnitRow*>(RowOf(12));
+    EXPECT_EQ("12,345", Info(*pArmyRow));
+    EXPECT_EQ("7", Info(*pNavyRow));
+    CIcon* pArmyArrow = pArmyRow->GetWindow()->FindIcon("movment");
+    CIcon* pNavyArrow = pNavyRow->GetWindow()->FindIcon("movment");
+    EXPECT_FALSE(pArmyArrow->IsShown());
+    EXPECT_EQ("army under Horn in " + NameOf(1), Tip(*pArmyRow));
+    EXPECT_EQ("navy alone at " + NameOf(4), Tip(*pNavyRow));
+
+    // On the move: the army's arrow shows in the next frame and names the next step, the
+    // texts the destination; the navy's arrow waits for the list to show the row again and
+    // is not the navy row's to explain.
+    pArmy->GetPath().AddTail(2);
+    pArmy->GetPath().AddTail(3);
+    pNavy->GetPath().AddTail(2);
+    pArmy->GetSubUnits().GetHead()->GetValue()->SetStrength(CFixedPoint::FromRaw(525));
+    pArmy->SetName(CString("Old army"));
+    pNavyRow->Update();
+    EXPECT_FALSE(pNavyArrow->IsShown());
+    outliner.Update();
+    EXPECT_TRUE(pArmyArrow->IsShown());
+    EXPECT_EQ("11,870", Info(*pArmyRow));
+    EXPECT_EQ("Old army", pArmyRow->GetWindow()->FindInstantTextBox("entry_text")->GetText().ToStdString());
+    EXPECT_EQ("into " + NameOf(2), Tip(*pArmyRow, "movment"));
+    EXPECT_EQ("army under Horn in " + NameOf(1) + "\nmarching to " + NameOf(3), Tip(*pArmyRow, "info_text"));
+    EXPECT_TRUE(pArmyRow->OwnsWidget(*pArmyArrow));
+    EXPECT_FALSE(pNavyRow->OwnsWidget(*pNavyArrow));
+    pNavyRow->Show();
+    EXPECT_TRUE(pNavyArrow->IsShown());
+    EXPECT_EQ("navy alone at " + NameOf(4) + "\nsailing to " + NameOf(2), Tip(*pNavyRow));
+    CSubUnit* pLost = pNavy->GetSubUnits().GetHead()->GetValue();
+    pNavy->RemoveSubUnit(pLost);
+    delete pLost;
+    outliner.Update();
+    EXPECT_EQ("6", Info(*pNavyRow));
+    // A march that ended: the arrow goes in the next frame.
+    pArmy->GetPath().Clear();
+    EXPECT_EQ("", Tip(*pArmyRow, "movment"));
+    outliner.Update();
+    EXPECT_FALSE(pArmyArrow->IsShown());
+
+    // A click leaves the army the only selected object, even when it was selected with
+    // others, and moves the map to it.
+    _pHost->_pSelection = &_Screen._Selection;
+    _Screen._Selection.Add(pOther);
+    _Screen._Selection.Add(pArmy);
+    Click(pArmyRow->GetWindow()->FindButton("outliner_standard"), true);
+    EXPECT_EQ((std::vector<std::string>{"deselect", "close", "clear", "select"}), _pHost->_Calls);
+    ASSERT_EQ(1, _Screen._Selection.GetObjects().GetCount());
+    EXPECT_EQ(pArmy, _Screen._Selection.GetObjects().GetHead()->GetValue());
+    EXPECT_EQ(std::vector<std::int32_t>{1}, _pHost->_aiCentred);
+    _Screen._Selection.Clear();
+    pArmy->SetLeader(nullptr);
+
+    // Destroyed between two frames: no text, no click, and the next update drops the row.
+    Country("SWE").GetUnits().Remove(Country("SWE").GetUnits().Find(pArmy));
+    delete pArmy;
+    EXPECT_EQ(nullptr, pArmyRow->GetUnit());
+    EXPECT_EQ("", Tip(*pArmyRow));
+    _pHost->_Calls.clear();
+    Click(pArmyRow->GetWindow()->FindButton("outliner_standard"));
+    EXPECT_TRUE(_pHost->_Calls.empty());
+    outliner.Update();
+    EXPECT_EQ((std::vector<std::string>{"#Armies", "11:Guard", "#Navies", "12:Fleet"}), Listed());
 }

@@ -8,9 +8,12 @@
 #include "database/countrydatabase.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
+#include "gui/icon.h"
 #include "gui/instanttextbox.h"
 #include "gui/listbox.h"
+#include "gui/textbox.h"
 #include "ingametest.h"
+#include "military/unit.h"
 #include "outliner/outliner.h"
 #include "outliner/outlinermembers.h"
 #include "programtest.h"
@@ -94,5 +97,49 @@ TEST_F(InGameOutlinerTest, TheButtonAndThePanelCommandsOpenAndCloseTheOutliner)
         pListener->OnRightClick(pButton);
     EXPECT_TRUE(pOutliner->GetConfigurationWindow()->IsShown());
     EXPECT_EQ(13, pOutliner->GetConfigurationList()->GetRowCount());
+}
+#endif
+
+#ifdef QEV_GAME_DIR
+TEST_F(InGameOutlinerTest, EveryCategoryOnListsThePlayersUnitsAndTheirPanelsExplainThem)
+{
+    auto* pOutliner = dynamic_cast<COutliner*>(_pIdler->GetOutliner());
+    ASSERT_NE(nullptr, pOutliner);
+    for (std::int32_t i = 1; i <= 13; ++i)
+        pOutliner->SetCategoryShown(i, true);
+    _pIdler->ExecuteInterfaceCommand(CString("outliner"), CString(), CString(), 0);
+    _pIdler->Update();
+    ASSERT_TRUE(pOutliner->IsShown());
+    const CCountry* pSweden = GetCountryDatabase()->GetCountry(GetCountryDatabase()->FindTag("SWE"));
+    int iArmies = 0;
+    for (const CUnit* pUnit : pSweden->GetUnits())
+        iArmies += pUnit->IsArmy() ? 1 : 0;
+    ASSERT_GT(iArmies, 0);
+    EXPECT_EQ(iArmies, pOutliner->GetCategory(11).GetEntries().GetCount());
+    EXPECT_EQ(pSweden->GetUnits().GetCount() - iArmies, pOutliner->GetCategory(12).GetEntries().GetCount());
+
+    // A click on an army's row selects it alone; its panel's strength and morale explain it.
+    COutlinerUnitRow* pRow = nullptr;
+    for (CListEntry* pListed : pOutliner->GetList()->GetRows())
+        if (static_cast<COutlinerEntry*>(pListed)->GetCategory() == 11)
+        {
+            pRow = static_cast<COutlinerUnitRow*>(pListed);
+            break;
+        }
+    ASSERT_NE(nullptr, pRow);
+    CUnit* pArmy = pRow->GetUnit();
+    ASSERT_NE(nullptr, pArmy);
+    EXPECT_FALSE(_pIdler->GetTooltip(pRow->GetWindow()->FindInstantTextBox("entry_text"))._sText.IsEmpty());
+    Click(pRow->GetWindow()->FindButton("outliner_standard"));
+    _pIdler->Update();
+    ASSERT_EQ(1, _pIdler->GetSelectionCount());
+    EXPECT_TRUE(pArmy->IsSelected());
+    ASSERT_EQ(1u, _pIdler->GetSelectedUnitPanels().size());
+    CWindow* pPanel = _pIdler->GetSelectedUnitPanels()[0]->GetWindow();
+    ASSERT_NE(nullptr, pPanel);
+    const std::string sStrength = _pIdler->GetTooltip(pPanel->FindTextBox("unitstrength"))._sText.ToStdString();
+    EXPECT_NE(std::string::npos, sStrength.find(" - ")) << sStrength;
+    EXPECT_NE(std::string::npos, _pIdler->GetTooltip(pPanel->FindIcon("unit_morale"))._sText.ToStdString().find('/'));
+    _pIdler->ExecuteInterfaceCommand(CString("close_all"), CString(), CString(), 0);
 }
 #endif

@@ -23,10 +23,11 @@ namespace
         return "instantTextBoxType = { name = " + Quoted(sName) + " font = \"Main_14\" " + Pos(iX, iY) + " maxWidth = "
                + std::to_string(iWidth) + " maxHeight = " + std::to_string(ROW_HEIGHT) + " format = " + sFormat + " }";
     }
-    std::string Icon(const std::string& sName, const std::string& sSprite, int iX, int iY, int iFrame)
+    std::string Icon(const std::string& sName, const std::string& sSprite, int iX, int iY, int iFrame, const char* pScale = nullptr)
     {
         return "iconType = { name = " + Quoted(sName) + " spriteType = " + Quoted(sSprite) + " " + Pos(iX, iY)
-               + " frame = " + std::to_string(iFrame) + " }";
+               + " frame = " + std::to_string(iFrame) + (pScale != nullptr ? std::string(" scale = ") + pScale : std::string())
+               + " }";
     }
     // The row's face, the whole row wide: what a click on the row hits.
     std::string Face(const std::string& sSprite)
@@ -79,6 +80,22 @@ void COutlinerInterfaceBuilder::Write(const fs::path& gameDir) const
                    Instant("entry_text", 24, 0, 128), Instant("info_text", 152, 0, 52, "right")});
     out << Window(1, "outliner_combat_entry", 0, 0, ROW_WIDTH, ROW_HEIGHT, false,
                   {Face("GFX_scrollbar_track_horizontal"), Instant("entry_text", 8, 0, 88), Instant("info_text", 96, 0, 110, "right")});
+
+    // Work under way: the name and the days left; the recruitment rows show the unit's
+    // category first (one frame per category, infantry first). The icons' sprites are 32
+    // square: halved to the row's height.
+    for (const char* pType : {"outliner_buildarmy_entry", "outliner_buildnavy_entry"})
+        out << Window(1, pType, 0, 0, ROW_WIDTH, ROW_HEIGHT, false,
+                      {Face("GFX_scrollbar_track_horizontal"), Icon("unit_type", "GFX_unit_category", 4, 0, 1, "0.5"),
+                       Instant("entry_text", 24, 0, 128), Instant("info_text", 152, 0, 52, "right")});
+    for (const char* pType : {"outliner_buildcolony_entry", "outliner_standard_entry"})
+        out << Window(1, pType, 0, 0, ROW_WIDTH, ROW_HEIGHT, false,
+                      {Face("GFX_scrollbar_track_horizontal"), Instant("entry_text", 8, 0, 140),
+                       Instant("info_text", 152, 0, 52, "right")});
+    // An army or navy: the name, the movement arrow while it moves, the size.
+    out << Window(1, "outliner_unit_entry", 0, 0, ROW_WIDTH, ROW_HEIGHT, false,
+                  {Face("GFX_scrollbar_track_horizontal"), Instant("entry_text", 8, 0, 112),
+                   Icon("movment", "GFX_standard_icons", 122, 0, 3, "0.5"), Instant("info_text", 140, 0, 64, "right")});
 
     out << Window(1, "outliner_configuration", 312, 120, 400, 460, true,
                   {"textBoxType = { name = \"outliner_configuration_title\" font = \"Main_14\" " + Pos(20, 12)

@@ -1,7 +1,8 @@
 // The outliner and its configuration window drawn by the OpenGL back end under SDL's offscreen
 // driver, over the bundled interface the world generator writes (interface/outliner.gui): the
 // outliner down the right edge with a header and province rows in its list and the strip under
-// them, and the configuration's thirteen check box rows in the middle. The frame is also saved
+// them, and the configuration's thirteen check box rows in the middle; the rows of work, trade
+// and units with their halved icons, one row each. The frame is also saved
 // as a bitmap in the temporary folder (QEV_SCREENSHOT_DIR when set).
 #include <gtest/gtest.h>
 
@@ -48,6 +49,10 @@ public:
     void CenterOnProvinceId(std::int32_t) override {}
     void CenterOnProvince(CProvince*) override {}
     void ClearSelection() override {}
+    void Select(CSelectable*) override {}
+    void Deselect(CSelectable*) override {}
+    void CloseOpenWindows() override {}
+    void ShowProvincePanel() override {}
 
     CGuiManager* _pManager;
     CScene* _pScene;
@@ -62,6 +67,8 @@ protected:
         Open("outliner", WIDTH, HEIGHT, "interface/fonts.gfx");
         ASSERT_NE(_pGraphics, nullptr);
         ASSERT_TRUE(ReadGfx("interface/interface.gfx").IsEmpty());
+        // The unit categories' sprite of the recruitment rows.
+        ASSERT_TRUE(ReadGfx("interface/provincepages.gfx").IsEmpty());
         const std::string sGui = ReadText("interface/outliner.gui");
         ASSERT_FALSE(sGui.empty());
         ASSERT_TRUE(OpenCoreGui(_pManager, _Language, sGui.c_str(), "interface/outliner.gui").IsEmpty());
@@ -139,4 +146,56 @@ TEST_F(OutlinerPixelsTest, TheOutlinerWithRowsAndItsConfiguration)
     // The configuration plate in the middle, its first box checked.
     CountLit(312, 120, 712, 580, 0, iInside, iOutside);
     EXPECT_GT(iInside, 400 * 460 / 2);
+}
+
+TEST_F(OutlinerPixelsTest, TheRowsOfWorkTradeAndUnits)
+{
+    _pOutliner = std::make_unique<COutliner>(std::make_unique<CPixelHost>(_pManager, &_Scene, _Settings));
+    _pOutliner->Show();
+    AddRow("outliner_header_entry", "Ships built", nullptr);
+    AddRow("outliner_buildarmy_entry", "Uppland", "30d");
+    AddRow("outliner_header_entry", "Ships built", nullptr);
+    AddRow("outliner_buildnavy_entry", "Gotland", "12d");
+    AddRow("outliner_header_entry", "Colonists on their way", nullptr);
+    AddRow("outliner_buildcolony_entry", "Osel", "45d");
+    AddRow("outliner_header_entry", "Buildings", nullptr);
+    AddRow("outliner_standard_entry", "Fort", "31d");
+    AddRow("outliner_header_entry", "Centres of trade", nullptr);
+    AddRow("outliner_standard_entry", "Stockholm", "2(+1)");
+    AddRow("outliner_header_entry", "Armies", nullptr);
+    AddRow("outliner_unit_entry", "First army", "12,345");
+    AddRow("outliner_unit_entry", "Guard", "800");
+    _apRows[1]->GetWindow()->FindIcon("unit_type")->SetFrame(1);
+    _apRows[3]->GetWindow()->FindIcon("unit_type")->SetFrame(6);
+    CListBox* pList = _pOutliner->GetList();
+    pList->Resize(CPoint16(pList->GetContentSize().x, pList->GetContentSize().y));
+    pList->Refresh();
+    // What the unit row's Show does for a unit that stands still.
+    _apRows[12]->GetWindow()->FindIcon("movment")->Hide();
+    DrawScreen("outliner_rows");
+
+    // Thirteen rows of 16 from the list's top, every one with something drawn in it.
+    for (int i = 0; i < 13; ++i)
+    {
+        int iInside = 0;
+        int iOutside = 0;
+        CountLit(800, 84 + i * 16, 800 + 208, 84 + (i + 1) * 16, 0, iInside, iOutside);
+        EXPECT_GT(iInside, 100) << i;
+    }
+    // The moving army's green arrow stands right of its name; the other army shows none.
+    auto green = [&](int iRow) {
+        int iCount = 0;
+        for (int y = 84 + iRow * 16; y < 84 + (iRow + 1) * 16; ++y)
+            for (int x = 800 + 116; x < 800 + 140; ++x)
+            {
+                const std::uint32_t iPixel = At(x, y);
+                const int r = static_cast<int>((iPixel >> 16) & 0xFF);
+                const int g = static_cast<int>((iPixel >> 8) & 0xFF);
+                const int b = static_cast<int>(iPixel & 0xFF);
+                iCount += g > r + 40 && g > b + 40 ? 1 : 0;
+            }
+        return iCount;
+    };
+    EXPECT_GT(green(11), 20);
+    EXPECT_EQ(0, green(12));
 }
