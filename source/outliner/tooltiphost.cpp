@@ -20,3 +20,6 @@ CTooltip CTooltipHost::GetAlertTooltip(CGuiElement&) { return CTooltip(); }
 CTooltip CTooltipHost::GetProvincePanelTooltip(CGuiElement&) { return CTooltip(); }
 std::int32_t CTooltipHost::GetSettingsMenuDifficulty() const { return -1; }
 CPoint16 CTooltipHost::GetElementPosition(const CGuiElement& element) const { return element.GetPosition(); }
+float CTooltipHost::GetBudgetSliderValue(int) const { return 0.0f; }
+int CTooltipHost::GetSelectionCount() const { return 0; }
+const CProvince* CTooltipHost::GetPanelProvince() const { return nullptr; }
