@@ -24,6 +24,7 @@
 #include "military/subunit.h"
 #include "military/unit.h"
 #include "military/war.h"
+#include "outliner/valuetooltips.h"
 #include "panels/provincepanel.h"
 #include "province/province.h"
 #include "shell/nullmouse.h"
@@ -81,6 +82,8 @@ protected:
         CIcon* pManpower = _pIdler->GetTopBar()->FindIcon("icon_manpower");
         ASSERT_NE(nullptr, pManpower);
         const CFixedPoint fManpower = Player().GetManpower();
+        // A reinforcement now would draw manpower.
+        ASSERT_GT(GetUsedManpower(Player().GetUnits(), fManpower, Player().GetMonthlyManpowerGain()), CFixedPoint(0));
         const CString sBefore = ComputeStateChecksum(GetGameState());
         const std::string sShown = HoverFrames(*pManpower, 8);
         ASSERT_EQ(pManpower, CGuiManager::GetInstance()->GetHovered());
