@@ -3,7 +3,6 @@
 // icons, event options, regiments and ships of the unit panels).
 #include "outliner/valuetooltips.h"
 
-#include <cstring>
 #include <vector>
 
 #include "country/country.h"

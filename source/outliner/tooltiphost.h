@@ -11,8 +11,8 @@
 #include "gamestate/tooltips.h"
 
 class CCombat;
-class CProvince;
 class CGuiElement;
+class CProvince;
 class CSession;
 
 class CTooltipHost
