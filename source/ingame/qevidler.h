@@ -204,7 +204,7 @@ public:
     std::int32_t GetMarkedProvince() const { return _iMarkedProvince; }
     std::int32_t GetCursor() const { return _iCursor; }
     const CList<CInputEvent>& GetInputEvents() const { return _InputEvents; }
-    int GetSelectionCount() const { return _Selection.GetObjects().GetCount(); }
+    int GetSelectionCount() const override { return _Selection.GetObjects().GetCount(); }
     // The change notification the frame consumes: flags ORed in, ids queued (-1 for all).
     void QueueChange(std::uint32_t iFlags, std::int32_t iProvinceId);
     void ClearChanges();
@@ -353,6 +353,10 @@ public:
     CTooltip GetPapacyViewTooltip(CGuiElement& element) override;
     bool IsPeaceViewShown() override { return _pPeaceView != nullptr && _pPeaceView->IsShown(); }
     CTooltip GetPeaceViewTooltip(CGuiElement& element) override;
+    // CTooltipHost: the economy tab's budget sliders, the province panel's province
+    // (qevidlervaluetooltips.cpp).
+    float GetBudgetSliderValue(int iRow) const override;
+    const CProvince* GetPanelProvince() const override;
     std::int32_t GetScreenHeight() const override;
     CPoint16 GetElementPosition(const CGuiElement& element) const override;
 

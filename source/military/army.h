@@ -32,6 +32,8 @@ public:
     // the land of its location's owner; else the unit's rule.
     bool CanEnter(const CProvince* pProvince) const override;
     CFixedPoint GetReinforcementNeed() override { return GetReinforcement(false); }
+    // Each regiment as GetReinforcement caps it, with the manpower given in place of the owner's.
+    CFixedPoint GetPendingReinforcement(CFixedPoint fManpower) const override;
     // The sum over the regiments of 1 minus strength.
     CFixedPoint GetMissingStrength() const override;
     // The men count.

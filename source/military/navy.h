@@ -34,6 +34,7 @@ public:
     // + 1, + 5 off the coast, less the admiral's manoeuvre, at least 0.
     CFixedPoint GetAttritionPercent() const override;
     CFixedPoint GetReinforcementNeed() override { return CFixedPoint(0); }
+    CFixedPoint GetPendingReinforcement(CFixedPoint) const override { return CFixedPoint(0); }
     CFixedPoint GetMissingStrength() const override { return CFixedPoint(0); }
     // The number of ships.
     CString GetSizeText() const override;

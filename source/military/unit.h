@@ -177,6 +177,9 @@ public:
     // with apply the strength is given, else only the result computed.
     virtual CFixedPoint GetReinforcement(bool bApply) = 0;
     virtual CFixedPoint GetReinforcementNeed() = 0;
+    // What the next reinforcement would draw if the owner had that manpower; changes nothing
+    // (0 for a navy).
+    virtual CFixedPoint GetPendingReinforcement(CFixedPoint fManpower) const = 0;
     // Regiments' strength still missing (0 for a navy).
     virtual CFixedPoint GetMissingStrength() const = 0;
     // Men for an army, ships for a navy.

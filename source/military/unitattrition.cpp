@@ -2,6 +2,8 @@
 // ships lost at sea), reinforcement from manpower and the repair of fleets in port.
 #include "military/unit.h"
 
+#include <algorithm>
+
 #include "country/country.h"
 #include "country/leader.h"
 #include "database/defines.h"
@@ -185,6 +187,8 @@ CFixedPoint CArmy::GetReinforcement(bool bApply)
     CFixedPoint fUsed;
     if (pOwner == nullptr)
         return fUsed;
+    if (!bApply)
+        return GetPendingReinforcement(pOwner->GetManpower());
     const CFixedPoint fRate = GetReinforcementRate();
     for (CSubUnit* pSubUnit : GetSubUnits())
     {
@@ -193,13 +197,22 @@ CFixedPoint CArmy::GetReinforcement(bool bApply)
         {
             fNeed = std::min(fNeed, pOwner->GetManpower());
             fUsed += fNeed;
-        }
-        if (!bApply)
-            continue;
-        if (!pSubUnit->IsMercenary())
             pOwner->AddManpower(-fNeed);
+        }
         pSubUnit->SetStrength(pSubUnit->GetStrength() + fNeed);
     }
+    return fUsed;
+}
+
+CFixedPoint CArmy::GetPendingReinforcement(CFixedPoint fManpower) const
+{
+    CFixedPoint fUsed;
+    if (GetOwnerCountry() == nullptr)
+        return fUsed;
+    const CFixedPoint fRate = GetReinforcementRate();
+    for (const CSubUnit* pSubUnit : GetSubUnits())
+        if (!pSubUnit->IsMercenary())
+            fUsed += std::min({CFixedPoint(1) - pSubUnit->GetStrength(), fRate, fManpower});
     return fUsed;
 }
 

@@ -17,6 +17,7 @@
 #include "outliner/tooltiphost.h"
 #include "outliner/tooltipplacement.h"
 #include "outliner/tooltiptext.h"
+#include "outliner/valuetooltips.h"
 #include "session/session.h"
 
 namespace
@@ -33,30 +34,26 @@ namespace
     CTooltip AlertBar(CTooltipHost& host, CGuiElement& element) { return host.GetAlertTooltip(element); }
     CTooltip ProvincePanel(CTooltipHost& host, CGuiElement& element) { return host.GetProvincePanelTooltip(element); }
 
-    // The composed branches whose texts are not built yet. Each holds its place in the chain
-    // (so the elements it names do not fall through to the rows and the common tooltips below
-    // it) and answers the default record, which the placement still moves.
-    CTooltip NotComposedYet(CTooltipHost&, CGuiElement&) { return CTooltip(); }
     // The leader type icons, stability, the close buttons, manpower.
-    constexpr STooltipRow::FBranch LeaderType = NotComposedYet;
-    constexpr STooltipRow::FBranch Stability = NotComposedYet;
-    constexpr STooltipRow::FBranch CloseButton = NotComposedYet;
-    constexpr STooltipRow::FBranch Manpower = NotComposedYet;
+    constexpr STooltipRow::FBranch LeaderType = BuildLeaderTypeTooltip;
+    constexpr STooltipRow::FBranch Stability = BuildStabilityTooltip;
+    constexpr STooltipRow::FBranch CloseButton = BuildCloseTooltip;
+    constexpr STooltipRow::FBranch Manpower = BuildManpowerTooltip;
     // The treasury and the five envoy pools of the top bar.
-    constexpr STooltipRow::FBranch TopBarResource = NotComposedYet;
+    constexpr STooltipRow::FBranch TopBarResource = BuildTopBarResourceTooltip;
     // Religion, morale, the budget sliders, reputation, inflation and culture.
-    constexpr STooltipRow::FBranch DomesticPanel = NotComposedYet;
+    constexpr STooltipRow::FBranch DomesticPanel = BuildDomesticPanelTooltip;
     // The unit panel's strength, attrition, leader and morale; the leader statistic icons.
     constexpr STooltipRow::FBranch UnitPanel = BuildUnitPanelTooltip;
     constexpr STooltipRow::FBranch LeaderStatistic = BuildLeaderStatisticTooltip;
     // The leaders tab's recruit buttons and tradition values.
-    constexpr STooltipRow::FBranch LeaderRecruitment = NotComposedYet;
+    constexpr STooltipRow::FBranch LeaderRecruitment = BuildLeaderRecruitmentTooltip;
     // The event options and modifier icons, the panels' buttons.
-    constexpr STooltipRow::FBranch EventOption = NotComposedYet;
-    constexpr STooltipRow::FBranch PanelButton = NotComposedYet;
-    constexpr STooltipRow::FBranch ModifierIcon = NotComposedYet;
+    constexpr STooltipRow::FBranch EventOption = BuildEventOptionTooltip;
+    constexpr STooltipRow::FBranch PanelButton = BuildPanelButtonTooltip;
+    constexpr STooltipRow::FBranch ModifierIcon = BuildModifierIconTooltip;
     // The loan and war tax buttons.
-    constexpr STooltipRow::FBranch LoanButton = NotComposedYet;
+    constexpr STooltipRow::FBranch LoanButton = BuildLoanButtonTooltip;
     // The leaders tab answers for its elements whichever tab is open.
     constexpr STooltipRow::FBranch LeaderView = DomesticTab;
     // The statistics ledger's column headers, named after their table and column: two texts
@@ -96,9 +93,9 @@ namespace
         return tooltip;
     }
     // A regiment or ship of the unit panels; the open peace window; the menu buttons.
-    constexpr STooltipRow::FBranch Subunit = NotComposedYet;
+    constexpr STooltipRow::FBranch Subunit = BuildSubunitTooltip;
     CTooltip PeaceView(CTooltipHost& host, CGuiElement& element) { return host.GetPeaceViewTooltip(element); }
-    constexpr STooltipRow::FBranch MenuButton = NotComposedYet;
+    constexpr STooltipRow::FBranch MenuButton = BuildMenuButtonTooltip;
     // The peace window takes every element left while it is shown.
     bool IsPeaceViewShown(CTooltipHost& host) { return host.IsPeaceViewShown(); }
 

@@ -21,3 +21,6 @@ CTooltip CTooltipHost::GetProvincePanelTooltip(CGuiElement&) { return CTooltip()
 CUnit* CTooltipHost::FindUnitOfElement(const CGuiElement&) { return nullptr; }
 std::int32_t CTooltipHost::GetSettingsMenuDifficulty() const { return -1; }
 CPoint16 CTooltipHost::GetElementPosition(const CGuiElement& element) const { return element.GetPosition(); }
+float CTooltipHost::GetBudgetSliderValue(int) const { return 0.0f; }
+int CTooltipHost::GetSelectionCount() const { return 0; }
+const CProvince* CTooltipHost::GetPanelProvince() const { return nullptr; }

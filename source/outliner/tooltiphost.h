@@ -12,6 +12,7 @@
 
 class CCombat;
 class CGuiElement;
+class CProvince;
 class CSession;
 class CUnit;
 
@@ -58,4 +59,13 @@ public:
     virtual std::int32_t GetScreenHeight() const = 0;
     // Where the element stands on the screen; its own position by default.
     virtual CPoint16 GetElementPosition(const CGuiElement& element) const;
+
+    // What the value tooltips read of the screen.
+    // The economy tab's slider of the budget row (rows in the order of the country's budget
+    // entries), in money a month; 0 without such a row.
+    virtual float GetBudgetSliderValue(int iRow) const;
+    // The number of objects selected on the map.
+    virtual int GetSelectionCount() const;
+    // The province the province panel shows; null before any.
+    virtual const CProvince* GetPanelProvince() const;
 };

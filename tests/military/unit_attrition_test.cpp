@@ -148,3 +148,30 @@ TEST_F(UnitAttrition, ReinforcementTakesManpowerUpToTheRateAndMercenariesNone)
         GetGameState().DeleteUnit(pArmy);
     }
 }
+
+TEST_F(UnitAttrition, APendingReinforcementCapsEachRegimentByTheManpowerGivenAndChangesNothing)
+{
+    Give(1, "SWE");
+    Country("SWE").SetMaintenance(CFixedPoint(1), CFixedPoint(1));
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {500, 500, 980});
+    pArmy->GetSubUnit(1)->SetMercenary(true);
+    CNavy* pNavy = RaiseUnit<CNavy>("SWE", 1, {200});
+    // The country has none: only the manpower given counts.
+    Country("SWE").SetManpower(CFixedPoint(0));
+    const struct
+    {
+        std::int32_t iGiven;      // thousandths
+        std::int32_t iPending;
+    } aCases[] = {{0, 0}, {10, 20}, {20, 40}, {10000, 70}};
+    for (const auto& item : aCases)
+    {
+        EXPECT_EQ(CFixedPoint::FromRaw(item.iPending), pArmy->GetPendingReinforcement(CFixedPoint::FromRaw(item.iGiven)))
+            << item.iGiven;
+        EXPECT_EQ(CFixedPoint(0), pNavy->GetPendingReinforcement(CFixedPoint::FromRaw(item.iGiven)));
+    }
+    EXPECT_EQ(CFixedPoint(0), Country("SWE").GetManpower());
+    EXPECT_EQ((std::vector<std::int32_t>{500, 500, 980}), Strengths(*pArmy));
+    EXPECT_EQ((std::vector<std::int32_t>{200}), Strengths(*pNavy));
+    GetGameState().DeleteUnit(pArmy);
+    GetGameState().DeleteUnit(pNavy);
+}

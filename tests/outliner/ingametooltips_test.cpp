@@ -63,7 +63,7 @@ TEST(InGameTooltipChainTest, TheFirstRowTheElementsNamesPassAnswers)
         // An own-name test before type-name rows of later stretches wins over them.
         {"spy_view", "unitstrength", "province panel"},
         // A type-name row before a window section wins inside that window.
-        {"hre_window", "closebutton", "<row closebutton>"},
+        {"hre_window", "closebutton", "CLOSE"},
         {"outliner", "leader_type", "<row leader_type>"},
         {"message_setting_item", "leader_types", "message settings"},
         // Both names of the chat row must hold.
@@ -79,7 +79,7 @@ TEST(InGameTooltipChainTest, TheFirstRowTheElementsNamesPassAnswers)
         {"ledger_economics", "x", "<none>"},
         {"x", "ledger_economics", "LEDGER_ECONOMICS"},
         {"menu_button", "x", "<none>"},
-        {"x", "menu_button", "<row menu_button>"},
+        {"x", "menu_button", "M_MENU_BUTTON"},
         // Exact and case-sensitive.
         {"Outliner", "x", "<none>"},
         {"outliner ", "x", "<none>"},

@@ -1,5 +1,5 @@
 // The in-game screen's tooltips on the bundled world: the dispatch's answers for the screen's
-// own elements (the common tooltips, a composed row that holds its place, the domestic tab and
+// own elements (the common tooltips, composed rows, the domestic tab and
 // the province panel's hand-overs), where the map's record stands, and the box that shows it.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "gui/textbox.h"
 #include "ingame/newgamestart.h"
 #include "ingame/qevidler.h"
+#include "outliner/valuetooltips.h"
 #include "panels/provincepanel.h"
 #include "render/graphics.h"
 #include "shell/nullkeyboard.h"
@@ -69,6 +70,11 @@ protected:
     {
         return CTextRequest(__FILE__, __LINE__).GetText(pKey).GetString(GetQevSettings().GetLanguage()).ToStdString();
     }
+    // The branch's own text for the element, unplaced.
+    std::string Composed(CTooltip (*pBranch)(CTooltipHost&, CGuiElement&), CGuiElement* pElement)
+    {
+        return pElement != nullptr ? pBranch(*_pIdler, *pElement)._sText.ToStdString() : std::string();
+    }
     // Where the element stands on the screen.
     CIntPair Corner(const CGuiElement& element) const
     {
@@ -96,9 +102,9 @@ TEST_F(InGameTooltipTest, TheScreensElementsAnswerThroughTheDispatchPlacedAtThem
         // Single player: the speed buttons need no word; in the top bar the box hangs 64 below.
         {pTopBar->FindButton("button_speedup"), ""},
         {pTopBar->FindButton("button_speeddown"), ""},
-        // A composed row holds its place and answers nothing yet.
-        {pTopBar->FindIcon("icon_stability"), ""},
-        {pTopBar->FindIcon("icon_settler"), ""},
+        // A composed row's record is placed like any other.
+        {pTopBar->FindIcon("icon_stability"), Composed(BuildStabilityTooltip, pTopBar->FindIcon("icon_stability"))},
+        {pTopBar->FindIcon("icon_settler"), Composed(BuildTopBarResourceTooltip, pTopBar->FindIcon("icon_settler"))},
         {pTopBar->FindButton("button_pause"), ""},
     };
     for (const auto& c : aCases)

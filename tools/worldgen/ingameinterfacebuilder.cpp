@@ -93,13 +93,16 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
            "guiTypes = {\n";
 
     // The top bar: the shield and the name, treasury and manpower, stability and the five
-    // envoy pools (an icon each, which blinks on a change), the date and the speed controls.
+    // envoy pools (an icon each, which blinks on a change; the treasury's and the manpower's
+    // only explain), the date and the speed controls.
     {
         std::vector<std::string> asTopBar = {
             Icon("topbar_bg", 0, 0, 1, "GFX_topbar_bg"),
             "guiButtonType = { name = \"player_shield\" quadTextureSprite = \"GFX_shield\" " + Pos(4, 0)
                 + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }",
-            Text("PlayerNationText", 72, 10, 130), Text("text_gold", 206, 10, 60), Text("text_manpower", 268, 10, 60)};
+            Text("PlayerNationText", 72, 10, 100), Icon("icon_gold", 174, 4, 1, "GFX_topbar_gold"),
+            Text("text_gold", 206, 10, 50), Icon("icon_manpower", 258, 4, 1, "GFX_topbar_manpower"),
+            Text("text_manpower", 290, 10, 58)};
         const char* const apEnvoys[6][3] = {{"icon_stability", "text_stability", "stability"},
                                             {"icon_settler", "text_settlers", "settler"},
                                             {"icon_merchant", "text_merchants", "merchant"},
@@ -108,11 +111,11 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
                                             {"icon_diplomat", "text_diplomats", "diplomat"}};
         for (int i = 0; i < 6; ++i)
         {
-            asTopBar.push_back(Icon(apEnvoys[i][0], 330 + i * 62, 4, 1, std::string("GFX_topbar_") + apEnvoys[i][2]));
-            asTopBar.push_back(Text(apEnvoys[i][1], 364 + i * 62, 10, 28));
+            asTopBar.push_back(Icon(apEnvoys[i][0], 350 + i * 62, 4, 1, std::string("GFX_topbar_") + apEnvoys[i][2]));
+            asTopBar.push_back(Text(apEnvoys[i][1], 384 + i * 62, 10, 28));
         }
         asTopBar.push_back(Icon("speed_indicator", 988, 4, 1, "GFX_speed_indicator"));
-        asTopBar.push_back(Text("DateText", 706, 10, 170));
+        asTopBar.push_back(Text("DateText", 726, 10, 150));
         asTopBar.push_back(Button("button_speeddown", 880, 4));
         asTopBar.push_back(Button("button_pause", 916, 4));
         asTopBar.push_back(Button("button_speedup", 952, 4));

@@ -97,3 +97,32 @@ TEST_F(TooltipPixelsTest, ARaisedBoxEndsOnItsAnchorAndAHangingOneStartsThere)
     CountLit(0, 0, WIDTH, HEIGHT, 0, iInside, iOutside);
     EXPECT_EQ(0, iInside);
 }
+
+TEST_F(TooltipPixelsTest, AValueTooltipDrawsItsColouredSourcesUnderTheRuleOnceThePointerRests)
+{
+    // The reputation's record: the figures at once, the sources in yellow once rested.
+    CTooltip tooltip(CString("12.50/30.00"),
+                     CString("Infamy from: \xA7YWars: 12.50\xA7W\nLimit from: \xA7YBase: 30.00\xA7W"));
+    tooltip._nX = 100;
+    tooltip._nY = 100;
+    Draw(tooltip, "value-at-once");
+    const CPoint16 once = _pBox->GetTextSize();
+    const auto yellow = [this](const CPoint16& size) {
+        int iYellow = 0;
+        for (int y = 100; y < 100 + size.y; ++y)
+            for (int x = 100; x < 100 + size.x; ++x)
+            {
+                const std::uint32_t iPixel = At(x, y);
+                if (((iPixel >> 16) & 0xFF) > 150 && ((iPixel >> 8) & 0xFF) > 150 && (iPixel & 0xFF) < 100)
+                    ++iYellow;
+            }
+        return iYellow;
+    };
+    EXPECT_EQ(0, yellow(once));
+    // The pointer stays: two seconds on, the rule and the sources are added below.
+    _Display.Update(_pBox, tooltip, CIntPair(500, 400), 7.5, CIntPair(WIDTH, HEIGHT));
+    DrawScreen("tooltip-value-rested");
+    const CPoint16 rested = _pBox->GetTextSize();
+    EXPECT_GT(rested.y, once.y + 2 * 14) << "the rule and two lines more";
+    EXPECT_GT(yellow(rested), 40);
+}
