@@ -191,8 +191,11 @@ void CQevIdler::HandleQueuedInput()
         }
         else
         {
-            // 6. Keys by their low byte.
-            if (iKey == '+')
+            // 6. Keys by their low byte; the console's toggle before the digits.
+            if (HandleConsoleKey(event))
+            {
+            }
+            else if (iKey == '+')
                 IncreaseSpeed();
             else if (iKey == '-')
                 DecreaseSpeed();
