@@ -10,6 +10,8 @@ CListEntry::CListEntry(CGuiManager* pManager, CScene* pParent, const CString& sT
         _pWindow = _pManager->CreateWindow(sTemplate, pParent);
 }
 
+CListEntry::CListEntry(CGuiManager* pManager) : _pWindow(nullptr), _bVisible(false), _pManager(pManager) {}
+
 CListEntry::~CListEntry() { CloseWindow(); }
 
 void CListEntry::SetPosition(const CPoint16& position)

@@ -37,6 +37,11 @@ public:
     CWindow* GetWindow() const { return _pWindow; }
     bool IsVisible() const { return _bVisible; }
 
+protected:
+    // A row without a window: the derived class draws it with widgets of its own and
+    // overrides every row operation.
+    explicit CListEntry(CGuiManager* pManager);
+
 private:
     CWindow* _pWindow;              // the manager's; null once closed
     bool _bVisible;

@@ -20,6 +20,7 @@
 #include "command/changepreferedunitcommand.h"
 #include "command/changetolerancecommand.h"
 #include "command/chatmessagecommand.h"
+#include "command/cheatcommand.h"
 #include "command/claimdefendercommand.h"
 #include "command/clearallcontrollerscommand.h"
 #include "command/clearbookmarkcommand.h"
@@ -77,6 +78,7 @@ void RegisterGameCommands()
 // In keyword order; writetochatbuffer is the session's own.
 void AddGameCommandPrototypes(CCommandRegistry& registry)
 {
+    registry.Add(new CCheatCommand());
     registry.Add(new CChatMessageCommand());
     registry.Add(new CConstructBuildingCommand());
     registry.Add(new CSelectBookmarkCommand());

@@ -31,28 +31,12 @@ namespace
                                                "tutorial_button_2c", "tutorial_button_3a"};
 }
 
-std::unique_ptr<CTutorialManager> CTutorialManager::CreateDefault()
-{
-    std::vector<STutorial> aTutorials;
-    const CString sTag = CNewGameStart::GetDefaultTag();
-    if (!sTag.IsEmpty())
-        aTutorials.push_back(STutorial{sTag, CString()});
-    return std::make_unique<CTutorialManager>(std::move(aTutorials));
-}
-
-const CTutorialManager::STutorial* CTutorialManager::GetTutorial(int iNumber) const
-{
-    if (iNumber < 1 || iNumber > GetCount())
-        return nullptr;
-    return &_aTutorials[static_cast<std::size_t>(iNumber - 1)];
-}
-
 CTutorialMenuView::CTutorialMenuView(CFrontEnd* pOwner, CWindow* pPanel, std::unique_ptr<CTutorialManager> pManager)
     : CFrontEndView(pOwner),
       _pPanel(pPanel),
       _TutorialDelegate(this, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &CTutorialMenuView::OnTutorialButton),
       _BackDelegate(this, &CTutorialMenuView::OnBack),
-      _pManager(pManager != nullptr ? std::move(pManager) : CTutorialManager::CreateDefault())
+      _pManager(pManager != nullptr ? std::move(pManager) : std::make_unique<CTutorialManager>())
 {
     if (_pPanel == nullptr)
         return;
@@ -120,23 +104,22 @@ void CTutorialMenuView::OnTutorialButton(CGuiElement* pButton)
 
 bool CTutorialMenuView::StartTutorial(int iNumber)
 {
-    const CTutorialManager::STutorial* pTutorial = _pManager->GetTutorial(iNumber);
+    const CTutorial* pTutorial = _pManager->GetTutorial(iNumber);
     CQevApplication* pApplication = GetOwner()->GetApplication();
     if (pTutorial == nullptr || pApplication == nullptr || GetOwner()->IsLaunchRequested())
         return false;
-    CCountryDatabase* pCountries = GetCountryDatabase();
-    const CCountryTag tag = pCountries != nullptr ? pCountries->FindTag(pTutorial->_sCountry) : CCountryTag();
+    const CCountryTag tag = pTutorial->GetCountry();
     if (!tag.NamesCountry())
     {
-        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Tutorial " << iNumber << " names no country: "
-                                                    << pTutorial->_sCountry << std::endl;
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Tutorial " << iNumber << " names no country" << std::endl;
         return false;
     }
     // A tutorial's save stays inside the tutorial folder.
-    if (!pTutorial->_sSave.IsEmpty() && !IsBareFileName(pTutorial->_sSave))
+    const CString sSave = pTutorial->GetSaveGame();
+    if (!sSave.IsEmpty() && !IsBareFileName(sSave))
     {
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Tutorial " << iNumber << " names a save outside tutorial\\: "
-                                                    << pTutorial->_sSave << std::endl;
+                                                    << sSave << std::endl;
         return false;
     }
 
@@ -147,21 +130,26 @@ bool CTutorialMenuView::StartTutorial(int iNumber)
     state.SetPlayerTag(tag);
     if (CMessageTypeDatabase* pMessages = GetMessageTypeDatabase())
         pMessages->Disable();
-    if (!pTutorial->_sSave.IsEmpty())
+    bool bLoaded = false;
+    if (!sSave.IsEmpty())
     {
-        const CString sPath = CString("tutorial\\") + pTutorial->_sSave;
+        const CString sPath = CString("tutorial\\") + sSave;
         CSystemFactory* pFactory = GetSystemFactory();
         if (pFactory != nullptr && pFactory->FileExists(sPath))
         {
             pFactory->MakeWritable(sPath);
-            if (!state.LoadFile(sPath))
+            bLoaded = state.LoadFile(sPath);
+            if (!bLoaded)
                 CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Tutorial save not read: " << sPath << std::endl;
             state.SetTutorial(true);
             state.SetTutorialNumber(iNumber);
             state.SetPlayerTag(tag);
         }
+        else
+            CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Tutorial save missing, starting without it: " << sPath
+                                                        << std::endl;
     }
-    else
+    if (!bLoaded)
     {
         const CDate start = CQevApplication::GetStartDate();
         const CDate old = state.GetDate();

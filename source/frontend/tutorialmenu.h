@@ -4,10 +4,8 @@
 // the player's country, the date and its history or the tutorial's save), posts the local
 // player and its country as commands through the session, and asks the front end to launch.
 //
-// CTutorialManager: the tutorials the menu offers, numbered from 1: a country and the bare
-// name of a save inside "tutorial\" (empty: the game starts at 1453.5.30). The scripted
-// tutorial player of the running game is not part of this program yet; until it is, the
-// manager offers one tutorial, a new game with the first playable country.
+// The tutorials come from the tutorial player's manager (tutorial/tutorial.h), which the menu
+// makes only to read each tutorial's country and save game and to count them.
 // Main thread only.
 #pragma once
 
@@ -17,31 +15,10 @@
 #include "foundation/string.h"
 #include "frontend/frontendview.h"
 #include "gui/guiownerdelegate.h"
+#include "tutorial/tutorial.h"
 
 class CGuiElement;
 class CWindow;
-
-class CTutorialManager
-{
-public:
-    struct STutorial
-    {
-        CString _sCountry;
-        CString _sSave;
-    };
-
-    CTutorialManager() = default;
-    explicit CTutorialManager(std::vector<STutorial> aTutorials) : _aTutorials(std::move(aTutorials)) {}
-    // The tutorials this build offers.
-    static std::unique_ptr<CTutorialManager> CreateDefault();
-
-    int GetCount() const { return static_cast<int>(_aTutorials.size()); }
-    // By its 1-based number; null outside 1 to the count.
-    const STutorial* GetTutorial(int iNumber) const;
-
-private:
-    std::vector<STutorial> _aTutorials;
-};
 
 class CTutorialMenuView : public CFrontEndView
 {
@@ -57,7 +34,7 @@ public:
     static const SButton BUTTONS[8];
     static const char* const PLAYER_NAME;
 
-    // Null manager: the default one.
+    // Null manager: one over the game's tutorial folder.
     CTutorialMenuView(CFrontEnd* pOwner, CWindow* pPanel, std::unique_ptr<CTutorialManager> pManager = nullptr);
     ~CTutorialMenuView() override;
 

@@ -27,6 +27,8 @@
 #include "render/graphics.h"
 #include "render/renderdevice.h"
 #include "shell/keyboard.h"
+#include "dialogs/cheatconsole.h"
+#include "shell/key.h"
 #include "shell/mouse.h"
 #include "shell/qevsettings.h"
 #include "shell/systemfactory.h"
@@ -34,7 +36,6 @@
 namespace
 {
     constexpr float TWO_PI = 6.2831855f;
-    constexpr std::int32_t KEY_SECTION = 0xA7;
     const char* const TEST_COUNTRY = "SWE";
     const char* const MANUFACTORY_BUILDING = "university";
 
@@ -118,6 +119,8 @@ CGraphicalMapBase& CNudgeIdler::GetGraphicalMap()
 void CNudgeIdler::Print(const CString& sLine)
 {
     _asPrinted.push_back(sLine);
+    if (_pConsole != nullptr)
+        _pConsole->Print(sLine);
     CLogStream(__FILE__, __LINE__, _LOG_SETUP_) << sLine.CStr();
 }
 
@@ -198,6 +201,11 @@ void CNudgeIdler::Init()
             if (CEngineButton* pButton = _pWindow->FindButton(BUTTONS[i]._pName))
                 pButton->AddListener(&_Delegates[i]);
     }
+    if (_pGuiManager != nullptr)
+    {
+        _pConsole = std::make_unique<CCheatConsole>(_pGraphics, _pGuiManager, false);
+        _pConsole->Hide();
+    }
     if (CMapLogic* pMap = GetMapLogic())
         _pEditor = std::make_unique<CNudgeEditor>(*pMap, g_pGraphicalMap, [this](const CString& s) { Print(s); });
 
@@ -217,6 +225,7 @@ void CNudgeIdler::Init()
 void CNudgeIdler::Exit()
 {
     Deselect();
+    _pConsole.reset();
     if (g_pGraphicalMap != nullptr && g_pGraphicalMap->GetView() == &_View)
         g_pGraphicalMap->SetView(nullptr);
     if (_pTestArmy != nullptr)
@@ -275,8 +284,10 @@ void CNudgeIdler::Update()
             if (!event.IsHandled() && event.GetValue() == CInputEvent::_BUTTON_WHEEL_ && _pCamera != nullptr)
                 _pCamera->EnableWheelZoom();
         }
-        else if ((event.GetKey().GetCode() & 0xFF) == KEY_SECTION)
-            Print("The console comes with its own screen; its lines go to the Setup log.");
+        else if ((event.GetKey().GetCode() & 0xFF) == static_cast<unsigned char>(CCheatConsole::TOGGLE_CHARACTER)
+                 && event.GetKey().GetMessage() == CKey::_MESSAGE_CHARACTER_
+                 && _pConsole != nullptr)
+            _pConsole->Toggle();
     }
 
     // 6, 7.

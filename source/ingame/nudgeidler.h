@@ -10,7 +10,8 @@
 // editor saves nothing of the game state, only the positions file (Save). Exit leaves like
 // any screen: the program's normal shutdown runs (settings.txt is written).
 //
-// Without the cheat console its lines go to the Setup log. Main thread only.
+// Its lines go to its cheat console (toggled by the section character) and to the Setup log.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,7 @@
 #include "shell/inputevent.h"
 
 class CArmy;
+class CCheatConsole;
 class CBuilding;
 class CGraphics;
 class CGuiManager;
@@ -69,6 +71,7 @@ public:
     CMapCamera* GetCamera() const { return _pCamera.get(); }
     CArmy* GetTestArmy() const { return _pTestArmy.get(); }
     const std::vector<CString>& GetPrinted() const { return _asPrinted; }
+    CCheatConsole* GetConsole() const { return _pConsole.get(); }
 
     // The controls' handlers.
     void OnRaise();
@@ -124,4 +127,5 @@ private:
     bool _bManufactoryAdded = false;            // the selection got it from the editor
     double _fLastFrame = 0.0;
     std::vector<CString> _asPrinted;
+    std::unique_ptr<CCheatConsole> _pConsole;  // made by Init, hidden
 };

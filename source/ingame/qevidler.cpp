@@ -1,5 +1,7 @@
 #include "ingame/qevidler.h"
 
+#include "dialogs/cheatconsole.h"
+
 #include "command/decreasegamespeedcommand.h"
 #include "command/increasegamespeedcommand.h"
 #include "command/pausegamecommand.h"

@@ -45,8 +45,10 @@
 #include "render/scene.h"
 #include "shell/idler.h"
 #include "shell/inputevent.h"
+#include "tutorial/tutorial.h"
 
 class CChatBuffer;
+class CCheatConsole;
 class CChatMessage;
 class CCityView;
 class CInGameChat;
@@ -77,7 +79,8 @@ class CTextBox;
 class CUnit;
 class CWindow;
 
-class CQevIdler : public CIdler, public CGameIdler, public CProvincePanelHost, public CDomesticHost, public CTooltipHost
+class CQevIdler : public CIdler, public CGameIdler, public CProvincePanelHost, public CDomesticHost, public CTooltipHost,
+                  public CTutorialHost
 {
 public:
     using CQevIdlerDelegate = CGuiOwnerDelegate<CQevIdler>;
@@ -761,4 +764,36 @@ private:
     std::unique_ptr<CInGameChat> _pChat;
     std::unique_ptr<CTerrainAmbience> _pTerrainAmbience;
     bool _bAmbienceStarted = false;
+
+    // ---- The cheat console (made by Init when there is an interface, hidden; the toggle
+    // character shows and hides it) (qevidlerconsole.cpp).
+public:
+    CCheatConsole* GetCheatConsole() const { return _pCheatConsole.get(); }
+
+private:
+    void CreateCheatConsole();
+    // The toggle character of a key event: the console shown or hidden; whether it was one.
+    bool HandleConsoleKey(const CInputEvent& event);
+
+    std::unique_ptr<CCheatConsole> _pCheatConsole;
+
+    // ---- The tutorial: while the game state's tutorial flag is set the screen runs one,
+    // and when it has ended the main menu follows (qevidlertutorial.cpp).
+public:
+    // The running tutorial deleted; with bOn a new manager starts tutorial iNumber (counted
+    // from 1, a lower number is 1).
+    void SetTutorial(bool bOn, int iNumber);
+    bool IsTutorialRunning() const { return _pTutorial != nullptr; }
+    CTutorialManager* GetTutorialManager() const { return _pTutorial.get(); }
+    // CTutorialHost.
+    void GoToProvince(std::int32_t iProvinceId) override;
+    void RunInterfaceCommand(const CString& sSubject, const CString& sVerb, const CString& sArgument,
+                             std::int32_t iNumber) override;
+
+private:
+    // The frame's tutorial step: started when the flag asks for one, advanced, ended.
+    void UpdateTutorial();
+    void HandOverToFrontEnd();
+
+    std::unique_ptr<CTutorialManager> _pTutorial;
 };

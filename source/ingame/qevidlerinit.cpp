@@ -13,6 +13,7 @@
 #include "foundation/textrequest.h"
 #include "gamestate/chatbuffer.h"
 #include "gamestate/gamestate.h"
+#include "dialogs/cheatconsole.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
@@ -378,6 +379,7 @@ void CQevIdler::Init()
 
     // The selection's windows, the side windows and the player's first view of the fog.
     InitSelectionWindows();
+    CreateCheatConsole();
 
     // 33: the consistency checks only log.
     state.Validate();
@@ -416,6 +418,7 @@ void CQevIdler::Exit()
         _pTerrainAmbience->Stop();
     _bAmbienceStarted = false;
     _pPlayerLostWindow.reset();
+    _pCheatConsole.reset();
     _pChat->Exit();
     _pInGameLobby.reset();
     // No event reaches this screen from here on; the blinkers go before their icons.

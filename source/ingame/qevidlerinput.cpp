@@ -191,16 +191,19 @@ void CQevIdler::HandleQueuedInput()
         }
         else
         {
-            // 6. Keys by their low byte.
-            if (iKey == '+')
-                IncreaseSpeed();
-            else if (iKey == '-')
-                DecreaseSpeed();
-            else if (iKey == KEY_HOME)
-                OnHomeButton();
-            // A digit, with Ctrl as a key-down, else as a character.
-            else if (event.GetKey().GetCode() >= '0' && event.GetKey().GetCode() <= '9')
-                HandleUnitGroupKey(event.GetKey().GetCode() - '0');
+            // 6. Keys by their low byte; the console's toggle before the digits.
+            if (!HandleConsoleKey(event))
+            {
+                if (iKey == '+')
+                    IncreaseSpeed();
+                else if (iKey == '-')
+                    DecreaseSpeed();
+                else if (iKey == KEY_HOME)
+                    OnHomeButton();
+                // A digit, with Ctrl as a key-down, else as a character.
+                else if (event.GetKey().GetCode() >= '0' && event.GetKey().GetCode() <= '9')
+                    HandleUnitGroupKey(event.GetKey().GetCode() - '0');
+            }
         }
         // 7.
         if (!event.IsHandled())

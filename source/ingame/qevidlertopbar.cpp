@@ -81,6 +81,9 @@ void CQevIdler::DecreaseSpeed()
 
 void CQevIdler::TogglePause()
 {
+    // A tutorial's text page keeps the game as it is.
+    if (_pTutorial != nullptr && !_pTutorial->IsPageInteractive())
+        return;
     // Every machine pauses when the command executes; none flips a flag of its own first.
     // Nobody pauses before the lobby has started the game.
     if (_bMultiplayer)

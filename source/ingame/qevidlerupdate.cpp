@@ -7,6 +7,7 @@
 #include "frontend/frontendsettings.h"
 #include "foundation/textrequest.h"
 #include "gamestate/gamestate.h"
+#include "dialogs/cheatconsole.h"
 #include "ingame/ingamechat.h"
 #include "ingame/ingamelobby.h"
 #include "ingame/terrainambience.h"
@@ -53,6 +54,8 @@ void CQevIdler::Update()
     if (_pDiploRequests != nullptr)
         _pDiploRequests->Update(_pGameClock != nullptr ? _pGameClock->Now() : 0.0);
     UpdateDialogs();
+    if (_pCheatConsole != nullptr && _pCheatConsole->IsShown())
+        _pCheatConsole->Update();
 
     // 8. Frame time.
     OnFrameStep(_STEP_FRAME_TIME_);
@@ -117,6 +120,11 @@ void CQevIdler::Update()
         _pProvincePanel->Update(fNow);
     if (_pSettingsMenu != nullptr && _pSettingsMenu->IsOpen())
         _pSettingsMenu->UpdateMenu();
+    // The tutorial after the GUI, so a page's button ends it in the frame of the click; its
+    // end hands over to the main menu at once.
+    UpdateTutorial();
+    if (_bHandedOver)
+        return;
 
     // 24. The map's own input step comes with its hover and tooltips.
     OnFrameStep(_STEP_MAP_INPUT_);

@@ -37,6 +37,7 @@ namespace
 
     const SCommandRow g_aRows[] = {
         {197, "ordertype", false, false, false},
+        {288, "debug", false, false, false},
         {332, "chatmessage", false, true, false},
         {368, "constructbuilding", false, true, false},
         {380, "selectbookmark", true, false, false},

@@ -522,9 +522,12 @@ TEST(TutorialMenuNames, ButtonsStartTheirNumbersAndSavesStayInTheFolder)
 TEST_F(FrontEndTest, ATutorialButtonStartsItsTutorialThroughTheSessionAndLaunchesNextFrame)
 {
     CList<CCommand*>& posted = KeepPostedCommands();
-    std::vector<CTutorialManager::STutorial> aFive(5, CTutorialManager::STutorial{"SWE", CString()});
-    aFive[4]._sCountry = "DAN";
-    auto* pMenu = new CTutorialMenuView(_pFrontEnd, Panel("tutorial_panel"), std::make_unique<CTutorialManager>(aFive));
+    // Five scripts, the fifth for Denmark; the listing order numbers them.
+    CTempFolder folder;
+    for (int i = 1; i <= 5; ++i)
+        folder.Put("t" + std::to_string(i) + ".txt", i == 5 ? "country = dan\n" : "country = SWE\n");
+    auto* pMenu = new CTutorialMenuView(_pFrontEnd, Panel("tutorial_panel"),
+                                        std::make_unique<CTutorialManager>(nullptr, CString(folder.Path())));
     _pFrontEnd->ReplaceView(CFrontEnd::_PANEL_TUTORIALS_, std::unique_ptr<CFrontEndView>(pMenu));
     Click(MenuButton("tutorial_button"));
     ASSERT_EQ(CFrontEnd::_PANEL_TUTORIALS_, _pFrontEnd->GetCurrentPanel());
@@ -562,15 +565,44 @@ TEST_F(FrontEndTest, ATutorialButtonStartsItsTutorialThroughTheSessionAndLaunche
 
 TEST_F(FrontEndTest, ATutorialSaveOutsideItsFolderStartsNothing)
 {
-    auto* pMenu = new CTutorialMenuView(
-        _pFrontEnd, Panel("tutorial_panel"),
-        std::make_unique<CTutorialManager>(std::vector<CTutorialManager::STutorial>{{"SWE", "../settings.txt"}}));
+    CTempFolder folder;
+    folder.Put("escape.txt", "country = SWE\nsave_game = \"../settings.txt\"\n");
+    auto* pMenu = new CTutorialMenuView(_pFrontEnd, Panel("tutorial_panel"),
+                                        std::make_unique<CTutorialManager>(nullptr, CString(folder.Path())));
     _pFrontEnd->ReplaceView(CFrontEnd::_PANEL_TUTORIALS_, std::unique_ptr<CFrontEndView>(pMenu));
     EXPECT_FALSE(pMenu->StartTutorial(1));
     EXPECT_FALSE(pMenu->StartTutorial(2));
     EXPECT_FALSE(_pFrontEnd->IsLaunchRequested());
     EXPECT_FALSE(GetGameState().IsTutorial());
     EXPECT_NE(std::string::npos, ErrorLines().find("outside")) << ErrorLines();
+}
+
+TEST_F(FrontEndTest, AMissingTutorialSaveIsLoggedAndTheTutorialStartsWithoutIt)
+{
+    CTempFolder folder;
+    folder.Put("gone.txt", "country = SWE\nsave_game = \"nowhere.qev\"\n");
+    auto* pMenu = new CTutorialMenuView(_pFrontEnd, Panel("tutorial_panel"),
+                                        std::make_unique<CTutorialManager>(nullptr, CString(folder.Path())));
+    _pFrontEnd->ReplaceView(CFrontEnd::_PANEL_TUTORIALS_, std::unique_ptr<CFrontEndView>(pMenu));
+    EXPECT_TRUE(pMenu->StartTutorial(1));
+    EXPECT_TRUE(GetGameState().IsTutorial());
+    EXPECT_EQ(CQevApplication::GetStartDate(), GetGameState().GetDate());
+    EXPECT_NE(std::string::npos, ErrorLines().find("tutorial\\nowhere.qev")) << ErrorLines();
+}
+
+// The bundled tutorials: one for each of the menu's eight buttons, each with its country.
+TEST_F(FrontEndTest, TheBundledWorldHasATutorialForEveryButton)
+{
+    CTutorialManager manager;
+    ASSERT_EQ(8, manager.GetCount());
+    for (int i = 1; i <= 8; ++i)
+    {
+        EXPECT_TRUE(manager.GetTutorial(i)->GetCountry().NamesCountry()) << i;
+        EXPECT_GT(manager.GetTutorial(i)->GetPageCount(), 0) << i;
+    }
+    EXPECT_EQ(nullptr, manager.GetTutorial(0));
+    EXPECT_EQ(nullptr, manager.GetTutorial(9));
+    EXPECT_EQ("", ErrorLines());
 }
 
 TEST_F(FrontEndTest, BackFromATutorialGameOpensTheTutorialMenu)

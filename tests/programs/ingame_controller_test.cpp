@@ -4,6 +4,8 @@
 // in through HandleInput as the window procedure hands them over.
 #include <gtest/gtest.h>
 
+#include "dialogs/cheatconsole.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -857,6 +859,17 @@ TEST_F(InGameControllerTest, TheEditorSelectsAProvincePlacesItsObjectsSavesAndLe
     editor.OnSave();
     ASSERT_FALSE(editor.GetPrinted().empty());
     EXPECT_EQ(CString("Positions saved!.\n"), editor.GetPrinted().back());
+    // The same line lands in the editor's console, which the section character shows.
+    ASSERT_NE(nullptr, editor.GetConsole());
+    ASSERT_FALSE(editor.GetConsole()->GetLines().empty());
+    EXPECT_EQ(CString("Positions saved!.\n"), editor.GetConsole()->GetLines().back());
+    EXPECT_FALSE(editor.GetConsole()->IsShown());
+    {
+        CInputEvent section{CKey(0xA7, CKey::_MESSAGE_CHARACTER_)};
+        editor.HandleInput(section);
+        editor.Update();
+    }
+    EXPECT_TRUE(editor.GetConsole()->IsShown());
     // A click on nothing deselects and hides the window.
     editor.ClickProvince(nullptr, CIntPoint(0, 0));
     EXPECT_EQ(nullptr, editor.GetEditor()->GetSelection());

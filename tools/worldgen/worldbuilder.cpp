@@ -46,6 +46,7 @@
 #include "alertinterfacebuilder.h"
 #include "countrywindowsbuilder.h"
 #include "outlinerinterfacebuilder.h"
+#include "tutorialinterfacebuilder.h"
 #include "interfaceartbuilder.h"
 #include "gamemenuinterfacebuilder.h"
 #include "networkgameinterfacebuilder.h"
@@ -199,6 +200,7 @@ namespace
             CAlertInterfaceBuilder().Write(_GameDir);
             CCountryWindowsBuilder().Write(_GameDir);
             COutlinerInterfaceBuilder().Write(_GameDir);
+            CTutorialInterfaceBuilder().Write(_GameDir);
             CProvincePagesBuilder(ReadGraphicalCultures((_DataDir / "common" / "graphicalculturetype.txt").string()),
                                   CProvincePagesBuilder::ReadBuildingTags((_DataDir / "common" / "buildings.txt").string()))
                 .Write(_GameDir);
