@@ -316,7 +316,9 @@ void CQevApplication::DeleteRuntimeIdObjects()
             delete FindIdObject(CId(kind._iIdType, static_cast<std::uint32_t>(i)));
         kind._pSetCounter(1);
     }
-    CPersonIds::SetRebel(1);
+    // The rebels' and the starting armies' counters too: the next game's units must get the
+    // ids a fresh process gives them, which the other machines' commands name.
+    CPersonIds::Reset();
 }
 
 void CQevApplication::InitGraphicalMap()

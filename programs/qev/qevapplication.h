@@ -48,11 +48,13 @@ public:
     void LoadDatabases();
     // "interface\sound.sfx" into the installed sound system.
     void LoadSoundEffects();
-    // The game state back to the start date with the history applied again; the
-    // databases, the map and the interface stay loaded.
+    // The game state back to the start date with the history applied again, as the start-up
+    // left it (every country computer-led, the players without countries); the databases, the
+    // map and the interface stay loaded.
     void ResetGame();
     // Deletes every monarch, cardinal, leader and advisor made at run time and numbers
-    // each kind from 1 again; the rebel counter starts at 1 again too.
+    // each kind from 1 again; the rebels' and the starting armies' unit counters start at 1
+    // again too.
     void DeleteRuntimeIdObjects();
     // Posts to the game session; without one the command is deleted.
     void PostCommand(CCommand* pCommand);

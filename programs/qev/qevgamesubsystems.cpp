@@ -133,7 +133,14 @@ void CQevGameSubsystems::SetupNewGame(const CDate& startDate)
     state.Init();
 }
 
-void CQevGameSubsystems::ResetGameState() { GetGameState().Reset(); }
+void CQevGameSubsystems::ResetGameState()
+{
+    CGameState& state = GetGameState();
+    state.Reset();
+    // A fresh start has every country led by the computer: a player's country of the game
+    // that ends would otherwise stay human-led, which the next game's machines do not share.
+    state.ReleaseControllers();
+}
 
 void CQevGameSubsystems::ClearLoadedGame() { GetGameState().ClearLoadedGame(); }
 

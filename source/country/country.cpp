@@ -195,7 +195,10 @@ void CCountry::Reset()
     _pHistory->DeleteChildren();
     _pOwnHistoryBlock = nullptr;
     std::fill(_apIdeaSlots.begin(), _apIdeaSlots.end(), GetNullIdea());
+    // The file's unit types: a reset game starts with them as the first game did.
     std::fill(_apUnitTypes.begin(), _apUnitTypes.end(), GetNullUnitType());
+    for (std::size_t i = 0; i < _apSetupUnitTypes.size() && i < _apUnitTypes.size(); ++i)
+        _apUnitTypes[i] = _apSetupUnitTypes[i];
     // No level reached, nothing invested, nothing granted.
     _pTechnology->ResetLevels();
     _pTechnology->ResetEffects();
@@ -213,6 +216,11 @@ void CCountry::Reset()
     // The elector vote stays, like the set-up members.
     for (CRelation* pRelation : _apRelations)
         pRelation->Reset();
+}
+
+void CCountry::KeepSetup()
+{
+    _apSetupUnitTypes = _apUnitTypes;
 }
 
 void CCountry::AddGroupCluster(void* pCluster)

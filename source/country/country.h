@@ -141,6 +141,8 @@ public:
     static CFixedPoint GetYearsSinceAnchor(const CDate& date);
     // One relation record per country of the database, in tag-index order.
     void CreateRelations(int iCountryCount) override;
+    // The unit types the country file names, which Reset puts back.
+    void KeepSetup() override;
     // Rebuilds the vassal, subject and junior-partner flags and the overlord from the records.
     void UpdateOverlord();
     // Units, discovery, owned and controlled provinces and cores go over to the new tag (the
@@ -1161,6 +1163,7 @@ private:
     CStaticModifier _warExhaustionModifier;
     CUnitList _units;                                       // the game state's
     std::vector<CUnitType*> _apUnitTypes;                   // 7 slots
+    std::vector<CUnitType*> _apSetupUnitTypes;              // the file's, or empty
     std::vector<CUnitType*> _apHistoricalUnits;             // set-up
     CFixedPoint _fManpower;
     CFixedPoint _fMaximumManpower;

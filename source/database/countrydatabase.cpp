@@ -149,6 +149,7 @@ void CCountryDatabase::Load(CPersistentReader& reader)
             reader.ReadObject(*pCountry);
         else
             ReadCountryFile(*pCountry, reader.GetValue().GetText());
+        pCountry->KeepSetup();
     }
 
     const int iCount = GetCount();

@@ -17,6 +17,8 @@ public:
     virtual CCountry* AsCountry() = 0;
     // After every country exists: one relation record per country of the database.
     virtual void CreateRelations(int iCountryCount) = 0;
+    // After its block or file is read: what the file set up, which a game reset brings back.
+    virtual void KeepSetup() {}
     virtual int GetLeaderNameCount() const = 0;
     virtual int GetShipNameCount() const = 0;
     virtual int GetMonarchNameCount() const = 0;

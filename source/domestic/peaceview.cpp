@@ -395,7 +395,8 @@ void CPeaceView::OnDemand()
         }
         else
         {
-            SetText(_pWindow, "force_union_label", CString());
+            // The box keeps a caption while no succession can be forced.
+            SetText(_pWindow, "force_union_label", Localised("PEACE_FORCE_UNION_NONE"));
             if (pUnion != nullptr)
                 pUnion->Disable();
         }
@@ -423,7 +424,7 @@ void CPeaceView::OnOffer()
     for (const char* pBox : CHECK_BOXES)
         if (CCheckBox* pFound = Box(pBox))
             pFound->Disable();
-    SetText(_pWindow, "force_union_label", CString());
+    SetText(_pWindow, "force_union_label", Localised("PEACE_FORCE_UNION_NONE"));
     OnSectionButton(_pWindow != nullptr ? _pWindow->FindButton(CString("secede_provinces")) : nullptr);
 }
 

@@ -353,6 +353,15 @@ void CGameStateBase::ClearPlayerCountries()
     _bPlayersChanged = true;
 }
 
+void CGameStateBase::ReleaseControllers()
+{
+    for (int i = 0; i < GetCountryCount(); ++i)
+        if (const CCountry* pCountry = GetCountry(i))
+            SetController(pCountry->GetTag(), _CONTROLLER_COMPUTER_);
+    _playerTag = CCountryTag();
+    ClearPlayerCountries();
+}
+
 bool CGameStateBase::ConsumePlayersChanged()
 {
     const bool bChanged = _bPlayersChanged;

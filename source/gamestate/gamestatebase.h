@@ -131,6 +131,9 @@ public:
     void ClearPlayers();
     // Every player without a country; the primary flags stay.
     void ClearPlayerCountries();
+    // Every country led by the computer, no country this machine's, every player without a
+    // country, as a new game's set-up begins.
+    void ReleaseControllers();
     const CList<CPlayerRecord>& GetPlayers() const { return _players; }
     bool ConsumePlayersChanged();
 

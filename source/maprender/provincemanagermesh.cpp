@@ -307,35 +307,22 @@ void CProvinceManager::BuildBlock(std::int32_t iBlock, std::vector<CProvinceGfx*
     for (std::size_t k = 0; k < block._apRecords.size(); ++k)
         block._apProvinceIndices.push_back(std::make_unique<CGeometryBuffer>(1, 0));
 
-    const std::int32_t iSeaStart = _map.GetSeaStart();
     std::vector<std::vector<SPatch>> aaPatches(_apTerrains.size());
     for (CProvinceGfx* pRecord : block._apRecords)
     {
         CProvinceTemplate& province = *pRecord->GetTemplate();
+        // The coastal flags are the map logic's, by adjacency, alike on every machine: a shore
+        // drawn here (a lake's among them) changes no game value.
         if (!province.IsLand())
-        {
-            for (std::int32_t i = 0; i < province.GetAdjacencyCount(); ++i)
-            {
-                const std::int32_t iNeighbour = province.GetNeighbour(i);
-                if (iNeighbour > 0 && iNeighbour < iSeaStart)
-                {
-                    province.MarkCoastal();
-                    break;
-                }
-            }
             continue;
-        }
         std::vector<SPatch> aPatches(_apTerrains.size());
-        bool bCoastal = false;
         const CIntPoint& origin = province.GetCentroid();
         for (const CIntPoint& stored : province.GetPixels())
         {
             const CIntPoint pixel = stored + origin;
             ClassifyPixel(pixel, aPatches);
-            bCoastal = AddCoast(iBlock, pixel, province.GetId()) || bCoastal;
+            AddCoast(iBlock, pixel, province.GetId());
         }
-        if (bCoastal)
-            province.MarkCoastal();
         for (std::size_t iOrdinal = 0; iOrdinal < aPatches.size(); ++iOrdinal)
             if (!aPatches[iOrdinal]._aPixels.empty())
             {

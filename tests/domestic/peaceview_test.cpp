@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "command/diplomaticactioncommand.h"
+#include "dialogs/dialogtexts.h"
 #include "diplomacy/requestpeaceaction.h"
 #include "domestic/peaceview.h"
 #include "domesticfixture.h"
@@ -185,7 +186,10 @@ TEST_F(PeaceViewTest, TheStagesSetTheForcedTermsBoxes)
     EXPECT_EQ(CCheckBox::_STATE_UNCHECKED_, Box("force_vassal_checkbox")->GetState());
     EXPECT_EQ(CCheckBox::_STATE_DISABLED_, Box("force_religion_checkbox")->GetState());
     EXPECT_EQ(CCheckBox::_STATE_DISABLED_, Box("force_union_checkbox")->GetState());
-    EXPECT_TRUE(_pView->GetWindow()->FindInstantTextBox(CString("force_union_label"))->GetText().IsEmpty());
+    // The disabled box keeps its caption.
+    const CString sUnion = _pView->GetWindow()->FindInstantTextBox(CString("force_union_label"))->GetText();
+    EXPECT_FALSE(sUnion.IsEmpty());
+    EXPECT_EQ(dialogtexts::Localised("PEACE_FORCE_UNION_NONE"), sUnion);
     Box("force_vassal_checkbox")->Check();
     _pView->Update();
     EXPECT_TRUE(_pView->GetOffer().GetVassal());

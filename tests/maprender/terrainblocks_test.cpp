@@ -220,6 +220,20 @@ TEST_F(CTerrainBlocksTest, WaterOnlyAcrossADiagonalMakesOneShorePieceAndNoSkirt)
     EXPECT_EQ(0.75f, aDownRight[0]._afRight[1]);
 }
 
+// A lake inside a land province: its shore is drawn, but the province has no sea beside it
+// and stays inland, as the map logic made it on a machine that draws no map.
+TEST_F(CTerrainBlocksTest, ALakeShoreIsDrawnAndLeavesItsProvinceInland)
+{
+    UseMap(7, 7, 3, 2, [](int, int) { return 1; },
+           [](int x, int y) { return static_cast<std::uint8_t>(x == 3 && y == 3 ? 1 : 0); });
+    Load();
+    ASSERT_FALSE(GetMapLogic()->GetProvinceTemplate(1)->IsCoastalLand());
+    BuildOnLoadedMap();
+    EXPECT_FALSE(Manager().GetSkirtRecords(0).empty());
+    EXPECT_FALSE(Manager().GetShoreRenderer()->GetPieces(0).empty());
+    EXPECT_FALSE(Manager().GetProvinceGfx(1)->GetTemplate()->IsCoastalLand());
+}
+
 TEST_F(CTerrainBlocksTest, AProvinceOfFourThousandPixelsIsDrawnWhole)
 {
     UseMap(80, 50, 2, 2, [](int, int) { return 1; }, [](int, int) { return std::uint8_t(0); });

@@ -3,8 +3,9 @@
 // screen shows a private line sent to its player and not one sent to the other client's; the
 // other player's pause is refused on every machine until the countdown's session ticks have
 // passed; a client's process killed gives one player-lost window on the host, the forced pause
-// and the hand-over on both remaining machines, which then run every day in step. The test is
-// the binary's first: the clients start the world as a new process does.
+// and the hand-over on both remaining machines, which then run every day in step, this
+// machine's state checksum each day equal to the remaining client's. The test is the
+// binary's first: the clients start the world as a new process does.
 #include <gtest/gtest.h>
 
 #if defined(QEV_GAME_DIR) && defined(QEV_HEADLESS_PROGRAM)
@@ -20,6 +21,7 @@
 #include "bundledgame.h"
 #include "command/addplayercommand.h"
 #include "command/chatmessagecommand.h"
+#include "command/dailytickcommand.h"
 #include "command/commandsendercheck.h"
 #include "command/pausegamecommand.h"
 #include "command/setcontrollercommand.h"
@@ -42,6 +44,7 @@
 #include "lobby/countrychatmessage.h"
 #include "render/graphics.h"
 #include "session/gamehost.h"
+#include "statechecksum.h"
 
 #include <enet/enet.h>
 #include "session/nettransport.h"
@@ -126,10 +129,20 @@ protected:
         _root = HeadlessProcess::MakeTestRoot(::testing::UnitTest::GetInstance()->current_test_info()->name());
         InstallNetworkTransports();
         InstallCommandSenderCheck();
+        // This machine's days as a headless machine writes its own, at the same point.
+        CDailyTickCommand::SetDayObserver(&InGameLoopbackTest::OnDay, this);
+    }
+
+    static void OnDay(void* pContext)
+    {
+        CGameState& state = GetGameState();
+        static_cast<InGameLoopbackTest*>(pContext)->_sChecksums +=
+            std::string(state.GetDate().ToString().CStr()) + ' ' + ComputeStateChecksum(state).CStr() + '\n';
     }
 
     void TearDown() override
     {
+        CDailyTickCommand::SetDayObserver(nullptr, nullptr);
         for (pid_t pid : _aPids)
         {
             ::kill(pid, SIGKILL);
@@ -304,6 +317,7 @@ protected:
     CNullKeyboard _keyboard;
     CQevIdler* _pIdler = nullptr;
     CDate _startDate;
+    std::string _sChecksums;    // this machine's days
 };
 
 TEST_F(InGameLoopbackTest, PrivateChatCountdownPauseAndALostClientAlikeOnTheRemainingMachines)
@@ -367,12 +381,12 @@ TEST_F(InGameLoopbackTest, PrivateChatCountdownPauseAndALostClientAlikeOnTheRema
     const std::string sHostLog = LogText();
 
     // Bea ran every day in step with the host, before the loss and after it: a day whose
-    // generator state differs from the host's ends a client with 23. Cid's days up to its
-    // end were Bea's. (This screen's own game is not compared: the test process starts the
-    // bundled world with the tax of two provinces, 91 and 228, 0.1 above a qevheadless start.)
+    // generator state differs from the host's ends a client with 23, and each day's state
+    // checksum is this machine's. Cid's days up to its end were Bea's.
     EXPECT_EQ(DAYS, DaysRun());
     const std::string sBea = Checksums("bea");
     EXPECT_EQ(static_cast<std::size_t>(DAYS), HeadlessProcess::CountLines(sBea)) << sBea;
+    EXPECT_EQ(_sChecksums, sBea) << "--- host:\n" << _sChecksums;
     const std::string sCid = Checksums("cid");
     EXPECT_GE(HeadlessProcess::CountLines(sCid), 2u) << sCid;
     EXPECT_EQ(0u, sBea.find(sCid)) << sCid << "\n--- bea:\n" << sBea;

@@ -48,6 +48,12 @@ namespace
         return "guiButtonType = { name = " + Quoted(sName) + " " + At(iX, iY) +
                " quadTextureSprite = \"GFX_square_button\" clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
+    // A small button drawn as an arrow (the scroll bars' own, with their four states).
+    std::string ArrowButton(const std::string& sName, int iX, int iY, const std::string& sSprite)
+    {
+        return "guiButtonType = { name = " + Quoted(sName) + " " + At(iX, iY) + " quadTextureSprite = " + Quoted(sSprite) +
+               " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
+    }
     std::string TextButton(const std::string& sName, int iX, int iY, int iWidth, const std::string& sKey)
     {
         return "guiButtonType = { name = " + Quoted(sName) + " " + At(iX, iY) + " " + Extent(iWidth, 24) +
@@ -167,14 +173,15 @@ namespace
                    {Shield("player_shield", 24, 16), Shield("opponent_shield", 712, 16),
                     Label("warscore_label", 300, 20, 200, "PEACE_WARSCORE"), Instant("warscore", 300, 44, 200, "centre"),
                     Box("desc", 24, 96, 360, 100), Label("cash_label", 24, 208, 80, "PEACE_CASH"), Instant("cash", 110, 208, 60, "right"),
-                    SquareButton("deccash", 180, 202), SquareButton("inccash", 216, 202),
+                    ArrowButton("deccash", 184, 210, "GFX_scrollbar_left"), ArrowButton("inccash", 220, 210, "GFX_scrollbar_right"),
                     Label("offer_score_label", 260, 208, 60, "PEACE_COST"), Instant("offer_score", 324, 208, 60, "right"),
                     CheckBox("force_vassal_checkbox", 24, 240), Label("force_vassal_label", 52, 244, 100, "PEACE_FORCE_VASSAL"),
                     CheckBox("force_religion_checkbox", 160, 240), Label("force_religion_label", 188, 244, 100, "PEACE_FORCE_RELIGION"),
                     CheckBox("force_union_checkbox", 24, 272), Instant("force_union_label", 52, 276, 330),
-                    TextButton("secede_provinces", 24, 304, 88, "PROVINCES"), TextButton("give_up_cores", 114, 304, 88, "GIVE_UP_CORES"),
-                    TextButton("cancel_vassals", 204, 304, 88, "CANCEL_VASSALS"),
-                    TextButton("release_nations", 294, 304, 90, "RELEASE_NATIONS"), Rows("peace_list", 24, 334, 360, 220),
+                    // Two by two, so that each section's caption fits its button.
+                    TextButton("secede_provinces", 24, 304, 178, "PROVINCES"), TextButton("give_up_cores", 206, 304, 178, "GIVE_UP_CORES"),
+                    TextButton("cancel_vassals", 24, 332, 178, "CANCEL_VASSALS"),
+                    TextButton("release_nations", 206, 332, 178, "RELEASE_NATIONS"), Rows("peace_list", 24, 362, 360, 192),
                     "threeDguiType = { name = \"peace_gfx_view\" " + At(404, 96) + " " + Extent(375, 301) + " }",
                     Picture("mapwidget_start", 404, 96, "GFX_icon_hole", " scale = 0.01"),
                     TextButton("reset_button", 404, 560, 120, "PEACE_RESET"), TextButton("cancel", 536, 560, 120, "CANCEL_OFFER"),
