@@ -138,21 +138,18 @@ std::int64_t ReadPassLimit()
 
 int Run(int iArgumentCount, char** apArguments)
 {
-    // 1. The intro movies.
+    // The intro movies.
     PlayMovie("movies\\hollrim.bik", "/C /I2 /R /D508 /B2");
     PlayMovie("movies\\game_intro.bik", "/C /I2 /R /D509 /B2");
 
-    // 2.
     FillSineTable();
 
-    // 3.
     CLinuxSystemFactory* pLinuxFactory = new CLinuxSystemFactory();
     InstallSystemFactory(pLinuxFactory);
     CSdlMainWindow::Install(&pLinuxFactory->GetInputHost());
     InstallSdlMessageBox();
     g_fProgramStartTime = static_cast<float>(GetSystemFactory()->GetTime());
 
-    // 4.
     CLogManager* pLogManager = new CLogManager();
     CLogFileTarget* apLogTargets[10];
     for (int i = 0; i < 10; ++i)
@@ -168,10 +165,8 @@ int Run(int iArgumentCount, char** apArguments)
     pLogManager->AddRoute(_LOG_SETUP_, apLogTargets[2]);
     SetLogTarget(pLogManager);
 
-    // 5.
     CLogStream(__FILE__, __LINE__, _LOG_MEMORY_) << "Not compiled with _DEBUG. Memory usage info will be limited."
                                                  << std::endl;
-    // 6, 7.
     InitIds(0, 1);
     CCommandRegistry::AddRegistrationStep(&AddGameCommandPrototypes);
     // The lobby client reads the lobby server's answers.
@@ -179,15 +174,12 @@ int Run(int iArgumentCount, char** apArguments)
     CCommandRegistry::RegisterAll();
     InstallNetworkTransports();
     InstallCommandSenderCheck();
-    // 8, 9, 10.
     CQevSettings& settings = GetQevSettings();
     settings.Load();
     CreateDirectorySettings();
     const CString sModName = ParseModOption(BuildCommandLine(iArgumentCount, apArguments));
-    // 11.
     CLogStream(__FILE__, __LINE__, _LOG_KERNEL_RELEASE_) << "Qev Version " << __DATE__ << " : " << __TIME__
                                                          << std::endl;
-    // 12.
     if (!sModName.IsEmpty())
     {
         if (GetDirectorySettings()->LoadMod(sModName))
@@ -198,7 +190,6 @@ int Run(int iArgumentCount, char** apArguments)
         else
             CLogStream(__FILE__, __LINE__, _LOG_KERNEL_RELEASE_) << "\tFailed to load mod: " << sModName << std::endl;
     }
-    // 13.
     try
     {
         LoadQevLocalisation();
@@ -211,7 +202,6 @@ int Run(int iArgumentCount, char** apArguments)
         return 1;
     }
 
-    // 14.
     CQevApplication* pApplication = new CQevApplication(GetSystemFactory(), &settings);
     CQevGameSubsystems::SetRenderSystemMaker(&CreateGlRenderSystem);
     pApplication->SetSubsystems(new CQevGameSubsystems());
@@ -220,7 +210,6 @@ int Run(int iArgumentCount, char** apArguments)
     if (iPassLimit > 0)
         pApplication->SetPassLimit(iPassLimit);
 
-    // 15.
     const std::int32_t iVideoMemory = settings.GetGraphicsSettings().GetVideoMemory();
     if (iVideoMemory < 50)
     {
@@ -231,7 +220,6 @@ int Run(int iArgumentCount, char** apArguments)
                        "may cause instability and reduced graphics preformance.",
                        _MESSAGE_BOX_PLAIN_);
     }
-    // 16.
     if (settings.GetGraphicsSettings().GetPixelShaderVersion() < 0x200)
     {
         CLogStream(__FILE__, __LINE__, _LOG_KERNEL_RELEASE_) << "ERROR, this game require PixelShader 2.0 or higher to run."
@@ -240,7 +228,6 @@ int Run(int iArgumentCount, char** apArguments)
         return 1;
     }
 
-    // 17, 18.
     pApplication->Init();
     pApplication->Run();
     SaveRequestedScreenshot();

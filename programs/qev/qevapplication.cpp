@@ -163,23 +163,23 @@ void CQevApplication::ShowLoadingScreen(const char* pKey, bool bNextPicture)
 
 void CQevApplication::Init()
 {
-    // 1. The files of the common folder that Init reads itself.
+    // The files of the common folder that Init reads itself.
     const CString sDefines = ResolveFile(CDirectorySettings::_FOLDER_COMMON_, "\\defines.txt");
     const CString sCultureTypes = ResolveFile(CDirectorySettings::_FOLDER_COMMON_, "\\graphicalculturetype.txt");
     const CString sBookmarks = ResolveFile(CDirectorySettings::_FOLDER_COMMON_, "\\bookmarks.txt");
 
-    // 2. Defines.
+    // Defines.
     _pSubsystems->LoadDefines(sDefines);
 
-    // 3. The loading clock.
+    // The loading clock.
     _pClock->Reset();
     _pClock->Start();
     _fMark = _pClock->Now();
 
-    // 4. Window and input devices.
+    // Window and input devices.
     CApplication::Init();
 
-    // 5. Cursors; the busy one while loading.
+    // Cursors; the busy one while loading.
     std::vector<CString> asCursors;
     for (const char* pCursor : CURSOR_FILES)
         asCursors.push_back(ResolveFile(CDirectorySettings::_FOLDER_GFX_, pCursor));
@@ -187,7 +187,7 @@ void CQevApplication::Init()
     GetMouse()->SetCursor(1);
     GetMainWindow()->ShowSystemCursor(true);
 
-    // 6. Music and sound.
+    // Music and sound.
     SetMusicPlayer(GetFactory()->CreateMusicPlayer());
     try
     {
@@ -201,13 +201,13 @@ void CQevApplication::Init()
     }
     LogTiming("Initiliasing Music & Sound<");
 
-    // 7. Graphics object.
+    // Graphics object.
     _pSubsystems->CreateGraphics(GetGraphicsSettings(), GetWindowHandle());
 
-    // 8. Graphical culture types.
+    // Graphical culture types.
     _pSubsystems->LoadGraphicalCultureTypes(OpenReader(sCultureTypes));
 
-    // 9. The .gfx files.
+    // The .gfx files.
     for (const CString& sFile : ListInterfaceFiles(".gfx"))
     {
         CPersistentReader* pReader = OpenReader(sFile);
@@ -216,7 +216,7 @@ void CQevApplication::Init()
     }
     LogTiming("Loading .gfx files <");
 
-    // 10, 11. Animated map sprites.
+    // Animated map sprites.
     ShowLoadingScreen("LOADING_MAP_SPRITES", true);
     CFolderTypeBuilder::SetInstance(new CQevFolderTypeBuilder());
     _pSubsystems->GenerateAnimationTypes("gfx\\anims\\");
@@ -224,7 +224,7 @@ void CQevApplication::Init()
     _pSubsystems->PrepareGraphicsObjects();
     LogTiming("Loading Animanted Map-Sprites<");
 
-    // 12, 13. The GUI manager and the .gui files.
+    // The GUI manager and the .gui files.
     ShowLoadingScreen("LOADING_GUI_DEF", false);
     _pSubsystems->CreateGuiManager(GetGuiSettings());
     for (const CString& sFile : ListInterfaceFiles(".gui"))
@@ -237,29 +237,29 @@ void CQevApplication::Init()
     _pSubsystems->ResolveGuiTypes();
     LogTiming("Loading GUI <");
 
-    // 14. Databases, map logic, checksum and history; they time themselves.
+    // Databases, map logic, checksum and history; they time themselves.
     LoadDatabases();
     _fMark = _pClock->Now();
 
-    // 15. Events.
+    // Events.
     ShowLoadingScreen("LOAD_EVENTS", false);
     _pSubsystems->LoadEvents();
     LogTiming("Loading Events <");
 
-    // 16. Sound effects.
+    // Sound effects.
     ShowLoadingScreen("LOADING_SOUNDS", false);
     LoadSoundEffects();
     LogTiming("Loading Soundeffects <");
 
-    // 17. Flags.
+    // Flags.
     _pSubsystems->LoadFlags();
     LogTiming("Loading Flags <");
 
-    // 18. The start date, the game state and the history up to it.
+    // The start date, the game state and the history up to it.
     _pSubsystems->SetupNewGame(GetStartDate());
     ApplyHistoryToStartDate();
 
-    // 19. The first screen.
+    // The first screen.
     // QEV_NUDGE=1 opens the map-object position editor instead: the main menu keeps its button hidden.
     const char* pNudge = std::getenv("QEV_NUDGE");
     CIdler* pFrontEnd = pNudge != nullptr && *pNudge != 0 && *pNudge != '0'
@@ -268,7 +268,7 @@ void CQevApplication::Init()
     SetState(pFrontEnd != nullptr ? pFrontEnd : new CQevEmptyScreen(*this));
     LogTiming("Idler Initialised <");
 
-    // 20. Bookmarks.
+    // Bookmarks.
     {
         CPersistentReader* pReader = OpenReader(sBookmarks);
         _pSubsystems->LoadBookmarks(*pReader);
@@ -384,12 +384,10 @@ void CQevApplication::LoadDatabasesUnguarded()
             CLogStream(__FILE__, __LINE__, _LOG_SETUP_) << step._pMessage << std::endl;
     };
 
-    // 1, 2.
     double fMark = _pClock->Now();
     ShowLoadingScreen("LOADING_DATABASES", false);
     _pSubsystems->InitModifierKinds();
 
-    // 3.
     for (const SDatabaseStep& step : GetDatabaseStepsBeforeLevels())
         loadStep(step);
     _pSubsystems->LoadTechnologyLevels();
@@ -417,20 +415,16 @@ void CQevApplication::LoadDatabasesUnguarded()
     for (const SDatabaseStep& step : GetDatabaseStepsAfterMessages())
         loadStep(step);
 
-    // 4.
     CLogStream(__FILE__, __LINE__, _LOG_TIMING_) << "Loading Databases <" << (_pClock->Now() - fMark) << ">"
                                                  << std::endl;
 
-    // 5.
     ShowLoadingScreen("INIT_MAP_LOGIC", false);
     _pSubsystems->CreateMapLogic();
     CLogStream(__FILE__, __LINE__, _LOG_SETUP_) << "Map Initialized" << std::endl;
 
-    // 6.
     ShowLoadingScreen("CREATING_CHKSUM", true);
     ComputeChecksum();
 
-    // 7.
     fMark = _pClock->Now();
     ShowLoadingScreen("LOADING_HISTORY", false);
     _pSubsystems->LoadHistory();

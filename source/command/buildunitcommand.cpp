@@ -105,14 +105,14 @@ void CBuildUnitCommand::Execute()
     CProvince* pProvince = state.GetProvince(_iProvince);
     const bool bMercenary = _iMercenary > 0;
     const int iCategory = _pType->GetCategory();
-    // 1. The construction with the ids the poster chose.
+    // The construction with the ids the poster chose.
     CMilitaryConstruction* pConstruction = new CMilitaryConstruction();
     pConstruction->SetUnitType(_pType);
     pConstruction->SetIds(_idUnit, _idRegiment);
     pConstruction->SetCountry(_country);
     if (!bMercenary)
     {
-        // 2. Recruitment: the days of the category in the province, one regiment's manpower.
+        // Recruitment: the days of the category in the province, one regiment's manpower.
         const CDate today = state.GetDate();
         CDate end = today;
         end.AddDays(pCountry->GetUnitBuildTime(iCategory, *pProvince));
@@ -127,7 +127,7 @@ void CBuildUnitCommand::Execute()
     }
     else
     {
-        // 3. A hired company stands in the province at once.
+        // A hired company stands in the province at once.
         pConstruction->SetMercenaryHome(CProvince::FindProvince(_iMercenary));
         pConstruction->SetProvince(pProvince);
         pConstruction->Complete();
@@ -136,7 +136,7 @@ void CBuildUnitCommand::Execute()
             GetMercenaryPool().Take(_country);
         delete pConstruction;
     }
-    // 4. The bill.
+    // The bill.
     pCountry->Spend(_pType->IsLand() ? _EXPENSE_ARMY_ : _EXPENSE_FLEET_, pCountry->GetUnitCost(iCategory, bMercenary));
 }
 
@@ -157,13 +157,13 @@ bool CBuildUnitCommand::IsValid()
     // no object holds, so that no order can take over another object's id.
     if (_idUnit == _idRegiment || !IsUnusedRuntimeId(_idUnit) || !IsUnusedRuntimeId(_idRegiment))
         return false;
-    // 1. The pirates and the natives pass (pirate ships are ordered for sea zones).
+    // The pirates and the natives pass (pirate ships are ordered for sea zones).
     if (IsPseudoCountry(_country))
         return true;
-    // 2. The province comes from the network: the tests below read it.
+    // The province comes from the network: the tests below read it.
     if (_pType == nullptr || !_pType->IsValid() || !IsProvinceOfGame(_iProvince))
         return false;
-    // 3. The owner pays and is the country the tests ask.
+    // The owner pays and is the country the tests ask.
     const CProvince& province = *GetGameState().GetProvince(_iProvince);
     const CCountry* pOwner = province.GetOwnerTag().NamesCountry() ? PeekCountry(province.GetOwnerTag()) : nullptr;
     if (pOwner == nullptr)
@@ -171,10 +171,10 @@ bool CBuildUnitCommand::IsValid()
     const bool bMercenary = _iMercenary > 0;
     if (pOwner->GetTreasury() < pOwner->GetUnitCost(_pType->GetCategory(), bMercenary))
         return false;
-    // 4. Recruitment: the owner may recruit the type here.
+    // Recruitment: the owner may recruit the type here.
     if (!bMercenary)
         return pOwner->CanBuildUnit(province, *_pType) && province.CanRaiseUnitType(_pType);
-    // 5. A hire: the company's home is a province of the game and the pool offers one.
+    // A hire: the company's home is a province of the game and the pool offers one.
     const CTechnologyGroup* pGroup = pOwner->GetTechnologyGroup();
     return IsProvinceOfGame(_iMercenary) && pGroup != nullptr && GetMercenaryPool().GetCount(pGroup->GetId()) >= 1;
 }

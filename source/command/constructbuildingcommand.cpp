@@ -64,7 +64,7 @@ void CConstructBuildingCommand::Execute()
 {
     if (!IsValid())
         return;
-    // 1. to 3. The work, for the province's owner, ends its building time in months ahead.
+    // The work, for the province's owner, ends its building time in months ahead.
     CProvince* pProvince = GetGameState().GetProvince(_iProvince);
     const CCountryTag owner = pProvince->GetOwnerTag();
     CCountry* pOwner = owner.NamesCountry() ? PeekCountry(owner) : nullptr;
@@ -78,12 +78,11 @@ void CConstructBuildingCommand::Execute()
     pProvince->AddConstruction(pConstruction);
     if (pOwner == nullptr)
         return;
-    // 4. Buildings listed before the first fort are manufactories; the forts and all after
+    // Buildings listed before the first fort are manufactories; the forts and all after
     // them are booked as fortifications.
     const CBuilding* pFort = GetBuildingDatabase()->Find("fort1");
     const int iThreshold = pFort != nullptr ? pFort->GetId() : 100000000;
     const int iCategory = _pBuilding->GetId() < iThreshold ? _EXPENSE_MANUFACTORY_ : _EXPENSE_FORT_;
-    // 5. and 7.
     pOwner->Spend(iCategory, pOwner->GetBuildCost(_pBuilding));
     pOwner->UpdateStatistics();
 }

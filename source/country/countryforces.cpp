@@ -362,7 +362,7 @@ CSubUnit* CCountry::NewStartingRegiment(const CUnitType* pType, CProvince& home)
 
 CFixedPoint CCountry::CreateArmy()
 {
-    // 1. Home: the capital while the country holds it, else the first province it holds.
+    // Home: the capital while the country holds it, else the first province it holds.
     CProvince* pHome = nullptr;
     CProvince* pCapital = GetCapitalProvince();
     if (pCapital != nullptr && pCapital->GetControllerTag().GetIndex() == _tag.GetIndex())
@@ -372,7 +372,7 @@ CFixedPoint CCountry::CreateArmy()
     if (pHome == nullptr)
         return CFixedPoint(0);
 
-    // 2. Placements: the home first, then a field army at every stretch of land that borders
+    // Placements: the home first, then a field army at every stretch of land that borders
     // an enemy or is large, at its best-placed province.
     std::vector<SPlacement> aPlacements = { { pHome->GetId(), 1 } };
     std::int32_t iTotalDemand = 1;
@@ -411,7 +411,7 @@ CFixedPoint CCountry::CreateArmy()
         iTotalDemand += iDemand;
     }
 
-    // 3. The target: a quarter of the manpower at peace, all of it at war.
+    // The target: a quarter of the manpower at peace, all of it at war.
     const CFixedPoint fShare = IsAtWar() ? CFixedPoint(1) : CFixedPoint::FromRaw(250);
     CFixedPoint fTarget = CFixedPoint(1) + _fManpower * fShare;
     const CFixedPoint fEntries(static_cast<int>(aPlacements.size()));
@@ -421,7 +421,7 @@ CFixedPoint CCountry::CreateArmy()
     if (fTarget > fLimit)
         fTarget = fLimit;
 
-    // 4. Composition: cavalry takes its cost share, artillery the next tenth.
+    // Composition: cavalry takes its cost share, artillery the next tenth.
     const CUnitType* pInfantry = GetUnitType(CUnitType::_TYPE_INFANTRY_);
     const CUnitType* pCavalry = GetUnitType(CUnitType::_TYPE_CAVALRY_);
     const CUnitType* pArtillery = GetUnitType(CUnitType::_TYPE_ARTILLERY_);
@@ -435,7 +435,7 @@ CFixedPoint CCountry::CreateArmy()
     if (pArtillery != nullptr && pArtillery->IsValid())
         fArtillery = CFixedPoint::FromRaw(100) + fCavalry;
 
-    // 5. The regiments, their homes cycling through the provinces of the capital's stretch
+    // The regiments, their homes cycling through the provinces of the capital's stretch
     // of land.
     // A capital without a group (none, or groups not built) keeps the home alone.
     const CProvinceGroup* pCapitalGroup = pCapital != nullptr ? pCapital->GetProvinceGroup() : nullptr;
@@ -462,7 +462,7 @@ CFixedPoint CCountry::CreateArmy()
         iCursor = (iCursor + 1) % apHomes.size();
     }
 
-    // 6. The armies, each sized by its share of the target.
+    // The armies, each sized by its share of the target.
     const CFixedPoint fRatio = fTarget / CFixedPoint(iTotalDemand);
     for (const SPlacement& placement : aPlacements)
     {
@@ -496,7 +496,7 @@ CFixedPoint CCountry::CreateArmy()
         }
     }
 
-    // 7. What the truncated sizes left over goes to the first unit: artillery, cavalry, then
+    // What the truncated sizes left over goes to the first unit: artillery, cavalry, then
     // infantry.
     CUnit* pFirst = _units.IsEmpty() ? nullptr : _units.GetHead()->GetValue();
     for (int iPool : { 2, 1, 0 })

@@ -168,14 +168,14 @@ void CCountry::Annex(const CCountryTag& tag)
     const CCountryTag victim = pVictim->GetTag();
     const CDate today = state.GetDate();
 
-    // 1. Provinces; the hand-over gives their constructions to the annexer as well.
+    // Provinces; the hand-over gives their constructions to the annexer as well.
     const std::vector<int> aiOwned = pVictim->GetOwnedProvinces();
     for (int iId : aiOwned)
     {
         if (CProvince* pProvince = FindProvince(iId))
             pProvince->ChangeOwner(_tag, today, true);
     }
-    // 2. Units: deleted, not handed over.
+    // Units: deleted, not handed over.
     while (!pVictim->GetUnits().IsEmpty())
     {
         CUnit* pUnit = pVictim->GetUnits().GetHead()->GetValue();
@@ -184,10 +184,10 @@ void CCountry::Annex(const CCountryTag& tag)
             pUnit->SetOwnerTag(victim);
         state.DeleteUnit(pUnit);
     }
-    // 3. The elector's seat.
+    // The elector's seat.
     if (state.GetEmpire().IsElector(victim))
         state.GetEmpire().RemoveElector(victim, true);
-    // 4. Its occupations end.
+    // Its occupations end.
     const std::vector<int> aiControlled = pVictim->GetControlledProvinces();
     for (int iId : aiControlled)
     {
@@ -195,11 +195,11 @@ void CCountry::Annex(const CCountryTag& tag)
         if (pProvince != nullptr && pProvince->GetControllerTag().GetIndex() == victim.GetIndex())
             pProvince->SetController(pProvince->GetOwnerTag(), today, true);
     }
-    // 5. The defender of the faith.
+    // The defender of the faith.
     CReligion* pVictimReligion = pVictim->GetReligion();
     if (pVictimReligion != nullptr && pVictimReligion->GetDefenderIndex() == victim.GetIndex())
         pVictimReligion->SetDefender("---", 0);
-    // 6. The cardinals.
+    // The cardinals.
     CPapacy& papacy = state.GetPapacy();
     bool bCardinalMoved = false;
     for (CCardinal* pCardinal : papacy.GetCardinals())
@@ -214,20 +214,20 @@ void CCountry::Annex(const CCountryTag& tag)
     }
     if (bCardinalMoved)
         papacy.UpdateController();
-    // 7. Reputation.
+    // Reputation.
     if (pVictimReligion == nullptr || !pVictimReligion->MayAnnex())
         AddBadboy(CFixedPoint(pVictim->GetCityCount()));
-    // 8. Advisors back to the pool.
+    // Advisors back to the pool.
     while (!pVictim->GetAdvisors().empty())
     {
         CAdvisor* pAdvisor = pVictim->GetAdvisors().front();
         pVictim->RemoveAdvisor(pAdvisor);
         state.GetAdvisorPool().AddAdvisor(pAdvisor);
     }
-    // 9. Luck.
+    // Luck.
     pVictim->SetLucky(false);
     state.PickLuckyNations();
-    // 10. Wars and agreements.
+    // Wars and agreements.
     CDiplomacy& diplomacy = state.GetDiplomacy();
     std::vector<int> aiFormerEnemies;
     for (int i = 0; i < pCountries->GetCount(); ++i)
@@ -268,7 +268,7 @@ void CCountry::Annex(const CCountryTag& tag)
         else if (pWar->IsDefender(victim))
             pWar->RemoveDefender(victim, true);
     }
-    // 11. Its merchants leave the centres of trade.
+    // Its merchants leave the centres of trade.
     pVictim->LeaveCentersOfTrade();
     // Its wars ended as any war ends: what its enemies fought against it stops at once.
     for (int i : aiFormerEnemies)

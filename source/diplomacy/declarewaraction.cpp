@@ -161,7 +161,7 @@ void CDeclareWarAction::DoEffect()
     if (!bComputer)
         pActor->AddBadboy(CFixedPoint(iShortfall));
 
-    // 5. The war.
+    // The war.
     CRelation& relation = *pActor->GetRelation(recipient);
     CWar* pWar = new CWar();
     state.AddActiveWar(pWar);
@@ -216,7 +216,7 @@ void CDeclareWarAction::DoEffect()
     pActor->OnWarStateChanged();
     pRecipient->OnWarStateChanged();
 
-    // 17. The news, on this machine.
+    // The news, on this machine.
     CList<CMessageValue> values = LocalTitleValues();
     values.AddTail(CMessageValue("AGRESSOR", actor.GetText()));
     values.AddTail(CMessageValue("DEFENDER", recipient.GetText()));
@@ -246,7 +246,6 @@ void CDeclareWarAction::DoEffect()
     }
     CallAllies(actor, recipient);
     CallAllies(recipient, actor);
-    // 20.
     NotifyScreen();
 }
 

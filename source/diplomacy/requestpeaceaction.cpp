@@ -249,7 +249,7 @@ void CRequestPeaceAction::Accept()
         PlaySound("diplomaticsuccess");
     PostThreeWay("PEACEACCEPT", "PEACEWEACCEPT", "PEACEACCEPTOTHER", values, GetActor(), GetRecipient(), true);
 
-    // 3. The parties.
+    // The parties.
     const CList<CCountryTag>& sideA = SideOf(war, a);
     const CList<CCountryTag>& sideB = OtherSideOf(war, a);
     const bool bALeads = Leads(sideA, a);
@@ -269,7 +269,7 @@ void CRequestPeaceAction::Accept()
         pA->SetConverting(true);
     }
 
-    // 6. Vassalage: the new overlord's bond replaces B's old overlord and alliances.
+    // Vassalage: the new overlord's bond replaces B's old overlord and alliances.
     const CCountryDatabase& countries = *GetCountryDatabase();
     if (_terms.GetVassal())
     {
@@ -287,7 +287,7 @@ void CRequestPeaceAction::Accept()
         }
     }
 
-    // 7. The succession.
+    // The succession.
     if (war.IsSuccessionWar())
     {
         CCountry* pTarget = Find(war.GetSuccessionTarget());
@@ -304,7 +304,7 @@ void CRequestPeaceAction::Accept()
             pA->AddPrestige(CFixedPoint::FromRaw(-500));
     }
 
-    // 8. Ceded provinces: only what the giving side still owns changes hands.
+    // Ceded provinces: only what the giving side still owns changes hands.
     for (int iId : _terms.GetProvinces())
     {
         CProvince* pProvince = CProvince::FindProvince(iId);
@@ -320,7 +320,7 @@ void CRequestPeaceAction::Accept()
         if (pProvince->IsCore(receiver))
             pReceiver->AddPrestige(CFixedPoint::FromRaw(10));
     }
-    // 9. Cores given up.
+    // Cores given up.
     for (int iId : _terms.GetCores())
     {
         if (CProvince* pProvince = iId > 0 ? CProvince::FindProvince(iId) : nullptr)
@@ -329,7 +329,7 @@ void CRequestPeaceAction::Accept()
             pB->AddPrestige(CFixedPoint::FromRaw(-10));
         }
     }
-    // 10. Released vassals.
+    // Released vassals.
     for (const CCountryTag& vassal : _terms.GetReleasedVassals())
     {
         if (Find(vassal) == nullptr)
@@ -341,7 +341,7 @@ void CRequestPeaceAction::Accept()
             pB->AddPrestige(CFixedPoint::FromRaw(-50));
         }
     }
-    // 11. Released countries.
+    // Released countries.
     for (const CCountryTag& released : _terms.GetCountries())
     {
         const CCountry* pReleased = Find(released);
@@ -363,7 +363,7 @@ void CRequestPeaceAction::Accept()
             pB->AddBadboy(CFixedPoint(-iCount));
         GetRevolts().IndependenceRevolt(released, apProvinces);
     }
-    // 12. Trade opens again and occupations end between the parties.
+    // Trade opens again and occupations end between the parties.
     for (const CCountryTag& x : aPartiesB)
     {
         CCountry* pX = Find(x);
@@ -377,7 +377,7 @@ void CRequestPeaceAction::Accept()
             pY->ReturnOccupiedProvinces(x);
         }
     }
-    // 13. Leaving the war.
+    // Leaving the war.
     if (bBLeads)
     {
         for (const CCountryTag& member : aPartiesA)
@@ -390,14 +390,14 @@ void CRequestPeaceAction::Accept()
     }
     else if (_terms.IsAnnex())
         LeaveWar(war, b);
-    // 14. Annexation.
+    // Annexation.
     if (_terms.IsAnnex())
     {
         const CProvince* pCapital = pB->GetCapitalProvince();
         pA->AddBadboy(CFixedPoint(pCapital != nullptr && pCapital->IsCore(a) ? 2 : 5));
         pA->Annex(b);
     }
-    // 15. The same clean-up as after a white peace: combats between former enemies end,
+    // The same clean-up as after a white peace: combats between former enemies end,
     // blockades lift.
     for (const std::vector<CCountryTag>* pParties : {&aPartiesA, &aPartiesB})
     {

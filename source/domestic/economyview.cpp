@@ -382,7 +382,7 @@ void CEconomyView::UpdateTexts()
     const CCountryLedger& ledger = pCountry->GetLedger();
     auto income = [&ledger](int iCategory) { return static_cast<float>(ledger.GetLastMonthIncome(iCategory).ToDouble()); };
     auto expense = [&ledger](int iCategory) { return static_cast<float>(ledger.GetLastMonthExpense(iCategory).ToDouble()); };
-    // 1. Income.
+    // Income.
     const float fTax = income(CCountryLedger::_INCOME_TAX_) + income(CCountryLedger::_INCOME_EXPORT_DUTIES_) +
                        income(CCountryLedger::_INCOME_HARBOUR_FEES_) + income(CCountryLedger::_INCOME_VASSAL_);
     const float fGoods = income(CCountryLedger::_INCOME_PRODUCTION_) + income(CCountryLedger::_INCOME_MANUFACTORY_);
@@ -390,7 +390,7 @@ void CEconomyView::UpdateTexts()
     const float fGold = income(CCountryLedger::_INCOME_GOLD_);
     const float fSubsidies = income(CCountryLedger::_INCOME_SUBSIDIES_) - expense(CCountryLedger::_EXPENSE_SUBSIDIES_);
     const float fIncome = fTax + fGoods + fTrade + fGold;
-    // 2. Fixed expenses: the advisors' monthly charge is their yearly cost.
+    // Fixed expenses: the advisors' monthly charge is their yearly cost.
     float fAdvisors = 0.0f;
     for (const CAdvisor* pAdvisor : pCountry->GetAdvisors())
         fAdvisors += static_cast<float>(pAdvisor->GetYearlyCost(pCountry->GetTag()).ToDouble());
@@ -402,7 +402,7 @@ void CEconomyView::UpdateTexts()
     for (const CLoan* pLoan : pCountry->GetLoans())
         fInterest += static_cast<float>(pLoan->GetAmount()) * (static_cast<float>(pLoan->GetInterest()) * 0.00083333335f);
     const float fFixed = fInterest + fMaintenance + fAdvisors;
-    // 3. The scale follows the estimated income.
+    // The scale follows the estimated income.
     const float fEstimated = static_cast<float>(pCountry->GetEstimatedMonthlyIncome().ToDouble());
     if (fEstimated != _fScale)
     {
@@ -410,10 +410,8 @@ void CEconomyView::UpdateTexts()
         for (const std::unique_ptr<CInvestmentSlider>& pSlider : _apSliders)
             pSlider->SetMaximum(_fScale);
     }
-    // 4.
     const float fInvestments = _fScale - GetSliderValue(0);
     const float fBalance = fIncome - fFixed - fInvestments + fSubsidies;
-    // 5.
     const int iTaxKind = FindModifierKindIndex(_KEYWORD_GLOBAL_TAX_MODIFIER_);
     const double fTaxModifier = iTaxKind >= 0 ? pCountry->GetModifierTotal(iTaxKind).ToDouble() : 0.0;
     CPanelLookup& lookup = Lookup();

@@ -69,13 +69,11 @@ CPolicyView::CPolicyView(const CString& sWindowType, CDomesticHost* pHost)
     const CCountry* pCountry = GetPlayerCountry();
     if (pWindow == nullptr || pCountry == nullptr)
         return;
-    // 2, 3.
     CreateControls();
     pWindow->Hide();
     _pShownGovernment = pCountry->GetGovernment();
     if (CEngineButton* pButton = Listen(pWindow, "FOG_button", _GovernmentDelegate); pButton && _pShownGovernment)
         pButton->SetText(_pShownGovernment->GetName(), pButton->GetFont());
-    // 4, 5.
     _pIdeaSelection = MakeWindow(pHost, "domesticpanel_idea_select", Lookup());
     if (_pIdeaSelection != nullptr)
     {
@@ -88,7 +86,7 @@ CPolicyView::CPolicyView(const CString& sWindowType, CDomesticHost* pHost)
         Listen(_pGovernmentSelection, "back_button", _BackDelegate);
         _pGovernmentSelection->Hide();
     }
-    // 6. Each idea group one column, its ideas from top to bottom.
+    // Each idea group one column, its ideas from top to bottom.
     const CPositionType* pStart = Position("idea_selection_start");
     const CPositionType* pOffset = Position("idea_selection_offset");
     const CIntPair start = pStart != nullptr ? pStart->GetPosition() : CIntPair(0, 0);
@@ -272,7 +270,6 @@ void CPolicyView::Update()
     const CCountry* pCountry = GetPlayerCountry();
     if (pWindow == nullptr || pCountry == nullptr)
         return;
-    // 1, 2.
     CEngineButton* pGovernmentButton = Lookup().Button(pWindow, "FOG_button");
     if (pCountry->GetGovernment() != _pShownGovernment)
     {
@@ -288,7 +285,6 @@ void CPolicyView::Update()
         else
             pGovernmentButton->Enable();
     }
-    // 3.
     const int iAllowed = AllowedIdeas(*pCountry);
     if (iAllowed != _iKnownSlots)
     {
@@ -297,14 +293,13 @@ void CPolicyView::Update()
                                                                  : CEngineButton::_STATE_DISABLED_);
         _iKnownSlots = iAllowed;
     }
-    // 4. Only the first ten entries of the idea list show.
+    // Only the first ten entries of the idea list show.
     for (CMultiSpriteButton* pSlot : _apSlots)
         pSlot->SetFrame(EmptySlotFrame());
     const std::vector<CIdea*>& apIdeas = pCountry->GetIdeas();
     for (std::size_t i = 0; i < apIdeas.size() && i < _apSlots.size(); ++i)
         if (IsReal(apIdeas[i]))
             _apSlots[i]->SetFrame(apIdeas[i]->GetId());
-    // 5.
     const std::vector<CPolicySetting*>& apSettings = pCountry->GetPolicySettings();
     const bool bMayChange = pCountry->CanChangePolicy();
     for (std::size_t i = 0; i < apSettings.size() && i < _apSliders.size(); ++i)

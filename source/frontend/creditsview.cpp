@@ -92,7 +92,6 @@ void CCreditsView::CloseAll()
 
 void CCreditsView::Enter()
 {
-    // 1, 2.
     _pClock.reset(GetSystemFactory()->CreateClock());
     _pClock->Start();
     _fLastTime = static_cast<float>(_pClock->Now());
@@ -116,7 +115,6 @@ void CCreditsView::Enter()
         ++_iNextLine;
     }
 
-    // 6.
     if (_pGuiManager != nullptr && _pGuiManager->FindType("CreditsWindow") != nullptr)
         _pWindow = _pGuiManager->CreateWindow("CreditsWindow", _pScene);
     if (_pWindow != nullptr)

@@ -210,7 +210,6 @@ void CFrontEnd::Init()
     if (CMessageTypeDatabase* pMessages = GetMessageTypeDatabase())
         pMessages->Disable();
 
-    // 1 to 3.
     state.ClearPlayers();
     if (_pApplication != nullptr)
         _pApplication->GetSubsystems().ShowLoadingScreen(Localised("LOAD_GFX"), false);
@@ -249,7 +248,6 @@ void CFrontEnd::Init()
         g_pGraphicalMap->UpdateProvinceMapObjects(0);
     }
 
-    // 7.
     _pFrameClock.reset(GetSystemFactory()->CreateClock());
     _pFrameClock->Start();
     _fLastFrameTime = 0.0f;
@@ -302,7 +300,6 @@ void CFrontEnd::Init()
     GetView(_PANEL_TUTORIALS_)->Hide();
     _iCurrentPanel = _PANEL_MAIN_MENU_;
 
-    // 13, 14.
     if (CWindow* pMain = _pMenuWindow != nullptr ? _pMenuWindow->FindWindow("mainmenu_panel") : nullptr)
         if (CEngineButton* pExit = pMain->FindButton("exit_button"))
             pExit->AddListener(&_QuitDelegate);
@@ -327,7 +324,6 @@ void CFrontEnd::Init()
     if (_pMouse != nullptr)
         _pMouse->SetCursor(0);
 
-    // 17.
     if (CSystemFactory* pFactory = GetSystemFactory())
         CLogStream(__FILE__, __LINE__, _LOG_TIMING_)
             << "\n\n\nTotal loadtime was " << static_cast<float>(pFactory->GetTime())
@@ -373,14 +369,12 @@ void CFrontEnd::Init()
         GetView(_iCurrentPanel)->Show();
     }
 
-    // 21.
     if (g_pGraphicalMap != nullptr)
         g_pGraphicalMap->SetHighlightedProvince(-1);
 }
 
 void CFrontEnd::Exit()
 {
-    // 1.
     if (g_pGraphicalMap != nullptr && _pView != nullptr && g_pGraphicalMap->GetView() == _pView)
         g_pGraphicalMap->SetView(nullptr);
     if (_pGraphics != nullptr && _pView != nullptr && _pView != _pOwnedView.get())
@@ -388,7 +382,6 @@ void CFrontEnd::Exit()
     _pView = nullptr;
     _pOwnedView.reset();
 
-    // 2 to 4.
     if (CWindow* pMain = _pMenuWindow != nullptr ? _pMenuWindow->FindWindow("mainmenu_panel") : nullptr)
         if (CEngineButton* pExit = pMain->FindButton("exit_button"))
             pExit->RemoveListener(&_QuitDelegate);
@@ -543,7 +536,6 @@ void CFrontEnd::Update()
             _pMouse->SetCursor(0);
     }
 
-    // 6.
     if (_pApplication != nullptr)
         _pApplication->UpdateSession();
 
@@ -600,10 +592,8 @@ void CFrontEnd::Update()
     if (_pGuiManager != nullptr)
         _pGuiManager->Update(_pMouse, _pKeyboard, _Events);
 
-    // 10.
     LaunchGame();
 
-    // 11, 12.
     if (_pCamera && _pKeyboard != nullptr && _pMouse != nullptr && g_pGraphicalMap != nullptr)
     {
         std::vector<CInputEvent> aEvents;
@@ -624,7 +614,6 @@ void CFrontEnd::Update()
     if (!_bLaunchRequested)
         Render();
 
-    // 15, 16.
     UpdateMusic();
     if (_bQuitRequested && _pApplication != nullptr)
         _pApplication->Quit();
@@ -725,12 +714,10 @@ void CFrontEnd::Render()
         GetSoundSystem()->SetEnabled(true);
         _bAudioActive = true;
     }
-    // 3.
     if (_pView != nullptr)
         _pView->UpdateViewFrustum();
     if (pMap != nullptr && bDeviceOk)
         pMap->Update(*_pCamera, *_pView);
-    // 4.
     if (_pGraphics->CheckDevice())
     {
         if (pMap != nullptr)
@@ -750,7 +737,6 @@ void CFrontEnd::Render()
         _pGraphics->Present();
         ++_iDrawnFrames;
     }
-    // 5.
     _pGraphics->UpdateTimedObjects();
 }
 

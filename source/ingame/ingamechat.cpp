@@ -166,11 +166,11 @@ void CInGameChat::Open()
     if (_pController == nullptr || !_pController->IsMultiplayer() || _pWindow == nullptr)
         return;
     CGuiManager* pManager = _pController->GetGuiManager();
-    // 1. The log makes room.
+    // The log makes room.
     if (CWindow* pMenuBar = _pController->GetMenuBar())
         if (CWindow* pLog = pMenuBar->FindWindow("messagelog_window"))
             pLog->Hide();
-    // 2, 3. The entries anew, for the players of this moment.
+    // The entries anew, for the players of this moment.
     CIntPair position = PositionOf(pManager, "chat_shield_start");
     const CIntPair shortStep = PositionOf(pManager, "chat_shield_offset");
     const CIntPair longStep = PositionOf(pManager, "chat_shield_offset_long");
@@ -178,7 +178,6 @@ void CInGameChat::Open()
     const CList<CPlayerRecord>& players = GetGameState().GetPlayers();
     const bool bLong = players.GetCount() <= LONG_ENTRY_LIMIT;
     const char* pType = bLong ? "player_entry" : "short_player_entry";
-    // 4.
     for (const CPlayerRecord& player : players)
     {
         CWindow* pEntry = pManager != nullptr && pManager->FindType(CString(pType)) != nullptr
@@ -201,7 +200,7 @@ void CInGameChat::Open()
         pEntry->SetOwnerName(CString(OWNER_NAME));
         _apEntries.push_back(pEntry);
     }
-    // 6. The line goes in at once.
+    // The line goes in at once.
     _pWindow->SetOwnerName(CString(OWNER_NAME));
     _pWindow->Show();
     for (CWindow* pEntry : _apEntries)
@@ -213,7 +212,7 @@ void CInGameChat::Open()
             pManager->SetFocus(pEdit);
         pEdit->SetFocus();
     }
-    // 5. The diplomatic icons above the chat.
+    // The diplomatic icons above the chat.
     _pController->OnChatWindowMoved();
 }
 
@@ -367,14 +366,14 @@ void CInGameChat::OnChatMessage(const CChatMessage& line)
     const auto* pLine = dynamic_cast<const CCountryChatMessage*>(&line);
     if (pLine == nullptr || _pController == nullptr)
         return;
-    // 1. Only for its sender and its recipients.
+    // Only for its sender and its recipients.
     const CString& sLocal = GetGameState().FindLocalPlayer().GetName();
     bool bMine = !sLocal.IsEmpty() && pLine->GetUser() == sLocal;
     for (const CString& sRecipient : pLine->GetUserList())
         bMine = bMine || (!sLocal.IsEmpty() && sRecipient == sLocal);
     if (!bMine)
         return;
-    // 2 to 6. A row of the line in the list.
+    // A row of the line in the list.
     const CString sText = Cut(pLine->GetChatText(), MAX_SHOWN_BYTES);
     if (_pList != nullptr)
     {
@@ -403,7 +402,7 @@ void CInGameChat::OnChatMessage(const CChatMessage& line)
         _pList->AddRow(pRow, true);
         _pList->Show();
     }
-    // 7. A game message of the line.
+    // A game message of the line.
     if (CMessageTypeDatabase* pTypes = GetMessageTypeDatabase())
     {
         CList<CMessageValue> values;
@@ -413,7 +412,6 @@ void CInGameChat::OnChatMessage(const CChatMessage& line)
                      CString(), CId()),
             pTypes, nullptr);
     }
-    // 8, 9.
     _dLastLineTime = Now();
     if (_pList != nullptr)
         _pList->ScrollToStart();

@@ -126,13 +126,13 @@ void CNudgeIdler::Print(const CString& sLine)
 
 void CNudgeIdler::Init()
 {
-    // 1. The loading screen, and the map made the first time a screen needs it.
+    // The loading screen, and the map made the first time a screen needs it.
     if (auto* pGraphics = dynamic_cast<CQevGraphics*>(_pGraphics))
         pGraphics->ShowLoadingScreen(_LOADING_TEXT_, true, false);
     if (_pApplication != nullptr && _pGraphics != nullptr)
         _pApplication->InitGraphicalMap();
 
-    // 2. The view over the whole screen, made once.
+    // The view over the whole screen, made once.
     if (!_bViewMade)
     {
         std::uint32_t iWidth = 1024;
@@ -156,7 +156,7 @@ void CNudgeIdler::Init()
         g_pGraphicalMap->SetCamera(_pCamera.get());
     }
 
-    // 4, 5. Sweden holds every land province nobody really owns, and sees the whole map.
+    // Sweden holds every land province nobody really owns, and sees the whole map.
     CGameState& state = GetGameState();
     CCountryDatabase* pCountries = PeekCountryDatabase();
     const CCountryTag sweden = pCountries != nullptr ? pCountries->FindTag(TEST_COUNTRY) : CCountryTag();
@@ -185,11 +185,10 @@ void CNudgeIdler::Init()
         _pTestArmy->SetOwnerTag(sweden);
     }
 
-    // 6.
     if (CBuildingDatabase* pBuildings = GetBuildingDatabase())
         _pManufactory = pBuildings->Find(MANUFACTORY_BUILDING);
 
-    // 7. The window, hidden until a province is selected, its buttons bound.
+    // The window, hidden until a province is selected, its buttons bound.
     if (_pGuiManager != nullptr && _pGuiManager->FindType("nudge_window") != nullptr)
         _pWindow = _pGuiManager->CreateWindow("nudge_window", &_Scene);
     if (_pWindow == nullptr)
@@ -209,7 +208,6 @@ void CNudgeIdler::Init()
     if (CMapLogic* pMap = GetMapLogic())
         _pEditor = std::make_unique<CNudgeEditor>(*pMap, g_pGraphicalMap, [this](const CString& s) { Print(s); });
 
-    // 9, 10.
     GetQevSettings().GetMapRenderingOptions().SetMapMode(0);
     GetQevSettings().GetMapRenderingOptions().SetLayerMask(0xffff);
     if (g_pGraphicalMap != nullptr)
@@ -247,7 +245,6 @@ void CNudgeIdler::Exit()
 
 void CNudgeIdler::Update()
 {
-    // 1, 2.
     if (_pApplication != nullptr)
         _pApplication->UpdateSession();
     const double fNow = GetSystemFactory() != nullptr ? GetSystemFactory()->GetTime() : 0.0;
@@ -267,7 +264,7 @@ void CNudgeIdler::Update()
     else if (_pGuiManager != nullptr)
         _pGuiManager->Update(_pMouse, _pKeyboard, _InputEvents);
 
-    // 5. What is left reaches the map.
+    // What is left reaches the map.
     for (CInputEvent& event : _InputEvents)
     {
         const CIntPair pointer = _pMouse != nullptr ? _pMouse->GetPosition() : CIntPair(0, 0);
@@ -290,7 +287,6 @@ void CNudgeIdler::Update()
             _pConsole->Toggle();
     }
 
-    // 6, 7.
     if (_pCamera != nullptr && _pKeyboard != nullptr && _pMouse != nullptr && g_pGraphicalMap != nullptr)
     {
         std::vector<CInputEvent> aEvents;
@@ -303,7 +299,6 @@ void CNudgeIdler::Update()
     if (_pKeyboard != nullptr)
         _pKeyboard->Update();
 
-    // 8.
     _View.UpdateViewFrustum();
     _Scene.UpdateTransforms();
     if (_pGraphics == nullptr)
@@ -353,7 +348,7 @@ void CNudgeIdler::ClickProvince(CProvince* pProvince, const CIntPoint& pixel)
 {
     if (_pEditor == nullptr)
         return;
-    // 2. Port mode: a click on water moves the port there; anything else deselects.
+    // Port mode: a click on water moves the port there; anything else deselects.
     if (_pEditor->GetKind() == CNudgeEditor::_KIND_PORT_ && _pSelection != nullptr)
     {
         if (!_pEditor->PlacePort(pixel))
@@ -366,7 +361,7 @@ void CNudgeIdler::ClickProvince(CProvince* pProvince, const CIntPoint& pixel)
         SetText("nudge_z", CString(static_cast<int>(pixel.y)));
         return;
     }
-    // 3. Inside the selection: the edited object to the pixel.
+    // Inside the selection: the edited object to the pixel.
     if (pProvince != nullptr && pProvince == _pSelection)
     {
         if (pixel.x <= 0 || pixel.y <= 0)
@@ -384,7 +379,7 @@ void CNudgeIdler::ClickProvince(CProvince* pProvince, const CIntPoint& pixel)
         SetText("nudge_z", CString(static_cast<int>(pixel.y)));
         return;
     }
-    // 4. Another province, or nothing.
+    // Another province, or nothing.
     RemoveManufactory();
     if (pProvince == nullptr || pProvince->GetTemplate() == nullptr)
     {

@@ -87,14 +87,13 @@ void CQevIdler::ReplaceDomesticTab(int iIndex, std::unique_ptr<CDomesticTab> pTa
 
 void CQevIdler::ToggleDomesticPanel()
 {
-    // 1. Whatever was selected on the map goes; the unit panels go with their units. Not
+    // Whatever was selected on the map goes; the unit panels go with their units. Not
     // when a battle or siege window just opened for the selection shuts the panel.
     if (!_bKeepSelection)
         _Selection.Clear();
     CListBox* pChatList = _pMenuBar != nullptr ? dynamic_cast<CListBox*>(_pMenuBar->FindListBox("chat_list")) : nullptr;
     if (_bDomesticPanelShown)
     {
-        // 2.
         if (CDomesticTab* pTab = GetDomesticTab(_iCurrentTab))
         {
             pTab->OnLeave();
@@ -107,7 +106,6 @@ void CQevIdler::ToggleDomesticPanel()
             pChatList->SetPosition(_ChatListPosition);
         return;
     }
-    // 3.
     if (_pDomesticPanel != nullptr)
         _pDomesticPanel->Show();
     ShowTab(_iCurrentTab >= 1 && _iCurrentTab <= 6 ? _iCurrentTab : 0);
@@ -122,7 +120,7 @@ void CQevIdler::ToggleDomesticPanel()
 
 void CQevIdler::ShowTab(int iIndex)
 {
-    // 1. The panel above the map, the top bar above the panel.
+    // The panel above the map, the top bar above the panel.
     if (_pDomesticPanel != nullptr)
     {
         _pDomesticPanel->Show();
@@ -130,25 +128,22 @@ void CQevIdler::ShowTab(int iIndex)
     }
     if (_pTopBar != nullptr)
         _pTopBar->BringToFront();
-    // 3, 4. The tab shown before is left, also when it is the one chosen again.
+    // The tab shown before is left, also when it is the one chosen again.
     ResetTabButtons();
     if (CDomesticTab* pOld = GetDomesticTab(_iCurrentTab))
     {
         pOld->OnLeave();
         pOld->Hide();
     }
-    // 5, 6.
     _iCurrentTab = iIndex;
     if (CDomesticTab* pNew = GetDomesticTab(iIndex))
         pNew->Show();
-    // 7, 8.
     if (CTextBox* pHeading = FindTextBox(_pDomesticPanel, "domestictext_menuname"))
         pHeading->SetText(CTextRequest(__FILE__, __LINE__)
                               .GetText(TAB_ROWS[iIndex]._pHeading)
                               .GetString(GetQevSettings().GetLanguage()));
     if (CEngineButton* pButton = FindButton(_pDomesticPanel, TAB_ROWS[iIndex]._pButton))
         pButton->SetFrame(2);
-    // 9.
     _bDomesticPanelShown = true;
 }
 

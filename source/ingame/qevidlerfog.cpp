@@ -49,10 +49,9 @@ void CQevIdler::UpdateFogOfWar()
     const CCountryTag player = GetPlayerTag();
     if (!player.NamesCountry() || player.GetIndex() >= state.GetCountryCount())
         return;
-    // 1.
     const std::int32_t iCount = state.GetProvinceCount();
     std::vector<bool> abHidden(static_cast<std::size_t>(iCount > 0 ? iCount : 0), true);
-    // 2. Own and controlled land with its neighbours; friends' land alone.
+    // Own and controlled land with its neighbours; friends' land alone.
     for (std::int32_t i = 0; i < iCount; ++i)
     {
         const CProvince& province = *state.GetProvince(i);
@@ -71,7 +70,7 @@ void CQevIdler::UpdateFogOfWar()
             || SameCountry(province.GetColonizer(), player))
             abHidden[static_cast<std::size_t>(i)] = false;
     }
-    // 3. The armies and fleets of the player and of his allies, with their neighbours; a
+    // The armies and fleets of the player and of his allies, with their neighbours; a
     // co-belligerent that is no ally reveals nothing.
     for (std::int32_t iCountry = 0; iCountry < state.GetCountryCount(); ++iCountry)
     {
@@ -85,7 +84,7 @@ void CQevIdler::UpdateFogOfWar()
             if (const CProvince* pLocation = pUnit->GetLocation())
                 RevealWithNeighbours(*pLocation, abHidden);
     }
-    // 4. Only discovered provinces, only real changes: the screen hears of each change once.
+    // Only discovered provinces, only real changes: the screen hears of each change once.
     for (std::int32_t i = 0; i < iCount; ++i)
     {
         CProvince& province = *state.GetProvince(i);

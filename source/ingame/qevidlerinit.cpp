@@ -160,7 +160,6 @@ void CQevIdler::Init()
         GetBuildingDatabase()->UpdateAiValues(*pCapital);
     state.StartKings();
 
-    // 6 to 8.
     _bPaused = true;
     if (_pCamera != nullptr)
         _pCamera->SetScrollLock(false);

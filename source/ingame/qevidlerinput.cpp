@@ -146,10 +146,9 @@ void CQevIdler::HandleQueuedInput()
     {
         const bool bKey = event.GetKind() == CInputEvent::_KIND_KEY_;
         const std::int32_t iKey = bKey ? (event.GetKey().GetCode() & 0xFF) : -1;
-        // 1. The pause key.
+        // The pause key.
         if (bKey && iKey == KEY_PAUSE && event.GetKey().GetCode() == KEY_PAUSE)
             TogglePause();
-        // 2.
         CIntPair pointer(0, 0);
         if (_pMouse != nullptr)
             pointer = _pMouse->GetPosition();
@@ -161,7 +160,6 @@ void CQevIdler::HandleQueuedInput()
             const std::int32_t iValue = event.GetValue();
             if (iCode == CInputEvent::_CODE_BUTTON_PRESSED_ && iValue == CInputEvent::_BUTTON_LEFT_)
             {
-                // 3.
                 _bDragPending = true;
                 _bLeftPressed = true;
                 _bDragStartOnMap = ScreenToMap(fX, fY, _DragStart);
@@ -170,7 +168,7 @@ void CQevIdler::HandleQueuedInput()
             }
             else if (iCode == CInputEvent::_CODE_BUTTON_RELEASED_ && iValue == CInputEvent::_BUTTON_LEFT_)
             {
-                // 4. A release a map unit or more from the press is a box, else a click.
+                // A release a map unit or more from the press is a box, else a click.
                 if (_bLeftPressed)
                 {
                     _bLeftPressed = false;
@@ -183,7 +181,7 @@ void CQevIdler::HandleQueuedInput()
             }
             else if (iCode == CInputEvent::_CODE_BUTTON_RELEASED_ && iValue == CInputEvent::_BUTTON_RIGHT_)
             {
-                // 5. Orders go out as commands (the units post them through the session).
+                // Orders go out as commands (the units post them through the session).
                 if (CProvince* pTarget = PickProvinceAt(fX, fY))
                     if (!_Selection.IsEmpty())
                         _Selection.OrderAll(pTarget, bShift);
@@ -191,7 +189,7 @@ void CQevIdler::HandleQueuedInput()
         }
         else
         {
-            // 6. Keys by their low byte; the console's toggle before the digits.
+            // Keys by their low byte; the console's toggle before the digits.
             if (!HandleConsoleKey(event))
             {
                 if (iKey == '+')
@@ -205,7 +203,6 @@ void CQevIdler::HandleQueuedInput()
                     HandleUnitGroupKey(event.GetKey().GetCode() - '0');
             }
         }
-        // 7.
         if (!event.IsHandled())
         {
             if (!bKey && event.GetValue() == CInputEvent::_BUTTON_WHEEL_ && _pCamera != nullptr)

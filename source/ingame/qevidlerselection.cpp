@@ -56,13 +56,12 @@ void CQevIdler::OnProvinceClicked(CProvince* pProvince)
 {
     if (pProvince == nullptr)
         return;
-    // 1.
     if (_pSiegeView != nullptr)
     {
         DropSiegeView();
         PlaceDiploIcons();
     }
-    // 2. The player's own province under a siege that still holds: the siege, not the panel.
+    // The player's own province under a siege that still holds: the siege, not the panel.
     const std::shared_ptr<CCombat> pSiege = pProvince->GetSiege();
     if (pSiege != nullptr && pSiege->IsValid() && SameCountry(pProvince->GetControllerTag(), GetPlayerTag()))
     {
@@ -74,7 +73,6 @@ void CQevIdler::OnProvinceClicked(CProvince* pProvince)
         PlaceDiploIconsBeside(_pSiegeView->GetWindow());
         return;
     }
-    // 3.
     if (_pProvincePanel == nullptr)
         return;
     _pProvincePanel->SetProvince(pProvince);
@@ -197,10 +195,9 @@ void CQevIdler::SyncCombatAndSiegeViews()
     do
     {
         _bSyncAgain = false;
-        // 1. A window whose combat has ended shows nothing any more.
+        // A window whose combat has ended shows nothing any more.
         const std::shared_ptr<CCombat> pShownBattle = _pCombatView != nullptr ? _ShownBattle.lock() : nullptr;
         const std::shared_ptr<CCombat> pShownSiege = _pSiegeView != nullptr ? _ShownSiege.lock() : nullptr;
-        // 2.
         bool bBattleWanted = false;
         bool bSiegeWanted = false;
         std::shared_ptr<CCombat> pOtherBattle;
@@ -225,7 +222,6 @@ void CQevIdler::SyncCombatAndSiegeViews()
                     pOtherSiege = pSiege;
             }
         }
-        // 3.
         if (!bBattleWanted)
         {
             if (_pCombatView != nullptr)
@@ -243,19 +239,17 @@ void CQevIdler::SyncCombatAndSiegeViews()
                 PlaceDiploIconsBeside(_pCombatView->GetWindow());
             }
         }
-        // 4. A battle wins over any siege.
+        // A battle wins over any siege.
         if (_pCombatView != nullptr)
             pOtherSiege.reset();
         else if (bSiegeWanted)
             continue;
-        // 5.
         if (_pSiegeView != nullptr)
         {
             DropSiegeView();
             if (_pCombatView == nullptr)
                 PlaceDiploIcons();
         }
-        // 6.
         if (_pCombatView == nullptr && pOtherSiege != nullptr)
         {
             _pSiegeView = MakeSiegeView(pOtherSiege);
@@ -404,7 +398,7 @@ void CQevIdler::HandleUnitGroupKey(int iGroup)
     if (iGroup < 0 || iGroup > 9)
         return;
     std::vector<CId>& group = _UnitGroups[static_cast<std::size_t>(iGroup)];
-    // 1. Storing keeps the group when nothing is selected, and changes no recall.
+    // Storing keeps the group when nothing is selected, and changes no recall.
     if (_pKeyboard != nullptr && _pKeyboard->IsControlDown())
     {
         if (_SelectedUnitPanels.empty())
@@ -415,7 +409,6 @@ void CQevIdler::HandleUnitGroupKey(int iGroup)
                 group.push_back(pUnit->GetId());
         return;
     }
-    // 2.
     if (iGroup == _nSelectionCycle && !_SelectedUnitPanels.empty())
         return;
     ClearSelection();

@@ -103,7 +103,7 @@ void CQevIdler::RefreshTopBar()
     const CGameState& state = GetGameState();
     const CCountryTag player = GetPlayerTag();
 
-    // 1. The date, in words only when it changed.
+    // The date, in words only when it changed.
     if (state.GetDate() != _LastShownDate)
     {
         _LastShownDate = state.GetDate();
@@ -111,7 +111,7 @@ void CQevIdler::RefreshTopBar()
             pDate->SetText(_LastShownDate.FormatDate("dw w d , w mw w y", GetQevSettings().GetLanguage()));
     }
 
-    // 2. The nation.
+    // The nation.
     if (CTextBox* pName = _pTopBar->FindTextBox("PlayerNationText"))
         pName->SetText(player.GetName());
     if (CEngineButton* pShield = _pTopBar->FindButton("player_shield"))
@@ -124,13 +124,13 @@ void CQevIdler::RefreshTopBar()
                                    : nullptr;
     if (pCountry != nullptr)
     {
-        // 3, 4. Treasury and manpower.
+        // Treasury and manpower.
         if (CTextBox* pGold = _pTopBar->FindTextBox("text_gold"))
             pGold->SetText(CString(Whole(pCountry->GetTreasury())));
         if (CTextBox* pManpower = _pTopBar->FindTextBox("text_manpower"))
             pManpower->SetText(FormatMenCount(pCountry->GetManpower()));
 
-        // 5, 6. Stability: the sign from the exact value, the number toward zero.
+        // Stability: the sign from the exact value, the number toward zero.
         const std::int32_t iStability = Whole(pCountry->GetStability());
         if (CTextBox* pStability = _pTopBar->FindTextBox("text_stability"))
             pStability->SetText(pCountry->GetStability() >= CFixedPoint(0) ? CString("+") + CString(iStability)
@@ -140,7 +140,7 @@ void CQevIdler::RefreshTopBar()
                 AddDialog(new CIconBlinker(pIcon));
         _iShownStability = iStability;
 
-        // 7. The five envoy pools.
+        // The five envoy pools.
         for (int iKind = 0; iKind < 5; ++iKind)
         {
             const std::int32_t iCount = Whole(pCountry->GetEnvoys(iKind));
@@ -156,11 +156,10 @@ void CQevIdler::RefreshTopBar()
         }
     }
 
-    // 8. The speed: frame 1 while paused, else the speed index + 2.
+    // The speed: frame 1 while paused, else the speed index + 2.
     if (CIcon* pSpeed = _pTopBar->FindIcon("speed_indicator"))
         pSpeed->SetFrame(_bPaused ? 1 : state.GetSpeed() + 2);
 
-    // 9.
     _bTopBarShown = true;
 }
 

@@ -37,7 +37,7 @@ void CQevIdler::Update()
         return;
     CGameState& state = GetGameState();
 
-    // 1. Nothing reads the game state before the commands of this tick have executed.
+    // Nothing reads the game state before the commands of this tick have executed.
     OnFrameStep(_STEP_SESSIONS_);
     if (_pApplication != nullptr)
         _pApplication->UpdateSession();
@@ -48,7 +48,7 @@ void CQevIdler::Update()
             _pInGameLobby->Hide();
     }
 
-    // 2. The open dialogs; the player's pending diplomatic actions come with their windows.
+    // The open dialogs; the player's pending diplomatic actions come with their windows.
     OnFrameStep(_STEP_BASE_UPDATE_);
     OpenDiplomaticRequests();
     if (_pDiploRequests != nullptr)
@@ -57,13 +57,13 @@ void CQevIdler::Update()
     if (_pCheatConsole != nullptr && _pCheatConsole->IsShown())
         _pCheatConsole->Update();
 
-    // 8. Frame time.
+    // Frame time.
     OnFrameStep(_STEP_FRAME_TIME_);
     const float fNow = _pGameClock != nullptr ? static_cast<float>(_pGameClock->Now()) : 0.0f;
     const float fElapsed = _fLastFrameTime > 0.0f ? fNow - _fLastFrameTime : 0.0f;
     _fLastFrameTime = _pGameClock != nullptr ? static_cast<float>(_pGameClock->Now()) : 0.0f;
 
-    // 11. After the last year the game cannot be resumed.
+    // After the last year the game cannot be resumed.
     OnFrameStep(_STEP_END_YEAR_);
     if (state.GetDate().GetYear() > LAST_YEAR)
     {
@@ -72,14 +72,14 @@ void CQevIdler::Update()
         _bPaused = true;
     }
 
-    // 12. A due autosave is announced for a frame, then written.
+    // A due autosave is announced for a frame, then written.
     OnFrameStep(_STEP_AUTOSAVE_);
     UpdateAutosave();
 
-    // 9, 13 to 17. The side windows, the unit panels, the battle and siege windows.
+    // The side windows, the unit panels, the battle and siege windows.
     UpdateSelectionWindows();
 
-    // 19. What the model changed, the map shows.
+    // What the model changed, the map shows.
     OnFrameStep(_STEP_CHANGES_);
     if (_nChangeMask != 0)
     {
@@ -96,7 +96,7 @@ void CQevIdler::Update()
         ClearChanges();
     }
 
-    // 21. The mouse poll becomes events of its own, then the frame's key event.
+    // The mouse poll becomes events of its own, then the frame's key event.
     OnFrameStep(_STEP_MOUSE_POLL_);
     if (_pMouse != nullptr)
     {
@@ -109,10 +109,10 @@ void CQevIdler::Update()
     if (_pKeyboard != nullptr)
         _pKeyboard->Update();
 
-    // 22. Tab opens and closes the chat, once the game has started.
+    // Tab opens and closes the chat, once the game has started.
     HandleChatKey();
 
-    // 23. The GUI first: what a window takes leaves the queue.
+    // The GUI first: what a window takes leaves the queue.
     OnFrameStep(_STEP_GUI_);
     if (_pGuiManager != nullptr)
         _pGuiManager->Update(_pMouse, _pKeyboard, _InputEvents);
@@ -126,10 +126,10 @@ void CQevIdler::Update()
     if (_bHandedOver)
         return;
 
-    // 24. The map's own input step comes with its hover and tooltips.
+    // The map's own input step comes with its hover and tooltips.
     OnFrameStep(_STEP_MAP_INPUT_);
 
-    // 25. The clock after the GUI; a pause is not made up afterwards.
+    // The clock after the GUI; a pause is not made up afterwards.
     OnFrameStep(_STEP_GAME_CLOCK_);
     const float fClock = _pGameClock != nullptr ? static_cast<float>(_pGameClock->Now()) : 0.0f;
     if (!_bPaused)
@@ -137,36 +137,31 @@ void CQevIdler::Update()
     _fLastClockTime = fClock;
     state.RunAIQueue();
 
-    // 26.
     OnFrameStep(_STEP_DESELECTION_);
     for (CSelectable* pObject : _PendingDeselection)
         if (pObject->IsSelected())
             RemoveFromSelection(pObject);
     _PendingDeselection.Clear();
     RebuildVisibleTab();
-    // 29. With the domestic panel shut, the multi-unit panel's buttons.
+    // With the domestic panel shut, the multi-unit panel's buttons.
     if (!_bDomesticPanelShown)
         UpdateMultiUnitButtons();
 
-    // 27. The discovery report comes with the message handler; the list is spent.
+    // The discovery report comes with the message handler; the list is spent.
     _DiscoveredProvinces.clear();
 
-    // 31.
     OnFrameStep(_STEP_PAUSE_DISPLAY_);
     UpdatePauseDisplay();
 
-    // 32, 33.
     OnFrameStep(_STEP_INPUT_EVENTS_);
     HandleQueuedInput();
     _iMarkedProvince = -1;
 
-    // 34.
     OnFrameStep(_STEP_CURSOR_);
     UpdateCursor();
     if (g_pGraphicalMap != nullptr)
         g_pGraphicalMap->SetHighlightedProvince(_iMarkedProvince);
 
-    // 35.
     OnFrameStep(_STEP_CAMERA_);
     // The camera stays still behind the ledger.
     if (_pCamera != nullptr && _pKeyboard != nullptr && _pMouse != nullptr && g_pGraphicalMap != nullptr
@@ -178,7 +173,7 @@ void CQevIdler::Update()
         _pCamera->Update(*_pKeyboard, *_pMouse, g_pGraphicalMap->GetMapWidth(), aEvents, fElapsed);
     }
 
-    // 36. Events never outlive their frame.
+    // Events never outlive their frame.
     OnFrameStep(_STEP_DRAWING_);
     UpdateTooltip();
     RefreshTopBar();
@@ -196,15 +191,13 @@ void CQevIdler::Update()
         _pTerrainAmbience->Update(_pGraphics, _pCamera.get(), _pMapView);
     Render();
 
-    // 37.
     _bMessageLogToggledThisFrame = false;
     TrimMessageLog();
 
-    // 38.
     OnFrameStep(_STEP_MUSIC_);
     UpdateMusic();
 
-    // 39. A player without provinces has lost.
+    // A player without provinces has lost.
     OnFrameStep(_STEP_LOST_GAME_);
     const CCountryTag player = GetPlayerTag();
     const CCountry* pPlayer =
@@ -212,7 +205,7 @@ void CQevIdler::Update()
     if (pPlayer != nullptr && pPlayer->GetOwnedProvinces().empty())
         _bResignRequested = true;
 
-    // 40. The hand-over is decided last; the switch itself follows the frame.
+    // The hand-over is decided last; the switch itself follows the frame.
     OnFrameStep(_STEP_HAND_OVER_);
     if (_bResignRequested)
     {
@@ -275,7 +268,7 @@ void CQevIdler::Render()
     if (_pGraphics == nullptr)
         return;
     CGraphicalMap* pMap = _pCamera != nullptr && _pMapView != nullptr ? g_pGraphicalMap : nullptr;
-    // 3. The map's per-frame pass while the device is usable; a loss is handled once.
+    // The map's per-frame pass while the device is usable; a loss is handled once.
     if (_pGraphics->IsDeviceOk())
     {
         if (pMap != nullptr)
@@ -291,7 +284,7 @@ void CQevIdler::Render()
         }
         _bDeviceWasOk = false;
     }
-    // 4. Drawn only when the device may go on.
+    // Drawn only when the device may go on.
     if (_pGraphics->CheckDevice())
     {
         if (pMap != nullptr)
@@ -315,6 +308,6 @@ void CQevIdler::Render()
             _pTerrainAmbience->Start();
         _bDeviceWasOk = true;
     }
-    // 5. Timed objects end on time also in frames that were not drawn.
+    // Timed objects end on time also in frames that were not drawn.
     _pGraphics->UpdateTimedObjects();
 }

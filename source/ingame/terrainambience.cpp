@@ -130,12 +130,12 @@ void CTerrainAmbience::Update(CGraphics* pGraphics, const CMapCamera* pCamera, C
 void CTerrainAmbience::Update(std::int32_t iWidth, std::int32_t iHeight, float fCameraHeight, float fMinHeight,
                               float fMaxHeight, const FTerrainAt& terrainAt)
 {
-    // 1. Every seventh call samples.
+    // Every seventh call samples.
     if (_iFrameCounter++ < SAMPLE_FRAMES - 1)
         return;
     _iFrameCounter = 0;
 
-    // 2, 3. The thirteen points around the centre, classed.
+    // The thirteen points around the centre, classed.
     const float fCentreX = static_cast<float>(iWidth / 2);
     const float fCentreY = static_cast<float>(iHeight / 2);
     std::array<float, _CLASS_COUNT_> afSums{};
@@ -162,14 +162,13 @@ void CTerrainAmbience::Update(std::int32_t iWidth, std::int32_t iHeight, float f
     const float fForest = afSums[_FOREST_CLASS_];
     const float fPlains = afSums[_PLAINS_CLASS_];
 
-    // 4, 5.
     const float fTotal = fPlains + fForest + fSea + fMountain + fJungle + fDesert;
     const CQevSettings& settings = GetQevSettings();
     const float fRange = fMaxHeight != 0.0f ? fMaxHeight : 1.0f;
     const float fGain = (settings.GetMasterVolume() * 0.01f) * (settings.GetSoundEffectsVolume() * 0.01f)
                         * (1.0f - (fCameraHeight - fMinHeight) / fRange);
 
-    // 6. The targets.
+    // The targets.
     if (fTotal < 1.0f)
         _afTargets.fill(0.0f);
     else
@@ -192,7 +191,7 @@ void CTerrainAmbience::Update(std::int32_t iWidth, std::int32_t iHeight, float f
         }
     }
 
-    // 7. The fades.
+    // The fades.
     CSoundSystem* pSound = GetSoundSystem();
     for (int iLoop : FADE_ORDER)
     {
@@ -209,7 +208,7 @@ void CTerrainAmbience::Update(std::int32_t iWidth, std::int32_t iHeight, float f
         pSound->SetSoundLevel(LoopId(iLoop), static_cast<std::int32_t>(fLevel * fGain));
     }
 
-    // 8. Event sounds with much forest in view.
+    // Event sounds with much forest in view.
     if (fForest > fTotal * 0.3333333f)
         for (const char* pTerrain : {"forest", "shoresea", "plains"})
             PlayEventSound(pTerrain, fGain);

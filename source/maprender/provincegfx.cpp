@@ -385,7 +385,7 @@ void CProvinceGfx::UpdateCityModels(CProvince& province, CGraphicalMap& map)
     const std::int32_t iCulture = pCulture != nullptr ? pCulture->GetId() : 0;
     const CString sCulture = pCulture != nullptr ? pCulture->GetName() : CString("dozirori");
 
-    // 4. The town.
+    // The town.
     if (bChanged || iSize != _iCachedSizeLevel || iFort != _iCachedFortLevel || iCulture != _iCachedCulture)
     {
         _iCachedSizeLevel = iSize;
@@ -414,7 +414,7 @@ void CProvinceGfx::UpdateCityModels(CProvince& province, CGraphicalMap& map)
             Place(_pCityModel, _pTemplate->_city, _pTemplate->_fCityNudge, map);
         }
     }
-    // 5. The centre of trade.
+    // The centre of trade.
     if (bChanged || _pTradeModel == nullptr)
     {
         Destroy(graphics, _pTradeModel, scene);
@@ -422,14 +422,14 @@ void CProvinceGfx::UpdateCityModels(CProvince& province, CGraphicalMap& map)
         if (_pTradeModel != nullptr)
             Place(_pTradeModel, _pTemplate->_trade, _pTemplate->_fTradeNudge, map);
     }
-    // 6. The capital.
+    // The capital.
     if (_pCapitalModel == nullptr)
     {
         _pCapitalModel = graphics.CreateObject("capital", &scene);
         if (_pCapitalModel != nullptr)
             Place(_pCapitalModel, _pTemplate->_city, _pTemplate->_fCityNudge, map);
     }
-    // 7. The siege gun, hidden until a siege.
+    // The siege gun, hidden until a siege.
     if (_pSiegeModel == nullptr)
     {
         _pSiegeModel = CreateAnimatedUnitModel(graphics, "seige", &scene, &map.GetScene(1), map.GetFlagAtlas());
@@ -444,7 +444,7 @@ void CProvinceGfx::UpdateCityModels(CProvince& province, CGraphicalMap& map)
         Place(_pSiegeModel, _pTemplate->_city, _pTemplate->_fCityNudge, map);
         _pSiegeModel->Hide();
     }
-    // 8. Capital and centre of trade shown as the province is one.
+    // Capital and centre of trade shown as the province is one.
     if (_pCapitalModel != nullptr)
     {
         if (pOwner != nullptr && pOwner->GetCapital() == GetProvinceId())
@@ -460,7 +460,7 @@ void CProvinceGfx::UpdateCityModels(CProvince& province, CGraphicalMap& map)
         else
             HideIfShown(_pTradeModel);
     }
-    // 9. The first manufactory of the building list the province has.
+    // The first manufactory of the building list the province has.
     std::int32_t iIndex = -1;
     const CBuilding* pBuilding = nullptr;
     if (const CBuildingDatabase* pBuildings = GetBuildingDatabase())

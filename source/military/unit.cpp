@@ -608,7 +608,7 @@ void CUnit::DailyUpdate()
         if (pOwner != nullptr && pOwner->CanEnterProvince(*_pLocation))
             _bEvicted = false;
     }
-    // 3. A pending model refresh on a quiet day.
+    // A pending model refresh on a quiet day.
     if (_bGraphicsRefresh && !IsInBattle() && !IsMoving() && !(IsInSiege() && IsInAssault()))
     {
         _bGraphicsRefresh = false;
@@ -616,10 +616,10 @@ void CUnit::DailyUpdate()
         if (_pLocation != nullptr)
             PlaceModel(_pLocation);
     }
-    // 4. Units that already stand together may start a fight.
+    // Units that already stand together may start a fight.
     if (!IsMoving() && !_bRetreat && !IsInSiege() && !IsInBattle())
         GetGameState().GetCombatManager().OnUnitEnteredProvince(this, _pLocation);
-    // 5. A retreat ends where the unit stops.
+    // A retreat ends where the unit stops.
     if (_bRetreat && !IsMoving())
         _bRetreat = false;
     // A navy stranded in a port it may no longer enter sails out to the port's sea.
@@ -628,7 +628,7 @@ void CUnit::DailyUpdate()
         && !IsMoving() && !CanEnter(_pLocation) && _pLocation->GetTemplate() != nullptr
         && _pLocation->GetTemplate()->_iSeaZone > 0)
         state.PostToScreenSession(new CMoveOrderCommand(this, _pLocation->GetTemplate()->_iSeaZone, true));
-    // 7. A spent rebel band goes after the tick.
+    // A spent rebel band goes after the tick.
     if (!IsInBattle() && !IsInSiege() && std::strcmp(_owner.GetLetters(), "REB") == 0
         && GetStrength() < REBEL_REMOVAL_STRENGTH)
         GetGameState().RemoveUnitLater(this);

@@ -271,7 +271,7 @@ void CCombatView::RefreshSide(const CCombat& battle, const CCombatSide& combatSi
     CWindow* pSide = side._pWindow;
     if (pSide == nullptr)
         return;
-    // 1. The commander, else the first country.
+    // The commander, else the first country.
     CCountryTag tag;
     const CLeader* pLeader = combatSide.GetLeader();
     if (pLeader != nullptr && pLeader->GetUnit() != nullptr)
@@ -286,15 +286,14 @@ void CCombatView::RefreshSide(const CCombat& battle, const CCombatSide& combatSi
         tag = *combatSide.GetCountries().begin();
         SetText(pSide, _Lookup, "leader_name", SubViewSupport::Localised("NO_COMMANDER"));
     }
-    // 2, 3.
     ShowFlag(_Lookup.Icon(pSide, "shield"), tag);
     SetText(pSide, _Lookup, "morale_label", SubViewSupport::Localised("MORALE"));
-    // 4. Both bars on one scale, unless a side's own morale is above it.
+    // Both bars on one scale, unless a side's own morale is above it.
     const float fMorale = static_cast<float>(combatSide.GetUnits().GetAverageMorale().ToDouble());
     const float fScale = std::max(GetMaxMorale(battle), fMorale);
     if (CIcon* pBar = _Lookup.Icon(pSide, "morale"))
         pBar->SetFrame(BarFrame(fMorale, fScale));
-    // 5. Ships counted in a naval battle, men in a land battle.
+    // Ships counted in a naval battle, men in a land battle.
     if (IsNaval(battle))
     {
         for (int i = 0; i < 4; ++i)
@@ -324,7 +323,6 @@ void CCombatView::RefreshSide(const CCombat& battle, const CCombatSide& combatSi
             pValue->Hide();
         RefreshCounters(combatSide, side);
     }
-    // 7.
     RefreshModifiers(combatSide, side);
 }
 

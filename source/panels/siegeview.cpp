@@ -104,14 +104,12 @@ std::shared_ptr<CSiegeCombat> CSiegeView::CurrentSiege() const
 
 bool CSiegeView::Update()
 {
-    // 1. The province first: an ended or replaced siege is not read.
+    // The province first: an ended or replaced siege is not read.
     const std::shared_ptr<CSiegeCombat> pSiege = CurrentSiege();
     if (pSiege == nullptr)
         return false;
-    // 2.
     if (pSiege->GetAttacker().GetCountries().IsEmpty())
         return false;
-    // 3.
     if (_bClosed)
     {
         _Host.ClearSelection();
@@ -119,7 +117,7 @@ bool CSiegeView::Update()
     }
     if (_pWindow == nullptr)
         return true;
-    // 4. The first rule that applies decides.
+    // The first rule that applies decides.
     const CUnitList& besiegers = pSiege->GetAttacker().GetUnits();
     const CCountryTag player = _Host.GetPlayerTag();
     const CCountryTag& leader = *pSiege->GetAttacker().GetCountries().begin();
@@ -141,10 +139,8 @@ bool CSiegeView::Update()
         else
             pAssault->Disable();
     }
-    // 5.
     if (CIcon* pTown = _Lookup.Icon(_pWindow, "siege_town"))
         pTown->SetFrame(std::clamp(pSiege->GetCounter() + 1, 0, TOWN_FRAMES));
-    // 6.
     Refresh(*pSiege);
     return true;
 }

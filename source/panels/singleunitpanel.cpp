@@ -130,7 +130,6 @@ void CSingleUnitPanel::Refresh()
     if (_pWindow == nullptr)
         return;
     CListBox* pList = FindListBoxOrLog(_Lookup, _pWindow, "subunitlist");
-    // 1 to 3.
     _Rows.clear();
     if (pList != nullptr)
         pList->DeleteAllRows();
@@ -141,7 +140,6 @@ void CSingleUnitPanel::Refresh()
     }
     _pWindow->SetOwnerName(CString(OWNER_NAME));
     _pWindow->Show();
-    // 4.
     if (pList != nullptr)
         for (CSubUnit* pSubUnit : pUnit->GetSubUnits())
         {
@@ -149,7 +147,6 @@ void CSingleUnitPanel::Refresh()
             pList->AddRow(pRow, false);
             _Rows.push_back(pRow);
         }
-    // 5.
     if (CTextBox* pCapacity = _Lookup.TextBox(_pWindow, "load_capacity"))
     {
         if (pUnit->IsNavy())
@@ -161,7 +158,7 @@ void CSingleUnitPanel::Refresh()
         else
             pCapacity->Hide();
     }
-    // 6, 7. The rows carry the owner word too.
+    // The rows carry the owner word too.
     if (pList != nullptr)
     {
         pList->SetOwnerName(CString(OWNER_NAME));
@@ -175,7 +172,6 @@ void CSingleUnitPanel::Update()
     CUnit* pUnit = _Unit.Get();
     if (_pWindow == nullptr || pUnit == nullptr)
         return;
-    // 1.
     const CListBox* pList = dynamic_cast<CListBox*>(_pWindow->FindListBox(CString("subunitlist")));
     if (pList != nullptr && pList->GetRowCount() != pUnit->GetNumSubUnits())
     {
@@ -183,11 +179,9 @@ void CSingleUnitPanel::Update()
         Refresh();
         return;
     }
-    // 2.
     for (CSubUnitEntry* pRow : _Rows)
         pRow->Update();
     CTextBox* pCapacity = _pWindow->FindTextBox(CString("load_capacity"));
-    // 3.
     if (pUnit->IsNavy())
     {
         for (const char* pName : ACTIONS)
@@ -197,7 +191,6 @@ void CSingleUnitPanel::Update()
             pCapacity->Show();
         return;
     }
-    // 4.
     if (pCapacity != nullptr)
         pCapacity->Hide();
     const CCountry* pOwner = PeekCountry(pUnit->GetOwnerTag());

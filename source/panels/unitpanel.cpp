@@ -164,7 +164,6 @@ void CUnitPanel::Refresh()
     CProvince* pLocation = pUnit->GetLocation();
     auto* pArmy = dynamic_cast<CArmy*>(pUnit);
     const bool bTransported = pArmy != nullptr && pArmy->IsTransported();
-    // 1.
     if (CWindow* pEmbarked = _Lookup.Window(_pWindow, "embarked_unit"))
     {
         const auto* pNavy = dynamic_cast<const CNavy*>(pUnit);
@@ -180,15 +179,12 @@ void CUnitPanel::Refresh()
         else
             pEmbarked->Hide();
     }
-    // 2, 3.
     SetText("unitstrength", pUnit->GetSizeText());
     char acAttrition[48];
     std::snprintf(acAttrition, sizeof(acAttrition), "%.0f%%",
                   static_cast<double>(static_cast<float>(pUnit->GetAttritionPercent().ToDouble())));
     SetText("unitattrition", CString(acAttrition));
-    // 4.
     SetText("unitleader", pUnit->HasLeader() ? pUnit->GetLeader()->GetName() : Localised("NO_LEADER"));
-    // 5.
     if (CIcon* pMorale = _Lookup.Icon(_pWindow, "unit_morale"))
     {
         const float fMaximum =
@@ -196,9 +192,8 @@ void CUnitPanel::Refresh()
                               : static_cast<float>((pUnit->IsArmy() ? pOwner->GetLandMorale() : pOwner->GetNavalMorale()).ToDouble());
         pMorale->SetFrame(MoraleFrame(static_cast<float>(pUnit->GetAverageMorale().ToDouble()), fMaximum));
     }
-    // 6.
     SetText("unitlocation", pLocation != nullptr ? pLocation->GetName() : CString());
-    // 7. A fleet changes its leader in port only.
+    // A fleet changes its leader in port only.
     bool bLeader = !pUnit->IsRetreating() && !pUnit->IsInBattle();
     if (bLeader && pUnit->IsNavy() && pLocation != nullptr && GetMapLogic() != nullptr
         && pLocation->GetId() >= GetMapLogic()->GetSeaStart())
@@ -207,10 +202,9 @@ void CUnitPanel::Refresh()
         if (const CCountry* pController = PeekCountry(pLocation->GetControllerTag()))
             bLeader = !pController->IsAtWarWith(GetGameState().GetPlayerTag());
     SetEnabled("leader_button", bLeader);
-    // 8, 9.
     SetEnabled("disbandbutton", !bTransported && CCountry::CanDisbandUnit(*pUnit));
     SetEnabled("newunitbutton", !bTransported && _pHost->GetSelectionCount() == 1 && pUnit->GetNumSubUnits() > 1);
-    // 10. Selecting the new unit lays the panels out again, which refreshes this one: the id
+    // Selecting the new unit lays the panels out again, which refreshes this one: the id
     // is forgotten first.
     if (!_PendingUnit.IsNull())
     {
@@ -224,7 +218,7 @@ void CUnitPanel::Refresh()
                 return;
         }
     }
-    // 11. The placeholder leader is a general: frame 1.
+    // The placeholder leader is a general: frame 1.
     if (CIcon* pLeaderType = _Lookup.Icon(_pWindow, "leader_types"))
         pLeaderType->SetFrame(pUnit->GetLeader() != nullptr ? pUnit->GetLeader()->GetType() + 1 : 1);
 }

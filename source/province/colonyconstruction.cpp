@@ -115,11 +115,11 @@ bool CColonyConstruction::Complete()
 {
     CProvince* pTarget = GetProvince();
     CCountry* pCountry = GetCountry().GetIndex() != 0 ? PeekCountry(GetCountry()) : nullptr;
-    // 1. The colonist is no longer under way.
+    // The colonist is no longer under way.
     LeaveCountryList();
     if (pTarget == nullptr || pCountry == nullptr)
         return true;
-    // 2. One draw against the chance.
+    // One draw against the chance.
     const int iChance = (pCountry->GetColonistPlacementChance(*pTarget) * CFixedPoint(100)).ToInt();
     if (GetRandom(RANDOM_COLONIST) % 100 < iChance)
         Succeed(*pCountry, *pTarget);
@@ -133,7 +133,7 @@ void CColonyConstruction::Succeed(CCountry& country, CProvince& target)
     CGameState& state = GetGameState();
     const CDate today = state.GetDate();
     const CCountryTag& tag = country.GetTag();
-    // 1. An unowned province becomes ours.
+    // An unowned province becomes ours.
     if (!target.GetOwnerTag().NamesCountry())
     {
         target.SetOwner(tag, today, true, false);
@@ -142,19 +142,19 @@ void CColonyConstruction::Succeed(CCountry& country, CProvince& target)
         for (CProvince* pNeighbour : GetAdjacentProvinces(target))
             pNeighbour->Recalculate();
     }
-    // 2. The settlers, and the natives taken in once it is a city.
+    // The settlers, and the natives taken in once it is a city.
     target.AddCitySize(COLONY_GROWTH);
     target.AbsorbNatives();
     if (target.IsCity())
         target.SetNativeSize(CFixedPoint(0), true);
-    // 3. The sea the port opens on.
+    // The sea the port opens on.
     if (target.HasPort())
     {
         CProvince* pSeaZone = CProvince::FindProvince(target.GetPort()->GetSeaZone());
         if (pSeaZone != nullptr && !pSeaZone->IsDiscoveredBy(tag))
             pSeaZone->Discover(tag, today, true, IsLocalPlayer(tag));
     }
-    // 4. A human player's settlers look around them inland.
+    // A human player's settlers look around them inland.
     if (!state.IsComputerControlled(tag))
     {
         for (CProvince* pNeighbour : GetAdjacentProvinces(target))
@@ -164,7 +164,7 @@ void CColonyConstruction::Succeed(CCountry& country, CProvince& target)
                 pNeighbour->Discover(tag, today, true, false);
         }
     }
-    // 5. A colony takes the settlers' culture and religion.
+    // A colony takes the settlers' culture and religion.
     if (target.IsColony())
     {
         if (target.GetCulture() != country.GetPrimaryCulture())
@@ -172,15 +172,14 @@ void CColonyConstruction::Succeed(CCountry& country, CProvince& target)
         if (target.GetReligion() != country.GetReligion())
             target.SetReligion(country.GetReligion(), true);
     }
-    // 6. The neighbours' owners take it ill, our own provinces included.
+    // The neighbours' owners take it ill, our own provinces included.
     for (const CProvince* pNeighbour : GetAdjacentProvinces(target))
     {
         if (pNeighbour->GetOwnerTag().NamesCountry())
             country.ChangeRelation(pNeighbour->GetOwnerTag(), CFixedPoint(-1));
     }
-    // 7.
     state.PostLoadProvinces();
-    // 8. The player hears of it (the sound is the screen's, with the message).
+    // The player hears of it (the sound is the screen's, with the message).
     if (IsLocalPlayer(tag))
     {
         CList<CMessageValue> values = country.GetMessageValues();
@@ -192,7 +191,7 @@ void CColonyConstruction::Succeed(CCountry& country, CProvince& target)
 void CColonyConstruction::Fail(CCountry& country, CProvince& target)
 {
     const CCountryTag& tag = country.GetTag();
-    // 1. Settlers among others' units or in an owned province may provoke the natives.
+    // Settlers among others' units or in an owned province may provoke the natives.
     if (!target.GetUnits().IsEmpty() || target.GetOwnerTag().NamesCountry())
     {
         if (target.GetNativeSize() > CFixedPoint(0)
@@ -202,7 +201,6 @@ void CColonyConstruction::Fail(CCountry& country, CProvince& target)
             return;
         }
     }
-    // 2.
     if (IsLocalPlayer(tag))
     {
         CList<CMessageValue> values = country.GetMessageValues();

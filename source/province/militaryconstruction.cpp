@@ -103,7 +103,7 @@ bool CMilitaryConstruction::Complete()
     _pRaised = nullptr;
     CProvince* pProvince = GetProvince();
     CCountry* pCountry = GetCountry().GetIndex() != 0 ? PeekCountry(GetCountry()) : nullptr;
-    // 1. A country that is gone raises nothing; the outlaws own no land and still raise.
+    // A country that is gone raises nothing; the outlaws own no land and still raise.
     if (pCountry == nullptr || pProvince == nullptr || _pType == nullptr || !_pType->IsValid())
         return true;
     if (!IsOutlaw(GetCountry()) && !pCountry->Exists())
@@ -117,14 +117,14 @@ bool CMilitaryConstruction::Complete()
         return true;
     }
 
-    // 2. The unit, in the country's list and in the province.
+    // The unit, in the country's list and in the province.
     const bool bLand = _pType->IsLand();
     CUnit* pUnit = bLand ? static_cast<CUnit*>(new CArmy()) : static_cast<CUnit*>(new CNavy());
     pUnit->Register(_idUnit, CString());
     pCountry->AddUnit(pUnit);
     pUnit->PlaceModel(pProvince);
 
-    // 3. and 4. The names and the regiment or ship.
+    // The names and the regiment or ship.
     const bool bMercenary = _pMercenaryHome != nullptr;
     const CString sSubUnitName = pCountry->GetSubUnitName(_pType, bMercenary ? *_pMercenaryHome : *pProvince, bMercenary);
     pUnit->SetName(pCountry->GetArmyName(!bLand));
@@ -136,13 +136,13 @@ bool CMilitaryConstruction::Complete()
     pSubUnit->SetMercenary(bMercenary);
     pUnit->AddSubUnit(pSubUnit);
 
-    // 5. The pirates' warning.
+    // The pirates' warning.
     WarnOfPirates();
 
-    // 6. Combat may start where it stands.
+    // Combat may start where it stands.
     GetGameState().GetCombatManager().OnUnitEnteredProvince(pUnit, pProvince);
 
-    // 7. The computer players hear of it while it still exists.
+    // The computer players hear of it while it still exists.
     if (FindIdObject(_idUnit) == pUnit)
     {
         if (bLand)

@@ -48,10 +48,10 @@ bool CMissionaryConstruction::Complete()
     CCountry* pCountry = GetCountry().GetIndex() != 0 ? PeekCountry(GetCountry()) : nullptr;
     if (pProvince == nullptr || pCountry == nullptr)
         return true;
-    // 1. One draw against the chance.
+    // One draw against the chance.
     const int iChance = (pCountry->GetMissionaryPlacementChance(*pProvince) * CFixedPoint(100)).ToInt();
     const bool bSuccess = GetRandom(RANDOM_MISSIONARY) % 100 < iChance;
-    // 2. The owner hears of it when it is the local player.
+    // The owner hears of it when it is the local player.
     const CCountryTag owner = pProvince->GetOwnerTag();
     if (IsLocalPlayer(owner))
     {
@@ -64,7 +64,7 @@ bool CMissionaryConstruction::Complete()
     }
     if (bSuccess)
     {
-        // 3. The culture follows a religion that annexes; then the religion itself.
+        // The culture follows a religion that annexes; then the religion itself.
         const CReligion* pPresent = pProvince->GetReligion();
         if (pPresent != nullptr && pPresent->MayAnnex())
             pProvince->SetCulture(pCountry->GetPrimaryCulture(), true);
@@ -72,7 +72,7 @@ bool CMissionaryConstruction::Complete()
     }
     else
     {
-        // 4. A revolt of 1 + base tax / 3.
+        // A revolt of 1 + base tax / 3.
         const CFixedPoint fSize = CFixedPoint(1) + pProvince->GetBaseTax() / CFixedPoint(3);
         GetRevolts().StartRevolt(*pProvince, fSize.ToInt());
     }

@@ -84,11 +84,11 @@ CTooltip CProvince::GetTooltip(CProvince*) const
     const CGameIdler* pScreen = pState != nullptr ? pState->GetScreen() : nullptr;
     const bool bWholeMap = pScreen != nullptr && pScreen->ShowsWholeMap();
     const CCountryTag player = pState != nullptr ? pState->GetPlayerTag() : CCountryTag();
-    // 1. What the player's country has not found stays unknown.
+    // What the player's country has not found stays unknown.
     if (!IsDiscoveredBy(player) && !bWholeMap)
         return CTooltip(Text("TERRA_INCOGNITA"), Text("TI_DESC"));
 
-    // 2. The name and the owner.
+    // The name and the owner.
     CString sText = GetName();
     CString sDelayed;
     if (_owner.NamesCountry())
@@ -103,7 +103,7 @@ CTooltip CProvince::GetTooltip(CProvince*) const
     else if (_owner.NamesCountry())
         sFlags = " - (@" + _owner.GetText() + ")";
 
-    // 3. What the map mode shows.
+    // What the map mode shows.
     switch (pScreen != nullptr ? pScreen->GetMapMode() : _MODE_TERRAIN_)
     {
     case _MODE_TERRAIN_:
