@@ -3,7 +3,6 @@
 // a ruler and an advisor, and the religion tab and the peace window of a war against DAN. Each
 // frame is saved as a bitmap in the temporary folder
 // (QEV_SCREENSHOT_DIR when set) for a look at it.
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -107,12 +106,6 @@ public:
     CGameIdler* GetDialogScreen() override { return nullptr; }
     CGuiManager* _pManager = nullptr;
 };
-
-std::string ReadText(const char* pPath)
-{
-    std::ifstream file(pPath, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 class CountryViewPixelsTest : public GlGraphicsTest
 {

@@ -64,6 +64,21 @@ public:
     int _iRebuilds = 0;
 };
 
+// A host that records what a view asks of the map.
+class CMapRecordingHost : public CDomesticTestHost
+{
+public:
+    void SelectProvince(CProvince* pProvince) override { _apSelected.push_back(pProvince); }
+    void CenterOnProvince(CProvince* pProvince) override { _apCentred.push_back(pProvince); }
+    void ShowProvince(CProvince* pProvince) override { _apShown.push_back(pProvince); }
+    void ClearSelection() override { ++_iCleared; }
+
+    std::vector<CProvince*> _apSelected;
+    std::vector<CProvince*> _apCentred;
+    std::vector<CProvince*> _apShown;
+    int _iCleared = 0;
+};
+
 class CDomesticTabTest : public CSmallWorldTest
 {
 protected:

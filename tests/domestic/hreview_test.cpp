@@ -23,21 +23,6 @@ const char* const EMPIRE_TEXTS = "HRE_EMPEROR;emperor $NAME$;x\n"
                                  "HRE_RELATION;$NAME$ at $RELATION$;x\n"
                                  "NUM_OF_PRINCES;princes $TOTAL$;x\n";
 
-// The host records what the flags ask of the map.
-class CMapRecordingHost : public CDomesticTestHost
-{
-public:
-    void SelectProvince(CProvince* pProvince) override { _apSelected.push_back(pProvince); }
-    void CenterOnProvince(CProvince* pProvince) override { _apCentred.push_back(pProvince); }
-    void ShowProvince(CProvince* pProvince) override { _apShown.push_back(pProvince); }
-    void ClearSelection() override { ++_iCleared; }
-
-    std::vector<CProvince*> _apSelected;
-    std::vector<CProvince*> _apCentred;
-    std::vector<CProvince*> _apShown;
-    int _iCleared = 0;
-};
-
 class HreViewTest : public CDomesticTabTest
 {
 protected:

@@ -23,18 +23,6 @@ const char* const PAPACY_TEXTS = "BRIBE_CARDINAL;bribe $CASH$;x\n"
                                  "CARDINAL_ALREADY_OURS;ours;x\n"
                                  "CURR_CURIA_CONTROLLER;curia $WHO$;x\n";
 
-class CSelectingHost : public CDomesticTestHost
-{
-public:
-    void SelectProvince(CProvince* pProvince) override { _apSelected.push_back(pProvince); }
-    void CenterOnProvince(CProvince* pProvince) override { _apCentred.push_back(pProvince); }
-    void ClearSelection() override { ++_iCleared; }
-
-    std::vector<CProvince*> _apSelected;
-    std::vector<CProvince*> _apCentred;
-    int _iCleared = 0;
-};
-
 class PapacyViewTest : public CDomesticTabTest
 {
 protected:
@@ -96,7 +84,7 @@ protected:
         return pEntry->FindTextBox(CString(pName))->GetText().ToStdString();
     }
 
-    CSelectingHost _Map;
+    CMapRecordingHost _Map;
     std::unique_ptr<CPapacyView> _pView;
 };
 }

@@ -5,8 +5,6 @@
 // as a bitmap in the temporary folder (QEV_SCREENSHOT_DIR when set) for a look at it.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,14 +34,6 @@ public:
     void OnRowClicked(CLedgerCell, CMouse*) override {}
     void RaiseControls() override {}
 };
-
-std::string ReadText(const char* pPath)
-{
-    std::ifstream stream(pPath, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 class LedgerPixelsTest : public GlGraphicsTest
 {

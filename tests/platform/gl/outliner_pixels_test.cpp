@@ -6,9 +6,7 @@
 // as a bitmap in the temporary folder (QEV_SCREENSHOT_DIR when set).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "foundation/languagesetting.h"
@@ -29,14 +27,6 @@ namespace
 {
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 768;
-
-std::string ReadText(const char* pPath)
-{
-    std::ifstream stream(pPath, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 class CPixelHost : public COutlinerHost
 {

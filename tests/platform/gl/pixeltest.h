@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,13 @@ inline ::testing::AssertionResult Near(std::uint32_t iActual, std::uint32_t iExp
 inline std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b)
 {
     return 0xFF000000u | (r << 16) | (g << 8) | b;
+}
+
+// The whole file as text; empty when it cannot be read.
+inline std::string ReadText(const char* pPath)
+{
+    std::ifstream file(pPath, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
 // Interface description text read into the manager as one file of the name.

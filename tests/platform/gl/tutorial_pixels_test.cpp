@@ -5,8 +5,6 @@
 // saved as bitmaps in the temporary folder (QEV_SCREENSHOT_DIR when set).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "dialogs/cheatconsole.h"
@@ -25,14 +23,6 @@ namespace
 {
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 768;
-
-std::string ReadText(const char* pPath)
-{
-    std::ifstream stream(pPath, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 class TutorialPixelsTest : public GlGraphicsTest
 {
