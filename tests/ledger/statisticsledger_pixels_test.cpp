@@ -2,8 +2,6 @@
 // offscreen driver, over the small world: the nation statistics, the size graph after some
 // years and the pie charts. Each frame is saved as a bitmap in the temporary folder
 // (QEV_SCREENSHOT_DIR when set) for a look at it.
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,15 +92,7 @@ protected:
         for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/ledger.gfx",
                                  "interface/ledgericons.gfx"})
             ReadGfx(pGfx);
-        std::string sCsv;
-        for (const char* pFile : {"localisation/ledger.csv", "localisation/ledgerpages.csv"})
-        {
-            std::ifstream texts(pFile, std::ios::binary);
-            sCsv.append(std::istreambuf_iterator<char>(texts), std::istreambuf_iterator<char>());
-        }
-        CByteBuffer buffer;
-        buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
-        LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
+        LoadEnglishTexts({"localisation/ledger.csv", "localisation/ledgerpages.csv"});
         _pManager = new CQevGuiManager(_pGraphics, _Language);
         for (const char* pGui : {"interface/core.gui", "interface/ledger.gui", "interface/ledgericons.gui"})
         {

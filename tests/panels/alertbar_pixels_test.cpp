@@ -2,8 +2,6 @@
 // back end under SDL's offscreen driver, over the small world: three waiting proposals in
 // their row at the lower left and three alerts along the top. The frame is saved as a bitmap
 // in the temporary folder (QEV_SCREENSHOT_DIR when set) for a look at it.
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,11 +69,7 @@ protected:
         ASSERT_NE(_pGraphics, nullptr);
         for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/panelalerts.gfx"})
             ReadGfx(pGfx);
-        std::ifstream texts("localisation/interface.csv", std::ios::binary);
-        const std::string sCsv((std::istreambuf_iterator<char>(texts)), std::istreambuf_iterator<char>());
-        CByteBuffer buffer;
-        buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
-        LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
+        LoadEnglishTexts({"localisation/interface.csv"});
         _pManager = new CQevGuiManager(_pGraphics, _Language);
         for (const char* pGui : {"interface/core.gui", "interface/ingame.gui", "interface/panelalerts.gui"})
         {

@@ -2,7 +2,6 @@
 // SDL's offscreen driver, over the small world: a land battle of Sweden against Denmark in
 // Sweden's province, and Sweden's siege of a Danish town. Each frame is saved as a bitmap in
 // the temporary folder (QEV_SCREENSHOT_DIR when set) for a look at it.
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -90,15 +89,7 @@ protected:
         ASSERT_NE(_pGraphics, nullptr);
         for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/combat.gfx"})
             ReadGfx(pGfx);
-        std::string sCsv;
-        for (const char* pTexts : {"localisation/interface.csv", "localisation/combat.csv"})
-        {
-            std::ifstream texts(pTexts, std::ios::binary);
-            sCsv += std::string((std::istreambuf_iterator<char>(texts)), std::istreambuf_iterator<char>());
-        }
-        CByteBuffer buffer;
-        buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
-        LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
+        LoadEnglishTexts({"localisation/interface.csv", "localisation/combat.csv"});
         _pManager = new CQevGuiManager(_pGraphics, _Language);
         for (const char* pGui : {"interface/core.gui", "interface/ingame.gui", "interface/combat.gui"})
         {

@@ -2,8 +2,6 @@
 // driver: its main panel, its save window with two rows and the name box, its message
 // settings page with rows, and the autosave notice. Each frame is saved as a bitmap in the
 // temporary folder (QEV_SCREENSHOT_DIR when set) for a look at it.
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,14 +32,7 @@ protected:
         Open("gamemenu", MENU_SCREEN_WIDTH, MENU_SCREEN_HEIGHT, "interface/fonts.gfx");
         ASSERT_NE(_pGraphics, nullptr);
         ReadGfx("interface/core.gfx");
-        CByteBuffer buffer;
-        for (const char* pCsv : {"localisation/interface.csv", "localisation/gamemenu.csv"})
-        {
-            std::ifstream texts(pCsv, std::ios::binary);
-            const std::string sCsv((std::istreambuf_iterator<char>(texts)), std::istreambuf_iterator<char>());
-            buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
-        }
-        LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
+        LoadEnglishTexts({"localisation/interface.csv", "localisation/gamemenu.csv"});
         _pManager = new CQevGuiManager(_pGraphics, _Language);
         for (const char* pGui : {"interface/core.gui", "interface/gamemenu.gui"})
         {

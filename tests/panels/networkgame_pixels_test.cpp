@@ -2,8 +2,6 @@
 // offscreen driver: the menu bar's chat window with three long player entries and two lines in
 // the chat list, then the player-lost window over it. Each frame is saved as a bitmap in the
 // temporary folder (QEV_SCREENSHOT_DIR when set) for a look at it.
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -35,15 +33,7 @@ protected:
         ASSERT_NE(_pGraphics, nullptr);
         for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/flags.gfx"})
             ReadGfx(pGfx);
-        std::string sCsv;
-        for (const char* pCsv : {"localisation/interface.csv", "localisation/networkgame.csv"})
-        {
-            std::ifstream texts(pCsv, std::ios::binary);
-            sCsv += std::string((std::istreambuf_iterator<char>(texts)), std::istreambuf_iterator<char>());
-        }
-        CByteBuffer buffer;
-        buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
-        LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
+        LoadEnglishTexts({"localisation/interface.csv", "localisation/networkgame.csv"});
         _pManager = new CQevGuiManager(_pGraphics, _Language);
         for (const char* pGui : {"interface/core.gui", "interface/ingame.gui", "interface/networkgame.gui"})
         {

@@ -86,11 +86,7 @@ protected:
         ASSERT_NE(_pGraphics, nullptr);
         for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/ledger.gfx"})
             ReadGfx(pGfx);
-        std::ifstream texts("localisation/interface.csv", std::ios::binary);
-        const std::string sCsv((std::istreambuf_iterator<char>(texts)), std::istreambuf_iterator<char>());
-        CByteBuffer buffer;
-        buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
-        LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
+        LoadEnglishTexts({"localisation/interface.csv"});
         _pManager = new CQevGuiManager(_pGraphics, _Language);
         for (const char* pGui : {"interface/core.gui", "interface/ingame.gui", "interface/ledger.gui", "interface/dialogs.gui"})
         {

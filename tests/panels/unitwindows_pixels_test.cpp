@@ -2,7 +2,6 @@
 // driver, over the small world: two selected units' panels stacked from the list's start and
 // the reorganisation window of two armies beside them. The frame is saved as a bitmap in the
 // temporary folder (QEV_SCREENSHOT_DIR when set) for a look at it.
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -104,15 +103,7 @@ protected:
         for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/provincepages.gfx",
                                  "interface/unitwindows.gfx"})
             ReadGfx(pGfx);
-        std::string sCsv;
-        for (const char* pCsv : {"localisation/interface.csv", "localisation/ingameselection.csv", "localisation/unitwindows.csv"})
-        {
-            std::ifstream texts(pCsv, std::ios::binary);
-            sCsv += std::string((std::istreambuf_iterator<char>(texts)), std::istreambuf_iterator<char>());
-        }
-        CByteBuffer buffer;
-        buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
-        LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
+        LoadEnglishTexts({"localisation/interface.csv", "localisation/ingameselection.csv", "localisation/unitwindows.csv"});
         _pManager = new CQevGuiManager(_pGraphics, _Language);
         for (const char* pGui : {"interface/core.gui", "interface/ingameside.gui", "interface/gamemenu.gui", "interface/unitwindows.gui"})
         {

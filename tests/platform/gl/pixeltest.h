@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@
 #include "foundation/logtarget.h"
 #include "foundation/memorylogtarget.h"
 #include "foundation/persistentreader.h"
+#include "foundation/textdatabase.h"
+#include "foundation/textform.h"
 #include "foundation/textlexer.h"
 #include "gui/guimanager.h"
 #include "platform/glrendersystem.h"
@@ -115,6 +118,17 @@ inline std::string ReadText(const char* pPath)
 {
     std::ifstream file(pPath, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The localisation files, in order, as the English text database.
+inline void LoadEnglishTexts(std::initializer_list<const char*> apFiles)
+{
+    std::string sCsv;
+    for (const char* pFile : apFiles)
+        sCsv += ReadText(pFile);
+    CByteBuffer buffer;
+    buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
+    LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
 }
 
 // Interface description text read into the manager as one file of the name.
