@@ -111,11 +111,12 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
                                             {"icon_diplomat", "text_diplomats", "diplomat"}};
         for (int i = 0; i < 6; ++i)
         {
-            asTopBar.push_back(Icon(apEnvoys[i][0], 350 + i * 62, 4, 1, std::string("GFX_topbar_") + apEnvoys[i][2]));
-            asTopBar.push_back(Text(apEnvoys[i][1], 384 + i * 62, 10, 28));
+            asTopBar.push_back(Icon(apEnvoys[i][0], 350 + i * 58, 4, 1, std::string("GFX_topbar_") + apEnvoys[i][2]));
+            asTopBar.push_back(Text(apEnvoys[i][1], 384 + i * 58, 10, 24));
         }
         asTopBar.push_back(Icon("speed_indicator", 988, 4, 1, "GFX_speed_indicator"));
-        asTopBar.push_back(Text("DateText", 726, 10, 150));
+        // The envoys stand closer so the date keeps its width beside the treasury and manpower icons.
+        asTopBar.push_back(Text("DateText", 706, 10, 170));
         asTopBar.push_back(Button("button_speeddown", 880, 4));
         asTopBar.push_back(Button("button_pause", 916, 4));
         asTopBar.push_back(Button("button_speedup", 952, 4));
