@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bundledgame.h"
+#include "ingametest.h"
 #include "command/disbandunitcommand.h"
 #include "command/mergeunitscommand.h"
 #include "command/pausegamecommand.h"
@@ -63,41 +64,9 @@ public:
 CCountryTag TagOf(const char* pLetters) { return GetCountryDatabase()->FindTag(CString(pLetters)); }
 CCountry& CountryOf(const char* pLetters) { return *GetGameState().GetCountry(TagOf(pLetters).GetIndex()); }
 
-class InGameSelectionTest : public CBundledGameTest
+class InGameSelectionTest : public CInGameTest<CQevIdler, CNullMouse, CSelectionKeyboard>
 {
 protected:
-    void SetUp() override
-    {
-        CBundledGameTest::SetUp();
-        ASSERT_TRUE(CNewGameStart::SetUpPlayer(*_pApplication, "SWE")) << LogText();
-        MakeIdler(false);
-    }
-
-    void TearDown() override
-    {
-        DropIdler();
-        CBundledGameTest::TearDown();
-        // The wars, units and combats the test made go with the game.
-        _pApplication->ResetGame();
-    }
-
-    void MakeIdler(bool bMultiplayer)
-    {
-        _pIdler = new CQevIdler(g_pGraphics, CGuiManager::GetInstance(), _pApplication, bMultiplayer,
-                                CGameLaunchInfo("Player", CGameInfo(), false));
-        _pIdler->Attach(&_mouse, &_keyboard);
-        _pIdler->Init();
-    }
-
-    void DropIdler()
-    {
-        if (_pIdler == nullptr)
-            return;
-        _pIdler->Exit();
-        delete _pIdler;
-        _pIdler = nullptr;
-    }
-
     void Frame(double fSeconds = 0.1)
     {
         Advance(fSeconds);
@@ -170,9 +139,6 @@ protected:
     std::int16_t DiploIconsHeight() const { return _pIdler->GetDiploIconsWindow()->GetWindowSize().y; }
     CWindow* MessageLog() const { return _pIdler->GetMenuBar()->FindWindow("messagelog_window"); }
 
-    CSelectionKeyboard _keyboard;
-    CNullMouse _mouse;
-    CQevIdler* _pIdler = nullptr;
     std::uint32_t _iRaised = 0;
 };
 }
