@@ -4,15 +4,13 @@
 #include <sstream>
 #include <string>
 
+#include "guiwriters.h"
 #include "worldfiles.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
-    std::string Pos(int iX, int iY) { return "position = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
-    std::string Size(int iX, int iY) { return "size = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
-
     void Window(std::ostringstream& out, const std::string& sName, int iWidth, int iHeight, const std::string& sChildren)
     {
         out << "\twindowType = {\n\t\tname = \"" << sName << "\"\n\t\t" << Pos(0, 0) << "\n\t\t" << Size(iWidth, iHeight)

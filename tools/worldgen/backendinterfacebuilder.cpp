@@ -5,15 +5,13 @@
 #include <sstream>
 
 #include "flagbuilder.h"
+#include "guiwriters.h"
 #include "worldfiles.h"
 
 using namespace WorldFiles;
 
 namespace
 {
-    std::string Pos(int iX, int iY) { return "position = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
-    std::string Size(int iX, int iY) { return "size = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
-
     std::string Instant(const std::string& sName, int iX, int iY, int iWidth, int iHeight, const std::string& sFont,
                         const std::string& sFormat = "left", const std::string& sKey = "")
     {

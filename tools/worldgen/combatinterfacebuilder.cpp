@@ -6,20 +6,13 @@
 #include <regex>
 #include <sstream>
 
+#include "guiwriters.h"
 #include "worldfiles.h"
 
 using namespace WorldFiles;
 
 namespace
 {
-    // Positions are read as signed 16-bit values: a negative offset is written as it is.
-    std::string Pos(int iX, int iY)
-    {
-        return "position = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }";
-    }
-    std::string Size(int iX, int iY) { return "size = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
-    std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
     std::string Text(const std::string& sName, int iX, int iY, int iWidth, const std::string& sFormat = "left")
     {
         return "textBoxType = { name = " + Quoted(sName) + " font = \"Main_14\" " + Pos(iX, iY) + " maxWidth = "
@@ -299,12 +292,12 @@ void CCombatInterfaceBuilder::Write(const std::filesystem::path& gameDir) const
                   {Icon("navy_icon", "GFX_combat_icons", 0, 1), Instant("ship_name", 18, 0, 76)}, false);
     gui << "\t" << Icon("counter", "GFX_combat_counter", 0, 0, 4) << "\n";
     // The attacker's front row faces the defender below it, the defender's faces up.
-    gui << "\tpositionType = { name = \"counter_start\" " << Pos(4, 84) << " }\n";
-    gui << "\tpositionType = { name = \"counter_offset\" " << Pos(9, -14) << " }\n";
-    gui << "\tpositionType = { name = \"counter_start2\" " << Pos(4, 70) << " }\n";
-    gui << "\tpositionType = { name = \"counter_offset2\" " << Pos(9, 14) << " }\n";
-    gui << "\tpositionType = { name = \"modifier_start\" " << Pos(4, 106) << " }\n";
-    gui << "\tpositionType = { name = \"modifier_offset\" " << Pos(44, 0) << " }\n";
+    gui << "\t" << PositionType("counter_start", 4, 84) << "\n";
+    gui << "\t" << PositionType("counter_offset", 9, -14) << "\n";
+    gui << "\t" << PositionType("counter_start2", 4, 70) << "\n";
+    gui << "\t" << PositionType("counter_offset2", 9, 14) << "\n";
+    gui << "\t" << PositionType("modifier_start", 4, 106) << "\n";
+    gui << "\t" << PositionType("modifier_offset", 44, 0) << "\n";
 
     // The siege: town and walls at the left, the two sides' morale and the troops beside.
     std::vector<std::string> asSiege = {

@@ -5,38 +5,32 @@
 #include <string>
 #include <vector>
 
+#include "guiwriters.h"
 #include "worldfiles.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
-    std::string At(int iX, int iY) { return "position = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
-    std::string Extent(int iWidth, int iHeight)
-    {
-        return "size = { x = " + std::to_string(iWidth) + " y = " + std::to_string(iHeight) + " }";
-    }
-    std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
     std::string Instant(const std::string& sName, int iX, int iY, int iWidth, const std::string& sFormat = "left")
     {
-        return "instantTextBoxType = { name = " + Quoted(sName) + " " + At(iX, iY) + " font = \"Main_14\" maxWidth = " +
+        return "instantTextBoxType = { name = " + Quoted(sName) + " " + Pos(iX, iY) + " font = \"Main_14\" maxWidth = " +
                std::to_string(iWidth) + " maxHeight = 20 format = " + sFormat + " }";
     }
     // A fixed caption of the key.
     std::string Label(const std::string& sName, int iX, int iY, int iWidth, const std::string& sKey)
     {
-        return "instantTextBoxType = { name = " + Quoted(sName) + " " + At(iX, iY) + " font = \"Main_14\" maxWidth = " +
+        return "instantTextBoxType = { name = " + Quoted(sName) + " " + Pos(iX, iY) + " font = \"Main_14\" maxWidth = " +
                std::to_string(iWidth) + " maxHeight = 20 format = left text = " + Quoted(sKey) + " }";
     }
     std::string Box(const std::string& sName, int iX, int iY, int iWidth, int iHeight, const std::string& sFormat = "left")
     {
-        return "textBoxType = { name = " + Quoted(sName) + " " + At(iX, iY) + " font = \"Main_14\" maxWidth = " +
+        return "textBoxType = { name = " + Quoted(sName) + " " + Pos(iX, iY) + " font = \"Main_14\" maxWidth = " +
                std::to_string(iWidth) + " maxHeight = " + std::to_string(iHeight) + " format = " + sFormat + " }";
     }
     std::string Picture(const std::string& sName, int iX, int iY, const std::string& sSprite, const std::string& sMore = "")
     {
-        return "iconType = { name = " + Quoted(sName) + " " + At(iX, iY) + " spriteType = " + Quoted(sSprite) + sMore + " }";
+        return "iconType = { name = " + Quoted(sName) + " " + Pos(iX, iY) + " spriteType = " + Quoted(sSprite) + sMore + " }";
     }
     // A flag: the masked shield, scaled from its 64 pixels.
     std::string Shield(const std::string& sName, int iX, int iY, const std::string& sScale = "1.0")
@@ -45,34 +39,30 @@ namespace
     }
     std::string SquareButton(const std::string& sName, int iX, int iY)
     {
-        return "guiButtonType = { name = " + Quoted(sName) + " " + At(iX, iY) +
+        return "guiButtonType = { name = " + Quoted(sName) + " " + Pos(iX, iY) +
                " quadTextureSprite = \"GFX_square_button\" clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
     // A small button drawn as an arrow (the scroll bars' own, with their four states).
     std::string ArrowButton(const std::string& sName, int iX, int iY, const std::string& sSprite)
     {
-        return "guiButtonType = { name = " + Quoted(sName) + " " + At(iX, iY) + " quadTextureSprite = " + Quoted(sSprite) +
+        return "guiButtonType = { name = " + Quoted(sName) + " " + Pos(iX, iY) + " quadTextureSprite = " + Quoted(sSprite) +
                " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
     std::string TextButton(const std::string& sName, int iX, int iY, int iWidth, const std::string& sKey)
     {
-        return "guiButtonType = { name = " + Quoted(sName) + " " + At(iX, iY) + " " + Extent(iWidth, 24) +
+        return "guiButtonType = { name = " + Quoted(sName) + " " + Pos(iX, iY) + " " + Size(iWidth, 24) +
                " quadTextureSprite = \"GFX_standard_button_text\" buttonFont = \"Main_14\" buttonText = " +
                Quoted(sKey) + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" format = centre }";
     }
     std::string CheckBox(const std::string& sName, int iX, int iY)
     {
-        return "checkboxType = { name = " + Quoted(sName) + " quadTextureSprite = \"GFX_standard_checkbox\" " + At(iX, iY) +
+        return "checkboxType = { name = " + Quoted(sName) + " quadTextureSprite = \"GFX_standard_checkbox\" " + Pos(iX, iY) +
                " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
     std::string Rows(const std::string& sName, int iX, int iY, int iWidth, int iHeight)
     {
-        return "listBoxType = { name = " + Quoted(sName) + " " + At(iX, iY) + " " + Extent(iWidth, iHeight) +
+        return "listBoxType = { name = " + Quoted(sName) + " " + Pos(iX, iY) + " " + Size(iWidth, iHeight) +
                " borderSize = { x = 2 y = 2 } scrollbarType = \"standardScrollbar\" spacing = 2 }";
-    }
-    std::string Place(const std::string& sName, int iX, int iY)
-    {
-        return "positionType = { name = " + Quoted(sName) + " " + At(iX, iY) + " }";
     }
     // The tolerance slider: -5 to +5 shown as 0 to 10 in half steps; the knob locks on a
     // double or right click. Its parts carry the names the tab's tooltips know.
@@ -80,15 +70,15 @@ namespace
     {
         return "scrollbarType = { name = \"tolerance_slider\" slider = \"ds_SliderButton\" track = \"ds_TrackButton\" "
                "leftButton = \"ds_upButton\" rightButton = \"ds_downButton\" " +
-               At(iX, iY) + " " + Extent(iWidth, 16) +
+               Pos(iX, iY) + " " + Size(iWidth, 16) +
                " borderSize = { x = 0 y = 0 } minValue = 0 maxValue = 10 stepSize = 0.5 startValue = 5 horizontal = 1 "
                "drag = yes lockable = yes "
                "guiButtonType = { name = \"ds_SliderButton\" quadTextureSprite = \"GFX_scrollbar_slider_horizontal\" " +
-               At(16, 0) +
+               Pos(16, 0) +
                " } guiButtonType = { name = \"ds_TrackButton\" quadTextureSprite = \"GFX_scrollbar_track_horizontal\" " +
-               At(16, 0) + " } guiButtonType = { name = \"ds_upButton\" quadTextureSprite = \"GFX_scrollbar_left\" " +
-               At(0, 0) + " } guiButtonType = { name = \"ds_downButton\" quadTextureSprite = \"GFX_scrollbar_right\" " +
-               At(iWidth - 16, 0) + " } }";
+               Pos(16, 0) + " } guiButtonType = { name = \"ds_upButton\" quadTextureSprite = \"GFX_scrollbar_left\" " +
+               Pos(0, 0) + " } guiButtonType = { name = \"ds_downButton\" quadTextureSprite = \"GFX_scrollbar_right\" " +
+               Pos(iWidth - 16, 0) + " } }";
     }
 
     // A window type with its children (nested windows among them); a plate behind it when
@@ -99,10 +89,10 @@ namespace
         const std::string sIndent(static_cast<std::size_t>(iDepth), '\t');
         std::ostringstream out;
         out << sIndent << "windowType = {\n" << sIndent << "\tname = " << Quoted(sName) << "\n" << sIndent << "\t"
-            << At(iX, iY) << "\n" << sIndent << "\t" << Extent(iWidth, iHeight) << "\n" << sIndent << "\tmoveable = 0\n";
+            << Pos(iX, iY) << "\n" << sIndent << "\t" << Size(iWidth, iHeight) << "\n" << sIndent << "\tmoveable = 0\n";
         if (bBackground)
             out << sIndent << "\tbackground = " << Quoted(sName + "_bg") << "\n" << sIndent << "\tguiButtonType = { name = "
-                << Quoted(sName + "_bg") << " " << At(0, 0) << " " << Extent(iWidth, iHeight)
+                << Quoted(sName + "_bg") << " " << Pos(0, 0) << " " << Size(iWidth, iHeight)
                 << " quadTextureSprite = \"GFX_standard_window_background\" tooltip = \"NOTOOLTIP\" }\n";
         for (const std::string& sChild : asChildren)
             out << (sChild.rfind("\t", 0) == 0 ? sChild : sIndent + "\t" + sChild + "\n");
@@ -123,7 +113,7 @@ namespace
                      {Picture("domestic_religion_icon", 4, 10, "GFX_province_icons"), Instant("religion_type", 28, 10, 170),
                       TextButton("button", 204, 6, 90, "CONVERT_BUTTON"), ToleranceSlider(304, 10, 170)},
                      true) +
-               "\t" + Place("domestic_rel_tolerance_start", 8, 36) + "\n\t" + Place("domestic_rel_tolerance_offset", 0, 38) +
+               "\t" + PositionType("domestic_rel_tolerance_start", 8, 36) + "\n\t" + PositionType("domestic_rel_tolerance_offset", 0, 38) +
                "\n";
     }
 
@@ -137,9 +127,9 @@ namespace
                      true) +
                "\t" + Shield("member_shield", 0, 0, "0.5") + "\n\t" + Shield("elector_shield", 0, 0, "0.75") + "\n\t" +
                Shield("elector_vote_shield", 0, 0, "0.5") + "\n\t" + Instant("relation", 0, 0, 48, "centre") + "\n\t" +
-               Place("elector_shield_position", 276, 136) + "\n\t" + Place("elector_shield_offset", 56, 0) + "\n\t" +
-               Place("elector_vote_position", 284, 212) + "\n\t" + Place("elector_relation_position", 0, 188) + "\n\t" +
-               Place("member_shield_position", 284, 270) + "\n\t" + Place("member_shield_offset", 36, 0) + "\n";
+               PositionType("elector_shield_position", 276, 136) + "\n\t" + PositionType("elector_shield_offset", 56, 0) + "\n\t" +
+               PositionType("elector_vote_position", 284, 212) + "\n\t" + PositionType("elector_relation_position", 0, 188) + "\n\t" +
+               PositionType("member_shield_position", 284, 270) + "\n\t" + PositionType("member_shield_offset", 36, 0) + "\n";
     }
 
     std::string Papacy()
@@ -154,7 +144,7 @@ namespace
                       Box("cardinal_chance", 0, 112, 76, 20, "centre"), Box("cardinal_cost", 0, 132, 76, 20, "centre"),
                       TextButton("bribe_button", 2, 160, 72, "BRIBE")},
                      false) +
-               "\t" + Place("cardinal_shield_position", 262, 150) + "\n\t" + Place("cardinal_shield_offset", 80, 0) + "\n";
+               "\t" + PositionType("cardinal_shield_position", 262, 150) + "\n\t" + PositionType("cardinal_shield_offset", 80, 0) + "\n";
     }
 
     std::string Peace()
@@ -182,7 +172,7 @@ namespace
                     TextButton("secede_provinces", 24, 304, 178, "PROVINCES"), TextButton("give_up_cores", 206, 304, 178, "GIVE_UP_CORES"),
                     TextButton("cancel_vassals", 24, 332, 178, "CANCEL_VASSALS"),
                     TextButton("release_nations", 206, 332, 178, "RELEASE_NATIONS"), Rows("peace_list", 24, 362, 360, 192),
-                    "threeDguiType = { name = \"peace_gfx_view\" " + At(404, 96) + " " + Extent(375, 301) + " }",
+                    "threeDguiType = { name = \"peace_gfx_view\" " + Pos(404, 96) + " " + Size(375, 301) + " }",
                     Picture("mapwidget_start", 404, 96, "GFX_icon_hole", " scale = 0.01"),
                     TextButton("reset_button", 404, 560, 120, "PEACE_RESET"), TextButton("cancel", 536, 560, 120, "CANCEL_OFFER"),
                     TextButton("send", 668, 560, 110, "SEND_OFFER")},

@@ -3,71 +3,45 @@
 #include <sstream>
 #include <vector>
 
+#include "guiwriters.h"
+
 namespace
 {
-    // Positions are read unsigned and taken as signed 16-bit values.
-    std::string At(int iX, int iY)
-    {
-        auto coordinate = [](int i) { return std::to_string(i < 0 ? i + 65536 : i); };
-        return "position = { x = " + coordinate(iX) + " y = " + coordinate(iY) + " }";
-    }
-    std::string Extent(int iWidth, int iHeight)
-    {
-        return "size = { x = " + std::to_string(iWidth) + " y = " + std::to_string(iHeight) + " }";
-    }
-    std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
     std::string TextBox(const std::string& sName, int iX, int iY, int iWidth, int iHeight = 20, const std::string& sText = "")
     {
-        return "textBoxType = { name = " + Quoted(sName) + " font = \"Main_14\" " + At(iX, iY) + " maxWidth = "
+        return "textBoxType = { name = " + Quoted(sName) + " font = \"Main_14\" " + Pos(iX, iY) + " maxWidth = "
                + std::to_string(iWidth) + " maxHeight = " + std::to_string(iHeight) + " format = left"
                + (sText.empty() ? "" : " text = " + Quoted(sText)) + " }";
     }
     std::string InstantBox(const std::string& sName, int iX, int iY, int iWidth, const std::string& sText = "")
     {
-        return "instantTextBoxType = { name = " + Quoted(sName) + " font = \"Main_14\" " + At(iX, iY)
+        return "instantTextBoxType = { name = " + Quoted(sName) + " font = \"Main_14\" " + Pos(iX, iY)
                + " maxWidth = " + std::to_string(iWidth) + " maxHeight = 20 format = left"
                + (sText.empty() ? "" : " text = " + Quoted(sText)) + " }";
     }
     std::string IconOf(const std::string& sName, const std::string& sSprite, int iX, int iY, int iFrame = 0)
     {
-        return "iconType = { name = " + Quoted(sName) + " spriteType = " + Quoted(sSprite) + " " + At(iX, iY)
+        return "iconType = { name = " + Quoted(sName) + " spriteType = " + Quoted(sSprite) + " " + Pos(iX, iY)
                + " frame = " + std::to_string(iFrame) + " }";
     }
     std::string SquareButton(const std::string& sName, int iX, int iY)
     {
-        return "guiButtonType = { name = " + Quoted(sName) + " quadTextureSprite = \"GFX_square_button\" " + At(iX, iY)
+        return "guiButtonType = { name = " + Quoted(sName) + " quadTextureSprite = \"GFX_square_button\" " + Pos(iX, iY)
                + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
     // Its caption is the game's; the type's text until then (a text sprite needs one for its font).
     std::string Captioned(const std::string& sName, int iX, int iY, int iWidth, const std::string& sText)
     {
         return "guiButtonType = { name = " + Quoted(sName) + " quadTextureSprite = \"GFX_standard_button_text\" "
-               "buttonFont = \"Main_14\" buttonText = " + Quoted(sText) + " " + At(iX, iY) + " " + Extent(iWidth, 24)
+               "buttonFont = \"Main_14\" buttonText = " + Quoted(sText) + " " + Pos(iX, iY) + " " + Size(iWidth, 24)
                + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" format = centre }";
     }
     std::string List(const std::string& sName, int iX, int iY, int iWidth, int iHeight)
     {
-        return "listBoxType = { name = " + Quoted(sName) + " " + At(iX, iY) + " " + Extent(iWidth, iHeight)
+        return "listBoxType = { name = " + Quoted(sName) + " " + Pos(iX, iY) + " " + Size(iWidth, iHeight)
                + " borderSize = { x = 2 y = 2 } scrollbarType = \"standardScrollbar\" spacing = 2 orientation = \"UPPER_LEFT\" }";
     }
 
-    void Window(std::ostringstream& out, int iDepth, const std::string& sName, int iX, int iY, int iWidth, int iHeight,
-                const std::vector<std::string>& asChildren, bool bPlate)
-    {
-        const std::string sIndent(static_cast<std::size_t>(iDepth), '\t');
-        out << sIndent << "windowType = {\n" << sIndent << "\tname = " << Quoted(sName) << "\n"
-            << sIndent << "\t" << At(iX, iY) << "\n" << sIndent << "\t" << Extent(iWidth, iHeight) << "\n";
-        // A plate of its own for a window that stands beside the panel's.
-        if (bPlate)
-            out << sIndent << "\tbackground = " << Quoted(sName + "_bg") << "\n"
-                << sIndent << "\tguiButtonType = { name = " << Quoted(sName + "_bg")
-                << " quadTextureSprite = \"GFX_standard_window_background\" " << At(0, 0) << " tooltip = \"NOTOOLTIP\" }\n";
-        out << sIndent << "\tmoveable = 0\n";
-        for (const std::string& sChild : asChildren)
-            out << sIndent << "\t" << sChild << "\n";
-        out << sIndent << "}\n";
-    }
 }
 
 std::string DiplomacyInterface::PanelWindows(int iDepth)
@@ -113,12 +87,12 @@ std::string DiplomacyInterface::Types(int iDepth)
            false);
     // A province the sell-province dialog offers.
     Window(out, iDepth, "sell_province_entry", 0, 0, 200, 30,
-           {"checkboxType = { name = \"sell_prov_button\" quadTextureSprite = \"GFX_standard_checkbox\" " + At(0, 0)
+           {"checkboxType = { name = \"sell_prov_button\" quadTextureSprite = \"GFX_standard_checkbox\" " + Pos(0, 0)
                 + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }",
             InstantBox("info_text", 36, 6, 160)},
            false);
     out << sIndent << IconOf("ideas_small", "GFX_province_icons", 0, 0) << "\n";
-    out << sIndent << "positionType = { name = \"foreign_idea_start\" " << At(12, 196) << " }\n";
-    out << sIndent << "positionType = { name = \"foreign_idea_offset\" " << At(23, 0) << " }\n";
+    out << sIndent << "positionType = { name = \"foreign_idea_start\" " << Pos(12, 196) << " }\n";
+    out << sIndent << "positionType = { name = \"foreign_idea_offset\" " << Pos(23, 0) << " }\n";
     return out.str();
 }

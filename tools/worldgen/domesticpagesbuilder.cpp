@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "guiwriters.h"
 #include "worldfiles.h"
 
 namespace fs = std::filesystem;
@@ -17,42 +18,30 @@ namespace
     constexpr int PAGE_WIDTH = 496;
     constexpr int PAGE_HEIGHT = 452;
 
-    std::string At(int iX, int iY)
-    {
-        // Read unsigned, taken as signed 16-bit values.
-        return "position = { x = " + std::to_string(iX < 0 ? iX + 65536 : iX) + " y = " +
-               std::to_string(iY < 0 ? iY + 65536 : iY) + " }";
-    }
-    std::string Extent(int iWidth, int iHeight)
-    {
-        return "size = { x = " + std::to_string(iWidth) + " y = " + std::to_string(iHeight) + " }";
-    }
-    std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
     std::string Text(const std::string& sName, int iX, int iY, int iWidth, const std::string& sFormat = "left")
     {
-        return "instantTextBoxType = { name = " + Quoted(sName) + " " + At(iX, iY) + " font = \"Main_14\" maxWidth = " +
+        return "instantTextBoxType = { name = " + Quoted(sName) + " " + Pos(iX, iY) + " font = \"Main_14\" maxWidth = " +
                std::to_string(iWidth) + " maxHeight = 20 format = " + sFormat + " }";
     }
     std::string Picture(const std::string& sName, int iX, int iY, const std::string& sSprite, int iFrame = 1)
     {
-        return "iconType = { name = " + Quoted(sName) + " " + At(iX, iY) + " spriteType = " + Quoted(sSprite) +
+        return "iconType = { name = " + Quoted(sName) + " " + Pos(iX, iY) + " spriteType = " + Quoted(sSprite) +
                " frame = " + std::to_string(iFrame) + " }";
     }
     std::string SpriteButton(const std::string& sName, int iX, int iY, const std::string& sSprite)
     {
-        return "guiButtonType = { name = " + Quoted(sName) + " " + At(iX, iY) + " quadTextureSprite = " +
+        return "guiButtonType = { name = " + Quoted(sName) + " " + Pos(iX, iY) + " quadTextureSprite = " +
                Quoted(sSprite) + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
     std::string TextButton(const std::string& sName, int iX, int iY, int iWidth, const std::string& sKey)
     {
-        return "guiButtonType = { name = " + Quoted(sName) + " " + At(iX, iY) + " " + Extent(iWidth, 24) +
+        return "guiButtonType = { name = " + Quoted(sName) + " " + Pos(iX, iY) + " " + Size(iWidth, 24) +
                " quadTextureSprite = \"GFX_standard_button_text\" buttonFont = \"Main_14\" buttonText = " +
                Quoted(sKey) + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" format = centre }";
     }
     std::string Rows(const std::string& sName, int iX, int iY, int iWidth, int iHeight)
     {
-        return "listBoxType = { name = " + Quoted(sName) + " " + At(iX, iY) + " " + Extent(iWidth, iHeight) +
+        return "listBoxType = { name = " + Quoted(sName) + " " + Pos(iX, iY) + " " + Size(iWidth, iHeight) +
                " borderSize = { x = 2 y = 2 } scrollbarType = \"standardScrollbar\" spacing = 2 }";
     }
     // A horizontal bar whose parts carry the names the tabs and their tooltips know: the
@@ -64,22 +53,18 @@ namespace
         const std::string sTrack = sParts + "_TrackButton";
         return "scrollbarType = { name = " + Quoted(sName) + " slider = " + Quoted(sSlider) + " track = " +
                Quoted(sTrack) + " leftButton = " + Quoted(sLeft) + " rightButton = " + Quoted(sRight) + " " +
-               At(iX, iY) + " " + Extent(iWidth, 16) + " borderSize = { x = 0 y = 0 } " + sRange +
+               Pos(iX, iY) + " " + Size(iWidth, 16) + " borderSize = { x = 0 y = 0 } " + sRange +
                " horizontal = 1 drag = yes "
                "guiButtonType = { name = " + Quoted(sSlider) +
-               " quadTextureSprite = \"GFX_scrollbar_slider_horizontal\" " + At(16, 0) +
+               " quadTextureSprite = \"GFX_scrollbar_slider_horizontal\" " + Pos(16, 0) +
                " } "
                "guiButtonType = { name = " + Quoted(sTrack) +
-               " quadTextureSprite = \"GFX_scrollbar_track_horizontal\" " + At(16, 0) +
+               " quadTextureSprite = \"GFX_scrollbar_track_horizontal\" " + Pos(16, 0) +
                " } "
-               "guiButtonType = { name = " + Quoted(sLeft) + " quadTextureSprite = \"GFX_scrollbar_left\" " + At(0, 0) +
+               "guiButtonType = { name = " + Quoted(sLeft) + " quadTextureSprite = \"GFX_scrollbar_left\" " + Pos(0, 0) +
                " } "
                "guiButtonType = { name = " + Quoted(sRight) + " quadTextureSprite = \"GFX_scrollbar_right\" " +
-               At(iWidth - 16, 0) + " } }";
-    }
-    std::string Place(const std::string& sName, int iX, int iY)
-    {
-        return "positionType = { name = " + Quoted(sName) + " " + At(iX, iY) + " }";
+               Pos(iWidth - 16, 0) + " } }";
     }
 
     // A top-level window type with its children; a plate behind it when it has a background.
@@ -87,11 +72,11 @@ namespace
                       const std::vector<std::string>& asChildren, bool bBackground = false)
     {
         std::ostringstream out;
-        out << "\twindowType = {\n\t\tname = " << Quoted(sName) << "\n\t\t" << At(iX, iY) << "\n\t\t"
-            << Extent(iWidth, iHeight) << "\n\t\tmoveable = 0\n";
+        out << "\twindowType = {\n\t\tname = " << Quoted(sName) << "\n\t\t" << Pos(iX, iY) << "\n\t\t"
+            << Size(iWidth, iHeight) << "\n\t\tmoveable = 0\n";
         if (bBackground)
             out << "\t\tbackground = " << Quoted(sName + "_bg") << "\n\t\tguiButtonType = { name = "
-                << Quoted(sName + "_bg") << " " << At(0, 0) << " " << Extent(iWidth, iHeight)
+                << Quoted(sName + "_bg") << " " << Pos(0, 0) << " " << Size(iWidth, iHeight)
                 << " quadTextureSprite = \"GFX_standard_window_background\" tooltip = \"NOTOOLTIP\" }\n";
         for (const std::string& sChild : asChildren)
             out << "\t\t" << sChild << "\n";
@@ -257,14 +242,14 @@ void CDomesticPagesBuilder::Write(const fs::path& gameDir) const
     out << "\t" << SpriteButton("restriction_button", 0, 0, "GFX_policy_limit") << "\n";
     // The sliders one under the other below the budget; the idea slots two rows of five, the
     // policies below them; each idea group a column of the selection.
-    out << "\t" << Place("domestic_eco_slider_start", 8, 196) << "\n";
-    out << "\t" << Place("domestic_eco_slider_offset", 0, 36) << "\n";
-    out << "\t" << Place("idea_start", 8, 8) << "\n";
-    out << "\t" << Place("idea_offset", 44, 44) << "\n";
-    out << "\t" << Place("domestic_policy_slider_start", 8, 104) << "\n";
-    out << "\t" << Place("domestic_policy_slider_offset", 0, 40) << "\n";
-    out << "\t" << Place("idea_selection_start", 16, 40) << "\n";
-    out << "\t" << Place("idea_selection_offset", 80, 44) << "\n";
+    out << "\t" << PositionType("domestic_eco_slider_start", 8, 196) << "\n";
+    out << "\t" << PositionType("domestic_eco_slider_offset", 0, 36) << "\n";
+    out << "\t" << PositionType("idea_start", 8, 8) << "\n";
+    out << "\t" << PositionType("idea_offset", 44, 44) << "\n";
+    out << "\t" << PositionType("domestic_policy_slider_start", 8, 104) << "\n";
+    out << "\t" << PositionType("domestic_policy_slider_offset", 0, 40) << "\n";
+    out << "\t" << PositionType("idea_selection_start", 16, 40) << "\n";
+    out << "\t" << PositionType("idea_selection_offset", 80, 44) << "\n";
     out << "}\n";
 
     const fs::path folder = gameDir / "interface";

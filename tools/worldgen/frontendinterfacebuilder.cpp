@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "guiwriters.h"
 #include "multiplayerinterfacebuilder.h"
 #include "worldfiles.h"
 
@@ -12,9 +13,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-    std::string Pos(int iX, int iY) { return "position = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
-    std::string Size(int iX, int iY) { return "size = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
-
     // A captioned face; the caption is a localisation key.
     std::string TextButton(const std::string& sName, const std::string& sKey, int iX, int iY, int iWidth = 160)
     {
@@ -102,10 +100,6 @@ namespace
     {
         return "editBoxType = { name = \"" + sName + "\" textureFile = \"gfx/interface/editbox.tga\" font = \"Main_14\" "
                "borderSize = { x = 4 y = 4 } " + Pos(iX, iY) + " " + Size(iWidth, 24) + " orientation = \"UPPER_LEFT\" }";
-    }
-    std::string PositionType(const std::string& sName, int iX, int iY)
-    {
-        return "positionType = { name = \"" + sName + "\" " + Pos(iX, iY) + " }";
     }
 
     // The game set-up over the whole screen: the tabs, the bookmarks or the saved games and the

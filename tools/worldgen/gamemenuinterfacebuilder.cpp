@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "guiwriters.h"
 #include "worldfiles.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
-    std::string Pos(int iX, int iY) { return "position = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
-    std::string Size(int iX, int iY) { return "size = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
-
     // A captioned face; the caption is a localisation key.
     std::string TextButton(const std::string& sName, const std::string& sKey, int iX, int iY, int iWidth)
     {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "diplomacyinterfacebuilder.h"
+#include "guiwriters.h"
 #include "provincepagesbuilder.h"
 #include "worldfiles.h"
 
@@ -17,11 +18,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-    // Positions are read unsigned and taken as signed 16-bit values.
-    std::string Coordinate(int iValue) { return std::to_string(iValue < 0 ? iValue + 65536 : iValue); }
-    std::string Pos(int iX, int iY) { return "position = { x = " + Coordinate(iX) + " y = " + Coordinate(iY) + " }"; }
-    std::string Size(int iX, int iY) { return "size = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
-
     // A square face of four frames (normal, pressed, over, disabled).
     std::string Button(const std::string& sName, int iX, int iY)
     {

@@ -4,13 +4,13 @@
 #include <sstream>
 #include <string>
 
+#include "guiwriters.h"
 #include "worldfiles.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
-    std::string Pos(int iX, int iY) { return "position = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
 }
 
 void CInGameSideInterfaceBuilder::Write(const fs::path& gameDir) const

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flagbuilder.h"
+#include "guiwriters.h"
 #include "worldfiles.h"
 
 using namespace WorldFiles;
@@ -130,15 +131,6 @@ guitypes = {
 	}
 }
 )";
-
-// Positions are read unsigned and taken as signed 16-bit values.
-std::string Pos(int iX, int iY)
-{
-    auto coordinate = [](int iValue) { return std::to_string(iValue < 0 ? iValue + 65536 : iValue); };
-    return "position = { x = " + coordinate(iX) + " y = " + coordinate(iY) + " }";
-}
-
-std::string Size(int iX, int iY) { return "size = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
 
 std::string Button(const std::string& sName, int iX, int iY)
 {

@@ -3,16 +3,13 @@
 #include <fstream>
 #include <string>
 
+#include "guiwriters.h"
 #include "worldfiles.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
-std::string Pos(int iX, int iY) { return "position = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
-
-std::string Size(int iW, int iH) { return "size = { x = " + std::to_string(iW) + " y = " + std::to_string(iH) + " }"; }
-
 std::string Button(const std::string& sName, const std::string& sText, int iX, int iY, int iW, int iH)
 {
     return "\t\tguiButtonType = { name = \"" + sName +

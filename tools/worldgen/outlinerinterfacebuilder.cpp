@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "guiwriters.h"
 #include "worldfiles.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
-    std::string Pos(int iX, int iY) { return "position = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
-    std::string Size(int iX, int iY) { return "size = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
-    std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
     constexpr int ROW_WIDTH = 208;
     constexpr int ROW_HEIGHT = 16;
 

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "guiwriters.h"
 #include "interfaceartbuilder.h"
 #include "worldfiles.h"
 
@@ -13,11 +14,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-    std::string Coordinate(int iValue) { return std::to_string(iValue < 0 ? iValue + 65536 : iValue); }
-    std::string Pos(int iX, int iY) { return "position = { x = " + Coordinate(iX) + " y = " + Coordinate(iY) + " }"; }
-    std::string Size(int iX, int iY) { return "size = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
-    std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
     std::string Square(const std::string& sName, int iX, int iY)
     {
         return "guiButtonType = { name = " + Quoted(sName) + " quadTextureSprite = \"GFX_square_button\" " + Pos(iX, iY)
@@ -46,10 +42,6 @@ namespace
     {
         return "iconType = { name = " + Quoted(sName) + " spriteType = " + Quoted(sSprite) + " " + Pos(iX, iY)
                + " frame = " + std::to_string(iFrame) + " }";
-    }
-    std::string Position(const std::string& sName, int iX, int iY)
-    {
-        return "positionType = { name = " + Quoted(sName) + " " + Pos(iX, iY) + " }";
     }
 
     std::string Window(int iDepth, const std::string& sName, int iX, int iY, int iWidth, int iHeight,
@@ -224,19 +216,19 @@ std::string CProvincePagesBuilder::TopLevelTypes()
     s += "\t" + Icon("building_overlay", 0, 0, 4, "GFX_building_overlay") + "\n";
     s += "\t" + Icon("merchant_en_route", 0, 0, 1, "GFX_merchant_en_route") + "\n";
     // The camp's six rows from the first by the step, the two hires after the gap.
-    s += "\t" + Position("build_unit", 4, 24) + "\n";
-    s += "\t" + Position("build_unit_offset", 0, 46) + "\n";
-    s += "\t" + Position("build_merc_offset", 0, 12) + "\n";
-    s += "\t" + Position("buildingbutton_row_1", 16, 28) + "\n";
-    s += "\t" + Position("buildingbutton_row_2", 16, 72) + "\n";
-    s += "\t" + Position("buildingbutton_row_3", 16, 140) + "\n";
-    s += "\t" + Position("buildingbutton_horizontal_offset", 38, 0) + "\n";
+    s += "\t" + PositionType("build_unit", 4, 24) + "\n";
+    s += "\t" + PositionType("build_unit_offset", 0, 46) + "\n";
+    s += "\t" + PositionType("build_merc_offset", 0, 12) + "\n";
+    s += "\t" + PositionType("buildingbutton_row_1", 16, 28) + "\n";
+    s += "\t" + PositionType("buildingbutton_row_2", 16, 72) + "\n";
+    s += "\t" + PositionType("buildingbutton_row_3", 16, 140) + "\n";
+    s += "\t" + PositionType("buildingbutton_horizontal_offset", 38, 0) + "\n";
     // The shield rows of 6 (one) down to 1 merchant (twenty).
-    s += "\t" + Position("merchants_level_0", 116, 28) + "\n";
+    s += "\t" + PositionType("merchants_level_0", 116, 28) + "\n";
     for (int i = 1; i <= 5; ++i)
-        s += "\t" + Position("merchants_level_" + std::to_string(i), 12, 30 + i * 32) + "\n";
-    s += "\t" + Position("merchant_en_route_start", 124, 318) + "\n";
-    s += "\t" + Position("merchant_en_route_offset", 20, 0) + "\n";
+        s += "\t" + PositionType("merchants_level_" + std::to_string(i), 12, 30 + i * 32) + "\n";
+    s += "\t" + PositionType("merchant_en_route_start", 124, 318) + "\n";
+    s += "\t" + PositionType("merchant_en_route_offset", 20, 0) + "\n";
     return s;
 }
 

@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "guiwriters.h"
 #include "worldfiles.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
-    std::string Pos(int iX, int iY) { return "position = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
-    std::string Size(int iX, int iY) { return "size = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
-    std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
     std::string Text(const std::string& sName, int iX, int iY, int iWidth, int iHeight)
     {
         return "textBoxType = { name = " + Quoted(sName) + " font = \"Main_14\" " + Pos(iX, iY) + " maxWidth = "

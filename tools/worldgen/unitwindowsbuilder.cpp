@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "guiwriters.h"
 #include "interfaceartbuilder.h"
 #include "worldfiles.h"
 
@@ -12,74 +13,52 @@ namespace fs = std::filesystem;
 
 namespace
 {
-    std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-    std::string At(int iX, int iY) { return "position = { x = " + std::to_string(iX) + " y = " + std::to_string(iY) + " }"; }
-    std::string Extent(int iWidth, int iHeight)
-    {
-        return "size = { x = " + std::to_string(iWidth) + " y = " + std::to_string(iHeight) + " }";
-    }
-
     std::string Text(const std::string& sName, int iX, int iY, int iWidth, const std::string& sText = "")
     {
-        return "textBoxType = { name = " + Quoted(sName) + " font = \"Main_14\" " + At(iX, iY) + " maxWidth = "
+        return "textBoxType = { name = " + Quoted(sName) + " font = \"Main_14\" " + Pos(iX, iY) + " maxWidth = "
                + std::to_string(iWidth) + " maxHeight = 18 format = left" + (sText.empty() ? "" : " text = " + Quoted(sText))
                + " }";
     }
     std::string Instant(const std::string& sName, int iX, int iY, int iWidth)
     {
-        return "instantTextBoxType = { name = " + Quoted(sName) + " font = \"Main_14\" " + At(iX, iY) + " maxWidth = "
+        return "instantTextBoxType = { name = " + Quoted(sName) + " font = \"Main_14\" " + Pos(iX, iY) + " maxWidth = "
                + std::to_string(iWidth) + " maxHeight = 18 format = left }";
     }
     std::string Icon(const std::string& sName, const std::string& sSprite, int iX, int iY, int iFrame = 1)
     {
-        return "iconType = { name = " + Quoted(sName) + " spriteType = " + Quoted(sSprite) + " " + At(iX, iY)
+        return "iconType = { name = " + Quoted(sName) + " spriteType = " + Quoted(sSprite) + " " + Pos(iX, iY)
                + " frame = " + std::to_string(iFrame) + " }";
     }
     std::string Square(const std::string& sName, int iX, int iY, const std::string& sSprite = "GFX_square_button")
     {
-        return "guiButtonType = { name = " + Quoted(sName) + " quadTextureSprite = " + Quoted(sSprite) + " " + At(iX, iY)
+        return "guiButtonType = { name = " + Quoted(sName) + " quadTextureSprite = " + Quoted(sSprite) + " " + Pos(iX, iY)
                + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
     std::string Captioned(const std::string& sName, int iX, int iY, int iWidth, const std::string& sText)
     {
         return "guiButtonType = { name = " + Quoted(sName) + " quadTextureSprite = \"GFX_standard_button_text\" "
-               "buttonFont = \"Main_14\" buttonText = " + Quoted(sText) + " " + At(iX, iY) + " " + Extent(iWidth, 24)
+               "buttonFont = \"Main_14\" buttonText = " + Quoted(sText) + " " + Pos(iX, iY) + " " + Size(iWidth, 24)
                + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" format = centre }";
     }
     std::string List(const std::string& sName, int iX, int iY, int iWidth, int iHeight)
     {
-        return "listBoxType = { name = " + Quoted(sName) + " " + At(iX, iY) + " " + Extent(iWidth, iHeight)
+        return "listBoxType = { name = " + Quoted(sName) + " " + Pos(iX, iY) + " " + Size(iWidth, iHeight)
                + " borderSize = { x = 2 y = 2 } scrollbarType = \"standardScrollbar\" spacing = 2 orientation = \"UPPER_LEFT\" }";
     }
     std::string Edit(const std::string& sName, int iX, int iY, int iWidth)
     {
         return "editBoxType = { name = " + Quoted(sName) + " textureFile = \"gfx/interface/editbox.tga\" font = \"Main_14\" "
-               "borderSize = { x = 4 y = 4 } " + At(iX, iY) + " " + Extent(iWidth, 24) + " orientation = \"UPPER_LEFT\" }";
+               "borderSize = { x = 4 y = 4 } " + Pos(iX, iY) + " " + Size(iWidth, 24) + " orientation = \"UPPER_LEFT\" }";
     }
 
     // One line high, for the unit panel's name.
     std::string SmallEdit(const std::string& sName, int iX, int iY, int iWidth)
     {
         return "editBoxType = { name = " + Quoted(sName) + " textureFile = \"gfx/interface/editbox.tga\" font = \"Main_14\" "
-               "borderSize = { x = 2 y = 1 } " + At(iX, iY) + " " + Extent(iWidth, 18) + " orientation = \"UPPER_LEFT\" }";
+               "borderSize = { x = 2 y = 1 } " + Pos(iX, iY) + " " + Size(iWidth, 18) + " orientation = \"UPPER_LEFT\" }";
     }
 
     // A window; a plate of its own behind it unless it is a row or a part of another.
-    void Window(std::ostringstream& out, int iDepth, const std::string& sName, int iX, int iY, int iWidth, int iHeight,
-                const std::vector<std::string>& asChildren, bool bPlate)
-    {
-        const std::string sIndent(static_cast<std::size_t>(iDepth), '\t');
-        out << sIndent << "windowType = {\n" << sIndent << "\tname = " << Quoted(sName) << "\n"
-            << sIndent << "\t" << At(iX, iY) << "\n" << sIndent << "\t" << Extent(iWidth, iHeight) << "\n";
-        if (bPlate)
-            out << sIndent << "\tbackground = " << Quoted(sName + "_bg") << "\n"
-                << sIndent << "\tguiButtonType = { name = " << Quoted(sName + "_bg")
-                << " quadTextureSprite = \"GFX_standard_window_background\" " << At(0, 0) << " tooltip = \"NOTOOLTIP\" }\n";
-        out << sIndent << "\tmoveable = 0\n";
-        for (const std::string& sChild : asChildren)
-            out << sIndent << "\t" << sChild << "\n";
-        out << sIndent << "}\n";
-    }
 
     std::string Rect(int iX, int iY, int iWidth, int iHeight, const std::string& sColour)
     {
