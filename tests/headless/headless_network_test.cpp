@@ -170,6 +170,8 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
            "2 client go_bankrupt={ country=\"SWE\" }\n"
            "2 client change_maintenance={ country=\"SWE\" land_maintenance=0.5 naval_maintenance=0.5 }\n"
            "2 client conquercommand={ province=1 owner=\"SWE\" }\n"
+           // A cheat is a single-player matter: the host drops it before asking who sent it.
+           "2 client debug={ name=\"cash\" country=\"SWE\" amount=1000 }\n"
            // England's: France's computer player has sent its diplomat by then, and a declaration
            // without one is dropped before the host asks who sent it.
            "3 client diplomaticactioncommand={ declarewar={ type=0 actor=\"ENG\" recipient=\"SWE\" "
@@ -217,6 +219,7 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
     EXPECT_NE(std::string::npos, sNetwork.find("Command 678 refused from machine ")) << sNetwork;
     EXPECT_NE(std::string::npos, sNetwork.find("Command 646 refused from machine ")) << sNetwork;
     EXPECT_NE(std::string::npos, sNetwork.find("Command 410 refused from machine ")) << sNetwork;
+    EXPECT_NE(std::string::npos, sNetwork.find("COMMAND LOST! 288;")) << sNetwork;
 }
 
 TEST_F(HeadlessNetworkTest, UnitOrdersPlayTheSameOverThreeMachinesAsOnOneAndForgedOnesAreRefused)
