@@ -21,7 +21,12 @@
 #include "province/selectable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <vector>
+
+// Beside the relations: moves on whenever a relation is made, reset or freed or its war set.
+std::uint64_t GetRelationWarStamp();
 
 namespace
 {
@@ -68,9 +73,14 @@ bool CCountry::IsAtWarWith(const CCountryTag& tag) const
 {
     if (tag.GetIndex() == _tag.GetIndex())
         return false;
-    const CRelation* pRelation = GetRelation(tag.GetIndex());
-    if (pRelation != nullptr && pRelation->IsAtWar())
-        return true;
+    // A country at peace holds no war in any relation: its relations, seldom in the cache,
+    // are looked at only while it is at war.
+    if (IsAtWar())
+    {
+        const CRelation* pRelation = GetRelation(tag.GetIndex());
+        if (pRelation != nullptr && pRelation->IsAtWar())
+            return true;
+    }
     return IsOutlaw(tag) || IsOutlaw(_tag);
 }
 
@@ -91,9 +101,30 @@ bool IsAtWarWithAnyOf(const CList<CCountryTag>& tags, const CCountryTag& tag)
 bool CCountry::IsAtWar() const
 {
     // The relations hold the truth; UpdateWarState keeps the flag and the enemies in step
-    // with them.
-    return std::any_of(_apRelations.begin(), _apRelations.end(),
-                       [](const CRelation* pRelation) { return pRelation != nullptr && pRelation->IsAtWar(); });
+    // with them. Asked many times a day, the walk's answer is kept per country until a
+    // relation's war link moves anywhere: by tag index, and taken only by the same country
+    // object. One kept for a freed country cannot pass to another made at its address, since
+    // freeing a country's relations moves the stamp (and one without relations answers no).
+    struct SAnswer
+    {
+        const CCountry* _pCountry = nullptr;
+        std::uint64_t _iStamp = 0;
+        bool _bAtWar = false;
+    };
+    thread_local std::vector<SAnswer> aAnswers;
+    const std::size_t iIndex = static_cast<std::size_t>(std::max(_tag.GetIndex(), 0));
+    if (iIndex >= aAnswers.size())
+        aAnswers.resize(iIndex + 1);
+    SAnswer& answer = aAnswers[iIndex];
+    const std::uint64_t iStamp = GetRelationWarStamp();
+    if (answer._pCountry != this || answer._iStamp != iStamp)
+    {
+        answer._pCountry = this;
+        answer._bAtWar = std::any_of(_apRelations.begin(), _apRelations.end(),
+                                     [](const CRelation* pRelation) { return pRelation != nullptr && pRelation->IsAtWar(); });
+        answer._iStamp = iStamp;
+    }
+    return answer._bAtWar;
 }
 
 void CCountry::UpdateWarState(bool bStampLastWar)

@@ -10,9 +10,18 @@
 #include "foundation/persistentwriter.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 
 namespace
 {
+    // Starts above 0, so that no answer kept against it is taken before the first one.
+    std::atomic<std::uint64_t> s_iWarStamp{1};
+
+    void MoveWarStamp()
+    {
+        s_iWarStamp.fetch_add(1, std::memory_order_relaxed);
+    }
     const CDate& DefaultDate()
     {
         static const CDate s_default("1.1.1");
@@ -27,7 +36,15 @@ CRelation::CRelation(const CCountryTag& other)
     Reset();
 }
 
-CRelation::~CRelation() = default;
+CRelation::~CRelation()
+{
+    MoveWarStamp();
+}
+
+std::uint64_t GetRelationWarStamp()
+{
+    return s_iWarStamp.load(std::memory_order_relaxed);
+}
 
 void CRelation::Reset()
 {
@@ -42,6 +59,7 @@ void CRelation::Reset()
         _apWarning[i].reset();
     }
     _pWar = nullptr;
+    MoveWarStamp();
     _fValue = CFixedPoint(0);
     _aCasusBelli.clear();
     _bPermanentCasusBelli = false;
@@ -130,7 +148,12 @@ void CRelation::CopyGuaranteesAndWarnings(const CRelation& from)
     _bChanged = true;
 }
 void CRelation::SetSubsidies(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { _pSubsidies = pAgreement; }
-void CRelation::SetWar(CWar* pWar) { _pWar = pWar; _bChanged = true; }
+void CRelation::SetWar(CWar* pWar)
+{
+    _pWar = pWar;
+    _bChanged = true;
+    MoveWarStamp();
+}
 
 std::shared_ptr<CSubsidies> CRelation::GetSubsidies() const
 {

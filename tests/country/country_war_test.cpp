@@ -80,6 +80,26 @@ TEST_F(CountryWarTest, AWarsStartAndEndChangeTheWarStateOfBothSides)
     EXPECT_EQ("", Logged(_LOG_ERROR_));
 }
 
+// The answer is kept between questions: it must follow each way a relation's war link moves,
+// on one side alone, by a reset and by relations made anew.
+TEST_F(CountryWarTest, TheWarStateFollowsEveryChangeOfARelationsWarLink)
+{
+    CWar* pWar = StartWar("W", {"AAA"}, {"BBB"});
+    ASSERT_TRUE(Country("AAA").IsAtWar());
+    RelationOf("AAA", "BBB").SetWar(nullptr);
+    EXPECT_FALSE(Country("AAA").IsAtWar());
+    EXPECT_TRUE(Country("BBB").IsAtWar());
+    RelationOf("AAA", "BBB").SetWar(pWar);
+    EXPECT_TRUE(Country("AAA").IsAtWar());
+    RelationOf("AAA", "BBB").Reset();
+    EXPECT_FALSE(Country("AAA").IsAtWar());
+    RelationOf("AAA", "BBB").SetWar(pWar);
+    ASSERT_TRUE(Country("AAA").IsAtWar());
+    Country("AAA").CreateRelations(Country("AAA").GetRelationCount());
+    EXPECT_FALSE(Country("AAA").IsAtWar());
+    EXPECT_TRUE(Country("BBB").IsAtWar());
+}
+
 TEST_F(CountryWarTest, ACasusBelliIsHeldByTheListAndNeverAgainstOneself)
 {
     Country("AAA").AddCasusBelli(Tag("AAA"));
