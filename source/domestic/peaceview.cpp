@@ -652,7 +652,9 @@ void CPeaceView::UpdateMap()
                 iHeight = pTemplate->GetBoundingBoxSize().y;
             }
     }
-    const std::int32_t iReferenceY = std::max(iY + iHeight, _MAP_HEIGHT_);
+    // The frame's top row. Held at the view's height at least, a frame low on the map (or a
+    // map lower than the view) would be zoomed onto rows above it, off the land at stake.
+    const std::int32_t iReferenceY = iY + iHeight;
     _aiFrame = {iX, iReferenceY, iWidth, iHeight};
     if (_pMap != nullptr)
     {

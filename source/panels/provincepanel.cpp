@@ -170,10 +170,10 @@ void CProvincePanel::Bind(CWindow* pWindow, const char* pButton, CProvincePanelD
 
 void CProvincePanel::PlaceCityView()
 {
-    CIcon* pBackground = _Lookup.Icon(_pWindow, "provincepanel_bg");
-    if (pBackground == nullptr || _pCityView == nullptr)
+    if (_Lookup.Icon(_pWindow, "provincepanel_bg") == nullptr || _pCityView == nullptr)
         return;
-    const CPoint16 position = pBackground->GetScreenPosition();
+    // The window's own place: the drawn sprite's is out of date until the next frame.
+    const CIntPair position = GetPosition();
     _pCityView->SetViewportPosition(CIntPair(position.x + 18, position.y + 18));
 }
 

@@ -307,8 +307,9 @@ TEST_F(PeaceViewTest, TheMapFramesHomeLandAndLeavesOverseasColoniesOut)
     OpenWith("DAN");
     _pView->OnDemand();
     EXPECT_EQ(Colour(0.8f, 0.0f, 0.0f), _pView->GetColours()[9]);
-    // x 100 to 180, y 90 to 140; the reference y is at least the view's height.
-    EXPECT_EQ((std::vector<std::int32_t>{100, 301, 80, 50}), _pView->GetFrame());
+    // x 100 to 180, y 90 to 140; the reference y is the frame's top row, though below the
+    // view's height.
+    EXPECT_EQ((std::vector<std::int32_t>{100, 140, 80, 50}), _pView->GetFrame());
 
     // No home land of either side: SWE's capital (3, NOR's now) lies elsewhere than its land,
     // DAN has none; the player's capital alone is framed.
@@ -317,5 +318,5 @@ TEST_F(PeaceViewTest, TheMapFramesHomeLandAndLeavesOverseasColoniesOut)
     Country("SWE").SetCapital(3);
     Country("DAN").SetCapital(0);
     _pView->UpdateMap();
-    EXPECT_EQ((std::vector<std::int32_t>{60, 301, 10, 10}), _pView->GetFrame());
+    EXPECT_EQ((std::vector<std::int32_t>{60, 70, 10, 10}), _pView->GetFrame());
 }

@@ -2,97 +2,36 @@
 // back end under SDL's offscreen driver, over the small world: three waiting proposals in
 // their row at the lower left and three alerts along the top. The frame is saved as a bitmap
 // in the temporary folder (QEV_SCREENSHOT_DIR when set) for a look at it.
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "dialogs/dialog.h"
-#include "foundation/bytebuffer.h"
-#include "foundation/textdatabase.h"
-#include "gamestate/nullgameidler.h"
-#include "gamestate/smallworld.h"
-#include "gui/fixedwindow.h"
-#include "gui/idlerdialog.h"
-#include "gui/qevguimanager.h"
 #include "panels/alertmanager.h"
 #include "panels/diplomessagehandler.h"
-#include "panels/provincepanelhost.h"
-#include "platform/gl/pixeltest.h"
+#include "panelpixels.h"
 
 using namespace pixeltest;
 
 namespace
 {
-constexpr int WIDTH = 1024;
-constexpr int HEIGHT = 768;
-
-class CAlertWorld : public CSmallWorldTest
+class CAlertWorld : public panelpixels::CPixelWorld
 {
-public:
-    void Make()
+protected:
+    void Build() override
     {
-        CSmallWorldTest::SetUp();
         MakeWorld("SWE = { }\nDAN = { }\nNOR = { }\n", 4);
         GiveCity(1, "SWE", 5);
         GetGameState().SetPlayerTag(Tag("SWE"));
     }
-    void TakeDown() { CSmallWorldTest::TearDown(); }
-    void TestBody() override {}
-    using CSmallWorldTest::Tag;
 };
 
-class CHost : public CNullGameIdler, public CProvincePanelHost
-{
-public:
-    CCountryTag GetPlayerTag() const override { return GetGameState().GetPlayerTag(); }
-    CGuiManager* GetGuiManager() const override { return _pManager; }
-    CGraphics* GetGraphics() const override { return _pGraphics; }
-    CScene* GetScene() override { return nullptr; }
-    CCityView* GetCityView() const override { return nullptr; }
-    void AddDialog(CIdlerDialog* pDialog) override { delete pDialog; }
-    CSession* GetSession() override { return nullptr; }
-    void ClearSelection() override {}
-    void HideProvincePanel() override {}
-    CGuiManager* _pManager = nullptr;
-    CGraphics* _pGraphics = nullptr;
-};
-
-class AlertBarPixelsTest : public GlGraphicsTest
+class AlertBarPixelsTest : public panelpixels::CPanelPixelsTest<CAlertWorld>
 {
 protected:
     void SetUp() override
     {
-        _World.Make();
-        CHostPath::SetGameFolder(CString(QEV_GAME_DIR));
-        CHostPath::ClearCache();
-        Open("alertbar", WIDTH, HEIGHT, "interface/fonts.gfx");
-        ASSERT_NE(_pGraphics, nullptr);
-        for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/panelalerts.gfx"})
-            ReadGfx(pGfx);
-        LoadEnglishTexts({"localisation/interface.csv"});
-        _pManager = new CQevGuiManager(_pGraphics, _Language);
-        for (const char* pGui : {"interface/core.gui", "interface/ingame.gui", "interface/panelalerts.gui"})
-        {
-            CPersistentReader reader(new CTextLexer(CString(pGui)), pGui);
-            _pManager->ReadFile(reader);
-        }
-        _pManager->ResolveTypes();
-        _Host._pManager = _pManager;
-        _Host._pGraphics = _pGraphics;
+        Start("alertbar", {"interface/core.gfx", "interface/interface.gfx", "interface/panelalerts.gfx"},
+              {"localisation/interface.csv"}, {"interface/core.gui", "interface/ingame.gui", "interface/panelalerts.gui"});
     }
-
-    void TearDown() override
-    {
-        delete _pManager;
-        SetTextDatabase(nullptr);
-        Close();
-        _World.TakeDown();
-    }
-
-    CAlertWorld _World;
-    CHost _Host;
-    CLanguageSetting _Language;
-    CGuiManager* _pManager = nullptr;
 };
 }
 

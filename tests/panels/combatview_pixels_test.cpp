@@ -3,51 +3,26 @@
 // Sweden's province, and Sweden's siege of a Danish town. Each frame is saved as a bitmap in
 // the temporary folder (QEV_SCREENSHOT_DIR when set) for a look at it.
 #include <memory>
-#include <vector>
 
-#include "foundation/bytebuffer.h"
-#include "foundation/textdatabase.h"
-#include "gamestate/nullgameidler.h"
-#include "gamestate/smallworld.h"
-#include "gui/fixedwindow.h"
-#include "gui/idlerdialog.h"
-#include "gui/qevguimanager.h"
 #include "military/army.h"
 #include "military/combat.h"
 #include "military/combatmanager.h"
 #include "panels/combatview.h"
-#include "panels/provincepanelhost.h"
 #include "panels/siegeview.h"
-#include "platform/gl/pixeltest.h"
+#include "panelpixels.h"
 
 namespace combatviewpixels
 {
 using namespace pixeltest;
 
-constexpr int WIDTH = 1024;
-constexpr int HEIGHT = 768;
-
-// The small world, set up and taken down by the pixel test around its GL window.
-class CBattleWorld : public CSmallWorldTest
+class CBattleWorld : public panelpixels::CPixelWorld
 {
 public:
-    void Make()
-    {
-        CSmallWorldTest::SetUp();
-        MakeWorld("SWE = { }\nDAN = { }\n", 4);
-        GiveCity(1, "SWE", 5);
-        GiveCity(2, "DAN", 3);
-        StartWar("War", {"SWE"}, {"DAN"});
-        GetGameState().SetPlayerTag(Tag("SWE"));
-        Country("SWE").SetColor(CDataColor(0.2f, 0.35f, 0.9f, 1.0f));
-        Country("DAN").SetColor(CDataColor(0.85f, 0.15f, 0.15f, 1.0f));
-    }
-    void TakeDown()
+    void TakeDown() override
     {
         GetGameState().GetCombatManager().Reset();
-        CSmallWorldTest::TearDown();
+        CPixelWorld::TakeDown();
     }
-    void TestBody() override {}
 
     CArmy* Raise(const char* pTag, int iProvince, std::initializer_list<std::int32_t> aiStrengths)
     {
@@ -56,75 +31,31 @@ public:
             pRegiment->Register(CId(4713, ++_iSubUnits), CString());
         return pArmy;
     }
-    using CSmallWorldTest::Province;
 
     std::uint32_t _iSubUnits = 0;
+
+protected:
+    void Build() override
+    {
+        MakeWorld("SWE = { }\nDAN = { }\n", 4);
+        GiveCity(1, "SWE", 5);
+        GiveCity(2, "DAN", 3);
+        StartWar("War", {"SWE"}, {"DAN"});
+        GetGameState().SetPlayerTag(Tag("SWE"));
+        Country("SWE").SetColor(CDataColor(0.2f, 0.35f, 0.9f, 1.0f));
+        Country("DAN").SetColor(CDataColor(0.85f, 0.15f, 0.15f, 1.0f));
+    }
 };
 
-class CHost : public CNullGameIdler, public CProvincePanelHost
-{
-public:
-    CCountryTag GetPlayerTag() const override { return GetGameState().GetPlayerTag(); }
-    CGuiManager* GetGuiManager() const override { return _pManager; }
-    CGraphics* GetGraphics() const override { return _pGraphics; }
-    CScene* GetScene() override { return nullptr; }
-    CCityView* GetCityView() const override { return nullptr; }
-    void AddDialog(CIdlerDialog* pDialog) override { delete pDialog; }
-    CSession* GetSession() override { return nullptr; }
-    void ClearSelection() override {}
-    void HideProvincePanel() override {}
-    CGuiManager* _pManager = nullptr;
-    CGraphics* _pGraphics = nullptr;
-};
-
-class CombatViewPixelsTest : public GlGraphicsTest
+class CombatViewPixelsTest : public panelpixels::CPanelPixelsTest<CBattleWorld>
 {
 protected:
     void SetUp() override
     {
-        _World.Make();
-        CHostPath::SetGameFolder(CString(QEV_GAME_DIR));
-        CHostPath::ClearCache();
-        Open("combatview", WIDTH, HEIGHT, "interface/fonts.gfx");
-        ASSERT_NE(_pGraphics, nullptr);
-        for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/combat.gfx"})
-            ReadGfx(pGfx);
-        LoadEnglishTexts({"localisation/interface.csv", "localisation/combat.csv"});
-        _pManager = new CQevGuiManager(_pGraphics, _Language);
-        for (const char* pGui : {"interface/core.gui", "interface/ingame.gui", "interface/combat.gui"})
-        {
-            CPersistentReader reader(new CTextLexer(CString(pGui)), pGui);
-            _pManager->ReadFile(reader);
-        }
-        _pManager->ResolveTypes();
-        _Host._pManager = _pManager;
-        _Host._pGraphics = _pGraphics;
+        Start("combatview", {"interface/core.gfx", "interface/interface.gfx", "interface/combat.gfx"},
+              {"localisation/interface.csv", "localisation/combat.csv"},
+              {"interface/core.gui", "interface/ingame.gui", "interface/combat.gui"});
     }
-
-    void TearDown() override
-    {
-        delete _pManager;
-        SetTextDatabase(nullptr);
-        Close();
-        _World.TakeDown();
-    }
-
-    // Lit pixels inside the window's rectangle, and the rectangle's area.
-    void CountWindow(const CWindow& window, int& iInside, int& iArea)
-    {
-        const CPoint16 corner = window.GetPosition();
-        const CPoint16 extent = window.GetWindowSize();
-        const int x0 = static_cast<std::int16_t>(corner.x);
-        const int y0 = static_cast<std::int16_t>(corner.y);
-        int iOutside = 0;
-        CountLit(x0, y0, x0 + extent.x, y0 + extent.y, 0, iInside, iOutside);
-        iArea = extent.x * extent.y;
-    }
-
-    CBattleWorld _World;
-    CHost _Host;
-    CLanguageSetting _Language;
-    CGuiManager* _pManager = nullptr;
 };
 
 TEST_F(CombatViewPixelsTest, DrawsALandBattleAndASiege)

@@ -3,25 +3,14 @@
 // offer, the shipyard, the buildings, the centre of trade and the colonisation window. Each
 // frame is saved as a bitmap in the temporary folder (QEV_SCREENSHOT_DIR when set) for a
 // look at it.
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "country/countrytest.h"
 #include "country/mercenarypool.h"
 #include "database/buildingdatabase.h"
-#include "foundation/bytebuffer.h"
-#include "foundation/textdatabase.h"
-#include "gamestate/smallworld.h"
-#include "gui/fixedwindow.h"
-#include "gui/idlerdialog.h"
-#include "gui/qevguimanager.h"
 #include "panels/colonyview.h"
 #include "panels/provincepanel.h"
-#include "panels/provincepanelhost.h"
-#include "platform/gl/pixeltest.h"
+#include "panelpixels.h"
 #include "province/centeroftrade.h"
 #include "province/cotmanager.h"
 #include "province/port.h"
@@ -30,16 +19,21 @@ using namespace pixeltest;
 
 namespace
 {
-constexpr int PAGES_WIDTH = 1024;
-constexpr int PAGES_HEIGHT = 768;
-
-// The small world, set up and taken down by the pixel test around its GL window.
-class CPagesWorld : public CSmallWorldTest
+class CPagesWorld : public panelpixels::CPixelWorld
 {
 public:
-    void Make()
+    void TakeDown() override
     {
-        CSmallWorldTest::SetUp();
+        GetMercenaryPool().Clear();
+        for (int i = 0; i < static_cast<int>(GetProvinceList().size()); ++i)
+            Province(i).SetPort(nullptr);
+        ReleaseBuildingDatabase();
+        CPixelWorld::TakeDown();
+    }
+
+protected:
+    void Build() override
+    {
         MakeWorld("SWE = { }\nDAN = { }\nNOR = { }\n", 6);
         LoadTechnologyGroups("western = 1.0");
         for (const char* pTag : {"SWE", "DAN", "NOR"})
@@ -81,75 +75,19 @@ public:
         pCenter->GetMerchants(Tag("NOR"))->SetLevel(1);
         pCenter->RecalcLevel();
     }
-    void TakeDown()
-    {
-        GetMercenaryPool().Clear();
-        for (int i = 0; i < static_cast<int>(GetProvinceList().size()); ++i)
-            Province(i).SetPort(nullptr);
-        ReleaseBuildingDatabase();
-        CSmallWorldTest::TearDown();
-    }
-    void TestBody() override {}
-    using CSmallWorldTest::Province;
 };
 
-class CPixelPagesHost : public CProvincePanelHost
-{
-public:
-    CCountryTag GetPlayerTag() const override { return GetGameState().GetPlayerTag(); }
-    CGuiManager* GetGuiManager() const override { return _pManager; }
-    CGraphics* GetGraphics() const override { return nullptr; }
-    CScene* GetScene() override { return nullptr; }
-    CCityView* GetCityView() const override { return nullptr; }
-    void AddDialog(CIdlerDialog* pDialog) override { delete pDialog; }
-    CSession* GetSession() override { return nullptr; }
-    void ClearSelection() override {}
-    void HideProvincePanel() override {}
-    CGuiManager* _pManager = nullptr;
-};
-
-std::string PagesFileText(const char* pPath)
-{
-    std::ifstream file(pPath, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-class ProvincePagesPixelsTest : public GlGraphicsTest
+class ProvincePagesPixelsTest : public panelpixels::CPanelPixelsTest<CPagesWorld>
 {
 protected:
     void SetUp() override
     {
-        _World.Make();
-        // The world's files are in its own temporary folder; the art is the bundled world's.
-        CHostPath::SetGameFolder(CString(QEV_GAME_DIR));
-        CHostPath::ClearCache();
-        Open("provincepages", PAGES_WIDTH, PAGES_HEIGHT, "interface/fonts.gfx");
-        ASSERT_NE(_pGraphics, nullptr);
-        for (const char* pGfx :
-             {"interface/core.gfx", "interface/interface.gfx", "interface/ledger.gfx", "interface/provincepages.gfx"})
-            EXPECT_TRUE(ReadGfx(pGfx).IsEmpty()) << pGfx;
+        Start("provincepages",
+              {"interface/core.gfx", "interface/interface.gfx", "interface/ledger.gfx", "interface/provincepages.gfx"},
+              {"localisation/interface.csv", "localisation/provincepages.csv"},
+              {"interface/core.gui", "interface/ingame.gui", "interface/ledger.gui"});
         CPersistentReader buildings(new CTextLexer(CString("common/buildings.txt")), "common/buildings.txt");
         GetBuildingDatabase()->Load(buildings);
-        const std::string sCsv = PagesFileText("localisation/interface.csv") + "\n" + PagesFileText("localisation/provincepages.csv");
-        CByteBuffer buffer;
-        buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
-        LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
-        _pManager = new CQevGuiManager(_pGraphics, _Language);
-        for (const char* pGui : {"interface/core.gui", "interface/ingame.gui", "interface/ledger.gui"})
-        {
-            CPersistentReader reader(new CTextLexer(CString(pGui)), pGui);
-            _pManager->ReadFile(reader);
-        }
-        _pManager->ResolveTypes();
-        _Host._pManager = _pManager;
-    }
-
-    void TearDown() override
-    {
-        delete _pManager;
-        SetTextDatabase(nullptr);
-        Close();
-        _World.TakeDown();
     }
 
     // Draws the frame and checks that the window's area is mostly lit.
@@ -164,11 +102,6 @@ protected:
         CountLit(corner.x, corner.y, corner.x + extent.x, corner.y + extent.y, 0, iInside, iOutside);
         EXPECT_GT(iInside, extent.x * extent.y / 3) << pName;
     }
-
-    CPagesWorld _World;
-    CPixelPagesHost _Host;
-    CLanguageSetting _Language;
-    CGuiManager* _pManager = nullptr;
 };
 }
 

@@ -3,40 +3,25 @@
 // diplomacy view beside it), and that view with a request dialog open. Each frame is saved as
 // a bitmap in the temporary folder (QEV_SCREENSHOT_DIR when set) for a look at it.
 #include <algorithm>
-#include <memory>
-#include <vector>
 
 #include "diplomacy/diplomaticaction.h"
-#include "foundation/bytebuffer.h"
 #include "foundation/keywords.h"
-#include "gamestate/nullgameidler.h"
 #include "gui/dialogwindow.h"
+#include "gui/enginebutton.h"
 #include "gui/listbox.h"
 #include "panels/diplomacyview.h"
-#include "foundation/textdatabase.h"
-#include "gamestate/smallworld.h"
-#include "gui/enginebutton.h"
-#include "gui/fixedwindow.h"
-#include "gui/idlerdialog.h"
-#include "gui/qevguimanager.h"
 #include "panels/provincepanel.h"
-#include "panels/provincepanelhost.h"
-#include "platform/gl/pixeltest.h"
+#include "panelpixels.h"
 
 using namespace pixeltest;
 
 namespace
 {
-constexpr int WIDTH = 1024;
-constexpr int HEIGHT = 768;
-
-// The small world, set up and taken down by the pixel test around its GL window.
-class CPanelWorld : public CSmallWorldTest
+class CPanelWorld : public panelpixels::CPixelWorld
 {
-public:
-    void Make()
+protected:
+    void Build() override
     {
-        CSmallWorldTest::SetUp();
         MakeWorld("SWE = { }\nDAN = { }\nNOR = { }\n", 4);
         GiveCity(1, "SWE", 5);
         GiveCity(2, "DAN", 3);
@@ -50,67 +35,17 @@ public:
         Province(2).SetDiscoveredBy(Tag("SWE"), true);
         GetGameState().SetPlayerTag(Tag("SWE"));
     }
-    void TakeDown() { CSmallWorldTest::TearDown(); }
-    void TestBody() override {}
-    using CSmallWorldTest::Province;
 };
 
-// The in-game screen's part: the panel's host and the dialogs' screen, which keeps them.
-class CHost : public CNullGameIdler, public CProvincePanelHost
-{
-public:
-    CCountryTag GetPlayerTag() const override { return GetGameState().GetPlayerTag(); }
-    CGuiManager* GetGuiManager() const override { return _pManager; }
-    CGraphics* GetGraphics() const override { return _pGraphics; }
-    CScene* GetScene() override { return nullptr; }
-    CCityView* GetCityView() const override { return nullptr; }
-    void AddDialog(CIdlerDialog* pDialog) override { _apDialogs.emplace_back(pDialog); }
-    CSession* GetSession() override { return nullptr; }
-    void ClearSelection() override {}
-    void HideProvincePanel() override {}
-    CGuiManager* _pManager = nullptr;
-    CGraphics* _pGraphics = nullptr;
-    std::vector<std::unique_ptr<CIdlerDialog>> _apDialogs;
-};
-
-class ProvincePanelPixelsTest : public GlGraphicsTest
+class ProvincePanelPixelsTest : public panelpixels::CPanelPixelsTest<CPanelWorld>
 {
 protected:
     void SetUp() override
     {
-        _World.Make();
-        // The world's files are in its own temporary folder; the art is the bundled world's.
-        CHostPath::SetGameFolder(CString(QEV_GAME_DIR));
-        CHostPath::ClearCache();
-        Open("provincepanel", WIDTH, HEIGHT, "interface/fonts.gfx");
-        ASSERT_NE(_pGraphics, nullptr);
-        for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/ledger.gfx"})
-            ReadGfx(pGfx);
-        LoadEnglishTexts({"localisation/interface.csv"});
-        _pManager = new CQevGuiManager(_pGraphics, _Language);
-        for (const char* pGui : {"interface/core.gui", "interface/ingame.gui", "interface/ledger.gui", "interface/dialogs.gui"})
-        {
-            CPersistentReader reader(new CTextLexer(CString(pGui)), pGui);
-            _pManager->ReadFile(reader);
-        }
-        _pManager->ResolveTypes();
-        _Host._pManager = _pManager;
-        _Host._pGraphics = _pGraphics;
+        Start("provincepanel", {"interface/core.gfx", "interface/interface.gfx", "interface/ledger.gfx"},
+              {"localisation/interface.csv"},
+              {"interface/core.gui", "interface/ingame.gui", "interface/ledger.gui", "interface/dialogs.gui"});
     }
-
-    void TearDown() override
-    {
-        _Host._apDialogs.clear();
-        delete _pManager;
-        SetTextDatabase(nullptr);
-        Close();
-        _World.TakeDown();
-    }
-
-    CPanelWorld _World;
-    CHost _Host;
-    CLanguageSetting _Language;
-    CGuiManager* _pManager = nullptr;
 };
 }
 
@@ -178,16 +113,13 @@ TEST_F(ProvincePanelPixelsTest, DrawsTheDiplomacyViewWithARequestDialogOpen)
     ASSERT_NE(pDialog->GetWindow(), nullptr);
     DrawScreen("diplomacyview-request");
     const CPoint16 corner = pDialog->GetWindow()->GetPosition();
-    const CPoint16 extent = pDialog->GetWindow()->GetWindowSize();
-    const int x0 = static_cast<std::int16_t>(corner.x);
-    const int y0 = static_cast<std::int16_t>(corner.y);
     int iInside = 0;
-    int iOutside = 0;
-    CountLit(x0, y0, x0 + extent.x, y0 + extent.y, 0, iInside, iOutside);
+    int iArea = 0;
+    CountWindow(*pDialog->GetWindow(), iInside, iArea);
     // At the panel's corner, its plate covering most of its rectangle.
-    EXPECT_EQ(panel.GetPosition().x, x0);
-    EXPECT_EQ(panel.GetPosition().y, y0);
-    EXPECT_GT(iInside, extent.x * extent.y / 2);
+    EXPECT_EQ(panel.GetPosition().x, static_cast<std::int16_t>(corner.x));
+    EXPECT_EQ(panel.GetPosition().y, static_cast<std::int16_t>(corner.y));
+    EXPECT_GT(iInside, iArea / 2);
     _Host._apDialogs.clear();
     panel.Hide();
 }

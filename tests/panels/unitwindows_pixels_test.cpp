@@ -5,49 +5,29 @@
 #include <memory>
 #include <string>
 
-#include "foundation/bytebuffer.h"
 #include "foundation/idregistry.h"
-#include "foundation/textdatabase.h"
-#include "gamestate/nullgameidler.h"
-#include "gamestate/smallworld.h"
-#include "gui/fixedwindow.h"
+#include "gui/guieditbox.h"
 #include "gui/listbox.h"
 #include "gui/positiontype.h"
-#include "gui/qevguimanager.h"
 #include "military/army.h"
 #include "military/navy.h"
 #include "military/regiment.h"
 #include "military/ship.h"
-#include "gui/guieditbox.h"
 #include "panels/gotobox.h"
 #include "panels/leaderselectionpanel.h"
 #include "panels/reorgwindow.h"
 #include "panels/singleunitpanel.h"
 #include "panels/unitpanel.h"
 #include "panels/unitwindowhost.h"
-#include "platform/gl/pixeltest.h"
+#include "panelpixels.h"
 
 using namespace pixeltest;
 
 namespace unitpixels
 {
-constexpr int WIDTH = 1024;
-constexpr int HEIGHT = 768;
-
-class CUnitWorld : public CSmallWorldTest
+class CUnitWorld : public panelpixels::CPixelWorld
 {
 public:
-    void Make()
-    {
-        CSmallWorldTest::SetUp();
-        MakeWorld("SWE = { }\nDAN = { }\n", 3);
-        GiveCity(1, "SWE", 5);
-        GetGameState().SetPlayerTag(Tag("SWE"));
-        SetIdCounterFrom(CId(4712, 100000));
-    }
-    void TakeDown() { CSmallWorldTest::TearDown(); }
-    void TestBody() override {}
-
     template <typename TUnit>
     TUnit* Raise(int iCount, const char* pName)
     {
@@ -63,6 +43,15 @@ public:
             pUnit->AddSubUnit(pSubUnit);
         }
         return pUnit;
+    }
+
+protected:
+    void Build() override
+    {
+        MakeWorld("SWE = { }\nDAN = { }\n", 3);
+        GiveCity(1, "SWE", 5);
+        GetGameState().SetPlayerTag(Tag("SWE"));
+        SetIdCounterFrom(CId(4712, 100000));
     }
 };
 
@@ -90,36 +79,16 @@ private:
     CScreen& _Screen;
 };
 
-class UnitWindowsPixelsTest : public GlGraphicsTest
+class UnitWindowsPixelsTest : public panelpixels::CPanelPixelsTest<CUnitWorld>
 {
 protected:
     void SetUp() override
     {
-        _World.Make();
-        CHostPath::SetGameFolder(CString(QEV_GAME_DIR));
-        CHostPath::ClearCache();
-        Open("unitwindows", WIDTH, HEIGHT, "interface/fonts.gfx");
-        ASSERT_NE(_pGraphics, nullptr);
-        for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/provincepages.gfx",
-                                 "interface/unitwindows.gfx"})
-            ReadGfx(pGfx);
-        LoadEnglishTexts({"localisation/interface.csv", "localisation/ingameselection.csv", "localisation/unitwindows.csv"});
-        _pManager = new CQevGuiManager(_pGraphics, _Language);
-        for (const char* pGui : {"interface/core.gui", "interface/ingameside.gui", "interface/gamemenu.gui", "interface/unitwindows.gui"})
-        {
-            CPersistentReader reader(new CTextLexer(CString(pGui)), pGui);
-            _pManager->ReadFile(reader);
-        }
-        _pManager->ResolveTypes();
+        Start("unitwindows",
+              {"interface/core.gfx", "interface/interface.gfx", "interface/provincepages.gfx", "interface/unitwindows.gfx"},
+              {"localisation/interface.csv", "localisation/ingameselection.csv", "localisation/unitwindows.csv"},
+              {"interface/core.gui", "interface/ingameside.gui", "interface/gamemenu.gui", "interface/unitwindows.gui"});
         _Screen._pManager = _pManager;
-    }
-
-    void TearDown() override
-    {
-        delete _pManager;
-        SetTextDatabase(nullptr);
-        Close();
-        _World.TakeDown();
     }
 
     CIntPair PositionOf(const char* pName) const
@@ -128,10 +97,7 @@ protected:
         return pPosition != nullptr ? pPosition->GetPosition() : CIntPair(0, 0);
     }
 
-    CUnitWorld _World;
     CScreen _Screen;
-    CLanguageSetting _Language;
-    CGuiManager* _pManager = nullptr;
 };
 
 TEST_F(UnitWindowsPixelsTest, TwoUnitPanelsAndTheReorganisationWindow)
