@@ -5,6 +5,8 @@
 #include "foundation/date.h"
 #include "foundation/keywords.h"
 #include "foundation/lexer.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/token.h"
@@ -46,6 +48,40 @@ namespace
     };
 
     SSettingsHolder g_SettingsHolder;
+
+    // The offline account's keys are no keywords of the table: they are written and read
+    // as plain words.
+    const char* const OFFLINE_USER_KEY = "offlineuser";
+    const char* const OFFLINE_PASSWORD_KEY = "offlinepassword";
+    const char* const OFFLINE_MARKER_KEY = "offlinemarker";
+
+    void WriteNamedString(CPersistentWriter& writer, const char* pName, const CString& sValue)
+    {
+        writer.Indent();
+        writer.WriteToken(CToken(CString(pName)));
+        writer.WriteTokenKind(_TOKEN_EQUALS_);
+        CString sQuoted = CString("\"") + sValue + "\"";
+        for (std::size_t i = 1; i + 1 < sQuoted.Length(); ++i)
+        {
+            if (sQuoted.GetAt(i) == '"')
+                sQuoted.At(i) = '\'';
+        }
+        writer.WriteToken(CToken(_TOKEN_STRING_, sQuoted));
+        writer.WriteTokenKind(_TOKEN_NEWLINE_);
+    }
+
+    bool IsMd5Digest(const CString& sText)
+    {
+        if (sText.Length() != 32)
+            return false;
+        for (std::size_t i = 0; i < sText.Length(); ++i)
+        {
+            const char c = sText.GetAt(i);
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+                return false;
+        }
+        return true;
+    }
 }
 
 CQevSettings::CQevSettings()
@@ -74,6 +110,9 @@ void CQevSettings::WriteMembers(CPersistentWriter& writer) const
     writer.WriteString(_KEYWORD_SERVERADRESS_, _sServerAddress);
     writer.WriteString(_KEYWORD_AUTOSAVE_, AutosaveToText(_iAutosave));
     writer.WriteString(_KEYWORD_DIFFICULTY_, DifficultyToText(_iDifficulty));
+    WriteNamedString(writer, OFFLINE_USER_KEY, _sOfflineUser);
+    WriteNamedString(writer, OFFLINE_PASSWORD_KEY, _sOfflinePasswordDigest);
+    WriteNamedString(writer, OFFLINE_MARKER_KEY, _sOfflineMarker);
     if (_outliner.GetCount() == 0)
         return;
     writer.WriteKey(_KEYWORD_OUTLINER_);
@@ -119,9 +158,34 @@ void CQevSettings::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         ReadOutliner(reader);
         break;
     default:
-        CSystemSettings::HandleToken(reader, iKey);
+        if (iKey == _TOKEN_STRING_ && reader.GetKey().GetText() == OFFLINE_USER_KEY)
+            reader.ReadString(_sOfflineUser, false);
+        else if (iKey == _TOKEN_STRING_ && reader.GetKey().GetText() == OFFLINE_MARKER_KEY)
+            reader.ReadString(_sOfflineMarker, false);
+        else if (iKey == _TOKEN_STRING_ && reader.GetKey().GetText() == OFFLINE_PASSWORD_KEY)
+            ReadOfflinePassword(reader);
+        else
+            CSystemSettings::HandleToken(reader, iKey);
         break;
     }
+}
+
+void CQevSettings::ReadOfflinePassword(CPersistentReader& reader)
+{
+    // Line breaks allowed: a refused text must not reach the reader's error list, which
+    // is logged, as it may be a password written in the clear.
+    CString sText;
+    if (!reader.ReadString(sText, true))
+        return;
+    if (IsMd5Digest(sText))
+    {
+        sText.ToLower();
+        _sOfflinePasswordDigest = sText;
+        return;
+    }
+    CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+        << "Error: \"" << OFFLINE_PASSWORD_KEY << "\" in settings.txt takes the MD5 digest of the password (32 hex digits); "
+        << "the value given is ignored" << std::endl;
 }
 
 void CQevSettings::ReadOutliner(CPersistentReader& reader)
@@ -154,10 +218,11 @@ CString CQevSettings::GetLastPlayer() const { return _sLastPlayer; }
 void CQevSettings::SetLastPlayer(const CString& sName) { _sLastPlayer = sName; }
 CString CQevSettings::GetLastHost() const { return _sLastHost; }
 void CQevSettings::SetLastHost(const CString& sHost) { _sLastHost = sHost; }
-void CQevSettings::SetOfflineAccount(const CString& sUser, const CString& sPassword, const CString& sMarker)
+void CQevSettings::SetOfflineAccount(const CString& sUser, const CString& sPasswordDigest, const CString& sMarker)
 {
     _sOfflineUser = sUser;
-    _sOfflinePassword = sPassword;
+    _sOfflinePasswordDigest = sPasswordDigest;
+    _sOfflinePasswordDigest.ToLower();
     _sOfflineMarker = sMarker;
 }
 

@@ -7,7 +7,10 @@
 // - settings.txt is written in one fixed key order: gui, graphics, sound_fx_volume,
 //   music_volume, scroll_speed, camera_rotation_speed, zoom_speed, mouse_speed,
 //   master_volume, mapRenderingOptions, lastplayer, lasthost, serveradress, autosave,
-//   difficulty, and outliner only when the list is not empty;
+//   difficulty, offlineuser, offlinepassword, offlinemarker, and outliner only when the
+//   list is not empty;
+// - the offline password is kept, read and written only as the hex MD5 digest of the
+//   password, never as the password itself;
 // - reading takes the keys in any order, the last of a repeated key winning, except that
 //   outliner blocks append; unknown top-level keys are ignored;
 // - difficulty and autosave stay within 0..4: a text that names none of the five values
@@ -61,12 +64,13 @@ public:
     // "localhost" is refused, as when it is read.
     void SetServerAddress(const CString& sAddress);
     // The lobby's offline account, which opens the lobby screens without a server: its
-    // user name and password, and the marker that stands for both while offline. Kept for
-    // the run only (settings.txt does not carry them).
+    // user name, the hex MD5 digest of its password, and the marker that stands for both
+    // while offline.
     const CString& GetOfflineUser() const { return _sOfflineUser; }
-    const CString& GetOfflinePassword() const { return _sOfflinePassword; }
+    const CString& GetOfflinePasswordDigest() const { return _sOfflinePasswordDigest; }
     const CString& GetOfflineMarker() const { return _sOfflineMarker; }
-    void SetOfflineAccount(const CString& sUser, const CString& sPassword, const CString& sMarker);
+    // The digest is stored as given, in lower case.
+    void SetOfflineAccount(const CString& sUser, const CString& sPasswordDigest, const CString& sMarker);
 
     int GetDifficulty() const;
     void SetDifficulty(int iDifficulty);
@@ -86,14 +90,17 @@ public:
 private:
     // The integers of an outliner block, appended in file order.
     void ReadOutliner(CPersistentReader& reader);
+    // Takes only a digest; anything else keeps the one held and is not logged.
+    void ReadOfflinePassword(CPersistentReader& reader);
 
     CMapRenderingOptions _mapRenderingOptions;  // block mapRenderingOptions
     CString _sLastPlayer;                       // lastplayer
     CString _sLastHost;                         // lasthost
     CString _sServerAddress;                    // serveradress
-    CString _sOfflineUser = "kilp";
-    CString _sOfflinePassword = "kilp";
-    CString _sOfflineMarker = "KILP";
+    CString _sOfflineUser = "kilp";             // offlineuser
+    // offlinepassword: the digest of "kilp"
+    CString _sOfflinePasswordDigest = "5db23593d4aea1d99b6a1e6b2e25da4e";
+    CString _sOfflineMarker = "KILP";           // offlinemarker
     int _iDifficulty;                           // difficulty, EDifficulty
     int _iAutosave;                             // autosave, EAutosave
     CList<std::int32_t> _outliner;              // block outliner

@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "bundledgame.h"
+#include "database/countrydatabase.h"
+#include "gamestate/gamestate.h"
+#include "command/addplayercommand.h"
+#include "command/setcontrollercommand.h"
 #include "command/setrandomcommand.h"
 #include "command/startgamecommand.h"
 #include "foundation/textrequest.h"
@@ -49,6 +53,7 @@
 #include "lobby/usercommands.h"
 #include "lobby/userinfo.h"
 #include "lobbyaccounts.h"
+#include "loopbacknetwork.h"
 #include "render/graphics.h"
 #include "session/commandregistry.h"
 #include "session/gameclient.h"
@@ -106,6 +111,7 @@ void CountServerRequests()
     CCommandRegistry::AddPrototype(new CCounted<CBanUserCommand>());
     CCommandRegistry::AddPrototype(new CCounted<CFindUser>());
     CCommandRegistry::AddPrototype(new CCounted<CRequestCommand>());
+    CCommandRegistry::AddPrototype(new CCounted<CLaunchCommand>());
 }
 
 int CountExecuted(std::uint32_t iType)
@@ -133,24 +139,16 @@ protected:
     void SetUp() override
     {
         CBundledGameTest::SetUp();
-        InstallNetworkTransports();
-        CNetworkGamePorts::Set(FreePort(), FreePort());
-        CFrontEndView::SetSetupMode(0);
+        _pNetwork = std::make_unique<CLoopbackNetwork>();
         Executed().clear();
         CountServerRequests();
         StartServer();
-        // The client's blocking waits count instead of sleeping, and run the server.
-        _Wait.SetClock([this]() { return _fWaitNow += 0.01; });
-        _Wait.SetSleep([this](std::uint32_t iMs) { _fWaitNow += iMs / 1000.0; });
-        _Wait.SetPump([this]() { StepServer(); });
-        CGameClient::SetWaitForNewClients(&_Wait);
-        CMetaserverLoginWindow::SetLobbyPort(_iPort);
+        CreateAccounts();
+        // The client's blocking waits run the server.
+        _pNetwork->CountClientWaits([this]() { StepServer(); });
         _sServerAddress = GetQevSettings().GetServerAddress();
         GetQevSettings().SetServerAddress("127.0.0.1");
-        _pFrontEnd = new CFrontEnd(g_pGraphics, CGuiManager::GetInstance(), _pApplication);
-        _pFrontEnd->Attach(&_mouse, &_keyboard);
-        _pFrontEnd->Init();
-        Click(_pFrontEnd->GetMenuWindow()->FindWindow("mainmenu_panel")->FindButton("multi_player_button"));
+        _pFrontEnd = OpenMultiplayerMenu(_pApplication, &_mouse, &_keyboard);
         Click(_pFrontEnd->GetMenuWindow()->FindWindow("multiplayer_menu")->FindButton("metaserver"));
     }
 
@@ -163,46 +161,44 @@ protected:
         _pApplication->SetMetaServerPassword(CString());
         _pHost.reset();
         _pOther.reset();
-        _pServerApplication.reset();
-        _pServerSession.reset();
-        _apChannels.clear();
-        CGameClient::SetWaitForNewClients(nullptr);
+        StopServer();
+        GetQevSettings().SetOfflineAccount("kilp", Md5Hex("kilp"), "KILP");
         CMetaserverLoginWindow::SetLobbyPort(CMetaserverLoginWindow::LOBBY_PORT);
         GetQevSettings().SetServerAddress(_sServerAddress);
-        CNetworkGamePorts::Set(CNetworkGamePorts::SETUP_PORT, CNetworkGamePorts::INGAME_PORT);
-        CFrontEndView::SetSetupMode(0);
+        _pNetwork.reset();
         CBundledGameTest::TearDown();
     }
 
-    static std::uint32_t FreePort()
-    {
-        ENetAddress address;
-        enet_address_set_host(&address, "127.0.0.1");
-        address.port = 0;
-        ENetHost* pHost = enet_host_create(&address, 1, 2, 0, 0);
-        const std::uint32_t iPort = pHost != nullptr ? pHost->address.port : 0;
-        if (pHost != nullptr)
-            enet_host_destroy(pHost);
-        return iPort;
-    }
-
-    void StartServer()
+    // The lobby server at a new ephemeral port, presenting the given version.
+    void StartServer(const CStringHolder& version = CApplication::MakeBaseVersionRecord())
     {
         CMetaserverConfig config;
         config.LoadFromText("channellist={ channel={ name=\"GENERAL\" } channel={ name=\"Staff\" } }\n"
                             "name=\":memory:\"\n");
+        _apChannels.clear();
         for (CMetaserverChannel* pChannel : config.GetChannels())
             _apChannels.emplace_back(pChannel);
-        // The server presents the version the client does, as the lobby program does.
         _pServerSession = std::make_unique<CSession>("METASESSION", "127.0.0.1", CSession::_MODE_LOBBY_LISTENER_, 0, 64,
-                                                     0, 0, CApplication::MakeBaseVersionRecord());
+                                                     0, 0, version);
         ASSERT_NE(nullptr, _pServerSession->GetTransport());
         ASSERT_NE(nullptr, _pServerSession->GetTransport()->GetNetworkHost());
         _pServerSession->GetTransport()->SetServiceTimeout(1);
         _iPort = _pServerSession->GetTransport()->GetNetworkHost()->address.port;
+        CMetaserverLoginWindow::SetLobbyPort(_iPort);
         _pServerApplication = std::make_unique<CMetaserverApplication>(config, &_Database, _pServerSession.get(),
                                                                        new CManualServerClock(), "no-motd-here.txt");
         ASSERT_TRUE(_pServerApplication->Start());
+    }
+
+    void StopServer()
+    {
+        _pServerApplication.reset();
+        _pServerSession.reset();
+        _apChannels.clear();
+    }
+
+    void CreateAccounts()
+    {
         CLobbySchema::Create(_Database);
         CLobbyAccounts accounts(_Database, 1000);
         CString sError;
@@ -286,8 +282,7 @@ protected:
     std::string Result() const { return View().GetResultText().ToStdString(); }
 
     CString _sServerAddress;
-    double _fWaitNow = 0.0;
-    CNetWait _Wait;
+    std::unique_ptr<CLoopbackNetwork> _pNetwork;
     CSqliteLobbyDatabase _Database;
     std::vector<std::unique_ptr<CMetaserverChannel>> _apChannels;
     std::unique_ptr<CSession> _pServerSession;
@@ -442,13 +437,108 @@ TEST_F(LobbyClientTest, ALostServerOrNotConnectedReturnsToTheLoginWindow)
     EXPECT_EQ("", ErrorLines());
 }
 
+// The server going away for real: it drops its peers and is gone; the client hears the
+// disconnection on the wire and returns to the login window.
+TEST_F(LobbyClientTest, AServerThatGoesAwayShowsConnectionLost)
+{
+    ASSERT_TRUE(LogIn("bert", "bert-pw"));
+    ASSERT_EQ(Localised("Login Successfull"), Result());
+    ASSERT_TRUE(View().GetMainWindow()->IsShown());
+    ENetHost* pServer = _pServerSession->GetTransport()->GetNetworkHost();
+    int iDropped = 0;
+    for (std::size_t i = 0; i < pServer->peerCount; ++i)
+        if (pServer->peers[i].state == ENET_PEER_STATE_CONNECTED)
+        {
+            enet_peer_disconnect_now(&pServer->peers[i], 0);
+            ++iDropped;
+        }
+    ASSERT_EQ(1, iDropped);
+    StopServer();
+    ASSERT_TRUE(FramesUntil([this]() { return Result() == Localised("MS_CONNECTION_LOST"); }, 100)) << Result();
+    EXPECT_TRUE(View().GetLoginWindow()->IsShown());
+    EXPECT_FALSE(View().GetMainWindow()->IsShown());
+    EXPECT_EQ(nullptr, View().GetChannelList());
+    EXPECT_EQ("", ErrorLines());
+}
+
+// A lobby server of another version answers the probe but is not connected to: the login
+// window names the server's version and no login is asked.
+TEST_F(LobbyClientTest, AServerOfAnotherVersionIsRefusedWithItsVersion)
+{
+    StopServer();
+    StartServer(CStringHolder("Qev 0.9"));
+    Executed().clear();
+    ASSERT_TRUE(LogIn("bert", "bert-pw"));
+    EXPECT_EQ(Localised("MS_BAD_VERSION") + "\nQev 0.9", Result());
+    EXPECT_TRUE(View().GetLoginWindow()->IsShown());
+    EXPECT_FALSE(View().GetMainWindow()->IsShown());
+    EXPECT_EQ(nullptr, View().GetLoginHandler());
+    for (int i = 0; i < 20; ++i)
+        Frame(1.0);
+    EXPECT_EQ(nullptr, _pServerApplication->FindUser("bert"));
+    EXPECT_TRUE(Executed().empty()) << "nothing reached the server";
+    EXPECT_TRUE(_pApplication->GetMetaServerUser().IsEmpty());
+}
+
+// Play on an announced game with two players asks the lobby server first: "launch" goes
+// out, and only its "gamelaunched" answer starts the game on this host.
+TEST_F(LobbyClientTest, PlayOnALobbyGameLaunchesItThroughTheServer)
+{
+    ASSERT_TRUE(LogIn("bert", "bert-pw"));
+    Click(View().GetMainWindow()->FindButton("CreateGame"));
+    Click(View().GetCreateDialog()->FindButton("StartGameButton"));
+    ASSERT_TRUE(FramesUntil([this]() { return _pFrontEnd->GetCurrentPanel() == CFrontEnd::_PANEL_GAME_SETUP_; }));
+    auto& setup = *dynamic_cast<CGameSetup*>(_pFrontEnd->GetView(CFrontEnd::_PANEL_GAME_SETUP_));
+    CSession* pGame = _pApplication->GetSession();
+    ASSERT_NE(nullptr, pGame);
+    ASSERT_TRUE(FramesUntil([]() { return GetGameState().GetPlayers().GetCount() == 1; }, 50));
+    // A second player, as a joined machine's commands bring it, and a country for each.
+    pGame->PostCommand(new CAddPlayerCommand("cid", 7, true));
+    pGame->PostCommand(new CSetControllerCommand(GetCountryDatabase()->FindTag("SWE"), CCountryTag(), 7));
+    pGame->PostCommand(
+        new CSetControllerCommand(GetCountryDatabase()->FindTag("FRA"), CCountryTag(), pGame->GetMachineId()));
+    ASSERT_TRUE(FramesUntil([&]() { return setup.CanPlay(); }, 50));
+    Executed().clear();
+    setup.OnPlay();
+    EXPECT_FALSE(_pFrontEnd->IsStartRequested()) << "a lobby game waits for the server";
+    ASSERT_TRUE(FramesUntil([this]() { return _pFrontEnd->IsLaunchRequested(); }, 100));
+    EXPECT_EQ(1, CountExecuted(_KEYWORD_LAUNCH_));
+    EXPECT_TRUE(_pFrontEnd->IsMultiplayer());
+}
+
+// The offline account is whatever the settings name: the defaults stop opening it once
+// others are set, and the marker stands for the user offline.
+TEST_F(LobbyClientTest, TheOfflineAccountIsTheOneOfTheSettings)
+{
+    GetQevSettings().SetOfflineAccount("solo", Md5Hex("quiet"), "SOLO");
+    const struct
+    {
+        const char* pName;
+        const char* pPassword;
+        bool bOffline;
+    } aCases[] = {
+        {"kilp", "kilp", false},
+        {"solo", "loud", false},
+        {"Solo", "quiet", false},
+        {"solo", "quiet", true},
+    };
+    for (const auto& test : aCases)
+    {
+        ASSERT_TRUE(LogIn(test.pName, test.pPassword)) << test.pName;
+        EXPECT_EQ(test.bOffline, View().IsOffline()) << test.pName << "/" << test.pPassword;
+        EXPECT_EQ(Localised(test.bOffline ? "Login Successfull" : "Bad username!"), Result())
+            << test.pName << "/" << test.pPassword;
+    }
+    EXPECT_EQ("SOLO", View().GetUserName().ToStdString());
+    EXPECT_EQ("MetaDummy", View().GetLobbySession()->GetName().ToStdString());
+}
+
 // The offline account needs no server: nothing is sent, the result is there at once, the
 // lists stay empty, the user list gets its 15 placeholder rows per showing, chat refuses
 // outside a channel and joining passes no game.
 TEST_F(LobbyClientTest, TheOfflineAccountOpensTheLobbyWithoutAServer)
 {
-    _pServerApplication.reset();
-    _pServerSession.reset();
+    StopServer();
     Type(View().GetLoginWindow(), "LoginNameEditbox", "kilp");
     Type(View().GetLoginWindow(), "LoginPassEditbox", "kilp");
     Click(View().GetLoginWindow()->FindButton("LoginButton"));

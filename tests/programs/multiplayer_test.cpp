@@ -3,7 +3,6 @@
 // events on a session that keeps what is posted (the test executes it as every machine would),
 // the connection view against hosts on 127.0.0.1 at ephemeral ports, and the in-game lobby.
 // Nothing is sent to any other address.
-#include <enet/enet.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,6 +44,7 @@
 #include "gui/guimanager.h"
 #include "gui/listbox.h"
 #include "ingame/ingamelobby.h"
+#include "loopbacknetwork.h"
 #include "lobby/lobbycompression.h"
 #include "lobby/systemmessage.h"
 #include "render/graphics.h"
@@ -795,14 +795,8 @@ protected:
     void SetUp() override
     {
         CBundledGameTest::SetUp();
-        InstallNetworkTransports();
-        // Free ports of this machine for the set-up and the game.
-        CNetworkGamePorts::Set(FreePort(), FreePort());
-        CFrontEndView::SetSetupMode(0);
-        _pFrontEnd = new CFrontEnd(g_pGraphics, CGuiManager::GetInstance(), _pApplication);
-        _pFrontEnd->Attach(&_mouse, &_keyboard);
-        _pFrontEnd->Init();
-        Click(_pFrontEnd->GetMenuWindow()->FindWindow("mainmenu_panel")->FindButton("multi_player_button"));
+        _pNetwork = std::make_unique<CLoopbackNetwork>();
+        _pFrontEnd = OpenMultiplayerMenu(_pApplication, &_mouse, &_keyboard);
     }
 
     void TearDown() override
@@ -810,23 +804,18 @@ protected:
         _pFrontEnd->Exit();
         delete _pFrontEnd;
         _pHost.reset();
-        CGameClient::SetWaitForNewClients(nullptr);
-        CNetworkGamePorts::Set(CNetworkGamePorts::SETUP_PORT, CNetworkGamePorts::INGAME_PORT);
-        CFrontEndView::SetSetupMode(0);
+        _pNetwork.reset();
         CSession::SetTransportCreator(CSession::_MODE_CLIENT_, nullptr);
         CBundledGameTest::TearDown();
     }
 
-    static std::uint32_t FreePort()
+    // The waits of new clients count instead of sleeping, and run the host of the test.
+    void CountClientWaits()
     {
-        ENetAddress address;
-        enet_address_set_host(&address, "127.0.0.1");
-        address.port = 0;
-        ENetHost* pHost = enet_host_create(&address, 1, 2, 0, 0);
-        const std::uint32_t iPort = pHost != nullptr ? pHost->address.port : 0;
-        if (pHost != nullptr)
-            enet_host_destroy(pHost);
-        return iPort;
+        _pNetwork->CountClientWaits([this]() {
+            if (_pHost != nullptr)
+                _pHost->Update();
+        });
     }
 
     CMultiplayerConnectionView& View() const
@@ -857,6 +846,7 @@ protected:
         return asLines;
     }
 
+    std::unique_ptr<CLoopbackNetwork> _pNetwork;
     std::unique_ptr<CSession> _pHost;
     CNullMouse _mouse;
     CNullKeyboard _keyboard;
@@ -917,16 +907,7 @@ TEST_F(ConnectionViewTest, HostingOpensTheSetupAsHostOnTheSetupPort)
 // frames go on during the probe.
 TEST_F(ConnectionViewTest, JoiningByAddressReachesAHostOrReportsThatNoneAnswered)
 {
-    // The waits of new clients count instead of sleeping, and run the host of the test.
-    CNetWait wait;
-    std::shared_ptr<double> pNow = std::make_shared<double>(0.0);
-    wait.SetClock([pNow]() { return *pNow += 0.01; });
-    wait.SetSleep([pNow](std::uint32_t iMs) { *pNow += iMs / 1000.0; });
-    wait.SetPump([this]() {
-        if (_pHost != nullptr)
-            _pHost->Update();
-    });
-    CGameClient::SetWaitForNewClients(&wait);
+    CountClientWaits();
     Type(View().GetMenuWindow(), "playername", "Bob");
     Click(View().GetMenuWindow()->FindButton("join_direct"));
     Type(View().GetNamingWindow(), "edit", " 127.0.0.1 ");
@@ -1033,15 +1014,7 @@ TEST_F(ConnectionViewTest, TheScanListFollowsTheFoundGamesAndASelectionEnablesJo
 // address and the player left, the rejoin.
 TEST_F(ConnectionViewTest, AJoinIsRefusedForAnotherVersionATakenNameAndABannedAddress)
 {
-    CNetWait wait;
-    std::shared_ptr<double> pNow = std::make_shared<double>(0.0);
-    wait.SetClock([pNow]() { return *pNow += 0.01; });
-    wait.SetSleep([pNow](std::uint32_t iMs) { *pNow += iMs / 1000.0; });
-    wait.SetPump([this]() {
-        if (_pHost != nullptr)
-            _pHost->Update();
-    });
-    CGameClient::SetWaitForNewClients(&wait);
+    CountClientWaits();
     // Joins 127.0.0.1 as the player and runs frames until the set-up shows or the attempt has
     // logged its outcome.
     const auto join = [this](const char* pPlayer) {

@@ -130,7 +130,7 @@ TEST_F(QevSettingsTest, SaveWritesEveryKeyInOrderIntoTheUserFolder)
     const std::vector<std::string> aExpected = {
         "gui", "graphics", "sound_fx_volume", "music_volume", "scroll_speed", "camera_rotation_speed",
         "zoom_speed", "mouse_speed", "master_volume", "mapRenderingOptions", "lastplayer", "lasthost",
-        "serveradress", "autosave", "difficulty",
+        "serveradress", "autosave", "difficulty", "offlineuser", "offlinepassword", "offlinemarker",
     };
     EXPECT_EQ(aExpected, TopLevelKeys(sText));
     EXPECT_TRUE(Holds(sText, "language=l_english\r\n"));
@@ -139,7 +139,55 @@ TEST_F(QevSettingsTest, SaveWritesEveryKeyInOrderIntoTheUserFolder)
     EXPECT_TRUE(Holds(sText, "renderTrees=yes\r\nonmap=yes\r\n"));
     EXPECT_TRUE(Holds(sText, "\r\nlastplayer=\"\"\r\n"));
     EXPECT_TRUE(Holds(sText, "\r\nautosave=\"YEARLY\"\r\ndifficulty=\"NORMAL\"\r\n"));
+    EXPECT_TRUE(Holds(sText, "\r\nofflineuser=\"kilp\"\r\nofflinepassword=\"5db23593d4aea1d99b6a1e6b2e25da4e\"\r\n"
+                             "offlinemarker=\"KILP\"\r\n"));
     EXPECT_FALSE(Holds(sText, "outliner"));
+}
+
+// The offline account's password is only ever a digest in the file: a value that is none
+// (as a password typed in the clear would be) keeps the digest held and never reaches
+// the log.
+TEST_F(QevSettingsTest, TheOfflineAccountIsReadAndWrittenWithThePasswordAsADigest)
+{
+    const std::string sDefault = "5db23593d4aea1d99b6a1e6b2e25da4e";
+    const struct
+    {
+        const char* pText;
+        const char* pUser;
+        std::string sDigest;
+        const char* pMarker;
+        int iErrors;
+    } aCases[] = {
+        { "", "kilp", sDefault, "KILP", 0 },
+        { "offlineuser=\"solo\"\nofflinepassword=\"0123456789abcdef0123456789ABCDEF\"\nofflinemarker=\"SOLO\"\n", "solo",
+          "0123456789abcdef0123456789abcdef", "SOLO", 0 },
+        { "offlinepassword=\"hunter2secret\"\n", "kilp", sDefault, "KILP", 1 },
+        { "offlinepassword=\"0123456789abcdef0123456789abcdeg\"\n", "kilp", sDefault, "KILP", 1 },
+        { "offlinepassword=\"\"\n", "kilp", sDefault, "KILP", 1 },
+    };
+    for (const auto& test : aCases)
+    {
+        _pLog->Clear();
+        CQevSettings settings;
+        if (*test.pText != '\0')
+            ReadText(settings, std::string("difficulty=\"HARD\"\n") + test.pText);
+        EXPECT_EQ(CString(test.pUser), settings.GetOfflineUser()) << test.pText;
+        EXPECT_EQ(CString(test.sDigest.c_str()), settings.GetOfflinePasswordDigest()) << test.pText;
+        EXPECT_EQ(CString(test.pMarker), settings.GetOfflineMarker()) << test.pText;
+        EXPECT_EQ(test.iErrors, ErrorsLogged()) << test.pText;
+        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
+            EXPECT_EQ(CString::npos, entry._sText.Find(CString("hunter2"))) << entry._sText.CStr();
+        if (*test.pText != '\0')
+            EXPECT_EQ(CQevSettings::_DIFFICULTY_HARD_, settings.GetDifficulty()) << "the rest of the file is read";
+
+        const std::string sSaved = Saved(settings);
+        EXPECT_FALSE(Holds(sSaved, "hunter2"));
+        CQevSettings back;
+        ReadText(back, sSaved);
+        EXPECT_EQ(settings.GetOfflineUser(), back.GetOfflineUser());
+        EXPECT_EQ(settings.GetOfflinePasswordDigest(), back.GetOfflinePasswordDigest());
+        EXPECT_EQ(settings.GetOfflineMarker(), back.GetOfflineMarker());
+    }
 }
 
 TEST_F(QevSettingsTest, OutlinerIsWrittenLastWithItsValuesInOrder)

@@ -39,7 +39,9 @@ std::string List(const std::string& sName, int iX, int iY, int iW, int iH, int i
            " orientation = \"UPPER_LEFT\" }\n";
 }
 
-// A window with the plain background; sBody holds its elements.
+// A window with the plain background; sBody holds its elements. The background draws its
+// edges only where the window is at least as large as its texture (64 by 64): no window is
+// smaller.
 std::string Window(const std::string& sName, int iX, int iY, int iW, int iH, const std::string& sBody)
 {
     return "\twindowType = {\n\t\tname = \"" + sName + "\"\n\t\t" + Pos(iX, iY) + "\n\t\t" + Size(iW, iH) +
@@ -65,15 +67,15 @@ std::string GuiText()
 {
     std::string s = "# The lobby client's windows, written by the world generator.\nguiTypes = {\n";
     // Never shown: the frame the login sits in, with its way back.
-    s += Window("MetaseverMainLoginWindow", 312, 600, 400, 60, Button("BackButton", "FE_BACK", 120, 14, 160, 32));
+    s += Window("MetaseverMainLoginWindow", 312, 600, 400, 64, Button("BackButton", "FE_BACK", 120, 16, 160, 32));
     s += Window("MetaserverLoginWindow", 312, 230, 400, 290,
                 Text("LoginTitle", "LOBBY_LOGIN_TITLE", 20, 16, 360, 20, "Serif_16") +
                     Text("LoginNameLabel", "LOBBY_USER_NAME", 20, 56, 120, 20) + Edit("LoginNameEditbox", 140, 52, 240) +
                     Text("LoginPassLabel", "LOBBY_PASSWORD", 20, 96, 120, 20) + Edit("LoginPassEditbox", 140, 92, 240) +
                     Text("LoginResultText", "", 20, 136, 360, 80) + Button("LoginButton", "LOBBY_LOGIN", 20, 236, 170, 32) +
                     Button("BackButton", "FE_BACK", 210, 236, 170, 32));
-    s += Window("MetaseverMainWindow", 20, 700, 984, 52,
-                Button("CreateGame", "LOBBY_CREATE_GAME", 604, 10, 180, 32) + Button("Backbutton", "FE_BACK", 794, 10, 180, 32));
+    s += Window("MetaseverMainWindow", 20, 696, 984, 64,
+                Button("CreateGame", "LOBBY_CREATE_GAME", 604, 16, 180, 32) + Button("Backbutton", "FE_BACK", 794, 16, 180, 32));
     s += Window("GameListActionWindow", 20, 70, 300, 400,
                 Text("GamesTitle", "LOBBY_GAMES", 16, 12, 268, 20, "Serif_16") + List("ChannelListing", 16, 40, 268, 300, 2) +
                     Button("RefreshButton", "LOBBY_REFRESH", 16, 352, 126, 32) +

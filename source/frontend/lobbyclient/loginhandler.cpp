@@ -5,13 +5,15 @@
 #include "foundation/id.h"
 #include "lobby/handlerref.h"
 #include "lobby/logincommands.h"
+#include "lobby/md5.h"
 #include "session/session.h"
 #include "shell/qevsettings.h"
 
 bool IsOfflineAccount(const CString& sUserName, const CString& sPassword)
 {
     const CQevSettings& settings = GetQevSettings();
-    return sUserName == settings.GetOfflineUser() && sPassword == settings.GetOfflinePassword();
+    // The settings hold only the password's digest; it is lower-case hex, as Md5Hex's.
+    return sUserName == settings.GetOfflineUser() && Md5Hex(sPassword) == settings.GetOfflinePasswordDigest();
 }
 
 CMetaserverLoginHandler::CMetaserverLoginHandler(CSession* pSession) : _pSession(pSession)
