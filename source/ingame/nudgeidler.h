@@ -29,7 +29,11 @@
 #include "shell/inputevent.h"
 
 class CArmy;
+class CCenterOfTrade;
 class CCheatConsole;
+class CCheckBox;
+class CGuiElement;
+class CRadioButtonGroup;
 class CBuilding;
 class CGraphics;
 class CGuiManager;
@@ -72,6 +76,11 @@ public:
     CArmy* GetTestArmy() const { return _pTestArmy.get(); }
     const std::vector<CString>& GetPrinted() const { return _asPrinted; }
     CCheatConsole* GetConsole() const { return _pConsole.get(); }
+    // The six kind check boxes as one radio group (null without the window).
+    CRadioButtonGroup* GetKindGroup() const { return _pKindGroup; }
+    // The centre of trade the editor seated in the selected land province, so that its model
+    // shows; the province's own comes back when another province is selected or the editor ends.
+    CCenterOfTrade* GetCreatedTrade() const { return _pCreatedTrade.get(); }
 
     // The controls' handlers.
     void OnRaise();
@@ -92,6 +101,8 @@ public:
     void OnSelectTrade();
     void OnSelectManufactory();
     void OnSelectText();
+    // The kind group's choice: the first kind whose box is the group's selection.
+    void OnKindChanged(CGuiElement* pSender);
 
 private:
     void Print(const CString& sLine);
@@ -106,6 +117,11 @@ private:
     // The test army to the selected land province's unit position.
     void PlaceTestArmy();
     void RemoveManufactory();
+    void SeatCreatedTrade(CProvince* pProvince);
+    void RemoveCreatedTrade();
+    // Land provinces offer every kind (the port where there is one), sea provinces the text.
+    void EnableKinds(bool bLand, bool bPort);
+    CCheckBox* FindKindBox(std::int32_t iKind) const;
 
     CGraphics* _pGraphics;                 // not owned
     CGuiManager* _pGuiManager;             // not owned
@@ -128,4 +144,9 @@ private:
     double _fLastFrame = 0.0;
     std::vector<CString> _asPrinted;
     std::unique_ptr<CCheatConsole> _pConsole;  // made by Init, hidden
+    CRadioButtonGroup* _pKindGroup = nullptr;  // the GUI manager deletes it once closed
+    CNudgeDelegate _KindListener;
+    std::unique_ptr<CCenterOfTrade> _pCreatedTrade;
+    CProvince* _pTradeProvince = nullptr;       // where it is seated, not owned
+    CCenterOfTrade* _pTradeBefore = nullptr;    // that province's own, not owned
 };
