@@ -6,7 +6,9 @@
 //
 // Init gives every land province without a real owner to "SWE", the player's country for
 // the editor, with a large city, and shows Sweden every province, so that every land province
-// shows a town; a Swedish army stands in the selected province for its unit position. The
+// shows a town; a Swedish army stands in the selected province for its unit position, and a
+// centre of trade seated there for the trade model's. The six kind boxes are one radio group:
+// a land province offers every kind (the port only with a port), a sea province the text. The
 // editor saves nothing of the game state, only the positions file (Save). Exit leaves like
 // any screen: the program's normal shutdown runs (settings.txt is written).
 //
