@@ -67,6 +67,7 @@
 #include "command/takebankloancommand.h"
 #include "command/takewartaxescommand.h"
 #include "command/transfersubunitcommand.h"
+#include "command/tutorialeffectcommand.h"
 #include "session/commandregistry.h"
 #include "session/lobbycommandrepeat.h"
 
@@ -146,6 +147,7 @@ void AddGameCommandPrototypes(CCommandRegistry& registry)
     registry.Add(new CCreateSuccessionWarCommand());
     registry.Add(new CBoostCommand());
     registry.Add(new CDoAutosaveCommand());
+    registry.Add(new CTutorialEffectCommand());
     // A peer's repeated addplayer takes its earlier copy's place among the kept lobby commands.
     SetLobbyCommandRepeatTest(&CAddPlayerCommand::Repeats);
 }

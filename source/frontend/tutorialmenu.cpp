@@ -2,6 +2,7 @@
 
 #include "command/addplayercommand.h"
 #include "command/setcontrollercommand.h"
+#include "command/tutorialeffectcommand.h"
 #include "database/countrydatabase.h"
 #include "database/gamelogchannel.h"
 #include "foundation/logstream.h"
@@ -88,9 +89,7 @@ int CTutorialMenuView::FindNumber(const CString& sButton)
 
 bool CTutorialMenuView::IsBareFileName(const CString& sName)
 {
-    const std::string sText = sName.CStr();
-    return !sText.empty() && sText != "." && sText != ".." && sText.find_first_of("/\\:") == std::string::npos
-           && sText.find("..") == std::string::npos;
+    return CTutorialEffectCommand::IsBareFileName(sName);
 }
 
 void CTutorialMenuView::OnTutorialButton(CGuiElement* pButton)

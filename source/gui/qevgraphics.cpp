@@ -1,5 +1,7 @@
 #include "gui/qevgraphics.h"
 
+#include "maprender/animatedunitmodel.h"
+
 #include "database/countrydatabase.h"
 #include "database/gamelogchannel.h"
 #include "foundation/keywords.h"
@@ -203,6 +205,18 @@ CWavingFlag* CQevGraphics::CreateWavingFlag(CScene* pScene, const CString& sType
     if (pScene != nullptr)
         pScene->AddObject(pFlag);
     return pFlag;
+}
+
+CAnimatedUnitModel* CQevGraphics::CreateAnimatedUnitModel(const CString& sModelName, CScene* pScene,
+                                                         CScene* pMarkerScene)
+{
+    return ::CreateAnimatedUnitModel(*this, sModelName, pScene, pMarkerScene, &_FlagAtlas);
+}
+
+CAnimatedUnitModel2* CQevGraphics::CreateAnimatedUnitModel2(CSelectable* pOwner, const CString& sModelName,
+                                                           CScene* pScene, CScene* pMarkerScene)
+{
+    return ::CreateAnimatedUnitModel2(*this, pOwner, sModelName, pScene, pMarkerScene);
 }
 
 CProjection* CQevGraphics::CreateProjection(const CString& sTypeName, CScene* pScene, CGraphicsObject* pTarget)

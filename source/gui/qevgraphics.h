@@ -23,10 +23,13 @@
 #include "maprender/flagatlas.h"
 #include "render/graphics.h"
 
+class CAnimatedUnitModel;
+class CAnimatedUnitModel2;
 class CCountryTag;
 class CDeviceTexture;
 class CMaterialInfo;
 class CProjection;
+class CSelectable;
 class CWavingFlag;
 
 class CQevGraphics : public CGraphics
@@ -54,6 +57,11 @@ public:
 
     // A waving flag of the country with the flag type of that name, added to the scene.
     CWavingFlag* CreateWavingFlag(CScene* pScene, const CString& sTypeName, const CCountryTag& country);
+    // A unit's model with this object's flag atlas on its marker, and a construction's walker;
+    // neither is added to a scene (the marker goes into the marker scene).
+    CAnimatedUnitModel* CreateAnimatedUnitModel(const CString& sModelName, CScene* pScene, CScene* pMarkerScene);
+    CAnimatedUnitModel2* CreateAnimatedUnitModel2(CSelectable* pOwner, const CString& sModelName, CScene* pScene,
+                                                  CScene* pMarkerScene);
     // The loading screen with the text: drawn and presented at once when bDraw is set, on
     // the next picture when bAdvance is set too; without bDraw only the font is looked up.
     void ShowLoadingScreen(const CString& sText, bool bDraw, bool bAdvance);

@@ -10,9 +10,11 @@
 #include "database/gamelogchannel.h"
 #include "foundation/logstream.h"
 #include "gamestate/gamestate.h"
+#include "gui/checkbox.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
 #include "gui/guimanager.h"
+#include "gui/radiobuttongroup.h"
 #include "gui/textbox.h"
 #include "map/map.h"
 #include "map/provincetemplate.h"
@@ -21,6 +23,7 @@
 #include "maprender/nudgeeditor.h"
 #include "maprender/provincegfx.h"
 #include "military/army.h"
+#include "province/centeroftrade.h"
 #include "province/province.h"
 #include "qevapplication.h"
 #include "gui/qevgraphics.h"
@@ -58,13 +61,29 @@ namespace
         {"nudge_rotation_plus_plus", &CNudgeIdler::OnRotatePlusPlus},
         {"nudge_rotation_minus", &CNudgeIdler::OnRotateMinus},
         {"nudge_rotation_minus_minus", &CNudgeIdler::OnRotateMinusMinus},
-        {"nudge_selection_city", &CNudgeIdler::OnSelectCity},
-        {"nudge_selection_unit", &CNudgeIdler::OnSelectUnit},
-        {"nudge_selection_port", &CNudgeIdler::OnSelectPort},
-        {"nudge_selection_cot", &CNudgeIdler::OnSelectTrade},
-        {"nudge_selection_manufactory", &CNudgeIdler::OnSelectManufactory},
-        {"nudge_selection_text", &CNudgeIdler::OnSelectText},
     };
+    // The kind check boxes, in the group's order of precedence.
+    struct SKindBox
+    {
+        const char* _pName;
+        std::int32_t _iKind;
+    };
+    const SKindBox KIND_BOXES[] = {
+        {"nudge_selection_city", CNudgeEditor::_KIND_CITY_},
+        {"nudge_selection_unit", CNudgeEditor::_KIND_UNIT_},
+        {"nudge_selection_port", CNudgeEditor::_KIND_PORT_},
+        {"nudge_selection_cot", CNudgeEditor::_KIND_TRADE_},
+        {"nudge_selection_manufactory", CNudgeEditor::_KIND_MANUFACTORY_},
+        {"nudge_selection_text", CNudgeEditor::_KIND_TEXT_},
+    };
+
+    const char* KindBoxName(std::int32_t iKind)
+    {
+        for (const SKindBox& box : KIND_BOXES)
+            if (box._iKind == iKind)
+                return box._pName;
+        return nullptr;
+    }
     const char* const ROTATION_CONTROLS[] = {"nudge_rotation_title", "nudge_rotation", "nudge_rotation_plus",
                                              "nudge_rotation_plus_plus", "nudge_rotation_minus",
                                              "nudge_rotation_minus_minus"};
@@ -74,7 +93,8 @@ namespace
 }
 
 CNudgeIdler::CNudgeIdler(CGraphics* pGraphics, CGuiManager* pGuiManager, CQevApplication* pApplication)
-    : _pGraphics(pGraphics), _pGuiManager(pGuiManager), _pApplication(pApplication)
+    : _pGraphics(pGraphics), _pGuiManager(pGuiManager), _pApplication(pApplication),
+      _KindListener(this, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &CNudgeIdler::OnKindChanged)
 {
     if (_pGraphics != nullptr)
     {
@@ -99,6 +119,7 @@ CNudgeIdler::~CNudgeIdler()
     }
     if (_pTestArmy != nullptr)
         _pTestArmy->SetLocation(nullptr);
+    RemoveCreatedTrade();
 }
 
 void CNudgeIdler::Attach(CMouse* pMouse, CKeyboard* pKeyboard)
@@ -199,6 +220,16 @@ void CNudgeIdler::Init()
         for (std::size_t i = 0; i < sizeof(BUTTONS) / sizeof(BUTTONS[0]); ++i)
             if (CEngineButton* pButton = _pWindow->FindButton(BUTTONS[i]._pName))
                 pButton->AddListener(&_Delegates[i]);
+        // The group takes the first box as its choice without telling the editor.
+        if (_pGuiManager != nullptr)
+        {
+            _pKindGroup = new CRadioButtonGroup(nullptr, _pGraphics, _pGuiManager);
+            _pGuiManager->AddObject(_pKindGroup);
+            for (const SKindBox& box : KIND_BOXES)
+                _pKindGroup->AddMember(_pWindow->FindCheckBox(box._pName), CString(box._pName));
+            _pKindGroup->Select(CString(KIND_BOXES[0]._pName));
+            _pKindGroup->AddListener(&_KindListener);
+        }
     }
     if (_pGuiManager != nullptr)
     {
@@ -223,7 +254,14 @@ void CNudgeIdler::Init()
 void CNudgeIdler::Exit()
 {
     Deselect();
+    RemoveCreatedTrade();
     _pConsole.reset();
+    if (_pKindGroup != nullptr)
+    {
+        _pKindGroup->RemoveListener(&_KindListener);
+        _pKindGroup->Close();
+        _pKindGroup = nullptr;
+    }
     if (g_pGraphicalMap != nullptr && g_pGraphicalMap->GetView() == &_View)
         g_pGraphicalMap->SetView(nullptr);
     if (_pTestArmy != nullptr)
@@ -381,6 +419,8 @@ void CNudgeIdler::ClickProvince(CProvince* pProvince, const CIntPoint& pixel)
     }
     // Another province, or nothing.
     RemoveManufactory();
+    if (pProvince != nullptr)
+        RemoveCreatedTrade();
     if (pProvince == nullptr || pProvince->GetTemplate() == nullptr)
     {
         Deselect();
@@ -404,7 +444,9 @@ void CNudgeIdler::ClickProvince(CProvince* pProvince, const CIntPoint& pixel)
             pProvince->AddBuilding(_pManufactory, false);
             _bManufactoryAdded = true;
         }
+        SeatCreatedTrade(pProvince);
     }
+    EnableKinds(pProvince->IsLand(), province._iSeaZone != 0);
     ShowKind();
     province._bRebuild = true;
 }
@@ -427,6 +469,65 @@ void CNudgeIdler::RemoveManufactory()
     if (_bManufactoryAdded && _pSelection != nullptr && _pManufactory != nullptr)
         _pSelection->RemoveBuilding(_pManufactory, false);
     _bManufactoryAdded = false;
+}
+
+void CNudgeIdler::SeatCreatedTrade(CProvince* pProvince)
+{
+    RemoveCreatedTrade();
+    _pCreatedTrade = std::make_unique<CCenterOfTrade>(pProvince);
+    _pTradeProvince = pProvince;
+    _pTradeBefore = pProvince->GetCenterOfTrade();
+    pProvince->SetCenterOfTrade(_pCreatedTrade.get());
+}
+
+void CNudgeIdler::RemoveCreatedTrade()
+{
+    if (_pCreatedTrade == nullptr)
+        return;
+    // Given back as it was: a province that belonged to a real centre stays a member of it.
+    if (_pTradeProvince != nullptr && _pTradeProvince->GetCenterOfTrade() == _pCreatedTrade.get())
+    {
+        _pTradeProvince->SetCenterOfTrade(_pTradeBefore);
+        if (CProvinceTemplate* pTemplate = _pTradeProvince->GetTemplate())
+            pTemplate->_bRebuild = true;
+    }
+    _pCreatedTrade.reset();
+    _pTradeProvince = nullptr;
+    _pTradeBefore = nullptr;
+}
+
+CCheckBox* CNudgeIdler::FindKindBox(std::int32_t iKind) const
+{
+    const char* pName = KindBoxName(iKind);
+    return _pKindGroup != nullptr && pName != nullptr ? _pKindGroup->FindMember(CString(pName)) : nullptr;
+}
+
+void CNudgeIdler::EnableKinds(bool bLand, bool bPort)
+{
+    for (const SKindBox& box : KIND_BOXES)
+    {
+        CCheckBox* pBox = FindKindBox(box._iKind);
+        if (pBox == nullptr)
+            continue;
+        const bool bOffered = box._iKind == CNudgeEditor::_KIND_TEXT_
+                              || (bLand && (box._iKind != CNudgeEditor::_KIND_PORT_ || bPort));
+        if (bOffered)
+            pBox->Enable();
+        else
+            pBox->Disable();
+    }
+}
+
+void CNudgeIdler::OnKindChanged(CGuiElement*)
+{
+    if (_pKindGroup == nullptr || _pKindGroup->GetSelected() == nullptr)
+        return;
+    for (const SKindBox& box : KIND_BOXES)
+        if (FindKindBox(box._iKind) == _pKindGroup->GetSelected())
+        {
+            SetKind(box._iKind);
+            return;
+        }
 }
 
 void CNudgeIdler::PlaceTestArmy()
@@ -465,12 +566,12 @@ void CNudgeIdler::SetKind(std::int32_t iKind)
     if (_pEditor == nullptr || _pSelection == nullptr)
         return;
     // The kinds of a land province only there, and the port only where there is one.
+    // A kind refused leaves the box of the kind in force checked.
     const bool bLand = _pSelection->IsLand();
-    if (iKind != CNudgeEditor::_KIND_TEXT_ && !bLand)
-        return;
-    if (iKind == CNudgeEditor::_KIND_PORT_ && _pSelection->GetTemplate()->_iSeaZone == 0)
-        return;
-    _pEditor->SetKind(iKind);
+    const bool bRefused = (iKind != CNudgeEditor::_KIND_TEXT_ && !bLand)
+                          || (iKind == CNudgeEditor::_KIND_PORT_ && _pSelection->GetTemplate()->_iSeaZone == 0);
+    if (!bRefused)
+        _pEditor->SetKind(iKind);
     ShowKind();
 }
 
@@ -480,6 +581,9 @@ void CNudgeIdler::ShowKind()
         return;
     const std::int32_t iKind = _pEditor->GetKind();
     const CProvinceTemplate& province = *_pSelection->GetTemplate();
+    // The group's look follows the kind in force; a disabled box is left unchecked.
+    if (CCheckBox* pBox = FindKindBox(iKind); pBox != nullptr && pBox->GetState() != CCheckBox::_STATE_DISABLED_)
+        _pKindGroup->Select(CString(KindBoxName(iKind)));
     const bool bHeight = iKind == CNudgeEditor::_KIND_CITY_ || iKind == CNudgeEditor::_KIND_TRADE_
                          || iKind == CNudgeEditor::_KIND_MANUFACTORY_ || iKind == CNudgeEditor::_KIND_TEXT_;
     for (const char* pName : HEIGHT_CONTROLS)

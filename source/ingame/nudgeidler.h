@@ -6,7 +6,9 @@
 //
 // Init gives every land province without a real owner to "SWE", the player's country for
 // the editor, with a large city, and shows Sweden every province, so that every land province
-// shows a town; a Swedish army stands in the selected province for its unit position. The
+// shows a town; a Swedish army stands in the selected province for its unit position, and a
+// centre of trade seated there for the trade model's. The six kind boxes are one radio group:
+// a land province offers every kind (the port only with a port), a sea province the text. The
 // editor saves nothing of the game state, only the positions file (Save). Exit leaves like
 // any screen: the program's normal shutdown runs (settings.txt is written).
 //
@@ -29,7 +31,11 @@
 #include "shell/inputevent.h"
 
 class CArmy;
+class CCenterOfTrade;
 class CCheatConsole;
+class CCheckBox;
+class CGuiElement;
+class CRadioButtonGroup;
 class CBuilding;
 class CGraphics;
 class CGuiManager;
@@ -72,6 +78,11 @@ public:
     CArmy* GetTestArmy() const { return _pTestArmy.get(); }
     const std::vector<CString>& GetPrinted() const { return _asPrinted; }
     CCheatConsole* GetConsole() const { return _pConsole.get(); }
+    // The six kind check boxes as one radio group (null without the window).
+    CRadioButtonGroup* GetKindGroup() const { return _pKindGroup; }
+    // The centre of trade the editor seated in the selected land province, so that its model
+    // shows; the province's own comes back when another province is selected or the editor ends.
+    CCenterOfTrade* GetCreatedTrade() const { return _pCreatedTrade.get(); }
 
     // The controls' handlers.
     void OnRaise();
@@ -92,6 +103,8 @@ public:
     void OnSelectTrade();
     void OnSelectManufactory();
     void OnSelectText();
+    // The kind group's choice: the first kind whose box is the group's selection.
+    void OnKindChanged(CGuiElement* pSender);
 
 private:
     void Print(const CString& sLine);
@@ -106,6 +119,11 @@ private:
     // The test army to the selected land province's unit position.
     void PlaceTestArmy();
     void RemoveManufactory();
+    void SeatCreatedTrade(CProvince* pProvince);
+    void RemoveCreatedTrade();
+    // Land provinces offer every kind (the port where there is one), sea provinces the text.
+    void EnableKinds(bool bLand, bool bPort);
+    CCheckBox* FindKindBox(std::int32_t iKind) const;
 
     CGraphics* _pGraphics;                 // not owned
     CGuiManager* _pGuiManager;             // not owned
@@ -128,4 +146,9 @@ private:
     double _fLastFrame = 0.0;
     std::vector<CString> _asPrinted;
     std::unique_ptr<CCheatConsole> _pConsole;  // made by Init, hidden
+    CRadioButtonGroup* _pKindGroup = nullptr;  // the GUI manager deletes it once closed
+    CNudgeDelegate _KindListener;
+    std::unique_ptr<CCenterOfTrade> _pCreatedTrade;
+    CProvince* _pTradeProvince = nullptr;       // where it is seated, not owned
+    CCenterOfTrade* _pTradeBefore = nullptr;    // that province's own, not owned
 };

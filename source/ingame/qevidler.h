@@ -789,6 +789,8 @@ public:
     void GoToProvince(std::int32_t iProvinceId) override;
     void RunInterfaceCommand(const CString& sSubject, const CString& sVerb, const CString& sArgument,
                              std::int32_t iNumber) override;
+    // The screen's own session, as every window posts (also the tutorial's host).
+    void PostCommand(CCommand* pCommand) override;
 
 private:
     // The frame's tutorial step: started when the flag asks for one, advanced, ended.

@@ -2,7 +2,6 @@
 // is set, the interface commands the pages send, and the way back to the main menu.
 #include "ingame/qevidler.h"
 
-#include "foundation/random.h"
 #include "frontend/frontend.h"
 #include "gamestate/gamestate.h"
 #include "gui/guimanager.h"
@@ -25,14 +24,13 @@ void CQevIdler::RunInterfaceCommand(const CString& sSubject, const CString& sVer
     ExecuteInterfaceCommand(sSubject, sVerb, sArgument, iNumber);
 }
 
+void CQevIdler::PostCommand(CCommand* pCommand) { CGameIdler::PostCommand(pCommand); }
+
 void CQevIdler::UpdateTutorial()
 {
     CGameState& state = GetGameState();
     if (!state.IsTutorial() && _pTutorial == nullptr)
         return;
-    // The pages' effects and changes run outside the synchronised update.
-    const bool bSynced = GetSyncedUpdateFlag();
-    SetSyncedUpdateFlag(false);
     if (state.IsTutorial() && _pTutorial == nullptr)
         SetTutorial(true, state.GetTutorialNumber());
     if (_pTutorial != nullptr && _pTutorial->Update())
@@ -40,7 +38,6 @@ void CQevIdler::UpdateTutorial()
         SetTutorial(false, 0);
         HandOverToFrontEnd();
     }
-    SetSyncedUpdateFlag(bSynced);
 }
 
 void CQevIdler::HandOverToFrontEnd()

@@ -140,3 +140,9 @@ CAnimatedUnitModel* CreateAnimatedUnitModel(CGraphics& graphics, const CString& 
 {
     return new CAnimatedUnitModel(sModelName, &graphics, pScene, pMarkerScene, pAtlas);
 }
+
+CAnimatedUnitModel2* CreateAnimatedUnitModel2(CGraphics& graphics, CSelectable* pOwner, const CString& sModelName,
+                                              CScene* pScene, CScene* pMarkerScene)
+{
+    return new CAnimatedUnitModel2(pOwner, sModelName, &graphics, pScene, pMarkerScene);
+}

@@ -75,7 +75,10 @@ inline const CString& CAnimatedUnitModel::GetRequestedAnimation() const { return
 inline const CCountryTag* CAnimatedUnitModel::GetOwnerTag() const { return _pOwnerTag; }
 inline CSelectable* CAnimatedUnitModel2::GetOwnerObject() const { return _pOwnerObject; }
 
-// The game's factory of unit models (until the game's graphics object makes them); the model
-// is not added to a scene.
+// The factory of unit models, which the game's graphics object (CQevGraphics) calls with its
+// own flag atlas; the map's records call it with the map's. The model is not added to a scene.
 CAnimatedUnitModel* CreateAnimatedUnitModel(CGraphics& graphics, const CString& sModelName, CScene* pScene,
                                             CScene* pMarkerScene, const CFlagAtlas* pAtlas);
+// The walker of a construction, which picking answers with its owner; not added to a scene.
+CAnimatedUnitModel2* CreateAnimatedUnitModel2(CGraphics& graphics, CSelectable* pOwner, const CString& sModelName,
+                                              CScene* pScene, CScene* pMarkerScene);

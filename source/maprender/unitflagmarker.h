@@ -53,6 +53,7 @@ public:
     static CMatrix4 FaceViewer(const CMatrix4& world, const CMatrix4& view);
 
     bool IsSmall() const;
+    const CFlagAtlas* GetAtlas() const { return _pAtlas; }
     std::int32_t GetRetreatTextureId() const;
     const SVertex* GetFlagQuad() const;
     const SVertex* GetFrameQuad() const;

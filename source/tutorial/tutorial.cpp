@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "command/tutorialeffectcommand.h"
 #include "database/countrydatabase.h"
 #include "event/effectlist.h"
 #include "event/triggerlist.h"
@@ -66,6 +67,17 @@ namespace
         if (asValues.size() != 2)
             return CIntPair(0, 0);
         return CIntPair(asValues[0].ToInt(), asValues[1].ToInt());
+    }
+
+    // A key of the last window declared; before the first "window" the value is skipped.
+    template <typename TValue, std::size_t N>
+    void ReadIntoLast(CPersistentReader& reader, int iLast, std::array<TValue, N>& aSlots,
+                      TValue (*pRead)(CPersistentReader&))
+    {
+        if (iLast >= 0)
+            aSlots[static_cast<std::size_t>(iLast)] = pRead(reader);
+        else
+            reader.SkipValue();
     }
 
     // The statements of an "args" block, names and values as text.
@@ -170,22 +182,13 @@ void CTutorialPage::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
             reader.SkipValue();
         break;
     case _KEYWORD_TEXT_:
-        if (iLast >= 0)
-            _asWindowTexts[static_cast<std::size_t>(iLast)] = ValueText(reader);
-        else
-            reader.SkipValue();
+        ReadIntoLast(reader, iLast, _asWindowTexts, &ValueText);
         break;
     case _KEYWORD_WINDOW_POSITION_:
-        if (iLast >= 0)
-            _aWindowPositions[static_cast<std::size_t>(iLast)] = ReadPair(reader);
-        else
-            reader.SkipValue();
+        ReadIntoLast(reader, iLast, _aWindowPositions, &ReadPair);
         break;
     case _KEYWORD_WINDOW_SIZE_:
-        if (iLast >= 0)
-            _aWindowSizes[static_cast<std::size_t>(iLast)] = ReadPair(reader);
-        else
-            reader.SkipValue();
+        ReadIntoLast(reader, iLast, _aWindowSizes, &ReadPair);
         break;
     case _KEYWORD_SELECT_PROVINCE_:
         _iSelectProvince = ReadInteger(reader);
@@ -233,15 +236,18 @@ bool CTutorialPage::IsAlive(const CWindow* pWindow) const
            && _pManager->HasObject(pWindow);
 }
 
+void CTutorialPage::SetSource(const CString& sFile, std::int32_t iIndex)
+{
+    _sFile = sFile;
+    _iIndex = iIndex;
+}
+
 void CTutorialPage::Enter(CTutorialHost& host)
 {
     _pManager = host.GetGuiManager();
-    {
-        CEventScope scope;
-        scope.SetCountry(_country);
-        scope.SetDate(GetGameDate());
-        _pScripts->_effects.Execute(scope);
-    }
+    // Every machine reads the page's effects from its own copy of the file on the tick.
+    if (!_pScripts->_effects.GetChildren().IsEmpty())
+        host.PostCommand(new CTutorialEffectCommand(_sFile, _iIndex, _country));
     for (const CString& sWindow : _asWindowsToClose)
         if (sWindow == "all")
             host.RunInterfaceCommand(CString("close_all"), CString(), CString(), 0);
@@ -449,6 +455,7 @@ void CTutorial::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     case _KEYWORD_PAGE_:
     {
         auto pPage = std::make_unique<CTutorialPage>(_sMainWindowType, _bExclusive, _bInteractive, _country);
+        pPage->SetSource(_sFileName, GetPageCount());
         reader.ReadObject(*pPage);
         _apPages.push_back(std::move(pPage));
         break;
@@ -506,6 +513,7 @@ void CTutorialManager::Load(const CString& sFolder)
         try
         {
             auto pTutorial = std::make_unique<CTutorial>();
+            pTutorial->SetFileName(sName);
             CPersistentReader reader(new CTextLexer(sPath), sPath);
             pTutorial->Read(reader);
             _apTutorials.push_back(std::move(pTutorial));

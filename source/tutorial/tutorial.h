@@ -1,8 +1,9 @@
 // The tutorial player: a tutorial is a script file of the folder "tutorial" (any name whose
 // last three characters are "txt", in listing order, the first file being tutorial 1) holding
-// its settings and its pages in order. A page, when it begins, runs its effects on the
-// tutorial's country, shows its windows and drives the in-game screen through interface
-// commands; it then waits for a "NextButton" or, on a text page, for its trigger.
+// its settings and its pages in order. A page, when it begins, posts its effects as a command
+// (CTutorialEffectCommand, which names the file and the page, run on the tutorial's country on
+// the tick), shows its windows and drives the in-game screen through interface commands; it
+// then waits for a "NextButton" or, on a text page, for its trigger.
 //
 // CTutorialManager reads every file at construction and runs one tutorial at a time; the
 // in-game screen owns one while a tutorial runs, the front end's tutorial menu makes one only
@@ -21,6 +22,7 @@
 #include "foundation/string.h"
 #include "gui/guiownerdelegate.h"
 
+class CCommand;
 class CGuiManager;
 class CScene;
 class CWindow;
@@ -36,6 +38,8 @@ public:
     virtual void GoToProvince(std::int32_t iProvinceId) = 0;
     virtual void RunInterfaceCommand(const CString& sSubject, const CString& sVerb, const CString& sArgument,
                                      std::int32_t iNumber) = 0;
+    // Through the session: the game changes on the tick, never from the page. Takes the command.
+    virtual void PostCommand(CCommand* pCommand) = 0;
 };
 
 class CTutorialPage : public CPersistent
@@ -51,7 +55,10 @@ public:
     CTutorialPage& operator=(const CTutorialPage&) = delete;
 
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // The tutorial file (bare name) and the page's index in it, which its effect command names.
+    void SetSource(const CString& sFile, std::int32_t iIndex);
 
+    // The effects go out as one command to the host; the windows and interface commands follow.
     void Enter(CTutorialHost& host);
     // Once a frame while current; false once the page is done.
     bool IsRunning();
@@ -121,6 +128,8 @@ private:
     std::int32_t _iSelectUnits = -1;
     std::array<CWindow*, MAX_WINDOWS> _apWindows{};
     CCountryTag _country;
+    CString _sFile;
+    std::int32_t _iIndex = -1;
     bool _bDone = false;
     CWindow* _pMainWindow = nullptr;
     CGuiManager* _pManager = nullptr;   // the one the windows were made by
@@ -137,6 +146,9 @@ public:
     CTutorial& operator=(const CTutorial&) = delete;
 
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // Set before reading: the pages read after it carry the name.
+    void SetFileName(const CString& sName) { _sFileName = sName; }
+    const CString& GetFileName() const { return _sFileName; }
 
     void Start(CTutorialHost& host);
     void Stop();
@@ -152,6 +164,7 @@ public:
     std::int32_t GetCurrentPage() const { return _iCurrentPage; }
 
 private:
+    CString _sFileName;
     CString _sTitle;
     CString _sDescription;
     bool _bExclusive = false;

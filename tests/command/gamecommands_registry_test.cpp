@@ -18,6 +18,7 @@
 #include "command/buildunitcommand.h"
 #include "command/doautosavecommand.h"
 #include "command/sethistoricaldatecommand.h"
+#include "command/tutorialeffectcommand.h"
 
 #include "foundation/keywordregistry.h"
 
@@ -104,6 +105,7 @@ namespace
         {892, "create_succession_war", false, true, false},
         {932, "boost", false, true, false},
         {966, "doautosave", false, false, false},
+        {974, "tutorial", false, false, false},
     };
 
     // The keys of the command's own block, in written order (nested blocks, indented, left
@@ -191,6 +193,7 @@ TEST_F(GameCommandRegistry, CommandsWithFieldsReadBackTheSame)
     pPlans->AddEntry({CId(4712, 3), 5, 9, true});
     pPlans->AddEntry({CId(4712, 4), 0, 0, false});
     apCommands.emplace_back(pPlans);
+    apCommands.emplace_back(new CTutorialEffectCommand("08_time.txt", 1, Tag("SWE")));
     for (std::unique_ptr<CCommand>& pCommand : apCommands)
     {
         const std::string sText = TextOf(*pCommand);

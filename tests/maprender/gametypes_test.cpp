@@ -1,10 +1,12 @@
 // The game's graphics object and its small types: the game's keywords of the type factory on
 // the bundled interface files, flags and markers made by type name, the flag atlas of the
 // bundled flags, the province water square, and the bitmap font's flag and gold icons.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "gametypestest.h"
+#include "maprender/animatedunitmodel.h"
 #include "maprender/flagtype.h"
 #include "maprender/maskedshieldtype.h"
 #include "maprender/projection.h"
@@ -12,8 +14,10 @@
 #include "maprender/provincemesh.h"
 #include "maprender/provincetype.h"
 #include "maprender/qevbitmapfonttype.h"
+#include "maprender/unitflagmarker.h"
 #include "maprender/wavingflag.h"
 #include "render/devicetexture.h"
+#include "province/centeroftrade.h"
 #include "render/spritevertex.h"
 
 using namespace gametypestest;
@@ -126,6 +130,26 @@ TEST_F(GameTypes, MakesFlagsAndMarkersOnlyOfTypesOfTheirKind)
     EXPECT_EQ(nullptr, graphics.CreateProjection("NoSuchMarker", &scene, nullptr));
     EXPECT_TRUE(_pLog->Contains("NoSuchMarker"));
     EXPECT_EQ(2u, scene.GetObjects().size());
+}
+
+TEST_F(GameTypes, MakesUnitModelsWithItsOwnAtlasOutsideTheSceneAndWalkersThatKnowTheirOwner)
+{
+    CQevGraphics& graphics = Bundled();
+    CScene scene;
+    CScene markers;
+    std::unique_ptr<CAnimatedUnitModel> pModel(graphics.CreateAnimatedUnitModel("dozirori_1", &scene, &markers));
+    ASSERT_NE(nullptr, pModel);
+    EXPECT_EQ(0u, scene.GetObjects().count(pModel.get()));
+    ASSERT_NE(nullptr, pModel->GetFlagMarker());
+    EXPECT_EQ(1u, markers.GetObjects().count(pModel->GetFlagMarker()));
+    EXPECT_EQ(&graphics.GetFlagAtlas(), pModel->GetFlagMarker()->GetAtlas());
+
+    CCenterOfTrade construction(nullptr);
+    std::unique_ptr<CAnimatedUnitModel2> pWalker(
+        graphics.CreateAnimatedUnitModel2(&construction, "dozirori_1", &scene, &markers));
+    ASSERT_NE(nullptr, pWalker);
+    EXPECT_EQ(&construction, pWalker->GetOwnerObject());
+    EXPECT_EQ(0u, scene.GetObjects().count(pWalker.get()));
 }
 
 TEST_F(GameTypes, LoadsTheFlagAtlasFromTheBundledFlagsOfTheCountries)

@@ -29,9 +29,11 @@
 #include "gamestate/gamestate.h"
 #include "gamestate/startwinter.h"
 #include "gui/enginebutton.h"
+#include "gui/checkbox.h"
 #include "gui/fixedwindow.h"
 #include "gui/guimanager.h"
 #include "gui/icon.h"
+#include "gui/radiobuttongroup.h"
 #include "gui/textbox.h"
 #include "command/decreasegamespeedcommand.h"
 #include "command/increasegamespeedcommand.h"
@@ -42,6 +44,7 @@
 #include "ingame/nudgeidler.h"
 #include "ingame/qevidler.h"
 #include "map/provincetemplate.h"
+#include "province/centeroftrade.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
 #include "maprender/nudgeeditor.h"
@@ -814,6 +817,91 @@ TEST_F(InGameControllerTest, ALeftDragSelectsThePlayersUnitsInTheBoxAndAShortOne
     drag(512, 384, 513, 384);
     ASSERT_EQ(1, _pIdler->GetSelectionCount());
     EXPECT_EQ(2, _pIdler->GetSelection()->GetObjects().GetHead()->GetValue()->GetKind());
+}
+
+TEST_F(InGameControllerTest, TheEditorsKindsAreOneRadioGroupAndTheSelectionShowsATradeCentre)
+{
+    CNudgeIdler editor(g_pGraphics, CGuiManager::GetInstance(), _pApplication);
+    editor.Attach(&_mouse, &_keyboard);
+    editor.Init();
+    CRadioButtonGroup* pGroup = editor.GetKindGroup();
+    ASSERT_NE(nullptr, pGroup) << ErrorLines();
+    const char* const apNames[] = {"nudge_selection_city", "nudge_selection_unit", "nudge_selection_port",
+                                   "nudge_selection_cot", "nudge_selection_manufactory", "nudge_selection_text"};
+    ASSERT_EQ(6u, pGroup->GetMemberCount());
+    auto box = [&](int i) { return pGroup->FindMember(CString(apNames[i])); };
+    auto checked = [&]() {
+        std::string sChecked;
+        for (int i = 0; i < 6; ++i)
+            if (box(i) != nullptr && box(i)->IsChecked())
+                sChecked += std::string(sChecked.empty() ? "" : " ") + apNames[i];
+        return sChecked;
+    };
+    for (int i = 0; i < 6; ++i)
+        ASSERT_NE(nullptr, box(i)) << apNames[i];
+
+    // Two land provinces, one with a port and one without if the map has them, and a sea.
+    CGameState& state = GetGameState();
+    CProvince* pCapital = Capital();
+    CProvince* pOther = nullptr;
+    CProvince* pSea = nullptr;
+    for (int iId = 1; iId < state.GetProvinceCount(); ++iId)
+    {
+        CProvince* pProvince = state.GetProvince(iId);
+        if (pProvince == nullptr || pProvince->GetTemplate() == nullptr || pProvince == pCapital)
+            continue;
+        if (pProvince->IsLand() && pOther == nullptr)
+            pOther = pProvince;
+        if (!pProvince->IsLand() && pSea == nullptr)
+            pSea = pProvince;
+    }
+    ASSERT_TRUE(pOther != nullptr && pSea != nullptr);
+    CCenterOfTrade* pCapitalsOwn = pCapital->GetCenterOfTrade();
+    CCenterOfTrade* pOthersOwn = pOther->GetCenterOfTrade();
+
+    // A land province: the city kind checked alone, every kind offered (the port where there
+    // is one), and a centre of trade seated there so that its model shows.
+    editor.ClickProvince(pCapital, pCapital->GetTemplate()->GetCentre());
+    EXPECT_EQ("nudge_selection_city", checked());
+    ASSERT_NE(nullptr, editor.GetCreatedTrade());
+    EXPECT_EQ(editor.GetCreatedTrade(), pCapital->GetCenterOfTrade());
+    EXPECT_EQ(pCapital, editor.GetCreatedTrade()->GetProvince());
+    EXPECT_EQ(pCapital->GetTemplate()->_iSeaZone == 0, box(2)->GetState() == CCheckBox::_STATE_DISABLED_);
+
+    // The player checks another box: the group keeps one checked and the editor takes its kind.
+    pGroup->OnMemberClicked(box(3));
+    EXPECT_EQ(CNudgeEditor::_KIND_TRADE_, editor.GetEditor()->GetKind());
+    EXPECT_EQ("nudge_selection_cot", checked());
+    editor.OnSelectUnit();
+    EXPECT_EQ("nudge_selection_unit", checked());
+
+    // Another land province: the first gets its own centre back, the new one shows one.
+    editor.ClickProvince(pOther, pOther->GetTemplate()->GetCentre());
+    EXPECT_EQ(pCapitalsOwn, pCapital->GetCenterOfTrade());
+    ASSERT_NE(nullptr, editor.GetCreatedTrade());
+    EXPECT_EQ(editor.GetCreatedTrade(), pOther->GetCenterOfTrade());
+    EXPECT_EQ(CNudgeEditor::_KIND_UNIT_, editor.GetEditor()->GetKind());
+
+    // A sea province: only the text kind offered; the unit kind stays in force, unchecked.
+    editor.ClickProvince(pSea, pSea->GetTemplate()->GetCentre());
+    EXPECT_EQ(pOthersOwn, pOther->GetCenterOfTrade());
+    EXPECT_EQ(nullptr, editor.GetCreatedTrade());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(CCheckBox::_STATE_DISABLED_, box(i)->GetState()) << apNames[i];
+    EXPECT_NE(CCheckBox::_STATE_DISABLED_, box(5)->GetState());
+    EXPECT_EQ(CNudgeEditor::_KIND_UNIT_, editor.GetEditor()->GetKind());
+    EXPECT_EQ("", checked());
+    pGroup->OnMemberClicked(box(5));
+    EXPECT_EQ(CNudgeEditor::_KIND_TEXT_, editor.GetEditor()->GetKind());
+    EXPECT_EQ("nudge_selection_text", checked());
+
+    // Deselecting keeps the seated centre until the editor ends, which gives it back.
+    editor.ClickProvince(pCapital, pCapital->GetTemplate()->GetCentre());
+    editor.ClickProvince(nullptr, CIntPoint(0, 0));
+    EXPECT_EQ(editor.GetCreatedTrade(), pCapital->GetCenterOfTrade());
+    editor.Exit();
+    EXPECT_EQ(pCapitalsOwn, pCapital->GetCenterOfTrade());
+    EXPECT_EQ(nullptr, editor.GetKindGroup());
 }
 
 TEST_F(InGameControllerTest, TheEditorSelectsAProvincePlacesItsObjectsSavesAndLeavesNormally)

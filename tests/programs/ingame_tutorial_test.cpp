@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "ingametest.h"
+#include "command/tutorialeffectcommand.h"
+#include "country/country.h"
+#include "database/countrydatabase.h"
+#include "foundation/memorylogtarget.h"
 #include "foundation/tempfolder.h"
 #include "foundation/textrequest.h"
 #include "frontend/frontend.h"
@@ -52,8 +56,10 @@ public:
             sCall += " #" + std::to_string(iNumber);
         _asCalls.push_back(sCall);
     }
+    void PostCommand(CCommand* pCommand) override { _apPosted.emplace_back(pCommand); }
 
     std::vector<std::string> _asCalls;
+    std::vector<std::unique_ptr<CCommand>> _apPosted;
     CScene _scene;
 };
 
@@ -310,6 +316,30 @@ TEST_F(TutorialTest, AnInteractivePageShowsItsTaskHintAndCompletionWindows)
     EXPECT_TRUE(manager.Update());
 }
 
+TEST_F(TutorialTest, APageWithEffectsPostsOneCommandNamingItAndChangesNothingItself)
+{
+    _folder.Put("t.txt",
+                "country = SWE\ntutorial_window = tutorial_window\n"
+                "page = { }\n"
+                "page = {\n\teffect = { set_country_flag = fixture_flag }\n\teffect = { treasury = 50 }\n}\n");
+    CCountry* pSweden = GetGameState().GetCountry(GetCountryDatabase()->FindTag(CString("SWE")).GetIndex());
+    const double fTreasury = pSweden->GetTreasury().ToDouble();
+    CTutorialManager& manager = Load();
+    manager.Start(0);
+    // A page without effects posts nothing.
+    EXPECT_TRUE(_host._apPosted.empty());
+    Click(Button(Current()->GetMainWindow(), "NextButton"));
+    manager.Update();
+    ASSERT_EQ(1u, _host._apPosted.size());
+    auto* pCommand = dynamic_cast<CTutorialEffectCommand*>(_host._apPosted[0].get());
+    ASSERT_NE(nullptr, pCommand);
+    EXPECT_EQ("t.txt", pCommand->GetFile().ToStdString());
+    EXPECT_EQ(1, pCommand->GetPage());
+    EXPECT_EQ("SWE", pCommand->GetCountry().GetText().ToStdString());
+    EXPECT_FALSE(pSweden->GetFlags().HasSet(CString("fixture_flag")));
+    EXPECT_DOUBLE_EQ(fTreasury, pSweden->GetTreasury().ToDouble());
+}
+
 // The in-game screen's part over the bundled tutorials.
 class InGameTutorialTest : public CInGameTest<>
 {
@@ -364,6 +394,74 @@ TEST_F(InGameTutorialTest, ANumberBelowOneStartsTheFirstTutorial)
     EXPECT_EQ(0, _pIdler->GetTutorialManager()->GetCurrent());
     _pIdler->SetTutorial(false, 0);
     EXPECT_FALSE(_pIdler->IsTutorialRunning());
+}
+
+TEST_F(InGameTutorialTest, ThePagesEffectsReachTheGameOnTheTickAfterThePageBegins)
+{
+    CCountry* pSweden = GetGameState().GetCountry(GetGameState().GetPlayerTag().GetIndex());
+    pSweden->GetFlags().ClearFlag(CString("tutorial_time"));
+    // Tutorial 8: its second page sets the flag.
+    _pIdler->SetTutorial(true, 8);
+    CTutorial* pTutorial = _pIdler->GetTutorialManager()->GetTutorial(8);
+    ASSERT_EQ("08_time.txt", pTutorial->GetFileName().ToStdString());
+    Click(pTutorial->GetPage(0)->GetMainWindow()->FindButton(CString("NextButton")));
+    _pIdler->Update();
+    ASSERT_EQ(1, pTutorial->GetCurrentPage());
+    EXPECT_FALSE(pSweden->GetFlags().HasSet(CString("tutorial_time")));
+    _pIdler->Update();
+    EXPECT_TRUE(pSweden->GetFlags().HasSet(CString("tutorial_time"))) << LogText();
+    _pIdler->SetTutorial(false, 0);
+}
+
+TEST_F(InGameTutorialTest, TheEffectCommandRunsTheNamedPageOnlyAndRefusesBadInput)
+{
+    const CCountryTag sweden = GetGameState().GetPlayerTag();
+    CCountry* pSweden = GetGameState().GetCountry(sweden.GetIndex());
+    struct SCase
+    {
+        const char* pFile;
+        std::int32_t iPage;
+        CCountryTag country;
+        bool bValid;
+        bool bSetsFlag;
+        const char* pLogged;
+    };
+    const SCase aCases[] = {
+        {"08_time.txt", 1, sweden, true, true, ""},
+        {"08_time.txt", 0, sweden, true, false, ""},             // a page without effects
+        {"08_time.txt", 3, sweden, true, false, "has 3 pages"},  // past the last page
+        {"nosuch.txt", 1, sweden, true, false, "nosuch.txt"},
+        {"../tutorial/08_time.txt", 1, sweden, false, false, "refused"},
+        {"tutorial\\08_time.txt", 1, sweden, false, false, "refused"},
+        {"..", 1, sweden, false, false, "refused"},
+        {"", 1, sweden, false, false, "refused"},
+        {"c:08_time.txt", 1, sweden, false, false, "refused"},
+        {"08_time.txt", -1, sweden, false, false, "refused"},
+        {"08_time.txt", 1, CCountryTag(), false, false, "refused"},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(std::string(c.pFile) + " page " + std::to_string(c.iPage));
+        pSweden->GetFlags().ClearFlag(CString("tutorial_time"));
+        _pLog->Clear();
+        CTutorialEffectCommand command(CString(c.pFile), c.iPage, c.country);
+        const bool bValid = command.IsValid();
+        EXPECT_EQ(c.bValid, bValid);
+        if (bValid)
+            command.Execute();
+        EXPECT_EQ(c.bSetsFlag, pSweden->GetFlags().HasSet(CString("tutorial_time")));
+        if (*c.pLogged != '\0')
+            EXPECT_NE(std::string::npos, ErrorLines().find(c.pLogged)) << ErrorLines();
+        else
+            EXPECT_EQ("", ErrorLines());
+    }
+    EXPECT_FALSE(CTutorialEffectCommand().MayClientSend());
+
+    // A network session: refused and logged on every machine.
+    CTutorialEffectCommand command(CString("08_time.txt"), 1, sweden);
+    KeepPostedCommands();
+    EXPECT_FALSE(command.IsValid());
+    EXPECT_NE(std::string::npos, ErrorLines().find("not a single-player game")) << ErrorLines();
 }
 
 } // namespace
