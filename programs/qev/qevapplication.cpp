@@ -11,6 +11,7 @@
 #include "gui/guimanager.h"
 #include "ingame/nudgeidler.h"
 #include "render/graphics.h"
+#include "foundation/idcounter.h"
 #include "foundation/idregistry.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
@@ -84,7 +85,8 @@ CQevApplication::CQevApplication(CSystemFactory* pFactory, CQevSettings* pSettin
       _pMetaServerSession(nullptr),
       _pSoundSystemMaker(nullptr),
       _fMark(0.0),
-      _bGraphicalMap(false)
+      _bGraphicalMap(false),
+      _iStartIdCounter(0)
 {
     _pSession = MakeInitialSession();
     _pClock = pFactory->CreateClock();
@@ -258,6 +260,7 @@ void CQevApplication::Init()
     // The start date, the game state and the history up to it.
     _pSubsystems->SetupNewGame(GetStartDate());
     ApplyHistoryToStartDate();
+    _iStartIdCounter = GetIdCounter();
 
     // The first screen.
     // QEV_NUDGE=1 opens the map-object position editor instead: the main menu keeps its button hidden.
@@ -319,6 +322,9 @@ void CQevApplication::DeleteRuntimeIdObjects()
     // The rebels' and the starting armies' counters too: the next game's units must get the
     // ids a fresh process gives them, which the other machines' commands name.
     CPersonIds::Reset();
+    // This machine's run-time ids (the computer players' new units among them) from where the
+    // start-up left them, as in a new process: they are saved, and a peer's commands name them.
+    SetIdCounter(_iStartIdCounter);
 }
 
 void CQevApplication::InitGraphicalMap()

@@ -54,7 +54,7 @@ public:
     void ResetGame();
     // Deletes every monarch, cardinal, leader and advisor made at run time and numbers
     // each kind from 1 again; the rebels' and the starting armies' unit counters start at 1
-    // again too.
+    // again too, and this machine's run-time ids where the start-up left them.
     void DeleteRuntimeIdObjects();
     // Posts to the game session; without one the command is deleted.
     void PostCommand(CCommand* pCommand);
@@ -119,6 +119,7 @@ private:
     FSoundSystemMaker _pSoundSystemMaker;   // null: the factory's
     double _fMark;                   // the timing mark, in clock seconds
     bool _bGraphicalMap;             // InitGraphicalMap has run
+    std::uint32_t _iStartIdCounter;  // the run-time id counter as the start-up left it
 };
 
 inline CSession* CQevApplication::GetSession() const { return _pSession; }

@@ -1,5 +1,6 @@
 #include "foundation/idregistry.h"
 
+#include "foundation/idcounter.h"
 #include "foundation/idobject.h"
 
 #include <memory>
@@ -140,6 +141,16 @@ CId GenerateId()
     SIdSystem& system = System();
     ++system._iCounter;
     return CId(static_cast<std::uint16_t>(RUNTIME_ID_TYPE + system._iMachine), system._iCounter);
+}
+
+std::uint32_t GetIdCounter()
+{
+    return System()._iCounter;
+}
+
+void SetIdCounter(std::uint32_t iCounter)
+{
+    System()._iCounter = iCounter;
 }
 
 void SetIdCounterFrom(const CId& id)
