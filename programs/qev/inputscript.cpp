@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -215,6 +216,17 @@ bool s_bAnnounced = false;    // the current step was logged
 bool RunStep(const SStep& step)
 {
     const std::string& sVerb = step._asWords[0];
+    static const std::map<std::string, std::size_t> s_aiWords = {{"click", 3}, {"type", 4},  {"enter", 1},
+                                                                 {"wait", 2},  {"waittext", 2}, {"gone", 2},
+                                                                 {"shown", 2}, {"frames", 2}};
+    const auto found = s_aiWords.find(sVerb);
+    if (found == s_aiWords.end() || step._asWords.size() < found->second)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+            << "Input script line " << step._iLine << ": " << (found == s_aiWords.end() ? "unknown step " : "too short a step ")
+            << sVerb << std::endl;
+        return true;
+    }
     if (sVerb == "click")
     {
         CEngineButton* pButton = FindButton(step);
@@ -225,8 +237,6 @@ bool RunStep(const SStep& step)
     }
     if (sVerb == "type")
     {
-        if (step._asWords.size() < 3)
-            return true;
         for (CWindow* pWindow : FindWindows(step._asWords[1]))
             if (CGuiEditBox* pEdit = pWindow->FindEditBox(step._asWords[2].c_str()); IsUsable(pEdit))
             {
@@ -241,15 +251,15 @@ bool RunStep(const SStep& step)
         PushKey(SDLK_RETURN);
         return true;
     }
-    if (sVerb == "wait" && step._asWords.size() > 1)
+    if (sVerb == "wait")
         return IsTextShown(CTextRequest(__FILE__, __LINE__).GetText(step._asWords[1].c_str()).GetString(GetQevSettings().GetLanguage()));
     if (sVerb == "waittext")
         return IsTextShown(CString(step._sAfterVerb.c_str()));
-    if (sVerb == "gone" && step._asWords.size() > 1)
+    if (sVerb == "gone")
         return FindWindows(step._asWords[1]).empty();
-    if (sVerb == "shown" && step._asWords.size() > 1)
+    if (sVerb == "shown")
         return !FindWindows(step._asWords[1]).empty();
-    if (sVerb == "frames" && step._asWords.size() > 1)
+    if (sVerb == "frames")
     {
         if (s_iFramesLeft < 0)
             s_iFramesLeft = std::atoi(step._asWords[1].c_str());
@@ -258,8 +268,6 @@ bool RunStep(const SStep& step)
         s_iFramesLeft = -1;
         return true;
     }
-    CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_) << "Input script line " << step._iLine << ": unknown step "
-                                                          << sVerb << std::endl;
     return true;
 }
 

@@ -2,7 +2,8 @@
 // driven by an input script (QEV_INPUT_SCRIPT) on free ports (QEV_NETWORK_PORTS), headless:
 // one hosts, the other joins by address; both set-ups list both players and carry each other's
 // chat, each picks a country, the host's Play starts both, and the in-game lobby's start button
-// starts the game on both once every player is there.
+// starts the game on both once every player is there. Alone, one copy hosts on the port it was
+// given.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -260,4 +261,52 @@ TEST_F(ProgramNetworkTest, DISABLED_TwoCopiesMeetInTheSetUpAndStartTheGameTogeth
         // The last frame is the running game's screen, drawn.
         EXPECT_GT(ColourCount(pMachine->_user / "last.bmp"), 200u) << pMachine->_sName;
     }
+}
+
+namespace
+{
+const char* const LONE_HOST_SCRIPT = R"(# hosts "Test game" as Hostplayer and waits a little in the set-up
+click mainmenu_panel multi_player_button
+type multiplayer_menu playername Hostplayer
+click multiplayer_menu host
+type naming_window edit Test game
+click naming_window ok_host_button
+waittext Hostplayer has joined.
+frames 100
+)";
+
+// Whether a UDP socket can take the port of 127.0.0.1 now.
+bool IsUdpPortFree(int iPort)
+{
+    const int iSocket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(iPort));
+    const bool bFree = iSocket >= 0 && ::bind(iSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    if (iSocket >= 0)
+        ::close(iSocket);
+    return bFree;
+}
+}
+
+// One copy hosts through its script: the set-up lists its player, and its host listens on the
+// port the environment gave, not on the usual one.
+TEST_F(ProgramNetworkTest, OneCopyHostsOnTheGivenPortThroughItsScript)
+{
+    const int iSetup = FreeUdpPort();
+    ASSERT_GT(iSetup, 0);
+    Prepare(_host, "host", LONE_HOST_SCRIPT);
+    Start(_host, std::to_string(iSetup) + "," + std::to_string(iSetup + 1));
+    ASSERT_TRUE(WaitFor([this] { return Ended(_host) || _host.Log("system.log").find(": frames 100") != std::string::npos; },
+                        std::chrono::seconds(400)))
+        << Report(_host);
+    EXPECT_FALSE(IsUdpPortFree(iSetup)) << "nothing listens on " << iSetup;
+    ASSERT_TRUE(WaitFor([this] { return Ended(_host); }, std::chrono::seconds(200))) << Report(_host);
+    EXPECT_EQ(_host._iExitCode, 0) << Report(_host);
+    EXPECT_TRUE(_host.IsDone()) << Report(_host);
+    EXPECT_NE(_host.Log("game.log").find("Set-up: Hostplayer has joined."), std::string::npos) << Report(_host);
+    EXPECT_EQ(_host.Log("error.log").find("Input script"), std::string::npos) << Report(_host);
+    // The set-up's window, drawn over the map.
+    EXPECT_GT(ColourCount(_host._user / "last.bmp"), 200u);
 }
