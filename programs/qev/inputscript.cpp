@@ -82,8 +82,8 @@ bool IsShownWindow(CGuiElement* pElement, CWindow*& rWindow)
     return rWindow != nullptr && !rWindow->IsClosed() && rWindow->IsShown();
 }
 
-// The shown windows of the name, as their type or as a child of another window, in the
-// manager's order without repeats.
+// The shown windows of the name, as their type or as a child of another window, without
+// repeats, in the order they were made (the manager keeps the newest first).
 std::vector<CWindow*> FindWindows(const std::string& sName)
 {
     std::vector<CWindow*> apFound;
@@ -108,7 +108,7 @@ std::vector<CWindow*> FindWindows(const std::string& sName)
         if (IsShownWindow(static_cast<CWindow*>(pElement)->FindChild(sWanted), pChild))
             add(pChild);
     }
-    return apFound;
+    return std::vector<CWindow*>(apFound.rbegin(), apFound.rend());
 }
 
 bool IsUsable(const CGuiElement* pElement) { return pElement != nullptr && !pElement->IsClosed() && pElement->IsShown(); }

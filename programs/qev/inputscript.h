@@ -2,7 +2,7 @@
 // without a pointer, so that two copies of the program can meet over the network in a test.
 // One step a line, run at the start of a main-loop pass; a step that waits is tried again
 // every pass (QEV_EXIT_AFTER_FRAMES bounds the whole run):
-//   click WINDOW ELEMENT [N]  the button (or icon, check box) of the N-th (0: first) shown
+//   click WINDOW ELEMENT [N]  the button (or icon) of the N-th (0: first made) shown
 //                             window WINDOW, clicked as the pointer's click reaches its
 //                             listeners once it is shown and enabled; WINDOW "-" names
 //                             the N-th free element (made by no window) of that type, in
