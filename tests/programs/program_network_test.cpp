@@ -222,11 +222,9 @@ frames 30
 )";
 }
 
-// Disabled until the client's set-up survives the host's launch: the host leaves the set-up's
-// session as soon as it has executed startgame, and the client, a tick or more behind, hears
-// the host lost ("The connection to the host was lost.") before it executes startgame, so it
-// never launches. Everything before (hosting, joining, both player lists, the chat both ways,
-// both country picks, the host's Play and its in-game lobby) passes.
+// Disabled until both in-game lobbies see every player: the two copies now pass hosting,
+// joining, both player lists, the chat both ways, both country picks and the host's Play, and
+// each shows its in-game lobby, but neither shows "ALL_PLAYERS_HERE" within the wait.
 TEST_F(ProgramNetworkTest, DISABLED_TwoCopiesMeetInTheSetUpAndStartTheGameTogether)
 {
     const int iSetup = FreeUdpPort();
