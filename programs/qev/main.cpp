@@ -4,7 +4,8 @@
 //
 // Headless runs (the program's own tests): QEV_EXIT_AFTER_FRAMES=<n> ends the main loop
 // after n passes; QEV_SCREENSHOT=<file> saves the last drawn frame as a bitmap file when the
-// loop ends (a relative name goes to the user folder); SIGINT and SIGTERM end the loop as
+// loop ends (a relative name goes to the user folder); QEV_INPUT_SCRIPT and QEV_NETWORK_PORTS
+// (inputscript.h) drive the screens and move the network ports; SIGINT and SIGTERM end the loop as
 // closing the window does.
 #include <chrono>
 #include <cstdlib>
@@ -34,6 +35,7 @@
 #include "platform/posixprocess.h"
 #include "platform/sdlmainwindow.h"
 #include "platform/sdlmessagebox.h"
+#include "inputscript.h"
 #include "qevapplication.h"
 #include "qevgamesubsystems.h"
 #include "qevlocalisation.h"
@@ -147,6 +149,7 @@ int Run(int iArgumentCount, char** apArguments)
     CLinuxSystemFactory* pLinuxFactory = new CLinuxSystemFactory();
     InstallSystemFactory(pLinuxFactory);
     CSdlMainWindow::Install(&pLinuxFactory->GetInputHost());
+    InstallInputScript(pLinuxFactory->GetInputHost());
     InstallSdlMessageBox();
     g_fProgramStartTime = static_cast<float>(GetSystemFactory()->GetTime());
 
@@ -173,6 +176,7 @@ int Run(int iArgumentCount, char** apArguments)
     CCommandRegistry::AddRegistrationStep(&AddLobbyCommandPrototypes);
     CCommandRegistry::RegisterAll();
     InstallNetworkTransports();
+    ApplyTestNetworkPorts();
     InstallCommandSenderCheck();
     CQevSettings& settings = GetQevSettings();
     settings.Load();

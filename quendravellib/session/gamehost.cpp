@@ -116,10 +116,12 @@ void CGameHost::Disconnect(std::uint32_t iTimeout)
     ENetHost* pHost = GetNetworkHost();
     if (pHost == nullptr)
         return;
+    // Only after what is queued for each peer has gone out: the last tick's commands (the
+    // start of the game among them) must reach every client before the goodbye does.
     for (std::size_t i = 0; i < pHost->peerCount; ++i)
     {
         if (pHost->peers[i].state != ENET_PEER_STATE_DISCONNECTED)
-            enet_peer_disconnect(&pHost->peers[i], 0);
+            enet_peer_disconnect_later(&pHost->peers[i], 0);
     }
     enet_host_flush(pHost);
     // A peer reset at once never hears the goodbye: service until every peer has gone or
