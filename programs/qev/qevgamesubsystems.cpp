@@ -289,6 +289,14 @@ void CQevGameSubsystems::GenerateTextureTypes(const CString& sFolder)
         CFolderTypeBuilder::GetInstance()->BuildTextureTypes(sFolder, g_pGraphics);
 }
 
+// The types without a load type hold their textures from here to the end: a window's
+// cornered background takes its texture only when its type is loaded.
+void CQevGameSubsystems::PrepareGraphicsObjects()
+{
+    if (g_pGraphics != nullptr)
+        g_pGraphics->LoadAllTypes();
+}
+
 CIdler* CQevGameSubsystems::CreateFrontEnd(CApplication& application)
 {
     auto* pApplication = dynamic_cast<CQevApplication*>(&application);

@@ -38,6 +38,7 @@ public:
     // Through the installed folder type builder (nothing without a graphics object).
     void GenerateAnimationTypes(const CString& sFolder) override;
     void GenerateTextureTypes(const CString& sFolder) override;
+    void PrepareGraphicsObjects() override;
     void InitModifierKinds() override;
     void LoadDatabase(EDatabase eDatabase, CPersistentReader& reader) override;
     void LoadTechnologyLevels() override;

@@ -587,6 +587,31 @@ TEST_F(ProgramRunTest, TheStartTagOpensTheInGameScreenOnTheMap)
     EXPECT_GT(iGold, iSamples * 9 / 10);
 }
 
+// A window's plate is a cornered tile sprite, which holds its texture only once its type is
+// loaded at start-up: the game menu opened over the map shows its dark plate between its
+// buttons, not the map (nor four bare corners).
+TEST_F(ProgramRunTest, TheGameMenuOpensOnItsPlate)
+{
+    const fs::path script = _root / "menu.txt";
+    std::ofstream(script) << "frames 5\nclick menubar menu_button\nframes 5\n";
+    const SRun run = Start(QEV_GAME_DIR, 200, {},
+                           {{"QEV_START_TAG", "SWE"}, {"QEV_INPUT_SCRIPT", script.string()}, {"QEV_SCREENSHOT", "menu.bmp"}});
+    ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
+    const SShot shot = ReadShot(_user / "menu.bmp");
+    ASSERT_GE(shot._iWidth, 1024);
+    // Left of the buttons, inside the window: the plate's blue-grey.
+    int iPlate = 0;
+    int iSamples = 0;
+    for (int y = 200; y < 600; y += 8)
+        for (int x = 330; x < 380; x += 8)
+        {
+            const SRgb c = shot.At(x, y);
+            ++iSamples;
+            iPlate += std::abs(c.r - 44) < 16 && std::abs(c.g - 52) < 16 && std::abs(c.b - 64) < 16 ? 1 : 0;
+        }
+    EXPECT_GT(iPlate, iSamples * 9 / 10) << iPlate << " of " << iSamples;
+}
+
 // A tag that names no playable country: one error line, and the first screen stays.
 TEST_F(ProgramRunTest, AnUnknownStartTagIsRefusedWithOneErrorLine)
 {
