@@ -25,9 +25,8 @@ endfunction()
 # more than most test cases, and gtest still reports every case by name.
 # WORLD: the tests read the assembled bundled world, whose folder they get as QEV_GAME_DIR.
 # NO_UNITY: every file compiled on its own (see below).
-# FILTER: the gtest filter of the binary's own ctest entry (another entry runs the rest).
 function(qev_test_folder name folder label)
-  cmake_parse_arguments(ARG "WORLD;NO_UNITY" "FILTER" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WORLD;NO_UNITY" "" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT _sources)
     return()
@@ -48,11 +47,7 @@ function(qev_test_folder name folder label)
     target_compile_definitions(${name} PRIVATE QEV_GAME_DIR="${QEV_GAME_DIR}")
     add_dependencies(${name} qev_world)
   endif()
-  set(_filter)
-  if(ARG_FILTER)
-    set(_filter --gtest_filter=${ARG_FILTER})
-  endif()
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 ${_filter}
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
   # Tests never write into the real user folder.
   set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 900
