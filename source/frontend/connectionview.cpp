@@ -462,7 +462,15 @@ void CMultiplayerConnectionView::ConnectToGame()
     if (pApplication == nullptr)
         return;
     pApplication->SetSession(nullptr);
-    auto* pSession = new CSession(CGameInfo(GetOwner()->GetConnectInfo().GetGameInfo()));
+    // The game's own session is made from this description later: it must speak this
+    // program's version too, or the host's version check refuses it there.
+    const CGameLaunchInfo& connect = GetOwner()->GetConnectInfo();
+    const CGameInfo& known = connect.GetGameInfo();
+    const CGameInfo game(known.GetSessionName(), known.GetAddressText(), known.GetPort(), known.GetGameName(),
+                         known.GetAddress(), known.GetType(), known.GetBasicType(), known.GetStatus(), Version(),
+                         known.IsFlagged());
+    GetOwner()->SetConnectInfo(CGameLaunchInfo(connect.GetPlayerName(), game, connect.IsServer()));
+    auto* pSession = new CSession(game);
     pApplication->SetSession(pSession);
     pSession->SetVersionInfo(Version());
     // The probe runs in the session's updates from here; the frames go on meanwhile.

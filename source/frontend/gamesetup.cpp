@@ -319,6 +319,8 @@ void CGameSetup::OnSessionEvent(std::int32_t iEvent)
     {
     case _EVENT_RUNNING_:
     case _EVENT_SYNCHRONISING_:
+    // Follows the server's loss, which says what there is to say.
+    case _EVENT_HOST_LOST_:
         return;
     case _EVENT_CLIENT_CONNECTED_:
         CLogStream(__FILE__, __LINE__, _LOG_GAME_) << "Set-up: a machine connected." << std::endl;
@@ -965,7 +967,9 @@ void CGameSetup::OnBookmarkSelected(const CBookmark& bookmark)
     _sSelectedBookmark = bookmark.GetName();
     CDate date = bookmark.GetDate();
     ClampDate(date);
-    Post(new CSetHistoricalDateCommand(date));
+    // Every machine runs this when the host's choice executes; only the host sets the date.
+    if (CSession* pSession = GetSession(); pSession != nullptr && pSession->HasAuthority())
+        Post(new CSetHistoricalDateCommand(date));
     if (GetSetupMode() == 0)
         SetText(_pWindow, "scenario_description", bookmark.GetDesc());
     ClearBookmarkShields();

@@ -305,8 +305,13 @@ void CInGameLobby::Update()
 
 void CInGameLobby::AfterProbe(std::uint32_t iKind)
 {
-    if (iKind != static_cast<std::uint32_t>(HOST_TYPE) || _pSession->GetState() == CSession::_STATE_VERSION_MISMATCH_)
+    if (iKind != static_cast<std::uint32_t>(HOST_TYPE))
         return;
+    if (_pSession->GetState() == CSession::_STATE_VERSION_MISMATCH_)
+    {
+        CLogStream(__FILE__, __LINE__, _LOG_GAME_) << "In-game lobby: the host runs another version." << std::endl;
+        return;
+    }
     CSession* pSession = _pSession;
     _bSessionOwned = false;
     _Controller._SetSession(pSession);

@@ -449,6 +449,23 @@ TEST_F(GameSetupTest, ABookmarkShowsItsCountriesAsShieldsThatPickTheCountry)
     EXPECT_EQ("", InstantText(Lobby(), "scenario_description").ToStdString());
 }
 
+// The host's choice of a bookmark runs on every machine; a client shows its shields but sets no
+// date of its own, which the host would refuse.
+TEST_F(GameSetupTest, AClientShowsTheChosenBookmarkButPostsNoDate)
+{
+    OpenSinglePlayer();
+    CSession::SetTransportCreator(CSession::_MODE_CLIENT_, &CreateKeepingTransport);
+    CSession* pClient = new CSession("S", "127.0.0.1", CSession::_MODE_CLIENT_, 5000, 1, 0, 0, CStringHolder("v"));
+    CSession::SetTransportCreator(CSession::_MODE_CLIENT_, nullptr);
+    _pApplication->SetSession(pClient);
+    ASSERT_FALSE(pClient->HasAuthority());
+    CList<CCommand*>& posted = static_cast<CKeepingTransport&>(*pClient->GetTransport())._aPosted;
+    Setup().OnBookmarkSelected(ReadBookmark("name = \"Test\" date = 1500.1.1 country = SWE country = DAN"));
+    EXPECT_EQ(std::vector<std::string>{}, Names(posted));
+    EXPECT_EQ(2u, Setup().GetBookmarkShields().size());
+    EXPECT_EQ("Test", Setup().GetSelectedBookmark().ToStdString());
+}
+
 TEST_F(GameSetupTest, ThePlayTooltipTellsWhichConditionFailsAsCanPlayDoes)
 {
     OpenSinglePlayer();

@@ -663,7 +663,8 @@ TEST_F(NetworkSetupTest, SessionEventsRemoveLostPlayersReportTheHostsLossOnceAnd
     EXPECT_EQ(Localised("LOST_PLR") + " Bob", Chat().back());
     EXPECT_TRUE(Session()->TakeLostMachines().IsEmpty());
 
-    for (std::int32_t iEvent : {0, 6, 8})
+    // The host's loss follows the server's and says nothing of its own.
+    for (std::int32_t iEvent : {0, 6, 8, 11})
         Setup().OnSessionEvent(iEvent);
     EXPECT_EQ(0, _pPosted->GetCount());
     Setup().OnSessionEvent(CSessionListener::_EVENT_SERVER_LOST_);
@@ -941,6 +942,21 @@ TEST_F(ConnectionViewTest, JoiningByAddressReachesAHostOrReportsThatNoneAnswered
     EXPECT_FALSE(_pApplication->GetSession()->HasAuthority());
     EXPECT_EQ("Bob", _pFrontEnd->GetConnectInfo().GetPlayerName().ToStdString());
     EXPECT_EQ("127.0.0.1", GetQevSettings().GetLastHost().ToStdString());
+
+    // The in-game lobby makes its session from the same description: the host's version
+    // check lets it in as well.
+    const CGameInfo& joined = _pFrontEnd->GetConnectInfo().GetGameInfo();
+    EXPECT_TRUE(joined.GetVersion() == _pApplication->GetVersion());
+    CSession lobby(joined);
+    ASSERT_TRUE(StartHostProbe(lobby));
+    for (int i = 0; i < 2000 && IsProbingHost(lobby); ++i)
+    {
+        lobby.Update();
+        _pHost->Update();
+    }
+    EXPECT_FALSE(IsProbingHost(lobby));
+    EXPECT_EQ(static_cast<std::uint32_t>(CMultiplayerConnectionView::HOST_TYPE), GetProbedHostKind(lobby));
+    EXPECT_NE(CSession::_STATE_VERSION_MISMATCH_, lobby.GetState());
 }
 
 // The scan list over a scripted search: a game at the same address and port keeps its row

@@ -200,7 +200,7 @@ shown ingame_lobby_window
 wait ALL_PLAYERS_HERE
 click ingame_lobby_window start_button
 gone ingame_lobby_window
-frames 300
+frames 60
 )";
 
 const char* const CLIENT_SCRIPT = R"(# joins the game at 127.0.0.1 as Clientplayer
@@ -218,14 +218,12 @@ waittext Hostplayer (
 shown ingame_lobby_window
 wait ALL_PLAYERS_HERE
 gone ingame_lobby_window
-frames 30
+frames 10
 )";
 }
 
-// Disabled until both in-game lobbies see every player: the two copies now pass hosting,
-// joining, both player lists, the chat both ways, both country picks and the host's Play, and
-// each shows its in-game lobby, but neither shows "ALL_PLAYERS_HERE" within the wait.
-TEST_F(ProgramNetworkTest, DISABLED_TwoCopiesMeetInTheSetUpAndStartTheGameTogether)
+// Minutes in the sanitised build: it runs in the network entry, beside the other program tests.
+TEST_F(ProgramNetworkTest, TwoCopiesMeetInTheSetUpAndStartTheGameTogether)
 {
     const int iSetup = FreeUdpPort();
     int iInGame = FreeUdpPort();
