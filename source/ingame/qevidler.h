@@ -508,8 +508,14 @@ private:
     // The pending actions of the player's country open their request dialogs; the list empties.
     void OpenDiplomaticRequests();
     // After a load: an icon again for every outstanding proposal to the player's country, dated
-    // by the record, so none is lost before it expires.
+    // by the record, so none is lost before it expires; one already behind an icon or in an
+    // open dialog is left as it is.
     void RestoreDiploMessages();
+    // The mark of the primary player passed to this machine's player (another's left or
+    // moved): the outstanding proposals to its country get their icons here.
+    void WatchPrimaryMark();
+    // The country this machine's player is the primary player of; 0: none.
+    static std::int32_t AnsweredCountry();
     // Switches to tab N: shows the panel above the map, under the top bar.
     void ShowTab(int iIndex);
     void BuildDomesticTabs();
@@ -645,6 +651,7 @@ private:
     std::unique_ptr<CMapCamera> _pCamera;
     std::unique_ptr<CCityView> _pCityView;
     std::unique_ptr<CDiploMessageHandler> _pDiploRequests;
+    std::int32_t _iPrimaryCountry = 0;   // the country this machine's player answers for; 0: none
     std::unique_ptr<CAlertManager> _pAlertManager;
     std::unique_ptr<CProvincePanel> _pProvincePanel;   // uses the city view: goes first
     std::unique_ptr<CChatBuffer> _pGameChat;

@@ -342,6 +342,7 @@ void CQevIdler::Init()
     _pDiploRequests = std::make_unique<CDiploMessageHandler>(this, _pDiploIconsWindow,
                                                              _pGameClock != nullptr ? _pGameClock->Now() : 0.0);
     RestoreDiploMessages();
+    _iPrimaryCountry = AnsweredCountry();
     // The alert bar along the top; a click opens the alert's tab.
     _pAlertManager = std::make_unique<CAlertManager>(this, _pGuiManager,
                                                      [this](const CString& sAlert) { OnAlertClicked(sAlert); });

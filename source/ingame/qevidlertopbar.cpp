@@ -206,9 +206,18 @@ void CQevIdler::OpenDiplomaticRequests()
 void CQevIdler::RestoreDiploMessages()
 {
     const CCountryTag player = GetPlayerTag();
+    const auto isOpen = [this](const CDiplomaticAction& proposal) {
+        if (_pDiploRequests != nullptr && _pDiploRequests->HoldsProposal(proposal))
+            return true;
+        for (CIdlerDialog* pDialog : _Dialogs)
+            if (const auto* pOpen = dynamic_cast<const CProposalDialog*>(pDialog))
+                if (pOpen->GetAction().HasSameTerms(proposal))
+                    return true;
+        return false;
+    };
     for (const auto& pProposal : GetGameState().GetProposals().GetProposals())
     {
-        if (pProposal->GetRecipient().GetIndex() != player.GetIndex() || player.GetIndex() == 0)
+        if (pProposal->GetRecipient().GetIndex() != player.GetIndex() || player.GetIndex() == 0 || isOpen(*pProposal))
             continue;
         std::int32_t iType = 0;
         CDialog* pDialog = MakeRequestDialog(this, *pProposal, iType);
@@ -217,6 +226,20 @@ void CQevIdler::RestoreDiploMessages()
     // What had arrived is in the record already.
     if (CCountry* pCountry = PeekCountry(player))
         pCountry->ClearPendingList();
+}
+
+std::int32_t CQevIdler::AnsweredCountry()
+{
+    const CPlayerRecord& local = GetGameState().FindLocalPlayer();
+    return local.GetFlag() ? local.GetTag().GetIndex() : 0;
+}
+
+void CQevIdler::WatchPrimaryMark()
+{
+    const std::int32_t iCountry = AnsweredCountry();
+    if (iCountry != 0 && iCountry != _iPrimaryCountry)
+        RestoreDiploMessages();
+    _iPrimaryCountry = iCountry;
 }
 
 void CQevIdler::UpdateDialogs()

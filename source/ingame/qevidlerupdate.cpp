@@ -51,6 +51,7 @@ void CQevIdler::Update()
     // The open dialogs; the player's pending diplomatic actions come with their windows.
     OnFrameStep(_STEP_BASE_UPDATE_);
     OpenDiplomaticRequests();
+    WatchPrimaryMark();
     if (_pDiploRequests != nullptr)
         _pDiploRequests->Update(_pGameClock != nullptr ? _pGameClock->Now() : 0.0);
     UpdateDialogs();

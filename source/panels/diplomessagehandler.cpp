@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "dialogs/dialog.h"
+#include "dialogs/diplomacydialogs.h"
+#include "diplomacy/diplomaticaction.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "gamestate/gameidler.h"
@@ -235,6 +237,15 @@ void CDiploMessageHandler::Relayout()
         }
         iUsed += iIconWidth + iOffset;
     }
+}
+
+bool CDiploMessageHandler::HoldsProposal(const CDiplomaticAction& proposal) const
+{
+    for (const auto& pIcon : _apIcons)
+        if (const auto* pDialog = dynamic_cast<const CProposalDialog*>(pIcon->GetDialog()))
+            if (pDialog->GetAction().HasSameTerms(proposal))
+                return true;
+    return false;
 }
 
 CTooltip CDiploMessageHandler::GetTooltip(const CGuiElement& widget) const

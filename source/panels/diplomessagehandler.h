@@ -23,6 +23,7 @@
 #include "gui/guiownerdelegate.h"
 
 class CDialog;
+class CDiplomaticAction;
 class CGameIdler;
 class CGuiElement;
 class CWindow;
@@ -99,6 +100,8 @@ public:
     void Update(double dNow);
     // The proposal from the country that arrived on the date; the row takes the dialog.
     void AddIcon(CDialog* pDialog, std::int32_t iType, const CCountryTag& country, const CDate& created);
+    // Whether an icon still waiting holds the dialog of a proposal with these terms.
+    bool HoldsProposal(const CDiplomaticAction& proposal) const;
     // The icon whose button or flag the widget is explains itself; else the empty record.
     CTooltip GetTooltip(const CGuiElement& widget) const;
     // Every icon deleted with its dialog, nothing declined (the screen is left).
