@@ -15,7 +15,6 @@
 #include "frontend/networkports.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
-#include "gui/guidelegate.h"
 #include "gui/guieditbox.h"
 #include "gui/guimanager.h"
 #include "gui/instanttextbox.h"
@@ -151,16 +150,11 @@ CEngineButton* FindButton(const SStep& step)
     return pButton->GetState() == CEngineButton::_STATE_DISABLED_ ? nullptr : pButton;
 }
 
-// The listeners as a click of the pointer reaches them: the sender's event, then the plain one.
+// The listeners as a click of the pointer reaches them: the plain click, then the sender's event.
 void ClickButton(CEngineButton* pButton)
 {
-    std::vector<CGuiDelegate*> apListeners;
-    for (CGuiDelegate* pListener : pButton->GetListeners())
-        apListeners.push_back(pListener);
-    for (CGuiDelegate* pListener : apListeners)
-        pListener->OnClicked(pButton);
-    for (CGuiDelegate* pListener : apListeners)
-        pListener->OnClick();
+    pButton->Fire2();
+    pButton->FireWithSender1(pButton);
 }
 
 bool IsTextShown(const CString& sWanted)

@@ -11,7 +11,6 @@
 #include "gui/guimanager.h"
 #include "ingame/nudgeidler.h"
 #include "render/graphics.h"
-#include "foundation/idcounter.h"
 #include "foundation/idregistry.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"

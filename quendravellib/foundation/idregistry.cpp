@@ -1,6 +1,5 @@
 #include "foundation/idregistry.h"
 
-#include "foundation/idcounter.h"
 #include "foundation/idobject.h"
 
 #include <memory>

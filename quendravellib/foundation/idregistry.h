@@ -62,6 +62,11 @@ void ShutdownIds();
 CId GenerateId();
 // Continues this machine's numbering after an id of this machine; other ids change nothing.
 void SetIdCounterFrom(const CId& id);
+// The number of the last run-time id handed out. Setting it leaves the registries as they are,
+// so a new game in a running process numbers its objects from where the start-up left it, as
+// a new process does.
+std::uint32_t GetIdCounter();
+void SetIdCounter(std::uint32_t iCounter);
 // Entry i of n becomes {4712 + i, the highest number registered under that type, or 0}.
 void CollectHighestIds(CId* pIds, int iCount);
 // The object registered last under the id; null when none or before InitIds.

@@ -21,13 +21,9 @@
 #include "domestic/domestichost.h"
 #include "domestic/peaceview.h"
 #include "domestic/religionview.h"
-#include "foundation/bytebuffer.h"
-#include "foundation/textdatabase.h"
-#include "gamestate/smallworld.h"
 #include "gui/fixedwindow.h"
 #include "gui/idlerdialog.h"
-#include "gui/qevguimanager.h"
-#include "platform/gl/pixeltest.h"
+#include "platform/gl/glsmallworld.h"
 
 using namespace pixeltest;
 
@@ -107,44 +103,20 @@ public:
     CGuiManager* _pManager = nullptr;
 };
 
-class CountryViewPixelsTest : public GlGraphicsTest
+class CountryViewPixelsTest : public CGlSmallWorldTest<COverviewWorld>
 {
 protected:
     void SetUp() override
     {
-        _World.Make();
-        CHostPath::SetGameFolder(CString(QEV_GAME_DIR));
-        CHostPath::ClearCache();
-        Open("overview", OVERVIEW_WIDTH, OVERVIEW_HEIGHT, "interface/fonts.gfx");
-        ASSERT_NE(_pGraphics, nullptr);
-        for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/domestic.gfx",
-                                 "interface/domesticpages.gfx"})
-            ReadGfx(pGfx);
-        // The files' lines in one database; their heading lines are comments.
-        const std::string sCsv = ReadText("localisation/interface.csv") + ReadText("localisation/domestic.csv") +
-                                 ReadText("localisation/messages.csv") + ReadText("localisation/domesticpages.csv") +
-                                 ReadText("localisation/modifiers.csv") +
-                                 ReadText("localisation/countrywindows.csv");
-        CByteBuffer buffer;
-        buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
-        LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
-        _pManager = new CQevGuiManager(_pGraphics, _Language);
-        for (const char* pGui : {"interface/core.gui", "interface/ingame.gui", "interface/domestic.gui",
-                                 "interface/domesticpages.gui", "interface/countrywindows.gui"})
-        {
-            CPersistentReader reader(new CTextLexer(CString(pGui)), pGui);
-            _pManager->ReadFile(reader);
-        }
-        _pManager->ResolveTypes();
+        ASSERT_NO_FATAL_FAILURE(OpenWorld("overview", OVERVIEW_WIDTH, OVERVIEW_HEIGHT,
+                                          {"interface/core.gfx", "interface/interface.gfx", "interface/domestic.gfx",
+                                           "interface/domesticpages.gfx"}));
+        ReadInterface({"localisation/interface.csv", "localisation/domestic.csv", "localisation/messages.csv",
+                       "localisation/domesticpages.csv", "localisation/modifiers.csv",
+                       "localisation/countrywindows.csv"},
+                      {"interface/core.gui", "interface/ingame.gui", "interface/domestic.gui",
+                       "interface/domesticpages.gui", "interface/countrywindows.gui"});
         _Host._pManager = _pManager;
-    }
-
-    void TearDown() override
-    {
-        delete _pManager;
-        SetTextDatabase(nullptr);
-        Close();
-        _World.TakeDown();
     }
 
     // The tab over the domestic panel's plate, drawn and saved under the name: the panel's
@@ -169,10 +141,7 @@ protected:
         pPanel->Close();
     }
 
-    COverviewWorld _World;
     COverviewHost _Host;
-    CLanguageSetting _Language;
-    CGuiManager* _pManager = nullptr;
 };
 }
 

@@ -172,6 +172,8 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
            "2 client conquercommand={ province=1 owner=\"SWE\" }\n"
            // A cheat is a single-player matter: the host drops it before asking who sent it.
            "2 client debug={ name=\"cash\" country=\"SWE\" amount=1000 }\n"
+           // So is a tutorial page's effect: this one would set Sweden's flag.
+           "2 client tutorial={ file=\"08_time.txt\" page=1 country=\"SWE\" }\n"
            // England's: France's computer player has sent its diplomat by then, and a declaration
            // without one is dropped before the host asks who sent it.
            "3 client diplomaticactioncommand={ declarewar={ type=0 actor=\"ENG\" recipient=\"SWE\" "
@@ -220,6 +222,8 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
     EXPECT_NE(std::string::npos, sNetwork.find("Command 646 refused from machine ")) << sNetwork;
     EXPECT_NE(std::string::npos, sNetwork.find("Command 410 refused from machine ")) << sNetwork;
     EXPECT_NE(std::string::npos, sNetwork.find("COMMAND LOST! 288;")) << sNetwork;
+    EXPECT_NE(std::string::npos, sNetwork.find("COMMAND LOST! 974;")) << sNetwork;
+    EXPECT_EQ(std::string::npos, sSave.find("tutorial_time"));
 }
 
 TEST_F(HeadlessNetworkTest, UnitOrdersPlayTheSameOverThreeMachinesAsOnOneAndForgedOnesAreRefused)

@@ -1,6 +1,7 @@
 // What the panels' pixel tests share: the small world set up and taken down around a GL window
-// under SDL's offscreen driver, the bundled interface files each test names read into a GUI
-// manager over it, and the in-game screen's part as a host that keeps the dialogs it is given.
+// under SDL's offscreen driver (glsmallworld.h), the bundled interface files each test names
+// read into a GUI manager over it, and the in-game screen's part as a host that keeps the
+// dialogs it is given.
 // Each frame a test draws is saved as a bitmap in the temporary folder (QEV_SCREENSHOT_DIR when
 // set) for a look at it.
 #pragma once
@@ -11,15 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/bytebuffer.h"
-#include "foundation/textdatabase.h"
 #include "gamestate/nullgameidler.h"
 #include "gamestate/smallworld.h"
 #include "gui/fixedwindow.h"
 #include "gui/idlerdialog.h"
-#include "gui/qevguimanager.h"
 #include "panels/provincepanelhost.h"
-#include "platform/gl/pixeltest.h"
+#include "platform/gl/glsmallworld.h"
 
 namespace panelpixels
 {
@@ -66,36 +64,19 @@ public:
 
 // The GL window over the test's world (TWorld, a CPixelWorld) with the bundled files read.
 template <typename TWorld>
-class CPanelPixelsTest : public pixeltest::GlGraphicsTest
+class CPanelPixelsTest : public CGlSmallWorldTest<TWorld>
 {
 protected:
+    using CGlSmallWorldTest<TWorld>::_pGraphics;
+    using CGlSmallWorldTest<TWorld>::_pManager;
+
     // The world made, then the window titled so, the *.gfx files (each read without an
     // error), the localisation files as one English text database and the *.gui files.
     void Start(const char* pTitle, std::initializer_list<const char*> apGfx, std::initializer_list<const char*> apTexts,
                std::initializer_list<const char*> apGuis)
     {
-        _World.Make();
-        // The world's files are in its own temporary folder; the art is the bundled world's.
-        CHostPath::SetGameFolder(CString(QEV_GAME_DIR));
-        CHostPath::ClearCache();
-        Open(pTitle, WIDTH, HEIGHT, "interface/fonts.gfx");
-        ASSERT_NE(_pGraphics, nullptr);
-        for (const char* pGfx : apGfx)
-            EXPECT_TRUE(ReadGfx(pGfx).IsEmpty()) << pGfx;
-        // A file's last line may lack its line end.
-        std::string sCsv;
-        for (const char* pText : apTexts)
-            sCsv += pixeltest::ReadText(pText) + "\n";
-        CByteBuffer buffer;
-        buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
-        LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
-        _pManager = new CQevGuiManager(_pGraphics, _Language);
-        for (const char* pGui : apGuis)
-        {
-            CPersistentReader reader(new CTextLexer(CString(pGui)), pGui);
-            _pManager->ReadFile(reader);
-        }
-        _pManager->ResolveTypes();
+        ASSERT_NO_FATAL_FAILURE(this->OpenWorld(pTitle, WIDTH, HEIGHT, apGfx));
+        this->ReadInterface(apTexts, apGuis);
         _Host._pManager = _pManager;
         _Host._pGraphics = _pGraphics;
     }
@@ -103,11 +84,7 @@ protected:
     void TearDown() override
     {
         _Host._apDialogs.clear();
-        delete _pManager;
-        _pManager = nullptr;
-        SetTextDatabase(nullptr);
-        Close();
-        _World.TakeDown();
+        CGlSmallWorldTest<TWorld>::TearDown();
     }
 
     // Lit pixels of the last frame inside the window's rectangle, and the rectangle's area.
@@ -118,13 +95,10 @@ protected:
         const int x0 = static_cast<std::int16_t>(corner.x);
         const int y0 = static_cast<std::int16_t>(corner.y);
         int iOutside = 0;
-        CountLit(x0, y0, x0 + extent.x, y0 + extent.y, 0, iInside, iOutside);
+        this->CountLit(x0, y0, x0 + extent.x, y0 + extent.y, 0, iInside, iOutside);
         iArea = extent.x * extent.y;
     }
 
-    TWorld _World;
     CPixelHost _Host;
-    CLanguageSetting _Language;
-    CGuiManager* _pManager = nullptr;
 };
 }

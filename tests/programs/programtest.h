@@ -38,15 +38,10 @@ inline CNetTransport* CreateKeepingTransport(CSession& session, const CString&, 
     return new CKeepingTransport(&session);
 }
 
-// A click as a button hands it to its listeners: the sender's event, then the plain click.
+// A click as a button hands it to its listeners: the plain click, then the sender's event.
 inline void Click(CEngineButton* pButton)
 {
     ASSERT_NE(nullptr, pButton);
-    std::vector<CGuiDelegate*> apListeners;
-    for (CGuiDelegate* pListener : pButton->GetListeners())
-        apListeners.push_back(pListener);
-    for (CGuiDelegate* pListener : apListeners)
-        pListener->OnClicked(pButton);
-    for (CGuiDelegate* pListener : apListeners)
-        pListener->OnClick();
+    pButton->Fire2();
+    pButton->FireWithSender1(pButton);
 }

@@ -23,6 +23,7 @@
 #include "panels/provincepanel.h"
 #include "panels/provincepanelhost.h"
 #include "pixeltest.h"
+#include "platform/gl/glsmallworld.h"
 #include "province/port.h"
 #include "render/matrix4.h"
 #include "render/linegraphobject.h"
@@ -198,30 +199,18 @@ public:
     CCityView* _pCityView = nullptr;
 };
 
-class StagedCityPixelsTest : public CTownPixelsTest
+class StagedCityPixelsTest : public CGlSmallWorldTest<CTownWorld, CTownPixelsTest>
 {
 protected:
     void SetUp() override
     {
-        _World.Make();
-        CHostPath::SetGameFolder(CString(QEV_GAME_DIR));
-        CHostPath::ClearCache();
-        Open("stagedcity", 1024, 768, "interface/fonts.gfx");
-        ASSERT_NE(_pGraphics, nullptr);
-        for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/ledger.gfx",
-                                 "interface/objects.gfx", "interface/cityview.gfx"})
-            EXPECT_TRUE(ReadGfx(pGfx).IsEmpty()) << pGfx;
+        ASSERT_NO_FATAL_FAILURE(OpenWorld("stagedcity", 1024, 768,
+                                          {"interface/core.gfx", "interface/interface.gfx", "interface/ledger.gfx",
+                                           "interface/objects.gfx", "interface/cityview.gfx"}));
         GetGraphicalCultureTypeDatabase()->Load(new CPersistentReader(
             new CTextLexer(CString("common/graphicalculturetype.txt")), "common/graphicalculturetype.txt"));
         _World.Build();
-        LoadEnglishTexts({"localisation/interface.csv"});
-        _pManager = new CQevGuiManager(_pGraphics, _Language);
-        for (const char* pGui : {"interface/core.gui", "interface/ingame.gui", "interface/ledger.gui"})
-        {
-            CPersistentReader reader(new CTextLexer(CString(pGui)), pGui);
-            _pManager->ReadFile(reader);
-        }
-        _pManager->ResolveTypes();
+        ReadInterface({"localisation/interface.csv"}, {"interface/core.gui", "interface/ingame.gui", "interface/ledger.gui"});
         _pCityView = std::make_unique<CCityView>(_pGraphics);
         const CGraphicalCultureType* pCulture = _World.Country("SWE").GetGraphicalCulture();
         ASSERT_NE(pCulture, nullptr);
@@ -236,10 +225,7 @@ protected:
     void TearDown() override
     {
         _pCityView.reset();
-        delete _pManager;
-        SetTextDatabase(nullptr);
-        Close();
-        _World.TakeDown();
+        CGlSmallWorldTest::TearDown();
     }
 
     // The scene object of the name in the town, or null.
@@ -284,10 +270,7 @@ protected:
         return iCount;
     }
 
-    CTownWorld _World;
     CTownHost _Host;
-    CLanguageSetting _Language;
-    CGuiManager* _pManager = nullptr;
     std::unique_ptr<CCityView> _pCityView;
     std::int32_t _iCulture = 0;
 };

@@ -9,18 +9,14 @@
 
 #include "domestic/domestichost.h"
 #include "domestic/peaceview.h"
-#include "foundation/bytebuffer.h"
-#include "foundation/textdatabase.h"
-#include "gamestate/smallworld.h"
 #include "gui/checkbox.h"
 #include "gui/fixedwindow.h"
 #include "gui/icon.h"
 #include "gui/idlerdialog.h"
 #include "gui/listbox.h"
-#include "gui/qevguimanager.h"
 #include "map/provincetemplate.h"
 #include "maprender/mapwidget.h"
-#include "pixeltest.h"
+#include "platform/gl/glsmallworld.h"
 
 using namespace pixeltest;
 
@@ -72,40 +68,20 @@ public:
     CGraphics* _pGraphics = nullptr;
 };
 
-class PeaceMapPixelsTest : public GlGraphicsTest
+class PeaceMapPixelsTest : public CGlSmallWorldTest<CPeaceMapWorld>
 {
 protected:
     void SetUp() override
     {
-        // The map is read from the world's own folder, the art from the bundled world's.
-        _World.Make();
-        CHostPath::SetGameFolder(CString(QEV_GAME_DIR));
-        CHostPath::ClearCache();
-        Open("peacemap", WIDTH, HEIGHT, "interface/fonts.gfx");
-        ASSERT_NE(_pGraphics, nullptr);
-        for (const char* pGfx : {"interface/core.gfx", "interface/interface.gfx", "interface/domestic.gfx",
-                                 "interface/domesticpages.gfx"})
-            EXPECT_TRUE(ReadGfx(pGfx).IsEmpty()) << pGfx;
-        LoadEnglishTexts({"localisation/interface.csv", "localisation/domestic.csv", "localisation/messages.csv",
-                      "localisation/countrywindows.csv"});
-        _pManager = new CQevGuiManager(_pGraphics, _Language);
-        for (const char* pGui : {"interface/core.gui", "interface/ingame.gui", "interface/domestic.gui",
-                                 "interface/domesticpages.gui", "interface/countrywindows.gui"})
-        {
-            CPersistentReader reader(new CTextLexer(CString(pGui)), pGui);
-            _pManager->ReadFile(reader);
-        }
-        _pManager->ResolveTypes();
+        ASSERT_NO_FATAL_FAILURE(OpenWorld("peacemap", WIDTH, HEIGHT,
+                                          {"interface/core.gfx", "interface/interface.gfx", "interface/domestic.gfx",
+                                           "interface/domesticpages.gfx"}));
+        ReadInterface({"localisation/interface.csv", "localisation/domestic.csv", "localisation/messages.csv",
+                       "localisation/countrywindows.csv"},
+                      {"interface/core.gui", "interface/ingame.gui", "interface/domestic.gui",
+                       "interface/domesticpages.gui", "interface/countrywindows.gui"});
         _Host._pManager = _pManager;
         _Host._pGraphics = _pGraphics;
-    }
-
-    void TearDown() override
-    {
-        delete _pManager;
-        SetTextDatabase(nullptr);
-        Close();
-        _World.TakeDown();
     }
 
     // The colour the screen point should show: the colour of the province the widget says is
@@ -130,10 +106,7 @@ protected:
         return true;
     }
 
-    CPeaceMapWorld _World;
     CPeaceHost _Host;
-    CLanguageSetting _Language;
-    CGuiManager* _pManager = nullptr;
 };
 }
 

@@ -120,12 +120,13 @@ inline std::string ReadText(const char* pPath)
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
-// The localisation files, in order, as the English text database.
+// The localisation files, in order, as the English text database. A file's last line may lack
+// its line end.
 inline void LoadEnglishTexts(std::initializer_list<const char*> apFiles)
 {
     std::string sCsv;
     for (const char* pFile : apFiles)
-        sCsv += ReadText(pFile);
+        sCsv += ReadText(pFile) + "\n";
     CByteBuffer buffer;
     buffer.Append(sCsv.data(), static_cast<std::uint32_t>(sCsv.size()));
     LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
