@@ -25,9 +25,6 @@
 #include <functional>
 #include <vector>
 
-// Beside the relations: moves on whenever a relation is made, reset or freed or its war set.
-std::uint64_t GetRelationWarStamp();
-
 namespace
 {
     bool IsOutlaw(const CCountryTag& tag)

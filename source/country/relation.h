@@ -9,6 +9,7 @@
 #include "foundation/fixedpoint.h"
 #include "foundation/persistent.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -148,3 +149,6 @@ private:
     bool _bWarFlag;
     bool _bChanged;
 };
+
+// Beside the relations: moves on whenever a relation is made, reset or freed or its war set.
+std::uint64_t GetRelationWarStamp();
