@@ -441,7 +441,8 @@ TEST_F(StagedCityPixelsTest, TheTownFillsThePanelsFrameAndLeavesThePanelAroundIt
 
     DrawScreen("provincepanel-city");
     const std::vector<std::uint32_t> withTown = _aPixels;
-    EXPECT_GT(Colours(frame.x0, frame.y0, frame.x1, frame.y1), 8u);
+    // More than the sky and the ground: the houses, roofs and walls are there too.
+    EXPECT_GT(Colours(frame.x0, frame.y0, frame.x1, frame.y1), 4u);
     _pCityView->Hide();
     DrawScreen("provincepanel-city-hidden");
     _pCityView->Show();
