@@ -29,6 +29,7 @@
 #include "panels/provincepanelhost.h"
 #include "pixeltest.h"
 #include "province/port.h"
+#include "render/basicgraphicsobject.h"
 #include "render/matrix4.h"
 #include "render/linegraphobject.h"
 #include "render/camera.h"
@@ -499,6 +500,23 @@ TEST_F(StagedCityPixelsTest, PointingIntoTheFrameFindsTheBuildingDrawnThereAndAC
     DrawTown("cityview-frame-no-barracks");
     _pCityView->ShowBuilding(CString("barracks"));
     EXPECT_GT(Differing(withBarracks, _aPixels, _iWidth, x - 2, y - 2, x + 3, y + 3), 12);
+
+    // The screen's pick finds the frame's graphic at the barracks and not below the frame,
+    // from the placements the screen tree gives it.
+    CGraphicsObject* pTop = pFrame->GetGraphic();
+    while (CBasicGraphicsObject::FindParent(pTop) != nullptr &&
+           CBasicGraphicsObject::FindParent(CBasicGraphicsObject::FindParent(pTop)) != nullptr)
+        pTop = CBasicGraphicsObject::FindParent(pTop);
+    pTop->UpdateWorldMatrix();
+    const auto picked = [&](int iX, int iY) {
+        return pFrame->GetGraphic()->HitTest(static_cast<float>(iX), static_cast<float>(iY), nullptr, 0, 0, 0, nullptr,
+                                             0) > 0.0f;
+    };
+    EXPECT_TRUE(picked(x, y));
+    EXPECT_TRUE(picked(frame.x0, frame.y0));
+    EXPECT_FALSE(picked(frame.x0 - 1, y));
+    EXPECT_FALSE(picked(x, frame.y0 - 1));
+    EXPECT_FALSE(picked(x, frame.y1 + 4));
 
     // The mouse through the frame, as the screen hands it on.
     CTestMouse mouse;
