@@ -25,6 +25,11 @@ void CThreeDGuiType::Resolve(const CGuiTypeMap&) {}
 
 CString CThreeDGuiType::GetParent() const { return CString(); }
 
+bool CThreeDGuiType::IsAnchored(const CString& sOrientation)
+{
+    return sOrientation == CString("LOWER_LEFT") || sOrientation == CString("CENTRE");
+}
+
 CIntPair CThreeDGuiType::Place(const CString& sOrientation, const CIntPair& position, const CIntPair& screen)
 {
     if (sOrientation == CString("LOWER_LEFT"))
@@ -38,5 +43,10 @@ CThreeDGuiView* CThreeDGuiType::Create(CGraphics* pGraphics, CGuiManager* pManag
 {
     const CIntPair screen = pGraphics != nullptr ? pGraphics->GetScreenSize() : CIntPair();
     const CIntPair place = Place(_sOrientation, _Position, screen);
-    return new CThreeDGuiView(this, pManager, pParent, _Size.x, _Size.y, place.x, place.y);
+    CThreeDGuiView* pView = new CThreeDGuiView(this, pManager, pParent, _Size.x, _Size.y, place.x, place.y);
+    // Unanchored, the frame stands at its own place in its window, which is where its owner
+    // draws it; its graphic goes there so that the screen's pick finds it there too.
+    if (!IsAnchored(_sOrientation) && pView->GetGraphic() != nullptr)
+        pView->GetGraphic()->SetPosition(_Position);
+    return pView;
 }

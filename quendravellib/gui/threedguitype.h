@@ -23,6 +23,9 @@ public:
     // Where the view stands on a screen W by H: "LOWER_LEFT" (W/2 + x, H/2 - H + y),
     // "CENTRE" (x, 2H), else (0, 0); halves toward zero.
     static CIntPair Place(const CString& sOrientation, const CIntPair& position, const CIntPair& screen);
+    // Whether Place anchors the view by that orientation; an unanchored view's graphic stands
+    // at the type's own position within its parent, where its owner draws it.
+    static bool IsAnchored(const CString& sOrientation);
     // The view under the parent graphics object (the screen root for none); not registered.
     CThreeDGuiView* Create(CGraphics* pGraphics, CGuiManager* pManager, CGraphicsObject* pParent);
 

@@ -20,9 +20,11 @@ void CThreeDGuiGraphic::Render(CGraphics*, CRenderDevice*, const CMatrix4*, floa
 
 float CThreeDGuiGraphic::HitTest(float fX, float fY, const CMatrix4*, float, float, float, CVector3*, std::int32_t)
 {
-    const CMatrix4* pPlacement = GetWorldMatrix();
-    const float fLeft = static_cast<float>(static_cast<std::int16_t>(pPlacement->m[3][0]));
-    const float fTop = static_cast<float>(static_cast<std::int16_t>(pPlacement->m[3][1]));
+    // The placement's translation is centred on the reference screen, as every screen
+    // object's is; the rectangle is tested in the screen's pixels, where the owner draws.
+    const CVector2 origin = GetPositionForSize(GetSize());
+    const float fLeft = static_cast<float>(static_cast<std::int16_t>(origin.x));
+    const float fTop = static_cast<float>(static_cast<std::int16_t>(origin.y));
     const CPoint16Value size{static_cast<std::uint16_t>(_HitWidth), static_cast<std::uint16_t>(_HitHeight)};
     const bool bInside = fLeft <= fX && fX <= fLeft + size.x && fTop <= fY && fY <= fTop + size.y;
     return bInside ? 1.0f : 0.0f;

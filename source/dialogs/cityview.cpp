@@ -369,6 +369,20 @@ void CCityView::SetViewportPosition(const CIntPair& position)
                         _pView->GetMinZ(), _pView->GetMaxZ());
 }
 
+void CCityView::SetViewportRect(const CIntPair& position, const CIntPair& size)
+{
+    if (size.x <= 0 || size.y <= 0)
+    {
+        SetViewportPosition(position);
+        return;
+    }
+    _pView->SetViewport(static_cast<std::uint32_t>(std::max(0, position.x)),
+                        static_cast<std::uint32_t>(std::max(0, position.y)), static_cast<std::uint32_t>(size.x),
+                        static_cast<std::uint32_t>(size.y), _pView->GetMinZ(), _pView->GetMaxZ());
+    _pView->GetCamera()->SetAspect(static_cast<float>(size.x) / static_cast<float>(size.y));
+    _pView->SetProjection(false, static_cast<float>(size.x), static_cast<float>(size.y));
+}
+
 void CCityView::SetCulture(const CGraphicalCultureType& culture) { _iCulture = culture.GetId(); }
 
 void CCityView::SetLight(CGraphicsObject* pLight)

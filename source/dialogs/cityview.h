@@ -72,6 +72,10 @@ public:
     void SetOwner(CCityViewOwner* pOwner) { _pOwner = pOwner; }
     // The viewport's top-left corner; its size stays.
     void SetViewportPosition(const CIntPair& position);
+    // The viewport on the rectangle, the camera's aspect its width over its height, so the
+    // town keeps its proportions in any frame and picking follows what is drawn. A size
+    // without area moves the viewport only.
+    void SetViewportRect(const CIntPair& position, const CIntPair& size);
     void SetCulture(const CGraphicalCultureType& culture);
     void SetCultureIndex(std::int32_t iCulture) { _iCulture = iCulture; }
     std::int32_t GetCultureIndex() const { return _iCulture; }

@@ -12,6 +12,7 @@
 #include "gui/guimanager.h"
 #include "gui/icon.h"
 #include "gui/textbox.h"
+#include "gui/threedguitype.h"
 #include "gui/threedguiview.h"
 #include "panels/diplomacyview.h"
 #include "panels/buildarmyview.h"
@@ -172,9 +173,22 @@ void CProvincePanel::PlaceCityView()
 {
     if (_Lookup.Icon(_pWindow, "provincepanel_bg") == nullptr || _pCityView == nullptr)
         return;
-    // The window's own place: the drawn sprite's is out of date until the next frame.
-    const CIntPair position = GetPosition();
-    _pCityView->SetViewportPosition(CIntPair(position.x + 18, position.y + 18));
+    const CThreeDGuiView* pFrame = _pWindow->Find3dGuiObject(CString("city_gfx_view"));
+    const auto* pType = pFrame != nullptr ? dynamic_cast<const CThreeDGuiType*>(pFrame->GetType()) : nullptr;
+    if (pType == nullptr)
+    {
+        // The window's own place: the drawn sprite's is out of date until the next frame.
+        const CIntPair position = GetPosition();
+        _pCityView->SetViewportPosition(CIntPair(position.x + 18, position.y + 18));
+        return;
+    }
+    // The town takes its frame's rectangle, and its projection the frame's proportions: drawn
+    // at the view's own size it would spill over the panel and under the panel's texts. From
+    // the window's own place, as the sprite's is out of date until the next frame.
+    const CPoint16 window = _pWindow->GetPosition();
+    _pCityView->SetViewportRect(CIntPair(static_cast<std::int16_t>(window.x) + pType->GetPosition().x,
+                                         static_cast<std::int16_t>(window.y) + pType->GetPosition().y),
+                                pType->GetSize());
 }
 
 CProvincePanel::EState CProvincePanel::Classify(const CProvince* pProvince) const

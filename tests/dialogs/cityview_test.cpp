@@ -433,6 +433,33 @@ TEST_F(CityViewTest, PicksTheNearestBuildingUnderThePointer)
     EXPECT_EQ("stale", _Owner._sHover);
 }
 
+TEST_F(CityViewTest, TakesTheRectangleItIsGivenAndPicksThroughIt)
+{
+    CCityView& view = Town(With(MainCamera(), {{"temple_0", 150, 0, 0}}));
+    view.Show();
+    view.ResetCamera();
+    view.SetViewportRect(CIntPair(40, 200), CIntPair(220, 100));
+    CRenderView& render = *view.GetView();
+    EXPECT_EQ((std::vector<std::uint32_t>{40, 200, 220, 100}),
+              (std::vector<std::uint32_t>{render.GetX(), render.GetY(), render.GetWidth(), render.GetHeight()}));
+    // The projection has the rectangle's proportions.
+    const CMatrix4& projection = *render.GetCamera()->GetProjectionMatrix();
+    EXPECT_NEAR(2.2f, projection.m[1][1] / projection.m[0][0], 1e-4f);
+    // The temple's middle, 150 beside the axis 500 ahead, is where the pointer finds it.
+    const int x = 40 + static_cast<int>((150.0f * projection.m[0][0] / 500.0f + 1.0f) * 0.5f * 220.0f);
+    Point(false, x, 250);
+    EXPECT_EQ("temple", _Owner._sHover);
+    // The middle of the view's first rectangle lies outside this one: taken nothing.
+    _Owner._sHover = "stale";
+    Point(false, 250, 170);
+    EXPECT_EQ("stale", _Owner._sHover);
+    // A size without area moves the viewport and keeps size and proportions.
+    view.SetViewportRect(CIntPair(60, 220), CIntPair(0, 100));
+    EXPECT_EQ((std::vector<std::uint32_t>{60, 220, 220, 100}),
+              (std::vector<std::uint32_t>{render.GetX(), render.GetY(), render.GetWidth(), render.GetHeight()}));
+    EXPECT_NEAR(2.2f, projection.m[1][1] / projection.m[0][0], 1e-4f);
+}
+
 TEST_F(CityViewTest, AClickFliesToTheBuildingInOneSecondWithItsSound)
 {
     CCityView& view =

@@ -215,9 +215,12 @@ TEST_F(ThreeDViewTest, TheHitRectangleIncludesItsEdgesFromThePlacementsTranslati
     ASSERT_NE(pWindow, nullptr);
     CThreeDGuiGraphic* pGraphic = pWindow->Find3dGuiObject(CString("none"))->GetGraphic();
     ASSERT_NE(pGraphic, nullptr);
+    // The translation is centred on the reference screen, y up: pixel (100, 200) is
+    // (100 - W/2, H/2 - 200).
+    const CPoint16Value reference = pGraphic->GetReferenceSize();
     CMatrix4 placement;
-    placement.m[3][0] = 100.0f;
-    placement.m[3][1] = 200.0f;
+    placement.m[3][0] = 100.0f - reference.x / 2.0f;
+    placement.m[3][1] = reference.y / 2.0f - 200.0f;
     pGraphic->SetWorldMatrix(placement);
     struct SCase
     {
@@ -228,6 +231,39 @@ TEST_F(ThreeDViewTest, TheHitRectangleIncludesItsEdgesFromThePlacementsTranslati
                             {151, 220, 0}, {125, 241, 0}, {125, 199, 0}};
     for (const SCase& c : aCases)
         EXPECT_EQ(pGraphic->HitTest(c.x, c.y, nullptr, 0, 0, 0, nullptr, 0), c.fHit) << c.x << ", " << c.y;
+}
+
+TEST_F(ThreeDViewTest, TheScreensPickFindsAnUnanchoredViewWhereItStandsInAPlacedWindow)
+{
+    // "none" stands at (10, 20) in its window, 50 by 40; the window at (100, 216).
+    CWindow* pWindow = _Harness.Manager().CreateWindow(CString("w_views"), nullptr);
+    ASSERT_NE(pWindow, nullptr);
+    pWindow->SetPosition(100, 216);
+    pWindow->Show();
+    CThreeDGuiView* pView = pWindow->Find3dGuiObject(CString("none"));
+    ASSERT_NE(pView, nullptr);
+    pView->Show();
+    CPanel panel;
+    CGuiMemberCallback<CPanel> callback(&panel, &CPanel::Input);
+    pView->AddListener(&callback);
+    _Harness.Frame(2);
+    struct SCase
+    {
+        int x, y;
+        bool bReached;
+    };
+    // Its corners and centre, and one pixel outside each side.
+    const SCase aCases[] = {{110, 236, true},  {160, 276, true},  {135, 256, true}, {109, 256, false},
+                            {161, 256, false}, {135, 235, false}, {135, 277, false}};
+    for (const SCase& c : aCases)
+    {
+        _Harness.MoveTo(c.x, c.y);
+        const int iBefore = panel._iInputs;
+        _Harness.Press();
+        _Harness.Release();
+        EXPECT_EQ(panel._iInputs > iBefore, c.bReached) << c.x << ", " << c.y;
+    }
+    pView->RemoveListener(&callback);
 }
 
 TEST_F(ThreeDViewTest, InputReachesTheCallbacksOnlyWhileTheMouseOverFlagIsSetAndTheOwnerDraws)

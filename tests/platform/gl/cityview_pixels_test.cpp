@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "database/building.h"
 #include "database/buildingdatabase.h"
 #include "database/graphicalculturetype.h"
 #include "database/graphicalculturetypedatabase.h"
@@ -16,19 +17,26 @@
 #include "foundation/textdatabase.h"
 #include "gamestate/nullgameidler.h"
 #include "gamestate/smallworld.h"
+#include "gui/fixedwindow.h"
 #include "gui/idlerdialog.h"
 #include "gui/minimap.h"
 #include "gui/qevguimanager.h"
+#include "gui/textbox.h"
+#include "gui/threedguitype.h"
+#include "gui/threedguiview.h"
 #include "maprender/mapcamera.h"
 #include "panels/provincepanel.h"
 #include "panels/provincepanelhost.h"
 #include "pixeltest.h"
 #include "platform/gl/glsmallworld.h"
 #include "province/port.h"
+#include "render/basicgraphicsobject.h"
 #include "render/matrix4.h"
 #include "render/linegraphobject.h"
 #include "render/camera.h"
 #include "render/renderview.h"
+#include "shell/inputevent.h"
+#include "shell/nullmouse.h"
 
 using namespace pixeltest;
 
@@ -256,6 +264,36 @@ protected:
                 Object("antiwater_0")->IsVisible(), bWalls};
     }
 
+    // The panel's frame "city_gfx_view" on the screen: the window's place plus the frame's.
+    struct SRect
+    {
+        int x0, y0, x1, y1;
+    };
+    static SRect Frame(const CProvincePanel& panel)
+    {
+        CThreeDGuiView* pFrame = panel.GetWindow()->Find3dGuiObject(CString("city_gfx_view"));
+        const auto* pType = pFrame != nullptr ? dynamic_cast<const CThreeDGuiType*>(pFrame->GetType()) : nullptr;
+        if (pType == nullptr)
+        {
+            ADD_FAILURE() << "no city_gfx_view";
+            return {0, 0, 0, 0};
+        }
+        const CPoint16 window = panel.GetWindow()->GetPosition();
+        const int x0 = static_cast<std::int16_t>(window.x) + pType->GetPosition().x;
+        const int y0 = static_cast<std::int16_t>(window.y) + pType->GetPosition().y;
+        return {x0, y0, x0 + pType->GetSize().x, y0 + pType->GetSize().y};
+    }
+
+    // The town alone, drawn over black, read back and saved under the name.
+    void DrawTown(const char* pName)
+    {
+        _pGraphics->BeginFrame(false);
+        _pGraphics->ClearToColor(0, 0, 0);
+        _pCityView->Render();
+        _pGraphics->EndFrame();
+        SaveFrame(pName);
+    }
+
     // Pixels of the rectangle that differ between two frames.
     static int Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int iWidth, int x0,
                          int y0, int x1, int y1)
@@ -292,9 +330,12 @@ TEST_F(StagedCityPixelsTest, ATownShowsWhatItsProvinceHasAndTheNextHidesWhatItLa
     const int y0 = static_cast<int>(view.GetY());
     const int x1 = x0 + static_cast<int>(view.GetWidth());
     const int y1 = y0 + static_cast<int>(view.GetHeight());
-    // Placed from the panel's own place before anything was drawn.
-    EXPECT_EQ(panel.GetPosition().x + 18, x0);
-    EXPECT_EQ(panel.GetPosition().y + 18, y0);
+    // Placed on the panel's frame from the window's own place before anything was drawn.
+    const SRect frame = Frame(panel);
+    EXPECT_EQ(frame.x0, x0);
+    EXPECT_EQ(frame.y0, y0);
+    EXPECT_EQ(frame.x1, x1);
+    EXPECT_EQ(frame.y1, y1);
 
     struct SCase
     {
@@ -324,8 +365,12 @@ TEST_F(StagedCityPixelsTest, ATownShowsWhatItsProvinceHasAndTheNextHidesWhatItLa
         _pCityView->Render();
         _pGraphics->EndFrame();
         SaveFrame(c.pName);
-        // The town fills the view with many colours.
+        // The town fills the view with many colours, and nothing beside it.
         EXPECT_GT(Colours(x0, y0, x1, y1), 8u);
+        int iInside = 0;
+        int iOutside = 0;
+        CountLit(x0, y0, x1, y1, WIDTH + HEIGHT, iInside, iOutside);
+        EXPECT_EQ(0, iOutside);
         aFrames.push_back(_aPixels);
     }
     // Staged again, the port looks as it did.
@@ -350,5 +395,142 @@ TEST_F(StagedCityPixelsTest, ATownShowsWhatItsProvinceHasAndTheNextHidesWhatItLa
     const int iAll = Differing(aFrames[0], _aPixels, _iWidth, x0, y0, x1, y1);
     EXPECT_GT(iAll, 0);
     EXPECT_LT(iAll, (x1 - x0) * (y1 - y0) / 8);
+    panel.Hide();
+}
+
+TEST_F(StagedCityPixelsTest, TheTownFillsThePanelsFrameAndLeavesThePanelAroundItAlone)
+{
+    CProvincePanel panel(&_Host);
+    panel.SetProvince(&_World.Province(1));
+    panel.Show();
+    panel.Update(0.0f);
+    ASSERT_TRUE(_pCityView->IsVisible());
+    const SRect frame = Frame(panel);
+    const int iWidth = frame.x1 - frame.x0;
+    const int iHeight = frame.y1 - frame.y0;
+    ASSERT_GT(iWidth, 0);
+    ASSERT_GT(iHeight, 0);
+    CRenderView& view = *_pCityView->GetView();
+    ASSERT_EQ(static_cast<std::uint32_t>(iWidth), view.GetWidth());
+    ASSERT_EQ(static_cast<std::uint32_t>(iHeight), view.GetHeight());
+    // The projection has the frame's proportions, so the town is not squeezed.
+    const CMatrix4& projection = *view.GetCamera()->GetProjectionMatrix();
+    EXPECT_NEAR(static_cast<float>(iWidth) / static_cast<float>(iHeight), projection.m[1][1] / projection.m[0][0],
+                1e-4f);
+    // The page below starts under the frame: the town draws over none of its texts.
+    CWindow* pInfo = panel.GetWindow()->FindWindow(CString("province_info_window"));
+    ASSERT_NE(pInfo, nullptr);
+    EXPECT_GE(static_cast<std::int16_t>(panel.GetWindow()->GetPosition().y) + static_cast<std::int16_t>(pInfo->GetPosition().y),
+              frame.y1);
+
+    DrawScreen("provincepanel-city");
+    const std::vector<std::uint32_t> withTown = _aPixels;
+    // More than the sky and the ground: the houses, roofs and walls are there too.
+    EXPECT_GT(Colours(frame.x0, frame.y0, frame.x1, frame.y1), 4u);
+    _pCityView->Hide();
+    DrawScreen("provincepanel-city-hidden");
+    _pCityView->Show();
+    // Outside the frame the screen is the panel's alone; inside, the town covers most of it.
+    const int iAll = Differing(withTown, _aPixels, _iWidth, 0, 0, _iWidth, Height());
+    const int iInFrame = Differing(withTown, _aPixels, _iWidth, frame.x0, frame.y0, frame.x1, frame.y1);
+    EXPECT_EQ(0, iAll - iInFrame);
+    EXPECT_GT(iInFrame, iWidth * iHeight / 2);
+    panel.Hide();
+}
+
+namespace
+{
+class CTestMouse : public CNullMouse
+{
+public:
+    CIntPair GetPosition() override { return _Position; }
+    bool IsLeftDown() override { return _bDown; }
+    CIntPair _Position;
+    bool _bDown = false;
+};
+}
+
+TEST_F(StagedCityPixelsTest, PointingIntoTheFrameFindsTheBuildingDrawnThereAndAClickExplainsIt)
+{
+    const CBuilding* pBarracks = GetBuildingDatabase()->Find(CString("barracks"));
+    ASSERT_NE(pBarracks, nullptr);
+    _World.Province(1).AddBuilding(pBarracks, false);
+    _World.Province(1).Recalculate();
+    CProvincePanel panel(&_Host);
+    panel.SetProvince(&_World.Province(1));
+    panel.Show();
+    panel.Update(0.0f);
+    ASSERT_TRUE(_pCityView->IsVisible());
+    const SRect frame = Frame(panel);
+    CRenderView& view = *_pCityView->GetView();
+    CThreeDGuiView* pFrame = panel.GetWindow()->Find3dGuiObject(CString("city_gfx_view"));
+    ASSERT_NE(pFrame, nullptr);
+
+    // The barracks stands well left of the middle, where a projection of other proportions
+    // than the frame's sends the pick ray past it.
+    CMatrix4 placement;
+    ASSERT_TRUE(_pCityView->FindPlacement(CString("barracks_0"), placement, _iCulture));
+    const CIntPair at = ToScreen(view, placement.GetTranslation() + CVector3(0.0f, 20.0f, 0.0f),
+                                 frame.x1 - frame.x0, frame.y1 - frame.y0);
+    const int x = frame.x0 + at.x;
+    const int y = frame.y0 + at.y;
+    ASSERT_TRUE(x - 2 > frame.x0 && x + 2 < frame.x1 && y - 2 > frame.y0 && y + 2 < frame.y1) << x << ", " << y;
+    ASSERT_GT((frame.x1 - frame.x0) / 2 - at.x, (frame.x1 - frame.x0) / 6);
+    // It is the barracks that is drawn there.
+    DrawTown("cityview-frame-barracks");
+    const std::vector<std::uint32_t> withBarracks = _aPixels;
+    _pCityView->HideBuilding(CString("barracks"));
+    DrawTown("cityview-frame-no-barracks");
+    _pCityView->ShowBuilding(CString("barracks"));
+    EXPECT_GT(Differing(withBarracks, _aPixels, _iWidth, x - 2, y - 2, x + 3, y + 3), 12);
+
+    // The screen's pick finds the frame's graphic at the barracks and not below the frame,
+    // from the placements the screen tree gives it.
+    CGraphicsObject* pTop = pFrame->GetGraphic();
+    while (CBasicGraphicsObject::FindParent(pTop) != nullptr &&
+           CBasicGraphicsObject::FindParent(CBasicGraphicsObject::FindParent(pTop)) != nullptr)
+        pTop = CBasicGraphicsObject::FindParent(pTop);
+    pTop->UpdateWorldMatrix();
+    const auto picked = [&](int iX, int iY) {
+        return pFrame->GetGraphic()->HitTest(static_cast<float>(iX), static_cast<float>(iY), nullptr, 0, 0, 0, nullptr,
+                                             0) > 0.0f;
+    };
+    EXPECT_TRUE(picked(x, y));
+    EXPECT_TRUE(picked(frame.x0, frame.y0));
+    EXPECT_FALSE(picked(frame.x0 - 1, y));
+    EXPECT_FALSE(picked(x, frame.y0 - 1));
+    EXPECT_FALSE(picked(x, frame.y1 + 4));
+
+    // The mouse through the frame, as the screen hands it on.
+    CTestMouse mouse;
+    const auto point = [&](int iX, int iY, bool bDown) {
+        mouse._Position = CIntPair(iX, iY);
+        mouse._bDown = bDown;
+        CInputEvent event(&mouse, bDown ? CInputEvent::_CODE_BUTTON_PRESSED_ : CInputEvent::_CODE_BUTTON_RELEASED_,
+                          CInputEvent::_BUTTON_LEFT_);
+        pFrame->SetMouseOver();
+        pFrame->HandleInput(event, &mouse);
+    };
+    point(x, y, false);
+    EXPECT_TRUE(panel.IsBuildingHovered());
+    EXPECT_EQ(pBarracks->GetName(), panel.GetBuildingTooltip()._sText);
+    // The sky at the frame's top holds no building.
+    point((frame.x0 + frame.x1) / 2, frame.y0 + 2, false);
+    EXPECT_FALSE(panel.IsBuildingHovered());
+    // Below the frame the town takes nothing (the page is there): the next step forgets it.
+    point(x, y, false);
+    ASSERT_TRUE(panel.IsBuildingHovered());
+    point(x, frame.y1 + 4, false);
+    panel.Update(0.0f);
+    EXPECT_FALSE(panel.IsBuildingHovered());
+
+    point(x, y, true);
+    CWindow* pInfo = panel.GetWindow()->FindWindow(CString("building_info_window"));
+    ASSERT_NE(pInfo, nullptr);
+    EXPECT_TRUE(pInfo->IsShown());
+    CTextBox* pName = pInfo->FindTextBox(CString("name"));
+    ASSERT_NE(pName, nullptr);
+    EXPECT_EQ(pBarracks->GetName(), pName->GetText());
+    EXPECT_EQ(CString("barracks"), _pCityView->GetCameraTarget());
     panel.Hide();
 }
