@@ -18,11 +18,10 @@
 #include "domestic/courtview.h"
 #include "domestic/economyview.h"
 #include "domestic/militaryview.h"
-#include "domestic/domestichost.h"
 #include "domestic/peaceview.h"
+#include "domestic/picturedomestichost.h"
 #include "domestic/religionview.h"
 #include "gui/fixedwindow.h"
-#include "gui/idlerdialog.h"
 #include "platform/gl/glsmallworld.h"
 
 using namespace pixeltest;
@@ -89,20 +88,6 @@ public:
     CAdvisor _advisor;
 };
 
-class COverviewHost : public CDomesticHost
-{
-public:
-    CCountryTag GetPlayerTag() const override { return GetGameState().GetPlayerTag(); }
-    CGuiManager* GetGuiManager() const override { return _pManager; }
-    CGraphics* GetGraphics() const override { return nullptr; }
-    CScene* GetScene() override { return nullptr; }
-    void AddDialog(CIdlerDialog* pDialog) override { delete pDialog; }
-    CSession* GetSession() override { return nullptr; }
-    void RequestTabRebuild() override {}
-    CGameIdler* GetDialogScreen() override { return nullptr; }
-    CGuiManager* _pManager = nullptr;
-};
-
 class CountryViewPixelsTest : public CGlSmallWorldTest<COverviewWorld>
 {
 protected:
@@ -141,7 +126,7 @@ protected:
         pPanel->Close();
     }
 
-    COverviewHost _Host;
+    CPictureDomesticHost _Host;
 };
 }
 

@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/loopbackport.h"
+
 namespace fs = std::filesystem;
 
 namespace
@@ -35,24 +37,6 @@ std::string ReadFile(const fs::path& path)
     std::ostringstream text;
     text << stream.rdbuf();
     return text.str();
-}
-
-// A UDP port of 127.0.0.1 that nothing holds right now.
-int FreeUdpPort()
-{
-    const int iSocket = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t iLength = sizeof(address);
-    int iPort = 0;
-    if (iSocket >= 0 && ::bind(iSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0
-        && ::getsockname(iSocket, reinterpret_cast<sockaddr*>(&address), &iLength) == 0)
-        iPort = ntohs(address.sin_port);
-    if (iSocket >= 0)
-        ::close(iSocket);
-    return iPort;
 }
 
 // One copy of the program with a user folder and a script of its own.
@@ -225,10 +209,10 @@ frames 10
 // Minutes in the sanitised build: it runs in the network entry, beside the other program tests.
 TEST_F(ProgramNetworkTest, TwoCopiesMeetInTheSetUpAndStartTheGameTogether)
 {
-    const int iSetup = FreeUdpPort();
-    int iInGame = FreeUdpPort();
+    const int iSetup = FreeLoopbackPort(SOCK_DGRAM);
+    int iInGame = FreeLoopbackPort(SOCK_DGRAM);
     while (iInGame == iSetup)
-        iInGame = FreeUdpPort();
+        iInGame = FreeLoopbackPort(SOCK_DGRAM);
     ASSERT_GT(iSetup, 0);
     ASSERT_GT(iInGame, 0);
     const std::string sPorts = std::to_string(iSetup) + "," + std::to_string(iInGame);
@@ -290,7 +274,7 @@ bool IsUdpPortFree(int iPort)
 // port the environment gave, not on the usual one.
 TEST_F(ProgramNetworkTest, OneCopyHostsOnTheGivenPortThroughItsScript)
 {
-    const int iSetup = FreeUdpPort();
+    const int iSetup = FreeLoopbackPort(SOCK_DGRAM);
     ASSERT_GT(iSetup, 0);
     Prepare(_host, "host", LONE_HOST_SCRIPT);
     Start(_host, std::to_string(iSetup) + "," + std::to_string(iSetup + 1));

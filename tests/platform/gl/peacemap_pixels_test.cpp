@@ -7,12 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "domestic/domestichost.h"
 #include "domestic/peaceview.h"
+#include "domestic/picturedomestichost.h"
 #include "gui/checkbox.h"
 #include "gui/fixedwindow.h"
 #include "gui/icon.h"
-#include "gui/idlerdialog.h"
 #include "gui/listbox.h"
 #include "map/provincetemplate.h"
 #include "maprender/mapwidget.h"
@@ -53,21 +52,6 @@ public:
     using CSmallWorldTest::Tag;
 };
 
-class CPeaceHost : public CDomesticHost
-{
-public:
-    CCountryTag GetPlayerTag() const override { return GetGameState().GetPlayerTag(); }
-    CGuiManager* GetGuiManager() const override { return _pManager; }
-    CGraphics* GetGraphics() const override { return _pGraphics; }
-    CScene* GetScene() override { return nullptr; }
-    void AddDialog(CIdlerDialog* pDialog) override { delete pDialog; }
-    CSession* GetSession() override { return nullptr; }
-    void RequestTabRebuild() override {}
-    CGameIdler* GetDialogScreen() override { return nullptr; }
-    CGuiManager* _pManager = nullptr;
-    CGraphics* _pGraphics = nullptr;
-};
-
 class PeaceMapPixelsTest : public CGlSmallWorldTest<CPeaceMapWorld>
 {
 protected:
@@ -106,7 +90,7 @@ protected:
         return true;
     }
 
-    CPeaceHost _Host;
+    CPictureDomesticHost _Host;
 };
 }
 
