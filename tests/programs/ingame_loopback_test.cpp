@@ -4,8 +4,9 @@
 // other player's pause is refused on every machine until the countdown's session ticks have
 // passed; a client's process killed gives one player-lost window on the host, the forced pause
 // and the hand-over on both remaining machines, which then run every day in step, this
-// machine's state checksum each day equal to the remaining client's. The test is the
-// binary's first: the clients start the world as a new process does.
+// machine's state checksum each day equal to the remaining client's, whatever the binary ran
+// before (the clients are new processes). The clients join before this machine sets up its
+// screen, which serves no peer meanwhile, as a loaded machine may take many seconds to.
 #include <gtest/gtest.h>
 
 #if defined(QEV_GAME_DIR) && defined(QEV_HEADLESS_PROGRAM)

@@ -241,7 +241,11 @@ TEST_F(InGameNetworkTest, ALostHostPausesThisMachineAloneAndLeavesSaveAndQuit)
 {
     CPlayerLostWindow* pLost = _pIdler->GetPlayerLostWindow();
     ASSERT_NE(nullptr, pLost);
+    // The game runs: the first pause confirms the one it starts in, the second resumes.
+    _pIdler->TogglePause();
+    _pIdler->TogglePause();
     ExecuteAll(*_pPosted);
+    ASSERT_FALSE(_pIdler->IsPaused());
     pLost->OnSessionEvent(CSessionListener::_EVENT_SERVER_LOST_);
     EXPECT_TRUE(_pIdler->IsPaused());
     EXPECT_TRUE(_pIdler->GetPauseState().IsForced());
@@ -251,6 +255,14 @@ TEST_F(InGameNetworkTest, ALostHostPausesThisMachineAloneAndLeavesSaveAndQuit)
     EXPECT_EQ(Text("SERVER_LOST_DESC").ToStdString(), TextOf(pLost->GetWindow(), "Description"));
     ASSERT_NE(nullptr, pLost->GetWindow()->FindButton("continue_button"));
     EXPECT_FALSE(pLost->GetWindow()->FindButton("continue_button")->IsShown());
+    // The pause holds: frames go by, the game clock stands, and no day is posted; neither
+    // does the player's own pause key resume this machine.
+    _pIdler->TogglePause();
+    ClearPosted();
+    for (int i = 0; i < 20; ++i)
+        Frame(0.5);
+    EXPECT_TRUE(_pIdler->IsPaused());
+    EXPECT_TRUE(_pPosted->IsEmpty());
 
     // Save opens the game menu's save page; quit asks first. The window stays.
     pLost->OnSave();
