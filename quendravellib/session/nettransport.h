@@ -41,11 +41,11 @@ public:
     static constexpr std::uint32_t _CLIENT_BUCKETS_ = 511;
     static constexpr std::uint32_t _DEFAULT_SERVICE_WAIT_ = 15;
     // How long (ms) a game's peer may leave reliable data unacknowledged before its link
-    // counts as lost. A machine serves no peer while it works between two updates (the game
-    // screen's set-up, a save, a long frame on a slow or busy machine), and the network
+    // counts as lost. A machine serves no peer while it works between two updates (a game
+    // read again or set up, a save, a long frame on a slow or busy machine), and the network
     // library's own minimum of 5 s dropped its peers meanwhile. A machine that has gone
-    // without a goodbye is found after the minimum once the library has given up its
-    // retries, and after the maximum at the latest.
+    // without a goodbye is found after the minimum once the library has used up its
+    // retries, and at the latest at its first retry due after the maximum.
     static constexpr std::uint32_t _PEER_TIMEOUT_MINIMUM_ = 15000;
     static constexpr std::uint32_t _PEER_TIMEOUT_MAXIMUM_ = 20000;
 

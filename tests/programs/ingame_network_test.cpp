@@ -258,8 +258,8 @@ TEST_F(InGameNetworkTest, ALostHostPausesThisMachineAloneAndLeavesSaveAndQuit)
     EXPECT_EQ(Text("SERVER_LOST_DESC").ToStdString(), TextOf(pLost->GetWindow(), "Description"));
     ASSERT_NE(nullptr, pLost->GetWindow()->FindButton("continue_button"));
     EXPECT_FALSE(pLost->GetWindow()->FindButton("continue_button")->IsShown());
-    // The pause holds: frames go by, the game clock stands, and no day is posted; neither
-    // does the player's own pause key resume this machine.
+    // The pause holds: frames go by, the game clock stands, and no day is posted. The player's
+    // own pause key flips nothing here; its command would need the lost host to come back.
     _pIdler->TogglePause();
     ClearPosted();
     for (int i = 0; i < 20; ++i)
