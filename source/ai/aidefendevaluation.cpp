@@ -196,7 +196,7 @@ void CAIDefendPlan::EvaluateGroup(SEvaluation& evaluation, CProvinceGroup& group
         for (const SProvinceGroupLink& link : group.GetLinks())
         {
             const CCountryTag controller = link._pGroup->GetController();
-            if (!controller.NamesCountry() || !own.IsAtWarWith(controller))
+            if (!controller.NamesCountry() || !evaluation._pKing->IsAtWarWith(own, controller))
                 continue;
             for (const CProvince* pProvince : link._pGroup->GetMembers())
             {
@@ -204,7 +204,7 @@ void CAIDefendPlan::EvaluateGroup(SEvaluation& evaluation, CProvinceGroup& group
                     continue;
                 for (const CUnit* pUnit : pProvince->GetUnits())
                 {
-                    if (pUnit->IsArmy() && own.IsAtWarWith(pUnit->GetOwnerTag()))
+                    if (pUnit->IsArmy() && evaluation._pKing->IsAtWarWith(own, pUnit->GetOwnerTag()))
                         iHostile += pUnit->GetNumPlannedSubUnits();
                 }
             }

@@ -185,7 +185,6 @@ void CAIKing::UpdateDefencePlans()
         }
     }
 
-    std::vector<CProvince*> apNeighbours;
     for (const CProvinceGroupSet* pRegion : apRegions)
     {
         if (!isDominated(pRegion))
@@ -193,12 +192,12 @@ void CAIKing::UpdateDefencePlans()
         for (const CProvinceGroup* pGroup : pRegion->_apGroups)
         {
             for (CProvince* pProvince : std::vector<CProvince*>(pGroup->GetMembers()))
-                CoverProvince(*pOwn, *pProvince, apNeighbours);
+                CoverProvince(*pOwn, *pProvince);
         }
     }
 }
 
-void CAIKing::CoverProvince(CCountry& own, CProvince& province, std::vector<CProvince*>& apNeighbours)
+void CAIKing::CoverProvince(CCountry& own, CProvince& province)
 {
     CAIPlanDefendFront* pPlan = province.GetAIDefendingPlan();
     if (pPlan != nullptr)
@@ -223,7 +222,7 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province, std::vector<CPro
     int iMet = 0;
     bool bThreatened = false;
     // The neighbours over every adjacency but an impassable one, once per entry.
-    CAIPlanDefendFront::LandNeighboursOf(province.GetId(), apNeighbours);
+    const CAIPlanDefendFront::CLandNeighbours apNeighbours = CAIPlanDefendFront::LandNeighboursOf(province.GetId());
     for (const CProvince* pNeighbour : apNeighbours)
     {
         if (!pNeighbour->IsLand())
@@ -233,7 +232,7 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province, std::vector<CPro
             && std::find(apMet, apMet + iMet, pMet) == apMet + iMet)
             apMet[iMet++] = pMet;
         const CCountryTag controller = pNeighbour->GetEffectiveController();
-        if (controller.GetIndex() != _tag.GetIndex() && own.IsAtWarWith(controller) && !IsAllied(own, controller)
+        if (controller.GetIndex() != _tag.GetIndex() && IsAtWarWith(own, controller) && !IsAllied(own, controller)
             && own.CanEnterProvince(*pNeighbour) && !province.HasNoSupply()
             && (!pNeighbour->HasNoSupply() || !pNeighbour->GetUnits().IsEmpty()))
             bThreatened = true;

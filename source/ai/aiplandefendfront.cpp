@@ -263,7 +263,7 @@ void CAIPlanDefendFront::RecountEnemyRegiments()
             if (std::find(apSeen.begin(), apSeen.end(), pNeighbour) != apSeen.end())
                 continue;
             apSeen.push_back(pNeighbour);
-            if (HasRealOwner(*pNeighbour) && pOwn->IsAtWarWith(pNeighbour->GetEffectiveController()))
+            if (HasRealOwner(*pNeighbour) && IsOwnAtWarWith(*pOwn, pNeighbour->GetEffectiveController()))
                 _iEnemyRegiments += HostileRegimentsIn(pOwn, *pNeighbour);
         }
     }
@@ -304,7 +304,7 @@ CCountryTag CAIPlanDefendFront::GetMainEnemy() const
         for (const CProvince* pNeighbour : LandNeighboursOf(pRecord->_iProvince))
         {
             const CCountryTag controller = pNeighbour->GetEffectiveController();
-            if (!HasRealOwner(*pNeighbour) || !pOwn->IsAtWarWith(controller))
+            if (!HasRealOwner(*pNeighbour) || !IsOwnAtWarWith(*pOwn, controller))
                 continue;
             auto it = std::find_if(aCounts.begin(), aCounts.end(),
                                    [&controller](const auto& entry) { return entry.first.GetIndex() == controller.GetIndex(); });
@@ -352,7 +352,7 @@ bool CAIPlanDefendFront::IsThreatened(std::int32_t iProvince) const
         if (!HasRealOwner(*pNeighbour) || !pNeighbour->IsLand())
             continue;
         const CCountryTag controller = pNeighbour->GetEffectiveController();
-        if (pOwn->IsAtWarWith(controller) || (IsOwnCountry(controller) && pNeighbour->HasSiege()))
+        if (IsOwnAtWarWith(*pOwn, controller) || (IsOwnCountry(controller) && pNeighbour->HasSiege()))
             return true;
     }
     return false;
@@ -416,7 +416,7 @@ CUnit* CAIPlanDefendFront::PickArmyToRelease()
     {
         const CProvince* pLocation = pArmy->GetLocation();
         if (pLocation == nullptr || IsEnemyArmyPresent(pLocation->GetId()) || pArmy->IsRetreating() || pArmy->IsInSiege()
-            || (pOwn != nullptr && pOwn->IsAtWarWith(pLocation->GetEffectiveController())))
+            || (pOwn != nullptr && IsOwnAtWarWith(*pOwn, pLocation->GetEffectiveController())))
             continue;
         float fScore = -1000.0f;
         if (const CAIProvinceRecord* pRecord = FindRecord(pLocation->GetId()))
@@ -477,30 +477,34 @@ int CAIPlanDefendFront::GetCapacity(std::int32_t iProvince) const
     return (pProvince->GetSupplyLimit(_tag) * CFixedPoint::FromRaw(1250)).ToInt();
 }
 
-std::vector<CProvince*> CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvince)
+void CAIPlanDefendFront::CLandNeighbours::AddBeyondInline(CProvince* pProvince)
 {
-    std::vector<CProvince*> apNeighbours;
-    LandNeighboursOf(iProvince, apNeighbours);
-    return apNeighbours;
+    if (_apOverflow.empty())
+        _apOverflow.assign(_apInline.begin(), _apInline.end());
+    _apOverflow.push_back(pProvince);
+    ++_iCount;
 }
 
-void CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvince, std::vector<CProvince*>& apNeighbours)
+CAIPlanDefendFront::CLandNeighbours CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvince)
 {
-    apNeighbours.clear();
+    CLandNeighbours neighbours;
     const CGameState* pState = PeekGameState();
     const std::int32_t iCount = pState != nullptr ? pState->GetProvinceCount() : 0;
     const CProvince* pProvince = iProvince >= 0 && iProvince < iCount ? pState->GetProvince(iProvince) : nullptr;
     const CProvinceTemplate* pTemplate = pProvince != nullptr ? pProvince->GetTemplate() : nullptr;
     if (pTemplate == nullptr)
-        return;
-    for (std::int32_t i = 0; i < pTemplate->GetAdjacencyCount(); ++i)
+        return neighbours;
+    // Read once: a list written through a pointer could, to the compiler, be the template's.
+    const std::int32_t iAdjacencies = pTemplate->GetAdjacencyCount();
+    for (std::int32_t i = 0; i < iAdjacencies; ++i)
     {
         const CAdjacency& adjacency = pTemplate->GetAdjacency(i);
         if (adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_ || adjacency._iProvince < 0 || adjacency._iProvince >= iCount)
             continue;
         if (CProvince* pNeighbour = pState->GetProvince(adjacency._iProvince))
-            apNeighbours.push_back(pNeighbour);
+            neighbours.Add(pNeighbour);
     }
+    return neighbours;
 }
 
 bool CAIPlanDefendFront::HasRealOwner(const CProvince& province)
@@ -511,7 +515,12 @@ bool CAIPlanDefendFront::HasRealOwner(const CProvince& province)
 bool CAIPlanDefendFront::IsAtWarWithController(const CProvince& province) const
 {
     const CCountry* pOwn = PeekCountry(_tag);
-    return pOwn != nullptr && pOwn->IsAtWarWith(province.GetEffectiveController());
+    return pOwn != nullptr && IsOwnAtWarWith(*pOwn, province.GetEffectiveController());
+}
+
+bool CAIPlanDefendFront::IsOwnAtWarWith(const CCountry& own, const CCountryTag& tag) const
+{
+    return _pKing != nullptr ? _pKing->IsAtWarWith(own, tag) : own.IsAtWarWith(tag);
 }
 
 bool CAIPlanDefendFront::IsFriendlyController(const CProvince& province) const
