@@ -141,6 +141,10 @@ public:
     // The standing children; null before SpawnChildren and after DetachChildren.
     CAIDefendPlan* GetDefendPlan() const { return _pDefendPlan; }
     CAIDiplomatAgent* GetDiplomatAgent() const { return _pDiplomatAgent; }
+    // The province's land neighbours as the front plans walk them
+    // (CAIPlanDefendFront::CollectLandNeighbours), worked out once a province: a game's map
+    // and provinces stay while its computer players live. Empty for an id of no province.
+    const std::vector<CProvince*>& GetLandNeighbours(std::int32_t iProvince) const;
     // The country's IsAtWarWith (own is the King's country), kept until a war link moves.
     bool IsAtWarWith(const CCountry& own, const CCountryTag& tag) const { return _wars.IsAtWarWith(own, tag); }
     // How carefully the King goes to war; always 0.
@@ -338,4 +342,6 @@ private:
     std::int32_t _iLastExploreTarget = 0;
     std::map<std::pair<std::int32_t, std::int32_t>, bool> _landRoutes;  // today's land-route answers
     mutable CAIWarMemo _wars;
+    mutable std::vector<std::vector<CProvince*>> _aapLandNeighbours;    // by province id, sized once
+    mutable std::vector<bool> _abLandNeighboursKnown;
 };

@@ -17,6 +17,7 @@
 #include "province/provincegroup.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 CAIPlanDefendFront::CAIPlanDefendFront(CAIKing* pKing) : CAIPlan(pKing) {}
@@ -54,7 +55,7 @@ void CAIPlanDefendFront::Think()
     _bBusy = true;
     TakePendingUnits();
     // One country's fronts think every day, as the rule stands.
-    const int iCountdown = _tag.GetText() == "BUR" ? 1 : static_cast<int>(GetAIRandom().Next() % 2) + 1;
+    const int iCountdown = std::strcmp(_tag.GetLetters(), "BUR") == 0 ? 1 : static_cast<int>(GetAIRandom().Next() % 2) + 1;
     if (IsActive() && !IsDissolving() && HasRecords())
     {
         ++_iThinkCount;
@@ -477,34 +478,28 @@ int CAIPlanDefendFront::GetCapacity(std::int32_t iProvince) const
     return (pProvince->GetSupplyLimit(_tag) * CFixedPoint::FromRaw(1250)).ToInt();
 }
 
-void CAIPlanDefendFront::CLandNeighbours::AddBeyondInline(CProvince* pProvince)
+const std::vector<CProvince*>& CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvince) const
 {
-    if (_apOverflow.empty())
-        _apOverflow.assign(_apInline.begin(), _apInline.end());
-    _apOverflow.push_back(pProvince);
-    ++_iCount;
+    return _pKing->GetLandNeighbours(iProvince);
 }
 
-CAIPlanDefendFront::CLandNeighbours CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvince)
+void CAIPlanDefendFront::CollectLandNeighbours(std::int32_t iProvince, std::vector<CProvince*>& apNeighbours)
 {
-    CLandNeighbours neighbours;
+    apNeighbours.clear();
     const CGameState* pState = PeekGameState();
     const std::int32_t iCount = pState != nullptr ? pState->GetProvinceCount() : 0;
     const CProvince* pProvince = iProvince >= 0 && iProvince < iCount ? pState->GetProvince(iProvince) : nullptr;
     const CProvinceTemplate* pTemplate = pProvince != nullptr ? pProvince->GetTemplate() : nullptr;
     if (pTemplate == nullptr)
-        return neighbours;
-    // Read once: a list written through a pointer could, to the compiler, be the template's.
-    const std::int32_t iAdjacencies = pTemplate->GetAdjacencyCount();
-    for (std::int32_t i = 0; i < iAdjacencies; ++i)
+        return;
+    for (std::int32_t i = 0; i < pTemplate->GetAdjacencyCount(); ++i)
     {
         const CAdjacency& adjacency = pTemplate->GetAdjacency(i);
         if (adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_ || adjacency._iProvince < 0 || adjacency._iProvince >= iCount)
             continue;
         if (CProvince* pNeighbour = pState->GetProvince(adjacency._iProvince))
-            neighbours.Add(pNeighbour);
+            apNeighbours.push_back(pNeighbour);
     }
-    return neighbours;
 }
 
 bool CAIPlanDefendFront::HasRealOwner(const CProvince& province)

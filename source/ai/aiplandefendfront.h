@@ -21,8 +21,6 @@
 #include "database/countrytag.h"
 #include "foundation/id.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -135,34 +133,11 @@ public:
     static CSubUnit* WeakestRegiment(const CUnit& unit);
     // The regiments a province may hold for the plan's country: its supply limit x 1.25.
     int GetCapacity(std::int32_t iProvince) const;
-    // The land neighbours of one province, in adjacency order. They are held in the list
-    // itself up to a size no province of the bundled world reaches, so the walks repeated
-    // every day allocate nothing.
-    class CLandNeighbours
-    {
-    public:
-        CProvince* const* begin() const { return _apOverflow.empty() ? _apInline.data() : _apOverflow.data(); }
-        CProvince* const* end() const { return begin() + _iCount; }
-        std::size_t size() const { return _iCount; }
-        bool empty() const { return _iCount == 0; }
-        void Add(CProvince* pProvince)
-        {
-            if (_iCount < _apInline.size())
-                _apInline[_iCount++] = pProvince;
-            else
-                AddBeyondInline(pProvince);
-        }
-
-    private:
-        void AddBeyondInline(CProvince* pProvince);
-
-        std::array<CProvince*, 24> _apInline;
-        std::vector<CProvince*> _apOverflow;    // all of them, once more than fit inline
-        std::size_t _iCount = 0;
-    };
     // A land neighbour has a real owner; the land neighbours are the adjacencies of every
-    // kind but the impassable one, once per entry.
-    static CLandNeighbours LandNeighboursOf(std::int32_t iProvince);
+    // kind but the impassable one, once per entry, as the King keeps them.
+    const std::vector<CProvince*>& LandNeighboursOf(std::int32_t iProvince) const;
+    // The same worked out from the map into the list (emptied first).
+    static void CollectLandNeighbours(std::int32_t iProvince, std::vector<CProvince*>& apNeighbours);
     static bool HasRealOwner(const CProvince& province);
     bool IsAtWarWithController(const CProvince& province) const;
     // The country's IsAtWarWith as the King keeps it.
