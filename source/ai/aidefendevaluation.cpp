@@ -34,6 +34,22 @@ struct CAIDefendPlan::SEvaluation
     {
         return std::find(_apThreatened.begin(), _apThreatened.end(), pGroup) != _apThreatened.end();
     }
+
+    // Asked once: it follows from the provinces' holders, which no order changes before the
+    // tick runs it.
+    CFixedPoint GetOccupiedShare()
+    {
+        if (!_bOccupiedShareKnown)
+        {
+            _fOccupiedShare = _pOwn->GetOccupiedShare();
+            _bOccupiedShareKnown = true;
+        }
+        return _fOccupiedShare;
+    }
+
+private:
+    bool _bOccupiedShareKnown = false;
+    CFixedPoint _fOccupiedShare;
 };
 
 namespace
@@ -143,7 +159,7 @@ void CAIDefendPlan::EvaluateGroup(SEvaluation& evaluation, CProvinceGroup& group
     }
     const CProvince* pCapital = own.GetCapitalProvince();
     const bool bCapitalLost = pCapital != nullptr && !IsOwn(pCapital->GetControllerTag(), _tag);
-    const bool bCrisis = own.GetOccupiedShare() > CFixedPoint::FromRaw(100) || bCapitalLost ||
+    const bool bCrisis = evaluation.GetOccupiedShare() > CFixedPoint::FromRaw(100) || bCapitalLost ||
                          (evaluation._pCapitalGroup != nullptr && evaluation._pCapitalGroup->GetAIOwn() < 1);
     const bool bCapitalGroup = &group == evaluation._pCapitalGroup;
     const bool bThreatened = evaluation.IsThreatened(&group);

@@ -127,6 +127,9 @@ public:
     // ---- shared by the front's parts
     // The combat value of the unit's planned regiments with the two flags.
     static float StrengthOf(const CUnit& unit, bool bCurve, bool bPenalty);
+    // The same, kept per unit while a counter-attack pass runs: the pass moves no regiment
+    // between units, and it weighs the same armies again for every one it adds.
+    float KeptStrengthOf(const CUnit& unit, bool bCurve, bool bPenalty) const;
     // The mean morale of the unit's planned regiments; 0 without any.
     static CFixedPoint AverageMorale(const CUnit& unit);
     // The planned regiment of the greatest damage score (the first of equals); null when none.
@@ -207,4 +210,12 @@ private:
     std::int32_t _iThinkCount = 0;          // assessments run
     std::vector<std::int32_t> _aStagingProvinces;
     std::vector<CId> _aPendingUnitIds;      // armies ordered, not yet taken
+    struct SKeptStrength
+    {
+        const CUnit* _pUnit;
+        float _afStrength[4];               // by curve x 2 + penalty
+        std::uint8_t _iKnown;               // a bit per entry of _afStrength
+    };
+    mutable std::vector<SKeptStrength> _aKeptStrengths;    // while _bKeepingStrengths
+    mutable bool _bKeepingStrengths = false;
 };
