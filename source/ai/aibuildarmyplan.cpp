@@ -113,9 +113,19 @@ void CAIBuildArmyPlan::UpdateBudgetRequest()
     // A leader's price grows with the direct tax up to 50 of it: when even that price stays
     // within the dearest unit, the direct tax (a sum over the provinces) is not needed.
     const CFixedPoint fInflation = pCountry->GetInflation();
-    bool bLeaderMayCostMore = fDearest < CFixedPoint(0) || fInflation < CFixedPoint(-100) || fInflation > CFixedPoint(100);
-    for (int iType = 0; iType < 4 && !bLeaderMayCostMore; ++iType)
-        bLeaderMayCostMore = GetLeaderCost(CFixedPoint(50), fInflation, pCountry->CountLeaders(iType)) > fDearest;
+    const bool bCapped = !(fInflation < CFixedPoint(-100) || fInflation > CFixedPoint(100));
+    bool bLeaderMayCostMore = fDearest < CFixedPoint(0) || !bCapped;
+    CFixedPoint fDearestAtCap = fDearest;
+    for (int iType = 0; iType < 4; ++iType)
+    {
+        const CFixedPoint fAtCap = GetLeaderCost(CFixedPoint(50), fInflation, pCountry->CountLeaders(iType));
+        bLeaderMayCostMore = bLeaderMayCostMore || fAtCap > fDearest;
+        fDearestAtCap = std::max(fDearestAtCap, fAtCap);
+    }
+    // The wanted budget only grows: when even the prices at 50 of direct tax stay within it,
+    // the sum could change nothing.
+    if (bLeaderMayCostMore && bCapped && !(ToFloat(fDearestAtCap) + 1.0f > _fWantedBudget))
+        bLeaderMayCostMore = false;
     if (bLeaderMayCostMore)
     {
         // Taken once for the four kinds of leader.
@@ -336,7 +346,7 @@ void CAIBuildArmyPlan::BuildLandUnit()
         const CCountry* pOther = state.GetCountry(i);
         if (pOther == nullptr || pOther == pCountry)
             continue;
-        if (pCountry->IsAtWarWith(pOther->GetTag()) || pKing->IsWarTarget(pOther->GetTag()))
+        if (pKing->IsAtWarWith(*pCountry, pOther->GetTag()) || pKing->IsWarTarget(pOther->GetTag()))
             iTarget = RaiseTargetAgainst(iTarget, CountLandRegiments(pOther->GetUnits()));
     }
     const std::vector<CProvince*> apCandidates = QuietProvinces(*pCountry);

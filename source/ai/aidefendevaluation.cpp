@@ -34,6 +34,22 @@ struct CAIDefendPlan::SEvaluation
     {
         return std::find(_apThreatened.begin(), _apThreatened.end(), pGroup) != _apThreatened.end();
     }
+
+    // Asked once: it follows from the provinces' holders, which no order changes before the
+    // tick runs it.
+    CFixedPoint GetOccupiedShare()
+    {
+        if (!_bOccupiedShareKnown)
+        {
+            _fOccupiedShare = _pOwn->GetOccupiedShare();
+            _bOccupiedShareKnown = true;
+        }
+        return _fOccupiedShare;
+    }
+
+private:
+    bool _bOccupiedShareKnown = false;
+    CFixedPoint _fOccupiedShare;
 };
 
 namespace
@@ -143,7 +159,7 @@ void CAIDefendPlan::EvaluateGroup(SEvaluation& evaluation, CProvinceGroup& group
     }
     const CProvince* pCapital = own.GetCapitalProvince();
     const bool bCapitalLost = pCapital != nullptr && !IsOwn(pCapital->GetControllerTag(), _tag);
-    const bool bCrisis = own.GetOccupiedShare() > CFixedPoint::FromRaw(100) || bCapitalLost ||
+    const bool bCrisis = evaluation.GetOccupiedShare() > CFixedPoint::FromRaw(100) || bCapitalLost ||
                          (evaluation._pCapitalGroup != nullptr && evaluation._pCapitalGroup->GetAIOwn() < 1);
     const bool bCapitalGroup = &group == evaluation._pCapitalGroup;
     const bool bThreatened = evaluation.IsThreatened(&group);
@@ -196,7 +212,7 @@ void CAIDefendPlan::EvaluateGroup(SEvaluation& evaluation, CProvinceGroup& group
         for (const SProvinceGroupLink& link : group.GetLinks())
         {
             const CCountryTag controller = link._pGroup->GetController();
-            if (!controller.NamesCountry() || !own.IsAtWarWith(controller))
+            if (!controller.NamesCountry() || !evaluation._pKing->IsAtWarWith(own, controller))
                 continue;
             for (const CProvince* pProvince : link._pGroup->GetMembers())
             {
@@ -204,7 +220,7 @@ void CAIDefendPlan::EvaluateGroup(SEvaluation& evaluation, CProvinceGroup& group
                     continue;
                 for (const CUnit* pUnit : pProvince->GetUnits())
                 {
-                    if (pUnit->IsArmy() && own.IsAtWarWith(pUnit->GetOwnerTag()))
+                    if (pUnit->IsArmy() && evaluation._pKing->IsAtWarWith(own, pUnit->GetOwnerTag()))
                         iHostile += pUnit->GetNumPlannedSubUnits();
                 }
             }

@@ -176,7 +176,7 @@ void CAIPlanDefendFront::AssessProvince(SPass& pass, CAIProvinceRecord& record)
         if (!HasRealOwner(*pNeighbour))
             continue;
         const CCountryTag controller = pNeighbour->GetEffectiveController();
-        if (own.IsAtWarWith(controller))
+        if (IsOwnAtWarWith(own, controller))
         {
             if (Holds(aiSeen, pNeighbour->GetId()))
                 continue;
@@ -191,7 +191,7 @@ void CAIPlanDefendFront::AssessProvince(SPass& pass, CAIProvinceRecord& record)
             int iRegiments = 0;
             for (CUnit* pEnemy : pNeighbour->GetUnits())
             {
-                if (!pEnemy->IsArmy() || !own.IsAtWarWith(pEnemy->GetOwnerTag()))
+                if (!pEnemy->IsArmy() || !IsOwnAtWarWith(own, pEnemy->GetOwnerTag()))
                     continue;
                 const float fStrength = StrengthOf(*pEnemy, true, false);
                 fHostile += fStrength;

@@ -90,7 +90,7 @@ float CAIPlanDefendFront::GetDefenceStrength(const CAIProvinceRecord& target, bo
     for (const CUnit* pDefender : target._units)
     {
         if (!pDefender->IsRetreating())
-            fStrength += StrengthOf(*pDefender, bCurve, true);
+            fStrength += KeptStrengthOf(*pDefender, bCurve, true);
     }
     return fMultiplier * fStrength;
 }
@@ -101,7 +101,7 @@ float CAIPlanDefendFront::GetAttackStrength(const CAIProvinceRecord& target, boo
     for (const CUnit* pAttacker : target._attackers)
     {
         if (!pAttacker->IsRetreating())
-            fStrength += StrengthOf(*pAttacker, bCurve, false);
+            fStrength += KeptStrengthOf(*pAttacker, bCurve, false);
     }
     return fStrength;
 }
@@ -130,7 +130,7 @@ CUnit* CAIPlanDefendFront::PickAttacker(const CAIProvinceRecord& source, CAIProv
         if (pArmy->IsMoving() || pArmy->IsRetreating() || pArmy->GetLocation() != pSource || pArmy->GetNumPlannedSubUnits() == 0
             || Holds(aUsed, pArmy) || target._attackers.Find(pArmy) != nullptr || AverageMorale(*pArmy) / fLandMorale < fThreshold)
             continue;
-        const float fStrength = StrengthOf(*pArmy, true, true);
+        const float fStrength = KeptStrengthOf(*pArmy, true, true);
         if (pBest == nullptr || fStrength > fBest)
         {
             pBest = pArmy;
@@ -164,7 +164,7 @@ void CAIPlanDefendFront::RankTarget(CAIProvinceRecord& target, std::vector<CAIPr
             if (pUnit->GetPathCost(pUnit->GetLocation(), pProvince) > 30)
             {
                 target._units.AddTail(pUnit);
-                target._fOwnStrength += StrengthOf(*pUnit, false, false);
+                target._fOwnStrength += KeptStrengthOf(*pUnit, false, false);
             }
         }
     }
@@ -195,11 +195,44 @@ void CAIPlanDefendFront::RankTarget(CAIProvinceRecord& target, std::vector<CAIPr
     aCandidates.insert(itLower, &target);
 }
 
+float CAIPlanDefendFront::KeptStrengthOf(const CUnit& unit, bool bCurve, bool bPenalty) const
+{
+    if (!_bKeepingStrengths)
+        return StrengthOf(unit, bCurve, bPenalty);
+    const int iSlot = (bCurve ? 2 : 0) + (bPenalty ? 1 : 0);
+    const std::uint8_t iBit = static_cast<std::uint8_t>(1U << iSlot);
+    auto it = std::find_if(_aKeptStrengths.begin(), _aKeptStrengths.end(),
+                           [&unit](const SKeptStrength& kept) { return kept._pUnit == &unit; });
+    if (it == _aKeptStrengths.end())
+        it = _aKeptStrengths.insert(_aKeptStrengths.end(), SKeptStrength{&unit, {}, 0});
+    if ((it->_iKnown & iBit) == 0)
+    {
+        it->_afStrength[iSlot] = StrengthOf(unit, bCurve, bPenalty);
+        it->_iKnown = static_cast<std::uint8_t>(it->_iKnown | iBit);
+    }
+    return it->_afStrength[iSlot];
+}
+
 int CAIPlanDefendFront::CounterAttack()
 {
     const CCountry* pOwn = PeekCountry(_tag);
     if (_aProvinces.empty() || pOwn == nullptr)
         return 6;
+    // Kept for this pass only: the next one may follow regiments moved in between.
+    struct SKeeping
+    {
+        explicit SKeeping(const CAIPlanDefendFront& plan) : _plan(plan)
+        {
+            _plan._aKeptStrengths.clear();
+            _plan._bKeepingStrengths = true;
+        }
+        ~SKeeping()
+        {
+            _plan._bKeepingStrengths = false;
+            _plan._aKeptStrengths.clear();
+        }
+        const CAIPlanDefendFront& _plan;
+    } keeping(*this);
     for (const std::unique_ptr<CAIProvinceRecord>& pThreat : _aThreats)
     {
         const CProvince* pProvince = CProvince::FindProvince(pThreat->_iProvince);
@@ -238,7 +271,7 @@ int CAIPlanDefendFront::CounterAttack()
         float fBoldness = std::max(1.25f - static_cast<float>(_iAttackPasses) * 0.15f, 1.0f);
         if (target._bCoveredByOtherPlan)
             fBoldness = 0.7f;
-        const std::vector<CProvince*> apNeighbours = LandNeighboursOf(target._iProvince);
+        const std::vector<CProvince*>& apNeighbours = LandNeighboursOf(target._iProvince);
         // The own provinces beside it, in the plan's order, the fewest hostile neighbours first.
         std::vector<CAIProvinceRecord*> apSources;
         for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)

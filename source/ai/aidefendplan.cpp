@@ -359,16 +359,14 @@ float CAIDefendPlan::GetDefenceValue(CProvince& province)
     const CProvinceTemplate* pTemplate = province.GetTemplate();
     if (pOwn == nullptr || pTemplate == nullptr)
         return 0.0f;
-    std::vector<const CProvince*> apLandNeighbours;
-    for (std::int32_t i = 0; i < pTemplate->GetAdjacencyCount(); ++i)
-    {
-        const CAdjacency& adjacency = pTemplate->GetAdjacency(i);
-        if (adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_)
-            continue;
-        apLandNeighbours.push_back(CProvince::FindProvince(adjacency._iProvince));
-    }
+    // The land neighbours are the adjacencies but the impassable ones, read in place.
+    const std::int32_t iAdjacencies = pTemplate->GetAdjacencyCount();
+    auto isLandWay = [pTemplate](std::int32_t i) { return pTemplate->GetAdjacency(i)._iKind != CAdjacency::_KIND_IMPASSABLE_; };
+    bool bLandWay = false;
+    for (std::int32_t i = 0; i < iAdjacencies && !bLandWay; ++i)
+        bLandWay = isLandWay(i);
     // No way in by land: nothing to defend, and the stored value stays.
-    if (apLandNeighbours.empty())
+    if (!bLandWay)
         return 0.0f;
     const bool bCovered = pOwn->IsAtWar() && IsCoveredByRegionalPlan(province);
     float fValue = 0.0f;
@@ -396,8 +394,9 @@ float CAIDefendPlan::GetDefenceValue(CProvince& province)
     bool bNeighbourCovered = false;
     bool bWarTargetNeighbour = false;
     const CAIKing* pKing = GetKing();
-    for (const CProvince* pNeighbour : apLandNeighbours)
+    for (std::int32_t i = 0; i < iAdjacencies; ++i)
     {
+        const CProvince* pNeighbour = isLandWay(i) ? CProvince::FindProvince(pTemplate->GetAdjacency(i)._iProvince) : nullptr;
         if (pNeighbour == nullptr)
             continue;
         if (IsCoveredByRegionalPlan(*pNeighbour))

@@ -239,6 +239,7 @@ void CAIGenocidePlan::ConsiderConversion()
             pBest = pReligion;
         }
     }
-    if (pBest != nullptr && pCountry->CanConvertTo(pBest) && fCurrent * 1.1f < fBest)
+    // The price test first: the block test writes out the reason's text.
+    if (pBest != nullptr && fCurrent * 1.1f < fBest && pCountry->CanConvertTo(pBest))
         PostAICommand(new CConvertCommand(_tag, pBest));
 }

@@ -291,7 +291,7 @@ void CAIKing::RebuildConsideredCountries()
         if (pOther == nullptr)
             continue;
         const CCountryTag& tag = pOther->GetTag();
-        if (pOwn->IsAtWarWith(tag) || IsWarTarget(tag) || pOther->IsOverBadboyLimit())
+        if (IsAtWarWith(*pOwn, tag) || IsWarTarget(tag) || pOther->IsOverBadboyLimit())
             _considered.push_back(tag);
     }
 }

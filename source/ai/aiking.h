@@ -17,6 +17,7 @@
 #pragma once
 
 #include "ai/aiobject.h"
+#include "ai/aiwarmemo.h"
 #include "foundation/id.h"
 
 #include <array>
@@ -140,6 +141,12 @@ public:
     // The standing children; null before SpawnChildren and after DetachChildren.
     CAIDefendPlan* GetDefendPlan() const { return _pDefendPlan; }
     CAIDiplomatAgent* GetDiplomatAgent() const { return _pDiplomatAgent; }
+    // The province's land neighbours as the front plans walk them
+    // (CAIPlanDefendFront::CollectLandNeighbours), worked out once a province: a game's map
+    // and provinces stay while its computer players live. Empty for an id of no province.
+    const std::vector<CProvince*>& GetLandNeighbours(std::int32_t iProvince) const;
+    // The country's IsAtWarWith (own is the King's country), kept until a war link moves.
+    bool IsAtWarWith(const CCountry& own, const CCountryTag& tag) const { return _wars.IsAtWarWith(own, tag); }
     // How carefully the King goes to war; always 0.
     std::int32_t GetWarCaution() const { return 0; }
     // What the province is worth to the King: its war-score value.
@@ -282,7 +289,7 @@ private:
     // Whether the unit finds a path to the province; asked once a day for each.
     bool HasPathToday(CUnit* pUnit, CProvince* pTarget);
     // The province covered by a front plan when threatened, let go when safe.
-    void CoverProvince(CCountry& own, CProvince& province, std::vector<CProvince*>& apNeighbours);
+    void CoverProvince(CCountry& own, CProvince& province);
     // Who takes an army the King still holds: the plan covering its province or of its
     // group in a region the country dominates, else the DEFEND plan.
     CAIObject* FrontFor(CUnit* pArmy, bool bDominated) const;
@@ -334,4 +341,7 @@ private:
     CAIPlanConquer* _pConquerPlan = nullptr;        // a child or null
     std::int32_t _iLastExploreTarget = 0;
     std::map<std::pair<std::int32_t, std::int32_t>, bool> _landRoutes;  // today's land-route answers
+    mutable CAIWarMemo _wars;
+    mutable std::vector<std::vector<CProvince*>> _aapLandNeighbours;    // by province id, sized once
+    mutable std::vector<bool> _abLandNeighboursKnown;
 };

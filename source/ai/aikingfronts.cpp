@@ -11,6 +11,7 @@
 #include "country/relation.h"
 #include "database/countrydatabase.h"
 #include "foundation/random.h"
+#include "gamestate/gamestate.h"
 #include "map/adjacency.h"
 #include "map/provincetemplate.h"
 #include "military/unit.h"
@@ -63,6 +64,29 @@ namespace
     {
         return static_cast<float>(plan.GetNumRegiments());
     }
+}
+
+const std::vector<CProvince*>& CAIKing::GetLandNeighbours(std::int32_t iProvince) const
+{
+    static const std::vector<CProvince*> s_apNone;
+    const CGameState* pState = PeekGameState();
+    const std::size_t iCount = pState != nullptr ? static_cast<std::size_t>(pState->GetProvinceCount()) : 0;
+    // Sized to the provinces once, so that a list handed out stays where it is while others
+    // are filled; a world of another size (only tests make one) starts the table afresh.
+    if (_aapLandNeighbours.size() != iCount)
+    {
+        _aapLandNeighbours.assign(iCount, std::vector<CProvince*>());
+        _abLandNeighboursKnown.assign(iCount, false);
+    }
+    if (iProvince < 0 || static_cast<std::size_t>(iProvince) >= iCount)
+        return s_apNone;
+    const std::size_t iSlot = static_cast<std::size_t>(iProvince);
+    if (!_abLandNeighboursKnown[iSlot])
+    {
+        CAIPlanDefendFront::CollectLandNeighbours(iProvince, _aapLandNeighbours[iSlot]);
+        _abLandNeighboursKnown[iSlot] = true;
+    }
+    return _aapLandNeighbours[iSlot];
 }
 
 CAIPlanDefendFront* CAIKing::CreateDefencePlan(const CProvinceGroup* pGroup)
@@ -185,7 +209,6 @@ void CAIKing::UpdateDefencePlans()
         }
     }
 
-    std::vector<CProvince*> apNeighbours;
     for (const CProvinceGroupSet* pRegion : apRegions)
     {
         if (!isDominated(pRegion))
@@ -193,12 +216,12 @@ void CAIKing::UpdateDefencePlans()
         for (const CProvinceGroup* pGroup : pRegion->_apGroups)
         {
             for (CProvince* pProvince : std::vector<CProvince*>(pGroup->GetMembers()))
-                CoverProvince(*pOwn, *pProvince, apNeighbours);
+                CoverProvince(*pOwn, *pProvince);
         }
     }
 }
 
-void CAIKing::CoverProvince(CCountry& own, CProvince& province, std::vector<CProvince*>& apNeighbours)
+void CAIKing::CoverProvince(CCountry& own, CProvince& province)
 {
     CAIPlanDefendFront* pPlan = province.GetAIDefendingPlan();
     if (pPlan != nullptr)
@@ -223,7 +246,7 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province, std::vector<CPro
     int iMet = 0;
     bool bThreatened = false;
     // The neighbours over every adjacency but an impassable one, once per entry.
-    CAIPlanDefendFront::LandNeighboursOf(province.GetId(), apNeighbours);
+    const std::vector<CProvince*>& apNeighbours = GetLandNeighbours(province.GetId());
     for (const CProvince* pNeighbour : apNeighbours)
     {
         if (!pNeighbour->IsLand())
@@ -233,7 +256,7 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province, std::vector<CPro
             && std::find(apMet, apMet + iMet, pMet) == apMet + iMet)
             apMet[iMet++] = pMet;
         const CCountryTag controller = pNeighbour->GetEffectiveController();
-        if (controller.GetIndex() != _tag.GetIndex() && own.IsAtWarWith(controller) && !IsAllied(own, controller)
+        if (controller.GetIndex() != _tag.GetIndex() && IsAtWarWith(own, controller) && !IsAllied(own, controller)
             && own.CanEnterProvince(*pNeighbour) && !province.HasNoSupply()
             && (!pNeighbour->HasNoSupply() || !pNeighbour->GetUnits().IsEmpty()))
             bThreatened = true;

@@ -17,6 +17,7 @@
 #include "province/provincegroup.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 CAIPlanDefendFront::CAIPlanDefendFront(CAIKing* pKing) : CAIPlan(pKing) {}
@@ -54,7 +55,7 @@ void CAIPlanDefendFront::Think()
     _bBusy = true;
     TakePendingUnits();
     // One country's fronts think every day, as the rule stands.
-    const int iCountdown = _tag.GetText() == "BUR" ? 1 : static_cast<int>(GetAIRandom().Next() % 2) + 1;
+    const int iCountdown = std::strcmp(_tag.GetLetters(), "BUR") == 0 ? 1 : static_cast<int>(GetAIRandom().Next() % 2) + 1;
     if (IsActive() && !IsDissolving() && HasRecords())
     {
         ++_iThinkCount;
@@ -263,7 +264,7 @@ void CAIPlanDefendFront::RecountEnemyRegiments()
             if (std::find(apSeen.begin(), apSeen.end(), pNeighbour) != apSeen.end())
                 continue;
             apSeen.push_back(pNeighbour);
-            if (HasRealOwner(*pNeighbour) && pOwn->IsAtWarWith(pNeighbour->GetEffectiveController()))
+            if (HasRealOwner(*pNeighbour) && IsOwnAtWarWith(*pOwn, pNeighbour->GetEffectiveController()))
                 _iEnemyRegiments += HostileRegimentsIn(pOwn, *pNeighbour);
         }
     }
@@ -304,7 +305,7 @@ CCountryTag CAIPlanDefendFront::GetMainEnemy() const
         for (const CProvince* pNeighbour : LandNeighboursOf(pRecord->_iProvince))
         {
             const CCountryTag controller = pNeighbour->GetEffectiveController();
-            if (!HasRealOwner(*pNeighbour) || !pOwn->IsAtWarWith(controller))
+            if (!HasRealOwner(*pNeighbour) || !IsOwnAtWarWith(*pOwn, controller))
                 continue;
             auto it = std::find_if(aCounts.begin(), aCounts.end(),
                                    [&controller](const auto& entry) { return entry.first.GetIndex() == controller.GetIndex(); });
@@ -352,7 +353,7 @@ bool CAIPlanDefendFront::IsThreatened(std::int32_t iProvince) const
         if (!HasRealOwner(*pNeighbour) || !pNeighbour->IsLand())
             continue;
         const CCountryTag controller = pNeighbour->GetEffectiveController();
-        if (pOwn->IsAtWarWith(controller) || (IsOwnCountry(controller) && pNeighbour->HasSiege()))
+        if (IsOwnAtWarWith(*pOwn, controller) || (IsOwnCountry(controller) && pNeighbour->HasSiege()))
             return true;
     }
     return false;
@@ -416,7 +417,7 @@ CUnit* CAIPlanDefendFront::PickArmyToRelease()
     {
         const CProvince* pLocation = pArmy->GetLocation();
         if (pLocation == nullptr || IsEnemyArmyPresent(pLocation->GetId()) || pArmy->IsRetreating() || pArmy->IsInSiege()
-            || (pOwn != nullptr && pOwn->IsAtWarWith(pLocation->GetEffectiveController())))
+            || (pOwn != nullptr && IsOwnAtWarWith(*pOwn, pLocation->GetEffectiveController())))
             continue;
         float fScore = -1000.0f;
         if (const CAIProvinceRecord* pRecord = FindRecord(pLocation->GetId()))
@@ -477,14 +478,12 @@ int CAIPlanDefendFront::GetCapacity(std::int32_t iProvince) const
     return (pProvince->GetSupplyLimit(_tag) * CFixedPoint::FromRaw(1250)).ToInt();
 }
 
-std::vector<CProvince*> CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvince)
+const std::vector<CProvince*>& CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvince) const
 {
-    std::vector<CProvince*> apNeighbours;
-    LandNeighboursOf(iProvince, apNeighbours);
-    return apNeighbours;
+    return _pKing->GetLandNeighbours(iProvince);
 }
 
-void CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvince, std::vector<CProvince*>& apNeighbours)
+void CAIPlanDefendFront::CollectLandNeighbours(std::int32_t iProvince, std::vector<CProvince*>& apNeighbours)
 {
     apNeighbours.clear();
     const CGameState* pState = PeekGameState();
@@ -511,7 +510,12 @@ bool CAIPlanDefendFront::HasRealOwner(const CProvince& province)
 bool CAIPlanDefendFront::IsAtWarWithController(const CProvince& province) const
 {
     const CCountry* pOwn = PeekCountry(_tag);
-    return pOwn != nullptr && pOwn->IsAtWarWith(province.GetEffectiveController());
+    return pOwn != nullptr && IsOwnAtWarWith(*pOwn, province.GetEffectiveController());
+}
+
+bool CAIPlanDefendFront::IsOwnAtWarWith(const CCountry& own, const CCountryTag& tag) const
+{
+    return _pKing != nullptr ? _pKing->IsAtWarWith(own, tag) : own.IsAtWarWith(tag);
 }
 
 bool CAIPlanDefendFront::IsFriendlyController(const CProvince& province) const

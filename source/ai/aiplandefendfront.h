@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+class CCountry;
 class CProvince;
 class CProvinceGroup;
 class CSubUnit;
@@ -126,6 +127,9 @@ public:
     // ---- shared by the front's parts
     // The combat value of the unit's planned regiments with the two flags.
     static float StrengthOf(const CUnit& unit, bool bCurve, bool bPenalty);
+    // The same, kept per unit while a counter-attack pass runs: the pass moves no regiment
+    // between units, and it weighs the same armies again for every one it adds.
+    float KeptStrengthOf(const CUnit& unit, bool bCurve, bool bPenalty) const;
     // The mean morale of the unit's planned regiments; 0 without any.
     static CFixedPoint AverageMorale(const CUnit& unit);
     // The planned regiment of the greatest damage score (the first of equals); null when none.
@@ -133,12 +137,14 @@ public:
     // The regiments a province may hold for the plan's country: its supply limit x 1.25.
     int GetCapacity(std::int32_t iProvince) const;
     // A land neighbour has a real owner; the land neighbours are the adjacencies of every
-    // kind but the impassable one, once per entry.
-    static std::vector<CProvince*> LandNeighboursOf(std::int32_t iProvince);
-    // The same into a list the caller keeps (emptied first), for walks repeated every day.
-    static void LandNeighboursOf(std::int32_t iProvince, std::vector<CProvince*>& apNeighbours);
+    // kind but the impassable one, once per entry, as the King keeps them.
+    const std::vector<CProvince*>& LandNeighboursOf(std::int32_t iProvince) const;
+    // The same worked out from the map into the list (emptied first).
+    static void CollectLandNeighbours(std::int32_t iProvince, std::vector<CProvince*>& apNeighbours);
     static bool HasRealOwner(const CProvince& province);
     bool IsAtWarWithController(const CProvince& province) const;
+    // The country's IsAtWarWith as the King keeps it.
+    bool IsOwnAtWarWith(const CCountry& own, const CCountryTag& tag) const;
     bool IsFriendlyController(const CProvince& province) const;
 
     // ---- state, read by the King and the tests
@@ -204,4 +210,12 @@ private:
     std::int32_t _iThinkCount = 0;          // assessments run
     std::vector<std::int32_t> _aStagingProvinces;
     std::vector<CId> _aPendingUnitIds;      // armies ordered, not yet taken
+    struct SKeptStrength
+    {
+        const CUnit* _pUnit;
+        float _afStrength[4];               // by curve x 2 + penalty
+        std::uint8_t _iKnown;               // a bit per entry of _afStrength
+    };
+    mutable std::vector<SKeptStrength> _aKeptStrengths;    // while _bKeepingStrengths
+    mutable bool _bKeepingStrengths = false;
 };

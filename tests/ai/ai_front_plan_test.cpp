@@ -507,6 +507,38 @@ TEST_F(AIFrontPlan, ACounterAttackGrowsBolderForThreePassesThenWaitsForOddsOfOne
     EXPECT_TRUE(OrderedTargets(pAttacker).empty());
 }
 
+TEST_F(AIFrontPlan, ACounterAttackWeighsTheArmiesAsTheyAreAtEachPass)
+{
+    UseFront();
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({3});
+    CArmy* pAttacker = ArmyFor(&plan, "SWE", 3, 10);
+    Army("DAN", 4, 20, false);
+    // 10 against 20, then 25 (the regiments come between the passes), then 10 again.
+    for (const auto& [iRegiments, bLaunched] : {std::pair{10, false}, std::pair{25, true}, std::pair{10, false}})
+    {
+        SCOPED_TRACE(iRegiments);
+        while (pAttacker->GetNumSubUnits() > iRegiments)
+        {
+            CSubUnit* pLast = pAttacker->GetSubUnits().GetTail()->GetValue();
+            pAttacker->RemoveSubUnit(pLast);
+            delete pLast;
+        }
+        while (pAttacker->GetNumSubUnits() < iRegiments)
+        {
+            auto* pRegiment = new CRegiment();
+            pRegiment->SetStrength(CFixedPoint(1));
+            pRegiment->SetMorale(CFixedPoint(1));
+            pAttacker->AddSubUnit(pRegiment);
+        }
+        plan.Assess();
+        plan.SetAttackPasses(5);
+        Posted().DeleteAll();
+        plan.CounterAttack();
+        EXPECT_EQ(bLaunched ? std::vector<int>{4} : std::vector<int>{}, OrderedTargets(pAttacker));
+    }
+}
+
 TEST_F(AIFrontPlan, TheEnemyCapitalIsAttackedFirstAndAnArmySentOnceIsNotSentAgainInThePass)
 {
     // Denmark's 1 and its capital 3 on both sides of Sweden's 2.

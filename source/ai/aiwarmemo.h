@@ -1,0 +1,39 @@
+// CAIWarMemo: one country's IsAtWarWith as its computer player asks it all day long, the
+// country's answer kept per country index. The answer follows from the relations' war links
+// alone (and a tag's letters, fixed by its index), so it is kept until a war link moves
+// anywhere: the stamp the country's own IsAtWar keeps its answer by, which also moves when
+// relations are freed or a tag changes. Asked for another country object, it starts afresh.
+// Index 0 stands for more than one tag and is always asked of the country.
+#pragma once
+
+#include "country/relation.h"
+#include "database/countrytag.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class CCountry;
+
+class CAIWarMemo
+{
+public:
+    bool IsAtWarWith(const CCountry& own, const CCountryTag& tag)
+    {
+        const int iIndex = tag.GetIndex();
+        const std::size_t iSlot = static_cast<std::size_t>(iIndex);
+        if (iIndex > 0 && &own == _pOwn && _iStamp == GetRelationWarStamp() && iSlot < _aiAnswers.size()
+            && _aiAnswers[iSlot] != _UNKNOWN_)
+            return _aiAnswers[iSlot] != 0;
+        return Ask(own, tag);
+    }
+
+private:
+    static constexpr std::int8_t _UNKNOWN_ = -1;
+
+    bool Ask(const CCountry& own, const CCountryTag& tag);
+
+    const CCountry* _pOwn = nullptr;        // whose answers these are; not owned
+    std::uint64_t _iStamp = 0;              // the war stamp they were taken at
+    std::vector<std::int8_t> _aiAnswers;    // by country index: 1 at war, 0 not, -1 not asked
+};

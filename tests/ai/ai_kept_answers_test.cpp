@@ -1,0 +1,96 @@
+// The answers the computer players keep from one walk to the next give what the plain
+// question gives, after each change that must renew them.
+#include "aitest.h"
+
+#include "ai/aiking.h"
+#include "ai/aiplandefendfront.h"
+#include "ai/aiwarmemo.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+    using AITest::K;
+
+    class AIKeptAnswers : public AITest::CAITest
+    {
+    protected:
+        // The King's neighbours of every id from below the first province to beyond the last,
+        // each asked twice, against the map's.
+        static void ExpectPlainNeighbours(const CAIKing& king)
+        {
+            for (int iProvince = -1; iProvince <= GetGameState().GetProvinceCount(); ++iProvince)
+            {
+                SCOPED_TRACE("province " + std::to_string(iProvince));
+                std::vector<CProvince*> apPlain;
+                CAIPlanDefendFront::CollectLandNeighbours(iProvince, apPlain);
+                EXPECT_EQ(king.GetLandNeighbours(iProvince), apPlain);
+                EXPECT_EQ(king.GetLandNeighbours(iProvince), apPlain);
+            }
+        }
+
+        // Every tag of the world and the null tag, each asked twice: the second answer is the
+        // kept one.
+        static void ExpectPlainWars(CAIWarMemo& memo, const char* pOwn)
+        {
+            const CCountry& own = Country(pOwn);
+            std::vector<CCountryTag> aTags = {CCountryTag()};
+            for (const char* pTag : {"SWE", "DAN", "PIR", "NAT"})
+                aTags.push_back(Tag(pTag));
+            for (const CCountryTag& tag : aTags)
+            {
+                SCOPED_TRACE(std::string(pOwn) + " with " + tag.GetText().ToStdString());
+                EXPECT_EQ(memo.IsAtWarWith(own, tag), own.IsAtWarWith(tag));
+                EXPECT_EQ(memo.IsAtWarWith(own, tag), own.IsAtWarWith(tag));
+            }
+        }
+    };
+}
+
+TEST_F(AIKeptAnswers, TheWarMemoAnswersAsTheCountryAfterEveryWarLinkThatMoves)
+{
+    // One memo per country, kept over all the steps as a King keeps its own.
+    CAIWarMemo sweden;
+    CAIWarMemo denmark;
+    CWar* pFirst = nullptr;
+    CWar* pSecond = nullptr;
+    const std::vector<std::pair<const char*, std::function<void()>>> aSteps = {
+        {"at peace", [] {}},
+        {"Sweden attacks Denmark", [&] { pFirst = StartWar("First", {"SWE"}, {"DAN"}); }},
+        {"Denmark leaves the war", [&] { pFirst->RemoveDefender(Tag("DAN"), false); }},
+        {"Denmark attacks Sweden", [&] { pSecond = StartWar("Second", {"DAN"}, {"SWE"}); }},
+        {"the pirates join Denmark", [&] { pSecond->AddAttacker(Tag("PIR"), false, false); }},
+        {"Sweden's relation with Denmark starts afresh", [] { RelationOf("SWE", "DAN").Reset(); }},
+    };
+    for (const auto& [pStep, change] : aSteps)
+    {
+        SCOPED_TRACE(pStep);
+        change();
+        ExpectPlainWars(sweden, "SWE");
+        ExpectPlainWars(denmark, "DAN");
+    }
+    // Asked of another country, a memo does not hand over the first one's answers.
+    ExpectPlainWars(sweden, "DAN");
+    ExpectPlainWars(sweden, "SWE");
+    EXPECT_TRUE(sweden.IsAtWarWith(Country("SWE"), Tag("PIR")));
+}
+
+TEST_F(AIKeptAnswers, TheKingsLandNeighboursAreTheMapsAlsoForAWorldMadeAfterTheKing)
+{
+    CAIKing& king = SpawnKing();
+    // The small world's provinces have no map: no neighbours.
+    ExpectPlainNeighbours(king);
+    // Land 1 to 3 in a row above the sea 4; 1 and 2 across a river, 1 and 3 impassable.
+    UseSmallMap(5, 4, {K, K, K, K, K,
+                       K, 1, 2, 3, K,
+                       K, 4, 4, 4, K,
+                       K, K, K, K, K}, 5, 4, "1;2;river;0;\n1;3;impassable;0;\n");
+    ExpectPlainNeighbours(king);
+    const std::vector<CProvince*>& apFirst = king.GetLandNeighbours(1);
+    EXPECT_EQ(std::count(apFirst.begin(), apFirst.end(), &Province(2)), 1);
+    EXPECT_EQ(std::count(apFirst.begin(), apFirst.end(), &Province(4)), 1);
+    EXPECT_EQ(std::count(apFirst.begin(), apFirst.end(), &Province(3)), 0);
+}
