@@ -101,6 +101,25 @@ public:
     };
     // Highest score first; equal scores keep their order.
     static std::vector<SLeaderChoice> RankLeaderChoices(std::vector<SLeaderChoice> aChoices);
+    struct SLeaderEntry
+    {
+        float _fSkill;      // shock + fire
+        bool _bLand;
+    };
+    struct SUnitEntry
+    {
+        float _fStrength;
+        bool _bArmy;
+    };
+    struct SLeaderPick
+    {
+        int _iLeader;
+        int _iUnit;
+    };
+    // The pairs the ranking hands out, in its order: of every leader and unit of its kind
+    // (land leaders and armies) whose score, skill x strength, is above 0, ranked as above in
+    // leader-then-unit order, each pair whose leader and unit are both still free.
+    static std::vector<SLeaderPick> MatchLeaders(const std::vector<SLeaderEntry>& aLeaders, const std::vector<SUnitEntry>& aUnits);
 
 private:
     CCountryTag _tag;               // the country it leads
