@@ -5,6 +5,7 @@
 
 #include "ai/aiadmiral.h"
 #include "ai/aidefendplan.h"
+#include "ai/aiinvasionneeds.h"
 #include "ai/aiplanconquer.h"
 #include "ai/aiplandefendfront.h"
 #include "ai/aiplanseazone.h"
@@ -109,17 +110,6 @@ namespace
         return iCount;
     }
 
-    float Factor(const CProvince& from, const CProvince& to)
-    {
-        const float fDistance = CAIObject::MapDistance(from, to);
-        return fDistance < 5.0f ? 1.0f : 5.0f / fDistance;
-    }
-
-    bool IsNeighbourOf(const CProvince& province, std::int32_t iOther)
-    {
-        return province.GetTemplate() != nullptr && province.GetTemplate()->IsNeighbour(iOther);
-    }
-
     // Land components of the map over every border but an impassable one, from land only:
     // a land route between two land provinces exists when they share one. Empty when some
     // border cost is negative (a blocked border makes the answer depend on the search's order).
@@ -212,75 +202,7 @@ std::int32_t CAIKing::RequestTransport(CUnit* pArmy, std::int32_t iProvince, boo
 
 std::int32_t CAIKing::GetNeededRegiments(const CProvince& target) const
 {
-    const CCountry* pOwn = PeekCountry(_tag);
-    const CProvinceGroup* pGroup = target.GetProvinceGroup();
-    float fThreat = 0.0f;
-    float fLocal = 0.0f;
-    float fFriendly = 0.0f;
-    auto atWarWithOwn = [pOwn](const CCountryTag& tag) { return pOwn != nullptr && pOwn->IsAtWarWith(tag); };
-    if (pGroup != nullptr)
-    {
-        for (const CProvince* pProvince : pGroup->GetMembers())
-        {
-            const float fStrength = PlannedStrength(*pProvince, atWarWithOwn);
-            if (pProvince == &target)
-            {
-                fThreat += 2.0f * fStrength;
-                fLocal += 2.0f * fStrength;
-            }
-            else if (IsNeighbourOf(target, pProvince->GetId()))
-            {
-                fThreat += fStrength;
-                fLocal += fStrength;
-            }
-            else
-                fThreat += Factor(target, *pProvince) * fStrength * 0.33333334f;
-        }
-        const CCountry* pController = PeekCountry(target.GetControllerTag());
-        for (const SProvinceGroupLink& link : pGroup->GetLinks())
-        {
-            const CProvinceGroup* pLinked = link._pGroup;
-            if (pLinked == nullptr)
-                continue;
-            const CCountryTag holder = pLinked->GetController();
-            if (PeekCountry(holder) == nullptr)
-                continue;
-            if (holder == _tag || (pController != nullptr && pController->IsAtWarWith(holder)))
-            {
-                for (const CProvince* pProvince : pLinked->GetMembers())
-                {
-                    int iRegiments = 0;
-                    for (const CUnit* pUnit : pProvince->GetUnits())
-                    {
-                        if (pUnit->IsArmy())
-                            iRegiments += pUnit->GetNumPlannedSubUnits();
-                    }
-                    const CProvinceTemplate* pTemplate = pProvince->GetTemplate();
-                    bool bBorders = false;
-                    for (std::int32_t k = 0; pTemplate != nullptr && k < pTemplate->GetAdjacencyCount() && !bBorders; ++k)
-                    {
-                        const CAdjacency& entry = pTemplate->GetAdjacency(k);
-                        const CProvince* pNeighbour = Province(entry._iProvince);
-                        bBorders = entry._iKind != CAdjacency::_KIND_IMPASSABLE_ && pNeighbour != nullptr && pNeighbour->GetProvinceGroup() == pGroup;
-                    }
-                    if (bBorders)
-                        fFriendly += Factor(target, *pProvince) * static_cast<float>(iRegiments) * 0.5f;
-                }
-            }
-            else if (pOwn != nullptr && pOwn->IsAtWarWith(holder))
-            {
-                for (const CProvince* pProvince : pLinked->GetMembers())
-                    fThreat += Factor(target, *pProvince) * PlannedStrength(*pProvince, [](const CCountryTag&) { return true; }) * 0.25f;
-            }
-        }
-    }
-    std::int32_t iResult = RoundHalfEven(fThreat - fFriendly);
-    const std::int32_t iLocal = RoundHalfEven(fLocal);
-    if (!(iResult > iLocal))
-        iResult = iLocal;
-    if (iResult == 1 || iResult == 2)
-        return 3;
-    return iResult < 1 ? 1 : iResult;
+    return CAIInvasionNeeds(_tag).GetNeededRegiments(target);
 }
 
 std::int32_t CAIKing::GetInvasionNeed(const CProvinceGroup* pGroup) const
@@ -349,6 +271,20 @@ std::vector<CUnit*> CAIKing::CollectFreeArmies(const CProvince* pTarget, std::in
     const CProvinceGroup* pCapital = CapitalGroup(*pOwn);
     const CProvince* pOrigin = Province(0);
     int iRegiments = 0;
+    // Whether a province borders its controller's enemies, asked once per province: nothing
+    // in the walk changes it.
+    std::vector<std::pair<const CProvince*, bool>> aBorders;
+    auto bordersEnemy = [&aBorders](const CProvince& province)
+    {
+        for (const auto& [pKnown, bBorders] : aBorders)
+        {
+            if (pKnown == &province)
+                return bBorders;
+        }
+        const bool bBorders = province.BordersEnemyOf(province.GetControllerTag());
+        aBorders.emplace_back(&province, bBorders);
+        return bBorders;
+    };
     // The repeated walks each take the last eligible army: one walk from the end.
     std::vector<CUnit*> apUnits(pOwn->GetUnits().begin(), pOwn->GetUnits().end());
     for (auto it = apUnits.rbegin(); it != apUnits.rend(); ++it)
@@ -362,7 +298,7 @@ std::vector<CUnit*> CAIKing::CollectFreeArmies(const CProvince* pTarget, std::in
         const CAIObject* pAgent = pUnit->GetAIAgent();
         if (pAgent != nullptr && (pAgent->IsRegionalDefencePlan() || pAgent->IsTransportPlan()))
             continue;
-        if (pLocation->BordersEnemyOf(pLocation->GetControllerTag()))
+        if (bordersEnemy(*pLocation))
             continue;
         float fScore = 0.0f;
         if (const CProvinceGroup* pGroup = pLocation->GetProvinceGroup())
@@ -412,6 +348,8 @@ void CAIKing::PlanNavalInvasion()
     int iCollected = 0;
     for (const CUnit* pArmy : apArmies)
         iCollected += pArmy->GetNumSubUnits();
+    // Nothing changes the units or the wars until the first order, after the target's need.
+    CAIInvasionNeeds needs(_tag);
     CProvince* pTarget = nullptr;
     float fBest = -100000.0f;
     for (const CCountryTag& tag : _considered)
@@ -440,7 +378,7 @@ void CAIKing::PlanNavalInvasion()
                     continue;
                 if (bRebels && pProvince->GetOwnerTag() != _tag)
                     continue;
-                const int iNeed = GetNeededRegiments(*pProvince);
+                const int iNeed = needs.GetNeededRegiments(*pProvince);
                 if (iNeed > iCollected || iTransports / (iRunning + 1) < iNeed / 2)
                     continue;
                 const int iStanding = ArmyRegiments(*pProvince);
@@ -477,7 +415,7 @@ void CAIKing::PlanNavalInvasion()
     }
     if (pTarget == nullptr)
         return;
-    int iNeed = GetNeededRegiments(*pTarget);
+    int iNeed = needs.GetNeededRegiments(*pTarget);
     const CProvinceGroup* pTargetGroup = pTarget->GetProvinceGroup();
     if (iNeed < 3 && pTargetGroup != nullptr && pTargetGroup->GetMembers().size() > 3 && iCollected > 2 && iTransports > 2)
         iNeed = 3;

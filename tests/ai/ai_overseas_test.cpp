@@ -8,6 +8,7 @@
 //   K 9 9 9 9 9 9 9 9 K
 #include "aifleettest.h"
 
+#include "ai/aiinvasionneeds.h"
 #include "ai/aiplanconquer.h"
 #include "ai/aiplanseazone.h"
 #include "ai/aiplantransport.h"
@@ -424,6 +425,56 @@ TEST_F(NavalInvasion, TheNeedIsThreeForASmallEnemyAndOneForNone)
     EXPECT_EQ(1, _pKing->GetNeededRegiments(Province(4)));
     RaiseUnit<CArmy>("DAN", 4, {500});
     EXPECT_EQ(3, _pKing->GetNeededRegiments(Province(4)));
+}
+
+TEST_F(NavalInvasion, OneEstimateForManyProvincesGivesEachTheNeedOfItsOwn)
+{
+    // Sweden's 1 2 3 in a row, Denmark's 4 5, and below them Norway's 6 (under 1 to 3) and 7
+    // (under 3 to 5): Norway's group borders both others, each with other provinces. Each
+    // province of one estimate's run has to come out as if asked alone.
+    UseSmallMap(12, 4, {K, K, K, K, K, K, K, K, K, K, K, K,
+                        K, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, K,
+                        K, 6, 6, 6, 6, 6, 7, 7, 7, 7, 7, K,
+                        K, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, K}, 9, 8);
+    for (int i : {1, 2, 3})
+        Give(i, "SWE", 2);
+    for (int i : {4, 5})
+        Give(i, "DAN", 2);
+    for (int i : {6, 7})
+        Give(i, "NOR", 2);
+    RebuildGroups();
+    SpawnKing("SWE");
+    RaiseUnit<CArmy>("DAN", 1, {1000, 1000, 1000});
+    RaiseUnit<CArmy>("DAN", 3, {1000, 500});
+    RaiseUnit<CArmy>("SWE", 2, {1000, 1000, 1000});
+    RaiseUnit<CArmy>("NOR", 6, {1000, 1000, 1000, 1000, 1000, 800});
+    RaiseUnit<CArmy>("NOR", 7, {1000, 700});
+    const std::vector<int> aiTargets{1, 4, 3, 6, 2, 5, 7, 1, 4, 6};
+    auto check = [&](const char* pStep)
+    {
+        CAIInvasionNeeds needs(Tag("SWE"));
+        for (int iTarget : aiTargets)
+            EXPECT_EQ(_pKing->GetNeededRegiments(Province(iTarget)), needs.GetNeededRegiments(Province(iTarget))) << pStep << " " << iTarget;
+    };
+    check("at peace");
+    StartWar("War", {"SWE"}, {"DAN"});
+    check("Sweden against Denmark");
+    StartWar("Second", {"NOR"}, {"DAN"});
+    check("Norway against Denmark too");
+    // One group's provinces under two controllers.
+    Occupy(4, "NOR");
+    Occupy(1, "DAN");
+    check("Norway in 4, Denmark in 1");
+    StartWar("Third", {"SWE"}, {"NOR"});
+    check("Sweden against Norway as well");
+    RaiseUnit<CArmy>("SWE", 4, {1000});
+    RaiseUnit<CArmy>("DAN", 5, {1000, 1000});
+    check("more armies");
+    // A threat far in the group beyond the one in and beside the target: what borders the
+    // group counts.
+    for (int i = 0; i < 3; ++i)
+        RaiseUnit<CArmy>("NOR", 6, {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
+    check("a large army in 6");
 }
 
 TEST_F(Exploration, ASeaZoneScoresItsUndiscoveredCoasts)
