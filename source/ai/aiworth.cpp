@@ -1,0 +1,97 @@
+#include "ai/aiworth.h"
+
+#include "country/country.h"
+#include "database/modifierholder.h"
+#include "database/modifierkind.h"
+#include "database/modifiervaluation.h"
+#include "database/policy.h"
+#include "database/policysetting.h"
+
+CAIWorth::CAIWorth(const CCountry& country, const CModifierHolder* pWeights)
+    : _country(country), _pWeights(pWeights), _iKinds(GetModifierKindCount()), _fNeutralWorth(0), _bWeightsFit(true)
+{
+    _aiNeutral.reserve(static_cast<std::size_t>(_iKinds));
+    for (int i = 0; i < _iKinds; ++i)
+    {
+        const CFixedPoint fNeutral = GetModifierKind(i)->GetNeutralValue();
+        _aiNeutral.push_back(fNeutral.GetRaw());
+        _fNeutralWorth += EntryWorth(i, fNeutral);
+    }
+    if (_pWeights == nullptr)
+        return;
+    _bWeightsFit = _pWeights->GetEntryCount() == _iKinds;
+    _abWeighted.assign(static_cast<std::size_t>(_iKinds), 0);
+    for (int i = 0; _bWeightsFit && i < _iKinds; ++i)
+        _abWeighted[static_cast<std::size_t>(i)] = _pWeights->GetEntry(i).GetValue() != CFixedPoint(1) ? 1 : 0;
+}
+
+CFixedPoint CAIWorth::EntryWorth(int iKind, CFixedPoint fValue) const
+{
+    return fValue.GetRaw() != 0 ? CModifierValuation::GetCountryWorth(iKind, fValue, _country) : CFixedPoint(0);
+}
+
+CFixedPoint CAIWorth::ThroughCopy(const CModifierHolder& modifiers) const
+{
+    if (_pWeights == nullptr)
+        return CModifierValuation::GetAiValue(modifiers, _country);
+    CModifierHolder weighted;
+    weighted.Assign(modifiers);
+    weighted.MultiplyBy(_pWeights);
+    return CModifierValuation::GetAiValue(weighted, _country);
+}
+
+CFixedPoint CAIWorth::Of(const CModifierHolder& modifiers) const
+{
+    if (modifiers.GetEntryCount() != _iKinds || !_bWeightsFit)
+        return ThroughCopy(modifiers);
+    CFixedPoint fTotal = _fNeutralWorth;
+    for (int i = 0; i < _iKinds; ++i)
+    {
+        const CModifierValue& entry = modifiers.GetEntry(i);
+        const std::int32_t iNeutral = _aiNeutral[static_cast<std::size_t>(i)];
+        if (entry.GetValue().GetRaw() == iNeutral)
+            continue;
+        CModifierValue value = entry;
+        // A weight of 1 keeps the value exactly: v x 1, or (v - 1) x 1 + 1.
+        if (_pWeights != nullptr && _abWeighted[static_cast<std::size_t>(i)] != 0)
+            value.Scale(_pWeights->GetEntry(i).GetValue());
+        fTotal += EntryWorth(i, value.GetValue()) - EntryWorth(i, CFixedPoint::FromRaw(iNeutral));
+    }
+    return fTotal;
+}
+
+CFixedPoint CAIWorth::OfPolicy(CPolicy& policy, int iValue) const
+{
+    const CModifierHolder& general = policy.GetGeneralModifiers();
+    const CModifierHolder* pSide = iValue < 0 ? &policy.GetLeftModifiers() : iValue > 0 ? &policy.GetRightModifiers() : nullptr;
+    // The setting's own sum in place (CPolicySetting::SetValue) needs the sizes to fit.
+    if (_pWeights != nullptr || iValue < CPolicySetting::MIN_VALUE || iValue > CPolicySetting::MAX_VALUE
+        || general.GetEntryCount() != _iKinds || (pSide != nullptr && pSide->GetEntryCount() != _iKinds))
+    {
+        CPolicySetting setting(&policy);
+        setting.SetValue(iValue);
+        return Of(setting);
+    }
+    const CFixedPoint fValue(iValue);
+    const CFixedPoint fSide(iValue < 0 ? -iValue : iValue);
+    CFixedPoint fTotal = _fNeutralWorth;
+    for (int i = 0; i < _iKinds; ++i)
+    {
+        const CModifierValue& entry = general.GetEntry(i);
+        const std::int32_t iNeutral = _aiNeutral[static_cast<std::size_t>(i)];
+        if (entry.GetValue().GetRaw() == iNeutral && (pSide == nullptr || pSide->GetEntry(i).GetValue().GetRaw() == iNeutral))
+            continue;
+        // As the setting makes it: the general entry scaled by the position, the side's
+        // scaled by its distance from 0 combined into it.
+        CModifierValue value = entry;
+        value.Scale(fValue);
+        if (pSide != nullptr)
+        {
+            CModifierValue side = pSide->GetEntry(i);
+            side.Scale(fSide);
+            value.Combine(side);
+        }
+        fTotal += EntryWorth(i, value.GetValue()) - EntryWorth(i, CFixedPoint::FromRaw(iNeutral));
+    }
+    return fTotal;
+}
