@@ -48,21 +48,7 @@ namespace
     }
 }
 
-CAIInvasionNeeds::CAIInvasionNeeds(const CCountryTag& tag) : _tag(tag), _pOwn(PeekCountry(tag)) {}
-
-bool CAIInvasionNeeds::IsAtWarWith(const CCountryTag& tag)
-{
-    if (_pOwn == nullptr)
-        return false;
-    for (const auto& [known, bAtWar] : _aWars)
-    {
-        if (known == tag)
-            return bAtWar;
-    }
-    const bool bAtWar = _pOwn->IsAtWarWith(tag);
-    _aWars.emplace_back(tag, bAtWar);
-    return bAtWar;
-}
+CAIInvasionNeeds::CAIInvasionNeeds(const CCountryTag& tag) : _tag(tag), _wars(PeekCountry(tag)) {}
 
 CAIInvasionNeeds::SGroupValues& CAIInvasionNeeds::ValuesOf(const CProvinceGroup& group)
 {
@@ -83,7 +69,7 @@ const std::vector<float>& CAIInvasionNeeds::EnemyStrengths(const CProvinceGroup&
     {
         values._bEnemy = true;
         for (const CProvince* pProvince : group.GetMembers())
-            values._afEnemy.push_back(PlannedStrength(*pProvince, [this](const CCountryTag& tag) { return IsAtWarWith(tag); }));
+            values._afEnemy.push_back(PlannedStrength(*pProvince, [this](const CCountryTag& tag) { return _wars.IsAtWarWith(tag); }));
     }
     return values._afEnemy;
 }
@@ -168,7 +154,7 @@ const std::vector<char>& CAIInvasionNeeds::LinkKinds(const CProvinceGroup& group
                 iKind = _LINK_NONE_;
             else if (holder == _tag || (pController != nullptr && pController->IsAtWarWith(holder)))
                 iKind = _LINK_FRIENDLY_;
-            else if (IsAtWarWith(holder))
+            else if (_wars.IsAtWarWith(holder))
                 iKind = _LINK_HOSTILE_;
         }
         kinds._aiKinds.push_back(iKind);

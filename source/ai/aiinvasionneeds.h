@@ -6,14 +6,13 @@
 // its first order (CAIKing::GetNeededRegiments makes a fresh one for each province).
 #pragma once
 
+#include "ai/aiwaranswers.h"
 #include "database/countrytag.h"
 
 #include <cstdint>
 #include <deque>
-#include <utility>
 #include <vector>
 
-class CCountry;
 class CProvince;
 class CProvinceGroup;
 
@@ -72,12 +71,10 @@ private:
     const std::vector<float>& AllStrengths(const CProvinceGroup& group);
     const std::vector<int>& Regiments(const CProvinceGroup& group);
     const std::vector<char>& Borders(const CProvinceGroup& group, const CProvinceGroup& other);
-    bool IsAtWarWith(const CCountryTag& tag);
 
     CCountryTag _tag;
-    const CCountry* _pOwn;                  // null: at war with none
+    CAIWarAnswers _wars;                    // the country's
     std::deque<SGroupValues> _aGroups;      // few, looked up in place; a deque keeps them where they are
     std::deque<SBorders> _aBorders;
     std::deque<SLinkKinds> _aLinkKinds;
-    std::vector<std::pair<CCountryTag, bool>> _aWars;   // the answers of the country's IsAtWarWith
 };
