@@ -87,7 +87,7 @@ void CAIPlayer::DailyUpdate()
     if (pCountry == nullptr || !pCountry->Exists() || IsOutlaw(_tag))
         return;
     for (CUnit* pUnit : pCountry->GetUnits())
-        pUnit->FillAISubUnitList();
+        pUnit->BeginAIPlanning();
     RememberAISearches(true);
     _pKing->DailyUpdate();
     // The King's day may have ended units: the country's list holds only live ones.
