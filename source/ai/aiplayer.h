@@ -124,6 +124,11 @@ public:
 private:
     CCountryTag _tag;               // the country it leads
     CAIKing* _pKing;                // owned
+    // The last leader match: MatchLeaders depends on nothing but these values, so the same
+    // values give the same picks.
+    std::vector<SLeaderEntry> _aMatchedLeaders;
+    std::vector<SUnitEntry> _aMatchedUnits;
+    std::vector<SLeaderPick> _aMatchPicks;
     bool _bKingSpawned = false;
     bool _bMonthBegun = false;      // the monthly step waits for the daily one
 };

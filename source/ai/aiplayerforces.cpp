@@ -21,6 +21,8 @@
 #include "province/province.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 bool CAIPlayer::IsAtPeace() const
@@ -297,8 +299,21 @@ void CAIPlayer::AssignLeaders()
         apFreeUnits.push_back(pUnit);
         aUnits.push_back(SUnitEntry{static_cast<float>(pUnit->GetStrength().ToDouble()), pUnit->IsArmy()});
     }
+    auto sameBits = [](float fFirst, float fSecond) { return std::bit_cast<std::uint32_t>(fFirst) == std::bit_cast<std::uint32_t>(fSecond); };
+    const bool bSame = std::equal(aLeaders.begin(), aLeaders.end(), _aMatchedLeaders.begin(), _aMatchedLeaders.end(),
+                                  [&sameBits](const SLeaderEntry& first, const SLeaderEntry& second)
+                                  { return sameBits(first._fSkill, second._fSkill) && first._bLand == second._bLand; })
+                       && std::equal(aUnits.begin(), aUnits.end(), _aMatchedUnits.begin(), _aMatchedUnits.end(),
+                                     [&sameBits](const SUnitEntry& first, const SUnitEntry& second)
+                                     { return sameBits(first._fStrength, second._fStrength) && first._bArmy == second._bArmy; });
+    if (!bSame)
+    {
+        _aMatchPicks = MatchLeaders(aLeaders, aUnits);
+        _aMatchedLeaders = std::move(aLeaders);
+        _aMatchedUnits = std::move(aUnits);
+    }
     // Every pick is made before the first order: the orders change none of the scores.
-    for (const SLeaderPick& pick : MatchLeaders(aLeaders, aUnits))
+    for (const SLeaderPick& pick : _aMatchPicks)
     {
         CLeader* pLeader = apFreeLeaders[static_cast<std::size_t>(pick._iLeader)];
         CUnit* pUnit = apFreeUnits[static_cast<std::size_t>(pick._iUnit)];

@@ -318,4 +318,18 @@ TEST_F(AIHousekeeping, FreeLeadersGoToTheStrongestFreeUnitsOfTheirKindBestPairFi
         aAssigned.emplace_back(pOrder->GetUnit().GetId(), pOrder->GetLeader().GetId());
     EXPECT_EQ((std::vector<std::pair<CId, CId>>{{pNavy->GetId(), pAdmiral->GetId()}, {pSmall->GetId(), pSecond->GetId()}}),
               aAssigned);
+
+    // The large army worn down to 0.3: the general goes to the small one, the second general
+    // to what is left of the large.
+    Posted().DeleteAll();
+    for (CSubUnit* pRegiment : pLarge->GetSubUnits())
+        pRegiment->SetStrength(CFixedPoint::FromRaw(100));
+    _pPlayer->AssignLeaders();
+    aAssigned.clear();
+    for (const CAssignLeaderCommand* pOrder : PostedOf<CAssignLeaderCommand>())
+        aAssigned.emplace_back(pOrder->GetUnit().GetId(), pOrder->GetLeader().GetId());
+    EXPECT_EQ((std::vector<std::pair<CId, CId>>{{pSmall->GetId(), pGeneral->GetId()},
+                                                {pNavy->GetId(), pAdmiral->GetId()},
+                                                {pLarge->GetId(), pSecond->GetId()}}),
+              aAssigned);
 }
