@@ -283,6 +283,7 @@ void CAIDiplomatAgent::ConsiderPeacetimeActions()
     const CDate today = GetGameDate();
     const CCountryTag emperor = state.GetEmpire().GetEmperor();
     const bool bEmperor = emperor.NamesCountry() && emperor.GetIndex() == _tag.GetIndex();
+    std::optional<float> fOwnStrength;
     for (int i = 1; i < state.GetCountryCount(); ++i)
     {
         const CCountry* pOther = CountryToApproach(i);
@@ -352,7 +353,7 @@ void CAIDiplomatAgent::ConsiderPeacetimeActions()
                     Consider(std::move(pAccess), 90000.0f);
             }
         }
-        if (ConsiderWarTarget(other) < 0.0f && pKing->IsWarTarget(other))
+        if (ConsiderWarTarget(other, fOwnStrength) < 0.0f && pKing->IsWarTarget(other))
         {
             pKing->RemoveWarTarget(other);
             if (_warTarget.GetIndex() == other.GetIndex())

@@ -339,11 +339,14 @@ void CAIKing::PlanNavalInvasion()
     const int iRunning = _pTransportPlan->GetNumEmbarkGroups();
     if (iRunning >= iWanted)
         return;
-    std::vector<CUnit*> apArmies = CollectFreeArmies(nullptr, 0);
-    if (apArmies.empty() || pCapital == nullptr)
+    // The free armies only when the capital has a port: without one nothing is planned.
+    if (pCapital == nullptr)
         return;
     const CProvince* pMain = Province(pCapital->GetMainProvince());
     if (pMain == nullptr || !pMain->HasPort())
+        return;
+    std::vector<CUnit*> apArmies = CollectFreeArmies(nullptr, 0);
+    if (apArmies.empty())
         return;
     int iCollected = 0;
     for (const CUnit* pArmy : apArmies)
