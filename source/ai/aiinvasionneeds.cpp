@@ -52,14 +52,14 @@ CAIInvasionNeeds::CAIInvasionNeeds(const CCountryTag& tag) : _tag(tag), _wars(Pe
 
 CAIInvasionNeeds::SGroupValues& CAIInvasionNeeds::ValuesOf(const CProvinceGroup& group)
 {
-    for (SGroupValues& values : _aGroups)
+    for (const std::unique_ptr<SGroupValues>& pValues : _aGroups)
     {
-        if (values._pGroup == &group)
-            return values;
+        if (pValues->_pGroup == &group)
+            return *pValues;
     }
-    _aGroups.emplace_back();
-    _aGroups.back()._pGroup = &group;
-    return _aGroups.back();
+    _aGroups.push_back(std::make_unique<SGroupValues>());
+    _aGroups.back()->_pGroup = &group;
+    return *_aGroups.back();
 }
 
 const std::vector<float>& CAIInvasionNeeds::EnemyStrengths(const CProvinceGroup& group)
@@ -108,13 +108,13 @@ const std::vector<int>& CAIInvasionNeeds::Regiments(const CProvinceGroup& group)
 
 const std::vector<char>& CAIInvasionNeeds::Borders(const CProvinceGroup& group, const CProvinceGroup& other)
 {
-    for (const SBorders& borders : _aBorders)
+    for (const std::unique_ptr<SBorders>& pBorders : _aBorders)
     {
-        if (borders._pGroup == &group && borders._pOther == &other)
-            return borders._abBorders;
+        if (pBorders->_pGroup == &group && pBorders->_pOther == &other)
+            return pBorders->_abBorders;
     }
-    _aBorders.emplace_back();
-    SBorders& borders = _aBorders.back();
+    _aBorders.push_back(std::make_unique<SBorders>());
+    SBorders& borders = *_aBorders.back();
     borders._pGroup = &group;
     borders._pOther = &other;
     for (const CProvince* pProvince : group.GetMembers())
@@ -134,13 +134,13 @@ const std::vector<char>& CAIInvasionNeeds::Borders(const CProvinceGroup& group, 
 
 const std::vector<char>& CAIInvasionNeeds::LinkKinds(const CProvinceGroup& group, const CCountryTag& controller)
 {
-    for (const SLinkKinds& kinds : _aLinkKinds)
+    for (const std::unique_ptr<SLinkKinds>& pKinds : _aLinkKinds)
     {
-        if (kinds._pGroup == &group && kinds._controller == controller)
-            return kinds._aiKinds;
+        if (pKinds->_pGroup == &group && pKinds->_controller == controller)
+            return pKinds->_aiKinds;
     }
-    _aLinkKinds.emplace_back();
-    SLinkKinds& kinds = _aLinkKinds.back();
+    _aLinkKinds.push_back(std::make_unique<SLinkKinds>());
+    SLinkKinds& kinds = *_aLinkKinds.back();
     kinds._pGroup = &group;
     kinds._controller = controller;
     const CCountry* pController = PeekCountry(controller);

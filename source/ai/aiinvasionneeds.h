@@ -10,7 +10,7 @@
 #include "database/countrytag.h"
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <vector>
 
 class CProvince;
@@ -74,7 +74,8 @@ private:
 
     CCountryTag _tag;
     CAIWarAnswers _wars;                    // the country's
-    std::deque<SGroupValues> _aGroups;      // few, looked up in place; a deque keeps them where they are
-    std::deque<SBorders> _aBorders;
-    std::deque<SLinkKinds> _aLinkKinds;
+    // Few, looked up in place; each kept where it was made while its lists are read.
+    std::vector<std::unique_ptr<SGroupValues>> _aGroups;
+    std::vector<std::unique_ptr<SBorders>> _aBorders;
+    std::vector<std::unique_ptr<SLinkKinds>> _aLinkKinds;
 };

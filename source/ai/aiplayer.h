@@ -129,6 +129,11 @@ private:
     std::vector<SLeaderEntry> _aMatchedLeaders;
     std::vector<SUnitEntry> _aMatchedUnits;
     std::vector<SLeaderPick> _aMatchPicks;
+    // The day's free leaders and units with their values; kept to be filled again.
+    std::vector<CLeader*> _apFreeLeaders;
+    std::vector<SLeaderEntry> _aFreeLeaders;
+    std::vector<CUnit*> _apFreeUnits;
+    std::vector<SUnitEntry> _aFreeUnits;
     bool _bKingSpawned = false;
     bool _bMonthBegun = false;      // the monthly step waits for the daily one
 };

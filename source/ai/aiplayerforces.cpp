@@ -276,8 +276,10 @@ void CAIPlayer::AssignLeaders()
     if (pCountry == nullptr)
         return;
     // Without a leader to place there is no pair and no order: the units are not looked at.
-    std::vector<CLeader*> apFreeLeaders;
-    std::vector<SLeaderEntry> aLeaders;
+    std::vector<CLeader*>& apFreeLeaders = _apFreeLeaders;
+    std::vector<SLeaderEntry>& aLeaders = _aFreeLeaders;
+    apFreeLeaders.clear();
+    aLeaders.clear();
     for (CLeader* pLeader : pCountry->GetLeaders())
     {
         if (pLeader == nullptr || (pLeader->GetUnit() != nullptr && pLeader->GetUnit()->IsInBattle())
@@ -288,10 +290,10 @@ void CAIPlayer::AssignLeaders()
     }
     if (apFreeLeaders.empty())
         return;
-    std::vector<CUnit*> apFreeUnits;
-    std::vector<SUnitEntry> aUnits;
-    apFreeUnits.reserve(static_cast<std::size_t>(pCountry->GetUnits().GetCount()));
-    aUnits.reserve(static_cast<std::size_t>(pCountry->GetUnits().GetCount()));
+    std::vector<CUnit*>& apFreeUnits = _apFreeUnits;
+    std::vector<SUnitEntry>& aUnits = _aFreeUnits;
+    apFreeUnits.clear();
+    aUnits.clear();
     for (CUnit* pUnit : pCountry->GetUnits())
     {
         if (pUnit->IsInBattle())
@@ -309,8 +311,8 @@ void CAIPlayer::AssignLeaders()
     if (!bSame)
     {
         _aMatchPicks = MatchLeaders(aLeaders, aUnits);
-        _aMatchedLeaders = std::move(aLeaders);
-        _aMatchedUnits = std::move(aUnits);
+        _aMatchedLeaders.swap(aLeaders);
+        _aMatchedUnits.swap(aUnits);
     }
     // Every pick is made before the first order: the orders change none of the scores.
     for (const SLeaderPick& pick : _aMatchPicks)
