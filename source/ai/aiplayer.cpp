@@ -177,6 +177,13 @@ bool CAIPlayer::IsAdvisorDay(int iCountryIndex, int iDayOfMonth)
     return iCountryIndex % 10 == iDayOfMonth % 10;
 }
 
+const CAIWorth::SKinds& CAIPlayer::WorthKinds()
+{
+    if (!_worthKinds.has_value() || static_cast<int>(_worthKinds->_aiNeutral.size()) != GetModifierKindCount())
+        _worthKinds.emplace();
+    return *_worthKinds;
+}
+
 float CAIPlayer::GetWorth(const CModifierHolder& modifiers, const CCountry& country, bool bWeighted) const
 {
     return ToWorth(CAIWorth(country, bWeighted ? this : nullptr).Of(modifiers));
@@ -191,7 +198,7 @@ void CAIPlayer::ChooseAdvisor()
     const CCountryLedger& ledger = pCountry->GetLedger();
     if (pGroup == nullptr || !AIDomestic::CourtAllowsHiring(ledger.GetLastMonthExpense(17), ledger.GetLastMonthIncomeTotal()))
         return;
-    const CAIWorth weighted(*pCountry, this);
+    const CAIWorth weighted(*pCountry, this, WorthKinds());
     auto worth = [&weighted](const CAdvisor& advisor) { return advisor.GetType() != nullptr ? ToWorth(weighted.Of(*advisor.GetType())) : 0.0f; };
     std::vector<float> afHired;
     for (const CAdvisor* pAdvisor : pCountry->GetAdvisors())
@@ -218,7 +225,7 @@ void CAIPlayer::ChooseGovernment()
     const CGovernmentDatabase* pGovernments = GetGovernmentDatabase();
     if (pCountry == nullptr || pCountry->GetGovernment() == nullptr || pCountry->GetStability() < CFixedPoint(0))
         return;
-    const CAIWorth worth(*pCountry, nullptr);
+    const CAIWorth worth(*pCountry, nullptr, WorthKinds());
     std::vector<AIDomestic::SGovernmentOption> aOptions;
     int iCurrent = -1;
     for (int i = 0; i < pGovernments->GetCount(); ++i)
@@ -315,7 +322,7 @@ void CAIPlayer::ChooseIdea()
     const bool bMayGoOverseas = iPorts >= 1 && pCountry->GetModifierTotal(iColonists) > CFixedPoint(0)
                                 && pCountry->GetOwnedProvinceCount() > 2 && pCountry->GetPortTerrainShare() < CFixedPoint(0.6f)
                                 && pGroup != nullptr && pGroup->GetModifier() > CFixedPoint(0.8f);
-    const CAIWorth worth(*pCountry, nullptr);
+    const CAIWorth worth(*pCountry, nullptr, WorthKinds());
     CIdea* pBest = nullptr;
     float fBest = 0.0f;
     for (const CIdeaGroup* pIdeaGroup : GetIdeaDatabase()->GetGroups())
@@ -350,7 +357,7 @@ void CAIPlayer::ChoosePolicyMove()
     const CCountry* pCountry = PeekCountry(_tag);
     if (pCountry == nullptr || !pCountry->CanChangePolicy())
         return;
-    const CAIWorth worth(*pCountry, nullptr);
+    const CAIWorth worth(*pCountry, nullptr, WorthKinds());
     std::vector<AIDomestic::SPolicyWorths> aWorths;
     for (const CPolicySetting* pSetting : pCountry->GetPolicySettings())
     {

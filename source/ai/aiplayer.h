@@ -13,8 +13,10 @@
 #pragma once
 
 #include "database/countrytag.h"
+#include "ai/aiworth.h"
 #include "database/modifierholder.h"
 
+#include <optional>
 #include <vector>
 
 class CAIKing;
@@ -122,6 +124,9 @@ public:
     static std::vector<SLeaderPick> MatchLeaders(const std::vector<SLeaderEntry>& aLeaders, const std::vector<SUnitEntry>& aUnits);
 
 private:
+    // The kind list for the worths, read once (again should it change).
+    const CAIWorth::SKinds& WorthKinds();
+
     CCountryTag _tag;               // the country it leads
     CAIKing* _pKing;                // owned
     // The last leader match: MatchLeaders depends on nothing but these values, so the same
@@ -129,6 +134,7 @@ private:
     std::vector<SLeaderEntry> _aMatchedLeaders;
     std::vector<SUnitEntry> _aMatchedUnits;
     std::vector<SLeaderPick> _aMatchPicks;
+    std::optional<CAIWorth::SKinds> _worthKinds;
     // The day's free leaders and units with their values; kept to be filled again.
     std::vector<CLeader*> _apFreeLeaders;
     std::vector<SLeaderEntry> _aFreeLeaders;

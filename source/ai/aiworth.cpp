@@ -7,16 +7,39 @@
 #include "database/policy.h"
 #include "database/policysetting.h"
 
-CAIWorth::CAIWorth(const CCountry& country, const CModifierHolder* pWeights)
-    : _country(country), _pWeights(pWeights), _iKinds(GetModifierKindCount()), _fNeutralWorth(0), _bWeightsFit(true)
+CAIWorth::SKinds::SKinds()
 {
-    _aiNeutral.reserve(static_cast<std::size_t>(_iKinds));
-    for (int i = 0; i < _iKinds; ++i)
+    const int iKinds = GetModifierKindCount();
+    _aiNeutral.reserve(static_cast<std::size_t>(iKinds));
+    for (int i = 0; i < iKinds; ++i)
     {
-        const CFixedPoint fNeutral = GetModifierKind(i)->GetNeutralValue();
-        _aiNeutral.push_back(fNeutral.GetRaw());
-        _fNeutralWorth += EntryWorth(i, fNeutral);
+        const CModifierKind* pKind = GetModifierKind(i);
+        _aiNeutral.push_back(pKind->GetNeutralValue().GetRaw());
+        if (pKind->IsMultiplicative())
+            _aiMultiplicative.push_back(i);
     }
+}
+
+CAIWorth::CAIWorth(const CCountry& country, const CModifierHolder* pWeights)
+    : _country(country), _pWeights(pWeights), _ownKinds(std::in_place), _kinds(*_ownKinds)
+{
+    Init();
+}
+
+CAIWorth::CAIWorth(const CCountry& country, const CModifierHolder* pWeights, const SKinds& kinds)
+    : _country(country), _pWeights(pWeights), _kinds(kinds)
+{
+    Init();
+}
+
+void CAIWorth::Init()
+{
+    _iKinds = static_cast<int>(_kinds._aiNeutral.size());
+    _fNeutralWorth = CFixedPoint(0);
+    _bWeightsFit = true;
+    // An additive kind's neutral entry is a raw 0, worth nothing.
+    for (int i : _kinds._aiMultiplicative)
+        _fNeutralWorth += EntryWorth(i, CFixedPoint::FromRaw(_kinds._aiNeutral[static_cast<std::size_t>(i)]));
     if (_pWeights == nullptr)
         return;
     _bWeightsFit = _pWeights->GetEntryCount() == _iKinds;
@@ -48,7 +71,7 @@ CFixedPoint CAIWorth::Of(const CModifierHolder& modifiers) const
     for (int i = 0; i < _iKinds; ++i)
     {
         const CModifierValue& entry = modifiers.GetEntry(i);
-        const std::int32_t iNeutral = _aiNeutral[static_cast<std::size_t>(i)];
+        const std::int32_t iNeutral = _kinds._aiNeutral[static_cast<std::size_t>(i)];
         if (entry.GetValue().GetRaw() == iNeutral)
             continue;
         CModifierValue value = entry;
@@ -78,7 +101,7 @@ CFixedPoint CAIWorth::OfPolicy(CPolicy& policy, int iValue) const
     for (int i = 0; i < _iKinds; ++i)
     {
         const CModifierValue& entry = general.GetEntry(i);
-        const std::int32_t iNeutral = _aiNeutral[static_cast<std::size_t>(i)];
+        const std::int32_t iNeutral = _kinds._aiNeutral[static_cast<std::size_t>(i)];
         if (entry.GetValue().GetRaw() == iNeutral && (pSide == nullptr || pSide->GetEntry(i).GetValue().GetRaw() == iNeutral))
             continue;
         // As the setting makes it: the general entry scaled by the position, the side's

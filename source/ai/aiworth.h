@@ -14,6 +14,7 @@
 #include "foundation/fixedpoint.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class CCountry;
@@ -23,8 +24,21 @@ class CPolicy;
 class CAIWorth
 {
 public:
+    // The kind list as the worth reads it, made once for many worths: each kind's neutral
+    // value and the multiplicative kinds (the only ones whose neutral entry is worth anything).
+    struct SKinds
+    {
+        SKinds();
+        std::vector<std::int32_t> _aiNeutral;   // raw, by kind index
+        std::vector<int> _aiMultiplicative;
+    };
+
     // Without weights (null) every set is valued as it is.
     CAIWorth(const CCountry& country, const CModifierHolder* pWeights);
+    // With the kind list read before; it must be the current one.
+    CAIWorth(const CCountry& country, const CModifierHolder* pWeights, const SKinds& kinds);
+    CAIWorth(const CAIWorth&) = delete;
+    CAIWorth& operator=(const CAIWorth&) = delete;
 
     CFixedPoint Of(const CModifierHolder& modifiers) const;
     // The setting of the policy at the position, -5 to 5.
@@ -33,13 +47,15 @@ public:
 private:
     // What GetAiValue adds for one entry: nothing for a raw 0.
     CFixedPoint EntryWorth(int iKind, CFixedPoint fValue) const;
+    void Init();
     // The plain valuation, for holders not of the kind list's size.
     CFixedPoint ThroughCopy(const CModifierHolder& modifiers) const;
 
     const CCountry& _country;
     const CModifierHolder* _pWeights;       // null: unweighted
+    std::optional<SKinds> _ownKinds;        // when none was given
+    const SKinds& _kinds;
     int _iKinds;
-    std::vector<std::int32_t> _aiNeutral;   // each kind's neutral value, raw
     std::vector<char> _abWeighted;          // the weight is not 1
     CFixedPoint _fNeutralWorth;             // of a holder of neutral entries
     bool _bWeightsFit;                      // the weights have an entry per kind
