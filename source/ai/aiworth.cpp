@@ -15,8 +15,8 @@ CAIWorth::SKinds::SKinds()
     {
         const CModifierKind* pKind = GetModifierKind(i);
         _aiNeutral.push_back(pKind->GetNeutralValue().GetRaw());
-        if (pKind->IsMultiplicative())
-            _aiMultiplicative.push_back(i);
+        if (_aiNeutral.back() != 0)
+            _aiNonZeroNeutral.push_back(i);
     }
 }
 
@@ -37,8 +37,8 @@ void CAIWorth::Init()
     _iKinds = static_cast<int>(_kinds._aiNeutral.size());
     _fNeutralWorth = CFixedPoint(0);
     _bWeightsFit = true;
-    // An additive kind's neutral entry is a raw 0, worth nothing.
-    for (int i : _kinds._aiMultiplicative)
+    // A neutral entry of a raw 0 is worth nothing.
+    for (int i : _kinds._aiNonZeroNeutral)
         _fNeutralWorth += EntryWorth(i, CFixedPoint::FromRaw(_kinds._aiNeutral[static_cast<std::size_t>(i)]));
     if (_pWeights == nullptr)
         return;
@@ -63,22 +63,36 @@ CFixedPoint CAIWorth::ThroughCopy(const CModifierHolder& modifiers) const
     return CModifierValuation::GetAiValue(weighted, _country);
 }
 
+CFixedPoint CAIWorth::ChangeOf(const CModifierValue& entry, int iKind) const
+{
+    CModifierValue value = entry;
+    // A weight of 1 keeps the value exactly: v x 1, or (v - 1) x 1 + 1.
+    if (_pWeights != nullptr && _abWeighted[static_cast<std::size_t>(iKind)] != 0)
+        value.Scale(_pWeights->GetEntry(iKind).GetValue());
+    return EntryWorth(iKind, value.GetValue()) - EntryWorth(iKind, CFixedPoint::FromRaw(_kinds._aiNeutral[static_cast<std::size_t>(iKind)]));
+}
+
 CFixedPoint CAIWorth::Of(const CModifierHolder& modifiers) const
 {
     if (modifiers.GetEntryCount() != _iKinds || !_bWeightsFit)
         return ThroughCopy(modifiers);
+    if (_iKinds == 0)
+        return _fNeutralWorth;
     CFixedPoint fTotal = _fNeutralWorth;
+    const CModifierValue* pEntries = &modifiers.GetEntry(0);
+    const std::int32_t* piNeutral = _kinds._aiNeutral.data();
+    // Most entries are a raw 0, neutral for most kinds; those whose neutral value is not 0
+    // are looked at apart.
     for (int i = 0; i < _iKinds; ++i)
     {
-        const CModifierValue& entry = modifiers.GetEntry(i);
-        const std::int32_t iNeutral = _kinds._aiNeutral[static_cast<std::size_t>(i)];
-        if (entry.GetValue().GetRaw() == iNeutral)
-            continue;
-        CModifierValue value = entry;
-        // A weight of 1 keeps the value exactly: v x 1, or (v - 1) x 1 + 1.
-        if (_pWeights != nullptr && _abWeighted[static_cast<std::size_t>(i)] != 0)
-            value.Scale(_pWeights->GetEntry(i).GetValue());
-        fTotal += EntryWorth(i, value.GetValue()) - EntryWorth(i, CFixedPoint::FromRaw(iNeutral));
+        const std::int32_t iRaw = pEntries[i].GetValue().GetRaw();
+        if (iRaw != 0 && iRaw != piNeutral[i])
+            fTotal += ChangeOf(pEntries[i], i);
+    }
+    for (int i : _kinds._aiNonZeroNeutral)
+    {
+        if (pEntries[i].GetValue().GetRaw() == 0)
+            fTotal += ChangeOf(pEntries[i], i);
     }
     return fTotal;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CCountry;
+class CModifierValue;
 class CModifierHolder;
 class CPolicy;
 
@@ -25,12 +26,13 @@ class CAIWorth
 {
 public:
     // The kind list as the worth reads it, made once for many worths: each kind's neutral
-    // value and the multiplicative kinds (the only ones whose neutral entry is worth anything).
+    // value and the kinds whose neutral value is not 0 (only their neutral entries are worth
+    // anything, and only for them is a raw 0 off neutral).
     struct SKinds
     {
         SKinds();
         std::vector<std::int32_t> _aiNeutral;   // raw, by kind index
-        std::vector<int> _aiMultiplicative;
+        std::vector<int> _aiNonZeroNeutral;
     };
 
     // Without weights (null) every set is valued as it is.
@@ -47,6 +49,8 @@ public:
 private:
     // What GetAiValue adds for one entry: nothing for a raw 0.
     CFixedPoint EntryWorth(int iKind, CFixedPoint fValue) const;
+    // What an entry of the holder off its neutral value changes in the sum.
+    CFixedPoint ChangeOf(const CModifierValue& entry, int iKind) const;
     void Init();
     // The plain valuation, for holders not of the kind list's size.
     CFixedPoint ThroughCopy(const CModifierHolder& modifiers) const;
