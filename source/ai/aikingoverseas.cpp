@@ -345,12 +345,22 @@ void CAIKing::PlanNavalInvasion()
     const CProvince* pMain = Province(pCapital->GetMainProvince());
     if (pMain == nullptr || !pMain->HasPort())
         return;
-    std::vector<CUnit*> apArmies = CollectFreeArmies(nullptr, 0);
-    if (apArmies.empty())
-        return;
+    // The free armies are collected when the first candidate needs their count: before it
+    // nothing is drawn or changed, so no armies end the step there as before the walk.
+    std::vector<CUnit*> apArmies;
+    bool bCollected = false;
     int iCollected = 0;
-    for (const CUnit* pArmy : apArmies)
-        iCollected += pArmy->GetNumSubUnits();
+    auto collect = [&]()
+    {
+        if (!bCollected)
+        {
+            bCollected = true;
+            apArmies = CollectFreeArmies(nullptr, 0);
+            for (const CUnit* pArmy : apArmies)
+                iCollected += pArmy->GetNumSubUnits();
+        }
+        return !apArmies.empty();
+    };
     // Nothing changes the units or the wars until the first order, after the target's need.
     CAIInvasionNeeds needs(_tag);
     CProvince* pTarget = nullptr;
@@ -381,6 +391,8 @@ void CAIKing::PlanNavalInvasion()
                     continue;
                 if (bRebels && pProvince->GetOwnerTag() != _tag)
                     continue;
+                if (!collect())
+                    return;
                 const int iNeed = needs.GetNeededRegiments(*pProvince);
                 if (iNeed > iCollected || iTransports / (iRunning + 1) < iNeed / 2)
                     continue;
