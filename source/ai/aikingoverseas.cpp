@@ -170,6 +170,54 @@ namespace
     }
 }
 
+namespace
+{
+    // The sea zones (from the map's first, in order) beside land the country has not
+    // discovered: exploration scores every other zone 0, and a zone wins only above 0. Kept
+    // per country while the map, the province count and its discovery stamp stay; a
+    // discovery changes only the stamp's country's answer.
+    const std::vector<std::int32_t>& ZonesBesideUnknownLand(const CMapLogic& map, const CCountryTag& tag)
+    {
+        struct SZones
+        {
+            const CMapLogic* _pMap = nullptr;
+            std::int32_t _iProvinces = -1;
+            std::uint64_t _iStamp = 0;
+            std::vector<std::int32_t> _aiZones;
+        };
+        static std::vector<SZones> s_aByCountry;
+        const std::size_t iIndex = static_cast<std::size_t>(std::max(tag.GetIndex(), 0));
+        if (iIndex >= s_aByCountry.size())
+            s_aByCountry.resize(iIndex + 1);
+        SZones& zones = s_aByCountry[iIndex];
+        const CGameState& state = GetGameState();
+        const std::int32_t iProvinces = state.GetProvinceCount();
+        const std::uint64_t iStamp = CProvince::GetDiscoveryStamp(tag);
+        if (zones._pMap == &map && zones._iProvinces == iProvinces && zones._iStamp == iStamp)
+            return zones._aiZones;
+        zones._pMap = &map;
+        zones._iProvinces = iProvinces;
+        zones._iStamp = iStamp;
+        zones._aiZones.clear();
+        for (std::int32_t iZone = map.GetSeaStart(); iZone < map.GetNumProvinces(); ++iZone)
+        {
+            const CProvince* pSea = iZone > 0 && iZone < iProvinces ? state.GetProvince(iZone) : nullptr;
+            const CProvinceTemplate* pTemplate = pSea != nullptr ? pSea->GetTemplate() : nullptr;
+            for (std::int32_t i = 0; pTemplate != nullptr && i < pTemplate->GetAdjacencyCount(); ++i)
+            {
+                const std::int32_t iNeighbour = pTemplate->GetAdjacency(i)._iProvince;
+                const CProvince* pNeighbour = iNeighbour > 0 && iNeighbour < iProvinces ? state.GetProvince(iNeighbour) : nullptr;
+                if (pNeighbour != nullptr && pNeighbour->IsLand() && !pNeighbour->IsDiscoveredBy(tag))
+                {
+                    zones._aiZones.push_back(iZone);
+                    break;
+                }
+            }
+        }
+        return zones._aiZones;
+    }
+}
+
 // ---- the transport plan and its services
 
 void CAIKing::EnsureTransportPlan()
@@ -643,18 +691,30 @@ void CAIKing::PlanExploration()
         auto* pPlan = new CAIPlanExploreSeaZone(this);
         std::int32_t iWinner = 0;
         float fBest = 0.0f;
-        for (std::int32_t iZone = pMap->GetSeaStart(); iZone < pMap->GetNumProvinces(); ++iZone)
+        auto isCandidate = [this, pMap](std::int32_t iZone)
         {
             const CProvinceTemplate* pTemplate = pMap->GetProvinceTemplate(iZone);
-            if (iZone == _iLastExploreTarget || pTemplate == nullptr || pTemplate->IsEnclosedSea())
+            return iZone != _iLastExploreTarget && pTemplate != nullptr && !pTemplate->IsEnclosedSea();
+        };
+        std::int32_t iScored = -1;
+        for (const std::int32_t iZone : ZonesBesideUnknownLand(*pMap, _tag))
+        {
+            if (!isCandidate(iZone))
                 continue;
             pPlan->ScoreSeaZone(iZone);
+            iScored = iZone;
             if (pPlan->GetWeight() > fBest)
             {
                 fBest = pPlan->GetWeight();
                 iWinner = iZone;
             }
         }
+        // The plan keeps the weight of the last zone scored over the whole map.
+        std::int32_t iLast = pMap->GetNumProvinces() - 1;
+        while (iLast >= pMap->GetSeaStart() && !isCandidate(iLast))
+            --iLast;
+        if (iLast >= pMap->GetSeaStart() && iLast != iScored)
+            pPlan->ScoreSeaZone(iLast);
         CUnit* pFleet = nullptr;
         if (iWinner != 0)
         {

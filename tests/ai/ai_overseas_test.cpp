@@ -17,6 +17,9 @@
 #include "database/tradegoods.h"
 #include "database/tradegoodsdatabase.h"
 #include "command/disbandunitcommand.h"
+#include "country/leader.h"
+#include "map/map.h"
+#include "map/provincetemplate.h"
 #include "military/army.h"
 #include "military/regiment.h"
 
@@ -509,6 +512,67 @@ TEST_F(Exploration, ASeaZoneScoresItsUndiscoveredCoasts)
     CAIPlanExploreSeaZone known(_pKing.get());
     known.ScoreSeaZone(8);
     EXPECT_EQ(0.0f, known.GetWeight());
+}
+
+TEST_F(Exploration, TheZoneChosenIsTheBestOfAllZonesAfterEveryDiscovery)
+{
+    // Sweden's 1 and 2 (its port on sea 5), Denmark's 3 above sea 6 and 4 above sea 7. Sea 5
+    // is at no distance and scores -1. Without a war fleet the plan ends at once, the chosen
+    // zone kept as the last target, which the next search passes over.
+    UseSmallMap(10, 4, {K, K, K, K, K, K, K, K, K, K,
+                        K, 1, 1, 2, 2, 3, 3, 4, 4, K,
+                        K, 5, 5, 5, 5, 6, 6, 7, 7, K,
+                        K, K, K, K, K, K, K, K, K, K}, 8, 5, "", "1 = { port = { x = 1.5 y = 1.5 } }\n");
+    Give(1, "SWE", 2);
+    Give(2, "SWE", 2);
+    Give(3, "DAN", 3);
+    Give(4, "DAN", 5);
+    Country("SWE").SetCapital(1);
+    for (CProvince* pProvince : GetProvinceList())
+        pProvince->SetDiscoveredBy(Tag("SWE"), true);
+    RebuildGroups();
+    SpawnKing("SWE");
+    CLeader* pExplorer = new CLeader();
+    Reader("leader.txt", "shock = 1 fire = 1")->ReadObject(*pExplorer);
+    pExplorer->SetType(CLeader::_TYPE_EXPLORER_);
+    pExplorer->AssignNewId();
+    Country("SWE").AddLeader(pExplorer, GetGameState().GetDate(), true);
+    // The best zone by every zone's score, as the search would find it from scratch.
+    auto bestZone = [this]()
+    {
+        const CMapLogic& map = *GetMapLogic();
+        CAIPlanExploreSeaZone plan(_pKing.get());
+        std::int32_t iWinner = 0;
+        float fBest = 0.0f;
+        for (std::int32_t iZone = map.GetSeaStart(); iZone < map.GetNumProvinces(); ++iZone)
+        {
+            const CProvinceTemplate* pTemplate = map.GetProvinceTemplate(iZone);
+            if (iZone == _pKing->GetLastExplorationTarget() || pTemplate == nullptr || pTemplate->IsEnclosedSea())
+                continue;
+            plan.ScoreSeaZone(iZone);
+            if (plan.GetWeight() > fBest)
+            {
+                fBest = plan.GetWeight();
+                iWinner = iZone;
+            }
+        }
+        return iWinner != 0 ? iWinner : _pKing->GetLastExplorationTarget();
+    };
+    struct SStep
+    {
+        int iProvince;
+        bool bDiscovered;
+        int iChosen;
+    };
+    for (const SStep& step : {SStep{3, false, 6}, SStep{4, false, 7}, SStep{3, true, 7}, SStep{3, false, 6}, SStep{4, true, 6}})
+    {
+        Province(step.iProvince).SetDiscoveredBy(Tag("SWE"), step.bDiscovered);
+        const int iExpected = bestZone();
+        _pKing->PlanExploration();
+        EXPECT_EQ(iExpected, _pKing->GetLastExplorationTarget()) << step.iProvince;
+        EXPECT_EQ(step.iChosen, _pKing->GetLastExplorationTarget()) << step.iProvince << " " << step.bDiscovered;
+        EXPECT_EQ(nullptr, _pKing->GetExplorationPlan());
+    }
 }
 
 TEST_F(Exploration, AConquestNeedsAsManyRegimentsAsTheEnemyInItsTarget)
