@@ -268,9 +268,11 @@ const CCountry* CAIDiplomatAgent::CountryToApproach(int iIndex) const
     if (pOwn == nullptr || pOther == nullptr)
         return nullptr;
     const CCountryTag& other = pOther->GetTag();
+    // Pure tests, the cheapest first: most countries of the list do not exist.
+    if (other.GetIndex() == _tag.GetIndex() || !pOther->Exists() || IsOutlaw(other) || pOwn->GetRelation(other.GetIndex()) == nullptr)
+        return nullptr;
     const CProvince* pCapital = pOther->GetCapitalProvince();
-    if (pCapital == nullptr || !pCapital->IsDiscoveredBy(_tag) || other.GetIndex() == _tag.GetIndex() ||
-        !pOther->Exists() || IsOutlaw(other) || pOwn->HasRecentDiplomat(other) || pOwn->GetRelation(other.GetIndex()) == nullptr)
+    if (pCapital == nullptr || !pCapital->IsDiscoveredBy(_tag) || pOwn->HasRecentDiplomat(other))
         return nullptr;
     return pOther;
 }
