@@ -51,8 +51,11 @@ CAIObject::~CAIObject()
         delete pChild;
     }
     _children.Clear();
-    // Every country's units: one that changed hands must not keep naming a deleted object.
-    if (const CGameState* pState = PeekGameState())
+    // Every country's units: one that changed hands must not keep naming a deleted object. A
+    // unit names an object only after AddUnit or a Release handed it one: without that no
+    // unit can name it, and the walk is skipped.
+    const CGameState* pState = _bNamedByUnit ? PeekGameState() : nullptr;
+    if (pState != nullptr)
     {
         for (int i = 0; i < pState->GetCountryCount(); ++i)
         {
@@ -138,7 +141,10 @@ void CAIObject::Release()
         if (CList<CProvince*>* pProvinces = GetProvinces2())
             TransferProvinces2(pKing, *pProvinces);
         for (CUnit* pUnit : FindCommandedUnits())
+        {
             pUnit->SetAIAgent(pKing);
+            pKing->_bNamedByUnit = true;
+        }
     }
     ClearExclusions();
     if (pKing != nullptr && pKing != this)
@@ -246,6 +252,7 @@ void CAIObject::AddUnit(CUnit* pUnit)
     if (_bDissolving || _bShuttingDown)
         return;
     pUnit->SetAIAgent(this);
+    _bNamedByUnit = true;
     CList<CUnit*>* pList = pUnit->IsArmy() ? GetArmies() : GetFleets();
     if (pList != nullptr && pList->Find(pUnit) == nullptr)
         pList->AddTail(pUnit);

@@ -176,6 +176,10 @@ public:
     // The flag alone, without dates or the owner's capital.
     void SetDiscoveredBy(const CCountryTag& tag, bool bDiscovered);
     bool IsDiscoveredBy(const CCountryTag& tag) const;
+    // A number that changes whenever some province's flag for the country changes (or some
+    // province's flags are all reset), never coming back: what was read of the country's
+    // discoveries holds while it stays the same.
+    static std::uint64_t GetDiscoveryStamp(const CCountryTag& tag);
     // DATE_NEVER for a group nobody of which has found the province.
     CDate GetDiscoveryDate(const CTechnologyGroup* pGroup) const;
     // Lowers the date only when earlier, unless bForce.
@@ -557,7 +561,9 @@ private:
     bool _bLoadedBlockade;                      // read from a save, until RestoreLoadedBlockade
     std::vector<CDate> _aDiscoveryDates;        // by technology group index
     std::vector<CDate> _aReligionDates;         // by religion index
-    std::vector<std::uint8_t> _aiDiscoveredBy;  // by country index
+    // Every country's discovery stamp moves: a province's flags were all reset.
+    static void NoteDiscoveryReset();
+    std::vector<std::uint8_t> _aiDiscoveredBy;  // by country index; changes move the stamps
     bool _bFogOfWar;
     CList<CGraphicsObject*> _mapObjects;        // not owned
     CProvinceHistoryTarget* _pHistoryTarget;    // not owned; null without a history world

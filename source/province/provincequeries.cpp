@@ -370,8 +370,18 @@ std::vector<CProvince*> CProvince::GetLandNeighbours() const
 template <typename TTest>
 bool CProvince::AnyLandNeighbour(const TTest& test) const
 {
-    const std::vector<CProvince*> apNeighbours = GetLandNeighbours();
-    return std::any_of(apNeighbours.begin(), apNeighbours.end(), [&test](const CProvince* pNeighbour) { return test(*pNeighbour); });
+    // GetLandNeighbours' walk, in place: asked for many provinces a day.
+    if (_pTemplate == nullptr)
+        return false;
+    for (int i = 0; i < _pTemplate->GetAdjacencyCount(); ++i)
+    {
+        const CAdjacency& adjacency = _pTemplate->GetAdjacency(i);
+        if (adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_)
+            continue;
+        if (const CProvince* pNeighbour = FindProvince(adjacency._iProvince); pNeighbour != nullptr && test(*pNeighbour))
+            return true;
+    }
+    return false;
 }
 
 bool CProvince::BordersEnemyOf(const CCountryTag& tag) const
