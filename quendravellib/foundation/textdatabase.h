@@ -32,6 +32,8 @@ public:
 
     // False for the empty key; otherwise whether the key has an entry.
     bool Contains(const CString& sKey) const;
+    // The entry of a key that Contains; null for any other.
+    CTextEntry* FindEntry(const CString& sKey) const;
     // The entry of a key; the empty key gives the default entry; a key without one gets a
     // new entry without variants.
     CTextEntry* GetOrAdd(const CString& sKey);
