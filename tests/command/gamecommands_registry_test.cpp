@@ -15,6 +15,7 @@
 #include "command/setdifficultycommand.h"
 #include "command/setrandomcommand.h"
 #include "command/setarmyplanscommand.h"
+#include "command/assignleadercommand.h"
 #include "command/buildunitcommand.h"
 #include "command/cancelmovementcommand.h"
 #include "command/createunitcommand.h"
@@ -261,7 +262,11 @@ TEST_F(GameCommandRegistry, ACommandThatReadsBackUnchangedEqualsItsReadBackCopy)
     auto* pPlans = new CSetArmyPlansCommand(Tag("SWE"));
     pPlans->AddEntry({pArmy->GetId(), 2, 3, true});
     pPlans->AddEntry({pOther->GetId(), 0, 0, false});
+    CLeader leader;
+    leader.Register(CId(38, 901), CString());
     std::vector<std::unique_ptr<CCommand>> apCommands;
+    apCommands.emplace_back(new CAssignLeaderCommand(pArmy, &leader));
+    apCommands.emplace_back(new CAssignLeaderCommand(pOther, nullptr));
     apCommands.emplace_back(new CMoveOrderCommand(pArmy, 3, true));
     apCommands.emplace_back(new CMoveOrderCommand(pNavy, 2, false));
     apCommands.emplace_back(new CCancelMovementCommand(pNavy));
@@ -309,4 +314,18 @@ TEST_F(GameCommandRegistry, ACountryWhoseLettersReadBackAsAnotherTagIsNotCopied)
     EXPECT_TRUE(CSetArmyPlansCommand(Tag("SWE")).ReadsBackUnchanged());
     // The null tag reads back as itself.
     EXPECT_TRUE(CSetArmyPlansCommand(CCountryTag()).ReadsBackUnchanged());
+}
+
+TEST_F(GameCommandRegistry, ALeaderWhoIsGoneIsNotWrittenSoItsOrderIsNotCopied)
+{
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    auto pLeader = std::make_unique<CLeader>();
+    pLeader->Register(CId(38, 902), CString());
+    const CAssignLeaderCommand order(pArmy, pLeader.get());
+    EXPECT_TRUE(order.ReadsBackUnchanged());
+    pLeader.reset();
+    EXPECT_FALSE(order.ReadsBackUnchanged());
+    const std::unique_ptr<CCommand> pRead = RoundTrip(order);
+    ASSERT_NE(nullptr, pRead);
+    EXPECT_TRUE(static_cast<const CAssignLeaderCommand&>(*pRead).GetLeader().GetId().IsNull());
 }
