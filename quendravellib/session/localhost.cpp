@@ -78,7 +78,11 @@ void CLocalHost::Post(CCommand* pCommand)
     const bool bCopy = IsCopiedAsRead(*pCommand);
     CByteBuffer packet;
     if (!bCopy)
+    {
         WriteCommandPacket(*pCommand, packet);
+        delete pCommand;
+        pCommand = nullptr;
+    }
 
     for (CLocalHost* pHost : Registry())
     {
@@ -95,7 +99,7 @@ void CLocalHost::Post(CCommand* pCommand)
         if (pCopy != nullptr)
             pHost->_aInbox.AddTail(pCopy);
     }
-    delete pCommand;
+    delete pCommand;    // null when it was written
 }
 
 void CLocalHost::Update(bool)
