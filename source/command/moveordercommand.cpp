@@ -112,3 +112,5 @@ bool CMoveOrderCommand::IsValid()
 bool CMoveOrderCommand::MayClientSend() const { return true; }
 
 CCountryTag CMoveOrderCommand::GetOrderingCountry() const { return OwnerOfUnit(_unit); }
+
+bool CMoveOrderCommand::ReadsBackUnchanged() const { return true; }

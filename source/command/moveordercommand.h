@@ -42,6 +42,8 @@ public:
     // See the class comment.
     bool IsValid() override;
     bool MayClientSend() const override;
+    // Every field reads back as written ("clear" is unset in a new order).
+    bool ReadsBackUnchanged() const override;
     CCountryTag GetOrderingCountry() const override;
 
     const CUnitRef& GetUnit() const { return _unit; }

@@ -533,6 +533,10 @@ public:
     // The advisor itself is not deleted.
     void AddAdvisor(CAdvisor* pAdvisor);
     void RemoveAdvisor(CAdvisor* pAdvisor);
+    // RemoveAdvisor of the old, then AddAdvisor of the new (null: none), with the rebuilds
+    // made once: they make the modifiers and the manpower anew from the country's parts, so
+    // the one after both changes leaves what the two did.
+    void ReplaceAdvisor(CAdvisor* pOld, CAdvisor* pNew);
     // Fewer than three advisors.
     bool CanHireAdvisor() const { return _apAdvisors.size() < static_cast<std::size_t>(_ADVISOR_LIMIT_); }
 
