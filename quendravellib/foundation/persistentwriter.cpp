@@ -81,6 +81,76 @@ void CPersistentWriter::EmitOutsideBuffer(const void* pBytes, std::size_t iSize)
     _pStream->WriteData(pBytes, static_cast<std::uint32_t>(iSize));
 }
 
+void CPersistentRecording::Clear()
+{
+    _aBytes.clear();
+    _aVolatile.clear();
+    _bFaulted = false;
+}
+
+void CPersistentWriter::BeginRecording(CPersistentRecording& recording, bool bContinue)
+{
+    if (!bContinue)
+        recording.Clear();
+    _pRecording = _bBinary ? &recording : nullptr;
+}
+
+bool CPersistentWriter::EndRecording()
+{
+    const bool bUsable = _pRecording != nullptr && !_pRecording->_bFaulted;
+    _pRecording = nullptr;
+    return bUsable;
+}
+
+void CPersistentWriter::Record(const void* pBytes, std::size_t iSize)
+{
+    const std::uint8_t* pFirst = static_cast<const std::uint8_t*>(pBytes);
+    _pRecording->_aBytes.insert(_pRecording->_aBytes.end(), pFirst, pFirst + iSize);
+}
+
+void CPersistentWriter::NoteFault()
+{
+    if (_pRecording != nullptr)
+        _pRecording->_bFaulted = true;
+}
+
+void CPersistentWriter::WriteVolatile(const CPersistent& object)
+{
+    CPersistentRecording* pRecording = _pRecording;
+    if (pRecording == nullptr)
+    {
+        object.Write(*this);
+        return;
+    }
+    pRecording->_aVolatile.emplace_back(pRecording->_aBytes.size(), &object);
+    _pRecording = nullptr;
+    try
+    {
+        object.Write(*this);
+    }
+    catch (...)
+    {
+        _pRecording = pRecording;
+        throw;
+    }
+    _pRecording = pRecording;
+}
+
+void CPersistentWriter::Replay(const CPersistentRecording& recording)
+{
+    const std::uint8_t* pBytes = recording._aBytes.data();
+    std::size_t iDone = 0;
+    for (const auto& [iAt, pObject] : recording._aVolatile)
+    {
+        if (iAt > iDone)
+            Emit(pBytes + iDone, iAt - iDone);
+        iDone = iAt;
+        WriteVolatile(*pObject);
+    }
+    if (recording._aBytes.size() > iDone)
+        Emit(pBytes + iDone, recording._aBytes.size() - iDone);
+}
+
 CString CPersistentWriter::FixedPointText(CFixedPoint fValue)
 {
     // Integer arithmetic: a float keeps only 24 bits, which loses thousandths from 8192 up.
@@ -380,6 +450,7 @@ void CPersistentWriter::WriteCode(std::uint32_t iCode)
         // No 16-bit code can carry it; the text at least keeps the stream in step.
         CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
             << "Error: keyword id " << iCode << " does not fit the binary token stream; written as its text." << std::endl;
+        NoteFault();
         WriteStringPayload(KeywordToText(iCode));
         return;
     }
@@ -404,6 +475,7 @@ void CPersistentWriter::WriteStringPayload(const CString& sText)
         CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
             << "Error: a string of " << iLength << " bytes is cut to " << _MAX_STRING_LENGTH_
             << " in the binary token stream." << std::endl;
+        NoteFault();
         iLength = _MAX_STRING_LENGTH_;
     }
     std::uint8_t aBytes[4];

@@ -23,12 +23,32 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CByteBuffer;
 class CFile;
 class CFixedPoint;
 class CId;
 class CPersistent;
+
+// The binary bytes that one write of an object gave, to be given again (Replay) without the
+// object's walk while nothing they come from has changed; whoever keeps a recording answers
+// for knowing that. The objects written with WriteVolatile during the recording are not in the
+// bytes: their places are noted, and a replay writes them afresh.
+class CPersistentRecording
+{
+public:
+    void Clear();
+    std::size_t GetSize() const { return _aBytes.size(); }
+
+private:
+    friend class CPersistentWriter;
+
+    std::vector<std::uint8_t> _aBytes;
+    std::vector<std::pair<std::size_t, const CPersistent*>> _aVolatile;  // at which byte, what
+    bool _bFaulted = false;     // a write logged an error, which a replay would not log again
+};
 
 class CPersistentWriter
 {
@@ -82,6 +102,20 @@ public:
     void BeginBlock();
     void EndBlock();
 
+    // Records every binary byte from here on besides writing it (a text writer records
+    // nothing), after what the recording holds when bContinue is set; recordings do not nest.
+    // EndRecording answers false when the recording must not be replayed: a write in it
+    // logged an error.
+    void BeginRecording(CPersistentRecording& recording, bool bContinue);
+    bool EndRecording();
+    bool IsRecording() const { return _pRecording != nullptr; }
+    // The object's Write, outside any recording: for an object whose written form may change
+    // without its recorder knowing.
+    void WriteVolatile(const CPersistent& object);
+    // The recorded bytes again, the volatile objects written afresh where they stood: the
+    // same bytes as the recorded write while what it wrote is unchanged.
+    void Replay(const CPersistentRecording& recording);
+
     bool IsBinary() const;
     std::int32_t GetDepth() const;
     // A binary writer whose stream is hashed, not read: floats stay the ones their "%f" text
@@ -110,6 +144,9 @@ private:
     // they are made, which the inline copy turns into a move.
     void Emit(const void* pBytes, std::size_t iSize);
     void EmitOutsideBuffer(const void* pBytes, std::size_t iSize);
+    void Record(const void* pBytes, std::size_t iSize);
+    // A write logged an error: the recording is not to be replayed.
+    void NoteFault();
 
     static constexpr std::size_t _BUFFER_BYTES_ = 4096;
 
@@ -119,10 +156,13 @@ private:
     bool _bExact;           // list amounts as raw thousandths in the binary form
     std::unique_ptr<std::uint8_t[]> _pBuffer;   // bytes not yet handed over; null unbuffered
     std::size_t _iPending = 0;
+    CPersistentRecording* _pRecording = nullptr;    // not owned; null when not recording
 };
 
 inline void CPersistentWriter::Emit(const void* pBytes, std::size_t iSize)
 {
+    if (_pRecording != nullptr)
+        Record(pBytes, iSize);
     if (_pBuffer != nullptr && iSize <= _BUFFER_BYTES_ - _iPending)
     {
         std::memcpy(_pBuffer.get() + _iPending, pBytes, iSize);

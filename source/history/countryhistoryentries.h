@@ -46,6 +46,8 @@ public:
     CCountryHistoryMonarch& operator=(const CCountryHistoryMonarch&) = delete;
     // Nothing for a placeholder ruler.
     void Write(CPersistentWriter& writer) const override;
+    // The ruler is the country's to change.
+    bool HasFixedWrite() const override { return false; }
     std::uint32_t GetType() const override;
     void Apply(bool bForward) override;
     CIdObject* GetMonarch() const { return _pMonarch; }
@@ -66,6 +68,8 @@ public:
     CCountryHistoryLeader& operator=(const CCountryHistoryLeader&) = delete;
     // Nothing for a placeholder leader.
     void Write(CPersistentWriter& writer) const override;
+    // The leader is the country's to change.
+    bool HasFixedWrite() const override { return false; }
     std::uint32_t GetType() const override;
     void Apply(bool bForward) override;
     CIdObject* GetLeader() const { return _pLeader; }

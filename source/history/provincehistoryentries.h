@@ -105,6 +105,8 @@ public:
     CProvinceHistoryAdvisor(CProvinceHistoryTarget* pProvince, CIdObject* pAdvisor);
     ~CProvinceHistoryAdvisor() override;
     void Write(CPersistentWriter& writer) const override;
+    // The advisor is the pools' and countries' to change.
+    bool HasFixedWrite() const override { return false; }
     std::uint32_t GetType() const override;
     void Apply(bool bForward) override;
     CIdObject* GetAdvisor() const { return _pAdvisor.get(); }
