@@ -167,6 +167,12 @@ std::uint64_t CHistoryBlock::GetChangeCount() const
     return iCount;
 }
 
+bool CHistoryBlock::GetAppendedSince(std::uint64_t iThen, const CHistoryBlock* pLastThen,
+                                     std::vector<const CHistoryBlock*>& apNew) const
+{
+    return _pRootCache != nullptr && IsChainSince(iThen, _pRootCache->watch.GetCount()) && GetChildrenAfter(pLastThen, apNew);
+}
+
 bool CHistoryBlock::IsChainSince(std::uint64_t iThen, std::uint64_t iNow) const
 {
     const SRootCache& cache = *_pRootCache;

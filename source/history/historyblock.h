@@ -75,6 +75,12 @@ public:
     // object below it that ClaimMarks reaches. The first call after a change walks the
     // history once, to claim what is new.
     std::uint64_t GetChangeCount() const;
+    // After GetChangeCount: whether nothing but appends at the tail of the root's list
+    // changed it since the count iThen, at which pLastThen was its last child (null: none);
+    // if so the children appended since, in order.
+    bool GetAppendedSince(std::uint64_t iThen, const CHistoryBlock* pLastThen, std::vector<const CHistoryBlock*>& apNew) const;
+    // The last child; null when none.
+    const CHistoryBlock* GetLastChild() const;
 
     CDate GetDate() const { return _date; }
     // A block that is not a root dates its children too, recursively.
@@ -115,7 +121,6 @@ private:
     static void WriteRootChild(CPersistentWriter& writer, const CHistoryBlock& child);
     // Whether nothing but appends at the tail changed the root from count iThen to iNow.
     bool IsChainSince(std::uint64_t iThen, std::uint64_t iNow) const;
-    const CHistoryBlock* GetLastChild() const;
     // The children after pLast (all for null), in order; false when pLast is not a child.
     bool GetChildrenAfter(const CHistoryBlock* pLast, std::vector<const CHistoryBlock*>& apAfter) const;
     // The child as WriteBlockChildren writes it: a volatile one outside the recording.
