@@ -75,6 +75,8 @@ public:
     void WriteFixedPointValue(CFixedPoint fValue);
     // One bare value of a list of integers: in text "%d" and a blank, in binary the integer.
     void WriteIntValue(std::int32_t iValue);
+    // The integers one after the other as WriteIntValue writes each.
+    void WriteIntValues(const std::int32_t* piValues, std::size_t iCount);
     // yes or no, without quotes.
     void WriteBool(std::uint32_t iKey, bool bValue);
     // The text in double quotes.
@@ -138,6 +140,10 @@ private:
     // A float as WriteFloat writes it, without the key.
     void WriteFloatValue(float fValue);
     void WriteCode(std::uint32_t iCode);
+    // A code that goes out as it is: no layout kind, no keyword id above the codes.
+    static bool IsPlainCode(std::uint32_t iKind);
+    // Key, "=", and a value of a code with a 32-bit payload, in one piece.
+    void EmitStatement(std::uint32_t iKey, std::uint16_t iCode, std::uint32_t iBits);
     void WriteInt32Payload(std::uint16_t iCode, std::uint32_t iBits);
     void WriteStringPayload(const CString& sText);
     // Every binary byte goes out here; most writes are a few bytes of a size known where
