@@ -53,7 +53,8 @@ void CHistoryBlock::Insert(CHistoryBlock* pChild, bool bOwned)
 {
     if (pChild == nullptr)
         return;
-    if (_lChildren.Find(pChild) != nullptr)
+    // A node never put in a list is in none: the walk of the list is for the others.
+    if (pChild->_iInsertions > 0 && _lChildren.Find(pChild) != nullptr)
     {
         // Already linked: a reader handing over a linked child still passes it on.
         if (bOwned && std::find(_aOwned.begin(), _aOwned.end(), pChild) == _aOwned.end())
@@ -62,6 +63,7 @@ void CHistoryBlock::Insert(CHistoryBlock* pChild, bool bOwned)
     }
     if (bOwned)
         _aOwned.push_back(pChild);
+    ++pChild->_iInsertions;
     if (IsRoot() && !pChild->HasChildren() && !pChild->IsDiplomaticHistory() && !(pChild->_date == CDate()))
     {
         pChild->_date = CDate();

@@ -16,9 +16,10 @@
 //   is emptied with UnlinkAll or UnlinkChild before they are deleted;
 // - a root written in the binary form keeps the bytes and gives them again while nothing
 //   below it has changed (GetChangeCount), so that a checksum of an unchanged history costs
-//   the copy of its bytes. Every change of a node (its children, its date) and of what an
-//   entry writes touches the node's mark; an entry whose written form depends on an object
-//   that can change behind the history's back (a person) is written afresh every time.
+//   the copy of its bytes; appends at its tail add only the new children's. Every change of
+//   a node (its children, its date) touches the node's mark, and the objects an entry
+//   writes (an agreement, a person) have marks of their own that the root claims; an entry
+//   whose object tells no mark of its changes is written afresh every time (HasFixedWrite).
 #pragma once
 
 #include <cstdint>
@@ -135,6 +136,7 @@ private:
     mutable std::int64_t _iDateTextTime = -1;   // the date _sDateText was made for
     CList<CHistoryBlock*> _lChildren;   // in date order
     std::vector<CHistoryBlock*> _aOwned; // the children this block deletes
+    std::uint32_t _iInsertions = 0;     // times put in a list; 0: in none
     CChangeMark _mark;                  // told of every change of the node
     mutable std::unique_ptr<SRootCache> _pRootCache;    // a root's, made when first needed
 };
