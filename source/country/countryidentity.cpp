@@ -30,7 +30,8 @@
 #include "gamestate/messagevalue.h"
 #include "history/countryhistoryentries.h"
 #include "history/historyentries.h"
-#include "history/provincehistoryentries.h"
+#include "history/provincehistory.h"
+#include "history/provincehistoryindex.h"
 #include "military/unit.h"
 #include "province/colonyconstruction.h"
 #include "province/province.h"
@@ -68,37 +69,19 @@ namespace
         return sLeft == sRight;
     }
 
-    // The tag an owner, controller or core entry names; empty for any other node.
-    CString EntryTag(const CHistoryBlock& node)
-    {
-        if (const auto* pOwner = dynamic_cast<const CProvinceHistoryOwner*>(&node))
-            return pOwner->GetTag();
-        if (const auto* pController = dynamic_cast<const CProvinceHistoryController*>(&node))
-            return pController->GetTag();
-        if (const auto* pCore = dynamic_cast<const CHistoryListEntry*>(&node))
-            return pCore->GetName();
-        return CString();
-    }
-
-    // The latest date of an entry of that kind (owner, controller or add_core) naming the
-    // tag, depth first through the history; left as it is when none does.
-    void FindLatestEntry(const CHistoryBlock& node, std::uint32_t iType, const CString& sTag, CDate& latest)
-    {
-        for (const CHistoryBlock* pChild : node.GetChildren())
-        {
-            if (pChild->HasChildren())
-                FindLatestEntry(*pChild, iType, sTag, latest);
-            else if (pChild->GetType() == iType && SameTagText(EntryTag(*pChild), sTag) && latest < pChild->GetDate())
-                latest = pChild->GetDate();
-        }
-    }
-
-    // The default date (year 1) when the province's history has no such entry.
+    // The latest date of an entry of that kind (owner, controller or add_core) naming the tag
+    // in any letter case, anywhere in the history; the default date (year 1) when none does.
+    // The history's index keeps it per kind and tag (provincehistoryindex.h).
     CDate LatestEntryDate(CProvince& province, std::uint32_t iType, const CCountryTag& tag)
     {
         CDate latest;
-        if (province.HasHistory())
-            FindLatestEntry(*province.GetHistory(), iType, tag.GetText(), latest);
+        if (!province.HasHistory())
+            return latest;
+        CString sTag = tag.GetText();
+        sTag.ToUpper();
+        CDate found;
+        if (province.GetHistory()->GetIndex().FindLatest(iType, sTag, found) && latest < found)
+            latest = found;
         return latest;
     }
 }

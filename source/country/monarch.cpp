@@ -49,11 +49,37 @@ CMonarch::~CMonarch()
     delete _pLeader;
 }
 
+void CMonarch::ClaimMarks(const CChangeWatch& watch) const
+{
+    CIdObject::ClaimMarks(watch);
+    if (_pLeader != nullptr)
+        _pLeader->ClaimMarks(watch);
+}
+
+void CMonarch::SetName(const CString& sName)
+{
+    _sName = sName;
+    TouchMark();
+}
+
+void CMonarch::SetFemale(bool bFemale)
+{
+    _bFemale = bFemale;
+    TouchMark();
+}
+
+void CMonarch::SetRegent(bool bRegent)
+{
+    _bRegent = bRegent;
+    TouchMark();
+}
+
 void CMonarch::SetLeader(CLeader* pLeader)
 {
     if (pLeader != _pLeader)
         delete _pLeader;
     _pLeader = pLeader;
+    TouchMark();
 }
 
 void CMonarch::WriteMembers(CPersistentWriter& writer) const
@@ -73,6 +99,7 @@ void CMonarch::WriteMembers(CPersistentWriter& writer) const
 
 void CMonarch::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
+    TouchMark();
     switch (iKey)
     {
     case _KEYWORD_NAME_:
@@ -118,6 +145,7 @@ void CMonarch::Generate(const CString& sName, int iBase)
     _iDIP = RandomSkill(iBase);
     _iADM = RandomSkill(iBase);
     _iMIL = RandomSkill(iBase);
+    TouchMark();
 }
 
 int CMonarch::RandomSkill(int iBase)
