@@ -7,17 +7,17 @@
 #include "foundation/texttextargument.h"
 
 CText::CText()
-    : _pEntry(nullptr), _iArgumentCount(0), _aBuckets(BUCKET_COUNT, nullptr)
+    : _pEntry(nullptr), _iArgumentCount(0)
 {
 }
 
 CText::CText(const CTextEntry* pEntry)
-    : _pEntry(pEntry), _iArgumentCount(0), _aBuckets(BUCKET_COUNT, nullptr)
+    : _pEntry(pEntry), _iArgumentCount(0)
 {
 }
 
 CText::CText(const CText& other)
-    : _pEntry(other._pEntry), _iArgumentCount(0), _aBuckets(BUCKET_COUNT, nullptr)
+    : _pEntry(other._pEntry), _iArgumentCount(0)
 {
     CopyArguments(other);
 }
@@ -60,6 +60,8 @@ void CText::SetArgument(const CString& sName, const CText& value)
 
 const CTextArgument* CText::FindArgument(const CString& sName) const
 {
+    if (_iArgumentCount == 0)
+        return nullptr;
     for (const CTextArgument* p = _aBuckets[sName.Hash() % BUCKET_COUNT]; p; p = p->_pNext)
     {
         if (p->GetName() == sName)
@@ -80,6 +82,10 @@ CString CText::GetString(const CTextForm& form) const
 
 void CText::Add(CTextArgument* pArgument)
 {
+    // Most texts never get an argument, and texts are made and copied in the daily loop: the
+    // chains are made with the first argument.
+    if (_aBuckets.empty())
+        _aBuckets.assign(BUCKET_COUNT, nullptr);
     CTextArgument*& pHead = _aBuckets[pArgument->GetName().Hash() % BUCKET_COUNT];
     pArgument->_pText = this;
     pArgument->_pNext = pHead;
@@ -89,6 +95,10 @@ void CText::Add(CTextArgument* pArgument)
 
 void CText::CopyArguments(const CText& other)
 {
+    if (other._iArgumentCount == 0)
+        return;
+    if (_aBuckets.empty())
+        _aBuckets.assign(BUCKET_COUNT, nullptr);
     // Each chain is copied in its own order, so that a copy finds the same value for a
     // name that was set twice as the original does.
     for (std::uint32_t i = 0; i < BUCKET_COUNT; ++i)
@@ -108,6 +118,8 @@ void CText::CopyArguments(const CText& other)
 
 void CText::DeleteArguments()
 {
+    if (_iArgumentCount == 0)
+        return;
     for (CTextArgument*& pHead : _aBuckets)
     {
         while (pHead)

@@ -52,5 +52,5 @@ private:
 
     const CTextEntry* _pEntry;              // not owned
     std::uint32_t _iArgumentCount;          // number of arguments in all buckets
-    std::vector<CTextArgument*> _aBuckets;  // BUCKET_COUNT chains, newest first; owned
+    std::vector<CTextArgument*> _aBuckets;  // BUCKET_COUNT chains, newest first, or none before the first argument; owned
 };

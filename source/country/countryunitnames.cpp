@@ -8,6 +8,7 @@
 #include "database/unittype.h"
 #include "foundation/random.h"
 #include "foundation/text.h"
+#include "foundation/textdatabase.h"
 #include "foundation/textform.h"
 #include "foundation/textrequest.h"
 #include "map/map.h"
@@ -48,6 +49,30 @@ namespace
     {
         text.SetArgument("NUM", Text(CString(n)));
         text.SetArgument("ORDER", Text(GetOrdinalSuffixKey(n)));
+    }
+
+    // The name of the n-th army or navy (n from 1 to NAME_TRIES). It depends on the installed
+    // texts alone, made in one fixed language, so each is made once and kept until another
+    // database is installed; a key the texts lack is added, and reported, at the first making.
+    const CString& NumberedUnitName(bool bNavy, int n)
+    {
+        static std::uint32_t s_iGeneration = 0;
+        static std::vector<CString> s_asNames[2];
+        GetTextDatabase();
+        if (s_iGeneration != GetTextDatabaseGeneration())
+        {
+            s_iGeneration = GetTextDatabaseGeneration();
+            s_asNames[0].clear();
+            s_asNames[1].clear();
+        }
+        std::vector<CString>& asNames = s_asNames[bNavy ? 1 : 0];
+        while (static_cast<int>(asNames.size()) < n)
+        {
+            CText text = Text(bNavy ? "NAVY_NAME" : "ARMY_NAME");
+            SetNumber(text, static_cast<int>(asNames.size()) + 1);
+            asNames.push_back(Format(text));
+        }
+        return asNames[static_cast<std::size_t>(n - 1)];
     }
 
     // The first of "text 2", "text 3", ... that is free; one more candidate than names in use,
@@ -111,19 +136,20 @@ int CCountry::CountSubUnits() const
 
 CString CCountry::GetArmyName(bool bNavy) const
 {
-    const CString sKey = bNavy ? "NAVY_NAME" : "ARMY_NAME";
-    CString sFirst;
+    // The names in use, sorted once, in place of a walk over the units for every number tried.
+    std::vector<CString> asUsed;
+    asUsed.reserve(static_cast<std::size_t>(_units.GetCount()));
+    for (const CUnit* pUnit : _units)
+        asUsed.push_back(pUnit->GetName());
+    std::sort(asUsed.begin(), asUsed.end());
+    const auto isUsed = [&asUsed](const CString& sName) { return std::binary_search(asUsed.begin(), asUsed.end(), sName); };
     for (int n = 1; n <= NAME_TRIES; ++n)
     {
-        CText text = Text(sKey);
-        SetNumber(text, n);
-        const CString sName = Format(text);
-        if (!IsUnitNameUsed(sName))
+        const CString& sName = NumberedUnitName(bNavy, n);
+        if (!isUsed(sName))
             return sName;
-        if (n == 1)
-            sFirst = sName;
     }
-    return NumberedFallback(sFirst, _units.GetCount(), [this](const CString& s) { return IsUnitNameUsed(s); });
+    return NumberedFallback(NumberedUnitName(bNavy, 1), _units.GetCount(), isUsed);
 }
 
 CString CCountry::GetSubUnitName(const CUnitType* pType, const CProvince& home, bool bMercenary) const

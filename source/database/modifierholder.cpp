@@ -8,9 +8,11 @@
 #include "foundation/persistentreader.h"
 
 #include <algorithm>
+#include <bit>
+#include <iterator>
 #include <ostream>
 
-CModifierHolder::CModifierHolder() : _iIcon(0)
+CModifierHolder::CModifierHolder() : _aiMarked{}, _bUnmasked(false), _iIcon(0)
 {
     if (!AreModifierKindsComplete())
     {
@@ -25,6 +27,7 @@ CModifierHolder::CModifierHolder() : _iIcon(0)
         CModifierKind* pKind = GetModifierKind(i);
         _aEntries.emplace_back(pKind, pKind->GetNeutralValue());
     }
+    _bUnmasked = iCount > MASK_WORDS * 64;
 }
 
 CModifierHolder::~CModifierHolder() = default;
@@ -43,6 +46,7 @@ void CModifierHolder::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         CFixedPoint fValue = _aEntries[static_cast<std::size_t>(iIndex)].GetValue();
         reader.ReadFixedPoint(fValue);
         _aEntries[static_cast<std::size_t>(iIndex)].Set(fValue);
+        Mark(iIndex);
         reader.SkipValue();
         return;
     }
@@ -138,8 +142,8 @@ CFixedPoint CModifierHolder::GetModifier(int iIndex) const
 
 void CModifierHolder::Clear()
 {
-    for (CModifierValue& entry : _aEntries)
-        entry.Reset();
+    ForEachMarked(*this, GetEntryCount(), [this](int i) { _aEntries[static_cast<std::size_t>(i)].Reset(); });
+    std::fill(std::begin(_aiMarked), std::end(_aiMarked), 0);
     _sources.Clear();
 }
 
@@ -148,64 +152,119 @@ int CModifierHolder::GetCommonCount(const CModifierHolder& other) const
     return std::min(GetEntryCount(), other.GetEntryCount());
 }
 
+void CModifierHolder::Mark(int iIndex)
+{
+    if (iIndex < MASK_WORDS * 64)
+        _aiMarked[iIndex / 64] |= std::uint64_t(1) << (iIndex % 64);
+}
+
+void CModifierHolder::MarkFrom(const CModifierHolder& other, int iCount)
+{
+    if (other._bUnmasked)
+    {
+        for (int i = 0; i < iCount; ++i)
+            Mark(i);
+        return;
+    }
+    for (int w = 0; w < MASK_WORDS && w * 64 < iCount; ++w)
+    {
+        std::uint64_t iBits = other._aiMarked[w];
+        if (iCount - w * 64 < 64)
+            iBits &= (std::uint64_t(1) << (iCount - w * 64)) - 1;
+        _aiMarked[w] |= iBits;
+    }
+}
+
+template <typename TFunction>
+void CModifierHolder::ForEachMarked(const CModifierHolder& holder, int iCount, TFunction function)
+{
+    if (holder._bUnmasked)
+    {
+        for (int i = 0; i < iCount; ++i)
+            function(i);
+        return;
+    }
+    for (int w = 0; w < MASK_WORDS && w * 64 < iCount; ++w)
+    {
+        std::uint64_t iBits = holder._aiMarked[w];
+        if (iCount - w * 64 < 64)
+            iBits &= (std::uint64_t(1) << (iCount - w * 64)) - 1;
+        while (iBits != 0)
+        {
+            function(w * 64 + std::countr_zero(iBits));
+            iBits &= iBits - 1;
+        }
+    }
+}
+
 void CModifierHolder::Assign(const CModifierHolder& other)
 {
     const int n = GetCommonCount(other);
-    for (int i = 0; i < n; ++i)
-        _aEntries[static_cast<std::size_t>(i)] = other._aEntries[static_cast<std::size_t>(i)];
+    // The entries below n become the other's: neutral where it is unmarked.
+    ForEachMarked(*this, n, [this](int i) { _aEntries[static_cast<std::size_t>(i)].Reset(); });
+    for (int w = 0; w < MASK_WORDS && w * 64 < n; ++w)
+        _aiMarked[w] &= n - w * 64 < 64 ? ~((std::uint64_t(1) << (n - w * 64)) - 1) : 0;
+    ForEachMarked(other, n, [this, &other](int i) { _aEntries[static_cast<std::size_t>(i)] = other._aEntries[static_cast<std::size_t>(i)]; });
+    MarkFrom(other, n);
 }
 
 void CModifierHolder::Add(const CModifierHolder* pOther)
 {
     const int n = GetCommonCount(*pOther);
-    for (int i = 0; i < n; ++i)
-        _aEntries[static_cast<std::size_t>(i)].Combine(pOther->_aEntries[static_cast<std::size_t>(i)]);
+    ForEachMarked(*pOther, n, [this, pOther](int i) { _aEntries[static_cast<std::size_t>(i)].Combine(pOther->_aEntries[static_cast<std::size_t>(i)]); });
+    MarkFrom(*pOther, n);
     _sources.AddTail(pOther);
 }
 
 void CModifierHolder::MultiplyBy(const CModifierHolder* pOther)
 {
+    // A neutral entry stays neutral whatever the factor.
     const int n = GetCommonCount(*pOther);
-    for (int i = 0; i < n; ++i)
-        _aEntries[static_cast<std::size_t>(i)].Scale(pOther->_aEntries[static_cast<std::size_t>(i)].GetValue());
+    ForEachMarked(*this, n, [this, pOther](int i) { _aEntries[static_cast<std::size_t>(i)].Scale(pOther->_aEntries[static_cast<std::size_t>(i)].GetValue()); });
     _sources.AddTail(pOther);
 }
 
 void CModifierHolder::Remove(const CModifierHolder* pOther)
 {
     const int n = GetCommonCount(*pOther);
-    for (int i = 0; i < n; ++i)
-        _aEntries[static_cast<std::size_t>(i)].Uncombine(pOther->_aEntries[static_cast<std::size_t>(i)]);
+    ForEachMarked(*pOther, n, [this, pOther](int i) { _aEntries[static_cast<std::size_t>(i)].Uncombine(pOther->_aEntries[static_cast<std::size_t>(i)]); });
+    MarkFrom(*pOther, n);
     if (CList<const CModifierHolder*>::CNode* pNode = _sources.Find(pOther))
         _sources.Remove(pNode);
 }
 
 void CModifierHolder::Scale(CFixedPoint fFactor)
 {
-    for (CModifierValue& entry : _aEntries)
-        entry.Scale(fFactor);
+    ForEachMarked(*this, GetEntryCount(), [this, fFactor](int i) { _aEntries[static_cast<std::size_t>(i)].Scale(fFactor); });
 }
 
 void CModifierHolder::CombineScaled(const CModifierHolder& other, CFixedPoint fFactor)
 {
     const int n = GetCommonCount(other);
-    for (int i = 0; i < n; ++i)
+    ForEachMarked(other, n, [this, &other, fFactor](int i)
     {
         CModifierValue value = other._aEntries[static_cast<std::size_t>(i)];
         value.Scale(fFactor);
         _aEntries[static_cast<std::size_t>(i)].Combine(value);
-    }
+    });
+    MarkFrom(other, n);
 }
 
 void CModifierHolder::AddValue(const CModifierValue& value)
 {
     const int iIndex = value.GetKind()->GetIndex();
     if (value.GetKind() == GetModifierKind(iIndex) && iIndex < GetEntryCount())
+    {
         _aEntries[static_cast<std::size_t>(iIndex)].Combine(value);
+        Mark(iIndex);
+    }
 }
 
 void CModifierHolder::SetModifier(int iIndex, CFixedPoint fValue)
 {
     if (iIndex >= 0 && iIndex < GetEntryCount())
+    {
         _aEntries[static_cast<std::size_t>(iIndex)].Set(fValue);
+        Mark(iIndex);
+    }
 }

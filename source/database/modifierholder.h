@@ -14,6 +14,12 @@
 // - the source list only points: sources must outlive the sum, or be removed or cleared
 //   first;
 // - holders are never saved: WriteMembers writes nothing.
+//
+// Most holders leave all but a few entries neutral, and an entry at its kind's neutral value
+// combines, uncombines and scales as the identity (x + 0, x * 1.000 and x / 1.000 are exact in
+// fixed point) and stays neutral when scaled. So each holder marks the entries that may differ
+// from neutral, and the operations between holders walk only the marked ones: the same values
+// as walking every entry.
 #pragma once
 
 #include "database/modifiervalue.h"
@@ -74,9 +80,20 @@ public:
     static CString FormatValue(const CModifierKind& kind, CFixedPoint fValue, bool bEffectText);
 
 private:
+    static constexpr int MASK_WORDS = 4;
+
     int GetCommonCount(const CModifierHolder& other) const;
+    // Marks an entry that may now differ from neutral.
+    void Mark(int iIndex);
+    // Marks the other's marked entries below iCount.
+    void MarkFrom(const CModifierHolder& other, int iCount);
+    // Calls function(i) for each marked entry of the holder below iCount, in index order.
+    template <typename TFunction>
+    static void ForEachMarked(const CModifierHolder& holder, int iCount, TFunction function);
 
     CList<const CModifierHolder*> _sources; // holders added into this one; not owned
     std::vector<CModifierValue> _aEntries;  // one per kind, in index order
+    std::uint64_t _aiMarked[MASK_WORDS];    // a bit per entry that may differ from neutral; unmarked ones are neutral
+    bool _bUnmasked;                        // more entries than bits: every entry counts as marked
     int _iIcon;                             // the icon key's value, 0 when absent
 };
