@@ -8,11 +8,44 @@
 #include "foundation/persistentreader.h"
 
 #include <algorithm>
-#include <bit>
 #include <iterator>
 #include <ostream>
 
-CModifierHolder::CModifierHolder() : _aiMarked{}, _bUnmasked(false), _iIcon(0)
+namespace
+{
+    // The entries of a new holder, made once for each state of the kind list: holders are made
+    // in the daily rules, and each would otherwise ask the list for every kind.
+    struct SNeutralEntries
+    {
+        std::uint32_t _iGeneration = 0;
+        bool _bMade = false;
+        bool _bMultiplicative = false;
+        std::vector<CModifierValue> _aEntries;
+    };
+
+    const SNeutralEntries& GetNeutralEntries()
+    {
+        static SNeutralEntries s_entries;
+        if (!s_entries._bMade || s_entries._iGeneration != GetModifierKindGeneration())
+        {
+            s_entries._aEntries.clear();
+            s_entries._bMultiplicative = false;
+            const int iCount = GetModifierKindCount();
+            s_entries._aEntries.reserve(static_cast<std::size_t>(iCount));
+            for (int i = 0; i < iCount; ++i)
+            {
+                CModifierKind* pKind = GetModifierKind(i);
+                s_entries._aEntries.emplace_back(pKind, pKind->GetNeutralValue());
+                s_entries._bMultiplicative = s_entries._bMultiplicative || pKind->IsMultiplicative();
+            }
+            s_entries._iGeneration = GetModifierKindGeneration();
+            s_entries._bMade = true;
+        }
+        return s_entries;
+    }
+}
+
+CModifierHolder::CModifierHolder() : _aiMarked{}, _bUnmasked(false), _bMultiplicative(false), _iIcon(0)
 {
     if (!AreModifierKindsComplete())
     {
@@ -20,14 +53,10 @@ CModifierHolder::CModifierHolder() : _aiMarked{}, _bUnmasked(false), _iIcon(0)
             << "Modifier holder made before the modifier kinds are complete (" << GetModifierKindCount()
             << " kinds)" << std::endl;
     }
-    const int iCount = GetModifierKindCount();
-    _aEntries.reserve(static_cast<std::size_t>(iCount));
-    for (int i = 0; i < iCount; ++i)
-    {
-        CModifierKind* pKind = GetModifierKind(i);
-        _aEntries.emplace_back(pKind, pKind->GetNeutralValue());
-    }
-    _bUnmasked = iCount > MASK_WORDS * 64;
+    const SNeutralEntries& neutral = GetNeutralEntries();
+    _aEntries = neutral._aEntries;
+    _bMultiplicative = neutral._bMultiplicative;
+    _bUnmasked = GetEntryCount() > MASK_WORDS * 64;
 }
 
 CModifierHolder::~CModifierHolder() = default;
@@ -46,7 +75,7 @@ void CModifierHolder::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         CFixedPoint fValue = _aEntries[static_cast<std::size_t>(iIndex)].GetValue();
         reader.ReadFixedPoint(fValue);
         _aEntries[static_cast<std::size_t>(iIndex)].Set(fValue);
-        Mark(iIndex);
+        MarkIfChanged(iIndex);
         reader.SkipValue();
         return;
     }
@@ -152,6 +181,12 @@ int CModifierHolder::GetCommonCount(const CModifierHolder& other) const
     return std::min(GetEntryCount(), other.GetEntryCount());
 }
 
+void CModifierHolder::MarkIfChanged(int iIndex)
+{
+    if (!_aEntries[static_cast<std::size_t>(iIndex)].IsNeutral())
+        Mark(iIndex);
+}
+
 void CModifierHolder::Mark(int iIndex)
 {
     if (iIndex < MASK_WORDS * 64)
@@ -172,28 +207,6 @@ void CModifierHolder::MarkFrom(const CModifierHolder& other, int iCount)
         if (iCount - w * 64 < 64)
             iBits &= (std::uint64_t(1) << (iCount - w * 64)) - 1;
         _aiMarked[w] |= iBits;
-    }
-}
-
-template <typename TFunction>
-void CModifierHolder::ForEachMarked(const CModifierHolder& holder, int iCount, TFunction function)
-{
-    if (holder._bUnmasked)
-    {
-        for (int i = 0; i < iCount; ++i)
-            function(i);
-        return;
-    }
-    for (int w = 0; w < MASK_WORDS && w * 64 < iCount; ++w)
-    {
-        std::uint64_t iBits = holder._aiMarked[w];
-        if (iCount - w * 64 < 64)
-            iBits &= (std::uint64_t(1) << (iCount - w * 64)) - 1;
-        while (iBits != 0)
-        {
-            function(w * 64 + std::countr_zero(iBits));
-            iBits &= iBits - 1;
-        }
     }
 }
 
@@ -256,7 +269,7 @@ void CModifierHolder::AddValue(const CModifierValue& value)
     if (value.GetKind() == GetModifierKind(iIndex) && iIndex < GetEntryCount())
     {
         _aEntries[static_cast<std::size_t>(iIndex)].Combine(value);
-        Mark(iIndex);
+        MarkIfChanged(iIndex);
     }
 }
 
@@ -265,6 +278,6 @@ void CModifierHolder::SetModifier(int iIndex, CFixedPoint fValue)
     if (iIndex >= 0 && iIndex < GetEntryCount())
     {
         _aEntries[static_cast<std::size_t>(iIndex)].Set(fValue);
-        Mark(iIndex);
+        MarkIfChanged(iIndex);
     }
 }

@@ -27,6 +27,7 @@
 #include "foundation/persistent.h"
 #include "foundation/string.h"
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,12 @@ public:
     int GetEntryCount() const { return static_cast<int>(_aEntries.size()); }
     const CModifierValue& GetEntry(int iIndex) const { return _aEntries[static_cast<std::size_t>(iIndex)]; }
     const CList<const CModifierHolder*>& GetSources() const { return _sources; }
+    // Calls function(i) for each entry that may differ from its kind's neutral value, in index
+    // order: every entry it passes over is neutral.
+    template <typename TFunction>
+    void ForEachMarkedEntry(TFunction function) const { ForEachMarked(*this, GetEntryCount(), function); }
+    // Whether an entry's kind is multiplicative, so that its neutral value is not 0.
+    bool HasMultiplicativeEntry() const { return _bMultiplicative; }
 
     // Every entry neutral, no sources.
     void Clear();
@@ -83,7 +90,8 @@ private:
     static constexpr int MASK_WORDS = 4;
 
     int GetCommonCount(const CModifierHolder& other) const;
-    // Marks an entry that may now differ from neutral.
+    // Marks an entry when it now differs from neutral.
+    void MarkIfChanged(int iIndex);
     void Mark(int iIndex);
     // Marks the other's marked entries below iCount.
     void MarkFrom(const CModifierHolder& other, int iCount);
@@ -95,5 +103,28 @@ private:
     std::vector<CModifierValue> _aEntries;  // one per kind, in index order
     std::uint64_t _aiMarked[MASK_WORDS];    // a bit per entry that may differ from neutral; unmarked ones are neutral
     bool _bUnmasked;                        // more entries than bits: every entry counts as marked
+    bool _bMultiplicative;                  // some entry is of a multiplicative kind
     int _iIcon;                             // the icon key's value, 0 when absent
 };
+
+template <typename TFunction>
+void CModifierHolder::ForEachMarked(const CModifierHolder& holder, int iCount, TFunction function)
+{
+    if (holder._bUnmasked)
+    {
+        for (int i = 0; i < iCount; ++i)
+            function(i);
+        return;
+    }
+    for (int w = 0; w < MASK_WORDS && w * 64 < iCount; ++w)
+    {
+        std::uint64_t iBits = holder._aiMarked[w];
+        if (iCount - w * 64 < 64)
+            iBits &= (std::uint64_t(1) << (iCount - w * 64)) - 1;
+        while (iBits != 0)
+        {
+            function(w * 64 + std::countr_zero(iBits));
+            iBits &= iBits - 1;
+        }
+    }
+}

@@ -124,6 +124,7 @@ namespace
     }
 
     bool s_bComplete = false;
+    std::uint32_t s_iGeneration = 0;
 
     // The first kind of each keyword by keyword id (-1: none), kept with the list: the daily
     // rules look kinds up by keyword thousands of times a day.
@@ -184,6 +185,7 @@ void InitModifierKinds()
                                            CString(kind._pText), kind._bPercent, kind._bPositiveIsGood));
         IndexKind(*aKinds.back(), i);
     }
+    ++s_iGeneration;
 }
 
 bool AddModifierKind(CModifierKind* pKind)
@@ -199,6 +201,7 @@ bool AddModifierKind(CModifierKind* pKind)
     }
     aKinds.push_back(pKind);
     IndexKind(*pKind, static_cast<int>(aKinds.size()) - 1);
+    ++s_iGeneration;
     return true;
 }
 
@@ -229,6 +232,7 @@ void FreeModifierKinds()
     aKinds.clear();
     GetIndexByKeyword().clear();
     s_bComplete = false;
+    ++s_iGeneration;
 }
 
 void SetModifierKindsComplete()
@@ -239,6 +243,11 @@ void SetModifierKindsComplete()
 bool AreModifierKindsComplete()
 {
     return s_bComplete;
+}
+
+std::uint32_t GetModifierKindGeneration()
+{
+    return s_iGeneration;
 }
 
 CModifierKind* GetNoneModifierKind()

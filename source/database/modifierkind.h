@@ -65,5 +65,8 @@ void FreeModifierKinds();
 // Called by the technology loader once every table's kinds are in.
 void SetModifierKindsComplete();
 bool AreModifierKindsComplete();
+// Moves whenever a kind is added or the list is freed: what was made from the list before
+// tells by this that the list may have changed since.
+std::uint32_t GetModifierKindGeneration();
 // The multiplicative kind "none" outside the list, made on first use, never freed.
 CModifierKind* GetNoneModifierKind();

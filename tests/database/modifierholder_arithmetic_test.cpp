@@ -1,7 +1,9 @@
 #include "databasetest.h"
 
 #include "database/modifierholder.h"
+#include "database/modifierkind.h"
 #include "database/modifiervalue.h"
+#include "foundation/keywordindex.h"
 
 #include <vector>
 
@@ -152,7 +154,13 @@ namespace
     TEST_F(ModifierHolderArithmeticTest, OperationsGiveTheValuesOfWorkOnEveryEntry)
     {
         enum EOperation { SET, ADD, REMOVE, MULTIPLY, SCALE, COMBINE_SCALED, ASSIGN, CLEAR, ADD_VALUE };
-        const int iLast = GetModifierKindCount() - 1;
+        // The last kind multiplicative, so that neutral is 1 there.
+        FreeModifierKinds();
+        InitModifierKinds();
+        const int iLast = GetModifierKindCount();
+        ASSERT_TRUE(AddModifierKind(new CModifierKind(AddKeyword("test_factor"), iLast, CModifierKind::_COMBINE_MULTIPLICATIVE_,
+                                                      "test_factor", true, true)));
+        SetModifierKindsComplete();
         ASSERT_GT(iLast, 64);
         const struct
         {
@@ -162,6 +170,7 @@ namespace
             int _iRaw;      // the value or the factor
         } aSteps[] = {
             {SET, 1, BUILD_COST, 1500}, {SET, 1, iLast, -250}, {SET, 2, TOLERANCE, 2000}, {SET, 2, iLast, 3000},
+            {ADD_VALUE, 0, iLast, 1000}, {SET, 0, TOLERANCE, 0},
             {ADD, 0, 1, 0}, {ADD, 0, 2, 0}, {SCALE, 0, 0, 2500}, {REMOVE, 0, 1, 0}, {MULTIPLY, 0, 2, 0},
             {SET, 1, COLONISTS, 700}, {COMBINE_SCALED, 0, 1, -1333}, {ASSIGN, 1, 2, 0}, {ADD, 0, 1, 0},
             {SCALE, 2, 0, 0}, {ADD, 0, 2, 0}, {ADD_VALUE, 2, COLONISTS, 40}, {ASSIGN, 0, 2, 0}, {CLEAR, 1, 0, 0},
