@@ -262,6 +262,9 @@ bool CRelation::SecondIs(const std::shared_ptr<CDiplomaticAgreement>& pAgreement
 
 bool CRelation::SubjectIs(std::uint32_t iType, bool bOtherIsFirst) const
 {
+    // Most relations hold no subject agreement: no lock for them.
+    if (_pSubject.expired())
+        return false;
     std::shared_ptr<CDiplomaticAgreement> pSubject = _pSubject.lock();
     if (!pSubject || pSubject->GetType() != iType)
         return false;

@@ -311,13 +311,6 @@ void CProvince::SetDiscoveredBy(const CCountryTag& tag, bool bDiscovered)
     _aiDiscoveredBy[static_cast<std::size_t>(iIndex)] = bDiscovered ? 1 : 0;
 }
 
-bool CProvince::IsDiscoveredBy(const CCountryTag& tag) const
-{
-    const int iIndex = tag.GetIndex();
-    return iIndex >= 0 && static_cast<std::size_t>(iIndex) < _aiDiscoveredBy.size()
-           && _aiDiscoveredBy[static_cast<std::size_t>(iIndex)] != 0;
-}
-
 CDate CProvince::GetDiscoveryDate(const CTechnologyGroup* pGroup) const
 {
     if (pGroup == nullptr || pGroup->GetId() < 0 || static_cast<std::size_t>(pGroup->GetId()) >= _aDiscoveryDates.size())
