@@ -180,9 +180,10 @@ void CEventManager::TryProvinceEvents(CEventScope& scope)
             continue;
         for (int iProvince = 0; iProvince < iLand; ++iProvince)
         {
-            if (!state.GetProvince(iProvince)->GetOwnerTag().NamesCountry())
+            CProvince* pProvince = state.GetProvince(iProvince);
+            if (!pProvince->GetOwnerTag().NamesCountry())
                 continue;
-            scope.SetProvince(iProvince);
+            scope.SetProvince(iProvince, pProvince);
             Try(*pEvent, scope);
         }
     }

@@ -20,7 +20,7 @@ const CCountry* GetScopeCountry(const CEventScope& scope)
 
 const CProvince* GetScopeProvince(const CEventScope& scope)
 {
-    return CEventScope::FindProvince(scope.GetProvince());
+    return scope.GetProvinceObject();
 }
 
 const CReligion* GetScopeReligion(const CEventScope& scope)

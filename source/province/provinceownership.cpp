@@ -139,7 +139,7 @@ void CProvince::TakeProvince(const CCountryTag& winner)
     const CCountryTag before = _controller;
     CGameState& state = GetGameState();
     const CDate today = state.GetDate();
-    if (winner.GetText() == "NAT")
+    if (winner.IsNatives())
     {
         CFixedPoint fDamage(0);
         for (CUnit* pUnit : _units)
@@ -173,7 +173,7 @@ void CProvince::TakeProvince(const CCountryTag& winner)
     else
     {
         CCountryTag newController = winner;
-        if (winner.GetText() == "REB" && _owner.GetIndex() != _controller.GetIndex())
+        if (winner.IsRebels() && _owner.GetIndex() != _controller.GetIndex())
         {
             for (CUnit* pUnit : _units)
             {
