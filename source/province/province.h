@@ -365,7 +365,7 @@ public:
     void OnUnitOwnerChanged() { _iSoleUnitOwner = _UNIT_OWNERS_UNKNOWN_; }
 
     // The owner names a country and the province has a port.
-    bool HasPort() const;
+    bool HasPort() const { return _pPort != nullptr && _owner.NamesCountry(); }
     bool HasPortWithShips() const;
     CPort* GetPort() const { return _pPort; }
     // The map's port on the sea zone; an earlier one is deleted.

@@ -120,11 +120,6 @@ void CProvince::BringUnitToFront(CUnit* pUnit)
         MoveUnitToFront(pUnit);
 }
 
-bool CProvince::HasPort() const
-{
-    return _pPort != nullptr && _owner.NamesCountry();
-}
-
 bool CProvince::HasPortWithShips() const
 {
     if (!HasPort())
