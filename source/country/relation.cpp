@@ -262,14 +262,14 @@ bool CRelation::SecondIs(const std::shared_ptr<CDiplomaticAgreement>& pAgreement
 
 bool CRelation::SubjectIs(std::uint32_t iType, bool bOtherIsFirst) const
 {
-    // Most relations hold no subject agreement: no lock for them.
-    if (_pSubject.expired())
-        return false;
     std::shared_ptr<CDiplomaticAgreement> pSubject = _pSubject.lock();
     if (!pSubject || pSubject->GetType() != iType)
         return false;
     return bOtherIsFirst ? FirstIs(pSubject, _other) : SecondIs(pSubject, _other);
 }
+
+bool CRelation::UnionIs(bool bOtherIsFirst) const { return SubjectIs(_KEYWORD_UNION_, bOtherIsFirst); }
+bool CRelation::VassalageIs(bool bOtherIsFirst) const { return SubjectIs(_KEYWORD_VASSAL_, bOtherIsFirst); }
 
 bool CRelation::IsUnion() const
 {
@@ -277,10 +277,6 @@ bool CRelation::IsUnion() const
     return pSubject && pSubject->GetType() == _KEYWORD_UNION_;
 }
 
-bool CRelation::LeadsUnion() const { return SubjectIs(_KEYWORD_UNION_, false); }
-bool CRelation::IsInUnion() const { return SubjectIs(_KEYWORD_UNION_, true); }
-bool CRelation::IsOverlord() const { return SubjectIs(_KEYWORD_VASSAL_, false); }
-bool CRelation::IsVassal() const { return SubjectIs(_KEYWORD_VASSAL_, true); }
 
 bool CRelation::IsGuaranteeing() const { return GetGuaranteeGiven() != nullptr; }
 bool CRelation::IsGuaranteed() const { return GetGuaranteeReceived() != nullptr; }
