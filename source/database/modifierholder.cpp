@@ -173,7 +173,7 @@ void CModifierHolder::Clear()
 {
     ForEachMarked(*this, GetEntryCount(), [this](int i) { _aEntries[static_cast<std::size_t>(i)].Reset(); });
     std::fill(std::begin(_aiMarked), std::end(_aiMarked), 0);
-    _sources.Clear();
+    _sources._apSources.clear();
 }
 
 int CModifierHolder::GetCommonCount(const CModifierHolder& other) const
@@ -226,7 +226,7 @@ void CModifierHolder::Add(const CModifierHolder* pOther)
     const int n = GetCommonCount(*pOther);
     ForEachMarked(*pOther, n, [this, pOther](int i) { _aEntries[static_cast<std::size_t>(i)].Combine(pOther->_aEntries[static_cast<std::size_t>(i)]); });
     MarkFrom(*pOther, n);
-    _sources.AddTail(pOther);
+    _sources._apSources.push_back(pOther);
 }
 
 void CModifierHolder::MultiplyBy(const CModifierHolder* pOther)
@@ -234,7 +234,7 @@ void CModifierHolder::MultiplyBy(const CModifierHolder* pOther)
     // A neutral entry stays neutral whatever the factor.
     const int n = GetCommonCount(*pOther);
     ForEachMarked(*this, n, [this, pOther](int i) { _aEntries[static_cast<std::size_t>(i)].Scale(pOther->_aEntries[static_cast<std::size_t>(i)].GetValue()); });
-    _sources.AddTail(pOther);
+    _sources._apSources.push_back(pOther);
 }
 
 void CModifierHolder::Remove(const CModifierHolder* pOther)
@@ -242,8 +242,10 @@ void CModifierHolder::Remove(const CModifierHolder* pOther)
     const int n = GetCommonCount(*pOther);
     ForEachMarked(*pOther, n, [this, pOther](int i) { _aEntries[static_cast<std::size_t>(i)].Uncombine(pOther->_aEntries[static_cast<std::size_t>(i)]); });
     MarkFrom(*pOther, n);
-    if (CList<const CModifierHolder*>::CNode* pNode = _sources.Find(pOther))
-        _sources.Remove(pNode);
+    std::vector<const CModifierHolder*>& apSources = _sources._apSources;
+    const auto it = std::find(apSources.begin(), apSources.end(), pOther);
+    if (it != apSources.end())
+        apSources.erase(it);
 }
 
 void CModifierHolder::Scale(CFixedPoint fFactor)

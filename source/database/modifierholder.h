@@ -31,6 +31,25 @@
 #include <cstdint>
 #include <vector>
 
+class CModifierHolder;
+
+// The holders added into a sum, in the order added. Sums are cleared and filled again every
+// month: the array keeps its room when cleared.
+class CModifierSources
+{
+public:
+    using const_iterator = std::vector<const CModifierHolder*>::const_iterator;
+
+    bool IsEmpty() const { return _apSources.empty(); }
+    int GetCount() const { return static_cast<int>(_apSources.size()); }
+    const_iterator begin() const { return _apSources.begin(); }
+    const_iterator end() const { return _apSources.end(); }
+
+private:
+    friend class CModifierHolder;
+    std::vector<const CModifierHolder*> _apSources;     // not owned
+};
+
 class CModifierHolder : public CPersistent
 {
 public:
@@ -55,7 +74,7 @@ public:
     void SetIcon(int iIcon) { _iIcon = iIcon; }
     int GetEntryCount() const { return static_cast<int>(_aEntries.size()); }
     const CModifierValue& GetEntry(int iIndex) const { return _aEntries[static_cast<std::size_t>(iIndex)]; }
-    const CList<const CModifierHolder*>& GetSources() const { return _sources; }
+    const CModifierSources& GetSources() const { return _sources; }
     // Calls function(i) for each entry that may differ from its kind's neutral value, in index
     // order: every entry it passes over is neutral.
     template <typename TFunction>
@@ -99,7 +118,7 @@ private:
     template <typename TFunction>
     static void ForEachMarked(const CModifierHolder& holder, int iCount, TFunction function);
 
-    CList<const CModifierHolder*> _sources; // holders added into this one; not owned
+    CModifierSources _sources;              // holders added into this one
     std::vector<CModifierValue> _aEntries;  // one per kind, in index order
     std::uint64_t _aiMarked[MASK_WORDS];    // a bit per entry that may differ from neutral; unmarked ones are neutral
     bool _bUnmasked;                        // more entries than bits: every entry counts as marked
