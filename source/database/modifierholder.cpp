@@ -161,10 +161,8 @@ bool CModifierHolder::IsProvinceModifiers() const
     return false;
 }
 
-CFixedPoint CModifierHolder::GetModifier(int iIndex) const
+CFixedPoint CModifierHolder::GetNeutralModifier(int iIndex)
 {
-    if (iIndex >= 0 && iIndex < GetEntryCount())
-        return _aEntries[static_cast<std::size_t>(iIndex)].GetValue();
     CModifierKind* pKind = GetModifierKind(iIndex);
     return pKind ? pKind->GetNeutralValue() : CFixedPoint();
 }

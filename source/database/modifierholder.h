@@ -69,7 +69,12 @@ public:
     virtual CString GetSourceText(int iIndex) const;
     virtual bool IsProvinceModifiers() const;
 
-    CFixedPoint GetModifier(int iIndex) const;
+    CFixedPoint GetModifier(int iIndex) const
+    {
+        if (iIndex >= 0 && iIndex < GetEntryCount())
+            return _aEntries[static_cast<std::size_t>(iIndex)].GetValue();
+        return GetNeutralModifier(iIndex);
+    }
     int GetIcon() const { return _iIcon; }
     void SetIcon(int iIcon) { _iIcon = iIcon; }
     int GetEntryCount() const { return static_cast<int>(_aEntries.size()); }
@@ -109,6 +114,8 @@ private:
     static constexpr int MASK_WORDS = 4;
 
     int GetCommonCount(const CModifierHolder& other) const;
+    // GetModifier past the entries: the kind's neutral value, 0 for no kind.
+    static CFixedPoint GetNeutralModifier(int iIndex);
     // Marks an entry when it now differs from neutral.
     void MarkIfChanged(int iIndex);
     void Mark(int iIndex);

@@ -8,6 +8,9 @@
 #include <ostream>
 #include <vector>
 
+// Constant-initialised (an empty vector), so it is there before any kind is made.
+std::vector<int> ModifierKindDetail::g_aiIndexByKeyword;
+
 namespace
 {
     struct SBuiltInKind
@@ -130,8 +133,7 @@ namespace
     // rules look kinds up by keyword thousands of times a day.
     std::vector<int>& GetIndexByKeyword()
     {
-        static std::vector<int> s_aiIndex;
-        return s_aiIndex;
+        return ModifierKindDetail::g_aiIndexByKeyword;
     }
 
     void IndexKind(const CModifierKind& kind, int iIndex)
@@ -216,12 +218,6 @@ CModifierKind* GetModifierKind(int iIndex)
     if (iIndex < 0 || iIndex >= static_cast<int>(aKinds.size()))
         return nullptr;
     return aKinds[static_cast<std::size_t>(iIndex)];
-}
-
-int FindModifierKindIndex(std::uint32_t iKeyword)
-{
-    const std::vector<int>& aiIndex = GetIndexByKeyword();
-    return iKeyword < aiIndex.size() ? aiIndex[iKeyword] : -1;
 }
 
 void FreeModifierKinds()
