@@ -129,6 +129,14 @@ void CAdvisor::UpdateModifiers()
     modifiers.Clear();
     if (_pType == nullptr)
         return;
+    // Where both have an entry per kind, the type's values combine scaled in place: the same
+    // steps on the same values as through a scaled copy.
+    const int iKinds = GetModifierKindCount();
+    if (modifiers.GetEntryCount() == iKinds && _pType->GetEntryCount() == iKinds)
+    {
+        modifiers.CombineScaled(*_pType, CFixedPoint(_iSkill));
+        return;
+    }
     CModifierHolder scaled;
     scaled.Assign(*_pType);
     scaled.Scale(CFixedPoint(_iSkill));

@@ -190,7 +190,10 @@ public:
     CDataColor GetCountryColor(int iIndex) const { return _aColors[iIndex]; }
     const CCountryTag& GetTag() const { return _tag; }
     // Null outside the relation table.
-    CRelation* GetRelation(int iIndex) const;
+    CRelation* GetRelation(int iIndex) const
+    {
+        return iIndex >= 0 && iIndex < static_cast<int>(_apRelations.size()) ? _apRelations[static_cast<std::size_t>(iIndex)] : nullptr;
+    }
     int GetRelationCount() const { return static_cast<int>(_apRelations.size()); }
 
     // ---- the modifier set, timed and triggered modifiers, message values
@@ -1163,6 +1166,8 @@ private:
     bool _bConverting;
     CDate _warTaxDate;
     bool _bAtWar;                                           // rebuilt from the wars
+    mutable std::uint64_t _iAtWarStamp = 0;                 // the relations' war stamp IsAtWar's answer was made at; 0: none
+    mutable bool _bAtWarAnswer = false;                     // IsAtWar's answer at that stamp
     CFixedPoint _fWarExhaustion;
     CStaticModifier _warExhaustionModifier;
     CUnitList _units;                                       // the game state's

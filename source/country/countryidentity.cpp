@@ -499,8 +499,8 @@ const void* CCountry::GetCapitalGroup() const
 
 void CCountry::CheckCapital()
 {
-    const bool bPseudo = _tag.IsNull() || _tag.IsXXX() || SameTagText(_tag.GetText(), "REB");
-    if (_iCapital == 0 && !bPseudo && Exists())
+    // Asked daily: the letters are compared only for a country without a capital.
+    if (_iCapital == 0 && Exists() && !(_tag.IsNull() || _tag.IsXXX() || SameTagText(_tag.GetText(), "REB")))
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << _tag.GetText() << " has NO capital defined." << std::endl;
     const CProvince* pCapital = GetCapitalProvince();
     if (!Exists() || (_iCapital != 0 && pCapital != nullptr && pCapital->GetOwnerTag().GetIndex() == _tag.GetIndex()))

@@ -2,6 +2,7 @@
 
 #include "country/leader.h"
 #include "database/databasetext.h"
+#include "database/modifierkind.h"
 #include "database/staticmodifier.h"
 #include "database/staticmodifierdatabase.h"
 #include "foundation/id.h"
@@ -177,8 +178,17 @@ void CMonarch::UpdateModifiers()
     modifiers.Clear();
     const struct { const char* _pTag; int _iSkill; } aShares[] = {
         { "monarch_adm", _iADM }, { "monarch_dip", _iDIP }, { "monarch_mil", _iMIL } };
+    const int iKinds = GetModifierKindCount();
     for (const auto& share : aShares)
     {
+        // Where both have an entry per kind, the values combine scaled in place: the same
+        // steps on the same values as through a scaled copy.
+        const CStaticModifier* pModifier = GetStaticModifierDatabase()->Find(share._pTag);
+        if (pModifier != nullptr && modifiers.GetEntryCount() == iKinds && pModifier->GetEntryCount() == iKinds)
+        {
+            modifiers.CombineScaled(*pModifier, CFixedPoint(share._iSkill));
+            continue;
+        }
         CModifierHolder scaled;
         if (!ScaledStaticModifier(share._pTag, share._iSkill, scaled))
             continue;

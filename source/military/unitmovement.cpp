@@ -111,7 +111,7 @@ bool CUnit::CanEnter(const CProvince* pProvince) const
         return false;
     if (pOwner->IsAtWarWith(pProvince->GetOwnerTag()))
         return true;
-    if (HasLetters(_owner, "REB"))
+    if (_owner.IsRebels())
         return true;
     return bDiscovered || bExplorer;
 }

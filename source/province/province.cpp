@@ -202,13 +202,6 @@ CString CProvince::GetName() const
     return _pTemplate != nullptr ? _pTemplate->GetName() : CString(_iId);
 }
 
-bool CProvince::IsLand() const
-{
-    if (_pTemplate != nullptr)
-        return _pTemplate->IsLand();
-    return _iId > 0;
-}
-
 void CProvince::OnSelected(CSelection&)
 {
     if (_pListener != nullptr && IsLand())

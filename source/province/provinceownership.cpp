@@ -139,7 +139,7 @@ void CProvince::TakeProvince(const CCountryTag& winner)
     const CCountryTag before = _controller;
     CGameState& state = GetGameState();
     const CDate today = state.GetDate();
-    if (winner.GetText() == "NAT")
+    if (winner.IsNatives())
     {
         CFixedPoint fDamage(0);
         for (CUnit* pUnit : _units)
@@ -173,7 +173,7 @@ void CProvince::TakeProvince(const CCountryTag& winner)
     else
     {
         CCountryTag newController = winner;
-        if (winner.GetText() == "REB" && _owner.GetIndex() != _controller.GetIndex())
+        if (winner.IsRebels() && _owner.GetIndex() != _controller.GetIndex())
         {
             for (CUnit* pUnit : _units)
             {
@@ -349,13 +349,6 @@ void CProvince::SetDiscoveredBy(const CCountryTag& tag, bool bDiscovered)
     if (static_cast<std::size_t>(iIndex) >= stamps._aiLastChange.size())
         stamps._aiLastChange.resize(static_cast<std::size_t>(iIndex) + 1, 0);
     stamps._aiLastChange[static_cast<std::size_t>(iIndex)] = ++stamps._iCounter;
-}
-
-bool CProvince::IsDiscoveredBy(const CCountryTag& tag) const
-{
-    const int iIndex = tag.GetIndex();
-    return iIndex >= 0 && static_cast<std::size_t>(iIndex) < _aiDiscoveredBy.size()
-           && _aiDiscoveredBy[static_cast<std::size_t>(iIndex)] != 0;
 }
 
 CDate CProvince::GetDiscoveryDate(const CTechnologyGroup* pGroup) const

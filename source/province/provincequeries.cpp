@@ -120,11 +120,6 @@ void CProvince::BringUnitToFront(CUnit* pUnit)
         MoveUnitToFront(pUnit);
 }
 
-bool CProvince::HasPort() const
-{
-    return _pPort != nullptr && _owner.NamesCountry();
-}
-
 bool CProvince::HasPortWithShips() const
 {
     if (!HasPort())
@@ -370,7 +365,7 @@ std::vector<CProvince*> CProvince::GetLandNeighbours() const
 template <typename TTest>
 bool CProvince::AnyLandNeighbour(const TTest& test) const
 {
-    // GetLandNeighbours' walk, in place: asked for many provinces a day.
+    // The neighbours of GetLandNeighbours in its order, without making the list.
     if (_pTemplate == nullptr)
         return false;
     for (int i = 0; i < _pTemplate->GetAdjacencyCount(); ++i)
@@ -378,7 +373,8 @@ bool CProvince::AnyLandNeighbour(const TTest& test) const
         const CAdjacency& adjacency = _pTemplate->GetAdjacency(i);
         if (adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_)
             continue;
-        if (const CProvince* pNeighbour = FindProvince(adjacency._iProvince); pNeighbour != nullptr && test(*pNeighbour))
+        const CProvince* pNeighbour = FindProvince(adjacency._iProvince);
+        if (pNeighbour != nullptr && test(*pNeighbour))
             return true;
     }
     return false;

@@ -94,6 +94,9 @@ TEST_F(CountryUnitNamesTest, ArmiesTakeTheFirstFreeNumberWithItsOrdinal)
         Raise<CArmy>(Country("SWE").GetArmyName(false));
     EXPECT_EQ(CString("22nd Army"), Country("SWE").GetArmyName(false));
     EXPECT_EQ(CString("1st Fleet"), Country("SWE").GetArmyName(true));
+    // Names come from the texts installed now, not from those the earlier names came from.
+    InstallTexts("$NUM$$ORDER$ Host", "");
+    EXPECT_EQ(CString("1st Host"), Country("SWE").GetArmyName(false));
 }
 
 // The names are made once for a database's texts: another database, or a text that gains a
