@@ -311,6 +311,8 @@ public:
     bool CanConvertTo(const CReligion* pReligion) const;
     // The text of the first test above that fails; empty when none does.
     CString GetConversionBlockText(const CReligion* pReligion) const;
+    // Which of those tests fails first: 1 to 6 in the order above, 0 when none does.
+    int GetConversionBlock(const CReligion* pReligion) const;
     bool IsConverting() const { return _bConverting; }
     void SetConverting(bool bValue) { _bConverting = bValue; }
     // The defender of the faith of its state religion.

@@ -255,30 +255,39 @@ bool CCountry::IsDefenderOfFaith() const
 
 bool CCountry::CanConvertTo(const CReligion* pReligion) const
 {
-    return GetConversionBlockText(pReligion).IsEmpty();
+    // Decided by the tests themselves: a text may be empty in one language and not another.
+    return GetConversionBlock(pReligion) == 0;
+}
+
+int CCountry::GetConversionBlock(const CReligion* pReligion) const
+{
+    if (_bConverting)
+        return 1;
+    if (pReligion == _pReligion)
+        return 2;
+    if (IsAtWar())
+        return 3;
+    if (_fStability < CFixedPoint(0))
+        return 4;
+    if (pReligion == nullptr || _pReligion->GetAllowedConversions().Find(const_cast<CReligion*>(pReligion)) == nullptr)
+        return 5;
+    if (IsDefenderOfFaith())
+        return 6;
+    return 0;
 }
 
 CString CCountry::GetConversionBlockText(const CReligion* pReligion) const
 {
-    const char* pKey = nullptr;
-    if (_bConverting)
-        pKey = "CONVREL_KINGFORCED";
-    else if (pReligion == _pReligion)
-        pKey = "CONVREL_SAME";
-    else if (IsAtWar())
-        pKey = "CONVREL_WAR";
-    else if (_fStability < CFixedPoint(0))
-        pKey = "CONVREL_STAB";
-    else if (pReligion == nullptr || _pReligion->GetAllowedConversions().Find(const_cast<CReligion*>(pReligion)) == nullptr)
+    static const char* const s_apKeys[] = {nullptr, "CONVREL_KINGFORCED", "CONVREL_SAME", "CONVREL_WAR", "CONVREL_STAB", nullptr, "CONVREL_DEF"};
+    const int iBlock = GetConversionBlock(pReligion);
+    if (iBlock == 5)
     {
         CText text = CTextRequest(__FILE__, __LINE__).GetText("CONVREL_NONLEGAL");
         text.SetArgument("NEW", pReligion != nullptr ? pReligion->GetName() : CString());
         text.SetArgument("OLD", _pReligion->GetName());
         return text.GetString(GetQevSettings().GetLanguage());
     }
-    else if (IsDefenderOfFaith())
-        pKey = "CONVREL_DEF";
-    return pKey != nullptr ? GetMessageText(pKey) : CString();
+    return s_apKeys[iBlock] != nullptr ? GetMessageText(s_apKeys[iBlock]) : CString();
 }
 
 void CCountry::SetTechnologyGroup(CTechnologyGroup* pGroup, bool bHistory)
