@@ -105,8 +105,7 @@ bool CMoveOrderCommand::IsValid()
     if (pTarget == nullptr || !pUnit->IsLegalDestination(pTarget))
         return false;
     CUnitPathSearch search(pUnit);
-    std::vector<std::int32_t> aRoute;
-    return search.Search(pUnit->GetLocation()->GetId(), _iTarget, aRoute);
+    return search.CanReach(pUnit->GetLocation()->GetId(), _iTarget);
 }
 
 bool CMoveOrderCommand::MayClientSend() const { return true; }

@@ -1,6 +1,8 @@
 #include "map/pathsearch.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 
 #include "map/map.h"
@@ -29,14 +31,14 @@ std::int32_t CPathSearch::IntegerSquareRoot(std::int32_t iValue)
 {
     if (iValue <= 1)
         return iValue;
-    std::int32_t iRoot = iValue / 2;
-    for (;;)
-    {
-        const std::int32_t iNext = (iValue / iRoot + iRoot) / 2;
-        if (iNext >= iRoot)
-            return iRoot;
-        iRoot = iNext;
-    }
+    // Newton's iteration from iValue / 2 ends on the floor of the root; the double's root is
+    // within one of it, and the corrections make it the floor exactly.
+    std::int64_t iRoot = static_cast<std::int64_t>(std::sqrt(static_cast<double>(iValue)));
+    while (iRoot * iRoot > iValue)
+        --iRoot;
+    while ((iRoot + 1) * (iRoot + 1) <= iValue)
+        ++iRoot;
+    return static_cast<std::int32_t>(iRoot);
 }
 
 bool CPathSearch::Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute)
@@ -66,6 +68,151 @@ bool CPathSearch::SearchSea(std::int32_t iStart, std::int32_t iGoal, std::vector
     return Run(_VARIANT_SEA_, nullptr, iStart, iGoal, aRoute);
 }
 
+namespace
+{
+    // One adjacency record as the searches read it, with its border's cost.
+    struct SRouteEdge
+    {
+        CAdjacency _adjacency;
+        CFixedPoint _fBorder;
+    };
+
+    // What the searches read of the map's templates, in flat arrays by id: the records whose
+    // neighbour is an id of the map (the searches skip the others before anything else),
+    // their border costs, each province's centroid and whether it is land or an enclosed sea.
+    // Built again whenever a template changed (CProvinceTemplate::GetRouteGeneration).
+    struct SRouteTable
+    {
+        enum
+        {
+            _LAND_ = 1,
+            _ENCLOSED_SEA_ = 2
+        };
+
+        const CMapLogic* _pMap = nullptr;
+        std::uint64_t _iGeneration = 0;
+        std::int32_t _iCount = -1;
+        std::vector<std::int32_t> _aFirst;      // the edges of id i: _aFirst[i] to _aFirst[i + 1]
+        std::vector<SRouteEdge> _aEdges;
+        std::vector<CIntPoint> _aCentroids;
+        std::vector<std::uint8_t> _aFlags;      // _LAND_, _ENCLOSED_SEA_
+        bool _bNegativeBorder = false;          // some border costs less than zero
+    };
+
+    const SRouteTable& GetRouteTable(const CMapLogic& map)
+    {
+        thread_local SRouteTable table;
+        const std::int32_t iCount = map.GetNumProvinces();
+        if (table._pMap == &map && table._iGeneration == CProvinceTemplate::GetRouteGeneration() && table._iCount == iCount)
+            return table;
+        table._pMap = &map;
+        table._iGeneration = CProvinceTemplate::GetRouteGeneration();
+        table._iCount = iCount;
+        table._aFirst.assign(1, 0);
+        table._aEdges.clear();
+        table._aCentroids.clear();
+        table._aFlags.clear();
+        table._bNegativeBorder = false;
+        for (std::int32_t iId = 0; iId < iCount; ++iId)
+        {
+            const CProvinceTemplate* pTemplate = map.GetProvinceTemplate(iId);
+            for (std::int32_t i = 0; i < pTemplate->GetAdjacencyCount(); ++i)
+            {
+                const CAdjacency& entry = pTemplate->GetAdjacency(i);
+                if (entry._iProvince < 0 || entry._iProvince >= iCount)
+                    continue;
+                table._aEdges.push_back(SRouteEdge{entry, pTemplate->GetPathEntry(i).GetCost()});
+                if (table._aEdges.back()._fBorder < CFixedPoint(0))
+                    table._bNegativeBorder = true;
+            }
+            table._aFirst.push_back(static_cast<std::int32_t>(table._aEdges.size()));
+            table._aCentroids.push_back(pTemplate->GetCentroid());
+            table._aFlags.push_back(static_cast<std::uint8_t>((pTemplate->IsLand() ? SRouteTable::_LAND_ : 0)
+                                                              | (pTemplate->IsEnclosedSea() ? SRouteTable::_ENCLOSED_SEA_ : 0)));
+        }
+        return table;
+    }
+}
+
+bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal)
+{
+    const CMapLogic* pMap = GetMapLogic();
+    if (pMap == nullptr)
+        return false;
+    const std::int32_t iCount = pMap->GetNumProvinces();
+    if (iStart < 0 || iStart >= iCount || iGoal < 0 || iGoal >= iCount)
+        return false;
+    const SRouteTable& table = GetRouteTable(*pMap);
+    // The terrain costs a border adds up are at least 0.01; a border that cost less than zero
+    // all the same would close the province behind it unreached, and then what the search
+    // finds would depend on the order it looks in.
+    if (table._bNegativeBorder)
+    {
+        std::vector<std::int32_t> aRoute;
+        return Search(iStart, iGoal, aRoute);
+    }
+    if (!CanStart(iStart, iGoal))
+        return false;
+    if (IsGoal(iGoal, iStart))
+        return true;
+    // Without such borders the search closes only what it reaches and goes on until nothing
+    // reachable is left: it finds a route exactly when a province the goal test accepts can be
+    // reached by steps the rules allow. So here a step is asked only when it is the next
+    // candidate, the one whose far end lies nearest the goal.
+    struct SCandidate
+    {
+        std::int64_t _iDistance;    // the square of the far end's distance to the goal
+        std::int32_t _iFrom;
+        std::int32_t _iEdge;
+        bool operator>(const SCandidate& other) const
+        {
+            return _iDistance != other._iDistance ? _iDistance > other._iDistance : _iEdge > other._iEdge;
+        }
+    };
+    thread_local std::vector<std::uint32_t> aReached;
+    thread_local std::uint32_t iSearch = 0;
+    thread_local std::vector<SCandidate> aCandidates;
+    if (aReached.size() < static_cast<std::size_t>(iCount))
+        aReached.resize(static_cast<std::size_t>(iCount), 0);
+    if (++iSearch == 0)
+    {
+        std::fill(aReached.begin(), aReached.end(), 0);
+        iSearch = 1;
+    }
+    aCandidates.clear();
+    const CIntPoint goal = table._aCentroids[static_cast<std::size_t>(iGoal)];
+    const auto AddCandidates = [&](std::int32_t iFrom) {
+        const std::int32_t iLast = table._aFirst[static_cast<std::size_t>(iFrom) + 1];
+        for (std::int32_t iEdge = table._aFirst[static_cast<std::size_t>(iFrom)]; iEdge < iLast; ++iEdge)
+        {
+            const std::int32_t iTo = table._aEdges[static_cast<std::size_t>(iEdge)]._adjacency._iProvince;
+            if (aReached[static_cast<std::size_t>(iTo)] == iSearch)
+                continue;
+            const CIntPoint delta = goal - table._aCentroids[static_cast<std::size_t>(iTo)];
+            const std::int64_t iSquare = static_cast<std::int64_t>(delta.x) * delta.x + static_cast<std::int64_t>(delta.y) * delta.y;
+            aCandidates.push_back(SCandidate{iSquare, iFrom, iEdge});
+            std::push_heap(aCandidates.begin(), aCandidates.end(), std::greater<SCandidate>());
+        }
+    };
+    aReached[static_cast<std::size_t>(iStart)] = iSearch;
+    AddCandidates(iStart);
+    while (!aCandidates.empty())
+    {
+        std::pop_heap(aCandidates.begin(), aCandidates.end(), std::greater<SCandidate>());
+        const SCandidate candidate = aCandidates.back();
+        aCandidates.pop_back();
+        const CAdjacency& entry = table._aEdges[static_cast<std::size_t>(candidate._iEdge)]._adjacency;
+        std::uint32_t& iReached = aReached[static_cast<std::size_t>(entry._iProvince)];
+        if (iReached == iSearch || !CanStep(iGoal, candidate._iFrom, entry._iProvince, entry))
+            continue;
+        iReached = iSearch;
+        if (IsGoal(iGoal, entry._iProvince))
+            return true;
+        AddCandidates(entry._iProvince);
+    }
+    return false;
+}
+
 bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_t iStart, std::int32_t iGoal,
                       std::vector<std::int32_t>& aRoute, CFixedPoint* pCost)
 {
@@ -91,19 +238,28 @@ bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_
     }
     // The colonist takes no step towards a country it is at war with.
     const bool bNoSteps = eVariant == _VARIANT_COUNTRY_ && pAccess->IsAtWarWithOwnerOf(iGoal);
-    const CProvinceTemplate* pGoal = pMap->GetProvinceTemplate(iGoal);
+    const SRouteTable& table = GetRouteTable(*pMap);
+    const CIntPoint goal = table._aCentroids[static_cast<std::size_t>(iGoal)];
 
     // A province is looked at once: closed the first time any node sees it. So a search makes
-    // at most one node a province, and the buffers, kept per thread from search to search,
-    // never move a node that a parent link names.
-    thread_local std::vector<std::uint8_t> aVisited;
+    // at most one node a province, and the node buffer, kept per thread from search to search,
+    // never moves a node that a parent link names. A province is closed in this search when
+    // its stamp is the search's.
+    thread_local std::vector<std::uint32_t> aClosed;
+    thread_local std::uint32_t iSearch = 0;
     thread_local std::vector<CPathNode> aNodes;
     thread_local CPriorityQueue<CPathNode> open;
-    aVisited.assign(static_cast<std::size_t>(iCount), 0);
+    if (aClosed.size() < static_cast<std::size_t>(iCount))
+        aClosed.resize(static_cast<std::size_t>(iCount), 0);
+    if (++iSearch == 0)
+    {
+        std::fill(aClosed.begin(), aClosed.end(), 0);
+        iSearch = 1;
+    }
     aNodes.clear();
     aNodes.reserve(static_cast<std::size_t>(iCount) + 1);
     open.Clear();
-    aVisited[static_cast<std::size_t>(iStart)] = 1;
+    aClosed[static_cast<std::size_t>(iStart)] = iSearch;
     aNodes.emplace_back(iStart, CFixedPoint(0), nullptr);
     open.Push(&aNodes.back());
 
@@ -114,57 +270,58 @@ bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_
         const bool bGoal = eVariant == _VARIANT_UNIT_ ? IsGoal(iGoal, iCurrent) : iCurrent == iGoal;
         if (bGoal)
         {
-            std::vector<std::int32_t> aFound;
-            for (const CPathNode* pStep = pNode; pStep != nullptr; pStep = pStep->_pParent)
-                aFound.push_back(pStep->_iProvince);
-            aFound.pop_back();
-            std::reverse(aFound.begin(), aFound.end());
-            aRoute.insert(aRoute.end(), aFound.begin(), aFound.end());
+            std::size_t iLength = 0;
+            for (const CPathNode* pStep = pNode; pStep->_pParent != nullptr; pStep = pStep->_pParent)
+                ++iLength;
+            const std::size_t iEnd = aRoute.size() + iLength;
+            aRoute.resize(iEnd);
+            std::size_t iAt = iEnd;
+            for (const CPathNode* pStep = pNode; pStep->_pParent != nullptr; pStep = pStep->_pParent)
+                aRoute[--iAt] = pStep->_iProvince;
             if (pCost != nullptr)
                 *pCost = pNode->_fCost;
             open.Clear();
             return true;
         }
-        const CProvinceTemplate* pCurrent = pMap->GetProvinceTemplate(iCurrent);
-        if (bNoSteps || (eVariant == _VARIANT_LAND_ && !pCurrent->IsLand()))
+        const std::uint8_t iFlags = table._aFlags[static_cast<std::size_t>(iCurrent)];
+        if (bNoSteps || (eVariant == _VARIANT_LAND_ && (iFlags & SRouteTable::_LAND_) == 0))
             continue;
-        for (std::int32_t i = 0; i < pCurrent->GetAdjacencyCount(); ++i)
+        const std::int32_t iLast = table._aFirst[static_cast<std::size_t>(iCurrent) + 1];
+        for (std::int32_t iEdge = table._aFirst[static_cast<std::size_t>(iCurrent)]; iEdge < iLast; ++iEdge)
         {
-            const CAdjacency& entry = pCurrent->GetAdjacency(i);
-            const std::int32_t iNeighbour = entry._iProvince;
-            if (iNeighbour < 0 || iNeighbour >= iCount)
+            const SRouteEdge& edge = table._aEdges[static_cast<std::size_t>(iEdge)];
+            const std::int32_t iNeighbour = edge._adjacency._iProvince;
+            std::uint32_t& iClosed = aClosed[static_cast<std::size_t>(iNeighbour)];
+            // The step rules only read the game: asked of a closed province, their answer
+            // would change nothing.
+            if (iClosed == iSearch)
                 continue;
-            std::uint8_t& bVisited = aVisited[static_cast<std::size_t>(iNeighbour)];
-            const CProvinceTemplate* pNeighbour = pMap->GetProvinceTemplate(iNeighbour);
             switch (eVariant)
             {
             case _VARIANT_UNIT_:
-                if (!CanStep(iGoal, iCurrent, iNeighbour, entry))
+                if (!CanStep(iGoal, iCurrent, iNeighbour, edge._adjacency))
                     continue;
                 break;
             case _VARIANT_SEA_:
-                if (entry._iKind == CAdjacency::_KIND_IMPASSABLE_)
+                if (edge._adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_)
                     continue;
-                if (iNeighbour != iGoal && (pNeighbour->IsLand() || pNeighbour->IsEnclosedSea()))
+                if (iNeighbour != iGoal && table._aFlags[static_cast<std::size_t>(iNeighbour)] != 0)
                     continue;
                 break;
             default:
-                if (entry._iKind == CAdjacency::_KIND_IMPASSABLE_)
+                if (edge._adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_)
                     continue;
                 break;
             }
-            if (bVisited != 0)
-                continue;
-            const CFixedPoint fBorder = pCurrent->GetPathEntry(i).GetCost();
-            if (fBorder >= CFixedPoint(0))
+            if (edge._fBorder >= CFixedPoint(0))
             {
-                const CIntPoint delta = pGoal->GetCentroid() - pNeighbour->GetCentroid();
+                const CIntPoint delta = goal - table._aCentroids[static_cast<std::size_t>(iNeighbour)];
                 const std::int32_t iRoot = IntegerSquareRoot(delta.x * delta.x + delta.y * delta.y);
                 const CFixedPoint fEstimate = CFixedPoint::FromRaw(iRoot * 1250);
-                aNodes.emplace_back(iNeighbour, pNode->_fCost + fBorder + fEstimate, pNode);
+                aNodes.emplace_back(iNeighbour, pNode->_fCost + edge._fBorder + fEstimate, pNode);
                 open.Push(&aNodes.back());
             }
-            bVisited = 1;
+            iClosed = iSearch;
         }
     }
     open.Clear();

@@ -1,8 +1,9 @@
 // CPathSearch: the best-first route search over provinces, in four variants: a unit's
 // (rules from the three virtual operations, which the game's unit search replaces), a
 // country's colonist, a country's land route (both through a CPathAccess) and ships between
-// ports for the sea-distance table. A small object made on the caller's stack; nothing is
-// kept between calls.
+// ports for the sea-distance table. A small object made on the caller's stack; nothing of a
+// search is kept for the next but a per-thread table of the map's templates (neighbours,
+// border costs, centroids), read again whenever a template changes.
 //
 // Promises, the same on every machine:
 // - a province is closed the first time any node looks at it and a cost is never revised:
@@ -41,6 +42,9 @@ public:
     // The same search, also giving the goal's cost as the search reached it (its estimates
     // included); the cost is left as it was when no route is found.
     bool Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute, CFixedPoint& fCost);
+    // Whether Search would find a route, without making it: by the same rules, asking fewer
+    // of them.
+    bool CanReach(std::int32_t iStart, std::int32_t iGoal);
     // A colonist's walk: only to a goal the country may enter and has discovered, and no
     // step at all while the country is at war with the goal's owner.
     bool SearchForCountry(const CPathAccess& access, std::int32_t iStart, std::int32_t iGoal,

@@ -7,16 +7,65 @@
 #include "military/unit.h"
 #include "province/province.h"
 
-CUnitPathSearch::CUnitPathSearch(const CUnit* pUnit) : _pUnit(pUnit) {}
+#include <algorithm>
+#include <vector>
 
-bool CUnitPathSearch::CanEnter(std::int32_t iProvince) const
+namespace
+{
+    // The enter answers of the search under way, by province: valid where the stamp is the
+    // search's. Per thread, kept from search to search; a search that finds the stamp taken by
+    // another asks the unit again.
+    struct SEnterAnswers
+    {
+        std::vector<std::uint32_t> _aStamps;
+        std::vector<std::uint8_t> _aAnswers;
+        std::uint32_t _iStamp = 0;
+    };
+
+    SEnterAnswers& EnterAnswers()
+    {
+        thread_local SEnterAnswers answers;
+        return answers;
+    }
+}
+
+CUnitPathSearch::CUnitPathSearch(const CUnit* pUnit) : _pUnit(pUnit), _iSearch(0) {}
+
+bool CUnitPathSearch::AskCanEnter(std::int32_t iProvince) const
 {
     const CProvince* pProvince = CProvince::FindProvince(iProvince);
     return pProvince != nullptr && (_pUnit == nullptr || _pUnit->CanEnter(pProvince));
 }
 
+bool CUnitPathSearch::CanEnter(std::int32_t iProvince)
+{
+    SEnterAnswers& answers = EnterAnswers();
+    if (_iSearch == 0 || _iSearch != answers._iStamp || iProvince < 0)
+        return AskCanEnter(iProvince);
+    const std::size_t iAt = static_cast<std::size_t>(iProvince);
+    if (iAt >= answers._aStamps.size())
+    {
+        answers._aStamps.resize(iAt + 1, 0);
+        answers._aAnswers.resize(iAt + 1, 0);
+    }
+    if (answers._aStamps[iAt] != _iSearch)
+    {
+        answers._aStamps[iAt] = _iSearch;
+        answers._aAnswers[iAt] = AskCanEnter(iProvince) ? 1 : 0;
+    }
+    return answers._aAnswers[iAt] != 0;
+}
+
 bool CUnitPathSearch::CanStart(std::int32_t, std::int32_t iGoal)
 {
+    // Every search begins here: the answers of an earlier one may no longer hold.
+    SEnterAnswers& answers = EnterAnswers();
+    if (++answers._iStamp == 0)
+    {
+        std::fill(answers._aStamps.begin(), answers._aStamps.end(), 0);
+        answers._iStamp = 1;
+    }
+    _iSearch = answers._iStamp;
     return CanEnter(iGoal);
 }
 

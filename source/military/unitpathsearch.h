@@ -21,8 +21,11 @@ public:
     static bool IsCrossingBlocked(const CUnit* pUnit, const CAdjacency& entry);
 
 private:
-    // The unit's own enter test.
-    bool CanEnter(std::int32_t iProvince) const;
+    // The unit's own enter test, remembered for the search under way: it only reads the game,
+    // which a search leaves alone.
+    bool CanEnter(std::int32_t iProvince);
+    bool AskCanEnter(std::int32_t iProvince) const;
 
-    const CUnit* _pUnit;    // the unit that moves; not owned
+    const CUnit* _pUnit;        // the unit that moves; not owned
+    std::uint32_t _iSearch;     // the stamp of the answers remembered for this search; 0 = none
 };

@@ -137,6 +137,27 @@ TEST(PathSearchSquareRootTest, NewtonsRootFallsToTheFloor)
                                           {15, 3}, {16, 4}, {99, 9}, {1000000, 1000}, {2147395600, 46340}};
     for (const auto& [iValue, iRoot] : aCases)
         EXPECT_EQ(iRoot, CPathSearch::IntegerSquareRoot(iValue)) << iValue;
+
+    // Newton's iteration from half the value, as the estimate was first written, against every
+    // small value and each square up to the largest 32-bit one, its neighbours included.
+    const auto Newton = [](std::int32_t iValue) {
+        if (iValue <= 1)
+            return iValue;
+        std::int32_t iRoot = iValue / 2;
+        for (;;)
+        {
+            const std::int32_t iNext = (iValue / iRoot + iRoot) / 2;
+            if (iNext >= iRoot)
+                return iRoot;
+            iRoot = iNext;
+        }
+    };
+    for (std::int32_t iValue = -3; iValue <= 100000; ++iValue)
+        ASSERT_EQ(Newton(iValue), CPathSearch::IntegerSquareRoot(iValue)) << iValue;
+    for (std::int64_t iRoot = 317; iRoot <= 46340; ++iRoot)
+        for (std::int64_t iValue = iRoot * iRoot - 1; iValue <= iRoot * iRoot + 1; ++iValue)
+            ASSERT_EQ(Newton(static_cast<std::int32_t>(iValue)), CPathSearch::IntegerSquareRoot(static_cast<std::int32_t>(iValue))) << iValue;
+    ASSERT_EQ(Newton(2147483647), CPathSearch::IntegerSquareRoot(2147483647));
 }
 
 TEST_F(CPathSearchTest, OfTwoEqualRoutesTheNeighbourListedFirstWins)
@@ -272,5 +293,67 @@ TEST_F(CPathSearchTest, SearchesOneAfterAnotherFindWhatEachFindsAlone)
         std::vector<std::int32_t> aRoute;
         EXPECT_EQ(aAlone[i].first, run(aQueries[i], aRoute)) << i;
         EXPECT_EQ(aAlone[i].second, aRoute) << i;
+    }
+}
+
+TEST_F(CPathSearchTest, ABorderChangedBetweenSearchesIsReadAfresh)
+{
+    UseTwoWays(true);
+    CMapLogic& map = Load();
+    CPathSearch search;
+    std::vector<std::int32_t> aRoute;
+    ASSERT_TRUE(search.Search(1, 3, aRoute));
+    ASSERT_EQ((std::vector<std::int32_t>{2, 3}), aRoute);
+
+    // The top way walled off: the bottom one.
+    CProvinceTemplate* pStart = map.GetProvinceTemplate(1);
+    pStart->SetAdjacency(pStart->FindNeighbour(2), CAdjacency::_KIND_IMPASSABLE_, 0);
+    aRoute.clear();
+    ASSERT_TRUE(search.Search(1, 3, aRoute));
+    EXPECT_EQ((std::vector<std::int32_t>{5, 3}), aRoute);
+
+    // A new border straight to the goal, without a pixel path and so of no length: taken.
+    pStart->AddNeighbour(CAdjacency(CAdjacency::_KIND_NORMAL_, 3, 0));
+    aRoute.clear();
+    ASSERT_TRUE(search.Search(1, 3, aRoute));
+    EXPECT_EQ((std::vector<std::int32_t>{3}), aRoute);
+    EXPECT_TRUE(search.CanReach(1, 3));
+}
+
+TEST_F(CPathSearchTest, CanReachAnswersWhatTheSearchAnswers)
+{
+    struct SMap
+    {
+        const char* pName;
+        bool bSeaWays;
+        const char* pAdjacencies;   // null: the layout's own
+    };
+    const SMap aMaps[] = {
+        {"two ways", false, nullptr},
+        {"the top way walled off", false,
+         "From;To;Type;Through;Comment\n1;4;impassable;0;\n2;4;impassable;0;\n3;4;impassable;0;\n"
+         "5;4;impassable;0;\n1;2;impassable;0;\n-1;-1;;-1;\n"},
+        {"sea ways", true, nullptr},
+        {"sea ways, land 3 walled off", true, "From;To;Type;Through;Comment\n6;7;;0;\n1;3;impassable;0;\n2;3;impassable;0;\n-1;-1;;-1;\n"},
+    };
+    for (const SMap& test : aMaps)
+    {
+        SCOPED_TRACE(test.pName);
+        SetDefaults();
+        if (test.bSeaWays)
+            UseSeaWays();
+        else
+            UseTwoWays(true);
+        if (test.pAdjacencies != nullptr)
+            _sAdjacencies = test.pAdjacencies;
+        CMapLogic& map = Load();
+        CPathSearch search;
+        for (std::int32_t iFrom = -1; iFrom <= map.GetNumProvinces(); ++iFrom)
+            for (std::int32_t iTo = -1; iTo <= map.GetNumProvinces(); ++iTo)
+            {
+                std::vector<std::int32_t> aRoute;
+                EXPECT_EQ(search.Search(iFrom, iTo, aRoute), search.CanReach(iFrom, iTo)) << iFrom << " to " << iTo;
+            }
+        DestroyMapLogic();
     }
 }
