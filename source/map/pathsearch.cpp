@@ -12,6 +12,16 @@
 #include "map/provincepath.h"
 #include "map/provincetemplate.h"
 
+void CPathSearchRegion::Clear()
+{
+    _iGeneration = 0;
+    _iMapRules = 0;
+    _iStart = -1;
+    _iGoal = -1;
+    _aReached.clear();
+    _aExits.clear();
+}
+
 bool CPathSearch::CanStart(std::int32_t, std::int32_t)
 {
     return true;
@@ -19,7 +29,17 @@ bool CPathSearch::CanStart(std::int32_t, std::int32_t)
 
 bool CPathSearch::CanStep(std::int32_t, std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry)
 {
+    return CPathSearch::MayStep(iCurrent, iNeighbour, entry);
+}
+
+bool CPathSearch::MayStep(std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry)
+{
     return entry._iKind != CAdjacency::_KIND_IMPASSABLE_ && iCurrent != iNeighbour;
+}
+
+std::int32_t CPathSearch::GetMapRules() const
+{
+    return 0;
 }
 
 bool CPathSearch::IsGoal(std::int32_t iGoal, std::int32_t iCurrent)
@@ -49,6 +69,11 @@ bool CPathSearch::Search(std::int32_t iStart, std::int32_t iGoal, std::vector<st
 bool CPathSearch::Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute, CFixedPoint& fCost)
 {
     return Run(_VARIANT_UNIT_, nullptr, iStart, iGoal, aRoute, &fCost);
+}
+
+bool CPathSearch::Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute, CPathSearchRegion& region)
+{
+    return Run(_VARIANT_UNIT_, nullptr, iStart, iGoal, aRoute, nullptr, &region);
 }
 
 bool CPathSearch::SearchForCountry(const CPathAccess& access, std::int32_t iStart, std::int32_t iGoal,
@@ -213,9 +238,38 @@ bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal)
     return false;
 }
 
-bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_t iStart, std::int32_t iGoal,
-                      std::vector<std::int32_t>& aRoute, CFixedPoint* pCost)
+bool CPathSearch::IsShutIn(std::int32_t iStart, std::int32_t iGoal, const CPathSearchRegion& region)
 {
+    const CMapLogic* pMap = GetMapLogic();
+    if (region.IsEmpty() || region._iStart != iStart || region._iGoal != iGoal || pMap == nullptr
+        || region._iGeneration != CProvinceTemplate::GetRouteGeneration() || GetRouteTable(*pMap)._bNegativeBorder)
+        return false;
+    // The search would stop before its first step; else it can reach only what steps out of
+    // the region lead to: the region while every way out is refused. A way into a dead end
+    // that is not the goal need not be asked when the map's rules are the same: the dead end
+    // reached leads nowhere but back.
+    if (!CanStart(iStart, iGoal))
+        return true;
+    const bool bSameRules = region._iMapRules == GetMapRules();
+    for (std::int32_t iReached : region._aReached)
+        if (IsGoal(iGoal, iReached))
+            return false;
+    for (const CPathSearchRegion::SExit& exit : region._aExits)
+    {
+        const std::int32_t iFar = exit._adjacency._iProvince;
+        if (bSameRules && exit._bDeadEnd && !IsGoal(iGoal, iFar))
+            continue;
+        if (CanStep(iGoal, exit._iFrom, iFar, exit._adjacency))
+            return false;
+    }
+    return true;
+}
+
+bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_t iStart, std::int32_t iGoal,
+                      std::vector<std::int32_t>& aRoute, CFixedPoint* pCost, CPathSearchRegion* pRegion)
+{
+    if (pRegion != nullptr)
+        pRegion->Clear();
     const CMapLogic* pMap = GetMapLogic();
     if (pMap == nullptr)
         return false;
@@ -325,5 +379,60 @@ bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_
         }
     }
     open.Clear();
+    // With no border below zero every province closed was reached, and every one reached was
+    // looked out from: the borders to the others are the ways the rules refused.
+    if (pRegion != nullptr && eVariant == _VARIANT_UNIT_ && !table._bNegativeBorder)
+    {
+        for (const CPathNode& node : aNodes)
+            pRegion->_aReached.push_back(node._iProvince);
+        KeepRegion(iStart, iGoal, aClosed, iSearch, *pRegion);
+    }
     return false;
+}
+
+void CPathSearch::KeepRegion(std::int32_t iStart, std::int32_t iGoal, const std::vector<std::uint32_t>& aClosed, std::uint32_t iStamp,
+                             CPathSearchRegion& region)
+{
+    const SRouteTable& table = GetRouteTable(*GetMapLogic());
+    const auto IsIn = [&](std::int32_t iProvince) { return aClosed[static_cast<std::size_t>(iProvince)] == iStamp; };
+    const auto Edges = [&table](std::int32_t iProvince) {
+        return std::make_pair(table._aFirst[static_cast<std::size_t>(iProvince)], table._aFirst[static_cast<std::size_t>(iProvince) + 1]);
+    };
+    region._iGeneration = CProvinceTemplate::GetRouteGeneration();
+    region._iMapRules = GetMapRules();
+    region._iStart = iStart;
+    region._iGoal = iGoal;
+    // Far ends already judged, and how: 1 a dead end, 2 not.
+    thread_local std::vector<std::uint8_t> aJudged;
+    thread_local std::vector<std::int32_t> aJudgedIds;
+    if (aJudged.size() < static_cast<std::size_t>(table._iCount))
+        aJudged.resize(static_cast<std::size_t>(table._iCount), 0);
+    for (std::int32_t iReached : region._aReached)
+    {
+        const auto [iFirst, iLast] = Edges(iReached);
+        for (std::int32_t iEdge = iFirst; iEdge < iLast; ++iEdge)
+        {
+            const CAdjacency& entry = table._aEdges[static_cast<std::size_t>(iEdge)]._adjacency;
+            const std::int32_t iFar = entry._iProvince;
+            if (IsIn(iFar))
+                continue;
+            std::uint8_t& iJudged = aJudged[static_cast<std::size_t>(iFar)];
+            if (iJudged == 0)
+            {
+                iJudged = 1;
+                const auto [iFarFirst, iFarLast] = Edges(iFar);
+                for (std::int32_t iOut = iFarFirst; iOut < iFarLast && iJudged == 1; ++iOut)
+                {
+                    const CAdjacency& out = table._aEdges[static_cast<std::size_t>(iOut)]._adjacency;
+                    if (!IsIn(out._iProvince) && MayStep(iFar, out._iProvince, out))
+                        iJudged = 2;
+                }
+                aJudgedIds.push_back(iFar);
+            }
+            region._aExits.push_back(CPathSearchRegion::SExit{iReached, entry, iJudged == 1});
+        }
+    }
+    for (std::int32_t iFar : aJudgedIds)
+        aJudged[static_cast<std::size_t>(iFar)] = 0;
+    aJudgedIds.clear();
 }

@@ -133,6 +133,12 @@ void CProvinceTemplate::AddNeighbour(const CAdjacency& adjacency)
         _aAdjacencies.push_back(adjacency);
 }
 
+void CProvinceTemplate::SetSeaZone(std::int32_t iSeaZone)
+{
+    ++s_iRouteGeneration;
+    _iSeaZone = iSeaZone;
+}
+
 void CProvinceTemplate::SetAdjacency(std::int32_t iIndex, std::int32_t iKind, std::int32_t iThrough)
 {
     ++s_iRouteGeneration;

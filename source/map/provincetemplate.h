@@ -105,9 +105,11 @@ public:
     // fit the adjacency list and the map.
     bool ParsePaths(const std::vector<std::uint8_t>& aBytes);
 
+    // The sea zone the port opens on (0 for none); the route searches read it.
+    void SetSeaZone(std::int32_t iSeaZone);
     // Counts every change of what the route searches read of any template (made or destroyed,
-    // its neighbours and their kinds, its paths and their costs, its centroid), so that a table
-    // built from the templates knows when it is out of date.
+    // its neighbours and their kinds, its paths and their costs, its centroid, its sea zone),
+    // so that what was worked out from the templates knows when it is out of date.
     static std::uint64_t GetRouteGeneration();
 
     std::int32_t GetId() const;
@@ -134,7 +136,7 @@ public:
     float _fTextScale;              // "text_scale"
 
     // Port and climate.
-    std::int32_t _iSeaZone;         // the sea zone the port opens on; 0 = no port
+    std::int32_t _iSeaZone;         // the sea zone the port opens on; 0 = no port; set by SetSeaZone
     const CTerrain* _pPortTerrain;  // the water terrain at the port; not owned
     std::int32_t _iNavalIndex;      // row of the sea-distance table; -1 = none
     std::int32_t _iWinter;          // 0 none, 1 mild, 2 normal, 3 severe

@@ -102,18 +102,18 @@ bool CUnit::CanEnter(const CProvince* pProvince) const
 {
     if (pProvince == nullptr)
         return false;
-    const bool bExplorer = _pLeader->IsValid() && _pLeader->IsExplorer();
     const bool bDiscovered = pProvince->IsDiscoveredBy(_owner);
-    if (!bDiscovered && bExplorer)
+    if (!bDiscovered && _pLeader->IsValid() && _pLeader->IsExplorer())
         return true;
     const CCountry* pOwner = GetOwnerCountry();
-    if (pOwner == nullptr || !pOwner->CanEnterProvince(*pProvince))
+    if (pOwner == nullptr)
         return false;
-    if (pOwner->IsAtWarWith(pProvince->GetOwnerTag()))
-        return true;
-    if (HasLetters(_owner, "REB"))
-        return true;
-    return bDiscovered || bExplorer;
+    // Every test here only reads the game, so the cheaper ones go first: a known province
+    // needs only the country's own right to enter, an unknown one also a war with its owner
+    // or the rebels' licence.
+    if (!bDiscovered && !HasLetters(_owner, "REB") && !pOwner->IsAtWarWith(pProvince->GetOwnerTag()))
+        return false;
+    return pOwner->CanEnterProvince(*pProvince);
 }
 
 bool CArmy::CanEnter(const CProvince* pProvince) const
@@ -145,7 +145,8 @@ bool CNavy::CanEnter(const CProvince* pProvince) const
         const CCountry* pOwner = GetOwnerCountry();
         if (!pProvince->HasPort() || pOwner == nullptr)
             return false;
-        if (pOwner->IsAtWarWith(pProvince->GetControllerTag()) || !pOwner->HasTerritoryAccess(pProvince->GetControllerTag()))
+        // A foreign port is mostly shut for want of access: that test first, both only read.
+        if (!pOwner->HasTerritoryAccess(pProvince->GetControllerTag()) || pOwner->IsAtWarWith(pProvince->GetControllerTag()))
             return false;
     }
     return CUnit::CanEnter(pProvince);

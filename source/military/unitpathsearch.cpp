@@ -87,13 +87,11 @@ bool CUnitPathSearch::IsCrossingBlocked(const CUnit* pUnit, const CAdjacency& en
     return false;
 }
 
-bool CUnitPathSearch::CanStep(std::int32_t iGoal, std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry)
+bool CUnitPathSearch::MayStep(std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry)
 {
-    if (!CPathSearch::CanStep(iGoal, iCurrent, iNeighbour, entry))
+    if (!CPathSearch::MayStep(iCurrent, iNeighbour, entry))
         return false;
-    if (IsCrossingBlocked(_pUnit, entry))
-        return false;
-    if (_pUnit != nullptr && _pUnit->IsNavy())
+    if (GetMapRules() == 1)
     {
         const CMapLogic* pMap = GetMapLogic();
         const CProvinceTemplate* pFrom = pMap->GetProvinceTemplate(iCurrent);
@@ -103,5 +101,15 @@ bool CUnitPathSearch::CanStep(std::int32_t iGoal, std::int32_t iCurrent, std::in
         if (pTo->IsLand() && pTo->_iSeaZone != iCurrent)
             return false;
     }
-    return CanEnter(iNeighbour);
+    return true;
+}
+
+std::int32_t CUnitPathSearch::GetMapRules() const
+{
+    return _pUnit != nullptr && _pUnit->IsNavy() ? 1 : 0;
+}
+
+bool CUnitPathSearch::CanStep(std::int32_t, std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry)
+{
+    return MayStep(iCurrent, iNeighbour, entry) && !IsCrossingBlocked(_pUnit, entry) && CanEnter(iNeighbour);
 }

@@ -15,6 +15,10 @@ public:
 
     bool CanStart(std::int32_t iStart, std::int32_t iGoal) override;
     bool CanStep(std::int32_t iGoal, std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry) override;
+    // A navy's part: it leaves and enters land only through the land's own sea zone.
+    bool MayStep(std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry) override;
+    // 1 for a navy, 0 otherwise.
+    std::int32_t GetMapRules() const override;
 
     // A sea crossing whose far end holds a navy at war with the unit's owner, not
     // retreating and with at least one ship; also asked by a moving unit for its next step.

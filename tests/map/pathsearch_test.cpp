@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "map/pathaccess.h"
@@ -43,6 +44,28 @@ namespace
 
         std::int32_t _iForbidden = -1;
         bool _bWar = false;
+    };
+
+    // Unit rules a test changes: provinces the game shuts now, a province the map lets a search
+    // leave only back to one other, and the value naming those map rules.
+    class CChangingRules : public CPathSearch
+    {
+    public:
+        bool CanStep(std::int32_t iGoal, std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry) override
+        {
+            return CPathSearch::CanStep(iGoal, iCurrent, iNeighbour, entry) && MayStep(iCurrent, iNeighbour, entry)
+                   && std::find(_aShut.begin(), _aShut.end(), iNeighbour) == _aShut.end();
+        }
+        bool MayStep(std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry) override
+        {
+            return CPathSearch::MayStep(iCurrent, iNeighbour, entry) && (iCurrent != _iBackOnly || iNeighbour == _iBackTo);
+        }
+        std::int32_t GetMapRules() const override { return _iMapRules; }
+
+        std::vector<std::int32_t> _aShut;
+        std::int32_t _iBackOnly = -1;
+        std::int32_t _iBackTo = -1;
+        std::int32_t _iMapRules = 0;
     };
 
     class CPathSearchTest : public CMapFixture
@@ -356,4 +379,62 @@ TEST_F(CPathSearchTest, CanReachAnswersWhatTheSearchAnswers)
             }
         DestroyMapLogic();
     }
+}
+
+TEST_F(CPathSearchTest, ARegionProvesTheSearchFailsOnlyWhileEveryWayOutIsRefused)
+{
+    UseTwoWays(true);
+    CMapLogic& map = Load();
+    // 2 leads only back to 1; 2 and 5 shut: from 1 nothing is reached.
+    CChangingRules rules;
+    rules._iBackOnly = 2;
+    rules._iBackTo = 1;
+    rules._aShut = {2, 5};
+    CPathSearchRegion region;
+    std::vector<std::int32_t> aRoute;
+    ASSERT_FALSE(rules.Search(1, 3, aRoute, region));
+    ASSERT_FALSE(region.IsEmpty());
+
+    const struct
+    {
+        const char* pName;
+        std::vector<std::int32_t> aShut;
+        std::int32_t iMapRules;
+        bool bShutIn;
+        bool bFound;
+    } aSteps[] = {
+        {"as it was", {2, 5}, 0, true, false},
+        {"the dead end 2 opened", {5}, 0, true, false},
+        {"other map rules: 2 is no known dead end", {5}, 1, false, false},
+        {"5 opened too", {}, 0, false, true},
+        {"5 alone opened", {2}, 0, false, true},
+    };
+    for (const auto& step : aSteps)
+    {
+        SCOPED_TRACE(step.pName);
+        rules._aShut = step.aShut;
+        rules._iMapRules = step.iMapRules;
+        aRoute.clear();
+        EXPECT_EQ(step.bFound, rules.Search(1, 3, aRoute));
+        EXPECT_EQ(step.bShutIn, rules.IsShutIn(1, 3, region));
+    }
+    rules._aShut = {2, 5};
+    EXPECT_FALSE(rules.IsShutIn(1, 2, region)) << "another goal";
+    EXPECT_FALSE(rules.IsShutIn(5, 3, region)) << "another start";
+    // A found route leaves the region empty, proving nothing.
+    CPathSearchRegion found;
+    rules._aShut.clear();
+    EXPECT_TRUE(rules.Search(1, 3, aRoute, found));
+    EXPECT_TRUE(found.IsEmpty());
+    EXPECT_FALSE(rules.IsShutIn(1, 3, found));
+
+    // The walled-off 4 as the goal: a dead end, but the goal, so its ways in are asked.
+    CPathSearch plain;
+    CPathSearchRegion walled;
+    ASSERT_FALSE(plain.Search(1, 4, aRoute, walled));
+    EXPECT_TRUE(plain.IsShutIn(1, 4, walled));
+    // A changed template: the region no longer tells.
+    CProvinceTemplate* pWall = map.GetProvinceTemplate(4);
+    pWall->SetAdjacency(pWall->FindNeighbour(1), CAdjacency::_KIND_IMPASSABLE_, 0);
+    EXPECT_FALSE(plain.IsShutIn(1, 4, walled));
 }
