@@ -397,6 +397,14 @@ namespace
         auto it = regions.find(key);
         if (it != regions.end() && search.IsShutIn(iFrom, iTo, it->second))
             return false;
+        CFixedPoint fBorder;
+        if (search.IsNextStep(iFrom, iTo, fBorder))
+        {
+            aPath.push_back(iTo);
+            if (it != regions.end())
+                regions.erase(it);
+            return true;
+        }
         CPathSearchRegion region;
         const bool bFound = search.Search(iFrom, iTo, aPath, region);
         if (region.IsEmpty())

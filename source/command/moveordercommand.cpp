@@ -75,7 +75,10 @@ void CMoveOrderCommand::Execute()
         CUnitPathSearch search(pUnit);
         // The walk begins with the province the search starts from: a first leg that ends
         // there again, before the unit leaves.
-        if (search.Search(pStart->GetId(), _iTarget, aRoute))
+        CFixedPoint fBorder;
+        if (search.IsNextStep(pStart->GetId(), _iTarget, fBorder))
+            aRoute = {pStart->GetId(), _iTarget};
+        else if (search.Search(pStart->GetId(), _iTarget, aRoute))
             aRoute.insert(aRoute.begin(), pStart->GetId());
         else
             aRoute.clear();
@@ -105,7 +108,8 @@ bool CMoveOrderCommand::IsValid()
     if (pTarget == nullptr || !pUnit->IsLegalDestination(pTarget))
         return false;
     CUnitPathSearch search(pUnit);
-    return search.CanReach(pUnit->GetLocation()->GetId(), _iTarget);
+    CFixedPoint fBorder;
+    return search.IsNextStep(pUnit->GetLocation()->GetId(), _iTarget, fBorder) || search.CanReach(pUnit->GetLocation()->GetId(), _iTarget);
 }
 
 bool CMoveOrderCommand::MayClientSend() const { return true; }

@@ -280,7 +280,7 @@ std::int32_t CUnit::GetPathCost(const CProvince* pFrom, const CProvince* pTo) co
     CUnitPathSearch search(this);
     std::vector<std::int32_t> aRoute;
     CFixedPoint fCost(0);
-    if (!search.Search(pFrom->GetId(), pTo->GetId(), aRoute, fCost))
+    if (!search.IsNextStep(pFrom->GetId(), pTo->GetId(), fCost) && !search.Search(pFrom->GetId(), pTo->GetId(), aRoute, fCost))
         return -1;
     return fCost.ToInt();
 }

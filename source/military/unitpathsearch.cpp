@@ -69,6 +69,24 @@ bool CUnitPathSearch::CanStart(std::int32_t, std::int32_t iGoal)
     return CanEnter(iGoal);
 }
 
+bool CUnitPathSearch::IsNextStep(std::int32_t iStart, std::int32_t iGoal, CFixedPoint& fBorder)
+{
+    const CMapLogic* pMap = GetMapLogic();
+    if (pMap == nullptr || iStart < 0 || iStart >= pMap->GetNumProvinces() || iGoal < 0 || iGoal >= pMap->GetNumProvinces())
+        return false;
+    const CProvinceTemplate* pStart = pMap->GetProvinceTemplate(iStart);
+    const std::int32_t iIndex = pStart->FindNeighbour(iGoal);
+    if (iIndex < 0)
+        return false;
+    const CAdjacency& entry = pStart->GetAdjacency(iIndex);
+    const CFixedPoint fCost = pStart->GetPathEntry(iIndex).GetCost();
+    if (fCost < CFixedPoint(0) || !CanStart(iStart, iGoal) || !CanStep(iGoal, iStart, iGoal, entry))
+        return false;
+    // The goal's estimate to itself is nothing.
+    fBorder = CFixedPoint(0) + fCost;
+    return true;
+}
+
 bool CUnitPathSearch::IsCrossingBlocked(const CUnit* pUnit, const CAdjacency& entry)
 {
     if (entry._iKind != CAdjacency::_KIND_SEA_ || pUnit == nullptr || entry._iProvince == 0)

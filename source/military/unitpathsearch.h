@@ -8,10 +8,16 @@
 
 class CUnit;
 
-class CUnitPathSearch : public CPathSearch
+class CUnitPathSearch final : public CPathSearch
 {
 public:
     explicit CUnitPathSearch(const CUnit* pUnit);
+
+    // True when the goal borders the start and the unit search would take that border
+    // straight, its cost (as the search gives it) in fBorder: the search closes the goal the
+    // first time it sees it, from the start, and its goal test is the goal province. False
+    // tells nothing: the search is to be run.
+    bool IsNextStep(std::int32_t iStart, std::int32_t iGoal, CFixedPoint& fBorder);
 
     bool CanStart(std::int32_t iStart, std::int32_t iGoal) override;
     bool CanStep(std::int32_t iGoal, std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry) override;

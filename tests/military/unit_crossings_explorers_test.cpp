@@ -93,6 +93,13 @@ TEST_F(UnitCrossings, AStandingEnemyFleetWithShipsAtTheFarEndBarsTheStrait)
         EXPECT_EQ(!c.bBarred, search.Search(1, 2, aRoute));
         EXPECT_EQ(c.bBarred ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{2}, aRoute);
         EXPECT_EQ(!c.bBarred, search.CanReach(1, 2));
+        // The step straight over the strait, where the search takes it, at the search's cost.
+        CFixedPoint fStep;
+        CFixedPoint fSearched;
+        std::vector<std::int32_t> aSearched;
+        EXPECT_EQ(!c.bBarred, search.IsNextStep(1, 2, fStep));
+        if (search.Search(1, 2, aSearched, fSearched))
+            EXPECT_EQ(fSearched, fStep);
 
         // An army already on its way stops before the strait when the fleet comes.
         CArmy* pWalker = RaiseUnit<CArmy>("SWE", 1, {1000});
