@@ -24,6 +24,7 @@
 #include "military/combat.h"
 #include "military/combatmanager.h"
 #include "military/navy.h"
+#include "military/subunit.h"
 #include "military/unitpathsearch.h"
 #include "province/province.h"
 
@@ -197,12 +198,26 @@ CFixedPoint CUnit::GetDailySpeed() const
 {
     const CDefines* pDefines = GetDefines();
     const CFixedPoint fZero(0);
+    // The strengths of the two categories that decide, summed in one walk over the subunits,
+    // each in the order GetStrengthOfCategory adds it.
+    const int iFirst = IsArmy() ? CUnitType::_TYPE_ARTILLERY_ : CUnitType::_TYPE_GALLEY_;
+    const int iSecond = IsArmy() ? CUnitType::_TYPE_INFANTRY_ : CUnitType::_TYPE_BIG_SHIP_;
+    CFixedPoint fFirst;
+    CFixedPoint fSecond;
+    for (const CSubUnit* pSubUnit : _subUnits)
+    {
+        const int iCategory = pSubUnit->GetUnitType()->GetCategory();
+        if (iCategory == iFirst)
+            fFirst += pSubUnit->GetStrength();
+        else if (iCategory == iSecond)
+            fSecond += pSubUnit->GetStrength();
+    }
     if (IsArmy())
     {
         int iDefine = DEFINE_CAVALRY_SPEED;
-        if (GetStrengthOfCategory(CUnitType::_TYPE_ARTILLERY_) > fZero)
+        if (fFirst > fZero)
             iDefine = DEFINE_ARTILLERY_SPEED;
-        else if (GetStrengthOfCategory(CUnitType::_TYPE_INFANTRY_) > fZero)
+        else if (fSecond > fZero)
             iDefine = DEFINE_INFANTRY_SPEED;
         CFixedPoint fSpeed = pDefines->GetMilitary(iDefine);
         if (HasLeader())
@@ -210,9 +225,9 @@ CFixedPoint CUnit::GetDailySpeed() const
         return fSpeed;
     }
     int iDefine = DEFINE_LIGHT_SHIP_SPEED;
-    if (GetStrengthOfCategory(CUnitType::_TYPE_GALLEY_) > fZero)
+    if (fFirst > fZero)
         iDefine = DEFINE_GALLEY_SPEED;
-    else if (GetStrengthOfCategory(CUnitType::_TYPE_BIG_SHIP_) > fZero)
+    else if (fSecond > fZero)
         iDefine = DEFINE_BIG_SHIP_SPEED;
     return pDefines->GetMilitary(iDefine);
 }
@@ -296,11 +311,14 @@ void CUnit::UpdateMovement()
         return;
     }
     _fMovementProgress += GetDailySpeed();
-    const CFixedPoint fLength = GetLegLength();
+    // The border to the next province, looked up once for its length and its crossing.
+    const CProvinceTemplate* pHere = _pLocation->GetTemplate();
+    const std::int32_t iBorder = pHere != nullptr ? pHere->FindNeighbour(pNext->GetId()) : -1;
+    const CFixedPoint fLength = iBorder >= 0 && iBorder < pHere->GetPathCount() ? pHere->GetPathEntry(iBorder).GetCost() : CFixedPoint(1);
     _iLegPercent = LegPercent(_fMovementProgress, fLength);
     GetCurrentGraphicalMap().AdvanceMoveArrow(*this, _iLegPercent, _fMovementProgress > fLength);
 
-    const CAdjacency* pCrossing = FindAdjacency(_pLocation, pNext->GetId());
+    const CAdjacency* pCrossing = iBorder >= 0 ? &pHere->GetAdjacency(iBorder) : nullptr;
     if (pCrossing != nullptr && CUnitPathSearch::IsCrossingBlocked(this, *pCrossing))
     {
         StopMoving();
