@@ -473,15 +473,17 @@ int CAIObject::SendUnit(CUnit* pUnit, CProvince* pTarget, std::vector<std::int32
         return _SEND_NOTHING_TO_DO_;
     }
     const CId id = pUnit->GetId();
-    bool bFirst = true;
-    for (std::int32_t iProvince : aPath)
+    // Each order's check may walk the way found to its province before it searches.
+    const auto pWay = std::make_shared<const std::vector<std::int32_t>>(aPath);
+    for (std::size_t i = 0; i < aPath.size(); ++i)
     {
         // An order executed at once may have ended the unit.
         CUnit* pAgain = FindUnit(id);
         if (pAgain != pUnit)
             break;
-        PostAICommand(new CMoveOrderCommand(pUnit, iProvince, bFirst), pUnit->IsNavy());
-        bFirst = false;
+        CMoveOrderCommand* pOrder = new CMoveOrderCommand(pUnit, aPath[i], i == 0);
+        pOrder->SetWay(pWay, i);
+        PostAICommand(pOrder, pUnit->IsNavy());
     }
     return _SEND_ORDERED_;
 }

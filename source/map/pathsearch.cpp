@@ -238,6 +238,43 @@ bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal)
     return false;
 }
 
+bool CPathSearch::CanWalk(std::int32_t iStart, std::int32_t iGoal, const std::vector<std::int32_t>& aVia)
+{
+    const CMapLogic* pMap = GetMapLogic();
+    if (pMap == nullptr)
+        return false;
+    const std::int32_t iCount = pMap->GetNumProvinces();
+    if (iStart < 0 || iStart >= iCount || iGoal < 0 || iGoal >= iCount)
+        return false;
+    const SRouteTable& table = GetRouteTable(*pMap);
+    // As CanReach: without a border below zero the search reaches whatever a walk reaches.
+    if (table._bNegativeBorder || !CanStart(iStart, iGoal) || !IsGoal(iGoal, iGoal))
+        return false;
+    std::int32_t iAt = iStart;
+    const auto StepTo = [&](std::int32_t iNext) {
+        if (iNext == iAt)
+            return true;
+        if (iNext < 0 || iNext >= iCount)
+            return false;
+        const std::int32_t iLast = table._aFirst[static_cast<std::size_t>(iAt) + 1];
+        for (std::int32_t iEdge = table._aFirst[static_cast<std::size_t>(iAt)]; iEdge < iLast; ++iEdge)
+        {
+            const CAdjacency& entry = table._aEdges[static_cast<std::size_t>(iEdge)]._adjacency;
+            if (entry._iProvince != iNext)
+                continue;
+            if (!CanStep(iGoal, iAt, iNext, entry))
+                return false;
+            iAt = iNext;
+            return true;
+        }
+        return false;
+    };
+    for (std::int32_t iVia : aVia)
+        if (!StepTo(iVia))
+            return false;
+    return StepTo(iGoal);
+}
+
 bool CPathSearch::IsShutIn(std::int32_t iStart, std::int32_t iGoal, const CPathSearchRegion& region)
 {
     const CMapLogic* pMap = GetMapLogic();

@@ -79,6 +79,10 @@ public:
     // Whether Search would find a route, without making it: by the same rules, asking fewer
     // of them.
     bool CanReach(std::int32_t iStart, std::int32_t iGoal);
+    // True when a walk the rules allow now shows that Search would find a route: from the
+    // start through the provinces given (one repeated in a row counts once) to the goal.
+    // False tells nothing: CanReach is to be asked.
+    bool CanWalk(std::int32_t iStart, std::int32_t iGoal, const std::vector<std::int32_t>& aVia);
     // The unit search that, finding no route, keeps what it reached in the region (and
     // empties it otherwise).
     bool Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute, CPathSearchRegion& region);

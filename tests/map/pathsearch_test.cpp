@@ -438,3 +438,36 @@ TEST_F(CPathSearchTest, ARegionProvesTheSearchFailsOnlyWhileEveryWayOutIsRefused
     pWall->SetAdjacency(pWall->FindNeighbour(1), CAdjacency::_KIND_IMPASSABLE_, 0);
     EXPECT_FALSE(plain.IsShutIn(1, 4, walled));
 }
+
+TEST_F(CPathSearchTest, AWalkTheRulesAllowShowsTheSearchFindsARouteAndAnyOtherShowsNothing)
+{
+    UseTwoWays(true);
+    Load();
+    CChangingRules rules;
+    const struct
+    {
+        const char* pName;
+        std::vector<std::int32_t> aShut;
+        std::int32_t iGoal;
+        std::vector<std::int32_t> aVia;
+        bool bWalks;
+    } aCases[] = {
+        {"over the top", {}, 3, {2}, true},
+        {"a province twice in a row, the start among them", {}, 3, {1, 2, 2}, true},
+        {"over the bottom, the top shut", {2}, 3, {5}, true},
+        {"over the shut top", {2}, 3, {2}, false},
+        {"no border between start and goal", {}, 3, {}, false},
+        {"through the walled-off middle", {}, 3, {4}, false},
+        {"through no province", {}, 3, {99}, false},
+        {"to the walled-off middle", {}, 4, {2}, false},
+    };
+    for (const auto& test : aCases)
+    {
+        SCOPED_TRACE(test.pName);
+        rules._aShut = test.aShut;
+        EXPECT_EQ(test.bWalks, rules.CanWalk(1, test.iGoal, test.aVia));
+        std::vector<std::int32_t> aRoute;
+        if (test.bWalks)
+            EXPECT_TRUE(rules.Search(1, test.iGoal, aRoute));
+    }
+}
