@@ -15,6 +15,8 @@
 // - on success the route holds every province after the start in walking order, ending with
 //   the goal, and is empty when start and goal are one province; on failure it is left as
 //   it was. Ids outside the map find no route.
+// Asks: the rule operations only read the game, so that asked twice in one state they answer
+// alike; the searches ask them in whatever order and as seldom as that allows.
 #pragma once
 
 #include <cstdint>
