@@ -20,6 +20,8 @@
 #include "session/command.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class CUnit;
 
@@ -46,6 +48,10 @@ public:
     bool ReadsBackUnchanged() const override;
     CCountryTag GetOrderingCountry() const override;
 
+    // A way to the target its sender found: the provinces after the unit's own before the
+    // target, the first iCount of pWay. Never sent; the check walks it before it searches.
+    void SetWay(std::shared_ptr<const std::vector<std::int32_t>> pWay, std::size_t iCount);
+
     const CUnitRef& GetUnit() const { return _unit; }
     std::int32_t GetTarget() const { return _iTarget; }
     std::int32_t GetOrigin() const { return _iOrigin; }
@@ -56,4 +62,6 @@ private:
     std::int32_t _iTarget;  // "province"; 0 = none
     bool _bClear;           // "clear": the new route replaces the old one
     std::int32_t _iOrigin;  // "location"
+    std::shared_ptr<const std::vector<std::int32_t>> _pWay;  // see SetWay; may be null
+    std::size_t _iWayCount; // the provinces of _pWay before the target
 };
