@@ -354,12 +354,12 @@ std::vector<CIntRect> CBorderManager::Clamped(const std::vector<CIntRect>& aRegi
     std::vector<CIntRect> aOut;
     for (const CIntRect& region : aRegions)
     {
-        assert(region._position.x >= 1 && region._position.y >= 1 && region._position.x + region._size.x <= _iW - 2
-               && region._position.y + region._size.y <= _iH - 2);
-        const std::int32_t x0 = std::max(1, region._position.x);
-        const std::int32_t y0 = std::max(1, region._position.y);
-        const std::int32_t x1 = std::min(_iW - 3, region._position.x + region._size.x - 1);
-        const std::int32_t y1 = std::min(_iH - 3, region._position.y + region._size.y - 1);
+        assert(region.position.x >= 1 && region.position.y >= 1 && region.position.x + region.size.x <= _iW - 2
+               && region.position.y + region.size.y <= _iH - 2);
+        const std::int32_t x0 = std::max(1, region.position.x);
+        const std::int32_t y0 = std::max(1, region.position.y);
+        const std::int32_t x1 = std::min(_iW - 3, region.position.x + region.size.x - 1);
+        const std::int32_t y1 = std::min(_iH - 3, region.position.y + region.size.y - 1);
         if (x1 >= x0 && y1 >= y0)
             aOut.emplace_back(CIntPair(x0, y0), CIntPair(x1 - x0 + 1, y1 - y0 + 1));
     }
@@ -413,8 +413,8 @@ void CBorderManager::RecomputeRegions(std::uint32_t iFlags, const std::vector<CI
     const auto walk = [&](auto&& visit) {
         std::fill(_abVisited.begin(), _abVisited.end(), false);
         for (const CIntRect& region : aRegions)
-            for (std::int32_t y = region._position.y; y < region._position.y + region._size.y; ++y)
-                for (std::int32_t x = region._position.x; x < region._position.x + region._size.x; ++x)
+            for (std::int32_t y = region.position.y; y < region.position.y + region.size.y; ++y)
+                for (std::int32_t x = region.position.x; x < region.position.x + region.size.x; ++x)
                 {
                     const std::size_t i = Index(x, y);
                     if (_abVisited[i])
@@ -574,8 +574,8 @@ void CBorderManager::DrawDirtyTexels(const std::vector<CIntRect>& aRegions)
     std::uint32_t* pTexels = _pTexture->Lock();
     bool bChanged = false;
     for (const CIntRect& region : aRegions)
-        for (std::int32_t y = region._position.y; y < region._position.y + region._size.y; ++y)
-            for (std::int32_t x = region._position.x - 1; x <= region._position.x + region._size.x; ++x)
+        for (std::int32_t y = region.position.y; y < region.position.y + region.size.y; ++y)
+            for (std::int32_t x = region.position.x - 1; x <= region.position.x + region.size.x; ++x)
             {
                 const std::size_t i = Index(x, y);
                 if (!_abDirty[i])

@@ -17,7 +17,7 @@
 #include <functional>
 #include <vector>
 
-#include "maprender/intrect.h"
+#include "foundation/intrect.h"
 #include "render/deviceresource.h"
 
 class CDeviceTexture;

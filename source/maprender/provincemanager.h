@@ -27,9 +27,9 @@
 #include <vector>
 
 #include "foundation/intpair.h"
+#include "foundation/intrect.h"
 #include "foundation/string.h"
 #include "map/intpoint.h"
-#include "maprender/intrect.h"
 #include "maprender/mapblock.h"
 #include "render/deviceresource.h"
 #include "render/matrix4.h"

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "foundation/intrect.h"
 #include "foundation/random.h"
 #include "gamestate/gamestate.h"
 #include "map/map.h"
@@ -15,7 +16,6 @@
 #include "map/terrain.h"
 #include "maprender/bordermanager.h"
 #include "maprender/geometrybuffer.h"
-#include "maprender/intrect.h"
 #include "maprender/mapblock.h"
 #include "maprender/mapcolorlayers.h"
 #include "maprender/provincegfx.h"

@@ -245,8 +245,8 @@ std::vector<CRiverRenderer::SVertex> CRiverRenderer::BuildRiverVertices(const CM
     for (std::size_t j = 1; j < m; ++j)
     {
         const SPoint& point = aPoints[j];
-        CIntPair& position = bounds._position;
-        CIntPair& size = bounds._size;
+        CIntPair& position = bounds.position;
+        CIntPair& size = bounds.size;
         if (point.x < position.x)
         {
             size.x += position.x - point.x;

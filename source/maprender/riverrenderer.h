@@ -18,8 +18,8 @@
 #include <set>
 #include <vector>
 
+#include "foundation/intrect.h"
 #include "map/intpoint.h"
-#include "maprender/intrect.h"
 
 class CDeviceTexture;
 class CGeometryBuffer;
