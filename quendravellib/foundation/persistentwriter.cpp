@@ -72,7 +72,7 @@ void CPersistentWriter::EmitOutsideBuffer(const void* pBytes, std::size_t iSize)
     if (_pBuffer != nullptr)
     {
         Flush();
-        if (iSize <= _BUFFER_BYTES_)
+        if (iSize < _DIRECT_BYTES_)
         {
             std::memcpy(_pBuffer.get(), pBytes, iSize);
             _iPending = iSize;

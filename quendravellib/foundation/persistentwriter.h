@@ -147,7 +147,9 @@ private:
     void WriteInt32Payload(std::uint16_t iCode, std::uint32_t iBits);
     void WriteStringPayload(const CString& sText);
     // Every binary byte goes out here; most writes are a few bytes of a size known where
-    // they are made, which the inline copy turns into a move.
+    // they are made, which the inline copy turns into a move. A long piece (a replay) goes
+    // to the stream as it is, after what is gathered: copying it first would cost more than
+    // the call it saves.
     void Emit(const void* pBytes, std::size_t iSize);
     void EmitOutsideBuffer(const void* pBytes, std::size_t iSize);
     void Record(const void* pBytes, std::size_t iSize);
@@ -155,6 +157,7 @@ private:
     void NoteFault();
 
     static constexpr std::size_t _BUFFER_BYTES_ = 4096;
+    static constexpr std::size_t _DIRECT_BYTES_ = 256;     // a piece this long is not gathered
 
     std::int32_t _iDepth;   // block depth; -1 marks the top level of a file
     CFile* _pStream;        // the output, owned
@@ -169,7 +172,7 @@ inline void CPersistentWriter::Emit(const void* pBytes, std::size_t iSize)
 {
     if (_pRecording != nullptr)
         Record(pBytes, iSize);
-    if (_pBuffer != nullptr && iSize <= _BUFFER_BYTES_ - _iPending)
+    if (_pBuffer != nullptr && iSize < _DIRECT_BYTES_ && iSize <= _BUFFER_BYTES_ - _iPending)
     {
         std::memcpy(_pBuffer.get() + _iPending, pBytes, iSize);
         _iPending += iSize;
