@@ -323,34 +323,68 @@ void CPersistentWriter::WriteBool(std::uint32_t iKey, bool bValue)
 
 void CPersistentWriter::WriteString(std::uint32_t iKey, const CString& sValue)
 {
-    if (_bBinary && IsPlainCode(iKey) && sValue.Length() <= _MAX_STRING_LENGTH_)
+    if (_bBinary)
+    {
+        EmitStringStatement(iKey, sValue.CStr(), sValue.Length());
+        return;
+    }
+    WriteKey(iKey);
+    // The text form has no escape: a quote inside would end the string early and the
+    // rest of the line would be read as statements.
+    CString sQuoted = CString("\"") + sValue + "\"";
+    for (std::size_t i = 1; i + 1 < sQuoted.Length(); ++i)
+    {
+        if (sQuoted.GetAt(i) == '"')
+            sQuoted.At(i) = '\'';
+    }
+    WriteToken(CToken(_TOKEN_STRING_, sQuoted));
+    WriteNewLine();
+}
+
+void CPersistentWriter::WriteString(std::uint32_t iKey, const char* pText, std::size_t iLength)
+{
+    if (_bBinary)
+        EmitStringStatement(iKey, pText, iLength);
+    else
+        WriteString(iKey, CString(pText, iLength));
+}
+
+void CPersistentWriter::WriteWordStatement(std::uint32_t iKey, const char* pText, std::size_t iLength)
+{
+    if (_bBinary)
+    {
+        EmitStringStatement(iKey, pText, iLength);
+        return;
+    }
+    WriteKey(iKey);
+    _pStream->WriteString(CString(pText, iLength));
+    WriteNewLine();
+}
+
+void CPersistentWriter::WriteWordValue(const char* pText, std::size_t iLength)
+{
+    if (_bBinary)
+        WriteStringPayload(pText, iLength);
+    else
+        _pStream->WriteString(CString(pText, iLength) + " ");
+}
+
+void CPersistentWriter::EmitStringStatement(std::uint32_t iKey, const char* pText, std::size_t iLength)
+{
+    if (IsPlainCode(iKey) && iLength <= _MAX_STRING_LENGTH_)
     {
         std::uint8_t aBytes[8];
         EncodeU16(aBytes, static_cast<std::uint16_t>(iKey));
         EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
         EncodeU16(aBytes + 4, _CODE_STRING_);
-        EncodeU16(aBytes + 6, static_cast<std::uint16_t>(sValue.Length()));
+        EncodeU16(aBytes + 6, static_cast<std::uint16_t>(iLength));
         Emit(aBytes, sizeof(aBytes));
-        if (sValue.Length() > 0)
-            Emit(sValue.CStr(), sValue.Length());
+        if (iLength > 0)
+            Emit(pText, iLength);
         return;
     }
     WriteKey(iKey);
-    if (_bBinary)
-        WriteToken(CToken(sValue));
-    else
-    {
-        // The text form has no escape: a quote inside would end the string early and the
-        // rest of the line would be read as statements.
-        CString sQuoted = CString("\"") + sValue + "\"";
-        for (std::size_t i = 1; i + 1 < sQuoted.Length(); ++i)
-        {
-            if (sQuoted.GetAt(i) == '"')
-                sQuoted.At(i) = '\'';
-        }
-        WriteToken(CToken(_TOKEN_STRING_, sQuoted));
-    }
-    WriteNewLine();
+    WriteStringPayload(pText, iLength);
 }
 
 void CPersistentWriter::WriteKeyword(std::uint32_t iKey, std::uint32_t iValue)
@@ -583,7 +617,11 @@ void CPersistentWriter::WriteInt32Payload(std::uint16_t iCode, std::uint32_t iBi
 
 void CPersistentWriter::WriteStringPayload(const CString& sText)
 {
-    std::size_t iLength = sText.Length();
+    WriteStringPayload(sText.CStr(), sText.Length());
+}
+
+void CPersistentWriter::WriteStringPayload(const char* pText, std::size_t iLength)
+{
     if (iLength > _MAX_STRING_LENGTH_)
     {
         CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
@@ -597,5 +635,5 @@ void CPersistentWriter::WriteStringPayload(const CString& sText)
     EncodeU16(aBytes + 2, static_cast<std::uint16_t>(iLength));
     Emit(aBytes, sizeof(aBytes));
     if (iLength > 0)
-        Emit(sText.CStr(), iLength);
+        Emit(pText, iLength);
 }

@@ -81,6 +81,14 @@ public:
     void WriteBool(std::uint32_t iKey, bool bValue);
     // The text in double quotes.
     void WriteString(std::uint32_t iKey, const CString& sValue);
+    // The same for iLength characters, without making a string of them.
+    void WriteString(std::uint32_t iKey, const char* pText, std::size_t iLength);
+    // The key and the characters as one bare token, without quotes in the text form (a
+    // string token in the binary form), as WriteToken writes a string token.
+    void WriteWordStatement(std::uint32_t iKey, const char* pText, std::size_t iLength);
+    // One bare word of a braced list: in text the characters and a blank, in binary a
+    // string token.
+    void WriteWordValue(const char* pText, std::size_t iLength);
     // The value keyword's text without quotes; its code in the binary form.
     void WriteKeyword(std::uint32_t iKey, std::uint32_t iValue);
     // A block of the statements id (the number, "%u") and idtype (the type, "%d").
@@ -146,6 +154,9 @@ private:
     void EmitStatement(std::uint32_t iKey, std::uint16_t iCode, std::uint32_t iBits);
     void WriteInt32Payload(std::uint16_t iCode, std::uint32_t iBits);
     void WriteStringPayload(const CString& sText);
+    void WriteStringPayload(const char* pText, std::size_t iLength);
+    // Key, "=", and a string token, in one piece where the key is a plain code.
+    void EmitStringStatement(std::uint32_t iKey, const char* pText, std::size_t iLength);
     // Every binary byte goes out here; most writes are a few bytes of a size known where
     // they are made, which the inline copy turns into a move. A long piece (a replay) goes
     // to the stream as it is, after what is gathered: copying it first would cost more than

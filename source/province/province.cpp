@@ -4,6 +4,7 @@
 #include "province/provincegroup.h"
 
 #include "country/country.h"
+#include "country/datestatement.h"
 #include "database/building.h"
 #include "database/buildingdatabase.h"
 #include "database/countrydatabase.h"
@@ -69,31 +70,35 @@ namespace
     }
 
     // A braced list of words, each followed by a blank in the text form (tokens need none).
-    void WriteWordList(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<CString>& asWords)
+    void BeginWordList(CPersistentWriter& writer, std::uint32_t iKey)
     {
         writer.WriteKey(iKey);
         writer.WriteTokenKind(_TOKEN_OPEN_BRACE_);
-        for (const CString& sWord : asWords)
-            writer.WriteToken(CToken(_TOKEN_STRING_, writer.IsBinary() ? sWord : sWord + " "));
+    }
+
+    void EndWordList(CPersistentWriter& writer)
+    {
         writer.WriteTokenKind(_TOKEN_CLOSE_BRACE_);
         writer.WriteTokenKind(_TOKEN_NEWLINE_);
     }
 
     void WriteDateList(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<CDate>& aDates)
     {
-        std::vector<CString> asDates;
-        asDates.reserve(aDates.size());
+        BeginWordList(writer, iKey);
         for (const CDate& date : aDates)
-            asDates.push_back(date.ToString());
-        WriteWordList(writer, iKey, asDates);
+            WriteDateWord(writer, date);
+        EndWordList(writer);
     }
 
-    void ReadDateValue(CPersistentReader& reader, CDate& date)
+    // A tag's letters as its GetText holds them: up to the first zero.
+    std::size_t LettersLength(const char* pLetters)
     {
-        if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
-            reader.ReadObject(date);
-        else
-            date.SetFromText(reader.GetValue().GetText());
+        return pLetters[0] == '\0' ? 0 : pLetters[1] == '\0' ? 1 : pLetters[2] == '\0' ? 2 : 3;
+    }
+
+    void WriteTagString(CPersistentWriter& writer, std::uint32_t iKey, const CCountryTag& tag)
+    {
+        writer.WriteString(iKey, tag.GetLetters(), LettersLength(tag.GetLetters()));
     }
 
     bool IsYes(CPersistentReader& reader)
@@ -495,11 +500,11 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
 {
     writer.WriteObject(_KEYWORD_FLAGS_, _flags);
     if (_owner.NamesCountry())
-        writer.WriteString(_KEYWORD_OWNER_, _owner.GetText());
+        WriteTagString(writer, _KEYWORD_OWNER_, _owner);
     if (_controller.NamesCountry())
-        writer.WriteString(_KEYWORD_CONTROLLER_, _controller.GetText());
+        WriteTagString(writer, _KEYWORD_CONTROLLER_, _controller);
     for (const CCountryTag& core : _aCores)
-        writer.WriteString(_KEYWORD_CORE_, core.GetText());
+        WriteTagString(writer, _KEYWORD_CORE_, core);
     if (IsReal(_pCulture))
         writer.WriteKeyword(_KEYWORD_CULTURE_, _pCulture->GetKeyword());
     if (IsReal(_pReligion))
@@ -531,16 +536,18 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
         WriteDateList(writer, _KEYWORD_DISCOVERY_DATES_, _aDiscoveryDates);
     if (!_aReligionDates.empty())
         WriteDateList(writer, _KEYWORD_DISCOVERY_RELIGION_DATES_, _aReligionDates);
-    std::vector<CString> asDiscoverers;
+    BeginWordList(writer, _KEYWORD_DISCOVERED_BY_);
     if (const CCountryDatabase* pCountries = PeekCountryDatabase())
     {
         for (std::size_t i = 0; i < _aiDiscoveredBy.size() && static_cast<int>(i) < pCountries->GetCount(); ++i)
         {
-            if (_aiDiscoveredBy[i] != 0)
-                asDiscoverers.push_back(pCountries->GetTag(static_cast<int>(i)).GetText());
+            if (_aiDiscoveredBy[i] == 0)
+                continue;
+            const CCountryTag tag = pCountries->GetTag(static_cast<int>(i));
+            writer.WriteWordValue(tag.GetLetters(), LettersLength(tag.GetLetters()));
         }
     }
-    WriteWordList(writer, _KEYWORD_DISCOVERED_BY_, asDiscoverers);
+    EndWordList(writer);
     if (_fNativeSize != CFixedPoint(0))
     {
         writer.WriteFixedPoint(_KEYWORD_NATIVE_SIZE_, _fNativeSize);
@@ -548,7 +555,10 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
         writer.WriteInt(_KEYWORD_NATIVE_FEROCITY_, _iNativeFerocity);
     }
     if (IsLooted())
-        writer.WriteString(_KEYWORD_LOOTED_, _looted.ToString());
+    {
+        const SDateText looted = GetDateText(_looted);
+        writer.WriteString(_KEYWORD_LOOTED_, looted._pText, looted._iLength);
+    }
     if (_iWinter > 0)
         writer.WriteInt(_KEYWORD_WINTER_, _iWinter);
     // Kept, not worked out again on loading: the flag changes only when fleets move, control
