@@ -281,6 +281,23 @@ void CPersistentWriter::WriteIntValues(const std::int32_t* piValues, std::size_t
     }
 }
 
+void CPersistentWriter::EncodeIntValues(const std::int32_t* piValues, std::size_t iCount, std::vector<std::uint8_t>& aBytes)
+{
+    std::size_t iAt = aBytes.size();
+    aBytes.resize(iAt + 6 * iCount);
+    for (std::size_t i = 0; i < iCount; ++i, iAt += 6)
+    {
+        EncodeU16(aBytes.data() + iAt, _CODE_INT_);
+        EncodeU32(aBytes.data() + iAt + 2, static_cast<std::uint32_t>(piValues[i]));
+    }
+}
+
+void CPersistentWriter::WriteEncodedIntValues(const std::vector<std::uint8_t>& aBytes)
+{
+    if (!aBytes.empty())
+        Emit(aBytes.data(), aBytes.size());
+}
+
 void CPersistentWriter::WriteFixedPoint(std::uint32_t iKey, CFixedPoint fValue)
 {
     if (_bBinary && IsPlainCode(iKey))
@@ -361,18 +378,27 @@ void CPersistentWriter::WriteWordStatement(std::uint32_t iKey, const char* pText
     WriteNewLine();
 }
 
-void CPersistentWriter::WriteWordValue(const char* pText, std::size_t iLength)
+void CPersistentWriter::WriteWordText(const char* pText, std::size_t iLength)
 {
-    if (_bBinary)
-        WriteStringPayload(pText, iLength);
-    else
-        _pStream->WriteString(CString(pText, iLength) + " ");
+    _pStream->WriteString(CString(pText, iLength) + " ");
 }
 
 void CPersistentWriter::EmitStringStatement(std::uint32_t iKey, const char* pText, std::size_t iLength)
 {
     if (IsPlainCode(iKey) && iLength <= _MAX_STRING_LENGTH_)
     {
+        // Most are a tag or a date: straight into what is gathered.
+        std::uint8_t* pOut = iLength <= _SHORT_BYTES_ ? Reserve(8 + iLength) : nullptr;
+        if (pOut != nullptr)
+        {
+            EncodeU16(pOut, static_cast<std::uint16_t>(iKey));
+            EncodeU16(pOut + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+            EncodeU16(pOut + 4, _CODE_STRING_);
+            EncodeU16(pOut + 6, static_cast<std::uint16_t>(iLength));
+            CopyShort(pOut + 8, pText, iLength);
+            Commit(8 + iLength);
+            return;
+        }
         std::uint8_t aBytes[8];
         EncodeU16(aBytes, static_cast<std::uint16_t>(iKey));
         EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
@@ -591,20 +617,13 @@ void CPersistentWriter::WriteNewLine()
         WriteTokenKind(_TOKEN_NEWLINE_);
 }
 
-void CPersistentWriter::WriteCode(std::uint32_t iCode)
+void CPersistentWriter::WriteCodeAsText(std::uint32_t iCode)
 {
-    if (iCode > _MAX_CODE_)
-    {
-        // No 16-bit code can carry it; the text at least keeps the stream in step.
-        CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
-            << "Error: keyword id " << iCode << " does not fit the binary token stream; written as its text." << std::endl;
-        NoteFault();
-        WriteStringPayload(KeywordToText(iCode));
-        return;
-    }
-    std::uint8_t aBytes[2];
-    EncodeU16(aBytes, static_cast<std::uint16_t>(iCode));
-    Emit(aBytes, sizeof(aBytes));
+    // No 16-bit code can carry it; the text at least keeps the stream in step.
+    CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+        << "Error: keyword id " << iCode << " does not fit the binary token stream; written as its text." << std::endl;
+    NoteFault();
+    WriteStringPayload(KeywordToText(iCode));
 }
 
 void CPersistentWriter::WriteInt32Payload(std::uint16_t iCode, std::uint32_t iBits)
@@ -620,7 +639,7 @@ void CPersistentWriter::WriteStringPayload(const CString& sText)
     WriteStringPayload(sText.CStr(), sText.Length());
 }
 
-void CPersistentWriter::WriteStringPayload(const char* pText, std::size_t iLength)
+void CPersistentWriter::WriteLongStringPayload(const char* pText, std::size_t iLength)
 {
     if (iLength > _MAX_STRING_LENGTH_)
     {

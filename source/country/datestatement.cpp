@@ -18,7 +18,8 @@ namespace
         std::size_t _iLength = 0;
         char _acText[36] = {};      // three numbers of at most eleven characters, two dots
     };
-    constexpr std::size_t DATE_TEXT_ENTRIES = 16;
+    constexpr int DATE_TEXT_BITS = 8;
+    constexpr std::size_t DATE_TEXT_ENTRIES = std::size_t{1} << DATE_TEXT_BITS;
     thread_local SDateTextEntry t_aDateTexts[DATE_TEXT_ENTRIES];
 }
 
@@ -26,7 +27,7 @@ SDateText GetDateText(const CDate& date)
 {
     const std::int64_t iRaw = date.GetRaw();
     const std::uint64_t iMixed = static_cast<std::uint64_t>(iRaw) * 0x9e3779b97f4a7c15ull;
-    SDateTextEntry& entry = t_aDateTexts[iMixed >> 60];
+    SDateTextEntry& entry = t_aDateTexts[iMixed >> (64 - DATE_TEXT_BITS)];
     if (!entry._bSet || entry._iRaw != iRaw)
     {
         const CString sText = date.ToString();
