@@ -168,12 +168,13 @@ void CollectHighestIds(CId* pIds, int iCount)
     {
         if (!pRegistry)
             continue;
-        for (const CIdObject* pObject : pRegistry->GetObjects())
-        {
-            const int iIndex = static_cast<int>(pObject->GetId().GetType()) - RUNTIME_ID_TYPE;
-            if (iIndex >= 0 && iIndex < iCount && pObject->GetId().GetNumber() > pIds[iIndex].GetNumber())
-                pIds[iIndex].SetNumber(pObject->GetId().GetNumber());
-        }
+        // Every checksum asks: the walk gathers nothing.
+        pRegistry->ForEachObject([pIds, iCount](const CIdObject* pObject) {
+            const CId& id = pObject->GetId();
+            const int iIndex = static_cast<int>(id.GetType()) - RUNTIME_ID_TYPE;
+            if (iIndex >= 0 && iIndex < iCount && id.GetNumber() > pIds[iIndex].GetNumber())
+                pIds[iIndex].SetNumber(id.GetNumber());
+        });
     }
 }
 

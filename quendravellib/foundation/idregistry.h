@@ -34,6 +34,16 @@ public:
     CIdObject* Find(const CId& id) const;
     // Every object, chain by chain.
     std::vector<CIdObject*> GetObjects() const;
+    // The same walk without gathering them: fObject(const CIdObject*) for each.
+    template <typename F>
+    void ForEachObject(F&& fObject) const
+    {
+        for (const std::vector<SNode>& chain : _aBuckets)
+        {
+            for (const SNode& node : chain)
+                fObject(static_cast<const CIdObject*>(node._pObject));
+        }
+    }
     // Marks every object not registered and empties every chain.
     void Clear();
 
