@@ -51,6 +51,8 @@ TEST_F(StateChecksumTest, TwoValuesOfOneMemberGiveTwoChecksumsAndTheFirstComesBa
         {"a province's base tax", [](bool b) { Province(2).SetBaseTax(CFixedPoint(b ? 3 : 4), false); }},
         {"a province's owner",
          [](bool b) { Province(1).SetOwner(Tag(b ? "SWE" : "DAN"), GetGameState().GetDate(), false, false); }},
+        // The discovery list is written from the flags and the tags' letters.
+        {"a province's discoverers", [](bool b) { Province(2).SetDiscoveredBy(Tag("DAN"), b); }},
         // The history's bytes are kept between checksums: a record added and taken away again
         // must show in both.
         {"a province's history",
