@@ -18,7 +18,7 @@ namespace
         std::size_t _iLength = 0;
         char _acText[36] = {};      // three numbers of at most eleven characters, two dots
     };
-    constexpr int DATE_TEXT_BITS = 8;
+    constexpr int DATE_TEXT_BITS = 10;
     constexpr std::size_t DATE_TEXT_ENTRIES = std::size_t{1} << DATE_TEXT_BITS;
     thread_local SDateTextEntry t_aDateTexts[DATE_TEXT_ENTRIES];
 }

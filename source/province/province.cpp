@@ -40,6 +40,7 @@
 #include "province/port.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ostream>
 
 namespace
@@ -539,12 +540,27 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
     BeginWordList(writer, _KEYWORD_DISCOVERED_BY_);
     if (const CCountryDatabase* pCountries = PeekCountryDatabase())
     {
-        for (std::size_t i = 0; i < _aiDiscoveredBy.size() && static_cast<int>(i) < pCountries->GetCount(); ++i)
+        // Most countries have not discovered a province: eight flags are passed at once.
+        const std::uint8_t* piFlags = _aiDiscoveredBy.data();
+        const std::size_t iCount = std::min(_aiDiscoveredBy.size(), static_cast<std::size_t>(CountOf(pCountries->GetCount())));
+        for (std::size_t i = 0; i < iCount;)
         {
-            if (_aiDiscoveredBy[i] == 0)
-                continue;
-            const CCountryTag tag = pCountries->GetTag(static_cast<int>(i));
-            writer.WriteWordValue(tag.GetLetters(), LettersLength(tag.GetLetters()));
+            std::uint64_t iEight = 0;
+            if (i + sizeof(iEight) <= iCount)
+            {
+                std::memcpy(&iEight, piFlags + i, sizeof(iEight));
+                if (iEight == 0)
+                {
+                    i += sizeof(iEight);
+                    continue;
+                }
+            }
+            if (piFlags[i] != 0)
+            {
+                const CCountryTag tag = pCountries->GetTag(static_cast<int>(i));
+                writer.WriteWordValue(tag.GetLetters(), LettersLength(tag.GetLetters()));
+            }
+            ++i;
         }
     }
     EndWordList(writer);
