@@ -281,6 +281,36 @@ void CPersistentWriter::WriteIntValues(const std::int32_t* piValues, std::size_t
     }
 }
 
+void CPersistentWriter::WriteFixedPointValues(const CFixedPoint* pfValues, std::size_t iCount)
+{
+    if (!_bBinary)
+    {
+        for (std::size_t i = 0; i < iCount; ++i)
+            WriteFixedPointValue(pfValues[i]);
+        return;
+    }
+    // Each raw amount as an integer's code and payload, gathered in pieces.
+    constexpr std::size_t VALUES_PER_PIECE = 32;
+    std::uint8_t aBytes[VALUES_PER_PIECE * 6];
+    for (std::size_t iDone = 0; iDone < iCount;)
+    {
+        const std::size_t iPiece = std::min(VALUES_PER_PIECE, iCount - iDone);
+        std::uint8_t* pOut = Reserve(6 * iPiece);
+        if (pOut == nullptr)
+            pOut = aBytes;
+        for (std::size_t i = 0; i < iPiece; ++i)
+        {
+            EncodeU16(pOut + 6 * i, _CODE_INT_);
+            EncodeU32(pOut + 6 * i + 2, static_cast<std::uint32_t>(pfValues[iDone + i].GetRaw()));
+        }
+        if (pOut == aBytes)
+            Emit(aBytes, 6 * iPiece);
+        else
+            Commit(6 * iPiece);
+        iDone += iPiece;
+    }
+}
+
 void CPersistentWriter::EncodeIntValues(const std::int32_t* piValues, std::size_t iCount, std::vector<std::uint8_t>& aBytes)
 {
     std::size_t iAt = aBytes.size();
@@ -519,16 +549,9 @@ void CPersistentWriter::WriteData(std::uint32_t iKey, const CByteBuffer& buffer)
     EndBlock();
 }
 
-void CPersistentWriter::WriteTokenKind(std::uint32_t iKind)
+void CPersistentWriter::WriteTokenKindText(std::uint32_t iKind)
 {
-    if (_bBinary)
-    {
-        // Layout has no place in the stream: a code 16 would reach the reader as a token.
-        if (iKind != _TOKEN_NEWLINE_ && iKind != _TOKEN_INDENT_ && iKind != _TOKEN_SPACE_)
-            WriteCode(iKind);
-    }
-    else
-        _pStream->WriteString(KeywordToText(iKind));
+    _pStream->WriteString(KeywordToText(iKind));
 }
 
 void CPersistentWriter::WriteToken(const CToken& token)

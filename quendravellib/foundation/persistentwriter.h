@@ -74,6 +74,8 @@ public:
     // blank, in binary its raw thousandths, as WriteFixedPoint writes them: a machine that
     // reads the binary form holds every amount as the writer held it.
     void WriteFixedPointValue(CFixedPoint fValue);
+    // The amounts one after the other as WriteFixedPointValue writes each.
+    void WriteFixedPointValues(const CFixedPoint* pfValues, std::size_t iCount);
     // One bare value of a list of integers: in text "%d" and a blank, in binary the integer.
     void WriteIntValue(std::int32_t iValue);
     // The integers one after the other as WriteIntValue writes each.
@@ -153,6 +155,7 @@ public:
 
 private:
     void WriteNewLine();
+    void WriteTokenKindText(std::uint32_t iKind);
     void WriteCode(std::uint32_t iCode);
     // A keyword id above the codes, as its text.
     void WriteCodeAsText(std::uint32_t iCode);
@@ -279,6 +282,14 @@ inline void CPersistentWriter::WriteWordValue(const char* pText, std::size_t iLe
         WriteStringPayload(pText, iLength);
     else
         WriteWordText(pText, iLength);
+}
+inline void CPersistentWriter::WriteTokenKind(std::uint32_t iKind)
+{
+    if (!_bBinary)
+        WriteTokenKindText(iKind);
+    // Layout has no place in the stream: a code 16 would reach the reader as a token.
+    else if (iKind != _TOKEN_NEWLINE_ && iKind != _TOKEN_INDENT_ && iKind != _TOKEN_SPACE_)
+        WriteCode(iKind);
 }
 inline bool CPersistentWriter::IsBinary() const { return _bBinary; }
 inline std::int32_t CPersistentWriter::GetDepth() const { return _iDepth; }
