@@ -322,7 +322,17 @@ void CPersistentWriter::EncodeIntValues(const std::int32_t* piValues, std::size_
     }
 }
 
-void CPersistentWriter::WriteEncodedIntValues(const std::vector<std::uint8_t>& aBytes)
+void CPersistentWriter::EncodeWordValue(const char* pText, std::size_t iLength, std::vector<std::uint8_t>& aBytes)
+{
+    const std::size_t iAt = aBytes.size();
+    aBytes.resize(iAt + 4 + iLength);
+    EncodeU16(aBytes.data() + iAt, _CODE_STRING_);
+    EncodeU16(aBytes.data() + iAt + 2, static_cast<std::uint16_t>(iLength));
+    if (iLength > 0)
+        std::memcpy(aBytes.data() + iAt + 4, pText, iLength);
+}
+
+void CPersistentWriter::WriteEncodedValues(const std::vector<std::uint8_t>& aBytes)
 {
     if (!aBytes.empty())
         Emit(aBytes.data(), aBytes.size());

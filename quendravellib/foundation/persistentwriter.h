@@ -84,9 +84,12 @@ public:
     void WriteFloatValue(float fValue);
     // The bytes WriteIntValues gives in the binary form for the integers, added to aBytes:
     // for a list that only grows, whose bytes may be kept and given out with
-    // WriteEncodedIntValues.
+    // WriteEncodedValues.
     static void EncodeIntValues(const std::int32_t* piValues, std::size_t iCount, std::vector<std::uint8_t>& aBytes);
-    void WriteEncodedIntValues(const std::vector<std::uint8_t>& aBytes);
+    // The same for one word as WriteWordValue writes it (at most 65535 characters).
+    static void EncodeWordValue(const char* pText, std::size_t iLength, std::vector<std::uint8_t>& aBytes);
+    // Bytes of the Encode functions, in the binary form only.
+    void WriteEncodedValues(const std::vector<std::uint8_t>& aBytes);
     // yes or no, without quotes.
     void WriteBool(std::uint32_t iKey, bool bValue);
     // The text in double quotes.

@@ -62,7 +62,7 @@ void CLedgerData::WriteKeptSeries(CPersistentWriter& writer, std::uint32_t iKey,
     CPersistentWriter::EncodeIntValues(aValues.data() + iKept, aValues.size() - iKept, aBytes);
     writer.WriteKey(iKey);
     writer.BeginBlock();
-    writer.WriteEncodedIntValues(aBytes);
+    writer.WriteEncodedValues(aBytes);
     writer.EndBlock();
 }
 

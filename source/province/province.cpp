@@ -83,11 +83,49 @@ namespace
         writer.WriteTokenKind(_TOKEN_NEWLINE_);
     }
 
+    // The binary words of date lists written last, with the dates they are made from: many
+    // provinces hold the same list, and a list's words depend on its dates alone.
+    struct SKeptDateList
+    {
+        std::vector<std::int64_t> aiRaw;
+        std::vector<std::uint8_t> aBytes;
+    };
+    constexpr int KEPT_DATE_LIST_BITS = 8;
+    thread_local SKeptDateList t_aKeptDateLists[std::size_t{1} << KEPT_DATE_LIST_BITS];
+
+    const std::vector<std::uint8_t>& DateListBytes(const std::vector<CDate>& aDates)
+    {
+        std::uint64_t iHash = aDates.size();
+        for (const CDate& date : aDates)
+            iHash = (iHash ^ static_cast<std::uint64_t>(date.GetRaw())) * 0x9e3779b97f4a7c15ull;
+        SKeptDateList& kept = t_aKeptDateLists[iHash >> (64 - KEPT_DATE_LIST_BITS)];
+        bool bSame = kept.aiRaw.size() == aDates.size();
+        for (std::size_t i = 0; bSame && i < aDates.size(); ++i)
+            bSame = kept.aiRaw[i] == aDates[i].GetRaw();
+        if (!bSame)
+        {
+            kept.aiRaw.clear();
+            kept.aBytes.clear();
+            for (const CDate& date : aDates)
+            {
+                kept.aiRaw.push_back(date.GetRaw());
+                const SDateText text = GetDateText(date);
+                CPersistentWriter::EncodeWordValue(text._pText, text._iLength, kept.aBytes);
+            }
+        }
+        return kept.aBytes;
+    }
+
     void WriteDateList(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<CDate>& aDates)
     {
         BeginWordList(writer, iKey);
-        for (const CDate& date : aDates)
-            WriteDateWord(writer, date);
+        if (writer.IsBinary())
+            writer.WriteEncodedValues(DateListBytes(aDates));
+        else
+        {
+            for (const CDate& date : aDates)
+                WriteDateWord(writer, date);
+        }
         EndWordList(writer);
     }
 

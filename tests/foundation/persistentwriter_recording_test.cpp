@@ -241,6 +241,6 @@ namespace
         aiValues.push_back(77);
         CPersistentWriter::EncodeIntValues(aiValues.data() + 3, 2, aBytes);
         EXPECT_EQ(Write(true, [&](CPersistentWriter& writer) { writer.WriteIntValues(aiValues.data(), aiValues.size()); }),
-                  Write(true, [&](CPersistentWriter& writer) { writer.WriteEncodedIntValues(aBytes); }));
+                  Write(true, [&](CPersistentWriter& writer) { writer.WriteEncodedValues(aBytes); }));
     }
 }
