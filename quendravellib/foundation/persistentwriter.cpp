@@ -525,7 +525,10 @@ void CPersistentWriter::WriteNamedObject(const CString& sName, const CPersistent
 void CPersistentWriter::WriteTextKeyword(const CString& sName, std::uint32_t iKind)
 {
     Indent();
-    WriteToken(CToken(sName));
+    if (_bBinary)
+        WriteStringPayload(sName.CStr(), sName.Length());
+    else
+        WriteToken(CToken(sName));
     WriteTokenKind(_TOKEN_EQUALS_);
     WriteTokenKind(iKind);
     WriteNewLine();

@@ -90,7 +90,7 @@ namespace
         std::vector<std::int64_t> aiRaw;
         std::vector<std::uint8_t> aBytes;
     };
-    constexpr int KEPT_DATE_LIST_BITS = 8;
+    constexpr int KEPT_DATE_LIST_BITS = 10;
     thread_local SKeptDateList t_aKeptDateLists[std::size_t{1} << KEPT_DATE_LIST_BITS];
 
     const std::vector<std::uint8_t>& DateListBytes(const std::vector<CDate>& aDates)
