@@ -31,7 +31,7 @@ CIdObject& CIdObject::operator=(const CIdObject& other)
     {
         _Id = other._Id;
         _sName = other._sName;
-        TouchMark();
+        IdChanged();
     }
     return *this;
 }
@@ -47,6 +47,16 @@ void CIdObject::WriteMembers(CPersistentWriter& writer) const
     writer.WriteId(_KEYWORD_ID_, _Id);
 }
 
+void CIdObject::IdChanged()
+{
+    TouchMark();
+    if (_bInRegistry)
+    {
+        if (CIdRegistry* pRegistry = GetIdRegistry(_RegistryKey))
+            pRegistry->ForgetHighest();
+    }
+}
+
 void CIdObject::Read(CPersistentReader& reader)
 {
     _sName = reader.GetFileName();
@@ -58,7 +68,7 @@ void CIdObject::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     if (iKey == _KEYWORD_ID_)
     {
         reader.ReadId(_Id);
-        TouchMark();
+        IdChanged();
     }
     else
         CPersistent::HandleToken(reader, iKey);

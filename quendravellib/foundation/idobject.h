@@ -62,13 +62,17 @@ protected:
     void SetId(const CId& id)
     {
         _Id = id;
-        TouchMark();
+        IdChanged();
     }
     // What the object writes changed.
     void TouchMark() const { _mark.Touch(); }
 
 private:
     friend class CIdRegistry;
+
+    // The id changed outside Register: the mark is touched, and the registry that holds an
+    // entry of the object no longer knows its highest ids.
+    void IdChanged();
 
     CId _Id;                // what others refer to it by
     bool _bRegistered;      // set once registered, cleared when the id system goes

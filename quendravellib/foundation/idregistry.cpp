@@ -41,6 +41,31 @@ void CIdRegistry::Insert(const CId& key, CIdObject* pObject)
 {
     _aBuckets[key.Hash() % BUCKET_COUNT].push_back(SNode{ key, pObject });
     ++_iCount;
+    if (_bHighestKnown)
+        Raise(pObject);
+}
+
+void CIdRegistry::Raise(const CIdObject* pObject) const
+{
+    const CId& id = pObject->GetId();
+    const int iIndex = static_cast<int>(id.GetType()) - RUNTIME_ID_TYPE;
+    if (iIndex >= 0 && iIndex < static_cast<int>(_aiHighest.size()) && id.GetNumber() > _aiHighest[static_cast<std::size_t>(iIndex)])
+        _aiHighest[static_cast<std::size_t>(iIndex)] = id.GetNumber();
+}
+
+void CIdRegistry::RaiseToHighest(CId* pIds, int iCount) const
+{
+    if (!_bHighestKnown || static_cast<int>(_aiHighest.size()) != iCount)
+    {
+        _aiHighest.assign(static_cast<std::size_t>(iCount > 0 ? iCount : 0), 0);
+        ForEachObject([this](const CIdObject* pObject) { Raise(pObject); });
+        _bHighestKnown = true;
+    }
+    for (int i = 0; i < iCount; ++i)
+    {
+        if (_aiHighest[static_cast<std::size_t>(i)] > pIds[i].GetNumber())
+            pIds[i].SetNumber(_aiHighest[static_cast<std::size_t>(i)]);
+    }
 }
 
 bool CIdRegistry::Remove(const CId& key, const CIdObject* pObject)
@@ -52,6 +77,17 @@ bool CIdRegistry::Remove(const CId& key, const CIdObject* pObject)
         {
             chain.erase(chain.begin() + static_cast<std::ptrdiff_t>(i));
             --_iCount;
+            // Its id or its key may have held a highest number.
+            if (_bHighestKnown)
+            {
+                for (const CId& id : {key, pObject->GetId()})
+                {
+                    const int iIndex = static_cast<int>(id.GetType()) - RUNTIME_ID_TYPE;
+                    if (iIndex >= 0 && iIndex < static_cast<int>(_aiHighest.size())
+                        && id.GetNumber() >= _aiHighest[static_cast<std::size_t>(iIndex)])
+                        _bHighestKnown = false;
+                }
+            }
             return true;
         }
     }
@@ -93,6 +129,7 @@ void CIdRegistry::Clear()
         chain.clear();
     }
     _iCount = 0;
+    _bHighestKnown = false;
 }
 
 CIdRegistry* GetIdRegistry(const CId& id)
@@ -168,12 +205,7 @@ void CollectHighestIds(CId* pIds, int iCount)
     {
         if (!pRegistry)
             continue;
-        for (const CIdObject* pObject : pRegistry->GetObjects())
-        {
-            const int iIndex = static_cast<int>(pObject->GetId().GetType()) - RUNTIME_ID_TYPE;
-            if (iIndex >= 0 && iIndex < iCount && pObject->GetId().GetNumber() > pIds[iIndex].GetNumber())
-                pIds[iIndex].SetNumber(pObject->GetId().GetNumber());
-        }
+        pRegistry->RaiseToHighest(pIds, iCount);
     }
 }
 

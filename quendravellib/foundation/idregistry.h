@@ -34,8 +34,23 @@ public:
     CIdObject* Find(const CId& id) const;
     // Every object, chain by chain.
     std::vector<CIdObject*> GetObjects() const;
+    // The same walk without gathering them: fObject(const CIdObject*) for each.
+    template <typename F>
+    void ForEachObject(F&& fObject) const
+    {
+        for (const std::vector<SNode>& chain : _aBuckets)
+        {
+            for (const SNode& node : chain)
+                fObject(static_cast<const CIdObject*>(node._pObject));
+        }
+    }
     // Marks every object not registered and empties every chain.
     void Clear();
+    // An entry's object changed its id: the kept highest numbers are gathered anew.
+    void ForgetHighest() { _bHighestKnown = false; }
+    // Entry i of n raised to {4712 + i, the highest number of that type among the current
+    // ids of the objects here}.
+    void RaiseToHighest(CId* pIds, int iCount) const;
 
     std::uint32_t GetCount() const { return _iCount; }
 
@@ -46,8 +61,17 @@ private:
         CIdObject* _pObject;    // not owned
     };
 
+    // Keeps the highest number of the run-time type by the object's current id.
+    void Raise(const CIdObject* pObject) const;
+
     std::vector<std::vector<SNode>> _aBuckets;  // each chain oldest first, so searched from the back
     std::uint32_t _iCount;                      // objects in all chains
+    // The highest numbers of the run-time types, kept while known: an insertion raises them;
+    // a removal of an object at a highest number, an id change of an entry's object and
+    // Clear make them be gathered anew (every checksum asks, and the walk over every object
+    // was a good part of it).
+    mutable std::vector<std::uint32_t> _aiHighest;
+    mutable bool _bHighestKnown = false;
 };
 
 // The lowest run-time id type, that of machine 0.

@@ -72,7 +72,7 @@ void CPersistentWriter::EmitOutsideBuffer(const void* pBytes, std::size_t iSize)
     if (_pBuffer != nullptr)
     {
         Flush();
-        if (iSize <= _BUFFER_BYTES_)
+        if (iSize < _DIRECT_BYTES_)
         {
             std::memcpy(_pBuffer.get(), pBytes, iSize);
             _iPending = iSize;
@@ -281,6 +281,63 @@ void CPersistentWriter::WriteIntValues(const std::int32_t* piValues, std::size_t
     }
 }
 
+void CPersistentWriter::WriteFixedPointValues(const CFixedPoint* pfValues, std::size_t iCount)
+{
+    if (!_bBinary)
+    {
+        for (std::size_t i = 0; i < iCount; ++i)
+            WriteFixedPointValue(pfValues[i]);
+        return;
+    }
+    // Each raw amount as an integer's code and payload, gathered in pieces.
+    constexpr std::size_t VALUES_PER_PIECE = 32;
+    std::uint8_t aBytes[VALUES_PER_PIECE * 6];
+    for (std::size_t iDone = 0; iDone < iCount;)
+    {
+        const std::size_t iPiece = std::min(VALUES_PER_PIECE, iCount - iDone);
+        std::uint8_t* pOut = Reserve(6 * iPiece);
+        if (pOut == nullptr)
+            pOut = aBytes;
+        for (std::size_t i = 0; i < iPiece; ++i)
+        {
+            EncodeU16(pOut + 6 * i, _CODE_INT_);
+            EncodeU32(pOut + 6 * i + 2, static_cast<std::uint32_t>(pfValues[iDone + i].GetRaw()));
+        }
+        if (pOut == aBytes)
+            Emit(aBytes, 6 * iPiece);
+        else
+            Commit(6 * iPiece);
+        iDone += iPiece;
+    }
+}
+
+void CPersistentWriter::EncodeIntValues(const std::int32_t* piValues, std::size_t iCount, std::vector<std::uint8_t>& aBytes)
+{
+    std::size_t iAt = aBytes.size();
+    aBytes.resize(iAt + 6 * iCount);
+    for (std::size_t i = 0; i < iCount; ++i, iAt += 6)
+    {
+        EncodeU16(aBytes.data() + iAt, _CODE_INT_);
+        EncodeU32(aBytes.data() + iAt + 2, static_cast<std::uint32_t>(piValues[i]));
+    }
+}
+
+void CPersistentWriter::EncodeWordValue(const char* pText, std::size_t iLength, std::vector<std::uint8_t>& aBytes)
+{
+    const std::size_t iAt = aBytes.size();
+    aBytes.resize(iAt + 4 + iLength);
+    EncodeU16(aBytes.data() + iAt, _CODE_STRING_);
+    EncodeU16(aBytes.data() + iAt + 2, static_cast<std::uint16_t>(iLength));
+    if (iLength > 0)
+        std::memcpy(aBytes.data() + iAt + 4, pText, iLength);
+}
+
+void CPersistentWriter::WriteEncodedValues(const std::vector<std::uint8_t>& aBytes)
+{
+    if (!aBytes.empty())
+        Emit(aBytes.data(), aBytes.size());
+}
+
 void CPersistentWriter::WriteFixedPoint(std::uint32_t iKey, CFixedPoint fValue)
 {
     if (_bBinary && IsPlainCode(iKey))
@@ -323,34 +380,77 @@ void CPersistentWriter::WriteBool(std::uint32_t iKey, bool bValue)
 
 void CPersistentWriter::WriteString(std::uint32_t iKey, const CString& sValue)
 {
-    if (_bBinary && IsPlainCode(iKey) && sValue.Length() <= _MAX_STRING_LENGTH_)
+    if (_bBinary)
     {
+        EmitStringStatement(iKey, sValue.CStr(), sValue.Length());
+        return;
+    }
+    WriteKey(iKey);
+    // The text form has no escape: a quote inside would end the string early and the
+    // rest of the line would be read as statements.
+    CString sQuoted = CString("\"") + sValue + "\"";
+    for (std::size_t i = 1; i + 1 < sQuoted.Length(); ++i)
+    {
+        if (sQuoted.GetAt(i) == '"')
+            sQuoted.At(i) = '\'';
+    }
+    WriteToken(CToken(_TOKEN_STRING_, sQuoted));
+    WriteNewLine();
+}
+
+void CPersistentWriter::WriteString(std::uint32_t iKey, const char* pText, std::size_t iLength)
+{
+    if (_bBinary)
+        EmitStringStatement(iKey, pText, iLength);
+    else
+        WriteString(iKey, CString(pText, iLength));
+}
+
+void CPersistentWriter::WriteWordStatement(std::uint32_t iKey, const char* pText, std::size_t iLength)
+{
+    if (_bBinary)
+    {
+        EmitStringStatement(iKey, pText, iLength);
+        return;
+    }
+    WriteKey(iKey);
+    _pStream->WriteString(CString(pText, iLength));
+    WriteNewLine();
+}
+
+void CPersistentWriter::WriteWordText(const char* pText, std::size_t iLength)
+{
+    _pStream->WriteString(CString(pText, iLength) + " ");
+}
+
+void CPersistentWriter::EmitStringStatement(std::uint32_t iKey, const char* pText, std::size_t iLength)
+{
+    if (IsPlainCode(iKey) && iLength <= _MAX_STRING_LENGTH_)
+    {
+        // Most are a tag or a date: straight into what is gathered.
+        std::uint8_t* pOut = iLength <= _SHORT_BYTES_ ? Reserve(8 + iLength) : nullptr;
+        if (pOut != nullptr)
+        {
+            EncodeU16(pOut, static_cast<std::uint16_t>(iKey));
+            EncodeU16(pOut + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+            EncodeU16(pOut + 4, _CODE_STRING_);
+            EncodeU16(pOut + 6, static_cast<std::uint16_t>(iLength));
+            CopyShort(pOut + 8, pText, iLength);
+            Commit(8 + iLength);
+            return;
+        }
         std::uint8_t aBytes[8];
         EncodeU16(aBytes, static_cast<std::uint16_t>(iKey));
         EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
         EncodeU16(aBytes + 4, _CODE_STRING_);
-        EncodeU16(aBytes + 6, static_cast<std::uint16_t>(sValue.Length()));
+        EncodeU16(aBytes + 6, static_cast<std::uint16_t>(iLength));
         Emit(aBytes, sizeof(aBytes));
-        if (sValue.Length() > 0)
-            Emit(sValue.CStr(), sValue.Length());
+        if (iLength > 0)
+            Emit(pText, iLength);
         return;
     }
     WriteKey(iKey);
-    if (_bBinary)
-        WriteToken(CToken(sValue));
-    else
-    {
-        // The text form has no escape: a quote inside would end the string early and the
-        // rest of the line would be read as statements.
-        CString sQuoted = CString("\"") + sValue + "\"";
-        for (std::size_t i = 1; i + 1 < sQuoted.Length(); ++i)
-        {
-            if (sQuoted.GetAt(i) == '"')
-                sQuoted.At(i) = '\'';
-        }
-        WriteToken(CToken(_TOKEN_STRING_, sQuoted));
-    }
-    WriteNewLine();
+    WriteStringPayload(pText, iLength);
 }
 
 void CPersistentWriter::WriteKeyword(std::uint32_t iKey, std::uint32_t iValue)
@@ -425,7 +525,10 @@ void CPersistentWriter::WriteNamedObject(const CString& sName, const CPersistent
 void CPersistentWriter::WriteTextKeyword(const CString& sName, std::uint32_t iKind)
 {
     Indent();
-    WriteToken(CToken(sName));
+    if (_bBinary)
+        WriteStringPayload(sName.CStr(), sName.Length());
+    else
+        WriteToken(CToken(sName));
     WriteTokenKind(_TOKEN_EQUALS_);
     WriteTokenKind(iKind);
     WriteNewLine();
@@ -459,16 +562,9 @@ void CPersistentWriter::WriteData(std::uint32_t iKey, const CByteBuffer& buffer)
     EndBlock();
 }
 
-void CPersistentWriter::WriteTokenKind(std::uint32_t iKind)
+void CPersistentWriter::WriteTokenKindText(std::uint32_t iKind)
 {
-    if (_bBinary)
-    {
-        // Layout has no place in the stream: a code 16 would reach the reader as a token.
-        if (iKind != _TOKEN_NEWLINE_ && iKind != _TOKEN_INDENT_ && iKind != _TOKEN_SPACE_)
-            WriteCode(iKind);
-    }
-    else
-        _pStream->WriteString(KeywordToText(iKind));
+    _pStream->WriteString(KeywordToText(iKind));
 }
 
 void CPersistentWriter::WriteToken(const CToken& token)
@@ -557,20 +653,13 @@ void CPersistentWriter::WriteNewLine()
         WriteTokenKind(_TOKEN_NEWLINE_);
 }
 
-void CPersistentWriter::WriteCode(std::uint32_t iCode)
+void CPersistentWriter::WriteCodeAsText(std::uint32_t iCode)
 {
-    if (iCode > _MAX_CODE_)
-    {
-        // No 16-bit code can carry it; the text at least keeps the stream in step.
-        CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
-            << "Error: keyword id " << iCode << " does not fit the binary token stream; written as its text." << std::endl;
-        NoteFault();
-        WriteStringPayload(KeywordToText(iCode));
-        return;
-    }
-    std::uint8_t aBytes[2];
-    EncodeU16(aBytes, static_cast<std::uint16_t>(iCode));
-    Emit(aBytes, sizeof(aBytes));
+    // No 16-bit code can carry it; the text at least keeps the stream in step.
+    CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+        << "Error: keyword id " << iCode << " does not fit the binary token stream; written as its text." << std::endl;
+    NoteFault();
+    WriteStringPayload(KeywordToText(iCode));
 }
 
 void CPersistentWriter::WriteInt32Payload(std::uint16_t iCode, std::uint32_t iBits)
@@ -583,7 +672,11 @@ void CPersistentWriter::WriteInt32Payload(std::uint16_t iCode, std::uint32_t iBi
 
 void CPersistentWriter::WriteStringPayload(const CString& sText)
 {
-    std::size_t iLength = sText.Length();
+    WriteStringPayload(sText.CStr(), sText.Length());
+}
+
+void CPersistentWriter::WriteLongStringPayload(const char* pText, std::size_t iLength)
+{
     if (iLength > _MAX_STRING_LENGTH_)
     {
         CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
@@ -597,5 +690,5 @@ void CPersistentWriter::WriteStringPayload(const CString& sText)
     EncodeU16(aBytes + 2, static_cast<std::uint16_t>(iLength));
     Emit(aBytes, sizeof(aBytes));
     if (iLength > 0)
-        Emit(sText.CStr(), iLength);
+        Emit(pText, iLength);
 }

@@ -18,6 +18,7 @@
 // not catch it. The writer owns its stream and deletes it when it is destroyed.
 #pragma once
 
+#include "foundation/binarytokenformat.h"
 #include "foundation/token.h"
 
 #include <cstdint>
@@ -73,14 +74,34 @@ public:
     // blank, in binary its raw thousandths, as WriteFixedPoint writes them: a machine that
     // reads the binary form holds every amount as the writer held it.
     void WriteFixedPointValue(CFixedPoint fValue);
+    // The amounts one after the other as WriteFixedPointValue writes each.
+    void WriteFixedPointValues(const CFixedPoint* pfValues, std::size_t iCount);
     // One bare value of a list of integers: in text "%d" and a blank, in binary the integer.
     void WriteIntValue(std::int32_t iValue);
     // The integers one after the other as WriteIntValue writes each.
     void WriteIntValues(const std::int32_t* piValues, std::size_t iCount);
+    // One bare float value as WriteFloat writes it (a token's "%f" text in both forms).
+    void WriteFloatValue(float fValue);
+    // The bytes WriteIntValues gives in the binary form for the integers, added to aBytes:
+    // for a list that only grows, whose bytes may be kept and given out with
+    // WriteEncodedValues.
+    static void EncodeIntValues(const std::int32_t* piValues, std::size_t iCount, std::vector<std::uint8_t>& aBytes);
+    // The same for one word as WriteWordValue writes it (at most 65535 characters).
+    static void EncodeWordValue(const char* pText, std::size_t iLength, std::vector<std::uint8_t>& aBytes);
+    // Bytes of the Encode functions, in the binary form only.
+    void WriteEncodedValues(const std::vector<std::uint8_t>& aBytes);
     // yes or no, without quotes.
     void WriteBool(std::uint32_t iKey, bool bValue);
     // The text in double quotes.
     void WriteString(std::uint32_t iKey, const CString& sValue);
+    // The same for iLength characters, without making a string of them.
+    void WriteString(std::uint32_t iKey, const char* pText, std::size_t iLength);
+    // The key and the characters as one bare token, without quotes in the text form (a
+    // string token in the binary form), as WriteToken writes a string token.
+    void WriteWordStatement(std::uint32_t iKey, const char* pText, std::size_t iLength);
+    // One bare word of a braced list: in text the characters and a blank, in binary a
+    // string token.
+    void WriteWordValue(const char* pText, std::size_t iLength);
     // The value keyword's text without quotes; its code in the binary form.
     void WriteKeyword(std::uint32_t iKey, std::uint32_t iValue);
     // A block of the statements id (the number, "%u") and idtype (the type, "%d").
@@ -137,24 +158,41 @@ public:
 
 private:
     void WriteNewLine();
-    // A float as WriteFloat writes it, without the key.
-    void WriteFloatValue(float fValue);
+    void WriteTokenKindText(std::uint32_t iKind);
     void WriteCode(std::uint32_t iCode);
+    // A keyword id above the codes, as its text.
+    void WriteCodeAsText(std::uint32_t iCode);
     // A code that goes out as it is: no layout kind, no keyword id above the codes.
     static bool IsPlainCode(std::uint32_t iKind);
     // Key, "=", and a value of a code with a 32-bit payload, in one piece.
     void EmitStatement(std::uint32_t iKey, std::uint16_t iCode, std::uint32_t iBits);
     void WriteInt32Payload(std::uint16_t iCode, std::uint32_t iBits);
     void WriteStringPayload(const CString& sText);
+    // A short one (a tag, a date) goes straight into what is gathered.
+    void WriteStringPayload(const char* pText, std::size_t iLength);
+    void WriteLongStringPayload(const char* pText, std::size_t iLength);
+    void WriteWordText(const char* pText, std::size_t iLength);
+    // At most _SHORT_BYTES_ bytes, with loads and stores of whole words that stay inside both.
+    static void CopyShort(std::uint8_t* pOut, const char* pText, std::size_t iLength);
+    // Key, "=", and a string token, in one piece where the key is a plain code.
+    void EmitStringStatement(std::uint32_t iKey, const char* pText, std::size_t iLength);
     // Every binary byte goes out here; most writes are a few bytes of a size known where
-    // they are made, which the inline copy turns into a move.
+    // they are made, which the inline copy turns into a move. A long piece (a replay) goes
+    // to the stream as it is, after what is gathered: copying it first would cost more than
+    // the call it saves.
     void Emit(const void* pBytes, std::size_t iSize);
     void EmitOutsideBuffer(const void* pBytes, std::size_t iSize);
+    // Room for iSize bytes at the end of what is gathered, to be filled and then given out
+    // with Commit; null when the writer gathers nothing or the piece is a long one.
+    std::uint8_t* Reserve(std::size_t iSize);
+    void Commit(std::size_t iSize);
     void Record(const void* pBytes, std::size_t iSize);
     // A write logged an error: the recording is not to be replayed.
     void NoteFault();
 
     static constexpr std::size_t _BUFFER_BYTES_ = 4096;
+    static constexpr std::size_t _DIRECT_BYTES_ = 256;     // a piece this long is not gathered
+    static constexpr std::size_t _SHORT_BYTES_ = 16;        // a string copied without a call
 
     std::int32_t _iDepth;   // block depth; -1 marks the top level of a file
     CFile* _pStream;        // the output, owned
@@ -169,13 +207,92 @@ inline void CPersistentWriter::Emit(const void* pBytes, std::size_t iSize)
 {
     if (_pRecording != nullptr)
         Record(pBytes, iSize);
-    if (_pBuffer != nullptr && iSize <= _BUFFER_BYTES_ - _iPending)
+    if (_pBuffer != nullptr && iSize < _DIRECT_BYTES_ && iSize <= _BUFFER_BYTES_ - _iPending)
     {
         std::memcpy(_pBuffer.get() + _iPending, pBytes, iSize);
         _iPending += iSize;
         return;
     }
     EmitOutsideBuffer(pBytes, iSize);
+}
+inline std::uint8_t* CPersistentWriter::Reserve(std::size_t iSize)
+{
+    if (_pBuffer == nullptr || iSize >= _DIRECT_BYTES_)
+        return nullptr;
+    if (iSize > _BUFFER_BYTES_ - _iPending)
+        Flush();
+    return _pBuffer.get() + _iPending;
+}
+inline void CPersistentWriter::Commit(std::size_t iSize)
+{
+    if (_pRecording != nullptr)
+        Record(_pBuffer.get() + _iPending, iSize);
+    _iPending += iSize;
+}
+inline void CPersistentWriter::WriteCode(std::uint32_t iCode)
+{
+    if (iCode > BinaryTokenFormat::_MAX_CODE_)
+    {
+        WriteCodeAsText(iCode);
+        return;
+    }
+    std::uint8_t aBytes[2];
+    BinaryTokenFormat::EncodeU16(aBytes, static_cast<std::uint16_t>(iCode));
+    Emit(aBytes, sizeof(aBytes));
+}
+inline void CPersistentWriter::CopyShort(std::uint8_t* pOut, const char* pText, std::size_t iLength)
+{
+    if (iLength >= 8)
+    {
+        std::uint64_t iFirst = 0, iLast = 0;
+        std::memcpy(&iFirst, pText, 8);
+        std::memcpy(&iLast, pText + iLength - 8, 8);
+        std::memcpy(pOut, &iFirst, 8);
+        std::memcpy(pOut + iLength - 8, &iLast, 8);
+    }
+    else if (iLength >= 4)
+    {
+        std::uint32_t iFirst = 0, iLast = 0;
+        std::memcpy(&iFirst, pText, 4);
+        std::memcpy(&iLast, pText + iLength - 4, 4);
+        std::memcpy(pOut, &iFirst, 4);
+        std::memcpy(pOut + iLength - 4, &iLast, 4);
+    }
+    else
+    {
+        for (std::size_t i = 0; i < iLength; ++i)
+            pOut[i] = static_cast<std::uint8_t>(pText[i]);
+    }
+}
+inline void CPersistentWriter::WriteStringPayload(const char* pText, std::size_t iLength)
+{
+    if (iLength <= _SHORT_BYTES_)
+    {
+        if (std::uint8_t* pOut = Reserve(4 + iLength))
+        {
+            BinaryTokenFormat::EncodeU16(pOut, BinaryTokenFormat::_CODE_STRING_);
+            BinaryTokenFormat::EncodeU16(pOut + 2, static_cast<std::uint16_t>(iLength));
+            CopyShort(pOut + 4, pText, iLength);
+            Commit(4 + iLength);
+            return;
+        }
+    }
+    WriteLongStringPayload(pText, iLength);
+}
+inline void CPersistentWriter::WriteWordValue(const char* pText, std::size_t iLength)
+{
+    if (_bBinary)
+        WriteStringPayload(pText, iLength);
+    else
+        WriteWordText(pText, iLength);
+}
+inline void CPersistentWriter::WriteTokenKind(std::uint32_t iKind)
+{
+    if (!_bBinary)
+        WriteTokenKindText(iKind);
+    // Layout has no place in the stream: a code 16 would reach the reader as a token.
+    else if (iKind != _TOKEN_NEWLINE_ && iKind != _TOKEN_INDENT_ && iKind != _TOKEN_SPACE_)
+        WriteCode(iKind);
 }
 inline bool CPersistentWriter::IsBinary() const { return _bBinary; }
 inline std::int32_t CPersistentWriter::GetDepth() const { return _iDepth; }

@@ -219,8 +219,7 @@ void CCountryLedger::WriteTable(CPersistentWriter& writer, std::uint32_t iKey, c
     writer.WriteKey(iKey);
     writer.WriteTokenKind(_TOKEN_OPEN_BRACE_);
     // Both forms keep every thousandth: a float would lose some of large sums.
-    for (const CFixedPoint& fEntry : afTable)
-        writer.WriteFixedPointValue(fEntry);
+    writer.WriteFixedPointValues(afTable.data(), afTable.size());
     writer.WriteTokenKind(_TOKEN_CLOSE_BRACE_);
     writer.WriteTokenKind(_TOKEN_NEWLINE_);
 }

@@ -4,11 +4,51 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+    // The texts of the dates written last, by their raw value: the text is a function of
+    // the raw value alone, so a kept one is the one ToString would make.
+    struct SDateTextEntry
+    {
+        std::int64_t _iRaw = 0;
+        bool _bSet = false;
+        std::size_t _iLength = 0;
+        char _acText[36] = {};      // three numbers of at most eleven characters, two dots
+    };
+    constexpr int DATE_TEXT_BITS = 10;
+    constexpr std::size_t DATE_TEXT_ENTRIES = std::size_t{1} << DATE_TEXT_BITS;
+    thread_local SDateTextEntry t_aDateTexts[DATE_TEXT_ENTRIES];
+}
+
+SDateText GetDateText(const CDate& date)
+{
+    const std::int64_t iRaw = date.GetRaw();
+    const std::uint64_t iMixed = static_cast<std::uint64_t>(iRaw) * 0x9e3779b97f4a7c15ull;
+    SDateTextEntry& entry = t_aDateTexts[iMixed >> (64 - DATE_TEXT_BITS)];
+    if (!entry._bSet || entry._iRaw != iRaw)
+    {
+        const CString sText = date.ToString();
+        entry._iLength = std::min(sText.Length(), sizeof(entry._acText));
+        std::memcpy(entry._acText, sText.CStr(), entry._iLength);
+        entry._iRaw = iRaw;
+        entry._bSet = true;
+    }
+    return SDateText{entry._acText, entry._iLength};
+}
+
 void WriteDateStatement(CPersistentWriter& writer, std::uint32_t iKey, const CDate& date)
 {
-    writer.WriteKey(iKey);
-    writer.WriteToken(CToken(date.ToString()));
-    writer.WriteTokenKind(_TOKEN_NEWLINE_);
+    const SDateText text = GetDateText(date);
+    writer.WriteWordStatement(iKey, text._pText, text._iLength);
+}
+
+void WriteDateWord(CPersistentWriter& writer, const CDate& date)
+{
+    const SDateText text = GetDateText(date);
+    writer.WriteWordValue(text._pText, text._iLength);
 }
 
 void ReadDateValue(CPersistentReader& reader, CDate& date)

@@ -2,6 +2,7 @@
 // from either form.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 class CDate;
@@ -10,3 +11,14 @@ class CPersistentWriter;
 
 void WriteDateStatement(CPersistentWriter& writer, std::uint32_t iKey, const CDate& date);
 void ReadDateValue(CPersistentReader& reader, CDate& date);
+
+// The characters of date.ToString(), without making a string each time: a save or a
+// checksum writes a few distinct dates many thousand times. Valid until the next call.
+struct SDateText
+{
+    const char* _pText;
+    std::size_t _iLength;
+};
+SDateText GetDateText(const CDate& date);
+// One date as a bare word of a braced list (CPersistentWriter::WriteWordValue).
+void WriteDateWord(CPersistentWriter& writer, const CDate& date);

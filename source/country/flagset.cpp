@@ -74,12 +74,13 @@ void CFlagSet::Insert(const CString& sName, void* pValue)
 
 void CFlagSet::WriteMembers(CPersistentWriter& writer) const
 {
-    for (void* pValue : GetValuesInOrder())
-    {
-        const CFlagEntry* pEntry = static_cast<const CFlagEntry*>(pValue);
-        if (pEntry->IsSet())
-            writer.WriteTextKeyword(pEntry->GetName(), _KEYWORD_YES_);
-    }
+    VisitValuesInOrder(
+        [](void* pWriter, void* pValue) {
+            const CFlagEntry* pEntry = static_cast<const CFlagEntry*>(pValue);
+            if (pEntry->IsSet())
+                static_cast<CPersistentWriter*>(pWriter)->WriteTextKeyword(pEntry->GetName(), _KEYWORD_YES_);
+        },
+        &writer);
 }
 
 void CFlagSet::HandleToken(CPersistentReader& reader, std::uint32_t)

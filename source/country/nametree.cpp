@@ -187,40 +187,60 @@ int CNameTree::GetDepth() const
 
 std::vector<void*> CNameTree::GetValuesInOrder() const
 {
-    // An explicit stack: a name from a save may be as long as the file allows.
+    std::vector<void*> apValues;
+    VisitValuesInOrder([](void* pContext, void* pValue) { static_cast<std::vector<void*>*>(pContext)->push_back(pValue); },
+                       &apValues);
+    return apValues;
+}
+
+void CNameTree::VisitValuesInOrder(void (*pfVisit)(void* pContext, void* pValue), void* pContext) const
+{
+    // An explicit stack: a name from a save may be as long as the file allows. Its first
+    // steps are kept here, so that a walk of a small tree allocates nothing.
     struct SStep
     {
         const SNode* _pNode;
         int _iStage;    // 0 low side next, 1 own pointer and equal side, 2 high side
     };
-    std::vector<void*> apValues;
-    std::vector<SStep> aStack;
+    constexpr std::size_t FIXED_STEPS = 32;
+    SStep aFixed[FIXED_STEPS];
+    std::vector<SStep> aMore;
+    std::size_t iDepth = 0;
+    const auto push = [&](const SNode* pNode) {
+        if (iDepth < FIXED_STEPS)
+            aFixed[iDepth] = SStep{pNode, 0};
+        else if (iDepth - FIXED_STEPS < aMore.size())
+            aMore[iDepth - FIXED_STEPS] = SStep{pNode, 0};
+        else
+            aMore.push_back(SStep{pNode, 0});
+        ++iDepth;
+    };
+    const auto top = [&]() -> SStep& { return iDepth <= FIXED_STEPS ? aFixed[iDepth - 1] : aMore[iDepth - 1 - FIXED_STEPS]; };
     if (_pRoot != nullptr)
-        aStack.push_back(SStep{_pRoot, 0});
-    while (!aStack.empty())
+        push(_pRoot);
+    while (iDepth > 0)
     {
-        SStep& step = aStack.back();
+        SStep& step = top();
         const SNode* pNode = step._pNode;
         if (step._iStage == 0)
         {
             step._iStage = 1;
             if (pNode->_pLow != nullptr)
-                aStack.push_back(SStep{pNode->_pLow, 0});
+                push(pNode->_pLow);
         }
         else if (step._iStage == 1)
         {
             step._iStage = 2;
             if (pNode->_pValue != nullptr)
-                apValues.push_back(pNode->_pValue);
+                pfVisit(pContext, pNode->_pValue);
             if (pNode->_pEqual != nullptr)
-                aStack.push_back(SStep{pNode->_pEqual, 0});
+                push(pNode->_pEqual);
         }
         else
         {
-            aStack.pop_back();
+            --iDepth;
             if (pNode->_pHigh != nullptr)
-                aStack.push_back(SStep{pNode->_pHigh, 0});
+                push(pNode->_pHigh);
         }
     }
-    return apValues;
 }

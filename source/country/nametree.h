@@ -58,6 +58,9 @@ protected:
     // The stored pointers in name order: at each node its low side, its own pointer, its
     // equal side, its high side; a name comes before every longer name it begins.
     std::vector<void*> GetValuesInOrder() const;
+    // The same pointers in the same order handed to pfVisit(pContext, pointer) one by one,
+    // without gathering them: the saves and checksums walk every flag set.
+    void VisitValuesInOrder(void (*pfVisit)(void* pContext, void* pValue), void* pContext) const;
 
 private:
     struct SPending

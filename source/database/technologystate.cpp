@@ -182,7 +182,7 @@ void CTechnologyState::WriteMembers(CPersistentWriter& writer) const
         writer.WriteTokenKind(_TOKEN_OPEN_BRACE_);
         writer.WriteToken(CToken(static_cast<std::int32_t>(_aiLevels[i])));
         writer.WriteTokenKind(_TOKEN_SPACE_);
-        writer.WriteToken(CToken(static_cast<float>(_afInvestments[i].ToDouble())));
+        writer.WriteFloatValue(static_cast<float>(_afInvestments[i].ToDouble()));
         writer.WriteTokenKind(_TOKEN_CLOSE_BRACE_);
         writer.WriteTokenKind(_TOKEN_NEWLINE_);
     }

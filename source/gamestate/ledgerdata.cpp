@@ -34,9 +34,36 @@ CLedgerData::~CLedgerData() = default;
 
 void CLedgerData::WriteMembers(CPersistentWriter& writer) const
 {
-    WriteSeries(writer, _KEYWORD_LEDGER_DATA_Y_, _aYValues);
-    WriteSeries(writer, _KEYWORD_LEDGER_DATA_X_, _aXValues);
+    if (writer.IsBinary())
+    {
+        WriteKeptSeries(writer, _KEYWORD_LEDGER_DATA_Y_, _aYValues, _aYBytes);
+        WriteKeptSeries(writer, _KEYWORD_LEDGER_DATA_X_, _aXValues, _aXBytes);
+    }
+    else
+    {
+        WriteSeries(writer, _KEYWORD_LEDGER_DATA_Y_, _aYValues);
+        WriteSeries(writer, _KEYWORD_LEDGER_DATA_X_, _aXValues);
+    }
     writer.WriteString(_KEYWORD_NAME_, _sName);
+}
+
+void CLedgerData::WriteKeptSeries(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<std::int32_t>& aValues,
+                                  std::vector<std::uint8_t>& aBytes)
+{
+    if (aValues.empty())
+        return;
+    constexpr std::size_t VALUE_BYTES = 6;
+    std::size_t iKept = aBytes.size() / VALUE_BYTES;
+    if (iKept > aValues.size())
+    {
+        aBytes.clear();
+        iKept = 0;
+    }
+    CPersistentWriter::EncodeIntValues(aValues.data() + iKept, aValues.size() - iKept, aBytes);
+    writer.WriteKey(iKey);
+    writer.BeginBlock();
+    writer.WriteEncodedValues(aBytes);
+    writer.EndBlock();
 }
 
 void CLedgerData::HandleToken(CPersistentReader& reader, std::uint32_t iKey)

@@ -27,7 +27,14 @@ public:
     const std::vector<std::int32_t>& GetXValues() const { return _aXValues; }
 
 private:
+    // A series' binary bytes, kept: the values are only ever appended to, so the bytes of
+    // the values written before stay theirs and only the new ones are encoded.
+    static void WriteKeptSeries(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<std::int32_t>& aValues,
+                                std::vector<std::uint8_t>& aBytes);
+
     CString _sName;                         // the tag letters; "Empty" when a save gives none
     std::vector<std::int32_t> _aYValues;
     std::vector<std::int32_t> _aXValues;    // the years
+    mutable std::vector<std::uint8_t> _aYBytes;     // the binary form of the first values
+    mutable std::vector<std::uint8_t> _aXBytes;
 };

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "country/country.h"
+#include "country/datestatement.h"
 #include "country/relation.h"
 #include "database/countrydatabase.h"
 #include "database/gamelogchannel.h"
@@ -119,7 +120,88 @@ CWar::~CWar()
     }
 }
 
+// Everything the members' bytes are made from: the texts, the tags, the date, and the
+// history's change count (which moves at every change below the root, as its own kept bytes
+// rely on). While all of it stands, the bytes written last are the bytes a write gives now.
+struct CWar::SWriteCache
+{
+    CString sName;
+    std::vector<CCountryTag> aAttackers;
+    std::vector<CCountryTag> aDefenders;
+    CCountryTag successionTarget;
+    CDate lastActionDate;
+    std::uint64_t iHistoryCount = 0;
+    bool bWritten = false;      // the members above were written once
+    bool bRecorded = false;     // the recording holds their bytes
+    CPersistentRecording recording;
+
+    static bool SameSide(const std::vector<CCountryTag>& aKept, const CList<CCountryTag>& side)
+    {
+        if (aKept.size() != static_cast<std::size_t>(side.GetCount()))
+            return false;
+        std::size_t i = 0;
+        for (const CCountryTag& tag : side)
+        {
+            if (!(aKept[i++] == tag))
+                return false;
+        }
+        return true;
+    }
+
+    static void KeepSide(std::vector<CCountryTag>& aKept, const CList<CCountryTag>& side)
+    {
+        aKept.clear();
+        for (const CCountryTag& tag : side)
+            aKept.push_back(tag);
+    }
+};
+
 void CWar::WriteMembers(CPersistentWriter& writer) const
+{
+    if (!writer.IsBinary() || writer.IsRecording())
+    {
+        WriteMembersAfresh(writer);
+        return;
+    }
+    if (_pWriteCache == nullptr)
+        _pWriteCache = std::make_unique<SWriteCache>();
+    SWriteCache& cache = *_pWriteCache;
+    const CString sName = GetName();
+    const CWarHistoryBlock& history = GetHistory();
+    const std::uint64_t iHistoryCount = history.GetChangeCount();
+    const bool bSame = cache.bWritten && cache.sName == sName && SWriteCache::SameSide(cache.aAttackers, _attackers)
+                       && SWriteCache::SameSide(cache.aDefenders, _defenders) && cache.successionTarget == _successionTarget
+                       && cache.lastActionDate == _lastActionDate && cache.iHistoryCount == iHistoryCount;
+    if (bSame && cache.bRecorded)
+    {
+        writer.Replay(cache.recording);
+        return;
+    }
+    if (!bSame)
+    {
+        // A war that changes between writes (a running one) is written as it is, its history
+        // from the root's own kept bytes; one that stood since the last write is recorded.
+        cache.bRecorded = false;
+        WriteMembersAfresh(writer);
+    }
+    else
+    {
+        writer.BeginRecording(cache.recording, false);
+        WriteMembersAfresh(writer);
+        cache.bRecorded = writer.EndRecording();
+    }
+    cache.sName = sName;
+    SWriteCache::KeepSide(cache.aAttackers, _attackers);
+    SWriteCache::KeepSide(cache.aDefenders, _defenders);
+    cache.successionTarget = _successionTarget;
+    cache.lastActionDate = _lastActionDate;
+    // A write that moved the count (none should) leaves nothing to replay.
+    cache.iHistoryCount = iHistoryCount;
+    cache.bWritten = history.GetChangeCount() == iHistoryCount;
+    cache.bRecorded = cache.bRecorded && cache.bWritten;
+}
+
+void CWar::WriteMembersAfresh(CPersistentWriter& writer) const
 {
     writer.WriteString(_KEYWORD_NAME_, GetName());
     const CWarHistoryBlock& history = GetHistory();
@@ -131,7 +213,8 @@ void CWar::WriteMembers(CPersistentWriter& writer) const
         writer.WriteString(_KEYWORD_DEFENDER_, tag.GetText());
     if (IsSuccessionWar())
         writer.WriteString(_KEYWORD_SUCCESSION_, _successionTarget.GetText());
-    writer.WriteString(_KEYWORD_ACTION_, _lastActionDate.ToString());
+    const SDateText action = GetDateText(_lastActionDate);
+    writer.WriteString(_KEYWORD_ACTION_, action._pText, action._iLength);
 }
 
 void CWar::HandleToken(CPersistentReader& reader, std::uint32_t iKey)

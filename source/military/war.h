@@ -38,7 +38,8 @@ public:
     ~CWar() override;
 
     // name, history, each attacker, each defender, the succession target (when there is
-    // one), the last action date.
+    // one), the last action date. A war written twice over with nothing of that changed
+    // (an ended one) keeps its binary bytes and gives them again while it stays so.
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     // A loaded game's war lists the battles of its history.
@@ -128,9 +129,14 @@ private:
     // The ally take-over message of a new leader of the side.
     void SendTakeOverMessage(const CCountryTag& tag, bool bAttacker) const;
 
+    // What WriteMembers wrote last and from what.
+    struct SWriteCache;
+    void WriteMembersAfresh(CPersistentWriter& writer) const;
+
     CDate _lastActionDate;      // the white peace comes three quiet years after it
     CList<CCountryTag> _attackers;
     CList<CCountryTag> _defenders;
     CCountryTag _successionTarget;
     bool _bReading = false;     // a save's member is being added
+    mutable std::unique_ptr<SWriteCache> _pWriteCache;
 };

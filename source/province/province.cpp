@@ -4,6 +4,7 @@
 #include "province/provincegroup.h"
 
 #include "country/country.h"
+#include "country/datestatement.h"
 #include "database/building.h"
 #include "database/buildingdatabase.h"
 #include "database/countrydatabase.h"
@@ -39,6 +40,7 @@
 #include "province/port.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ostream>
 
 namespace
@@ -69,31 +71,73 @@ namespace
     }
 
     // A braced list of words, each followed by a blank in the text form (tokens need none).
-    void WriteWordList(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<CString>& asWords)
+    void BeginWordList(CPersistentWriter& writer, std::uint32_t iKey)
     {
         writer.WriteKey(iKey);
         writer.WriteTokenKind(_TOKEN_OPEN_BRACE_);
-        for (const CString& sWord : asWords)
-            writer.WriteToken(CToken(_TOKEN_STRING_, writer.IsBinary() ? sWord : sWord + " "));
+    }
+
+    void EndWordList(CPersistentWriter& writer)
+    {
         writer.WriteTokenKind(_TOKEN_CLOSE_BRACE_);
         writer.WriteTokenKind(_TOKEN_NEWLINE_);
     }
 
-    void WriteDateList(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<CDate>& aDates)
+    // The binary words of date lists written last, with the dates they are made from: many
+    // provinces hold the same list, and a list's words depend on its dates alone.
+    struct SKeptDateList
     {
-        std::vector<CString> asDates;
-        asDates.reserve(aDates.size());
+        std::vector<std::int64_t> aiRaw;
+        std::vector<std::uint8_t> aBytes;
+    };
+    constexpr int KEPT_DATE_LIST_BITS = 10;
+    thread_local SKeptDateList t_aKeptDateLists[std::size_t{1} << KEPT_DATE_LIST_BITS];
+
+    const std::vector<std::uint8_t>& DateListBytes(const std::vector<CDate>& aDates)
+    {
+        std::uint64_t iHash = aDates.size();
         for (const CDate& date : aDates)
-            asDates.push_back(date.ToString());
-        WriteWordList(writer, iKey, asDates);
+            iHash = (iHash ^ static_cast<std::uint64_t>(date.GetRaw())) * 0x9e3779b97f4a7c15ull;
+        SKeptDateList& kept = t_aKeptDateLists[iHash >> (64 - KEPT_DATE_LIST_BITS)];
+        bool bSame = kept.aiRaw.size() == aDates.size();
+        for (std::size_t i = 0; bSame && i < aDates.size(); ++i)
+            bSame = kept.aiRaw[i] == aDates[i].GetRaw();
+        if (!bSame)
+        {
+            kept.aiRaw.clear();
+            kept.aBytes.clear();
+            for (const CDate& date : aDates)
+            {
+                kept.aiRaw.push_back(date.GetRaw());
+                const SDateText text = GetDateText(date);
+                CPersistentWriter::EncodeWordValue(text._pText, text._iLength, kept.aBytes);
+            }
+        }
+        return kept.aBytes;
     }
 
-    void ReadDateValue(CPersistentReader& reader, CDate& date)
+    void WriteDateList(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<CDate>& aDates)
     {
-        if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
-            reader.ReadObject(date);
+        BeginWordList(writer, iKey);
+        if (writer.IsBinary())
+            writer.WriteEncodedValues(DateListBytes(aDates));
         else
-            date.SetFromText(reader.GetValue().GetText());
+        {
+            for (const CDate& date : aDates)
+                WriteDateWord(writer, date);
+        }
+        EndWordList(writer);
+    }
+
+    // A tag's letters as its GetText holds them: up to the first zero.
+    std::size_t LettersLength(const char* pLetters)
+    {
+        return pLetters[0] == '\0' ? 0 : pLetters[1] == '\0' ? 1 : pLetters[2] == '\0' ? 2 : 3;
+    }
+
+    void WriteTagString(CPersistentWriter& writer, std::uint32_t iKey, const CCountryTag& tag)
+    {
+        writer.WriteString(iKey, tag.GetLetters(), LettersLength(tag.GetLetters()));
     }
 
     bool IsYes(CPersistentReader& reader)
@@ -488,11 +532,11 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
 {
     writer.WriteObject(_KEYWORD_FLAGS_, _flags);
     if (_owner.NamesCountry())
-        writer.WriteString(_KEYWORD_OWNER_, _owner.GetText());
+        WriteTagString(writer, _KEYWORD_OWNER_, _owner);
     if (_controller.NamesCountry())
-        writer.WriteString(_KEYWORD_CONTROLLER_, _controller.GetText());
+        WriteTagString(writer, _KEYWORD_CONTROLLER_, _controller);
     for (const CCountryTag& core : _aCores)
-        writer.WriteString(_KEYWORD_CORE_, core.GetText());
+        WriteTagString(writer, _KEYWORD_CORE_, core);
     if (IsReal(_pCulture))
         writer.WriteKeyword(_KEYWORD_CULTURE_, _pCulture->GetKeyword());
     if (IsReal(_pReligion))
@@ -524,16 +568,33 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
         WriteDateList(writer, _KEYWORD_DISCOVERY_DATES_, _aDiscoveryDates);
     if (!_aReligionDates.empty())
         WriteDateList(writer, _KEYWORD_DISCOVERY_RELIGION_DATES_, _aReligionDates);
-    std::vector<CString> asDiscoverers;
+    BeginWordList(writer, _KEYWORD_DISCOVERED_BY_);
     if (const CCountryDatabase* pCountries = PeekCountryDatabase())
     {
-        for (std::size_t i = 0; i < _aiDiscoveredBy.size() && static_cast<int>(i) < pCountries->GetCount(); ++i)
+        // Most countries have not discovered a province: eight flags are passed at once.
+        const std::uint8_t* piFlags = _aiDiscoveredBy.data();
+        const std::size_t iCount = std::min(_aiDiscoveredBy.size(), static_cast<std::size_t>(CountOf(pCountries->GetCount())));
+        for (std::size_t i = 0; i < iCount;)
         {
-            if (_aiDiscoveredBy[i] != 0)
-                asDiscoverers.push_back(pCountries->GetTag(static_cast<int>(i)).GetText());
+            std::uint64_t iEight = 0;
+            if (i + sizeof(iEight) <= iCount)
+            {
+                std::memcpy(&iEight, piFlags + i, sizeof(iEight));
+                if (iEight == 0)
+                {
+                    i += sizeof(iEight);
+                    continue;
+                }
+            }
+            if (piFlags[i] != 0)
+            {
+                const CCountryTag tag = pCountries->GetTag(static_cast<int>(i));
+                writer.WriteWordValue(tag.GetLetters(), LettersLength(tag.GetLetters()));
+            }
+            ++i;
         }
     }
-    WriteWordList(writer, _KEYWORD_DISCOVERED_BY_, asDiscoverers);
+    EndWordList(writer);
     if (_fNativeSize != CFixedPoint(0))
     {
         writer.WriteFixedPoint(_KEYWORD_NATIVE_SIZE_, _fNativeSize);
@@ -541,7 +602,10 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
         writer.WriteInt(_KEYWORD_NATIVE_FEROCITY_, _iNativeFerocity);
     }
     if (IsLooted())
-        writer.WriteString(_KEYWORD_LOOTED_, _looted.ToString());
+    {
+        const SDateText looted = GetDateText(_looted);
+        writer.WriteString(_KEYWORD_LOOTED_, looted._pText, looted._iLength);
+    }
     if (_iWinter > 0)
         writer.WriteInt(_KEYWORD_WINTER_, _iWinter);
     // Kept, not worked out again on loading: the flag changes only when fleets move, control

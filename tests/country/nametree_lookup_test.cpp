@@ -1,10 +1,13 @@
-// The name tree behind flag sets: case-insensitive look-up, replacement under one name, and a
-// batch build that walks names in so the tree stays shallow.
+// The name tree behind flag sets: case-insensitive look-up, replacement under one name, a
+// batch build that walks names in so the tree stays shallow, and the walk in name order.
 #include <gtest/gtest.h>
 
 #include "country/nametree.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace
@@ -84,4 +87,44 @@ TEST(NameTreeLookup, ClearForgetsNamesAndPendingInsertions)
     EXPECT_EQ(nullptr, tree.Find("kept"));
     EXPECT_EQ(nullptr, tree.Find("pending"));
     EXPECT_EQ(0, tree.GetDepth());
+}
+
+// The walk in name order, as the flag sets are saved: a name before every longer name it
+// begins, case not counting; names longer than the walk's own steps take the long way.
+TEST(NameTreeLookup, TheWalkGivesTheValuesInNameOrder)
+{
+    class CWalkedTree : public CNameTree
+    {
+    public:
+        using CNameTree::GetValuesInOrder;
+        using CNameTree::VisitValuesInOrder;
+    };
+    const std::string sLong(45, 'm');
+    std::vector<std::string> asNames = {"beta", "Alpha", "alp", "gamma", "al", sLong, sLong + "a", sLong + "B", "z", "m"};
+    CWalkedTree tree;
+    for (std::string& sName : asNames)
+        tree.Insert(CString(sName.c_str()), &sName);
+    std::vector<std::string> asExpected = asNames;
+    std::sort(asExpected.begin(), asExpected.end(), [](const std::string& a, const std::string& b) {
+        std::string sA = a, sB = b;
+        for (char& c : sA)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : sB)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return sA < sB;
+    });
+    std::vector<std::string> asVisited;
+    tree.VisitValuesInOrder([](void* pContext, void* pValue) {
+        static_cast<std::vector<std::string>*>(pContext)->push_back(*static_cast<std::string*>(pValue));
+    }, &asVisited);
+    EXPECT_EQ(asExpected, asVisited);
+    std::vector<std::string> asListed;
+    for (void* pValue : tree.GetValuesInOrder())
+        asListed.push_back(*static_cast<std::string*>(pValue));
+    EXPECT_EQ(asExpected, asListed);
+    tree.Clear();
+    asVisited.clear();
+    tree.VisitValuesInOrder([](void* pContext, void*) { static_cast<std::vector<std::string>*>(pContext)->push_back("?"); },
+                            &asVisited);
+    EXPECT_TRUE(asVisited.empty());
 }

@@ -3,8 +3,13 @@
 #include "foundation/logchannel.h"
 #include "foundation/logtarget.h"
 #include "foundation/memorylogtarget.h"
+#include "scripttesthelpers.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -137,6 +142,69 @@ namespace
         EXPECT_EQ(aIds[0], CId(4712, 0));
         EXPECT_EQ(aIds[1], CId(4713, 9));
         EXPECT_EQ(aIds[2], CId(4714, 0));
+    }
+
+    // The registries keep their highest numbers between the checksums that ask: after every
+    // change that may move them the answer is the one a walk over every object gives.
+    TEST_F(IdRegistry, KeptHighestIdsFollowEveryChange)
+    {
+        const auto walked = [] {
+            std::vector<CId> aIds;
+            for (int i = 0; i < 3; ++i)
+                aIds.emplace_back(static_cast<std::uint16_t>(RUNTIME_ID_TYPE + i), 0);
+            for (const CId& probe : {CId(1, 1), CId(4713, 1)})
+            {
+                for (const CIdObject* pObject : GetIdRegistry(probe)->GetObjects())
+                {
+                    const int iIndex = static_cast<int>(pObject->GetId().GetType()) - RUNTIME_ID_TYPE;
+                    if (iIndex >= 0 && iIndex < 3 && pObject->GetId().GetNumber() > aIds[static_cast<std::size_t>(iIndex)].GetNumber())
+                        aIds[static_cast<std::size_t>(iIndex)].SetNumber(pObject->GetId().GetNumber());
+                }
+            }
+            return aIds;
+        };
+        const auto collected = [] {
+            CId aIds[3];
+            CollectHighestIds(aIds, 3);
+            return std::vector<CId>(aIds, aIds + 3);
+        };
+        class CIdHolder : public CIdObject
+        {
+        public:
+            using CIdObject::CIdObject;
+            void Renumber(const CId& id) { SetId(id); }
+        };
+        auto pLow = std::make_unique<CIdHolder>(CId(4713, 5), "low");
+        auto pHigh = std::make_unique<CIdHolder>(CId(4713, 9), "high");
+        auto pData = std::make_unique<CIdHolder>(CId(4712, 4), "machine 0");
+        CIdObject source(CId(4713, 40), "source");
+        source.Unregister();    // only its id is wanted
+        struct SCase
+        {
+            const char* _pWhat;
+            std::function<void()> _change;
+        };
+        const std::vector<SCase> aCases = {
+            {"nothing", [] {}},
+            {"a higher object comes", [&] { pLow->Register(CId(4713, 12), "low"); }},
+            {"the highest goes", [&] { pLow.reset(); }},
+            {"a lower one goes", [&] { pData.reset(); }},
+            {"an id is set lower", [&] { pHigh->Renumber(CId(4713, 2)); }},
+            {"an id is assigned higher", [&] { static_cast<CIdObject&>(*pHigh) = source; }},
+            {"an id is read", [&] {
+                 ScriptTest::CMemoryReader reader("id={ id=3 idtype=4714 }\n", false);
+                 pHigh->Read(reader.Get());
+             }},
+            {"a new run-time id", [&] { pLow = std::make_unique<CIdHolder>(CId(), "new"); }},
+            {"the runtime registry is emptied", [] { InitIds(0, 1); }},
+        };
+        for (const SCase& change : aCases)
+        {
+            SCOPED_TRACE(change._pWhat);
+            change._change();
+            EXPECT_EQ(walked(), collected());
+            EXPECT_EQ(walked(), collected());
+        }
     }
 
     TEST_F(IdRegistry, ShutdownLeavesLiveObjectsUnregistered)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using ScriptTest::U16;
 using ScriptTest::U32;
@@ -184,5 +185,62 @@ namespace
         };
         EXPECT_EQ(Write(true, [](CPersistentWriter& writer) { writer.WriteTopLevel(CTopId()); }),
                   U16(11) + U16(1) + U16(20) + U32(9) + U16(21) + U16(1) + U16(12) + U32(7) + U16(4));
+    }
+
+    // The gathering writer puts short strings and codes straight into its buffer and hands
+    // long pieces over as they are: the bytes must be those of the plain writer wherever a
+    // piece falls against the buffer's end, also inside a recording.
+    TEST(PersistentWriterBinary, TheGatheringWriterGivesThePlainBytes)
+    {
+        const std::string sLong(300, 'q');
+        const auto writeAll = [&](CPersistentWriter& writer) {
+            for (int i = 0; i < 700; ++i)
+            {
+                const std::string sWord(static_cast<std::size_t>(i % 20), static_cast<char>('a' + i % 26));
+                writer.WriteString(_KEYWORD_NAME_, sWord.data(), sWord.size());
+                writer.WriteWordValue(sWord.data(), sWord.size());
+                writer.WriteWordStatement(_KEYWORD_X_, sWord.data(), sWord.size());
+                writer.WriteTokenKind(_TOKEN_OPEN_BRACE_);
+                if (i % 50 == 0)
+                    writer.WriteString(_KEYWORD_NAME_, CString(sLong.c_str()));
+            }
+        };
+        const std::string sPlain = Write(true, writeAll);
+        CPersistentRecording recording;
+        const std::string sGathered = Write(true, [&](CPersistentWriter& writer) {
+            writer.SetBuffered(true);
+            writer.WriteInt(_KEYWORD_Y_, 1);
+            writer.BeginRecording(recording, false);
+            writeAll(writer);
+            EXPECT_TRUE(writer.EndRecording());
+            writer.Flush();
+        });
+        const std::string sHead = U16(_KEYWORD_Y_) + U16(1) + U16(12) + U32(1);
+        EXPECT_EQ(sHead + sPlain, sGathered);
+        EXPECT_EQ(sPlain.size(), recording.GetSize());
+        EXPECT_EQ(sPlain, Write(true, [&](CPersistentWriter& writer) {
+            writer.SetBuffered(true);
+            writer.Replay(recording);
+        }));
+        // The text forms: a quoted string, a bare word and a blank, a bare statement.
+        EXPECT_EQ("name=\"ab\"\nab x=ab\n", Write(false, [](CPersistentWriter& writer) {
+            writer.WriteString(_KEYWORD_NAME_, "ab", 2);
+            writer.WriteWordValue("ab", 2);
+            writer.WriteWordStatement(_KEYWORD_X_, "ab", 2);
+        }));
+    }
+
+    // A list that only grows keeps its bytes: the kept ones and the new ones together are
+    // what WriteIntValues writes for the whole list.
+    TEST(PersistentWriterBinary, EncodedIntegersAreWhatTheListWrites)
+    {
+        std::vector<std::int32_t> aiValues = {0, -1, 2147483647};
+        std::vector<std::uint8_t> aBytes;
+        CPersistentWriter::EncodeIntValues(aiValues.data(), aiValues.size(), aBytes);
+        aiValues.push_back(-2147483647 - 1);
+        aiValues.push_back(77);
+        CPersistentWriter::EncodeIntValues(aiValues.data() + 3, 2, aBytes);
+        EXPECT_EQ(Write(true, [&](CPersistentWriter& writer) { writer.WriteIntValues(aiValues.data(), aiValues.size()); }),
+                  Write(true, [&](CPersistentWriter& writer) { writer.WriteEncodedValues(aBytes); }));
     }
 }

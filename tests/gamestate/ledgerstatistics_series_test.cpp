@@ -24,6 +24,16 @@ namespace
         return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
     }
 
+    std::string WrittenBinary(const CLedgerStatistics& set)
+    {
+        CByteBuffer buffer;
+        {
+            CPersistentWriter writer(new CMemoryFile(&buffer, false, CFile::_MODE_BINARY_));
+            set.Write(writer);
+        }
+        return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
+    }
+
     void ReadInto(CLedgerStatistics& set, const std::string& sText)
     {
         CByteBuffer source;
@@ -70,4 +80,34 @@ TEST(LedgerStatisticsSeries, TheSavedSetReadsBackToTheSameBytes)
     EXPECT_EQ(sFirst, Written(read));
     EXPECT_TRUE(read.GetYValues("NOR").empty());
     EXPECT_EQ((std::vector<std::int32_t>{120, -3}), read.GetYValues("SWE"));
+}
+
+// A series keeps its binary bytes between writes and adds only the new values': after every
+// kind of growth (a point added, a series made, a saved set read on top) the bytes are those
+// of a set that was never written before.
+TEST(LedgerStatisticsSeries, KeptBinaryBytesAreThoseOfAFreshSet)
+{
+    CLedgerStatistics set;
+    CLedgerStatistics fresh;
+    const auto add = [&](const char* pName, std::int32_t iY, std::int32_t iX) {
+        set.AddValue(pName, iY, iX);
+        fresh.AddValue(pName, iY, iX);
+    };
+    add("SWE", 120, 1454);
+    EXPECT_EQ(WrittenBinary(CLedgerStatistics(fresh)), WrittenBinary(set));
+    add("SWE", -7, 1455);
+    EXPECT_EQ(WrittenBinary(CLedgerStatistics(fresh)), WrittenBinary(set));
+    add("DAN", 80, 1455);
+    add("SWE", 2147483647, 1456);
+    EXPECT_EQ(WrittenBinary(CLedgerStatistics(fresh)), WrittenBinary(set));
+    const std::string sSaved = Written(fresh);
+    ReadInto(set, sSaved);
+    ReadInto(fresh, sSaved);
+    EXPECT_EQ(WrittenBinary(CLedgerStatistics(fresh)), WrittenBinary(set));
+    // A copy made after a write writes what its original writes, and grows on its own.
+    CLedgerStatistics copy(set);
+    copy.AddValue("DAN", 1, 1457);
+    fresh.AddValue("DAN", 1, 1457);
+    EXPECT_EQ(WrittenBinary(CLedgerStatistics(fresh)), WrittenBinary(copy));
+    EXPECT_NE(WrittenBinary(copy), WrittenBinary(set));
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -50,6 +51,8 @@ TEST_F(StateChecksumTest, TwoValuesOfOneMemberGiveTwoChecksumsAndTheFirstComesBa
         {"a province's base tax", [](bool b) { Province(2).SetBaseTax(CFixedPoint(b ? 3 : 4), false); }},
         {"a province's owner",
          [](bool b) { Province(1).SetOwner(Tag(b ? "SWE" : "DAN"), GetGameState().GetDate(), false, false); }},
+        // The discovery list is written from the flags and the tags' letters.
+        {"a province's discoverers", [](bool b) { Province(2).SetDiscoveredBy(Tag("DAN"), b); }},
         // The history's bytes are kept between checksums: a record added and taken away again
         // must show in both.
         {"a province's history",
@@ -121,4 +124,21 @@ TEST_F(StateChecksumTest, HowTheWritesSplitTheBytesLeavesTheHash)
     EXPECT_NE(HashBytes(aZeros, 8), HashBytes(aZeros, 9));
     EXPECT_NE(HashBytes(aZeros, 0), HashBytes(aZeros, 1));
     EXPECT_NE(HashBytes(aBytes.data(), 256), HashBytes(aBytes.data(), 257));
+}
+
+TEST_F(StateChecksumTest, TheHashOfKnownBytesStaysWhatItWas)
+{
+    // The checksums of earlier runs are compared with new ones: the hash itself must never
+    // change, however its sink is written.
+    std::vector<std::uint8_t> aBytes(1000);
+    for (std::size_t i = 0; i < aBytes.size(); ++i)
+        aBytes[i] = static_cast<std::uint8_t>(i * 131 + 7);
+    const std::vector<std::pair<std::uint32_t, std::uint64_t>> aKnown = {
+        {0u, 0x692de42146076c1dull},   {1u, 0xde366991b06b0a05ull},   {7u, 0x5c389c75aae49bd1ull},
+        {8u, 0x447ce7fcd5717786ull},   {9u, 0x23ae382a4a4d6cdcull},   {255u, 0x03c51c32181b3f37ull},
+        {256u, 0xbb7e5d5ca8bb7b8aull}, {257u, 0x70e68e62d3933283ull}, {600u, 0x5340142518645a32ull},
+        {1000u, 0xd64d694d7c3185e2ull},
+    };
+    for (const auto& [iSize, iHash] : aKnown)
+        EXPECT_EQ(iHash, HashBytes(aBytes.data(), iSize)) << iSize << " bytes";
 }

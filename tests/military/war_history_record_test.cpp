@@ -11,8 +11,10 @@
 #include "history/warhistory.h"
 #include "military/war.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -136,4 +138,53 @@ TEST_F(WarHistoryRecordTest, UndoingALeadersDepartureMakesItTheLeaderAgain)
     global.ExecuteRange(CDate("1455.1.1"), CDate("2.1.1"));
     EXPECT_TRUE(war.GetAttackers().IsEmpty());
     EXPECT_TRUE(war.GetDefenders().IsEmpty());
+}
+
+// A war written twice unchanged keeps its binary bytes: after each kind of change of what it
+// writes, the next write (and the one after, replayed) must be the bytes of a fresh write.
+TEST_F(WarHistoryRecordTest, KeptBinaryBytesFollowEveryChangeOfTheWar)
+{
+    // Inside a recording nothing kept is used: every part is written afresh.
+    const auto binary = [](const CWar& war, bool bFresh) {
+        CByteBuffer buffer;
+        {
+            CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_BINARY_));
+            CPersistentRecording recording;
+            if (bFresh)
+                writer.BeginRecording(recording, false);
+            writer.WriteObject(_KEYWORD_PREVIOUS_WAR_, war);
+            if (bFresh)
+                writer.EndRecording();
+        }
+        return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
+    };
+    CWar war;
+    war.SetName("The Test War");
+    war.AddAttacker(Tag("AAA"), false);
+    war.AddDefender(Tag("BBB"), false);
+    GetGameState().SetDate(CDate("1460.3.4"));
+    war.AddBattle(Battle("Ford"), true);
+    struct SCase
+    {
+        const char* _pWhat;
+        std::function<void()> _change;
+    };
+    const std::vector<SCase> aCases = {
+        {"nothing", [] {}},
+        {"the name", [&] { war.SetName("The Other War"); }},
+        {"an attacker joins", [&] { war.AddAttacker(Tag("CCC"), false); }},
+        {"an attacker leaves", [&] { war.RemoveAttacker(Tag("CCC"), false); }},
+        {"a defender joins with its history", [&] { war.AddDefender(Tag("CCC"), true); }},
+        {"the last action", [&] { war.SetLastActionDate(CDate("1461.2.3")); }},
+        {"the succession", [&] { war.SetSuccessionTarget(Tag("BBB")); }},
+        {"a battle in the history", [&] { war.AddBattle(Battle("Hill"), true); }},
+    };
+    for (const SCase& change : aCases)
+    {
+        SCOPED_TRACE(change._pWhat);
+        change._change();
+        const std::string sFresh = binary(war, true);
+        for (int iWrite = 0; iWrite < 3; ++iWrite)
+            EXPECT_EQ(sFresh, binary(war, false)) << "write " << iWrite;
+    }
 }

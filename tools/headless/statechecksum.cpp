@@ -43,7 +43,7 @@ namespace
     }
 }
 
-CHashingFile::CHashingFile(int iMode) : CFile(CString("Hashfile"), iMode, true), _iHash(SEED), _iSize(0), _iFill(0), _aBlock{} {}
+CHashingFile::CHashingFile(int iMode) : CFile(CString("Hashfile"), iMode, true), _iHash(SEED), _iSize(0), _iFill(0), _aWord{} {}
 
 char CHashingFile::ReadChar()
 {
@@ -75,57 +75,35 @@ void CHashingFile::WriteData(const void* pSource, std::uint32_t iSize)
 {
     const std::uint8_t* pBytes = static_cast<const std::uint8_t*>(pSource);
     _iSize += iSize;
-    // Most writes are a code or a payload of a few bytes.
-    if (iSize <= BLOCK_BYTES - _iFill && iSize <= 8)
+    if (_iFill > 0)
     {
-        for (std::uint32_t i = 0; i < iSize; ++i)
-            _aBlock[_iFill + i] = pBytes[i];
-        _iFill += iSize;
-        if (_iFill == BLOCK_BYTES)
-            HashBlock();
-        return;
-    }
-    while (iSize > 0)
-    {
-        if (_iFill == 0 && iSize >= BLOCK_BYTES)
-        {
-            // Whole blocks straight from the source: the same words in the same order.
-            _iHash = HashWords(_iHash, pBytes);
-            pBytes += BLOCK_BYTES;
-            iSize -= static_cast<std::uint32_t>(BLOCK_BYTES);
-            continue;
-        }
-        const std::size_t iTaken = std::min<std::size_t>(iSize, BLOCK_BYTES - _iFill);
-        std::memcpy(_aBlock + _iFill, pBytes, iTaken);
+        // The word the last write began.
+        const std::size_t iTaken = std::min<std::size_t>(iSize, WORD_BYTES - _iFill);
+        std::memcpy(_aWord + _iFill, pBytes, iTaken);
         _iFill += iTaken;
         pBytes += iTaken;
         iSize -= static_cast<std::uint32_t>(iTaken);
-        if (_iFill == BLOCK_BYTES)
-            HashBlock();
+        if (_iFill < WORD_BYTES)
+            return;
+        _iHash = Mix(_iHash, LoadWord(_aWord));
+        _iFill = 0;
     }
-}
-
-void CHashingFile::HashBlock()
-{
-    _iHash = HashWords(_iHash, _aBlock);
-    _iFill = 0;
-}
-
-std::uint64_t CHashingFile::HashWords(std::uint64_t iHash, const std::uint8_t* pBlock)
-{
-    for (std::size_t i = 0; i < BLOCK_BYTES; i += 8)
-        iHash = Mix(iHash, LoadWord(pBlock + i));
-    return iHash;
+    for (; iSize >= WORD_BYTES; iSize -= static_cast<std::uint32_t>(WORD_BYTES), pBytes += WORD_BYTES)
+        _iHash = Mix(_iHash, LoadWord(pBytes));
+    std::memcpy(_aWord, pBytes, iSize);
+    _iFill = iSize;
 }
 
 std::uint64_t CHashingFile::GetHash() const
 {
-    // The tail zero-padded to whole words; the length tells a tail of zeros from none.
+    // The tail zero-padded to a whole word; the length tells a tail of zeros from none.
     std::uint64_t iHash = _iHash;
-    std::uint8_t aTail[BLOCK_BYTES + 8] = {};
-    std::memcpy(aTail, _aBlock, _iFill);
-    for (std::size_t i = 0; i < _iFill; i += 8)
-        iHash = Mix(iHash, LoadWord(aTail + i));
+    if (_iFill > 0)
+    {
+        std::uint8_t aTail[WORD_BYTES] = {};
+        std::memcpy(aTail, _aWord, _iFill);
+        iHash = Mix(iHash, LoadWord(aTail));
+    }
     return Finish(Mix(iHash, _iSize));
 }
 

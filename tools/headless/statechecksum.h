@@ -15,10 +15,11 @@
 class CGameState;
 
 // A write-only file that keeps no bytes: it hashes them, 64 bits, in the order they are
-// written; how the writes split the bytes does not change the hash. The bytes go in blocks
-// of 32 words, each word multiplied into the running value (a word-wise multiply-xor hash,
-// which a byte-wise one is several times slower than), the tail and the length at the end.
-// Reading answers false or the end marker.
+// written; how the writes split the bytes does not change the hash. Each 8-byte word of the
+// stream is multiplied into the running value (a word-wise multiply-xor hash, which a
+// byte-wise one is several times slower than), the zero-padded tail and the length at the
+// end. A write's whole words are read straight from the source: only a word split between
+// two writes is gathered. Reading answers false or the end marker.
 class CHashingFile final : public CFile
 {
 public:
@@ -39,16 +40,12 @@ public:
     std::uint64_t GetHash() const;
 
 private:
-    static constexpr std::size_t BLOCK_BYTES = 256;
+    static constexpr std::size_t WORD_BYTES = 8;
 
-    void HashBlock();
-    // The running value after one block's words.
-    static std::uint64_t HashWords(std::uint64_t iHash, const std::uint8_t* pBlock);
-
-    std::uint64_t _iHash;                    // over the full blocks
+    std::uint64_t _iHash;                    // over the whole words
     std::uint64_t _iSize;                    // bytes written
-    std::size_t _iFill;                      // bytes of the block waiting
-    alignas(8) std::uint8_t _aBlock[BLOCK_BYTES];
+    std::size_t _iFill;                      // bytes of the next word written so far
+    std::uint8_t _aWord[WORD_BYTES];
 };
 
 // The state's save text, as the save file would hold it, written into memory (line feeds
