@@ -153,8 +153,12 @@ void CAIPlayer::OnTreasuryChanged(float fChange)
 
 void CAIPlayer::ResetWeights()
 {
+    // An entry already at 1 is left alone: setting it again would change nothing.
     for (int i = 0; i < GetEntryCount(); ++i)
-        SetModifier(i, CFixedPoint(1));
+    {
+        if (GetEntry(i).GetValue() != CFixedPoint(1))
+            SetModifier(i, CFixedPoint(1));
+    }
     const CCountry* pCountry = PeekCountry(_tag);
     if (pCountry == nullptr || pCountry->GetConnectedPortCount() >= 1)
         return;
