@@ -3,6 +3,7 @@
 #include "ai/aiadmiral.h"
 
 #include "ai/aiking.h"
+#include "ai/aiunitwalk.h"
 #include "ai/aiplanblockade.h"
 #include "ai/airandom.h"
 #include "ai/aitally.h"
@@ -66,7 +67,7 @@ float CAIAdmiral::GetFirepower(const CList<CUnit*>& units)
 void CAIAdmiral::ManageWarFleets()
 {
     _aEngaged.clear();
-    for (CUnit* pFleet : CopyOf(_warFleets))
+    for (CUnit* pFleet : CAIUnitWalk(_warFleets))
     {
         _aEngaged.push_back(DestinationOf(*pFleet));
         if (pFleet == _pBoundForDepot)
@@ -84,7 +85,7 @@ void CAIAdmiral::ManageWarFleets()
         return;
     const bool bAtWar = pCountry->IsAtWar();
     const CFixedPoint fTired = pCountry->GetNavalMorale() * CFixedPoint(0.33f);
-    for (CUnit* pFleet : CopyOf(_warFleets))
+    for (CUnit* pFleet : CAIUnitWalk(_warFleets))
     {
         if (pFleet->IsInBattle() || IsUnderWay(*pFleet) || pFleet->GetLocation() == nullptr)
             continue;
@@ -242,7 +243,7 @@ void CAIAdmiral::OnNavyArrived(CUnit* pNavy)
     int iSent = 0;
     for (CProvince* pNeighbour : NeighboursOf(*pZone))
     {
-        for (CUnit* pOwn : CopyOf(pNeighbour->GetUnits()))
+        for (CUnit* pOwn : CAIUnitWalk(pNeighbour->GetUnits()))
         {
             if (iSent >= iNeeded)
                 break;
@@ -263,7 +264,7 @@ int CAIAdmiral::RespondToThreat(std::int32_t iProvince, bool bUseDepots)
     const float fTheirs = GetFirepower(pZone->GetUnits());
     int iNeeded = pZone->GetUnits().GetStrengthOfRelation(_tag) + 1;
     const int iHereHostile = pZone->GetUnits().GetNumSubUnitsOfRelation(_tag);
-    for (CUnit* pFleet : CopyOf(_warFleets))
+    for (CUnit* pFleet : CAIUnitWalk(_warFleets))
     {
         if (iNeeded < 1)
             break;
@@ -281,7 +282,7 @@ int CAIAdmiral::RespondToThreat(std::int32_t iProvince, bool bUseDepots)
             iNeeded -= pFleet->GetNumPlannedSubUnits();
         }
     }
-    for (CUnit* pDepot : CopyOf(_depots))
+    for (CUnit* pDepot : CAIUnitWalk(_depots))
     {
         if (!bUseDepots || iNeeded < 1)
             break;

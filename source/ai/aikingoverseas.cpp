@@ -12,6 +12,7 @@
 #include "ai/aiplantransport.h"
 #include "ai/airandom.h"
 #include "ai/aitally.h"
+#include "ai/aiunitwalk.h"
 #include "command/assignleadercommand.h"
 #include "command/leadertemplatecommand.h"
 #include "command/disbandunitcommand.h"
@@ -334,8 +335,8 @@ std::vector<CUnit*> CAIKing::CollectFreeArmies(const CProvince* pTarget, std::in
         return bBorders;
     };
     // The repeated walks each take the last eligible army: one walk from the end.
-    std::vector<CUnit*> apUnits(pOwn->GetUnits().begin(), pOwn->GetUnits().end());
-    for (auto it = apUnits.rbegin(); it != apUnits.rend(); ++it)
+    const CAIUnitWalk units(pOwn->GetUnits());
+    for (auto it = units.GetUnits().rbegin(); it != units.GetUnits().rend(); ++it)
     {
         CUnit* pUnit = *it;
         if (iEnough > 0 && iRegiments >= iEnough)
@@ -558,6 +559,11 @@ void CAIKing::SendEvictedUnitsHome()
     const CCountry* pOwn = PeekCountry(_tag);
     if (pOwn == nullptr || pOwn->IsAtWar())
         return;
+    // Only an evicted unit at rest, or a navy at rest of a country without a port, is sent or
+    // disbanded: a day without one reads no port and walks no copy of the list.
+    auto rests = [](const CUnit* pUnit) { return !pUnit->IsMoving() && (pUnit->IsEvicted() || pUnit->IsNavy()); };
+    if (std::none_of(pOwn->GetUnits().begin(), pOwn->GetUnits().end(), rests))
+        return;
     bool bPort = false;
     for (int iProvince : pOwn->GetOwnedProvinces())
     {
@@ -568,9 +574,11 @@ void CAIKing::SendEvictedUnitsHome()
             break;
         }
     }
+    if (bPort && std::none_of(pOwn->GetUnits().begin(), pOwn->GetUnits().end(),
+                              [](const CUnit* pUnit) { return pUnit->IsEvicted() && !pUnit->IsMoving(); }))
+        return;
     CProvince* pCapital = pOwn->GetCapitalProvince();
-    const std::vector<CUnit*> apUnits(pOwn->GetUnits().begin(), pOwn->GetUnits().end());
-    for (CUnit* pUnit : apUnits)
+    for (CUnit* pUnit : CAIUnitWalk(pOwn->GetUnits()))
     {
         if (pUnit->IsEvicted() && !pUnit->IsMoving())
         {
@@ -596,22 +604,28 @@ void CAIKing::WithdrawFromForeignSoil()
     const CCountry* pOwn = PeekCountry(_tag);
     if (pOwn == nullptr)
         return;
-    const std::vector<CUnit*> apUnits(pOwn->GetUnits().begin(), pOwn->GetUnits().end());
-    for (CUnit* pArmy : apUnits)
+    // Which armies withdraw: pure tests of the army and its province. Most stand on their
+    // own soil, and a day on which none withdraws walks no copy of the list.
+    auto withdraws = [this, pOwn](const CUnit& army)
     {
-        CProvince* pHere = pArmy->GetLocation();
-        if (!pArmy->IsArmy() || pHere == nullptr || !IsRealOwner(pHere->GetOwnerTag()) || pHere->GetControllerTag() == _tag)
-            continue;
-        CAIObject* pAgent = pArmy->GetAIAgent();
+        const CProvince* pHere = army.GetLocation();
+        if (!army.IsArmy() || pHere == nullptr || !IsRealOwner(pHere->GetOwnerTag()) || pHere->GetControllerTag() == _tag)
+            return false;
+        const CAIObject* pAgent = army.GetAIAgent();
         if (pAgent == nullptr || !(pAgent->IsDefendPlan() || pAgent->IsKing()))
-            continue;
-        if (pArmy->IsMoving() || pArmy->IsRetreating() || pArmy->IsInBattle() || pHere->GetId() == 0)
-            continue;
+            return false;
+        if (army.IsMoving() || army.IsRetreating() || army.IsInBattle() || pHere->GetId() == 0)
+            return false;
         const CCountryTag& controller = pHere->GetControllerTag();
-        if (pOwn->IsAtWarWith(controller))
+        return !pOwn->IsAtWarWith(controller) && !(IsAllied(*pOwn, controller) && pAgent->IsTransportPlan());
+    };
+    if (std::none_of(pOwn->GetUnits().begin(), pOwn->GetUnits().end(), [&withdraws](const CUnit* pUnit) { return withdraws(*pUnit); }))
+        return;
+    for (CUnit* pArmy : CAIUnitWalk(pOwn->GetUnits()))
+    {
+        if (!withdraws(*pArmy))
             continue;
-        if (IsAllied(*pOwn, controller) && pAgent->IsTransportPlan())
-            continue;
+        CProvince* pHere = pArmy->GetLocation();
         CProvince* pNearest = nullptr;
         CProvince* pPort = nullptr;
         float fBest = 0.0f;
