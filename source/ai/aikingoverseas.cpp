@@ -251,7 +251,10 @@ std::int32_t CAIKing::RequestTransport(CUnit* pArmy, std::int32_t iProvince, boo
 
 std::int32_t CAIKing::GetNeededRegiments(const CProvince& target) const
 {
-    return CAIInvasionNeeds(_tag).GetNeededRegiments(target);
+    // A fresh estimate in the room of the last one: asked daily for every embarking group.
+    static CAIInvasionNeeds s_needs;
+    s_needs.Reset(_tag);
+    return s_needs.GetNeededRegiments(target);
 }
 
 std::int32_t CAIKing::GetInvasionNeed(const CProvinceGroup* pGroup) const
@@ -411,7 +414,10 @@ void CAIKing::PlanNavalInvasion()
         return !apArmies.empty();
     };
     // Nothing changes the units or the wars until the first order, after the target's need.
-    CAIInvasionNeeds needs(_tag);
+    // The estimate is made fresh in the room of the last day's.
+    static CAIInvasionNeeds s_needs;
+    CAIInvasionNeeds& needs = s_needs;
+    needs.Reset(_tag);
     CProvince* pTarget = nullptr;
     float fBest = -100000.0f;
     for (const CCountryTag& tag : _considered)
