@@ -204,11 +204,14 @@ void CAIPlayer::ChooseAdvisor()
         return;
     const CAIWorth weighted(*pCountry, this, WorthKinds());
     auto worth = [&weighted](const CAdvisor& advisor) { return advisor.GetType() != nullptr ? ToWorth(weighted.Of(*advisor.GetType())) : 0.0f; };
-    std::vector<float> afHired;
+    std::vector<float>& afHired = _afHiredWorths;
+    std::vector<CAdvisor*>& apCandidates = _apAdvisorCandidates;
+    std::vector<float>& afCandidates = _afCandidateWorths;
+    afHired.clear();
+    apCandidates.clear();
+    afCandidates.clear();
     for (const CAdvisor* pAdvisor : pCountry->GetAdvisors())
         afHired.push_back(pAdvisor != nullptr ? worth(*pAdvisor) : 0.0f);
-    std::vector<CAdvisor*> apCandidates;
-    std::vector<float> afCandidates;
     for (CAdvisor* pAdvisor : pGroup->GetAdvisors())
     {
         if (pAdvisor == nullptr || !pAdvisor->CanBeHiredBy(_tag))

@@ -40,12 +40,8 @@ void CAIWorth::Init()
     // A neutral entry of a raw 0 is worth nothing.
     for (int i : _kinds._aiNonZeroNeutral)
         _fNeutralWorth += EntryWorth(i, CFixedPoint::FromRaw(_kinds._aiNeutral[static_cast<std::size_t>(i)]));
-    if (_pWeights == nullptr)
-        return;
-    _bWeightsFit = _pWeights->GetEntryCount() == _iKinds;
-    _abWeighted.assign(static_cast<std::size_t>(_iKinds), 0);
-    for (int i = 0; _bWeightsFit && i < _iKinds; ++i)
-        _abWeighted[static_cast<std::size_t>(i)] = _pWeights->GetEntry(i).GetValue() != CFixedPoint(1) ? 1 : 0;
+    if (_pWeights != nullptr)
+        _bWeightsFit = _pWeights->GetEntryCount() == _iKinds;
 }
 
 CFixedPoint CAIWorth::EntryWorth(int iKind, CFixedPoint fValue) const
@@ -67,8 +63,12 @@ CFixedPoint CAIWorth::ChangeOf(const CModifierValue& entry, int iKind) const
 {
     CModifierValue value = entry;
     // A weight of 1 keeps the value exactly: v x 1, or (v - 1) x 1 + 1.
-    if (_pWeights != nullptr && _abWeighted[static_cast<std::size_t>(iKind)] != 0)
-        value.Scale(_pWeights->GetEntry(iKind).GetValue());
+    if (_pWeights != nullptr)
+    {
+        const CFixedPoint fWeight = _pWeights->GetEntry(iKind).GetValue();
+        if (fWeight != CFixedPoint(1))
+            value.Scale(fWeight);
+    }
     return EntryWorth(iKind, value.GetValue()) - EntryWorth(iKind, CFixedPoint::FromRaw(_kinds._aiNeutral[static_cast<std::size_t>(iKind)]));
 }
 

@@ -60,7 +60,6 @@ private:
     std::optional<SKinds> _ownKinds;        // when none was given
     const SKinds& _kinds;
     int _iKinds;
-    std::vector<char> _abWeighted;          // the weight is not 1
     CFixedPoint _fNeutralWorth;             // of a holder of neutral entries
     bool _bWeightsFit;                      // the weights have an entry per kind
 };
