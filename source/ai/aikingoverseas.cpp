@@ -418,6 +418,22 @@ void CAIKing::PlanNavalInvasion()
     static CAIInvasionNeeds s_needs;
     CAIInvasionNeeds& needs = s_needs;
     needs.Reset(_tag);
+    // The transport plan's armies' targets, read once: nothing in the walk changes them.
+    static std::vector<std::int32_t> s_aiBound;
+    static std::vector<const CProvinceGroup*> s_apBoundGroups;
+    std::vector<std::int32_t>& aiBound = s_aiBound;
+    std::vector<const CProvinceGroup*>& apBoundGroups = s_apBoundGroups;
+    aiBound.clear();
+    apBoundGroups.clear();
+    for (const CUnit* pArmy : *_pTransportPlan->GetArmies())
+    {
+        const CArmy* pAsArmy = const_cast<CUnit*>(pArmy)->AsArmy();
+        if (pAsArmy == nullptr)
+            continue;
+        aiBound.push_back(pAsArmy->GetPlannedTarget());
+        if (const CProvince* pBound = pAsArmy->GetPlannedTarget() > 0 ? Province(pAsArmy->GetPlannedTarget()) : nullptr)
+            apBoundGroups.push_back(pBound->GetProvinceGroup());
+    }
     CProvince* pTarget = nullptr;
     float fBest = -100000.0f;
     for (const CCountryTag& tag : _considered)
@@ -430,7 +446,7 @@ void CAIKing::PlanNavalInvasion()
         const bool bRebels = tag.IsRebels();
         for (const CProvinceGroup* pGroup : pEnemy->GetProvinceGroups())
         {
-            if (pGroup->GetMembers().empty() || _pTransportPlan->HasArmyBoundForGroup(pGroup))
+            if (pGroup->GetMembers().empty() || std::find(apBoundGroups.begin(), apBoundGroups.end(), pGroup) != apBoundGroups.end())
                 continue;
             for (CProvince* pProvince : pGroup->GetMembers())
             {
@@ -442,7 +458,7 @@ void CAIKing::PlanNavalInvasion()
                 // The war-score value is at least 1, so this never skips; kept as the rule stands.
                 if (pTemplate->IsIsland() && static_cast<float>(pProvince->GetWarScoreValue()) * 100.0f < 50.0f)
                     continue;
-                if (_pTransportPlan->HasArmyBoundFor(pProvince->GetId()))
+                if (std::find(aiBound.begin(), aiBound.end(), pProvince->GetId()) != aiBound.end())
                     continue;
                 if (bRebels && pProvince->GetOwnerTag() != _tag)
                     continue;
