@@ -14,13 +14,19 @@ class CUnit;
 class CAIUnitWalk
 {
 public:
-    explicit CAIUnitWalk(const CList<CUnit*>& list) : _apUnits(Take())
+    // An empty list's walk takes no room.
+    explicit CAIUnitWalk(const CList<CUnit*>& list)
     {
+        if (list.IsEmpty())
+            return;
+        _apUnits = Take();
         for (CUnit* pUnit : list)
             _apUnits.push_back(pUnit);
     }
     ~CAIUnitWalk()
     {
+        if (_apUnits.capacity() == 0)
+            return;
         _apUnits.clear();
         Pool().push_back(std::move(_apUnits));
     }
