@@ -307,23 +307,27 @@ void CAIDiplomatAgent::ConsiderPeacetimeActions()
         const bool bWarTarget = pKing->IsWarTarget(other);
 
         // Each action is made here and copied only when it becomes the best so far; whether it
-        // may be sent is asked only of a score that would make it so (the tests are pure).
+        // may be sent is asked only of a score that would make it so (the tests are pure). The
+        // evaluations between the two countries share the distance, measured once: nothing
+        // here changes it.
+        const CCountry* pRecipient = PeekCountry(other);
+        const CFixedPoint fDistance = pRecipient != nullptr ? pRecipient->GetDistanceToCountry(_tag) : CFixedPoint(0);
         const CRoyalMarriageAction marriage(_tag, other, today, true);
         const float fMarriage = 25.0f * static_cast<float>(4 - pOwn->GetRoyalMarriageCount()) - fPenalty +
-                                static_cast<float>(marriage.AIEvaluate());
+                                static_cast<float>(marriage.AIEvaluate(fDistance));
         if (fMarriage > _fBestScore && MaySend(marriage))
             Consider(marriage, fMarriage);
         if (!bWarTarget)
         {
             const CAllianceAction alliance(_tag, other, today);
             const float fAlliance = 25.0f * static_cast<float>(4 - pOwn->GetAllianceCount()) - fPenalty +
-                                    static_cast<float>(alliance.AIEvaluate());
+                                    static_cast<float>(alliance.AIEvaluate(fDistance));
             if (fAlliance > _fBestScore && MaySend(alliance))
                 Consider(alliance, fAlliance);
             if (pRelation->HasRoyalMarriage() && !pOwn->IsSubject() && !pOther->IsSubject())
             {
                 const CVassalAction vassal(_tag, other, today);
-                const float fVassal = static_cast<float>(vassal.AIEvaluate()) + 10.0f - fPenalty;
+                const float fVassal = static_cast<float>(vassal.AIEvaluate(fDistance)) + 10.0f - fPenalty;
                 if (fVassal > 40.0f && fVassal > _fBestScore && MaySend(vassal))
                     Consider(vassal, fVassal);
             }
@@ -344,7 +348,7 @@ void CAIDiplomatAgent::ConsiderPeacetimeActions()
             if (pOwn->GetTradeAgreementCount() < 1)
             {
                 const CTradeAgreementAction trade(_tag, other, today);
-                const float fTrade = static_cast<float>(trade.AIEvaluate()) + 10.0f - fPenalty;
+                const float fTrade = static_cast<float>(trade.AIEvaluate(fDistance)) + 10.0f - fPenalty;
                 if (fTrade > 40.0f && fTrade > _fBestScore && MaySend(trade))
                     Consider(trade, fTrade);
             }
