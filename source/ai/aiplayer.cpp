@@ -97,7 +97,9 @@ void CAIPlayer::DailyUpdate()
         ChooseAdvisor();
     HandleOccupiedColonies();
     AssignLeaders();
-    AnswerPendingProposals(*pCountry, GetGameState().GetAnswerRandom());
+    // An empty list has nothing to answer and nothing to empty.
+    if (!pCountry->GetPendingList().empty())
+        AnswerPendingProposals(*pCountry, GetGameState().GetAnswerRandom());
     PostArmyPlans();
     RememberAISearches(false);
 }
