@@ -4,6 +4,7 @@
 #include "ai/aiking.h"
 #include "ai/airandom.h"
 #include "ai/aitally.h"
+#include "ai/aiunitwalk.h"
 #include "command/disbandunitcommand.h"
 #include "country/country.h"
 #include "database/countrydatabase.h"
@@ -77,11 +78,6 @@ CProvince* CAIAdmiral::ProvinceOf(std::int32_t iProvince)
 std::int32_t CAIAdmiral::LocationOf(const CUnit& unit)
 {
     return unit.GetLocation() != nullptr ? unit.GetLocation()->GetId() : 0;
-}
-
-std::vector<CUnit*> CAIAdmiral::CopyOf(const CList<CUnit*>& units)
-{
-    return std::vector<CUnit*>(units.begin(), units.end());
 }
 
 void CAIAdmiral::SpawnChildren()
@@ -337,7 +333,7 @@ void CAIAdmiral::LeaveForeignPorts()
 {
     if (_aHomePorts.empty())
         return;
-    for (CUnit* pFleet : CopyOf(_fleets))
+    for (CUnit* pFleet : CAIUnitWalk(_fleets))
     {
         const CProvince* pLocation = pFleet->GetLocation();
         if (IsUnderWay(*pFleet) || pLocation == nullptr || !pLocation->IsLand() || !pLocation->GetOwnerTag().NamesCountry())
@@ -356,7 +352,7 @@ void CAIAdmiral::SendFleetsHome()
     const CCountry* pCountry = PeekCountry(_tag);
     if (pCountry == nullptr || pCountry->GetConnectedPortCount() < 1)
         return;
-    for (CUnit* pFleet : CopyOf(_fleets))
+    for (CUnit* pFleet : CAIUnitWalk(_fleets))
     {
         if (IsUnderWay(*pFleet) || pFleet->IsInBattle() || !IsAtSea(*pFleet))
             continue;

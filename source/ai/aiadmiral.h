@@ -167,12 +167,11 @@ public:
     static float GetFirepower(const CList<CUnit*>& units);
     static float GetFirepower(const CUnit& unit);
 
-    // Shared by the three parts of the Admiral: a province of the game (null outside it), a
-    // unit's province id (0 when it stands nowhere), and a list to walk while its members
-    // leave it.
+    // Shared by the three parts of the Admiral (and its lists are walked as CAIUnitWalk
+    // copies while their members leave them): a province of the game (null outside it) and a
+    // unit's province id (0 when it stands nowhere).
     static CProvince* ProvinceOf(std::int32_t iProvince);
     static std::int32_t LocationOf(const CUnit& unit);
-    static std::vector<CUnit*> CopyOf(const CList<CUnit*>& units);
 
     const CList<CUnit*>& GetDepotFleets() const { return _depots; }
     const CList<CUnit*>& GetWarFleets() const { return _warFleets; }

@@ -4,6 +4,7 @@
 #include "ai/aiadmiral.h"
 
 #include "ai/aiking.h"
+#include "ai/aiunitwalk.h"
 #include "country/country.h"
 #include "country/relation.h"
 #include "database/countrydatabase.h"
@@ -161,7 +162,7 @@ CSubUnit* CAIAdmiral::PickShipToTransfer(const CUnit& fleet)
 
 void CAIAdmiral::ManageTransportFleets()
 {
-    for (CUnit* pFleet : CopyOf(_transportFleets))
+    for (CUnit* pFleet : CAIUnitWalk(_transportFleets))
     {
         const CNavy* pNavy = pFleet->AsNavy();
         if (pNavy != nullptr && !pNavy->IsTransporting())
@@ -229,7 +230,7 @@ void CAIAdmiral::ResizeBlockadeFleets()
         for (std::int32_t iPort : _aHomePorts)
             CreateNavyAt(iPort);
     }
-    for (CUnit* pFleet : CopyOf(_blockadeFleets))
+    for (CUnit* pFleet : CAIUnitWalk(_blockadeFleets))
     {
         CUnit* pDepot = FindDepotAt(GetHomePortFor(*pFleet));
         if (pDepot == nullptr)
@@ -255,7 +256,7 @@ void CAIAdmiral::ResizeBlockadeFleets()
 
 void CAIAdmiral::ManageBlockadeFleets()
 {
-    for (CUnit* pFleet : CopyOf(_blockadeFleets))
+    for (CUnit* pFleet : CAIUnitWalk(_blockadeFleets))
     {
         if (IsInHomePort(*pFleet))
         {
@@ -326,7 +327,7 @@ void CAIAdmiral::BalanceWarFleets()
     }
     const CCountry* pCountry = PeekCountry(_tag);
     const bool bAtWar = pCountry != nullptr && pCountry->IsAtWar();
-    for (CUnit* pFleet : CopyOf(_warFleets))
+    for (CUnit* pFleet : CAIUnitWalk(_warFleets))
     {
         CUnit* pDepot = FindDepotAt(GetHomePortFor(*pFleet));
         if (pDepot == nullptr || pDepot->GetLocation() != pFleet->GetLocation())

@@ -3,6 +3,7 @@
 #include "ai/aiadmiral.h"
 
 #include "ai/aiking.h"
+#include "ai/aiunitwalk.h"
 #include "ai/aiplanblockade.h"
 #include "ai/airandom.h"
 #include "ai/aitally.h"
@@ -25,22 +26,25 @@
 
 namespace
 {
-    // The neighbours of the province in adjacency order, of any kind but the excluded one.
-    std::vector<CProvince*> NeighboursOf(const CProvince& province, int iExcludedKind = -1)
+    // Asks visit(neighbour) of the neighbours of the province in adjacency order, of any kind
+    // but the excluded one, until one answers true; whether one did. The map's neighbours are
+    // walked in place.
+    template <typename TVisit>
+    bool AnyNeighbour(const CProvince& province, TVisit visit, int iExcludedKind = -1)
     {
-        std::vector<CProvince*> apNeighbours;
         const CProvinceTemplate* pTemplate = province.GetTemplate();
         if (pTemplate == nullptr)
-            return apNeighbours;
+            return false;
         for (std::int32_t i = 0; i < pTemplate->GetAdjacencyCount(); ++i)
         {
             const CAdjacency& adjacency = pTemplate->GetAdjacency(i);
             if (adjacency._iKind == iExcludedKind)
                 continue;
-            if (CProvince* pNeighbour = CAIAdmiral::ProvinceOf(adjacency._iProvince))
-                apNeighbours.push_back(pNeighbour);
+            CProvince* pNeighbour = CAIAdmiral::ProvinceOf(adjacency._iProvince);
+            if (pNeighbour != nullptr && visit(pNeighbour))
+                return true;
         }
-        return apNeighbours;
+        return false;
     }
 }
 
@@ -66,7 +70,7 @@ float CAIAdmiral::GetFirepower(const CList<CUnit*>& units)
 void CAIAdmiral::ManageWarFleets()
 {
     _aEngaged.clear();
-    for (CUnit* pFleet : CopyOf(_warFleets))
+    for (CUnit* pFleet : CAIUnitWalk(_warFleets))
     {
         _aEngaged.push_back(DestinationOf(*pFleet));
         if (pFleet == _pBoundForDepot)
@@ -84,7 +88,7 @@ void CAIAdmiral::ManageWarFleets()
         return;
     const bool bAtWar = pCountry->IsAtWar();
     const CFixedPoint fTired = pCountry->GetNavalMorale() * CFixedPoint(0.33f);
-    for (CUnit* pFleet : CopyOf(_warFleets))
+    for (CUnit* pFleet : CAIUnitWalk(_warFleets))
     {
         if (pFleet->IsInBattle() || IsUnderWay(*pFleet) || pFleet->GetLocation() == nullptr)
             continue;
@@ -132,18 +136,23 @@ bool CAIAdmiral::AttackIfStronger(CUnit* pFleet, const CList<CUnit*>& units)
     const CCountry* pCountry = PeekCountry(_tag);
     if (pCountry == nullptr)
         return false;
-    // Own and allied ships are no target, and a fleet never attacks itself.
-    CList<CUnit*> hostile;
-    for (CUnit* pUnit : units)
+    // Own and allied ships are no target, and a fleet never attacks itself. The hostile ones'
+    // firepower is summed in their order, as that of a list of them.
+    const CUnit* pFirst = nullptr;
+    float fHostile = 0.0f;
+    for (const CUnit* pUnit : units)
     {
-        if (pUnit != pFleet && pCountry->IsAtWarWith(pUnit->GetOwnerTag()))
-            hostile.AddTail(pUnit);
+        if (pUnit == pFleet || !pCountry->IsAtWarWith(pUnit->GetOwnerTag()))
+            continue;
+        if (pFirst == nullptr)
+            pFirst = pUnit;
+        fHostile += GetFirepower(*pUnit);
     }
-    if (hostile.IsEmpty())
+    if (pFirst == nullptr)
         return false;
-    if (!(GetFirepower(*pFleet) > 0.5f * GetFirepower(hostile)))
+    if (!(GetFirepower(*pFleet) > 0.5f * fHostile))
         return false;
-    CProvince* pTarget = hostile.GetHead()->GetValue()->GetLocation();
+    CProvince* pTarget = pFirst->GetLocation();
     if (pTarget == nullptr)
         return false;
     _aEngaged.push_back(pTarget->GetId());
@@ -155,12 +164,8 @@ bool CAIAdmiral::AttackAdjacent(CUnit* pFleet)
 {
     if (pFleet->GetLocation() == nullptr)
         return false;
-    for (CProvince* pNeighbour : NeighboursOf(*pFleet->GetLocation()))
-    {
-        if (!pNeighbour->IsLand() && AttackIfStronger(pFleet, pNeighbour->GetUnits()))
-            return true;
-    }
-    return false;
+    return AnyNeighbour(*pFleet->GetLocation(),
+                        [this, pFleet](CProvince* pNeighbour) { return !pNeighbour->IsLand() && AttackIfStronger(pFleet, pNeighbour->GetUnits()); });
 }
 
 bool CAIAdmiral::AttackNearby(CUnit* pFleet)
@@ -168,18 +173,16 @@ bool CAIAdmiral::AttackNearby(CUnit* pFleet)
     CProvince* pHere = pFleet->GetLocation();
     if (pHere == nullptr)
         return false;
-    for (CProvince* pNeighbour : NeighboursOf(*pHere))
-    {
-        if (pNeighbour->IsLand() || !(pFleet->GetStrength() > CFixedPoint(pNeighbour->GetUnits().GetStrengthOfRelation(_tag))))
-            continue;
-        for (CProvince* pFurther : NeighboursOf(*pNeighbour))
-        {
-            // The fleet's own zone is where it stands, not a target.
-            if (pFurther != pHere && !pFurther->IsLand() && AttackIfStronger(pFleet, pFurther->GetUnits()))
-                return true;
-        }
-    }
-    return false;
+    return AnyNeighbour(*pHere,
+                        [this, pFleet, pHere](CProvince* pNeighbour)
+                        {
+                            if (pNeighbour->IsLand() || !(pFleet->GetStrength() > CFixedPoint(pNeighbour->GetUnits().GetStrengthOfRelation(_tag))))
+                                return false;
+                            // The fleet's own zone is where it stands, not a target.
+                            return AnyNeighbour(*pNeighbour,
+                                                [this, pFleet, pHere](CProvince* pFurther)
+                                                { return pFurther != pHere && !pFurther->IsLand() && AttackIfStronger(pFleet, pFurther->GetUnits()); });
+                        });
 }
 
 bool CAIAdmiral::HuntHumanFleets(CUnit* pFleet)
@@ -230,8 +233,7 @@ void CAIAdmiral::OnNavyArrived(CUnit* pNavy)
     CProvince* pZone = pNavy != nullptr ? pNavy->GetLocation() : nullptr;
     if (!IsActive() || pCountry == nullptr || pZone == nullptr || !pCountry->IsAtWarWith(pNavy->GetOwnerTag()))
         return;
-    const std::vector<CProvince*> apNeighbours = NeighboursOf(*pZone, CAdjacency::_KIND_IMPASSABLE_);
-    if (std::none_of(apNeighbours.begin(), apNeighbours.end(), [this](const CProvince* p) { return p->GetControllerTag() == _tag; }))
+    if (!AnyNeighbour(*pZone, [this](const CProvince* p) { return p->GetControllerTag() == _tag; }, CAdjacency::_KIND_IMPASSABLE_))
         return;
     // A fleet sent to answer the threat is under way for the rest of the answer.
     BeginOrders();
@@ -240,18 +242,20 @@ void CAIAdmiral::OnNavyArrived(CUnit* pNavy)
         RespondToThreat(pZone->GetId(), true);
     const int iNeeded = pNavy->GetNumSubUnits() + 1;
     int iSent = 0;
-    for (CProvince* pNeighbour : NeighboursOf(*pZone))
-    {
-        for (CUnit* pOwn : CopyOf(pNeighbour->GetUnits()))
-        {
-            if (iSent >= iNeeded)
-                break;
-            if (pOwn->IsArmy() || pOwn->GetOwnerTag() != _tag || pOwn->IsInBattle() || pOwn->IsRetreating() || IsUnderWay(*pOwn))
-                continue;
-            iSent += pOwn->GetNumPlannedSubUnits();
-            OrderFleet(pOwn, pZone);
-        }
-    }
+    AnyNeighbour(*pZone,
+                 [&](CProvince* pNeighbour)
+                 {
+                     for (CUnit* pOwn : CAIUnitWalk(pNeighbour->GetUnits()))
+                     {
+                         if (iSent >= iNeeded)
+                             break;
+                         if (pOwn->IsArmy() || pOwn->GetOwnerTag() != _tag || pOwn->IsInBattle() || pOwn->IsRetreating() || IsUnderWay(*pOwn))
+                             continue;
+                         iSent += pOwn->GetNumPlannedSubUnits();
+                         OrderFleet(pOwn, pZone);
+                     }
+                     return false;
+                 });
     EndOrders();
 }
 
@@ -263,7 +267,7 @@ int CAIAdmiral::RespondToThreat(std::int32_t iProvince, bool bUseDepots)
     const float fTheirs = GetFirepower(pZone->GetUnits());
     int iNeeded = pZone->GetUnits().GetStrengthOfRelation(_tag) + 1;
     const int iHereHostile = pZone->GetUnits().GetNumSubUnitsOfRelation(_tag);
-    for (CUnit* pFleet : CopyOf(_warFleets))
+    for (CUnit* pFleet : CAIUnitWalk(_warFleets))
     {
         if (iNeeded < 1)
             break;
@@ -281,7 +285,7 @@ int CAIAdmiral::RespondToThreat(std::int32_t iProvince, bool bUseDepots)
             iNeeded -= pFleet->GetNumPlannedSubUnits();
         }
     }
-    for (CUnit* pDepot : CopyOf(_depots))
+    for (CUnit* pDepot : CAIUnitWalk(_depots))
     {
         if (!bUseDepots || iNeeded < 1)
             break;

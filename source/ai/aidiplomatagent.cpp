@@ -108,6 +108,15 @@ void CAIDiplomatAgent::Consider(std::unique_ptr<CDiplomaticAction> pAction, floa
     }
 }
 
+void CAIDiplomatAgent::Consider(const CDiplomaticAction& action, float fScore)
+{
+    if (fScore > _fBestScore)
+    {
+        _pBest = action.Clone();
+        _fBestScore = fScore;
+    }
+}
+
 float CAIDiplomatAgent::GetContactPenalty(const CCountryTag& tag) const
 {
     if (GetGameState().IsComputerControlled(tag))
@@ -297,62 +306,67 @@ void CAIDiplomatAgent::ConsiderPeacetimeActions()
         const float fPenalty = GetContactPenalty(other);
         const bool bWarTarget = pKing->IsWarTarget(other);
 
-        auto pMarriage = std::make_unique<CRoyalMarriageAction>(_tag, other, today, true);
+        // Each action is made here and copied only when it becomes the best so far; whether it
+        // may be sent is asked only of a score that would make it so (the tests are pure). The
+        // evaluations between the two countries share the distance, measured once: nothing
+        // here changes it.
+        const CCountry* pRecipient = PeekCountry(other);
+        const CFixedPoint fDistance = pRecipient != nullptr ? pRecipient->GetDistanceToCountry(_tag) : CFixedPoint(0);
+        const CRoyalMarriageAction marriage(_tag, other, today, true);
         const float fMarriage = 25.0f * static_cast<float>(4 - pOwn->GetRoyalMarriageCount()) - fPenalty +
-                                static_cast<float>(pMarriage->AIEvaluate());
-        if (MaySend(*pMarriage))
-            Consider(std::move(pMarriage), fMarriage);
+                                static_cast<float>(marriage.AIEvaluate(fDistance));
+        if (fMarriage > _fBestScore && MaySend(marriage))
+            Consider(marriage, fMarriage);
         if (!bWarTarget)
         {
-            auto pAlliance = std::make_unique<CAllianceAction>(_tag, other, today);
+            const CAllianceAction alliance(_tag, other, today);
             const float fAlliance = 25.0f * static_cast<float>(4 - pOwn->GetAllianceCount()) - fPenalty +
-                                    static_cast<float>(pAlliance->AIEvaluate());
-            if (MaySend(*pAlliance))
-                Consider(std::move(pAlliance), fAlliance);
+                                    static_cast<float>(alliance.AIEvaluate(fDistance));
+            if (fAlliance > _fBestScore && MaySend(alliance))
+                Consider(alliance, fAlliance);
             if (pRelation->HasRoyalMarriage() && !pOwn->IsSubject() && !pOther->IsSubject())
             {
-                auto pVassal = std::make_unique<CVassalAction>(_tag, other, today);
-                const float fVassal = static_cast<float>(pVassal->AIEvaluate()) + 10.0f - fPenalty;
-                if (MaySend(*pVassal) && fVassal > 40.0f)
-                    Consider(std::move(pVassal), fVassal);
+                const CVassalAction vassal(_tag, other, today);
+                const float fVassal = static_cast<float>(vassal.AIEvaluate(fDistance)) + 10.0f - fPenalty;
+                if (fVassal > 40.0f && fVassal > _fBestScore && MaySend(vassal))
+                    Consider(vassal, fVassal);
             }
             if (pRelation->HasSubjectAgreement())
             {
-                auto pAnnexation = std::make_unique<CAnnexationAction>(_tag, other, today);
-                const float fAnnexation = static_cast<float>(pAnnexation->AIEvaluate()) + 10.0f;
-                if (MaySend(*pAnnexation) && fAnnexation > 10.0f)
-                    Consider(std::move(pAnnexation), fAnnexation);
+                const CAnnexationAction annexation(_tag, other, today);
+                const float fAnnexation = static_cast<float>(annexation.AIEvaluate()) + 10.0f;
+                if (fAnnexation > 10.0f && fAnnexation > _fBestScore && MaySend(annexation))
+                    Consider(annexation, fAnnexation);
             }
             if (IsAccessCandidate(other))
             {
-                auto pAccess = std::make_unique<CMilAccessAction>(_tag, other, today);
-                const float fAccess = static_cast<float>(pAccess->AIEvaluate()) + 10.0f - fPenalty;
-                if (MaySend(*pAccess) && fAccess > 0.0f)
-                    Consider(std::move(pAccess), fAccess + 500.0f);
+                const CMilAccessAction access(_tag, other, today);
+                const float fAccess = static_cast<float>(access.AIEvaluate()) + 10.0f - fPenalty;
+                if (fAccess > 0.0f && fAccess + 500.0f > _fBestScore && MaySend(access))
+                    Consider(access, fAccess + 500.0f);
             }
             if (pOwn->GetTradeAgreementCount() < 1)
             {
-                auto pTrade = std::make_unique<CTradeAgreementAction>(_tag, other, today);
-                const float fTrade = static_cast<float>(pTrade->AIEvaluate()) + 10.0f - fPenalty;
-                if (MaySend(*pTrade) && fTrade > 40.0f)
-                    Consider(std::move(pTrade), fTrade);
+                const CTradeAgreementAction trade(_tag, other, today);
+                const float fTrade = static_cast<float>(trade.AIEvaluate(fDistance)) + 10.0f - fPenalty;
+                if (fTrade > 40.0f && fTrade > _fBestScore && MaySend(trade))
+                    Consider(trade, fTrade);
             }
             const CRelation* pTheirs = pOther->GetRelation(_tag.GetIndex());
             if (pRelation->IsTradeRefused() && pTheirs != nullptr && !pTheirs->IsTradeRefused())
-                Consider(std::make_unique<CEmbargoAction>(_tag, other, today, false), 100.0f);
+                Consider(CEmbargoAction(_tag, other, today, false), 100.0f);
             if (!pRelation->IsGuaranteeing() && bEmperor && pCapital->IsInEmpire())
-                Consider(std::make_unique<CGuaranteeAction>(_tag, other, today),
-                         state.GetEmpire().IsElector(other) ? 45.0f : 25.0f);
+                Consider(CGuaranteeAction(_tag, other, today), state.GetEmpire().IsElector(other) ? 45.0f : 25.0f);
         }
         else if (pRelation->GivesMilitaryAccess())
         {
             // Tested as the request, sent as giving the access up.
-            auto pAccess = std::make_unique<CMilAccessAction>(_tag, other, today);
-            if (pAccess->CanSend())
+            CMilAccessAction access(_tag, other, today);
+            if (access.CanSend())
             {
-                pAccess->SetValue(false);
-                if (pAccess->IsPossible())
-                    Consider(std::move(pAccess), 90000.0f);
+                access.SetValue(false);
+                if (access.IsPossible())
+                    Consider(access, 90000.0f);
             }
         }
         if (ConsiderWarTarget(other, fOwnStrength) < 0.0f && pKing->IsWarTarget(other))

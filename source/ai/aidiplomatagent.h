@@ -41,6 +41,9 @@ public:
     // The action becomes the best candidate when it scores strictly more than the best so far;
     // the one it displaces, or the action itself otherwise, is destroyed.
     void Consider(std::unique_ptr<CDiplomaticAction> pAction, float fScore);
+    // The same for an action that stays the caller's: a copy of it (the same kind, parties,
+    // date, stage, value and own fields) becomes the best candidate.
+    void Consider(const CDiplomaticAction& action, float fScore);
     // The best candidate goes out when it scores above 50; then it is destroyed.
     void SendBestCandidate();
     // 0 towards a country the computer leads; else 10 for every month still missing to 24

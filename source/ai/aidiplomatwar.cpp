@@ -105,8 +105,8 @@ float CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag, std::optional<
         return -1.0f;
     if ((pOwn->GetStability() < CFixedPoint(0) && !bOverLimit) || pRelation->HasTruce(today))
         return -1.0f;
-    if (!CDeclareWarAction(_tag, tag, today).CanSend())
-        return -1.0f;
+    // Every test up to the score is pure and answers -1 alike: the dearest, whether war may be
+    // declared, comes last.
     const bool bBorder = pOwn->IsNeighbour(tag);
     if (!bBorder && (pOwn->GetConnectedPortCount() < 1 || pTarget->GetConnectedPortCount() < 1))
         return -1.0f;
@@ -116,6 +116,8 @@ float CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag, std::optional<
     const bool bEmperor = empire.GetEmperor().NamesCountry() && IsCountry(empire.GetEmperor(), _tag);
     const bool bTargetInEmpire = CapitalInEmpire(*pTarget);
     if (!bOverLimit && bEmperor && bTargetInEmpire && !pRelation->GetPermanentCasusBelli())
+        return -1.0f;
+    if (!CDeclareWarAction(_tag, tag, today).CanSend())
         return -1.0f;
 
     float fScore = 0.0f;

@@ -50,16 +50,45 @@ namespace
 
 CAIInvasionNeeds::CAIInvasionNeeds(const CCountryTag& tag) : _tag(tag), _wars(PeekCountry(tag)) {}
 
+CAIInvasionNeeds::CAIInvasionNeeds() : _wars(nullptr) {}
+
+void CAIInvasionNeeds::Reset(const CCountryTag& tag)
+{
+    _tag = tag;
+    _wars.Reset(PeekCountry(tag));
+    _iGroups = 0;
+    _iBorders = 0;
+    _iLinkKinds = 0;
+}
+
+namespace
+{
+    // The next part in the room, emptied, or a new one.
+    template <typename TPart>
+    TPart& NextPart(std::vector<std::unique_ptr<TPart>>& apParts, std::size_t& iUsed)
+    {
+        if (iUsed == apParts.size())
+            apParts.push_back(std::make_unique<TPart>());
+        return *apParts[iUsed++];
+    }
+}
+
 CAIInvasionNeeds::SGroupValues& CAIInvasionNeeds::ValuesOf(const CProvinceGroup& group)
 {
-    for (const std::unique_ptr<SGroupValues>& pValues : _aGroups)
+    for (std::size_t i = 0; i < _iGroups; ++i)
     {
-        if (pValues->_pGroup == &group)
-            return *pValues;
+        if (_aGroups[i]->_pGroup == &group)
+            return *_aGroups[i];
     }
-    _aGroups.push_back(std::make_unique<SGroupValues>());
-    _aGroups.back()->_pGroup = &group;
-    return *_aGroups.back();
+    SGroupValues& values = NextPart(_aGroups, _iGroups);
+    values._pGroup = &group;
+    values._afEnemy.clear();
+    values._afAll.clear();
+    values._aiRegiments.clear();
+    values._bEnemy = false;
+    values._bAll = false;
+    values._bRegiments = false;
+    return values;
 }
 
 const std::vector<float>& CAIInvasionNeeds::EnemyStrengths(const CProvinceGroup& group)
@@ -108,15 +137,15 @@ const std::vector<int>& CAIInvasionNeeds::Regiments(const CProvinceGroup& group)
 
 const std::vector<char>& CAIInvasionNeeds::Borders(const CProvinceGroup& group, const CProvinceGroup& other)
 {
-    for (const std::unique_ptr<SBorders>& pBorders : _aBorders)
+    for (std::size_t i = 0; i < _iBorders; ++i)
     {
-        if (pBorders->_pGroup == &group && pBorders->_pOther == &other)
-            return pBorders->_abBorders;
+        if (_aBorders[i]->_pGroup == &group && _aBorders[i]->_pOther == &other)
+            return _aBorders[i]->_abBorders;
     }
-    _aBorders.push_back(std::make_unique<SBorders>());
-    SBorders& borders = *_aBorders.back();
+    SBorders& borders = NextPart(_aBorders, _iBorders);
     borders._pGroup = &group;
     borders._pOther = &other;
+    borders._abBorders.clear();
     for (const CProvince* pProvince : group.GetMembers())
     {
         const CProvinceTemplate* pTemplate = pProvince->GetTemplate();
@@ -134,15 +163,15 @@ const std::vector<char>& CAIInvasionNeeds::Borders(const CProvinceGroup& group, 
 
 const std::vector<char>& CAIInvasionNeeds::LinkKinds(const CProvinceGroup& group, const CCountryTag& controller)
 {
-    for (const std::unique_ptr<SLinkKinds>& pKinds : _aLinkKinds)
+    for (std::size_t i = 0; i < _iLinkKinds; ++i)
     {
-        if (pKinds->_pGroup == &group && pKinds->_controller == controller)
-            return pKinds->_aiKinds;
+        if (_aLinkKinds[i]->_pGroup == &group && _aLinkKinds[i]->_controller == controller)
+            return _aLinkKinds[i]->_aiKinds;
     }
-    _aLinkKinds.push_back(std::make_unique<SLinkKinds>());
-    SLinkKinds& kinds = *_aLinkKinds.back();
+    SLinkKinds& kinds = NextPart(_aLinkKinds, _iLinkKinds);
     kinds._pGroup = &group;
     kinds._controller = controller;
+    kinds._aiKinds.clear();
     const CCountry* pController = PeekCountry(controller);
     for (const SProvinceGroupLink& link : group.GetLinks())
     {

@@ -3,7 +3,8 @@
 // each province of a group, the armies' regiments, which provinces of a linked group border
 // the target's group, and the country's wars with the units' owners. Nothing of that may
 // change between the first estimate and the last: one estimate serves one planning step up to
-// its first order (CAIKing::GetNeededRegiments makes a fresh one for each province).
+// its first order (CAIKing::GetNeededRegiments makes a fresh one for each province). Reset
+// makes a fresh one in the room of the last: the daily steps estimate many provinces.
 #pragma once
 
 #include "ai/aiwaranswers.h"
@@ -20,6 +21,11 @@ class CAIInvasionNeeds
 {
 public:
     explicit CAIInvasionNeeds(const CCountryTag& tag);
+    // For no country until Reset.
+    CAIInvasionNeeds();
+
+    // Everything read so far forgotten (the room kept), for the country of the tag.
+    void Reset(const CCountryTag& tag);
 
     // From the enemy near the province (twice in it, once beside it, a third by distance
     // elsewhere in its group, a quarter by distance in the linked groups of countries at war
@@ -74,8 +80,12 @@ private:
 
     CCountryTag _tag;
     CAIWarAnswers _wars;                    // the country's
-    // Few, looked up in place; each kept where it was made while its lists are read.
+    // Few, looked up in place; each kept where it was made while its lists are read. Only the
+    // first ones, as many as the counts say, belong to the estimate; the rest are room.
     std::vector<std::unique_ptr<SGroupValues>> _aGroups;
     std::vector<std::unique_ptr<SBorders>> _aBorders;
     std::vector<std::unique_ptr<SLinkKinds>> _aLinkKinds;
+    std::size_t _iGroups = 0;
+    std::size_t _iBorders = 0;
+    std::size_t _iLinkKinds = 0;
 };

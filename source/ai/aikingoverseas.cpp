@@ -12,6 +12,7 @@
 #include "ai/aiplantransport.h"
 #include "ai/airandom.h"
 #include "ai/aitally.h"
+#include "ai/aiunitwalk.h"
 #include "command/assignleadercommand.h"
 #include "command/leadertemplatecommand.h"
 #include "command/disbandunitcommand.h"
@@ -250,7 +251,10 @@ std::int32_t CAIKing::RequestTransport(CUnit* pArmy, std::int32_t iProvince, boo
 
 std::int32_t CAIKing::GetNeededRegiments(const CProvince& target) const
 {
-    return CAIInvasionNeeds(_tag).GetNeededRegiments(target);
+    // A fresh estimate in the room of the last one: asked daily for every embarking group.
+    static CAIInvasionNeeds s_needs;
+    s_needs.Reset(_tag);
+    return s_needs.GetNeededRegiments(target);
 }
 
 std::int32_t CAIKing::GetInvasionNeed(const CProvinceGroup* pGroup) const
@@ -334,8 +338,8 @@ std::vector<CUnit*> CAIKing::CollectFreeArmies(const CProvince* pTarget, std::in
         return bBorders;
     };
     // The repeated walks each take the last eligible army: one walk from the end.
-    std::vector<CUnit*> apUnits(pOwn->GetUnits().begin(), pOwn->GetUnits().end());
-    for (auto it = apUnits.rbegin(); it != apUnits.rend(); ++it)
+    const CAIUnitWalk units(pOwn->GetUnits());
+    for (auto it = units.GetUnits().rbegin(); it != units.GetUnits().rend(); ++it)
     {
         CUnit* pUnit = *it;
         if (iEnough > 0 && iRegiments >= iEnough)
@@ -410,7 +414,26 @@ void CAIKing::PlanNavalInvasion()
         return !apArmies.empty();
     };
     // Nothing changes the units or the wars until the first order, after the target's need.
-    CAIInvasionNeeds needs(_tag);
+    // The estimate is made fresh in the room of the last day's.
+    static CAIInvasionNeeds s_needs;
+    CAIInvasionNeeds& needs = s_needs;
+    needs.Reset(_tag);
+    // The transport plan's armies' targets, read once: nothing in the walk changes them.
+    static std::vector<std::int32_t> s_aiBound;
+    static std::vector<const CProvinceGroup*> s_apBoundGroups;
+    std::vector<std::int32_t>& aiBound = s_aiBound;
+    std::vector<const CProvinceGroup*>& apBoundGroups = s_apBoundGroups;
+    aiBound.clear();
+    apBoundGroups.clear();
+    for (const CUnit* pArmy : *_pTransportPlan->GetArmies())
+    {
+        const CArmy* pAsArmy = const_cast<CUnit*>(pArmy)->AsArmy();
+        if (pAsArmy == nullptr)
+            continue;
+        aiBound.push_back(pAsArmy->GetPlannedTarget());
+        if (const CProvince* pBound = pAsArmy->GetPlannedTarget() > 0 ? Province(pAsArmy->GetPlannedTarget()) : nullptr)
+            apBoundGroups.push_back(pBound->GetProvinceGroup());
+    }
     CProvince* pTarget = nullptr;
     float fBest = -100000.0f;
     for (const CCountryTag& tag : _considered)
@@ -423,7 +446,7 @@ void CAIKing::PlanNavalInvasion()
         const bool bRebels = tag.IsRebels();
         for (const CProvinceGroup* pGroup : pEnemy->GetProvinceGroups())
         {
-            if (pGroup->GetMembers().empty() || _pTransportPlan->HasArmyBoundForGroup(pGroup))
+            if (pGroup->GetMembers().empty() || std::find(apBoundGroups.begin(), apBoundGroups.end(), pGroup) != apBoundGroups.end())
                 continue;
             for (CProvince* pProvince : pGroup->GetMembers())
             {
@@ -435,7 +458,7 @@ void CAIKing::PlanNavalInvasion()
                 // The war-score value is at least 1, so this never skips; kept as the rule stands.
                 if (pTemplate->IsIsland() && static_cast<float>(pProvince->GetWarScoreValue()) * 100.0f < 50.0f)
                     continue;
-                if (_pTransportPlan->HasArmyBoundFor(pProvince->GetId()))
+                if (std::find(aiBound.begin(), aiBound.end(), pProvince->GetId()) != aiBound.end())
                     continue;
                 if (bRebels && pProvince->GetOwnerTag() != _tag)
                     continue;
@@ -558,6 +581,11 @@ void CAIKing::SendEvictedUnitsHome()
     const CCountry* pOwn = PeekCountry(_tag);
     if (pOwn == nullptr || pOwn->IsAtWar())
         return;
+    // Only an evicted unit at rest, or a navy at rest of a country without a port, is sent or
+    // disbanded: a day without one reads no port and walks no copy of the list.
+    auto rests = [](const CUnit* pUnit) { return !pUnit->IsMoving() && (pUnit->IsEvicted() || pUnit->IsNavy()); };
+    if (std::none_of(pOwn->GetUnits().begin(), pOwn->GetUnits().end(), rests))
+        return;
     bool bPort = false;
     for (int iProvince : pOwn->GetOwnedProvinces())
     {
@@ -568,9 +596,11 @@ void CAIKing::SendEvictedUnitsHome()
             break;
         }
     }
+    if (bPort && std::none_of(pOwn->GetUnits().begin(), pOwn->GetUnits().end(),
+                              [](const CUnit* pUnit) { return pUnit->IsEvicted() && !pUnit->IsMoving(); }))
+        return;
     CProvince* pCapital = pOwn->GetCapitalProvince();
-    const std::vector<CUnit*> apUnits(pOwn->GetUnits().begin(), pOwn->GetUnits().end());
-    for (CUnit* pUnit : apUnits)
+    for (CUnit* pUnit : CAIUnitWalk(pOwn->GetUnits()))
     {
         if (pUnit->IsEvicted() && !pUnit->IsMoving())
         {
@@ -596,22 +626,28 @@ void CAIKing::WithdrawFromForeignSoil()
     const CCountry* pOwn = PeekCountry(_tag);
     if (pOwn == nullptr)
         return;
-    const std::vector<CUnit*> apUnits(pOwn->GetUnits().begin(), pOwn->GetUnits().end());
-    for (CUnit* pArmy : apUnits)
+    // Which armies withdraw: pure tests of the army and its province. Most stand on their
+    // own soil, and a day on which none withdraws walks no copy of the list.
+    auto withdraws = [this, pOwn](const CUnit& army)
     {
-        CProvince* pHere = pArmy->GetLocation();
-        if (!pArmy->IsArmy() || pHere == nullptr || !IsRealOwner(pHere->GetOwnerTag()) || pHere->GetControllerTag() == _tag)
-            continue;
-        CAIObject* pAgent = pArmy->GetAIAgent();
+        const CProvince* pHere = army.GetLocation();
+        if (!army.IsArmy() || pHere == nullptr || !IsRealOwner(pHere->GetOwnerTag()) || pHere->GetControllerTag() == _tag)
+            return false;
+        const CAIObject* pAgent = army.GetAIAgent();
         if (pAgent == nullptr || !(pAgent->IsDefendPlan() || pAgent->IsKing()))
-            continue;
-        if (pArmy->IsMoving() || pArmy->IsRetreating() || pArmy->IsInBattle() || pHere->GetId() == 0)
-            continue;
+            return false;
+        if (army.IsMoving() || army.IsRetreating() || army.IsInBattle() || pHere->GetId() == 0)
+            return false;
         const CCountryTag& controller = pHere->GetControllerTag();
-        if (pOwn->IsAtWarWith(controller))
+        return !pOwn->IsAtWarWith(controller) && !(IsAllied(*pOwn, controller) && pAgent->IsTransportPlan());
+    };
+    if (std::none_of(pOwn->GetUnits().begin(), pOwn->GetUnits().end(), [&withdraws](const CUnit* pUnit) { return withdraws(*pUnit); }))
+        return;
+    for (CUnit* pArmy : CAIUnitWalk(pOwn->GetUnits()))
+    {
+        if (!withdraws(*pArmy))
             continue;
-        if (IsAllied(*pOwn, controller) && pAgent->IsTransportPlan())
-            continue;
+        CProvince* pHere = pArmy->GetLocation();
         CProvince* pNearest = nullptr;
         CProvince* pPort = nullptr;
         float fBest = 0.0f;

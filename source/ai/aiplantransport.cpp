@@ -4,6 +4,7 @@
 #include "ai/aiking.h"
 #include "ai/airandom.h"
 #include "ai/aitally.h"
+#include "ai/aiunitwalk.h"
 #include "country/country.h"
 #include "country/relation.h"
 #include "database/countrydatabase.h"
@@ -176,7 +177,7 @@ void CAIPlanTransport::ReleaseFleet(CUnit* pNavy)
 void CAIPlanTransport::DetachChildren()
 {
     CAIKing* pKing = GetKing();
-    for (CUnit* pFleet : Copy(_lentFleets))
+    for (CUnit* pFleet : CAIUnitWalk(_lentFleets))
     {
         if (pKing != nullptr)
             pKing->TakeFleet(pFleet);
@@ -190,11 +191,11 @@ void CAIPlanTransport::DetachChildren()
 void CAIPlanTransport::HandOverAll()
 {
     CAIKing* pKing = GetKing();
-    for (CUnit* pArmy : Copy(_armies))
+    for (CUnit* pArmy : CAIUnitWalk(_armies))
         pKing->TakeArmy(pArmy);
-    for (CUnit* pFleet : Copy(_fleets))
+    for (CUnit* pFleet : CAIUnitWalk(_fleets))
         pKing->TakeFleet(pFleet);
-    for (CUnit* pFleet : Copy(_lentFleets))
+    for (CUnit* pFleet : CAIUnitWalk(_lentFleets))
         pKing->TakeFleet(pFleet);
 }
 
@@ -487,7 +488,7 @@ void CAIPlanTransport::MergeIdleFleets(CUnit* pFleet)
         return;
     const bool bCarrying = IsCarrying(*pFleet);
     CList<CUnit*> collected;
-    for (CUnit* pOther : Copy(_fleets))
+    for (CUnit* pOther : CAIUnitWalk(_fleets))
     {
         if (pOther == pFleet || pOther->GetLocation() != pFleet->GetLocation() || pOther->IsMoving() || _lentFleets.Find(pOther) != nullptr
             || (bCarrying && IsCarrying(*pOther)))
@@ -608,7 +609,7 @@ void CAIPlanTransport::Think()
     AdoptPending();
     if (_fleets.IsEmpty())
     {
-        for (CUnit* pArmy : Copy(_armies))
+        for (CUnit* pArmy : CAIUnitWalk(_armies))
             HandBack(pArmy);
         SetThinkCountdown(1);
         return;
@@ -618,7 +619,7 @@ void CAIPlanTransport::Think()
     if (!IsActive())
         return;
     MergeIdleFleets(_fleets.GetHead()->GetValue());
-    for (CUnit* pFleet : Copy(_fleets))
+    for (CUnit* pFleet : CAIUnitWalk(_fleets))
     {
         if (IsInPort(*pFleet) && IsCarrying(*pFleet) && !pFleet->IsMoving())
             SailFleet(pFleet, GetAdjacentSeaZone(LocationId(*pFleet)));
@@ -672,7 +673,7 @@ void CAIPlanTransport::AdoptPending()
 
 void CAIPlanTransport::FormEmbarkGroups()
 {
-    for (CUnit* pArmy : Copy(_armies))
+    for (CUnit* pArmy : CAIUnitWalk(_armies))
     {
         const CArmy* pAsArmy = pArmy->AsArmy();
         if (pAsArmy == nullptr || pAsArmy->GetPlannedTarget() < 1 || LocationId(*pArmy) == pAsArmy->GetPlannedTarget())
@@ -700,7 +701,7 @@ void CAIPlanTransport::FormEmbarkGroups()
 
 void CAIPlanTransport::MatchLentFleets()
 {
-    for (CUnit* pFleet : Copy(_lentFleets))
+    for (CUnit* pFleet : CAIUnitWalk(_lentFleets))
     {
         bool bMatched = false;
         for (SEmbarkGroup& group : _embarkGroups)
@@ -721,7 +722,7 @@ void CAIPlanTransport::MatchLentFleets()
 
 void CAIPlanTransport::CancelGroup(SEmbarkGroup& group)
 {
-    for (CUnit* pArmy : Copy(_armies))
+    for (CUnit* pArmy : CAIUnitWalk(_armies))
     {
         const CArmy* pAsArmy = pArmy->AsArmy();
         if (pAsArmy != nullptr && pAsArmy->GetPlannedStaging() == group._iProvince)
@@ -836,7 +837,7 @@ void CAIPlanTransport::PlanEmbarkGroup(SEmbarkGroup& group)
 
 void CAIPlanTransport::PositionFleets()
 {
-    for (CUnit* pFleet : Copy(_fleets))
+    for (CUnit* pFleet : CAIUnitWalk(_fleets))
     {
         if (pFleet->IsInBattle() || _fleets.Find(pFleet) == nullptr)
             continue;
@@ -872,7 +873,7 @@ void CAIPlanTransport::PositionFleets()
 
 void CAIPlanTransport::PlanArmies()
 {
-    for (CUnit* pArmy : Copy(_armies))
+    for (CUnit* pArmy : CAIUnitWalk(_armies))
     {
         if (IsHeld(pArmy))
             PlanArmy(pArmy);
@@ -1052,7 +1053,7 @@ void CAIPlanTransport::RelieveShortSeaZones()
 
 void CAIPlanTransport::BoardArmies()
 {
-    for (CUnit* pArmy : Copy(_armies))
+    for (CUnit* pArmy : CAIUnitWalk(_armies))
     {
         CArmy* pAsArmy = pArmy->AsArmy();
         if (!IsHeld(pArmy) || pAsArmy == nullptr || pArmy->IsMoving() || pAsArmy->GetTransport() != nullptr || pArmy->IsInBattle()
@@ -1115,7 +1116,7 @@ void CAIPlanTransport::BoardArmies()
 
 void CAIPlanTransport::SendIdleFleetsToPort()
 {
-    for (CUnit* pFleet : Copy(_fleets))
+    for (CUnit* pFleet : CAIUnitWalk(_fleets))
     {
         if (pFleet->IsInBattle() || pFleet->IsMoving() || IsArmyBoarding(*pFleet) || IsCarryingMovingArmy(*pFleet) || IsCarrying(*pFleet))
             continue;
@@ -1130,7 +1131,7 @@ void CAIPlanTransport::LoadAndSail(SEmbarkGroup& group)
 {
     std::vector<CUnit*> apSorted;
     std::vector<float> afKeys;
-    for (CUnit* pArmy : Copy(_armies))
+    for (CUnit* pArmy : CAIUnitWalk(_armies))
     {
         const CArmy* pAsArmy = pArmy->AsArmy();
         if (pAsArmy == nullptr || pAsArmy->GetPlannedStaging() != group._iProvince)
@@ -1233,7 +1234,7 @@ void CAIPlanTransport::LoadAndSail(SEmbarkGroup& group)
             CArmy* pAsArmy = pArmy->AsArmy();
             if (pAsArmy->GetTransport() != nullptr || !IsHeld(pArmy))
                 continue;
-            for (CUnit* pFleet : Copy(_fleets))
+            for (CUnit* pFleet : CAIUnitWalk(_fleets))
             {
                 if (pFleet->GetLocation() != pArmy->GetLocation() || pFleet->IsMoving() || IsCarrying(*pFleet))
                     continue;

@@ -97,7 +97,9 @@ void CAIPlayer::DailyUpdate()
         ChooseAdvisor();
     HandleOccupiedColonies();
     AssignLeaders();
-    AnswerPendingProposals(*pCountry, GetGameState().GetAnswerRandom());
+    // An empty list has nothing to answer and nothing to empty.
+    if (!pCountry->GetPendingList().empty())
+        AnswerPendingProposals(*pCountry, GetGameState().GetAnswerRandom());
     PostArmyPlans();
     RememberAISearches(false);
 }
@@ -153,8 +155,12 @@ void CAIPlayer::OnTreasuryChanged(float fChange)
 
 void CAIPlayer::ResetWeights()
 {
+    // An entry already at 1 is left alone: setting it again would change nothing.
     for (int i = 0; i < GetEntryCount(); ++i)
-        SetModifier(i, CFixedPoint(1));
+    {
+        if (GetEntry(i).GetValue() != CFixedPoint(1))
+            SetModifier(i, CFixedPoint(1));
+    }
     const CCountry* pCountry = PeekCountry(_tag);
     if (pCountry == nullptr || pCountry->GetConnectedPortCount() >= 1)
         return;
@@ -200,11 +206,14 @@ void CAIPlayer::ChooseAdvisor()
         return;
     const CAIWorth weighted(*pCountry, this, WorthKinds());
     auto worth = [&weighted](const CAdvisor& advisor) { return advisor.GetType() != nullptr ? ToWorth(weighted.Of(*advisor.GetType())) : 0.0f; };
-    std::vector<float> afHired;
+    std::vector<float>& afHired = _afHiredWorths;
+    std::vector<CAdvisor*>& apCandidates = _apAdvisorCandidates;
+    std::vector<float>& afCandidates = _afCandidateWorths;
+    afHired.clear();
+    apCandidates.clear();
+    afCandidates.clear();
     for (const CAdvisor* pAdvisor : pCountry->GetAdvisors())
         afHired.push_back(pAdvisor != nullptr ? worth(*pAdvisor) : 0.0f);
-    std::vector<CAdvisor*> apCandidates;
-    std::vector<float> afCandidates;
     for (CAdvisor* pAdvisor : pGroup->GetAdvisors())
     {
         if (pAdvisor == nullptr || !pAdvisor->CanBeHiredBy(_tag))

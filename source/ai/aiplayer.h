@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+class CAdvisor;
 class CAIKing;
 class CCountry;
 class CLeader;
@@ -140,6 +141,10 @@ private:
     std::vector<SLeaderEntry> _aFreeLeaders;
     std::vector<CUnit*> _apFreeUnits;
     std::vector<SUnitEntry> _aFreeUnits;
+    // The advisor choice's worths and candidates; kept to be filled again.
+    std::vector<float> _afHiredWorths;
+    std::vector<CAdvisor*> _apAdvisorCandidates;
+    std::vector<float> _afCandidateWorths;
     bool _bKingSpawned = false;
     bool _bMonthBegun = false;      // the monthly step waits for the daily one
 };

@@ -15,6 +15,13 @@ public:
     // Without a country (null) at war with none.
     explicit CAIWarAnswers(const CCountry* pCountry) : _pCountry(pCountry) {}
 
+    // Every answer forgotten (the room kept), for the country (null: at war with none).
+    void Reset(const CCountry* pCountry)
+    {
+        _pCountry = pCountry;
+        _aAnswers.clear();
+    }
+
     bool IsAtWarWith(const CCountryTag& tag)
     {
         if (_pCountry == nullptr)

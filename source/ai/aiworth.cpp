@@ -40,12 +40,8 @@ void CAIWorth::Init()
     // A neutral entry of a raw 0 is worth nothing.
     for (int i : _kinds._aiNonZeroNeutral)
         _fNeutralWorth += EntryWorth(i, CFixedPoint::FromRaw(_kinds._aiNeutral[static_cast<std::size_t>(i)]));
-    if (_pWeights == nullptr)
-        return;
-    _bWeightsFit = _pWeights->GetEntryCount() == _iKinds;
-    _abWeighted.assign(static_cast<std::size_t>(_iKinds), 0);
-    for (int i = 0; _bWeightsFit && i < _iKinds; ++i)
-        _abWeighted[static_cast<std::size_t>(i)] = _pWeights->GetEntry(i).GetValue() != CFixedPoint(1) ? 1 : 0;
+    if (_pWeights != nullptr)
+        _bWeightsFit = _pWeights->GetEntryCount() == _iKinds;
 }
 
 CFixedPoint CAIWorth::EntryWorth(int iKind, CFixedPoint fValue) const
@@ -67,8 +63,12 @@ CFixedPoint CAIWorth::ChangeOf(const CModifierValue& entry, int iKind) const
 {
     CModifierValue value = entry;
     // A weight of 1 keeps the value exactly: v x 1, or (v - 1) x 1 + 1.
-    if (_pWeights != nullptr && _abWeighted[static_cast<std::size_t>(iKind)] != 0)
-        value.Scale(_pWeights->GetEntry(iKind).GetValue());
+    if (_pWeights != nullptr)
+    {
+        const CFixedPoint fWeight = _pWeights->GetEntry(iKind).GetValue();
+        if (fWeight != CFixedPoint(1))
+            value.Scale(fWeight);
+    }
     return EntryWorth(iKind, value.GetValue()) - EntryWorth(iKind, CFixedPoint::FromRaw(_kinds._aiNeutral[static_cast<std::size_t>(iKind)]));
 }
 
@@ -81,19 +81,14 @@ CFixedPoint CAIWorth::Of(const CModifierHolder& modifiers) const
     CFixedPoint fTotal = _fNeutralWorth;
     const CModifierValue* pEntries = &modifiers.GetEntry(0);
     const std::int32_t* piNeutral = _kinds._aiNeutral.data();
-    // Most entries are a raw 0, neutral for most kinds; those whose neutral value is not 0
-    // are looked at apart.
-    for (int i = 0; i < _iKinds; ++i)
-    {
-        const std::int32_t iRaw = pEntries[i].GetValue().GetRaw();
-        if (iRaw != 0 && iRaw != piNeutral[i])
-            fTotal += ChangeOf(pEntries[i], i);
-    }
-    for (int i : _kinds._aiNonZeroNeutral)
-    {
-        if (pEntries[i].GetValue().GetRaw() == 0)
-            fTotal += ChangeOf(pEntries[i], i);
-    }
+    // Only an entry off its kind's neutral value changes the sum, and the holder marks every
+    // such entry: most sets mark a few of the many kinds.
+    modifiers.ForEachMarkedEntry(
+        [&](int i)
+        {
+            if (pEntries[i].GetValue().GetRaw() != piNeutral[i])
+                fTotal += ChangeOf(pEntries[i], i);
+        });
     return fTotal;
 }
 
@@ -112,15 +107,14 @@ CFixedPoint CAIWorth::OfPolicy(CPolicy& policy, int iValue) const
     const CFixedPoint fValue(iValue);
     const CFixedPoint fSide(iValue < 0 ? -iValue : iValue);
     CFixedPoint fTotal = _fNeutralWorth;
-    for (int i = 0; i < _iKinds; ++i)
+    // As the setting makes it: the general entry scaled by the position, the side's scaled by
+    // its distance from 0 combined into it. Only kinds off neutral in one of the two change
+    // the sum, each marked there: the general's marked ones off neutral, then the side's
+    // marked ones off neutral where the general's is neutral, so that none is taken twice.
+    auto add = [&](int i)
     {
-        const CModifierValue& entry = general.GetEntry(i);
         const std::int32_t iNeutral = _kinds._aiNeutral[static_cast<std::size_t>(i)];
-        if (entry.GetValue().GetRaw() == iNeutral && (pSide == nullptr || pSide->GetEntry(i).GetValue().GetRaw() == iNeutral))
-            continue;
-        // As the setting makes it: the general entry scaled by the position, the side's
-        // scaled by its distance from 0 combined into it.
-        CModifierValue value = entry;
+        CModifierValue value = general.GetEntry(i);
         value.Scale(fValue);
         if (pSide != nullptr)
         {
@@ -129,6 +123,23 @@ CFixedPoint CAIWorth::OfPolicy(CPolicy& policy, int iValue) const
             value.Combine(side);
         }
         fTotal += EntryWorth(i, value.GetValue()) - EntryWorth(i, CFixedPoint::FromRaw(iNeutral));
+    };
+    auto isNeutral = [this](const CModifierHolder& holder, int i)
+    { return holder.GetEntry(i).GetValue().GetRaw() == _kinds._aiNeutral[static_cast<std::size_t>(i)]; };
+    general.ForEachMarkedEntry(
+        [&](int i)
+        {
+            if (!isNeutral(general, i))
+                add(i);
+        });
+    if (pSide != nullptr)
+    {
+        pSide->ForEachMarkedEntry(
+            [&](int i)
+            {
+                if (isNeutral(general, i) && !isNeutral(*pSide, i))
+                    add(i);
+            });
     }
     return fTotal;
 }

@@ -8,9 +8,11 @@
 // neutral value (0, or 1 for the multiplicative kind) stays neutral under every scaling and
 // under combining with another neutral value, so entries neutral in every source are passed
 // over. A holder of another size than the kind list is valued as before, through a copy.
-// Made for one decision: the country and the weights must not change while it is used.
+// Made for one decision: the country and the weights must not change while it is used (the
+// country's weights behind the worths are asked of it once).
 #pragma once
 
+#include "database/valuationcountry.h"
 #include "foundation/fixedpoint.h"
 
 #include <cstdint>
@@ -47,6 +49,44 @@ public:
     CFixedPoint OfPolicy(CPolicy& policy, int iValue) const;
 
 private:
+    // The country as the valuation asks it, each of the answers behind the worths asked of it
+    // once: they are sums over its provinces, and nothing changes them while one decision
+    // lasts.
+    class CKeptCountry : public CValuationCountry
+    {
+    public:
+        explicit CKeptCountry(const CValuationCountry& country) : _country(country) {}
+        CFixedPoint GetLandWeight() const override { return Kept(_fLand, &CValuationCountry::GetLandWeight); }
+        CFixedPoint GetNavalWeight() const override { return Kept(_fNaval, &CValuationCountry::GetNavalWeight); }
+        CFixedPoint GetTradeWeight() const override { return Kept(_fTrade, &CValuationCountry::GetTradeWeight); }
+        CFixedPoint GetProductionWeight() const override { return Kept(_fProduction, &CValuationCountry::GetProductionWeight); }
+        CFixedPoint GetColonialWeight() const override { return Kept(_fColonial, &CValuationCountry::GetColonialWeight); }
+        CFixedPoint GetInflation() const override { return Kept(_fInflation, &CValuationCountry::GetInflation); }
+        CFixedPoint GetTradeEfficiency() const override { return _country.GetTradeEfficiency(); }
+        int GetConnectedPortCount() const override { return _country.GetConnectedPortCount(); }
+        int GetCityCount() const override { return _country.GetCityCount(); }
+        int GetOwnedProvinceCount() const override { return _country.GetOwnedProvinceCount(); }
+        int GetProvinceCountOfReligion(const CReligion* pReligion) const override { return _country.GetProvinceCountOfReligion(pReligion); }
+        int GetCardinalCount() const override { return _country.GetCardinalCount(); }
+        const CReligion* GetCapitalReligion() const override { return _country.GetCapitalReligion(); }
+
+    private:
+        CFixedPoint Kept(std::optional<CFixedPoint>& fKept, CFixedPoint (CValuationCountry::*pAsk)() const) const
+        {
+            if (!fKept.has_value())
+                fKept = (_country.*pAsk)();
+            return *fKept;
+        }
+
+        const CValuationCountry& _country;
+        mutable std::optional<CFixedPoint> _fLand;
+        mutable std::optional<CFixedPoint> _fNaval;
+        mutable std::optional<CFixedPoint> _fTrade;
+        mutable std::optional<CFixedPoint> _fProduction;
+        mutable std::optional<CFixedPoint> _fColonial;
+        mutable std::optional<CFixedPoint> _fInflation;
+    };
+
     // What GetAiValue adds for one entry: nothing for a raw 0.
     CFixedPoint EntryWorth(int iKind, CFixedPoint fValue) const;
     // What an entry of the holder off its neutral value changes in the sum.
@@ -55,12 +95,11 @@ private:
     // The plain valuation, for holders not of the kind list's size.
     CFixedPoint ThroughCopy(const CModifierHolder& modifiers) const;
 
-    const CCountry& _country;
+    CKeptCountry _country;
     const CModifierHolder* _pWeights;       // null: unweighted
     std::optional<SKinds> _ownKinds;        // when none was given
     const SKinds& _kinds;
     int _iKinds;
-    std::vector<char> _abWeighted;          // the weight is not 1
     CFixedPoint _fNeutralWorth;             // of a holder of neutral entries
     bool _bWeightsFit;                      // the weights have an entry per kind
 };

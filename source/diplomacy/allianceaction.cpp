@@ -88,6 +88,12 @@ CString CAllianceAction::GetShortDescription() const
 
 int CAllianceAction::AIEvaluate() const
 {
+    const CCountry* pRecipient = GetRecipientCountry();
+    return pRecipient != nullptr ? AIEvaluate(pRecipient->GetDistanceToCountry(GetActor())) : 0;
+}
+
+int CAllianceAction::AIEvaluate(CFixedPoint fRecipientDistance) const
+{
     const CCountry* pActor = GetActorCountry();
     const CCountry* pRecipient = GetRecipientCountry();
     if (pActor == nullptr || pRecipient == nullptr)
@@ -132,7 +138,7 @@ int CAllianceAction::AIEvaluate() const
         iScore += 999;
     if (towardsActor.IsUnion())
         iScore += 999;
-    iScore += -(pRecipient->GetDistanceToCountry(GetActor()).ToInt() / 10);
+    iScore += -(fRecipientDistance.ToInt() / 10);
     iScore -= 20 * pRecipient->GetAllianceCount() + 20 * pActor->GetAllianceCount();
     return iScore;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "diplomacy/diplomaticaction.h"
+#include "foundation/fixedpoint.h"
 
 class CAllianceAction : public CDiplomaticAction
 {
@@ -22,6 +23,9 @@ public:
     // Diplomats, no pause, no cancellation of a union partner's alliance, then IsPossible.
     bool CanSend() const override;
     int AIEvaluate() const override;
+    // The same with the recipient's distance to the actor's country measured before: the
+    // computer's diplomat asks several kinds of action between the same two countries at once.
+    int AIEvaluate(CFixedPoint fRecipientDistance) const;
     bool IsProposal() const override { return GetValue(); }
     CString GetKeyword() const override { return GetValue() ? "ALLIANCE" : "CANCELALIANCE"; }
 

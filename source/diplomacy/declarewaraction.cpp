@@ -71,7 +71,7 @@ bool CDeclareWarAction::CanSend() const
     const CRelation& relation = *pActor->GetRelation(GetRecipient());
     if (relation.IsAtWar() || relation.HasAlliance() || relation.LeadsUnion() || relation.IsInUnion())
         return false;
-    if (pActor->GetStability() < CFixedPoint(-2) || GetRecipient().GetText() == "REB")
+    if (pActor->GetStability() < CFixedPoint(-2) || GetRecipient().IsRebels())
         return false;
     const CMonarch* pRuler = pActor->GetMonarch();
     if ((pRuler != nullptr && pRuler->IsRegent()) || pActor->IsJuniorUnionPartner())

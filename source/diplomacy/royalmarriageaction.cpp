@@ -101,6 +101,12 @@ CString CRoyalMarriageAction::GetShortDescription() const
 
 int CRoyalMarriageAction::AIEvaluate() const
 {
+    const CCountry* pRecipient = GetRecipientCountry();
+    return pRecipient != nullptr ? AIEvaluate(pRecipient->GetDistanceToCountry(GetActor())) : 0;
+}
+
+int CRoyalMarriageAction::AIEvaluate(CFixedPoint fRecipientDistance) const
+{
     const CCountry* pActor = GetActorCountry();
     const CCountry* pRecipient = GetRecipientCountry();
     if (pActor == nullptr || pRecipient == nullptr)
@@ -118,7 +124,7 @@ int CRoyalMarriageAction::AIEvaluate() const
         iChance += 5;
     if (pRecipient->IsNeighbour(GetActor()))
         iChance += 5;
-    iChance -= pRecipient->GetDistanceToCountry(GetActor()).ToInt() / 10;
+    iChance -= fRecipientDistance.ToInt() / 10;
     iChance -= pActor->GetRoyalMarriageCount() + pRecipient->GetRoyalMarriageCount();
     const CProvince* pActorCapital = pActor->GetCapitalProvince();
     if (GetGameState().GetEmpire().GetEmperor().GetIndex() == GetRecipient().GetIndex() && pActorCapital != nullptr &&

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "diplomacy/diplomaticaction.h"
+#include "foundation/fixedpoint.h"
 
 class CRoyalMarriageAction : public CDiplomaticAction
 {
@@ -23,6 +24,9 @@ public:
     bool CanSend() const override;
     // (relation + 200) / 4 and its terms, clamped to 1..99.
     int AIEvaluate() const override;
+    // The same with the recipient's distance to the actor's country measured before: the
+    // computer's diplomat asks several kinds of action between the same two countries at once.
+    int AIEvaluate(CFixedPoint fRecipientDistance) const;
     bool IsProposal() const override { return GetValue(); }
     CString GetKeyword() const override { return GetValue() ? "RM" : "BREAKRM"; }
     // The proposal dialog's title: "MARREQTITLE" or "MARBREAKTITLE".

@@ -54,6 +54,12 @@ CString CTradeAgreementAction::GetShortDescription() const
 
 int CTradeAgreementAction::AIEvaluate() const
 {
+    const CCountry* pRecipient = GetRecipientCountry();
+    return pRecipient != nullptr ? AIEvaluate(pRecipient->GetDistanceToCountry(GetActor())) : 0;
+}
+
+int CTradeAgreementAction::AIEvaluate(CFixedPoint fRecipientDistance) const
+{
     const CCountry* pActor = GetActorCountry();
     const CCountry* pRecipient = GetRecipientCountry();
     if (pActor == nullptr || pRecipient == nullptr)
@@ -70,7 +76,7 @@ int CTradeAgreementAction::AIEvaluate() const
         iScore -= 20;
     if (pActor->GetTradeEfficiency() > pRecipient->GetTradeEfficiency())
         iScore += 10;
-    iScore += -(pRecipient->GetDistanceToCountry(GetActor()).ToInt() / 40);
+    iScore += -(fRecipientDistance.ToInt() / 40);
     return iScore;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "diplomacy/diplomaticaction.h"
+#include "foundation/fixedpoint.h"
 
 class CTradeAgreementAction : public CDiplomaticAction
 {
@@ -21,6 +22,9 @@ public:
     // Diplomats, no pause, then IsPossible.
     bool CanSend() const override;
     int AIEvaluate() const override;
+    // The same with the recipient's distance to the actor's country measured before: the
+    // computer's diplomat asks several kinds of action between the same two countries at once.
+    int AIEvaluate(CFixedPoint fRecipientDistance) const;
     // Only the proposal: an answer to a cancellation would end an agreement made after it
     // in the actor's name.
     bool IsProposal() const override { return GetStage() == _STAGE_SENT_ && GetValue(); }

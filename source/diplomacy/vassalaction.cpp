@@ -80,6 +80,12 @@ CString CVassalAction::GetShortDescription() const
 
 int CVassalAction::AIEvaluate() const
 {
+    const CCountry* pRecipient = GetRecipientCountry();
+    return pRecipient != nullptr ? AIEvaluate(pRecipient->GetDistanceToCountry(GetActor())) : 0;
+}
+
+int CVassalAction::AIEvaluate(CFixedPoint fRecipientDistance) const
+{
     const CCountry* pActor = GetActorCountry();
     const CCountry* pRecipient = GetRecipientCountry();
     if (pActor == nullptr || pRecipient == nullptr)
@@ -94,7 +100,7 @@ int CVassalAction::AIEvaluate() const
         return 0;
     iScore += iMore / 4;
     iScore += pRecipient->IsNeighbour(GetActor()) ? 20 : -10;
-    iScore += -(pRecipient->GetDistanceToCountry(GetActor()).ToInt() / 40);
+    iScore += -(fRecipientDistance.ToInt() / 40);
     iScore -= pRecipient->GetOwnedProvinceCount();
     if (pActor->IsAI())
         iScore += 50;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "diplomacy/diplomaticaction.h"
+#include "foundation/fixedpoint.h"
 
 class CVassalAction : public CDiplomaticAction
 {
@@ -23,6 +24,9 @@ public:
     // Diplomats, then IsPossible.
     bool CanSend() const override;
     int AIEvaluate() const override;
+    // The same with the recipient's distance to the actor's country measured before: the
+    // computer's diplomat asks several kinds of action between the same two countries at once.
+    int AIEvaluate(CFixedPoint fRecipientDistance) const;
     bool IsProposal() const override { return GetStage() == _STAGE_SENT_ && GetValue(); }
     CString GetKeyword() const override;
 

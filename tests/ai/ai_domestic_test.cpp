@@ -18,6 +18,7 @@
 #include "database/idea.h"
 #include "database/ideadatabase.h"
 #include "database/ideagroup.h"
+#include "database/modifierkind.h"
 #include "database/modifiervaluation.h"
 #include "database/policysetting.h"
 #include "command/changeinvestmentcommand.h"
@@ -433,6 +434,14 @@ TEST_F(AIDomesticBundled, TheWorthOfEverySetOfTheWorldIsGetAiValueOfItsWeightedC
     for (int i = 0; i < every.GetEntryCount(); ++i)
         every.SetModifier(i, CFixedPoint::FromRaw((i * 377) % 3001 - 1000));
     apSets.push_back(&every);
+    // And one whose entries were all off neutral once, every other one back at neutral now
+    // (still marked), the rest at a raw 0.
+    CModifierHolder back;
+    for (int i = 0; i < back.GetEntryCount(); ++i)
+        back.SetModifier(i, CFixedPoint::FromRaw(1000 + i));
+    for (int i = 0; i < back.GetEntryCount(); ++i)
+        back.SetModifier(i, i % 2 == 0 ? GetModifierKind(i)->GetNeutralValue() : CFixedPoint(0));
+    apSets.push_back(&back);
     int iCountries = 0;
     for (int iCountry = 1; iCountry < GetCountryDatabase()->GetCount() && iCountries < 40; ++iCountry)
     {

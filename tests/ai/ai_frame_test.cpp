@@ -1,7 +1,8 @@
 // The computer players' frame on the small world: the think countdown, the tree's ending and
 // its hand-back to the King, plans' shared exclusions, the unit tools' orders, the King's
 // start, money and think, the treasury link, units deleted while the tree holds them, the
-// controller table and the computer players' own generator and ids.
+// controller table, the computer players' own generator and ids, and their walks over copies
+// of unit lists.
 #include "aitest.h"
 
 #include "ai/aibuildarmyplan.h"
@@ -11,6 +12,7 @@
 #include "ai/aiplan.h"
 #include "ai/aiplayer.h"
 #include "ai/aitally.h"
+#include "ai/aiunitwalk.h"
 #include "command/createunitcommand.h"
 #include "command/diplomaticactioncommand.h"
 #include "command/mergeunitscommand.h"
@@ -535,4 +537,41 @@ TEST_F(AIFrame, NaviesOfTheSameAgentBoundForTheSameZoneMergeAndAnotherStaysListe
     apNavies[3]->SetPath({}, true);
     EXPECT_FALSE(plan.MergeUnitsAt(apNavies[3], &plan._fleets));
     EXPECT_TRUE(Posted().IsEmpty());
+}
+
+TEST_F(AIFrame, AWalkOfAUnitListKeepsItsCopyWhileTheListChangesAndNestedWalksKeepTheirOwn)
+{
+    UseRow();
+    std::vector<CUnit*> apUnits;
+    for (int i = 0; i < 4; ++i)
+        apUnits.push_back(RaiseUnit<CArmy>("SWE", 1, {1000}));
+    CList<CUnit*> outer;
+    CList<CUnit*> inner;
+    for (CUnit* pUnit : apUnits)
+        outer.AddTail(pUnit);
+    inner.AddTail(apUnits[3]);
+    inner.AddTail(apUnits[2]);
+    // Twice: the second time every walk takes room the first gave back.
+    for (int iRound = 0; iRound < 2; ++iRound)
+    {
+        CList<CUnit*> list = outer;
+        std::vector<CUnit*> apOuter;
+        std::vector<CUnit*> apInner;
+        for (CUnit* pUnit : CAIUnitWalk(list))
+        {
+            apOuter.push_back(pUnit);
+            // The walked list loses its members and gains others; the walk goes on as it was.
+            list.Remove(list.Find(pUnit));
+            list.AddTail(apUnits[0]);
+            for (CUnit* pOther : CAIUnitWalk(inner))
+                apInner.push_back(pOther);
+            const CList<CUnit*> empty;
+            EXPECT_TRUE(CAIUnitWalk(empty).GetUnits().empty());
+        }
+        EXPECT_EQ(apUnits, apOuter) << iRound;
+        std::vector<CUnit*> apExpected;
+        for (int i = 0; i < 4; ++i)
+            apExpected.insert(apExpected.end(), {apUnits[3], apUnits[2]});
+        EXPECT_EQ(apExpected, apInner) << iRound;
+    }
 }

@@ -332,4 +332,14 @@ TEST_F(AIHousekeeping, FreeLeadersGoToTheStrongestFreeUnitsOfTheirKindBestPairFi
                                                 {pNavy->GetId(), pAdmiral->GetId()},
                                                 {pLarge->GetId(), pSecond->GetId()}}),
               aAssigned);
+
+    // One free leader fewer than the last match held, the last (the admiral turned explorer),
+    // the others at the same values: the navy goes without.
+    Posted().DeleteAll();
+    pAdmiral->SetType(CLeader::_TYPE_EXPLORER_);
+    _pPlayer->AssignLeaders();
+    aAssigned.clear();
+    for (const CAssignLeaderCommand* pOrder : PostedOf<CAssignLeaderCommand>())
+        aAssigned.emplace_back(pOrder->GetUnit().GetId(), pOrder->GetLeader().GetId());
+    EXPECT_EQ((std::vector<std::pair<CId, CId>>{{pSmall->GetId(), pGeneral->GetId()}, {pLarge->GetId(), pSecond->GetId()}}), aAssigned);
 }

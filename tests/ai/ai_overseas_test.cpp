@@ -453,11 +453,22 @@ TEST_F(NavalInvasion, OneEstimateForManyProvincesGivesEachTheNeedOfItsOwn)
     RaiseUnit<CArmy>("NOR", 6, {1000, 1000, 1000, 1000, 1000, 800});
     RaiseUnit<CArmy>("NOR", 7, {1000, 700});
     const std::vector<int> aiTargets{1, 4, 3, 6, 2, 5, 7, 1, 4, 6};
+    // And an estimate made afresh in the room of the last step's, after one for another
+    // country: nothing of what it read before may stay.
+    CAIInvasionNeeds kept(Tag("NOR"));
     auto check = [&](const char* pStep)
     {
         CAIInvasionNeeds needs(Tag("SWE"));
+        kept.Reset(Tag("NOR"));
         for (int iTarget : aiTargets)
-            EXPECT_EQ(_pKing->GetNeededRegiments(Province(iTarget)), needs.GetNeededRegiments(Province(iTarget))) << pStep << " " << iTarget;
+            kept.GetNeededRegiments(Province(iTarget));
+        kept.Reset(Tag("SWE"));
+        for (int iTarget : aiTargets)
+        {
+            const int iAlone = _pKing->GetNeededRegiments(Province(iTarget));
+            EXPECT_EQ(iAlone, needs.GetNeededRegiments(Province(iTarget))) << pStep << " " << iTarget;
+            EXPECT_EQ(iAlone, kept.GetNeededRegiments(Province(iTarget))) << pStep << " kept " << iTarget;
+        }
     };
     check("at peace");
     StartWar("War", {"SWE"}, {"DAN"});

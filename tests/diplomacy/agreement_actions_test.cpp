@@ -23,6 +23,7 @@
 #include "map/continent.h"
 
 #include <functional>
+#include <optional>
 
 namespace
 {
@@ -188,7 +189,24 @@ protected:
         int _iChance;
     };
 
-    // Each case from the same world, its own ties set up, the chance of the action it makes.
+    // The chance as the computer's diplomat asks it, with the recipient's distance to the
+    // actor measured before; none for a kind without that form.
+    static std::optional<int> ChanceAtMeasuredDistance(const CDiplomaticAction& action)
+    {
+        const CFixedPoint fDistance = action.GetRecipientCountry()->GetDistanceToCountry(action.GetActor());
+        if (const auto* pMarriage = dynamic_cast<const CRoyalMarriageAction*>(&action))
+            return pMarriage->AIEvaluate(fDistance);
+        if (const auto* pAlliance = dynamic_cast<const CAllianceAction*>(&action))
+            return pAlliance->AIEvaluate(fDistance);
+        if (const auto* pTrade = dynamic_cast<const CTradeAgreementAction*>(&action))
+            return pTrade->AIEvaluate(fDistance);
+        if (const auto* pVassal = dynamic_cast<const CVassalAction*>(&action))
+            return pVassal->AIEvaluate(fDistance);
+        return std::nullopt;
+    }
+
+    // Each case from the same world, its own ties set up, the chance of the action it makes
+    // (measured at the distance the diplomat measures, the same).
     void CheckChances(const std::vector<SChance>& aCases,
                              const std::function<std::unique_ptr<CDiplomaticAction>()>& make)
     {
@@ -198,6 +216,8 @@ protected:
             c._setUp();
             Refresh();
             EXPECT_EQ(c._iChance, make()->AIEvaluate()) << c._pName;
+            if (const std::optional<int> iMeasured = ChanceAtMeasuredDistance(*make()))
+                EXPECT_EQ(c._iChance, *iMeasured) << c._pName << " at the measured distance";
         }
     }
 
@@ -282,7 +302,9 @@ TEST_F(AgreementActionTest, AllianceChancesFollowRelationBordersAndContinents)
         SetValue(c._pRecipient, "AAA", c._iRelation);
         c._setUp();
         Refresh();
-        EXPECT_EQ(c._iChance, CAllianceAction(Tag("AAA"), Tag(c._pRecipient), GetGameDate()).AIEvaluate()) << c._pName;
+        const CAllianceAction alliance(Tag("AAA"), Tag(c._pRecipient), GetGameDate());
+        EXPECT_EQ(c._iChance, alliance.AIEvaluate()) << c._pName;
+        EXPECT_EQ(c._iChance, ChanceAtMeasuredDistance(alliance).value_or(-9999)) << c._pName << " at the measured distance";
     }
 }
 
