@@ -96,6 +96,11 @@ bool CScopeTarget::IsTarget() const
     return _country.NamesCountry() || _token.Is(_TOKEN_NUMBER_) || IsTargetKeyword(_token.GetKind());
 }
 
+bool CScopeTarget::DrawsFromScope() const
+{
+    return !_country.NamesCountry() && !_token.Is(_TOKEN_NUMBER_) && _token.GetKind() == _KEYWORD_ALLY_;
+}
+
 CEventScope CScopeTarget::Resolve(CEventScope& scope) const
 {
     CEventScope result(scope);

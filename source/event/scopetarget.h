@@ -27,6 +27,8 @@ public:
     // The key is a target: a number, a target keyword or a country's tag. Resolve then never
     // marks the result unresolved.
     bool IsTarget() const;
+    // Resolve draws from the given scope's generator (ally).
+    bool DrawsFromScope() const;
 
     const CToken& GetToken() const { return _token; }
     std::int32_t GetProvince() const { return _iProvince; }

@@ -13,6 +13,8 @@ public:
     ~CScopeTrigger() override;
 
     bool Evaluate(CEventScope& scope) const override;
+    // Pure lines in a scope found without a draw.
+    bool IsPure() const override { return !_target.DrawsFromScope() && AllChildrenPure(); }
     const CScopeTarget& GetTarget() const { return _target; }
 
 private:
