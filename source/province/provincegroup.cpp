@@ -527,19 +527,22 @@ void RebuildProvinceGroupSets()
                                         }),
                          apSets.end());
     }
-    for (CProvinceGroupSet* pSet : apGone)
-        delete pSet;
-    ForEachCountry([](CCountry& country) {
+    // The sets gone are made anew for the groups, emptied: nothing reads where a set lies.
+    std::size_t iReused = 0;
+    ForEachCountry([&apGone, &iReused](CCountry& country) {
         for (CProvinceGroup* pGroup : country.GetProvinceGroups())
         {
             if (pGroup->GetGroupSet() != nullptr)
                 continue;
-            CProvinceGroupSet* pSet = new CProvinceGroupSet();
+            CProvinceGroupSet* pSet = iReused < apGone.size() ? apGone[iReused++] : new CProvinceGroupSet();
+            pSet->_apGroups.clear();
             pGroup->SetGroupSet(pSet);
             AddSetTo(pGroup->GetController(), pSet);
             pSet->_apGroups.push_back(pGroup);
         }
     });
+    for (std::size_t i = iReused; i < apGone.size(); ++i)
+        delete apGone[i];
 }
 
 bool FindPath(CProvinceGroup* pStart, CProvinceGroup* pGoal, const CGroupCostFunctor& cost,
