@@ -24,6 +24,7 @@
 #include "military/combat.h"
 #include "military/combatmanager.h"
 #include "military/navy.h"
+#include "military/subunit.h"
 #include "military/unitpathsearch.h"
 #include "province/province.h"
 
@@ -52,6 +53,14 @@ namespace
         const CProvinceTemplate* pTemplate = pFrom != nullptr ? pFrom->GetTemplate() : nullptr;
         const std::int32_t iIndex = pTemplate != nullptr ? pTemplate->FindNeighbour(iTo) : -1;
         return iIndex >= 0 ? &pTemplate->GetAdjacency(iIndex) : nullptr;
+    }
+
+    // The cost of the path to the neighbour at that index of the template; 1 without one.
+    CFixedPoint LegLength(const CProvinceTemplate* pTemplate, std::int32_t iIndex)
+    {
+        if (iIndex < 0 || iIndex >= pTemplate->GetPathCount())
+            return CFixedPoint(1);
+        return pTemplate->GetPathEntry(iIndex).GetCost();
     }
 
     // The share of the leg covered, truncated, at most 100.
@@ -198,10 +207,21 @@ CFixedPoint CUnit::GetDailySpeed() const
     const CFixedPoint fZero(0);
     if (IsArmy())
     {
+        // Both sums in one walk, each in the order of the regiments.
+        CFixedPoint fArtillery;
+        CFixedPoint fInfantry;
+        for (const CSubUnit* pSubUnit : _subUnits)
+        {
+            const int iCategory = pSubUnit->GetUnitType()->GetCategory();
+            if (iCategory == CUnitType::_TYPE_ARTILLERY_)
+                fArtillery += pSubUnit->GetStrength();
+            else if (iCategory == CUnitType::_TYPE_INFANTRY_)
+                fInfantry += pSubUnit->GetStrength();
+        }
         int iDefine = DEFINE_CAVALRY_SPEED;
-        if (GetStrengthOfCategory(CUnitType::_TYPE_ARTILLERY_) > fZero)
+        if (fArtillery > fZero)
             iDefine = DEFINE_ARTILLERY_SPEED;
-        else if (GetStrengthOfCategory(CUnitType::_TYPE_INFANTRY_) > fZero)
+        else if (fInfantry > fZero)
             iDefine = DEFINE_INFANTRY_SPEED;
         CFixedPoint fSpeed = pDefines->GetMilitary(iDefine);
         if (HasLeader())
@@ -221,9 +241,7 @@ CFixedPoint CUnit::GetLegLength() const
     const CProvince* pNext = GetNextProvince();
     const CProvinceTemplate* pTemplate = _pLocation != nullptr ? _pLocation->GetTemplate() : nullptr;
     const std::int32_t iIndex = pNext != nullptr && pTemplate != nullptr ? pTemplate->FindNeighbour(pNext->GetId()) : -1;
-    if (iIndex < 0 || iIndex >= pTemplate->GetPathCount())
-        return CFixedPoint(1);
-    return pTemplate->GetPathEntry(iIndex).GetCost();
+    return LegLength(pTemplate, iIndex);
 }
 
 CDate CUnit::GetArrivalDate() const
@@ -295,11 +313,14 @@ void CUnit::UpdateMovement()
         return;
     }
     _fMovementProgress += GetDailySpeed();
-    const CFixedPoint fLength = GetLegLength();
+    // The neighbour's index found once for the leg's length and its crossing.
+    const CProvinceTemplate* pLegTemplate = _pLocation->GetTemplate();
+    const std::int32_t iNeighbour = pLegTemplate != nullptr ? pLegTemplate->FindNeighbour(pNext->GetId()) : -1;
+    const CFixedPoint fLength = LegLength(pLegTemplate, iNeighbour);
     _iLegPercent = LegPercent(_fMovementProgress, fLength);
     GetCurrentGraphicalMap().AdvanceMoveArrow(*this, _iLegPercent, _fMovementProgress > fLength);
 
-    const CAdjacency* pCrossing = FindAdjacency(_pLocation, pNext->GetId());
+    const CAdjacency* pCrossing = iNeighbour >= 0 ? &pLegTemplate->GetAdjacency(iNeighbour) : nullptr;
     if (pCrossing != nullptr && CUnitPathSearch::IsCrossingBlocked(this, *pCrossing))
     {
         StopMoving();
