@@ -229,7 +229,9 @@ namespace
             if (IsUnknown())
                 return false;
             const int iProvince = IsThis() || GetValue() == 0 ? scope.GetProvince() : GetValue();
-            const CProvince* pProvince = CEventScope::FindProvince(iProvince);
+            // The scope's own province as the setter gave it, which FindProvince would find.
+            const CProvince* pProvince = iProvince != 0 && iProvince == scope.GetProvince() ? scope.GetProvinceObject()
+                                                                                           : CEventScope::FindProvince(iProvince);
             const CCountryTag tag = IsThis() ? scope.GetCountryTag() : scope.GetCountry();
             return pProvince != nullptr && pProvince->IsCore(tag);
         }

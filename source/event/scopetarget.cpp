@@ -104,16 +104,22 @@ bool CScopeTarget::DrawsFromScope() const
 CEventScope CScopeTarget::Resolve(CEventScope& scope) const
 {
     CEventScope result(scope);
+    Aim(scope, result);
+    return result;
+}
+
+void CScopeTarget::Aim(CEventScope& scope, CEventScope& result) const
+{
     if (_country.NamesCountry())
     {
         result.SetCountry(_country);
-        return result;
+        return;
     }
     if (_token.Is(_TOKEN_NUMBER_))
     {
         result.SetCountry(CCountryTag());
         result.SetProvince(_iProvince);
-        return result;
+        return;
     }
     switch (_token.GetKind())
     {
@@ -168,5 +174,4 @@ CEventScope CScopeTarget::Resolve(CEventScope& scope) const
         result.SetValid(false);
         break;
     }
-    return result;
 }

@@ -24,6 +24,9 @@ public:
 
     // The scope the target speaks of, seen from the given one.
     CEventScope Resolve(CEventScope& scope) const;
+    // Resolve into a copy of the given scope made before: changes its country, province and
+    // flags as Resolve changes those of the copy it makes.
+    void Aim(CEventScope& scope, CEventScope& result) const;
     // The key is a target: a number, a target keyword or a country's tag. Resolve then never
     // marks the result unresolved.
     bool IsTarget() const;
