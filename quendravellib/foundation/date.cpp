@@ -40,11 +40,11 @@ namespace
     }
 }
 
+// Year 1 set on raw 0, then its first month and day: the raw value of one year. Dates are
+// made by the million; the calendar sums of the three setters give this alone.
 CDate::CDate()
 {
-    SetYear(1);
-    SetMonth(0);
-    SetDay(0);
+    SetRaw(MICROSECONDS_PER_YEAR);
 }
 
 CDate::CDate(const CString& sText)
@@ -61,8 +61,6 @@ CDate::CDate(std::uint32_t iLow, std::uint32_t iHigh)
 {
     SetStoredValue(static_cast<std::int64_t>((static_cast<std::uint64_t>(iHigh) << 32) | iLow));
 }
-
-CDate::~CDate() = default;
 
 CDate CDate::FromTotalDays(std::int64_t iDays)
 {

@@ -30,7 +30,7 @@ public:
     explicit CDate(const char* pText);
     // A stored value (bias included) from its two halves, unchanged.
     CDate(std::uint32_t iLow, std::uint32_t iHigh);
-    ~CDate() override;
+    ~CDate() override = default;
 
     // Midnight of a day count from raw 0, as GetTotalDays gives it.
     static CDate FromTotalDays(std::int64_t iDays);

@@ -2,8 +2,6 @@
 
 CDateBase::CDateBase() : _iStored(DATE_BIAS) {}
 
-CDateBase::~CDateBase() = default;
-
 CString CDateBase::GetAsText(const CString&) const
 {
     return CString();

@@ -22,7 +22,7 @@ public:
 
     // Raw 0.
     CDateBase();
-    ~CDateBase() override;
+    ~CDateBase() override = default;
 
     virtual CString GetAsText(const CString& sArgument) const;
     virtual void SetFromText(const CString& sText);

@@ -53,8 +53,6 @@ namespace
 
 CGregorianDate::CGregorianDate() : _iStaging(0) {}
 
-CGregorianDate::~CGregorianDate() = default;
-
 int CGregorianDate::GetMonthLength(int iMonth)
 {
     if (iMonth < 0 || iMonth >= 12)

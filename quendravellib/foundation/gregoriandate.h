@@ -32,7 +32,7 @@ public:
 
     // Raw 0: year 0, month 0, day 0, midnight.
     CGregorianDate();
-    ~CGregorianDate() override;
+    ~CGregorianDate() override = default;
 
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;

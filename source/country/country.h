@@ -1110,7 +1110,7 @@ private:
     // The static modifier (when the data defines it) copied into the accumulator with its
     // name, scaled by the factor and added to the set; the accumulator is added even when the
     // tag is undefined.
-    void AddScaled(CStaticModifier& accumulator, int iNamed, CFixedPoint fFactor);
+    void AddScaled(CScaledModifier& accumulator, int iNamed, CFixedPoint fFactor);
     // The named static modifier added as it is, when the data defines it.
     void AddNamed(int iNamed);
     // A copy of the accumulator holding the named static modifier scaled by the factor, for
@@ -1157,21 +1157,21 @@ private:
     bool _bLucky;
     CStaticModifier _minimumDiplomats;
     CFixedPoint _fInflation;
-    CStaticModifier _inflationModifier;
+    CScaledModifier _inflationModifier;
     CFixedPoint _fStability;                                // -3..+3
     CFixedPoint _fStabilityInvestment;
-    CStaticModifier _stabilityModifier;
-    CStaticModifier _positiveStabilityModifier;
-    CStaticModifier _negativeStabilityModifier;
+    CScaledModifier _stabilityModifier;
+    CScaledModifier _positiveStabilityModifier;
+    CScaledModifier _negativeStabilityModifier;
     CFixedPoint _fPrestige;                                 // -1..+1
-    CStaticModifier _prestigeModifier;
+    CScaledModifier _prestigeModifier;
     bool _bConverting;
     CDate _warTaxDate;
     bool _bAtWar;                                           // rebuilt from the wars
     mutable std::uint64_t _iAtWarStamp = 0;                 // the relations' war stamp IsAtWar's answer was made at; 0: none
     mutable bool _bAtWarAnswer = false;                     // IsAtWar's answer at that stamp
     CFixedPoint _fWarExhaustion;
-    CStaticModifier _warExhaustionModifier;
+    CScaledModifier _warExhaustionModifier;
     CUnitList _units;                                       // the game state's
     std::vector<CUnitType*> _apUnitTypes;                   // 7 slots
     std::vector<CUnitType*> _apSetupUnitTypes;              // the file's, or empty
@@ -1181,25 +1181,27 @@ private:
     CFixedPoint _fBlockadedPorts;
     std::int32_t _iCancelledLoans;
     std::vector<CLoan*> _apLoans;                           // owned
-    CStaticModifier _bankLoanModifier;
-    CStaticModifier _cancelledLoanModifier;
+    CScaledModifier _bankLoanModifier;
+    CScaledModifier _cancelledLoanModifier;
     CDate _lastBankruptcy;
     CFixedPoint _fLandMaintenance;
     CFixedPoint _fNavalMaintenance;
-    CStaticModifier _landMaintenanceModifier;
-    CStaticModifier _navalMaintenanceModifier;
+    CScaledModifier _landMaintenanceModifier;
+    CScaledModifier _navalMaintenanceModifier;
     CFixedPoint _fEstimatedMonthlyIncome;
-    CStaticModifier _tradeEfficiencyModifier;
-    CStaticModifier _productionEfficiencyModifier;
-    CStaticModifier _tradeRefusalModifier;
-    CStaticModifier _tradeAgreementModifier;
-    CStaticModifier _monopolyModifier;
+    CScaledModifier _tradeEfficiencyModifier;
+    CScaledModifier _productionEfficiencyModifier;
+    CScaledModifier _tradeRefusalModifier;
+    CScaledModifier _tradeAgreementModifier;
+    CScaledModifier _monopolyModifier;
     CStaticModifier _governmentModifier;
+    std::uint64_t _iRestrictionMade = 0;                    // its stamp when made from the excess
+    int _iRestrictionExcess = 0;
     CFixedPoint _fArmyTradition;                            // 0..1
     CFixedPoint _fNavyTradition;                            // 0..1
     CFixedPoint _fBadboy;
-    CStaticModifier _badboyModifier;
-    CStaticModifier _controlledCardinalsModifier;
+    CScaledModifier _badboyModifier;
+    CScaledModifier _controlledCardinalsModifier;
     CStaticModifier _neighbourBonus;
     CStaticModifier _technologyCostModifier;                // the spread, one value per table
     CDataColor _color;                                      // set-up "color"

@@ -66,14 +66,13 @@ void CCountry::AddNamed(int iNamed)
         _modifiers.Add(pModifier);
 }
 
-void CCountry::AddScaled(CStaticModifier& accumulator, int iNamed, CFixedPoint fFactor)
+void CCountry::AddScaled(CScaledModifier& accumulator, int iNamed, CFixedPoint fFactor)
 {
+    // Without the named one the accumulator is scaled as it stands.
     if (const CStaticModifier* pModifier = Named(iNamed))
-    {
-        accumulator.Assign(*pModifier);
-        accumulator.SetTag(pModifier->GetTag());
-    }
-    accumulator.Scale(fFactor);
+        accumulator.MakeFrom(*pModifier, fFactor);
+    else
+        accumulator.Scale(fFactor);
     _modifiers.Add(&accumulator);
 }
 
@@ -97,9 +96,19 @@ void CCountry::UpdateModifiers()
     _modifiers.Add(_pReligion);
     _modifiers.Add(_pGovernment);
 
-    const CStaticModifier restriction = _pGovernment->GetPolicyRestriction(GetPolicy(_pGovernment->GetLimitPolicy()));
-    _governmentModifier.Assign(restriction);
-    _governmentModifier.SetTag(restriction.GetTag());
+    // The restriction is a new holder of one value, the excess: the same excess makes the same
+    // holder, which the copy of it holds already while nothing else changed it.
+    const int iLimitPosition = GetPolicy(_pGovernment->GetLimitPolicy());
+    const int iExcess = _pGovernment->GetPolicyExcess(iLimitPosition);
+    if (_iRestrictionMade == 0 || _governmentModifier.GetStamp() != _iRestrictionMade || iExcess != _iRestrictionExcess
+        || _governmentModifier.GetEntryCount() != GetModifierKindCount())
+    {
+        const CStaticModifier restriction = _pGovernment->GetPolicyRestriction(iLimitPosition);
+        _governmentModifier.Assign(restriction);
+        _governmentModifier.SetTag(restriction.GetTag());
+        _iRestrictionMade = _governmentModifier.GetStamp();
+        _iRestrictionExcess = iExcess;
+    }
     _modifiers.Add(&_governmentModifier);
 
     for (CPolicySetting* pSetting : _apPolicySettings)

@@ -20,7 +20,7 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -69,32 +69,50 @@ namespace
         return sName;
     }
 
+    // The numbered names of armies or navies made so far, with the first number of each text.
+    struct SNumberedNames
+    {
+        std::vector<CString> _asNames;                  // the n-th at n - 1
+        std::vector<int> _aiFirst;                      // the first number of the same text
+        std::unordered_map<std::string, int> _first;    // a text's first number
+    };
+
+    SNumberedNames s_aNumbered[2];
+    std::uint32_t s_iNumberedGeneration = 0;
+    std::uint32_t s_iNumberedRevision = 0;
+
+    // The names made so far, all forgotten when another database is installed or an entry
+    // gained a variant.
+    SNumberedNames& CheckNumberedNames(bool bNavy)
+    {
+        const CTextDatabase* pDatabase = GetTextDatabase();
+        if (GetTextDatabaseGeneration() != s_iNumberedGeneration || pDatabase->GetRevision() != s_iNumberedRevision)
+        {
+            s_aNumbered[0] = SNumberedNames();
+            s_aNumbered[1] = SNumberedNames();
+            s_iNumberedGeneration = GetTextDatabaseGeneration();
+        }
+        return s_aNumbered[bNavy ? 1 : 0];
+    }
+
     // The n-th name of the key, as formatting it gives. It is made from the installed
     // database's texts alone, so a name made once is made alike while no other database is
     // installed and no entry gains a variant; the names are made in the order of n, as the
     // first search for a free one tries them, so a missing key is added when it was before.
     const CString& NumberedName(const CString& sKey, bool bNavy, int n)
     {
-        static std::uint32_t s_iGeneration = 0;
-        static std::uint32_t s_iRevision = 0;
-        static std::vector<CString> s_asNames[2];
-        const CTextDatabase* pDatabase = GetTextDatabase();
-        if (GetTextDatabaseGeneration() != s_iGeneration || pDatabase->GetRevision() != s_iRevision)
+        SNumberedNames& names = CheckNumberedNames(bNavy);
+        while (static_cast<int>(names._asNames.size()) < n)
         {
-            s_asNames[0].clear();
-            s_asNames[1].clear();
-            s_iGeneration = GetTextDatabaseGeneration();
-        }
-        std::vector<CString>& asNames = s_asNames[bNavy ? 1 : 0];
-        while (static_cast<int>(asNames.size()) < n)
-        {
+            const int iNumber = static_cast<int>(names._asNames.size()) + 1;
             CText text = Text(sKey);
-            SetNumber(text, static_cast<int>(asNames.size()) + 1);
-            asNames.push_back(Format(text));
+            SetNumber(text, iNumber);
+            names._asNames.push_back(Format(text));
+            names._aiFirst.push_back(names._first.emplace(names._asNames.back().ToStdString(), iNumber).first->second);
         }
         // Making it may have added the keys it lacked.
-        s_iRevision = pDatabase->GetRevision();
-        return asNames[static_cast<std::size_t>(n - 1)];
+        s_iNumberedRevision = GetTextDatabase()->GetRevision();
+        return names._asNames[static_cast<std::size_t>(n - 1)];
     }
 
     bool IsLandCategory(int iCategory)
@@ -144,15 +162,24 @@ int CCountry::CountSubUnits() const
 CString CCountry::GetArmyName(bool bNavy) const
 {
     const CString sKey = bNavy ? "NAVY_NAME" : "ARMY_NAME";
-    // The names in use, gathered once rather than searched for every number.
-    std::unordered_set<std::string> used;
+    // Which of the names made so far the units bear, by the first number of each text; a name
+    // made during the search is asked of the units themselves.
+    const SNumberedNames& names = CheckNumberedNames(bNavy);
+    const int iMade = static_cast<int>(names._asNames.size());
+    std::vector<char> abUsed(static_cast<std::size_t>(iMade) + 1, 0);
     for (const CUnit* pUnit : _units)
-        used.insert(pUnit->GetName().ToStdString());
+    {
+        const auto it = names._first.find(pUnit->GetName().ToStdString());
+        if (it != names._first.end())
+            abUsed[static_cast<std::size_t>(it->second)] = 1;
+    }
     CString sFirst;
     for (int n = 1; n <= NAME_TRIES; ++n)
     {
         const CString& sName = NumberedName(sKey, bNavy, n);
-        if (used.count(sName.ToStdString()) == 0)
+        const bool bUsed = n <= iMade ? abUsed[static_cast<std::size_t>(names._aiFirst[static_cast<std::size_t>(n - 1)])] != 0
+                                      : IsUnitNameUsed(sName);
+        if (!bUsed)
             return sName;
         if (n == 1)
             sFirst = sName;

@@ -23,6 +23,9 @@ namespace
         std::vector<CModifierValue> _aEntries;
     };
 
+    // The last stamp given; 0 is none.
+    std::uint64_t s_iLastStamp = 0;
+
     const SNeutralEntries& GetNeutralEntries()
     {
         static SNeutralEntries s_entries;
@@ -45,7 +48,7 @@ namespace
     }
 }
 
-CModifierHolder::CModifierHolder() : _aiMarked{}, _bUnmasked(false), _bMultiplicative(false), _iIcon(0)
+CModifierHolder::CModifierHolder() : _aiMarked{}, _bUnmasked(false), _bMultiplicative(false), _iIcon(0), _iStamp(++s_iLastStamp)
 {
     if (!AreModifierKindsComplete())
     {
@@ -76,6 +79,7 @@ void CModifierHolder::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         reader.ReadFixedPoint(fValue);
         _aEntries[static_cast<std::size_t>(iIndex)].Set(fValue);
         MarkIfChanged(iIndex);
+        Touch();
         reader.SkipValue();
         return;
     }
@@ -172,6 +176,12 @@ void CModifierHolder::Clear()
     ForEachMarked(*this, GetEntryCount(), [this](int i) { _aEntries[static_cast<std::size_t>(i)].Reset(); });
     std::fill(std::begin(_aiMarked), std::end(_aiMarked), 0);
     _sources._apSources.clear();
+    Touch();
+}
+
+void CModifierHolder::Touch()
+{
+    _iStamp = ++s_iLastStamp;
 }
 
 int CModifierHolder::GetCommonCount(const CModifierHolder& other) const
@@ -217,6 +227,7 @@ void CModifierHolder::Assign(const CModifierHolder& other)
         _aiMarked[w] &= n - w * 64 < 64 ? ~((std::uint64_t(1) << (n - w * 64)) - 1) : 0;
     ForEachMarked(other, n, [this, &other](int i) { _aEntries[static_cast<std::size_t>(i)] = other._aEntries[static_cast<std::size_t>(i)]; });
     MarkFrom(other, n);
+    Touch();
 }
 
 void CModifierHolder::Add(const CModifierHolder* pOther)
@@ -225,6 +236,7 @@ void CModifierHolder::Add(const CModifierHolder* pOther)
     ForEachMarked(*pOther, n, [this, pOther](int i) { _aEntries[static_cast<std::size_t>(i)].Combine(pOther->_aEntries[static_cast<std::size_t>(i)]); });
     MarkFrom(*pOther, n);
     _sources._apSources.push_back(pOther);
+    Touch();
 }
 
 void CModifierHolder::MultiplyBy(const CModifierHolder* pOther)
@@ -233,6 +245,7 @@ void CModifierHolder::MultiplyBy(const CModifierHolder* pOther)
     const int n = GetCommonCount(*pOther);
     ForEachMarked(*this, n, [this, pOther](int i) { _aEntries[static_cast<std::size_t>(i)].Scale(pOther->_aEntries[static_cast<std::size_t>(i)].GetValue()); });
     _sources._apSources.push_back(pOther);
+    Touch();
 }
 
 void CModifierHolder::Remove(const CModifierHolder* pOther)
@@ -244,11 +257,13 @@ void CModifierHolder::Remove(const CModifierHolder* pOther)
     const auto it = std::find(apSources.begin(), apSources.end(), pOther);
     if (it != apSources.end())
         apSources.erase(it);
+    Touch();
 }
 
 void CModifierHolder::Scale(CFixedPoint fFactor)
 {
     ForEachMarked(*this, GetEntryCount(), [this, fFactor](int i) { _aEntries[static_cast<std::size_t>(i)].Scale(fFactor); });
+    Touch();
 }
 
 void CModifierHolder::CombineScaled(const CModifierHolder& other, CFixedPoint fFactor)
@@ -261,6 +276,7 @@ void CModifierHolder::CombineScaled(const CModifierHolder& other, CFixedPoint fF
         _aEntries[static_cast<std::size_t>(i)].Combine(value);
     });
     MarkFrom(other, n);
+    Touch();
 }
 
 void CModifierHolder::AddValue(const CModifierValue& value)
@@ -270,6 +286,7 @@ void CModifierHolder::AddValue(const CModifierValue& value)
     {
         _aEntries[static_cast<std::size_t>(iIndex)].Combine(value);
         MarkIfChanged(iIndex);
+        Touch();
     }
 }
 
@@ -279,5 +296,6 @@ void CModifierHolder::SetModifier(int iIndex, CFixedPoint fValue)
     {
         _aEntries[static_cast<std::size_t>(iIndex)].Set(fValue);
         MarkIfChanged(iIndex);
+        Touch();
     }
 }

@@ -20,6 +20,11 @@
 // fixed point) and stays neutral when scaled. So each holder marks the entries that may differ
 // from neutral, and the operations between holders walk only the marked ones: the same values
 // as walking every entry.
+//
+// Every change of a holder's values (and of its sources) gives it a stamp no holder had
+// before; a copy takes the stamp with the values. Two holders of one stamp hold the same
+// values, so a holder made from others may keep the stamps it was made from and know that
+// making it again would give what it holds.
 #pragma once
 
 #include "database/modifiervalue.h"
@@ -86,6 +91,8 @@ public:
     void ForEachMarkedEntry(TFunction function) const { ForEachMarked(*this, GetEntryCount(), function); }
     // Whether an entry's kind is multiplicative, so that its neutral value is not 0.
     bool HasMultiplicativeEntry() const { return _bMultiplicative; }
+    // See the header: the same stamp, the same values and sources.
+    std::uint64_t GetStamp() const { return _iStamp; }
 
     // Every entry neutral, no sources.
     void Clear();
@@ -121,6 +128,8 @@ private:
     void Mark(int iIndex);
     // Marks the other's marked entries below iCount.
     void MarkFrom(const CModifierHolder& other, int iCount);
+    // A new stamp, after a change.
+    void Touch();
     // Calls function(i) for each marked entry of the holder below iCount, in index order.
     template <typename TFunction>
     static void ForEachMarked(const CModifierHolder& holder, int iCount, TFunction function);
@@ -131,6 +140,7 @@ private:
     bool _bUnmasked;                        // more entries than bits: every entry counts as marked
     bool _bMultiplicative;                  // some entry is of a multiplicative kind
     int _iIcon;                             // the icon key's value, 0 when absent
+    std::uint64_t _iStamp;                  // of the values as they are
 };
 
 template <typename TFunction>

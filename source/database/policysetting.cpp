@@ -16,13 +16,26 @@ CString CPolicySetting::GetName() const
 
 void CPolicySetting::SetValue(int iValue)
 {
-    _iValue = std::clamp(iValue, MIN_VALUE, MAX_VALUE);
+    const int iClamped = std::clamp(iValue, MIN_VALUE, MAX_VALUE);
+    const CModifierHolder& general = _pPolicy->GetGeneralModifiers();
+    const CModifierHolder* pSide = iClamped < 0 ? &_pPolicy->GetLeftModifiers()
+                                   : iClamped > 0 ? &_pPolicy->GetRightModifiers() : nullptr;
+    // The values are made from a cleared holder: the sides and the position alone decide them.
+    if (_iMade != 0 && GetStamp() == _iMade && iClamped == _iValue && general.GetStamp() == _iGeneral
+        && (pSide != nullptr ? pSide->GetStamp() : 0) == _iSide && GetEntryCount() == GetModifierKindCount())
+        return;
+    MakeValues(iClamped, general, pSide);
+    _iMade = GetStamp();
+    _iGeneral = general.GetStamp();
+    _iSide = pSide != nullptr ? pSide->GetStamp() : 0;
+}
+
+void CPolicySetting::MakeValues(int iValue, const CModifierHolder& general, const CModifierHolder* pSide)
+{
+    _iValue = iValue;
     Clear();
     // Every country moves its sliders each month: where every holder has an entry per kind,
     // the sum is made in place, the same steps on the same values as through the copies.
-    const CModifierHolder& general = _pPolicy->GetGeneralModifiers();
-    const CModifierHolder* pSide = _iValue < 0 ? &_pPolicy->GetLeftModifiers()
-                                   : _iValue > 0 ? &_pPolicy->GetRightModifiers() : nullptr;
     const int iKinds = GetModifierKindCount();
     if (GetEntryCount() == iKinds && general.GetEntryCount() == iKinds &&
         (pSide == nullptr || pSide->GetEntryCount() == iKinds))

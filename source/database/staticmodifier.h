@@ -24,3 +24,20 @@ public:
 private:
     CString _sTag;      // the block's key
 };
+
+// A scaled copy that a country or a province makes anew every month. Made again from a source
+// of the same stamp by the same factor, with nothing changed in it since, it is that copy
+// already: it keeps what it holds.
+class CScaledModifier : public CStaticModifier
+{
+public:
+    using CStaticModifier::CStaticModifier;
+
+    // The source's values and tag, each value times the factor.
+    void MakeFrom(const CStaticModifier& source, CFixedPoint fFactor);
+
+private:
+    std::uint64_t _iMade = 0;           // own stamp when made; 0 for never
+    std::uint64_t _iSource = 0;         // the source's stamp then
+    CFixedPoint _fFactor;
+};

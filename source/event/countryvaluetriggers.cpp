@@ -22,31 +22,31 @@ namespace
 
     // The quantity >= the value.
     template <FFixed GET>
-    class CFixedAtLeastTrigger : public CFixedTrigger
+    class CFixedAtLeastTrigger : public CPureTest<CFixedAtLeastTrigger<GET>, CFixedTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
         {
             const CCountry* pCountry = GetScopeCountry(scope);
-            return pCountry != nullptr && GET(*pCountry) >= GetValue();
+            return pCountry != nullptr && GET(*pCountry) >= this->GetValue();
         }
     };
 
     // A fixed-point quantity >= a whole value (2.5 envoys hold for 2, not for 3).
     template <FFixed GET>
-    class CFixedAtLeastCountTrigger : public CIntTrigger
+    class CFixedAtLeastCountTrigger : public CPureTest<CFixedAtLeastCountTrigger<GET>, CIntTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
         {
             const CCountry* pCountry = GetScopeCountry(scope);
-            return pCountry != nullptr && GET(*pCountry) >= CFixedPoint(GetValue());
+            return pCountry != nullptr && GET(*pCountry) >= CFixedPoint(this->GetValue());
         }
     };
 
     // The count >= the value, or for a strict test > the value.
     template <FCount GET, bool STRICT = false>
-    class CCountTrigger : public CIntTrigger
+    class CCountTrigger : public CPureTest<CCountTrigger<GET, STRICT>, CIntTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
@@ -54,23 +54,23 @@ namespace
             const CCountry* pCountry = GetScopeCountry(scope);
             if (pCountry == nullptr)
                 return false;
-            return STRICT ? GET(*pCountry) > GetValue() : GET(*pCountry) >= GetValue();
+            return STRICT ? GET(*pCountry) > this->GetValue() : GET(*pCountry) >= this->GetValue();
         }
     };
 
     template <FTruth GET>
-    class CTruthTrigger : public CBoolTrigger
+    class CTruthTrigger : public CPureTest<CTruthTrigger<GET>, CBoolTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
         {
             const CCountry* pCountry = GetScopeCountry(scope);
-            return pCountry != nullptr && GET(*pCountry) == GetValue();
+            return pCountry != nullptr && GET(*pCountry) == this->GetValue();
         }
     };
 
     // The year of the scope's date >= the value (month tests the year as well).
-    class CYearTrigger : public CIntTrigger
+    class CYearTrigger : public CPureTest<CYearTrigger, CIntTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override { return scope.GetDate().GetYear() >= GetValue(); }
@@ -154,7 +154,7 @@ namespace
     bool LeadingRuler(const CCountry& country) { return country.GetMonarch()->IsLeader(); }
 
     // False for a country without cities: the share is not compared then.
-    class CRevoltShareTrigger : public CFixedTrigger
+    class CRevoltShareTrigger : public CPureTest<CRevoltShareTrigger, CFixedTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override

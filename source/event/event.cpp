@@ -50,6 +50,23 @@ bool CEvent::IsPossible(CEventScope& scope) const
     return _trigger.Evaluate(scope);
 }
 
+std::size_t CEvent::KeepPossibleLead(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const
+{
+    // The trigger is read once and never changes.
+    if (!_bPureLeadCounted)
+    {
+        _iPureLead = _trigger.CountPureLead();
+        _bPureLeadCounted = true;
+    }
+    _trigger.KeepHoldingLead(scope, aSubjects, _iPureLead);
+    return _iPureLead;
+}
+
+bool CEvent::IsPossibleAfter(CEventScope& scope, std::size_t iTested) const
+{
+    return _trigger.ChildrenHoldFrom(scope, iTested);
+}
+
 double CEvent::GetChance(CEventScope& scope, int iDays) const
 {
     return _meanTime.GetChance(scope, iDays);

@@ -31,6 +31,12 @@ public:
 
     // The trigger holds in the scope (an event without one is possible everywhere).
     bool IsPossible(CEventScope& scope) const;
+    // For a walk of many scopes: keeps the subjects the trigger's leading pure lines hold for
+    // and answers how many lines that tested. While the state stays as it was, IsPossible of a
+    // subject kept is IsPossibleAfter with that count, and of one dropped false.
+    std::size_t KeepPossibleLead(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const;
+    // IsPossible for a scope whose first iTested lines are known to hold.
+    bool IsPossibleAfter(CEventScope& scope, std::size_t iTested) const;
     // The chance that the event fires within the days in the scope.
     double GetChance(CEventScope& scope, int iDays) const;
     // The option's effects; nothing for an index outside the options.
@@ -51,6 +57,8 @@ private:
     CMeanTimeToHappen _meanTime;
     CString _sTitle;                        // localisation keys
     CString _sDesc;
+    mutable std::size_t _iPureLead = 0;     // the trigger's leading pure lines
+    mutable bool _bPureLeadCounted = false;
 };
 
 // The event registered under the id; null for none or for another kind of object.

@@ -151,9 +151,9 @@ void CEventManager::TryCountryEvents(CEventScope& scope)
     const CCountryDatabase* pCountries = PeekCountryDatabase();
     if (pCountries == nullptr)
         return;
-    // The database positions of the countries that exist, with their tags. Trying changes no
-    // country; a firing may, so after one the rest of the walk goes over those that exist then.
-    std::vector<std::pair<int, CCountryTag>> aExisting;
+    // The countries that exist, with their database positions. Trying changes no country; a
+    // firing may, so after one the rest of the walk goes over those that exist then.
+    std::vector<STriggerSubject> aExisting;
     const auto collect = [&]()
     {
         aExisting.clear();
@@ -162,26 +162,21 @@ void CEventManager::TryCountryEvents(CEventScope& scope)
             const CCountryTag tag = pCountries->GetTag(i);
             const CCountry* pCountry = FindCountry(state, tag);
             if (pCountry != nullptr && pCountry->Exists())
-                aExisting.emplace_back(i, tag);
+                aExisting.push_back(STriggerSubject{tag, 0, nullptr, i});
         }
     };
     aExisting.reserve(static_cast<std::size_t>(pCountries->GetCount()));
     collect();
+    std::vector<STriggerSubject> aCandidates;
     for (const CEvent* pEvent : _countryEvents)
     {
         if (!HasOptions(*pEvent))
             continue;
-        for (std::size_t k = 0; k < aExisting.size(); ++k)
-        {
-            scope.SetCountry(aExisting[k].second);
-            if (!Try(*pEvent, scope))
-                continue;
-            const int iDone = aExisting[k].first;
+        aCandidates = aExisting;
+        TryAll(*pEvent, scope, aCandidates, [&](int) {
             collect();
-            k = static_cast<std::size_t>(std::upper_bound(aExisting.begin(), aExisting.end(), iDone,
-                [](int iPosition, const std::pair<int, CCountryTag>& entry) { return iPosition < entry.first; }) - aExisting.begin());
-            --k;
-        }
+            return aExisting;
+        });
     }
 }
 
@@ -194,24 +189,67 @@ void CEventManager::TryProvinceEvents(CEventScope& scope)
     int iLand = state.GetProvinceCount();
     if (pMap != nullptr && pMap->GetSeaStart() < iLand)
         iLand = pMap->GetSeaStart();
+    // The owned land provinces. Trying changes no owner; a firing may, so after one the rest of
+    // the walk goes over those owned then.
+    std::vector<STriggerSubject> aOwned;
+    const auto collect = [&]()
+    {
+        aOwned.clear();
+        for (int iProvince = 0; iProvince < iLand; ++iProvince)
+        {
+            CProvince* pProvince = state.GetProvince(iProvince);
+            if (pProvince->GetOwnerTag().NamesCountry())
+                aOwned.push_back(STriggerSubject{CCountryTag(), iProvince, pProvince, iProvince});
+        }
+    };
+    aOwned.reserve(static_cast<std::size_t>(iLand));
+    collect();
+    std::vector<STriggerSubject> aCandidates;
     for (const CEvent* pEvent : _provinceEvents)
     {
         if (!HasOptions(*pEvent))
             continue;
-        for (int iProvince = 0; iProvince < iLand; ++iProvince)
-        {
-            CProvince* pProvince = state.GetProvince(iProvince);
-            if (!pProvince->GetOwnerTag().NamesCountry())
-                continue;
-            scope.SetProvince(iProvince, pProvince);
-            Try(*pEvent, scope);
-        }
+        aCandidates = aOwned;
+        TryAll(*pEvent, scope, aCandidates, [&](int) {
+            collect();
+            return aOwned;
+        });
     }
 }
 
-bool CEventManager::Try(const CEvent& event, CEventScope& scope)
+template <typename TRecollect>
+void CEventManager::TryAll(const CEvent& event, CEventScope& scope, std::vector<STriggerSubject>& aCandidates,
+                           TRecollect recollect)
 {
-    if (!event.IsPossible(scope))
+    // The leading pure lines are tested for all candidates at once: until a firing changes the
+    // state they answer for each as they would when its turn comes. After a firing the rest of
+    // the walk, the subjects there are then past the one that fired, is sifted again.
+    std::size_t iTested = event.KeepPossibleLead(scope, aCandidates);
+    std::size_t k = 0;
+    while (k < aCandidates.size())
+    {
+        const STriggerSubject subject = aCandidates[k];
+        subject.Enter(scope);
+        if (!Try(event, scope, iTested))
+        {
+            ++k;
+            continue;
+        }
+        const std::vector<STriggerSubject>& aNow = recollect(subject._iPlace);
+        aCandidates.clear();
+        for (const STriggerSubject& other : aNow)
+        {
+            if (other._iPlace > subject._iPlace)
+                aCandidates.push_back(other);
+        }
+        iTested = event.KeepPossibleLead(scope, aCandidates);
+        k = 0;
+    }
+}
+
+bool CEventManager::Try(const CEvent& event, CEventScope& scope, std::size_t iTested)
+{
+    if (!event.IsPossibleAfter(scope, iTested))
         return false;
     const float fChance = static_cast<float>(event.GetChance(scope, DAYS_PER_TRY));
     if (!(GetRandomFloat(RANDOM_CALLER_EVENT) < fChance))

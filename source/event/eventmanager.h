@@ -13,11 +13,13 @@
 // primary player. Main thread only.
 #pragma once
 
+#include "event/trigger.h"
 #include "foundation/list.h"
 #include "foundation/random.h"
 #include "foundation/string.h"
 
 #include <cstdint>
+#include <vector>
 
 class CEvent;
 class CEventScope;
@@ -62,8 +64,14 @@ public:
 private:
     void TryCountryEvents(CEventScope& scope);
     void TryProvinceEvents(CEventScope& scope);
-    // The trigger, the chance and the draw of one candidate; whether it fired.
-    static bool Try(const CEvent& event, CEventScope& scope);
+    // The walk of one event over the candidates in their order; recollect(place) gives the
+    // subjects of the whole walk anew after a firing at that place.
+    template <typename TRecollect>
+    static void TryAll(const CEvent& event, CEventScope& scope, std::vector<STriggerSubject>& aCandidates,
+                       TRecollect recollect);
+    // The trigger past its first iTested lines (known to hold), the chance and the draw of one
+    // candidate; whether it fired.
+    static bool Try(const CEvent& event, CEventScope& scope, std::size_t iTested);
     // Posts the answer of a computer-led country.
     void Answer(const CEvent& event, const CEventScope& scope);
 

@@ -64,7 +64,11 @@ CCountryTag CEventScope::GetCountryTag() const
     if (root._country.NamesCountry())
         return root._country;
     if (root._iProvince != 0)
-        return GetOwnerOf(root._iProvince);
+    {
+        // The province the setter gave is the one GetOwnerOf would find.
+        const CProvince* pProvince = root.GetProvinceObject();
+        return pProvince != nullptr ? pProvince->GetOwnerTag() : CCountryTag();
+    }
     return root._country;
 }
 

@@ -56,6 +56,15 @@ public:
     void SetProvince(std::int32_t iProvince) { _iProvince = iProvince; _pProvince = nullptr; }
     // The same, from a caller that holds the game state's province of that id.
     void SetProvince(std::int32_t iProvince, CProvince* pProvince) { _iProvince = iProvince; _pProvince = pProvince; }
+    // The country, the province and the flags of the other scope, as a copy would have them.
+    void TakePlace(const CEventScope& other)
+    {
+        _country = other._country;
+        _iProvince = other._iProvince;
+        _pProvince = other._pProvince;
+        _bValid = other._bValid;
+        _bUnresolved = other._bUnresolved;
+    }
     // The province of the scope as FindProvince finds it; taken from the setter when it gave it.
     CProvince* GetProvinceObject() const { return _pProvince != nullptr ? _pProvince : FindProvince(_iProvince); }
     CRandom& GetRandom() { return _random; }

@@ -39,15 +39,15 @@ namespace
     using FWith = bool (*)(const CCountry&, const CCountryTag&);
 
     template <FWith TEST>
-    class CWithCountryTrigger : public CCountryTagTrigger
+    class CWithCountryTrigger : public CPureTest<CWithCountryTrigger<TEST>, CCountryTagTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
         {
             const CCountry* pCountry = GetScopeCountry(scope);
-            if (pCountry == nullptr || IsUnknown())
+            if (pCountry == nullptr || this->IsUnknown())
                 return false;
-            return TEST(*pCountry, IsThis() ? RootCountry(scope) : GetValue());
+            return TEST(*pCountry, this->IsThis() ? RootCountry(scope) : this->GetValue());
         }
     };
 
@@ -79,7 +79,7 @@ namespace
     }
 
     // The named country owns a province; the scope is not used.
-    class CExistsTrigger : public CCountryTagTrigger
+    class CExistsTrigger : public CPureTest<CExistsTrigger, CCountryTagTrigger>
     {
     public:
         bool Evaluate(CEventScope&) const override
@@ -91,7 +91,7 @@ namespace
 
     // A test of the scope's country and a database entry; false for an unknown name.
     template <typename TEntry, bool (*TEST)(const CCountry&, const TEntry&)>
-    class CCountryEntryTrigger : public CEntryTrigger<TEntry>
+    class CCountryEntryTrigger : public CPureTest<CCountryEntryTrigger<TEntry, TEST>, CEntryTrigger<TEntry>>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
@@ -120,7 +120,7 @@ namespace
                            [&type](const CAdvisor* pAdvisor) { return pAdvisor->GetType() == &type; });
     }
 
-    class CHasCountryFlagTrigger : public CFlagTrigger
+    class CHasCountryFlagTrigger : public CPureTest<CHasCountryFlagTrigger, CFlagTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
@@ -136,7 +136,7 @@ namespace
         return trigger.IsThis() ? GetScopeCulture(scope.GetRoot()) : trigger.GetValue();
     }
 
-    class CPrimaryCultureTrigger : public CCultureTrigger
+    class CPrimaryCultureTrigger : public CPureTest<CPrimaryCultureTrigger, CCultureTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
@@ -147,7 +147,7 @@ namespace
         }
     };
 
-    class CAcceptedCultureTrigger : public CCultureTrigger
+    class CAcceptedCultureTrigger : public CPureTest<CAcceptedCultureTrigger, CCultureTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
@@ -158,7 +158,7 @@ namespace
         }
     };
 
-    class CCultureGroupTrigger : public CEntryTrigger<CCultureGroup>
+    class CCultureGroupTrigger : public CPureTest<CCultureGroupTrigger, CEntryTrigger<CCultureGroup>>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
@@ -176,7 +176,7 @@ namespace
         }
     };
 
-    class CReligionTrigger : public CEntryTrigger<CReligion>
+    class CReligionTrigger : public CPureTest<CReligionTrigger, CEntryTrigger<CReligion>>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
@@ -186,7 +186,7 @@ namespace
         }
     };
 
-    class CReligionGroupTrigger : public CEntryTrigger<CReligionGroup>
+    class CReligionGroupTrigger : public CPureTest<CReligionGroupTrigger, CEntryTrigger<CReligionGroup>>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
@@ -203,20 +203,20 @@ namespace
     };
 
     // The scope is not used.
-    class CIsReligionEnabledTrigger : public CEntryTrigger<CReligion>
+    class CIsReligionEnabledTrigger : public CPureTest<CIsReligionEnabledTrigger, CEntryTrigger<CReligion>>
     {
     public:
         bool Evaluate(CEventScope&) const override { return GetValue() != nullptr && GetValue()->IsEnabled(); }
     };
 
     template <bool (*TEST)(const CCountry&)>
-    class CCountryTruthTrigger : public CBoolTrigger
+    class CCountryTruthTrigger : public CPureTest<CCountryTruthTrigger<TEST>, CBoolTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
         {
             const CCountry* pCountry = GetScopeCountry(scope);
-            return pCountry != nullptr && TEST(*pCountry) == GetValue();
+            return pCountry != nullptr && TEST(*pCountry) == this->GetValue();
         }
     };
 
@@ -231,7 +231,7 @@ namespace
     }
 
     // The scope is not used.
-    class CNumOfElectorsTrigger : public CIntTrigger
+    class CNumOfElectorsTrigger : public CPureTest<CNumOfElectorsTrigger, CIntTrigger>
     {
     public:
         bool Evaluate(CEventScope&) const override
@@ -243,7 +243,7 @@ namespace
     };
 
     // The value is not read.
-    class CIsPapalControllerTrigger : public CTrigger
+    class CIsPapalControllerTrigger : public CPureTest<CIsPapalControllerTrigger, CTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
@@ -259,7 +259,7 @@ namespace
     // --- database names as keys: the entry found by the key, the value as read ---
 
     template <typename TEntry, typename TBase, bool (*TEST)(const CCountry&, const TEntry&, const TBase&)>
-    class CNamedTrigger : public TBase
+    class CNamedTrigger : public CPureTest<CNamedTrigger<TEntry, TBase, TEST>, TBase>
     {
     public:
         explicit CNamedTrigger(const TEntry* pEntry) : _pEntry(pEntry) {}

@@ -26,6 +26,7 @@ class CNumOfReligionTrigger : public CTrigger
 public:
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     bool Evaluate(CEventScope& scope) const override;
+    bool IsPure() const override { return true; }
 
 private:
     const CReligion* _pReligion = nullptr;  // null when unknown or not given
@@ -39,6 +40,7 @@ class CRelationTrigger : public CTrigger
 public:
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     bool Evaluate(CEventScope& scope) const override;
+    bool IsPure() const override { return true; }
 
 private:
     CCountryTag _who;

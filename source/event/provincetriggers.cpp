@@ -25,25 +25,25 @@ namespace
 
     // A yes/no test of the scope's province; false without one, whatever the value.
     template <FTruth GET>
-    class CProvinceTruthTrigger : public CBoolTrigger
+    class CProvinceTruthTrigger : public CPureTest<CProvinceTruthTrigger<GET>, CBoolTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
         {
             const CProvince* pProvince = scope.GetProvince() != 0 ? GetScopeProvince(scope) : nullptr;
-            return pProvince != nullptr && GET(*pProvince) == GetValue();
+            return pProvince != nullptr && GET(*pProvince) == this->GetValue();
         }
     };
 
     // The province's value > the value (strictly); false without a province.
     template <FValue GET>
-    class CProvinceAboveTrigger : public CIntTrigger
+    class CProvinceAboveTrigger : public CPureTest<CProvinceAboveTrigger<GET>, CIntTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
         {
             const CProvince* pProvince = scope.GetProvince() != 0 ? GetScopeProvince(scope) : nullptr;
-            return pProvince != nullptr && GET(*pProvince) > CFixedPoint(GetValue());
+            return pProvince != nullptr && GET(*pProvince) > CFixedPoint(this->GetValue());
         }
     };
 
@@ -57,7 +57,7 @@ namespace
     CFixedPoint Hostileness(const CProvince& province) { return CFixedPoint(province.GetNativeHostileness()); }
 
     // The province's owner is the named country, or for this the country this stands for.
-    class COwnedByTrigger : public CCountryTagTrigger
+    class COwnedByTrigger : public CPureTest<COwnedByTrigger, CCountryTagTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
@@ -70,7 +70,7 @@ namespace
         }
     };
 
-    class CTradeGoodsTrigger : public CEntryTrigger<CTradeGoods>
+    class CTradeGoodsTrigger : public CPureTest<CTradeGoodsTrigger, CEntryTrigger<CTradeGoods>>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
@@ -81,7 +81,7 @@ namespace
     };
 
     // Continents live in the map; the name is compared with the province's continent's tag.
-    class CContinentTrigger : public CTrigger
+    class CContinentTrigger : public CPureTest<CContinentTrigger, CTrigger>
     {
     public:
         void ReadValue(CToken value) override { _sName = value.GetText(); }
@@ -96,7 +96,7 @@ namespace
         CString _sName;
     };
 
-    class CHasBuildingTrigger : public CEntryTrigger<CBuilding>
+    class CHasBuildingTrigger : public CPureTest<CHasBuildingTrigger, CEntryTrigger<CBuilding>>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
@@ -106,7 +106,7 @@ namespace
         }
     };
 
-    class CHasProvinceModifierTrigger : public CEntryTrigger<CStaticModifier>
+    class CHasProvinceModifierTrigger : public CPureTest<CHasProvinceModifierTrigger, CEntryTrigger<CStaticModifier>>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
@@ -116,7 +116,7 @@ namespace
         }
     };
 
-    class CHasProvinceFlagTrigger : public CFlagTrigger
+    class CHasProvinceFlagTrigger : public CPureTest<CHasProvinceFlagTrigger, CFlagTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
@@ -127,7 +127,7 @@ namespace
     };
 
     // The number of units in the province >= the value.
-    class CUnitsInProvinceTrigger : public CIntTrigger
+    class CUnitsInProvinceTrigger : public CPureTest<CUnitsInProvinceTrigger, CIntTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
@@ -140,7 +140,7 @@ namespace
     // The regiments (bArmies) or ships of the category in the province's armies (fleets),
     // whoever owns them, >= the value.
     template <bool ARMIES, int CATEGORY>
-    class CSubUnitsInProvinceTrigger : public CIntTrigger
+    class CSubUnitsInProvinceTrigger : public CPureTest<CSubUnitsInProvinceTrigger<ARMIES, CATEGORY>, CIntTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
@@ -159,13 +159,13 @@ namespace
                         ++iCount;
                 }
             }
-            return iCount >= GetValue();
+            return iCount >= this->GetValue();
         }
     };
 
     // Some unit in the province passes the test; the value is not read.
     template <FUnits TEST>
-    class CSomeUnitTrigger : public CTrigger
+    class CSomeUnitTrigger : public CPureTest<CSomeUnitTrigger<TEST>, CTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
@@ -190,12 +190,12 @@ namespace
 
     // Province N (by number) and the scope's country.
     template <FOfCountry TEST>
-    class CProvinceOfCountryTrigger : public CProvinceNumberTrigger
+    class CProvinceOfCountryTrigger : public CPureTest<CProvinceOfCountryTrigger<TEST>, CProvinceNumberTrigger>
     {
     public:
         bool Evaluate(CEventScope& scope) const override
         {
-            const CProvince* pProvince = IsUnknown() ? nullptr : CEventScope::FindProvince(GetValue());
+            const CProvince* pProvince = this->IsUnknown() ? nullptr : CEventScope::FindProvince(this->GetValue());
             return pProvince != nullptr && TEST(*pProvince, scope.GetCountry());
         }
     };
@@ -214,7 +214,7 @@ namespace
 
     // Province N, or the scope's province for 0 and for this; the tag is the scope's country,
     // or for this the country this stands for.
-    class CIsCoreTrigger : public CIntTrigger
+    class CIsCoreTrigger : public CPureTest<CIsCoreTrigger, CIntTrigger>
     {
     public:
         void ReadValue(CToken value) override
@@ -229,7 +229,9 @@ namespace
             if (IsUnknown())
                 return false;
             const int iProvince = IsThis() || GetValue() == 0 ? scope.GetProvince() : GetValue();
-            const CProvince* pProvince = CEventScope::FindProvince(iProvince);
+            // The scope's own province as the setter gave it, which FindProvince would find.
+            const CProvince* pProvince = iProvince != 0 && iProvince == scope.GetProvince() ? scope.GetProvinceObject()
+                                                                                           : CEventScope::FindProvince(iProvince);
             const CCountryTag tag = IsThis() ? scope.GetCountryTag() : scope.GetCountry();
             return pProvince != nullptr && pProvince->IsCore(tag);
         }

@@ -96,19 +96,30 @@ bool CScopeTarget::IsTarget() const
     return _country.NamesCountry() || _token.Is(_TOKEN_NUMBER_) || IsTargetKeyword(_token.GetKind());
 }
 
+bool CScopeTarget::DrawsFromScope() const
+{
+    return !_country.NamesCountry() && !_token.Is(_TOKEN_NUMBER_) && _token.GetKind() == _KEYWORD_ALLY_;
+}
+
 CEventScope CScopeTarget::Resolve(CEventScope& scope) const
 {
     CEventScope result(scope);
+    Aim(scope, result);
+    return result;
+}
+
+void CScopeTarget::Aim(CEventScope& scope, CEventScope& result) const
+{
     if (_country.NamesCountry())
     {
         result.SetCountry(_country);
-        return result;
+        return;
     }
     if (_token.Is(_TOKEN_NUMBER_))
     {
         result.SetCountry(CCountryTag());
         result.SetProvince(_iProvince);
-        return result;
+        return;
     }
     switch (_token.GetKind())
     {
@@ -163,5 +174,4 @@ CEventScope CScopeTarget::Resolve(CEventScope& scope) const
         result.SetValid(false);
         break;
     }
-    return result;
 }

@@ -24,9 +24,14 @@ public:
 
     // The scope the target speaks of, seen from the given one.
     CEventScope Resolve(CEventScope& scope) const;
+    // Resolve into a copy of the given scope made before: changes its country, province and
+    // flags as Resolve changes those of the copy it makes.
+    void Aim(CEventScope& scope, CEventScope& result) const;
     // The key is a target: a number, a target keyword or a country's tag. Resolve then never
     // marks the result unresolved.
     bool IsTarget() const;
+    // Resolve draws from the given scope's generator (ally).
+    bool DrawsFromScope() const;
 
     const CToken& GetToken() const { return _token; }
     std::int32_t GetProvince() const { return _iProvince; }

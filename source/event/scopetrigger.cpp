@@ -13,3 +13,16 @@ bool CScopeTrigger::Evaluate(CEventScope& scope) const
         return false;
     return AllChildrenHold(derived);
 }
+
+void CScopeTrigger::KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const
+{
+    // Pure lines leave the scope's date, generator and root as they are: between subjects the
+    // copy differs from a fresh one in what TakePlace and Aim set alone.
+    CEventScope derived(scope);
+    std::erase_if(aSubjects, [&](const STriggerSubject& subject) {
+        subject.Enter(scope);
+        derived.TakePlace(scope);
+        _target.Aim(scope, derived);
+        return !derived.IsValid() || !AllChildrenHold(derived);
+    });
+}

@@ -13,6 +13,10 @@ public:
     ~CScopeTrigger() override;
 
     bool Evaluate(CEventScope& scope) const override;
+    // Pure lines in a scope found without a draw.
+    bool IsPure() const override { return !_target.DrawsFromScope() && AllChildrenPure(); }
+    // One derived scope for all subjects, aimed anew at each.
+    void KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const override;
     const CScopeTarget& GetTarget() const { return _target; }
 
 private:

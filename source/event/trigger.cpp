@@ -67,6 +67,48 @@ bool CTrigger::AnyChildHolds(CEventScope& scope) const
     return false;
 }
 
+bool CTrigger::AllChildrenPure() const
+{
+    for (const CTrigger* pChild : _apChildren)
+    {
+        if (!pChild->IsPure())
+            return false;
+    }
+    return true;
+}
+
+void CTrigger::KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const
+{
+    std::erase_if(aSubjects, [&scope, this](const STriggerSubject& subject) {
+        subject.Enter(scope);
+        return !Evaluate(scope);
+    });
+}
+
+std::size_t CTrigger::CountPureLead() const
+{
+    std::size_t iCount = 0;
+    while (iCount < _apChildren.size() && _apChildren[iCount]->IsPure())
+        ++iCount;
+    return iCount;
+}
+
+void CTrigger::KeepHoldingLead(CEventScope& scope, std::vector<STriggerSubject>& aSubjects, std::size_t iCount) const
+{
+    for (std::size_t i = 0; i < iCount && i < _apChildren.size() && !aSubjects.empty(); ++i)
+        _apChildren[i]->KeepHolding(scope, aSubjects);
+}
+
+bool CTrigger::ChildrenHoldFrom(CEventScope& scope, std::size_t iFirst) const
+{
+    for (std::size_t i = iFirst; i < _apChildren.size(); ++i)
+    {
+        if (!_apChildren[i]->Evaluate(scope))
+            return false;
+    }
+    return true;
+}
+
 CString CTrigger::GetText() const
 {
     CString sText;

@@ -11,8 +11,15 @@
 // the game knows (a country, province, culture, religion, goods, modifier, ...) is logged
 // with the file and line when it is read, and the test holding it never holds. Triggers are
 // never written.
+//
+// A pure line (IsPure) reads nothing but the game state and the scope's country, province,
+// date and root, and changes nothing, not even the scope's generator: it gives the same answer
+// whenever the state is the same, so a walk of many scopes may test it for all of them at once
+// (KeepHolding), and need not test it at all where a line before it failed.
 #pragma once
 
+#include "database/countrytag.h"
+#include "event/eventscope.h"
 #include "foundation/list.h"
 #include "foundation/persistent.h"
 #include "foundation/token.h"
@@ -20,7 +27,29 @@
 #include <cstdint>
 #include <vector>
 
-class CEventScope;
+class CProvince;
+
+// One scope of a walk over many that differ in their country and province alone, with its
+// place in the walk (no two subjects of a walk share one).
+struct STriggerSubject
+{
+    CCountryTag _country;
+    std::int32_t _iProvince = 0;
+    CProvince* _pProvince = nullptr;    // the game state's province of that id; may be null
+    std::int32_t _iPlace = 0;
+
+    void Enter(CEventScope& scope) const
+    {
+        scope.SetCountry(_country);
+        scope.SetProvince(_iProvince, _pProvince);
+    }
+};
+
+// The subjects of one walk have places of their own.
+inline bool IsSameSubject(const STriggerSubject& a, const STriggerSubject& b)
+{
+    return a._iPlace == b._iPlace;
+}
 
 class CTrigger : public CPersistent
 {
@@ -42,6 +71,18 @@ public:
     CString GetText() const;
     // The value was the keyword this.
     bool IsThis() const { return _bThis; }
+
+    // See the header; false unless the test says so, and a block only of pure lines.
+    virtual bool IsPure() const { return false; }
+    // For a pure line: keeps, in their order, the subjects it holds for, each entered into the
+    // scope in turn (the scope keeps the last one entered).
+    virtual void KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const;
+    // The number of leading children that are pure.
+    std::size_t CountPureLead() const;
+    // Keeps the subjects the first iCount children (all pure) hold for, child by child.
+    void KeepHoldingLead(CEventScope& scope, std::vector<STriggerSubject>& aSubjects, std::size_t iCount) const;
+    // Every child from the one at iFirst holds, as AllChildrenHold tests them.
+    bool ChildrenHoldFrom(CEventScope& scope, std::size_t iFirst) const;
     // What the value should have named, when it named nothing known; null otherwise.
     const char* GetUnknownKind() const { return _pUnknownKind; }
 
@@ -51,6 +92,7 @@ protected:
     bool AllChildrenHold(CEventScope& scope) const;
     // Some child holds, tested up to the first that does; false without children.
     bool AnyChildHolds(CEventScope& scope) const;
+    bool AllChildrenPure() const;
     void SetThis(bool bThis) { _bThis = bThis; }
     // The value names no such thing (a text like "religion"): logged by the reader.
     void SetUnknown(const char* pKind) { _pUnknownKind = pKind; }
@@ -69,4 +111,21 @@ private:
     bool _bBlock = false;
     bool _bThis;
     const char* _pUnknownKind;      // static text; null: the value is known
+};
+
+// The base of a test that is pure by what it reads: it keeps subjects by calling its own
+// Evaluate directly, without a virtual call for each.
+template <class TSelf, class TBase>
+class CPureTest : public TBase
+{
+public:
+    bool IsPure() const override { return true; }
+    void KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const override
+    {
+        const TSelf& self = static_cast<const TSelf&>(*this);
+        std::erase_if(aSubjects, [&scope, &self](const STriggerSubject& subject) {
+            subject.Enter(scope);
+            return !self.TSelf::Evaluate(scope);
+        });
+    }
 };

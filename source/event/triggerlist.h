@@ -13,6 +13,8 @@ public:
 
     // True when every line holds; an empty list holds.
     bool Evaluate(CEventScope& scope) const override;
+    // A list of pure lines, whatever scopes it tests them in.
+    bool IsPure() const override { return AllChildrenPure(); }
     bool IsEmpty() const { return GetChildren().IsEmpty(); }
 };
 
@@ -21,6 +23,7 @@ class COrTrigger : public CTrigger
 public:
     // True when some line holds; an empty block does not.
     bool Evaluate(CEventScope& scope) const override;
+    bool IsPure() const override { return AllChildrenPure(); }
 };
 
 class CNotTrigger : public CTrigger
@@ -28,4 +31,7 @@ class CNotTrigger : public CTrigger
 public:
     // True when no line holds; an empty block holds.
     bool Evaluate(CEventScope& scope) const override;
+    bool IsPure() const override { return AllChildrenPure(); }
+    // Drops, line by line, the subjects a line holds for.
+    void KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const override;
 };

@@ -15,7 +15,6 @@
 #include "province/province.h"
 
 #include <algorithm>
-#include <cstring>
 #include <ostream>
 #include <vector>
 
@@ -156,7 +155,7 @@ void CCombatManager::OnUnitEnteredProvince(CUnit* pUnit, CProvince* pProvince)
     const CCountryTag before = pProvince->GetControllerTag();
     // Rebels standing in a province they hold already take nothing: taking an occupied
     // province sends rebels home, which would disband them in their own every day.
-    if (before.GetIndex() == pUnit->GetOwnerTag().GetIndex() && std::strcmp(before.GetLetters(), "REB") == 0)
+    if (before.GetIndex() == pUnit->GetOwnerTag().GetIndex() && before.IsRebels())
         return;
     pProvince->TakeProvince(pUnit->GetOwnerTag());
     const CCountryTag after = pProvince->GetControllerTag();
@@ -217,8 +216,9 @@ int CCombatManager::TryStartCombat(CProvince* pProvince, CUnit* pUnit)
 
 int CCombatManager::GetSiegeKind(CProvince* pProvince, CUnit* pUnit) const
 {
-    if (pProvince->HasBattle() || !pUnit->IsArmy() || pUnit->IsEvicted() || pUnit->IsMoving() || !pUnit->IsIdleWithStrength() ||
-        pProvince->GetFortLevel() < 1 || pUnit->GetOwnerTag().GetIndex() == pProvince->GetControllerTag().GetIndex())
+    // The cheapest tests first: any of them decides alike.
+    if (pUnit->GetOwnerTag().GetIndex() == pProvince->GetControllerTag().GetIndex() || !pUnit->IsArmy() || pUnit->IsEvicted()
+        || pUnit->IsMoving() || pProvince->HasBattle() || pProvince->GetFortLevel() < 1 || !pUnit->IsIdleWithStrength())
         return 0;
     const CCountry* pController = PeekCountry(pProvince->GetControllerTag());
     return pController != nullptr && pController->IsAtWarWith(pUnit->GetOwnerTag()) ? CCombat::_KIND_SIEGE_ : 0;

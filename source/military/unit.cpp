@@ -420,10 +420,6 @@ bool CUnit::CanEngage(const CUnit* pOther) const
         return false;
     if (pOther == this || _owner.GetIndex() == pOther->_owner.GetIndex())
         return false;
-    const std::shared_ptr<CCombat> pBattle = GetBattle();
-    const std::shared_ptr<CCombat> pOtherBattle = pOther->GetBattle();
-    if (pBattle != nullptr && pOtherBattle != nullptr && pBattle != pOtherBattle)
-        return false;
     if (_bRetreat || pOther->_bRetreat)
         return false;
     if (IsArmy() != pOther->IsArmy())
@@ -431,7 +427,12 @@ bool CUnit::CanEngage(const CUnit* pOther) const
     if (_pLocation != nullptr && _pLocation->IsLand() != IsArmy())
         return false;
     const CCountry* pOwner = CountryOf(_owner);
-    return pOwner != nullptr && pOwner->IsAtWarWith(pOther->_owner);
+    if (pOwner == nullptr || !pOwner->IsAtWarWith(pOther->_owner))
+        return false;
+    // Last, for the locks: every test answers alike in any order.
+    const std::shared_ptr<CCombat> pBattle = GetBattle();
+    const std::shared_ptr<CCombat> pOtherBattle = pOther->GetBattle();
+    return pBattle == nullptr || pOtherBattle == nullptr || pBattle == pOtherBattle;
 }
 
 bool CUnit::IsIdleWithStrength() const
@@ -668,8 +669,7 @@ void CUnit::DailyUpdate()
         && _pLocation->GetTemplate()->_iSeaZone > 0)
         state.PostToScreenSession(new CMoveOrderCommand(this, _pLocation->GetTemplate()->_iSeaZone, true));
     // A spent rebel band goes after the tick.
-    if (!IsInBattle() && !IsInSiege() && std::strcmp(_owner.GetLetters(), "REB") == 0
-        && GetStrength() < REBEL_REMOVAL_STRENGTH)
+    if (!IsInBattle() && !IsInSiege() && _owner.IsRebels() && GetStrength() < REBEL_REMOVAL_STRENGTH)
         GetGameState().RemoveUnitLater(this);
 }
 

@@ -491,7 +491,7 @@ private:
     // The owner's capital's province group is not this province's.
     bool IsOverseas() const;
     // A scaled copy of a named static modifier added to the table.
-    void AddScaled(CStaticModifier& copy, int iNamed, CFixedPoint fFactor);
+    void AddScaled(CScaledModifier& copy, int iNamed, CFixedPoint fFactor);
     void AddNamed(int iNamed);
     // The fort's room for the garrison.
     CFixedPoint GetGarrisonRoom() const;
@@ -520,12 +520,12 @@ private:
     CFlagSet _flags;
     CList<std::pair<std::int32_t, std::int32_t>> _seaCrossings;    // refilled on request
     CProvinceModifiers _modifiers;              // rebuilt by Recalculate
-    CStaticModifier _revoltRiskModifier;        // the six scaled copies Recalculate fills
-    CStaticModifier _taxModifier;
-    CStaticModifier _manpowerModifier;
-    CStaticModifier _populationModifier;        // city population or colony level
-    CStaticModifier _nativeModifier;
-    CStaticModifier _toleranceModifier;
+    CScaledModifier _revoltRiskModifier;        // the six scaled copies Recalculate fills
+    CScaledModifier _taxModifier;
+    CScaledModifier _manpowerModifier;
+    CScaledModifier _populationModifier;        // city population or colony level
+    CScaledModifier _nativeModifier;
+    CScaledModifier _toleranceModifier;
     CList<CTimedModifier*> _timedModifiers;     // owned
     CCenterOfTrade* _pCenterOfTrade;            // not owned; null for none
     CDate _looted;

@@ -496,31 +496,53 @@ const std::vector<CProvinceGroupSet*>& GetProvinceGroupSets(const CCountryTag& t
 
 void RebuildProvinceGroupSets()
 {
-    ForEachCountry([](CCountry& country) {
-        for (CProvinceGroup* pGroup : std::vector<CProvinceGroup*>(country.GetProvinceGroups()))
+    // Every set a group holds goes, and every country's own list is emptied: the lists end as
+    // taking each set out of every list one at a time would leave them, in one walk of them.
+    std::vector<CProvinceGroupSet*> apGone;
+    std::vector<bool> abEmptied(g_aSetLists.size(), false);
+    ForEachCountry([&apGone, &abEmptied](CCountry& country) {
+        for (CProvinceGroup* pGroup : country.GetProvinceGroups())
         {
             CProvinceGroupSet* pSet = pGroup->GetGroupSet();
             if (pSet == nullptr)
                 continue;
             for (CProvinceGroup* pMember : pSet->_apGroups)
                 pMember->SetGroupSet(nullptr);
-            RemoveSetFromAll(pSet);
-            delete pSet;
+            apGone.push_back(pSet);
         }
-        if (static_cast<std::size_t>(country.GetTag().GetIndex()) < g_aSetLists.size())
-            g_aSetLists[static_cast<std::size_t>(country.GetTag().GetIndex())].clear();
+        if (static_cast<std::size_t>(country.GetTag().GetIndex()) < abEmptied.size())
+            abEmptied[static_cast<std::size_t>(country.GetTag().GetIndex())] = true;
     });
-    ForEachCountry([](CCountry& country) {
+    // Sorted for the membership test alone: which sets stay, and their order, is the lists'.
+    std::sort(apGone.begin(), apGone.end());
+    for (std::size_t i = 0; i < g_aSetLists.size(); ++i)
+    {
+        std::vector<CProvinceGroupSet*>& apSets = g_aSetLists[i];
+        if (abEmptied[i])
+            apSets.clear();
+        else
+            apSets.erase(std::remove_if(apSets.begin(), apSets.end(),
+                                        [&apGone](CProvinceGroupSet* pSet) {
+                                            return std::binary_search(apGone.begin(), apGone.end(), pSet);
+                                        }),
+                         apSets.end());
+    }
+    // The sets gone are made anew for the groups, emptied: nothing reads where a set lies.
+    std::size_t iReused = 0;
+    ForEachCountry([&apGone, &iReused](CCountry& country) {
         for (CProvinceGroup* pGroup : country.GetProvinceGroups())
         {
             if (pGroup->GetGroupSet() != nullptr)
                 continue;
-            CProvinceGroupSet* pSet = new CProvinceGroupSet();
+            CProvinceGroupSet* pSet = iReused < apGone.size() ? apGone[iReused++] : new CProvinceGroupSet();
+            pSet->_apGroups.clear();
             pGroup->SetGroupSet(pSet);
             AddSetTo(pGroup->GetController(), pSet);
             pSet->_apGroups.push_back(pGroup);
         }
     });
+    for (std::size_t i = iReused; i < apGone.size(); ++i)
+        delete apGone[i];
 }
 
 bool FindPath(CProvinceGroup* pStart, CProvinceGroup* pGoal, const CGroupCostFunctor& cost,

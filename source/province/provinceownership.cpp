@@ -136,6 +136,10 @@ void CProvince::ChangeOwner(const CCountryTag& tag, const CDate& date, bool bGam
 
 void CProvince::TakeProvince(const CCountryTag& winner)
 {
+    // The owner's own unit where the owner holds: whether at war with itself or not, the
+    // controller stays (the daily check of every unit standing at home).
+    if (winner.GetIndex() == _owner.GetIndex() && _owner.GetIndex() == _controller.GetIndex() && !winner.IsNatives())
+        return;
     const CCountryTag before = _controller;
     CGameState& state = GetGameState();
     const CDate today = state.GetDate();

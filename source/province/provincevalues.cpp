@@ -294,15 +294,13 @@ void CProvince::AddNamed(int iNamed)
         _modifiers.Add(pModifier);
 }
 
-void CProvince::AddScaled(CStaticModifier& copy, int iNamed, CFixedPoint fFactor)
+void CProvince::AddScaled(CScaledModifier& copy, int iNamed, CFixedPoint fFactor)
 {
     const CStaticModifier* pModifier = GetStaticModifierDatabase()->GetNamed(static_cast<ENamed>(iNamed));
     if (pModifier == nullptr)
         return;
     // The copy keeps the name, so that explanations name the source.
-    copy.Assign(*pModifier);
-    copy.SetTag(pModifier->GetTag());
-    copy.Scale(fFactor);
+    copy.MakeFrom(*pModifier, fFactor);
     _modifiers.Add(&copy);
 }
 

@@ -99,6 +99,23 @@ TEST_F(CountryUnitNamesTest, ArmiesTakeTheFirstFreeNumberWithItsOrdinal)
     EXPECT_EQ(CString("1st Host"), Country("SWE").GetArmyName(false));
 }
 
+// Units named before any search (from a save) count as the names made later; a renamed unit
+// frees its number.
+TEST_F(CountryUnitNamesTest, NamesTakenBeforeTheyWereMadeAndRenamedUnitsCount)
+{
+    Raise<CArmy>("1st Army");
+    Raise<CArmy>("2nd Army");
+    Raise<CArmy>("5th Army");
+    CArmy* pThird = Raise<CArmy>(Country("SWE").GetArmyName(false));
+    EXPECT_EQ(CString("3rd Army"), pThird->GetName());
+    Raise<CArmy>(Country("SWE").GetArmyName(false));
+    EXPECT_EQ(CString("6th Army"), Country("SWE").GetArmyName(false));
+    Raise<CArmy>("6th Army");
+    pThird->SetName("Guard");
+    EXPECT_EQ(CString("3rd Army"), Country("SWE").GetArmyName(false));
+    EXPECT_EQ(CString("1st Fleet"), Country("SWE").GetArmyName(true));
+}
+
 // The names are made once for a database's texts: another database, or a text that gains a
 // variant, makes them anew.
 TEST_F(CountryUnitNamesTest, ArmyNamesFollowTheirTextsWhenTheTextsChange)

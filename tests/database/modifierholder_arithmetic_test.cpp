@@ -1,10 +1,13 @@
 #include "databasetest.h"
 
 #include "database/modifierholder.h"
+#include "database/staticmodifier.h"
 #include "database/modifierkind.h"
 #include "database/modifiervalue.h"
 #include "foundation/keywordindex.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace
@@ -240,4 +243,68 @@ namespace
             ++iStep;
         }
     }
+
+    TEST_F(ModifierHolderArithmeticTest, EveryChangeGivesANewStampAndACopyTakesItsStamp)
+    {
+        CModifierHolder holder;
+        CModifierHolder other;
+        other.SetModifier(TOLERANCE, Raw(5));
+        const std::function<void()> aChanges[] = {
+            [&] { holder.SetModifier(BUILD_COST, Raw(3)); },
+            [&] { holder.Add(&other); },
+            [&] { holder.Remove(&other); },
+            [&] { holder.MultiplyBy(&other); },
+            [&] { holder.Scale(Raw(2000)); },
+            [&] { holder.CombineScaled(other, Raw(500)); },
+            [&] { holder.Assign(other); },
+            [&] { holder.AddValue(CModifierValue(GetModifierKind(COLONISTS), Raw(1))); },
+            [&] { holder.Clear(); },
+        };
+        std::vector<std::uint64_t> aiSeen{holder.GetStamp(), other.GetStamp()};
+        for (const std::function<void()>& change : aChanges)
+        {
+            change();
+            EXPECT_EQ(std::find(aiSeen.begin(), aiSeen.end(), holder.GetStamp()), aiSeen.end()) << aiSeen.size();
+            aiSeen.push_back(holder.GetStamp());
+        }
+        const CModifierHolder copy = other;
+        EXPECT_EQ(other.GetStamp(), copy.GetStamp());
+    }
+
+    // A scaled copy made again keeps what it holds: after a change of its source, of itself, of
+    // the factor or the source, it holds what a copy made afresh holds.
+    TEST_F(ModifierHolderArithmeticTest, AScaledCopyMadeAgainHoldsWhatAFreshOneHolds)
+    {
+        CStaticModifier first("first");
+        first.SetModifier(TOLERANCE, Raw(1500));
+        first.SetModifier(BUILD_COST, Raw(-250));
+        CStaticModifier second("second");
+        second.SetModifier(COLONISTS, Raw(2000));
+        enum EChange { NONE, SOURCE, COPY };
+        const struct
+        {
+            CStaticModifier* _pSource;
+            int _iFactor;
+            EChange _eBefore;
+        } aSteps[] = {
+            {&first, 2000, NONE}, {&first, 2000, NONE}, {&first, 2000, COPY}, {&first, 2000, SOURCE},
+            {&first, 3000, NONE}, {&second, 3000, NONE}, {&second, 3000, NONE}, {&first, 3000, NONE},
+        };
+        CScaledModifier copy;
+        for (const auto& step : aSteps)
+        {
+            if (step._eBefore == SOURCE)
+                step._pSource->SetModifier(TOLERANCE, step._pSource->GetModifier(TOLERANCE) + Raw(10));
+            else if (step._eBefore == COPY)
+                copy.Scale(Raw(500));
+            copy.MakeFrom(*step._pSource, Raw(step._iFactor));
+            CStaticModifier fresh;
+            fresh.Assign(*step._pSource);
+            fresh.Scale(Raw(step._iFactor));
+            EXPECT_EQ(step._pSource->GetTag(), copy.GetTag());
+            for (int i = 0; i < fresh.GetEntryCount(); ++i)
+                ASSERT_EQ(fresh.GetModifier(i), copy.GetModifier(i)) << step._pSource->GetTag() << ", entry " << i;
+        }
+    }
 }
+

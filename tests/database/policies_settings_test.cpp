@@ -101,4 +101,30 @@ namespace
         EXPECT_EQ(0, GetPolicyDatabase()->GetCount());
         EXPECT_EQ(nullptr, GetPolicyDatabase()->Find("aristocracy_plutocracy"));
     }
+
+    // A setting made at the same position again keeps what it holds: after any change of it,
+    // and at any position, it holds what a new setting made there holds.
+    TEST_F(PoliciesTest, MadeAgainASettingHoldsWhatANewOneHolds)
+    {
+        CPolicySetting setting(GetPolicyDatabase()->Get(0));
+        const struct
+        {
+            int _iPosition;
+            bool _bScaleFirst;  // another change of the setting's values before
+        } aSteps[] = {{2, false}, {2, false}, {2, true}, {-3, false}, {-3, false}, {0, false}, {0, true}, {5, false}, {9, false}};
+        for (const auto& step : aSteps)
+        {
+            if (step._bScaleFirst)
+            {
+                setting.SetModifier(TAX_INCOME, Raw(777));
+                setting.Scale(CFixedPoint(3));
+            }
+            setting.SetValue(step._iPosition);
+            CPolicySetting fresh(GetPolicyDatabase()->Get(0));
+            fresh.SetValue(step._iPosition);
+            EXPECT_EQ(fresh.GetValue(), setting.GetValue()) << step._iPosition;
+            for (int i = 0; i < fresh.GetEntryCount(); ++i)
+                ASSERT_EQ(fresh.GetModifier(i), setting.GetModifier(i)) << step._iPosition << ", entry " << i;
+        }
+    }
 }

@@ -235,3 +235,27 @@ TEST_F(EventManager, FiringsKeptBySaveAreAnsweredByTheAuthorityAlone)
     ASSERT_EQ(Posted().GetCount(), 1);
     EXPECT_EQ(GetGameState().GetPendingEvents().GetFirings().size(), 1u);
 }
+
+// The leading pure lines of an event are tested for every owned province before the walk: the
+// counted line after them is reached only where they hold, and the event fires where it would.
+TEST_F(EventManager, LeadingPureLinesSiftTheProvincesBeforeTheWalk)
+{
+    LoadEvents("province_event = { id = 21 trigger = { owned_by = DAN NOT = { owned_by = SWE } tag = 2 }\n"
+               "  mean_time_to_happen = { days = 1 } title = T desc = D option = { name = A treasury = b } }\n");
+    SetRandomSeed(7);
+    ResetRandom();
+    CProbeTrigger::s_iTests = 0;
+    std::uint32_t iDraws = 0;
+    std::int64_t iDay = START_DAY;
+    while (GetGameState().GetPendingEvents().IsEmpty() && iDay < START_DAY + 200)
+    {
+        iDraws += DrawsOfDay(iDay);
+        iDay += 2;
+    }
+    const std::int64_t iTries = (iDay - START_DAY) / 2;
+    EXPECT_EQ(CProbeTrigger::s_iTests, iTries);
+    EXPECT_EQ(static_cast<std::int64_t>(iDraws), iTries);
+    const std::vector<CEventFiring>& aFirings = GetGameState().GetPendingEvents().GetFirings();
+    ASSERT_EQ(aFirings.size(), 1u);
+    EXPECT_EQ(aFirings[0].GetProvince(), 2);
+}

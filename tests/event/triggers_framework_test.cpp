@@ -135,3 +135,82 @@ TEST_F(TriggerFramework, TheTextOfAListIsItsLinesAsWritten)
     for (const auto& test : aCases)
         EXPECT_EQ(CString(test._pText), Read(test._pLines)->GetText()) << test._pLines;
 }
+
+// A walk of many scopes tests a block's pure lines for all of them at once: what it keeps is
+// what testing each scope alone gives, lines that draw or that the fixture counts (tag) stay
+// impure, and only the leading pure lines of a list are tested that way.
+TEST_F(TriggerFramework, PureLinesKeepTheSubjectsEachScopeAloneWouldHoldFor)
+{
+    Province(1).AddCore(Tag("SWE"), false);
+    Province(2).AddCore(Tag("SWE"), false);
+    const struct
+    {
+        const char* _pLines;
+        bool _bPure;
+        std::size_t _iPureLead;
+    } aCases[] = {
+        {"owned_by = SWE", true, 1},
+        {"not = { owned_by = SWE }", true, 1},
+        {"not = { owned_by = SWE owned_by = DAN }", true, 1},
+        {"or = { owned_by = SWE owned_by = DAN }", true, 1},
+        {"and = { owned_by = DAN is_core = this }", true, 1},
+        {"not = { is_core = SWE } war = no", true, 2},
+        {"owner = { war = no } year = 1400", true, 2},
+        {"DAN = { owned_by = DAN }", true, 1},
+        {"2 = { owned_by = this } controller = { war = no }", true, 2},
+        {"not = { owner = { is_core = 2 } }", true, 1},
+        {"year = 1500", true, 1},
+        {"ally = { war = no }", false, 0},
+        {"not = { ally = { war = no } }", false, 0},
+        {"year = 1400 tag = 1 owned_by = SWE", false, 1},
+        {"tag = 2 year = 1400", false, 0},
+    };
+    std::vector<STriggerSubject> aSubjects;
+    for (int i = 0; i <= 3; ++i)
+        aSubjects.push_back(STriggerSubject{CCountryTag(), i, GetGameState().GetProvince(i), i});
+    aSubjects.push_back(STriggerSubject{Tag("SWE"), 0, nullptr, 10});
+    aSubjects.push_back(STriggerSubject{Tag("DAN"), 0, nullptr, 11});
+    for (const auto& c : aCases)
+    {
+        const std::unique_ptr<CTriggerList> pList = Read(c._pLines);
+        EXPECT_EQ(pList->IsPure(), c._bPure) << c._pLines;
+        ASSERT_EQ(pList->CountPureLead(), c._iPureLead) << c._pLines;
+        // Each scope alone, for the whole list and for its leading pure lines.
+        std::vector<int> aiHolding;
+        std::vector<int> aiLeadHolding;
+        for (const STriggerSubject& subject : aSubjects)
+        {
+            CEventScope scope = Scope(nullptr);
+            subject.Enter(scope);
+            if (c._bPure && pList->Evaluate(scope))
+                aiHolding.push_back(subject._iPlace);
+            bool bLead = true;
+            std::size_t iLine = 0;
+            for (const CTrigger* pLine : pList->GetChildren())
+            {
+                if (iLine++ < c._iPureLead && bLead)
+                    bLead = pLine->Evaluate(scope);
+            }
+            if (bLead)
+                aiLeadHolding.push_back(subject._iPlace);
+        }
+        const auto Places = [](const std::vector<STriggerSubject>& aKept) {
+            std::vector<int> aiPlaces;
+            for (const STriggerSubject& subject : aKept)
+                aiPlaces.push_back(subject._iPlace);
+            return aiPlaces;
+        };
+        CEventScope scope = Scope(nullptr);
+        const std::uint32_t iScopeState = scope.GetRandom().GetState();
+        if (c._bPure)
+        {
+            std::vector<STriggerSubject> aKept = aSubjects;
+            pList->KeepHolding(scope, aKept);
+            EXPECT_EQ(Places(aKept), aiHolding) << c._pLines;
+        }
+        std::vector<STriggerSubject> aLead = aSubjects;
+        pList->KeepHoldingLead(scope, aLead, c._iPureLead);
+        EXPECT_EQ(Places(aLead), aiLeadHolding) << c._pLines;
+        EXPECT_EQ(scope.GetRandom().GetState(), iScopeState) << c._pLines;
+    }
+}

@@ -36,6 +36,12 @@ TEST(DateText, DefaultIsFirstOfJanuaryOfYearOne)
     ExpectDate({ 1, 0, 0 }, date);
     EXPECT_EQ(0, date.GetTimeOfDay());
     EXPECT_EQ(CString("1.1.1"), date.ToString());
+    // Bit for bit what the calendar setters make of raw 0.
+    CGregorianDate fromZero;
+    fromZero.SetYear(1);
+    fromZero.SetMonth(0);
+    fromZero.SetDay(0);
+    EXPECT_EQ(fromZero.GetStoredValue(), date.GetStoredValue());
 }
 
 TEST(DateText, ParsingIntoANewDate)

@@ -82,6 +82,8 @@ TEST_F(ProvinceControlTest, TroopsTakingTheProvince)
         {"PIR", "BBB", "AAA"},      // an ally of the owner frees it
         {"PIR", "REB", "AAA"},      // rebels in an occupied province give it back
         {nullptr, "REB", "REB"},    // rebels take a province its owner holds
+        {nullptr, "AAA", "AAA"},    // the owner's troops at home take nothing
+        {"PIR", "AAA", "AAA"},      // the owner's troops free it
     };
     for (const auto& item : aCases)
     {

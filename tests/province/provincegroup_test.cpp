@@ -115,6 +115,38 @@ TEST_F(CProvinceGroupTest, TheBuildGroupsConnectedProvincesOfOneControllerAndCou
     EXPECT_EQ(3, CountGroupProvinces(apGroups));
 }
 
+// Each rebuild replaces every set: after changes of control and a second rebuild every group
+// has one set of its own, listed once, at its controller's list alone.
+TEST_F(CProvinceGroupTest, EveryRebuildListsEachGroupOnceAtItsController)
+{
+    UseChain();
+    for (int iId : {1, 3, 5})
+        Control(iId, "SWE");
+    for (int iId : {2, 4})
+        Control(iId, "DAN");
+    BuildProvinceGroups();
+    RebuildProvinceGroupSets();
+    Control(2, "SWE", true);
+    Control(5, "DAN", true);
+    RebuildProvinceGroupSets();
+    for (const char* pTag : {"SWE", "DAN"})
+    {
+        std::vector<CProvinceGroup*> apListed;
+        CollectGroups(GetProvinceGroupSets(Tag(pTag)), apListed);
+        std::vector<CProvinceGroup*> apHeld;
+        for (CProvinceGroup* pGroup : Country(pTag).GetProvinceGroups())
+        {
+            ASSERT_NE(nullptr, pGroup->GetGroupSet()) << pTag;
+            EXPECT_EQ(std::vector<CProvinceGroup*>{pGroup}, pGroup->GetGroupSet()->_apGroups) << pTag;
+            apHeld.push_back(pGroup);
+        }
+        EXPECT_EQ(apHeld, apListed) << pTag;
+    }
+    EXPECT_EQ((std::vector<int>{1, 3, 2}), Members(GroupOf(1)));
+    EXPECT_EQ(1u, GetProvinceGroupSets(Tag("SWE")).size());
+    EXPECT_EQ(1u, GetProvinceGroupSets(Tag("DAN")).size());
+}
+
 TEST_F(CProvinceGroupTest, TakingTheMiddleSplitsTheGroupAndTheOldObjectKeepsTheFirstMember)
 {
     UseChain();
