@@ -263,7 +263,6 @@ void CAIKing::Think()
             if (pUnit != nullptr && _armies.Find(pUnit) == nullptr)
                 TakeArmy(pUnit);
         }
-        RebuildConsideredCountries();
         EnsureTransportPlan();
         PruneWarTargets();
         AdoptFreeUnits();
@@ -278,22 +277,11 @@ void CAIKing::Think()
     DeleteScheduled();
 }
 
-void CAIKing::RebuildConsideredCountries()
+const std::vector<CCountryTag>& CAIKing::GetConsideredCountries() const
 {
-    _considered.clear();
+    static const std::vector<CCountryTag> s_none;
     const CCountry* pOwn = PeekCountry(_tag);
-    if (pOwn == nullptr)
-        return;
-    const CGameState& state = GetGameState();
-    for (int i = 1; i < state.GetCountryCount(); ++i)
-    {
-        const CCountry* pOther = state.GetCountry(i);
-        if (pOther == nullptr)
-            continue;
-        const CCountryTag& tag = pOther->GetTag();
-        if (IsAtWarWith(*pOwn, tag) || IsWarTarget(tag) || pOther->IsOverBadboyLimit())
-            _considered.push_back(tag);
-    }
+    return pOwn != nullptr ? _wars.GetEnemies(*pOwn) : s_none;
 }
 
 void CAIKing::PruneWarTargets()

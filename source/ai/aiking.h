@@ -2,11 +2,11 @@
 // sees them (armies, fleets, provinces, five pools whose money follows the treasury), owns
 // every object it makes (children through the child list, released objects through its
 // deletion list, deleted after its next think) and thinks every day: it takes over the units
-// it ordered, rebuilds the countries it must reckon with, prunes its war targets and adopts
-// units without an agent. Its standing children are the Admiral, which holds the navies
-// (without one, the King files them itself), the diplomatic agent, the army-building plan and
-// the DEFEND plan, which holds the armies no other plan needs; the other agents, plans and
-// think steps come with their rules.
+// it ordered, prunes its war targets and adopts units without an agent. Its standing
+// children are the Admiral, which holds the navies (without one, the King files them
+// itself), the diplomatic agent, the army-building plan and the DEFEND plan, which holds
+// the armies no other plan needs; the other agents, plans and think steps come with their
+// rules.
 //
 // It also orders new units and moves regiments between them for its agents: the planned
 // subunits change at once, the real ones when the commands execute.
@@ -145,6 +145,8 @@ public:
     // (CAIPlanDefendFront::CollectLandNeighbours), worked out once a province: a game's map
     // and provinces stay while its computer players live. Empty for an id of no province.
     const std::vector<CProvince*>& GetLandNeighbours(std::int32_t iProvince) const;
+    // Of those the land provinces, in the same order (a province's kind is its template's).
+    const std::vector<CProvince*>& GetNeighbouringLand(std::int32_t iProvince) const;
     // The country's IsAtWarWith (own is the King's country), kept until a war link moves.
     bool IsAtWarWith(const CCountry& own, const CCountryTag& tag) const { return _wars.IsAtWarWith(own, tag); }
     // How carefully the King goes to war; always 0.
@@ -253,7 +255,10 @@ public:
     bool IsWarTarget(const CCountryTag& tag) const;
     bool HasWarTargets() const { return !_warTargets.empty(); }
     const std::vector<SWarTarget>& GetWarTargets() const { return _warTargets; }
-    const std::vector<CCountryTag>& GetConsideredCountries() const { return _considered; }
+    // The countries the King must reckon with are those at war with it, its war targets and
+    // the countries over the bad-boy limit; the naval invasion, their only reader, takes of
+    // them those at war with it. So the King keeps just those, by index, with its war answers.
+    const std::vector<CCountryTag>& GetConsideredCountries() const;
 
     // create_unit for an empty army (navy) of the country under the id in the province.
     void OrderNewArmy(const CId& id, std::int32_t iProvince);
@@ -282,7 +287,6 @@ private:
     void AdoptFreeUnits();
     // The Admiral takes the navy; without one (or when it refuses) the King files it.
     void HandFleetToAdmiral(CUnit* pNavy);
-    void RebuildConsideredCountries();
     void PruneWarTargets();
     // The fronts kept, then their armies shared out.
     void ReplanDefence();
@@ -307,7 +311,6 @@ private:
     static constexpr int KING_EVENTS[] = {_EVENT_JOINED_WAR_, _EVENT_LEFT_WAR_, _EVENT_PROVINCE_OWNER_CHANGED_, _EVENT_18_};
 
     std::vector<SWarTarget> _warTargets;
-    std::vector<CCountryTag> _considered;       // rebuilt every think
     CAIDiplomatAgent* _pDiplomatAgent = nullptr;    // a child
     CAIDefendPlan* _pDefendPlan = nullptr;          // a child
     CList<CAIObject*> _toDelete;                // owned
@@ -342,6 +345,13 @@ private:
     std::int32_t _iLastExploreTarget = 0;
     std::map<std::pair<std::int32_t, std::int32_t>, bool> _landRoutes;  // today's land-route answers
     mutable CAIWarMemo _wars;
-    mutable std::vector<std::vector<CProvince*>> _aapLandNeighbours;    // by province id, sized once
-    mutable std::vector<bool> _abLandNeighboursKnown;
+    struct SNeighbours
+    {
+        std::vector<CProvince*> _apAll;     // the land neighbours
+        std::vector<CProvince*> _apLand;    // of them the land provinces
+        bool _bKnown = false;
+    };
+    // The province's entry, worked out on first use; null for an id of no province.
+    const SNeighbours* FindNeighbours(std::int32_t iProvince) const;
+    mutable std::vector<SNeighbours> _aNeighbours;  // by province id, sized once
 };

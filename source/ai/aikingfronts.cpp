@@ -66,27 +66,42 @@ namespace
     }
 }
 
-const std::vector<CProvince*>& CAIKing::GetLandNeighbours(std::int32_t iProvince) const
+const CAIKing::SNeighbours* CAIKing::FindNeighbours(std::int32_t iProvince) const
 {
-    static const std::vector<CProvince*> s_apNone;
     const CGameState* pState = PeekGameState();
     const std::size_t iCount = pState != nullptr ? static_cast<std::size_t>(pState->GetProvinceCount()) : 0;
     // Sized to the provinces once, so that a list handed out stays where it is while others
     // are filled; a world of another size (only tests make one) starts the table afresh.
-    if (_aapLandNeighbours.size() != iCount)
-    {
-        _aapLandNeighbours.assign(iCount, std::vector<CProvince*>());
-        _abLandNeighboursKnown.assign(iCount, false);
-    }
+    if (_aNeighbours.size() != iCount)
+        _aNeighbours.assign(iCount, SNeighbours());
     if (iProvince < 0 || static_cast<std::size_t>(iProvince) >= iCount)
-        return s_apNone;
-    const std::size_t iSlot = static_cast<std::size_t>(iProvince);
-    if (!_abLandNeighboursKnown[iSlot])
+        return nullptr;
+    SNeighbours& entry = _aNeighbours[static_cast<std::size_t>(iProvince)];
+    if (!entry._bKnown)
     {
-        CAIPlanDefendFront::CollectLandNeighbours(iProvince, _aapLandNeighbours[iSlot]);
-        _abLandNeighboursKnown[iSlot] = true;
+        CAIPlanDefendFront::CollectLandNeighbours(iProvince, entry._apAll);
+        for (CProvince* pNeighbour : entry._apAll)
+        {
+            if (pNeighbour->IsLand())
+                entry._apLand.push_back(pNeighbour);
+        }
+        entry._bKnown = true;
     }
-    return _aapLandNeighbours[iSlot];
+    return &entry;
+}
+
+const std::vector<CProvince*>& CAIKing::GetLandNeighbours(std::int32_t iProvince) const
+{
+    static const std::vector<CProvince*> s_apNone;
+    const SNeighbours* pEntry = FindNeighbours(iProvince);
+    return pEntry != nullptr ? pEntry->_apAll : s_apNone;
+}
+
+const std::vector<CProvince*>& CAIKing::GetNeighbouringLand(std::int32_t iProvince) const
+{
+    static const std::vector<CProvince*> s_apNone;
+    const SNeighbours* pEntry = FindNeighbours(iProvince);
+    return pEntry != nullptr ? pEntry->_apLand : s_apNone;
 }
 
 CAIPlanDefendFront* CAIKing::CreateDefencePlan(const CProvinceGroup* pGroup)
@@ -137,6 +152,7 @@ void CAIKing::UpdateDefencePlans()
     // Who holds sway over a region depends on the map and the wars, which this walk leaves
     // alone: asked once per region.
     std::vector<std::pair<const CProvinceGroupSet*, bool>> aDominated;
+    aDominated.reserve(apRegions.size());
     auto isDominated = [this, &aDominated](const CProvinceGroupSet* pRegion)
     {
         for (const auto& entry : aDominated)
@@ -209,13 +225,16 @@ void CAIKing::UpdateDefencePlans()
         }
     }
 
+    // Each group's members walked in a copy, one buffer for them all.
+    std::vector<CProvince*> apMembers;
     for (const CProvinceGroupSet* pRegion : apRegions)
     {
         if (!isDominated(pRegion))
             continue;
         for (const CProvinceGroup* pGroup : pRegion->_apGroups)
         {
-            for (CProvince* pProvince : std::vector<CProvince*>(pGroup->GetMembers()))
+            apMembers.assign(pGroup->GetMembers().begin(), pGroup->GetMembers().end());
+            for (CProvince* pProvince : apMembers)
                 CoverProvince(*pOwn, *pProvince);
         }
     }
@@ -242,24 +261,22 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
             pPlan = nullptr;
         }
     }
-    CAIPlanDefendFront* apMet[3] = {nullptr, nullptr, nullptr};
-    int iMet = 0;
+    // Threatened from a land neighbour held by a country at war with it that is no ally, when
+    // the country may enter it and the province has supply, and the neighbour has supply or
+    // troops. The tests only read the game, so the first threat found answers.
     bool bThreatened = false;
-    // The neighbours over every adjacency but an impassable one, once per entry.
-    const std::vector<CProvince*>& apNeighbours = GetLandNeighbours(province.GetId());
-    for (const CProvince* pNeighbour : apNeighbours)
+    if (!province.HasNoSupply())
     {
-        if (!pNeighbour->IsLand())
-            continue;
-        CAIPlanDefendFront* pMet = pNeighbour->GetAIDefendingPlan();
-        if (pMet != nullptr && pMet->GetKing() == this && pMet->IsActive() && iMet < 3
-            && std::find(apMet, apMet + iMet, pMet) == apMet + iMet)
-            apMet[iMet++] = pMet;
-        const CCountryTag controller = pNeighbour->GetEffectiveController();
-        if (controller.GetIndex() != _tag.GetIndex() && IsAtWarWith(own, controller) && !IsAllied(own, controller)
-            && own.CanEnterProvince(*pNeighbour) && !province.HasNoSupply()
-            && (!pNeighbour->HasNoSupply() || !pNeighbour->GetUnits().IsEmpty()))
-            bThreatened = true;
+        for (const CProvince* pNeighbour : GetNeighbouringLand(province.GetId()))
+        {
+            const CCountryTag controller = pNeighbour->GetEffectiveController();
+            if (controller.GetIndex() != _tag.GetIndex() && IsAtWarWith(own, controller) && !IsAllied(own, controller)
+                && own.CanEnterProvince(*pNeighbour) && (!pNeighbour->HasNoSupply() || !pNeighbour->GetUnits().IsEmpty()))
+            {
+                bThreatened = true;
+                break;
+            }
+        }
     }
     if (!bThreatened)
     {
@@ -279,6 +296,16 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
     }
     if (pPlan != nullptr)
         return;
+    // The King's live plans on land neighbours, the first three met.
+    CAIPlanDefendFront* apMet[3] = {nullptr, nullptr, nullptr};
+    int iMet = 0;
+    for (const CProvince* pNeighbour : GetNeighbouringLand(province.GetId()))
+    {
+        CAIPlanDefendFront* pMet = pNeighbour->GetAIDefendingPlan();
+        if (pMet != nullptr && pMet->GetKing() == this && pMet->IsActive() && iMet < 3
+            && std::find(apMet, apMet + iMet, pMet) == apMet + iMet)
+            apMet[iMet++] = pMet;
+    }
     pPlan = apMet[0] != nullptr ? apMet[0] : CreateDefencePlan(province.GetProvinceGroup());
     pPlan->AddRecord(&province);
     auto handOver = [this, pPlan](const CProvince& from)
@@ -292,7 +319,7 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
         }
     };
     handOver(province);
-    for (const CProvince* pNeighbour : apNeighbours)
+    for (const CProvince* pNeighbour : GetLandNeighbours(province.GetId()))
     {
         const CAIPlanDefendFront* pThere = pNeighbour->GetAIDefendingPlan();
         if (pThere == nullptr || pThere == pPlan || pThere->GetTag().GetIndex() != _tag.GetIndex())
@@ -319,19 +346,22 @@ void CAIKing::AllocateFront()
     const CCountry* pOwn = PeekCountry(_tag);
     if (!IsActive() || _pDefendPlan == nullptr || pOwn == nullptr)
         return;
+    std::vector<CAIPlanDefendFront*> apFront;
     for (const CProvinceGroupSet* pRegion : GetProvinceGroupSets(_tag))
     {
-        const bool bDominated = HoldsSway(*pRegion, _tag);
-        bool bHostile = false;
-        std::vector<CAIPlanDefendFront*> apFront;
+        apFront.clear();
         float fTotal = 0.0f;
         for (const CProvinceGroup* pGroup : pRegion->_apGroups)
         {
-            if (pGroup->BordersHostile())
-                bHostile = true;
-            // Whatever the King still holds goes out with the first group.
-            for (CUnit* pArmy : Copy(_armies))
-                FrontFor(pArmy, bDominated)->TakeArmy(pArmy);
+            // Whatever the King still holds goes out with the first group. Who holds sway
+            // matters only then; it is asked of the map and the wars, which handing out
+            // armies leaves alone.
+            if (!_armies.IsEmpty())
+            {
+                const bool bDominated = HoldsSway(*pRegion, _tag);
+                for (CUnit* pArmy : Copy(_armies))
+                    FrontFor(pArmy, bDominated)->TakeArmy(pArmy);
+            }
             for (CAIPlanDefendFront* pPlan : _regionalPlans)
             {
                 if (pPlan->HasRecords() && pPlan->IsOfGroup(pGroup)
@@ -342,6 +372,11 @@ void CAIKing::AllocateFront()
                 }
             }
         }
+        // A region without a front plan has nothing to share (and shares of nothing end at
+        // once); whether it borders an enemy is asked only of one with plans.
+        const bool bHostile = !apFront.empty()
+                              && std::any_of(pRegion->_apGroups.begin(), pRegion->_apGroups.end(),
+                                             [](const CProvinceGroup* pGroup) { return pGroup->BordersHostile(); });
         if (bHostile)
             ShareFront(apFront, fTotal);
     }

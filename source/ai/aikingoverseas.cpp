@@ -414,7 +414,7 @@ void CAIKing::PlanNavalInvasion()
         iCollected += pArmy->GetNumSubUnits();
     CProvince* pTarget = nullptr;
     float fBest = -100000.0f;
-    for (const CCountryTag& tag : _considered)
+    for (const CCountryTag& tag : GetConsideredCountries())
     {
         if (!pOwn->IsAtWarWith(tag))
             continue;

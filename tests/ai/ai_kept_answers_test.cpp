@@ -29,6 +29,8 @@ namespace
                 CAIPlanDefendFront::CollectLandNeighbours(iProvince, apPlain);
                 EXPECT_EQ(king.GetLandNeighbours(iProvince), apPlain);
                 EXPECT_EQ(king.GetLandNeighbours(iProvince), apPlain);
+                std::erase_if(apPlain, [](const CProvince* pProvince) { return !pProvince->IsLand(); });
+                EXPECT_EQ(king.GetNeighbouringLand(iProvince), apPlain);
             }
         }
 
@@ -46,6 +48,16 @@ namespace
                 EXPECT_EQ(memo.IsAtWarWith(own, tag), own.IsAtWarWith(tag));
                 EXPECT_EQ(memo.IsAtWarWith(own, tag), own.IsAtWarWith(tag));
             }
+            // The enemies, by index, as the country's answers give them.
+            std::vector<CCountryTag> aEnemies;
+            for (int i = 1; i < GetGameState().GetCountryCount(); ++i)
+            {
+                const CCountry* pOther = GetGameState().GetCountry(i);
+                if (pOther != nullptr && own.IsAtWarWith(pOther->GetTag()))
+                    aEnemies.push_back(pOther->GetTag());
+            }
+            EXPECT_EQ(memo.GetEnemies(own), aEnemies) << pOwn;
+            EXPECT_EQ(memo.GetEnemies(own), aEnemies) << pOwn;
         }
     };
 }
