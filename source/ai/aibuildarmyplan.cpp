@@ -423,10 +423,12 @@ void CAIBuildArmyPlan::RecruitLeaders()
     const int iRegiments = pCountry->GetUnits().GetNumArmySubUnits();
     const int iGenerals = pCountry->CountLeaders(0);
     const int iAdmirals = pCountry->CountLeaders(1);
-    const int iDavadirezozes = pCountry->CountLeaders(2);
-    const int iExplorers = pCountry->CountLeaders(3);
-    const bool bMayExplore = std::any_of(pCountry->GetIdeas().begin(), pCountry->GetIdeas().end(),
-                                         [](const CIdea* pIdea) { return pIdea != nullptr && pIdea->IsValid() && pIdea->MayExplore(); });
+    // Whether an idea allows exploring is asked only on the way that needs it.
+    auto mayExplore = [pCountry]
+    {
+        return std::any_of(pCountry->GetIdeas().begin(), pCountry->GetIdeas().end(),
+                           [](const CIdea* pIdea) { return pIdea != nullptr && pIdea->IsValid() && pIdea->MayExplore(); });
+    };
     const bool bPort = pCountry->GetConnectedPortCount() > 0;
     const bool bAtWar = pCountry->IsAtWar();
     const CMonarch* pRuler = pCountry->GetMonarch();
@@ -447,11 +449,11 @@ void CAIBuildArmyPlan::RecruitLeaders()
     }
     else if (bWantAdmiral && bPort)
         TryLeader(*pCountry, 1);
-    else if (bMayExplore)
+    else if (mayExplore())
     {
-        if (iShips > 0 && iExplorers < 1 && bPort)
+        if (iShips > 0 && pCountry->CountLeaders(3) < 1 && bPort)
             TryLeader(*pCountry, 3);
-        else if (pCountry->GetProvinceGroups().size() > 1 && iDavadirezozes < 1 && !bAtWar)
+        else if (pCountry->GetProvinceGroups().size() > 1 && pCountry->CountLeaders(2) < 1 && !bAtWar)
             TryLeader(*pCountry, 2);
     }
 }

@@ -23,6 +23,20 @@
 
 #include <algorithm>
 
+namespace
+{
+    // The province's land neighbours (every adjacency but an impassable one, once per entry)
+    // as the King keeps them, or worked out into the scratch list without one.
+    const std::vector<CProvince*>& LandNeighbours(const CAIKing* pKing, std::int32_t iProvince,
+                                                  std::vector<CProvince*>& apScratch)
+    {
+        if (pKing != nullptr)
+            return pKing->GetLandNeighbours(iProvince);
+        CAIPlanDefendFront::CollectLandNeighbours(iProvince, apScratch);
+        return apScratch;
+    }
+}
+
 CAIDefendPlan::CAIDefendPlan(CAIKing* pKing) : CAIPlan(pKing) {}
 
 bool CAIDefendPlan::IsOwn(const CCountryTag& tag, const CCountryTag& own)
@@ -315,19 +329,12 @@ void CAIDefendPlan::UpdateNeighbourThreats()
     const CCountry* pOwn = PeekCountry(_tag);
     if (pOwn == nullptr)
         return;
+    std::vector<CProvince*> apScratch;
     for (int iProvince : pOwn->GetOwnedProvinces())
     {
-        const CProvince* pProvince = CProvince::FindProvince(iProvince);
-        const CProvinceTemplate* pTemplate = pProvince != nullptr ? pProvince->GetTemplate() : nullptr;
-        if (pTemplate == nullptr)
-            continue;
-        // One count per adjacency: an owner met twice counts twice.
-        for (std::int32_t i = 0; i < pTemplate->GetAdjacencyCount(); ++i)
+        // One count per adjacency but the impassable ones: an owner met twice counts twice.
+        for (const CProvince* pNeighbour : LandNeighbours(_pKing, iProvince, apScratch))
         {
-            const CAdjacency& adjacency = pTemplate->GetAdjacency(i);
-            const CProvince* pNeighbour = CProvince::FindProvince(adjacency._iProvince);
-            if (adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_ || pNeighbour == nullptr)
-                continue;
             const CCountryTag& owner = pNeighbour->GetOwnerTag();
             if (!owner.NamesCountry() || IsOwn(owner, _tag))
                 continue;
@@ -394,11 +401,9 @@ float CAIDefendPlan::GetDefenceValue(CProvince& province)
     bool bNeighbourCovered = false;
     bool bWarTargetNeighbour = false;
     const CAIKing* pKing = GetKing();
-    for (std::int32_t i = 0; i < iAdjacencies; ++i)
+    std::vector<CProvince*> apScratch;
+    for (const CProvince* pNeighbour : LandNeighbours(pKing, province.GetId(), apScratch))
     {
-        const CProvince* pNeighbour = isLandWay(i) ? CProvince::FindProvince(pTemplate->GetAdjacency(i)._iProvince) : nullptr;
-        if (pNeighbour == nullptr)
-            continue;
         if (IsCoveredByRegionalPlan(*pNeighbour))
             bNeighbourCovered = true;
         const CCountryTag& controller = pNeighbour->GetControllerTag();
