@@ -31,6 +31,7 @@ CIdObject& CIdObject::operator=(const CIdObject& other)
     {
         _Id = other._Id;
         _sName = other._sName;
+        TouchMark();
     }
     return *this;
 }
@@ -55,7 +56,10 @@ void CIdObject::Read(CPersistentReader& reader)
 void CIdObject::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     if (iKey == _KEYWORD_ID_)
+    {
         reader.ReadId(_Id);
+        TouchMark();
+    }
     else
         CPersistent::HandleToken(reader, iKey);
 }
@@ -69,6 +73,7 @@ bool CIdObject::Register(const CId& id, const CString& sName)
             << "Failed to create id " << id.GetNumber() << " " << id.GetType() << ". Allready exists in game." << std::endl;
     }
     _Id = id.IsNull() ? GenerateId() : id;
+    TouchMark();
     if (_bInRegistry)
     {
         if (CIdRegistry* pRegistry = GetIdRegistry(_RegistryKey))

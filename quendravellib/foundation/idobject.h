@@ -5,10 +5,15 @@
 // needs the object found registers it. An object keeps track of where it was put, so
 // taking it out always finds its own entry, also after its id has been read anew.
 // A copy takes the id and the name and is not registered.
+//
+// The object carries a change mark (persistentchange.h) that its id's changes touch; a class
+// whose every change of what it writes touches the mark says so (IsChangeMarked), and a
+// cache of its written bytes may then rely on the mark.
 #pragma once
 
 #include "foundation/id.h"
 #include "foundation/persistent.h"
+#include "foundation/persistentchange.h"
 #include "foundation/string.h"
 
 #include <cstdint>
@@ -46,9 +51,21 @@ public:
     const CString& GetName() const { return _sName; }
     bool IsRegistered() const { return _bRegistered; }
 
+    // True when every change of what the object writes touches its mark; false here, as
+    // a derived class's own members are its own to mark.
+    virtual bool IsChangeMarked() const { return false; }
+    // Claims the mark, and those of the objects written with it, for the watch.
+    virtual void ClaimMarks(const CChangeWatch& watch) const { _mark.Claim(watch); }
+
 protected:
     // The id alone, registered nowhere: for objects kept in a registry of their own.
-    void SetId(const CId& id) { _Id = id; }
+    void SetId(const CId& id)
+    {
+        _Id = id;
+        TouchMark();
+    }
+    // What the object writes changed.
+    void TouchMark() const { _mark.Touch(); }
 
 private:
     friend class CIdRegistry;
@@ -58,4 +75,5 @@ private:
     CString _sName;         // a label
     bool _bInRegistry;      // an entry of this object is in a registry
     CId _RegistryKey;       // the id of that entry
+    CChangeMark _mark;      // told of every change of what the object writes, where marked
 };

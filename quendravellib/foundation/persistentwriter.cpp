@@ -12,6 +12,7 @@
 #include "foundation/logstream.h"
 #include "foundation/persistent.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -81,6 +82,76 @@ void CPersistentWriter::EmitOutsideBuffer(const void* pBytes, std::size_t iSize)
     _pStream->WriteData(pBytes, static_cast<std::uint32_t>(iSize));
 }
 
+void CPersistentRecording::Clear()
+{
+    _aBytes.clear();
+    _aVolatile.clear();
+    _bFaulted = false;
+}
+
+void CPersistentWriter::BeginRecording(CPersistentRecording& recording, bool bContinue)
+{
+    if (!bContinue)
+        recording.Clear();
+    _pRecording = _bBinary ? &recording : nullptr;
+}
+
+bool CPersistentWriter::EndRecording()
+{
+    const bool bUsable = _pRecording != nullptr && !_pRecording->_bFaulted;
+    _pRecording = nullptr;
+    return bUsable;
+}
+
+void CPersistentWriter::Record(const void* pBytes, std::size_t iSize)
+{
+    const std::uint8_t* pFirst = static_cast<const std::uint8_t*>(pBytes);
+    _pRecording->_aBytes.insert(_pRecording->_aBytes.end(), pFirst, pFirst + iSize);
+}
+
+void CPersistentWriter::NoteFault()
+{
+    if (_pRecording != nullptr)
+        _pRecording->_bFaulted = true;
+}
+
+void CPersistentWriter::WriteVolatile(const CPersistent& object)
+{
+    CPersistentRecording* pRecording = _pRecording;
+    if (pRecording == nullptr)
+    {
+        object.Write(*this);
+        return;
+    }
+    pRecording->_aVolatile.emplace_back(pRecording->_aBytes.size(), &object);
+    _pRecording = nullptr;
+    try
+    {
+        object.Write(*this);
+    }
+    catch (...)
+    {
+        _pRecording = pRecording;
+        throw;
+    }
+    _pRecording = pRecording;
+}
+
+void CPersistentWriter::Replay(const CPersistentRecording& recording)
+{
+    const std::uint8_t* pBytes = recording._aBytes.data();
+    std::size_t iDone = 0;
+    for (const auto& [iAt, pObject] : recording._aVolatile)
+    {
+        if (iAt > iDone)
+            Emit(pBytes + iDone, iAt - iDone);
+        iDone = iAt;
+        WriteVolatile(*pObject);
+    }
+    if (recording._aBytes.size() > iDone)
+        Emit(pBytes + iDone, recording._aBytes.size() - iDone);
+}
+
 CString CPersistentWriter::FixedPointText(CFixedPoint fValue)
 {
     // Integer arithmetic: a float keeps only 24 bits, which loses thousandths from 8192 up.
@@ -92,8 +163,34 @@ CString CPersistentWriter::FixedPointText(CFixedPoint fValue)
     return CString(aBuffer, static_cast<std::size_t>(iLength));
 }
 
+// The binary statements below go out in one piece where every code they hold is a plain one:
+// the bytes the token-by-token path gives (key, "=", the value's code and payload), without
+// a call and a buffer check per token.
+bool CPersistentWriter::IsPlainCode(std::uint32_t iKind)
+{
+    return iKind <= _MAX_CODE_ && iKind != _TOKEN_NEWLINE_ && iKind != _TOKEN_INDENT_ && iKind != _TOKEN_SPACE_;
+}
+
+void CPersistentWriter::EmitStatement(std::uint32_t iKey, std::uint16_t iCode, std::uint32_t iBits)
+{
+    std::uint8_t aBytes[10];
+    EncodeU16(aBytes, static_cast<std::uint16_t>(iKey));
+    EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+    EncodeU16(aBytes + 4, iCode);
+    EncodeU32(aBytes + 6, iBits);
+    Emit(aBytes, sizeof(aBytes));
+}
+
 void CPersistentWriter::WriteKey(std::uint32_t iKey)
 {
+    if (_bBinary && IsPlainCode(iKey))
+    {
+        std::uint8_t aBytes[4];
+        EncodeU16(aBytes, static_cast<std::uint16_t>(iKey));
+        EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+        Emit(aBytes, sizeof(aBytes));
+        return;
+    }
     Indent();
     WriteTokenKind(iKey);
     WriteTokenKind(_TOKEN_EQUALS_);
@@ -101,6 +198,11 @@ void CPersistentWriter::WriteKey(std::uint32_t iKey)
 
 void CPersistentWriter::WriteInt(std::uint32_t iKey, std::int32_t iValue)
 {
+    if (_bBinary && IsPlainCode(iKey))
+    {
+        EmitStatement(iKey, _CODE_INT_, static_cast<std::uint32_t>(iValue));
+        return;
+    }
     WriteKey(iKey);
     if (_bBinary)
         WriteInt32Payload(_CODE_INT_, static_cast<std::uint32_t>(iValue));
@@ -111,6 +213,11 @@ void CPersistentWriter::WriteInt(std::uint32_t iKey, std::int32_t iValue)
 
 void CPersistentWriter::WriteUnsigned(std::uint32_t iKey, std::uint32_t iValue)
 {
+    if (_bBinary && IsPlainCode(iKey))
+    {
+        EmitStatement(iKey, _CODE_UNSIGNED_, iValue);
+        return;
+    }
     WriteKey(iKey);
     if (_bBinary)
         WriteInt32Payload(_CODE_UNSIGNED_, iValue);
@@ -150,8 +257,37 @@ void CPersistentWriter::WriteIntValue(std::int32_t iValue)
     _pStream->WriteString(CString(aBuffer, static_cast<std::size_t>(result.ptr + 1 - aBuffer)));
 }
 
+void CPersistentWriter::WriteIntValues(const std::int32_t* piValues, std::size_t iCount)
+{
+    if (!_bBinary)
+    {
+        for (std::size_t i = 0; i < iCount; ++i)
+            WriteIntValue(piValues[i]);
+        return;
+    }
+    // Each value's code and payload, gathered in pieces of a few hundred bytes.
+    constexpr std::size_t VALUES_PER_PIECE = 64;
+    std::uint8_t aBytes[VALUES_PER_PIECE * 6];
+    for (std::size_t iDone = 0; iDone < iCount;)
+    {
+        const std::size_t iPiece = std::min(VALUES_PER_PIECE, iCount - iDone);
+        for (std::size_t i = 0; i < iPiece; ++i)
+        {
+            EncodeU16(aBytes + 6 * i, _CODE_INT_);
+            EncodeU32(aBytes + 6 * i + 2, static_cast<std::uint32_t>(piValues[iDone + i]));
+        }
+        Emit(aBytes, 6 * iPiece);
+        iDone += iPiece;
+    }
+}
+
 void CPersistentWriter::WriteFixedPoint(std::uint32_t iKey, CFixedPoint fValue)
 {
+    if (_bBinary && IsPlainCode(iKey))
+    {
+        EmitStatement(iKey, _CODE_INT_, static_cast<std::uint32_t>(fValue.GetRaw()));
+        return;
+    }
     WriteKey(iKey);
     if (_bBinary)
         WriteInt32Payload(_CODE_INT_, static_cast<std::uint32_t>(fValue.GetRaw()));
@@ -170,6 +306,16 @@ void CPersistentWriter::WriteFixedPointValue(CFixedPoint fValue)
 
 void CPersistentWriter::WriteBool(std::uint32_t iKey, bool bValue)
 {
+    if (_bBinary && IsPlainCode(iKey))
+    {
+        std::uint8_t aBytes[7];
+        EncodeU16(aBytes, static_cast<std::uint16_t>(iKey));
+        EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+        EncodeU16(aBytes + 4, _CODE_BOOL_);
+        aBytes[6] = bValue ? _BOOL_YES_ : _BOOL_NO_;
+        Emit(aBytes, sizeof(aBytes));
+        return;
+    }
     WriteKey(iKey);
     WriteToken(CToken(bValue));
     WriteNewLine();
@@ -177,6 +323,18 @@ void CPersistentWriter::WriteBool(std::uint32_t iKey, bool bValue)
 
 void CPersistentWriter::WriteString(std::uint32_t iKey, const CString& sValue)
 {
+    if (_bBinary && IsPlainCode(iKey) && sValue.Length() <= _MAX_STRING_LENGTH_)
+    {
+        std::uint8_t aBytes[8];
+        EncodeU16(aBytes, static_cast<std::uint16_t>(iKey));
+        EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+        EncodeU16(aBytes + 4, _CODE_STRING_);
+        EncodeU16(aBytes + 6, static_cast<std::uint16_t>(sValue.Length()));
+        Emit(aBytes, sizeof(aBytes));
+        if (sValue.Length() > 0)
+            Emit(sValue.CStr(), sValue.Length());
+        return;
+    }
     WriteKey(iKey);
     if (_bBinary)
         WriteToken(CToken(sValue));
@@ -197,6 +355,15 @@ void CPersistentWriter::WriteString(std::uint32_t iKey, const CString& sValue)
 
 void CPersistentWriter::WriteKeyword(std::uint32_t iKey, std::uint32_t iValue)
 {
+    if (_bBinary && IsPlainCode(iKey) && IsPlainCode(iValue))
+    {
+        std::uint8_t aBytes[6];
+        EncodeU16(aBytes, static_cast<std::uint16_t>(iKey));
+        EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+        EncodeU16(aBytes + 4, static_cast<std::uint16_t>(iValue));
+        Emit(aBytes, sizeof(aBytes));
+        return;
+    }
     WriteKey(iKey);
     WriteTokenKind(iValue);
     WriteNewLine();
@@ -204,6 +371,23 @@ void CPersistentWriter::WriteKeyword(std::uint32_t iKey, std::uint32_t iValue)
 
 void CPersistentWriter::WriteId(const CId& id)
 {
+    // At the top level of a file the block has no opening brace.
+    if (_bBinary && _iDepth != -1 && IsPlainCode(_KEYWORD_ID_) && IsPlainCode(_KEYWORD_IDTYPE_))
+    {
+        std::uint8_t aBytes[24];
+        EncodeU16(aBytes, static_cast<std::uint16_t>(_TOKEN_OPEN_BRACE_));
+        EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_KEYWORD_ID_));
+        EncodeU16(aBytes + 4, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+        EncodeU16(aBytes + 6, _CODE_UNSIGNED_);
+        EncodeU32(aBytes + 8, id.GetNumber());
+        EncodeU16(aBytes + 12, static_cast<std::uint16_t>(_KEYWORD_IDTYPE_));
+        EncodeU16(aBytes + 14, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+        EncodeU16(aBytes + 16, _CODE_INT_);
+        EncodeU32(aBytes + 18, static_cast<std::uint32_t>(static_cast<std::int32_t>(id.GetType())));
+        EncodeU16(aBytes + 22, static_cast<std::uint16_t>(_TOKEN_CLOSE_BRACE_));
+        Emit(aBytes, sizeof(aBytes));
+        return;
+    }
     BeginBlock();
     WriteUnsigned(_KEYWORD_ID_, id.GetNumber());
     WriteInt(_KEYWORD_IDTYPE_, id.GetType());
@@ -380,6 +564,7 @@ void CPersistentWriter::WriteCode(std::uint32_t iCode)
         // No 16-bit code can carry it; the text at least keeps the stream in step.
         CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
             << "Error: keyword id " << iCode << " does not fit the binary token stream; written as its text." << std::endl;
+        NoteFault();
         WriteStringPayload(KeywordToText(iCode));
         return;
     }
@@ -404,6 +589,7 @@ void CPersistentWriter::WriteStringPayload(const CString& sText)
         CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
             << "Error: a string of " << iLength << " bytes is cut to " << _MAX_STRING_LENGTH_
             << " in the binary token stream." << std::endl;
+        NoteFault();
         iLength = _MAX_STRING_LENGTH_;
     }
     std::uint8_t aBytes[4];

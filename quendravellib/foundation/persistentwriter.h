@@ -23,12 +23,32 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CByteBuffer;
 class CFile;
 class CFixedPoint;
 class CId;
 class CPersistent;
+
+// The binary bytes that one write of an object gave, to be given again (Replay) without the
+// object's walk while nothing they come from has changed; whoever keeps a recording answers
+// for knowing that. The objects written with WriteVolatile during the recording are not in the
+// bytes: their places are noted, and a replay writes them afresh.
+class CPersistentRecording
+{
+public:
+    void Clear();
+    std::size_t GetSize() const { return _aBytes.size(); }
+
+private:
+    friend class CPersistentWriter;
+
+    std::vector<std::uint8_t> _aBytes;
+    std::vector<std::pair<std::size_t, const CPersistent*>> _aVolatile;  // at which byte, what
+    bool _bFaulted = false;     // a write logged an error, which a replay would not log again
+};
 
 class CPersistentWriter
 {
@@ -55,6 +75,8 @@ public:
     void WriteFixedPointValue(CFixedPoint fValue);
     // One bare value of a list of integers: in text "%d" and a blank, in binary the integer.
     void WriteIntValue(std::int32_t iValue);
+    // The integers one after the other as WriteIntValue writes each.
+    void WriteIntValues(const std::int32_t* piValues, std::size_t iCount);
     // yes or no, without quotes.
     void WriteBool(std::uint32_t iKey, bool bValue);
     // The text in double quotes.
@@ -82,6 +104,20 @@ public:
     void BeginBlock();
     void EndBlock();
 
+    // Records every binary byte from here on besides writing it (a text writer records
+    // nothing), after what the recording holds when bContinue is set; recordings do not nest.
+    // EndRecording answers false when the recording must not be replayed: a write in it
+    // logged an error.
+    void BeginRecording(CPersistentRecording& recording, bool bContinue);
+    bool EndRecording();
+    bool IsRecording() const { return _pRecording != nullptr; }
+    // The object's Write, outside any recording: for an object whose written form may change
+    // without its recorder knowing.
+    void WriteVolatile(const CPersistent& object);
+    // The recorded bytes again, the volatile objects written afresh where they stood: the
+    // same bytes as the recorded write while what it wrote is unchanged.
+    void Replay(const CPersistentRecording& recording);
+
     bool IsBinary() const;
     std::int32_t GetDepth() const;
     // A binary writer whose stream is hashed, not read: floats stay the ones their "%f" text
@@ -104,12 +140,19 @@ private:
     // A float as WriteFloat writes it, without the key.
     void WriteFloatValue(float fValue);
     void WriteCode(std::uint32_t iCode);
+    // A code that goes out as it is: no layout kind, no keyword id above the codes.
+    static bool IsPlainCode(std::uint32_t iKind);
+    // Key, "=", and a value of a code with a 32-bit payload, in one piece.
+    void EmitStatement(std::uint32_t iKey, std::uint16_t iCode, std::uint32_t iBits);
     void WriteInt32Payload(std::uint16_t iCode, std::uint32_t iBits);
     void WriteStringPayload(const CString& sText);
     // Every binary byte goes out here; most writes are a few bytes of a size known where
     // they are made, which the inline copy turns into a move.
     void Emit(const void* pBytes, std::size_t iSize);
     void EmitOutsideBuffer(const void* pBytes, std::size_t iSize);
+    void Record(const void* pBytes, std::size_t iSize);
+    // A write logged an error: the recording is not to be replayed.
+    void NoteFault();
 
     static constexpr std::size_t _BUFFER_BYTES_ = 4096;
 
@@ -119,10 +162,13 @@ private:
     bool _bExact;           // list amounts as raw thousandths in the binary form
     std::unique_ptr<std::uint8_t[]> _pBuffer;   // bytes not yet handed over; null unbuffered
     std::size_t _iPending = 0;
+    CPersistentRecording* _pRecording = nullptr;    // not owned; null when not recording
 };
 
 inline void CPersistentWriter::Emit(const void* pBytes, std::size_t iSize)
 {
+    if (_pRecording != nullptr)
+        Record(pBytes, iSize);
     if (_pBuffer != nullptr && iSize <= _BUFFER_BYTES_ - _iPending)
     {
         std::memcpy(_pBuffer.get() + _iPending, pBytes, iSize);

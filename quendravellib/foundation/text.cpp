@@ -6,20 +6,30 @@
 #include "foundation/textstringargument.h"
 #include "foundation/texttextargument.h"
 
+#include <utility>
+
 CText::CText()
-    : _pEntry(nullptr), _iArgumentCount(0), _aBuckets(BUCKET_COUNT, nullptr)
+    : _pEntry(nullptr)
 {
 }
 
 CText::CText(const CTextEntry* pEntry)
-    : _pEntry(pEntry), _iArgumentCount(0), _aBuckets(BUCKET_COUNT, nullptr)
+    : _pEntry(pEntry)
 {
 }
 
 CText::CText(const CText& other)
-    : _pEntry(other._pEntry), _iArgumentCount(0), _aBuckets(BUCKET_COUNT, nullptr)
+    : _pEntry(other._pEntry)
 {
     CopyArguments(other);
+}
+
+CText::CText(CText&& other) noexcept
+    : _pEntry(other._pEntry), _apArguments(std::move(other._apArguments))
+{
+    other._apArguments.clear();
+    for (CTextArgument* pArgument : _apArguments)
+        pArgument->_pText = this;
 }
 
 CText& CText::operator=(const CText& other)
@@ -29,6 +39,19 @@ CText& CText::operator=(const CText& other)
         DeleteArguments();
         _pEntry = other._pEntry;
         CopyArguments(other);
+    }
+    return *this;
+}
+
+CText& CText::operator=(CText&& other) noexcept
+{
+    if (this != &other)
+    {
+        DeleteArguments();
+        _pEntry = other._pEntry;
+        _apArguments.swap(other._apArguments);
+        for (CTextArgument* pArgument : _apArguments)
+            pArgument->_pText = this;
     }
     return *this;
 }
@@ -58,12 +81,17 @@ void CText::SetArgument(const CString& sName, const CText& value)
     Add(new CTextTextArgument(sName, value));
 }
 
+void CText::SetArgument(const CString& sName, CText&& value)
+{
+    Add(new CTextTextArgument(sName, std::move(value)));
+}
+
 const CTextArgument* CText::FindArgument(const CString& sName) const
 {
-    for (const CTextArgument* p = _aBuckets[sName.Hash() % BUCKET_COUNT]; p; p = p->_pNext)
+    for (auto it = _apArguments.rbegin(); it != _apArguments.rend(); ++it)
     {
-        if (p->GetName() == sName)
-            return p;
+        if ((*it)->GetName() == sName)
+            return *it;
     }
     return nullptr;
 }
@@ -80,42 +108,26 @@ CString CText::GetString(const CTextForm& form) const
 
 void CText::Add(CTextArgument* pArgument)
 {
-    CTextArgument*& pHead = _aBuckets[pArgument->GetName().Hash() % BUCKET_COUNT];
     pArgument->_pText = this;
-    pArgument->_pNext = pHead;
-    pHead = pArgument;
-    ++_iArgumentCount;
+    _apArguments.push_back(pArgument);
 }
 
 void CText::CopyArguments(const CText& other)
 {
-    // Each chain is copied in its own order, so that a copy finds the same value for a
-    // name that was set twice as the original does.
-    for (std::uint32_t i = 0; i < BUCKET_COUNT; ++i)
+    // In the same order, so that a copy finds the same value for a name that was set
+    // twice as the original does.
+    _apArguments.reserve(other._apArguments.size());
+    for (const CTextArgument* pArgument : other._apArguments)
     {
-        CTextArgument** ppTail = &_aBuckets[i];
-        for (const CTextArgument* p = other._aBuckets[i]; p; p = p->_pNext)
-        {
-            CTextArgument* pClone = p->Clone();
-            pClone->_pText = this;
-            pClone->_pNext = nullptr;
-            *ppTail = pClone;
-            ppTail = &pClone->_pNext;
-            ++_iArgumentCount;
-        }
+        CTextArgument* pClone = pArgument->Clone();
+        pClone->_pText = this;
+        _apArguments.push_back(pClone);
     }
 }
 
 void CText::DeleteArguments()
 {
-    for (CTextArgument*& pHead : _aBuckets)
-    {
-        while (pHead)
-        {
-            CTextArgument* pNext = pHead->_pNext;
-            delete pHead;
-            pHead = pNext;
-        }
-    }
-    _iArgumentCount = 0;
+    for (CTextArgument* pArgument : _apArguments)
+        delete pArgument;
+    _apArguments.clear();
 }

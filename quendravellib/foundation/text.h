@@ -25,13 +25,17 @@ public:
     CText();
     explicit CText(const CTextEntry* pEntry);
     CText(const CText& other);
+    CText(CText&& other) noexcept;
     CText& operator=(const CText& other);
+    CText& operator=(CText&& other) noexcept;
     ~CText();
 
     void SetArgument(const CString& sName, const CString& sValue);
     void SetArgument(const CString& sName, const char* pValue);
     void SetArgument(const CString& sName, std::int32_t iValue);
     void SetArgument(const CString& sName, const CText& value);
+    // The same, taking the text's arguments over rather than copying them.
+    void SetArgument(const CString& sName, CText&& value);
 
     // The argument of that name set last, or null.
     const CTextArgument* FindArgument(const CString& sName) const;
@@ -41,16 +45,16 @@ public:
     CString GetString(const CTextForm& form) const;
 
     const CTextEntry* GetEntry() const { return _pEntry; }
-    std::uint32_t GetArgumentCount() const { return _iArgumentCount; }
-
-    static constexpr std::uint32_t BUCKET_COUNT = 511;
+    std::uint32_t GetArgumentCount() const { return static_cast<std::uint32_t>(_apArguments.size()); }
 
 private:
     void Add(CTextArgument* pArgument);
     void CopyArguments(const CText& other);
     void DeleteArguments();
 
-    const CTextEntry* _pEntry;              // not owned
-    std::uint32_t _iArgumentCount;          // number of arguments in all buckets
-    std::vector<CTextArgument*> _aBuckets;  // BUCKET_COUNT chains, newest first; owned
+    const CTextEntry* _pEntry;                  // not owned
+    // In the order they were set, so the last of a name is the one found. A text holds a
+    // handful at most: a walk finds one sooner than a table would, and an empty text (most
+    // nested ones) allocates nothing.
+    std::vector<CTextArgument*> _apArguments;   // owned
 };

@@ -1,7 +1,7 @@
 #include "foundation/textargument.h"
 
 CTextArgument::CTextArgument(const CString& sName)
-    : _pText(nullptr), _sName(sName), _pNext(nullptr)
+    : _pText(nullptr), _sName(sName)
 {
 }
 

@@ -32,5 +32,4 @@ private:
 
     CText* _pText;              // the text it belongs to, set when it is added
     CString _sName;             // the name its places use
-    CTextArgument* _pNext;      // next in the text's bucket
 };

@@ -121,7 +121,12 @@ CTextEntry* CTextDatabase::Find(const CString& sKey) const
 
 bool CTextDatabase::Contains(const CString& sKey) const
 {
-    return !sKey.IsEmpty() && Find(sKey) != nullptr;
+    return FindEntry(sKey) != nullptr;
+}
+
+CTextEntry* CTextDatabase::FindEntry(const CString& sKey) const
+{
+    return sKey.IsEmpty() ? nullptr : Find(sKey);
 }
 
 CTextEntry* CTextDatabase::GetOrAdd(const CString& sKey)

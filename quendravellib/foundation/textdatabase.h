@@ -32,6 +32,8 @@ public:
 
     // False for the empty key; otherwise whether the key has an entry.
     bool Contains(const CString& sKey) const;
+    // The entry of a key that Contains; null for any other.
+    CTextEntry* FindEntry(const CString& sKey) const;
     // The entry of a key; the empty key gives the default entry; a key without one gets a
     // new entry without variants.
     CTextEntry* GetOrAdd(const CString& sKey);
@@ -43,6 +45,9 @@ public:
     // The comment rows of the loaded table, each row's cells in file order.
     const std::vector<std::vector<CString>>& GetComments() const { return _aComments; }
     int GetEntryCount() const { return _iEntryCount; }
+    // Counts the variants added to its entries: a text made from the database is made alike
+    // again while this and the installed generation stay.
+    std::uint32_t GetRevision() const { return _iRevision; }
 
     // An empty variant for entries that belong to no database.
     static const CTextVariant& GetEmptyVariant();
@@ -50,6 +55,8 @@ public:
     static constexpr std::uint32_t BUCKET_COUNT = 511;
 
 private:
+    friend class CTextEntry;
+
     CTextEntry* Find(const CString& sKey) const;
 
     CTextVariant* _pDefaultVariant;                 // owned; empty text
@@ -57,6 +64,7 @@ private:
     std::vector<std::vector<CString>> _aComments;   // comment rows, kept but never looked up
     std::vector<CTextEntry*> _aBuckets;             // BUCKET_COUNT chains, newest first; owned
     int _iEntryCount;                               // entries in the buckets
+    std::uint32_t _iRevision = 0;                   // variants added to entries
 };
 
 // Splits the buffer's text (its bytes up to the first zero byte, or all of them) for one

@@ -44,6 +44,8 @@ void CTextEntry::AddVariants(const CString& sText, int iLanguage)
 void CTextEntry::AddVariant(CTextVariant* pVariant)
 {
     _aVariants.push_back(pVariant);
+    if (_pDatabase != nullptr)
+        ++_pDatabase->_iRevision;
 }
 
 int CTextEntry::Score(const CTextForm& variant, const CTextForm& requested)

@@ -18,8 +18,8 @@ CTextRequest::CTextRequest(const CString& sSourceFile, std::int32_t iLine)
 CText CTextRequest::GetText(const CString& sKey) const
 {
     CTextDatabase* pDatabase = GetTextDatabase();
-    if (pDatabase->Contains(sKey))
-        return pDatabase->Get(sKey);
+    if (const CTextEntry* pFound = pDatabase->FindEntry(sKey))
+        return CText(pFound);
 
     const CString sLastFile = LastOpenedFile();
     const CString sExtension = sLastFile.Length() >= 4

@@ -4,8 +4,15 @@
 #include "foundation/textpiece.h"
 #include "foundation/textvariant.h"
 
+#include <utility>
+
 CTextTextArgument::CTextTextArgument(const CString& sName, const CText& value)
     : CTextArgument(sName), _Value(value)
+{
+}
+
+CTextTextArgument::CTextTextArgument(const CString& sName, CText&& value)
+    : CTextArgument(sName), _Value(std::move(value))
 {
 }
 

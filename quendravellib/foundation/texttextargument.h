@@ -11,6 +11,7 @@ class CTextTextArgument : public CTextArgument
 {
 public:
     CTextTextArgument(const CString& sName, const CText& value);
+    CTextTextArgument(const CString& sName, CText&& value);
 
     CTextArgument* Clone() const override;
     CTextForm GetForm(const CTextForm& requested) const override;

@@ -68,3 +68,8 @@ bool CCommand::MayClientTarget() const
 {
     return false;
 }
+
+bool CCommand::ReadsBackUnchanged() const
+{
+    return false;
+}

@@ -56,6 +56,12 @@ public:
     // then runs it alone, relaying it to nobody. No by default: an order that changes the game
     // must run on every machine, so a targeted one from a client is refused.
     virtual bool MayClientTarget() const;
+    // Whether this command, written and read back into a clone of its class's registered
+    // prototype, equals a clone of it in everything but look-up caches: every field is
+    // written and reads back to the value it had, and a field written only when set is unset
+    // in a new command of the class. A local host copies such a command rather than writing
+    // and reading it. No by default.
+    virtual bool ReadsBackUnchanged() const;
 
     std::uint32_t GetTypeField() const { return _iType; }
     std::uint16_t GetTickstamp() const { return _iTickstamp; }

@@ -197,6 +197,7 @@ bool CGameClient::Connect(bool, std::uint32_t)
     }
     if (bMade)
     {
+        SetGamePeerTimeout(_pHostPeer);
         SendHeader(_NET_CONNECT_REQUEST_, 0, static_cast<std::uint32_t>(_pHostPeer - pHost->peers));
         enet_host_flush(pHost);
         Log(__FILE__, __LINE__) << "Requesting machine id" << std::endl;

@@ -6,7 +6,8 @@
 //
 // Only the host peer is listened to while a game runs: any other peer that connects or
 // sends is disconnected and its packets are dropped. Commands that arrive while the client
-// synchronises wait in the early list, so they run after the game state is replayed.
+// synchronises wait in the early list, so they run after the game state is replayed. Once the
+// connection is made, the host is lost only after the game's peer time-out (CNetTransport).
 //
 // The host probe is a polled step (StartHostProbe, then one ServiceHostProbe per update) with
 // the limits of the blocking GetHostKind, which runs the same steps in a loop: up to 5 s for

@@ -443,6 +443,7 @@ void CGameHost::AcceptClient(ENetEvent& event)
     AddClient(new CClientRecord(iId, iAddress, iPort));
     // Admitted from here on, so that the announcements to all reach the newcomer as well.
     event.peer->data = new std::uint32_t(iId);
+    SetGamePeerTimeout(event.peer);
     pSession->AddMachine(iId);
     SendHeaderToAdmitted(_NET_MACHINE_JOINED_, iId);
     if (_iBackupHost == 0)

@@ -15,7 +15,8 @@
 //
 // A kicked machine is told so and is neither heard nor sent to from then on. It is expected
 // to leave by itself; one that is still connected after _KICK_GRACE_ updates is disconnected,
-// and after twice that many its peer is reset and its departure handled here.
+// and after twice that many its peer is reset and its departure handled here. An admitted
+// machine that goes without a goodbye is lost after the game's peer time-out (CNetTransport).
 //
 // Main thread only; everything runs in Update and Post.
 #pragma once

@@ -3,7 +3,10 @@
 #include "foundation/bytebuffer.h"
 #include "session/command.h"
 #include "session/commandreader.h"
+#include "session/commandregistry.h"
 #include "session/session.h"
+
+#include <typeinfo>
 
 namespace
 {
@@ -12,6 +15,21 @@ namespace
     {
         static CList<CLocalHost*>* s_pHosts = new CList<CLocalHost*>();
         return *s_pHosts;
+    }
+
+    // Whether a copy of the command is what its bytes would read back as. The reader makes a
+    // clone of the registered prototype of the type and reads the written fields into it, so
+    // the rest (the sender, the taken flag, the type kept twice) comes from the prototype,
+    // which must be of the command's own class; a type without a prototype is dropped.
+    bool IsCopiedAsRead(const CCommand& command)
+    {
+        if (!command.ReadsBackUnchanged())
+            return false;
+        const CCommand* pPrototype = CCommandRegistry::GetRegistry().Find(command.GetType());
+        return pPrototype != nullptr && typeid(*pPrototype) == typeid(command)
+            && pPrototype->GetTypeField() == command.GetTypeField()
+            && pPrototype->GetSenderAddress() == command.GetSenderAddress()
+            && pPrototype->GetSenderPort() == command.GetSenderPort() && pPrototype->IsTaken() == command.IsTaken();
     }
 }
 
@@ -55,16 +73,33 @@ void CLocalHost::Post(CCommand* pCommand)
     const std::uint32_t iTick = GetSession() != nullptr ? GetSession()->GetCurrentTick() : 0;
     pCommand->SetTickstamp(static_cast<std::uint16_t>(iTick & 0xFFFF));
 
+    // A command that reads back unchanged is copied: the same command as its bytes would
+    // give, without writing and reading them on a machine that sends them nowhere.
+    const bool bCopy = IsCopiedAsRead(*pCommand);
     CByteBuffer packet;
-    WriteCommandPacket(*pCommand, packet);
-    delete pCommand;
+    if (!bCopy)
+    {
+        WriteCommandPacket(*pCommand, packet);
+        delete pCommand;
+        pCommand = nullptr;
+    }
 
     for (CLocalHost* pHost : Registry())
     {
         const CString sName = pHost->GetSession() != nullptr ? pHost->GetSession()->GetName() : CString();
-        if (CCommand* pCopy = ReadCommandPacket(packet, sName))
+        CCommand* pCopy = nullptr;
+        if (bCopy)
+        {
+            // The reader names what it reads after the session.
+            pCopy = pCommand->Clone(sName);
+            pCopy->SetSessionName(sName);
+        }
+        else
+            pCopy = ReadCommandPacket(packet, sName);
+        if (pCopy != nullptr)
             pHost->_aInbox.AddTail(pCopy);
     }
+    delete pCommand;    // null when it was written
 }
 
 void CLocalHost::Update(bool)

@@ -4,7 +4,9 @@
 // 16 bits), written once in the binary command form and read back into a fresh command for
 // every live local host, in the order the hosts were created; the session executes those
 // copies on its next update. A command therefore runs from exactly the fields it would carry
-// over the wire.
+// over the wire. A command that reads back unchanged (CCommand::ReadsBackUnchanged), of the
+// class of its registered prototype and with the prototype's sender and taken flag, is
+// cloned instead, under the session's name: the same command its bytes would give.
 //
 // Each Update advances the session's tick by one, with or without commands: a command posted
 // in one frame executes in the next, in posting order. An invalid command is deleted at Post

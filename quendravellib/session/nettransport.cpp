@@ -74,6 +74,12 @@ void CNetTransport::StartNetworkLibrary()
     std::atexit(StopNetworkLibrary);
 }
 
+void CNetTransport::SetGamePeerTimeout(ENetPeer* pPeer)
+{
+    if (pPeer != nullptr)
+        enet_peer_timeout(pPeer, 0, _PEER_TIMEOUT_MINIMUM_, _PEER_TIMEOUT_MAXIMUM_);
+}
+
 void CNetTransport::InitNetwork()
 {
     StartNetworkLibrary();

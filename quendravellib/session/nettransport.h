@@ -31,6 +31,7 @@ class CIncomingCommand;
 class CSession;
 struct _ENetEvent;
 struct _ENetHost;
+struct _ENetPeer;
 
 class CNetTransport
 {
@@ -39,6 +40,14 @@ public:
     static constexpr std::uint32_t _NO_PEER_ = 0xFFFFFFFFu;
     static constexpr std::uint32_t _CLIENT_BUCKETS_ = 511;
     static constexpr std::uint32_t _DEFAULT_SERVICE_WAIT_ = 15;
+    // How long (ms) a game's peer may leave reliable data unacknowledged before its link
+    // counts as lost. A machine serves no peer while it works between two updates (a game
+    // read again or set up, a save, a long frame on a slow or busy machine), and the network
+    // library's own minimum of 5 s dropped its peers meanwhile. A machine that has gone
+    // without a goodbye is found after the minimum once the library has used up its
+    // retries, and at the latest at its first retry due after the maximum.
+    static constexpr std::uint32_t _PEER_TIMEOUT_MINIMUM_ = 15000;
+    static constexpr std::uint32_t _PEER_TIMEOUT_MAXIMUM_ = 20000;
 
     CNetTransport(CSession* pSession, std::uint32_t iPort);
     virtual ~CNetTransport();
@@ -123,6 +132,8 @@ public:
 
     // Starts the network library if no transport did yet.
     static void StartNetworkLibrary();
+    // The game's time-outs above on one peer (the library's retry limit stays).
+    static void SetGamePeerTimeout(_ENetPeer* pPeer);
 
 protected:
     // Takes ownership of the host that the derived constructor created.

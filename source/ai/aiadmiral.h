@@ -27,6 +27,7 @@
 #include <vector>
 
 class CAIPlanBlockade;
+class CAIWarAnswers;
 class CProvince;
 class CSubUnit;
 class CUnit;
@@ -156,8 +157,12 @@ public:
     // The nearest outgunned fleet at sea of a human enemy, strictly nearer than 60.
     bool HuntHumanFleets(CUnit* pFleet);
     void AddBlockadeTarget(CProvince* pSeaZone);
+    // With its value already known.
+    void AddBlockadeTarget(CProvince* pSeaZone, float fValue);
     // The base tax of the enemy ports beside the sea zone.
     float GetBlockadeValue(const CProvince& seaZone) const;
+    // The same with the wars of a pass asked once per owner.
+    float GetBlockadeValue(const CProvince& seaZone, CAIWarAnswers& wars) const;
     // The base cannons of the planned ships of the navies at sea.
     static float GetFirepower(const CList<CUnit*>& units);
     static float GetFirepower(const CUnit& unit);

@@ -104,7 +104,9 @@ void CAIAdmiral::UpdateFleetSizes()
         _iWantedFleetSize = 2 * (iBig / _iWantedWarFleets);
     const CCountry* pCountry = PeekCountry(_tag);
     const CGameState& state = GetGameState();
-    for (int i = 0; pCountry != nullptr && i < state.GetCountryCount(); ++i)
+    // At peace no relation holds a war: the walk would find none.
+    const bool bAtWar = pCountry != nullptr && pCountry->IsAtWar();
+    for (int i = 0; bAtWar && i < state.GetCountryCount(); ++i)
     {
         const CCountry* pOther = state.GetCountry(i);
         if (pOther == nullptr || !pOther->Exists() || pOther == pCountry)

@@ -6,6 +6,7 @@
 #include "ai/aiplanblockade.h"
 #include "ai/airandom.h"
 #include "ai/aitally.h"
+#include "ai/aiwaranswers.h"
 #include "country/country.h"
 #include "country/relation.h"
 #include "database/countrydatabase.h"
@@ -299,14 +300,23 @@ int CAIAdmiral::RespondToThreat(std::int32_t iProvince, bool bUseDepots)
 
 float CAIAdmiral::GetBlockadeValue(const CProvince& seaZone) const
 {
-    const CCountry* pCountry = PeekCountry(_tag);
-    if (pCountry == nullptr)
+    CAIWarAnswers wars(PeekCountry(_tag));
+    return GetBlockadeValue(seaZone, wars);
+}
+
+float CAIAdmiral::GetBlockadeValue(const CProvince& seaZone, CAIWarAnswers& wars) const
+{
+    if (PeekCountry(_tag) == nullptr)
         return 0.0f;
+    const CProvinceTemplate* pTemplate = seaZone.GetTemplate();
     float fValue = 0.0f;
-    for (const CProvince* pNeighbour : NeighboursOf(seaZone))
+    for (std::int32_t i = 0; pTemplate != nullptr && i < pTemplate->GetAdjacencyCount(); ++i)
     {
+        const CProvince* pNeighbour = ProvinceOf(pTemplate->GetAdjacency(i)._iProvince);
+        if (pNeighbour == nullptr)
+            continue;
         const CCountryTag& owner = pNeighbour->GetOwnerTag();
-        if (owner.NamesCountry() && pNeighbour->HasPort() && pCountry->IsAtWarWith(owner))
+        if (owner.NamesCountry() && pNeighbour->HasPort() && wars.IsAtWarWith(owner))
             fValue += static_cast<float>(pNeighbour->GetBaseTax().ToDouble());
     }
     return fValue;
@@ -319,19 +329,24 @@ void CAIAdmiral::UpdateBlockadeTargets()
     const CMapLogic* pMap = GetMapLogic();
     if (pCountry == nullptr || pMap == nullptr || pCountry->GetCapitalGroup() == nullptr || !pCountry->IsAtWar())
         return;
+    CAIWarAnswers wars(pCountry);
     const CGameState& state = GetGameState();
     for (std::int32_t iZone = std::max(pMap->GetSeaStart(), 1); iZone < state.GetProvinceCount(); ++iZone)
     {
         CProvince* pZone = state.GetProvince(iZone);
         const CProvinceTemplate* pTemplate = pZone != nullptr ? pZone->GetTemplate() : nullptr;
         if (pTemplate != nullptr && pTemplate->IsCoastalSea() && !pTemplate->IsEnclosedSea())
-            AddBlockadeTarget(pZone);
+            AddBlockadeTarget(pZone, GetBlockadeValue(*pZone, wars));
     }
 }
 
 void CAIAdmiral::AddBlockadeTarget(CProvince* pSeaZone)
 {
-    const float fValue = GetBlockadeValue(*pSeaZone);
+    AddBlockadeTarget(pSeaZone, GetBlockadeValue(*pSeaZone));
+}
+
+void CAIAdmiral::AddBlockadeTarget(CProvince* pSeaZone, float fValue)
+{
     if (fValue <= 0.0f)
         return;
     for (CAIObject* pChild : _children)

@@ -268,9 +268,11 @@ const CCountry* CAIDiplomatAgent::CountryToApproach(int iIndex) const
     if (pOwn == nullptr || pOther == nullptr)
         return nullptr;
     const CCountryTag& other = pOther->GetTag();
+    // Pure tests, the cheapest first: most countries of the list do not exist.
+    if (other.GetIndex() == _tag.GetIndex() || !pOther->Exists() || IsOutlaw(other) || pOwn->GetRelation(other.GetIndex()) == nullptr)
+        return nullptr;
     const CProvince* pCapital = pOther->GetCapitalProvince();
-    if (pCapital == nullptr || !pCapital->IsDiscoveredBy(_tag) || other.GetIndex() == _tag.GetIndex() ||
-        !pOther->Exists() || IsOutlaw(other) || pOwn->HasRecentDiplomat(other) || pOwn->GetRelation(other.GetIndex()) == nullptr)
+    if (pCapital == nullptr || !pCapital->IsDiscoveredBy(_tag) || pOwn->HasRecentDiplomat(other))
         return nullptr;
     return pOther;
 }
@@ -283,6 +285,7 @@ void CAIDiplomatAgent::ConsiderPeacetimeActions()
     const CDate today = GetGameDate();
     const CCountryTag emperor = state.GetEmpire().GetEmperor();
     const bool bEmperor = emperor.NamesCountry() && emperor.GetIndex() == _tag.GetIndex();
+    std::optional<float> fOwnStrength;
     for (int i = 1; i < state.GetCountryCount(); ++i)
     {
         const CCountry* pOther = CountryToApproach(i);
@@ -352,7 +355,7 @@ void CAIDiplomatAgent::ConsiderPeacetimeActions()
                     Consider(std::move(pAccess), 90000.0f);
             }
         }
-        if (ConsiderWarTarget(other) < 0.0f && pKing->IsWarTarget(other))
+        if (ConsiderWarTarget(other, fOwnStrength) < 0.0f && pKing->IsWarTarget(other))
         {
             pKing->RemoveWarTarget(other);
             if (_warTarget.GetIndex() == other.GetIndex())

@@ -16,6 +16,7 @@
 #include "database/countrytag.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CCountry;
@@ -58,9 +59,13 @@ public:
     // ---- war and peace
     // -1 when the country is no target now; else the score of a war against it.
     float EvaluateWarTarget(const CCountryTag& tag) const;
+    // The same with the country's own military strength kept between the targets of one
+    // pass (nothing in it changes the country's forces); empty until first needed.
+    float EvaluateWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength) const;
     // The country becomes the war target when it scores above 20 and 40 above the current
     // one; the score either way.
     float ConsiderWarTarget(const CCountryTag& tag);
+    float ConsiderWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength);
     // For a war leader, one peace proposal for the war with the enemy may be offered.
     void EvaluatePeace(const CCountryTag& enemy);
     // The three proposals, each offered at the enemy's province count + 50; the war score is

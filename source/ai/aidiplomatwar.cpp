@@ -88,6 +88,12 @@ namespace
 
 float CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag) const
 {
+    std::optional<float> fOwnStrength;
+    return EvaluateWarTarget(tag, fOwnStrength);
+}
+
+float CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength) const
+{
     const CCountry* pOwn = PeekCountry(_tag);
     const CCountry* pTarget = PeekCountry(tag);
     if (pOwn == nullptr || pTarget == nullptr)
@@ -137,7 +143,9 @@ float CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag) const
             if (const CCountry* pOverlord = PeekCountry(pTarget->GetOverlord()))
                 fTheirs += ToFloat(pOverlord->GetMilitaryStrength());
         }
-        float fRatio = (ToFloat(pOwn->GetMilitaryStrength()) + 1.0f) / fTheirs;
+        if (!fOwnStrength.has_value())
+            fOwnStrength = ToFloat(pOwn->GetMilitaryStrength());
+        float fRatio = (*fOwnStrength + 1.0f) / fTheirs;
         if (pTarget->IsLucky())
             fRatio = std::min(fRatio, 1.0f);
         if (bBorder)
@@ -183,7 +191,13 @@ float CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag) const
 
 float CAIDiplomatAgent::ConsiderWarTarget(const CCountryTag& tag)
 {
-    const float fScore = EvaluateWarTarget(tag);
+    std::optional<float> fOwnStrength;
+    return ConsiderWarTarget(tag, fOwnStrength);
+}
+
+float CAIDiplomatAgent::ConsiderWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength)
+{
+    const float fScore = EvaluateWarTarget(tag, fOwnStrength);
     if (fScore > 20.0f && fScore > _fWarTargetScore + 40.0f)
         SetWarTarget(tag, fScore);
     return fScore;

@@ -5,6 +5,7 @@
 
 #include "ai/aiadmiral.h"
 #include "ai/aidefendplan.h"
+#include "ai/aiinvasionneeds.h"
 #include "ai/aiplanconquer.h"
 #include "ai/aiplandefendfront.h"
 #include "ai/aiplanseazone.h"
@@ -109,17 +110,6 @@ namespace
         return iCount;
     }
 
-    float Factor(const CProvince& from, const CProvince& to)
-    {
-        const float fDistance = CAIObject::MapDistance(from, to);
-        return fDistance < 5.0f ? 1.0f : 5.0f / fDistance;
-    }
-
-    bool IsNeighbourOf(const CProvince& province, std::int32_t iOther)
-    {
-        return province.GetTemplate() != nullptr && province.GetTemplate()->IsNeighbour(iOther);
-    }
-
     // Land components of the map over every border but an impassable one, from land only:
     // a land route between two land provinces exists when they share one. Empty when some
     // border cost is negative (a blocked border makes the answer depend on the search's order).
@@ -180,6 +170,54 @@ namespace
     }
 }
 
+namespace
+{
+    // The sea zones (from the map's first, in order) beside land the country has not
+    // discovered: exploration scores every other zone 0, and a zone wins only above 0. Kept
+    // per country while the map, the province count and its discovery stamp stay; a
+    // discovery changes only the stamp's country's answer.
+    const std::vector<std::int32_t>& ZonesBesideUnknownLand(const CMapLogic& map, const CCountryTag& tag)
+    {
+        struct SZones
+        {
+            const CMapLogic* _pMap = nullptr;
+            std::int32_t _iProvinces = -1;
+            std::uint64_t _iStamp = 0;
+            std::vector<std::int32_t> _aiZones;
+        };
+        static std::vector<SZones> s_aByCountry;
+        const std::size_t iIndex = static_cast<std::size_t>(std::max(tag.GetIndex(), 0));
+        if (iIndex >= s_aByCountry.size())
+            s_aByCountry.resize(iIndex + 1);
+        SZones& zones = s_aByCountry[iIndex];
+        const CGameState& state = GetGameState();
+        const std::int32_t iProvinces = state.GetProvinceCount();
+        const std::uint64_t iStamp = CProvince::GetDiscoveryStamp(tag);
+        if (zones._pMap == &map && zones._iProvinces == iProvinces && zones._iStamp == iStamp)
+            return zones._aiZones;
+        zones._pMap = &map;
+        zones._iProvinces = iProvinces;
+        zones._iStamp = iStamp;
+        zones._aiZones.clear();
+        for (std::int32_t iZone = map.GetSeaStart(); iZone < map.GetNumProvinces(); ++iZone)
+        {
+            const CProvince* pSea = iZone > 0 && iZone < iProvinces ? state.GetProvince(iZone) : nullptr;
+            const CProvinceTemplate* pTemplate = pSea != nullptr ? pSea->GetTemplate() : nullptr;
+            for (std::int32_t i = 0; pTemplate != nullptr && i < pTemplate->GetAdjacencyCount(); ++i)
+            {
+                const std::int32_t iNeighbour = pTemplate->GetAdjacency(i)._iProvince;
+                const CProvince* pNeighbour = iNeighbour > 0 && iNeighbour < iProvinces ? state.GetProvince(iNeighbour) : nullptr;
+                if (pNeighbour != nullptr && pNeighbour->IsLand() && !pNeighbour->IsDiscoveredBy(tag))
+                {
+                    zones._aiZones.push_back(iZone);
+                    break;
+                }
+            }
+        }
+        return zones._aiZones;
+    }
+}
+
 // ---- the transport plan and its services
 
 void CAIKing::EnsureTransportPlan()
@@ -212,75 +250,7 @@ std::int32_t CAIKing::RequestTransport(CUnit* pArmy, std::int32_t iProvince, boo
 
 std::int32_t CAIKing::GetNeededRegiments(const CProvince& target) const
 {
-    const CCountry* pOwn = PeekCountry(_tag);
-    const CProvinceGroup* pGroup = target.GetProvinceGroup();
-    float fThreat = 0.0f;
-    float fLocal = 0.0f;
-    float fFriendly = 0.0f;
-    auto atWarWithOwn = [pOwn](const CCountryTag& tag) { return pOwn != nullptr && pOwn->IsAtWarWith(tag); };
-    if (pGroup != nullptr)
-    {
-        for (const CProvince* pProvince : pGroup->GetMembers())
-        {
-            const float fStrength = PlannedStrength(*pProvince, atWarWithOwn);
-            if (pProvince == &target)
-            {
-                fThreat += 2.0f * fStrength;
-                fLocal += 2.0f * fStrength;
-            }
-            else if (IsNeighbourOf(target, pProvince->GetId()))
-            {
-                fThreat += fStrength;
-                fLocal += fStrength;
-            }
-            else
-                fThreat += Factor(target, *pProvince) * fStrength * 0.33333334f;
-        }
-        const CCountry* pController = PeekCountry(target.GetControllerTag());
-        for (const SProvinceGroupLink& link : pGroup->GetLinks())
-        {
-            const CProvinceGroup* pLinked = link._pGroup;
-            if (pLinked == nullptr)
-                continue;
-            const CCountryTag holder = pLinked->GetController();
-            if (PeekCountry(holder) == nullptr)
-                continue;
-            if (holder == _tag || (pController != nullptr && pController->IsAtWarWith(holder)))
-            {
-                for (const CProvince* pProvince : pLinked->GetMembers())
-                {
-                    int iRegiments = 0;
-                    for (const CUnit* pUnit : pProvince->GetUnits())
-                    {
-                        if (pUnit->IsArmy())
-                            iRegiments += pUnit->GetNumPlannedSubUnits();
-                    }
-                    const CProvinceTemplate* pTemplate = pProvince->GetTemplate();
-                    bool bBorders = false;
-                    for (std::int32_t k = 0; pTemplate != nullptr && k < pTemplate->GetAdjacencyCount() && !bBorders; ++k)
-                    {
-                        const CAdjacency& entry = pTemplate->GetAdjacency(k);
-                        const CProvince* pNeighbour = Province(entry._iProvince);
-                        bBorders = entry._iKind != CAdjacency::_KIND_IMPASSABLE_ && pNeighbour != nullptr && pNeighbour->GetProvinceGroup() == pGroup;
-                    }
-                    if (bBorders)
-                        fFriendly += Factor(target, *pProvince) * static_cast<float>(iRegiments) * 0.5f;
-                }
-            }
-            else if (pOwn != nullptr && pOwn->IsAtWarWith(holder))
-            {
-                for (const CProvince* pProvince : pLinked->GetMembers())
-                    fThreat += Factor(target, *pProvince) * PlannedStrength(*pProvince, [](const CCountryTag&) { return true; }) * 0.25f;
-            }
-        }
-    }
-    std::int32_t iResult = RoundHalfEven(fThreat - fFriendly);
-    const std::int32_t iLocal = RoundHalfEven(fLocal);
-    if (!(iResult > iLocal))
-        iResult = iLocal;
-    if (iResult == 1 || iResult == 2)
-        return 3;
-    return iResult < 1 ? 1 : iResult;
+    return CAIInvasionNeeds(_tag).GetNeededRegiments(target);
 }
 
 std::int32_t CAIKing::GetInvasionNeed(const CProvinceGroup* pGroup) const
@@ -349,6 +319,20 @@ std::vector<CUnit*> CAIKing::CollectFreeArmies(const CProvince* pTarget, std::in
     const CProvinceGroup* pCapital = CapitalGroup(*pOwn);
     const CProvince* pOrigin = Province(0);
     int iRegiments = 0;
+    // Whether a province borders its controller's enemies, asked once per province: nothing
+    // in the walk changes it.
+    std::vector<std::pair<const CProvince*, bool>> aBorders;
+    auto bordersEnemy = [&aBorders](const CProvince& province)
+    {
+        for (const auto& [pKnown, bBorders] : aBorders)
+        {
+            if (pKnown == &province)
+                return bBorders;
+        }
+        const bool bBorders = province.BordersEnemyOf(province.GetControllerTag());
+        aBorders.emplace_back(&province, bBorders);
+        return bBorders;
+    };
     // The repeated walks each take the last eligible army: one walk from the end.
     std::vector<CUnit*> apUnits(pOwn->GetUnits().begin(), pOwn->GetUnits().end());
     for (auto it = apUnits.rbegin(); it != apUnits.rend(); ++it)
@@ -362,7 +346,7 @@ std::vector<CUnit*> CAIKing::CollectFreeArmies(const CProvince* pTarget, std::in
         const CAIObject* pAgent = pUnit->GetAIAgent();
         if (pAgent != nullptr && (pAgent->IsRegionalDefencePlan() || pAgent->IsTransportPlan()))
             continue;
-        if (pLocation->BordersEnemyOf(pLocation->GetControllerTag()))
+        if (bordersEnemy(*pLocation))
             continue;
         float fScore = 0.0f;
         if (const CProvinceGroup* pGroup = pLocation->GetProvinceGroup())
@@ -403,15 +387,30 @@ void CAIKing::PlanNavalInvasion()
     const int iRunning = _pTransportPlan->GetNumEmbarkGroups();
     if (iRunning >= iWanted)
         return;
-    std::vector<CUnit*> apArmies = CollectFreeArmies(nullptr, 0);
-    if (apArmies.empty() || pCapital == nullptr)
+    // The free armies only when the capital has a port: without one nothing is planned.
+    if (pCapital == nullptr)
         return;
     const CProvince* pMain = Province(pCapital->GetMainProvince());
     if (pMain == nullptr || !pMain->HasPort())
         return;
+    // The free armies are collected when the first candidate needs their count: before it
+    // nothing is drawn or changed, so no armies end the step there as before the walk.
+    std::vector<CUnit*> apArmies;
+    bool bCollected = false;
     int iCollected = 0;
-    for (const CUnit* pArmy : apArmies)
-        iCollected += pArmy->GetNumSubUnits();
+    auto collect = [&]()
+    {
+        if (!bCollected)
+        {
+            bCollected = true;
+            apArmies = CollectFreeArmies(nullptr, 0);
+            for (const CUnit* pArmy : apArmies)
+                iCollected += pArmy->GetNumSubUnits();
+        }
+        return !apArmies.empty();
+    };
+    // Nothing changes the units or the wars until the first order, after the target's need.
+    CAIInvasionNeeds needs(_tag);
     CProvince* pTarget = nullptr;
     float fBest = -100000.0f;
     for (const CCountryTag& tag : GetConsideredCountries())
@@ -440,7 +439,9 @@ void CAIKing::PlanNavalInvasion()
                     continue;
                 if (bRebels && pProvince->GetOwnerTag() != _tag)
                     continue;
-                const int iNeed = GetNeededRegiments(*pProvince);
+                if (!collect())
+                    return;
+                const int iNeed = needs.GetNeededRegiments(*pProvince);
                 if (iNeed > iCollected || iTransports / (iRunning + 1) < iNeed / 2)
                     continue;
                 const int iStanding = ArmyRegiments(*pProvince);
@@ -477,7 +478,7 @@ void CAIKing::PlanNavalInvasion()
     }
     if (pTarget == nullptr)
         return;
-    int iNeed = GetNeededRegiments(*pTarget);
+    int iNeed = needs.GetNeededRegiments(*pTarget);
     const CProvinceGroup* pTargetGroup = pTarget->GetProvinceGroup();
     if (iNeed < 3 && pTargetGroup != nullptr && pTargetGroup->GetMembers().size() > 3 && iCollected > 2 && iTransports > 2)
         iNeed = 3;
@@ -690,18 +691,30 @@ void CAIKing::PlanExploration()
         auto* pPlan = new CAIPlanExploreSeaZone(this);
         std::int32_t iWinner = 0;
         float fBest = 0.0f;
-        for (std::int32_t iZone = pMap->GetSeaStart(); iZone < pMap->GetNumProvinces(); ++iZone)
+        auto isCandidate = [this, pMap](std::int32_t iZone)
         {
             const CProvinceTemplate* pTemplate = pMap->GetProvinceTemplate(iZone);
-            if (iZone == _iLastExploreTarget || pTemplate == nullptr || pTemplate->IsEnclosedSea())
+            return iZone != _iLastExploreTarget && pTemplate != nullptr && !pTemplate->IsEnclosedSea();
+        };
+        std::int32_t iScored = -1;
+        for (const std::int32_t iZone : ZonesBesideUnknownLand(*pMap, _tag))
+        {
+            if (!isCandidate(iZone))
                 continue;
             pPlan->ScoreSeaZone(iZone);
+            iScored = iZone;
             if (pPlan->GetWeight() > fBest)
             {
                 fBest = pPlan->GetWeight();
                 iWinner = iZone;
             }
         }
+        // The plan keeps the weight of the last zone scored over the whole map.
+        std::int32_t iLast = pMap->GetNumProvinces() - 1;
+        while (iLast >= pMap->GetSeaStart() && !isCandidate(iLast))
+            --iLast;
+        if (iLast >= pMap->GetSeaStart() && iLast != iScored)
+            pPlan->ScoreSeaZone(iLast);
         CUnit* pFleet = nullptr;
         if (iWinner != 0)
         {

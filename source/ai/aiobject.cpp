@@ -51,8 +51,11 @@ CAIObject::~CAIObject()
         delete pChild;
     }
     _children.Clear();
-    // Every country's units: one that changed hands must not keep naming a deleted object.
-    if (const CGameState* pState = PeekGameState())
+    // Every country's units: one that changed hands must not keep naming a deleted object. A
+    // unit names an object only after AddUnit or a Release handed it one: without that no
+    // unit can name it, and the walk is skipped.
+    const CGameState* pState = _bNamedByUnit ? PeekGameState() : nullptr;
+    if (pState != nullptr)
     {
         for (int i = 0; i < pState->GetCountryCount(); ++i)
         {
@@ -138,7 +141,10 @@ void CAIObject::Release()
         if (CList<CProvince*>* pProvinces = GetProvinces2())
             TransferProvinces2(pKing, *pProvinces);
         for (CUnit* pUnit : FindCommandedUnits())
+        {
             pUnit->SetAIAgent(pKing);
+            pKing->_bNamedByUnit = true;
+        }
     }
     ClearExclusions();
     if (pKing != nullptr && pKing != this)
@@ -246,6 +252,7 @@ void CAIObject::AddUnit(CUnit* pUnit)
     if (_bDissolving || _bShuttingDown)
         return;
     pUnit->SetAIAgent(this);
+    _bNamedByUnit = true;
     CList<CUnit*>* pList = pUnit->IsArmy() ? GetArmies() : GetFleets();
     if (pList != nullptr && pList->Find(pUnit) == nullptr)
         pList->AddTail(pUnit);
@@ -368,6 +375,60 @@ namespace
         return s_searches;
     }
     bool s_bRemembering = false;
+
+    // Where a unit's search between two provinces last found no route, kept from day to day:
+    // a fleet sent every day towards a sea it cannot reach searches again only when a way out
+    // of what it reached opens. The region proves its answer afresh each time it is used, so
+    // what is kept, and for how long, decides no answer.
+    struct SRegionKey
+    {
+        std::uint16_t _iType;
+        std::uint32_t _iNumber;
+        std::int32_t _iFrom;
+        std::int32_t _iTo;
+        auto operator<=>(const SRegionKey&) const = default;
+    };
+    constexpr std::size_t MAX_REGIONS = 4096;
+
+    std::map<SRegionKey, CPathSearchRegion>& ShutInRegions()
+    {
+        static std::map<SRegionKey, CPathSearchRegion> s_regions;
+        return s_regions;
+    }
+
+    bool SearchUnit(CUnit* pUnit, std::int32_t iFrom, std::int32_t iTo, std::vector<std::int32_t>& aPath)
+    {
+        CUnitPathSearch search(pUnit);
+        const SRegionKey key{pUnit->GetId().GetType(), pUnit->GetId().GetNumber(), iFrom, iTo};
+        std::map<SRegionKey, CPathSearchRegion>& regions = ShutInRegions();
+        auto it = regions.find(key);
+        if (it != regions.end() && search.IsShutIn(iFrom, iTo, it->second))
+            return false;
+        CFixedPoint fBorder;
+        if (search.IsNextStep(iFrom, iTo, fBorder))
+        {
+            aPath.push_back(iTo);
+            if (it != regions.end())
+                regions.erase(it);
+            return true;
+        }
+        CPathSearchRegion region;
+        const bool bFound = search.Search(iFrom, iTo, aPath, region);
+        if (region.IsEmpty())
+        {
+            if (it != regions.end())
+                regions.erase(it);
+        }
+        else if (it != regions.end())
+            it->second = std::move(region);
+        else
+        {
+            if (regions.size() >= MAX_REGIONS)
+                regions.clear();
+            regions.emplace(key, std::move(region));
+        }
+        return bFound;
+    }
 }
 
 void ForgetAISearches()
@@ -390,9 +451,8 @@ bool CAIObject::SearchPath(CUnit* pUnit, CProvince* pTarget, std::vector<std::in
     if (it == RememberedSearches().end())
     {
         ++GetAITally()._iPathSearches;
-        CUnitPathSearch search(pUnit);
         SSearchAnswer answer;
-        answer._bFound = search.Search(key._iFrom, key._iTo, answer._aPath);
+        answer._bFound = SearchUnit(pUnit, key._iFrom, key._iTo, answer._aPath);
         if (!s_bRemembering)
         {
             aPath = std::move(answer._aPath);
@@ -420,15 +480,17 @@ int CAIObject::SendUnit(CUnit* pUnit, CProvince* pTarget, std::vector<std::int32
         return _SEND_NOTHING_TO_DO_;
     }
     const CId id = pUnit->GetId();
-    bool bFirst = true;
-    for (std::int32_t iProvince : aPath)
+    // Each order's check may walk the way found to its province before it searches.
+    const auto pWay = std::make_shared<const std::vector<std::int32_t>>(aPath);
+    for (std::size_t i = 0; i < aPath.size(); ++i)
     {
         // An order executed at once may have ended the unit.
         CUnit* pAgain = FindUnit(id);
         if (pAgain != pUnit)
             break;
-        PostAICommand(new CMoveOrderCommand(pUnit, iProvince, bFirst), pUnit->IsNavy());
-        bFirst = false;
+        CMoveOrderCommand* pOrder = new CMoveOrderCommand(pUnit, aPath[i], i == 0);
+        pOrder->SetWay(pWay, i);
+        PostAICommand(pOrder, pUnit->IsNavy());
     }
     return _SEND_ORDERED_;
 }

@@ -198,4 +198,5 @@ protected:
     CList<CAIObject*> _children;    // owned
     CList<CUnit*> _excluded;        // not owned
     bool _bRegisteredAI = false;    // the id is in the AI registry
+    bool _bNamedByUnit = false;     // some unit was given this object as its agent
 };

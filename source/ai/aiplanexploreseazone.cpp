@@ -4,6 +4,7 @@
 #include "country/country.h"
 #include "database/countrydatabase.h"
 #include "database/tradegoods.h"
+#include "gamestate/gamestate.h"
 #include "map/adjacency.h"
 #include "map/provincetemplate.h"
 #include "military/unit.h"
@@ -80,11 +81,14 @@ void CAIPlanExploreSeaZone::ScoreSeaZone(std::int32_t iSeaZone)
     const CProvinceTemplate& sea = *pSea->GetTemplate();
     // Every sea zone is scored daily while no exploration runs: the neighbours are walked in
     // place, and only up to the first unknown coast when there is none.
+    const CGameState& state = GetGameState();
+    const std::int32_t iProvinces = state.GetProvinceCount();
+    auto provinceOf = [&state, iProvinces](std::int32_t iProvince) { return iProvince > 0 && iProvince < iProvinces ? state.GetProvince(iProvince) : nullptr; };
     float fScore = 0.0f;
     bool bUndiscovered = false;
     for (std::int32_t i = 0; i < sea.GetAdjacencyCount() && !bUndiscovered; ++i)
     {
-        const CProvince* pNeighbour = CAIAdmiral::ProvinceOf(sea.GetAdjacency(i)._iProvince);
+        const CProvince* pNeighbour = provinceOf(sea.GetAdjacency(i)._iProvince);
         bUndiscovered = pNeighbour != nullptr && pNeighbour->IsLand() && !pNeighbour->IsDiscoveredBy(_tag);
     }
     if (!bUndiscovered)
@@ -96,7 +100,7 @@ void CAIPlanExploreSeaZone::ScoreSeaZone(std::int32_t iSeaZone)
         fScore = 1.0f;
     for (std::int32_t i = 0; i < sea.GetAdjacencyCount(); ++i)
     {
-        const CProvince* pNeighbour = CAIAdmiral::ProvinceOf(sea.GetAdjacency(i)._iProvince);
+        const CProvince* pNeighbour = provinceOf(sea.GetAdjacency(i)._iProvince);
         if (pNeighbour == nullptr)
             continue;
         const bool bDiscovered = pNeighbour->IsDiscoveredBy(_tag);

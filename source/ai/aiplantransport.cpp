@@ -266,9 +266,13 @@ std::int32_t CAIPlanTransport::GetAdjacentSeaZone(std::int32_t iProvince)
     if (pProvince == nullptr || !pProvince->IsLand() || pProvince->GetTemplate() == nullptr)
         return 0;
     const CProvinceTemplate& province = *pProvince->GetTemplate();
+    // Asked many times a day: the provinces are looked up here, as Province does.
+    const CGameState& state = GetGameState();
+    const std::int32_t iProvinces = state.GetProvinceCount();
     for (std::int32_t i = 0; i < province.GetAdjacencyCount(); ++i)
     {
-        const CProvince* pNeighbour = Province(province.GetAdjacency(i)._iProvince);
+        const std::int32_t iNeighbour = province.GetAdjacency(i)._iProvince;
+        const CProvince* pNeighbour = iNeighbour > 0 && iNeighbour < iProvinces ? state.GetProvince(iNeighbour) : nullptr;
         if (pNeighbour != nullptr && !pNeighbour->IsLand())
             return pNeighbour->GetId();
     }

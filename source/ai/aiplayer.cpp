@@ -5,6 +5,7 @@
 #include "command/setarmyplanscommand.h"
 #include "military/army.h"
 #include "ai/airandom.h"
+#include "ai/aiworth.h"
 #include "ai/aitally.h"
 #include "command/changeadvisorcommand.h"
 #include "command/changefogcommand.h"
@@ -26,7 +27,6 @@
 #include "database/ideadatabase.h"
 #include "database/ideagroup.h"
 #include "database/modifierkind.h"
-#include "database/modifiervaluation.h"
 #include "database/policysetting.h"
 #include "database/technologydatabase.h"
 #include "database/technologygroup.h"
@@ -46,6 +46,11 @@
 
 namespace
 {
+    float ToWorth(CFixedPoint fValue)
+    {
+        return static_cast<float>(fValue.ToDouble());
+    }
+
     // The outlaws think nothing of their own.
     bool IsOutlaw(const CCountryTag& tag)
     {
@@ -82,7 +87,7 @@ void CAIPlayer::DailyUpdate()
     if (pCountry == nullptr || !pCountry->Exists() || IsOutlaw(_tag))
         return;
     for (CUnit* pUnit : pCountry->GetUnits())
-        pUnit->FillAISubUnitList();
+        pUnit->BeginAIPlanning();
     RememberAISearches(true);
     _pKing->DailyUpdate();
     // The King's day may have ended units: the country's list holds only live ones.
@@ -172,14 +177,16 @@ bool CAIPlayer::IsAdvisorDay(int iCountryIndex, int iDayOfMonth)
     return iCountryIndex % 10 == iDayOfMonth % 10;
 }
 
+const CAIWorth::SKinds& CAIPlayer::WorthKinds()
+{
+    if (!_worthKinds.has_value() || static_cast<int>(_worthKinds->_aiNeutral.size()) != GetModifierKindCount())
+        _worthKinds.emplace();
+    return *_worthKinds;
+}
+
 float CAIPlayer::GetWorth(const CModifierHolder& modifiers, const CCountry& country, bool bWeighted) const
 {
-    if (!bWeighted)
-        return static_cast<float>(CModifierValuation::GetAiValue(modifiers, country).ToDouble());
-    CModifierHolder weighted;
-    weighted.Assign(modifiers);
-    weighted.MultiplyBy(this);
-    return static_cast<float>(CModifierValuation::GetAiValue(weighted, country).ToDouble());
+    return ToWorth(CAIWorth(country, bWeighted ? this : nullptr).Of(modifiers));
 }
 
 void CAIPlayer::ChooseAdvisor()
@@ -191,8 +198,8 @@ void CAIPlayer::ChooseAdvisor()
     const CCountryLedger& ledger = pCountry->GetLedger();
     if (pGroup == nullptr || !AIDomestic::CourtAllowsHiring(ledger.GetLastMonthExpense(17), ledger.GetLastMonthIncomeTotal()))
         return;
-    auto worth = [this, pCountry](const CAdvisor& advisor)
-    { return advisor.GetType() != nullptr ? GetWorth(*advisor.GetType(), *pCountry, true) : 0.0f; };
+    const CAIWorth weighted(*pCountry, this, WorthKinds());
+    auto worth = [&weighted](const CAdvisor& advisor) { return advisor.GetType() != nullptr ? ToWorth(weighted.Of(*advisor.GetType())) : 0.0f; };
     std::vector<float> afHired;
     for (const CAdvisor* pAdvisor : pCountry->GetAdvisors())
         afHired.push_back(pAdvisor != nullptr ? worth(*pAdvisor) : 0.0f);
@@ -218,6 +225,7 @@ void CAIPlayer::ChooseGovernment()
     const CGovernmentDatabase* pGovernments = GetGovernmentDatabase();
     if (pCountry == nullptr || pCountry->GetGovernment() == nullptr || pCountry->GetStability() < CFixedPoint(0))
         return;
+    const CAIWorth worth(*pCountry, nullptr, WorthKinds());
     std::vector<AIDomestic::SGovernmentOption> aOptions;
     int iCurrent = -1;
     for (int i = 0; i < pGovernments->GetCount(); ++i)
@@ -226,7 +234,7 @@ void CAIPlayer::ChooseGovernment()
         AIDomestic::SGovernmentOption option;
         if (pType != nullptr)
         {
-            option._fWorth = GetWorth(*pType, *pCountry, false);
+            option._fWorth = ToWorth(worth.Of(*pType));
             option._fAdmEfficiency = static_cast<float>(pType->GetAdmEfficiency().ToDouble());
             option._bAvailable = pType->IsValid() && pCountry->GetTechnology()->EnablesGovernmentId(pType->GetId());
             option._bRepublicanName = pType->HasRepublicanName();
@@ -314,6 +322,7 @@ void CAIPlayer::ChooseIdea()
     const bool bMayGoOverseas = iPorts >= 1 && pCountry->GetModifierTotal(iColonists) > CFixedPoint(0)
                                 && pCountry->GetOwnedProvinceCount() > 2 && pCountry->GetPortTerrainShare() < CFixedPoint(0.6f)
                                 && pGroup != nullptr && pGroup->GetModifier() > CFixedPoint(0.8f);
+    const CAIWorth worth(*pCountry, nullptr, WorthKinds());
     CIdea* pBest = nullptr;
     float fBest = 0.0f;
     for (const CIdeaGroup* pIdeaGroup : GetIdeaDatabase()->GetGroups())
@@ -324,7 +333,7 @@ void CAIPlayer::ChooseIdea()
         {
             if (pIdea == nullptr || pCountry->HasIdea(pIdea))
                 continue;
-            float fScore = 100.0f * GetWorth(*pIdea, *pCountry, false);
+            float fScore = 100.0f * ToWorth(worth.Of(*pIdea));
             if (pIdea->MayExplore() && bMayGoOverseas)
                 fScore += static_cast<float>(10 * iPorts + 50);
             if (pIdea->GivesCbOnReligiousEnemies())
@@ -348,6 +357,7 @@ void CAIPlayer::ChoosePolicyMove()
     const CCountry* pCountry = PeekCountry(_tag);
     if (pCountry == nullptr || !pCountry->CanChangePolicy())
         return;
+    const CAIWorth worth(*pCountry, nullptr, WorthKinds());
     std::vector<AIDomestic::SPolicyWorths> aWorths;
     for (const CPolicySetting* pSetting : pCountry->GetPolicySettings())
     {
@@ -355,20 +365,13 @@ void CAIPlayer::ChoosePolicyMove()
         if (pSetting != nullptr)
         {
             worths._iPosition = pSetting->GetValue();
-            worths._fCurrent = GetWorth(*pSetting, *pCountry, false);
-            // The neighbouring positions are valued on settings of their own: the country's
-            // stays as it is.
-            CPolicySetting step(pSetting->GetPolicy());
+            worths._fCurrent = ToWorth(worth.Of(*pSetting));
+            // The neighbouring positions are valued as settings of their own would hold them:
+            // the country's stays as it is.
             if (worths._iPosition > CPolicySetting::MIN_VALUE)
-            {
-                step.SetValue(worths._iPosition - 1);
-                worths._fLower = GetWorth(step, *pCountry, false);
-            }
+                worths._fLower = ToWorth(worth.OfPolicy(*pSetting->GetPolicy(), worths._iPosition - 1));
             if (worths._iPosition < CPolicySetting::MAX_VALUE)
-            {
-                step.SetValue(worths._iPosition + 1);
-                worths._fHigher = GetWorth(step, *pCountry, false);
-            }
+                worths._fHigher = ToWorth(worth.OfPolicy(*pSetting->GetPolicy(), worths._iPosition + 1));
         }
         aWorths.push_back(worths);
     }

@@ -13,8 +13,10 @@
 #pragma once
 
 #include "database/countrytag.h"
+#include "ai/aiworth.h"
 #include "database/modifierholder.h"
 
+#include <optional>
 #include <vector>
 
 class CAIKing;
@@ -101,10 +103,43 @@ public:
     };
     // Highest score first; equal scores keep their order.
     static std::vector<SLeaderChoice> RankLeaderChoices(std::vector<SLeaderChoice> aChoices);
+    struct SLeaderEntry
+    {
+        float _fSkill;      // shock + fire
+        bool _bLand;
+    };
+    struct SUnitEntry
+    {
+        float _fStrength;
+        bool _bArmy;
+    };
+    struct SLeaderPick
+    {
+        int _iLeader;
+        int _iUnit;
+    };
+    // The pairs the ranking hands out, in its order: of every leader and unit of its kind
+    // (land leaders and armies) whose score, skill x strength, is above 0, ranked as above in
+    // leader-then-unit order, each pair whose leader and unit are both still free.
+    static std::vector<SLeaderPick> MatchLeaders(const std::vector<SLeaderEntry>& aLeaders, const std::vector<SUnitEntry>& aUnits);
 
 private:
+    // The kind list for the worths, read once (again should it change).
+    const CAIWorth::SKinds& WorthKinds();
+
     CCountryTag _tag;               // the country it leads
     CAIKing* _pKing;                // owned
+    // The last leader match: MatchLeaders depends on nothing but these values, so the same
+    // values give the same picks.
+    std::vector<SLeaderEntry> _aMatchedLeaders;
+    std::vector<SUnitEntry> _aMatchedUnits;
+    std::vector<SLeaderPick> _aMatchPicks;
+    std::optional<CAIWorth::SKinds> _worthKinds;
+    // The day's free leaders and units with their values; kept to be filled again.
+    std::vector<CLeader*> _apFreeLeaders;
+    std::vector<SLeaderEntry> _aFreeLeaders;
+    std::vector<CUnit*> _apFreeUnits;
+    std::vector<SUnitEntry> _aFreeUnits;
     bool _bKingSpawned = false;
     bool _bMonthBegun = false;      // the monthly step waits for the daily one
 };

@@ -21,6 +21,8 @@
 #include "province/province.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 bool CAIPlayer::IsAtPeace() const
@@ -145,50 +147,179 @@ std::vector<CAIPlayer::SLeaderChoice> CAIPlayer::RankLeaderChoices(std::vector<S
     return aChoices;
 }
 
+std::vector<CAIPlayer::SLeaderPick> CAIPlayer::MatchLeaders(const std::vector<SLeaderEntry>& aLeaders, const std::vector<SUnitEntry>& aUnits)
+{
+    const int iLeaders = static_cast<int>(aLeaders.size());
+    const int iUnits = static_cast<int>(aUnits.size());
+    std::vector<SLeaderPick> aPicks;
+    std::vector<char> abTaken(static_cast<std::size_t>(iUnits), 0);
+    const bool bSigned = std::any_of(aLeaders.begin(), aLeaders.end(), [](const SLeaderEntry& leader) { return !(leader._fSkill >= 0.0f); })
+                         || std::any_of(aUnits.begin(), aUnits.end(), [](const SUnitEntry& unit) { return !(unit._fStrength >= 0.0f); });
+    if (bSigned)
+    {
+        // The ranking itself; skills and strengths are never below 0 in a game.
+        struct SPair
+        {
+            float _fScore;
+            int _iLeader;
+            int _iUnit;
+        };
+        std::vector<SPair> aPairs;
+        for (int l = 0; l < iLeaders; ++l)
+        {
+            for (int u = 0; u < iUnits; ++u)
+            {
+                const float fScore = aLeaders[static_cast<std::size_t>(l)]._fSkill * aUnits[static_cast<std::size_t>(u)]._fStrength;
+                if (aUnits[static_cast<std::size_t>(u)]._bArmy == aLeaders[static_cast<std::size_t>(l)]._bLand && fScore > 0.0f)
+                    aPairs.push_back(SPair{fScore, l, u});
+            }
+        }
+        std::stable_sort(aPairs.begin(), aPairs.end(), [](const SPair& first, const SPair& second) { return first._fScore > second._fScore; });
+        std::vector<char> abDone(static_cast<std::size_t>(iLeaders), 0);
+        for (const SPair& pair : aPairs)
+        {
+            if (abDone[static_cast<std::size_t>(pair._iLeader)] != 0 || abTaken[static_cast<std::size_t>(pair._iUnit)] != 0)
+                continue;
+            abDone[static_cast<std::size_t>(pair._iLeader)] = 1;
+            abTaken[static_cast<std::size_t>(pair._iUnit)] = 1;
+            aPicks.push_back(SLeaderPick{pair._iLeader, pair._iUnit});
+        }
+        return aPicks;
+    }
+    // With a skill of at least 0 a leader's scores fall along its kind's units sorted by
+    // strength (rounding keeps the order), so its best free pair is the first free unit of its
+    // kind in that order, or among the units right after it with the same score the first one
+    // in unit order. The best pair of all is the best leader's, the first leader of equal
+    // scores: the ranking's next pair whose leader and unit are free.
+    std::vector<int> aiOrder(static_cast<std::size_t>(iUnits));
+    for (int u = 0; u < iUnits; ++u)
+        aiOrder[static_cast<std::size_t>(u)] = u;
+    // Navies, then armies; the strongest first, equals in unit order (a total order).
+    std::sort(aiOrder.begin(), aiOrder.end(),
+              [&aUnits](int a, int b)
+              {
+                  const SUnitEntry& first = aUnits[static_cast<std::size_t>(a)];
+                  const SUnitEntry& second = aUnits[static_cast<std::size_t>(b)];
+                  if (first._bArmy != second._bArmy)
+                      return second._bArmy;
+                  if (first._fStrength != second._fStrength)
+                      return first._fStrength > second._fStrength;
+                  return a < b;
+              });
+    const std::size_t iNavies = static_cast<std::size_t>(
+        std::count_if(aUnits.begin(), aUnits.end(), [](const SUnitEntry& unit) { return !unit._bArmy; }));
+    struct SBest
+    {
+        std::size_t _iCursor = 0;   // the kind's units before it in the order are taken
+        std::size_t _iEnd = 0;      // the end of the kind's units in the order
+        int _iUnit = -1;            // -1: no pair left
+        float _fScore = 0.0f;
+    };
+    std::vector<SBest> aBest(static_cast<std::size_t>(iLeaders));
+    auto findBest = [&](int l)
+    {
+        SBest& best = aBest[static_cast<std::size_t>(l)];
+        const float fSkill = aLeaders[static_cast<std::size_t>(l)]._fSkill;
+        best._iUnit = -1;
+        while (best._iCursor < best._iEnd && abTaken[static_cast<std::size_t>(aiOrder[best._iCursor])] != 0)
+            ++best._iCursor;
+        if (best._iCursor == best._iEnd)
+            return;
+        const float fTop = fSkill * aUnits[static_cast<std::size_t>(aiOrder[best._iCursor])]._fStrength;
+        if (!(fTop > 0.0f))
+            return;
+        for (std::size_t j = best._iCursor; j < best._iEnd; ++j)
+        {
+            const int u = aiOrder[j];
+            if (!(fSkill * aUnits[static_cast<std::size_t>(u)]._fStrength == fTop))
+                break;
+            if (abTaken[static_cast<std::size_t>(u)] == 0 && (best._iUnit < 0 || u < best._iUnit))
+                best._iUnit = u;
+        }
+        best._fScore = fTop;
+    };
+    for (int l = 0; l < iLeaders; ++l)
+    {
+        SBest& best = aBest[static_cast<std::size_t>(l)];
+        const bool bLand = aLeaders[static_cast<std::size_t>(l)]._bLand;
+        best._iCursor = bLand ? iNavies : 0;
+        best._iEnd = bLand ? static_cast<std::size_t>(iUnits) : iNavies;
+        findBest(l);
+    }
+    for (;;)
+    {
+        int iPick = -1;
+        for (int l = 0; l < iLeaders; ++l)
+        {
+            const SBest& best = aBest[static_cast<std::size_t>(l)];
+            if (best._iUnit >= 0 && (iPick < 0 || best._fScore > aBest[static_cast<std::size_t>(iPick)]._fScore))
+                iPick = l;
+        }
+        if (iPick < 0)
+            break;
+        const int iUnit = aBest[static_cast<std::size_t>(iPick)]._iUnit;
+        aPicks.push_back(SLeaderPick{iPick, iUnit});
+        abTaken[static_cast<std::size_t>(iUnit)] = 1;
+        aBest[static_cast<std::size_t>(iPick)]._iUnit = -1;
+        for (int l = 0; l < iLeaders; ++l)
+        {
+            if (aBest[static_cast<std::size_t>(l)]._iUnit == iUnit)
+                findBest(l);
+        }
+    }
+    return aPicks;
+}
+
 void CAIPlayer::AssignLeaders()
 {
     const CCountry* pCountry = PeekCountry(_tag);
     if (pCountry == nullptr)
         return;
-    std::vector<CUnit*> apFreeUnits;
-    for (CUnit* pUnit : pCountry->GetUnits())
-    {
-        if (!pUnit->IsInBattle())
-            apFreeUnits.push_back(pUnit);
-    }
-    if (apFreeUnits.empty())
-        return;
-    std::vector<CLeader*> apFreeLeaders;
-    std::vector<SLeaderChoice> aChoices;
+    // Without a leader to place there is no pair and no order: the units are not looked at.
+    std::vector<CLeader*>& apFreeLeaders = _apFreeLeaders;
+    std::vector<SLeaderEntry>& aLeaders = _aFreeLeaders;
+    apFreeLeaders.clear();
+    aLeaders.clear();
     for (CLeader* pLeader : pCountry->GetLeaders())
     {
         if (pLeader == nullptr || (pLeader->GetUnit() != nullptr && pLeader->GetUnit()->IsInBattle())
             || pLeader->GetType() == CLeader::_TYPE_DAVADIREZOZE_ || pLeader->GetType() == CLeader::_TYPE_EXPLORER_)
             continue;
-        const float fSkill = static_cast<float>(pLeader->GetShock() + pLeader->GetFire());
-        for (CUnit* pUnit : apFreeUnits)
-        {
-            if (pUnit->IsArmy() != pLeader->IsLandLeader())
-                continue;
-            const float fScore = fSkill * static_cast<float>(pUnit->GetStrength().ToDouble());
-            if (fScore > 0.0f)
-                aChoices.push_back(SLeaderChoice{pLeader, pUnit, fScore});
-        }
         apFreeLeaders.push_back(pLeader);
+        aLeaders.push_back(SLeaderEntry{static_cast<float>(pLeader->GetShock() + pLeader->GetFire()), pLeader->IsLandLeader()});
     }
-    if (aChoices.empty())
+    if (apFreeLeaders.empty())
         return;
-    for (const SLeaderChoice& choice : RankLeaderChoices(std::move(aChoices)))
+    std::vector<CUnit*>& apFreeUnits = _apFreeUnits;
+    std::vector<SUnitEntry>& aUnits = _aFreeUnits;
+    apFreeUnits.clear();
+    aUnits.clear();
+    for (CUnit* pUnit : pCountry->GetUnits())
     {
-        if (apFreeLeaders.empty() || apFreeUnits.empty())
-            break;
-        auto itLeader = std::find(apFreeLeaders.begin(), apFreeLeaders.end(), choice._pLeader);
-        auto itUnit = std::find(apFreeUnits.begin(), apFreeUnits.end(), choice._pUnit);
-        if (itLeader == apFreeLeaders.end() || itUnit == apFreeUnits.end())
+        if (pUnit->IsInBattle())
             continue;
-        if (choice._pLeader->GetUnit() != choice._pUnit)
-            PostAICommand(new CAssignLeaderCommand(choice._pUnit, choice._pLeader));
-        apFreeLeaders.erase(itLeader);
-        apFreeUnits.erase(itUnit);
+        apFreeUnits.push_back(pUnit);
+        aUnits.push_back(SUnitEntry{static_cast<float>(pUnit->GetStrength().ToDouble()), pUnit->IsArmy()});
+    }
+    auto sameBits = [](float fFirst, float fSecond) { return std::bit_cast<std::uint32_t>(fFirst) == std::bit_cast<std::uint32_t>(fSecond); };
+    const bool bSame = std::equal(aLeaders.begin(), aLeaders.end(), _aMatchedLeaders.begin(), _aMatchedLeaders.end(),
+                                  [&sameBits](const SLeaderEntry& first, const SLeaderEntry& second)
+                                  { return sameBits(first._fSkill, second._fSkill) && first._bLand == second._bLand; })
+                       && std::equal(aUnits.begin(), aUnits.end(), _aMatchedUnits.begin(), _aMatchedUnits.end(),
+                                     [&sameBits](const SUnitEntry& first, const SUnitEntry& second)
+                                     { return sameBits(first._fStrength, second._fStrength) && first._bArmy == second._bArmy; });
+    if (!bSame)
+    {
+        _aMatchPicks = MatchLeaders(aLeaders, aUnits);
+        _aMatchedLeaders.swap(aLeaders);
+        _aMatchedUnits.swap(aUnits);
+    }
+    // Every pick is made before the first order: the orders change none of the scores.
+    for (const SLeaderPick& pick : _aMatchPicks)
+    {
+        CLeader* pLeader = apFreeLeaders[static_cast<std::size_t>(pick._iLeader)];
+        CUnit* pUnit = apFreeUnits[static_cast<std::size_t>(pick._iUnit)];
+        if (pLeader->GetUnit() != pUnit)
+            PostAICommand(new CAssignLeaderCommand(pUnit, pLeader));
     }
 }

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
+#include <unordered_set>
 
 class CCommand;
 
@@ -17,10 +17,11 @@ struct SAITally
     std::map<std::uint32_t, std::int64_t> _posted;      // commands posted, by type keyword
     std::map<std::uint32_t, std::int64_t> _executed;    // of those, executed here
     std::int64_t _iPathSearches = 0;
-    std::multiset<std::string> _pending;                // posted, not yet executed (tracking only)
+    // Posted, not yet executed (tracking only), by fingerprint; only looked up, never walked.
+    std::unordered_multiset<std::string> _pending;
     std::map<std::uint32_t, std::int64_t> _navalPosted;     // of the posted, those about navies
     std::map<std::uint32_t, std::int64_t> _navalExecuted;
-    std::multiset<std::string> _navalPending;
+    std::unordered_multiset<std::string> _navalPending;
     std::int64_t _iBlockadePlans = 0;                   // BLOCKADE plans started
     std::int64_t _iFrontPlans = 0;                      // front defence plans started
     std::int64_t _iCounterAttacks = 0;                  // targets front plans sent armies into

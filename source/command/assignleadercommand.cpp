@@ -78,3 +78,9 @@ CCountryTag CAssignLeaderCommand::GetOrderingCountry() const
         return CCountryTag();
     return owner;
 }
+
+bool CAssignLeaderCommand::ReadsBackUnchanged() const
+{
+    // A leader that is gone is not written, and the copy read back names none.
+    return _leader.GetId().IsNull() || _leader.Get() != nullptr;
+}

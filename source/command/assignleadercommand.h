@@ -36,6 +36,8 @@ public:
     // The unit still exists.
     bool IsValid() override;
     bool MayClientSend() const override;
+    // While the leader is found or none is named: both ids read back as written.
+    bool ReadsBackUnchanged() const override;
     CCountryTag GetOrderingCountry() const override;
 
     const CLeaderRef& GetLeader() const { return _leader; }

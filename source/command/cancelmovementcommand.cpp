@@ -22,3 +22,5 @@ bool CCancelMovementCommand::IsValid()
     const CUnit* pUnit = GetUnit().Get();
     return pUnit != nullptr && pUnit->GetNumSubUnits() >= 1;
 }
+
+bool CCancelMovementCommand::ReadsBackUnchanged() const { return true; }

@@ -25,4 +25,6 @@ public:
     CCommand* Clone(const CString& sSessionName) const override;
     // The unit still exists and has subunits; executing stops it (CUnit::StopMoving).
     bool IsValid() override;
+    // The unit's id reads back as written.
+    bool ReadsBackUnchanged() const override;
 };

@@ -13,11 +13,14 @@ namespace
 {
     // The advisor leaves the court for the pool; the placeholder of an empty slot is nobody's
     // to wait there.
-    void ReturnToPool(CCountry& country, CAdvisor* pAdvisor)
+    // The court's advisor leaves for the pool (the placeholder for nowhere) and the other
+    // takes his place at the end, the country's values made once for both (the pool plays
+    // no part in them).
+    void ReplaceByPool(CCountry& country, CAdvisor* pLeaving, CAdvisor* pNew)
     {
-        country.RemoveAdvisor(pAdvisor);
-        if (pAdvisor != GetNullAdvisor())
-            GetGameState().GetAdvisorPool().AddAdvisor(pAdvisor);
+        country.ReplaceAdvisor(pLeaving, pNew);
+        if (pLeaving != GetNullAdvisor())
+            GetGameState().GetAdvisorPool().AddAdvisor(pLeaving);
     }
 }
 
@@ -64,15 +67,15 @@ void CChangeAdvisorCommand::Execute()
     {
         if (iSlot >= pCountry->GetAdvisors().size() || pCountry->GetAdvisors()[iSlot] == GetNullAdvisor())
             return;
-        ReturnToPool(*pCountry, pCountry->GetAdvisors()[iSlot]);
-        pCountry->AddAdvisor(GetNullAdvisor());
+        ReplaceByPool(*pCountry, pCountry->GetAdvisors()[iSlot], GetNullAdvisor());
         return;
     }
     pAdvisor->UpdateModifiers();
     GetGameState().GetAdvisorPool().RemoveAdvisor(pAdvisor);
     if (iSlot < pCountry->GetAdvisors().size())
-        ReturnToPool(*pCountry, pCountry->GetAdvisors()[iSlot]);
-    pCountry->AddAdvisor(pAdvisor);
+        ReplaceByPool(*pCountry, pCountry->GetAdvisors()[iSlot], pAdvisor);
+    else
+        pCountry->AddAdvisor(pAdvisor);
     // A computer-led country hires for free.
     if (!GetGameState().IsComputerControlled(GetCountry()))
         pCountry->Spend(CCountryLedger::_EXPENSE_ADVISOR_HIRE_, pAdvisor->GetHireCost(GetCountry(), GetGameDate()));

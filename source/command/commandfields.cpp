@@ -25,6 +25,12 @@ CCountryTag ReadCountryTag(CPersistentReader& reader)
     return pDatabase != nullptr ? pDatabase->FindTag(sTag) : CCountryTag();
 }
 
+bool TagReadsBackUnchanged(const CCountryTag& tag)
+{
+    const CCountryDatabase* pDatabase = PeekCountryDatabase();
+    return (pDatabase != nullptr ? pDatabase->FindTag(tag.GetText()) : CCountryTag()) == tag;
+}
+
 void WriteCountryTag(CPersistentWriter& writer, std::uint32_t iKey, const CCountryTag& tag)
 {
     writer.WriteString(iKey, tag.GetText());

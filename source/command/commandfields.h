@@ -27,6 +27,8 @@ class CPersistentReader;
 class CPersistentWriter;
 
 CCountryTag ReadCountryTag(CPersistentReader& reader);
+// Whether ReadCountryTag of the tag's letters gives the tag itself, letters and index.
+bool TagReadsBackUnchanged(const CCountryTag& tag);
 void WriteCountryTag(CPersistentWriter& writer, std::uint32_t iKey, const CCountryTag& tag);
 void WriteReference(CPersistentWriter& writer, std::uint32_t iKey, const CId& id);
 // The id of the value's id block (the null id when it does not read).

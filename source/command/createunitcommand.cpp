@@ -96,3 +96,5 @@ bool CCreateUnitCommand::MayComeFrom(std::uint32_t iMachineId) const
 }
 
 CCountryTag CCreateUnitCommand::GetOrderingCountry() const { return _country; }
+
+bool CCreateUnitCommand::ReadsBackUnchanged() const { return TagReadsBackUnchanged(_country); }

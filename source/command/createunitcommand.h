@@ -34,6 +34,9 @@ public:
     // run-time id that no object holds (all come from the network).
     bool IsValid() override;
     bool MayClientSend() const override;
+    // While the country's letters read back as its tag: the other fields read back as
+    // written ("navy" and "client_only" are unset in a new order).
+    bool ReadsBackUnchanged() const override;
     CCountryTag GetOrderingCountry() const override;
     // Never with client_only set, and only with a new unit's id of that machine's range.
     bool MayComeFrom(std::uint32_t iMachineId) const override;

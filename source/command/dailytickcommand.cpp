@@ -66,3 +66,5 @@ CCommand* CDailyTickCommand::Clone(const CString&) const
 }
 
 bool CDailyTickCommand::IsValid() { return true; }
+
+bool CDailyTickCommand::ReadsBackUnchanged() const { return true; }

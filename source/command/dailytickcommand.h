@@ -29,6 +29,8 @@ public:
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
     bool IsValid() override;
+    // Both numbers read back as written.
+    bool ReadsBackUnchanged() const override;
 
     std::int32_t GetSeed() const { return _iSeed; }
     std::int32_t GetCount() const { return _iCount; }

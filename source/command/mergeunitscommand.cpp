@@ -82,3 +82,5 @@ bool CMergeUnitsCommand::IsValid()
     CList<CUnit*> apUnits;
     return FindUnits(apUnits) && CCountry::CanMergeUnits(apUnits);
 }
+
+bool CMergeUnitsCommand::ReadsBackUnchanged() const { return true; }

@@ -30,4 +30,6 @@ public:
     // Every listed unit still exists, and the owners' merge test holds: two units at least,
     // none in battle, all in the first one's province.
     bool IsValid() override;
+    // The units' ids read back as written, in their order.
+    bool ReadsBackUnchanged() const override;
 };

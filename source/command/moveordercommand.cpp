@@ -13,15 +13,21 @@
 #include <vector>
 
 CMoveOrderCommand::CMoveOrderCommand()
-    : CCommand(_TYPE_, false, 0, 0), _iTarget(0), _bClear(false), _iOrigin(0)
+    : CCommand(_TYPE_, false, 0, 0), _iTarget(0), _bClear(false), _iOrigin(0), _iWayCount(0)
 {
 }
 
 CMoveOrderCommand::CMoveOrderCommand(CUnit* pUnit, std::int32_t iTarget, bool bClear)
-    : CCommand(_TYPE_, false, 0, 0), _unit(pUnit), _iTarget(iTarget), _bClear(bClear), _iOrigin(0)
+    : CCommand(_TYPE_, false, 0, 0), _unit(pUnit), _iTarget(iTarget), _bClear(bClear), _iOrigin(0), _iWayCount(0)
 {
     if (pUnit != nullptr && pUnit->GetLocation() != nullptr)
         _iOrigin = pUnit->GetLocation()->GetId();
+}
+
+void CMoveOrderCommand::SetWay(std::shared_ptr<const std::vector<std::int32_t>> pWay, std::size_t iCount)
+{
+    _pWay = std::move(pWay);
+    _iWayCount = _pWay != nullptr && iCount <= _pWay->size() ? iCount : 0;
 }
 
 void CMoveOrderCommand::WriteMembers(CPersistentWriter& writer) const
@@ -75,7 +81,10 @@ void CMoveOrderCommand::Execute()
         CUnitPathSearch search(pUnit);
         // The walk begins with the province the search starts from: a first leg that ends
         // there again, before the unit leaves.
-        if (search.Search(pStart->GetId(), _iTarget, aRoute))
+        CFixedPoint fBorder;
+        if (search.IsNextStep(pStart->GetId(), _iTarget, fBorder))
+            aRoute = {pStart->GetId(), _iTarget};
+        else if (search.Search(pStart->GetId(), _iTarget, aRoute))
             aRoute.insert(aRoute.begin(), pStart->GetId());
         else
             aRoute.clear();
@@ -105,10 +114,26 @@ bool CMoveOrderCommand::IsValid()
     if (pTarget == nullptr || !pUnit->IsLegalDestination(pTarget))
         return false;
     CUnitPathSearch search(pUnit);
-    std::vector<std::int32_t> aRoute;
-    return search.Search(pUnit->GetLocation()->GetId(), _iTarget, aRoute);
+    const std::int32_t iFrom = pUnit->GetLocation()->GetId();
+    CFixedPoint fBorder;
+    if (search.IsNextStep(iFrom, _iTarget, fBorder))
+        return true;
+    // A way to try before searching, when the unit may take each of its steps now: the one
+    // the sender found, else, for a leg appended to a route, the route walked on.
+    thread_local std::vector<std::int32_t> aWay;
+    if (_pWay != nullptr)
+        aWay.assign(_pWay->begin(), _pWay->begin() + static_cast<std::ptrdiff_t>(_iWayCount));
+    else if (pUnit->IsMoving())
+        aWay.assign(pUnit->GetPath().begin(), pUnit->GetPath().end());
+    else
+        aWay.clear();
+    if (!aWay.empty() && search.CanWalk(iFrom, _iTarget, aWay))
+        return true;
+    return search.CanReach(iFrom, _iTarget);
 }
 
 bool CMoveOrderCommand::MayClientSend() const { return true; }
 
 CCountryTag CMoveOrderCommand::GetOrderingCountry() const { return OwnerOfUnit(_unit); }
+
+bool CMoveOrderCommand::ReadsBackUnchanged() const { return true; }

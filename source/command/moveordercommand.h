@@ -20,6 +20,8 @@
 #include "session/command.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class CUnit;
 
@@ -42,7 +44,13 @@ public:
     // See the class comment.
     bool IsValid() override;
     bool MayClientSend() const override;
+    // Every field reads back as written ("clear" is unset in a new order).
+    bool ReadsBackUnchanged() const override;
     CCountryTag GetOrderingCountry() const override;
+
+    // A way to the target its sender found: the provinces after the unit's own before the
+    // target, the first iCount of pWay. Never sent; the check walks it before it searches.
+    void SetWay(std::shared_ptr<const std::vector<std::int32_t>> pWay, std::size_t iCount);
 
     const CUnitRef& GetUnit() const { return _unit; }
     std::int32_t GetTarget() const { return _iTarget; }
@@ -54,4 +62,6 @@ private:
     std::int32_t _iTarget;  // "province"; 0 = none
     bool _bClear;           // "clear": the new route replaces the old one
     std::int32_t _iOrigin;  // "location"
+    std::shared_ptr<const std::vector<std::int32_t>> _pWay;  // see SetWay; may be null
+    std::size_t _iWayCount; // the provinces of _pWay before the target
 };

@@ -104,3 +104,5 @@ CCommand* CSetArmyPlansCommand::Clone(const CString&) const { return CloneWithou
 bool CSetArmyPlansCommand::IsValid() { return PeekCountry(_country) != nullptr; }
 
 bool CSetArmyPlansCommand::MayClientSend() const { return false; }
+
+bool CSetArmyPlansCommand::ReadsBackUnchanged() const { return TagReadsBackUnchanged(_country); }

@@ -50,6 +50,9 @@ public:
     // The country names a country.
     bool IsValid() override;
     bool MayClientSend() const override;
+    // While the country's letters read back as its tag: the entries read back as written
+    // ("invasion" is unset in a new entry).
+    bool ReadsBackUnchanged() const override;
 
     // Whether the entry may be applied to the country's army; the reason when not.
     static bool CheckEntry(const CCountryTag& country, const SEntry& entry, const char*& pReason);

@@ -86,3 +86,5 @@ CCountryTag CTransferSubunitCommand::GetOrderingCountry() const
     const CUnit* pTarget = FindReceivingUnit();
     return CommonOwner(OwnerOfSubUnit(_subUnit), pTarget != nullptr ? pTarget->GetOwnerTag() : CCountryTag());
 }
+
+bool CTransferSubunitCommand::ReadsBackUnchanged() const { return true; }

@@ -38,6 +38,8 @@ public:
     // effect moves nothing while it is not there.
     bool IsValid() override;
     bool MayClientSend() const override;
+    // Every field reads back as written ("client_only" is unset in a new order).
+    bool ReadsBackUnchanged() const override;
     CCountryTag GetOrderingCountry() const override;
     // Never with client_only set.
     bool MayComeFrom(std::uint32_t iMachineId) const override;

@@ -77,8 +77,15 @@ void CAdvisor::WriteMembers(CPersistentWriter& writer) const
     CIdObject::WriteMembers(writer);
 }
 
+void CAdvisor::SetName(const CString& sName)
+{
+    _sName = sName;
+    TouchMark();
+}
+
 void CAdvisor::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
+    TouchMark();
     switch (iKey)
     {
     case _KEYWORD_NAME_:
@@ -122,6 +129,14 @@ void CAdvisor::UpdateModifiers()
     modifiers.Clear();
     if (_pType == nullptr)
         return;
+    // Where both have an entry per kind, the type's values combine scaled in place: the same
+    // steps on the same values as through a scaled copy.
+    const int iKinds = GetModifierKindCount();
+    if (modifiers.GetEntryCount() == iKinds && _pType->GetEntryCount() == iKinds)
+    {
+        modifiers.CombineScaled(*_pType, CFixedPoint(_iSkill));
+        return;
+    }
     CModifierHolder scaled;
     scaled.Assign(*_pType);
     scaled.Scale(CFixedPoint(_iSkill));
@@ -137,6 +152,7 @@ bool CAdvisor::Generate(const CProvince& province)
     // Entry 0 is the null type, which is never drawn.
     if (iTypes <= 1)
         return false;
+    TouchMark();
     _pType = pTypes->Get(GetRandom(RANDOM_ADVISOR_GENERATION) % (iTypes - 1) + 1);
     _iSkill = 1;
     for (int iThreshold : SKILL_THRESHOLDS)
@@ -154,6 +170,7 @@ bool CAdvisor::Generate(const CProvince& province)
 
 void CAdvisor::Set(CAdvisorType* pType, int iSkill, const CDate& date, int iLocation)
 {
+    TouchMark();
     _pType = pType != nullptr ? pType : GetNullAdvisorType();
     _iSkill = iSkill;
     _date = date;

@@ -48,8 +48,11 @@ public:
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     virtual bool IsValid() const { return true; }
 
+    // Every change of what he writes touches the mark.
+    bool IsChangeMarked() const override { return true; }
+
     const CString& GetName() const { return _sName; }
-    void SetName(const CString& sName) { _sName = sName; }
+    void SetName(const CString& sName);
     int GetSkill() const { return _iSkill; }
     CAdvisorType* GetType() const { return _pType; }
     int GetLocation() const { return _iLocation; }

@@ -232,6 +232,7 @@ void CAdvisorPool::MonthlyUpdate()
     const std::size_t iGroups = _apGroups.size();
     std::vector<int> aiHave(iGroups, 0);
     std::vector<int> aiWant(iGroups, ADVISORS_PER_GROUP);
+    std::vector<int> aiCountries(iGroups, 0);
     const CDate today = GetGameDate();
     for (std::size_t g = 0; g < iGroups; ++g)
     {
@@ -256,10 +257,15 @@ void CAdvisorPool::MonthlyUpdate()
             continue;
         aiHave[g] += static_cast<int>(pCountry->GetAdvisors().size());
         aiWant[g] += ADVISORS_PER_COUNTRY;
+        ++aiCountries[g];
     }
-    // The counts stay as they are while the new advisors come; group 0 never gets any.
+    // The counts stay as they are while the new advisors come; group 0 never gets any. A group
+    // whose countries are all gone has no province to place one in: the course of the game, not
+    // an error (there is nothing to draw from either).
     for (std::size_t g = 1; g < iGroups; ++g)
     {
+        if (aiCountries[g] == 0)
+            continue;
         for (int i = aiHave[g]; i < aiWant[g]; ++i)
             AddNewAdvisor(static_cast<int>(g));
     }

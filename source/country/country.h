@@ -190,7 +190,10 @@ public:
     CDataColor GetCountryColor(int iIndex) const { return _aColors[iIndex]; }
     const CCountryTag& GetTag() const { return _tag; }
     // Null outside the relation table.
-    CRelation* GetRelation(int iIndex) const;
+    CRelation* GetRelation(int iIndex) const
+    {
+        return iIndex >= 0 && iIndex < static_cast<int>(_apRelations.size()) ? _apRelations[static_cast<std::size_t>(iIndex)] : nullptr;
+    }
     int GetRelationCount() const { return static_cast<int>(_apRelations.size()); }
 
     // ---- the modifier set, timed and triggered modifiers, message values
@@ -308,6 +311,8 @@ public:
     bool CanConvertTo(const CReligion* pReligion) const;
     // The text of the first test above that fails; empty when none does.
     CString GetConversionBlockText(const CReligion* pReligion) const;
+    // Which of those tests fails first: 1 to 6 in the order above, 0 when none does.
+    int GetConversionBlock(const CReligion* pReligion) const;
     bool IsConverting() const { return _bConverting; }
     void SetConverting(bool bValue) { _bConverting = bValue; }
     // The defender of the faith of its state religion.
@@ -533,6 +538,10 @@ public:
     // The advisor itself is not deleted.
     void AddAdvisor(CAdvisor* pAdvisor);
     void RemoveAdvisor(CAdvisor* pAdvisor);
+    // RemoveAdvisor of the old, then AddAdvisor of the new (null: none), with the rebuilds
+    // made once: they make the modifiers and the manpower anew from the country's parts, so
+    // the one after both changes leaves what the two did.
+    void ReplaceAdvisor(CAdvisor* pOld, CAdvisor* pNew);
     // Fewer than three advisors.
     bool CanHireAdvisor() const { return _apAdvisors.size() < static_cast<std::size_t>(_ADVISOR_LIMIT_); }
 
@@ -1159,6 +1168,8 @@ private:
     bool _bConverting;
     CDate _warTaxDate;
     bool _bAtWar;                                           // rebuilt from the wars
+    mutable std::uint64_t _iAtWarStamp = 0;                 // the relations' war stamp IsAtWar's answer was made at; 0: none
+    mutable bool _bAtWarAnswer = false;                     // IsAtWar's answer at that stamp
     CFixedPoint _fWarExhaustion;
     CStaticModifier _warExhaustionModifier;
     CUnitList _units;                                       // the game state's

@@ -30,7 +30,8 @@
 #include "gamestate/messagevalue.h"
 #include "history/countryhistoryentries.h"
 #include "history/historyentries.h"
-#include "history/provincehistoryentries.h"
+#include "history/provincehistory.h"
+#include "history/provincehistoryindex.h"
 #include "military/unit.h"
 #include "province/colonyconstruction.h"
 #include "province/province.h"
@@ -68,37 +69,19 @@ namespace
         return sLeft == sRight;
     }
 
-    // The tag an owner, controller or core entry names; empty for any other node.
-    CString EntryTag(const CHistoryBlock& node)
-    {
-        if (const auto* pOwner = dynamic_cast<const CProvinceHistoryOwner*>(&node))
-            return pOwner->GetTag();
-        if (const auto* pController = dynamic_cast<const CProvinceHistoryController*>(&node))
-            return pController->GetTag();
-        if (const auto* pCore = dynamic_cast<const CHistoryListEntry*>(&node))
-            return pCore->GetName();
-        return CString();
-    }
-
-    // The latest date of an entry of that kind (owner, controller or add_core) naming the
-    // tag, depth first through the history; left as it is when none does.
-    void FindLatestEntry(const CHistoryBlock& node, std::uint32_t iType, const CString& sTag, CDate& latest)
-    {
-        for (const CHistoryBlock* pChild : node.GetChildren())
-        {
-            if (pChild->HasChildren())
-                FindLatestEntry(*pChild, iType, sTag, latest);
-            else if (pChild->GetType() == iType && SameTagText(EntryTag(*pChild), sTag) && latest < pChild->GetDate())
-                latest = pChild->GetDate();
-        }
-    }
-
-    // The default date (year 1) when the province's history has no such entry.
+    // The latest date of an entry of that kind (owner, controller or add_core) naming the tag
+    // in any letter case, anywhere in the history; the default date (year 1) when none does.
+    // The history's index keeps it per kind and tag (provincehistoryindex.h).
     CDate LatestEntryDate(CProvince& province, std::uint32_t iType, const CCountryTag& tag)
     {
         CDate latest;
-        if (province.HasHistory())
-            FindLatestEntry(*province.GetHistory(), iType, tag.GetText(), latest);
+        if (!province.HasHistory())
+            return latest;
+        CString sTag = tag.GetText();
+        sTag.ToUpper();
+        CDate found;
+        if (province.GetHistory()->GetIndex().FindLatest(iType, sTag, found) && latest < found)
+            latest = found;
         return latest;
     }
 }
@@ -272,30 +255,39 @@ bool CCountry::IsDefenderOfFaith() const
 
 bool CCountry::CanConvertTo(const CReligion* pReligion) const
 {
-    return GetConversionBlockText(pReligion).IsEmpty();
+    // Decided by the tests themselves: a text may be empty in one language and not another.
+    return GetConversionBlock(pReligion) == 0;
+}
+
+int CCountry::GetConversionBlock(const CReligion* pReligion) const
+{
+    if (_bConverting)
+        return 1;
+    if (pReligion == _pReligion)
+        return 2;
+    if (IsAtWar())
+        return 3;
+    if (_fStability < CFixedPoint(0))
+        return 4;
+    if (pReligion == nullptr || _pReligion->GetAllowedConversions().Find(const_cast<CReligion*>(pReligion)) == nullptr)
+        return 5;
+    if (IsDefenderOfFaith())
+        return 6;
+    return 0;
 }
 
 CString CCountry::GetConversionBlockText(const CReligion* pReligion) const
 {
-    const char* pKey = nullptr;
-    if (_bConverting)
-        pKey = "CONVREL_KINGFORCED";
-    else if (pReligion == _pReligion)
-        pKey = "CONVREL_SAME";
-    else if (IsAtWar())
-        pKey = "CONVREL_WAR";
-    else if (_fStability < CFixedPoint(0))
-        pKey = "CONVREL_STAB";
-    else if (pReligion == nullptr || _pReligion->GetAllowedConversions().Find(const_cast<CReligion*>(pReligion)) == nullptr)
+    static const char* const s_apKeys[] = {nullptr, "CONVREL_KINGFORCED", "CONVREL_SAME", "CONVREL_WAR", "CONVREL_STAB", nullptr, "CONVREL_DEF"};
+    const int iBlock = GetConversionBlock(pReligion);
+    if (iBlock == 5)
     {
         CText text = CTextRequest(__FILE__, __LINE__).GetText("CONVREL_NONLEGAL");
         text.SetArgument("NEW", pReligion != nullptr ? pReligion->GetName() : CString());
         text.SetArgument("OLD", _pReligion->GetName());
         return text.GetString(GetQevSettings().GetLanguage());
     }
-    else if (IsDefenderOfFaith())
-        pKey = "CONVREL_DEF";
-    return pKey != nullptr ? GetMessageText(pKey) : CString();
+    return s_apKeys[iBlock] != nullptr ? GetMessageText(s_apKeys[iBlock]) : CString();
 }
 
 void CCountry::SetTechnologyGroup(CTechnologyGroup* pGroup, bool bHistory)
@@ -516,8 +508,8 @@ const void* CCountry::GetCapitalGroup() const
 
 void CCountry::CheckCapital()
 {
-    const bool bPseudo = _tag.IsNull() || _tag.IsXXX() || SameTagText(_tag.GetText(), "REB");
-    if (_iCapital == 0 && !bPseudo && Exists())
+    // Asked daily: the letters are compared only for a country without a capital.
+    if (_iCapital == 0 && Exists() && !(_tag.IsNull() || _tag.IsXXX() || SameTagText(_tag.GetText(), "REB")))
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << _tag.GetText() << " has NO capital defined." << std::endl;
     const CProvince* pCapital = GetCapitalProvince();
     if (!Exists() || (_iCapital != 0 && pCapital != nullptr && pCapital->GetOwnerTag().GetIndex() == _tag.GetIndex()))

@@ -198,3 +198,14 @@ void CCountry::RemoveAdvisor(CAdvisor* pAdvisor)
     UpdateModifiers();
     UpdateMaxManpower();
 }
+
+void CCountry::ReplaceAdvisor(CAdvisor* pOld, CAdvisor* pNew)
+{
+    auto it = std::find(_apAdvisors.begin(), _apAdvisors.end(), pOld);
+    if (it != _apAdvisors.end())
+        _apAdvisors.erase(it);
+    if (pNew != nullptr)
+        _apAdvisors.push_back(pNew);
+    UpdateModifiers();
+    UpdateMaxManpower();
+}

@@ -60,13 +60,6 @@ void CCountry::CreateRelations(int iCountryCount)
     _afBorderWeights.assign(static_cast<std::size_t>(iCountryCount), CFixedPoint(0));
 }
 
-CRelation* CCountry::GetRelation(int iIndex) const
-{
-    if (iIndex < 0 || iIndex >= static_cast<int>(_apRelations.size()))
-        return nullptr;
-    return _apRelations[static_cast<std::size_t>(iIndex)];
-}
-
 void CCountry::ChangeRelation(const CCountryTag& tag, CFixedPoint fDelta)
 {
     CRelation* pOwn = GetRelation(tag.GetIndex());
@@ -344,15 +337,18 @@ bool CCountry::CanEnterProvince(const CProvince& province) const
 {
     const CCountryTag& owner = province.GetOwnerTag();
     const CCountryTag& controller = province.GetControllerTag();
-    for (const CCountryTag* pTag : {&owner, &controller})
+    // The answers for a tag depend on its index alone: an owner that controls is asked once.
+    const bool bOneTag = owner.GetIndex() == controller.GetIndex();
+    const auto atWar = [this](const CCountryTag& tag)
     {
-        const CRelation* pRelation = GetRelation(pTag->GetIndex());
-        if (pRelation != nullptr && pRelation->IsAtWar())
-            return true;
-    }
+        const CRelation* pRelation = GetRelation(tag.GetIndex());
+        return pRelation != nullptr && pRelation->IsAtWar();
+    };
+    if (atWar(owner) || (!bOneTag && atWar(controller)))
+        return true;
     if (!province.IsLand())
         return true;
-    if (HasTerritoryAccess(controller) || HasTerritoryAccess(owner))
+    if (HasTerritoryAccess(controller) || (!bOneTag && HasTerritoryAccess(owner)))
         return true;
     if (IsAtWar() && province.IsInEmpire())
     {

@@ -8,6 +8,7 @@
 #include "database/unittype.h"
 #include "foundation/random.h"
 #include "foundation/text.h"
+#include "foundation/textdatabase.h"
 #include "foundation/textform.h"
 #include "foundation/textrequest.h"
 #include "map/map.h"
@@ -18,6 +19,9 @@
 #include "province/provincegroup.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace
 {
@@ -63,6 +67,34 @@ namespace
                 break;
         }
         return sName;
+    }
+
+    // The n-th name of the key, as formatting it gives. It is made from the installed
+    // database's texts alone, so a name made once is made alike while no other database is
+    // installed and no entry gains a variant; the names are made in the order of n, as the
+    // first search for a free one tries them, so a missing key is added when it was before.
+    const CString& NumberedName(const CString& sKey, bool bNavy, int n)
+    {
+        static std::uint32_t s_iGeneration = 0;
+        static std::uint32_t s_iRevision = 0;
+        static std::vector<CString> s_asNames[2];
+        const CTextDatabase* pDatabase = GetTextDatabase();
+        if (GetTextDatabaseGeneration() != s_iGeneration || pDatabase->GetRevision() != s_iRevision)
+        {
+            s_asNames[0].clear();
+            s_asNames[1].clear();
+            s_iGeneration = GetTextDatabaseGeneration();
+        }
+        std::vector<CString>& asNames = s_asNames[bNavy ? 1 : 0];
+        while (static_cast<int>(asNames.size()) < n)
+        {
+            CText text = Text(sKey);
+            SetNumber(text, static_cast<int>(asNames.size()) + 1);
+            asNames.push_back(Format(text));
+        }
+        // Making it may have added the keys it lacked.
+        s_iRevision = pDatabase->GetRevision();
+        return asNames[static_cast<std::size_t>(n - 1)];
     }
 
     bool IsLandCategory(int iCategory)
@@ -112,13 +144,15 @@ int CCountry::CountSubUnits() const
 CString CCountry::GetArmyName(bool bNavy) const
 {
     const CString sKey = bNavy ? "NAVY_NAME" : "ARMY_NAME";
+    // The names in use, gathered once rather than searched for every number.
+    std::unordered_set<std::string> used;
+    for (const CUnit* pUnit : _units)
+        used.insert(pUnit->GetName().ToStdString());
     CString sFirst;
     for (int n = 1; n <= NAME_TRIES; ++n)
     {
-        CText text = Text(sKey);
-        SetNumber(text, n);
-        const CString sName = Format(text);
-        if (!IsUnitNameUsed(sName))
+        const CString& sName = NumberedName(sKey, bNavy, n);
+        if (used.count(sName.ToStdString()) == 0)
             return sName;
         if (n == 1)
             sFirst = sName;

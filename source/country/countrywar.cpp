@@ -70,14 +70,9 @@ bool CCountry::IsAtWarWith(const CCountryTag& tag) const
 {
     if (tag.GetIndex() == _tag.GetIndex())
         return false;
-    // A country at peace holds no war in any relation: its relations, seldom in the cache,
-    // are looked at only while it is at war.
-    if (IsAtWar())
-    {
-        const CRelation* pRelation = GetRelation(tag.GetIndex());
-        if (pRelation != nullptr && pRelation->IsAtWar())
-            return true;
-    }
+    const CRelation* pRelation = GetRelation(tag.GetIndex());
+    if (pRelation != nullptr && pRelation->IsAtWar())
+        return true;
     return IsOutlaw(tag) || IsOutlaw(_tag);
 }
 
@@ -98,30 +93,16 @@ bool IsAtWarWithAnyOf(const CList<CCountryTag>& tags, const CCountryTag& tag)
 bool CCountry::IsAtWar() const
 {
     // The relations hold the truth; UpdateWarState keeps the flag and the enemies in step
-    // with them. Asked many times a day, the walk's answer is kept per country until a
-    // relation's war link moves anywhere: by tag index, and taken only by the same country
-    // object. One kept for a freed country cannot pass to another made at its address, since
-    // freeing a country's relations moves the stamp (and one without relations answers no).
-    struct SAnswer
-    {
-        const CCountry* _pCountry = nullptr;
-        std::uint64_t _iStamp = 0;
-        bool _bAtWar = false;
-    };
-    thread_local std::vector<SAnswer> aAnswers;
-    const std::size_t iIndex = static_cast<std::size_t>(std::max(_tag.GetIndex(), 0));
-    if (iIndex >= aAnswers.size())
-        aAnswers.resize(iIndex + 1);
-    SAnswer& answer = aAnswers[iIndex];
+    // with them. Asked many times a day, the walk's answer is kept until a relation's war
+    // link moves anywhere (the stamp starts above 0, so a new country has no answer yet).
     const std::uint64_t iStamp = GetRelationWarStamp();
-    if (answer._pCountry != this || answer._iStamp != iStamp)
+    if (_iAtWarStamp != iStamp)
     {
-        answer._pCountry = this;
-        answer._bAtWar = std::any_of(_apRelations.begin(), _apRelations.end(),
-                                     [](const CRelation* pRelation) { return pRelation != nullptr && pRelation->IsAtWar(); });
-        answer._iStamp = iStamp;
+        _bAtWarAnswer = std::any_of(_apRelations.begin(), _apRelations.end(),
+                                    [](const CRelation* pRelation) { return pRelation != nullptr && pRelation->IsAtWar(); });
+        _iAtWarStamp = iStamp;
     }
-    return answer._bAtWar;
+    return _bAtWarAnswer;
 }
 
 void CCountry::UpdateWarState(bool bStampLastWar)

@@ -92,6 +92,7 @@ void CLeader::WriteMembers(CPersistentWriter& writer) const
 
 void CLeader::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
+    TouchMark();
     switch (iKey)
     {
     case _KEYWORD_NAME_:
@@ -165,8 +166,27 @@ void CLeader::SetUnit(CUnit* pUnit)
     _pUnit = pUnit;
 }
 
+void CLeader::SetName(const CString& sName)
+{
+    _sName = sName;
+    TouchMark();
+}
+
+void CLeader::SetType(int iType)
+{
+    _iType = iType;
+    TouchMark();
+}
+
+void CLeader::SetActivationDate(const CDate& date)
+{
+    _activation = date;
+    TouchMark();
+}
+
 void CLeader::CopyFrom(const CLeader& other)
 {
+    TouchMark();
     _sName = other._sName;
     _iShock = other._iShock;
     _iFire = other._iFire;
@@ -192,6 +212,7 @@ void CLeader::GenerateSkills(const CCountryTag& country, CFixedPoint fTradition)
 
 void CLeader::GenerateSkills(CFixedPoint fTradition, int iFireBonus, int iSiegeBonus, int iShockBonus, int iNavalManeuverBonus)
 {
+    TouchMark();
     _iSiege = _iShock = _iFire = _iManeuver = 0;
     int iPoints = fTradition.ToInt() / 10 + 1;
     while (fTradition > CFixedPoint(1))

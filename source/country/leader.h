@@ -41,16 +41,19 @@ public:
     // Four lines "FIRE", "SHOCK", "SIEGE", "MANUEVER": localised key, ": ", the skill.
     virtual CString GetSkillText() const;
 
+    // Every change of what he writes touches the mark.
+    bool IsChangeMarked() const override { return true; }
+
     const CString& GetName() const { return _sName; }
-    void SetName(const CString& sName) { _sName = sName; }
+    void SetName(const CString& sName);
     int GetType() const { return _iType; }
-    void SetType(int iType) { _iType = iType; }
+    void SetType(int iType);
     int GetFire() const { return _iFire; }
     int GetShock() const { return _iShock; }
     int GetSiege() const { return _iSiege; }
     int GetManeuver() const { return _iManeuver; }
     CDate GetActivationDate() const { return _activation; }
-    void SetActivationDate(const CDate& date) { _activation = date; }
+    void SetActivationDate(const CDate& date);
     CDate GetDeathDate() const { return _deathDate; }
     bool IsLandLeader() const;
     bool IsNavalLeader() const { return !IsLandLeader(); }

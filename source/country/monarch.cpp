@@ -2,6 +2,7 @@
 
 #include "country/leader.h"
 #include "database/databasetext.h"
+#include "database/modifierkind.h"
 #include "database/staticmodifier.h"
 #include "database/staticmodifierdatabase.h"
 #include "foundation/id.h"
@@ -49,11 +50,37 @@ CMonarch::~CMonarch()
     delete _pLeader;
 }
 
+void CMonarch::ClaimMarks(const CChangeWatch& watch) const
+{
+    CIdObject::ClaimMarks(watch);
+    if (_pLeader != nullptr)
+        _pLeader->ClaimMarks(watch);
+}
+
+void CMonarch::SetName(const CString& sName)
+{
+    _sName = sName;
+    TouchMark();
+}
+
+void CMonarch::SetFemale(bool bFemale)
+{
+    _bFemale = bFemale;
+    TouchMark();
+}
+
+void CMonarch::SetRegent(bool bRegent)
+{
+    _bRegent = bRegent;
+    TouchMark();
+}
+
 void CMonarch::SetLeader(CLeader* pLeader)
 {
     if (pLeader != _pLeader)
         delete _pLeader;
     _pLeader = pLeader;
+    TouchMark();
 }
 
 void CMonarch::WriteMembers(CPersistentWriter& writer) const
@@ -73,6 +100,7 @@ void CMonarch::WriteMembers(CPersistentWriter& writer) const
 
 void CMonarch::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
+    TouchMark();
     switch (iKey)
     {
     case _KEYWORD_NAME_:
@@ -118,6 +146,7 @@ void CMonarch::Generate(const CString& sName, int iBase)
     _iDIP = RandomSkill(iBase);
     _iADM = RandomSkill(iBase);
     _iMIL = RandomSkill(iBase);
+    TouchMark();
 }
 
 int CMonarch::RandomSkill(int iBase)
@@ -149,8 +178,17 @@ void CMonarch::UpdateModifiers()
     modifiers.Clear();
     const struct { const char* _pTag; int _iSkill; } aShares[] = {
         { "monarch_adm", _iADM }, { "monarch_dip", _iDIP }, { "monarch_mil", _iMIL } };
+    const int iKinds = GetModifierKindCount();
     for (const auto& share : aShares)
     {
+        // Where both have an entry per kind, the values combine scaled in place: the same
+        // steps on the same values as through a scaled copy.
+        const CStaticModifier* pModifier = GetStaticModifierDatabase()->Find(share._pTag);
+        if (pModifier != nullptr && modifiers.GetEntryCount() == iKinds && pModifier->GetEntryCount() == iKinds)
+        {
+            modifiers.CombineScaled(*pModifier, CFixedPoint(share._iSkill));
+            continue;
+        }
         CModifierHolder scaled;
         if (!ScaledStaticModifier(share._pTag, share._iSkill, scaled))
             continue;

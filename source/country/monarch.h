@@ -40,15 +40,19 @@ public:
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     virtual bool IsValid() const { return true; }
 
+    // Every change of what he writes touches the mark, his leader's changes the leader's.
+    bool IsChangeMarked() const override { return true; }
+    void ClaimMarks(const CChangeWatch& watch) const override;
+
     const CString& GetName() const { return _sName; }
-    void SetName(const CString& sName) { _sName = sName; }
+    void SetName(const CString& sName);
     int GetDIP() const { return _iDIP; }
     int GetADM() const { return _iADM; }
     int GetMIL() const { return _iMIL; }
     bool IsFemale() const { return _bFemale; }
-    void SetFemale(bool bFemale) { _bFemale = bFemale; }
+    void SetFemale(bool bFemale);
     bool IsRegent() const { return _bRegent; }
-    void SetRegent(bool bRegent) { _bRegent = bRegent; }
+    void SetRegent(bool bRegent);
 
     // The ruler's own leader record while he leads troops; null otherwise.
     CLeader* GetLeader() const { return _pLeader; }

@@ -268,16 +268,15 @@ bool CRelation::SubjectIs(std::uint32_t iType, bool bOtherIsFirst) const
     return bOtherIsFirst ? FirstIs(pSubject, _other) : SecondIs(pSubject, _other);
 }
 
+bool CRelation::UnionIs(bool bOtherIsFirst) const { return SubjectIs(_KEYWORD_UNION_, bOtherIsFirst); }
+bool CRelation::VassalageIs(bool bOtherIsFirst) const { return SubjectIs(_KEYWORD_VASSAL_, bOtherIsFirst); }
+
 bool CRelation::IsUnion() const
 {
     std::shared_ptr<CDiplomaticAgreement> pSubject = _pSubject.lock();
     return pSubject && pSubject->GetType() == _KEYWORD_UNION_;
 }
 
-bool CRelation::LeadsUnion() const { return SubjectIs(_KEYWORD_UNION_, false); }
-bool CRelation::IsInUnion() const { return SubjectIs(_KEYWORD_UNION_, true); }
-bool CRelation::IsOverlord() const { return SubjectIs(_KEYWORD_VASSAL_, false); }
-bool CRelation::IsVassal() const { return SubjectIs(_KEYWORD_VASSAL_, true); }
 
 bool CRelation::IsGuaranteeing() const { return GetGuaranteeGiven() != nullptr; }
 bool CRelation::IsGuaranteed() const { return GetGuaranteeReceived() != nullptr; }

@@ -99,10 +99,11 @@ public:
     bool HasTradeAgreement() const { return !_pTradeAgreement.expired(); }
     bool HasSubjectAgreement() const { return !_pSubject.expired(); }
     bool IsUnion() const;
-    bool LeadsUnion() const;
-    bool IsInUnion() const;
-    bool IsOverlord() const;
-    bool IsVassal() const;
+    // Most relations hold no subject agreement: they answer without a lock.
+    bool LeadsUnion() const { return HasSubjectAgreement() && UnionIs(false); }
+    bool IsInUnion() const { return HasSubjectAgreement() && UnionIs(true); }
+    bool IsOverlord() const { return HasSubjectAgreement() && VassalageIs(false); }
+    bool IsVassal() const { return HasSubjectAgreement() && VassalageIs(true); }
     bool IsGuaranteeing() const;
     bool IsGuaranteed() const;
     bool IsWarning() const;
@@ -119,6 +120,8 @@ public:
 private:
     // The subject agreement is of this kind and its first (or second) side is the other country.
     bool SubjectIs(std::uint32_t iType, bool bOtherIsFirst) const;
+    bool UnionIs(bool bOtherIsFirst) const;
+    bool VassalageIs(bool bOtherIsFirst) const;
     static bool FirstIs(const std::shared_ptr<CDiplomaticAgreement>& pAgreement, const CCountryTag& tag);
     static bool SecondIs(const std::shared_ptr<CDiplomaticAgreement>& pAgreement, const CCountryTag& tag);
 

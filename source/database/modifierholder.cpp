@@ -8,9 +8,44 @@
 #include "foundation/persistentreader.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 
-CModifierHolder::CModifierHolder() : _iIcon(0)
+namespace
+{
+    // The entries of a new holder, made once for each state of the kind list: holders are made
+    // in the daily rules, and each would otherwise ask the list for every kind.
+    struct SNeutralEntries
+    {
+        std::uint32_t _iGeneration = 0;
+        bool _bMade = false;
+        bool _bMultiplicative = false;
+        std::vector<CModifierValue> _aEntries;
+    };
+
+    const SNeutralEntries& GetNeutralEntries()
+    {
+        static SNeutralEntries s_entries;
+        if (!s_entries._bMade || s_entries._iGeneration != GetModifierKindGeneration())
+        {
+            s_entries._aEntries.clear();
+            s_entries._bMultiplicative = false;
+            const int iCount = GetModifierKindCount();
+            s_entries._aEntries.reserve(static_cast<std::size_t>(iCount));
+            for (int i = 0; i < iCount; ++i)
+            {
+                CModifierKind* pKind = GetModifierKind(i);
+                s_entries._aEntries.emplace_back(pKind, pKind->GetNeutralValue());
+                s_entries._bMultiplicative = s_entries._bMultiplicative || pKind->IsMultiplicative();
+            }
+            s_entries._iGeneration = GetModifierKindGeneration();
+            s_entries._bMade = true;
+        }
+        return s_entries;
+    }
+}
+
+CModifierHolder::CModifierHolder() : _aiMarked{}, _bUnmasked(false), _bMultiplicative(false), _iIcon(0)
 {
     if (!AreModifierKindsComplete())
     {
@@ -18,13 +53,10 @@ CModifierHolder::CModifierHolder() : _iIcon(0)
             << "Modifier holder made before the modifier kinds are complete (" << GetModifierKindCount()
             << " kinds)" << std::endl;
     }
-    const int iCount = GetModifierKindCount();
-    _aEntries.reserve(static_cast<std::size_t>(iCount));
-    for (int i = 0; i < iCount; ++i)
-    {
-        CModifierKind* pKind = GetModifierKind(i);
-        _aEntries.emplace_back(pKind, pKind->GetNeutralValue());
-    }
+    const SNeutralEntries& neutral = GetNeutralEntries();
+    _aEntries = neutral._aEntries;
+    _bMultiplicative = neutral._bMultiplicative;
+    _bUnmasked = GetEntryCount() > MASK_WORDS * 64;
 }
 
 CModifierHolder::~CModifierHolder() = default;
@@ -43,6 +75,7 @@ void CModifierHolder::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         CFixedPoint fValue = _aEntries[static_cast<std::size_t>(iIndex)].GetValue();
         reader.ReadFixedPoint(fValue);
         _aEntries[static_cast<std::size_t>(iIndex)].Set(fValue);
+        MarkIfChanged(iIndex);
         reader.SkipValue();
         return;
     }
@@ -128,19 +161,17 @@ bool CModifierHolder::IsProvinceModifiers() const
     return false;
 }
 
-CFixedPoint CModifierHolder::GetModifier(int iIndex) const
+CFixedPoint CModifierHolder::GetNeutralModifier(int iIndex)
 {
-    if (iIndex >= 0 && iIndex < GetEntryCount())
-        return _aEntries[static_cast<std::size_t>(iIndex)].GetValue();
     CModifierKind* pKind = GetModifierKind(iIndex);
     return pKind ? pKind->GetNeutralValue() : CFixedPoint();
 }
 
 void CModifierHolder::Clear()
 {
-    for (CModifierValue& entry : _aEntries)
-        entry.Reset();
-    _sources.Clear();
+    ForEachMarked(*this, GetEntryCount(), [this](int i) { _aEntries[static_cast<std::size_t>(i)].Reset(); });
+    std::fill(std::begin(_aiMarked), std::end(_aiMarked), 0);
+    _sources._apSources.clear();
 }
 
 int CModifierHolder::GetCommonCount(const CModifierHolder& other) const
@@ -148,64 +179,105 @@ int CModifierHolder::GetCommonCount(const CModifierHolder& other) const
     return std::min(GetEntryCount(), other.GetEntryCount());
 }
 
+void CModifierHolder::MarkIfChanged(int iIndex)
+{
+    if (!_aEntries[static_cast<std::size_t>(iIndex)].IsNeutral())
+        Mark(iIndex);
+}
+
+void CModifierHolder::Mark(int iIndex)
+{
+    if (iIndex < MASK_WORDS * 64)
+        _aiMarked[iIndex / 64] |= std::uint64_t(1) << (iIndex % 64);
+}
+
+void CModifierHolder::MarkFrom(const CModifierHolder& other, int iCount)
+{
+    if (other._bUnmasked)
+    {
+        for (int i = 0; i < iCount; ++i)
+            Mark(i);
+        return;
+    }
+    for (int w = 0; w < MASK_WORDS && w * 64 < iCount; ++w)
+    {
+        std::uint64_t iBits = other._aiMarked[w];
+        if (iCount - w * 64 < 64)
+            iBits &= (std::uint64_t(1) << (iCount - w * 64)) - 1;
+        _aiMarked[w] |= iBits;
+    }
+}
+
 void CModifierHolder::Assign(const CModifierHolder& other)
 {
     const int n = GetCommonCount(other);
-    for (int i = 0; i < n; ++i)
-        _aEntries[static_cast<std::size_t>(i)] = other._aEntries[static_cast<std::size_t>(i)];
+    // The entries below n become the other's: neutral where it is unmarked.
+    ForEachMarked(*this, n, [this](int i) { _aEntries[static_cast<std::size_t>(i)].Reset(); });
+    for (int w = 0; w < MASK_WORDS && w * 64 < n; ++w)
+        _aiMarked[w] &= n - w * 64 < 64 ? ~((std::uint64_t(1) << (n - w * 64)) - 1) : 0;
+    ForEachMarked(other, n, [this, &other](int i) { _aEntries[static_cast<std::size_t>(i)] = other._aEntries[static_cast<std::size_t>(i)]; });
+    MarkFrom(other, n);
 }
 
 void CModifierHolder::Add(const CModifierHolder* pOther)
 {
     const int n = GetCommonCount(*pOther);
-    for (int i = 0; i < n; ++i)
-        _aEntries[static_cast<std::size_t>(i)].Combine(pOther->_aEntries[static_cast<std::size_t>(i)]);
-    _sources.AddTail(pOther);
+    ForEachMarked(*pOther, n, [this, pOther](int i) { _aEntries[static_cast<std::size_t>(i)].Combine(pOther->_aEntries[static_cast<std::size_t>(i)]); });
+    MarkFrom(*pOther, n);
+    _sources._apSources.push_back(pOther);
 }
 
 void CModifierHolder::MultiplyBy(const CModifierHolder* pOther)
 {
+    // A neutral entry stays neutral whatever the factor.
     const int n = GetCommonCount(*pOther);
-    for (int i = 0; i < n; ++i)
-        _aEntries[static_cast<std::size_t>(i)].Scale(pOther->_aEntries[static_cast<std::size_t>(i)].GetValue());
-    _sources.AddTail(pOther);
+    ForEachMarked(*this, n, [this, pOther](int i) { _aEntries[static_cast<std::size_t>(i)].Scale(pOther->_aEntries[static_cast<std::size_t>(i)].GetValue()); });
+    _sources._apSources.push_back(pOther);
 }
 
 void CModifierHolder::Remove(const CModifierHolder* pOther)
 {
     const int n = GetCommonCount(*pOther);
-    for (int i = 0; i < n; ++i)
-        _aEntries[static_cast<std::size_t>(i)].Uncombine(pOther->_aEntries[static_cast<std::size_t>(i)]);
-    if (CList<const CModifierHolder*>::CNode* pNode = _sources.Find(pOther))
-        _sources.Remove(pNode);
+    ForEachMarked(*pOther, n, [this, pOther](int i) { _aEntries[static_cast<std::size_t>(i)].Uncombine(pOther->_aEntries[static_cast<std::size_t>(i)]); });
+    MarkFrom(*pOther, n);
+    std::vector<const CModifierHolder*>& apSources = _sources._apSources;
+    const auto it = std::find(apSources.begin(), apSources.end(), pOther);
+    if (it != apSources.end())
+        apSources.erase(it);
 }
 
 void CModifierHolder::Scale(CFixedPoint fFactor)
 {
-    for (CModifierValue& entry : _aEntries)
-        entry.Scale(fFactor);
+    ForEachMarked(*this, GetEntryCount(), [this, fFactor](int i) { _aEntries[static_cast<std::size_t>(i)].Scale(fFactor); });
 }
 
 void CModifierHolder::CombineScaled(const CModifierHolder& other, CFixedPoint fFactor)
 {
     const int n = GetCommonCount(other);
-    for (int i = 0; i < n; ++i)
+    ForEachMarked(other, n, [this, &other, fFactor](int i)
     {
         CModifierValue value = other._aEntries[static_cast<std::size_t>(i)];
         value.Scale(fFactor);
         _aEntries[static_cast<std::size_t>(i)].Combine(value);
-    }
+    });
+    MarkFrom(other, n);
 }
 
 void CModifierHolder::AddValue(const CModifierValue& value)
 {
     const int iIndex = value.GetKind()->GetIndex();
     if (value.GetKind() == GetModifierKind(iIndex) && iIndex < GetEntryCount())
+    {
         _aEntries[static_cast<std::size_t>(iIndex)].Combine(value);
+        MarkIfChanged(iIndex);
+    }
 }
 
 void CModifierHolder::SetModifier(int iIndex, CFixedPoint fValue)
 {
     if (iIndex >= 0 && iIndex < GetEntryCount())
+    {
         _aEntries[static_cast<std::size_t>(iIndex)].Set(fValue);
+        MarkIfChanged(iIndex);
+    }
 }

@@ -14,6 +14,12 @@
 // - the source list only points: sources must outlive the sum, or be removed or cleared
 //   first;
 // - holders are never saved: WriteMembers writes nothing.
+//
+// Most holders leave all but a few entries neutral, and an entry at its kind's neutral value
+// combines, uncombines and scales as the identity (x + 0, x * 1.000 and x / 1.000 are exact in
+// fixed point) and stays neutral when scaled. So each holder marks the entries that may differ
+// from neutral, and the operations between holders walk only the marked ones: the same values
+// as walking every entry.
 #pragma once
 
 #include "database/modifiervalue.h"
@@ -21,8 +27,28 @@
 #include "foundation/persistent.h"
 #include "foundation/string.h"
 
+#include <bit>
 #include <cstdint>
 #include <vector>
+
+class CModifierHolder;
+
+// The holders added into a sum, in the order added. Sums are cleared and filled again every
+// month: the array keeps its room when cleared.
+class CModifierSources
+{
+public:
+    using const_iterator = std::vector<const CModifierHolder*>::const_iterator;
+
+    bool IsEmpty() const { return _apSources.empty(); }
+    int GetCount() const { return static_cast<int>(_apSources.size()); }
+    const_iterator begin() const { return _apSources.begin(); }
+    const_iterator end() const { return _apSources.end(); }
+
+private:
+    friend class CModifierHolder;
+    std::vector<const CModifierHolder*> _apSources;     // not owned
+};
 
 class CModifierHolder : public CPersistent
 {
@@ -43,12 +69,23 @@ public:
     virtual CString GetSourceText(int iIndex) const;
     virtual bool IsProvinceModifiers() const;
 
-    CFixedPoint GetModifier(int iIndex) const;
+    CFixedPoint GetModifier(int iIndex) const
+    {
+        if (iIndex >= 0 && iIndex < GetEntryCount())
+            return _aEntries[static_cast<std::size_t>(iIndex)].GetValue();
+        return GetNeutralModifier(iIndex);
+    }
     int GetIcon() const { return _iIcon; }
     void SetIcon(int iIcon) { _iIcon = iIcon; }
     int GetEntryCount() const { return static_cast<int>(_aEntries.size()); }
     const CModifierValue& GetEntry(int iIndex) const { return _aEntries[static_cast<std::size_t>(iIndex)]; }
-    const CList<const CModifierHolder*>& GetSources() const { return _sources; }
+    const CModifierSources& GetSources() const { return _sources; }
+    // Calls function(i) for each entry that may differ from its kind's neutral value, in index
+    // order: every entry it passes over is neutral.
+    template <typename TFunction>
+    void ForEachMarkedEntry(TFunction function) const { ForEachMarked(*this, GetEntryCount(), function); }
+    // Whether an entry's kind is multiplicative, so that its neutral value is not 0.
+    bool HasMultiplicativeEntry() const { return _bMultiplicative; }
 
     // Every entry neutral, no sources.
     void Clear();
@@ -74,9 +111,46 @@ public:
     static CString FormatValue(const CModifierKind& kind, CFixedPoint fValue, bool bEffectText);
 
 private:
-    int GetCommonCount(const CModifierHolder& other) const;
+    static constexpr int MASK_WORDS = 4;
 
-    CList<const CModifierHolder*> _sources; // holders added into this one; not owned
+    int GetCommonCount(const CModifierHolder& other) const;
+    // GetModifier past the entries: the kind's neutral value, 0 for no kind.
+    static CFixedPoint GetNeutralModifier(int iIndex);
+    // Marks an entry when it now differs from neutral.
+    void MarkIfChanged(int iIndex);
+    void Mark(int iIndex);
+    // Marks the other's marked entries below iCount.
+    void MarkFrom(const CModifierHolder& other, int iCount);
+    // Calls function(i) for each marked entry of the holder below iCount, in index order.
+    template <typename TFunction>
+    static void ForEachMarked(const CModifierHolder& holder, int iCount, TFunction function);
+
+    CModifierSources _sources;              // holders added into this one
     std::vector<CModifierValue> _aEntries;  // one per kind, in index order
+    std::uint64_t _aiMarked[MASK_WORDS];    // a bit per entry that may differ from neutral; unmarked ones are neutral
+    bool _bUnmasked;                        // more entries than bits: every entry counts as marked
+    bool _bMultiplicative;                  // some entry is of a multiplicative kind
     int _iIcon;                             // the icon key's value, 0 when absent
 };
+
+template <typename TFunction>
+void CModifierHolder::ForEachMarked(const CModifierHolder& holder, int iCount, TFunction function)
+{
+    if (holder._bUnmasked)
+    {
+        for (int i = 0; i < iCount; ++i)
+            function(i);
+        return;
+    }
+    for (int w = 0; w < MASK_WORDS && w * 64 < iCount; ++w)
+    {
+        std::uint64_t iBits = holder._aiMarked[w];
+        if (iCount - w * 64 < 64)
+            iBits &= (std::uint64_t(1) << (iCount - w * 64)) - 1;
+        while (iBits != 0)
+        {
+            function(w * 64 + std::countr_zero(iBits));
+            iBits &= iBits - 1;
+        }
+    }
+}

@@ -8,6 +8,9 @@
 #include <ostream>
 #include <vector>
 
+// Constant-initialised (an empty vector), so it is there before any kind is made.
+std::vector<int> ModifierKindDetail::g_aiIndexByKeyword;
+
 namespace
 {
     struct SBuiltInKind
@@ -124,13 +127,13 @@ namespace
     }
 
     bool s_bComplete = false;
+    std::uint32_t s_iGeneration = 0;
 
     // The first kind of each keyword by keyword id (-1: none), kept with the list: the daily
     // rules look kinds up by keyword thousands of times a day.
     std::vector<int>& GetIndexByKeyword()
     {
-        static std::vector<int> s_aiIndex;
-        return s_aiIndex;
+        return ModifierKindDetail::g_aiIndexByKeyword;
     }
 
     void IndexKind(const CModifierKind& kind, int iIndex)
@@ -184,6 +187,7 @@ void InitModifierKinds()
                                            CString(kind._pText), kind._bPercent, kind._bPositiveIsGood));
         IndexKind(*aKinds.back(), i);
     }
+    ++s_iGeneration;
 }
 
 bool AddModifierKind(CModifierKind* pKind)
@@ -199,6 +203,7 @@ bool AddModifierKind(CModifierKind* pKind)
     }
     aKinds.push_back(pKind);
     IndexKind(*pKind, static_cast<int>(aKinds.size()) - 1);
+    ++s_iGeneration;
     return true;
 }
 
@@ -215,12 +220,6 @@ CModifierKind* GetModifierKind(int iIndex)
     return aKinds[static_cast<std::size_t>(iIndex)];
 }
 
-int FindModifierKindIndex(std::uint32_t iKeyword)
-{
-    const std::vector<int>& aiIndex = GetIndexByKeyword();
-    return iKeyword < aiIndex.size() ? aiIndex[iKeyword] : -1;
-}
-
 void FreeModifierKinds()
 {
     std::vector<CModifierKind*>& aKinds = GetKindList();
@@ -229,6 +228,7 @@ void FreeModifierKinds()
     aKinds.clear();
     GetIndexByKeyword().clear();
     s_bComplete = false;
+    ++s_iGeneration;
 }
 
 void SetModifierKindsComplete()
@@ -239,6 +239,11 @@ void SetModifierKindsComplete()
 bool AreModifierKindsComplete()
 {
     return s_bComplete;
+}
+
+std::uint32_t GetModifierKindGeneration()
+{
+    return s_iGeneration;
 }
 
 CModifierKind* GetNoneModifierKind()

@@ -14,6 +14,7 @@
 #include "foundation/string.h"
 
 #include <cstdint>
+#include <vector>
 
 class CModifierKind
 {
@@ -58,12 +59,26 @@ bool AddModifierKind(CModifierKind* pKind);
 int GetModifierKindCount();
 // The kind at an index of the list, or null outside it.
 CModifierKind* GetModifierKind(int iIndex);
-// The index of the first kind whose script key is the keyword, or -1.
-int FindModifierKindIndex(std::uint32_t iKeyword);
+namespace ModifierKindDetail
+{
+    // The first kind of each keyword by keyword id (-1: none), kept with the list.
+    extern std::vector<int> g_aiIndexByKeyword;
+}
+
+// The index of the first kind whose script key is the keyword, or -1. Asked thousands of
+// times a day by the daily rules.
+inline int FindModifierKindIndex(std::uint32_t iKeyword)
+{
+    const std::vector<int>& aiIndex = ModifierKindDetail::g_aiIndexByKeyword;
+    return iKeyword < aiIndex.size() ? aiIndex[iKeyword] : -1;
+}
 // Deletes every kind, empties the list and opens it again.
 void FreeModifierKinds();
 // Called by the technology loader once every table's kinds are in.
 void SetModifierKindsComplete();
 bool AreModifierKindsComplete();
+// Moves whenever a kind is added or the list is freed: what was made from the list before
+// tells by this that the list may have changed since.
+std::uint32_t GetModifierKindGeneration();
 // The multiplicative kind "none" outside the list, made on first use, never freed.
 CModifierKind* GetNoneModifierKind();

@@ -118,13 +118,22 @@ CFixedPoint CModifierValuation::GetAiValue(const CModifierHolder& holder, const 
 {
     CFixedPoint fTotal(0);
     // Every country worth is a multiple of the value: a neutral entry of 0 adds nothing, and
-    // the country's weights behind the worths are sums over its provinces.
-    for (int i = 0; i < holder.GetEntryCount(); ++i)
+    // the country's weights behind the worths are sums over its provinces. Without a
+    // multiplicative kind every neutral entry is 0, so only the marked ones can add (sums of
+    // fixed-point values do not depend on their order).
+    const auto add = [&](int i)
     {
         const CFixedPoint fValue = holder.GetModifier(i);
         if (fValue.GetRaw() != 0)
             fTotal += GetCountryWorth(i, fValue, country);
+    };
+    if (!holder.HasMultiplicativeEntry())
+    {
+        holder.ForEachMarkedEntry(add);
+        return fTotal;
     }
+    for (int i = 0; i < holder.GetEntryCount(); ++i)
+        add(i);
     return fTotal;
 }
 

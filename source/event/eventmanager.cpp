@@ -18,10 +18,12 @@
 #include "province/province.h"
 #include "shell/directorysettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace
@@ -149,18 +151,36 @@ void CEventManager::TryCountryEvents(CEventScope& scope)
     const CCountryDatabase* pCountries = PeekCountryDatabase();
     if (pCountries == nullptr)
         return;
-    for (const CEvent* pEvent : _countryEvents)
+    // The database positions of the countries that exist, with their tags. Trying changes no
+    // country; a firing may, so after one the rest of the walk goes over those that exist then.
+    std::vector<std::pair<int, CCountryTag>> aExisting;
+    const auto collect = [&]()
     {
-        if (!HasOptions(*pEvent))
-            continue;
+        aExisting.clear();
         for (int i = 0; i < pCountries->GetCount(); ++i)
         {
             const CCountryTag tag = pCountries->GetTag(i);
             const CCountry* pCountry = FindCountry(state, tag);
-            if (pCountry == nullptr || !pCountry->Exists())
+            if (pCountry != nullptr && pCountry->Exists())
+                aExisting.emplace_back(i, tag);
+        }
+    };
+    aExisting.reserve(static_cast<std::size_t>(pCountries->GetCount()));
+    collect();
+    for (const CEvent* pEvent : _countryEvents)
+    {
+        if (!HasOptions(*pEvent))
+            continue;
+        for (std::size_t k = 0; k < aExisting.size(); ++k)
+        {
+            scope.SetCountry(aExisting[k].second);
+            if (!Try(*pEvent, scope))
                 continue;
-            scope.SetCountry(tag);
-            Try(*pEvent, scope);
+            const int iDone = aExisting[k].first;
+            collect();
+            k = static_cast<std::size_t>(std::upper_bound(aExisting.begin(), aExisting.end(), iDone,
+                [](int iPosition, const std::pair<int, CCountryTag>& entry) { return iPosition < entry.first; }) - aExisting.begin());
+            --k;
         }
     }
 }
@@ -180,21 +200,24 @@ void CEventManager::TryProvinceEvents(CEventScope& scope)
             continue;
         for (int iProvince = 0; iProvince < iLand; ++iProvince)
         {
-            if (!state.GetProvince(iProvince)->GetOwnerTag().NamesCountry())
+            CProvince* pProvince = state.GetProvince(iProvince);
+            if (!pProvince->GetOwnerTag().NamesCountry())
                 continue;
-            scope.SetProvince(iProvince);
+            scope.SetProvince(iProvince, pProvince);
             Try(*pEvent, scope);
         }
     }
 }
 
-void CEventManager::Try(const CEvent& event, CEventScope& scope)
+bool CEventManager::Try(const CEvent& event, CEventScope& scope)
 {
     if (!event.IsPossible(scope))
-        return;
+        return false;
     const float fChance = static_cast<float>(event.GetChance(scope, DAYS_PER_TRY));
-    if (GetRandomFloat(RANDOM_CALLER_EVENT) < fChance)
-        FireEvent(event, scope);
+    if (!(GetRandomFloat(RANDOM_CALLER_EVENT) < fChance))
+        return false;
+    FireEvent(event, scope);
+    return true;
 }
 
 void CEventManager::FireEvent(const CEvent& event, const CEventScope& scope)

@@ -62,8 +62,8 @@ public:
 private:
     void TryCountryEvents(CEventScope& scope);
     void TryProvinceEvents(CEventScope& scope);
-    // The trigger, the chance and the draw of one candidate.
-    static void Try(const CEvent& event, CEventScope& scope);
+    // The trigger, the chance and the draw of one candidate; whether it fired.
+    static bool Try(const CEvent& event, CEventScope& scope);
     // Posts the answer of a computer-led country.
     void Answer(const CEvent& event, const CEventScope& scope);
 

@@ -12,7 +12,7 @@
 #include <ostream>
 
 CEventScope::CEventScope()
-    : _iProvince(0), _bValid(true), _bUnresolved(false), _iSeed(_DEFAULT_SEED_), _pRoot(this)
+    : _iProvince(0), _pProvince(nullptr), _bValid(true), _bUnresolved(false), _iSeed(_DEFAULT_SEED_), _pRoot(this)
 {
     ResetRandom();
 }
@@ -34,6 +34,7 @@ void CEventScope::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     {
     case _KEYWORD_PROVINCE_:
         reader.ReadInt(_iProvince);
+        _pProvince = nullptr;
         break;
     case _KEYWORD_COUNTRY_:
     {

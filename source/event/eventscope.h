@@ -39,8 +39,9 @@ public:
 
     // Generator state = seed.
     void ResetRandom();
-    // The scope becomes its own root (for a copy kept beyond its source).
-    void MakeRoot() { _pRoot = this; }
+    // The scope becomes its own root (for a copy kept beyond its source); a kept scope looks
+    // its province up again.
+    void MakeRoot() { _pRoot = this; _pProvince = nullptr; }
 
     // The country "this" stands for: the root's country when it names one, else the owner of
     // the root's province when it has one, else the root's (null) tag.
@@ -52,7 +53,11 @@ public:
     const CCountryTag& GetCountry() const { return _country; }
     void SetCountry(const CCountryTag& tag) { _country = tag; }
     std::int32_t GetProvince() const { return _iProvince; }
-    void SetProvince(std::int32_t iProvince) { _iProvince = iProvince; }
+    void SetProvince(std::int32_t iProvince) { _iProvince = iProvince; _pProvince = nullptr; }
+    // The same, from a caller that holds the game state's province of that id.
+    void SetProvince(std::int32_t iProvince, CProvince* pProvince) { _iProvince = iProvince; _pProvince = pProvince; }
+    // The province of the scope as FindProvince finds it; taken from the setter when it gave it.
+    CProvince* GetProvinceObject() const { return _pProvince != nullptr ? _pProvince : FindProvince(_iProvince); }
     CRandom& GetRandom() { return _random; }
     const CDate& GetDate() const { return _date; }
     void SetDate(const CDate& date) { _date = date; }
@@ -73,6 +78,7 @@ public:
 private:
     CCountryTag _country;       // "---" in a province scope
     std::int32_t _iProvince;    // 0 = none
+    CProvince* _pProvince;      // the province of _iProvince when the setter gave it; not owned
     CRandom _random;            // the scope's own generator
     CDate _date;                // the event manager sets the game date
     bool _bValid;               // false: a scope target did not resolve

@@ -7,6 +7,7 @@
 #include "foundation/mathhelpers.h"
 #include "foundation/persistentreader.h"
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <ostream>
@@ -94,9 +95,15 @@ double CMeanTimeToHappen::GetChance(CEventScope& scope, int iDays) const
     }
     if (fMean <= 0.0f)
         return 1.0;
+    const std::uint32_t iMeanBits = std::bit_cast<std::uint32_t>(fMean);
+    if (iDays == _iLastDays && iMeanBits == _iLastMeanBits)
+        return _fLastChance;
     // The one-day chance first, then its power: the order of the roundings is part of the result.
     const double fOneDay = 1.0 - HalfToThePower(1.0 / static_cast<double>(fMean));
-    return 1.0 - RaiseToInteger(1.0 - fOneDay, iDays);
+    _fLastChance = 1.0 - RaiseToInteger(1.0 - fOneDay, iDays);
+    _iLastMeanBits = iMeanBits;
+    _iLastDays = iDays;
+    return _fLastChance;
 }
 
 CAiChance::CAiChance() : _fFactor(1.0f) {}

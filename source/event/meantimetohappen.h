@@ -53,6 +53,10 @@ public:
 private:
     std::int32_t _iDays;                // the base, in days
     CList<CMtthModifier*> _modifiers;   // owned, in file order
+    // The chance is a function of the mean and the days alone: the last one made is kept.
+    mutable std::uint32_t _iLastMeanBits = 0;   // the mean's bits
+    mutable int _iLastDays = -1;                // -1: none made yet
+    mutable double _fLastChance = 0.0;
 };
 
 class CAiChance : public CMeanTimeToHappen

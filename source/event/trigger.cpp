@@ -16,6 +16,7 @@ CTrigger::~CTrigger()
     for (CTrigger* pChild : _children)
         delete pChild;
     _children.Clear();
+    _apChildren.clear();
 }
 
 void CTrigger::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
@@ -48,7 +49,7 @@ void CTrigger::ReadValue(CToken) {}
 
 bool CTrigger::AllChildrenHold(CEventScope& scope) const
 {
-    for (const CTrigger* pChild : _children)
+    for (const CTrigger* pChild : _apChildren)
     {
         if (!pChild->Evaluate(scope))
             return false;
@@ -58,7 +59,7 @@ bool CTrigger::AllChildrenHold(CEventScope& scope) const
 
 bool CTrigger::AnyChildHolds(CEventScope& scope) const
 {
-    for (const CTrigger* pChild : _children)
+    for (const CTrigger* pChild : _apChildren)
     {
         if (pChild->Evaluate(scope))
             return true;
@@ -82,6 +83,7 @@ CString CTrigger::GetText() const
 void CTrigger::Adopt(CTrigger* pChild, CPersistentReader& reader, bool bBlock)
 {
     _children.AddTail(pChild);
+    _apChildren.push_back(pChild);
     pChild->_sKey = reader.GetKey().GetText();
     pChild->_bBlock = bBlock;
     if (bBlock)

@@ -18,6 +18,7 @@
 #include "foundation/token.h"
 
 #include <cstdint>
+#include <vector>
 
 class CEventScope;
 
@@ -62,6 +63,7 @@ private:
     void Adopt(CTrigger* pChild, CPersistentReader& reader, bool bBlock);
 
     CList<CTrigger*> _children;     // owned, in reading order
+    std::vector<const CTrigger*> _apChildren;   // the same, for the walks of every evaluation
     CString _sKey;                  // the key of the line that made it
     CString _sValue;                // a plain line's value; empty for a block
     bool _bBlock = false;

@@ -18,11 +18,6 @@ const CCountry* GetScopeCountry(const CEventScope& scope)
     return FindScriptCountry(scope.GetCountry());
 }
 
-const CProvince* GetScopeProvince(const CEventScope& scope)
-{
-    return CEventScope::FindProvince(scope.GetProvince());
-}
-
 const CReligion* GetScopeReligion(const CEventScope& scope)
 {
     if (scope.GetProvince() != 0)

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "database/countrytag.h"
+#include "event/eventscope.h"
 
 class CCountry;
 class CCulture;
-class CEventScope;
 class CProvince;
 class CReligion;
 
@@ -17,7 +17,7 @@ const CCountry* FindScriptCountry(const CCountryTag& tag);
 // The scope's country, in a province scope the null country.
 const CCountry* GetScopeCountry(const CEventScope& scope);
 // The scope's province; null for province 0 or a number outside the list.
-const CProvince* GetScopeProvince(const CEventScope& scope);
+inline const CProvince* GetScopeProvince(const CEventScope& scope) { return scope.GetProvinceObject(); }
 // The province's religion when the scope has a province, else its country's state religion.
 const CReligion* GetScopeReligion(const CEventScope& scope);
 // The province's culture when the scope has a province, else its country's primary culture.

@@ -120,6 +120,7 @@ void CGameStateBase::SwapCountries(int iFirst, int iSecond)
 
 void CGameStateBase::Reset()
 {
+    ++_iResetCount;
     _fClock = 0.0f;
     _iSpeed = 0;
     // A King shut down lets go of the country's units: the players go while those still exist.

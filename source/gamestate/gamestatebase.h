@@ -85,6 +85,8 @@ public:
     void SetPlayerTag(const CCountryTag& tag) { _playerTag = tag; }
     const CList<CWar*>& GetActiveWars() const { return _activeWars; }
     const CList<CWar*>& GetPreviousWars() const { return _previousWars; }
+    // Grows with every Reset: between two, the list of ended wars only grows at its tail.
+    std::uint32_t GetResetCount() const { return _iResetCount; }
     // Takes ownership.
     void AddActiveWar(CWar* pWar) { _activeWars.AddTail(pWar); }
     void AddPreviousWar(CWar* pWar) { _previousWars.AddTail(pWar); }
@@ -214,6 +216,7 @@ private:
     CList<CId> _pendingUnitDeletions;               // deleted after the next daily tick
     CList<CWar*> _activeWars;                       // owned
     CList<CWar*> _previousWars;                     // owned
+    std::uint32_t _iResetCount = 0;                 // of this process, never saved
     CCountryTag _playerTag;                         // this machine's country
     std::int32_t _iRandomCallCount;                 // recorded at the last daily tick
     std::int32_t _iRandomSeed;

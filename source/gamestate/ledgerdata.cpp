@@ -56,8 +56,7 @@ void CLedgerData::WriteSeries(CPersistentWriter& writer, std::uint32_t iKey, con
         return;
     writer.WriteKey(iKey);
     writer.BeginBlock();
-    for (std::int32_t iValue : aValues)
-        writer.WriteIntValue(iValue);
+    writer.WriteIntValues(aValues.data(), aValues.size());
     writer.EndBlock();
 }
 

@@ -65,6 +65,18 @@ void CCountryHistoryMonarch::Write(CPersistentWriter& writer) const
         writer.WriteObject(_KEYWORD_MONARCH_, *_pMonarch);
 }
 
+bool CCountryHistoryMonarch::HasFixedWrite() const
+{
+    return _pMonarch == nullptr || _pMonarch->IsChangeMarked();
+}
+
+void CCountryHistoryMonarch::ClaimMarks(const CChangeWatch& watch) const
+{
+    CCountryHistory::ClaimMarks(watch);
+    if (_pMonarch != nullptr)
+        _pMonarch->ClaimMarks(watch);
+}
+
 void CCountryHistoryMonarch::Apply(bool bForward)
 {
     CCountryHistoryTarget* pCountry = GetCountry();
@@ -114,6 +126,18 @@ void CCountryHistoryLeader::Write(CPersistentWriter& writer) const
 {
     if (GetCountry() != nullptr && GetCountry()->IsRealPerson(_pLeader))
         writer.WriteObject(_KEYWORD_LEADER_, *_pLeader);
+}
+
+bool CCountryHistoryLeader::HasFixedWrite() const
+{
+    return _pLeader == nullptr || _pLeader->IsChangeMarked();
+}
+
+void CCountryHistoryLeader::ClaimMarks(const CChangeWatch& watch) const
+{
+    CCountryHistory::ClaimMarks(watch);
+    if (_pLeader != nullptr)
+        _pLeader->ClaimMarks(watch);
 }
 
 void CCountryHistoryLeader::Apply(bool bForward)

@@ -46,6 +46,10 @@ public:
     CCountryHistoryMonarch& operator=(const CCountryHistoryMonarch&) = delete;
     // Nothing for a placeholder ruler.
     void Write(CPersistentWriter& writer) const override;
+    // The ruler is the country's to change: fixed while he tells his mark of it. Whether he
+    // is written (a real person of the target) is his kind's, which does not change.
+    bool HasFixedWrite() const override;
+    void ClaimMarks(const CChangeWatch& watch) const override;
     std::uint32_t GetType() const override;
     void Apply(bool bForward) override;
     CIdObject* GetMonarch() const { return _pMonarch; }
@@ -66,6 +70,9 @@ public:
     CCountryHistoryLeader& operator=(const CCountryHistoryLeader&) = delete;
     // Nothing for a placeholder leader.
     void Write(CPersistentWriter& writer) const override;
+    // As the ruler's entry.
+    bool HasFixedWrite() const override;
+    void ClaimMarks(const CChangeWatch& watch) const override;
     std::uint32_t GetType() const override;
     void Apply(bool bForward) override;
     CIdObject* GetLeader() const { return _pLeader; }

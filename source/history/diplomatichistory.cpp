@@ -114,11 +114,18 @@ void CDiplomaticHistoryEntry::Write(CPersistentWriter& writer) const
 {
     if (_pAgreement == nullptr)
         return;
-    const bool bCancel = _pAgreement->IsCancelled();
-    if (IsEnd())
-        _pAgreement->SetCancelled(true);
-    writer.WriteObject(_pAgreement->GetType(), *_pAgreement);
-    _pAgreement->SetCancelled(bCancel);
+    // The end entry writes the agreement as cancelled.
+    writer.WriteKey(_pAgreement->GetType());
+    writer.BeginBlock();
+    _pAgreement->WriteMembers(writer, IsEnd() || _pAgreement->IsCancelled());
+    writer.EndBlock();
+}
+
+void CDiplomaticHistoryEntry::ClaimMarks(const CChangeWatch& watch) const
+{
+    CDiplomaticHistory::ClaimMarks(watch);
+    if (_pAgreement != nullptr)
+        _pAgreement->ClaimMark(watch);
 }
 
 void CDiplomaticHistoryEntry::Apply(bool bForward)

@@ -53,6 +53,8 @@ public:
     CDiplomaticHistoryEntry(bool bEnd, const std::shared_ptr<CHistoryAgreement>& pAgreement);
     ~CDiplomaticHistoryEntry() override;
     void Write(CPersistentWriter& writer) const override;
+    // The agreement's mark too: its changes change what the entry writes.
+    void ClaimMarks(const CChangeWatch& watch) const override;
     std::uint32_t GetType() const override;
     void Apply(bool bForward) override;
     const std::shared_ptr<CHistoryAgreement>& GetAgreement() const { return _pAgreement; }

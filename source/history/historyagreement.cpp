@@ -14,16 +14,30 @@ CHistoryAgreement::~CHistoryAgreement() = default;
 
 void CHistoryAgreement::WriteMembers(CPersistentWriter& writer) const
 {
+    WriteMembers(writer, _bCancel);
+}
+
+void CHistoryAgreement::WriteMembers(CPersistentWriter& writer, bool bCancel) const
+{
     writer.WriteString(_KEYWORD_FIRST_, _sFirst);
     writer.WriteString(_KEYWORD_SECOND_, _sSecond);
-    if (_bCancel)
+    if (bCancel)
         writer.WriteKeyword(_KEYWORD_CANCEL_, _KEYWORD_YES_);
     else
         writer.WriteString(_KEYWORD_START_DATE_, _startDate.ToString());
 }
 
+void CHistoryAgreement::SetCancelled(bool bCancel)
+{
+    if (bCancel == _bCancel)
+        return;
+    _bCancel = bCancel;
+    _mark.Touch();
+}
+
 void CHistoryAgreement::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
+    _mark.Touch();
     const CString& sValue = reader.GetValue().GetText();
     switch (iKey)
     {

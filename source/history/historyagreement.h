@@ -11,6 +11,7 @@
 
 #include "foundation/date.h"
 #include "foundation/persistent.h"
+#include "foundation/persistentchange.h"
 #include "foundation/string.h"
 
 class CHistoryAgreement : public CPersistent
@@ -22,7 +23,11 @@ public:
     ~CHistoryAgreement() override;
 
     void WriteMembers(CPersistentWriter& writer) const override;
+    // The members as they are with the cancel flag given.
+    void WriteMembers(CPersistentWriter& writer, bool bCancel) const;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // The history roots that write this agreement learn of its changes.
+    void ClaimMark(const CChangeWatch& watch) const { _mark.Claim(watch); }
 
     std::uint32_t GetType() const { return _iType; }
     const CString& GetFirst() const { return _sFirst; }
@@ -30,7 +35,7 @@ public:
     CDate GetStartDate() const { return _startDate; }
     CDate GetEndDate() const { return _endDate; }
     bool IsCancelled() const { return _bCancel; }
-    void SetCancelled(bool bCancel) { _bCancel = bCancel; }
+    void SetCancelled(bool bCancel);
 
     // The live agreement in force for this record, or null when there is none (never put in
     // force, taken out again, or ended and freed by the game).
@@ -50,4 +55,5 @@ private:
     bool _bCancel = false;
     std::weak_ptr<void> _pLive;     // owned by the game's diplomacy while in force
     int _iLivePosition = -1;
+    CChangeMark _mark;              // told of every change of what the agreement writes
 };

@@ -13,15 +13,23 @@
 //   every child is tested, the walk never stops early;
 // - a block deletes exactly the children it owns (those given to AddEntry); children it
 //   only links (LinkChild) are dropped with the list. A root that links records of others
-//   is emptied with UnlinkAll or UnlinkChild before they are deleted.
+//   is emptied with UnlinkAll or UnlinkChild before they are deleted;
+// - a root written in the binary form keeps the bytes and gives them again while nothing
+//   below it has changed (GetChangeCount), so that a checksum of an unchanged history costs
+//   the copy of its bytes; appends at its tail add only the new children's. Every change of
+//   a node (its children, its date) touches the node's mark, and the objects an entry
+//   writes (an agreement, a person) have marks of their own that the root claims; an entry
+//   whose object tells no mark of its changes is written afresh every time (HasFixedWrite).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/date.h"
 #include "foundation/list.h"
 #include "foundation/persistent.h"
+#include "foundation/persistentchange.h"
 #include "foundation/string.h"
 
 class CCountryHistory;
@@ -56,6 +64,24 @@ public:
     // Blocks apply (forward) or undo (backward) every child; entries make their change.
     virtual void Apply(bool bForward);
     virtual bool IsRoot() const { return false; }
+    // True when the node's written form changes only through the changes its mark is told of
+    // (the children, the dates, the values an entry was made with, and what ClaimMarks
+    // claims); false makes a root's recording write it afresh every time.
+    virtual bool HasFixedWrite() const { return true; }
+    // Claims this node's mark, and those of everything its written form and the searches
+    // through it read, for the watch: the children's, and an entry's own objects'.
+    virtual void ClaimMarks(const CChangeWatch& watch) const;
+
+    // A root's count of changes: it moves on at every change of the root or of any node or
+    // object below it that ClaimMarks reaches. The first call after a change walks the
+    // history once, to claim what is new.
+    std::uint64_t GetChangeCount() const;
+    // After GetChangeCount: whether nothing but appends at the tail of the root's list
+    // changed it since the count iThen, at which pLastThen was its last child (null: none);
+    // if so the children appended since, in order.
+    bool GetAppendedSince(std::uint64_t iThen, const CHistoryBlock* pLastThen, std::vector<const CHistoryBlock*>& apNew) const;
+    // The last child; null when none.
+    const CHistoryBlock* GetLastChild() const;
 
     CDate GetDate() const { return _date; }
     // A block that is not a root dates its children too, recursively.
@@ -86,7 +112,20 @@ protected:
     void WriteBlockChildren(CPersistentWriter& writer) const;
 
 private:
+    // What a root keeps between its writes and searches.
+    struct SRootCache;
+
     void Insert(CHistoryBlock* pChild, bool bOwned);
+    // The node's list or date changed.
+    void Touched();
+    void WriteRootChildrenAfresh(CPersistentWriter& writer) const;
+    static void WriteRootChild(CPersistentWriter& writer, const CHistoryBlock& child);
+    // Whether nothing but appends at the tail changed the root from count iThen to iNow.
+    bool IsChainSince(std::uint64_t iThen, std::uint64_t iNow) const;
+    // The children after pLast (all for null), in order; false when pLast is not a child.
+    bool GetChildrenAfter(const CHistoryBlock* pLast, std::vector<const CHistoryBlock*>& apAfter) const;
+    // The child as WriteBlockChildren writes it: a volatile one outside the recording.
+    static void WriteChild(CPersistentWriter& writer, const CHistoryBlock& child);
 
     // The date's text as a root writes it, made again only when the date changed since:
     // every checksum writes every dated block of every history.
@@ -97,4 +136,7 @@ private:
     mutable std::int64_t _iDateTextTime = -1;   // the date _sDateText was made for
     CList<CHistoryBlock*> _lChildren;   // in date order
     std::vector<CHistoryBlock*> _aOwned; // the children this block deletes
+    std::uint32_t _iInsertions = 0;     // times put in a list; 0: in none
+    CChangeMark _mark;                  // told of every change of the node
+    mutable std::unique_ptr<SRootCache> _pRootCache;    // a root's, made when first needed
 };

@@ -14,8 +14,16 @@ void CHistoryPerson::WriteMembers(CPersistentWriter& writer) const
         writer.WriteObject(_KEYWORD_LEADER_, *_pLeader);
 }
 
+void CHistoryPerson::ClaimMarks(const CChangeWatch& watch) const
+{
+    CIdObject::ClaimMarks(watch);
+    if (_pLeader != nullptr)
+        _pLeader->ClaimMarks(watch);
+}
+
 void CHistoryPerson::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
+    TouchMark();
     if (iKey == _KEYWORD_LEADER_ && reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
     {
         _pLeader = std::make_unique<CHistoryPerson>();

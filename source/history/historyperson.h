@@ -18,6 +18,9 @@ public:
 
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
+    // Only reading changes him.
+    bool IsChangeMarked() const override { return true; }
+    void ClaimMarks(const CChangeWatch& watch) const override;
 
     // The "name" statement's text.
     CString GetPersonName() const { return _record.GetText("name"); }

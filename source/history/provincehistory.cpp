@@ -16,6 +16,7 @@
 #include "history/historyrecord.h"
 #include "history/historyworld.h"
 #include "history/provincehistoryentries.h"
+#include "history/provincehistoryindex.h"
 #include "history/provincehistorytarget.h"
 
 namespace
@@ -169,6 +170,14 @@ CProvinceHistoryBlock::~CProvinceHistoryBlock() = default;
 void CProvinceHistoryBlock::WriteMembers(CPersistentWriter& writer) const
 {
     WriteRootChildren(writer);
+}
+
+const CProvinceHistoryIndex& CProvinceHistoryBlock::GetIndex() const
+{
+    if (_pIndex == nullptr)
+        _pIndex = std::make_unique<CProvinceHistoryIndex>();
+    _pIndex->Update(*this);
+    return *_pIndex;
 }
 
 void CProvinceHistoryBlock::HandleToken(CPersistentReader& reader, std::uint32_t iKey)

@@ -4,8 +4,11 @@
 // any other key goes to the entry factory.
 #pragma once
 
+#include <memory>
+
 #include "history/targethistory.h"
 
+class CProvinceHistoryIndex;
 class CProvinceHistoryTarget;
 
 class CProvinceHistory : public CTargetHistory
@@ -32,4 +35,10 @@ public:
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     bool IsRoot() const override { return true; }
+
+    // What the monthly rules search this history for, brought up to date.
+    const CProvinceHistoryIndex& GetIndex() const;
+
+private:
+    mutable std::unique_ptr<CProvinceHistoryIndex> _pIndex;    // made when first asked for
 };

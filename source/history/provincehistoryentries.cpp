@@ -230,6 +230,18 @@ void CProvinceHistoryAdvisor::Write(CPersistentWriter& writer) const
         writer.WriteObject(_KEYWORD_ADVISOR_, *_pAdvisor);
 }
 
+bool CProvinceHistoryAdvisor::HasFixedWrite() const
+{
+    return _pAdvisor == nullptr || _pAdvisor->IsChangeMarked();
+}
+
+void CProvinceHistoryAdvisor::ClaimMarks(const CChangeWatch& watch) const
+{
+    CProvinceHistory::ClaimMarks(watch);
+    if (_pAdvisor != nullptr)
+        _pAdvisor->ClaimMarks(watch);
+}
+
 void CProvinceHistoryAdvisor::Apply(bool bForward)
 {
     CProvinceHistoryTarget* pProvince = GetProvince();

@@ -105,6 +105,9 @@ public:
     CProvinceHistoryAdvisor(CProvinceHistoryTarget* pProvince, CIdObject* pAdvisor);
     ~CProvinceHistoryAdvisor() override;
     void Write(CPersistentWriter& writer) const override;
+    // The advisor is the pools' and countries' to change: fixed while he tells his mark.
+    bool HasFixedWrite() const override;
+    void ClaimMarks(const CChangeWatch& watch) const override;
     std::uint32_t GetType() const override;
     void Apply(bool bForward) override;
     CIdObject* GetAdvisor() const { return _pAdvisor.get(); }

@@ -602,7 +602,7 @@ void CMapLogic::ApplyPort(CProvinceTemplate& province)
         province._pPortTerrain = GetTerrainAt(probe);
     if (pAt != nullptr && !pAt->IsLand())
     {
-        province._iSeaZone = pAt->GetId();
+        province.SetSeaZone(pAt->GetId());
         province._iNavalIndex = _iPortCount++;
     }
 }

@@ -1,6 +1,8 @@
 #include "map/pathsearch.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 
 #include "map/map.h"
@@ -10,6 +12,16 @@
 #include "map/provincepath.h"
 #include "map/provincetemplate.h"
 
+void CPathSearchRegion::Clear()
+{
+    _iGeneration = 0;
+    _iMapRules = 0;
+    _iStart = -1;
+    _iGoal = -1;
+    _aReached.clear();
+    _aExits.clear();
+}
+
 bool CPathSearch::CanStart(std::int32_t, std::int32_t)
 {
     return true;
@@ -17,7 +29,17 @@ bool CPathSearch::CanStart(std::int32_t, std::int32_t)
 
 bool CPathSearch::CanStep(std::int32_t, std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry)
 {
+    return CPathSearch::MayStep(iCurrent, iNeighbour, entry);
+}
+
+bool CPathSearch::MayStep(std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry)
+{
     return entry._iKind != CAdjacency::_KIND_IMPASSABLE_ && iCurrent != iNeighbour;
+}
+
+std::int32_t CPathSearch::GetMapRules() const
+{
+    return 0;
 }
 
 bool CPathSearch::IsGoal(std::int32_t iGoal, std::int32_t iCurrent)
@@ -29,14 +51,14 @@ std::int32_t CPathSearch::IntegerSquareRoot(std::int32_t iValue)
 {
     if (iValue <= 1)
         return iValue;
-    std::int32_t iRoot = iValue / 2;
-    for (;;)
-    {
-        const std::int32_t iNext = (iValue / iRoot + iRoot) / 2;
-        if (iNext >= iRoot)
-            return iRoot;
-        iRoot = iNext;
-    }
+    // Newton's iteration from iValue / 2 ends on the floor of the root; the double's root is
+    // within one of it, and the corrections make it the floor exactly.
+    std::int64_t iRoot = static_cast<std::int64_t>(std::sqrt(static_cast<double>(iValue)));
+    while (iRoot * iRoot > iValue)
+        --iRoot;
+    while ((iRoot + 1) * (iRoot + 1) <= iValue)
+        ++iRoot;
+    return static_cast<std::int32_t>(iRoot);
 }
 
 bool CPathSearch::Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute)
@@ -47,6 +69,11 @@ bool CPathSearch::Search(std::int32_t iStart, std::int32_t iGoal, std::vector<st
 bool CPathSearch::Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute, CFixedPoint& fCost)
 {
     return Run(_VARIANT_UNIT_, nullptr, iStart, iGoal, aRoute, &fCost);
+}
+
+bool CPathSearch::Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute, CPathSearchRegion& region)
+{
+    return Run(_VARIANT_UNIT_, nullptr, iStart, iGoal, aRoute, nullptr, &region);
 }
 
 bool CPathSearch::SearchForCountry(const CPathAccess& access, std::int32_t iStart, std::int32_t iGoal,
@@ -66,9 +93,220 @@ bool CPathSearch::SearchSea(std::int32_t iStart, std::int32_t iGoal, std::vector
     return Run(_VARIANT_SEA_, nullptr, iStart, iGoal, aRoute);
 }
 
-bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_t iStart, std::int32_t iGoal,
-                      std::vector<std::int32_t>& aRoute, CFixedPoint* pCost)
+namespace
 {
+    // One adjacency record as the searches read it, with its border's cost.
+    struct SRouteEdge
+    {
+        CAdjacency _adjacency;
+        CFixedPoint _fBorder;
+    };
+
+    // What the searches read of the map's templates, in flat arrays by id: the records whose
+    // neighbour is an id of the map (the searches skip the others before anything else),
+    // their border costs, each province's centroid and whether it is land or an enclosed sea.
+    // Built again whenever a template changed (CProvinceTemplate::GetRouteGeneration).
+    struct SRouteTable
+    {
+        enum
+        {
+            _LAND_ = 1,
+            _ENCLOSED_SEA_ = 2
+        };
+
+        const CMapLogic* _pMap = nullptr;
+        std::uint64_t _iGeneration = 0;
+        std::int32_t _iCount = -1;
+        std::vector<std::int32_t> _aFirst;      // the edges of id i: _aFirst[i] to _aFirst[i + 1]
+        std::vector<SRouteEdge> _aEdges;
+        std::vector<CIntPoint> _aCentroids;
+        std::vector<std::uint8_t> _aFlags;      // _LAND_, _ENCLOSED_SEA_
+        bool _bNegativeBorder = false;          // some border costs less than zero
+    };
+
+    const SRouteTable& GetRouteTable(const CMapLogic& map)
+    {
+        thread_local SRouteTable table;
+        const std::int32_t iCount = map.GetNumProvinces();
+        if (table._pMap == &map && table._iGeneration == CProvinceTemplate::GetRouteGeneration() && table._iCount == iCount)
+            return table;
+        table._pMap = &map;
+        table._iGeneration = CProvinceTemplate::GetRouteGeneration();
+        table._iCount = iCount;
+        table._aFirst.assign(1, 0);
+        table._aEdges.clear();
+        table._aCentroids.clear();
+        table._aFlags.clear();
+        table._bNegativeBorder = false;
+        for (std::int32_t iId = 0; iId < iCount; ++iId)
+        {
+            const CProvinceTemplate* pTemplate = map.GetProvinceTemplate(iId);
+            for (std::int32_t i = 0; i < pTemplate->GetAdjacencyCount(); ++i)
+            {
+                const CAdjacency& entry = pTemplate->GetAdjacency(i);
+                if (entry._iProvince < 0 || entry._iProvince >= iCount)
+                    continue;
+                table._aEdges.push_back(SRouteEdge{entry, pTemplate->GetPathEntry(i).GetCost()});
+                if (table._aEdges.back()._fBorder < CFixedPoint(0))
+                    table._bNegativeBorder = true;
+            }
+            table._aFirst.push_back(static_cast<std::int32_t>(table._aEdges.size()));
+            table._aCentroids.push_back(pTemplate->GetCentroid());
+            table._aFlags.push_back(static_cast<std::uint8_t>((pTemplate->IsLand() ? SRouteTable::_LAND_ : 0)
+                                                              | (pTemplate->IsEnclosedSea() ? SRouteTable::_ENCLOSED_SEA_ : 0)));
+        }
+        return table;
+    }
+}
+
+bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal)
+{
+    const CMapLogic* pMap = GetMapLogic();
+    if (pMap == nullptr)
+        return false;
+    const std::int32_t iCount = pMap->GetNumProvinces();
+    if (iStart < 0 || iStart >= iCount || iGoal < 0 || iGoal >= iCount)
+        return false;
+    const SRouteTable& table = GetRouteTable(*pMap);
+    // The terrain costs a border adds up are at least 0.01; a border that cost less than zero
+    // all the same would close the province behind it unreached, and then what the search
+    // finds would depend on the order it looks in.
+    if (table._bNegativeBorder)
+    {
+        std::vector<std::int32_t> aRoute;
+        return Search(iStart, iGoal, aRoute);
+    }
+    if (!CanStart(iStart, iGoal))
+        return false;
+    if (IsGoal(iGoal, iStart))
+        return true;
+    // Without such borders the search closes only what it reaches and goes on until nothing
+    // reachable is left: it finds a route exactly when a province the goal test accepts can be
+    // reached by steps the rules allow. So here a step is asked only when it is the next
+    // candidate, the one whose far end lies nearest the goal.
+    struct SCandidate
+    {
+        std::int64_t _iDistance;    // the square of the far end's distance to the goal
+        std::int32_t _iFrom;
+        std::int32_t _iEdge;
+        bool operator>(const SCandidate& other) const
+        {
+            return _iDistance != other._iDistance ? _iDistance > other._iDistance : _iEdge > other._iEdge;
+        }
+    };
+    thread_local std::vector<std::uint32_t> aReached;
+    thread_local std::uint32_t iSearch = 0;
+    thread_local std::vector<SCandidate> aCandidates;
+    if (aReached.size() < static_cast<std::size_t>(iCount))
+        aReached.resize(static_cast<std::size_t>(iCount), 0);
+    if (++iSearch == 0)
+    {
+        std::fill(aReached.begin(), aReached.end(), 0);
+        iSearch = 1;
+    }
+    aCandidates.clear();
+    const CIntPoint goal = table._aCentroids[static_cast<std::size_t>(iGoal)];
+    const auto AddCandidates = [&](std::int32_t iFrom) {
+        const std::int32_t iLast = table._aFirst[static_cast<std::size_t>(iFrom) + 1];
+        for (std::int32_t iEdge = table._aFirst[static_cast<std::size_t>(iFrom)]; iEdge < iLast; ++iEdge)
+        {
+            const std::int32_t iTo = table._aEdges[static_cast<std::size_t>(iEdge)]._adjacency._iProvince;
+            if (aReached[static_cast<std::size_t>(iTo)] == iSearch)
+                continue;
+            const CIntPoint delta = goal - table._aCentroids[static_cast<std::size_t>(iTo)];
+            const std::int64_t iSquare = static_cast<std::int64_t>(delta.x) * delta.x + static_cast<std::int64_t>(delta.y) * delta.y;
+            aCandidates.push_back(SCandidate{iSquare, iFrom, iEdge});
+            std::push_heap(aCandidates.begin(), aCandidates.end(), std::greater<SCandidate>());
+        }
+    };
+    aReached[static_cast<std::size_t>(iStart)] = iSearch;
+    AddCandidates(iStart);
+    while (!aCandidates.empty())
+    {
+        std::pop_heap(aCandidates.begin(), aCandidates.end(), std::greater<SCandidate>());
+        const SCandidate candidate = aCandidates.back();
+        aCandidates.pop_back();
+        const CAdjacency& entry = table._aEdges[static_cast<std::size_t>(candidate._iEdge)]._adjacency;
+        std::uint32_t& iReached = aReached[static_cast<std::size_t>(entry._iProvince)];
+        if (iReached == iSearch || !CanStep(iGoal, candidate._iFrom, entry._iProvince, entry))
+            continue;
+        iReached = iSearch;
+        if (IsGoal(iGoal, entry._iProvince))
+            return true;
+        AddCandidates(entry._iProvince);
+    }
+    return false;
+}
+
+bool CPathSearch::CanWalk(std::int32_t iStart, std::int32_t iGoal, const std::vector<std::int32_t>& aVia)
+{
+    const CMapLogic* pMap = GetMapLogic();
+    if (pMap == nullptr)
+        return false;
+    const std::int32_t iCount = pMap->GetNumProvinces();
+    if (iStart < 0 || iStart >= iCount || iGoal < 0 || iGoal >= iCount)
+        return false;
+    const SRouteTable& table = GetRouteTable(*pMap);
+    // As CanReach: without a border below zero the search reaches whatever a walk reaches.
+    if (table._bNegativeBorder || !CanStart(iStart, iGoal) || !IsGoal(iGoal, iGoal))
+        return false;
+    std::int32_t iAt = iStart;
+    const auto StepTo = [&](std::int32_t iNext) {
+        if (iNext == iAt)
+            return true;
+        if (iNext < 0 || iNext >= iCount)
+            return false;
+        const std::int32_t iLast = table._aFirst[static_cast<std::size_t>(iAt) + 1];
+        for (std::int32_t iEdge = table._aFirst[static_cast<std::size_t>(iAt)]; iEdge < iLast; ++iEdge)
+        {
+            const CAdjacency& entry = table._aEdges[static_cast<std::size_t>(iEdge)]._adjacency;
+            if (entry._iProvince != iNext)
+                continue;
+            if (!CanStep(iGoal, iAt, iNext, entry))
+                return false;
+            iAt = iNext;
+            return true;
+        }
+        return false;
+    };
+    for (std::int32_t iVia : aVia)
+        if (!StepTo(iVia))
+            return false;
+    return StepTo(iGoal);
+}
+
+bool CPathSearch::IsShutIn(std::int32_t iStart, std::int32_t iGoal, const CPathSearchRegion& region)
+{
+    const CMapLogic* pMap = GetMapLogic();
+    if (region.IsEmpty() || region._iStart != iStart || region._iGoal != iGoal || pMap == nullptr
+        || region._iGeneration != CProvinceTemplate::GetRouteGeneration() || GetRouteTable(*pMap)._bNegativeBorder)
+        return false;
+    // The search would stop before its first step; else it can reach only what steps out of
+    // the region lead to: the region while every way out is refused. A way into a dead end
+    // that is not the goal need not be asked when the map's rules are the same: the dead end
+    // reached leads nowhere but back.
+    if (!CanStart(iStart, iGoal))
+        return true;
+    const bool bSameRules = region._iMapRules == GetMapRules();
+    for (std::int32_t iReached : region._aReached)
+        if (IsGoal(iGoal, iReached))
+            return false;
+    for (const CPathSearchRegion::SExit& exit : region._aExits)
+    {
+        const std::int32_t iFar = exit._adjacency._iProvince;
+        if (bSameRules && exit._bDeadEnd && !IsGoal(iGoal, iFar))
+            continue;
+        if (CanStep(iGoal, exit._iFrom, iFar, exit._adjacency))
+            return false;
+    }
+    return true;
+}
+
+bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_t iStart, std::int32_t iGoal,
+                      std::vector<std::int32_t>& aRoute, CFixedPoint* pCost, CPathSearchRegion* pRegion)
+{
+    if (pRegion != nullptr)
+        pRegion->Clear();
     const CMapLogic* pMap = GetMapLogic();
     if (pMap == nullptr)
         return false;
@@ -91,19 +329,28 @@ bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_
     }
     // The colonist takes no step towards a country it is at war with.
     const bool bNoSteps = eVariant == _VARIANT_COUNTRY_ && pAccess->IsAtWarWithOwnerOf(iGoal);
-    const CProvinceTemplate* pGoal = pMap->GetProvinceTemplate(iGoal);
+    const SRouteTable& table = GetRouteTable(*pMap);
+    const CIntPoint goal = table._aCentroids[static_cast<std::size_t>(iGoal)];
 
     // A province is looked at once: closed the first time any node sees it. So a search makes
-    // at most one node a province, and the buffers, kept per thread from search to search,
-    // never move a node that a parent link names.
-    thread_local std::vector<std::uint8_t> aVisited;
+    // at most one node a province, and the node buffer, kept per thread from search to search,
+    // never moves a node that a parent link names. A province is closed in this search when
+    // its stamp is the search's.
+    thread_local std::vector<std::uint32_t> aClosed;
+    thread_local std::uint32_t iSearch = 0;
     thread_local std::vector<CPathNode> aNodes;
     thread_local CPriorityQueue<CPathNode> open;
-    aVisited.assign(static_cast<std::size_t>(iCount), 0);
+    if (aClosed.size() < static_cast<std::size_t>(iCount))
+        aClosed.resize(static_cast<std::size_t>(iCount), 0);
+    if (++iSearch == 0)
+    {
+        std::fill(aClosed.begin(), aClosed.end(), 0);
+        iSearch = 1;
+    }
     aNodes.clear();
     aNodes.reserve(static_cast<std::size_t>(iCount) + 1);
     open.Clear();
-    aVisited[static_cast<std::size_t>(iStart)] = 1;
+    aClosed[static_cast<std::size_t>(iStart)] = iSearch;
     aNodes.emplace_back(iStart, CFixedPoint(0), nullptr);
     open.Push(&aNodes.back());
 
@@ -114,59 +361,115 @@ bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_
         const bool bGoal = eVariant == _VARIANT_UNIT_ ? IsGoal(iGoal, iCurrent) : iCurrent == iGoal;
         if (bGoal)
         {
-            std::vector<std::int32_t> aFound;
-            for (const CPathNode* pStep = pNode; pStep != nullptr; pStep = pStep->_pParent)
-                aFound.push_back(pStep->_iProvince);
-            aFound.pop_back();
-            std::reverse(aFound.begin(), aFound.end());
-            aRoute.insert(aRoute.end(), aFound.begin(), aFound.end());
+            std::size_t iLength = 0;
+            for (const CPathNode* pStep = pNode; pStep->_pParent != nullptr; pStep = pStep->_pParent)
+                ++iLength;
+            const std::size_t iEnd = aRoute.size() + iLength;
+            aRoute.resize(iEnd);
+            std::size_t iAt = iEnd;
+            for (const CPathNode* pStep = pNode; pStep->_pParent != nullptr; pStep = pStep->_pParent)
+                aRoute[--iAt] = pStep->_iProvince;
             if (pCost != nullptr)
                 *pCost = pNode->_fCost;
             open.Clear();
             return true;
         }
-        const CProvinceTemplate* pCurrent = pMap->GetProvinceTemplate(iCurrent);
-        if (bNoSteps || (eVariant == _VARIANT_LAND_ && !pCurrent->IsLand()))
+        const std::uint8_t iFlags = table._aFlags[static_cast<std::size_t>(iCurrent)];
+        if (bNoSteps || (eVariant == _VARIANT_LAND_ && (iFlags & SRouteTable::_LAND_) == 0))
             continue;
-        for (std::int32_t i = 0; i < pCurrent->GetAdjacencyCount(); ++i)
+        const std::int32_t iLast = table._aFirst[static_cast<std::size_t>(iCurrent) + 1];
+        for (std::int32_t iEdge = table._aFirst[static_cast<std::size_t>(iCurrent)]; iEdge < iLast; ++iEdge)
         {
-            const CAdjacency& entry = pCurrent->GetAdjacency(i);
-            const std::int32_t iNeighbour = entry._iProvince;
-            if (iNeighbour < 0 || iNeighbour >= iCount)
+            const SRouteEdge& edge = table._aEdges[static_cast<std::size_t>(iEdge)];
+            const std::int32_t iNeighbour = edge._adjacency._iProvince;
+            std::uint32_t& iClosed = aClosed[static_cast<std::size_t>(iNeighbour)];
+            // The step rules only read the game: asked of a closed province, their answer
+            // would change nothing.
+            if (iClosed == iSearch)
                 continue;
-            std::uint8_t& bVisited = aVisited[static_cast<std::size_t>(iNeighbour)];
-            const CProvinceTemplate* pNeighbour = pMap->GetProvinceTemplate(iNeighbour);
             switch (eVariant)
             {
             case _VARIANT_UNIT_:
-                if (!CanStep(iGoal, iCurrent, iNeighbour, entry))
+                if (!CanStep(iGoal, iCurrent, iNeighbour, edge._adjacency))
                     continue;
                 break;
             case _VARIANT_SEA_:
-                if (entry._iKind == CAdjacency::_KIND_IMPASSABLE_)
+                if (edge._adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_)
                     continue;
-                if (iNeighbour != iGoal && (pNeighbour->IsLand() || pNeighbour->IsEnclosedSea()))
+                if (iNeighbour != iGoal && table._aFlags[static_cast<std::size_t>(iNeighbour)] != 0)
                     continue;
                 break;
             default:
-                if (entry._iKind == CAdjacency::_KIND_IMPASSABLE_)
+                if (edge._adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_)
                     continue;
                 break;
             }
-            if (bVisited != 0)
-                continue;
-            const CFixedPoint fBorder = pCurrent->GetPathEntry(i).GetCost();
-            if (fBorder >= CFixedPoint(0))
+            if (edge._fBorder >= CFixedPoint(0))
             {
-                const CIntPoint delta = pGoal->GetCentroid() - pNeighbour->GetCentroid();
+                const CIntPoint delta = goal - table._aCentroids[static_cast<std::size_t>(iNeighbour)];
                 const std::int32_t iRoot = IntegerSquareRoot(delta.x * delta.x + delta.y * delta.y);
                 const CFixedPoint fEstimate = CFixedPoint::FromRaw(iRoot * 1250);
-                aNodes.emplace_back(iNeighbour, pNode->_fCost + fBorder + fEstimate, pNode);
+                aNodes.emplace_back(iNeighbour, pNode->_fCost + edge._fBorder + fEstimate, pNode);
                 open.Push(&aNodes.back());
             }
-            bVisited = 1;
+            iClosed = iSearch;
         }
     }
     open.Clear();
+    // With no border below zero every province closed was reached, and every one reached was
+    // looked out from: the borders to the others are the ways the rules refused.
+    if (pRegion != nullptr && eVariant == _VARIANT_UNIT_ && !table._bNegativeBorder)
+    {
+        for (const CPathNode& node : aNodes)
+            pRegion->_aReached.push_back(node._iProvince);
+        KeepRegion(iStart, iGoal, aClosed, iSearch, *pRegion);
+    }
     return false;
+}
+
+void CPathSearch::KeepRegion(std::int32_t iStart, std::int32_t iGoal, const std::vector<std::uint32_t>& aClosed, std::uint32_t iStamp,
+                             CPathSearchRegion& region)
+{
+    const SRouteTable& table = GetRouteTable(*GetMapLogic());
+    const auto IsIn = [&](std::int32_t iProvince) { return aClosed[static_cast<std::size_t>(iProvince)] == iStamp; };
+    const auto Edges = [&table](std::int32_t iProvince) {
+        return std::make_pair(table._aFirst[static_cast<std::size_t>(iProvince)], table._aFirst[static_cast<std::size_t>(iProvince) + 1]);
+    };
+    region._iGeneration = CProvinceTemplate::GetRouteGeneration();
+    region._iMapRules = GetMapRules();
+    region._iStart = iStart;
+    region._iGoal = iGoal;
+    // Far ends already judged, and how: 1 a dead end, 2 not.
+    thread_local std::vector<std::uint8_t> aJudged;
+    thread_local std::vector<std::int32_t> aJudgedIds;
+    if (aJudged.size() < static_cast<std::size_t>(table._iCount))
+        aJudged.resize(static_cast<std::size_t>(table._iCount), 0);
+    for (std::int32_t iReached : region._aReached)
+    {
+        const auto [iFirst, iLast] = Edges(iReached);
+        for (std::int32_t iEdge = iFirst; iEdge < iLast; ++iEdge)
+        {
+            const CAdjacency& entry = table._aEdges[static_cast<std::size_t>(iEdge)]._adjacency;
+            const std::int32_t iFar = entry._iProvince;
+            if (IsIn(iFar))
+                continue;
+            std::uint8_t& iJudged = aJudged[static_cast<std::size_t>(iFar)];
+            if (iJudged == 0)
+            {
+                iJudged = 1;
+                const auto [iFarFirst, iFarLast] = Edges(iFar);
+                for (std::int32_t iOut = iFarFirst; iOut < iFarLast && iJudged == 1; ++iOut)
+                {
+                    const CAdjacency& out = table._aEdges[static_cast<std::size_t>(iOut)]._adjacency;
+                    if (!IsIn(out._iProvince) && MayStep(iFar, out._iProvince, out))
+                        iJudged = 2;
+                }
+                aJudgedIds.push_back(iFar);
+            }
+            region._aExits.push_back(CPathSearchRegion::SExit{iReached, entry, iJudged == 1});
+        }
+    }
+    for (std::int32_t iFar : aJudgedIds)
+        aJudged[static_cast<std::size_t>(iFar)] = 0;
+    aJudgedIds.clear();
 }

@@ -1,8 +1,9 @@
 // CPathSearch: the best-first route search over provinces, in four variants: a unit's
 // (rules from the three virtual operations, which the game's unit search replaces), a
 // country's colonist, a country's land route (both through a CPathAccess) and ships between
-// ports for the sea-distance table. A small object made on the caller's stack; nothing is
-// kept between calls.
+// ports for the sea-distance table. A small object made on the caller's stack; nothing of a
+// search is kept for the next but a per-thread table of the map's templates (neighbours,
+// border costs, centroids), read again whenever a template changes.
 //
 // Promises, the same on every machine:
 // - a province is closed the first time any node looks at it and a cost is never revised:
@@ -14,6 +15,8 @@
 // - on success the route holds every province after the start in walking order, ending with
 //   the goal, and is empty when start and goal are one province; on failure it is left as
 //   it was. Ids outside the map find no route.
+// Asks: the rule operations only read the game, so that asked twice in one state they answer
+// alike; the searches ask them in whatever order and as seldom as that allows.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +26,35 @@
 #include "map/adjacency.h"
 
 class CPathAccess;
+
+// What a unit search that found no route reached: the provinces (the start among them) and
+// the borders out of them that the step rules refused. While the rules still refuse every one
+// of those borders and accept none of the provinces as the goal, a search between the same
+// two provinces reaches no more and fails again (CPathSearch::IsShutIn). Empty when the last
+// search found a route, never began, or could not tell (a border costing less than zero).
+class CPathSearchRegion
+{
+public:
+    bool IsEmpty() const { return _aReached.empty(); }
+    void Clear();
+
+private:
+    friend class CPathSearch;
+
+    struct SExit
+    {
+        std::int32_t _iFrom;
+        CAdjacency _adjacency;
+        bool _bDeadEnd;     // every step the map's rules allow out of the far end leads back in
+    };
+
+    std::uint64_t _iGeneration = 0;     // the templates' route generation it was found under
+    std::int32_t _iMapRules = 0;        // the search's GetMapRules
+    std::int32_t _iStart = -1;
+    std::int32_t _iGoal = -1;
+    std::vector<std::int32_t> _aReached;
+    std::vector<SExit> _aExits;
+};
 
 class CPathSearch
 {
@@ -35,12 +67,30 @@ public:
     virtual bool CanStart(std::int32_t iStart, std::int32_t iGoal);
     virtual bool CanStep(std::int32_t iGoal, std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry);
     virtual bool IsGoal(std::int32_t iGoal, std::int32_t iCurrent);
+    // The part of CanStep that reads only what CProvinceTemplate::GetRouteGeneration counts:
+    // false only where CanStep is false however the game stands. Here: CanStep's own test.
+    virtual bool MayStep(std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry);
+    // Searches of one value answer MayStep alike. Here: 0.
+    virtual std::int32_t GetMapRules() const;
 
     // The unit search, by the rules above.
     bool Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute);
     // The same search, also giving the goal's cost as the search reached it (its estimates
     // included); the cost is left as it was when no route is found.
     bool Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute, CFixedPoint& fCost);
+    // Whether Search would find a route, without making it: by the same rules, asking fewer
+    // of them.
+    bool CanReach(std::int32_t iStart, std::int32_t iGoal);
+    // True when a walk the rules allow now shows that Search would find a route: from the
+    // start through the provinces given (one repeated in a row counts once) to the goal.
+    // False tells nothing: CanReach is to be asked.
+    bool CanWalk(std::int32_t iStart, std::int32_t iGoal, const std::vector<std::int32_t>& aVia);
+    // The unit search that, finding no route, keeps what it reached in the region (and
+    // empties it otherwise).
+    bool Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute, CPathSearchRegion& region);
+    // True when the region, kept by a search between the same two provinces, proves that the
+    // unit search would find no route now: asking the rules only of the borders out of it.
+    bool IsShutIn(std::int32_t iStart, std::int32_t iGoal, const CPathSearchRegion& region);
     // A colonist's walk: only to a goal the country may enter and has discovered, and no
     // step at all while the country is at war with the goal's owner.
     bool SearchForCountry(const CPathAccess& access, std::int32_t iStart, std::int32_t iGoal,
@@ -63,6 +113,10 @@ private:
         _VARIANT_SEA_ = 3
     };
 
+    // Completes the region of a unit search that found no route, its reached provinces (those
+    // stamped closed) listed: the borders out of them and which of their far ends are dead ends.
+    void KeepRegion(std::int32_t iStart, std::int32_t iGoal, const std::vector<std::uint32_t>& aClosed, std::uint32_t iStamp,
+                    CPathSearchRegion& region);
     bool Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute,
-             CFixedPoint* pCost = nullptr);
+             CFixedPoint* pCost = nullptr, CPathSearchRegion* pRegion = nullptr);
 };

@@ -23,6 +23,8 @@ namespace
     }
 }
 
+std::uint64_t CProvinceTemplate::s_iRouteGeneration = 0;
+
 CProvinceTemplate::CProvinceTemplate(std::int32_t iId, std::uint32_t iColor, std::int32_t iSeaStart)
     : _fCityNudge(0.0f), _fPortRotation(0.0f), _fTradeNudge(0.0f), _fManufactoryNudge(0.0f), _fTextRotation(0.0f),
       _fTextScale(1.0f), _iSeaZone(0), _pPortTerrain(nullptr), _iNavalIndex(-1), _iWinter(0), _bTropical(false),
@@ -30,9 +32,13 @@ CProvinceTemplate::CProvinceTemplate(std::int32_t iId, std::uint32_t iColor, std
       _sName(GetDatabaseText(CString("PROV") + CString(static_cast<int>(iId)), __FILE__, __LINE__)),
       _bCoastalLand(false), _bCoastalSea(false), _iVisibility(_VISIBILITY_SEEN_), _aMarkerAnchors{}
 {
+    ++s_iRouteGeneration;
 }
 
-CProvinceTemplate::~CProvinceTemplate() = default;
+CProvinceTemplate::~CProvinceTemplate()
+{
+    ++s_iRouteGeneration;
+}
 
 void CProvinceTemplate::AddPixel(const CIntPoint& point)
 {
@@ -52,6 +58,7 @@ void CProvinceTemplate::SetBoundingBox(const CIntPair& position, const CIntPair&
 
 void CProvinceTemplate::ComputeDefaultPositions()
 {
+    ++s_iRouteGeneration;
     _centroid = CIntPoint();
     _centre = CIntPoint();
     if (!_aPixels.empty())
@@ -121,12 +128,20 @@ bool CProvinceTemplate::IsLandNeighbour(std::int32_t iProvince) const
 
 void CProvinceTemplate::AddNeighbour(const CAdjacency& adjacency)
 {
+    ++s_iRouteGeneration;
     if (!IsNeighbour(adjacency._iProvince))
         _aAdjacencies.push_back(adjacency);
 }
 
+void CProvinceTemplate::SetSeaZone(std::int32_t iSeaZone)
+{
+    ++s_iRouteGeneration;
+    _iSeaZone = iSeaZone;
+}
+
 void CProvinceTemplate::SetAdjacency(std::int32_t iIndex, std::int32_t iKind, std::int32_t iThrough)
 {
+    ++s_iRouteGeneration;
     CAdjacency& adjacency = _aAdjacencies[static_cast<std::size_t>(iIndex)];
     adjacency._iKind = iKind;
     adjacency._iThrough = iThrough;

@@ -105,6 +105,13 @@ public:
     // fit the adjacency list and the map.
     bool ParsePaths(const std::vector<std::uint8_t>& aBytes);
 
+    // The sea zone the port opens on (0 for none); the route searches read it.
+    void SetSeaZone(std::int32_t iSeaZone);
+    // Counts every change of what the route searches read of any template (made or destroyed,
+    // its neighbours and their kinds, its paths and their costs, its centroid, its sea zone),
+    // so that what was worked out from the templates knows when it is out of date.
+    static std::uint64_t GetRouteGeneration();
+
     std::int32_t GetId() const;
     bool IsLand() const;
     std::uint32_t GetColor() const;
@@ -129,7 +136,7 @@ public:
     float _fTextScale;              // "text_scale"
 
     // Port and climate.
-    std::int32_t _iSeaZone;         // the sea zone the port opens on; 0 = no port
+    std::int32_t _iSeaZone;         // the sea zone the port opens on; 0 = no port; set by SetSeaZone
     const CTerrain* _pPortTerrain;  // the water terrain at the port; not owned
     std::int32_t _iNavalIndex;      // row of the sea-distance table; -1 = none
     std::int32_t _iWinter;          // 0 none, 1 mild, 2 normal, 3 severe
@@ -167,6 +174,8 @@ private:
     bool _bCoastalSea;
     std::int32_t _iVisibility;              // _VISIBILITY_..._
     SMarkerAnchor _aMarkerAnchors[_MARKER_KINDS_];
+
+    static std::uint64_t s_iRouteGeneration;  // see GetRouteGeneration
 };
 
 inline const std::vector<CIntPoint>& CProvinceTemplate::GetPixels() const { return _aPixels; }
@@ -174,6 +183,7 @@ inline const CIntPair& CProvinceTemplate::GetBoundingBoxPosition() const { retur
 inline const CIntPair& CProvinceTemplate::GetBoundingBoxSize() const { return _boxSize; }
 inline std::int32_t CProvinceTemplate::GetAdjacencyCount() const { return static_cast<std::int32_t>(_aAdjacencies.size()); }
 inline const CAdjacency& CProvinceTemplate::GetAdjacency(std::int32_t iIndex) const { return _aAdjacencies[static_cast<std::size_t>(iIndex)]; }
+inline std::uint64_t CProvinceTemplate::GetRouteGeneration() { return s_iRouteGeneration; }
 inline std::int32_t CProvinceTemplate::GetId() const { return _iId; }
 inline bool CProvinceTemplate::IsLand() const { return _iId < _iSeaStart; }
 inline std::uint32_t CProvinceTemplate::GetColor() const { return _iColor; }

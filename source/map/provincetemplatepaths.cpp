@@ -57,6 +57,7 @@ const CProvincePath& CProvinceTemplate::GetPathEntry(std::int32_t iIndex) const
 
 bool CProvinceTemplate::BuildPaths(bool bRebuild)
 {
+    ++s_iRouteGeneration;
     _apPaths.clear();
     const CString sFile = GetPathCacheFile();
     if (!bRebuild && GetSystemFactory()->FileExists(sFile) && ReadPaths(sFile))
@@ -107,6 +108,7 @@ bool CProvinceTemplate::ParsePaths(const std::vector<std::uint8_t>& aBytes)
     }
     if (iAt != aBytes.size())
         return false;
+    ++s_iRouteGeneration;
     _apPaths = std::move(apPaths);
     return true;
 }
@@ -220,6 +222,7 @@ void CProvinceTemplate::SearchPath(std::int32_t iIndex, std::vector<std::uint8_t
 
 void CProvinceTemplate::ComputePathCosts()
 {
+    ++s_iRouteGeneration;
     const CMapLogic* pMap = GetMapLogic();
     for (std::int32_t i = 0; i < GetPathCount() && i < GetAdjacencyCount(); ++i)
     {

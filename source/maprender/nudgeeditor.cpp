@@ -233,7 +233,7 @@ bool CNudgeEditor::PlacePort(const CIntPoint& pixel)
     if (pTerrain == nullptr || !pTerrain->IsWater())
         return false;
     const CProvinceTemplate* pSea = _map.GetProvinceTemplateAt(pixel);
-    _pSelection->_iSeaZone = pSea != nullptr ? pSea->GetId() : 0;
+    _pSelection->SetSeaZone(pSea != nullptr ? pSea->GetId() : 0);
     _pSelection->_port = CMapPoint(static_cast<float>(pixel.x), static_cast<float>(pixel.y));
     MarkChanged();
     return true;

@@ -30,8 +30,22 @@ CSubUnit::CSubUnit()
 CSubUnit::~CSubUnit()
 {
     // No computer player's work list keeps a subunit that is gone.
-    if (_pAIWorkUnit != nullptr)
-        _pAIWorkUnit->GetAISubUnits().Remove(_pAIWorkUnit->GetAISubUnits().Find(this));
+    if (CUnit* pWorkUnit = GetAIWorkUnit())
+        pWorkUnit->GetAISubUnits().Remove(pWorkUnit->GetAISubUnits().Find(this));
+}
+
+CUnit* CSubUnit::GetAIWorkUnit() const
+{
+    if (_pUnit != nullptr && _pUnit->IsAIListPending())
+        return _pUnit;
+    return _pAIWorkUnit;
+}
+
+void CSubUnit::SetAIWorkUnit(CUnit* pUnit)
+{
+    _pAIWorkUnit = pUnit;
+    if (pUnit != nullptr && _pUnit != nullptr && pUnit != _pUnit)
+        _pUnit->MarkForeignAIWorkUnit();
 }
 
 void CSubUnit::SetStrength(CFixedPoint fValue)

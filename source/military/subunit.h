@@ -95,9 +95,14 @@ public:
     // A planning estimate of strength: morale in percent of its maximum (reshaped by the
     // curve when asked), times strength, times the type's combat values, times the leader.
     CFixedPoint GetCombatValue(bool bCurve, bool bPenalty) const;
-    // The unit in whose computer-player list the subunit stands; null otherwise.
-    CUnit* GetAIWorkUnit() const { return _pAIWorkUnit; }
-    void SetAIWorkUnit(CUnit* pUnit) { _pAIWorkUnit = pUnit; }
+    // The unit in whose computer-player list the subunit stands; null otherwise. While its
+    // unit's work list is still the real one (CUnit::BeginAIPlanning), that unit.
+    CUnit* GetAIWorkUnit() const;
+    // Naming a unit other than its own marks its own: that one's next planning day copies its
+    // list at once.
+    void SetAIWorkUnit(CUnit* pUnit);
+    // The work unit as recorded.
+    CUnit* GetRecordedAIWorkUnit() const { return _pAIWorkUnit; }
 
 protected:
     // Full strength and morale 1.0, the null type, no home, owner "---".

@@ -276,6 +276,9 @@ void CUnit::AddSubUnit(CSubUnit* pSubUnit)
 {
     if (pSubUnit == nullptr)
         return;
+    CopyPendingAIList();
+    if (pSubUnit->GetRecordedAIWorkUnit() != nullptr && pSubUnit->GetRecordedAIWorkUnit() != this)
+        _bForeignAIWorkUnit = true;
     _subUnits.AddTail(pSubUnit);
     pSubUnit->SetOwner(_owner);
     pSubUnit->SetUnit(this);
@@ -283,6 +286,7 @@ void CUnit::AddSubUnit(CSubUnit* pSubUnit)
 
 void CUnit::RemoveSubUnit(CSubUnit* pSubUnit)
 {
+    CopyPendingAIList();
     if (_subUnits.Remove(_subUnits.Find(pSubUnit)))
         pSubUnit->SetUnit(nullptr);
     // Outside the planning day a subunit that leaves names this unit no longer.
@@ -515,6 +519,7 @@ void CUnit::RemoveDestroyedSubUnits(bool bKeepRegiments)
 
 void CUnit::DeleteSubUnit(CList<CSubUnit*>::CNode* pNode)
 {
+    CopyPendingAIList();
     CSubUnit* pSubUnit = pNode->GetValue();
     // Its battle's lines must not keep a pointer to it.
     if (const std::shared_ptr<CCombat> pBattle = GetBattle())
@@ -545,16 +550,49 @@ void CUnit::RecoverMorale()
 
 void CUnit::FillAISubUnitList()
 {
+    CopyPendingAIList();
     for (CSubUnit* pSubUnit : _subUnits)
     {
         _aiSubUnits.AddTail(pSubUnit);
         pSubUnit->SetAIWorkUnit(this);
     }
     _bAIPlanning = true;
+    // Every subunit names this unit now.
+    _bForeignAIWorkUnit = false;
+}
+
+void CUnit::BeginAIPlanning()
+{
+    if (_bAIPlanning || !_aiSubUnits.IsEmpty() || _bForeignAIWorkUnit)
+    {
+        FillAISubUnitList();
+        return;
+    }
+    _bAIPlanning = true;
+    _bAIListPending = true;
+}
+
+void CUnit::CopyAIList()
+{
+    _bAIListPending = false;
+    for (CSubUnit* pSubUnit : _subUnits)
+    {
+        _aiSubUnits.AddTail(pSubUnit);
+        pSubUnit->SetAIWorkUnit(this);
+    }
 }
 
 void CUnit::ClearAISubUnitList()
 {
+    // A list never copied is the real one: every subunit is this unit's, and the work list is
+    // empty. A subunit whose recorded work unit is not this one names no unit but its own or
+    // none (the foreign ones are filled at once), and both read alike outside the planning day.
+    if (_bAIListPending)
+    {
+        _bAIListPending = false;
+        _bAIPlanning = false;
+        return;
+    }
     // Its own subunits keep the unit recorded; another unit's forget it, so that none names a
     // unit it is not in once the day is over.
     for (CSubUnit* pSubUnit : _aiSubUnits)
@@ -568,6 +606,7 @@ void CUnit::ClearAISubUnitList()
 
 void CUnit::DetachFromAI()
 {
+    CopyPendingAIList();
     if (CAIObject* pAgent = _pAIAgent)
     {
         _pAIAgent = nullptr;

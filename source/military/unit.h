@@ -187,15 +187,29 @@ public:
 
     // The computer player's copy of the subunits: filled in order (each recording this unit),
     // emptied after its thinking; not saved. A fill without a clear doubles every entry.
-    CList<CSubUnit*>& GetAISubUnits() { return _aiSubUnits; }
+    CList<CSubUnit*>& GetAISubUnits()
+    {
+        CopyPendingAIList();
+        return _aiSubUnits;
+    }
     void FillAISubUnitList();
+    // The planning day begins as with FillAISubUnitList, but the copy waits until the work list
+    // or a subunit changes (or a subunit's work unit is set): until then the copy would equal
+    // the real list, which stands for it, and each subunit's work unit is this unit. A unit
+    // whose work list is not empty, or one of whose subunits may name another unit's list, is
+    // filled at once.
+    void BeginAIPlanning();
     void ClearAISubUnitList();
     // The planned subunits: the work list while the owner's computer player plans, else the
-    // real subunits (other countries' units and units outside the planning day).
-    const CList<CSubUnit*>& GetPlannedSubUnits() const { return _bAIPlanning ? _aiSubUnits : _subUnits; }
-    CList<CSubUnit*>& GetPlannedSubUnits() { return _bAIPlanning ? _aiSubUnits : _subUnits; }
+    // real subunits (other countries' units and units outside the planning day). For reading:
+    // the work list changes through GetAISubUnits.
+    const CList<CSubUnit*>& GetPlannedSubUnits() const { return _bAIPlanning && !_bAIListPending ? _aiSubUnits : _subUnits; }
     int GetNumPlannedSubUnits() const { return GetPlannedSubUnits().GetCount(); }
     bool IsInAIPlanning() const { return _bAIPlanning; }
+    // Planning, with the work list not copied yet.
+    bool IsAIListPending() const { return _bAIListPending; }
+    // A subunit of this unit names another unit's work list.
+    void MarkForeignAIWorkUnit() { _bForeignAIWorkUnit = true; }
 
     // The computer-player object that commands the unit; null when none. Not saved.
     CAIObject* GetAIAgent() const { return _pAIAgent; }
@@ -282,8 +296,18 @@ private:
     bool IsInAssault() const;
 
     CList<CSubUnit*> _subUnits;     // owned, in order
+    // The copy BeginAIPlanning put off, made now.
+    void CopyPendingAIList()
+    {
+        if (_bAIListPending)
+            CopyAIList();
+    }
+    void CopyAIList();
+
     CList<CSubUnit*> _aiSubUnits;   // not owned; the computer player's work list
     bool _bAIPlanning = false;      // the work list is filled
+    bool _bAIListPending = false;   // planning; the real list stands for the work list
+    bool _bForeignAIWorkUnit = false;   // a subunit may name another unit as its work unit
     CAIObject* _pAIAgent = nullptr; // not owned
     CList<CAIObject*> _aiExcluders; // not owned
     bool _bGraphicsRefresh;         // set monthly, acted on by the daily step

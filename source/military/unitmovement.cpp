@@ -24,6 +24,7 @@
 #include "military/combat.h"
 #include "military/combatmanager.h"
 #include "military/navy.h"
+#include "military/subunit.h"
 #include "military/unitpathsearch.h"
 #include "province/province.h"
 
@@ -102,18 +103,18 @@ bool CUnit::CanEnter(const CProvince* pProvince) const
 {
     if (pProvince == nullptr)
         return false;
-    const bool bExplorer = _pLeader->IsValid() && _pLeader->IsExplorer();
     const bool bDiscovered = pProvince->IsDiscoveredBy(_owner);
-    if (!bDiscovered && bExplorer)
+    if (!bDiscovered && _pLeader->IsValid() && _pLeader->IsExplorer())
         return true;
     const CCountry* pOwner = GetOwnerCountry();
-    if (pOwner == nullptr || !pOwner->CanEnterProvince(*pProvince))
+    if (pOwner == nullptr)
         return false;
-    if (pOwner->IsAtWarWith(pProvince->GetOwnerTag()))
-        return true;
-    if (HasLetters(_owner, "REB"))
-        return true;
-    return bDiscovered || bExplorer;
+    // Every test here only reads the game, so the cheaper ones go first: a known province
+    // needs only the country's own right to enter, an unknown one also a war with its owner
+    // or the rebels' licence.
+    if (!bDiscovered && !_owner.IsRebels() && !pOwner->IsAtWarWith(pProvince->GetOwnerTag()))
+        return false;
+    return pOwner->CanEnterProvince(*pProvince);
 }
 
 bool CArmy::CanEnter(const CProvince* pProvince) const
@@ -145,7 +146,8 @@ bool CNavy::CanEnter(const CProvince* pProvince) const
         const CCountry* pOwner = GetOwnerCountry();
         if (!pProvince->HasPort() || pOwner == nullptr)
             return false;
-        if (pOwner->IsAtWarWith(pProvince->GetControllerTag()) || !pOwner->HasTerritoryAccess(pProvince->GetControllerTag()))
+        // A foreign port is mostly shut for want of access: that test first, both only read.
+        if (!pOwner->HasTerritoryAccess(pProvince->GetControllerTag()) || pOwner->IsAtWarWith(pProvince->GetControllerTag()))
             return false;
     }
     return CUnit::CanEnter(pProvince);
@@ -196,12 +198,26 @@ CFixedPoint CUnit::GetDailySpeed() const
 {
     const CDefines* pDefines = GetDefines();
     const CFixedPoint fZero(0);
+    // The strengths of the two categories that decide, summed in one walk over the subunits,
+    // each in the order GetStrengthOfCategory adds it.
+    const int iFirst = IsArmy() ? CUnitType::_TYPE_ARTILLERY_ : CUnitType::_TYPE_GALLEY_;
+    const int iSecond = IsArmy() ? CUnitType::_TYPE_INFANTRY_ : CUnitType::_TYPE_BIG_SHIP_;
+    CFixedPoint fFirst;
+    CFixedPoint fSecond;
+    for (const CSubUnit* pSubUnit : _subUnits)
+    {
+        const int iCategory = pSubUnit->GetUnitType()->GetCategory();
+        if (iCategory == iFirst)
+            fFirst += pSubUnit->GetStrength();
+        else if (iCategory == iSecond)
+            fSecond += pSubUnit->GetStrength();
+    }
     if (IsArmy())
     {
         int iDefine = DEFINE_CAVALRY_SPEED;
-        if (GetStrengthOfCategory(CUnitType::_TYPE_ARTILLERY_) > fZero)
+        if (fFirst > fZero)
             iDefine = DEFINE_ARTILLERY_SPEED;
-        else if (GetStrengthOfCategory(CUnitType::_TYPE_INFANTRY_) > fZero)
+        else if (fSecond > fZero)
             iDefine = DEFINE_INFANTRY_SPEED;
         CFixedPoint fSpeed = pDefines->GetMilitary(iDefine);
         if (HasLeader())
@@ -209,9 +225,9 @@ CFixedPoint CUnit::GetDailySpeed() const
         return fSpeed;
     }
     int iDefine = DEFINE_LIGHT_SHIP_SPEED;
-    if (GetStrengthOfCategory(CUnitType::_TYPE_GALLEY_) > fZero)
+    if (fFirst > fZero)
         iDefine = DEFINE_GALLEY_SPEED;
-    else if (GetStrengthOfCategory(CUnitType::_TYPE_BIG_SHIP_) > fZero)
+    else if (fSecond > fZero)
         iDefine = DEFINE_BIG_SHIP_SPEED;
     return pDefines->GetMilitary(iDefine);
 }
@@ -279,7 +295,7 @@ std::int32_t CUnit::GetPathCost(const CProvince* pFrom, const CProvince* pTo) co
     CUnitPathSearch search(this);
     std::vector<std::int32_t> aRoute;
     CFixedPoint fCost(0);
-    if (!search.Search(pFrom->GetId(), pTo->GetId(), aRoute, fCost))
+    if (!search.IsNextStep(pFrom->GetId(), pTo->GetId(), fCost) && !search.Search(pFrom->GetId(), pTo->GetId(), aRoute, fCost))
         return -1;
     return fCost.ToInt();
 }
@@ -295,11 +311,14 @@ void CUnit::UpdateMovement()
         return;
     }
     _fMovementProgress += GetDailySpeed();
-    const CFixedPoint fLength = GetLegLength();
+    // The border to the next province, looked up once for its length and its crossing.
+    const CProvinceTemplate* pHere = _pLocation->GetTemplate();
+    const std::int32_t iBorder = pHere != nullptr ? pHere->FindNeighbour(pNext->GetId()) : -1;
+    const CFixedPoint fLength = iBorder >= 0 && iBorder < pHere->GetPathCount() ? pHere->GetPathEntry(iBorder).GetCost() : CFixedPoint(1);
     _iLegPercent = LegPercent(_fMovementProgress, fLength);
     GetCurrentGraphicalMap().AdvanceMoveArrow(*this, _iLegPercent, _fMovementProgress > fLength);
 
-    const CAdjacency* pCrossing = FindAdjacency(_pLocation, pNext->GetId());
+    const CAdjacency* pCrossing = iBorder >= 0 ? &pHere->GetAdjacency(iBorder) : nullptr;
     if (pCrossing != nullptr && CUnitPathSearch::IsCrossingBlocked(this, *pCrossing))
     {
         StopMoving();

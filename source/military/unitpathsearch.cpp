@@ -7,17 +7,84 @@
 #include "military/unit.h"
 #include "province/province.h"
 
-CUnitPathSearch::CUnitPathSearch(const CUnit* pUnit) : _pUnit(pUnit) {}
+#include <algorithm>
+#include <vector>
 
-bool CUnitPathSearch::CanEnter(std::int32_t iProvince) const
+namespace
+{
+    // The enter answers of the search under way, by province: valid where the stamp is the
+    // search's. Per thread, kept from search to search; a search that finds the stamp taken by
+    // another asks the unit again.
+    struct SEnterAnswers
+    {
+        std::vector<std::uint32_t> _aStamps;
+        std::vector<std::uint8_t> _aAnswers;
+        std::uint32_t _iStamp = 0;
+    };
+
+    SEnterAnswers& EnterAnswers()
+    {
+        thread_local SEnterAnswers answers;
+        return answers;
+    }
+}
+
+CUnitPathSearch::CUnitPathSearch(const CUnit* pUnit) : _pUnit(pUnit), _iSearch(0) {}
+
+bool CUnitPathSearch::AskCanEnter(std::int32_t iProvince) const
 {
     const CProvince* pProvince = CProvince::FindProvince(iProvince);
     return pProvince != nullptr && (_pUnit == nullptr || _pUnit->CanEnter(pProvince));
 }
 
+bool CUnitPathSearch::CanEnter(std::int32_t iProvince)
+{
+    SEnterAnswers& answers = EnterAnswers();
+    if (_iSearch == 0 || _iSearch != answers._iStamp || iProvince < 0)
+        return AskCanEnter(iProvince);
+    const std::size_t iAt = static_cast<std::size_t>(iProvince);
+    if (iAt >= answers._aStamps.size())
+    {
+        answers._aStamps.resize(iAt + 1, 0);
+        answers._aAnswers.resize(iAt + 1, 0);
+    }
+    if (answers._aStamps[iAt] != _iSearch)
+    {
+        answers._aStamps[iAt] = _iSearch;
+        answers._aAnswers[iAt] = AskCanEnter(iProvince) ? 1 : 0;
+    }
+    return answers._aAnswers[iAt] != 0;
+}
+
 bool CUnitPathSearch::CanStart(std::int32_t, std::int32_t iGoal)
 {
+    // Every search begins here: the answers of an earlier one may no longer hold.
+    SEnterAnswers& answers = EnterAnswers();
+    if (++answers._iStamp == 0)
+    {
+        std::fill(answers._aStamps.begin(), answers._aStamps.end(), 0);
+        answers._iStamp = 1;
+    }
+    _iSearch = answers._iStamp;
     return CanEnter(iGoal);
+}
+
+bool CUnitPathSearch::IsNextStep(std::int32_t iStart, std::int32_t iGoal, CFixedPoint& fBorder)
+{
+    const CMapLogic* pMap = GetMapLogic();
+    if (pMap == nullptr || iStart < 0 || iStart >= pMap->GetNumProvinces() || iGoal < 0 || iGoal >= pMap->GetNumProvinces())
+        return false;
+    const CProvinceTemplate* pStart = pMap->GetProvinceTemplate(iStart);
+    const std::int32_t iIndex = pStart->FindNeighbour(iGoal);
+    if (iIndex < 0)
+        return false;
+    const CAdjacency& entry = pStart->GetAdjacency(iIndex);
+    const CFixedPoint fCost = pStart->GetPathEntry(iIndex).GetCost();
+    if (fCost < CFixedPoint(0) || !CanStart(iStart, iGoal) || !CanStep(iGoal, iStart, iGoal, entry))
+        return false;
+    // The goal's estimate to itself is nothing.
+    fBorder = CFixedPoint(0) + fCost;
+    return true;
 }
 
 bool CUnitPathSearch::IsCrossingBlocked(const CUnit* pUnit, const CAdjacency& entry)
@@ -38,13 +105,11 @@ bool CUnitPathSearch::IsCrossingBlocked(const CUnit* pUnit, const CAdjacency& en
     return false;
 }
 
-bool CUnitPathSearch::CanStep(std::int32_t iGoal, std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry)
+bool CUnitPathSearch::MayStep(std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry)
 {
-    if (!CPathSearch::CanStep(iGoal, iCurrent, iNeighbour, entry))
+    if (!CPathSearch::MayStep(iCurrent, iNeighbour, entry))
         return false;
-    if (IsCrossingBlocked(_pUnit, entry))
-        return false;
-    if (_pUnit != nullptr && _pUnit->IsNavy())
+    if (GetMapRules() == 1)
     {
         const CMapLogic* pMap = GetMapLogic();
         const CProvinceTemplate* pFrom = pMap->GetProvinceTemplate(iCurrent);
@@ -54,5 +119,15 @@ bool CUnitPathSearch::CanStep(std::int32_t iGoal, std::int32_t iCurrent, std::in
         if (pTo->IsLand() && pTo->_iSeaZone != iCurrent)
             return false;
     }
-    return CanEnter(iNeighbour);
+    return true;
+}
+
+std::int32_t CUnitPathSearch::GetMapRules() const
+{
+    return _pUnit != nullptr && _pUnit->IsNavy() ? 1 : 0;
+}
+
+bool CUnitPathSearch::CanStep(std::int32_t, std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry)
+{
+    return MayStep(iCurrent, iNeighbour, entry) && !IsCrossingBlocked(_pUnit, entry) && CanEnter(iNeighbour);
 }

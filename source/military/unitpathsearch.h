@@ -8,21 +8,34 @@
 
 class CUnit;
 
-class CUnitPathSearch : public CPathSearch
+class CUnitPathSearch final : public CPathSearch
 {
 public:
     explicit CUnitPathSearch(const CUnit* pUnit);
 
+    // True when the goal borders the start and the unit search would take that border
+    // straight, its cost (as the search gives it) in fBorder: the search closes the goal the
+    // first time it sees it, from the start, and its goal test is the goal province. False
+    // tells nothing: the search is to be run.
+    bool IsNextStep(std::int32_t iStart, std::int32_t iGoal, CFixedPoint& fBorder);
+
     bool CanStart(std::int32_t iStart, std::int32_t iGoal) override;
     bool CanStep(std::int32_t iGoal, std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry) override;
+    // A navy's part: it leaves and enters land only through the land's own sea zone.
+    bool MayStep(std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry) override;
+    // 1 for a navy, 0 otherwise.
+    std::int32_t GetMapRules() const override;
 
     // A sea crossing whose far end holds a navy at war with the unit's owner, not
     // retreating and with at least one ship; also asked by a moving unit for its next step.
     static bool IsCrossingBlocked(const CUnit* pUnit, const CAdjacency& entry);
 
 private:
-    // The unit's own enter test.
-    bool CanEnter(std::int32_t iProvince) const;
+    // The unit's own enter test, remembered for the search under way: it only reads the game,
+    // which a search leaves alone.
+    bool CanEnter(std::int32_t iProvince);
+    bool AskCanEnter(std::int32_t iProvince) const;
 
-    const CUnit* _pUnit;    // the unit that moves; not owned
+    const CUnit* _pUnit;        // the unit that moves; not owned
+    std::uint32_t _iSearch;     // the stamp of the answers remembered for this search; 0 = none
 };

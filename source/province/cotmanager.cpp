@@ -308,28 +308,47 @@ void CCotManager::FoundCenter()
         pOwner->SetLevel(1);
 }
 
+std::vector<CCotManager::SWeighedCenter> CCotManager::WeighCenters() const
+{
+    std::vector<SWeighedCenter> aCenters;
+    aCenters.reserve(static_cast<std::size_t>(_centers.GetCount()));
+    for (CCenterOfTrade* pCenter : _centers)
+    {
+        const CProvince& seat = *pCenter->GetProvince();
+        aCenters.push_back({pCenter, &seat, seat.GetCotScore() * CFixedPoint(2), pCenter->GetStagnation() * CFixedPoint(3)});
+    }
+    return aCenters;
+}
+
 void CCotManager::AssignProvince(CProvince& province)
+{
+    if (!IsEligible(province) || province.IsCenterOfTradeSeat())
+        return;
+    AssignProvince(province, WeighCenters());
+}
+
+void CCotManager::AssignProvince(CProvince& province, const std::vector<SWeighedCenter>& aCenters)
 {
     if (!IsEligible(province) || province.IsCenterOfTradeSeat())
         return;
     const CCountryTag& owner = province.GetOwnerTag();
     CCenterOfTrade* pBest = nullptr;
     CFixedPoint fBest(-1000000);
-    for (CCenterOfTrade* pCenter : _centers)
+    for (const SWeighedCenter& center : aCenters)
     {
-        const CProvince& seat = *pCenter->GetProvince();
-        CFixedPoint fScore = seat.GetCotScore() * CFixedPoint(2);
+        const CProvince& seat = *center._pSeat;
+        CFixedPoint fScore = center._fSeatScore;
         if (seat.IsDiscoveredBy(owner))
             fScore += GetTiesScore(province, seat);
         else if (!province.IsDiscoveredBy(seat.GetOwnerTag()))
             fScore -= province.GetContinent() == seat.GetContinent() ? CFixedPoint::FromRaw(999900) : CFixedPoint::FromRaw(9999900);
-        fScore -= pCenter->GetStagnation() * CFixedPoint(3);
+        fScore -= center._fStagnation;
         const CFixedPoint fDistance = province.GetDistanceTo(seat);
         const CFixedPoint fWeighed = fDistance > CFixedPoint(1) ? fScore / fDistance : fScore;
         if (fWeighed > fBest)
         {
             fBest = fWeighed;
-            pBest = pCenter;
+            pBest = center._pCenter;
         }
     }
     if (CCenterOfTrade* pOld = province.GetCenterOfTrade())
@@ -341,11 +360,14 @@ void CCotManager::AssignProvince(CProvince& province)
 
 void CCotManager::AssignAllProvinces()
 {
+    // Assigning moves provinces between the centres' lists and nothing else: the weights of
+    // the centres stay as they are for the whole pass.
+    const std::vector<SWeighedCenter> aCenters = WeighCenters();
     const std::vector<CProvince*>& apProvinces = GetProvinceList();
     for (std::size_t i = 1; i < apProvinces.size(); ++i)
     {
         if (apProvinces[i] != nullptr)
-            AssignProvince(*apProvinces[i]);
+            AssignProvince(*apProvinces[i], aCenters);
     }
 }
 

@@ -76,6 +76,19 @@ public:
     void AssignAllProvinces();
 
 private:
+    // A centre as every province weighs it: its seat's score doubled and its stagnation
+    // tripled, the parts that do not depend on the province.
+    struct SWeighedCenter
+    {
+        CCenterOfTrade* _pCenter;
+        const CProvince* _pSeat;
+        CFixedPoint _fSeatScore;
+        CFixedPoint _fStagnation;
+    };
+
+    // The centres weighed as they stand now.
+    std::vector<SWeighedCenter> WeighCenters() const;
+    void AssignProvince(CProvince& province, const std::vector<SWeighedCenter>& aCenters);
     // The best candidate seat (real owner, not stagnated, no seat yet) founds a centre with
     // one merchant of its owner.
     void FoundCenter();

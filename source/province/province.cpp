@@ -184,6 +184,7 @@ void CProvince::Reset()
     _aDiscoveryDates.assign(static_cast<std::size_t>(TechnologyGroupCount()), DATE_NEVER);
     _aReligionDates.assign(static_cast<std::size_t>(ReligionCount()), DATE_NEVER);
     _aiDiscoveredBy.assign(static_cast<std::size_t>(CountryCount()), 0);
+    NoteDiscoveryReset();
     _bFogOfWar = false;
     // The computer players' scratch is not saved: a game loaded in this process starts
     // without it, as one loaded in a fresh process does.
@@ -199,13 +200,6 @@ void CProvince::Reset()
 CString CProvince::GetName() const
 {
     return _pTemplate != nullptr ? _pTemplate->GetName() : CString(_iId);
-}
-
-bool CProvince::IsLand() const
-{
-    if (_pTemplate != nullptr)
-        return _pTemplate->IsLand();
-    return _iId > 0;
 }
 
 void CProvince::OnSelected(CSelection&)

@@ -36,6 +36,7 @@
 #include "foundation/list.h"
 #include "foundation/persistent.h"
 #include "foundation/string.h"
+#include "map/provincetemplate.h"
 #include "military/unitlist.h"
 #include "province/selectable.h"
 
@@ -126,7 +127,7 @@ public:
     void SetTemplate(CProvinceTemplate* pTemplate) { _pTemplate = pTemplate; }
     CProvinceTemplate* GetTemplate() const { return _pTemplate; }
     // Below the map's first sea zone; without a map every province but 0 counts as land.
-    bool IsLand() const;
+    bool IsLand() const { return _pTemplate != nullptr ? _pTemplate->IsLand() : _iId > 0; }
     // The screen that hears of changes; null without one.
     void SetListener(CGameIdler* pListener) { _pListener = pListener; }
     CGameIdler* GetListener() const { return _pListener; }
@@ -175,7 +176,15 @@ public:
     void Undiscover(const CCountryTag& tag);
     // The flag alone, without dates or the owner's capital.
     void SetDiscoveredBy(const CCountryTag& tag, bool bDiscovered);
-    bool IsDiscoveredBy(const CCountryTag& tag) const;
+    bool IsDiscoveredBy(const CCountryTag& tag) const
+    {
+        const int iIndex = tag.GetIndex();
+        return iIndex >= 0 && static_cast<std::size_t>(iIndex) < _aiDiscoveredBy.size() && _aiDiscoveredBy[static_cast<std::size_t>(iIndex)] != 0;
+    }
+    // A number that changes whenever some province's flag for the country changes (or some
+    // province's flags are all reset), never coming back: what was read of the country's
+    // discoveries holds while it stays the same.
+    static std::uint64_t GetDiscoveryStamp(const CCountryTag& tag);
     // DATE_NEVER for a group nobody of which has found the province.
     CDate GetDiscoveryDate(const CTechnologyGroup* pGroup) const;
     // Lowers the date only when earlier, unless bForce.
@@ -360,7 +369,7 @@ public:
     void OnUnitOwnerChanged() { _iSoleUnitOwner = _UNIT_OWNERS_UNKNOWN_; }
 
     // The owner names a country and the province has a port.
-    bool HasPort() const;
+    bool HasPort() const { return _pPort != nullptr && _owner.NamesCountry(); }
     bool HasPortWithShips() const;
     CPort* GetPort() const { return _pPort; }
     // The map's port on the sea zone; an earlier one is deleted.
@@ -557,7 +566,9 @@ private:
     bool _bLoadedBlockade;                      // read from a save, until RestoreLoadedBlockade
     std::vector<CDate> _aDiscoveryDates;        // by technology group index
     std::vector<CDate> _aReligionDates;         // by religion index
-    std::vector<std::uint8_t> _aiDiscoveredBy;  // by country index
+    // Every country's discovery stamp moves: a province's flags were all reset.
+    static void NoteDiscoveryReset();
+    std::vector<std::uint8_t> _aiDiscoveredBy;  // by country index; changes move the stamps
     bool _bFogOfWar;
     CList<CGraphicsObject*> _mapObjects;        // not owned
     CProvinceHistoryTarget* _pHistoryTarget;    // not owned; null without a history world

@@ -139,7 +139,7 @@ void CProvince::TakeProvince(const CCountryTag& winner)
     const CCountryTag before = _controller;
     CGameState& state = GetGameState();
     const CDate today = state.GetDate();
-    if (winner.GetText() == "NAT")
+    if (winner.IsNatives())
     {
         CFixedPoint fDamage(0);
         for (CUnit* pUnit : _units)
@@ -173,7 +173,7 @@ void CProvince::TakeProvince(const CCountryTag& winner)
     else
     {
         CCountryTag newController = winner;
-        if (winner.GetText() == "REB" && _owner.GetIndex() != _controller.GetIndex())
+        if (winner.IsRebels() && _owner.GetIndex() != _controller.GetIndex())
         {
             for (CUnit* pUnit : _units)
             {
@@ -294,6 +294,39 @@ void CProvince::Undiscover(const CCountryTag& tag)
         Notify(_CHANGE_DISCOVERY_);
 }
 
+namespace
+{
+    // The stamps behind GetDiscoveryStamp: one counter for every change, the value it had at
+    // each country's last change and at the last reset.
+    struct SDiscoveryStamps
+    {
+        std::uint64_t _iCounter = 0;
+        std::uint64_t _iLastReset = 0;
+        std::vector<std::uint64_t> _aiLastChange;   // by country index
+    };
+
+    SDiscoveryStamps& DiscoveryStamps()
+    {
+        static SDiscoveryStamps s_stamps;
+        return s_stamps;
+    }
+}
+
+void CProvince::NoteDiscoveryReset()
+{
+    SDiscoveryStamps& stamps = DiscoveryStamps();
+    stamps._iLastReset = ++stamps._iCounter;
+}
+
+std::uint64_t CProvince::GetDiscoveryStamp(const CCountryTag& tag)
+{
+    const SDiscoveryStamps& stamps = DiscoveryStamps();
+    const int iIndex = tag.GetIndex();
+    const std::uint64_t iChange =
+        iIndex >= 0 && static_cast<std::size_t>(iIndex) < stamps._aiLastChange.size() ? stamps._aiLastChange[static_cast<std::size_t>(iIndex)] : 0;
+    return std::max(iChange, stamps._iLastReset);
+}
+
 void CProvince::SetDiscoveredBy(const CCountryTag& tag, bool bDiscovered)
 {
     const int iIndex = tag.GetIndex();
@@ -308,14 +341,14 @@ void CProvince::SetDiscoveredBy(const CCountryTag& tag, bool bDiscovered)
             return;
         _aiDiscoveredBy.resize(static_cast<std::size_t>(iCount), 0);
     }
-    _aiDiscoveredBy[static_cast<std::size_t>(iIndex)] = bDiscovered ? 1 : 0;
-}
-
-bool CProvince::IsDiscoveredBy(const CCountryTag& tag) const
-{
-    const int iIndex = tag.GetIndex();
-    return iIndex >= 0 && static_cast<std::size_t>(iIndex) < _aiDiscoveredBy.size()
-           && _aiDiscoveredBy[static_cast<std::size_t>(iIndex)] != 0;
+    const std::uint8_t iValue = bDiscovered ? 1 : 0;
+    if (_aiDiscoveredBy[static_cast<std::size_t>(iIndex)] == iValue)
+        return;
+    _aiDiscoveredBy[static_cast<std::size_t>(iIndex)] = iValue;
+    SDiscoveryStamps& stamps = DiscoveryStamps();
+    if (static_cast<std::size_t>(iIndex) >= stamps._aiLastChange.size())
+        stamps._aiLastChange.resize(static_cast<std::size_t>(iIndex) + 1, 0);
+    stamps._aiLastChange[static_cast<std::size_t>(iIndex)] = ++stamps._iCounter;
 }
 
 CDate CProvince::GetDiscoveryDate(const CTechnologyGroup* pGroup) const

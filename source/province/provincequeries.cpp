@@ -120,11 +120,6 @@ void CProvince::BringUnitToFront(CUnit* pUnit)
         MoveUnitToFront(pUnit);
 }
 
-bool CProvince::HasPort() const
-{
-    return _pPort != nullptr && _owner.NamesCountry();
-}
-
 bool CProvince::HasPortWithShips() const
 {
     if (!HasPort())
@@ -370,8 +365,19 @@ std::vector<CProvince*> CProvince::GetLandNeighbours() const
 template <typename TTest>
 bool CProvince::AnyLandNeighbour(const TTest& test) const
 {
-    const std::vector<CProvince*> apNeighbours = GetLandNeighbours();
-    return std::any_of(apNeighbours.begin(), apNeighbours.end(), [&test](const CProvince* pNeighbour) { return test(*pNeighbour); });
+    // The neighbours of GetLandNeighbours in its order, without making the list.
+    if (_pTemplate == nullptr)
+        return false;
+    for (int i = 0; i < _pTemplate->GetAdjacencyCount(); ++i)
+    {
+        const CAdjacency& adjacency = _pTemplate->GetAdjacency(i);
+        if (adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_)
+            continue;
+        const CProvince* pNeighbour = FindProvince(adjacency._iProvince);
+        if (pNeighbour != nullptr && test(*pNeighbour))
+            return true;
+    }
+    return false;
 }
 
 bool CProvince::BordersEnemyOf(const CCountryTag& tag) const

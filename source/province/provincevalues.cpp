@@ -23,7 +23,9 @@
 #include "foundation/textrequest.h"
 #include "gamestate/gamestate.h"
 #include "history/historyentries.h"
+#include "history/provincehistory.h"
 #include "history/provincehistoryentries.h"
+#include "history/provincehistoryindex.h"
 #include "gamestate/messagetypedatabase.h"
 #include "map/map.h"
 #include "map/provincetemplate.h"
@@ -131,6 +133,17 @@ namespace
             else if (test(*pChild))
                 // A root dates the entries it holds itself; its own date is scratch.
                 return node.IsRoot() ? pChild->GetDate() : node.GetDate();
+        }
+        return CDate();
+    }
+
+    // The date of the first item whose letters name the country; the default date when none.
+    CDate FirstDateNaming(const std::vector<CProvinceHistoryIndex::SDatedTag>& aItems, const CCountryTag& tag)
+    {
+        for (const CProvinceHistoryIndex::SDatedTag& item : aItems)
+        {
+            if (IndexOfLetters(item.sLetters) == tag.GetIndex())
+                return item.date;
         }
         return CDate();
     }
@@ -644,10 +657,17 @@ bool CProvince::HasNationalism() const
 
 // ---- history searches
 
+// The owner and controller searches and the owner count run every month for every
+// province: the history's index answers them as the walks would (provincehistoryindex.h),
+// the walks only a history of another shape.
+
 CDate CProvince::FindOwnerDate(const CCountryTag& tag) const
 {
     if (!_pHistory)
         return CDate();
+    const CProvinceHistoryIndex& index = _pHistory->GetIndex();
+    if (index.IsRegular())
+        return FirstDateNaming(index.GetOwnerDates(), tag);
     return FindEntryDate(*_pHistory, [&tag](const CHistoryBlock& entry) {
         const CProvinceHistoryOwner* pOwner = dynamic_cast<const CProvinceHistoryOwner*>(&entry);
         return pOwner != nullptr && IndexOfLetters(pOwner->GetTag()) == tag.GetIndex();
@@ -658,6 +678,9 @@ CDate CProvince::FindControllerDate(const CCountryTag& tag) const
 {
     if (!_pHistory)
         return CDate();
+    const CProvinceHistoryIndex& index = _pHistory->GetIndex();
+    if (index.IsRegular())
+        return FirstDateNaming(index.GetControllerDates(), tag);
     return FindEntryDate(*_pHistory, [&tag](const CHistoryBlock& entry) {
         const CProvinceHistoryController* pController = dynamic_cast<const CProvinceHistoryController*>(&entry);
         return pController != nullptr && IndexOfLetters(pController->GetTag()) == tag.GetIndex();
@@ -688,6 +711,18 @@ int CProvince::CountOwnerChanges() const
 {
     if (!_pHistory)
         return 0;
+    const CProvinceHistoryIndex& index = _pHistory->GetIndex();
+    if (index.IsRegular())
+    {
+        int iCount = 0;
+        for (const CString& sLetters : index.GetCountedOwners())
+        {
+            if (IndexOfLetters(sLetters) == 0)
+                break;
+            ++iCount;
+        }
+        return iCount;
+    }
     bool bStop = false;
     return CountOwners(*_pHistory, bStop);
 }

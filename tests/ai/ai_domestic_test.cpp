@@ -10,6 +10,16 @@
 #include "ai/aidomestic.h"
 #include "ai/aiplayer.h"
 #include "ai/aitally.h"
+#include "ai/aiworth.h"
+#include "country/country.h"
+#include "database/advisortypedatabase.h"
+#include "database/countrydatabase.h"
+#include "database/governmentdatabase.h"
+#include "database/idea.h"
+#include "database/ideadatabase.h"
+#include "database/ideagroup.h"
+#include "database/modifiervaluation.h"
+#include "database/policysetting.h"
 #include "command/changeinvestmentcommand.h"
 #include "command/changepreferedunitcommand.h"
 #include "database/technologydatabase.h"
@@ -392,6 +402,73 @@ namespace
     class AIDomesticBundled : public CBundledGameTest
     {
     };
+}
+
+TEST_F(AIDomesticBundled, TheWorthOfEverySetOfTheWorldIsGetAiValueOfItsWeightedCopy)
+{
+#ifndef QEV_GAME_DIR
+    GTEST_SKIP() << "no assembled game folder in this build";
+#else
+    ASSERT_NO_FATAL_FAILURE(StartNewGame(CDate("1453.6.1")));
+    // Weights of every sort: 1, 0, a half, 2 and -1, and a player's own.
+    CModifierHolder mixed;
+    const CFixedPoint afWeights[] = {CFixedPoint(1), CFixedPoint(0), CFixedPoint(0.5f), CFixedPoint(2), CFixedPoint(-1)};
+    for (int i = 0; i < mixed.GetEntryCount(); ++i)
+        mixed.SetModifier(i, afWeights[i % 5]);
+    std::vector<const CModifierHolder*> apSets;
+    for (int i = 0; i < GetAdvisorTypeDatabase()->GetCount(); ++i)
+        apSets.push_back(GetAdvisorTypeDatabase()->Get(i));
+    for (int i = 0; i < GetGovernmentDatabase()->GetCount(); ++i)
+        apSets.push_back(GetGovernmentDatabase()->Get(i));
+    for (const CIdeaGroup* pGroup : GetIdeaDatabase()->GetGroups())
+    {
+        for (const CIdea* pIdea : pGroup->GetIdeas())
+            apSets.push_back(pIdea);
+    }
+    // And sets of no data file: all neutral, and every entry off its neutral value (the
+    // multiplicative kind's too).
+    CModifierHolder neutral;
+    apSets.push_back(&neutral);
+    CModifierHolder every;
+    for (int i = 0; i < every.GetEntryCount(); ++i)
+        every.SetModifier(i, CFixedPoint::FromRaw((i * 377) % 3001 - 1000));
+    apSets.push_back(&every);
+    int iCountries = 0;
+    for (int iCountry = 1; iCountry < GetCountryDatabase()->GetCount() && iCountries < 40; ++iCountry)
+    {
+        CCountry* pCountry = GetCountryDatabase()->Get(iCountry);
+        if (pCountry == nullptr || !pCountry->Exists())
+            continue;
+        ++iCountries;
+        CAIPlayer player(pCountry->GetTag());
+        for (const CModifierHolder* pWeights : {static_cast<const CModifierHolder*>(nullptr), static_cast<const CModifierHolder*>(&player),
+                                                static_cast<const CModifierHolder*>(&mixed)})
+        {
+            const CAIWorth worth(*pCountry, pWeights);
+            for (const CModifierHolder* pSet : apSets)
+            {
+                CModifierHolder weighted;
+                weighted.Assign(*pSet);
+                if (pWeights != nullptr)
+                    weighted.MultiplyBy(pWeights);
+                ASSERT_EQ(CModifierValuation::GetAiValue(weighted, *pCountry).GetRaw(), worth.Of(*pSet).GetRaw())
+                    << pCountry->GetTag().GetText() << " " << pSet->GetName();
+            }
+        }
+        const CAIWorth worth(*pCountry, nullptr);
+        for (const CPolicySetting* pSetting : pCountry->GetPolicySettings())
+        {
+            for (int iValue = CPolicySetting::MIN_VALUE; iValue <= CPolicySetting::MAX_VALUE; ++iValue)
+            {
+                CPolicySetting setting(pSetting->GetPolicy());
+                setting.SetValue(iValue);
+                ASSERT_EQ(CModifierValuation::GetAiValue(setting, *pCountry).GetRaw(), worth.OfPolicy(*pSetting->GetPolicy(), iValue).GetRaw())
+                    << pCountry->GetTag().GetText() << " " << pSetting->GetName() << " " << iValue;
+            }
+        }
+    }
+    EXPECT_GT(iCountries, 20);
+#endif
 }
 
 TEST_F(AIDomesticBundled, EveryComputerPlayersMonthAndDaysPostTheirDecisionsAndChangeNothing)

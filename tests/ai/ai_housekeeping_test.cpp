@@ -13,7 +13,9 @@
 #include "military/combat.h"
 #include "military/navy.h"
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace
@@ -37,6 +39,71 @@ namespace
         for (const CAIPlayer::SLeaderChoice& choice : aRanked)
             apOrder.push_back(choice._pUnit);
         EXPECT_EQ((std::vector<CUnit*>{&aArmies[1], &aArmies[3], &aArmies[0], &aArmies[2]}), apOrder);
+    }
+
+    // The ranking as it stands: every pair of a kind with a score above 0, sorted best first
+    // with equal ones in leader-then-unit order, each taken when leader and unit are free.
+    std::vector<std::pair<int, int>> RankedPicks(const std::vector<CAIPlayer::SLeaderEntry>& aLeaders,
+                                                 const std::vector<CAIPlayer::SUnitEntry>& aUnits)
+    {
+        struct SPair
+        {
+            float _fScore;
+            int _iLeader;
+            int _iUnit;
+        };
+        std::vector<SPair> aPairs;
+        for (int l = 0; l < static_cast<int>(aLeaders.size()); ++l)
+        {
+            for (int u = 0; u < static_cast<int>(aUnits.size()); ++u)
+            {
+                const float fScore = aLeaders[l]._fSkill * aUnits[u]._fStrength;
+                if (aLeaders[l]._bLand == aUnits[u]._bArmy && fScore > 0.0f)
+                    aPairs.push_back({fScore, l, u});
+            }
+        }
+        std::stable_sort(aPairs.begin(), aPairs.end(), [](const SPair& a, const SPair& b) { return a._fScore > b._fScore; });
+        std::vector<bool> abLeaderDone(aLeaders.size(), false);
+        std::vector<bool> abUnitDone(aUnits.size(), false);
+        std::vector<std::pair<int, int>> aPicks;
+        for (const SPair& pair : aPairs)
+        {
+            if (abLeaderDone[pair._iLeader] || abUnitDone[pair._iUnit])
+                continue;
+            abLeaderDone[pair._iLeader] = true;
+            abUnitDone[pair._iUnit] = true;
+            aPicks.emplace_back(pair._iLeader, pair._iUnit);
+        }
+        return aPicks;
+    }
+
+    TEST(AIHousekeepingRules, TheLeaderMatchTakesThePairsOfTheRankingInItsOrder)
+    {
+        // Few distinct skills and strengths, so that scores tie across leaders and units, and
+        // skills whose products round to equal scores from different strengths.
+        const std::vector<float> afSkillSet{0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 6.0f, 0.7f, 1.0f / 3.0f};
+        const std::vector<float> afStrengthSet{0.0f, 0.5f, 1.0f, 1.5f, 2.0f, 3.0f, 0.99999994f, 1.75f, 1.7500001f};
+        std::mt19937 random(7);
+        for (int iCase = 0; iCase < 3000; ++iCase)
+        {
+            const int iLeaders = static_cast<int>(random() % 7);
+            const int iUnits = static_cast<int>(random() % 12);
+            std::vector<CAIPlayer::SLeaderEntry> aLeaders;
+            std::vector<CAIPlayer::SUnitEntry> aUnits;
+            for (int l = 0; l < iLeaders; ++l)
+                aLeaders.push_back({afSkillSet[random() % afSkillSet.size()], random() % 4 != 0});
+            for (int u = 0; u < iUnits; ++u)
+                aUnits.push_back({afStrengthSet[random() % afStrengthSet.size()], random() % 4 != 0});
+            // Now and then a negative value, which only the ranking itself handles.
+            if (iCase % 50 == 0 && iLeaders > 0)
+                aLeaders[0]._fSkill = -2.0f;
+            if (iCase % 70 == 0 && iUnits > 0)
+                aUnits[0]._fStrength = -1.0f;
+            std::vector<std::pair<int, int>> aMatched;
+            for (const CAIPlayer::SLeaderPick& pick : CAIPlayer::MatchLeaders(aLeaders, aUnits))
+                aMatched.emplace_back(pick._iLeader, pick._iUnit);
+            ASSERT_EQ(RankedPicks(aLeaders, aUnits), aMatched) << "case " << iCase;
+        }
     }
 
     class AIHousekeeping : public AITest::CAITest
@@ -250,5 +317,19 @@ TEST_F(AIHousekeeping, FreeLeadersGoToTheStrongestFreeUnitsOfTheirKindBestPairFi
     for (const CAssignLeaderCommand* pOrder : PostedOf<CAssignLeaderCommand>())
         aAssigned.emplace_back(pOrder->GetUnit().GetId(), pOrder->GetLeader().GetId());
     EXPECT_EQ((std::vector<std::pair<CId, CId>>{{pNavy->GetId(), pAdmiral->GetId()}, {pSmall->GetId(), pSecond->GetId()}}),
+              aAssigned);
+
+    // The large army worn down to 0.3: the general goes to the small one, the second general
+    // to what is left of the large.
+    Posted().DeleteAll();
+    for (CSubUnit* pRegiment : pLarge->GetSubUnits())
+        pRegiment->SetStrength(CFixedPoint::FromRaw(100));
+    _pPlayer->AssignLeaders();
+    aAssigned.clear();
+    for (const CAssignLeaderCommand* pOrder : PostedOf<CAssignLeaderCommand>())
+        aAssigned.emplace_back(pOrder->GetUnit().GetId(), pOrder->GetLeader().GetId());
+    EXPECT_EQ((std::vector<std::pair<CId, CId>>{{pSmall->GetId(), pGeneral->GetId()},
+                                                {pNavy->GetId(), pAdmiral->GetId()},
+                                                {pLarge->GetId(), pSecond->GetId()}}),
               aAssigned);
 }

@@ -8,6 +8,7 @@
 //   K 9 9 9 9 9 9 9 9 K
 #include "aifleettest.h"
 
+#include "ai/aiinvasionneeds.h"
 #include "ai/aiplanconquer.h"
 #include "ai/aiplanseazone.h"
 #include "ai/aiplantransport.h"
@@ -16,6 +17,9 @@
 #include "database/tradegoods.h"
 #include "database/tradegoodsdatabase.h"
 #include "command/disbandunitcommand.h"
+#include "country/leader.h"
+#include "map/map.h"
+#include "map/provincetemplate.h"
 #include "military/army.h"
 #include "military/regiment.h"
 
@@ -426,6 +430,56 @@ TEST_F(NavalInvasion, TheNeedIsThreeForASmallEnemyAndOneForNone)
     EXPECT_EQ(3, _pKing->GetNeededRegiments(Province(4)));
 }
 
+TEST_F(NavalInvasion, OneEstimateForManyProvincesGivesEachTheNeedOfItsOwn)
+{
+    // Sweden's 1 2 3 in a row, Denmark's 4 5, and below them Norway's 6 (under 1 to 3) and 7
+    // (under 3 to 5): Norway's group borders both others, each with other provinces. Each
+    // province of one estimate's run has to come out as if asked alone.
+    UseSmallMap(12, 4, {K, K, K, K, K, K, K, K, K, K, K, K,
+                        K, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, K,
+                        K, 6, 6, 6, 6, 6, 7, 7, 7, 7, 7, K,
+                        K, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, K}, 9, 8);
+    for (int i : {1, 2, 3})
+        Give(i, "SWE", 2);
+    for (int i : {4, 5})
+        Give(i, "DAN", 2);
+    for (int i : {6, 7})
+        Give(i, "NOR", 2);
+    RebuildGroups();
+    SpawnKing("SWE");
+    RaiseUnit<CArmy>("DAN", 1, {1000, 1000, 1000});
+    RaiseUnit<CArmy>("DAN", 3, {1000, 500});
+    RaiseUnit<CArmy>("SWE", 2, {1000, 1000, 1000});
+    RaiseUnit<CArmy>("NOR", 6, {1000, 1000, 1000, 1000, 1000, 800});
+    RaiseUnit<CArmy>("NOR", 7, {1000, 700});
+    const std::vector<int> aiTargets{1, 4, 3, 6, 2, 5, 7, 1, 4, 6};
+    auto check = [&](const char* pStep)
+    {
+        CAIInvasionNeeds needs(Tag("SWE"));
+        for (int iTarget : aiTargets)
+            EXPECT_EQ(_pKing->GetNeededRegiments(Province(iTarget)), needs.GetNeededRegiments(Province(iTarget))) << pStep << " " << iTarget;
+    };
+    check("at peace");
+    StartWar("War", {"SWE"}, {"DAN"});
+    check("Sweden against Denmark");
+    StartWar("Second", {"NOR"}, {"DAN"});
+    check("Norway against Denmark too");
+    // One group's provinces under two controllers.
+    Occupy(4, "NOR");
+    Occupy(1, "DAN");
+    check("Norway in 4, Denmark in 1");
+    StartWar("Third", {"SWE"}, {"NOR"});
+    check("Sweden against Norway as well");
+    RaiseUnit<CArmy>("SWE", 4, {1000});
+    RaiseUnit<CArmy>("DAN", 5, {1000, 1000});
+    check("more armies");
+    // A threat far in the group beyond the one in and beside the target: what borders the
+    // group counts.
+    for (int i = 0; i < 3; ++i)
+        RaiseUnit<CArmy>("NOR", 6, {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
+    check("a large army in 6");
+}
+
 TEST_F(Exploration, ASeaZoneScoresItsUndiscoveredCoasts)
 {
     GetTradeGoodsDatabase()->Load(*Reader("tradegoods.txt", "fish = { base_price = 2 }\nsalt = { base_price = 0.2 }\n"));
@@ -458,6 +512,67 @@ TEST_F(Exploration, ASeaZoneScoresItsUndiscoveredCoasts)
     CAIPlanExploreSeaZone known(_pKing.get());
     known.ScoreSeaZone(8);
     EXPECT_EQ(0.0f, known.GetWeight());
+}
+
+TEST_F(Exploration, TheZoneChosenIsTheBestOfAllZonesAfterEveryDiscovery)
+{
+    // Sweden's 1 and 2 (its port on sea 5), Denmark's 3 above sea 6 and 4 above sea 7. Sea 5
+    // is at no distance and scores -1. Without a war fleet the plan ends at once, the chosen
+    // zone kept as the last target, which the next search passes over.
+    UseSmallMap(10, 4, {K, K, K, K, K, K, K, K, K, K,
+                        K, 1, 1, 2, 2, 3, 3, 4, 4, K,
+                        K, 5, 5, 5, 5, 6, 6, 7, 7, K,
+                        K, K, K, K, K, K, K, K, K, K}, 8, 5, "", "1 = { port = { x = 1.5 y = 1.5 } }\n");
+    Give(1, "SWE", 2);
+    Give(2, "SWE", 2);
+    Give(3, "DAN", 3);
+    Give(4, "DAN", 5);
+    Country("SWE").SetCapital(1);
+    for (CProvince* pProvince : GetProvinceList())
+        pProvince->SetDiscoveredBy(Tag("SWE"), true);
+    RebuildGroups();
+    SpawnKing("SWE");
+    CLeader* pExplorer = new CLeader();
+    Reader("leader.txt", "shock = 1 fire = 1")->ReadObject(*pExplorer);
+    pExplorer->SetType(CLeader::_TYPE_EXPLORER_);
+    pExplorer->AssignNewId();
+    Country("SWE").AddLeader(pExplorer, GetGameState().GetDate(), true);
+    // The best zone by every zone's score, as the search would find it from scratch.
+    auto bestZone = [this]()
+    {
+        const CMapLogic& map = *GetMapLogic();
+        CAIPlanExploreSeaZone plan(_pKing.get());
+        std::int32_t iWinner = 0;
+        float fBest = 0.0f;
+        for (std::int32_t iZone = map.GetSeaStart(); iZone < map.GetNumProvinces(); ++iZone)
+        {
+            const CProvinceTemplate* pTemplate = map.GetProvinceTemplate(iZone);
+            if (iZone == _pKing->GetLastExplorationTarget() || pTemplate == nullptr || pTemplate->IsEnclosedSea())
+                continue;
+            plan.ScoreSeaZone(iZone);
+            if (plan.GetWeight() > fBest)
+            {
+                fBest = plan.GetWeight();
+                iWinner = iZone;
+            }
+        }
+        return iWinner != 0 ? iWinner : _pKing->GetLastExplorationTarget();
+    };
+    struct SStep
+    {
+        int iProvince;
+        bool bDiscovered;
+        int iChosen;
+    };
+    for (const SStep& step : {SStep{3, false, 6}, SStep{4, false, 7}, SStep{3, true, 7}, SStep{3, false, 6}, SStep{4, true, 6}})
+    {
+        Province(step.iProvince).SetDiscoveredBy(Tag("SWE"), step.bDiscovered);
+        const int iExpected = bestZone();
+        _pKing->PlanExploration();
+        EXPECT_EQ(iExpected, _pKing->GetLastExplorationTarget()) << step.iProvince;
+        EXPECT_EQ(step.iChosen, _pKing->GetLastExplorationTarget()) << step.iProvince << " " << step.bDiscovered;
+        EXPECT_EQ(nullptr, _pKing->GetExplorationPlan());
+    }
 }
 
 TEST_F(Exploration, AConquestNeedsAsManyRegimentsAsTheEnemyInItsTarget)

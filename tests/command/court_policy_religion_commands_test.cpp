@@ -126,6 +126,39 @@ TEST_F(CourtPolicyReligionCommands, AReplacedAdvisorReturnsToThePoolAndTheNewOne
     EXPECT_FALSE(CChangeAdvisorCommand(Tag("SWE"), nullptr, -1).IsValid());
 }
 
+// A replacement rebuilds the country's values once for the leaving and the joining one: it
+// must leave what a rebuild after each change leaves. (A dismissal takes the same road; the
+// placeholder it seats keeps its values from an earlier test, whose modifier kinds are gone.)
+TEST_F(CourtPolicyReligionCommands, AReplacementLeavesTheValuesOfALeavingAndAJoiningOneAfterTheOther)
+{
+    ReleaseAdvisorTypeDatabase();
+    GetAdvisorTypeDatabase()->Load(*Reader("advisortypes.txt", "statesman = { global_manpower = 3 }\n"
+                                                               "trader = { trade_efficiency = 0.05 global_manpower = 2 }\n"));
+    CCountry& sweden = Country("SWE");
+    const auto values = [&sweden]
+    {
+        std::vector<std::int64_t> aiValues;
+        for (int i = 0; i < sweden.GetModifiers().GetEntryCount(); ++i)
+            aiValues.push_back(sweden.GetModifiers().GetEntry(i).GetValue().GetRaw());
+        aiValues.push_back(sweden.GetMaxManpower().GetRaw());
+        return aiValues;
+    };
+    CAdvisor* pFirst = PoolAdvisor("1500.1.1");
+    CAdvisor* pSecond = PoolAdvisor("1500.1.1");
+    pSecond->Set(GetAdvisorTypeDatabase()->Get(0), 3, CDate("1500.1.1"), 1);
+    ASSERT_TRUE(Run(*Wire(CChangeAdvisorCommand(Tag("SWE"), PoolAdvisor("1500.1.1"), 0))));
+    ASSERT_TRUE(Run(*Wire(CChangeAdvisorCommand(Tag("SWE"), pFirst, 1))));
+    const std::vector<std::int64_t> aiBefore = values();
+    ASSERT_TRUE(Run(*Wire(CChangeAdvisorCommand(Tag("SWE"), pSecond, 0))));
+    const std::vector<std::int64_t> aiAfter = values();
+    EXPECT_NE(aiBefore, aiAfter);
+    EXPECT_EQ((std::vector<CAdvisor*>{pFirst, pSecond}), sweden.GetAdvisors());
+    // The same court again through a leaving and a joining, each rebuilt on its own.
+    sweden.RemoveAdvisor(pSecond);
+    sweden.AddAdvisor(pSecond);
+    EXPECT_EQ(aiAfter, values());
+}
+
 TEST_F(CourtPolicyReligionCommands, AnIdeaReplacedCostsStabilityAndAFirstOneDoesNot)
 {
     CCountry& sweden = Country("SWE");

@@ -15,12 +15,18 @@
 #include "command/setdifficultycommand.h"
 #include "command/setrandomcommand.h"
 #include "command/setarmyplanscommand.h"
+#include "command/assignleadercommand.h"
 #include "command/buildunitcommand.h"
+#include "command/cancelmovementcommand.h"
+#include "command/createunitcommand.h"
+#include "command/mergeunitscommand.h"
+#include "command/transfersubunitcommand.h"
 #include "command/doautosavecommand.h"
 #include "command/sethistoricaldatecommand.h"
 #include "command/tutorialeffectcommand.h"
 
 #include "foundation/keywordregistry.h"
+#include "military/navy.h"
 
 #include <algorithm>
 #include <regex>
@@ -241,4 +247,85 @@ TEST_F(GameCommandRegistry, AReadCommandIsACloneNamedAfterTheReader)
     auto& tick = static_cast<CDailyTickCommand&>(*pRead);
     EXPECT_EQ(3, tick.GetSeed());
     EXPECT_EQ(4, tick.GetCount());
+}
+
+// A local host copies a command that claims to read back unchanged: the copy must be the
+// command its bytes read back as, in every field written and in those the bytes do not carry.
+TEST_F(GameCommandRegistry, ACommandThatReadsBackUnchangedEqualsItsReadBackCopy)
+{
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000, 500});
+    CArmy* pOther = RaiseUnit<CArmy>("SWE", 1, {300});
+    CNavy* pNavy = RaiseUnit<CNavy>("DAN", 2, {800});
+    CList<CUnit*> apUnits;
+    apUnits.AddTail(pArmy);
+    apUnits.AddTail(pOther);
+    auto* pPlans = new CSetArmyPlansCommand(Tag("SWE"));
+    pPlans->AddEntry({pArmy->GetId(), 2, 3, true});
+    pPlans->AddEntry({pOther->GetId(), 0, 0, false});
+    CLeader leader;
+    leader.Register(CId(38, 901), CString());
+    std::vector<std::unique_ptr<CCommand>> apCommands;
+    apCommands.emplace_back(new CAssignLeaderCommand(pArmy, &leader));
+    apCommands.emplace_back(new CAssignLeaderCommand(pOther, nullptr));
+    apCommands.emplace_back(new CMoveOrderCommand(pArmy, 3, true));
+    apCommands.emplace_back(new CMoveOrderCommand(pNavy, 2, false));
+    apCommands.emplace_back(new CCancelMovementCommand(pNavy));
+    apCommands.emplace_back(new CMergeUnitsCommand(apUnits));
+    apCommands.emplace_back(new CTransferSubunitCommand(pOther->GetId(), pArmy->GetSubUnits().GetHead()->GetValue(), true));
+    apCommands.emplace_back(new CTransferSubunitCommand(CId(4712, 900), pNavy->GetSubUnits().GetHead()->GetValue(), false));
+    apCommands.emplace_back(pPlans);
+    apCommands.emplace_back(new CSetArmyPlansCommand(Tag("DAN")));
+    apCommands.emplace_back(new CCreateUnitCommand(Tag("DAN"), CId(4712, 901), 2, true, false));
+    apCommands.emplace_back(new CCreateUnitCommand(Tag("SWE"), CId(4712, 902), 1, false, true));
+    apCommands.emplace_back(new CDailyTickCommand(-17, 123456));
+    for (std::unique_ptr<CCommand>& pCommand : apCommands)
+    {
+        SCOPED_TRACE(TextOf(*pCommand));
+        pCommand->SetTickstamp(65534);
+        pCommand->SetIdentity(4000000000u);
+        pCommand->SetTargetAsynchronous(true);
+        ASSERT_TRUE(pCommand->ReadsBackUnchanged());
+        std::unique_ptr<CCommand> pRead = RoundTrip(*pCommand);
+        ASSERT_NE(nullptr, pRead);
+        std::unique_ptr<CCommand> pCopy(pCommand->Clone("Session"));
+        pCopy->SetSessionName("Session");
+        EXPECT_EQ(TextOf(*pRead), TextOf(*pCopy));
+        EXPECT_EQ(TextOf(*pCommand), TextOf(*pCopy));
+        EXPECT_EQ(pRead->GetSessionName(), pCopy->GetSessionName());
+        EXPECT_EQ(pRead->GetTypeField(), pCopy->GetTypeField());
+        EXPECT_EQ(pRead->GetSenderAddress(), pCopy->GetSenderAddress());
+        EXPECT_EQ(pRead->GetSenderPort(), pCopy->GetSenderPort());
+        EXPECT_EQ(pRead->IsTaken(), pCopy->IsTaken());
+        EXPECT_EQ(pRead->IsValid(), pCopy->IsValid());
+    }
+}
+
+TEST_F(GameCommandRegistry, ACountryWhoseLettersReadBackAsAnotherTagIsNotCopied)
+{
+    const CCountryTag aTags[] = {CCountryTag("SWE", Tag("DAN").GetIndex()), CCountryTag("QQQ", 2)};
+    for (const CCountryTag& tag : aTags)
+    {
+        SCOPED_TRACE(tag.GetText().ToStdString());
+        const CSetArmyPlansCommand plans(tag);
+        EXPECT_FALSE(plans.ReadsBackUnchanged());
+        const CCreateUnitCommand create(tag, CId(4712, 903), 1, false, false);
+        EXPECT_FALSE(create.ReadsBackUnchanged());
+    }
+    EXPECT_TRUE(CSetArmyPlansCommand(Tag("SWE")).ReadsBackUnchanged());
+    // The null tag reads back as itself.
+    EXPECT_TRUE(CSetArmyPlansCommand(CCountryTag()).ReadsBackUnchanged());
+}
+
+TEST_F(GameCommandRegistry, ALeaderWhoIsGoneIsNotWrittenSoItsOrderIsNotCopied)
+{
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    auto pLeader = std::make_unique<CLeader>();
+    pLeader->Register(CId(38, 902), CString());
+    const CAssignLeaderCommand order(pArmy, pLeader.get());
+    EXPECT_TRUE(order.ReadsBackUnchanged());
+    pLeader.reset();
+    EXPECT_FALSE(order.ReadsBackUnchanged());
+    const std::unique_ptr<CCommand> pRead = RoundTrip(order);
+    ASSERT_NE(nullptr, pRead);
+    EXPECT_TRUE(static_cast<const CAssignLeaderCommand&>(*pRead).GetLeader().GetId().IsNull());
 }

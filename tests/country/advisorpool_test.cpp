@@ -179,10 +179,10 @@ TEST_F(AdvisorPoolTest, ByDateAnAdvisorGoesBeforeTheLaterOnesAndAfterHisDaysLowe
     EXPECT_EQ(std::vector<CAdvisor*>({pEarly, pSameDayFirst, pSameDaySecond, pLate}), Advisors(Index("western")));
 }
 
-TEST_F(AdvisorPoolTest, MonthlyRefillCountsWaitingAndEmployedAdvisorsAndLogsEveryMissingLocation)
+TEST_F(AdvisorPoolTest, MonthlyRefillCountsWaitingAndEmployedAdvisorsAndPassesOverAGroupWithoutCountries)
 {
     // Western: AAA and BBB exist, three employed each, two waiting: 3 + 6 - (6 + 2) = 1.
-    // Eastern: CCC owns nothing, so no country and no advisor: 3, each without a location.
+    // Eastern: CCC owns nothing, so the group has no country: no advisor and no error.
     Give(1, "AAA", CFixedPoint(3));
     Give(2, "BBB");
     for (const char* pTag : {"AAA", "BBB"})
@@ -207,9 +207,7 @@ TEST_F(AdvisorPoolTest, MonthlyRefillCountsWaitingAndEmployedAdvisorsAndLogsEver
     EXPECT_EQ(CDate("1453.1.1"), EntryDate(pNew->GetLocation(), pNew));
 
     EXPECT_TRUE(Advisors(Index("eastern")).empty());
-    const std::string sError =
-        "Unable to find location for new advisor in " + Group("eastern")->GetName().ToStdString();
-    EXPECT_EQ(std::vector<std::string>(3, sError), Lines(_LOG_ERROR_));
+    EXPECT_TRUE(Lines(_LOG_ERROR_).empty());
     EXPECT_TRUE(Advisors(0).empty());
 }
 

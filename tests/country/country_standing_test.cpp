@@ -8,6 +8,9 @@
 #include "database/religion.h"
 #include "database/staticmodifierdatabase.h"
 #include "database/technologygroup.h"
+#include "foundation/textdatabase.h"
+#include "foundation/textentry.h"
+#include "foundation/textform.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/nullgameidler.h"
 
@@ -192,6 +195,14 @@ TEST_F(CountryStanding, ConversionIsRefusedByTheFirstFailingTest)
     EXPECT_FALSE(swe.CanConvertTo(pOrthodox));
     EXPECT_FALSE(swe.CanConvertTo(pCatholic));
     swe.ChangeStability(CFixedPoint(-1));
+    EXPECT_FALSE(swe.CanConvertTo(pProtestant));
+    EXPECT_EQ(4, swe.GetConversionBlock(pProtestant));
+    // The tests decide, not their texts: a language whose text of the reason is empty refuses
+    // alike on every machine.
+    CTextDatabase* pTexts = new CTextDatabase();
+    SetTextDatabase(pTexts);
+    pTexts->GetOrAdd(CString("CONVREL_STAB"))->AddVariants(CString(), CTextForm::_LANGUAGE_ENGLISH_);
+    EXPECT_TRUE(swe.GetConversionBlockText(pProtestant).IsEmpty());
     EXPECT_FALSE(swe.CanConvertTo(pProtestant));
     swe.ChangeStability(CFixedPoint(1));
     pCatholic->SetDefender("SWE", Tag("SWE").GetIndex());

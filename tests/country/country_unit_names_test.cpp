@@ -94,6 +94,25 @@ TEST_F(CountryUnitNamesTest, ArmiesTakeTheFirstFreeNumberWithItsOrdinal)
         Raise<CArmy>(Country("SWE").GetArmyName(false));
     EXPECT_EQ(CString("22nd Army"), Country("SWE").GetArmyName(false));
     EXPECT_EQ(CString("1st Fleet"), Country("SWE").GetArmyName(true));
+    // Names come from the texts installed now, not from those the earlier names came from.
+    InstallTexts("$NUM$$ORDER$ Host", "");
+    EXPECT_EQ(CString("1st Host"), Country("SWE").GetArmyName(false));
+}
+
+// The names are made once for a database's texts: another database, or a text that gains a
+// variant, makes them anew.
+TEST_F(CountryUnitNamesTest, ArmyNamesFollowTheirTextsWhenTheTextsChange)
+{
+    Raise<CArmy>(Country("SWE").GetArmyName(false));
+    EXPECT_EQ(CString("2nd Army"), Country("SWE").GetArmyName(false));
+    InstallTexts("$NUM$$ORDER$ Host", "");
+    EXPECT_EQ(CString("1st Host"), Country("SWE").GetArmyName(false));
+    // An empty text gives the entry no variant: the name is empty until it has one.
+    InstallTexts("", "");
+    EXPECT_EQ(CString(), Country("SWE").GetArmyName(false));
+    Define("ARMY_NAME", "$NUM$$ORDER$ Troop");
+    EXPECT_EQ(CString("1st Troop"), Country("SWE").GetArmyName(false));
+    EXPECT_EQ(CString("1st Fleet"), Country("SWE").GetArmyName(true));
 }
 
 TEST_F(CountryUnitNamesTest, ATextWithoutANumberEndsWithANumberedName)

@@ -1,7 +1,11 @@
 #include "databasetest.h"
 
 #include "database/modifierholder.h"
+#include "database/modifierkind.h"
 #include "database/modifiervalue.h"
+#include "foundation/keywordindex.h"
+
+#include <vector>
 
 namespace
 {
@@ -143,5 +147,97 @@ namespace
         value.Reset();
         EXPECT_EQ(CFixedPoint(1), value.GetValue());
         EXPECT_TRUE(value.IsNeutral());
+    }
+
+    // The holders work only on the entries that may differ from neutral: any sequence of
+    // operations must leave the values that working on every entry gives.
+    TEST_F(ModifierHolderArithmeticTest, OperationsGiveTheValuesOfWorkOnEveryEntry)
+    {
+        enum EOperation { SET, ADD, REMOVE, MULTIPLY, SCALE, COMBINE_SCALED, ASSIGN, CLEAR, ADD_VALUE };
+        // The last kind multiplicative, so that neutral is 1 there.
+        FreeModifierKinds();
+        InitModifierKinds();
+        const int iLast = GetModifierKindCount();
+        ASSERT_TRUE(AddModifierKind(new CModifierKind(AddKeyword("test_factor"), iLast, CModifierKind::_COMBINE_MULTIPLICATIVE_,
+                                                      "test_factor", true, true)));
+        SetModifierKindsComplete();
+        ASSERT_GT(iLast, 64);
+        const struct
+        {
+            EOperation _eOperation;
+            int _iTarget;
+            int _iSource;   // the other holder, or the entry's index
+            int _iRaw;      // the value or the factor
+        } aSteps[] = {
+            {SET, 1, BUILD_COST, 1500}, {SET, 1, iLast, -250}, {SET, 2, TOLERANCE, 2000}, {SET, 2, iLast, 3000},
+            {ADD_VALUE, 0, iLast, 1000}, {SET, 0, TOLERANCE, 0},
+            {ADD, 0, 1, 0}, {ADD, 0, 2, 0}, {SCALE, 0, 0, 2500}, {REMOVE, 0, 1, 0}, {MULTIPLY, 0, 2, 0},
+            {SET, 1, COLONISTS, 700}, {COMBINE_SCALED, 0, 1, -1333}, {ASSIGN, 1, 2, 0}, {ADD, 0, 1, 0},
+            {SCALE, 2, 0, 0}, {ADD, 0, 2, 0}, {ADD_VALUE, 2, COLONISTS, 40}, {ASSIGN, 0, 2, 0}, {CLEAR, 1, 0, 0},
+            {REMOVE, 1, 0, 0}, {ADD, 2, 1, 0}, {MULTIPLY, 1, 0, 0}, {CLEAR, 0, 0, 0}, {ADD, 0, 2, 0},
+        };
+        CModifierHolder aHolders[3];
+        // The same work on every entry, by the values' own rules.
+        std::vector<std::vector<CModifierValue>> aaPlain(3);
+        for (std::vector<CModifierValue>& aPlain : aaPlain)
+        {
+            for (int i = 0; i <= iLast; ++i)
+                aPlain.emplace_back(GetModifierKind(i), GetModifierKind(i)->GetNeutralValue());
+        }
+        int iStep = 0;
+        for (const auto& step : aSteps)
+        {
+            CModifierHolder& target = aHolders[step._iTarget];
+            std::vector<CModifierValue>& aTarget = aaPlain[static_cast<std::size_t>(step._iTarget)];
+            const std::size_t iSource = static_cast<std::size_t>(step._iSource);
+            for (std::size_t i = 0; i < aTarget.size(); ++i)
+            {
+                CModifierValue& value = aTarget[i];
+                const CModifierValue& other = iSource < 3 ? aaPlain[iSource][i] : value;
+                if (step._eOperation == ADD)
+                    value.Combine(other);
+                else if (step._eOperation == REMOVE)
+                    value.Uncombine(other);
+                else if (step._eOperation == MULTIPLY)
+                    value.Scale(other.GetValue());
+                else if (step._eOperation == SCALE)
+                    value.Scale(Raw(step._iRaw));
+                else if (step._eOperation == COMBINE_SCALED)
+                {
+                    CModifierValue scaled = other;
+                    scaled.Scale(Raw(step._iRaw));
+                    value.Combine(scaled);
+                }
+                else if (step._eOperation == ASSIGN)
+                    value = other;
+                else if (step._eOperation == CLEAR)
+                    value.Reset();
+                else if (step._eOperation == SET && i == iSource)
+                    value.Set(Raw(step._iRaw));
+                else if (step._eOperation == ADD_VALUE && i == iSource)
+                    value.Combine(CModifierValue(GetModifierKind(step._iSource), Raw(step._iRaw)));
+            }
+            switch (step._eOperation)
+            {
+            case SET: target.SetModifier(step._iSource, Raw(step._iRaw)); break;
+            case ADD: target.Add(&aHolders[iSource]); break;
+            case REMOVE: target.Remove(&aHolders[iSource]); break;
+            case MULTIPLY: target.MultiplyBy(&aHolders[iSource]); break;
+            case SCALE: target.Scale(Raw(step._iRaw)); break;
+            case COMBINE_SCALED: target.CombineScaled(aHolders[iSource], Raw(step._iRaw)); break;
+            case ASSIGN: target.Assign(aHolders[iSource]); break;
+            case CLEAR: target.Clear(); break;
+            case ADD_VALUE: target.AddValue(CModifierValue(GetModifierKind(step._iSource), Raw(step._iRaw))); break;
+            }
+            for (int h = 0; h < 3; ++h)
+            {
+                for (int i = 0; i <= iLast; ++i)
+                {
+                    ASSERT_EQ(aaPlain[static_cast<std::size_t>(h)][static_cast<std::size_t>(i)].GetValue(), aHolders[h].GetModifier(i))
+                        << "step " << iStep << ", holder " << h << ", entry " << i;
+                }
+            }
+            ++iStep;
+        }
     }
 }

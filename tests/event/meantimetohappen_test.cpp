@@ -113,3 +113,23 @@ TEST_F(MeanTimeToHappen, AiWeightIsTheChanceOfOneDayTimesTheFactor)
         EXPECT_FLOAT_EQ(chance.GetWeight(scope, 1), c._fWeight) << c._pLines;
     }
 }
+
+TEST_F(MeanTimeToHappen, OneObjectAskedAgainAnswersAsAFreshOne)
+{
+    // The last chance is kept: a change of the mean (a modifier that now holds or not) or of
+    // the days must give the fresh answer.
+    const std::string sLines = "days = 100 modifier = { factor = 0.5 tag = SWE }";
+    CMeanTimeToHappen mtth;
+    Read(mtth, sLines);
+    const struct
+    {
+        const char* _pCountry;
+        int _iDays;
+    } aAsks[] = {{"SWE", 2}, {"SWE", 2}, {"DAN", 2}, {"SWE", 2}, {"SWE", 5}, {"DAN", 5}, {"DAN", 2}};
+    for (const auto& ask : aAsks)
+    {
+        CEventScope scope = Scope(ask._pCountry);
+        EXPECT_EQ(mtth.GetChance(scope, ask._iDays), Chance(sLines, ask._iDays, ask._pCountry))
+            << ask._pCountry << " " << ask._iDays;
+    }
+}

@@ -235,3 +235,24 @@ TEST_F(ProvinceTriggers, UnknownNamesAreLoggedAtReadingAndNeverHold)
         }
     }
 }
+
+// The event manager hands the scope the province it holds: a later change of the id, by any
+// setter, must be what the triggers see.
+TEST_F(ProvinceTriggers, AScopeGivenItsProvinceFollowsALaterId)
+{
+    Province(1).SetCitySize(CFixedPoint(30000), false, false);
+    Province(2).SetCitySize(CFixedPoint(100), false, false);
+    CEventScope scope = Scope("---");
+    scope.SetProvince(1, &Province(1));
+    EXPECT_TRUE(Holds("citysize = 20000", scope));
+    CEventScope kept = scope;
+    kept.MakeRoot();
+    EXPECT_TRUE(Holds("citysize = 20000", kept));
+    scope.SetProvince(2);
+    EXPECT_FALSE(Holds("citysize = 20000", scope));
+    scope.SetProvince(1, &Province(1));
+    std::unique_ptr<CPersistentReader> pReader = Reader("scope.txt", "scope = { province = 2 }");
+    pReader->ReadStatement();
+    pReader->ReadObject(scope);
+    EXPECT_FALSE(Holds("citysize = 20000", scope));
+}

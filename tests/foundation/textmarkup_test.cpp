@@ -5,6 +5,7 @@
 #include "foundation/textvariant.h"
 
 #include <functional>
+#include <utility>
 
 namespace
 {
@@ -166,6 +167,31 @@ namespace
         CText outer(Define("OUTER", "<$T$>"));
         outer.SetArgument("T", text);
         EXPECT_EQ(outer.GetString(English()), CString("<new>"));
+    }
+
+    TEST_F(TextMarkup, MovesKeepTheArgumentsInTheirOrder)
+    {
+        CText text(Define("MOVED", "$A$-$B$"));
+        text.SetArgument("A", "old");
+        text.SetArgument("B", 2);
+        text.SetArgument("A", "new");
+        CText moved(std::move(text));
+        EXPECT_EQ(moved.GetString(English()), CString("new-2"));
+        ASSERT_NE(moved.FindArgument("A"), nullptr);
+        EXPECT_EQ(moved.FindArgument("A")->GetText(), &moved);
+
+        CText assigned(Define("OTHER", "$C$"));
+        assigned.SetArgument("C", "c");
+        assigned = std::move(moved);
+        EXPECT_EQ(assigned.GetArgumentCount(), 3u);
+        EXPECT_EQ(assigned.FindArgument("C"), nullptr);
+        EXPECT_EQ(assigned.FindArgument("B")->GetText(), &assigned);
+        EXPECT_EQ(assigned.GetString(English()), CString("new-2"));
+
+        // A nested text handed over as a temporary formats as a copied one does.
+        CText outer(Define("OUTER_MOVED", "<$T$>"));
+        outer.SetArgument("T", CText(assigned));
+        EXPECT_EQ(outer.GetString(English()), CString("<new-2>"));
     }
 
     TEST_F(TextMarkup, AssignmentReplacesArguments)

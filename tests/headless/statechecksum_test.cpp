@@ -4,6 +4,8 @@
 #include "gamestate/smallworld.h"
 
 #include "country/countryledger.h"
+#include "history/provincehistory.h"
+#include "history/provincehistoryentries.h"
 #include "statechecksum.h"
 
 #include <functional>
@@ -48,6 +50,20 @@ TEST_F(StateChecksumTest, TwoValuesOfOneMemberGiveTwoChecksumsAndTheFirstComesBa
         {"a province's base tax", [](bool b) { Province(2).SetBaseTax(CFixedPoint(b ? 3 : 4), false); }},
         {"a province's owner",
          [](bool b) { Province(1).SetOwner(Tag(b ? "SWE" : "DAN"), GetGameState().GetDate(), false, false); }},
+        // The history's bytes are kept between checksums: a record added and taken away again
+        // must show in both.
+        {"a province's history",
+         [](bool b) {
+             CProvince& province = Province(1);
+             if (b)
+             {
+                 province.AddHistoryEntry(new CProvinceHistoryController(province.GetHistoryTarget(), "DAN"), CDate("1460.3.1"));
+                 return;
+             }
+             CHistoryBlock* pLast = province.GetHistory()->GetChildren().GetTail()->GetValue();
+             province.GetHistory()->UnlinkChild(pLast);
+             delete pLast;
+         }},
     };
     for (const SCase& change : aCases)
     {

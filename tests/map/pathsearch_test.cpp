@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "map/pathaccess.h"
@@ -43,6 +44,28 @@ namespace
 
         std::int32_t _iForbidden = -1;
         bool _bWar = false;
+    };
+
+    // Unit rules a test changes: provinces the game shuts now, a province the map lets a search
+    // leave only back to one other, and the value naming those map rules.
+    class CChangingRules : public CPathSearch
+    {
+    public:
+        bool CanStep(std::int32_t iGoal, std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry) override
+        {
+            return CPathSearch::CanStep(iGoal, iCurrent, iNeighbour, entry) && MayStep(iCurrent, iNeighbour, entry)
+                   && std::find(_aShut.begin(), _aShut.end(), iNeighbour) == _aShut.end();
+        }
+        bool MayStep(std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry) override
+        {
+            return CPathSearch::MayStep(iCurrent, iNeighbour, entry) && (iCurrent != _iBackOnly || iNeighbour == _iBackTo);
+        }
+        std::int32_t GetMapRules() const override { return _iMapRules; }
+
+        std::vector<std::int32_t> _aShut;
+        std::int32_t _iBackOnly = -1;
+        std::int32_t _iBackTo = -1;
+        std::int32_t _iMapRules = 0;
     };
 
     class CPathSearchTest : public CMapFixture
@@ -137,6 +160,27 @@ TEST(PathSearchSquareRootTest, NewtonsRootFallsToTheFloor)
                                           {15, 3}, {16, 4}, {99, 9}, {1000000, 1000}, {2147395600, 46340}};
     for (const auto& [iValue, iRoot] : aCases)
         EXPECT_EQ(iRoot, CPathSearch::IntegerSquareRoot(iValue)) << iValue;
+
+    // Newton's iteration from half the value, as the estimate was first written, against every
+    // small value and each square up to the largest 32-bit one, its neighbours included.
+    const auto Newton = [](std::int32_t iValue) {
+        if (iValue <= 1)
+            return iValue;
+        std::int32_t iRoot = iValue / 2;
+        for (;;)
+        {
+            const std::int32_t iNext = (iValue / iRoot + iRoot) / 2;
+            if (iNext >= iRoot)
+                return iRoot;
+            iRoot = iNext;
+        }
+    };
+    for (std::int32_t iValue = -3; iValue <= 100000; ++iValue)
+        ASSERT_EQ(Newton(iValue), CPathSearch::IntegerSquareRoot(iValue)) << iValue;
+    for (std::int64_t iRoot = 317; iRoot <= 46340; ++iRoot)
+        for (std::int64_t iValue = iRoot * iRoot - 1; iValue <= iRoot * iRoot + 1; ++iValue)
+            ASSERT_EQ(Newton(static_cast<std::int32_t>(iValue)), CPathSearch::IntegerSquareRoot(static_cast<std::int32_t>(iValue))) << iValue;
+    ASSERT_EQ(Newton(2147483647), CPathSearch::IntegerSquareRoot(2147483647));
 }
 
 TEST_F(CPathSearchTest, OfTwoEqualRoutesTheNeighbourListedFirstWins)
@@ -272,5 +316,158 @@ TEST_F(CPathSearchTest, SearchesOneAfterAnotherFindWhatEachFindsAlone)
         std::vector<std::int32_t> aRoute;
         EXPECT_EQ(aAlone[i].first, run(aQueries[i], aRoute)) << i;
         EXPECT_EQ(aAlone[i].second, aRoute) << i;
+    }
+}
+
+TEST_F(CPathSearchTest, ABorderChangedBetweenSearchesIsReadAfresh)
+{
+    UseTwoWays(true);
+    CMapLogic& map = Load();
+    CPathSearch search;
+    std::vector<std::int32_t> aRoute;
+    ASSERT_TRUE(search.Search(1, 3, aRoute));
+    ASSERT_EQ((std::vector<std::int32_t>{2, 3}), aRoute);
+
+    // The top way walled off: the bottom one.
+    CProvinceTemplate* pStart = map.GetProvinceTemplate(1);
+    pStart->SetAdjacency(pStart->FindNeighbour(2), CAdjacency::_KIND_IMPASSABLE_, 0);
+    aRoute.clear();
+    ASSERT_TRUE(search.Search(1, 3, aRoute));
+    EXPECT_EQ((std::vector<std::int32_t>{5, 3}), aRoute);
+
+    // A new border straight to the goal, without a pixel path and so of no length: taken.
+    pStart->AddNeighbour(CAdjacency(CAdjacency::_KIND_NORMAL_, 3, 0));
+    aRoute.clear();
+    ASSERT_TRUE(search.Search(1, 3, aRoute));
+    EXPECT_EQ((std::vector<std::int32_t>{3}), aRoute);
+    EXPECT_TRUE(search.CanReach(1, 3));
+}
+
+TEST_F(CPathSearchTest, CanReachAnswersWhatTheSearchAnswers)
+{
+    struct SMap
+    {
+        const char* pName;
+        bool bSeaWays;
+        const char* pAdjacencies;   // null: the layout's own
+    };
+    const SMap aMaps[] = {
+        {"two ways", false, nullptr},
+        {"the top way walled off", false,
+         "From;To;Type;Through;Comment\n1;4;impassable;0;\n2;4;impassable;0;\n3;4;impassable;0;\n"
+         "5;4;impassable;0;\n1;2;impassable;0;\n-1;-1;;-1;\n"},
+        {"sea ways", true, nullptr},
+        {"sea ways, land 3 walled off", true, "From;To;Type;Through;Comment\n6;7;;0;\n1;3;impassable;0;\n2;3;impassable;0;\n-1;-1;;-1;\n"},
+    };
+    for (const SMap& test : aMaps)
+    {
+        SCOPED_TRACE(test.pName);
+        SetDefaults();
+        if (test.bSeaWays)
+            UseSeaWays();
+        else
+            UseTwoWays(true);
+        if (test.pAdjacencies != nullptr)
+            _sAdjacencies = test.pAdjacencies;
+        CMapLogic& map = Load();
+        CPathSearch search;
+        for (std::int32_t iFrom = -1; iFrom <= map.GetNumProvinces(); ++iFrom)
+            for (std::int32_t iTo = -1; iTo <= map.GetNumProvinces(); ++iTo)
+            {
+                std::vector<std::int32_t> aRoute;
+                EXPECT_EQ(search.Search(iFrom, iTo, aRoute), search.CanReach(iFrom, iTo)) << iFrom << " to " << iTo;
+            }
+        DestroyMapLogic();
+    }
+}
+
+TEST_F(CPathSearchTest, ARegionProvesTheSearchFailsOnlyWhileEveryWayOutIsRefused)
+{
+    UseTwoWays(true);
+    CMapLogic& map = Load();
+    // 2 leads only back to 1; 2 and 5 shut: from 1 nothing is reached.
+    CChangingRules rules;
+    rules._iBackOnly = 2;
+    rules._iBackTo = 1;
+    rules._aShut = {2, 5};
+    CPathSearchRegion region;
+    std::vector<std::int32_t> aRoute;
+    ASSERT_FALSE(rules.Search(1, 3, aRoute, region));
+    ASSERT_FALSE(region.IsEmpty());
+
+    const struct
+    {
+        const char* pName;
+        std::vector<std::int32_t> aShut;
+        std::int32_t iMapRules;
+        bool bShutIn;
+        bool bFound;
+    } aSteps[] = {
+        {"as it was", {2, 5}, 0, true, false},
+        {"the dead end 2 opened", {5}, 0, true, false},
+        {"other map rules: 2 is no known dead end", {5}, 1, false, false},
+        {"5 opened too", {}, 0, false, true},
+        {"5 alone opened", {2}, 0, false, true},
+    };
+    for (const auto& step : aSteps)
+    {
+        SCOPED_TRACE(step.pName);
+        rules._aShut = step.aShut;
+        rules._iMapRules = step.iMapRules;
+        aRoute.clear();
+        EXPECT_EQ(step.bFound, rules.Search(1, 3, aRoute));
+        EXPECT_EQ(step.bShutIn, rules.IsShutIn(1, 3, region));
+    }
+    rules._aShut = {2, 5};
+    EXPECT_FALSE(rules.IsShutIn(1, 2, region)) << "another goal";
+    EXPECT_FALSE(rules.IsShutIn(5, 3, region)) << "another start";
+    // A found route leaves the region empty, proving nothing.
+    CPathSearchRegion found;
+    rules._aShut.clear();
+    EXPECT_TRUE(rules.Search(1, 3, aRoute, found));
+    EXPECT_TRUE(found.IsEmpty());
+    EXPECT_FALSE(rules.IsShutIn(1, 3, found));
+
+    // The walled-off 4 as the goal: a dead end, but the goal, so its ways in are asked.
+    CPathSearch plain;
+    CPathSearchRegion walled;
+    ASSERT_FALSE(plain.Search(1, 4, aRoute, walled));
+    EXPECT_TRUE(plain.IsShutIn(1, 4, walled));
+    // A changed template: the region no longer tells.
+    CProvinceTemplate* pWall = map.GetProvinceTemplate(4);
+    pWall->SetAdjacency(pWall->FindNeighbour(1), CAdjacency::_KIND_IMPASSABLE_, 0);
+    EXPECT_FALSE(plain.IsShutIn(1, 4, walled));
+}
+
+TEST_F(CPathSearchTest, AWalkTheRulesAllowShowsTheSearchFindsARouteAndAnyOtherShowsNothing)
+{
+    UseTwoWays(true);
+    Load();
+    CChangingRules rules;
+    const struct
+    {
+        const char* pName;
+        std::vector<std::int32_t> aShut;
+        std::int32_t iGoal;
+        std::vector<std::int32_t> aVia;
+        bool bWalks;
+    } aCases[] = {
+        {"over the top", {}, 3, {2}, true},
+        {"a province twice in a row, the start among them", {}, 3, {1, 2, 2}, true},
+        {"over the bottom, the top shut", {2}, 3, {5}, true},
+        {"over the shut top", {2}, 3, {2}, false},
+        {"no border between start and goal", {}, 3, {}, false},
+        {"through the walled-off middle", {}, 3, {4}, false},
+        {"through no province", {}, 3, {99}, false},
+        {"to the walled-off middle", {}, 4, {2}, false},
+    };
+    for (const auto& test : aCases)
+    {
+        SCOPED_TRACE(test.pName);
+        rules._aShut = test.aShut;
+        EXPECT_EQ(test.bWalks, rules.CanWalk(1, test.iGoal, test.aVia));
+        std::vector<std::int32_t> aRoute;
+        if (test.bWalks)
+            EXPECT_TRUE(rules.Search(1, test.iGoal, aRoute));
     }
 }

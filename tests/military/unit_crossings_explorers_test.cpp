@@ -92,6 +92,14 @@ TEST_F(UnitCrossings, AStandingEnemyFleetWithShipsAtTheFarEndBarsTheStrait)
         CUnitPathSearch search(pArmy);
         EXPECT_EQ(!c.bBarred, search.Search(1, 2, aRoute));
         EXPECT_EQ(c.bBarred ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{2}, aRoute);
+        EXPECT_EQ(!c.bBarred, search.CanReach(1, 2));
+        // The step straight over the strait, where the search takes it, at the search's cost.
+        CFixedPoint fStep;
+        CFixedPoint fSearched;
+        std::vector<std::int32_t> aSearched;
+        EXPECT_EQ(!c.bBarred, search.IsNextStep(1, 2, fStep));
+        if (search.Search(1, 2, aSearched, fSearched))
+            EXPECT_EQ(fSearched, fStep);
 
         // An army already on its way stops before the strait when the fleet comes.
         CArmy* pWalker = RaiseUnit<CArmy>("SWE", 1, {1000});
@@ -116,6 +124,29 @@ TEST_F(UnitCrossings, AStandingEnemyFleetWithShipsAtTheFarEndBarsTheStrait)
             pWar->RemoveDefender(Tag("DAN"), false);
         }
     }
+}
+
+TEST_F(UnitCrossings, ASearchRunAgainAfterTheGameChangedAsksTheUnitAgain)
+{
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    CUnitPathSearch search(pArmy);
+    // Each line follows a change of what the army may enter, on the same search object.
+    const struct
+    {
+        const char* pName;
+        bool bKnown;
+        bool bFound;
+    } aSteps[] = {{"known", true, true}, {"forgotten", false, false}, {"found again", true, true}};
+    for (const auto& step : aSteps)
+    {
+        SCOPED_TRACE(step.pName);
+        Province(2).SetDiscoveredBy(Tag("SWE"), step.bKnown);
+        std::vector<std::int32_t> aRoute;
+        EXPECT_EQ(step.bFound, search.Search(1, 2, aRoute));
+        EXPECT_EQ(step.bFound, search.CanReach(1, 2));
+        EXPECT_EQ(step.bFound, CMoveOrderCommand(pArmy, 2, true).IsValid());
+    }
+    GetGameState().DeleteUnit(pArmy);
 }
 
 TEST_F(UnitExplorers, AnExplorersFleetFromTheSeaDrawsOncePerUnknownCoastWithItsManoeuvrePlusOne)

@@ -322,3 +322,29 @@ TEST_F(UnitMovement, ThePathCostIsTheSearchsCostWithItsEstimatesTruncated)
     }
     EXPECT_EQ(-1, pArmy->GetPathCost(nullptr, &Province(2)));
 }
+
+TEST_F(UnitMovement, AnOrdersCheckWalksTheWayItsSenderFoundAndSearchesWhenTheWayIsShut)
+{
+    CArmy* pArmy = Raise<CArmy>(1, TypeOf("foot", "infantry"), 1);
+    const struct
+    {
+        const char* pName;
+        bool bTwoKnown;
+        std::vector<std::int32_t> aWay;    // before the target 3
+        bool bValid;
+    } aCases[] = {
+        {"the way walked", true, {2}, true},
+        {"its province unknown now, and no other way", false, {2}, false},
+        {"a way without a border from the army's province: searched", true, {3}, true},
+        {"no way", true, {}, true},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pName);
+        Province(2).SetDiscoveredBy(Tag("SWE"), c.bTwoKnown);
+        CMoveOrderCommand order(pArmy, 3, true);
+        order.SetWay(std::make_shared<const std::vector<std::int32_t>>(c.aWay), c.aWay.size());
+        EXPECT_EQ(c.bValid, order.IsValid());
+        EXPECT_EQ(c.bValid, CMoveOrderCommand(pArmy, 3, true).IsValid());
+    }
+}

@@ -1,11 +1,13 @@
 // The in-game screen of a network game's host over the real loopback transport, with two
 // clients as qevheadless processes, each machine with a game state of its own. The host's
-// screen shows a private line sent to its player and not one sent to the other client's; the
-// other player's pause is refused on every machine until the countdown's session ticks have
-// passed; a client's process killed gives one player-lost window on the host, the forced pause
-// and the hand-over on both remaining machines, which then run every day in step, this
-// machine's state checksum each day equal to the remaining client's. The test is the
-// binary's first: the clients start the world as a new process does.
+// screen shows a private line sent to its player and not one sent to the other client's, and
+// Tab opens its chat window; the other player's pause is refused on every machine until the
+// countdown's session ticks have passed; a client's process killed gives one player-lost
+// window on the host, the forced pause and the hand-over on both remaining machines, which
+// then run every day in step, this machine's state checksum each day equal to the remaining
+// client's, whatever the binary ran before (the clients are new processes). The clients join
+// before this machine sets up its screen, which serves no peer meanwhile, as a loaded machine
+// may take many seconds to.
 #include <gtest/gtest.h>
 
 #if defined(QEV_GAME_DIR) && defined(QEV_HEADLESS_PROGRAM)
@@ -281,6 +283,13 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return !_pIdler->IsPaused(); }));
     }
 
+    void PressTab()
+    {
+        CInputEvent tab(CKey(9, CKey::_MESSAGE_KEY_DOWN_));
+        _pIdler->HandleInput(tab);
+        _pIdler->Update();
+    }
+
     std::string Output(const std::string& sName) const { return HeadlessProcess::ReadFile(_root / (sName + ".txt")); }
     std::string Log(const std::string& sName, const char* pFile) const
     {
@@ -336,6 +345,12 @@ TEST_F(InGameLoopbackTest, PrivateChatCountdownPauseAndALostClientAlikeOnTheRema
     const std::vector<std::string> asShown = ShownLines();
     ASSERT_EQ(1u, asShown.size());
     EXPECT_NE(std::string::npos, asShown.front().find("for Hal only")) << asShown.front();
+    // Tab opens the chat window over the running game, an entry a player, and closes it again.
+    PressTab();
+    ASSERT_TRUE(_pIdler->GetChat()->IsOpen());
+    EXPECT_EQ(3u, _pIdler->GetChat()->GetEntries().size());
+    PressTab();
+    EXPECT_FALSE(_pIdler->GetChat()->IsOpen());
 
     // ---- the pause countdown: Bea's pause holds against Hal until its ticks have passed
     const CPauseState& pause = _pIdler->GetPauseState();

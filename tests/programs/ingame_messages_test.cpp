@@ -213,10 +213,14 @@ TEST_F(InGameMessagesTest, TheFlagsChooseThePopupTheMapTextAndTheLogRow)
         const std::size_t iDialogs = s_pIdler->GetDialogCount();
         const std::size_t iTexts = MapTexts(*pProvince);
         const int iRows = Rows();
+        const CMessageLogEntry* pLast = LastRow();
         Dispatch(Message(pProvince, CCountryTag(), CCountryTag()));
         EXPECT_EQ(iDialogs + (test.bPopup ? 1 : 0), s_pIdler->GetDialogCount()) << test.bPopup;
         EXPECT_EQ(iTexts + (test.bOnMap ? 1 : 0), MapTexts(*pProvince)) << test.bOnMap;
-        EXPECT_EQ(iRows + (test.bLog ? 1 : 0), Rows()) << test.bLog;
+        // The suite shares one log, which an earlier case may have filled: a full log makes
+        // room for the new row by dropping its oldest.
+        EXPECT_EQ(test.bLog && iRows < CQevIdler::_nMessageLogLimit ? iRows + 1 : iRows, Rows()) << test.bLog;
+        EXPECT_EQ(test.bLog, LastRow() != pLast) << test.bLog;
     }
 }
 

@@ -1,8 +1,9 @@
 // A network game's parts of the in-game screen on the bundled world: the player-lost window on
 // the host and on a client, the chat window's recipients, the lines shown above the map and
-// their expiry, and the terrain ambience's levels against a recording sound system. The host's
-// session keeps what is posted; the test executes it as every machine would, and looks at each
-// machine's own decisions by giving this session that machine's id.
+// their expiry, the terrain ambience as the camera moves over the map, and its levels against a
+// recording sound system. The host's session keeps what is posted; the test executes it as every
+// machine would, and looks at each machine's own decisions by giving this session that
+// machine's id.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,7 +40,9 @@
 #include "ingame/terrainambience.h"
 #include "lobby/countrychatmessage.h"
 #include "map/map.h"
+#include "map/provincetemplate.h"
 #include "map/terrain.h"
+#include "province/province.h"
 #include "render/graphics.h"
 #include "shell/nullkeyboard.h"
 #include "shell/nullmouse.h"
@@ -241,7 +244,11 @@ TEST_F(InGameNetworkTest, ALostHostPausesThisMachineAloneAndLeavesSaveAndQuit)
 {
     CPlayerLostWindow* pLost = _pIdler->GetPlayerLostWindow();
     ASSERT_NE(nullptr, pLost);
+    // The game runs: the first pause confirms the one it starts in, the second resumes.
+    _pIdler->TogglePause();
+    _pIdler->TogglePause();
     ExecuteAll(*_pPosted);
+    ASSERT_FALSE(_pIdler->IsPaused());
     pLost->OnSessionEvent(CSessionListener::_EVENT_SERVER_LOST_);
     EXPECT_TRUE(_pIdler->IsPaused());
     EXPECT_TRUE(_pIdler->GetPauseState().IsForced());
@@ -251,6 +258,14 @@ TEST_F(InGameNetworkTest, ALostHostPausesThisMachineAloneAndLeavesSaveAndQuit)
     EXPECT_EQ(Text("SERVER_LOST_DESC").ToStdString(), TextOf(pLost->GetWindow(), "Description"));
     ASSERT_NE(nullptr, pLost->GetWindow()->FindButton("continue_button"));
     EXPECT_FALSE(pLost->GetWindow()->FindButton("continue_button")->IsShown());
+    // The pause holds: frames go by, the game clock stands, and no day is posted. The player's
+    // own pause key flips nothing here; its command would need the lost host to come back.
+    _pIdler->TogglePause();
+    ClearPosted();
+    for (int i = 0; i < 20; ++i)
+        Frame(0.5);
+    EXPECT_TRUE(_pIdler->IsPaused());
+    EXPECT_TRUE(_pPosted->IsEmpty());
 
     // Save opens the game menu's save page; quit asks first. The window stays.
     pLost->OnSave();
@@ -471,6 +486,61 @@ TEST_F(InGameNetworkTest, TheAmbienceOverTheMapChangesNoGameState)
     EXPECT_GT(fTargets, 0.0f);
     EXPECT_EQ(sBefore, ComputeStateChecksum(GetGameState()));
     EXPECT_EQ(iDraws, GetRandomCallCount());
+}
+
+// The widest sea zone with water at its centre, or the widest land province with the named
+// terrain there: where a camera centred on it samples that terrain most.
+CProvince* WidestWithTerrainAtItsCentre(const char* pLand)
+{
+    CGameState& state = GetGameState();
+    CProvince* pWidest = nullptr;
+    std::size_t iWidest = 0;
+    for (int i = 1; i < state.GetProvinceCount(); ++i)
+    {
+        CProvince* pProvince = state.GetProvince(i);
+        const CProvinceTemplate* pTemplate = pProvince != nullptr ? pProvince->GetTemplate() : nullptr;
+        const CTerrain* pTerrain = pTemplate != nullptr ? GetMapLogic()->GetTerrainAt(pTemplate->GetCentre()) : nullptr;
+        if (pTerrain == nullptr || (pLand == nullptr ? !pTerrain->IsWater() : pTerrain->GetTag() != pLand))
+            continue;
+        if (pTemplate->GetPixels().size() > iWidest)
+        {
+            pWidest = pProvince;
+            iWidest = pTemplate->GetPixels().size();
+        }
+    }
+    return pWidest;
+}
+
+TEST_F(InGameNetworkTest, TheLoopsFollowTheCameraFromTheSeaToTheMountains)
+{
+    CProvince* pSea = WidestWithTerrainAtItsCentre(nullptr);
+    CProvince* pMountains = WidestWithTerrainAtItsCentre("mountains");
+    ASSERT_NE(nullptr, pSea);
+    ASSERT_NE(nullptr, pMountains);
+    CTerrainAmbience& ambience = _pIdler->GetTerrainAmbience();
+    // Frames over the province, the screen's own: the camera, the drawn view, the samples.
+    const auto lookAt = [&](CProvince* pProvince) {
+        _pIdler->CenterOnProvince(pProvince);
+        for (int i = 0; i < 3 * CTerrainAmbience::SAMPLE_FRAMES; ++i)
+            Frame(0.0);
+    };
+    const auto loudest = [&ambience] {
+        int iLoudest = 0;
+        for (int i = 1; i < CTerrainAmbience::_LOOP_COUNT_; ++i)
+            if (ambience.GetTarget(i) > ambience.GetTarget(iLoudest))
+                iLoudest = i;
+        return iLoudest;
+    };
+
+    lookAt(pSea);
+    EXPECT_EQ(CTerrainAmbience::_OPENSEA_, loudest()) << pSea->GetName();
+    const float fSea = ambience.GetTarget(CTerrainAmbience::_OPENSEA_);
+    const float fMountainsAtSea = ambience.GetTarget(CTerrainAmbience::_MOUNTAINRANGES_);
+
+    lookAt(pMountains);
+    EXPECT_EQ(CTerrainAmbience::_MOUNTAINRANGES_, loudest()) << pMountains->GetName();
+    EXPECT_GT(ambience.GetTarget(CTerrainAmbience::_MOUNTAINRANGES_), fMountainsAtSea);
+    EXPECT_LT(ambience.GetTarget(CTerrainAmbience::_OPENSEA_), fSea);
 }
 
 // What the ambience asks of the sound system: the levels it sets, the sounds it starts.

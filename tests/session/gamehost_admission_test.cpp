@@ -1,10 +1,12 @@
 // The game host's admission of a client, seen by a bare peer (the exact message order) and
-// by a real game client; bans, repeated requests, probes, peers never admitted and kicked
-// machines that do not leave.
+// by a real game client; bans, repeated requests, probes, peers never admitted, kicked
+// machines that do not leave, and how long a silent machine keeps its link.
 #include "networkgametestfixture.h"
 #include "session/hostname.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -233,5 +235,58 @@ namespace
         EXPECT_EQ(second.GetMachines().Find(2u), nullptr);
         // The backup host left: the first machine left is the host's own, which has no record.
         EXPECT_EQ(HostTransport()->GetBackupHost(), 2);
+    }
+
+    // Longer than the network library's own 5 s minimum, well inside the game's time-out.
+    constexpr auto BUSY_SPELL = std::chrono::seconds(7);
+
+    // Only the one session is served for the spell, as while the other machine is busy.
+    void ServeAlone(CSession& session, std::chrono::steady_clock::duration spell)
+    {
+        const auto end = std::chrono::steady_clock::now() + spell;
+        while (std::chrono::steady_clock::now() < end)
+        {
+            session.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    TEST_F(CGameHostAdmissionTest, AMachineBusyForSecondsKeepsItsLinkEitherWay)
+    {
+        CSession& client = JoinClient("Client");
+        Pump(5);
+        // The host busy: the client waits for it, and does not take it for lost.
+        ServeAlone(client, BUSY_SPELL);
+        EXPECT_EQ(CountLog("Server lost!"), 0);
+        // The client busy: the host keeps it.
+        ServeAlone(*_pHost, BUSY_SPELL);
+        EXPECT_EQ(CountLog("Client Dissconnneced"), 0);
+        EXPECT_EQ(_pHost->GetMachines().GetCount(), 2);
+        // And the link carries the game on: the host's order runs on both machines.
+        _pHost->PostCommand(new CPlayerOrderCommand(5));
+        Pump(20);
+        EXPECT_EQ(CountLog("Server lost!"), 0);
+        EXPECT_EQ(CRecordingCommand::Values(), std::vector<std::int32_t>({5, 5}));
+    }
+
+    TEST_F(CGameHostAdmissionTest, AMachineGoneWithoutAGoodbyeIsLostWithinTheTimeOut)
+    {
+        JoinClient("Client");
+        Pump(5);
+        // The client is never served again, as when its process ends.
+        const auto start = std::chrono::steady_clock::now();
+        const auto limit = start + std::chrono::milliseconds(CNetTransport::_PEER_TIMEOUT_MAXIMUM_ + 10000);
+        while (_pHost->GetMachines().GetCount() == 2 && std::chrono::steady_clock::now() < limit)
+        {
+            _pHost->Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const auto iMilliseconds =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(_pHost->GetMachines().GetCount(), 1);
+        EXPECT_EQ(CountLog("Client Dissconnneced"), 1);
+        // Not the library's 5 s; at the latest soon after the maximum, at the next retry due.
+        EXPECT_GE(iMilliseconds, CNetTransport::_PEER_TIMEOUT_MINIMUM_ - 1000);
+        EXPECT_LE(iMilliseconds, CNetTransport::_PEER_TIMEOUT_MAXIMUM_ + 5000);
     }
 }

@@ -7,7 +7,9 @@
 #include "session/sessionlistener.h"
 #include "sessiontestfixture.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -66,6 +68,54 @@ TEST_F(LocalSessionTest, ExecutedCopyCarriesOnlyWrittenFields)
     pSession->Update();
     ASSERT_EQ(CRecordingCommand::Sink().size(), 1u);
     EXPECT_EQ(CRecordingCommand::Sink()[0]._iUnwritten, 0);
+}
+
+// The claim is the command's: here the unwritten field shows which road the copy took.
+TEST_F(LocalSessionTest, ACommandThatReadsBackUnchangedIsCopiedOnlyWhereItsBytesWouldGiveTheSame)
+{
+    struct SCase
+    {
+        const char* _pName;
+        bool _bClaims;
+        std::function<void(CCommand&)> _prepare;
+        bool _bExecuted;
+        std::int32_t _iUnwritten;   // as executed
+    };
+    const std::vector<SCase> aCases = {
+        {"no claim: read from its bytes", false, [](CCommand&) {}, true, 0},
+        {"claimed: copied", true, [](CCommand&) {}, true, 99},
+        {"a sender the prototype lacks: read", true, [](CCommand& command) { command.SetSenderAddress(7); }, true, 0},
+        {"a taken flag the prototype lacks: read", true, [](CCommand& command) { command.SetTaken(true); }, true, 0},
+        {"no prototype of the type: dropped, as when read", true,
+         [](CCommand&) { CCommandRegistry::GetRegistry().Clear(); }, false, 0},
+    };
+    for (const SCase& test : aCases)
+    {
+        SCOPED_TRACE(test._pName);
+        CCommandRegistry::GetRegistry().Clear();
+        CCommandRegistry::RegisterAll();
+        CRecordingCommand::Sink().clear();
+        CRecordingCommand::ClaimsToReadBackUnchanged() = test._bClaims;
+        auto pSession = MakeLocalSession();
+        pSession->Update();
+        CRecordingCommand* pCommand = new CRecordingCommand(5, false, 99);
+        pCommand->SetIdentity(31);
+        test._prepare(*pCommand);
+        pSession->PostCommand(pCommand);
+        pSession->Update();
+        if (!test._bExecuted)
+        {
+            EXPECT_TRUE(CRecordingCommand::Sink().empty());
+            continue;
+        }
+        ASSERT_EQ(CRecordingCommand::Sink().size(), 1u);
+        const SExecution& executed = CRecordingCommand::Sink()[0];
+        EXPECT_EQ(executed._iValue, 5);
+        EXPECT_EQ(executed._iTickstamp, 1);
+        EXPECT_EQ(executed._iIdentity, 31u);
+        EXPECT_EQ(executed._sSessionName, CString("InitialSession"));
+        EXPECT_EQ(executed._iUnwritten, test._iUnwritten);
+    }
 }
 
 TEST_F(LocalSessionTest, InvalidAtPostingLeavesNoCopyAnywhere)

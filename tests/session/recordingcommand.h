@@ -66,6 +66,7 @@ public:
     }
 
     bool IsValid() override { return _iValue >= 0 && _iValue != RefusedValue(); }
+    bool ReadsBackUnchanged() const override { return ClaimsToReadBackUnchanged(); }
 
     std::int32_t GetValue() const { return _iValue; }
 
@@ -80,6 +81,14 @@ public:
     {
         static std::int32_t s_iRefused = -1;
         return s_iRefused;
+    }
+
+    // Whether the commands claim to read back unchanged (though the unwritten field does not),
+    // so that a local host copies them; no unless a test says so.
+    static bool& ClaimsToReadBackUnchanged()
+    {
+        static bool s_bClaims = false;
+        return s_bClaims;
     }
 
     static std::function<void(CRecordingCommand&)>& Hook()

@@ -26,12 +26,14 @@ protected:
         CRecordingCommand::Sink().clear();
         CRecordingCommand::Hook() = nullptr;
         CRecordingCommand::RefusedValue() = -1;
+        CRecordingCommand::ClaimsToReadBackUnchanged() = false;
     }
 
     void TearDown() override
     {
         CRecordingCommand::Hook() = nullptr;
         CRecordingCommand::Sink().clear();
+        CRecordingCommand::ClaimsToReadBackUnchanged() = false;
         CCommandRegistry::GetRegistry().Clear();
         SetLogTarget(nullptr);
     }

@@ -13,6 +13,9 @@
 
 void CHeadlessTally::Begin()
 {
+    _previousWarCounts.clear();
+    _iPreviousWarsCounted = 0;
+    _iResetCount = GetGameState().GetResetCount();
     GetAITally() = SAITally();
     TrackAIExecutions(true);
     Remember();
@@ -48,6 +51,28 @@ void CHeadlessTally::Remember()
     _activeWars.clear();
     for (const CWar* pWar : state.GetActiveWars())
         _activeWars.insert(pWar);
+    CatchUpPreviousWars();
+}
+
+void CHeadlessTally::CatchUpPreviousWars()
+{
+    const CGameState& state = GetGameState();
+    const CList<CWar*>& previous = state.GetPreviousWars();
+    if (state.GetResetCount() != _iResetCount || previous.GetCount() < _iPreviousWarsCounted)
+    {
+        _previousWarCounts.clear();
+        _iPreviousWarsCounted = 0;
+        _iResetCount = state.GetResetCount();
+    }
+    // Back from the tail over the wars added since; nodes marked as removed are skipped, as
+    // a walk of the list skips them.
+    CList<CWar*>::CNode* pNode = previous.GetTail();
+    for (int i = _iPreviousWarsCounted; i < previous.GetCount() && pNode != nullptr; ++i, pNode = pNode->GetPrev())
+    {
+        if (!pNode->IsRemoved())
+            ++_previousWarCounts[pNode->GetValue()];
+    }
+    _iPreviousWarsCounted = previous.GetCount();
 }
 
 void CHeadlessTally::OnDay()
@@ -76,11 +101,14 @@ void CHeadlessTally::OnDay()
         if (_activeWars.count(pWar) == 0)
             ++_iWarsBegun;
     }
-    // A war that ran yesterday and stands among the ended ones today ended by a peace.
-    for (const CWar* pWar : state.GetPreviousWars())
+    // A war that ran yesterday and stands among the ended ones today ended by a peace; it
+    // counts as often as it stands there.
+    CatchUpPreviousWars();
+    for (const CWar* pWar : _activeWars)
     {
-        if (_activeWars.count(pWar) != 0)
-            ++_iWarsEnded;
+        const auto it = _previousWarCounts.find(pWar);
+        if (it != _previousWarCounts.end())
+            _iWarsEnded += it->second;
     }
     Remember();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,12 +36,20 @@ public:
 
 private:
     void Remember();
+    // Brings _previousWarCounts up to the game's list of ended wars.
+    void CatchUpPreviousWars();
 
     std::vector<int> _aiOwners;             // yesterday's owner index per province
     std::vector<bool> _abSieges;            // yesterday's sieges per province
     std::vector<bool> _abBlockades;         // yesterday's blockaded ports per province
     std::set<const CCombat*> _navalBattles; // yesterday's naval battles; compared, never used
     std::set<const CWar*> _activeWars;      // yesterday's running wars; compared, never used
+    // How often each war stands in the list of ended wars, and how much of the list that
+    // covers: between two resets of the state the list only grows at its tail, so a day adds
+    // only the wars that ended since. Compared, never used.
+    std::map<const CWar*, std::int64_t> _previousWarCounts;
+    int _iPreviousWarsCounted = 0;
+    std::uint32_t _iResetCount = 0;         // the state's, when the counting began
     std::int64_t _iOwnerChanges = 0;
     std::int64_t _iWarsBegun = 0;
     std::int64_t _iWarsEnded = 0;

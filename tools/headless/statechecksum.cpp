@@ -87,6 +87,14 @@ void CHashingFile::WriteData(const void* pSource, std::uint32_t iSize)
     }
     while (iSize > 0)
     {
+        if (_iFill == 0 && iSize >= BLOCK_BYTES)
+        {
+            // Whole blocks straight from the source: the same words in the same order.
+            _iHash = HashWords(_iHash, pBytes);
+            pBytes += BLOCK_BYTES;
+            iSize -= static_cast<std::uint32_t>(BLOCK_BYTES);
+            continue;
+        }
         const std::size_t iTaken = std::min<std::size_t>(iSize, BLOCK_BYTES - _iFill);
         std::memcpy(_aBlock + _iFill, pBytes, iTaken);
         _iFill += iTaken;
@@ -99,9 +107,15 @@ void CHashingFile::WriteData(const void* pSource, std::uint32_t iSize)
 
 void CHashingFile::HashBlock()
 {
-    for (std::size_t i = 0; i < BLOCK_BYTES; i += 8)
-        _iHash = Mix(_iHash, LoadWord(_aBlock + i));
+    _iHash = HashWords(_iHash, _aBlock);
     _iFill = 0;
+}
+
+std::uint64_t CHashingFile::HashWords(std::uint64_t iHash, const std::uint8_t* pBlock)
+{
+    for (std::size_t i = 0; i < BLOCK_BYTES; i += 8)
+        iHash = Mix(iHash, LoadWord(pBlock + i));
+    return iHash;
 }
 
 std::uint64_t CHashingFile::GetHash() const

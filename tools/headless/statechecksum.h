@@ -42,6 +42,8 @@ private:
     static constexpr std::size_t BLOCK_BYTES = 256;
 
     void HashBlock();
+    // The running value after one block's words.
+    static std::uint64_t HashWords(std::uint64_t iHash, const std::uint8_t* pBlock);
 
     std::uint64_t _iHash;                    // over the full blocks
     std::uint64_t _iSize;                    // bytes written

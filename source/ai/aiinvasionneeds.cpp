@@ -1,0 +1,225 @@
+#include "ai/aiinvasionneeds.h"
+
+#include "ai/aiadmiral.h"
+#include "ai/aiobject.h"
+#include "country/country.h"
+#include "database/countrydatabase.h"
+#include "map/adjacency.h"
+#include "map/provincetemplate.h"
+#include "military/subunit.h"
+#include "military/unit.h"
+#include "province/province.h"
+#include "province/provincegroup.h"
+
+#include <cmath>
+
+namespace
+{
+    std::int32_t RoundHalfEven(float fValue)
+    {
+        return static_cast<std::int32_t>(std::nearbyint(fValue));
+    }
+
+    float Factor(const CProvince& from, const CProvince& to)
+    {
+        const float fDistance = CAIObject::MapDistance(from, to);
+        return fDistance < 5.0f ? 1.0f : 5.0f / fDistance;
+    }
+
+    bool IsNeighbourOf(const CProvince& province, std::int32_t iOther)
+    {
+        return province.GetTemplate() != nullptr && province.GetTemplate()->IsNeighbour(iOther);
+    }
+
+    // The regiments of the planned lists of the armies in the province whose owners pass,
+    // summed in the province's unit order.
+    template <typename TPredicate>
+    float PlannedStrength(const CProvince& province, TPredicate pass)
+    {
+        float fStrength = 0.0f;
+        for (const CUnit* pUnit : province.GetUnits())
+        {
+            if (!pUnit->IsArmy() || !pass(pUnit->GetOwnerTag()))
+                continue;
+            for (const CSubUnit* pRegiment : pUnit->GetPlannedSubUnits())
+                fStrength += static_cast<float>(pRegiment->GetStrength().ToDouble());
+        }
+        return fStrength;
+    }
+}
+
+CAIInvasionNeeds::CAIInvasionNeeds(const CCountryTag& tag) : _tag(tag), _wars(PeekCountry(tag)) {}
+
+CAIInvasionNeeds::SGroupValues& CAIInvasionNeeds::ValuesOf(const CProvinceGroup& group)
+{
+    for (const std::unique_ptr<SGroupValues>& pValues : _aGroups)
+    {
+        if (pValues->_pGroup == &group)
+            return *pValues;
+    }
+    _aGroups.push_back(std::make_unique<SGroupValues>());
+    _aGroups.back()->_pGroup = &group;
+    return *_aGroups.back();
+}
+
+const std::vector<float>& CAIInvasionNeeds::EnemyStrengths(const CProvinceGroup& group)
+{
+    SGroupValues& values = ValuesOf(group);
+    if (!values._bEnemy)
+    {
+        values._bEnemy = true;
+        for (const CProvince* pProvince : group.GetMembers())
+            values._afEnemy.push_back(PlannedStrength(*pProvince, [this](const CCountryTag& tag) { return _wars.IsAtWarWith(tag); }));
+    }
+    return values._afEnemy;
+}
+
+const std::vector<float>& CAIInvasionNeeds::AllStrengths(const CProvinceGroup& group)
+{
+    SGroupValues& values = ValuesOf(group);
+    if (!values._bAll)
+    {
+        values._bAll = true;
+        for (const CProvince* pProvince : group.GetMembers())
+            values._afAll.push_back(PlannedStrength(*pProvince, [](const CCountryTag&) { return true; }));
+    }
+    return values._afAll;
+}
+
+const std::vector<int>& CAIInvasionNeeds::Regiments(const CProvinceGroup& group)
+{
+    SGroupValues& values = ValuesOf(group);
+    if (!values._bRegiments)
+    {
+        values._bRegiments = true;
+        for (const CProvince* pProvince : group.GetMembers())
+        {
+            int iRegiments = 0;
+            for (const CUnit* pUnit : pProvince->GetUnits())
+            {
+                if (pUnit->IsArmy())
+                    iRegiments += pUnit->GetNumPlannedSubUnits();
+            }
+            values._aiRegiments.push_back(iRegiments);
+        }
+    }
+    return values._aiRegiments;
+}
+
+const std::vector<char>& CAIInvasionNeeds::Borders(const CProvinceGroup& group, const CProvinceGroup& other)
+{
+    for (const std::unique_ptr<SBorders>& pBorders : _aBorders)
+    {
+        if (pBorders->_pGroup == &group && pBorders->_pOther == &other)
+            return pBorders->_abBorders;
+    }
+    _aBorders.push_back(std::make_unique<SBorders>());
+    SBorders& borders = *_aBorders.back();
+    borders._pGroup = &group;
+    borders._pOther = &other;
+    for (const CProvince* pProvince : group.GetMembers())
+    {
+        const CProvinceTemplate* pTemplate = pProvince->GetTemplate();
+        bool bBorders = false;
+        for (std::int32_t k = 0; pTemplate != nullptr && k < pTemplate->GetAdjacencyCount() && !bBorders; ++k)
+        {
+            const CAdjacency& entry = pTemplate->GetAdjacency(k);
+            const CProvince* pNeighbour = CAIAdmiral::ProvinceOf(entry._iProvince);
+            bBorders = entry._iKind != CAdjacency::_KIND_IMPASSABLE_ && pNeighbour != nullptr && pNeighbour->GetProvinceGroup() == &other;
+        }
+        borders._abBorders.push_back(bBorders ? 1 : 0);
+    }
+    return borders._abBorders;
+}
+
+const std::vector<char>& CAIInvasionNeeds::LinkKinds(const CProvinceGroup& group, const CCountryTag& controller)
+{
+    for (const std::unique_ptr<SLinkKinds>& pKinds : _aLinkKinds)
+    {
+        if (pKinds->_pGroup == &group && pKinds->_controller == controller)
+            return pKinds->_aiKinds;
+    }
+    _aLinkKinds.push_back(std::make_unique<SLinkKinds>());
+    SLinkKinds& kinds = *_aLinkKinds.back();
+    kinds._pGroup = &group;
+    kinds._controller = controller;
+    const CCountry* pController = PeekCountry(controller);
+    for (const SProvinceGroupLink& link : group.GetLinks())
+    {
+        char iKind = _LINK_NONE_;
+        if (const CProvinceGroup* pLinked = link._pGroup)
+        {
+            const CCountryTag holder = pLinked->GetController();
+            if (PeekCountry(holder) == nullptr)
+                iKind = _LINK_NONE_;
+            else if (holder == _tag || (pController != nullptr && pController->IsAtWarWith(holder)))
+                iKind = _LINK_FRIENDLY_;
+            else if (_wars.IsAtWarWith(holder))
+                iKind = _LINK_HOSTILE_;
+        }
+        kinds._aiKinds.push_back(iKind);
+    }
+    return kinds._aiKinds;
+}
+
+std::int32_t CAIInvasionNeeds::GetNeededRegiments(const CProvince& target)
+{
+    const CProvinceGroup* pGroup = target.GetProvinceGroup();
+    float fThreat = 0.0f;
+    float fLocal = 0.0f;
+    float fFriendly = 0.0f;
+    if (pGroup != nullptr)
+    {
+        const std::vector<float>& afEnemy = EnemyStrengths(*pGroup);
+        std::size_t i = 0;
+        for (const CProvince* pProvince : pGroup->GetMembers())
+        {
+            const float fStrength = afEnemy[i++];
+            if (pProvince == &target)
+            {
+                fThreat += 2.0f * fStrength;
+                fLocal += 2.0f * fStrength;
+            }
+            else if (IsNeighbourOf(target, pProvince->GetId()))
+            {
+                fThreat += fStrength;
+                fLocal += fStrength;
+            }
+            else
+                fThreat += Factor(target, *pProvince) * fStrength * 0.33333334f;
+        }
+        const std::vector<char>& aiKinds = LinkKinds(*pGroup, target.GetControllerTag());
+        std::size_t k = 0;
+        for (const SProvinceGroupLink& link : pGroup->GetLinks())
+        {
+            const char iKind = aiKinds[k++];
+            const CProvinceGroup* pLinked = link._pGroup;
+            if (iKind == _LINK_FRIENDLY_)
+            {
+                const std::vector<int>& aiRegiments = Regiments(*pLinked);
+                const std::vector<char>& abBorders = Borders(*pLinked, *pGroup);
+                std::size_t j = 0;
+                for (const CProvince* pProvince : pLinked->GetMembers())
+                {
+                    if (abBorders[j] != 0)
+                        fFriendly += Factor(target, *pProvince) * static_cast<float>(aiRegiments[j]) * 0.5f;
+                    ++j;
+                }
+            }
+            else if (iKind == _LINK_HOSTILE_)
+            {
+                const std::vector<float>& afAll = AllStrengths(*pLinked);
+                std::size_t j = 0;
+                for (const CProvince* pProvince : pLinked->GetMembers())
+                    fThreat += Factor(target, *pProvince) * afAll[j++] * 0.25f;
+            }
+        }
+    }
+    std::int32_t iResult = RoundHalfEven(fThreat - fFriendly);
+    const std::int32_t iLocal = RoundHalfEven(fLocal);
+    if (!(iResult > iLocal))
+        iResult = iLocal;
+    if (iResult == 1 || iResult == 2)
+        return 3;
+    return iResult < 1 ? 1 : iResult;
+}
