@@ -116,9 +116,25 @@ void CAIBuildArmyPlan::UpdateBudgetRequest()
     const bool bCapped = !(fInflation < CFixedPoint(-100) || fInflation > CFixedPoint(100));
     bool bLeaderMayCostMore = fDearest < CFixedPoint(0) || !bCapped;
     CFixedPoint fDearestAtCap = fDearest;
+    // A leader's price follows from the tax, the inflation and the count of its kind alone:
+    // the kinds of an equal count share one price.
+    int aiLeaders[4];
     for (int iType = 0; iType < 4; ++iType)
+        aiLeaders[iType] = pCountry->CountLeaders(iType);
+    auto dearestLeader = [&aiLeaders, fInflation](CFixedPoint fDirectTax)
     {
-        const CFixedPoint fAtCap = GetLeaderCost(CFixedPoint(50), fInflation, pCountry->CountLeaders(iType));
+        CFixedPoint fMost;
+        for (int iType = 0; iType < 4; ++iType)
+        {
+            if (std::find(aiLeaders, aiLeaders + iType, aiLeaders[iType]) != aiLeaders + iType)
+                continue;
+            const CFixedPoint fCost = GetLeaderCost(fDirectTax, fInflation, aiLeaders[iType]);
+            fMost = iType == 0 ? fCost : std::max(fMost, fCost);
+        }
+        return fMost;
+    };
+    {
+        const CFixedPoint fAtCap = dearestLeader(CFixedPoint(50));
         bLeaderMayCostMore = bLeaderMayCostMore || fAtCap > fDearest;
         fDearestAtCap = std::max(fDearestAtCap, fAtCap);
     }
@@ -129,9 +145,7 @@ void CAIBuildArmyPlan::UpdateBudgetRequest()
     if (bLeaderMayCostMore)
     {
         // Taken once for the four kinds of leader.
-        const CFixedPoint fDirectTax = pCountry->GetDirectTaxIncome();
-        for (int iType = 0; iType < 4; ++iType)
-            fDearest = std::max(fDearest, GetLeaderCost(fDirectTax, pCountry->GetInflation(), pCountry->CountLeaders(iType)));
+        fDearest = std::max(fDearest, dearestLeader(pCountry->GetDirectTaxIncome()));
     }
     const float fWanted = ToFloat(fDearest) + 1.0f;
     const float fBefore = _fWantedBudget;

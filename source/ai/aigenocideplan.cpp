@@ -204,18 +204,18 @@ void CAIGenocidePlan::UpdateTolerance()
     const CReligionDatabase* pReligions = GetReligionDatabase();
     if (pCountry == nullptr || pReligions == nullptr)
         return;
-    std::vector<CFixedPoint> afWanted;
+    // The null religion too: the provinces of none count as any other faith's.
+    auto wanted = [pCountry, pReligions](int i) { return pCountry->GetReligionProvinceCount(pReligions->Get(i)) > 0 ? 5 : -5; };
     bool bDiffers = false;
+    for (int i = 0; i < pReligions->GetReligionCount() && !bDiffers; ++i)
+        bDiffers = pCountry->GetTolerance(pReligions->Get(i)).ToInt() != wanted(i);
+    // Mostly nothing differs: the list for the command is made only when something does.
+    if (!bDiffers)
+        return;
+    std::vector<CFixedPoint> afWanted;
     for (int i = 0; i < pReligions->GetReligionCount(); ++i)
-    {
-        // The null religion too: the provinces of none count as any other faith's.
-        const CReligion* pReligion = pReligions->Get(i);
-        const int iWanted = pCountry->GetReligionProvinceCount(pReligion) > 0 ? 5 : -5;
-        afWanted.push_back(CFixedPoint(iWanted));
-        bDiffers = bDiffers || pCountry->GetTolerance(pReligion).ToInt() != iWanted;
-    }
-    if (bDiffers)
-        PostAICommand(new CChangeToleranceCommand(_tag, afWanted));
+        afWanted.push_back(CFixedPoint(wanted(i)));
+    PostAICommand(new CChangeToleranceCommand(_tag, afWanted));
 }
 
 void CAIGenocidePlan::ConsiderConversion()

@@ -41,6 +41,7 @@ class CAIRequest;
 class CCountry;
 class CAITradeAgent;
 class CProvinceGroup;
+class CProvinceGroupSet;
 
 class CAIKing : public CAIObject
 {
@@ -351,7 +352,28 @@ private:
         std::vector<CProvince*> _apLand;    // of them the land provinces
         bool _bKnown = false;
     };
-    // The province's entry, worked out on first use; null for an id of no province.
-    const SNeighbours* FindNeighbours(std::int32_t iProvince) const;
+    // The table sized to the world's provinces (a world of another size, only tests make one,
+    // starts it afresh); then a province's entry, worked out on first use, null for an id of
+    // no province. The entry of a synchronised table needs no second look at the world.
+    void SyncNeighbours() const;
+    const SNeighbours* NeighboursAt(std::int32_t iProvince) const
+    {
+        if (iProvince < 0 || static_cast<std::size_t>(iProvince) >= _aNeighbours.size())
+            return nullptr;
+        const SNeighbours& entry = _aNeighbours[static_cast<std::size_t>(iProvince)];
+        return entry._bKnown ? &entry : FillNeighbours(iProvince);
+    }
+    const SNeighbours* FillNeighbours(std::int32_t iProvince) const;
     mutable std::vector<SNeighbours> _aNeighbours;  // by province id, sized once
+    // The lists UpdateDefencePlans fills afresh on each call, kept for their room; a call made
+    // while one runs takes lists of its own.
+    struct SReplanLists
+    {
+        std::vector<CUnit*> _apUnits;
+        std::vector<CProvinceGroupSet*> _apRegions;
+        std::vector<std::pair<const CProvinceGroupSet*, bool>> _aDominated;
+        std::vector<CProvince*> _apMembers;
+    };
+    SReplanLists _replanLists;
+    bool _bReplanListsInUse = false;
 };

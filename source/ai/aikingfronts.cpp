@@ -66,41 +66,41 @@ namespace
     }
 }
 
-const CAIKing::SNeighbours* CAIKing::FindNeighbours(std::int32_t iProvince) const
+void CAIKing::SyncNeighbours() const
 {
     const CGameState* pState = PeekGameState();
     const std::size_t iCount = pState != nullptr ? static_cast<std::size_t>(pState->GetProvinceCount()) : 0;
-    // Sized to the provinces once, so that a list handed out stays where it is while others
-    // are filled; a world of another size (only tests make one) starts the table afresh.
+    // Sized once, so that a list handed out stays where it is while others are filled.
     if (_aNeighbours.size() != iCount)
         _aNeighbours.assign(iCount, SNeighbours());
-    if (iProvince < 0 || static_cast<std::size_t>(iProvince) >= iCount)
-        return nullptr;
+}
+
+const CAIKing::SNeighbours* CAIKing::FillNeighbours(std::int32_t iProvince) const
+{
     SNeighbours& entry = _aNeighbours[static_cast<std::size_t>(iProvince)];
-    if (!entry._bKnown)
+    CAIPlanDefendFront::CollectLandNeighbours(iProvince, entry._apAll);
+    for (CProvince* pNeighbour : entry._apAll)
     {
-        CAIPlanDefendFront::CollectLandNeighbours(iProvince, entry._apAll);
-        for (CProvince* pNeighbour : entry._apAll)
-        {
-            if (pNeighbour->IsLand())
-                entry._apLand.push_back(pNeighbour);
-        }
-        entry._bKnown = true;
+        if (pNeighbour->IsLand())
+            entry._apLand.push_back(pNeighbour);
     }
+    entry._bKnown = true;
     return &entry;
 }
 
 const std::vector<CProvince*>& CAIKing::GetLandNeighbours(std::int32_t iProvince) const
 {
     static const std::vector<CProvince*> s_apNone;
-    const SNeighbours* pEntry = FindNeighbours(iProvince);
+    SyncNeighbours();
+    const SNeighbours* pEntry = NeighboursAt(iProvince);
     return pEntry != nullptr ? pEntry->_apAll : s_apNone;
 }
 
 const std::vector<CProvince*>& CAIKing::GetNeighbouringLand(std::int32_t iProvince) const
 {
     static const std::vector<CProvince*> s_apNone;
-    const SNeighbours* pEntry = FindNeighbours(iProvince);
+    SyncNeighbours();
+    const SNeighbours* pEntry = NeighboursAt(iProvince);
     return pEntry != nullptr ? pEntry->_apLand : s_apNone;
 }
 
@@ -136,8 +136,21 @@ void CAIKing::UpdateDefencePlans()
     CCountry* pOwn = PeekCountry(_tag);
     if (!IsActive() || pOwn == nullptr)
         return;
+    SReplanLists ownLists;
+    const bool bKept = !_bReplanListsInUse;
+    SReplanLists& lists = bKept ? _replanLists : ownLists;
+    struct SInUse
+    {
+        bool& _bFlag;
+        bool _bSet;
+        ~SInUse() { if (_bSet) _bFlag = false; }
+    } inUse{_bReplanListsInUse, bKept};
+    _bReplanListsInUse = true;
+    // The world's provinces stay while the King walks them.
+    SyncNeighbours();
     // An army whose agent ends comes home; one its agent lost track of is listed there again.
-    for (CUnit* pArmy : Copy<CUnit*>(pOwn->GetUnits()))
+    lists._apUnits.assign(pOwn->GetUnits().begin(), pOwn->GetUnits().end());
+    for (CUnit* pArmy : lists._apUnits)
     {
         CAIObject* pAgent = pArmy->GetAIAgent();
         if (!pArmy->IsArmy() || pAgent == nullptr)
@@ -148,11 +161,12 @@ void CAIKing::UpdateDefencePlans()
             pList->AddTail(pArmy);
     }
 
-    const std::vector<CProvinceGroupSet*> apRegions = GetProvinceGroupSets(_tag);
+    lists._apRegions.assign(GetProvinceGroupSets(_tag).begin(), GetProvinceGroupSets(_tag).end());
+    const std::vector<CProvinceGroupSet*>& apRegions = lists._apRegions;
     // Who holds sway over a region depends on the map and the wars, which this walk leaves
     // alone: asked once per region.
-    std::vector<std::pair<const CProvinceGroupSet*, bool>> aDominated;
-    aDominated.reserve(apRegions.size());
+    std::vector<std::pair<const CProvinceGroupSet*, bool>>& aDominated = lists._aDominated;
+    aDominated.clear();
     auto isDominated = [this, &aDominated](const CProvinceGroupSet* pRegion)
     {
         for (const auto& entry : aDominated)
@@ -225,8 +239,8 @@ void CAIKing::UpdateDefencePlans()
         }
     }
 
-    // Each group's members walked in a copy, one buffer for them all.
-    std::vector<CProvince*> apMembers;
+    // Each group's members walked in a copy.
+    std::vector<CProvince*>& apMembers = lists._apMembers;
     for (const CProvinceGroupSet* pRegion : apRegions)
     {
         if (!isDominated(pRegion))
@@ -264,10 +278,14 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
     // Threatened from a land neighbour held by a country at war with it that is no ally, when
     // the country may enter it and the province has supply, and the neighbour has supply or
     // troops. The tests only read the game, so the first threat found answers.
+    // The table was synchronised as the walk began.
+    static const SNeighbours s_none;
+    const SNeighbours* pNeighbours = NeighboursAt(province.GetId());
+    const SNeighbours& neighbours = pNeighbours != nullptr ? *pNeighbours : s_none;
     bool bThreatened = false;
     if (!province.HasNoSupply())
     {
-        for (const CProvince* pNeighbour : GetNeighbouringLand(province.GetId()))
+        for (const CProvince* pNeighbour : neighbours._apLand)
         {
             const CCountryTag controller = pNeighbour->GetEffectiveController();
             if (controller.GetIndex() != _tag.GetIndex() && IsAtWarWith(own, controller) && !IsAllied(own, controller)
@@ -299,7 +317,7 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
     // The King's live plans on land neighbours, the first three met.
     CAIPlanDefendFront* apMet[3] = {nullptr, nullptr, nullptr};
     int iMet = 0;
-    for (const CProvince* pNeighbour : GetNeighbouringLand(province.GetId()))
+    for (const CProvince* pNeighbour : neighbours._apLand)
     {
         CAIPlanDefendFront* pMet = pNeighbour->GetAIDefendingPlan();
         if (pMet != nullptr && pMet->GetKing() == this && pMet->IsActive() && iMet < 3
@@ -319,7 +337,7 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
         }
     };
     handOver(province);
-    for (const CProvince* pNeighbour : GetLandNeighbours(province.GetId()))
+    for (const CProvince* pNeighbour : neighbours._apAll)
     {
         const CAIPlanDefendFront* pThere = pNeighbour->GetAIDefendingPlan();
         if (pThere == nullptr || pThere == pPlan || pThere->GetTag().GetIndex() != _tag.GetIndex())
