@@ -8,6 +8,7 @@
 #include "foundation/persistentreader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <ostream>
 
@@ -22,6 +23,9 @@ namespace
         bool _bMultiplicative = false;
         std::vector<CModifierValue> _aEntries;
     };
+
+    // The last stamp handed out; the first holder takes 1.
+    std::atomic<std::uint64_t> s_iLastStamp{0};
 
     const SNeutralEntries& GetNeutralEntries()
     {
@@ -45,7 +49,7 @@ namespace
     }
 }
 
-CModifierHolder::CModifierHolder() : _aiMarked{}, _bUnmasked(false), _bMultiplicative(false), _iIcon(0)
+CModifierHolder::CModifierHolder() : _aiMarked{}, _bUnmasked(false), _bMultiplicative(false), _iIcon(0), _iStamp(0)
 {
     if (!AreModifierKindsComplete())
     {
@@ -57,6 +61,12 @@ CModifierHolder::CModifierHolder() : _aiMarked{}, _bUnmasked(false), _bMultiplic
     _aEntries = neutral._aEntries;
     _bMultiplicative = neutral._bMultiplicative;
     _bUnmasked = GetEntryCount() > MASK_WORDS * 64;
+    Touch();
+}
+
+void CModifierHolder::Touch()
+{
+    _iStamp = s_iLastStamp.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 CModifierHolder::~CModifierHolder() = default;
@@ -76,6 +86,7 @@ void CModifierHolder::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         reader.ReadFixedPoint(fValue);
         _aEntries[static_cast<std::size_t>(iIndex)].Set(fValue);
         MarkIfChanged(iIndex);
+        Touch();
         reader.SkipValue();
         return;
     }
@@ -169,6 +180,7 @@ CFixedPoint CModifierHolder::GetNeutralModifier(int iIndex)
 
 void CModifierHolder::Clear()
 {
+    Touch();
     ForEachMarked(*this, GetEntryCount(), [this](int i) { _aEntries[static_cast<std::size_t>(i)].Reset(); });
     std::fill(std::begin(_aiMarked), std::end(_aiMarked), 0);
     _sources._apSources.clear();
@@ -210,6 +222,7 @@ void CModifierHolder::MarkFrom(const CModifierHolder& other, int iCount)
 
 void CModifierHolder::Assign(const CModifierHolder& other)
 {
+    Touch();
     const int n = GetCommonCount(other);
     // The entries below n become the other's: neutral where it is unmarked.
     ForEachMarked(*this, n, [this](int i) { _aEntries[static_cast<std::size_t>(i)].Reset(); });
@@ -221,6 +234,7 @@ void CModifierHolder::Assign(const CModifierHolder& other)
 
 void CModifierHolder::Add(const CModifierHolder* pOther)
 {
+    Touch();
     const int n = GetCommonCount(*pOther);
     ForEachMarked(*pOther, n, [this, pOther](int i) { _aEntries[static_cast<std::size_t>(i)].Combine(pOther->_aEntries[static_cast<std::size_t>(i)]); });
     MarkFrom(*pOther, n);
@@ -229,6 +243,7 @@ void CModifierHolder::Add(const CModifierHolder* pOther)
 
 void CModifierHolder::MultiplyBy(const CModifierHolder* pOther)
 {
+    Touch();
     // A neutral entry stays neutral whatever the factor.
     const int n = GetCommonCount(*pOther);
     ForEachMarked(*this, n, [this, pOther](int i) { _aEntries[static_cast<std::size_t>(i)].Scale(pOther->_aEntries[static_cast<std::size_t>(i)].GetValue()); });
@@ -237,6 +252,7 @@ void CModifierHolder::MultiplyBy(const CModifierHolder* pOther)
 
 void CModifierHolder::Remove(const CModifierHolder* pOther)
 {
+    Touch();
     const int n = GetCommonCount(*pOther);
     ForEachMarked(*pOther, n, [this, pOther](int i) { _aEntries[static_cast<std::size_t>(i)].Uncombine(pOther->_aEntries[static_cast<std::size_t>(i)]); });
     MarkFrom(*pOther, n);
@@ -248,11 +264,13 @@ void CModifierHolder::Remove(const CModifierHolder* pOther)
 
 void CModifierHolder::Scale(CFixedPoint fFactor)
 {
+    Touch();
     ForEachMarked(*this, GetEntryCount(), [this, fFactor](int i) { _aEntries[static_cast<std::size_t>(i)].Scale(fFactor); });
 }
 
 void CModifierHolder::CombineScaled(const CModifierHolder& other, CFixedPoint fFactor)
 {
+    Touch();
     const int n = GetCommonCount(other);
     ForEachMarked(other, n, [this, &other, fFactor](int i)
     {
@@ -265,6 +283,7 @@ void CModifierHolder::CombineScaled(const CModifierHolder& other, CFixedPoint fF
 
 void CModifierHolder::AddValue(const CModifierValue& value)
 {
+    Touch();
     const int iIndex = value.GetKind()->GetIndex();
     if (value.GetKind() == GetModifierKind(iIndex) && iIndex < GetEntryCount())
     {
@@ -275,6 +294,7 @@ void CModifierHolder::AddValue(const CModifierValue& value)
 
 void CModifierHolder::SetModifier(int iIndex, CFixedPoint fValue)
 {
+    Touch();
     if (iIndex >= 0 && iIndex < GetEntryCount())
     {
         _aEntries[static_cast<std::size_t>(iIndex)].Set(fValue);

@@ -86,6 +86,10 @@ public:
     void ForEachMarkedEntry(TFunction function) const { ForEachMarked(*this, GetEntryCount(), function); }
     // Whether an entry's kind is multiplicative, so that its neutral value is not 0.
     bool HasMultiplicativeEntry() const { return _bMultiplicative; }
+    // Moves on every operation that may change an entry: each takes a new number from one
+    // count of all holders, and a copy takes its source's along. So two reads that find the
+    // same holder with the same stamp find the same entries.
+    std::uint64_t GetStamp() const { return _iStamp; }
 
     // Every entry neutral, no sources.
     void Clear();
@@ -116,6 +120,8 @@ private:
     int GetCommonCount(const CModifierHolder& other) const;
     // GetModifier past the entries: the kind's neutral value, 0 for no kind.
     static CFixedPoint GetNeutralModifier(int iIndex);
+    // A new stamp: the entries may have changed.
+    void Touch();
     // Marks an entry when it now differs from neutral.
     void MarkIfChanged(int iIndex);
     void Mark(int iIndex);
@@ -131,6 +137,7 @@ private:
     bool _bUnmasked;                        // more entries than bits: every entry counts as marked
     bool _bMultiplicative;                  // some entry is of a multiplicative kind
     int _iIcon;                             // the icon key's value, 0 when absent
+    std::uint64_t _iStamp;                  // see GetStamp
 };
 
 template <typename TFunction>

@@ -5,6 +5,8 @@
 #include "database/modifiervalue.h"
 #include "foundation/keywordindex.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace
@@ -239,5 +241,44 @@ namespace
             }
             ++iStep;
         }
+    }
+
+    TEST_F(ModifierHolderArithmeticTest, EveryOperationThatMayChangeAnEntryMovesTheStampAndACopyTakesItAlong)
+    {
+        CModifierHolder source;
+        source.SetModifier(BUILD_COST, Raw(500));
+        const std::vector<std::pair<const char*, std::function<void(CModifierHolder&)>>> aOperations = {
+            {"set", [](CModifierHolder& holder) { holder.SetModifier(TOLERANCE, Raw(100)); }},
+            {"set to what it holds", [](CModifierHolder& holder) { holder.SetModifier(TOLERANCE, holder.GetModifier(TOLERANCE)); }},
+            {"add", [&source](CModifierHolder& holder) { holder.Add(&source); }},
+            {"remove", [&source](CModifierHolder& holder) { holder.Remove(&source); }},
+            {"multiply", [&source](CModifierHolder& holder) { holder.MultiplyBy(&source); }},
+            {"scale", [](CModifierHolder& holder) { holder.Scale(Raw(2000)); }},
+            {"combine scaled", [&source](CModifierHolder& holder) { holder.CombineScaled(source, Raw(500)); }},
+            {"assign", [&source](CModifierHolder& holder) { holder.Assign(source); }},
+            {"clear", [](CModifierHolder& holder) { holder.Clear(); }},
+            {"add a value", [](CModifierHolder& holder) { holder.AddValue(CModifierValue(GetModifierKind(COLONISTS), Raw(1000))); }},
+        };
+        CModifierHolder holder;
+        std::vector<std::uint64_t> aiSeen = {source.GetStamp(), holder.GetStamp()};
+        EXPECT_NE(source.GetStamp(), holder.GetStamp());
+        for (const auto& [pName, operation] : aOperations)
+        {
+            operation(holder);
+            EXPECT_EQ(aiSeen.end(), std::find(aiSeen.begin(), aiSeen.end(), holder.GetStamp())) << pName;
+            aiSeen.push_back(holder.GetStamp());
+        }
+        // Reading changes nothing.
+        const std::uint64_t iStamp = holder.GetStamp();
+        (void)holder.GetModifier(BUILD_COST);
+        EXPECT_EQ(iStamp, holder.GetStamp());
+        // A copy holds the same entries, so it may hold the same stamp; changed, it moves on.
+        CModifierHolder copy = holder;
+        EXPECT_EQ(holder.GetStamp(), copy.GetStamp());
+        copy.SetModifier(BUILD_COST, Raw(1));
+        EXPECT_NE(holder.GetStamp(), copy.GetStamp());
+        copy = source;
+        EXPECT_EQ(source.GetStamp(), copy.GetStamp());
+        EXPECT_EQ(source.GetModifier(BUILD_COST), copy.GetModifier(BUILD_COST));
     }
 }
