@@ -271,7 +271,7 @@ int CAIPlanDefendFront::CounterAttack()
         float fBoldness = std::max(1.25f - static_cast<float>(_iAttackPasses) * 0.15f, 1.0f);
         if (target._bCoveredByOtherPlan)
             fBoldness = 0.7f;
-        const std::vector<CProvince*>& apNeighbours = LandNeighboursOf(target._iProvince);
+        const std::span<CProvince* const> apNeighbours = LandNeighboursOf(target._iProvince);
         // The own provinces beside it, in the plan's order, the fewest hostile neighbours first.
         std::vector<CAIProvinceRecord*> apSources;
         for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)

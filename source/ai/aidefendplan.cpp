@@ -27,13 +27,12 @@ namespace
 {
     // The province's land neighbours (every adjacency but an impassable one, once per entry)
     // as the King keeps them, or worked out into the scratch list without one.
-    const std::vector<CProvince*>& LandNeighbours(const CAIKing* pKing, std::int32_t iProvince,
-                                                  std::vector<CProvince*>& apScratch)
+    CAIKing::CNeighbours LandNeighbours(const CAIKing* pKing, std::int32_t iProvince, std::vector<CProvince*>& apScratch)
     {
         if (pKing != nullptr)
             return pKing->GetLandNeighbours(iProvince);
         CAIPlanDefendFront::CollectLandNeighbours(iProvince, apScratch);
-        return apScratch;
+        return CAIKing::CNeighbours(apScratch);
     }
 }
 

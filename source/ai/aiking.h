@@ -22,6 +22,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -143,11 +144,13 @@ public:
     CAIDefendPlan* GetDefendPlan() const { return _pDefendPlan; }
     CAIDiplomatAgent* GetDiplomatAgent() const { return _pDiplomatAgent; }
     // The province's land neighbours as the front plans walk them
-    // (CAIPlanDefendFront::CollectLandNeighbours), worked out once a province: a game's map
-    // and provinces stay while its computer players live. Empty for an id of no province.
-    const std::vector<CProvince*>& GetLandNeighbours(std::int32_t iProvince) const;
+    // (CAIPlanDefendFront::CollectLandNeighbours): a game's map and provinces stay while its
+    // computer players live, so the King works them out for every province at once, into one
+    // table that stays where it is. Empty for an id of no province.
+    using CNeighbours = std::span<CProvince* const>;
+    CNeighbours GetLandNeighbours(std::int32_t iProvince) const;
     // Of those the land provinces, in the same order (a province's kind is its template's).
-    const std::vector<CProvince*>& GetNeighbouringLand(std::int32_t iProvince) const;
+    CNeighbours GetNeighbouringLand(std::int32_t iProvince) const;
     // The country's IsAtWarWith (own is the King's country), kept until a war link moves.
     bool IsAtWarWith(const CCountry& own, const CCountryTag& tag) const { return _wars.IsAtWarWith(own, tag); }
     // How carefully the King goes to war; always 0.
@@ -346,30 +349,38 @@ private:
     std::int32_t _iLastExploreTarget = 0;
     std::map<std::pair<std::int32_t, std::int32_t>, bool> _landRoutes;  // today's land-route answers
     mutable CAIWarMemo _wars;
-    struct SNeighbours
-    {
-        std::vector<CProvince*> _apAll;     // the land neighbours
-        std::vector<CProvince*> _apLand;    // of them the land provinces
-        bool _bKnown = false;
-    };
-    // The table sized to the world's provinces (a world of another size, only tests make one,
-    // starts it afresh); then a province's entry, worked out on first use, null for an id of
-    // no province. The entry of a synchronised table needs no second look at the world.
+    // The table made for the world's number of provinces (a world of another size, only
+    // tests make one, has it made afresh): per province where its neighbours and its land
+    // neighbours lie in the two lists.
     void SyncNeighbours() const;
-    const SNeighbours* NeighboursAt(std::int32_t iProvince) const
+    struct SNeighbourSlices
     {
-        if (iProvince < 0 || static_cast<std::size_t>(iProvince) >= _aNeighbours.size())
-            return nullptr;
-        const SNeighbours& entry = _aNeighbours[static_cast<std::size_t>(iProvince)];
-        return entry._bKnown ? &entry : FillNeighbours(iProvince);
+        std::int32_t _iAll;
+        std::int32_t _iAllEnd;
+        std::int32_t _iLand;
+        std::int32_t _iLandEnd;
+    };
+    const SNeighbourSlices* SlicesAt(std::int32_t iProvince) const
+    {
+        return iProvince >= 0 && static_cast<std::size_t>(iProvince) < _aNeighbourSlices.size()
+                   ? &_aNeighbourSlices[static_cast<std::size_t>(iProvince)]
+                   : nullptr;
     }
-    const SNeighbours* FillNeighbours(std::int32_t iProvince) const;
-    mutable std::vector<SNeighbours> _aNeighbours;  // by province id, sized once
+    mutable std::vector<SNeighbourSlices> _aNeighbourSlices;    // by province id
+    mutable std::vector<CProvince*> _apNeighbours;              // the land neighbours of all
+    mutable std::vector<CProvince*> _apLandNeighbours;          // of those the land provinces
+    mutable bool _bNeighboursMade = false;
     // The lists UpdateDefencePlans fills afresh on each call, kept for their room; a call made
     // while one runs takes lists of its own.
     struct SReplanLists
     {
         std::vector<CUnit*> _apUnits;
+        struct SListed
+        {
+            const CList<CUnit*>* _pList = nullptr;
+            std::vector<const CUnit*> _apUnits;     // sorted
+        };
+        std::vector<SListed> _aListed;              // the long agents' lists asked about
         std::vector<CProvinceGroupSet*> _apRegions;
         std::vector<std::pair<const CProvinceGroupSet*, bool>> _aDominated;
         std::vector<CProvince*> _apMembers;

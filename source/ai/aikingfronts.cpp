@@ -70,38 +70,45 @@ void CAIKing::SyncNeighbours() const
 {
     const CGameState* pState = PeekGameState();
     const std::size_t iCount = pState != nullptr ? static_cast<std::size_t>(pState->GetProvinceCount()) : 0;
-    // Sized once, so that a list handed out stays where it is while others are filled.
-    if (_aNeighbours.size() != iCount)
-        _aNeighbours.assign(iCount, SNeighbours());
-}
-
-const CAIKing::SNeighbours* CAIKing::FillNeighbours(std::int32_t iProvince) const
-{
-    SNeighbours& entry = _aNeighbours[static_cast<std::size_t>(iProvince)];
-    CAIPlanDefendFront::CollectLandNeighbours(iProvince, entry._apAll);
-    for (CProvince* pNeighbour : entry._apAll)
+    if (_bNeighboursMade && _aNeighbourSlices.size() == iCount)
+        return;
+    _aNeighbourSlices.clear();
+    _apNeighbours.clear();
+    _apLandNeighbours.clear();
+    std::vector<CProvince*> apOne;
+    for (std::size_t i = 0; i < iCount; ++i)
     {
-        if (pNeighbour->IsLand())
-            entry._apLand.push_back(pNeighbour);
+        CAIPlanDefendFront::CollectLandNeighbours(static_cast<std::int32_t>(i), apOne);
+        SNeighbourSlices slices{};
+        slices._iAll = static_cast<std::int32_t>(_apNeighbours.size());
+        slices._iLand = static_cast<std::int32_t>(_apLandNeighbours.size());
+        for (CProvince* pNeighbour : apOne)
+        {
+            _apNeighbours.push_back(pNeighbour);
+            if (pNeighbour->IsLand())
+                _apLandNeighbours.push_back(pNeighbour);
+        }
+        slices._iAllEnd = static_cast<std::int32_t>(_apNeighbours.size());
+        slices._iLandEnd = static_cast<std::int32_t>(_apLandNeighbours.size());
+        _aNeighbourSlices.push_back(slices);
     }
-    entry._bKnown = true;
-    return &entry;
+    _bNeighboursMade = true;
 }
 
-const std::vector<CProvince*>& CAIKing::GetLandNeighbours(std::int32_t iProvince) const
+CAIKing::CNeighbours CAIKing::GetLandNeighbours(std::int32_t iProvince) const
 {
-    static const std::vector<CProvince*> s_apNone;
     SyncNeighbours();
-    const SNeighbours* pEntry = NeighboursAt(iProvince);
-    return pEntry != nullptr ? pEntry->_apAll : s_apNone;
+    const SNeighbourSlices* pSlices = SlicesAt(iProvince);
+    return pSlices != nullptr ? CNeighbours(_apNeighbours.data() + pSlices->_iAll, _apNeighbours.data() + pSlices->_iAllEnd)
+                              : CNeighbours();
 }
 
-const std::vector<CProvince*>& CAIKing::GetNeighbouringLand(std::int32_t iProvince) const
+CAIKing::CNeighbours CAIKing::GetNeighbouringLand(std::int32_t iProvince) const
 {
-    static const std::vector<CProvince*> s_apNone;
     SyncNeighbours();
-    const SNeighbours* pEntry = NeighboursAt(iProvince);
-    return pEntry != nullptr ? pEntry->_apLand : s_apNone;
+    const SNeighbourSlices* pSlices = SlicesAt(iProvince);
+    return pSlices != nullptr ? CNeighbours(_apLandNeighbours.data() + pSlices->_iLand, _apLandNeighbours.data() + pSlices->_iLandEnd)
+                              : CNeighbours();
 }
 
 CAIPlanDefendFront* CAIKing::CreateDefencePlan(const CProvinceGroup* pGroup)
@@ -149,16 +156,44 @@ void CAIKing::UpdateDefencePlans()
     // The world's provinces stay while the King walks them.
     SyncNeighbours();
     // An army whose agent ends comes home; one its agent lost track of is listed there again.
+    // Whether an agent's list holds the army: a short list is walked; a long one is asked of a
+    // sorted copy made when it is first asked about. Only this walk changes lists while it
+    // runs, and any change it makes lets the copies go.
     lists._apUnits.assign(pOwn->GetUnits().begin(), pOwn->GetUnits().end());
+    std::vector<SReplanLists::SListed>& aListed = lists._aListed;
+    std::size_t iListed = 0;
+    auto isListed = [&aListed, &iListed](const CList<CUnit*>& list, const CUnit* pArmy)
+    {
+        if (list.GetCount() <= 8)
+            return list.Find(const_cast<CUnit*>(pArmy)) != nullptr;
+        auto it = std::find_if(aListed.begin(), aListed.begin() + static_cast<std::ptrdiff_t>(iListed),
+                               [&list](const SReplanLists::SListed& entry) { return entry._pList == &list; });
+        if (it == aListed.begin() + static_cast<std::ptrdiff_t>(iListed))
+        {
+            if (iListed == aListed.size())
+                aListed.emplace_back();
+            it = aListed.begin() + static_cast<std::ptrdiff_t>(iListed++);
+            it->_pList = &list;
+            it->_apUnits.assign(list.begin(), list.end());
+            std::sort(it->_apUnits.begin(), it->_apUnits.end());
+        }
+        return std::binary_search(it->_apUnits.begin(), it->_apUnits.end(), pArmy);
+    };
     for (CUnit* pArmy : lists._apUnits)
     {
         CAIObject* pAgent = pArmy->GetAIAgent();
         if (!pArmy->IsArmy() || pAgent == nullptr)
             continue;
         if (pAgent->IsDissolving() || !pAgent->IsActive())
+        {
             TakeArmy(pArmy);
-        else if (CList<CUnit*>* pList = pAgent->GetArmies(); pList != nullptr && pList->Find(pArmy) == nullptr)
+            iListed = 0;
+        }
+        else if (CList<CUnit*>* pList = pAgent->GetArmies(); pList != nullptr && !isListed(*pList, pArmy))
+        {
             pList->AddTail(pArmy);
+            iListed = 0;
+        }
     }
 
     lists._apRegions.assign(GetProvinceGroupSets(_tag).begin(), GetProvinceGroupSets(_tag).end());
@@ -279,13 +314,16 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
     // the country may enter it and the province has supply, and the neighbour has supply or
     // troops. The tests only read the game, so the first threat found answers.
     // The table was synchronised as the walk began.
-    static const SNeighbours s_none;
-    const SNeighbours* pNeighbours = NeighboursAt(province.GetId());
-    const SNeighbours& neighbours = pNeighbours != nullptr ? *pNeighbours : s_none;
+    const SNeighbourSlices* pSlices = SlicesAt(province.GetId());
+    const CNeighbours apAll = pSlices != nullptr ? CNeighbours(_apNeighbours.data() + pSlices->_iAll, _apNeighbours.data() + pSlices->_iAllEnd)
+                                                 : CNeighbours();
+    const CNeighbours apLand = pSlices != nullptr
+                                   ? CNeighbours(_apLandNeighbours.data() + pSlices->_iLand, _apLandNeighbours.data() + pSlices->_iLandEnd)
+                                   : CNeighbours();
     bool bThreatened = false;
     if (!province.HasNoSupply())
     {
-        for (const CProvince* pNeighbour : neighbours._apLand)
+        for (const CProvince* pNeighbour : apLand)
         {
             const CCountryTag controller = pNeighbour->GetEffectiveController();
             if (controller.GetIndex() != _tag.GetIndex() && IsAtWarWith(own, controller) && !IsAllied(own, controller)
@@ -317,7 +355,7 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
     // The King's live plans on land neighbours, the first three met.
     CAIPlanDefendFront* apMet[3] = {nullptr, nullptr, nullptr};
     int iMet = 0;
-    for (const CProvince* pNeighbour : neighbours._apLand)
+    for (const CProvince* pNeighbour : apLand)
     {
         CAIPlanDefendFront* pMet = pNeighbour->GetAIDefendingPlan();
         if (pMet != nullptr && pMet->GetKing() == this && pMet->IsActive() && iMet < 3
@@ -337,7 +375,7 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
         }
     };
     handOver(province);
-    for (const CProvince* pNeighbour : neighbours._apAll)
+    for (const CProvince* pNeighbour : apAll)
     {
         const CAIPlanDefendFront* pThere = pNeighbour->GetAIDefendingPlan();
         if (pThere == nullptr || pThere == pPlan || pThere->GetTag().GetIndex() != _tag.GetIndex())

@@ -478,7 +478,7 @@ int CAIPlanDefendFront::GetCapacity(std::int32_t iProvince) const
     return (pProvince->GetSupplyLimit(_tag) * CFixedPoint::FromRaw(1250)).ToInt();
 }
 
-const std::vector<CProvince*>& CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvince) const
+std::span<CProvince* const> CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvince) const
 {
     return _pKing->GetLandNeighbours(iProvince);
 }

@@ -18,6 +18,11 @@ namespace
     class AIKeptAnswers : public AITest::CAITest
     {
     protected:
+        static std::vector<CProvince*> Listed(CAIKing::CNeighbours apNeighbours)
+        {
+            return std::vector<CProvince*>(apNeighbours.begin(), apNeighbours.end());
+        }
+
         // The King's neighbours of every id from below the first province to beyond the last,
         // each asked twice, against the map's.
         static void ExpectPlainNeighbours(const CAIKing& king)
@@ -27,10 +32,10 @@ namespace
                 SCOPED_TRACE("province " + std::to_string(iProvince));
                 std::vector<CProvince*> apPlain;
                 CAIPlanDefendFront::CollectLandNeighbours(iProvince, apPlain);
-                EXPECT_EQ(king.GetLandNeighbours(iProvince), apPlain);
-                EXPECT_EQ(king.GetLandNeighbours(iProvince), apPlain);
+                EXPECT_EQ(Listed(king.GetLandNeighbours(iProvince)), apPlain);
+                EXPECT_EQ(Listed(king.GetLandNeighbours(iProvince)), apPlain);
                 std::erase_if(apPlain, [](const CProvince* pProvince) { return !pProvince->IsLand(); });
-                EXPECT_EQ(king.GetNeighbouringLand(iProvince), apPlain);
+                EXPECT_EQ(Listed(king.GetNeighbouringLand(iProvince)), apPlain);
             }
         }
 
@@ -101,7 +106,7 @@ TEST_F(AIKeptAnswers, TheKingsLandNeighboursAreTheMapsAlsoForAWorldMadeAfterTheK
                        K, 4, 4, 4, K,
                        K, K, K, K, K}, 5, 4, "1;2;river;0;\n1;3;impassable;0;\n");
     ExpectPlainNeighbours(king);
-    const std::vector<CProvince*>& apFirst = king.GetLandNeighbours(1);
+    const std::vector<CProvince*> apFirst = Listed(king.GetLandNeighbours(1));
     EXPECT_EQ(std::count(apFirst.begin(), apFirst.end(), &Province(2)), 1);
     EXPECT_EQ(std::count(apFirst.begin(), apFirst.end(), &Province(4)), 1);
     EXPECT_EQ(std::count(apFirst.begin(), apFirst.end(), &Province(3)), 0);
