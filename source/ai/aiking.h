@@ -22,6 +22,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -41,6 +42,7 @@ class CAIPlanTransport;
 class CAIRequest;
 class CCountry;
 class CAITradeAgent;
+class CGameState;
 class CProvinceGroup;
 class CProvinceGroupSet;
 
@@ -349,10 +351,9 @@ private:
     std::int32_t _iLastExploreTarget = 0;
     std::map<std::pair<std::int32_t, std::int32_t>, bool> _landRoutes;  // today's land-route answers
     mutable CAIWarMemo _wars;
-    // The table made for the world's number of provinces (a world of another size, only
-    // tests make one, has it made afresh): per province where its neighbours and its land
-    // neighbours lie in the two lists.
-    void SyncNeighbours() const;
+    // The land neighbours of every province of a world, made at once: per province where its
+    // neighbours and its land neighbours lie in the two lists. Read only once made, so the
+    // Kings that find the same world (the same provinces, the map as made) share one.
     struct SNeighbourSlices
     {
         std::int32_t _iAll;
@@ -360,16 +361,38 @@ private:
         std::int32_t _iLand;
         std::int32_t _iLandEnd;
     };
+    struct SNeighbourTable
+    {
+        const CGameState* _pState = nullptr;
+        std::uint64_t _iRouteGeneration = 0;
+        std::vector<CProvince*> _apProvinces;       // the world's, by id
+        std::vector<SNeighbourSlices> _aSlices;     // by province id
+        std::vector<CProvince*> _apAll;
+        std::vector<CProvince*> _apLand;
+    };
+    // The King's table for the world's number of provinces (a world of another size, only
+    // tests make one, takes a table afresh).
+    void SyncNeighbours() const;
+    CNeighbours AllNeighboursAt(std::int32_t iProvince) const
+    {
+        const SNeighbourSlices* pSlices = SlicesAt(iProvince);
+        return pSlices != nullptr ? CNeighbours(_pNeighbours->_apAll.data() + pSlices->_iAll, _pNeighbours->_apAll.data() + pSlices->_iAllEnd)
+                                  : CNeighbours();
+    }
+    CNeighbours LandNeighboursAt(std::int32_t iProvince) const
+    {
+        const SNeighbourSlices* pSlices = SlicesAt(iProvince);
+        return pSlices != nullptr ? CNeighbours(_pNeighbours->_apLand.data() + pSlices->_iLand, _pNeighbours->_apLand.data() + pSlices->_iLandEnd)
+                                  : CNeighbours();
+    }
     const SNeighbourSlices* SlicesAt(std::int32_t iProvince) const
     {
-        return iProvince >= 0 && static_cast<std::size_t>(iProvince) < _aNeighbourSlices.size()
-                   ? &_aNeighbourSlices[static_cast<std::size_t>(iProvince)]
+        return _pNeighbours != nullptr && iProvince >= 0 && static_cast<std::size_t>(iProvince) < _pNeighbours->_aSlices.size()
+                   ? &_pNeighbours->_aSlices[static_cast<std::size_t>(iProvince)]
                    : nullptr;
     }
-    mutable std::vector<SNeighbourSlices> _aNeighbourSlices;    // by province id
-    mutable std::vector<CProvince*> _apNeighbours;              // the land neighbours of all
-    mutable std::vector<CProvince*> _apLandNeighbours;          // of those the land provinces
-    mutable bool _bNeighboursMade = false;
+    mutable std::shared_ptr<const SNeighbourTable> _pNeighbours;
+    static std::weak_ptr<const SNeighbourTable> s_pLastNeighbours;     // goes with the last King holding it
     // The lists UpdateDefencePlans fills afresh on each call, kept for their room; a call made
     // while one runs takes lists of its own.
     struct SReplanLists

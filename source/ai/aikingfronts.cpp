@@ -66,49 +66,68 @@ namespace
     }
 }
 
+std::weak_ptr<const CAIKing::SNeighbourTable> CAIKing::s_pLastNeighbours;
+
 void CAIKing::SyncNeighbours() const
 {
     const CGameState* pState = PeekGameState();
     const std::size_t iCount = pState != nullptr ? static_cast<std::size_t>(pState->GetProvinceCount()) : 0;
-    if (_bNeighboursMade && _aNeighbourSlices.size() == iCount)
+    if (_pNeighbours != nullptr && _pNeighbours->_aSlices.size() == iCount)
         return;
-    _aNeighbourSlices.clear();
-    _apNeighbours.clear();
-    _apLandNeighbours.clear();
+    // The last one made, when it was made of the same world.
+    auto isOfThisWorld = [pState, iCount](const SNeighbourTable& table)
+    {
+        if (table._pState != pState || table._apProvinces.size() != iCount
+            || table._iRouteGeneration != CProvinceTemplate::GetRouteGeneration())
+            return false;
+        for (std::size_t i = 0; i < iCount; ++i)
+        {
+            if (table._apProvinces[i] != pState->GetProvince(static_cast<int>(i)))
+                return false;
+        }
+        return true;
+    };
+    std::shared_ptr<const SNeighbourTable> pLast = s_pLastNeighbours.lock();
+    if (pLast != nullptr && isOfThisWorld(*pLast))
+    {
+        _pNeighbours = std::move(pLast);
+        return;
+    }
+    auto pTable = std::make_shared<SNeighbourTable>();
+    pTable->_pState = pState;
+    pTable->_iRouteGeneration = CProvinceTemplate::GetRouteGeneration();
     std::vector<CProvince*> apOne;
     for (std::size_t i = 0; i < iCount; ++i)
     {
+        pTable->_apProvinces.push_back(pState->GetProvince(static_cast<int>(i)));
         CAIPlanDefendFront::CollectLandNeighbours(static_cast<std::int32_t>(i), apOne);
         SNeighbourSlices slices{};
-        slices._iAll = static_cast<std::int32_t>(_apNeighbours.size());
-        slices._iLand = static_cast<std::int32_t>(_apLandNeighbours.size());
+        slices._iAll = static_cast<std::int32_t>(pTable->_apAll.size());
+        slices._iLand = static_cast<std::int32_t>(pTable->_apLand.size());
         for (CProvince* pNeighbour : apOne)
         {
-            _apNeighbours.push_back(pNeighbour);
+            pTable->_apAll.push_back(pNeighbour);
             if (pNeighbour->IsLand())
-                _apLandNeighbours.push_back(pNeighbour);
+                pTable->_apLand.push_back(pNeighbour);
         }
-        slices._iAllEnd = static_cast<std::int32_t>(_apNeighbours.size());
-        slices._iLandEnd = static_cast<std::int32_t>(_apLandNeighbours.size());
-        _aNeighbourSlices.push_back(slices);
+        slices._iAllEnd = static_cast<std::int32_t>(pTable->_apAll.size());
+        slices._iLandEnd = static_cast<std::int32_t>(pTable->_apLand.size());
+        pTable->_aSlices.push_back(slices);
     }
-    _bNeighboursMade = true;
+    s_pLastNeighbours = pTable;
+    _pNeighbours = std::move(pTable);
 }
 
 CAIKing::CNeighbours CAIKing::GetLandNeighbours(std::int32_t iProvince) const
 {
     SyncNeighbours();
-    const SNeighbourSlices* pSlices = SlicesAt(iProvince);
-    return pSlices != nullptr ? CNeighbours(_apNeighbours.data() + pSlices->_iAll, _apNeighbours.data() + pSlices->_iAllEnd)
-                              : CNeighbours();
+    return AllNeighboursAt(iProvince);
 }
 
 CAIKing::CNeighbours CAIKing::GetNeighbouringLand(std::int32_t iProvince) const
 {
     SyncNeighbours();
-    const SNeighbourSlices* pSlices = SlicesAt(iProvince);
-    return pSlices != nullptr ? CNeighbours(_apLandNeighbours.data() + pSlices->_iLand, _apLandNeighbours.data() + pSlices->_iLandEnd)
-                              : CNeighbours();
+    return LandNeighboursAt(iProvince);
 }
 
 CAIPlanDefendFront* CAIKing::CreateDefencePlan(const CProvinceGroup* pGroup)
@@ -314,12 +333,8 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
     // the country may enter it and the province has supply, and the neighbour has supply or
     // troops. The tests only read the game, so the first threat found answers.
     // The table was synchronised as the walk began.
-    const SNeighbourSlices* pSlices = SlicesAt(province.GetId());
-    const CNeighbours apAll = pSlices != nullptr ? CNeighbours(_apNeighbours.data() + pSlices->_iAll, _apNeighbours.data() + pSlices->_iAllEnd)
-                                                 : CNeighbours();
-    const CNeighbours apLand = pSlices != nullptr
-                                   ? CNeighbours(_apLandNeighbours.data() + pSlices->_iLand, _apLandNeighbours.data() + pSlices->_iLandEnd)
-                                   : CNeighbours();
+    const CNeighbours apAll = AllNeighboursAt(province.GetId());
+    const CNeighbours apLand = LandNeighboursAt(province.GetId());
     bool bThreatened = false;
     if (!province.HasNoSupply())
     {

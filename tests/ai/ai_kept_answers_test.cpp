@@ -106,6 +106,12 @@ TEST_F(AIKeptAnswers, TheKingsLandNeighboursAreTheMapsAlsoForAWorldMadeAfterTheK
                        K, 4, 4, 4, K,
                        K, K, K, K, K}, 5, 4, "1;2;river;0;\n1;3;impassable;0;\n");
     ExpectPlainNeighbours(king);
+    // Another King of the same world answers the same (the table is made once for both).
+    {
+        const CAIKing other(Tag("DAN"));
+        ExpectPlainNeighbours(other);
+        EXPECT_EQ(king.GetLandNeighbours(1).data(), other.GetLandNeighbours(1).data());
+    }
     const std::vector<CProvince*> apFirst = Listed(king.GetLandNeighbours(1));
     EXPECT_EQ(std::count(apFirst.begin(), apFirst.end(), &Province(2)), 1);
     EXPECT_EQ(std::count(apFirst.begin(), apFirst.end(), &Province(4)), 1);
