@@ -153,6 +153,9 @@ public:
     CNeighbours GetLandNeighbours(std::int32_t iProvince) const;
     // Of those the land provinces, in the same order (a province's kind is its template's).
     CNeighbours GetNeighbouringLand(std::int32_t iProvince) const;
+    // The provinces' effective controllers by id as the same table keeps them: read again
+    // when the provinces' control stamp has moved. Valid while no controller or siege changes.
+    const std::vector<CCountryTag>& GetControllers() const;
     // The country's IsAtWarWith (own is the King's country), kept until a war link moves.
     bool IsAtWarWith(const CCountry& own, const CCountryTag& tag) const { return _wars.IsAtWarWith(own, tag); }
     // How carefully the King goes to war; always 0.
@@ -369,6 +372,11 @@ private:
         std::vector<SNeighbourSlices> _aSlices;     // by province id
         std::vector<CProvince*> _apAll;
         std::vector<CProvince*> _apLand;
+        std::vector<std::int32_t> _aiLand;          // their ids
+        // The provinces' effective controllers by id, read again when the control stamp
+        // has moved since: so the Kings walk this list rather than the provinces.
+        mutable std::vector<CCountryTag> _aControllers;
+        mutable std::uint64_t _iControlStamp = 0;
     };
     // The King's table for the world's number of provinces (a world of another size, only
     // tests make one, takes a table afresh).
@@ -378,6 +386,14 @@ private:
         const SNeighbourSlices* pSlices = SlicesAt(iProvince);
         return pSlices != nullptr ? CNeighbours(_pNeighbours->_apAll.data() + pSlices->_iAll, _pNeighbours->_apAll.data() + pSlices->_iAllEnd)
                                   : CNeighbours();
+    }
+    // The ids of LandNeighboursAt.
+    std::span<const std::int32_t> LandNeighbourIdsAt(std::int32_t iProvince) const
+    {
+        const SNeighbourSlices* pSlices = SlicesAt(iProvince);
+        return pSlices != nullptr ? std::span<const std::int32_t>(_pNeighbours->_aiLand.data() + pSlices->_iLand,
+                                                                  _pNeighbours->_aiLand.data() + pSlices->_iLandEnd)
+                                  : std::span<const std::int32_t>();
     }
     CNeighbours LandNeighboursAt(std::int32_t iProvince) const
     {

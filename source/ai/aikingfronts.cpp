@@ -108,7 +108,10 @@ void CAIKing::SyncNeighbours() const
         {
             pTable->_apAll.push_back(pNeighbour);
             if (pNeighbour->IsLand())
+            {
                 pTable->_apLand.push_back(pNeighbour);
+                pTable->_aiLand.push_back(pNeighbour->GetId());
+            }
         }
         slices._iAllEnd = static_cast<std::int32_t>(pTable->_apAll.size());
         slices._iLandEnd = static_cast<std::int32_t>(pTable->_apLand.size());
@@ -116,6 +119,20 @@ void CAIKing::SyncNeighbours() const
     }
     s_pLastNeighbours = pTable;
     _pNeighbours = std::move(pTable);
+}
+
+const std::vector<CCountryTag>& CAIKing::GetControllers() const
+{
+    SyncNeighbours();
+    const SNeighbourTable& table = *_pNeighbours;
+    if (table._iControlStamp != CProvince::GetControlStamp())
+    {
+        table._aControllers.clear();
+        for (const CProvince* pProvince : table._apProvinces)
+            table._aControllers.push_back(pProvince != nullptr ? pProvince->GetEffectiveController() : CCountryTag());
+        table._iControlStamp = CProvince::GetControlStamp();
+    }
+    return table._aControllers;
 }
 
 CAIKing::CNeighbours CAIKing::GetLandNeighbours(std::int32_t iProvince) const
@@ -335,14 +352,21 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
     // The table was synchronised as the walk began.
     const CNeighbours apAll = AllNeighboursAt(province.GetId());
     const CNeighbours apLand = LandNeighboursAt(province.GetId());
+    const std::span<const std::int32_t> aiLand = LandNeighbourIdsAt(province.GetId());
     bool bThreatened = false;
-    if (!province.HasNoSupply())
+    if (!province.HasNoSupply() && !aiLand.empty())
     {
-        for (const CProvince* pNeighbour : apLand)
+        // The effective controllers as the table keeps them (the tests below change none):
+        // most neighbours are the King's own, and only the others are looked at.
+        const std::vector<CCountryTag>& aControllers = GetControllers();
+        for (std::size_t i = 0; i < aiLand.size(); ++i)
         {
-            const CCountryTag controller = pNeighbour->GetEffectiveController();
-            if (controller.GetIndex() != _tag.GetIndex() && IsAtWarWith(own, controller) && !IsAllied(own, controller)
-                && own.CanEnterProvince(*pNeighbour) && (!pNeighbour->HasNoSupply() || !pNeighbour->GetUnits().IsEmpty()))
+            const CCountryTag& controller = aControllers[static_cast<std::size_t>(aiLand[i])];
+            if (controller.GetIndex() == _tag.GetIndex())
+                continue;
+            const CProvince* pNeighbour = apLand[i];
+            if (IsAtWarWith(own, controller) && !IsAllied(own, controller) && own.CanEnterProvince(*pNeighbour)
+                && (!pNeighbour->HasNoSupply() || !pNeighbour->GetUnits().IsEmpty()))
             {
                 bThreatened = true;
                 break;

@@ -154,6 +154,7 @@ void CProvince::Reset()
         _pHistory->DeleteChildren();
     _pBattle.reset();
     _pSiege.reset();
+    MoveControlStamp();
     _fBaseTax = _fManpower = _fCitySize = _fGarrison = _fRevoltRisk = CFixedPoint(0);
     _owner = CCountryTag();
     _controller = CCountryTag();

@@ -152,6 +152,40 @@ TEST_F(AIDefend, TheCountrysOwnSiegeIsStormedOnTheOddThinkWhenTheOddsAreGoodAndN
     }
 }
 
+TEST_F(AIDefend, TheKingsEffectiveControllersAreTheProvincesAfterEveryChangeOfControlOrSiege)
+{
+    LoadForts();
+    MakeProvinces(4);
+    Give(1, "SWE");
+    Give(2, "DAN");
+    Give(3, "DAN");
+    StartWar("War", {"SWE"}, {"DAN"});
+    BuildForts({2});
+    CAIKing& king = SpawnKing();
+    auto expectLive = [&king](const char* pStep)
+    {
+        const std::vector<CCountryTag>& aKept = king.GetControllers();
+        ASSERT_EQ(static_cast<std::size_t>(GetGameState().GetProvinceCount()), aKept.size()) << pStep;
+        for (int i = 0; i < GetGameState().GetProvinceCount(); ++i)
+        {
+            const CCountryTag live = GetGameState().GetProvince(i)->GetEffectiveController();
+            EXPECT_EQ(live.GetIndex(), aKept[static_cast<std::size_t>(i)].GetIndex()) << pStep << ", province " << i;
+            EXPECT_STREQ(live.GetLetters(), aKept[static_cast<std::size_t>(i)].GetLetters()) << pStep << ", province " << i;
+        }
+    };
+    expectLive("as it began");
+    Occupy(3, "SWE");
+    expectLive("Sweden occupies 3");
+    CArmy* pFirst = Army("SWE", 2, 2);
+    GetGameState().GetCombatManager().OnUnitEnteredProvince(pFirst, &Province(2));
+    ASSERT_NE(nullptr, Province(2).GetSiege());
+    expectLive("Sweden besieges 2");
+    GetGameState().DeleteUnit(pFirst);
+    expectLive("the besiegers are gone");
+    Occupy(3, "DAN");
+    expectLive("Denmark takes 3 back");
+}
+
 TEST_F(AIDefend, SixRegimentsAskedForFourSplitTwoOffTheFrontAndTheNearestArmyGoesFirst)
 {
     UseRow(5);
