@@ -328,22 +328,34 @@ void CAIDefendPlan::UpdateNeighbourThreats()
     const CCountry* pOwn = PeekCountry(_tag);
     if (pOwn == nullptr)
         return;
+    auto count = [this](const CCountryTag& owner)
+    {
+        if (!owner.NamesCountry() || IsOwn(owner, _tag))
+            return;
+        auto it = std::find_if(_aNeighbourThreats.begin(), _aNeighbourThreats.end(),
+                               [&owner](const SNeighbourThreat& record) { return IsOwn(record._tag, owner); });
+        if (it != _aNeighbourThreats.end())
+            ++it->_iBorderCount;
+        else
+            _aNeighbourThreats.push_back(SNeighbourThreat{owner, GetCountryThreat(PeekCountry(owner)), 1});
+    };
+    // One count per adjacency but the impassable ones: an owner met twice counts twice. The
+    // King keeps the neighbours and who holds them (the counting changes neither).
+    if (_pKing != nullptr)
+    {
+        const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
+        for (int iProvince : pOwn->GetOwnedProvinces())
+        {
+            for (const std::int32_t iNeighbour : _pKing->GetLandNeighbourIds(iProvince))
+                count(aHoldings[static_cast<std::size_t>(iNeighbour)]._owner);
+        }
+        return;
+    }
     std::vector<CProvince*> apScratch;
     for (int iProvince : pOwn->GetOwnedProvinces())
     {
-        // One count per adjacency but the impassable ones: an owner met twice counts twice.
-        for (const CProvince* pNeighbour : LandNeighbours(_pKing, iProvince, apScratch))
-        {
-            const CCountryTag& owner = pNeighbour->GetOwnerTag();
-            if (!owner.NamesCountry() || IsOwn(owner, _tag))
-                continue;
-            auto it = std::find_if(_aNeighbourThreats.begin(), _aNeighbourThreats.end(),
-                                   [&owner](const SNeighbourThreat& record) { return IsOwn(record._tag, owner); });
-            if (it != _aNeighbourThreats.end())
-                ++it->_iBorderCount;
-            else
-                _aNeighbourThreats.push_back(SNeighbourThreat{owner, GetCountryThreat(PeekCountry(owner)), 1});
-        }
+        for (const CProvince* pNeighbour : LandNeighbours(nullptr, iProvince, apScratch))
+            count(pNeighbour->GetOwnerTag());
     }
 }
 
@@ -401,12 +413,22 @@ float CAIDefendPlan::GetDefenceValue(CProvince& province)
     bool bWarTargetNeighbour = false;
     const CAIKing* pKing = GetKing();
     std::vector<CProvince*> apScratch;
-    for (const CProvince* pNeighbour : LandNeighbours(pKing, province.GetId(), apScratch))
+    const CAIKing::CNeighbours apNeighbours = LandNeighbours(pKing, province.GetId(), apScratch);
+    // Who holds the neighbours as the King keeps it (nothing here changes it), else as they say.
+    const std::vector<CAIKing::SHolding>* pHoldings = pKing != nullptr ? &pKing->GetHoldings() : nullptr;
+    const std::span<const std::int32_t> aiNeighbours = pKing != nullptr ? pKing->GetLandNeighbourIds(province.GetId())
+                                                                         : std::span<const std::int32_t>();
+    const bool bAnyPlan = pKing != nullptr && !pKing->GetDefencePlans().IsEmpty();
+    for (std::size_t i = 0; i < apNeighbours.size(); ++i)
     {
-        if (IsCoveredByRegionalPlan(*pNeighbour))
+        const CProvince* pNeighbour = apNeighbours[i];
+        // Only a front plan of the King covers a province.
+        if (bAnyPlan && IsCoveredByRegionalPlan(*pNeighbour))
             bNeighbourCovered = true;
-        const CCountryTag& controller = pNeighbour->GetControllerTag();
-        if (!pNeighbour->GetOwnerTag().NamesCountry() || IsOwn(controller, _tag))
+        const CAIKing::SHolding* pHeld = pHoldings != nullptr ? &(*pHoldings)[static_cast<std::size_t>(aiNeighbours[i])] : nullptr;
+        const CCountryTag& controller = pHeld != nullptr ? pHeld->_controller : pNeighbour->GetControllerTag();
+        const CCountryTag& owner = pHeld != nullptr ? pHeld->_owner : pNeighbour->GetOwnerTag();
+        if (!owner.NamesCountry() || IsOwn(controller, _tag))
             continue;
         const CRelation* pRelation = pOwn->GetRelation(controller.GetIndex());
         const CCountry* pController = PeekCountry(controller);

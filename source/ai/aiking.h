@@ -142,6 +142,7 @@ public:
     // ---- the King's own
     // The front plans, one per front; they are no children.
     CList<CAIPlanDefendFront*>& GetDefencePlans() { return _regionalPlans; }
+    const CList<CAIPlanDefendFront*>& GetDefencePlans() const { return _regionalPlans; }
     // The standing children; null before SpawnChildren and after DetachChildren.
     CAIDefendPlan* GetDefendPlan() const { return _pDefendPlan; }
     CAIDiplomatAgent* GetDiplomatAgent() const { return _pDiplomatAgent; }
@@ -153,9 +154,18 @@ public:
     CNeighbours GetLandNeighbours(std::int32_t iProvince) const;
     // Of those the land provinces, in the same order (a province's kind is its template's).
     CNeighbours GetNeighbouringLand(std::int32_t iProvince) const;
-    // The provinces' effective controllers by id as the same table keeps them: read again
-    // when the provinces' control stamp has moved. Valid while no controller or siege changes.
-    const std::vector<CCountryTag>& GetControllers() const;
+    // Who holds a province: its owner, its controller and its effective controller.
+    struct SHolding
+    {
+        CCountryTag _owner;
+        CCountryTag _controller;
+        CCountryTag _effective;
+    };
+    // The provinces' holdings by id as the same table keeps them: read again when the
+    // provinces' control stamp has moved. Valid while no owner, controller or siege changes.
+    const std::vector<SHolding>& GetHoldings() const;
+    // The ids of GetLandNeighbours.
+    std::span<const std::int32_t> GetLandNeighbourIds(std::int32_t iProvince) const;
     // The country's IsAtWarWith (own is the King's country), kept until a war link moves.
     bool IsAtWarWith(const CCountry& own, const CCountryTag& tag) const { return _wars.IsAtWarWith(own, tag); }
     // How carefully the King goes to war; always 0.
@@ -372,10 +382,11 @@ private:
         std::vector<SNeighbourSlices> _aSlices;     // by province id
         std::vector<CProvince*> _apAll;
         std::vector<CProvince*> _apLand;
-        std::vector<std::int32_t> _aiLand;          // their ids
-        // The provinces' effective controllers by id, read again when the control stamp
-        // has moved since: so the Kings walk this list rather than the provinces.
-        mutable std::vector<CCountryTag> _aControllers;
+        std::vector<std::int32_t> _aiAll;           // the ids of _apAll
+        std::vector<std::int32_t> _aiLand;          // the ids of _apLand
+        // Who holds each province, by id, read again when the control stamp has moved since:
+        // so the Kings walk this list rather than the provinces.
+        mutable std::vector<SHolding> _aHoldings;
         mutable std::uint64_t _iControlStamp = 0;
     };
     // The King's table for the world's number of provinces (a world of another size, only
@@ -386,6 +397,13 @@ private:
         const SNeighbourSlices* pSlices = SlicesAt(iProvince);
         return pSlices != nullptr ? CNeighbours(_pNeighbours->_apAll.data() + pSlices->_iAll, _pNeighbours->_apAll.data() + pSlices->_iAllEnd)
                                   : CNeighbours();
+    }
+    std::span<const std::int32_t> AllNeighbourIdsAt(std::int32_t iProvince) const
+    {
+        const SNeighbourSlices* pSlices = SlicesAt(iProvince);
+        return pSlices != nullptr ? std::span<const std::int32_t>(_pNeighbours->_aiAll.data() + pSlices->_iAll,
+                                                                  _pNeighbours->_aiAll.data() + pSlices->_iAllEnd)
+                                  : std::span<const std::int32_t>();
     }
     // The ids of LandNeighboursAt.
     std::span<const std::int32_t> LandNeighbourIdsAt(std::int32_t iProvince) const

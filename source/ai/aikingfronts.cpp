@@ -107,6 +107,7 @@ void CAIKing::SyncNeighbours() const
         for (CProvince* pNeighbour : apOne)
         {
             pTable->_apAll.push_back(pNeighbour);
+            pTable->_aiAll.push_back(pNeighbour->GetId());
             if (pNeighbour->IsLand())
             {
                 pTable->_apLand.push_back(pNeighbour);
@@ -121,18 +122,28 @@ void CAIKing::SyncNeighbours() const
     _pNeighbours = std::move(pTable);
 }
 
-const std::vector<CCountryTag>& CAIKing::GetControllers() const
+const std::vector<CAIKing::SHolding>& CAIKing::GetHoldings() const
 {
     SyncNeighbours();
     const SNeighbourTable& table = *_pNeighbours;
     if (table._iControlStamp != CProvince::GetControlStamp())
     {
-        table._aControllers.clear();
+        table._aHoldings.clear();
         for (const CProvince* pProvince : table._apProvinces)
-            table._aControllers.push_back(pProvince != nullptr ? pProvince->GetEffectiveController() : CCountryTag());
+        {
+            table._aHoldings.push_back(pProvince != nullptr ? SHolding{pProvince->GetOwnerTag(), pProvince->GetControllerTag(),
+                                                                       pProvince->GetEffectiveController()}
+                                                            : SHolding{});
+        }
         table._iControlStamp = CProvince::GetControlStamp();
     }
-    return table._aControllers;
+    return table._aHoldings;
+}
+
+std::span<const std::int32_t> CAIKing::GetLandNeighbourIds(std::int32_t iProvince) const
+{
+    SyncNeighbours();
+    return AllNeighbourIdsAt(iProvince);
 }
 
 CAIKing::CNeighbours CAIKing::GetLandNeighbours(std::int32_t iProvince) const
@@ -358,10 +369,10 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
     {
         // The effective controllers as the table keeps them (the tests below change none):
         // most neighbours are the King's own, and only the others are looked at.
-        const std::vector<CCountryTag>& aControllers = GetControllers();
+        const std::vector<SHolding>& aHoldings = GetHoldings();
         for (std::size_t i = 0; i < aiLand.size(); ++i)
         {
-            const CCountryTag& controller = aControllers[static_cast<std::size_t>(aiLand[i])];
+            const CCountryTag& controller = aHoldings[static_cast<std::size_t>(aiLand[i])]._effective;
             if (controller.GetIndex() == _tag.GetIndex())
                 continue;
             const CProvince* pNeighbour = apLand[i];

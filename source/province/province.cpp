@@ -154,10 +154,10 @@ void CProvince::Reset()
         _pHistory->DeleteChildren();
     _pBattle.reset();
     _pSiege.reset();
-    MoveControlStamp();
     _fBaseTax = _fManpower = _fCitySize = _fGarrison = _fRevoltRisk = CFixedPoint(0);
     _owner = CCountryTag();
     _controller = CCountryTag();
+    MoveControlStamp();
     _pCulture = GetNullCulture();
     // Through the setter: the religion counts the province no more.
     SetReligion(GetNullReligion(), false);

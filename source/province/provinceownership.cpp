@@ -64,6 +64,7 @@ void CProvince::SetOwner(const CCountryTag& tag, const CDate& date, bool bHistor
     if (bHistory && tag.GetIndex() != old.GetIndex())
         AddHistoryEntry(new CProvinceHistoryOwner(_pHistoryTarget, tag.GetText()), date);
     _owner = tag;
+    MoveControlStamp();
     if (!bKeepLists)
     {
         if (CCountry* pOld = CountryOf(old))

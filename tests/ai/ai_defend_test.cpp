@@ -152,7 +152,7 @@ TEST_F(AIDefend, TheCountrysOwnSiegeIsStormedOnTheOddThinkWhenTheOddsAreGoodAndN
     }
 }
 
-TEST_F(AIDefend, TheKingsEffectiveControllersAreTheProvincesAfterEveryChangeOfControlOrSiege)
+TEST_F(AIDefend, TheKingsHoldingsAreTheProvincesAfterEveryChangeOfOwnerControllerOrSiege)
 {
     LoadForts();
     MakeProvinces(4);
@@ -164,13 +164,19 @@ TEST_F(AIDefend, TheKingsEffectiveControllersAreTheProvincesAfterEveryChangeOfCo
     CAIKing& king = SpawnKing();
     auto expectLive = [&king](const char* pStep)
     {
-        const std::vector<CCountryTag>& aKept = king.GetControllers();
+        const std::vector<CAIKing::SHolding>& aKept = king.GetHoldings();
         ASSERT_EQ(static_cast<std::size_t>(GetGameState().GetProvinceCount()), aKept.size()) << pStep;
         for (int i = 0; i < GetGameState().GetProvinceCount(); ++i)
         {
-            const CCountryTag live = GetGameState().GetProvince(i)->GetEffectiveController();
-            EXPECT_EQ(live.GetIndex(), aKept[static_cast<std::size_t>(i)].GetIndex()) << pStep << ", province " << i;
-            EXPECT_STREQ(live.GetLetters(), aKept[static_cast<std::size_t>(i)].GetLetters()) << pStep << ", province " << i;
+            const CProvince& province = *GetGameState().GetProvince(i);
+            const CAIKing::SHolding& kept = aKept[static_cast<std::size_t>(i)];
+            for (const auto& [live, held] : {std::pair{province.GetOwnerTag(), kept._owner},
+                                             std::pair{province.GetControllerTag(), kept._controller},
+                                             std::pair{province.GetEffectiveController(), kept._effective}})
+            {
+                EXPECT_EQ(live.GetIndex(), held.GetIndex()) << pStep << ", province " << i;
+                EXPECT_STREQ(live.GetLetters(), held.GetLetters()) << pStep << ", province " << i;
+            }
         }
     };
     expectLive("as it began");
@@ -184,6 +190,8 @@ TEST_F(AIDefend, TheKingsEffectiveControllersAreTheProvincesAfterEveryChangeOfCo
     expectLive("the besiegers are gone");
     Occupy(3, "DAN");
     expectLive("Denmark takes 3 back");
+    Give(3, "SWE");
+    expectLive("Denmark cedes 3");
 }
 
 TEST_F(AIDefend, SixRegimentsAskedForFourSplitTwoOffTheFrontAndTheNearestArmyGoesFirst)
