@@ -214,10 +214,13 @@ void CAIKing::DailyUpdate()
     }
     _paths.clear();
     _landRoutes.clear();
+    SyncNeighbours();
+    _bNeighboursSynced = true;
     CAIObject::DailyUpdate();
     _regionalPlans.Walk([](CList<CAIPlanDefendFront*>::CNode* pNode) { pNode->GetValue()->DailyUpdate(); });
     for (int i = 0; i < _REQUEST_CATEGORY_COUNT_; ++i)
         ProcessRequests(i);
+    _bNeighboursSynced = false;
 }
 
 void CAIKing::CommitMoney(float fCost)

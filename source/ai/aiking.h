@@ -164,8 +164,9 @@ public:
     // The provinces' holdings by id as the same table keeps them: read again when the
     // provinces' control stamp has moved. Valid while no owner, controller or siege changes.
     const std::vector<SHolding>& GetHoldings() const;
-    // The ids of GetLandNeighbours.
+    // The ids of GetLandNeighbours, and of GetNeighbouringLand.
     std::span<const std::int32_t> GetLandNeighbourIds(std::int32_t iProvince) const;
+    std::span<const std::int32_t> GetNeighbouringLandIds(std::int32_t iProvince) const;
     // The country's IsAtWarWith (own is the King's country), kept until a war link moves.
     bool IsAtWarWith(const CCountry& own, const CCountryTag& tag) const { return _wars.IsAtWarWith(own, tag); }
     // How carefully the King goes to war; always 0.
@@ -390,8 +391,15 @@ private:
         mutable std::uint64_t _iControlStamp = 0;
     };
     // The King's table for the world's number of provinces (a world of another size, only
-    // tests make one, takes a table afresh).
+    // tests make one, takes a table afresh). While the King's day runs the world stays as it
+    // is: the table is looked up once as it begins.
     void SyncNeighbours() const;
+    void EnsureNeighbours() const
+    {
+        if (!_bNeighboursSynced)
+            SyncNeighbours();
+    }
+    bool _bNeighboursSynced = false;    // during the King's daily update
     CNeighbours AllNeighboursAt(std::int32_t iProvince) const
     {
         const SNeighbourSlices* pSlices = SlicesAt(iProvince);

@@ -124,7 +124,7 @@ void CAIKing::SyncNeighbours() const
 
 const std::vector<CAIKing::SHolding>& CAIKing::GetHoldings() const
 {
-    SyncNeighbours();
+    EnsureNeighbours();
     const SNeighbourTable& table = *_pNeighbours;
     if (table._iControlStamp != CProvince::GetControlStamp())
     {
@@ -142,19 +142,25 @@ const std::vector<CAIKing::SHolding>& CAIKing::GetHoldings() const
 
 std::span<const std::int32_t> CAIKing::GetLandNeighbourIds(std::int32_t iProvince) const
 {
-    SyncNeighbours();
+    EnsureNeighbours();
     return AllNeighbourIdsAt(iProvince);
+}
+
+std::span<const std::int32_t> CAIKing::GetNeighbouringLandIds(std::int32_t iProvince) const
+{
+    EnsureNeighbours();
+    return LandNeighbourIdsAt(iProvince);
 }
 
 CAIKing::CNeighbours CAIKing::GetLandNeighbours(std::int32_t iProvince) const
 {
-    SyncNeighbours();
+    EnsureNeighbours();
     return AllNeighboursAt(iProvince);
 }
 
 CAIKing::CNeighbours CAIKing::GetNeighbouringLand(std::int32_t iProvince) const
 {
-    SyncNeighbours();
+    EnsureNeighbours();
     return LandNeighboursAt(iProvince);
 }
 
@@ -201,7 +207,7 @@ void CAIKing::UpdateDefencePlans()
     } inUse{_bReplanListsInUse, bKept};
     _bReplanListsInUse = true;
     // The world's provinces stay while the King walks them.
-    SyncNeighbours();
+    EnsureNeighbours();
     // An army whose agent ends comes home; one its agent lost track of is listed there again.
     // Whether an agent's list holds the army: a short list is walked; a long one is asked of a
     // sorted copy made when it is first asked about. Only this walk changes lists while it

@@ -147,6 +147,8 @@ public:
     // The country's IsAtWarWith as the King keeps it.
     bool IsOwnAtWarWith(const CCountry& own, const CCountryTag& tag) const;
     bool IsFriendlyController(const CProvince& province) const;
+    // The same of a province's effective controller.
+    bool IsFriendlyControllerTag(const CCountryTag& controller) const;
 
     // ---- state, read by the King and the tests
     bool IsBusy() const { return _bBusy; }
