@@ -166,7 +166,12 @@ void CAIGenocidePlan::StartMissionaryPlan(CProvince* pProvince)
 
 float CAIGenocidePlan::GetBribeScore(const CCountry& country, const CCardinal& cardinal) const
 {
-    const float fChance = static_cast<float>(cardinal.GetBribeChance(country.GetTag()));
+    return GetBribeScore(country, cardinal, cardinal.GetBribeChance(country.GetTag()));
+}
+
+float CAIGenocidePlan::GetBribeScore(const CCountry& country, const CCardinal& cardinal, int iChance) const
+{
+    const float fChance = static_cast<float>(iChance);
     const float fCost = ToFloat(cardinal.GetBribeCost(country.GetTag()));
     const CProvince* pSeat = cardinal.GetLocation();
     if (pSeat != nullptr && pSeat->GetOwnerTag().GetIndex() == country.GetTag().GetIndex())
@@ -185,9 +190,13 @@ void CAIGenocidePlan::BribeCardinal()
     float fBest = 0.0f;
     for (CCardinal* pCardinal : GetGameState().GetPapacy().GetCardinals())
     {
-        if (!IsWorthBribing(*pCountry, *pCardinal))
+        // The chance asked once for the test and the score alike.
+        if (pCardinal->GetController().GetIndex() == pCountry->GetTag().GetIndex())
             continue;
-        const float fScore = GetBribeScore(*pCountry, *pCardinal);
+        const int iChance = pCardinal->GetBribeChance(pCountry->GetTag());
+        if (iChance < LOWEST_BRIBE_CHANCE)
+            continue;
+        const float fScore = GetBribeScore(*pCountry, *pCardinal, iChance);
         if (fScore > fBest)
         {
             fBest = fScore;

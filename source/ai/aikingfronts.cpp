@@ -365,16 +365,18 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
     }
     // Threatened from a land neighbour held by a country at war with it that is no ally, when
     // the country may enter it and the province has supply, and the neighbour has supply or
-    // troops. The tests only read the game, so the first threat found answers.
+    // troops. The tests only read the game, so the first threat found answers, and they are
+    // asked in any order.
     // The table was synchronised as the walk began.
     const CNeighbours apAll = AllNeighboursAt(province.GetId());
     const CNeighbours apLand = LandNeighboursAt(province.GetId());
     const std::span<const std::int32_t> aiLand = LandNeighbourIdsAt(province.GetId());
     bool bThreatened = false;
-    if (!province.HasNoSupply() && !aiLand.empty())
+    if (!aiLand.empty())
     {
         // The effective controllers as the table keeps them (the tests below change none):
-        // most neighbours are the King's own, and only the others are looked at.
+        // most neighbours are the King's own, and only the others are looked at; the
+        // province's own supply only once a neighbour would threaten it.
         const std::vector<SHolding>& aHoldings = GetHoldings();
         for (std::size_t i = 0; i < aiLand.size(); ++i)
         {
@@ -385,7 +387,7 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
             if (IsAtWarWith(own, controller) && !IsAllied(own, controller) && own.CanEnterProvince(*pNeighbour)
                 && (!pNeighbour->HasNoSupply() || !pNeighbour->GetUnits().IsEmpty()))
             {
-                bThreatened = true;
+                bThreatened = !province.HasNoSupply();
                 break;
             }
         }
