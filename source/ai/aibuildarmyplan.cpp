@@ -101,12 +101,74 @@ void CAIBuildArmyPlan::Think()
     RecruitLeaders();
 }
 
+bool CAIBuildArmyPlan::ReadPriceInputs(const CCountry& country, SPriceInputs& inputs, bool bCompare)
+{
+    // Compared on the way, the first difference ending the comparison (and the inputs are
+    // then read afresh).
+    bool bSame = bCompare;
+    auto take = [&bSame]<typename T>(T& kept, const T& value)
+    {
+        if (bSame)
+            bSame = kept == value;
+        if (!bSame)
+            kept = value;
+        return bSame;
+    };
+    take(inputs._pCountry, &country);
+    take(inputs._iIndex, country.GetTag().GetIndex());
+    take(inputs._iModifiers, country.GetModifiers().GetStamp());
+    take(inputs._fInflation, country.GetInflation());
+    for (int iType = 0; iType < 4; ++iType)
+        take(inputs._aiLeaders[iType], country.CountLeaders(iType));
+    // The direct tax as the country sums it: its controlled provinces that it owns, each
+    // province's tax from its own modifiers and base tax, its controller's modifiers, and
+    // whether it lies outside the group of its owner's capital.
+    const CGameState& state = GetGameState();
+    const int iCountries = state.GetCountryCount();
+    const int iProvinces = state.GetProvinceCount();
+    auto countryAt = [&state, iCountries](const CCountryTag& tag) -> const CCountry*
+    { return tag.GetIndex() >= 0 && tag.GetIndex() < iCountries ? state.GetCountry(tag.GetIndex()) : nullptr; };
+    const CCountry* pOwner = countryAt(country.GetTag());
+    const CProvince* pCapital = pOwner != nullptr ? pOwner->GetCapitalProvince() : nullptr;
+    take(inputs._pCapitalGroup, static_cast<const CProvinceGroup*>(pCapital != nullptr ? pCapital->GetProvinceGroup() : nullptr));
+    const std::vector<int>& aiControlled = country.GetControlledProvinces();
+    take(inputs._iProvinces, aiControlled.size());
+    if (!bSame)
+        inputs._aProvinces.resize(aiControlled.size());
+    for (std::size_t i = 0; i < aiControlled.size(); ++i)
+    {
+        const int iProvince = aiControlled[i];
+        const CProvince* pProvince = iProvince > 0 && iProvince < iProvinces ? state.GetProvince(iProvince) : nullptr;
+        STaxProvince entry{iProvince, pProvince, 0, 0, CFixedPoint(0), nullptr, nullptr, 0};
+        if (pProvince != nullptr)
+        {
+            const CCountry* pController = countryAt(pProvince->GetControllerTag());
+            entry = STaxProvince{iProvince, pProvince, pProvince->GetOwnerTag().GetIndex(), pProvince->GetModifiers().GetStamp(),
+                                 pProvince->GetBaseTax(), pProvince->GetProvinceGroup(), pController,
+                                 pController != nullptr ? pController->GetModifiers().GetStamp() : 0};
+        }
+        take(inputs._aProvinces[i], entry);
+    }
+    return bSame;
+}
+
 void CAIBuildArmyPlan::UpdateBudgetRequest()
 {
     const CCountry* pCountry = PeekCountry(_tag);
     CAIKing* pKing = GetKing();
     if (pCountry == nullptr || pKing == nullptr)
         return;
+    // The prices follow from these inputs alone, and the wanted budget, which never falls,
+    // took in the dearest of them the last time they were worked out: while the inputs stay
+    // as they were, the prices would change nothing. (Each kept stamp moved with any change
+    // of its holder's entries.)
+    const bool bSame = ReadPriceInputs(*pCountry, _prices, _bPricesKnown);
+    _bPricesKnown = true;
+    if (bSame)
+    {
+        RequestWantedBudget(*this, _fWantedBudget, _fWantedBudget, _fBudget);
+        return;
+    }
     CFixedPoint fDearest = pCountry->GetUnitCost(CUnitType::_TYPE_INFANTRY_, false);
     for (int iCategory = CUnitType::_TYPE_INFANTRY_ + 1; iCategory < CUnitType::_TYPE_COUNT_; ++iCategory)
         fDearest = std::max(fDearest, pCountry->GetUnitCost(iCategory, false));
@@ -116,9 +178,25 @@ void CAIBuildArmyPlan::UpdateBudgetRequest()
     const bool bCapped = !(fInflation < CFixedPoint(-100) || fInflation > CFixedPoint(100));
     bool bLeaderMayCostMore = fDearest < CFixedPoint(0) || !bCapped;
     CFixedPoint fDearestAtCap = fDearest;
+    // A leader's price follows from the tax, the inflation and the count of its kind alone:
+    // the kinds of an equal count share one price.
+    int aiLeaders[4];
     for (int iType = 0; iType < 4; ++iType)
+        aiLeaders[iType] = pCountry->CountLeaders(iType);
+    auto dearestLeader = [&aiLeaders, fInflation](CFixedPoint fDirectTax)
     {
-        const CFixedPoint fAtCap = GetLeaderCost(CFixedPoint(50), fInflation, pCountry->CountLeaders(iType));
+        CFixedPoint fMost;
+        for (int iType = 0; iType < 4; ++iType)
+        {
+            if (std::find(aiLeaders, aiLeaders + iType, aiLeaders[iType]) != aiLeaders + iType)
+                continue;
+            const CFixedPoint fCost = GetLeaderCost(fDirectTax, fInflation, aiLeaders[iType]);
+            fMost = iType == 0 ? fCost : std::max(fMost, fCost);
+        }
+        return fMost;
+    };
+    {
+        const CFixedPoint fAtCap = dearestLeader(CFixedPoint(50));
         bLeaderMayCostMore = bLeaderMayCostMore || fAtCap > fDearest;
         fDearestAtCap = std::max(fDearestAtCap, fAtCap);
     }
@@ -129,9 +207,7 @@ void CAIBuildArmyPlan::UpdateBudgetRequest()
     if (bLeaderMayCostMore)
     {
         // Taken once for the four kinds of leader.
-        const CFixedPoint fDirectTax = pCountry->GetDirectTaxIncome();
-        for (int iType = 0; iType < 4; ++iType)
-            fDearest = std::max(fDearest, GetLeaderCost(fDirectTax, pCountry->GetInflation(), pCountry->CountLeaders(iType)));
+        fDearest = std::max(fDearest, dearestLeader(pCountry->GetDirectTaxIncome()));
     }
     const float fWanted = ToFloat(fDearest) + 1.0f;
     const float fBefore = _fWantedBudget;
@@ -423,10 +499,12 @@ void CAIBuildArmyPlan::RecruitLeaders()
     const int iRegiments = pCountry->GetUnits().GetNumArmySubUnits();
     const int iGenerals = pCountry->CountLeaders(0);
     const int iAdmirals = pCountry->CountLeaders(1);
-    const int iDavadirezozes = pCountry->CountLeaders(2);
-    const int iExplorers = pCountry->CountLeaders(3);
-    const bool bMayExplore = std::any_of(pCountry->GetIdeas().begin(), pCountry->GetIdeas().end(),
-                                         [](const CIdea* pIdea) { return pIdea != nullptr && pIdea->IsValid() && pIdea->MayExplore(); });
+    // Whether an idea allows exploring is asked only on the way that needs it.
+    auto mayExplore = [pCountry]
+    {
+        return std::any_of(pCountry->GetIdeas().begin(), pCountry->GetIdeas().end(),
+                           [](const CIdea* pIdea) { return pIdea != nullptr && pIdea->IsValid() && pIdea->MayExplore(); });
+    };
     const bool bPort = pCountry->GetConnectedPortCount() > 0;
     const bool bAtWar = pCountry->IsAtWar();
     const CMonarch* pRuler = pCountry->GetMonarch();
@@ -447,11 +525,11 @@ void CAIBuildArmyPlan::RecruitLeaders()
     }
     else if (bWantAdmiral && bPort)
         TryLeader(*pCountry, 1);
-    else if (bMayExplore)
+    else if (mayExplore())
     {
-        if (iShips > 0 && iExplorers < 1 && bPort)
+        if (iShips > 0 && pCountry->CountLeaders(3) < 1 && bPort)
             TryLeader(*pCountry, 3);
-        else if (pCountry->GetProvinceGroups().size() > 1 && iDavadirezozes < 1 && !bAtWar)
+        else if (pCountry->GetProvinceGroups().size() > 1 && pCountry->CountLeaders(2) < 1 && !bAtWar)
             TryLeader(*pCountry, 2);
     }
 }

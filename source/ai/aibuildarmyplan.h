@@ -14,9 +14,14 @@
 #pragma once
 
 #include "ai/aiplan.h"
+#include "foundation/fixedpoint.h"
+
+#include <cstdint>
+#include <vector>
 
 class CCountry;
 class CProvince;
+class CProvinceGroup;
 class CUnitType;
 
 class CAIBuildArmyPlan : public CAIPlan
@@ -79,7 +84,39 @@ private:
     // A leader of the type when the country may recruit one and its cost is above the budget.
     void TryLeader(const CCountry& country, int iType);
 
+    // Everything the prices of the wanted budget are worked out from: the country's modifiers
+    // (the unit prices), its inflation and leaders, and what its direct tax is summed from
+    // (per province it controls: the owner, the modifiers, the base tax, the group and the
+    // controller's modifiers; and the owner's capital group, which tells overseas provinces).
+    struct STaxProvince
+    {
+        int _iId;
+        const CProvince* _pProvince;
+        int _iOwner;
+        std::uint64_t _iModifiers;
+        CFixedPoint _fBaseTax;
+        const CProvinceGroup* _pGroup;
+        const CCountry* _pController;
+        std::uint64_t _iControllerModifiers;
+        bool operator==(const STaxProvince&) const = default;
+    };
+    struct SPriceInputs
+    {
+        const CCountry* _pCountry = nullptr;
+        int _iIndex = 0;
+        std::uint64_t _iModifiers = 0;
+        CFixedPoint _fInflation;
+        int _aiLeaders[4] = {};
+        const CProvinceGroup* _pCapitalGroup = nullptr;
+        std::size_t _iProvinces = 0;
+        std::vector<STaxProvince> _aProvinces;
+    };
+    // The country's inputs into the kept ones; with bCompare, whether they are all as kept.
+    static bool ReadPriceInputs(const CCountry& country, SPriceInputs& inputs, bool bCompare);
+
     float _fBudget = 0.0f;          // handed down by the King, not spent
     float _fWantedBudget = 0.0f;    // never falls
     int _iRotation = 0;             // building days so far
+    SPriceInputs _prices;           // the inputs of the last prices worked out
+    bool _bPricesKnown = false;
 };

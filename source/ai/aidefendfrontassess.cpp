@@ -171,11 +171,18 @@ void CAIPlanDefendFront::AssessProvince(SPass& pass, CAIProvinceRecord& record)
     int iHostileRegiments = 0;
     bool bFriendSafe = false;
     std::vector<std::int32_t> aiSeen;
-    for (CProvince* pNeighbour : LandNeighboursOf(record._iProvince))
+    // Who holds the neighbours and those beyond as the King keeps it: the assessment changes
+    // no holder.
+    const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
+    const std::span<CProvince* const> apNeighbours = LandNeighboursOf(record._iProvince);
+    const std::span<const std::int32_t> aiNeighbours = _pKing->GetLandNeighbourIds(record._iProvince);
+    for (std::size_t iNeighbour = 0; iNeighbour < apNeighbours.size(); ++iNeighbour)
     {
-        if (!HasRealOwner(*pNeighbour))
+        CProvince* pNeighbour = apNeighbours[iNeighbour];
+        const CAIKing::SHolding& held = aHoldings[static_cast<std::size_t>(aiNeighbours[iNeighbour])];
+        if (!held._owner.NamesCountry())
             continue;
-        const CCountryTag controller = pNeighbour->GetEffectiveController();
+        const CCountryTag& controller = held._effective;
         if (IsOwnAtWarWith(own, controller))
         {
             if (Holds(aiSeen, pNeighbour->GetId()))
@@ -215,17 +222,19 @@ void CAIPlanDefendFront::AssessProvince(SPass& pass, CAIProvinceRecord& record)
                 _aThreats.push_back(std::move(pThreat));
             }
         }
-        else if (IsFriendlyController(*pNeighbour))
+        else if (IsFriendlyControllerTag(controller))
         {
             ++iFriendly;
-            CAIProvinceRecord* pFriend = FindRecord(pNeighbour->GetId());
+            const std::int32_t iFriend = aiNeighbours[iNeighbour];
+            CAIProvinceRecord* pFriend = FindRecord(iFriend);
             if (pFriend != nullptr && pFriend != &record && record._neighbours.Find(pFriend) == nullptr)
                 record._neighbours.AddTail(pFriend);
             // Whether this friend stands clear of the enemy.
             bFriendSafe = true;
-            for (const CProvince* pBeyond : LandNeighboursOf(pNeighbour->GetId()))
+            for (const std::int32_t iBeyond : _pKing->GetLandNeighbourIds(iFriend))
             {
-                if (HasRealOwner(*pBeyond) && IsRelationAtWar(own, pBeyond->GetControllerTag()))
+                const CAIKing::SHolding& beyond = aHoldings[static_cast<std::size_t>(iBeyond)];
+                if (beyond._owner.NamesCountry() && IsRelationAtWar(own, beyond._controller))
                     bFriendSafe = false;
             }
         }

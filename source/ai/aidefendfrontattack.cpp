@@ -2,6 +2,7 @@
 // armies gathered from the own provinces beside each until the odds are good, then sent in.
 #include "ai/aiplandefendfront.h"
 
+#include "ai/aiking.h"
 #include "ai/aitally.h"
 #include "country/country.h"
 #include "country/relation.h"
@@ -271,7 +272,7 @@ int CAIPlanDefendFront::CounterAttack()
         float fBoldness = std::max(1.25f - static_cast<float>(_iAttackPasses) * 0.15f, 1.0f);
         if (target._bCoveredByOtherPlan)
             fBoldness = 0.7f;
-        const std::vector<CProvince*>& apNeighbours = LandNeighboursOf(target._iProvince);
+        const std::span<CProvince* const> apNeighbours = LandNeighboursOf(target._iProvince);
         // The own provinces beside it, in the plan's order, the fewest hostile neighbours first.
         std::vector<CAIProvinceRecord*> apSources;
         for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)
@@ -280,9 +281,11 @@ int CAIPlanDefendFront::CounterAttack()
             if (std::none_of(apNeighbours.begin(), apNeighbours.end(),
                              [pSource](const CProvince* pNeighbour) { return pNeighbour->GetId() == pSource->_iProvince; }))
                 continue;
+            // Who holds the neighbours as the King keeps it.
             int iHostile = 0;
-            for (const CProvince* pBeyond : LandNeighboursOf(pSource->_iProvince))
-                iHostile += IsAtWarWithController(*pBeyond) ? 1 : 0;
+            const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
+            for (const std::int32_t iBeyond : _pKing->GetLandNeighbourIds(pSource->_iProvince))
+                iHostile += IsOwnAtWarWith(*pOwn, aHoldings[static_cast<std::size_t>(iBeyond)]._effective) ? 1 : 0;
             pSource->_iTargetValue = iHostile;
             auto itHigher = std::find_if(apSources.begin(), apSources.end(),
                                          [iHostile](const CAIProvinceRecord* pOther) { return pOther->_iTargetValue > iHostile; });

@@ -23,6 +23,19 @@
 
 #include <algorithm>
 
+namespace
+{
+    // The province's land neighbours (every adjacency but an impassable one, once per entry)
+    // as the King keeps them, or worked out into the scratch list without one.
+    CAIKing::CNeighbours LandNeighbours(const CAIKing* pKing, std::int32_t iProvince, std::vector<CProvince*>& apScratch)
+    {
+        if (pKing != nullptr)
+            return pKing->GetLandNeighbours(iProvince);
+        CAIPlanDefendFront::CollectLandNeighbours(iProvince, apScratch);
+        return CAIKing::CNeighbours(apScratch);
+    }
+}
+
 CAIDefendPlan::CAIDefendPlan(CAIKing* pKing) : CAIPlan(pKing) {}
 
 bool CAIDefendPlan::IsOwn(const CCountryTag& tag, const CCountryTag& own)
@@ -315,29 +328,34 @@ void CAIDefendPlan::UpdateNeighbourThreats()
     const CCountry* pOwn = PeekCountry(_tag);
     if (pOwn == nullptr)
         return;
+    auto count = [this](const CCountryTag& owner)
+    {
+        if (!owner.NamesCountry() || IsOwn(owner, _tag))
+            return;
+        auto it = std::find_if(_aNeighbourThreats.begin(), _aNeighbourThreats.end(),
+                               [&owner](const SNeighbourThreat& record) { return IsOwn(record._tag, owner); });
+        if (it != _aNeighbourThreats.end())
+            ++it->_iBorderCount;
+        else
+            _aNeighbourThreats.push_back(SNeighbourThreat{owner, GetCountryThreat(PeekCountry(owner)), 1});
+    };
+    // One count per adjacency but the impassable ones: an owner met twice counts twice. The
+    // King keeps the neighbours and who holds them (the counting changes neither).
+    if (_pKing != nullptr)
+    {
+        const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
+        for (int iProvince : pOwn->GetOwnedProvinces())
+        {
+            for (const std::int32_t iNeighbour : _pKing->GetLandNeighbourIds(iProvince))
+                count(aHoldings[static_cast<std::size_t>(iNeighbour)]._owner);
+        }
+        return;
+    }
+    std::vector<CProvince*> apScratch;
     for (int iProvince : pOwn->GetOwnedProvinces())
     {
-        const CProvince* pProvince = CProvince::FindProvince(iProvince);
-        const CProvinceTemplate* pTemplate = pProvince != nullptr ? pProvince->GetTemplate() : nullptr;
-        if (pTemplate == nullptr)
-            continue;
-        // One count per adjacency: an owner met twice counts twice.
-        for (std::int32_t i = 0; i < pTemplate->GetAdjacencyCount(); ++i)
-        {
-            const CAdjacency& adjacency = pTemplate->GetAdjacency(i);
-            const CProvince* pNeighbour = CProvince::FindProvince(adjacency._iProvince);
-            if (adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_ || pNeighbour == nullptr)
-                continue;
-            const CCountryTag& owner = pNeighbour->GetOwnerTag();
-            if (!owner.NamesCountry() || IsOwn(owner, _tag))
-                continue;
-            auto it = std::find_if(_aNeighbourThreats.begin(), _aNeighbourThreats.end(),
-                                   [&owner](const SNeighbourThreat& record) { return IsOwn(record._tag, owner); });
-            if (it != _aNeighbourThreats.end())
-                ++it->_iBorderCount;
-            else
-                _aNeighbourThreats.push_back(SNeighbourThreat{owner, GetCountryThreat(PeekCountry(owner)), 1});
-        }
+        for (const CProvince* pNeighbour : LandNeighbours(nullptr, iProvince, apScratch))
+            count(pNeighbour->GetOwnerTag());
     }
 }
 
@@ -394,15 +412,23 @@ float CAIDefendPlan::GetDefenceValue(CProvince& province)
     bool bNeighbourCovered = false;
     bool bWarTargetNeighbour = false;
     const CAIKing* pKing = GetKing();
-    for (std::int32_t i = 0; i < iAdjacencies; ++i)
+    std::vector<CProvince*> apScratch;
+    const CAIKing::CNeighbours apNeighbours = LandNeighbours(pKing, province.GetId(), apScratch);
+    // Who holds the neighbours as the King keeps it (nothing here changes it), else as they say.
+    const std::vector<CAIKing::SHolding>* pHoldings = pKing != nullptr ? &pKing->GetHoldings() : nullptr;
+    const std::span<const std::int32_t> aiNeighbours = pKing != nullptr ? pKing->GetLandNeighbourIds(province.GetId())
+                                                                         : std::span<const std::int32_t>();
+    const bool bAnyPlan = pKing != nullptr && !pKing->GetDefencePlans().IsEmpty();
+    for (std::size_t i = 0; i < apNeighbours.size(); ++i)
     {
-        const CProvince* pNeighbour = isLandWay(i) ? CProvince::FindProvince(pTemplate->GetAdjacency(i)._iProvince) : nullptr;
-        if (pNeighbour == nullptr)
-            continue;
-        if (IsCoveredByRegionalPlan(*pNeighbour))
+        const CProvince* pNeighbour = apNeighbours[i];
+        // Only a front plan of the King covers a province.
+        if (bAnyPlan && IsCoveredByRegionalPlan(*pNeighbour))
             bNeighbourCovered = true;
-        const CCountryTag& controller = pNeighbour->GetControllerTag();
-        if (!pNeighbour->GetOwnerTag().NamesCountry() || IsOwn(controller, _tag))
+        const CAIKing::SHolding* pHeld = pHoldings != nullptr ? &(*pHoldings)[static_cast<std::size_t>(aiNeighbours[i])] : nullptr;
+        const CCountryTag& controller = pHeld != nullptr ? pHeld->_controller : pNeighbour->GetControllerTag();
+        const CCountryTag& owner = pHeld != nullptr ? pHeld->_owner : pNeighbour->GetOwnerTag();
+        if (!owner.NamesCountry() || IsOwn(controller, _tag))
             continue;
         const CRelation* pRelation = pOwn->GetRelation(controller.GetIndex());
         const CCountry* pController = PeekCountry(controller);

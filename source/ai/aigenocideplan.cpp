@@ -166,7 +166,12 @@ void CAIGenocidePlan::StartMissionaryPlan(CProvince* pProvince)
 
 float CAIGenocidePlan::GetBribeScore(const CCountry& country, const CCardinal& cardinal) const
 {
-    const float fChance = static_cast<float>(cardinal.GetBribeChance(country.GetTag()));
+    return GetBribeScore(country, cardinal, cardinal.GetBribeChance(country.GetTag()));
+}
+
+float CAIGenocidePlan::GetBribeScore(const CCountry& country, const CCardinal& cardinal, int iChance) const
+{
+    const float fChance = static_cast<float>(iChance);
     const float fCost = ToFloat(cardinal.GetBribeCost(country.GetTag()));
     const CProvince* pSeat = cardinal.GetLocation();
     if (pSeat != nullptr && pSeat->GetOwnerTag().GetIndex() == country.GetTag().GetIndex())
@@ -185,9 +190,13 @@ void CAIGenocidePlan::BribeCardinal()
     float fBest = 0.0f;
     for (CCardinal* pCardinal : GetGameState().GetPapacy().GetCardinals())
     {
-        if (!IsWorthBribing(*pCountry, *pCardinal))
+        // The chance asked once for the test and the score alike.
+        if (pCardinal->GetController().GetIndex() == pCountry->GetTag().GetIndex())
             continue;
-        const float fScore = GetBribeScore(*pCountry, *pCardinal);
+        const int iChance = pCardinal->GetBribeChance(pCountry->GetTag());
+        if (iChance < LOWEST_BRIBE_CHANCE)
+            continue;
+        const float fScore = GetBribeScore(*pCountry, *pCardinal, iChance);
         if (fScore > fBest)
         {
             fBest = fScore;
@@ -204,18 +213,18 @@ void CAIGenocidePlan::UpdateTolerance()
     const CReligionDatabase* pReligions = GetReligionDatabase();
     if (pCountry == nullptr || pReligions == nullptr)
         return;
-    std::vector<CFixedPoint> afWanted;
+    // The null religion too: the provinces of none count as any other faith's.
+    auto wanted = [pCountry, pReligions](int i) { return pCountry->GetReligionProvinceCount(pReligions->Get(i)) > 0 ? 5 : -5; };
     bool bDiffers = false;
+    for (int i = 0; i < pReligions->GetReligionCount() && !bDiffers; ++i)
+        bDiffers = pCountry->GetTolerance(pReligions->Get(i)).ToInt() != wanted(i);
+    // Mostly nothing differs: the list for the command is made only when something does.
+    if (!bDiffers)
+        return;
+    std::vector<CFixedPoint> afWanted;
     for (int i = 0; i < pReligions->GetReligionCount(); ++i)
-    {
-        // The null religion too: the provinces of none count as any other faith's.
-        const CReligion* pReligion = pReligions->Get(i);
-        const int iWanted = pCountry->GetReligionProvinceCount(pReligion) > 0 ? 5 : -5;
-        afWanted.push_back(CFixedPoint(iWanted));
-        bDiffers = bDiffers || pCountry->GetTolerance(pReligion).ToInt() != iWanted;
-    }
-    if (bDiffers)
-        PostAICommand(new CChangeToleranceCommand(_tag, afWanted));
+        afWanted.push_back(CFixedPoint(wanted(i)));
+    PostAICommand(new CChangeToleranceCommand(_tag, afWanted));
 }
 
 void CAIGenocidePlan::ConsiderConversion()

@@ -50,6 +50,8 @@ public:
 
     // What a bribe of the cardinal is worth to the country (above 0 to be bribed).
     float GetBribeScore(const CCountry& country, const CCardinal& cardinal) const;
+    // The same with the cardinal's bribe chance for the country already asked.
+    float GetBribeScore(const CCountry& country, const CCardinal& cardinal, int iChance) const;
     // The budget the curia asks of the country: 0 without a papal state religion.
     static float GetWantedBribeBudget(const CCountry& country);
 

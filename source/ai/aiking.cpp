@@ -214,10 +214,13 @@ void CAIKing::DailyUpdate()
     }
     _paths.clear();
     _landRoutes.clear();
+    SyncNeighbours();
+    _bNeighboursSynced = true;
     CAIObject::DailyUpdate();
     _regionalPlans.Walk([](CList<CAIPlanDefendFront*>::CNode* pNode) { pNode->GetValue()->DailyUpdate(); });
     for (int i = 0; i < _REQUEST_CATEGORY_COUNT_; ++i)
         ProcessRequests(i);
+    _bNeighboursSynced = false;
 }
 
 void CAIKing::CommitMoney(float fCost)
@@ -263,7 +266,6 @@ void CAIKing::Think()
             if (pUnit != nullptr && _armies.Find(pUnit) == nullptr)
                 TakeArmy(pUnit);
         }
-        RebuildConsideredCountries();
         EnsureTransportPlan();
         PruneWarTargets();
         AdoptFreeUnits();
@@ -278,22 +280,11 @@ void CAIKing::Think()
     DeleteScheduled();
 }
 
-void CAIKing::RebuildConsideredCountries()
+const std::vector<CCountryTag>& CAIKing::GetConsideredCountries() const
 {
-    _considered.clear();
+    static const std::vector<CCountryTag> s_none;
     const CCountry* pOwn = PeekCountry(_tag);
-    if (pOwn == nullptr)
-        return;
-    const CGameState& state = GetGameState();
-    for (int i = 1; i < state.GetCountryCount(); ++i)
-    {
-        const CCountry* pOther = state.GetCountry(i);
-        if (pOther == nullptr)
-            continue;
-        const CCountryTag& tag = pOther->GetTag();
-        if (IsAtWarWith(*pOwn, tag) || IsWarTarget(tag) || pOther->IsOverBadboyLimit())
-            _considered.push_back(tag);
-    }
+    return pOwn != nullptr ? _wars.GetEnemies(*pOwn) : s_none;
 }
 
 void CAIKing::PruneWarTargets()

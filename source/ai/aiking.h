@@ -2,11 +2,11 @@
 // sees them (armies, fleets, provinces, five pools whose money follows the treasury), owns
 // every object it makes (children through the child list, released objects through its
 // deletion list, deleted after its next think) and thinks every day: it takes over the units
-// it ordered, rebuilds the countries it must reckon with, prunes its war targets and adopts
-// units without an agent. Its standing children are the Admiral, which holds the navies
-// (without one, the King files them itself), the diplomatic agent, the army-building plan and
-// the DEFEND plan, which holds the armies no other plan needs; the other agents, plans and
-// think steps come with their rules.
+// it ordered, prunes its war targets and adopts units without an agent. Its standing
+// children are the Admiral, which holds the navies (without one, the King files them
+// itself), the diplomatic agent, the army-building plan and the DEFEND plan, which holds
+// the armies no other plan needs; the other agents, plans and think steps come with their
+// rules.
 //
 // It also orders new units and moves regiments between them for its agents: the planned
 // subunits change at once, the real ones when the commands execute.
@@ -22,6 +22,8 @@
 
 #include <array>
 #include <map>
+#include <memory>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -40,7 +42,9 @@ class CAIPlanTransport;
 class CAIRequest;
 class CCountry;
 class CAITradeAgent;
+class CGameState;
 class CProvinceGroup;
+class CProvinceGroupSet;
 
 class CAIKing : public CAIObject
 {
@@ -138,13 +142,31 @@ public:
     // ---- the King's own
     // The front plans, one per front; they are no children.
     CList<CAIPlanDefendFront*>& GetDefencePlans() { return _regionalPlans; }
+    const CList<CAIPlanDefendFront*>& GetDefencePlans() const { return _regionalPlans; }
     // The standing children; null before SpawnChildren and after DetachChildren.
     CAIDefendPlan* GetDefendPlan() const { return _pDefendPlan; }
     CAIDiplomatAgent* GetDiplomatAgent() const { return _pDiplomatAgent; }
     // The province's land neighbours as the front plans walk them
-    // (CAIPlanDefendFront::CollectLandNeighbours), worked out once a province: a game's map
-    // and provinces stay while its computer players live. Empty for an id of no province.
-    const std::vector<CProvince*>& GetLandNeighbours(std::int32_t iProvince) const;
+    // (CAIPlanDefendFront::CollectLandNeighbours): a game's map and provinces stay while its
+    // computer players live, so the King works them out for every province at once, into one
+    // table that stays where it is. Empty for an id of no province.
+    using CNeighbours = std::span<CProvince* const>;
+    CNeighbours GetLandNeighbours(std::int32_t iProvince) const;
+    // Of those the land provinces, in the same order (a province's kind is its template's).
+    CNeighbours GetNeighbouringLand(std::int32_t iProvince) const;
+    // Who holds a province: its owner, its controller and its effective controller.
+    struct SHolding
+    {
+        CCountryTag _owner;
+        CCountryTag _controller;
+        CCountryTag _effective;
+    };
+    // The provinces' holdings by id as the same table keeps them: read again when the
+    // provinces' control stamp has moved. Valid while no owner, controller or siege changes.
+    const std::vector<SHolding>& GetHoldings() const;
+    // The ids of GetLandNeighbours, and of GetNeighbouringLand.
+    std::span<const std::int32_t> GetLandNeighbourIds(std::int32_t iProvince) const;
+    std::span<const std::int32_t> GetNeighbouringLandIds(std::int32_t iProvince) const;
     // The country's IsAtWarWith (own is the King's country), kept until a war link moves.
     bool IsAtWarWith(const CCountry& own, const CCountryTag& tag) const { return _wars.IsAtWarWith(own, tag); }
     // How carefully the King goes to war; always 0.
@@ -253,7 +275,10 @@ public:
     bool IsWarTarget(const CCountryTag& tag) const;
     bool HasWarTargets() const { return !_warTargets.empty(); }
     const std::vector<SWarTarget>& GetWarTargets() const { return _warTargets; }
-    const std::vector<CCountryTag>& GetConsideredCountries() const { return _considered; }
+    // The countries the King must reckon with are those at war with it, its war targets and
+    // the countries over the bad-boy limit; the naval invasion, their only reader, takes of
+    // them those at war with it. So the King keeps just those, by index, with its war answers.
+    const std::vector<CCountryTag>& GetConsideredCountries() const;
 
     // create_unit for an empty army (navy) of the country under the id in the province.
     void OrderNewArmy(const CId& id, std::int32_t iProvince);
@@ -282,7 +307,6 @@ private:
     void AdoptFreeUnits();
     // The Admiral takes the navy; without one (or when it refuses) the King files it.
     void HandFleetToAdmiral(CUnit* pNavy);
-    void RebuildConsideredCountries();
     void PruneWarTargets();
     // The fronts kept, then their armies shared out.
     void ReplanDefence();
@@ -307,7 +331,6 @@ private:
     static constexpr int KING_EVENTS[] = {_EVENT_JOINED_WAR_, _EVENT_LEFT_WAR_, _EVENT_PROVINCE_OWNER_CHANGED_, _EVENT_18_};
 
     std::vector<SWarTarget> _warTargets;
-    std::vector<CCountryTag> _considered;       // rebuilt every think
     CAIDiplomatAgent* _pDiplomatAgent = nullptr;    // a child
     CAIDefendPlan* _pDefendPlan = nullptr;          // a child
     CList<CAIObject*> _toDelete;                // owned
@@ -342,6 +365,91 @@ private:
     std::int32_t _iLastExploreTarget = 0;
     std::map<std::pair<std::int32_t, std::int32_t>, bool> _landRoutes;  // today's land-route answers
     mutable CAIWarMemo _wars;
-    mutable std::vector<std::vector<CProvince*>> _aapLandNeighbours;    // by province id, sized once
-    mutable std::vector<bool> _abLandNeighboursKnown;
+    // The land neighbours of every province of a world, made at once: per province where its
+    // neighbours and its land neighbours lie in the two lists. Read only once made, so the
+    // Kings that find the same world (the same provinces, the map as made) share one.
+    struct SNeighbourSlices
+    {
+        std::int32_t _iAll;
+        std::int32_t _iAllEnd;
+        std::int32_t _iLand;
+        std::int32_t _iLandEnd;
+    };
+    struct SNeighbourTable
+    {
+        const CGameState* _pState = nullptr;
+        std::uint64_t _iRouteGeneration = 0;
+        std::vector<CProvince*> _apProvinces;       // the world's, by id
+        std::vector<SNeighbourSlices> _aSlices;     // by province id
+        std::vector<CProvince*> _apAll;
+        std::vector<CProvince*> _apLand;
+        std::vector<std::int32_t> _aiAll;           // the ids of _apAll
+        std::vector<std::int32_t> _aiLand;          // the ids of _apLand
+        // Who holds each province, by id, read again when the control stamp has moved since:
+        // so the Kings walk this list rather than the provinces.
+        mutable std::vector<SHolding> _aHoldings;
+        mutable std::uint64_t _iControlStamp = 0;
+    };
+    // The King's table for the world's number of provinces (a world of another size, only
+    // tests make one, takes a table afresh). While the King's day runs the world stays as it
+    // is: the table is looked up once as it begins.
+    void SyncNeighbours() const;
+    void EnsureNeighbours() const
+    {
+        if (!_bNeighboursSynced)
+            SyncNeighbours();
+    }
+    bool _bNeighboursSynced = false;    // during the King's daily update
+    CNeighbours AllNeighboursAt(std::int32_t iProvince) const
+    {
+        const SNeighbourSlices* pSlices = SlicesAt(iProvince);
+        return pSlices != nullptr ? CNeighbours(_pNeighbours->_apAll.data() + pSlices->_iAll, _pNeighbours->_apAll.data() + pSlices->_iAllEnd)
+                                  : CNeighbours();
+    }
+    std::span<const std::int32_t> AllNeighbourIdsAt(std::int32_t iProvince) const
+    {
+        const SNeighbourSlices* pSlices = SlicesAt(iProvince);
+        return pSlices != nullptr ? std::span<const std::int32_t>(_pNeighbours->_aiAll.data() + pSlices->_iAll,
+                                                                  _pNeighbours->_aiAll.data() + pSlices->_iAllEnd)
+                                  : std::span<const std::int32_t>();
+    }
+    // The ids of LandNeighboursAt.
+    std::span<const std::int32_t> LandNeighbourIdsAt(std::int32_t iProvince) const
+    {
+        const SNeighbourSlices* pSlices = SlicesAt(iProvince);
+        return pSlices != nullptr ? std::span<const std::int32_t>(_pNeighbours->_aiLand.data() + pSlices->_iLand,
+                                                                  _pNeighbours->_aiLand.data() + pSlices->_iLandEnd)
+                                  : std::span<const std::int32_t>();
+    }
+    CNeighbours LandNeighboursAt(std::int32_t iProvince) const
+    {
+        const SNeighbourSlices* pSlices = SlicesAt(iProvince);
+        return pSlices != nullptr ? CNeighbours(_pNeighbours->_apLand.data() + pSlices->_iLand, _pNeighbours->_apLand.data() + pSlices->_iLandEnd)
+                                  : CNeighbours();
+    }
+    const SNeighbourSlices* SlicesAt(std::int32_t iProvince) const
+    {
+        return _pNeighbours != nullptr && iProvince >= 0 && static_cast<std::size_t>(iProvince) < _pNeighbours->_aSlices.size()
+                   ? &_pNeighbours->_aSlices[static_cast<std::size_t>(iProvince)]
+                   : nullptr;
+    }
+    mutable std::shared_ptr<const SNeighbourTable> _pNeighbours;
+    static std::weak_ptr<const SNeighbourTable> s_pLastNeighbours;     // goes with the last King holding it
+    // The lists UpdateDefencePlans fills afresh on each call, kept for their room; a call made
+    // while one runs takes lists of its own.
+    struct SReplanLists
+    {
+        std::vector<CUnit*> _apUnits;
+        struct SListed
+        {
+            const CList<CUnit*>* _pList = nullptr;
+            std::vector<const CUnit*> _apUnits;     // sorted
+        };
+        std::vector<SListed> _aListed;              // the long agents' lists asked about
+        std::vector<CProvinceGroupSet*> _apRegions;
+        std::vector<std::pair<const CProvinceGroupSet*, bool>> _aDominated;
+        std::vector<CProvince*> _apMembers;
+    };
+    SReplanLists _replanLists;
+    bool _bReplanListsInUse = false;
 };

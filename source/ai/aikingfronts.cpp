@@ -66,27 +66,102 @@ namespace
     }
 }
 
-const std::vector<CProvince*>& CAIKing::GetLandNeighbours(std::int32_t iProvince) const
+std::weak_ptr<const CAIKing::SNeighbourTable> CAIKing::s_pLastNeighbours;
+
+void CAIKing::SyncNeighbours() const
 {
-    static const std::vector<CProvince*> s_apNone;
     const CGameState* pState = PeekGameState();
     const std::size_t iCount = pState != nullptr ? static_cast<std::size_t>(pState->GetProvinceCount()) : 0;
-    // Sized to the provinces once, so that a list handed out stays where it is while others
-    // are filled; a world of another size (only tests make one) starts the table afresh.
-    if (_aapLandNeighbours.size() != iCount)
+    if (_pNeighbours != nullptr && _pNeighbours->_aSlices.size() == iCount)
+        return;
+    // The last one made, when it was made of the same world.
+    auto isOfThisWorld = [pState, iCount](const SNeighbourTable& table)
     {
-        _aapLandNeighbours.assign(iCount, std::vector<CProvince*>());
-        _abLandNeighboursKnown.assign(iCount, false);
-    }
-    if (iProvince < 0 || static_cast<std::size_t>(iProvince) >= iCount)
-        return s_apNone;
-    const std::size_t iSlot = static_cast<std::size_t>(iProvince);
-    if (!_abLandNeighboursKnown[iSlot])
+        if (table._pState != pState || table._apProvinces.size() != iCount
+            || table._iRouteGeneration != CProvinceTemplate::GetRouteGeneration())
+            return false;
+        for (std::size_t i = 0; i < iCount; ++i)
+        {
+            if (table._apProvinces[i] != pState->GetProvince(static_cast<int>(i)))
+                return false;
+        }
+        return true;
+    };
+    std::shared_ptr<const SNeighbourTable> pLast = s_pLastNeighbours.lock();
+    if (pLast != nullptr && isOfThisWorld(*pLast))
     {
-        CAIPlanDefendFront::CollectLandNeighbours(iProvince, _aapLandNeighbours[iSlot]);
-        _abLandNeighboursKnown[iSlot] = true;
+        _pNeighbours = std::move(pLast);
+        return;
     }
-    return _aapLandNeighbours[iSlot];
+    auto pTable = std::make_shared<SNeighbourTable>();
+    pTable->_pState = pState;
+    pTable->_iRouteGeneration = CProvinceTemplate::GetRouteGeneration();
+    std::vector<CProvince*> apOne;
+    for (std::size_t i = 0; i < iCount; ++i)
+    {
+        pTable->_apProvinces.push_back(pState->GetProvince(static_cast<int>(i)));
+        CAIPlanDefendFront::CollectLandNeighbours(static_cast<std::int32_t>(i), apOne);
+        SNeighbourSlices slices{};
+        slices._iAll = static_cast<std::int32_t>(pTable->_apAll.size());
+        slices._iLand = static_cast<std::int32_t>(pTable->_apLand.size());
+        for (CProvince* pNeighbour : apOne)
+        {
+            pTable->_apAll.push_back(pNeighbour);
+            pTable->_aiAll.push_back(pNeighbour->GetId());
+            if (pNeighbour->IsLand())
+            {
+                pTable->_apLand.push_back(pNeighbour);
+                pTable->_aiLand.push_back(pNeighbour->GetId());
+            }
+        }
+        slices._iAllEnd = static_cast<std::int32_t>(pTable->_apAll.size());
+        slices._iLandEnd = static_cast<std::int32_t>(pTable->_apLand.size());
+        pTable->_aSlices.push_back(slices);
+    }
+    s_pLastNeighbours = pTable;
+    _pNeighbours = std::move(pTable);
+}
+
+const std::vector<CAIKing::SHolding>& CAIKing::GetHoldings() const
+{
+    EnsureNeighbours();
+    const SNeighbourTable& table = *_pNeighbours;
+    if (table._iControlStamp != CProvince::GetControlStamp())
+    {
+        table._aHoldings.clear();
+        for (const CProvince* pProvince : table._apProvinces)
+        {
+            table._aHoldings.push_back(pProvince != nullptr ? SHolding{pProvince->GetOwnerTag(), pProvince->GetControllerTag(),
+                                                                       pProvince->GetEffectiveController()}
+                                                            : SHolding{});
+        }
+        table._iControlStamp = CProvince::GetControlStamp();
+    }
+    return table._aHoldings;
+}
+
+std::span<const std::int32_t> CAIKing::GetLandNeighbourIds(std::int32_t iProvince) const
+{
+    EnsureNeighbours();
+    return AllNeighbourIdsAt(iProvince);
+}
+
+std::span<const std::int32_t> CAIKing::GetNeighbouringLandIds(std::int32_t iProvince) const
+{
+    EnsureNeighbours();
+    return LandNeighbourIdsAt(iProvince);
+}
+
+CAIKing::CNeighbours CAIKing::GetLandNeighbours(std::int32_t iProvince) const
+{
+    EnsureNeighbours();
+    return AllNeighboursAt(iProvince);
+}
+
+CAIKing::CNeighbours CAIKing::GetNeighbouringLand(std::int32_t iProvince) const
+{
+    EnsureNeighbours();
+    return LandNeighboursAt(iProvince);
 }
 
 CAIPlanDefendFront* CAIKing::CreateDefencePlan(const CProvinceGroup* pGroup)
@@ -121,22 +196,65 @@ void CAIKing::UpdateDefencePlans()
     CCountry* pOwn = PeekCountry(_tag);
     if (!IsActive() || pOwn == nullptr)
         return;
+    SReplanLists ownLists;
+    const bool bKept = !_bReplanListsInUse;
+    SReplanLists& lists = bKept ? _replanLists : ownLists;
+    struct SInUse
+    {
+        bool& _bFlag;
+        bool _bSet;
+        ~SInUse() { if (_bSet) _bFlag = false; }
+    } inUse{_bReplanListsInUse, bKept};
+    _bReplanListsInUse = true;
+    // The world's provinces stay while the King walks them.
+    EnsureNeighbours();
     // An army whose agent ends comes home; one its agent lost track of is listed there again.
-    for (CUnit* pArmy : Copy<CUnit*>(pOwn->GetUnits()))
+    // Whether an agent's list holds the army: a short list is walked; a long one is asked of a
+    // sorted copy made when it is first asked about. Only this walk changes lists while it
+    // runs, and any change it makes lets the copies go.
+    lists._apUnits.assign(pOwn->GetUnits().begin(), pOwn->GetUnits().end());
+    std::vector<SReplanLists::SListed>& aListed = lists._aListed;
+    std::size_t iListed = 0;
+    auto isListed = [&aListed, &iListed](const CList<CUnit*>& list, const CUnit* pArmy)
+    {
+        if (list.GetCount() <= 8)
+            return list.Find(const_cast<CUnit*>(pArmy)) != nullptr;
+        auto it = std::find_if(aListed.begin(), aListed.begin() + static_cast<std::ptrdiff_t>(iListed),
+                               [&list](const SReplanLists::SListed& entry) { return entry._pList == &list; });
+        if (it == aListed.begin() + static_cast<std::ptrdiff_t>(iListed))
+        {
+            if (iListed == aListed.size())
+                aListed.emplace_back();
+            it = aListed.begin() + static_cast<std::ptrdiff_t>(iListed++);
+            it->_pList = &list;
+            it->_apUnits.assign(list.begin(), list.end());
+            std::sort(it->_apUnits.begin(), it->_apUnits.end());
+        }
+        return std::binary_search(it->_apUnits.begin(), it->_apUnits.end(), pArmy);
+    };
+    for (CUnit* pArmy : lists._apUnits)
     {
         CAIObject* pAgent = pArmy->GetAIAgent();
         if (!pArmy->IsArmy() || pAgent == nullptr)
             continue;
         if (pAgent->IsDissolving() || !pAgent->IsActive())
+        {
             TakeArmy(pArmy);
-        else if (CList<CUnit*>* pList = pAgent->GetArmies(); pList != nullptr && pList->Find(pArmy) == nullptr)
+            iListed = 0;
+        }
+        else if (CList<CUnit*>* pList = pAgent->GetArmies(); pList != nullptr && !isListed(*pList, pArmy))
+        {
             pList->AddTail(pArmy);
+            iListed = 0;
+        }
     }
 
-    const std::vector<CProvinceGroupSet*> apRegions = GetProvinceGroupSets(_tag);
+    lists._apRegions.assign(GetProvinceGroupSets(_tag).begin(), GetProvinceGroupSets(_tag).end());
+    const std::vector<CProvinceGroupSet*>& apRegions = lists._apRegions;
     // Who holds sway over a region depends on the map and the wars, which this walk leaves
     // alone: asked once per region.
-    std::vector<std::pair<const CProvinceGroupSet*, bool>> aDominated;
+    std::vector<std::pair<const CProvinceGroupSet*, bool>>& aDominated = lists._aDominated;
+    aDominated.clear();
     auto isDominated = [this, &aDominated](const CProvinceGroupSet* pRegion)
     {
         for (const auto& entry : aDominated)
@@ -209,13 +327,16 @@ void CAIKing::UpdateDefencePlans()
         }
     }
 
+    // Each group's members walked in a copy.
+    std::vector<CProvince*>& apMembers = lists._apMembers;
     for (const CProvinceGroupSet* pRegion : apRegions)
     {
         if (!isDominated(pRegion))
             continue;
         for (const CProvinceGroup* pGroup : pRegion->_apGroups)
         {
-            for (CProvince* pProvince : std::vector<CProvince*>(pGroup->GetMembers()))
+            apMembers.assign(pGroup->GetMembers().begin(), pGroup->GetMembers().end());
+            for (CProvince* pProvince : apMembers)
                 CoverProvince(*pOwn, *pProvince);
         }
     }
@@ -242,24 +363,34 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
             pPlan = nullptr;
         }
     }
-    CAIPlanDefendFront* apMet[3] = {nullptr, nullptr, nullptr};
-    int iMet = 0;
+    // Threatened from a land neighbour held by a country at war with it that is no ally, when
+    // the country may enter it and the province has supply, and the neighbour has supply or
+    // troops. The tests only read the game, so the first threat found answers, and they are
+    // asked in any order.
+    // The table was synchronised as the walk began.
+    const CNeighbours apAll = AllNeighboursAt(province.GetId());
+    const CNeighbours apLand = LandNeighboursAt(province.GetId());
+    const std::span<const std::int32_t> aiLand = LandNeighbourIdsAt(province.GetId());
     bool bThreatened = false;
-    // The neighbours over every adjacency but an impassable one, once per entry.
-    const std::vector<CProvince*>& apNeighbours = GetLandNeighbours(province.GetId());
-    for (const CProvince* pNeighbour : apNeighbours)
+    if (!aiLand.empty())
     {
-        if (!pNeighbour->IsLand())
-            continue;
-        CAIPlanDefendFront* pMet = pNeighbour->GetAIDefendingPlan();
-        if (pMet != nullptr && pMet->GetKing() == this && pMet->IsActive() && iMet < 3
-            && std::find(apMet, apMet + iMet, pMet) == apMet + iMet)
-            apMet[iMet++] = pMet;
-        const CCountryTag controller = pNeighbour->GetEffectiveController();
-        if (controller.GetIndex() != _tag.GetIndex() && IsAtWarWith(own, controller) && !IsAllied(own, controller)
-            && own.CanEnterProvince(*pNeighbour) && !province.HasNoSupply()
-            && (!pNeighbour->HasNoSupply() || !pNeighbour->GetUnits().IsEmpty()))
-            bThreatened = true;
+        // The effective controllers as the table keeps them (the tests below change none):
+        // most neighbours are the King's own, and only the others are looked at; the
+        // province's own supply only once a neighbour would threaten it.
+        const std::vector<SHolding>& aHoldings = GetHoldings();
+        for (std::size_t i = 0; i < aiLand.size(); ++i)
+        {
+            const CCountryTag& controller = aHoldings[static_cast<std::size_t>(aiLand[i])]._effective;
+            if (controller.GetIndex() == _tag.GetIndex())
+                continue;
+            const CProvince* pNeighbour = apLand[i];
+            if (IsAtWarWith(own, controller) && !IsAllied(own, controller) && own.CanEnterProvince(*pNeighbour)
+                && (!pNeighbour->HasNoSupply() || !pNeighbour->GetUnits().IsEmpty()))
+            {
+                bThreatened = !province.HasNoSupply();
+                break;
+            }
+        }
     }
     if (!bThreatened)
     {
@@ -279,6 +410,16 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
     }
     if (pPlan != nullptr)
         return;
+    // The King's live plans on land neighbours, the first three met.
+    CAIPlanDefendFront* apMet[3] = {nullptr, nullptr, nullptr};
+    int iMet = 0;
+    for (const CProvince* pNeighbour : apLand)
+    {
+        CAIPlanDefendFront* pMet = pNeighbour->GetAIDefendingPlan();
+        if (pMet != nullptr && pMet->GetKing() == this && pMet->IsActive() && iMet < 3
+            && std::find(apMet, apMet + iMet, pMet) == apMet + iMet)
+            apMet[iMet++] = pMet;
+    }
     pPlan = apMet[0] != nullptr ? apMet[0] : CreateDefencePlan(province.GetProvinceGroup());
     pPlan->AddRecord(&province);
     auto handOver = [this, pPlan](const CProvince& from)
@@ -292,7 +433,7 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
         }
     };
     handOver(province);
-    for (const CProvince* pNeighbour : apNeighbours)
+    for (const CProvince* pNeighbour : apAll)
     {
         const CAIPlanDefendFront* pThere = pNeighbour->GetAIDefendingPlan();
         if (pThere == nullptr || pThere == pPlan || pThere->GetTag().GetIndex() != _tag.GetIndex())
@@ -319,19 +460,22 @@ void CAIKing::AllocateFront()
     const CCountry* pOwn = PeekCountry(_tag);
     if (!IsActive() || _pDefendPlan == nullptr || pOwn == nullptr)
         return;
+    std::vector<CAIPlanDefendFront*> apFront;
     for (const CProvinceGroupSet* pRegion : GetProvinceGroupSets(_tag))
     {
-        const bool bDominated = HoldsSway(*pRegion, _tag);
-        bool bHostile = false;
-        std::vector<CAIPlanDefendFront*> apFront;
+        apFront.clear();
         float fTotal = 0.0f;
         for (const CProvinceGroup* pGroup : pRegion->_apGroups)
         {
-            if (pGroup->BordersHostile())
-                bHostile = true;
-            // Whatever the King still holds goes out with the first group.
-            for (CUnit* pArmy : Copy(_armies))
-                FrontFor(pArmy, bDominated)->TakeArmy(pArmy);
+            // Whatever the King still holds goes out with the first group. Who holds sway
+            // matters only then; it is asked of the map and the wars, which handing out
+            // armies leaves alone.
+            if (!_armies.IsEmpty())
+            {
+                const bool bDominated = HoldsSway(*pRegion, _tag);
+                for (CUnit* pArmy : Copy(_armies))
+                    FrontFor(pArmy, bDominated)->TakeArmy(pArmy);
+            }
             for (CAIPlanDefendFront* pPlan : _regionalPlans)
             {
                 if (pPlan->HasRecords() && pPlan->IsOfGroup(pGroup)
@@ -342,6 +486,11 @@ void CAIKing::AllocateFront()
                 }
             }
         }
+        // A region without a front plan has nothing to share (and shares of nothing end at
+        // once); whether it borders an enemy is asked only of one with plans.
+        const bool bHostile = !apFront.empty()
+                              && std::any_of(pRegion->_apGroups.begin(), pRegion->_apGroups.end(),
+                                             [](const CProvinceGroup* pGroup) { return pGroup->BordersHostile(); });
         if (bHostile)
             ShareFront(apFront, fTotal);
     }

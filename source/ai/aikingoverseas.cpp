@@ -436,7 +436,7 @@ void CAIKing::PlanNavalInvasion()
     }
     CProvince* pTarget = nullptr;
     float fBest = -100000.0f;
-    for (const CCountryTag& tag : _considered)
+    for (const CCountryTag& tag : GetConsideredCountries())
     {
         if (!pOwn->IsAtWarWith(tag))
             continue;

@@ -207,6 +207,9 @@ void CAIKing::ProcessRequests(int iCategory)
         return;
     CList<CAIRequest*>& pending = _pending[static_cast<std::size_t>(iCategory)];
     CList<CAIObject*>& holders = _holders[static_cast<std::size_t>(iCategory)];
+    // Most categories have nothing pending on most days: the walks would find nothing to do.
+    if (pending.GetHead() == nullptr && iCategory != _REQUEST_FLEETS_)
+        return;
     // Serving may file new requests (a holder that gave refills itself): the next node is
     // read after each serving, so one filed behind this one is served the same day.
     pending.BeginWalk();

@@ -91,9 +91,19 @@ void CAIObject::Unregister()
 
 void CAIObject::DailyUpdate()
 {
-    CGameEventListener::DailyUpdate();
-    // A child may leave the list in its own update: the walk has read the next node.
-    _children.Walk([](CList<CAIObject*>::CNode* pNode) { pNode->GetValue()->DailyUpdate(); });
+    // The listener's countdown step (while active one day less, the think at exactly 0), the
+    // active flag read in place: no object of the tree answers IsActive otherwise.
+    if (_bActive)
+    {
+        const std::int32_t iLeft = GetThinkCountdown() - 1;
+        SetThinkCountdown(iLeft);
+        if (iLeft == 0)
+            Think();
+    }
+    // A child may leave the list in its own update: the walk has read the next node. Most
+    // objects have no children to walk.
+    if (_children.GetHead() != nullptr)
+        _children.Walk([](CList<CAIObject*>::CNode* pNode) { pNode->GetValue()->DailyUpdate(); });
 }
 
 void CAIObject::AttachToParent(CAIObject* pParent)

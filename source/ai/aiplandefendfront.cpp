@@ -259,12 +259,18 @@ void CAIPlanDefendFront::RecountEnemyRegiments()
             continue;
         _iEnemyRegiments += HostileRegimentsIn(pOwn, *pProvince);
         std::vector<const CProvince*> apSeen;
-        for (const CProvince* pNeighbour : LandNeighboursOf(pRecord->_iProvince))
+        // Who holds the neighbours as the King keeps it: the counting changes no holder.
+        const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
+        const std::span<CProvince* const> apNeighbours = LandNeighboursOf(pRecord->_iProvince);
+        const std::span<const std::int32_t> aiNeighbours = _pKing->GetLandNeighbourIds(pRecord->_iProvince);
+        for (std::size_t i = 0; i < apNeighbours.size(); ++i)
         {
+            const CProvince* pNeighbour = apNeighbours[i];
             if (std::find(apSeen.begin(), apSeen.end(), pNeighbour) != apSeen.end())
                 continue;
             apSeen.push_back(pNeighbour);
-            if (HasRealOwner(*pNeighbour) && IsOwnAtWarWith(*pOwn, pNeighbour->GetEffectiveController()))
+            const CAIKing::SHolding& held = aHoldings[static_cast<std::size_t>(aiNeighbours[i])];
+            if (held._owner.NamesCountry() && IsOwnAtWarWith(*pOwn, held._effective))
                 _iEnemyRegiments += HostileRegimentsIn(pOwn, *pNeighbour);
         }
     }
@@ -300,12 +306,15 @@ CCountryTag CAIPlanDefendFront::GetMainEnemy() const
         return CCountryTag();
     // Counted by country, in the order they were met.
     std::vector<std::pair<CCountryTag, int>> aCounts;
+    // Who holds the neighbours as the King keeps it.
+    const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
     for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)
     {
-        for (const CProvince* pNeighbour : LandNeighboursOf(pRecord->_iProvince))
+        for (const std::int32_t iNeighbour : _pKing->GetLandNeighbourIds(pRecord->_iProvince))
         {
-            const CCountryTag controller = pNeighbour->GetEffectiveController();
-            if (!HasRealOwner(*pNeighbour) || !IsOwnAtWarWith(*pOwn, controller))
+            const CAIKing::SHolding& held = aHoldings[static_cast<std::size_t>(iNeighbour)];
+            const CCountryTag& controller = held._effective;
+            if (!held._owner.NamesCountry() || !IsOwnAtWarWith(*pOwn, controller))
                 continue;
             auto it = std::find_if(aCounts.begin(), aCounts.end(),
                                    [&controller](const auto& entry) { return entry.first.GetIndex() == controller.GetIndex(); });
@@ -348,12 +357,17 @@ bool CAIPlanDefendFront::IsThreatened(std::int32_t iProvince) const
     const CCountry* pOwn = PeekCountry(_tag);
     if (pProvince == nullptr || pOwn == nullptr || pProvince->HasNoSupply())
         return false;
-    for (const CProvince* pNeighbour : LandNeighboursOf(iProvince))
+    // The land provinces among the neighbours, and who holds them, as the King keeps them.
+    const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
+    const std::span<CProvince* const> apLand = _pKing->GetNeighbouringLand(iProvince);
+    const std::span<const std::int32_t> aiLand = _pKing->GetNeighbouringLandIds(iProvince);
+    for (std::size_t i = 0; i < apLand.size(); ++i)
     {
-        if (!HasRealOwner(*pNeighbour) || !pNeighbour->IsLand())
+        const CAIKing::SHolding& held = aHoldings[static_cast<std::size_t>(aiLand[i])];
+        if (!held._owner.NamesCountry())
             continue;
-        const CCountryTag controller = pNeighbour->GetEffectiveController();
-        if (IsOwnAtWarWith(*pOwn, controller) || (IsOwnCountry(controller) && pNeighbour->HasSiege()))
+        const CCountryTag& controller = held._effective;
+        if (IsOwnAtWarWith(*pOwn, controller) || (IsOwnCountry(controller) && apLand[i]->HasSiege()))
             return true;
     }
     return false;
@@ -478,7 +492,7 @@ int CAIPlanDefendFront::GetCapacity(std::int32_t iProvince) const
     return (pProvince->GetSupplyLimit(_tag) * CFixedPoint::FromRaw(1250)).ToInt();
 }
 
-const std::vector<CProvince*>& CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvince) const
+std::span<CProvince* const> CAIPlanDefendFront::LandNeighboursOf(std::int32_t iProvince) const
 {
     return _pKing->GetLandNeighbours(iProvince);
 }
@@ -520,7 +534,11 @@ bool CAIPlanDefendFront::IsOwnAtWarWith(const CCountry& own, const CCountryTag& 
 
 bool CAIPlanDefendFront::IsFriendlyController(const CProvince& province) const
 {
-    const CCountryTag controller = province.GetEffectiveController();
+    return IsFriendlyControllerTag(province.GetEffectiveController());
+}
+
+bool CAIPlanDefendFront::IsFriendlyControllerTag(const CCountryTag& controller) const
+{
     if (IsOwnCountry(controller))
         return true;
     const CCountry* pOwn = PeekCountry(_tag);

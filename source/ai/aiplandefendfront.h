@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class CCountry;
@@ -138,7 +139,7 @@ public:
     int GetCapacity(std::int32_t iProvince) const;
     // A land neighbour has a real owner; the land neighbours are the adjacencies of every
     // kind but the impassable one, once per entry, as the King keeps them.
-    const std::vector<CProvince*>& LandNeighboursOf(std::int32_t iProvince) const;
+    std::span<CProvince* const> LandNeighboursOf(std::int32_t iProvince) const;
     // The same worked out from the map into the list (emptied first).
     static void CollectLandNeighbours(std::int32_t iProvince, std::vector<CProvince*>& apNeighbours);
     static bool HasRealOwner(const CProvince& province);
@@ -146,6 +147,8 @@ public:
     // The country's IsAtWarWith as the King keeps it.
     bool IsOwnAtWarWith(const CCountry& own, const CCountryTag& tag) const;
     bool IsFriendlyController(const CProvince& province) const;
+    // The same of a province's effective controller.
+    bool IsFriendlyControllerTag(const CCountryTag& controller) const;
 
     // ---- state, read by the King and the tests
     bool IsBusy() const { return _bBusy; }

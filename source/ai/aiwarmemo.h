@@ -28,6 +28,11 @@ public:
         return Ask(own, tag);
     }
 
+    // The countries the own country is at war with, by index (1 on; the null slots left out),
+    // as its IsAtWarWith answers them. Kept on the same terms, and while the world keeps its
+    // number of countries; a list handed out stays valid until the next call.
+    const std::vector<CCountryTag>& GetEnemies(const CCountry& own);
+
 private:
     static constexpr std::int8_t _UNKNOWN_ = -1;
 
@@ -36,4 +41,8 @@ private:
     const CCountry* _pOwn = nullptr;        // whose answers these are; not owned
     std::uint64_t _iStamp = 0;              // the war stamp they were taken at
     std::vector<std::int8_t> _aiAnswers;    // by country index: 1 at war, 0 not, -1 not asked
+    const CCountry* _pEnemiesOf = nullptr;  // whose enemies these are; not owned
+    std::uint64_t _iEnemiesStamp = 0;
+    int _iEnemiesCountries = -1;            // the world's number of countries then
+    std::vector<CCountryTag> _aEnemies;
 };

@@ -201,6 +201,7 @@ void CProvince::Reset()
     _fBaseTax = _fManpower = _fCitySize = _fGarrison = _fRevoltRisk = CFixedPoint(0);
     _owner = CCountryTag();
     _controller = CCountryTag();
+    MoveControlStamp();
     _pCulture = GetNullCulture();
     // Through the setter: the religion counts the province no more.
     SetReligion(GetNullReligion(), false);

@@ -185,6 +185,10 @@ public:
     // province's flags are all reset), never coming back: what was read of the country's
     // discoveries holds while it stays the same.
     static std::uint64_t GetDiscoveryStamp(const CCountryTag& tag);
+    // A number that changes whenever some province's owner, controller or siege changes, or a
+    // siege's attacking side does (so that its effective controller may have), never coming
+    // back: owners and (effective) controllers read while it stays the same still hold.
+    static std::uint64_t GetControlStamp();
     // DATE_NEVER for a group nobody of which has found the province.
     CDate GetDiscoveryDate(const CTechnologyGroup* pGroup) const;
     // Lowers the date only when earlier, unless bForce.
@@ -508,6 +512,7 @@ private:
     void ShowOnMap(CGameIdler& screen);
     // After a siege began or ended.
     void OnSiegeChanged(const CCountryTag& oldEffective);
+    static void MoveControlStamp();
 
     int _iId;
     CProvinceTemplate* _pTemplate;              // not owned; null without a map

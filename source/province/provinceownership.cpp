@@ -64,6 +64,7 @@ void CProvince::SetOwner(const CCountryTag& tag, const CDate& date, bool bHistor
     if (bHistory && tag.GetIndex() != old.GetIndex())
         AddHistoryEntry(new CProvinceHistoryOwner(_pHistoryTarget, tag.GetText()), date);
     _owner = tag;
+    MoveControlStamp();
     if (!bKeepLists)
     {
         if (CCountry* pOld = CountryOf(old))
@@ -82,6 +83,22 @@ void CProvince::SetOwner(const CCountryTag& tag, const CDate& date, bool bHistor
     _units.CheckAccess();
 }
 
+namespace
+{
+    // Starts above 0, so that nothing kept against 0 is taken for read.
+    std::uint64_t s_iControlStamp = 1;
+}
+
+std::uint64_t CProvince::GetControlStamp()
+{
+    return s_iControlStamp;
+}
+
+void CProvince::MoveControlStamp()
+{
+    ++s_iControlStamp;
+}
+
 void CProvince::SetController(const CCountryTag& tag, const CDate& date, bool bGame)
 {
     const CCountryTag oldEffective = GetEffectiveController();
@@ -91,6 +108,7 @@ void CProvince::SetController(const CCountryTag& tag, const CDate& date, bool bG
     if (CCountry* pOld = CountryOf(old))
         pOld->RemoveControlledProvince(_iId);
     _controller = tag;
+    MoveControlStamp();
     if (CCountry* pNew = CountryOf(tag))
         pNew->AddControlledProvince(_iId);
     if (!_owner.NamesCountry() && tag.NamesCountry())

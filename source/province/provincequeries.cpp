@@ -222,6 +222,8 @@ void CProvince::ClearSiege()
 
 void CProvince::OnSiegeChanged(const CCountryTag& oldEffective)
 {
+    // After every change of the siege or of its attacking side.
+    MoveControlStamp();
     // The city model shows the siege or no longer does.
     if (_pTemplate != nullptr)
         _pTemplate->_bRebuild = true;

@@ -9,6 +9,7 @@
 #include "ai/airequest.h"
 #include "command/buildunitcommand.h"
 #include "command/leadertemplatecommand.h"
+#include "country/leader.h"
 #include "country/mercenarypool.h"
 #include "country/monarch.h"
 #include "database/unittype.h"
@@ -19,8 +20,11 @@
 #include "province/militaryconstruction.h"
 #include "province/port.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -329,4 +333,68 @@ TEST_F(AIBuildArmy, TheDaysBuilderTurnsInThreesOnActiveDaysOnly)
     plan.Think();
     EXPECT_EQ(4, plan.GetRotation());
     _pKing->Think();
+}
+
+TEST_F(AIBuildArmy, TheWantedBudgetKeptFromDayToDayRisesAsThePlainPricesAfterEveryChangeOfWhatTheyAreMadeOf)
+{
+    // Cheap units and cores paying a direct tax: a general's price (the tax up to 50, more
+    // with inflation and more generals) is the dearest, and each step below raises it through
+    // one thing it is made of.
+    LoadStaticModifiers("base_values = { global_tax_modifier = 1 infantry_cost = -0.9 cavalry_cost = -0.9 artillery_cost = -0.9 "
+                        "bigship_cost = -0.9 lightship_cost = -0.9 galley_cost = -0.9 transport_cost = -0.9 }\n"
+                        "core = { direct_tax_percentage = 1 }\n"
+                        "good_harvest = { local_tax_modifier = 0.25 }\n"
+                        "tax_reform = { global_tax_modifier = 0.25 }\n"
+                        "war_chest = { infantry_cost = 30 }\n");
+    CCountry& sweden = Country("SWE");
+    // Sweden's core 3 stands occupied by Denmark as the plan starts.
+    Give(3, "SWE", 4);
+    Province(3).AddCore(Tag("SWE"), false);
+    Occupy(3, "DAN");
+    for (int iProvince : {1, 2, 3})
+        Province(iProvince).Recalculate();
+    sweden.UpdateModifiers();
+    auto addGeneral = [&sweden]
+    {
+        CLeader* pLeader = new CLeader();
+        pLeader->SetType(0);
+        pLeader->AssignNewId();
+        sweden.AddLeader(pLeader, GetGameState().GetDate(), true);
+    };
+    addGeneral();
+    CAIBuildArmyPlan& plan = StartBuilder(0.0f);
+    // What the plan aims at, worked out afresh from the country's prices.
+    auto plainPrice = [&sweden]
+    {
+        CFixedPoint fDearest = sweden.GetUnitCost(0, false);
+        for (int i = 1; i < CUnitType::_TYPE_COUNT_; ++i)
+            fDearest = std::max(fDearest, sweden.GetUnitCost(i, false));
+        for (int iType = 0; iType < 4; ++iType)
+            fDearest = std::max(fDearest, GetLeaderCost(sweden.GetDirectTaxIncome(), sweden.GetInflation(), sweden.CountLeaders(iType)));
+        return static_cast<float>(fDearest.ToDouble()) + 1.0f;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> aSteps = {
+        {"nothing changed", [] {}},
+        {"a province's base tax rises", [] { Province(2).SetBaseTax(CFixedPoint(12), false); }},
+        {"a province's modifiers change", [] { Province(1).AddTimedModifier("good_harvest", 30); }},
+        {"the country's tax modifier rises", [&sweden] { sweden.AddTimedModifier("tax_reform", 30); }},
+        {"inflation rises", [&sweden] { sweden.AddInflation(CFixedPoint(20)); }},
+        {"a second general", addGeneral},
+        {"the occupied province is won back", [] { Occupy(3, "SWE"); }},
+        {"the country's infantry grows dear", [&sweden] { sweden.AddTimedModifier("war_chest", 30); }},
+        {"nothing changed again", [] {}},
+    };
+    float fBefore = plan.GetWantedBudget();
+    EXPECT_FLOAT_EQ(plainPrice(), fBefore);
+    for (const auto& [pStep, change] : aSteps)
+    {
+        change();
+        plan.UpdateBudgetRequest();
+        const float fPlain = plainPrice();
+        EXPECT_FLOAT_EQ(std::max(fBefore, fPlain), plan.GetWantedBudget()) << pStep;
+        // Each change raised the price (the test would miss a change it did not show).
+        if (std::string(pStep).find("nothing") == std::string::npos)
+            EXPECT_GT(fPlain, fBefore) << pStep;
+        fBefore = plan.GetWantedBudget();
+    }
 }

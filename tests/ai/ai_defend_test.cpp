@@ -152,6 +152,48 @@ TEST_F(AIDefend, TheCountrysOwnSiegeIsStormedOnTheOddThinkWhenTheOddsAreGoodAndN
     }
 }
 
+TEST_F(AIDefend, TheKingsHoldingsAreTheProvincesAfterEveryChangeOfOwnerControllerOrSiege)
+{
+    LoadForts();
+    MakeProvinces(4);
+    Give(1, "SWE");
+    Give(2, "DAN");
+    Give(3, "DAN");
+    StartWar("War", {"SWE"}, {"DAN"});
+    BuildForts({2});
+    CAIKing& king = SpawnKing();
+    auto expectLive = [&king](const char* pStep)
+    {
+        const std::vector<CAIKing::SHolding>& aKept = king.GetHoldings();
+        ASSERT_EQ(static_cast<std::size_t>(GetGameState().GetProvinceCount()), aKept.size()) << pStep;
+        for (int i = 0; i < GetGameState().GetProvinceCount(); ++i)
+        {
+            const CProvince& province = *GetGameState().GetProvince(i);
+            const CAIKing::SHolding& kept = aKept[static_cast<std::size_t>(i)];
+            for (const auto& [live, held] : {std::pair{province.GetOwnerTag(), kept._owner},
+                                             std::pair{province.GetControllerTag(), kept._controller},
+                                             std::pair{province.GetEffectiveController(), kept._effective}})
+            {
+                EXPECT_EQ(live.GetIndex(), held.GetIndex()) << pStep << ", province " << i;
+                EXPECT_STREQ(live.GetLetters(), held.GetLetters()) << pStep << ", province " << i;
+            }
+        }
+    };
+    expectLive("as it began");
+    Occupy(3, "SWE");
+    expectLive("Sweden occupies 3");
+    CArmy* pFirst = Army("SWE", 2, 2);
+    GetGameState().GetCombatManager().OnUnitEnteredProvince(pFirst, &Province(2));
+    ASSERT_NE(nullptr, Province(2).GetSiege());
+    expectLive("Sweden besieges 2");
+    GetGameState().DeleteUnit(pFirst);
+    expectLive("the besiegers are gone");
+    Occupy(3, "DAN");
+    expectLive("Denmark takes 3 back");
+    Give(3, "SWE");
+    expectLive("Denmark cedes 3");
+}
+
 TEST_F(AIDefend, SixRegimentsAskedForFourSplitTwoOffTheFrontAndTheNearestArmyGoesFirst)
 {
     UseRow(5);

@@ -18,6 +18,11 @@ namespace
     class AIKeptAnswers : public AITest::CAITest
     {
     protected:
+        static std::vector<CProvince*> Listed(CAIKing::CNeighbours apNeighbours)
+        {
+            return std::vector<CProvince*>(apNeighbours.begin(), apNeighbours.end());
+        }
+
         // The King's neighbours of every id from below the first province to beyond the last,
         // each asked twice, against the map's.
         static void ExpectPlainNeighbours(const CAIKing& king)
@@ -27,8 +32,10 @@ namespace
                 SCOPED_TRACE("province " + std::to_string(iProvince));
                 std::vector<CProvince*> apPlain;
                 CAIPlanDefendFront::CollectLandNeighbours(iProvince, apPlain);
-                EXPECT_EQ(king.GetLandNeighbours(iProvince), apPlain);
-                EXPECT_EQ(king.GetLandNeighbours(iProvince), apPlain);
+                EXPECT_EQ(Listed(king.GetLandNeighbours(iProvince)), apPlain);
+                EXPECT_EQ(Listed(king.GetLandNeighbours(iProvince)), apPlain);
+                std::erase_if(apPlain, [](const CProvince* pProvince) { return !pProvince->IsLand(); });
+                EXPECT_EQ(Listed(king.GetNeighbouringLand(iProvince)), apPlain);
             }
         }
 
@@ -46,6 +53,16 @@ namespace
                 EXPECT_EQ(memo.IsAtWarWith(own, tag), own.IsAtWarWith(tag));
                 EXPECT_EQ(memo.IsAtWarWith(own, tag), own.IsAtWarWith(tag));
             }
+            // The enemies, by index, as the country's answers give them.
+            std::vector<CCountryTag> aEnemies;
+            for (int i = 1; i < GetGameState().GetCountryCount(); ++i)
+            {
+                const CCountry* pOther = GetGameState().GetCountry(i);
+                if (pOther != nullptr && own.IsAtWarWith(pOther->GetTag()))
+                    aEnemies.push_back(pOther->GetTag());
+            }
+            EXPECT_EQ(memo.GetEnemies(own), aEnemies) << pOwn;
+            EXPECT_EQ(memo.GetEnemies(own), aEnemies) << pOwn;
         }
     };
 }
@@ -89,7 +106,13 @@ TEST_F(AIKeptAnswers, TheKingsLandNeighboursAreTheMapsAlsoForAWorldMadeAfterTheK
                        K, 4, 4, 4, K,
                        K, K, K, K, K}, 5, 4, "1;2;river;0;\n1;3;impassable;0;\n");
     ExpectPlainNeighbours(king);
-    const std::vector<CProvince*>& apFirst = king.GetLandNeighbours(1);
+    // Another King of the same world answers the same (the table is made once for both).
+    {
+        const CAIKing other(Tag("DAN"));
+        ExpectPlainNeighbours(other);
+        EXPECT_EQ(king.GetLandNeighbours(1).data(), other.GetLandNeighbours(1).data());
+    }
+    const std::vector<CProvince*> apFirst = Listed(king.GetLandNeighbours(1));
     EXPECT_EQ(std::count(apFirst.begin(), apFirst.end(), &Province(2)), 1);
     EXPECT_EQ(std::count(apFirst.begin(), apFirst.end(), &Province(4)), 1);
     EXPECT_EQ(std::count(apFirst.begin(), apFirst.end(), &Province(3)), 0);

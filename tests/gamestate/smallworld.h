@@ -348,10 +348,12 @@ protected:
 
     // The countries' base modifier values ("global_tax_modifier = 1 ..."), released after the
     // test; a country takes them at its next UpdateModifiers (its monthly update does that).
-    void LoadBaseValues(const std::string& sValues)
+    void LoadBaseValues(const std::string& sValues) { LoadStaticModifiers("base_values = { " + sValues + " }\n"); }
+    // A whole static_modifiers.txt text, released after the test.
+    void LoadStaticModifiers(const std::string& sText)
     {
         ReleaseStaticModifierDatabase();
-        GetStaticModifierDatabase()->Load(*Reader("static_modifiers.txt", "base_values = { " + sValues + " }\n"));
+        GetStaticModifierDatabase()->Load(*Reader("static_modifiers.txt", sText));
         _bBaseValuesLoaded = true;
     }
 
