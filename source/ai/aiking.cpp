@@ -306,6 +306,11 @@ void CAIKing::AdoptFreeUnits()
     const CCountry* pCountry = PeekCountry(_tag);
     if (pCountry == nullptr)
         return;
+    // Only a unit without an agent, or a navy the King holds, is handed on: most days every
+    // unit has its agent, and the walk over a copy is left out.
+    if (std::none_of(pCountry->GetUnits().begin(), pCountry->GetUnits().end(),
+                     [this](const CUnit* pUnit) { return pUnit->GetAIAgent() == nullptr || pUnit->GetAIAgent() == this; }))
+        return;
     const std::vector<CUnit*> apUnits(pCountry->GetUnits().begin(), pCountry->GetUnits().end());
     for (CUnit* pUnit : apUnits)
     {

@@ -745,12 +745,10 @@ void CAIKing::PlanExploration()
                 iWinner = iZone;
             }
         }
-        // The plan keeps the weight of the last zone scored over the whole map.
+        // Before the winner becomes the last target, which the candidates leave out.
         std::int32_t iLast = pMap->GetNumProvinces() - 1;
         while (iLast >= pMap->GetSeaStart() && !isCandidate(iLast))
             --iLast;
-        if (iLast >= pMap->GetSeaStart() && iLast != iScored)
-            pPlan->ScoreSeaZone(iLast);
         CUnit* pFleet = nullptr;
         if (iWinner != 0)
         {
@@ -762,6 +760,10 @@ void CAIKing::PlanExploration()
             delete pPlan;
             return;
         }
+        // The plan keeps the weight of the last zone scored over the whole map; a plan without
+        // a fleet goes before its weight is read.
+        if (iLast >= pMap->GetSeaStart() && iLast != iScored)
+            pPlan->ScoreSeaZone(iLast);
         pPlan->Init(this, iWinner);
         pPlan->SpawnChildren();
         pPlan->TakeFleet(pFleet);

@@ -11,6 +11,7 @@
 #include "database/countrydatabase.h"
 #include "military/unit.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -251,7 +252,8 @@ void CAIKing::ProcessRequests(int iCategory)
     }
     pending.EndWalk();
     // The navies the fleet requests left with the King go on to the Admiral.
-    if (iCategory == _REQUEST_FLEETS_ && _pAdmiral != nullptr)
+    if (iCategory == _REQUEST_FLEETS_ && _pAdmiral != nullptr
+        && std::any_of(_fleets.begin(), _fleets.end(), [](const CUnit* pNavy) { return pNavy->IsBusy(); }))
     {
         const std::vector<CUnit*> apFleets(_fleets.begin(), _fleets.end());
         for (CUnit* pNavy : apFleets)
