@@ -199,11 +199,16 @@ std::int32_t CAIInvasionNeeds::GetNeededRegiments(const CProvince& target)
     float fFriendly = 0.0f;
     if (pGroup != nullptr)
     {
+        // A member, or a linked group's, without strength adds a zero wherever it lies, which
+        // leaves a sum begun at 0 as it is: most stand empty, and their distances are not
+        // measured.
         const std::vector<float>& afEnemy = EnemyStrengths(*pGroup);
         std::size_t i = 0;
         for (const CProvince* pProvince : pGroup->GetMembers())
         {
             const float fStrength = afEnemy[i++];
+            if (fStrength == 0.0f)
+                continue;
             if (pProvince == &target)
             {
                 fThreat += 2.0f * fStrength;
@@ -230,7 +235,7 @@ std::int32_t CAIInvasionNeeds::GetNeededRegiments(const CProvince& target)
                 std::size_t j = 0;
                 for (const CProvince* pProvince : pLinked->GetMembers())
                 {
-                    if (abBorders[j] != 0)
+                    if (abBorders[j] != 0 && aiRegiments[j] != 0)
                         fFriendly += Factor(target, *pProvince) * static_cast<float>(aiRegiments[j]) * 0.5f;
                     ++j;
                 }
@@ -240,7 +245,11 @@ std::int32_t CAIInvasionNeeds::GetNeededRegiments(const CProvince& target)
                 const std::vector<float>& afAll = AllStrengths(*pLinked);
                 std::size_t j = 0;
                 for (const CProvince* pProvince : pLinked->GetMembers())
-                    fThreat += Factor(target, *pProvince) * afAll[j++] * 0.25f;
+                {
+                    if (afAll[j] != 0.0f)
+                        fThreat += Factor(target, *pProvince) * afAll[j] * 0.25f;
+                    ++j;
+                }
             }
         }
     }
