@@ -261,7 +261,61 @@ bool CAIPlanTransport::IsPending(const CId& id) const
 
 // ---- tools
 
+namespace
+{
+    // The sea zones found during one daily pass of a plan, by province id; -1 not yet asked.
+    // What they are made of (the provinces, their templates and the templates' neighbours)
+    // is made with the map and the game, and nothing a plan orders during its pass changes it.
+    struct SSeaZoneMemo
+    {
+        bool _bOn = false;
+        std::vector<std::int32_t> _aZones;
+    };
+
+    SSeaZoneMemo& SeaZoneMemo()
+    {
+        thread_local SSeaZoneMemo memo;
+        return memo;
+    }
+
+    // Keeps the memo for the pass it is made in, unless an outer pass keeps it already.
+    class CSeaZonePass
+    {
+    public:
+        CSeaZonePass() : _bOuter(SeaZoneMemo()._bOn)
+        {
+            if (_bOuter)
+                return;
+            SeaZoneMemo()._bOn = true;
+            SeaZoneMemo()._aZones.clear();
+        }
+        ~CSeaZonePass()
+        {
+            if (!_bOuter)
+                SeaZoneMemo()._bOn = false;
+        }
+        CSeaZonePass(const CSeaZonePass&) = delete;
+        CSeaZonePass& operator=(const CSeaZonePass&) = delete;
+
+    private:
+        bool _bOuter;
+    };
+}
+
 std::int32_t CAIPlanTransport::GetAdjacentSeaZone(std::int32_t iProvince)
+{
+    SSeaZoneMemo& memo = SeaZoneMemo();
+    const std::size_t iAt = static_cast<std::size_t>(iProvince);
+    if (!memo._bOn || iProvince < 1 || static_cast<std::int64_t>(iProvince) >= GetGameState().GetProvinceCount())
+        return FindAdjacentSeaZone(iProvince);
+    if (iAt >= memo._aZones.size())
+        memo._aZones.resize(static_cast<std::size_t>(GetGameState().GetProvinceCount()), -1);
+    if (memo._aZones[iAt] < 0)
+        memo._aZones[iAt] = FindAdjacentSeaZone(iProvince);
+    return memo._aZones[iAt];
+}
+
+std::int32_t CAIPlanTransport::FindAdjacentSeaZone(std::int32_t iProvince)
 {
     const CProvince* pProvince = iProvince >= 1 ? Province(iProvince) : nullptr;
     if (pProvince == nullptr || !pProvince->IsLand() || pProvince->GetTemplate() == nullptr)
@@ -606,6 +660,7 @@ void CAIPlanTransport::OnNavyArrived(CUnit* pNavy)
 
 void CAIPlanTransport::Think()
 {
+    const CSeaZonePass pass;
     AdoptPending();
     if (_fleets.IsEmpty())
     {
