@@ -305,13 +305,18 @@ namespace
 std::int32_t CAIPlanTransport::GetAdjacentSeaZone(std::int32_t iProvince)
 {
     SSeaZoneMemo& memo = SeaZoneMemo();
-    const std::size_t iAt = static_cast<std::size_t>(iProvince);
-    if (!memo._bOn || iProvince < 1 || static_cast<std::int64_t>(iProvince) >= GetGameState().GetProvinceCount())
+    if (!memo._bOn || iProvince < 1)
         return FindAdjacentSeaZone(iProvince);
-    if (iAt >= memo._aZones.size())
-        memo._aZones.resize(static_cast<std::size_t>(GetGameState().GetProvinceCount()), -1);
-    if (memo._aZones[iAt] < 0)
-        memo._aZones[iAt] = FindAdjacentSeaZone(iProvince);
+    // The memo holds a place for every province of the pass's world, and only those.
+    const std::size_t iAt = static_cast<std::size_t>(iProvince);
+    if (iAt < memo._aZones.size() && memo._aZones[iAt] >= 0)
+        return memo._aZones[iAt];
+    const int iCount = GetGameState().GetProvinceCount();
+    if (iProvince >= iCount)
+        return FindAdjacentSeaZone(iProvince);
+    if (memo._aZones.size() < static_cast<std::size_t>(iCount))
+        memo._aZones.resize(static_cast<std::size_t>(iCount), -1);
+    memo._aZones[iAt] = FindAdjacentSeaZone(iProvince);
     return memo._aZones[iAt];
 }
 
