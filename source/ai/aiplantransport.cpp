@@ -263,12 +263,15 @@ bool CAIPlanTransport::IsPending(const CId& id) const
 
 namespace
 {
-    // The sea zones found during one daily pass of a plan, by province id; -1 not yet asked.
-    // What they are made of (the provinces, their templates and the templates' neighbours)
-    // is made with the map and the game, and nothing a plan orders during its pass changes it.
+    // The sea zones found during one daily pass of a plan, by province id: valid where the
+    // stamp is the pass's. What they are made of (the provinces, their templates and the
+    // templates' neighbours) is made with the map and the game, and nothing a plan orders
+    // during its pass changes it.
     struct SSeaZoneMemo
     {
         bool _bOn = false;
+        std::uint32_t _iPass = 0;
+        std::vector<std::uint32_t> _aStamps;
         std::vector<std::int32_t> _aZones;
     };
 
@@ -286,8 +289,13 @@ namespace
         {
             if (_bOuter)
                 return;
-            SeaZoneMemo()._bOn = true;
-            SeaZoneMemo()._aZones.clear();
+            SSeaZoneMemo& memo = SeaZoneMemo();
+            memo._bOn = true;
+            if (++memo._iPass == 0)
+            {
+                std::fill(memo._aStamps.begin(), memo._aStamps.end(), 0);
+                memo._iPass = 1;
+            }
         }
         ~CSeaZonePass()
         {
@@ -309,13 +317,17 @@ std::int32_t CAIPlanTransport::GetAdjacentSeaZone(std::int32_t iProvince)
         return FindAdjacentSeaZone(iProvince);
     // The memo holds a place for every province of the pass's world, and only those.
     const std::size_t iAt = static_cast<std::size_t>(iProvince);
-    if (iAt < memo._aZones.size() && memo._aZones[iAt] >= 0)
+    if (iAt < memo._aStamps.size() && memo._aStamps[iAt] == memo._iPass)
         return memo._aZones[iAt];
     const int iCount = GetGameState().GetProvinceCount();
     if (iProvince >= iCount)
         return FindAdjacentSeaZone(iProvince);
-    if (memo._aZones.size() < static_cast<std::size_t>(iCount))
-        memo._aZones.resize(static_cast<std::size_t>(iCount), -1);
+    if (memo._aStamps.size() < static_cast<std::size_t>(iCount))
+    {
+        memo._aStamps.resize(static_cast<std::size_t>(iCount), 0);
+        memo._aZones.resize(static_cast<std::size_t>(iCount), 0);
+    }
+    memo._aStamps[iAt] = memo._iPass;
     memo._aZones[iAt] = FindAdjacentSeaZone(iProvince);
     return memo._aZones[iAt];
 }
