@@ -374,8 +374,7 @@ void CAIDefendPlan::FillCandidate(CProvince& candidate, const std::vector<CProvi
         const SDonor* pChosen = nullptr;
         for (const SDonor& donor : aDonors)
         {
-            std::vector<std::int32_t> aPath;
-            if (donor._pArmy->GetLocation()->HasNoSupply() || SearchPath(donor._pArmy, &candidate, aPath))
+            if (donor._pArmy->GetLocation()->HasNoSupply() || HasPath(donor._pArmy, &candidate))
             {
                 pChosen = &donor;
                 break;
@@ -441,8 +440,7 @@ void CAIDefendPlan::Reinforce(SEvaluation& evaluation)
                 UnlinkFromList(&evaluation._surplus, pArmy);
                 continue;
             }
-            std::vector<std::int32_t> aPath;
-            const bool bCanWalk = pTarget != nullptr && SearchPath(pArmy, pTarget, aPath);
+            const bool bCanWalk = pTarget != nullptr && HasPath(pArmy, pTarget);
             const CAIPlanTransport* pTransport = evaluation._pKing->GetTransportPlan();
             const bool bCanShip = pPort != nullptr && pTransport != nullptr && pTransport->IsActive() && pTransport->CanShipArmy(pArmy, pPort->GetId());
             if (pArmy->GetNumPlannedSubUnits() > iDemand && (bCanWalk || bCanShip))

@@ -247,8 +247,7 @@ CUnit* CAIDefendPlan::PickArmyFor(std::int32_t iProvince, const CList<CUnit*>& e
     }
     if (pBest == nullptr || pBest->GetLocation() == pTarget || pBest->GetLocation()->HasNoSupply())
         return pBest;
-    std::vector<std::int32_t> aPath;
-    return SearchPath(pBest, pTarget, aPath) ? pBest : nullptr;
+    return HasPath(pBest, pTarget) ? pBest : nullptr;
 }
 
 bool CAIDefendPlan::IsReadyToAttack(const CCountryTag& tag)

@@ -633,8 +633,7 @@ bool CAIKing::HasPathToday(CUnit* pUnit, CProvince* pTarget)
     auto it = _paths.find(key);
     if (it != _paths.end())
         return it->second;
-    std::vector<std::int32_t> aPath;
-    const bool bPath = SearchPath(pUnit, pTarget, aPath);
+    const bool bPath = HasPath(pUnit, pTarget);
     _paths.emplace(key, bPath);
     return bPath;
 }

@@ -604,8 +604,7 @@ void CAIKing::SendEvictedUnitsHome()
     {
         if (pUnit->IsEvicted() && !pUnit->IsMoving())
         {
-            std::vector<std::int32_t> aPath;
-            if (pCapital != nullptr && SearchPath(pUnit, pCapital, aPath))
+            if (pCapital != nullptr && HasPath(pUnit, pCapital))
                 PostAICommand(new CMoveOrderCommand(pUnit, pCapital->GetId(), true), pUnit->IsNavy());
             else
             {

@@ -376,6 +376,7 @@ namespace
     struct SSearchAnswer
     {
         bool _bFound;
+        bool _bRouteKnown;      // false when only whether a route exists was asked
         std::vector<std::int32_t> _aPath;
     };
     // Only between commands: nothing else the computer players do changes a search's answer.
@@ -463,6 +464,7 @@ bool CAIObject::SearchPath(CUnit* pUnit, CProvince* pTarget, std::vector<std::in
         ++GetAITally()._iPathSearches;
         SSearchAnswer answer;
         answer._bFound = SearchUnit(pUnit, key._iFrom, key._iTo, answer._aPath);
+        answer._bRouteKnown = true;
         if (!s_bRemembering)
         {
             aPath = std::move(answer._aPath);
@@ -470,8 +472,39 @@ bool CAIObject::SearchPath(CUnit* pUnit, CProvince* pTarget, std::vector<std::in
         }
         it = RememberedSearches().emplace(key, std::move(answer)).first;
     }
+    else if (!it->second._bRouteKnown)
+    {
+        // Counted when it was asked whether there is one: the route is that search's.
+        if (it->second._bFound)
+            SearchUnit(pUnit, key._iFrom, key._iTo, it->second._aPath);
+        it->second._bRouteKnown = true;
+    }
     aPath = it->second._aPath;
     return it->second._bFound;
+}
+
+bool CAIObject::HasPath(CUnit* pUnit, CProvince* pTarget)
+{
+    if (pUnit->GetLocation() == nullptr || pTarget == nullptr)
+        return false;
+    const SSearchKey key{pUnit, pUnit->GetLocation()->GetId(), pTarget->GetId()};
+    auto it = RememberedSearches().find(key);
+    if (it != RememberedSearches().end())
+        return it->second._bFound;
+    ++GetAITally()._iPathSearches;
+    // Without a route to build, a found one comes cheaper from the reach test by the same
+    // rules; a failure is searched as SearchPath does, which keeps the region for the next.
+    CUnitPathSearch search(pUnit);
+    const auto region = ShutInRegions().find(SRegionKey{pUnit->GetId().GetType(), pUnit->GetId().GetNumber(), key._iFrom, key._iTo});
+    bool bFound = false;
+    if (region == ShutInRegions().end() || !search.IsShutIn(key._iFrom, key._iTo, region->second))
+    {
+        std::vector<std::int32_t> aPath;
+        bFound = search.CanReach(key._iFrom, key._iTo) || SearchUnit(pUnit, key._iFrom, key._iTo, aPath);
+    }
+    if (s_bRemembering)
+        RememberedSearches().emplace(key, SSearchAnswer{bFound, !bFound, {}});
+    return bFound;
 }
 
 int CAIObject::SendUnit(CUnit* pUnit, CProvince* pTarget, std::vector<std::int32_t>& aPath, int iStepsShort)

@@ -188,6 +188,8 @@ protected:
     std::vector<CUnit*> FindCommandedUnits() const;
     // The path search of the unit from its province to the target; counted in the tally.
     static bool SearchPath(CUnit* pUnit, CProvince* pTarget, std::vector<std::int32_t>& aPath);
+    // Whether SearchPath would find a path, counted and remembered as it is, without making one.
+    static bool HasPath(CUnit* pUnit, CProvince* pTarget);
     void ClearOwnExclusions();
 
     CCountryTag _tag;               // the country it works for

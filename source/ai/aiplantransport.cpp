@@ -261,7 +261,78 @@ bool CAIPlanTransport::IsPending(const CId& id) const
 
 // ---- tools
 
+namespace
+{
+    // The sea zones found during one daily pass of a plan, by province id: valid where the
+    // stamp is the pass's. What they are made of (the provinces, their templates and the
+    // templates' neighbours) is made with the map and the game, and nothing a plan orders
+    // during its pass changes it.
+    struct SSeaZoneMemo
+    {
+        bool _bOn = false;
+        std::uint32_t _iPass = 0;
+        std::vector<std::uint32_t> _aStamps;
+        std::vector<std::int32_t> _aZones;
+    };
+
+    SSeaZoneMemo& SeaZoneMemo()
+    {
+        thread_local SSeaZoneMemo memo;
+        return memo;
+    }
+
+    // Keeps the memo for the pass it is made in, unless an outer pass keeps it already.
+    class CSeaZonePass
+    {
+    public:
+        CSeaZonePass() : _bOuter(SeaZoneMemo()._bOn)
+        {
+            if (_bOuter)
+                return;
+            SSeaZoneMemo& memo = SeaZoneMemo();
+            memo._bOn = true;
+            if (++memo._iPass == 0)
+            {
+                std::fill(memo._aStamps.begin(), memo._aStamps.end(), 0);
+                memo._iPass = 1;
+            }
+        }
+        ~CSeaZonePass()
+        {
+            if (!_bOuter)
+                SeaZoneMemo()._bOn = false;
+        }
+        CSeaZonePass(const CSeaZonePass&) = delete;
+        CSeaZonePass& operator=(const CSeaZonePass&) = delete;
+
+    private:
+        bool _bOuter;
+    };
+}
+
 std::int32_t CAIPlanTransport::GetAdjacentSeaZone(std::int32_t iProvince)
+{
+    SSeaZoneMemo& memo = SeaZoneMemo();
+    if (!memo._bOn || iProvince < 1)
+        return FindAdjacentSeaZone(iProvince);
+    // The memo holds a place for every province of the pass's world, and only those.
+    const std::size_t iAt = static_cast<std::size_t>(iProvince);
+    if (iAt < memo._aStamps.size() && memo._aStamps[iAt] == memo._iPass)
+        return memo._aZones[iAt];
+    const int iCount = GetGameState().GetProvinceCount();
+    if (iProvince >= iCount)
+        return FindAdjacentSeaZone(iProvince);
+    if (memo._aStamps.size() < static_cast<std::size_t>(iCount))
+    {
+        memo._aStamps.resize(static_cast<std::size_t>(iCount), 0);
+        memo._aZones.resize(static_cast<std::size_t>(iCount), 0);
+    }
+    memo._aStamps[iAt] = memo._iPass;
+    memo._aZones[iAt] = FindAdjacentSeaZone(iProvince);
+    return memo._aZones[iAt];
+}
+
+std::int32_t CAIPlanTransport::FindAdjacentSeaZone(std::int32_t iProvince)
 {
     const CProvince* pProvince = iProvince >= 1 ? Province(iProvince) : nullptr;
     if (pProvince == nullptr || !pProvince->IsLand() || pProvince->GetTemplate() == nullptr)
@@ -606,6 +677,7 @@ void CAIPlanTransport::OnNavyArrived(CUnit* pNavy)
 
 void CAIPlanTransport::Think()
 {
+    const CSeaZonePass pass;
     AdoptPending();
     if (_fleets.IsEmpty())
     {

@@ -95,6 +95,7 @@ public:
 
     // ---- the plan's tools
     // The first sea zone of the land province's adjacency list; 0 for a sea zone or none.
+    // Kept for the rest of the plan's daily pass once asked during it.
     static std::int32_t GetAdjacentSeaZone(std::int32_t iProvince);
     // The staging province while set and not reached, else the target.
     static std::int32_t GetArmyGoal(const CUnit& army);
@@ -118,6 +119,8 @@ public:
     const CList<CUnit*>& GetLentFleets() const { return _lentFleets; }
 
 private:
+    // GetAdjacentSeaZone asked of the map, without the pass's memo.
+    static std::int32_t FindAdjacentSeaZone(std::int32_t iProvince);
     void HandBack(CUnit* pArmy);
     void AdoptPending();
     void FormEmbarkGroups();

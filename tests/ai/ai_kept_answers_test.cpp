@@ -4,16 +4,29 @@
 
 #include "ai/aiking.h"
 #include "ai/aiplandefendfront.h"
+#include "ai/aitally.h"
 #include "ai/aiwarmemo.h"
+#include "military/army.h"
 
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
 {
     using AITest::K;
+
+    // The path questions every computer player's object asks.
+    struct SPaths : CAIObject
+    {
+        static bool Search(CUnit* pUnit, CProvince& target, std::vector<std::int32_t>& aPath)
+        {
+            return SearchPath(pUnit, &target, aPath);
+        }
+        static bool Has(CUnit* pUnit, CProvince& target) { return HasPath(pUnit, &target); }
+    };
 
     class AIKeptAnswers : public AITest::CAITest
     {
@@ -116,4 +129,64 @@ TEST_F(AIKeptAnswers, TheKingsLandNeighboursAreTheMapsAlsoForAWorldMadeAfterTheK
     EXPECT_EQ(std::count(apFirst.begin(), apFirst.end(), &Province(2)), 1);
     EXPECT_EQ(std::count(apFirst.begin(), apFirst.end(), &Province(4)), 1);
     EXPECT_EQ(std::count(apFirst.begin(), apFirst.end(), &Province(3)), 0);
+}
+
+TEST_F(AIKeptAnswers, WhetherAUnitHasAPathIsTheSearchsAnswerAndLeavesTheRouteToTheSearch)
+{
+    // Land 1 to 3 in a row above the sea 4; 1 and 3 impassable: from 1 only through 2.
+    UseSmallMap(5, 4, {K, K, K, K, K,
+                       K, 1, 2, 3, K,
+                       K, 4, 4, 4, K,
+                       K, K, K, K, K}, 5, 4, "1;3;impassable;0;\n");
+    for (int i = 1; i <= 4; ++i)
+        Province(i).SetDiscoveredBy(Tag("SWE"), true);
+    Give(1, "SWE");
+    Give(3, "SWE");
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    // The plain search's answer and route, nothing remembered.
+    const auto Plain = [pArmy](int iTarget, std::vector<std::int32_t>& aRoute) {
+        RememberAISearches(false);
+        aRoute.clear();
+        return SPaths::Search(pArmy, Province(iTarget), aRoute);
+    };
+    // Each step with whether 3 can be reached after it.
+    const std::vector<std::tuple<const char*, std::function<void()>, bool>> aSteps = {
+        {"2 is no one's", [] {}, true},
+        {"2 is Denmark's, which gives no access", [] { Give(2, "DAN"); }, false},
+        {"asked again while shut in", [] {}, false},
+        {"2 is Sweden's again", [] { Give(2, "SWE"); }, true},
+        {"Denmark holds 2 again", [] { Give(2, "DAN"); }, false},
+        {"Sweden at war with Denmark", [] { StartWar("War", {"SWE"}, {"DAN"}); }, true},
+    };
+    for (const auto& [pStep, change, bReaches] : aSteps)
+    {
+        SCOPED_TRACE(pStep);
+        change();
+        std::vector<std::int32_t> aToThree;
+        EXPECT_EQ(Plain(3, aToThree), bReaches);
+        for (int iTarget : {1, 2, 3, 4})
+        {
+            SCOPED_TRACE("to " + std::to_string(iTarget));
+            std::vector<std::int32_t> aPlain;
+            const bool bPlain = Plain(iTarget, aPlain);
+            EXPECT_EQ(SPaths::Has(pArmy, Province(iTarget)), bPlain);
+            // Remembered between commands: the question counts once, the route comes with
+            // the search asked after it, and both are the plain ones.
+            RememberAISearches(true);
+            const std::int64_t iCounted = GetAITally()._iPathSearches;
+            EXPECT_EQ(SPaths::Has(pArmy, Province(iTarget)), bPlain);
+            EXPECT_EQ(SPaths::Has(pArmy, Province(iTarget)), bPlain);
+            std::vector<std::int32_t> aRoute = {99};
+            EXPECT_EQ(SPaths::Search(pArmy, Province(iTarget), aRoute), bPlain);
+            EXPECT_EQ(aRoute, aPlain);
+            EXPECT_EQ(SPaths::Search(pArmy, Province(iTarget), aRoute), bPlain);
+            EXPECT_EQ(aRoute, aPlain);
+            EXPECT_EQ(SPaths::Has(pArmy, Province(iTarget)), bPlain);
+            EXPECT_EQ(GetAITally()._iPathSearches, iCounted + 1);
+            RememberAISearches(false);
+        }
+    }
+    std::vector<std::int32_t> aRoute;
+    EXPECT_TRUE(Plain(3, aRoute));
+    EXPECT_EQ(aRoute, (std::vector<std::int32_t>{2, 3}));
 }

@@ -24,6 +24,8 @@
 #include "military/regiment.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace AITest
 {
@@ -310,6 +312,41 @@ TEST_F(TransportPlan, AnArmyWithoutASeaNeighbourCannotBeShippedAndASeaZoneHasNoA
     EXPECT_TRUE(plan.CanShipArmy(Army(2, 1), 4));
     EXPECT_EQ(0, CAIPlanTransport::GetAdjacentSeaZone(8));
     EXPECT_EQ(8, CAIPlanTransport::GetAdjacentSeaZone(4));
+}
+
+TEST_F(TransportPlan, ThePassFindsTheSeaZonesOfTheMapItRunsOn)
+{
+    // Each pass with the sea the army at 2 waits at: 7 on the shores, then 9 once the two
+    // seas change places under 2 (the pass before must not answer for this one).
+    for (const auto& [bSwapped, iSea] : {std::pair{false, 7}, std::pair{true, 9}, std::pair{false, 7}})
+    {
+        SCOPED_TRACE(iSea);
+        UseShores();
+        if (bSwapped)
+            UseSmallMap(10, 4, {K, 1, 1, K, 3, 3, K, 5, 5, K,
+                                K, 2, 2, K, 4, 4, K, 6, 6, K,
+                                K, 9, 9, 9, 8, 8, 8, 8, 8, K,
+                                K, 7, 7, 7, 7, 7, 7, 7, 7, K}, 10, 7, "",
+                        "2 = { port = { x = 1.5 y = 2.5 } }\n4 = { port = { x = 4.5 y = 2.5 } }\n6 = { port = { x = 7.5 y = 2.5 } }\n");
+        EXPECT_EQ(iSea, CAIPlanTransport::GetAdjacentSeaZone(2));
+        CAIPlanTransport& plan = TransportKing();
+        CArmy* pArmy = Army(2, 2);
+        pArmy->SetPlannedTarget(4);
+        EXPECT_TRUE(plan.TakeArmy(pArmy));
+        Transports(plan, 6, 1);
+        BeginPlanning();
+        plan.Think();
+        EndPlanning();
+        std::vector<std::pair<std::int32_t, std::int32_t>> aWaiting;
+        for (const CAIPlanTransport::SSeaZoneLoad& load : plan.GetSeaZoneLoads())
+        {
+            if (load._iWaiting > 0)
+                aWaiting.emplace_back(load._iSeaZone, load._iWaiting);
+        }
+        EXPECT_EQ(aWaiting, (std::vector<std::pair<std::int32_t, std::int32_t>>{{iSea, 2}}));
+        EXPECT_EQ(iSea, CAIPlanTransport::GetAdjacentSeaZone(2));
+        NextCase();
+    }
 }
 
 TEST_F(TransportPlan, AnIdNotSeenForThirtyDaysIsDropped)
