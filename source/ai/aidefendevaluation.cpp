@@ -491,11 +491,16 @@ void CAIDefendPlan::CollectArmiesAt(CUnitList& out, const CList<CUnit*>& armies,
 
 int CAIDefendPlan::GetPlanRegimentsAt(std::int32_t iProvince) const
 {
-    CUnitList units;
-    CollectArmiesAt(units, _armies, iProvince, false, true);
+    // The armies CollectArmiesAt would list from the province's units, summed in place.
+    const CProvince* pProvince = CProvince::FindProvince(iProvince);
+    if (pProvince == nullptr)
+        return 0;
     int iRegiments = 0;
-    for (const CUnit* pUnit : units)
-        iRegiments += pUnit->GetNumPlannedSubUnits();
+    for (const CUnit* pUnit : pProvince->GetUnits())
+    {
+        if (pUnit->IsArmy() && !pUnit->IsRetreating() && !pUnit->IsMoving() && pUnit->GetAIAgent() == this)
+            iRegiments += pUnit->GetNumPlannedSubUnits();
+    }
     return iRegiments;
 }
 

@@ -328,16 +328,24 @@ void CAIDefendPlan::UpdateNeighbourThreats()
     const CCountry* pOwn = PeekCountry(_tag);
     if (pOwn == nullptr)
         return;
-    auto count = [this](const CCountryTag& owner)
+    // Neighbours come in runs of one owner: the record counted last is tried first.
+    std::size_t iLast = 0;
+    auto count = [this, &iLast](const CCountryTag& owner)
     {
         if (!owner.NamesCountry() || IsOwn(owner, _tag))
             return;
+        if (iLast < _aNeighbourThreats.size() && IsOwn(_aNeighbourThreats[iLast]._tag, owner))
+        {
+            ++_aNeighbourThreats[iLast]._iBorderCount;
+            return;
+        }
         auto it = std::find_if(_aNeighbourThreats.begin(), _aNeighbourThreats.end(),
                                [&owner](const SNeighbourThreat& record) { return IsOwn(record._tag, owner); });
         if (it != _aNeighbourThreats.end())
             ++it->_iBorderCount;
         else
-            _aNeighbourThreats.push_back(SNeighbourThreat{owner, GetCountryThreat(PeekCountry(owner)), 1});
+            it = _aNeighbourThreats.insert(_aNeighbourThreats.end(), SNeighbourThreat{owner, GetCountryThreat(PeekCountry(owner)), 1});
+        iLast = static_cast<std::size_t>(it - _aNeighbourThreats.begin());
     };
     // One count per adjacency but the impassable ones: an owner met twice counts twice. The
     // King keeps the neighbours and who holds them (the counting changes neither).
@@ -377,12 +385,15 @@ float CAIDefendPlan::GetDefenceValue(CProvince& province)
     const CProvinceTemplate* pTemplate = province.GetTemplate();
     if (pOwn == nullptr || pTemplate == nullptr)
         return 0.0f;
-    // The land neighbours are the adjacencies but the impassable ones, read in place.
+    const CAIKing* pKing = GetKing();
+    std::vector<CProvince*> apScratch;
+    const CAIKing::CNeighbours apNeighbours = LandNeighbours(pKing, province.GetId(), apScratch);
+    // A land neighbour is a way in; without one the adjacencies but the impassable ones are
+    // asked, read in place.
+    bool bLandWay = !apNeighbours.empty();
     const std::int32_t iAdjacencies = pTemplate->GetAdjacencyCount();
-    auto isLandWay = [pTemplate](std::int32_t i) { return pTemplate->GetAdjacency(i)._iKind != CAdjacency::_KIND_IMPASSABLE_; };
-    bool bLandWay = false;
     for (std::int32_t i = 0; i < iAdjacencies && !bLandWay; ++i)
-        bLandWay = isLandWay(i);
+        bLandWay = pTemplate->GetAdjacency(i)._iKind != CAdjacency::_KIND_IMPASSABLE_;
     // No way in by land: nothing to defend, and the stored value stays.
     if (!bLandWay)
         return 0.0f;
@@ -411,32 +422,52 @@ float CAIDefendPlan::GetDefenceValue(CProvince& province)
     int iDanger = 0;
     bool bNeighbourCovered = false;
     bool bWarTargetNeighbour = false;
-    const CAIKing* pKing = GetKing();
-    std::vector<CProvince*> apScratch;
-    const CAIKing::CNeighbours apNeighbours = LandNeighbours(pKing, province.GetId(), apScratch);
     // Who holds the neighbours as the King keeps it (nothing here changes it), else as they say.
     const std::vector<CAIKing::SHolding>* pHoldings = pKing != nullptr ? &pKing->GetHoldings() : nullptr;
     const std::span<const std::int32_t> aiNeighbours = pKing != nullptr ? pKing->GetLandNeighbourIds(province.GetId())
                                                                          : std::span<const std::int32_t>();
     const bool bAnyPlan = pKing != nullptr && !pKing->GetDefencePlans().IsEmpty();
+    // What a foreign controller gives follows from the controller alone: neighbours held by
+    // the one just weighed take its answer.
+    int iLastController = -1;
+    bool bLastCounts = false;
+    bool bLastWarTarget = false;
+    int iLastContribution = 0;
     for (std::size_t i = 0; i < apNeighbours.size(); ++i)
     {
         const CProvince* pNeighbour = apNeighbours[i];
         // Only a front plan of the King covers a province.
-        if (bAnyPlan && IsCoveredByRegionalPlan(*pNeighbour))
+        if (bAnyPlan && !bNeighbourCovered && IsCoveredByRegionalPlan(*pNeighbour))
             bNeighbourCovered = true;
         const CAIKing::SHolding* pHeld = pHoldings != nullptr ? &(*pHoldings)[static_cast<std::size_t>(aiNeighbours[i])] : nullptr;
         const CCountryTag& controller = pHeld != nullptr ? pHeld->_controller : pNeighbour->GetControllerTag();
         const CCountryTag& owner = pHeld != nullptr ? pHeld->_owner : pNeighbour->GetOwnerTag();
         if (!owner.NamesCountry() || IsOwn(controller, _tag))
             continue;
+        if (controller.GetIndex() == iLastController)
+        {
+            if (bLastCounts)
+            {
+                iFlags |= _DEFENCE_FOREIGN_BORDER_;
+                if (bLastWarTarget)
+                {
+                    bWarTargetNeighbour = true;
+                    iFlags |= _DEFENCE_WAR_TARGET_;
+                }
+                iDanger = std::max(iDanger, iLastContribution);
+            }
+            continue;
+        }
+        iLastController = controller.GetIndex();
+        bLastCounts = false;
         const CRelation* pRelation = pOwn->GetRelation(controller.GetIndex());
         const CCountry* pController = PeekCountry(controller);
         if ((pRelation != nullptr && pRelation->HasAlliance())
             || (pController != nullptr && IsOwn(pController->GetOverlord(), _tag)))
             continue;
         iFlags |= _DEFENCE_FOREIGN_BORDER_;
-        if (pKing != nullptr && pKing->IsWarTarget(controller))
+        bLastWarTarget = pKing != nullptr && pKing->IsWarTarget(controller);
+        if (bLastWarTarget)
         {
             bWarTargetNeighbour = true;
             iFlags |= _DEFENCE_FOREIGN_BORDER_ | _DEFENCE_WAR_TARGET_;
@@ -447,6 +478,8 @@ float CAIDefendPlan::GetDefenceValue(CProvince& province)
         const int iContribution = it != _aNeighbourThreats.end()
                                       ? static_cast<int>(2.0f * static_cast<float>(it->_iBorderCount) + it->_fThreat)
                                       : 0;
+        bLastCounts = true;
+        iLastContribution = iContribution;
         iDanger = std::max(iDanger, iContribution);
     }
     const CProvinceGroup* pGroup = province.GetProvinceGroup();
