@@ -391,9 +391,12 @@ float CAIDefendPlan::GetDefenceValue(CProvince& province)
     // A land neighbour is a way in; without one the adjacencies but the impassable ones are
     // asked, read in place.
     bool bLandWay = !apNeighbours.empty();
-    const std::int32_t iAdjacencies = pTemplate->GetAdjacencyCount();
-    for (std::int32_t i = 0; i < iAdjacencies && !bLandWay; ++i)
-        bLandWay = pTemplate->GetAdjacency(i)._iKind != CAdjacency::_KIND_IMPASSABLE_;
+    if (!bLandWay)
+    {
+        const std::int32_t iAdjacencies = pTemplate->GetAdjacencyCount();
+        for (std::int32_t i = 0; i < iAdjacencies && !bLandWay; ++i)
+            bLandWay = pTemplate->GetAdjacency(i)._iKind != CAdjacency::_KIND_IMPASSABLE_;
+    }
     // No way in by land: nothing to defend, and the stored value stays.
     if (!bLandWay)
         return 0.0f;
