@@ -94,6 +94,12 @@ void CAIDefendPlan::Evaluate()
     if (evaluation._pOwn == nullptr || evaluation._pKing == nullptr)
         return;
     UpdateNeighbourThreats();
+    struct SKeeping
+    {
+        explicit SKeeping(CAIDefendPlan& plan) : _plan(plan) { _plan.BeginKeeping(); }
+        ~SKeeping() { _plan.EndKeeping(); }
+        CAIDefendPlan& _plan;
+    } keeping(*this);
     evaluation._iCaution = evaluation._pKing->GetWarCaution();
     evaluation._pCapitalGroup = static_cast<const CProvinceGroup*>(evaluation._pOwn->GetCapitalGroup());
     // Orders change no group before they execute: the country's list stays as it is.

@@ -379,6 +379,59 @@ bool CAIDefendPlan::IsCoveredByRegionalPlan(const CProvince& province) const
     return false;
 }
 
+CAIDefendPlan::SControllerAnswer CAIDefendPlan::WeighController(const CCountry& own, const CCountryTag& controller) const
+{
+    SControllerAnswer answer;
+    answer._bKnown = true;
+    const CRelation* pRelation = own.GetRelation(controller.GetIndex());
+    const CCountry* pController = PeekCountry(controller);
+    if ((pRelation != nullptr && pRelation->HasAlliance())
+        || (pController != nullptr && IsOwn(pController->GetOverlord(), _tag)))
+        return answer;
+    answer._bCounts = true;
+    const CAIKing* pKing = _pKing;
+    answer._bWarTarget = pKing != nullptr && pKing->IsWarTarget(controller);
+    auto it = std::find_if(_aNeighbourThreats.begin(), _aNeighbourThreats.end(),
+                           [&controller](const SNeighbourThreat& record)
+                           { return IsOwn(record._tag, controller) && record._fThreat > 0.0f; });
+    answer._iContribution = it != _aNeighbourThreats.end()
+                                ? static_cast<int>(2.0f * static_cast<float>(it->_iBorderCount) + it->_fThreat)
+                                : 0;
+    return answer;
+}
+
+void CAIDefendPlan::BeginKeeping()
+{
+    _aControllerAnswers.clear();
+    _aiKeptCovered.clear();
+    if (_pKing != nullptr)
+    {
+        for (const CAIPlanDefendFront* pPlan : _pKing->GetDefencePlans())
+        {
+            for (const std::unique_ptr<CAIProvinceRecord>& pRecord : pPlan->GetRecords())
+            {
+                const CProvince* pProvince = CProvince::FindProvince(pRecord->_iProvince);
+                if (pProvince != nullptr && pPlan->IsOfGroup(pProvince->GetProvinceGroup()))
+                    _aiKeptCovered.push_back(pRecord->_iProvince);
+            }
+        }
+    }
+    std::sort(_aiKeptCovered.begin(), _aiKeptCovered.end());
+    _bKeeping = true;
+}
+
+void CAIDefendPlan::EndKeeping()
+{
+    _bKeeping = false;
+    _aControllerAnswers.clear();
+    _aiKeptCovered.clear();
+}
+
+bool CAIDefendPlan::IsKeptCovered(std::int32_t iProvince) const
+{
+    return std::binary_search(_aiKeptCovered.begin(), _aiKeptCovered.end(), iProvince);
+}
+
 float CAIDefendPlan::GetDefenceValue(CProvince& province)
 {
     const CCountry* pOwn = PeekCountry(_tag);
@@ -400,7 +453,7 @@ float CAIDefendPlan::GetDefenceValue(CProvince& province)
     // No way in by land: nothing to defend, and the stored value stays.
     if (!bLandWay)
         return 0.0f;
-    const bool bCovered = pOwn->IsAtWar() && IsCoveredByRegionalPlan(province);
+    const bool bCovered = pOwn->IsAtWar() && (_bKeeping ? IsKeptCovered(province.GetId()) : IsCoveredByRegionalPlan(province));
     float fValue = 0.0f;
     std::uint32_t iFlags = 0;
     if (province.GetId() == pOwn->GetCapitalId())
@@ -431,59 +484,46 @@ float CAIDefendPlan::GetDefenceValue(CProvince& province)
                                                                          : std::span<const std::int32_t>();
     const bool bAnyPlan = pKing != nullptr && !pKing->GetDefencePlans().IsEmpty();
     // What a foreign controller gives follows from the controller alone: neighbours held by
-    // the one just weighed take its answer.
-    int iLastController = -1;
-    bool bLastCounts = false;
-    bool bLastWarTarget = false;
-    int iLastContribution = 0;
+    // the one just weighed take its answer, and an evaluation keeps every answer it found.
+    std::int32_t iLastController = -1;
+    SControllerAnswer last;
     for (std::size_t i = 0; i < apNeighbours.size(); ++i)
     {
         const CProvince* pNeighbour = apNeighbours[i];
         // Only a front plan of the King covers a province.
-        if (bAnyPlan && !bNeighbourCovered && IsCoveredByRegionalPlan(*pNeighbour))
+        if (bAnyPlan && !bNeighbourCovered
+            && (_bKeeping ? IsKeptCovered(aiNeighbours[i]) : IsCoveredByRegionalPlan(*pNeighbour)))
             bNeighbourCovered = true;
         const CAIKing::SHolding* pHeld = pHoldings != nullptr ? &(*pHoldings)[static_cast<std::size_t>(aiNeighbours[i])] : nullptr;
         const CCountryTag& controller = pHeld != nullptr ? pHeld->_controller : pNeighbour->GetControllerTag();
         const CCountryTag& owner = pHeld != nullptr ? pHeld->_owner : pNeighbour->GetOwnerTag();
         if (!owner.NamesCountry() || IsOwn(controller, _tag))
             continue;
-        if (controller.GetIndex() == iLastController)
+        const std::int32_t iController = controller.GetIndex();
+        if (iController != iLastController)
         {
-            if (bLastCounts)
+            iLastController = iController;
+            if (_bKeeping && iController >= 0)
             {
-                iFlags |= _DEFENCE_FOREIGN_BORDER_;
-                if (bLastWarTarget)
-                {
-                    bWarTargetNeighbour = true;
-                    iFlags |= _DEFENCE_WAR_TARGET_;
-                }
-                iDanger = std::max(iDanger, iLastContribution);
+                const auto iSlot = static_cast<std::size_t>(iController);
+                if (iSlot >= _aControllerAnswers.size())
+                    _aControllerAnswers.resize(iSlot + 1);
+                if (!_aControllerAnswers[iSlot]._bKnown)
+                    _aControllerAnswers[iSlot] = WeighController(*pOwn, controller);
+                last = _aControllerAnswers[iSlot];
             }
-            continue;
+            else
+                last = WeighController(*pOwn, controller);
         }
-        iLastController = controller.GetIndex();
-        bLastCounts = false;
-        const CRelation* pRelation = pOwn->GetRelation(controller.GetIndex());
-        const CCountry* pController = PeekCountry(controller);
-        if ((pRelation != nullptr && pRelation->HasAlliance())
-            || (pController != nullptr && IsOwn(pController->GetOverlord(), _tag)))
+        if (!last._bCounts)
             continue;
         iFlags |= _DEFENCE_FOREIGN_BORDER_;
-        bLastWarTarget = pKing != nullptr && pKing->IsWarTarget(controller);
-        if (bLastWarTarget)
+        if (last._bWarTarget)
         {
             bWarTargetNeighbour = true;
-            iFlags |= _DEFENCE_FOREIGN_BORDER_ | _DEFENCE_WAR_TARGET_;
+            iFlags |= _DEFENCE_WAR_TARGET_;
         }
-        auto it = std::find_if(_aNeighbourThreats.begin(), _aNeighbourThreats.end(),
-                               [&controller](const SNeighbourThreat& record)
-                               { return IsOwn(record._tag, controller) && record._fThreat > 0.0f; });
-        const int iContribution = it != _aNeighbourThreats.end()
-                                      ? static_cast<int>(2.0f * static_cast<float>(it->_iBorderCount) + it->_fThreat)
-                                      : 0;
-        bLastCounts = true;
-        iLastContribution = iContribution;
-        iDanger = std::max(iDanger, iContribution);
+        iDanger = std::max(iDanger, last._iContribution);
     }
     const CProvinceGroup* pGroup = province.GetProvinceGroup();
     if (bCovered && pGroup != nullptr && pGroup == pOwn->GetCapitalGroup())
