@@ -167,9 +167,9 @@ void CAIPlanDefendFront::RankTarget(CAIProvinceRecord& target, std::vector<CAIPr
     // Defenders on their way count when they are more than 30 days off, as the rule stands.
     if (const CCountry* pHolder = PeekCountry(controller))
     {
-        for (CUnit* pUnit : MovingArmiesOf(*pHolder))
+        for (CUnit* pUnit : pHolder->GetUnits())
         {
-            if (pUnit->GetPath().Find(target._iProvince) == nullptr)
+            if (!pUnit->IsArmy() || !pUnit->IsMoving() || pUnit->GetPath().Find(target._iProvince) == nullptr)
                 continue;
             if (pUnit->GetPathCost(pUnit->GetLocation(), pProvince) > 30)
             {
@@ -205,28 +205,6 @@ void CAIPlanDefendFront::RankTarget(CAIProvinceRecord& target, std::vector<CAIPr
     aCandidates.insert(itLower, &target);
 }
 
-const std::vector<CUnit*>& CAIPlanDefendFront::MovingArmiesOf(const CCountry& country) const
-{
-    if (_bKeepingStrengths)
-    {
-        for (const SMovingArmies& entry : _aMovingArmies)
-        {
-            if (entry._pCountry == &country)
-                return entry._apArmies;
-        }
-    }
-    else
-        _aMovingArmies.clear();
-    SMovingArmies& entry = _aMovingArmies.emplace_back();
-    entry._pCountry = &country;
-    for (CUnit* pUnit : country.GetUnits())
-    {
-        if (pUnit->IsArmy() && pUnit->IsMoving())
-            entry._apArmies.push_back(pUnit);
-    }
-    return entry._apArmies;
-}
-
 float CAIPlanDefendFront::KeptStrengthOf(const CUnit& unit, bool bCurve, bool bPenalty) const
 {
     if (!_bKeepingStrengths)
@@ -256,14 +234,12 @@ int CAIPlanDefendFront::CounterAttack()
         explicit SKeeping(const CAIPlanDefendFront& plan) : _plan(plan)
         {
             _plan._aKeptStrengths.clear();
-            _plan._aMovingArmies.clear();
             _plan._bKeepingStrengths = true;
         }
         ~SKeeping()
         {
             _plan._bKeepingStrengths = false;
             _plan._aKeptStrengths.clear();
-            _plan._aMovingArmies.clear();
         }
         const CAIPlanDefendFront& _plan;
     } keeping(*this);
@@ -325,9 +301,9 @@ int CAIPlanDefendFront::CounterAttack()
             apSources.insert(itHigher, pSource);
         }
         std::vector<const CProvince*> apOrigins;
-        for (CUnit* pUnit : MovingArmiesOf(*pOwn))
+        for (CUnit* pUnit : pOwn->GetUnits())
         {
-            if (pUnit->GetNextProvince() == pProvince)
+            if (pUnit->IsArmy() && pUnit->IsMoving() && pUnit->GetNextProvince() == pProvince)
             {
                 target._attackers.AddTail(pUnit);
                 if (!Holds(apOrigins, static_cast<const CProvince*>(pUnit->GetLocation())))
@@ -406,20 +382,13 @@ int CAIPlanDefendFront::CounterAttack()
         if (!Holds(apLaunched, pTarget))
             apLaunched.push_back(pTarget);
         bool bSent = false;
-        bool bOrdered = false;
         for (CUnit* pAttacker : std::vector<CUnit*>(target._attackers.begin(), target._attackers.end()))
         {
             apUsed.push_back(pAttacker);
             std::erase(_aReserveUnitIds, pAttacker->GetId());
-            if (pAttacker->IsMoving() || pAttacker->IsInSiege())
-                continue;
-            bOrdered = true;
-            if (MoveUnitTo(pAttacker, pProvince, 0) == _SEND_ORDERED_)
+            if (!pAttacker->IsMoving() && !pAttacker->IsInSiege() && MoveUnitTo(pAttacker, pProvince, 0) == _SEND_ORDERED_)
                 bSent = true;
         }
-        // An order may set armies moving at once: the lists are made again.
-        if (bOrdered)
-            _aMovingArmies.clear();
         if (bSent)
             ++GetAITally()._iCounterAttacks;
     }

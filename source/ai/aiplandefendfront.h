@@ -22,7 +22,6 @@
 #include "foundation/id.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <span>
 #include <vector>
@@ -225,13 +224,4 @@ private:
     mutable std::vector<SKeptStrength> _aKeptStrengths;    // while _bKeepingStrengths
     mutable bool _bKeepingStrengths = false;
     mutable std::vector<const CProvince*> _apOriginScratch;    // GetDefenceStrength's working list
-    // A country's moving armies in the order of its units, kept while _bKeepingStrengths until
-    // the pass gives an order; made afresh at every call otherwise.
-    const std::vector<CUnit*>& MovingArmiesOf(const CCountry& country) const;
-    struct SMovingArmies
-    {
-        const CCountry* _pCountry = nullptr;
-        std::vector<CUnit*> _apArmies;
-    };
-    mutable std::deque<SMovingArmies> _aMovingArmies;
 };
