@@ -121,7 +121,8 @@ void CAIPlanDefendFront::UpdateStaging()
     _aStagingProvinces.clear();
     // The choice gives no order: a province's threat is asked once, and one weighed for an
     // earlier record is not weighed again.
-    std::vector<std::pair<std::int32_t, bool>> aThreats;
+    std::vector<std::pair<std::int32_t, bool>>& aThreats = _aStagingThreats;
+    aThreats.clear();
     auto isThreatened = [this, &aThreats](std::int32_t iId)
     {
         for (const auto& [iKnown, bThreatened] : aThreats)
@@ -132,7 +133,8 @@ void CAIPlanDefendFront::UpdateStaging()
         aThreats.emplace_back(iId, IsThreatened(iId));
         return aThreats.back().second;
     };
-    std::vector<std::int32_t> aiWeighed;
+    std::vector<std::int32_t>& aiWeighed = _aiStagingWeighed;
+    aiWeighed.clear();
     for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)
     {
         for (const CProvince* pNeighbour : LandNeighboursOf(pRecord->_iProvince))
@@ -141,8 +143,11 @@ void CAIPlanDefendFront::UpdateStaging()
             if (Holds(aiWeighed, iId))
                 continue;
             aiWeighed.push_back(iId);
-            if (pNeighbour->IsLand() && !pNeighbour->HasNoSupply() && HasRealOwner(*pNeighbour) && IsFriendlyController(*pNeighbour)
-                && !isThreatened(iId))
+            if (!pNeighbour->IsLand() || pNeighbour->HasNoSupply() || !HasRealOwner(*pNeighbour) || !IsFriendlyController(*pNeighbour))
+                continue;
+            // Weighed once: its answer is new to the list.
+            aThreats.emplace_back(iId, IsThreatened(iId));
+            if (!aThreats.back().second)
                 _aStagingProvinces.push_back(iId);
         }
     }

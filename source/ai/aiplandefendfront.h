@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 class CCountry;
@@ -224,4 +225,6 @@ private:
     mutable std::vector<SKeptStrength> _aKeptStrengths;    // while _bKeepingStrengths
     mutable bool _bKeepingStrengths = false;
     mutable std::vector<const CProvince*> _apOriginScratch;    // GetDefenceStrength's working list
+    std::vector<std::int32_t> _aiStagingWeighed;                // UpdateStaging's working lists
+    std::vector<std::pair<std::int32_t, bool>> _aStagingThreats;
 };
