@@ -254,7 +254,7 @@ void CAIPlanDefendFront::RecountEnemyRegiments()
         return;
     // Who holds the neighbours as the King keeps it: the counting changes no holder.
     const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
-    std::vector<const CProvince*> apSeen;
+    std::vector<const CProvince*>& apSeen = _apSeenScratch;
     for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)
     {
         const CProvince* pProvince = CProvince::FindProvince(pRecord->_iProvince);

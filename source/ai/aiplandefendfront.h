@@ -226,5 +226,6 @@ private:
     mutable bool _bKeepingStrengths = false;
     mutable std::vector<const CProvince*> _apOriginScratch;    // GetDefenceStrength's working list
     std::vector<std::int32_t> _aiStagingWeighed;                // UpdateStaging's working lists
+    std::vector<const CProvince*> _apSeenScratch;               // RecountEnemyRegiments' working list
     std::vector<std::pair<std::int32_t, bool>> _aStagingThreats;
 };
