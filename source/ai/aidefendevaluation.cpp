@@ -108,6 +108,8 @@ void CAIDefendPlan::Evaluate()
     {
         for (const CAIKing::SWarTarget& target : evaluation._pKing->GetWarTargets())
         {
+            if (evaluation._bBordersWarTarget)
+                break;
             if (pGroup->HasNeighbourOfCountry(target._tag))
                 evaluation._bBordersWarTarget = true;
         }
@@ -160,7 +162,7 @@ void CAIDefendPlan::EvaluateGroup(SEvaluation& evaluation, CProvinceGroup& group
     {
         if (!IsOwn(pProvince->GetControllerTag(), _tag) || pProvince->HasSiege())
             iNeeded += 2;
-        if (pProvince->IsCore(_tag))
+        if (!bCoreGroup && pProvince->IsCore(_tag))
             bCoreGroup = true;
     }
     const CProvince* pCapital = own.GetCapitalProvince();
