@@ -94,6 +94,12 @@ void CAIDefendPlan::Evaluate()
     if (evaluation._pOwn == nullptr || evaluation._pKing == nullptr)
         return;
     UpdateNeighbourThreats();
+    struct SKeeping
+    {
+        explicit SKeeping(CAIDefendPlan& plan) : _plan(plan) { _plan.BeginKeeping(); }
+        ~SKeeping() { _plan.EndKeeping(); }
+        CAIDefendPlan& _plan;
+    } keeping(*this);
     evaluation._iCaution = evaluation._pKing->GetWarCaution();
     evaluation._pCapitalGroup = static_cast<const CProvinceGroup*>(evaluation._pOwn->GetCapitalGroup());
     // Orders change no group before they execute: the country's list stays as it is.
@@ -102,6 +108,8 @@ void CAIDefendPlan::Evaluate()
     {
         for (const CAIKing::SWarTarget& target : evaluation._pKing->GetWarTargets())
         {
+            if (evaluation._bBordersWarTarget)
+                break;
             if (pGroup->HasNeighbourOfCountry(target._tag))
                 evaluation._bBordersWarTarget = true;
         }
@@ -154,7 +162,7 @@ void CAIDefendPlan::EvaluateGroup(SEvaluation& evaluation, CProvinceGroup& group
     {
         if (!IsOwn(pProvince->GetControllerTag(), _tag) || pProvince->HasSiege())
             iNeeded += 2;
-        if (pProvince->IsCore(_tag))
+        if (!bCoreGroup && pProvince->IsCore(_tag))
             bCoreGroup = true;
     }
     const CProvince* pCapital = own.GetCapitalProvince();
@@ -489,11 +497,16 @@ void CAIDefendPlan::CollectArmiesAt(CUnitList& out, const CList<CUnit*>& armies,
 
 int CAIDefendPlan::GetPlanRegimentsAt(std::int32_t iProvince) const
 {
-    CUnitList units;
-    CollectArmiesAt(units, _armies, iProvince, false, true);
+    // The armies CollectArmiesAt would list from the province's units, summed in place.
+    const CProvince* pProvince = CProvince::FindProvince(iProvince);
+    if (pProvince == nullptr)
+        return 0;
     int iRegiments = 0;
-    for (const CUnit* pUnit : units)
-        iRegiments += pUnit->GetNumPlannedSubUnits();
+    for (const CUnit* pUnit : pProvince->GetUnits())
+    {
+        if (pUnit->IsArmy() && !pUnit->IsRetreating() && !pUnit->IsMoving() && pUnit->GetAIAgent() == this)
+            iRegiments += pUnit->GetNumPlannedSubUnits();
+    }
     return iRegiments;
 }
 

@@ -21,6 +21,7 @@ struct CAIPlanDefendFront::SPass
 {
     std::vector<CUnit*> _apAvailable;       // the plan's own armies outside the reserve
     std::vector<std::int32_t> _aiThreatsMade;   // hostile provinces given a record this pass
+    std::vector<std::int32_t> _aiSeen;          // a record's hostile neighbours, kept for its room
     float _fEnemy = 0.0f;                   // the records' hostile strength, summed
     int _iAvailable = 0;                    // the available armies' regiments
 };
@@ -133,7 +134,8 @@ void CAIPlanDefendFront::AssessProvince(SPass& pass, CAIProvinceRecord& record)
     record._fFortValue = 2.0f * static_cast<float>(pProvince->GetFortLevel());
     float fOwn = 0.0f;
     int iOwnRegiments = 0;
-    for (CUnit* pUnit : std::vector<CUnit*>(pProvince->GetUnits().begin(), pProvince->GetUnits().end()))
+    // Walked in place: the counting changes no unit list.
+    for (CUnit* pUnit : pProvince->GetUnits())
     {
         const CCountryTag& owner = pUnit->GetOwnerTag();
         const int iRegiments = pUnit->GetNumPlannedSubUnits();
@@ -170,7 +172,8 @@ void CAIPlanDefendFront::AssessProvince(SPass& pass, CAIProvinceRecord& record)
     int iFriendly = 0;
     int iHostileRegiments = 0;
     bool bFriendSafe = false;
-    std::vector<std::int32_t> aiSeen;
+    std::vector<std::int32_t>& aiSeen = pass._aiSeen;
+    aiSeen.clear();
     // Who holds the neighbours and those beyond as the King keeps it: the assessment changes
     // no holder.
     const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
@@ -403,7 +406,8 @@ void CAIPlanDefendFront::Rebalance(const SPass& pass)
             iWanted = iCapacity - record._iRegiments;
         std::vector<CAIProvinceRecord*> apDonors;
         std::vector<CAIProvinceRecord*> apVisited = {&record};
-        for (CAIProvinceRecord* pNeighbour : std::vector<CAIProvinceRecord*>(record._neighbours.begin(), record._neighbours.end()))
+        // The search changes no neighbour list.
+        for (CAIProvinceRecord* pNeighbour : record._neighbours)
             SearchDonors(*pNeighbour, apDonors, apVisited, fEnemy, iAvailable, 1);
         for (CAIProvinceRecord* pDonor : apDonors)
         {
@@ -449,7 +453,7 @@ void CAIPlanDefendFront::SearchDonors(CAIProvinceRecord& record, std::vector<CAI
         }
     }
     aVisited.push_back(&record);
-    for (CAIProvinceRecord* pNeighbour : std::vector<CAIProvinceRecord*>(record._neighbours.begin(), record._neighbours.end()))
+    for (CAIProvinceRecord* pNeighbour : record._neighbours)
         SearchDonors(*pNeighbour, aDonors, aVisited, fEnemy, iAvailable, iDepth + 1);
 }
 

@@ -63,7 +63,9 @@ float CAIPlanDefendFront::GetDefenceStrength(const CAIProvinceRecord& target, bo
     const CProvinceTemplate* pTemplate = pProvince->GetTemplate();
     if (pTemplate == nullptr || !pTemplate->IsIsland())
     {
-        std::vector<const CProvince*> apOrigins;
+        // The distinct origins, gathered in a list kept for its room.
+        std::vector<const CProvince*>& apOrigins = _apOriginScratch;
+        apOrigins.clear();
         for (const CUnit* pAttacker : target._attackers)
         {
             if (pAttacker->GetLocation() != nullptr && !Holds(apOrigins, static_cast<const CProvince*>(pAttacker->GetLocation())))
@@ -87,13 +89,18 @@ float CAIPlanDefendFront::GetDefenceStrength(const CAIProvinceRecord& target, bo
                 fMultiplier *= 1.5f;
         }
     }
+    return fMultiplier * GetDefendersStrength(target, bCurve);
+}
+
+float CAIPlanDefendFront::GetDefendersStrength(const CAIProvinceRecord& target, bool bCurve) const
+{
     float fStrength = 0.0f;
     for (const CUnit* pDefender : target._units)
     {
         if (!pDefender->IsRetreating())
             fStrength += KeptStrengthOf(*pDefender, bCurve, true);
     }
-    return fMultiplier * fStrength;
+    return fStrength;
 }
 
 float CAIPlanDefendFront::GetAttackStrength(const CAIProvinceRecord& target, bool bCurve) const
@@ -121,8 +128,10 @@ CUnit* CAIPlanDefendFront::PickAttacker(const CAIProvinceRecord& source, CAIProv
     const CCountry* pOwn = PeekCountry(_tag);
     if (pSource == nullptr || pOwn == nullptr || pSource->HasBattle())
         return nullptr;
-    // Against nothing even a tired army will do.
-    const CFixedPoint fThreshold = GetDefenceStrength(target, false) == 0.0f ? CFixedPoint::FromRaw(200) : CFixedPoint::FromRaw(660);
+    // Against nothing even a tired army will do. The defence's multiplier is never below 1:
+    // the defence is nothing exactly when its defenders' strength is.
+    const bool bNoDefence = CProvince::FindProvince(target._iProvince) == nullptr || GetDefendersStrength(target, false) == 0.0f;
+    const CFixedPoint fThreshold = bNoDefence ? CFixedPoint::FromRaw(200) : CFixedPoint::FromRaw(660);
     const CFixedPoint fLandMorale = pOwn->GetLandMorale();
     CUnit* pBest = nullptr;
     float fBest = 0.0f;

@@ -119,13 +119,35 @@ void CAIPlanDefendFront::UpdateStaging()
     if (pOwn == nullptr)
         return;
     _aStagingProvinces.clear();
+    // The choice gives no order: a province's threat is asked once, and one weighed for an
+    // earlier record is not weighed again.
+    std::vector<std::pair<std::int32_t, bool>>& aThreats = _aStagingThreats;
+    aThreats.clear();
+    auto isThreatened = [this, &aThreats](std::int32_t iId)
+    {
+        for (const auto& [iKnown, bThreatened] : aThreats)
+        {
+            if (iKnown == iId)
+                return bThreatened;
+        }
+        aThreats.emplace_back(iId, IsThreatened(iId));
+        return aThreats.back().second;
+    };
+    std::vector<std::int32_t>& aiWeighed = _aiStagingWeighed;
+    aiWeighed.clear();
     for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)
     {
         for (const CProvince* pNeighbour : LandNeighboursOf(pRecord->_iProvince))
         {
             const std::int32_t iId = pNeighbour->GetId();
-            if (pNeighbour->IsLand() && !pNeighbour->HasNoSupply() && HasRealOwner(*pNeighbour) && IsFriendlyController(*pNeighbour)
-                && !IsThreatened(iId) && !Holds(_aStagingProvinces, iId))
+            if (Holds(aiWeighed, iId))
+                continue;
+            aiWeighed.push_back(iId);
+            if (!pNeighbour->IsLand() || pNeighbour->HasNoSupply() || !HasRealOwner(*pNeighbour) || !IsFriendlyController(*pNeighbour))
+                continue;
+            // Weighed once: its answer is new to the list.
+            aThreats.emplace_back(iId, IsThreatened(iId));
+            if (!aThreats.back().second)
                 _aStagingProvinces.push_back(iId);
         }
     }
@@ -171,7 +193,7 @@ void CAIPlanDefendFront::UpdateStaging()
         {
             int iScore = -stagingNeighbours(iStaging, nullptr);
             for (const CProvince* pNeighbour : LandNeighboursOf(iStaging))
-                iScore += IsThreatened(pNeighbour->GetId()) ? 1 : 0;
+                iScore += isThreatened(pNeighbour->GetId()) ? 1 : 0;
             if (iStaging == iCapital)
                 iScore += 5;
             if (iScore < iWorstScore)

@@ -327,16 +327,24 @@ void CAIDefendPlan::UpdateNeighbourThreats()
     const CCountry* pOwn = PeekCountry(_tag);
     if (pOwn == nullptr)
         return;
-    auto count = [this](const CCountryTag& owner)
+    // Neighbours come in runs of one owner: the record counted last is tried first.
+    std::size_t iLast = 0;
+    auto count = [this, &iLast](const CCountryTag& owner)
     {
         if (!owner.NamesCountry() || IsOwn(owner, _tag))
             return;
+        if (iLast < _aNeighbourThreats.size() && IsOwn(_aNeighbourThreats[iLast]._tag, owner))
+        {
+            ++_aNeighbourThreats[iLast]._iBorderCount;
+            return;
+        }
         auto it = std::find_if(_aNeighbourThreats.begin(), _aNeighbourThreats.end(),
                                [&owner](const SNeighbourThreat& record) { return IsOwn(record._tag, owner); });
         if (it != _aNeighbourThreats.end())
             ++it->_iBorderCount;
         else
-            _aNeighbourThreats.push_back(SNeighbourThreat{owner, GetCountryThreat(PeekCountry(owner)), 1});
+            it = _aNeighbourThreats.insert(_aNeighbourThreats.end(), SNeighbourThreat{owner, GetCountryThreat(PeekCountry(owner)), 1});
+        iLast = static_cast<std::size_t>(it - _aNeighbourThreats.begin());
     };
     // One count per adjacency but the impassable ones: an owner met twice counts twice. The
     // King keeps the neighbours and who holds them (the counting changes neither).
@@ -370,22 +378,81 @@ bool CAIDefendPlan::IsCoveredByRegionalPlan(const CProvince& province) const
     return false;
 }
 
+CAIDefendPlan::SControllerAnswer CAIDefendPlan::WeighController(const CCountry& own, const CCountryTag& controller) const
+{
+    SControllerAnswer answer;
+    answer._bKnown = true;
+    const CRelation* pRelation = own.GetRelation(controller.GetIndex());
+    const CCountry* pController = PeekCountry(controller);
+    if ((pRelation != nullptr && pRelation->HasAlliance())
+        || (pController != nullptr && IsOwn(pController->GetOverlord(), _tag)))
+        return answer;
+    answer._bCounts = true;
+    const CAIKing* pKing = _pKing;
+    answer._bWarTarget = pKing != nullptr && pKing->IsWarTarget(controller);
+    auto it = std::find_if(_aNeighbourThreats.begin(), _aNeighbourThreats.end(),
+                           [&controller](const SNeighbourThreat& record)
+                           { return IsOwn(record._tag, controller) && record._fThreat > 0.0f; });
+    answer._iContribution = it != _aNeighbourThreats.end()
+                                ? static_cast<int>(2.0f * static_cast<float>(it->_iBorderCount) + it->_fThreat)
+                                : 0;
+    return answer;
+}
+
+void CAIDefendPlan::BeginKeeping()
+{
+    _aControllerAnswers.clear();
+    _aiKeptCovered.clear();
+    if (_pKing != nullptr)
+    {
+        for (const CAIPlanDefendFront* pPlan : _pKing->GetDefencePlans())
+        {
+            for (const std::unique_ptr<CAIProvinceRecord>& pRecord : pPlan->GetRecords())
+            {
+                const CProvince* pProvince = CProvince::FindProvince(pRecord->_iProvince);
+                if (pProvince != nullptr && pPlan->IsOfGroup(pProvince->GetProvinceGroup()))
+                    _aiKeptCovered.push_back(pRecord->_iProvince);
+            }
+        }
+    }
+    std::sort(_aiKeptCovered.begin(), _aiKeptCovered.end());
+    _bKeeping = true;
+}
+
+void CAIDefendPlan::EndKeeping()
+{
+    _bKeeping = false;
+    _aControllerAnswers.clear();
+    _aiKeptCovered.clear();
+}
+
+bool CAIDefendPlan::IsKeptCovered(std::int32_t iProvince) const
+{
+    return std::binary_search(_aiKeptCovered.begin(), _aiKeptCovered.end(), iProvince);
+}
+
 float CAIDefendPlan::GetDefenceValue(CProvince& province)
 {
     const CCountry* pOwn = PeekCountry(_tag);
     const CProvinceTemplate* pTemplate = province.GetTemplate();
     if (pOwn == nullptr || pTemplate == nullptr)
         return 0.0f;
-    // The land neighbours are the adjacencies but the impassable ones, read in place.
-    const std::int32_t iAdjacencies = pTemplate->GetAdjacencyCount();
-    auto isLandWay = [pTemplate](std::int32_t i) { return pTemplate->GetAdjacency(i)._iKind != CAdjacency::_KIND_IMPASSABLE_; };
-    bool bLandWay = false;
-    for (std::int32_t i = 0; i < iAdjacencies && !bLandWay; ++i)
-        bLandWay = isLandWay(i);
+    const CAIKing* pKing = GetKing();
+    std::vector<CProvince*> apScratch;
+    const CAIKing::CNeighbours apNeighbours = LandNeighbours(pKing, province.GetId(), apScratch);
+    // A land neighbour is a way in; without one the adjacencies but the impassable ones are
+    // asked, read in place.
+    bool bLandWay = !apNeighbours.empty();
+    if (!bLandWay)
+    {
+        const std::int32_t iAdjacencies = pTemplate->GetAdjacencyCount();
+        for (std::int32_t i = 0; i < iAdjacencies && !bLandWay; ++i)
+            bLandWay = pTemplate->GetAdjacency(i)._iKind != CAdjacency::_KIND_IMPASSABLE_;
+    }
     // No way in by land: nothing to defend, and the stored value stays.
     if (!bLandWay)
         return 0.0f;
-    const bool bCovered = pOwn->IsAtWar() && IsCoveredByRegionalPlan(province);
+    const bool bCovered = pOwn->IsAtWar() && (_bKeeping ? IsKeptCovered(province.GetId()) : IsCoveredByRegionalPlan(province));
     float fValue = 0.0f;
     std::uint32_t iFlags = 0;
     if (province.GetId() == pOwn->GetCapitalId())
@@ -410,43 +477,52 @@ float CAIDefendPlan::GetDefenceValue(CProvince& province)
     int iDanger = 0;
     bool bNeighbourCovered = false;
     bool bWarTargetNeighbour = false;
-    const CAIKing* pKing = GetKing();
-    std::vector<CProvince*> apScratch;
-    const CAIKing::CNeighbours apNeighbours = LandNeighbours(pKing, province.GetId(), apScratch);
     // Who holds the neighbours as the King keeps it (nothing here changes it), else as they say.
     const std::vector<CAIKing::SHolding>* pHoldings = pKing != nullptr ? &pKing->GetHoldings() : nullptr;
     const std::span<const std::int32_t> aiNeighbours = pKing != nullptr ? pKing->GetLandNeighbourIds(province.GetId())
                                                                          : std::span<const std::int32_t>();
     const bool bAnyPlan = pKing != nullptr && !pKing->GetDefencePlans().IsEmpty();
+    // What a foreign controller gives follows from the controller alone: neighbours held by
+    // the one just weighed take its answer, and an evaluation keeps every answer it found.
+    std::int32_t iLastController = -1;
+    SControllerAnswer last;
     for (std::size_t i = 0; i < apNeighbours.size(); ++i)
     {
         const CProvince* pNeighbour = apNeighbours[i];
         // Only a front plan of the King covers a province.
-        if (bAnyPlan && IsCoveredByRegionalPlan(*pNeighbour))
+        if (bAnyPlan && !bNeighbourCovered
+            && (_bKeeping ? IsKeptCovered(aiNeighbours[i]) : IsCoveredByRegionalPlan(*pNeighbour)))
             bNeighbourCovered = true;
         const CAIKing::SHolding* pHeld = pHoldings != nullptr ? &(*pHoldings)[static_cast<std::size_t>(aiNeighbours[i])] : nullptr;
         const CCountryTag& controller = pHeld != nullptr ? pHeld->_controller : pNeighbour->GetControllerTag();
         const CCountryTag& owner = pHeld != nullptr ? pHeld->_owner : pNeighbour->GetOwnerTag();
         if (!owner.NamesCountry() || IsOwn(controller, _tag))
             continue;
-        const CRelation* pRelation = pOwn->GetRelation(controller.GetIndex());
-        const CCountry* pController = PeekCountry(controller);
-        if ((pRelation != nullptr && pRelation->HasAlliance())
-            || (pController != nullptr && IsOwn(pController->GetOverlord(), _tag)))
+        const std::int32_t iController = controller.GetIndex();
+        if (iController != iLastController)
+        {
+            iLastController = iController;
+            if (_bKeeping && iController >= 0)
+            {
+                const auto iSlot = static_cast<std::size_t>(iController);
+                if (iSlot >= _aControllerAnswers.size())
+                    _aControllerAnswers.resize(iSlot + 1);
+                if (!_aControllerAnswers[iSlot]._bKnown)
+                    _aControllerAnswers[iSlot] = WeighController(*pOwn, controller);
+                last = _aControllerAnswers[iSlot];
+            }
+            else
+                last = WeighController(*pOwn, controller);
+        }
+        if (!last._bCounts)
             continue;
         iFlags |= _DEFENCE_FOREIGN_BORDER_;
-        if (pKing != nullptr && pKing->IsWarTarget(controller))
+        if (last._bWarTarget)
         {
             bWarTargetNeighbour = true;
-            iFlags |= _DEFENCE_FOREIGN_BORDER_ | _DEFENCE_WAR_TARGET_;
+            iFlags |= _DEFENCE_WAR_TARGET_;
         }
-        auto it = std::find_if(_aNeighbourThreats.begin(), _aNeighbourThreats.end(),
-                               [&controller](const SNeighbourThreat& record)
-                               { return IsOwn(record._tag, controller) && record._fThreat > 0.0f; });
-        const int iContribution = it != _aNeighbourThreats.end()
-                                      ? static_cast<int>(2.0f * static_cast<float>(it->_iBorderCount) + it->_fThreat)
-                                      : 0;
-        iDanger = std::max(iDanger, iContribution);
+        iDanger = std::max(iDanger, last._iContribution);
     }
     const CProvinceGroup* pGroup = province.GetProvinceGroup();
     if (bCovered && pGroup != nullptr && pGroup == pOwn->GetCapitalGroup())

@@ -142,9 +142,28 @@ private:
     bool IsCoveredByRegionalPlan(const CProvince& province) const;
     static bool IsOwn(const CCountryTag& tag, const CCountryTag& own);
 
+    // What a foreign controller of a land neighbour gives a province's defence value.
+    struct SControllerAnswer
+    {
+        bool _bKnown = false;
+        bool _bCounts = false;          // neither allied nor the plan's country's subject
+        bool _bWarTarget = false;
+        std::int32_t _iContribution = 0;
+    };
+    SControllerAnswer WeighController(const CCountry& own, const CCountryTag& controller) const;
+    // While an evaluation runs the controllers' answers and the provinces the King's front
+    // plans cover are kept: its orders change no alliance, subject, war target, neighbour
+    // threat, front record or province group.
+    void BeginKeeping();
+    void EndKeeping();
+    bool IsKeptCovered(std::int32_t iProvince) const;
+
     std::int32_t _iThinkCounter = 0;    // thinks since SpawnChildren
     CList<CUnit*> _armies;              // not owned
     CList<CUnit*> _fleets;              // not owned
     std::vector<SNeighbourThreat> _aNeighbourThreats;
     CList<CId> _pendingArmies;          // ordered created, not yet taken
+    bool _bKeeping = false;             // during Evaluate
+    std::vector<SControllerAnswer> _aControllerAnswers;    // by country index, while _bKeeping
+    std::vector<std::int32_t> _aiKeptCovered;              // sorted, while _bKeeping
 };

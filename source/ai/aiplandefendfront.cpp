@@ -252,15 +252,16 @@ void CAIPlanDefendFront::RecountEnemyRegiments()
     _iEnemyRegiments = 0;
     if (pOwn == nullptr)
         return;
+    // Who holds the neighbours as the King keeps it: the counting changes no holder.
+    const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
+    std::vector<const CProvince*>& apSeen = _apSeenScratch;
     for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)
     {
         const CProvince* pProvince = CProvince::FindProvince(pRecord->_iProvince);
         if (pProvince == nullptr)
             continue;
         _iEnemyRegiments += HostileRegimentsIn(pOwn, *pProvince);
-        std::vector<const CProvince*> apSeen;
-        // Who holds the neighbours as the King keeps it: the counting changes no holder.
-        const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
+        apSeen.clear();
         const std::span<CProvince* const> apNeighbours = LandNeighboursOf(pRecord->_iProvince);
         const std::span<const std::int32_t> aiNeighbours = _pKing->GetLandNeighbourIds(pRecord->_iProvince);
         for (std::size_t i = 0; i < apNeighbours.size(); ++i)

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 class CCountry;
@@ -119,6 +120,8 @@ public:
     CUnit* PickAttacker(const CAIProvinceRecord& source, CAIProvinceRecord& target, const std::vector<CUnit*>& aUsed) const;
     // The defenders' strength, more for attacks from many sides and for an isolated target.
     float GetDefenceStrength(const CAIProvinceRecord& target, bool bCurve) const;
+    // The defence's strength before its multiplier: the target's units but the retreating ones.
+    float GetDefendersStrength(const CAIProvinceRecord& target, bool bCurve) const;
     float GetAttackStrength(const CAIProvinceRecord& target, bool bCurve) const;
     // Attack against defence, the defence thinned by a tenth for every origin past ten (never
     // below a tenth of it).
@@ -221,4 +224,8 @@ private:
     };
     mutable std::vector<SKeptStrength> _aKeptStrengths;    // while _bKeepingStrengths
     mutable bool _bKeepingStrengths = false;
+    mutable std::vector<const CProvince*> _apOriginScratch;    // GetDefenceStrength's working list
+    std::vector<std::int32_t> _aiStagingWeighed;                // UpdateStaging's working lists
+    std::vector<const CProvince*> _apSeenScratch;               // RecountEnemyRegiments' working list
+    std::vector<std::pair<std::int32_t, bool>> _aStagingThreats;
 };

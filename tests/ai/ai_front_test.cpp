@@ -407,3 +407,47 @@ TEST_F(AIFront, AnotherComputerPlayersPlanThatStillNamesAnOwnProvinceLetsItGoUnl
     king.UpdateDefencePlans();
     EXPECT_EQ(nullptr, FrontAt(2));
 }
+
+TEST_F(AIFront, AnEvaluationGivesEveryProvinceThePlainDefenceValueAndFlags)
+{
+    UseFront();
+    CAIKing& king = SpawnKing();
+    CAIDefendPlan& defence = *king.GetDefendPlan();
+    // The evaluation keeps the controllers' answers and the covered provinces while it runs;
+    // each case changes what they are made of between evaluations.
+    const struct
+    {
+        const char* _pCase;
+        bool _bWarTarget;
+        bool _bFronts;
+    } cases[] = {
+        {"no war target, no front", false, false},
+        {"Denmark a war target", true, false},
+        {"the King's fronts made", true, true},
+        {"no longer a war target", false, true},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test._pCase);
+        if (test._bWarTarget && !king.IsWarTarget(Tag("DAN")))
+            king.AddWarTarget(Tag("DAN"), 100.0f);
+        if (!test._bWarTarget)
+            king.RemoveWarTarget(Tag("DAN"));
+        if (test._bFronts)
+            king.UpdateDefencePlans();
+        defence.UpdateNeighbourThreats();
+        float afPlain[4] = {};
+        std::uint32_t aiFlags[4] = {};
+        for (int i = 1; i <= 3; ++i)
+        {
+            afPlain[i] = defence.GetDefenceValue(Province(i));
+            aiFlags[i] = Province(i).GetAIDefenceFlags();
+        }
+        defence.Evaluate();
+        for (int i = 1; i <= 3; ++i)
+        {
+            EXPECT_FLOAT_EQ(afPlain[i], static_cast<float>(Province(i).GetAIDefenceValue().ToDouble())) << i;
+            EXPECT_EQ(aiFlags[i], Province(i).GetAIDefenceFlags()) << i;
+        }
+    }
+}
