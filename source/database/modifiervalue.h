@@ -3,9 +3,8 @@
 // multiplicative one.
 #pragma once
 
+#include "database/modifierkind.h"
 #include "foundation/fixedpoint.h"
-
-class CModifierKind;
 
 class CModifierValue
 {
@@ -21,15 +20,37 @@ public:
     void Uncombine(const CModifierValue& other);
     // v * f, or (v - 1) * f + 1.
     void Scale(CFixedPoint fFactor);
-    void Set(CFixedPoint fValue);
+    void Set(CFixedPoint fValue) { _fValue = fValue; }
     // Back to the kind's neutral value.
     void Reset();
 
     CFixedPoint GetValue() const { return _fValue; }
     CModifierKind* GetKind() const { return _pKind; }
-    bool IsNeutral() const;
+    bool IsNeutral() const { return _fValue == _pKind->GetNeutralValue(); }
 
 private:
     CModifierKind* _pKind;      // not owned
     CFixedPoint _fValue;
 };
+
+// The holders' walks combine and reset values by the thousand each month: inline.
+inline void CModifierValue::Combine(const CModifierValue& other)
+{
+    if (_pKind->IsMultiplicative())
+        _fValue *= other._fValue;
+    else
+        _fValue += other._fValue;
+}
+
+inline void CModifierValue::Scale(CFixedPoint fFactor)
+{
+    if (_pKind->IsMultiplicative())
+        _fValue = (_fValue - CFixedPoint(1)) * fFactor + CFixedPoint(1);
+    else
+        _fValue *= fFactor;
+}
+
+inline void CModifierValue::Reset()
+{
+    _fValue = _pKind->GetNeutralValue();
+}
