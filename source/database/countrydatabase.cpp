@@ -18,7 +18,6 @@
 
 namespace
 {
-    CCountryDatabase* s_pDatabase = nullptr;
     bool s_bOwned = false;
     std::map<CString, CString> s_names;
     std::map<CString, CString> s_adjectives;
@@ -52,6 +51,7 @@ CCountryDatabase::~CCountryDatabase() = default;
 void CCountryDatabase::Clear()
 {
     _aCountries.clear();
+    _apRecords.clear();
     _aTags.clear();
     for (std::vector<CCountryTag>& bucket : _aBuckets)
         bucket.clear();
@@ -85,20 +85,12 @@ CCountryTag CCountryDatabase::GetTag(int iIndex) const
     return _aTags[static_cast<std::size_t>(iIndex)];
 }
 
-CCountry* CCountryDatabase::GetCountry(const CCountryTag& tag) const
-{
-    return Get(tag.GetIndex());
-}
-
-CCountry* CCountryDatabase::Get(int iIndex) const
-{
-    return _aCountries[static_cast<std::size_t>(iIndex)]->AsCountry();
-}
-
 void CCountryDatabase::SwapCountries(const CCountryTag& first, const CCountryTag& second)
 {
     std::swap(_aCountries[static_cast<std::size_t>(first.GetIndex())],
               _aCountries[static_cast<std::size_t>(second.GetIndex())]);
+    std::swap(_apRecords[static_cast<std::size_t>(first.GetIndex())],
+              _apRecords[static_cast<std::size_t>(second.GetIndex())]);
 }
 
 void CCountryDatabase::Load(CPersistentReader& reader)
@@ -109,6 +101,7 @@ void CCountryDatabase::Load(CPersistentReader& reader)
         throw CException(__LINE__, __FILE__, "no country factory installed");
     const CCountryTag nullTag;
     _aCountries.push_back(pFactory(nullTag));
+    _apRecords.push_back(_aCountries.back()->AsCountry());
     _aTags.push_back(nullTag);
     const CCountryTag xxx("XXX", 0);
     _aBuckets[GetBucket(xxx.GetLetters())].push_back(xxx);
@@ -140,6 +133,7 @@ void CCountryDatabase::Load(CPersistentReader& reader)
         const CCountryTag tag(sKey, GetCount());
         CCountryEntry* pCountry = pFactory(tag);
         _aCountries.push_back(pCountry);
+        _apRecords.push_back(pCountry->AsCountry());
         _aTags.push_back(tag);
         _aBuckets[GetBucket(tag.GetLetters())].push_back(tag);
         s_names[tag.GetText()] = GetDatabaseText(tag.GetText(), __FILE__, __LINE__);
@@ -239,33 +233,21 @@ void CCountryDatabase::LoadColors(CPersistentReader& reader)
 
 CCountryDatabase* GetCountryDatabase()
 {
-    if (!s_pDatabase)
+    if (!CCountryDatabase::s_pCurrent)
     {
         static bool s_bRegistered = (std::atexit(ReleaseAtExit), true);
         (void)s_bRegistered;
-        s_pDatabase = new CCountryDatabase;
+        CCountryDatabase::s_pCurrent = new CCountryDatabase;
         s_bOwned = true;
     }
-    return s_pDatabase;
-}
-
-CCountryDatabase* PeekCountryDatabase()
-{
-    return s_pDatabase;
-}
-
-CCountry* PeekCountry(const CCountryTag& tag)
-{
-    if (s_pDatabase == nullptr || tag.GetIndex() <= 0 || tag.GetIndex() >= s_pDatabase->GetCount())
-        return nullptr;
-    return s_pDatabase->Get(tag.GetIndex());
+    return CCountryDatabase::s_pCurrent;
 }
 
 void ReleaseCountryDatabase()
 {
     s_bOwned = false;
-    delete s_pDatabase;
-    s_pDatabase = nullptr;
+    delete CCountryDatabase::s_pCurrent;
+    CCountryDatabase::s_pCurrent = nullptr;
     s_names.clear();
     s_adjectives.clear();
 }

@@ -35,8 +35,8 @@ public:
     // The null tag for an index outside 0..count-1.
     CCountryTag GetTag(int iIndex) const;
     // No checks.
-    CCountry* GetCountry(const CCountryTag& tag) const;
-    CCountry* Get(int iIndex) const;
+    CCountry* GetCountry(const CCountryTag& tag) const { return Get(tag.GetIndex()); }
+    CCountry* Get(int iIndex) const { return _apRecords[static_cast<std::size_t>(iIndex)]; }
     CCountryEntry* GetEntry(int iIndex) const { return _aCountries[static_cast<std::size_t>(iIndex)]; }
     int GetIndex(const CCountryTag& tag) const { return tag.GetIndex(); }
     // Exchanges the list entries at the two tags' indexes; the caller fixes what refers to them.
@@ -52,16 +52,32 @@ private:
     void ReadCountryFile(CCountryEntry& country, const CString& sName);
 
     std::vector<CCountryEntry*> _aCountries;                // by tag index; not owned
+    std::vector<CCountry*> _apRecords;                      // each entry's record, asked once: read for every look-up
     std::vector<CCountryTag> _aTags;                        // the same order
     std::vector<CCountryTag> _aBuckets[_BUCKET_COUNT_];     // new tags at the tail
+
+    friend CCountryDatabase* GetCountryDatabase();
+    friend CCountryDatabase* PeekCountryDatabase();
+    friend void ReleaseCountryDatabase();
+    friend CCountry* PeekCountry(const CCountryTag& tag);
+    static inline CCountryDatabase* s_pCurrent = nullptr;  // the program's database, once made
 };
 
 CCountryDatabase* GetCountryDatabase();
-CCountryDatabase* PeekCountryDatabase();
+inline CCountryDatabase* PeekCountryDatabase()
+{
+    return CCountryDatabase::s_pCurrent;
+}
 void ReleaseCountryDatabase();
 // The record of a tag from index 1 on; null for the null tag, an index out of range, or
-// before there is a database.
-CCountry* PeekCountry(const CCountryTag& tag);
+// before there is a database. Asked very often, so inline.
+inline CCountry* PeekCountry(const CCountryTag& tag)
+{
+    const CCountryDatabase* pDatabase = CCountryDatabase::s_pCurrent;
+    if (pDatabase == nullptr || tag.GetIndex() <= 0 || tag.GetIndex() >= pDatabase->GetCount())
+        return nullptr;
+    return pDatabase->Get(tag.GetIndex());
+}
 
 // The cached localised name (by the tag's text) and adjective; empty for a tag the loader did
 // not cache (and entered so).

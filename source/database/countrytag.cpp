@@ -39,7 +39,7 @@ CString CCountryTag::GetAdjective() const
     return GetCountryAdjectiveText(*this);
 }
 
-bool CCountryTag::operator==(const CCountryTag& other) const
+bool CCountryTag::SameText(const CCountryTag& other) const
 {
-    return _iIndex == other._iIndex && std::strcmp(_acLetters, other._acLetters) == 0;
+    return std::strcmp(_acLetters, other._acLetters) == 0;
 }

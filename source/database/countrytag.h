@@ -6,6 +6,7 @@
 #include "foundation/string.h"
 
 #include <cstdint>
+#include <cstring>
 
 class CCountryTag
 {
@@ -35,11 +36,20 @@ public:
     CString GetName() const;
     CString GetAdjective() const;
 
-    // Same letters (as stored) and same index.
-    bool operator==(const CCountryTag& other) const;
+    // Same letters (as stored) and same index. Equal bytes are equal letters; only unequal
+    // bytes (a zero inside the letters may hide them) need the text compared.
+    bool operator==(const CCountryTag& other) const
+    {
+        std::uint32_t iMine;
+        std::uint32_t iOther;
+        std::memcpy(&iMine, _acLetters, sizeof iMine);
+        std::memcpy(&iOther, other._acLetters, sizeof iOther);
+        return _iIndex == other._iIndex && (iMine == iOther || SameText(other));
+    }
     bool operator!=(const CCountryTag& other) const { return !(*this == other); }
 
 private:
+    bool SameText(const CCountryTag& other) const;
     void SetLetters(const char* pText, std::size_t iLength);
     bool IsLetters(const char* pThree) const
     {

@@ -165,11 +165,6 @@ CModifierKind::CModifierKind(std::uint32_t iKeyword, int iIndex, int iCombineMod
 {
 }
 
-CFixedPoint CModifierKind::GetNeutralValue() const
-{
-    return IsMultiplicative() ? CFixedPoint(1) : CFixedPoint();
-}
-
 CString CModifierKind::GetText() const
 {
     return GetDatabaseText(_sLocalisationKey, __FILE__, __LINE__);

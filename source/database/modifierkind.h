@@ -29,7 +29,7 @@ public:
                   bool bPercent, bool bPositiveIsGood);
 
     // 1.0 for a multiplicative kind, else 0.
-    CFixedPoint GetNeutralValue() const;
+    CFixedPoint GetNeutralValue() const { return IsMultiplicative() ? CFixedPoint(1) : CFixedPoint(); }
     // The localised text of the localisation key.
     CString GetText() const;
 

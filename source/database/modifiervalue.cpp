@@ -2,45 +2,52 @@
 
 #include "database/modifierkind.h"
 
-CModifierValue::CModifierValue() : _pKind(GetNoneModifierKind()), _fValue(_pKind->GetNeutralValue()) {}
+#include <vector>
 
-CModifierValue::CModifierValue(CModifierKind* pKind, CFixedPoint fValue) : _pKind(pKind), _fValue(fValue) {}
-
-void CModifierValue::Combine(const CModifierValue& other)
+namespace
 {
-    if (_pKind->IsMultiplicative())
-        _fValue *= other._fValue;
-    else
-        _fValue += other._fValue;
+    // Kinds a value was made of that are not at their index of the kind list (the NONE kind),
+    // in the order first met; value n stands for -1 - n. Never emptied: few and not owned.
+    std::vector<CModifierKind*>& GetOutsideKinds()
+    {
+        static std::vector<CModifierKind*> s_apKinds;
+        return s_apKinds;
+    }
+
+    std::int16_t KindNumber(CModifierKind* pKind)
+    {
+        const int iIndex = pKind->GetIndex();
+        if (iIndex >= 0 && iIndex <= INT16_MAX && GetModifierKind(iIndex) == pKind)
+            return static_cast<std::int16_t>(iIndex);
+        std::vector<CModifierKind*>& apOutside = GetOutsideKinds();
+        for (std::size_t i = 0; i < apOutside.size(); ++i)
+        {
+            if (apOutside[i] == pKind)
+                return static_cast<std::int16_t>(-1 - static_cast<int>(i));
+        }
+        apOutside.push_back(pKind);
+        return static_cast<std::int16_t>(-static_cast<int>(apOutside.size()));
+    }
+}
+
+CModifierValue::CModifierValue() : CModifierValue(GetNoneModifierKind(), GetNoneModifierKind()->GetNeutralValue()) {}
+
+CModifierValue::CModifierValue(CModifierKind* pKind, CFixedPoint fValue)
+    : _fValue(fValue), _iKind(KindNumber(pKind)), _bMultiplicative(pKind->IsMultiplicative())
+{
+}
+
+CModifierKind* CModifierValue::GetKind() const
+{
+    if (_iKind >= 0)
+        return GetModifierKind(_iKind);
+    return GetOutsideKinds()[static_cast<std::size_t>(-1 - _iKind)];
 }
 
 void CModifierValue::Uncombine(const CModifierValue& other)
 {
-    if (!_pKind->IsMultiplicative())
+    if (!_bMultiplicative)
         _fValue -= other._fValue;
     else if (other._fValue != CFixedPoint())
         _fValue = _fValue / other._fValue;
-}
-
-void CModifierValue::Scale(CFixedPoint fFactor)
-{
-    if (_pKind->IsMultiplicative())
-        _fValue = (_fValue - CFixedPoint(1)) * fFactor + CFixedPoint(1);
-    else
-        _fValue *= fFactor;
-}
-
-void CModifierValue::Set(CFixedPoint fValue)
-{
-    _fValue = fValue;
-}
-
-void CModifierValue::Reset()
-{
-    _fValue = _pKind->GetNeutralValue();
-}
-
-bool CModifierValue::IsNeutral() const
-{
-    return _fValue == _pKind->GetNeutralValue();
 }

@@ -5,6 +5,8 @@
 
 #include "foundation/fixedpoint.h"
 
+#include <cstdint>
+
 class CModifierKind;
 
 class CModifierValue
@@ -16,20 +18,37 @@ public:
     CModifierValue(CModifierKind* pKind, CFixedPoint fValue);
 
     // v + o, or v * o for a multiplicative kind.
-    void Combine(const CModifierValue& other);
+    void Combine(const CModifierValue& other)
+    {
+        if (_bMultiplicative)
+            _fValue *= other._fValue;
+        else
+            _fValue += other._fValue;
+    }
     // v - o, or v / o (v unchanged when o is 0).
     void Uncombine(const CModifierValue& other);
     // v * f, or (v - 1) * f + 1.
-    void Scale(CFixedPoint fFactor);
-    void Set(CFixedPoint fValue);
+    void Scale(CFixedPoint fFactor)
+    {
+        if (_bMultiplicative)
+            _fValue = (_fValue - CFixedPoint(1)) * fFactor + CFixedPoint(1);
+        else
+            _fValue *= fFactor;
+    }
+    void Set(CFixedPoint fValue) { _fValue = fValue; }
     // Back to the kind's neutral value.
-    void Reset();
+    void Reset() { _fValue = GetNeutralValue(); }
 
     CFixedPoint GetValue() const { return _fValue; }
-    CModifierKind* GetKind() const { return _pKind; }
-    bool IsNeutral() const;
+    CModifierKind* GetKind() const;
+    bool IsNeutral() const { return _fValue == GetNeutralValue(); }
 
 private:
-    CModifierKind* _pKind;      // not owned
+    CFixedPoint GetNeutralValue() const { return _bMultiplicative ? CFixedPoint(1) : CFixedPoint(); }
+
+    // The holders' walks touch thousands of entries a month: a value keeps its kind as a
+    // small number, and the one fact of it they need, so that an entry takes eight bytes.
     CFixedPoint _fValue;
+    std::int16_t _iKind;        // the kind's index in the kind list; below 0 a kind outside it (see GetKind)
+    bool _bMultiplicative;      // the kind's
 };

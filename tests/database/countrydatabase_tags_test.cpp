@@ -201,3 +201,28 @@ TEST(CountryTag, TheReservedTagsAreTheirExactCapitals)
         EXPECT_EQ(test.bNatives, tag.IsNatives()) << test.pLetters;
     }
 }
+
+TEST(CountryTag, EqualOnlyWithTheSameLettersAndIndex)
+{
+    struct SCase
+    {
+        CCountryTag left, right;
+        bool bEqual;
+    };
+    const SCase aCases[] = {
+        {CCountryTag("SWE", 3), CCountryTag("SWE", 3), true},
+        {CCountryTag("SWE", 3), CCountryTag("SWE", 4), false},
+        {CCountryTag("SWE", 3), CCountryTag("SWA", 3), false},
+        {CCountryTag("SWE", 3), CCountryTag("swe", 3), false},
+        {CCountryTag(), CCountryTag("XXX", 0), false},      // both index 0, letters differ
+        {CCountryTag(), CCountryTag("---", 0), true},
+        {CCountryTag("SW", 1), CCountryTag("SW-", 1), true}, // padded
+        {CCountryTag("SWEDEN", 1), CCountryTag("SWE", 1), true},
+    };
+    for (const SCase& test : aCases)
+    {
+        EXPECT_EQ(test.bEqual, test.left == test.right) << test.left.GetLetters() << " " << test.right.GetLetters();
+        EXPECT_EQ(test.bEqual, test.right == test.left) << test.left.GetLetters() << " " << test.right.GetLetters();
+        EXPECT_NE(test.bEqual, test.left != test.right) << test.left.GetLetters() << " " << test.right.GetLetters();
+    }
+}

@@ -136,6 +136,30 @@ namespace
         EXPECT_EQ(CFixedPoint(), holder.GetModifier(BUILD_COST));
     }
 
+    TEST_F(ModifierHolderArithmeticTest, AValueAnswersTheKindItWasMadeOf)
+    {
+        // A kind outside the list that shares a listed kind's index, and combines the other way.
+        CModifierKind outside(0, COLONISTS, CModifierKind::_COMBINE_MULTIPLICATIVE_, CString("X"), false, true);
+        CModifierKind* const apKinds[] = {GetModifierKind(0), GetModifierKind(COLONISTS), GetNoneModifierKind(), &outside,
+                                          GetModifierKind(GetModifierKindCount() - 1)};
+        for (CModifierKind* pKind : apKinds)
+        {
+            CModifierValue value(pKind, Raw(1500));
+            EXPECT_EQ(pKind, value.GetKind()) << pKind->GetIndex();
+            EXPECT_EQ(pKind, CModifierValue(value).GetKind());
+            value.Combine(CModifierValue(pKind, Raw(2000)));
+            EXPECT_EQ(pKind->IsMultiplicative() ? Raw(3000) : Raw(3500), value.GetValue()) << pKind->GetIndex();
+            value.Reset();
+            EXPECT_EQ(pKind->GetNeutralValue(), value.GetValue());
+            EXPECT_TRUE(value.IsNeutral());
+        }
+        EXPECT_EQ(GetNoneModifierKind(), CModifierValue().GetKind());
+        // The outside kind's value belongs to no entry, as the NONE kind's does.
+        CModifierHolder holder;
+        holder.AddValue(CModifierValue(&outside, Raw(2000)));
+        EXPECT_EQ(CFixedPoint(), holder.GetModifier(COLONISTS));
+    }
+
     TEST_F(ModifierHolderArithmeticTest, MultiplicativeValuesCombineAsProducts)
     {
         CModifierValue value(GetNoneModifierKind(), Raw(1500));

@@ -67,6 +67,11 @@ TEST_F(TagChangeTest, CountriesSwapPlacesAndTags)
     GetGameState().ChangeTag(_pX->GetTag(), _b);
     EXPECT_EQ(_pY, GetCountryDatabase()->Get(_a.GetIndex()));
     EXPECT_EQ(_pX, GetCountryDatabase()->Get(_b.GetIndex()));
+    // The database's kept records follow the entries they stand for.
+    EXPECT_EQ(_pY, PeekCountry(_a));
+    EXPECT_EQ(_pX, PeekCountry(_b));
+    for (int i = 0; i < GetCountryDatabase()->GetCount(); ++i)
+        EXPECT_EQ(GetCountryDatabase()->GetEntry(i)->AsCountry(), GetCountryDatabase()->Get(i)) << i;
     EXPECT_EQ(_pY, GetGameState().GetCountry(_a.GetIndex()));
     EXPECT_EQ(_pX, GetGameState().GetCountry(_b.GetIndex()));
     EXPECT_EQ(_b, _pX->GetTag());
