@@ -22,6 +22,7 @@
 #include "session/session.h"
 #include "shell/qevsettings.h"
 
+#include <cstring>
 #include <utility>
 
 namespace
@@ -431,7 +432,10 @@ void CGameStateBase::WriteMembers(CPersistentWriter& writer) const
     for (int i = 1; i < GetCountryCount(); ++i)
     {
         if (const CCountry* pCountry = GetCountry(i))
-            writer.WriteNamedObject(pCountry->GetTag().GetText(), *pCountry);
+        {
+            const char* pLetters = pCountry->GetTag().GetLetters();
+            writer.WriteNamedObject(pLetters, std::strlen(pLetters), *pCountry);
+        }
     }
     writer.WriteObject(_KEYWORD_ACTIVE_ADVISORS_, _advisorPool);
     writer.WriteObject(_KEYWORD_DIPLOMACY_, _diplomacy);
