@@ -61,16 +61,31 @@ private:
         CIdObject* _pObject;    // not owned
     };
 
-    // Keeps the highest number of the run-time type by the object's current id.
-    void Raise(const CIdObject* pObject) const;
+    // The kept numbers of the run-time type of the object's current id, and its index (-1
+    // for no kept type).
+    int TopIndex(const CIdObject* pObject) const;
+    // Takes the number into the kept numbers of its type when it is not below their floor.
+    void Keep(int iIndex, std::uint32_t iNumber);
+    // An entry under the key goes: its number leaves the kept numbers, or they are to be
+    // gathered anew.
+    void Forget(const CId& key, const CIdObject* pObject);
+    // Gathers the kept numbers of every run-time type anew from every object.
+    void GatherTop(int iCount) const;
 
     std::vector<std::vector<SNode>> _aBuckets;  // each chain oldest first, so searched from the back
     std::uint32_t _iCount;                      // objects in all chains
-    // The highest numbers of the run-time types, kept while known: an insertion raises them;
-    // a removal of an object at a highest number, an id change of an entry's object and
-    // Clear make them be gathered anew (every checksum asks, and the walk over every object
-    // was a good part of it).
-    mutable std::vector<std::uint32_t> _aiHighest;
+    // The highest numbers of each run-time type, kept while known: every number of a current
+    // id of that type from the type's floor up, ascending, one for each entry, so the last is
+    // the highest; the floor rises to keep them few. An insertion or removal changes them; an
+    // id change of an entry's object, a removal under a key that is not the object's id, a
+    // removal of the last number above a floor and Clear make them be gathered anew (every
+    // checksum asks, and the walk over every object was a good part of it).
+    struct STop
+    {
+        std::uint32_t iFloor = 0;
+        std::vector<std::uint32_t> aiNumbers;
+    };
+    mutable std::vector<STop> _aTop;
     mutable bool _bHighestKnown = false;
 };
 
