@@ -67,6 +67,11 @@ void CIdRegistry::Keep(int iIndex, std::uint32_t iNumber)
     if (iNumber < top.iFloor)
         return;
     std::vector<std::uint32_t>& aiNumbers = top.aiNumbers;
+    if (!top.bListed)
+    {
+        top.bListed = true;
+        _aiListed.push_back(iIndex);
+    }
     // New ids are mostly the highest yet.
     if (aiNumbers.empty() || aiNumbers.back() <= iNumber)
         aiNumbers.push_back(iNumber);
@@ -112,6 +117,7 @@ void CIdRegistry::Forget(const CId& key, const CIdObject* pObject)
 void CIdRegistry::GatherTop(int iCount) const
 {
     _aTop.assign(static_cast<std::size_t>(iCount > 0 ? iCount : 0), STop());
+    _aiListed.clear();
     ForEachObject(
         [this](const CIdObject* pObject)
         {
@@ -119,9 +125,14 @@ void CIdRegistry::GatherTop(int iCount) const
             if (iIndex >= 0)
                 _aTop[static_cast<std::size_t>(iIndex)].aiNumbers.push_back(pObject->GetId().GetNumber());
         });
-    for (STop& top : _aTop)
+    for (std::size_t i = 0; i < _aTop.size(); ++i)
     {
+        STop& top = _aTop[i];
         std::vector<std::uint32_t>& aiNumbers = top.aiNumbers;
+        if (aiNumbers.empty())
+            continue;
+        top.bListed = true;
+        _aiListed.push_back(static_cast<int>(i));
         if (aiNumbers.size() > TOP_GATHERED)
         {
             // The floor is the TOP_GATHERED-th highest: every number from it up is kept.
@@ -138,13 +149,24 @@ void CIdRegistry::GatherTop(int iCount) const
 
 void CIdRegistry::RaiseToHighest(CId* pIds, int iCount) const
 {
+    std::vector<std::pair<int, std::uint32_t>> aHighest;
+    AddHighest(aHighest, iCount);
+    for (const auto& [iIndex, iNumber] : aHighest)
+    {
+        if (iNumber > pIds[iIndex].GetNumber())
+            pIds[iIndex].SetNumber(iNumber);
+    }
+}
+
+void CIdRegistry::AddHighest(std::vector<std::pair<int, std::uint32_t>>& aHighest, int iCount) const
+{
     if (!_bHighestKnown || static_cast<int>(_aTop.size()) != iCount)
         GatherTop(iCount);
-    for (int i = 0; i < iCount; ++i)
+    for (const int iIndex : _aiListed)
     {
-        const std::vector<std::uint32_t>& aiNumbers = _aTop[static_cast<std::size_t>(i)].aiNumbers;
-        if (!aiNumbers.empty() && aiNumbers.back() > pIds[i].GetNumber())
-            pIds[i].SetNumber(aiNumbers.back());
+        const std::vector<std::uint32_t>& aiNumbers = _aTop[static_cast<std::size_t>(iIndex)].aiNumbers;
+        if (!aiNumbers.empty())
+            aHighest.emplace_back(iIndex, aiNumbers.back());
     }
 }
 
@@ -277,6 +299,28 @@ void CollectHighestIds(CId* pIds, int iCount)
         if (!pRegistry)
             continue;
         pRegistry->RaiseToHighest(pIds, iCount);
+    }
+}
+
+void CollectHighestIds(std::vector<CId>& aIds, int iCount)
+{
+    aIds.clear();
+    std::vector<std::pair<int, std::uint32_t>> aHighest;
+    SIdSystem& system = System();
+    for (const CIdRegistry* pRegistry : { system._pDataRegistry.get(), system._pRuntimeRegistry.get() })
+    {
+        if (pRegistry)
+            pRegistry->AddHighest(aHighest, iCount);
+    }
+    // By type, each type's highest last.
+    std::sort(aHighest.begin(), aHighest.end());
+    for (std::size_t i = 0; i < aHighest.size(); ++i)
+    {
+        const auto& [iIndex, iNumber] = aHighest[i];
+        if (i + 1 < aHighest.size() && aHighest[i + 1].first == iIndex)
+            continue;
+        if (iNumber != 0)
+            aIds.emplace_back(static_cast<std::uint16_t>(RUNTIME_ID_TYPE + iIndex), iNumber);
     }
 }
 

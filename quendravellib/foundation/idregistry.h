@@ -13,6 +13,7 @@
 #include "foundation/string.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CIdObject;
@@ -51,6 +52,9 @@ public:
     // Entry i of n raised to {4712 + i, the highest number of that type among the current
     // ids of the objects here}.
     void RaiseToHighest(CId* pIds, int iCount) const;
+    // For each run-time type 4712 + i, i < iCount, that has objects here: i and the highest
+    // number among them, added to aHighest in no set order.
+    void AddHighest(std::vector<std::pair<int, std::uint32_t>>& aHighest, int iCount) const;
 
     std::uint32_t GetCount() const { return _iCount; }
 
@@ -84,8 +88,11 @@ private:
     {
         std::uint32_t iFloor = 0;
         std::vector<std::uint32_t> aiNumbers;
+        bool bListed = false;       // in _aiListed
     };
     mutable std::vector<STop> _aTop;
+    // The types that had kept numbers since they were gathered: the only ones to look at.
+    mutable std::vector<int> _aiListed;
     mutable bool _bHighestKnown = false;
 };
 
@@ -108,6 +115,8 @@ std::uint32_t GetIdCounter();
 void SetIdCounter(std::uint32_t iCounter);
 // Entry i of n becomes {4712 + i, the highest number registered under that type, or 0}.
 void CollectHighestIds(CId* pIds, int iCount);
+// The same entries without those of number 0, in the same order.
+void CollectHighestIds(std::vector<CId>& aIds, int iCount);
 // The object registered last under the id; null when none or before InitIds.
 CIdObject* FindIdObject(const CId& id);
 

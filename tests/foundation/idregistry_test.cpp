@@ -169,6 +169,22 @@ namespace
             CollectHighestIds(aIds, 3);
             return std::vector<CId>(aIds, aIds + 3);
         };
+        // The list of those with a number, ascending by type, filled out with the others.
+        const auto listed = [] {
+            std::vector<CId> aIds;
+            CollectHighestIds(aIds, 3);
+            std::vector<CId> aAll;
+            for (int i = 0; i < 3; ++i)
+                aAll.emplace_back(static_cast<std::uint16_t>(RUNTIME_ID_TYPE + i), 0);
+            for (std::size_t i = 0; i < aIds.size(); ++i)
+            {
+                EXPECT_NE(0u, aIds[i].GetNumber());
+                if (i > 0)
+                    EXPECT_LT(aIds[i - 1].GetType(), aIds[i].GetType());
+                aAll[static_cast<std::size_t>(aIds[i].GetType() - RUNTIME_ID_TYPE)] = aIds[i];
+            }
+            return aAll;
+        };
         class CIdHolder : public CIdObject
         {
         public:
@@ -232,6 +248,7 @@ namespace
             change._change();
             EXPECT_EQ(walked(), collected());
             EXPECT_EQ(walked(), collected());
+            EXPECT_EQ(walked(), listed());
         }
     }
 
