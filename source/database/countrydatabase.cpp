@@ -45,7 +45,16 @@ namespace
     }
 }
 
-CCountryDatabase::CCountryDatabase() = default;
+namespace
+{
+    std::uint64_t NewTagsStamp()
+    {
+        static std::uint64_t s_iStamp = 0;
+        return ++s_iStamp;
+    }
+}
+
+CCountryDatabase::CCountryDatabase() : _iTagsStamp(NewTagsStamp()) {}
 
 CCountryDatabase::~CCountryDatabase() = default;
 
@@ -53,6 +62,7 @@ void CCountryDatabase::Clear()
 {
     _aCountries.clear();
     _aTags.clear();
+    _iTagsStamp = NewTagsStamp();
     for (std::vector<CCountryTag>& bucket : _aBuckets)
         bucket.clear();
 }
@@ -110,6 +120,7 @@ void CCountryDatabase::Load(CPersistentReader& reader)
     const CCountryTag nullTag;
     _aCountries.push_back(pFactory(nullTag));
     _aTags.push_back(nullTag);
+    _iTagsStamp = NewTagsStamp();
     const CCountryTag xxx("XXX", 0);
     _aBuckets[GetBucket(xxx.GetLetters())].push_back(xxx);
 
@@ -141,6 +152,7 @@ void CCountryDatabase::Load(CPersistentReader& reader)
         CCountryEntry* pCountry = pFactory(tag);
         _aCountries.push_back(pCountry);
         _aTags.push_back(tag);
+        _iTagsStamp = NewTagsStamp();
         _aBuckets[GetBucket(tag.GetLetters())].push_back(tag);
         s_names[tag.GetText()] = GetDatabaseText(tag.GetText(), __FILE__, __LINE__);
         s_adjectives[tag.GetText()] = GetDatabaseText(tag.GetText() + "_ADJ", __FILE__, __LINE__);
