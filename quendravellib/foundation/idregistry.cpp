@@ -2,10 +2,16 @@
 
 #include "foundation/idobject.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace
 {
+    // A gathering keeps this many of a type's highest numbers; the kept numbers of a type
+    // that grow past the most are cut to their upper half.
+    constexpr std::size_t TOP_GATHERED = 64;
+    constexpr std::size_t TOP_MOST = 1024;
+
     struct SNamedObject
     {
         CString _sName;
@@ -42,29 +48,125 @@ void CIdRegistry::Insert(const CId& key, CIdObject* pObject)
     _aBuckets[key.Hash() % BUCKET_COUNT].push_back(SNode{ key, pObject });
     ++_iCount;
     if (_bHighestKnown)
-        Raise(pObject);
+    {
+        const int iIndex = TopIndex(pObject);
+        if (iIndex >= 0)
+            Keep(iIndex, pObject->GetId().GetNumber());
+    }
 }
 
-void CIdRegistry::Raise(const CIdObject* pObject) const
+int CIdRegistry::TopIndex(const CIdObject* pObject) const
 {
-    const CId& id = pObject->GetId();
-    const int iIndex = static_cast<int>(id.GetType()) - RUNTIME_ID_TYPE;
-    if (iIndex >= 0 && iIndex < static_cast<int>(_aiHighest.size()) && id.GetNumber() > _aiHighest[static_cast<std::size_t>(iIndex)])
-        _aiHighest[static_cast<std::size_t>(iIndex)] = id.GetNumber();
+    const int iIndex = static_cast<int>(pObject->GetId().GetType()) - RUNTIME_ID_TYPE;
+    return iIndex >= 0 && iIndex < static_cast<int>(_aTop.size()) ? iIndex : -1;
+}
+
+void CIdRegistry::Keep(int iIndex, std::uint32_t iNumber)
+{
+    STop& top = _aTop[static_cast<std::size_t>(iIndex)];
+    if (iNumber < top.iFloor)
+        return;
+    std::vector<std::uint32_t>& aiNumbers = top.aiNumbers;
+    if (!top.bListed)
+    {
+        top.bListed = true;
+        _aiListed.push_back(iIndex);
+    }
+    // New ids are mostly the highest yet.
+    if (aiNumbers.empty() || aiNumbers.back() <= iNumber)
+        aiNumbers.push_back(iNumber);
+    else
+        aiNumbers.insert(std::upper_bound(aiNumbers.begin(), aiNumbers.end(), iNumber), iNumber);
+    if (aiNumbers.size() > TOP_MOST)
+    {
+        // Every number from the new floor up stays.
+        top.iFloor = aiNumbers[aiNumbers.size() / 2];
+        aiNumbers.erase(aiNumbers.begin(), std::lower_bound(aiNumbers.begin(), aiNumbers.end(), top.iFloor));
+    }
+}
+
+void CIdRegistry::Forget(const CId& key, const CIdObject* pObject)
+{
+    // The kept number is the object's id when it came or when they were gathered; under
+    // another key it may be either.
+    if (key != pObject->GetId())
+    {
+        _bHighestKnown = false;
+        return;
+    }
+    const int iIndex = TopIndex(pObject);
+    if (iIndex < 0)
+        return;
+    STop& top = _aTop[static_cast<std::size_t>(iIndex)];
+    const std::uint32_t iNumber = key.GetNumber();
+    if (iNumber < top.iFloor)
+        return;
+    std::vector<std::uint32_t>& aiNumbers = top.aiNumbers;
+    const auto it = std::lower_bound(aiNumbers.begin(), aiNumbers.end(), iNumber);
+    if (it == aiNumbers.end() || *it != iNumber)
+    {
+        _bHighestKnown = false;
+        return;
+    }
+    aiNumbers.erase(it);
+    // Below the floor the numbers are not known.
+    if (aiNumbers.empty() && top.iFloor > 0)
+        _bHighestKnown = false;
+}
+
+void CIdRegistry::GatherTop(int iCount) const
+{
+    _aTop.assign(static_cast<std::size_t>(iCount > 0 ? iCount : 0), STop());
+    _aiListed.clear();
+    ForEachObject(
+        [this](const CIdObject* pObject)
+        {
+            const int iIndex = TopIndex(pObject);
+            if (iIndex >= 0)
+                _aTop[static_cast<std::size_t>(iIndex)].aiNumbers.push_back(pObject->GetId().GetNumber());
+        });
+    for (std::size_t i = 0; i < _aTop.size(); ++i)
+    {
+        STop& top = _aTop[i];
+        std::vector<std::uint32_t>& aiNumbers = top.aiNumbers;
+        if (aiNumbers.empty())
+            continue;
+        top.bListed = true;
+        _aiListed.push_back(static_cast<int>(i));
+        if (aiNumbers.size() > TOP_GATHERED)
+        {
+            // The floor is the TOP_GATHERED-th highest: every number from it up is kept.
+            std::nth_element(aiNumbers.begin(), aiNumbers.end() - TOP_GATHERED, aiNumbers.end());
+            top.iFloor = *(aiNumbers.end() - TOP_GATHERED);
+            aiNumbers.erase(std::remove_if(aiNumbers.begin(), aiNumbers.end(),
+                                           [&top](std::uint32_t iNumber) { return iNumber < top.iFloor; }),
+                            aiNumbers.end());
+        }
+        std::sort(aiNumbers.begin(), aiNumbers.end());
+    }
+    _bHighestKnown = true;
 }
 
 void CIdRegistry::RaiseToHighest(CId* pIds, int iCount) const
 {
-    if (!_bHighestKnown || static_cast<int>(_aiHighest.size()) != iCount)
+    std::vector<std::pair<int, std::uint32_t>> aHighest;
+    AddHighest(aHighest, iCount);
+    for (const auto& [iIndex, iNumber] : aHighest)
     {
-        _aiHighest.assign(static_cast<std::size_t>(iCount > 0 ? iCount : 0), 0);
-        ForEachObject([this](const CIdObject* pObject) { Raise(pObject); });
-        _bHighestKnown = true;
+        if (iNumber > pIds[iIndex].GetNumber())
+            pIds[iIndex].SetNumber(iNumber);
     }
-    for (int i = 0; i < iCount; ++i)
+}
+
+void CIdRegistry::AddHighest(std::vector<std::pair<int, std::uint32_t>>& aHighest, int iCount) const
+{
+    if (!_bHighestKnown || static_cast<int>(_aTop.size()) != iCount)
+        GatherTop(iCount);
+    for (const int iIndex : _aiListed)
     {
-        if (_aiHighest[static_cast<std::size_t>(i)] > pIds[i].GetNumber())
-            pIds[i].SetNumber(_aiHighest[static_cast<std::size_t>(i)]);
+        const std::vector<std::uint32_t>& aiNumbers = _aTop[static_cast<std::size_t>(iIndex)].aiNumbers;
+        if (!aiNumbers.empty())
+            aHighest.emplace_back(iIndex, aiNumbers.back());
     }
 }
 
@@ -77,17 +179,8 @@ bool CIdRegistry::Remove(const CId& key, const CIdObject* pObject)
         {
             chain.erase(chain.begin() + static_cast<std::ptrdiff_t>(i));
             --_iCount;
-            // Its id or its key may have held a highest number.
             if (_bHighestKnown)
-            {
-                for (const CId& id : {key, pObject->GetId()})
-                {
-                    const int iIndex = static_cast<int>(id.GetType()) - RUNTIME_ID_TYPE;
-                    if (iIndex >= 0 && iIndex < static_cast<int>(_aiHighest.size())
-                        && id.GetNumber() >= _aiHighest[static_cast<std::size_t>(iIndex)])
-                        _bHighestKnown = false;
-                }
-            }
+                Forget(key, pObject);
             return true;
         }
     }
@@ -206,6 +299,28 @@ void CollectHighestIds(CId* pIds, int iCount)
         if (!pRegistry)
             continue;
         pRegistry->RaiseToHighest(pIds, iCount);
+    }
+}
+
+void CollectHighestIds(std::vector<CId>& aIds, int iCount)
+{
+    aIds.clear();
+    std::vector<std::pair<int, std::uint32_t>> aHighest;
+    SIdSystem& system = System();
+    for (const CIdRegistry* pRegistry : { system._pDataRegistry.get(), system._pRuntimeRegistry.get() })
+    {
+        if (pRegistry)
+            pRegistry->AddHighest(aHighest, iCount);
+    }
+    // By type, each type's highest last.
+    std::sort(aHighest.begin(), aHighest.end());
+    for (std::size_t i = 0; i < aHighest.size(); ++i)
+    {
+        const auto& [iIndex, iNumber] = aHighest[i];
+        if (i + 1 < aHighest.size() && aHighest[i + 1].first == iIndex)
+            continue;
+        if (iNumber != 0)
+            aIds.emplace_back(static_cast<std::uint16_t>(RUNTIME_ID_TYPE + iIndex), iNumber);
     }
 }
 

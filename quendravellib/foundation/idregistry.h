@@ -13,6 +13,7 @@
 #include "foundation/string.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CIdObject;
@@ -51,6 +52,9 @@ public:
     // Entry i of n raised to {4712 + i, the highest number of that type among the current
     // ids of the objects here}.
     void RaiseToHighest(CId* pIds, int iCount) const;
+    // For each run-time type 4712 + i, i < iCount, that has objects here: i and the highest
+    // number among them, added to aHighest in no set order.
+    void AddHighest(std::vector<std::pair<int, std::uint32_t>>& aHighest, int iCount) const;
 
     std::uint32_t GetCount() const { return _iCount; }
 
@@ -61,16 +65,34 @@ private:
         CIdObject* _pObject;    // not owned
     };
 
-    // Keeps the highest number of the run-time type by the object's current id.
-    void Raise(const CIdObject* pObject) const;
+    // The kept numbers of the run-time type of the object's current id, and its index (-1
+    // for no kept type).
+    int TopIndex(const CIdObject* pObject) const;
+    // Takes the number into the kept numbers of its type when it is not below their floor.
+    void Keep(int iIndex, std::uint32_t iNumber);
+    // An entry under the key goes: its number leaves the kept numbers, or they are to be
+    // gathered anew.
+    void Forget(const CId& key, const CIdObject* pObject);
+    // Gathers the kept numbers of every run-time type anew from every object.
+    void GatherTop(int iCount) const;
 
     std::vector<std::vector<SNode>> _aBuckets;  // each chain oldest first, so searched from the back
     std::uint32_t _iCount;                      // objects in all chains
-    // The highest numbers of the run-time types, kept while known: an insertion raises them;
-    // a removal of an object at a highest number, an id change of an entry's object and
-    // Clear make them be gathered anew (every checksum asks, and the walk over every object
-    // was a good part of it).
-    mutable std::vector<std::uint32_t> _aiHighest;
+    // The highest numbers of each run-time type, kept while known: every number of a current
+    // id of that type from the type's floor up, ascending, one for each entry, so the last is
+    // the highest; the floor rises to keep them few. An insertion or removal changes them; an
+    // id change of an entry's object, a removal under a key that is not the object's id, a
+    // removal of the last number above a floor and Clear make them be gathered anew (every
+    // checksum asks, and the walk over every object was a good part of it).
+    struct STop
+    {
+        std::uint32_t iFloor = 0;
+        std::vector<std::uint32_t> aiNumbers;
+        bool bListed = false;       // in _aiListed
+    };
+    mutable std::vector<STop> _aTop;
+    // The types that had kept numbers since they were gathered: the only ones to look at.
+    mutable std::vector<int> _aiListed;
     mutable bool _bHighestKnown = false;
 };
 
@@ -93,6 +115,8 @@ std::uint32_t GetIdCounter();
 void SetIdCounter(std::uint32_t iCounter);
 // Entry i of n becomes {4712 + i, the highest number registered under that type, or 0}.
 void CollectHighestIds(CId* pIds, int iCount);
+// The same entries without those of number 0, in the same order.
+void CollectHighestIds(std::vector<CId>& aIds, int iCount);
 // The object registered last under the id; null when none or before InitIds.
 CIdObject* FindIdObject(const CId& id);
 

@@ -522,6 +522,17 @@ void CPersistentWriter::WriteNamedObject(const CString& sName, const CPersistent
     object.Write(*this);
 }
 
+void CPersistentWriter::WriteNamedObject(const char* pName, std::size_t iLength, const CPersistent& object)
+{
+    Indent();
+    if (_bBinary)
+        WriteStringPayload(pName, iLength);
+    else
+        WriteToken(CToken(CString(pName, iLength)));
+    WriteTokenKind(_TOKEN_EQUALS_);
+    object.Write(*this);
+}
+
 void CPersistentWriter::WriteTextKeyword(const CString& sName, std::uint32_t iKind)
 {
     Indent();

@@ -112,6 +112,8 @@ public:
     void WriteObject(std::uint32_t iKey, const CPersistent& object);
     // A name that is not a keyword as the key (a kind-15 token in the binary form).
     void WriteNamedObject(const CString& sName, const CPersistent& object);
+    // The same for iLength characters of a name, without making a string of them.
+    void WriteNamedObject(const char* pName, std::size_t iLength, const CPersistent& object);
     void WriteTextKeyword(const CString& sName, std::uint32_t iKind);
     // The object as a file's top level: its members without braces, then a last "}" line.
     void WriteTopLevel(const CPersistent& object);

@@ -31,6 +31,8 @@ public:
     // The country names a country of the game, with one share for each of its settings, each
     // between 0 and 1.
     bool IsValid() override;
+    // While the country's letters read back as its tag: the shares go as their raw thousandths.
+    bool ReadsBackUnchanged() const override;
 
     const std::vector<CFixedPoint>& GetData() const { return _afData; }
 

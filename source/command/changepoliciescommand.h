@@ -29,6 +29,8 @@ public:
     // The country names a country whose next policy change is due, with one position for
     // each of its policy settings, each within -5..+5.
     bool IsValid() override;
+    // While the country's letters read back as its tag: the settings go as integers.
+    bool ReadsBackUnchanged() const override;
 
     const std::vector<std::int32_t>& GetData() const { return _aiData; }
 

@@ -26,6 +26,8 @@ public:
     // The country has a whole merchant, the location trades through a real centre, and a
     // player's country can pay the cost (a computer player's need not).
     bool IsValid() override;
+    // While the country's letters read back as its tag: the location goes as an integer.
+    bool ReadsBackUnchanged() const override;
 
 private:
     // The real centre the location trades through, or null.

@@ -58,6 +58,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ostream>
 
 namespace
@@ -662,7 +663,7 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
         if (!pDatabase || other.GetIndex() <= 0 || other.GetIndex() >= pDatabase->GetCount())
             continue;
         if (pDatabase->Get(other.GetIndex())->Exists())
-            writer.WriteNamedObject(other.GetText(), *pRelation);
+            writer.WriteNamedObject(other.GetLetters(), std::strlen(other.GetLetters()), *pRelation);
     }
     for (CIdObject* pLeader : _apLeaders)
         writer.WriteId(_KEYWORD_LEADER_, pLeader->GetId());

@@ -44,7 +44,16 @@ namespace
     }
 }
 
-CCountryDatabase::CCountryDatabase() = default;
+namespace
+{
+    std::uint64_t NewTagsStamp()
+    {
+        static std::uint64_t s_iStamp = 0;
+        return ++s_iStamp;
+    }
+}
+
+CCountryDatabase::CCountryDatabase() : _iTagsStamp(NewTagsStamp()) {}
 
 CCountryDatabase::~CCountryDatabase() = default;
 
@@ -53,6 +62,7 @@ void CCountryDatabase::Clear()
     _aCountries.clear();
     _apRecords.clear();
     _aTags.clear();
+    _iTagsStamp = NewTagsStamp();
     for (std::vector<CCountryTag>& bucket : _aBuckets)
         bucket.clear();
 }
@@ -103,6 +113,7 @@ void CCountryDatabase::Load(CPersistentReader& reader)
     _aCountries.push_back(pFactory(nullTag));
     _apRecords.push_back(_aCountries.back()->AsCountry());
     _aTags.push_back(nullTag);
+    _iTagsStamp = NewTagsStamp();
     const CCountryTag xxx("XXX", 0);
     _aBuckets[GetBucket(xxx.GetLetters())].push_back(xxx);
 
@@ -135,6 +146,7 @@ void CCountryDatabase::Load(CPersistentReader& reader)
         _aCountries.push_back(pCountry);
         _apRecords.push_back(pCountry->AsCountry());
         _aTags.push_back(tag);
+        _iTagsStamp = NewTagsStamp();
         _aBuckets[GetBucket(tag.GetLetters())].push_back(tag);
         s_names[tag.GetText()] = GetDatabaseText(tag.GetText(), __FILE__, __LINE__);
         s_adjectives[tag.GetText()] = GetDatabaseText(tag.GetText() + "_ADJ", __FILE__, __LINE__);

@@ -7,6 +7,7 @@
 
 #include "database/countrytag.h"
 
+#include <cstdint>
 #include <vector>
 
 class CCountry;
@@ -41,6 +42,9 @@ public:
     int GetIndex(const CCountryTag& tag) const { return tag.GetIndex(); }
     // Exchanges the list entries at the two tags' indexes; the caller fixes what refers to them.
     void SwapCountries(const CCountryTag& first, const CCountryTag& second);
+    // Moves whenever the tags by index may change (loading, clearing), to a value no database
+    // had before: what is kept of the tags is known to be of the tags now.
+    std::uint64_t GetTagsStamp() const { return _iTagsStamp; }
     // Tags stored in a bucket, for the dump and tests.
     int GetBucketSize(int iBucket) const { return static_cast<int>(_aBuckets[iBucket].size()); }
 
@@ -55,6 +59,7 @@ private:
     std::vector<CCountry*> _apRecords;                      // each entry's record, asked once: read for every look-up
     std::vector<CCountryTag> _aTags;                        // the same order
     std::vector<CCountryTag> _aBuckets[_BUCKET_COUNT_];     // new tags at the tail
+    std::uint64_t _iTagsStamp;
 
     friend CCountryDatabase* GetCountryDatabase();
     friend CCountryDatabase* PeekCountryDatabase();

@@ -22,6 +22,7 @@
 #include "session/session.h"
 #include "shell/qevsettings.h"
 
+#include <cstring>
 #include <utility>
 
 namespace
@@ -395,13 +396,10 @@ void CGameStateBase::WriteMembers(CPersistentWriter& writer) const
     writer.WriteInt(_KEYWORD_LEADER_, CPersonIds::GetLeader());
     writer.WriteInt(_KEYWORD_ADVISOR_, CPersonIds::GetAdvisor());
     writer.WriteInt(_KEYWORD_REBEL_, CPersonIds::GetRebel());
-    std::vector<CId> aIds(static_cast<std::size_t>(_RUNTIME_ID_TYPE_COUNT_));
-    CollectHighestIds(aIds.data(), _RUNTIME_ID_TYPE_COUNT_);
+    std::vector<CId> aIds;
+    CollectHighestIds(aIds, _RUNTIME_ID_TYPE_COUNT_);
     for (const CId& id : aIds)
-    {
-        if (id.GetNumber() != 0)
-            writer.WriteId(_KEYWORD_ID_, id);
-    }
+        writer.WriteId(_KEYWORD_ID_, id);
     // Beside the counters, the generator as it stands now, draws since the last day included:
     // a loaded game must draw next what this one draws next.
     writer.WriteObject(_KEYWORD_SETRANDOM_, CSavedRandom(::GetRandomSeed(), ::GetRandomCallCount()));
@@ -431,7 +429,10 @@ void CGameStateBase::WriteMembers(CPersistentWriter& writer) const
     for (int i = 1; i < GetCountryCount(); ++i)
     {
         if (const CCountry* pCountry = GetCountry(i))
-            writer.WriteNamedObject(pCountry->GetTag().GetText(), *pCountry);
+        {
+            const char* pLetters = pCountry->GetTag().GetLetters();
+            writer.WriteNamedObject(pLetters, std::strlen(pLetters), *pCountry);
+        }
     }
     writer.WriteObject(_KEYWORD_ACTIVE_ADVISORS_, _advisorPool);
     writer.WriteObject(_KEYWORD_DIPLOMACY_, _diplomacy);

@@ -135,6 +135,35 @@ namespace
         return pLetters[0] == '\0' ? 0 : pLetters[1] == '\0' ? 1 : pLetters[2] == '\0' ? 2 : 3;
     }
 
+    // fLetters(pLetters, iLength) for the tag of each country that discovered the province,
+    // in index order.
+    template <typename F>
+    void ForEachDiscoverer(const std::vector<std::uint8_t>& aiDiscoveredBy, const CCountryDatabase& countries, F&& fLetters)
+    {
+        // Most countries have not discovered a province: eight flags are passed at once.
+        const std::uint8_t* piFlags = aiDiscoveredBy.data();
+        const std::size_t iCount = std::min(aiDiscoveredBy.size(), static_cast<std::size_t>(CountOf(countries.GetCount())));
+        for (std::size_t i = 0; i < iCount;)
+        {
+            std::uint64_t iEight = 0;
+            if (i + sizeof(iEight) <= iCount)
+            {
+                std::memcpy(&iEight, piFlags + i, sizeof(iEight));
+                if (iEight == 0)
+                {
+                    i += sizeof(iEight);
+                    continue;
+                }
+            }
+            if (piFlags[i] != 0)
+            {
+                const CCountryTag tag = countries.GetTag(static_cast<int>(i));
+                fLetters(tag.GetLetters(), LettersLength(tag.GetLetters()));
+            }
+            ++i;
+        }
+    }
+
     void WriteTagString(CPersistentWriter& writer, std::uint32_t iKey, const CCountryTag& tag)
     {
         writer.WriteString(iKey, tag.GetLetters(), LettersLength(tag.GetLetters()));
@@ -229,6 +258,7 @@ void CProvince::Reset()
     _aDiscoveryDates.assign(static_cast<std::size_t>(TechnologyGroupCount()), DATE_NEVER);
     _aReligionDates.assign(static_cast<std::size_t>(ReligionCount()), DATE_NEVER);
     _aiDiscoveredBy.assign(static_cast<std::size_t>(CountryCount()), 0);
+    ++_iDiscoveredByVersion;
     NoteDiscoveryReset();
     _bFogOfWar = false;
     // The computer players' scratch is not saved: a game loaded in this process starts
@@ -572,28 +602,11 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
     BeginWordList(writer, _KEYWORD_DISCOVERED_BY_);
     if (const CCountryDatabase* pCountries = PeekCountryDatabase())
     {
-        // Most countries have not discovered a province: eight flags are passed at once.
-        const std::uint8_t* piFlags = _aiDiscoveredBy.data();
-        const std::size_t iCount = std::min(_aiDiscoveredBy.size(), static_cast<std::size_t>(CountOf(pCountries->GetCount())));
-        for (std::size_t i = 0; i < iCount;)
-        {
-            std::uint64_t iEight = 0;
-            if (i + sizeof(iEight) <= iCount)
-            {
-                std::memcpy(&iEight, piFlags + i, sizeof(iEight));
-                if (iEight == 0)
-                {
-                    i += sizeof(iEight);
-                    continue;
-                }
-            }
-            if (piFlags[i] != 0)
-            {
-                const CCountryTag tag = pCountries->GetTag(static_cast<int>(i));
-                writer.WriteWordValue(tag.GetLetters(), LettersLength(tag.GetLetters()));
-            }
-            ++i;
-        }
+        if (writer.IsBinary())
+            writer.WriteEncodedValues(DiscoveredByBytes(*pCountries));
+        else
+            ForEachDiscoverer(_aiDiscoveredBy, *pCountries,
+                              [&writer](const char* pLetters, std::size_t iLength) { writer.WriteWordValue(pLetters, iLength); });
     }
     EndWordList(writer);
     if (_fNativeSize != CFixedPoint(0))
@@ -620,6 +633,21 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
         if (pConstruction->GetKindKeyword() != 0)
             writer.WriteObject(pConstruction->GetKindKeyword(), *pConstruction);
     }
+}
+
+const std::vector<std::uint8_t>& CProvince::DiscoveredByBytes(const CCountryDatabase& countries) const
+{
+    // The words depend on the flags and the tags by index alone.
+    if (_iDiscoveredByBytesVersion != _iDiscoveredByVersion || _iDiscoveredByBytesTags != countries.GetTagsStamp())
+    {
+        _aDiscoveredByBytes.clear();
+        ForEachDiscoverer(_aiDiscoveredBy, countries, [this](const char* pLetters, std::size_t iLength) {
+            CPersistentWriter::EncodeWordValue(pLetters, iLength, _aDiscoveredByBytes);
+        });
+        _iDiscoveredByBytesVersion = _iDiscoveredByVersion;
+        _iDiscoveredByBytesTags = countries.GetTagsStamp();
+    }
+    return _aDiscoveredByBytes;
 }
 
 void CProvince::RestoreLoadedBlockade()

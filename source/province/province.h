@@ -53,6 +53,7 @@ class CCombat;
 class CConstruction;
 class CContinent;
 class CCountry;
+class CCountryDatabase;
 class CCulture;
 class CGameIdler;
 class CGraphicsObject;
@@ -574,6 +575,12 @@ private:
     // Every country's discovery stamp moves: a province's flags were all reset.
     static void NoteDiscoveryReset();
     std::vector<std::uint8_t> _aiDiscoveredBy;  // by country index; changes move the stamps
+    std::uint64_t _iDiscoveredByVersion = 1;    // moves with every change of _aiDiscoveredBy
+    // The binary words of the discoverers' tags written last, and what they were made from.
+    mutable std::vector<std::uint8_t> _aDiscoveredByBytes;
+    mutable std::uint64_t _iDiscoveredByBytesVersion = 0;
+    mutable std::uint64_t _iDiscoveredByBytesTags = 0;
+    const std::vector<std::uint8_t>& DiscoveredByBytes(const CCountryDatabase& countries) const;
     bool _bFogOfWar;
     CList<CGraphicsObject*> _mapObjects;        // not owned
     CProvinceHistoryTarget* _pHistoryTarget;    // not owned; null without a history world

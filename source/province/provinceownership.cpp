@@ -362,11 +362,13 @@ void CProvince::SetDiscoveredBy(const CCountryTag& tag, bool bDiscovered)
         if (iIndex >= iCount)
             return;
         _aiDiscoveredBy.resize(static_cast<std::size_t>(iCount), 0);
+        ++_iDiscoveredByVersion;
     }
     const std::uint8_t iValue = bDiscovered ? 1 : 0;
     if (_aiDiscoveredBy[static_cast<std::size_t>(iIndex)] == iValue)
         return;
     _aiDiscoveredBy[static_cast<std::size_t>(iIndex)] = iValue;
+    ++_iDiscoveredByVersion;
     SDiscoveryStamps& stamps = DiscoveryStamps();
     if (static_cast<std::size_t>(iIndex) >= stamps._aiLastChange.size())
         stamps._aiLastChange.resize(static_cast<std::size_t>(iIndex) + 1, 0);

@@ -18,8 +18,11 @@
 #include "command/assignleadercommand.h"
 #include "command/buildunitcommand.h"
 #include "command/cancelmovementcommand.h"
+#include "command/changeinvestmentcommand.h"
+#include "command/changepoliciescommand.h"
 #include "command/createunitcommand.h"
 #include "command/mergeunitscommand.h"
+#include "command/sendmerchantcommand.h"
 #include "command/transfersubunitcommand.h"
 #include "command/doautosavecommand.h"
 #include "command/sethistoricaldatecommand.h"
@@ -278,6 +281,13 @@ TEST_F(GameCommandRegistry, ACommandThatReadsBackUnchangedEqualsItsReadBackCopy)
     apCommands.emplace_back(new CCreateUnitCommand(Tag("DAN"), CId(4712, 901), 2, true, false));
     apCommands.emplace_back(new CCreateUnitCommand(Tag("SWE"), CId(4712, 902), 1, false, true));
     apCommands.emplace_back(new CDailyTickCommand(-17, 123456));
+    apCommands.emplace_back(new CChangeInvestmentCommand(
+        Tag("SWE"), {CFixedPoint::FromRaw(0), CFixedPoint::FromRaw(1000), CFixedPoint::FromRaw(-7), CFixedPoint::FromRaw(2147483647)}));
+    apCommands.emplace_back(new CChangeInvestmentCommand(Tag("DAN"), {}));
+    apCommands.emplace_back(new CChangePoliciesCommand(Tag("SWE"), {-5, 0, 5, -2147483647 - 1, 2147483647}));
+    apCommands.emplace_back(new CChangePoliciesCommand(Tag("DAN"), {}));
+    apCommands.emplace_back(new CSendMerchantCommand(Tag("DAN"), 2));
+    apCommands.emplace_back(new CSendMerchantCommand(Tag("SWE"), -3));
     for (std::unique_ptr<CCommand>& pCommand : apCommands)
     {
         SCOPED_TRACE(TextOf(*pCommand));
@@ -310,6 +320,9 @@ TEST_F(GameCommandRegistry, ACountryWhoseLettersReadBackAsAnotherTagIsNotCopied)
         EXPECT_FALSE(plans.ReadsBackUnchanged());
         const CCreateUnitCommand create(tag, CId(4712, 903), 1, false, false);
         EXPECT_FALSE(create.ReadsBackUnchanged());
+        EXPECT_FALSE(CChangeInvestmentCommand(tag, {CFixedPoint::FromRaw(500)}).ReadsBackUnchanged());
+        EXPECT_FALSE(CChangePoliciesCommand(tag, {1}).ReadsBackUnchanged());
+        EXPECT_FALSE(CSendMerchantCommand(tag, 1).ReadsBackUnchanged());
     }
     EXPECT_TRUE(CSetArmyPlansCommand(Tag("SWE")).ReadsBackUnchanged());
     // The null tag reads back as itself.

@@ -117,6 +117,22 @@ TEST_F(CountryDatabase, ASecondLoadAnswersOnlyItsOwnTags)
     EXPECT_EQ(CCountryTag("NOR", 1), db.FindTag("nor"));
 }
 
+// What is kept of the tags by index is checked against the stamp: every load moves it, and no
+// other database has had it.
+TEST_F(CountryDatabase, EveryLoadMovesTheTagsStampToOneNoDatabaseHad)
+{
+    std::vector<std::uint64_t> aiStamps{GetCountryDatabase()->GetTagsStamp()};
+    aiStamps.push_back(Load("SWE = { }\nDAN = { }\n").GetTagsStamp());
+    aiStamps.push_back(Load("SWE = { }\nDAN = { }\n").GetTagsStamp());
+    aiStamps.push_back(Load("DAN = { }\nSWE = { }\n").GetTagsStamp());
+    ReleaseCountryDatabase();
+    aiStamps.push_back(GetCountryDatabase()->GetTagsStamp());
+    aiStamps.push_back(Load("DAN = { }\n").GetTagsStamp());
+    for (std::size_t i = 1; i < aiStamps.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(aiStamps[i], aiStamps[j]) << i << " and " << j;
+}
+
 TEST_F(CountryDatabase, BucketIsTheSumOfTheCaseFoldedBytesModulo64)
 {
     EXPECT_EQ(('S' + 'W' + 'E') % 64, CCountryDatabase::GetBucket("swe"));

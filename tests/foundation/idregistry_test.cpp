@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -168,6 +169,22 @@ namespace
             CollectHighestIds(aIds, 3);
             return std::vector<CId>(aIds, aIds + 3);
         };
+        // The list of those with a number, ascending by type, filled out with the others.
+        const auto listed = [] {
+            std::vector<CId> aIds;
+            CollectHighestIds(aIds, 3);
+            std::vector<CId> aAll;
+            for (int i = 0; i < 3; ++i)
+                aAll.emplace_back(static_cast<std::uint16_t>(RUNTIME_ID_TYPE + i), 0);
+            for (std::size_t i = 0; i < aIds.size(); ++i)
+            {
+                EXPECT_NE(0u, aIds[i].GetNumber());
+                if (i > 0)
+                    EXPECT_LT(aIds[i - 1].GetType(), aIds[i].GetType());
+                aAll[static_cast<std::size_t>(aIds[i].GetType() - RUNTIME_ID_TYPE)] = aIds[i];
+            }
+            return aAll;
+        };
         class CIdHolder : public CIdObject
         {
         public:
@@ -179,6 +196,13 @@ namespace
         auto pData = std::make_unique<CIdHolder>(CId(4712, 4), "machine 0");
         CIdObject source(CId(4713, 40), "source");
         source.Unregister();    // only its id is wanted
+        std::vector<std::unique_ptr<CIdHolder>> aMany;
+        const auto popHighest = [&aMany] {
+            const auto it = std::max_element(aMany.begin(), aMany.end(), [](const auto& pLeft, const auto& pRight) {
+                return pLeft->GetId().GetNumber() < pRight->GetId().GetNumber();
+            });
+            aMany.erase(it);
+        };
         struct SCase
         {
             const char* _pWhat;
@@ -196,6 +220,26 @@ namespace
                  pHigh->Read(reader.Get());
              }},
             {"a new run-time id", [&] { pLow = std::make_unique<CIdHolder>(CId(), "new"); }},
+            {"many come, more than are kept", [&] {
+                 for (std::uint32_t i = 0; i < 1500; ++i)
+                     aMany.push_back(std::make_unique<CIdHolder>(CId(4713, 1000 + 2 * i), "many"));
+             }},
+            {"the highest of many goes", popHighest},
+            {"the next highest goes", popHighest},
+            {"one of the low ones goes", [&] { aMany.erase(aMany.begin()); }},
+            {"one comes between", [&] { aMany.insert(aMany.begin() + 5, std::make_unique<CIdHolder>(CId(4713, 3001), "between")); }},
+            {"an id among many changes, so they are gathered", [&] { aMany[3]->Renumber(CId(4713, 1)); }},
+            {"the highest of the gathered goes", popHighest},
+            {"every kept one goes, one by one", [&] {
+                 for (int i = 0; i < 80; ++i)
+                 {
+                     popHighest();
+                     ASSERT_EQ(walked(), collected());
+                 }
+             }},
+            {"one is registered again under a new id", [&] { aMany[7]->Register(CId(4713, 2999), "again"); }},
+            {"one is registered again under its own id", [&] { aMany[8]->Register(aMany[8]->GetId(), "same"); }},
+            {"the many go", [&] { aMany.clear(); }},
             {"the runtime registry is emptied", [] { InitIds(0, 1); }},
         };
         for (const SCase& change : aCases)
@@ -204,6 +248,7 @@ namespace
             change._change();
             EXPECT_EQ(walked(), collected());
             EXPECT_EQ(walked(), collected());
+            EXPECT_EQ(walked(), listed());
         }
     }
 

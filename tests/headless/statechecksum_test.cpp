@@ -53,6 +53,16 @@ TEST_F(StateChecksumTest, TwoValuesOfOneMemberGiveTwoChecksumsAndTheFirstComesBa
          [](bool b) { Province(1).SetOwner(Tag(b ? "SWE" : "DAN"), GetGameState().GetDate(), false, false); }},
         // The discovery list is written from the flags and the tags' letters.
         {"a province's discoverers", [](bool b) { Province(2).SetDiscoveredBy(Tag("DAN"), b); }},
+        {"a province's second discoverer",
+         [](bool b) {
+             Province(2).SetDiscoveredBy(Tag("DAN"), true);
+             Province(2).SetDiscoveredBy(Tag("SWE"), b);
+         }},
+        {"which of two discovered a province",
+         [](bool b) {
+             Province(1).SetDiscoveredBy(Tag("DAN"), b);
+             Province(1).SetDiscoveredBy(Tag("SWE"), !b);
+         }},
         // The history's bytes are kept between checksums: a record added and taken away again
         // must show in both.
         {"a province's history",
