@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace
@@ -525,8 +526,14 @@ void CAIBuildArmyPlan::RecruitLeaders()
     const CCountry* pCountry = PeekCountry(_tag);
     if (pCountry == nullptr)
         return;
-    const int iShips = pCountry->GetUnits().GetNumNavySubUnits();
-    const int iRegiments = pCountry->GetUnits().GetNumArmySubUnits();
+    // The ships and regiments (walks of every unit) are counted only on the ways that ask.
+    std::optional<int> iShipCount;
+    auto ships = [pCountry, &iShipCount]
+    {
+        if (!iShipCount.has_value())
+            iShipCount = pCountry->GetUnits().GetNumNavySubUnits();
+        return *iShipCount;
+    };
     const int iGenerals = pCountry->CountLeaders(0);
     const int iAdmirals = pCountry->CountLeaders(1);
     // Whether an idea allows exploring is asked only on the way that needs it.
@@ -544,20 +551,20 @@ void CAIBuildArmyPlan::RecruitLeaders()
         PostAICommand(new CConvertKingCommand(_tag));
         return;
     }
-    const bool bWantGeneral = iGenerals < iRegiments / 10 || iGenerals < 1;
-    const bool bWantAdmiral = iAdmirals < iShips / 10 || iAdmirals < 1;
+    const bool bWantGeneral = iGenerals < 1 || iGenerals < pCountry->GetUnits().GetNumArmySubUnits() / 10;
+    auto wantAdmiral = [iAdmirals, &ships] { return iAdmirals < 1 || iAdmirals < ships() / 10; };
     if (bWantGeneral)
         TryLeader(*pCountry, 0);
     else if (bAtWar)
     {
-        if (bWantAdmiral && bPort)
+        if (bPort && wantAdmiral())
             TryLeader(*pCountry, 1);
     }
-    else if (bWantAdmiral && bPort)
+    else if (bPort && wantAdmiral())
         TryLeader(*pCountry, 1);
     else if (mayExplore())
     {
-        if (iShips > 0 && pCountry->CountLeaders(3) < 1 && bPort)
+        if (bPort && ships() > 0 && pCountry->CountLeaders(3) < 1)
             TryLeader(*pCountry, 3);
         else if (pCountry->GetProvinceGroups().size() > 1 && pCountry->CountLeaders(2) < 1 && !bAtWar)
             TryLeader(*pCountry, 2);
