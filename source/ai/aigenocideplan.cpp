@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace
@@ -100,10 +101,11 @@ float CAIGenocidePlan::GetWantedBribeBudget(const CCountry& country, std::vector
     if (!HasPapalReligion(country))
         return 0.0f;
     float fBudget = 1.0f;
+    const CCardinal::SSuitor suitor = CCardinal::GetSuitor(country.GetTag());
     for (const CCardinal* pCardinal : GetGameState().GetPapacy().GetCardinals())
     {
         const bool bOwn = pCardinal->GetController().GetIndex() == country.GetTag().GetIndex();
-        const int iChance = bOwn ? 0 : pCardinal->GetBribeChance(country.GetTag());
+        const int iChance = bOwn ? 0 : pCardinal->GetBribeChance(country.GetTag(), suitor);
         aiChances.push_back(iChance);
         if (!bOwn && iChance >= LOWEST_BRIBE_CHANCE)
             fBudget = std::max(fBudget, 1.0f + ToFloat(pCardinal->GetBribeCost(country.GetTag())));
@@ -197,13 +199,16 @@ void CAIGenocidePlan::BribeCardinal()
     // The chances the think's budget asked, when it asked them of this list.
     const bool bKept = _bChancesKept && static_cast<int>(_aiKeptChances.size()) == apCardinals.GetCount();
     std::size_t iAt = 0;
+    std::optional<CCardinal::SSuitor> suitor;
     for (CCardinal* pCardinal : apCardinals)
     {
         const std::size_t iIndex = iAt++;
         // The chance asked once for the test and the score alike.
         if (pCardinal->GetController().GetIndex() == pCountry->GetTag().GetIndex())
             continue;
-        const int iChance = bKept ? _aiKeptChances[iIndex] : pCardinal->GetBribeChance(pCountry->GetTag());
+        if (!bKept && !suitor.has_value())
+            suitor = CCardinal::GetSuitor(pCountry->GetTag());
+        const int iChance = bKept ? _aiKeptChances[iIndex] : pCardinal->GetBribeChance(pCountry->GetTag(), *suitor);
         if (iChance < LOWEST_BRIBE_CHANCE)
             continue;
         const float fScore = GetBribeScore(*pCountry, *pCardinal, iChance);
