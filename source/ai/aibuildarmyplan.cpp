@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace
@@ -120,6 +121,21 @@ bool CAIBuildArmyPlan::ReadPriceInputs(const CCountry& country, SPriceInputs& in
     take(inputs._fInflation, country.GetInflation());
     for (int iType = 0; iType < 4; ++iType)
         take(inputs._aiLeaders[iType], country.CountLeaders(iType));
+    return bSame;
+}
+
+bool CAIBuildArmyPlan::ReadTaxInputs(const CCountry& country, SPriceInputs& inputs, bool bCompare)
+{
+    // Compared as the country's own inputs are.
+    bool bSame = bCompare;
+    auto take = [&bSame]<typename T>(T& kept, const T& value)
+    {
+        if (bSame)
+            bSame = kept == value;
+        if (!bSame)
+            kept = value;
+        return bSame;
+    };
     // The direct tax as the country sums it: its controlled provinces that it owns, each
     // province's tax from its own modifiers and base tax, its controller's modifiers, and
     // whether it lies outside the group of its owner's capital.
@@ -161,14 +177,23 @@ void CAIBuildArmyPlan::UpdateBudgetRequest()
     // The prices follow from these inputs alone, and the wanted budget, which never falls,
     // took in the dearest of them the last time they were worked out: while the inputs stay
     // as they were, the prices would change nothing. (Each kept stamp moved with any change
-    // of its holder's entries.)
-    const bool bSame = ReadPriceInputs(*pCountry, _prices, _bPricesKnown);
-    _bPricesKnown = true;
-    if (bSame)
+    // of its holder's entries.) The direct tax matters only where a leader may cost more than
+    // the dearest unit and more than the wanted budget took in, which the country's own
+    // inputs tell: only there are the tax inputs compared too. The budget never falls, so
+    // once the tax is out of the question it stays out until the country's own inputs move,
+    // and then everything is worked out afresh; the tax inputs are read only while it counts.
+    if (ReadPriceInputs(*pCountry, _prices, _bPricesKnown))
     {
-        RequestWantedBudget(*this, _fWantedBudget, _fWantedBudget, _fBudget);
-        return;
+        const bool bTaxCounts = _prices._bLeaderMayCostMore
+                                && !(_prices._bCapped && !(ToFloat(_prices._fDearestAtCap) + 1.0f > _fWantedBudget));
+        if (!bTaxCounts || (_prices._bTaxRead && ReadTaxInputs(*pCountry, _prices, true)))
+        {
+            RequestWantedBudget(*this, _fWantedBudget, _fWantedBudget, _fBudget);
+            return;
+        }
     }
+    _bPricesKnown = true;
+    _prices._bTaxRead = false;
     CFixedPoint fDearest = pCountry->GetUnitCost(CUnitType::_TYPE_INFANTRY_, false);
     for (int iCategory = CUnitType::_TYPE_INFANTRY_ + 1; iCategory < CUnitType::_TYPE_COUNT_; ++iCategory)
         fDearest = std::max(fDearest, pCountry->GetUnitCost(iCategory, false));
@@ -200,13 +225,19 @@ void CAIBuildArmyPlan::UpdateBudgetRequest()
         bLeaderMayCostMore = bLeaderMayCostMore || fAtCap > fDearest;
         fDearestAtCap = std::max(fDearestAtCap, fAtCap);
     }
+    _prices._fDearest = fDearest;
+    _prices._fDearestAtCap = fDearestAtCap;
+    _prices._bLeaderMayCostMore = bLeaderMayCostMore;
+    _prices._bCapped = bCapped;
     // The wanted budget only grows: when even the prices at 50 of direct tax stay within it,
     // the sum could change nothing.
     if (bLeaderMayCostMore && bCapped && !(ToFloat(fDearestAtCap) + 1.0f > _fWantedBudget))
         bLeaderMayCostMore = false;
     if (bLeaderMayCostMore)
     {
-        // Taken once for the four kinds of leader.
+        // Taken once for the four kinds of leader; what it is summed from is kept with it.
+        ReadTaxInputs(*pCountry, _prices, false);
+        _prices._bTaxRead = true;
         fDearest = std::max(fDearest, dearestLeader(pCountry->GetDirectTaxIncome()));
     }
     const float fWanted = ToFloat(fDearest) + 1.0f;
@@ -495,8 +526,14 @@ void CAIBuildArmyPlan::RecruitLeaders()
     const CCountry* pCountry = PeekCountry(_tag);
     if (pCountry == nullptr)
         return;
-    const int iShips = pCountry->GetUnits().GetNumNavySubUnits();
-    const int iRegiments = pCountry->GetUnits().GetNumArmySubUnits();
+    // The ships and regiments (walks of every unit) are counted only on the ways that ask.
+    std::optional<int> iShipCount;
+    auto ships = [pCountry, &iShipCount]
+    {
+        if (!iShipCount.has_value())
+            iShipCount = pCountry->GetUnits().GetNumNavySubUnits();
+        return *iShipCount;
+    };
     const int iGenerals = pCountry->CountLeaders(0);
     const int iAdmirals = pCountry->CountLeaders(1);
     // Whether an idea allows exploring is asked only on the way that needs it.
@@ -514,20 +551,20 @@ void CAIBuildArmyPlan::RecruitLeaders()
         PostAICommand(new CConvertKingCommand(_tag));
         return;
     }
-    const bool bWantGeneral = iGenerals < iRegiments / 10 || iGenerals < 1;
-    const bool bWantAdmiral = iAdmirals < iShips / 10 || iAdmirals < 1;
+    const bool bWantGeneral = iGenerals < 1 || iGenerals < pCountry->GetUnits().GetNumArmySubUnits() / 10;
+    auto wantAdmiral = [iAdmirals, &ships] { return iAdmirals < 1 || iAdmirals < ships() / 10; };
     if (bWantGeneral)
         TryLeader(*pCountry, 0);
     else if (bAtWar)
     {
-        if (bWantAdmiral && bPort)
+        if (bPort && wantAdmiral())
             TryLeader(*pCountry, 1);
     }
-    else if (bWantAdmiral && bPort)
+    else if (bPort && wantAdmiral())
         TryLeader(*pCountry, 1);
     else if (mayExplore())
     {
-        if (iShips > 0 && pCountry->CountLeaders(3) < 1 && bPort)
+        if (bPort && ships() > 0 && pCountry->CountLeaders(3) < 1)
             TryLeader(*pCountry, 3);
         else if (pCountry->GetProvinceGroups().size() > 1 && pCountry->CountLeaders(2) < 1 && !bAtWar)
             TryLeader(*pCountry, 2);

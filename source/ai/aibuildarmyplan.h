@@ -110,9 +110,22 @@ private:
         const CProvinceGroup* _pCapitalGroup = nullptr;
         std::size_t _iProvinces = 0;
         std::vector<STaxProvince> _aProvinces;
+        // Whether the tax inputs were read with the others: they are read only while the
+        // direct tax can raise the price.
+        bool _bTaxRead = false;
+        // What the country's inputs gave: the dearest unit, the dearest leader at a direct tax
+        // of 50 (or the unit), whether a leader may cost more than the unit, and whether the
+        // inflation keeps the price within its value at 50.
+        CFixedPoint _fDearest;
+        CFixedPoint _fDearestAtCap;
+        bool _bLeaderMayCostMore = false;
+        bool _bCapped = false;
     };
-    // The country's inputs into the kept ones; with bCompare, whether they are all as kept.
+    // The country's own inputs (modifiers, inflation, leaders) into the kept ones; with
+    // bCompare, whether they are all as kept.
     static bool ReadPriceInputs(const CCountry& country, SPriceInputs& inputs, bool bCompare);
+    // The same for what its direct tax is summed from.
+    static bool ReadTaxInputs(const CCountry& country, SPriceInputs& inputs, bool bCompare);
 
     float _fBudget = 0.0f;          // handed down by the King, not spent
     float _fWantedBudget = 0.0f;    // never falls

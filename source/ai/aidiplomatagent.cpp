@@ -369,7 +369,7 @@ void CAIDiplomatAgent::ConsiderPeacetimeActions()
                     Consider(access, 90000.0f);
             }
         }
-        if (ConsiderWarTarget(other, fOwnStrength) < 0.0f && pKing->IsWarTarget(other))
+        if (ConsiderWarTargetToDrop(other, fOwnStrength, pKing->IsWarTarget(other)))
         {
             pKing->RemoveWarTarget(other);
             if (_warTarget.GetIndex() == other.GetIndex())

@@ -65,10 +65,23 @@ public:
     // The same with the country's own military strength kept between the targets of one
     // pass (nothing in it changes the country's forces); empty until first needed.
     float EvaluateWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength) const;
+    // What a score must exceed to decide something, and whether its sign below 0 does too.
+    struct SWarTargetUse
+    {
+        float _fAbove;
+        bool _bSign;
+    };
+    // With a use: empty when the score could decide nothing, whatever the strengths.
+    std::optional<float> EvaluateWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength, const SWarTargetUse& use) const;
     // The country becomes the war target when it scores above 20 and 40 above the current
     // one; the score either way.
     float ConsiderWarTarget(const CCountryTag& tag);
     float ConsiderWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength);
+    // The same for the peacetime pass, which asks only whether the country becomes the war
+    // target and, for one of the King's war targets, whether it scores below 0 (true: the
+    // King drops it). A score that could decide neither, whatever the strengths, is not
+    // worked out to its end: the strengths are not measured.
+    bool ConsiderWarTargetToDrop(const CCountryTag& tag, std::optional<float>& fOwnStrength, bool bKingsTarget);
     // For a war leader, one peace proposal for the war with the enemy may be offered.
     void EvaluatePeace(const CCountryTag& enemy);
     // The three proposals, each offered at the enemy's province count + 50; the war score is
@@ -100,6 +113,9 @@ private:
     // The country of that index when the agent deals with it: an existing real country other
     // than its own whose capital it knows and to which no diplomat went lately; else null.
     const CCountry* CountryToApproach(int iIndex) const;
+    // Bounded or worked out to its end (then never empty).
+    std::optional<float> EvaluateWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength, const SWarTargetUse& use,
+                                           bool bBounded) const;
 
     std::unique_ptr<CDiplomaticAction> _pBest;  // null outside a cycle
     float _fBestScore = 0.0f;

@@ -94,6 +94,18 @@ float CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag) const
 
 float CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength) const
 {
+    return *EvaluateWarTarget(tag, fOwnStrength, SWarTargetUse{0.0f, false}, false);
+}
+
+std::optional<float> CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength,
+                                                         const SWarTargetUse& use) const
+{
+    return EvaluateWarTarget(tag, fOwnStrength, use, true);
+}
+
+std::optional<float> CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength,
+                                                         const SWarTargetUse& use, bool bBounded) const
+{
     const CCountry* pOwn = PeekCountry(_tag);
     const CCountry* pTarget = PeekCountry(tag);
     if (pOwn == nullptr || pTarget == nullptr)
@@ -132,6 +144,15 @@ float CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag, std::optional<
         }
     }
     const bool bSameGroup = pOwn->GetTechnologyGroup() != nullptr && pOwn->GetTechnologyGroup() == pTarget->GetTechnologyGroup();
+    // The terms after the strengths, each as it is added below (all pure).
+    const float fTargetExhaustion = ToFloat(pTarget->GetWarExhaustion());
+    std::optional<float> fDistance;
+    auto distance = [&]
+    {
+        if (!fDistance.has_value())
+            fDistance = ToFloat(pOwn->GetDistanceToCountry(tag));
+        return *fDistance;
+    };
     if (bBorder || bSameGroup)
     {
         fScore += ToFloat(pTarget->GetBadboy()) + -0.05f * ToFloat(pRelation->GetValue());
@@ -139,6 +160,38 @@ float CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag, std::optional<
             fScore += 10.0f;
         if (pRelation->GetPermanentCasusBelli())
             fScore += 20.0f;
+        if (bBounded)
+        {
+            // The strengths add from -10 to 525 beside the target, from -40 to 25 elsewhere.
+            // When the whole score stays at or below what it must exceed and, where its sign
+            // matters, at or above 0, for every one of them, it decides nothing. The margin
+            // is far above the rounding of the dozen float steps the score takes.
+            double fAfter = 0.0;
+            double fSize = std::fabs(static_cast<double>(fScore));
+            auto after = [&fAfter, &fSize](double fTerm)
+            {
+                fAfter += fTerm;
+                fSize += std::fabs(fTerm);
+            };
+            if (pRelation->HasAlliance())
+                after(-20.0);
+            if (pRelation->HasRoyalMarriage())
+                after(-10.0);
+            if (pRelation->HasSubjectAgreement())
+                after(-30.0);
+            if (bOverLimit)
+                after(100.0);
+            after(2.0 * static_cast<double>(fTargetExhaustion));
+            if (!bBorder)
+                after(-5.0 * std::max(0.0, static_cast<double>(distance()) - 50.0));
+            const double fMost = bBorder ? 525.0 : 25.0;
+            const double fLeast = bBorder ? -10.0 : -40.0;
+            const double fMargin = 1.0 + 1.0e-4 * (fSize + 525.0);
+            const double fHigh = static_cast<double>(fScore) + fMost + fAfter;
+            const double fLow = static_cast<double>(fScore) + fLeast + fAfter;
+            if (fHigh + fMargin <= static_cast<double>(use._fAbove) && (!use._bSign || fLow - fMargin >= 0.0))
+                return std::nullopt;
+        }
         float fTheirs = ToFloat(pTarget->GetMilitaryStrength()) + 1.0f;
         if (pTarget->IsVassal())
         {
@@ -185,9 +238,9 @@ float CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag, std::optional<
         fScore -= 30.0f;
     if (bOverLimit)
         fScore += 100.0f;
-    fScore += 2.0f * ToFloat(pTarget->GetWarExhaustion());
+    fScore += 2.0f * fTargetExhaustion;
     if (!bBorder)
-        fScore -= 5.0f * std::max(0.0f, ToFloat(pOwn->GetDistanceToCountry(tag)) - 50.0f);
+        fScore -= 5.0f * std::max(0.0f, distance() - 50.0f);
     return fScore;
 }
 
@@ -203,6 +256,17 @@ float CAIDiplomatAgent::ConsiderWarTarget(const CCountryTag& tag, std::optional<
     if (fScore > 20.0f && fScore > _fWarTargetScore + 40.0f)
         SetWarTarget(tag, fScore);
     return fScore;
+}
+
+bool CAIDiplomatAgent::ConsiderWarTargetToDrop(const CCountryTag& tag, std::optional<float>& fOwnStrength, bool bKingsTarget)
+{
+    const std::optional<float> fScore =
+        EvaluateWarTarget(tag, fOwnStrength, SWarTargetUse{std::max(20.0f, _fWarTargetScore + 40.0f), bKingsTarget});
+    if (!fScore.has_value())
+        return false;
+    if (*fScore > 20.0f && *fScore > _fWarTargetScore + 40.0f)
+        SetWarTarget(tag, *fScore);
+    return *fScore < 0.0f && bKingsTarget;
 }
 
 int CAIDiplomatAgent::GetOccupiedPercent(const CCountryTag& tag)

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace
@@ -43,13 +44,6 @@ namespace
     {
         const int iKind = FindModifierKindIndex(_KEYWORD_MISSIONARIES_);
         return iKind >= 0 && country.GetModifierTotal(iKind) > CFixedPoint(0);
-    }
-
-    // A cardinal of another country whose chance for this one is high enough to consider.
-    bool IsWorthBribing(const CCountry& country, const CCardinal& cardinal)
-    {
-        return cardinal.GetController().GetIndex() != country.GetTag().GetIndex()
-               && cardinal.GetBribeChance(country.GetTag()) >= CAIGenocidePlan::LOWEST_BRIBE_CHANCE;
     }
 }
 
@@ -71,6 +65,7 @@ void CAIGenocidePlan::Think()
     const CCountry* pCountry = PeekCountry(_tag);
     if (pCountry == nullptr)
         return;
+    _bChancesKept = true;
     if (!pCountry->IsAtWar())
     {
         if (_children.IsEmpty())
@@ -83,6 +78,7 @@ void CAIGenocidePlan::Think()
     if (pCountry->CanClaimDefender())
         PostAICommand(new CClaimDefenderCommand(_tag));
     BribeCardinal();
+    _bChancesKept = false;
     UpdateTolerance();
     ConsiderConversion();
 }
@@ -95,12 +91,23 @@ void CAIGenocidePlan::Shutdown()
 
 float CAIGenocidePlan::GetWantedBribeBudget(const CCountry& country)
 {
+    std::vector<int> aiChances;
+    return GetWantedBribeBudget(country, aiChances);
+}
+
+float CAIGenocidePlan::GetWantedBribeBudget(const CCountry& country, std::vector<int>& aiChances)
+{
+    aiChances.clear();
     if (!HasPapalReligion(country))
         return 0.0f;
     float fBudget = 1.0f;
+    const CCardinal::SSuitor suitor = CCardinal::GetSuitor(country.GetTag());
     for (const CCardinal* pCardinal : GetGameState().GetPapacy().GetCardinals())
     {
-        if (IsWorthBribing(country, *pCardinal))
+        const bool bOwn = pCardinal->GetController().GetIndex() == country.GetTag().GetIndex();
+        const int iChance = bOwn ? 0 : pCardinal->GetBribeChance(country.GetTag(), suitor);
+        aiChances.push_back(iChance);
+        if (!bOwn && iChance >= LOWEST_BRIBE_CHANCE)
             fBudget = std::max(fBudget, 1.0f + ToFloat(pCardinal->GetBribeCost(country.GetTag())));
     }
     return fBudget;
@@ -112,7 +119,7 @@ void CAIGenocidePlan::UpdateBudgetRequest()
     if (pCountry == nullptr)
         return;
     const float fBefore = _fWantedBudget;
-    _fWantedBudget = std::max(_fWantedBudget, GetWantedBribeBudget(*pCountry));
+    _fWantedBudget = std::max(_fWantedBudget, GetWantedBribeBudget(*pCountry, _aiKeptChances));
     RequestWantedBudget(*this, fBefore, _fWantedBudget, _fBudget);
 }
 
@@ -188,12 +195,20 @@ void CAIGenocidePlan::BribeCardinal()
         return;
     CCardinal* pBest = nullptr;
     float fBest = 0.0f;
-    for (CCardinal* pCardinal : GetGameState().GetPapacy().GetCardinals())
+    const CList<CCardinal*>& apCardinals = GetGameState().GetPapacy().GetCardinals();
+    // The chances the think's budget asked, when it asked them of this list.
+    const bool bKept = _bChancesKept && static_cast<int>(_aiKeptChances.size()) == apCardinals.GetCount();
+    std::size_t iAt = 0;
+    std::optional<CCardinal::SSuitor> suitor;
+    for (CCardinal* pCardinal : apCardinals)
     {
+        const std::size_t iIndex = iAt++;
         // The chance asked once for the test and the score alike.
         if (pCardinal->GetController().GetIndex() == pCountry->GetTag().GetIndex())
             continue;
-        const int iChance = pCardinal->GetBribeChance(pCountry->GetTag());
+        if (!bKept && !suitor.has_value())
+            suitor = CCardinal::GetSuitor(pCountry->GetTag());
+        const int iChance = bKept ? _aiKeptChances[iIndex] : pCardinal->GetBribeChance(pCountry->GetTag(), *suitor);
         if (iChance < LOWEST_BRIBE_CHANCE)
             continue;
         const float fScore = GetBribeScore(*pCountry, *pCardinal, iChance);

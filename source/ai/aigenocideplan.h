@@ -14,6 +14,8 @@
 #include "ai/aiplan.h"
 #include "ai/aiweightedtargets.h"
 
+#include <vector>
+
 class CCardinal;
 class CCountry;
 
@@ -54,6 +56,10 @@ public:
     float GetBribeScore(const CCountry& country, const CCardinal& cardinal, int iChance) const;
     // The budget the curia asks of the country: 0 without a papal state religion.
     static float GetWantedBribeBudget(const CCountry& country);
+    // The same, each cardinal's bribe chance for the country kept in the list's order (0 for
+    // the country's own cardinals, whose chance is not asked); the list is left empty without
+    // a papal state religion.
+    static float GetWantedBribeBudget(const CCountry& country, std::vector<int>& aiChances);
 
     float GetBudget() const { return _fBudget; }
     float GetWantedBudget() const { return _fWantedBudget; }
@@ -61,6 +67,10 @@ public:
 
 private:
     CAIWeightedTargets _targets;
+    // The chances the budget asked during the think, read again by its bribe: no order
+    // executes and nothing they are made of changes between the two.
+    std::vector<int> _aiKeptChances;
+    bool _bChancesKept = false;
     float _fBudget = 0.0f;
     float _fWantedBudget = 0.0f;    // never falls
 };

@@ -117,16 +117,32 @@ CFixedPoint CCardinal::GetBribeCost(const CCountryTag& country) const
 
 int CCardinal::GetBribeChance(const CCountryTag& country) const
 {
-    const CCountry* pCountry = PeekCountry(country);
+    return GetBribeChance(country, GetSuitor(country));
+}
+
+CCardinal::SSuitor CCardinal::GetSuitor(const CCountryTag& country)
+{
+    SSuitor suitor;
+    suitor._pCountry = PeekCountry(country);
+    if (const CCountry* pCountry = suitor._pCountry)
+    {
+        // Whole numbers, summed in any order alike.
+        suitor._iStanding = 20 + (CountryModifier(*pCountry, _KEYWORD_MISSIONARIES_) * CFixedPoint(5)).ToInt()
+                            - pCountry->GetBadboy().ToInt() + (pCountry->GetPrestige() * CFixedPoint(10)).ToInt()
+                            + pCountry->GetMonarch()->GetDIP();
+    }
+    return suitor;
+}
+
+int CCardinal::GetBribeChance(const CCountryTag& country, const SSuitor& suitor) const
+{
+    const CCountry* pCountry = suitor._pCountry;
     if (pCountry == nullptr)
         return 1;
     const CCountry* pController = PeekCountry(_controller);
-    int iChance = 20 + (CountryModifier(*pCountry, _KEYWORD_MISSIONARIES_) * CFixedPoint(5)).ToInt();
-    iChance -= pCountry->GetBadboy().ToInt();
+    int iChance = suitor._iStanding;
     if (pController != nullptr)
         iChance += pController->GetBadboy().ToInt();
-    iChance += (pCountry->GetPrestige() * CFixedPoint(10)).ToInt();
-    iChance += pCountry->GetMonarch()->GetDIP();
     // A controller without a record has no ruler: the placeholder's skill.
     iChance -= pController != nullptr ? pController->GetMonarch()->GetDIP() : GetNullMonarch()->GetDIP();
     const CProvince* pLocation = GetLocation();

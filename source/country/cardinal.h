@@ -41,6 +41,16 @@ public:
     CFixedPoint GetBribeCost(const CCountryTag& country) const;
     // 1 to 95.
     int GetBribeChance(const CCountryTag& country) const;
+    // What the country's chances with every cardinal share (its own standing), asked of it
+    // once for many cardinals; null country for one that does not exist.
+    struct SSuitor
+    {
+        const CCountry* _pCountry = nullptr;
+        int _iStanding = 0;
+    };
+    static SSuitor GetSuitor(const CCountryTag& country);
+    // The chance with the country's shared part asked before.
+    int GetBribeChance(const CCountryTag& country, const SSuitor& suitor) const;
     // Not the controller already, and a treasury of at least the cost.
     bool CanBribe(const CCountryTag& country) const;
 

@@ -383,6 +383,11 @@ TEST_F(AIBuildArmy, TheWantedBudgetKeptFromDayToDayRisesAsThePlainPricesAfterEve
         {"the occupied province is won back", [] { Occupy(3, "SWE"); }},
         {"the country's infantry grows dear", [&sweden] { sweden.AddTimedModifier("war_chest", 30); }},
         {"nothing changed again", [] {}},
+        // The tax out of the question: what it is made of moves unseen until the country's
+        // own inputs bring it back.
+        {"a base tax falls while the infantry is the dearest", [] { Province(1).SetBaseTax(CFixedPoint(2), false); }},
+        {"inflation soars above the infantry", [&sweden] { sweden.AddInflation(CFixedPoint(3000)); }},
+        {"a province's modifiers change again", [] { Province(2).AddTimedModifier("good_harvest", 30); }},
     };
     float fBefore = plan.GetWantedBudget();
     EXPECT_FLOAT_EQ(plainPrice(), fBefore);
@@ -393,7 +398,7 @@ TEST_F(AIBuildArmy, TheWantedBudgetKeptFromDayToDayRisesAsThePlainPricesAfterEve
         const float fPlain = plainPrice();
         EXPECT_FLOAT_EQ(std::max(fBefore, fPlain), plan.GetWantedBudget()) << pStep;
         // Each change raised the price (the test would miss a change it did not show).
-        if (std::string(pStep).find("nothing") == std::string::npos)
+        if (std::string(pStep).find("nothing") == std::string::npos && std::string(pStep).find("while") == std::string::npos)
             EXPECT_GT(fPlain, fBefore) << pStep;
         fBefore = plan.GetWantedBudget();
     }

@@ -14,7 +14,9 @@
 #include "military/army.h"
 #include "military/regiment.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -335,6 +337,63 @@ TEST_F(AIDiplomat, AWarTargetIsScoredByTheStrengthRatioAndRejectedWhenItHoldsToo
     agent.ConsiderWarTarget(Tag("DAN"));
     EXPECT_EQ(Tag("DAN").GetIndex(), agent.GetWarTarget().GetIndex());
     EXPECT_FLOAT_EQ(525.0f, agent.GetWarTargetScore());
+}
+
+// The peacetime pass leaves a score unfinished when it could decide nothing: its decisions are
+// the full score's for strengths and standings that put the score on either side of the
+// current target's and of 0, for a target of the King's and for one that is not.
+TEST_F(AIDiplomat, ThePeacetimeWarTargetDecisionIsTheFullScoresWhateverItLeavesUnfinished)
+{
+    std::vector<int> aGrid(12 * 3, K);
+    for (int i = 1; i <= 10; ++i)
+        aGrid[static_cast<std::size_t>(12 + i)] = i;
+    UseSmallMap(12, 3, aGrid, 11, 11);
+    Give(1, "SWE");
+    Give(2, "SWE");
+    for (int i = 3; i <= 10; ++i)
+        Give(i, "DAN");
+    Country("SWE").SetCapital(1);
+    Country("DAN").SetCapital(10);
+    Country("SWE").SetEnvoys(CDiplomaticAction::_DIPLOMATS_, CFixedPoint(3));
+    Army("SWE", 1, 10);
+    SpawnKing();
+    CAIDiplomatAgent& agent = Agent();
+    int iDecided = 0;
+    // Danish regiments added step by step: from eleven times weaker to much the stronger.
+    for (const int iDanish : {0, 2, 3, 5, 12, 40})
+    {
+        Army("DAN", 10, iDanish);
+        for (const int iBadboy : {0, 30, 200})
+        {
+            Country("DAN").SetBadboy(CFixedPoint(iBadboy));
+            Country("SWE").UpdateStatistics();
+            Country("DAN").UpdateStatistics();
+            for (const float fCurrent : {-1000.0f, -20.0f, 0.0f, 100.0f, 484.0f, 490.0f, 5000.0f})
+            {
+                for (const bool bKings : {false, true})
+                {
+                    SCOPED_TRACE(testing::Message() << iDanish << " regiments, badboy " << iBadboy << ", current " << fCurrent
+                                                    << (bKings ? ", the King's" : ""));
+                    agent.SetWarTarget(Tag("NOR"), fCurrent);
+                    const float fFull = agent.EvaluateWarTarget(Tag("DAN"));
+                    const bool bBecomes = fFull > 20.0f && fFull > fCurrent + 40.0f;
+                    std::optional<float> fOwn;
+                    EXPECT_EQ(fFull < 0.0f && bKings, agent.ConsiderWarTargetToDrop(Tag("DAN"), fOwn, bKings));
+                    EXPECT_EQ(bBecomes ? Tag("DAN").GetIndex() : Tag("NOR").GetIndex(), agent.GetWarTarget().GetIndex());
+                    EXPECT_FLOAT_EQ(bBecomes ? fFull : fCurrent, agent.GetWarTargetScore());
+                    std::optional<float> fBounded;
+                    const std::optional<float> fLeft =
+                        agent.EvaluateWarTarget(Tag("DAN"), fBounded, {std::max(20.0f, fCurrent + 40.0f), bKings});
+                    if (fLeft.has_value())
+                        EXPECT_EQ(fFull, *fLeft);
+                    else
+                        ++iDecided;
+                }
+            }
+        }
+    }
+    // Some scores were left unfinished, and each was one that decided nothing.
+    EXPECT_GT(iDecided, 0);
 }
 
 TEST_F(AIDiplomat, PeaceIsSoughtOnlyInAWarALeaderFightsAndNotBeforeSixToNineMonths)

@@ -141,6 +141,11 @@ TEST_F(AIReligion, TheBudgetIsAskedOnlyWithAPapalReligionForTheDearestCardinalOf
     SetChanges(low, 0);
     low.SetController(Tag("SWE"));
     EXPECT_FLOAT_EQ(fWanted, CAIGenocidePlan::GetWantedBribeBudget(Country("SWE")));
+    // The chances it asked, which the bribe of the same think reads: each cardinal's, in the
+    // list's order, and 0 for Sweden's own.
+    std::vector<int> aiChances;
+    EXPECT_FLOAT_EQ(fWanted, CAIGenocidePlan::GetWantedBribeBudget(Country("SWE"), aiChances));
+    EXPECT_EQ((std::vector<int>{0, high.GetBribeChance(Sweden())}), aiChances);
 
     CAIGenocidePlan& plan = StartReligionPlan();
     ASSERT_NE(nullptr, plan.RequestLink(CAIKing::_REQUEST_MONEY_));
