@@ -159,6 +159,8 @@ TEST_F(TriggerFramework, PureLinesKeepTheSubjectsEachScopeAloneWouldHoldFor)
         {"DAN = { owned_by = DAN }", true, 1},
         {"2 = { owned_by = this } controller = { war = no }", true, 2},
         {"not = { owner = { is_core = 2 } }", true, 1},
+        {"not = { not = { owned_by = SWE } year = 1500 }", true, 1},
+        {"not = { or = { owned_by = SWE owned_by = DAN } }", true, 1},
         {"year = 1500", true, 1},
         {"ally = { war = no }", false, 0},
         {"not = { ally = { war = no } }", false, 0},
