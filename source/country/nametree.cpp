@@ -11,16 +11,20 @@ namespace
         const unsigned char u = static_cast<unsigned char>(c);
         return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
     }
+
+    // The bit of a name's signature, the same in any case; a name of none (empty) has none.
+    std::uint64_t Signature(const char* pName, std::size_t iLength)
+    {
+        if (iLength == 0)
+            return 0;
+        const unsigned iMix = Folded(pName[0]) * 31u + Folded(pName[iLength - 1]) * 7u + static_cast<unsigned>(iLength);
+        return std::uint64_t{1} << (iMix % 64u);
+    }
 }
 
-CNameTree::CNameTree() : _pRoot(nullptr), _bBatch(false), _iInsertCount(0) {}
+CNameTree::CNameTree() : _iSignatures(0), _bBatch(false), _iInsertCount(0) {}
 
-CNameTree::~CNameTree()
-{
-    // Not virtual here: a derived class is already gone.
-    CNameTree::DeleteSubtree(_pRoot);
-    _pRoot = nullptr;
-}
+CNameTree::~CNameTree() = default;
 
 void* CNameTree::Find(const CString& sName) const
 {
@@ -29,23 +33,25 @@ void* CNameTree::Find(const CString& sName) const
 
 void* CNameTree::Find(const char* pName) const
 {
-    if (pName == nullptr || *pName == '\0')
+    // A name is found only as far as its first null, as a stored name without one.
+    if (pName == nullptr || *pName == '\0' || (_iSignatures & Signature(pName, std::strlen(pName))) == 0)
         return nullptr;
-    const SNode* pNode = _pRoot;
-    while (pNode != nullptr)
+    const SNode* const pNodes = _aNodes.data();
+    std::int32_t iNode = 0;
+    while (iNode != NO_NODE)
     {
+        const SNode& node = pNodes[iNode];
         const unsigned char c = Folded(*pName);
-        const unsigned char cNode = Folded(pNode->_c);
-        if (c < cNode)
-            pNode = pNode->_pLow;
-        else if (c > cNode)
-            pNode = pNode->_pHigh;
+        if (c < node._cFolded)
+            iNode = node._iLow;
+        else if (c > node._cFolded)
+            iNode = node._iHigh;
         else if (pName[1] == '\0')
-            return pNode->_pValue;
+            return node._pValue;
         else
         {
             ++pName;
-            pNode = pNode->_pEqual;
+            iNode = node._iEqual;
         }
     }
     return nullptr;
@@ -89,8 +95,8 @@ void CNameTree::Build()
 
 void CNameTree::Clear()
 {
-    DeleteSubtree(_pRoot);
-    _pRoot = nullptr;
+    _aNodes.clear();
+    _iSignatures = 0;
     _aPending.clear();
 }
 
@@ -114,50 +120,45 @@ void* CNameTree::Store(const CString& sName, void* pValue)
     if (sName.IsEmpty())
         return nullptr;
     ++_iInsertCount;
-    SNode** ppNode = &_pRoot;
+    _iSignatures |= Signature(sName.CStr(), sName.Length());
+    // The link to follow is kept as the node and which of its links: the array may move as
+    // nodes are added.
+    std::int32_t iNode = 0;
+    std::int32_t SNode::* pLink = nullptr;
     std::size_t i = 0;
     for (;;)
     {
         const char c = sName.GetAt(i);
-        if (*ppNode == nullptr)
-            *ppNode = new SNode{nullptr, c, nullptr, nullptr, nullptr};
-        SNode* pNode = *ppNode;
         const unsigned char cFolded = Folded(c);
-        const unsigned char cNode = Folded(pNode->_c);
-        if (cFolded < cNode)
-            ppNode = &pNode->_pLow;
-        else if (cFolded > cNode)
-            ppNode = &pNode->_pHigh;
+        const bool bMissing = pLink == nullptr ? _aNodes.empty() : _aNodes[static_cast<std::size_t>(iNode)].*pLink == NO_NODE;
+        if (bMissing)
+        {
+            const std::int32_t iNew = static_cast<std::int32_t>(_aNodes.size());
+            _aNodes.push_back(SNode{nullptr, NO_NODE, NO_NODE, NO_NODE, c, cFolded});
+            if (pLink != nullptr)
+                _aNodes[static_cast<std::size_t>(iNode)].*pLink = iNew;
+            iNode = iNew;
+        }
+        else if (pLink != nullptr)
+        {
+            iNode = _aNodes[static_cast<std::size_t>(iNode)].*pLink;
+        }
+        SNode& node = _aNodes[static_cast<std::size_t>(iNode)];
+        if (cFolded < node._cFolded)
+            pLink = &SNode::_iLow;
+        else if (cFolded > node._cFolded)
+            pLink = &SNode::_iHigh;
         else if (i + 1 == sName.Length())
         {
-            void* pOld = pNode->_pValue;
-            pNode->_pValue = pValue;
+            void* pOld = node._pValue;
+            node._pValue = pValue;
             return pOld;
         }
         else
         {
             ++i;
-            ppNode = &pNode->_pEqual;
+            pLink = &SNode::_iEqual;
         }
-    }
-}
-
-void CNameTree::DeleteSubtree(SNode* pNode)
-{
-    // Iterative: a long name is a long chain of equal children.
-    std::vector<SNode*> apStack;
-    if (pNode != nullptr)
-        apStack.push_back(pNode);
-    while (!apStack.empty())
-    {
-        SNode* p = apStack.back();
-        apStack.pop_back();
-        for (SNode* pChild : {p->_pLow, p->_pHigh, p->_pEqual})
-        {
-            if (pChild != nullptr)
-                apStack.push_back(pChild);
-        }
-        delete p;
     }
 }
 
@@ -165,22 +166,23 @@ int CNameTree::GetDepth() const
 {
     // Breadth-first by levels: no recursion on long chains.
     int iDepth = 0;
-    std::vector<const SNode*> apLevel;
-    if (_pRoot != nullptr)
-        apLevel.push_back(_pRoot);
-    while (!apLevel.empty())
+    std::vector<std::int32_t> aiLevel;
+    if (!_aNodes.empty())
+        aiLevel.push_back(0);
+    while (!aiLevel.empty())
     {
         ++iDepth;
-        std::vector<const SNode*> apNext;
-        for (const SNode* p : apLevel)
+        std::vector<std::int32_t> aiNext;
+        for (const std::int32_t iNode : aiLevel)
         {
-            for (const SNode* pChild : {p->_pLow, p->_pHigh, p->_pEqual})
+            const SNode& node = _aNodes[static_cast<std::size_t>(iNode)];
+            for (const std::int32_t iChild : {node._iLow, node._iHigh, node._iEqual})
             {
-                if (pChild != nullptr)
-                    apNext.push_back(pChild);
+                if (iChild != NO_NODE)
+                    aiNext.push_back(iChild);
             }
         }
-        apLevel = std::move(apNext);
+        aiLevel = std::move(aiNext);
     }
     return iDepth;
 }
@@ -199,48 +201,48 @@ void CNameTree::VisitValuesInOrder(void (*pfVisit)(void* pContext, void* pValue)
     // steps are kept here, so that a walk of a small tree allocates nothing.
     struct SStep
     {
-        const SNode* _pNode;
+        std::int32_t _iNode;
         int _iStage;    // 0 low side next, 1 own pointer and equal side, 2 high side
     };
     constexpr std::size_t FIXED_STEPS = 32;
     SStep aFixed[FIXED_STEPS];
     std::vector<SStep> aMore;
     std::size_t iDepth = 0;
-    const auto push = [&](const SNode* pNode) {
+    const auto push = [&](std::int32_t iNode) {
         if (iDepth < FIXED_STEPS)
-            aFixed[iDepth] = SStep{pNode, 0};
+            aFixed[iDepth] = SStep{iNode, 0};
         else if (iDepth - FIXED_STEPS < aMore.size())
-            aMore[iDepth - FIXED_STEPS] = SStep{pNode, 0};
+            aMore[iDepth - FIXED_STEPS] = SStep{iNode, 0};
         else
-            aMore.push_back(SStep{pNode, 0});
+            aMore.push_back(SStep{iNode, 0});
         ++iDepth;
     };
     const auto top = [&]() -> SStep& { return iDepth <= FIXED_STEPS ? aFixed[iDepth - 1] : aMore[iDepth - 1 - FIXED_STEPS]; };
-    if (_pRoot != nullptr)
-        push(_pRoot);
+    if (!_aNodes.empty())
+        push(0);
     while (iDepth > 0)
     {
         SStep& step = top();
-        const SNode* pNode = step._pNode;
+        const SNode* pNode = &_aNodes[static_cast<std::size_t>(step._iNode)];
         if (step._iStage == 0)
         {
             step._iStage = 1;
-            if (pNode->_pLow != nullptr)
-                push(pNode->_pLow);
+            if (pNode->_iLow != NO_NODE)
+                push(pNode->_iLow);
         }
         else if (step._iStage == 1)
         {
             step._iStage = 2;
             if (pNode->_pValue != nullptr)
                 pfVisit(pContext, pNode->_pValue);
-            if (pNode->_pEqual != nullptr)
-                push(pNode->_pEqual);
+            if (pNode->_iEqual != NO_NODE)
+                push(pNode->_iEqual);
         }
         else
         {
             --iDepth;
-            if (pNode->_pHigh != nullptr)
-                push(pNode->_pHigh);
+            if (pNode->_iHigh != NO_NODE)
+                push(pNode->_iHigh);
         }
     }
 }

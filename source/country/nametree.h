@@ -1,7 +1,9 @@
 // CNameTree: a map from names to pointers, kept as a ternary search tree whose characters are
 // compared after conversion to lower case (ASCII letters only, then as unsigned bytes), so
 // that "Foo" and "foo" name the same entry. Each node keeps the character of the name that
-// made it, case and all.
+// made it, case and all. The nodes of one tree lie in one array, and a look-up of a name
+// whose signature (its length, its first and its last letter) no stored name has touches
+// none of them.
 //
 // Promises: the tree never deletes the pointers it stores; a later insertion under a name (in
 // any case) replaces the pointer stored before; an empty name is never stored and never
@@ -11,6 +13,7 @@
 
 #include "foundation/string.h"
 
+#include <cstdint>
 #include <vector>
 
 class CNameTree
@@ -41,17 +44,18 @@ public:
     int GetDepth() const;
 
 protected:
+    // A node's neighbours are indices into the node array; NO_NODE for none.
+    static constexpr std::int32_t NO_NODE = -1;
     struct SNode
     {
-        void* _pValue;      // stored for the name that ends here; null if none
-        char _c;            // the character of the name that made the node
-        SNode* _pLow;
-        SNode* _pHigh;
-        SNode* _pEqual;
+        void* _pValue;          // stored for the name that ends here; null if none
+        std::int32_t _iLow;
+        std::int32_t _iHigh;
+        std::int32_t _iEqual;
+        char _c;                // the character of the name that made the node
+        unsigned char _cFolded; // the same, as names are compared
     };
 
-    // Deletes the node and everything below it.
-    virtual void DeleteSubtree(SNode* pNode);
     // Walks the name in, making the missing nodes, stores the pointer and answers the one
     // stored there before (null if none). Nothing for an empty name.
     void* Store(const CString& sName, void* pValue);
@@ -69,7 +73,8 @@ private:
         void* _pValue;
     };
 
-    SNode* _pRoot;                      // null while empty
+    std::vector<SNode> _aNodes;         // the root first; empty while the tree is
+    std::uint64_t _iSignatures;         // a bit for the signature of every name stored
     bool _bBatch;                       // insertions are collected
     int _iInsertCount;                  // insertions walked in
     std::vector<SPending> _aPending;    // batch mode: ascending by name, case counting

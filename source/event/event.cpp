@@ -50,7 +50,7 @@ bool CEvent::IsPossible(CEventScope& scope) const
     return _trigger.Evaluate(scope);
 }
 
-std::size_t CEvent::KeepPossibleLead(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const
+std::size_t CEvent::CountPureLead() const
 {
     // The trigger is read once and never changes.
     if (!_bPureLeadCounted)
@@ -58,8 +58,14 @@ std::size_t CEvent::KeepPossibleLead(CEventScope& scope, std::vector<STriggerSub
         _iPureLead = _trigger.CountPureLead();
         _bPureLeadCounted = true;
     }
-    _trigger.KeepHoldingLead(scope, aSubjects, _iPureLead);
     return _iPureLead;
+}
+
+std::size_t CEvent::KeepPossibleLead(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const
+{
+    const std::size_t iLead = CountPureLead();
+    _trigger.KeepHoldingLead(scope, aSubjects, iLead);
+    return iLead;
 }
 
 bool CEvent::IsPossibleAfter(CEventScope& scope, std::size_t iTested) const

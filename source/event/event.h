@@ -11,6 +11,7 @@
 #include "foundation/string.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CEventOption;
@@ -35,6 +36,15 @@ public:
     // and answers how many lines that tested. While the state stays as it was, IsPossible of a
     // subject kept is IsPossibleAfter with that count, and of one dropped false.
     std::size_t KeepPossibleLead(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const;
+    // The number of the trigger's leading pure lines.
+    std::size_t CountPureLead() const;
+    // Appends the key of the trigger's line at iIndex (see CTrigger::AppendChildKey).
+    bool AppendLeadKey(std::string& sKey, std::size_t iIndex) const { return _trigger.AppendChildKey(sKey, iIndex); }
+    // Keeps the subjects the trigger's line at iIndex, one of its leading pure lines, holds for.
+    void KeepHoldingLine(CEventScope& scope, std::vector<STriggerSubject>& aSubjects, std::size_t iIndex) const
+    {
+        _trigger.KeepHoldingChild(scope, aSubjects, iIndex);
+    }
     // IsPossible for a scope whose first iTested lines are known to hold.
     bool IsPossibleAfter(CEventScope& scope, std::size_t iTested) const;
     // The chance that the event fires within the days in the scope.

@@ -22,7 +22,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
+#include <map>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -133,6 +135,55 @@ void CEventManager::LoadFile(CPersistentReader& reader, const CString& sPath)
             LogError(CString("Event #") + sNumber + " has no options in " + sPath);
     }
     CLogStream(__FILE__, __LINE__, _LOG_SETUP_) << "Events loaded " << sPath << "' #" << iCount << std::endl;
+    _countryShares._bCounted = false;
+    _provinceShares._bCounted = false;
+}
+
+CEventManager::SLeadResults::SLeadResults(int iCount)
+    : _aaKept(static_cast<std::size_t>(iCount)), _abKnown(static_cast<std::size_t>(iCount), 0)
+{
+}
+
+void CEventManager::SLeadResults::Forget()
+{
+    std::fill(_abKnown.begin(), _abKnown.end(), 0);
+}
+
+void CEventManager::CountShares(const CList<CEvent*>& events, SLeadShares& shares)
+{
+    // The keys of every event's leading lines, one more line at a time.
+    std::vector<std::vector<std::string>> aasKeys;
+    std::map<std::string, int> counts;
+    for (const CEvent* pEvent : events)
+    {
+        std::vector<std::string>& asKeys = aasKeys.emplace_back();
+        std::string sKey;
+        for (std::size_t i = 0; i < pEvent->CountPureLead(); ++i)
+        {
+            if (!pEvent->AppendLeadKey(sKey, i))
+                break;
+            sKey += '\n';
+            asKeys.push_back(sKey);
+            ++counts[sKey];
+        }
+    }
+    std::map<std::string, int> shareOf;
+    shares._aaiShares.clear();
+    shares._iCount = 0;
+    for (const std::vector<std::string>& asKeys : aasKeys)
+    {
+        std::vector<int>& aiShares = shares._aaiShares.emplace_back();
+        for (const std::string& sKey : asKeys)
+        {
+            if (counts[sKey] < 2)
+                break;
+            const auto [it, bNew] = shareOf.emplace(sKey, shares._iCount);
+            if (bNew)
+                ++shares._iCount;
+            aiShares.push_back(it->second);
+        }
+    }
+    shares._bCounted = true;
 }
 
 void CEventManager::DailyUpdate()
@@ -167,13 +218,18 @@ void CEventManager::TryCountryEvents(CEventScope& scope)
     };
     aExisting.reserve(static_cast<std::size_t>(pCountries->GetCount()));
     collect();
+    if (!_countryShares._bCounted)
+        CountShares(_countryEvents, _countryShares);
+    SLeadResults results(_countryShares._iCount);
     std::vector<STriggerSubject> aCandidates;
+    std::size_t iEvent = 0;
     for (const CEvent* pEvent : _countryEvents)
     {
+        const std::vector<int>& aiShares = _countryShares._aaiShares[iEvent++];
         if (!HasOptions(*pEvent))
             continue;
         aCandidates = aExisting;
-        TryAll(*pEvent, scope, aCandidates, [&](int) {
+        TryAll(*pEvent, aiShares, results, scope, aCandidates, [&](int) {
             collect();
             return aExisting;
         });
@@ -204,27 +260,61 @@ void CEventManager::TryProvinceEvents(CEventScope& scope)
     };
     aOwned.reserve(static_cast<std::size_t>(iLand));
     collect();
+    if (!_provinceShares._bCounted)
+        CountShares(_provinceEvents, _provinceShares);
+    SLeadResults results(_provinceShares._iCount);
     std::vector<STriggerSubject> aCandidates;
+    std::size_t iEvent = 0;
     for (const CEvent* pEvent : _provinceEvents)
     {
+        const std::vector<int>& aiShares = _provinceShares._aaiShares[iEvent++];
         if (!HasOptions(*pEvent))
             continue;
         aCandidates = aOwned;
-        TryAll(*pEvent, scope, aCandidates, [&](int) {
+        TryAll(*pEvent, aiShares, results, scope, aCandidates, [&](int) {
             collect();
             return aOwned;
         });
     }
 }
 
+std::size_t CEventManager::SiftLead(const CEvent& event, const std::vector<int>& aiShares, SLeadResults& results,
+                                    CEventScope& scope, std::vector<STriggerSubject>& aCandidates)
+{
+    // Pure lines alike answer alike for the same subjects in the same state.
+    const std::size_t iLead = event.CountPureLead();
+    std::size_t iFirst = 0;
+    for (std::size_t k = aiShares.size(); k > 0; --k)
+    {
+        const int iShare = aiShares[k - 1];
+        if (results._abKnown[static_cast<std::size_t>(iShare)] != 0)
+        {
+            aCandidates = results._aaKept[static_cast<std::size_t>(iShare)];
+            iFirst = k;
+            break;
+        }
+    }
+    for (std::size_t i = iFirst; i < iLead && !aCandidates.empty(); ++i)
+    {
+        event.KeepHoldingLine(scope, aCandidates, i);
+        if (i < aiShares.size())
+        {
+            const std::size_t iShare = static_cast<std::size_t>(aiShares[i]);
+            results._aaKept[iShare] = aCandidates;
+            results._abKnown[iShare] = 1;
+        }
+    }
+    return iLead;
+}
+
 template <typename TRecollect>
-void CEventManager::TryAll(const CEvent& event, CEventScope& scope, std::vector<STriggerSubject>& aCandidates,
-                           TRecollect recollect)
+void CEventManager::TryAll(const CEvent& event, const std::vector<int>& aiShares, SLeadResults& results,
+                           CEventScope& scope, std::vector<STriggerSubject>& aCandidates, TRecollect recollect)
 {
     // The leading pure lines are tested for all candidates at once: until a firing changes the
     // state they answer for each as they would when its turn comes. After a firing the rest of
     // the walk, the subjects there are then past the one that fired, is sifted again.
-    std::size_t iTested = event.KeepPossibleLead(scope, aCandidates);
+    std::size_t iTested = SiftLead(event, aiShares, results, scope, aCandidates);
     std::size_t k = 0;
     while (k < aCandidates.size())
     {
@@ -235,6 +325,7 @@ void CEventManager::TryAll(const CEvent& event, CEventScope& scope, std::vector<
             ++k;
             continue;
         }
+        results.Forget();
         const std::vector<STriggerSubject>& aNow = recollect(subject._iPlace);
         aCandidates.clear();
         for (const STriggerSubject& other : aNow)
@@ -341,6 +432,8 @@ void CEventManager::Clear()
 {
     _countryEvents.DeleteAll();
     _provinceEvents.DeleteAll();
+    _countryShares._bCounted = false;
+    _provinceShares._bCounted = false;
 }
 
 CRandom& CEventManager::GetChoiceRandom()

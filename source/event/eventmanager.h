@@ -62,13 +62,39 @@ public:
     void SeedChoiceRandom(std::uint32_t iSeed);
 
 private:
+    // The leading lines that several events of one list begin with alike: for each event (in
+    // list order) the share of its first k pure lines at k - 1, as far as another event of the
+    // list begins with the same lines.
+    struct SLeadShares
+    {
+        std::vector<std::vector<int>> _aaiShares;
+        int _iCount = 0;
+        bool _bCounted = false;
+    };
+    // The subjects a walk's shared lines kept, from the event that tested them first until a
+    // firing changes the state they answer for.
+    struct SLeadResults
+    {
+        std::vector<std::vector<STriggerSubject>> _aaKept;   // by share
+        std::vector<char> _abKnown;
+        explicit SLeadResults(int iCount);
+        void Forget();
+    };
+    static void CountShares(const CList<CEvent*>& events, SLeadShares& shares);
+
     void TryCountryEvents(CEventScope& scope);
     void TryProvinceEvents(CEventScope& scope);
     // The walk of one event over the candidates in their order; recollect(place) gives the
     // subjects of the whole walk anew after a firing at that place.
+    // The candidates are the whole walk's subjects, as they are for every event of the walk
+    // until a firing (which forgets the results).
     template <typename TRecollect>
-    static void TryAll(const CEvent& event, CEventScope& scope, std::vector<STriggerSubject>& aCandidates,
-                       TRecollect recollect);
+    static void TryAll(const CEvent& event, const std::vector<int>& aiShares, SLeadResults& results,
+                       CEventScope& scope, std::vector<STriggerSubject>& aCandidates, TRecollect recollect);
+    // KeepPossibleLead of the whole walk's subjects, beginning after the longest shared lines
+    // whose results are known and keeping the results of the shared lines it tests.
+    static std::size_t SiftLead(const CEvent& event, const std::vector<int>& aiShares, SLeadResults& results,
+                                CEventScope& scope, std::vector<STriggerSubject>& aCandidates);
     // The trigger past its first iTested lines (known to hold), the chance and the draw of one
     // candidate; whether it fired.
     static bool Try(const CEvent& event, CEventScope& scope, std::size_t iTested);
@@ -77,6 +103,8 @@ private:
 
     CList<CEvent*> _countryEvents;      // owned, in load order
     CList<CEvent*> _provinceEvents;     // owned, in load order
+    SLeadShares _countryShares;         // counted on the first walk after loading
+    SLeadShares _provinceShares;
     CRandom _choiceRandom;              // never the synchronised generator
     bool _bChoiceSeeded;
 };

@@ -29,6 +29,8 @@ public:
     // "factor", else a condition line.
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     CFixedPoint GetFactor() const { return _fFactor; }
+    // Its factor is no line.
+    bool IsBlockOfLines() const override { return false; }
 
 private:
     CFixedPoint _fFactor;

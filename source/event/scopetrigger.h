@@ -15,6 +15,7 @@ public:
     bool Evaluate(CEventScope& scope) const override;
     // Pure lines in a scope found without a draw.
     bool IsPure() const override { return !_target.DrawsFromScope() && AllChildrenPure(); }
+    bool IsBlockOfLines() const override { return true; }
     // One derived scope for all subjects, aimed anew at each.
     void KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const override;
     const CScopeTarget& GetTarget() const { return _target; }

@@ -8,6 +8,7 @@
 #include "foundation/persistentreader.h"
 
 #include <ostream>
+#include <string>
 
 CTrigger::CTrigger() : _bThis(false), _pUnknownKind(nullptr) {}
 
@@ -127,6 +128,7 @@ void CTrigger::Adopt(CTrigger* pChild, CPersistentReader& reader, bool bBlock)
     _children.AddTail(pChild);
     _apChildren.push_back(pChild);
     pChild->_sKey = reader.GetKey().GetText();
+    pChild->_iKeyKind = reader.GetKey().GetKind();
     pChild->_bBlock = bBlock;
     if (bBlock)
     {
@@ -135,10 +137,39 @@ void CTrigger::Adopt(CTrigger* pChild, CPersistentReader& reader, bool bBlock)
     else
     {
         pChild->_sValue = reader.GetValue().GetText();
+        pChild->_iValueKind = reader.GetValue().GetKind();
         pChild->ReadValue(reader.GetValue());
     }
     if (const char* pKind = pChild->GetUnknownKind())
         LogUnknown(reader, pKind, reader.GetValue().GetText());
+}
+
+bool CTrigger::AppendLineKey(std::string& sKey) const
+{
+    const auto append = [&sKey](char cTag, std::uint32_t iKind, const CString& sText) {
+        sKey += cTag;
+        sKey += std::to_string(iKind);
+        sKey += ',';
+        sKey += std::to_string(sText.Length());
+        sKey += ':';
+        sKey.append(sText.CStr(), sText.Length());
+    };
+    append('K', _iKeyKind, _sKey);
+    if (!_bBlock)
+    {
+        append('V', _iValueKind, _sValue);
+        return true;
+    }
+    if (!IsBlockOfLines())
+        return false;
+    sKey += '{';
+    for (const CTrigger* pChild : _apChildren)
+    {
+        if (!pChild->AppendLineKey(sKey))
+            return false;
+    }
+    sKey += '}';
+    return true;
 }
 
 void CTrigger::LogUnknown(const CPersistentReader& reader, const char* pKind, const CString& sText)

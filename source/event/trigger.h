@@ -25,6 +25,7 @@
 #include "foundation/token.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CProvince;
@@ -81,6 +82,15 @@ public:
     std::size_t CountPureLead() const;
     // Keeps the subjects the first iCount children (all pure) hold for, child by child.
     void KeepHoldingLead(CEventScope& scope, std::vector<STriggerSubject>& aSubjects, std::size_t iCount) const;
+    // The same for the one child at iIndex (pure).
+    void KeepHoldingChild(CEventScope& scope, std::vector<STriggerSubject>& aSubjects, std::size_t iIndex) const
+    {
+        _apChildren[iIndex]->KeepHolding(scope, aSubjects);
+    }
+    // Appends to sKey the child's line as read (the kinds and texts of its key and value, its
+    // block's lines in turn), each text with its length: two lines of one key test alike. False
+    // for a line holding a block that its own reading keeps (no key then).
+    bool AppendChildKey(std::string& sKey, std::size_t iIndex) const { return _apChildren[iIndex]->AppendLineKey(sKey); }
     // Every child from the one at iFirst holds, as AllChildrenHold tests them.
     bool ChildrenHoldFrom(CEventScope& scope, std::size_t iFirst) const;
     // What the value should have named, when it named nothing known; null otherwise.
@@ -93,6 +103,9 @@ protected:
     // Some child holds, tested up to the first that does; false without children.
     bool AnyChildHolds(CEventScope& scope) const;
     bool AllChildrenPure() const;
+    // A block whose lines are its children and nothing else of it is read (the containers
+    // and the scope blocks).
+    virtual bool IsBlockOfLines() const { return false; }
     void SetThis(bool bThis) { _bThis = bThis; }
     // The value names no such thing (a text like "religion"): logged by the reader.
     void SetUnknown(const char* pKind) { _pUnknownKind = pKind; }
@@ -103,12 +116,15 @@ protected:
 private:
     // Appends the child and reads its block or its value.
     void Adopt(CTrigger* pChild, CPersistentReader& reader, bool bBlock);
+    bool AppendLineKey(std::string& sKey) const;
 
     CList<CTrigger*> _children;     // owned, in reading order
     std::vector<const CTrigger*> _apChildren;   // the same, for the walks of every evaluation
     CString _sKey;                  // the key of the line that made it
     CString _sValue;                // a plain line's value; empty for a block
     bool _bBlock = false;
+    std::uint32_t _iKeyKind = 0;    // the token kinds of the line's key and value
+    std::uint32_t _iValueKind = 0;
     bool _bThis;
     const char* _pUnknownKind;      // static text; null: the value is known
 };

@@ -15,6 +15,7 @@ public:
     bool Evaluate(CEventScope& scope) const override;
     // A list of pure lines, whatever scopes it tests them in.
     bool IsPure() const override { return AllChildrenPure(); }
+    bool IsBlockOfLines() const override { return true; }
     bool IsEmpty() const { return GetChildren().IsEmpty(); }
 };
 
@@ -24,6 +25,7 @@ public:
     // True when some line holds; an empty block does not.
     bool Evaluate(CEventScope& scope) const override;
     bool IsPure() const override { return AllChildrenPure(); }
+    bool IsBlockOfLines() const override { return true; }
 };
 
 class CNotTrigger : public CTrigger
@@ -32,6 +34,7 @@ public:
     // True when no line holds; an empty block holds.
     bool Evaluate(CEventScope& scope) const override;
     bool IsPure() const override { return AllChildrenPure(); }
+    bool IsBlockOfLines() const override { return true; }
     // Drops, line by line, the subjects a line holds for.
     void KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const override;
 };

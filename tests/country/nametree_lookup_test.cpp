@@ -128,3 +128,31 @@ TEST(NameTreeLookup, TheWalkGivesTheValuesInNameOrder)
                             &asVisited);
     EXPECT_TRUE(asVisited.empty());
 }
+
+// A look-up passes over the nodes for a name no stored name could be: the names below share
+// first letters, lengths and last letters in every mix, and each answers only for itself in
+// any case, before and after a Clear.
+TEST(NameTreeLookup, NamesOfLikeShapeAnswerOnlyForThemselves)
+{
+    const std::vector<std::string> asNames = {"great_fire", "great_fair", "grate_fire", "Great_fir", "g", "G_", "e",
+                                              "great_firee", "xreat_fire", "great_firE"};
+    CNameTree tree;
+    for (std::size_t i = 0; i < asNames.size(); i += 2)
+        tree.Insert(CString(asNames[i].c_str()), &s_aiValues[i]);
+    for (std::size_t i = 0; i < asNames.size(); ++i)
+    {
+        std::string sUpper = asNames[i];
+        for (char& c : sUpper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        // The last name is the first in another case: it answers with the first's value.
+        void* pExpected = i == asNames.size() - 1 ? &s_aiValues[0] : i % 2 == 0 ? &s_aiValues[i] : nullptr;
+        EXPECT_EQ(pExpected, tree.Find(asNames[i].c_str())) << asNames[i];
+        EXPECT_EQ(pExpected, tree.Find(CString(sUpper.c_str()))) << sUpper;
+    }
+    tree.Clear();
+    for (const std::string& sName : asNames)
+        EXPECT_EQ(nullptr, tree.Find(sName.c_str())) << sName;
+    tree.Insert("great_fair", &s_aiValues[1]);
+    EXPECT_EQ(&s_aiValues[1], tree.Find("GREAT_FAIR"));
+    EXPECT_EQ(nullptr, tree.Find("great_fire"));
+}

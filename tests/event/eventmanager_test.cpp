@@ -259,3 +259,36 @@ TEST_F(EventManager, LeadingPureLinesSiftTheProvincesBeforeTheWalk)
     ASSERT_EQ(aFirings.size(), 1u);
     EXPECT_EQ(aFirings[0].GetProvince(), 2);
 }
+
+// Events that begin with the same pure lines take the subjects those lines kept for the first
+// of them: each still tests its own lines after them, where they hold and nowhere else, and
+// draws as it would alone; an event that begins alike and then differs keeps its own answer.
+TEST_F(EventManager, EventsBeginningAlikeShareTheirLeadingLines)
+{
+    LoadEvents("province_event = { id = 22 trigger = { owned_by = DAN NOT = { owned_by = SWE } tag = 2 }\n"
+               "  mean_time_to_happen = { days = 1 } title = T desc = D option = { name = A treasury = b } }\n"
+               "province_event = { id = 23 trigger = { owned_by = DAN owned_by = SWE tag = 2 }\n"
+               "  mean_time_to_happen = { days = 1 } title = T desc = D option = { name = A treasury = b } }\n"
+               "province_event = { id = 24 trigger = { owned_by = DAN NOT = { owned_by = SWE } tag = 2 }\n"
+               "  mean_time_to_happen = { days = 1 } title = T desc = D option = { name = A treasury = b } }\n"
+               "province_event = { id = 25 trigger = { NOT = { owned_by = SWE } tag = 1 }\n"
+               "  mean_time_to_happen = { days = 1 } title = T desc = D option = { name = A treasury = b } }\n");
+    SetRandomSeed(7);
+    ResetRandom();
+    for (int iTry = 0; iTry < 3; ++iTry)
+    {
+        CProbeTrigger::s_iTests = 0;
+        const std::size_t iFirings = GetGameState().GetPendingEvents().GetFirings().size();
+        const std::uint32_t iDraws = DrawsOfDay(START_DAY + 2 * iTry);
+        // 22 and 24 test province 2, 23 holds nowhere, 25 tests the provinces not Swedish
+        // that are owned: province 2 alone.
+        EXPECT_EQ(CProbeTrigger::s_iTests, 3) << iTry;
+        EXPECT_EQ(iDraws, 2u) << iTry;
+        for (std::size_t i = iFirings; i < GetGameState().GetPendingEvents().GetFirings().size(); ++i)
+        {
+            const CEventFiring& firing = GetGameState().GetPendingEvents().GetFirings()[i];
+            EXPECT_EQ(firing.GetProvince(), 2);
+            EXPECT_TRUE(firing.GetEvent().GetNumber() == 22u || firing.GetEvent().GetNumber() == 24u);
+        }
+    }
+}

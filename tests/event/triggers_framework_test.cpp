@@ -159,6 +159,8 @@ TEST_F(TriggerFramework, PureLinesKeepTheSubjectsEachScopeAloneWouldHoldFor)
         {"DAN = { owned_by = DAN }", true, 1},
         {"2 = { owned_by = this } controller = { war = no }", true, 2},
         {"not = { owner = { is_core = 2 } }", true, 1},
+        {"not = { not = { owned_by = SWE } year = 1500 }", true, 1},
+        {"not = { or = { owned_by = SWE owned_by = DAN } }", true, 1},
         {"year = 1500", true, 1},
         {"ally = { war = no }", false, 0},
         {"not = { ally = { war = no } }", false, 0},
@@ -213,4 +215,37 @@ TEST_F(TriggerFramework, PureLinesKeepTheSubjectsEachScopeAloneWouldHoldFor)
         EXPECT_EQ(Places(aLead), aiLeadHolding) << c._pLines;
         EXPECT_EQ(scope.GetRandom().GetState(), iScopeState) << c._pLines;
     }
+}
+
+// Lines share a key only when they are the same line: key, value and block alike; a block
+// whose own reading keeps what it read (num_of_religion) has none.
+TEST_F(TriggerFramework, LineKeysAreAlikeOnlyForTheSameLine)
+{
+    const auto Key = [this](const char* pLines) {
+        const std::unique_ptr<CTriggerList> pList = Read(pLines);
+        std::string sKey;
+        return pList->AppendChildKey(sKey, 0) ? sKey : std::string("none");
+    };
+    const struct
+    {
+        const char* _pA;
+        const char* _pB;
+        bool _bAlike;
+    } aCases[] = {
+        {"owned_by = SWE", "owned_by = SWE war = no", true},
+        {"owned_by = SWE", "owned_by = DAN", false},
+        {"owned_by = SWE", "controls = SWE", false},
+        {"not = { owned_by = SWE war = no }", "not = { owned_by = SWE war = no }", true},
+        {"not = { owned_by = SWE war = no }", "not = { owned_by = SWE }", false},
+        {"not = { owned_by = SWE }", "or = { owned_by = SWE }", false},
+        {"owner = { war = no }", "controller = { war = no }", false},
+        {"citysize = 100", "citysize = 1000", false},
+    };
+    for (const auto& c : aCases)
+    {
+        EXPECT_NE(Key(c._pA), "none") << c._pA;
+        EXPECT_EQ(Key(c._pA) == Key(c._pB), c._bAlike) << c._pA << " / " << c._pB;
+    }
+    EXPECT_EQ(Key("num_of_religion = { religion = catholic value = 1 }"), "none");
+    EXPECT_EQ(Key("not = { num_of_religion = { religion = catholic value = 1 } }"), "none");
 }
