@@ -67,6 +67,29 @@ namespace
     {
         return pType != nullptr && pType->IsValid();
     }
+
+    // Kept inputs compared with their values on the way: the first difference ends the
+    // comparison, and from there on every input is read afresh into its kept place.
+    class CKeptInputs
+    {
+    public:
+        explicit CKeptInputs(bool bCompare) : _bSame(bCompare) {}
+
+        template <typename T>
+        bool operator()(T& kept, const T& value)
+        {
+            if (_bSame)
+                _bSame = kept == value;
+            if (!_bSame)
+                kept = value;
+            return _bSame;
+        }
+
+        bool Same() const { return _bSame; }
+
+    private:
+        bool _bSame;
+    };
 }
 
 CAIBuildArmyPlan::CAIBuildArmyPlan(CAIKing* pKing) : CAIPlan(pKing) {}
@@ -104,38 +127,20 @@ void CAIBuildArmyPlan::Think()
 
 bool CAIBuildArmyPlan::ReadPriceInputs(const CCountry& country, SPriceInputs& inputs, bool bCompare)
 {
-    // Compared on the way, the first difference ending the comparison (and the inputs are
-    // then read afresh).
-    bool bSame = bCompare;
-    auto take = [&bSame]<typename T>(T& kept, const T& value)
-    {
-        if (bSame)
-            bSame = kept == value;
-        if (!bSame)
-            kept = value;
-        return bSame;
-    };
+    CKeptInputs take(bCompare);
     take(inputs._pCountry, &country);
     take(inputs._iIndex, country.GetTag().GetIndex());
     take(inputs._iModifiers, country.GetModifiers().GetStamp());
     take(inputs._fInflation, country.GetInflation());
     for (int iType = 0; iType < 4; ++iType)
         take(inputs._aiLeaders[iType], country.CountLeaders(iType));
-    return bSame;
+    return take.Same();
 }
 
 bool CAIBuildArmyPlan::ReadTaxInputs(const CCountry& country, SPriceInputs& inputs, bool bCompare)
 {
     // Compared as the country's own inputs are.
-    bool bSame = bCompare;
-    auto take = [&bSame]<typename T>(T& kept, const T& value)
-    {
-        if (bSame)
-            bSame = kept == value;
-        if (!bSame)
-            kept = value;
-        return bSame;
-    };
+    CKeptInputs take(bCompare);
     // The direct tax as the country sums it: its controlled provinces that it owns, each
     // province's tax from its own modifiers and base tax, its controller's modifiers, and
     // whether it lies outside the group of its owner's capital.
@@ -149,7 +154,7 @@ bool CAIBuildArmyPlan::ReadTaxInputs(const CCountry& country, SPriceInputs& inpu
     take(inputs._pCapitalGroup, static_cast<const CProvinceGroup*>(pCapital != nullptr ? pCapital->GetProvinceGroup() : nullptr));
     const std::vector<int>& aiControlled = country.GetControlledProvinces();
     take(inputs._iProvinces, aiControlled.size());
-    if (!bSame)
+    if (!take.Same())
         inputs._aProvinces.resize(aiControlled.size());
     for (std::size_t i = 0; i < aiControlled.size(); ++i)
     {
@@ -165,7 +170,7 @@ bool CAIBuildArmyPlan::ReadTaxInputs(const CCountry& country, SPriceInputs& inpu
         }
         take(inputs._aProvinces[i], entry);
     }
-    return bSame;
+    return take.Same();
 }
 
 void CAIBuildArmyPlan::UpdateBudgetRequest()

@@ -26,6 +26,24 @@ namespace
     class AIDiplomat : public AITest::CAIStandingTest
     {
     protected:
+        // Sweden's 1 and 2 (capital 1, an army of 10 there, 3 diplomats) beside Denmark's 3 to
+        // 10 (capital 10), in a row of a small map.
+        void UseSwedenBesideDenmark()
+        {
+            std::vector<int> aGrid(12 * 3, K);
+            for (int i = 1; i <= 10; ++i)
+                aGrid[static_cast<std::size_t>(12 + i)] = i;
+            UseSmallMap(12, 3, aGrid, 11, 11);
+            Give(1, "SWE");
+            Give(2, "SWE");
+            for (int i = 3; i <= 10; ++i)
+                Give(i, "DAN");
+            Country("SWE").SetCapital(1);
+            Country("DAN").SetCapital(10);
+            Country("SWE").SetEnvoys(CDiplomaticAction::_DIPLOMATS_, CFixedPoint(3));
+            Army("SWE", 1, 10);
+        }
+
         // Sweden's cities 1 to 3 (capital 1), Denmark's 4 and 5 (capital 4), Norway's 6,
         // Finland's 7; every capital known to Sweden but the ones named.
         void UseCountries(std::initializer_list<const char*> apUnknown = {})
@@ -283,19 +301,7 @@ TEST_F(AIDiplomat, ADeclarationOrAClaimOnTheFirstTargetReadyEndsTheCycle)
 
 TEST_F(AIDiplomat, AWarTargetIsScoredByTheStrengthRatioAndRejectedWhenItHoldsTooLittleOfItsOwn)
 {
-    // Sweden's 1 and 2 beside Denmark's 3 to 10.
-    std::vector<int> aGrid(12 * 3, K);
-    for (int i = 1; i <= 10; ++i)
-        aGrid[static_cast<std::size_t>(12 + i)] = i;
-    UseSmallMap(12, 3, aGrid, 11, 11);
-    Give(1, "SWE");
-    Give(2, "SWE");
-    for (int i = 3; i <= 10; ++i)
-        Give(i, "DAN");
-    Country("SWE").SetCapital(1);
-    Country("DAN").SetCapital(10);
-    Country("SWE").SetEnvoys(CDiplomaticAction::_DIPLOMATS_, CFixedPoint(3));
-    Army("SWE", 1, 10);
+    UseSwedenBesideDenmark();
     Country("SWE").UpdateStatistics();
     Country("DAN").UpdateStatistics();
     ASSERT_TRUE(Country("SWE").IsNeighbour(Tag("DAN")));
@@ -344,18 +350,7 @@ TEST_F(AIDiplomat, AWarTargetIsScoredByTheStrengthRatioAndRejectedWhenItHoldsToo
 // current target's and of 0, for a target of the King's and for one that is not.
 TEST_F(AIDiplomat, ThePeacetimeWarTargetDecisionIsTheFullScoresWhateverItLeavesUnfinished)
 {
-    std::vector<int> aGrid(12 * 3, K);
-    for (int i = 1; i <= 10; ++i)
-        aGrid[static_cast<std::size_t>(12 + i)] = i;
-    UseSmallMap(12, 3, aGrid, 11, 11);
-    Give(1, "SWE");
-    Give(2, "SWE");
-    for (int i = 3; i <= 10; ++i)
-        Give(i, "DAN");
-    Country("SWE").SetCapital(1);
-    Country("DAN").SetCapital(10);
-    Country("SWE").SetEnvoys(CDiplomaticAction::_DIPLOMATS_, CFixedPoint(3));
-    Army("SWE", 1, 10);
+    UseSwedenBesideDenmark();
     SpawnKing();
     CAIDiplomatAgent& agent = Agent();
     int iDecided = 0;

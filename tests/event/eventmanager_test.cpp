@@ -25,6 +25,19 @@ namespace
             return *pEvent;
         }
 
+        // Runs the even days from the start until an event fires (200 days at most), adding each
+        // day's draws; gives the even day after the last one run.
+        static std::int64_t RunEvenDaysUntilAFiring(std::uint32_t& iDraws)
+        {
+            std::int64_t iDay = START_DAY;
+            while (GetGameState().GetPendingEvents().IsEmpty() && iDay < START_DAY + 200)
+            {
+                iDraws += DrawsOfDay(iDay);
+                iDay += 2;
+            }
+            return iDay;
+        }
+
         // The draws of one daily try.
         static std::uint32_t DrawsOfDay(std::int64_t iDay)
         {
@@ -98,12 +111,7 @@ TEST_F(EventManager, ProvinceEventsAreTriedOnEvenDaysForOwnedProvinces)
     EXPECT_EQ(DrawsOfDay(START_DAY + 1), 0u);
     CProbeTrigger::s_iTests = 0;
     std::uint32_t iDraws = 0;
-    std::int64_t iDay = START_DAY;
-    while (GetGameState().GetPendingEvents().IsEmpty() && iDay < START_DAY + 200)
-    {
-        iDraws += DrawsOfDay(iDay);
-        iDay += 2;
-    }
+    const std::int64_t iDay = RunEvenDaysUntilAFiring(iDraws);
     const std::vector<CEventFiring>& aFirings = GetGameState().GetPendingEvents().GetFirings();
     ASSERT_EQ(aFirings.size(), 1u);
     EXPECT_EQ(static_cast<std::int64_t>(iDraws), (iDay - START_DAY) / 2);
@@ -246,12 +254,7 @@ TEST_F(EventManager, LeadingPureLinesSiftTheProvincesBeforeTheWalk)
     ResetRandom();
     CProbeTrigger::s_iTests = 0;
     std::uint32_t iDraws = 0;
-    std::int64_t iDay = START_DAY;
-    while (GetGameState().GetPendingEvents().IsEmpty() && iDay < START_DAY + 200)
-    {
-        iDraws += DrawsOfDay(iDay);
-        iDay += 2;
-    }
+    const std::int64_t iDay = RunEvenDaysUntilAFiring(iDraws);
     const std::int64_t iTries = (iDay - START_DAY) / 2;
     EXPECT_EQ(CProbeTrigger::s_iTests, iTries);
     EXPECT_EQ(static_cast<std::int64_t>(iDraws), iTries);
