@@ -143,8 +143,11 @@ void CCombatManager::OnUnitEnteredProvince(CUnit* pUnit, CProvince* pProvince)
 {
     if (pUnit == nullptr || pProvince == nullptr || pProvince->GetId() == 0)
         return;
-    if (const std::shared_ptr<CCombat> pBattle = pUnit->GetBattle())
-        pBattle->RemoveUnit(pUnit, false);
+    if (pUnit->IsInBattle())
+    {
+        if (const std::shared_ptr<CCombat> pBattle = pUnit->GetBattle())
+            pBattle->RemoveUnit(pUnit, false);
+    }
     if (JoinRunningCombat(pProvince, pUnit) != 0)
         return;
     if (!pUnit->IsInBattle())
@@ -177,12 +180,19 @@ int CCombatManager::JoinRunningCombat(CProvince* pProvince, CUnit* pUnit)
 {
     // A unit the battle turns away (it is the enemy of both sides, or of neither) may still
     // join the siege that runs beside it.
-    const std::shared_ptr<CCombat> pBattle = pProvince->GetBattle();
-    if (pBattle != nullptr && pBattle->JoinUnit(pUnit))
-        return pBattle->GetKind();
-    const std::shared_ptr<CCombat> pSiege = pProvince->GetSiege();
-    if (pSiege != nullptr && pSiege->JoinUnit(pUnit))
-        return pSiege->GetKind();
+    // Most provinces hold neither: asking first spares the locks.
+    if (pProvince->HasBattle())
+    {
+        const std::shared_ptr<CCombat> pBattle = pProvince->GetBattle();
+        if (pBattle != nullptr && pBattle->JoinUnit(pUnit))
+            return pBattle->GetKind();
+    }
+    if (pProvince->HasSiege())
+    {
+        const std::shared_ptr<CCombat> pSiege = pProvince->GetSiege();
+        if (pSiege != nullptr && pSiege->JoinUnit(pUnit))
+            return pSiege->GetKind();
+    }
     return 0;
 }
 
@@ -193,7 +203,10 @@ int CCombatManager::TryStartCombat(CProvince* pProvince, CUnit* pUnit)
     CUnit* pEnemy = nullptr;
     // A country's own units never engage each other, and a capital can hold hundreds of them,
     // each of which asks every day.
-    if (!pProvince->HoldsNoUnitsBut(pUnit->GetOwnerTag().GetIndex()))
+    // An evicted or retreating unit, or one on the wrong kind of ground, engages no one.
+    const CProvince* pHere = pUnit->GetLocation();
+    const bool bMayEngage = !pUnit->IsEvicted() && !pUnit->IsRetreating() && (pHere == nullptr || pHere->IsLand() == pUnit->IsArmy());
+    if (bMayEngage && !pProvince->HoldsNoUnitsBut(pUnit->GetOwnerTag().GetIndex()))
     {
         for (CUnit* pOther : pProvince->GetUnits())
         {

@@ -429,10 +429,11 @@ bool CUnit::CanEngage(const CUnit* pOther) const
     const CCountry* pOwner = CountryOf(_owner);
     if (pOwner == nullptr || !pOwner->IsAtWarWith(pOther->_owner))
         return false;
-    // Last, for the locks: every test answers alike in any order.
-    const std::shared_ptr<CCombat> pBattle = GetBattle();
-    const std::shared_ptr<CCombat> pOtherBattle = pOther->GetBattle();
-    return pBattle == nullptr || pOtherBattle == nullptr || pBattle == pOtherBattle;
+    // Last, for the locks: every test answers alike in any order, and two units are locked
+    // only when both are in a battle.
+    if (!IsInBattle() || !pOther->IsInBattle())
+        return true;
+    return GetBattle() == pOther->GetBattle();
 }
 
 bool CUnit::IsIdleWithStrength() const
@@ -665,8 +666,8 @@ void CUnit::DailyUpdate()
     // A navy stranded in a port it may no longer enter sails out to the port's sea.
     CGameState& state = GetGameState();
     if (IsNavy() && state.HasAuthority() && _pLocation != nullptr && _pLocation->IsLand() && _pLocation->HasPort()
-        && !IsMoving() && !CanEnter(_pLocation) && _pLocation->GetTemplate() != nullptr
-        && _pLocation->GetTemplate()->_iSeaZone > 0)
+        && !IsMoving() && _pLocation->GetTemplate() != nullptr && _pLocation->GetTemplate()->_iSeaZone > 0
+        && !CanEnter(_pLocation))
         state.PostToScreenSession(new CMoveOrderCommand(this, _pLocation->GetTemplate()->_iSeaZone, true));
     // A spent rebel band goes after the tick.
     if (!IsInBattle() && !IsInSiege() && _owner.IsRebels() && GetStrength() < REBEL_REMOVAL_STRENGTH)
