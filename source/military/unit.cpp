@@ -37,7 +37,7 @@
 
 CUnit::CUnit()
     : _bGraphicsRefresh(false), _pLeader(GetNullLeader()), _pLocation(nullptr), _pPrevious(nullptr), _iArrowState(0),
-      _bRetreat(false), _iLegPercent(0), _sName("NoNameDefined"), _bEvicted(false),
+      _bRetreat(false), _bEvicted(false), _iLegPercent(0), _sName("NoNameDefined"),
       _bDuplicateId(false)
 {
 }

@@ -295,7 +295,6 @@ private:
     // A siege the unit takes part in is storming the walls.
     bool IsInAssault() const;
 
-    CList<CSubUnit*> _subUnits;     // owned, in order
     // The copy BeginAIPlanning put off, made now.
     void CopyPendingAIList()
     {
@@ -310,6 +309,9 @@ private:
     bool _bForeignAIWorkUnit = false;   // a subunit may name another unit as its work unit
     CAIObject* _pAIAgent = nullptr; // not owned
     CList<CAIObject*> _aiExcluders; // not owned
+    // The daily step reads the members from here to the eviction flag for every unit: they
+    // stand together to share the fewest cache lines.
+    CList<CSubUnit*> _subUnits;     // owned, in order
     bool _bGraphicsRefresh;         // set monthly, acted on by the daily step
     std::weak_ptr<CCombat> _battle; // the land or naval battle; empty when none
     std::weak_ptr<CCombat> _siege;  // the siege; empty when none
@@ -321,9 +323,9 @@ private:
     CFixedPoint _fMovementProgress; // distance covered on the current leg
     std::int32_t _iArrowState;      // progress shown by the move arrow
     bool _bRetreat;                 // retreating from a battle
+    bool _bEvicted;                 // the owner may no longer stand in the location
     std::int32_t _iLegPercent;      // the current leg's share covered; display only
     CString _sName;                 // display name
-    bool _bEvicted;                 // the owner may no longer stand in the location
     bool _bDuplicateId;             // read with an id another object holds: not registered
 };
 

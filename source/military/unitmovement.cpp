@@ -302,7 +302,8 @@ std::int32_t CUnit::GetPathCost(const CProvince* pFrom, const CProvince* pTo) co
 
 void CUnit::UpdateMovement()
 {
-    if (IsInBattle() || GetNumSubUnits() < 1 || !IsMoving())
+    // Standing is the common case and the cheapest to read.
+    if (!IsMoving() || IsInBattle() || GetNumSubUnits() < 1)
         return;
     CProvince* pNext = GetNextProvince();
     if (pNext == nullptr || _pLocation == nullptr)
