@@ -247,19 +247,7 @@ void CEventManager::TryProvinceEvents(CEventScope& scope)
         iLand = pMap->GetSeaStart();
     // The owned land provinces. Trying changes no owner; a firing may, so after one the rest of
     // the walk goes over those owned then.
-    std::vector<STriggerSubject> aOwned;
-    const auto collect = [&]()
-    {
-        aOwned.clear();
-        for (int iProvince = 0; iProvince < iLand; ++iProvince)
-        {
-            CProvince* pProvince = state.GetProvince(iProvince);
-            if (pProvince->GetOwnerTag().NamesCountry())
-                aOwned.push_back(STriggerSubject{CCountryTag(), iProvince, pProvince, iProvince});
-        }
-    };
-    aOwned.reserve(static_cast<std::size_t>(iLand));
-    collect();
+    const std::vector<STriggerSubject>& aOwned = GetOwnedLand(iLand);
     if (!_provinceShares._bCounted)
         CountShares(_provinceEvents, _provinceShares);
     SLeadResults results(_provinceShares._iCount);
@@ -271,11 +259,30 @@ void CEventManager::TryProvinceEvents(CEventScope& scope)
         if (!HasOptions(*pEvent))
             continue;
         aCandidates = aOwned;
-        TryAll(*pEvent, aiShares, results, scope, aCandidates, [&](int) {
-            collect();
-            return aOwned;
+        TryAll(*pEvent, aiShares, results, scope, aCandidates, [&](int) -> const std::vector<STriggerSubject>& {
+            return GetOwnedLand(iLand);
         });
     }
+}
+
+const std::vector<STriggerSubject>& CEventManager::GetOwnedLand(int iLand)
+{
+    const CGameState& state = GetGameState();
+    const std::uint64_t iStamp = CProvince::GetControlStamp();
+    if (iStamp == _iOwnedStamp && iLand == _iOwnedLand && state.GetProvinceCount() == _iOwnedProvinceCount)
+        return _aOwnedLand;
+    _aOwnedLand.clear();
+    _aOwnedLand.reserve(static_cast<std::size_t>(iLand));
+    for (int iProvince = 0; iProvince < iLand; ++iProvince)
+    {
+        CProvince* pProvince = state.GetProvince(iProvince);
+        if (pProvince->GetOwnerTag().NamesCountry())
+            _aOwnedLand.push_back(STriggerSubject{CCountryTag(), iProvince, pProvince, iProvince});
+    }
+    _iOwnedStamp = iStamp;
+    _iOwnedLand = iLand;
+    _iOwnedProvinceCount = state.GetProvinceCount();
+    return _aOwnedLand;
 }
 
 std::size_t CEventManager::SiftLead(const CEvent& event, const std::vector<int>& aiShares, SLeadResults& results,

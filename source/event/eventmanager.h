@@ -101,6 +101,14 @@ private:
     // Posts the answer of a computer-led country.
     void Answer(const CEvent& event, const CEventScope& scope);
 
+    // The owned land provinces in id order, gathered again when the province control stamp
+    // (moved by every owner change and every province made or reset) or the land's extent moved.
+    const std::vector<STriggerSubject>& GetOwnedLand(int iLand);
+
+    std::vector<STriggerSubject> _aOwnedLand;
+    std::uint64_t _iOwnedStamp = 0;     // 0: never gathered
+    int _iOwnedLand = -1;
+    int _iOwnedProvinceCount = -1;
     CList<CEvent*> _countryEvents;      // owned, in load order
     CList<CEvent*> _provinceEvents;     // owned, in load order
     SLeadShares _countryShares;         // counted on the first walk after loading

@@ -26,3 +26,14 @@ void CScopeTrigger::KeepHolding(CEventScope& scope, std::vector<STriggerSubject>
         return !derived.IsValid() || !AllChildrenHold(derived);
     });
 }
+
+void CScopeTrigger::KeepFailing(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const
+{
+    CEventScope derived(scope);
+    std::erase_if(aSubjects, [&](const STriggerSubject& subject) {
+        subject.Enter(scope);
+        derived.TakePlace(scope);
+        _target.Aim(scope, derived);
+        return derived.IsValid() && AllChildrenHold(derived);
+    });
+}

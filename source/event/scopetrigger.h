@@ -18,6 +18,7 @@ public:
     bool IsBlockOfLines() const override { return true; }
     // One derived scope for all subjects, aimed anew at each.
     void KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const override;
+    void KeepFailing(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const override;
     const CScopeTarget& GetTarget() const { return _target; }
 
 private:

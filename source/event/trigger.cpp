@@ -86,6 +86,21 @@ void CTrigger::KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSu
     });
 }
 
+void CTrigger::KeepFailing(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const
+{
+    // The held ones, in the walk of the line's own KeepHolding, are a part of the list in its
+    // order: each is the next match.
+    std::vector<STriggerSubject> aHeld = aSubjects;
+    KeepHolding(scope, aHeld);
+    std::size_t iNext = 0;
+    std::erase_if(aSubjects, [&aHeld, &iNext](const STriggerSubject& subject) {
+        if (iNext == aHeld.size() || !IsSameSubject(aHeld[iNext], subject))
+            return false;
+        ++iNext;
+        return true;
+    });
+}
+
 std::size_t CTrigger::CountPureLead() const
 {
     std::size_t iCount = 0;

@@ -78,6 +78,9 @@ public:
     // For a pure line: keeps, in their order, the subjects it holds for, each entered into the
     // scope in turn (the scope keeps the last one entered).
     virtual void KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const;
+    // For a pure line: the other part, the subjects it does not hold for, in their order (what
+    // a "not" of it keeps).
+    virtual void KeepFailing(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const;
     // The number of leading children that are pure.
     std::size_t CountPureLead() const;
     // Keeps the subjects the first iCount children (all pure) hold for, child by child.
@@ -142,6 +145,14 @@ public:
         std::erase_if(aSubjects, [&scope, &self](const STriggerSubject& subject) {
             subject.Enter(scope);
             return !self.TSelf::Evaluate(scope);
+        });
+    }
+    void KeepFailing(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const override
+    {
+        const TSelf& self = static_cast<const TSelf&>(*this);
+        std::erase_if(aSubjects, [&scope, &self](const STriggerSubject& subject) {
+            subject.Enter(scope);
+            return self.TSelf::Evaluate(scope);
         });
     }
 };

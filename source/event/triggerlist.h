@@ -35,6 +35,6 @@ public:
     bool Evaluate(CEventScope& scope) const override;
     bool IsPure() const override { return AllChildrenPure(); }
     bool IsBlockOfLines() const override { return true; }
-    // Drops, line by line, the subjects a line holds for.
+    // Keeps, line by line, the subjects a line does not hold for.
     void KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const override;
 };

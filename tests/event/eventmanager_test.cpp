@@ -3,6 +3,8 @@
 #include "command/selecteventoptioncommand.h"
 #include "event/event.h"
 
+#include <functional>
+
 namespace
 {
     constexpr const char* COUNTRY_EVENT =
@@ -293,5 +295,38 @@ TEST_F(EventManager, EventsBeginningAlikeShareTheirLeadingLines)
             EXPECT_EQ(firing.GetProvince(), 2);
             EXPECT_TRUE(firing.GetEvent().GetNumber() == 22u || firing.GetEvent().GetNumber() == 24u);
         }
+    }
+}
+
+// The owned land provinces are kept between days: each change of an owner, a reset province
+// and a new list of provinces give the walk the provinces owned then.
+TEST_F(EventManager, ProvinceEventsWalkTheProvincesOwnedOnTheDay)
+{
+    LoadEvents("province_event = { id = 28 trigger = { tag = 9 } mean_time_to_happen = { days = 100000 }\n"
+               "  title = T desc = D option = { name = A treasury = b } }\n");
+    const struct
+    {
+        const char* _pChange;
+        std::function<void()> _change;
+        int _iTests;
+    } aCases[] = {
+        {"as given", [] {}, 2},
+        {"the same day after", [] {}, 2},
+        {"3 given", [] { Give(3, "SWE"); }, 3},
+        {"1 left without owner",
+         [] { Province(1).SetOwner(CCountryTag(), GetGameState().GetDate(), false, false); }, 2},
+        {"3 to another owner", [] { Give(3, "DAN"); }, 2},
+        {"2 reset", [] { Province(2).Reset(); }, 1},
+        {"a new world", [this] { MakeWorld("SWE = { }\nDAN = { }\n", 5); }, 0},
+        {"4 given in it", [] { Give(4, "DAN"); }, 1},
+    };
+    std::int64_t iDay = START_DAY;
+    for (const auto& c : aCases)
+    {
+        c._change();
+        CProbeTrigger::s_iTests = 0;
+        DrawsOfDay(iDay);
+        iDay += 2;
+        EXPECT_EQ(CProbeTrigger::s_iTests, c._iTests) << c._pChange;
     }
 }

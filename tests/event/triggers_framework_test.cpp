@@ -161,6 +161,8 @@ TEST_F(TriggerFramework, PureLinesKeepTheSubjectsEachScopeAloneWouldHoldFor)
         {"not = { owner = { is_core = 2 } }", true, 1},
         {"not = { not = { owned_by = SWE } year = 1500 }", true, 1},
         {"not = { or = { owned_by = SWE owned_by = DAN } }", true, 1},
+        {"not = { DAN = { owned_by = DAN } owned_by = SWE }", true, 1},
+        {"not = { owner = { war = no } is_core = SWE } year = 1500", true, 2},
         {"year = 1500", true, 1},
         {"ally = { war = no }", false, 0},
         {"not = { ally = { war = no } }", false, 0},
