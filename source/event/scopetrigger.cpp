@@ -16,6 +16,16 @@ bool CScopeTrigger::Evaluate(CEventScope& scope) const
 
 void CScopeTrigger::KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const
 {
+    Sift(scope, aSubjects, true);
+}
+
+void CScopeTrigger::KeepFailing(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const
+{
+    Sift(scope, aSubjects, false);
+}
+
+void CScopeTrigger::Sift(CEventScope& scope, std::vector<STriggerSubject>& aSubjects, bool bKeepHolding) const
+{
     // Pure lines leave the scope's date, generator and root as they are: between subjects the
     // copy differs from a fresh one in what TakePlace and Aim set alone.
     CEventScope derived(scope);
@@ -23,17 +33,6 @@ void CScopeTrigger::KeepHolding(CEventScope& scope, std::vector<STriggerSubject>
         subject.Enter(scope);
         derived.TakePlace(scope);
         _target.Aim(scope, derived);
-        return !derived.IsValid() || !AllChildrenHold(derived);
-    });
-}
-
-void CScopeTrigger::KeepFailing(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const
-{
-    CEventScope derived(scope);
-    std::erase_if(aSubjects, [&](const STriggerSubject& subject) {
-        subject.Enter(scope);
-        derived.TakePlace(scope);
-        _target.Aim(scope, derived);
-        return derived.IsValid() && AllChildrenHold(derived);
+        return (derived.IsValid() && AllChildrenHold(derived)) != bKeepHolding;
     });
 }

@@ -22,5 +22,8 @@ public:
     const CScopeTarget& GetTarget() const { return _target; }
 
 private:
+    // Keeps the subjects the block holds for, or the others, in their order.
+    void Sift(CEventScope& scope, std::vector<STriggerSubject>& aSubjects, bool bKeepHolding) const;
+
     CScopeTarget _target;
 };
