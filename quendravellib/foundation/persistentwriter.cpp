@@ -265,20 +265,7 @@ void CPersistentWriter::WriteIntValues(const std::int32_t* piValues, std::size_t
             WriteIntValue(piValues[i]);
         return;
     }
-    // Each value's code and payload, gathered in pieces of a few hundred bytes.
-    constexpr std::size_t VALUES_PER_PIECE = 64;
-    std::uint8_t aBytes[VALUES_PER_PIECE * 6];
-    for (std::size_t iDone = 0; iDone < iCount;)
-    {
-        const std::size_t iPiece = std::min(VALUES_PER_PIECE, iCount - iDone);
-        for (std::size_t i = 0; i < iPiece; ++i)
-        {
-            EncodeU16(aBytes + 6 * i, _CODE_INT_);
-            EncodeU32(aBytes + 6 * i + 2, static_cast<std::uint32_t>(piValues[iDone + i]));
-        }
-        Emit(aBytes, 6 * iPiece);
-        iDone += iPiece;
-    }
+    WriteIntCodes(iCount, [piValues](std::size_t i) { return static_cast<std::uint32_t>(piValues[i]); });
 }
 
 void CPersistentWriter::WriteFixedPointValues(const CFixedPoint* pfValues, std::size_t iCount)
@@ -289,7 +276,14 @@ void CPersistentWriter::WriteFixedPointValues(const CFixedPoint* pfValues, std::
             WriteFixedPointValue(pfValues[i]);
         return;
     }
-    // Each raw amount as an integer's code and payload, gathered in pieces.
+    // Each raw amount as an integer.
+    WriteIntCodes(iCount, [pfValues](std::size_t i) { return static_cast<std::uint32_t>(pfValues[i].GetRaw()); });
+}
+
+template <typename TPayload>
+void CPersistentWriter::WriteIntCodes(std::size_t iCount, TPayload payload)
+{
+    // Each value's code and payload, gathered in pieces.
     constexpr std::size_t VALUES_PER_PIECE = 32;
     std::uint8_t aBytes[VALUES_PER_PIECE * 6];
     for (std::size_t iDone = 0; iDone < iCount;)
@@ -301,7 +295,7 @@ void CPersistentWriter::WriteFixedPointValues(const CFixedPoint* pfValues, std::
         for (std::size_t i = 0; i < iPiece; ++i)
         {
             EncodeU16(pOut + 6 * i, _CODE_INT_);
-            EncodeU32(pOut + 6 * i + 2, static_cast<std::uint32_t>(pfValues[iDone + i].GetRaw()));
+            EncodeU32(pOut + 6 * i + 2, payload(iDone + i));
         }
         if (pOut == aBytes)
             Emit(aBytes, 6 * iPiece);

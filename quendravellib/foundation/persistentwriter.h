@@ -183,6 +183,9 @@ private:
     // to the stream as it is, after what is gathered: copying it first would cost more than
     // the call it saves.
     void Emit(const void* pBytes, std::size_t iSize);
+    // iCount integer statements in the binary form, the payload of the i-th from payload(i).
+    template <typename TPayload>
+    void WriteIntCodes(std::size_t iCount, TPayload payload);
     void EmitOutsideBuffer(const void* pBytes, std::size_t iSize);
     // Room for iSize bytes at the end of what is gathered, to be filled and then given out
     // with Commit; null when the writer gathers nothing or the piece is a long one.

@@ -110,7 +110,7 @@ const std::vector<float>& CAIInvasionNeeds::AllStrengths(const CProvinceGroup& g
     {
         values._bAll = true;
         for (const CProvince* pProvince : group.GetMembers())
-            values._afAll.push_back(PlannedStrength(*pProvince, [](const CCountryTag&) { return true; }));
+            values._afAll.push_back(GetPlannedStrength(*pProvince));
     }
     return values._afAll;
 }
@@ -189,6 +189,11 @@ const std::vector<char>& CAIInvasionNeeds::LinkKinds(const CProvinceGroup& group
         kinds._aiKinds.push_back(iKind);
     }
     return kinds._aiKinds;
+}
+
+float CAIInvasionNeeds::GetPlannedStrength(const CProvince& province)
+{
+    return PlannedStrength(province, [](const CCountryTag&) { return true; });
 }
 
 std::int32_t CAIInvasionNeeds::GetNeededRegiments(const CProvince& target)

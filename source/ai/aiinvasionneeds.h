@@ -33,6 +33,9 @@ public:
     // the group by distance; at least the enemy in and beside it; rounded half to even, 1 or
     // 2 become 3, below 1 becomes 1.
     std::int32_t GetNeededRegiments(const CProvince& target);
+    // The regiments of the planned lists of all the armies in the province, summed in the
+    // province's unit order.
+    static float GetPlannedStrength(const CProvince& province);
 
 private:
     // A group's members' values, in member order; each list filled when first asked for.

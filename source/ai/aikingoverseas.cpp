@@ -77,21 +77,6 @@ namespace
         return static_cast<const CProvinceGroup*>(country.GetCapitalGroup());
     }
 
-    // The regiments of the planned lists of the armies in the province whose owners pass.
-    template <typename TPredicate>
-    float PlannedStrength(const CProvince& province, TPredicate pass)
-    {
-        float fStrength = 0.0f;
-        for (const CUnit* pUnit : province.GetUnits())
-        {
-            if (!pUnit->IsArmy() || !pass(pUnit->GetOwnerTag()))
-                continue;
-            for (const CSubUnit* pRegiment : pUnit->GetPlannedSubUnits())
-                fStrength += static_cast<float>(pRegiment->GetStrength().ToDouble());
-        }
-        return fStrength;
-    }
-
     int RegimentsAndShips(const CProvince& province)
     {
         int iCount = 0;
@@ -469,7 +454,7 @@ void CAIKing::PlanNavalInvasion()
                     continue;
                 const int iStanding = ArmyRegiments(*pProvince);
                 float fScore = static_cast<float>(GetAIRandom().Next() % 10) + 1.0f - 10.0f * NavalDistance(pProvince->GetId(), pMain->GetId());
-                if (PlannedStrength(*pProvince, [](const CCountryTag&) { return true; }) > 0.0f)
+                if (CAIInvasionNeeds::GetPlannedStrength(*pProvince) > 0.0f)
                     fScore -= 100.0f;
                 if (pTemplate->IsIsland())
                     fScore += 1000.0f;

@@ -8,6 +8,7 @@
 #include "history/countryhistory.h"
 #include "history/countryhistoryentries.h"
 #include "history/countryhistorytarget.h"
+#include "history/historywrites.h"
 #include "history/provincehistory.h"
 #include "history/provincehistoryentries.h"
 
@@ -19,34 +20,8 @@
 // fresh write (a writer that records writes every root afresh).
 namespace
 {
-    std::string Bytes(const CByteBuffer& buffer)
-    {
-        return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
-    }
-
-    std::string WriteKept(const CPersistent& root)
-    {
-        CByteBuffer buffer;
-        {
-            CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_BINARY_));
-            writer.SetBuffered(true);
-            writer.WriteObject(_KEYWORD_HISTORY_, root);
-        }
-        return Bytes(buffer);
-    }
-
-    std::string WriteFresh(const CPersistent& root)
-    {
-        CByteBuffer buffer;
-        {
-            CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_BINARY_));
-            CPersistentRecording outer;
-            writer.BeginRecording(outer, false);
-            writer.WriteObject(_KEYWORD_HISTORY_, root);
-            writer.EndRecording();
-        }
-        return Bytes(buffer);
-    }
+    using historywrites::WriteFresh;
+    using historywrites::WriteKept;
 
     class PeopleHistoryRecordingTest : public CCountryTest
     {
@@ -135,16 +110,16 @@ TEST_F(PeopleHistoryRecordingTest, EveryChangeOfAPersonReachesTheRootThatWritesH
     {
         SPeople people;
         Make(people);
-        const std::string sCountry = WriteKept(*people.pCountryRoot);
-        const std::string sProvince = WriteKept(*people.pProvinceRoot);
+        const std::string sCountry = WriteKept(*people.pCountryRoot, false);
+        const std::string sProvince = WriteKept(*people.pProvinceRoot, false);
         ASSERT_EQ(WriteFresh(*people.pCountryRoot), sCountry);
         ASSERT_EQ(WriteFresh(*people.pProvinceRoot), sProvince);
         test._change(people);
         const std::string sCountryNow = WriteFresh(*people.pCountryRoot);
         const std::string sProvinceNow = WriteFresh(*people.pProvinceRoot);
         EXPECT_TRUE(sCountryNow != sCountry || sProvinceNow != sProvince) << test._pWhat;
-        EXPECT_EQ(sCountryNow, WriteKept(*people.pCountryRoot)) << test._pWhat;
-        EXPECT_EQ(sProvinceNow, WriteKept(*people.pProvinceRoot)) << test._pWhat;
+        EXPECT_EQ(sCountryNow, WriteKept(*people.pCountryRoot, false)) << test._pWhat;
+        EXPECT_EQ(sProvinceNow, WriteKept(*people.pProvinceRoot, false)) << test._pWhat;
         // The roots go before the people they point to.
         people.pCountryRoot.reset();
         people.pProvinceRoot.reset();

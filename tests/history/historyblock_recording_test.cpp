@@ -12,6 +12,7 @@
 #include "history/historyagreement.h"
 #include "history/historyentries.h"
 #include "history/historyperson.h"
+#include "history/historywrites.h"
 #include "history/provincehistory.h"
 #include "history/provincehistoryentries.h"
 #include "history/warhistory.h"
@@ -21,36 +22,8 @@
 
 namespace
 {
-std::string Bytes(const CByteBuffer& buffer)
-{
-    return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
-}
-
-// As the checksum writes: binary, exact, buffered.
-std::string WriteKept(const CPersistent& root)
-{
-    CByteBuffer buffer;
-    {
-        CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_BINARY_));
-        writer.SetExact(true);
-        writer.SetBuffered(true);
-        writer.WriteObject(_KEYWORD_HISTORY_, root);
-    }
-    return Bytes(buffer);
-}
-
-std::string WriteFresh(const CPersistent& root)
-{
-    CByteBuffer buffer;
-    {
-        CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_BINARY_));
-        CPersistentRecording outer;
-        writer.BeginRecording(outer, false);
-        writer.WriteObject(_KEYWORD_HISTORY_, root);
-        writer.EndRecording();
-    }
-    return Bytes(buffer);
-}
+using historywrites::WriteFresh;
+using historywrites::WriteKept;
 
 // The child of a root dated so, or null.
 CHistoryBlock* ChildAt(CHistoryBlock& root, const char* pDate)
@@ -79,13 +52,13 @@ protected:
         for (const SCase& test : aCases)
         {
             std::unique_ptr<CHistoryBlock> pRoot = makeRoot();
-            const std::string sBefore = WriteKept(*pRoot);
+            const std::string sBefore = WriteKept(*pRoot, true);
             ASSERT_EQ(WriteFresh(*pRoot), sBefore) << test._pWhat;
-            ASSERT_EQ(WriteKept(*pRoot), sBefore) << test._pWhat;
+            ASSERT_EQ(WriteKept(*pRoot, true), sBefore) << test._pWhat;
             test._change(*pRoot);
             const std::string sFresh = WriteFresh(*pRoot);
-            EXPECT_EQ(sFresh, WriteKept(*pRoot)) << test._pWhat;
-            EXPECT_EQ(sFresh, WriteKept(*pRoot)) << test._pWhat << ", written again";
+            EXPECT_EQ(sFresh, WriteKept(*pRoot, true)) << test._pWhat;
+            EXPECT_EQ(sFresh, WriteKept(*pRoot, true)) << test._pWhat << ", written again";
             EXPECT_EQ(test._bChangesBytes, sFresh != sBefore) << test._pWhat;
         }
     }
@@ -167,10 +140,10 @@ TEST_F(CHistoryRecordingTest, AProvinceRootAfterEveryKindOfChange)
          [this, &other](CHistoryBlock& root) {
              CHistoryBlock* pBlock = ChildAt(root, "1460.1.1");
              other.InsertChild(pBlock);
-             const std::string sOther = WriteKept(other);
+             const std::string sOther = WriteKept(other, true);
              pBlock->AddEntry(new CProvinceHistoryController(Paris(), "BUR"));
-             EXPECT_NE(sOther, WriteKept(other));
-             EXPECT_EQ(WriteFresh(other), WriteKept(other));
+             EXPECT_NE(sOther, WriteKept(other, true));
+             EXPECT_EQ(WriteFresh(other), WriteKept(other, true));
              other.UnlinkAll();
          },
          true},
