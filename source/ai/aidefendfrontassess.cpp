@@ -17,15 +17,6 @@
 #include <algorithm>
 #include <cmath>
 
-struct CAIPlanDefendFront::SPass
-{
-    std::vector<CUnit*> _apAvailable;       // the plan's own armies outside the reserve
-    std::vector<std::int32_t> _aiThreatsMade;   // hostile provinces given a record this pass
-    std::vector<std::int32_t> _aiSeen;          // a record's hostile neighbours, kept for its room
-    float _fEnemy = 0.0f;                   // the records' hostile strength, summed
-    int _iAvailable = 0;                    // the available armies' regiments
-};
-
 namespace
 {
     template <typename T>
@@ -62,7 +53,9 @@ void CAIPlanDefendFront::Assess()
     if (pOwn == nullptr || pKing == nullptr)
         return;
     // Armies standing in another plan's threatened province are the King's to share out.
-    for (CUnit* pArmy : std::vector<CUnit*>(_armies.begin(), _armies.end()))
+    std::vector<CUnit*>& apArmies = _apArmiesScratch;
+    apArmies.assign(_armies.begin(), _armies.end());
+    for (CUnit* pArmy : apArmies)
     {
         const CProvince* pLocation = pArmy->GetLocation();
         if (pLocation != nullptr && pLocation->GetAIDefendingPlan() != nullptr && pLocation->GetAIDefendingPlan() != this
@@ -83,7 +76,12 @@ void CAIPlanDefendFront::Assess()
         _aReserveUnitIds.clear();
     else
         UpdateStaging();
-    SPass pass;
+    SPass& pass = _pass;
+    pass._apAvailable.clear();
+    pass._aiThreatsMade.clear();
+    pass._aiSeen.clear();
+    pass._fEnemy = 0.0f;
+    pass._iAvailable = 0;
     for (CUnit* pArmy : _armies)
     {
         if (IsOwnCountry(pArmy->GetOwnerTag()) && !IsInReserve(*pArmy))
@@ -321,7 +319,8 @@ void CAIPlanDefendFront::DeployIdleArmies(const SPass& pass)
                 || (HasRealOwner(*pNext) && IsAtWarWithController(*pNext)))
                 continue;
         }
-        std::vector<CAIProvinceRecord*> apCandidates;
+        std::vector<CAIProvinceRecord*>& apCandidates = _apChoiceScratch;
+        apCandidates.clear();
         for (const CProvince* pNeighbour : LandNeighboursOf(pLocation->GetId()))
         {
             CAIProvinceRecord* pRecord = FindRecord(pNeighbour->GetId());
@@ -404,8 +403,10 @@ void CAIPlanDefendFront::Rebalance(const SPass& pass)
         const int iCapacity = GetCapacity(record._iProvince);
         if (iWanted + record._iRegiments > iCapacity)
             iWanted = iCapacity - record._iRegiments;
-        std::vector<CAIProvinceRecord*> apDonors;
-        std::vector<CAIProvinceRecord*> apVisited = {&record};
+        std::vector<CAIProvinceRecord*>& apDonors = _apDonorScratch;
+        std::vector<CAIProvinceRecord*>& apVisited = _apVisitedScratch;
+        apDonors.clear();
+        apVisited.assign(1, &record);
         // The search changes no neighbour list.
         for (CAIProvinceRecord* pNeighbour : record._neighbours)
             SearchDonors(*pNeighbour, apDonors, apVisited, fEnemy, iAvailable, 1);

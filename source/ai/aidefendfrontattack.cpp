@@ -265,15 +265,18 @@ int CAIPlanDefendFront::CounterAttack()
         if (iSupport < 2)
             pThreat->_bExposed = true;
     }
-    std::vector<CAIProvinceRecord*> apCandidates;
+    std::vector<CAIProvinceRecord*>& apCandidates = _apTargetScratch;
+    apCandidates.clear();
     for (const std::unique_ptr<CAIProvinceRecord>& pThreat : _aThreats)
         RankTarget(*pThreat, apCandidates);
 
     const CProvinceGroup* pGroup = GetGroup();
     const CProvinceGroupSet* pCluster = pGroup != nullptr ? pGroup->GetGroupSet() : nullptr;
     const CProvinceGroup* pCapitalGroup = static_cast<const CProvinceGroup*>(pOwn->GetCapitalGroup());
-    std::vector<CAIProvinceRecord*> apLaunched;
-    std::vector<CUnit*> apUsed;
+    std::vector<CAIProvinceRecord*>& apLaunched = _apLaunchedScratch;
+    std::vector<CUnit*>& apUsed = _apUsedScratch;
+    apLaunched.clear();
+    apUsed.clear();
     for (CAIProvinceRecord* pTarget : apCandidates)
     {
         CAIProvinceRecord& target = *pTarget;
@@ -283,7 +286,8 @@ int CAIPlanDefendFront::CounterAttack()
             fBoldness = 0.7f;
         const std::span<CProvince* const> apNeighbours = LandNeighboursOf(target._iProvince);
         // The own provinces beside it, in the plan's order, the fewest hostile neighbours first.
-        std::vector<CAIProvinceRecord*> apSources;
+        std::vector<CAIProvinceRecord*>& apSources = _apSourceScratch;
+        apSources.clear();
         for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)
         {
             CAIProvinceRecord* pSource = pRecord.get();
@@ -300,7 +304,8 @@ int CAIPlanDefendFront::CounterAttack()
                                          [iHostile](const CAIProvinceRecord* pOther) { return pOther->_iTargetValue > iHostile; });
             apSources.insert(itHigher, pSource);
         }
-        std::vector<const CProvince*> apOrigins;
+        std::vector<const CProvince*>& apOrigins = _apAttackOrigins;
+        apOrigins.clear();
         for (CUnit* pUnit : pOwn->GetUnits())
         {
             if (pUnit->IsArmy() && pUnit->IsMoving() && pUnit->GetNextProvince() == pProvince)
@@ -350,7 +355,8 @@ int CAIPlanDefendFront::CounterAttack()
                         continue;
                 }
             }
-            std::vector<CUnit*> apAdded;
+            std::vector<CUnit*>& apAdded = _apAddedScratch;
+            apAdded.clear();
             do
             {
                 target._attackers.AddTail(pAttacker);
@@ -382,7 +388,8 @@ int CAIPlanDefendFront::CounterAttack()
         if (!Holds(apLaunched, pTarget))
             apLaunched.push_back(pTarget);
         bool bSent = false;
-        for (CUnit* pAttacker : std::vector<CUnit*>(target._attackers.begin(), target._attackers.end()))
+        _apSentScratch.assign(target._attackers.begin(), target._attackers.end());
+        for (CUnit* pAttacker : _apSentScratch)
         {
             apUsed.push_back(pAttacker);
             std::erase(_aReserveUnitIds, pAttacker->GetId());

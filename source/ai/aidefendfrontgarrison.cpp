@@ -173,8 +173,10 @@ void CAIPlanDefendFront::UpdateStaging()
         return iCount;
     };
     // Leaves of the staging area go first; the province they hang on stays this pass.
-    std::vector<std::int32_t> aiProtected;
-    for (std::int32_t iStaging : std::vector<std::int32_t>(_aStagingProvinces))
+    std::vector<std::int32_t>& aiProtected = _aiProtectedScratch;
+    aiProtected.clear();
+    _aiStagingCopy.assign(_aStagingProvinces.begin(), _aStagingProvinces.end());
+    for (std::int32_t iStaging : _aiStagingCopy)
     {
         if (Holds(aiProtected, iStaging))
             continue;
@@ -207,8 +209,10 @@ void CAIPlanDefendFront::UpdateStaging()
         std::erase(_aStagingProvinces, iWorst);
     }
 
-    std::vector<CUnit*> apReserve;
-    for (const CId& id : std::vector<CId>(_aReserveUnitIds))
+    std::vector<CUnit*>& apReserve = _apReserveScratch;
+    apReserve.clear();
+    _aReserveIdsCopy.assign(_aReserveUnitIds.begin(), _aReserveUnitIds.end());
+    for (const CId& id : _aReserveIdsCopy)
     {
         CUnit* pArmy = AsUnit(FindIdObject(id));
         if (pArmy != nullptr && _armies.Find(pArmy) != nullptr)
@@ -219,7 +223,8 @@ void CAIPlanDefendFront::UpdateStaging()
     if (GetNumRegiments() > 5)
         FillReserve(apReserve);
     // Rested armies go back to the front.
-    for (CUnit* pArmy : std::vector<CUnit*>(apReserve))
+    _apReserveCopy.assign(apReserve.begin(), apReserve.end());
+    for (CUnit* pArmy : _apReserveCopy)
     {
         const CSubUnit* pWeakest = WeakestRegiment(*pArmy);
         if (pWeakest != nullptr && !(pWeakest->GetMorale() / pWeakest->GetMaxMorale() < CFixedPoint::FromRaw(950)))

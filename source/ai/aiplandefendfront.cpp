@@ -306,7 +306,8 @@ CCountryTag CAIPlanDefendFront::GetMainEnemy() const
     if (pOwn == nullptr)
         return CCountryTag();
     // Counted by country, in the order they were met.
-    std::vector<std::pair<CCountryTag, int>> aCounts;
+    std::vector<std::pair<CCountryTag, int>>& aCounts = _aEnemyCounts;
+    aCounts.clear();
     // Who holds the neighbours as the King keeps it.
     const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
     for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)

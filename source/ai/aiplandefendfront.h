@@ -176,7 +176,15 @@ public:
     const std::vector<CId>& GetPendingUnitIds() const { return _aPendingUnitIds; }
 
 private:
-    struct SPass;   // one assessment's lists, handed on to the deployment
+    // One assessment's lists, handed on to the deployment; kept for their room.
+    struct SPass
+    {
+        std::vector<CUnit*> _apAvailable;           // the plan's own armies outside the reserve
+        std::vector<std::int32_t> _aiThreatsMade;   // hostile provinces given a record this pass
+        std::vector<std::int32_t> _aiSeen;          // a record's hostile neighbours
+        float _fEnemy = 0.0f;                       // the records' hostile strength, summed
+        int _iAvailable = 0;                        // the available armies' regiments
+    };
 
     void TakePendingUnits();
     void MergeBesiegers();
@@ -228,4 +236,24 @@ private:
     std::vector<std::int32_t> _aiStagingWeighed;                // UpdateStaging's working lists
     std::vector<const CProvince*> _apSeenScratch;               // RecountEnemyRegiments' working list
     std::vector<std::pair<std::int32_t, bool>> _aStagingThreats;
+    // The working lists of the assessment, the deployment, the rebalance, the staging and the
+    // counter-attack, kept for their room; none of them calls back into its own step.
+    SPass _pass;
+    std::vector<CUnit*> _apArmiesScratch;
+    std::vector<CAIProvinceRecord*> _apChoiceScratch;
+    std::vector<CAIProvinceRecord*> _apDonorScratch;
+    std::vector<CAIProvinceRecord*> _apVisitedScratch;
+    std::vector<std::int32_t> _aiStagingCopy;
+    std::vector<std::int32_t> _aiProtectedScratch;
+    std::vector<CId> _aReserveIdsCopy;
+    std::vector<CUnit*> _apReserveScratch;
+    std::vector<CUnit*> _apReserveCopy;
+    std::vector<CAIProvinceRecord*> _apTargetScratch;
+    std::vector<CAIProvinceRecord*> _apLaunchedScratch;
+    std::vector<CUnit*> _apUsedScratch;
+    std::vector<CAIProvinceRecord*> _apSourceScratch;
+    std::vector<const CProvince*> _apAttackOrigins;
+    std::vector<CUnit*> _apAddedScratch;
+    std::vector<CUnit*> _apSentScratch;
+    mutable std::vector<std::pair<CCountryTag, int>> _aEnemyCounts;    // GetMainEnemy's
 };
