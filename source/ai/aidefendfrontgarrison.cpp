@@ -44,15 +44,17 @@ bool CAIPlanDefendFront::OrganizeGarrison(CAIProvinceRecord& record)
     int iArmies = _armies.GetCount();
     const int iRecords = GetRecordCount();
     // An army merged away here is gone once the order runs: it is not merged again.
-    std::vector<CUnit*> apMerged;
-    for (CUnit* pArmy : std::vector<CUnit*>(record._units.begin(), record._units.end()))
+    std::vector<CUnit*>& apMerged = _apMergedScratch;
+    apMerged.clear();
+    _apGarrisonCopy.assign(record._units.begin(), record._units.end());
+    for (CUnit* pArmy : _apGarrisonCopy)
     {
         if (pArmy->IsInBattle() || pArmy->IsMoving() || pArmy->IsRetreating() || Holds(apMerged, pArmy))
             continue;
         // Regiments far below their army's morale rest apart.
         CFixedPoint fMorale = AverageMorale(*pArmy);
-        const std::vector<CSubUnit*> apRegiments(pArmy->GetPlannedSubUnits().begin(), pArmy->GetPlannedSubUnits().end());
-        for (CSubUnit* pRegiment : apRegiments)
+        _apRegimentCopy.assign(pArmy->GetPlannedSubUnits().begin(), pArmy->GetPlannedSubUnits().end());
+        for (CSubUnit* pRegiment : _apRegimentCopy)
         {
             if (pArmy->GetNumPlannedSubUnits() <= 1)
                 break;
@@ -91,7 +93,8 @@ bool CAIPlanDefendFront::OrganizeGarrison(CAIProvinceRecord& record)
         else
         {
             // Small armies take the worst regiments of this one.
-            for (CUnit* pOther : std::vector<CUnit*>(record._units.begin(), record._units.end()))
+            _apToppedCopy.assign(record._units.begin(), record._units.end());
+            for (CUnit* pOther : _apToppedCopy)
             {
                 if (!pOther->IsArmy() || pOther == pArmy || pOther->IsMoving() || pOther->IsInBattle())
                     continue;

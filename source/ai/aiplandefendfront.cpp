@@ -89,8 +89,10 @@ void CAIPlanDefendFront::TakePendingUnits()
 
 void CAIPlanDefendFront::MergeBesiegers()
 {
-    std::vector<const CProvince*> apHandled;
-    for (CUnit* pArmy : std::vector<CUnit*>(_armies.begin(), _armies.end()))
+    std::vector<const CProvince*>& apHandled = _apHandledScratch;
+    apHandled.clear();
+    _apBesiegerCopy.assign(_armies.begin(), _armies.end());
+    for (CUnit* pArmy : _apBesiegerCopy)
     {
         const CProvince* pLocation = pArmy->GetLocation();
         if (!pArmy->IsInSiege() || pLocation == nullptr || pLocation->GetUnits().GetCount() <= 1
@@ -279,7 +281,8 @@ void CAIPlanDefendFront::RecountEnemyRegiments()
 
 int CAIPlanDefendFront::CountRegimentsInRegion() const
 {
-    std::vector<std::int32_t> aiProvinces = _aStagingProvinces;
+    std::vector<std::int32_t>& aiProvinces = _aiRegionScratch;
+    aiProvinces.assign(_aStagingProvinces.begin(), _aStagingProvinces.end());
     for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)
     {
         if (std::find(aiProvinces.begin(), aiProvinces.end(), pRecord->_iProvince) == aiProvinces.end())

@@ -256,4 +256,11 @@ private:
     std::vector<CUnit*> _apAddedScratch;
     std::vector<CUnit*> _apSentScratch;
     mutable std::vector<std::pair<CCountryTag, int>> _aEnemyCounts;    // GetMainEnemy's
+    mutable std::vector<std::int32_t> _aiRegionScratch;                // CountRegimentsInRegion's
+    std::vector<const CProvince*> _apHandledScratch;                   // MergeBesiegers'
+    std::vector<CUnit*> _apBesiegerCopy;
+    std::vector<CUnit*> _apMergedScratch;                              // OrganizeGarrison's
+    std::vector<CUnit*> _apGarrisonCopy;
+    std::vector<CUnit*> _apToppedCopy;
+    std::vector<CSubUnit*> _apRegimentCopy;
 };
