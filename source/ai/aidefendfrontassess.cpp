@@ -79,6 +79,8 @@ void CAIPlanDefendFront::Assess()
     SPass& pass = _pass;
     pass._apAvailable.clear();
     pass._aiThreatsMade.clear();
+    pass._aWeighed.clear();
+    pass._afStrengths.clear();
     pass._aiSeen.clear();
     pass._fEnemy = 0.0f;
     pass._iAvailable = 0;
@@ -190,23 +192,38 @@ void CAIPlanDefendFront::AssessProvince(SPass& pass, CAIProvinceRecord& record)
                 continue;
             aiSeen.push_back(pNeighbour->GetId());
             std::unique_ptr<CAIProvinceRecord> pThreat;
-            if (!Holds(pass._aiThreatsMade, pNeighbour->GetId()))
+            float fHostile = 0.0f;
+            int iRegiments = 0;
+            const auto itMade = std::find(pass._aiThreatsMade.begin(), pass._aiThreatsMade.end(), pNeighbour->GetId());
+            if (itMade != pass._aiThreatsMade.end())
+            {
+                // Weighed for an earlier record: the same strengths, added in the same order.
+                const SPass::SWeighed& weighed = pass._aWeighed[static_cast<std::size_t>(itMade - pass._aiThreatsMade.begin())];
+                for (std::size_t i = weighed._iFirst; i < weighed._iEnd; ++i)
+                {
+                    const float fStrength = pass._afStrengths[i];
+                    fHostile += fStrength;
+                    record._fEnemyStrength += fStrength;
+                }
+                iRegiments = weighed._iRegiments;
+            }
+            else
             {
                 pass._aiThreatsMade.push_back(pNeighbour->GetId());
                 pThreat = std::make_unique<CAIProvinceRecord>(pNeighbour->GetId());
-            }
-            float fHostile = 0.0f;
-            int iRegiments = 0;
-            for (CUnit* pEnemy : pNeighbour->GetUnits())
-            {
-                if (!pEnemy->IsArmy() || !IsOwnAtWarWith(own, pEnemy->GetOwnerTag()))
-                    continue;
-                const float fStrength = StrengthOf(*pEnemy, true, false);
-                fHostile += fStrength;
-                record._fEnemyStrength += fStrength;
-                if (pThreat != nullptr)
+                const std::size_t iFirst = pass._afStrengths.size();
+                for (CUnit* pEnemy : pNeighbour->GetUnits())
+                {
+                    if (!pEnemy->IsArmy() || !IsOwnAtWarWith(own, pEnemy->GetOwnerTag()))
+                        continue;
+                    const float fStrength = StrengthOf(*pEnemy, true, false);
+                    fHostile += fStrength;
+                    record._fEnemyStrength += fStrength;
+                    pass._afStrengths.push_back(fStrength);
                     pThreat->_units.AddTail(pEnemy);
-                iRegiments += pEnemy->GetNumPlannedSubUnits();
+                    iRegiments += pEnemy->GetNumPlannedSubUnits();
+                }
+                pass._aWeighed.push_back(SPass::SWeighed{iFirst, pass._afStrengths.size(), iRegiments});
             }
             iHostileRegiments += iRegiments;
             _fEnemyStrength += fHostile;

@@ -181,6 +181,17 @@ private:
     {
         std::vector<CUnit*> _apAvailable;           // the plan's own armies outside the reserve
         std::vector<std::int32_t> _aiThreatsMade;   // hostile provinces given a record this pass
+        // By hostile province made, its armies' strengths in the order weighed and their
+        // regiments: a province beside several records is weighed once for the pass, which
+        // moves none of its armies.
+        struct SWeighed
+        {
+            std::size_t _iFirst;
+            std::size_t _iEnd;
+            int _iRegiments;
+        };
+        std::vector<SWeighed> _aWeighed;
+        std::vector<float> _afStrengths;
         std::vector<std::int32_t> _aiSeen;          // a record's hostile neighbours
         float _fEnemy = 0.0f;                       // the records' hostile strength, summed
         int _iAvailable = 0;                        // the available armies' regiments
