@@ -164,6 +164,62 @@ TEST_F(AIFrontPlan, TheAssessmentRatesAFortOf3At6AndACoreWorth7At127AndLeavesThe
     EXPECT_FLOAT_EQ(100.0f + static_cast<float>(Province(2).GetWarScoreValue()), behind._fValue);
 }
 
+TEST_F(AIFrontPlan, AHostileProvinceBesideTwoRecordsGivesEachItsArmiesStrengthsAsWeighedThatPass)
+{
+    // Sweden's 1 and 3 on either side of Denmark's 2.
+    UseRow(3);
+    Give(1, "SWE");
+    Give(3, "SWE");
+    Give(2, "DAN");
+    Country("SWE").SetCapital(1);
+    StartWar("War", {"SWE"}, {"DAN"});
+    BuildGroups();
+    MakeComputerLed("DAN");
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({1, 3});
+    CArmy* pLarge = Army("DAN", 2, 3, false);
+    CArmy* pSmall = Army("DAN", 2, 1, false);
+    SetMorale(pSmall, 300);
+    // Each pass weighs the armies as they then stand.
+    const struct
+    {
+        const char* _pStep;
+        std::int32_t _iSmallMorale;
+        int _iSmallAt;
+    } steps[] = {
+        {"both armies", 300, 2},
+        {"the small one worn further", 120, 2},
+        {"the small one gone", 120, 3},
+    };
+    for (const auto& step : steps)
+    {
+        SetMorale(pSmall, step._iSmallMorale);
+        pSmall->SetLocation(&Province(step._iSmallAt));
+        plan.Assess();
+        float fHostile = CAIPlanDefendFront::StrengthOf(*pLarge, true, false);
+        int iRegiments = 3;
+        std::vector<CUnit*> apThere = {pLarge};
+        if (step._iSmallAt == 2)
+        {
+            fHostile += CAIPlanDefendFront::StrengthOf(*pSmall, true, false);
+            iRegiments += 1;
+            apThere.push_back(pSmall);
+        }
+        for (int iProvince : {1, 3})
+        {
+            const CAIProvinceRecord& record = *plan.FindRecord(iProvince);
+            EXPECT_FLOAT_EQ(fHostile, record._fEnemyStrength) << step._pStep << " at " << iProvince;
+            EXPECT_EQ(iRegiments, record._iEnemyRegiments) << step._pStep << " at " << iProvince;
+        }
+        EXPECT_FLOAT_EQ(fHostile + fHostile, plan.GetEnemyStrength()) << step._pStep;
+        ASSERT_EQ(1u, plan.GetThreats().size()) << step._pStep;
+        const CAIProvinceRecord& threat = *plan.GetThreats().front();
+        EXPECT_FLOAT_EQ(fHostile, threat._fOwnStrength) << step._pStep;
+        EXPECT_EQ(iRegiments, threat._iRegiments) << step._pStep;
+        EXPECT_EQ(apThere, std::vector<CUnit*>(threat._units.begin(), threat._units.end())) << step._pStep;
+    }
+}
+
 TEST_F(AIFrontPlan, AnOutnumberedPlanAsksForAQuarterOfItsRegimentsRoundedToEvenAtLeastTwoAfterAPass)
 {
     UseFront();
