@@ -38,6 +38,15 @@ namespace
         return pRelation != nullptr && pRelation->HasAlliance();
     }
 
+    // The same with the country (of that tag) looked up once.
+    bool IsAlliedOf(const CCountry* pCountry, const CCountryTag& country, const CCountryTag& other)
+    {
+        const CRelation* pRelation = pCountry != nullptr && other.GetIndex() > 0 && other.GetIndex() != country.GetIndex()
+                                         ? pCountry->GetRelation(other.GetIndex())
+                                         : nullptr;
+        return pRelation != nullptr && pRelation->HasAlliance();
+    }
+
     bool GivesAccessTo(const CCountryTag& country, const CCountryTag& other)
     {
         const CRelation* pRelation = RelationOf(country, other);
@@ -249,17 +258,24 @@ int CAIPlanDefendFront::CounterAttack()
         if (pProvince == nullptr)
             continue;
         const CCountryTag controller = pProvince->GetEffectiveController();
+        const CCountry* pController = PeekCountry(controller);
         int iSupport = 0;
-        for (const CProvince* pNeighbour : LandNeighboursOf(pThreat->_iProvince))
+        // Who holds the neighbours as the King keeps it; the tests only read.
+        const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
+        const std::span<CProvince* const> apNeighbours = LandNeighboursOf(pThreat->_iProvince);
+        const std::span<const std::int32_t> aiNeighbours = _pKing->GetLandNeighbourIds(pThreat->_iProvince);
+        for (std::size_t i = 0; i < apNeighbours.size(); ++i)
         {
-            if (!pNeighbour->IsLand() || !HasRealOwner(*pNeighbour))
+            const CProvince* pNeighbour = apNeighbours[i];
+            const CAIKing::SHolding& held = aHoldings[static_cast<std::size_t>(aiNeighbours[i])];
+            if (!pNeighbour->IsLand() || !held._owner.NamesCountry())
                 continue;
-            const CCountryTag holder = pNeighbour->GetEffectiveController();
-            if (holder.GetIndex() == controller.GetIndex() || IsAlliedWith(controller, holder))
+            const CCountryTag& holder = held._effective;
+            if (holder.GetIndex() == controller.GetIndex() || IsAlliedOf(pController, controller, holder))
                 ++iSupport;
             const CAIPlanDefendFront* pOther = pNeighbour->GetAIDefendingPlan();
-            if (IsFriendlyController(*pNeighbour) && pOther != nullptr && pOther != this && IsOwnCountry(pOther->GetTag())
-                && pOther->HasRecords())
+            if (pOther != nullptr && pOther != this && IsOwnCountry(pOther->GetTag()) && pOther->HasRecords()
+                && IsFriendlyControllerTag(holder))
                 pThreat->_bCoveredByOtherPlan = true;
         }
         if (iSupport < 2)
