@@ -537,6 +537,52 @@ TEST_F(AIFrontPlan, AReserveArmyWhoseWorstRegimentRegained95PercentGoesBackToThe
     EXPECT_TRUE(plan.IsInReserve(*pTired));
 }
 
+TEST_F(AIFrontPlan, AHostileNeighbourIsExposedWithFewerThanTwoHoldersOfItsSideBesideItAndCoveredBesideAnotherFront)
+{
+    // Sweden's rear 1 to 4, its front 5 and 6 and another front at 8; Denmark's 7 and 9 to 12:
+    //   K  1  2  3  4 K
+    //   K  5  6  7  8 K
+    //   K  9 10 11 12 K
+    UseMap(6, 5, {K, K, K, K, K, K,
+                  K, 1, 2, 3, 4, K,
+                  K, 5, 6, 7, 8, K,
+                  K, 9, 10, 11, 12, K,
+                  K, K, K, K, K, K}, 13, 13);
+    for (int i : {1, 2, 3, 4, 5, 6, 8})
+        Give(i, "SWE");
+    for (int i : {7, 9, 10, 11, 12})
+        Give(i, "DAN");
+    Country("SWE").SetCapital(2);
+    Country("DAN").SetCapital(11);
+    StartWar("War", {"SWE"}, {"DAN"});
+    BuildGroups();
+    MakeComputerLed("DAN");
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({5, 6});
+    MakeFront({8});
+    plan.Assess();
+    plan.CounterAttack();
+    const struct
+    {
+        int _iProvince;
+        bool _bExposed;
+        bool _bCovered;
+    } cases[] = {
+        {9, true, false},   // only 10 of Denmark beside it
+        {10, false, false}, // 9 and 11
+        {7, true, true},    // only 11, and beside the other front's 8
+    };
+    ASSERT_EQ(3u, plan.GetThreats().size());
+    for (const auto& test : cases)
+    {
+        const auto it = std::find_if(plan.GetThreats().begin(), plan.GetThreats().end(),
+                                     [&test](const std::unique_ptr<CAIProvinceRecord>& pThreat) { return pThreat->_iProvince == test._iProvince; });
+        ASSERT_NE(plan.GetThreats().end(), it) << test._iProvince;
+        EXPECT_EQ(test._bExposed, (*it)->_bExposed) << test._iProvince;
+        EXPECT_EQ(test._bCovered, (*it)->_bCoveredByOtherPlan) << test._iProvince;
+    }
+}
+
 TEST_F(AIFrontPlan, ACounterAttackGrowsBolderForThreePassesThenWaitsForOddsOfOne)
 {
     UseFront();
