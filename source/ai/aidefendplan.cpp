@@ -121,11 +121,12 @@ void CAIDefendPlan::MergeArmies()
             || std::find(apHandled.begin(), apHandled.end(), pProvince) != apHandled.end())
             continue;
         apHandled.push_back(pProvince);
-        // A working list: the merged armies stay the plan's until the merge removes them.
+        // A working list: the merged armies stay the plan's until the merge removes them. The
+        // merge takes only those standing with the army, so only they are listed.
         CList<CUnit*> others;
         for (CUnit* pOther : _armies)
         {
-            if (pOther != pArmy && !pOther->IsMoving())
+            if (pOther != pArmy && !pOther->IsMoving() && pOther->GetLocation() == pProvince)
                 others.AddTail(pOther);
         }
         MergeWithUnits(pArmy, &others, false);
