@@ -538,7 +538,8 @@ void CAIBuildArmyPlan::BuildLandUnit()
 
 void CAIBuildArmyPlan::TryLeader(const CCountry& country, int iType)
 {
-    if (country.CanRecruitLeader(iType) && ToFloat(GetLeaderCost(iType, _tag)) > _fBudget)
+    // The price test first: both are pure, and the budget mostly covers the price.
+    if (ToFloat(GetLeaderCost(iType, _tag)) > _fBudget && country.CanRecruitLeader(iType))
         PostAICommand(new CCreateLeaderCommand(_tag, iType));
 }
 
