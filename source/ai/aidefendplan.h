@@ -131,7 +131,7 @@ private:
     // The surplus armies sent to the groups of the ranking that lack regiments.
     void Reinforce(SEvaluation& evaluation);
     // Donors of the group walk to the candidate until it holds its share.
-    void FillCandidate(CProvince& candidate, const std::vector<CProvince*>& apCandidates, const CList<CUnit*>& armies,
+    void FillCandidate(CProvince& candidate, const std::vector<CProvince*>& apCandidates, const std::vector<CUnit*>& armies,
                        float fSum, int iTotal, std::vector<CUnit*>& apMoved);
     void TakePendingArmies();
     void MergeArmies();
