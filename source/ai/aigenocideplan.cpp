@@ -5,7 +5,6 @@
 #include "ai/airandom.h"
 #include "ai/aisendmissionaryplan.h"
 #include "ai/aitally.h"
-#include "ai/aiworth.h"
 #include "command/bribecardinalcommand.h"
 #include "command/changetolerancecommand.h"
 #include "command/claimdefendercommand.h"
@@ -250,16 +249,14 @@ void CAIGenocidePlan::ConsiderConversion()
         return;
     if (pCountry->GetGovernment() != nullptr && pCountry->GetGovernment()->IsReligious())
         return;
-    // The religions are weighed by one country: its weights are asked of it once.
-    const CAIWorth::CKeptCountry country(*pCountry);
-    const float fCurrent = ToFloat(pCountry->GetReligion()->GetAiValue(country));
+    const float fCurrent = ToFloat(pCountry->GetReligion()->GetAiValue(*pCountry));
     CReligion* pBest = nullptr;
     float fBest = 0.0f;
     for (CReligion* pReligion : pCountry->GetReligion()->GetAllowedConversions())
     {
         if (!pReligion->IsEnabled())
             continue;
-        const float fValue = ToFloat(pReligion->GetAiValue(country));
+        const float fValue = ToFloat(pReligion->GetAiValue(*pCountry));
         if (fValue > fBest)
         {
             fBest = fValue;

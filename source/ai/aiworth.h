@@ -48,6 +48,7 @@ public:
     // The setting of the policy at the position, -5 to 5.
     CFixedPoint OfPolicy(CPolicy& policy, int iValue) const;
 
+private:
     // The country as the valuation asks it, each of the answers behind the worths asked of it
     // once: they are sums over its provinces, and nothing changes them while one decision
     // lasts.
@@ -86,7 +87,6 @@ public:
         mutable std::optional<CFixedPoint> _fInflation;
     };
 
-private:
     // What GetAiValue adds for one entry: nothing for a raw 0.
     CFixedPoint EntryWorth(int iKind, CFixedPoint fValue) const;
     // What an entry of the holder off its neutral value changes in the sum.
