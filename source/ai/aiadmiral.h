@@ -168,13 +168,22 @@ public:
     {
     public:
         explicit CPassWars(const CCountry& country) : _country(country) {}
-        bool IsAtWarWith(const CCountryTag& tag);
+        bool IsAtWarWith(const CCountryTag& tag)
+        {
+            const auto iSlot = static_cast<std::size_t>(tag.GetIndex());
+            if (tag.GetIndex() >= 0 && iSlot < _aiAnswers.size() && _aiAnswers[iSlot] >= 0 && _aTags[iSlot] == tag)
+                return _aiAnswers[iSlot] == 1;
+            return Ask(tag);
+        }
 
     private:
+        bool Ask(const CCountryTag& tag);
+
         const CCountry& _country;
         // By the tag's index: the tag asked (an index is asked again for another tag) and the
         // answer, -1 while none is known.
-        std::vector<std::pair<CCountryTag, std::int8_t>> _aAnswers;
+        std::vector<CCountryTag> _aTags;
+        std::vector<std::int8_t> _aiAnswers;
     };
     // The same for a pass, the game's provinces looked up in place.
     static float GetBlockadeValue(const CProvince& seaZone, CPassWars& wars);

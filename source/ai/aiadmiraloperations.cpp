@@ -301,21 +301,20 @@ int CAIAdmiral::RespondToThreat(std::int32_t iProvince, bool bUseDepots)
     return iNeeded;
 }
 
-bool CAIAdmiral::CPassWars::IsAtWarWith(const CCountryTag& tag)
+bool CAIAdmiral::CPassWars::Ask(const CCountryTag& tag)
 {
-    const int iIndex = tag.GetIndex();
-    if (iIndex < 0)
-        return _country.IsAtWarWith(tag);
-    const auto iSlot = static_cast<std::size_t>(iIndex);
-    if (iSlot >= _aAnswers.size())
-        _aAnswers.resize(iSlot + 1, {CCountryTag(), std::int8_t(-1)});
-    auto& [known, iAtWar] = _aAnswers[iSlot];
-    if (iAtWar < 0 || !(known == tag))
+    const bool bAtWar = _country.IsAtWarWith(tag);
+    if (tag.GetIndex() < 0)
+        return bAtWar;
+    const auto iSlot = static_cast<std::size_t>(tag.GetIndex());
+    if (iSlot >= _aiAnswers.size())
     {
-        known = tag;
-        iAtWar = _country.IsAtWarWith(tag) ? 1 : 0;
+        _aTags.resize(iSlot + 1);
+        _aiAnswers.resize(iSlot + 1, -1);
     }
-    return iAtWar == 1;
+    _aTags[iSlot] = tag;
+    _aiAnswers[iSlot] = bAtWar ? 1 : 0;
+    return bAtWar;
 }
 
 float CAIAdmiral::GetBlockadeValue(const CProvince& seaZone) const
