@@ -538,8 +538,7 @@ void CAIBuildArmyPlan::BuildLandUnit()
 
 void CAIBuildArmyPlan::TryLeader(const CCountry& country, int iType)
 {
-    // The price test first: both are pure, and the budget mostly covers the price.
-    if (ToFloat(GetLeaderCost(iType, _tag)) > _fBudget && country.CanRecruitLeader(iType))
+    if (country.CanRecruitLeader(iType) && ToFloat(GetLeaderCost(iType, _tag)) > _fBudget)
         PostAICommand(new CCreateLeaderCommand(_tag, iType));
 }
 
