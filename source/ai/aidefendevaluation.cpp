@@ -289,6 +289,7 @@ std::vector<CProvince*> CAIDefendPlan::CollectCandidates(CProvinceGroup& group, 
     const std::vector<CProvince*>& apMembers = group.GetMembers();
     fSum = 0.001f;
     std::vector<CProvince*> apCandidates;
+    apCandidates.reserve(apMembers.size());
     for (CProvince* pProvince : apMembers)
     {
         const int iValue = static_cast<int>(GetDefenceValue(*pProvince));

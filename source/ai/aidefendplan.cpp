@@ -417,12 +417,18 @@ void CAIDefendPlan::BeginKeeping()
         }
     }
     std::sort(_aiKeptCovered.begin(), _aiKeptCovered.end());
+    _pKeptOwn = PeekCountry(_tag);
+    _bKeptAtWar = _pKeptOwn != nullptr && _pKeptOwn->IsAtWar();
+    _bKeptAnyPlan = _pKing != nullptr && !_pKing->GetDefencePlans().IsEmpty();
+    _pKeptHoldings = _pKing != nullptr ? &_pKing->GetHoldings() : nullptr;
     _bKeeping = true;
 }
 
 void CAIDefendPlan::EndKeeping()
 {
     _bKeeping = false;
+    _pKeptOwn = nullptr;
+    _pKeptHoldings = nullptr;
     _aControllerAnswers.clear();
     _aiKeptCovered.clear();
 }
@@ -434,7 +440,8 @@ bool CAIDefendPlan::IsKeptCovered(std::int32_t iProvince) const
 
 float CAIDefendPlan::GetDefenceValue(CProvince& province)
 {
-    const CCountry* pOwn = PeekCountry(_tag);
+    // An evaluation keeps what every value asks alike: its orders change none of it.
+    const CCountry* pOwn = _bKeeping ? _pKeptOwn : PeekCountry(_tag);
     const CProvinceTemplate* pTemplate = province.GetTemplate();
     if (pOwn == nullptr || pTemplate == nullptr)
         return 0.0f;
@@ -453,7 +460,8 @@ float CAIDefendPlan::GetDefenceValue(CProvince& province)
     // No way in by land: nothing to defend, and the stored value stays.
     if (!bLandWay)
         return 0.0f;
-    const bool bCovered = pOwn->IsAtWar() && (_bKeeping ? IsKeptCovered(province.GetId()) : IsCoveredByRegionalPlan(province));
+    const bool bAtWar = _bKeeping ? _bKeptAtWar : pOwn->IsAtWar();
+    const bool bCovered = bAtWar && (_bKeeping ? IsKeptCovered(province.GetId()) : IsCoveredByRegionalPlan(province));
     float fValue = 0.0f;
     std::uint32_t iFlags = 0;
     if (province.GetId() == pOwn->GetCapitalId())
@@ -479,10 +487,11 @@ float CAIDefendPlan::GetDefenceValue(CProvince& province)
     bool bNeighbourCovered = false;
     bool bWarTargetNeighbour = false;
     // Who holds the neighbours as the King keeps it (nothing here changes it), else as they say.
-    const std::vector<CAIKing::SHolding>* pHoldings = pKing != nullptr ? &pKing->GetHoldings() : nullptr;
+    const std::vector<CAIKing::SHolding>* pHoldings = _bKeeping ? _pKeptHoldings
+                                                      : pKing != nullptr ? &pKing->GetHoldings() : nullptr;
     const std::span<const std::int32_t> aiNeighbours = pKing != nullptr ? pKing->GetLandNeighbourIds(province.GetId())
                                                                          : std::span<const std::int32_t>();
-    const bool bAnyPlan = pKing != nullptr && !pKing->GetDefencePlans().IsEmpty();
+    const bool bAnyPlan = _bKeeping ? _bKeptAnyPlan : pKing != nullptr && !pKing->GetDefencePlans().IsEmpty();
     // What a foreign controller gives follows from the controller alone: neighbours held by
     // the one just weighed take its answer, and an evaluation keeps every answer it found.
     std::int32_t iLastController = -1;

@@ -13,6 +13,7 @@
 // computer players only. Nothing of it is saved; main thread, authority only.
 #pragma once
 
+#include "ai/aiking.h"
 #include "ai/aiplan.h"
 #include "database/countrytag.h"
 #include "foundation/fixedpoint.h"
@@ -164,6 +165,11 @@ private:
     std::vector<SNeighbourThreat> _aNeighbourThreats;
     CList<CId> _pendingArmies;          // ordered created, not yet taken
     bool _bKeeping = false;             // during Evaluate
+    // What every defence value of an evaluation asks alike, while _bKeeping.
+    const CCountry* _pKeptOwn = nullptr;
+    bool _bKeptAtWar = false;
+    bool _bKeptAnyPlan = false;
+    const std::vector<CAIKing::SHolding>* _pKeptHoldings = nullptr;
     std::vector<SControllerAnswer> _aControllerAnswers;    // by country index, while _bKeeping
     std::vector<std::int32_t> _aiKeptCovered;              // sorted, while _bKeeping
 };
