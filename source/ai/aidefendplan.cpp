@@ -129,7 +129,9 @@ void CAIDefendPlan::MergeArmies()
             if (pOther != pArmy && !pOther->IsMoving() && pOther->GetLocation() == pProvince)
                 others.AddTail(pOther);
         }
-        MergeWithUnits(pArmy, &others, false);
+        // Alone, the army would merge with nothing and nothing would be posted.
+        if (!others.IsEmpty())
+            MergeWithUnits(pArmy, &others, false);
     }
 }
 
