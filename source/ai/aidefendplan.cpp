@@ -421,7 +421,6 @@ void CAIDefendPlan::BeginKeeping()
     std::sort(_aiKeptCovered.begin(), _aiKeptCovered.end());
     _pKeptOwn = PeekCountry(_tag);
     _bKeptAtWar = _pKeptOwn != nullptr && _pKeptOwn->IsAtWar();
-    _bKeptAnyPlan = _pKing != nullptr && !_pKing->GetDefencePlans().IsEmpty();
     _pKeptHoldings = _pKing != nullptr ? &_pKing->GetHoldings() : nullptr;
     _bKeeping = true;
 }
@@ -493,7 +492,7 @@ float CAIDefendPlan::GetDefenceValue(CProvince& province)
                                                       : pKing != nullptr ? &pKing->GetHoldings() : nullptr;
     const std::span<const std::int32_t> aiNeighbours = pKing != nullptr ? pKing->GetLandNeighbourIds(province.GetId())
                                                                          : std::span<const std::int32_t>();
-    const bool bAnyPlan = _bKeeping ? _bKeptAnyPlan : pKing != nullptr && !pKing->GetDefencePlans().IsEmpty();
+    const bool bAnyPlan = pKing != nullptr && !pKing->GetDefencePlans().IsEmpty();
     // What a foreign controller gives follows from the controller alone: neighbours held by
     // the one just weighed take its answer, and an evaluation keeps every answer it found.
     std::int32_t iLastController = -1;

@@ -168,7 +168,6 @@ private:
     // What every defence value of an evaluation asks alike, while _bKeeping.
     const CCountry* _pKeptOwn = nullptr;
     bool _bKeptAtWar = false;
-    bool _bKeptAnyPlan = false;
     const std::vector<CAIKing::SHolding>* _pKeptHoldings = nullptr;
     std::vector<SControllerAnswer> _aControllerAnswers;    // by country index, while _bKeeping
     std::vector<std::int32_t> _aiKeptCovered;              // sorted, while _bKeeping
