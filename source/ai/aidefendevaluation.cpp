@@ -195,9 +195,12 @@ void CAIDefendPlan::EvaluateGroup(SEvaluation& evaluation, CProvinceGroup& group
     }
     if (!evaluation._apThreatened.empty() && iNeeded > 0 && !bThreatened)
     {
-        // Regiments that can walk to a threatened group are kept there rather than here.
+        // Regiments that can walk to a threatened group are kept there rather than here. At
+        // one regiment no reach cuts more (a third is raised back to one): none is asked.
         for (const CProvinceGroup* pThreatened : evaluation._apThreatened)
         {
+            if (iNeeded == 1)
+                break;
             if (pThreatened->GetMembers().empty() ||
                 (pThreatened->IsLandlocked() && pThreatened != evaluation._pCapitalGroup))
                 continue;
