@@ -22,12 +22,14 @@
 #pragma once
 
 #include "ai/aiagent.h"
+#include "database/countrytag.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CAIPlanBlockade;
-class CAIWarAnswers;
+class CCountry;
 class CProvince;
 class CSubUnit;
 class CUnit;
@@ -161,8 +163,30 @@ public:
     void AddBlockadeTarget(CProvince* pSeaZone, float fValue);
     // The base tax of the enemy ports beside the sea zone.
     float GetBlockadeValue(const CProvince& seaZone) const;
-    // The same with the wars of a pass asked once per owner.
-    float GetBlockadeValue(const CProvince& seaZone, CAIWarAnswers& wars) const;
+    // The wars of one pass of values, each owner's asked of the country once.
+    class CPassWars
+    {
+    public:
+        explicit CPassWars(const CCountry& country) : _country(country) {}
+        bool IsAtWarWith(const CCountryTag& tag)
+        {
+            const auto iSlot = static_cast<std::size_t>(tag.GetIndex());
+            if (tag.GetIndex() >= 0 && iSlot < _aiAnswers.size() && _aiAnswers[iSlot] >= 0 && _aTags[iSlot] == tag)
+                return _aiAnswers[iSlot] == 1;
+            return Ask(tag);
+        }
+
+    private:
+        bool Ask(const CCountryTag& tag);
+
+        const CCountry& _country;
+        // By the tag's index: the tag asked (an index is asked again for another tag) and the
+        // answer, -1 while none is known.
+        std::vector<CCountryTag> _aTags;
+        std::vector<std::int8_t> _aiAnswers;
+    };
+    // The same for a pass, the game's provinces looked up in place.
+    static float GetBlockadeValue(const CProvince& seaZone, CPassWars& wars);
     // The base cannons of the planned ships of the navies at sea.
     static float GetFirepower(const CList<CUnit*>& units);
     static float GetFirepower(const CUnit& unit);

@@ -7,7 +7,6 @@
 #include "ai/aiplanblockade.h"
 #include "ai/airandom.h"
 #include "ai/aitally.h"
-#include "ai/aiwaranswers.h"
 #include "country/country.h"
 #include "country/relation.h"
 #include "database/countrydatabase.h"
@@ -302,21 +301,44 @@ int CAIAdmiral::RespondToThreat(std::int32_t iProvince, bool bUseDepots)
     return iNeeded;
 }
 
+bool CAIAdmiral::CPassWars::Ask(const CCountryTag& tag)
+{
+    const bool bAtWar = _country.IsAtWarWith(tag);
+    if (tag.GetIndex() < 0)
+        return bAtWar;
+    const auto iSlot = static_cast<std::size_t>(tag.GetIndex());
+    if (iSlot >= _aiAnswers.size())
+    {
+        _aTags.resize(iSlot + 1);
+        _aiAnswers.resize(iSlot + 1, -1);
+    }
+    _aTags[iSlot] = tag;
+    _aiAnswers[iSlot] = bAtWar ? 1 : 0;
+    return bAtWar;
+}
+
 float CAIAdmiral::GetBlockadeValue(const CProvince& seaZone) const
 {
-    CAIWarAnswers wars(PeekCountry(_tag));
+    const CCountry* pCountry = PeekCountry(_tag);
+    if (pCountry == nullptr)
+        return 0.0f;
+    CPassWars wars(*pCountry);
     return GetBlockadeValue(seaZone, wars);
 }
 
-float CAIAdmiral::GetBlockadeValue(const CProvince& seaZone, CAIWarAnswers& wars) const
+float CAIAdmiral::GetBlockadeValue(const CProvince& seaZone, CPassWars& wars)
 {
-    if (PeekCountry(_tag) == nullptr)
-        return 0.0f;
     const CProvinceTemplate* pTemplate = seaZone.GetTemplate();
+    if (pTemplate == nullptr)
+        return 0.0f;
+    const CGameState& state = GetGameState();
+    const std::int32_t iProvinces = state.GetProvinceCount();
     float fValue = 0.0f;
-    for (std::int32_t i = 0; pTemplate != nullptr && i < pTemplate->GetAdjacencyCount(); ++i)
+    const std::int32_t iAdjacencies = pTemplate->GetAdjacencyCount();
+    for (std::int32_t i = 0; i < iAdjacencies; ++i)
     {
-        const CProvince* pNeighbour = ProvinceOf(pTemplate->GetAdjacency(i)._iProvince);
+        const std::int32_t iNeighbour = pTemplate->GetAdjacency(i)._iProvince;
+        const CProvince* pNeighbour = iNeighbour > 0 && iNeighbour < iProvinces ? state.GetProvince(iNeighbour) : nullptr;
         if (pNeighbour == nullptr)
             continue;
         const CCountryTag& owner = pNeighbour->GetOwnerTag();
@@ -333,9 +355,10 @@ void CAIAdmiral::UpdateBlockadeTargets()
     const CMapLogic* pMap = GetMapLogic();
     if (pCountry == nullptr || pMap == nullptr || pCountry->GetCapitalGroup() == nullptr || !pCountry->IsAtWar())
         return;
-    CAIWarAnswers wars(pCountry);
+    CPassWars wars(*pCountry);
     const CGameState& state = GetGameState();
-    for (std::int32_t iZone = std::max(pMap->GetSeaStart(), 1); iZone < state.GetProvinceCount(); ++iZone)
+    const std::int32_t iProvinces = state.GetProvinceCount();
+    for (std::int32_t iZone = std::max(pMap->GetSeaStart(), 1); iZone < iProvinces; ++iZone)
     {
         CProvince* pZone = state.GetProvince(iZone);
         const CProvinceTemplate* pTemplate = pZone != nullptr ? pZone->GetTemplate() : nullptr;

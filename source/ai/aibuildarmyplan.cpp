@@ -21,6 +21,9 @@
 #include "foundation/idregistry.h"
 #include "foundation/random.h"
 #include "gamestate/gamestate.h"
+#include "military/subunit.h"
+#include "military/unit.h"
+#include "military/unitlist.h"
 #include "province/militaryconstruction.h"
 #include "province/province.h"
 #include "province/provincegroup.h"
@@ -57,10 +60,21 @@ namespace
         return apProvinces;
     }
 
+    // The infantry, cavalry and artillery regiments, counted in one walk.
     int CountLandRegiments(const CUnitList& units)
     {
-        return units.CountSubUnitsOfCategory(CUnitType::_TYPE_INFANTRY_) + units.CountSubUnitsOfCategory(CUnitType::_TYPE_CAVALRY_)
-               + units.CountSubUnitsOfCategory(CUnitType::_TYPE_ARTILLERY_);
+        int iCount = 0;
+        for (const CUnit* pUnit : units)
+        {
+            for (const CSubUnit* pRegiment : pUnit->GetSubUnits())
+            {
+                const int iCategory = pRegiment->GetUnitType()->GetCategory();
+                if (iCategory == CUnitType::_TYPE_INFANTRY_ || iCategory == CUnitType::_TYPE_CAVALRY_
+                    || iCategory == CUnitType::_TYPE_ARTILLERY_)
+                    ++iCount;
+            }
+        }
+        return iCount;
     }
 
     bool IsUsable(const CUnitType* pType)
@@ -453,7 +467,9 @@ void CAIBuildArmyPlan::BuildLandUnit()
     if (IsUpkeepTooHigh(iRegiments, fExpenses, fIncome))
         return;
     const CGameState& state = GetGameState();
-    for (int i = 0; i < state.GetCountryCount(); ++i)
+    // The target only rises and serves only the test below: once above the regiments, no
+    // enemy's army can change the answer.
+    for (int i = 0; i < state.GetCountryCount() && iTarget <= iRegiments; ++i)
     {
         const CCountry* pOther = state.GetCountry(i);
         if (pOther == nullptr || pOther == pCountry)
@@ -461,9 +477,9 @@ void CAIBuildArmyPlan::BuildLandUnit()
         if (pKing->IsAtWarWith(*pCountry, pOther->GetTag()) || pKing->IsWarTarget(pOther->GetTag()))
             iTarget = RaiseTargetAgainst(iTarget, CountLandRegiments(pOther->GetUnits()));
     }
-    const std::vector<CProvince*> apCandidates = QuietProvinces(*pCountry);
     if (iRegiments >= iTarget)
         return;
+    const std::vector<CProvince*> apCandidates = QuietProvinces(*pCountry);
     CProvince* pChosen = nullptr;
     float fBest = 0.0f;
     for (CProvince* pProvince : apCandidates)

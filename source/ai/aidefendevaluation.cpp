@@ -140,15 +140,18 @@ void CAIDefendPlan::EvaluateGroup(SEvaluation& evaluation, CProvinceGroup& group
 {
     const CCountry& own = *evaluation._pOwn;
     const std::vector<CProvince*>& apMembers = group.GetMembers();
-    CList<CUnit*> armies;
+    std::vector<CUnit*> armies;
     int iOwn = 0;
+    // Their regiments as they stand, summed on the way.
+    int iTotal = 0;
     for (CUnit* pArmy : _armies)
     {
         const CProvince* pLocation = pArmy->GetLocation();
         if (IsOwn(pArmy->GetOwnerTag(), _tag) && pLocation != nullptr && pLocation->GetProvinceGroup() == &group)
         {
-            armies.AddTail(pArmy);
+            armies.push_back(pArmy);
             iOwn += pArmy->GetNumPlannedSubUnits();
+            iTotal += pArmy->GetNumSubUnits();
         }
     }
     // No transport plan carries armies yet, so none is bound for the group.
@@ -192,9 +195,12 @@ void CAIDefendPlan::EvaluateGroup(SEvaluation& evaluation, CProvinceGroup& group
     }
     if (!evaluation._apThreatened.empty() && iNeeded > 0 && !bThreatened)
     {
-        // Regiments that can walk to a threatened group are kept there rather than here.
+        // Regiments that can walk to a threatened group are kept there rather than here. At
+        // one regiment no reach cuts more (a third is raised back to one): none is asked.
         for (const CProvinceGroup* pThreatened : evaluation._apThreatened)
         {
+            if (iNeeded == 1)
+                break;
             if (pThreatened->GetMembers().empty() ||
                 (pThreatened->IsLandlocked() && pThreatened != evaluation._pCapitalGroup))
                 continue;
@@ -262,10 +268,6 @@ void CAIDefendPlan::EvaluateGroup(SEvaluation& evaluation, CProvinceGroup& group
                            [iDeficit](const CProvinceGroup* pEntry) { return pEntry->GetAIDeficit() < iDeficit; });
     evaluation._apRanking.insert(it, &group);
 
-    CUnitList realArmies;
-    for (CUnit* pArmy : armies)
-        realArmies.AddTail(pArmy);
-    const int iTotal = realArmies.GetNumSubUnits();
     std::vector<CUnit*> apMoved;
     for (CProvince* pCandidate : apCandidates)
     {
@@ -290,6 +292,7 @@ std::vector<CProvince*> CAIDefendPlan::CollectCandidates(CProvinceGroup& group, 
     const std::vector<CProvince*>& apMembers = group.GetMembers();
     fSum = 0.001f;
     std::vector<CProvince*> apCandidates;
+    apCandidates.reserve(apMembers.size());
     for (CProvince* pProvince : apMembers)
     {
         const int iValue = static_cast<int>(GetDefenceValue(*pProvince));
@@ -323,12 +326,21 @@ std::vector<CProvince*> CAIDefendPlan::CollectCandidates(CProvinceGroup& group, 
 }
 
 void CAIDefendPlan::FillCandidate(CProvince& candidate, const std::vector<CProvince*>& apCandidates,
-                                  const CList<CUnit*>& armies, float fSum, int iTotal, std::vector<CUnit*>& apMoved)
+                                  const std::vector<CUnit*>& armies, float fSum, int iTotal, std::vector<CUnit*>& apMoved)
 {
     const float fShare = StoredValue(candidate) / fSum;
-    CUnitList present;
-    CollectArmiesAt(present, armies, candidate.GetId(), true, false);
-    const int iPresent = present.GetNumSubUnits();
+    // The regiments of the armies CollectArmiesAt would list there, moving ones included,
+    // summed in place.
+    int iPresent = 0;
+    const std::int32_t iCandidate = candidate.GetId();
+    for (const CUnit* pArmy : armies)
+    {
+        const CProvince* pLocation = pArmy->GetLocation();
+        const CProvince* pNext = pArmy->GetNextProvince();
+        if ((pLocation != nullptr && pLocation->GetId() == iCandidate && !pArmy->IsRetreating() && !pArmy->IsMoving())
+            || (pArmy->IsMoving() && pNext != nullptr && pNext->GetId() == iCandidate))
+            iPresent += pArmy->GetNumSubUnits();
+    }
     const int iShare = RoundHalfEven(static_cast<float>(iTotal) * fShare);
     const int iTarget = std::max(iShare, candidate.GetUnits().GetNumSubUnitsOfRelation(_tag));
     int iShortfall = iTarget - iPresent;

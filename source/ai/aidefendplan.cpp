@@ -121,14 +121,17 @@ void CAIDefendPlan::MergeArmies()
             || std::find(apHandled.begin(), apHandled.end(), pProvince) != apHandled.end())
             continue;
         apHandled.push_back(pProvince);
-        // A working list: the merged armies stay the plan's until the merge removes them.
+        // A working list: the merged armies stay the plan's until the merge removes them. The
+        // merge takes only those standing with the army, so only they are listed.
         CList<CUnit*> others;
         for (CUnit* pOther : _armies)
         {
-            if (pOther != pArmy && !pOther->IsMoving())
+            if (pOther != pArmy && !pOther->IsMoving() && pOther->GetLocation() == pProvince)
                 others.AddTail(pOther);
         }
-        MergeWithUnits(pArmy, &others, false);
+        // Alone, the army would merge with nothing and nothing would be posted.
+        if (!others.IsEmpty())
+            MergeWithUnits(pArmy, &others, false);
     }
 }
 
@@ -416,12 +419,17 @@ void CAIDefendPlan::BeginKeeping()
         }
     }
     std::sort(_aiKeptCovered.begin(), _aiKeptCovered.end());
+    _pKeptOwn = PeekCountry(_tag);
+    _bKeptAtWar = _pKeptOwn != nullptr && _pKeptOwn->IsAtWar();
+    _pKeptHoldings = _pKing != nullptr ? &_pKing->GetHoldings() : nullptr;
     _bKeeping = true;
 }
 
 void CAIDefendPlan::EndKeeping()
 {
     _bKeeping = false;
+    _pKeptOwn = nullptr;
+    _pKeptHoldings = nullptr;
     _aControllerAnswers.clear();
     _aiKeptCovered.clear();
 }
@@ -433,7 +441,8 @@ bool CAIDefendPlan::IsKeptCovered(std::int32_t iProvince) const
 
 float CAIDefendPlan::GetDefenceValue(CProvince& province)
 {
-    const CCountry* pOwn = PeekCountry(_tag);
+    // An evaluation keeps what every value asks alike: its orders change none of it.
+    const CCountry* pOwn = _bKeeping ? _pKeptOwn : PeekCountry(_tag);
     const CProvinceTemplate* pTemplate = province.GetTemplate();
     if (pOwn == nullptr || pTemplate == nullptr)
         return 0.0f;
@@ -452,7 +461,8 @@ float CAIDefendPlan::GetDefenceValue(CProvince& province)
     // No way in by land: nothing to defend, and the stored value stays.
     if (!bLandWay)
         return 0.0f;
-    const bool bCovered = pOwn->IsAtWar() && (_bKeeping ? IsKeptCovered(province.GetId()) : IsCoveredByRegionalPlan(province));
+    const bool bAtWar = _bKeeping ? _bKeptAtWar : pOwn->IsAtWar();
+    const bool bCovered = bAtWar && (_bKeeping ? IsKeptCovered(province.GetId()) : IsCoveredByRegionalPlan(province));
     float fValue = 0.0f;
     std::uint32_t iFlags = 0;
     if (province.GetId() == pOwn->GetCapitalId())
@@ -478,7 +488,8 @@ float CAIDefendPlan::GetDefenceValue(CProvince& province)
     bool bNeighbourCovered = false;
     bool bWarTargetNeighbour = false;
     // Who holds the neighbours as the King keeps it (nothing here changes it), else as they say.
-    const std::vector<CAIKing::SHolding>* pHoldings = pKing != nullptr ? &pKing->GetHoldings() : nullptr;
+    const std::vector<CAIKing::SHolding>* pHoldings = _bKeeping ? _pKeptHoldings
+                                                      : pKing != nullptr ? &pKing->GetHoldings() : nullptr;
     const std::span<const std::int32_t> aiNeighbours = pKing != nullptr ? pKing->GetLandNeighbourIds(province.GetId())
                                                                          : std::span<const std::int32_t>();
     const bool bAnyPlan = pKing != nullptr && !pKing->GetDefencePlans().IsEmpty();

@@ -13,6 +13,7 @@
 // computer players only. Nothing of it is saved; main thread, authority only.
 #pragma once
 
+#include "ai/aiking.h"
 #include "ai/aiplan.h"
 #include "database/countrytag.h"
 #include "foundation/fixedpoint.h"
@@ -131,7 +132,7 @@ private:
     // The surplus armies sent to the groups of the ranking that lack regiments.
     void Reinforce(SEvaluation& evaluation);
     // Donors of the group walk to the candidate until it holds its share.
-    void FillCandidate(CProvince& candidate, const std::vector<CProvince*>& apCandidates, const CList<CUnit*>& armies,
+    void FillCandidate(CProvince& candidate, const std::vector<CProvince*>& apCandidates, const std::vector<CUnit*>& armies,
                        float fSum, int iTotal, std::vector<CUnit*>& apMoved);
     void TakePendingArmies();
     void MergeArmies();
@@ -164,6 +165,10 @@ private:
     std::vector<SNeighbourThreat> _aNeighbourThreats;
     CList<CId> _pendingArmies;          // ordered created, not yet taken
     bool _bKeeping = false;             // during Evaluate
+    // What every defence value of an evaluation asks alike, while _bKeeping.
+    const CCountry* _pKeptOwn = nullptr;
+    bool _bKeptAtWar = false;
+    const std::vector<CAIKing::SHolding>* _pKeptHoldings = nullptr;
     std::vector<SControllerAnswer> _aControllerAnswers;    // by country index, while _bKeeping
     std::vector<std::int32_t> _aiKeptCovered;              // sorted, while _bKeeping
 };

@@ -264,6 +264,47 @@ TEST_F(AIAdmiralOperations, AtWarTheCoastalZonesOffEnemyPortsAreBlockadeTargetsB
     EXPECT_EQ(5, admiral.GetBlockadeTargets()[0]._pSeaZone->GetId());
 }
 
+TEST_F(AIAdmiralOperations, AZoneOffThePortsOfSeveralOwnersCountsOnlyThoseAtWarWithTheCountry)
+{
+    // Zone 6 lies off the ports of 3 (Denmark's, base tax 4) and 4 (2), zone 5 off those of 1
+    // (own) and 2 (3). A pass asks each owner's war once and must answer every owner by its
+    // own; each pass asks afresh (Norway's war begins on the way and stays).
+    UseCoast();
+    StartWar("war", {"SWE"}, {"DAN"});
+    CAIAdmiral& admiral = SpawnAdmiral();
+    const struct
+    {
+        const char* _pCase;
+        const char* _pOwnerOf2;
+        const char* _pOwnerOf4;
+        bool _bNorwayAtWar;
+        float _fZone6;
+        float _fZone5;   // 0: no target
+    } cases[] = {
+        {"Denmark's port beside a neutral's", "SWE", "NOR", false, 4.0f, 0.0f},
+        {"a neutral off both zones", "NOR", "NOR", false, 4.0f, 0.0f},
+        {"two enemies", "NOR", "NOR", true, 6.0f, 3.0f},
+        {"Denmark's port beside an own one", "NOR", "SWE", true, 4.0f, 3.0f},
+    };
+    for (const auto& test : cases)
+    {
+        Give(2, test._pOwnerOf2, 3);
+        Give(4, test._pOwnerOf4, 2);
+        RebuildGroups();
+        if (test._bNorwayAtWar && !Country("SWE").IsAtWarWith(Tag("NOR")))
+            StartWar("north", {"NOR"}, {"SWE"});
+        admiral.UpdateBlockadeTargets();
+        float fZone6 = 0.0f;
+        float fZone5 = 0.0f;
+        for (const auto& target : admiral.GetBlockadeTargets())
+            (target._pSeaZone->GetId() == 6 ? fZone6 : fZone5) = target._fValue;
+        EXPECT_FLOAT_EQ(test._fZone6, fZone6) << test._pCase;
+        EXPECT_FLOAT_EQ(test._fZone5, fZone5) << test._pCase;
+        // A single zone's value is asked the same way.
+        EXPECT_FLOAT_EQ(test._fZone5, admiral.GetBlockadeValue(*CProvince::FindProvince(5))) << test._pCase;
+    }
+}
+
 TEST_F(AIAdmiralOperations, AFleetSentToItsDepotIsNotOrderedAgainInTheSameThink)
 {
     UseCoast();
