@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace
 {
@@ -369,13 +370,25 @@ void CAIKing::PlanNavalInvasion()
         if (pCapital != nullptr && pPlan->IsOfGroup(pCapital))
             return;
     }
-    int iTransports = 0;
-    for (const CUnit* pFleet : *_pTransportPlan->GetFleets())
-        iTransports += pFleet->GetNumTransports();
-    const int iWanted = iTransports == 0 ? 0 : iTransports <= 10 ? 1 : iTransports <= 20 ? 2 : iTransports <= 40 ? 3 : 4;
+    // The groups wanted rise with the plan's transports: 1 above none, 2 above 10, 3 above 20,
+    // 4 above 40. Whether one more is wanted needs the ships counted only up to the running
+    // groups' bound; the whole count waits for the first candidate that weighs it.
     const int iRunning = _pTransportPlan->GetNumEmbarkGroups();
-    if (iRunning >= iWanted)
+    static constexpr int s_aiWantedAbove[] = {0, 10, 20, 40};
+    if (iRunning < 0 || iRunning >= static_cast<int>(std::size(s_aiWantedAbove))
+        || !CAIPlanTransport::HasTransportsAbove(*_pTransportPlan->GetFleets(), s_aiWantedAbove[iRunning]))
         return;
+    int iTransports = -1;
+    auto transports = [&]()
+    {
+        if (iTransports < 0)
+        {
+            iTransports = 0;
+            for (const CUnit* pFleet : *_pTransportPlan->GetFleets())
+                iTransports += pFleet->GetNumTransports();
+        }
+        return iTransports;
+    };
     // The free armies only when the capital has a port: without one nothing is planned.
     if (pCapital == nullptr)
         return;
@@ -450,7 +463,7 @@ void CAIKing::PlanNavalInvasion()
                 if (!collect())
                     return;
                 const int iNeed = needs.GetNeededRegiments(*pProvince);
-                if (iNeed > iCollected || iTransports / (iRunning + 1) < iNeed / 2)
+                if (iNeed > iCollected || transports() / (iRunning + 1) < iNeed / 2)
                     continue;
                 const int iStanding = ArmyRegiments(*pProvince);
                 float fScore = static_cast<float>(GetAIRandom().Next() % 10) + 1.0f - 10.0f * NavalDistance(pProvince->GetId(), pMain->GetId());
@@ -488,7 +501,7 @@ void CAIKing::PlanNavalInvasion()
         return;
     int iNeed = needs.GetNeededRegiments(*pTarget);
     const CProvinceGroup* pTargetGroup = pTarget->GetProvinceGroup();
-    if (iNeed < 3 && pTargetGroup != nullptr && pTargetGroup->GetMembers().size() > 3 && iCollected > 2 && iTransports > 2)
+    if (iNeed < 3 && pTargetGroup != nullptr && pTargetGroup->GetMembers().size() > 3 && iCollected > 2 && transports() > 2)
         iNeed = 3;
     int iAllShips = 0;
     for (const CUnit* pUnit : pOwn->GetUnits())
@@ -852,7 +865,12 @@ void CAIKing::PlanConquest()
                 continue;
             for (CProvince* pProvince : pGroup->GetMembers())
             {
-                const float fValue = MapDistance(*pCapital, *pProvince) + static_cast<float>(ArmyRegiments(*pProvince));
+                // The regiments add nothing below the distance: a province no nearer than the
+                // best is passed over without its units read.
+                const float fDistance = MapDistance(*pCapital, *pProvince);
+                if (!(fDistance < fBest))
+                    continue;
+                const float fValue = fDistance + static_cast<float>(ArmyRegiments(*pProvince));
                 if (fValue < fBest)
                 {
                     fBest = fValue;

@@ -351,6 +351,22 @@ std::int32_t CAIPlanTransport::FindAdjacentSeaZone(std::int32_t iProvince)
     return 0;
 }
 
+bool CAIPlanTransport::HasTransportsAbove(const CList<CUnit*>& units, std::int32_t iAbove)
+{
+    std::int32_t iCount = 0;
+    if (iCount > iAbove)
+        return true;
+    for (const CUnit* pUnit : units)
+    {
+        for (const CSubUnit* pShip : pUnit->GetSubUnits())
+        {
+            if (pShip->IsTransport() && ++iCount > iAbove)
+                return true;
+        }
+    }
+    return false;
+}
+
 std::int32_t CAIPlanTransport::GetArmyGoal(const CUnit& army)
 {
     const CArmy* pArmy = ArmyOf(army);
@@ -847,13 +863,8 @@ void CAIPlanTransport::PlanEmbarkGroup(SEmbarkGroup& group)
             group._iComing += pFleet->GetNumTransports();
     }
     std::int32_t iNeed = std::min(group._iReady, static_cast<std::int32_t>(0.8f * static_cast<float>(TransportsOfFleets()) + 1.0f)) - group._iComing;
-    std::int32_t iAll = 0;
-    if (pOwn != nullptr)
-    {
-        for (const CUnit* pUnit : pOwn->GetUnits())
-            iAll += pUnit->GetNumTransports();
-    }
-    if (group._iReady > iAll)
+    // All the country's transports, counted only until they are as many as the ready regiments.
+    if (!(pOwn != nullptr ? HasTransportsAbove(pOwn->GetUnits(), group._iReady - 1) : group._iReady <= 0))
     {
         CancelGroup(group);
         return;
