@@ -521,7 +521,7 @@ void CAIKing::PlanNavalInvasion()
         {
             for (CProvince* pPort : pGroup->GetMembers())
             {
-                if (!pPort->HasPort() || _pTransportPlan->IsEmbarkProvince(pPort->GetId()) || CAIPlanTransport::GetAdjacentSeaZone(pPort->GetId()) < 1)
+                if (!pPort->HasPort() || _pTransportPlan->IsEmbarkProvince(pPort->GetId()))
                     continue;
                 float fScore = -NavalDistance(pPort->GetId(), pTarget->GetId());
                 for (const CUnit* pArmy : apArmies)
@@ -536,7 +536,8 @@ void CAIKing::PlanNavalInvasion()
                     fScore += 3.0f;
                 if (pGroup->GetMembers().size() == 1)
                     fScore -= 4.0f;
-                if (fScore > fBestPort)
+                // The sea beside the port, the dearer question, only for a better score.
+                if (fScore > fBestPort && CAIPlanTransport::GetAdjacentSeaZone(pPort->GetId()) >= 1)
                 {
                     fBestPort = fScore;
                     pStaging = pPort;

@@ -1058,14 +1058,13 @@ void CAIPlanTransport::PlanArmy(CUnit* pArmy)
         {
             for (CProvince* pProvince : pCandidateGroup->GetMembers())
             {
-                if (GetAdjacentSeaZone(pProvince->GetId()) < 1)
-                    continue;
+                // The nearest coast: the sea is looked for only beside a province nearer than
+                // the best, the distance being the cheaper question.
                 const float fDistance = MapDistance(*pHere, *pProvince);
-                if (fDistance < fBest)
-                {
-                    fBest = fDistance;
-                    pBest = pProvince;
-                }
+                if (!(fDistance < fBest) || GetAdjacentSeaZone(pProvince->GetId()) < 1)
+                    continue;
+                fBest = fDistance;
+                pBest = pProvince;
             }
         }
         if (pBest == nullptr)
