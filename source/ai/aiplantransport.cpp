@@ -709,7 +709,8 @@ void CAIPlanTransport::Think()
     MergeIdleFleets(_fleets.GetHead()->GetValue());
     for (CUnit* pFleet : CAIUnitWalk(_fleets))
     {
-        if (IsInPort(*pFleet) && IsCarrying(*pFleet) && !pFleet->IsMoving())
+        // The fleet's own state before its province's: most fleets carry no one.
+        if (!pFleet->IsMoving() && IsCarrying(*pFleet) && IsInPort(*pFleet))
             SailFleet(pFleet, GetAdjacentSeaZone(LocationId(*pFleet)));
     }
     FormEmbarkGroups();
@@ -883,7 +884,7 @@ void CAIPlanTransport::PlanEmbarkGroup(SEmbarkGroup& group)
                 iReserved += pFleet->GetNumTransports();
                 continue;
             }
-            if (pFleet->IsMoving() || IsArmyBoarding(*pFleet) || IsCarrying(*pFleet))
+            if (pFleet->IsMoving() || IsCarrying(*pFleet) || IsArmyBoarding(*pFleet))
                 continue;
             const float fDistance = NavalDistance(LocationId(*pFleet), group._iProvince);
             if (fDistance < fBest)
@@ -1103,13 +1104,15 @@ void CAIPlanTransport::RelieveShortSeaZones()
         std::int32_t iTake = 0;
         for (CUnit* pFleet : _fleets)
         {
-            if (pFleet->IsMoving() || IsArmyBoarding(*pFleet) || IsCarrying(*pFleet) || LocationId(*pFleet) == iZone)
+            // The pure tests, the cheap ones first; the port test, which may hand an army
+            // back, last as ever.
+            if (pFleet->IsMoving() || IsCarrying(*pFleet) || LocationId(*pFleet) == iZone)
                 continue;
             SSeaZoneLoad* pOther = FindLoad(LocationId(*pFleet));
             if (pOther == nullptr)
                 continue;
             const std::int32_t iSpare = pOther->_iTransports - pOther->_iWaiting;
-            if (iSpare <= 0 || NeedsPort(pFleet))
+            if (iSpare <= 0 || IsArmyBoarding(*pFleet) || NeedsPort(pFleet))
                 continue;
             float fDistance = NavalDistance(LocationId(*pFleet), iZone);
             if (iSpare >= iShort)
@@ -1200,10 +1203,13 @@ void CAIPlanTransport::SendIdleFleetsToPort()
 {
     for (CUnit* pFleet : CAIUnitWalk(_fleets))
     {
-        if (pFleet->IsInBattle() || pFleet->IsMoving() || IsArmyBoarding(*pFleet) || IsCarryingMovingArmy(*pFleet) || IsCarrying(*pFleet))
+        // The pure tests, the cheap ones first; the port test, which may hand an army back,
+        // last as ever.
+        if (pFleet->IsInBattle() || pFleet->IsMoving() || IsCarrying(*pFleet))
             continue;
         const SSeaZoneLoad* pLoad = FindLoad(LocationId(*pFleet));
-        if (pLoad == nullptr || pLoad->_iTransports <= pLoad->_iWaiting || NeedsPort(pFleet))
+        if (pLoad == nullptr || pLoad->_iTransports <= pLoad->_iWaiting || IsArmyBoarding(*pFleet) || IsCarryingMovingArmy(*pFleet)
+            || NeedsPort(pFleet))
             continue;
         SailFleet(pFleet, FindPort(*pFleet));
     }
