@@ -698,13 +698,10 @@ void CAIKing::PlanExploration()
         if (pPlan->IsActive())
             pPlan->Dissolve();
     };
-    std::vector<CLeader*> apExplorers;
-    for (CLeader* pLeader : pOwn->GetLeaders())
-    {
-        if (pLeader->GetType() == CLeader::_TYPE_EXPLORER_)
-            apExplorers.push_back(pLeader);
-    }
-    if (apExplorers.empty())
+    // Whether there is an explorer, read only up to the first: the leaders are far apart, and
+    // the best of them is looked for only when a fleet needs one (the list stays as it is).
+    auto isExplorer = [](const CLeader* pLeader) { return pLeader->GetType() == CLeader::_TYPE_EXPLORER_; };
+    if (std::none_of(pOwn->GetLeaders().begin(), pOwn->GetLeaders().end(), isExplorer))
     {
         if (!pOwn->CanRecruitLeader(CLeader::_TYPE_EXPLORER_))
         {
@@ -772,9 +769,9 @@ void CAIKing::PlanExploration()
         {
             CLeader* pBest = nullptr;
             int iBest = -1;
-            for (CLeader* pLeader : apExplorers)
+            for (CLeader* pLeader : pOwn->GetLeaders())
             {
-                if (pLeader->GetManeuver() > iBest)
+                if (isExplorer(pLeader) && pLeader->GetManeuver() > iBest)
                 {
                     iBest = pLeader->GetManeuver();
                     pBest = pLeader;
