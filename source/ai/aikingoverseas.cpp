@@ -628,13 +628,15 @@ void CAIKing::WithdrawFromForeignSoil()
     // own soil, and a day on which none withdraws walks no copy of the list.
     auto withdraws = [this, pOwn](const CUnit& army)
     {
+        // The army's own state first, then its province's, then its agent's: each asks of
+        // memory the one before did not.
         const CProvince* pHere = army.GetLocation();
-        if (!army.IsArmy() || pHere == nullptr || !IsRealOwner(pHere->GetOwnerTag()) || pHere->GetControllerTag() == _tag)
+        if (!army.IsArmy() || pHere == nullptr || army.IsMoving() || army.IsRetreating() || army.IsInBattle())
+            return false;
+        if (!IsRealOwner(pHere->GetOwnerTag()) || pHere->GetControllerTag() == _tag || pHere->GetId() == 0)
             return false;
         const CAIObject* pAgent = army.GetAIAgent();
         if (pAgent == nullptr || !(pAgent->IsDefendPlan() || pAgent->IsKing()))
-            return false;
-        if (army.IsMoving() || army.IsRetreating() || army.IsInBattle() || pHere->GetId() == 0)
             return false;
         const CCountryTag& controller = pHere->GetControllerTag();
         return !pOwn->IsAtWarWith(controller) && !(IsAllied(*pOwn, controller) && pAgent->IsTransportPlan());
