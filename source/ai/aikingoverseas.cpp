@@ -371,13 +371,20 @@ void CAIKing::PlanNavalInvasion()
             return;
     }
     // The groups wanted rise with the plan's transports: 1 above none, 2 above 10, 3 above 20,
-    // 4 above 40. Whether one more is wanted needs the ships counted only up to the running
-    // groups' bound; the whole count waits for the first candidate that weighs it.
+    // 4 above 40. Whether one more is wanted is asked at the first candidate, before anything
+    // is drawn or changed (a day at peace has none), and needs the ships counted only up to
+    // the running groups' bound; the whole count waits for the first candidate that weighs it.
     const int iRunning = _pTransportPlan->GetNumEmbarkGroups();
     static constexpr int s_aiWantedAbove[] = {0, 10, 20, 40};
-    if (iRunning < 0 || iRunning >= static_cast<int>(std::size(s_aiWantedAbove))
-        || !CAIPlanTransport::HasTransportsAbove(*_pTransportPlan->GetFleets(), s_aiWantedAbove[iRunning]))
+    if (iRunning < 0 || iRunning >= static_cast<int>(std::size(s_aiWantedAbove)))
         return;
+    int iWanted = -1;
+    auto wanted = [&]()
+    {
+        if (iWanted < 0)
+            iWanted = CAIPlanTransport::HasTransportsAbove(*_pTransportPlan->GetFleets(), s_aiWantedAbove[iRunning]) ? 1 : 0;
+        return iWanted == 1;
+    };
     int iTransports = -1;
     auto transports = [&]()
     {
@@ -460,7 +467,7 @@ void CAIKing::PlanNavalInvasion()
                     continue;
                 if (bRebels && pProvince->GetOwnerTag() != _tag)
                     continue;
-                if (!collect())
+                if (!wanted() || !collect())
                     return;
                 const int iNeed = needs.GetNeededRegiments(*pProvince);
                 if (iNeed > iCollected || transports() / (iRunning + 1) < iNeed / 2)
