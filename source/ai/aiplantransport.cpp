@@ -743,6 +743,9 @@ void CAIPlanTransport::Think()
 
 void CAIPlanTransport::AdoptPending()
 {
+    // Most days wait for nothing.
+    if (_pendingFleets.empty() && _pendingArmies.empty())
+        return;
     const CDate today = GetGameDate();
     std::vector<SPendingFleet> aFleets;
     aFleets.swap(_pendingFleets);
