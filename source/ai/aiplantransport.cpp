@@ -355,9 +355,9 @@ std::int32_t CAIPlanTransport::FindAdjacentSeaZone(std::int32_t iProvince)
 
 bool CAIPlanTransport::HasTransportsAbove(const CList<CUnit*>& units, std::int32_t iAbove)
 {
-    std::int32_t iCount = 0;
-    if (iCount > iAbove)
+    if (iAbove < 0)
         return true;
+    std::int32_t iCount = 0;
     for (const CUnit* pUnit : units)
     {
         for (const CSubUnit* pShip : pUnit->GetSubUnits())
