@@ -205,6 +205,54 @@ namespace
     }
 }
 
+namespace
+{
+    // The map distance from one province to others, as CAIObject::MapDistance gives it: made of
+    // the two templates' centroids and the map's width alone. Kept per country, by province id,
+    // while the province it is measured from, the map, its width and size and the templates'
+    // route generation (which moves with every centroid) stay.
+    float DistanceFrom(const CCountryTag& tag, const CProvince& from, const CProvince& to)
+    {
+        struct SDistances
+        {
+            const CMapLogic* _pMap = nullptr;
+            std::uint64_t _iGeneration = 0;
+            std::int32_t _iWidth = -1;
+            std::int32_t _iFrom = -1;
+            std::vector<float> _afDistances;
+            std::vector<char> _abKnown;
+        };
+        static std::vector<SDistances> s_aByCountry;
+        const CMapLogic* pMap = GetMapLogic();
+        const std::int32_t iTo = to.GetId();
+        if (pMap == nullptr || iTo < 0 || iTo >= pMap->GetNumProvinces())
+            return CAIObject::MapDistance(from, to);
+        const std::size_t iIndex = static_cast<std::size_t>(std::max(tag.GetIndex(), 0));
+        if (iIndex >= s_aByCountry.size())
+            s_aByCountry.resize(iIndex + 1);
+        SDistances& distances = s_aByCountry[iIndex];
+        const std::uint64_t iGeneration = CProvinceTemplate::GetRouteGeneration();
+        const std::size_t iCount = static_cast<std::size_t>(pMap->GetNumProvinces());
+        if (distances._pMap != pMap || distances._iGeneration != iGeneration || distances._iWidth != pMap->GetWidth()
+            || distances._iFrom != from.GetId() || distances._abKnown.size() != iCount)
+        {
+            distances._pMap = pMap;
+            distances._iGeneration = iGeneration;
+            distances._iWidth = pMap->GetWidth();
+            distances._iFrom = from.GetId();
+            distances._afDistances.assign(iCount, 0.0f);
+            distances._abKnown.assign(iCount, 0);
+        }
+        const std::size_t iAt = static_cast<std::size_t>(iTo);
+        if (distances._abKnown[iAt] == 0)
+        {
+            distances._afDistances[iAt] = CAIObject::MapDistance(from, to);
+            distances._abKnown[iAt] = 1;
+        }
+        return distances._afDistances[iAt];
+    }
+}
+
 // ---- the transport plan and its services
 
 void CAIKing::EnsureTransportPlan()
@@ -874,7 +922,7 @@ void CAIKing::PlanConquest()
             {
                 // The regiments add nothing below the distance: a province no nearer than the
                 // best is passed over without its units read.
-                const float fDistance = MapDistance(*pCapital, *pProvince);
+                const float fDistance = DistanceFrom(_tag, *pCapital, *pProvince);
                 if (!(fDistance < fBest))
                     continue;
                 const float fValue = fDistance + static_cast<float>(ArmyRegiments(*pProvince));

@@ -682,6 +682,34 @@ TEST_F(Exploration, AConquestNeedsAsManyRegimentsAsTheEnemyInItsTarget)
     }
 }
 
+TEST_F(Exploration, AConquestGoesForTheEnemyProvinceNearestTheCapitalOfTheDay)
+{
+    // Denmark's 1 and 5 at both ends of Sweden's 2 3 4, a free Swedish army in 3: from a
+    // capital in 2 the conquest goes for 1, from one in 4 for 5, and from 2 again for 1.
+    UseSmallMap(12, 3, {K, K, K, K, K, K, K, K, K, K, K, K,
+                        K, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, K,
+                        K, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, K}, 7, 6);
+    for (int i : {1, 5})
+        Give(i, "DAN", 2);
+    for (int i : {2, 3, 4})
+        Give(i, "SWE", 2);
+    for (CProvince* pProvince : GetProvinceList())
+        pProvince->SetDiscoveredBy(Tag("SWE"), true);
+    RebuildGroups();
+    StartWar("War", {"SWE"}, {"DAN"});
+    for (const auto& [iCapital, iTarget] : {std::pair{2, 1}, std::pair{4, 5}, std::pair{2, 1}})
+    {
+        SCOPED_TRACE(iCapital);
+        Country("SWE").SetCapital(iCapital);
+        SpawnKing("SWE");
+        Army(3, 2);
+        _pKing->PlanConquest();
+        ASSERT_NE(nullptr, _pKing->GetConquestPlan());
+        EXPECT_EQ(iTarget, _pKing->GetConquestPlan()->GetTargetProvince());
+        NextCase();
+    }
+}
+
 TEST_F(Exploration, AtPeaceACountryWithoutPortsDisbandsOneIdleNavyAndEvictedUnitsAtWarStay)
 {
     UseShores();
