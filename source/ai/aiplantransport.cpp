@@ -271,7 +271,6 @@ namespace
     {
         bool _bOn = false;
         std::uint32_t _iPass = 0;
-        std::uint64_t _iSerial = 0;     // of the pass, never coming back; 0: none yet
         std::vector<std::uint32_t> _aStamps;
         std::vector<std::int32_t> _aZones;
     };
@@ -292,7 +291,6 @@ namespace
                 return;
             SSeaZoneMemo& memo = SeaZoneMemo();
             memo._bOn = true;
-            ++memo._iSerial;
             if (++memo._iPass == 0)
             {
                 std::fill(memo._aStamps.begin(), memo._aStamps.end(), 0);
@@ -463,8 +461,12 @@ std::int32_t CAIPlanTransport::FindPort(const CUnit& fleet) const
     const std::int32_t iZone = pHere->IsLand() ? GetAdjacentSeaZone(pHere->GetId()) : pHere->GetId();
     std::int32_t iBest = 99999999;
     std::int32_t iPort = 0;
-    for (const CCountry* pCountry : PortCountries(*pOwn))
+    const CGameState& state = GetGameState();
+    for (int iCountry = 0; iCountry < state.GetCountryCount(); ++iCountry)
     {
+        const CCountry* pCountry = state.GetCountry(iCountry);
+        if (pCountry == nullptr || (pCountry->GetTag() != _tag && !IsAllied(*pOwn, pCountry->GetTag())))
+            continue;
         for (const CProvinceGroup* pGroup : pCountry->GetProvinceGroups())
         {
             for (const CProvince* pProvince : pGroup->GetMembers())
@@ -484,23 +486,6 @@ std::int32_t CAIPlanTransport::FindPort(const CUnit& fleet) const
         return iPort;
     const CProvinceGroup* pCapital = static_cast<const CProvinceGroup*>(pOwn->GetCapitalGroup());
     return pCapital != nullptr ? pCapital->GetMainProvince() : 0;
-}
-
-const std::vector<const CCountry*>& CAIPlanTransport::PortCountries(const CCountry& own) const
-{
-    const SSeaZoneMemo& memo = SeaZoneMemo();
-    if (memo._bOn && _iPortCountriesPass == memo._iSerial)
-        return _apPortCountries;
-    _apPortCountries.clear();
-    const CGameState& state = GetGameState();
-    for (int iCountry = 0; iCountry < state.GetCountryCount(); ++iCountry)
-    {
-        const CCountry* pCountry = state.GetCountry(iCountry);
-        if (pCountry != nullptr && (pCountry->GetTag() == _tag || IsAllied(own, pCountry->GetTag())))
-            _apPortCountries.push_back(pCountry);
-    }
-    _iPortCountriesPass = memo._bOn ? memo._iSerial : 0;
-    return _apPortCountries;
 }
 
 std::int32_t CAIPlanTransport::FindTransportGatheringPoint() const

@@ -20,7 +20,6 @@
 #include <vector>
 
 class CArmy;
-class CCountry;
 class CNavy;
 
 class CAIPlanTransport : public CAIPlan
@@ -144,10 +143,6 @@ private:
     // The regiments the plan's armies carried with the same target have, the army's own included.
     std::int32_t CarriedInvasionRegiments(const CUnit& army) const;
     bool IsHeld(const CUnit* pUnit) const;
-    // The countries whose ports a fleet may put in at, the plan's own and its allies, in the
-    // game's order. Kept for the rest of the daily pass once asked during it: nothing the plan
-    // orders makes or breaks an alliance or a country.
-    const std::vector<const CCountry*>& PortCountries(const CCountry& own) const;
 
     std::vector<SSeaZoneLoad> _seaZoneLoads;    // rebuilt every think
     std::vector<SEmbarkGroup> _embarkGroups;    // rebuilt every think
@@ -157,6 +152,4 @@ private:
     bool _bMovedArmy = false;                   // an army was ordered in this think
     std::vector<SPendingFleet> _pendingFleets;
     std::vector<SPendingArmy> _pendingArmies;
-    mutable std::vector<const CCountry*> _apPortCountries;  // see PortCountries
-    mutable std::uint64_t _iPortCountriesPass = 0;          // the pass they were read in; 0: none
 };
