@@ -135,30 +135,36 @@ const std::vector<int>& CAIInvasionNeeds::Regiments(const CProvinceGroup& group)
     return values._aiRegiments;
 }
 
-const std::vector<char>& CAIInvasionNeeds::Borders(const CProvinceGroup& group, const CProvinceGroup& other)
+CAIInvasionNeeds::SBorders& CAIInvasionNeeds::Borders(const CProvinceGroup& group, const CProvinceGroup& other)
 {
     for (std::size_t i = 0; i < _iBorders; ++i)
     {
         if (_aBorders[i]->_pGroup == &group && _aBorders[i]->_pOther == &other)
-            return _aBorders[i]->_abBorders;
+            return *_aBorders[i];
     }
     SBorders& borders = NextPart(_aBorders, _iBorders);
     borders._pGroup = &group;
     borders._pOther = &other;
-    borders._abBorders.clear();
-    for (const CProvince* pProvince : group.GetMembers())
+    borders._abBorders.assign(group.GetMembers().size(), _BORDER_UNASKED_);
+    return borders;
+}
+
+bool CAIInvasionNeeds::BordersOther(SBorders& borders, const CProvince& member, std::size_t iMember)
+{
+    char& iBorders = borders._abBorders[iMember];
+    if (iBorders == _BORDER_UNASKED_)
     {
-        const CProvinceTemplate* pTemplate = pProvince->GetTemplate();
+        const CProvinceTemplate* pTemplate = member.GetTemplate();
         bool bBorders = false;
         for (std::int32_t k = 0; pTemplate != nullptr && k < pTemplate->GetAdjacencyCount() && !bBorders; ++k)
         {
             const CAdjacency& entry = pTemplate->GetAdjacency(k);
             const CProvince* pNeighbour = CAIAdmiral::ProvinceOf(entry._iProvince);
-            bBorders = entry._iKind != CAdjacency::_KIND_IMPASSABLE_ && pNeighbour != nullptr && pNeighbour->GetProvinceGroup() == &other;
+            bBorders = entry._iKind != CAdjacency::_KIND_IMPASSABLE_ && pNeighbour != nullptr && pNeighbour->GetProvinceGroup() == borders._pOther;
         }
-        borders._abBorders.push_back(bBorders ? 1 : 0);
+        iBorders = bBorders ? 1 : 0;
     }
-    return borders._abBorders;
+    return iBorders == 1;
 }
 
 const std::vector<char>& CAIInvasionNeeds::LinkKinds(const CProvinceGroup& group, const CCountryTag& controller)
@@ -235,12 +241,13 @@ std::int32_t CAIInvasionNeeds::GetNeededRegiments(const CProvince& target)
             const CProvinceGroup* pLinked = link._pGroup;
             if (iKind == _LINK_FRIENDLY_)
             {
+                // Whether a member borders the group is asked only of one with regiments.
                 const std::vector<int>& aiRegiments = Regiments(*pLinked);
-                const std::vector<char>& abBorders = Borders(*pLinked, *pGroup);
+                SBorders& borders = Borders(*pLinked, *pGroup);
                 std::size_t j = 0;
                 for (const CProvince* pProvince : pLinked->GetMembers())
                 {
-                    if (abBorders[j] != 0 && aiRegiments[j] != 0)
+                    if (aiRegiments[j] != 0 && BordersOther(borders, *pProvince, j))
                         fFriendly += Factor(target, *pProvince) * static_cast<float>(aiRegiments[j]) * 0.5f;
                     ++j;
                 }

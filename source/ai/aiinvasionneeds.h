@@ -49,12 +49,14 @@ private:
         bool _bAll = false;
         bool _bRegiments = false;
     };
-    // Which members of a group border another group over a passable border.
+    // Which members of a group border another group over a passable border, each found when
+    // first asked.
+    static constexpr char _BORDER_UNASKED_ = 2;
     struct SBorders
     {
         const CProvinceGroup* _pGroup = nullptr;
         const CProvinceGroup* _pOther = nullptr;
-        std::vector<char> _abBorders;
+        std::vector<char> _abBorders;   // by member: 0, 1 or _BORDER_UNASKED_
     };
 
     // What a linked group adds to the estimate for a target of the group with that controller:
@@ -79,7 +81,9 @@ private:
     const std::vector<float>& EnemyStrengths(const CProvinceGroup& group);
     const std::vector<float>& AllStrengths(const CProvinceGroup& group);
     const std::vector<int>& Regiments(const CProvinceGroup& group);
-    const std::vector<char>& Borders(const CProvinceGroup& group, const CProvinceGroup& other);
+    SBorders& Borders(const CProvinceGroup& group, const CProvinceGroup& other);
+    // Whether the member (of the borders' group, at that place in it) borders the other group.
+    static bool BordersOther(SBorders& borders, const CProvince& member, std::size_t iMember);
 
     CCountryTag _tag;
     CAIWarAnswers _wars;                    // the country's

@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace
 {
@@ -201,6 +202,54 @@ namespace
             }
         }
         return zones._aiZones;
+    }
+}
+
+namespace
+{
+    // The map distance from one province to others, as CAIObject::MapDistance gives it: made of
+    // the two templates' centroids and the map's width alone. Kept per country, by province id,
+    // while the province it is measured from, the map, its width and size and the templates'
+    // route generation (which moves with every centroid) stay.
+    float DistanceFrom(const CCountryTag& tag, const CProvince& from, const CProvince& to)
+    {
+        struct SDistances
+        {
+            const CMapLogic* _pMap = nullptr;
+            std::uint64_t _iGeneration = 0;
+            std::int32_t _iWidth = -1;
+            std::int32_t _iFrom = -1;
+            std::vector<float> _afDistances;
+            std::vector<char> _abKnown;
+        };
+        static std::vector<SDistances> s_aByCountry;
+        const CMapLogic* pMap = GetMapLogic();
+        const std::int32_t iTo = to.GetId();
+        if (pMap == nullptr || iTo < 0 || iTo >= pMap->GetNumProvinces())
+            return CAIObject::MapDistance(from, to);
+        const std::size_t iIndex = static_cast<std::size_t>(std::max(tag.GetIndex(), 0));
+        if (iIndex >= s_aByCountry.size())
+            s_aByCountry.resize(iIndex + 1);
+        SDistances& distances = s_aByCountry[iIndex];
+        const std::uint64_t iGeneration = CProvinceTemplate::GetRouteGeneration();
+        const std::size_t iCount = static_cast<std::size_t>(pMap->GetNumProvinces());
+        if (distances._pMap != pMap || distances._iGeneration != iGeneration || distances._iWidth != pMap->GetWidth()
+            || distances._iFrom != from.GetId() || distances._abKnown.size() != iCount)
+        {
+            distances._pMap = pMap;
+            distances._iGeneration = iGeneration;
+            distances._iWidth = pMap->GetWidth();
+            distances._iFrom = from.GetId();
+            distances._afDistances.assign(iCount, 0.0f);
+            distances._abKnown.assign(iCount, 0);
+        }
+        const std::size_t iAt = static_cast<std::size_t>(iTo);
+        if (distances._abKnown[iAt] == 0)
+        {
+            distances._afDistances[iAt] = CAIObject::MapDistance(from, to);
+            distances._abKnown[iAt] = 1;
+        }
+        return distances._afDistances[iAt];
     }
 }
 
@@ -369,13 +418,32 @@ void CAIKing::PlanNavalInvasion()
         if (pCapital != nullptr && pPlan->IsOfGroup(pCapital))
             return;
     }
-    int iTransports = 0;
-    for (const CUnit* pFleet : *_pTransportPlan->GetFleets())
-        iTransports += pFleet->GetNumTransports();
-    const int iWanted = iTransports == 0 ? 0 : iTransports <= 10 ? 1 : iTransports <= 20 ? 2 : iTransports <= 40 ? 3 : 4;
+    // The groups wanted rise with the plan's transports: 1 above none, 2 above 10, 3 above 20,
+    // 4 above 40. Whether one more is wanted is asked at the first candidate, before anything
+    // is drawn or changed (a day at peace has none), and needs the ships counted only up to
+    // the running groups' bound; the whole count waits for the first candidate that weighs it.
     const int iRunning = _pTransportPlan->GetNumEmbarkGroups();
-    if (iRunning >= iWanted)
+    static constexpr int s_aiWantedAbove[] = {0, 10, 20, 40};
+    if (iRunning < 0 || iRunning >= static_cast<int>(std::size(s_aiWantedAbove)))
         return;
+    int iWanted = -1;
+    auto wanted = [&]()
+    {
+        if (iWanted < 0)
+            iWanted = CAIPlanTransport::HasTransportsAbove(*_pTransportPlan->GetFleets(), s_aiWantedAbove[iRunning]) ? 1 : 0;
+        return iWanted == 1;
+    };
+    int iTransports = -1;
+    auto transports = [&]()
+    {
+        if (iTransports < 0)
+        {
+            iTransports = 0;
+            for (const CUnit* pFleet : *_pTransportPlan->GetFleets())
+                iTransports += pFleet->GetNumTransports();
+        }
+        return iTransports;
+    };
     // The free armies only when the capital has a port: without one nothing is planned.
     if (pCapital == nullptr)
         return;
@@ -447,10 +515,10 @@ void CAIKing::PlanNavalInvasion()
                     continue;
                 if (bRebels && pProvince->GetOwnerTag() != _tag)
                     continue;
-                if (!collect())
+                if (!wanted() || !collect())
                     return;
                 const int iNeed = needs.GetNeededRegiments(*pProvince);
-                if (iNeed > iCollected || iTransports / (iRunning + 1) < iNeed / 2)
+                if (iNeed > iCollected || transports() / (iRunning + 1) < iNeed / 2)
                     continue;
                 const int iStanding = ArmyRegiments(*pProvince);
                 float fScore = static_cast<float>(GetAIRandom().Next() % 10) + 1.0f - 10.0f * NavalDistance(pProvince->GetId(), pMain->GetId());
@@ -488,7 +556,7 @@ void CAIKing::PlanNavalInvasion()
         return;
     int iNeed = needs.GetNeededRegiments(*pTarget);
     const CProvinceGroup* pTargetGroup = pTarget->GetProvinceGroup();
-    if (iNeed < 3 && pTargetGroup != nullptr && pTargetGroup->GetMembers().size() > 3 && iCollected > 2 && iTransports > 2)
+    if (iNeed < 3 && pTargetGroup != nullptr && pTargetGroup->GetMembers().size() > 3 && iCollected > 2 && transports() > 2)
         iNeed = 3;
     int iAllShips = 0;
     for (const CUnit* pUnit : pOwn->GetUnits())
@@ -508,7 +576,7 @@ void CAIKing::PlanNavalInvasion()
         {
             for (CProvince* pPort : pGroup->GetMembers())
             {
-                if (!pPort->HasPort() || _pTransportPlan->IsEmbarkProvince(pPort->GetId()) || CAIPlanTransport::GetAdjacentSeaZone(pPort->GetId()) < 1)
+                if (!pPort->HasPort() || _pTransportPlan->IsEmbarkProvince(pPort->GetId()))
                     continue;
                 float fScore = -NavalDistance(pPort->GetId(), pTarget->GetId());
                 for (const CUnit* pArmy : apArmies)
@@ -523,7 +591,8 @@ void CAIKing::PlanNavalInvasion()
                     fScore += 3.0f;
                 if (pGroup->GetMembers().size() == 1)
                     fScore -= 4.0f;
-                if (fScore > fBestPort)
+                // The sea beside the port, the dearer question, only for a better score.
+                if (fScore > fBestPort && CAIPlanTransport::GetAdjacentSeaZone(pPort->GetId()) >= 1)
                 {
                     fBestPort = fScore;
                     pStaging = pPort;
@@ -614,13 +683,15 @@ void CAIKing::WithdrawFromForeignSoil()
     // own soil, and a day on which none withdraws walks no copy of the list.
     auto withdraws = [this, pOwn](const CUnit& army)
     {
+        // The army's own state first, then its province's, then its agent's: each asks of
+        // memory the one before did not.
         const CProvince* pHere = army.GetLocation();
-        if (!army.IsArmy() || pHere == nullptr || !IsRealOwner(pHere->GetOwnerTag()) || pHere->GetControllerTag() == _tag)
+        if (!army.IsArmy() || pHere == nullptr || army.IsMoving() || army.IsRetreating() || army.IsInBattle())
+            return false;
+        if (!IsRealOwner(pHere->GetOwnerTag()) || pHere->GetControllerTag() == _tag || pHere->GetId() == 0)
             return false;
         const CAIObject* pAgent = army.GetAIAgent();
         if (pAgent == nullptr || !(pAgent->IsDefendPlan() || pAgent->IsKing()))
-            return false;
-        if (army.IsMoving() || army.IsRetreating() || army.IsInBattle() || pHere->GetId() == 0)
             return false;
         const CCountryTag& controller = pHere->GetControllerTag();
         return !pOwn->IsAtWarWith(controller) && !(IsAllied(*pOwn, controller) && pAgent->IsTransportPlan());
@@ -684,13 +755,10 @@ void CAIKing::PlanExploration()
         if (pPlan->IsActive())
             pPlan->Dissolve();
     };
-    std::vector<CLeader*> apExplorers;
-    for (CLeader* pLeader : pOwn->GetLeaders())
-    {
-        if (pLeader->GetType() == CLeader::_TYPE_EXPLORER_)
-            apExplorers.push_back(pLeader);
-    }
-    if (apExplorers.empty())
+    // Whether there is an explorer, read only up to the first: the leaders are far apart, and
+    // the best of them is looked for only when a fleet needs one (the list stays as it is).
+    auto isExplorer = [](const CLeader* pLeader) { return pLeader->GetType() == CLeader::_TYPE_EXPLORER_; };
+    if (std::none_of(pOwn->GetLeaders().begin(), pOwn->GetLeaders().end(), isExplorer))
     {
         if (!pOwn->CanRecruitLeader(CLeader::_TYPE_EXPLORER_))
         {
@@ -758,9 +826,9 @@ void CAIKing::PlanExploration()
         {
             CLeader* pBest = nullptr;
             int iBest = -1;
-            for (CLeader* pLeader : apExplorers)
+            for (CLeader* pLeader : pOwn->GetLeaders())
             {
-                if (pLeader->GetManeuver() > iBest)
+                if (isExplorer(pLeader) && pLeader->GetManeuver() > iBest)
                 {
                     iBest = pLeader->GetManeuver();
                     pBest = pLeader;
@@ -852,7 +920,12 @@ void CAIKing::PlanConquest()
                 continue;
             for (CProvince* pProvince : pGroup->GetMembers())
             {
-                const float fValue = MapDistance(*pCapital, *pProvince) + static_cast<float>(ArmyRegiments(*pProvince));
+                // The regiments add nothing below the distance: a province no nearer than the
+                // best is passed over without its units read.
+                const float fDistance = DistanceFrom(_tag, *pCapital, *pProvince);
+                if (!(fDistance < fBest))
+                    continue;
+                const float fValue = fDistance + static_cast<float>(ArmyRegiments(*pProvince));
                 if (fValue < fBest)
                 {
                     fBest = fValue;

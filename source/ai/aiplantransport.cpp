@@ -351,6 +351,22 @@ std::int32_t CAIPlanTransport::FindAdjacentSeaZone(std::int32_t iProvince)
     return 0;
 }
 
+bool CAIPlanTransport::HasTransportsAbove(const CList<CUnit*>& units, std::int32_t iAbove)
+{
+    if (iAbove < 0)
+        return true;
+    std::int32_t iCount = 0;
+    for (const CUnit* pUnit : units)
+    {
+        for (const CSubUnit* pShip : pUnit->GetSubUnits())
+        {
+            if (pShip->IsTransport() && ++iCount > iAbove)
+                return true;
+        }
+    }
+    return false;
+}
+
 std::int32_t CAIPlanTransport::GetArmyGoal(const CUnit& army)
 {
     const CArmy* pArmy = ArmyOf(army);
@@ -693,7 +709,8 @@ void CAIPlanTransport::Think()
     MergeIdleFleets(_fleets.GetHead()->GetValue());
     for (CUnit* pFleet : CAIUnitWalk(_fleets))
     {
-        if (IsInPort(*pFleet) && IsCarrying(*pFleet) && !pFleet->IsMoving())
+        // The fleet's own state before its province's: most fleets carry no one.
+        if (!pFleet->IsMoving() && IsCarrying(*pFleet) && IsInPort(*pFleet))
             SailFleet(pFleet, GetAdjacentSeaZone(LocationId(*pFleet)));
     }
     FormEmbarkGroups();
@@ -711,6 +728,9 @@ void CAIPlanTransport::Think()
 
 void CAIPlanTransport::AdoptPending()
 {
+    // Most days wait for nothing.
+    if (_pendingFleets.empty() && _pendingArmies.empty())
+        return;
     const CDate today = GetGameDate();
     std::vector<SPendingFleet> aFleets;
     aFleets.swap(_pendingFleets);
@@ -847,13 +867,8 @@ void CAIPlanTransport::PlanEmbarkGroup(SEmbarkGroup& group)
             group._iComing += pFleet->GetNumTransports();
     }
     std::int32_t iNeed = std::min(group._iReady, static_cast<std::int32_t>(0.8f * static_cast<float>(TransportsOfFleets()) + 1.0f)) - group._iComing;
-    std::int32_t iAll = 0;
-    if (pOwn != nullptr)
-    {
-        for (const CUnit* pUnit : pOwn->GetUnits())
-            iAll += pUnit->GetNumTransports();
-    }
-    if (group._iReady > iAll)
+    // All the country's transports, counted only until they are as many as the ready regiments.
+    if (!(pOwn != nullptr ? HasTransportsAbove(pOwn->GetUnits(), group._iReady - 1) : group._iReady <= 0))
     {
         CancelGroup(group);
         return;
@@ -872,7 +887,7 @@ void CAIPlanTransport::PlanEmbarkGroup(SEmbarkGroup& group)
                 iReserved += pFleet->GetNumTransports();
                 continue;
             }
-            if (pFleet->IsMoving() || IsArmyBoarding(*pFleet) || IsCarrying(*pFleet))
+            if (pFleet->IsMoving() || IsCarrying(*pFleet) || IsArmyBoarding(*pFleet))
                 continue;
             const float fDistance = NavalDistance(LocationId(*pFleet), group._iProvince);
             if (fDistance < fBest)
@@ -1009,7 +1024,6 @@ void CAIPlanTransport::PlanArmy(CUnit* pArmy)
     if (pAsArmy->GetPlannedStaging() > 0 && LocationId(*pArmy) == pAsArmy->GetPlannedStaging())
         return;
     const std::int32_t iGoal = GetArmyGoal(*pArmy);
-    const std::int32_t iZone = GetAdjacentSeaZone(iGoal);
     CProvince* pGoal = Province(iGoal);
     const CProvince* pHere = pArmy->GetLocation();
     if (pHere == nullptr)
@@ -1024,7 +1038,8 @@ void CAIPlanTransport::PlanArmy(CUnit* pArmy)
             return;
         iCoast = pNext->GetId();
     }
-    else if (iZone <= 0 || GetAdjacentSeaZone(pHere->GetId()) > 0)
+    // The goal's sea only for an army at rest: a moving one goes on by its next province.
+    else if (GetAdjacentSeaZone(iGoal) <= 0 || GetAdjacentSeaZone(pHere->GetId()) > 0)
         iCoast = pHere->GetId();
     else
     {
@@ -1047,14 +1062,13 @@ void CAIPlanTransport::PlanArmy(CUnit* pArmy)
         {
             for (CProvince* pProvince : pCandidateGroup->GetMembers())
             {
-                if (GetAdjacentSeaZone(pProvince->GetId()) < 1)
-                    continue;
+                // The nearest coast: the sea is looked for only beside a province nearer than
+                // the best, the distance being the cheaper question.
                 const float fDistance = MapDistance(*pHere, *pProvince);
-                if (fDistance < fBest)
-                {
-                    fBest = fDistance;
-                    pBest = pProvince;
-                }
+                if (!(fDistance < fBest) || GetAdjacentSeaZone(pProvince->GetId()) < 1)
+                    continue;
+                fBest = fDistance;
+                pBest = pProvince;
             }
         }
         if (pBest == nullptr)
@@ -1093,13 +1107,15 @@ void CAIPlanTransport::RelieveShortSeaZones()
         std::int32_t iTake = 0;
         for (CUnit* pFleet : _fleets)
         {
-            if (pFleet->IsMoving() || IsArmyBoarding(*pFleet) || IsCarrying(*pFleet) || LocationId(*pFleet) == iZone)
+            // The pure tests, the cheap ones first; the port test, which may hand an army
+            // back, last as ever.
+            if (pFleet->IsMoving() || IsCarrying(*pFleet) || LocationId(*pFleet) == iZone)
                 continue;
             SSeaZoneLoad* pOther = FindLoad(LocationId(*pFleet));
             if (pOther == nullptr)
                 continue;
             const std::int32_t iSpare = pOther->_iTransports - pOther->_iWaiting;
-            if (iSpare <= 0 || NeedsPort(pFleet))
+            if (iSpare <= 0 || IsArmyBoarding(*pFleet) || NeedsPort(pFleet))
                 continue;
             float fDistance = NavalDistance(LocationId(*pFleet), iZone);
             if (iSpare >= iShort)
@@ -1190,10 +1206,13 @@ void CAIPlanTransport::SendIdleFleetsToPort()
 {
     for (CUnit* pFleet : CAIUnitWalk(_fleets))
     {
-        if (pFleet->IsInBattle() || pFleet->IsMoving() || IsArmyBoarding(*pFleet) || IsCarryingMovingArmy(*pFleet) || IsCarrying(*pFleet))
+        // The pure tests, the cheap ones first; the port test, which may hand an army back,
+        // last as ever.
+        if (pFleet->IsInBattle() || pFleet->IsMoving() || IsCarrying(*pFleet))
             continue;
         const SSeaZoneLoad* pLoad = FindLoad(LocationId(*pFleet));
-        if (pLoad == nullptr || pLoad->_iTransports <= pLoad->_iWaiting || NeedsPort(pFleet))
+        if (pLoad == nullptr || pLoad->_iTransports <= pLoad->_iWaiting || IsArmyBoarding(*pFleet) || IsCarryingMovingArmy(*pFleet)
+            || NeedsPort(pFleet))
             continue;
         SailFleet(pFleet, FindPort(*pFleet));
     }

@@ -97,6 +97,9 @@ public:
     // The first sea zone of the land province's adjacency list; 0 for a sea zone or none.
     // Kept for the rest of the plan's daily pass once asked during it.
     static std::int32_t GetAdjacentSeaZone(std::int32_t iProvince);
+    // Whether the units have more than iAbove transports among their ships, counted only until
+    // they do: the ships are read one by one, far apart in memory.
+    static bool HasTransportsAbove(const CList<CUnit*>& units, std::int32_t iAbove);
     // The staging province while set and not reached, else the target.
     static std::int32_t GetArmyGoal(const CUnit& army);
     CId RequestNewFleet(std::int32_t iProvince);

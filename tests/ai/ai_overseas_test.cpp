@@ -13,6 +13,7 @@
 #include "ai/aiplanseazone.h"
 #include "ai/aiplantransport.h"
 #include "command/setarmyplanscommand.h"
+#include "country/alliance.h"
 #include "country/countrytest.h"
 #include "database/tradegoods.h"
 #include "database/tradegoodsdatabase.h"
@@ -349,6 +350,32 @@ TEST_F(TransportPlan, ThePassFindsTheSeaZonesOfTheMapItRunsOn)
     }
 }
 
+TEST_F(TransportPlan, AFleetPutsInAtThePortsOfTheAlliesItHasOnTheDayOfThePass)
+{
+    // A fleet at sea 8 with no army to carry makes for the nearest port of Sweden or its
+    // allies: Sweden's 2 alone, Denmark's 4 on the day Denmark is an ally, 2 again once the
+    // alliance is over (a pass reads the allies of its own day).
+    UseShores();
+    // Access throughout, so that only the alliance decides.
+    RelationOf("SWE", "DAN").SetMilitaryAccess(true);
+    CAIPlanTransport& plan = TransportKing();
+    CNavy* pFleet = Transports(plan, 8, 2);
+    std::shared_ptr<CAlliance> pAlliance;
+    for (const auto& [bAllied, iPort] : {std::pair{false, 2}, std::pair{true, 4}, std::pair{false, 2}})
+    {
+        SCOPED_TRACE(iPort);
+        if (bAllied)
+            pAlliance = Conclude<CAlliance>("SWE", "DAN");
+        else if (pAlliance != nullptr)
+            pAlliance->Deactivate();
+        BeginPlanning();
+        plan.Think();
+        EndPlanning();
+        EXPECT_EQ(iPort, OrderedTo(pFleet));
+        Posted().DeleteAll();
+    }
+}
+
 TEST_F(TransportPlan, AnIdNotSeenForThirtyDaysIsDropped)
 {
     UseShores();
@@ -437,10 +464,24 @@ TEST_F(NavalInvasion, TenTransportsRunOneInvasionElevenTwo)
 {
     UseShores();
     StartWar("War", {"SWE"}, {"DAN", "NOR"});
-    for (int iTransports : {10, 11})
+    // The plan's fleets (in port and at sea, where the port's do not merge with them),
+    // counted over all of them and only their transports.
+    struct SCase
     {
+        std::vector<std::vector<const CUnitType*>> aFleets;
+        bool bSecond;
+    };
+    const std::vector<SCase> aCases{{{Ships(10, TRANSPORT)}, false},
+                                    {{Ships(11, TRANSPORT)}, true},
+                                    {{Join(Ships(3, BIG), Ships(10, TRANSPORT))}, false},
+                                    {{Ships(5, TRANSPORT), Join(Ships(2, BIG), Ships(6, TRANSPORT))}, true}};
+    for (std::size_t iCase = 0; iCase < aCases.size(); ++iCase)
+    {
+        SCOPED_TRACE(iCase);
+        const SCase& test = aCases[iCase];
         CAIPlanTransport& plan = TransportKing();
-        Transports(plan, 2, iTransports);
+        for (std::size_t i = 0; i < test.aFleets.size(); ++i)
+            EXPECT_TRUE(plan.TakeFleet(Fleet("SWE", i == 0 ? 2 : 7, test.aFleets[i])));
         // One invasion still gathers (inland, so its transports never get there).
         Waiting(plan, 1, 2, 1, 4);
         BeginPlanning();
@@ -452,7 +493,7 @@ TEST_F(NavalInvasion, TenTransportsRunOneInvasionElevenTwo)
         BeginPlanning();
         _pKing->PlanNavalInvasion();
         EndPlanning();
-        EXPECT_EQ(iTransports == 10 ? 0 : 6, pArmy->GetPlannedTarget()) << iTransports;
+        EXPECT_EQ(test.bSecond ? 6 : 0, pArmy->GetPlannedTarget());
         NextCase();
     }
 }
@@ -638,6 +679,34 @@ TEST_F(Exploration, AConquestNeedsAsManyRegimentsAsTheEnemyInItsTarget)
         pPlan->TakeArmy(Army(2, iOwn));
         EXPECT_EQ(iOwn == 6, pPlan->IsStillValid()) << iOwn;
         pPlan->Dissolve();
+    }
+}
+
+TEST_F(Exploration, AConquestGoesForTheEnemyProvinceNearestTheCapitalOfTheDay)
+{
+    // Denmark's 1 and 5 at both ends of Sweden's 2 3 4, a free Swedish army in 3: from a
+    // capital in 2 the conquest goes for 1, from one in 4 for 5, and from 2 again for 1.
+    UseSmallMap(12, 3, {K, K, K, K, K, K, K, K, K, K, K, K,
+                        K, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, K,
+                        K, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, K}, 7, 6);
+    for (int i : {1, 5})
+        Give(i, "DAN", 2);
+    for (int i : {2, 3, 4})
+        Give(i, "SWE", 2);
+    for (CProvince* pProvince : GetProvinceList())
+        pProvince->SetDiscoveredBy(Tag("SWE"), true);
+    RebuildGroups();
+    StartWar("War", {"SWE"}, {"DAN"});
+    for (const auto& [iCapital, iTarget] : {std::pair{2, 1}, std::pair{4, 5}, std::pair{2, 1}})
+    {
+        SCOPED_TRACE(iCapital);
+        Country("SWE").SetCapital(iCapital);
+        SpawnKing("SWE");
+        Army(3, 2);
+        _pKing->PlanConquest();
+        ASSERT_NE(nullptr, _pKing->GetConquestPlan());
+        EXPECT_EQ(iTarget, _pKing->GetConquestPlan()->GetTargetProvince());
+        NextCase();
     }
 }
 
