@@ -152,7 +152,12 @@ void CCombatManager::OnUnitEnteredProvince(CUnit* pUnit, CProvince* pProvince)
         return;
     if (!pUnit->IsInBattle())
         TryStartCombat(pProvince, pUnit);
-    if (pUnit->IsInBattle() || pUnit->IsEvicted() || !pProvince->IsLand() || pUnit->IsRetreating() ||
+    // A unit of the owner where the owner holds takes nothing (TakeProvince keeps the
+    // controller): the common case is answered before the fort level is looked up.
+    const CCountryTag& owner = pUnit->GetOwnerTag();
+    const bool bHome = owner.GetIndex() == pProvince->GetOwnerTag().GetIndex()
+                       && owner.GetIndex() == pProvince->GetControllerTag().GetIndex() && !owner.IsNatives();
+    if (pUnit->IsInBattle() || pUnit->IsEvicted() || !pProvince->IsLand() || pUnit->IsRetreating() || bHome ||
         pProvince->GetFortLevel() != 0 || !pUnit->IsArmy())
         return;
     const CCountryTag before = pProvince->GetControllerTag();

@@ -100,6 +100,16 @@ public:
     CList<CSubUnit*>& GetSubUnits() { return _subUnits; }
     const CList<CSubUnit*>& GetSubUnits() const { return _subUnits; }
     int GetNumSubUnits() const { return _subUnits.GetCount(); }
+    // Asks the memory for the lines the daily step reads (the virtual table's and those of the
+    // members from the subunits to the eviction flag), for the walk to fetch the next unit
+    // while it steps this one.
+    void PrefetchDailyMembers() const
+    {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_subUnits);
+        __builtin_prefetch(&_pLocation);
+        __builtin_prefetch(&_bEvicted);
+    }
     // The subunit at the position from the head; null outside the list.
     CSubUnit* GetSubUnit(int iIndex) const;
     // The sum of the subunits' strengths.
