@@ -198,20 +198,11 @@ CFixedPoint CUnit::GetDailySpeed() const
 {
     const CDefines* pDefines = GetDefines();
     const CFixedPoint fZero(0);
-    // The strengths of the two categories that decide, summed in one walk over the subunits,
-    // each in the order GetStrengthOfCategory adds it.
+    // The strengths of the two categories that decide, from the unit's kept sums.
     const int iFirst = IsArmy() ? CUnitType::_TYPE_ARTILLERY_ : CUnitType::_TYPE_GALLEY_;
     const int iSecond = IsArmy() ? CUnitType::_TYPE_INFANTRY_ : CUnitType::_TYPE_BIG_SHIP_;
-    CFixedPoint fFirst;
-    CFixedPoint fSecond;
-    for (const CSubUnit* pSubUnit : _subUnits)
-    {
-        const int iCategory = pSubUnit->GetUnitType()->GetCategory();
-        if (iCategory == iFirst)
-            fFirst += pSubUnit->GetStrength();
-        else if (iCategory == iSecond)
-            fSecond += pSubUnit->GetStrength();
-    }
+    const CFixedPoint fFirst = GetStrengthOfCategory(iFirst);
+    const CFixedPoint fSecond = GetStrengthOfCategory(iSecond);
     if (IsArmy())
     {
         int iDefine = DEFINE_CAVALRY_SPEED;
