@@ -149,6 +149,13 @@ bool CNavy::CanEnter(const CProvince* pProvince) const
         // A foreign port is mostly shut for want of access: that test first, both only read.
         if (!pOwner->HasTerritoryAccess(pProvince->GetControllerTag()) || pOwner->IsAtWarWith(pProvince->GetControllerTag()))
             return false;
+        // The unit's test would end in the country's right to enter, which the access to the
+        // controller's land just given grants: what is left of it is the discovery test.
+        if (pProvince->IsDiscoveredBy(GetOwnerTag()))
+            return true;
+        if (GetLeader()->IsValid() && GetLeader()->IsExplorer())
+            return true;
+        return GetOwnerTag().IsRebels() || pOwner->IsAtWarWith(pProvince->GetOwnerTag());
     }
     return CUnit::CanEnter(pProvince);
 }
