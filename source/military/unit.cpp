@@ -445,12 +445,14 @@ bool CUnit::CanEngage(const CUnit* pOther) const
         return false;
     if (_bRetreat || pOther->_bRetreat)
         return false;
+    // The war test reads the owner's small table: before the kinds and the ground, which read
+    // further lines of both units and of the province (allied stacks meet each other daily).
+    const CCountry* pOwner = CountryOf(_owner);
+    if (pOwner == nullptr || !pOwner->IsAtWarWith(pOther->_owner))
+        return false;
     if (IsArmy() != pOther->IsArmy())
         return false;
     if (_pLocation != nullptr && _pLocation->IsLand() != IsArmy())
-        return false;
-    const CCountry* pOwner = CountryOf(_owner);
-    if (pOwner == nullptr || !pOwner->IsAtWarWith(pOther->_owner))
         return false;
     // Last, for the locks: every test answers alike in any order, and two units are locked
     // only when both are in a battle.
