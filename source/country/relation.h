@@ -146,15 +146,15 @@ private:
     // The agreement into its slot of the pair; null empties both.
     void Place(std::weak_ptr<CDiplomaticAgreement> (&apSlots)[2], const std::shared_ptr<CDiplomaticAgreement>& pAgreement);
     static void Unlink(std::weak_ptr<CDiplomaticAgreement> (&apSlots)[2], const CDiplomaticAgreement* pAgreement);
-
-    std::weak_ptr<CDiplomaticAgreement> _apGuarantee[2];    // given, received
-    std::weak_ptr<CDiplomaticAgreement> _apWarning[2];      // given, received
+    // The owner's byte follows the war link.
     void WriteAtWarByte()
     {
         if (_pAtWarByte != nullptr)
             *_pAtWarByte = _pWar != nullptr ? 1 : 0;
     }
 
+    std::weak_ptr<CDiplomaticAgreement> _apGuarantee[2];    // given, received
+    std::weak_ptr<CDiplomaticAgreement> _apWarning[2];      // given, received
     CWar* _pWar;                                            // owned by the war list
     std::uint8_t* _pAtWarByte = nullptr;                    // the owner's; null when unlinked
     CFixedPoint _fValue;                                    // -200..200
