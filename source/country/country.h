@@ -195,6 +195,11 @@ public:
         return iIndex >= 0 && iIndex < static_cast<int>(_apRelations.size()) ? _apRelations[static_cast<std::size_t>(iIndex)] : nullptr;
     }
     int GetRelationCount() const { return static_cast<int>(_apRelations.size()); }
+    // The relation with the country of the index links a war; false outside the table.
+    bool HasWarWith(int iIndex) const
+    {
+        return iIndex >= 0 && static_cast<std::size_t>(iIndex) < _abAtWarWith.size() && _abAtWarWith[static_cast<std::size_t>(iIndex)] != 0;
+    }
 
     // ---- the modifier set, timed and triggered modifiers, message values
     // (countrymodifiers.cpp)
@@ -1238,6 +1243,9 @@ private:
     std::int32_t _iCapital;
     std::vector<CAdvisor*> _apAdvisors;
     std::vector<CRelation*> _apRelations;                   // owned; by tag index
+    // By tag index: 1 where the relation links a war. Each relation writes its byte whenever
+    // its war link changes, so that the war tests read one small table, not the relations.
+    std::vector<std::uint8_t> _abAtWarWith;
     CCountryTag _electorVote;
     CQevIdler* _pController;                                // null outside a running game
     CGameIdler* _pIdler = nullptr;                          // the current screen; not owned

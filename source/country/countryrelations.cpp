@@ -56,6 +56,9 @@ void CCountry::CreateRelations(int iCountryCount)
     CCountryDatabase* pDatabase = GetCountryDatabase();
     for (int i = 0; i < iCountryCount; ++i)
         _apRelations.push_back(new CRelation(pDatabase->GetTag(i)));
+    _abAtWarWith.assign(static_cast<std::size_t>(iCountryCount), 0);
+    for (std::size_t i = 0; i < _apRelations.size(); ++i)
+        _apRelations[i]->LinkAtWarByte(&_abAtWarWith[i]);
     _aiNeighbourFlags.assign(static_cast<std::size_t>(iCountryCount), 0);
     _afBorderWeights.assign(static_cast<std::size_t>(iCountryCount), CFixedPoint(0));
 }
@@ -339,11 +342,7 @@ bool CCountry::CanEnterProvince(const CProvince& province) const
     const CCountryTag& controller = province.GetControllerTag();
     // The answers for a tag depend on its index alone: an owner that controls is asked once.
     const bool bOneTag = owner.GetIndex() == controller.GetIndex();
-    const auto atWar = [this](const CCountryTag& tag)
-    {
-        const CRelation* pRelation = GetRelation(tag.GetIndex());
-        return pRelation != nullptr && pRelation->IsAtWar();
-    };
+    const auto atWar = [this](const CCountryTag& tag) { return HasWarWith(tag.GetIndex()); };
     if (atWar(owner) || (!bOneTag && atWar(controller)))
         return true;
     if (!province.IsLand())

@@ -174,10 +174,25 @@ void CCountry::UpdateUnitsOfTheDay()
     if (pState == nullptr)
         return;
     const bool bComputer = pState->IsComputerControlled(_tag);
-    // The next node is taken first: an emptied army leaves the list on the way.
+    // The next node is taken first: an emptied army leaves the list on the way. The units,
+    // their nodes and provinces lie apart in memory, so the walk asks ahead for them: the
+    // unit after the next and the node after that, and the next unit's province and route
+    // (asked only: whatever a step changes is read afresh by the step that uses it).
     for (CUnitList::CNode* pNode = _units.GetHead(); pNode != nullptr;)
     {
         CUnitList::CNode* pNext = pNode->GetNext();
+        if (pNext != nullptr)
+        {
+            if (const CUnitList::CNode* pAfter = pNext->GetNext())
+            {
+                pAfter->GetValue()->PrefetchDailyMembers();
+                __builtin_prefetch(pAfter->GetNext());
+            }
+            const CUnit* pComing = pNext->GetValue();
+            if (const CProvince* pLocation = pComing->GetLocation())
+                pLocation->PrefetchForUnitStep();
+            __builtin_prefetch(pComing->GetPath().GetHead());
+        }
         CUnit* pUnit = pNode->GetValue();
         pUnit->DailyUpdate();
         if (pUnit->GetNumSubUnits() == 0 && pUnit->IsArmy() && bComputer)

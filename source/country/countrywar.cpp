@@ -70,8 +70,7 @@ bool CCountry::IsAtWarWith(const CCountryTag& tag) const
 {
     if (tag.GetIndex() == _tag.GetIndex())
         return false;
-    const CRelation* pRelation = GetRelation(tag.GetIndex());
-    if (pRelation != nullptr && pRelation->IsAtWar())
+    if (HasWarWith(tag.GetIndex()))
         return true;
     return IsOutlaw(tag) || IsOutlaw(_tag);
 }

@@ -59,6 +59,7 @@ void CRelation::Reset()
         _apWarning[i].reset();
     }
     _pWar = nullptr;
+    WriteAtWarByte();
     MoveWarStamp();
     _fValue = CFixedPoint(0);
     _aCasusBelli.clear();
@@ -151,6 +152,7 @@ void CRelation::SetSubsidies(const std::shared_ptr<CDiplomaticAgreement>& pAgree
 void CRelation::SetWar(CWar* pWar)
 {
     _pWar = pWar;
+    WriteAtWarByte();
     _bChanged = true;
     MoveWarStamp();
 }

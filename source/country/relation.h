@@ -24,6 +24,8 @@ class CRelation : public CPersistent
 public:
     explicit CRelation(const CCountryTag& other);
     ~CRelation() override;
+    CRelation(const CRelation&) = delete;
+    CRelation& operator=(const CRelation&) = delete;
 
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
@@ -44,6 +46,12 @@ public:
     void SetWarning(const std::shared_ptr<CDiplomaticAgreement>& pAgreement);
     void SetSubsidies(const std::shared_ptr<CDiplomaticAgreement>& pAgreement);
     void SetWar(CWar* pWar);
+    // The owning country's byte for this relation, kept as IsAtWar answers (see CCountry).
+    void LinkAtWarByte(std::uint8_t* pByte)
+    {
+        _pAtWarByte = pByte;
+        WriteAtWarByte();
+    }
 
     std::shared_ptr<CDiplomaticAgreement> GetAlliance() const { return _pAlliance.lock(); }
     std::shared_ptr<CDiplomaticAgreement> GetSubjectAgreement() const { return _pSubject.lock(); }
@@ -138,10 +146,17 @@ private:
     // The agreement into its slot of the pair; null empties both.
     void Place(std::weak_ptr<CDiplomaticAgreement> (&apSlots)[2], const std::shared_ptr<CDiplomaticAgreement>& pAgreement);
     static void Unlink(std::weak_ptr<CDiplomaticAgreement> (&apSlots)[2], const CDiplomaticAgreement* pAgreement);
+    // The owner's byte follows the war link.
+    void WriteAtWarByte()
+    {
+        if (_pAtWarByte != nullptr)
+            *_pAtWarByte = _pWar != nullptr ? 1 : 0;
+    }
 
     std::weak_ptr<CDiplomaticAgreement> _apGuarantee[2];    // given, received
     std::weak_ptr<CDiplomaticAgreement> _apWarning[2];      // given, received
     CWar* _pWar;                                            // owned by the war list
+    std::uint8_t* _pAtWarByte = nullptr;                    // the owner's; null when unlinked
     CFixedPoint _fValue;                                    // -200..200
     std::vector<std::weak_ptr<CCasusBelli>> _aCasusBelli;   // held by this country
     bool _bPermanentCasusBelli;

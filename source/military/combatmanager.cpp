@@ -152,7 +152,13 @@ void CCombatManager::OnUnitEnteredProvince(CUnit* pUnit, CProvince* pProvince)
         return;
     if (!pUnit->IsInBattle())
         TryStartCombat(pProvince, pUnit);
-    if (pUnit->IsInBattle() || pUnit->IsEvicted() || !pProvince->IsLand() || pUnit->IsRetreating() ||
+    // A unit of the owner where the owner holds takes nothing (TakeProvince keeps the
+    // controller): the common case is answered before the province's map record, its fort
+    // level or the unit's kind is looked up (every test only reads).
+    const CCountryTag& owner = pUnit->GetOwnerTag();
+    const bool bHome = owner.GetIndex() == pProvince->GetOwnerTag().GetIndex()
+                       && owner.GetIndex() == pProvince->GetControllerTag().GetIndex() && !owner.IsNatives();
+    if (pUnit->IsInBattle() || bHome || pUnit->IsEvicted() || !pProvince->IsLand() || pUnit->IsRetreating() ||
         pProvince->GetFortLevel() != 0 || !pUnit->IsArmy())
         return;
     const CCountryTag before = pProvince->GetControllerTag();
@@ -204,9 +210,11 @@ int CCombatManager::TryStartCombat(CProvince* pProvince, CUnit* pUnit)
     // A country's own units never engage each other, and a capital can hold hundreds of them,
     // each of which asks every day.
     // An evicted or retreating unit, or one on the wrong kind of ground, engages no one.
+    // The province's kept answer goes first: the ground and the unit's kind are read only
+    // when another country's unit stands there.
     const CProvince* pHere = pUnit->GetLocation();
-    const bool bMayEngage = !pUnit->IsEvicted() && !pUnit->IsRetreating() && (pHere == nullptr || pHere->IsLand() == pUnit->IsArmy());
-    if (bMayEngage && !pProvince->HoldsNoUnitsBut(pUnit->GetOwnerTag().GetIndex()))
+    if (!pProvince->HoldsNoUnitsBut(pUnit->GetOwnerTag().GetIndex()) && !pUnit->IsEvicted() && !pUnit->IsRetreating()
+        && (pHere == nullptr || pHere->IsLand() == pUnit->IsArmy()))
     {
         for (CUnit* pOther : pProvince->GetUnits())
         {

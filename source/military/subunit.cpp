@@ -48,6 +48,12 @@ void CSubUnit::SetAIWorkUnit(CUnit* pUnit)
         _pUnit->MarkForeignAIWorkUnit();
 }
 
+void CSubUnit::TellUnit() const
+{
+    if (_pUnit != nullptr)
+        _pUnit->ForgetSubUnitSums();
+}
+
 void CSubUnit::SetStrength(CFixedPoint fValue)
 {
     if (fValue > CFixedPoint(1))
@@ -55,6 +61,7 @@ void CSubUnit::SetStrength(CFixedPoint fValue)
     if (fValue < CFixedPoint(0))
         fValue = CFixedPoint(0);
     _fStrength = fValue;
+    TellUnit();
 }
 
 bool CSubUnit::HasStrength() const
@@ -70,6 +77,7 @@ void CSubUnit::SetMorale(CFixedPoint fValue)
 void CSubUnit::SetUnitType(const CUnitType* pType)
 {
     _pType = pType != nullptr ? pType : GetNullUnitType();
+    TellUnit();
 }
 
 bool CSubUnit::IsTransport() const
@@ -169,6 +177,7 @@ CFixedPoint CSubUnit::ApplyPendingLosses()
     if (_fPendingStrengthLoss > _fStrength)
         _fPendingStrengthLoss = _fStrength;
     _fStrength = _fStrength - _fPendingStrengthLoss;
+    TellUnit();
     if (_fPendingMoraleLoss > _fMorale)
         _fPendingMoraleLoss = _fMorale;
     _fMorale = _fMorale - _fPendingMoraleLoss;

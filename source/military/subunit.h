@@ -121,6 +121,9 @@ protected:
     CString MoraleText() const;
 
 private:
+    // The unit's kept sums of its subunits are made afresh (a strength or the type changed).
+    void TellUnit() const;
+
     const CUnitType* _pType;    // not owned; never null
     CFixedPoint _fStrength;     // 0..1.0
     CFixedPoint _fMorale;       // at least 0

@@ -279,6 +279,10 @@ void CUnit::AddSubUnit(CSubUnit* pSubUnit)
     CopyPendingAIList();
     if (pSubUnit->GetRecordedAIWorkUnit() != nullptr && pSubUnit->GetRecordedAIWorkUnit() != this)
         _bForeignAIWorkUnit = true;
+    // A subunit still in another unit's list would change without telling that unit.
+    if (CUnit* pOther = pSubUnit->GetUnit(); pOther != nullptr && pOther != this)
+        pOther->_bSumsShared = true;
+    _bSumsKept = false;
     _subUnits.AddTail(pSubUnit);
     pSubUnit->SetOwner(_owner);
     pSubUnit->SetUnit(this);
@@ -287,6 +291,7 @@ void CUnit::AddSubUnit(CSubUnit* pSubUnit)
 void CUnit::RemoveSubUnit(CSubUnit* pSubUnit)
 {
     CopyPendingAIList();
+    _bSumsKept = false;
     if (_subUnits.Remove(_subUnits.Find(pSubUnit)))
         pSubUnit->SetUnit(nullptr);
     // Outside the planning day a subunit that leaves names this unit no longer.
@@ -341,12 +346,30 @@ CSubUnit* CUnit::GetSubUnit(int iIndex) const
     return nullptr;
 }
 
+const CUnit::SSubUnitSums& CUnit::GetSubUnitSums() const
+{
+    static_assert(_SUM_CATEGORIES_ == CUnitType::_TYPE_COUNT_, "a sum for every category");
+    if (_bSumsKept && !_bSumsShared)
+        return _sums;
+    _sums = SSubUnitSums();
+    for (const CSubUnit* pSubUnit : _subUnits)
+    {
+        const CFixedPoint fStrength = pSubUnit->GetStrength();
+        _sums._fStrength += fStrength;
+        const int iCategory = pSubUnit->GetUnitType()->GetCategory();
+        if (iCategory >= 0 && iCategory < _SUM_CATEGORIES_)
+        {
+            _sums._afStrength[iCategory] += fStrength;
+            ++_sums._aiCount[iCategory];
+        }
+    }
+    _bSumsKept = true;
+    return _sums;
+}
+
 CFixedPoint CUnit::GetStrength() const
 {
-    CFixedPoint fSum;
-    for (const CSubUnit* pSubUnit : _subUnits)
-        fSum += pSubUnit->GetStrength();
-    return fSum;
+    return GetSubUnitSums()._fStrength;
 }
 
 namespace
@@ -422,12 +445,14 @@ bool CUnit::CanEngage(const CUnit* pOther) const
         return false;
     if (_bRetreat || pOther->_bRetreat)
         return false;
+    // The war test reads the owner's small table: before the kinds and the ground, which read
+    // further lines of both units and of the province (allied stacks meet each other daily).
+    const CCountry* pOwner = CountryOf(_owner);
+    if (pOwner == nullptr || !pOwner->IsAtWarWith(pOther->_owner))
+        return false;
     if (IsArmy() != pOther->IsArmy())
         return false;
     if (_pLocation != nullptr && _pLocation->IsLand() != IsArmy())
-        return false;
-    const CCountry* pOwner = CountryOf(_owner);
-    if (pOwner == nullptr || !pOwner->IsAtWarWith(pOther->_owner))
         return false;
     // Last, for the locks: every test answers alike in any order, and two units are locked
     // only when both are in a battle.
@@ -448,6 +473,8 @@ void CUnit::SetEvicted(bool bValue)
 
 CFixedPoint CUnit::GetStrengthOfCategory(int iCategory) const
 {
+    if (iCategory >= 0 && iCategory < _SUM_CATEGORIES_)
+        return GetSubUnitSums()._afStrength[iCategory];
     CFixedPoint fSum;
     for (const CSubUnit* pSubUnit : _subUnits)
     {
@@ -459,6 +486,8 @@ CFixedPoint CUnit::GetStrengthOfCategory(int iCategory) const
 
 int CUnit::CountSubUnitsOfCategory(int iCategory) const
 {
+    if (iCategory >= 0 && iCategory < _SUM_CATEGORIES_)
+        return GetSubUnitSums()._aiCount[iCategory];
     int iCount = 0;
     for (const CSubUnit* pSubUnit : _subUnits)
     {
@@ -530,6 +559,7 @@ void CUnit::DeleteSubUnit(CList<CSubUnit*>::CNode* pNode)
         pBattle->GetDefender().RemoveSubUnit(pSubUnit);
     }
     _subUnits.Remove(pNode);
+    _bSumsKept = false;
     _aiSubUnits.Remove(_aiSubUnits.Find(pSubUnit));
     pSubUnit->SetUnit(nullptr);
     delete pSubUnit;

@@ -100,6 +100,17 @@ public:
     CList<CSubUnit*>& GetSubUnits() { return _subUnits; }
     const CList<CSubUnit*>& GetSubUnits() const { return _subUnits; }
     int GetNumSubUnits() const { return _subUnits.GetCount(); }
+    // Asks the memory for the lines the daily step reads (the virtual table's, those of the
+    // members from the subunits to the eviction flag and the kept sums' first), for the walk
+    // to fetch the next unit while it steps this one.
+    void PrefetchDailyMembers() const
+    {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_subUnits);
+        __builtin_prefetch(&_pLocation);
+        __builtin_prefetch(&_bEvicted);
+        __builtin_prefetch(&_bSumsKept);
+    }
     // The subunit at the position from the head; null outside the list.
     CSubUnit* GetSubUnit(int iIndex) const;
     // The sum of the subunits' strengths.
@@ -210,6 +221,8 @@ public:
     bool IsAIListPending() const { return _bAIListPending; }
     // A subunit of this unit names another unit's work list.
     void MarkForeignAIWorkUnit() { _bForeignAIWorkUnit = true; }
+    // A subunit of the unit changed its strength or type: the kept sums are made afresh.
+    void ForgetSubUnitSums() { _bSumsKept = false; }
 
     // The computer-player object that commands the unit; null when none. Not saved.
     CAIObject* GetAIAgent() const { return _pAIAgent; }
@@ -303,6 +316,18 @@ private:
     }
     void CopyAIList();
 
+    // The sums the strength and category queries read, made in one walk over the subunits in
+    // list order (the order the plain walks add in) and kept until a subunit joins, leaves or
+    // changes its strength or type (the subunit tells its unit).
+    static constexpr int _SUM_CATEGORIES_ = 7;
+    struct SSubUnitSums
+    {
+        CFixedPoint _fStrength;
+        CFixedPoint _afStrength[_SUM_CATEGORIES_];
+        int _aiCount[_SUM_CATEGORIES_];
+    };
+    const SSubUnitSums& GetSubUnitSums() const;
+
     CList<CSubUnit*> _aiSubUnits;   // not owned; the computer player's work list
     bool _bAIPlanning = false;      // the work list is filled
     bool _bAIListPending = false;   // planning; the real list stands for the work list
@@ -327,6 +352,9 @@ private:
     std::int32_t _iLegPercent;      // the current leg's share covered; display only
     CString _sName;                 // display name
     bool _bDuplicateId;             // read with an id another object holds: not registered
+    mutable bool _bSumsKept = false;
+    bool _bSumsShared = false;      // a subunit joined another unit without leaving: never kept
+    mutable SSubUnitSums _sums;     // valid while _bSumsKept
 };
 
 // The unit an id object is, or null for anything else (and for null).

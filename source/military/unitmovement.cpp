@@ -149,6 +149,13 @@ bool CNavy::CanEnter(const CProvince* pProvince) const
         // A foreign port is mostly shut for want of access: that test first, both only read.
         if (!pOwner->HasTerritoryAccess(pProvince->GetControllerTag()) || pOwner->IsAtWarWith(pProvince->GetControllerTag()))
             return false;
+        // The unit's test would end in the country's right to enter, which the access to the
+        // controller's land just given grants: what is left of it is the discovery test.
+        if (pProvince->IsDiscoveredBy(GetOwnerTag()))
+            return true;
+        if (GetLeader()->IsValid() && GetLeader()->IsExplorer())
+            return true;
+        return GetOwnerTag().IsRebels() || pOwner->IsAtWarWith(pProvince->GetOwnerTag());
     }
     return CUnit::CanEnter(pProvince);
 }
@@ -198,20 +205,11 @@ CFixedPoint CUnit::GetDailySpeed() const
 {
     const CDefines* pDefines = GetDefines();
     const CFixedPoint fZero(0);
-    // The strengths of the two categories that decide, summed in one walk over the subunits,
-    // each in the order GetStrengthOfCategory adds it.
+    // The strengths of the two categories that decide, from the unit's kept sums.
     const int iFirst = IsArmy() ? CUnitType::_TYPE_ARTILLERY_ : CUnitType::_TYPE_GALLEY_;
     const int iSecond = IsArmy() ? CUnitType::_TYPE_INFANTRY_ : CUnitType::_TYPE_BIG_SHIP_;
-    CFixedPoint fFirst;
-    CFixedPoint fSecond;
-    for (const CSubUnit* pSubUnit : _subUnits)
-    {
-        const int iCategory = pSubUnit->GetUnitType()->GetCategory();
-        if (iCategory == iFirst)
-            fFirst += pSubUnit->GetStrength();
-        else if (iCategory == iSecond)
-            fSecond += pSubUnit->GetStrength();
-    }
+    const CFixedPoint fFirst = GetStrengthOfCategory(iFirst);
+    const CFixedPoint fSecond = GetStrengthOfCategory(iSecond);
     if (IsArmy())
     {
         int iDefine = DEFINE_CAVALRY_SPEED;

@@ -370,6 +370,14 @@ public:
     void BringUnitToFront(CUnit* pUnit);
     // No unit standing here belongs to another country than the one with this index.
     bool HoldsNoUnitsBut(int iCountryIndex) const;
+    // Asks the memory for the lines a standing unit's daily step reads here, ahead of it.
+    void PrefetchForUnitStep() const
+    {
+        __builtin_prefetch(&_iId);
+        __builtin_prefetch(&_units);
+        __builtin_prefetch(&_pSiege);
+        __builtin_prefetch(&_owner);
+    }
     // A unit standing here changed hands.
     void OnUnitOwnerChanged() { _iSoleUnitOwner = _UNIT_OWNERS_UNKNOWN_; }
 

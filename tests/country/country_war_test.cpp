@@ -100,6 +100,40 @@ TEST_F(CountryWarTest, TheWarStateFollowsEveryChangeOfARelationsWarLink)
     EXPECT_TRUE(Country("BBB").IsAtWar());
 }
 
+TEST_F(CountryWarTest, TheWarTestReadsEveryChangeOfARelationsWarLink)
+{
+    // The test's kept bytes must say what the relations say after every kind of change.
+    const char* apTags[] = {"AAA", "BBB", "CCC"};
+    const auto expectAsRelations = [&apTags](const char* pStep)
+    {
+        for (const char* pFrom : apTags)
+        {
+            for (const char* pTo : apTags)
+            {
+                const bool bPlain = std::string(pFrom) != pTo && Country(pFrom).GetRelation(Tag(pTo).GetIndex())->IsAtWar();
+                EXPECT_EQ(bPlain, Country(pFrom).IsAtWarWith(Tag(pTo))) << pStep << ": " << pFrom << " with " << pTo;
+            }
+        }
+    };
+    CWar* pWar = StartWar("W", {"AAA"}, {"BBB"});
+    expectAsRelations("war started");
+    ASSERT_TRUE(Country("AAA").IsAtWarWith(Tag("BBB")));
+    RelationOf("AAA", "BBB").SetWar(nullptr);
+    expectAsRelations("link cleared");
+    RelationOf("AAA", "BBB").SetWar(pWar);
+    expectAsRelations("link set");
+    RelationOf("AAA", "BBB").Reset();
+    expectAsRelations("relation reset");
+    RelationOf("AAA", "CCC").SetWar(pWar);
+    Country("AAA").CreateRelations(Country("AAA").GetRelationCount());
+    expectAsRelations("relations made anew");
+    EXPECT_FALSE(Country("AAA").IsAtWarWith(Tag("CCC")));
+    GetGameState().ChangeTag(Tag("BBB"), Tag("CCC"));
+    expectAsRelations("tag changed");
+    pWar->RemoveAttacker(Tag("AAA"), true);
+    expectAsRelations("war ended");
+}
+
 TEST_F(CountryWarTest, ACasusBelliIsHeldByTheListAndNeverAgainstOneself)
 {
     Country("AAA").AddCasusBelli(Tag("AAA"));

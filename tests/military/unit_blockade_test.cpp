@@ -237,3 +237,47 @@ TEST_F(UnitBlockade, TheBlockadersShareThePortsMonthlyLossByTheirShips)
     EXPECT_EQ(CFixedPoint(0), Country("SWE").GetCurrentIncome());
     EXPECT_EQ(fDanishTreasury, Country("DAN").GetTreasury());
 }
+
+TEST_F(UnitBlockade, AFleetEntersAPortWithAccessToItsControllerWhenItKnowsThePortOrFightsItsOwner)
+{
+    const struct
+    {
+        const char* pCase;
+        int iPort;
+        const char* pController;
+        bool bDiscovered;
+        bool bAccess;
+        bool bWar;
+        bool bEnters;
+    } aCases[] = {
+        {"own port", 2, "SWE", true, false, false, true},
+        {"own port, unknown", 2, "SWE", false, false, false, false},
+        {"foreign port without access", 1, "DAN", true, false, false, false},
+        {"foreign port with access", 1, "DAN", true, true, false, true},
+        {"foreign port with access, unknown", 1, "DAN", false, true, false, false},
+        {"foreign port at war", 1, "DAN", true, true, true, false},
+        // Held by the fleet's country at war with the owner: known or not, it may sail in.
+        {"enemy port taken, unknown", 1, "SWE", false, false, true, true},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pCase);
+        CWar* pWar = c.bWar ? StartWar("War", {"SWE"}, {"DAN"}) : nullptr;
+        Province(c.iPort).SetController(Tag(c.pController), GetGameDate(), false);
+        Province(c.iPort).SetDiscoveredBy(Tag("SWE"), c.bDiscovered);
+        RelationOf("SWE", "DAN").SetMilitaryAccess(c.bAccess);
+        CNavy* pFleet = Fleet("SWE", 4, 1);
+        EXPECT_EQ(c.bEnters, pFleet->CanEnter(&Province(c.iPort)));
+
+        GetGameState().DeleteUnit(pFleet);
+        RelationOf("SWE", "DAN").SetMilitaryAccess(false);
+        Province(c.iPort).SetDiscoveredBy(Tag("SWE"), true);
+        Province(1).SetController(Tag("DAN"), GetGameDate(), false);
+        Province(2).SetController(Tag("SWE"), GetGameDate(), false);
+        if (pWar != nullptr)
+        {
+            pWar->RemoveAttacker(Tag("SWE"), false);
+            pWar->RemoveDefender(Tag("DAN"), false);
+        }
+    }
+}

@@ -8,6 +8,7 @@
 #include "military/ship.h"
 
 #include <memory>
+#include <string>
 
 using UnitSubUnits = CSmallWorldTest;
 
@@ -99,4 +100,72 @@ TEST_F(UnitSubUnits, ANewSubUnitIsFullWithTheNullTypeAndTheKindsAnswerApart)
     regiment.SetUnitType(nullptr);
     EXPECT_EQ(GetNullUnitType(), regiment.GetUnitType());
     EXPECT_FALSE(regiment.IsMercenary());
+}
+
+TEST_F(UnitSubUnits, TheStrengthAndCategorySumsFollowEveryChangeOfTheSubUnits)
+{
+    // The unit keeps its sums between changes: after each one they must be the plain walk's.
+    const CUnitType* pInfantry = AddCategoryType("sums_infantry", 1, "infantry");
+    const CUnitType* pArtillery = AddCategoryType("sums_artillery", 2, "artillery");
+    const CUnitType* pCavalry = AddCategoryType("sums_cavalry", 3, "cavalry");
+    CArmy army;
+    CArmy other;
+    const auto expectPlain = [](const CUnit& unit, const std::string& sStep)
+    {
+        CFixedPoint fTotal;
+        CFixedPoint afStrength[CUnitType::_TYPE_COUNT_];
+        int aiCount[CUnitType::_TYPE_COUNT_] = {};
+        for (const CSubUnit* pSubUnit : unit.GetSubUnits())
+        {
+            fTotal += pSubUnit->GetStrength();
+            afStrength[pSubUnit->GetUnitType()->GetCategory()] += pSubUnit->GetStrength();
+            ++aiCount[pSubUnit->GetUnitType()->GetCategory()];
+        }
+        EXPECT_EQ(fTotal, unit.GetStrength()) << sStep;
+        for (int i = 0; i < CUnitType::_TYPE_COUNT_; ++i)
+        {
+            EXPECT_EQ(afStrength[i], unit.GetStrengthOfCategory(i)) << sStep << ", category " << i;
+            EXPECT_EQ(aiCount[i], unit.CountSubUnitsOfCategory(i)) << sStep << ", category " << i;
+        }
+    };
+    const auto regiment = [](const CUnitType* pType, std::int32_t iRaw)
+    {
+        CRegiment* pRegiment = new CRegiment();
+        pRegiment->SetUnitType(pType);
+        pRegiment->SetStrength(CFixedPoint::FromRaw(iRaw));
+        return pRegiment;
+    };
+    expectPlain(army, "empty");
+    CRegiment* pFoot = regiment(pInfantry, 500);
+    CRegiment* pGuns = regiment(pArtillery, 300);
+    CRegiment* pHorse = regiment(pCavalry, 1000);
+    army.AddSubUnit(pFoot);
+    expectPlain(army, "one added");
+    army.AddSubUnit(pGuns);
+    army.AddSubUnit(pHorse);
+    expectPlain(army, "three added");
+    pGuns->SetStrength(CFixedPoint(0));
+    expectPlain(army, "strength set");
+    pFoot->SetUnitType(pArtillery);
+    expectPlain(army, "type changed");
+    pHorse->AddPendingLosses(CFixedPoint::FromRaw(250), CFixedPoint(0));
+    expectPlain(army, "losses pending");
+    pHorse->ApplyPendingLosses();
+    expectPlain(army, "losses applied");
+    army.RemoveSubUnit(pHorse);
+    other.AddSubUnit(pHorse);
+    expectPlain(army, "moved out");
+    expectPlain(other, "moved in");
+    pHorse->SetStrength(CFixedPoint::FromRaw(100));
+    expectPlain(army, "moved one changed, giver");
+    expectPlain(other, "moved one changed, taker");
+    army.RemoveDestroyedSubUnits(false);
+    expectPlain(army, "after the destroyed are deleted");
+    // A subunit taken into a second list without leaving the first: both still answer right.
+    other.AddSubUnit(pFoot);
+    pFoot->SetStrength(CFixedPoint::FromRaw(700));
+    expectPlain(army, "shared, first holder");
+    expectPlain(other, "shared, second holder");
+    other.RemoveSubUnit(pFoot);
+    pFoot->SetUnit(&army);
 }
