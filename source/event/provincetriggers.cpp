@@ -10,12 +10,16 @@
 #include "event/triggervalues.h"
 #include "event/triggerworld.h"
 #include "foundation/keywords.h"
+#include "gamestate/gamestate.h"
 #include "map/adjacency.h"
 #include "map/continent.h"
 #include "map/provincetemplate.h"
 #include "military/subunit.h"
 #include "military/unit.h"
 #include "province/province.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace
 {
@@ -124,6 +128,67 @@ namespace
             const CProvince* pProvince = GetScopeProvince(scope);
             return pProvince != nullptr && pProvince->GetFlags().HasSet(GetValue());
         }
+        // A walk asks every owned province, most of them cold in the cache: the answers of all
+        // provinces are kept until some flag set changes.
+        void KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const override
+        {
+            Sift(scope, aSubjects, true);
+        }
+        void KeepFailing(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const override
+        {
+            Sift(scope, aSubjects, false);
+        }
+
+    private:
+        void Sift(CEventScope& scope, std::vector<STriggerSubject>& aSubjects, bool bKeepHolding) const
+        {
+            const CGameState* pState = PeekGameState();
+            if (pState == nullptr)
+            {
+                std::erase_if(aSubjects, [&](const STriggerSubject& subject) {
+                    subject.Enter(scope);
+                    return Evaluate(scope) != bKeepHolding;
+                });
+                return;
+            }
+            const std::vector<char>& abSet = GetHolders(*pState);
+            const std::int32_t iCount = static_cast<std::int32_t>(abSet.size());
+            std::erase_if(aSubjects, [&](const STriggerSubject& subject) {
+                subject.Enter(scope);
+                // A subject's province is the state's province of its id; 0 and ids outside
+                // the list are Evaluate's to answer (and log).
+                const std::int32_t iProvince = subject._iProvince;
+                const bool bSet = iProvince > 0 && iProvince < iCount ? abSet[static_cast<std::size_t>(iProvince)] != 0
+                                                                     : Evaluate(scope);
+                return bSet != bKeepHolding;
+            });
+        }
+        // By province id, whether the province's flag is set: asked again of every province
+        // when a flag set changed (a new province's set moves the stamp too) or the state or
+        // the number of provinces is another.
+        const std::vector<char>& GetHolders(const CGameState& state) const
+        {
+            const std::uint64_t iStamp = CFlagSet::GetChangeStamp();
+            const int iCount = state.GetProvinceCount();
+            if (iStamp != _iHoldersStamp || &state != _pHoldersState
+                || static_cast<std::size_t>(iCount) != _abHolders.size())
+            {
+                _abHolders.assign(static_cast<std::size_t>(iCount), 0);
+                for (int iProvince = 1; iProvince < iCount; ++iProvince)
+                {
+                    const CProvince* pProvince = state.GetProvince(iProvince);
+                    _abHolders[static_cast<std::size_t>(iProvince)] =
+                        pProvince != nullptr && pProvince->GetFlags().HasSet(GetValue()) ? 1 : 0;
+                }
+                _iHoldersStamp = iStamp;
+                _pHoldersState = &state;
+            }
+            return _abHolders;
+        }
+
+        mutable std::vector<char> _abHolders;           // by province id; 0 for id 0
+        mutable std::uint64_t _iHoldersStamp = 0;       // 0: never asked
+        mutable const CGameState* _pHoldersState = nullptr;
     };
 
     // The number of units in the province >= the value.
