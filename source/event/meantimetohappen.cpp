@@ -96,14 +96,19 @@ double CMeanTimeToHappen::GetChance(CEventScope& scope, int iDays) const
     if (fMean <= 0.0f)
         return 1.0;
     const std::uint32_t iMeanBits = std::bit_cast<std::uint32_t>(fMean);
-    if (iDays == _iLastDays && iMeanBits == _iLastMeanBits)
-        return _fLastChance;
+    for (const SChance& kept : _aKept)
+    {
+        if (kept._iDays == iDays && kept._iMeanBits == iMeanBits)
+            return kept._fChance;
+    }
     // The one-day chance first, then its power: the order of the roundings is part of the result.
     const double fOneDay = 1.0 - HalfToThePower(1.0 / static_cast<double>(fMean));
-    _fLastChance = 1.0 - RaiseToInteger(1.0 - fOneDay, iDays);
-    _iLastMeanBits = iMeanBits;
-    _iLastDays = iDays;
-    return _fLastChance;
+    SChance& made = _aKept[_iNextKept];
+    _iNextKept = (_iNextKept + 1) % KEPT_CHANCES;
+    made._fChance = 1.0 - RaiseToInteger(1.0 - fOneDay, iDays);
+    made._iMeanBits = iMeanBits;
+    made._iDays = iDays;
+    return made._fChance;
 }
 
 CAiChance::CAiChance() : _fFactor(1.0f) {}

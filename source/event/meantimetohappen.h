@@ -16,6 +16,7 @@
 #include "foundation/list.h"
 #include "foundation/persistent.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class CEventScope;
@@ -55,10 +56,17 @@ public:
 private:
     std::int32_t _iDays;                // the base, in days
     CList<CMtthModifier*> _modifiers;   // owned, in file order
-    // The chance is a function of the mean and the days alone: the last one made is kept.
-    mutable std::uint32_t _iLastMeanBits = 0;   // the mean's bits
-    mutable int _iLastDays = -1;                // -1: none made yet
-    mutable double _fLastChance = 0.0;
+    // The chance is a function of the mean and the days alone: the last few made are kept
+    // (the subjects of one walk take turns among the means their modifiers give).
+    struct SChance
+    {
+        std::uint32_t _iMeanBits = 0;   // the mean's bits
+        int _iDays = -1;                // -1: none made yet
+        double _fChance = 0.0;
+    };
+    static constexpr std::size_t KEPT_CHANCES = 4;
+    mutable SChance _aKept[KEPT_CHANCES];
+    mutable std::size_t _iNextKept = 0;         // the entry the next new chance replaces
 };
 
 class CAiChance : public CMeanTimeToHappen

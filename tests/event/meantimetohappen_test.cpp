@@ -116,8 +116,9 @@ TEST_F(MeanTimeToHappen, AiWeightIsTheChanceOfOneDayTimesTheFactor)
 
 TEST_F(MeanTimeToHappen, OneObjectAskedAgainAnswersAsAFreshOne)
 {
-    // The last chance is kept: a change of the mean (a modifier that now holds or not) or of
-    // the days must give the fresh answer.
+    // The last few chances are kept: a change of the mean (a modifier that now holds or not)
+    // or of the days, and a chance asked again after more others than are kept, must give the
+    // fresh answer.
     const std::string sLines = "days = 100 modifier = { factor = 0.5 tag = SWE }";
     CMeanTimeToHappen mtth;
     Read(mtth, sLines);
@@ -125,7 +126,8 @@ TEST_F(MeanTimeToHappen, OneObjectAskedAgainAnswersAsAFreshOne)
     {
         const char* _pCountry;
         int _iDays;
-    } aAsks[] = {{"SWE", 2}, {"SWE", 2}, {"DAN", 2}, {"SWE", 2}, {"SWE", 5}, {"DAN", 5}, {"DAN", 2}};
+    } aAsks[] = {{"SWE", 2}, {"SWE", 2}, {"DAN", 2}, {"SWE", 2}, {"SWE", 5}, {"DAN", 5}, {"DAN", 2},
+                   {"SWE", 7}, {"DAN", 7}, {"SWE", 1}, {"SWE", 2}, {"DAN", 2}, {"SWE", 5}, {"DAN", 7}};
     for (const auto& ask : aAsks)
     {
         CEventScope scope = Scope(ask._pCountry);
