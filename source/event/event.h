@@ -38,6 +38,9 @@ public:
     std::size_t KeepPossibleLead(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const;
     // The number of the trigger's leading pure lines.
     std::size_t CountPureLead() const;
+    // The number of its leading lines that read province values alone (see
+    // CTrigger::ReadsProvinceValues).
+    std::size_t CountProvinceValueLead() const { return _trigger.CountProvinceValueLead(); }
     // Appends the key of the trigger's line at iIndex (see CTrigger::AppendChildKey).
     bool AppendLeadKey(std::string& sKey, std::size_t iIndex) const { return _trigger.AppendChildKey(sKey, iIndex); }
     // Keeps the subjects the trigger's line at iIndex, one of its leading pure lines, holds for.

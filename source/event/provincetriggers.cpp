@@ -27,6 +27,15 @@ namespace
     using FValue = CFixedPoint (*)(const CProvince&);
     using FUnits = bool (*)(const CUnit&);
 
+    bool HasPort(const CProvince& province) { return province.HasPort(); }
+    bool InEmpire(const CProvince& province) { return province.IsInEmpire(); }
+    bool IsColony(const CProvince& province) { return province.IsColony(); }
+    bool IsSeat(const CProvince& province) { return province.IsCenterOfTradeSeat(); }
+    CFixedPoint CitySize(const CProvince& province) { return province.GetCitySize(); }
+    CFixedPoint NativeSize(const CProvince& province) { return province.GetNativeSize(); }
+    CFixedPoint Ferocity(const CProvince& province) { return CFixedPoint(province.GetNativeFerocity()); }
+    CFixedPoint Hostileness(const CProvince& province) { return CFixedPoint(province.GetNativeHostileness()); }
+
     // A yes/no test of the scope's province; false without one, whatever the value.
     template <FTruth GET>
     class CProvinceTruthTrigger : public CPureTest<CProvinceTruthTrigger<GET>, CBoolTrigger>
@@ -37,6 +46,7 @@ namespace
             const CProvince* pProvince = scope.GetProvince() != 0 ? GetScopeProvince(scope) : nullptr;
             return pProvince != nullptr && GET(*pProvince) == this->GetValue();
         }
+        bool ReadsProvinceValues() const override { return GET == &HasPort || GET == &IsColony; }
     };
 
     // The province's value > the value (strictly); false without a province.
@@ -49,16 +59,8 @@ namespace
             const CProvince* pProvince = scope.GetProvince() != 0 ? GetScopeProvince(scope) : nullptr;
             return pProvince != nullptr && GET(*pProvince) > CFixedPoint(this->GetValue());
         }
+        bool ReadsProvinceValues() const override { return GET == &CitySize; }
     };
-
-    bool HasPort(const CProvince& province) { return province.HasPort(); }
-    bool InEmpire(const CProvince& province) { return province.IsInEmpire(); }
-    bool IsColony(const CProvince& province) { return province.IsColony(); }
-    bool IsSeat(const CProvince& province) { return province.IsCenterOfTradeSeat(); }
-    CFixedPoint CitySize(const CProvince& province) { return province.GetCitySize(); }
-    CFixedPoint NativeSize(const CProvince& province) { return province.GetNativeSize(); }
-    CFixedPoint Ferocity(const CProvince& province) { return CFixedPoint(province.GetNativeFerocity()); }
-    CFixedPoint Hostileness(const CProvince& province) { return CFixedPoint(province.GetNativeHostileness()); }
 
     // The province's owner is the named country, or for this the country this stands for.
     class COwnedByTrigger : public CPureTest<COwnedByTrigger, CCountryTagTrigger>
@@ -72,6 +74,7 @@ namespace
             const CCountryTag tag = IsThis() ? scope.GetCountryTag() : GetValue();
             return pProvince->GetOwnerTag().GetIndex() == tag.GetIndex();
         }
+        bool ReadsProvinceValues() const override { return !IsThis(); }
     };
 
     class CTradeGoodsTrigger : public CPureTest<CTradeGoodsTrigger, CEntryTrigger<CTradeGoods>>
@@ -82,6 +85,7 @@ namespace
             const CProvince* pProvince = GetScopeProvince(scope);
             return pProvince != nullptr && GetValue() != nullptr && pProvince->GetTradeGoods() == GetValue();
         }
+        bool ReadsProvinceValues() const override { return true; }
     };
 
     // Continents live in the map; the name is compared with the province's continent's tag.
@@ -95,6 +99,7 @@ namespace
             return pProvince != nullptr && pProvince->GetContinent() != nullptr
                    && pProvince->GetContinent()->GetTag() == _sName;
         }
+        bool ReadsProvinceValues() const override { return true; }
 
     private:
         CString _sName;
@@ -128,6 +133,7 @@ namespace
             const CProvince* pProvince = GetScopeProvince(scope);
             return pProvince != nullptr && pProvince->GetFlags().HasSet(GetValue());
         }
+        bool ReadsProvinceValues() const override { return true; }
         // A walk asks every owned province, most of them cold in the cache: the answers of all
         // provinces are kept until some flag set changes.
         void KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const override
@@ -300,6 +306,8 @@ namespace
             const CCountryTag tag = IsThis() ? scope.GetCountryTag() : scope.GetCountry();
             return pProvince != nullptr && pProvince->IsCore(tag);
         }
+        // This stands for the province's owner when the scope is its own root.
+        bool ReadsProvinceValues() const override { return IsThis(); }
     };
 
     template <typename TTrigger>

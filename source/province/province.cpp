@@ -231,6 +231,7 @@ void CProvince::Reset()
     _owner = CCountryTag();
     _controller = CCountryTag();
     MoveControlStamp();
+    MoveValuesStamp();
     _pCulture = GetNullCulture();
     // Through the setter: the religion counts the province no more.
     SetReligion(GetNullReligion(), false);
@@ -343,6 +344,7 @@ void CProvince::SetReligion(CReligion* pReligion, bool bHistory)
     if (IsReal(pNew))
         pNew->SetProvinceCount(pNew->GetProvinceCount() + 1);
     _pReligion = pNew;
+    MoveValuesStamp();
 }
 
 void CProvince::SetTradeGoods(CTradeGoods* pGoods, bool bHistory)
@@ -351,6 +353,7 @@ void CProvince::SetTradeGoods(CTradeGoods* pGoods, bool bHistory)
     if (bHistory)
         AddHistoryEntry(new CHistoryTextEntry(_pHistoryTarget, _KEYWORD_TRADE_GOODS_, pNew->GetTag()), GetGameDate());
     _pTradeGoods = pNew;
+    MoveValuesStamp();
 }
 
 bool CProvince::HasNatives() const
@@ -693,6 +696,8 @@ void CProvince::ReadDateList(CPersistentReader& reader, std::vector<CDate>& aDat
 
 void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
+    // A save's values are read past the setters.
+    MoveValuesStamp();
     CString sText;
     if (iKey == _KEYWORD_BASE_TAX_)
         reader.ReadFixedPoint(_fBaseTax);
