@@ -141,9 +141,11 @@ void CEventManager::LoadFile(CPersistentReader& reader, const CString& sPath)
     _aProvinceMemos.clear();
 }
 
-CEventManager::SLeadResults::SLeadResults(int iCount)
-    : _aaKept(static_cast<std::size_t>(iCount)), _abKnown(static_cast<std::size_t>(iCount), 0)
+void CEventManager::SLeadResults::Begin(int iCount)
 {
+    _aaKept.resize(static_cast<std::size_t>(iCount));
+    _abKnown.resize(static_cast<std::size_t>(iCount));
+    Forget();
 }
 
 void CEventManager::SLeadResults::Forget()
@@ -206,7 +208,7 @@ void CEventManager::TryCountryEvents(CEventScope& scope)
         return;
     // The countries that exist, with their database positions. Trying changes no country; a
     // firing may, so after one the rest of the walk goes over those that exist then.
-    std::vector<STriggerSubject> aExisting;
+    std::vector<STriggerSubject>& aExisting = _aExisting;
     const auto collect = [&]()
     {
         aExisting.clear();
@@ -222,8 +224,9 @@ void CEventManager::TryCountryEvents(CEventScope& scope)
     collect();
     if (!_countryShares._bCounted)
         CountShares(_countryEvents, _countryShares);
-    SLeadResults results(_countryShares._iCount);
-    std::vector<STriggerSubject> aCandidates;
+    SLeadResults& results = _countryResults;
+    results.Begin(_countryShares._iCount);
+    std::vector<STriggerSubject>& aCandidates = _aCandidates;
     std::size_t iEvent = 0;
     for (const CEvent* pEvent : _countryEvents)
     {
@@ -250,9 +253,10 @@ void CEventManager::TryProvinceEvents(CEventScope& scope)
     // the walk goes over those owned then.
     if (!_provinceShares._bCounted)
         CountShares(_provinceEvents, _provinceShares);
-    SLeadResults results(_provinceShares._iCount);
+    SLeadResults& results = _provinceResults;
+    results.Begin(_provinceShares._iCount);
     _aProvinceMemos.resize(static_cast<std::size_t>(_provinceEvents.GetCount()));
-    std::vector<STriggerSubject> aCandidates;
+    std::vector<STriggerSubject>& aCandidates = _aCandidates;
     std::size_t iEvent = 0;
     for (const CEvent* pEvent : _provinceEvents)
     {

@@ -72,12 +72,13 @@ private:
         bool _bCounted = false;
     };
     // The subjects a walk's shared lines kept, from the event that tested them first until a
-    // firing changes the state they answer for.
+    // firing changes the state they answer for. Kept between walks for its lists' room alone.
     struct SLeadResults
     {
         std::vector<std::vector<STriggerSubject>> _aaKept;   // by share
         std::vector<char> _abKnown;
-        explicit SLeadResults(int iCount);
+        // Nothing known, for iCount shares.
+        void Begin(int iCount);
         void Forget();
     };
     static void CountShares(const CList<CEvent*>& events, SLeadShares& shares);
@@ -131,6 +132,11 @@ private:
     SLeadShares _countryShares;         // counted on the first walk after loading
     SLeadShares _provinceShares;
     std::vector<SValueMemo> _aProvinceMemos;    // by province event; emptied with the events
+    // The room of a day's walk, kept from one to the next.
+    SLeadResults _countryResults;
+    SLeadResults _provinceResults;
+    std::vector<STriggerSubject> _aExisting;
+    std::vector<STriggerSubject> _aCandidates;
     CRandom _choiceRandom;              // never the synchronised generator
     bool _bChoiceSeeded;
 };
