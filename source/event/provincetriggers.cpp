@@ -46,7 +46,7 @@ namespace
             const CProvince* pProvince = scope.GetProvince() != 0 ? GetScopeProvince(scope) : nullptr;
             return pProvince != nullptr && GET(*pProvince) == this->GetValue();
         }
-        bool ReadsProvinceValues() const override { return GET == &HasPort || GET == &IsColony; }
+        bool ReadsProvinceValues() const override { return GET == &HasPort || GET == &IsColony || GET == &InEmpire; }
     };
 
     // The province's value > the value (strictly); false without a province.
@@ -59,7 +59,10 @@ namespace
             const CProvince* pProvince = scope.GetProvince() != 0 ? GetScopeProvince(scope) : nullptr;
             return pProvince != nullptr && GET(*pProvince) > CFixedPoint(this->GetValue());
         }
-        bool ReadsProvinceValues() const override { return GET == &CitySize; }
+        bool ReadsProvinceValues() const override
+        {
+            return GET == &CitySize || GET == &NativeSize || GET == &Ferocity || GET == &Hostileness;
+        }
     };
 
     // The province's owner is the named country, or for this the country this stands for.
@@ -113,6 +116,7 @@ namespace
             const CProvince* pProvince = GetScopeProvince(scope);
             return pProvince != nullptr && GetValue() != nullptr && pProvince->HasBuilding(GetValue());
         }
+        bool ReadsProvinceValues() const override { return true; }
     };
 
     class CHasProvinceModifierTrigger : public CPureTest<CHasProvinceModifierTrigger, CEntryTrigger<CStaticModifier>>

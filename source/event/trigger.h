@@ -82,9 +82,9 @@ public:
     // a "not" of it keeps).
     virtual void KeepFailing(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const;
     // For a pure line tested in a walk of provinces alone (each scope a province without a
-    // country, its own root): its answers read nothing of the game but the province's owner,
-    // city size, religion, trade goods, cores, port, continent and flags, whose every change
-    // moves CProvince::GetValuesStamp or CFlagSet::GetChangeStamp. False unless the test says so.
+    // country, its own root): its answers read nothing of the game but the province values
+    // whose every change moves CProvince::GetValuesStamp, and flags (CFlagSet::GetChangeStamp).
+    // False unless the test says so.
     virtual bool ReadsProvinceValues() const { return false; }
     // The same of every child.
     bool AllChildrenReadProvinceValues() const;

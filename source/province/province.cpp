@@ -364,11 +364,13 @@ bool CProvince::HasNatives() const
 void CProvince::SetNativeSize(CFixedPoint fValue, bool bHistory)
 {
     SetAtLeastZero(_fNativeSize, fValue, _KEYWORD_NATIVE_SIZE_, bHistory);
+    MoveValuesStamp();
 }
 
 void CProvince::SetNativeFerocity(int iValue, bool bHistory)
 {
     _iNativeFerocity = std::max(iValue, 0);
+    MoveValuesStamp();
     if (bHistory)
         AddHistoryEntry(new CHistoryIntegerEntry(_pHistoryTarget, _KEYWORD_NATIVE_FEROCITY_, _iNativeFerocity),
                         GetGameDate());
@@ -377,6 +379,7 @@ void CProvince::SetNativeFerocity(int iValue, bool bHistory)
 void CProvince::SetNativeHostileness(int iValue, bool bHistory)
 {
     _iNativeHostileness = std::max(iValue, 0);
+    MoveValuesStamp();
     if (bHistory)
         AddHistoryEntry(new CHistoryIntegerEntry(_pHistoryTarget, _KEYWORD_NATIVE_HOSTILENESS_, _iNativeHostileness),
                         GetGameDate());
@@ -407,6 +410,7 @@ void CProvince::AddBuilding(const CBuilding* pBuilding, bool bHistory)
     if (iSlot < 0)
         return;
     _apBuildings[static_cast<std::size_t>(iSlot)] = pBuilding;
+    MoveValuesStamp();
     if (!bHistory)
         return;
     AddHistoryEntry(new CProvinceHistoryBuilding(_pHistoryTarget, pBuilding->GetKeyword(), pBuilding->GetTag(), true,
@@ -421,6 +425,7 @@ void CProvince::RemoveBuilding(const CBuilding* pBuilding, bool bHistory)
     if (iSlot < 0)
         return;
     _apBuildings[static_cast<std::size_t>(iSlot)] = nullptr;
+    MoveValuesStamp();
     if (!bHistory)
         return;
     AddHistoryEntry(new CProvinceHistoryBuilding(_pHistoryTarget, pBuilding->GetKeyword(), pBuilding->GetTag(), false,
@@ -434,6 +439,7 @@ void CProvince::SetHre(bool bHistory)
     if (bHistory)
         AddHistoryEntry(new CProvinceHistoryFlag(_pHistoryTarget, _KEYWORD_HRE_, true), GetGameDate());
     _bInEmpire = true;
+    MoveValuesStamp();
     if (CGameState* pState = PeekGameState())
         pState->GetEmpire().AddProvince(_iId);
 }
@@ -443,6 +449,7 @@ void CProvince::ClearHre(bool bHistory)
     if (bHistory)
         AddHistoryEntry(new CProvinceHistoryFlag(_pHistoryTarget, _KEYWORD_HRE_, false), GetGameDate());
     _bInEmpire = false;
+    MoveValuesStamp();
     if (CGameState* pState = PeekGameState())
         pState->GetEmpire().RemoveProvince(_iId);
 }

@@ -190,9 +190,10 @@ public:
     // siege's attacking side does (so that its effective controller may have), never coming
     // back: owners and (effective) controllers read while it stays the same still hold.
     static std::uint64_t GetControlStamp();
-    // A number that changes whenever some province is made or reset, or its owner, city size,
-    // religion, trade goods, cores, port or continent change, never coming back: what the
-    // condition lines of a walk of provinces read of these still holds while it stays the same.
+    // A number that changes whenever some province is made, reset or read, or its owner, city
+    // size, religion, trade goods, cores, buildings, port, continent, empire membership or
+    // natives change, never coming back: what the condition lines of a walk of provinces read
+    // of these still holds while it stays the same.
     static std::uint64_t GetValuesStamp();
     // DATE_NEVER for a group nobody of which has found the province.
     CDate GetDiscoveryDate(const CTechnologyGroup* pGroup) const;

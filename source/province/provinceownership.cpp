@@ -541,4 +541,5 @@ void CProvince::AbsorbNatives()
         return;
     AddCitySize(_fNativeSize * NATIVES_PER_SIZE);
     _fNativeSize = CFixedPoint(0);
+    MoveValuesStamp();
 }
