@@ -4,11 +4,16 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 
-CFlagSet::CFlagSet() = default;
+CFlagSet::CFlagSet()
+{
+    // A new set may stand where one with other answers stood.
+    CFlagEntry::MoveChangeStamp();
+}
 
 CFlagSet::~CFlagSet()
 {
     DeleteEntries();
+    CFlagEntry::MoveChangeStamp();
 }
 
 bool CFlagSet::IsSet(const CString& sName)
@@ -58,10 +63,12 @@ void CFlagSet::Clear()
 {
     DeleteEntries();
     CNameTree::Clear();
+    CFlagEntry::MoveChangeStamp();
 }
 
 void CFlagSet::Insert(const CString& sName, void* pValue)
 {
+    CFlagEntry::MoveChangeStamp();
     if (IsBatching())
     {
         CNameTree::Insert(sName, pValue);
@@ -70,6 +77,12 @@ void CFlagSet::Insert(const CString& sName, void* pValue)
     void* pOld = Store(sName, pValue);
     if (pOld != nullptr && pOld != pValue)
         delete static_cast<CFlagEntry*>(pOld);
+}
+
+void CFlagSet::Build()
+{
+    CNameTree::Build();
+    CFlagEntry::MoveChangeStamp();
 }
 
 void CFlagSet::WriteMembers(CPersistentWriter& writer) const

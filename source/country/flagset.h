@@ -13,6 +13,8 @@
 #include "country/nametree.h"
 #include "foundation/persistent.h"
 
+#include <cstdint>
+
 class CFlagSet : public CNameTree, public CPersistent
 {
 public:
@@ -34,6 +36,9 @@ public:
     void Clear() override;
     // Also deletes the entry a new one replaces.
     void Insert(const CString& sName, void* pValue) override;
+    void Build() override;
+    // See CFlagEntry::GetChangeStamp: moved by every change of any flag set.
+    static std::uint64_t GetChangeStamp() { return CFlagEntry::GetChangeStamp(); }
 
     // "name=yes" per set entry, in name order.
     void WriteMembers(CPersistentWriter& writer) const override;

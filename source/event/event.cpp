@@ -73,9 +73,9 @@ bool CEvent::IsPossibleAfter(CEventScope& scope, std::size_t iTested) const
     return _trigger.ChildrenHoldFrom(scope, iTested);
 }
 
-double CEvent::GetChance(CEventScope& scope, int iDays) const
+double CEvent::GetChance(CEventScope& scope, int iDays, bool bProvinceWalk) const
 {
-    return _meanTime.GetChance(scope, iDays);
+    return _meanTime.GetChance(scope, iDays, bProvinceWalk);
 }
 
 bool CEvent::HasOption(int iIndex) const

@@ -38,6 +38,9 @@ public:
     std::size_t KeepPossibleLead(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const;
     // The number of the trigger's leading pure lines.
     std::size_t CountPureLead() const;
+    // The number of its leading lines that read province values alone (see
+    // CTrigger::ReadsProvinceValues).
+    std::size_t CountProvinceValueLead() const { return _trigger.CountProvinceValueLead(); }
     // Appends the key of the trigger's line at iIndex (see CTrigger::AppendChildKey).
     bool AppendLeadKey(std::string& sKey, std::size_t iIndex) const { return _trigger.AppendChildKey(sKey, iIndex); }
     // Keeps the subjects the trigger's line at iIndex, one of its leading pure lines, holds for.
@@ -47,8 +50,9 @@ public:
     }
     // IsPossible for a scope whose first iTested lines are known to hold.
     bool IsPossibleAfter(CEventScope& scope, std::size_t iTested) const;
-    // The chance that the event fires within the days in the scope.
-    double GetChance(CEventScope& scope, int iDays) const;
+    // The chance that the event fires within the days in the scope (see
+    // CMeanTimeToHappen::GetChance for bProvinceWalk).
+    double GetChance(CEventScope& scope, int iDays, bool bProvinceWalk = false) const;
     // The option's effects; nothing for an index outside the options.
     void ExecuteOption(CEventScope& scope, int iIndex) const;
     // The option's tooltip; empty for an index outside the options.

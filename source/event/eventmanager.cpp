@@ -2,6 +2,7 @@
 
 #include "command/selecteventoptioncommand.h"
 #include "country/country.h"
+#include "country/flagset.h"
 #include "database/countrydatabase.h"
 #include "database/gamelogchannel.h"
 #include "event/event.h"
@@ -137,11 +138,14 @@ void CEventManager::LoadFile(CPersistentReader& reader, const CString& sPath)
     CLogStream(__FILE__, __LINE__, _LOG_SETUP_) << "Events loaded " << sPath << "' #" << iCount << std::endl;
     _countryShares._bCounted = false;
     _provinceShares._bCounted = false;
+    _aProvinceMemos.clear();
 }
 
-CEventManager::SLeadResults::SLeadResults(int iCount)
-    : _aaKept(static_cast<std::size_t>(iCount)), _abKnown(static_cast<std::size_t>(iCount), 0)
+void CEventManager::SLeadResults::Begin(int iCount)
 {
+    _aaKept.resize(static_cast<std::size_t>(iCount));
+    _abKnown.resize(static_cast<std::size_t>(iCount));
+    Forget();
 }
 
 void CEventManager::SLeadResults::Forget()
@@ -204,7 +208,7 @@ void CEventManager::TryCountryEvents(CEventScope& scope)
         return;
     // The countries that exist, with their database positions. Trying changes no country; a
     // firing may, so after one the rest of the walk goes over those that exist then.
-    std::vector<STriggerSubject> aExisting;
+    std::vector<STriggerSubject>& aExisting = _aExisting;
     const auto collect = [&]()
     {
         aExisting.clear();
@@ -220,16 +224,16 @@ void CEventManager::TryCountryEvents(CEventScope& scope)
     collect();
     if (!_countryShares._bCounted)
         CountShares(_countryEvents, _countryShares);
-    SLeadResults results(_countryShares._iCount);
-    std::vector<STriggerSubject> aCandidates;
+    SLeadResults& results = _countryResults;
+    results.Begin(_countryShares._iCount);
+    std::vector<STriggerSubject>& aCandidates = _aCandidates;
     std::size_t iEvent = 0;
     for (const CEvent* pEvent : _countryEvents)
     {
         const std::vector<int>& aiShares = _countryShares._aaiShares[iEvent++];
         if (!HasOptions(*pEvent))
             continue;
-        aCandidates = aExisting;
-        TryAll(*pEvent, aiShares, results, scope, aCandidates, [&](int) {
+        TryAll(*pEvent, aiShares, results, scope, aExisting, aCandidates, nullptr, 0, [&](int) {
             collect();
             return aExisting;
         });
@@ -247,21 +251,23 @@ void CEventManager::TryProvinceEvents(CEventScope& scope)
         iLand = pMap->GetSeaStart();
     // The owned land provinces. Trying changes no owner; a firing may, so after one the rest of
     // the walk goes over those owned then.
-    const std::vector<STriggerSubject>& aOwned = GetOwnedLand(iLand);
     if (!_provinceShares._bCounted)
         CountShares(_provinceEvents, _provinceShares);
-    SLeadResults results(_provinceShares._iCount);
-    std::vector<STriggerSubject> aCandidates;
+    SLeadResults& results = _provinceResults;
+    results.Begin(_provinceShares._iCount);
+    _aProvinceMemos.resize(static_cast<std::size_t>(_provinceEvents.GetCount()));
+    std::vector<STriggerSubject>& aCandidates = _aCandidates;
     std::size_t iEvent = 0;
     for (const CEvent* pEvent : _provinceEvents)
     {
+        SValueMemo& memo = _aProvinceMemos[iEvent];
         const std::vector<int>& aiShares = _provinceShares._aaiShares[iEvent++];
         if (!HasOptions(*pEvent))
             continue;
-        aCandidates = aOwned;
-        TryAll(*pEvent, aiShares, results, scope, aCandidates, [&](int) -> const std::vector<STriggerSubject>& {
-            return GetOwnedLand(iLand);
-        });
+        // A firing may have changed the owners.
+        const std::vector<STriggerSubject>& aAll = GetOwnedLand(iLand);
+        TryAll(*pEvent, aiShares, results, scope, aAll, aCandidates, &memo, iLand,
+               [&](int) -> const std::vector<STriggerSubject>& { return GetOwnedLand(iLand); });
     }
 }
 
@@ -286,7 +292,8 @@ const std::vector<STriggerSubject>& CEventManager::GetOwnedLand(int iLand)
 }
 
 std::size_t CEventManager::SiftLead(const CEvent& event, const std::vector<int>& aiShares, SLeadResults& results,
-                                    CEventScope& scope, std::vector<STriggerSubject>& aCandidates)
+                                    CEventScope& scope, const std::vector<STriggerSubject>& aAll,
+                                    std::vector<STriggerSubject>& aCandidates, SValueMemo* pMemo, int iLand)
 {
     // Pure lines alike answer alike for the same subjects in the same state.
     const std::size_t iLead = event.CountPureLead();
@@ -301,6 +308,33 @@ std::size_t CEventManager::SiftLead(const CEvent& event, const std::vector<int>&
             break;
         }
     }
+    // Lines that read province values alone answer as they did while no such value changed.
+    std::size_t iMemo = 0;
+    const int iProvinceCount = pMemo != nullptr ? GetGameState().GetProvinceCount() : 0;
+    if (pMemo != nullptr)
+    {
+        if (!pMemo->_bCounted)
+        {
+            pMemo->_iLines = std::min(event.CountProvinceValueLead(), iLead);
+            pMemo->_bCounted = true;
+        }
+        iMemo = pMemo->_iLines;
+        if (iMemo > iFirst && pMemo->_iValuesStamp == CProvince::GetValuesStamp()
+            && pMemo->_iFlagStamp == CFlagSet::GetChangeStamp() && pMemo->_iLand == iLand
+            && pMemo->_iProvinceCount == iProvinceCount)
+        {
+            aCandidates = pMemo->_aKept;
+            iFirst = iMemo;
+            if (iMemo - 1 < aiShares.size())
+            {
+                const std::size_t iShare = static_cast<std::size_t>(aiShares[iMemo - 1]);
+                results._aaKept[iShare] = aCandidates;
+                results._abKnown[iShare] = 1;
+            }
+        }
+    }
+    if (iFirst == 0)
+        aCandidates = aAll;
     for (std::size_t i = iFirst; i < iLead && !aCandidates.empty(); ++i)
     {
         event.KeepHoldingLine(scope, aCandidates, i);
@@ -310,24 +344,35 @@ std::size_t CEventManager::SiftLead(const CEvent& event, const std::vector<int>&
             results._aaKept[iShare] = aCandidates;
             results._abKnown[iShare] = 1;
         }
+        // Past the memo's last line, or none left before it: what its lines keep.
+        if (i < iMemo && (i + 1 == iMemo || aCandidates.empty()))
+        {
+            pMemo->_aKept = aCandidates;
+            pMemo->_iValuesStamp = CProvince::GetValuesStamp();
+            pMemo->_iFlagStamp = CFlagSet::GetChangeStamp();
+            pMemo->_iLand = iLand;
+            pMemo->_iProvinceCount = iProvinceCount;
+        }
     }
     return iLead;
 }
 
 template <typename TRecollect>
 void CEventManager::TryAll(const CEvent& event, const std::vector<int>& aiShares, SLeadResults& results,
-                           CEventScope& scope, std::vector<STriggerSubject>& aCandidates, TRecollect recollect)
+                           CEventScope& scope, const std::vector<STriggerSubject>& aAll,
+                           std::vector<STriggerSubject>& aCandidates, SValueMemo* pMemo, int iLand,
+                           TRecollect recollect)
 {
     // The leading pure lines are tested for all candidates at once: until a firing changes the
     // state they answer for each as they would when its turn comes. After a firing the rest of
     // the walk, the subjects there are then past the one that fired, is sifted again.
-    std::size_t iTested = SiftLead(event, aiShares, results, scope, aCandidates);
+    std::size_t iTested = SiftLead(event, aiShares, results, scope, aAll, aCandidates, pMemo, iLand);
     std::size_t k = 0;
     while (k < aCandidates.size())
     {
         const STriggerSubject subject = aCandidates[k];
         subject.Enter(scope);
-        if (!Try(event, scope, iTested))
+        if (!Try(event, scope, iTested, pMemo != nullptr))
         {
             ++k;
             continue;
@@ -345,11 +390,11 @@ void CEventManager::TryAll(const CEvent& event, const std::vector<int>& aiShares
     }
 }
 
-bool CEventManager::Try(const CEvent& event, CEventScope& scope, std::size_t iTested)
+bool CEventManager::Try(const CEvent& event, CEventScope& scope, std::size_t iTested, bool bProvinceWalk)
 {
     if (!event.IsPossibleAfter(scope, iTested))
         return false;
-    const float fChance = static_cast<float>(event.GetChance(scope, DAYS_PER_TRY));
+    const float fChance = static_cast<float>(event.GetChance(scope, DAYS_PER_TRY, bProvinceWalk));
     if (!(GetRandomFloat(RANDOM_CALLER_EVENT) < fChance))
         return false;
     FireEvent(event, scope);
@@ -441,6 +486,7 @@ void CEventManager::Clear()
     _provinceEvents.DeleteAll();
     _countryShares._bCounted = false;
     _provinceShares._bCounted = false;
+    _aProvinceMemos.clear();
 }
 
 CRandom& CEventManager::GetChoiceRandom()

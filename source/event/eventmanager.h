@@ -72,15 +72,29 @@ private:
         bool _bCounted = false;
     };
     // The subjects a walk's shared lines kept, from the event that tested them first until a
-    // firing changes the state they answer for.
+    // firing changes the state they answer for. Kept between walks for its lists' room alone.
     struct SLeadResults
     {
         std::vector<std::vector<STriggerSubject>> _aaKept;   // by share
         std::vector<char> _abKnown;
-        explicit SLeadResults(int iCount);
+        // Nothing known, for iCount shares.
+        void Begin(int iCount);
         void Forget();
     };
     static void CountShares(const CList<CEvent*>& events, SLeadShares& shares);
+    // What the leading lines of a province event that read province values alone kept of the
+    // owned land, kept from one day of province events to the next while no province value
+    // or flag they read has changed.
+    struct SValueMemo
+    {
+        std::size_t _iLines = 0;
+        bool _bCounted = false;
+        std::vector<STriggerSubject> _aKept;
+        std::uint64_t _iValuesStamp = 0;    // 0: nothing kept
+        std::uint64_t _iFlagStamp = 0;
+        int _iLand = -1;
+        int _iProvinceCount = -1;
+    };
 
     void TryCountryEvents(CEventScope& scope);
     void TryProvinceEvents(CEventScope& scope);
@@ -88,16 +102,20 @@ private:
     // subjects of the whole walk anew after a firing at that place.
     // The candidates are the whole walk's subjects, as they are for every event of the walk
     // until a firing (which forgets the results).
+    // pMemo: the event's memo in a walk of the owned land provinces (of iLand land), else null.
     template <typename TRecollect>
     static void TryAll(const CEvent& event, const std::vector<int>& aiShares, SLeadResults& results,
-                       CEventScope& scope, std::vector<STriggerSubject>& aCandidates, TRecollect recollect);
-    // KeepPossibleLead of the whole walk's subjects, beginning after the longest shared lines
-    // whose results are known and keeping the results of the shared lines it tests.
+                       CEventScope& scope, const std::vector<STriggerSubject>& aAll,
+                       std::vector<STriggerSubject>& aCandidates, SValueMemo* pMemo, int iLand, TRecollect recollect);
+    // KeepPossibleLead of the whole walk's subjects aAll into aCandidates, beginning after the
+    // longest shared lines whose results are known, or the memo's lines when it is kept, and
+    // keeping the results of the shared lines and the memo's lines it tests.
     static std::size_t SiftLead(const CEvent& event, const std::vector<int>& aiShares, SLeadResults& results,
-                                CEventScope& scope, std::vector<STriggerSubject>& aCandidates);
+                                CEventScope& scope, const std::vector<STriggerSubject>& aAll,
+                                std::vector<STriggerSubject>& aCandidates, SValueMemo* pMemo, int iLand);
     // The trigger past its first iTested lines (known to hold), the chance and the draw of one
-    // candidate; whether it fired.
-    static bool Try(const CEvent& event, CEventScope& scope, std::size_t iTested);
+    // candidate (in a walk of provinces alone when bProvinceWalk); whether it fired.
+    static bool Try(const CEvent& event, CEventScope& scope, std::size_t iTested, bool bProvinceWalk);
     // Posts the answer of a computer-led country.
     void Answer(const CEvent& event, const CEventScope& scope);
 
@@ -113,6 +131,12 @@ private:
     CList<CEvent*> _provinceEvents;     // owned, in load order
     SLeadShares _countryShares;         // counted on the first walk after loading
     SLeadShares _provinceShares;
+    std::vector<SValueMemo> _aProvinceMemos;    // by province event; emptied with the events
+    // The room of a day's walk, kept from one to the next.
+    SLeadResults _countryResults;
+    SLeadResults _provinceResults;
+    std::vector<STriggerSubject> _aExisting;
+    std::vector<STriggerSubject> _aCandidates;
     CRandom _choiceRandom;              // never the synchronised generator
     bool _bChoiceSeeded;
 };

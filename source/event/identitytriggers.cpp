@@ -184,6 +184,7 @@ namespace
             const CReligion* pReligion = IsThis() ? GetScopeReligion(scope.GetRoot()) : GetValue();
             return pReligion != nullptr && GetScopeReligion(scope) == pReligion;
         }
+        bool ReadsProvinceValues() const override { return true; }
     };
 
     class CReligionGroupTrigger : public CPureTest<CReligionGroupTrigger, CEntryTrigger<CReligionGroup>>
@@ -200,6 +201,7 @@ namespace
             }
             return pReligion != nullptr && pGroup != nullptr && pReligion->GetGroup() == pGroup;
         }
+        bool ReadsProvinceValues() const override { return true; }
     };
 
     // The scope is not used.

@@ -1,11 +1,14 @@
 #include "event/meantimetohappen.h"
 
+#include "country/flagset.h"
 #include "database/gamelogchannel.h"
 #include "event/eventscope.h"
 #include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/mathhelpers.h"
 #include "foundation/persistentreader.h"
+#include "gamestate/gamestate.h"
+#include "province/province.h"
 
 #include <bit>
 #include <cstdint>
@@ -38,6 +41,32 @@ namespace
 CMtthModifier::CMtthModifier() : _fFactor(1) {}
 
 CMtthModifier::~CMtthModifier() = default;
+
+bool CMtthModifier::HoldsInProvinceWalk(CEventScope& scope) const
+{
+    if (_iReadsValues < 0)
+        _iReadsValues = !GetChildren().IsEmpty() && IsPure() && AllChildrenReadProvinceValues() ? 1 : 0;
+    if (_iReadsValues == 0)
+        return Evaluate(scope);
+    const CGameState* pState = PeekGameState();
+    const int iCount = pState != nullptr ? pState->GetProvinceCount() : 0;
+    const int iProvince = scope.GetProvince();
+    if (iProvince <= 0 || iProvince >= iCount)
+        return Evaluate(scope);
+    const std::uint64_t iValuesStamp = CProvince::GetValuesStamp();
+    const std::uint64_t iFlagStamp = CFlagSet::GetChangeStamp();
+    if (iValuesStamp != _iKeptValuesStamp || iFlagStamp != _iKeptFlagStamp
+        || _aiKept.size() != static_cast<std::size_t>(iCount))
+    {
+        _aiKept.assign(static_cast<std::size_t>(iCount), -1);
+        _iKeptValuesStamp = iValuesStamp;
+        _iKeptFlagStamp = iFlagStamp;
+    }
+    signed char& iKept = _aiKept[static_cast<std::size_t>(iProvince)];
+    if (iKept < 0)
+        iKept = Evaluate(scope) ? 1 : 0;
+    return iKept != 0;
+}
 
 void CMtthModifier::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
@@ -85,25 +114,30 @@ void CMeanTimeToHappen::HandleToken(CPersistentReader& reader, std::uint32_t iKe
     }
 }
 
-double CMeanTimeToHappen::GetChance(CEventScope& scope, int iDays) const
+double CMeanTimeToHappen::GetChance(CEventScope& scope, int iDays, bool bProvinceWalk) const
 {
     float fMean = static_cast<float>(_iDays);
     for (const CMtthModifier* pModifier : _modifiers)
     {
-        if (pModifier->Evaluate(scope))
+        if (bProvinceWalk ? pModifier->HoldsInProvinceWalk(scope) : pModifier->Evaluate(scope))
             fMean = static_cast<float>(static_cast<double>(fMean) * FactorOf(pModifier->GetFactor()));
     }
     if (fMean <= 0.0f)
         return 1.0;
     const std::uint32_t iMeanBits = std::bit_cast<std::uint32_t>(fMean);
-    if (iDays == _iLastDays && iMeanBits == _iLastMeanBits)
-        return _fLastChance;
+    for (const SChance& kept : _aKept)
+    {
+        if (kept._iDays == iDays && kept._iMeanBits == iMeanBits)
+            return kept._fChance;
+    }
     // The one-day chance first, then its power: the order of the roundings is part of the result.
     const double fOneDay = 1.0 - HalfToThePower(1.0 / static_cast<double>(fMean));
-    _fLastChance = 1.0 - RaiseToInteger(1.0 - fOneDay, iDays);
-    _iLastMeanBits = iMeanBits;
-    _iLastDays = iDays;
-    return _fLastChance;
+    SChance& made = _aKept[_iNextKept];
+    _iNextKept = (_iNextKept + 1) % KEPT_CHANCES;
+    made._fChance = 1.0 - RaiseToInteger(1.0 - fOneDay, iDays);
+    made._iMeanBits = iMeanBits;
+    made._iDays = iDays;
+    return made._fChance;
 }
 
 CAiChance::CAiChance() : _fFactor(1.0f) {}

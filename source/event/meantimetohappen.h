@@ -16,7 +16,9 @@
 #include "foundation/list.h"
 #include "foundation/persistent.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class CEventScope;
 
@@ -31,9 +33,17 @@ public:
     CFixedPoint GetFactor() const { return _fFactor; }
     // Its factor is no line.
     bool IsBlockOfLines() const override { return false; }
+    // Evaluate for a scope of a walk of provinces alone (see CTrigger::ReadsProvinceValues):
+    // where every line reads province values alone, the answer kept for the province while
+    // no such value has changed.
+    bool HoldsInProvinceWalk(CEventScope& scope) const;
 
 private:
     CFixedPoint _fFactor;
+    mutable std::vector<signed char> _aiKept;   // by province id; -1: not asked
+    mutable std::uint64_t _iKeptValuesStamp = 0;
+    mutable std::uint64_t _iKeptFlagStamp = 0;
+    mutable signed char _iReadsValues = -1;     // -1: not yet known
 };
 
 class CMeanTimeToHappen : public CPersistent
@@ -46,8 +56,9 @@ public:
 
     // One key of the block; an unknown one is logged and skipped with its value.
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
-    // The chance, from 0 to 1, that the event happens within the days in the scope.
-    double GetChance(CEventScope& scope, int iDays) const;
+    // The chance, from 0 to 1, that the event happens within the days in the scope; for a
+    // scope of a walk of provinces alone bProvinceWalk may say so.
+    double GetChance(CEventScope& scope, int iDays, bool bProvinceWalk = false) const;
 
     std::int32_t GetDays() const { return _iDays; }
     const CList<CMtthModifier*>& GetModifiers() const { return _modifiers; }
@@ -55,10 +66,17 @@ public:
 private:
     std::int32_t _iDays;                // the base, in days
     CList<CMtthModifier*> _modifiers;   // owned, in file order
-    // The chance is a function of the mean and the days alone: the last one made is kept.
-    mutable std::uint32_t _iLastMeanBits = 0;   // the mean's bits
-    mutable int _iLastDays = -1;                // -1: none made yet
-    mutable double _fLastChance = 0.0;
+    // The chance is a function of the mean and the days alone: the last few made are kept
+    // (the subjects of one walk take turns among the means their modifiers give).
+    struct SChance
+    {
+        std::uint32_t _iMeanBits = 0;   // the mean's bits
+        int _iDays = -1;                // -1: none made yet
+        double _fChance = 0.0;
+    };
+    static constexpr std::size_t KEPT_CHANCES = 4;
+    mutable SChance _aKept[KEPT_CHANCES];
+    mutable std::size_t _iNextKept = 0;         // the entry the next new chance replaces
 };
 
 class CAiChance : public CMeanTimeToHappen

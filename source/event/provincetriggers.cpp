@@ -10,6 +10,7 @@
 #include "event/triggervalues.h"
 #include "event/triggerworld.h"
 #include "foundation/keywords.h"
+#include "gamestate/gamestate.h"
 #include "map/adjacency.h"
 #include "map/continent.h"
 #include "map/provincetemplate.h"
@@ -17,11 +18,23 @@
 #include "military/unit.h"
 #include "province/province.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace
 {
     using FTruth = bool (*)(const CProvince&);
     using FValue = CFixedPoint (*)(const CProvince&);
     using FUnits = bool (*)(const CUnit&);
+
+    bool HasPort(const CProvince& province) { return province.HasPort(); }
+    bool InEmpire(const CProvince& province) { return province.IsInEmpire(); }
+    bool IsColony(const CProvince& province) { return province.IsColony(); }
+    bool IsSeat(const CProvince& province) { return province.IsCenterOfTradeSeat(); }
+    CFixedPoint CitySize(const CProvince& province) { return province.GetCitySize(); }
+    CFixedPoint NativeSize(const CProvince& province) { return province.GetNativeSize(); }
+    CFixedPoint Ferocity(const CProvince& province) { return CFixedPoint(province.GetNativeFerocity()); }
+    CFixedPoint Hostileness(const CProvince& province) { return CFixedPoint(province.GetNativeHostileness()); }
 
     // A yes/no test of the scope's province; false without one, whatever the value.
     template <FTruth GET>
@@ -33,6 +46,7 @@ namespace
             const CProvince* pProvince = scope.GetProvince() != 0 ? GetScopeProvince(scope) : nullptr;
             return pProvince != nullptr && GET(*pProvince) == this->GetValue();
         }
+        bool ReadsProvinceValues() const override { return GET == &HasPort || GET == &IsColony || GET == &InEmpire; }
     };
 
     // The province's value > the value (strictly); false without a province.
@@ -45,16 +59,11 @@ namespace
             const CProvince* pProvince = scope.GetProvince() != 0 ? GetScopeProvince(scope) : nullptr;
             return pProvince != nullptr && GET(*pProvince) > CFixedPoint(this->GetValue());
         }
+        bool ReadsProvinceValues() const override
+        {
+            return GET == &CitySize || GET == &NativeSize || GET == &Ferocity || GET == &Hostileness;
+        }
     };
-
-    bool HasPort(const CProvince& province) { return province.HasPort(); }
-    bool InEmpire(const CProvince& province) { return province.IsInEmpire(); }
-    bool IsColony(const CProvince& province) { return province.IsColony(); }
-    bool IsSeat(const CProvince& province) { return province.IsCenterOfTradeSeat(); }
-    CFixedPoint CitySize(const CProvince& province) { return province.GetCitySize(); }
-    CFixedPoint NativeSize(const CProvince& province) { return province.GetNativeSize(); }
-    CFixedPoint Ferocity(const CProvince& province) { return CFixedPoint(province.GetNativeFerocity()); }
-    CFixedPoint Hostileness(const CProvince& province) { return CFixedPoint(province.GetNativeHostileness()); }
 
     // The province's owner is the named country, or for this the country this stands for.
     class COwnedByTrigger : public CPureTest<COwnedByTrigger, CCountryTagTrigger>
@@ -68,6 +77,7 @@ namespace
             const CCountryTag tag = IsThis() ? scope.GetCountryTag() : GetValue();
             return pProvince->GetOwnerTag().GetIndex() == tag.GetIndex();
         }
+        bool ReadsProvinceValues() const override { return !IsThis(); }
     };
 
     class CTradeGoodsTrigger : public CPureTest<CTradeGoodsTrigger, CEntryTrigger<CTradeGoods>>
@@ -78,6 +88,7 @@ namespace
             const CProvince* pProvince = GetScopeProvince(scope);
             return pProvince != nullptr && GetValue() != nullptr && pProvince->GetTradeGoods() == GetValue();
         }
+        bool ReadsProvinceValues() const override { return true; }
     };
 
     // Continents live in the map; the name is compared with the province's continent's tag.
@@ -91,6 +102,7 @@ namespace
             return pProvince != nullptr && pProvince->GetContinent() != nullptr
                    && pProvince->GetContinent()->GetTag() == _sName;
         }
+        bool ReadsProvinceValues() const override { return true; }
 
     private:
         CString _sName;
@@ -104,6 +116,7 @@ namespace
             const CProvince* pProvince = GetScopeProvince(scope);
             return pProvince != nullptr && GetValue() != nullptr && pProvince->HasBuilding(GetValue());
         }
+        bool ReadsProvinceValues() const override { return true; }
     };
 
     class CHasProvinceModifierTrigger : public CPureTest<CHasProvinceModifierTrigger, CEntryTrigger<CStaticModifier>>
@@ -124,6 +137,68 @@ namespace
             const CProvince* pProvince = GetScopeProvince(scope);
             return pProvince != nullptr && pProvince->GetFlags().HasSet(GetValue());
         }
+        bool ReadsProvinceValues() const override { return true; }
+        // A walk asks every owned province, most of them cold in the cache: the answers of all
+        // provinces are kept until some flag set changes.
+        void KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const override
+        {
+            Sift(scope, aSubjects, true);
+        }
+        void KeepFailing(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const override
+        {
+            Sift(scope, aSubjects, false);
+        }
+
+    private:
+        void Sift(CEventScope& scope, std::vector<STriggerSubject>& aSubjects, bool bKeepHolding) const
+        {
+            const CGameState* pState = PeekGameState();
+            if (pState == nullptr)
+            {
+                std::erase_if(aSubjects, [&](const STriggerSubject& subject) {
+                    subject.Enter(scope);
+                    return Evaluate(scope) != bKeepHolding;
+                });
+                return;
+            }
+            const std::vector<char>& abSet = GetHolders(*pState);
+            const std::int32_t iCount = static_cast<std::int32_t>(abSet.size());
+            std::erase_if(aSubjects, [&](const STriggerSubject& subject) {
+                subject.Enter(scope);
+                // A subject's province is the state's province of its id; 0 and ids outside
+                // the list are Evaluate's to answer (and log).
+                const std::int32_t iProvince = subject._iProvince;
+                const bool bSet = iProvince > 0 && iProvince < iCount ? abSet[static_cast<std::size_t>(iProvince)] != 0
+                                                                     : Evaluate(scope);
+                return bSet != bKeepHolding;
+            });
+        }
+        // By province id, whether the province's flag is set: asked again of every province
+        // when a flag set changed (a new province's set moves the stamp too) or the state or
+        // the number of provinces is another.
+        const std::vector<char>& GetHolders(const CGameState& state) const
+        {
+            const std::uint64_t iStamp = CFlagSet::GetChangeStamp();
+            const int iCount = state.GetProvinceCount();
+            if (iStamp != _iHoldersStamp || &state != _pHoldersState
+                || static_cast<std::size_t>(iCount) != _abHolders.size())
+            {
+                _abHolders.assign(static_cast<std::size_t>(iCount), 0);
+                for (int iProvince = 1; iProvince < iCount; ++iProvince)
+                {
+                    const CProvince* pProvince = state.GetProvince(iProvince);
+                    _abHolders[static_cast<std::size_t>(iProvince)] =
+                        pProvince != nullptr && pProvince->GetFlags().HasSet(GetValue()) ? 1 : 0;
+                }
+                _iHoldersStamp = iStamp;
+                _pHoldersState = &state;
+            }
+            return _abHolders;
+        }
+
+        mutable std::vector<char> _abHolders;           // by province id; 0 for id 0
+        mutable std::uint64_t _iHoldersStamp = 0;       // 0: never asked
+        mutable const CGameState* _pHoldersState = nullptr;
     };
 
     // The number of units in the province >= the value.
@@ -235,6 +310,8 @@ namespace
             const CCountryTag tag = IsThis() ? scope.GetCountryTag() : scope.GetCountry();
             return pProvince != nullptr && pProvince->IsCore(tag);
         }
+        // This stands for the province's owner when the scope is its own root.
+        bool ReadsProvinceValues() const override { return IsThis(); }
     };
 
     template <typename TTrigger>

@@ -101,6 +101,24 @@ void CTrigger::KeepFailing(CEventScope& scope, std::vector<STriggerSubject>& aSu
     });
 }
 
+bool CTrigger::AllChildrenReadProvinceValues() const
+{
+    for (const CTrigger* pChild : _apChildren)
+    {
+        if (!pChild->ReadsProvinceValues())
+            return false;
+    }
+    return true;
+}
+
+std::size_t CTrigger::CountProvinceValueLead() const
+{
+    std::size_t iCount = 0;
+    while (iCount < _apChildren.size() && _apChildren[iCount]->IsPure() && _apChildren[iCount]->ReadsProvinceValues())
+        ++iCount;
+    return iCount;
+}
+
 std::size_t CTrigger::CountPureLead() const
 {
     std::size_t iCount = 0;

@@ -81,8 +81,17 @@ public:
     // For a pure line: the other part, the subjects it does not hold for, in their order (what
     // a "not" of it keeps).
     virtual void KeepFailing(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const;
+    // For a pure line tested in a walk of provinces alone (each scope a province without a
+    // country, its own root): its answers read nothing of the game but the province values
+    // whose every change moves CProvince::GetValuesStamp, and flags (CFlagSet::GetChangeStamp).
+    // False unless the test says so.
+    virtual bool ReadsProvinceValues() const { return false; }
+    // The same of every child.
+    bool AllChildrenReadProvinceValues() const;
     // The number of leading children that are pure.
     std::size_t CountPureLead() const;
+    // The number of leading children that read province values alone (see ReadsProvinceValues).
+    std::size_t CountProvinceValueLead() const;
     // Keeps the subjects the first iCount children (all pure) hold for, child by child.
     void KeepHoldingLead(CEventScope& scope, std::vector<STriggerSubject>& aSubjects, std::size_t iCount) const;
     // The same for the one child at iIndex (pure).

@@ -34,6 +34,7 @@ public:
     // True when no line holds; an empty block holds.
     bool Evaluate(CEventScope& scope) const override;
     bool IsPure() const override { return AllChildrenPure(); }
+    bool ReadsProvinceValues() const override { return AllChildrenReadProvinceValues(); }
     bool IsBlockOfLines() const override { return true; }
     // Keeps, line by line, the subjects a line does not hold for.
     void KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const override;

@@ -231,6 +231,7 @@ void CProvince::Reset()
     _owner = CCountryTag();
     _controller = CCountryTag();
     MoveControlStamp();
+    MoveValuesStamp();
     _pCulture = GetNullCulture();
     // Through the setter: the religion counts the province no more.
     SetReligion(GetNullReligion(), false);
@@ -343,6 +344,7 @@ void CProvince::SetReligion(CReligion* pReligion, bool bHistory)
     if (IsReal(pNew))
         pNew->SetProvinceCount(pNew->GetProvinceCount() + 1);
     _pReligion = pNew;
+    MoveValuesStamp();
 }
 
 void CProvince::SetTradeGoods(CTradeGoods* pGoods, bool bHistory)
@@ -351,6 +353,7 @@ void CProvince::SetTradeGoods(CTradeGoods* pGoods, bool bHistory)
     if (bHistory)
         AddHistoryEntry(new CHistoryTextEntry(_pHistoryTarget, _KEYWORD_TRADE_GOODS_, pNew->GetTag()), GetGameDate());
     _pTradeGoods = pNew;
+    MoveValuesStamp();
 }
 
 bool CProvince::HasNatives() const
@@ -361,11 +364,13 @@ bool CProvince::HasNatives() const
 void CProvince::SetNativeSize(CFixedPoint fValue, bool bHistory)
 {
     SetAtLeastZero(_fNativeSize, fValue, _KEYWORD_NATIVE_SIZE_, bHistory);
+    MoveValuesStamp();
 }
 
 void CProvince::SetNativeFerocity(int iValue, bool bHistory)
 {
     _iNativeFerocity = std::max(iValue, 0);
+    MoveValuesStamp();
     if (bHistory)
         AddHistoryEntry(new CHistoryIntegerEntry(_pHistoryTarget, _KEYWORD_NATIVE_FEROCITY_, _iNativeFerocity),
                         GetGameDate());
@@ -374,6 +379,7 @@ void CProvince::SetNativeFerocity(int iValue, bool bHistory)
 void CProvince::SetNativeHostileness(int iValue, bool bHistory)
 {
     _iNativeHostileness = std::max(iValue, 0);
+    MoveValuesStamp();
     if (bHistory)
         AddHistoryEntry(new CHistoryIntegerEntry(_pHistoryTarget, _KEYWORD_NATIVE_HOSTILENESS_, _iNativeHostileness),
                         GetGameDate());
@@ -404,6 +410,7 @@ void CProvince::AddBuilding(const CBuilding* pBuilding, bool bHistory)
     if (iSlot < 0)
         return;
     _apBuildings[static_cast<std::size_t>(iSlot)] = pBuilding;
+    MoveValuesStamp();
     if (!bHistory)
         return;
     AddHistoryEntry(new CProvinceHistoryBuilding(_pHistoryTarget, pBuilding->GetKeyword(), pBuilding->GetTag(), true,
@@ -418,6 +425,7 @@ void CProvince::RemoveBuilding(const CBuilding* pBuilding, bool bHistory)
     if (iSlot < 0)
         return;
     _apBuildings[static_cast<std::size_t>(iSlot)] = nullptr;
+    MoveValuesStamp();
     if (!bHistory)
         return;
     AddHistoryEntry(new CProvinceHistoryBuilding(_pHistoryTarget, pBuilding->GetKeyword(), pBuilding->GetTag(), false,
@@ -431,6 +439,7 @@ void CProvince::SetHre(bool bHistory)
     if (bHistory)
         AddHistoryEntry(new CProvinceHistoryFlag(_pHistoryTarget, _KEYWORD_HRE_, true), GetGameDate());
     _bInEmpire = true;
+    MoveValuesStamp();
     if (CGameState* pState = PeekGameState())
         pState->GetEmpire().AddProvince(_iId);
 }
@@ -440,6 +449,7 @@ void CProvince::ClearHre(bool bHistory)
     if (bHistory)
         AddHistoryEntry(new CProvinceHistoryFlag(_pHistoryTarget, _KEYWORD_HRE_, false), GetGameDate());
     _bInEmpire = false;
+    MoveValuesStamp();
     if (CGameState* pState = PeekGameState())
         pState->GetEmpire().RemoveProvince(_iId);
 }
@@ -693,6 +703,8 @@ void CProvince::ReadDateList(CPersistentReader& reader, std::vector<CDate>& aDat
 
 void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
+    // A save's values are read past the setters.
+    MoveValuesStamp();
     CString sText;
     if (iKey == _KEYWORD_BASE_TAX_)
         reader.ReadFixedPoint(_fBaseTax);

@@ -190,6 +190,11 @@ public:
     // siege's attacking side does (so that its effective controller may have), never coming
     // back: owners and (effective) controllers read while it stays the same still hold.
     static std::uint64_t GetControlStamp();
+    // A number that changes whenever some province is made, reset or read, or its owner, city
+    // size, religion, trade goods, cores, buildings, port, continent, empire membership or
+    // natives change, never coming back: what the condition lines of a walk of provinces read
+    // of these still holds while it stays the same.
+    static std::uint64_t GetValuesStamp();
     // DATE_NEVER for a group nobody of which has found the province.
     CDate GetDiscoveryDate(const CTechnologyGroup* pGroup) const;
     // Lowers the date only when earlier, unless bForce.
@@ -348,7 +353,11 @@ public:
     // ---- units, port, battles, neighbours, war value (provincequeries.cpp)
     // Null without a map.
     const CContinent* GetContinent() const { return _pContinent; }
-    void SetContinent(const CContinent* pContinent) { _pContinent = pContinent; }
+    void SetContinent(const CContinent* pContinent)
+    {
+        _pContinent = pContinent;
+        MoveValuesStamp();
+    }
     // Null until province groups exist.
     CProvinceGroup* GetProvinceGroup() const { return _pProvinceGroup; }
     void SetProvinceGroup(CProvinceGroup* pGroup) { _pProvinceGroup = pGroup; }
@@ -522,6 +531,7 @@ private:
     // After a siege began or ended.
     void OnSiegeChanged(const CCountryTag& oldEffective);
     static void MoveControlStamp();
+    static void MoveValuesStamp();
 
     int _iId;
     CProvinceTemplate* _pTemplate;              // not owned; null without a map

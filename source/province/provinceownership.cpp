@@ -65,6 +65,7 @@ void CProvince::SetOwner(const CCountryTag& tag, const CDate& date, bool bHistor
         AddHistoryEntry(new CProvinceHistoryOwner(_pHistoryTarget, tag.GetText()), date);
     _owner = tag;
     MoveControlStamp();
+    MoveValuesStamp();
     if (!bKeepLists)
     {
         if (CCountry* pOld = CountryOf(old))
@@ -87,6 +88,7 @@ namespace
 {
     // Starts above 0, so that nothing kept against 0 is taken for read.
     std::uint64_t s_iControlStamp = 1;
+    std::uint64_t s_iValuesStamp = 1;
 }
 
 std::uint64_t CProvince::GetControlStamp()
@@ -97,6 +99,16 @@ std::uint64_t CProvince::GetControlStamp()
 void CProvince::MoveControlStamp()
 {
     ++s_iControlStamp;
+}
+
+std::uint64_t CProvince::GetValuesStamp()
+{
+    return s_iValuesStamp;
+}
+
+void CProvince::MoveValuesStamp()
+{
+    ++s_iValuesStamp;
 }
 
 void CProvince::SetController(const CCountryTag& tag, const CDate& date, bool bGame)
@@ -241,6 +253,7 @@ void CProvince::AddCore(const CCountryTag& tag, bool bHistory)
         AddHistoryEntry(new CHistoryListEntry(_pHistoryTarget, _KEYWORD_ADD_CORE_, _KEYWORD_ADD_CORE_, tag.GetText()),
                         GetGameDate());
     _aCores.push_back(tag);
+    MoveValuesStamp();
     if (CCountry* pCountry = CountryOf(tag))
         pCountry->AddCore(_iId);
 }
@@ -259,6 +272,7 @@ void CProvince::RemoveCore(const CCountryTag& tag, bool bHistory)
         AddHistoryEntry(new CHistoryListEntry(_pHistoryTarget, _KEYWORD_REMOVE_CORE_, _KEYWORD_ADD_CORE_, tag.GetText()),
                         GetGameDate());
     _aCores.erase(it);
+    MoveValuesStamp();
     if (CCountry* pCountry = CountryOf(tag))
         pCountry->RemoveCore(_iId);
 }
@@ -527,4 +541,5 @@ void CProvince::AbsorbNatives()
         return;
     AddCitySize(_fNativeSize * NATIVES_PER_SIZE);
     _fNativeSize = CFixedPoint(0);
+    MoveValuesStamp();
 }

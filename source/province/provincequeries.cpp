@@ -141,6 +141,7 @@ void CProvince::SetPort(CPort* pPort)
         return;
     delete _pPort;
     _pPort = pPort;
+    MoveValuesStamp();
 }
 
 CFixedPoint CProvince::CountBlockadingShips(std::vector<CUnit*>* pUnits) const

@@ -227,6 +227,7 @@ void CProvince::SetCitySize(CFixedPoint fValue, bool bHistory, bool bKeepCity)
     _fCitySize = fValue;
     _fCitySize = std::max(_fCitySize, fMinimum);
     _fCitySize = std::min(_fCitySize, CITY_SIZE_MAX);
+    MoveValuesStamp();
     if (bHistory)
         AddNumberEntry(_KEYWORD_CITYSIZE_, _fCitySize);
 }

@@ -1,6 +1,8 @@
 #include "event/eventtest.h"
 
 #include "command/selecteventoptioncommand.h"
+#include "database/building.h"
+#include "database/buildingdatabase.h"
 #include "event/event.h"
 
 #include <functional>
@@ -17,6 +19,13 @@ namespace
     class EventManager : public CEventTest
     {
     protected:
+        void TearDown() override
+        {
+            CEventTest::TearDown();
+            // After the provinces, whose reset reads it.
+            ReleaseBuildingDatabase();
+        }
+
         // The game date on that day count (odd: country events, even: province events).
         static void SetDay(std::int64_t iDay) { GetGameState().SetDate(CDate::FromTotalDays(iDay)); }
 
@@ -319,6 +328,70 @@ TEST_F(EventManager, ProvinceEventsWalkTheProvincesOwnedOnTheDay)
         {"2 reset", [] { Province(2).Reset(); }, 1},
         {"a new world", [this] { MakeWorld("SWE = { }\nDAN = { }\n", 5); }, 0},
         {"4 given in it", [] { Give(4, "DAN"); }, 1},
+    };
+    std::int64_t iDay = START_DAY;
+    for (const auto& c : aCases)
+    {
+        c._change();
+        CProbeTrigger::s_iTests = 0;
+        DrawsOfDay(iDay);
+        iDay += 2;
+        EXPECT_EQ(CProbeTrigger::s_iTests, c._iTests) << c._pChange;
+    }
+}
+
+// What the leading lines that read province values alone kept is kept from one day to the
+// next: after each change of a value they read (a city size, a flag, a core, a religion, a
+// building, the empire, natives, an owner, a reset province, a new world) the counted line
+// after them is reached where they hold then, and nowhere else.
+TEST_F(EventManager, LinesOfProvinceValuesAnswerForTheValuesOfTheDay)
+{
+    LoadReligions("christian = { catholic = { } orthodox = { } }");
+    // Provinces size their building slots by the buildings.
+    GetBuildingDatabase()->Load(*Reader("buildings.txt", "temple = { cost = 100 }"));
+    MakeProvinces(4);
+    Give(1, "SWE");
+    Give(2, "DAN");
+    const CBuilding* pTemple = GetBuildingDatabase()->Find("temple");
+    const auto Convert = [](int iProvince, const char* pReligion) {
+        Province(iProvince).SetReligion(GetReligionDatabase()->Find(pReligion), false);
+    };
+    const auto City = [](int iProvince, int iSize) {
+        Province(iProvince).SetCitySize(CFixedPoint(iSize), false, false);
+    };
+    LoadEvents("province_event = { id = 29 trigger = { citysize = 1000 NOT = { has_province_flag = burnt }\n"
+               "  NOT = { is_core = this religion = orthodox } NOT = { has_building = temple hre = yes }\n"
+               "  NOT = { native_size = 10 } tag = 9 } mean_time_to_happen = { days = 100000 }\n"
+               "  title = T desc = D option = { name = A treasury = b } }\n");
+    City(1, 5000);
+    City(2, 5000);
+    City(3, 3000);
+    const struct
+    {
+        const char* _pChange;
+        std::function<void()> _change;
+        int _iTests;
+    } aCases[] = {
+        {"as given", [] {}, 2},
+        {"the same day after", [] {}, 2},
+        {"1 shrinks", [&] { City(1, 500); }, 1},
+        {"1 grows", [&] { City(1, 2000); }, 2},
+        {"2 burnt", [] { Province(2).GetFlags().SetFlag("burnt"); }, 1},
+        {"2 rebuilt", [] { Province(2).GetFlags().ClearFlag("burnt"); }, 2},
+        {"2 a core of its owner", [] { Province(2).AddCore(Tag("DAN"), false); }, 1},
+        {"2 a core no more", [] { Province(2).RemoveCore(Tag("DAN"), false); }, 2},
+        {"1 orthodox", [&] { Convert(1, "orthodox"); }, 1},
+        {"1 catholic", [&] { Convert(1, "catholic"); }, 2},
+        {"a temple in 2", [&] { Province(2).AddBuilding(pTemple, false); }, 1},
+        {"the temple gone", [&] { Province(2).RemoveBuilding(pTemple, false); }, 2},
+        {"1 in the empire", [] { Province(1).SetHre(false); }, 1},
+        {"1 out of it", [] { Province(1).ClearHre(false); }, 2},
+        {"natives in 2", [] { Province(2).SetNativeSize(CFixedPoint(20), false); }, 1},
+        {"natives gone", [] { Province(2).SetNativeSize(CFixedPoint(0), false); }, 2},
+        {"3 given", [] { Give(3, "SWE"); }, 3},
+        {"2 reset", [] { Province(2).Reset(); }, 2},
+        {"a new world", [this] { MakeWorld("SWE = { }\nDAN = { }\n", 5); }, 0},
+        {"4 given in it", [&] { Give(4, "DAN"); City(4, 2000); }, 1},
     };
     std::int64_t iDay = START_DAY;
     for (const auto& c : aCases)

@@ -116,8 +116,9 @@ TEST_F(MeanTimeToHappen, AiWeightIsTheChanceOfOneDayTimesTheFactor)
 
 TEST_F(MeanTimeToHappen, OneObjectAskedAgainAnswersAsAFreshOne)
 {
-    // The last chance is kept: a change of the mean (a modifier that now holds or not) or of
-    // the days must give the fresh answer.
+    // The last few chances are kept: a change of the mean (a modifier that now holds or not)
+    // or of the days, and a chance asked again after more others than are kept, must give the
+    // fresh answer.
     const std::string sLines = "days = 100 modifier = { factor = 0.5 tag = SWE }";
     CMeanTimeToHappen mtth;
     Read(mtth, sLines);
@@ -125,11 +126,49 @@ TEST_F(MeanTimeToHappen, OneObjectAskedAgainAnswersAsAFreshOne)
     {
         const char* _pCountry;
         int _iDays;
-    } aAsks[] = {{"SWE", 2}, {"SWE", 2}, {"DAN", 2}, {"SWE", 2}, {"SWE", 5}, {"DAN", 5}, {"DAN", 2}};
+    } aAsks[] = {{"SWE", 2}, {"SWE", 2}, {"DAN", 2}, {"SWE", 2}, {"SWE", 5}, {"DAN", 5}, {"DAN", 2},
+                   {"SWE", 7}, {"DAN", 7}, {"SWE", 1}, {"SWE", 2}, {"DAN", 2}, {"SWE", 5}, {"DAN", 7}};
     for (const auto& ask : aAsks)
     {
         CEventScope scope = Scope(ask._pCountry);
         EXPECT_EQ(mtth.GetChance(scope, ask._iDays), Chance(sLines, ask._iDays, ask._pCountry))
             << ask._pCountry << " " << ask._iDays;
+    }
+}
+
+// In a walk of provinces a modifier of province values keeps each province's answer: after
+// every change of such a value (a city size, a flag, provinces made anew) the chance is the
+// one a fresh mean time gives; a modifier of other lines is asked every time.
+TEST_F(MeanTimeToHappen, AWalkOfProvincesGetsTheChanceOfTheValuesOfTheMoment)
+{
+    const std::string sLines = "days = 100 modifier = { factor = 0.5 citysize = 1000 }"
+                               " modifier = { factor = 0.25 NOT = { has_province_flag = burnt } }"
+                               " modifier = { factor = 3 owner = { tag = SWE } }";
+    CMeanTimeToHappen mtth;
+    Read(mtth, sLines);
+    const struct
+    {
+        const char* _pChange;
+        std::function<void()> _change;
+    } aChanges[] = {
+        {"as given", [] {}},
+        {"2 grows", [] { Province(2).SetCitySize(CFixedPoint(5000), false, false); }},
+        {"1 burnt", [] { Province(1).GetFlags().SetFlag("burnt"); }},
+        {"2 to SWE", [] { Give(2, "SWE"); }},
+        {"2 shrinks", [] { Province(2).SetCitySize(CFixedPoint(10), false, false); }},
+        {"1 rebuilt", [] { Province(1).GetFlags().ClearFlag("burnt"); }},
+        {"provinces made anew", [this] { MakeProvinces(5); }},
+        {"4 grows in them", [] { Province(4).SetCitySize(CFixedPoint(2000), false, false); }},
+    };
+    for (const auto& c : aChanges)
+    {
+        c._change();
+        for (int iProvince = 1; iProvince < static_cast<int>(GetProvinceList().size()); ++iProvince)
+        {
+            CEventScope scope = Scope(nullptr, iProvince);
+            CMeanTimeToHappen fresh;
+            Read(fresh, sLines);
+            EXPECT_EQ(mtth.GetChance(scope, 2, true), fresh.GetChance(scope, 2)) << c._pChange << " " << iProvince;
+        }
     }
 }

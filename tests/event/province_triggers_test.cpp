@@ -256,3 +256,59 @@ TEST_F(ProvinceTriggers, AScopeGivenItsProvinceFollowsALaterId)
     pReader->ReadObject(scope);
     EXPECT_FALSE(Holds("citysize = 20000", scope));
 }
+
+// A walk of many provinces takes the flags of all provinces as they were last asked: after
+// every change of some flag set (set, cleared, all reset, read, provinces made anew) it must
+// keep what each province alone answers then.
+TEST_F(ProvinceTriggers, AFlagWalkKeepsWhatEachProvinceAnswersAfterEveryChange)
+{
+    const std::unique_ptr<CTriggerList> pHolding = Read("has_province_flag = burnt");
+    const std::unique_ptr<CTriggerList> pFailing = Read("not = { has_province_flag = burnt }");
+    const struct
+    {
+        const char* _pChange;
+        std::function<void()> _change;
+    } aChanges[] = {
+        {"none", [] {}},
+        {"set on 1", [] { Province(1).GetFlags().SetFlag("Burnt"); }},
+        {"set on 3", [] { Province(3).GetFlags().SetFlag("burnt"); }},
+        {"cleared on 1", [] { Province(1).GetFlags().ClearFlag("BURNT"); }},
+        {"another flag on 2", [] { Province(2).GetFlags().SetFlag("sacked"); }},
+        {"read on 2", [this] { ReadKeys(Province(2).GetFlags(), "burnt = yes"); }},
+        {"3 reset", [] { Province(3).GetFlags().Clear(); }},
+        {"provinces made anew", [this] { MakeProvinces(5); }},
+        {"set on 4 of the new", [] { Province(4).GetFlags().SetFlag("burnt"); }},
+    };
+    for (const auto& c : aChanges)
+    {
+        c._change();
+        // Ids 0 and 9 (no such province) are the line's own to answer.
+        std::vector<STriggerSubject> aSubjects;
+        std::vector<int> aiHolding;
+        std::vector<int> aiFailing;
+        for (int iProvince : {0, 1, 2, 3, 4, 9})
+        {
+            if (iProvince >= static_cast<int>(GetProvinceList().size()) && iProvince != 9)
+                continue;
+            CProvince* pProvince = iProvince < static_cast<int>(GetProvinceList().size()) ? &Province(iProvince) : nullptr;
+            const STriggerSubject subject{CCountryTag(), iProvince, pProvince, iProvince};
+            aSubjects.push_back(subject);
+            CEventScope scope = Scope(nullptr);
+            subject.Enter(scope);
+            (pHolding->Evaluate(scope) ? aiHolding : aiFailing).push_back(iProvince);
+        }
+        const auto Places = [](const std::vector<STriggerSubject>& aKept) {
+            std::vector<int> aiPlaces;
+            for (const STriggerSubject& subject : aKept)
+                aiPlaces.push_back(subject._iPlace);
+            return aiPlaces;
+        };
+        CEventScope scope = Scope(nullptr);
+        std::vector<STriggerSubject> aKept = aSubjects;
+        pHolding->KeepHolding(scope, aKept);
+        EXPECT_EQ(Places(aKept), aiHolding) << c._pChange;
+        aKept = aSubjects;
+        pFailing->KeepHolding(scope, aKept);
+        EXPECT_EQ(Places(aKept), aiFailing) << c._pChange;
+    }
+}
