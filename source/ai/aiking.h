@@ -449,6 +449,8 @@ private:
         std::vector<CProvinceGroupSet*> _apRegions;
         std::vector<std::pair<const CProvinceGroupSet*, bool>> _aDominated;
         std::vector<CProvince*> _apMembers;
+        std::vector<CAIPlanDefendFront*> _apPlans;  // the plans as the walk began
+        std::vector<std::int32_t> _aiProvinces;     // one plan's recorded provinces
     };
     SReplanLists _replanLists;
     bool _bReplanListsInUse = false;

@@ -212,7 +212,10 @@ void CAIKing::UpdateDefencePlans()
     // Whether an agent's list holds the army: a short list is walked; a long one is asked of a
     // sorted copy made when it is first asked about. Only this walk changes lists while it
     // runs, and any change it makes lets the copies go.
-    lists._apUnits.assign(pOwn->GetUnits().begin(), pOwn->GetUnits().end());
+    // Filled in one walk of the list (an assign of its iterators walks it twice).
+    lists._apUnits.clear();
+    for (CUnit* pUnit : pOwn->GetUnits())
+        lists._apUnits.push_back(pUnit);
     std::vector<SReplanLists::SListed>& aListed = lists._aListed;
     std::size_t iListed = 0;
     auto isListed = [&aListed, &iListed](const CList<CUnit*>& list, const CUnit* pArmy)
@@ -227,7 +230,9 @@ void CAIKing::UpdateDefencePlans()
                 aListed.emplace_back();
             it = aListed.begin() + static_cast<std::ptrdiff_t>(iListed++);
             it->_pList = &list;
-            it->_apUnits.assign(list.begin(), list.end());
+            it->_apUnits.clear();
+            for (const CUnit* pListed : list)
+                it->_apUnits.push_back(pListed);
             std::sort(it->_apUnits.begin(), it->_apUnits.end());
         }
         return std::binary_search(it->_apUnits.begin(), it->_apUnits.end(), pArmy);
@@ -235,7 +240,7 @@ void CAIKing::UpdateDefencePlans()
     for (CUnit* pArmy : lists._apUnits)
     {
         CAIObject* pAgent = pArmy->GetAIAgent();
-        if (!pArmy->IsArmy() || pAgent == nullptr)
+        if (pAgent == nullptr || !pArmy->IsArmy())
             continue;
         if (pAgent->IsDissolving() || !pAgent->IsActive())
         {
@@ -268,7 +273,11 @@ void CAIKing::UpdateDefencePlans()
     };
     // The plans made in this call, one per group a province drifted into.
     std::vector<CAIPlanDefendFront*> apMade;
-    for (CAIPlanDefendFront* pPlan : Copy(_regionalPlans))
+    lists._apPlans.clear();
+    for (CAIPlanDefendFront* pPlan : _regionalPlans)
+        lists._apPlans.push_back(pPlan);
+    std::vector<std::int32_t>& aiProvinces = lists._aiProvinces;
+    for (CAIPlanDefendFront* pPlan : lists._apPlans)
     {
         if (pPlan->IsBusy())
             return;
@@ -277,7 +286,7 @@ void CAIKing::UpdateDefencePlans()
             DissolveDefencePlan(pPlan);
             continue;
         }
-        std::vector<std::int32_t> aiProvinces;
+        aiProvinces.clear();
         for (const std::unique_ptr<CAIProvinceRecord>& pRecord : pPlan->GetRecords())
             aiProvinces.push_back(pRecord->_iProvince);
         for (std::int32_t iProvince : aiProvinces)
