@@ -164,6 +164,9 @@ public:
     // The provinces' holdings by id as the same table keeps them: read again when the
     // provinces' control stamp has moved. Valid while no owner, controller or siege changes.
     const std::vector<SHolding>& GetHoldings() const;
+    // Whether a province owned by another (or by none) has a controller of the country's
+    // index, as the same holdings show it.
+    bool ControlsOthersLand(const CCountryTag& tag) const;
     // The ids of GetLandNeighbours, and of GetNeighbouringLand.
     std::span<const std::int32_t> GetLandNeighbourIds(std::int32_t iProvince) const;
     std::span<const std::int32_t> GetNeighbouringLandIds(std::int32_t iProvince) const;
@@ -389,6 +392,9 @@ private:
         // so the Kings walk this list rather than the provinces.
         mutable std::vector<SHolding> _aHoldings;
         mutable std::uint64_t _iControlStamp = 0;
+        // By country index, 1 where the holdings show that index controlling a province of
+        // another owner's index; read again with the holdings.
+        mutable std::vector<char> _abControlsOthers;
     };
     // The King's table for the world's number of provinces (a world of another size, only
     // tests make one, takes a table afresh). While the King's day runs the world stays as it

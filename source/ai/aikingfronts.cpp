@@ -129,15 +129,33 @@ const std::vector<CAIKing::SHolding>& CAIKing::GetHoldings() const
     if (table._iControlStamp != CProvince::GetControlStamp())
     {
         table._aHoldings.clear();
+        std::fill(table._abControlsOthers.begin(), table._abControlsOthers.end(), 0);
         for (const CProvince* pProvince : table._apProvinces)
         {
             table._aHoldings.push_back(pProvince != nullptr ? SHolding{pProvince->GetOwnerTag(), pProvince->GetControllerTag(),
                                                                        pProvince->GetEffectiveController()}
                                                             : SHolding{});
+            const SHolding& holding = table._aHoldings.back();
+            const int iController = holding._controller.GetIndex();
+            if (iController >= 0 && holding._owner.GetIndex() != iController)
+            {
+                const std::size_t iSlot = static_cast<std::size_t>(iController);
+                if (iSlot >= table._abControlsOthers.size())
+                    table._abControlsOthers.resize(iSlot + 1, 0);
+                table._abControlsOthers[iSlot] = 1;
+            }
         }
         table._iControlStamp = CProvince::GetControlStamp();
     }
     return table._aHoldings;
+}
+
+bool CAIKing::ControlsOthersLand(const CCountryTag& tag) const
+{
+    GetHoldings();
+    const std::vector<char>& abControls = _pNeighbours->_abControlsOthers;
+    const std::size_t iSlot = static_cast<std::size_t>(tag.GetIndex());
+    return tag.GetIndex() >= 0 && iSlot < abControls.size() && abControls[iSlot] != 0;
 }
 
 std::span<const std::int32_t> CAIKing::GetLandNeighbourIds(std::int32_t iProvince) const
