@@ -42,14 +42,19 @@ namespace
 
 
     // Whether the country holds sway over the region. A region of its own groups alone is its
-    // own; the weighing is needed only when another country holds a group in it.
-    bool HoldsSway(const CProvinceGroupSet& region, const CCountryTag& tag)
+    // own; the weighing is needed only when another country holds a group in it. A group's
+    // controller is its first member's effective controller, as the King's holdings keep it.
+    bool HoldsSway(const CProvinceGroupSet& region, const CCountryTag& tag, const std::vector<CAIKing::SHolding>& aHoldings)
     {
         const bool bAllOwn = std::all_of(region._apGroups.begin(), region._apGroups.end(),
-                                         [&tag](const CProvinceGroup* pGroup)
+                                         [&tag, &aHoldings](const CProvinceGroup* pGroup)
                                          {
-                                             return pGroup == nullptr || pGroup->GetMembers().empty()
-                                                    || pGroup->GetController().GetIndex() == tag.GetIndex();
+                                             if (pGroup == nullptr || pGroup->GetMembers().empty())
+                                                 return true;
+                                             const std::size_t iFirst = static_cast<std::size_t>(pGroup->GetMembers().front()->GetId());
+                                             const int iController = iFirst < aHoldings.size() ? aHoldings[iFirst]._effective.GetIndex()
+                                                                                               : pGroup->GetController().GetIndex();
+                                             return iController == tag.GetIndex();
                                          });
         return bAllOwn || ChooseCountryOfGroups(region._apGroups, tag).GetIndex() == tag.GetIndex();
     }
@@ -285,7 +290,7 @@ void CAIKing::UpdateDefencePlans()
             if (entry.first == pRegion)
                 return entry.second;
         }
-        const bool bOwn = HoldsSway(*pRegion, _tag);
+        const bool bOwn = HoldsSway(*pRegion, _tag, GetHoldings());
         aDominated.emplace_back(pRegion, bOwn);
         return bOwn;
     };
@@ -499,7 +504,7 @@ void CAIKing::AllocateFront()
             // armies leaves alone.
             if (!_armies.IsEmpty())
             {
-                const bool bDominated = HoldsSway(*pRegion, _tag);
+                const bool bDominated = HoldsSway(*pRegion, _tag, GetHoldings());
                 for (CUnit* pArmy : Copy(_armies))
                     FrontFor(pArmy, bDominated)->TakeArmy(pArmy);
             }
