@@ -395,7 +395,12 @@ private:
         // By country index, 1 where the holdings show that index controlling a province of
         // another owner's index; read again with the holdings.
         mutable std::vector<char> _abControlsOthers;
+        // The effective controllers' indices by id, read again with the holdings: the walks
+        // that pass over the King's own provinces read these in a few lines.
+        mutable std::vector<std::int32_t> _aiEffective;
     };
+    // The effective controllers' indices of the holdings, by id.
+    const std::vector<std::int32_t>& GetEffectiveIndices() const;
     // The King's table for the world's number of provinces (a world of another size, only
     // tests make one, takes a table afresh). While the King's day runs the world stays as it
     // is: the table is looked up once as it begins.

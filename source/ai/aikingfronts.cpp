@@ -44,16 +44,16 @@ namespace
     // Whether the country holds sway over the region. A region of its own groups alone is its
     // own; the weighing is needed only when another country holds a group in it. A group's
     // controller is its first member's effective controller, as the King's holdings keep it.
-    bool HoldsSway(const CProvinceGroupSet& region, const CCountryTag& tag, const std::vector<CAIKing::SHolding>& aHoldings)
+    bool HoldsSway(const CProvinceGroupSet& region, const CCountryTag& tag, const std::vector<std::int32_t>& aiEffective)
     {
         const bool bAllOwn = std::all_of(region._apGroups.begin(), region._apGroups.end(),
-                                         [&tag, &aHoldings](const CProvinceGroup* pGroup)
+                                         [&tag, &aiEffective](const CProvinceGroup* pGroup)
                                          {
                                              if (pGroup == nullptr || pGroup->GetMembers().empty())
                                                  return true;
                                              const std::size_t iFirst = static_cast<std::size_t>(pGroup->GetMembers().front()->GetId());
-                                             const int iController = iFirst < aHoldings.size() ? aHoldings[iFirst]._effective.GetIndex()
-                                                                                               : pGroup->GetController().GetIndex();
+                                             const int iController = iFirst < aiEffective.size() ? aiEffective[iFirst]
+                                                                                                 : pGroup->GetController().GetIndex();
                                              return iController == tag.GetIndex();
                                          });
         return bAllOwn || ChooseCountryOfGroups(region._apGroups, tag).GetIndex() == tag.GetIndex();
@@ -134,6 +134,7 @@ const std::vector<CAIKing::SHolding>& CAIKing::GetHoldings() const
     if (table._iControlStamp != CProvince::GetControlStamp())
     {
         table._aHoldings.clear();
+        table._aiEffective.clear();
         std::fill(table._abControlsOthers.begin(), table._abControlsOthers.end(), 0);
         for (const CProvince* pProvince : table._apProvinces)
         {
@@ -141,6 +142,7 @@ const std::vector<CAIKing::SHolding>& CAIKing::GetHoldings() const
                                                                        pProvince->GetEffectiveController()}
                                                             : SHolding{});
             const SHolding& holding = table._aHoldings.back();
+            table._aiEffective.push_back(holding._effective.GetIndex());
             const int iController = holding._controller.GetIndex();
             if (iController >= 0 && holding._owner.GetIndex() != iController)
             {
@@ -153,6 +155,12 @@ const std::vector<CAIKing::SHolding>& CAIKing::GetHoldings() const
         table._iControlStamp = CProvince::GetControlStamp();
     }
     return table._aHoldings;
+}
+
+const std::vector<std::int32_t>& CAIKing::GetEffectiveIndices() const
+{
+    GetHoldings();
+    return _pNeighbours->_aiEffective;
 }
 
 bool CAIKing::ControlsOthersLand(const CCountryTag& tag) const
@@ -290,7 +298,7 @@ void CAIKing::UpdateDefencePlans()
             if (entry.first == pRegion)
                 return entry.second;
         }
-        const bool bOwn = HoldsSway(*pRegion, _tag, GetHoldings());
+        const bool bOwn = HoldsSway(*pRegion, _tag, GetEffectiveIndices());
         aDominated.emplace_back(pRegion, bOwn);
         return bOwn;
     };
@@ -410,11 +418,13 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
         // most neighbours are the King's own, and only the others are looked at; the
         // province's own supply only once a neighbour would threaten it.
         const std::vector<SHolding>& aHoldings = GetHoldings();
+        const std::vector<std::int32_t>& aiEffective = _pNeighbours->_aiEffective;
         for (std::size_t i = 0; i < aiLand.size(); ++i)
         {
-            const CCountryTag& controller = aHoldings[static_cast<std::size_t>(aiLand[i])]._effective;
-            if (controller.GetIndex() == _tag.GetIndex())
+            const std::size_t iNeighbour = static_cast<std::size_t>(aiLand[i]);
+            if (aiEffective[iNeighbour] == _tag.GetIndex())
                 continue;
+            const CCountryTag& controller = aHoldings[iNeighbour]._effective;
             const CProvince* pNeighbour = apLand[i];
             if (IsAtWarWith(own, controller) && !IsAllied(own, controller) && own.CanEnterProvince(*pNeighbour)
                 && (!pNeighbour->HasNoSupply() || !pNeighbour->GetUnits().IsEmpty()))
@@ -504,7 +514,7 @@ void CAIKing::AllocateFront()
             // armies leaves alone.
             if (!_armies.IsEmpty())
             {
-                const bool bDominated = HoldsSway(*pRegion, _tag, GetHoldings());
+                const bool bDominated = HoldsSway(*pRegion, _tag, GetEffectiveIndices());
                 for (CUnit* pArmy : Copy(_armies))
                     FrontFor(pArmy, bDominated)->TakeArmy(pArmy);
             }
