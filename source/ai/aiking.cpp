@@ -31,7 +31,10 @@
 #include <algorithm>
 #include <cmath>
 
-CAIKing::CAIKing(const CCountryTag& tag) : CAIObject(tag) {}
+CAIKing::CAIKing(const CCountryTag& tag) : CAIObject(tag)
+{
+    _bOwnDay = true;
+}
 
 CAIKing::~CAIKing()
 {

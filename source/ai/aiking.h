@@ -164,6 +164,9 @@ public:
     // The provinces' holdings by id as the same table keeps them: read again when the
     // provinces' control stamp has moved. Valid while no owner, controller or siege changes.
     const std::vector<SHolding>& GetHoldings() const;
+    // Whether a province owned by another (or by none) has a controller of the country's
+    // index, as the same holdings show it.
+    bool ControlsOthersLand(const CCountryTag& tag) const;
     // The ids of GetLandNeighbours, and of GetNeighbouringLand.
     std::span<const std::int32_t> GetLandNeighbourIds(std::int32_t iProvince) const;
     std::span<const std::int32_t> GetNeighbouringLandIds(std::int32_t iProvince) const;
@@ -389,7 +392,15 @@ private:
         // so the Kings walk this list rather than the provinces.
         mutable std::vector<SHolding> _aHoldings;
         mutable std::uint64_t _iControlStamp = 0;
+        // By country index, 1 where the holdings show that index controlling a province of
+        // another owner's index; read again with the holdings.
+        mutable std::vector<char> _abControlsOthers;
+        // The effective controllers' indices by id, read again with the holdings: the walks
+        // that pass over the King's own provinces read these in a few lines.
+        mutable std::vector<std::int32_t> _aiEffective;
     };
+    // The effective controllers' indices of the holdings, by id.
+    const std::vector<std::int32_t>& GetEffectiveIndices() const;
     // The King's table for the world's number of provinces (a world of another size, only
     // tests make one, takes a table afresh). While the King's day runs the world stays as it
     // is: the table is looked up once as it begins.
@@ -449,6 +460,8 @@ private:
         std::vector<CProvinceGroupSet*> _apRegions;
         std::vector<std::pair<const CProvinceGroupSet*, bool>> _aDominated;
         std::vector<CProvince*> _apMembers;
+        std::vector<CAIPlanDefendFront*> _apPlans;  // the plans as the walk began
+        std::vector<std::int32_t> _aiProvinces;     // one plan's recorded provinces
     };
     SReplanLists _replanLists;
     bool _bReplanListsInUse = false;

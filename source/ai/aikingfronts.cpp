@@ -42,14 +42,19 @@ namespace
 
 
     // Whether the country holds sway over the region. A region of its own groups alone is its
-    // own; the weighing is needed only when another country holds a group in it.
-    bool HoldsSway(const CProvinceGroupSet& region, const CCountryTag& tag)
+    // own; the weighing is needed only when another country holds a group in it. A group's
+    // controller is its first member's effective controller, as the King's holdings keep it.
+    bool HoldsSway(const CProvinceGroupSet& region, const CCountryTag& tag, const std::vector<std::int32_t>& aiEffective)
     {
         const bool bAllOwn = std::all_of(region._apGroups.begin(), region._apGroups.end(),
-                                         [&tag](const CProvinceGroup* pGroup)
+                                         [&tag, &aiEffective](const CProvinceGroup* pGroup)
                                          {
-                                             return pGroup == nullptr || pGroup->GetMembers().empty()
-                                                    || pGroup->GetController().GetIndex() == tag.GetIndex();
+                                             if (pGroup == nullptr || pGroup->GetMembers().empty())
+                                                 return true;
+                                             const std::size_t iFirst = static_cast<std::size_t>(pGroup->GetMembers().front()->GetId());
+                                             const int iController = iFirst < aiEffective.size() ? aiEffective[iFirst]
+                                                                                                 : pGroup->GetController().GetIndex();
+                                             return iController == tag.GetIndex();
                                          });
         return bAllOwn || ChooseCountryOfGroups(region._apGroups, tag).GetIndex() == tag.GetIndex();
     }
@@ -129,15 +134,41 @@ const std::vector<CAIKing::SHolding>& CAIKing::GetHoldings() const
     if (table._iControlStamp != CProvince::GetControlStamp())
     {
         table._aHoldings.clear();
+        table._aiEffective.clear();
+        std::fill(table._abControlsOthers.begin(), table._abControlsOthers.end(), 0);
         for (const CProvince* pProvince : table._apProvinces)
         {
             table._aHoldings.push_back(pProvince != nullptr ? SHolding{pProvince->GetOwnerTag(), pProvince->GetControllerTag(),
                                                                        pProvince->GetEffectiveController()}
                                                             : SHolding{});
+            const SHolding& holding = table._aHoldings.back();
+            table._aiEffective.push_back(holding._effective.GetIndex());
+            const int iController = holding._controller.GetIndex();
+            if (iController >= 0 && holding._owner.GetIndex() != iController)
+            {
+                const std::size_t iSlot = static_cast<std::size_t>(iController);
+                if (iSlot >= table._abControlsOthers.size())
+                    table._abControlsOthers.resize(iSlot + 1, 0);
+                table._abControlsOthers[iSlot] = 1;
+            }
         }
         table._iControlStamp = CProvince::GetControlStamp();
     }
     return table._aHoldings;
+}
+
+const std::vector<std::int32_t>& CAIKing::GetEffectiveIndices() const
+{
+    GetHoldings();
+    return _pNeighbours->_aiEffective;
+}
+
+bool CAIKing::ControlsOthersLand(const CCountryTag& tag) const
+{
+    GetHoldings();
+    const std::vector<char>& abControls = _pNeighbours->_abControlsOthers;
+    const std::size_t iSlot = static_cast<std::size_t>(tag.GetIndex());
+    return tag.GetIndex() >= 0 && iSlot < abControls.size() && abControls[iSlot] != 0;
 }
 
 std::span<const std::int32_t> CAIKing::GetLandNeighbourIds(std::int32_t iProvince) const
@@ -212,7 +243,10 @@ void CAIKing::UpdateDefencePlans()
     // Whether an agent's list holds the army: a short list is walked; a long one is asked of a
     // sorted copy made when it is first asked about. Only this walk changes lists while it
     // runs, and any change it makes lets the copies go.
-    lists._apUnits.assign(pOwn->GetUnits().begin(), pOwn->GetUnits().end());
+    // Filled in one walk of the list (an assign of its iterators walks it twice).
+    lists._apUnits.clear();
+    for (CUnit* pUnit : pOwn->GetUnits())
+        lists._apUnits.push_back(pUnit);
     std::vector<SReplanLists::SListed>& aListed = lists._aListed;
     std::size_t iListed = 0;
     auto isListed = [&aListed, &iListed](const CList<CUnit*>& list, const CUnit* pArmy)
@@ -227,7 +261,9 @@ void CAIKing::UpdateDefencePlans()
                 aListed.emplace_back();
             it = aListed.begin() + static_cast<std::ptrdiff_t>(iListed++);
             it->_pList = &list;
-            it->_apUnits.assign(list.begin(), list.end());
+            it->_apUnits.clear();
+            for (const CUnit* pListed : list)
+                it->_apUnits.push_back(pListed);
             std::sort(it->_apUnits.begin(), it->_apUnits.end());
         }
         return std::binary_search(it->_apUnits.begin(), it->_apUnits.end(), pArmy);
@@ -235,7 +271,7 @@ void CAIKing::UpdateDefencePlans()
     for (CUnit* pArmy : lists._apUnits)
     {
         CAIObject* pAgent = pArmy->GetAIAgent();
-        if (!pArmy->IsArmy() || pAgent == nullptr)
+        if (pAgent == nullptr || !pArmy->IsArmy())
             continue;
         if (pAgent->IsDissolving() || !pAgent->IsActive())
         {
@@ -262,13 +298,17 @@ void CAIKing::UpdateDefencePlans()
             if (entry.first == pRegion)
                 return entry.second;
         }
-        const bool bOwn = HoldsSway(*pRegion, _tag);
+        const bool bOwn = HoldsSway(*pRegion, _tag, GetEffectiveIndices());
         aDominated.emplace_back(pRegion, bOwn);
         return bOwn;
     };
     // The plans made in this call, one per group a province drifted into.
     std::vector<CAIPlanDefendFront*> apMade;
-    for (CAIPlanDefendFront* pPlan : Copy(_regionalPlans))
+    lists._apPlans.clear();
+    for (CAIPlanDefendFront* pPlan : _regionalPlans)
+        lists._apPlans.push_back(pPlan);
+    std::vector<std::int32_t>& aiProvinces = lists._aiProvinces;
+    for (CAIPlanDefendFront* pPlan : lists._apPlans)
     {
         if (pPlan->IsBusy())
             return;
@@ -277,7 +317,7 @@ void CAIKing::UpdateDefencePlans()
             DissolveDefencePlan(pPlan);
             continue;
         }
-        std::vector<std::int32_t> aiProvinces;
+        aiProvinces.clear();
         for (const std::unique_ptr<CAIProvinceRecord>& pRecord : pPlan->GetRecords())
             aiProvinces.push_back(pRecord->_iProvince);
         for (std::int32_t iProvince : aiProvinces)
@@ -378,11 +418,13 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
         // most neighbours are the King's own, and only the others are looked at; the
         // province's own supply only once a neighbour would threaten it.
         const std::vector<SHolding>& aHoldings = GetHoldings();
+        const std::vector<std::int32_t>& aiEffective = _pNeighbours->_aiEffective;
         for (std::size_t i = 0; i < aiLand.size(); ++i)
         {
-            const CCountryTag& controller = aHoldings[static_cast<std::size_t>(aiLand[i])]._effective;
-            if (controller.GetIndex() == _tag.GetIndex())
+            const std::size_t iNeighbour = static_cast<std::size_t>(aiLand[i]);
+            if (aiEffective[iNeighbour] == _tag.GetIndex())
                 continue;
+            const CCountryTag& controller = aHoldings[iNeighbour]._effective;
             const CProvince* pNeighbour = apLand[i];
             if (IsAtWarWith(own, controller) && !IsAllied(own, controller) && own.CanEnterProvince(*pNeighbour)
                 && (!pNeighbour->HasNoSupply() || !pNeighbour->GetUnits().IsEmpty()))
@@ -472,7 +514,7 @@ void CAIKing::AllocateFront()
             // armies leaves alone.
             if (!_armies.IsEmpty())
             {
-                const bool bDominated = HoldsSway(*pRegion, _tag);
+                const bool bDominated = HoldsSway(*pRegion, _tag, GetEffectiveIndices());
                 for (CUnit* pArmy : Copy(_armies))
                     FrontFor(pArmy, bDominated)->TakeArmy(pArmy);
             }

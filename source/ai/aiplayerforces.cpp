@@ -103,6 +103,10 @@ void CAIPlayer::HandleOccupiedColonies()
     const CCountry* pCountry = PeekCountry(_tag);
     if (pCountry == nullptr)
         return;
+    // Only a province the country controls and another owns can be seized or burnt: without
+    // one the units are not looked at.
+    if (!_pKing->ControlsOthersLand(_tag))
+        return;
     const bool bComputerLed = GetGameState().IsComputerControlled(_tag);
     std::vector<CProvince*> apSeize;
     std::vector<CProvince*> apBurn;

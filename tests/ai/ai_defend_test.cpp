@@ -178,6 +178,18 @@ TEST_F(AIDefend, TheKingsHoldingsAreTheProvincesAfterEveryChangeOfOwnerControlle
                 EXPECT_STREQ(live.GetLetters(), held.GetLetters()) << pStep << ", province " << i;
             }
         }
+        // Whether a country controls land of another owner, as the provinces say it.
+        for (const char* pTag : {"SWE", "DAN"})
+        {
+            const int iIndex = Country(pTag).GetTag().GetIndex();
+            bool bLive = false;
+            for (int i = 0; i < GetGameState().GetProvinceCount(); ++i)
+            {
+                const CProvince& province = *GetGameState().GetProvince(i);
+                bLive = bLive || (province.GetControllerTag().GetIndex() == iIndex && province.GetOwnerTag().GetIndex() != iIndex);
+            }
+            EXPECT_EQ(bLive, king.ControlsOthersLand(Country(pTag).GetTag())) << pStep << ", " << pTag;
+        }
     };
     expectLive("as it began");
     Occupy(3, "SWE");
