@@ -31,10 +31,7 @@
 #include <algorithm>
 #include <cmath>
 
-CAIKing::CAIKing(const CCountryTag& tag) : CAIObject(tag)
-{
-    _bOwnDay = true;
-}
+CAIKing::CAIKing(const CCountryTag& tag) : CAIObject(tag) {}
 
 CAIKing::~CAIKing()
 {

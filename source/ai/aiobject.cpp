@@ -91,11 +91,6 @@ void CAIObject::Unregister()
 
 void CAIObject::DailyUpdate()
 {
-    StepDay();
-}
-
-void CAIObject::StepDay()
-{
     // The listener's countdown step (while active one day less, the think at exactly 0), the
     // active flag read in place: no object of the tree answers IsActive otherwise.
     if (_bActive)
@@ -108,17 +103,7 @@ void CAIObject::StepDay()
     // A child may leave the list in its own update: the walk has read the next node. Most
     // objects have no children to walk.
     if (_children.GetHead() != nullptr)
-    {
-        _children.Walk(
-            [](CList<CAIObject*>::CNode* pNode)
-            {
-                CAIObject* pChild = pNode->GetValue();
-                if (pChild->_bOwnDay)
-                    pChild->DailyUpdate();
-                else
-                    pChild->StepDay();
-            });
-    }
+        _children.Walk([](CList<CAIObject*>::CNode* pNode) { pNode->GetValue()->DailyUpdate(); });
 }
 
 void CAIObject::AttachToParent(CAIObject* pParent)

@@ -61,8 +61,7 @@ public:
     void Unregister() override;
 
     bool IsActive() const override { return _bActive; }
-    // The countdown step, then every child's daily update in list order. A class that
-    // overrides it sets _bOwnDay, so that its parent's walk calls the override.
+    // The countdown step, then every child's daily update in list order.
     void DailyUpdate() override;
 
     // The parent, then a fresh id; the parent's AddChild is the creator's.
@@ -185,9 +184,6 @@ public:
     static float MapDistance(const CProvince& from, const CProvince& to);
 
 protected:
-    // This class's daily update, called without the virtual table: the walk over the tree
-    // reads only the fields of the objects that do not think today.
-    void StepDay();
     // The units of the country whose agent is this object.
     std::vector<CUnit*> FindCommandedUnits() const;
     // The path search of the unit from its province to the target; counted in the tally.
@@ -200,7 +196,6 @@ protected:
     bool _bActive = false;
     bool _bDissolving = false;
     bool _bShuttingDown = false;
-    bool _bOwnDay = false;          // DailyUpdate is overridden
     CAIObject* _pParent = nullptr;  // not owned; null for the King
     CList<CAIObject*> _children;    // owned
     CList<CUnit*> _excluded;        // not owned
