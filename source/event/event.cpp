@@ -73,9 +73,9 @@ bool CEvent::IsPossibleAfter(CEventScope& scope, std::size_t iTested) const
     return _trigger.ChildrenHoldFrom(scope, iTested);
 }
 
-double CEvent::GetChance(CEventScope& scope, int iDays, bool bProvinceWalk) const
+double CEvent::GetChance(CEventScope& scope, int iDays) const
 {
-    return _meanTime.GetChance(scope, iDays, bProvinceWalk);
+    return _meanTime.GetChance(scope, iDays);
 }
 
 bool CEvent::HasOption(int iIndex) const

@@ -50,9 +50,8 @@ public:
     }
     // IsPossible for a scope whose first iTested lines are known to hold.
     bool IsPossibleAfter(CEventScope& scope, std::size_t iTested) const;
-    // The chance that the event fires within the days in the scope (see
-    // CMeanTimeToHappen::GetChance for bProvinceWalk).
-    double GetChance(CEventScope& scope, int iDays, bool bProvinceWalk = false) const;
+    // The chance that the event fires within the days in the scope.
+    double GetChance(CEventScope& scope, int iDays) const;
     // The option's effects; nothing for an index outside the options.
     void ExecuteOption(CEventScope& scope, int iIndex) const;
     // The option's tooltip; empty for an index outside the options.

@@ -372,7 +372,7 @@ void CEventManager::TryAll(const CEvent& event, const std::vector<int>& aiShares
     {
         const STriggerSubject subject = aCandidates[k];
         subject.Enter(scope);
-        if (!Try(event, scope, iTested, pMemo != nullptr))
+        if (!Try(event, scope, iTested))
         {
             ++k;
             continue;
@@ -390,11 +390,11 @@ void CEventManager::TryAll(const CEvent& event, const std::vector<int>& aiShares
     }
 }
 
-bool CEventManager::Try(const CEvent& event, CEventScope& scope, std::size_t iTested, bool bProvinceWalk)
+bool CEventManager::Try(const CEvent& event, CEventScope& scope, std::size_t iTested)
 {
     if (!event.IsPossibleAfter(scope, iTested))
         return false;
-    const float fChance = static_cast<float>(event.GetChance(scope, DAYS_PER_TRY, bProvinceWalk));
+    const float fChance = static_cast<float>(event.GetChance(scope, DAYS_PER_TRY));
     if (!(GetRandomFloat(RANDOM_CALLER_EVENT) < fChance))
         return false;
     FireEvent(event, scope);

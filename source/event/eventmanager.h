@@ -114,8 +114,8 @@ private:
                                 CEventScope& scope, const std::vector<STriggerSubject>& aAll,
                                 std::vector<STriggerSubject>& aCandidates, SValueMemo* pMemo, int iLand);
     // The trigger past its first iTested lines (known to hold), the chance and the draw of one
-    // candidate (in a walk of provinces alone when bProvinceWalk); whether it fired.
-    static bool Try(const CEvent& event, CEventScope& scope, std::size_t iTested, bool bProvinceWalk);
+    // candidate; whether it fired.
+    static bool Try(const CEvent& event, CEventScope& scope, std::size_t iTested);
     // Posts the answer of a computer-led country.
     void Answer(const CEvent& event, const CEventScope& scope);
 

@@ -1,14 +1,11 @@
 #include "event/meantimetohappen.h"
 
-#include "country/flagset.h"
 #include "database/gamelogchannel.h"
 #include "event/eventscope.h"
 #include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/mathhelpers.h"
 #include "foundation/persistentreader.h"
-#include "gamestate/gamestate.h"
-#include "province/province.h"
 
 #include <bit>
 #include <cstdint>
@@ -41,32 +38,6 @@ namespace
 CMtthModifier::CMtthModifier() : _fFactor(1) {}
 
 CMtthModifier::~CMtthModifier() = default;
-
-bool CMtthModifier::HoldsInProvinceWalk(CEventScope& scope) const
-{
-    if (_iReadsValues < 0)
-        _iReadsValues = !GetChildren().IsEmpty() && IsPure() && AllChildrenReadProvinceValues() ? 1 : 0;
-    if (_iReadsValues == 0)
-        return Evaluate(scope);
-    const CGameState* pState = PeekGameState();
-    const int iCount = pState != nullptr ? pState->GetProvinceCount() : 0;
-    const int iProvince = scope.GetProvince();
-    if (iProvince <= 0 || iProvince >= iCount)
-        return Evaluate(scope);
-    const std::uint64_t iValuesStamp = CProvince::GetValuesStamp();
-    const std::uint64_t iFlagStamp = CFlagSet::GetChangeStamp();
-    if (iValuesStamp != _iKeptValuesStamp || iFlagStamp != _iKeptFlagStamp
-        || _aiKept.size() != static_cast<std::size_t>(iCount))
-    {
-        _aiKept.assign(static_cast<std::size_t>(iCount), -1);
-        _iKeptValuesStamp = iValuesStamp;
-        _iKeptFlagStamp = iFlagStamp;
-    }
-    signed char& iKept = _aiKept[static_cast<std::size_t>(iProvince)];
-    if (iKept < 0)
-        iKept = Evaluate(scope) ? 1 : 0;
-    return iKept != 0;
-}
 
 void CMtthModifier::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
@@ -114,12 +85,12 @@ void CMeanTimeToHappen::HandleToken(CPersistentReader& reader, std::uint32_t iKe
     }
 }
 
-double CMeanTimeToHappen::GetChance(CEventScope& scope, int iDays, bool bProvinceWalk) const
+double CMeanTimeToHappen::GetChance(CEventScope& scope, int iDays) const
 {
     float fMean = static_cast<float>(_iDays);
     for (const CMtthModifier* pModifier : _modifiers)
     {
-        if (bProvinceWalk ? pModifier->HoldsInProvinceWalk(scope) : pModifier->Evaluate(scope))
+        if (pModifier->Evaluate(scope))
             fMean = static_cast<float>(static_cast<double>(fMean) * FactorOf(pModifier->GetFactor()));
     }
     if (fMean <= 0.0f)

@@ -18,7 +18,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 class CEventScope;
 
@@ -33,17 +32,9 @@ public:
     CFixedPoint GetFactor() const { return _fFactor; }
     // Its factor is no line.
     bool IsBlockOfLines() const override { return false; }
-    // Evaluate for a scope of a walk of provinces alone (see CTrigger::ReadsProvinceValues):
-    // where every line reads province values alone, the answer kept for the province while
-    // no such value has changed.
-    bool HoldsInProvinceWalk(CEventScope& scope) const;
 
 private:
     CFixedPoint _fFactor;
-    mutable std::vector<signed char> _aiKept;   // by province id; -1: not asked
-    mutable std::uint64_t _iKeptValuesStamp = 0;
-    mutable std::uint64_t _iKeptFlagStamp = 0;
-    mutable signed char _iReadsValues = -1;     // -1: not yet known
 };
 
 class CMeanTimeToHappen : public CPersistent
@@ -56,9 +47,8 @@ public:
 
     // One key of the block; an unknown one is logged and skipped with its value.
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
-    // The chance, from 0 to 1, that the event happens within the days in the scope; for a
-    // scope of a walk of provinces alone bProvinceWalk may say so.
-    double GetChance(CEventScope& scope, int iDays, bool bProvinceWalk = false) const;
+    // The chance, from 0 to 1, that the event happens within the days in the scope.
+    double GetChance(CEventScope& scope, int iDays) const;
 
     std::int32_t GetDays() const { return _iDays; }
     const CList<CMtthModifier*>& GetModifiers() const { return _modifiers; }
