@@ -693,10 +693,11 @@ void CUnit::DailyUpdate()
     // A retreat ends where the unit stops.
     if (_bRetreat && !IsMoving())
         _bRetreat = false;
-    // A navy stranded in a port it may no longer enter sails out to the port's sea.
+    // A navy stranded in a port it may no longer enter sails out to the port's sea. An empty
+    // one would have its order refused (it has no ships to sail), day after day.
     CGameState& state = GetGameState();
-    if (IsNavy() && state.HasAuthority() && _pLocation != nullptr && _pLocation->IsLand() && _pLocation->HasPort()
-        && !IsMoving() && _pLocation->GetTemplate() != nullptr && _pLocation->GetTemplate()->_iSeaZone > 0
+    if (IsNavy() && GetNumSubUnits() > 0 && state.HasAuthority() && _pLocation != nullptr && _pLocation->IsLand()
+        && _pLocation->HasPort() && !IsMoving() && _pLocation->GetTemplate() != nullptr && _pLocation->GetTemplate()->_iSeaZone > 0
         && !CanEnter(_pLocation))
         state.PostToScreenSession(new CMoveOrderCommand(this, _pLocation->GetTemplate()->_iSeaZone, true));
     // A spent rebel band goes after the tick.
