@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace
 {
@@ -85,7 +86,7 @@ void CCotEnRoute::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 
 // ---- one country's merchants
 
-CCotMerchants::CCotMerchants(const CCountryTag& tag) : _tag(tag) {}
+CCotMerchants::CCotMerchants(const CCountryTag& tag, std::int64_t* piFirstArrival) : _tag(tag), _piFirstArrival(piFirstArrival) {}
 
 CCotMerchants::~CCotMerchants() { _enRoute.DeleteAll(); }
 
@@ -115,15 +116,36 @@ void CCotMerchants::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         CCotEnRoute* pMerchant = new CCotEnRoute();
         reader.ReadObject(*pMerchant);
         _enRoute.AddTail(pMerchant);
+        NoteArrival(pMerchant->GetArrival());
         break;
     }
     default: CPersistent::HandleToken(reader, iKey); break;
     }
 }
 
-void CCotMerchants::AddEnRoute(const CDate& arrival) { _enRoute.AddTail(new CCotEnRoute(arrival)); }
+void CCotMerchants::AddEnRoute(const CDate& arrival)
+{
+    _enRoute.AddTail(new CCotEnRoute(arrival));
+    NoteArrival(arrival);
+}
+
+void CCotMerchants::NoteArrival(const CDate& arrival)
+{
+    if (_piFirstArrival != nullptr)
+        *_piFirstArrival = std::min(*_piFirstArrival, arrival.GetTotalDays());
+}
 
 void CCotMerchants::ClearEnRoute() { _enRoute.DeleteAll(); }
+
+void CCotMerchants::MoveEnRouteTo(CCotMerchants& other)
+{
+    for (CCotEnRoute* pMerchant : _enRoute)
+    {
+        other._enRoute.AddTail(pMerchant);
+        other.NoteArrival(pMerchant->GetArrival());
+    }
+    _enRoute.Clear();
+}
 
 bool CCotMerchants::IsActive() const { return _tag.NamesCountry() && (_iLevel > 0 || !_enRoute.IsEmpty()); }
 
@@ -131,12 +153,13 @@ bool CCotMerchants::IsBelowMonopoly() const { return _iLevel < GetMonopolyLevel(
 
 // ---- the centre
 
-CCenterOfTrade::CCenterOfTrade(CProvince* pSeat) : _pSeat(pSeat), _iLevel(0)
+CCenterOfTrade::CCenterOfTrade(CProvince* pSeat)
+    : _pSeat(pSeat), _iLevel(0), _iFirstArrival(std::numeric_limits<std::int64_t>::max())
 {
     if (const CCountryDatabase* pCountries = PeekCountryDatabase())
     {
         for (int i = 0; i < pCountries->GetCount(); ++i)
-            _apMerchants.push_back(std::make_unique<CCotMerchants>(pCountries->GetTag(i)));
+            _apMerchants.push_back(std::make_unique<CCotMerchants>(pCountries->GetTag(i), &_iFirstArrival));
     }
 }
 
@@ -245,9 +268,13 @@ void CCenterOfTrade::Update()
     if (IsRandomLogEnabled())
         CLogStream("centeroftrade", __LINE__, _LOG_RANDOM_) << "Update in COT " << _pSeat->GetName() << std::endl;
     const CDate today = GetGameDate();
+    // Most days no merchant arrives: the entries (one per country) are not walked. The log
+    // of random draws names every merchant looked at, so it has the walk.
+    if (today.GetTotalDays() < _iFirstArrival && !IsRandomLogEnabled())
+        return;
     for (const std::unique_ptr<CCotMerchants>& pMerchants : _apMerchants)
     {
-        CList<CCotEnRoute*>& enRoute = pMerchants->GetEnRoute();
+        CList<CCotEnRoute*>& enRoute = pMerchants->_enRoute;
         if (enRoute.IsEmpty())
             continue;
         CCountry* pSender = PeekCountry(pMerchants->GetTag());
@@ -270,6 +297,13 @@ void CCenterOfTrade::Update()
             }
             pNode = pNext;
         }
+    }
+    // Exact again: those still on the way, whatever the arrivals set on the way meanwhile.
+    _iFirstArrival = std::numeric_limits<std::int64_t>::max();
+    for (const std::unique_ptr<CCotMerchants>& pMerchants : _apMerchants)
+    {
+        for (const CCotEnRoute* pMerchant : pMerchants->_enRoute)
+            _iFirstArrival = std::min(_iFirstArrival, pMerchant->GetArrival().GetTotalDays());
     }
 }
 

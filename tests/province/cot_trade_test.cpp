@@ -17,6 +17,7 @@
 #include "province/centeroftrade.h"
 #include "province/cotmanager.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -185,6 +186,75 @@ TEST_F(CotTradeTest, AMerchantArrivesOnItsDayAndNotBefore)
     centre.Update();
     EXPECT_EQ(0, centre.GetMerchants(Tag("DAN"))->GetEnRouteCount());
     EXPECT_EQ(1, centre.GetMerchants(Tag("DAN"))->GetLevel());
+}
+
+// The day's step skips the entries until the first arrival it knows of: however a merchant
+// was set on the way, it lands on its day and no other.
+TEST_F(CotTradeTest, EveryWayOnTheRoadLandsTheMerchantOnItsDay)
+{
+    const CDate start = GetGameState().GetDate();
+    const auto Day = [&start](int iDays) {
+        CDate date = start;
+        date.AddDays(iDays);
+        return date;
+    };
+    const struct
+    {
+        const char* _pName;
+        std::function<void(CCenterOfTrade&)> _set;  // on the start day, after a first step
+        std::vector<int> _aiArrivals;               // days after the start
+    } aCases[] = {
+        {"sent", [&](CCenterOfTrade& c) { c.GetMerchants(Tag("DAN"))->AddEnRoute(Day(3)); }, {3}},
+        {"an earlier one after a later one",
+         [&](CCenterOfTrade& c) {
+             c.GetMerchants(Tag("DAN"))->AddEnRoute(Day(8));
+             c.Update();
+             c.GetMerchants(Tag("SWE"))->AddEnRoute(Day(2));
+         },
+         {2, 8}},
+        {"read from a save",
+         [&](CCenterOfTrade& c) {
+             Reader("merchants.txt", "level=0\nenroute={ date=\"" + std::string(Day(4).ToString().CStr()) + "\" }\n}\n")
+                 ->ReadObject(*c.GetMerchants(Tag("DAN")));
+         },
+         {4}},
+        {"moved to another country's entry",
+         [&](CCenterOfTrade& c) {
+             c.GetMerchants(Tag("DAN"))->AddEnRoute(Day(5));
+             c.GetMerchants(Tag("DAN"))->MoveEnRouteTo(*c.GetMerchants(Tag("SWE")));
+         },
+         {5}},
+        {"called back and sent again later",
+         [&](CCenterOfTrade& c) {
+             c.GetMerchants(Tag("DAN"))->AddEnRoute(Day(1));
+             c.GetMerchants(Tag("DAN"))->ClearEnRoute();
+             c.GetMerchants(Tag("DAN"))->AddEnRoute(Day(6));
+         },
+         {6}},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c._pName);
+        GetGameState().SetDate(start);
+        CCenterOfTrade& centre = Centre(1);
+        centre.Update();
+        c._set(centre);
+        const auto OnTheWay = [&centre] {
+            int iCount = 0;
+            for (const auto& pMerchants : centre.GetMerchantList())
+                iCount += pMerchants->GetEnRouteCount();
+            return iCount;
+        };
+        for (int iDay = 0; iDay <= 9; ++iDay)
+        {
+            GetGameState().SetDate(Day(iDay));
+            centre.Update();
+            const int iExpected =
+                static_cast<int>(std::count_if(c._aiArrivals.begin(), c._aiArrivals.end(), [iDay](int iArrival) { return iArrival > iDay; }));
+            EXPECT_EQ(iExpected, OnTheWay()) << "day " << iDay;
+        }
+        Manager().RemoveCenter(Province(1), false);
+    }
 }
 
 // One centre seated in province 1 (SWE); Denmark's province 2 joins it, 3 has no owner: a
