@@ -20,6 +20,7 @@
 #include "gamestate/message.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/messagevalue.h"
+#include "map/map.h"
 #include "province/province.h"
 #include "province/selection.h"
 #include "shell/qevsettings.h"
@@ -216,6 +217,26 @@ CCotMerchants* CCenterOfTrade::GetMerchants(const CCountryTag& tag) const
     if (iIndex < 0 || static_cast<std::size_t>(iIndex) >= _apMerchants.size())
         return nullptr;
     return _apMerchants[static_cast<std::size_t>(iIndex)].get();
+}
+
+CFixedPoint CCenterOfTrade::GetSeatDistance(const CProvince& province) const
+{
+    const std::size_t iIndex = static_cast<std::size_t>(province.GetId());
+    if (_pDistancesSeat == _pSeat && iIndex < _aiSeatDistances.size() && _aiSeatDistances[iIndex] != DISTANCE_UNKNOWN)
+        return CFixedPoint::FromRaw(static_cast<std::int32_t>(_aiSeatDistances[iIndex]));
+    // Without a map (or a seat) there is no measurement to keep.
+    if (_pSeat == nullptr || GetMapLogic() == nullptr || province.GetId() < 0)
+        return _pSeat != nullptr ? province.GetDistanceTo(*_pSeat) : CFixedPoint(0);
+    if (_pDistancesSeat != _pSeat)
+    {
+        _aiSeatDistances.clear();
+        _pDistancesSeat = _pSeat;
+    }
+    if (iIndex >= _aiSeatDistances.size())
+        _aiSeatDistances.resize(std::max(iIndex + 1, GetProvinceList().size()), DISTANCE_UNKNOWN);
+    const CFixedPoint fDistance = province.GetDistanceTo(*_pSeat);
+    _aiSeatDistances[iIndex] = fDistance.GetRaw();
+    return fDistance;
 }
 
 void CCenterOfTrade::RecalcLevel()

@@ -19,6 +19,8 @@
 #include "province/selectable.h"
 #include "database/datacolor.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -107,6 +109,9 @@ public:
     CFixedPoint GetMerchantIncome(const CProvince& province, const CCotMerchants& merchants) const;
 
     CProvince* GetProvince() const { return _pSeat; }
+    // The province's distance to the seat, as CProvince::GetDistanceTo gives it: the map's
+    // province centres stay as they are, so each is worked out once for the seat.
+    CFixedPoint GetSeatDistance(const CProvince& province) const;
     int GetLevel() const { return _iLevel; }
     void RecalcLevel();
     CFixedPoint GetValue() const { return _fValue; }
@@ -149,6 +154,11 @@ private:
     // walk): the day's step looks at the entries only once it has come. Every merchant set
     // on the way lowers it; a merchant taken away leaves it as it was.
     std::int64_t _iFirstArrival;
+    // The seat's distances by province id (DISTANCE_UNKNOWN where not yet asked), and the
+    // seat they were measured from.
+    static constexpr std::int64_t DISTANCE_UNKNOWN = std::numeric_limits<std::int64_t>::min();
+    mutable std::vector<std::int64_t> _aiSeatDistances;
+    mutable const CProvince* _pDistancesSeat = nullptr;
 };
 
 class CNullCenterOfTrade final : public CCenterOfTrade

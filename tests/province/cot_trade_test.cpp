@@ -257,6 +257,34 @@ TEST_F(CotTradeTest, EveryWayOnTheRoadLandsTheMerchantOnItsDay)
     }
 }
 
+// A centre keeps its seat's distances: each is the province's own measure to the seat, asked
+// once or again, without a map, and after a save moved the centre to another seat.
+TEST_F(CotTradeTest, ACentresKeptDistancesAreThoseOfItsSeat)
+{
+    const auto ExpectSeatDistances = [](const CCenterOfTrade& centre, const char* pWhen) {
+        SCOPED_TRACE(pWhen);
+        for (int iRound = 0; iRound < 2; ++iRound)
+        {
+            for (int i = 1; i < static_cast<int>(GetProvinceList().size()); ++i)
+                EXPECT_EQ(Province(i).GetDistanceTo(*centre.GetProvince()), centre.GetSeatDistance(Province(i)))
+                    << "province " << i << ", round " << iRound;
+        }
+    };
+    ExpectSeatDistances(Centre(1), "no map");
+    Manager().Reset();
+    constexpr int K = MapTest::BLACK;
+    UseSmallMap(9, 4, {K, K, K, K, K, K, K, K, K,
+                       K, 1, 1, 2, K, 3, 3, 3, K,
+                       K, 4, 4, 4, 4, 4, 5, 5, K,
+                       K, K, K, K, K, K, K, K, K}, 6, 4);
+    CCenterOfTrade& centre = Centre(1);
+    ExpectSeatDistances(centre, "seat 1");
+    EXPECT_NE(CFixedPoint(0), centre.GetSeatDistance(Province(3)));
+    Reader("centre.txt", "location=3\n}\n")->ReadObject(centre);
+    ASSERT_EQ(&Province(3), centre.GetProvince());
+    ExpectSeatDistances(centre, "seat 3 read");
+}
+
 // One centre seated in province 1 (SWE); Denmark's province 2 joins it, 3 has no owner: a
 // payment per member and country with merchants. Stagnation moves by the month's delta / 12,
 // truncated to thousandths.
