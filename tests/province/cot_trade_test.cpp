@@ -7,7 +7,9 @@
 #include "country/country.h"
 #include "country/countryledger.h"
 #include "country/relation.h"
+#include "database/culturedatabase.h"
 #include "database/defines.h"
+#include "database/religiondatabase.h"
 #include "database/tradegoodsdatabase.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/memoryfile.h"
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,8 @@ protected:
         GetGameState().SetPlayerTag(CCountryTag());
         if (_bGoodsLoaded)
             ReleaseTradeGoodsDatabase();
+        if (_bCulturesLoaded)
+            ReleaseCultureDatabase();
         ReleaseDefines();
         CSmallWorldTest::TearDown();
     }
@@ -112,6 +117,7 @@ protected:
 
     CNullGameIdler _screen;
     bool _bGoodsLoaded = false;
+    bool _bCulturesLoaded = false;
 };
 
 std::function<bool(int)> Any() { return [](int) { return true; }; }
@@ -410,6 +416,63 @@ TEST_F(CotTradeTest, ProvincesJoinTheCentreThatScoresBestForThem)
     }
     // A province nobody owns keeps what it had.
     EXPECT_EQ(nullptr, Province(0).GetCenterOfTrade());
+}
+
+// The assignment pass keeps the ties of the provinces before; each province still joins the
+// centre it joins alone, for owners, cultures and religions that follow one another in every
+// mix, and stagnations that tip the choices either way.
+TEST_F(CotTradeTest, APassJoinsEveryProvinceWhereItAloneWouldJoin)
+{
+    MakeProvinces(10);
+    LoadReligions("christian = { catholic = { } orthodox = { } } pagan = { animist = { } }");
+    GetCultureDatabase()->Load(*Reader("cultures.txt", "scandinavian = { swedish }\nfinnic = { finnish }\nbaltic = { latvian }\n"));
+    _bCulturesLoaded = true;
+    CCultureDatabase& cultures = *GetCultureDatabase();
+    CReligionDatabase& religions = *GetReligionDatabase();
+    Country("SWE").SetPrimaryCulture(cultures.Find("swedish"));
+    Country("SWE").SetReligion(religions.Find("catholic"));
+    Country("DAN").SetPrimaryCulture(cultures.Find("finnish"));
+    Country("DAN").SetReligion(religions.Find("orthodox"));
+    const struct
+    {
+        const char* _pOwner;
+        const char* _pCulture;
+        const char* _pReligion;
+    } aProvinces[] = {
+        {"SWE", "swedish", "catholic"}, {"DAN", "finnish", "orthodox"},   // the seats
+        {"SWE", "swedish", "catholic"}, {"SWE", "finnish", "catholic"}, {"SWE", "finnish", "orthodox"},
+        {"DAN", "finnish", "orthodox"}, {"DAN", "swedish", "orthodox"}, {"SWE", "swedish", "orthodox"},
+        {"DAN", "latvian", "animist"}, {"DAN", "latvian", "catholic"},
+    };
+    for (int i = 1; i < 10; ++i)
+    {
+        const auto& p = aProvinces[i - 1];
+        Give(i, p._pOwner);
+        Province(i).SetCulture(cultures.Find(p._pCulture), false);
+        Province(i).SetReligion(religions.Find(p._pReligion), false);
+        for (const char* pTag : {"SWE", "DAN"})
+            Province(i).SetDiscoveredBy(Tag(pTag), true);
+    }
+    Centre(1);
+    CCenterOfTrade& danish = Centre(2);
+    std::set<std::vector<const CCenterOfTrade*>> outcomes;
+    for (int iStagnation = -30; iStagnation <= 30; ++iStagnation)
+    {
+        SCOPED_TRACE(iStagnation);
+        danish.SetStagnation(CFixedPoint::FromRaw(iStagnation * 1000 / 3));
+        Manager().AssignAllProvinces();
+        std::vector<const CCenterOfTrade*> apPass;
+        for (int i = 3; i < 10; ++i)
+            apPass.push_back(Province(i).GetCenterOfTrade());
+        outcomes.insert(apPass);
+        for (int i = 3; i < 10; ++i)
+        {
+            Manager().AssignProvince(Province(i));
+            EXPECT_EQ(apPass[static_cast<std::size_t>(i - 3)], Province(i).GetCenterOfTrade()) << "province " << i;
+        }
+    }
+    // The stagnations tip some provinces before others: not only all to one or the other.
+    EXPECT_GE(outcomes.size(), 3u);
 }
 
 TEST_F(CotTradeTest, AProvinceNoSeatsOwnerKnowsStillJoinsTheBestCentreAfterThePenalty)
