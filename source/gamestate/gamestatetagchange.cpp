@@ -119,9 +119,7 @@ void CGameState::ChangeTag(const CCountryTag& oldTag, const CCountryTag& newTag)
         const int iLevel = pFrom->GetLevel();
         pFrom->SetLevel(pTo->GetLevel());
         pTo->SetLevel(iLevel);
-        for (CCotEnRoute* pMerchant : pFrom->GetEnRoute())
-            pTo->GetEnRoute().AddTail(pMerchant);
-        pFrom->GetEnRoute().Clear();
+        pFrom->MoveEnRouteTo(*pTo);
     }
 
     // Each country carries its own provinces, cores and units over by its own lists, which

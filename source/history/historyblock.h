@@ -34,8 +34,11 @@
 
 class CCountryHistory;
 class CDiplomaticHistory;
+class CHistoryListEntry;
 class CPersistentWriter;
 class CProvinceHistory;
+class CProvinceHistoryController;
+class CProvinceHistoryOwner;
 class CString;
 class CWarHistory;
 
@@ -55,6 +58,11 @@ public:
     virtual CDiplomaticHistory* AsDiplomaticHistory() { return nullptr; }
     virtual bool IsWarHistory() const { return false; }
     virtual CWarHistory* AsWarHistory() { return nullptr; }
+    // The entry as one of the kinds the province history's index sorts, else null: what
+    // dynamic_cast gives, without its search of the class tree for each entry.
+    virtual const CProvinceHistoryOwner* AsProvinceOwner() const { return nullptr; }
+    virtual const CProvinceHistoryController* AsProvinceController() const { return nullptr; }
+    virtual const CHistoryListEntry* AsListEntry() const { return nullptr; }
     // The keyword id of the kind (blocks and roots) or of the entry.
     virtual std::uint32_t GetType() const = 0;
     // Dates the child with this block's date, inserts it and takes it over.

@@ -53,6 +53,7 @@ public:
     CHistoryListEntry(CHistoryTarget* pTarget, std::uint32_t iType, std::uint32_t iList, const CString& sName);
     void Write(CPersistentWriter& writer) const override;
     std::uint32_t GetType() const override { return _iType; }
+    const CHistoryListEntry* AsListEntry() const override { return this; }
     void Apply(bool bForward) override;
     // The name the entry adds to or removes from its list (a core's country tag).
     const CString& GetName() const { return _sName; }

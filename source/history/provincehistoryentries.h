@@ -40,6 +40,7 @@ public:
     CProvinceHistoryOwner(CProvinceHistoryTarget* pProvince, const CString& sTag);
     void Write(CPersistentWriter& writer) const override;
     std::uint32_t GetType() const override;
+    const CProvinceHistoryOwner* AsProvinceOwner() const override { return this; }
     void Apply(bool bForward) override;
     // The tag's letters as read or given.
     const CString& GetTag() const { return _sTag; }
@@ -56,6 +57,7 @@ public:
     CProvinceHistoryController(CProvinceHistoryTarget* pProvince, const CString& sTag);
     void Write(CPersistentWriter& writer) const override;
     std::uint32_t GetType() const override;
+    const CProvinceHistoryController* AsProvinceController() const override { return this; }
     void Apply(bool bForward) override;
     // The tag's letters as read or given.
     const CString& GetTag() const { return _sTag; }

@@ -43,19 +43,19 @@ void CProvinceHistoryIndex::AddRootChild(const CHistoryBlock& child)
     if (!child.HasChildren())
     {
         // A root's own entry answers with its own date.
-        if (const auto* pOwner = dynamic_cast<const CProvinceHistoryOwner*>(&child))
+        if (const auto* pOwner = child.AsProvinceOwner())
         {
             AddFirst(_aOwners, pOwner->GetTag(), child.GetDate());
             _asCountedOwners.push_back(pOwner->GetTag());
         }
-        else if (const auto* pController = dynamic_cast<const CProvinceHistoryController*>(&child))
+        else if (const auto* pController = child.AsProvinceController())
             AddFirst(_aControllers, pController->GetTag(), child.GetDate());
         return;
     }
     // The count takes an owner entry as one before it looks for children; a nested root
     // dates its entries itself; deeper blocks nest the searches: none of it in a regular
     // history.
-    if (child.IsRoot() || dynamic_cast<const CProvinceHistoryOwner*>(&child) != nullptr)
+    if (child.IsRoot() || child.AsProvinceOwner() != nullptr)
     {
         _bRegular = false;
         return;
@@ -73,7 +73,7 @@ void CProvinceHistoryIndex::AddRootChild(const CHistoryBlock& child)
     bool bCounted = false;
     for (const CHistoryBlock* pEntry : child.GetChildren())
     {
-        if (const auto* pOwner = dynamic_cast<const CProvinceHistoryOwner*>(pEntry))
+        if (const auto* pOwner = pEntry->AsProvinceOwner())
         {
             if (bDated)
                 AddFirst(_aOwners, pOwner->GetTag(), child.GetDate());
@@ -81,7 +81,7 @@ void CProvinceHistoryIndex::AddRootChild(const CHistoryBlock& child)
                 _asCountedOwners.push_back(pOwner->GetTag());
             bCounted = true;
         }
-        else if (const auto* pController = dynamic_cast<const CProvinceHistoryController*>(pEntry))
+        else if (const auto* pController = pEntry->AsProvinceController())
         {
             if (bDated)
                 AddFirst(_aControllers, pController->GetTag(), child.GetDate());
@@ -137,11 +137,11 @@ bool CProvinceHistoryIndex::FindLatest(std::uint32_t iType, const CString& sUppe
 
 CString CProvinceHistoryIndex::GetEntryTag(const CHistoryBlock& node)
 {
-    if (const auto* pOwner = dynamic_cast<const CProvinceHistoryOwner*>(&node))
+    if (const auto* pOwner = node.AsProvinceOwner())
         return pOwner->GetTag();
-    if (const auto* pController = dynamic_cast<const CProvinceHistoryController*>(&node))
+    if (const auto* pController = node.AsProvinceController())
         return pController->GetTag();
-    if (const auto* pCore = dynamic_cast<const CHistoryListEntry*>(&node))
+    if (const auto* pCore = node.AsListEntry())
         return pCore->GetName();
     return CString();
 }

@@ -20,12 +20,14 @@
 #include "gamestate/message.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/messagevalue.h"
+#include "map/map.h"
 #include "province/province.h"
 #include "province/selection.h"
 #include "shell/qevsettings.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace
 {
@@ -85,7 +87,7 @@ void CCotEnRoute::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 
 // ---- one country's merchants
 
-CCotMerchants::CCotMerchants(const CCountryTag& tag) : _tag(tag) {}
+CCotMerchants::CCotMerchants(const CCountryTag& tag, std::int64_t* piFirstArrival) : _tag(tag), _piFirstArrival(piFirstArrival) {}
 
 CCotMerchants::~CCotMerchants() { _enRoute.DeleteAll(); }
 
@@ -115,15 +117,36 @@ void CCotMerchants::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         CCotEnRoute* pMerchant = new CCotEnRoute();
         reader.ReadObject(*pMerchant);
         _enRoute.AddTail(pMerchant);
+        NoteArrival(pMerchant->GetArrival());
         break;
     }
     default: CPersistent::HandleToken(reader, iKey); break;
     }
 }
 
-void CCotMerchants::AddEnRoute(const CDate& arrival) { _enRoute.AddTail(new CCotEnRoute(arrival)); }
+void CCotMerchants::AddEnRoute(const CDate& arrival)
+{
+    _enRoute.AddTail(new CCotEnRoute(arrival));
+    NoteArrival(arrival);
+}
+
+void CCotMerchants::NoteArrival(const CDate& arrival)
+{
+    if (_piFirstArrival != nullptr)
+        *_piFirstArrival = std::min(*_piFirstArrival, arrival.GetTotalDays());
+}
 
 void CCotMerchants::ClearEnRoute() { _enRoute.DeleteAll(); }
+
+void CCotMerchants::MoveEnRouteTo(CCotMerchants& other)
+{
+    for (CCotEnRoute* pMerchant : _enRoute)
+    {
+        other._enRoute.AddTail(pMerchant);
+        other.NoteArrival(pMerchant->GetArrival());
+    }
+    _enRoute.Clear();
+}
 
 bool CCotMerchants::IsActive() const { return _tag.NamesCountry() && (_iLevel > 0 || !_enRoute.IsEmpty()); }
 
@@ -131,12 +154,13 @@ bool CCotMerchants::IsBelowMonopoly() const { return _iLevel < GetMonopolyLevel(
 
 // ---- the centre
 
-CCenterOfTrade::CCenterOfTrade(CProvince* pSeat) : _pSeat(pSeat), _iLevel(0)
+CCenterOfTrade::CCenterOfTrade(CProvince* pSeat)
+    : _pSeat(pSeat), _iLevel(0), _iFirstArrival(std::numeric_limits<std::int64_t>::max())
 {
     if (const CCountryDatabase* pCountries = PeekCountryDatabase())
     {
         for (int i = 0; i < pCountries->GetCount(); ++i)
-            _apMerchants.push_back(std::make_unique<CCotMerchants>(pCountries->GetTag(i)));
+            _apMerchants.push_back(std::make_unique<CCotMerchants>(pCountries->GetTag(i), &_iFirstArrival));
     }
 }
 
@@ -195,6 +219,26 @@ CCotMerchants* CCenterOfTrade::GetMerchants(const CCountryTag& tag) const
     return _apMerchants[static_cast<std::size_t>(iIndex)].get();
 }
 
+CFixedPoint CCenterOfTrade::GetSeatDistance(const CProvince& province) const
+{
+    const std::size_t iIndex = static_cast<std::size_t>(province.GetId());
+    if (_pDistancesSeat == _pSeat && iIndex < _aiSeatDistances.size() && _aiSeatDistances[iIndex] != DISTANCE_UNKNOWN)
+        return CFixedPoint::FromRaw(static_cast<std::int32_t>(_aiSeatDistances[iIndex]));
+    // Without a map (or a seat) there is no measurement to keep.
+    if (_pSeat == nullptr || GetMapLogic() == nullptr || province.GetId() < 0)
+        return _pSeat != nullptr ? province.GetDistanceTo(*_pSeat) : CFixedPoint(0);
+    if (_pDistancesSeat != _pSeat)
+    {
+        _aiSeatDistances.clear();
+        _pDistancesSeat = _pSeat;
+    }
+    if (iIndex >= _aiSeatDistances.size())
+        _aiSeatDistances.resize(std::max(iIndex + 1, GetProvinceList().size()), DISTANCE_UNKNOWN);
+    const CFixedPoint fDistance = province.GetDistanceTo(*_pSeat);
+    _aiSeatDistances[iIndex] = fDistance.GetRaw();
+    return fDistance;
+}
+
 void CCenterOfTrade::RecalcLevel()
 {
     _iLevel = 0;
@@ -245,9 +289,13 @@ void CCenterOfTrade::Update()
     if (IsRandomLogEnabled())
         CLogStream("centeroftrade", __LINE__, _LOG_RANDOM_) << "Update in COT " << _pSeat->GetName() << std::endl;
     const CDate today = GetGameDate();
+    // Most days no merchant arrives: the entries (one per country) are not walked. The log
+    // of random draws names every merchant looked at, so it has the walk.
+    if (today.GetTotalDays() < _iFirstArrival && !IsRandomLogEnabled())
+        return;
     for (const std::unique_ptr<CCotMerchants>& pMerchants : _apMerchants)
     {
-        CList<CCotEnRoute*>& enRoute = pMerchants->GetEnRoute();
+        CList<CCotEnRoute*>& enRoute = pMerchants->_enRoute;
         if (enRoute.IsEmpty())
             continue;
         CCountry* pSender = PeekCountry(pMerchants->GetTag());
@@ -270,6 +318,13 @@ void CCenterOfTrade::Update()
             }
             pNode = pNext;
         }
+    }
+    // Exact again: those still on the way, whatever the arrivals set on the way meanwhile.
+    _iFirstArrival = std::numeric_limits<std::int64_t>::max();
+    for (const std::unique_ptr<CCotMerchants>& pMerchants : _apMerchants)
+    {
+        for (const CCotEnRoute* pMerchant : pMerchants->_enRoute)
+            _iFirstArrival = std::min(_iFirstArrival, pMerchant->GetArrival().GetTotalDays());
     }
 }
 

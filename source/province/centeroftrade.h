@@ -19,6 +19,8 @@
 #include "province/selectable.h"
 #include "database/datacolor.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -45,7 +47,9 @@ private:
 class CCotMerchants : public CPersistent
 {
 public:
-    explicit CCotMerchants(const CCountryTag& tag);
+    // piFirstArrival, when given, is the centre's earliest day of arrival, lowered by every
+    // merchant set on the way here (see CCenterOfTrade::Update).
+    explicit CCotMerchants(const CCountryTag& tag, std::int64_t* piFirstArrival = nullptr);
     ~CCotMerchants() override;
     CCotMerchants(const CCotMerchants&) = delete;
     CCotMerchants& operator=(const CCotMerchants&) = delete;
@@ -59,20 +63,25 @@ public:
     CFixedPoint GetShare() const { return _fShare; }
     void AddShare(CFixedPoint fAmount) { _fShare += fAmount; }
     void ResetShare() { _fShare = CFixedPoint(0); }
-    CList<CCotEnRoute*>& GetEnRoute() { return _enRoute; }
     const CList<CCotEnRoute*>& GetEnRoute() const { return _enRoute; }
     int GetEnRouteCount() const { return _enRoute.GetCount(); }
     void AddEnRoute(const CDate& arrival);
     // Deletes every merchant on the way.
     void ClearEnRoute();
+    // Every merchant on the way goes to the other entry of the same centre, after its own.
+    void MoveEnRouteTo(CCotMerchants& other);
     // A real country's entry with merchants there or on the way: the only ones saved.
     bool IsActive() const;
     // The level is below the monopoly count (economy define 2).
     bool IsBelowMonopoly() const;
 
 private:
+    friend class CCenterOfTrade;
+    void NoteArrival(const CDate& arrival);
+
     CCountryTag _tag;               // fixed
     CList<CCotEnRoute*> _enRoute;   // owned, in the order they were sent
+    std::int64_t* _piFirstArrival;  // the centre's; null outside a centre
     CFixedPoint _fShare;            // save key "value"
     int _iLevel = 0;
 };
@@ -100,6 +109,9 @@ public:
     CFixedPoint GetMerchantIncome(const CProvince& province, const CCotMerchants& merchants) const;
 
     CProvince* GetProvince() const { return _pSeat; }
+    // The province's distance to the seat, as CProvince::GetDistanceTo gives it: the map's
+    // province centres stay as they are, so each is worked out once for the seat.
+    CFixedPoint GetSeatDistance(const CProvince& province) const;
     int GetLevel() const { return _iLevel; }
     void RecalcLevel();
     CFixedPoint GetValue() const { return _fValue; }
@@ -138,6 +150,15 @@ private:
     CFixedPoint _fStagnation;
     int _iLevel;                                            // merchants present
     CFixedPoint _fValue;                                    // the member provinces' trade
+    // No merchant on the way arrives before this day (a bound, exact after each day's
+    // walk): the day's step looks at the entries only once it has come. Every merchant set
+    // on the way lowers it; a merchant taken away leaves it as it was.
+    std::int64_t _iFirstArrival;
+    // The seat's distances by province id (DISTANCE_UNKNOWN where not yet asked), and the
+    // seat they were measured from.
+    static constexpr std::int64_t DISTANCE_UNKNOWN = std::numeric_limits<std::int64_t>::min();
+    mutable std::vector<std::int64_t> _aiSeatDistances;
+    mutable const CProvince* _pDistancesSeat = nullptr;
 };
 
 class CNullCenterOfTrade final : public CCenterOfTrade

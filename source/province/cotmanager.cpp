@@ -61,14 +61,14 @@ namespace
         CList<CDataColor>& _colors;
     };
 
-    // How the province's owner would trade through the seat: its ties with the seat's owner.
-    CFixedPoint GetTiesScore(const CProvince& province, const CProvince& seat)
+    // How the province's owner would trade through the seat: its ties with the seat's owner,
+    // the sum of three parts, each made of one thing about the province.
+    int GetOwnerTies(const CCountryTag& owner, const CProvince& seat)
     {
-        const CCountry* pOwner = RealCountry(province.GetOwnerTag());
-        const CCountry* pSeatOwner = RealCountry(seat.GetOwnerTag());
+        const CCountry* pOwner = RealCountry(owner);
         const CRelation* pRelation = pOwner != nullptr ? pOwner->GetRelation(seat.GetOwnerTag()) : nullptr;
         int iScore = 0;
-        if (province.GetOwnerTag().GetIndex() == seat.GetOwnerTag().GetIndex())
+        if (owner.GetIndex() == seat.GetOwnerTag().GetIndex())
             iScore += 25;
         if (pRelation != nullptr)
         {
@@ -83,19 +83,29 @@ namespace
             if (pRelation->IsTradeRefused())
                 iScore -= 50;
         }
-        if (pSeatOwner != nullptr)
-        {
-            const CCulture* pCulture = province.GetCulture();
-            if (pCulture == pSeatOwner->GetPrimaryCulture() || pSeatOwner->IsAcceptedCulture(pCulture))
-                iScore += 25;
-            const CReligion* pState = pSeatOwner->GetReligion();
-            const CReligion* pLocal = province.GetReligion();
-            if ((pState != nullptr ? pState->GetGroup() : nullptr) != (pLocal != nullptr ? pLocal->GetGroup() : nullptr))
-                iScore -= 10;
-            if (pState != nullptr && pState == pLocal)
-                iScore += 5;
-        }
-        return CFixedPoint(iScore);
+        return iScore;
+    }
+
+    int GetCultureTies(const CCulture* pCulture, const CProvince& seat)
+    {
+        const CCountry* pSeatOwner = RealCountry(seat.GetOwnerTag());
+        if (pSeatOwner == nullptr)
+            return 0;
+        return pCulture == pSeatOwner->GetPrimaryCulture() || pSeatOwner->IsAcceptedCulture(pCulture) ? 25 : 0;
+    }
+
+    int GetReligionTies(const CReligion* pLocal, const CProvince& seat)
+    {
+        const CCountry* pSeatOwner = RealCountry(seat.GetOwnerTag());
+        if (pSeatOwner == nullptr)
+            return 0;
+        int iScore = 0;
+        const CReligion* pState = pSeatOwner->GetReligion();
+        if ((pState != nullptr ? pState->GetGroup() : nullptr) != (pLocal != nullptr ? pLocal->GetGroup() : nullptr))
+            iScore -= 10;
+        if (pState != nullptr && pState == pLocal)
+            iScore += 5;
+        return iScore;
     }
 }
 
@@ -315,7 +325,11 @@ std::vector<CCotManager::SWeighedCenter> CCotManager::WeighCenters() const
     for (CCenterOfTrade* pCenter : _centers)
     {
         const CProvince& seat = *pCenter->GetProvince();
-        aCenters.push_back({pCenter, &seat, seat.GetCotScore() * CFixedPoint(2), pCenter->GetStagnation() * CFixedPoint(3)});
+        SWeighedCenter& center = aCenters.emplace_back();
+        center._pCenter = pCenter;
+        center._pSeat = &seat;
+        center._fSeatScore = seat.GetCotScore() * CFixedPoint(2);
+        center._fStagnation = pCenter->GetStagnation() * CFixedPoint(3);
     }
     return aCenters;
 }
@@ -339,11 +353,31 @@ void CCotManager::AssignProvince(CProvince& province, const std::vector<SWeighed
         const CProvince& seat = *center._pSeat;
         CFixedPoint fScore = center._fSeatScore;
         if (seat.IsDiscoveredBy(owner))
-            fScore += GetTiesScore(province, seat);
+        {
+            if (!center._bOwnerTiesKept || !(center._tiesOwner == owner))
+            {
+                center._iOwnerTies = GetOwnerTies(owner, seat);
+                center._tiesOwner = owner;
+                center._bOwnerTiesKept = true;
+            }
+            if (!center._bCultureTiesKept || center._pTiesCulture != province.GetCulture())
+            {
+                center._iCultureTies = GetCultureTies(province.GetCulture(), seat);
+                center._pTiesCulture = province.GetCulture();
+                center._bCultureTiesKept = true;
+            }
+            if (!center._bReligionTiesKept || center._pTiesReligion != province.GetReligion())
+            {
+                center._iReligionTies = GetReligionTies(province.GetReligion(), seat);
+                center._pTiesReligion = province.GetReligion();
+                center._bReligionTiesKept = true;
+            }
+            fScore += CFixedPoint(center._iOwnerTies + center._iCultureTies + center._iReligionTies);
+        }
         else if (!province.IsDiscoveredBy(seat.GetOwnerTag()))
             fScore -= province.GetContinent() == seat.GetContinent() ? CFixedPoint::FromRaw(999900) : CFixedPoint::FromRaw(9999900);
         fScore -= center._fStagnation;
-        const CFixedPoint fDistance = province.GetDistanceTo(seat);
+        const CFixedPoint fDistance = center._pCenter->GetSeatDistance(province);
         const CFixedPoint fWeighed = fDistance > CFixedPoint(1) ? fScore / fDistance : fScore;
         if (fWeighed > fBest)
         {

@@ -13,6 +13,7 @@
 // today. The links are not saved: a loaded game assigns the provinces afresh.
 #pragma once
 
+#include "database/countrytag.h"
 #include "database/datacolor.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/list.h"
@@ -22,7 +23,9 @@
 #include <vector>
 
 class CCenterOfTrade;
+class CCulture;
 class CProvince;
+class CReligion;
 
 class CCotManager : public CPersistent
 {
@@ -80,10 +83,22 @@ private:
     // tripled, the parts that do not depend on the province.
     struct SWeighedCenter
     {
-        CCenterOfTrade* _pCenter;
-        const CProvince* _pSeat;
+        CCenterOfTrade* _pCenter = nullptr;
+        const CProvince* _pSeat = nullptr;
         CFixedPoint _fSeatScore;
         CFixedPoint _fStagnation;
+        // The three parts of the ties last worked out in the pass, for an owner, a culture
+        // and a religion: the provinces come in id order, and neighbours mostly share them.
+        // Nothing the ties are made of changes while provinces move between centres.
+        mutable bool _bOwnerTiesKept = false;
+        mutable bool _bCultureTiesKept = false;
+        mutable bool _bReligionTiesKept = false;
+        mutable CCountryTag _tiesOwner;
+        mutable const CCulture* _pTiesCulture = nullptr;
+        mutable const CReligion* _pTiesReligion = nullptr;
+        mutable int _iOwnerTies = 0;
+        mutable int _iCultureTies = 0;
+        mutable int _iReligionTies = 0;
     };
 
     // The centres weighed as they stand now.

@@ -1,8 +1,12 @@
 #include "historytest.h"
 
+#include "history/historyentries.h"
 #include "history/historyrecord.h"
 #include "history/provincehistory.h"
+#include "history/provincehistoryentries.h"
 #include "history/provincehistorytarget.h"
+
+#include <functional>
 
 namespace
 {
@@ -191,4 +195,31 @@ TEST_F(CProvinceHistoryTest, ARecordRefusesAKeyOfQuotedTextAndAWordWithoutAValue
     CHistoryTextReader written(sText);
     written->ReadObject(again);
     EXPECT_EQ(sText, WriteText(again));
+}
+
+// The index sorts the entries by their kind without dynamic_cast: each node answers what the
+// cast gives, whatever entries the file held.
+TEST_F(CProvinceHistoryTest, EveryEntryAnswersItsKindAsTheCastWould)
+{
+    auto pRoot = Read("owner = FRA\ncontroller = FRA\nadd_core = FRA\nbase_tax = 4\nhre = yes\n"
+                      "1450.1.1 = { owner = ENG controller = ENG remove_core = FRA add_core = ENG cot = yes }\n"
+                      "1460.1.1 = { manpower = 2 capital = \"Paris\" }\n");
+    int iNodes = 0;
+    int aiKinds[3] = {};
+    const std::function<void(const CHistoryBlock&)> Check = [&](const CHistoryBlock& node) {
+        ++iNodes;
+        EXPECT_EQ(dynamic_cast<const CProvinceHistoryOwner*>(&node), node.AsProvinceOwner());
+        EXPECT_EQ(dynamic_cast<const CProvinceHistoryController*>(&node), node.AsProvinceController());
+        EXPECT_EQ(dynamic_cast<const CHistoryListEntry*>(&node), node.AsListEntry());
+        aiKinds[0] += node.AsProvinceOwner() != nullptr;
+        aiKinds[1] += node.AsProvinceController() != nullptr;
+        aiKinds[2] += node.AsListEntry() != nullptr;
+        for (const CHistoryBlock* pChild : node.GetChildren())
+            Check(*pChild);
+    };
+    Check(*pRoot);
+    EXPECT_GT(iNodes, 12);
+    EXPECT_EQ(aiKinds[0], 2);
+    EXPECT_EQ(aiKinds[1], 2);
+    EXPECT_EQ(aiKinds[2], 3);
 }

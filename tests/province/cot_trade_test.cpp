@@ -7,7 +7,9 @@
 #include "country/country.h"
 #include "country/countryledger.h"
 #include "country/relation.h"
+#include "database/culturedatabase.h"
 #include "database/defines.h"
+#include "database/religiondatabase.h"
 #include "database/tradegoodsdatabase.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/memoryfile.h"
@@ -17,8 +19,10 @@
 #include "province/centeroftrade.h"
 #include "province/cotmanager.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,6 +56,8 @@ protected:
         GetGameState().SetPlayerTag(CCountryTag());
         if (_bGoodsLoaded)
             ReleaseTradeGoodsDatabase();
+        if (_bCulturesLoaded)
+            ReleaseCultureDatabase();
         ReleaseDefines();
         CSmallWorldTest::TearDown();
     }
@@ -111,6 +117,7 @@ protected:
 
     CNullGameIdler _screen;
     bool _bGoodsLoaded = false;
+    bool _bCulturesLoaded = false;
 };
 
 std::function<bool(int)> Any() { return [](int) { return true; }; }
@@ -185,6 +192,103 @@ TEST_F(CotTradeTest, AMerchantArrivesOnItsDayAndNotBefore)
     centre.Update();
     EXPECT_EQ(0, centre.GetMerchants(Tag("DAN"))->GetEnRouteCount());
     EXPECT_EQ(1, centre.GetMerchants(Tag("DAN"))->GetLevel());
+}
+
+// The day's step skips the entries until the first arrival it knows of: however a merchant
+// was set on the way, it lands on its day and no other.
+TEST_F(CotTradeTest, EveryWayOnTheRoadLandsTheMerchantOnItsDay)
+{
+    const CDate start = GetGameState().GetDate();
+    const auto Day = [&start](int iDays) {
+        CDate date = start;
+        date.AddDays(iDays);
+        return date;
+    };
+    const struct
+    {
+        const char* _pName;
+        std::function<void(CCenterOfTrade&)> _set;  // on the start day, after a first step
+        std::vector<int> _aiArrivals;               // days after the start
+    } aCases[] = {
+        {"sent", [&](CCenterOfTrade& c) { c.GetMerchants(Tag("DAN"))->AddEnRoute(Day(3)); }, {3}},
+        {"an earlier one after a later one",
+         [&](CCenterOfTrade& c) {
+             c.GetMerchants(Tag("DAN"))->AddEnRoute(Day(8));
+             c.Update();
+             c.GetMerchants(Tag("SWE"))->AddEnRoute(Day(2));
+         },
+         {2, 8}},
+        {"read from a save",
+         [&](CCenterOfTrade& c) {
+             Reader("merchants.txt", "level=0\nenroute={ date=\"" + std::string(Day(4).ToString().CStr()) + "\" }\n}\n")
+                 ->ReadObject(*c.GetMerchants(Tag("DAN")));
+         },
+         {4}},
+        {"moved to another country's entry",
+         [&](CCenterOfTrade& c) {
+             c.GetMerchants(Tag("DAN"))->AddEnRoute(Day(5));
+             c.GetMerchants(Tag("DAN"))->MoveEnRouteTo(*c.GetMerchants(Tag("SWE")));
+         },
+         {5}},
+        {"called back and sent again later",
+         [&](CCenterOfTrade& c) {
+             c.GetMerchants(Tag("DAN"))->AddEnRoute(Day(1));
+             c.GetMerchants(Tag("DAN"))->ClearEnRoute();
+             c.GetMerchants(Tag("DAN"))->AddEnRoute(Day(6));
+         },
+         {6}},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c._pName);
+        GetGameState().SetDate(start);
+        CCenterOfTrade& centre = Centre(1);
+        centre.Update();
+        c._set(centre);
+        const auto OnTheWay = [&centre] {
+            int iCount = 0;
+            for (const auto& pMerchants : centre.GetMerchantList())
+                iCount += pMerchants->GetEnRouteCount();
+            return iCount;
+        };
+        for (int iDay = 0; iDay <= 9; ++iDay)
+        {
+            GetGameState().SetDate(Day(iDay));
+            centre.Update();
+            const int iExpected =
+                static_cast<int>(std::count_if(c._aiArrivals.begin(), c._aiArrivals.end(), [iDay](int iArrival) { return iArrival > iDay; }));
+            EXPECT_EQ(iExpected, OnTheWay()) << "day " << iDay;
+        }
+        Manager().RemoveCenter(Province(1), false);
+    }
+}
+
+// A centre keeps its seat's distances: each is the province's own measure to the seat, asked
+// once or again, without a map, and after a save moved the centre to another seat.
+TEST_F(CotTradeTest, ACentresKeptDistancesAreThoseOfItsSeat)
+{
+    const auto ExpectSeatDistances = [](const CCenterOfTrade& centre, const char* pWhen) {
+        SCOPED_TRACE(pWhen);
+        for (int iRound = 0; iRound < 2; ++iRound)
+        {
+            for (int i = 1; i < static_cast<int>(GetProvinceList().size()); ++i)
+                EXPECT_EQ(Province(i).GetDistanceTo(*centre.GetProvince()), centre.GetSeatDistance(Province(i)))
+                    << "province " << i << ", round " << iRound;
+        }
+    };
+    ExpectSeatDistances(Centre(1), "no map");
+    Manager().Reset();
+    constexpr int K = MapTest::BLACK;
+    UseSmallMap(9, 4, {K, K, K, K, K, K, K, K, K,
+                       K, 1, 1, 2, K, 3, 3, 3, K,
+                       K, 4, 4, 4, 4, 4, 5, 5, K,
+                       K, K, K, K, K, K, K, K, K}, 6, 4);
+    CCenterOfTrade& centre = Centre(1);
+    ExpectSeatDistances(centre, "seat 1");
+    EXPECT_NE(CFixedPoint(0), centre.GetSeatDistance(Province(3)));
+    Reader("centre.txt", "location=3\n}\n")->ReadObject(centre);
+    ASSERT_EQ(&Province(3), centre.GetProvince());
+    ExpectSeatDistances(centre, "seat 3 read");
 }
 
 // One centre seated in province 1 (SWE); Denmark's province 2 joins it, 3 has no owner: a
@@ -312,6 +416,63 @@ TEST_F(CotTradeTest, ProvincesJoinTheCentreThatScoresBestForThem)
     }
     // A province nobody owns keeps what it had.
     EXPECT_EQ(nullptr, Province(0).GetCenterOfTrade());
+}
+
+// The assignment pass keeps the ties of the provinces before; each province still joins the
+// centre it joins alone, for owners, cultures and religions that follow one another in every
+// mix, and stagnations that tip the choices either way.
+TEST_F(CotTradeTest, APassJoinsEveryProvinceWhereItAloneWouldJoin)
+{
+    MakeProvinces(10);
+    LoadReligions("christian = { catholic = { } orthodox = { } } pagan = { animist = { } }");
+    GetCultureDatabase()->Load(*Reader("cultures.txt", "scandinavian = { swedish }\nfinnic = { finnish }\nbaltic = { latvian }\n"));
+    _bCulturesLoaded = true;
+    CCultureDatabase& cultures = *GetCultureDatabase();
+    CReligionDatabase& religions = *GetReligionDatabase();
+    Country("SWE").SetPrimaryCulture(cultures.Find("swedish"));
+    Country("SWE").SetReligion(religions.Find("catholic"));
+    Country("DAN").SetPrimaryCulture(cultures.Find("finnish"));
+    Country("DAN").SetReligion(religions.Find("orthodox"));
+    const struct
+    {
+        const char* _pOwner;
+        const char* _pCulture;
+        const char* _pReligion;
+    } aProvinces[] = {
+        {"SWE", "swedish", "catholic"}, {"DAN", "finnish", "orthodox"},   // the seats
+        {"SWE", "swedish", "catholic"}, {"SWE", "finnish", "catholic"}, {"SWE", "finnish", "orthodox"},
+        {"DAN", "finnish", "orthodox"}, {"DAN", "swedish", "orthodox"}, {"SWE", "swedish", "orthodox"},
+        {"DAN", "latvian", "animist"}, {"DAN", "latvian", "catholic"},
+    };
+    for (int i = 1; i < 10; ++i)
+    {
+        const auto& p = aProvinces[i - 1];
+        Give(i, p._pOwner);
+        Province(i).SetCulture(cultures.Find(p._pCulture), false);
+        Province(i).SetReligion(religions.Find(p._pReligion), false);
+        for (const char* pTag : {"SWE", "DAN"})
+            Province(i).SetDiscoveredBy(Tag(pTag), true);
+    }
+    Centre(1);
+    CCenterOfTrade& danish = Centre(2);
+    std::set<std::vector<const CCenterOfTrade*>> outcomes;
+    for (int iStagnation = -30; iStagnation <= 30; ++iStagnation)
+    {
+        SCOPED_TRACE(iStagnation);
+        danish.SetStagnation(CFixedPoint::FromRaw(iStagnation * 1000 / 3));
+        Manager().AssignAllProvinces();
+        std::vector<const CCenterOfTrade*> apPass;
+        for (int i = 3; i < 10; ++i)
+            apPass.push_back(Province(i).GetCenterOfTrade());
+        outcomes.insert(apPass);
+        for (int i = 3; i < 10; ++i)
+        {
+            Manager().AssignProvince(Province(i));
+            EXPECT_EQ(apPass[static_cast<std::size_t>(i - 3)], Province(i).GetCenterOfTrade()) << "province " << i;
+        }
+    }
+    // The stagnations tip some provinces before others: not only all to one or the other.
+    EXPECT_GE(outcomes.size(), 3u);
 }
 
 TEST_F(CotTradeTest, AProvinceNoSeatsOwnerKnowsStillJoinsTheBestCentreAfterThePenalty)
