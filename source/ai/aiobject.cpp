@@ -18,6 +18,7 @@
 #include "military/navy.h"
 #include "military/unitpathsearch.h"
 #include "province/port.h"
+#include "session/executionobserver.h"
 #include "province/province.h"
 
 namespace
@@ -379,13 +380,22 @@ namespace
         bool _bRouteKnown;      // false when only whether a route exists was asked
         std::vector<std::int32_t> _aPath;
     };
-    // Only between commands: nothing else the computer players do changes a search's answer.
+    // Only between executed commands: nothing else the computer players do changes a
+    // search's answer.
+    std::map<SSearchKey, SSearchAnswer> s_searches;
+    std::uint64_t s_iSearchesExecuted = 0;     // the executed commands they were made after
+    bool s_bRemembering = false;
+
     std::map<SSearchKey, SSearchAnswer>& RememberedSearches()
     {
-        static std::map<SSearchKey, SSearchAnswer> s_searches;
+        const std::uint64_t iExecuted = GetExecutedCommandCount();
+        if (iExecuted != s_iSearchesExecuted)
+        {
+            s_searches.clear();
+            s_iSearchesExecuted = iExecuted;
+        }
         return s_searches;
     }
-    bool s_bRemembering = false;
 
     // Where a unit's search between two provinces last found no route, kept from day to day:
     // a fleet sent every day towards a sea it cannot reach searches again only when a way out
@@ -458,8 +468,9 @@ bool CAIObject::SearchPath(CUnit* pUnit, CProvince* pTarget, std::vector<std::in
     if (pUnit->GetLocation() == nullptr || pTarget == nullptr)
         return false;
     const SSearchKey key{pUnit, pUnit->GetLocation()->GetId(), pTarget->GetId()};
-    auto it = RememberedSearches().find(key);
-    if (it == RememberedSearches().end())
+    std::map<SSearchKey, SSearchAnswer>& searches = RememberedSearches();
+    auto it = searches.find(key);
+    if (it == searches.end())
     {
         ++GetAITally()._iPathSearches;
         SSearchAnswer answer;
@@ -470,7 +481,7 @@ bool CAIObject::SearchPath(CUnit* pUnit, CProvince* pTarget, std::vector<std::in
             aPath = std::move(answer._aPath);
             return answer._bFound;
         }
-        it = RememberedSearches().emplace(key, std::move(answer)).first;
+        it = searches.emplace(key, std::move(answer)).first;
     }
     else if (!it->second._bRouteKnown)
     {
@@ -488,8 +499,9 @@ bool CAIObject::HasPath(CUnit* pUnit, CProvince* pTarget)
     if (pUnit->GetLocation() == nullptr || pTarget == nullptr)
         return false;
     const SSearchKey key{pUnit, pUnit->GetLocation()->GetId(), pTarget->GetId()};
-    auto it = RememberedSearches().find(key);
-    if (it != RememberedSearches().end())
+    std::map<SSearchKey, SSearchAnswer>& searches = RememberedSearches();
+    auto it = searches.find(key);
+    if (it != searches.end())
         return it->second._bFound;
     ++GetAITally()._iPathSearches;
     // Without a route to build, a found one comes cheaper from the reach test by the same
@@ -503,7 +515,7 @@ bool CAIObject::HasPath(CUnit* pUnit, CProvince* pTarget)
         bFound = search.CanReach(key._iFrom, key._iTo) || SearchUnit(pUnit, key._iFrom, key._iTo, aPath);
     }
     if (s_bRemembering)
-        RememberedSearches().emplace(key, SSearchAnswer{bFound, !bFound, {}});
+        searches.emplace(key, SSearchAnswer{bFound, !bFound, {}});
     return bFound;
 }
 

@@ -72,8 +72,6 @@ void PostAICommand(CCommand* pCommand, bool bNaval)
         if (bNaval)
             tally._navalPending.insert(sFingerprint);
     }
-    // A command may execute at once and change what a unit's search finds.
-    ForgetAISearches();
     GetGameState().PostToScreenSession(pCommand);
 }
 
