@@ -7,6 +7,7 @@
 #include "ai/aitally.h"
 
 #include <map>
+#include <unordered_map>
 #include "command/cancelmovementcommand.h"
 #include "command/mergeunitscommand.h"
 #include "command/moveordercommand.h"
@@ -407,26 +408,41 @@ namespace
         std::uint32_t _iNumber;
         std::int32_t _iFrom;
         std::int32_t _iTo;
-        auto operator<=>(const SRegionKey&) const = default;
+        bool operator==(const SRegionKey&) const = default;
+    };
+    struct SRegionKeyHash
+    {
+        std::size_t operator()(const SRegionKey& key) const
+        {
+            std::uint64_t iHash = (static_cast<std::uint64_t>(key._iType) << 32) | key._iNumber;
+            iHash = (iHash ^ (iHash >> 29)) * 0xBF58476D1CE4E5B9ull;
+            iHash ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(key._iFrom)) << 32) | static_cast<std::uint32_t>(key._iTo);
+            iHash = (iHash ^ (iHash >> 32)) * 0x94D049BB133111EBull;
+            return static_cast<std::size_t>(iHash ^ (iHash >> 29));
+        }
     };
     constexpr std::size_t MAX_REGIONS = 4096;
 
-    std::map<SRegionKey, CPathSearchRegion>& ShutInRegions()
+    // Only ever looked up, never walked: the table's order decides nothing.
+    using CRegions = std::unordered_map<SRegionKey, CPathSearchRegion, SRegionKeyHash>;
+    CRegions& ShutInRegions()
     {
-        static std::map<SRegionKey, CPathSearchRegion> s_regions;
+        static CRegions s_regions;
         return s_regions;
     }
 
-    bool SearchUnit(CUnit* pUnit, std::int32_t iFrom, std::int32_t iTo, std::vector<std::int32_t>& aPath)
+    // bUnreached: the caller has found that the search would find no route (nor its region
+    // a proof of that): only the region is to be searched for.
+    bool SearchUnit(CUnit* pUnit, std::int32_t iFrom, std::int32_t iTo, std::vector<std::int32_t>& aPath, bool bUnreached = false)
     {
         CUnitPathSearch search(pUnit);
         const SRegionKey key{pUnit->GetId().GetType(), pUnit->GetId().GetNumber(), iFrom, iTo};
-        std::map<SRegionKey, CPathSearchRegion>& regions = ShutInRegions();
+        CRegions& regions = ShutInRegions();
         auto it = regions.find(key);
-        if (it != regions.end() && search.IsShutIn(iFrom, iTo, it->second))
+        if (!bUnreached && it != regions.end() && search.IsShutIn(iFrom, iTo, it->second))
             return false;
         CFixedPoint fBorder;
-        if (search.IsNextStep(iFrom, iTo, fBorder))
+        if (!bUnreached && search.IsNextStep(iFrom, iTo, fBorder))
         {
             aPath.push_back(iTo);
             if (it != regions.end())
@@ -512,7 +528,7 @@ bool CAIObject::HasPath(CUnit* pUnit, CProvince* pTarget)
     if (region == ShutInRegions().end() || !search.IsShutIn(key._iFrom, key._iTo, region->second))
     {
         std::vector<std::int32_t> aPath;
-        bFound = search.CanReach(key._iFrom, key._iTo) || SearchUnit(pUnit, key._iFrom, key._iTo, aPath);
+        bFound = search.CanReach(key._iFrom, key._iTo) || SearchUnit(pUnit, key._iFrom, key._iTo, aPath, true);
     }
     if (s_bRemembering)
         searches.emplace(key, SSearchAnswer{bFound, !bFound, {}});
