@@ -477,6 +477,7 @@ void RememberAISearches(bool bRemember)
 {
     s_bRemembering = bRemember;
     RememberedSearches().clear();
+    CUnitPathSearch::KeepEnterAnswers(bRemember);
 }
 
 bool CAIObject::SearchPath(CUnit* pUnit, CProvince* pTarget, std::vector<std::int32_t>& aPath)

@@ -6,6 +6,7 @@
 #include "map/provincetemplate.h"
 #include "military/unit.h"
 #include "province/province.h"
+#include "session/executionobserver.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,6 +21,11 @@ namespace
         std::vector<std::uint32_t> _aStamps;
         std::vector<std::uint8_t> _aAnswers;
         std::uint32_t _iStamp = 0;
+        // While kept across searches: the unit the stamp's answers are of and the commands
+        // executed when they began.
+        bool _bKeep = false;
+        const CUnit* _pUnit = nullptr;
+        std::uint64_t _iExecuted = 0;
     };
 
     SEnterAnswers& EnterAnswers()
@@ -27,6 +33,24 @@ namespace
         thread_local SEnterAnswers answers;
         return answers;
     }
+
+    // A new stamp: no answer kept holds for it.
+    void NewStamp(SEnterAnswers& answers)
+    {
+        if (++answers._iStamp == 0)
+        {
+            std::fill(answers._aStamps.begin(), answers._aStamps.end(), 0);
+            answers._iStamp = 1;
+        }
+    }
+}
+
+void CUnitPathSearch::KeepEnterAnswers(bool bKeep)
+{
+    SEnterAnswers& answers = EnterAnswers();
+    answers._bKeep = bKeep;
+    answers._pUnit = nullptr;
+    NewStamp(answers);
 }
 
 CUnitPathSearch::CUnitPathSearch(const CUnit* pUnit) : _pUnit(pUnit), _iSearch(0) {}
@@ -58,12 +82,15 @@ bool CUnitPathSearch::CanEnter(std::int32_t iProvince)
 
 bool CUnitPathSearch::CanStart(std::int32_t, std::int32_t iGoal)
 {
-    // Every search begins here: the answers of an earlier one may no longer hold.
+    // Every search begins here: the answers of an earlier one may no longer hold, unless they
+    // are kept, were the same unit's and no command has executed since.
     SEnterAnswers& answers = EnterAnswers();
-    if (++answers._iStamp == 0)
+    const std::uint64_t iExecuted = answers._bKeep ? GetExecutedCommandCount() : 0;
+    if (!answers._bKeep || answers._pUnit != _pUnit || answers._iExecuted != iExecuted || answers._iStamp == 0)
     {
-        std::fill(answers._aStamps.begin(), answers._aStamps.end(), 0);
-        answers._iStamp = 1;
+        NewStamp(answers);
+        answers._pUnit = _pUnit;
+        answers._iExecuted = iExecuted;
     }
     _iSearch = answers._iStamp;
     return CanEnter(iGoal);

@@ -26,6 +26,11 @@ public:
     // 1 for a navy, 0 otherwise.
     std::int32_t GetMapRules() const override;
 
+    // From now on (bKeep) a unit's enter answers serve its following searches as well, until
+    // another unit searches or a session executes a command; inside a computer player's step
+    // nothing else changes them. Each switch forgets them.
+    static void KeepEnterAnswers(bool bKeep);
+
     // A sea crossing whose far end holds a navy at war with the unit's owner, not
     // retreating and with at least one ship; also asked by a moving unit for its next step.
     static bool IsCrossingBlocked(const CUnit* pUnit, const CAdjacency& entry);

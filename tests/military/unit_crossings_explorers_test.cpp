@@ -10,6 +10,7 @@
 #include "military/navy.h"
 #include "military/ship.h"
 #include "military/unitpathsearch.h"
+#include "session/session.h"
 
 #include <vector>
 
@@ -209,4 +210,33 @@ TEST_F(UnitExplorers, AnExplorersFleetFromTheSeaDrawsOncePerUnknownCoastWithItsM
         pFleet->SetLeader(nullptr);
         GetGameState().DeleteUnit(pFleet);
     }
+}
+
+TEST_F(UnitCrossings, KeptEnterAnswersServeOnlyTheirUnitAndOnlyUntilACommandExecutes)
+{
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    // Denmark has not discovered 2 and is at peace with its owner: its army may not go there.
+    CArmy* pDanish = RaiseUnit<CArmy>("DAN", 1, {1000});
+    CSession session("L", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder("1.0"));
+    const auto Found = [](CArmy* pUnit) {
+        std::vector<std::int32_t> aRoute;
+        return CUnitPathSearch(pUnit).Search(1, 2, aRoute);
+    };
+    CUnitPathSearch::KeepEnterAnswers(true);
+    EXPECT_TRUE(Found(pArmy));
+    EXPECT_FALSE(Found(pDanish));
+    EXPECT_TRUE(Found(pArmy));
+    // A command executes; what changed with it shows in the same unit's next search.
+    session.PostCommand(new CMoveOrderCommand(pArmy, 2, true));
+    session.Update();
+    EXPECT_TRUE(pArmy->IsMoving());
+    Province(2).SetDiscoveredBy(Tag("SWE"), false);
+    EXPECT_FALSE(Found(pArmy));
+    EXPECT_FALSE(CMoveOrderCommand(pArmy, 2, true).IsValid());
+    // Kept no longer: a change shows at once.
+    CUnitPathSearch::KeepEnterAnswers(false);
+    Province(2).SetDiscoveredBy(Tag("SWE"), true);
+    EXPECT_TRUE(Found(pArmy));
+    GetGameState().DeleteUnit(pDanish);
+    GetGameState().DeleteUnit(pArmy);
 }
