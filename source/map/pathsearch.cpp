@@ -121,6 +121,7 @@ namespace
         std::vector<SRouteEdge> _aEdges;
         std::vector<CIntPoint> _aCentroids;
         std::vector<std::uint8_t> _aFlags;      // _LAND_, _ENCLOSED_SEA_
+        std::vector<std::int32_t> _aSeaZones;   // each template's _iSeaZone
         bool _bNegativeBorder = false;          // some border costs less than zero
     };
 
@@ -137,6 +138,7 @@ namespace
         table._aEdges.clear();
         table._aCentroids.clear();
         table._aFlags.clear();
+        table._aSeaZones.clear();
         table._bNegativeBorder = false;
         for (std::int32_t iId = 0; iId < iCount; ++iId)
         {
@@ -154,9 +156,17 @@ namespace
             table._aCentroids.push_back(pTemplate->GetCentroid());
             table._aFlags.push_back(static_cast<std::uint8_t>((pTemplate->IsLand() ? SRouteTable::_LAND_ : 0)
                                                               | (pTemplate->IsEnclosedSea() ? SRouteTable::_ENCLOSED_SEA_ : 0)));
+            table._aSeaZones.push_back(pTemplate->_iSeaZone);
         }
         return table;
     }
+}
+
+bool CPathSearch::PortOpensOn(std::int32_t iProvince, std::int32_t iSea)
+{
+    const SRouteTable& table = GetRouteTable(*GetMapLogic());
+    const std::size_t iAt = static_cast<std::size_t>(iProvince);
+    return (table._aFlags[iAt] & SRouteTable::_LAND_) == 0 || table._aSeaZones[iAt] == iSea;
 }
 
 bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal)

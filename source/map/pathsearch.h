@@ -104,6 +104,11 @@ public:
     // Newton's integer square root as the estimate takes it.
     static std::int32_t IntegerSquareRoot(std::int32_t iValue);
 
+protected:
+    // True when the first province is no land, or land whose port opens on the second (its
+    // template's sea zone); both ids of the map.
+    static bool PortOpensOn(std::int32_t iProvince, std::int32_t iSea);
+
 private:
     enum EVariant
     {

@@ -11,37 +11,36 @@
 #include <algorithm>
 #include <vector>
 
-namespace
+// The enter answers of the search under way, by province: an entry is the search's stamp
+// twice over plus 1 for yes. Per thread, kept from search to search; a search that finds the
+// stamp taken by another asks the unit again.
+struct CUnitPathSearch::SEnterAnswers
 {
-    // The enter answers of the search under way, by province: valid where the stamp is the
-    // search's. Per thread, kept from search to search; a search that finds the stamp taken by
-    // another asks the unit again.
-    struct SEnterAnswers
-    {
-        std::vector<std::uint32_t> _aStamps;
-        std::vector<std::uint8_t> _aAnswers;
-        std::uint32_t _iStamp = 0;
-        // While kept across searches: the unit the stamp's answers are of and the commands
-        // executed when they began.
-        bool _bKeep = false;
-        const CUnit* _pUnit = nullptr;
-        std::uint64_t _iExecuted = 0;
-    };
-
-    SEnterAnswers& EnterAnswers()
-    {
-        thread_local SEnterAnswers answers;
-        return answers;
-    }
+    std::vector<std::uint32_t> _aEntries;
+    std::uint32_t _iStamp = 0;
+    // While kept across searches: the unit the stamp's answers are of and the commands
+    // executed when they began.
+    bool _bKeep = false;
+    const CUnit* _pUnit = nullptr;
+    std::uint64_t _iExecuted = 0;
 
     // A new stamp: no answer kept holds for it.
-    void NewStamp(SEnterAnswers& answers)
+    void NewStamp()
     {
-        if (++answers._iStamp == 0)
+        if (++_iStamp >= 0x7FFFFFFFu)
         {
-            std::fill(answers._aStamps.begin(), answers._aStamps.end(), 0);
-            answers._iStamp = 1;
+            std::fill(_aEntries.begin(), _aEntries.end(), 0);
+            _iStamp = 1;
         }
+    }
+};
+
+namespace
+{
+    CUnitPathSearch::SEnterAnswers& EnterAnswers()
+    {
+        thread_local CUnitPathSearch::SEnterAnswers answers;
+        return answers;
     }
 }
 
@@ -50,10 +49,13 @@ void CUnitPathSearch::KeepEnterAnswers(bool bKeep)
     SEnterAnswers& answers = EnterAnswers();
     answers._bKeep = bKeep;
     answers._pUnit = nullptr;
-    NewStamp(answers);
+    answers.NewStamp();
 }
 
-CUnitPathSearch::CUnitPathSearch(const CUnit* pUnit) : _pUnit(pUnit), _iSearch(0) {}
+CUnitPathSearch::CUnitPathSearch(const CUnit* pUnit)
+    : _pUnit(pUnit), _pAnswers(&EnterAnswers()), _iSearch(0), _iMapRules(pUnit != nullptr && pUnit->IsNavy() ? 1 : 0)
+{
+}
 
 bool CUnitPathSearch::AskCanEnter(std::int32_t iProvince) const
 {
@@ -63,32 +65,27 @@ bool CUnitPathSearch::AskCanEnter(std::int32_t iProvince) const
 
 bool CUnitPathSearch::CanEnter(std::int32_t iProvince)
 {
-    SEnterAnswers& answers = EnterAnswers();
+    SEnterAnswers& answers = *_pAnswers;
     if (_iSearch == 0 || _iSearch != answers._iStamp || iProvince < 0)
         return AskCanEnter(iProvince);
     const std::size_t iAt = static_cast<std::size_t>(iProvince);
-    if (iAt >= answers._aStamps.size())
-    {
-        answers._aStamps.resize(iAt + 1, 0);
-        answers._aAnswers.resize(iAt + 1, 0);
-    }
-    if (answers._aStamps[iAt] != _iSearch)
-    {
-        answers._aStamps[iAt] = _iSearch;
-        answers._aAnswers[iAt] = AskCanEnter(iProvince) ? 1 : 0;
-    }
-    return answers._aAnswers[iAt] != 0;
+    if (iAt >= answers._aEntries.size())
+        answers._aEntries.resize(iAt + 1, 0);
+    std::uint32_t& iEntry = answers._aEntries[iAt];
+    if ((iEntry >> 1) != _iSearch)
+        iEntry = (_iSearch << 1) | (AskCanEnter(iProvince) ? 1u : 0u);
+    return (iEntry & 1u) != 0;
 }
 
 bool CUnitPathSearch::CanStart(std::int32_t, std::int32_t iGoal)
 {
     // Every search begins here: the answers of an earlier one may no longer hold, unless they
     // are kept, were the same unit's and no command has executed since.
-    SEnterAnswers& answers = EnterAnswers();
+    SEnterAnswers& answers = *_pAnswers;
     const std::uint64_t iExecuted = answers._bKeep ? GetExecutedCommandCount() : 0;
     if (!answers._bKeep || answers._pUnit != _pUnit || answers._iExecuted != iExecuted || answers._iStamp == 0)
     {
-        NewStamp(answers);
+        answers.NewStamp();
         answers._pUnit = _pUnit;
         answers._iExecuted = iExecuted;
     }
@@ -134,27 +131,16 @@ bool CUnitPathSearch::IsCrossingBlocked(const CUnit* pUnit, const CAdjacency& en
 
 bool CUnitPathSearch::MayStep(std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry)
 {
-    if (!CPathSearch::MayStep(iCurrent, iNeighbour, entry))
-        return false;
-    if (GetMapRules() == 1)
-    {
-        const CMapLogic* pMap = GetMapLogic();
-        const CProvinceTemplate* pFrom = pMap->GetProvinceTemplate(iCurrent);
-        const CProvinceTemplate* pTo = pMap->GetProvinceTemplate(iNeighbour);
-        if (pFrom->IsLand() && pFrom->_iSeaZone != iNeighbour)
-            return false;
-        if (pTo->IsLand() && pTo->_iSeaZone != iCurrent)
-            return false;
-    }
-    return true;
+    return CPathSearch::MayStep(iCurrent, iNeighbour, entry)
+           && (_iMapRules != 1 || (PortOpensOn(iCurrent, iNeighbour) && PortOpensOn(iNeighbour, iCurrent)));
 }
 
 std::int32_t CUnitPathSearch::GetMapRules() const
 {
-    return _pUnit != nullptr && _pUnit->IsNavy() ? 1 : 0;
+    return _iMapRules;
 }
 
 bool CUnitPathSearch::CanStep(std::int32_t, std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry)
 {
-    return MayStep(iCurrent, iNeighbour, entry) && !IsCrossingBlocked(_pUnit, entry) && CanEnter(iNeighbour);
+    return CUnitPathSearch::MayStep(iCurrent, iNeighbour, entry) && !IsCrossingBlocked(_pUnit, entry) && CanEnter(iNeighbour);
 }

@@ -35,12 +35,16 @@ public:
     // retreating and with at least one ship; also asked by a moving unit for its next step.
     static bool IsCrossingBlocked(const CUnit* pUnit, const CAdjacency& entry);
 
+    struct SEnterAnswers;
+
 private:
     // The unit's own enter test, remembered for the search under way: it only reads the game,
     // which a search leaves alone.
     bool CanEnter(std::int32_t iProvince);
     bool AskCanEnter(std::int32_t iProvince) const;
 
-    const CUnit* _pUnit;        // the unit that moves; not owned
-    std::uint32_t _iSearch;     // the stamp of the answers remembered for this search; 0 = none
+    const CUnit* _pUnit;            // the unit that moves; not owned
+    SEnterAnswers* _pAnswers;       // this thread's
+    std::uint32_t _iSearch;         // the stamp of the answers remembered for this search; 0 = none
+    std::int32_t _iMapRules;        // see GetMapRules: what the unit is never changes
 };

@@ -12,6 +12,7 @@
 #include "military/unitpathsearch.h"
 #include "session/session.h"
 
+#include <string>
 #include <vector>
 
 namespace
@@ -239,4 +240,38 @@ TEST_F(UnitCrossings, KeptEnterAnswersServeOnlyTheirUnitAndOnlyUntilACommandExec
     EXPECT_TRUE(Found(pArmy));
     GetGameState().DeleteUnit(pDanish);
     GetGameState().DeleteUnit(pArmy);
+}
+
+TEST_F(UnitCrossings, ANavyLeavesAndEntersLandOnlyThroughTheSeaItsPortOpensOn)
+{
+    // Land 1 above the seas 4 and 5, land 2 above 5, whose port opens on 5.
+    UseSmallMap(5, 4, {K, K, K, K, K,
+                       K, 1, 1, 2, K,
+                       K, 4, 5, 5, K,
+                       K, K, K, K, K}, 6, 4);
+    CProvinceTemplate& first = *GetMapLogic()->GetProvinceTemplate(1);
+    GetMapLogic()->GetProvinceTemplate(2)->SetSeaZone(5);
+    CNavy* pNavy = Fleet("SWE", 4, 1);
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    const struct
+    {
+        int iFrom;
+        int iTo;
+        bool abNavy[2];     // 1's port on 4, then on 5
+    } aSteps[] = {{4, 1, {true, false}}, {5, 1, {false, true}}, {1, 4, {true, false}}, {1, 5, {false, true}},
+                  {4, 5, {true, true}},  {1, 2, {false, false}}, {5, 2, {true, true}}};
+    // The port moved to the other sea after the first questions: the rule follows it.
+    for (const int iPort : {0, 1})
+    {
+        first.SetSeaZone(4 + iPort);
+        for (const auto& step : aSteps)
+        {
+            SCOPED_TRACE(std::to_string(step.iFrom) + " to " + std::to_string(step.iTo) + ", port on " + std::to_string(4 + iPort));
+            const CAdjacency entry(CAdjacency::_KIND_NORMAL_, step.iTo, 0);
+            EXPECT_EQ(CUnitPathSearch(pNavy).MayStep(step.iFrom, step.iTo, entry), step.abNavy[iPort]);
+            EXPECT_TRUE(CUnitPathSearch(pArmy).MayStep(step.iFrom, step.iTo, entry));
+        }
+    }
+    GetGameState().DeleteUnit(pArmy);
+    GetGameState().DeleteUnit(pNavy);
 }
