@@ -105,9 +105,9 @@ public:
     static std::int32_t IntegerSquareRoot(std::int32_t iValue);
 
 protected:
-    // True when the first province is no land, or land whose port opens on the second (its
-    // template's sea zone); both ids of the map.
-    static bool PortOpensOn(std::int32_t iProvince, std::int32_t iSea);
+    // By id, the sea a land's port opens on (its template's sea zone, 0 for none) and -1 for
+    // a sea: valid while CProvinceTemplate::GetRouteGeneration stays as it was. Needs a map.
+    static const std::int32_t* GetPortSeas();
 
 private:
     enum EVariant

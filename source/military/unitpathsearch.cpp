@@ -11,18 +11,17 @@
 #include <algorithm>
 #include <vector>
 
-// The enter answers of the search under way, by province: an entry is the search's stamp
-// twice over plus 1 for yes. Per thread, kept from search to search; a search that finds the
-// stamp taken by another asks the unit again.
+// The enter answers of one unit, by province: an entry is the stamp of the search that asked
+// twice over plus 1 for yes. A search that finds the stamp taken by another asks the unit again.
 struct CUnitPathSearch::SEnterAnswers
 {
     std::vector<std::uint32_t> _aEntries;
     std::uint32_t _iStamp = 0;
-    // While kept across searches: the unit the stamp's answers are of and the commands
-    // executed when they began.
-    bool _bKeep = false;
+    // While kept across searches: the unit the stamp's answers are of, the commands executed
+    // when they began, and when a search last took them.
     const CUnit* _pUnit = nullptr;
     std::uint64_t _iExecuted = 0;
+    std::uint64_t _iLastUse = 0;
 
     // A new stamp: no answer kept holds for it.
     void NewStamp()
@@ -37,23 +36,37 @@ struct CUnitPathSearch::SEnterAnswers
 
 namespace
 {
-    CUnitPathSearch::SEnterAnswers& EnterAnswers()
+    // Per thread, kept from search to search: while kept, the answers of the units that
+    // searched last, the one unused longest making way for a new one; else only the first,
+    // new for every search.
+    struct SEnterTable
     {
-        thread_local CUnitPathSearch::SEnterAnswers answers;
-        return answers;
+        static constexpr std::size_t UNITS = 8;
+        CUnitPathSearch::SEnterAnswers _aUnits[UNITS];
+        bool _bKeep = false;
+        std::uint64_t _iUses = 0;
+    };
+
+    SEnterTable& EnterTable()
+    {
+        thread_local SEnterTable table;
+        return table;
     }
 }
 
 void CUnitPathSearch::KeepEnterAnswers(bool bKeep)
 {
-    SEnterAnswers& answers = EnterAnswers();
-    answers._bKeep = bKeep;
-    answers._pUnit = nullptr;
-    answers.NewStamp();
+    SEnterTable& table = EnterTable();
+    table._bKeep = bKeep;
+    for (SEnterAnswers& answers : table._aUnits)
+    {
+        answers._pUnit = nullptr;
+        answers.NewStamp();
+    }
 }
 
 CUnitPathSearch::CUnitPathSearch(const CUnit* pUnit)
-    : _pUnit(pUnit), _pAnswers(&EnterAnswers()), _iSearch(0), _iMapRules(pUnit != nullptr && pUnit->IsNavy() ? 1 : 0)
+    : _pUnit(pUnit), _pAnswers(nullptr), _iSearch(0), _iMapRules(pUnit != nullptr && pUnit->IsNavy() ? 1 : 0)
 {
 }
 
@@ -65,9 +78,9 @@ bool CUnitPathSearch::AskCanEnter(std::int32_t iProvince) const
 
 bool CUnitPathSearch::CanEnter(std::int32_t iProvince)
 {
-    SEnterAnswers& answers = *_pAnswers;
-    if (_iSearch == 0 || _iSearch != answers._iStamp || iProvince < 0)
+    if (_iSearch == 0 || _iSearch != _pAnswers->_iStamp || iProvince < 0)
         return AskCanEnter(iProvince);
+    SEnterAnswers& answers = *_pAnswers;
     const std::size_t iAt = static_cast<std::size_t>(iProvince);
     if (iAt >= answers._aEntries.size())
         answers._aEntries.resize(iAt + 1, 0);
@@ -81,15 +94,39 @@ bool CUnitPathSearch::CanStart(std::int32_t, std::int32_t iGoal)
 {
     // Every search begins here: the answers of an earlier one may no longer hold, unless they
     // are kept, were the same unit's and no command has executed since.
-    SEnterAnswers& answers = *_pAnswers;
-    const std::uint64_t iExecuted = answers._bKeep ? GetExecutedCommandCount() : 0;
-    if (!answers._bKeep || answers._pUnit != _pUnit || answers._iExecuted != iExecuted || answers._iStamp == 0)
+    SEnterTable& table = EnterTable();
+    SEnterAnswers* pAnswers = &table._aUnits[0];
+    if (table._bKeep)
     {
-        answers.NewStamp();
-        answers._pUnit = _pUnit;
-        answers._iExecuted = iExecuted;
+        const std::uint64_t iExecuted = GetExecutedCommandCount();
+        SEnterAnswers* pKept = nullptr;
+        for (SEnterAnswers& answers : table._aUnits)
+        {
+            if (answers._pUnit == _pUnit && answers._iExecuted == iExecuted && answers._iStamp != 0)
+            {
+                pKept = &answers;
+                break;
+            }
+            if (answers._iLastUse < pAnswers->_iLastUse)
+                pAnswers = &answers;
+        }
+        if (pKept != nullptr)
+            pAnswers = pKept;
+        else
+        {
+            pAnswers->NewStamp();
+            pAnswers->_pUnit = _pUnit;
+            pAnswers->_iExecuted = iExecuted;
+        }
+        pAnswers->_iLastUse = ++table._iUses;
     }
-    _iSearch = answers._iStamp;
+    else
+    {
+        pAnswers->NewStamp();
+        pAnswers->_pUnit = nullptr;
+    }
+    _pAnswers = pAnswers;
+    _iSearch = pAnswers->_iStamp;
     return CanEnter(iGoal);
 }
 
@@ -131,8 +168,18 @@ bool CUnitPathSearch::IsCrossingBlocked(const CUnit* pUnit, const CAdjacency& en
 
 bool CUnitPathSearch::MayStep(std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry)
 {
-    return CPathSearch::MayStep(iCurrent, iNeighbour, entry)
-           && (_iMapRules != 1 || (PortOpensOn(iCurrent, iNeighbour) && PortOpensOn(iNeighbour, iCurrent)));
+    if (!CPathSearch::MayStep(iCurrent, iNeighbour, entry))
+        return false;
+    if (_iMapRules != 1)
+        return true;
+    if (_pPortSeas == nullptr || _iPortGeneration != CProvinceTemplate::GetRouteGeneration())
+    {
+        _pPortSeas = GetPortSeas();
+        _iPortGeneration = CProvinceTemplate::GetRouteGeneration();
+    }
+    const std::int32_t iFromPort = _pPortSeas[iCurrent];
+    const std::int32_t iToPort = _pPortSeas[iNeighbour];
+    return (iFromPort < 0 || iFromPort == iNeighbour) && (iToPort < 0 || iToPort == iCurrent);
 }
 
 std::int32_t CUnitPathSearch::GetMapRules() const

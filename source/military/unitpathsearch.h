@@ -27,8 +27,8 @@ public:
     std::int32_t GetMapRules() const override;
 
     // From now on (bKeep) a unit's enter answers serve its following searches as well, until
-    // another unit searches or a session executes a command; inside a computer player's step
-    // nothing else changes them. Each switch forgets them.
+    // a session executes a command (or the unit is one of several searching in turn); inside
+    // a computer player's step nothing else changes them. Each switch forgets them.
     static void KeepEnterAnswers(bool bKeep);
 
     // A sea crossing whose far end holds a navy at war with the unit's owner, not
@@ -44,7 +44,9 @@ private:
     bool AskCanEnter(std::int32_t iProvince) const;
 
     const CUnit* _pUnit;            // the unit that moves; not owned
-    SEnterAnswers* _pAnswers;       // this thread's
+    SEnterAnswers* _pAnswers;       // the answers this search took; null before it began
     std::uint32_t _iSearch;         // the stamp of the answers remembered for this search; 0 = none
     std::int32_t _iMapRules;        // see GetMapRules: what the unit is never changes
+    const std::int32_t* _pPortSeas = nullptr;   // GetPortSeas as of _iPortGeneration
+    std::uint64_t _iPortGeneration = 0;
 };

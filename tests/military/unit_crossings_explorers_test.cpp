@@ -227,6 +227,21 @@ TEST_F(UnitCrossings, KeptEnterAnswersServeOnlyTheirUnitAndOnlyUntilACommandExec
     EXPECT_TRUE(Found(pArmy));
     EXPECT_FALSE(Found(pDanish));
     EXPECT_TRUE(Found(pArmy));
+    // More units in turn than answers are kept for: each still gets its own.
+    std::vector<CArmy*> apMore;
+    for (int i = 0; i < 9; ++i)
+        apMore.push_back(RaiseUnit<CArmy>(i % 2 == 0 ? "DAN" : "SWE", 1, {1000}));
+    for (int iRound = 0; iRound < 2; ++iRound)
+    {
+        for (std::size_t i = 0; i < apMore.size(); ++i)
+        {
+            EXPECT_EQ(Found(apMore[i]), i % 2 == 1) << i;
+            EXPECT_FALSE(Found(pDanish)) << i;
+        }
+    }
+    for (CArmy* pMore : apMore)
+        GetGameState().DeleteUnit(pMore);
+    EXPECT_TRUE(Found(pArmy));
     // A command executes; what changed with it shows in the same unit's next search.
     session.PostCommand(new CMoveOrderCommand(pArmy, 2, true));
     session.Update();
