@@ -6,6 +6,7 @@
 #include "military/army.h"
 #include "ai/aitally.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 #include "command/cancelmovementcommand.h"
@@ -412,7 +413,7 @@ namespace
     };
     struct SRegionKeyHash
     {
-        std::size_t operator()(const SRegionKey& key) const
+        std::uint64_t operator()(const SRegionKey& key) const
         {
             std::uint64_t iHash = (static_cast<std::uint64_t>(key._iType) << 32) | key._iNumber;
             iHash = (iHash ^ (iHash >> 29)) * 0xBF58476D1CE4E5B9ull;
@@ -423,11 +424,44 @@ namespace
     };
     constexpr std::size_t MAX_REGIONS = 4096;
 
-    // Only ever looked up, never walked: the table's order decides nothing.
-    using CRegions = std::unordered_map<SRegionKey, CPathSearchRegion, SRegionKeyHash>;
-    CRegions& ShutInRegions()
+    // The kept regions by key, only ever looked up, never walked: the table's order decides
+    // nothing. A bit per hash tells the keys never kept since the last emptying, most of
+    // those asked for, without reaching into the table.
+    class CShutInRegions
     {
-        static CRegions s_regions;
+    public:
+        CShutInRegions() : _aiMaybe(MAYBE_WORDS, 0) {}
+
+        CPathSearchRegion* Find(const SRegionKey& key)
+        {
+            const std::size_t iBit = SRegionKeyHash()(key) % (MAYBE_WORDS * 64);
+            if ((_aiMaybe[iBit / 64] & (std::uint64_t(1) << (iBit % 64))) == 0)
+                return nullptr;
+            const auto it = _regions.find(key);
+            return it != _regions.end() ? &it->second : nullptr;
+        }
+        void Erase(const SRegionKey& key) { _regions.erase(key); }
+        void Add(const SRegionKey& key, CPathSearchRegion&& region)
+        {
+            if (_regions.size() >= MAX_REGIONS)
+            {
+                _regions.clear();
+                std::fill(_aiMaybe.begin(), _aiMaybe.end(), 0);
+            }
+            const std::size_t iBit = SRegionKeyHash()(key) % (MAYBE_WORDS * 64);
+            _aiMaybe[iBit / 64] |= std::uint64_t(1) << (iBit % 64);
+            _regions.emplace(key, std::move(region));
+        }
+
+    private:
+        static constexpr std::size_t MAYBE_WORDS = 1024;
+        std::unordered_map<SRegionKey, CPathSearchRegion, SRegionKeyHash> _regions;
+        std::vector<std::uint64_t> _aiMaybe;
+    };
+
+    CShutInRegions& ShutInRegions()
+    {
+        static CShutInRegions s_regions;
         return s_regions;
     }
 
@@ -437,33 +471,29 @@ namespace
     {
         CUnitPathSearch search(pUnit);
         const SRegionKey key{pUnit->GetId().GetType(), pUnit->GetId().GetNumber(), iFrom, iTo};
-        CRegions& regions = ShutInRegions();
-        auto it = regions.find(key);
-        if (!bUnreached && it != regions.end() && search.IsShutIn(iFrom, iTo, it->second))
+        CShutInRegions& regions = ShutInRegions();
+        CPathSearchRegion* pKept = regions.Find(key);
+        if (!bUnreached && pKept != nullptr && search.IsShutIn(iFrom, iTo, *pKept))
             return false;
         CFixedPoint fBorder;
         if (!bUnreached && search.IsNextStep(iFrom, iTo, fBorder))
         {
             aPath.push_back(iTo);
-            if (it != regions.end())
-                regions.erase(it);
+            if (pKept != nullptr)
+                regions.Erase(key);
             return true;
         }
         CPathSearchRegion region;
         const bool bFound = search.Search(iFrom, iTo, aPath, region);
         if (region.IsEmpty())
         {
-            if (it != regions.end())
-                regions.erase(it);
+            if (pKept != nullptr)
+                regions.Erase(key);
         }
-        else if (it != regions.end())
-            it->second = std::move(region);
+        else if (pKept != nullptr)
+            *pKept = std::move(region);
         else
-        {
-            if (regions.size() >= MAX_REGIONS)
-                regions.clear();
-            regions.emplace(key, std::move(region));
-        }
+            regions.Add(key, std::move(region));
         return bFound;
     }
 }
@@ -524,9 +554,9 @@ bool CAIObject::HasPath(CUnit* pUnit, CProvince* pTarget)
     // Without a route to build, a found one comes cheaper from the reach test by the same
     // rules; a failure is searched as SearchPath does, which keeps the region for the next.
     CUnitPathSearch search(pUnit);
-    const auto region = ShutInRegions().find(SRegionKey{pUnit->GetId().GetType(), pUnit->GetId().GetNumber(), key._iFrom, key._iTo});
+    const CPathSearchRegion* pRegion = ShutInRegions().Find(SRegionKey{pUnit->GetId().GetType(), pUnit->GetId().GetNumber(), key._iFrom, key._iTo});
     bool bFound = false;
-    if (region == ShutInRegions().end() || !search.IsShutIn(key._iFrom, key._iTo, region->second))
+    if (pRegion == nullptr || !search.IsShutIn(key._iFrom, key._iTo, *pRegion))
     {
         std::vector<std::int32_t> aPath;
         bFound = search.CanReach(key._iFrom, key._iTo) || SearchUnit(pUnit, key._iFrom, key._iTo, aPath, true);
