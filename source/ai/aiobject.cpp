@@ -582,7 +582,9 @@ int CAIObject::SendUnit(CUnit* pUnit, CProvince* pTarget, std::vector<std::int32
         return _SEND_NOTHING_TO_DO_;
     }
     const CId id = pUnit->GetId();
-    // Each order's check may walk the way found to its province before it searches.
+    // Each order's check takes the way found to its province while nothing has changed since
+    // the search, and may walk it before it searches after that.
+    const CUnitPathSearch::SKeptProof proof = CUnitPathSearch::GetKeptProof();
     const auto pWay = std::make_shared<const std::vector<std::int32_t>>(aPath);
     for (std::size_t i = 0; i < aPath.size(); ++i)
     {
@@ -591,7 +593,7 @@ int CAIObject::SendUnit(CUnit* pUnit, CProvince* pTarget, std::vector<std::int32
         if (pAgain != pUnit)
             break;
         CMoveOrderCommand* pOrder = new CMoveOrderCommand(pUnit, aPath[i], i == 0);
-        pOrder->SetWay(pWay, i);
+        pOrder->SetWay(pWay, i, proof);
         PostAICommand(pOrder, pUnit->IsNavy());
     }
     return _SEND_ORDERED_;

@@ -24,10 +24,13 @@ CMoveOrderCommand::CMoveOrderCommand(CUnit* pUnit, std::int32_t iTarget, bool bC
         _iOrigin = pUnit->GetLocation()->GetId();
 }
 
-void CMoveOrderCommand::SetWay(std::shared_ptr<const std::vector<std::int32_t>> pWay, std::size_t iCount)
+void CMoveOrderCommand::SetWay(std::shared_ptr<const std::vector<std::int32_t>> pWay, std::size_t iCount,
+                               const CUnitPathSearch::SKeptProof& proof)
 {
     _pWay = std::move(pWay);
     _iWayCount = _pWay != nullptr && iCount <= _pWay->size() ? iCount : 0;
+    const bool bToTarget = _pWay != nullptr && iCount < _pWay->size() && (*_pWay)[iCount] == _iTarget;
+    _proof = bToTarget ? proof : CUnitPathSearch::SKeptProof{};
 }
 
 void CMoveOrderCommand::WriteMembers(CPersistentWriter& writer) const
@@ -113,6 +116,10 @@ bool CMoveOrderCommand::IsValid()
     const CProvince* pTarget = CProvince::FindProvince(_iTarget);
     if (pTarget == nullptr || !pUnit->IsLegalDestination(pTarget))
         return false;
+    // The way was found by these rules from where the unit stands, and nothing has changed
+    // since: the search reaches the target.
+    if (CUnitPathSearch::HoldsNow(_proof) && CPathSearch::FindsEveryWalk())
+        return true;
     CUnitPathSearch search(pUnit);
     const std::int32_t iFrom = pUnit->GetLocation()->GetId();
     CFixedPoint fBorder;

@@ -162,6 +162,12 @@ namespace
     }
 }
 
+bool CPathSearch::FindsEveryWalk()
+{
+    const CMapLogic* pMap = GetMapLogic();
+    return pMap != nullptr && !GetRouteTable(*pMap)._bNegativeBorder;
+}
+
 const std::int32_t* CPathSearch::GetPortSeas()
 {
     return GetRouteTable(*GetMapLogic())._aPortSeas.data();

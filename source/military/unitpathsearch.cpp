@@ -45,6 +45,7 @@ namespace
         CUnitPathSearch::SEnterAnswers _aUnits[UNITS];
         bool _bKeep = false;
         std::uint64_t _iUses = 0;
+        std::uint64_t _iKeeping = 0;    // moved by every switch
     };
 
     SEnterTable& EnterTable()
@@ -58,11 +59,25 @@ void CUnitPathSearch::KeepEnterAnswers(bool bKeep)
 {
     SEnterTable& table = EnterTable();
     table._bKeep = bKeep;
+    ++table._iKeeping;
     for (SEnterAnswers& answers : table._aUnits)
     {
         answers._pUnit = nullptr;
         answers.NewStamp();
     }
+}
+
+CUnitPathSearch::SKeptProof CUnitPathSearch::GetKeptProof()
+{
+    const SEnterTable& table = EnterTable();
+    return table._bKeep ? SKeptProof{table._iKeeping, GetExecutedCommandCount()} : SKeptProof{};
+}
+
+bool CUnitPathSearch::HoldsNow(const SKeptProof& proof)
+{
+    const SEnterTable& table = EnterTable();
+    return proof._iKeeping != 0 && table._bKeep && proof._iKeeping == table._iKeeping
+           && proof._iExecuted == GetExecutedCommandCount();
 }
 
 CUnitPathSearch::CUnitPathSearch(const CUnit* pUnit)

@@ -6,6 +6,8 @@
 
 #include "map/pathsearch.h"
 
+#include <cstdint>
+
 class CUnit;
 
 class CUnitPathSearch final : public CPathSearch
@@ -30,6 +32,15 @@ public:
     // a session executes a command (or the unit is one of several searching in turn); inside
     // a computer player's step nothing else changes them. Each switch forgets them.
     static void KeepEnterAnswers(bool bKeep);
+    // What stood when a unit search ran while its answers were kept: while the proof holds
+    // (still kept since, no command executed), every step that search took is still allowed.
+    struct SKeptProof
+    {
+        std::uint64_t _iKeeping = 0;    // which time of keeping; 0 = not kept, never holds
+        std::uint64_t _iExecuted = 0;
+    };
+    static SKeptProof GetKeptProof();
+    static bool HoldsNow(const SKeptProof& proof);
 
     // A sea crossing whose far end holds a navy at war with the unit's owner, not
     // retreating and with at least one ship; also asked by a moving unit for its next step.

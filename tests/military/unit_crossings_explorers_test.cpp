@@ -12,6 +12,7 @@
 #include "military/unitpathsearch.h"
 #include "session/session.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -289,4 +290,46 @@ TEST_F(UnitCrossings, ANavyLeavesAndEntersLandOnlyThroughTheSeaItsPortOpensOn)
     }
     GetGameState().DeleteUnit(pArmy);
     GetGameState().DeleteUnit(pNavy);
+}
+
+TEST_F(UnitCrossings, AWayIsTakenAsFoundOnlyWhileTheProofOfItsSearchHolds)
+{
+    // Land 1 to 3 in a row: from 1 to 3 only through 2, no one's.
+    UseSmallMap(5, 3, {K, K, K, K, K,
+                       K, 1, 2, 3, K,
+                       K, K, K, K, K}, 4, 4);
+    for (int i = 1; i <= 3; ++i)
+        Province(i).SetDiscoveredBy(Tag("SWE"), true);
+    Give(1, "SWE");
+    Give(3, "SWE");
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    CSession session("L", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder("1.0"));
+    const auto pWay = std::make_shared<const std::vector<std::int32_t>>(std::vector<std::int32_t>{2, 3});
+    const auto Valid = [pArmy](const std::shared_ptr<const std::vector<std::int32_t>>& pAlong, const CUnitPathSearch::SKeptProof& proof) {
+        CMoveOrderCommand order(pArmy, 3, true);
+        order.SetWay(pAlong, 1, proof);
+        return order.IsValid();
+    };
+    EXPECT_FALSE(CUnitPathSearch::HoldsNow(CUnitPathSearch::GetKeptProof()));
+    CUnitPathSearch::KeepEnterAnswers(true);
+    const CUnitPathSearch::SKeptProof proof = CUnitPathSearch::GetKeptProof();
+    EXPECT_TRUE(CUnitPathSearch::HoldsNow(proof));
+    EXPECT_TRUE(Valid(pWay, proof));
+    // A command executes and Denmark, which gives no access, takes 2: the proof is over and
+    // the check asks again.
+    session.PostCommand(new CMoveOrderCommand(pArmy, 3, true));
+    session.Update();
+    EXPECT_FALSE(CUnitPathSearch::HoldsNow(proof));
+    Give(2, "DAN");
+    EXPECT_FALSE(Valid(pWay, proof));
+    // A proof of an earlier time of keeping, and one given with a way the target is not next on.
+    const CUnitPathSearch::SKeptProof earlier = CUnitPathSearch::GetKeptProof();
+    CUnitPathSearch::KeepEnterAnswers(false);
+    CUnitPathSearch::KeepEnterAnswers(true);
+    EXPECT_FALSE(CUnitPathSearch::HoldsNow(earlier));
+    EXPECT_FALSE(Valid(pWay, earlier));
+    const auto pElsewhere = std::make_shared<const std::vector<std::int32_t>>(std::vector<std::int32_t>{2, 2});
+    EXPECT_FALSE(Valid(pElsewhere, CUnitPathSearch::GetKeptProof()));
+    CUnitPathSearch::KeepEnterAnswers(false);
+    GetGameState().DeleteUnit(pArmy);
 }
