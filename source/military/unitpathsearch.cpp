@@ -11,41 +11,58 @@
 #include <algorithm>
 #include <vector>
 
-// The enter answers of one unit, by province: an entry is the stamp of the search that asked
-// twice over plus 1 for yes. A search that finds the stamp taken by another asks the unit again.
+// The enter answers of one unit: the stamp its entries in the thread's table carry. An entry is
+// the stamp of the unit's answers that wrote it twice over plus 1 for yes; another unit's may
+// have taken its place since. A search that finds the stamp renewed asks the unit again.
 struct CUnitPathSearch::SEnterAnswers
 {
-    std::vector<std::uint32_t> _aEntries;
+    std::vector<std::uint32_t>* _pEntries = nullptr;   // the table's, by province
     std::uint32_t _iStamp = 0;
     // While kept across searches: the unit the stamp's answers are of, the commands executed
     // when they began, and when a search last took them.
     const CUnit* _pUnit = nullptr;
     std::uint64_t _iExecuted = 0;
     std::uint64_t _iLastUse = 0;
-
-    // A new stamp: no answer kept holds for it.
-    void NewStamp()
-    {
-        if (++_iStamp >= 0x7FFFFFFFu)
-        {
-            std::fill(_aEntries.begin(), _aEntries.end(), 0);
-            _iStamp = 1;
-        }
-    }
 };
 
 namespace
 {
     // Per thread, kept from search to search: while kept, the answers of the units that
     // searched last, the one unused longest making way for a new one; else only the first,
-    // new for every search.
+    // new for every search. One table of entries serves them all, so that it stays at hand.
     struct SEnterTable
     {
         static constexpr std::size_t UNITS = 8;
+        std::vector<std::uint32_t> _aEntries;
         CUnitPathSearch::SEnterAnswers _aUnits[UNITS];
+        std::uint32_t _iLastStamp = 0;
         bool _bKeep = false;
         std::uint64_t _iUses = 0;
         std::uint64_t _iKeeping = 0;    // moved by every switch
+
+        SEnterTable()
+        {
+            for (CUnitPathSearch::SEnterAnswers& answers : _aUnits)
+                answers._pEntries = &_aEntries;
+        }
+        SEnterTable(const SEnterTable&) = delete;
+        SEnterTable& operator=(const SEnterTable&) = delete;
+
+        // A stamp no entry carries: none of the answers' entries holds for it.
+        void Renew(CUnitPathSearch::SEnterAnswers& answers)
+        {
+            if (++_iLastStamp >= 0x7FFFFFFFu)
+            {
+                std::fill(_aEntries.begin(), _aEntries.end(), 0);
+                for (CUnitPathSearch::SEnterAnswers& other : _aUnits)
+                {
+                    other._iStamp = 0;
+                    other._pUnit = nullptr;
+                }
+                _iLastStamp = 1;
+            }
+            answers._iStamp = _iLastStamp;
+        }
     };
 
     SEnterTable& EnterTable()
@@ -63,7 +80,7 @@ void CUnitPathSearch::KeepEnterAnswers(bool bKeep)
     for (SEnterAnswers& answers : table._aUnits)
     {
         answers._pUnit = nullptr;
-        answers.NewStamp();
+        table.Renew(answers);
     }
 }
 
@@ -95,11 +112,11 @@ bool CUnitPathSearch::CanEnter(std::int32_t iProvince)
 {
     if (_iSearch == 0 || _iSearch != _pAnswers->_iStamp || iProvince < 0)
         return AskCanEnter(iProvince);
-    SEnterAnswers& answers = *_pAnswers;
+    std::vector<std::uint32_t>& aEntries = *_pAnswers->_pEntries;
     const std::size_t iAt = static_cast<std::size_t>(iProvince);
-    if (iAt >= answers._aEntries.size())
-        answers._aEntries.resize(iAt + 1, 0);
-    std::uint32_t& iEntry = answers._aEntries[iAt];
+    if (iAt >= aEntries.size())
+        aEntries.resize(iAt + 1, 0);
+    std::uint32_t& iEntry = aEntries[iAt];
     if ((iEntry >> 1) != _iSearch)
         iEntry = (_iSearch << 1) | (AskCanEnter(iProvince) ? 1u : 0u);
     return (iEntry & 1u) != 0;
@@ -129,7 +146,7 @@ bool CUnitPathSearch::CanStart(std::int32_t, std::int32_t iGoal)
             pAnswers = pKept;
         else
         {
-            pAnswers->NewStamp();
+            table.Renew(*pAnswers);
             pAnswers->_pUnit = _pUnit;
             pAnswers->_iExecuted = iExecuted;
         }
@@ -137,7 +154,7 @@ bool CUnitPathSearch::CanStart(std::int32_t, std::int32_t iGoal)
     }
     else
     {
-        pAnswers->NewStamp();
+        table.Renew(*pAnswers);
         pAnswers->_pUnit = nullptr;
     }
     _pAnswers = pAnswers;
