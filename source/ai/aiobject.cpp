@@ -586,11 +586,12 @@ int CAIObject::SendUnit(CUnit* pUnit, CProvince* pTarget, std::vector<std::int32
     // the search, and may walk it before it searches after that.
     const CUnitPathSearch::SKeptProof proof = CUnitPathSearch::GetKeptProof();
     const auto pWay = std::make_shared<const std::vector<std::int32_t>>(aPath);
+    const std::uint64_t iExecuted = GetExecutedCommandCount();
     for (std::size_t i = 0; i < aPath.size(); ++i)
     {
-        // An order executed at once may have ended the unit.
-        CUnit* pAgain = FindUnit(id);
-        if (pAgain != pUnit)
+        // An order executed at once may have ended the unit; while none has executed, the
+        // unit found for the first order stands.
+        if ((i == 0 || GetExecutedCommandCount() != iExecuted) && FindUnit(id) != pUnit)
             break;
         CMoveOrderCommand* pOrder = new CMoveOrderCommand(pUnit, aPath[i], i == 0);
         pOrder->SetWay(pWay, i, proof);

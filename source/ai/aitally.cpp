@@ -27,9 +27,13 @@ namespace
     }
 
     // A diplomatic order counts under its action's kind as well (declarewar, requestpeace, ...).
+    // Only the diplomatic order's class answers its type: the others need no cast.
     void Count(std::map<std::uint32_t, std::int64_t>& counts, const CCommand& command)
     {
-        ++counts[command.GetType()];
+        const std::uint32_t iType = command.GetType();
+        ++counts[iType];
+        if (iType != CDiplomaticActionCommand::_TYPE_)
+            return;
         if (const auto* pDiplomatic = dynamic_cast<const CDiplomaticActionCommand*>(&command))
             ++counts[pDiplomatic->GetAction().GetType()];
     }
