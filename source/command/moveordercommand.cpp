@@ -108,8 +108,10 @@ CCommand* CMoveOrderCommand::Clone(const CString&) const
 
 bool CMoveOrderCommand::IsValid()
 {
-    // Tested again on every machine: the order comes from the network.
-    const CUnit* pUnit = _unit.Get();
+    // Tested again on every machine: the order comes from the network. While the proof of
+    // the search that found the way holds, the unit its sender found registered still is.
+    const bool bProven = CUnitPathSearch::HoldsNow(_proof);
+    const CUnit* pUnit = bProven ? _unit.GetCached() : _unit.Get();
     if (pUnit == nullptr || pUnit->GetNumSubUnits() < 1 || pUnit->GetLocation() == nullptr || _iTarget <= 0
         || _iTarget >= GetGameState().GetProvinceCount())
         return false;
@@ -118,7 +120,7 @@ bool CMoveOrderCommand::IsValid()
         return false;
     // The way was found by these rules from where the unit stands, and nothing has changed
     // since: the search reaches the target.
-    if (CUnitPathSearch::HoldsNow(_proof) && CPathSearch::FindsEveryWalk())
+    if (bProven && CPathSearch::FindsEveryWalk())
         return true;
     CUnitPathSearch search(pUnit);
     const std::int32_t iFrom = pUnit->GetLocation()->GetId();

@@ -52,7 +52,8 @@ public:
     // A way to the target its sender found: the provinces after the unit's own before the
     // target, the first iCount of pWay. Never sent; the check walks it before it searches.
     // When the unit's own search found pWay from where the unit stands (the target next on
-    // it), the check takes it as found while that search's proof holds.
+    // it) and the unit given is the one registered under its id, the check takes both as
+    // they are while that search's proof holds.
     void SetWay(std::shared_ptr<const std::vector<std::int32_t>> pWay, std::size_t iCount,
                 const CUnitPathSearch::SKeptProof& proof = {});
 
