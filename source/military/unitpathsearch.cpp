@@ -22,6 +22,7 @@ struct CUnitPathSearch::SEnterAnswers
     // when they began, and when a search last took them.
     const CUnit* _pUnit = nullptr;
     std::uint64_t _iExecuted = 0;
+    std::uint64_t _iKeeping = 0;    // the time of keeping they were kept in
     std::uint64_t _iLastUse = 0;
 };
 
@@ -74,14 +75,10 @@ namespace
 
 void CUnitPathSearch::KeepEnterAnswers(bool bKeep)
 {
+    // The answers kept so far belong to the time of keeping that ends here.
     SEnterTable& table = EnterTable();
     table._bKeep = bKeep;
     ++table._iKeeping;
-    for (SEnterAnswers& answers : table._aUnits)
-    {
-        answers._pUnit = nullptr;
-        table.Renew(answers);
-    }
 }
 
 CUnitPathSearch::SKeptProof CUnitPathSearch::GetKeptProof()
@@ -134,7 +131,8 @@ bool CUnitPathSearch::CanStart(std::int32_t, std::int32_t iGoal)
         SEnterAnswers* pKept = nullptr;
         for (SEnterAnswers& answers : table._aUnits)
         {
-            if (answers._pUnit == _pUnit && answers._iExecuted == iExecuted && answers._iStamp != 0)
+            if (answers._pUnit == _pUnit && answers._iExecuted == iExecuted && answers._iKeeping == table._iKeeping
+                && answers._iStamp != 0)
             {
                 pKept = &answers;
                 break;
@@ -149,6 +147,7 @@ bool CUnitPathSearch::CanStart(std::int32_t, std::int32_t iGoal)
             table.Renew(*pAnswers);
             pAnswers->_pUnit = _pUnit;
             pAnswers->_iExecuted = iExecuted;
+            pAnswers->_iKeeping = table._iKeeping;
         }
         pAnswers->_iLastUse = ++table._iUses;
     }
