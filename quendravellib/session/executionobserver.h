@@ -4,9 +4,15 @@
 // observes nothing.
 #pragma once
 
+#include <cstdint>
+
 class CCommand;
 
 using FExecutionObserver = void (*)(const CCommand& command);
 
 void SetExecutionObserver(FExecutionObserver pObserver);
 FExecutionObserver GetExecutionObserver();
+
+// How many commands the sessions have executed: what only commands change stays as it was
+// while the count does.
+std::uint64_t GetExecutedCommandCount();

@@ -237,6 +237,12 @@ bool CSession::PassesGuards(CCommand& command)
 namespace
 {
     FExecutionObserver s_pExecutionObserver = nullptr;
+    std::uint64_t s_iExecutedCommands = 0;
+}
+
+std::uint64_t GetExecutedCommandCount()
+{
+    return s_iExecutedCommands;
 }
 
 void SetExecutionObserver(FExecutionObserver pObserver)
@@ -256,7 +262,10 @@ void CSession::ExecuteOne(CCommand& command)
     if (s_pExecutionObserver != nullptr)
         s_pExecutionObserver(command);
     _bExecuting = true;
+    // Counted before and after: a question asked while it runs sees a count of its own.
+    ++s_iExecutedCommands;
     command.Execute();
+    ++s_iExecutedCommands;
     _bExecuting = false;
 }
 
@@ -409,11 +418,13 @@ void CSession::RequestSynch()
         {
             _aLobbyCommands.AddTail(pCommand);
             _bExecuting = true;
+            ++s_iExecutedCommands;
             if (pCommand->IsValid())
                 pCommand->Execute();
             else
                 CLogStream(__FILE__, __LINE__, _LOG_MESSAGING_DEBUG_)
                     << "Atempted to execute invalid order with stamp " << pCommand->GetTickstamp() << std::endl;
+            ++s_iExecutedCommands;
             _bExecuting = false;
         }
     }

@@ -6,7 +6,9 @@
 #include "military/army.h"
 #include "ai/aitally.h"
 
+#include <algorithm>
 #include <map>
+#include <unordered_map>
 #include "command/cancelmovementcommand.h"
 #include "command/mergeunitscommand.h"
 #include "command/moveordercommand.h"
@@ -18,6 +20,7 @@
 #include "military/navy.h"
 #include "military/unitpathsearch.h"
 #include "province/port.h"
+#include "session/executionobserver.h"
 #include "province/province.h"
 
 namespace
@@ -379,13 +382,22 @@ namespace
         bool _bRouteKnown;      // false when only whether a route exists was asked
         std::vector<std::int32_t> _aPath;
     };
-    // Only between commands: nothing else the computer players do changes a search's answer.
+    // Only between executed commands: nothing else the computer players do changes a
+    // search's answer.
+    std::map<SSearchKey, SSearchAnswer> s_searches;
+    std::uint64_t s_iSearchesExecuted = 0;     // the executed commands they were made after
+    bool s_bRemembering = false;
+
     std::map<SSearchKey, SSearchAnswer>& RememberedSearches()
     {
-        static std::map<SSearchKey, SSearchAnswer> s_searches;
+        const std::uint64_t iExecuted = GetExecutedCommandCount();
+        if (iExecuted != s_iSearchesExecuted)
+        {
+            s_searches.clear();
+            s_iSearchesExecuted = iExecuted;
+        }
         return s_searches;
     }
-    bool s_bRemembering = false;
 
     // Where a unit's search between two provinces last found no route, kept from day to day:
     // a fleet sent every day towards a sea it cannot reach searches again only when a way out
@@ -397,47 +409,91 @@ namespace
         std::uint32_t _iNumber;
         std::int32_t _iFrom;
         std::int32_t _iTo;
-        auto operator<=>(const SRegionKey&) const = default;
+        bool operator==(const SRegionKey&) const = default;
+    };
+    struct SRegionKeyHash
+    {
+        std::uint64_t operator()(const SRegionKey& key) const
+        {
+            std::uint64_t iHash = (static_cast<std::uint64_t>(key._iType) << 32) | key._iNumber;
+            iHash = (iHash ^ (iHash >> 29)) * 0xBF58476D1CE4E5B9ull;
+            iHash ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(key._iFrom)) << 32) | static_cast<std::uint32_t>(key._iTo);
+            iHash = (iHash ^ (iHash >> 32)) * 0x94D049BB133111EBull;
+            return static_cast<std::size_t>(iHash ^ (iHash >> 29));
+        }
     };
     constexpr std::size_t MAX_REGIONS = 4096;
 
-    std::map<SRegionKey, CPathSearchRegion>& ShutInRegions()
+    // The kept regions by key, only ever looked up, never walked: the table's order decides
+    // nothing. A bit per hash tells the keys never kept since the last emptying, most of
+    // those asked for, without reaching into the table.
+    class CShutInRegions
     {
-        static std::map<SRegionKey, CPathSearchRegion> s_regions;
+    public:
+        CShutInRegions() : _aiMaybe(MAYBE_WORDS, 0) {}
+
+        CPathSearchRegion* Find(const SRegionKey& key)
+        {
+            const std::size_t iBit = SRegionKeyHash()(key) % (MAYBE_WORDS * 64);
+            if ((_aiMaybe[iBit / 64] & (std::uint64_t(1) << (iBit % 64))) == 0)
+                return nullptr;
+            const auto it = _regions.find(key);
+            return it != _regions.end() ? &it->second : nullptr;
+        }
+        void Erase(const SRegionKey& key) { _regions.erase(key); }
+        void Add(const SRegionKey& key, CPathSearchRegion&& region)
+        {
+            if (_regions.size() >= MAX_REGIONS)
+            {
+                _regions.clear();
+                std::fill(_aiMaybe.begin(), _aiMaybe.end(), 0);
+            }
+            const std::size_t iBit = SRegionKeyHash()(key) % (MAYBE_WORDS * 64);
+            _aiMaybe[iBit / 64] |= std::uint64_t(1) << (iBit % 64);
+            _regions.emplace(key, std::move(region));
+        }
+
+    private:
+        static constexpr std::size_t MAYBE_WORDS = 1024;
+        std::unordered_map<SRegionKey, CPathSearchRegion, SRegionKeyHash> _regions;
+        std::vector<std::uint64_t> _aiMaybe;
+    };
+
+    CShutInRegions& ShutInRegions()
+    {
+        static CShutInRegions s_regions;
         return s_regions;
     }
 
-    bool SearchUnit(CUnit* pUnit, std::int32_t iFrom, std::int32_t iTo, std::vector<std::int32_t>& aPath)
+    // bUnreached: the caller has found that the search would find no route (nor its region
+    // a proof of that): only the region is to be searched for.
+    bool SearchUnit(CUnit* pUnit, std::int32_t iFrom, std::int32_t iTo, std::vector<std::int32_t>& aPath, bool bUnreached = false)
     {
         CUnitPathSearch search(pUnit);
         const SRegionKey key{pUnit->GetId().GetType(), pUnit->GetId().GetNumber(), iFrom, iTo};
-        std::map<SRegionKey, CPathSearchRegion>& regions = ShutInRegions();
-        auto it = regions.find(key);
-        if (it != regions.end() && search.IsShutIn(iFrom, iTo, it->second))
+        CShutInRegions& regions = ShutInRegions();
+        CPathSearchRegion* pKept = regions.Find(key);
+        if (!bUnreached && pKept != nullptr && search.IsShutIn(iFrom, iTo, *pKept))
             return false;
         CFixedPoint fBorder;
-        if (search.IsNextStep(iFrom, iTo, fBorder))
+        if (!bUnreached && search.IsNextStep(iFrom, iTo, fBorder))
         {
             aPath.push_back(iTo);
-            if (it != regions.end())
-                regions.erase(it);
+            if (pKept != nullptr)
+                regions.Erase(key);
             return true;
         }
         CPathSearchRegion region;
         const bool bFound = search.Search(iFrom, iTo, aPath, region);
         if (region.IsEmpty())
         {
-            if (it != regions.end())
-                regions.erase(it);
+            if (pKept != nullptr)
+                regions.Erase(key);
         }
-        else if (it != regions.end())
-            it->second = std::move(region);
+        else if (pKept != nullptr)
+            *pKept = std::move(region);
         else
-        {
-            if (regions.size() >= MAX_REGIONS)
-                regions.clear();
-            regions.emplace(key, std::move(region));
-        }
+            regions.Add(key, std::move(region));
         return bFound;
     }
 }
@@ -451,6 +507,7 @@ void RememberAISearches(bool bRemember)
 {
     s_bRemembering = bRemember;
     RememberedSearches().clear();
+    CUnitPathSearch::KeepEnterAnswers(bRemember);
 }
 
 bool CAIObject::SearchPath(CUnit* pUnit, CProvince* pTarget, std::vector<std::int32_t>& aPath)
@@ -458,8 +515,9 @@ bool CAIObject::SearchPath(CUnit* pUnit, CProvince* pTarget, std::vector<std::in
     if (pUnit->GetLocation() == nullptr || pTarget == nullptr)
         return false;
     const SSearchKey key{pUnit, pUnit->GetLocation()->GetId(), pTarget->GetId()};
-    auto it = RememberedSearches().find(key);
-    if (it == RememberedSearches().end())
+    std::map<SSearchKey, SSearchAnswer>& searches = RememberedSearches();
+    auto it = searches.find(key);
+    if (it == searches.end())
     {
         ++GetAITally()._iPathSearches;
         SSearchAnswer answer;
@@ -470,7 +528,7 @@ bool CAIObject::SearchPath(CUnit* pUnit, CProvince* pTarget, std::vector<std::in
             aPath = std::move(answer._aPath);
             return answer._bFound;
         }
-        it = RememberedSearches().emplace(key, std::move(answer)).first;
+        it = searches.emplace(key, std::move(answer)).first;
     }
     else if (!it->second._bRouteKnown)
     {
@@ -488,22 +546,23 @@ bool CAIObject::HasPath(CUnit* pUnit, CProvince* pTarget)
     if (pUnit->GetLocation() == nullptr || pTarget == nullptr)
         return false;
     const SSearchKey key{pUnit, pUnit->GetLocation()->GetId(), pTarget->GetId()};
-    auto it = RememberedSearches().find(key);
-    if (it != RememberedSearches().end())
+    std::map<SSearchKey, SSearchAnswer>& searches = RememberedSearches();
+    auto it = searches.find(key);
+    if (it != searches.end())
         return it->second._bFound;
     ++GetAITally()._iPathSearches;
     // Without a route to build, a found one comes cheaper from the reach test by the same
     // rules; a failure is searched as SearchPath does, which keeps the region for the next.
     CUnitPathSearch search(pUnit);
-    const auto region = ShutInRegions().find(SRegionKey{pUnit->GetId().GetType(), pUnit->GetId().GetNumber(), key._iFrom, key._iTo});
+    const CPathSearchRegion* pRegion = ShutInRegions().Find(SRegionKey{pUnit->GetId().GetType(), pUnit->GetId().GetNumber(), key._iFrom, key._iTo});
     bool bFound = false;
-    if (region == ShutInRegions().end() || !search.IsShutIn(key._iFrom, key._iTo, region->second))
+    if (pRegion == nullptr || !search.IsShutIn(key._iFrom, key._iTo, *pRegion))
     {
         std::vector<std::int32_t> aPath;
-        bFound = search.CanReach(key._iFrom, key._iTo) || SearchUnit(pUnit, key._iFrom, key._iTo, aPath);
+        bFound = search.CanReach(key._iFrom, key._iTo) || SearchUnit(pUnit, key._iFrom, key._iTo, aPath, true);
     }
     if (s_bRemembering)
-        RememberedSearches().emplace(key, SSearchAnswer{bFound, !bFound, {}});
+        searches.emplace(key, SSearchAnswer{bFound, !bFound, {}});
     return bFound;
 }
 
@@ -523,16 +582,19 @@ int CAIObject::SendUnit(CUnit* pUnit, CProvince* pTarget, std::vector<std::int32
         return _SEND_NOTHING_TO_DO_;
     }
     const CId id = pUnit->GetId();
-    // Each order's check may walk the way found to its province before it searches.
+    // Each order's check takes the way found to its province while nothing has changed since
+    // the search, and may walk it before it searches after that.
+    const CUnitPathSearch::SKeptProof proof = CUnitPathSearch::GetKeptProof();
     const auto pWay = std::make_shared<const std::vector<std::int32_t>>(aPath);
+    const std::uint64_t iExecuted = GetExecutedCommandCount();
     for (std::size_t i = 0; i < aPath.size(); ++i)
     {
-        // An order executed at once may have ended the unit.
-        CUnit* pAgain = FindUnit(id);
-        if (pAgain != pUnit)
+        // An order executed at once may have ended the unit; while none has executed, the
+        // unit found for the first order stands.
+        if ((i == 0 || GetExecutedCommandCount() != iExecuted) && FindUnit(id) != pUnit)
             break;
         CMoveOrderCommand* pOrder = new CMoveOrderCommand(pUnit, aPath[i], i == 0);
-        pOrder->SetWay(pWay, i);
+        pOrder->SetWay(pWay, i, proof);
         PostAICommand(pOrder, pUnit->IsNavy());
     }
     return _SEND_ORDERED_;

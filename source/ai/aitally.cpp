@@ -27,9 +27,13 @@ namespace
     }
 
     // A diplomatic order counts under its action's kind as well (declarewar, requestpeace, ...).
+    // Only the diplomatic order's class answers its type: the others need no cast.
     void Count(std::map<std::uint32_t, std::int64_t>& counts, const CCommand& command)
     {
-        ++counts[command.GetType()];
+        const std::uint32_t iType = command.GetType();
+        ++counts[iType];
+        if (iType != CDiplomaticActionCommand::_TYPE_)
+            return;
         if (const auto* pDiplomatic = dynamic_cast<const CDiplomaticActionCommand*>(&command))
             ++counts[pDiplomatic->GetAction().GetType()];
     }
@@ -72,8 +76,6 @@ void PostAICommand(CCommand* pCommand, bool bNaval)
         if (bNaval)
             tally._navalPending.insert(sFingerprint);
     }
-    // A command may execute at once and change what a unit's search finds.
-    ForgetAISearches();
     GetGameState().PostToScreenSession(pCommand);
 }
 

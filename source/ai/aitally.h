@@ -35,11 +35,12 @@ SAITally& GetAITally();
 // Counts the command (also apart when it is about a navy or a ship) and posts it to the
 // screen's session, which owns it from then on.
 void PostAICommand(CCommand* pCommand, bool bNaval = false);
-// The unit searches remembered since the last command the computer players posted are
-// forgotten: inside a player's step only an executed command changes what they find.
+// The unit searches remembered are forgotten.
 void ForgetAISearches();
 // Unit searches are remembered only inside a computer player's step (a day's tick moves the
-// units between steps); each switch forgets them.
+// units between steps); each switch forgets them. Inside a step only an executed command
+// changes what they find: they are forgotten when a session has executed one since
+// (GetExecutedCommandCount), not when one is posted, which executes nothing yet.
 void RememberAISearches(bool bRemember);
 // Executed AI commands are counted from now on (a command is known again by its fields).
 void TrackAIExecutions(bool bTrack);

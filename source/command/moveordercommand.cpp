@@ -24,10 +24,13 @@ CMoveOrderCommand::CMoveOrderCommand(CUnit* pUnit, std::int32_t iTarget, bool bC
         _iOrigin = pUnit->GetLocation()->GetId();
 }
 
-void CMoveOrderCommand::SetWay(std::shared_ptr<const std::vector<std::int32_t>> pWay, std::size_t iCount)
+void CMoveOrderCommand::SetWay(std::shared_ptr<const std::vector<std::int32_t>> pWay, std::size_t iCount,
+                               const CUnitPathSearch::SKeptProof& proof)
 {
     _pWay = std::move(pWay);
     _iWayCount = _pWay != nullptr && iCount <= _pWay->size() ? iCount : 0;
+    const bool bToTarget = _pWay != nullptr && iCount < _pWay->size() && (*_pWay)[iCount] == _iTarget;
+    _proof = bToTarget ? proof : CUnitPathSearch::SKeptProof{};
 }
 
 void CMoveOrderCommand::WriteMembers(CPersistentWriter& writer) const
@@ -105,14 +108,20 @@ CCommand* CMoveOrderCommand::Clone(const CString&) const
 
 bool CMoveOrderCommand::IsValid()
 {
-    // Tested again on every machine: the order comes from the network.
-    const CUnit* pUnit = _unit.Get();
+    // Tested again on every machine: the order comes from the network. While the proof of
+    // the search that found the way holds, the unit its sender found registered still is.
+    const bool bProven = CUnitPathSearch::HoldsNow(_proof);
+    const CUnit* pUnit = bProven ? _unit.GetCached() : _unit.Get();
     if (pUnit == nullptr || pUnit->GetNumSubUnits() < 1 || pUnit->GetLocation() == nullptr || _iTarget <= 0
         || _iTarget >= GetGameState().GetProvinceCount())
         return false;
     const CProvince* pTarget = CProvince::FindProvince(_iTarget);
     if (pTarget == nullptr || !pUnit->IsLegalDestination(pTarget))
         return false;
+    // The way was found by these rules from where the unit stands, and nothing has changed
+    // since: the search reaches the target.
+    if (bProven && CPathSearch::FindsEveryWalk())
+        return true;
     CUnitPathSearch search(pUnit);
     const std::int32_t iFrom = pUnit->GetLocation()->GetId();
     CFixedPoint fBorder;

@@ -16,6 +16,7 @@
 
 #include "command/countryorder.h"
 #include "foundation/keywords.h"
+#include "military/unitpathsearch.h"
 #include "military/unitref.h"
 #include "session/command.h"
 
@@ -50,7 +51,11 @@ public:
 
     // A way to the target its sender found: the provinces after the unit's own before the
     // target, the first iCount of pWay. Never sent; the check walks it before it searches.
-    void SetWay(std::shared_ptr<const std::vector<std::int32_t>> pWay, std::size_t iCount);
+    // When the unit's own search found pWay from where the unit stands (the target next on
+    // it) and the unit given is the one registered under its id, the check takes both as
+    // they are while that search's proof holds.
+    void SetWay(std::shared_ptr<const std::vector<std::int32_t>> pWay, std::size_t iCount,
+                const CUnitPathSearch::SKeptProof& proof = {});
 
     const CUnitRef& GetUnit() const { return _unit; }
     std::int32_t GetTarget() const { return _iTarget; }
@@ -64,4 +69,5 @@ private:
     std::int32_t _iOrigin;  // "location"
     std::shared_ptr<const std::vector<std::int32_t>> _pWay;  // see SetWay; may be null
     std::size_t _iWayCount; // the provinces of _pWay before the target
+    CUnitPathSearch::SKeptProof _proof;     // of the search that found _pWay
 };

@@ -121,6 +121,7 @@ namespace
         std::vector<SRouteEdge> _aEdges;
         std::vector<CIntPoint> _aCentroids;
         std::vector<std::uint8_t> _aFlags;      // _LAND_, _ENCLOSED_SEA_
+        std::vector<std::int32_t> _aPortSeas;   // see CPathSearch::GetPortSeas
         bool _bNegativeBorder = false;          // some border costs less than zero
     };
 
@@ -137,6 +138,7 @@ namespace
         table._aEdges.clear();
         table._aCentroids.clear();
         table._aFlags.clear();
+        table._aPortSeas.clear();
         table._bNegativeBorder = false;
         for (std::int32_t iId = 0; iId < iCount; ++iId)
         {
@@ -154,9 +156,21 @@ namespace
             table._aCentroids.push_back(pTemplate->GetCentroid());
             table._aFlags.push_back(static_cast<std::uint8_t>((pTemplate->IsLand() ? SRouteTable::_LAND_ : 0)
                                                               | (pTemplate->IsEnclosedSea() ? SRouteTable::_ENCLOSED_SEA_ : 0)));
+            table._aPortSeas.push_back(pTemplate->IsLand() ? pTemplate->_iSeaZone : -1);
         }
         return table;
     }
+}
+
+bool CPathSearch::FindsEveryWalk()
+{
+    const CMapLogic* pMap = GetMapLogic();
+    return pMap != nullptr && !GetRouteTable(*pMap)._bNegativeBorder;
+}
+
+const std::int32_t* CPathSearch::GetPortSeas()
+{
+    return GetRouteTable(*GetMapLogic())._aPortSeas.data();
 }
 
 bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal)

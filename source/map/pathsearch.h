@@ -81,6 +81,9 @@ public:
     // Whether Search would find a route, without making it: by the same rules, asking fewer
     // of them.
     bool CanReach(std::int32_t iStart, std::int32_t iGoal);
+    // True when the map is there and no border costs less than zero: then the search finds a
+    // route wherever a walk the rules allow leads.
+    static bool FindsEveryWalk();
     // True when a walk the rules allow now shows that Search would find a route: from the
     // start through the provinces given (one repeated in a row counts once) to the goal.
     // False tells nothing: CanReach is to be asked.
@@ -103,6 +106,11 @@ public:
 
     // Newton's integer square root as the estimate takes it.
     static std::int32_t IntegerSquareRoot(std::int32_t iValue);
+
+protected:
+    // By id, the sea a land's port opens on (its template's sea zone, 0 for none) and -1 for
+    // a sea: valid while CProvinceTemplate::GetRouteGeneration stays as it was. Needs a map.
+    static const std::int32_t* GetPortSeas();
 
 private:
     enum EVariant

@@ -6,30 +6,98 @@
 #include "map/provincetemplate.h"
 #include "military/unit.h"
 #include "province/province.h"
+#include "session/executionobserver.h"
 
 #include <algorithm>
 #include <vector>
 
+// The enter answers of one unit: the stamp its entries in the thread's table carry. An entry is
+// the stamp of the unit's answers that wrote it twice over plus 1 for yes; another unit's may
+// have taken its place since. A search that finds the stamp renewed asks the unit again.
+struct CUnitPathSearch::SEnterAnswers
+{
+    std::vector<std::uint32_t>* _pEntries = nullptr;   // the table's, by province
+    std::uint32_t _iStamp = 0;
+    // While kept across searches: the unit the stamp's answers are of, the commands executed
+    // when they began, and when a search last took them.
+    const CUnit* _pUnit = nullptr;
+    std::uint64_t _iExecuted = 0;
+    std::uint64_t _iKeeping = 0;    // the time of keeping they were kept in
+    std::uint64_t _iLastUse = 0;
+};
+
 namespace
 {
-    // The enter answers of the search under way, by province: valid where the stamp is the
-    // search's. Per thread, kept from search to search; a search that finds the stamp taken by
-    // another asks the unit again.
-    struct SEnterAnswers
+    // Per thread, kept from search to search: while kept, the answers of the units that
+    // searched last, the one unused longest making way for a new one; else only the first,
+    // new for every search. One table of entries serves them all, so that it stays at hand.
+    struct SEnterTable
     {
-        std::vector<std::uint32_t> _aStamps;
-        std::vector<std::uint8_t> _aAnswers;
-        std::uint32_t _iStamp = 0;
+        static constexpr std::size_t UNITS = 8;
+        std::vector<std::uint32_t> _aEntries;
+        CUnitPathSearch::SEnterAnswers _aUnits[UNITS];
+        std::uint32_t _iLastStamp = 0;
+        bool _bKeep = false;
+        std::uint64_t _iUses = 0;
+        std::uint64_t _iKeeping = 0;    // moved by every switch
+
+        SEnterTable()
+        {
+            for (CUnitPathSearch::SEnterAnswers& answers : _aUnits)
+                answers._pEntries = &_aEntries;
+        }
+        SEnterTable(const SEnterTable&) = delete;
+        SEnterTable& operator=(const SEnterTable&) = delete;
+
+        // A stamp no entry carries: none of the answers' entries holds for it.
+        void Renew(CUnitPathSearch::SEnterAnswers& answers)
+        {
+            if (++_iLastStamp >= 0x7FFFFFFFu)
+            {
+                std::fill(_aEntries.begin(), _aEntries.end(), 0);
+                for (CUnitPathSearch::SEnterAnswers& other : _aUnits)
+                {
+                    other._iStamp = 0;
+                    other._pUnit = nullptr;
+                }
+                _iLastStamp = 1;
+            }
+            answers._iStamp = _iLastStamp;
+        }
     };
 
-    SEnterAnswers& EnterAnswers()
+    SEnterTable& EnterTable()
     {
-        thread_local SEnterAnswers answers;
-        return answers;
+        thread_local SEnterTable table;
+        return table;
     }
 }
 
-CUnitPathSearch::CUnitPathSearch(const CUnit* pUnit) : _pUnit(pUnit), _iSearch(0) {}
+void CUnitPathSearch::KeepEnterAnswers(bool bKeep)
+{
+    // The answers kept so far belong to the time of keeping that ends here.
+    SEnterTable& table = EnterTable();
+    table._bKeep = bKeep;
+    ++table._iKeeping;
+}
+
+CUnitPathSearch::SKeptProof CUnitPathSearch::GetKeptProof()
+{
+    const SEnterTable& table = EnterTable();
+    return table._bKeep ? SKeptProof{table._iKeeping, GetExecutedCommandCount()} : SKeptProof{};
+}
+
+bool CUnitPathSearch::HoldsNow(const SKeptProof& proof)
+{
+    const SEnterTable& table = EnterTable();
+    return proof._iKeeping != 0 && table._bKeep && proof._iKeeping == table._iKeeping
+           && proof._iExecuted == GetExecutedCommandCount();
+}
+
+CUnitPathSearch::CUnitPathSearch(const CUnit* pUnit)
+    : _pUnit(pUnit), _pAnswers(nullptr), _iSearch(0), _iMapRules(pUnit != nullptr && pUnit->IsNavy() ? 1 : 0)
+{
+}
 
 bool CUnitPathSearch::AskCanEnter(std::int32_t iProvince) const
 {
@@ -39,33 +107,57 @@ bool CUnitPathSearch::AskCanEnter(std::int32_t iProvince) const
 
 bool CUnitPathSearch::CanEnter(std::int32_t iProvince)
 {
-    SEnterAnswers& answers = EnterAnswers();
-    if (_iSearch == 0 || _iSearch != answers._iStamp || iProvince < 0)
+    if (_iSearch == 0 || _iSearch != _pAnswers->_iStamp || iProvince < 0)
         return AskCanEnter(iProvince);
+    std::vector<std::uint32_t>& aEntries = *_pAnswers->_pEntries;
     const std::size_t iAt = static_cast<std::size_t>(iProvince);
-    if (iAt >= answers._aStamps.size())
-    {
-        answers._aStamps.resize(iAt + 1, 0);
-        answers._aAnswers.resize(iAt + 1, 0);
-    }
-    if (answers._aStamps[iAt] != _iSearch)
-    {
-        answers._aStamps[iAt] = _iSearch;
-        answers._aAnswers[iAt] = AskCanEnter(iProvince) ? 1 : 0;
-    }
-    return answers._aAnswers[iAt] != 0;
+    if (iAt >= aEntries.size())
+        aEntries.resize(iAt + 1, 0);
+    std::uint32_t& iEntry = aEntries[iAt];
+    if ((iEntry >> 1) != _iSearch)
+        iEntry = (_iSearch << 1) | (AskCanEnter(iProvince) ? 1u : 0u);
+    return (iEntry & 1u) != 0;
 }
 
 bool CUnitPathSearch::CanStart(std::int32_t, std::int32_t iGoal)
 {
-    // Every search begins here: the answers of an earlier one may no longer hold.
-    SEnterAnswers& answers = EnterAnswers();
-    if (++answers._iStamp == 0)
+    // Every search begins here: the answers of an earlier one may no longer hold, unless they
+    // are kept, were the same unit's and no command has executed since.
+    SEnterTable& table = EnterTable();
+    SEnterAnswers* pAnswers = &table._aUnits[0];
+    if (table._bKeep)
     {
-        std::fill(answers._aStamps.begin(), answers._aStamps.end(), 0);
-        answers._iStamp = 1;
+        const std::uint64_t iExecuted = GetExecutedCommandCount();
+        SEnterAnswers* pKept = nullptr;
+        for (SEnterAnswers& answers : table._aUnits)
+        {
+            if (answers._pUnit == _pUnit && answers._iExecuted == iExecuted && answers._iKeeping == table._iKeeping
+                && answers._iStamp != 0)
+            {
+                pKept = &answers;
+                break;
+            }
+            if (answers._iLastUse < pAnswers->_iLastUse)
+                pAnswers = &answers;
+        }
+        if (pKept != nullptr)
+            pAnswers = pKept;
+        else
+        {
+            table.Renew(*pAnswers);
+            pAnswers->_pUnit = _pUnit;
+            pAnswers->_iExecuted = iExecuted;
+            pAnswers->_iKeeping = table._iKeeping;
+        }
+        pAnswers->_iLastUse = ++table._iUses;
     }
-    _iSearch = answers._iStamp;
+    else
+    {
+        table.Renew(*pAnswers);
+        pAnswers->_pUnit = nullptr;
+    }
+    _pAnswers = pAnswers;
+    _iSearch = pAnswers->_iStamp;
     return CanEnter(iGoal);
 }
 
@@ -109,25 +201,24 @@ bool CUnitPathSearch::MayStep(std::int32_t iCurrent, std::int32_t iNeighbour, co
 {
     if (!CPathSearch::MayStep(iCurrent, iNeighbour, entry))
         return false;
-    if (GetMapRules() == 1)
+    if (_iMapRules != 1)
+        return true;
+    if (_pPortSeas == nullptr || _iPortGeneration != CProvinceTemplate::GetRouteGeneration())
     {
-        const CMapLogic* pMap = GetMapLogic();
-        const CProvinceTemplate* pFrom = pMap->GetProvinceTemplate(iCurrent);
-        const CProvinceTemplate* pTo = pMap->GetProvinceTemplate(iNeighbour);
-        if (pFrom->IsLand() && pFrom->_iSeaZone != iNeighbour)
-            return false;
-        if (pTo->IsLand() && pTo->_iSeaZone != iCurrent)
-            return false;
+        _pPortSeas = GetPortSeas();
+        _iPortGeneration = CProvinceTemplate::GetRouteGeneration();
     }
-    return true;
+    const std::int32_t iFromPort = _pPortSeas[iCurrent];
+    const std::int32_t iToPort = _pPortSeas[iNeighbour];
+    return (iFromPort < 0 || iFromPort == iNeighbour) && (iToPort < 0 || iToPort == iCurrent);
 }
 
 std::int32_t CUnitPathSearch::GetMapRules() const
 {
-    return _pUnit != nullptr && _pUnit->IsNavy() ? 1 : 0;
+    return _iMapRules;
 }
 
 bool CUnitPathSearch::CanStep(std::int32_t, std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry)
 {
-    return MayStep(iCurrent, iNeighbour, entry) && !IsCrossingBlocked(_pUnit, entry) && CanEnter(iNeighbour);
+    return CUnitPathSearch::MayStep(iCurrent, iNeighbour, entry) && !IsCrossingBlocked(_pUnit, entry) && CanEnter(iNeighbour);
 }

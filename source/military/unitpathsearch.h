@@ -6,6 +6,8 @@
 
 #include "map/pathsearch.h"
 
+#include <cstdint>
+
 class CUnit;
 
 class CUnitPathSearch final : public CPathSearch
@@ -26,9 +28,25 @@ public:
     // 1 for a navy, 0 otherwise.
     std::int32_t GetMapRules() const override;
 
+    // From now on (bKeep) a unit's enter answers serve its following searches as well, until
+    // a session executes a command (or the unit is one of several searching in turn); inside
+    // a computer player's step nothing else changes them. Each switch forgets them.
+    static void KeepEnterAnswers(bool bKeep);
+    // What stood when a unit search ran while its answers were kept: while the proof holds
+    // (still kept since, no command executed), every step that search took is still allowed.
+    struct SKeptProof
+    {
+        std::uint64_t _iKeeping = 0;    // which time of keeping; 0 = not kept, never holds
+        std::uint64_t _iExecuted = 0;
+    };
+    static SKeptProof GetKeptProof();
+    static bool HoldsNow(const SKeptProof& proof);
+
     // A sea crossing whose far end holds a navy at war with the unit's owner, not
     // retreating and with at least one ship; also asked by a moving unit for its next step.
     static bool IsCrossingBlocked(const CUnit* pUnit, const CAdjacency& entry);
+
+    struct SEnterAnswers;
 
 private:
     // The unit's own enter test, remembered for the search under way: it only reads the game,
@@ -36,6 +54,10 @@ private:
     bool CanEnter(std::int32_t iProvince);
     bool AskCanEnter(std::int32_t iProvince) const;
 
-    const CUnit* _pUnit;        // the unit that moves; not owned
-    std::uint32_t _iSearch;     // the stamp of the answers remembered for this search; 0 = none
+    const CUnit* _pUnit;            // the unit that moves; not owned
+    SEnterAnswers* _pAnswers;       // the answers this search took; null before it began
+    std::uint32_t _iSearch;         // the stamp of the answers remembered for this search; 0 = none
+    std::int32_t _iMapRules;        // see GetMapRules: what the unit is never changes
+    const std::int32_t* _pPortSeas = nullptr;   // GetPortSeas as of _iPortGeneration
+    std::uint64_t _iPortGeneration = 0;
 };

@@ -6,7 +6,9 @@
 #include "ai/aiplandefendfront.h"
 #include "ai/aitally.h"
 #include "ai/aiwarmemo.h"
+#include "command/moveordercommand.h"
 #include "military/army.h"
+#include "session/session.h"
 
 #include <algorithm>
 #include <functional>
@@ -189,4 +191,36 @@ TEST_F(AIKeptAnswers, WhetherAUnitHasAPathIsTheSearchsAnswerAndLeavesTheRouteToT
     std::vector<std::int32_t> aRoute;
     EXPECT_TRUE(Plain(3, aRoute));
     EXPECT_EQ(aRoute, (std::vector<std::int32_t>{2, 3}));
+}
+
+TEST_F(AIKeptAnswers, ARememberedPathOutlivesAPostedCommandButNotAnExecutedOne)
+{
+    // Land 1 to 3 in a row above the sea 4; 1 and 3 impassable: from 1 only through 2.
+    UseSmallMap(5, 4, {K, K, K, K, K,
+                       K, 1, 2, 3, K,
+                       K, 4, 4, 4, K,
+                       K, K, K, K, K}, 5, 4, "1;3;impassable;0;\n");
+    for (int i = 1; i <= 4; ++i)
+        Province(i).SetDiscoveredBy(Tag("SWE"), true);
+    Give(1, "SWE");
+    Give(3, "SWE");
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    RememberAISearches(true);
+    const std::int64_t iCounted = GetAITally()._iPathSearches;
+    EXPECT_TRUE(SPaths::Has(pArmy, Province(3)));
+    // Posted is not executed: the answer is kept.
+    PostAICommand(new CMoveOrderCommand(pArmy, 2, true));
+    EXPECT_TRUE(SPaths::Has(pArmy, Province(3)));
+    EXPECT_EQ(GetAITally()._iPathSearches, iCounted + 1);
+    // A session executes a command, and what it changed shows in the next answer.
+    CSession session("L", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder("1.0"));
+    session.PostCommand(new CMoveOrderCommand(pArmy, 2, true));
+    session.Update();
+    ASSERT_TRUE(pArmy->IsMoving());
+    Give(2, "DAN");
+    std::vector<std::int32_t> aRoute;
+    EXPECT_FALSE(SPaths::Has(pArmy, Province(3)));
+    EXPECT_FALSE(SPaths::Search(pArmy, Province(3), aRoute));
+    EXPECT_EQ(GetAITally()._iPathSearches, iCounted + 2);
+    RememberAISearches(false);
 }

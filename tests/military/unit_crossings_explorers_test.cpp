@@ -10,7 +10,10 @@
 #include "military/navy.h"
 #include "military/ship.h"
 #include "military/unitpathsearch.h"
+#include "session/session.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -209,4 +212,124 @@ TEST_F(UnitExplorers, AnExplorersFleetFromTheSeaDrawsOncePerUnknownCoastWithItsM
         pFleet->SetLeader(nullptr);
         GetGameState().DeleteUnit(pFleet);
     }
+}
+
+TEST_F(UnitCrossings, KeptEnterAnswersServeOnlyTheirUnitAndOnlyUntilACommandExecutes)
+{
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    // Denmark has not discovered 2 and is at peace with its owner: its army may not go there.
+    CArmy* pDanish = RaiseUnit<CArmy>("DAN", 1, {1000});
+    CSession session("L", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder("1.0"));
+    const auto Found = [](CArmy* pUnit) {
+        std::vector<std::int32_t> aRoute;
+        return CUnitPathSearch(pUnit).Search(1, 2, aRoute);
+    };
+    CUnitPathSearch::KeepEnterAnswers(true);
+    EXPECT_TRUE(Found(pArmy));
+    EXPECT_FALSE(Found(pDanish));
+    EXPECT_TRUE(Found(pArmy));
+    // More units in turn than answers are kept for: each still gets its own.
+    std::vector<CArmy*> apMore;
+    for (int i = 0; i < 9; ++i)
+        apMore.push_back(RaiseUnit<CArmy>(i % 2 == 0 ? "DAN" : "SWE", 1, {1000}));
+    for (int iRound = 0; iRound < 2; ++iRound)
+    {
+        for (std::size_t i = 0; i < apMore.size(); ++i)
+        {
+            EXPECT_EQ(Found(apMore[i]), i % 2 == 1) << i;
+            EXPECT_FALSE(Found(pDanish)) << i;
+        }
+    }
+    for (CArmy* pMore : apMore)
+        GetGameState().DeleteUnit(pMore);
+    EXPECT_TRUE(Found(pArmy));
+    // A command executes; what changed with it shows in the same unit's next search.
+    session.PostCommand(new CMoveOrderCommand(pArmy, 2, true));
+    session.Update();
+    EXPECT_TRUE(pArmy->IsMoving());
+    Province(2).SetDiscoveredBy(Tag("SWE"), false);
+    EXPECT_FALSE(Found(pArmy));
+    EXPECT_FALSE(CMoveOrderCommand(pArmy, 2, true).IsValid());
+    // Kept no longer: a change shows at once.
+    CUnitPathSearch::KeepEnterAnswers(false);
+    Province(2).SetDiscoveredBy(Tag("SWE"), true);
+    EXPECT_TRUE(Found(pArmy));
+    GetGameState().DeleteUnit(pDanish);
+    GetGameState().DeleteUnit(pArmy);
+}
+
+TEST_F(UnitCrossings, ANavyLeavesAndEntersLandOnlyThroughTheSeaItsPortOpensOn)
+{
+    // Land 1 above the seas 4 and 5, land 2 above 5, whose port opens on 5.
+    UseSmallMap(5, 4, {K, K, K, K, K,
+                       K, 1, 1, 2, K,
+                       K, 4, 5, 5, K,
+                       K, K, K, K, K}, 6, 4);
+    CProvinceTemplate& first = *GetMapLogic()->GetProvinceTemplate(1);
+    GetMapLogic()->GetProvinceTemplate(2)->SetSeaZone(5);
+    CNavy* pNavy = Fleet("SWE", 4, 1);
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    const struct
+    {
+        int iFrom;
+        int iTo;
+        bool abNavy[2];     // 1's port on 4, then on 5
+    } aSteps[] = {{4, 1, {true, false}}, {5, 1, {false, true}}, {1, 4, {true, false}}, {1, 5, {false, true}},
+                  {4, 5, {true, true}},  {1, 2, {false, false}}, {5, 2, {true, true}}};
+    // The port moved to the other sea after the first questions: the rule follows it.
+    for (const int iPort : {0, 1})
+    {
+        first.SetSeaZone(4 + iPort);
+        for (const auto& step : aSteps)
+        {
+            SCOPED_TRACE(std::to_string(step.iFrom) + " to " + std::to_string(step.iTo) + ", port on " + std::to_string(4 + iPort));
+            const CAdjacency entry(CAdjacency::_KIND_NORMAL_, step.iTo, 0);
+            EXPECT_EQ(CUnitPathSearch(pNavy).MayStep(step.iFrom, step.iTo, entry), step.abNavy[iPort]);
+            EXPECT_TRUE(CUnitPathSearch(pArmy).MayStep(step.iFrom, step.iTo, entry));
+        }
+    }
+    GetGameState().DeleteUnit(pArmy);
+    GetGameState().DeleteUnit(pNavy);
+}
+
+TEST_F(UnitCrossings, AWayIsTakenAsFoundOnlyWhileTheProofOfItsSearchHolds)
+{
+    // Land 1 to 3 in a row: from 1 to 3 only through 2, no one's.
+    UseSmallMap(5, 3, {K, K, K, K, K,
+                       K, 1, 2, 3, K,
+                       K, K, K, K, K}, 4, 4);
+    for (int i = 1; i <= 3; ++i)
+        Province(i).SetDiscoveredBy(Tag("SWE"), true);
+    Give(1, "SWE");
+    Give(3, "SWE");
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    CSession session("L", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder("1.0"));
+    const auto pWay = std::make_shared<const std::vector<std::int32_t>>(std::vector<std::int32_t>{2, 3});
+    const auto Valid = [pArmy](const std::shared_ptr<const std::vector<std::int32_t>>& pAlong, const CUnitPathSearch::SKeptProof& proof) {
+        CMoveOrderCommand order(pArmy, 3, true);
+        order.SetWay(pAlong, 1, proof);
+        return order.IsValid();
+    };
+    EXPECT_FALSE(CUnitPathSearch::HoldsNow(CUnitPathSearch::GetKeptProof()));
+    CUnitPathSearch::KeepEnterAnswers(true);
+    const CUnitPathSearch::SKeptProof proof = CUnitPathSearch::GetKeptProof();
+    EXPECT_TRUE(CUnitPathSearch::HoldsNow(proof));
+    EXPECT_TRUE(Valid(pWay, proof));
+    // A command executes and Denmark, which gives no access, takes 2: the proof is over and
+    // the check asks again.
+    session.PostCommand(new CMoveOrderCommand(pArmy, 3, true));
+    session.Update();
+    EXPECT_FALSE(CUnitPathSearch::HoldsNow(proof));
+    Give(2, "DAN");
+    EXPECT_FALSE(Valid(pWay, proof));
+    // A proof of an earlier time of keeping, and one given with a way the target is not next on.
+    const CUnitPathSearch::SKeptProof earlier = CUnitPathSearch::GetKeptProof();
+    CUnitPathSearch::KeepEnterAnswers(false);
+    CUnitPathSearch::KeepEnterAnswers(true);
+    EXPECT_FALSE(CUnitPathSearch::HoldsNow(earlier));
+    EXPECT_FALSE(Valid(pWay, earlier));
+    const auto pElsewhere = std::make_shared<const std::vector<std::int32_t>>(std::vector<std::int32_t>{2, 2});
+    EXPECT_FALSE(Valid(pElsewhere, CUnitPathSearch::GetKeptProof()));
+    CUnitPathSearch::KeepEnterAnswers(false);
+    GetGameState().DeleteUnit(pArmy);
 }
