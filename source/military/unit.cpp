@@ -33,6 +33,7 @@
 
 #include <cstring>
 #include <ostream>
+#include <typeinfo>
 #include <vector>
 
 CUnit::CUnit()
@@ -733,5 +734,14 @@ void CUnit::MonthlyUpdate()
 
 CUnit* AsUnit(CIdObject* pObject)
 {
+    // Almost every id asked for is an army's or a navy's: their exact type answers without
+    // the cast's search of the class tree. Anything else the cast decides as before.
+    if (pObject == nullptr)
+        return nullptr;
+    const std::type_info& type = typeid(*pObject);
+    if (type == typeid(CArmy))
+        return static_cast<CArmy*>(pObject);
+    if (type == typeid(CNavy))
+        return static_cast<CNavy*>(pObject);
     return dynamic_cast<CUnit*>(pObject);
 }
