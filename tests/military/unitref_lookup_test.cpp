@@ -4,6 +4,7 @@
 
 #include "foundation/idobject.h"
 #include "military/army.h"
+#include "military/navy.h"
 #include "military/regiment.h"
 #include "military/subunitref.h"
 #include "military/unitref.h"
@@ -53,4 +54,28 @@ TEST_F(UnitReferences, AnIdThatNamesSomethingElseIsNoUnitAndNoSubUnit)
     EXPECT_EQ(&regiment, CSubUnitRef(&regiment).Get());
     unit.SetId(CId(40, 10));
     EXPECT_EQ(nullptr, unit.Get());
+}
+
+TEST_F(UnitReferences, AnIdObjectIsTheUnitItselfForEveryKindOfUnit)
+{
+    // A kind derived further is not told by its exact type and still found.
+    class CDrillArmy : public CArmy
+    {
+    };
+    CArmy army;
+    CNavy navy;
+    CDrillArmy drill;
+    CUnit* const apUnits[] = {&army, &navy, &drill};
+    for (CUnit* pUnit : apUnits)
+    {
+        CIdObject* pObject = pUnit;
+        EXPECT_EQ(pUnit, AsUnit(pObject));
+    }
+    army.Register(CId(40, 11), CString());
+    navy.Register(CId(40, 12), CString());
+    CUnitRef reference;
+    reference.SetId(CId(40, 12));
+    EXPECT_EQ(&navy, reference.Get());
+    reference.SetId(CId(40, 11));
+    EXPECT_EQ(&army, reference.Get());
 }
