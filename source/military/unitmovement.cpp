@@ -298,6 +298,17 @@ std::int32_t CUnit::GetPathCost(const CProvince* pFrom, const CProvince* pTo) co
     return fCost.ToInt();
 }
 
+bool CUnit::IsPathCostAbove(const CProvince* pFrom, const CProvince* pTo, std::int32_t iBound) const
+{
+    if (pFrom == nullptr || pTo == nullptr)
+        return -1 > iBound;
+    CUnitPathSearch search(this);
+    CFixedPoint fCost(0);
+    if (search.IsNextStep(pFrom->GetId(), pTo->GetId(), fCost))
+        return fCost.ToInt() > iBound;
+    return search.IsCostAbove(pFrom->GetId(), pTo->GetId(), iBound);
+}
+
 void CUnit::UpdateMovement()
 {
     // Standing is the common case and the cheapest to read.
