@@ -198,6 +198,16 @@ const std::int32_t* CPathSearch::GetPortSeas()
 
 bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal)
 {
+    return CanReach(iStart, iGoal, nullptr);
+}
+
+bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aWalk)
+{
+    return CanReach(iStart, iGoal, &aWalk);
+}
+
+bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>* pWalk)
+{
     const CMapLogic* pMap = GetMapLogic();
     if (pMap == nullptr)
         return false;
@@ -211,12 +221,20 @@ bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal)
     if (table._bNegativeBorder)
     {
         std::vector<std::int32_t> aRoute;
-        return Search(iStart, iGoal, aRoute);
+        if (!Search(iStart, iGoal, aRoute))
+            return false;
+        if (pWalk != nullptr)
+            *pWalk = std::move(aRoute);
+        return true;
     }
     if (!CanStart(iStart, iGoal))
         return false;
     if (IsGoal(iGoal, iStart))
+    {
+        if (pWalk != nullptr)
+            pWalk->clear();
         return true;
+    }
     // Without such borders the search closes only what it reaches and goes on until nothing
     // reachable is left: it finds a route exactly when a province the goal test accepts can be
     // reached by steps the rules allow. So here a step is asked only when it is the next
@@ -234,8 +252,11 @@ bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal)
     thread_local std::vector<std::uint32_t> aReached;
     thread_local std::uint32_t iSearch = 0;
     thread_local std::vector<SCandidate> aCandidates;
+    thread_local std::vector<std::int32_t> aFrom;   // by province reached: the one it was reached from
     if (aReached.size() < static_cast<std::size_t>(iCount))
         aReached.resize(static_cast<std::size_t>(iCount), 0);
+    if (pWalk != nullptr && aFrom.size() < static_cast<std::size_t>(iCount))
+        aFrom.resize(static_cast<std::size_t>(iCount), -1);
     if (++iSearch == 0)
     {
         std::fill(aReached.begin(), aReached.end(), 0);
@@ -268,8 +289,19 @@ bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal)
         if (iReached == iSearch || !CanStep(iGoal, candidate._iFrom, entry._iProvince, entry))
             continue;
         iReached = iSearch;
+        if (pWalk != nullptr)
+            aFrom[static_cast<std::size_t>(entry._iProvince)] = candidate._iFrom;
         if (IsGoal(iGoal, entry._iProvince))
+        {
+            if (pWalk != nullptr)
+            {
+                pWalk->clear();
+                for (std::int32_t iAt = entry._iProvince; iAt != iStart; iAt = aFrom[static_cast<std::size_t>(iAt)])
+                    pWalk->push_back(iAt);
+                std::reverse(pWalk->begin(), pWalk->end());
+            }
             return true;
+        }
         AddCandidates(entry._iProvince);
     }
     return false;

@@ -375,7 +375,18 @@ TEST_F(CPathSearchTest, CanReachAnswersWhatTheSearchAnswers)
             for (std::int32_t iTo = -1; iTo <= map.GetNumProvinces(); ++iTo)
             {
                 std::vector<std::int32_t> aRoute;
-                EXPECT_EQ(search.Search(iFrom, iTo, aRoute), search.CanReach(iFrom, iTo)) << iFrom << " to " << iTo;
+                const bool bFound = search.Search(iFrom, iTo, aRoute);
+                EXPECT_EQ(bFound, search.CanReach(iFrom, iTo)) << iFrom << " to " << iTo;
+                // The walk it gives proves the answer to CanWalk, and ends on the goal.
+                std::vector<std::int32_t> aWalk{-7};
+                ASSERT_EQ(bFound, search.CanReach(iFrom, iTo, aWalk)) << iFrom << " to " << iTo;
+                if (!bFound)
+                {
+                    EXPECT_EQ((std::vector<std::int32_t>{-7}), aWalk);
+                    continue;
+                }
+                EXPECT_TRUE(search.CanWalk(iFrom, iTo, aWalk)) << iFrom << " to " << iTo;
+                EXPECT_EQ(iFrom == iTo ? -1 : iTo, aWalk.empty() ? -1 : aWalk.back()) << iFrom << " to " << iTo;
             }
         DestroyMapLogic();
     }
