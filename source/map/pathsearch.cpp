@@ -307,7 +307,7 @@ bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<
     return false;
 }
 
-bool CPathSearch::IsCostAbove(std::int32_t iStart, std::int32_t iGoal, std::int32_t iBound)
+bool CPathSearch::IsCostAbove(std::int32_t iStart, std::int32_t iGoal, std::int32_t iBound, const std::vector<std::int32_t>* pVia)
 {
     const auto Above = [iBound](CFixedPoint fCost) { return fCost.ToInt() > iBound; };
     const CMapLogic* pMap = GetMapLogic();
@@ -361,7 +361,7 @@ bool CPathSearch::IsCostAbove(std::int32_t iStart, std::int32_t iGoal, std::int3
         if (Above(pNode->_fCost))
         {
             open.Clear();
-            return bGoalMade || CanReach(iStart, iGoal);
+            return bGoalMade || (pVia != nullptr && CanWalk(iStart, iGoal, *pVia)) || CanReach(iStart, iGoal);
         }
         const std::int32_t iLast = table._aFirst[static_cast<std::size_t>(iCurrent) + 1];
         for (std::int32_t iEdge = table._aFirst[static_cast<std::size_t>(iCurrent)]; iEdge < iLast; ++iEdge)

@@ -87,8 +87,9 @@ public:
     // Whether Search would find a route whose cost (its estimates included), truncated to
     // whole units, is above iBound: searching by cost only until the open nodes all cost more
     // than the bound, then asking CanReach. Exact where no border costs less than zero and no
-    // cost can wrap; elsewhere it runs Search.
-    bool IsCostAbove(std::int32_t iStart, std::int32_t iGoal, std::int32_t iBound);
+    // cost can wrap; elsewhere it runs Search. A walk given (as for CanWalk) is tried first
+    // when only whether there is a route is left.
+    bool IsCostAbove(std::int32_t iStart, std::int32_t iGoal, std::int32_t iBound, const std::vector<std::int32_t>* pVia = nullptr);
     // True when the map is there and no border costs less than zero: then the search finds a
     // route wherever a walk the rules allow leads.
     static bool FindsEveryWalk();

@@ -433,9 +433,13 @@ TEST_F(CPathSearchTest, TheBoundedCostTestAnswersWhatTheSearchsCostAnswers)
                 const bool bFound = search.Search(iFrom, iTo, aRoute, fCost);
                 iFound += bFound ? 1 : 0;
                 // Every bound below, at and above the cost the search gives.
+                // Also given the route itself and a walk that leads nowhere.
+                const std::vector<std::int32_t> aAstray = {iTo == 1 ? 2 : 1, iTo == 4 ? 3 : 4};
+                const std::vector<std::int32_t>* const apVias[] = {nullptr, &aRoute, &aAstray};
                 for (std::int32_t iBound = -1; iBound <= (bFound ? fCost.ToInt() + 2 : 3); ++iBound)
-                    EXPECT_EQ(bFound && fCost.ToInt() > iBound, search.IsCostAbove(iFrom, iTo, iBound))
-                        << iFrom << " to " << iTo << " above " << iBound;
+                    for (const std::vector<std::int32_t>* pVia : apVias)
+                        EXPECT_EQ(bFound && fCost.ToInt() > iBound, search.IsCostAbove(iFrom, iTo, iBound, pVia))
+                            << iFrom << " to " << iTo << " above " << iBound;
             }
         EXPECT_GT(iFound, 0);
         DestroyMapLogic();
