@@ -7,6 +7,7 @@
 #include "session/session.h"
 
 #include <typeinfo>
+#include <utility>
 
 namespace
 {
@@ -84,14 +85,20 @@ void CLocalHost::Post(CCommand* pCommand)
         pCommand = nullptr;
     }
 
+    int iLeft = Registry().GetCount();
     for (CLocalHost* pHost : Registry())
     {
         const CString sName = pHost->GetSession() != nullptr ? pHost->GetSession()->GetName() : CString();
         CCommand* pCopy = nullptr;
         if (bCopy)
         {
+            // The last host takes the command itself: a clone copies every field, and nothing
+            // reads the command after it was posted.
+            if (--iLeft == 0)
+                std::swap(pCopy, pCommand);
+            else
+                pCopy = pCommand->Clone(sName);
             // The reader names what it reads after the session.
-            pCopy = pCommand->Clone(sName);
             pCopy->SetSessionName(sName);
         }
         else
@@ -99,7 +106,7 @@ void CLocalHost::Post(CCommand* pCommand)
         if (pCopy != nullptr)
             pHost->_aInbox.AddTail(pCopy);
     }
-    delete pCommand;    // null when it was written
+    delete pCommand;    // null when it was written or handed on
 }
 
 void CLocalHost::Update(bool)

@@ -6,7 +6,8 @@
 // copies on its next update. A command therefore runs from exactly the fields it would carry
 // over the wire. A command that reads back unchanged (CCommand::ReadsBackUnchanged), of the
 // class of its registered prototype and with the prototype's sender and taken flag, is
-// cloned instead, under the session's name: the same command its bytes would give.
+// cloned instead, under the session's name: the same command its bytes would give; the last
+// host takes the posted command itself.
 //
 // Each Update advances the session's tick by one, with or without commands: a command posted
 // in one frame executes in the next, in posting order. An invalid command is deleted at Post

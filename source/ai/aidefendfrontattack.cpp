@@ -180,7 +180,7 @@ void CAIPlanDefendFront::RankTarget(CAIProvinceRecord& target, std::vector<CAIPr
         {
             if (!pUnit->IsArmy() || !pUnit->IsMoving() || pUnit->GetPath().Find(target._iProvince) == nullptr)
                 continue;
-            if (pUnit->GetPathCost(pUnit->GetLocation(), pProvince) > 30)
+            if (pUnit->IsPathCostAbove(pUnit->GetLocation(), pProvince, 30))
             {
                 target._units.AddTail(pUnit);
                 target._fOwnStrength += KeptStrengthOf(*pUnit, false, false);

@@ -424,15 +424,16 @@ namespace
     };
     constexpr std::size_t MAX_REGIONS = 4096;
 
-    // The kept regions by key, only ever looked up, never walked: the table's order decides
+    // The kept proofs by key, only ever looked up, never walked: the table's order decides
     // nothing. A bit per hash tells the keys never kept since the last emptying, most of
     // those asked for, without reaching into the table.
-    class CShutInRegions
+    template <typename TProof>
+    class CKeptProofs
     {
     public:
-        CShutInRegions() : _aiMaybe(MAYBE_WORDS, 0) {}
+        CKeptProofs() : _aiMaybe(MAYBE_WORDS, 0) {}
 
-        CPathSearchRegion* Find(const SRegionKey& key)
+        TProof* Find(const SRegionKey& key)
         {
             const std::size_t iBit = SRegionKeyHash()(key) % (MAYBE_WORDS * 64);
             if ((_aiMaybe[iBit / 64] & (std::uint64_t(1) << (iBit % 64))) == 0)
@@ -441,7 +442,7 @@ namespace
             return it != _regions.end() ? &it->second : nullptr;
         }
         void Erase(const SRegionKey& key) { _regions.erase(key); }
-        void Add(const SRegionKey& key, CPathSearchRegion&& region)
+        void Add(const SRegionKey& key, TProof&& region)
         {
             if (_regions.size() >= MAX_REGIONS)
             {
@@ -455,14 +456,24 @@ namespace
 
     private:
         static constexpr std::size_t MAYBE_WORDS = 1024;
-        std::unordered_map<SRegionKey, CPathSearchRegion, SRegionKeyHash> _regions;
+        std::unordered_map<SRegionKey, TProof, SRegionKeyHash> _regions;
         std::vector<std::uint64_t> _aiMaybe;
     };
+    using CShutInRegions = CKeptProofs<CPathSearchRegion>;
 
     CShutInRegions& ShutInRegions()
     {
         static CShutInRegions s_regions;
         return s_regions;
+    }
+
+    // A walk the reach test found for a unit between two provinces: while the rules still
+    // allow every step of it, it proves there is a route again without a search (CanWalk).
+    // Asked afresh at each use, like the regions.
+    CKeptProofs<std::vector<std::int32_t>>& KeptWalks()
+    {
+        static CKeptProofs<std::vector<std::int32_t>> s_walks;
+        return s_walks;
     }
 
     // bUnreached: the caller has found that the search would find no route (nor its region
@@ -554,12 +565,33 @@ bool CAIObject::HasPath(CUnit* pUnit, CProvince* pTarget)
     // Without a route to build, a found one comes cheaper from the reach test by the same
     // rules; a failure is searched as SearchPath does, which keeps the region for the next.
     CUnitPathSearch search(pUnit);
-    const CPathSearchRegion* pRegion = ShutInRegions().Find(SRegionKey{pUnit->GetId().GetType(), pUnit->GetId().GetNumber(), key._iFrom, key._iTo});
+    const SRegionKey regionKey{pUnit->GetId().GetType(), pUnit->GetId().GetNumber(), key._iFrom, key._iTo};
+    const CPathSearchRegion* pRegion = ShutInRegions().Find(regionKey);
     bool bFound = false;
     if (pRegion == nullptr || !search.IsShutIn(key._iFrom, key._iTo, *pRegion))
     {
-        std::vector<std::int32_t> aPath;
-        bFound = search.CanReach(key._iFrom, key._iTo) || SearchUnit(pUnit, key._iFrom, key._iTo, aPath, true);
+        // A unit that stays where it is asks again day after day: the walk found last time,
+        // still allowed, answers without a search.
+        CKeptProofs<std::vector<std::int32_t>>& walks = KeptWalks();
+        std::vector<std::int32_t>* pWalk = walks.Find(regionKey);
+        if (pWalk != nullptr && search.CanWalk(key._iFrom, key._iTo, *pWalk))
+            bFound = true;
+        else
+        {
+            std::vector<std::int32_t> aWalk;
+            bFound = search.CanReach(key._iFrom, key._iTo, aWalk);
+            if (!bFound)
+            {
+                if (pWalk != nullptr)
+                    walks.Erase(regionKey);
+                std::vector<std::int32_t> aPath;
+                bFound = SearchUnit(pUnit, key._iFrom, key._iTo, aPath, true);
+            }
+            else if (pWalk != nullptr)
+                *pWalk = std::move(aWalk);
+            else
+                walks.Add(regionKey, std::move(aWalk));
+        }
     }
     if (s_bRemembering)
         searches.emplace(key, SSearchAnswer{bFound, !bFound, {}});

@@ -123,6 +123,7 @@ namespace
         std::vector<std::uint8_t> _aFlags;      // _LAND_, _ENCLOSED_SEA_
         std::vector<std::int32_t> _aPortSeas;   // see CPathSearch::GetPortSeas
         bool _bNegativeBorder = false;          // some border costs less than zero
+        bool _bCostsFit = false;                // no route's cost can pass INT32_MAX raw
     };
 
     const SRouteTable& GetRouteTable(const CMapLogic& map)
@@ -158,6 +159,28 @@ namespace
                                                               | (pTemplate->IsEnclosedSea() ? SRouteTable::_ENCLOSED_SEA_ : 0)));
             table._aPortSeas.push_back(pTemplate->IsLand() ? pTemplate->_iSeaZone : -1);
         }
+        // A route steps into a province at most once, each step adding a border and an estimate
+        // no greater than the centroids' bounding box's diagonal allows: bounded so, no sum wraps.
+        std::int64_t iMaxBorder = 0;
+        for (const SRouteEdge& edge : table._aEdges)
+            iMaxBorder = std::max<std::int64_t>(iMaxBorder, edge._fBorder.GetRaw());
+        if (!table._aCentroids.empty())
+        {
+            std::int64_t iMinX = table._aCentroids[0].x, iMaxX = iMinX, iMinY = table._aCentroids[0].y, iMaxY = iMinY;
+            for (const CIntPoint& centroid : table._aCentroids)
+            {
+                iMinX = std::min<std::int64_t>(iMinX, centroid.x);
+                iMaxX = std::max<std::int64_t>(iMaxX, centroid.x);
+                iMinY = std::min<std::int64_t>(iMinY, centroid.y);
+                iMaxY = std::max<std::int64_t>(iMaxY, centroid.y);
+            }
+            const std::int64_t iSquare = (iMaxX - iMinX) * (iMaxX - iMinX) + (iMaxY - iMinY) * (iMaxY - iMinY);
+            if (iSquare <= 0x7FFFFFFF)
+            {
+                const std::int64_t iMaxEstimate = static_cast<std::int64_t>(CPathSearch::IntegerSquareRoot(static_cast<std::int32_t>(iSquare))) * 1250;
+                table._bCostsFit = static_cast<std::int64_t>(iCount) * (iMaxBorder + iMaxEstimate) < 0x7FFFFFFF;
+            }
+        }
         return table;
     }
 }
@@ -175,6 +198,16 @@ const std::int32_t* CPathSearch::GetPortSeas()
 
 bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal)
 {
+    return CanReach(iStart, iGoal, nullptr);
+}
+
+bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aWalk)
+{
+    return CanReach(iStart, iGoal, &aWalk);
+}
+
+bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>* pWalk)
+{
     const CMapLogic* pMap = GetMapLogic();
     if (pMap == nullptr)
         return false;
@@ -188,12 +221,20 @@ bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal)
     if (table._bNegativeBorder)
     {
         std::vector<std::int32_t> aRoute;
-        return Search(iStart, iGoal, aRoute);
+        if (!Search(iStart, iGoal, aRoute))
+            return false;
+        if (pWalk != nullptr)
+            *pWalk = std::move(aRoute);
+        return true;
     }
     if (!CanStart(iStart, iGoal))
         return false;
     if (IsGoal(iGoal, iStart))
+    {
+        if (pWalk != nullptr)
+            pWalk->clear();
         return true;
+    }
     // Without such borders the search closes only what it reaches and goes on until nothing
     // reachable is left: it finds a route exactly when a province the goal test accepts can be
     // reached by steps the rules allow. So here a step is asked only when it is the next
@@ -211,8 +252,11 @@ bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal)
     thread_local std::vector<std::uint32_t> aReached;
     thread_local std::uint32_t iSearch = 0;
     thread_local std::vector<SCandidate> aCandidates;
+    thread_local std::vector<std::int32_t> aFrom;   // by province reached: the one it was reached from
     if (aReached.size() < static_cast<std::size_t>(iCount))
         aReached.resize(static_cast<std::size_t>(iCount), 0);
+    if (pWalk != nullptr && aFrom.size() < static_cast<std::size_t>(iCount))
+        aFrom.resize(static_cast<std::size_t>(iCount), -1);
     if (++iSearch == 0)
     {
         std::fill(aReached.begin(), aReached.end(), 0);
@@ -245,10 +289,106 @@ bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal)
         if (iReached == iSearch || !CanStep(iGoal, candidate._iFrom, entry._iProvince, entry))
             continue;
         iReached = iSearch;
+        if (pWalk != nullptr)
+            aFrom[static_cast<std::size_t>(entry._iProvince)] = candidate._iFrom;
         if (IsGoal(iGoal, entry._iProvince))
+        {
+            if (pWalk != nullptr)
+            {
+                pWalk->clear();
+                for (std::int32_t iAt = entry._iProvince; iAt != iStart; iAt = aFrom[static_cast<std::size_t>(iAt)])
+                    pWalk->push_back(iAt);
+                std::reverse(pWalk->begin(), pWalk->end());
+            }
             return true;
+        }
         AddCandidates(entry._iProvince);
     }
+    return false;
+}
+
+bool CPathSearch::IsCostAbove(std::int32_t iStart, std::int32_t iGoal, std::int32_t iBound, const std::vector<std::int32_t>* pVia)
+{
+    const auto Above = [iBound](CFixedPoint fCost) { return fCost.ToInt() > iBound; };
+    const CMapLogic* pMap = GetMapLogic();
+    if (pMap == nullptr)
+        return false;
+    const std::int32_t iCount = pMap->GetNumProvinces();
+    if (iStart < 0 || iStart >= iCount || iGoal < 0 || iGoal >= iCount)
+        return false;
+    const SRouteTable& table = GetRouteTable(*pMap);
+    if (table._bNegativeBorder || !table._bCostsFit)
+    {
+        std::vector<std::int32_t> aRoute;
+        CFixedPoint fCost(0);
+        return Search(iStart, iGoal, aRoute, fCost) && Above(fCost);
+    }
+    if (!CanStart(iStart, iGoal))
+        return false;
+    // Search's own steps, in its order. With no border below zero and no sum wrapping, a step
+    // never costs less than its parent, so the nodes come off the open list in rising cost:
+    // once the cheapest costs more than the bound, the goal found later does too, and only
+    // whether there is one is left to ask. The goal's node, once made, bounds the goal found
+    // from above: nothing of higher cost comes off before it.
+    thread_local std::vector<std::uint32_t> aClosed;
+    thread_local std::uint32_t iSearch = 0;
+    thread_local std::vector<CPathNode> aNodes;
+    thread_local CPriorityQueue<CPathNode> open;
+    if (aClosed.size() < static_cast<std::size_t>(iCount))
+        aClosed.resize(static_cast<std::size_t>(iCount), 0);
+    if (++iSearch == 0)
+    {
+        std::fill(aClosed.begin(), aClosed.end(), 0);
+        iSearch = 1;
+    }
+    aNodes.clear();
+    aNodes.reserve(static_cast<std::size_t>(iCount) + 1);
+    open.Clear();
+    aClosed[static_cast<std::size_t>(iStart)] = iSearch;
+    aNodes.emplace_back(iStart, CFixedPoint(0), nullptr);
+    open.Push(&aNodes.back());
+    const CIntPoint goal = table._aCentroids[static_cast<std::size_t>(iGoal)];
+    bool bGoalMade = false;
+    while (!open.IsEmpty())
+    {
+        CPathNode* pNode = open.PopMin();
+        const std::int32_t iCurrent = pNode->_iProvince;
+        if (IsGoal(iGoal, iCurrent))
+        {
+            open.Clear();
+            return Above(pNode->_fCost);
+        }
+        if (Above(pNode->_fCost))
+        {
+            open.Clear();
+            return bGoalMade || (pVia != nullptr && CanWalk(iStart, iGoal, *pVia)) || CanReach(iStart, iGoal);
+        }
+        const std::int32_t iLast = table._aFirst[static_cast<std::size_t>(iCurrent) + 1];
+        for (std::int32_t iEdge = table._aFirst[static_cast<std::size_t>(iCurrent)]; iEdge < iLast; ++iEdge)
+        {
+            const SRouteEdge& edge = table._aEdges[static_cast<std::size_t>(iEdge)];
+            const std::int32_t iNeighbour = edge._adjacency._iProvince;
+            std::uint32_t& iClosed = aClosed[static_cast<std::size_t>(iNeighbour)];
+            if (iClosed == iSearch || !CanStep(iGoal, iCurrent, iNeighbour, edge._adjacency))
+                continue;
+            const CIntPoint delta = goal - table._aCentroids[static_cast<std::size_t>(iNeighbour)];
+            const std::int32_t iRoot = IntegerSquareRoot(delta.x * delta.x + delta.y * delta.y);
+            const CFixedPoint fEstimate = CFixedPoint::FromRaw(iRoot * 1250);
+            aNodes.emplace_back(iNeighbour, pNode->_fCost + edge._fBorder + fEstimate, pNode);
+            open.Push(&aNodes.back());
+            iClosed = iSearch;
+            if (IsGoal(iGoal, iNeighbour))
+            {
+                if (!Above(aNodes.back()._fCost))
+                {
+                    open.Clear();
+                    return false;
+                }
+                bGoalMade = true;
+            }
+        }
+    }
+    open.Clear();
     return false;
 }
 

@@ -81,6 +81,15 @@ public:
     // Whether Search would find a route, without making it: by the same rules, asking fewer
     // of them.
     bool CanReach(std::int32_t iStart, std::int32_t iGoal);
+    // The same, giving on success a walk the rules allowed (the provinces after the start, the
+    // goal last) for CanWalk to prove the answer again later; left as it was otherwise.
+    bool CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aWalk);
+    // Whether Search would find a route whose cost (its estimates included), truncated to
+    // whole units, is above iBound: searching by cost only until the open nodes all cost more
+    // than the bound, then asking CanReach. Exact where no border costs less than zero and no
+    // cost can wrap; elsewhere it runs Search. A walk given (as for CanWalk) is tried first
+    // when only whether there is a route is left.
+    bool IsCostAbove(std::int32_t iStart, std::int32_t iGoal, std::int32_t iBound, const std::vector<std::int32_t>* pVia = nullptr);
     // True when the map is there and no border costs less than zero: then the search finds a
     // route wherever a walk the rules allow leads.
     static bool FindsEveryWalk();
@@ -125,6 +134,7 @@ private:
     // stamped closed) listed: the borders out of them and which of their far ends are dead ends.
     void KeepRegion(std::int32_t iStart, std::int32_t iGoal, const std::vector<std::uint32_t>& aClosed, std::uint32_t iStamp,
                     CPathSearchRegion& region);
+    bool CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>* pWalk);
     bool Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute,
              CFixedPoint* pCost = nullptr, CPathSearchRegion* pRegion = nullptr);
 };

@@ -276,6 +276,9 @@ public:
     // What the unit's own route search reports the route from one province to the other to
     // cost, truncated; -1 when it finds none. For the computer player.
     std::int32_t GetPathCost(const CProvince* pFrom, const CProvince* pTo) const;
+    // GetPathCost(pFrom, pTo) > iBound for an iBound of -1 or more, the search stopping once
+    // the answer is sure.
+    bool IsPathCostAbove(const CProvince* pFrom, const CProvince* pTo, std::int32_t iBound) const;
 
     // ---- attrition (unitattrition.cpp)
     // One draw first, always; then the location's percent (halved by pillage) off every

@@ -298,6 +298,28 @@ std::int32_t CUnit::GetPathCost(const CProvince* pFrom, const CProvince* pTo) co
     return fCost.ToInt();
 }
 
+bool CUnit::IsPathCostAbove(const CProvince* pFrom, const CProvince* pTo, std::int32_t iBound) const
+{
+    if (pFrom == nullptr || pTo == nullptr)
+        return -1 > iBound;
+    CUnitPathSearch search(this);
+    CFixedPoint fCost(0);
+    if (search.IsNextStep(pFrom->GetId(), pTo->GetId(), fCost))
+        return fCost.ToInt() > iBound;
+    // From where it stands, the unit's own route up to the goal, if it is on it, is the walk
+    // most likely still allowed.
+    thread_local std::vector<std::int32_t> aVia;
+    aVia.clear();
+    if (pFrom == _pLocation)
+        for (std::int32_t iProvince : _path)
+        {
+            aVia.push_back(iProvince);
+            if (iProvince == pTo->GetId())
+                break;
+        }
+    return search.IsCostAbove(pFrom->GetId(), pTo->GetId(), iBound, aVia.empty() ? nullptr : &aVia);
+}
+
 void CUnit::UpdateMovement()
 {
     // Standing is the common case and the cheapest to read.

@@ -375,8 +375,73 @@ TEST_F(CPathSearchTest, CanReachAnswersWhatTheSearchAnswers)
             for (std::int32_t iTo = -1; iTo <= map.GetNumProvinces(); ++iTo)
             {
                 std::vector<std::int32_t> aRoute;
-                EXPECT_EQ(search.Search(iFrom, iTo, aRoute), search.CanReach(iFrom, iTo)) << iFrom << " to " << iTo;
+                const bool bFound = search.Search(iFrom, iTo, aRoute);
+                EXPECT_EQ(bFound, search.CanReach(iFrom, iTo)) << iFrom << " to " << iTo;
+                // The walk it gives proves the answer to CanWalk, and ends on the goal.
+                std::vector<std::int32_t> aWalk{-7};
+                ASSERT_EQ(bFound, search.CanReach(iFrom, iTo, aWalk)) << iFrom << " to " << iTo;
+                if (!bFound)
+                {
+                    EXPECT_EQ((std::vector<std::int32_t>{-7}), aWalk);
+                    continue;
+                }
+                EXPECT_TRUE(search.CanWalk(iFrom, iTo, aWalk)) << iFrom << " to " << iTo;
+                EXPECT_EQ(iFrom == iTo ? -1 : iTo, aWalk.empty() ? -1 : aWalk.back()) << iFrom << " to " << iTo;
             }
+        DestroyMapLogic();
+    }
+}
+
+TEST_F(CPathSearchTest, TheBoundedCostTestAnswersWhatTheSearchsCostAnswers)
+{
+    struct SMap
+    {
+        const char* pName;
+        bool bSeaWays;
+        const char* pAdjacencies;   // null: the layout's own
+        std::vector<std::int32_t> aShut;
+    };
+    const SMap aMaps[] = {
+        {"two ways", false, nullptr, {}},
+        {"two ways, the top one shut", false, nullptr, {2}},
+        {"the top way walled off", false,
+         "From;To;Type;Through;Comment\n1;4;impassable;0;\n2;4;impassable;0;\n3;4;impassable;0;\n"
+         "5;4;impassable;0;\n1;2;impassable;0;\n-1;-1;;-1;\n", {}},
+        {"sea ways", true, nullptr, {}},
+        {"sea ways, the upper sea shut", true, nullptr, {6}},
+        {"sea ways, land 3 walled off", true, "From;To;Type;Through;Comment\n6;7;;0;\n1;3;impassable;0;\n2;3;impassable;0;\n-1;-1;;-1;\n", {}},
+    };
+    for (const SMap& test : aMaps)
+    {
+        SCOPED_TRACE(test.pName);
+        SetDefaults();
+        if (test.bSeaWays)
+            UseSeaWays();
+        else
+            UseTwoWays(true);
+        if (test.pAdjacencies != nullptr)
+            _sAdjacencies = test.pAdjacencies;
+        CMapLogic& map = Load();
+        CChangingRules search;
+        search._aShut = test.aShut;
+        int iFound = 0;
+        for (std::int32_t iFrom = -1; iFrom <= map.GetNumProvinces(); ++iFrom)
+            for (std::int32_t iTo = -1; iTo <= map.GetNumProvinces(); ++iTo)
+            {
+                std::vector<std::int32_t> aRoute;
+                CFixedPoint fCost(0);
+                const bool bFound = search.Search(iFrom, iTo, aRoute, fCost);
+                iFound += bFound ? 1 : 0;
+                // Every bound below, at and above the cost the search gives.
+                // Also given the route itself and a walk that leads nowhere.
+                const std::vector<std::int32_t> aAstray = {iTo == 1 ? 2 : 1, iTo == 4 ? 3 : 4};
+                const std::vector<std::int32_t>* const apVias[] = {nullptr, &aRoute, &aAstray};
+                for (std::int32_t iBound = -1; iBound <= (bFound ? fCost.ToInt() + 2 : 3); ++iBound)
+                    for (const std::vector<std::int32_t>* pVia : apVias)
+                        EXPECT_EQ(bFound && fCost.ToInt() > iBound, search.IsCostAbove(iFrom, iTo, iBound, pVia))
+                            << iFrom << " to " << iTo << " above " << iBound;
+            }
+        EXPECT_GT(iFound, 0);
         DestroyMapLogic();
     }
 }

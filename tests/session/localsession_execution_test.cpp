@@ -246,21 +246,37 @@ TEST_F(LocalSessionTest, TickstampWrapsWhileTheTickCounts)
 
 TEST_F(LocalSessionTest, EveryLiveLocalSessionGetsItsOwnCopyInCreationOrder)
 {
-    auto pFirst = MakeLocalSession("First");
-    auto pSecond = MakeLocalSession("Second");
-    ASSERT_EQ(CLocalHost::GetLocalHosts().GetCount(), 2);
-    EXPECT_EQ(CLocalHost::GetLocalHosts().GetHead()->GetValue(), pFirst->GetTransport());
-    pSecond->PostCommand(new CRecordingCommand(7));
-    pSecond->Update();
-    pFirst->Update();
-    ASSERT_EQ(CRecordingCommand::Sink().size(), 2u);
-    EXPECT_EQ(CRecordingCommand::Sink()[0]._sSessionName, CString("Second"));
-    EXPECT_EQ(CRecordingCommand::Sink()[1]._sSessionName, CString("First"));
-    pSecond.reset();
-    EXPECT_EQ(CLocalHost::GetLocalHosts().GetCount(), 1);
-    pFirst->PostCommand(new CRecordingCommand(8));
-    pFirst->Update();
-    EXPECT_EQ(CRecordingCommand::Sink().size(), 3u);
+    // Read from its bytes, and copied: the last host takes the posted command itself.
+    for (bool bClaims : {false, true})
+    {
+        SCOPED_TRACE(bClaims ? "copied" : "read");
+        CRecordingCommand::Sink().clear();
+        CRecordingCommand::ClaimsToReadBackUnchanged() = bClaims;
+        auto pFirst = MakeLocalSession("First");
+        auto pSecond = MakeLocalSession("Second");
+        ASSERT_EQ(CLocalHost::GetLocalHosts().GetCount(), 2);
+        EXPECT_EQ(CLocalHost::GetLocalHosts().GetHead()->GetValue(), pFirst->GetTransport());
+        pSecond->PostCommand(new CRecordingCommand(7, false, 99));
+        pSecond->Update();
+        pFirst->Update();
+        ASSERT_EQ(CRecordingCommand::Sink().size(), 2u);
+        EXPECT_EQ(CRecordingCommand::Sink()[0]._sSessionName, CString("Second"));
+        EXPECT_EQ(CRecordingCommand::Sink()[1]._sSessionName, CString("First"));
+        for (const SExecution& executed : CRecordingCommand::Sink())
+        {
+            EXPECT_EQ(executed._iValue, 7);
+            EXPECT_EQ(executed._iUnwritten, bClaims ? 99 : 0);
+        }
+        pSecond.reset();
+        EXPECT_EQ(CLocalHost::GetLocalHosts().GetCount(), 1);
+        pFirst->PostCommand(new CRecordingCommand(8, false, 98));
+        pFirst->Update();
+        ASSERT_EQ(CRecordingCommand::Sink().size(), 3u);
+        EXPECT_EQ(CRecordingCommand::Sink()[2]._iValue, 8);
+        EXPECT_EQ(CRecordingCommand::Sink()[2]._iUnwritten, bClaims ? 98 : 0);
+        EXPECT_EQ(CRecordingCommand::Sink()[2]._sSessionName, CString("First"));
+    }
+    CRecordingCommand::ClaimsToReadBackUnchanged() = false;
 }
 
 TEST_F(LocalSessionTest, ConnectAndDisconnectSetTheState)
