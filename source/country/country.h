@@ -1106,6 +1106,9 @@ private:
     void ClearOwnedLists();
     // The value summed over the provinces the country both controls and owns.
     CFixedPoint SumHeldProvinces(const std::function<CFixedPoint(const CProvince&)>& value) const;
+    // The same, for a value called in place (the tax sums, asked many times a day).
+    template <class FValue>
+    CFixedPoint SumHeldProvincesInline(FValue&& value) const;
     // The manpower of the provinces it both controls and owns, with global_manpower.
     CFixedPoint GetYearlyManpower() const;
     // Every statistic to 0, every list of them empty.

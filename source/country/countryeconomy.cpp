@@ -60,9 +60,84 @@ CFixedPoint CCountry::GetSummedTax() const
     return fSum;
 }
 
+namespace
+{
+    // A province's tax income as CProvince::CalcTaxIncome works it out, for the provinces of one
+    // owner in turn: the kinds, the owner's capital group and each controller's totals are
+    // looked up once for the walk, not again for every province (nothing changes them in it).
+    class CHeldTax
+    {
+    public:
+        explicit CHeldTax(const CCountryTag& owner)
+            : _pState(PeekGameState()),
+              _iLocalTax(FindModifierKindIndex(_KEYWORD_LOCAL_TAX_MODIFIER_)),
+              _iTaxIncome(FindModifierKindIndex(_KEYWORD_TAX_INCOME_)),
+              _iGlobalTax(FindModifierKindIndex(_KEYWORD_GLOBAL_TAX_MODIFIER_)),
+              _iOverseas(FindModifierKindIndex(_KEYWORD_OVERSEAS_INCOME_))
+        {
+            const CCountry* pOwner = CountryAt(owner);
+            const CProvince* pCapital = pOwner != nullptr ? pOwner->GetCapitalProvince() : nullptr;
+            _pCapitalGroup = pCapital != nullptr ? pCapital->GetProvinceGroup() : nullptr;
+        }
+
+        CFixedPoint Of(const CProvince& province)
+        {
+            const int iController = province.GetControllerTag().GetIndex();
+            if (!_bController || iController != _iController)
+            {
+                const CCountry* pController = CountryAt(province.GetControllerTag());
+                _fGlobalTax = pController != nullptr ? pController->GetModifierTotal(_iGlobalTax) : CFixedPoint(0);
+                _fOverseas = pController != nullptr ? pController->GetModifierTotal(_iOverseas) : CFixedPoint(0);
+                _iController = iController;
+                _bController = true;
+            }
+            const CProvinceModifiers& modifiers = province.GetModifiers();
+            CFixedPoint fFactor = modifiers.GetModifier(_iLocalTax) + _fGlobalTax;
+            if (province.GetProvinceGroup() != _pCapitalGroup)
+                fFactor += _fOverseas;
+            fFactor = std::max(fFactor, CFixedPoint(0));
+            return (province.GetBaseTax() + modifiers.GetModifier(_iTaxIncome)) * fFactor;
+        }
+
+    private:
+        // As the province finds its countries: by the tag's index, none for "---" and "XXX".
+        const CCountry* CountryAt(const CCountryTag& tag) const
+        {
+            if (_pState == nullptr || tag.GetIndex() < 0 || tag.GetIndex() >= _pState->GetCountryCount())
+                return nullptr;
+            return _pState->GetCountry(tag.GetIndex());
+        }
+
+        const CGameState* _pState;
+        int _iLocalTax;
+        int _iTaxIncome;
+        int _iGlobalTax;
+        int _iOverseas;
+        const CProvinceGroup* _pCapitalGroup = nullptr;
+        bool _bController = false;
+        int _iController = 0;
+        CFixedPoint _fGlobalTax;
+        CFixedPoint _fOverseas;
+    };
+}
+
+template <class FValue>
+CFixedPoint CCountry::SumHeldProvincesInline(FValue&& value) const
+{
+    CFixedPoint fSum(0);
+    for (int iId : _aiControlledProvinces)
+    {
+        const CProvince* pProvince = FindProvince(iId);
+        if (pProvince != nullptr && pProvince->GetOwnerTag().GetIndex() == _tag.GetIndex())
+            fSum += value(*pProvince);
+    }
+    return fSum;
+}
+
 CFixedPoint CCountry::GetYearlyTaxIncome() const
 {
-    return SumHeldProvinces([](const CProvince& province) { return province.CalcTaxIncome(); });
+    CHeldTax tax(_tag);
+    return SumHeldProvincesInline([&tax](const CProvince& province) { return tax.Of(province); });
 }
 
 namespace
@@ -110,11 +185,12 @@ CFixedPoint CCountry::GetDirectTaxIncome() const
 {
     const int iPercentage = FindModifierKindIndex(_KEYWORD_DIRECT_TAX_PERCENTAGE_);
     // Most provinces have no share: their tax income need not be worked out to give 0.
-    return SumHeldProvinces(
-        [iPercentage](const CProvince& province)
+    CHeldTax tax(_tag);
+    return SumHeldProvincesInline(
+        [iPercentage, &tax](const CProvince& province)
         {
             const CFixedPoint fShare = province.GetModifiers().GetModifier(iPercentage);
-            return fShare == CFixedPoint(0) ? CFixedPoint(0) : province.CalcTaxIncome() * fShare;
+            return fShare == CFixedPoint(0) ? CFixedPoint(0) : tax.Of(province) * fShare;
         });
 }
 

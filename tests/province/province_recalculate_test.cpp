@@ -1,6 +1,12 @@
 #include "province/provincerulesfixture.h"
 
 #include "database/culture.h"
+#include "province/provincegroup.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 // The province's modifier table rebuilt from its buildings, situation and timed modifiers,
 // and the values derived from it.
@@ -189,6 +195,77 @@ TEST_F(ProvinceRecalculateTest, TaxHasNoImplicitFactorAndNeverGoesBelowZero)
     LoadStaticModifiers("land_province = { local_tax_modifier = 0.5 }\n");
     province.Recalculate();
     EXPECT_EQ(Raw(2500), province.CalcTaxIncome());
+}
+
+TEST_F(ProvinceRecalculateTest, ACountrysTaxSumsAreItsHeldProvincesOwnTaxesAfterEveryChangeOfWhatTheyAreMadeOf)
+{
+    // AAA holds 1 and 2 (one land group) and 3 and 4 (another), its capital in 1; 3 is a core
+    // that pays a direct tax. The country's sums read the provinces' tax with the kinds, the
+    // capital's group and each controller looked up once a walk.
+    LoadStaticModifiers("base_values = { global_tax_modifier = 1 overseas_income = -0.5 }\n"
+                        "core = { direct_tax_percentage = 0.5 }\n"
+                        "good_harvest = { local_tax_modifier = 0.25 }\n"
+                        "tax_reform = { global_tax_modifier = 0.25 }\n");
+    Border(Attach(3), 4);
+    Border(Attach(4), 3);
+    for (int iProvince : {1, 2, 3, 4})
+        Give(iProvince, "AAA", iProvince + 2);
+    Give(5, "BBB", 7);
+    Province(3).AddCore(Tag("AAA"), false);
+    CCountry& country = Country("AAA");
+    country.SetCapital(1);
+    BuildProvinceGroups();
+    auto recalculate = [&country]
+    {
+        for (int iProvince : {1, 2, 3, 4, 5})
+            Province(iProvince).Recalculate();
+        country.UpdateModifiers();
+        Country("BBB").UpdateModifiers();
+    };
+    recalculate();
+    const int iShare = FindModifierKindIndex(_KEYWORD_DIRECT_TAX_PERCENTAGE_);
+    auto plain = [iShare](const CCountry& holder, bool bDirect)
+    {
+        CFixedPoint fSum(0);
+        for (int iProvince : holder.GetControlledProvinces())
+        {
+            const CProvince& province = Province(iProvince);
+            if (province.GetOwnerTag() != holder.GetTag())
+                continue;
+            const CFixedPoint fShare = province.GetModifiers().GetModifier(iShare);
+            fSum += bDirect ? (fShare == CFixedPoint(0) ? CFixedPoint(0) : province.CalcTaxIncome() * fShare) : province.CalcTaxIncome();
+        }
+        return fSum;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> aSteps = {
+        {"as given", [] {}},
+        {"a province's modifiers change", [] { Province(4).AddTimedModifier("good_harvest", 30); }},
+        {"the country's tax modifier rises", [&country] { country.AddTimedModifier("tax_reform", 30); }},
+        {"the capital moves to the other group", [&country] { country.SetCapital(3); }},
+        {"a base tax rises", [] { Province(3).SetBaseTax(CFixedPoint(11), false); }},
+        {"BBB occupies the core", [] { Occupy(3, "BBB"); }},
+        {"AAA occupies BBB's province", [] { Occupy(5, "AAA"); }},
+        {"the core is won back", [] { Occupy(3, "AAA"); }},
+        {"the capital moves back", [&country] { country.SetCapital(1); }},
+    };
+    auto sums = [] { return std::make_pair(Country("AAA").GetYearlyTaxIncome(), Country("BBB").GetYearlyTaxIncome()); };
+    std::pair<CFixedPoint, CFixedPoint> before = sums();
+    for (const auto& [pStep, change] : aSteps)
+    {
+        change();
+        recalculate();
+        for (const char* pTag : {"AAA", "BBB"})
+        {
+            EXPECT_EQ(plain(Country(pTag), false), Country(pTag).GetYearlyTaxIncome()) << pStep << ", " << pTag;
+            EXPECT_EQ(plain(Country(pTag), true), Country(pTag).GetDirectTaxIncome()) << pStep << ", " << pTag;
+        }
+        // Each change moved a sum (the test would miss a change it did not show).
+        if (std::string(pStep) != "as given")
+            EXPECT_NE(before, sums()) << pStep;
+        before = sums();
+    }
+    EXPECT_NE(CFixedPoint(0), country.GetDirectTaxIncome());
+    ClearProvinceGroups();
 }
 
 TEST_F(ProvinceRecalculateTest, PopulationFactorAndLevelByCitySize)
