@@ -170,10 +170,38 @@ bool CAIBuildArmyPlan::ReadTaxInputs(const CCountry& country, SPriceInputs& inpu
     take(inputs._iProvinces, aiControlled.size());
     if (!take.Same())
         inputs._aProvinces.resize(aiControlled.size());
-    for (std::size_t i = 0; i < aiControlled.size(); ++i)
+    auto provinceAt = [&state, iProvinces](int iProvince) -> const CProvince*
+    { return iProvince > 0 && iProvince < iProvinces ? state.GetProvince(iProvince) : nullptr; };
+    std::size_t i = 0;
+    if (take.Same())
+    {
+        // Mostly everything is as kept: each kept entry is compared in place, field by field,
+        // up to the first difference.
+        for (; i < aiControlled.size(); ++i)
+        {
+            const STaxProvince& kept = inputs._aProvinces[i];
+            const int iProvince = aiControlled[i];
+            const CProvince* pProvince = provinceAt(iProvince);
+            if (kept._iId != iProvince || kept._pProvince != pProvince)
+                break;
+            // An entry without a province holds nothing else.
+            if (pProvince == nullptr)
+                continue;
+            if (kept._iOwner != pProvince->GetOwnerTag().GetIndex() || kept._iModifiers != pProvince->GetModifiers().GetStamp()
+                || kept._fBaseTax != pProvince->GetBaseTax() || kept._pGroup != pProvince->GetProvinceGroup())
+                break;
+            const CCountry* pController = countryAt(pProvince->GetControllerTag());
+            if (kept._pController != pController
+                || kept._iControllerModifiers != (pController != nullptr ? pController->GetModifiers().GetStamp() : 0))
+                break;
+        }
+        if (i == aiControlled.size())
+            return true;
+    }
+    for (; i < aiControlled.size(); ++i)
     {
         const int iProvince = aiControlled[i];
-        const CProvince* pProvince = iProvince > 0 && iProvince < iProvinces ? state.GetProvince(iProvince) : nullptr;
+        const CProvince* pProvince = provinceAt(iProvince);
         STaxProvince entry{iProvince, pProvince, 0, 0, CFixedPoint(0), nullptr, nullptr, 0};
         if (pProvince != nullptr)
         {
@@ -182,9 +210,9 @@ bool CAIBuildArmyPlan::ReadTaxInputs(const CCountry& country, SPriceInputs& inpu
                                  pProvince->GetBaseTax(), pProvince->GetProvinceGroup(), pController,
                                  pController != nullptr ? pController->GetModifiers().GetStamp() : 0};
         }
-        take(inputs._aProvinces[i], entry);
+        inputs._aProvinces[i] = entry;
     }
-    return take.Same();
+    return false;
 }
 
 void CAIBuildArmyPlan::UpdateBudgetRequest()

@@ -97,8 +97,7 @@ private:
         CFixedPoint _fBaseTax;
         const CProvinceGroup* _pGroup;
         const CCountry* _pController;
-        std::uint64_t _iControllerModifiers;
-        bool operator==(const STaxProvince&) const = default;
+        std::uint64_t _iControllerModifiers;   // ReadTaxInputs compares every field in place
     };
     struct SPriceInputs
     {
