@@ -181,6 +181,14 @@ void CCallAction::Accept()
     pActor->AddPrestige(CFixedPoint::FromRaw(10));
     pRecipient->AddPrestige(CFixedPoint::FromRaw(5));
     EndAlliance(recipient, _versus);
+    // Joining sets the recipient at war with every member of the other side: a vassalage or
+    // union with one of them, or another alliance, would stand beside that war.
+    for (const CCountryTag& member : OtherSideOf(*pWar, actor))
+    {
+        EndAlliance(recipient, member);
+        if (const CRelation* pTowardsMember = pRecipient->GetRelation(member))
+            EndAgreement(pTowardsMember->GetSubjectAgreement().get());
+    }
     const bool bTakeOver = pActor->GetMilitaryStrength() < pRecipient->GetMilitaryStrength() &&
                            pActor->GetOwnedProvinceCount() < pRecipient->GetOwnedProvinceCount();
     WithdrawAccess(recipient, _versus);

@@ -292,3 +292,30 @@ TEST_F(DeclareWarTest, AnAllyFightingAMemberOfTheOtherSideInAnotherWarCannotJoin
     EXPECT_EQ(GetGameState().GetActiveWars().GetHead()->GetValue(), WarOf("DDD", "CCC"));
     EXPECT_TRUE(Lines(_LOG_ERROR_).empty()) << Logged(_LOG_ERROR_);
 }
+
+TEST_F(DeclareWarTest, JoiningAWarEndsTheRecipientsTiesWithEveryoneOnTheOtherSide)
+{
+    // BBB is CCC's vassal and CCC is EEE's; EEE is AAA's ally. AAA attacks BBB: AAA calls EEE,
+    // BBB calls its overlord CCC, and CCC, joining, faces its own overlord.
+    Conclude<CAlliance>("AAA", "EEE");
+    Conclude<CVassal>("EEE", "CCC");
+    Conclude<CVassal>("CCC", "BBB");
+    Conclude<CAlliance>("CCC", "DDD");
+    ASSERT_TRUE(DeclareWar(Tag("AAA"), Tag("BBB")));
+    ASSERT_TRUE(Answer("EEE", CDiplomaticAction::_STAGE_ACCEPTED_));
+    ASSERT_TRUE(Answer("CCC", CDiplomaticAction::_STAGE_ACCEPTED_));
+
+    const CWar* pWar = WarOf("AAA", "BBB");
+    ASSERT_NE(nullptr, pWar);
+    EXPECT_EQ((std::vector<std::string>{"BBB", "CCC"}), Names(pWar->GetDefenders()));
+    EXPECT_EQ(pWar, WarOf("CCC", "EEE"));
+    EXPECT_FALSE(RelationOf("CCC", "EEE").HasSubjectAgreement());
+    EXPECT_FALSE(RelationOf("EEE", "CCC").HasSubjectAgreement());
+    // Ties with countries outside the war stay: the vassal it defends and its own ally.
+    EXPECT_TRUE(RelationOf("CCC", "BBB").IsOverlord());
+    EXPECT_TRUE(RelationOf("CCC", "DDD").HasAlliance());
+    // The load-time check finds no tie beside a war (the small world lacks the rest it checks).
+    _pLog->Clear();
+    GetGameState().Validate();
+    EXPECT_EQ(std::string::npos, Logged(_LOG_ERROR_).find("when at WAR")) << Logged(_LOG_ERROR_);
+}
