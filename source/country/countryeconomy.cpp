@@ -171,14 +171,7 @@ int CCountry::CountBankLoans() const
 
 CFixedPoint CCountry::SumHeldProvinces(const std::function<CFixedPoint(const CProvince&)>& value) const
 {
-    CFixedPoint fSum(0);
-    for (int iId : _aiControlledProvinces)
-    {
-        const CProvince* pProvince = FindProvince(iId);
-        if (pProvince != nullptr && pProvince->GetOwnerTag().GetIndex() == _tag.GetIndex())
-            fSum += value(*pProvince);
-    }
-    return fSum;
+    return SumHeldProvincesInline(value);
 }
 
 CFixedPoint CCountry::GetDirectTaxIncome() const

@@ -183,6 +183,34 @@ namespace
         }
         return table;
     }
+
+    // A search's buffers, kept per thread from search to search: a province is closed in this
+    // search when its stamp is the search's. Begin opens the start's node.
+    struct SSearchBuffers
+    {
+        std::vector<std::uint32_t> _aClosed;
+        std::uint32_t _iSearch = 0;
+        std::vector<CPathNode> _aNodes;
+        CPriorityQueue<CPathNode> _open;
+
+        void Begin(std::int32_t iCount, std::int32_t iStart)
+        {
+            if (_aClosed.size() < static_cast<std::size_t>(iCount))
+                _aClosed.resize(static_cast<std::size_t>(iCount), 0);
+            if (++_iSearch == 0)
+            {
+                std::fill(_aClosed.begin(), _aClosed.end(), 0);
+                _iSearch = 1;
+            }
+            // At most one node a province: the buffer never moves a node a parent link names.
+            _aNodes.clear();
+            _aNodes.reserve(static_cast<std::size_t>(iCount) + 1);
+            _open.Clear();
+            _aClosed[static_cast<std::size_t>(iStart)] = _iSearch;
+            _aNodes.emplace_back(iStart, CFixedPoint(0), nullptr);
+            _open.Push(&_aNodes.back());
+        }
+    };
 }
 
 bool CPathSearch::FindsEveryWalk()
@@ -330,23 +358,12 @@ bool CPathSearch::IsCostAbove(std::int32_t iStart, std::int32_t iGoal, std::int3
     // once the cheapest costs more than the bound, the goal found later does too, and only
     // whether there is one is left to ask. The goal's node, once made, bounds the goal found
     // from above: nothing of higher cost comes off before it.
-    thread_local std::vector<std::uint32_t> aClosed;
-    thread_local std::uint32_t iSearch = 0;
-    thread_local std::vector<CPathNode> aNodes;
-    thread_local CPriorityQueue<CPathNode> open;
-    if (aClosed.size() < static_cast<std::size_t>(iCount))
-        aClosed.resize(static_cast<std::size_t>(iCount), 0);
-    if (++iSearch == 0)
-    {
-        std::fill(aClosed.begin(), aClosed.end(), 0);
-        iSearch = 1;
-    }
-    aNodes.clear();
-    aNodes.reserve(static_cast<std::size_t>(iCount) + 1);
-    open.Clear();
-    aClosed[static_cast<std::size_t>(iStart)] = iSearch;
-    aNodes.emplace_back(iStart, CFixedPoint(0), nullptr);
-    open.Push(&aNodes.back());
+    thread_local SSearchBuffers buffers;
+    buffers.Begin(iCount, iStart);
+    std::vector<std::uint32_t>& aClosed = buffers._aClosed;
+    const std::uint32_t iSearch = buffers._iSearch;
+    std::vector<CPathNode>& aNodes = buffers._aNodes;
+    CPriorityQueue<CPathNode>& open = buffers._open;
     const CIntPoint goal = table._aCentroids[static_cast<std::size_t>(iGoal)];
     bool bGoalMade = false;
     while (!open.IsEmpty())
@@ -486,27 +503,13 @@ bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_
     const SRouteTable& table = GetRouteTable(*pMap);
     const CIntPoint goal = table._aCentroids[static_cast<std::size_t>(iGoal)];
 
-    // A province is looked at once: closed the first time any node sees it. So a search makes
-    // at most one node a province, and the node buffer, kept per thread from search to search,
-    // never moves a node that a parent link names. A province is closed in this search when
-    // its stamp is the search's.
-    thread_local std::vector<std::uint32_t> aClosed;
-    thread_local std::uint32_t iSearch = 0;
-    thread_local std::vector<CPathNode> aNodes;
-    thread_local CPriorityQueue<CPathNode> open;
-    if (aClosed.size() < static_cast<std::size_t>(iCount))
-        aClosed.resize(static_cast<std::size_t>(iCount), 0);
-    if (++iSearch == 0)
-    {
-        std::fill(aClosed.begin(), aClosed.end(), 0);
-        iSearch = 1;
-    }
-    aNodes.clear();
-    aNodes.reserve(static_cast<std::size_t>(iCount) + 1);
-    open.Clear();
-    aClosed[static_cast<std::size_t>(iStart)] = iSearch;
-    aNodes.emplace_back(iStart, CFixedPoint(0), nullptr);
-    open.Push(&aNodes.back());
+    // A province is looked at once: closed the first time any node sees it.
+    thread_local SSearchBuffers buffers;
+    buffers.Begin(iCount, iStart);
+    std::vector<std::uint32_t>& aClosed = buffers._aClosed;
+    const std::uint32_t iSearch = buffers._iSearch;
+    std::vector<CPathNode>& aNodes = buffers._aNodes;
+    CPriorityQueue<CPathNode>& open = buffers._open;
 
     while (!open.IsEmpty())
     {

@@ -79,6 +79,21 @@ namespace
             EXPECT_EQ(memo.GetEnemies(own), aEnemies) << pOwn;
             EXPECT_EQ(memo.GetEnemies(own), aEnemies) << pOwn;
         }
+
+        // Land 1 to 3 in a row above the sea 4; 1 and 3 impassable: from 1 only through 2. A
+        // Swedish army stands in 1; Sweden owns 1 and 3 and knows the whole map.
+        CArmy* RaiseOnTheRowAboveTheSea()
+        {
+            UseSmallMap(5, 4, {K, K, K, K, K,
+                               K, 1, 2, 3, K,
+                               K, 4, 4, 4, K,
+                               K, K, K, K, K}, 5, 4, "1;3;impassable;0;\n");
+            for (int i = 1; i <= 4; ++i)
+                Province(i).SetDiscoveredBy(Tag("SWE"), true);
+            Give(1, "SWE");
+            Give(3, "SWE");
+            return RaiseUnit<CArmy>("SWE", 1, {1000});
+        }
     };
 }
 
@@ -135,16 +150,7 @@ TEST_F(AIKeptAnswers, TheKingsLandNeighboursAreTheMapsAlsoForAWorldMadeAfterTheK
 
 TEST_F(AIKeptAnswers, WhetherAUnitHasAPathIsTheSearchsAnswerAndLeavesTheRouteToTheSearch)
 {
-    // Land 1 to 3 in a row above the sea 4; 1 and 3 impassable: from 1 only through 2.
-    UseSmallMap(5, 4, {K, K, K, K, K,
-                       K, 1, 2, 3, K,
-                       K, 4, 4, 4, K,
-                       K, K, K, K, K}, 5, 4, "1;3;impassable;0;\n");
-    for (int i = 1; i <= 4; ++i)
-        Province(i).SetDiscoveredBy(Tag("SWE"), true);
-    Give(1, "SWE");
-    Give(3, "SWE");
-    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    CArmy* pArmy = RaiseOnTheRowAboveTheSea();
     // The plain search's answer and route, nothing remembered.
     const auto Plain = [pArmy](int iTarget, std::vector<std::int32_t>& aRoute) {
         RememberAISearches(false);
@@ -195,16 +201,7 @@ TEST_F(AIKeptAnswers, WhetherAUnitHasAPathIsTheSearchsAnswerAndLeavesTheRouteToT
 
 TEST_F(AIKeptAnswers, ARememberedPathOutlivesAPostedCommandButNotAnExecutedOne)
 {
-    // Land 1 to 3 in a row above the sea 4; 1 and 3 impassable: from 1 only through 2.
-    UseSmallMap(5, 4, {K, K, K, K, K,
-                       K, 1, 2, 3, K,
-                       K, 4, 4, 4, K,
-                       K, K, K, K, K}, 5, 4, "1;3;impassable;0;\n");
-    for (int i = 1; i <= 4; ++i)
-        Province(i).SetDiscoveredBy(Tag("SWE"), true);
-    Give(1, "SWE");
-    Give(3, "SWE");
-    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    CArmy* pArmy = RaiseOnTheRowAboveTheSea();
     RememberAISearches(true);
     const std::int64_t iCounted = GetAITally()._iPathSearches;
     EXPECT_TRUE(SPaths::Has(pArmy, Province(3)));
