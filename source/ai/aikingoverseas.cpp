@@ -503,6 +503,12 @@ void CAIKing::PlanNavalInvasion()
                 continue;
             for (CProvince* pProvince : pGroup->GetMembers())
             {
+                // The tests that pass a province over only read, so their order is free: of the
+                // rebels' provinces, every computer player's enemy's, only the country's own
+                // can be taken, and asking that first spares the others' port, template and
+                // island tests.
+                if (bRebels && pProvince->GetOwnerTag() != _tag)
+                    continue;
                 if (!pProvince->HasPort())
                     continue;
                 const CProvinceTemplate* pTemplate = pProvince->GetTemplate();
@@ -512,8 +518,6 @@ void CAIKing::PlanNavalInvasion()
                 if (pTemplate->IsIsland() && static_cast<float>(pProvince->GetWarScoreValue()) * 100.0f < 50.0f)
                     continue;
                 if (std::find(aiBound.begin(), aiBound.end(), pProvince->GetId()) != aiBound.end())
-                    continue;
-                if (bRebels && pProvince->GetOwnerTag() != _tag)
                     continue;
                 if (!wanted() || !collect())
                     return;
