@@ -354,7 +354,10 @@ private:
     CList<CUnit*> _fleets;                      // not owned
     CList<CProvince*> _provinces;               // not owned; each names the King as its holder
     CList<CAIPlanDefendFront*> _regionalPlans;  // owned; not children
-    std::map<std::tuple<const CUnit*, std::int32_t, std::int32_t>, bool> _paths;    // today's searches; no order runs in a day's step
+    // Today's searches, sorted by key; no order runs in a day's step. A few a day: a sorted
+    // list that keeps its room serves them without a tree's nodes.
+    using CPathKey = std::tuple<const CUnit*, std::int32_t, std::int32_t>;
+    std::vector<std::pair<CPathKey, bool>> _paths;
     CList<CId> _expectedUnits;
     CAIBuildArmyPlan* _pBuildArmyPlan = nullptr;    // a child
     CAIAdmiral* _pAdmiral = nullptr;                // a child
@@ -366,7 +369,7 @@ private:
     CAIPlanExploreSeaZone* _pExplorePlan = nullptr; // a child or null
     CAIPlanConquer* _pConquerPlan = nullptr;        // a child or null
     std::int32_t _iLastExploreTarget = 0;
-    std::map<std::pair<std::int32_t, std::int32_t>, bool> _landRoutes;  // today's land-route answers
+    std::vector<std::pair<std::pair<std::int32_t, std::int32_t>, bool>> _landRoutes;  // today's land-route answers, sorted by key
     mutable CAIWarMemo _wars;
     // The land neighbours of every province of a world, made at once: per province where its
     // neighbours and its land neighbours lie in the two lists. Read only once made, so the

@@ -670,13 +670,16 @@ void CAIKing::ShareFront(const std::vector<CAIPlanDefendFront*>& apFront, float 
 
 bool CAIKing::HasPathToday(CUnit* pUnit, CProvince* pTarget)
 {
-    const std::tuple<const CUnit*, std::int32_t, std::int32_t> key(pUnit, pUnit->GetLocation() != nullptr ? pUnit->GetLocation()->GetId() : 0,
-                                                                   pTarget->GetId());
-    auto it = _paths.find(key);
-    if (it != _paths.end())
+    const CPathKey key(pUnit, pUnit->GetLocation() != nullptr ? pUnit->GetLocation()->GetId() : 0, pTarget->GetId());
+    auto it = std::lower_bound(_paths.begin(), _paths.end(), key,
+                               [](const std::pair<CPathKey, bool>& entry, const CPathKey& wanted) { return entry.first < wanted; });
+    if (it != _paths.end() && it->first == key)
         return it->second;
     const bool bPath = HasPath(pUnit, pTarget);
-    _paths.emplace(key, bPath);
+    // The search changes no answer kept before it, but the list is found again for the entry.
+    it = std::lower_bound(_paths.begin(), _paths.end(), key,
+                          [](const std::pair<CPathKey, bool>& entry, const CPathKey& wanted) { return entry.first < wanted; });
+    _paths.insert(it, std::make_pair(key, bPath));
     return bPath;
 }
 

@@ -856,8 +856,10 @@ void CAIKing::PlanExploration()
 bool CAIKing::HasLandRoute(std::int32_t iStart, std::int32_t iGoal)
 {
     const auto key = std::make_pair(iStart, iGoal);
-    auto it = _landRoutes.find(key);
-    if (it != _landRoutes.end())
+    auto byKey = [](const std::pair<std::pair<std::int32_t, std::int32_t>, bool>& entry, const std::pair<std::int32_t, std::int32_t>& wanted)
+    { return entry.first < wanted; };
+    auto it = std::lower_bound(_landRoutes.begin(), _landRoutes.end(), key, byKey);
+    if (it != _landRoutes.end() && it->first == key)
         return it->second;
     const CMapLogic* pMap = GetMapLogic();
     bool bRoute = false;
@@ -881,7 +883,7 @@ bool CAIKing::HasLandRoute(std::int32_t iStart, std::int32_t iGoal)
             bRoute = search.SearchLandRoute(access, iStart, iGoal, aRoute);
         }
     }
-    _landRoutes.emplace(key, bRoute);
+    _landRoutes.insert(std::lower_bound(_landRoutes.begin(), _landRoutes.end(), key, byKey), std::make_pair(key, bRoute));
     return bRoute;
 }
 
