@@ -285,7 +285,8 @@ void CAIKing::UpdateDefencePlans()
         }
     }
 
-    lists._apRegions.assign(GetProvinceGroupSets(_tag).begin(), GetProvinceGroupSets(_tag).end());
+    const std::vector<CProvinceGroupSet*>& apSets = GetProvinceGroupSets(_tag);
+    lists._apRegions.assign(apSets.begin(), apSets.end());
     const std::vector<CProvinceGroupSet*>& apRegions = lists._apRegions;
     // Who holds sway over a region depends on the map and the wars, which this walk leaves
     // alone: asked once per region.
@@ -501,6 +502,10 @@ void CAIKing::AllocateFront()
 {
     const CCountry* pOwn = PeekCountry(_tag);
     if (!IsActive() || _pDefendPlan == nullptr || pOwn == nullptr)
+        return;
+    // With no army left to hand out and no front plan there is nothing to share: most days,
+    // for most countries, the walk over the regions would find nothing.
+    if (_armies.IsEmpty() && _regionalPlans.IsEmpty())
         return;
     std::vector<CAIPlanDefendFront*> apFront;
     for (const CProvinceGroupSet* pRegion : GetProvinceGroupSets(_tag))
