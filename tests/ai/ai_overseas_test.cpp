@@ -24,6 +24,7 @@
 #include "military/army.h"
 #include "military/regiment.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -708,6 +709,45 @@ TEST_F(Exploration, AConquestGoesForTheEnemyProvinceNearestTheCapitalOfTheDay)
         EXPECT_EQ(iTarget, _pKing->GetConquestPlan()->GetTargetProvince());
         NextCase();
     }
+}
+
+TEST_F(Exploration, TheDaysLandRoutesAnswerAsAFreshKingDoesInAnyOrderAndAfreshTheNextDay)
+{
+    // Sweden at war with Denmark: within each shore a route, between the shores none. One King
+    // asked every pair in a scrambled order, twice, answers each as a King asked it alone; the
+    // next day the answers follow a province no longer discovered.
+    UseShores();
+    StartWar("War", {"SWE"}, {"DAN"});
+    auto fresh = [this](int iStart, int iGoal)
+    {
+        SpawnKing("SWE");
+        const bool bRoute = _pKing->HasLandRoute(iStart, iGoal);
+        EndKing();
+        return bRoute;
+    };
+    std::vector<std::pair<int, int>> aPairs;
+    for (int iStep = 0; iStep < 36; ++iStep)
+    {
+        const int iMixed = (iStep * 7) % 36;
+        aPairs.emplace_back(iMixed / 6 + 1, iMixed % 6 + 1);
+    }
+    std::vector<bool> abExpected;
+    for (const auto& [iStart, iGoal] : aPairs)
+        abExpected.push_back(fresh(iStart, iGoal));
+    EXPECT_NE(std::count(abExpected.begin(), abExpected.end(), true), 0);
+    EXPECT_NE(std::count(abExpected.begin(), abExpected.end(), false), 0);
+    SpawnKing("SWE");
+    for (int iPass = 0; iPass < 2; ++iPass)
+    {
+        for (std::size_t i = 0; i < aPairs.size(); ++i)
+            EXPECT_EQ(abExpected[i], _pKing->HasLandRoute(aPairs[i].first, aPairs[i].second))
+                << iPass << ": " << aPairs[i].first << " to " << aPairs[i].second;
+    }
+    ASSERT_TRUE(_pKing->HasLandRoute(1, 2));
+    Province(2).SetDiscoveredBy(Tag("SWE"), false);
+    EXPECT_TRUE(_pKing->HasLandRoute(1, 2));
+    _pKing->DailyUpdate();
+    EXPECT_FALSE(_pKing->HasLandRoute(1, 2));
 }
 
 TEST_F(Exploration, AtPeaceACountryWithoutPortsDisbandsOneIdleNavyAndEvictedUnitsAtWarStay)
