@@ -491,7 +491,7 @@ void CAIKing::PlanNavalInvasion()
     float fBest = -100000.0f;
     for (const CCountryTag& tag : GetConsideredCountries())
     {
-        if (!pOwn->IsAtWarWith(tag))
+        if (!IsAtWarWith(*pOwn, tag))
             continue;
         const CCountry* pEnemy = PeekCountry(tag);
         if (pEnemy == nullptr)
@@ -543,7 +543,7 @@ void CAIKing::PlanNavalInvasion()
                     if (pNeighbour == nullptr || !pNeighbour->IsLand() || !IsRealOwner(pNeighbour->GetOwnerTag()))
                         continue;
                     const CCountryTag& controller = pNeighbour->GetControllerTag();
-                    if (pOwn->IsAtWarWith(controller))
+                    if (IsAtWarWith(*pOwn, controller))
                         fScore -= 20.0f * static_cast<float>(iStanding);
                     else if (controller == _tag || IsAllied(*pOwn, controller))
                         bDropped = true;
