@@ -95,7 +95,7 @@ public:
 
     // ---- the plan's tools
     // The first sea zone of the land province's adjacency list; 0 for a sea zone or none.
-    // Kept for the rest of the plan's daily pass once asked during it.
+    // Kept once asked, until a province is made or given a template or a template changes.
     static std::int32_t GetAdjacentSeaZone(std::int32_t iProvince);
     // Whether the units have more than iAbove transports among their ships, counted only until
     // they do: the ships are read one by one, far apart in memory.
@@ -122,7 +122,7 @@ public:
     const CList<CUnit*>& GetLentFleets() const { return _lentFleets; }
 
 private:
-    // GetAdjacentSeaZone asked of the map, without the pass's memo.
+    // GetAdjacentSeaZone asked of the map, without the memo.
     static std::int32_t FindAdjacentSeaZone(std::int32_t iProvince);
     void HandBack(CUnit* pArmy);
     void AdoptPending();

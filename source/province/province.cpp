@@ -192,12 +192,14 @@ CProvince::CProvince(int iId)
         if (iId >= 0 && iId < pMap->GetNumProvinces())
             _pTemplate = pMap->GetProvinceTemplate(iId);
     }
+    MoveTemplateStamp();
     Reset();
 }
 
 CProvince::CProvince(CProvinceTemplate* pTemplate) : CProvince(pTemplate != nullptr ? pTemplate->GetId() : 0)
 {
     _pTemplate = pTemplate;
+    MoveTemplateStamp();
     Reset();
 }
 

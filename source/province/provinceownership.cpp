@@ -89,6 +89,7 @@ namespace
     // Starts above 0, so that nothing kept against 0 is taken for read.
     std::uint64_t s_iControlStamp = 1;
     std::uint64_t s_iValuesStamp = 1;
+    std::uint64_t s_iTemplateStamp = 1;
 }
 
 std::uint64_t CProvince::GetControlStamp()
@@ -99,6 +100,16 @@ std::uint64_t CProvince::GetControlStamp()
 void CProvince::MoveControlStamp()
 {
     ++s_iControlStamp;
+}
+
+std::uint64_t CProvince::GetTemplateStamp()
+{
+    return s_iTemplateStamp;
+}
+
+void CProvince::MoveTemplateStamp()
+{
+    ++s_iTemplateStamp;
 }
 
 std::uint64_t CProvince::GetValuesStamp()
