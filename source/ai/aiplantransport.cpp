@@ -151,6 +151,7 @@ bool CAIPlanTransport::TakeArmy(CUnit* pArmy)
 
 void CAIPlanTransport::ReleaseArmy(CUnit* pArmy)
 {
+    ++_iArmyChanges;
     UnlinkFromList(&_armies, pArmy);
     if (CArmy* pAsArmy = pArmy->AsArmy())
     {
@@ -930,9 +931,10 @@ void CAIPlanTransport::PositionFleets()
 
 void CAIPlanTransport::PlanArmies()
 {
+    const std::uint64_t iCopied = _iArmyChanges;
     for (CUnit* pArmy : CAIUnitWalk(_armies))
     {
-        if (IsHeld(pArmy))
+        if (IsHeldSince(pArmy, iCopied))
             PlanArmy(pArmy);
     }
 }
@@ -1111,10 +1113,11 @@ void CAIPlanTransport::RelieveShortSeaZones()
 
 void CAIPlanTransport::BoardArmies()
 {
+    const std::uint64_t iCopied = _iArmyChanges;
     for (CUnit* pArmy : CAIUnitWalk(_armies))
     {
         CArmy* pAsArmy = pArmy->AsArmy();
-        if (!IsHeld(pArmy) || pAsArmy == nullptr || pArmy->IsMoving() || pAsArmy->GetTransport() != nullptr || pArmy->IsInBattle()
+        if (!IsHeldSince(pArmy, iCopied) || pAsArmy == nullptr || pArmy->IsMoving() || pAsArmy->GetTransport() != nullptr || pArmy->IsInBattle()
             || pArmy->IsRetreating())
             continue;
         const std::int32_t iHere = LocationId(*pArmy);
