@@ -285,19 +285,21 @@ namespace
 
 std::int32_t CAIPlanTransport::GetAdjacentSeaZone(std::int32_t iProvince)
 {
-    const CGameState* pState = PeekGameState();
-    if (pState == nullptr || iProvince < 1 || iProvince >= pState->GetProvinceCount())
-        return FindAdjacentSeaZone(iProvince);
     SSeaZoneMemo& memo = SeaZoneMemo();
-    const std::size_t iCount = static_cast<std::size_t>(pState->GetProvinceCount());
+    const CGameState* pState = PeekGameState();
+    if (pState == nullptr)
+        return FindAdjacentSeaZone(iProvince);
+    // Made for the state's province count: the count changes only with the template stamp.
     if (memo._pState != pState || memo._iTemplateStamp != CProvince::GetTemplateStamp()
-        || memo._iRouteGeneration != CProvinceTemplate::GetRouteGeneration() || memo._aZones.size() != iCount)
+        || memo._iRouteGeneration != CProvinceTemplate::GetRouteGeneration())
     {
         memo._pState = pState;
         memo._iTemplateStamp = CProvince::GetTemplateStamp();
         memo._iRouteGeneration = CProvinceTemplate::GetRouteGeneration();
-        memo._aZones.assign(iCount, -1);
+        memo._aZones.assign(static_cast<std::size_t>(pState->GetProvinceCount()), -1);
     }
+    if (iProvince < 1 || static_cast<std::size_t>(iProvince) >= memo._aZones.size())
+        return FindAdjacentSeaZone(iProvince);
     std::int32_t& iZone = memo._aZones[static_cast<std::size_t>(iProvince)];
     if (iZone < 0)
         iZone = FindAdjacentSeaZone(iProvince);
