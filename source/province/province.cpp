@@ -232,6 +232,7 @@ void CProvince::Reset()
     _fBaseTax = _fManpower = _fCitySize = _fGarrison = _fRevoltRisk = CFixedPoint(0);
     _owner = CCountryTag();
     _controller = CCountryTag();
+    MoveOwnerStamp();
     MoveControlStamp();
     MoveValuesStamp();
     _pCulture = GetNullCulture();

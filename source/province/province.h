@@ -200,6 +200,9 @@ public:
     // generation too), still hold.
     static std::uint64_t GetTemplateStamp();
     static void MoveTemplateStamp();
+    // A number that changes whenever some province's owner is set or reset, never coming back:
+    // owners read while it stays the same (and the template stamp too) still hold.
+    static std::uint64_t GetOwnerStamp();
     // A number that changes whenever some province is made, reset or read, or its owner, city
     // size, religion, trade goods, cores, buildings, port, continent, empire membership or
     // natives change, never coming back: what the condition lines of a walk of provinces read
@@ -542,6 +545,7 @@ private:
     void OnSiegeChanged(const CCountryTag& oldEffective);
     static void MoveControlStamp();
     static void MoveValuesStamp();
+    static void MoveOwnerStamp();
 
     int _iId;
     CProvinceTemplate* _pTemplate;              // not owned; null without a map

@@ -64,6 +64,7 @@ void CProvince::SetOwner(const CCountryTag& tag, const CDate& date, bool bHistor
     if (bHistory && tag.GetIndex() != old.GetIndex())
         AddHistoryEntry(new CProvinceHistoryOwner(_pHistoryTarget, tag.GetText()), date);
     _owner = tag;
+    MoveOwnerStamp();
     MoveControlStamp();
     MoveValuesStamp();
     if (!bKeepLists)
@@ -90,6 +91,7 @@ namespace
     std::uint64_t s_iControlStamp = 1;
     std::uint64_t s_iValuesStamp = 1;
     std::uint64_t s_iTemplateStamp = 1;
+    std::uint64_t s_iOwnerStamp = 1;
 }
 
 std::uint64_t CProvince::GetControlStamp()
@@ -110,6 +112,16 @@ std::uint64_t CProvince::GetTemplateStamp()
 void CProvince::MoveTemplateStamp()
 {
     ++s_iTemplateStamp;
+}
+
+std::uint64_t CProvince::GetOwnerStamp()
+{
+    return s_iOwnerStamp;
+}
+
+void CProvince::MoveOwnerStamp()
+{
+    ++s_iOwnerStamp;
 }
 
 std::uint64_t CProvince::GetValuesStamp()
