@@ -158,6 +158,10 @@ public:
     bool AttackNearby(CUnit* pFleet);
     // The nearest outgunned fleet at sea of a human enemy, strictly nearer than 60.
     bool HuntHumanFleets(CUnit* pFleet);
+    // The same among the countries CollectHumanEnemies listed.
+    bool HuntHumanFleets(CUnit* pFleet, const std::vector<const CCountry*>& apEnemies);
+    // The game's countries, in its order, that are human-led, live and at war with the own one.
+    void CollectHumanEnemies(const CCountry& own, std::vector<const CCountry*>& apEnemies) const;
     void AddBlockadeTarget(CProvince* pSeaZone);
     // With its value already known.
     void AddBlockadeTarget(CProvince* pSeaZone, float fValue);
@@ -242,6 +246,7 @@ private:
     CAIObject* FindTransportPlan() const;
 
     std::vector<std::int32_t> _aEngaged;        // where war fleets stand or head; rebuilt each pass
+    std::vector<const CCountry*> _apHumanEnemies;   // the war fleets' pass's, once one hunts
     CList<CUnit*> _fleets;                      // every navy held; not owned
     CList<CUnit*> _depots;                      // one a home port, collecting spare ships
     CList<CUnit*> _warFleets;

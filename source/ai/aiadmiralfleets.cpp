@@ -6,7 +6,6 @@
 #include "ai/aiking.h"
 #include "ai/aiunitwalk.h"
 #include "country/country.h"
-#include "country/relation.h"
 #include "database/countrydatabase.h"
 #include "database/unittype.h"
 #include "gamestate/gamestate.h"
@@ -95,6 +94,13 @@ void CAIAdmiral::UpdateFleetSizes()
     int iBig = 0;
     for (const CUnit* pFleet : _fleets)
     {
+        // While the planned ships are the real ones the fleet's kept count by category says
+        // it without a look at every ship.
+        if (!pFleet->IsInAIPlanning() || pFleet->IsAIListPending())
+        {
+            iBig += pFleet->CountSubUnitsOfCategory(CUnitType::_TYPE_BIG_SHIP_);
+            continue;
+        }
         for (const CSubUnit* pShip : pFleet->GetPlannedSubUnits())
         {
             if (CategoryOf(*pShip) == CUnitType::_TYPE_BIG_SHIP_)
@@ -109,11 +115,10 @@ void CAIAdmiral::UpdateFleetSizes()
     const bool bAtWar = pCountry != nullptr && pCountry->IsAtWar();
     for (int i = 0; bAtWar && i < state.GetCountryCount(); ++i)
     {
+        // The relation's war as the own country's byte for it says it, asked before the
+        // other's state: most countries are no enemy.
         const CCountry* pOther = state.GetCountry(i);
-        if (pOther == nullptr || !pOther->Exists() || pOther == pCountry)
-            continue;
-        const CRelation* pRelation = pCountry->GetRelation(pOther->GetTag());
-        if (pRelation == nullptr || !pRelation->IsAtWar())
+        if (pOther == nullptr || pOther == pCountry || !pCountry->HasWarWith(pOther->GetTag().GetIndex()) || !pOther->Exists())
             continue;
         for (const CUnit* pUnit : pOther->GetUnits())
         {

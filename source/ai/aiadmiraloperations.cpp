@@ -8,7 +8,6 @@
 #include "ai/airandom.h"
 #include "ai/aitally.h"
 #include "country/country.h"
-#include "country/relation.h"
 #include "database/countrydatabase.h"
 #include "database/unittype.h"
 #include "foundation/random.h"
@@ -87,6 +86,9 @@ void CAIAdmiral::ManageWarFleets()
         return;
     const bool bAtWar = pCountry->IsAtWar();
     const CFixedPoint fTired = pCountry->GetNavalMorale() * CFixedPoint(0.33f);
+    // Who is human, lives and is at war follows from nothing the pass orders: the hunted
+    // countries are listed once, when the first fleet hunts.
+    bool bHumanEnemiesKnown = false;
     for (CUnit* pFleet : CAIUnitWalk(_warFleets))
     {
         if (pFleet->IsInBattle() || IsUnderWay(*pFleet) || pFleet->GetLocation() == nullptr)
@@ -122,7 +124,12 @@ void CAIAdmiral::ManageWarFleets()
             // Half the time the fleet looks for weaker ships beside it, then one zone further.
             if (GetAIRandom().Next() % 100 < 50 && (AttackAdjacent(pFleet) || AttackNearby(pFleet)))
                 continue;
-            if (!HuntHumanFleets(pFleet) && LocationOf(*pFleet) != GetHomePortFor(*pFleet))
+            if (!bHumanEnemiesKnown)
+            {
+                CollectHumanEnemies(*pCountry, _apHumanEnemies);
+                bHumanEnemiesKnown = true;
+            }
+            if (!HuntHumanFleets(pFleet, _apHumanEnemies) && LocationOf(*pFleet) != GetHomePortFor(*pFleet))
                 OrderFleet(pFleet, GetHomePortFor(*pFleet));
         }
         else if (!bInPort)
@@ -187,20 +194,39 @@ bool CAIAdmiral::AttackNearby(CUnit* pFleet)
 bool CAIAdmiral::HuntHumanFleets(CUnit* pFleet)
 {
     const CCountry* pCountry = PeekCountry(_tag);
-    if (pCountry == nullptr || pFleet->GetLocation() == nullptr)
+    if (pCountry == nullptr)
         return false;
-    const float fOwn = GetFirepower(*pFleet);
-    float fBest = 60.0f;
-    CUnit* pTarget = nullptr;
+    std::vector<const CCountry*> apEnemies;
+    CollectHumanEnemies(*pCountry, apEnemies);
+    return HuntHumanFleets(pFleet, apEnemies);
+}
+
+void CAIAdmiral::CollectHumanEnemies(const CCountry& own, std::vector<const CCountry*>& apEnemies) const
+{
+    apEnemies.clear();
+    // At peace no relation holds a war. The relation's war is read as the own country's byte
+    // for it says it, before the other's state: most countries are no enemy.
+    if (!own.IsAtWar())
+        return;
     const CGameState& state = GetGameState();
     for (int i = 0; i < state.GetCountryCount(); ++i)
     {
         const CCountry* pOther = state.GetCountry(i);
-        if (pOther == nullptr || pOther == pCountry || !pOther->Exists() || pOther->IsAI())
-            continue;
-        const CRelation* pRelation = pCountry->GetRelation(pOther->GetTag());
-        if (pRelation == nullptr || !pRelation->IsAtWar())
-            continue;
+        if (pOther != nullptr && pOther != &own && own.HasWarWith(pOther->GetTag().GetIndex()) && pOther->Exists() && !pOther->IsAI())
+            apEnemies.push_back(pOther);
+    }
+}
+
+bool CAIAdmiral::HuntHumanFleets(CUnit* pFleet, const std::vector<const CCountry*>& apEnemies)
+{
+    // With no one to hunt the fleet's firepower is not needed.
+    if (PeekCountry(_tag) == nullptr || pFleet->GetLocation() == nullptr || apEnemies.empty())
+        return false;
+    const float fOwn = GetFirepower(*pFleet);
+    float fBest = 60.0f;
+    CUnit* pTarget = nullptr;
+    for (const CCountry* pOther : apEnemies)
+    {
         for (CUnit* pNavy : pOther->GetUnits())
         {
             if (!pNavy->IsNavy() || pNavy->GetLocation() == nullptr || pNavy->GetLocation()->IsLand())

@@ -350,15 +350,13 @@ void CAIDefendPlan::UpdateNeighbourThreats()
         iLast = static_cast<std::size_t>(it - _aNeighbourThreats.begin());
     };
     // One count per adjacency but the impassable ones: an owner met twice counts twice. The
-    // King keeps the neighbours and who holds them (the counting changes neither).
+    // King keeps the neighbours and who holds them (the counting changes neither). Each
+    // owner's threat follows from the owner alone.
     if (_pKing != nullptr)
     {
-        const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
-        for (int iProvince : pOwn->GetOwnedProvinces())
-        {
-            for (const std::int32_t iNeighbour : _pKing->GetLandNeighbourIds(iProvince))
-                count(aHoldings[static_cast<std::size_t>(iNeighbour)]._owner);
-        }
+        CountBorders(*pOwn);
+        for (const SBorderCount& border : _aKeptBorders)
+            _aNeighbourThreats.push_back(SNeighbourThreat{border._tag, GetCountryThreat(PeekCountry(border._tag)), border._iCount});
         return;
     }
     std::vector<CProvince*> apScratch;
@@ -367,6 +365,46 @@ void CAIDefendPlan::UpdateNeighbourThreats()
         for (const CProvince* pNeighbour : LandNeighbours(nullptr, iProvince, apScratch))
             count(pNeighbour->GetOwnerTag());
     }
+}
+
+void CAIDefendPlan::CountBorders(const CCountry& own)
+{
+    const std::vector<int>& aiOwned = own.GetOwnedProvinces();
+    if (_pKeptBorderOwn == &own && _pKeptBorderKing == _pKing && _iKeptOwnerStamp == CProvince::GetOwnerStamp()
+        && _iKeptTemplateStamp == CProvince::GetTemplateStamp()
+        && _iKeptRouteGeneration == CProvinceTemplate::GetRouteGeneration() && _aiKeptOwned == aiOwned)
+        return;
+    _aKeptBorders.clear();
+    // Neighbours come in runs of one owner: the record counted last is tried first.
+    std::size_t iLast = 0;
+    const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
+    for (int iProvince : aiOwned)
+    {
+        for (const std::int32_t iNeighbour : _pKing->GetLandNeighbourIds(iProvince))
+        {
+            const CCountryTag& owner = aHoldings[static_cast<std::size_t>(iNeighbour)]._owner;
+            if (!owner.NamesCountry() || IsOwn(owner, _tag))
+                continue;
+            if (iLast < _aKeptBorders.size() && IsOwn(_aKeptBorders[iLast]._tag, owner))
+            {
+                ++_aKeptBorders[iLast]._iCount;
+                continue;
+            }
+            auto it = std::find_if(_aKeptBorders.begin(), _aKeptBorders.end(),
+                                   [&owner](const SBorderCount& border) { return IsOwn(border._tag, owner); });
+            if (it != _aKeptBorders.end())
+                ++it->_iCount;
+            else
+                it = _aKeptBorders.insert(_aKeptBorders.end(), SBorderCount{owner, 1});
+            iLast = static_cast<std::size_t>(it - _aKeptBorders.begin());
+        }
+    }
+    _pKeptBorderOwn = &own;
+    _pKeptBorderKing = _pKing;
+    _iKeptOwnerStamp = CProvince::GetOwnerStamp();
+    _iKeptTemplateStamp = CProvince::GetTemplateStamp();
+    _iKeptRouteGeneration = CProvinceTemplate::GetRouteGeneration();
+    _aiKeptOwned = aiOwned;
 }
 
 bool CAIDefendPlan::IsCoveredByRegionalPlan(const CProvince& province) const

@@ -171,4 +171,21 @@ private:
     const std::vector<CAIKing::SHolding>* _pKeptHoldings = nullptr;
     std::vector<SControllerAnswer> _aControllerAnswers;    // by country index, while _bKeeping
     std::vector<std::int32_t> _aiKeptCovered;              // sorted, while _bKeeping
+    // The land contacts UpdateNeighbourThreats counts, by owner in the order met, kept with
+    // what they were counted from: the country and its owned provinces, the King (whose
+    // neighbours and holdings are read), and the stamps of the provinces' owners, of the
+    // provinces' templates and of the templates' routes.
+    struct SBorderCount
+    {
+        CCountryTag _tag;
+        std::int32_t _iCount;
+    };
+    void CountBorders(const CCountry& own);
+    std::vector<SBorderCount> _aKeptBorders;
+    std::vector<int> _aiKeptOwned;
+    const CCountry* _pKeptBorderOwn = nullptr;
+    const CAIKing* _pKeptBorderKing = nullptr;
+    std::uint64_t _iKeptOwnerStamp = 0;
+    std::uint64_t _iKeptTemplateStamp = 0;
+    std::uint64_t _iKeptRouteGeneration = 0;
 };

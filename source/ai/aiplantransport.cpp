@@ -151,6 +151,7 @@ bool CAIPlanTransport::TakeArmy(CUnit* pArmy)
 
 void CAIPlanTransport::ReleaseArmy(CUnit* pArmy)
 {
+    ++_iArmyChanges;
     UnlinkFromList(&_armies, pArmy);
     if (CArmy* pAsArmy = pArmy->AsArmy())
     {
@@ -263,15 +264,15 @@ bool CAIPlanTransport::IsPending(const CId& id) const
 
 namespace
 {
-    // The sea zones found during one daily pass of a plan, by province id: valid where the
-    // stamp is the pass's. What they are made of (the provinces, their templates and the
-    // templates' neighbours) is made with the map and the game, and nothing a plan orders
-    // during its pass changes it.
+    // The sea zones found, by province id (-1: not asked yet). What they are made of (which
+    // province stands at each id, its template, the template's neighbours and which of them
+    // are land) changes only with the provinces' templates or the templates themselves, which
+    // the stamps count: the memo holds while they stay as they were.
     struct SSeaZoneMemo
     {
-        bool _bOn = false;
-        std::uint32_t _iPass = 0;
-        std::vector<std::uint32_t> _aStamps;
+        const CGameState* _pState = nullptr;
+        std::uint64_t _iTemplateStamp = 0;
+        std::uint64_t _iRouteGeneration = 0;
         std::vector<std::int32_t> _aZones;
     };
 
@@ -280,56 +281,29 @@ namespace
         thread_local SSeaZoneMemo memo;
         return memo;
     }
-
-    // Keeps the memo for the pass it is made in, unless an outer pass keeps it already.
-    class CSeaZonePass
-    {
-    public:
-        CSeaZonePass() : _bOuter(SeaZoneMemo()._bOn)
-        {
-            if (_bOuter)
-                return;
-            SSeaZoneMemo& memo = SeaZoneMemo();
-            memo._bOn = true;
-            if (++memo._iPass == 0)
-            {
-                std::fill(memo._aStamps.begin(), memo._aStamps.end(), 0);
-                memo._iPass = 1;
-            }
-        }
-        ~CSeaZonePass()
-        {
-            if (!_bOuter)
-                SeaZoneMemo()._bOn = false;
-        }
-        CSeaZonePass(const CSeaZonePass&) = delete;
-        CSeaZonePass& operator=(const CSeaZonePass&) = delete;
-
-    private:
-        bool _bOuter;
-    };
 }
 
 std::int32_t CAIPlanTransport::GetAdjacentSeaZone(std::int32_t iProvince)
 {
     SSeaZoneMemo& memo = SeaZoneMemo();
-    if (!memo._bOn || iProvince < 1)
+    const CGameState* pState = PeekGameState();
+    if (pState == nullptr)
         return FindAdjacentSeaZone(iProvince);
-    // The memo holds a place for every province of the pass's world, and only those.
-    const std::size_t iAt = static_cast<std::size_t>(iProvince);
-    if (iAt < memo._aStamps.size() && memo._aStamps[iAt] == memo._iPass)
-        return memo._aZones[iAt];
-    const int iCount = GetGameState().GetProvinceCount();
-    if (iProvince >= iCount)
-        return FindAdjacentSeaZone(iProvince);
-    if (memo._aStamps.size() < static_cast<std::size_t>(iCount))
+    // Made for the state's province count: the count changes only with the template stamp.
+    if (memo._pState != pState || memo._iTemplateStamp != CProvince::GetTemplateStamp()
+        || memo._iRouteGeneration != CProvinceTemplate::GetRouteGeneration())
     {
-        memo._aStamps.resize(static_cast<std::size_t>(iCount), 0);
-        memo._aZones.resize(static_cast<std::size_t>(iCount), 0);
+        memo._pState = pState;
+        memo._iTemplateStamp = CProvince::GetTemplateStamp();
+        memo._iRouteGeneration = CProvinceTemplate::GetRouteGeneration();
+        memo._aZones.assign(static_cast<std::size_t>(pState->GetProvinceCount()), -1);
     }
-    memo._aStamps[iAt] = memo._iPass;
-    memo._aZones[iAt] = FindAdjacentSeaZone(iProvince);
-    return memo._aZones[iAt];
+    if (iProvince < 1 || static_cast<std::size_t>(iProvince) >= memo._aZones.size())
+        return FindAdjacentSeaZone(iProvince);
+    std::int32_t& iZone = memo._aZones[static_cast<std::size_t>(iProvince)];
+    if (iZone < 0)
+        iZone = FindAdjacentSeaZone(iProvince);
+    return iZone;
 }
 
 std::int32_t CAIPlanTransport::FindAdjacentSeaZone(std::int32_t iProvince)
@@ -693,7 +667,6 @@ void CAIPlanTransport::OnNavyArrived(CUnit* pNavy)
 
 void CAIPlanTransport::Think()
 {
-    const CSeaZonePass pass;
     AdoptPending();
     if (_fleets.IsEmpty())
     {
@@ -960,9 +933,10 @@ void CAIPlanTransport::PositionFleets()
 
 void CAIPlanTransport::PlanArmies()
 {
+    const std::uint64_t iCopied = _iArmyChanges;
     for (CUnit* pArmy : CAIUnitWalk(_armies))
     {
-        if (IsHeld(pArmy))
+        if (IsHeldSince(pArmy, iCopied))
             PlanArmy(pArmy);
     }
 }
@@ -1141,10 +1115,11 @@ void CAIPlanTransport::RelieveShortSeaZones()
 
 void CAIPlanTransport::BoardArmies()
 {
+    const std::uint64_t iCopied = _iArmyChanges;
     for (CUnit* pArmy : CAIUnitWalk(_armies))
     {
         CArmy* pAsArmy = pArmy->AsArmy();
-        if (!IsHeld(pArmy) || pAsArmy == nullptr || pArmy->IsMoving() || pAsArmy->GetTransport() != nullptr || pArmy->IsInBattle()
+        if (!IsHeldSince(pArmy, iCopied) || pAsArmy == nullptr || pArmy->IsMoving() || pAsArmy->GetTransport() != nullptr || pArmy->IsInBattle()
             || pArmy->IsRetreating())
             continue;
         const std::int32_t iHere = LocationId(*pArmy);

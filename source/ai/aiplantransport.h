@@ -68,7 +68,12 @@ public:
     // Started; weight 50 and a think the next day.
     void SpawnChildren() override;
     bool IsTransportPlan() const override { return true; }
-    CList<CUnit*>* GetArmies() override { return &_armies; }
+    // Whoever asks for the list may change it: the change count moves.
+    CList<CUnit*>* GetArmies() override
+    {
+        ++_iArmyChanges;
+        return &_armies;
+    }
     // Refused while inactive.
     bool TakeArmy(CUnit* pArmy) override;
     // Its planned staging province, target and invasion flag cleared.
@@ -95,7 +100,7 @@ public:
 
     // ---- the plan's tools
     // The first sea zone of the land province's adjacency list; 0 for a sea zone or none.
-    // Kept for the rest of the plan's daily pass once asked during it.
+    // Kept once asked, until a province is made or given a template or a template changes.
     static std::int32_t GetAdjacentSeaZone(std::int32_t iProvince);
     // Whether the units have more than iAbove transports among their ships, counted only until
     // they do: the ships are read one by one, far apart in memory.
@@ -122,7 +127,7 @@ public:
     const CList<CUnit*>& GetLentFleets() const { return _lentFleets; }
 
 private:
-    // GetAdjacentSeaZone asked of the map, without the pass's memo.
+    // GetAdjacentSeaZone asked of the map, without the memo.
     static std::int32_t FindAdjacentSeaZone(std::int32_t iProvince);
     void HandBack(CUnit* pArmy);
     void AdoptPending();
@@ -143,10 +148,17 @@ private:
     // The regiments the plan's armies carried with the same target have, the army's own included.
     std::int32_t CarriedInvasionRegiments(const CUnit& army) const;
     bool IsHeld(const CUnit* pUnit) const;
+    // IsHeld of an army of a walk's copy of the list made at the change count given: while
+    // the count stands, the list is the copy.
+    bool IsHeldSince(const CUnit* pUnit, std::uint64_t iChanges) const
+    {
+        return iChanges == _iArmyChanges || IsHeld(pUnit);
+    }
 
     std::vector<SSeaZoneLoad> _seaZoneLoads;    // rebuilt every think
     std::vector<SEmbarkGroup> _embarkGroups;    // rebuilt every think
     CList<CUnit*> _armies;                      // not owned
+    std::uint64_t _iArmyChanges = 0;            // moves whenever _armies may have changed
     CList<CUnit*> _fleets;                      // not owned
     CList<CUnit*> _lentFleets;                  // adopted, not in _fleets; not owned
     bool _bMovedArmy = false;                   // an army was ordered in this think

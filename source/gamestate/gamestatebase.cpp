@@ -97,6 +97,7 @@ int CGameStateBase::GetCountryCount() const
 void CGameStateBase::SetProvinces(const std::vector<CProvince*>& apProvinces)
 {
     _apProvinces = apProvinces;
+    CProvince::MoveTemplateStamp();
     _empire.Reset();
     for (CProvince* pProvince : _apProvinces)
     {

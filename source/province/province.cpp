@@ -192,12 +192,14 @@ CProvince::CProvince(int iId)
         if (iId >= 0 && iId < pMap->GetNumProvinces())
             _pTemplate = pMap->GetProvinceTemplate(iId);
     }
+    MoveTemplateStamp();
     Reset();
 }
 
 CProvince::CProvince(CProvinceTemplate* pTemplate) : CProvince(pTemplate != nullptr ? pTemplate->GetId() : 0)
 {
     _pTemplate = pTemplate;
+    MoveTemplateStamp();
     Reset();
 }
 
@@ -230,6 +232,7 @@ void CProvince::Reset()
     _fBaseTax = _fManpower = _fCitySize = _fGarrison = _fRevoltRisk = CFixedPoint(0);
     _owner = CCountryTag();
     _controller = CCountryTag();
+    MoveOwnerStamp();
     MoveControlStamp();
     MoveValuesStamp();
     _pCulture = GetNullCulture();

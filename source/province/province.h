@@ -125,7 +125,11 @@ public:
     void DecreaseWinter();
 
     int GetId() const { return _iId; }
-    void SetTemplate(CProvinceTemplate* pTemplate) { _pTemplate = pTemplate; }
+    void SetTemplate(CProvinceTemplate* pTemplate)
+    {
+        _pTemplate = pTemplate;
+        MoveTemplateStamp();
+    }
     CProvinceTemplate* GetTemplate() const { return _pTemplate; }
     // Below the map's first sea zone; without a map every province but 0 counts as land.
     bool IsLand() const { return _pTemplate != nullptr ? _pTemplate->IsLand() : _iId > 0; }
@@ -190,6 +194,15 @@ public:
     // siege's attacking side does (so that its effective controller may have), never coming
     // back: owners and (effective) controllers read while it stays the same still hold.
     static std::uint64_t GetControlStamp();
+    // A number that changes whenever some province is made or given a template, or a game
+    // state is given its provinces, never coming back: which province stands at an id and
+    // which template it has, read while it stays the same (and the templates' route
+    // generation too), still hold.
+    static std::uint64_t GetTemplateStamp();
+    static void MoveTemplateStamp();
+    // A number that changes whenever some province's owner is set or reset, never coming back:
+    // owners read while it stays the same (and the template stamp too) still hold.
+    static std::uint64_t GetOwnerStamp();
     // A number that changes whenever some province is made, reset or read, or its owner, city
     // size, religion, trade goods, cores, buildings, port, continent, empire membership or
     // natives change, never coming back: what the condition lines of a walk of provinces read
@@ -532,6 +545,7 @@ private:
     void OnSiegeChanged(const CCountryTag& oldEffective);
     static void MoveControlStamp();
     static void MoveValuesStamp();
+    static void MoveOwnerStamp();
 
     int _iId;
     CProvinceTemplate* _pTemplate;              // not owned; null without a map

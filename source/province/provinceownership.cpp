@@ -64,6 +64,7 @@ void CProvince::SetOwner(const CCountryTag& tag, const CDate& date, bool bHistor
     if (bHistory && tag.GetIndex() != old.GetIndex())
         AddHistoryEntry(new CProvinceHistoryOwner(_pHistoryTarget, tag.GetText()), date);
     _owner = tag;
+    MoveOwnerStamp();
     MoveControlStamp();
     MoveValuesStamp();
     if (!bKeepLists)
@@ -89,6 +90,8 @@ namespace
     // Starts above 0, so that nothing kept against 0 is taken for read.
     std::uint64_t s_iControlStamp = 1;
     std::uint64_t s_iValuesStamp = 1;
+    std::uint64_t s_iTemplateStamp = 1;
+    std::uint64_t s_iOwnerStamp = 1;
 }
 
 std::uint64_t CProvince::GetControlStamp()
@@ -99,6 +102,26 @@ std::uint64_t CProvince::GetControlStamp()
 void CProvince::MoveControlStamp()
 {
     ++s_iControlStamp;
+}
+
+std::uint64_t CProvince::GetTemplateStamp()
+{
+    return s_iTemplateStamp;
+}
+
+void CProvince::MoveTemplateStamp()
+{
+    ++s_iTemplateStamp;
+}
+
+std::uint64_t CProvince::GetOwnerStamp()
+{
+    return s_iOwnerStamp;
+}
+
+void CProvince::MoveOwnerStamp()
+{
+    ++s_iOwnerStamp;
 }
 
 std::uint64_t CProvince::GetValuesStamp()

@@ -266,6 +266,35 @@ TEST_F(AIAdmiral, TheWantedFleetSizeIsTwiceTheBigShipsAboveFiveRaisedToAnEnemyNa
     }
 }
 
+TEST_F(AIAdmiral, TheWantedFleetSizeCountsThePlannedBigShipsWhetherTheWorkListIsCopiedOrNot)
+{
+    UseCoast();
+    CAIAdmiral& admiral = SpawnAdmiral();
+    CNavy* pFirst = Fleet("SWE", 1, Ships(3, BIG));
+    CNavy* pSecond = Fleet("SWE", 5, Join(Ships(3, BIG), Ships(1, TRANSPORT, 0)));
+    CNavy* pElsewhere = Fleet("SWE", 1, {});
+    admiral.TakeFleet(pFirst);
+    admiral.TakeFleet(pSecond);
+    // Six big ships want twice six, outside the planning day and on it before any move.
+    admiral.UpdateFleetSizes();
+    EXPECT_EQ(12, admiral.GetWantedWarFleetSize());
+    for (CUnit* pUnit : Country("SWE").GetUnits())
+        pUnit->BeginAIPlanning();
+    ASSERT_TRUE(pFirst->IsAIListPending());
+    admiral.UpdateFleetSizes();
+    EXPECT_EQ(12, admiral.GetWantedWarFleetSize());
+    // A big ship moved out in the plan leaves five planned, not above five.
+    _pKing->MoveRegiment(pElsewhere->GetId(), pFirst->GetSubUnit(0));
+    ASSERT_FALSE(pFirst->IsAIListPending());
+    admiral.UpdateFleetSizes();
+    EXPECT_EQ(5, admiral.GetWantedWarFleetSize());
+    for (CUnit* pUnit : Country("SWE").GetUnits())
+        pUnit->ClearAISubUnitList();
+    admiral.UpdateFleetSizes();
+    EXPECT_EQ(12, admiral.GetWantedWarFleetSize());
+    Posted().DeleteAll();
+}
+
 TEST_F(AIAdmiral, ATransportFleetKeepsOneWarshipForThreeTransportsAndSettlesTheRestWithTheDepot)
 {
     UseCoast();

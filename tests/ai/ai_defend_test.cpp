@@ -3,6 +3,13 @@
 // candidates, needs, deficits and reinforcements.
 #include "aidefendtest.h"
 
+#include "ai/aiplandefendfront.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace
 {
     constexpr int K = MapTest::BLACK;
@@ -321,6 +328,68 @@ TEST_F(AIDefend, ReadinessToAttackNeedsAGuardedBorderAndNoGroupOutnumbered)
     EXPECT_TRUE(Plan().IsReadyToAttack(Tag("DAN")));
     Country("SWE").Bankruptcy();
     EXPECT_FALSE(Plan().IsReadyToAttack(Tag("DAN")));
+}
+
+TEST_F(AIDefend, TheLandContactsByOwnerAreTheMapsAfterEveryChangeOfOwnerOrOfTheOwnProvinces)
+{
+    // 1 to 3 above 4 to 6, 7 beside 3 only over an impassable border.
+    UseMap(6, 4, {K, K, K, K, K, K,
+                  K, 1, 2, 3, 7, K,
+                  K, 4, 5, 6, K, K,
+                  K, K, K, K, K, K}, 8, 8, "3;7;impassable;0;\n");
+    for (int i : {1, 2, 3, 7})
+        Give(i, "SWE");
+    for (int i : {4, 5, 6})
+        Give(i, "DAN");
+    Country("SWE").SetCapital(1);
+    BuildGroups();
+    SpawnKing();
+    CAIDefendPlan& plan = Plan();
+    // The owners met over the own provinces' land neighbours, by index in the order met.
+    auto plain = []
+    {
+        std::vector<std::pair<int, int>> aCounts;
+        std::vector<CProvince*> apNeighbours;
+        for (int iProvince : Country("SWE").GetOwnedProvinces())
+        {
+            CAIPlanDefendFront::CollectLandNeighbours(iProvince, apNeighbours);
+            for (const CProvince* pNeighbour : apNeighbours)
+            {
+                const CCountryTag& owner = pNeighbour->GetOwnerTag();
+                if (!owner.NamesCountry() || owner.GetIndex() == Tag("SWE").GetIndex())
+                    continue;
+                auto it = std::find_if(aCounts.begin(), aCounts.end(), [&owner](const auto& entry) { return entry.first == owner.GetIndex(); });
+                if (it != aCounts.end())
+                    ++it->second;
+                else
+                    aCounts.emplace_back(owner.GetIndex(), 1);
+            }
+        }
+        return aCounts;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> aSteps = {
+        {"Denmark below", [] {}},
+        {"5 goes to Norway", [] { Give(5, "NOR"); }},
+        {"Sweden takes 4", [] { Give(4, "SWE"); }},
+        {"6 is nobody's", [] { Province(6).Reset(); }},
+        {"Sweden loses 3", [] { Give(3, "DAN"); }},
+        {"Norway takes 2 and 7", [] { Give(2, "NOR"); Give(7, "NOR"); }},
+    };
+    for (const auto& [pStep, change] : aSteps)
+    {
+        SCOPED_TRACE(pStep);
+        change();
+        // Asked twice: the second count is the kept one.
+        for (int i = 0; i < 2; ++i)
+        {
+            plan.UpdateNeighbourThreats();
+            std::vector<std::pair<int, int>> aCounts;
+            for (const CAIDefendPlan::SNeighbourThreat& threat : plan.GetNeighbourThreats())
+                aCounts.emplace_back(threat._tag.GetIndex(), threat._iBorderCount);
+            EXPECT_EQ(aCounts, plain());
+        }
+    }
+    EXPECT_FALSE(plain().empty());
 }
 
 TEST_F(AIDefend, DefenceValuesFollowWorthThreatAndSupply)

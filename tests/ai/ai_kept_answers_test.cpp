@@ -4,9 +4,12 @@
 
 #include "ai/aiking.h"
 #include "ai/aiplandefendfront.h"
+#include "ai/aiplantransport.h"
 #include "ai/aitally.h"
 #include "ai/aiwarmemo.h"
 #include "command/moveordercommand.h"
+#include "map/adjacency.h"
+#include "map/provincetemplate.h"
 #include "military/army.h"
 #include "session/session.h"
 
@@ -146,6 +149,61 @@ TEST_F(AIKeptAnswers, TheKingsLandNeighboursAreTheMapsAlsoForAWorldMadeAfterTheK
     EXPECT_EQ(std::count(apFirst.begin(), apFirst.end(), &Province(2)), 1);
     EXPECT_EQ(std::count(apFirst.begin(), apFirst.end(), &Province(4)), 1);
     EXPECT_EQ(std::count(apFirst.begin(), apFirst.end(), &Province(3)), 0);
+}
+
+TEST_F(AIKeptAnswers, TheAdjacentSeaZoneIsTheMapsAfterEveryChangeOfTheProvincesOrTheirTemplates)
+{
+    // The first neighbour that is a sea, read from the provinces and templates as they stand.
+    auto plain = [](int iProvince)
+    {
+        const CGameState& state = GetGameState();
+        const int iCount = state.GetProvinceCount();
+        const CProvince* pProvince = iProvince >= 1 && iProvince < iCount ? state.GetProvince(iProvince) : nullptr;
+        if (pProvince == nullptr || !pProvince->IsLand() || pProvince->GetTemplate() == nullptr)
+            return 0;
+        for (std::int32_t i = 0; i < pProvince->GetTemplate()->GetAdjacencyCount(); ++i)
+        {
+            const std::int32_t iNeighbour = pProvince->GetTemplate()->GetAdjacency(i)._iProvince;
+            const CProvince* pNeighbour = iNeighbour > 0 && iNeighbour < iCount ? state.GetProvince(iNeighbour) : nullptr;
+            if (pNeighbour != nullptr && !pNeighbour->IsLand())
+                return pNeighbour->GetId();
+        }
+        return 0;
+    };
+    // Land 1 to 3 in a row, only 3 above the sea 4.
+    auto row = [this]
+    {
+        UseSmallMap(5, 4, {K, K, K, K, K,
+                           K, 1, 2, 3, K,
+                           K, K, K, 4, K,
+                           K, K, K, K, K}, 5, 4);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> aSteps = {
+        {"the small world without a map", [] {}},
+        {"the row above the sea", row},
+        {"1 gets the sea as a neighbour", [] { Province(1).GetTemplate()->AddNeighbour(CAdjacency(CAdjacency::_KIND_SEA_, 4, 0)); }},
+        {"2 loses its template", [] { Province(2).SetTemplate(nullptr); }},
+        {"2 takes the sea's template", [] { Province(2).SetTemplate(Province(4).GetTemplate()); }},
+        {"the row made again", row},
+        {"the provinces made again without a map", [this] { MakeProvinces(5); }},
+    };
+    for (const auto& [pStep, change] : aSteps)
+    {
+        SCOPED_TRACE(pStep);
+        change();
+        // Asked twice: the second answer is the kept one.
+        for (int iProvince = -1; iProvince <= GetGameState().GetProvinceCount(); ++iProvince)
+        {
+            SCOPED_TRACE("province " + std::to_string(iProvince));
+            EXPECT_EQ(CAIPlanTransport::GetAdjacentSeaZone(iProvince), plain(iProvince));
+            EXPECT_EQ(CAIPlanTransport::GetAdjacentSeaZone(iProvince), plain(iProvince));
+        }
+    }
+    // Not only zeros: the map's seas are found.
+    row();
+    Province(1).GetTemplate()->AddNeighbour(CAdjacency(CAdjacency::_KIND_SEA_, 4, 0));
+    EXPECT_EQ(CAIPlanTransport::GetAdjacentSeaZone(1), 4);
+    EXPECT_EQ(CAIPlanTransport::GetAdjacentSeaZone(3), 4);
 }
 
 TEST_F(AIKeptAnswers, WhetherAUnitHasAPathIsTheSearchsAnswerAndLeavesTheRouteToTheSearch)
