@@ -152,6 +152,10 @@ public:
     // Flush (or the writer's end).
     void SetBuffered(bool bBuffered);
     void Flush();
+    // Nothing kept is given again: every object is written by its own walk, the reference
+    // that kept bytes are compared with.
+    void SetAfresh(bool bAfresh) { _bAfresh = bAfresh; }
+    bool IsAfresh() const { return _bAfresh; }
 
     // The longest piece of a data block.
     static constexpr std::size_t _DATA_PIECE_LENGTH_ = 254;
@@ -203,6 +207,7 @@ private:
     CFile* _pStream;        // the output, owned
     bool _bBinary;          // the binary token stream instead of text
     bool _bExact;           // list amounts as raw thousandths in the binary form
+    bool _bAfresh = false;  // kept bytes are not replayed
     std::unique_ptr<std::uint8_t[]> _pBuffer;   // bytes not yet handed over; null unbuffered
     std::size_t _iPending = 0;
     CPersistentRecording* _pRecording = nullptr;    // not owned; null when not recording
