@@ -84,7 +84,7 @@ void CPersistentWriter::EmitOutsideBuffer(const void* pBytes, std::size_t iSize)
 
 void CPersistentRecording::Clear()
 {
-    _aBytes.clear();
+    _iSize = 0;
     _aVolatile.clear();
     _bFaulted = false;
 }
@@ -103,10 +103,14 @@ bool CPersistentWriter::EndRecording()
     return bUsable;
 }
 
-void CPersistentWriter::Record(const void* pBytes, std::size_t iSize)
+void CPersistentRecording::Grow(std::size_t iMore)
 {
-    const std::uint8_t* pFirst = static_cast<const std::uint8_t*>(pBytes);
-    _pRecording->_aBytes.insert(_pRecording->_aBytes.end(), pFirst, pFirst + iSize);
+    const std::size_t iCapacity = std::max<std::size_t>({64, 2 * _iCapacity, _iSize + iMore});
+    std::unique_ptr<std::uint8_t[]> pBytes(new std::uint8_t[iCapacity]);
+    if (_iSize > 0)
+        std::memcpy(pBytes.get(), _pBytes.get(), _iSize);
+    _pBytes = std::move(pBytes);
+    _iCapacity = iCapacity;
 }
 
 void CPersistentWriter::NoteFault()
@@ -123,7 +127,7 @@ void CPersistentWriter::WriteVolatile(const CPersistent& object)
         object.Write(*this);
         return;
     }
-    pRecording->_aVolatile.emplace_back(pRecording->_aBytes.size(), &object);
+    pRecording->_aVolatile.emplace_back(pRecording->_iSize, &object);
     _pRecording = nullptr;
     try
     {
@@ -139,7 +143,7 @@ void CPersistentWriter::WriteVolatile(const CPersistent& object)
 
 void CPersistentWriter::Replay(const CPersistentRecording& recording)
 {
-    const std::uint8_t* pBytes = recording._aBytes.data();
+    const std::uint8_t* pBytes = recording._pBytes.get();
     std::size_t iDone = 0;
     for (const auto& [iAt, pObject] : recording._aVolatile)
     {
@@ -148,8 +152,8 @@ void CPersistentWriter::Replay(const CPersistentRecording& recording)
         iDone = iAt;
         WriteVolatile(*pObject);
     }
-    if (recording._aBytes.size() > iDone)
-        Emit(pBytes + iDone, recording._aBytes.size() - iDone);
+    if (recording._iSize > iDone)
+        Emit(pBytes + iDone, recording._iSize - iDone);
 }
 
 CString CPersistentWriter::FixedPointText(CFixedPoint fValue)
@@ -166,10 +170,6 @@ CString CPersistentWriter::FixedPointText(CFixedPoint fValue)
 // The binary statements below go out in one piece where every code they hold is a plain one:
 // the bytes the token-by-token path gives (key, "=", the value's code and payload), without
 // a call and a buffer check per token.
-bool CPersistentWriter::IsPlainCode(std::uint32_t iKind)
-{
-    return iKind <= _MAX_CODE_ && iKind != _TOKEN_NEWLINE_ && iKind != _TOKEN_INDENT_ && iKind != _TOKEN_SPACE_;
-}
 
 void CPersistentWriter::EmitStatement(std::uint32_t iKey, std::uint16_t iCode, std::uint32_t iBits)
 {
@@ -181,28 +181,15 @@ void CPersistentWriter::EmitStatement(std::uint32_t iKey, std::uint16_t iCode, s
     Emit(aBytes, sizeof(aBytes));
 }
 
-void CPersistentWriter::WriteKey(std::uint32_t iKey)
+void CPersistentWriter::WriteKeyOther(std::uint32_t iKey)
 {
-    if (_bBinary && IsPlainCode(iKey))
-    {
-        std::uint8_t aBytes[4];
-        EncodeU16(aBytes, static_cast<std::uint16_t>(iKey));
-        EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
-        Emit(aBytes, sizeof(aBytes));
-        return;
-    }
     Indent();
     WriteTokenKind(iKey);
     WriteTokenKind(_TOKEN_EQUALS_);
 }
 
-void CPersistentWriter::WriteInt(std::uint32_t iKey, std::int32_t iValue)
+void CPersistentWriter::WriteIntOther(std::uint32_t iKey, std::int32_t iValue)
 {
-    if (_bBinary && IsPlainCode(iKey))
-    {
-        EmitStatement(iKey, _CODE_INT_, static_cast<std::uint32_t>(iValue));
-        return;
-    }
     WriteKey(iKey);
     if (_bBinary)
         WriteInt32Payload(_CODE_INT_, static_cast<std::uint32_t>(iValue));
@@ -629,7 +616,7 @@ void CPersistentWriter::Indent()
         WriteTokenKind(_TOKEN_INDENT_);
 }
 
-void CPersistentWriter::BeginBlock()
+void CPersistentWriter::BeginBlockOther()
 {
     if (_iDepth == -1)
     {
@@ -641,7 +628,7 @@ void CPersistentWriter::BeginBlock()
     ++_iDepth;
 }
 
-void CPersistentWriter::EndBlock()
+void CPersistentWriter::EndBlockOther()
 {
     --_iDepth;
     Indent();

@@ -41,12 +41,18 @@ class CPersistentRecording
 {
 public:
     void Clear();
-    std::size_t GetSize() const { return _aBytes.size(); }
+    std::size_t GetSize() const { return _iSize; }
 
 private:
     friend class CPersistentWriter;
 
-    std::vector<std::uint8_t> _aBytes;
+    // Room for iMore bytes after the ones held, the ones held kept.
+    void Grow(std::size_t iMore);
+
+    // The bytes: a plain array, so that a writer appends a few of them without a call.
+    std::unique_ptr<std::uint8_t[]> _pBytes;
+    std::size_t _iSize = 0;
+    std::size_t _iCapacity = 0;
     std::vector<std::pair<std::size_t, const CPersistent*>> _aVolatile;  // at which byte, what
     bool _bFaulted = false;     // a write logged an error, which a replay would not log again
 };
@@ -170,6 +176,12 @@ private:
     void WriteCodeAsText(std::uint32_t iCode);
     // A code that goes out as it is: no layout kind, no keyword id above the codes.
     static bool IsPlainCode(std::uint32_t iKind);
+    // The forms the binary statements of plain codes do not take, apart so that those stay
+    // short: text, a code written as its text, the file's top level.
+    void WriteKeyOther(std::uint32_t iKey);
+    void WriteIntOther(std::uint32_t iKey, std::int32_t iValue);
+    void BeginBlockOther();
+    void EndBlockOther();
     // Key, "=", and a value of a code with a 32-bit payload, in one piece.
     void EmitStatement(std::uint32_t iKey, std::uint16_t iCode, std::uint32_t iBits);
     void WriteInt32Payload(std::uint16_t iCode, std::uint32_t iBits);
@@ -195,6 +207,7 @@ private:
     // with Commit; null when the writer gathers nothing or the piece is a long one.
     std::uint8_t* Reserve(std::size_t iSize);
     void Commit(std::size_t iSize);
+    // Inline with the copy of a size known where it is made; the rare growth a call.
     void Record(const void* pBytes, std::size_t iSize);
     // A write logged an error: the recording is not to be replayed.
     void NoteFault();
@@ -213,6 +226,19 @@ private:
     CPersistentRecording* _pRecording = nullptr;    // not owned; null when not recording
 };
 
+inline void CPersistentWriter::Record(const void* pBytes, std::size_t iSize)
+{
+    CPersistentRecording& recording = *_pRecording;
+    // At least one byte free, so that the array is never null where it is copied to.
+    if (recording._iCapacity - recording._iSize <= iSize)
+        recording.Grow(iSize);
+    std::memcpy(recording._pBytes.get() + recording._iSize, pBytes, iSize);
+    recording._iSize += iSize;
+}
+inline bool CPersistentWriter::IsPlainCode(std::uint32_t iKind)
+{
+    return iKind <= BinaryTokenFormat::_MAX_CODE_ && iKind != _TOKEN_NEWLINE_ && iKind != _TOKEN_INDENT_ && iKind != _TOKEN_SPACE_;
+}
 inline void CPersistentWriter::Emit(const void* pBytes, std::size_t iSize)
 {
     if (_pRecording != nullptr)
@@ -303,6 +329,53 @@ inline void CPersistentWriter::WriteTokenKind(std::uint32_t iKind)
     // Layout has no place in the stream: a code 16 would reach the reader as a token.
     else if (iKind != _TOKEN_NEWLINE_ && iKind != _TOKEN_INDENT_ && iKind != _TOKEN_SPACE_)
         WriteCode(iKind);
+}
+inline void CPersistentWriter::WriteKey(std::uint32_t iKey)
+{
+    if (_bBinary && IsPlainCode(iKey))
+    {
+        std::uint8_t aBytes[4];
+        BinaryTokenFormat::EncodeU16(aBytes, static_cast<std::uint16_t>(iKey));
+        BinaryTokenFormat::EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+        Emit(aBytes, sizeof(aBytes));
+        return;
+    }
+    WriteKeyOther(iKey);
+}
+inline void CPersistentWriter::WriteInt(std::uint32_t iKey, std::int32_t iValue)
+{
+    if (_bBinary && IsPlainCode(iKey))
+    {
+        std::uint8_t aBytes[10];
+        BinaryTokenFormat::EncodeU16(aBytes, static_cast<std::uint16_t>(iKey));
+        BinaryTokenFormat::EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+        BinaryTokenFormat::EncodeU16(aBytes + 4, BinaryTokenFormat::_CODE_INT_);
+        BinaryTokenFormat::EncodeU32(aBytes + 6, static_cast<std::uint32_t>(iValue));
+        Emit(aBytes, sizeof(aBytes));
+        return;
+    }
+    WriteIntOther(iKey, iValue);
+}
+inline void CPersistentWriter::BeginBlock()
+{
+    if (_bBinary && _iDepth != -1)
+    {
+        // The brace alone: the binary form has no layout.
+        WriteCode(_TOKEN_OPEN_BRACE_);
+        ++_iDepth;
+        return;
+    }
+    BeginBlockOther();
+}
+inline void CPersistentWriter::EndBlock()
+{
+    if (_bBinary && _iDepth != 0)
+    {
+        --_iDepth;
+        WriteCode(_TOKEN_CLOSE_BRACE_);
+        return;
+    }
+    EndBlockOther();
 }
 inline bool CPersistentWriter::IsBinary() const { return _bBinary; }
 inline std::int32_t CPersistentWriter::GetDepth() const { return _iDepth; }
