@@ -323,7 +323,8 @@ void CPersistentWriter::WriteFixedPoint(std::uint32_t iKey, CFixedPoint fValue)
 {
     if (_bBinary && IsPlainCode(iKey))
     {
-        EmitStatement(iKey, _CODE_INT_, static_cast<std::uint32_t>(fValue.GetRaw()));
+        // The raw thousandths as an integer statement.
+        WriteInt(iKey, fValue.GetRaw());
         return;
     }
     WriteKey(iKey);
@@ -477,6 +478,25 @@ void CPersistentWriter::WriteId(const CId& id)
 
 void CPersistentWriter::WriteId(std::uint32_t iKey, const CId& id)
 {
+    if (_bBinary && _iDepth != -1 && IsPlainCode(iKey) && IsPlainCode(_KEYWORD_ID_) && IsPlainCode(_KEYWORD_IDTYPE_))
+    {
+        // The key's bytes and the block's as the two writes below give them, in one piece.
+        std::uint8_t aBytes[28];
+        EncodeU16(aBytes, static_cast<std::uint16_t>(iKey));
+        EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+        EncodeU16(aBytes + 4, static_cast<std::uint16_t>(_TOKEN_OPEN_BRACE_));
+        EncodeU16(aBytes + 6, static_cast<std::uint16_t>(_KEYWORD_ID_));
+        EncodeU16(aBytes + 8, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+        EncodeU16(aBytes + 10, _CODE_UNSIGNED_);
+        EncodeU32(aBytes + 12, id.GetNumber());
+        EncodeU16(aBytes + 16, static_cast<std::uint16_t>(_KEYWORD_IDTYPE_));
+        EncodeU16(aBytes + 18, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+        EncodeU16(aBytes + 20, _CODE_INT_);
+        EncodeU32(aBytes + 22, static_cast<std::uint32_t>(static_cast<std::int32_t>(id.GetType())));
+        EncodeU16(aBytes + 26, static_cast<std::uint16_t>(_TOKEN_CLOSE_BRACE_));
+        Emit(aBytes, sizeof(aBytes));
+        return;
+    }
     WriteKey(iKey);
     WriteId(id);
 }
