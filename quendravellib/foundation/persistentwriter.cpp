@@ -241,7 +241,7 @@ void CPersistentWriter::WriteIntValue(std::int32_t iValue)
     char aBuffer[16];
     const std::to_chars_result result = std::to_chars(aBuffer, aBuffer + sizeof(aBuffer) - 1, iValue);
     *result.ptr = ' ';
-    _pStream->WriteString(CString(aBuffer, static_cast<std::size_t>(result.ptr + 1 - aBuffer)));
+    WriteText(aBuffer, static_cast<std::size_t>(result.ptr + 1 - aBuffer));
 }
 
 void CPersistentWriter::WriteIntValues(const std::int32_t* piValues, std::size_t iCount)
@@ -396,13 +396,19 @@ void CPersistentWriter::WriteWordStatement(std::uint32_t iKey, const char* pText
         return;
     }
     WriteKey(iKey);
-    _pStream->WriteString(CString(pText, iLength));
+    WriteText(pText, iLength);
     WriteNewLine();
 }
 
 void CPersistentWriter::WriteWordText(const char* pText, std::size_t iLength)
 {
-    _pStream->WriteString(CString(pText, iLength) + " ");
+    if (!_bGatherText)
+    {
+        _pStream->WriteString(CString(pText, iLength) + " ");
+        return;
+    }
+    WriteText(pText, iLength);
+    WriteText(" ", 1);
 }
 
 void CPersistentWriter::EmitStringStatement(std::uint32_t iKey, const char* pText, std::size_t iLength)
@@ -549,7 +555,23 @@ void CPersistentWriter::WriteTextKeyword(const CString& sName, std::uint32_t iKi
 void CPersistentWriter::WriteTopLevel(const CPersistent& object)
 {
     _iDepth = -1;
-    object.Write(*this);
+    // Gathered here only, so that a stream that cannot write throws to the caller of this
+    // write, as the statement that failed would; what an exception leaves is not written.
+    _bGatherText = !_bBinary && _pStream->GetMode() == CFile::_MODE_TEXT_;
+    if (_bGatherText && _pText == nullptr)
+        _pText = std::make_unique<char[]>(_TEXT_BYTES_);
+    try
+    {
+        object.Write(*this);
+        FlushText();
+    }
+    catch (...)
+    {
+        _bGatherText = false;
+        _iTextFill = 0;
+        throw;
+    }
+    _bGatherText = false;
 }
 
 void CPersistentWriter::WriteData(std::uint32_t iKey, const CByteBuffer& buffer)
@@ -576,14 +598,59 @@ void CPersistentWriter::WriteData(std::uint32_t iKey, const CByteBuffer& buffer)
 
 void CPersistentWriter::WriteTokenKindText(std::uint32_t iKind)
 {
-    _pStream->WriteString(KeywordToText(iKind));
+    if (!_bGatherText)
+    {
+        _pStream->WriteString(KeywordToText(iKind));
+        return;
+    }
+    const std::string_view text = KeywordToChars(iKind);
+    WriteText(text.data(), text.size());
+}
+
+void CPersistentWriter::WriteText(const char* pText, std::size_t iLength)
+{
+    if (!_bGatherText)
+    {
+        _pStream->WriteString(CString(pText, iLength));
+        return;
+    }
+    if (iLength > _TEXT_BYTES_ - _iTextFill)
+    {
+        FlushText();
+        if (iLength > _TEXT_BYTES_)
+        {
+            _pStream->WriteData(pText, static_cast<std::uint32_t>(iLength));
+            return;
+        }
+    }
+    std::memcpy(_pText.get() + _iTextFill, pText, iLength);
+    _iTextFill += iLength;
+}
+
+void CPersistentWriter::WriteText(const CString& sText)
+{
+    if (!_bGatherText)
+    {
+        _pStream->WriteString(sText);
+        return;
+    }
+    WriteText(sText.CStr(), sText.Length());
+}
+
+void CPersistentWriter::FlushText()
+{
+    if (_iTextFill == 0)
+        return;
+    const std::size_t iFill = _iTextFill;
+    _iTextFill = 0;
+    _pStream->WriteData(_pText.get(), static_cast<std::uint32_t>(iFill));
 }
 
 void CPersistentWriter::WriteToken(const CToken& token)
 {
     if (!_bBinary)
     {
-        _pStream->WriteString(token.GetText());
+        WriteText(token.GetText());
         return;
     }
     switch (token.GetKind())

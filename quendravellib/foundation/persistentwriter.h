@@ -171,6 +171,13 @@ public:
 private:
     void WriteNewLine();
     void WriteTokenKindText(std::uint32_t iKind);
+    // Every character of the text form goes out here: gathered while WriteTopLevel writes to
+    // a stream of the 8-bit text mode, where a piece of many statements is the same bytes
+    // as the statements one by one; else to the stream at once.
+    void WriteText(const char* pText, std::size_t iLength);
+    void WriteText(const CString& sText);
+    // What is gathered to the stream; a stream that cannot write throws from here.
+    void FlushText();
     void WriteCode(std::uint32_t iCode);
     // A keyword id above the codes, as its text.
     void WriteCodeAsText(std::uint32_t iCode);
@@ -213,6 +220,7 @@ private:
     void NoteFault();
 
     static constexpr std::size_t _BUFFER_BYTES_ = 4096;
+    static constexpr std::size_t _TEXT_BYTES_ = 32768;     // text handed over in pieces of this
     static constexpr std::size_t _DIRECT_BYTES_ = 256;     // a piece this long is not gathered
     static constexpr std::size_t _SHORT_BYTES_ = 16;        // a string copied without a call
 
@@ -223,6 +231,9 @@ private:
     bool _bAfresh = false;  // kept bytes are not replayed
     std::unique_ptr<std::uint8_t[]> _pBuffer;   // bytes not yet handed over; null unbuffered
     std::size_t _iPending = 0;
+    bool _bGatherText = false;  // text goes to _sText first
+    std::unique_ptr<char[]> _pText;     // text not yet handed over, _TEXT_BYTES_ long
+    std::size_t _iTextFill = 0;
     CPersistentRecording* _pRecording = nullptr;    // not owned; null when not recording
 };
 
