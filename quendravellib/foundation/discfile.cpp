@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -184,20 +185,38 @@ bool CDiscFile::WriteBytes(const void* pSource, std::size_t iSize)
     if (_iMode != _MODE_TEXT_)
         return std::fwrite(pBytes, 1, iSize, _pStream) == iSize;
 
-    // Every line feed goes out as CR LF; the runs between them go out as they are, uncopied.
+    // Every line feed goes out as CR LF, through a copy of a few kilobytes at a time: a
+    // save's text comes in large pieces of many short lines, one call to the stream each.
+    char aCopy[8192];
+    std::size_t iFill = 0;
     while (iSize > 0)
     {
         const char* pFeed = static_cast<const char*>(std::memchr(pBytes, '\n', iSize));
-        const std::size_t iRun = pFeed != nullptr ? static_cast<std::size_t>(pFeed - pBytes) : iSize;
-        if (iRun > 0 && std::fwrite(pBytes, 1, iRun, _pStream) != iRun)
-            return false;
-        if (pFeed == nullptr)
-            return true;
-        if (std::fwrite("\r\n", 1, 2, _pStream) != 2)
-            return false;
-        pBytes += iRun + 1;
-        iSize -= iRun + 1;
+        // The run up to the feed and the feed as CR LF, or the rest; a piece at most as
+        // long as the copy holds.
+        std::size_t iRun = pFeed != nullptr ? static_cast<std::size_t>(pFeed - pBytes) : iSize;
+        iRun = std::min(iRun, sizeof(aCopy) - 2);
+        const bool bFeed = pFeed != nullptr && iRun == static_cast<std::size_t>(pFeed - pBytes);
+        if (iFill + iRun + 2 > sizeof(aCopy))
+        {
+            if (std::fwrite(aCopy, 1, iFill, _pStream) != iFill)
+                return false;
+            iFill = 0;
+        }
+        std::memcpy(aCopy + iFill, pBytes, iRun);
+        iFill += iRun;
+        pBytes += iRun;
+        iSize -= iRun;
+        if (bFeed)
+        {
+            aCopy[iFill++] = '\r';
+            aCopy[iFill++] = '\n';
+            ++pBytes;
+            --iSize;
+        }
     }
+    if (iFill > 0 && std::fwrite(aCopy, 1, iFill, _pStream) != iFill)
+        return false;
     return true;
 }
 

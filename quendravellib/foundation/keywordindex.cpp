@@ -422,6 +422,35 @@ CString KeywordToText(std::uint32_t iId)
     return CString();
 }
 
+std::string_view KeywordToChars(std::uint32_t iId)
+{
+    switch (iId)
+    {
+    case _TOKEN_EQUALS_: return "=";
+    case _TOKEN_QUOTE_: return "\"";
+    case _TOKEN_OPEN_BRACE_: return "{";
+    case _TOKEN_CLOSE_BRACE_: return "}";
+    case _TOKEN_OPEN_PAREN_: return "(";
+    case _TOKEN_CLOSE_PAREN_: return ")";
+    case _TOKEN_COMMA_: return ",";
+    case _TOKEN_COMMENT_: return "#";
+    case _TOKEN_NEWLINE_: return "\n";
+    case _TOKEN_INDENT_: return "    ";
+    case _TOKEN_SPACE_: return " ";
+    default: break;
+    }
+    if (const char* pText = CKeywordRegistry::FindText(iId))
+        return pText;
+    const std::uint32_t iFirstDynamic = CKeywordRegistry::GetHighestId() + 1;
+    const std::vector<CToken>& aDynamic = GetDynamicKeywords();
+    if (iId >= iFirstDynamic && iId - iFirstDynamic < aDynamic.size())
+    {
+        const CString& sText = aDynamic[iId - iFirstDynamic].GetText();
+        return std::string_view(sText.CStr(), sText.Length());
+    }
+    return std::string_view();
+}
+
 std::uint32_t AddKeyword(const CString& sText)
 {
     // Built first, so that a name equal to a static keyword always answers the static id.

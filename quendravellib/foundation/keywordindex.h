@@ -18,6 +18,7 @@
 #include "foundation/string.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 class CKeywordIndex
@@ -116,6 +117,8 @@ void EnsureKeywordIndexBuilt();
 // The text of a lexical kind ("=", "{", ...), of a static or of a dynamic keyword; empty for
 // an unknown id.
 CString KeywordToText(std::uint32_t iId);
+// The same characters without making a string: they stay while no dynamic keyword is added.
+std::string_view KeywordToChars(std::uint32_t iId);
 // The id of the keyword with this text (in any case), adding a dynamic keyword when there is
 // none.
 std::uint32_t AddKeyword(const CString& sText);

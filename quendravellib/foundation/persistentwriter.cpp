@@ -84,7 +84,7 @@ void CPersistentWriter::EmitOutsideBuffer(const void* pBytes, std::size_t iSize)
 
 void CPersistentRecording::Clear()
 {
-    _aBytes.clear();
+    _iSize = 0;
     _aVolatile.clear();
     _bFaulted = false;
 }
@@ -103,10 +103,14 @@ bool CPersistentWriter::EndRecording()
     return bUsable;
 }
 
-void CPersistentWriter::Record(const void* pBytes, std::size_t iSize)
+void CPersistentRecording::Grow(std::size_t iMore)
 {
-    const std::uint8_t* pFirst = static_cast<const std::uint8_t*>(pBytes);
-    _pRecording->_aBytes.insert(_pRecording->_aBytes.end(), pFirst, pFirst + iSize);
+    const std::size_t iCapacity = std::max<std::size_t>({64, 2 * _iCapacity, _iSize + iMore});
+    std::unique_ptr<std::uint8_t[]> pBytes(new std::uint8_t[iCapacity]);
+    if (_iSize > 0)
+        std::memcpy(pBytes.get(), _pBytes.get(), _iSize);
+    _pBytes = std::move(pBytes);
+    _iCapacity = iCapacity;
 }
 
 void CPersistentWriter::NoteFault()
@@ -123,7 +127,7 @@ void CPersistentWriter::WriteVolatile(const CPersistent& object)
         object.Write(*this);
         return;
     }
-    pRecording->_aVolatile.emplace_back(pRecording->_aBytes.size(), &object);
+    pRecording->_aVolatile.emplace_back(pRecording->_iSize, &object);
     _pRecording = nullptr;
     try
     {
@@ -139,7 +143,7 @@ void CPersistentWriter::WriteVolatile(const CPersistent& object)
 
 void CPersistentWriter::Replay(const CPersistentRecording& recording)
 {
-    const std::uint8_t* pBytes = recording._aBytes.data();
+    const std::uint8_t* pBytes = recording._pBytes.get();
     std::size_t iDone = 0;
     for (const auto& [iAt, pObject] : recording._aVolatile)
     {
@@ -148,8 +152,8 @@ void CPersistentWriter::Replay(const CPersistentRecording& recording)
         iDone = iAt;
         WriteVolatile(*pObject);
     }
-    if (recording._aBytes.size() > iDone)
-        Emit(pBytes + iDone, recording._aBytes.size() - iDone);
+    if (recording._iSize > iDone)
+        Emit(pBytes + iDone, recording._iSize - iDone);
 }
 
 CString CPersistentWriter::FixedPointText(CFixedPoint fValue)
@@ -166,10 +170,6 @@ CString CPersistentWriter::FixedPointText(CFixedPoint fValue)
 // The binary statements below go out in one piece where every code they hold is a plain one:
 // the bytes the token-by-token path gives (key, "=", the value's code and payload), without
 // a call and a buffer check per token.
-bool CPersistentWriter::IsPlainCode(std::uint32_t iKind)
-{
-    return iKind <= _MAX_CODE_ && iKind != _TOKEN_NEWLINE_ && iKind != _TOKEN_INDENT_ && iKind != _TOKEN_SPACE_;
-}
 
 void CPersistentWriter::EmitStatement(std::uint32_t iKey, std::uint16_t iCode, std::uint32_t iBits)
 {
@@ -181,28 +181,15 @@ void CPersistentWriter::EmitStatement(std::uint32_t iKey, std::uint16_t iCode, s
     Emit(aBytes, sizeof(aBytes));
 }
 
-void CPersistentWriter::WriteKey(std::uint32_t iKey)
+void CPersistentWriter::WriteKeyOther(std::uint32_t iKey)
 {
-    if (_bBinary && IsPlainCode(iKey))
-    {
-        std::uint8_t aBytes[4];
-        EncodeU16(aBytes, static_cast<std::uint16_t>(iKey));
-        EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
-        Emit(aBytes, sizeof(aBytes));
-        return;
-    }
     Indent();
     WriteTokenKind(iKey);
     WriteTokenKind(_TOKEN_EQUALS_);
 }
 
-void CPersistentWriter::WriteInt(std::uint32_t iKey, std::int32_t iValue)
+void CPersistentWriter::WriteIntOther(std::uint32_t iKey, std::int32_t iValue)
 {
-    if (_bBinary && IsPlainCode(iKey))
-    {
-        EmitStatement(iKey, _CODE_INT_, static_cast<std::uint32_t>(iValue));
-        return;
-    }
     WriteKey(iKey);
     if (_bBinary)
         WriteInt32Payload(_CODE_INT_, static_cast<std::uint32_t>(iValue));
@@ -254,7 +241,7 @@ void CPersistentWriter::WriteIntValue(std::int32_t iValue)
     char aBuffer[16];
     const std::to_chars_result result = std::to_chars(aBuffer, aBuffer + sizeof(aBuffer) - 1, iValue);
     *result.ptr = ' ';
-    _pStream->WriteString(CString(aBuffer, static_cast<std::size_t>(result.ptr + 1 - aBuffer)));
+    WriteText(aBuffer, static_cast<std::size_t>(result.ptr + 1 - aBuffer));
 }
 
 void CPersistentWriter::WriteIntValues(const std::int32_t* piValues, std::size_t iCount)
@@ -336,7 +323,8 @@ void CPersistentWriter::WriteFixedPoint(std::uint32_t iKey, CFixedPoint fValue)
 {
     if (_bBinary && IsPlainCode(iKey))
     {
-        EmitStatement(iKey, _CODE_INT_, static_cast<std::uint32_t>(fValue.GetRaw()));
+        // The raw thousandths as an integer statement.
+        WriteInt(iKey, fValue.GetRaw());
         return;
     }
     WriteKey(iKey);
@@ -408,13 +396,19 @@ void CPersistentWriter::WriteWordStatement(std::uint32_t iKey, const char* pText
         return;
     }
     WriteKey(iKey);
-    _pStream->WriteString(CString(pText, iLength));
+    WriteText(pText, iLength);
     WriteNewLine();
 }
 
 void CPersistentWriter::WriteWordText(const char* pText, std::size_t iLength)
 {
-    _pStream->WriteString(CString(pText, iLength) + " ");
+    if (!_bGatherText)
+    {
+        _pStream->WriteString(CString(pText, iLength) + " ");
+        return;
+    }
+    WriteText(pText, iLength);
+    WriteText(" ", 1);
 }
 
 void CPersistentWriter::EmitStringStatement(std::uint32_t iKey, const char* pText, std::size_t iLength)
@@ -490,6 +484,25 @@ void CPersistentWriter::WriteId(const CId& id)
 
 void CPersistentWriter::WriteId(std::uint32_t iKey, const CId& id)
 {
+    if (_bBinary && _iDepth != -1 && IsPlainCode(iKey) && IsPlainCode(_KEYWORD_ID_) && IsPlainCode(_KEYWORD_IDTYPE_))
+    {
+        // The key's bytes and the block's as the two writes below give them, in one piece.
+        std::uint8_t aBytes[28];
+        EncodeU16(aBytes, static_cast<std::uint16_t>(iKey));
+        EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+        EncodeU16(aBytes + 4, static_cast<std::uint16_t>(_TOKEN_OPEN_BRACE_));
+        EncodeU16(aBytes + 6, static_cast<std::uint16_t>(_KEYWORD_ID_));
+        EncodeU16(aBytes + 8, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+        EncodeU16(aBytes + 10, _CODE_UNSIGNED_);
+        EncodeU32(aBytes + 12, id.GetNumber());
+        EncodeU16(aBytes + 16, static_cast<std::uint16_t>(_KEYWORD_IDTYPE_));
+        EncodeU16(aBytes + 18, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+        EncodeU16(aBytes + 20, _CODE_INT_);
+        EncodeU32(aBytes + 22, static_cast<std::uint32_t>(static_cast<std::int32_t>(id.GetType())));
+        EncodeU16(aBytes + 26, static_cast<std::uint16_t>(_TOKEN_CLOSE_BRACE_));
+        Emit(aBytes, sizeof(aBytes));
+        return;
+    }
     WriteKey(iKey);
     WriteId(id);
 }
@@ -542,7 +555,23 @@ void CPersistentWriter::WriteTextKeyword(const CString& sName, std::uint32_t iKi
 void CPersistentWriter::WriteTopLevel(const CPersistent& object)
 {
     _iDepth = -1;
-    object.Write(*this);
+    // Gathered here only, so that a stream that cannot write throws to the caller of this
+    // write, as the statement that failed would; what an exception leaves is not written.
+    _bGatherText = !_bBinary && _pStream->GetMode() == CFile::_MODE_TEXT_;
+    if (_bGatherText && _pText == nullptr)
+        _pText = std::make_unique<char[]>(_TEXT_BYTES_);
+    try
+    {
+        object.Write(*this);
+        FlushText();
+    }
+    catch (...)
+    {
+        _bGatherText = false;
+        _iTextFill = 0;
+        throw;
+    }
+    _bGatherText = false;
 }
 
 void CPersistentWriter::WriteData(std::uint32_t iKey, const CByteBuffer& buffer)
@@ -569,14 +598,59 @@ void CPersistentWriter::WriteData(std::uint32_t iKey, const CByteBuffer& buffer)
 
 void CPersistentWriter::WriteTokenKindText(std::uint32_t iKind)
 {
-    _pStream->WriteString(KeywordToText(iKind));
+    if (!_bGatherText)
+    {
+        _pStream->WriteString(KeywordToText(iKind));
+        return;
+    }
+    const std::string_view text = KeywordToChars(iKind);
+    WriteText(text.data(), text.size());
+}
+
+void CPersistentWriter::WriteText(const char* pText, std::size_t iLength)
+{
+    if (!_bGatherText)
+    {
+        _pStream->WriteString(CString(pText, iLength));
+        return;
+    }
+    if (iLength > _TEXT_BYTES_ - _iTextFill)
+    {
+        FlushText();
+        if (iLength > _TEXT_BYTES_)
+        {
+            _pStream->WriteData(pText, static_cast<std::uint32_t>(iLength));
+            return;
+        }
+    }
+    std::memcpy(_pText.get() + _iTextFill, pText, iLength);
+    _iTextFill += iLength;
+}
+
+void CPersistentWriter::WriteText(const CString& sText)
+{
+    if (!_bGatherText)
+    {
+        _pStream->WriteString(sText);
+        return;
+    }
+    WriteText(sText.CStr(), sText.Length());
+}
+
+void CPersistentWriter::FlushText()
+{
+    if (_iTextFill == 0)
+        return;
+    const std::size_t iFill = _iTextFill;
+    _iTextFill = 0;
+    _pStream->WriteData(_pText.get(), static_cast<std::uint32_t>(iFill));
 }
 
 void CPersistentWriter::WriteToken(const CToken& token)
 {
     if (!_bBinary)
     {
-        _pStream->WriteString(token.GetText());
+        WriteText(token.GetText());
         return;
     }
     switch (token.GetKind())
@@ -629,7 +703,7 @@ void CPersistentWriter::Indent()
         WriteTokenKind(_TOKEN_INDENT_);
 }
 
-void CPersistentWriter::BeginBlock()
+void CPersistentWriter::BeginBlockOther()
 {
     if (_iDepth == -1)
     {
@@ -641,7 +715,7 @@ void CPersistentWriter::BeginBlock()
     ++_iDepth;
 }
 
-void CPersistentWriter::EndBlock()
+void CPersistentWriter::EndBlockOther()
 {
     --_iDepth;
     Indent();

@@ -41,12 +41,18 @@ class CPersistentRecording
 {
 public:
     void Clear();
-    std::size_t GetSize() const { return _aBytes.size(); }
+    std::size_t GetSize() const { return _iSize; }
 
 private:
     friend class CPersistentWriter;
 
-    std::vector<std::uint8_t> _aBytes;
+    // Room for iMore bytes after the ones held, the ones held kept.
+    void Grow(std::size_t iMore);
+
+    // The bytes: a plain array, so that a writer appends a few of them without a call.
+    std::unique_ptr<std::uint8_t[]> _pBytes;
+    std::size_t _iSize = 0;
+    std::size_t _iCapacity = 0;
     std::vector<std::pair<std::size_t, const CPersistent*>> _aVolatile;  // at which byte, what
     bool _bFaulted = false;     // a write logged an error, which a replay would not log again
 };
@@ -152,6 +158,10 @@ public:
     // Flush (or the writer's end).
     void SetBuffered(bool bBuffered);
     void Flush();
+    // Nothing kept is given again: every object is written by its own walk, the reference
+    // that kept bytes are compared with.
+    void SetAfresh(bool bAfresh) { _bAfresh = bAfresh; }
+    bool IsAfresh() const { return _bAfresh; }
 
     // The longest piece of a data block.
     static constexpr std::size_t _DATA_PIECE_LENGTH_ = 254;
@@ -161,11 +171,24 @@ public:
 private:
     void WriteNewLine();
     void WriteTokenKindText(std::uint32_t iKind);
+    // Every character of the text form goes out here: gathered while WriteTopLevel writes to
+    // a stream of the 8-bit text mode, where a piece of many statements is the same bytes
+    // as the statements one by one; else to the stream at once.
+    void WriteText(const char* pText, std::size_t iLength);
+    void WriteText(const CString& sText);
+    // What is gathered to the stream; a stream that cannot write throws from here.
+    void FlushText();
     void WriteCode(std::uint32_t iCode);
     // A keyword id above the codes, as its text.
     void WriteCodeAsText(std::uint32_t iCode);
     // A code that goes out as it is: no layout kind, no keyword id above the codes.
     static bool IsPlainCode(std::uint32_t iKind);
+    // The forms the binary statements of plain codes do not take, apart so that those stay
+    // short: text, a code written as its text, the file's top level.
+    void WriteKeyOther(std::uint32_t iKey);
+    void WriteIntOther(std::uint32_t iKey, std::int32_t iValue);
+    void BeginBlockOther();
+    void EndBlockOther();
     // Key, "=", and a value of a code with a 32-bit payload, in one piece.
     void EmitStatement(std::uint32_t iKey, std::uint16_t iCode, std::uint32_t iBits);
     void WriteInt32Payload(std::uint16_t iCode, std::uint32_t iBits);
@@ -191,11 +214,13 @@ private:
     // with Commit; null when the writer gathers nothing or the piece is a long one.
     std::uint8_t* Reserve(std::size_t iSize);
     void Commit(std::size_t iSize);
+    // Inline with the copy of a size known where it is made; the rare growth a call.
     void Record(const void* pBytes, std::size_t iSize);
     // A write logged an error: the recording is not to be replayed.
     void NoteFault();
 
     static constexpr std::size_t _BUFFER_BYTES_ = 4096;
+    static constexpr std::size_t _TEXT_BYTES_ = 32768;     // text handed over in pieces of this
     static constexpr std::size_t _DIRECT_BYTES_ = 256;     // a piece this long is not gathered
     static constexpr std::size_t _SHORT_BYTES_ = 16;        // a string copied without a call
 
@@ -203,11 +228,28 @@ private:
     CFile* _pStream;        // the output, owned
     bool _bBinary;          // the binary token stream instead of text
     bool _bExact;           // list amounts as raw thousandths in the binary form
+    bool _bAfresh = false;  // kept bytes are not replayed
     std::unique_ptr<std::uint8_t[]> _pBuffer;   // bytes not yet handed over; null unbuffered
     std::size_t _iPending = 0;
+    bool _bGatherText = false;  // text goes to _sText first
+    std::unique_ptr<char[]> _pText;     // text not yet handed over, _TEXT_BYTES_ long
+    std::size_t _iTextFill = 0;
     CPersistentRecording* _pRecording = nullptr;    // not owned; null when not recording
 };
 
+inline void CPersistentWriter::Record(const void* pBytes, std::size_t iSize)
+{
+    CPersistentRecording& recording = *_pRecording;
+    // At least one byte free, so that the array is never null where it is copied to.
+    if (recording._iCapacity - recording._iSize <= iSize)
+        recording.Grow(iSize);
+    std::memcpy(recording._pBytes.get() + recording._iSize, pBytes, iSize);
+    recording._iSize += iSize;
+}
+inline bool CPersistentWriter::IsPlainCode(std::uint32_t iKind)
+{
+    return iKind <= BinaryTokenFormat::_MAX_CODE_ && iKind != _TOKEN_NEWLINE_ && iKind != _TOKEN_INDENT_ && iKind != _TOKEN_SPACE_;
+}
 inline void CPersistentWriter::Emit(const void* pBytes, std::size_t iSize)
 {
     if (_pRecording != nullptr)
@@ -298,6 +340,53 @@ inline void CPersistentWriter::WriteTokenKind(std::uint32_t iKind)
     // Layout has no place in the stream: a code 16 would reach the reader as a token.
     else if (iKind != _TOKEN_NEWLINE_ && iKind != _TOKEN_INDENT_ && iKind != _TOKEN_SPACE_)
         WriteCode(iKind);
+}
+inline void CPersistentWriter::WriteKey(std::uint32_t iKey)
+{
+    if (_bBinary && IsPlainCode(iKey))
+    {
+        std::uint8_t aBytes[4];
+        BinaryTokenFormat::EncodeU16(aBytes, static_cast<std::uint16_t>(iKey));
+        BinaryTokenFormat::EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+        Emit(aBytes, sizeof(aBytes));
+        return;
+    }
+    WriteKeyOther(iKey);
+}
+inline void CPersistentWriter::WriteInt(std::uint32_t iKey, std::int32_t iValue)
+{
+    if (_bBinary && IsPlainCode(iKey))
+    {
+        std::uint8_t aBytes[10];
+        BinaryTokenFormat::EncodeU16(aBytes, static_cast<std::uint16_t>(iKey));
+        BinaryTokenFormat::EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+        BinaryTokenFormat::EncodeU16(aBytes + 4, BinaryTokenFormat::_CODE_INT_);
+        BinaryTokenFormat::EncodeU32(aBytes + 6, static_cast<std::uint32_t>(iValue));
+        Emit(aBytes, sizeof(aBytes));
+        return;
+    }
+    WriteIntOther(iKey, iValue);
+}
+inline void CPersistentWriter::BeginBlock()
+{
+    if (_bBinary && _iDepth != -1)
+    {
+        // The brace alone: the binary form has no layout.
+        WriteCode(_TOKEN_OPEN_BRACE_);
+        ++_iDepth;
+        return;
+    }
+    BeginBlockOther();
+}
+inline void CPersistentWriter::EndBlock()
+{
+    if (_bBinary && _iDepth != 0)
+    {
+        --_iDepth;
+        WriteCode(_TOKEN_CLOSE_BRACE_);
+        return;
+    }
+    EndBlockOther();
 }
 inline bool CPersistentWriter::IsBinary() const { return _bBinary; }
 inline std::int32_t CPersistentWriter::GetDepth() const { return _iDepth; }

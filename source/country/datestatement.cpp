@@ -5,6 +5,7 @@
 #include "foundation/persistentwriter.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace
@@ -30,9 +31,16 @@ SDateText GetDateText(const CDate& date)
     SDateTextEntry& entry = t_aDateTexts[iMixed >> (64 - DATE_TEXT_BITS)];
     if (!entry._bSet || entry._iRaw != iRaw)
     {
-        const CString sText = date.ToString();
-        entry._iLength = std::min(sText.Length(), sizeof(entry._acText));
-        std::memcpy(entry._acText, sText.CStr(), entry._iLength);
+        // ToString's numbers, formatted in place: a miss makes no string.
+        int iYear = 0, iMonth = 0, iDay = 0;
+        date.GetYearMonthDay(iYear, iMonth, iDay);
+        char* const pEnd = entry._acText + sizeof(entry._acText);
+        char* p = std::to_chars(entry._acText, pEnd, iYear).ptr;
+        *p++ = '.';
+        p = std::to_chars(p, pEnd, iMonth + 1).ptr;
+        *p++ = '.';
+        p = std::to_chars(p, pEnd, iDay + 1).ptr;
+        entry._iLength = static_cast<std::size_t>(p - entry._acText);
         entry._iRaw = iRaw;
         entry._bSet = true;
     }

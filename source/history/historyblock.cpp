@@ -271,7 +271,7 @@ void CHistoryBlock::WriteRootChildren(CPersistentWriter& writer) const
     // The binary form depends on nothing but what the marks below are told of (not the
     // depth, not the exact or buffered modes), so while the count stands the bytes of the
     // last write are the bytes of this one.
-    if (!writer.IsBinary() || writer.IsRecording())
+    if (!writer.IsBinary() || writer.IsAfresh())
     {
         WriteRootChildrenAfresh(writer);
         return;
@@ -280,11 +280,26 @@ void CHistoryBlock::WriteRootChildren(CPersistentWriter& writer) const
     SRootCache& cache = *_pRootCache;
     if (cache.iRecorded == iCount)
     {
+        // Inside another's recording too (a war's): its volatile places become that one's.
         writer.Replay(cache.recording);
         return;
     }
     std::vector<const CHistoryBlock*> apNew;
-    if (IsChainSince(cache.iRecorded, iCount) && GetChildrenAfter(cache.pRecordedLast, apNew))
+    const bool bAppended = IsChainSince(cache.iRecorded, iCount) && GetChildrenAfter(cache.pRecordedLast, apNew);
+    if (writer.IsRecording())
+    {
+        // Recordings do not nest: the kept bytes serve, but stay as they are.
+        if (!bAppended)
+        {
+            WriteRootChildrenAfresh(writer);
+            return;
+        }
+        writer.Replay(cache.recording);
+        for (const CHistoryBlock* pChild : apNew)
+            WriteRootChild(writer, *pChild);
+        return;
+    }
+    if (bAppended)
     {
         writer.Replay(cache.recording);
         writer.BeginRecording(cache.recording, true);

@@ -158,7 +158,7 @@ struct CWar::SWriteCache
 
 void CWar::WriteMembers(CPersistentWriter& writer) const
 {
-    if (!writer.IsBinary() || writer.IsRecording())
+    if (!writer.IsBinary() || writer.IsRecording() || writer.IsAfresh())
     {
         WriteMembersAfresh(writer);
         return;

@@ -12,7 +12,8 @@
 TEST(DateStatementText, AKeptTextIsTheTextOfTheDate)
 {
     std::vector<CDate> aDates;
-    for (const char* pText : {"1453.5.30", "1.1.1", "9999.1.1", "1792.12.31", "1600.2.28", "-1.1.1", "0.1.1"})
+    for (const char* pText : {"1453.5.30", "1.1.1", "9999.1.1", "1792.12.31", "1600.2.28", "-1.1.1", "0.1.1", "1604.2.29",
+                              "-1453.12.31", "2147483.1.1", "1000000.12.31"})
         aDates.emplace_back(CString(pText));
     // Every day of a few years: more dates than the table holds, so entries are replaced.
     CDate day(CString("1453.1.1"));

@@ -25,6 +25,31 @@ namespace
     };
 }
 
+// A text write goes through a copy of a few kilobytes: runs longer than the copy, feeds at
+// its edges and a piece of many short lines must come out as they went in, every feed as
+// CR LF.
+TEST_F(CDiscFileTest, TextModeLongPiecesKeepEveryByte)
+{
+    std::string sIn, sExpected;
+    for (std::size_t iRun : {0u, 1u, 8189u, 8190u, 8191u, 20000u, 3u, 0u})
+    {
+        for (std::size_t i = 0; i < iRun; ++i)
+            sIn += static_cast<char>('a' + i % 26);
+        sIn += '\n';
+    }
+    for (int i = 0; i < 5000; ++i)
+        sIn += "line " + std::to_string(i) + "\n";
+    sIn += "end";
+    for (char c : sIn)
+        sExpected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    {
+        CDiscFile file(At("long.txt"), CFile::_MODE_TEXT_, true, CString());
+        file.WriteData(sIn.data(), static_cast<std::uint32_t>(sIn.size()));
+        file.WriteString(CString("\n\n"));
+    }
+    EXPECT_EQ(_Disc.Get("long.txt"), sExpected + "\r\n\r\n");
+}
+
 TEST_F(CDiscFileTest, TextModeWritesCarriageReturnBeforeEveryLineFeed)
 {
     {

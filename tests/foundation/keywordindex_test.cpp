@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -105,6 +107,20 @@ namespace
         // A static keyword in another case answers the static id and adds nothing.
         EXPECT_EQ(AddKeyword(CString("Capital")), 420u);
         EXPECT_EQ(GetDynamicKeywordCount(), iBefore + 2);
+    }
+
+    // The text writer takes the characters without a string: every id, static, dynamic
+    // and unknown, must give the text KeywordToText gives.
+    TEST(KeywordFunctions, CharsAreTheTextOfEveryId)
+    {
+        AddKeyword(CString("TestCharsDynamic"));
+        const std::uint32_t iLast = CKeywordRegistry::GetHighestId() + GetDynamicKeywordCount() + 3;
+        for (std::uint32_t iId = 0; iId <= iLast; ++iId)
+        {
+            const std::string_view chars = KeywordToChars(iId);
+            ASSERT_EQ(std::string(chars), KeywordToText(iId).ToStdString()) << iId;
+        }
+        EXPECT_TRUE(KeywordToChars(70000).empty());
     }
 
     TEST(KeywordFunctions, ClearForgetsDynamicKeywordsAndRebuilds)

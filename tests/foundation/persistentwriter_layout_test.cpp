@@ -53,6 +53,37 @@ namespace
         EXPECT_EQ(Write(false, [](CPersistentWriter& writer) { writer.WriteTopLevel(CEmpty()); }), "}\n");
     }
 
+    // A file's text is gathered and handed over in pieces of many statements: a text longer
+    // than a piece, with a string longer than a piece inside, is the text of the same
+    // members written statement by statement in a block.
+    TEST(PersistentWriterLayout, ATopLevelLongerThanAPieceIsTheStatementsInOrder)
+    {
+        class CLong : public CPersistent
+        {
+        public:
+            void WriteMembers(CPersistentWriter& writer) const override
+            {
+                for (int i = 0; i < 6000; ++i)
+                    writer.WriteInt(_KEYWORD_X_, i - 3000);
+                writer.WriteString(_KEYWORD_NAME_, CString(std::string(40000, 'q').c_str()));
+                const std::int32_t aiValues[] = {7, -7};
+                writer.WriteKey(_KEYWORD_Y_);
+                writer.BeginBlock();
+                writer.WriteIntValues(aiValues, 2);
+                writer.EndBlock();
+                writer.WriteObject(_KEYWORD_CAPITAL_, CTree());
+                for (int i = 0; i < 3000; ++i)
+                    writer.WriteBool(_KEYWORD_Y_, i % 2 == 0);
+            }
+        };
+        const std::string sTop = Write(false, [](CPersistentWriter& writer) { writer.WriteTopLevel(CLong()); });
+        const std::string sBlock = Write(false, [](CPersistentWriter& writer) { writer.WriteObject(_KEYWORD_CAPITAL_, CLong()); });
+        EXPECT_GT(sTop.size(), 80000u);
+        EXPECT_EQ("capital={\n" + sTop, sBlock);
+        EXPECT_NE(std::string::npos, sTop.find("x=-3000\nx=-2999\n"));
+        EXPECT_EQ(sTop.substr(sTop.size() - 8), "\ny=no\n}\n");
+    }
+
     TEST(PersistentWriterLayout, IndentationFollowsDepth)
     {
         const std::string sDepth1 = Write(false, [](CPersistentWriter& writer) {

@@ -1,7 +1,7 @@
 // The state checksum writes every history root in the binary form, and a root gives the bytes
 // of its last write again while nothing below it has changed. After every kind of change the
-// bytes must be those a fresh write gives: a writer that records (an outer recording) writes
-// every root afresh.
+// bytes must be those a fresh write gives, also where another object's recording takes the
+// root's bytes.
 #include "historytest.h"
 
 #include "foundation/keywords.h"
@@ -23,6 +23,7 @@
 namespace
 {
 using historywrites::WriteFresh;
+using historywrites::WriteInRecording;
 using historywrites::WriteKept;
 
 // The child of a root dated so, or null.
@@ -57,8 +58,16 @@ protected:
             ASSERT_EQ(WriteKept(*pRoot, true), sBefore) << test._pWhat;
             test._change(*pRoot);
             const std::string sFresh = WriteFresh(*pRoot);
+            // Inside a recording before the root's own bytes are renewed (kept bytes of before
+            // the change), then after.
+            const std::pair<std::string, std::string> stale = WriteInRecording(*pRoot);
+            EXPECT_EQ(sFresh, stale.first) << test._pWhat << ", inside a recording";
+            EXPECT_EQ(sFresh, stale.second) << test._pWhat << ", that recording replayed";
             EXPECT_EQ(sFresh, WriteKept(*pRoot, true)) << test._pWhat;
             EXPECT_EQ(sFresh, WriteKept(*pRoot, true)) << test._pWhat << ", written again";
+            const std::pair<std::string, std::string> kept = WriteInRecording(*pRoot);
+            EXPECT_EQ(sFresh, kept.first) << test._pWhat << ", inside a recording after";
+            EXPECT_EQ(sFresh, kept.second) << test._pWhat << ", that recording replayed after";
             EXPECT_EQ(test._bChangesBytes, sFresh != sBefore) << test._pWhat;
         }
     }

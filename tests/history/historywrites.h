@@ -1,5 +1,5 @@
-// A history root written as the state checksum writes it, kept bytes and all, and as a
-// recording writer writes it, afresh; the two must give the same bytes.
+// A history root written as the state checksum writes it, kept bytes and all, inside another
+// object's recording, and afresh; all must give the same bytes.
 #pragma once
 
 #include "foundation/bytebuffer.h"
@@ -9,6 +9,7 @@
 #include "foundation/persistentwriter.h"
 
 #include <string>
+#include <utility>
 
 namespace historywrites
 {
@@ -30,17 +31,40 @@ namespace historywrites
         return Bytes(buffer);
     }
 
-    // Inside an outer recording every root is written afresh.
+    // Every root written afresh, inside an outer recording.
     inline std::string WriteFresh(const CPersistent& root)
     {
         CByteBuffer buffer;
         {
             CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_BINARY_));
+            writer.SetAfresh(true);
             CPersistentRecording outer;
             writer.BeginRecording(outer, false);
             writer.WriteObject(_KEYWORD_HISTORY_, root);
             writer.EndRecording();
         }
         return Bytes(buffer);
+    }
+
+    // Written inside an outer recording (as a war records its history), which takes the
+    // root's kept bytes where they serve: the bytes written, then those of the outer
+    // recording replayed by another writer.
+    inline std::pair<std::string, std::string> WriteInRecording(const CPersistent& root)
+    {
+        CPersistentRecording outer;
+        CByteBuffer written;
+        {
+            CPersistentWriter writer(new CMemoryFile(&written, true, CFile::_MODE_BINARY_));
+            writer.SetBuffered(true);
+            writer.BeginRecording(outer, false);
+            writer.WriteObject(_KEYWORD_HISTORY_, root);
+            writer.EndRecording();
+        }
+        CByteBuffer replayed;
+        {
+            CPersistentWriter writer(new CMemoryFile(&replayed, true, CFile::_MODE_BINARY_));
+            writer.Replay(outer);
+        }
+        return {Bytes(written), Bytes(replayed)};
     }
 }
