@@ -231,7 +231,7 @@ private:
     bool _bAfresh = false;  // kept bytes are not replayed
     std::unique_ptr<std::uint8_t[]> _pBuffer;   // bytes not yet handed over; null unbuffered
     std::size_t _iPending = 0;
-    bool _bGatherText = false;  // text goes to _sText first
+    bool _bGatherText = false;  // text goes to _pText first
     std::unique_ptr<char[]> _pText;     // text not yet handed over, _TEXT_BYTES_ long
     std::size_t _iTextFill = 0;
     CPersistentRecording* _pRecording = nullptr;    // not owned; null when not recording
