@@ -114,6 +114,20 @@ namespace
             ClearBitmaps();
             _sAdjacencies = "From;To;Type;Through;Comment\n6;7;;0;\n-1;-1;;-1;\n";
         }
+
+        // A layout loaded afresh: the sea ways or the two ways with the top first, with the
+        // adjacency list given (when not null) in place of its own.
+        CMapLogic& LoadLayout(bool bSeaWays, const char* pAdjacencies)
+        {
+            SetDefaults();
+            if (bSeaWays)
+                UseSeaWays();
+            else
+                UseTwoWays(true);
+            if (pAdjacencies != nullptr)
+                _sAdjacencies = pAdjacencies;
+            return Load();
+        }
     };
 }
 
@@ -362,14 +376,7 @@ TEST_F(CPathSearchTest, CanReachAnswersWhatTheSearchAnswers)
     for (const SMap& test : aMaps)
     {
         SCOPED_TRACE(test.pName);
-        SetDefaults();
-        if (test.bSeaWays)
-            UseSeaWays();
-        else
-            UseTwoWays(true);
-        if (test.pAdjacencies != nullptr)
-            _sAdjacencies = test.pAdjacencies;
-        CMapLogic& map = Load();
+        CMapLogic& map = LoadLayout(test.bSeaWays, test.pAdjacencies);
         CPathSearch search;
         for (std::int32_t iFrom = -1; iFrom <= map.GetNumProvinces(); ++iFrom)
             for (std::int32_t iTo = -1; iTo <= map.GetNumProvinces(); ++iTo)
@@ -414,14 +421,7 @@ TEST_F(CPathSearchTest, TheBoundedCostTestAnswersWhatTheSearchsCostAnswers)
     for (const SMap& test : aMaps)
     {
         SCOPED_TRACE(test.pName);
-        SetDefaults();
-        if (test.bSeaWays)
-            UseSeaWays();
-        else
-            UseTwoWays(true);
-        if (test.pAdjacencies != nullptr)
-            _sAdjacencies = test.pAdjacencies;
-        CMapLogic& map = Load();
+        CMapLogic& map = LoadLayout(test.bSeaWays, test.pAdjacencies);
         CChangingRules search;
         search._aShut = test.aShut;
         int iFound = 0;
