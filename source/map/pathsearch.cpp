@@ -299,16 +299,23 @@ const std::int32_t* CPathSearch::GetPortSeas()
 
 bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal)
 {
-    return CanReach(iStart, iGoal, nullptr);
+    return CanReach(iStart, iGoal, nullptr, nullptr);
 }
 
 bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aWalk)
 {
-    return CanReach(iStart, iGoal, &aWalk);
+    return CanReach(iStart, iGoal, &aWalk, nullptr);
 }
 
-bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>* pWalk)
+bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aWalk, CPathSearchRegion& region)
 {
+    return CanReach(iStart, iGoal, &aWalk, &region);
+}
+
+bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>* pWalk, CPathSearchRegion* pRegion)
+{
+    if (pRegion != nullptr)
+        pRegion->Clear();
     const SRouteTable* pTable = GetRouteTableFor(iStart, iGoal);
     if (pTable == nullptr)
         return false;
@@ -320,7 +327,7 @@ bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<
     if (table._bNegativeBorder)
     {
         std::vector<std::int32_t> aRoute;
-        if (!Search(iStart, iGoal, aRoute))
+        if (!Run(_VARIANT_UNIT_, nullptr, iStart, iGoal, aRoute, nullptr, pRegion))
             return false;
         if (pWalk != nullptr)
             *pWalk = std::move(aRoute);
@@ -377,6 +384,8 @@ bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<
         }
     };
     aReached[static_cast<std::size_t>(iStart)] = iSearch;
+    if (pRegion != nullptr)
+        pRegion->_aReached.push_back(iStart);
     AddCandidates(iStart);
     while (!aCandidates.empty())
     {
@@ -392,6 +401,8 @@ bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<
             aFrom[static_cast<std::size_t>(entry._iProvince)] = candidate._iFrom;
         if (IsGoal(iGoal, entry._iProvince))
         {
+            if (pRegion != nullptr)
+                pRegion->Clear();
             if (pWalk != nullptr)
             {
                 pWalk->clear();
@@ -401,8 +412,13 @@ bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<
             }
             return true;
         }
+        if (pRegion != nullptr)
+            pRegion->_aReached.push_back(entry._iProvince);
         AddCandidates(entry._iProvince);
     }
+    // Everything a walk reaches was reached, as the unit search would have, in another order.
+    if (pRegion != nullptr)
+        KeepRegion(iStart, iGoal, aReached, iSearch, *pRegion);
     return false;
 }
 
