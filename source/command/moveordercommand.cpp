@@ -12,6 +12,50 @@
 
 #include <vector>
 
+namespace
+{
+    // Where the check of a unit's order last found no route between two provinces, a few kept
+    // per thread, the oldest making way: a band refused the same step month after month is
+    // refused again from the region while it proves the search fails (CPathSearch::IsShutIn),
+    // which it is asked afresh each time. What is kept decides no answer.
+    struct SRefusal
+    {
+        CId _unit;
+        CPathSearchRegion _region;
+    };
+    constexpr std::size_t REFUSALS = 16;
+
+    struct SRefusals
+    {
+        SRefusal _aKept[REFUSALS];
+        std::size_t _iNext = 0;
+
+        SRefusal* Find(const CId& unit, std::int32_t iFrom, std::int32_t iTo)
+        {
+            for (SRefusal& refusal : _aKept)
+                if (refusal._unit == unit && refusal._region.IsBetween(iFrom, iTo))
+                    return &refusal;
+            return nullptr;
+        }
+        void Keep(SRefusal* pKept, const CId& unit, CPathSearchRegion&& region)
+        {
+            if (pKept == nullptr)
+            {
+                pKept = &_aKept[_iNext];
+                _iNext = (_iNext + 1) % REFUSALS;
+            }
+            pKept->_unit = unit;
+            pKept->_region = std::move(region);
+        }
+    };
+
+    SRefusals& Refusals()
+    {
+        thread_local SRefusals refusals;
+        return refusals;
+    }
+}
+
 CMoveOrderCommand::CMoveOrderCommand()
     : CCommand(_TYPE_, false, 0, 0), _iTarget(0), _bClear(false), _iOrigin(0), _iWayCount(0)
 {
@@ -138,7 +182,18 @@ bool CMoveOrderCommand::IsValid()
         aWay.clear();
     if (!aWay.empty() && search.CanWalk(iFrom, _iTarget, aWay))
         return true;
-    return search.CanReach(iFrom, _iTarget);
+    SRefusals& refusals = Refusals();
+    SRefusal* pKept = refusals.Find(_unit.GetId(), iFrom, _iTarget);
+    if (pKept != nullptr && search.IsShutIn(iFrom, _iTarget, pKept->_region))
+        return false;
+    CPathSearchRegion region;
+    aWay.clear();
+    const bool bReached = search.CanReach(iFrom, _iTarget, aWay, region);
+    if (!region.IsEmpty())
+        refusals.Keep(pKept, _unit.GetId(), std::move(region));
+    else if (pKept != nullptr)
+        pKept->_region.Clear();
+    return bReached;
 }
 
 bool CMoveOrderCommand::MayClientSend() const { return true; }

@@ -36,6 +36,8 @@ class CPathSearchRegion
 {
 public:
     bool IsEmpty() const { return _aReached.empty(); }
+    // Kept by a search from the start to the goal (and not empty).
+    bool IsBetween(std::int32_t iStart, std::int32_t iGoal) const { return !IsEmpty() && _iStart == iStart && _iGoal == iGoal; }
     void Clear();
 
 private:

@@ -333,3 +333,54 @@ TEST_F(UnitCrossings, AWayIsTakenAsFoundOnlyWhileTheProofOfItsSearchHolds)
     CUnitPathSearch::KeepEnterAnswers(false);
     GetGameState().DeleteUnit(pArmy);
 }
+
+TEST_F(UnitCrossings, ARefusedOrderIsCheckedAsTheSearchAnswersAfterEveryChange)
+{
+    // Land 1 to 3 in a row with a sea under them: from 1 to 3 only through 2.
+    UseSmallMap(5, 4, {K, K, K, K, K,
+                       K, 1, 2, 3, K,
+                       K, 4, 4, 4, K,
+                       K, K, K, K, K}, 5, 4);
+    for (int i = 1; i <= 4; ++i)
+        Province(i).SetDiscoveredBy(Tag("SWE"), true);
+    Give(1, "SWE");
+    Give(3, "SWE");
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    CArmy* pOther = RaiseUnit<CArmy>("SWE", 1, {1000});
+    // Sweden's record of Denmark: whether Denmark lets Swedish units through.
+    CRelation* pAccess = Country("SWE").GetRelation(Tag("DAN"));
+    ASSERT_NE(nullptr, pAccess);
+    CWar* pWar = nullptr;
+    const struct
+    {
+        const char* pName;
+        std::function<void()> change;
+        bool bThrough;      // the search's answer from 1 to 3
+    } aSteps[] = {
+        {"2 no one's", [] {}, true},
+        {"2 Danish, no access", [this] { Give(2, "DAN"); Province(2).SetController(Tag("DAN"), GetGameState().GetDate(), false); }, false},
+        {"asked again", [] {}, false},
+        {"access given", [pAccess] { pAccess->SetMilitaryAccess(true); }, true},
+        {"access taken back", [pAccess] { pAccess->SetMilitaryAccess(false); }, false},
+        {"the way along the sea known no more", [this] { Province(4).SetDiscoveredBy(Tag("SWE"), false); }, false},
+        {"at war with Denmark", [&] { pWar = StartWar("War", {"SWE"}, {"DAN"}); }, true},
+    };
+    for (const auto& step : aSteps)
+    {
+        SCOPED_TRACE(step.pName);
+        step.change();
+        std::vector<std::int32_t> aThrough;
+        EXPECT_EQ(step.bThrough, CUnitPathSearch(pArmy).Search(1, 3, aThrough));
+        for (CArmy* pUnit : {pArmy, pOther, pArmy})
+            for (const std::int32_t iTarget : {3, 2})
+            {
+                std::vector<std::int32_t> aRoute;
+                const bool bPlain = CUnitPathSearch(pUnit).Search(1, iTarget, aRoute);
+                EXPECT_EQ(bPlain, CMoveOrderCommand(pUnit, iTarget, true).IsValid()) << iTarget;
+            }
+    }
+    GetGameState().DeleteUnit(pOther);
+    GetGameState().DeleteUnit(pArmy);
+    pWar->RemoveAttacker(Tag("SWE"), false);
+    pWar->RemoveDefender(Tag("DAN"), false);
+}
