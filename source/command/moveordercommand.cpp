@@ -15,9 +15,9 @@
 namespace
 {
     // Where the check of a unit's order last found no route between two provinces, a few kept
-    // per thread, the oldest making way: a band refused the same step month after month is
-    // refused again from the region while it proves the search fails (CPathSearch::IsShutIn),
-    // which it is asked afresh each time. What is kept decides no answer.
+    // per thread, the oldest making way: an order refused again and again is refused from the
+    // region while it proves the search fails (CPathSearch::IsShutIn), which it is asked
+    // afresh each time. What is kept decides no answer.
     struct SRefusal
     {
         CId _unit;
