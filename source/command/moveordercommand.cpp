@@ -9,6 +9,7 @@
 #include "military/unit.h"
 #include "military/unitpathsearch.h"
 #include "province/province.h"
+#include "session/executionobserver.h"
 
 #include <vector>
 
@@ -54,6 +55,28 @@ namespace
         thread_local SRefusals refusals;
         return refusals;
     }
+
+    // The last order a session's check (GetGuardCheck) found the unit may go to from where it
+    // stands, by steps the rules allowed then.
+    struct SWalked
+    {
+        const CUnit* _pUnit = nullptr;
+        CId _unit;
+        std::int32_t _iFrom = -1;
+        std::int32_t _iTo = -1;
+        std::uint64_t _iCheck = 0;
+        std::uint64_t _iExecuted = 0;
+    };
+    // The last move order executed: its unit, the count of executed commands it ran under and
+    // whether the unit stood in no siege and no battle, out of which its new route takes it.
+    struct SMoved
+    {
+        const CUnit* _pUnit = nullptr;
+        std::uint64_t _iExecuted = 0;
+        bool _bClean = false;
+    };
+    thread_local SWalked t_walked;
+    thread_local SMoved t_moved;
 }
 
 CMoveOrderCommand::CMoveOrderCommand()
@@ -120,6 +143,7 @@ void CMoveOrderCommand::Execute()
     CUnit* pUnit = _unit.Get();
     if (pUnit == nullptr)
         return;
+    t_moved = SMoved{pUnit, GetExecutedCommandCount(), !pUnit->IsInSiege() && !pUnit->IsInBattle()};
     // An appended leg starts where the route ends.
     const CProvince* pStart = !_bClear && pUnit->IsMoving() ? pUnit->GetDestination() : pUnit->GetLocation();
     std::vector<std::int32_t> aRoute;
@@ -162,12 +186,33 @@ bool CMoveOrderCommand::IsValid()
     const CProvince* pTarget = CProvince::FindProvince(_iTarget);
     if (pTarget == nullptr || !pUnit->IsLegalDestination(pTarget))
         return false;
+    const std::int32_t iFrom = pUnit->GetLocation()->GetId();
+    const bool bReached = Reaches(*pUnit, iFrom, bProven);
+    if (bReached && GetGuardCheck() != 0)
+        t_walked = SWalked{pUnit, _unit.GetId(), iFrom, _iTarget, GetGuardCheck(), GetExecutedCommandCount()};
+    return bReached;
+}
+
+bool CMoveOrderCommand::Reaches(const CUnit& unit, std::int32_t iFrom, bool bProven) const
+{
+    const CUnit* pUnit = &unit;
     // The way was found by these rules from where the unit stands, and nothing has changed
     // since: the search reaches the target.
     if (bProven && CPathSearch::FindsEveryWalk())
         return true;
     CUnitPathSearch search(pUnit);
-    const std::int32_t iFrom = pUnit->GetLocation()->GetId();
+    // The check before this one found a walk from here to the last order's target, and since
+    // then only a move order of this unit executed, out of no siege or battle: that changed
+    // no step the unit may take (its route is none of what they read), and the walk goes on
+    // to this target when the unit may step there from that one (the unit search's start
+    // test reads only the goal).
+    static const std::vector<std::int32_t> s_aNone;
+    const std::uint64_t iCheck = GetGuardCheck();
+    const std::uint64_t iExecuted = GetExecutedCommandCount();
+    if (iCheck != 0 && t_walked._iCheck + 1 == iCheck && t_walked._pUnit == pUnit && t_walked._unit == _unit.GetId()
+        && t_walked._iFrom == iFrom && t_walked._iExecuted + 2 == iExecuted && t_moved._pUnit == pUnit
+        && t_moved._iExecuted == t_walked._iExecuted + 1 && t_moved._bClean && search.CanWalk(t_walked._iTo, _iTarget, s_aNone))
+        return true;
     CFixedPoint fBorder;
     if (search.IsNextStep(iFrom, _iTarget, fBorder))
         return true;
