@@ -16,3 +16,8 @@ FExecutionObserver GetExecutionObserver();
 // How many commands the sessions have executed: what only commands change stays as it was
 // while the count does.
 std::uint64_t GetExecutedCommandCount();
+
+// Which check of a command before its execution (CSession::PassesGuards) is under way; 0
+// outside one. Two checks in a row of one pass over a session's commands have numbers in a
+// row, and between them at most the first one's command executed.
+std::uint64_t GetGuardCheck();

@@ -216,15 +216,36 @@ void CSession::OnHostLost()
     NotifyListeners(CSessionListener::_EVENT_HOST_LOST_);
 }
 
+namespace
+{
+    std::uint64_t s_iGuardChecks = 0;
+    std::uint64_t s_iGuardCheck = 0;    // the check under way; 0 for none
+
+    // A pass over commands begins: its first check follows no other of it.
+    void BeginGuardPass()
+    {
+        ++s_iGuardChecks;
+    }
+}
+
+std::uint64_t GetGuardCheck()
+{
+    return s_iGuardCheck;
+}
+
 bool CSession::PassesGuards(CCommand& command)
 {
+    const std::uint64_t iCheck = ++s_iGuardChecks;
     const std::uint32_t iIdentity = command.GetIdentity();
     if (iIdentity != 0 && _aExecutedIdentities.Find(iIdentity) != nullptr)
     {
         CLogStream(__FILE__, __LINE__, _LOG_MESSAGING_DEBUG_) << "Command double! Skipping." << std::endl;
         return false;
     }
-    if (!command.IsValid())
+    s_iGuardCheck = iCheck;
+    const bool bValid = command.IsValid();
+    s_iGuardCheck = 0;
+    if (!bValid)
     {
         CLogStream(__FILE__, __LINE__, _LOG_MESSAGING_DEBUG_)
             << "Atempted to execute invalid order with stamp " << command.GetTickstamp() << " and token "
@@ -283,6 +304,7 @@ void CSession::ExecuteEarlyTargeted()
     CList<CCommand*>& aEarly = _pTransport->GetEarlyTargetedCommands();
     // Taken out first: an Execute may post, and must never meet a list it is walked from.
     CList<CCommand*> aTaken(std::move(aEarly));
+    BeginGuardPass();
     for (CCommand* pCommand : aTaken)
     {
         if (PassesGuards(*pCommand))
@@ -336,6 +358,7 @@ bool CSession::Update()
             _aWorkList.AddTail(aReceived.PopHead());
     }
 
+    BeginGuardPass();
     for (CCommand* pCommand : _aWorkList)
     {
         if (!PassesGuards(*pCommand))

@@ -476,26 +476,11 @@ namespace
         return s_walks;
     }
 
-    // bUnreached: the caller has found that the search would find no route (nor its region
-    // a proof of that): only the region is to be searched for.
-    bool SearchUnit(CUnit* pUnit, std::int32_t iFrom, std::int32_t iTo, std::vector<std::int32_t>& aPath, bool bUnreached = false)
+    // The region a unit's search (or reach test) between two provinces left, in place of the
+    // one kept under the key (pKept, as found there; null for none): an empty one proves nothing.
+    void KeepShutIn(const SRegionKey& key, CPathSearchRegion* pKept, CPathSearchRegion&& region)
     {
-        CUnitPathSearch search(pUnit);
-        const SRegionKey key{pUnit->GetId().GetType(), pUnit->GetId().GetNumber(), iFrom, iTo};
         CShutInRegions& regions = ShutInRegions();
-        CPathSearchRegion* pKept = regions.Find(key);
-        if (!bUnreached && pKept != nullptr && search.IsShutIn(iFrom, iTo, *pKept))
-            return false;
-        CFixedPoint fBorder;
-        if (!bUnreached && search.IsNextStep(iFrom, iTo, fBorder))
-        {
-            aPath.push_back(iTo);
-            if (pKept != nullptr)
-                regions.Erase(key);
-            return true;
-        }
-        CPathSearchRegion region;
-        const bool bFound = search.Search(iFrom, iTo, aPath, region);
         if (region.IsEmpty())
         {
             if (pKept != nullptr)
@@ -505,6 +490,29 @@ namespace
             *pKept = std::move(region);
         else
             regions.Add(key, std::move(region));
+    }
+
+    // A unit's search between two provinces: the region its last failure there kept, then the
+    // straight step, are asked first.
+    bool SearchUnit(CUnit* pUnit, std::int32_t iFrom, std::int32_t iTo, std::vector<std::int32_t>& aPath)
+    {
+        CUnitPathSearch search(pUnit);
+        const SRegionKey key{pUnit->GetId().GetType(), pUnit->GetId().GetNumber(), iFrom, iTo};
+        CShutInRegions& regions = ShutInRegions();
+        CPathSearchRegion* pKept = regions.Find(key);
+        if (pKept != nullptr && search.IsShutIn(iFrom, iTo, *pKept))
+            return false;
+        CFixedPoint fBorder;
+        if (search.IsNextStep(iFrom, iTo, fBorder))
+        {
+            aPath.push_back(iTo);
+            if (pKept != nullptr)
+                regions.Erase(key);
+            return true;
+        }
+        CPathSearchRegion region;
+        const bool bFound = search.Search(iFrom, iTo, aPath, region);
+        KeepShutIn(key, pKept, std::move(region));
         return bFound;
     }
 }
@@ -562,11 +570,11 @@ bool CAIObject::HasPath(CUnit* pUnit, CProvince* pTarget)
     if (it != searches.end())
         return it->second._bFound;
     ++GetAITally()._iPathSearches;
-    // Without a route to build, a found one comes cheaper from the reach test by the same
-    // rules; a failure is searched as SearchPath does, which keeps the region for the next.
+    // Without a route to build, the reach test by the same rules answers; a failure keeps
+    // what it reached, the region the search would have kept, for the next.
     CUnitPathSearch search(pUnit);
     const SRegionKey regionKey{pUnit->GetId().GetType(), pUnit->GetId().GetNumber(), key._iFrom, key._iTo};
-    const CPathSearchRegion* pRegion = ShutInRegions().Find(regionKey);
+    CPathSearchRegion* pRegion = ShutInRegions().Find(regionKey);
     bool bFound = false;
     if (pRegion == nullptr || !search.IsShutIn(key._iFrom, key._iTo, *pRegion))
     {
@@ -579,13 +587,13 @@ bool CAIObject::HasPath(CUnit* pUnit, CProvince* pTarget)
         else
         {
             std::vector<std::int32_t> aWalk;
-            bFound = search.CanReach(key._iFrom, key._iTo, aWalk);
+            CPathSearchRegion region;
+            bFound = search.CanReach(key._iFrom, key._iTo, aWalk, region);
             if (!bFound)
             {
                 if (pWalk != nullptr)
                     walks.Erase(regionKey);
-                std::vector<std::int32_t> aPath;
-                bFound = SearchUnit(pUnit, key._iFrom, key._iTo, aPath, true);
+                KeepShutIn(regionKey, pRegion, std::move(region));
             }
             else if (pWalk != nullptr)
                 *pWalk = std::move(aWalk);

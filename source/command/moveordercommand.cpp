@@ -9,8 +9,75 @@
 #include "military/unit.h"
 #include "military/unitpathsearch.h"
 #include "province/province.h"
+#include "session/executionobserver.h"
 
 #include <vector>
+
+namespace
+{
+    // Where the check of a unit's order last found no route between two provinces, a few kept
+    // per thread, the oldest making way: an order refused again and again is refused from the
+    // region while it proves the search fails (CPathSearch::IsShutIn), which it is asked
+    // afresh each time. What is kept decides no answer.
+    struct SRefusal
+    {
+        CId _unit;
+        CPathSearchRegion _region;
+    };
+    constexpr std::size_t REFUSALS = 16;
+
+    struct SRefusals
+    {
+        SRefusal _aKept[REFUSALS];
+        std::size_t _iNext = 0;
+
+        SRefusal* Find(const CId& unit, std::int32_t iFrom, std::int32_t iTo)
+        {
+            for (SRefusal& refusal : _aKept)
+                if (refusal._unit == unit && refusal._region.IsBetween(iFrom, iTo))
+                    return &refusal;
+            return nullptr;
+        }
+        void Keep(SRefusal* pKept, const CId& unit, CPathSearchRegion&& region)
+        {
+            if (pKept == nullptr)
+            {
+                pKept = &_aKept[_iNext];
+                _iNext = (_iNext + 1) % REFUSALS;
+            }
+            pKept->_unit = unit;
+            pKept->_region = std::move(region);
+        }
+    };
+
+    SRefusals& Refusals()
+    {
+        thread_local SRefusals refusals;
+        return refusals;
+    }
+
+    // The last order a session's check (GetGuardCheck) found the unit may go to from where it
+    // stands, by steps the rules allowed then.
+    struct SWalked
+    {
+        const CUnit* _pUnit = nullptr;
+        CId _unit;
+        std::int32_t _iFrom = -1;
+        std::int32_t _iTo = -1;
+        std::uint64_t _iCheck = 0;
+        std::uint64_t _iExecuted = 0;
+    };
+    // The last move order executed: its unit, the count of executed commands it ran under and
+    // whether the unit stood in no siege and no battle, out of which its new route takes it.
+    struct SMoved
+    {
+        const CUnit* _pUnit = nullptr;
+        std::uint64_t _iExecuted = 0;
+        bool _bClean = false;
+    };
+    thread_local SWalked t_walked;
+    thread_local SMoved t_moved;
+}
 
 CMoveOrderCommand::CMoveOrderCommand()
     : CCommand(_TYPE_, false, 0, 0), _iTarget(0), _bClear(false), _iOrigin(0), _iWayCount(0)
@@ -76,6 +143,7 @@ void CMoveOrderCommand::Execute()
     CUnit* pUnit = _unit.Get();
     if (pUnit == nullptr)
         return;
+    t_moved = SMoved{pUnit, GetExecutedCommandCount(), !pUnit->IsInSiege() && !pUnit->IsInBattle()};
     // An appended leg starts where the route ends.
     const CProvince* pStart = !_bClear && pUnit->IsMoving() ? pUnit->GetDestination() : pUnit->GetLocation();
     std::vector<std::int32_t> aRoute;
@@ -118,12 +186,33 @@ bool CMoveOrderCommand::IsValid()
     const CProvince* pTarget = CProvince::FindProvince(_iTarget);
     if (pTarget == nullptr || !pUnit->IsLegalDestination(pTarget))
         return false;
+    const std::int32_t iFrom = pUnit->GetLocation()->GetId();
+    const bool bReached = Reaches(*pUnit, iFrom, bProven);
+    if (bReached && GetGuardCheck() != 0)
+        t_walked = SWalked{pUnit, _unit.GetId(), iFrom, _iTarget, GetGuardCheck(), GetExecutedCommandCount()};
+    return bReached;
+}
+
+bool CMoveOrderCommand::Reaches(const CUnit& unit, std::int32_t iFrom, bool bProven) const
+{
+    const CUnit* pUnit = &unit;
     // The way was found by these rules from where the unit stands, and nothing has changed
     // since: the search reaches the target.
     if (bProven && CPathSearch::FindsEveryWalk())
         return true;
     CUnitPathSearch search(pUnit);
-    const std::int32_t iFrom = pUnit->GetLocation()->GetId();
+    // The check before this one found a walk from here to the last order's target, and since
+    // then only a move order of this unit executed, out of no siege or battle: that changed
+    // no step the unit may take (its route is none of what they read), and the walk goes on
+    // to this target when the unit may step there from that one (the unit search's start
+    // test reads only the goal).
+    static const std::vector<std::int32_t> s_aNone;
+    const std::uint64_t iCheck = GetGuardCheck();
+    const std::uint64_t iExecuted = GetExecutedCommandCount();
+    if (iCheck != 0 && t_walked._iCheck + 1 == iCheck && t_walked._pUnit == pUnit && t_walked._unit == _unit.GetId()
+        && t_walked._iFrom == iFrom && t_walked._iExecuted + 2 == iExecuted && t_moved._pUnit == pUnit
+        && t_moved._iExecuted == t_walked._iExecuted + 1 && t_moved._bClean && search.CanWalk(t_walked._iTo, _iTarget, s_aNone))
+        return true;
     CFixedPoint fBorder;
     if (search.IsNextStep(iFrom, _iTarget, fBorder))
         return true;
@@ -138,7 +227,18 @@ bool CMoveOrderCommand::IsValid()
         aWay.clear();
     if (!aWay.empty() && search.CanWalk(iFrom, _iTarget, aWay))
         return true;
-    return search.CanReach(iFrom, _iTarget);
+    SRefusals& refusals = Refusals();
+    SRefusal* pKept = refusals.Find(_unit.GetId(), iFrom, _iTarget);
+    if (pKept != nullptr && search.IsShutIn(iFrom, _iTarget, pKept->_region))
+        return false;
+    CPathSearchRegion region;
+    aWay.clear();
+    const bool bReached = search.CanReach(iFrom, _iTarget, aWay, region);
+    if (!region.IsEmpty())
+        refusals.Keep(pKept, _unit.GetId(), std::move(region));
+    else if (pKept != nullptr)
+        pKept->_region.Clear();
+    return bReached;
 }
 
 bool CMoveOrderCommand::MayClientSend() const { return true; }

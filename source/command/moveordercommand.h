@@ -63,6 +63,10 @@ public:
     bool IsClear() const { return _bClear; }
 
 private:
+    // Whether the unit's search from iFrom reaches the target (bProven: by the way given, see
+    // SetWay).
+    bool Reaches(const CUnit& unit, std::int32_t iFrom, bool bProven) const;
+
     CUnitRef _unit;         // "unit"
     std::int32_t _iTarget;  // "province"; 0 = none
     bool _bClear;           // "clear": the new route replaces the old one

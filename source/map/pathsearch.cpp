@@ -211,6 +211,79 @@ namespace
             _open.Push(&_aNodes.back());
         }
     };
+
+    // The route table when the map is there and both ids are on it; null otherwise.
+    const SRouteTable* GetRouteTableFor(std::int32_t iStart, std::int32_t iGoal)
+    {
+        const CMapLogic* pMap = GetMapLogic();
+        if (pMap == nullptr)
+            return nullptr;
+        const std::int32_t iCount = pMap->GetNumProvinces();
+        if (iStart < 0 || iStart >= iCount || iGoal < 0 || iGoal >= iCount)
+            return nullptr;
+        return &GetRouteTable(*pMap);
+    }
+
+    enum class EPopped
+    {
+        _STOP_,
+        _EXPAND_,
+        _SKIP_
+    };
+
+    // The searches' one expansion, from the node Begin opened: nodes come off the open list by
+    // key; of each, Popped(node) says whether to stop, look out from it or take the next.
+    // Step(iCurrent, edge) tells whether a step to a neighbour not yet closed is allowed; a
+    // neighbour looked at so is closed, with a node (and Made(node) asked whether to stop)
+    // unless its border costs less than zero. True when stopped; false once nothing is open.
+    template <class FPopped, class FStep, class FMade>
+    bool Expand(const SRouteTable& table, SSearchBuffers& buffers, std::int32_t iGoal, FPopped&& Popped, FStep&& Step, FMade&& Made)
+    {
+        std::vector<std::uint32_t>& aClosed = buffers._aClosed;
+        const std::uint32_t iSearch = buffers._iSearch;
+        std::vector<CPathNode>& aNodes = buffers._aNodes;
+        CPriorityQueue<CPathNode>& open = buffers._open;
+        const CIntPoint goal = table._aCentroids[static_cast<std::size_t>(iGoal)];
+        while (!open.IsEmpty())
+        {
+            CPathNode* pNode = open.PopMin();
+            const EPopped ePopped = Popped(*pNode);
+            if (ePopped == EPopped::_STOP_)
+            {
+                open.Clear();
+                return true;
+            }
+            if (ePopped == EPopped::_SKIP_)
+                continue;
+            const std::int32_t iCurrent = pNode->_iProvince;
+            const std::int32_t iLast = table._aFirst[static_cast<std::size_t>(iCurrent) + 1];
+            for (std::int32_t iEdge = table._aFirst[static_cast<std::size_t>(iCurrent)]; iEdge < iLast; ++iEdge)
+            {
+                const SRouteEdge& edge = table._aEdges[static_cast<std::size_t>(iEdge)];
+                const std::int32_t iNeighbour = edge._adjacency._iProvince;
+                std::uint32_t& iClosed = aClosed[static_cast<std::size_t>(iNeighbour)];
+                // The step rules only read the game: asked of a closed province, their answer
+                // would change nothing.
+                if (iClosed == iSearch || !Step(iCurrent, edge))
+                    continue;
+                iClosed = iSearch;
+                if (edge._fBorder < CFixedPoint(0))
+                    continue;
+                const CIntPoint delta = goal - table._aCentroids[static_cast<std::size_t>(iNeighbour)];
+                const std::int32_t iRoot = CPathSearch::IntegerSquareRoot(delta.x * delta.x + delta.y * delta.y);
+                const CFixedPoint fEstimate = CFixedPoint::FromRaw(iRoot * 1250);
+                aNodes.emplace_back(iNeighbour, pNode->_fCost + edge._fBorder + fEstimate, pNode);
+                open.Push(&aNodes.back());
+                if (Made(aNodes.back()))
+                {
+                    open.Clear();
+                    return true;
+                }
+            }
+        }
+        open.Clear();
+        return false;
+    }
 }
 
 bool CPathSearch::FindsEveryWalk()
@@ -226,30 +299,35 @@ const std::int32_t* CPathSearch::GetPortSeas()
 
 bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal)
 {
-    return CanReach(iStart, iGoal, nullptr);
+    return CanReach(iStart, iGoal, nullptr, nullptr);
 }
 
 bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aWalk)
 {
-    return CanReach(iStart, iGoal, &aWalk);
+    return CanReach(iStart, iGoal, &aWalk, nullptr);
 }
 
-bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>* pWalk)
+bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aWalk, CPathSearchRegion& region)
 {
-    const CMapLogic* pMap = GetMapLogic();
-    if (pMap == nullptr)
+    return CanReach(iStart, iGoal, &aWalk, &region);
+}
+
+bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>* pWalk, CPathSearchRegion* pRegion)
+{
+    if (pRegion != nullptr)
+        pRegion->Clear();
+    const SRouteTable* pTable = GetRouteTableFor(iStart, iGoal);
+    if (pTable == nullptr)
         return false;
-    const std::int32_t iCount = pMap->GetNumProvinces();
-    if (iStart < 0 || iStart >= iCount || iGoal < 0 || iGoal >= iCount)
-        return false;
-    const SRouteTable& table = GetRouteTable(*pMap);
+    const SRouteTable& table = *pTable;
+    const std::int32_t iCount = table._iCount;
     // The terrain costs a border adds up are at least 0.01; a border that cost less than zero
     // all the same would close the province behind it unreached, and then what the search
     // finds would depend on the order it looks in.
     if (table._bNegativeBorder)
     {
         std::vector<std::int32_t> aRoute;
-        if (!Search(iStart, iGoal, aRoute))
+        if (!Run(_VARIANT_UNIT_, nullptr, iStart, iGoal, aRoute, nullptr, pRegion))
             return false;
         if (pWalk != nullptr)
             *pWalk = std::move(aRoute);
@@ -306,6 +384,8 @@ bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<
         }
     };
     aReached[static_cast<std::size_t>(iStart)] = iSearch;
+    if (pRegion != nullptr)
+        pRegion->_aReached.push_back(iStart);
     AddCandidates(iStart);
     while (!aCandidates.empty())
     {
@@ -321,6 +401,8 @@ bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<
             aFrom[static_cast<std::size_t>(entry._iProvince)] = candidate._iFrom;
         if (IsGoal(iGoal, entry._iProvince))
         {
+            if (pRegion != nullptr)
+                pRegion->Clear();
             if (pWalk != nullptr)
             {
                 pWalk->clear();
@@ -330,22 +412,23 @@ bool CPathSearch::CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<
             }
             return true;
         }
+        if (pRegion != nullptr)
+            pRegion->_aReached.push_back(entry._iProvince);
         AddCandidates(entry._iProvince);
     }
+    // Everything a walk reaches was reached, as the unit search would have, in another order.
+    if (pRegion != nullptr)
+        KeepRegion(iStart, iGoal, aReached, iSearch, *pRegion);
     return false;
 }
 
 bool CPathSearch::IsCostAbove(std::int32_t iStart, std::int32_t iGoal, std::int32_t iBound, const std::vector<std::int32_t>* pVia)
 {
     const auto Above = [iBound](CFixedPoint fCost) { return fCost.ToInt() > iBound; };
-    const CMapLogic* pMap = GetMapLogic();
-    if (pMap == nullptr)
+    const SRouteTable* pTable = GetRouteTableFor(iStart, iGoal);
+    if (pTable == nullptr)
         return false;
-    const std::int32_t iCount = pMap->GetNumProvinces();
-    if (iStart < 0 || iStart >= iCount || iGoal < 0 || iGoal >= iCount)
-        return false;
-    const SRouteTable& table = GetRouteTable(*pMap);
-    if (table._bNegativeBorder || !table._bCostsFit)
+    if (pTable->_bNegativeBorder || !pTable->_bCostsFit)
     {
         std::vector<std::int32_t> aRoute;
         CFixedPoint fCost(0);
@@ -359,65 +442,44 @@ bool CPathSearch::IsCostAbove(std::int32_t iStart, std::int32_t iGoal, std::int3
     // whether there is one is left to ask. The goal's node, once made, bounds the goal found
     // from above: nothing of higher cost comes off before it.
     thread_local SSearchBuffers buffers;
-    buffers.Begin(iCount, iStart);
-    std::vector<std::uint32_t>& aClosed = buffers._aClosed;
-    const std::uint32_t iSearch = buffers._iSearch;
-    std::vector<CPathNode>& aNodes = buffers._aNodes;
-    CPriorityQueue<CPathNode>& open = buffers._open;
-    const CIntPoint goal = table._aCentroids[static_cast<std::size_t>(iGoal)];
+    buffers.Begin(pTable->_iCount, iStart);
+    bool bAbove = false;
+    bool bReachLeft = false;
     bool bGoalMade = false;
-    while (!open.IsEmpty())
-    {
-        CPathNode* pNode = open.PopMin();
-        const std::int32_t iCurrent = pNode->_iProvince;
-        if (IsGoal(iGoal, iCurrent))
-        {
-            open.Clear();
-            return Above(pNode->_fCost);
-        }
-        if (Above(pNode->_fCost))
-        {
-            open.Clear();
-            return bGoalMade || (pVia != nullptr && CanWalk(iStart, iGoal, *pVia)) || CanReach(iStart, iGoal);
-        }
-        const std::int32_t iLast = table._aFirst[static_cast<std::size_t>(iCurrent) + 1];
-        for (std::int32_t iEdge = table._aFirst[static_cast<std::size_t>(iCurrent)]; iEdge < iLast; ++iEdge)
-        {
-            const SRouteEdge& edge = table._aEdges[static_cast<std::size_t>(iEdge)];
-            const std::int32_t iNeighbour = edge._adjacency._iProvince;
-            std::uint32_t& iClosed = aClosed[static_cast<std::size_t>(iNeighbour)];
-            if (iClosed == iSearch || !CanStep(iGoal, iCurrent, iNeighbour, edge._adjacency))
-                continue;
-            const CIntPoint delta = goal - table._aCentroids[static_cast<std::size_t>(iNeighbour)];
-            const std::int32_t iRoot = IntegerSquareRoot(delta.x * delta.x + delta.y * delta.y);
-            const CFixedPoint fEstimate = CFixedPoint::FromRaw(iRoot * 1250);
-            aNodes.emplace_back(iNeighbour, pNode->_fCost + edge._fBorder + fEstimate, pNode);
-            open.Push(&aNodes.back());
-            iClosed = iSearch;
-            if (IsGoal(iGoal, iNeighbour))
-            {
-                if (!Above(aNodes.back()._fCost))
-                {
-                    open.Clear();
-                    return false;
-                }
-                bGoalMade = true;
-            }
-        }
-    }
-    open.Clear();
-    return false;
+    const bool bStopped = Expand(
+        *pTable, buffers, iGoal,
+        [&](const CPathNode& node) {
+            if (IsGoal(iGoal, node._iProvince))
+                bAbove = Above(node._fCost);
+            else if (Above(node._fCost))
+                bReachLeft = true;
+            else
+                return EPopped::_EXPAND_;
+            return EPopped::_STOP_;
+        },
+        [&](std::int32_t iCurrent, const SRouteEdge& edge) { return CanStep(iGoal, iCurrent, edge._adjacency._iProvince, edge._adjacency); },
+        [&](const CPathNode& node) {
+            if (!IsGoal(iGoal, node._iProvince))
+                return false;
+            if (!Above(node._fCost))
+                return true;
+            bGoalMade = true;
+            return false;
+        });
+    if (!bStopped)
+        return false;
+    if (bReachLeft)
+        return bGoalMade || (pVia != nullptr && CanWalk(iStart, iGoal, *pVia)) || CanReach(iStart, iGoal);
+    return bAbove;
 }
 
 bool CPathSearch::CanWalk(std::int32_t iStart, std::int32_t iGoal, const std::vector<std::int32_t>& aVia)
 {
-    const CMapLogic* pMap = GetMapLogic();
-    if (pMap == nullptr)
+    const SRouteTable* pTable = GetRouteTableFor(iStart, iGoal);
+    if (pTable == nullptr)
         return false;
-    const std::int32_t iCount = pMap->GetNumProvinces();
-    if (iStart < 0 || iStart >= iCount || iGoal < 0 || iGoal >= iCount)
-        return false;
-    const SRouteTable& table = GetRouteTable(*pMap);
+    const SRouteTable& table = *pTable;
+    const std::int32_t iCount = table._iCount;
     // As CanReach: without a border below zero the search reaches whatever a walk reaches.
     if (table._bNegativeBorder || !CanStart(iStart, iGoal) || !IsGoal(iGoal, iGoal))
         return false;
@@ -478,12 +540,10 @@ bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_
 {
     if (pRegion != nullptr)
         pRegion->Clear();
-    const CMapLogic* pMap = GetMapLogic();
-    if (pMap == nullptr)
+    const SRouteTable* pTable = GetRouteTableFor(iStart, iGoal);
+    if (pTable == nullptr)
         return false;
-    const std::int32_t iCount = pMap->GetNumProvinces();
-    if (iStart < 0 || iStart >= iCount || iGoal < 0 || iGoal >= iCount)
-        return false;
+    const SRouteTable& table = *pTable;
     switch (eVariant)
     {
     case _VARIANT_UNIT_:
@@ -500,86 +560,60 @@ bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_
     }
     // The colonist takes no step towards a country it is at war with.
     const bool bNoSteps = eVariant == _VARIANT_COUNTRY_ && pAccess->IsAtWarWithOwnerOf(iGoal);
-    const SRouteTable& table = GetRouteTable(*pMap);
-    const CIntPoint goal = table._aCentroids[static_cast<std::size_t>(iGoal)];
 
     // A province is looked at once: closed the first time any node sees it.
     thread_local SSearchBuffers buffers;
-    buffers.Begin(iCount, iStart);
-    std::vector<std::uint32_t>& aClosed = buffers._aClosed;
-    const std::uint32_t iSearch = buffers._iSearch;
-    std::vector<CPathNode>& aNodes = buffers._aNodes;
-    CPriorityQueue<CPathNode>& open = buffers._open;
-
-    while (!open.IsEmpty())
-    {
-        CPathNode* pNode = open.PopMin();
-        const std::int32_t iCurrent = pNode->_iProvince;
-        const bool bGoal = eVariant == _VARIANT_UNIT_ ? IsGoal(iGoal, iCurrent) : iCurrent == iGoal;
-        if (bGoal)
-        {
-            std::size_t iLength = 0;
-            for (const CPathNode* pStep = pNode; pStep->_pParent != nullptr; pStep = pStep->_pParent)
-                ++iLength;
-            const std::size_t iEnd = aRoute.size() + iLength;
-            aRoute.resize(iEnd);
-            std::size_t iAt = iEnd;
-            for (const CPathNode* pStep = pNode; pStep->_pParent != nullptr; pStep = pStep->_pParent)
-                aRoute[--iAt] = pStep->_iProvince;
-            if (pCost != nullptr)
-                *pCost = pNode->_fCost;
-            open.Clear();
-            return true;
-        }
-        const std::uint8_t iFlags = table._aFlags[static_cast<std::size_t>(iCurrent)];
-        if (bNoSteps || (eVariant == _VARIANT_LAND_ && (iFlags & SRouteTable::_LAND_) == 0))
-            continue;
-        const std::int32_t iLast = table._aFirst[static_cast<std::size_t>(iCurrent) + 1];
-        for (std::int32_t iEdge = table._aFirst[static_cast<std::size_t>(iCurrent)]; iEdge < iLast; ++iEdge)
-        {
-            const SRouteEdge& edge = table._aEdges[static_cast<std::size_t>(iEdge)];
+    buffers.Begin(table._iCount, iStart);
+    const CPathNode* pFound = nullptr;
+    const bool bStopped = Expand(
+        table, buffers, iGoal,
+        [&](const CPathNode& node) {
+            const std::int32_t iCurrent = node._iProvince;
+            if (eVariant == _VARIANT_UNIT_ ? IsGoal(iGoal, iCurrent) : iCurrent == iGoal)
+            {
+                pFound = &node;
+                return EPopped::_STOP_;
+            }
+            const std::uint8_t iFlags = table._aFlags[static_cast<std::size_t>(iCurrent)];
+            if (bNoSteps || (eVariant == _VARIANT_LAND_ && (iFlags & SRouteTable::_LAND_) == 0))
+                return EPopped::_SKIP_;
+            return EPopped::_EXPAND_;
+        },
+        [&](std::int32_t iCurrent, const SRouteEdge& edge) {
             const std::int32_t iNeighbour = edge._adjacency._iProvince;
-            std::uint32_t& iClosed = aClosed[static_cast<std::size_t>(iNeighbour)];
-            // The step rules only read the game: asked of a closed province, their answer
-            // would change nothing.
-            if (iClosed == iSearch)
-                continue;
             switch (eVariant)
             {
             case _VARIANT_UNIT_:
-                if (!CanStep(iGoal, iCurrent, iNeighbour, edge._adjacency))
-                    continue;
-                break;
+                return CanStep(iGoal, iCurrent, iNeighbour, edge._adjacency);
             case _VARIANT_SEA_:
-                if (edge._adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_)
-                    continue;
-                if (iNeighbour != iGoal && table._aFlags[static_cast<std::size_t>(iNeighbour)] != 0)
-                    continue;
-                break;
+                return edge._adjacency._iKind != CAdjacency::_KIND_IMPASSABLE_
+                       && (iNeighbour == iGoal || table._aFlags[static_cast<std::size_t>(iNeighbour)] == 0);
             default:
-                if (edge._adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_)
-                    continue;
-                break;
+                return edge._adjacency._iKind != CAdjacency::_KIND_IMPASSABLE_;
             }
-            if (edge._fBorder >= CFixedPoint(0))
-            {
-                const CIntPoint delta = goal - table._aCentroids[static_cast<std::size_t>(iNeighbour)];
-                const std::int32_t iRoot = IntegerSquareRoot(delta.x * delta.x + delta.y * delta.y);
-                const CFixedPoint fEstimate = CFixedPoint::FromRaw(iRoot * 1250);
-                aNodes.emplace_back(iNeighbour, pNode->_fCost + edge._fBorder + fEstimate, pNode);
-                open.Push(&aNodes.back());
-            }
-            iClosed = iSearch;
-        }
+        },
+        [](const CPathNode&) { return false; });
+    if (bStopped)
+    {
+        std::size_t iLength = 0;
+        for (const CPathNode* pStep = pFound; pStep->_pParent != nullptr; pStep = pStep->_pParent)
+            ++iLength;
+        const std::size_t iEnd = aRoute.size() + iLength;
+        aRoute.resize(iEnd);
+        std::size_t iAt = iEnd;
+        for (const CPathNode* pStep = pFound; pStep->_pParent != nullptr; pStep = pStep->_pParent)
+            aRoute[--iAt] = pStep->_iProvince;
+        if (pCost != nullptr)
+            *pCost = pFound->_fCost;
+        return true;
     }
-    open.Clear();
     // With no border below zero every province closed was reached, and every one reached was
     // looked out from: the borders to the others are the ways the rules refused.
     if (pRegion != nullptr && eVariant == _VARIANT_UNIT_ && !table._bNegativeBorder)
     {
-        for (const CPathNode& node : aNodes)
+        for (const CPathNode& node : buffers._aNodes)
             pRegion->_aReached.push_back(node._iProvince);
-        KeepRegion(iStart, iGoal, aClosed, iSearch, *pRegion);
+        KeepRegion(iStart, iGoal, buffers._aClosed, buffers._iSearch, *pRegion);
     }
     return false;
 }

@@ -36,6 +36,8 @@ class CPathSearchRegion
 {
 public:
     bool IsEmpty() const { return _aReached.empty(); }
+    // Kept by a search from the start to the goal (and not empty).
+    bool IsBetween(std::int32_t iStart, std::int32_t iGoal) const { return !IsEmpty() && _iStart == iStart && _iGoal == iGoal; }
     void Clear();
 
 private:
@@ -84,6 +86,10 @@ public:
     // The same, giving on success a walk the rules allowed (the provinces after the start, the
     // goal last) for CanWalk to prove the answer again later; left as it was otherwise.
     bool CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aWalk);
+    // The same, keeping, on failure, what it reached in the region as the unit search would
+    // (the provinces the rules let a walk reach are the ones that search reaches); the region
+    // is emptied otherwise.
+    bool CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aWalk, CPathSearchRegion& region);
     // Whether Search would find a route whose cost (its estimates included), truncated to
     // whole units, is above iBound: searching by cost only until the open nodes all cost more
     // than the bound, then asking CanReach. Exact where no border costs less than zero and no
@@ -134,7 +140,7 @@ private:
     // stamped closed) listed: the borders out of them and which of their far ends are dead ends.
     void KeepRegion(std::int32_t iStart, std::int32_t iGoal, const std::vector<std::uint32_t>& aClosed, std::uint32_t iStamp,
                     CPathSearchRegion& region);
-    bool CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>* pWalk);
+    bool CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>* pWalk, CPathSearchRegion* pRegion);
     bool Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute,
              CFixedPoint* pCost = nullptr, CPathSearchRegion* pRegion = nullptr);
 };

@@ -114,6 +114,20 @@ namespace
             ClearBitmaps();
             _sAdjacencies = "From;To;Type;Through;Comment\n6;7;;0;\n-1;-1;;-1;\n";
         }
+
+        // A layout loaded afresh: the sea ways or the two ways with the top first, with the
+        // adjacency list given (when not null) in place of its own.
+        CMapLogic& LoadLayout(bool bSeaWays, const char* pAdjacencies)
+        {
+            SetDefaults();
+            if (bSeaWays)
+                UseSeaWays();
+            else
+                UseTwoWays(true);
+            if (pAdjacencies != nullptr)
+                _sAdjacencies = pAdjacencies;
+            return Load();
+        }
     };
 }
 
@@ -362,14 +376,7 @@ TEST_F(CPathSearchTest, CanReachAnswersWhatTheSearchAnswers)
     for (const SMap& test : aMaps)
     {
         SCOPED_TRACE(test.pName);
-        SetDefaults();
-        if (test.bSeaWays)
-            UseSeaWays();
-        else
-            UseTwoWays(true);
-        if (test.pAdjacencies != nullptr)
-            _sAdjacencies = test.pAdjacencies;
-        CMapLogic& map = Load();
+        CMapLogic& map = LoadLayout(test.bSeaWays, test.pAdjacencies);
         CPathSearch search;
         for (std::int32_t iFrom = -1; iFrom <= map.GetNumProvinces(); ++iFrom)
             for (std::int32_t iTo = -1; iTo <= map.GetNumProvinces(); ++iTo)
@@ -414,14 +421,7 @@ TEST_F(CPathSearchTest, TheBoundedCostTestAnswersWhatTheSearchsCostAnswers)
     for (const SMap& test : aMaps)
     {
         SCOPED_TRACE(test.pName);
-        SetDefaults();
-        if (test.bSeaWays)
-            UseSeaWays();
-        else
-            UseTwoWays(true);
-        if (test.pAdjacencies != nullptr)
-            _sAdjacencies = test.pAdjacencies;
-        CMapLogic& map = Load();
+        CMapLogic& map = LoadLayout(test.bSeaWays, test.pAdjacencies);
         CChangingRules search;
         search._aShut = test.aShut;
         int iFound = 0;
@@ -502,6 +502,56 @@ TEST_F(CPathSearchTest, ARegionProvesTheSearchFailsOnlyWhileEveryWayOutIsRefused
     CProvinceTemplate* pWall = map.GetProvinceTemplate(4);
     pWall->SetAdjacency(pWall->FindNeighbour(1), CAdjacency::_KIND_IMPASSABLE_, 0);
     EXPECT_FALSE(plain.IsShutIn(1, 4, walled));
+}
+
+TEST_F(CPathSearchTest, TheReachTestKeepsTheRegionTheSearchKeeps)
+{
+    struct SMap
+    {
+        const char* pName;
+        bool bSeaWays;
+        std::vector<std::int32_t> aShut;
+    };
+    const SMap aMaps[] = {
+        {"two ways, both shut", false, {2, 5}},
+        {"two ways, the top one shut", false, {2}},
+        {"sea ways, the seas shut", true, {6, 7}},
+        {"sea ways, land 3 shut", true, {3}},
+    };
+    // The rules afterwards: as they were, a way opened, all open, another shut.
+    const std::vector<std::int32_t> aaLater[] = {{}, {2}, {5}, {6}, {7}, {3}, {2, 5}, {6, 7}};
+    for (const SMap& test : aMaps)
+    {
+        SCOPED_TRACE(test.pName);
+        CMapLogic& map = LoadLayout(test.bSeaWays, nullptr);
+        CChangingRules rules;
+        int iFailed = 0;
+        for (std::int32_t iFrom = -1; iFrom <= map.GetNumProvinces(); ++iFrom)
+            for (std::int32_t iTo = -1; iTo <= map.GetNumProvinces(); ++iTo)
+            {
+                rules._aShut = test.aShut;
+                std::vector<std::int32_t> aRoute;
+                CPathSearchRegion searched;
+                const bool bFound = rules.Search(iFrom, iTo, aRoute, searched);
+                std::vector<std::int32_t> aWalk;
+                CPathSearchRegion reached;
+                // A region left from before is replaced.
+                rules.Search(iFrom == 1 ? 2 : 1, 4, aRoute, reached);
+                ASSERT_EQ(bFound, rules.CanReach(iFrom, iTo, aWalk, reached)) << iFrom << " to " << iTo;
+                EXPECT_EQ(searched.IsEmpty(), reached.IsEmpty()) << iFrom << " to " << iTo;
+                iFailed += bFound ? 0 : 1;
+                for (const std::vector<std::int32_t>& aLater : aaLater)
+                {
+                    rules._aShut = aLater;
+                    const bool bShutIn = rules.IsShutIn(iFrom, iTo, searched);
+                    EXPECT_EQ(bShutIn, rules.IsShutIn(iFrom, iTo, reached)) << iFrom << " to " << iTo << ", " << aLater.size() << " shut";
+                    if (bShutIn)
+                        EXPECT_FALSE(rules.Search(iFrom, iTo, aRoute)) << iFrom << " to " << iTo;
+                }
+            }
+        EXPECT_GT(iFailed, 0);
+        DestroyMapLogic();
+    }
 }
 
 TEST_F(CPathSearchTest, AWalkTheRulesAllowShowsTheSearchFindsARouteAndAnyOtherShowsNothing)

@@ -10,6 +10,7 @@
 #include "military/navy.h"
 #include "military/ship.h"
 #include "military/unitpathsearch.h"
+#include "session/executionobserver.h"
 #include "session/session.h"
 
 #include <memory>
@@ -332,4 +333,126 @@ TEST_F(UnitCrossings, AWayIsTakenAsFoundOnlyWhileTheProofOfItsSearchHolds)
     EXPECT_FALSE(Valid(pElsewhere, CUnitPathSearch::GetKeptProof()));
     CUnitPathSearch::KeepEnterAnswers(false);
     GetGameState().DeleteUnit(pArmy);
+}
+
+TEST_F(UnitCrossings, ARefusedOrderIsCheckedAsTheSearchAnswersAfterEveryChange)
+{
+    // Land 1 to 3 in a row with a sea under them: from 1 to 3 only through 2.
+    UseSmallMap(5, 4, {K, K, K, K, K,
+                       K, 1, 2, 3, K,
+                       K, 4, 4, 4, K,
+                       K, K, K, K, K}, 5, 4);
+    for (int i = 1; i <= 4; ++i)
+        Province(i).SetDiscoveredBy(Tag("SWE"), true);
+    Give(1, "SWE");
+    Give(3, "SWE");
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    CArmy* pOther = RaiseUnit<CArmy>("SWE", 1, {1000});
+    // Sweden's record of Denmark: whether Denmark lets Swedish units through.
+    CRelation* pAccess = Country("SWE").GetRelation(Tag("DAN"));
+    ASSERT_NE(nullptr, pAccess);
+    CWar* pWar = nullptr;
+    const struct
+    {
+        const char* pName;
+        std::function<void()> change;
+        bool bThrough;      // the search's answer from 1 to 3
+    } aSteps[] = {
+        {"2 no one's", [] {}, true},
+        {"2 Danish, no access", [this] { Give(2, "DAN"); Province(2).SetController(Tag("DAN"), GetGameState().GetDate(), false); }, false},
+        {"asked again", [] {}, false},
+        {"access given", [pAccess] { pAccess->SetMilitaryAccess(true); }, true},
+        {"access taken back", [pAccess] { pAccess->SetMilitaryAccess(false); }, false},
+        {"the way along the sea known no more", [this] { Province(4).SetDiscoveredBy(Tag("SWE"), false); }, false},
+        {"at war with Denmark", [&] { pWar = StartWar("War", {"SWE"}, {"DAN"}); }, true},
+    };
+    for (const auto& step : aSteps)
+    {
+        SCOPED_TRACE(step.pName);
+        step.change();
+        std::vector<std::int32_t> aThrough;
+        EXPECT_EQ(step.bThrough, CUnitPathSearch(pArmy).Search(1, 3, aThrough));
+        for (CArmy* pUnit : {pArmy, pOther, pArmy})
+            for (const std::int32_t iTarget : {3, 2})
+            {
+                std::vector<std::int32_t> aRoute;
+                const bool bPlain = CUnitPathSearch(pUnit).Search(1, iTarget, aRoute);
+                EXPECT_EQ(bPlain, CMoveOrderCommand(pUnit, iTarget, true).IsValid()) << iTarget;
+            }
+    }
+    GetGameState().DeleteUnit(pOther);
+    GetGameState().DeleteUnit(pArmy);
+    pWar->RemoveAttacker(Tag("SWE"), false);
+    pWar->RemoveDefender(Tag("DAN"), false);
+}
+
+TEST_F(UnitCrossings, OrdersCheckedInOnePassOfTheSessionPassAsEachCheckedAlone)
+{
+    // Land 1 to 3 in a row with a sea under them; 1 and 2 Swedish, 3 no one's. A Danish army,
+    // at peace with Sweden and given no access, may enter 3 but not pass through 2.
+    UseSmallMap(5, 4, {K, K, K, K, K,
+                       K, 1, 2, 3, K,
+                       K, 4, 4, 4, K,
+                       K, K, K, K, K}, 5, 4);
+    for (const char* pTag : {"SWE", "DAN"})
+        for (int i = 1; i <= 4; ++i)
+            Province(i).SetDiscoveredBy(Tag(pTag), true);
+    Give(1, "SWE");
+    Give(2, "SWE");
+    struct SOrder
+    {
+        int iUnit;      // 0 Swedish, 1 Danish, both in 1
+        std::int32_t iTarget;
+        bool bClear;
+    };
+    // Whether Sweden lets Danish units through.
+    CRelation* pAccess = Country("DAN").GetRelation(Tag("SWE"));
+    ASSERT_NE(nullptr, pAccess);
+    const struct
+    {
+        const char* pName;
+        std::vector<SOrder> aOrders;
+        bool bAccess;       // while the orders are posted, none once the first is checked
+    } aCases[] = {
+        {"on along the way", {{0, 2, true}, {0, 3, false}}, false},
+        {"another unit after it", {{0, 2, true}, {1, 3, true}}, false},
+        {"another unit after it, its way shut once posted", {{0, 2, true}, {1, 3, true}}, true},
+        {"on into the sea", {{0, 3, true}, {0, 4, false}}, false},
+        {"back and forth", {{0, 2, true}, {0, 1, false}, {0, 2, false}, {1, 2, true}, {0, 3, false}}, false},
+    };
+    CSession session("L", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder("1.0"));
+    // The routes the units end with and how many commands executed.
+    const auto Run = [&](const std::vector<SOrder>& aOrders, bool bAccess, bool bOnePass) {
+        CArmy* const apUnits[] = {RaiseUnit<CArmy>("SWE", 1, {1000}), RaiseUnit<CArmy>("DAN", 1, {1000})};
+        const std::uint64_t iBefore = GetExecutedCommandCount();
+        pAccess->SetMilitaryAccess(bAccess);
+        for (const SOrder& order : aOrders)
+        {
+            session.PostCommand(new CMoveOrderCommand(apUnits[order.iUnit], order.iTarget, order.bClear));
+            // Gone before the first check, either way.
+            if (!bOnePass)
+            {
+                pAccess->SetMilitaryAccess(false);
+                session.Update();
+            }
+        }
+        pAccess->SetMilitaryAccess(false);
+        session.Update();
+        std::vector<std::vector<std::int32_t>> aaRoutes;
+        for (CArmy* pUnit : apUnits)
+        {
+            aaRoutes.emplace_back(pUnit->GetPath().begin(), pUnit->GetPath().end());
+            GetGameState().DeleteUnit(pUnit);
+        }
+        return std::make_pair(aaRoutes, GetExecutedCommandCount() - iBefore);
+    };
+    for (const auto& test : aCases)
+    {
+        SCOPED_TRACE(test.pName);
+        const auto alone = Run(test.aOrders, test.bAccess, false);
+        const auto together = Run(test.aOrders, test.bAccess, true);
+        EXPECT_EQ(alone.first, together.first);
+        EXPECT_EQ(alone.second, together.second);
+        EXPECT_GT(alone.second, 0u);
+    }
 }
