@@ -6,6 +6,7 @@
 #include "event/event.h"
 
 #include <functional>
+#include <span>
 
 namespace
 {
@@ -56,6 +57,28 @@ namespace
             const std::uint32_t iBefore = GetRandomCallCount();
             GetEventManager().DailyUpdate();
             return GetRandomCallCount() - iBefore;
+        }
+
+        // A change made before a day's try, and how often the counted line is tested on it.
+        struct SDayChange
+        {
+            const char* _pChange;
+            std::function<void()> _change;
+            int _iTests;
+        };
+
+        // Makes each change in turn, each followed by the next even day from the start.
+        static void RunChanges(std::span<const SDayChange> aCases)
+        {
+            std::int64_t iDay = START_DAY;
+            for (const SDayChange& c : aCases)
+            {
+                c._change();
+                CProbeTrigger::s_iTests = 0;
+                DrawsOfDay(iDay);
+                iDay += 2;
+                EXPECT_EQ(CProbeTrigger::s_iTests, c._iTests) << c._pChange;
+            }
         }
 
         static constexpr std::int64_t START_DAY = 530000;   // even
@@ -313,12 +336,7 @@ TEST_F(EventManager, ProvinceEventsWalkTheProvincesOwnedOnTheDay)
 {
     LoadEvents("province_event = { id = 28 trigger = { tag = 9 } mean_time_to_happen = { days = 100000 }\n"
                "  title = T desc = D option = { name = A treasury = b } }\n");
-    const struct
-    {
-        const char* _pChange;
-        std::function<void()> _change;
-        int _iTests;
-    } aCases[] = {
+    const SDayChange aCases[] = {
         {"as given", [] {}, 2},
         {"the same day after", [] {}, 2},
         {"3 given", [] { Give(3, "SWE"); }, 3},
@@ -329,15 +347,7 @@ TEST_F(EventManager, ProvinceEventsWalkTheProvincesOwnedOnTheDay)
         {"a new world", [this] { MakeWorld("SWE = { }\nDAN = { }\n", 5); }, 0},
         {"4 given in it", [] { Give(4, "DAN"); }, 1},
     };
-    std::int64_t iDay = START_DAY;
-    for (const auto& c : aCases)
-    {
-        c._change();
-        CProbeTrigger::s_iTests = 0;
-        DrawsOfDay(iDay);
-        iDay += 2;
-        EXPECT_EQ(CProbeTrigger::s_iTests, c._iTests) << c._pChange;
-    }
+    RunChanges(aCases);
 }
 
 // What the leading lines that read province values alone kept is kept from one day to the
@@ -366,12 +376,7 @@ TEST_F(EventManager, LinesOfProvinceValuesAnswerForTheValuesOfTheDay)
     City(1, 5000);
     City(2, 5000);
     City(3, 3000);
-    const struct
-    {
-        const char* _pChange;
-        std::function<void()> _change;
-        int _iTests;
-    } aCases[] = {
+    const SDayChange aCases[] = {
         {"as given", [] {}, 2},
         {"the same day after", [] {}, 2},
         {"1 shrinks", [&] { City(1, 500); }, 1},
@@ -393,13 +398,5 @@ TEST_F(EventManager, LinesOfProvinceValuesAnswerForTheValuesOfTheDay)
         {"a new world", [this] { MakeWorld("SWE = { }\nDAN = { }\n", 5); }, 0},
         {"4 given in it", [&] { Give(4, "DAN"); City(4, 2000); }, 1},
     };
-    std::int64_t iDay = START_DAY;
-    for (const auto& c : aCases)
-    {
-        c._change();
-        CProbeTrigger::s_iTests = 0;
-        DrawsOfDay(iDay);
-        iDay += 2;
-        EXPECT_EQ(CProbeTrigger::s_iTests, c._iTests) << c._pChange;
-    }
+    RunChanges(aCases);
 }
