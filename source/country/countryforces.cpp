@@ -33,19 +33,16 @@
 
 namespace
 {
-    // The strength of the regiments or ships of the categories over all units in one walk: the
-    // sums wrap as integers do, so their order does not matter.
+    // The strength of the regiments or ships of the categories over all units, from each
+    // unit's kept sums by category rather than a walk of its subunits: the sums wrap as
+    // integers do, so their order does not matter.
     CFixedPoint SumStrengthOfCategories(const CUnitList& units, std::initializer_list<int> aiCategories)
     {
         CFixedPoint fCount(0);
         for (const CUnit* pUnit : units)
         {
-            for (const CSubUnit* pSubUnit : pUnit->GetSubUnits())
-            {
-                const CUnitType* pType = pSubUnit->GetUnitType();
-                if (pType != nullptr && std::find(aiCategories.begin(), aiCategories.end(), pType->GetCategory()) != aiCategories.end())
-                    fCount += pSubUnit->GetStrength();
-            }
+            for (const int iCategory : aiCategories)
+                fCount += pUnit->GetStrengthOfCategory(iCategory);
         }
         return fCount;
     }
@@ -211,17 +208,7 @@ int CCountry::GetUnitBuildTime(int iCategory, const CProvince& province) const
 
 CFixedPoint CCountry::GetUnitCount(int iCategory) const
 {
-    CFixedPoint fCount(0);
-    for (const CUnit* pUnit : _units)
-    {
-        for (const CSubUnit* pSubUnit : pUnit->GetSubUnits())
-        {
-            const CUnitType* pType = pSubUnit->GetUnitType();
-            if (pType != nullptr && pType->GetCategory() == iCategory)
-                fCount += pSubUnit->GetStrength();
-        }
-    }
-    return fCount;
+    return SumStrengthOfCategories(_units, {iCategory});
 }
 
 CFixedPoint CCountry::GetArmySize() const
