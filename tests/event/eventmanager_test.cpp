@@ -59,6 +59,38 @@ namespace
             return GetRandomCallCount() - iBefore;
         }
 
+        // The event 10 of the text, for SWE alone, fires on the odd day the draws one a day
+        // against its chance give, with no other draws.
+        void ExpectFiringOnTheDayOfItsChance(const char* pEvents)
+        {
+            LoadEvents(pEvents);
+            CEventScope probe = Scope("SWE");
+            const float fChance = static_cast<float>(Event(10).GetChance(probe, 2));
+            SetRandomSeed(12345);
+            ResetRandom();
+            // The same draws, made here: one on every odd day, for the one country whose trigger holds.
+            CRandom script = GetGlobalRandom();
+            std::int64_t iFireDay = -1;
+            for (std::int64_t iDay = START_DAY + 1; iFireDay < 0 && iDay < START_DAY + 4000; iDay += 2)
+            {
+                if (script.NextFloat() < fChance)
+                    iFireDay = iDay;
+            }
+            ASSERT_GT(iFireDay, START_DAY);
+            for (std::int64_t iDay = START_DAY; iDay < iFireDay; ++iDay)
+            {
+                EXPECT_EQ(DrawsOfDay(iDay), iDay % 2 != 0 ? 1u : 0u) << iDay;
+                ASSERT_TRUE(GetGameState().GetPendingEvents().IsEmpty()) << iDay;
+            }
+            EXPECT_EQ(DrawsOfDay(iFireDay), 1u);
+            const std::vector<CEventFiring>& aFirings = GetGameState().GetPendingEvents().GetFirings();
+            ASSERT_EQ(aFirings.size(), 1u);
+            EXPECT_EQ(aFirings[0].GetEvent().GetNumber(), 10u);
+            EXPECT_EQ(aFirings[0].GetCountry(), Tag("SWE"));
+            EXPECT_EQ(aFirings[0].GetProvince(), 0);
+            EXPECT_EQ(GetGlobalRandom().GetState(), script.GetState());
+        }
+
         // A change made before a day's try, and how often the counted line is tested on it.
         struct SDayChange
         {
@@ -108,32 +140,18 @@ TEST_F(EventManager, LoadingReportsBadEntriesAndKeepsEveryEvent)
 
 TEST_F(EventManager, CountryEventFiresOnTheDayItsMeanTimeToHappenGives)
 {
-    LoadEvents(COUNTRY_EVENT);
-    CEventScope probe = Scope("SWE");
-    const float fChance = static_cast<float>(Event(10).GetChance(probe, 2));
-    SetRandomSeed(12345);
-    ResetRandom();
-    // The same draws, made here: one on every odd day, for the one country whose trigger holds.
-    CRandom script = GetGlobalRandom();
-    std::int64_t iFireDay = -1;
-    for (std::int64_t iDay = START_DAY + 1; iFireDay < 0 && iDay < START_DAY + 4000; iDay += 2)
-    {
-        if (script.NextFloat() < fChance)
-            iFireDay = iDay;
-    }
-    ASSERT_GT(iFireDay, START_DAY);
-    for (std::int64_t iDay = START_DAY; iDay < iFireDay; ++iDay)
-    {
-        EXPECT_EQ(DrawsOfDay(iDay), iDay % 2 != 0 ? 1u : 0u) << iDay;
-        ASSERT_TRUE(GetGameState().GetPendingEvents().IsEmpty()) << iDay;
-    }
-    EXPECT_EQ(DrawsOfDay(iFireDay), 1u);
-    const std::vector<CEventFiring>& aFirings = GetGameState().GetPendingEvents().GetFirings();
-    ASSERT_EQ(aFirings.size(), 1u);
-    EXPECT_EQ(aFirings[0].GetEvent().GetNumber(), 10u);
-    EXPECT_EQ(aFirings[0].GetCountry(), Tag("SWE"));
-    EXPECT_EQ(aFirings[0].GetProvince(), 0);
-    EXPECT_EQ(GetGlobalRandom().GetState(), script.GetState());
+    ExpectFiringOnTheDayOfItsChance(COUNTRY_EVENT);
+}
+
+// The draw comes before pure modifiers are tested, and a draw above every chance they can make
+// asks none: the days, the draws and the firing are those of the chance itself.
+TEST_F(EventManager, CountryEventWithPureModifiersFiresOnTheDayOfItsChance)
+{
+    ExpectFiringOnTheDayOfItsChance(
+        "country_event = { id = 10 trigger = { tag = SWE } mean_time_to_happen = { days = 60\n"
+        "  modifier = { factor = 0.5 owns = 1 } modifier = { factor = 0.8 owns = 2 }\n"
+        "  modifier = { factor = 3 war = yes } }\n"
+        "  title = T desc = D option = { name = A treasury = a } }\n");
 }
 
 TEST_F(EventManager, ProvinceEventsAreTriedOnEvenDaysForOwnedProvinces)
