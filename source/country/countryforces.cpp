@@ -29,21 +29,17 @@
 #include "shell/qevsettings.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace
 {
-    // The strength of the regiments or ships of the categories over all units, from each
-    // unit's kept sums by category rather than a walk of its subunits: the sums wrap as
-    // integers do, so their order does not matter.
-    CFixedPoint SumStrengthOfCategories(const CUnitList& units, std::initializer_list<int> aiCategories)
+    // The strength of the regiments or ships of the categories from iFirst to iLast over all
+    // units, from each unit's kept sums by category rather than a walk of its subunits: the
+    // sums wrap as integers do, so their order does not matter.
+    CFixedPoint SumStrengthOfCategories(const CUnitList& units, int iFirst, int iLast)
     {
         CFixedPoint fCount(0);
         for (const CUnit* pUnit : units)
-        {
-            for (const int iCategory : aiCategories)
-                fCount += pUnit->GetStrengthOfCategory(iCategory);
-        }
+            fCount += pUnit->GetStrengthOfCategories(iFirst, iLast);
         return fCount;
     }
 }
@@ -82,8 +78,7 @@ void CCountry::DeleteUnits()
 
 CFixedPoint CCountry::GetNavySize() const
 {
-    return SumStrengthOfCategories(_units, {CUnitType::_TYPE_BIG_SHIP_, CUnitType::_TYPE_LIGHT_SHIP_, CUnitType::_TYPE_GALLEY_,
-                          CUnitType::_TYPE_TRANSPORT_});
+    return SumStrengthOfCategories(_units, CUnitType::_TYPE_BIG_SHIP_, CUnitType::_TYPE_TRANSPORT_);
 }
 
 void CCountry::SetArmyTradition(CFixedPoint fValue)
@@ -208,12 +203,18 @@ int CCountry::GetUnitBuildTime(int iCategory, const CProvince& province) const
 
 CFixedPoint CCountry::GetUnitCount(int iCategory) const
 {
-    return SumStrengthOfCategories(_units, {iCategory});
+    if (iCategory >= 0 && iCategory < CUnitType::_TYPE_COUNT_)
+        return SumStrengthOfCategories(_units, iCategory, iCategory);
+    // No kept sum: each unit walks its subunits.
+    CFixedPoint fCount(0);
+    for (const CUnit* pUnit : _units)
+        fCount += pUnit->GetStrengthOfCategory(iCategory);
+    return fCount;
 }
 
 CFixedPoint CCountry::GetArmySize() const
 {
-    return SumStrengthOfCategories(_units, {CUnitType::_TYPE_INFANTRY_, CUnitType::_TYPE_CAVALRY_, CUnitType::_TYPE_ARTILLERY_});
+    return SumStrengthOfCategories(_units, CUnitType::_TYPE_INFANTRY_, CUnitType::_TYPE_ARTILLERY_);
 }
 
 void CCountry::SetMaintenance(CFixedPoint fLand, CFixedPoint fNaval)

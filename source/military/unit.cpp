@@ -485,6 +485,15 @@ CFixedPoint CUnit::GetStrengthOfCategory(int iCategory) const
     return fSum;
 }
 
+CFixedPoint CUnit::GetStrengthOfCategories(int iFirst, int iLast) const
+{
+    const SSubUnitSums& sums = GetSubUnitSums();
+    CFixedPoint fSum;
+    for (int i = iFirst; i <= iLast; ++i)
+        fSum += sums._afStrength[i];
+    return fSum;
+}
+
 int CUnit::CountSubUnitsOfCategory(int iCategory) const
 {
     if (iCategory >= 0 && iCategory < _SUM_CATEGORIES_)

@@ -126,10 +126,12 @@ TEST_F(CountryNavySize, SizesAreThePlainWalksAfterEveryChange)
         c._change();
         CFixedPoint fNavy(0);
         CFixedPoint fArmy(0);
-        for (int i = 0; i < CUnitType::_TYPE_COUNT_; ++i)
+        // With a category beyond the known ones at either end.
+        for (int i = -1; i <= CUnitType::_TYPE_COUNT_; ++i)
         {
             EXPECT_EQ(swe.GetUnitCount(i), Plain(i)) << c._pChange << ", category " << i;
-            (i <= CUnitType::_TYPE_ARTILLERY_ ? fArmy : fNavy) += Plain(i);
+            if (i >= 0 && i < CUnitType::_TYPE_COUNT_)
+                (i <= CUnitType::_TYPE_ARTILLERY_ ? fArmy : fNavy) += Plain(i);
         }
         EXPECT_EQ(swe.GetNavySize(), fNavy) << c._pChange;
         EXPECT_EQ(swe.GetArmySize(), fArmy) << c._pChange;
