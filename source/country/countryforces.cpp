@@ -671,6 +671,15 @@ bool CCountry::CanBuildUnit(const CProvince& province, const CUnitType& type) co
 void CCountry::UpdateBlockadeShare()
 {
     const CProvince* pCapital = GetCapitalProvince();
+    // Ships entering and leaving a sea zone ask again for every port beside it: while nothing
+    // the share is made of changed, it is what it was made.
+    const std::uint64_t iStamp = CProvince::GetBlockadeStamp();
+    const std::uint64_t iControlStamp = CProvince::GetControlStamp();
+    if (_iBlockadeStamp == iStamp && _iBlockadeControlStamp == iControlStamp && _pBlockadeCapital == pCapital)
+        return;
+    _iBlockadeStamp = iStamp;
+    _iBlockadeControlStamp = iControlStamp;
+    _pBlockadeCapital = pCapital;
     const CProvinceGroup* pCapitalGroup = pCapital != nullptr ? pCapital->GetProvinceGroup() : nullptr;
     const CContinent* pCapitalContinent = pCapital != nullptr ? pCapital->GetContinent() : nullptr;
     int iPorts = 0;

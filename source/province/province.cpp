@@ -205,6 +205,7 @@ CProvince::~CProvince()
 {
     DeleteOwnedLists();
     delete _pPort;
+    MoveBlockadeStamp();
 }
 
 void CProvince::DeleteOwnedLists()
@@ -241,6 +242,7 @@ void CProvince::Reset()
     _pCenterOfTrade = nullptr;
     _bBlockaded = false;
     _bLoadedBlockade = false;
+    MoveBlockadeStamp();
     _fNativeSize = CFixedPoint(0);
     _iNativeFerocity = _iNativeHostileness = 0;
     DeleteOwnedLists();
@@ -664,6 +666,7 @@ void CProvince::RestoreLoadedBlockade()
 {
     _bBlockaded = _bLoadedBlockade;
     _bLoadedBlockade = false;
+    MoveBlockadeStamp();
 }
 
 CCountryTag CProvince::ReadTag(CPersistentReader& reader) const

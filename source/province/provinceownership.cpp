@@ -89,6 +89,7 @@ namespace
     // Starts above 0, so that nothing kept against 0 is taken for read.
     std::uint64_t s_iControlStamp = 1;
     std::uint64_t s_iValuesStamp = 1;
+    std::uint64_t s_iBlockadeStamp = 1;
 }
 
 std::uint64_t CProvince::GetControlStamp()
@@ -109,6 +110,16 @@ std::uint64_t CProvince::GetValuesStamp()
 void CProvince::MoveValuesStamp()
 {
     ++s_iValuesStamp;
+}
+
+std::uint64_t CProvince::GetBlockadeStamp()
+{
+    return s_iBlockadeStamp;
+}
+
+void CProvince::MoveBlockadeStamp()
+{
+    ++s_iBlockadeStamp;
 }
 
 void CProvince::SetController(const CCountryTag& tag, const CDate& date, bool bGame)
