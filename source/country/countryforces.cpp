@@ -230,6 +230,14 @@ CFixedPoint CCountry::GetLandUpkeepBase() const
     CFixedPoint afSums[CUnitType::_TYPE_ARTILLERY_ + 1] = { CFixedPoint(0), CFixedPoint(0), CFixedPoint(0) };
     for (const CUnit* pUnit : _units)
     {
+        // Without the hired, whose strengths are weighed one by one, a unit's kept sums by
+        // category are what its subunits add (the sums wrap, so their order does not matter).
+        if (!pUnit->HasMercenaries())
+        {
+            for (int i = CUnitType::_TYPE_INFANTRY_; i <= CUnitType::_TYPE_ARTILLERY_; ++i)
+                afSums[i] += pUnit->GetStrengthOfCategory(i);
+            continue;
+        }
         for (const CSubUnit* pSubUnit : pUnit->GetSubUnits())
         {
             const CUnitType* pType = pSubUnit->GetUnitType();
