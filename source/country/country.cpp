@@ -168,6 +168,7 @@ void CCountry::Reset()
     _ledger.Reset();
     _fTreasury = _fCurrentIncome = _fInflation = _fStability = _fStabilityInvestment = CFixedPoint(0);
     _fPrestige = _fWarExhaustion = _fManpower = _fMaximumManpower = _fBlockadedPorts = CFixedPoint(0);
+    _iBlockadeStamp = 0;
     _fEstimatedMonthlyIncome = _fArmyTradition = _fNavyTradition = _fBadboy = CFixedPoint(0);
     _fLandMaintenance = _fNavalMaintenance = CFixedPoint(1);
     _iLoanSize = 200;

@@ -1187,6 +1187,10 @@ private:
     CFixedPoint _fManpower;
     CFixedPoint _fMaximumManpower;
     CFixedPoint _fBlockadedPorts;
+    // What the blockade share was made of: the stamps and the capital then.
+    std::uint64_t _iBlockadeStamp = 0;              // 0: not made since the last reset
+    std::uint64_t _iBlockadeControlStamp = 0;
+    const CProvince* _pBlockadeCapital = nullptr;
     std::int32_t _iCancelledLoans;
     std::vector<CLoan*> _apLoans;                           // owned
     CScaledModifier _bankLoanModifier;

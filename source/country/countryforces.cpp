@@ -29,24 +29,17 @@
 #include "shell/qevsettings.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace
 {
-    // The strength of the regiments or ships of the categories over all units in one walk: the
+    // The strength of the regiments or ships of the categories from iFirst to iLast over all
+    // units, from each unit's kept sums by category rather than a walk of its subunits: the
     // sums wrap as integers do, so their order does not matter.
-    CFixedPoint SumStrengthOfCategories(const CUnitList& units, std::initializer_list<int> aiCategories)
+    CFixedPoint SumStrengthOfCategories(const CUnitList& units, int iFirst, int iLast)
     {
         CFixedPoint fCount(0);
         for (const CUnit* pUnit : units)
-        {
-            for (const CSubUnit* pSubUnit : pUnit->GetSubUnits())
-            {
-                const CUnitType* pType = pSubUnit->GetUnitType();
-                if (pType != nullptr && std::find(aiCategories.begin(), aiCategories.end(), pType->GetCategory()) != aiCategories.end())
-                    fCount += pSubUnit->GetStrength();
-            }
-        }
+            fCount += pUnit->GetStrengthOfCategories(iFirst, iLast);
         return fCount;
     }
 }
@@ -85,8 +78,7 @@ void CCountry::DeleteUnits()
 
 CFixedPoint CCountry::GetNavySize() const
 {
-    return SumStrengthOfCategories(_units, {CUnitType::_TYPE_BIG_SHIP_, CUnitType::_TYPE_LIGHT_SHIP_, CUnitType::_TYPE_GALLEY_,
-                          CUnitType::_TYPE_TRANSPORT_});
+    return SumStrengthOfCategories(_units, CUnitType::_TYPE_BIG_SHIP_, CUnitType::_TYPE_TRANSPORT_);
 }
 
 void CCountry::SetArmyTradition(CFixedPoint fValue)
@@ -211,22 +203,18 @@ int CCountry::GetUnitBuildTime(int iCategory, const CProvince& province) const
 
 CFixedPoint CCountry::GetUnitCount(int iCategory) const
 {
+    if (iCategory >= 0 && iCategory < CUnitType::_TYPE_COUNT_)
+        return SumStrengthOfCategories(_units, iCategory, iCategory);
+    // No kept sum: each unit walks its subunits.
     CFixedPoint fCount(0);
     for (const CUnit* pUnit : _units)
-    {
-        for (const CSubUnit* pSubUnit : pUnit->GetSubUnits())
-        {
-            const CUnitType* pType = pSubUnit->GetUnitType();
-            if (pType != nullptr && pType->GetCategory() == iCategory)
-                fCount += pSubUnit->GetStrength();
-        }
-    }
+        fCount += pUnit->GetStrengthOfCategory(iCategory);
     return fCount;
 }
 
 CFixedPoint CCountry::GetArmySize() const
 {
-    return SumStrengthOfCategories(_units, {CUnitType::_TYPE_INFANTRY_, CUnitType::_TYPE_CAVALRY_, CUnitType::_TYPE_ARTILLERY_});
+    return SumStrengthOfCategories(_units, CUnitType::_TYPE_INFANTRY_, CUnitType::_TYPE_ARTILLERY_);
 }
 
 void CCountry::SetMaintenance(CFixedPoint fLand, CFixedPoint fNaval)
@@ -242,6 +230,14 @@ CFixedPoint CCountry::GetLandUpkeepBase() const
     CFixedPoint afSums[CUnitType::_TYPE_ARTILLERY_ + 1] = { CFixedPoint(0), CFixedPoint(0), CFixedPoint(0) };
     for (const CUnit* pUnit : _units)
     {
+        // Without the hired, whose strengths are weighed one by one, a unit's kept sums by
+        // category are what its subunits add (the sums wrap, so their order does not matter).
+        if (!pUnit->HasMercenaries())
+        {
+            for (int i = CUnitType::_TYPE_INFANTRY_; i <= CUnitType::_TYPE_ARTILLERY_; ++i)
+                afSums[i] += pUnit->GetStrengthOfCategory(i);
+            continue;
+        }
         for (const CSubUnit* pSubUnit : pUnit->GetSubUnits())
         {
             const CUnitType* pType = pSubUnit->GetUnitType();
@@ -683,6 +679,15 @@ bool CCountry::CanBuildUnit(const CProvince& province, const CUnitType& type) co
 void CCountry::UpdateBlockadeShare()
 {
     const CProvince* pCapital = GetCapitalProvince();
+    // Ships entering and leaving a sea zone ask again for every port beside it: while nothing
+    // the share is made of changed, it is what it was made.
+    const std::uint64_t iStamp = CProvince::GetBlockadeStamp();
+    const std::uint64_t iControlStamp = CProvince::GetControlStamp();
+    if (_iBlockadeStamp == iStamp && _iBlockadeControlStamp == iControlStamp && _pBlockadeCapital == pCapital)
+        return;
+    _iBlockadeStamp = iStamp;
+    _iBlockadeControlStamp = iControlStamp;
+    _pBlockadeCapital = pCapital;
     const CProvinceGroup* pCapitalGroup = pCapital != nullptr ? pCapital->GetProvinceGroup() : nullptr;
     const CContinent* pCapitalContinent = pCapital != nullptr ? pCapital->GetContinent() : nullptr;
     int iPorts = 0;

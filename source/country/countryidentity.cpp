@@ -602,11 +602,13 @@ void CCountry::UpdateCores(bool bCheckOnly)
 void CCountry::AddOwnedProvince(int iProvince)
 {
     AddId(_aiOwnedProvinces, iProvince);
+    CProvince::MoveBlockadeStamp();
 }
 
 void CCountry::RemoveOwnedProvince(int iProvince)
 {
     RemoveId(_aiOwnedProvinces, iProvince);
+    CProvince::MoveBlockadeStamp();
 }
 
 void CCountry::AddControlledProvince(int iProvince)

@@ -27,6 +27,7 @@
 #include "province/province.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace
 {
@@ -86,18 +87,19 @@ void CCountry::DailyUpdate()
 
 void CCountry::UpdateLeaderDeaths()
 {
-    const CDate today = GetGameDate();
+    const int iYear = GetGameDate().GetYear();
     const CLeader* pRulersOwn = GetMonarch()->GetLeader();
-    // A copy: a dead leader leaves the list on the way.
-    const std::vector<CLeader*> apLeaders = _apLeaders;
-    for (CLeader* pLeader : apLeaders)
+    // Asks nothing but the leader and draws: the list stays as it is.
+    const auto Dies = [iYear, pRulersOwn](const CLeader* pLeader)
     {
-        const int iAge = today.GetYear() - pLeader->GetActivationDate().GetYear();
+        const int iAge = iYear - pLeader->GetActivationDate().GetYear();
         if (iAge < LEADER_SAFE_YEARS || pLeader == pRulersOwn)
-            continue;
+            return false;
         const int iChance = std::max(iAge - LEADER_PRIME_YEARS, 0) + 1;
-        if (GetRandom(RANDOM_LEADER_DEATH) % LEADER_DEATH_DIVISOR >= iChance)
-            continue;
+        return GetRandom(RANDOM_LEADER_DEATH) % LEADER_DEATH_DIVISOR < iChance;
+    };
+    const auto Bury = [this](CLeader* pLeader)
+    {
         CUnit* pUnit = pLeader->GetUnit();
         if (GetGameState().GetPlayerTag().GetIndex() == _tag.GetIndex() && _tag.NamesCountry())
         {
@@ -113,6 +115,20 @@ void CCountry::UpdateLeaderDeaths()
         if (pUnit != nullptr)
             pUnit->SetLeader(GetNullLeader());
         RemoveLeader(pLeader);
+    };
+    // Most days nobody dies: the list is walked in place up to the first death, and from
+    // there on, as it stood, from a copy (the dead leave the list on the way).
+    std::size_t iFirst = 0;
+    while (iFirst < _apLeaders.size() && !Dies(_apLeaders[iFirst]))
+        ++iFirst;
+    if (iFirst == _apLeaders.size())
+        return;
+    const std::vector<CLeader*> apRest(_apLeaders.begin() + static_cast<std::ptrdiff_t>(iFirst), _apLeaders.end());
+    Bury(apRest[0]);
+    for (std::size_t i = 1; i < apRest.size(); ++i)
+    {
+        if (Dies(apRest[i]))
+            Bury(apRest[i]);
     }
 }
 

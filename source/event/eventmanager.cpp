@@ -394,9 +394,21 @@ bool CEventManager::Try(const CEvent& event, CEventScope& scope, std::size_t iTe
 {
     if (!event.IsPossibleAfter(scope, iTested))
         return false;
-    const float fChance = static_cast<float>(event.GetChance(scope, DAYS_PER_TRY));
-    if (!(GetRandomFloat(RANDOM_CALLER_EVENT) < fChance))
-        return false;
+    // Pure modifiers neither draw nor change anything: the draw may come before them, and a
+    // draw at or above the highest chance they can make needs no chance of this scope.
+    float fBound = 0.0f;
+    if (event.GetMeanTimeToHappen().GetChanceBound(DAYS_PER_TRY, fBound))
+    {
+        const float fDraw = GetRandomFloat(RANDOM_CALLER_EVENT);
+        if (!(fDraw < fBound) || !(fDraw < static_cast<float>(event.GetChance(scope, DAYS_PER_TRY))))
+            return false;
+    }
+    else
+    {
+        const float fChance = static_cast<float>(event.GetChance(scope, DAYS_PER_TRY));
+        if (!(GetRandomFloat(RANDOM_CALLER_EVENT) < fChance))
+            return false;
+    }
     FireEvent(event, scope);
     return true;
 }

@@ -24,6 +24,17 @@ namespace
         return static_cast<double>(fFactor.GetRaw()) * THOUSANDTH;
     }
     constexpr std::int64_t DAYS_PER_YEAR = 365;
+    // The chance bound's margin, relative: far above what the roundings of the one-day chance
+    // and its power can part two means by, up to the longest mean bounded.
+    constexpr double CHANCE_MARGIN = 1.0e-6;
+    constexpr float LONGEST_BOUNDED_MEAN = 1.0e7f;
+
+    double ChanceOfMean(float fMean, int iDays)
+    {
+        // The one-day chance first, then its power: the order of the roundings is part of the result.
+        const double fOneDay = 1.0 - HalfToThePower(1.0 / static_cast<double>(fMean));
+        return 1.0 - RaiseToInteger(1.0 - fOneDay, iDays);
+    }
 
     // The value's leading digits times the unit; a huge count stops at the largest base.
     std::int32_t ReadDays(const CPersistentReader& reader, std::int64_t iUnit)
@@ -58,6 +69,7 @@ CMeanTimeToHappen::~CMeanTimeToHappen()
 
 void CMeanTimeToHappen::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
+    _bound = SBound();
     switch (iKey)
     {
     case _KEYWORD_DAYS_:
@@ -101,14 +113,44 @@ double CMeanTimeToHappen::GetChance(CEventScope& scope, int iDays) const
         if (kept._iDays == iDays && kept._iMeanBits == iMeanBits)
             return kept._fChance;
     }
-    // The one-day chance first, then its power: the order of the roundings is part of the result.
-    const double fOneDay = 1.0 - HalfToThePower(1.0 / static_cast<double>(fMean));
     SChance& made = _aKept[_iNextKept];
     _iNextKept = (_iNextKept + 1) % KEPT_CHANCES;
-    made._fChance = 1.0 - RaiseToInteger(1.0 - fOneDay, iDays);
+    made._fChance = ChanceOfMean(fMean, iDays);
     made._iMeanBits = iMeanBits;
     made._iDays = iDays;
     return made._fChance;
+}
+
+bool CMeanTimeToHappen::GetChanceBound(int iDays, float& fBound) const
+{
+    if (_bound._iDays != iDays)
+    {
+        // Each step rounds as GetChance's does, and rounding keeps the order: the mean with
+        // every factor below 1 applied is at most the mean of any scope, whatever holds there.
+        // A longer mean gives a smaller chance, up to the roundings the margin covers.
+        _bound = SBound();
+        _bound._iDays = iDays;
+        float fMean = static_cast<float>(_iDays);
+        bool bBounded = true;
+        for (const CMtthModifier* pModifier : _modifiers)
+        {
+            const double fFactor = FactorOf(pModifier->GetFactor());
+            if (!pModifier->IsPure() || !(fFactor > 0.0))
+            {
+                bBounded = false;
+                break;
+            }
+            if (fFactor < 1.0)
+                fMean = static_cast<float>(static_cast<double>(fMean) * fFactor);
+        }
+        if (bBounded && fMean > 0.0f && fMean <= LONGEST_BOUNDED_MEAN && iDays >= 1)
+        {
+            _bound._fChance = static_cast<float>(ChanceOfMean(fMean, iDays) * (1.0 + CHANCE_MARGIN));
+            _bound._bKnown = true;
+        }
+    }
+    fBound = _bound._fChance;
+    return _bound._bKnown;
 }
 
 CAiChance::CAiChance() : _fFactor(1.0f) {}

@@ -49,6 +49,12 @@ public:
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     // The chance, from 0 to 1, that the event happens within the days in the scope.
     double GetChance(CEventScope& scope, int iDays) const;
+    // A float no scope's chance within the days, as a float, lies above: that of the base
+    // times every factor below 1 (the least mean the modifiers can make), with a margin above
+    // the roundings. False, and no bound, when a modifier's conditions are not pure (their
+    // test may draw), a factor is not above 0, the base is not, or the least mean is too long
+    // for the margin: then only GetChance tells.
+    bool GetChanceBound(int iDays, float& fBound) const;
 
     std::int32_t GetDays() const { return _iDays; }
     const CList<CMtthModifier*>& GetModifiers() const { return _modifiers; }
@@ -67,6 +73,14 @@ private:
     static constexpr std::size_t KEPT_CHANCES = 4;
     mutable SChance _aKept[KEPT_CHANCES];
     mutable std::size_t _iNextKept = 0;         // the entry the next new chance replaces
+    // The bound, made on first use for a number of days; read anew with the block.
+    struct SBound
+    {
+        int _iDays = -1;                // -1: none made yet
+        bool _bKnown = false;
+        float _fChance = 0.0f;
+    };
+    mutable SBound _bound;
 };
 
 class CAiChance : public CMeanTimeToHappen

@@ -7,6 +7,7 @@
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -68,14 +69,10 @@ bool CTrigger::AnyChildHolds(CEventScope& scope) const
     return false;
 }
 
-bool CTrigger::AllChildrenPure() const
+bool CTrigger::AllChildrenAnswer(bool (CTrigger::*pAsk)() const) const
 {
-    for (const CTrigger* pChild : _apChildren)
-    {
-        if (!pChild->IsPure())
-            return false;
-    }
-    return true;
+    return std::all_of(_apChildren.begin(), _apChildren.end(),
+                       [pAsk](const CTrigger* pChild) { return (pChild->*pAsk)(); });
 }
 
 void CTrigger::KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const
@@ -99,16 +96,6 @@ void CTrigger::KeepFailing(CEventScope& scope, std::vector<STriggerSubject>& aSu
         ++iNext;
         return true;
     });
-}
-
-bool CTrigger::AllChildrenReadProvinceValues() const
-{
-    for (const CTrigger* pChild : _apChildren)
-    {
-        if (!pChild->ReadsProvinceValues())
-            return false;
-    }
-    return true;
 }
 
 std::size_t CTrigger::CountProvinceValueLead() const

@@ -87,7 +87,7 @@ public:
     // False unless the test says so.
     virtual bool ReadsProvinceValues() const { return false; }
     // The same of every child.
-    bool AllChildrenReadProvinceValues() const;
+    bool AllChildrenReadProvinceValues() const { return AllChildrenAnswer(&CTrigger::ReadsProvinceValues); }
     // The number of leading children that are pure.
     std::size_t CountPureLead() const;
     // The number of leading children that read province values alone (see ReadsProvinceValues).
@@ -114,7 +114,7 @@ protected:
     bool AllChildrenHold(CEventScope& scope) const;
     // Some child holds, tested up to the first that does; false without children.
     bool AnyChildHolds(CEventScope& scope) const;
-    bool AllChildrenPure() const;
+    bool AllChildrenPure() const { return AllChildrenAnswer(&CTrigger::IsPure); }
     // A block whose lines are its children and nothing else of it is read (the containers
     // and the scope blocks).
     virtual bool IsBlockOfLines() const { return false; }
@@ -129,6 +129,8 @@ private:
     // Appends the child and reads its block or its value.
     void Adopt(CTrigger* pChild, CPersistentReader& reader, bool bBlock);
     bool AppendLineKey(std::string& sKey) const;
+    // Every child answers yes to the question asked (true without children).
+    bool AllChildrenAnswer(bool (CTrigger::*pAsk)() const) const;
 
     CList<CTrigger*> _children;     // owned, in reading order
     std::vector<const CTrigger*> _apChildren;   // the same, for the walks of every evaluation

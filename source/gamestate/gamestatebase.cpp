@@ -84,16 +84,6 @@ CGameStateBase::CGameStateBase()
 
 CGameStateBase::~CGameStateBase() = default;
 
-int CGameStateBase::GetProvinceCount() const
-{
-    return static_cast<int>(_apProvinces.size());
-}
-
-int CGameStateBase::GetCountryCount() const
-{
-    return static_cast<int>(_apCountries.size());
-}
-
 void CGameStateBase::SetProvinces(const std::vector<CProvince*>& apProvinces)
 {
     _apProvinces = apProvinces;

@@ -61,8 +61,9 @@ public:
     // One top-level statement of a save game; a block under a key that names nothing is
     // skipped whole.
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
-    virtual int GetProvinceCount() const;
-    virtual int GetCountryCount() const;
+    // Asked in every walk of the world: inline, and no other class answers them.
+    int GetProvinceCount() const { return static_cast<int>(_apProvinces.size()); }
+    int GetCountryCount() const { return static_cast<int>(_apCountries.size()); }
 
     // The province list in order; the empire gets one member flag per province and marks
     // those whose own empire flag is set.

@@ -64,6 +64,12 @@ void CSubUnit::SetStrength(CFixedPoint fValue)
     TellUnit();
 }
 
+void CSubUnit::SetMercenary(bool bValue)
+{
+    _bMercenary = bValue;
+    TellUnit();
+}
+
 bool CSubUnit::HasStrength() const
 {
     return _fStrength >= CFixedPoint::FromRaw(1);
@@ -128,7 +134,7 @@ void CSubUnit::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     }
     else if (iKey == _KEYWORD_MERCENARY_)
     {
-        _bMercenary = IsYesValue(reader);
+        SetMercenary(IsYesValue(reader));
         reader.SkipValue();
     }
     else

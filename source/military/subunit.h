@@ -62,7 +62,8 @@ public:
     CUnit* GetUnit() const { return _pUnit; }
     void SetUnit(CUnit* pUnit) { _pUnit = pUnit; }
     bool IsMercenary() const { return _bMercenary; }
-    void SetMercenary(bool bValue) { _bMercenary = bValue; }
+    // Tells its unit, whose kept sums count the hired.
+    void SetMercenary(bool bValue);
     // The country of the owner tag; null for a tag the country database does not hold.
     CCountry* GetOwnerCountry() const;
 

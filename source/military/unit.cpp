@@ -363,6 +363,8 @@ const CUnit::SSubUnitSums& CUnit::GetSubUnitSums() const
             _sums._afStrength[iCategory] += fStrength;
             ++_sums._aiCount[iCategory];
         }
+        if (pSubUnit->IsMercenary())
+            ++_sums._iMercenaries;
     }
     _bSumsKept = true;
     return _sums;
@@ -483,6 +485,20 @@ CFixedPoint CUnit::GetStrengthOfCategory(int iCategory) const
             fSum += pSubUnit->GetStrength();
     }
     return fSum;
+}
+
+CFixedPoint CUnit::GetStrengthOfCategories(int iFirst, int iLast) const
+{
+    const SSubUnitSums& sums = GetSubUnitSums();
+    CFixedPoint fSum;
+    for (int i = iFirst; i <= iLast; ++i)
+        fSum += sums._afStrength[i];
+    return fSum;
+}
+
+bool CUnit::HasMercenaries() const
+{
+    return GetSubUnitSums()._iMercenaries > 0;
 }
 
 int CUnit::CountSubUnitsOfCategory(int iCategory) const

@@ -168,6 +168,10 @@ public:
 
     // Sums and shares over the subunits; the shares and averages are 0 without subunits.
     CFixedPoint GetStrengthOfCategory(int iCategory) const;
+    // The strengths of the categories from iFirst to iLast, both known categories.
+    CFixedPoint GetStrengthOfCategories(int iFirst, int iLast) const;
+    // Some subunit is hired.
+    bool HasMercenaries() const;
     int CountSubUnitsOfCategory(int iCategory) const;
     int GetNumTransports() const;
     // The regiments or ships it counts as cargo: its number of subunits.
@@ -328,6 +332,7 @@ private:
         CFixedPoint _fStrength;
         CFixedPoint _afStrength[_SUM_CATEGORIES_];
         int _aiCount[_SUM_CATEGORIES_];
+        int _iMercenaries;
     };
     const SSubUnitSums& GetSubUnitSums() const;
 

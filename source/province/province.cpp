@@ -207,6 +207,7 @@ CProvince::~CProvince()
 {
     DeleteOwnedLists();
     delete _pPort;
+    MoveBlockadeStamp();
 }
 
 void CProvince::DeleteOwnedLists()
@@ -244,6 +245,7 @@ void CProvince::Reset()
     _pCenterOfTrade = nullptr;
     _bBlockaded = false;
     _bLoadedBlockade = false;
+    MoveBlockadeStamp();
     _fNativeSize = CFixedPoint(0);
     _iNativeFerocity = _iNativeHostileness = 0;
     DeleteOwnedLists();
@@ -667,6 +669,7 @@ void CProvince::RestoreLoadedBlockade()
 {
     _bBlockaded = _bLoadedBlockade;
     _bLoadedBlockade = false;
+    MoveBlockadeStamp();
 }
 
 CCountryTag CProvince::ReadTag(CPersistentReader& reader) const

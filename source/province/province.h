@@ -208,6 +208,12 @@ public:
     // natives change, never coming back: what the condition lines of a walk of provinces read
     // of these still holds while it stays the same.
     static std::uint64_t GetValuesStamp();
+    // A number that changes whenever some province is made, reset or destroyed, or its
+    // blockade, port, continent or province group changes, and whenever a country's list of
+    // owned provinces changes, never coming back: with the control stamp (owners) and the
+    // capital it keys a country's blockade share.
+    static std::uint64_t GetBlockadeStamp();
+    static void MoveBlockadeStamp();
     // DATE_NEVER for a group nobody of which has found the province.
     CDate GetDiscoveryDate(const CTechnologyGroup* pGroup) const;
     // Lowers the date only when earlier, unless bForce.
@@ -370,10 +376,15 @@ public:
     {
         _pContinent = pContinent;
         MoveValuesStamp();
+        MoveBlockadeStamp();
     }
     // Null until province groups exist.
     CProvinceGroup* GetProvinceGroup() const { return _pProvinceGroup; }
-    void SetProvinceGroup(CProvinceGroup* pGroup) { _pProvinceGroup = pGroup; }
+    void SetProvinceGroup(CProvinceGroup* pGroup)
+    {
+        _pProvinceGroup = pGroup;
+        MoveBlockadeStamp();
+    }
     // Null for none.
     CCenterOfTrade* GetCenterOfTrade() const { return _pCenterOfTrade; }
     void SetCenterOfTrade(CCenterOfTrade* pCenter) { _pCenterOfTrade = pCenter; }

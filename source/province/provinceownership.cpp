@@ -92,6 +92,7 @@ namespace
     std::uint64_t s_iValuesStamp = 1;
     std::uint64_t s_iTemplateStamp = 1;
     std::uint64_t s_iOwnerStamp = 1;
+    std::uint64_t s_iBlockadeStamp = 1;
 }
 
 std::uint64_t CProvince::GetControlStamp()
@@ -132,6 +133,16 @@ std::uint64_t CProvince::GetValuesStamp()
 void CProvince::MoveValuesStamp()
 {
     ++s_iValuesStamp;
+}
+
+std::uint64_t CProvince::GetBlockadeStamp()
+{
+    return s_iBlockadeStamp;
+}
+
+void CProvince::MoveBlockadeStamp()
+{
+    ++s_iBlockadeStamp;
 }
 
 void CProvince::SetController(const CCountryTag& tag, const CDate& date, bool bGame)

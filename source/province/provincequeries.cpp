@@ -142,6 +142,7 @@ void CProvince::SetPort(CPort* pPort)
     delete _pPort;
     _pPort = pPort;
     MoveValuesStamp();
+    MoveBlockadeStamp();
 }
 
 CFixedPoint CProvince::CountBlockadingShips(std::vector<CUnit*>* pUnits) const
@@ -165,10 +166,15 @@ void CProvince::UpdateBlockade()
 {
     if (!HasPort() || _owner.IsXXX())
     {
+        if (_bBlockaded)
+            MoveBlockadeStamp();
         _bBlockaded = false;
         return;
     }
-    _bBlockaded = CountBlockadingShips(nullptr) >= CFixedPoint(1);
+    const bool bBlockaded = CountBlockadingShips(nullptr) >= CFixedPoint(1);
+    if (bBlockaded != _bBlockaded)
+        MoveBlockadeStamp();
+    _bBlockaded = bBlockaded;
     if (CCountry* pOwner = CountryAt(_owner))
         pOwner->UpdateBlockadeShare();
 }

@@ -211,3 +211,32 @@ TEST_F(CountryDailyPeopleTest, ARulerRetiredFromABattleOrASiegeCostsAPointOfStab
         Country("SWE").RemoveLastPreviousMonarch();
     }
 }
+
+// Several leaders die on one day: each that draws, draws once and in the list's order, the
+// ones after a death as well as before, and each one that dies leaves the list and its army.
+TEST_F(CountryDailyPeopleTest, LeadersAfterADeathDrawInTheirTurnAndMayDieToo)
+{
+    CLeader* pFirst = Recruit("1400.1.1");
+    CLeader* pYoung = Recruit("1480.1.1");
+    CLeader* pSecond = Recruit("1400.1.1");
+    CLeader* pSurvivor = Recruit("1400.1.1");
+    CArmy* pFirstArmy = RaiseUnit<CArmy>("SWE", 1, { 1000 });
+    pFirstArmy->SetLeader(pFirst);
+    CArmy* pSecondArmy = RaiseUnit<CArmy>("SWE", 1, { 1000 });
+    pSecondArmy->SetLeader(pSecond);
+    // Eighty years in service: 61 in 9125.
+    ASSERT_TRUE(SeedForDraws({ [](int r) { return r % 9125 < 61; }, [](int r) { return r % 9125 < 61; },
+                               [](int r) { return r % 9125 >= 61; } }));
+    CRandom script = GetGlobalRandom();
+    for (int i = 0; i < 3; ++i)
+        script.Next();
+
+    Country("SWE").UpdateLeaderDeaths();
+
+    EXPECT_EQ((std::vector<CLeader*>{ pYoung, pSurvivor }), Country("SWE").GetLeaders());
+    EXPECT_FALSE(pFirstArmy->GetLeader()->IsValid());
+    EXPECT_FALSE(pSecondArmy->GetLeader()->IsValid());
+    EXPECT_EQ(script.GetState(), GetGlobalRandom().GetState()) << "three draws, the young leader's none";
+    for (CLeader* pLeader : std::vector<CLeader*>(Country("SWE").GetLeaders()))
+        Country("SWE").RemoveLeader(pLeader);
+}

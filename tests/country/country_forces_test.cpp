@@ -18,6 +18,7 @@
 #include "province/port.h"
 #include "province/provincegroup.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -334,4 +335,61 @@ TEST_F(StartingForces, AStretchOfLandAtAnEnemyGetsAFieldArmyByItsSupply)
     const CFixedPoint fRatio = CFixedPoint(9) / CFixedPoint(1 + iDemand);
     EXPECT_EQ((fRatio * CFixedPoint(iDemand)).ToInt(), pField->GetNumSubUnits());
     EXPECT_EQ(9, pHome->GetNumSubUnits() + pField->GetNumSubUnits());
+}
+
+// Units without hired regiments give their kept sums to the land upkeep, the others are
+// walked: after every change of a regiment's strength, type or hire and of the units, the
+// upkeep is that of the plain walk over every regiment.
+TEST_F(CountryForces, LandUpkeepIsThePlainWalksAfterEveryChangeOfTheRegiments)
+{
+    CCountry& swe = Country("SWE");
+    Give(1, "SWE", 40);
+    CArmy* pFirst = Raise<CArmy>("SWE", _pInfantry, 3);
+    CArmy* pSecond = Raise<CArmy>("SWE", _pCavalry, 2, 1);
+    const auto Plain = [&swe] {
+        const CDefines* pDefines = GetDefines();
+        CFixedPoint afSums[3] = {CFixedPoint(0), CFixedPoint(0), CFixedPoint(0)};
+        for (const CUnit* pUnit : swe.GetUnits())
+        {
+            for (const CSubUnit* pSubUnit : pUnit->GetSubUnits())
+            {
+                const int iCategory = pSubUnit->GetUnitType()->GetCategory();
+                if (iCategory < 0 || iCategory > CUnitType::_TYPE_ARTILLERY_)
+                    continue;
+                CFixedPoint fStrength = pSubUnit->GetStrength();
+                if (pSubUnit->IsMercenary())
+                    fStrength = fStrength * pDefines->GetMilitary(27);
+                afSums[iCategory] += fStrength;
+            }
+        }
+        const CFixedPoint fMonthly = pDefines->GetEconomy(11) / CFixedPoint(12);
+        CFixedPoint fUpkeep(0);
+        for (int i = 0; i < 3; ++i)
+            fUpkeep += afSums[i] * swe.GetUnitCost(i, false) * fMonthly;
+        return fUpkeep;
+    };
+    const struct
+    {
+        const char* _pChange;
+        std::function<void()> _change;
+    } aCases[] = {
+        {"as raised", [] {}},
+        {"a regiment of the first hired", [&] { pFirst->GetSubUnit(1)->SetMercenary(true); }},
+        {"a hired one weakened", [&] { pFirst->GetSubUnit(1)->SetStrength(CFixedPoint::FromRaw(333)); }},
+        {"no longer hired", [&] { pFirst->GetSubUnit(1)->SetMercenary(false); }},
+        {"the second's hired one no longer", [&] { pSecond->GetSubUnit(1)->SetMercenary(false); }},
+        {"a regiment now artillery", [&] { pSecond->GetSubUnit(0)->SetUnitType(_pArtillery); }},
+        {"a hired regiment joins", [&] {
+             CRegiment* pHired = new CRegiment();
+             pHired->SetUnitType(_pCavalry);
+             pHired->SetMercenary(true);
+             pFirst->AddSubUnit(pHired);
+         }},
+        {"a new army of hired", [&] { Raise<CArmy>("SWE", _pArtillery, 2, 2); }},
+    };
+    for (const auto& c : aCases)
+    {
+        c._change();
+        EXPECT_EQ(swe.GetLandUpkeepBase(), Plain()) << c._pChange;
+    }
 }

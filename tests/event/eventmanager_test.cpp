@@ -6,6 +6,7 @@
 #include "event/event.h"
 
 #include <functional>
+#include <span>
 
 namespace
 {
@@ -58,6 +59,60 @@ namespace
             return GetRandomCallCount() - iBefore;
         }
 
+        // The event 10 of the text, for SWE alone, fires on the odd day the draws one a day
+        // against its chance give, with no other draws.
+        void ExpectFiringOnTheDayOfItsChance(const char* pEvents)
+        {
+            LoadEvents(pEvents);
+            CEventScope probe = Scope("SWE");
+            const float fChance = static_cast<float>(Event(10).GetChance(probe, 2));
+            SetRandomSeed(12345);
+            ResetRandom();
+            // The same draws, made here: one on every odd day, for the one country whose trigger holds.
+            CRandom script = GetGlobalRandom();
+            std::int64_t iFireDay = -1;
+            for (std::int64_t iDay = START_DAY + 1; iFireDay < 0 && iDay < START_DAY + 4000; iDay += 2)
+            {
+                if (script.NextFloat() < fChance)
+                    iFireDay = iDay;
+            }
+            ASSERT_GT(iFireDay, START_DAY);
+            for (std::int64_t iDay = START_DAY; iDay < iFireDay; ++iDay)
+            {
+                EXPECT_EQ(DrawsOfDay(iDay), iDay % 2 != 0 ? 1u : 0u) << iDay;
+                ASSERT_TRUE(GetGameState().GetPendingEvents().IsEmpty()) << iDay;
+            }
+            EXPECT_EQ(DrawsOfDay(iFireDay), 1u);
+            const std::vector<CEventFiring>& aFirings = GetGameState().GetPendingEvents().GetFirings();
+            ASSERT_EQ(aFirings.size(), 1u);
+            EXPECT_EQ(aFirings[0].GetEvent().GetNumber(), 10u);
+            EXPECT_EQ(aFirings[0].GetCountry(), Tag("SWE"));
+            EXPECT_EQ(aFirings[0].GetProvince(), 0);
+            EXPECT_EQ(GetGlobalRandom().GetState(), script.GetState());
+        }
+
+        // A change made before a day's try, and how often the counted line is tested on it.
+        struct SDayChange
+        {
+            const char* _pChange;
+            std::function<void()> _change;
+            int _iTests;
+        };
+
+        // Makes each change in turn, each followed by the next even day from the start.
+        static void RunChanges(std::span<const SDayChange> aCases)
+        {
+            std::int64_t iDay = START_DAY;
+            for (const SDayChange& c : aCases)
+            {
+                c._change();
+                CProbeTrigger::s_iTests = 0;
+                DrawsOfDay(iDay);
+                iDay += 2;
+                EXPECT_EQ(CProbeTrigger::s_iTests, c._iTests) << c._pChange;
+            }
+        }
+
         static constexpr std::int64_t START_DAY = 530000;   // even
     };
 }
@@ -85,32 +140,18 @@ TEST_F(EventManager, LoadingReportsBadEntriesAndKeepsEveryEvent)
 
 TEST_F(EventManager, CountryEventFiresOnTheDayItsMeanTimeToHappenGives)
 {
-    LoadEvents(COUNTRY_EVENT);
-    CEventScope probe = Scope("SWE");
-    const float fChance = static_cast<float>(Event(10).GetChance(probe, 2));
-    SetRandomSeed(12345);
-    ResetRandom();
-    // The same draws, made here: one on every odd day, for the one country whose trigger holds.
-    CRandom script = GetGlobalRandom();
-    std::int64_t iFireDay = -1;
-    for (std::int64_t iDay = START_DAY + 1; iFireDay < 0 && iDay < START_DAY + 4000; iDay += 2)
-    {
-        if (script.NextFloat() < fChance)
-            iFireDay = iDay;
-    }
-    ASSERT_GT(iFireDay, START_DAY);
-    for (std::int64_t iDay = START_DAY; iDay < iFireDay; ++iDay)
-    {
-        EXPECT_EQ(DrawsOfDay(iDay), iDay % 2 != 0 ? 1u : 0u) << iDay;
-        ASSERT_TRUE(GetGameState().GetPendingEvents().IsEmpty()) << iDay;
-    }
-    EXPECT_EQ(DrawsOfDay(iFireDay), 1u);
-    const std::vector<CEventFiring>& aFirings = GetGameState().GetPendingEvents().GetFirings();
-    ASSERT_EQ(aFirings.size(), 1u);
-    EXPECT_EQ(aFirings[0].GetEvent().GetNumber(), 10u);
-    EXPECT_EQ(aFirings[0].GetCountry(), Tag("SWE"));
-    EXPECT_EQ(aFirings[0].GetProvince(), 0);
-    EXPECT_EQ(GetGlobalRandom().GetState(), script.GetState());
+    ExpectFiringOnTheDayOfItsChance(COUNTRY_EVENT);
+}
+
+// The draw comes before pure modifiers are tested, and a draw above every chance they can make
+// asks none: the days, the draws and the firing are those of the chance itself.
+TEST_F(EventManager, CountryEventWithPureModifiersFiresOnTheDayOfItsChance)
+{
+    ExpectFiringOnTheDayOfItsChance(
+        "country_event = { id = 10 trigger = { tag = SWE } mean_time_to_happen = { days = 60\n"
+        "  modifier = { factor = 0.5 owns = 1 } modifier = { factor = 0.8 owns = 2 }\n"
+        "  modifier = { factor = 3 war = yes } }\n"
+        "  title = T desc = D option = { name = A treasury = a } }\n");
 }
 
 TEST_F(EventManager, ProvinceEventsAreTriedOnEvenDaysForOwnedProvinces)
@@ -313,12 +354,7 @@ TEST_F(EventManager, ProvinceEventsWalkTheProvincesOwnedOnTheDay)
 {
     LoadEvents("province_event = { id = 28 trigger = { tag = 9 } mean_time_to_happen = { days = 100000 }\n"
                "  title = T desc = D option = { name = A treasury = b } }\n");
-    const struct
-    {
-        const char* _pChange;
-        std::function<void()> _change;
-        int _iTests;
-    } aCases[] = {
+    const SDayChange aCases[] = {
         {"as given", [] {}, 2},
         {"the same day after", [] {}, 2},
         {"3 given", [] { Give(3, "SWE"); }, 3},
@@ -329,15 +365,7 @@ TEST_F(EventManager, ProvinceEventsWalkTheProvincesOwnedOnTheDay)
         {"a new world", [this] { MakeWorld("SWE = { }\nDAN = { }\n", 5); }, 0},
         {"4 given in it", [] { Give(4, "DAN"); }, 1},
     };
-    std::int64_t iDay = START_DAY;
-    for (const auto& c : aCases)
-    {
-        c._change();
-        CProbeTrigger::s_iTests = 0;
-        DrawsOfDay(iDay);
-        iDay += 2;
-        EXPECT_EQ(CProbeTrigger::s_iTests, c._iTests) << c._pChange;
-    }
+    RunChanges(aCases);
 }
 
 // What the leading lines that read province values alone kept is kept from one day to the
@@ -366,12 +394,7 @@ TEST_F(EventManager, LinesOfProvinceValuesAnswerForTheValuesOfTheDay)
     City(1, 5000);
     City(2, 5000);
     City(3, 3000);
-    const struct
-    {
-        const char* _pChange;
-        std::function<void()> _change;
-        int _iTests;
-    } aCases[] = {
+    const SDayChange aCases[] = {
         {"as given", [] {}, 2},
         {"the same day after", [] {}, 2},
         {"1 shrinks", [&] { City(1, 500); }, 1},
@@ -393,13 +416,5 @@ TEST_F(EventManager, LinesOfProvinceValuesAnswerForTheValuesOfTheDay)
         {"a new world", [this] { MakeWorld("SWE = { }\nDAN = { }\n", 5); }, 0},
         {"4 given in it", [&] { Give(4, "DAN"); City(4, 2000); }, 1},
     };
-    std::int64_t iDay = START_DAY;
-    for (const auto& c : aCases)
-    {
-        c._change();
-        CProbeTrigger::s_iTests = 0;
-        DrawsOfDay(iDay);
-        iDay += 2;
-        EXPECT_EQ(CProbeTrigger::s_iTests, c._iTests) << c._pChange;
-    }
+    RunChanges(aCases);
 }

@@ -135,3 +135,51 @@ TEST_F(MeanTimeToHappen, OneObjectAskedAgainAnswersAsAFreshOne)
             << ask._pCountry << " " << ask._iDays;
     }
 }
+
+// The event walk draws first and asks a scope's chance only for a draw below the bound: no
+// scope's chance may lie above it, whichever modifiers hold there, and there is none where a
+// modifier's test may draw or a factor or the base could end the mean at or below 0.
+TEST_F(MeanTimeToHappen, NoScopesChanceLiesAboveTheBound)
+{
+    const struct
+    {
+        const char* _pLines;
+        bool _bBounded;
+    } aCases[] = {
+        {"days = 30", true},
+        {"months = 120 modifier = { factor = 0.5 owns = 1 } modifier = { factor = 2 owns = 2 }", true},
+        {"days = 7 modifier = { factor = 0.1 } modifier = { factor = 10 owns = 1 }", true},
+        {"years = 20 modifier = { factor = 3 owns = 1 } modifier = { factor = 0.3 owns = 2 }"
+         " modifier = { factor = 0.7 war = no } modifier = { factor = 0.9 NOT = { owns = 1 } }", true},
+        {"days = 1 modifier = { factor = 0.999 owns = 1 }", true},
+        {"days = 3 modifier = { factor = 0.001 owns = 2 }", true},
+        {"years = 100000 modifier = { factor = 0.01 owns = 1 }", true},
+        {"years = 100000", false},
+        {"days = 100 modifier = { factor = 0.5 ally = { war = no } }", false},
+        // The fixture's tag test counts its tests: it is not pure.
+        {"days = 100 modifier = { factor = 0.5 tag = SWE }", false},
+        {"days = 100 modifier = { factor = 0 owns = 1 }", false},
+        {"days = 100 modifier = { factor = -1 owns = 2 }", false},
+        {"", false},
+        {"days = -5", false},
+    };
+    for (const auto& c : aCases)
+    {
+        CMeanTimeToHappen mtth;
+        Read(mtth, c._pLines);
+        // The days asked in turn, a bound made for other days before each.
+        for (const int iDays : {2, 1, 5, 2})
+        {
+            float fBound = 0.0f;
+            ASSERT_EQ(mtth.GetChanceBound(iDays, fBound), c._bBounded) << c._pLines;
+            if (!c._bBounded)
+                continue;
+            for (const char* pCountry : {"SWE", "DAN"})
+            {
+                CEventScope scope = Scope(pCountry);
+                const float fChance = static_cast<float>(mtth.GetChance(scope, iDays));
+                EXPECT_LE(fChance, fBound) << c._pLines << ", " << pCountry << ", " << iDays << " days";
+            }
+        }
+    }
+}

@@ -19,6 +19,7 @@
 #include "military/war.h"
 #include "province/provincegroup.h"
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -280,4 +281,64 @@ TEST_F(UnitBlockade, AFleetEntersAPortWithAccessToItsControllerWhenItKnowsThePor
             pWar->RemoveDefender(Tag("DAN"), false);
         }
     }
+}
+
+// A country keeps its blockade share while nothing it is made of changed: after every change
+// of a blockade, an owner, a port, a province group, the capital or a province reset, the
+// share made again is the plain count of the home ports and the blockaded ones among them.
+TEST_F(UnitBlockade, TheShareIsThePlainCountAfterEveryChangeOfWhatItIsMadeOf)
+{
+    StartWar("War", {"SWE"}, {"DAN"});
+    CNavy* pFleet = Fleet("SWE", 4, 3);
+    CProvinceGroup* pGroup = Province(1).GetProvinceGroup();
+    ASSERT_NE(pGroup, nullptr);
+    const auto Plain = [] {
+        CCountry& dan = Country("DAN");
+        const CProvince* pCapital = dan.GetCapitalProvince();
+        int iPorts = 0;
+        int iBlockaded = 0;
+        for (int iId : dan.GetOwnedProvinces())
+        {
+            const CProvince& province = Province(iId);
+            if (pCapital == nullptr || !province.HasPort())
+                continue;
+            const bool bHome =
+                (pCapital->GetProvinceGroup() != nullptr && province.GetProvinceGroup() == pCapital->GetProvinceGroup())
+                || (pCapital->GetContinent() != nullptr && province.GetContinent() == pCapital->GetContinent());
+            if (!bHome)
+                continue;
+            ++iPorts;
+            iBlockaded += province.IsBlockaded() ? 1 : 0;
+        }
+        return iPorts > 0 ? CFixedPoint(iBlockaded) / CFixedPoint(iPorts) : CFixedPoint(0);
+    };
+    const struct
+    {
+        const char* _pChange;
+        std::function<void()> _change;
+    } aCases[] = {
+        {"as set up", [] {}},
+        {"the fleet off DAN's port", [&] { pFleet->SetLocation(&Province(3)); }},
+        {"DAN takes the other port", [] { Give(2, "DAN"); }},
+        {"that port out of every group", [] { Province(2).SetProvinceGroup(nullptr); }},
+        {"the capital there", [] { Country("DAN").SetCapital(2); }},
+        {"the capital back", [] { Country("DAN").SetCapital(1); }},
+        {"the port in the group again", [&] { Province(2).SetProvinceGroup(pGroup); }},
+        {"the fleet off the other port", [&] { pFleet->SetLocation(&Province(4)); }},
+        {"its blockade not seen yet", [] { Province(1).RestoreLoadedBlockade(); }},
+        {"the other port gone", [] { Province(2).SetPort(nullptr); }},
+        {"the first port reset", [] { Province(1).Reset(); }},
+    };
+    CFixedPoint fBefore = Country("DAN").GetBlockadeShare();
+    int iChanged = 0;
+    for (const auto& c : aCases)
+    {
+        c._change();
+        Country("DAN").UpdateBlockadeShare();
+        EXPECT_EQ(Country("DAN").GetBlockadeShare(), Plain()) << c._pChange;
+        iChanged += Plain() != fBefore ? 1 : 0;
+        fBefore = Plain();
+    }
+    // The changes move the share: a share kept too long would differ.
+    EXPECT_GE(iChanged, 5);
 }
