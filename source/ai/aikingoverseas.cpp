@@ -663,7 +663,12 @@ void CAIKing::SendEvictedUnitsHome()
         if (pUnit->IsEvicted() && !pUnit->IsMoving())
         {
             if (pCapital != nullptr && HasPath(pUnit, pCapital))
-                PostAICommand(new CMoveOrderCommand(pUnit, pCapital->GetId(), true), pUnit->IsNavy());
+            {
+                // An empty navy (a depot fleet) has no ships to sail: its order would be
+                // refused, day after day.
+                if (pUnit->GetNumSubUnits() > 0)
+                    PostAICommand(new CMoveOrderCommand(pUnit, pCapital->GetId(), true), pUnit->IsNavy());
+            }
             else
             {
                 PostAICommand(new CDisbandUnitCommand(pUnit), pUnit->IsNavy());

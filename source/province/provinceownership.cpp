@@ -187,9 +187,13 @@ void CProvince::ChangeOwner(const CCountryTag& tag, const CDate& date, bool bGam
     if (oldOwner.GetIndex() != tag.GetIndex())
         NotifyProvinceOwnerChanged(oldOwner, this);
     const CGameState* pState = PeekGameState();
-    if (HasPort() && pState != nullptr && pState->NotifiesScreen())
+    if (pState != nullptr && pState->NotifiesScreen())
     {
-        CProvince* pSeaZone = FindProvince(_pPort->GetSeaZone());
+        // An owner always knows its provinces: a peace or an annexation can hand over land
+        // the receiver never found.
+        if (tag.NamesCountry() && !IsDiscoveredBy(tag))
+            Discover(tag, GetGameDate(), true, bGame);
+        CProvince* pSeaZone = HasPort() ? FindProvince(_pPort->GetSeaZone()) : nullptr;
         if (pSeaZone != nullptr && !pSeaZone->IsDiscoveredBy(tag))
             pSeaZone->Discover(tag, GetGameDate(), true, bGame);
     }

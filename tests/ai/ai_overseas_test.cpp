@@ -773,6 +773,25 @@ TEST_F(Exploration, AtPeaceACountryWithoutPortsDisbandsOneIdleNavyAndEvictedUnit
     EXPECT_TRUE(Posted().IsEmpty());
 }
 
+TEST_F(Exploration, AtPeaceEvictedUnitsWithRegimentsOrShipsAreSentHomeAndAnEmptyNavyIsNot)
+{
+    UseShores();
+    SpawnKing("SWE");
+    CArmy* pArmy = Army(1, 1);
+    CNavy* pNavy = Fleet("SWE", 4, Ships(1, LIGHT));
+    CNavy* pEmpty = Fleet("SWE", 4, {});
+    for (CUnit* pUnit : std::initializer_list<CUnit*>{pArmy, pNavy, pEmpty})
+        pUnit->SetEvicted(true);
+    Posted().DeleteAll();
+    _pKing->SendEvictedUnitsHome();
+    // The empty one has no ships to sail: its order would be refused every day.
+    std::vector<CId> aSent;
+    for (const CMoveOrderCommand* pOrder : PostedOf<CMoveOrderCommand>())
+        aSent.push_back(pOrder->GetUnit().GetId());
+    EXPECT_EQ(std::vector<CId>({pArmy->GetId(), pNavy->GetId()}), aSent);
+    EXPECT_TRUE(PostedOf<CDisbandUnitCommand>().empty());
+}
+
 TEST_F(ArmyPlans, EveryMachineSetsTheSavedFieldsAndSkipsBadEntries)
 {
     UseShores();

@@ -163,3 +163,23 @@ TEST_F(ProvinceOwnershipTest, TheCountryAnswersFromItsProvinces)
     Country("AAA").UpdateStatistics();
     EXPECT_EQ(1, Country("AAA").GetConnectedPortCount());
 }
+
+TEST_F(ProvinceOwnershipTest, ANewOwnerInTheRunningGameDiscoversTheProvinceAndItsSeaZone)
+{
+    Province(2).CreatePort(5);
+    Province(2).SetOwner(Tag("AAA"), Today(), false, false);
+    Province(2).Discover(Tag("AAA"), Today(), false, false);
+
+    // Handed over while the world is set up: discovery stays as the history has it.
+    Province(2).ChangeOwner(Tag("BBB"), Today(), false);
+    EXPECT_FALSE(Province(2).IsDiscoveredBy(Tag("BBB")));
+    EXPECT_FALSE(Province(5).IsDiscoveredBy(Tag("BBB")));
+
+    // Handed over in play (a peace, an annexation): the receiver finds what it now owns.
+    Province(2).ChangeOwner(Tag("AAA"), Today(), false);
+    GetGameState().SetNotifyScreen(true);
+    Province(2).ChangeOwner(Tag("BBB"), Today(), true);
+    GetGameState().SetNotifyScreen(false);
+    EXPECT_TRUE(Province(2).IsDiscoveredBy(Tag("BBB")));
+    EXPECT_TRUE(Province(5).IsDiscoveredBy(Tag("BBB")));
+}
