@@ -291,6 +291,7 @@ TEST_F(UnitBlockade, TheShareIsThePlainCountAfterEveryChangeOfWhatItIsMadeOf)
     StartWar("War", {"SWE"}, {"DAN"});
     CNavy* pFleet = Fleet("SWE", 4, 3);
     CProvinceGroup* pGroup = Province(1).GetProvinceGroup();
+    CProvinceGroup* pSecond = Province(2).GetProvinceGroup();
     ASSERT_NE(pGroup, nullptr);
     const auto Plain = [] {
         CCountry& dan = Country("DAN");
@@ -341,4 +342,7 @@ TEST_F(UnitBlockade, TheShareIsThePlainCountAfterEveryChangeOfWhatItIsMadeOf)
     }
     // The changes move the share: a share kept too long would differ.
     EXPECT_GE(iChanged, 5);
+    // Each group back with its province, where the tear-down finds and frees it.
+    Province(1).SetProvinceGroup(pGroup);
+    Province(2).SetProvinceGroup(pSecond);
 }
