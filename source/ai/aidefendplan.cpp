@@ -330,41 +330,41 @@ void CAIDefendPlan::UpdateNeighbourThreats()
     const CCountry* pOwn = PeekCountry(_tag);
     if (pOwn == nullptr)
         return;
-    // Neighbours come in runs of one owner: the record counted last is tried first.
-    std::size_t iLast = 0;
-    auto count = [this, &iLast](const CCountryTag& owner)
-    {
-        if (!owner.NamesCountry() || IsOwn(owner, _tag))
-            return;
-        if (iLast < _aNeighbourThreats.size() && IsOwn(_aNeighbourThreats[iLast]._tag, owner))
-        {
-            ++_aNeighbourThreats[iLast]._iBorderCount;
-            return;
-        }
-        auto it = std::find_if(_aNeighbourThreats.begin(), _aNeighbourThreats.end(),
-                               [&owner](const SNeighbourThreat& record) { return IsOwn(record._tag, owner); });
-        if (it != _aNeighbourThreats.end())
-            ++it->_iBorderCount;
-        else
-            it = _aNeighbourThreats.insert(_aNeighbourThreats.end(), SNeighbourThreat{owner, GetCountryThreat(PeekCountry(owner)), 1});
-        iLast = static_cast<std::size_t>(it - _aNeighbourThreats.begin());
-    };
     // One count per adjacency but the impassable ones: an owner met twice counts twice. The
     // King keeps the neighbours and who holds them (the counting changes neither). Each
     // owner's threat follows from the owner alone.
+    std::vector<SBorderCount> aCounted;
     if (_pKing != nullptr)
-    {
         CountBorders(*pOwn);
-        for (const SBorderCount& border : _aKeptBorders)
-            _aNeighbourThreats.push_back(SNeighbourThreat{border._tag, GetCountryThreat(PeekCountry(border._tag)), border._iCount});
+    else
+    {
+        std::size_t iLast = 0;
+        std::vector<CProvince*> apScratch;
+        for (int iProvince : pOwn->GetOwnedProvinces())
+        {
+            for (const CProvince* pNeighbour : LandNeighbours(nullptr, iProvince, apScratch))
+                CountBorder(aCounted, iLast, pNeighbour->GetOwnerTag());
+        }
+    }
+    for (const SBorderCount& border : _pKing != nullptr ? _aKeptBorders : aCounted)
+        _aNeighbourThreats.push_back(SNeighbourThreat{border._tag, GetCountryThreat(PeekCountry(border._tag)), border._iCount});
+}
+
+void CAIDefendPlan::CountBorder(std::vector<SBorderCount>& aBorders, std::size_t& iLast, const CCountryTag& owner) const
+{
+    if (!owner.NamesCountry() || IsOwn(owner, _tag))
+        return;
+    if (iLast < aBorders.size() && IsOwn(aBorders[iLast]._tag, owner))
+    {
+        ++aBorders[iLast]._iCount;
         return;
     }
-    std::vector<CProvince*> apScratch;
-    for (int iProvince : pOwn->GetOwnedProvinces())
-    {
-        for (const CProvince* pNeighbour : LandNeighbours(nullptr, iProvince, apScratch))
-            count(pNeighbour->GetOwnerTag());
-    }
+    auto it = std::find_if(aBorders.begin(), aBorders.end(), [&owner](const SBorderCount& border) { return IsOwn(border._tag, owner); });
+    if (it != aBorders.end())
+        ++it->_iCount;
+    else
+        it = aBorders.insert(aBorders.end(), SBorderCount{owner, 1});
+    iLast = static_cast<std::size_t>(it - aBorders.begin());
 }
 
 void CAIDefendPlan::CountBorders(const CCountry& own)
@@ -375,29 +375,12 @@ void CAIDefendPlan::CountBorders(const CCountry& own)
         && _iKeptRouteGeneration == CProvinceTemplate::GetRouteGeneration() && _aiKeptOwned == aiOwned)
         return;
     _aKeptBorders.clear();
-    // Neighbours come in runs of one owner: the record counted last is tried first.
     std::size_t iLast = 0;
     const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
     for (int iProvince : aiOwned)
     {
         for (const std::int32_t iNeighbour : _pKing->GetLandNeighbourIds(iProvince))
-        {
-            const CCountryTag& owner = aHoldings[static_cast<std::size_t>(iNeighbour)]._owner;
-            if (!owner.NamesCountry() || IsOwn(owner, _tag))
-                continue;
-            if (iLast < _aKeptBorders.size() && IsOwn(_aKeptBorders[iLast]._tag, owner))
-            {
-                ++_aKeptBorders[iLast]._iCount;
-                continue;
-            }
-            auto it = std::find_if(_aKeptBorders.begin(), _aKeptBorders.end(),
-                                   [&owner](const SBorderCount& border) { return IsOwn(border._tag, owner); });
-            if (it != _aKeptBorders.end())
-                ++it->_iCount;
-            else
-                it = _aKeptBorders.insert(_aKeptBorders.end(), SBorderCount{owner, 1});
-            iLast = static_cast<std::size_t>(it - _aKeptBorders.begin());
-        }
+            CountBorder(_aKeptBorders, iLast, aHoldings[static_cast<std::size_t>(iNeighbour)]._owner);
     }
     _pKeptBorderOwn = &own;
     _pKeptBorderKing = _pKing;

@@ -181,6 +181,9 @@ private:
         std::int32_t _iCount;
     };
     void CountBorders(const CCountry& own);
+    // One land contact with the owner: neighbours come in runs of one owner, so the record
+    // counted last (iLast) is tried first. Not one of the own country's.
+    void CountBorder(std::vector<SBorderCount>& aBorders, std::size_t& iLast, const CCountryTag& owner) const;
     std::vector<SBorderCount> _aKeptBorders;
     std::vector<int> _aiKeptOwned;
     const CCountry* _pKeptBorderOwn = nullptr;
