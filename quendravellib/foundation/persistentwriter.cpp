@@ -457,22 +457,33 @@ void CPersistentWriter::WriteKeyword(std::uint32_t iKey, std::uint32_t iValue)
     WriteNewLine();
 }
 
+namespace
+{
+    // The id's block in the binary form, its braces included: the bytes BeginBlock, the id and
+    // type statements and EndBlock give, ID_BLOCK_BYTES of them.
+    constexpr std::size_t ID_BLOCK_BYTES = 24;
+    void EncodeIdBlock(std::uint8_t* pBytes, const CId& id)
+    {
+        EncodeU16(pBytes, static_cast<std::uint16_t>(_TOKEN_OPEN_BRACE_));
+        EncodeU16(pBytes + 2, static_cast<std::uint16_t>(_KEYWORD_ID_));
+        EncodeU16(pBytes + 4, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+        EncodeU16(pBytes + 6, _CODE_UNSIGNED_);
+        EncodeU32(pBytes + 8, id.GetNumber());
+        EncodeU16(pBytes + 12, static_cast<std::uint16_t>(_KEYWORD_IDTYPE_));
+        EncodeU16(pBytes + 14, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
+        EncodeU16(pBytes + 16, _CODE_INT_);
+        EncodeU32(pBytes + 18, static_cast<std::uint32_t>(static_cast<std::int32_t>(id.GetType())));
+        EncodeU16(pBytes + 22, static_cast<std::uint16_t>(_TOKEN_CLOSE_BRACE_));
+    }
+}
+
 void CPersistentWriter::WriteId(const CId& id)
 {
     // At the top level of a file the block has no opening brace.
     if (_bBinary && _iDepth != -1 && IsPlainCode(_KEYWORD_ID_) && IsPlainCode(_KEYWORD_IDTYPE_))
     {
-        std::uint8_t aBytes[24];
-        EncodeU16(aBytes, static_cast<std::uint16_t>(_TOKEN_OPEN_BRACE_));
-        EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_KEYWORD_ID_));
-        EncodeU16(aBytes + 4, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
-        EncodeU16(aBytes + 6, _CODE_UNSIGNED_);
-        EncodeU32(aBytes + 8, id.GetNumber());
-        EncodeU16(aBytes + 12, static_cast<std::uint16_t>(_KEYWORD_IDTYPE_));
-        EncodeU16(aBytes + 14, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
-        EncodeU16(aBytes + 16, _CODE_INT_);
-        EncodeU32(aBytes + 18, static_cast<std::uint32_t>(static_cast<std::int32_t>(id.GetType())));
-        EncodeU16(aBytes + 22, static_cast<std::uint16_t>(_TOKEN_CLOSE_BRACE_));
+        std::uint8_t aBytes[ID_BLOCK_BYTES];
+        EncodeIdBlock(aBytes, id);
         Emit(aBytes, sizeof(aBytes));
         return;
     }
@@ -487,19 +498,10 @@ void CPersistentWriter::WriteId(std::uint32_t iKey, const CId& id)
     if (_bBinary && _iDepth != -1 && IsPlainCode(iKey) && IsPlainCode(_KEYWORD_ID_) && IsPlainCode(_KEYWORD_IDTYPE_))
     {
         // The key's bytes and the block's as the two writes below give them, in one piece.
-        std::uint8_t aBytes[28];
+        std::uint8_t aBytes[4 + ID_BLOCK_BYTES];
         EncodeU16(aBytes, static_cast<std::uint16_t>(iKey));
         EncodeU16(aBytes + 2, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
-        EncodeU16(aBytes + 4, static_cast<std::uint16_t>(_TOKEN_OPEN_BRACE_));
-        EncodeU16(aBytes + 6, static_cast<std::uint16_t>(_KEYWORD_ID_));
-        EncodeU16(aBytes + 8, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
-        EncodeU16(aBytes + 10, _CODE_UNSIGNED_);
-        EncodeU32(aBytes + 12, id.GetNumber());
-        EncodeU16(aBytes + 16, static_cast<std::uint16_t>(_KEYWORD_IDTYPE_));
-        EncodeU16(aBytes + 18, static_cast<std::uint16_t>(_TOKEN_EQUALS_));
-        EncodeU16(aBytes + 20, _CODE_INT_);
-        EncodeU32(aBytes + 22, static_cast<std::uint32_t>(static_cast<std::int32_t>(id.GetType())));
-        EncodeU16(aBytes + 26, static_cast<std::uint16_t>(_TOKEN_CLOSE_BRACE_));
+        EncodeIdBlock(aBytes + 4, id);
         Emit(aBytes, sizeof(aBytes));
         return;
     }
