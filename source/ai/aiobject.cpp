@@ -54,21 +54,21 @@ CAIObject::~CAIObject()
         delete pChild;
     }
     _children.Clear();
-    // Every country's units: one that changed hands must not keep naming a deleted object. A
-    // unit names an object only after AddUnit or a Release handed it one: without that no
-    // unit can name it, and the walk is skipped.
-    const CGameState* pState = _bNamedByUnit ? PeekGameState() : nullptr;
-    if (pState != nullptr)
+    // Every country's units: one that changed hands must not keep naming a deleted object. The
+    // units count themselves in and out, so the walk ends once the last one let go.
+    const CGameState* pState = _iNamingUnits > 0 ? PeekGameState() : nullptr;
+    for (int i = 0; pState != nullptr && _iNamingUnits > 0 && i < pState->GetCountryCount(); ++i)
     {
-        for (int i = 0; i < pState->GetCountryCount(); ++i)
+        const CCountry* pCountry = pState->GetCountry(i);
+        if (pCountry == nullptr)
+            continue;
+        for (CUnit* pUnit : pCountry->GetUnits())
         {
-            const CCountry* pCountry = pState->GetCountry(i);
-            if (pCountry == nullptr)
-                continue;
-            for (CUnit* pUnit : pCountry->GetUnits())
+            if (pUnit->GetAIAgent() == this)
             {
-                if (pUnit->GetAIAgent() == this)
-                    pUnit->SetAIAgent(nullptr);
+                pUnit->SetAIAgent(nullptr);
+                if (_iNamingUnits == 0)
+                    break;
             }
         }
     }
@@ -156,7 +156,6 @@ void CAIObject::Release()
         for (CUnit* pUnit : FindCommandedUnits())
         {
             pUnit->SetAIAgent(pKing);
-            pKing->_bNamedByUnit = true;
         }
     }
     ClearExclusions();
@@ -265,7 +264,6 @@ void CAIObject::AddUnit(CUnit* pUnit)
     if (_bDissolving || _bShuttingDown)
         return;
     pUnit->SetAIAgent(this);
-    _bNamedByUnit = true;
     CList<CUnit*>* pList = pUnit->IsArmy() ? GetArmies() : GetFleets();
     if (pList != nullptr && pList->Find(pUnit) == nullptr)
         pList->AddTail(pUnit);

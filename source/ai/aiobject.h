@@ -121,6 +121,10 @@ public:
     virtual void ClearExclusions();
     virtual bool IsExcluded(const CUnit* pUnit) const;
     virtual void ForgetExcludedUnit(CUnit* pUnit);
+    // A unit took this object as its agent, or let it go.
+    void AddNamingUnit() { ++_iNamingUnits; }
+    void RemoveNamingUnit() { --_iNamingUnits; }
+    int GetNamingUnitCount() const { return _iNamingUnits; }
     virtual void AddExclusion(CUnit* pUnit);
 
     virtual CList<CUnit*>* GetArmies() { return nullptr; }
@@ -200,5 +204,5 @@ protected:
     CList<CAIObject*> _children;    // owned
     CList<CUnit*> _excluded;        // not owned
     bool _bRegisteredAI = false;    // the id is in the AI registry
-    bool _bNamedByUnit = false;     // some unit was given this object as its agent
+    int _iNamingUnits = 0;          // units whose agent this object is (CUnit::SetAIAgent counts)
 };

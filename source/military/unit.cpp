@@ -653,12 +653,23 @@ void CUnit::ClearAISubUnitList()
     _bAIPlanning = false;
 }
 
+void CUnit::SetAIAgent(CAIObject* pAgent)
+{
+    if (pAgent == _pAIAgent)
+        return;
+    if (_pAIAgent != nullptr)
+        _pAIAgent->RemoveNamingUnit();
+    _pAIAgent = pAgent;
+    if (pAgent != nullptr)
+        pAgent->AddNamingUnit();
+}
+
 void CUnit::DetachFromAI()
 {
     CopyPendingAIList();
     if (CAIObject* pAgent = _pAIAgent)
     {
-        _pAIAgent = nullptr;
+        SetAIAgent(nullptr);
         if (IsArmy())
             pAgent->ReleaseArmy(this);
         else

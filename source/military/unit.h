@@ -230,7 +230,8 @@ public:
 
     // The computer-player object that commands the unit; null when none. Not saved.
     CAIObject* GetAIAgent() const { return _pAIAgent; }
-    void SetAIAgent(CAIObject* pAgent) { _pAIAgent = pAgent; }
+    // The agents count the units that name them.
+    void SetAIAgent(CAIObject* pAgent);
     // The computer-player objects that exclude the unit, newest first; not owned.
     CList<CAIObject*>& GetAIExcluders() { return _aiExcluders; }
     // Before the unit goes: its agent lets go of it and is cleared, the excluders forget it,

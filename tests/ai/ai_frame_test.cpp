@@ -575,3 +575,49 @@ TEST_F(AIFrame, AWalkOfAUnitListKeepsItsCopyWhileTheListChangesAndNestedWalksKee
         EXPECT_EQ(apExpected, apInner) << iRound;
     }
 }
+
+TEST_F(AIFrame, AnObjectCountsTheUnitsNamingItAndItsEndReachesOneThatChangedHands)
+{
+    CAIKing& king = SpawnKing();
+    CTestPlan& plan = StartPlan(king);
+    CUnit* pStays = RaiseUnit<CArmy>("SWE", 1, {1000});
+    CUnit* pSold = RaiseUnit<CArmy>("SWE", 1, {1000});
+    CUnit* pTaken = RaiseUnit<CArmy>("SWE", 1, {1000});
+    CUnit* pGone = RaiseUnit<CArmy>("SWE", 1, {1000});
+    // The count is what a walk of every country's units finds naming the object.
+    auto naming = [this](const CAIObject* pObject) {
+        int iCount = 0;
+        for (int i = 0; i < GetGameState().GetCountryCount(); ++i)
+            if (const CCountry* pCountry = GetGameState().GetCountry(i))
+                for (const CUnit* pUnit : pCountry->GetUnits())
+                    iCount += pUnit->GetAIAgent() == pObject ? 1 : 0;
+        return iCount;
+    };
+    auto expectCounts = [&](const char* pStep) {
+        EXPECT_EQ(naming(&plan), plan.GetNamingUnitCount()) << pStep;
+        EXPECT_EQ(naming(&king), king.GetNamingUnitCount()) << pStep;
+    };
+    expectCounts("spawned");
+    for (CUnit* pUnit : {pStays, pSold, pTaken, pGone})
+        plan.TakeArmy(pUnit);
+    expectCounts("taken by the plan");
+    ASSERT_EQ(4, plan.GetNamingUnitCount());
+    pStays->SetAIAgent(&plan);
+    expectCounts("given again");
+    king.TakeArmy(pTaken);
+    expectCounts("taken by the King");
+    GetGameState().DeleteUnit(pGone);
+    expectCounts("deleted");
+    Country("SWE").RemoveUnit(pSold);
+    pSold->SetOwnerTag(Tag("DAN"));
+    Country("DAN").AddUnit(pSold);
+    expectCounts("changed hands");
+    ASSERT_EQ(2, plan.GetNamingUnitCount());
+
+    // Deleted outright, the plan leaves no unit of either country naming it.
+    king.RemoveChild(&plan);
+    delete &plan;
+    EXPECT_EQ(nullptr, pStays->GetAIAgent());
+    EXPECT_EQ(nullptr, pSold->GetAIAgent());
+    EXPECT_EQ(naming(&king), king.GetNamingUnitCount());
+}
