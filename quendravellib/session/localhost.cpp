@@ -114,8 +114,20 @@ void CLocalHost::Update(bool)
     const CString sName = GetSession() != nullptr ? GetSession()->GetName() : CString();
     CList<CCommand*>& aReceived = GetReceivedCommands();
     for (CCommand* pCommand : _aInbox)
-        aReceived.AddTail(pCommand->Clone(sName));
-    _aInbox.DeleteAll();
+    {
+        // A command whose clone is itself without a name is handed on with its name emptied.
+        if (pCommand->ClonesAsCopy())
+        {
+            pCommand->SetSessionName(CString());
+            aReceived.AddTail(pCommand);
+        }
+        else
+        {
+            aReceived.AddTail(pCommand->Clone(sName));
+            delete pCommand;
+        }
+    }
+    _aInbox.RemoveAll();
     if (GetSession() != nullptr)
         GetSession()->AdvanceTick();
 }

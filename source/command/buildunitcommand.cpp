@@ -151,6 +151,8 @@ CCommand* CBuildUnitCommand::Clone(const CString&) const
     return pCopy;
 }
 
+bool CBuildUnitCommand::ClonesAsCopy() const { return true; }
+
 bool CBuildUnitCommand::IsValid()
 {
     // The new unit and subunit take the ids the poster drew: two different run-time ids that

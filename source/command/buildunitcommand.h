@@ -45,6 +45,7 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
+    bool ClonesAsCopy() const override;
     bool IsValid() override;
     bool MayClientSend() const override;
     bool MayComeFrom(std::uint32_t iMachineId) const override;

@@ -85,6 +85,8 @@ std::uint32_t CChangeAdvisorCommand::GetType() const { return _TYPE_; }
 
 CCommand* CChangeAdvisorCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
+bool CChangeAdvisorCommand::ClonesAsCopy() const { return true; }
+
 bool CChangeAdvisorCommand::IsValid()
 {
     const CCountry* pCountry = FindCountry();

@@ -17,6 +17,9 @@
 #include "command/setarmyplanscommand.h"
 #include "command/assignleadercommand.h"
 #include "command/buildunitcommand.h"
+#include "command/changeadvisorcommand.h"
+#include "command/disbandregimentcommand.h"
+#include "command/disbandunitcommand.h"
 #include "command/cancelmovementcommand.h"
 #include "command/changeinvestmentcommand.h"
 #include "command/changepoliciescommand.h"
@@ -33,6 +36,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <typeinfo>
 
 namespace
 {
@@ -238,6 +242,78 @@ TEST_F(GameCommandRegistry, AClonesSessionNameIsEmptyWhateverNameIsPassedAndItsF
         EXPECT_EQ(9, pCopy->GetTickstamp());
         EXPECT_EQ(31u, pCopy->GetIdentity());
         EXPECT_EQ(TextOf(*pCommand), TextOf(*pCopy));
+    }
+}
+
+// A local host hands on a command that says its clone is a copy without the name, in place of
+// that clone: the claim must hold for every field, written or not, of each class making it.
+TEST_F(GameCommandRegistry, ACommandThatClonesAsACopyEqualsItsCloneButForTheName)
+{
+    const std::vector<std::uint32_t> aClaimed = {
+        CMoveOrderCommand::_TYPE_,       CCancelMovementCommand::_TYPE_,   CDailyTickCommand::_TYPE_,
+        CBuildUnitCommand::_TYPE_,       CChangeAdvisorCommand::_TYPE_,    CCreateUnitCommand::_TYPE_,
+        CAssignLeaderCommand::_TYPE_,    CTransferSubunitCommand::_TYPE_,  CMergeUnitsCommand::_TYPE_,
+        CSetArmyPlansCommand::_TYPE_,    CChangeInvestmentCommand::_TYPE_, CChangePoliciesCommand::_TYPE_,
+        CSendMerchantCommand::_TYPE_,    CDisbandUnitCommand::_TYPE_,      CDisbandRegimentCommand::_TYPE_};
+    std::vector<std::uint32_t> aClaiming;
+    CCommandRegistry::GetRegistry().ForEach([&](const CCommand* pPrototype) {
+        if (pPrototype->ClonesAsCopy())
+            aClaiming.push_back(pPrototype->GetType());
+    });
+    std::vector<std::uint32_t> aExpected = aClaimed;
+    std::sort(aExpected.begin(), aExpected.end());
+    std::sort(aClaiming.begin(), aClaiming.end());
+    EXPECT_EQ(aExpected, aClaiming);
+
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000, 500});
+    CArmy* pOther = RaiseUnit<CArmy>("SWE", 1, {300});
+    CNavy* pNavy = RaiseUnit<CNavy>("DAN", 2, {800});
+    CList<CUnit*> apUnits;
+    apUnits.AddTail(pArmy);
+    apUnits.AddTail(pOther);
+    auto* pPlans = new CSetArmyPlansCommand(Tag("SWE"));
+    pPlans->AddEntry({pArmy->GetId(), 2, 3, true});
+    pPlans->AddEntry({pOther->GetId(), 0, 0, false});
+    CLeader leader;
+    leader.Register(CId(38, 903), CString());
+    std::vector<std::unique_ptr<CCommand>> apCommands;
+    apCommands.emplace_back(new CMoveOrderCommand(pArmy, 3, true));
+    apCommands.emplace_back(new CMoveOrderCommand(pNavy, 2, false));
+    apCommands.emplace_back(new CCancelMovementCommand(pNavy));
+    apCommands.emplace_back(new CDailyTickCommand(-17, 123456));
+    apCommands.emplace_back(new CBuildUnitCommand(Tag("PIR"), nullptr, 2, CId(4712, 1), CId(4712, 2), 1));
+    apCommands.emplace_back(new CChangeAdvisorCommand(Tag("SWE"), nullptr, 3));
+    apCommands.emplace_back(new CCreateUnitCommand(Tag("DAN"), CId(4712, 901), 2, true, false));
+    apCommands.emplace_back(new CAssignLeaderCommand(pArmy, &leader));
+    apCommands.emplace_back(new CAssignLeaderCommand(pOther, nullptr));
+    apCommands.emplace_back(new CTransferSubunitCommand(pOther->GetId(), pArmy->GetSubUnits().GetHead()->GetValue(), true));
+    apCommands.emplace_back(new CMergeUnitsCommand(apUnits));
+    apCommands.emplace_back(pPlans);
+    apCommands.emplace_back(new CChangeInvestmentCommand(Tag("SWE"), {CFixedPoint::FromRaw(-7), CFixedPoint::FromRaw(2147483647)}));
+    apCommands.emplace_back(new CChangePoliciesCommand(Tag("SWE"), {-5, 0, 2147483647}));
+    apCommands.emplace_back(new CSendMerchantCommand(Tag("DAN"), 2));
+    apCommands.emplace_back(new CDisbandUnitCommand(pOther));
+    apCommands.emplace_back(new CDisbandRegimentCommand(pArmy->GetSubUnits().GetHead()->GetValue()));
+    for (std::unique_ptr<CCommand>& pCommand : apCommands)
+    {
+        SCOPED_TRACE(TextOf(*pCommand));
+        ASSERT_TRUE(pCommand->ClonesAsCopy());
+        pCommand->SetSessionName("Posted");
+        pCommand->SetTickstamp(65534);
+        pCommand->SetIdentity(4000000000u);
+        pCommand->SetTargetAsynchronous(true);
+        pCommand->SetSenderAddress(7);
+        pCommand->SetSenderPort(9);
+        pCommand->SetTaken(true);
+        const std::unique_ptr<CCommand> pClone(pCommand->Clone("Session"));
+        EXPECT_EQ(typeid(*pCommand), typeid(*pClone));
+        EXPECT_EQ(CString(), pClone->GetSessionName());
+        EXPECT_EQ(TextOf(*pCommand), TextOf(*pClone));
+        EXPECT_EQ(pCommand->GetTypeField(), pClone->GetTypeField());
+        EXPECT_EQ(pCommand->GetSenderAddress(), pClone->GetSenderAddress());
+        EXPECT_EQ(pCommand->GetSenderPort(), pClone->GetSenderPort());
+        EXPECT_EQ(pCommand->IsTaken(), pClone->IsTaken());
+        EXPECT_EQ(pCommand->IsValid(), pClone->IsValid());
     }
 }
 
