@@ -32,6 +32,8 @@
 #include "command/tutorialeffectcommand.h"
 
 #include "foundation/keywordregistry.h"
+#include "country/advisor.h"
+#include "database/unittype.h"
 #include "military/navy.h"
 
 #include <algorithm>
@@ -364,6 +366,18 @@ TEST_F(GameCommandRegistry, ACommandThatReadsBackUnchangedEqualsItsReadBackCopy)
     apCommands.emplace_back(new CChangePoliciesCommand(Tag("DAN"), {}));
     apCommands.emplace_back(new CSendMerchantCommand(Tag("DAN"), 2));
     apCommands.emplace_back(new CSendMerchantCommand(Tag("SWE"), -3));
+    CAdvisor advisor;
+    advisor.AssignNewId();
+    apCommands.emplace_back(new CChangeAdvisorCommand(Tag("SWE"), &advisor, 0));
+    apCommands.emplace_back(new CChangeAdvisorCommand(Tag("DAN"), &advisor, 2147483647));
+    apCommands.emplace_back(new CChangeAdvisorCommand(Tag("SWE"), nullptr, -2147483647 - 1));
+    apCommands.emplace_back(new CChangeAdvisorCommand(CCountryTag(), nullptr, 1));
+    const CUnitType* pFoot = AddUnitType("western_medieval_infantry", 1);
+    const CUnitType* pShip = AddUnitType("carrack", 2);
+    apCommands.emplace_back(new CBuildUnitCommand(Tag("SWE"), pFoot, 1, CId(4712, 5), CId(4712, 6), -1));
+    apCommands.emplace_back(new CBuildUnitCommand(Tag("DAN"), pShip, 2147483647, CId(65535, 4294967295u), CId(), 3));
+    apCommands.emplace_back(new CBuildUnitCommand(Tag("SWE"), pFoot, -2147483647 - 1, CId(), CId(1, 0), 2147483647));
+    apCommands.emplace_back(new CBuildUnitCommand(CCountryTag(), nullptr, 0, CId(4712, 7), CId(4712, 7), 0));
     for (std::unique_ptr<CCommand>& pCommand : apCommands)
     {
         SCOPED_TRACE(TextOf(*pCommand));
@@ -383,6 +397,25 @@ TEST_F(GameCommandRegistry, ACommandThatReadsBackUnchangedEqualsItsReadBackCopy)
         EXPECT_EQ(pRead->GetSenderPort(), pCopy->GetSenderPort());
         EXPECT_EQ(pRead->IsTaken(), pCopy->IsTaken());
         EXPECT_EQ(pRead->IsValid(), pCopy->IsValid());
+        // What the text shows by name or leaves out, by the fields themselves.
+        if (const auto* pBuild = dynamic_cast<const CBuildUnitCommand*>(pRead.get()))
+        {
+            const auto& posted = static_cast<const CBuildUnitCommand&>(*pCommand);
+            EXPECT_EQ(posted.GetCountry(), pBuild->GetCountry());
+            EXPECT_EQ(posted.GetUnitType(), pBuild->GetUnitType());
+            EXPECT_EQ(posted.GetProvince(), pBuild->GetProvince());
+            EXPECT_EQ(posted.GetUnitId(), pBuild->GetUnitId());
+            EXPECT_EQ(posted.GetRegimentId(), pBuild->GetRegimentId());
+            EXPECT_EQ(posted.GetMercenary(), pBuild->GetMercenary());
+        }
+        if (const auto* pChange = dynamic_cast<const CChangeAdvisorCommand*>(pRead.get()))
+        {
+            const auto& posted = static_cast<const CChangeAdvisorCommand&>(*pCommand);
+            EXPECT_EQ(posted.GetCountry(), pChange->GetCountry());
+            EXPECT_EQ(posted.GetIndex(), pChange->GetIndex());
+            EXPECT_EQ(posted.GetAdvisor().GetId(), pChange->GetAdvisor().GetId());
+            EXPECT_EQ(posted.GetAdvisor().Get(), pChange->GetAdvisor().Get());
+        }
     }
 }
 
@@ -399,10 +432,44 @@ TEST_F(GameCommandRegistry, ACountryWhoseLettersReadBackAsAnotherTagIsNotCopied)
         EXPECT_FALSE(CChangeInvestmentCommand(tag, {CFixedPoint::FromRaw(500)}).ReadsBackUnchanged());
         EXPECT_FALSE(CChangePoliciesCommand(tag, {1}).ReadsBackUnchanged());
         EXPECT_FALSE(CSendMerchantCommand(tag, 1).ReadsBackUnchanged());
+        EXPECT_FALSE(CChangeAdvisorCommand(tag, nullptr, 0).ReadsBackUnchanged());
+        EXPECT_FALSE(CBuildUnitCommand(tag, nullptr, 1, CId(4712, 8), CId(4712, 9), -1).ReadsBackUnchanged());
     }
     EXPECT_TRUE(CSetArmyPlansCommand(Tag("SWE")).ReadsBackUnchanged());
     // The null tag reads back as itself.
     EXPECT_TRUE(CSetArmyPlansCommand(CCountryTag()).ReadsBackUnchanged());
+}
+
+TEST_F(GameCommandRegistry, AnAdvisorWhoIsGoneIsNotWrittenSoTheHireIsNotCopied)
+{
+    auto pAdvisor = std::make_unique<CAdvisor>();
+    pAdvisor->AssignNewId();
+    const CChangeAdvisorCommand order(Tag("SWE"), pAdvisor.get(), 1);
+    EXPECT_TRUE(order.ReadsBackUnchanged());
+    pAdvisor.reset();
+    EXPECT_FALSE(order.ReadsBackUnchanged());
+    const std::unique_ptr<CCommand> pRead = RoundTrip(order);
+    ASSERT_NE(nullptr, pRead);
+    EXPECT_TRUE(static_cast<const CChangeAdvisorCommand&>(*pRead).GetAdvisor().GetId().IsNull());
+}
+
+// The type travels by its name: a type the database does not hold under it reads back as
+// another or none.
+TEST_F(GameCommandRegistry, AUnitTypeWhoseNameFindsAnotherIsNotCopied)
+{
+    CUnitType* pFoot = AddUnitType("western_medieval_infantry", 1);
+    const CUnitType stray("western_medieval_infantry", 1);
+    const CUnitType unknown("no_such_type", 3);
+    EXPECT_TRUE(CBuildUnitCommand(Tag("SWE"), pFoot, 1, CId(4712, 10), CId(4712, 11), -1).ReadsBackUnchanged());
+    for (const CUnitType* pType : {&stray, &unknown})
+    {
+        SCOPED_TRACE(pType->GetTag().ToStdString());
+        const CBuildUnitCommand order(Tag("SWE"), pType, 1, CId(4712, 10), CId(4712, 11), -1);
+        EXPECT_FALSE(order.ReadsBackUnchanged());
+        const std::unique_ptr<CCommand> pRead = RoundTrip(order);
+        ASSERT_NE(nullptr, pRead);
+        EXPECT_NE(pType, static_cast<const CBuildUnitCommand&>(*pRead).GetUnitType());
+    }
 }
 
 TEST_F(GameCommandRegistry, ALeaderWhoIsGoneIsNotWrittenSoItsOrderIsNotCopied)
