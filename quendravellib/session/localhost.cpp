@@ -113,21 +113,27 @@ void CLocalHost::Update(bool)
 {
     const CString sName = GetSession() != nullptr ? GetSession()->GetName() : CString();
     CList<CCommand*>& aReceived = GetReceivedCommands();
-    for (CCommand* pCommand : _aInbox)
+    for (CCommand*& pCommand : _aInbox)
     {
         // A command whose clone is itself without a name is handed on with its name emptied.
         if (pCommand->ClonesAsCopy())
-        {
             pCommand->SetSessionName(CString());
-            aReceived.AddTail(pCommand);
-        }
         else
         {
-            aReceived.AddTail(pCommand->Clone(sName));
+            CCommand* pClone = pCommand->Clone(sName);
             delete pCommand;
+            pCommand = pClone;
         }
     }
-    _aInbox.RemoveAll();
+    // The inbox's nodes become the received list when that holds nothing yet.
+    if (aReceived.IsEmpty())
+        aReceived = std::move(_aInbox);
+    else
+    {
+        for (CCommand* pCommand : _aInbox)
+            aReceived.AddTail(pCommand);
+        _aInbox.RemoveAll();
+    }
     if (GetSession() != nullptr)
         GetSession()->AdvanceTick();
 }

@@ -203,6 +203,33 @@ TEST_F(LocalSessionTest, UpdateFromInsideAnExecutionOnlyUpdatesTheTransport)
     EXPECT_EQ(CRecordingCommand::Sink().size(), 3u);
 }
 
+// The inner update moved one command on; one posted after it joins that one behind it.
+TEST_F(LocalSessionTest, ACommandPostedAfterAnInnerUpdateRunsBehindTheOneItMoved)
+{
+    for (bool bHanded : {false, true})
+    {
+        SCOPED_TRACE(bHanded ? "handed on" : "cloned");
+        CRecordingCommand::Sink().clear();
+        CRecordingCommand::ClaimsToCloneAsCopy() = bHanded;
+        auto pSession = MakeLocalSession();
+        pSession->PostCommand(new CRecordingCommand(1));
+        CRecordingCommand::Hook() = [&](CRecordingCommand& command)
+        {
+            if (command.GetValue() != 1)
+                return;
+            pSession->PostCommand(new CRecordingCommand(3));
+            pSession->Update();
+            pSession->PostCommand(new CRecordingCommand(4));
+        };
+        pSession->Update();
+        CRecordingCommand::Hook() = nullptr;
+        pSession->Update();
+        EXPECT_EQ(CRecordingCommand::Values(), (std::vector<std::int32_t>{1, 3, 4}));
+        pSession->Update();
+        EXPECT_EQ(CRecordingCommand::Sink().size(), 3u);
+    }
+}
+
 TEST_F(LocalSessionTest, CommandPostedDuringExecutionRunsOneFrameLater)
 {
     auto pSession = MakeLocalSession();
