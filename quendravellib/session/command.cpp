@@ -73,3 +73,8 @@ bool CCommand::ReadsBackUnchanged() const
 {
     return false;
 }
+
+bool CCommand::ClonesAsCopy() const
+{
+    return false;
+}

@@ -62,6 +62,10 @@ public:
     // in a new command of the class. A local host copies such a command rather than writing
     // and reading it. No by default.
     virtual bool ReadsBackUnchanged() const;
+    // Whether Clone is a copy of every field with the session name emptied, and nothing else:
+    // an owner that would clone the command and delete it may as well empty the name and keep
+    // the command itself. No by default.
+    virtual bool ClonesAsCopy() const;
 
     std::uint32_t GetTypeField() const { return _iType; }
     std::uint16_t GetTickstamp() const { return _iTickstamp; }

@@ -18,6 +18,13 @@ namespace
         return *s_pHosts;
     }
 
+    // The name of a host without a session, by reference like a session's own.
+    const CString& NoName()
+    {
+        static const CString* s_pNone = new CString();
+        return *s_pNone;
+    }
+
     // Whether a copy of the command is what its bytes would read back as. The reader makes a
     // clone of the registered prototype of the type and reads the written fields into it, so
     // the rest (the sender, the taken flag, the type kept twice) comes from the prototype,
@@ -88,7 +95,7 @@ void CLocalHost::Post(CCommand* pCommand)
     int iLeft = Registry().GetCount();
     for (CLocalHost* pHost : Registry())
     {
-        const CString sName = pHost->GetSession() != nullptr ? pHost->GetSession()->GetName() : CString();
+        const CString& sName = pHost->GetSession() != nullptr ? pHost->GetSession()->GetName() : NoName();
         CCommand* pCopy = nullptr;
         if (bCopy)
         {
@@ -111,11 +118,29 @@ void CLocalHost::Post(CCommand* pCommand)
 
 void CLocalHost::Update(bool)
 {
-    const CString sName = GetSession() != nullptr ? GetSession()->GetName() : CString();
+    const CString& sName = GetSession() != nullptr ? GetSession()->GetName() : NoName();
     CList<CCommand*>& aReceived = GetReceivedCommands();
-    for (CCommand* pCommand : _aInbox)
-        aReceived.AddTail(pCommand->Clone(sName));
-    _aInbox.DeleteAll();
+    for (CCommand*& pCommand : _aInbox)
+    {
+        // A command whose clone is itself without a name is handed on with its name emptied.
+        if (pCommand->ClonesAsCopy())
+            pCommand->SetSessionName(CString());
+        else
+        {
+            CCommand* pClone = pCommand->Clone(sName);
+            delete pCommand;
+            pCommand = pClone;
+        }
+    }
+    // The inbox's nodes become the received list when that holds nothing yet.
+    if (aReceived.IsEmpty())
+        aReceived = std::move(_aInbox);
+    else
+    {
+        for (CCommand* pCommand : _aInbox)
+            aReceived.AddTail(pCommand);
+        _aInbox.RemoveAll();
+    }
     if (GetSession() != nullptr)
         GetSession()->AdvanceTick();
 }

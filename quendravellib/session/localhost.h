@@ -32,7 +32,8 @@ public:
     void Disconnect(std::uint32_t iTimeout) override;
     // Takes ownership; checks, stamps and delivers the command to every local host.
     void Post(CCommand* pCommand) override;
-    // The inbox, cloned with the session's name, to the received list; the tick advances.
+    // The inbox, cloned with the session's name (or handed on where the clone would be the
+    // command without its name), to the received list; the tick advances.
     void Update(bool bFlag) override;
     // 3, as a game host.
     std::uint32_t GetHostKind() override;

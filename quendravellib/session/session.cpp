@@ -23,6 +23,7 @@
 #include "session/sessionlistener.h"
 
 #include <ostream>
+#include <utility>
 
 namespace
 {
@@ -353,9 +354,8 @@ bool CSession::Update()
     _aWorkList.Clear();
     if (_pTransport != nullptr)
     {
-        CList<CCommand*>& aReceived = _pTransport->GetReceivedCommands();
-        while (!aReceived.IsEmpty())
-            _aWorkList.AddTail(aReceived.PopHead());
+        // The received nodes become the work list, in their order.
+        _aWorkList = std::move(_pTransport->GetReceivedCommands());
     }
 
     BeginGuardPass();

@@ -61,6 +61,8 @@ bool CAssignLeaderCommand::IsLobbyCommand() const { return false; }
 
 CCommand* CAssignLeaderCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
+bool CAssignLeaderCommand::ClonesAsCopy() const { return true; }
+
 bool CAssignLeaderCommand::IsValid() { return _unit.Get() != nullptr; }
 
 bool CAssignLeaderCommand::MayClientSend() const { return true; }

@@ -33,6 +33,7 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
+    bool ClonesAsCopy() const override;
     // The unit still exists.
     bool IsValid() override;
     bool MayClientSend() const override;

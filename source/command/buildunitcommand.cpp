@@ -151,6 +151,15 @@ CCommand* CBuildUnitCommand::Clone(const CString&) const
     return pCopy;
 }
 
+bool CBuildUnitCommand::ClonesAsCopy() const { return true; }
+
+bool CBuildUnitCommand::ReadsBackUnchanged() const
+{
+    const CUnitTypeDatabase* pDatabase = GetUnitTypeDatabase();
+    const CUnitType* pRead = pDatabase->Find(_pType != nullptr ? _pType->GetTag() : CString());
+    return TagReadsBackUnchanged(_country) && pRead == _pType && (_iMercenary > 0 || _iMercenary == -1);
+}
+
 bool CBuildUnitCommand::IsValid()
 {
     // The new unit and subunit take the ids the poster drew: two different run-time ids that

@@ -45,6 +45,10 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
+    bool ClonesAsCopy() const override;
+    // The country's letters read back as its tag and the type's name as the type; the ids and
+    // numbers travel as they are (a mercenary value is -1 or a province).
+    bool ReadsBackUnchanged() const override;
     bool IsValid() override;
     bool MayClientSend() const override;
     bool MayComeFrom(std::uint32_t iMachineId) const override;

@@ -17,6 +17,8 @@ std::uint32_t CCancelMovementCommand::GetType() const { return _TYPE_; }
 
 CCommand* CCancelMovementCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
+bool CCancelMovementCommand::ClonesAsCopy() const { return true; }
+
 bool CCancelMovementCommand::IsValid()
 {
     const CUnit* pUnit = GetUnit().Get();

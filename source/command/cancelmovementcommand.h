@@ -23,6 +23,7 @@ public:
     std::uint32_t GetType() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
+    bool ClonesAsCopy() const override;
     // The unit still exists and has subunits; executing stops it (CUnit::StopMoving).
     bool IsValid() override;
     // The unit's id reads back as written.

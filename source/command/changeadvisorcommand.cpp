@@ -85,6 +85,14 @@ std::uint32_t CChangeAdvisorCommand::GetType() const { return _TYPE_; }
 
 CCommand* CChangeAdvisorCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
+bool CChangeAdvisorCommand::ClonesAsCopy() const { return true; }
+
+bool CChangeAdvisorCommand::ReadsBackUnchanged() const
+{
+    // An advisor who is gone is not written, and the copy read back names none.
+    return TagReadsBackUnchanged(GetCountry()) && (_advisor.GetId().IsNull() || _advisor.Get() != nullptr);
+}
+
 bool CChangeAdvisorCommand::IsValid()
 {
     const CCountry* pCountry = FindCountry();

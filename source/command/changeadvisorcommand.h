@@ -30,6 +30,10 @@ public:
     std::uint32_t GetType() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
+    bool ClonesAsCopy() const override;
+    // The country's letters read back as its tag; an advisor is written while found, and none
+    // is unset in a new order.
+    bool ReadsBackUnchanged() const override;
     // The country names a country and the slot is not negative; a hire names an advisor who
     // waits in the pool, for a slot the country has or a free one.
     bool IsValid() override;

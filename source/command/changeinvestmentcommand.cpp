@@ -42,6 +42,8 @@ std::uint32_t CChangeInvestmentCommand::GetType() const { return _TYPE_; }
 
 CCommand* CChangeInvestmentCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
+bool CChangeInvestmentCommand::ClonesAsCopy() const { return true; }
+
 bool CChangeInvestmentCommand::ReadsBackUnchanged() const { return TagReadsBackUnchanged(GetCountry()); }
 
 bool CChangeInvestmentCommand::IsValid()

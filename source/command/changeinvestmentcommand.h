@@ -28,6 +28,7 @@ public:
     std::uint32_t GetType() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
+    bool ClonesAsCopy() const override;
     // The country names a country of the game, with one share for each of its settings, each
     // between 0 and 1.
     bool IsValid() override;

@@ -45,6 +45,8 @@ std::uint32_t CChangePoliciesCommand::GetType() const { return _TYPE_; }
 
 CCommand* CChangePoliciesCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
+bool CChangePoliciesCommand::ClonesAsCopy() const { return true; }
+
 bool CChangePoliciesCommand::ReadsBackUnchanged() const { return TagReadsBackUnchanged(GetCountry()); }
 
 bool CChangePoliciesCommand::IsValid()

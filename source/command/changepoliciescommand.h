@@ -26,6 +26,7 @@ public:
     std::uint32_t GetType() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
+    bool ClonesAsCopy() const override;
     // The country names a country whose next policy change is due, with one position for
     // each of its policy settings, each within -5..+5.
     bool IsValid() override;

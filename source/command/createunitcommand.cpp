@@ -82,6 +82,8 @@ bool CCreateUnitCommand::IsLobbyCommand() const { return false; }
 
 CCommand* CCreateUnitCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
+bool CCreateUnitCommand::ClonesAsCopy() const { return true; }
+
 bool CCreateUnitCommand::IsValid()
 {
     return PeekCountry(_country) != nullptr && IsProvinceOfGame(_iProvince) && IsUnusedRuntimeId(_idUnit);

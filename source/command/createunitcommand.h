@@ -30,6 +30,7 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
+    bool ClonesAsCopy() const override;
     // The country names a country, the province is one of the game and the new unit's id is a
     // run-time id that no object holds (all come from the network).
     bool IsValid() override;

@@ -65,6 +65,8 @@ CCommand* CDailyTickCommand::Clone(const CString&) const
     return pCopy;
 }
 
+bool CDailyTickCommand::ClonesAsCopy() const { return true; }
+
 bool CDailyTickCommand::IsValid() { return true; }
 
 bool CDailyTickCommand::ReadsBackUnchanged() const { return true; }

@@ -28,6 +28,7 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
+    bool ClonesAsCopy() const override;
     bool IsValid() override;
     // Both numbers read back as written.
     bool ReadsBackUnchanged() const override;

@@ -48,6 +48,8 @@ bool CDisbandRegimentCommand::IsLobbyCommand() const { return false; }
 
 CCommand* CDisbandRegimentCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
+bool CDisbandRegimentCommand::ClonesAsCopy() const { return true; }
+
 bool CDisbandRegimentCommand::IsValid()
 {
     const CSubUnit* pSubUnit = _subUnit.Get();

@@ -28,6 +28,7 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
+    bool ClonesAsCopy() const override;
     // The sub-unit still exists, belongs to a unit, and that unit is neither in battle nor besieging.
     bool IsValid() override;
     bool MayClientSend() const override;

@@ -34,4 +34,6 @@ std::uint32_t CDisbandUnitCommand::GetType() const { return _TYPE_; }
 
 CCommand* CDisbandUnitCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
+bool CDisbandUnitCommand::ClonesAsCopy() const { return true; }
+
 bool CDisbandUnitCommand::IsValid() { return GetUnit().Get() != nullptr && !GetUnit().Get()->IsInBattle(); }

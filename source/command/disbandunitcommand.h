@@ -23,6 +23,7 @@ public:
     std::uint32_t GetType() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
+    bool ClonesAsCopy() const override;
     // The unit still exists and is not in battle.
     bool IsValid() override;
 };

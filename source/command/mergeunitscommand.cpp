@@ -77,6 +77,8 @@ std::uint32_t CMergeUnitsCommand::GetType() const { return _TYPE_; }
 
 CCommand* CMergeUnitsCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
+bool CMergeUnitsCommand::ClonesAsCopy() const { return true; }
+
 bool CMergeUnitsCommand::IsValid()
 {
     CList<CUnit*> apUnits;

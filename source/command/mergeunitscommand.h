@@ -27,6 +27,7 @@ public:
     std::uint32_t GetType() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
+    bool ClonesAsCopy() const override;
     // Every listed unit still exists, and the owners' merge test holds: two units at least,
     // none in battle, all in the first one's province.
     bool IsValid() override;

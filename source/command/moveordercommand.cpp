@@ -174,6 +174,8 @@ CCommand* CMoveOrderCommand::Clone(const CString&) const
     return pCopy;
 }
 
+bool CMoveOrderCommand::ClonesAsCopy() const { return true; }
+
 bool CMoveOrderCommand::IsValid()
 {
     // Tested again on every machine: the order comes from the network. While the proof of

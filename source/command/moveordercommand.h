@@ -42,6 +42,7 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
+    bool ClonesAsCopy() const override;
     // See the class comment.
     bool IsValid() override;
     bool MayClientSend() const override;

@@ -57,6 +57,8 @@ std::uint32_t CSendMerchantCommand::GetType() const { return _TYPE_; }
 
 CCommand* CSendMerchantCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
+bool CSendMerchantCommand::ClonesAsCopy() const { return true; }
+
 bool CSendMerchantCommand::ReadsBackUnchanged() const { return TagReadsBackUnchanged(GetCountry()); }
 
 bool CSendMerchantCommand::IsValid()

@@ -23,6 +23,7 @@ public:
     std::uint32_t GetType() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
+    bool ClonesAsCopy() const override;
     // The country has a whole merchant, the location trades through a real centre, and a
     // player's country can pay the cost (a computer player's need not).
     bool IsValid() override;

@@ -101,6 +101,8 @@ bool CSetArmyPlansCommand::IsLobbyCommand() const { return false; }
 
 CCommand* CSetArmyPlansCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
+bool CSetArmyPlansCommand::ClonesAsCopy() const { return true; }
+
 bool CSetArmyPlansCommand::IsValid() { return PeekCountry(_country) != nullptr; }
 
 bool CSetArmyPlansCommand::MayClientSend() const { return false; }

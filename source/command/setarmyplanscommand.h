@@ -47,6 +47,7 @@ public:
     std::uint32_t GetType() const override;
     bool IsLobbyCommand() const override;
     CCommand* Clone(const CString& sSessionName) const override;
+    bool ClonesAsCopy() const override;
     // The country names a country.
     bool IsValid() override;
     bool MayClientSend() const override;

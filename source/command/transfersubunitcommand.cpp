@@ -67,6 +67,8 @@ bool CTransferSubunitCommand::IsLobbyCommand() const { return false; }
 
 CCommand* CTransferSubunitCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
+bool CTransferSubunitCommand::ClonesAsCopy() const { return true; }
+
 CUnit* CTransferSubunitCommand::FindReceivingUnit() const { return AsUnit(FindIdObject(_idUnit)); }
 
 bool CTransferSubunitCommand::IsValid()

@@ -32,6 +32,7 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
+    bool ClonesAsCopy() const override;
     // The regiment or ship exists in a unit of a country and the receiving unit, when it
     // exists, belongs to the same owner; whether it may go over is the effect's. A receiving
     // id that names no unit yet passes: it may be a unit ordered in the same frame, and the

@@ -17,6 +17,9 @@
 #include "command/setarmyplanscommand.h"
 #include "command/assignleadercommand.h"
 #include "command/buildunitcommand.h"
+#include "command/changeadvisorcommand.h"
+#include "command/disbandregimentcommand.h"
+#include "command/disbandunitcommand.h"
 #include "command/cancelmovementcommand.h"
 #include "command/changeinvestmentcommand.h"
 #include "command/changepoliciescommand.h"
@@ -29,10 +32,13 @@
 #include "command/tutorialeffectcommand.h"
 
 #include "foundation/keywordregistry.h"
+#include "country/advisor.h"
+#include "database/unittype.h"
 #include "military/navy.h"
 
 #include <algorithm>
 #include <regex>
+#include <typeinfo>
 
 namespace
 {
@@ -241,6 +247,78 @@ TEST_F(GameCommandRegistry, AClonesSessionNameIsEmptyWhateverNameIsPassedAndItsF
     }
 }
 
+// A local host hands on a command that says its clone is a copy without the name, in place of
+// that clone: the claim must hold for every field, written or not, of each class making it.
+TEST_F(GameCommandRegistry, ACommandThatClonesAsACopyEqualsItsCloneButForTheName)
+{
+    const std::vector<std::uint32_t> aClaimed = {
+        CMoveOrderCommand::_TYPE_,       CCancelMovementCommand::_TYPE_,   CDailyTickCommand::_TYPE_,
+        CBuildUnitCommand::_TYPE_,       CChangeAdvisorCommand::_TYPE_,    CCreateUnitCommand::_TYPE_,
+        CAssignLeaderCommand::_TYPE_,    CTransferSubunitCommand::_TYPE_,  CMergeUnitsCommand::_TYPE_,
+        CSetArmyPlansCommand::_TYPE_,    CChangeInvestmentCommand::_TYPE_, CChangePoliciesCommand::_TYPE_,
+        CSendMerchantCommand::_TYPE_,    CDisbandUnitCommand::_TYPE_,      CDisbandRegimentCommand::_TYPE_};
+    std::vector<std::uint32_t> aClaiming;
+    CCommandRegistry::GetRegistry().ForEach([&](const CCommand* pPrototype) {
+        if (pPrototype->ClonesAsCopy())
+            aClaiming.push_back(pPrototype->GetType());
+    });
+    std::vector<std::uint32_t> aExpected = aClaimed;
+    std::sort(aExpected.begin(), aExpected.end());
+    std::sort(aClaiming.begin(), aClaiming.end());
+    EXPECT_EQ(aExpected, aClaiming);
+
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000, 500});
+    CArmy* pOther = RaiseUnit<CArmy>("SWE", 1, {300});
+    CNavy* pNavy = RaiseUnit<CNavy>("DAN", 2, {800});
+    CList<CUnit*> apUnits;
+    apUnits.AddTail(pArmy);
+    apUnits.AddTail(pOther);
+    auto* pPlans = new CSetArmyPlansCommand(Tag("SWE"));
+    pPlans->AddEntry({pArmy->GetId(), 2, 3, true});
+    pPlans->AddEntry({pOther->GetId(), 0, 0, false});
+    CLeader leader;
+    leader.Register(CId(38, 903), CString());
+    std::vector<std::unique_ptr<CCommand>> apCommands;
+    apCommands.emplace_back(new CMoveOrderCommand(pArmy, 3, true));
+    apCommands.emplace_back(new CMoveOrderCommand(pNavy, 2, false));
+    apCommands.emplace_back(new CCancelMovementCommand(pNavy));
+    apCommands.emplace_back(new CDailyTickCommand(-17, 123456));
+    apCommands.emplace_back(new CBuildUnitCommand(Tag("PIR"), nullptr, 2, CId(4712, 1), CId(4712, 2), 1));
+    apCommands.emplace_back(new CChangeAdvisorCommand(Tag("SWE"), nullptr, 3));
+    apCommands.emplace_back(new CCreateUnitCommand(Tag("DAN"), CId(4712, 901), 2, true, false));
+    apCommands.emplace_back(new CAssignLeaderCommand(pArmy, &leader));
+    apCommands.emplace_back(new CAssignLeaderCommand(pOther, nullptr));
+    apCommands.emplace_back(new CTransferSubunitCommand(pOther->GetId(), pArmy->GetSubUnits().GetHead()->GetValue(), true));
+    apCommands.emplace_back(new CMergeUnitsCommand(apUnits));
+    apCommands.emplace_back(pPlans);
+    apCommands.emplace_back(new CChangeInvestmentCommand(Tag("SWE"), {CFixedPoint::FromRaw(-7), CFixedPoint::FromRaw(2147483647)}));
+    apCommands.emplace_back(new CChangePoliciesCommand(Tag("SWE"), {-5, 0, 2147483647}));
+    apCommands.emplace_back(new CSendMerchantCommand(Tag("DAN"), 2));
+    apCommands.emplace_back(new CDisbandUnitCommand(pOther));
+    apCommands.emplace_back(new CDisbandRegimentCommand(pArmy->GetSubUnits().GetHead()->GetValue()));
+    for (std::unique_ptr<CCommand>& pCommand : apCommands)
+    {
+        SCOPED_TRACE(TextOf(*pCommand));
+        ASSERT_TRUE(pCommand->ClonesAsCopy());
+        pCommand->SetSessionName("Posted");
+        pCommand->SetTickstamp(65534);
+        pCommand->SetIdentity(4000000000u);
+        pCommand->SetTargetAsynchronous(true);
+        pCommand->SetSenderAddress(7);
+        pCommand->SetSenderPort(9);
+        pCommand->SetTaken(true);
+        const std::unique_ptr<CCommand> pClone(pCommand->Clone("Session"));
+        EXPECT_EQ(typeid(*pCommand), typeid(*pClone));
+        EXPECT_EQ(CString(), pClone->GetSessionName());
+        EXPECT_EQ(TextOf(*pCommand), TextOf(*pClone));
+        EXPECT_EQ(pCommand->GetTypeField(), pClone->GetTypeField());
+        EXPECT_EQ(pCommand->GetSenderAddress(), pClone->GetSenderAddress());
+        EXPECT_EQ(pCommand->GetSenderPort(), pClone->GetSenderPort());
+        EXPECT_EQ(pCommand->IsTaken(), pClone->IsTaken());
+        EXPECT_EQ(pCommand->IsValid(), pClone->IsValid());
+    }
+}
+
 TEST_F(GameCommandRegistry, AReadCommandIsACloneNamedAfterTheReader)
 {
     std::unique_ptr<CCommand> pRead = ReadText("daily_tick={\n value=3\n range=4\n identity=5\n}\n", "Host");
@@ -288,6 +366,18 @@ TEST_F(GameCommandRegistry, ACommandThatReadsBackUnchangedEqualsItsReadBackCopy)
     apCommands.emplace_back(new CChangePoliciesCommand(Tag("DAN"), {}));
     apCommands.emplace_back(new CSendMerchantCommand(Tag("DAN"), 2));
     apCommands.emplace_back(new CSendMerchantCommand(Tag("SWE"), -3));
+    CAdvisor advisor;
+    advisor.AssignNewId();
+    apCommands.emplace_back(new CChangeAdvisorCommand(Tag("SWE"), &advisor, 0));
+    apCommands.emplace_back(new CChangeAdvisorCommand(Tag("DAN"), &advisor, 2147483647));
+    apCommands.emplace_back(new CChangeAdvisorCommand(Tag("SWE"), nullptr, -2147483647 - 1));
+    apCommands.emplace_back(new CChangeAdvisorCommand(CCountryTag(), nullptr, 1));
+    const CUnitType* pFoot = AddUnitType("western_medieval_infantry", 1);
+    const CUnitType* pShip = AddUnitType("carrack", 2);
+    apCommands.emplace_back(new CBuildUnitCommand(Tag("SWE"), pFoot, 1, CId(4712, 5), CId(4712, 6), -1));
+    apCommands.emplace_back(new CBuildUnitCommand(Tag("DAN"), pShip, 2147483647, CId(65535, 4294967295u), CId(), 3));
+    apCommands.emplace_back(new CBuildUnitCommand(Tag("SWE"), pFoot, -2147483647 - 1, CId(), CId(1, 0), 2147483647));
+    apCommands.emplace_back(new CBuildUnitCommand(CCountryTag(), nullptr, 0, CId(4712, 7), CId(4712, 7), 0));
     for (std::unique_ptr<CCommand>& pCommand : apCommands)
     {
         SCOPED_TRACE(TextOf(*pCommand));
@@ -307,6 +397,25 @@ TEST_F(GameCommandRegistry, ACommandThatReadsBackUnchangedEqualsItsReadBackCopy)
         EXPECT_EQ(pRead->GetSenderPort(), pCopy->GetSenderPort());
         EXPECT_EQ(pRead->IsTaken(), pCopy->IsTaken());
         EXPECT_EQ(pRead->IsValid(), pCopy->IsValid());
+        // What the text shows by name or leaves out, by the fields themselves.
+        if (const auto* pBuild = dynamic_cast<const CBuildUnitCommand*>(pRead.get()))
+        {
+            const auto& posted = static_cast<const CBuildUnitCommand&>(*pCommand);
+            EXPECT_EQ(posted.GetCountry(), pBuild->GetCountry());
+            EXPECT_EQ(posted.GetUnitType(), pBuild->GetUnitType());
+            EXPECT_EQ(posted.GetProvince(), pBuild->GetProvince());
+            EXPECT_EQ(posted.GetUnitId(), pBuild->GetUnitId());
+            EXPECT_EQ(posted.GetRegimentId(), pBuild->GetRegimentId());
+            EXPECT_EQ(posted.GetMercenary(), pBuild->GetMercenary());
+        }
+        if (const auto* pChange = dynamic_cast<const CChangeAdvisorCommand*>(pRead.get()))
+        {
+            const auto& posted = static_cast<const CChangeAdvisorCommand&>(*pCommand);
+            EXPECT_EQ(posted.GetCountry(), pChange->GetCountry());
+            EXPECT_EQ(posted.GetIndex(), pChange->GetIndex());
+            EXPECT_EQ(posted.GetAdvisor().GetId(), pChange->GetAdvisor().GetId());
+            EXPECT_EQ(posted.GetAdvisor().Get(), pChange->GetAdvisor().Get());
+        }
     }
 }
 
@@ -323,10 +432,44 @@ TEST_F(GameCommandRegistry, ACountryWhoseLettersReadBackAsAnotherTagIsNotCopied)
         EXPECT_FALSE(CChangeInvestmentCommand(tag, {CFixedPoint::FromRaw(500)}).ReadsBackUnchanged());
         EXPECT_FALSE(CChangePoliciesCommand(tag, {1}).ReadsBackUnchanged());
         EXPECT_FALSE(CSendMerchantCommand(tag, 1).ReadsBackUnchanged());
+        EXPECT_FALSE(CChangeAdvisorCommand(tag, nullptr, 0).ReadsBackUnchanged());
+        EXPECT_FALSE(CBuildUnitCommand(tag, nullptr, 1, CId(4712, 8), CId(4712, 9), -1).ReadsBackUnchanged());
     }
     EXPECT_TRUE(CSetArmyPlansCommand(Tag("SWE")).ReadsBackUnchanged());
     // The null tag reads back as itself.
     EXPECT_TRUE(CSetArmyPlansCommand(CCountryTag()).ReadsBackUnchanged());
+}
+
+TEST_F(GameCommandRegistry, AnAdvisorWhoIsGoneIsNotWrittenSoTheHireIsNotCopied)
+{
+    auto pAdvisor = std::make_unique<CAdvisor>();
+    pAdvisor->AssignNewId();
+    const CChangeAdvisorCommand order(Tag("SWE"), pAdvisor.get(), 1);
+    EXPECT_TRUE(order.ReadsBackUnchanged());
+    pAdvisor.reset();
+    EXPECT_FALSE(order.ReadsBackUnchanged());
+    const std::unique_ptr<CCommand> pRead = RoundTrip(order);
+    ASSERT_NE(nullptr, pRead);
+    EXPECT_TRUE(static_cast<const CChangeAdvisorCommand&>(*pRead).GetAdvisor().GetId().IsNull());
+}
+
+// The type travels by its name: a type the database does not hold under it reads back as
+// another or none.
+TEST_F(GameCommandRegistry, AUnitTypeWhoseNameFindsAnotherIsNotCopied)
+{
+    CUnitType* pFoot = AddUnitType("western_medieval_infantry", 1);
+    const CUnitType stray("western_medieval_infantry", 1);
+    const CUnitType unknown("no_such_type", 3);
+    EXPECT_TRUE(CBuildUnitCommand(Tag("SWE"), pFoot, 1, CId(4712, 10), CId(4712, 11), -1).ReadsBackUnchanged());
+    for (const CUnitType* pType : {&stray, &unknown})
+    {
+        SCOPED_TRACE(pType->GetTag().ToStdString());
+        const CBuildUnitCommand order(Tag("SWE"), pType, 1, CId(4712, 10), CId(4712, 11), -1);
+        EXPECT_FALSE(order.ReadsBackUnchanged());
+        const std::unique_ptr<CCommand> pRead = RoundTrip(order);
+        ASSERT_NE(nullptr, pRead);
+        EXPECT_NE(pType, static_cast<const CBuildUnitCommand&>(*pRead).GetUnitType());
+    }
 }
 
 TEST_F(GameCommandRegistry, ALeaderWhoIsGoneIsNotWrittenSoItsOrderIsNotCopied)

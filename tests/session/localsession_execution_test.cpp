@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -202,6 +203,33 @@ TEST_F(LocalSessionTest, UpdateFromInsideAnExecutionOnlyUpdatesTheTransport)
     EXPECT_EQ(CRecordingCommand::Sink().size(), 3u);
 }
 
+// The inner update moved one command on; one posted after it joins that one behind it.
+TEST_F(LocalSessionTest, ACommandPostedAfterAnInnerUpdateRunsBehindTheOneItMoved)
+{
+    for (bool bHanded : {false, true})
+    {
+        SCOPED_TRACE(bHanded ? "handed on" : "cloned");
+        CRecordingCommand::Sink().clear();
+        CRecordingCommand::ClaimsToCloneAsCopy() = bHanded;
+        auto pSession = MakeLocalSession();
+        pSession->PostCommand(new CRecordingCommand(1));
+        CRecordingCommand::Hook() = [&](CRecordingCommand& command)
+        {
+            if (command.GetValue() != 1)
+                return;
+            pSession->PostCommand(new CRecordingCommand(3));
+            pSession->Update();
+            pSession->PostCommand(new CRecordingCommand(4));
+        };
+        pSession->Update();
+        CRecordingCommand::Hook() = nullptr;
+        pSession->Update();
+        EXPECT_EQ(CRecordingCommand::Values(), (std::vector<std::int32_t>{1, 3, 4}));
+        pSession->Update();
+        EXPECT_EQ(CRecordingCommand::Sink().size(), 3u);
+    }
+}
+
 TEST_F(LocalSessionTest, CommandPostedDuringExecutionRunsOneFrameLater)
 {
     auto pSession = MakeLocalSession();
@@ -277,6 +305,41 @@ TEST_F(LocalSessionTest, EveryLiveLocalSessionGetsItsOwnCopyInCreationOrder)
         EXPECT_EQ(CRecordingCommand::Sink()[2]._sSessionName, CString("First"));
     }
     CRecordingCommand::ClaimsToReadBackUnchanged() = false;
+}
+
+// A command whose clone is itself without a name is handed from the inbox to the session
+// rather than cloned: it runs as its clone would, named as the clone is, once per session.
+TEST_F(LocalSessionTest, ACommandThatClonesAsACopyRunsAsItsCloneWouldOnEverySession)
+{
+    for (bool bCopied : {false, true})
+        for (bool bHanded : {false, true})
+        {
+            SCOPED_TRACE(std::string(bCopied ? "copied" : "read") + (bHanded ? ", handed on" : ", cloned"));
+            CRecordingCommand::Sink().clear();
+            CRecordingCommand::ClaimsToReadBackUnchanged() = bCopied;
+            CRecordingCommand::ClaimsToCloneAsCopy() = bHanded;
+            auto pFirst = MakeLocalSession("First");
+            auto pSecond = MakeLocalSession("Second");
+            CRecordingCommand* pCommand = new CRecordingCommand(7, false, 99);
+            pCommand->SetIdentity(31);
+            pFirst->PostCommand(pCommand);
+            pFirst->PostCommand(new CRecordingCommand(8, false, 98));
+            pFirst->Update();
+            pSecond->Update();
+            // Posted and never handed on: the inbox still owns it when its host goes.
+            pFirst->PostCommand(new CRecordingCommand(9));
+            ASSERT_EQ(CRecordingCommand::Sink().size(), 4u);
+            const char* aNames[] = {"First", "First", "Second", "Second"};
+            for (std::size_t i = 0; i < 4; ++i)
+            {
+                const SExecution& executed = CRecordingCommand::Sink()[i];
+                EXPECT_EQ(executed._iValue, i % 2 == 0 ? 7 : 8);
+                EXPECT_EQ(executed._iIdentity, i % 2 == 0 ? 31u : 0u);
+                EXPECT_EQ(executed._iTickstamp, 0);
+                EXPECT_EQ(executed._iUnwritten, bCopied ? (i % 2 == 0 ? 99 : 98) : 0);
+                EXPECT_EQ(executed._sSessionName, bHanded ? CString() : CString(aNames[i]));
+            }
+        }
 }
 
 TEST_F(LocalSessionTest, ConnectAndDisconnectSetTheState)

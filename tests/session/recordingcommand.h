@@ -61,12 +61,13 @@ public:
     CCommand* Clone(const CString& sSessionName) const override
     {
         CRecordingCommand* pCopy = new CRecordingCommand(*this);
-        pCopy->SetSessionName(sSessionName);
+        pCopy->SetSessionName(ClaimsToCloneAsCopy() ? CString() : sSessionName);
         return pCopy;
     }
 
     bool IsValid() override { return _iValue >= 0 && _iValue != RefusedValue(); }
     bool ReadsBackUnchanged() const override { return ClaimsToReadBackUnchanged(); }
+    bool ClonesAsCopy() const override { return ClaimsToCloneAsCopy(); }
 
     std::int32_t GetValue() const { return _iValue; }
 
@@ -86,6 +87,14 @@ public:
     // Whether the commands claim to read back unchanged (though the unwritten field does not),
     // so that a local host copies them; no unless a test says so.
     static bool& ClaimsToReadBackUnchanged()
+    {
+        static bool s_bClaims = false;
+        return s_bClaims;
+    }
+
+    // Whether Clone empties the name as the game's commands do, and says so; no unless a test
+    // says so.
+    static bool& ClaimsToCloneAsCopy()
     {
         static bool s_bClaims = false;
         return s_bClaims;

@@ -27,6 +27,7 @@ protected:
         CRecordingCommand::Hook() = nullptr;
         CRecordingCommand::RefusedValue() = -1;
         CRecordingCommand::ClaimsToReadBackUnchanged() = false;
+        CRecordingCommand::ClaimsToCloneAsCopy() = false;
     }
 
     void TearDown() override
@@ -34,6 +35,7 @@ protected:
         CRecordingCommand::Hook() = nullptr;
         CRecordingCommand::Sink().clear();
         CRecordingCommand::ClaimsToReadBackUnchanged() = false;
+        CRecordingCommand::ClaimsToCloneAsCopy() = false;
         CCommandRegistry::GetRegistry().Clear();
         SetLogTarget(nullptr);
     }
