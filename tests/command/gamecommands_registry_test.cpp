@@ -136,7 +136,29 @@ namespace
         return asKeys;
     }
 
-    using GameCommandRegistry = CSmallWorldTest;
+    class GameCommandRegistry : public CSmallWorldTest
+    {
+    protected:
+        // Two Swedish armies in 1, listed for a merge, a Danish navy in 2, and the armies'
+        // plans (owned by the caller): the units the copy tests' orders name.
+        CSetArmyPlansCommand* RaiseCommandUnits()
+        {
+            _pArmy = RaiseUnit<CArmy>("SWE", 1, {1000, 500});
+            _pOther = RaiseUnit<CArmy>("SWE", 1, {300});
+            _pNavy = RaiseUnit<CNavy>("DAN", 2, {800});
+            _apUnits.AddTail(_pArmy);
+            _apUnits.AddTail(_pOther);
+            auto* pPlans = new CSetArmyPlansCommand(Tag("SWE"));
+            pPlans->AddEntry({_pArmy->GetId(), 2, 3, true});
+            pPlans->AddEntry({_pOther->GetId(), 0, 0, false});
+            return pPlans;
+        }
+
+        CArmy* _pArmy = nullptr;
+        CArmy* _pOther = nullptr;
+        CNavy* _pNavy = nullptr;
+        CList<CUnit*> _apUnits;
+    };
 }
 
 TEST_F(GameCommandRegistry, EveryClassHasAPrototypeUnderItsKeywordWithItsSynchAndSenderRule)
@@ -267,15 +289,11 @@ TEST_F(GameCommandRegistry, ACommandThatClonesAsACopyEqualsItsCloneButForTheName
     std::sort(aClaiming.begin(), aClaiming.end());
     EXPECT_EQ(aExpected, aClaiming);
 
-    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000, 500});
-    CArmy* pOther = RaiseUnit<CArmy>("SWE", 1, {300});
-    CNavy* pNavy = RaiseUnit<CNavy>("DAN", 2, {800});
-    CList<CUnit*> apUnits;
-    apUnits.AddTail(pArmy);
-    apUnits.AddTail(pOther);
-    auto* pPlans = new CSetArmyPlansCommand(Tag("SWE"));
-    pPlans->AddEntry({pArmy->GetId(), 2, 3, true});
-    pPlans->AddEntry({pOther->GetId(), 0, 0, false});
+    CSetArmyPlansCommand* pPlans = RaiseCommandUnits();
+    CArmy* pArmy = _pArmy;
+    CArmy* pOther = _pOther;
+    CNavy* pNavy = _pNavy;
+    const CList<CUnit*>& apUnits = _apUnits;
     CLeader leader;
     leader.Register(CId(38, 903), CString());
     std::vector<std::unique_ptr<CCommand>> apCommands;
@@ -334,15 +352,11 @@ TEST_F(GameCommandRegistry, AReadCommandIsACloneNamedAfterTheReader)
 // command its bytes read back as, in every field written and in those the bytes do not carry.
 TEST_F(GameCommandRegistry, ACommandThatReadsBackUnchangedEqualsItsReadBackCopy)
 {
-    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000, 500});
-    CArmy* pOther = RaiseUnit<CArmy>("SWE", 1, {300});
-    CNavy* pNavy = RaiseUnit<CNavy>("DAN", 2, {800});
-    CList<CUnit*> apUnits;
-    apUnits.AddTail(pArmy);
-    apUnits.AddTail(pOther);
-    auto* pPlans = new CSetArmyPlansCommand(Tag("SWE"));
-    pPlans->AddEntry({pArmy->GetId(), 2, 3, true});
-    pPlans->AddEntry({pOther->GetId(), 0, 0, false});
+    CSetArmyPlansCommand* pPlans = RaiseCommandUnits();
+    CArmy* pArmy = _pArmy;
+    CArmy* pOther = _pOther;
+    CNavy* pNavy = _pNavy;
+    const CList<CUnit*>& apUnits = _apUnits;
     CLeader leader;
     leader.Register(CId(38, 901), CString());
     std::vector<std::unique_ptr<CCommand>> apCommands;
