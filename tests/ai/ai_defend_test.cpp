@@ -16,6 +16,22 @@ namespace
 
     class AIDefend : public AITest::CDefendTest
     {
+    protected:
+        // Sweden's 1 to 3 above Denmark's 4 to 6, three land contacts; Sweden's 7 beside 3
+        // only over an impassable border; the capital in 1 and the groups built.
+        void UseBorderMap()
+        {
+            UseMap(6, 4, {K, K, K, K, K, K,
+                          K, 1, 2, 3, 7, K,
+                          K, 4, 5, 6, K, K,
+                          K, K, K, K, K, K}, 8, 8, "3;7;impassable;0;\n");
+            for (int i : {1, 2, 3, 7})
+                Give(i, "SWE");
+            for (int i : {4, 5, 6})
+                Give(i, "DAN");
+            Country("SWE").SetCapital(1);
+            BuildGroups();
+        }
     };
 }
 
@@ -332,17 +348,7 @@ TEST_F(AIDefend, ReadinessToAttackNeedsAGuardedBorderAndNoGroupOutnumbered)
 
 TEST_F(AIDefend, TheLandContactsByOwnerAreTheMapsAfterEveryChangeOfOwnerOrOfTheOwnProvinces)
 {
-    // 1 to 3 above 4 to 6, 7 beside 3 only over an impassable border.
-    UseMap(6, 4, {K, K, K, K, K, K,
-                  K, 1, 2, 3, 7, K,
-                  K, 4, 5, 6, K, K,
-                  K, K, K, K, K, K}, 8, 8, "3;7;impassable;0;\n");
-    for (int i : {1, 2, 3, 7})
-        Give(i, "SWE");
-    for (int i : {4, 5, 6})
-        Give(i, "DAN");
-    Country("SWE").SetCapital(1);
-    BuildGroups();
+    UseBorderMap();
     SpawnKing();
     CAIDefendPlan& plan = Plan();
     // The owners met over the own provinces' land neighbours, by index in the order met.
@@ -395,19 +401,8 @@ TEST_F(AIDefend, TheLandContactsByOwnerAreTheMapsAfterEveryChangeOfOwnerOrOfTheO
 TEST_F(AIDefend, DefenceValuesFollowWorthThreatAndSupply)
 {
     _sStaticModifiers += "core = { supply_limit = -1 }\n";
-    // 1 to 3 above Denmark's 4 to 6, three land contacts; 7 beside 3 only over an impassable
-    // border.
-    UseMap(6, 4, {K, K, K, K, K, K,
-                  K, 1, 2, 3, 7, K,
-                  K, 4, 5, 6, K, K,
-                  K, K, K, K, K, K}, 8, 8, "3;7;impassable;0;\n");
-    for (int i : {1, 2, 3, 7})
-        Give(i, "SWE");
+    UseBorderMap();
     Give(2, "SWE", 49);
-    for (int i : {4, 5, 6})
-        Give(i, "DAN");
-    Country("SWE").SetCapital(1);
-    BuildGroups();
     CAIKing& king = SpawnKing();
     MakeComputerLed("DAN");
     CAIDefendPlan& plan = Plan();

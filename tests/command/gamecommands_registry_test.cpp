@@ -290,30 +290,26 @@ TEST_F(GameCommandRegistry, ACommandThatClonesAsACopyEqualsItsCloneButForTheName
     EXPECT_EQ(aExpected, aClaiming);
 
     CSetArmyPlansCommand* pPlans = RaiseCommandUnits();
-    CArmy* pArmy = _pArmy;
-    CArmy* pOther = _pOther;
-    CNavy* pNavy = _pNavy;
-    const CList<CUnit*>& apUnits = _apUnits;
     CLeader leader;
     leader.Register(CId(38, 903), CString());
     std::vector<std::unique_ptr<CCommand>> apCommands;
-    apCommands.emplace_back(new CMoveOrderCommand(pArmy, 3, true));
-    apCommands.emplace_back(new CMoveOrderCommand(pNavy, 2, false));
-    apCommands.emplace_back(new CCancelMovementCommand(pNavy));
+    apCommands.emplace_back(new CMoveOrderCommand(_pArmy, 3, true));
+    apCommands.emplace_back(new CMoveOrderCommand(_pNavy, 2, false));
+    apCommands.emplace_back(new CCancelMovementCommand(_pNavy));
     apCommands.emplace_back(new CDailyTickCommand(-17, 123456));
     apCommands.emplace_back(new CBuildUnitCommand(Tag("PIR"), nullptr, 2, CId(4712, 1), CId(4712, 2), 1));
     apCommands.emplace_back(new CChangeAdvisorCommand(Tag("SWE"), nullptr, 3));
     apCommands.emplace_back(new CCreateUnitCommand(Tag("DAN"), CId(4712, 901), 2, true, false));
-    apCommands.emplace_back(new CAssignLeaderCommand(pArmy, &leader));
-    apCommands.emplace_back(new CAssignLeaderCommand(pOther, nullptr));
-    apCommands.emplace_back(new CTransferSubunitCommand(pOther->GetId(), pArmy->GetSubUnits().GetHead()->GetValue(), true));
-    apCommands.emplace_back(new CMergeUnitsCommand(apUnits));
+    apCommands.emplace_back(new CAssignLeaderCommand(_pArmy, &leader));
+    apCommands.emplace_back(new CAssignLeaderCommand(_pOther, nullptr));
+    apCommands.emplace_back(new CTransferSubunitCommand(_pOther->GetId(), _pArmy->GetSubUnits().GetHead()->GetValue(), true));
+    apCommands.emplace_back(new CMergeUnitsCommand(_apUnits));
     apCommands.emplace_back(pPlans);
     apCommands.emplace_back(new CChangeInvestmentCommand(Tag("SWE"), {CFixedPoint::FromRaw(-7), CFixedPoint::FromRaw(2147483647)}));
     apCommands.emplace_back(new CChangePoliciesCommand(Tag("SWE"), {-5, 0, 2147483647}));
     apCommands.emplace_back(new CSendMerchantCommand(Tag("DAN"), 2));
-    apCommands.emplace_back(new CDisbandUnitCommand(pOther));
-    apCommands.emplace_back(new CDisbandRegimentCommand(pArmy->GetSubUnits().GetHead()->GetValue()));
+    apCommands.emplace_back(new CDisbandUnitCommand(_pOther));
+    apCommands.emplace_back(new CDisbandRegimentCommand(_pArmy->GetSubUnits().GetHead()->GetValue()));
     for (std::unique_ptr<CCommand>& pCommand : apCommands)
     {
         SCOPED_TRACE(TextOf(*pCommand));
@@ -353,21 +349,17 @@ TEST_F(GameCommandRegistry, AReadCommandIsACloneNamedAfterTheReader)
 TEST_F(GameCommandRegistry, ACommandThatReadsBackUnchangedEqualsItsReadBackCopy)
 {
     CSetArmyPlansCommand* pPlans = RaiseCommandUnits();
-    CArmy* pArmy = _pArmy;
-    CArmy* pOther = _pOther;
-    CNavy* pNavy = _pNavy;
-    const CList<CUnit*>& apUnits = _apUnits;
     CLeader leader;
     leader.Register(CId(38, 901), CString());
     std::vector<std::unique_ptr<CCommand>> apCommands;
-    apCommands.emplace_back(new CAssignLeaderCommand(pArmy, &leader));
-    apCommands.emplace_back(new CAssignLeaderCommand(pOther, nullptr));
-    apCommands.emplace_back(new CMoveOrderCommand(pArmy, 3, true));
-    apCommands.emplace_back(new CMoveOrderCommand(pNavy, 2, false));
-    apCommands.emplace_back(new CCancelMovementCommand(pNavy));
-    apCommands.emplace_back(new CMergeUnitsCommand(apUnits));
-    apCommands.emplace_back(new CTransferSubunitCommand(pOther->GetId(), pArmy->GetSubUnits().GetHead()->GetValue(), true));
-    apCommands.emplace_back(new CTransferSubunitCommand(CId(4712, 900), pNavy->GetSubUnits().GetHead()->GetValue(), false));
+    apCommands.emplace_back(new CAssignLeaderCommand(_pArmy, &leader));
+    apCommands.emplace_back(new CAssignLeaderCommand(_pOther, nullptr));
+    apCommands.emplace_back(new CMoveOrderCommand(_pArmy, 3, true));
+    apCommands.emplace_back(new CMoveOrderCommand(_pNavy, 2, false));
+    apCommands.emplace_back(new CCancelMovementCommand(_pNavy));
+    apCommands.emplace_back(new CMergeUnitsCommand(_apUnits));
+    apCommands.emplace_back(new CTransferSubunitCommand(_pOther->GetId(), _pArmy->GetSubUnits().GetHead()->GetValue(), true));
+    apCommands.emplace_back(new CTransferSubunitCommand(CId(4712, 900), _pNavy->GetSubUnits().GetHead()->GetValue(), false));
     apCommands.emplace_back(pPlans);
     apCommands.emplace_back(new CSetArmyPlansCommand(Tag("DAN")));
     apCommands.emplace_back(new CCreateUnitCommand(Tag("DAN"), CId(4712, 901), 2, true, false));
