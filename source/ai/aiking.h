@@ -315,8 +315,16 @@ private:
     void ReplanDefence();
     // Whether the unit finds a path to the province; asked once a day for each.
     bool HasPathToday(CUnit* pUnit, CProvince* pTarget);
+    // What a walk of CoverProvince reads once: the holdings and their effective controllers'
+    // indices, by province id.
+    struct SCoverWalk
+    {
+        CCountry& _own;
+        const SHolding* _pHoldings;
+        const std::int32_t* _piEffective;
+    };
     // The province covered by a front plan when threatened, let go when safe.
-    void CoverProvince(CCountry& own, CProvince& province);
+    void CoverProvince(const SCoverWalk& walk, CProvince& province);
     // Who takes an army the King still holds: the plan covering its province or of its
     // group in a region the country dominates, else the DEFEND plan.
     CAIObject* FrontFor(CUnit* pArmy, bool bDominated) const;

@@ -368,8 +368,12 @@ void CAIKing::UpdateDefencePlans()
         }
     }
 
-    // Each group's members walked in a copy.
+    // Each group's members walked in a copy. Covering a province changes no controller and no
+    // war link (the King's orders run after its day): the holdings and the war answers are
+    // taken once for the walk.
     std::vector<CProvince*>& apMembers = lists._apMembers;
+    const SCoverWalk walk{*pOwn, GetHoldings().data(), GetEffectiveIndices().data()};
+    _wars.Refresh(*pOwn);
     for (const CProvinceGroupSet* pRegion : apRegions)
     {
         if (!isDominated(pRegion))
@@ -378,13 +382,14 @@ void CAIKing::UpdateDefencePlans()
         {
             apMembers.assign(pGroup->GetMembers().begin(), pGroup->GetMembers().end());
             for (CProvince* pProvince : apMembers)
-                CoverProvince(*pOwn, *pProvince);
+                CoverProvince(walk, *pProvince);
         }
     }
 }
 
-void CAIKing::CoverProvince(CCountry& own, CProvince& province)
+void CAIKing::CoverProvince(const SCoverWalk& walk, CProvince& province)
 {
+    CCountry& own = walk._own;
     CAIPlanDefendFront* pPlan = province.GetAIDefendingPlan();
     if (pPlan != nullptr)
     {
@@ -409,30 +414,30 @@ void CAIKing::CoverProvince(CCountry& own, CProvince& province)
     // troops. The tests only read the game, so the first threat found answers, and they are
     // asked in any order.
     // The table was synchronised as the walk began.
-    const CNeighbours apAll = AllNeighboursAt(province.GetId());
-    const CNeighbours apLand = LandNeighboursAt(province.GetId());
-    const std::span<const std::int32_t> aiLand = LandNeighbourIdsAt(province.GetId());
+    const SNeighbourSlices* pSlices = SlicesAt(province.GetId());
+    const SNeighbourTable* pTable = pSlices != nullptr ? _pNeighbours.get() : nullptr;
+    const CNeighbours apAll = pTable != nullptr ? CNeighbours(pTable->_apAll.data() + pSlices->_iAll, pTable->_apAll.data() + pSlices->_iAllEnd)
+                                                : CNeighbours();
+    const CNeighbours apLand = pTable != nullptr ? CNeighbours(pTable->_apLand.data() + pSlices->_iLand, pTable->_apLand.data() + pSlices->_iLandEnd)
+                                                 : CNeighbours();
+    const std::int32_t* piLand = pTable != nullptr ? pTable->_aiLand.data() + pSlices->_iLand : nullptr;
     bool bThreatened = false;
-    if (!aiLand.empty())
+    // The effective controllers as the walk's holdings keep them (the tests below change
+    // none): most neighbours are the King's own, and only the others are looked at; the
+    // province's own supply only once a neighbour would threaten it.
+    const int iOwn = _tag.GetIndex();
+    for (std::size_t i = 0; i < apLand.size(); ++i)
     {
-        // The effective controllers as the table keeps them (the tests below change none):
-        // most neighbours are the King's own, and only the others are looked at; the
-        // province's own supply only once a neighbour would threaten it.
-        const std::vector<SHolding>& aHoldings = GetHoldings();
-        const std::vector<std::int32_t>& aiEffective = _pNeighbours->_aiEffective;
-        for (std::size_t i = 0; i < aiLand.size(); ++i)
+        const std::size_t iNeighbour = static_cast<std::size_t>(piLand[i]);
+        if (walk._piEffective[iNeighbour] == iOwn)
+            continue;
+        const CCountryTag& controller = walk._pHoldings[iNeighbour]._effective;
+        const CProvince* pNeighbour = apLand[i];
+        if (_wars.IsAtWarWithFresh(own, controller) && !IsAllied(own, controller) && own.CanEnterProvince(*pNeighbour)
+            && (!pNeighbour->HasNoSupply() || !pNeighbour->GetUnits().IsEmpty()))
         {
-            const std::size_t iNeighbour = static_cast<std::size_t>(aiLand[i]);
-            if (aiEffective[iNeighbour] == _tag.GetIndex())
-                continue;
-            const CCountryTag& controller = aHoldings[iNeighbour]._effective;
-            const CProvince* pNeighbour = apLand[i];
-            if (IsAtWarWith(own, controller) && !IsAllied(own, controller) && own.CanEnterProvince(*pNeighbour)
-                && (!pNeighbour->HasNoSupply() || !pNeighbour->GetUnits().IsEmpty()))
-            {
-                bThreatened = !province.HasNoSupply();
-                break;
-            }
+            bThreatened = !province.HasNoSupply();
+            break;
         }
     }
     if (!bThreatened)

@@ -28,6 +28,25 @@ public:
         return Ask(own, tag);
     }
 
+    // The answers kept dropped unless they are the own country's at today's war stamp; then,
+    // until a war link moves, IsAtWarWithFresh answers as IsAtWarWith without the checks.
+    void Refresh(const CCountry& own)
+    {
+        const std::uint64_t iStamp = GetRelationWarStamp();
+        if (&own == _pOwn && _iStamp == iStamp)
+            return;
+        _pOwn = &own;
+        _iStamp = iStamp;
+        _aiAnswers.assign(_aiAnswers.size(), _UNKNOWN_);
+    }
+    bool IsAtWarWithFresh(const CCountry& own, const CCountryTag& tag)
+    {
+        const std::size_t iSlot = static_cast<std::size_t>(tag.GetIndex());
+        if (tag.GetIndex() > 0 && iSlot < _aiAnswers.size() && _aiAnswers[iSlot] != _UNKNOWN_)
+            return _aiAnswers[iSlot] != 0;
+        return Ask(own, tag);
+    }
+
     // The countries the own country is at war with, by index (1 on; the null slots left out),
     // as its IsAtWarWith answers them. Kept on the same terms, and while the world keeps its
     // number of countries; a list handed out stays valid until the next call.

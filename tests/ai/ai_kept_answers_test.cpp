@@ -71,6 +71,14 @@ namespace
                 EXPECT_EQ(memo.IsAtWarWith(own, tag), own.IsAtWarWith(tag));
                 EXPECT_EQ(memo.IsAtWarWith(own, tag), own.IsAtWarWith(tag));
             }
+            // Refreshed, the unchecked answers are the country's too, asked first or kept.
+            memo.Refresh(own);
+            for (const CCountryTag& tag : aTags)
+            {
+                SCOPED_TRACE(std::string(pOwn) + " refreshed, with " + tag.GetText().ToStdString());
+                EXPECT_EQ(memo.IsAtWarWithFresh(own, tag), own.IsAtWarWith(tag));
+                EXPECT_EQ(memo.IsAtWarWithFresh(own, tag), own.IsAtWarWith(tag));
+            }
             // The enemies, by index, as the country's answers give them.
             std::vector<CCountryTag> aEnemies;
             for (int i = 1; i < GetGameState().GetCountryCount(); ++i)
