@@ -221,6 +221,7 @@ void CAIKing::DailyUpdate()
     for (int i = 0; i < _REQUEST_CATEGORY_COUNT_; ++i)
         ProcessRequests(i);
     _bNeighboursSynced = false;
+    _bHoldingsSynced = false;
 }
 
 void CAIKing::CommitMoney(float fCost)

@@ -163,7 +163,12 @@ public:
     };
     // The provinces' holdings by id as the same table keeps them: read again when the
     // provinces' control stamp has moved. Valid while no owner, controller or siege changes.
-    const std::vector<SHolding>& GetHoldings() const;
+    // No controller changes in the King's day (its orders run after it): then the stamp is
+    // asked once.
+    const std::vector<SHolding>& GetHoldings() const
+    {
+        return _bHoldingsSynced ? _pNeighbours->_aHoldings : SyncHoldings();
+    }
     // Whether a province owned by another (or by none) has a controller of the country's
     // index, as the same holdings show it.
     bool ControlsOthersLand(const CCountryTag& tag) const;
@@ -422,6 +427,9 @@ private:
             SyncNeighbours();
     }
     bool _bNeighboursSynced = false;    // during the King's daily update
+    // The holdings read again if the control stamp has moved; kept for the rest of the day.
+    const std::vector<SHolding>& SyncHoldings() const;
+    mutable bool _bHoldingsSynced = false;  // during the King's daily update, once asked
     CNeighbours AllNeighboursAt(std::int32_t iProvince) const
     {
         const SNeighbourSlices* pSlices = SlicesAt(iProvince);

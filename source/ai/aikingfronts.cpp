@@ -127,9 +127,10 @@ void CAIKing::SyncNeighbours() const
     _pNeighbours = std::move(pTable);
 }
 
-const std::vector<CAIKing::SHolding>& CAIKing::GetHoldings() const
+const std::vector<CAIKing::SHolding>& CAIKing::SyncHoldings() const
 {
     EnsureNeighbours();
+    _bHoldingsSynced = _bNeighboursSynced;
     const SNeighbourTable& table = *_pNeighbours;
     if (table._iControlStamp != CProvince::GetControlStamp())
     {
