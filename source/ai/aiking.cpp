@@ -218,8 +218,13 @@ void CAIKing::DailyUpdate()
     _bNeighboursSynced = true;
     CAIObject::DailyUpdate();
     _regionalPlans.Walk([](CList<CAIPlanDefendFront*>::CNode* pNode) { pNode->GetValue()->DailyUpdate(); });
+    // A category with nothing pending serves nothing (the fleets still hand navies on): asked
+    // here, before the call.
     for (int i = 0; i < _REQUEST_CATEGORY_COUNT_; ++i)
-        ProcessRequests(i);
+    {
+        if (_pending[static_cast<std::size_t>(i)].GetHead() != nullptr || i == _REQUEST_FLEETS_)
+            ProcessRequests(i);
+    }
     _bNeighboursSynced = false;
     _bHoldingsSynced = false;
 }

@@ -343,6 +343,8 @@ private:
     // The amount added to the plan's pool request of the category.
     void AddToRequest(CAIPlan* pRequester, int iCategory, float fAmount);
     void QueueRequest(CAIRequest* pRequest);
+    // The navies the fleet requests left with the King go on to the Admiral.
+    void HandBusyFleetsToAdmiral();
     void DeleteRequests();
     static constexpr int KING_EVENTS[] = {_EVENT_JOINED_WAR_, _EVENT_LEFT_WAR_, _EVENT_PROVINCE_OWNER_CHANGED_, _EVENT_18_};
 

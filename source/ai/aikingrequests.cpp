@@ -209,8 +209,12 @@ void CAIKing::ProcessRequests(int iCategory)
     CList<CAIRequest*>& pending = _pending[static_cast<std::size_t>(iCategory)];
     CList<CAIObject*>& holders = _holders[static_cast<std::size_t>(iCategory)];
     // Most categories have nothing pending on most days: the walks would find nothing to do.
-    if (pending.GetHead() == nullptr && iCategory != _REQUEST_FLEETS_)
+    if (pending.GetHead() == nullptr)
+    {
+        if (iCategory == _REQUEST_FLEETS_)
+            HandBusyFleetsToAdmiral();
         return;
+    }
     // Serving may file new requests (a holder that gave refills itself): the next node is
     // read after each serving, so one filed behind this one is served the same day.
     pending.BeginWalk();
@@ -251,9 +255,13 @@ void CAIKing::ProcessRequests(int iCategory)
         delete pRequest;
     }
     pending.EndWalk();
-    // The navies the fleet requests left with the King go on to the Admiral.
-    if (iCategory == _REQUEST_FLEETS_ && _pAdmiral != nullptr
-        && std::any_of(_fleets.begin(), _fleets.end(), [](const CUnit* pNavy) { return pNavy->IsBusy(); }))
+    if (iCategory == _REQUEST_FLEETS_)
+        HandBusyFleetsToAdmiral();
+}
+
+void CAIKing::HandBusyFleetsToAdmiral()
+{
+    if (_pAdmiral != nullptr && std::any_of(_fleets.begin(), _fleets.end(), [](const CUnit* pNavy) { return pNavy->IsBusy(); }))
     {
         const std::vector<CUnit*> apFleets(_fleets.begin(), _fleets.end());
         for (CUnit* pNavy : apFleets)
