@@ -151,9 +151,17 @@ public:
     // computer players live, so the King works them out for every province at once, into one
     // table that stays where it is. Empty for an id of no province.
     using CNeighbours = std::span<CProvince* const>;
-    CNeighbours GetLandNeighbours(std::int32_t iProvince) const;
+    CNeighbours GetLandNeighbours(std::int32_t iProvince) const
+    {
+        EnsureNeighbours();
+        return AllNeighboursAt(iProvince);
+    }
     // Of those the land provinces, in the same order (a province's kind is its template's).
-    CNeighbours GetNeighbouringLand(std::int32_t iProvince) const;
+    CNeighbours GetNeighbouringLand(std::int32_t iProvince) const
+    {
+        EnsureNeighbours();
+        return LandNeighboursAt(iProvince);
+    }
     // Who holds a province: its owner, its controller and its effective controller.
     struct SHolding
     {
@@ -173,8 +181,16 @@ public:
     // index, as the same holdings show it.
     bool ControlsOthersLand(const CCountryTag& tag) const;
     // The ids of GetLandNeighbours, and of GetNeighbouringLand.
-    std::span<const std::int32_t> GetLandNeighbourIds(std::int32_t iProvince) const;
-    std::span<const std::int32_t> GetNeighbouringLandIds(std::int32_t iProvince) const;
+    std::span<const std::int32_t> GetLandNeighbourIds(std::int32_t iProvince) const
+    {
+        EnsureNeighbours();
+        return AllNeighbourIdsAt(iProvince);
+    }
+    std::span<const std::int32_t> GetNeighbouringLandIds(std::int32_t iProvince) const
+    {
+        EnsureNeighbours();
+        return LandNeighbourIdsAt(iProvince);
+    }
     // The country's IsAtWarWith (own is the King's country), kept until a war link moves.
     bool IsAtWarWith(const CCountry& own, const CCountryTag& tag) const { return _wars.IsAtWarWith(own, tag); }
     // How carefully the King goes to war; always 0.

@@ -172,30 +172,6 @@ bool CAIKing::ControlsOthersLand(const CCountryTag& tag) const
     return tag.GetIndex() >= 0 && iSlot < abControls.size() && abControls[iSlot] != 0;
 }
 
-std::span<const std::int32_t> CAIKing::GetLandNeighbourIds(std::int32_t iProvince) const
-{
-    EnsureNeighbours();
-    return AllNeighbourIdsAt(iProvince);
-}
-
-std::span<const std::int32_t> CAIKing::GetNeighbouringLandIds(std::int32_t iProvince) const
-{
-    EnsureNeighbours();
-    return LandNeighbourIdsAt(iProvince);
-}
-
-CAIKing::CNeighbours CAIKing::GetLandNeighbours(std::int32_t iProvince) const
-{
-    EnsureNeighbours();
-    return AllNeighboursAt(iProvince);
-}
-
-CAIKing::CNeighbours CAIKing::GetNeighbouringLand(std::int32_t iProvince) const
-{
-    EnsureNeighbours();
-    return LandNeighboursAt(iProvince);
-}
-
 CAIPlanDefendFront* CAIKing::CreateDefencePlan(const CProvinceGroup* pGroup)
 {
     auto* pPlan = new CAIPlanDefendFront(this);
