@@ -213,6 +213,8 @@ TEST_F(AIDefend, TheKingsHoldingsAreTheProvincesAfterEveryChangeOfOwnerControlle
             }
             EXPECT_EQ(bLive, king.ControlsOthersLand(Country(pTag).GetTag())) << pStep << ", " << pTag;
         }
+        // A day of the King's reads them once; the next change is read after it.
+        king.DailyUpdate();
     };
     expectLive("as it began");
     Occupy(3, "SWE");
