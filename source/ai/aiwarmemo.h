@@ -29,7 +29,8 @@ public:
     }
 
     // The answers kept dropped unless they are the own country's at today's war stamp; then,
-    // until a war link moves, IsAtWarWithFresh answers as IsAtWarWith without the checks.
+    // until a war link moves, IsAtWarWithFresh answers as IsAtWarWith without asking the
+    // stamp (asked for another country, it asks afresh).
     void Refresh(const CCountry& own)
     {
         const std::uint64_t iStamp = GetRelationWarStamp();
@@ -42,7 +43,7 @@ public:
     bool IsAtWarWithFresh(const CCountry& own, const CCountryTag& tag)
     {
         const std::size_t iSlot = static_cast<std::size_t>(tag.GetIndex());
-        if (tag.GetIndex() > 0 && iSlot < _aiAnswers.size() && _aiAnswers[iSlot] != _UNKNOWN_)
+        if (tag.GetIndex() > 0 && &own == _pOwn && iSlot < _aiAnswers.size() && _aiAnswers[iSlot] != _UNKNOWN_)
             return _aiAnswers[iSlot] != 0;
         return Ask(own, tag);
     }

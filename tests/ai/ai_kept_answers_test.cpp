@@ -129,6 +129,9 @@ TEST_F(AIKeptAnswers, TheWarMemoAnswersAsTheCountryAfterEveryWarLinkThatMoves)
         change();
         ExpectPlainWars(sweden, "SWE");
         ExpectPlainWars(denmark, "DAN");
+        // Sweden's refreshed answers are not Denmark's: asked for Denmark, the memo asks afresh.
+        for (const char* pTag : {"DAN", "SWE", "PIR"})
+            EXPECT_EQ(sweden.IsAtWarWithFresh(Country("DAN"), Tag(pTag)), Country("DAN").IsAtWarWith(Tag(pTag))) << pTag;
     }
     // Asked of another country, a memo does not hand over the first one's answers.
     ExpectPlainWars(sweden, "DAN");
