@@ -126,6 +126,22 @@ void CAdvisor::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 void CAdvisor::UpdateModifiers()
 {
     CAdvisorModifiers& modifiers = Modifiers();
+    // Made again every month, mostly of what made it the month before: what it was made of
+    // and the holder, both unchanged, hold what making it again would give.
+    const std::uint64_t iTypeStamp = _pType != nullptr ? _pType->GetStamp() : 0;
+    if (_iModifiersMade != 0 && modifiers.GetStamp() == _iModifiersMade && _pType == _pTypeMade
+        && iTypeStamp == _iTypeStampMade && _iSkill == _iSkillMade && GetModifierKindGeneration() == _iKindsMade)
+        return;
+    MakeModifiers(modifiers);
+    _iModifiersMade = modifiers.GetStamp();
+    _pTypeMade = _pType;
+    _iTypeStampMade = iTypeStamp;
+    _iSkillMade = _iSkill;
+    _iKindsMade = GetModifierKindGeneration();
+}
+
+void CAdvisor::MakeModifiers(CAdvisorModifiers& modifiers) const
+{
     modifiers.Clear();
     if (_pType == nullptr)
         return;

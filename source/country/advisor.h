@@ -95,10 +95,19 @@ public:
 
 private:
     CAdvisorModifiers& Modifiers() const;
+    // The holder from the type and the skill, made afresh.
+    void MakeModifiers(CAdvisorModifiers& modifiers) const;
 
     CString _sName;
     std::int32_t _iSkill;
     mutable std::unique_ptr<CAdvisorModifiers> _pModifiers;    // not saved; see GetModifiers
+    // What UpdateModifiers last made the holder of, and the holder's stamp after: the same
+    // type's values at the same skill make the same holder.
+    std::uint64_t _iModifiersMade = 0;      // 0: never made
+    const CModifierHolder* _pTypeMade = nullptr;
+    std::uint64_t _iTypeStampMade = 0;
+    std::int32_t _iSkillMade = 0;
+    std::uint32_t _iKindsMade = 0;
     CAdvisorType* _pType;       // not owned
     CDate _date;
     CDate _deathDate;

@@ -43,6 +43,7 @@
 #include "database/valuationcountry.h"
 #include "foundation/date.h"
 #include "foundation/fixedpoint.h"
+#include "foundation/id.h"
 #include "foundation/list.h"
 #include "gamestate/messagevalue.h"
 #include "military/unitlist.h"
@@ -1039,6 +1040,18 @@ public:
     // --- end of break-up and revolts ---
 
 private:
+    // What a search of one history for a ruler's start gave, while the history (a root)
+    // stands at the count it had then: a ruler no history names was searched for every day.
+    struct SRulerStart
+    {
+        const CHistoryBlock* pRoot = nullptr;   // null: nothing kept
+        std::uint64_t iCount = 0;
+        CId ruler;
+        CDate date;
+    };
+    // FindMonarchStartDate of the ruler in the root, kept in the entry.
+    static CDate FindRulerStart(SRulerStart& kept, const CId& ruler, const CHistoryBlock* pRoot);
+
     // --- the steps of the day and the month (countryupdates.cpp) ---
     // A computer player's armies without regiments are deleted.
     void UpdateUnitsOfTheDay();
@@ -1230,6 +1243,7 @@ private:
     std::vector<CCulture*> _apAcceptedCultures;
     CReligion* _pReligion;
     CDate _rulerSince;
+    SRulerStart _aRulerStarts[2];                           // in the own history, in the database's
     CMonarch* _pRuler;                                     // null: none
     std::vector<CMonarch*> _apPreviousRulers;
     std::vector<int> _aiOwnedProvinces;

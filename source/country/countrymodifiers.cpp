@@ -35,6 +35,7 @@
 #include "shell/soundsystem.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -196,17 +197,23 @@ void CCountry::UpdateModifiers()
     const CDefines* pDefines = GetDefines();
     const CTechnologyDatabase* pTechnology = GetTechnologyDatabase();
     const CCountryDatabase* pCountries = PeekCountryDatabase();
+    // The group's countries that exist, in database order, are the same for every table.
+    static std::vector<const CTechnologyState*> s_apGroup;
+    s_apGroup.clear();
+    for (int i = 0; pCountries != nullptr && i < pCountries->GetCount(); ++i)
+    {
+        const CCountry* pOther = pCountries->Get(i);
+        if (pOther != nullptr && pOther->Exists() && pOther->_pTechnologyGroup == _pTechnologyGroup)
+            s_apGroup.push_back(pOther->_pTechnology);
+    }
     for (int t = 0; t < pTechnology->GetTableCount(); ++t)
     {
         const CTechnologyTable* pTable = pTechnology->GetTable(t);
         const int iOurs = _pTechnology->GetLevel(pTable);
         CFixedPoint fSum(0);
-        for (int i = 0; pCountries != nullptr && i < pCountries->GetCount(); ++i)
+        for (const CTechnologyState* pTheirs : s_apGroup)
         {
-            const CCountry* pOther = pCountries->Get(i);
-            if (pOther == nullptr || !pOther->Exists() || pOther->_pTechnologyGroup != _pTechnologyGroup)
-                continue;
-            const int iTheirs = pOther->_pTechnology->GetLevel(pTable);
+            const int iTheirs = pTheirs->GetLevel(pTable);
             if (iTheirs - iOurs > iOurs)
                 fSum += pDefines->GetCountry(10) * CFixedPoint(iTheirs - 2 * iOurs);
         }

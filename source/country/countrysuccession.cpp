@@ -194,6 +194,23 @@ bool CCountry::IsComputerCountry(const CCountryTag& tag)
     return true;
 }
 
+CDate CCountry::FindRulerStart(SRulerStart& kept, const CId& ruler, const CHistoryBlock* pRoot)
+{
+    if (pRoot == nullptr)
+        return FindMonarchStartDate(ruler, pRoot);
+    // A root's count never comes back, nor does another root take one it had: the same root
+    // at the same count holds what the search read then.
+    const std::uint64_t iCount = pRoot->GetChangeCount();
+    if (kept.pRoot != pRoot || kept.iCount != iCount || !(kept.ruler == ruler))
+    {
+        kept.date = FindMonarchStartDate(ruler, pRoot);
+        kept.pRoot = pRoot;
+        kept.iCount = iCount;
+        kept.ruler = ruler;
+    }
+    return kept.date;
+}
+
 bool CCountry::OnPersonalUnion()
 {
     CMonarch* pRuler = GetMonarch();
@@ -206,14 +223,14 @@ bool CCountry::OnPersonalUnion()
         iChance += pDefines->GetCountry(BATTLE_DEATH_DEFINE).ToInt();
     if (_rulerSince == CDate())
     {
-        _rulerSince = FindMonarchStartDate(pRuler->GetId(), GetHistory());
+        _rulerSince = FindRulerStart(_aRulerStarts[0], pRuler->GetId(), GetHistory());
         if (_rulerSince.GetYear() <= 1)
         {
             // A ruler from the history files took power in the history database's records.
             CHistoryDatabase* pHistory = GetHistoryDatabase();
             const int iIndex = _tag.GetIndex();
             if (iIndex >= 0 && iIndex < pHistory->GetCountryRootCount())
-                _rulerSince = FindMonarchStartDate(pRuler->GetId(), pHistory->GetCountryRoot(iIndex));
+                _rulerSince = FindRulerStart(_aRulerStarts[1], pRuler->GetId(), pHistory->GetCountryRoot(iIndex));
         }
     }
     const CDate today = GetGameDate();

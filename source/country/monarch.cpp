@@ -13,6 +13,7 @@
 #include "gamestate/personids.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -175,15 +176,28 @@ const CMonarchModifiers& CMonarch::GetModifiers() const
 void CMonarch::UpdateModifiers()
 {
     CMonarchModifiers& modifiers = Modifiers();
-    modifiers.Clear();
     const struct { const char* _pTag; int _iSkill; } aShares[] = {
         { "monarch_adm", _iADM }, { "monarch_dip", _iDIP }, { "monarch_mil", _iMIL } };
-    const int iKinds = GetModifierKindCount();
-    for (const auto& share : aShares)
+    const CStaticModifier* apShares[3] = {};
+    // Made again every month, mostly of what made it the month before: what it was made of
+    // and the holder, both unchanged, hold what making it again would give.
+    bool bSame = _made.iHolder != 0 && modifiers.GetStamp() == _made.iHolder && GetModifierKindGeneration() == _made.iKinds;
+    for (std::size_t i = 0; i < std::size(aShares); ++i)
     {
+        apShares[i] = GetStaticModifierDatabase()->Find(aShares[i]._pTag);
+        bSame = bSame && apShares[i] == _made.apShares[i] && aShares[i]._iSkill == _made.aiSkills[i]
+                && (apShares[i] != nullptr ? apShares[i]->GetStamp() : 0) == _made.aiShareStamps[i];
+    }
+    if (bSame)
+        return;
+    modifiers.Clear();
+    const int iKinds = GetModifierKindCount();
+    for (std::size_t i = 0; i < std::size(aShares); ++i)
+    {
+        const auto& share = aShares[i];
         // Where both have an entry per kind, the values combine scaled in place: the same
         // steps on the same values as through a scaled copy.
-        const CStaticModifier* pModifier = GetStaticModifierDatabase()->Find(share._pTag);
+        const CStaticModifier* pModifier = apShares[i];
         if (pModifier != nullptr && modifiers.GetEntryCount() == iKinds && pModifier->GetEntryCount() == iKinds)
         {
             modifiers.CombineScaled(*pModifier, CFixedPoint(share._iSkill));
@@ -193,8 +207,16 @@ void CMonarch::UpdateModifiers()
         if (!ScaledStaticModifier(share._pTag, share._iSkill, scaled))
             continue;
         // Combined without recording the temporary holder as a source.
-        for (int i = 0; i < scaled.GetEntryCount(); ++i)
-            modifiers.AddValue(scaled.GetEntry(i));
+        for (int e = 0; e < scaled.GetEntryCount(); ++e)
+            modifiers.AddValue(scaled.GetEntry(e));
+    }
+    _made.iHolder = modifiers.GetStamp();
+    _made.iKinds = GetModifierKindGeneration();
+    for (std::size_t i = 0; i < std::size(aShares); ++i)
+    {
+        _made.apShares[i] = apShares[i];
+        _made.aiShareStamps[i] = apShares[i] != nullptr ? apShares[i]->GetStamp() : 0;
+        _made.aiSkills[i] = aShares[i]._iSkill;
     }
 }
 

@@ -79,6 +79,17 @@ public:
     CString GetMilEffectText() const;
 
 private:
+    // What UpdateModifiers last made the holder of, and the holder's stamp after: the same
+    // static modifiers' values at the same skills make the same holder.
+    struct SModifiersMade
+    {
+        std::uint64_t iHolder = 0;      // 0: never made
+        const CModifierHolder* apShares[3] = {};
+        std::uint64_t aiShareStamps[3] = {};
+        std::int32_t aiSkills[3] = {};
+        std::uint32_t iKinds = 0;
+    };
+
     CMonarchModifiers& Modifiers() const;
 
     CString _sName;
@@ -87,6 +98,7 @@ private:
     std::int32_t _iADM;
     CLeader* _pLeader;              // owned; null while he leads no troops
     mutable std::unique_ptr<CMonarchModifiers> _pModifiers;    // not saved; see GetModifiers
+    SModifiersMade _made;
     bool _bRegent;
     bool _bFemale;
 };

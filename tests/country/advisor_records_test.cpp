@@ -3,9 +3,12 @@
 #include "country/advisor.h"
 #include "database/advisortype.h"
 #include "database/defines.h"
+#include "database/modifierkind.h"
+#include "foundation/keywords.h"
 #include "foundation/random.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 // Advisors: the yearly and hiring costs, the monthly death test, and the file form.
@@ -86,4 +89,48 @@ TEST_F(AdvisorRecordsTest, BlockKeepsTheTypeOfAnUnknownTagAndWritesNoDeathDate)
     EXPECT_EQ(std::string::npos, sText.find("death_date"));
     EXPECT_NE(std::string::npos, sText.find("date=\"1452.3.4\""));
     EXPECT_FALSE(GetNullAdvisor()->IsValid());
+}
+
+TEST_F(AdvisorRecordsTest, TheHolderIsAFreshAdvisorsAfterEveryChangeOfTheTypeOrTheSkill)
+{
+    const int iRisk = FindModifierKindIndex(_KEYWORD_GLOBAL_REVOLT_RISK_);
+    const int iTax = FindModifierKindIndex(_KEYWORD_GLOBAL_TAX_MODIFIER_);
+    ASSERT_GE(iRisk, 0);
+    ASSERT_GE(iTax, 0);
+    CAdvisorType treasurer("treasurer", 0);
+    treasurer.SetModifier(iTax, CFixedPoint::FromRaw(20));
+    CAdvisorType general("general", 1);
+    general.SetModifier(iRisk, CFixedPoint::FromRaw(-100));
+    CAdvisor advisor;
+    CAdvisorType* pType = &treasurer;
+    int iSkill = 3;
+    const auto Hire = [&](CAdvisor& hired) { hired.Set(pType, iSkill, CDate("1450.1.1"), 0); };
+    Hire(advisor);
+    struct SStep
+    {
+        const char* pName;
+        std::function<void()> change;
+    };
+    const SStep aSteps[] = {
+        {"first made", [] {}},
+        {"made again", [] {}},
+        {"another skill", [&] { iSkill = 5; Hire(advisor); }},
+        {"the type's values changed", [&] { treasurer.SetModifier(iTax, CFixedPoint::FromRaw(30)); }},
+        {"another type", [&] { pType = &general; Hire(advisor); }},
+        {"no type", [&] { pType = nullptr; Hire(advisor); }},
+        {"the first type again", [&] { pType = &treasurer; Hire(advisor); }},
+    };
+    for (const SStep& step : aSteps)
+    {
+        SCOPED_TRACE(step.pName);
+        step.change();
+        advisor.UpdateModifiers();
+        CAdvisor fresh;
+        Hire(fresh);
+        fresh.UpdateModifiers();
+        ASSERT_EQ(fresh.GetModifiers().GetEntryCount(), advisor.GetModifiers().GetEntryCount());
+        for (int i = 0; i < fresh.GetModifiers().GetEntryCount(); ++i)
+            EXPECT_EQ(fresh.GetModifiers().GetModifier(i), advisor.GetModifiers().GetModifier(i)) << i;
+    }
+    EXPECT_EQ(CFixedPoint::FromRaw(150), advisor.GetModifiers().GetModifier(iTax));
 }

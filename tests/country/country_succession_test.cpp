@@ -7,6 +7,9 @@
 #include "country/numberwords.h"
 #include "country/relation.h"
 #include "country/royalmarriage.h"
+#include "gamestate/countryhistoryadapter.h"
+#include "history/countryhistory.h"
+#include "history/countryhistoryentries.h"
 #include "ai/aiplayer.h"
 #include "gamestate/playerrecord.h"
 #include "military/army.h"
@@ -15,6 +18,7 @@
 #include "session/session.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -336,4 +340,55 @@ TEST(NumberWords, OrdinalSuffixesTreatOnlyElevenToThirteenApart)
         { 21, "ST" }, { 22, "ND" }, { 23, "RD" }, { 111, "ST" }, { 112, "ND" }, { 113, "RD" } };
     for (const auto& ordinal : aCases)
         EXPECT_STREQ(ordinal._pKey, GetOrdinalSuffixKey(ordinal._iValue)) << ordinal._iValue;
+}
+
+TEST_F(CountrySuccessionTest, TheReignsStartIsTheHistorysAnswerAfterEveryChangeOfItOrOfTheRuler)
+{
+    CCountry& swe = Country("SWE");
+    CMonarch* pFirst = Crown("SWE", "Karl I", "1440.1.1");
+    CMonarch* pSecond = nullptr;
+    // A reign whose start is unknown is looked up at the daily check (a draw the ruler lives).
+    const auto StartFound = [&swe]()
+    {
+        swe.SetMonarchSince(CDate());
+        EXPECT_TRUE(SeedForDraws({[](int r) { return r % 91250 >= 5000; }}));
+        EXPECT_FALSE(swe.OnPersonalUnion());
+        return swe.GetMonarchSince();
+    };
+    const auto File = [&swe](CMonarch* pRuler, const char* pDate)
+    {
+        swe.AddHistoryEntry(new CCountryHistoryMonarch(swe.GetHistoryTarget(), pRuler, false), CDate(pDate));
+    };
+    struct SStep
+    {
+        const char* pName;
+        std::function<void()> change;
+        const char* pExpected;     // null: no history names the ruler
+    };
+    const SStep aSteps[] = {
+        {"no history names him", [] {}, nullptr},
+        {"asked again", [] {}, nullptr},
+        {"another ruler's reign filed", [&] {
+             pSecond = Crown("SWE", "Erik I", "1440.1.1");
+             File(pSecond, "1430.2.1");
+             swe.SetMonarch(pFirst, false);
+         }, nullptr},
+        {"his reign filed", [&] { File(pFirst, "1450.3.1"); }, "1450.3.1"},
+        {"the other ruler", [&] { swe.SetMonarch(pSecond, false); }, "1430.2.1"},
+        {"back to him", [&] { swe.SetMonarch(pFirst, false); }, "1450.3.1"},
+        {"an earlier reign of his filed", [&] { File(pFirst, "1445.4.1"); }, "1445.4.1"},
+        {"a later reign of the other filed", [&] { File(pSecond, "1470.1.1"); }, "1445.4.1"},
+    };
+    for (const SStep& step : aSteps)
+    {
+        SCOPED_TRACE(step.pName);
+        step.change();
+        const CDate found = StartFound();
+        const CDate plain = CCountry::FindMonarchStartDate(swe.GetMonarch()->GetId(), swe.GetHistory());
+        EXPECT_EQ(plain, found);
+        if (step.pExpected != nullptr)
+            EXPECT_EQ(CDate(step.pExpected), found);
+        else
+            EXPECT_LE(found.GetYear(), 1);
+    }
 }

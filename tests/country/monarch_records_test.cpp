@@ -8,6 +8,7 @@
 #include "foundation/random.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 // Rulers: the skill draws and their bounds, the file form, the placeholder, and the share of
@@ -139,4 +140,54 @@ TEST_F(MonarchRecordsTest, SkillsScaleTheStaticModifiersAndMissingOnesAddNothing
     // A second rebuild does not add up.
     ruler.UpdateModifiers();
     EXPECT_EQ(CFixedPoint::FromRaw(460), ruler.GetModifiers().GetModifier(iKind));
+}
+
+TEST_F(MonarchRecordsTest, TheSkillsShareIsAFreshRulersAfterEveryChangeOfTheSkillsOrTheModifiers)
+{
+    const int iRisk = FindModifierKindIndex(_KEYWORD_GLOBAL_REVOLT_RISK_);
+    const int iTax = FindModifierKindIndex(_KEYWORD_GLOBAL_TAX_MODIFIER_);
+    ASSERT_GE(iRisk, 0);
+    ASSERT_GE(iTax, 0);
+    CTextSource modifiers("monarch_adm = { global_revolt_risk = 0.1 }\nmonarch_dip = { global_tax_modifier = 0.02 }\n");
+    GetStaticModifierDatabase()->Load(*modifiers);
+    CMonarch ruler;
+    std::string sSkills = "ADM = 5 DIP = 4 MIL = 9";
+    const auto Read = [](CMonarch& monarch, const std::string& sBlock)
+    {
+        CTextSource block(sBlock.c_str());
+        (*block).ReadObject(monarch);
+    };
+    Read(ruler, sSkills);
+    struct SStep
+    {
+        const char* pName;
+        std::function<void()> change;
+    };
+    const SStep aSteps[] = {
+        {"first made", [] {}},
+        {"made again", [] {}},
+        {"another ADM", [&] { sSkills = "ADM = 7 DIP = 4 MIL = 9"; Read(ruler, sSkills); }},
+        {"another DIP", [&] { sSkills = "ADM = 7 DIP = 8 MIL = 9"; Read(ruler, sSkills); }},
+        {"the ADM modifier changed", [&] { GetStaticModifierDatabase()->Find("monarch_adm")->SetModifier(iRisk, CFixedPoint::FromRaw(200)); }},
+        {"a MIL modifier added", [] {
+             CTextSource more("monarch_mil = { global_tax_modifier = 0.01 }\n");
+             GetStaticModifierDatabase()->Load(*more);
+         }},
+        {"the skills as first", [&] { sSkills = "ADM = 5 DIP = 4 MIL = 9"; Read(ruler, sSkills); }},
+    };
+    for (const SStep& step : aSteps)
+    {
+        SCOPED_TRACE(step.pName);
+        step.change();
+        ruler.UpdateModifiers();
+        CMonarch fresh;
+        Read(fresh, sSkills);
+        fresh.UpdateModifiers();
+        ASSERT_EQ(fresh.GetModifiers().GetEntryCount(), ruler.GetModifiers().GetEntryCount());
+        for (int i = 0; i < fresh.GetModifiers().GetEntryCount(); ++i)
+            EXPECT_EQ(fresh.GetModifiers().GetModifier(i), ruler.GetModifiers().GetModifier(i)) << i;
+        EXPECT_TRUE(ruler.GetModifiers().GetSources().IsEmpty());
+        if (std::string(step.pName) == "the ADM modifier changed")
+            EXPECT_EQ(CFixedPoint::FromRaw(1400), ruler.GetModifiers().GetModifier(iRisk));
+    }
 }

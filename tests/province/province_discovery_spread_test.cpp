@@ -182,3 +182,46 @@ TEST_F(DiscoverySpreadTest, ANewGameMakesEveryCountryKnowTheCapitalsOfTheOwnersI
     EXPECT_FALSE(Province(1).IsDiscoveredBy(Tag("BBB")));
     EXPECT_FALSE(Province(4).IsDiscoveredBy(Tag("AAA")));
 }
+
+TEST_F(DiscoverySpreadTest, AFindingInAWalkReachesTheCountriesAfterItThere)
+{
+    // CCC comes after BBB and AAA before it. What one country's finding sets (the religion's
+    // date by the group, the group's by the religion) reaches those after it in the same walk.
+    CReligion* pOrthodox = GetReligionDatabase()->Find("orthodox");
+    ASSERT_NE(nullptr, pOrthodox);
+    struct SCase
+    {
+        const char* pName;
+        int iProvince;
+        bool bWesternKnown;         // else the catholics know it since 1400.6.1
+        const char* pToday;
+        CReligion* pCccReligion;
+        bool bAaa, bBbb, bCcc;
+    };
+    const SCase aCases[] = {
+        // BBB finds it by its group in 1550 and tells the catholics: CCC, eastern and catholic,
+        // follows a hundred years on; AAA alike, but it came first.
+        {"group to religion, arrived", 4, true, "1650.1.1", _pCatholic, false, true, true},
+        {"group to religion, not yet", 5, true, "1649.12.31", _pCatholic, false, true, false},
+        // AAA finds it by its religion in 1500 and tells the eastern group: CCC, eastern and
+        // orthodox, follows fifty years on.
+        {"religion to group, arrived", 6, false, "1550.6.1", pOrthodox, true, true, true},
+        {"religion to group, not yet", 7, false, "1550.5.31", pOrthodox, true, true, false},
+    };
+    Setup("CCC", _pEastern, _pCatholic, 3);
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pName);
+        Country("CCC").SetReligion(c.pCccReligion);
+        CProvince& province = Province(c.iProvince);
+        if (c.bWesternKnown)
+            province.SetDiscoveryDate(_pWestern, CDate("1500.1.1"), false);
+        else
+            province.SetReligionDiscoveryDate(_pCatholic, CDate("1400.6.1"), false);
+        SetToday(c.pToday);
+        province.SpreadDiscovery(false);
+        EXPECT_EQ(c.bAaa, province.IsDiscoveredBy(Tag("AAA")));
+        EXPECT_EQ(c.bBbb, province.IsDiscoveredBy(Tag("BBB")));
+        EXPECT_EQ(c.bCcc, province.IsDiscoveredBy(Tag("CCC")));
+    }
+}
