@@ -23,6 +23,7 @@
 #include "foundation/date.h"
 #include "foundation/list.h"
 #include "foundation/string.h"
+#include "map/adjacency.h"
 #include "province/selectable.h"
 
 #include <cstdint>
@@ -324,6 +325,23 @@ private:
     }
     void CopyAIList();
 
+    // What the daily walk reads of the border between two provinces: its index in the first's
+    // list (-1 for none), its path's length (1.0 for none) and the crossing. A function of the
+    // two ids while no template and no province's template changes.
+    struct SLegBorder
+    {
+        std::uint64_t _iRoutes = 0;       // the templates' route generation
+        std::uint64_t _iTemplates = 0;    // the provinces' template stamp
+        std::int32_t _iFrom = -1;
+        std::int32_t _iTo = -1;
+        std::int32_t _iBorder = -1;
+        CFixedPoint _fLength;
+        CAdjacency _crossing;             // valid for a border of 0 or more
+    };
+    // The border from the location to the next province, looked up once a leg (or after the
+    // templates changed) rather than every day the unit moves.
+    const SLegBorder& GetLegBorder(std::int32_t iNext) const;
+
     // The sums the strength and category queries read, made in one walk over the subunits in
     // list order (the order the plain walks add in) and kept until a subunit joins, leaves or
     // changes its strength or type (the subunit tells its unit).
@@ -359,6 +377,7 @@ private:
     bool _bRetreat;                 // retreating from a battle
     bool _bEvicted;                 // the owner may no longer stand in the location
     std::int32_t _iLegPercent;      // the current leg's share covered; display only
+    mutable SLegBorder _leg;        // see GetLegBorder
     CString _sName;                 // display name
     bool _bDuplicateId;             // read with an id another object holds: not registered
     mutable bool _bSumsKept = false;
