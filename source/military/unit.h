@@ -57,8 +57,9 @@ public:
     // when its location named no province or its id was another object's.
     bool CheckReadUnit() const;
 
-    virtual bool IsArmy() const = 0;
-    bool IsNavy() const { return !IsArmy(); }
+    // The kind is fixed when the unit is made: asked everywhere, it is read, not dispatched.
+    bool IsArmy() const { return _bArmy; }
+    bool IsNavy() const { return !_bArmy; }
 
     // The selectable map object: the local player's own units may be picked.
     int GetKind() const override { return IsArmy() ? _KIND_ARMY_ : _KIND_NAVY_; }
@@ -300,7 +301,7 @@ public:
     void Loot();
 
 protected:
-    CUnit();
+    explicit CUnit(bool bArmy);
     // The owner's country; null for the null tag and outside the database.
     CCountry* GetOwnerCountry() const;
 
@@ -365,6 +366,7 @@ private:
     // stand together to share the fewest cache lines.
     CList<CSubUnit*> _subUnits;     // owned, in order
     bool _bGraphicsRefresh;         // set monthly, acted on by the daily step
+    const bool _bArmy;              // an army, else a navy
     std::weak_ptr<CCombat> _battle; // the land or naval battle; empty when none
     std::weak_ptr<CCombat> _siege;  // the siege; empty when none
     CCountryTag _owner;             // "---" until set
