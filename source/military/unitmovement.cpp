@@ -254,7 +254,8 @@ const CUnit::SLegBorder& CUnit::GetLegBorder(std::int32_t iNext) const
     _leg._iFrom = iFrom;
     _leg._iTo = iNext;
     _leg._iBorder = iBorder;
-    _leg._fLength = iBorder >= 0 && iBorder < pHere->GetPathCount() ? pHere->GetPathEntry(iBorder).GetCost() : CFixedPoint(1);
+    _leg._fLength =
+        iBorder >= 0 && iBorder < pHere->GetPathCount() ? pHere->GetPathEntry(iBorder).GetCost() : CFixedPoint(1);
     _leg._crossing = iBorder >= 0 ? pHere->GetAdjacency(iBorder) : CAdjacency();
     return _leg;
 }
@@ -364,8 +365,8 @@ void CUnit::UpdateMovement()
     }
     // Only a human player's unit stops short of undiscovered land: that is asked first, the
     // province's discoveries and the leader only for one (every test only reads).
-    if (!CCountry::IsComputerCountry(_owner) && !pNext->IsDiscoveredBy(_owner) && !(_pLeader->IsValid() && _pLeader->IsExplorer())
-        && !HasLetters(_owner, "REB"))
+    if (!CCountry::IsComputerCountry(_owner) && !pNext->IsDiscoveredBy(_owner)
+        && !(_pLeader->IsValid() && _pLeader->IsExplorer()) && !HasLetters(_owner, "REB"))
     {
         StopMoving();
         return;

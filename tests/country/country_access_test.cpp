@@ -166,8 +166,10 @@ TEST_F(CountryAccess, KeptAccessAnswersAreTheWalksAfterEveryChangeOfWhatTheyRead
         SCOPED_TRACE(step.pName);
         step.change();
         for (const char* pFrom : apTags)
+        {
+            const CCountry& from = Country(pFrom);
             for (const char* pTo : apTags)
-                EXPECT_EQ(Country(pFrom).HasTerritoryAccessUnkept(Tag(pTo)), Country(pFrom).HasTerritoryAccess(Tag(pTo)))
-                    << pFrom << " in " << pTo;
+                EXPECT_EQ(from.HasTerritoryAccessUnkept(Tag(pTo)), from.HasTerritoryAccess(Tag(pTo))) << pFrom << " in " << pTo;
+        }
     }
 }

@@ -197,7 +197,10 @@ TEST_F(UnitMovement, AnArmyOnItsWayStepsAsAFreshOneAfterEveryChangeOfItsBorder)
         CArmy* pArmy = Raise<CArmy>(1, pGuns, 2);
         ASSERT_TRUE(Order(pArmy, 4, true));
         // Into 2 and a day or more on the way to 3.
-        for (int iDay = 0; iDay < 60 && !(pArmy->GetLocation() == &Province(2) && pArmy->GetMovementProgress() > CFixedPoint(0)); ++iDay)
+        const auto onTheWay = [pArmy] {
+            return pArmy->GetLocation() == &Province(2) && pArmy->GetMovementProgress() > CFixedPoint(0);
+        };
+        for (int iDay = 0; iDay < 60 && !onTheWay(); ++iDay)
             pArmy->UpdateMovement();
         ASSERT_EQ(&Province(2), pArmy->GetLocation());
         ASSERT_EQ(&Province(3), pArmy->GetNextProvince());
