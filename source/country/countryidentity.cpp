@@ -791,4 +791,5 @@ void CCountry::ChangeTag(const CCountryTag& newTag)
             pProvince->AddCore(newTag, true);
     }
     _tag = newTag;
+    MoveAccessStamp();
 }

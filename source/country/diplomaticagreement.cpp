@@ -15,13 +15,30 @@ CDiplomaticAgreement::CDiplomaticAgreement()
 {
 }
 
-CDiplomaticAgreement::~CDiplomaticAgreement() = default;
+// The relations' weak links to an agreement read as absent once it is freed.
+CDiplomaticAgreement::~CDiplomaticAgreement()
+{
+    MoveAccessStamp();
+}
 
 void CDiplomaticAgreement::Set(const CCountryTag& first, const CCountryTag& second, const CDate& startDate)
 {
     _first = first;
     _second = second;
     _startDate = startDate;
+    MoveAccessStamp();
+}
+
+void CDiplomaticAgreement::SetFirst(const CCountryTag& tag)
+{
+    _first = tag;
+    MoveAccessStamp();
+}
+
+void CDiplomaticAgreement::SetSecond(const CCountryTag& tag)
+{
+    _second = tag;
+    MoveAccessStamp();
 }
 
 void CDiplomaticAgreement::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
@@ -35,6 +52,7 @@ void CDiplomaticAgreement::HandleToken(CPersistentReader& reader, std::uint32_t 
             _first = tag;
         else
             _second = tag;
+        MoveAccessStamp();
     }
     else if (iKey == _KEYWORD_START_DATE_ || iKey == _KEYWORD_END_DATE_)
     {

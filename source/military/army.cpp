@@ -19,7 +19,7 @@ namespace
     }
 }
 
-CArmy::CArmy() : _iStagingProvince(0), _iTarget(0), _bInvasion(false), _pTransport(nullptr) {}
+CArmy::CArmy() : CUnit(true), _iStagingProvince(0), _iTarget(0), _bInvasion(false), _pTransport(nullptr) {}
 
 CArmy::~CArmy()
 {

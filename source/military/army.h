@@ -21,7 +21,6 @@ public:
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
 
-    bool IsArmy() const override { return true; }
     CArmy* AsArmy() override { return this; }
 
     // Each regiment towards full by at most the rate (land maintenance x the reinforcement

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <ostream>
 
-CNavy::CNavy() : _iMonthsAtSea(0) {}
+CNavy::CNavy() : CUnit(false), _iMonthsAtSea(0) {}
 
 CNavy::~CNavy()
 {

@@ -22,7 +22,6 @@ public:
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
 
-    bool IsArmy() const override { return false; }
     CNavy* AsNavy() override { return this; }
 
     // In port every ship gains the repair define x naval maintenance; uses no manpower (0).

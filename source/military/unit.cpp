@@ -36,9 +36,9 @@
 #include <typeinfo>
 #include <vector>
 
-CUnit::CUnit()
-    : _bGraphicsRefresh(false), _pLeader(GetNullLeader()), _pLocation(nullptr), _pPrevious(nullptr), _iArrowState(0),
-      _bRetreat(false), _bEvicted(false), _iLegPercent(0), _sName("NoNameDefined"),
+CUnit::CUnit(bool bArmy)
+    : _bGraphicsRefresh(false), _bArmy(bArmy), _pLeader(GetNullLeader()), _pLocation(nullptr), _pPrevious(nullptr),
+      _iArrowState(0), _bRetreat(false), _bEvicted(false), _iLegPercent(0), _sName("NoNameDefined"),
       _bDuplicateId(false)
 {
 }

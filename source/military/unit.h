@@ -23,6 +23,7 @@
 #include "foundation/date.h"
 #include "foundation/list.h"
 #include "foundation/string.h"
+#include "map/adjacency.h"
 #include "province/selectable.h"
 
 #include <cstdint>
@@ -56,8 +57,9 @@ public:
     // when its location named no province or its id was another object's.
     bool CheckReadUnit() const;
 
-    virtual bool IsArmy() const = 0;
-    bool IsNavy() const { return !IsArmy(); }
+    // The kind is fixed when the unit is made: asked everywhere, it is read, not dispatched.
+    bool IsArmy() const { return _bArmy; }
+    bool IsNavy() const { return !_bArmy; }
 
     // The selectable map object: the local player's own units may be picked.
     int GetKind() const override { return IsArmy() ? _KIND_ARMY_ : _KIND_NAVY_; }
@@ -299,7 +301,7 @@ public:
     void Loot();
 
 protected:
-    CUnit();
+    explicit CUnit(bool bArmy);
     // The owner's country; null for the null tag and outside the database.
     CCountry* GetOwnerCountry() const;
 
@@ -324,6 +326,23 @@ private:
     }
     void CopyAIList();
 
+    // What the daily walk reads of the border between two provinces: its index in the first's
+    // list (-1 for none), its path's length (1.0 for none) and the crossing. A function of the
+    // two ids while no template and no province's template changes.
+    struct SLegBorder
+    {
+        std::uint64_t _iRoutes = 0;       // the templates' route generation
+        std::uint64_t _iTemplates = 0;    // the provinces' template stamp
+        std::int32_t _iFrom = -1;
+        std::int32_t _iTo = -1;
+        std::int32_t _iBorder = -1;
+        CFixedPoint _fLength;
+        CAdjacency _crossing;             // valid for a border of 0 or more
+    };
+    // The border from the location to the next province, looked up once a leg (or after the
+    // templates changed) rather than every day the unit moves.
+    const SLegBorder& GetLegBorder(std::int32_t iNext) const;
+
     // The sums the strength and category queries read, made in one walk over the subunits in
     // list order (the order the plain walks add in) and kept until a subunit joins, leaves or
     // changes its strength or type (the subunit tells its unit).
@@ -347,6 +366,7 @@ private:
     // stand together to share the fewest cache lines.
     CList<CSubUnit*> _subUnits;     // owned, in order
     bool _bGraphicsRefresh;         // set monthly, acted on by the daily step
+    const bool _bArmy;              // an army, else a navy
     std::weak_ptr<CCombat> _battle; // the land or naval battle; empty when none
     std::weak_ptr<CCombat> _siege;  // the siege; empty when none
     CCountryTag _owner;             // "---" until set
@@ -359,6 +379,7 @@ private:
     bool _bRetreat;                 // retreating from a battle
     bool _bEvicted;                 // the owner may no longer stand in the location
     std::int32_t _iLegPercent;      // the current leg's share covered; display only
+    mutable SLegBorder _leg;        // see GetLegBorder
     CString _sName;                 // display name
     bool _bDuplicateId;             // read with an id another object holds: not registered
     mutable bool _bSumsKept = false;

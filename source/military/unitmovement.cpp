@@ -240,6 +240,26 @@ CFixedPoint CUnit::GetLegLength() const
     return pTemplate->GetPathEntry(iIndex).GetCost();
 }
 
+const CUnit::SLegBorder& CUnit::GetLegBorder(std::int32_t iNext) const
+{
+    const std::int32_t iFrom = _pLocation != nullptr ? _pLocation->GetId() : -1;
+    const std::uint64_t iRoutes = CProvinceTemplate::GetRouteGeneration();
+    const std::uint64_t iTemplates = CProvince::GetTemplateStamp();
+    if (_leg._iFrom == iFrom && _leg._iTo == iNext && _leg._iRoutes == iRoutes && _leg._iTemplates == iTemplates)
+        return _leg;
+    const CProvinceTemplate* pHere = _pLocation != nullptr ? _pLocation->GetTemplate() : nullptr;
+    const std::int32_t iBorder = pHere != nullptr ? pHere->FindNeighbour(iNext) : -1;
+    _leg._iRoutes = iRoutes;
+    _leg._iTemplates = iTemplates;
+    _leg._iFrom = iFrom;
+    _leg._iTo = iNext;
+    _leg._iBorder = iBorder;
+    _leg._fLength =
+        iBorder >= 0 && iBorder < pHere->GetPathCount() ? pHere->GetPathEntry(iBorder).GetCost() : CFixedPoint(1);
+    _leg._crossing = iBorder >= 0 ? pHere->GetAdjacency(iBorder) : CAdjacency();
+    return _leg;
+}
+
 CDate CUnit::GetArrivalDate() const
 {
     const CFixedPoint fSpeed = GetDailySpeed();
@@ -332,21 +352,21 @@ void CUnit::UpdateMovement()
         return;
     }
     _fMovementProgress += GetDailySpeed();
-    // The border to the next province, looked up once for its length and its crossing.
-    const CProvinceTemplate* pHere = _pLocation->GetTemplate();
-    const std::int32_t iBorder = pHere != nullptr ? pHere->FindNeighbour(pNext->GetId()) : -1;
-    const CFixedPoint fLength = iBorder >= 0 && iBorder < pHere->GetPathCount() ? pHere->GetPathEntry(iBorder).GetCost() : CFixedPoint(1);
+    // The border to the next province, for its length and its crossing.
+    const SLegBorder& leg = GetLegBorder(pNext->GetId());
+    const CFixedPoint fLength = leg._fLength;
     _iLegPercent = LegPercent(_fMovementProgress, fLength);
     GetCurrentGraphicalMap().AdvanceMoveArrow(*this, _iLegPercent, _fMovementProgress > fLength);
 
-    const CAdjacency* pCrossing = iBorder >= 0 ? &pHere->GetAdjacency(iBorder) : nullptr;
-    if (pCrossing != nullptr && CUnitPathSearch::IsCrossingBlocked(this, *pCrossing))
+    if (leg._iBorder >= 0 && CUnitPathSearch::IsCrossingBlocked(this, leg._crossing))
     {
         StopMoving();
         return;
     }
-    const bool bExplorer = _pLeader->IsValid() && _pLeader->IsExplorer();
-    if (!pNext->IsDiscoveredBy(_owner) && !bExplorer && !HasLetters(_owner, "REB") && !CCountry::IsComputerCountry(_owner))
+    // Only a human player's unit stops short of undiscovered land: that is asked first, the
+    // province's discoveries and the leader only for one (every test only reads).
+    if (!CCountry::IsComputerCountry(_owner) && !pNext->IsDiscoveredBy(_owner)
+        && !(_pLeader->IsValid() && _pLeader->IsExplorer()) && !HasLetters(_owner, "REB"))
     {
         StopMoving();
         return;

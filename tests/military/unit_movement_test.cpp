@@ -12,6 +12,7 @@
 #include "military/army.h"
 #include "military/navy.h"
 
+#include <functional>
 #include <vector>
 
 namespace
@@ -155,6 +156,79 @@ TEST_F(UnitMovement, AMarchArrivesOnTheDaysTheSpeedAndTheBorderLengthsGive)
         EXPECT_FALSE(pArmy->IsMoving());
         EXPECT_EQ(CFixedPoint(0), pArmy->GetMovementProgress());
         arrivals.Unsubscribe(CGameEventListener::_EVENT_ARMY_ARRIVED_);
+    }
+}
+
+// An army on its way keeps what it read of its border for the leg: after every change of the
+// map, its place or its route it steps as an army set down in the same state for the first time.
+TEST_F(UnitMovement, AnArmyOnItsWayStepsAsAFreshOneAfterEveryChangeOfItsBorder)
+{
+    CUnitType* pGuns = TypeOf("guns", "artillery");
+    CUnitType* pFrigate = TypeOf("frigate", "big_ship");
+    CProvinceTemplate* pTwo = Province(2).GetTemplate();
+    const int iToThree = pTwo->FindNeighbour(3);
+    ASSERT_GE(iToThree, 0);
+    // The turn to the sea is a change only for a border of another length.
+    ASSERT_NE(Border(2, 3), Border(2, 5));
+    CWar* pWar = nullptr;
+    const struct
+    {
+        const char* pName;
+        std::function<void(CArmy&)> change;
+    } aCases[] = {
+        {"nothing", [](CArmy&) {}},
+        {"the border becomes a strait an enemy fleet bars",
+         [&](CArmy&) {
+             pWar = StartWar("War", {"SWE"}, {"DAN"});
+             Raise<CNavy>(3, pFrigate, 1, "DAN");
+             pTwo->SetAdjacency(iToThree, CAdjacency::_KIND_SEA_, 5);
+         }},
+        {"the province takes another's template", [](CArmy&) { Province(2).SetTemplate(Province(1).GetTemplate()); }},
+        {"the army stands elsewhere", [](CArmy& army) { army.SetLocation(&Province(1)); }},
+        {"the route turns to the sea",
+         [](CArmy& army) {
+             army.GetPath().RemoveHead();
+             army.GetPath().AddHead(5);
+         }},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pName);
+        CArmy* pArmy = Raise<CArmy>(1, pGuns, 2);
+        ASSERT_TRUE(Order(pArmy, 4, true));
+        // Into 2 and a day or more on the way to 3.
+        const auto onTheWay = [pArmy] {
+            return pArmy->GetLocation() == &Province(2) && pArmy->GetMovementProgress() > CFixedPoint(0);
+        };
+        for (int iDay = 0; iDay < 60 && !onTheWay(); ++iDay)
+            pArmy->UpdateMovement();
+        ASSERT_EQ(&Province(2), pArmy->GetLocation());
+        ASSERT_EQ(&Province(3), pArmy->GetNextProvince());
+        c.change(*pArmy);
+        CArmy* pFresh = Raise<CArmy>(pArmy->GetLocation()->GetId(), pGuns, 2);
+        pFresh->SetPath(PathOf(*pArmy), true);
+        pFresh->SetMovementProgress(pArmy->GetMovementProgress());
+        for (int iDay = 0; iDay < 3; ++iDay)
+        {
+            SCOPED_TRACE(iDay);
+            pArmy->UpdateMovement();
+            pFresh->UpdateMovement();
+            EXPECT_EQ(pFresh->GetLocation(), pArmy->GetLocation());
+            EXPECT_EQ(PathOf(*pFresh), PathOf(*pArmy));
+            EXPECT_EQ(pFresh->GetMovementProgress(), pArmy->GetMovementProgress());
+            EXPECT_EQ(pFresh->GetLegPercent(), pArmy->GetLegPercent());
+        }
+        pTwo->SetAdjacency(iToThree, CAdjacency::_KIND_NORMAL_, 0);
+        Province(2).SetTemplate(pTwo);
+        for (const char* pTag : {"SWE", "DAN"})
+            for (CUnit* pUnit : std::vector<CUnit*>(Country(pTag).GetUnits().begin(), Country(pTag).GetUnits().end()))
+                GetGameState().DeleteUnit(pUnit);
+        if (pWar != nullptr)
+        {
+            pWar->RemoveAttacker(Tag("SWE"), false);
+            pWar->RemoveDefender(Tag("DAN"), false);
+            pWar = nullptr;
+        }
     }
 }
 
