@@ -215,7 +215,6 @@ void CCountry::Reset()
     _iCapital = 0;
     _bVassal = _bSubject = _bJuniorPartner = false;
     _overlord = CCountryTag();
-    MoveAccessStamp();
     // The elector vote stays, like the set-up members.
     for (CRelation* pRelation : _apRelations)
         pRelation->Reset();

@@ -873,8 +873,6 @@ public:
     bool IsJuniorUnionPartner() const { return _bJuniorPartner; }
     // This country's units may stand in the tag's land.
     bool HasTerritoryAccess(const CCountryTag& tag) const;
-    // The walk HasTerritoryAccess keeps the answers of.
-    bool HasTerritoryAccessUnkept(const CCountryTag& tag) const;
     // This country's units may enter the province.
     bool CanEnterProvince(const CProvince& province) const;
     // A land route through groups this country may enter joins a's group to b's.
@@ -1193,11 +1191,6 @@ private:
     bool _bAtWar;                                           // rebuilt from the wars
     mutable std::uint64_t _iAtWarStamp = 0;                 // the relations' war stamp IsAtWar's answer was made at; 0: none
     mutable bool _bAtWarAnswer = false;                     // IsAtWar's answer at that stamp
-    // HasTerritoryAccess's answers by tag index (0: not asked, 1: no, 2: yes), made at these
-    // stamps of the relations' wars and of the access (GetAccessStamp).
-    mutable std::vector<std::uint8_t> _aiAccessAnswers;
-    mutable std::uint64_t _iAccessWarStamp = 0;
-    mutable std::uint64_t _iAccessStamp = 0;
     CFixedPoint _fWarExhaustion;
     CScaledModifier _warExhaustionModifier;
     CUnitList _units;                                       // the game state's

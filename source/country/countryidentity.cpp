@@ -791,5 +791,4 @@ void CCountry::ChangeTag(const CCountryTag& newTag)
             pProvince->AddCore(newTag, true);
     }
     _tag = newTag;
-    MoveAccessStamp();
 }

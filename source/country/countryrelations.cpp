@@ -301,7 +301,6 @@ namespace
 
 void CCountry::UpdateOverlord()
 {
-    const CCountryTag before = _overlord;
     _bVassal = _bSubject = _bJuniorPartner = false;
     _overlord = CCountryTag();
     // Flags set on the way stay; with several matches the last record in index order names
@@ -319,35 +318,9 @@ void CCountry::UpdateOverlord()
             _overlord = pRelation->GetTargetTag();
         }
     }
-    if (_overlord.GetIndex() != before.GetIndex())
-        MoveAccessStamp();
 }
 
 bool CCountry::HasTerritoryAccess(const CCountryTag& tag) const
-{
-    const int iIndex = tag.GetIndex();
-    if (iIndex == _tag.GetIndex())
-        return true;
-    if (iIndex < 0)
-        return HasTerritoryAccessUnkept(tag);
-    const std::uint64_t iWars = GetRelationWarStamp();
-    const std::uint64_t iAccess = GetAccessStamp();
-    if (_iAccessWarStamp != iWars || _iAccessStamp != iAccess)
-    {
-        std::fill(_aiAccessAnswers.begin(), _aiAccessAnswers.end(), 0);
-        _iAccessWarStamp = iWars;
-        _iAccessStamp = iAccess;
-    }
-    const std::size_t iAt = static_cast<std::size_t>(iIndex);
-    if (iAt >= _aiAccessAnswers.size())
-        _aiAccessAnswers.resize(iAt + 1, 0);
-    std::uint8_t& iAnswer = _aiAccessAnswers[iAt];
-    if (iAnswer == 0)
-        iAnswer = HasTerritoryAccessUnkept(tag) ? 2 : 1;
-    return iAnswer == 2;
-}
-
-bool CCountry::HasTerritoryAccessUnkept(const CCountryTag& tag) const
 {
     if (tag.GetIndex() == _tag.GetIndex())
         return true;

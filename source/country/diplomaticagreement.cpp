@@ -15,30 +15,13 @@ CDiplomaticAgreement::CDiplomaticAgreement()
 {
 }
 
-// The relations' weak links to an agreement read as absent once it is freed.
-CDiplomaticAgreement::~CDiplomaticAgreement()
-{
-    MoveAccessStamp();
-}
+CDiplomaticAgreement::~CDiplomaticAgreement() = default;
 
 void CDiplomaticAgreement::Set(const CCountryTag& first, const CCountryTag& second, const CDate& startDate)
 {
     _first = first;
     _second = second;
     _startDate = startDate;
-    MoveAccessStamp();
-}
-
-void CDiplomaticAgreement::SetFirst(const CCountryTag& tag)
-{
-    _first = tag;
-    MoveAccessStamp();
-}
-
-void CDiplomaticAgreement::SetSecond(const CCountryTag& tag)
-{
-    _second = tag;
-    MoveAccessStamp();
 }
 
 void CDiplomaticAgreement::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
@@ -52,7 +35,6 @@ void CDiplomaticAgreement::HandleToken(CPersistentReader& reader, std::uint32_t 
             _first = tag;
         else
             _second = tag;
-        MoveAccessStamp();
     }
     else if (iKey == _KEYWORD_START_DATE_ || iKey == _KEYWORD_END_DATE_)
     {

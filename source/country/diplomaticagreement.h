@@ -34,8 +34,8 @@ public:
     void Set(const CCountryTag& first, const CCountryTag& second, const CDate& startDate);
     CCountryTag GetFirst() const { return _first; }
     CCountryTag GetSecond() const { return _second; }
-    void SetFirst(const CCountryTag& tag);
-    void SetSecond(const CCountryTag& tag);
+    void SetFirst(const CCountryTag& tag) { _first = tag; }
+    void SetSecond(const CCountryTag& tag) { _second = tag; }
     CDate GetStartDate() const { return _startDate; }
     CDate GetEndDate() const { return _endDate; }
     bool IsCancelled() const { return _bCancel; }

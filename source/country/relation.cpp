@@ -22,7 +22,6 @@ namespace
     {
         s_iWarStamp.fetch_add(1, std::memory_order_relaxed);
     }
-    std::atomic<std::uint64_t> s_iAccessStamp{1};
     const CDate& DefaultDate()
     {
         static const CDate s_default("1.1.1");
@@ -47,16 +46,6 @@ std::uint64_t GetRelationWarStamp()
     return s_iWarStamp.load(std::memory_order_relaxed);
 }
 
-std::uint64_t GetAccessStamp()
-{
-    return s_iAccessStamp.load(std::memory_order_relaxed);
-}
-
-void MoveAccessStamp()
-{
-    s_iAccessStamp.fetch_add(1, std::memory_order_relaxed);
-}
-
 void CRelation::Reset()
 {
     _pSubsidies.reset();
@@ -72,7 +61,6 @@ void CRelation::Reset()
     _pWar = nullptr;
     WriteAtWarByte();
     MoveWarStamp();
-    MoveAccessStamp();
     _fValue = CFixedPoint(0);
     _aCasusBelli.clear();
     _bPermanentCasusBelli = false;
@@ -93,19 +81,8 @@ void CRelation::SetValue(CFixedPoint fValue)
     _fValue = fValue;
 }
 
-void CRelation::SetAlliance(const std::shared_ptr<CDiplomaticAgreement>& pAgreement)
-{
-    _pAlliance = pAgreement;
-    _bChanged = true;
-    MoveAccessStamp();
-}
-
-void CRelation::SetSubjectAgreement(const std::shared_ptr<CDiplomaticAgreement>& pAgreement)
-{
-    _pSubject = pAgreement;
-    _bChanged = true;
-    MoveAccessStamp();
-}
+void CRelation::SetAlliance(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { _pAlliance = pAgreement; _bChanged = true; }
+void CRelation::SetSubjectAgreement(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { _pSubject = pAgreement; _bChanged = true; }
 void CRelation::SetRoyalMarriage(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { _pRoyalMarriage = pAgreement; _bChanged = true; }
 void CRelation::SetTradeAgreement(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) { _pTradeAgreement = pAgreement; _bChanged = true; }
 int CRelation::SlotOf(const std::shared_ptr<CDiplomaticAgreement>& pAgreement) const
@@ -235,15 +212,6 @@ void CRelation::SetMilitaryAccess(bool bAccess)
 {
     _bMilitaryAccess = bAccess;
     _bChanged = true;
-    MoveAccessStamp();
-}
-
-void CRelation::SetWarFlag(bool bFlag)
-{
-    if (_bWarFlag == bFlag)
-        return;
-    _bWarFlag = bFlag;
-    MoveAccessStamp();
 }
 
 bool CRelation::ConsumeChanged()
@@ -359,10 +327,7 @@ void CRelation::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     else if (iKey == _KEYWORD_TRADE_REFUSAL_)
         _bTradeRefusal = IsYesValue(reader);
     else if (iKey == _KEYWORD_MILITARY_ACCESS_)
-    {
         _bMilitaryAccess = IsYesValue(reader);
-        MoveAccessStamp();
-    }
     else if (iKey == _KEYWORD_LAST_WAR_ || iKey == _KEYWORD_LAST_SEND_DIPLOMAT_)
     {
         CDate& date = iKey == _KEYWORD_LAST_WAR_ ? _lastWar : _lastSendDiplomat;

@@ -91,7 +91,7 @@ public:
     CDate GetLastWar() const { return _lastWar; }
     CDate GetLastSendDiplomat() const { return _lastSendDiplomat; }
     bool GetWarFlag() const { return _bWarFlag; }
-    void SetWarFlag(bool bFlag);
+    void SetWarFlag(bool bFlag) { _bWarFlag = bFlag; }
     // The changed mark, cleared.
     bool ConsumeChanged();
 
@@ -170,8 +170,3 @@ private:
 
 // Beside the relations: moves on whenever a relation is made, reset or freed or its war set.
 std::uint64_t GetRelationWarStamp();
-// Moves on whenever what the territory access reads besides the war links may change: an
-// alliance or subject link set, a war flag or military access changed, an agreement made
-// over, renamed or freed (its weak links then read as absent), an overlord or a tag changed.
-std::uint64_t GetAccessStamp();
-void MoveAccessStamp();

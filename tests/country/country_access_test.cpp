@@ -5,10 +5,6 @@
 
 #include "country/empire.h"
 
-#include <functional>
-#include <memory>
-#include <vector>
-
 namespace
 {
     class CountryAccess : public CRelationsWorldTest
@@ -125,51 +121,4 @@ TEST_F(CountryAccess, ProvincesWithoutAGroupCannotBeReached)
 {
     EXPECT_FALSE(Country("AAA").CanReach(Province(1), Province(1)));
     EXPECT_FALSE(Country("AAA").CanReach(Province(1), Province(2)));
-}
-
-// The access answers are kept between changes: after each change of what they read, every
-// country's answer about every other is the walk's, asked afresh.
-TEST_F(CountryAccess, KeptAccessAnswersAreTheWalksAfterEveryChangeOfWhatTheyRead)
-{
-    const char* const apTags[] = {"AAA", "BBB", "CCC", "REB"};
-    std::shared_ptr<CAlliance> pAlliance;
-    std::shared_ptr<CUnion> pUnion;
-    const struct
-    {
-        const char* pName;
-        std::function<void()> change;
-    } aSteps[] = {
-        {"nothing", [] {}},
-        {"an alliance of AAA and BBB", [&] { pAlliance = Agree<CAlliance>("AAA", "BBB"); }},
-        {"AAA at war with CCC", [&] { AtWar("AAA", "CCC"); }},
-        {"the alliance freed without a word to the records",
-         [&] {
-             std::erase(_apAgreements, pAlliance);
-             pAlliance.reset();
-         }},
-        {"BBB's war flag for AAA", [] { Relation("BBB", "AAA").SetWarFlag(true); }},
-        {"CCC gives AAA access", [] { Relation("CCC", "AAA").SetMilitaryAccess(true); }},
-        {"a vassal agreement of BBB over CCC", [&] { Agree<CVassal>("BBB", "CCC"); }},
-        {"a union of AAA and REB", [&] { pUnion = Agree<CUnion>("AAA", "REB"); }},
-        {"the union's second side renamed", [&] { pUnion->SetSecond(Tag("CCC")); }},
-        {"the wars ended",
-         [&] {
-             for (const auto& [pFrom, pTo] : _aWarLinks)
-                 pFrom->GetRelation(pTo->GetTag())->SetWar(nullptr);
-             _aWarLinks.clear();
-         }},
-        {"CCC's record about BBB reset", [] { Relation("CCC", "BBB").Reset(); }},
-        {"CCC's overlord looked up again", [] { Country("CCC").UpdateOverlord(); }},
-    };
-    for (const auto& step : aSteps)
-    {
-        SCOPED_TRACE(step.pName);
-        step.change();
-        for (const char* pFrom : apTags)
-        {
-            const CCountry& from = Country(pFrom);
-            for (const char* pTo : apTags)
-                EXPECT_EQ(from.HasTerritoryAccessUnkept(Tag(pTo)), from.HasTerritoryAccess(Tag(pTo))) << pFrom << " in " << pTo;
-        }
-    }
 }
