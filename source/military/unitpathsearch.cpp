@@ -25,6 +25,9 @@ struct CUnitPathSearch::SEnterAnswers
     std::uint64_t _iExecuted = 0;
     std::uint64_t _iKeeping = 0;    // the time of keeping they were kept in
     std::uint64_t _iLastUse = 0;
+    // The answers of the units alike with it the unit took, and their stamp then.
+    CUnitPathSearch::SSharedAnswers* _pShared = nullptr;
+    std::uint32_t _iShared = 0;
 };
 
 // The enter answers of every unit alike in all its enter test reads, kept while answers are kept:
@@ -177,15 +180,20 @@ CUnitPathSearch::CUnitPathSearch(const CUnit* pUnit)
 {
 }
 
-bool CUnitPathSearch::AskCanEnter(std::int32_t iProvince)
+bool CUnitPathSearch::AskCanEnter(std::int32_t iProvince) const
+{
+    const CProvince* pProvince = CProvince::FindProvince(iProvince);
+    return pProvince != nullptr && (_pUnit == nullptr || _pUnit->CanEnter(pProvince));
+}
+
+// Inline: asked for every province a search meets first.
+[[gnu::always_inline]] inline bool CUnitPathSearch::AskAlike(std::int32_t iProvince)
 {
     const CProvince* pProvince = CProvince::FindProvince(iProvince);
     if (pProvince == nullptr)
         return false;
-    if (_pUnit == nullptr)
-        return true;
     // An army's answer for a sea is its own (the fleets there that can carry it).
-    if (_iShared == 0 || _iShared != _pShared->_iStamp || (_iMapRules != 1 && !pProvince->IsLand()))
+    if (_iShared != _pShared->_iStamp || (_iMapRules != 1 && !pProvince->IsLand()))
         return _pUnit->CanEnter(pProvince);
     std::uint32_t& iEntry = EntryOf(*_pShared->_pEntries, iProvince);
     if ((iEntry >> 1) != _iShared)
@@ -199,7 +207,7 @@ bool CUnitPathSearch::CanEnter(std::int32_t iProvince)
         return AskCanEnter(iProvince);
     std::uint32_t& iEntry = EntryOf(*_pAnswers->_pEntries, iProvince);
     if ((iEntry >> 1) != _iSearch)
-        iEntry = (_iSearch << 1) | (AskCanEnter(iProvince) ? 1u : 0u);
+        iEntry = (_iSearch << 1) | ((_iShared != 0 ? AskAlike(iProvince) : AskCanEnter(iProvince)) ? 1u : 0u);
     return (iEntry & 1u) != 0;
 }
 
@@ -233,10 +241,21 @@ bool CUnitPathSearch::CanStart(std::int32_t, std::int32_t iGoal)
             pAnswers->_pUnit = _pUnit;
             pAnswers->_iExecuted = iExecuted;
             pAnswers->_iKeeping = table._iKeeping;
+            pAnswers->_pShared = nullptr;
+            pAnswers->_iShared = 0;
         }
         pAnswers->_iLastUse = ++table._iUses;
-        _pShared = _pUnit != nullptr ? SharedAnswersOf(table, *_pUnit, _iMapRules == 1, iExecuted) : nullptr;
-        _iShared = _pShared != nullptr ? _pShared->_iStamp : 0;
+        // The alike units' answers the unit took while they are still theirs; else found or
+        // begun again.
+        if (pAnswers->_pShared != nullptr && pAnswers->_pShared->_iStamp == pAnswers->_iShared)
+            pAnswers->_pShared->_iLastUse = table._iUses;
+        else if (_pUnit != nullptr)
+        {
+            pAnswers->_pShared = SharedAnswersOf(table, *_pUnit, _iMapRules == 1, iExecuted);
+            pAnswers->_iShared = pAnswers->_pShared != nullptr ? pAnswers->_pShared->_iStamp : 0;
+        }
+        _pShared = pAnswers->_pShared;
+        _iShared = pAnswers->_iShared;
     }
     else
     {

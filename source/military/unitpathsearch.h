@@ -53,8 +53,9 @@ private:
     // The unit's own enter test, remembered for the search under way: it only reads the game,
     // which a search leaves alone.
     bool CanEnter(std::int32_t iProvince);
-    // The test itself, or while answers are kept the answer of a unit alike in all it reads.
-    bool AskCanEnter(std::int32_t iProvince);
+    bool AskCanEnter(std::int32_t iProvince) const;
+    // While answers are kept (_iShared not 0): the answer of a unit alike in all it reads.
+    bool AskAlike(std::int32_t iProvince);
 
     const CUnit* _pUnit;            // the unit that moves; not owned
     SEnterAnswers* _pAnswers;       // the answers this search took; null before it began
