@@ -470,23 +470,32 @@ void CAIKing::PlanNavalInvasion()
     // The estimate is made fresh in the room of the last day's.
     static CAIInvasionNeeds s_needs;
     CAIInvasionNeeds& needs = s_needs;
-    needs.Reset(_tag);
-    // The transport plan's armies' targets, read once: nothing in the walk changes them.
+    // The transport plan's armies' targets, read once: nothing in the walk changes them. Most
+    // days no province passes the tests that read none of them, and they are not read, nor
+    // the estimate begun.
     static std::vector<std::int32_t> s_aiBound;
     static std::vector<const CProvinceGroup*> s_apBoundGroups;
     std::vector<std::int32_t>& aiBound = s_aiBound;
     std::vector<const CProvinceGroup*>& apBoundGroups = s_apBoundGroups;
-    aiBound.clear();
-    apBoundGroups.clear();
-    for (const CUnit* pArmy : *_pTransportPlan->GetArmies())
+    bool bBoundRead = false;
+    auto readBound = [&]()
     {
-        const CArmy* pAsArmy = const_cast<CUnit*>(pArmy)->AsArmy();
-        if (pAsArmy == nullptr)
-            continue;
-        aiBound.push_back(pAsArmy->GetPlannedTarget());
-        if (const CProvince* pBound = pAsArmy->GetPlannedTarget() > 0 ? Province(pAsArmy->GetPlannedTarget()) : nullptr)
-            apBoundGroups.push_back(pBound->GetProvinceGroup());
-    }
+        if (bBoundRead)
+            return;
+        bBoundRead = true;
+        needs.Reset(_tag);
+        aiBound.clear();
+        apBoundGroups.clear();
+        for (const CUnit* pArmy : *_pTransportPlan->GetArmies())
+        {
+            const CArmy* pAsArmy = const_cast<CUnit*>(pArmy)->AsArmy();
+            if (pAsArmy == nullptr)
+                continue;
+            aiBound.push_back(pAsArmy->GetPlannedTarget());
+            if (const CProvince* pBound = pAsArmy->GetPlannedTarget() > 0 ? Province(pAsArmy->GetPlannedTarget()) : nullptr)
+                apBoundGroups.push_back(pBound->GetProvinceGroup());
+        }
+    };
     CProvince* pTarget = nullptr;
     float fBest = -100000.0f;
     for (const CCountryTag& tag : GetConsideredCountries())
@@ -499,8 +508,9 @@ void CAIKing::PlanNavalInvasion()
         const bool bRebels = tag.IsRebels();
         for (const CProvinceGroup* pGroup : pEnemy->GetProvinceGroups())
         {
-            if (pGroup->GetMembers().empty() || std::find(apBoundGroups.begin(), apBoundGroups.end(), pGroup) != apBoundGroups.end())
-                continue;
+            // A group an army of the plan is bound for is passed over whole: asked at its first
+            // province that passes the tests before, all of which only read.
+            bool bGroupAsked = false;
             for (CProvince* pProvince : pGroup->GetMembers())
             {
                 // The tests that pass a province over only read, so their order is free: of the
@@ -517,6 +527,13 @@ void CAIKing::PlanNavalInvasion()
                 // The war-score value is at least 1, so this never skips; kept as the rule stands.
                 if (pTemplate->IsIsland() && static_cast<float>(pProvince->GetWarScoreValue()) * 100.0f < 50.0f)
                     continue;
+                readBound();
+                if (!bGroupAsked)
+                {
+                    bGroupAsked = true;
+                    if (std::find(apBoundGroups.begin(), apBoundGroups.end(), pGroup) != apBoundGroups.end())
+                        break;
+                }
                 if (std::find(aiBound.begin(), aiBound.end(), pProvince->GetId()) != aiBound.end())
                     continue;
                 if (!wanted() || !collect())

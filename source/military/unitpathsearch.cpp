@@ -1,6 +1,7 @@
 #include "military/unitpathsearch.h"
 
 #include "country/country.h"
+#include "country/leader.h"
 #include "database/countrydatabase.h"
 #include "map/map.h"
 #include "map/provincetemplate.h"
@@ -24,6 +25,25 @@ struct CUnitPathSearch::SEnterAnswers
     std::uint64_t _iExecuted = 0;
     std::uint64_t _iKeeping = 0;    // the time of keeping they were kept in
     std::uint64_t _iLastUse = 0;
+    // The answers of the units alike with it the unit took, and their stamp then.
+    CUnitPathSearch::SSharedAnswers* _pShared = nullptr;
+    std::uint32_t _iShared = 0;
+};
+
+// The enter answers of every unit alike in all its enter test reads, kept while answers are kept:
+// of one owner, army or navy, led by an explorer or not. An army's answer for a sea depends on
+// the fleets there that can carry that army, and an evicted army's on where it stands: those
+// are its own. The entries are written as the units' own are, in a table of their own.
+struct CUnitPathSearch::SSharedAnswers
+{
+    std::vector<std::uint32_t>* _pEntries = nullptr;   // the table's, by province
+    std::int32_t _iOwner = -1;
+    bool _bNavy = false;
+    bool _bExplorer = false;
+    std::uint32_t _iStamp = 0;
+    std::uint64_t _iExecuted = 0;
+    std::uint64_t _iKeeping = 0;
+    std::uint64_t _iLastUse = 0;
 };
 
 namespace
@@ -40,11 +60,17 @@ namespace
         bool _bKeep = false;
         std::uint64_t _iUses = 0;
         std::uint64_t _iKeeping = 0;    // moved by every switch
+        // The answers shared by alike units, kept as the units' own are.
+        std::vector<std::uint32_t> _aSharedEntries;
+        CUnitPathSearch::SSharedAnswers _aShared[UNITS];
+        std::uint32_t _iLastSharedStamp = 0;
 
         SEnterTable()
         {
             for (CUnitPathSearch::SEnterAnswers& answers : _aUnits)
                 answers._pEntries = &_aEntries;
+            for (CUnitPathSearch::SSharedAnswers& shared : _aShared)
+                shared._pEntries = &_aSharedEntries;
         }
         SEnterTable(const SEnterTable&) = delete;
         SEnterTable& operator=(const SEnterTable&) = delete;
@@ -64,7 +90,62 @@ namespace
             }
             answers._iStamp = _iLastStamp;
         }
+
+        void Renew(CUnitPathSearch::SSharedAnswers& answers)
+        {
+            if (++_iLastSharedStamp >= 0x7FFFFFFFu)
+            {
+                std::fill(_aSharedEntries.begin(), _aSharedEntries.end(), 0);
+                for (CUnitPathSearch::SSharedAnswers& other : _aShared)
+                {
+                    other._iStamp = 0;
+                    other._iOwner = -1;
+                }
+                _iLastSharedStamp = 1;
+            }
+            answers._iStamp = _iLastSharedStamp;
+        }
     };
+
+    // The entry of a province in a table of answers written (stamp << 1) | yes.
+    std::uint32_t& EntryOf(std::vector<std::uint32_t>& aEntries, std::int32_t iProvince)
+    {
+        const std::size_t iAt = static_cast<std::size_t>(iProvince);
+        if (iAt >= aEntries.size())
+            aEntries.resize(iAt + 1, 0);
+        return aEntries[iAt];
+    }
+
+    // The kept answers of the units alike with the unit in all its enter test reads, found or
+    // begun; null for an evicted army, whose answers are its own (it may enter the land of its
+    // own place's owner).
+    CUnitPathSearch::SSharedAnswers* SharedAnswersOf(SEnterTable& table, const CUnit& unit, bool bNavy, std::uint64_t iExecuted)
+    {
+        if (!bNavy && unit.IsEvicted())
+            return nullptr;
+        const std::int32_t iOwner = unit.GetOwnerTag().GetIndex();
+        const bool bExplorer = unit.GetLeader()->IsValid() && unit.GetLeader()->IsExplorer();
+        CUnitPathSearch::SSharedAnswers* pShared = &table._aShared[0];
+        for (CUnitPathSearch::SSharedAnswers& shared : table._aShared)
+        {
+            if (shared._iOwner == iOwner && shared._bNavy == bNavy && shared._bExplorer == bExplorer
+                && shared._iExecuted == iExecuted && shared._iKeeping == table._iKeeping && shared._iStamp != 0)
+            {
+                shared._iLastUse = table._iUses;
+                return &shared;
+            }
+            if (shared._iLastUse < pShared->_iLastUse)
+                pShared = &shared;
+        }
+        table.Renew(*pShared);
+        pShared->_iOwner = iOwner;
+        pShared->_bNavy = bNavy;
+        pShared->_bExplorer = bExplorer;
+        pShared->_iExecuted = iExecuted;
+        pShared->_iKeeping = table._iKeeping;
+        pShared->_iLastUse = table._iUses;
+        return pShared;
+    }
 
     SEnterTable& EnterTable()
     {
@@ -105,19 +186,31 @@ bool CUnitPathSearch::AskCanEnter(std::int32_t iProvince) const
     return pProvince != nullptr && (_pUnit == nullptr || _pUnit->CanEnter(pProvince));
 }
 
+// Inline: asked for every province a search meets first.
+[[gnu::always_inline]] inline bool CUnitPathSearch::AskAlike(std::int32_t iProvince)
+{
+    const CProvince* pProvince = CProvince::FindProvince(iProvince);
+    if (pProvince == nullptr)
+        return false;
+    // An army's answer for a sea is its own (the fleets there that can carry it).
+    if (_iShared != _pShared->_iStamp || (_iMapRules != 1 && !pProvince->IsLand()))
+        return _pUnit->CanEnter(pProvince);
+    std::uint32_t& iEntry = EntryOf(*_pShared->_pEntries, iProvince);
+    if ((iEntry >> 1) != _iShared)
+        iEntry = (_iShared << 1) | (_pUnit->CanEnter(pProvince) ? 1u : 0u);
+    return (iEntry & 1u) != 0;
+}
+
 bool CUnitPathSearch::CanEnter(std::int32_t iProvince)
 {
     if (_iSearch == 0 || _iSearch != _pAnswers->_iStamp || iProvince < 0)
         return AskCanEnter(iProvince);
-    std::vector<std::uint32_t>& aEntries = *_pAnswers->_pEntries;
-    const std::size_t iAt = static_cast<std::size_t>(iProvince);
-    if (iAt >= aEntries.size())
-        aEntries.resize(iAt + 1, 0);
-    std::uint32_t& iEntry = aEntries[iAt];
+    std::uint32_t& iEntry = EntryOf(*_pAnswers->_pEntries, iProvince);
     if ((iEntry >> 1) != _iSearch)
-        iEntry = (_iSearch << 1) | (AskCanEnter(iProvince) ? 1u : 0u);
+        iEntry = (_iSearch << 1) | ((_iShared != 0 ? AskAlike(iProvince) : AskCanEnter(iProvince)) ? 1u : 0u);
     return (iEntry & 1u) != 0;
 }
+
 
 bool CUnitPathSearch::CanStart(std::int32_t, std::int32_t iGoal)
 {
@@ -148,13 +241,28 @@ bool CUnitPathSearch::CanStart(std::int32_t, std::int32_t iGoal)
             pAnswers->_pUnit = _pUnit;
             pAnswers->_iExecuted = iExecuted;
             pAnswers->_iKeeping = table._iKeeping;
+            pAnswers->_pShared = nullptr;
+            pAnswers->_iShared = 0;
         }
         pAnswers->_iLastUse = ++table._iUses;
+        // The alike units' answers the unit took while they are still theirs; else found or
+        // begun again.
+        if (pAnswers->_pShared != nullptr && pAnswers->_pShared->_iStamp == pAnswers->_iShared)
+            pAnswers->_pShared->_iLastUse = table._iUses;
+        else if (_pUnit != nullptr)
+        {
+            pAnswers->_pShared = SharedAnswersOf(table, *_pUnit, _iMapRules == 1, iExecuted);
+            pAnswers->_iShared = pAnswers->_pShared != nullptr ? pAnswers->_pShared->_iStamp : 0;
+        }
+        _pShared = pAnswers->_pShared;
+        _iShared = pAnswers->_iShared;
     }
     else
     {
         table.Renew(*pAnswers);
         pAnswers->_pUnit = nullptr;
+        _pShared = nullptr;
+        _iShared = 0;
     }
     _pAnswers = pAnswers;
     _iSearch = pAnswers->_iStamp;

@@ -47,16 +47,21 @@ public:
     static bool IsCrossingBlocked(const CUnit* pUnit, const CAdjacency& entry);
 
     struct SEnterAnswers;
+    struct SSharedAnswers;
 
 private:
     // The unit's own enter test, remembered for the search under way: it only reads the game,
     // which a search leaves alone.
     bool CanEnter(std::int32_t iProvince);
     bool AskCanEnter(std::int32_t iProvince) const;
+    // While answers are kept (_iShared not 0): the answer of a unit alike in all it reads.
+    bool AskAlike(std::int32_t iProvince);
 
     const CUnit* _pUnit;            // the unit that moves; not owned
     SEnterAnswers* _pAnswers;       // the answers this search took; null before it began
     std::uint32_t _iSearch;         // the stamp of the answers remembered for this search; 0 = none
+    SSharedAnswers* _pShared = nullptr;     // the alike units' answers this search took, if any
+    std::uint32_t _iShared = 0;             // their stamp as taken; 0 = none
     std::int32_t _iMapRules;        // see GetMapRules: what the unit is never changes
     const std::int32_t* _pPortSeas = nullptr;   // GetPortSeas as of _iPortGeneration
     std::uint64_t _iPortGeneration = 0;

@@ -461,6 +461,33 @@ TEST_F(NavalInvasion, NeverTargetsAProvinceBesideOwnLandAndRebelsOnlyAtHome)
     }
 }
 
+TEST_F(NavalInvasion, PassesOverTheGroupsAndProvincesThePlansArmiesAreBoundFor)
+{
+    // Denmark's 3 and 4 are one group, Norway's 5 and 6 another; 3 and 5 have no port. An
+    // army bound for either province of a group leaves the other group's port the target.
+    UseShores();
+    StartWar("War", {"SWE"}, {"DAN", "NOR"});
+    struct SCase
+    {
+        int iBound;     // the target of an army the plan already holds
+        int iTarget;
+    };
+    for (const SCase& test : {SCase{3, 6}, SCase{4, 6}, SCase{5, 4}, SCase{6, 4}})
+    {
+        SCOPED_TRACE(test.iBound);
+        CAIPlanTransport& plan = TransportKing();
+        Transports(plan, 2, 10);
+        Waiting(plan, 1, 1, 1, test.iBound);
+        CArmy* pArmy = Army(2, 3);
+        _pKing->TakeArmy(pArmy);
+        BeginPlanning();
+        _pKing->PlanNavalInvasion();
+        EndPlanning();
+        EXPECT_EQ(test.iTarget, pArmy->GetPlannedTarget());
+        NextCase();
+    }
+}
+
 TEST_F(NavalInvasion, TenTransportsRunOneInvasionElevenTwo)
 {
     UseShores();

@@ -6,13 +6,16 @@
 #include "command/cancelmovementcommand.h"
 #include "command/moveordercommand.h"
 #include "country/countrytest.h"
+#include "country/leader.h"
 #include "gamestate/gameeventlisteners.h"
 #include "map/pathsearch.h"
 #include "map/provincetemplate.h"
 #include "military/army.h"
 #include "military/navy.h"
+#include "military/unitpathsearch.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace
@@ -420,5 +423,88 @@ TEST_F(UnitMovement, AnOrdersCheckWalksTheWayItsSenderFoundAndSearchesWhenTheWay
         order.SetWay(std::make_shared<const std::vector<std::int32_t>>(c.aWay), c.aWay.size());
         EXPECT_EQ(c.bValid, order.IsValid());
         EXPECT_EQ(c.bValid, CMoveOrderCommand(pArmy, 3, true).IsValid());
+    }
+}
+
+TEST_F(UnitMovement, KeptEnterAnswersServeTogetherOnlyUnitsAlikeInAllTheirTestReads)
+{
+    CUnitType* pFoot = TypeOf("foot", "infantry");
+    CUnitType* pTransport = TypeOf("hulk", "transport");
+    CLeader explorer;
+    explorer.SetType(CLeader::_TYPE_EXPLORER_);
+    const auto toDenmark = [](int iProvince)
+    {
+        Give(iProvince, "DAN");
+        Province(iProvince).SetController(Tag("DAN"), GetGameState().GetDate(), false);
+    };
+    // Each case raises the units; the first two search in turn towards the goal, each from
+    // where it stands.
+    const struct
+    {
+        const char* pName;
+        std::function<std::vector<CUnit*>()> raise;
+        int iGoal;
+        bool bSame;     // whether the two find the same
+    } aCases[] = {
+        {"two armies of one owner", [&] { return std::vector<CUnit*>{Raise<CArmy>(1, pFoot, 1), Raise<CArmy>(1, pFoot, 2)}; }, 3, true},
+        {"the other led by an explorer, the goal unknown",
+         [&]
+         {
+             Province(3).SetDiscoveredBy(Tag("SWE"), false);
+             CArmy* pLed = Raise<CArmy>(2, pFoot, 1);
+             pLed->SetLeader(&explorer);
+             return std::vector<CUnit*>{Raise<CArmy>(2, pFoot, 1), pLed};
+         },
+         3, false},
+        {"another owner's army", [&] { return std::vector<CUnit*>{Raise<CArmy>(1, pFoot, 1), Raise<CArmy>(1, pFoot, 1, "DAN")}; }, 2, false},
+        {"the other evicted from the land it stands in",
+         [&]
+         {
+             toDenmark(2);
+             toDenmark(3);
+             CArmy* pEvicted = Raise<CArmy>(2, pFoot, 1);
+             pEvicted->SetEvicted(true);
+             return std::vector<CUnit*>{Raise<CArmy>(2, pFoot, 1), pEvicted};
+         },
+         3, false},
+        {"the other too large for the fleet at sea",
+         [&] { return std::vector<CUnit*>{Raise<CArmy>(1, pFoot, 1), Raise<CArmy>(1, pFoot, 2), Raise<CNavy>(5, pTransport, 1)}; }, 5, false},
+        {"a fleet, the goal without a port", [&] { return std::vector<CUnit*>{Raise<CArmy>(1, pFoot, 1), Raise<CNavy>(5, pTransport, 1)}; }, 2, false},
+    };
+    const auto search = [](CUnit* pUnit, int iGoal)
+    {
+        std::vector<std::int32_t> aRoute;
+        const bool bFound = CUnitPathSearch(pUnit).Search(pUnit->GetLocation()->GetId(), iGoal, aRoute);
+        return std::make_pair(bFound, aRoute);
+    };
+    for (const auto& c : aCases)
+    {
+        for (const bool bSwapped : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.pName) + (bSwapped ? ", the other first" : ""));
+            std::vector<CUnit*> apUnits = c.raise();
+            if (bSwapped)
+                std::swap(apUnits[0], apUnits[1]);
+            const auto first = search(apUnits[0], c.iGoal);
+            const auto second = search(apUnits[1], c.iGoal);
+            EXPECT_EQ(c.bSame, first == second);
+            // Kept, each gets what it got asked alone, also once the other has asked.
+            CUnitPathSearch::KeepEnterAnswers(true);
+            EXPECT_EQ(first, search(apUnits[0], c.iGoal));
+            EXPECT_EQ(second, search(apUnits[1], c.iGoal));
+            EXPECT_EQ(first, search(apUnits[0], c.iGoal));
+            CUnitPathSearch::KeepEnterAnswers(false);
+            for (CUnit* pUnit : apUnits)
+            {
+                pUnit->SetLeader(nullptr);
+                GetGameState().DeleteUnit(pUnit);
+            }
+            for (int i = 1; i <= 4; ++i)
+            {
+                Give(i, "SWE");
+                Province(i).SetController(Tag("SWE"), GetGameState().GetDate(), false);
+                Province(i).SetDiscoveredBy(Tag("SWE"), true);
+            }
+        }
     }
 }
