@@ -111,7 +111,8 @@ void CAIPlayer::DailyUpdate()
 
 void CAIPlayer::PostArmyPlans()
 {
-    CCountry* pCountry = PeekCountry(_tag);
+    // Mostly no army anywhere has a changed plan, and the walk over the units would find none.
+    CCountry* pCountry = CArmy::GetPlanChangedCount() > 0 ? PeekCountry(_tag) : nullptr;
     if (pCountry == nullptr)
         return;
     CSetArmyPlansCommand* pCommand = nullptr;
