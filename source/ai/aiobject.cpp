@@ -105,8 +105,34 @@ void CAIObject::DailyUpdate()
     }
     // A child may leave the list in its own update: the walk has read the next node. Most
     // objects have no children to walk.
-    if (_children.GetHead() != nullptr)
-        _children.Walk([](CList<CAIObject*>::CNode* pNode) { pNode->GetValue()->DailyUpdate(); });
+    CList<CAIObject*>::CNode* pNode = _children.GetHead();
+    if (pNode == nullptr)
+        return;
+    // CList::Walk's walk, asking memory one step ahead for the next node's child and the node
+    // after it: the nodes and objects of the tree lie apart, and most children only count
+    // down. A removed node stays linked until the walk ends, so the next node may be read.
+    struct SWalkGuard
+    {
+        CList<CAIObject*>& _list;
+        explicit SWalkGuard(CList<CAIObject*>& list) : _list(list) { _list.BeginWalk(); }
+        ~SWalkGuard() { _list.EndWalk(); }
+        SWalkGuard(const SWalkGuard&) = delete;
+        SWalkGuard& operator=(const SWalkGuard&) = delete;
+    } guard(_children);
+    while (pNode != nullptr)
+    {
+        CList<CAIObject*>::CNode* pNext = pNode->GetNext();
+        if (pNext != nullptr)
+        {
+            const CAIObject* pAhead = pNext->GetValue();
+            __builtin_prefetch(pNext->GetNext());
+            __builtin_prefetch(pAhead);
+            __builtin_prefetch(&pAhead->_children);
+        }
+        if (!pNode->IsRemoved())
+            pNode->GetValue()->DailyUpdate();
+        pNode = pNext;
+    }
 }
 
 void CAIObject::AttachToParent(CAIObject* pParent)

@@ -90,6 +90,11 @@ void CAIPlayer::DailyUpdate()
         pUnit->BeginAIPlanning();
     RememberAISearches(true);
     _pKing->DailyUpdate();
+    // The leader match's and the advisor choice's kept lists are read after the walk below;
+    // the King's day has sent them out of the cache, and asked for now they come meanwhile.
+    for (const char* pMember = reinterpret_cast<const char*>(&_aMatchedLeaders);
+         pMember <= reinterpret_cast<const char*>(&_afCandidateWorths); pMember += 64)
+        __builtin_prefetch(pMember);
     // The King's day may have ended units: the country's list holds only live ones.
     for (CUnit* pUnit : pCountry->GetUnits())
         pUnit->ClearAISubUnitList();
@@ -106,7 +111,8 @@ void CAIPlayer::DailyUpdate()
 
 void CAIPlayer::PostArmyPlans()
 {
-    CCountry* pCountry = PeekCountry(_tag);
+    // Mostly no army anywhere has a changed plan, and the walk over the units would find none.
+    CCountry* pCountry = CArmy::GetPlanChangedCount() > 0 ? PeekCountry(_tag) : nullptr;
     if (pCountry == nullptr)
         return;
     CSetArmyPlansCommand* pCommand = nullptr;

@@ -279,6 +279,11 @@ void CAIPlayer::AssignLeaders()
     const CCountry* pCountry = PeekCountry(_tag);
     if (pCountry == nullptr)
         return;
+    // The last match is compared after the walks over the leaders and units: asked for now,
+    // it comes while they run.
+    __builtin_prefetch(_aMatchedLeaders.data());
+    __builtin_prefetch(_aMatchedUnits.data());
+    __builtin_prefetch(_aMatchPicks.data());
     // Without a leader to place there is no pair and no order: the units are not looked at.
     std::vector<CLeader*>& apFreeLeaders = _apFreeLeaders;
     std::vector<SLeaderEntry>& aLeaders = _aFreeLeaders;

@@ -23,6 +23,7 @@ CArmy::CArmy() : CUnit(true), _iStagingProvince(0), _iTarget(0), _bInvasion(fals
 
 CArmy::~CArmy()
 {
+    MarkPlanChanged(false);
     // The game state unloads an army before deleting it; this keeps a navy from pointing at
     // a destroyed army on any other path.
     if (_pTransport != nullptr)
@@ -56,21 +57,21 @@ void CArmy::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 void CArmy::SetPlannedStaging(std::int32_t iProvince)
 {
     if (_iPlannedStaging != iProvince)
-        _bPlanChanged = true;
+        MarkPlanChanged(true);
     _iPlannedStaging = iProvince;
 }
 
 void CArmy::SetPlannedTarget(std::int32_t iProvince)
 {
     if (_iPlannedTarget != iProvince)
-        _bPlanChanged = true;
+        MarkPlanChanged(true);
     _iPlannedTarget = iProvince;
 }
 
 void CArmy::SetPlannedInvasion(bool bValue)
 {
     if (_bPlannedInvasion != bValue)
-        _bPlanChanged = true;
+        MarkPlanChanged(true);
     _bPlannedInvasion = bValue;
 }
 
@@ -79,7 +80,7 @@ void CArmy::LoadPlansFromSaved()
     _iPlannedStaging = _iStagingProvince;
     _iPlannedTarget = _iTarget;
     _bPlannedInvasion = _bInvasion;
-    _bPlanChanged = false;
+    MarkPlanChanged(false);
 }
 
 CFixedPoint CArmy::GetMissingStrength() const

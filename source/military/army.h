@@ -63,11 +63,22 @@ public:
     bool IsPlannedInvasion() const { return _bPlannedInvasion; }
     void SetPlannedInvasion(bool bValue);
     bool HasPlanChanged() const { return _bPlanChanged; }
-    void ClearPlanChanged() { _bPlanChanged = false; }
+    void ClearPlanChanged() { MarkPlanChanged(false); }
     // The copy from the saved fields, unmarked (when a computer player takes the army over).
     void LoadPlansFromSaved();
+    // The armies marked, counted as the marks come and go: none marked, a walk for them finds
+    // nothing.
+    static int GetPlanChangedCount() { return s_iPlanChanged; }
 
 private:
+    void MarkPlanChanged(bool bValue)
+    {
+        if (bValue != _bPlanChanged)
+            s_iPlanChanged += bValue ? 1 : -1;
+        _bPlanChanged = bValue;
+    }
+
+    static inline int s_iPlanChanged = 0;
     std::int32_t _iStagingProvince; // "staging_province"
     std::int32_t _iTarget;          // "target"
     bool _bInvasion;                // "invasion"

@@ -25,7 +25,9 @@
 #include "province/port.h"
 #include "session/localhost.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -89,6 +91,106 @@ TEST_F(AIFrame, TheCountdownThinksAtExactlyZeroAndOnlyOnActiveDays)
         }
         EXPECT_EQ(test._iThinkDay, iThinkDay) << test._iCountdown << " " << test._iInactiveDay;
         EXPECT_LE(listener._iThinks, 1);
+    }
+}
+
+namespace
+{
+    // An object of the tree that thinks every day, notes its name and then does what its
+    // test asks of it.
+    class CDailyObject : public CAIObject
+    {
+    public:
+        CDailyObject(std::vector<char>& acLog, char cName) : CAIObject(CCountryTag()), _acLog(acLog), _cName(cName)
+        {
+            _bActive = true;
+            SetThinkCountdown(1);
+        }
+        CAIKing* GetKing() override { return nullptr; }
+        void Think() override
+        {
+            _acLog.push_back(_cName);
+            SetThinkCountdown(1);
+            if (_onThink)
+                _onThink();
+        }
+        std::vector<char>& _acLog;
+        char _cName;
+        std::function<void()> _onThink;
+    };
+}
+
+TEST_F(AIFrame, TheTreesDayStepsEachChildInOrderAsTheListStandsWhenTheWalkReachesIt)
+{
+    // A root with children a, b and c, c with children x and y; a's think changes the tree.
+    struct SCase
+    {
+        const char* _pName;
+        std::function<void(CDailyObject& root, std::vector<CDailyObject*>& apObjects)> _change;
+        const char* _pDay;          // the thinks of the day of the change
+        const char* _pNextDay;
+    };
+    const SCase aCases[] = {
+        {"nothing", [](CDailyObject&, std::vector<CDailyObject*>&) {}, "rabcxy", "rabcxy"},
+        {"a later sibling leaves", [](CDailyObject& root, std::vector<CDailyObject*>& apObjects) { root.RemoveChild(apObjects[2]); },
+         "racxy", "racxy"},
+        {"a child is added", [](CDailyObject& root, std::vector<CDailyObject*>& apObjects)
+         {
+             apObjects.push_back(new CDailyObject(root._acLog, 'd'));
+             root.AddChild(apObjects.back());
+         },
+         "rabcxyd", "rabcxyd"},
+        {"a sibling moves to the end", [](CDailyObject& root, std::vector<CDailyObject*>& apObjects)
+         {
+             root.RemoveChild(apObjects[2]);
+             root.AddChild(apObjects[2]);
+         },
+         "racxyb", "racxyb"},
+        {"a grandchild leaves and another comes", [](CDailyObject&, std::vector<CDailyObject*>& apObjects)
+         {
+             apObjects[3]->RemoveChild(apObjects[4]);
+             apObjects.push_back(new CDailyObject(apObjects[0]->_acLog, 'z'));
+             apObjects[3]->AddChild(apObjects.back());
+         },
+         "rabcyz", "rabcyz"},
+        {"the thinking child leaves", [](CDailyObject& root, std::vector<CDailyObject*>& apObjects) { root.RemoveChild(apObjects[1]); },
+         "rabcxy", "rbcxy"},
+    };
+    for (const SCase& test : aCases)
+    {
+        std::vector<char> acLog;
+        std::vector<CDailyObject*> apObjects;
+        for (char cName : {'r', 'a', 'b', 'c', 'x', 'y'})
+            apObjects.push_back(new CDailyObject(acLog, cName));
+        CDailyObject& root = *apObjects[0];
+        for (int i : {1, 2, 3})
+            root.AddChild(apObjects[static_cast<std::size_t>(i)]);
+        apObjects[3]->AddChild(apObjects[4]);
+        apObjects[3]->AddChild(apObjects[5]);
+        bool bChanged = false;
+        apObjects[1]->_onThink = [&]()
+        {
+            if (!bChanged)
+                test._change(root, apObjects);
+            bChanged = true;
+        };
+        root.DailyUpdate();
+        EXPECT_EQ(std::string(test._pDay), std::string(acLog.begin(), acLog.end())) << test._pName;
+        acLog.clear();
+        root.DailyUpdate();
+        EXPECT_EQ(std::string(test._pNextDay), std::string(acLog.begin(), acLog.end())) << test._pName;
+        // Every object is deleted once: the children still linked with their parents.
+        std::vector<CDailyObject*> apLoose;
+        for (CDailyObject* pObject : apObjects)
+        {
+            bool bLinked = false;
+            for (CDailyObject* pParent : apObjects)
+                bLinked = bLinked || pParent->GetChildren().Find(pObject) != nullptr;
+            if (!bLinked)
+                apLoose.push_back(pObject);
+        }
+        for (CDailyObject* pObject : apLoose)
+            delete pObject;
     }
 }
 

@@ -25,6 +25,7 @@
 #include "military/regiment.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -867,4 +868,56 @@ TEST_F(ArmyPlans, TheDailyStepSendsOnlyTheArmiesWhoseCopyChanged)
     Posted().DeleteAll();
     _apPlayers.back()->PostArmyPlans();
     EXPECT_TRUE(PostedOf<CSetArmyPlansCommand>().empty());
+}
+
+TEST_F(ArmyPlans, TheCountOfChangedPlansIsTheWalksAndNoneChangedSendsNothing)
+{
+    UseShores();
+    MakeComputerLed("SWE");
+    CArmy* pFirst = Army(2, 1);
+    CArmy* pSecond = Army(2, 1);
+    CArmy* pForeign = Army(2, 1, "DAN");
+    auto walked = [this]()
+    {
+        int iCount = 0;
+        for (int i = 0; i < GetGameState().GetCountryCount(); ++i)
+            if (const CCountry* pCountry = GetGameState().GetCountry(i))
+                for (CUnit* pUnit : pCountry->GetUnits())
+                    iCount += pUnit->AsArmy() != nullptr && pUnit->AsArmy()->HasPlanChanged() ? 1 : 0;
+        return iCount;
+    };
+    struct SStep
+    {
+        const char* _pName;
+        std::function<void()> _do;
+    };
+    const SStep aSteps[] = {
+        {"the same target", [&] { pFirst->SetPlannedTarget(pFirst->GetPlannedTarget()); }},
+        {"a new target", [&] { pFirst->SetPlannedTarget(4); }},
+        {"and a new staging", [&] { pFirst->SetPlannedStaging(3); }},
+        {"another's invasion", [&] { pSecond->SetPlannedInvasion(!pSecond->IsPlannedInvasion()); }},
+        {"a foreign army's target", [&] { pForeign->SetPlannedTarget(4); }},
+        {"cleared", [&] { pSecond->ClearPlanChanged(); }},
+        {"cleared again", [&] { pSecond->ClearPlanChanged(); }},
+        {"taken over from the saved plan", [&] { pFirst->LoadPlansFromSaved(); }},
+        {"marked and deleted", [&]
+         {
+             pSecond->SetPlannedStaging(4);
+             GetGameState().DeleteUnit(pSecond);
+         }},
+    };
+    // Armies outside this world (none, unless a test before kept one) count apart.
+    const int iOutside = CArmy::GetPlanChangedCount() - walked();
+    for (const SStep& step : aSteps)
+    {
+        step._do();
+        EXPECT_EQ(walked() + iOutside, CArmy::GetPlanChangedCount()) << step._pName;
+    }
+    ASSERT_EQ(iOutside + 1, CArmy::GetPlanChangedCount());
+    // Only another country's plan changed: this one sends nothing, and that one's mark stays.
+    _apPlayers.back()->PostArmyPlans();
+    EXPECT_TRUE(PostedOf<CSetArmyPlansCommand>().empty());
+    EXPECT_TRUE(pForeign->HasPlanChanged());
+    pForeign->ClearPlanChanged();
+    EXPECT_EQ(iOutside, CArmy::GetPlanChangedCount());
 }
