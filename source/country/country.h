@@ -503,6 +503,10 @@ public:
     // Appends unless listed.
     void AddPreviousMonarch(CMonarch* pMonarch);
     void RemoveLastPreviousMonarch();
+    // After the whole save is read: the previous rulers it named before the block that
+    // registers them (another country's history, read later) join the list, in the save's
+    // order; ids that nothing registered are dropped.
+    void TakeLoadedPreviousMonarchs();
     // The previous rulers in order, then the current one.
     std::vector<CMonarch*> GetAllMonarchs() const;
     // The date of the dated block holding the ruler entry of that id, searched depth first
@@ -1232,6 +1236,7 @@ private:
     CDate _rulerSince;
     CMonarch* _pRuler;                                     // null: none
     std::vector<CMonarch*> _apPreviousRulers;
+    std::vector<CId> _aLoadedPreviousRulers;                // named by the save, not yet registered
     std::vector<int> _aiOwnedProvinces;
     std::vector<int> _aiControlledProvinces;
     std::vector<int> _aiCores;
