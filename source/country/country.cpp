@@ -466,6 +466,8 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         CTimedModifier* pModifier = new CTimedModifier;
         _apTimedModifiers.push_back(pModifier);
         reader.ReadObject(*pModifier);
+        // The saved game held it until the next rebuild, even when it had expired.
+        pModifier->KeepThrough(GetGameDate());
     }
     else if (iKey == _KEYWORD_FLAGS_) reader.ReadObject(_flags);
     else if (iKey == _KEYWORD_LEDGER_) reader.ReadObject(_ledger);

@@ -1,9 +1,12 @@
 // A game loaded from its save and started is the game that was saved: what the save holds of
-// a country's former rulers comes back, and the game saved again at once gives the same
-// bytes.
+// a country's former rulers and of timed modifiers past their day comes back, and the game
+// saved again at once gives the same bytes.
 #include "gamestate/smallworld.h"
 
 #include "country/monarch.h"
+#include "database/staticmodifierdatabase.h"
+#include "database/timedmodifier.h"
+#include "foundation/keywords.h"
 
 #include <string>
 #include <vector>
@@ -71,4 +74,35 @@ TEST_F(SavedGameReloadsWhole, AFormerRulerRegisteredByALaterCountrysHistoryStays
     EXPECT_EQ((std::vector<std::uint32_t>{5, 4}), PreviousRulerNumbers("SWE"));
     EXPECT_EQ(CString("Shared"), Country("SWE").GetPreviousMonarchs()[0]->GetName());
     EXPECT_EQ(sFirst, sSecond);
+}
+
+// A timed modifier past its day stays in its owner's list until the owner's next rebuild; a
+// save made before that rebuild holds it, and so must the game loaded from it.
+TEST_F(SavedGameReloadsWhole, ATimedModifierPastItsDayIsHeldUntilTheFirstRebuildOfALaterDay)
+{
+    LoadStaticModifiers("pirate_raids = { local_tax_modifier = -0.2 }\nwar_taxes = { global_tax_modifier = 0.1 }\n");
+    Give(1, "SWE");
+    GetGameState().SetDate(CDate("1753.4.1"));
+    Province(1).AddTimedModifier("pirate_raids", 9);
+    Country("SWE").AddTimedModifier("war_taxes", 9);
+    // Past both days; no rebuild since.
+    GetGameState().SetDate(CDate("1753.5.30"));
+
+    const std::string sFirst = Save("expired");
+    ASSERT_NE(std::string::npos, sFirst.find("modifier=\"pirate_raids\"")) << sFirst;
+    ASSERT_NE(std::string::npos, sFirst.find("modifier=\"war_taxes\"")) << sFirst;
+
+    const std::string sSecond = ReloadAndSave("expired");
+    EXPECT_EQ(sFirst, sSecond);
+    // Held, but no longer applying.
+    EXPECT_TRUE(Province(1).HasTimedModifier(GetStaticModifierDatabase()->Find("pirate_raids")));
+    EXPECT_EQ(CFixedPoint(0), Province(1).GetModifier(_KEYWORD_LOCAL_TAX_MODIFIER_));
+    EXPECT_TRUE(Country("SWE").HasTimedModifier(GetStaticModifierDatabase()->Find("war_taxes")));
+
+    // The first rebuilds of the next day take them out.
+    GetGameState().SetDate(CDate("1753.5.31"));
+    Province(1).Recalculate();
+    Country("SWE").UpdateModifiers();
+    EXPECT_EQ(0, Province(1).GetTimedModifiers().GetCount());
+    EXPECT_TRUE(Country("SWE").GetTimedModifiers().empty());
 }
