@@ -72,10 +72,7 @@ void CProvince::MonthlyUpdate()
         AddCitySize(fGrowth * GROWTH_SHARE);
         if (bWasCity && !IsCity())
             SetCitySize(CITY_SIZE, false, false);
-        // A city has no natives: a colony that grows into one loses them, as the start of a
-        // game, loaded or new, clears them from every city.
-        else if (!bWasCity && IsCity() && HasNatives())
-            SetNativeSize(CFixedPoint(0), false);
+        ClearNativesOfNewCity(bWasCity);
         // Once a decade the history keeps the city's size.
         if (today.GetYear() % CITY_RECORD_YEARS == 0 && today.GetMonth() == 0)
             SetCitySize(_fCitySize, true, false);
