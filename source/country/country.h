@@ -970,6 +970,9 @@ public:
     void RetireMonarch();
     // Only the marriages this country made.
     void DissolveRoyalMarriages();
+    // The personal union in which this country is the junior partner ends (the alliance made
+    // with it stays): a junior with a ruler of its own no longer shares the senior's.
+    void LeaveUnionAsJunior();
     // The next name of the ruler-name list by weight (caller id 15), with its regnal number
     // one above the last holder of the same leading words; may make the ruler a woman.
     CString GenerateMonarchName(CMonarch& ruler) const;
@@ -1031,8 +1034,8 @@ public:
     // --- break-up and revolts (countrybreakup.cpp) ---
     // The country's rebels won: occupied provinces pass to their occupiers (but the capital),
     // the rebels' hold and units in its provinces end, it leaves its wars and trade
-    // agreements and gets a new ruler, stability +3 and no war exhaustion; then every
-    // country's units are checked again.
+    // agreements and gets a new ruler (a junior partner leaves its personal union with him),
+    // stability +3 and no war exhaustion; then every country's units are checked again.
     void BreakUp();
     // The monthly statistics' counts of provinces the rebels hold and of cities the country
     // holds itself.
