@@ -185,6 +185,7 @@ void CCountry::Reset()
     _pGovernment = GetNullGovernment();
     _pRuler = nullptr;
     _apPreviousRulers.clear();
+    _aLoadedPreviousRulers.clear();
     _apLeaders.clear();
     _apAdvisors.clear();
     DeleteUnits();
@@ -287,6 +288,13 @@ void CCountry::ReadPerson(CPersistentReader& reader, EPerson ePerson, std::uint3
     // The block must name a registered person of the kind its key says.
     if (s_aiPersonIdTypes[ePerson] == 0 || id.GetType() != s_aiPersonIdTypes[ePerson])
         return;
+    // A former ruler may be one that another country's history registers further on (a
+    // ruler shared in a union); once one waits, the later ones wait behind it.
+    if (iKey == _KEYWORD_PREVIOUS_MONARCH_ && (!_aLoadedPreviousRulers.empty() || FindIdObject(id) == nullptr))
+    {
+        _aLoadedPreviousRulers.push_back(id);
+        return;
+    }
     CIdObject* pObject = FindIdObject(id);
     if (iKey == _KEYWORD_MONARCH_ || iKey == _KEYWORD_PREVIOUS_MONARCH_)
     {
@@ -458,6 +466,8 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         CTimedModifier* pModifier = new CTimedModifier;
         _apTimedModifiers.push_back(pModifier);
         reader.ReadObject(*pModifier);
+        // The saved game held it until the next rebuild, even when it had expired.
+        pModifier->KeepThrough(GetGameDate());
     }
     else if (iKey == _KEYWORD_FLAGS_) reader.ReadObject(_flags);
     else if (iKey == _KEYWORD_LEDGER_) reader.ReadObject(_ledger);

@@ -504,6 +504,10 @@ public:
     // Appends unless listed.
     void AddPreviousMonarch(CMonarch* pMonarch);
     void RemoveLastPreviousMonarch();
+    // After the whole save is read: the previous rulers it named before the block that
+    // registers them (another country's history, read later) join the list, in the save's
+    // order; ids that nothing registered are dropped.
+    void TakeLoadedPreviousMonarchs();
     // The previous rulers in order, then the current one.
     std::vector<CMonarch*> GetAllMonarchs() const;
     // The date of the dated block holding the ruler entry of that id, searched depth first
@@ -967,6 +971,9 @@ public:
     void RetireMonarch();
     // Only the marriages this country made.
     void DissolveRoyalMarriages();
+    // The personal union in which this country is the junior partner ends (the alliance made
+    // with it stays): a junior with a ruler of its own no longer shares the senior's.
+    void LeaveUnionAsJunior();
     // The next name of the ruler-name list by weight (caller id 15), with its regnal number
     // one above the last holder of the same leading words; may make the ruler a woman.
     CString GenerateMonarchName(CMonarch& ruler) const;
@@ -1028,8 +1035,8 @@ public:
     // --- break-up and revolts (countrybreakup.cpp) ---
     // The country's rebels won: occupied provinces pass to their occupiers (but the capital),
     // the rebels' hold and units in its provinces end, it leaves its wars and trade
-    // agreements and gets a new ruler, stability +3 and no war exhaustion; then every
-    // country's units are checked again.
+    // agreements and gets a new ruler (a junior partner leaves its personal union with him),
+    // stability +3 and no war exhaustion; then every country's units are checked again.
     void BreakUp();
     // The monthly statistics' counts of provinces the rebels hold and of cities the country
     // holds itself.
@@ -1246,6 +1253,7 @@ private:
     SRulerStart _aRulerStarts[2];                           // in the own history, in the database's
     CMonarch* _pRuler;                                     // null: none
     std::vector<CMonarch*> _apPreviousRulers;
+    std::vector<CId> _aLoadedPreviousRulers;                // named by the save, not yet registered
     std::vector<int> _aiOwnedProvinces;
     std::vector<int> _aiControlledProvinces;
     std::vector<int> _aiCores;

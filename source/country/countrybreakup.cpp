@@ -38,6 +38,9 @@ void CCountry::BreakUp()
     }
 
     OnNewMonarch();
+    // A junior partner's new ruler is its own, and a personal union is one shared ruler: the
+    // union ends (the start of a loaded game would share the senior's ruler again).
+    LeaveUnionAsJunior();
 
     for (CRelation* pRelation : _apRelations)
     {

@@ -176,14 +176,20 @@ void CCountry::UpdateModifiers()
     AddScaled(_tradeEfficiencyModifier, DB::_NAMED_TRADE_EFFICIENCY_, GetTradeEfficiency());
     AddScaled(_productionEfficiencyModifier, DB::_NAMED_PRODUCTION_EFFICIENCY_, GetProductionEfficiency());
 
-    // Expired timed modifiers leave here; one expiring today still counts.
+    // Expired timed modifiers leave here; one expiring today still counts. One that a save of
+    // today held stays listed through today, counting no more.
     for (auto it = _apTimedModifiers.begin(); it != _apTimedModifiers.end();)
     {
         CTimedModifier* pTimed = *it;
-        if (!pTimed->AppliesOn(today))
+        if (pTimed->LeavesOn(today))
         {
             delete pTimed;
             it = _apTimedModifiers.erase(it);
+            continue;
+        }
+        if (!pTimed->AppliesOn(today))
+        {
+            ++it;
             continue;
         }
         if (pTimed->GetModifier() != nullptr)

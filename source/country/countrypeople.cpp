@@ -7,6 +7,7 @@
 #include "country/monarch.h"
 #include "database/countrydatabase.h"
 #include "database/idea.h"
+#include "foundation/idregistry.h"
 #include "foundation/keywords.h"
 #include "foundation/random.h"
 #include "gamestate/countryhistoryadapter.h"
@@ -41,6 +42,17 @@ void CCountry::AddPreviousMonarch(CMonarch* pMonarch)
 {
     if (pMonarch != nullptr && std::find(_apPreviousRulers.begin(), _apPreviousRulers.end(), pMonarch) == _apPreviousRulers.end())
         _apPreviousRulers.push_back(pMonarch);
+}
+
+void CCountry::TakeLoadedPreviousMonarchs()
+{
+    for (const CId& id : _aLoadedPreviousRulers)
+    {
+        CMonarch* pMonarch = dynamic_cast<CMonarch*>(FindIdObject(id));
+        if (pMonarch != nullptr && pMonarch->IsValid())
+            AddPreviousMonarch(pMonarch);
+    }
+    _aLoadedPreviousRulers.clear();
 }
 
 void CCountry::RemoveLastPreviousMonarch()

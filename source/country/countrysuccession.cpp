@@ -510,6 +510,21 @@ void CCountry::RetireMonarch()
     RemoveLeader(pLeader);
 }
 
+void CCountry::LeaveUnionAsJunior()
+{
+    const CGameState& state = GetGameState();
+    for (int i = 0; i < state.GetCountryCount(); ++i)
+    {
+        CCountry* pSenior = state.GetCountry(i);
+        CRelation* pRelation = pSenior != nullptr && pSenior != this ? pSenior->GetRelation(_tag.GetIndex()) : nullptr;
+        if (pRelation == nullptr || !pRelation->LeadsUnion())
+            continue;
+        if (std::shared_ptr<CDiplomaticAgreement> pUnion = pRelation->GetSubjectAgreement())
+            Dissolve(pUnion);
+        pRelation->SetSubjectAgreement(nullptr);
+    }
+}
+
 void CCountry::DissolveRoyalMarriages()
 {
     for (int i = 0; i < GetRelationCount(); ++i)

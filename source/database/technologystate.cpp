@@ -10,7 +10,10 @@
 #include "foundation/persistentwriter.h"
 #include "foundation/token.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace
 {
@@ -22,6 +25,36 @@ namespace
 
     // The modifier kind index built in for the research cost of every table.
     constexpr int KIND_TECHNOLOGY_COST = 81;
+
+    // How the save writes an investment: as the float nearest its value.
+    float WrittenFloat(CFixedPoint fValue)
+    {
+        return static_cast<float>(fValue.ToDouble());
+    }
+
+    // The investment whose written float is the one read. From about 5000 on a float is
+    // hardly finer than a thousandth, and rounding it to thousandths may give the neighbour,
+    // which saves as the next float: a save read and written again would not be the same.
+    // The rounded value stands when it saves as read (below that, always), else the nearest
+    // thousandth that does.
+    CFixedPoint ReadInvestment(double fRead)
+    {
+        const float fWritten = static_cast<float>(fRead);
+        const CFixedPoint fRounded(fWritten);
+        if (WrittenFloat(fRounded) == fWritten)
+            return fRounded;
+        const std::int64_t iNearest = std::llround(static_cast<double>(fWritten) / CFixedPoint::FromRaw(1).ToDouble());
+        for (const std::int64_t iStep : {0, -1, 1})
+        {
+            const std::int64_t iRaw = iNearest + iStep;
+            if (iRaw < INT32_MIN || iRaw > INT32_MAX)
+                continue;
+            const CFixedPoint fCandidate = CFixedPoint::FromRaw(static_cast<std::int32_t>(iRaw));
+            if (WrittenFloat(fCandidate) == fWritten)
+                return fCandidate;
+        }
+        return fRounded;
+    }
 }
 
 CTechnologyState::CTechnologyState(CTechnologyOwner* pOwner) : CTechnologyLevel(0), _pOwner(pOwner)
@@ -182,7 +215,7 @@ void CTechnologyState::WriteMembers(CPersistentWriter& writer) const
         writer.WriteTokenKind(_TOKEN_OPEN_BRACE_);
         writer.WriteToken(CToken(static_cast<std::int32_t>(_aiLevels[i])));
         writer.WriteTokenKind(_TOKEN_SPACE_);
-        writer.WriteFloatValue(static_cast<float>(_afInvestments[i].ToDouble()));
+        writer.WriteFloatValue(WrittenFloat(_afInvestments[i]));
         writer.WriteTokenKind(_TOKEN_CLOSE_BRACE_);
         writer.WriteTokenKind(_TOKEN_NEWLINE_);
     }
@@ -213,5 +246,5 @@ void CTechnologyState::HandleToken(CPersistentReader& reader, std::uint32_t iKey
     reader.NextToken();
     // A level from a save indexes the table: keep it within it.
     SetLevel(pTable, iLevel, false);
-    SetInvestment(pTable, CFixedPoint(static_cast<float>(fInvestment)));
+    SetInvestment(pTable, ReadInvestment(fInvestment));
 }

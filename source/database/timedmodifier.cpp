@@ -6,11 +6,20 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 
-CTimedModifier::CTimedModifier() : _pModifier(nullptr) {}
+CTimedModifier::CTimedModifier() : _pModifier(nullptr), _bKept(false) {}
 
-CTimedModifier::CTimedModifier(CStaticModifier* pModifier, const CDate& date) : _pModifier(pModifier), _date(date) {}
+CTimedModifier::CTimedModifier(CStaticModifier* pModifier, const CDate& date)
+    : _pModifier(pModifier), _date(date), _bKept(false)
+{
+}
 
 CTimedModifier::~CTimedModifier() = default;
+
+void CTimedModifier::KeepThrough(const CDate& day)
+{
+    _keptThrough = day;
+    _bKept = true;
+}
 
 void CTimedModifier::WriteMembers(CPersistentWriter& writer) const
 {

@@ -25,8 +25,16 @@ public:
     const CDate& GetDate() const { return _date; }
     // Still applies on that day (the expiry date itself included).
     bool AppliesOn(const CDate& today) const { return !(_date < today); }
+    // Read from a save of that day. The saved game held it, expired or not, until its owner's
+    // next rebuild; the rebuilds of the loaded game's set-up, on that same day, keep it too.
+    void KeepThrough(const CDate& day);
+    // Whether its owner's rebuild on that day takes it out of the list: once it has expired,
+    // unless it came from a save of that day.
+    bool LeavesOn(const CDate& today) const { return !AppliesOn(today) && !(_bKept && _keptThrough == today); }
 
 private:
     CStaticModifier* _pModifier;    // not owned; of the static modifier database
     CDate _date;                    // the last day on which it applies
+    CDate _keptThrough;             // the day of the save it came from; not saved
+    bool _bKept;                    // it came from a save
 };

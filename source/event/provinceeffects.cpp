@@ -87,7 +87,11 @@ namespace
          &IntLine<BASE_TAX>},
         {_KEYWORD_CITYSIZE_,
          &Change<CIntEffect, [](CProvince& province, const CIntEffect& effect)
-                 { province.SetCitySize(province.GetCitySize() + effect.GetValue(), true, false); }>,
+                 {
+                     const bool bWasCity = province.IsCity();
+                     province.SetCitySize(province.GetCitySize() + effect.GetValue(), true, false);
+                     province.ClearNativesOfNewCity(bWasCity);
+                 }>,
          &IntLine<CITYSIZE>},
         {_KEYWORD_NATIVE_SIZE_,
          &Change<CIntEffect, [](CProvince& province, const CIntEffect& effect)

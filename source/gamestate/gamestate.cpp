@@ -1,5 +1,6 @@
 #include "gamestate/gamestate.h"
 
+#include "country/country.h"
 #include "database/countrydatabase.h"
 #include "database/gamelogchannel.h"
 #include "foundation/bytebuffer.h"
@@ -141,6 +142,11 @@ bool CGameState::LoadFromReader(CPersistentReader& reader)
     try
     {
         reader.ReadObject(*this);
+        for (int i = 1; i < GetCountryCount(); ++i)
+        {
+            if (CCountry* pCountry = GetCountry(i))
+                pCountry->TakeLoadedPreviousMonarchs();
+        }
         GetCotManager().PostLoad();
         PostLoadProvinces();
         // The statistics are not saved; what reads them (research costs, the modifier set)

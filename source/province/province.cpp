@@ -825,6 +825,8 @@ void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
             delete pModifier;
             return;
         }
+        // The saved game held it until the next recalculation, even when it had expired.
+        pModifier->KeepThrough(GetGameDate());
         _timedModifiers.AddTail(pModifier);
     }
     else if (IsConstructionKey(iKey))

@@ -234,6 +234,9 @@ public:
     CCountryTag GetColonizer() const;
     // A finished colony that became a city takes its natives in.
     void AbsorbNatives();
+    // A city has no natives: a colony that has just grown into one (no city before the
+    // growth) loses them, without a history entry, as the start of every game clears them.
+    void ClearNativesOfNewCity(bool bWasCity);
 
     // ---- values and the modifier table (provincevalues.cpp)
     CFixedPoint GetBaseTax() const override { return _fBaseTax; }

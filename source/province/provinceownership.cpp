@@ -573,6 +573,12 @@ CCountryTag CProvince::GetColonizer() const
     return CCountryTag();
 }
 
+void CProvince::ClearNativesOfNewCity(bool bWasCity)
+{
+    if (!bWasCity && IsCity() && HasNatives())
+        SetNativeSize(CFixedPoint(0), false);
+}
+
 void CProvince::AbsorbNatives()
 {
     if (!IsCity() || !HasNatives())

@@ -72,6 +72,7 @@ void CProvince::MonthlyUpdate()
         AddCitySize(fGrowth * GROWTH_SHARE);
         if (bWasCity && !IsCity())
             SetCitySize(CITY_SIZE, false, false);
+        ClearNativesOfNewCity(bWasCity);
         // Once a decade the history keeps the city's size.
         if (today.GetYear() % CITY_RECORD_YEARS == 0 && today.GetMonth() == 0)
             SetCitySize(_fCitySize, true, false);

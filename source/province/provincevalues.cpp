@@ -431,7 +431,8 @@ void CProvince::Recalculate()
     if (HasNationalism())
         AddNamed(CStaticModifierDatabase::_NAMED_NATIONALISM_);
 
-    // A timed modifier applies up to its expiry day and goes at the first recalculation after.
+    // A timed modifier applies up to its expiry day and goes at the first recalculation after
+    // (one that a save of today held stays listed through today, applying no more).
     for (CList<CTimedModifier*>::CNode* pNode = _timedModifiers.GetHead(); pNode != nullptr;)
     {
         CList<CTimedModifier*>::CNode* pNext = pNode->GetNext();
@@ -441,7 +442,7 @@ void CProvince::Recalculate()
             if (pTimed->GetModifier() != nullptr)
                 _modifiers.Add(pTimed->GetModifier());
         }
-        else
+        else if (pTimed->LeavesOn(today))
         {
             _timedModifiers.Remove(pNode);
             delete pTimed;

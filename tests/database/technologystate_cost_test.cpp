@@ -186,6 +186,35 @@ TEST_F(TechnologyStateCost, SaveLinesRoundTrip)
     EXPECT_EQ(0, CountLog("Malformed"));
 }
 
+// An investment is written as a float; from about 5000 on its float is hardly finer than a
+// thousandth. Read back, it must save as the same float again, and be the very value where no
+// other thousandth saves as that float.
+TEST_F(TechnologyStateCost, LargeInvestmentsSaveAgainAsTheyWereRead)
+{
+    struct SCase
+    {
+        std::int32_t iRaw;
+        bool bExact;    // no other thousandth saves as its float
+    };
+    const SCase aCases[] = {{1250, true},       {5386812, true},    {10393478, true},
+                            {-10393478, true},  {16383999, false},  {123456789, false}};
+    for (const SCase& test : aCases)
+    {
+        CTechnologyState state(&_owner);
+        state.SetInvestment(_pMain, CFixedPoint::FromRaw(test.iRaw));
+        const std::string sFirst = ScriptTest::Write(false, [&](CPersistentWriter& writer) { state.WriteMembers(writer); });
+        CTechnologyState copy(&_owner);
+        ScriptTest::CMemoryReader reader(sFirst, false, "save.qev");
+        reader->ReadObject(copy);
+        const std::string sSecond = ScriptTest::Write(false, [&](CPersistentWriter& writer) { copy.WriteMembers(writer); });
+        EXPECT_EQ(sFirst, sSecond) << test.iRaw;
+        if (test.bExact)
+        {
+            EXPECT_EQ(test.iRaw, copy.GetInvestment(_pMain).GetRaw()) << test.iRaw;
+        }
+    }
+}
+
 TEST_F(TechnologyStateCost, AnUnknownSaveKeyGoesToTheLevelKeys)
 {
     CTechnologyState state(&_owner);

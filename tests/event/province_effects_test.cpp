@@ -51,6 +51,27 @@ TEST_F(ProvinceEffects, EachKeywordChangesTheScopesProvince)
         {"discover = no", [] {}, [] { EXPECT_FALSE(Province(3).IsDiscoveredBy(Tag("SWE"))); }, "SWE", 3},
         {"discover = no", [] { Province(2).SetDiscoveredBy(Tag("DAN"), true); },
          [] { EXPECT_FALSE(Province(2).IsDiscoveredBy(Tag("DAN"))); }, nullptr, 2},
+        // A city has no natives: a colony the change makes a city loses them, one that stays
+        // a colony keeps them.
+        {"citysize = 100",
+         [&]
+         {
+             home.SetCitySize(CFixedPoint(950), false, false);
+             home.SetNativeSize(CFixedPoint(40), false);
+         },
+         [&]
+         {
+             EXPECT_TRUE(home.IsCity());
+             EXPECT_EQ(home.GetNativeSize(), f0);
+         },
+         nullptr, 1},
+        {"citysize = 10",
+         [&]
+         {
+             home.SetCitySize(CFixedPoint(500), false, false);
+             home.SetNativeSize(CFixedPoint(40), false);
+         },
+         [&] { EXPECT_EQ(home.GetNativeSize(), CFixedPoint(40)); }, nullptr, 1},
     });
 }
 

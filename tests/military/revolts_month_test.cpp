@@ -2,6 +2,9 @@
 // with the shared generator scripted; defection and the break-up of a country.
 #include "gamestate/smallworld.h"
 
+#include "country/alliance.h"
+#include "country/monarch.h"
+#include "country/union.h"
 #include "gamestate/playerrecord.h"
 #include "military/army.h"
 #include "military/revolts.h"
@@ -202,4 +205,28 @@ TEST_F(RevoltsMonthTest, ABreakUpEndsTheRebelsHoldAndHandsOccupiedProvincesOnBut
     EXPECT_EQ(0, RebelArmies());
     EXPECT_EQ(CFixedPoint(3), Country("SWE").GetStability());
     EXPECT_EQ(CFixedPoint(0), Country("SWE").GetWarExhaustion());
+}
+
+// A junior partner of a personal union shares the senior's ruler; breaking up, it gets a ruler
+// of its own, and so the union ends, its alliance staying. Kept, the union would make a
+// loaded game hand the junior the senior's ruler again.
+TEST_F(RevoltsMonthTest, AJuniorPartnerThatBreaksUpRulesOnItsOwnAndLeavesTheUnion)
+{
+    CMonarch* pShared = new CMonarch();
+    pShared->Register(CId(CPersonIds::_ID_TYPE_MONARCH_, 5), CString());
+    Country("DAN").SetMonarch(pShared, true);
+    Give(4, "DAN");
+    Conclude<CAlliance>("DAN", "SWE");
+    Conclude<CUnion>("DAN", "SWE");
+    Country("SWE").SetMonarch(pShared, false);
+    ASSERT_TRUE(RelationOf("DAN", "SWE").LeadsUnion());
+    ASSERT_TRUE(RelationOf("SWE", "DAN").IsInUnion());
+
+    Country("SWE").BreakUp();
+    EXPECT_NE(pShared, Country("SWE").GetMonarch());
+    EXPECT_TRUE(Country("SWE").GetMonarch()->IsValid());
+    EXPECT_EQ(pShared, Country("DAN").GetMonarch());
+    EXPECT_FALSE(RelationOf("DAN", "SWE").LeadsUnion());
+    EXPECT_FALSE(RelationOf("SWE", "DAN").IsInUnion());
+    EXPECT_TRUE(RelationOf("DAN", "SWE").HasAlliance());
 }

@@ -63,3 +63,30 @@ TEST_F(ProvinceMonthlyTest, OtherYearsKeepNoRecordAndTheGarrisonStopsAtTheFortsR
     EXPECT_EQ(CFixedPoint(1000), city.GetGarrison());
     EXPECT_EQ(CFixedPoint(0), city.GetBaseRevoltRisk());
 }
+
+// A city has no natives: a colony whose growth makes it a city loses them that month, as the
+// start of a loaded game would clear them; a colony that stays one keeps them.
+TEST_F(ProvinceMonthlyTest, AColonyThatGrowsIntoACityLosesItsNatives)
+{
+    // 1.2 a year with the define: a tenth of a twelfth of it, 1 %, a month.
+    LoadStaticModifiers("land_province = { population_growth = 1.17 }\n");
+    GetGameState().SetDate(CDate("1501.3.1"));
+    struct SCase
+    {
+        int iProvince;
+        std::int32_t iSizeRaw;
+        bool bCity;     // after the month
+    };
+    for (const SCase& test : {SCase{1, 995000, true}, SCase{2, 500000, false}})
+    {
+        CProvince& province = Province(test.iProvince);
+        Give(test.iProvince, "AAA");
+        province.SetCitySize(CFixedPoint::FromRaw(test.iSizeRaw), false, false);
+        province.SetNativeSize(CFixedPoint(40), false);
+        province.SetNativeHostileness(3, false);
+        province.SetNativeFerocity(2, false);
+        province.MonthlyUpdate();
+        EXPECT_EQ(test.bCity, province.IsCity()) << test.iProvince;
+        EXPECT_EQ(test.bCity ? CFixedPoint(0) : CFixedPoint(40), province.GetNativeSize()) << test.iProvince;
+    }
+}
