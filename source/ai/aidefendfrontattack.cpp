@@ -176,9 +176,9 @@ void CAIPlanDefendFront::RankTarget(CAIProvinceRecord& target, std::vector<CAIPr
     // Defenders on their way count when they are more than 30 days off, as the rule stands.
     if (const CCountry* pHolder = PeekCountry(controller))
     {
-        for (CUnit* pUnit : pHolder->GetUnits())
+        for (CUnit* pUnit : MovingArmiesOf(*pHolder))
         {
-            if (!pUnit->IsArmy() || !pUnit->IsMoving() || pUnit->GetPath().Find(target._iProvince) == nullptr)
+            if (pUnit->GetPath().Find(target._iProvince) == nullptr)
                 continue;
             if (pUnit->IsPathCostAbove(pUnit->GetLocation(), pProvince, 30))
             {
@@ -214,6 +214,31 @@ void CAIPlanDefendFront::RankTarget(CAIProvinceRecord& target, std::vector<CAIPr
     aCandidates.insert(itLower, &target);
 }
 
+const std::vector<CUnit*>& CAIPlanDefendFront::MovingArmiesOf(const CCountry& country) const
+{
+    if (_bKeepingStrengths)
+    {
+        for (std::size_t i = 0; i < _iMovingArmiesKept; ++i)
+        {
+            if (_aMovingArmies[i]._pCountry == &country)
+                return _aMovingArmies[i]._apArmies;
+        }
+    }
+    else
+        _iMovingArmiesKept = 0;
+    if (_iMovingArmiesKept == _aMovingArmies.size())
+        _aMovingArmies.emplace_back();
+    SMovingArmies& entry = _aMovingArmies[_iMovingArmiesKept++];
+    entry._pCountry = &country;
+    entry._apArmies.clear();
+    for (CUnit* pUnit : country.GetUnits())
+    {
+        if (pUnit->IsArmy() && pUnit->IsMoving())
+            entry._apArmies.push_back(pUnit);
+    }
+    return entry._apArmies;
+}
+
 float CAIPlanDefendFront::KeptStrengthOf(const CUnit& unit, bool bCurve, bool bPenalty) const
 {
     if (!_bKeepingStrengths)
@@ -243,12 +268,14 @@ int CAIPlanDefendFront::CounterAttack()
         explicit SKeeping(const CAIPlanDefendFront& plan) : _plan(plan)
         {
             _plan._aKeptStrengths.clear();
+            _plan.ForgetMovingArmies();
             _plan._bKeepingStrengths = true;
         }
         ~SKeeping()
         {
             _plan._bKeepingStrengths = false;
             _plan._aKeptStrengths.clear();
+            _plan.ForgetMovingArmies();
         }
         const CAIPlanDefendFront& _plan;
     } keeping(*this);
@@ -322,9 +349,9 @@ int CAIPlanDefendFront::CounterAttack()
         }
         std::vector<const CProvince*>& apOrigins = _apAttackOrigins;
         apOrigins.clear();
-        for (CUnit* pUnit : pOwn->GetUnits())
+        for (CUnit* pUnit : MovingArmiesOf(*pOwn))
         {
-            if (pUnit->IsArmy() && pUnit->IsMoving() && pUnit->GetNextProvince() == pProvince)
+            if (pUnit->GetNextProvince() == pProvince)
             {
                 target._attackers.AddTail(pUnit);
                 if (!Holds(apOrigins, static_cast<const CProvince*>(pUnit->GetLocation())))
@@ -409,7 +436,11 @@ int CAIPlanDefendFront::CounterAttack()
         {
             apUsed.push_back(pAttacker);
             std::erase(_aReserveUnitIds, pAttacker->GetId());
-            if (!pAttacker->IsMoving() && !pAttacker->IsInSiege() && MoveUnitTo(pAttacker, pProvince, 0) == _SEND_ORDERED_)
+            if (pAttacker->IsMoving() || pAttacker->IsInSiege())
+                continue;
+            // An order may run at once and move, merge or end units: the lists are made again.
+            ForgetMovingArmies();
+            if (MoveUnitTo(pAttacker, pProvince, 0) == _SEND_ORDERED_)
                 bSent = true;
         }
         if (bSent)

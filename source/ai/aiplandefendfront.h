@@ -243,6 +243,18 @@ private:
     };
     mutable std::vector<SKeptStrength> _aKeptStrengths;    // while _bKeepingStrengths
     mutable bool _bKeepingStrengths = false;
+    // A country's armies on the move in the order of its units. While a counter-attack pass
+    // keeps them (_bKeepingStrengths), they are listed once per country until the pass gives
+    // its first order: its ranking and weighing move no unit. Made afresh otherwise.
+    const std::vector<CUnit*>& MovingArmiesOf(const CCountry& country) const;
+    void ForgetMovingArmies() const { _iMovingArmiesKept = 0; }
+    struct SMovingArmies
+    {
+        const CCountry* _pCountry;
+        std::vector<CUnit*> _apArmies;
+    };
+    mutable std::vector<SMovingArmies> _aMovingArmies;     // the first _iMovingArmiesKept hold; kept for their room
+    mutable std::size_t _iMovingArmiesKept = 0;
     mutable std::vector<const CProvince*> _apOriginScratch;    // GetDefenceStrength's working list
     std::vector<std::int32_t> _aiStagingWeighed;                // UpdateStaging's working lists
     std::vector<const CProvince*> _apSeenScratch;               // RecountEnemyRegiments' working list

@@ -641,6 +641,90 @@ TEST_F(AIFrontPlan, ACounterAttackWeighsTheArmiesAsTheyAreAtEachPass)
     }
 }
 
+TEST_F(AIFrontPlan, EachPassCountsTheArmiesOnTheirWayToEveryTargetAsTheyMoveThen)
+{
+    // Sweden's 8 between Denmark's 1 to 7 and 9 to 16: the targets 7 and 9.
+    UseRow(16);
+    for (int i = 1; i <= 16; ++i)
+        Give(i, i == 8 ? "SWE" : "DAN");
+    Country("SWE").SetCapital(8);
+    Country("DAN").SetCapital(1);
+    StartWar("War", {"SWE"}, {"DAN"});
+    BuildGroups();
+    MakeComputerLed("DAN");
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({8});
+    CArmy* pEast = Army("DAN", 16, 1, false);
+    CArmy* pWest = Army("DAN", 1, 1, false);
+    CArmy* pLate = Army("DAN", 16, 1, false);
+    CArmy* pFirst = Army("SWE", 8, 20, false);
+    CArmy* pSecond = Army("SWE", 8, 20, false);
+    const auto Path = [](int iFrom, int iTo)
+    {
+        std::vector<std::int32_t> aiPath;
+        for (int i = iFrom; i != iTo; i += iFrom < iTo ? 1 : -1)
+            aiPath.push_back(i + (iFrom < iTo ? 1 : -1));
+        return aiPath;
+    };
+    // Who stands in the target, then the holder's armies on a way through it more than 30
+    // days off, in the order of its units; the own armies whose next step it is.
+    const auto Defenders = [](int iTarget)
+    {
+        std::vector<const CUnit*> apUnits(Province(iTarget).GetUnits().begin(), Province(iTarget).GetUnits().end());
+        for (const CUnit* pUnit : Country("DAN").GetUnits())
+        {
+            if (pUnit->IsArmy() && pUnit->IsMoving() && pUnit->GetPath().Find(iTarget) != nullptr
+                && pUnit->GetPathCost(pUnit->GetLocation(), &Province(iTarget)) > 30)
+                apUnits.push_back(pUnit);
+        }
+        return apUnits;
+    };
+    const auto Attackers = [](int iTarget)
+    {
+        std::vector<const CUnit*> apUnits;
+        for (const CUnit* pUnit : Country("SWE").GetUnits())
+        {
+            if (pUnit->IsArmy() && pUnit->IsMoving() && pUnit->GetNextProvince() == &Province(iTarget))
+                apUnits.push_back(pUnit);
+        }
+        return apUnits;
+    };
+    struct SPass
+    {
+        std::vector<std::pair<CArmy*, std::vector<std::int32_t>>> _aPaths;
+        std::vector<const CUnit*> _apAt7;     // beyond the fixed rule, what this pass must show
+        std::vector<const CUnit*> _apAt9;
+    };
+    const std::vector<SPass> aPasses = {
+        // From 16 through 9 is 40 days: it counts; from 1 to 7 is 30: it does not.
+        {{{pEast, Path(16, 9)}, {pWest, Path(1, 7)}, {pFirst, {9}}}, {}, {pEast}},
+        // The first stops, the late one sets out through both, the attack turns to 7.
+        {{{pEast, {}}, {pLate, Path(16, 7)}, {pFirst, {}}, {pSecond, {7}}}, {pLate}, {pLate}},
+        // Everyone stands.
+        {{{pWest, {}}, {pLate, {}}, {pSecond, {}}}, {}, {}},
+    };
+    for (std::size_t iPass = 0; iPass < aPasses.size(); ++iPass)
+    {
+        SCOPED_TRACE(iPass);
+        for (const auto& [pArmy, aiPath] : aPasses[iPass]._aPaths)
+            pArmy->SetPath(aiPath, true);
+        plan.Assess();
+        plan.SetAttackPasses(5);
+        plan.CounterAttack();
+        ASSERT_EQ(2u, plan.GetThreats().size());
+        for (const std::unique_ptr<CAIProvinceRecord>& pThreat : plan.GetThreats())
+        {
+            const int iTarget = pThreat->_iProvince;
+            SCOPED_TRACE(iTarget);
+            EXPECT_EQ(Defenders(iTarget), std::vector<const CUnit*>(pThreat->_units.begin(), pThreat->_units.end()));
+            EXPECT_EQ(Attackers(iTarget), std::vector<const CUnit*>(pThreat->_attackers.begin(), pThreat->_attackers.end()));
+            const std::vector<const CUnit*>& apOnTheWay = iTarget == 7 ? aPasses[iPass]._apAt7 : aPasses[iPass]._apAt9;
+            for (const CUnit* pUnit : apOnTheWay)
+                EXPECT_NE(pThreat->_units.Find(const_cast<CUnit*>(pUnit)), nullptr);
+        }
+    }
+}
+
 TEST_F(AIFrontPlan, TheEnemyCapitalIsAttackedFirstAndAnArmySentOnceIsNotSentAgainInThePass)
 {
     // Denmark's 1 and its capital 3 on both sides of Sweden's 2.
@@ -761,3 +845,4 @@ TEST_F(AIFrontPlan, AReserveArmyInAThreatenedProvinceFallsBackToTheNearestQuietS
     plan.UpdateStaging();
     EXPECT_TRUE(OrderedTargets(pResting).empty());
 }
+
