@@ -82,23 +82,53 @@ float CAIPlanDefendFront::GetDefenceStrength(const CAIProvinceRecord& target, bo
         }
         if (apOrigins.size() > 2)
             fMultiplier = static_cast<float>(apOrigins.size() - 2) + 1.0f;
-        // A lone province no friend of its holder stands by is defended harder.
-        const CProvinceGroup* pGroup = pProvince->GetProvinceGroup();
-        if (pGroup != nullptr && pGroup->GetMembers().size() < 2)
-        {
-            const CCountryTag controller = pProvince->GetControllerTag();
-            const bool bBacked = std::any_of(pGroup->GetLinks().begin(), pGroup->GetLinks().end(),
-                                             [&controller](const SProvinceGroupLink& link)
-                                             {
-                                                 const CCountryTag holder = link._pGroup->GetController();
-                                                 return holder.NamesCountry()
-                                                        && (GivesAccessTo(controller, holder) || IsAlliedWith(controller, holder));
-                                             });
-            if (!bBacked)
-                fMultiplier *= 1.5f;
-        }
+        if (IsUnbackedLoneProvince(target, *pProvince))
+            fMultiplier *= 1.5f;
     }
-    return fMultiplier * GetDefendersStrength(target, bCurve);
+    return fMultiplier * (bCurve ? GetDefendersStrength(target, true) : DefendersStrengthOf(target));
+}
+
+bool CAIPlanDefendFront::IsUnbackedLoneProvince(const CAIProvinceRecord& target, const CProvince& province) const
+{
+    const bool bWeighed = &target == _pWeighedTarget;
+    if (bWeighed && _iWeighedUnbacked >= 0)
+        return _iWeighedUnbacked != 0;
+    // A lone province no friend of its holder stands by is defended harder.
+    bool bUnbacked = false;
+    const CProvinceGroup* pGroup = province.GetProvinceGroup();
+    if (pGroup != nullptr && pGroup->GetMembers().size() < 2)
+    {
+        const CCountryTag controller = province.GetControllerTag();
+        bUnbacked = std::none_of(pGroup->GetLinks().begin(), pGroup->GetLinks().end(),
+                                 [&controller](const SProvinceGroupLink& link)
+                                 {
+                                     const CCountryTag holder = link._pGroup->GetController();
+                                     return holder.NamesCountry()
+                                            && (GivesAccessTo(controller, holder) || IsAlliedWith(controller, holder));
+                                 });
+    }
+    if (bWeighed)
+        _iWeighedUnbacked = bUnbacked ? 1 : 0;
+    return bUnbacked;
+}
+
+float CAIPlanDefendFront::DefendersStrengthOf(const CAIProvinceRecord& target) const
+{
+    if (&target != _pWeighedTarget)
+        return GetDefendersStrength(target, false);
+    if (!_bWeighedDefendersKnown)
+    {
+        _fWeighedDefenders = GetDefendersStrength(target, false);
+        _bWeighedDefendersKnown = true;
+    }
+    return _fWeighedDefenders;
+}
+
+void CAIPlanDefendFront::WeighTarget(const CAIProvinceRecord* pTarget) const
+{
+    _pWeighedTarget = pTarget;
+    _bWeighedDefendersKnown = false;
+    _iWeighedUnbacked = -1;
 }
 
 float CAIPlanDefendFront::GetDefendersStrength(const CAIProvinceRecord& target, bool bCurve) const
@@ -139,7 +169,7 @@ CUnit* CAIPlanDefendFront::PickAttacker(const CAIProvinceRecord& source, CAIProv
         return nullptr;
     // Against nothing even a tired army will do. The defence's multiplier is never below 1:
     // the defence is nothing exactly when its defenders' strength is.
-    const bool bNoDefence = CProvince::FindProvince(target._iProvince) == nullptr || GetDefendersStrength(target, false) == 0.0f;
+    const bool bNoDefence = CProvince::FindProvince(target._iProvince) == nullptr || DefendersStrengthOf(target) == 0.0f;
     const CFixedPoint fThreshold = bNoDefence ? CFixedPoint::FromRaw(200) : CFixedPoint::FromRaw(660);
     const CFixedPoint fLandMorale = pOwn->GetLandMorale();
     CUnit* pBest = nullptr;
@@ -276,6 +306,7 @@ int CAIPlanDefendFront::CounterAttack()
             _plan._bKeepingStrengths = false;
             _plan._aKeptStrengths.clear();
             _plan.ForgetMovingArmies();
+            _plan.WeighTarget(nullptr);
         }
         const CAIPlanDefendFront& _plan;
     } keeping(*this);
@@ -324,6 +355,7 @@ int CAIPlanDefendFront::CounterAttack()
     {
         CAIProvinceRecord& target = *pTarget;
         CProvince* pProvince = CProvince::FindProvince(target._iProvince);
+        WeighTarget(pTarget);
         float fBoldness = std::max(1.25f - static_cast<float>(_iAttackPasses) * 0.15f, 1.0f);
         if (target._bCoveredByOtherPlan)
             fBoldness = 0.7f;
@@ -430,6 +462,7 @@ int CAIPlanDefendFront::CounterAttack()
         }
         if (!Holds(apLaunched, pTarget))
             apLaunched.push_back(pTarget);
+        WeighTarget(nullptr);
         bool bSent = false;
         _apSentScratch.assign(target._attackers.begin(), target._attackers.end());
         for (CUnit* pAttacker : _apSentScratch)

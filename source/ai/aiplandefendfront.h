@@ -255,6 +255,16 @@ private:
     };
     mutable std::vector<SMovingArmies> _aMovingArmies;     // the first _iMovingArmiesKept hold; kept for their room
     mutable std::size_t _iMovingArmiesKept = 0;
+    // While a counter-attack pass gathers attackers for one target (_pWeighedTarget), what its
+    // odds ask alike: its defenders' strength without the curve, and whether it is a lone
+    // province no friend of its holder backs. Neither changes before the pass orders the attack.
+    float DefendersStrengthOf(const CAIProvinceRecord& target) const;
+    bool IsUnbackedLoneProvince(const CAIProvinceRecord& target, const CProvince& province) const;
+    void WeighTarget(const CAIProvinceRecord* pTarget) const;
+    mutable const CAIProvinceRecord* _pWeighedTarget = nullptr;
+    mutable float _fWeighedDefenders = 0.0f;
+    mutable bool _bWeighedDefendersKnown = false;
+    mutable std::int8_t _iWeighedUnbacked = -1;            // -1 not yet asked
     mutable std::vector<const CProvince*> _apOriginScratch;    // GetDefenceStrength's working list
     std::vector<std::int32_t> _aiStagingWeighed;                // UpdateStaging's working lists
     std::vector<const CProvince*> _apSeenScratch;               // RecountEnemyRegiments' working list

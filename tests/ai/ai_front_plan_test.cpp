@@ -5,6 +5,7 @@
 #include "aifronttest.h"
 
 #include "command/mergeunitscommand.h"
+#include "country/alliance.h"
 
 #include <algorithm>
 
@@ -722,6 +723,87 @@ TEST_F(AIFrontPlan, EachPassCountsTheArmiesOnTheirWayToEveryTargetAsTheyMoveThen
             for (const CUnit* pUnit : apOnTheWay)
                 EXPECT_NE(pThreat->_units.Find(const_cast<CUnit*>(pUnit)), nullptr);
         }
+    }
+}
+
+TEST_F(AIFrontPlan, EachTargetOfAPassIsWeighedByItsOwnDefendersAndByWhetherItIsALoneProvinceNoFriendBacks)
+{
+    // Norway's 1, Denmark's lone 2, Sweden's front 3 and 4, Denmark's 5 and 6: an army of two
+    // regiments beside each target, the only one that can go there. Odds of 2 / (0.9 x the
+    // defenders x 1.5 for the unbacked lone 2) launch from 1 on.
+    UseRow(6);
+    Give(1, "NOR");
+    Give(2, "DAN");
+    Give(3, "SWE");
+    Give(4, "SWE");
+    Give(5, "DAN");
+    Give(6, "DAN");
+    Country("SWE").SetCapital(3);
+    Country("DAN").SetCapital(6);
+    Country("NOR").SetCapital(1);
+    StartWar("War", {"SWE"}, {"DAN"});
+    BuildGroups();
+    MakeComputerLed("DAN");
+    MakeComputerLed("NOR");
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({3, 4});
+    CArmy* pAt3 = ArmyFor(&plan, "SWE", 3, 2);
+    CArmy* pAt4 = ArmyFor(&plan, "SWE", 4, 2);
+    CArmy* pIn2 = Army("DAN", 2, 1, false);
+    CArmy* pIn5 = Army("DAN", 5, 1, false);
+    const auto Resize = [](CArmy* pArmy, int iRegiments)
+    {
+        while (pArmy->GetNumSubUnits() > iRegiments)
+        {
+            CSubUnit* pLast = pArmy->GetSubUnits().GetTail()->GetValue();
+            pArmy->RemoveSubUnit(pLast);
+            delete pLast;
+        }
+        while (pArmy->GetNumSubUnits() < iRegiments)
+        {
+            auto* pRegiment = new CRegiment();
+            pRegiment->SetStrength(CFixedPoint(1));
+            pRegiment->SetMorale(CFixedPoint(1));
+            pArmy->AddSubUnit(pRegiment);
+        }
+    };
+    const struct
+    {
+        const char* _pCase;
+        bool _bAllied;       // Norway and Denmark
+        bool _bAccess;       // Denmark's access through Norway
+        int _iAt2;           // Denmark's regiments in 2 and 5
+        int _iAt5;
+        bool _bLaunch2;
+        bool _bLaunch5;
+    } cases[] = {
+        {"unbacked", false, false, 2, 2, false, true},     // 0.74 and 1.11
+        {"allied", true, false, 2, 2, true, true},         // 1.11 each
+        {"access", false, true, 2, 2, true, true},
+        {"fewer at 2", true, false, 1, 3, true, false},    // 2.22 and 0.74
+        {"fewer at 5", false, false, 3, 1, false, true},   // 0.49 and 2.22
+    };
+    std::shared_ptr<CAlliance> pAlliance;
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test._pCase);
+        if (test._bAllied && pAlliance == nullptr)
+            pAlliance = Conclude<CAlliance>("NOR", "DAN");
+        else if (!test._bAllied && pAlliance != nullptr)
+        {
+            pAlliance->Deactivate();
+            pAlliance = nullptr;
+        }
+        RelationOf("DAN", "NOR").SetMilitaryAccess(test._bAccess);
+        Resize(pIn2, test._iAt2);
+        Resize(pIn5, test._iAt5);
+        plan.Assess();
+        plan.SetAttackPasses(5);
+        Posted().DeleteAll();
+        plan.CounterAttack();
+        ASSERT_EQ(2u, plan.GetThreats().size());
+        EXPECT_EQ(test._bLaunch2 ? std::vector<int>{2} : std::vector<int>{}, OrderedTargets(pAt3));
+        EXPECT_EQ(test._bLaunch5 ? std::vector<int>{5} : std::vector<int>{}, OrderedTargets(pAt4));
     }
 }
 
