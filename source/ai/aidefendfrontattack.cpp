@@ -363,17 +363,25 @@ int CAIPlanDefendFront::CounterAttack()
         // The own provinces beside it, in the plan's order, the fewest hostile neighbours first.
         std::vector<CAIProvinceRecord*>& apSources = _apSourceScratch;
         apSources.clear();
-        for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)
+        if (_aiSourceHostile.size() != _aProvinces.size())
+            _aiSourceHostile.assign(_aProvinces.size(), -1);
+        for (std::size_t iRecord = 0; iRecord < _aProvinces.size(); ++iRecord)
         {
-            CAIProvinceRecord* pSource = pRecord.get();
+            CAIProvinceRecord* pSource = _aProvinces[iRecord].get();
             if (std::none_of(apNeighbours.begin(), apNeighbours.end(),
                              [pSource](const CProvince* pNeighbour) { return pNeighbour->GetId() == pSource->_iProvince; }))
                 continue;
-            // Who holds the neighbours as the King keeps it.
-            int iHostile = 0;
-            const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
-            for (const std::int32_t iBeyond : _pKing->GetLandNeighbourIds(pSource->_iProvince))
-                iHostile += IsOwnAtWarWith(*pOwn, aHoldings[static_cast<std::size_t>(iBeyond)]._effective) ? 1 : 0;
+            // Who holds the neighbours as the King keeps it; the same for every target until
+            // the pass orders.
+            int& iKept = _aiSourceHostile[iRecord];
+            if (iKept < 0)
+            {
+                iKept = 0;
+                const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
+                for (const std::int32_t iBeyond : _pKing->GetLandNeighbourIds(pSource->_iProvince))
+                    iKept += IsOwnAtWarWith(*pOwn, aHoldings[static_cast<std::size_t>(iBeyond)]._effective) ? 1 : 0;
+            }
+            const int iHostile = iKept;
             pSource->_iTargetValue = iHostile;
             auto itHigher = std::find_if(apSources.begin(), apSources.end(),
                                          [iHostile](const CAIProvinceRecord* pOther) { return pOther->_iTargetValue > iHostile; });

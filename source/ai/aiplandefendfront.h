@@ -247,7 +247,11 @@ private:
     // keeps them (_bKeepingStrengths), they are listed once per country until the pass gives
     // its first order: its ranking and weighing move no unit. Made afresh otherwise.
     const std::vector<CUnit*>& MovingArmiesOf(const CCountry& country) const;
-    void ForgetMovingArmies() const { _iMovingArmiesKept = 0; }
+    void ForgetMovingArmies() const
+    {
+        _iMovingArmiesKept = 0;
+        _aiSourceHostile.clear();
+    }
     struct SMovingArmies
     {
         const CCountry* _pCountry;
@@ -285,6 +289,9 @@ private:
     std::vector<CAIProvinceRecord*> _apLaunchedScratch;
     std::vector<CUnit*> _apUsedScratch;
     std::vector<CAIProvinceRecord*> _apSourceScratch;
+    // By record, its neighbours held by an enemy as a counter-attack pass counted them for an
+    // earlier target (-1: not yet), forgotten with the moving armies once the pass orders.
+    mutable std::vector<int> _aiSourceHostile;
     std::vector<const CProvince*> _apAttackOrigins;
     std::vector<CUnit*> _apAddedScratch;
     std::vector<CUnit*> _apSentScratch;

@@ -807,6 +807,70 @@ TEST_F(AIFrontPlan, EachTargetOfAPassIsWeighedByItsOwnDefendersAndByWhetherItIsA
     }
 }
 
+TEST_F(AIFrontPlan, TheSourceWithFewerHostileNeighboursAsTheyStandAtEachPassAttacksFirst)
+{
+    // Denmark's capital 3 between Sweden's 2 and 4; who holds 1 and 5 changes between the passes.
+    UseRow(5);
+    Give(1, "DAN");
+    Give(2, "SWE");
+    Give(3, "DAN");
+    Give(4, "SWE");
+    Give(5, "SWE");
+    Country("SWE").SetCapital(2);
+    Country("DAN").SetCapital(3);
+    StartWar("War", {"SWE"}, {"DAN"});
+    BuildGroups();
+    MakeComputerLed("DAN");
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({2, 4});
+    CArmy* pAt2 = ArmyFor(&plan, "SWE", 2, 10);
+    CArmy* pAt4 = ArmyFor(&plan, "SWE", 4, 10);
+    CArmy* pDefender = Army("DAN", 3, 1, false);
+    const auto Sent = [this](const CArmy* pArmy)
+    {
+        const std::vector<int> aiTargets = OrderedTargets(pArmy);
+        return std::find(aiTargets.begin(), aiTargets.end(), 3) != aiTargets.end();
+    };
+    const struct
+    {
+        const char* _pHolderOf1;
+        const char* _pHolderOf5;
+        int _iDefenders;
+        int _iFrom;         // 0: none; one army of ten regiments takes the capital
+    } cases[] = {
+        {"DAN", "SWE", 1, 4},   // 2 beside two enemies, 4 beside one
+        {"SWE", "SWE", 30, 0},  // too many: the pass orders nothing
+        {"DAN", "SWE", 1, 4},
+        {"SWE", "DAN", 1, 2},   // the other way round
+        {"SWE", "SWE", 1, 2},   // both beside one: the plan's order
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(std::string(test._pHolderOf1) + " " + test._pHolderOf5 + " " + std::to_string(test._iDefenders));
+        TakeOver(1, test._pHolderOf1);
+        TakeOver(5, test._pHolderOf5);
+        while (pDefender->GetNumSubUnits() > test._iDefenders)
+        {
+            CSubUnit* pLast = pDefender->GetSubUnits().GetTail()->GetValue();
+            pDefender->RemoveSubUnit(pLast);
+            delete pLast;
+        }
+        while (pDefender->GetNumSubUnits() < test._iDefenders)
+        {
+            auto* pRegiment = new CRegiment();
+            pRegiment->SetStrength(CFixedPoint(1));
+            pRegiment->SetMorale(CFixedPoint(1));
+            pDefender->AddSubUnit(pRegiment);
+        }
+        plan.Assess();
+        plan.SetAttackPasses(5);
+        Posted().DeleteAll();
+        plan.CounterAttack();
+        EXPECT_EQ(test._iFrom == 2, Sent(pAt2));
+        EXPECT_EQ(test._iFrom == 4, Sent(pAt4));
+    }
+}
+
 TEST_F(AIFrontPlan, TheEnemyCapitalIsAttackedFirstAndAnArmySentOnceIsNotSentAgainInThePass)
 {
     // Denmark's 1 and its capital 3 on both sides of Sweden's 2.
