@@ -82,23 +82,53 @@ float CAIPlanDefendFront::GetDefenceStrength(const CAIProvinceRecord& target, bo
         }
         if (apOrigins.size() > 2)
             fMultiplier = static_cast<float>(apOrigins.size() - 2) + 1.0f;
-        // A lone province no friend of its holder stands by is defended harder.
-        const CProvinceGroup* pGroup = pProvince->GetProvinceGroup();
-        if (pGroup != nullptr && pGroup->GetMembers().size() < 2)
-        {
-            const CCountryTag controller = pProvince->GetControllerTag();
-            const bool bBacked = std::any_of(pGroup->GetLinks().begin(), pGroup->GetLinks().end(),
-                                             [&controller](const SProvinceGroupLink& link)
-                                             {
-                                                 const CCountryTag holder = link._pGroup->GetController();
-                                                 return holder.NamesCountry()
-                                                        && (GivesAccessTo(controller, holder) || IsAlliedWith(controller, holder));
-                                             });
-            if (!bBacked)
-                fMultiplier *= 1.5f;
-        }
+        if (IsUnbackedLoneProvince(target, *pProvince))
+            fMultiplier *= 1.5f;
     }
-    return fMultiplier * GetDefendersStrength(target, bCurve);
+    return fMultiplier * (bCurve ? GetDefendersStrength(target, true) : DefendersStrengthOf(target));
+}
+
+bool CAIPlanDefendFront::IsUnbackedLoneProvince(const CAIProvinceRecord& target, const CProvince& province) const
+{
+    const bool bWeighed = &target == _pWeighedTarget;
+    if (bWeighed && _iWeighedUnbacked >= 0)
+        return _iWeighedUnbacked != 0;
+    // A lone province no friend of its holder stands by is defended harder.
+    bool bUnbacked = false;
+    const CProvinceGroup* pGroup = province.GetProvinceGroup();
+    if (pGroup != nullptr && pGroup->GetMembers().size() < 2)
+    {
+        const CCountryTag controller = province.GetControllerTag();
+        bUnbacked = std::none_of(pGroup->GetLinks().begin(), pGroup->GetLinks().end(),
+                                 [&controller](const SProvinceGroupLink& link)
+                                 {
+                                     const CCountryTag holder = link._pGroup->GetController();
+                                     return holder.NamesCountry()
+                                            && (GivesAccessTo(controller, holder) || IsAlliedWith(controller, holder));
+                                 });
+    }
+    if (bWeighed)
+        _iWeighedUnbacked = bUnbacked ? 1 : 0;
+    return bUnbacked;
+}
+
+float CAIPlanDefendFront::DefendersStrengthOf(const CAIProvinceRecord& target) const
+{
+    if (&target != _pWeighedTarget)
+        return GetDefendersStrength(target, false);
+    if (!_bWeighedDefendersKnown)
+    {
+        _fWeighedDefenders = GetDefendersStrength(target, false);
+        _bWeighedDefendersKnown = true;
+    }
+    return _fWeighedDefenders;
+}
+
+void CAIPlanDefendFront::WeighTarget(const CAIProvinceRecord* pTarget) const
+{
+    _pWeighedTarget = pTarget;
+    _bWeighedDefendersKnown = false;
+    _iWeighedUnbacked = -1;
 }
 
 float CAIPlanDefendFront::GetDefendersStrength(const CAIProvinceRecord& target, bool bCurve) const
@@ -139,7 +169,7 @@ CUnit* CAIPlanDefendFront::PickAttacker(const CAIProvinceRecord& source, CAIProv
         return nullptr;
     // Against nothing even a tired army will do. The defence's multiplier is never below 1:
     // the defence is nothing exactly when its defenders' strength is.
-    const bool bNoDefence = CProvince::FindProvince(target._iProvince) == nullptr || GetDefendersStrength(target, false) == 0.0f;
+    const bool bNoDefence = CProvince::FindProvince(target._iProvince) == nullptr || DefendersStrengthOf(target) == 0.0f;
     const CFixedPoint fThreshold = bNoDefence ? CFixedPoint::FromRaw(200) : CFixedPoint::FromRaw(660);
     const CFixedPoint fLandMorale = pOwn->GetLandMorale();
     CUnit* pBest = nullptr;
@@ -176,9 +206,9 @@ void CAIPlanDefendFront::RankTarget(CAIProvinceRecord& target, std::vector<CAIPr
     // Defenders on their way count when they are more than 30 days off, as the rule stands.
     if (const CCountry* pHolder = PeekCountry(controller))
     {
-        for (CUnit* pUnit : pHolder->GetUnits())
+        for (CUnit* pUnit : MovingArmiesOf(*pHolder))
         {
-            if (!pUnit->IsArmy() || !pUnit->IsMoving() || pUnit->GetPath().Find(target._iProvince) == nullptr)
+            if (pUnit->GetPath().Find(target._iProvince) == nullptr)
                 continue;
             if (pUnit->IsPathCostAbove(pUnit->GetLocation(), pProvince, 30))
             {
@@ -214,6 +244,31 @@ void CAIPlanDefendFront::RankTarget(CAIProvinceRecord& target, std::vector<CAIPr
     aCandidates.insert(itLower, &target);
 }
 
+const std::vector<CUnit*>& CAIPlanDefendFront::MovingArmiesOf(const CCountry& country) const
+{
+    if (_bKeepingStrengths)
+    {
+        for (std::size_t i = 0; i < _iMovingArmiesKept; ++i)
+        {
+            if (_aMovingArmies[i]._pCountry == &country)
+                return _aMovingArmies[i]._apArmies;
+        }
+    }
+    else
+        _iMovingArmiesKept = 0;
+    if (_iMovingArmiesKept == _aMovingArmies.size())
+        _aMovingArmies.emplace_back();
+    SMovingArmies& entry = _aMovingArmies[_iMovingArmiesKept++];
+    entry._pCountry = &country;
+    entry._apArmies.clear();
+    for (CUnit* pUnit : country.GetUnits())
+    {
+        if (pUnit->IsArmy() && pUnit->IsMoving())
+            entry._apArmies.push_back(pUnit);
+    }
+    return entry._apArmies;
+}
+
 float CAIPlanDefendFront::KeptStrengthOf(const CUnit& unit, bool bCurve, bool bPenalty) const
 {
     if (!_bKeepingStrengths)
@@ -243,12 +298,15 @@ int CAIPlanDefendFront::CounterAttack()
         explicit SKeeping(const CAIPlanDefendFront& plan) : _plan(plan)
         {
             _plan._aKeptStrengths.clear();
+            _plan.ForgetMovingArmies();
             _plan._bKeepingStrengths = true;
         }
         ~SKeeping()
         {
             _plan._bKeepingStrengths = false;
             _plan._aKeptStrengths.clear();
+            _plan.ForgetMovingArmies();
+            _plan.WeighTarget(nullptr);
         }
         const CAIPlanDefendFront& _plan;
     } keeping(*this);
@@ -297,6 +355,7 @@ int CAIPlanDefendFront::CounterAttack()
     {
         CAIProvinceRecord& target = *pTarget;
         CProvince* pProvince = CProvince::FindProvince(target._iProvince);
+        WeighTarget(pTarget);
         float fBoldness = std::max(1.25f - static_cast<float>(_iAttackPasses) * 0.15f, 1.0f);
         if (target._bCoveredByOtherPlan)
             fBoldness = 0.7f;
@@ -304,17 +363,25 @@ int CAIPlanDefendFront::CounterAttack()
         // The own provinces beside it, in the plan's order, the fewest hostile neighbours first.
         std::vector<CAIProvinceRecord*>& apSources = _apSourceScratch;
         apSources.clear();
-        for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)
+        if (_aiSourceHostile.size() != _aProvinces.size())
+            _aiSourceHostile.assign(_aProvinces.size(), -1);
+        for (std::size_t iRecord = 0; iRecord < _aProvinces.size(); ++iRecord)
         {
-            CAIProvinceRecord* pSource = pRecord.get();
+            CAIProvinceRecord* pSource = _aProvinces[iRecord].get();
             if (std::none_of(apNeighbours.begin(), apNeighbours.end(),
                              [pSource](const CProvince* pNeighbour) { return pNeighbour->GetId() == pSource->_iProvince; }))
                 continue;
-            // Who holds the neighbours as the King keeps it.
-            int iHostile = 0;
-            const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
-            for (const std::int32_t iBeyond : _pKing->GetLandNeighbourIds(pSource->_iProvince))
-                iHostile += IsOwnAtWarWith(*pOwn, aHoldings[static_cast<std::size_t>(iBeyond)]._effective) ? 1 : 0;
+            // Who holds the neighbours as the King keeps it; the same for every target until
+            // the pass orders.
+            int& iKept = _aiSourceHostile[iRecord];
+            if (iKept < 0)
+            {
+                iKept = 0;
+                const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
+                for (const std::int32_t iBeyond : _pKing->GetLandNeighbourIds(pSource->_iProvince))
+                    iKept += IsOwnAtWarWith(*pOwn, aHoldings[static_cast<std::size_t>(iBeyond)]._effective) ? 1 : 0;
+            }
+            const int iHostile = iKept;
             pSource->_iTargetValue = iHostile;
             auto itHigher = std::find_if(apSources.begin(), apSources.end(),
                                          [iHostile](const CAIProvinceRecord* pOther) { return pOther->_iTargetValue > iHostile; });
@@ -322,9 +389,9 @@ int CAIPlanDefendFront::CounterAttack()
         }
         std::vector<const CProvince*>& apOrigins = _apAttackOrigins;
         apOrigins.clear();
-        for (CUnit* pUnit : pOwn->GetUnits())
+        for (CUnit* pUnit : MovingArmiesOf(*pOwn))
         {
-            if (pUnit->IsArmy() && pUnit->IsMoving() && pUnit->GetNextProvince() == pProvince)
+            if (pUnit->GetNextProvince() == pProvince)
             {
                 target._attackers.AddTail(pUnit);
                 if (!Holds(apOrigins, static_cast<const CProvince*>(pUnit->GetLocation())))
@@ -403,13 +470,18 @@ int CAIPlanDefendFront::CounterAttack()
         }
         if (!Holds(apLaunched, pTarget))
             apLaunched.push_back(pTarget);
+        WeighTarget(nullptr);
         bool bSent = false;
         _apSentScratch.assign(target._attackers.begin(), target._attackers.end());
         for (CUnit* pAttacker : _apSentScratch)
         {
             apUsed.push_back(pAttacker);
             std::erase(_aReserveUnitIds, pAttacker->GetId());
-            if (!pAttacker->IsMoving() && !pAttacker->IsInSiege() && MoveUnitTo(pAttacker, pProvince, 0) == _SEND_ORDERED_)
+            if (pAttacker->IsMoving() || pAttacker->IsInSiege())
+                continue;
+            // An order may run at once and move, merge or end units: the lists are made again.
+            ForgetMovingArmies();
+            if (MoveUnitTo(pAttacker, pProvince, 0) == _SEND_ORDERED_)
                 bSent = true;
         }
         if (bSent)

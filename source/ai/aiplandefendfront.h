@@ -243,6 +243,32 @@ private:
     };
     mutable std::vector<SKeptStrength> _aKeptStrengths;    // while _bKeepingStrengths
     mutable bool _bKeepingStrengths = false;
+    // A country's armies on the move in the order of its units. While a counter-attack pass
+    // keeps them (_bKeepingStrengths), they are listed once per country until the pass gives
+    // its first order: its ranking and weighing move no unit. Made afresh otherwise.
+    const std::vector<CUnit*>& MovingArmiesOf(const CCountry& country) const;
+    void ForgetMovingArmies() const
+    {
+        _iMovingArmiesKept = 0;
+        _aiSourceHostile.clear();
+    }
+    struct SMovingArmies
+    {
+        const CCountry* _pCountry;
+        std::vector<CUnit*> _apArmies;
+    };
+    mutable std::vector<SMovingArmies> _aMovingArmies;     // the first _iMovingArmiesKept hold; kept for their room
+    mutable std::size_t _iMovingArmiesKept = 0;
+    // While a counter-attack pass gathers attackers for one target (_pWeighedTarget), what its
+    // odds ask alike: its defenders' strength without the curve, and whether it is a lone
+    // province no friend of its holder backs. Neither changes before the pass orders the attack.
+    float DefendersStrengthOf(const CAIProvinceRecord& target) const;
+    bool IsUnbackedLoneProvince(const CAIProvinceRecord& target, const CProvince& province) const;
+    void WeighTarget(const CAIProvinceRecord* pTarget) const;
+    mutable const CAIProvinceRecord* _pWeighedTarget = nullptr;
+    mutable float _fWeighedDefenders = 0.0f;
+    mutable bool _bWeighedDefendersKnown = false;
+    mutable std::int8_t _iWeighedUnbacked = -1;            // -1 not yet asked
     mutable std::vector<const CProvince*> _apOriginScratch;    // GetDefenceStrength's working list
     std::vector<std::int32_t> _aiStagingWeighed;                // UpdateStaging's working lists
     std::vector<const CProvince*> _apSeenScratch;               // RecountEnemyRegiments' working list
@@ -263,6 +289,9 @@ private:
     std::vector<CAIProvinceRecord*> _apLaunchedScratch;
     std::vector<CUnit*> _apUsedScratch;
     std::vector<CAIProvinceRecord*> _apSourceScratch;
+    // By record, its neighbours held by an enemy as a counter-attack pass counted them for an
+    // earlier target (-1: not yet), forgotten with the moving armies once the pass orders.
+    mutable std::vector<int> _aiSourceHostile;
     std::vector<const CProvince*> _apAttackOrigins;
     std::vector<CUnit*> _apAddedScratch;
     std::vector<CUnit*> _apSentScratch;

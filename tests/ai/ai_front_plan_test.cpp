@@ -5,6 +5,7 @@
 #include "aifronttest.h"
 
 #include "command/mergeunitscommand.h"
+#include "country/alliance.h"
 
 #include <algorithm>
 
@@ -641,6 +642,235 @@ TEST_F(AIFrontPlan, ACounterAttackWeighsTheArmiesAsTheyAreAtEachPass)
     }
 }
 
+TEST_F(AIFrontPlan, EachPassCountsTheArmiesOnTheirWayToEveryTargetAsTheyMoveThen)
+{
+    // Sweden's 8 between Denmark's 1 to 7 and 9 to 16: the targets 7 and 9.
+    UseRow(16);
+    for (int i = 1; i <= 16; ++i)
+        Give(i, i == 8 ? "SWE" : "DAN");
+    Country("SWE").SetCapital(8);
+    Country("DAN").SetCapital(1);
+    StartWar("War", {"SWE"}, {"DAN"});
+    BuildGroups();
+    MakeComputerLed("DAN");
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({8});
+    CArmy* pEast = Army("DAN", 16, 1, false);
+    CArmy* pWest = Army("DAN", 1, 1, false);
+    CArmy* pLate = Army("DAN", 16, 1, false);
+    CArmy* pFirst = Army("SWE", 8, 20, false);
+    CArmy* pSecond = Army("SWE", 8, 20, false);
+    const auto Path = [](int iFrom, int iTo)
+    {
+        std::vector<std::int32_t> aiPath;
+        for (int i = iFrom; i != iTo; i += iFrom < iTo ? 1 : -1)
+            aiPath.push_back(i + (iFrom < iTo ? 1 : -1));
+        return aiPath;
+    };
+    // Who stands in the target, then the holder's armies on a way through it more than 30
+    // days off, in the order of its units; the own armies whose next step it is.
+    const auto Defenders = [](int iTarget)
+    {
+        std::vector<const CUnit*> apUnits(Province(iTarget).GetUnits().begin(), Province(iTarget).GetUnits().end());
+        for (const CUnit* pUnit : Country("DAN").GetUnits())
+        {
+            if (pUnit->IsArmy() && pUnit->IsMoving() && pUnit->GetPath().Find(iTarget) != nullptr
+                && pUnit->GetPathCost(pUnit->GetLocation(), &Province(iTarget)) > 30)
+                apUnits.push_back(pUnit);
+        }
+        return apUnits;
+    };
+    const auto Attackers = [](int iTarget)
+    {
+        std::vector<const CUnit*> apUnits;
+        for (const CUnit* pUnit : Country("SWE").GetUnits())
+        {
+            if (pUnit->IsArmy() && pUnit->IsMoving() && pUnit->GetNextProvince() == &Province(iTarget))
+                apUnits.push_back(pUnit);
+        }
+        return apUnits;
+    };
+    struct SPass
+    {
+        std::vector<std::pair<CArmy*, std::vector<std::int32_t>>> _aPaths;
+        std::vector<const CUnit*> _apAt7;     // beyond the fixed rule, what this pass must show
+        std::vector<const CUnit*> _apAt9;
+    };
+    const std::vector<SPass> aPasses = {
+        // From 16 through 9 is 40 days: it counts; from 1 to 7 is 30: it does not.
+        {{{pEast, Path(16, 9)}, {pWest, Path(1, 7)}, {pFirst, {9}}}, {}, {pEast}},
+        // The first stops, the late one sets out through both, the attack turns to 7.
+        {{{pEast, {}}, {pLate, Path(16, 7)}, {pFirst, {}}, {pSecond, {7}}}, {pLate}, {pLate}},
+        // Everyone stands.
+        {{{pWest, {}}, {pLate, {}}, {pSecond, {}}}, {}, {}},
+    };
+    for (std::size_t iPass = 0; iPass < aPasses.size(); ++iPass)
+    {
+        SCOPED_TRACE(iPass);
+        for (const auto& [pArmy, aiPath] : aPasses[iPass]._aPaths)
+            pArmy->SetPath(aiPath, true);
+        plan.Assess();
+        plan.SetAttackPasses(5);
+        plan.CounterAttack();
+        ASSERT_EQ(2u, plan.GetThreats().size());
+        for (const std::unique_ptr<CAIProvinceRecord>& pThreat : plan.GetThreats())
+        {
+            const int iTarget = pThreat->_iProvince;
+            SCOPED_TRACE(iTarget);
+            EXPECT_EQ(Defenders(iTarget), std::vector<const CUnit*>(pThreat->_units.begin(), pThreat->_units.end()));
+            EXPECT_EQ(Attackers(iTarget), std::vector<const CUnit*>(pThreat->_attackers.begin(), pThreat->_attackers.end()));
+            const std::vector<const CUnit*>& apOnTheWay = iTarget == 7 ? aPasses[iPass]._apAt7 : aPasses[iPass]._apAt9;
+            for (const CUnit* pUnit : apOnTheWay)
+                EXPECT_NE(pThreat->_units.Find(const_cast<CUnit*>(pUnit)), nullptr);
+        }
+    }
+}
+
+TEST_F(AIFrontPlan, EachTargetOfAPassIsWeighedByItsOwnDefendersAndByWhetherItIsALoneProvinceNoFriendBacks)
+{
+    // Norway's 1, Denmark's lone 2, Sweden's front 3 and 4, Denmark's 5 and 6: an army of two
+    // regiments beside each target, the only one that can go there. Odds of 2 / (0.9 x the
+    // defenders x 1.5 for the unbacked lone 2) launch from 1 on.
+    UseRow(6);
+    Give(1, "NOR");
+    Give(2, "DAN");
+    Give(3, "SWE");
+    Give(4, "SWE");
+    Give(5, "DAN");
+    Give(6, "DAN");
+    Country("SWE").SetCapital(3);
+    Country("DAN").SetCapital(6);
+    Country("NOR").SetCapital(1);
+    StartWar("War", {"SWE"}, {"DAN"});
+    BuildGroups();
+    MakeComputerLed("DAN");
+    MakeComputerLed("NOR");
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({3, 4});
+    CArmy* pAt3 = ArmyFor(&plan, "SWE", 3, 2);
+    CArmy* pAt4 = ArmyFor(&plan, "SWE", 4, 2);
+    CArmy* pIn2 = Army("DAN", 2, 1, false);
+    CArmy* pIn5 = Army("DAN", 5, 1, false);
+    const auto Resize = [](CArmy* pArmy, int iRegiments)
+    {
+        while (pArmy->GetNumSubUnits() > iRegiments)
+        {
+            CSubUnit* pLast = pArmy->GetSubUnits().GetTail()->GetValue();
+            pArmy->RemoveSubUnit(pLast);
+            delete pLast;
+        }
+        while (pArmy->GetNumSubUnits() < iRegiments)
+        {
+            auto* pRegiment = new CRegiment();
+            pRegiment->SetStrength(CFixedPoint(1));
+            pRegiment->SetMorale(CFixedPoint(1));
+            pArmy->AddSubUnit(pRegiment);
+        }
+    };
+    const struct
+    {
+        const char* _pCase;
+        bool _bAllied;       // Norway and Denmark
+        bool _bAccess;       // Denmark's access through Norway
+        int _iAt2;           // Denmark's regiments in 2 and 5
+        int _iAt5;
+        bool _bLaunch2;
+        bool _bLaunch5;
+    } cases[] = {
+        {"unbacked", false, false, 2, 2, false, true},     // 0.74 and 1.11
+        {"allied", true, false, 2, 2, true, true},         // 1.11 each
+        {"access", false, true, 2, 2, true, true},
+        {"fewer at 2", true, false, 1, 3, true, false},    // 2.22 and 0.74
+        {"fewer at 5", false, false, 3, 1, false, true},   // 0.49 and 2.22
+    };
+    std::shared_ptr<CAlliance> pAlliance;
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test._pCase);
+        if (test._bAllied && pAlliance == nullptr)
+            pAlliance = Conclude<CAlliance>("NOR", "DAN");
+        else if (!test._bAllied && pAlliance != nullptr)
+        {
+            pAlliance->Deactivate();
+            pAlliance = nullptr;
+        }
+        RelationOf("DAN", "NOR").SetMilitaryAccess(test._bAccess);
+        Resize(pIn2, test._iAt2);
+        Resize(pIn5, test._iAt5);
+        plan.Assess();
+        plan.SetAttackPasses(5);
+        Posted().DeleteAll();
+        plan.CounterAttack();
+        ASSERT_EQ(2u, plan.GetThreats().size());
+        EXPECT_EQ(test._bLaunch2 ? std::vector<int>{2} : std::vector<int>{}, OrderedTargets(pAt3));
+        EXPECT_EQ(test._bLaunch5 ? std::vector<int>{5} : std::vector<int>{}, OrderedTargets(pAt4));
+    }
+}
+
+TEST_F(AIFrontPlan, TheSourceWithFewerHostileNeighboursAsTheyStandAtEachPassAttacksFirst)
+{
+    // Denmark's capital 3 between Sweden's 2 and 4; who holds 1 and 5 changes between the passes.
+    UseRow(5);
+    Give(1, "DAN");
+    Give(2, "SWE");
+    Give(3, "DAN");
+    Give(4, "SWE");
+    Give(5, "SWE");
+    Country("SWE").SetCapital(2);
+    Country("DAN").SetCapital(3);
+    StartWar("War", {"SWE"}, {"DAN"});
+    BuildGroups();
+    MakeComputerLed("DAN");
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({2, 4});
+    CArmy* pAt2 = ArmyFor(&plan, "SWE", 2, 10);
+    CArmy* pAt4 = ArmyFor(&plan, "SWE", 4, 10);
+    CArmy* pDefender = Army("DAN", 3, 1, false);
+    const auto Sent = [this](const CArmy* pArmy)
+    {
+        const std::vector<int> aiTargets = OrderedTargets(pArmy);
+        return std::find(aiTargets.begin(), aiTargets.end(), 3) != aiTargets.end();
+    };
+    const struct
+    {
+        const char* _pHolderOf1;
+        const char* _pHolderOf5;
+        int _iDefenders;
+        int _iFrom;         // 0: none; one army of ten regiments takes the capital
+    } cases[] = {
+        {"DAN", "SWE", 1, 4},   // 2 beside two enemies, 4 beside one
+        {"SWE", "SWE", 30, 0},  // too many: the pass orders nothing
+        {"DAN", "SWE", 1, 4},
+        {"SWE", "DAN", 1, 2},   // the other way round
+        {"SWE", "SWE", 1, 2},   // both beside one: the plan's order
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(std::string(test._pHolderOf1) + " " + test._pHolderOf5 + " " + std::to_string(test._iDefenders));
+        TakeOver(1, test._pHolderOf1);
+        TakeOver(5, test._pHolderOf5);
+        while (pDefender->GetNumSubUnits() > test._iDefenders)
+        {
+            CSubUnit* pLast = pDefender->GetSubUnits().GetTail()->GetValue();
+            pDefender->RemoveSubUnit(pLast);
+            delete pLast;
+        }
+        while (pDefender->GetNumSubUnits() < test._iDefenders)
+        {
+            auto* pRegiment = new CRegiment();
+            pRegiment->SetStrength(CFixedPoint(1));
+            pRegiment->SetMorale(CFixedPoint(1));
+            pDefender->AddSubUnit(pRegiment);
+        }
+        plan.Assess();
+        plan.SetAttackPasses(5);
+        Posted().DeleteAll();
+        plan.CounterAttack();
+        EXPECT_EQ(test._iFrom == 2, Sent(pAt2));
+        EXPECT_EQ(test._iFrom == 4, Sent(pAt4));
+    }
+}
+
 TEST_F(AIFrontPlan, TheEnemyCapitalIsAttackedFirstAndAnArmySentOnceIsNotSentAgainInThePass)
 {
     // Denmark's 1 and its capital 3 on both sides of Sweden's 2.
@@ -761,3 +991,4 @@ TEST_F(AIFrontPlan, AReserveArmyInAThreatenedProvinceFallsBackToTheNearestQuietS
     plan.UpdateStaging();
     EXPECT_TRUE(OrderedTargets(pResting).empty());
 }
+
