@@ -78,32 +78,29 @@ namespace
         // A stamp no entry carries: none of the answers' entries holds for it.
         void Renew(CUnitPathSearch::SEnterAnswers& answers)
         {
-            if (++_iLastStamp >= 0x7FFFFFFFu)
-            {
-                std::fill(_aEntries.begin(), _aEntries.end(), 0);
-                for (CUnitPathSearch::SEnterAnswers& other : _aUnits)
-                {
-                    other._iStamp = 0;
-                    other._pUnit = nullptr;
-                }
-                _iLastStamp = 1;
-            }
-            answers._iStamp = _iLastStamp;
+            NextStamp(_iLastStamp, _aEntries, _aUnits, answers, [](CUnitPathSearch::SEnterAnswers& other) { other._pUnit = nullptr; });
         }
 
         void Renew(CUnitPathSearch::SSharedAnswers& answers)
         {
-            if (++_iLastSharedStamp >= 0x7FFFFFFFu)
+            NextStamp(_iLastSharedStamp, _aSharedEntries, _aShared, answers, [](CUnitPathSearch::SSharedAnswers& other) { other._iOwner = -1; });
+        }
+
+        // Past the stamps' range every entry and every holder of the table is forgotten.
+        template <class TAnswers, std::size_t N, class FForget>
+        static void NextStamp(std::uint32_t& iLast, std::vector<std::uint32_t>& aEntries, TAnswers (&aAll)[N], TAnswers& answers, FForget forget)
+        {
+            if (++iLast >= 0x7FFFFFFFu)
             {
-                std::fill(_aSharedEntries.begin(), _aSharedEntries.end(), 0);
-                for (CUnitPathSearch::SSharedAnswers& other : _aShared)
+                std::fill(aEntries.begin(), aEntries.end(), 0);
+                for (TAnswers& other : aAll)
                 {
                     other._iStamp = 0;
-                    other._iOwner = -1;
+                    forget(other);
                 }
-                _iLastSharedStamp = 1;
+                iLast = 1;
             }
-            answers._iStamp = _iLastSharedStamp;
+            answers._iStamp = iLast;
         }
     };
 
@@ -210,7 +207,6 @@ bool CUnitPathSearch::CanEnter(std::int32_t iProvince)
         iEntry = (_iSearch << 1) | ((_iShared != 0 ? AskAlike(iProvince) : AskCanEnter(iProvince)) ? 1u : 0u);
     return (iEntry & 1u) != 0;
 }
-
 
 bool CUnitPathSearch::CanStart(std::int32_t, std::int32_t iGoal)
 {
