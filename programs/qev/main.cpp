@@ -23,6 +23,7 @@
 #include "foundation/hostpath.h"
 #include "foundation/idregistry.h"
 #include "foundation/keywordindex.h"
+#include "foundation/largepages.h"
 #include "foundation/logchannel.h"
 #include "foundation/logfiletarget.h"
 #include "foundation/logmanager.h"
@@ -261,6 +262,7 @@ int Run(int iArgumentCount, char** apArguments)
 
 int main(int iArgumentCount, char** apArguments)
 {
+    CLargePages::Request(apArguments);
     int iResult = 1;
     try
     {

@@ -8,6 +8,7 @@
 // the function-local statics it uses still live (an exit handler would run after them).
 #pragma once
 
+#include "foundation/largepages.h"
 #include "headlessdriver.h"
 
 #include <benchmark/benchmark.h>
@@ -84,6 +85,7 @@ namespace benchdriver
 #define QEV_BENCHMARK_MAIN()                                                                   \
     int main(int iArgumentCount, char** apArguments)                                           \
     {                                                                                          \
+        CLargePages::Request(apArguments);                                                     \
         benchmark::Initialize(&iArgumentCount, apArguments);                                   \
         if (benchmark::ReportUnrecognizedArguments(iArgumentCount, apArguments))               \
             return 1;                                                                          \

@@ -6,6 +6,7 @@
 // not read, 23 the machines of a network game went out of step (the game's own check).
 #include "foundation/exception.h"
 #include "foundation/hostpath.h"
+#include "foundation/largepages.h"
 #include "foundation/logescape.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/savecheck.h"
@@ -235,6 +236,7 @@ namespace
 
 int main(int iArgumentCount, char** apArguments)
 {
+    CLargePages::Request(apArguments);
     std::vector<std::string> asArguments;
     for (int i = 1; i < iArgumentCount; ++i)
         asArguments.emplace_back(apArguments[i]);
