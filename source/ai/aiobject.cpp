@@ -516,8 +516,17 @@ namespace
             regions.Add(key, std::move(region));
     }
 
-    // A unit's search between two provinces: the region its last failure there kept, then the
-    // straight step, are asked first.
+    // What a unit's search between two provinces that found its route last asked: an army sent
+    // every day towards the same province finds the same route while the rules answer alike.
+    // Proved afresh at each use (Replays), like the regions.
+    CKeptProofs<CPathSearchRecord>& KeptRoutes()
+    {
+        static CKeptProofs<CPathSearchRecord> s_routes;
+        return s_routes;
+    }
+
+    // A unit's search between two provinces: the region its last failure there kept, the
+    // straight step, then the record of its last success, are asked first.
     bool SearchUnit(CUnit* pUnit, std::int32_t iFrom, std::int32_t iTo, std::vector<std::int32_t>& aPath)
     {
         CUnitPathSearch search(pUnit);
@@ -534,9 +543,24 @@ namespace
                 regions.Erase(key);
             return true;
         }
+        CKeptProofs<CPathSearchRecord>& routes = KeptRoutes();
+        CPathSearchRecord* pRecord = routes.Find(key);
+        if (pRecord != nullptr && search.Replays(iFrom, iTo, *pRecord))
+        {
+            const std::vector<std::int32_t>& aRoute = pRecord->GetRoute();
+            aPath.insert(aPath.end(), aRoute.begin(), aRoute.end());
+            if (pKept != nullptr)
+                regions.Erase(key);
+            return true;
+        }
         CPathSearchRegion region;
-        const bool bFound = search.Search(iFrom, iTo, aPath, region);
+        CPathSearchRecord record;
+        const bool bFound = search.Search(iFrom, iTo, aPath, region, pRecord != nullptr ? *pRecord : record);
         KeepShutIn(key, pKept, std::move(region));
+        if (pRecord != nullptr && pRecord->IsEmpty())
+            routes.Erase(key);
+        else if (pRecord == nullptr && !record.IsEmpty())
+            routes.Add(key, std::move(record));
         return bFound;
     }
 }

@@ -22,6 +22,16 @@ void CPathSearchRegion::Clear()
     _aExits.clear();
 }
 
+void CPathSearchRecord::Clear()
+{
+    _iGeneration = 0;
+    _iMapRules = 0;
+    _iStart = -1;
+    _iGoal = -1;
+    _aAsks.clear();
+    _aRoute.clear();
+}
+
 bool CPathSearch::CanStart(std::int32_t, std::int32_t)
 {
     return true;
@@ -74,6 +84,12 @@ bool CPathSearch::Search(std::int32_t iStart, std::int32_t iGoal, std::vector<st
 bool CPathSearch::Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute, CPathSearchRegion& region)
 {
     return Run(_VARIANT_UNIT_, nullptr, iStart, iGoal, aRoute, nullptr, &region);
+}
+
+bool CPathSearch::Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute, CPathSearchRegion& region,
+                         CPathSearchRecord& record)
+{
+    return Run(_VARIANT_UNIT_, nullptr, iStart, iGoal, aRoute, nullptr, &region, &record);
 }
 
 bool CPathSearch::SearchForCountry(const CPathAccess& access, std::int32_t iStart, std::int32_t iGoal,
@@ -535,11 +551,40 @@ bool CPathSearch::IsShutIn(std::int32_t iStart, std::int32_t iGoal, const CPathS
     return true;
 }
 
+bool CPathSearch::Replays(std::int32_t iStart, std::int32_t iGoal, const CPathSearchRecord& record)
+{
+    if (record.IsEmpty() || record._iStart != iStart || record._iGoal != iGoal || record._iMapRules != GetMapRules()
+        || record._iGeneration != CProvinceTemplate::GetRouteGeneration())
+        return false;
+    const SRouteTable* pTable = GetRouteTableFor(iStart, iGoal);
+    if (pTable == nullptr || pTable->_iGeneration != record._iGeneration || !CanStart(iStart, iGoal))
+        return false;
+    const std::vector<SRouteEdge>& aEdges = pTable->_aEdges;
+    for (const CPathSearchRecord::SAsk& ask : record._aAsks)
+    {
+        bool bYes = false;
+        if (ask._iEdge < 0)
+            bYes = IsGoal(iGoal, ask._iCurrent);
+        else if (static_cast<std::size_t>(ask._iEdge) < aEdges.size())
+        {
+            const CAdjacency& entry = aEdges[static_cast<std::size_t>(ask._iEdge)]._adjacency;
+            bYes = CanStep(iGoal, ask._iCurrent, entry._iProvince, entry);
+        }
+        else
+            return false;
+        if (bYes != ask._bYes)
+            return false;
+    }
+    return true;
+}
+
 bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_t iStart, std::int32_t iGoal,
-                      std::vector<std::int32_t>& aRoute, CFixedPoint* pCost, CPathSearchRegion* pRegion)
+                      std::vector<std::int32_t>& aRoute, CFixedPoint* pCost, CPathSearchRegion* pRegion, CPathSearchRecord* pRecord)
 {
     if (pRegion != nullptr)
         pRegion->Clear();
+    if (pRecord != nullptr)
+        pRecord->Clear();
     const SRouteTable* pTable = GetRouteTableFor(iStart, iGoal);
     if (pTable == nullptr)
         return false;
@@ -569,7 +614,14 @@ bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_
         table, buffers, iGoal,
         [&](const CPathNode& node) {
             const std::int32_t iCurrent = node._iProvince;
-            if (eVariant == _VARIANT_UNIT_ ? IsGoal(iGoal, iCurrent) : iCurrent == iGoal)
+            bool bGoal = iCurrent == iGoal;
+            if (eVariant == _VARIANT_UNIT_)
+            {
+                bGoal = IsGoal(iGoal, iCurrent);
+                if (pRecord != nullptr)
+                    pRecord->_aAsks.push_back(CPathSearchRecord::SAsk{iCurrent, -1, bGoal});
+            }
+            if (bGoal)
             {
                 pFound = &node;
                 return EPopped::_STOP_;
@@ -584,7 +636,12 @@ bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_
             switch (eVariant)
             {
             case _VARIANT_UNIT_:
-                return CanStep(iGoal, iCurrent, iNeighbour, edge._adjacency);
+            {
+                const bool bYes = CanStep(iGoal, iCurrent, iNeighbour, edge._adjacency);
+                if (pRecord != nullptr)
+                    pRecord->_aAsks.push_back(CPathSearchRecord::SAsk{iCurrent, static_cast<std::int32_t>(&edge - table._aEdges.data()), bYes});
+                return bYes;
+            }
             case _VARIANT_SEA_:
                 return edge._adjacency._iKind != CAdjacency::_KIND_IMPASSABLE_
                        && (iNeighbour == iGoal || table._aFlags[static_cast<std::size_t>(iNeighbour)] == 0);
@@ -605,8 +662,18 @@ bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_
             aRoute[--iAt] = pStep->_iProvince;
         if (pCost != nullptr)
             *pCost = pFound->_fCost;
+        if (pRecord != nullptr)
+        {
+            pRecord->_iGeneration = table._iGeneration;
+            pRecord->_iMapRules = GetMapRules();
+            pRecord->_iStart = iStart;
+            pRecord->_iGoal = iGoal;
+            pRecord->_aRoute.assign(aRoute.end() - static_cast<std::ptrdiff_t>(iLength), aRoute.end());
+        }
         return true;
     }
+    if (pRecord != nullptr)
+        pRecord->Clear();
     // With no border below zero every province closed was reached, and every one reached was
     // looked out from: the borders to the others are the ways the rules refused.
     if (pRegion != nullptr && eVariant == _VARIANT_UNIT_ && !table._bNegativeBorder)

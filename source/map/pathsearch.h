@@ -58,6 +58,35 @@ private:
     std::vector<SExit> _aExits;
 };
 
+// What a unit search that found its route asked of the rules, in order, and was told: the
+// search is the same walk over the same answers, so while every rule asked answers as it did
+// (and the map's templates are as they were), a search between the same two provinces finds
+// the same route again (CPathSearch::Replays). Empty when the last search found no route.
+class CPathSearchRecord
+{
+public:
+    bool IsEmpty() const { return _iStart < 0; }
+    const std::vector<std::int32_t>& GetRoute() const { return _aRoute; }
+    void Clear();
+
+private:
+    friend class CPathSearch;
+
+    struct SAsk
+    {
+        std::int32_t _iCurrent;
+        std::int32_t _iEdge;        // the route table's; -1: whether the current one is the goal
+        bool _bYes;
+    };
+
+    std::uint64_t _iGeneration = 0;     // the templates' route generation it was found under
+    std::int32_t _iMapRules = 0;
+    std::int32_t _iStart = -1;
+    std::int32_t _iGoal = -1;
+    std::vector<SAsk> _aAsks;
+    std::vector<std::int32_t> _aRoute;
+};
+
 class CPathSearch
 {
 public:
@@ -106,6 +135,14 @@ public:
     // The unit search that, finding no route, keeps what it reached in the region (and
     // empties it otherwise).
     bool Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute, CPathSearchRegion& region);
+    // The unit search that, finding a route, keeps in the record what it asked (and empties
+    // it otherwise), as well as the region as above.
+    bool Search(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute, CPathSearchRegion& region,
+                CPathSearchRecord& record);
+    // True when the record, kept by a search between the same two provinces, proves that the
+    // unit search would find the record's route now: every rule it asked answers alike. Asks
+    // the rules in the search's order and stops at the first answer that changed.
+    bool Replays(std::int32_t iStart, std::int32_t iGoal, const CPathSearchRecord& record);
     // True when the region, kept by a search between the same two provinces, proves that the
     // unit search would find no route now: asking the rules only of the borders out of it.
     bool IsShutIn(std::int32_t iStart, std::int32_t iGoal, const CPathSearchRegion& region);
@@ -142,5 +179,5 @@ private:
                     CPathSearchRegion& region);
     bool CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>* pWalk, CPathSearchRegion* pRegion);
     bool Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>& aRoute,
-             CFixedPoint* pCost = nullptr, CPathSearchRegion* pRegion = nullptr);
+             CFixedPoint* pCost = nullptr, CPathSearchRegion* pRegion = nullptr, CPathSearchRecord* pRecord = nullptr);
 };

@@ -586,3 +586,86 @@ TEST_F(CPathSearchTest, AWalkTheRulesAllowShowsTheSearchFindsARouteAndAnyOtherSh
             EXPECT_TRUE(rules.Search(1, test.iGoal, aRoute));
     }
 }
+
+TEST_F(CPathSearchTest, ARecordGivesTheSearchsRouteOnlyWhileEveryRuleItAskedAnswersAlike)
+{
+    const struct
+    {
+        const char* pName;
+        bool bSeaWays;
+        std::vector<std::int32_t> aShut;
+    } aMaps[] = {
+        {"two ways, all open", false, {}},
+        {"two ways, the top one shut", false, {2}},
+        {"sea ways, all open", true, {}},
+        {"sea ways, land 3 shut", true, {3}},
+    };
+    // The rules afterwards: as they were, a way opened, another shut, both shut.
+    const std::vector<std::int32_t> aaLater[] = {{}, {2}, {5}, {6}, {7}, {3}, {2, 5}, {6, 7}};
+    for (const auto& test : aMaps)
+    {
+        SCOPED_TRACE(test.pName);
+        CMapLogic& map = LoadLayout(test.bSeaWays, nullptr);
+        CChangingRules rules;
+        int iReplayed = 0;
+        int iRefused = 0;
+        for (std::int32_t iFrom = -1; iFrom <= map.GetNumProvinces(); ++iFrom)
+            for (std::int32_t iTo = -1; iTo <= map.GetNumProvinces(); ++iTo)
+            {
+                rules._aShut = test.aShut;
+                rules._iMapRules = 0;
+                // What an earlier search left in the record is replaced.
+                CPathSearchRecord record;
+                CPathSearchRegion region;
+                std::vector<std::int32_t> aRoute{99};
+                rules.Search(1, 3, aRoute, region, record);
+                aRoute = {99};
+                const bool bFound = rules.Search(iFrom, iTo, aRoute, region, record);
+                ASSERT_EQ(!bFound, record.IsEmpty()) << iFrom << " to " << iTo;
+                if (!bFound)
+                {
+                    EXPECT_FALSE(rules.Replays(iFrom, iTo, record));
+                    continue;
+                }
+                // The route given is the search's, without what the caller's list held.
+                EXPECT_EQ(std::vector<std::int32_t>(aRoute.begin() + 1, aRoute.end()), record.GetRoute()) << iFrom << " to " << iTo;
+                EXPECT_TRUE(rules.Replays(iFrom, iTo, record)) << iFrom << " to " << iTo << ": as it was";
+                EXPECT_FALSE(rules.Replays(iFrom, iTo == 1 ? 2 : 1, record)) << "another goal";
+                EXPECT_FALSE(rules.Replays(iFrom == 1 ? 2 : 1, iTo, record)) << "another start";
+                rules._iMapRules = 1;
+                EXPECT_FALSE(rules.Replays(iFrom, iTo, record)) << "other map rules";
+                rules._iMapRules = 0;
+                for (const std::vector<std::int32_t>& aLater : aaLater)
+                {
+                    rules._aShut = aLater;
+                    std::vector<std::int32_t> aAgain;
+                    const bool bAgain = rules.Search(iFrom, iTo, aAgain);
+                    if (rules.Replays(iFrom, iTo, record))
+                    {
+                        ++iReplayed;
+                        EXPECT_TRUE(bAgain) << iFrom << " to " << iTo << ", " << aLater.size() << " shut";
+                        EXPECT_EQ(aAgain, record.GetRoute()) << iFrom << " to " << iTo << ", " << aLater.size() << " shut";
+                    }
+                    else
+                    {
+                        ++iRefused;
+                        EXPECT_NE(aLater, test.aShut) << iFrom << " to " << iTo << ": refused with no answer changed";
+                    }
+                }
+            }
+        EXPECT_GT(iReplayed, 0);
+        EXPECT_GT(iRefused, 0);
+        // A changed template: no record tells.
+        rules._aShut = test.aShut;
+        CPathSearchRecord record;
+        std::vector<std::int32_t> aRoute;
+        CPathSearchRegion region;
+        const std::int32_t iGoal = test.bSeaWays ? 2 : 3;
+        ASSERT_TRUE(rules.Search(1, iGoal, aRoute, region, record));
+        ASSERT_TRUE(rules.Replays(1, iGoal, record));
+        CProvinceTemplate* pStart = map.GetProvinceTemplate(1);
+        pStart->SetAdjacency(pStart->FindNeighbour(aRoute.front()), CAdjacency::_KIND_IMPASSABLE_, 0);
+        EXPECT_FALSE(rules.Replays(1, iGoal, record));
+        DestroyMapLogic();
+    }
+}
