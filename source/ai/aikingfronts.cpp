@@ -434,11 +434,17 @@ void CAIKing::CoverProvince(const SCoverWalk& walk, CProvince& province)
     for (std::size_t i = 0; i < apLand.size(); ++i)
     {
         const std::size_t iNeighbour = static_cast<std::size_t>(piLand[i]);
-        if (walk._piEffective[iNeighbour] == iOwn)
+        const int iController = walk._piEffective[iNeighbour];
+        if (iController == iOwn)
+            continue;
+        // A controller's kept answer is read by its index; the holding's tag only when the war
+        // answer must be asked or the neighbour may threaten.
+        const int iAtWar = _wars.PeekFresh(own, iController);
+        if (iAtWar == 0)
             continue;
         const CCountryTag& controller = walk._pHoldings[iNeighbour]._effective;
         const CProvince* pNeighbour = apLand[i];
-        if (_wars.IsAtWarWithFresh(own, controller) && !IsAllied(own, controller) && own.CanEnterProvince(*pNeighbour)
+        if ((iAtWar > 0 || _wars.IsAtWarWithFresh(own, controller)) && !IsAllied(own, controller) && own.CanEnterProvince(*pNeighbour)
             && (!pNeighbour->HasNoSupply() || !pNeighbour->GetUnits().IsEmpty()))
         {
             bThreatened = !province.HasNoSupply();
