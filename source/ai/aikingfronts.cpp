@@ -65,6 +65,17 @@ namespace
         return pRelation != nullptr && pRelation->HasAlliance();
     }
 
+    // Asks memory for an object's first three cache lines, where the fields the King's walks
+    // read of a unit (its agent, its kind) and of a province (its id, its front plan) lie.
+    template <typename T>
+    void PrefetchHead(const T* pObject)
+    {
+        const char* pBytes = reinterpret_cast<const char*>(pObject);
+        __builtin_prefetch(pBytes);
+        __builtin_prefetch(pBytes + 64);
+        __builtin_prefetch(pBytes + 128);
+    }
+
     float Held(const CAIPlanDefendFront& plan)
     {
         return static_cast<float>(plan.GetNumRegiments());
@@ -221,9 +232,14 @@ void CAIKing::UpdateDefencePlans()
     // sorted copy made when it is first asked about. Only this walk changes lists while it
     // runs, and any change it makes lets the copies go.
     // Filled in one walk of the list (an assign of its iterators walks it twice).
+    // The units are asked for as the list's nodes are walked: their agents are read next, and
+    // the walk of the nodes waits on each node in turn while the units may come meanwhile.
     lists._apUnits.clear();
     for (CUnit* pUnit : pOwn->GetUnits())
+    {
+        PrefetchHead(pUnit);
         lists._apUnits.push_back(pUnit);
+    }
     std::vector<SReplanLists::SListed>& aListed = lists._aListed;
     std::size_t iListed = 0;
     auto isListed = [&aListed, &iListed](const CList<CUnit*>& list, const CUnit* pArmy)
@@ -245,8 +261,13 @@ void CAIKing::UpdateDefencePlans()
         }
         return std::binary_search(it->_apUnits.begin(), it->_apUnits.end(), pArmy);
     };
-    for (CUnit* pArmy : lists._apUnits)
+    const std::size_t iUnits = lists._apUnits.size();
+    for (std::size_t i = 0; i < iUnits; ++i)
     {
+        CUnit* pArmy = lists._apUnits[i];
+        // The agent of a unit two on, whose unit has come by now, is asked for ahead.
+        if (i + 2 < iUnits)
+            __builtin_prefetch(lists._apUnits[i + 2]->GetAIAgent());
         CAIObject* pAgent = pArmy->GetAIAgent();
         if (pAgent == nullptr || !pArmy->IsArmy())
             continue;
@@ -358,8 +379,15 @@ void CAIKing::UpdateDefencePlans()
         for (const CProvinceGroup* pGroup : pRegion->_apGroups)
         {
             apMembers.assign(pGroup->GetMembers().begin(), pGroup->GetMembers().end());
-            for (CProvince* pProvince : apMembers)
-                CoverProvince(walk, *pProvince);
+            // The provinces lie apart, and each cover reads its province first: the next two
+            // are asked for ahead.
+            const std::size_t iMembers = apMembers.size();
+            for (std::size_t i = 0; i < iMembers; ++i)
+            {
+                if (i + 2 < iMembers)
+                    PrefetchHead(apMembers[i + 2]);
+                CoverProvince(walk, *apMembers[i]);
+            }
         }
     }
 }
@@ -406,11 +434,17 @@ void CAIKing::CoverProvince(const SCoverWalk& walk, CProvince& province)
     for (std::size_t i = 0; i < apLand.size(); ++i)
     {
         const std::size_t iNeighbour = static_cast<std::size_t>(piLand[i]);
-        if (walk._piEffective[iNeighbour] == iOwn)
+        const int iController = walk._piEffective[iNeighbour];
+        if (iController == iOwn)
+            continue;
+        // A controller's kept answer is read by its index; the holding's tag only when the war
+        // answer must be asked or the neighbour may threaten.
+        const int iAtWar = _wars.PeekFresh(own, iController);
+        if (iAtWar == 0)
             continue;
         const CCountryTag& controller = walk._pHoldings[iNeighbour]._effective;
         const CProvince* pNeighbour = apLand[i];
-        if (_wars.IsAtWarWithFresh(own, controller) && !IsAllied(own, controller) && own.CanEnterProvince(*pNeighbour)
+        if ((iAtWar > 0 || _wars.IsAtWarWithFresh(own, controller)) && !IsAllied(own, controller) && own.CanEnterProvince(*pNeighbour)
             && (!pNeighbour->HasNoSupply() || !pNeighbour->GetUnits().IsEmpty()))
         {
             bThreatened = !province.HasNoSupply();

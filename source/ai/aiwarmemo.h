@@ -42,10 +42,17 @@ public:
     }
     bool IsAtWarWithFresh(const CCountry& own, const CCountryTag& tag)
     {
-        const std::size_t iSlot = static_cast<std::size_t>(tag.GetIndex());
-        if (tag.GetIndex() > 0 && &own == _pOwn && iSlot < _aiAnswers.size() && _aiAnswers[iSlot] != _UNKNOWN_)
-            return _aiAnswers[iSlot] != 0;
-        return Ask(own, tag);
+        const int iKept = PeekFresh(own, tag.GetIndex());
+        return iKept >= 0 ? iKept != 0 : Ask(own, tag);
+    }
+    // On the same terms, the answer kept for a country index without its tag: 1 at war, 0 not,
+    // -1 when IsAtWarWithFresh would have to ask.
+    int PeekFresh(const CCountry& own, int iIndex) const
+    {
+        const std::size_t iSlot = static_cast<std::size_t>(iIndex);
+        if (iIndex > 0 && &own == _pOwn && iSlot < _aiAnswers.size() && _aiAnswers[iSlot] != _UNKNOWN_)
+            return _aiAnswers[iSlot];
+        return -1;
     }
 
     // The countries the own country is at war with, by index (1 on; the null slots left out),

@@ -78,6 +78,9 @@ namespace
                 SCOPED_TRACE(std::string(pOwn) + " refreshed, with " + tag.GetText().ToStdString());
                 EXPECT_EQ(memo.IsAtWarWithFresh(own, tag), own.IsAtWarWith(tag));
                 EXPECT_EQ(memo.IsAtWarWithFresh(own, tag), own.IsAtWarWith(tag));
+                // Once asked, a country's answer is read by its index alone; the null tag's
+                // is always asked afresh.
+                EXPECT_EQ(memo.PeekFresh(own, tag.GetIndex()), tag.GetIndex() > 0 ? (own.IsAtWarWith(tag) ? 1 : 0) : -1);
             }
             // The enemies, by index, as the country's answers give them.
             std::vector<CCountryTag> aEnemies;
@@ -131,7 +134,10 @@ TEST_F(AIKeptAnswers, TheWarMemoAnswersAsTheCountryAfterEveryWarLinkThatMoves)
         ExpectPlainWars(denmark, "DAN");
         // Sweden's refreshed answers are not Denmark's: asked for Denmark, the memo asks afresh.
         for (const char* pTag : {"DAN", "SWE", "PIR"})
+        {
+            EXPECT_EQ(sweden.PeekFresh(Country("DAN"), Tag(pTag).GetIndex()), -1) << pTag;
             EXPECT_EQ(sweden.IsAtWarWithFresh(Country("DAN"), Tag(pTag)), Country("DAN").IsAtWarWith(Tag(pTag))) << pTag;
+        }
     }
     // Asked of another country, a memo does not hand over the first one's answers.
     ExpectPlainWars(sweden, "DAN");
