@@ -501,6 +501,11 @@ bool CUnit::HasMercenaries() const
     return GetSubUnitSums()._iMercenaries > 0;
 }
 
+int CUnit::CountMercenaries() const
+{
+    return GetSubUnitSums()._iMercenaries;
+}
+
 int CUnit::CountSubUnitsOfCategory(int iCategory) const
 {
     if (iCategory >= 0 && iCategory < _SUM_CATEGORIES_)

@@ -174,6 +174,8 @@ public:
     CFixedPoint GetStrengthOfCategories(int iFirst, int iLast) const;
     // Some subunit is hired.
     bool HasMercenaries() const;
+    // The hired subunits.
+    int CountMercenaries() const;
     int CountSubUnitsOfCategory(int iCategory) const;
     int GetNumTransports() const;
     // The regiments or ships it counts as cargo: its number of subunits.
