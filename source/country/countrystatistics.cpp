@@ -26,6 +26,7 @@
 #include "province/province.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -112,12 +113,16 @@ void CCountry::UpdateStatistics()
     const CCountryDatabase* pCountries = PeekCountryDatabase();
 
     for (const CUnit* pUnit : _units)
+        _aiStatistics[_STAT_MERCENARIES_] += pUnit->CountMercenaries();
+
+    // The owners of the cores, looked up once rather than once for every other country.
+    std::vector<char> abOwnsCore(static_cast<std::size_t>(std::max(GetRelationCount(), 0)), 0);
+    for (int iCore : _aiCores)
     {
-        for (const CSubUnit* pSubUnit : pUnit->GetSubUnits())
-        {
-            if (pSubUnit->IsMercenary())
-                ++_aiStatistics[_STAT_MERCENARIES_];
-        }
+        const CProvince* pCore = FindProvince(iCore);
+        const int iOwner = pCore != nullptr ? pCore->GetOwnerTag().GetIndex() : -1;
+        if (iOwner >= 0 && iOwner < GetRelationCount())
+            abOwnsCore[static_cast<std::size_t>(iOwner)] = 1;
     }
 
     for (int i = 0; i < GetRelationCount(); ++i)
@@ -143,12 +148,7 @@ void CCountry::UpdateStatistics()
         if (pOther != nullptr)
         {
             const CRelation* pTheirs = pOther->GetRelation(_tag.GetIndex());
-            bPermanent = pTheirs != nullptr && pTheirs->IsTradeRefused();
-            for (int iCore : _aiCores)
-            {
-                const CProvince* pCore = FindProvince(iCore);
-                bPermanent = bPermanent || (pCore != nullptr && pCore->GetOwnerTag().GetIndex() == i);
-            }
+            bPermanent = (pTheirs != nullptr && pTheirs->IsTradeRefused()) || abOwnsCore[static_cast<std::size_t>(i)] != 0;
         }
         pRelation->SetPermanentCasusBelli(bPermanent);
     }

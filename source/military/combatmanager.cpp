@@ -211,10 +211,11 @@ int CCombatManager::TryStartCombat(CProvince* pProvince, CUnit* pUnit)
     // each of which asks every day.
     // An evicted or retreating unit, or one on the wrong kind of ground, engages no one.
     // The province's kept answer goes first: the ground and the unit's kind are read only
-    // when another country's unit stands there.
+    // when another country's unit stands there. Most stacks of several countries are allies':
+    // the units are walked only when the owner is at war with one of the countries there.
     const CProvince* pHere = pUnit->GetLocation();
     if (!pProvince->HoldsNoUnitsBut(pUnit->GetOwnerTag().GetIndex()) && !pUnit->IsEvicted() && !pUnit->IsRetreating()
-        && (pHere == nullptr || pHere->IsLand() == pUnit->IsArmy()))
+        && (pHere == nullptr || pHere->IsLand() == pUnit->IsArmy()) && pUnit->IsAtWarWithAnyOf(pProvince->GetUnitOwners()))
     {
         for (CUnit* pOther : pProvince->GetUnits())
         {

@@ -464,6 +464,19 @@ bool CUnit::CanEngage(const CUnit* pOther) const
     return GetBattle() == pOther->GetBattle();
 }
 
+bool CUnit::IsAtWarWithAnyOf(const std::vector<CCountryTag>& owners) const
+{
+    const CCountry* pOwner = CountryOf(_owner);
+    if (pOwner == nullptr)
+        return false;
+    for (const CCountryTag& tag : owners)
+    {
+        if (tag.GetIndex() != _owner.GetIndex() && pOwner->IsAtWarWith(tag))
+            return true;
+    }
+    return false;
+}
+
 bool CUnit::IsIdleWithStrength() const
 {
     return !IsMoving() && !_bRetreat && GetStrength() > CFixedPoint::FromRaw(1);
@@ -499,6 +512,11 @@ CFixedPoint CUnit::GetStrengthOfCategories(int iFirst, int iLast) const
 bool CUnit::HasMercenaries() const
 {
     return GetSubUnitSums()._iMercenaries > 0;
+}
+
+int CUnit::CountMercenaries() const
+{
+    return GetSubUnitSums()._iMercenaries;
 }
 
 int CUnit::CountSubUnitsOfCategory(int iCategory) const

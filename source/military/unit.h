@@ -159,6 +159,8 @@ public:
     // country; in two different live battles; either retreating; an army and a navy; this
     // unit out of its element; else whether the two owners are at war.
     bool CanEngage(const CUnit* pOther) const;
+    // Its owner is at war with one of the countries: false means it can engage no unit of any.
+    bool IsAtWarWithAnyOf(const std::vector<CCountryTag>& owners) const;
     // Not moving, not retreating, with a total strength above 0.001.
     bool IsIdleWithStrength() const;
     bool IsEvicted() const { return _bEvicted; }
@@ -174,6 +176,8 @@ public:
     CFixedPoint GetStrengthOfCategories(int iFirst, int iLast) const;
     // Some subunit is hired.
     bool HasMercenaries() const;
+    // The hired subunits.
+    int CountMercenaries() const;
     int CountSubUnitsOfCategory(int iCategory) const;
     int GetNumTransports() const;
     // The regiments or ships it counts as cargo: its number of subunits.

@@ -253,7 +253,7 @@ void CProvince::Reset()
     _modifiers.Clear();
     _aCores.clear();
     _units.Clear();
-    _iSoleUnitOwner = _UNIT_OWNERS_UNKNOWN_;
+    ForgetUnitOwners();
     if (_pPort)
         _pPort->GetNavies().Clear();
     _seaCrossings.Clear();

@@ -406,6 +406,8 @@ public:
     void BringUnitToFront(CUnit* pUnit);
     // No unit standing here belongs to another country than the one with this index.
     bool HoldsNoUnitsBut(int iCountryIndex) const;
+    // The owners of the units standing here, each tag once, in no set order.
+    const std::vector<CCountryTag>& GetUnitOwners() const;
     // Asks the memory for the lines a standing unit's daily step reads here, ahead of it.
     void PrefetchForUnitStep() const
     {
@@ -415,7 +417,7 @@ public:
         __builtin_prefetch(&_owner);
     }
     // A unit standing here changed hands.
-    void OnUnitOwnerChanged() { _iSoleUnitOwner = _UNIT_OWNERS_UNKNOWN_; }
+    void OnUnitOwnerChanged() { ForgetUnitOwners(); }
 
     // The owner names a country and the province has a port.
     bool HasPort() const { return _pPort != nullptr && _owner.NamesCountry(); }
@@ -590,6 +592,14 @@ private:
     static constexpr int _UNIT_OWNERS_MIXED_ = -2;
     static constexpr int _UNIT_OWNERS_NONE_ = -3;
     mutable int _iSoleUnitOwner = _UNIT_OWNERS_UNKNOWN_;
+    // Likewise the owners' tags, for the engagement test of stacks of several countries.
+    mutable std::vector<CCountryTag> _aUnitOwners;
+    mutable bool _bUnitOwnersKept = false;
+    void ForgetUnitOwners()
+    {
+        _iSoleUnitOwner = _UNIT_OWNERS_UNKNOWN_;
+        _bUnitOwnersKept = false;
+    }
     std::weak_ptr<CCombat> _pBattle;
     std::weak_ptr<CCombat> _pSiege;
     CString _sCapital;

@@ -52,7 +52,7 @@ void CProvince::AddUnit(CUnit* pUnit)
 {
     if (pUnit == nullptr || _units.Find(pUnit) != nullptr)
         return;
-    _iSoleUnitOwner = _UNIT_OWNERS_UNKNOWN_;
+    ForgetUnitOwners();
     if (pUnit->IsNavy() && IsLand())
     {
         if (_pPort != nullptr)
@@ -80,7 +80,7 @@ void CProvince::RemoveUnit(CUnit* pUnit)
     }
     if (CList<CUnit*>::CNode* pNode = _units.Find(pUnit))
         _units.Remove(pNode);
-    _iSoleUnitOwner = _UNIT_OWNERS_UNKNOWN_;
+    ForgetUnitOwners();
     UpdateNeighbourBlockades();
 }
 
@@ -103,6 +103,22 @@ bool CProvince::HoldsNoUnitsBut(int iCountryIndex) const
         _iSoleUnitOwner = iSole;
     }
     return _iSoleUnitOwner == _UNIT_OWNERS_NONE_ || _iSoleUnitOwner == iCountryIndex;
+}
+
+const std::vector<CCountryTag>& CProvince::GetUnitOwners() const
+{
+    if (!_bUnitOwnersKept)
+    {
+        _aUnitOwners.clear();
+        for (const CUnit* pUnit : _units)
+        {
+            const CCountryTag& owner = pUnit->GetOwnerTag();
+            if (std::find(_aUnitOwners.begin(), _aUnitOwners.end(), owner) == _aUnitOwners.end())
+                _aUnitOwners.push_back(owner);
+        }
+        _bUnitOwnersKept = true;
+    }
+    return _aUnitOwners;
 }
 
 void CProvince::MoveUnitToFront(CUnit* pUnit)

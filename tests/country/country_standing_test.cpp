@@ -14,6 +14,7 @@
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/nullgameidler.h"
 
+#include <functional>
 #include <string>
 
 namespace
@@ -244,6 +245,44 @@ TEST_F(CountryStanding, StatisticsCountRebelsCitiesAndReligions)
     EXPECT_EQ(0, swe.GetRebelHeldCount());
     EXPECT_EQ(0, swe.GetCityCount());
     EXPECT_EQ(0, swe.GetReligionProvinceCount(GetReligionDatabase()->Find("catholic")));
+}
+
+TEST_F(CountryStanding, StatisticsGiveALastingClaimOnTheHolderOfACoreAndOnAnEmbargoer)
+{
+    MakeWorld("SWE = { }\nDAN = { }\nNOR = { }\n", 5);
+    CCountry& swe = Country("SWE");
+    Give(1, "SWE");
+    Give(2, "DAN");
+    Give(3, "DAN");
+    Give(4, "NOR");
+    const auto Lasting = [&swe](const char* pTag) {
+        return swe.GetRelation(Tag(pTag).GetIndex())->GetPermanentCasusBelli();
+    };
+    const CDate today = GetGameState().GetDate();
+    struct SStep
+    {
+        const char* pWhat;
+        std::function<void()> fChange;
+        bool bDanish;
+        bool bNorwegian;
+    };
+    const SStep aSteps[] = {
+        {"no core abroad", [] {}, false, false},
+        {"a core Denmark holds", [] { Province(3).AddCore(Tag("SWE"), false); }, true, false},
+        {"a second one there", [] { Province(2).AddCore(Tag("SWE"), false); }, true, false},
+        {"Norway embargoes", [] { Country("NOR").GetRelation(Tag("SWE").GetIndex())->SetTradeRefusal(true); }, true, true},
+        {"one core goes to Norway", [today] { Province(3).SetOwner(Tag("NOR"), today, false, false); }, true, true},
+        {"the embargo lifted", [] { Country("NOR").GetRelation(Tag("SWE").GetIndex())->SetTradeRefusal(false); }, true, true},
+        {"Denmark's core no more", [] { Province(2).RemoveCore(Tag("SWE"), false); }, false, true},
+        {"the last one home", [today] { Province(3).SetOwner(Tag("SWE"), today, false, false); }, false, false},
+    };
+    for (const SStep& step : aSteps)
+    {
+        step.fChange();
+        swe.UpdateStatistics();
+        EXPECT_EQ(step.bDanish, Lasting("DAN")) << step.pWhat;
+        EXPECT_EQ(step.bNorwegian, Lasting("NOR")) << step.pWhat;
+    }
 }
 
 TEST_F(CountryStanding, RatingsRankTheExistingCountriesByStrictlyGreaterValues)

@@ -14,7 +14,10 @@
 #include "military/ship.h"
 #include "military/war.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -99,6 +102,57 @@ TEST_F(UnitRules, EngagementAnswersByItsRulesInOrder)
     danes.AddTail(pDanishFleet);
     EXPECT_FALSE(danes.CanAllEngage(pPirates));
     EXPECT_FALSE(danes.CanAllEngage(nullptr));
+}
+
+TEST_F(UnitRules, AStacksOwnersAreItsUnitsAfterEveryChangeAndDecideTheWarTest)
+{
+    CArmy* pSwedes = RaiseUnit<CArmy>("SWE", 1, {1000});
+    CArmy* pDanes = RaiseUnit<CArmy>("DAN", 1, {1000});
+    CArmy* pPirates = RaiseUnit<CArmy>("PIR", 2, {1000});
+    CNavy* pFleet = RaiseNavy("DAN", 1, 1, 0);
+    CProvince& here = Province(1);
+    struct SStep
+    {
+        const char* pWhat;
+        std::function<void()> fChange;
+    };
+    const SStep aSteps[] = {
+        {"Swedes and Danes at peace", [] {}},
+        {"at war", [&] { SetWar("SWE", "DAN", &_war); }},
+        {"at peace again", [&] { SetWar("SWE", "DAN", nullptr); }},
+        {"pirates come", [&] { pPirates->SetLocation(&here); }},
+        {"pirates go", [&] { pPirates->SetLocation(&Province(2)); }},
+        {"the Danish army turns Swedish", [&] { pDanes->SetOwnerTag(Tag("SWE")); }},
+        {"at war with the fleet's Danes", [&] { SetWar("SWE", "DAN", &_war); }},
+        {"the fleet sails", [&] { pFleet->SetLocation(&Province(2)); }},
+        {"pirates come again", [&] { pPirates->SetLocation(&here); }},
+        {"the pirates' army leaves the list", [&] { here.RemoveUnit(pPirates); }},
+        {"and is put back", [&] { here.AddUnit(pPirates); }},
+        {"the Swedes turn pirates", [&] { pSwedes->SetOwnerTag(Tag("PIR")); }},
+    };
+    for (const SStep& step : aSteps)
+    {
+        step.fChange();
+        std::vector<CCountryTag> aWalked;
+        for (const CUnit* pUnit : here.GetUnits())
+        {
+            if (std::find(aWalked.begin(), aWalked.end(), pUnit->GetOwnerTag()) == aWalked.end())
+                aWalked.push_back(pUnit->GetOwnerTag());
+        }
+        std::vector<CCountryTag> aKept = here.GetUnitOwners();
+        const auto ByIndex = [](const CCountryTag& a, const CCountryTag& b) { return a.GetIndex() < b.GetIndex(); };
+        std::sort(aWalked.begin(), aWalked.end(), ByIndex);
+        std::sort(aKept.begin(), aKept.end(), ByIndex);
+        EXPECT_EQ(aWalked, aKept) << step.pWhat;
+        for (const CUnit* pUnit : here.GetUnits())
+        {
+            bool bWar = false;
+            for (const CUnit* pOther : here.GetUnits())
+                bWar = bWar || (pOther->GetOwnerTag().GetIndex() != pUnit->GetOwnerTag().GetIndex()
+                                && Country(pUnit->GetOwnerTag().GetLetters()).IsAtWarWith(pOther->GetOwnerTag()));
+            EXPECT_EQ(bWar, pUnit->IsAtWarWithAnyOf(here.GetUnitOwners())) << step.pWhat << " " << pUnit->GetOwnerTag().GetText();
+        }
+    }
 }
 
 TEST_F(UnitRules, ANavyCarriesOneRegimentPerTransportShip)
