@@ -119,6 +119,35 @@ namespace
     };
 }
 
+TEST_F(UnitMovement, ARouteSetAgainIsTheNewRouteWhateverTheOldOneWas)
+{
+    CArmy* pArmy = Raise<CArmy>(1, TypeOf("foot", "infantry"), 1);
+    // Each step: the route given, whether it replaces the old one, the route then held.
+    const struct
+    {
+        std::vector<int> aiGiven;
+        bool bClear;
+        std::vector<int> aiHeld;
+    } aSteps[] = {
+        {{1, 2, 3, 4}, true, {1, 2, 3, 4}},
+        {{1, 2}, true, {1, 2}},         // shorter: the rest goes
+        {{3, 4}, false, {1, 2, 3, 4}},  // appended
+        {{1, 2, 3, 4, 3, 2}, true, {1, 2, 3, 4, 3, 2}},     // longer
+        {{}, true, {}},
+        {{2}, false, {2}},
+        {{4, 3}, true, {4, 3}},
+    };
+    for (const auto& step : aSteps)
+    {
+        SCOPED_TRACE(&step - aSteps);
+        pArmy->SetMovementProgress(CFixedPoint(1));
+        pArmy->SetPath(step.aiGiven, step.bClear);
+        EXPECT_EQ(step.aiHeld, PathOf(*pArmy));
+        EXPECT_EQ(static_cast<int>(step.aiHeld.size()), pArmy->GetPath().GetCount());
+        EXPECT_EQ(step.bClear ? CFixedPoint(0) : CFixedPoint(1), pArmy->GetMovementProgress());
+    }
+}
+
 TEST_F(UnitMovement, AMarchArrivesOnTheDaysTheSpeedAndTheBorderLengthsGive)
 {
     const struct
