@@ -148,6 +148,33 @@ TEST_F(UnitMovement, ARouteSetAgainIsTheNewRouteWhateverTheOldOneWas)
     }
 }
 
+TEST_F(UnitMovement, EachOrderInstallsItsOwnRouteAfterLongerAndShorterOnes)
+{
+    CArmy* pArmy = Raise<CArmy>(1, TypeOf("foot", "infantry"), 1);
+    CArmy* pOther = Raise<CArmy>(1, TypeOf("guard", "infantry"), 1);
+    // Orders one after another, of one unit and of another: the target, the route then held
+    // (the unit's own province first).
+    const struct
+    {
+        CArmy* pUnit;
+        int iTarget;
+        std::vector<int> aiHeld;
+    } aOrders[] = {
+        {pArmy, 4, {1, 2, 3, 4}},
+        {pArmy, 2, {1, 2}},         // the next step, without a search
+        {pOther, 3, {1, 2, 3}},
+        {pArmy, 3, {1, 2, 3}},
+        {pOther, 2, {1, 2}},
+        {pArmy, 4, {1, 2, 3, 4}},
+    };
+    for (const auto& order : aOrders)
+    {
+        SCOPED_TRACE(&order - aOrders);
+        ASSERT_TRUE(Order(order.pUnit, order.iTarget, true));
+        EXPECT_EQ(order.aiHeld, PathOf(*order.pUnit));
+    }
+}
+
 TEST_F(UnitMovement, AMarchArrivesOnTheDaysTheSpeedAndTheBorderLengthsGive)
 {
     const struct
