@@ -11,6 +11,7 @@
 #include "province/province.h"
 #include "session/executionobserver.h"
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -146,21 +147,24 @@ void CMoveOrderCommand::Execute()
     t_moved = SMoved{pUnit, GetExecutedCommandCount(), !pUnit->IsInSiege() && !pUnit->IsInBattle()};
     // An appended leg starts where the route ends.
     const CProvince* pStart = !_bClear && pUnit->IsMoving() ? pUnit->GetDestination() : pUnit->GetLocation();
-    std::vector<std::int32_t> aRoute;
+    // The route is built in the last order's room, taken out while this order runs.
+    static std::vector<std::int32_t> s_aRoom;
+    std::vector<std::int32_t> aRoute = std::move(s_aRoom);
+    aRoute.clear();
     if (pStart != nullptr)
     {
         CUnitPathSearch search(pUnit);
         // The walk begins with the province the search starts from: a first leg that ends
-        // there again, before the unit leaves.
+        // there again, before the unit leaves. The search appends its way after it.
         CFixedPoint fBorder;
+        aRoute.push_back(pStart->GetId());
         if (search.IsNextStep(pStart->GetId(), _iTarget, fBorder))
-            aRoute = {pStart->GetId(), _iTarget};
-        else if (search.Search(pStart->GetId(), _iTarget, aRoute))
-            aRoute.insert(aRoute.begin(), pStart->GetId());
-        else
+            aRoute.push_back(_iTarget);
+        else if (!search.Search(pStart->GetId(), _iTarget, aRoute))
             aRoute.clear();
     }
     pUnit->SetPath(aRoute, _bClear);
+    s_aRoom = std::move(aRoute);
 }
 
 std::uint32_t CMoveOrderCommand::GetType() const { return _TYPE_; }

@@ -39,7 +39,9 @@ namespace
 
     CText Text(const CString& sKey)
     {
-        return CTextRequest(__FILE__, __LINE__).GetText(sKey);
+        // Made once: its source file's name is longer than a short text keeps in place.
+        static const CTextRequest s_request(__FILE__, __LINE__);
+        return s_request.GetText(sKey);
     }
 
     CString Format(const CText& text)

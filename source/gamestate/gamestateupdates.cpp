@@ -94,16 +94,29 @@ void CGameState::DailyUpdate()
 
 void CGameState::CheckWars()
 {
-    const CList<CWar*> wars = GetActiveWars();
-    for (CWar* pWar : wars)
+    // A stale war with neither side occupied ends in a white peace.
+    const auto ends = [this](const CWar* pWar)
     {
         CDate limit = pWar->GetLastActionDate();
         limit.AddYears(YEARS_TO_WHITE_PEACE);
         const bool bStale = limit <= GetDate() || pWar->GetAttackers().IsEmpty() || pWar->GetDefenders().IsEmpty();
-        if (!bStale)
-            continue;
-        if (IsSideOccupied(pWar->GetAttackers(), pWar->GetDefenders()) ||
-            IsSideOccupied(pWar->GetDefenders(), pWar->GetAttackers()))
+        return bStale && !IsSideOccupied(pWar->GetAttackers(), pWar->GetDefenders())
+               && !IsSideOccupied(pWar->GetDefenders(), pWar->GetAttackers());
+    };
+    // Most days no war ends: the tests read the list in place up to the first war that does,
+    // and from that war on a copy is walked, as an ending changes the list.
+    const CList<CWar*>::CNode* pFirst = GetActiveWars().FindIf(ends);
+    if (pFirst == nullptr)
+        return;
+    CList<CWar*> wars;
+    for (const CList<CWar*>::CNode* pNode = pFirst; pNode != nullptr; pNode = pNode->GetNext())
+    {
+        if (!pNode->IsRemoved())
+            wars.AddTail(pNode->GetValue());
+    }
+    for (CWar* pWar : wars)
+    {
+        if (!ends(pWar))
             continue;
 
         const CCountryTag player = GetPlayerTag();

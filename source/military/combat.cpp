@@ -30,9 +30,11 @@
 #include "province/provincegroup.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 CFixedPoint GetCasualtyRate(int iRoll)
@@ -336,51 +338,103 @@ void CCombatSide::Retreat()
     }
 }
 
+namespace
+{
+    // The day's modifiers, at most one of each kind, gathered before they are listed.
+    struct SDayEntries
+    {
+        std::array<std::pair<const char*, int>, 4> _aEntries{};
+        std::size_t _iCount = 0;
+
+        void Add(const char* pszKey, int iValue) { _aEntries[_iCount++] = {pszKey, iValue}; }
+    };
+
+    const CString& DiceKey()
+    {
+        static const CString s_sDice("dice");
+        return s_sDice;
+    }
+
+    // A battle's sides list much the same modifiers every day: the last day's nodes take the
+    // new values, so that a day allocates nothing. A list being walked is made anew, as its
+    // nodes go only at the walk's end.
+    void ListDayEntries(const SDayEntries& entries, CList<SDayModifier>& modifiers)
+    {
+        if (modifiers.IsWalking())
+            modifiers.Clear();
+        CList<SDayModifier>::CNode* pNode = modifiers.GetHead();
+        for (std::size_t i = 0; i < entries._iCount; ++i)
+        {
+            const auto& [pszKey, iValue] = entries._aEntries[i];
+            if (pNode != nullptr && !pNode->IsRemoved())
+            {
+                pNode->GetValue()._sKey = CString(pszKey);
+                pNode->GetValue()._iValue = iValue;
+                pNode = pNode->GetNext();
+            }
+            else
+                modifiers.AddTail(SDayModifier{CString(pszKey), iValue});
+        }
+        while (pNode != nullptr && !pNode->IsRemoved())
+        {
+            CList<SDayModifier>::CNode* pNext = pNode->GetNext();
+            modifiers.Remove(pNode);
+            pNode = pNext;
+        }
+    }
+}
+
 void CCombatSide::CalcDayResult(int iPhase, const CCombatSide& enemy)
 {
-    _dayModifiers.Clear();
-    _dayModifiers.AddTail(SDayModifier{CString("dice"), _iDice});
-    if (const CLeader* pLeader = GetLeader())
+    SDayEntries entries;
+    [&]()
     {
-        int iValue = iPhase == 1 ? pLeader->GetShock() : pLeader->GetFire();
-        if (const CLeader* pEnemy = enemy.GetLeader())
-            iValue -= iPhase == 1 ? pEnemy->GetShock() : pEnemy->GetFire();
-        if (iValue > 0)
-            _dayModifiers.AddTail(SDayModifier{CString(iPhase == 1 ? "shock" : "fire"), iValue});
-    }
-    const std::shared_ptr<CCombat> pCombat = _combat.lock();
-    if (pCombat == nullptr)
-        return;
-    if (pCombat->GetKind() == CCombat::_KIND_LAND_ && _bAttacker && pCombat->GetTerrainDefence() != 0)
-        _dayModifiers.AddTail(SDayModifier{CString("terrain"), -pCombat->GetTerrainDefence()});
-    int iCrossing = 0;
-    const CProvince* pLocation = pCombat->GetLocation();
-    for (const CUnit* pUnit : _units)
-    {
-        const CProvince* pPrevious = pUnit->GetPrevious();
-        if (pPrevious == nullptr)
+        entries.Add("dice", _iDice);
+        if (const CLeader* pLeader = GetLeader())
         {
-            const char* pLetters = pUnit->GetOwnerTag().GetLetters();
-            if (std::strcmp(pLetters, "REB") == 0 || std::strcmp(pLetters, "NAT") == 0 || std::strcmp(pLetters, "PIR") == 0)
+            int iValue = iPhase == 1 ? pLeader->GetShock() : pLeader->GetFire();
+            if (const CLeader* pEnemy = enemy.GetLeader())
+                iValue -= iPhase == 1 ? pEnemy->GetShock() : pEnemy->GetFire();
+            if (iValue > 0)
+                entries.Add(iPhase == 1 ? "shock" : "fire", iValue);
+        }
+        const std::shared_ptr<CCombat> pCombat = _combat.lock();
+        if (pCombat == nullptr)
+            return;
+        if (pCombat->GetKind() == CCombat::_KIND_LAND_ && _bAttacker && pCombat->GetTerrainDefence() != 0)
+            entries.Add("terrain", -pCombat->GetTerrainDefence());
+        int iCrossing = 0;
+        const CProvince* pLocation = pCombat->GetLocation();
+        for (const CUnit* pUnit : _units)
+        {
+            const CProvince* pPrevious = pUnit->GetPrevious();
+            if (pPrevious == nullptr)
+            {
+                const char* pLetters = pUnit->GetOwnerTag().GetLetters();
+                if (std::strcmp(pLetters, "REB") == 0 || std::strcmp(pLetters, "NAT") == 0
+                    || std::strcmp(pLetters, "PIR") == 0)
+                    continue;
+                iCrossing = -2;
+                break;
+            }
+            const CProvinceTemplate* pTemplate = pPrevious->GetTemplate();
+            const int iNeighbour =
+                pTemplate != nullptr && pLocation != nullptr ? pTemplate->FindNeighbour(pLocation->GetId()) : -1;
+            if (iNeighbour < 0)
                 continue;
-            iCrossing = -2;
-            break;
+            const int iKind = pTemplate->GetAdjacency(iNeighbour)._iKind;
+            if (iKind == CAdjacency::_KIND_RIVER_)
+                iCrossing = -1;
+            else if (iKind == CAdjacency::_KIND_SEA_)
+            {
+                iCrossing = -2;
+                break;
+            }
         }
-        const CProvinceTemplate* pTemplate = pPrevious->GetTemplate();
-        const int iNeighbour = pTemplate != nullptr && pLocation != nullptr ? pTemplate->FindNeighbour(pLocation->GetId()) : -1;
-        if (iNeighbour < 0)
-            continue;
-        const int iKind = pTemplate->GetAdjacency(iNeighbour)._iKind;
-        if (iKind == CAdjacency::_KIND_RIVER_)
-            iCrossing = -1;
-        else if (iKind == CAdjacency::_KIND_SEA_)
-        {
-            iCrossing = -2;
-            break;
-        }
-    }
-    if (iCrossing != 0)
-        _dayModifiers.AddTail(SDayModifier{CString("crossing"), iCrossing});
+        if (iCrossing != 0)
+            entries.Add("crossing", iCrossing);
+    }();
+    ListDayEntries(entries, _dayModifiers);
 }
 
 int CCombatSide::GetModifierTotal() const
@@ -388,7 +442,7 @@ int CCombatSide::GetModifierTotal() const
     int iTotal = 0;
     for (const SDayModifier& modifier : _dayModifiers)
     {
-        if (modifier._sKey != "dice")
+        if (modifier._sKey != DiceKey())
             iTotal += modifier._iValue;
     }
     return iTotal;

@@ -13,6 +13,7 @@
 #include "military/subunit.h"
 #include "military/unit.h"
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -34,21 +35,37 @@ namespace
 
     int ManeuverOf(const CLeader* pLeader) { return pLeader != nullptr ? pLeader->GetManeuver() : 0; }
 
-    // Every ship of the list in unit order.
-    std::vector<CSubUnit*> ShipsOf(const CUnitList& units, std::size_t iLimit)
+    // Every ship of the list in unit order, at most iLimit, in apShips (emptied first).
+    void ShipsOf(const CUnitList& units, std::size_t iLimit, std::vector<CSubUnit*>& apShips)
     {
-        std::vector<CSubUnit*> apShips;
+        apShips.clear();
         for (CUnit* pUnit : units)
         {
             for (CSubUnit* pSubUnit : pUnit->GetSubUnits())
             {
                 if (apShips.size() >= iLimit)
-                    return apShips;
+                    return;
                 apShips.push_back(pSubUnit);
             }
         }
-        return apShips;
     }
+
+    // The ship lists of a naval day keep their room from one attack to the next; an attack
+    // takes them out while it runs.
+    std::vector<CSubUnit*> s_apEnemyRoom;
+    std::vector<CSubUnit*> s_apOwnRoom;
+
+    // Hands the room back as the attack ends, whichever way it ends.
+    struct SShipRoom
+    {
+        std::vector<CSubUnit*>& _apRoom;
+        std::vector<CSubUnit*> _apShips;
+
+        explicit SShipRoom(std::vector<CSubUnit*>& apRoom) : _apRoom(apRoom), _apShips(std::move(apRoom)) {}
+        ~SShipRoom() { _apRoom = std::move(_apShips); }
+        SShipRoom(const SShipRoom&) = delete;
+        SShipRoom& operator=(const SShipRoom&) = delete;
+    };
 
     CFixedPoint DeployScore(const CSubUnit& regiment)
     {
@@ -382,7 +399,9 @@ void CNavalCombatSide::Attack(CCombatSide& enemy, int iPhase)
         fCap += CFixedPoint::FromRaw(100) * CFixedPoint(pLeader->GetManeuver());
     if (_fPositioning < fCap)
         _fPositioning += CFixedPoint::FromRaw(20);
-    const std::vector<CSubUnit*> apEnemies = ShipsOf(enemy.GetUnits(), 1024);
+    SShipRoom enemyRoom(s_apEnemyRoom);
+    const std::vector<CSubUnit*>& apEnemies = enemyRoom._apShips;
+    ShipsOf(enemy.GetUnits(), 1024, enemyRoom._apShips);
     const int iEnemies = static_cast<int>(apEnemies.size());
     // No enemy ship, nothing to aim at (and nothing to divide by).
     if (iEnemies == 0)
@@ -394,7 +413,9 @@ void CNavalCombatSide::Attack(CCombatSide& enemy, int iPhase)
     const bool bInlandSea = pTerrain != nullptr && pTerrain->GetTag() == "inland_sea";
     const int iOwnShips = _units.GetNumSubUnits();
     const bool bShock = iPhase == 1;
-    const std::vector<CSubUnit*> apOwn = ShipsOf(_units, static_cast<std::size_t>(-1));
+    SShipRoom ownRoom(s_apOwnRoom);
+    const std::vector<CSubUnit*>& apOwn = ownRoom._apShips;
+    ShipsOf(_units, static_cast<std::size_t>(-1), ownRoom._apShips);
     for (CSubUnit* pShip : apOwn)
     {
         CSubUnit* pTarget = pShip->GetTarget();

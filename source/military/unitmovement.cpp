@@ -176,13 +176,33 @@ void CUnit::SetPath(const std::vector<std::int32_t>& aProvinces, bool bClear)
         pBattle->RemoveUnit(this, false);
         ClearBattle();
     }
+    // A unit is sent again and again: a new route takes the old one's nodes (a route being
+    // walked only marks what it drops, so it is cleared instead).
+    CList<std::int32_t>::CNode* pReused = nullptr;
     if (bClear)
     {
         _fMovementProgress = CFixedPoint(0);
-        _path.Clear();
+        if (_path.IsWalking())
+            _path.Clear();
+        else
+            pReused = _path.GetHead();
     }
     for (std::int32_t iProvince : aProvinces)
-        _path.AddTail(iProvince);
+    {
+        if (pReused != nullptr)
+        {
+            pReused->GetValue() = iProvince;
+            pReused = pReused->GetNext();
+        }
+        else
+            _path.AddTail(iProvince);
+    }
+    while (pReused != nullptr)
+    {
+        CList<std::int32_t>::CNode* pNext = pReused->GetNext();
+        _path.Remove(pReused);
+        pReused = pNext;
+    }
     GetCurrentGraphicalMap().UpdateUnitMarker(*this);
     if (IsSelected())
         GetCurrentGraphicalMap().BuildMoveArrow(*this);

@@ -320,6 +320,38 @@ TEST_F(DailyCycleTest, QuietWarsEndInAWhitePeaceUnlessASideIsOccupied)
     }
 }
 
+TEST_F(DailyCycleTest, AmongManyWarsTheQuietOnesEndInTheirOrderAndTheRestGoOn)
+{
+    CGameState& state = GetGameState();
+    // Which of the wars, in the list's order, are quiet: the first, a middle one, the last,
+    // none, all, or the first alone.
+    const std::vector<std::vector<bool>> aCases = {
+        {true, false, false}, {false, true, false, true}, {false, false, true},
+        {false, false}, {true, true, true}, {true},
+    };
+    for (const std::vector<bool>& abQuiet : aCases)
+    {
+        SCOPED_TRACE(&abQuiet - aCases.data());
+        std::vector<CWar*> apGoingOn;
+        std::vector<CWar*> apEnded;
+        for (bool bQuiet : abQuiet)
+        {
+            CWar* pWar = new CWar;
+            pWar->AddAttacker(Tag("AAA"), false);
+            pWar->AddDefender(Tag("BBB"), false);
+            pWar->SetLastActionDate(CDate(bQuiet ? "1450.5.30" : "1450.5.31"));
+            state.AddActiveWar(pWar);
+            (bQuiet ? apEnded : apGoingOn).push_back(pWar);
+        }
+        state.CheckWars();
+        EXPECT_EQ(apGoingOn,
+                  std::vector<CWar*>(state.GetActiveWars().begin(), state.GetActiveWars().end()));
+        EXPECT_EQ(apEnded,
+                  std::vector<CWar*>(state.GetPreviousWars().begin(), state.GetPreviousWars().end()));
+        state.Reset();
+    }
+}
+
 TEST_F(DailyCycleTest, AWhitePeaceOfThePlayersWarIsReportedAndOneOfStrangersIsNot)
 {
     CGameState& state = GetGameState();

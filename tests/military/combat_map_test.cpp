@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -283,6 +284,46 @@ TEST_F(CombatOnMapTest, EachSideCrossesWhatItsUnitsCameOver)
         Manager().Reset();
         for (CUnit* pUnit : apUnits)
             GetGameState().DeleteUnit(pUnit);
+    }
+}
+
+TEST_F(CombatOnMapTest, ADaysModifiersAreThatDaysAloneAfterLongerAndShorterDays)
+{
+    UseRiverMap();
+    CArmy* pDanes = Raise<CArmy>("DAN", 2, {1000});
+    pDanes->SetPrevious(&Province(3));
+    CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000});
+    pSwedes->SetPrevious(&Province(1));
+    Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+    ASSERT_EQ(1u, Manager().GetCombats().size());
+    const std::shared_ptr<CCombat> pBattle = Manager().GetCombats().front();
+    CCombatSide& swedes = pBattle->GetAttacker();
+    const int iTerrain = pBattle->GetTerrainDefence();
+    // The days one side lives through: the crossing comes, goes and changes, the dice change.
+    struct SDay
+    {
+        int _iDice;
+        int _iFrom;         // 1 over the river, 3 over the plain, 4 over the strait
+        int _iCrossing;     // 0: no entry
+    };
+    const SDay aDays[] = {{3, 1, -1}, {7, 3, 0}, {0, 4, -2}, {9, 3, 0}, {5, 1, -1}, {2, 1, -1}};
+    for (const SDay& day : aDays)
+    {
+        SCOPED_TRACE(&day - aDays);
+        swedes.SetDice(day._iDice);
+        pSwedes->SetPrevious(&Province(day._iFrom));
+        swedes.CalcDayResult(1, pBattle->GetDefender());
+        std::vector<std::pair<std::string, int>> aExpected = {{"dice", day._iDice}};
+        if (iTerrain != 0)
+            aExpected.emplace_back("terrain", -iTerrain);
+        if (day._iCrossing != 0)
+            aExpected.emplace_back("crossing", day._iCrossing);
+        std::vector<std::pair<std::string, int>> aListed;
+        for (const SDayModifier& modifier : swedes.GetDayModifiers())
+            aListed.emplace_back(modifier._sKey.CStr(), modifier._iValue);
+        EXPECT_EQ(aExpected, aListed);
+        EXPECT_EQ(swedes.GetDayModifiers().GetCount(), static_cast<int>(aExpected.size()));
+        EXPECT_EQ(swedes.GetModifierTotal(), -iTerrain + day._iCrossing);
     }
 }
 

@@ -119,6 +119,62 @@ namespace
     };
 }
 
+TEST_F(UnitMovement, ARouteSetAgainIsTheNewRouteWhateverTheOldOneWas)
+{
+    CArmy* pArmy = Raise<CArmy>(1, TypeOf("foot", "infantry"), 1);
+    // Each step: the route given, whether it replaces the old one, the route then held.
+    const struct
+    {
+        std::vector<int> aiGiven;
+        bool bClear;
+        std::vector<int> aiHeld;
+    } aSteps[] = {
+        {{1, 2, 3, 4}, true, {1, 2, 3, 4}},
+        {{1, 2}, true, {1, 2}},         // shorter: the rest goes
+        {{3, 4}, false, {1, 2, 3, 4}},  // appended
+        {{1, 2, 3, 4, 3, 2}, true, {1, 2, 3, 4, 3, 2}},     // longer
+        {{}, true, {}},
+        {{2}, false, {2}},
+        {{4, 3}, true, {4, 3}},
+    };
+    for (const auto& step : aSteps)
+    {
+        SCOPED_TRACE(&step - aSteps);
+        pArmy->SetMovementProgress(CFixedPoint(1));
+        pArmy->SetPath(step.aiGiven, step.bClear);
+        EXPECT_EQ(step.aiHeld, PathOf(*pArmy));
+        EXPECT_EQ(static_cast<int>(step.aiHeld.size()), pArmy->GetPath().GetCount());
+        EXPECT_EQ(step.bClear ? CFixedPoint(0) : CFixedPoint(1), pArmy->GetMovementProgress());
+    }
+}
+
+TEST_F(UnitMovement, EachOrderInstallsItsOwnRouteAfterLongerAndShorterOnes)
+{
+    CArmy* pArmy = Raise<CArmy>(1, TypeOf("foot", "infantry"), 1);
+    CArmy* pOther = Raise<CArmy>(1, TypeOf("guard", "infantry"), 1);
+    // Orders one after another, of one unit and of another: the target, the route then held
+    // (the unit's own province first).
+    const struct
+    {
+        CArmy* pUnit;
+        int iTarget;
+        std::vector<int> aiHeld;
+    } aOrders[] = {
+        {pArmy, 4, {1, 2, 3, 4}},
+        {pArmy, 2, {1, 2}},         // the next step, without a search
+        {pOther, 3, {1, 2, 3}},
+        {pArmy, 3, {1, 2, 3}},
+        {pOther, 2, {1, 2}},
+        {pArmy, 4, {1, 2, 3, 4}},
+    };
+    for (const auto& order : aOrders)
+    {
+        SCOPED_TRACE(&order - aOrders);
+        ASSERT_TRUE(Order(order.pUnit, order.iTarget, true));
+        EXPECT_EQ(order.aiHeld, PathOf(*order.pUnit));
+    }
+}
+
 TEST_F(UnitMovement, AMarchArrivesOnTheDaysTheSpeedAndTheBorderLengthsGive)
 {
     const struct
