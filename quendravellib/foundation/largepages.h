@@ -5,9 +5,7 @@
 // day takes about a third longer than on 2 MB pages. The C library puts its heap on 2 MB pages
 // when its tunable "glibc.malloc.hugetlb=1" asks, but reads its tunables only when a program
 // starts: so a program that wants them starts itself once more with the tunable added, the same
-// arguments, environment and open files. The restart also deepens the thread's cache of freed
-// small blocks ("glibc.malloc.tcache_count=1000", unless that is set already), which a day's
-// many small blocks of one size reuse.
+// arguments, environment and open files.
 //
 // Promises:
 // - nothing changes what the program computes, only where its memory lies;
@@ -27,8 +25,7 @@ public:
     // in this process.
     static void Request(char** apArguments);
 
-    // The tunables' text with the requests added (the block cache's only where the text does
-    // not set it); empty when it needs none because the text already decides
-    // "glibc.malloc.hugetlb". pszTunables may be null (not set).
+    // The tunables' text with the request added; empty when it needs none because the text
+    // already decides "glibc.malloc.hugetlb". pszTunables may be null (not set).
     static std::string WithLargePages(const char* pszTunables);
 };
