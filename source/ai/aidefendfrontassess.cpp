@@ -92,6 +92,11 @@ void CAIPlanDefendFront::Assess()
             pass._iAvailable += pArmy->GetNumSubUnits();
         }
     }
+    for (std::unique_ptr<CAIProvinceRecord>& pThreat : _aThreats)
+    {
+        pThreat->Reset();
+        _aSpareThreats.push_back(std::move(pThreat));
+    }
     _aThreats.clear();
     // Every record is reset before any is assessed: an army on its way to a later record is
     // counted there while an earlier one is assessed, and must not be wiped again.
@@ -210,7 +215,7 @@ void CAIPlanDefendFront::AssessProvince(SPass& pass, CAIProvinceRecord& record)
             else
             {
                 pass._aiThreatsMade.push_back(pNeighbour->GetId());
-                pThreat = std::make_unique<CAIProvinceRecord>(pNeighbour->GetId());
+                pThreat = MakeThreatRecord(pNeighbour->GetId());
                 const std::size_t iFirst = pass._afStrengths.size();
                 for (CUnit* pEnemy : pNeighbour->GetUnits())
                 {
@@ -268,6 +273,16 @@ void CAIPlanDefendFront::AssessProvince(SPass& pass, CAIProvinceRecord& record)
     record._fThreat = record._fEnemyStrength / (record._fFortValue * 0.01f + 1.0f);
     pass._fEnemy += record._fEnemyStrength;
     OrganizeGarrison(record);
+}
+
+std::unique_ptr<CAIProvinceRecord> CAIPlanDefendFront::MakeThreatRecord(std::int32_t iProvince)
+{
+    if (_aSpareThreats.empty())
+        return std::make_unique<CAIProvinceRecord>(iProvince);
+    std::unique_ptr<CAIProvinceRecord> pRecord = std::move(_aSpareThreats.back());
+    _aSpareThreats.pop_back();
+    pRecord->_iProvince = iProvince;
+    return pRecord;
 }
 
 void CAIPlanDefendFront::RequestReinforcements()

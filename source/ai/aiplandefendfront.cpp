@@ -46,6 +46,7 @@ void CAIPlanDefendFront::DetachChildren()
     while (!_aProvinces.empty())
         RemoveRecord(_aProvinces.front()->_iProvince);
     _aThreats.clear();
+    _aSpareThreats.clear();
     _aReserveUnitIds.clear();
     CAIPlan::DetachChildren();
 }
