@@ -232,7 +232,7 @@ void CAIPlanDefendFront::AssessProvince(SPass& pass, CAIProvinceRecord& record)
             }
             iHostileRegiments += iRegiments;
             _fEnemyStrength += fHostile;
-            if (!pNeighbour->HasNoSupply())
+            if (bOnlyUnsupplied && !pNeighbour->HasNoSupply())
                 bOnlyUnsupplied = false;
             if (pThreat != nullptr)
             {
@@ -336,10 +336,10 @@ void CAIPlanDefendFront::DeployIdleArmies(const SPass& pass)
         if (pLocation == nullptr || pArmy->IsRetreating() || pLocation->HasBattle() || pArmy->IsInBattle() || pArmy->IsInSiege()
             || AverageMorale(*pArmy) < fLowMorale)
             continue;
-        const bool bIdleAndSafe = !IsThreatened(pLocation->GetId()) && !pArmy->IsMoving();
         if (!pArmy->IsMoving())
         {
-            if (!bIdleAndSafe)
+            // Idle and safe.
+            if (IsThreatened(pLocation->GetId()))
                 continue;
         }
         else
@@ -371,7 +371,8 @@ void CAIPlanDefendFront::DeployIdleArmies(const SPass& pass)
         for (CAIProvinceRecord* pCandidate : apCandidates)
         {
             const float fPressure = pCandidate->_fEnemyStrength - pCandidate->_fOwnStrength;
-            if (CanSupply(pCandidate->_iProvince) && fPressure > fBest)
+            // Both only read: the supply, a modifier, is asked only of a new best.
+            if (fPressure > fBest && CanSupply(pCandidate->_iProvince))
             {
                 fBest = fPressure;
                 pChoice = pCandidate;
@@ -423,7 +424,7 @@ void CAIPlanDefendFront::Rebalance(const SPass& pass)
     {
         CAIProvinceRecord& record = *pRecord;
         const CProvince* pProvince = CProvince::FindProvince(record._iProvince);
-        if (pProvince == nullptr || pProvince->HasNoSupply() || record._bOnlyUnsuppliedEnemies || pProvince->HasSiege())
+        if (pProvince == nullptr || record._bOnlyUnsuppliedEnemies || pProvince->HasNoSupply() || pProvince->HasSiege())
             continue;
         const float fTarget = 1.0f - record._fEnemyStrength / fEnemy;
         const float fPresent = static_cast<float>(record._iRegiments) / static_cast<float>(iAvailable);
