@@ -313,7 +313,7 @@ std::vector<CProvince*> CAIDefendPlan::CollectCandidates(CProvinceGroup& group, 
     {
         for (CProvince* pProvince : apMembers)
         {
-            if (!pProvince->HasNoSupply() && !pProvince->HasSiege())
+            if (!pProvince->HasSiege() && !pProvince->HasNoSupply())
             {
                 pProvince->SetAIDefenceValue(CFixedPoint(10));
                 fSum += 10.0f;

@@ -92,6 +92,11 @@ void CAIPlanDefendFront::Assess()
             pass._iAvailable += pArmy->GetNumSubUnits();
         }
     }
+    for (std::unique_ptr<CAIProvinceRecord>& pThreat : _aThreats)
+    {
+        pThreat->Reset();
+        _aSpareThreats.push_back(std::move(pThreat));
+    }
     _aThreats.clear();
     // Every record is reset before any is assessed: an army on its way to a later record is
     // counted there while an earlier one is assessed, and must not be wiped again.
@@ -210,7 +215,7 @@ void CAIPlanDefendFront::AssessProvince(SPass& pass, CAIProvinceRecord& record)
             else
             {
                 pass._aiThreatsMade.push_back(pNeighbour->GetId());
-                pThreat = std::make_unique<CAIProvinceRecord>(pNeighbour->GetId());
+                pThreat = MakeThreatRecord(pNeighbour->GetId());
                 const std::size_t iFirst = pass._afStrengths.size();
                 for (CUnit* pEnemy : pNeighbour->GetUnits())
                 {
@@ -227,7 +232,7 @@ void CAIPlanDefendFront::AssessProvince(SPass& pass, CAIProvinceRecord& record)
             }
             iHostileRegiments += iRegiments;
             _fEnemyStrength += fHostile;
-            if (!pNeighbour->HasNoSupply())
+            if (bOnlyUnsupplied && !pNeighbour->HasNoSupply())
                 bOnlyUnsupplied = false;
             if (pThreat != nullptr)
             {
@@ -268,6 +273,16 @@ void CAIPlanDefendFront::AssessProvince(SPass& pass, CAIProvinceRecord& record)
     record._fThreat = record._fEnemyStrength / (record._fFortValue * 0.01f + 1.0f);
     pass._fEnemy += record._fEnemyStrength;
     OrganizeGarrison(record);
+}
+
+std::unique_ptr<CAIProvinceRecord> CAIPlanDefendFront::MakeThreatRecord(std::int32_t iProvince)
+{
+    if (_aSpareThreats.empty())
+        return std::make_unique<CAIProvinceRecord>(iProvince);
+    std::unique_ptr<CAIProvinceRecord> pRecord = std::move(_aSpareThreats.back());
+    _aSpareThreats.pop_back();
+    pRecord->_iProvince = iProvince;
+    return pRecord;
 }
 
 void CAIPlanDefendFront::RequestReinforcements()
@@ -321,10 +336,10 @@ void CAIPlanDefendFront::DeployIdleArmies(const SPass& pass)
         if (pLocation == nullptr || pArmy->IsRetreating() || pLocation->HasBattle() || pArmy->IsInBattle() || pArmy->IsInSiege()
             || AverageMorale(*pArmy) < fLowMorale)
             continue;
-        const bool bIdleAndSafe = !IsThreatened(pLocation->GetId()) && !pArmy->IsMoving();
         if (!pArmy->IsMoving())
         {
-            if (!bIdleAndSafe)
+            // Idle and safe.
+            if (IsThreatened(pLocation->GetId()))
                 continue;
         }
         else
@@ -356,7 +371,8 @@ void CAIPlanDefendFront::DeployIdleArmies(const SPass& pass)
         for (CAIProvinceRecord* pCandidate : apCandidates)
         {
             const float fPressure = pCandidate->_fEnemyStrength - pCandidate->_fOwnStrength;
-            if (CanSupply(pCandidate->_iProvince) && fPressure > fBest)
+            // Both only read: the supply, a modifier, is asked only of a new best.
+            if (fPressure > fBest && CanSupply(pCandidate->_iProvince))
             {
                 fBest = fPressure;
                 pChoice = pCandidate;
@@ -408,7 +424,7 @@ void CAIPlanDefendFront::Rebalance(const SPass& pass)
     {
         CAIProvinceRecord& record = *pRecord;
         const CProvince* pProvince = CProvince::FindProvince(record._iProvince);
-        if (pProvince == nullptr || pProvince->HasNoSupply() || record._bOnlyUnsuppliedEnemies || pProvince->HasSiege())
+        if (pProvince == nullptr || record._bOnlyUnsuppliedEnemies || pProvince->HasNoSupply() || pProvince->HasSiege())
             continue;
         const float fTarget = 1.0f - record._fEnemyStrength / fEnemy;
         const float fPresent = static_cast<float>(record._iRegiments) / static_cast<float>(iAvailable);

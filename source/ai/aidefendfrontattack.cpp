@@ -220,12 +220,16 @@ void CAIPlanDefendFront::RankTarget(CAIProvinceRecord& target, std::vector<CAIPr
     int iValue = 0;
     for (const CProvince* pNeighbour : LandNeighboursOf(target._iProvince))
     {
-        const auto itThreat = std::find_if(_aThreats.begin(), _aThreats.end(),
-                                           [pNeighbour](const std::unique_ptr<CAIProvinceRecord>& pThreat)
-                                           { return pThreat->_iProvince == pNeighbour->GetId(); });
+        // The neighbour's threat record is looked for only beside a large region.
         const CProvinceGroup* pGroup = pNeighbour->GetProvinceGroup();
-        if (itThreat != _aThreats.end() && pGroup != nullptr && pGroup->GetMembers().size() > 3 && (*itThreat)->_bExposed)
-            target._bThreatDoubled = true;
+        if (pGroup != nullptr && pGroup->GetMembers().size() > 3)
+        {
+            const auto itThreat = std::find_if(_aThreats.begin(), _aThreats.end(),
+                                               [pNeighbour](const std::unique_ptr<CAIProvinceRecord>& pThreat)
+                                               { return pThreat->_iProvince == pNeighbour->GetId(); });
+            if (itThreat != _aThreats.end() && (*itThreat)->_bExposed)
+                target._bThreatDoubled = true;
+        }
         if (IsOwnCountry(pNeighbour->GetEffectiveController()))
             iValue += 100;
     }

@@ -146,7 +146,8 @@ void CAIPlanDefendFront::UpdateStaging()
             if (Holds(aiWeighed, iId))
                 continue;
             aiWeighed.push_back(iId);
-            if (!pNeighbour->IsLand() || pNeighbour->HasNoSupply() || !HasRealOwner(*pNeighbour) || !IsFriendlyController(*pNeighbour))
+            // The supply, a modifier, is asked last: every test only reads.
+            if (!pNeighbour->IsLand() || !HasRealOwner(*pNeighbour) || !IsFriendlyController(*pNeighbour) || pNeighbour->HasNoSupply())
                 continue;
             // Weighed once: its answer is new to the list.
             aThreats.emplace_back(iId, IsThreatened(iId));

@@ -426,7 +426,7 @@ CAIDefendPlan::SControllerAnswer CAIDefendPlan::WeighController(const CCountry& 
 void CAIDefendPlan::BeginKeeping()
 {
     _aControllerAnswers.clear();
-    _aiKeptCovered.clear();
+    ForgetKeptCovered();
     if (_pKing != nullptr)
     {
         for (const CAIPlanDefendFront* pPlan : _pKing->GetDefencePlans())
@@ -434,12 +434,16 @@ void CAIDefendPlan::BeginKeeping()
             for (const std::unique_ptr<CAIProvinceRecord>& pRecord : pPlan->GetRecords())
             {
                 const CProvince* pProvince = CProvince::FindProvince(pRecord->_iProvince);
-                if (pProvince != nullptr && pPlan->IsOfGroup(pProvince->GetProvinceGroup()))
-                    _aiKeptCovered.push_back(pRecord->_iProvince);
+                if (pProvince == nullptr || pRecord->_iProvince < 0 || !pPlan->IsOfGroup(pProvince->GetProvinceGroup()))
+                    continue;
+                const auto iSlot = static_cast<std::size_t>(pRecord->_iProvince);
+                if (iSlot >= _aiCoveredMarks.size())
+                    _aiCoveredMarks.resize(iSlot + 1, 0);
+                _aiCoveredMarks[iSlot] = 1;
+                _aiKeptCovered.push_back(pRecord->_iProvince);
             }
         }
     }
-    std::sort(_aiKeptCovered.begin(), _aiKeptCovered.end());
     _pKeptOwn = PeekCountry(_tag);
     _bKeptAtWar = _pKeptOwn != nullptr && _pKeptOwn->IsAtWar();
     _pKeptHoldings = _pKing != nullptr ? &_pKing->GetHoldings() : nullptr;
@@ -452,12 +456,20 @@ void CAIDefendPlan::EndKeeping()
     _pKeptOwn = nullptr;
     _pKeptHoldings = nullptr;
     _aControllerAnswers.clear();
+    ForgetKeptCovered();
+}
+
+void CAIDefendPlan::ForgetKeptCovered()
+{
+    for (const std::int32_t iProvince : _aiKeptCovered)
+        _aiCoveredMarks[static_cast<std::size_t>(iProvince)] = 0;
     _aiKeptCovered.clear();
 }
 
 bool CAIDefendPlan::IsKeptCovered(std::int32_t iProvince) const
 {
-    return std::binary_search(_aiKeptCovered.begin(), _aiKeptCovered.end(), iProvince);
+    return iProvince >= 0 && static_cast<std::size_t>(iProvince) < _aiCoveredMarks.size()
+           && _aiCoveredMarks[static_cast<std::size_t>(iProvince)] != 0;
 }
 
 float CAIDefendPlan::GetDefenceValue(CProvince& province)

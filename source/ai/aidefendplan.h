@@ -158,6 +158,7 @@ private:
     void BeginKeeping();
     void EndKeeping();
     bool IsKeptCovered(std::int32_t iProvince) const;
+    void ForgetKeptCovered();
 
     std::int32_t _iThinkCounter = 0;    // thinks since SpawnChildren
     CList<CUnit*> _armies;              // not owned
@@ -170,7 +171,8 @@ private:
     bool _bKeptAtWar = false;
     const std::vector<CAIKing::SHolding>* _pKeptHoldings = nullptr;
     std::vector<SControllerAnswer> _aControllerAnswers;    // by country index, while _bKeeping
-    std::vector<std::int32_t> _aiKeptCovered;              // sorted, while _bKeeping
+    std::vector<std::int32_t> _aiKeptCovered;              // while _bKeeping
+    std::vector<std::uint8_t> _aiCoveredMarks;             // by province id: 1 for one of _aiKeptCovered
     // The land contacts UpdateNeighbourThreats counts, by owner in the order met, kept with
     // what they were counted from: the country and its owned provinces, the King (whose
     // neighbours and holdings are read), and the stamps of the provinces' owners, of the

@@ -46,6 +46,7 @@ void CAIPlanDefendFront::DetachChildren()
     while (!_aProvinces.empty())
         RemoveRecord(_aProvinces.front()->_iProvince);
     _aThreats.clear();
+    _aSpareThreats.clear();
     _aReserveUnitIds.clear();
     CAIPlan::DetachChildren();
 }
@@ -360,9 +361,10 @@ bool CAIPlanDefendFront::IsThreatened(std::int32_t iProvince) const
 {
     const CProvince* pProvince = CProvince::FindProvince(iProvince);
     const CCountry* pOwn = PeekCountry(_tag);
-    if (pProvince == nullptr || pOwn == nullptr || pProvince->HasNoSupply())
+    if (pProvince == nullptr || pOwn == nullptr)
         return false;
-    // The land provinces among the neighbours, and who holds them, as the King keeps them.
+    // The land provinces among the neighbours, and who holds them, as the King keeps them;
+    // the supply, a modifier, is asked only of a province they threaten.
     const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
     const std::span<CProvince* const> apLand = _pKing->GetNeighbouringLand(iProvince);
     const std::span<const std::int32_t> aiLand = _pKing->GetNeighbouringLandIds(iProvince);
@@ -373,7 +375,7 @@ bool CAIPlanDefendFront::IsThreatened(std::int32_t iProvince) const
             continue;
         const CCountryTag& controller = held._effective;
         if (IsOwnAtWarWith(*pOwn, controller) || (IsOwnCountry(controller) && apLand[i]->HasSiege()))
-            return true;
+            return !pProvince->HasNoSupply();
     }
     return false;
 }

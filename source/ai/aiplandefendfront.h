@@ -228,6 +228,9 @@ private:
     float _fOwnStrength = 0.0f;
     float _fEnemyStrength = 0.0f;
     std::vector<std::unique_ptr<CAIProvinceRecord>> _aThreats;      // one per hostile neighbour
+    // Earlier passes' threat records, reset, for the next ones: a record taken is a new one's.
+    std::vector<std::unique_ptr<CAIProvinceRecord>> _aSpareThreats;
+    std::unique_ptr<CAIProvinceRecord> MakeThreatRecord(std::int32_t iProvince);
     bool _bOverextended = false;
     std::int32_t _iGroupSerial = -1;        // the region's group; -1 for none
     bool _bHumanEnemy = false;

@@ -898,6 +898,71 @@ TEST_F(AIFrontPlan, TheEnemyCapitalIsAttackedFirstAndAnArmySentOnceIsNotSentAgai
     EXPECT_EQ(100100 + 100 + Province(3).GetWarScoreValue(), pCapital->_iTargetValue);
 }
 
+TEST_F(AIFrontPlan, EachAssessmentBeginsItsThreatsAfreshWhateverTheCounterAttackBeforeMarkedInThem)
+{
+    // Denmark's 1 and its capital 3 on both sides of Sweden's 2; one Danish army moves between them.
+    UseRow(3);
+    Give(1, "DAN");
+    Give(2, "SWE");
+    Give(3, "DAN");
+    Country("SWE").SetCapital(2);
+    Country("DAN").SetCapital(3);
+    StartWar("War", {"SWE"}, {"DAN"});
+    BuildGroups();
+    MakeComputerLed("DAN");
+    SpawnKing();
+    CAIPlanDefendFront& plan = MakeFront({2});
+    ArmyFor(&plan, "SWE", 2, 3);
+    CArmy* pEnemy = Army("DAN", 3, 1, false);
+    for (const int iEnemyAt : {3, 1, 3})
+    {
+        SCOPED_TRACE(iEnemyAt);
+        pEnemy->SetLocation(&Province(iEnemyAt));
+        plan.Assess();
+        ASSERT_EQ(2u, plan.GetThreats().size());
+        for (const std::unique_ptr<CAIProvinceRecord>& pThreat : plan.GetThreats())
+        {
+            const CAIProvinceRecord& threat = *pThreat;
+            SCOPED_TRACE(threat._iProvince);
+            // The assessment's own figures: the hostile armies there.
+            const bool bHere = threat._iProvince == iEnemyAt;
+            EXPECT_EQ(bHere ? std::vector<CUnit*>{pEnemy} : std::vector<CUnit*>{},
+                      std::vector<CUnit*>(threat._units.begin(), threat._units.end()));
+            EXPECT_EQ(bHere ? 1 : 0, threat._iRegiments);
+            EXPECT_FLOAT_EQ(bHere ? CAIPlanDefendFront::StrengthOf(*pEnemy, true, false) : 0.0f, threat._fOwnStrength);
+            // Nothing of an earlier pass: every other figure is a new record's.
+            const CAIProvinceRecord fresh(threat._iProvince);
+            EXPECT_TRUE(threat._attackers.IsEmpty());
+            EXPECT_TRUE(threat._neighbours.IsEmpty());
+            EXPECT_EQ(fresh._iTargetValue, threat._iTargetValue);
+            EXPECT_EQ(fresh._iOwnRegiments, threat._iOwnRegiments);
+            EXPECT_EQ(fresh._iFriendlyNeighbours, threat._iFriendlyNeighbours);
+            EXPECT_EQ(fresh._iEnemyRegiments, threat._iEnemyRegiments);
+            EXPECT_EQ(fresh._iSearchDepth, threat._iSearchDepth);
+            EXPECT_EQ(fresh._fEnemyStrength, threat._fEnemyStrength);
+            EXPECT_EQ(fresh._fFortValue, threat._fFortValue);
+            EXPECT_EQ(fresh._fThreat, threat._fThreat);
+            EXPECT_EQ(fresh._fValue, threat._fValue);
+            EXPECT_EQ(fresh._bExposed, threat._bExposed);
+            EXPECT_EQ(fresh._bThreatDoubled, threat._bThreatDoubled);
+            EXPECT_EQ(fresh._bAttackReady, threat._bAttackReady);
+            EXPECT_EQ(fresh._bCoveredByOtherPlan, threat._bCoveredByOtherPlan);
+            EXPECT_EQ(fresh._bOnlyUnsuppliedEnemies, threat._bOnlyUnsuppliedEnemies);
+        }
+        // The counter-attack marks them: both lone beside Sweden, ranked, one attacked.
+        Posted().DeleteAll();
+        plan.CounterAttack();
+        bool bAttacked = false;
+        for (const std::unique_ptr<CAIProvinceRecord>& pThreat : plan.GetThreats())
+        {
+            EXPECT_TRUE(pThreat->_bExposed) << pThreat->_iProvince;
+            EXPECT_NE(0, pThreat->_iTargetValue) << pThreat->_iProvince;
+            bAttacked = bAttacked || !pThreat->_attackers.IsEmpty();
+        }
+        EXPECT_TRUE(bAttacked);
+    }
+}
+
 TEST_F(AIFrontPlan, OddsAreNoneWithoutAttackersEndlessWithoutDefendersAndElevenOriginsThinTheDefenceToATenth)
 {
     EXPECT_FLOAT_EQ(0.0f, CAIPlanDefendFront::Ratio(0.0f, 0.0f));

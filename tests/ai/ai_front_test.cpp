@@ -385,6 +385,49 @@ TEST_F(AIFront, TheDefendPlanLeavesACoveredProvinceOfTheCapitalsGroupToItsFrontA
     EXPECT_EQ(4, GroupOf(1)->GetAIOwn()) << "the DEFEND plan's regiment and the front's three";
 }
 
+TEST_F(AIFront, AnEvaluationTakesTheProvincesTheFrontsCoverAsTheyStandWhenItBegins)
+{
+    UseFront();
+    CAIKing& king = SpawnKing();
+    king.UpdateDefencePlans();
+    CAIPlanDefendFront* pFront = FrontAt(3);
+    ASSERT_NE(nullptr, pFront);
+    CAIDefendPlan& defence = *king.GetDefendPlan();
+    defence.UpdateNeighbourThreats();
+    // The front gives up its province, takes it back, then also takes 2: each evaluation's
+    // values and marks are those asked outside one.
+    const struct
+    {
+        const char* _pStep;
+        std::vector<int> _aiRemoved;
+        std::vector<int> _aiAdded;
+        std::uint32_t _iFlagsOf2;
+    } steps[] = {
+        {"as made", {}, {}, CAIDefendPlan::_DEFENCE_COVERED_BORDER_},
+        {"3 given up", {3}, {}, 0},
+        {"3 taken back", {}, {3}, CAIDefendPlan::_DEFENCE_COVERED_BORDER_},
+        {"2 taken too", {}, {2}, CAIDefendPlan::_DEFENCE_COVERED_BORDER_},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step._pStep);
+        for (int iProvince : step._aiRemoved)
+            pFront->RemoveRecord(iProvince);
+        for (int iProvince : step._aiAdded)
+            pFront->AddRecord(&Province(iProvince));
+        defence.Evaluate();
+        for (int iProvince : {1, 2, 3})
+        {
+            const CFixedPoint fKept = Province(iProvince).GetAIDefenceValue();
+            const std::uint32_t iKeptFlags = Province(iProvince).GetAIDefenceFlags();
+            const float fPlain = defence.GetDefenceValue(Province(iProvince));
+            EXPECT_EQ(CFixedPoint(fPlain), fKept) << iProvince;
+            EXPECT_EQ(Province(iProvince).GetAIDefenceFlags(), iKeptFlags) << iProvince;
+        }
+        EXPECT_EQ(step._iFlagsOf2, Province(2).GetAIDefenceFlags() & CAIDefendPlan::_DEFENCE_COVERED_BORDER_);
+    }
+}
+
 TEST_F(AIFront, AnotherComputerPlayersPlanThatStillNamesAnOwnProvinceLetsItGoUnlessItIsThinking)
 {
     UseFront();
