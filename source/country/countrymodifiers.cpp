@@ -82,6 +82,14 @@ void CCountry::UpdateModifiers()
     using DB = CStaticModifierDatabase;
     CGameState* pState = PeekGameState();
     const CDate today = GetGameDate();
+    // The scaled copies lie together and are looked at once a month: they are asked of memory
+    // while the sources before them are added.
+    {
+        const char* pFirst = reinterpret_cast<const char*>(&_inflationModifier);
+        const char* pEnd = reinterpret_cast<const char*>(&_controlledCardinalsModifier + 1);
+        for (const char* p = pFirst; p < pEnd; p += 64)
+            __builtin_prefetch(p);
+    }
 
     _modifiers.Clear();
     AddNamed(DB::_NAMED_BASE_VALUES_);

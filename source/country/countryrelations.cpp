@@ -121,7 +121,7 @@ CFixedPoint CCountry::GetMonthlyRelationChange(const CCountryTag& tag) const
     if (other._pReligion != _pReligion)
         fChange -= fTwentieth;
     fChange += GetTolerance(other._pReligion) * CFixedPoint::FromRaw(25);
-    if (relation.GetGuarantee() != nullptr)
+    if (relation.HasGuarantee())
         fChange += CFixedPoint::FromRaw(80);
     if (GroupOf(other._pPrimaryCulture) == GroupOf(_pPrimaryCulture))
         fChange += CFixedPoint::FromRaw(10);
@@ -269,8 +269,18 @@ void CCountry::MonthlyRelations()
 {
     const CDate today = GetGameDate();
     CAgreementOwner* pOwner = &GetGameState().GetDiplomacy();
-    for (CRelation* pRelation : _apRelations)
+    // The relations lie apart in memory and are read once a month: the one after next is
+    // asked of memory while this one is worked out.
+    constexpr std::size_t AHEAD = 2;
+    for (std::size_t i = 0; i < _apRelations.size(); ++i)
     {
+        if (i + AHEAD < _apRelations.size())
+        {
+            const char* pAhead = reinterpret_cast<const char*>(_apRelations[i + AHEAD]);
+            for (std::size_t iLine = 0; iLine < sizeof(CRelation); iLine += 64)
+                __builtin_prefetch(pAhead + iLine);
+        }
+        CRelation* pRelation = _apRelations[i];
         pRelation->SetValue(pRelation->GetValue() + GetMonthlyRelationChange(pRelation->GetTargetTag()));
         pRelation->MonthlyUpdate(today, pOwner);
     }

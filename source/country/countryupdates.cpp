@@ -327,8 +327,16 @@ void CCountry::GiveUnsharedToTreasury(CFixedPoint fShared)
 
 void CCountry::BookSubsidies()
 {
-    for (const CRelation* pRelation : _apRelations)
+    // The relations lie apart in memory and few pay subsidies: the one after next is asked of
+    // memory while one is looked at.
+    constexpr std::size_t AHEAD = 2;
+    for (std::size_t i = 0; i < _apRelations.size(); ++i)
     {
+        if (i + AHEAD < _apRelations.size())
+            __builtin_prefetch(_apRelations[i + AHEAD]);
+        const CRelation* pRelation = _apRelations[i];
+        if (!pRelation->HasSubsidies())
+            continue;
         const std::shared_ptr<CSubsidies> pSubsidies = pRelation->GetSubsidies();
         if (pSubsidies == nullptr)
             continue;

@@ -62,6 +62,8 @@ public:
     // the other. A setter files the agreement by its direction; a null one clears both.
     // The plain getters give the given one, else the received one.
     std::shared_ptr<CDiplomaticAgreement> GetGuarantee() const;
+    // Whether GetGuarantee would give one, without taking a hold of it.
+    bool HasGuarantee() const { return !_apGuarantee[_GIVEN_].expired() || !_apGuarantee[_RECEIVED_].expired(); }
     std::shared_ptr<CDiplomaticAgreement> GetWarning() const;
     std::shared_ptr<CDiplomaticAgreement> GetGuaranteeGiven() const { return _apGuarantee[_GIVEN_].lock(); }
     std::shared_ptr<CDiplomaticAgreement> GetGuaranteeReceived() const { return _apGuarantee[_RECEIVED_].lock(); }

@@ -322,6 +322,14 @@ void CProvince::Recalculate()
     CStaticModifierDatabase* pStatic = GetStaticModifierDatabase();
     const CCountry* pController = CountryAt(_controller);
     const CDate today = GetGameDate();
+    // The six scaled copies lie side by side and are looked at once a month: they are asked of
+    // memory while the buildings and the named modifiers are added.
+    {
+        const char* pFirst = reinterpret_cast<const char*>(&_revoltRiskModifier);
+        const char* pEnd = reinterpret_cast<const char*>(&_toleranceModifier + 1);
+        for (const char* p = pFirst; p < pEnd; p += 64)
+            __builtin_prefetch(p);
+    }
 
     _modifiers.Clear();
     for (CBuilding* pBuilding : GetBuildingDatabase()->GetList())

@@ -16,6 +16,7 @@
 #include "diplomacy/proposalrecord.h"
 
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace
@@ -369,4 +370,28 @@ TEST_F(TiesAccessGiftsTest, AGiftIsPaidInFullAndDrawsTwiceForItsRelationGain)
     EXPECT_EQ(fRecipient + fCost, Country("BBB").GetTreasury());
     EXPECT_EQ(fCost, Country("AAA").GetLedger().GetYearExpense(CCountryLedger::_EXPENSE_GIFT_));
     EXPECT_EQ(fCost, Country("BBB").GetLedger().GetYearIncome(CCountryLedger::_INCOME_GIFT_));
+}
+
+// The monthly drift asks whether a relation has a guarantee either way without taking one.
+TEST_F(TiesAccessGiftsTest, ARelationHasAGuaranteeWhileItGivesOrGetsOne)
+{
+    auto expect = [](const char* pWhen, bool bAaaBbb, bool bBbbAaa)
+    {
+        for (const auto& [pFrom, pTo, bHas] : {std::tuple{"AAA", "BBB", bAaaBbb}, std::tuple{"BBB", "AAA", bBbbAaa},
+                                               std::tuple{"AAA", "CCC", false}})
+        {
+            const CRelation& relation = RelationOf(pFrom, pTo);
+            EXPECT_EQ(bHas, relation.HasGuarantee()) << pWhen << " " << pFrom << " " << pTo;
+            EXPECT_EQ(relation.GetGuarantee() != nullptr, relation.HasGuarantee()) << pWhen << " " << pFrom << " " << pTo;
+        }
+    };
+    expect("none", false, false);
+    Conclude<CGuarantee>("AAA", "BBB");
+    expect("given", true, true);
+    Conclude<CGuarantee>("BBB", "AAA");
+    expect("both ways", true, true);
+    DiplomacySupport::EndAgreement(GetGameState().GetDiplomacy().GetRelations().GetHead()->GetValue().get());
+    expect("one ended", true, true);
+    DiplomacySupport::EndAgreement(GetGameState().GetDiplomacy().GetRelations().GetHead()->GetValue().get());
+    expect("both ended", false, false);
 }
