@@ -141,6 +141,12 @@ void CHistoryBlock::ClaimMarks(const CChangeWatch& watch) const
         pChild->ClaimMarks(watch);
 }
 
+void CHistoryBlock::PrefetchRootCache() const
+{
+    if (_pRootCache != nullptr)
+        __builtin_prefetch(_pRootCache.get());
+}
+
 std::uint64_t CHistoryBlock::GetChangeCount() const
 {
     if (_pRootCache == nullptr)

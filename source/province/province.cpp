@@ -650,6 +650,55 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
     }
 }
 
+namespace
+{
+    // Every line of the list's elements.
+    template <typename T>
+    void PrefetchElements(const std::vector<T>& aList)
+    {
+        if (aList.empty())
+            return;
+        const char* p = reinterpret_cast<const char*>(aList.data());
+        const char* const pLast = p + aList.size() * sizeof(T) - 1;
+        for (; p < pLast; p += 64)
+            __builtin_prefetch(p);
+        __builtin_prefetch(pLast);
+    }
+}
+
+void CProvince::PrefetchWriteMembers() const
+{
+    __builtin_prefetch(&_flags);
+    __builtin_prefetch(&_timedModifiers);
+    __builtin_prefetch(&_looted);
+    __builtin_prefetch(&_sCapital);
+    __builtin_prefetch(&_fRevoltRisk);
+    __builtin_prefetch(&_aCores);
+    __builtin_prefetch(&_fNativeSize);
+    __builtin_prefetch(&_aReligionDates);
+    __builtin_prefetch(&_iDiscoveredByBytesVersion);
+    __builtin_prefetch(&_pHistory);
+}
+
+void CProvince::PrefetchWriteLists() const
+{
+    PrefetchElements(_apBuildings);
+    __builtin_prefetch(_aCores.data());
+    PrefetchElements(_aDiscoveryDates);
+    PrefetchElements(_aReligionDates);
+    PrefetchElements(_aDiscoveredByBytes);
+    // The root's own lines; its kept count's, one step later.
+    const char* pHistory = reinterpret_cast<const char*>(_pHistory.get());
+    __builtin_prefetch(pHistory);
+    __builtin_prefetch(pHistory + 64);
+}
+
+void CProvince::PrefetchWriteHistory() const
+{
+    if (_pHistory)
+        _pHistory->PrefetchRootCache();
+}
+
 const std::vector<std::uint8_t>& CProvince::DiscoveredByBytes(const CCountryDatabase& countries) const
 {
     // The words depend on the flags and the tags by index alone.

@@ -99,6 +99,12 @@ public:
     CProvince& operator=(const CProvince&) = delete;
 
     void WriteMembers(CPersistentWriter& writer) const override;
+    // A walk that writes province after province asks the memory ahead of each write: for
+    // the lines of the object the write reads, then, once those came, for the lists they
+    // point at; most of a write's time is otherwise spent waiting for them.
+    void PrefetchWriteMembers() const;
+    void PrefetchWriteLists() const;
+    void PrefetchWriteHistory() const;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
 
     // The selectable map object (kind 2).
