@@ -668,8 +668,16 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
         }
     }
     CCountryDatabase* pDatabase = PeekCountryDatabase();
-    for (CRelation* pRelation : _apRelations)
+    // Each relation is an object of its own: asked for a few ahead of its write.
+    constexpr std::size_t RELATIONS_AHEAD = 4;
+    const std::size_t iRelations = _apRelations.size();
+    for (std::size_t i = 0; i < RELATIONS_AHEAD && i < iRelations; ++i)
+        _apRelations[i]->PrefetchWrite();
+    for (std::size_t i = 0; i < iRelations; ++i)
     {
+        if (i + RELATIONS_AHEAD < iRelations)
+            _apRelations[i + RELATIONS_AHEAD]->PrefetchWrite();
+        const CRelation* pRelation = _apRelations[i];
         const CCountryTag other = pRelation->GetTargetTag();
         if (!pDatabase || other.GetIndex() <= 0 || other.GetIndex() >= pDatabase->GetCount())
             continue;

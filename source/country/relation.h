@@ -75,6 +75,13 @@ public:
     std::shared_ptr<CSubsidies> GetSubsidies() const;
     CWar* GetWar() const { return _pWar; }
     CCountryTag GetTargetTag() const { return _other; }
+    // Asks the memory for the lines a write of the relation reads, ahead of it.
+    void PrefetchWrite() const
+    {
+        __builtin_prefetch(&_other);
+        __builtin_prefetch(&_fValue);
+        __builtin_prefetch(&_lastWar);
+    }
 
     void AddCasusBelli(const std::shared_ptr<CCasusBelli>& pCasusBelli);
     void RemoveCasusBelli(const CCasusBelli* pCasusBelli);
