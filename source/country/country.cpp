@@ -654,8 +654,13 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
         if (IsReal(pType))
             writer.WriteString(UNIT_SLOT_KEYWORDS[i], pType->GetTag());
     }
-    for (const CUnit* pUnit : _units)
+    for (auto it = _units.begin(); it != _units.end(); ++it)
     {
+        const CUnit* pUnit = *it;
+        // The next unit's object asked for while this one is written.
+        const auto* pNext = it.GetNode()->GetNext();
+        if (pNext != nullptr && !pNext->IsRemoved())
+            pNext->GetValue()->PrefetchWrite();
         // A carried army is written inside its navy's block.
         if (pUnit->IsArmy())
         {

@@ -73,6 +73,13 @@ CTooltip CUnit::GetTooltip(CProvince*) const
 
 void CUnit::WriteMembers(CPersistentWriter& writer) const
 {
+    // The subunits' objects asked for all at once, to come while the unit's own are written.
+    for (const CList<CSubUnit*>::CNode* pNode = _subUnits.GetHead(); pNode != nullptr; pNode = pNode->GetNext())
+    {
+        const char* pSubUnit = reinterpret_cast<const char*>(pNode->GetValue());
+        __builtin_prefetch(pSubUnit);
+        __builtin_prefetch(pSubUnit + 64);
+    }
     CIdObject::WriteMembers(writer);
     writer.WriteString(_KEYWORD_NAME_, _sName);
     if (HasLeader())
