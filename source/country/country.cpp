@@ -588,6 +588,8 @@ void CCountry::WriteNumbers(CPersistentWriter& writer, std::uint32_t iKey, const
 
 void CCountry::WriteMembers(CPersistentWriter& writer) const
 {
+    // Its tables come while the statements before them are written.
+    _ledger.PrefetchWrite();
     if (HasHistory())
         writer.WriteObject(_KEYWORD_HISTORY_, *_pHistory);
     writer.WriteObject(_KEYWORD_FLAGS_, _flags);

@@ -699,6 +699,12 @@ void CProvince::PrefetchWriteHistory() const
         _pHistory->PrefetchRootCache();
 }
 
+void CProvince::PrefetchWriteRecording() const
+{
+    if (_pHistory)
+        _pHistory->PrefetchRecording();
+}
+
 const std::vector<std::uint8_t>& CProvince::DiscoveredByBytes(const CCountryDatabase& countries) const
 {
     // The words depend on the flags and the tags by index alone.

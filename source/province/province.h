@@ -105,6 +105,7 @@ public:
     void PrefetchWriteMembers() const;
     void PrefetchWriteLists() const;
     void PrefetchWriteHistory() const;
+    void PrefetchWriteRecording() const;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
 
     // The selectable map object (kind 2).
