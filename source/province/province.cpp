@@ -116,6 +116,24 @@ namespace
         return kept.aBytes;
     }
 
+    // The binary words WriteDateList gives for the dates, added to aBytes.
+    void EncodeDateList(const std::vector<CDate>& aDates, std::vector<std::uint8_t>& aBytes)
+    {
+        for (const CDate& date : aDates)
+        {
+            const SDateText text = GetDateText(date);
+            CPersistentWriter::EncodeWordValue(text._pText, text._iLength, aBytes);
+        }
+    }
+
+    // WriteDateList's binary bytes, of the words kept.
+    void WriteKeptDateList(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<std::uint8_t>& aBytes)
+    {
+        BeginWordList(writer, iKey);
+        writer.WriteEncodedValues(aBytes);
+        EndWordList(writer);
+    }
+
     void WriteDateList(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<CDate>& aDates)
     {
         BeginWordList(writer, iKey);
@@ -263,6 +281,7 @@ void CProvince::Reset()
     // gets one entry per group, religion and country.
     _aDiscoveryDates.assign(static_cast<std::size_t>(TechnologyGroupCount()), DATE_NEVER);
     _aReligionDates.assign(static_cast<std::size_t>(ReligionCount()), DATE_NEVER);
+    ++_iDateListsVersion;
     _aiDiscoveredBy.assign(static_cast<std::size_t>(CountryCount()), 0);
     ++_iDiscoveredByVersion;
     NoteDiscoveryReset();
@@ -610,10 +629,29 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
     }
     if (HasHistory())
         writer.WriteObject(_KEYWORD_HISTORY_, *_pHistory);
-    if (!_aDiscoveryDates.empty())
-        WriteDateList(writer, _KEYWORD_DISCOVERY_DATES_, _aDiscoveryDates);
-    if (!_aReligionDates.empty())
-        WriteDateList(writer, _KEYWORD_DISCOVERY_RELIGION_DATES_, _aReligionDates);
+    if (writer.IsBinary() && !writer.IsAfresh())
+    {
+        // The words change only with the dates.
+        if (_iDateBytesVersion != _iDateListsVersion)
+        {
+            _aDiscoveryDateBytes.clear();
+            EncodeDateList(_aDiscoveryDates, _aDiscoveryDateBytes);
+            _aReligionDateBytes.clear();
+            EncodeDateList(_aReligionDates, _aReligionDateBytes);
+            _iDateBytesVersion = _iDateListsVersion;
+        }
+        if (!_aDiscoveryDates.empty())
+            WriteKeptDateList(writer, _KEYWORD_DISCOVERY_DATES_, _aDiscoveryDateBytes);
+        if (!_aReligionDates.empty())
+            WriteKeptDateList(writer, _KEYWORD_DISCOVERY_RELIGION_DATES_, _aReligionDateBytes);
+    }
+    else
+    {
+        if (!_aDiscoveryDates.empty())
+            WriteDateList(writer, _KEYWORD_DISCOVERY_DATES_, _aDiscoveryDates);
+        if (!_aReligionDates.empty())
+            WriteDateList(writer, _KEYWORD_DISCOVERY_RELIGION_DATES_, _aReligionDates);
+    }
     BeginWordList(writer, _KEYWORD_DISCOVERED_BY_);
     if (const CCountryDatabase* pCountries = PeekCountryDatabase())
     {
@@ -684,8 +722,8 @@ void CProvince::PrefetchWriteLists() const
 {
     PrefetchElements(_apBuildings);
     __builtin_prefetch(_aCores.data());
-    PrefetchElements(_aDiscoveryDates);
-    PrefetchElements(_aReligionDates);
+    PrefetchElements(_aDiscoveryDateBytes);
+    PrefetchElements(_aReligionDateBytes);
     PrefetchElements(_aDiscoveredByBytes);
     // The root's own lines; its kept count's, one step later.
     const char* pHistory = reinterpret_cast<const char*>(_pHistory.get());
@@ -826,9 +864,15 @@ void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
             reader.SkipValue();
     }
     else if (iKey == _KEYWORD_DISCOVERY_DATES_)
+    {
         ReadDateList(reader, _aDiscoveryDates, "discovery_dates");
+        ++_iDateListsVersion;
+    }
     else if (iKey == _KEYWORD_DISCOVERY_RELIGION_DATES_)
+    {
         ReadDateList(reader, _aReligionDates, "discovery_religion_dates");
+        ++_iDateListsVersion;
+    }
     else if (iKey == _KEYWORD_DISCOVERED_BY_)
     {
         std::vector<CString> asTags;

@@ -625,6 +625,11 @@ private:
     bool _bLoadedBlockade;                      // read from a save, until RestoreLoadedBlockade
     std::vector<CDate> _aDiscoveryDates;        // by technology group index
     std::vector<CDate> _aReligionDates;         // by religion index
+    std::uint64_t _iDateListsVersion = 1;       // moves with every change of the two lists
+    // The binary words of the two lists written last, and the version they were made at.
+    mutable std::uint64_t _iDateBytesVersion = 0;
+    mutable std::vector<std::uint8_t> _aDiscoveryDateBytes;
+    mutable std::vector<std::uint8_t> _aReligionDateBytes;
     // Every country's discovery stamp moves: a province's flags were all reset.
     static void NoteDiscoveryReset();
     std::vector<std::uint8_t> _aiDiscoveredBy;  // by country index; changes move the stamps
