@@ -586,10 +586,29 @@ void CCountry::WriteNumbers(CPersistentWriter& writer, std::uint32_t iKey, const
     writer.WriteTokenKind(_TOKEN_NEWLINE_);
 }
 
+namespace
+{
+    // The first two lines of each object: its type and its id.
+    template <typename T>
+    void PrefetchObjects(const std::vector<T*>& apObjects)
+    {
+        for (const T* pObject : apObjects)
+        {
+            __builtin_prefetch(pObject);
+            __builtin_prefetch(reinterpret_cast<const char*>(pObject) + 64);
+        }
+    }
+}
+
 void CCountry::WriteMembers(CPersistentWriter& writer) const
 {
-    // Its tables come while the statements before them are written.
+    // Its tables, and the objects of its own whose ids it writes, come while the statements
+    // before them are written.
     _ledger.PrefetchWrite();
+    PrefetchObjects(_apAdvisors);
+    PrefetchObjects(_apLeaders);
+    PrefetchObjects(_apPreviousRulers);
+    PrefetchObjects(_apLoans);
     if (HasHistory())
         writer.WriteObject(_KEYWORD_HISTORY_, *_pHistory);
     writer.WriteObject(_KEYWORD_FLAGS_, _flags);

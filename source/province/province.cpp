@@ -714,6 +714,7 @@ void CProvince::PrefetchWriteMembers() const
     __builtin_prefetch(&_aCores);
     __builtin_prefetch(&_fNativeSize);
     __builtin_prefetch(&_aReligionDates);
+    __builtin_prefetch(&_aReligionDateBytes);
     __builtin_prefetch(&_iDiscoveredByBytesVersion);
     __builtin_prefetch(&_pHistory);
 }
