@@ -694,15 +694,20 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
         }
     }
     CCountryDatabase* pDatabase = PeekCountryDatabase();
-    // Each relation is an object of its own: asked for a few ahead of its write.
+    // Each relation is an object of its own: asked for a few ahead of its write, the texts
+    // of its dates when it came.
     constexpr std::size_t RELATIONS_AHEAD = 4;
     const std::size_t iRelations = _apRelations.size();
-    for (std::size_t i = 0; i < RELATIONS_AHEAD && i < iRelations; ++i)
+    for (std::size_t i = 0; i < 2 * RELATIONS_AHEAD && i < iRelations; ++i)
         _apRelations[i]->PrefetchWrite();
+    for (std::size_t i = 0; i < RELATIONS_AHEAD && i < iRelations; ++i)
+        _apRelations[i]->PrefetchWriteDates();
     for (std::size_t i = 0; i < iRelations; ++i)
     {
+        if (i + 2 * RELATIONS_AHEAD < iRelations)
+            _apRelations[i + 2 * RELATIONS_AHEAD]->PrefetchWrite();
         if (i + RELATIONS_AHEAD < iRelations)
-            _apRelations[i + RELATIONS_AHEAD]->PrefetchWrite();
+            _apRelations[i + RELATIONS_AHEAD]->PrefetchWriteDates();
         const CRelation* pRelation = _apRelations[i];
         const CCountryTag other = pRelation->GetTargetTag();
         if (!pDatabase || other.GetIndex() <= 0 || other.GetIndex() >= pDatabase->GetCount())

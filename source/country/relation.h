@@ -82,6 +82,8 @@ public:
         __builtin_prefetch(&_fValue);
         __builtin_prefetch(&_lastWar);
     }
+    // Once those came: for the texts of its dates.
+    void PrefetchWriteDates() const;
 
     void AddCasusBelli(const std::shared_ptr<CCasusBelli>& pCasusBelli);
     void RemoveCasusBelli(const CCasusBelli* pCasusBelli);
