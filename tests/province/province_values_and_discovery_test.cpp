@@ -220,7 +220,7 @@ TEST_F(ProvinceDiscoveryTest, TheKeptDateWordsFollowALoadedBlock)
     _user.Put("save games/dates.qev", "date=\"1470.1.1\"\n1={\n    discovery_dates={ 1400.1.1 1401.2.3 }\n"
                                       "    discovery_religion_dates={ 1402.4.5 }\n}\n}\n");
     ASSERT_TRUE(GetGameState().LoadGame("dates"));
-    EXPECT_EQ(CDate("1401.2.3"), Province(1).GetDiscoveryDate(_pEastern));
+    EXPECT_EQ(CDate("1401.2.3"), Province(1).GetDiscoveryDate(_pWestern));
     const std::string sAfter = ChecksumBytes(Province(1), false);
     EXPECT_NE(sBefore, sAfter);
     EXPECT_EQ(ChecksumBytes(Province(1), true), sAfter);
