@@ -42,6 +42,7 @@ class CPersistentRecording
 public:
     void Clear();
     std::size_t GetSize() const { return _iSize; }
+    const std::uint8_t* GetBytes() const { return _pBytes.get(); }
 
 private:
     friend class CPersistentWriter;

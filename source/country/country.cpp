@@ -586,8 +586,29 @@ void CCountry::WriteNumbers(CPersistentWriter& writer, std::uint32_t iKey, const
     writer.WriteTokenKind(_TOKEN_NEWLINE_);
 }
 
+namespace
+{
+    // The first two lines of each object: its type and its id.
+    template <typename T>
+    void PrefetchObjects(const std::vector<T*>& apObjects)
+    {
+        for (const T* pObject : apObjects)
+        {
+            __builtin_prefetch(pObject);
+            __builtin_prefetch(reinterpret_cast<const char*>(pObject) + 64);
+        }
+    }
+}
+
 void CCountry::WriteMembers(CPersistentWriter& writer) const
 {
+    // Its tables, and the objects of its own whose ids it writes, come while the statements
+    // before them are written.
+    _ledger.PrefetchWrite();
+    PrefetchObjects(_apAdvisors);
+    PrefetchObjects(_apLeaders);
+    PrefetchObjects(_apPreviousRulers);
+    PrefetchObjects(_apLoans);
     if (HasHistory())
         writer.WriteObject(_KEYWORD_HISTORY_, *_pHistory);
     writer.WriteObject(_KEYWORD_FLAGS_, _flags);
@@ -654,8 +675,13 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
         if (IsReal(pType))
             writer.WriteString(UNIT_SLOT_KEYWORDS[i], pType->GetTag());
     }
-    for (const CUnit* pUnit : _units)
+    for (auto it = _units.begin(); it != _units.end(); ++it)
     {
+        const CUnit* pUnit = *it;
+        // The next unit's object asked for while this one is written.
+        const auto* pNext = it.GetNode()->GetNext();
+        if (pNext != nullptr && !pNext->IsRemoved())
+            pNext->GetValue()->PrefetchWrite();
         // A carried army is written inside its navy's block.
         if (pUnit->IsArmy())
         {
@@ -668,8 +694,21 @@ void CCountry::WriteMembers(CPersistentWriter& writer) const
         }
     }
     CCountryDatabase* pDatabase = PeekCountryDatabase();
-    for (CRelation* pRelation : _apRelations)
+    // Each relation is an object of its own: asked for a few ahead of its write, the texts
+    // of its dates when it came.
+    constexpr std::size_t RELATIONS_AHEAD = 4;
+    const std::size_t iRelations = _apRelations.size();
+    for (std::size_t i = 0; i < 2 * RELATIONS_AHEAD && i < iRelations; ++i)
+        _apRelations[i]->PrefetchWrite();
+    for (std::size_t i = 0; i < RELATIONS_AHEAD && i < iRelations; ++i)
+        _apRelations[i]->PrefetchWriteDates();
+    for (std::size_t i = 0; i < iRelations; ++i)
     {
+        if (i + 2 * RELATIONS_AHEAD < iRelations)
+            _apRelations[i + 2 * RELATIONS_AHEAD]->PrefetchWrite();
+        if (i + RELATIONS_AHEAD < iRelations)
+            _apRelations[i + RELATIONS_AHEAD]->PrefetchWriteDates();
+        const CRelation* pRelation = _apRelations[i];
         const CCountryTag other = pRelation->GetTargetTag();
         if (!pDatabase || other.GetIndex() <= 0 || other.GetIndex() >= pDatabase->GetCount())
             continue;

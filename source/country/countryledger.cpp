@@ -9,6 +9,7 @@
 #include "shell/qevsettings.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <cstdlib>
 
 namespace
@@ -136,6 +137,21 @@ CString CCountryLedger::GetIncomeName(int iCategory)
 CString CCountryLedger::GetExpenseName(int iCategory)
 {
     return CategoryName(iCategory >= 0 && iCategory < _EXPENSE_COUNT_ ? s_apExpenseKeys[iCategory] : "NONE");
+}
+
+void CCountryLedger::PrefetchWrite() const
+{
+    for (const CTable* pTable : {&_afYearIncome, &_afYearExpense, &_afThisMonthIncome, &_afThisMonthExpense,
+                                 &_afLastMonthIncome, &_afLastMonthExpense, &_afLastYearIncome, &_afLastYearExpense})
+    {
+        if (pTable->empty())
+            continue;
+        const char* p = reinterpret_cast<const char*>(pTable->data());
+        const char* const pLast = p + pTable->size() * sizeof(CFixedPoint) - 1;
+        for (; p < pLast; p += 64)
+            __builtin_prefetch(p);
+        __builtin_prefetch(pLast);
+    }
 }
 
 void CCountryLedger::WriteMembers(CPersistentWriter& writer) const

@@ -76,6 +76,8 @@ public:
 
     // The eight tables as blocks of numbers, then last month's totals.
     void WriteMembers(CPersistentWriter& writer) const override;
+    // Asks the memory for the tables a write reads, ahead of it.
+    void PrefetchWrite() const;
     // The block, then last year's totals from the tables also when a statement of it was
     // refused (which keeps the reader from calling PostRead).
     void Read(CPersistentReader& reader) override;

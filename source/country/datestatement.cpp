@@ -24,11 +24,24 @@ namespace
     thread_local SDateTextEntry t_aDateTexts[DATE_TEXT_ENTRIES];
 }
 
+namespace
+{
+    SDateTextEntry& DateTextEntry(std::int64_t iRaw)
+    {
+        const std::uint64_t iMixed = static_cast<std::uint64_t>(iRaw) * 0x9e3779b97f4a7c15ull;
+        return t_aDateTexts[iMixed >> (64 - DATE_TEXT_BITS)];
+    }
+}
+
+void PrefetchDateText(const CDate& date)
+{
+    __builtin_prefetch(&DateTextEntry(date.GetRaw()));
+}
+
 SDateText GetDateText(const CDate& date)
 {
     const std::int64_t iRaw = date.GetRaw();
-    const std::uint64_t iMixed = static_cast<std::uint64_t>(iRaw) * 0x9e3779b97f4a7c15ull;
-    SDateTextEntry& entry = t_aDateTexts[iMixed >> (64 - DATE_TEXT_BITS)];
+    SDateTextEntry& entry = DateTextEntry(iRaw);
     if (!entry._bSet || entry._iRaw != iRaw)
     {
         // ToString's numbers, formatted in place: a miss makes no string.

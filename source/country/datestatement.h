@@ -20,5 +20,7 @@ struct SDateText
     std::size_t _iLength;
 };
 SDateText GetDateText(const CDate& date);
+// Asks the memory for what GetDateText reads for the date, ahead of it.
+void PrefetchDateText(const CDate& date);
 // One date as a bare word of a braced list (CPersistentWriter::WriteWordValue).
 void WriteDateWord(CPersistentWriter& writer, const CDate& date);

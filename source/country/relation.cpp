@@ -340,6 +340,12 @@ void CRelation::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         reader.SkipValue();
 }
 
+void CRelation::PrefetchWriteDates() const
+{
+    PrefetchDateText(_lastSendDiplomat);
+    PrefetchDateText(_lastWar);
+}
+
 void CRelation::WriteMembers(CPersistentWriter& writer) const
 {
     // In full: the monthly drift moves the value by fractions, and a loaded game must go on

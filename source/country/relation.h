@@ -77,6 +77,15 @@ public:
     std::shared_ptr<CSubsidies> GetSubsidies() const;
     CWar* GetWar() const { return _pWar; }
     CCountryTag GetTargetTag() const { return _other; }
+    // Asks the memory for the lines a write of the relation reads, ahead of it.
+    void PrefetchWrite() const
+    {
+        __builtin_prefetch(&_other);
+        __builtin_prefetch(&_fValue);
+        __builtin_prefetch(&_lastWar);
+    }
+    // Once those came: for the texts of its dates.
+    void PrefetchWriteDates() const;
 
     void AddCasusBelli(const std::shared_ptr<CCasusBelli>& pCasusBelli);
     void RemoveCasusBelli(const CCasusBelli* pCasusBelli);

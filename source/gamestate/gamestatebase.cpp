@@ -408,8 +408,21 @@ void CGameStateBase::WriteMembers(CPersistentWriter& writer) const
     }
     writer.WriteObject(_KEYWORD_PAPACY_, _papacy);
     writer.WriteObject(_KEYWORD_TRADE_, _cotManager);
-    for (const CProvince* pProvince : _apProvinces)
+    // Each province's object four ahead, what it points at three ahead, its history's kept
+    // count two ahead and its kept bytes one ahead: each step reads only lines the step
+    // before asked for.
+    const std::size_t iProvinces = _apProvinces.size();
+    for (std::size_t i = 0; i < iProvinces; ++i)
     {
+        if (i + 4 < iProvinces && _apProvinces[i + 4] != nullptr)
+            _apProvinces[i + 4]->PrefetchWriteMembers();
+        if (i + 3 < iProvinces && _apProvinces[i + 3] != nullptr)
+            _apProvinces[i + 3]->PrefetchWriteLists();
+        if (i + 2 < iProvinces && _apProvinces[i + 2] != nullptr)
+            _apProvinces[i + 2]->PrefetchWriteHistory();
+        if (i + 1 < iProvinces && _apProvinces[i + 1] != nullptr)
+            _apProvinces[i + 1]->PrefetchWriteRecording();
+        const CProvince* pProvince = _apProvinces[i];
         if (pProvince == nullptr || pProvince->GetId() == 0)
             continue;
         writer.Indent();

@@ -141,6 +141,23 @@ void CHistoryBlock::ClaimMarks(const CChangeWatch& watch) const
         pChild->ClaimMarks(watch);
 }
 
+void CHistoryBlock::PrefetchRootCache() const
+{
+    if (_pRootCache != nullptr)
+        __builtin_prefetch(_pRootCache.get());
+}
+
+void CHistoryBlock::PrefetchRecording() const
+{
+    if (_pRootCache == nullptr)
+        return;
+    const CPersistentRecording& recording = _pRootCache->recording;
+    // The replay reads on from there in order, which the memory follows by itself.
+    const std::uint8_t* pBytes = recording.GetBytes();
+    for (std::size_t i = 0; i < 4 * 64 && i < recording.GetSize(); i += 64)
+        __builtin_prefetch(pBytes + i);
+}
+
 std::uint64_t CHistoryBlock::GetChangeCount() const
 {
     if (_pRootCache == nullptr)

@@ -84,6 +84,10 @@ public:
     // object below it that ClaimMarks reaches. The first call after a change walks the
     // history once, to claim what is new.
     std::uint64_t GetChangeCount() const;
+    // Ask the memory for what GetChangeCount reads first, ahead of a write of the root, and
+    // once that came, for the start of the kept bytes.
+    void PrefetchRootCache() const;
+    void PrefetchRecording() const;
     // After GetChangeCount: whether nothing but appends at the tail of the root's list
     // changed it since the count iThen, at which pLastThen was its last child (null: none);
     // if so the children appended since, in order.

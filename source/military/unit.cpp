@@ -73,6 +73,13 @@ CTooltip CUnit::GetTooltip(CProvince*) const
 
 void CUnit::WriteMembers(CPersistentWriter& writer) const
 {
+    // The subunits' objects asked for all at once, to come while the unit's own are written.
+    for (const CList<CSubUnit*>::CNode* pNode = _subUnits.GetHead(); pNode != nullptr; pNode = pNode->GetNext())
+    {
+        const char* pSubUnit = reinterpret_cast<const char*>(pNode->GetValue());
+        __builtin_prefetch(pSubUnit);
+        __builtin_prefetch(pSubUnit + 64);
+    }
     CIdObject::WriteMembers(writer);
     writer.WriteString(_KEYWORD_NAME_, _sName);
     if (HasLeader())
@@ -95,8 +102,15 @@ void CUnit::WriteMembers(CPersistentWriter& writer) const
     writer.WriteInt(_KEYWORD_LOCATION_, _pLocation != nullptr ? _pLocation->GetId() : 0);
     if (_bRetreat)
         writer.WriteKeyword(_KEYWORD_RETREAT_, _KEYWORD_YES_);
-    for (const CSubUnit* pSubUnit : _subUnits)
+    for (auto it = _subUnits.begin(); it != _subUnits.end(); ++it)
+    {
+        // The next one's name, whose object came by now, asked for while this one is written.
+        const auto* pNext = it.GetNode()->GetNext();
+        if (pNext != nullptr && !pNext->IsRemoved())
+            __builtin_prefetch(pNext->GetValue()->GetName().CStr());
+        const CSubUnit* pSubUnit = *it;
         writer.WriteObject(pSubUnit->IsRegiment() ? _KEYWORD_REGIMENT_ : _KEYWORD_SHIP_, *pSubUnit);
+    }
 }
 
 void CUnit::HandleToken(CPersistentReader& reader, std::uint32_t iKey)

@@ -49,6 +49,15 @@ public:
 
     // See the class comment; the kinds add their own keys at the end.
     void WriteMembers(CPersistentWriter& writer) const override;
+    // Asks the memory for the unit's lines a write reads, ahead of it.
+    void PrefetchWrite() const
+    {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_pLeader);
+        __builtin_prefetch(&_sName);
+        __builtin_prefetch(&_subUnits);
+        __builtin_prefetch(&_path);
+    }
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     // Registers a unit that read a real id and places it again at its location; an id that
     // is another object's already is not taken (CheckReadUnit refuses the unit).

@@ -116,6 +116,24 @@ namespace
         return kept.aBytes;
     }
 
+    // The binary words WriteDateList gives for the dates, added to aBytes.
+    void EncodeDateList(const std::vector<CDate>& aDates, std::vector<std::uint8_t>& aBytes)
+    {
+        for (const CDate& date : aDates)
+        {
+            const SDateText text = GetDateText(date);
+            CPersistentWriter::EncodeWordValue(text._pText, text._iLength, aBytes);
+        }
+    }
+
+    // WriteDateList's binary bytes, of the words kept.
+    void WriteKeptDateList(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<std::uint8_t>& aBytes)
+    {
+        BeginWordList(writer, iKey);
+        writer.WriteEncodedValues(aBytes);
+        EndWordList(writer);
+    }
+
     void WriteDateList(CPersistentWriter& writer, std::uint32_t iKey, const std::vector<CDate>& aDates)
     {
         BeginWordList(writer, iKey);
@@ -263,6 +281,7 @@ void CProvince::Reset()
     // gets one entry per group, religion and country.
     _aDiscoveryDates.assign(static_cast<std::size_t>(TechnologyGroupCount()), DATE_NEVER);
     _aReligionDates.assign(static_cast<std::size_t>(ReligionCount()), DATE_NEVER);
+    ++_iDateListsVersion;
     _aiDiscoveredBy.assign(static_cast<std::size_t>(CountryCount()), 0);
     ++_iDiscoveredByVersion;
     NoteDiscoveryReset();
@@ -610,10 +629,29 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
     }
     if (HasHistory())
         writer.WriteObject(_KEYWORD_HISTORY_, *_pHistory);
-    if (!_aDiscoveryDates.empty())
-        WriteDateList(writer, _KEYWORD_DISCOVERY_DATES_, _aDiscoveryDates);
-    if (!_aReligionDates.empty())
-        WriteDateList(writer, _KEYWORD_DISCOVERY_RELIGION_DATES_, _aReligionDates);
+    if (writer.IsBinary() && !writer.IsAfresh())
+    {
+        // The words change only with the dates.
+        if (_iDateBytesVersion != _iDateListsVersion)
+        {
+            _aDiscoveryDateBytes.clear();
+            EncodeDateList(_aDiscoveryDates, _aDiscoveryDateBytes);
+            _aReligionDateBytes.clear();
+            EncodeDateList(_aReligionDates, _aReligionDateBytes);
+            _iDateBytesVersion = _iDateListsVersion;
+        }
+        if (!_aDiscoveryDates.empty())
+            WriteKeptDateList(writer, _KEYWORD_DISCOVERY_DATES_, _aDiscoveryDateBytes);
+        if (!_aReligionDates.empty())
+            WriteKeptDateList(writer, _KEYWORD_DISCOVERY_RELIGION_DATES_, _aReligionDateBytes);
+    }
+    else
+    {
+        if (!_aDiscoveryDates.empty())
+            WriteDateList(writer, _KEYWORD_DISCOVERY_DATES_, _aDiscoveryDates);
+        if (!_aReligionDates.empty())
+            WriteDateList(writer, _KEYWORD_DISCOVERY_RELIGION_DATES_, _aReligionDates);
+    }
     BeginWordList(writer, _KEYWORD_DISCOVERED_BY_);
     if (const CCountryDatabase* pCountries = PeekCountryDatabase())
     {
@@ -648,6 +686,62 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
         if (pConstruction->GetKindKeyword() != 0)
             writer.WriteObject(pConstruction->GetKindKeyword(), *pConstruction);
     }
+}
+
+namespace
+{
+    // Every line of the list's elements.
+    template <typename T>
+    void PrefetchElements(const std::vector<T>& aList)
+    {
+        if (aList.empty())
+            return;
+        const char* p = reinterpret_cast<const char*>(aList.data());
+        const char* const pLast = p + aList.size() * sizeof(T) - 1;
+        for (; p < pLast; p += 64)
+            __builtin_prefetch(p);
+        __builtin_prefetch(pLast);
+    }
+}
+
+void CProvince::PrefetchWriteMembers() const
+{
+    __builtin_prefetch(&_flags);
+    __builtin_prefetch(&_timedModifiers);
+    __builtin_prefetch(&_looted);
+    __builtin_prefetch(&_sCapital);
+    __builtin_prefetch(&_fRevoltRisk);
+    __builtin_prefetch(&_aCores);
+    __builtin_prefetch(&_fNativeSize);
+    __builtin_prefetch(&_aReligionDates);
+    __builtin_prefetch(&_aReligionDateBytes);
+    __builtin_prefetch(&_iDiscoveredByBytesVersion);
+    __builtin_prefetch(&_pHistory);
+}
+
+void CProvince::PrefetchWriteLists() const
+{
+    PrefetchElements(_apBuildings);
+    __builtin_prefetch(_aCores.data());
+    PrefetchElements(_aDiscoveryDateBytes);
+    PrefetchElements(_aReligionDateBytes);
+    PrefetchElements(_aDiscoveredByBytes);
+    // The root's own lines; its kept count's, one step later.
+    const char* pHistory = reinterpret_cast<const char*>(_pHistory.get());
+    __builtin_prefetch(pHistory);
+    __builtin_prefetch(pHistory + 64);
+}
+
+void CProvince::PrefetchWriteHistory() const
+{
+    if (_pHistory)
+        _pHistory->PrefetchRootCache();
+}
+
+void CProvince::PrefetchWriteRecording() const
+{
+    if (_pHistory)
+        _pHistory->PrefetchRecording();
 }
 
 const std::vector<std::uint8_t>& CProvince::DiscoveredByBytes(const CCountryDatabase& countries) const
@@ -771,9 +865,15 @@ void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
             reader.SkipValue();
     }
     else if (iKey == _KEYWORD_DISCOVERY_DATES_)
+    {
         ReadDateList(reader, _aDiscoveryDates, "discovery_dates");
+        ++_iDateListsVersion;
+    }
     else if (iKey == _KEYWORD_DISCOVERY_RELIGION_DATES_)
+    {
         ReadDateList(reader, _aReligionDates, "discovery_religion_dates");
+        ++_iDateListsVersion;
+    }
     else if (iKey == _KEYWORD_DISCOVERED_BY_)
     {
         std::vector<CString> asTags;

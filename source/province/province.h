@@ -99,6 +99,13 @@ public:
     CProvince& operator=(const CProvince&) = delete;
 
     void WriteMembers(CPersistentWriter& writer) const override;
+    // A walk that writes province after province asks the memory ahead of each write: for
+    // the lines of the object the write reads, then, once those came, for the lists they
+    // point at; most of a write's time is otherwise spent waiting for them.
+    void PrefetchWriteMembers() const;
+    void PrefetchWriteLists() const;
+    void PrefetchWriteHistory() const;
+    void PrefetchWriteRecording() const;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
 
     // The selectable map object (kind 2).
@@ -628,6 +635,11 @@ private:
     bool _bLoadedBlockade;                      // read from a save, until RestoreLoadedBlockade
     std::vector<CDate> _aDiscoveryDates;        // by technology group index
     std::vector<CDate> _aReligionDates;         // by religion index
+    std::uint64_t _iDateListsVersion = 1;       // moves with every change of the two lists
+    // The binary words of the two lists written last, and the version they were made at.
+    mutable std::uint64_t _iDateBytesVersion = 0;
+    mutable std::vector<std::uint8_t> _aDiscoveryDateBytes;
+    mutable std::vector<std::uint8_t> _aReligionDateBytes;
     // Every country's discovery stamp moves: a province's flags were all reset.
     static void NoteDiscoveryReset();
     std::vector<std::uint8_t> _aiDiscoveredBy;  // by country index; changes move the stamps

@@ -440,7 +440,10 @@ void CProvince::SetDiscoveryDate(const CTechnologyGroup* pGroup, const CDate& da
         return;
     CDate& stored = _aDiscoveryDates[static_cast<std::size_t>(pGroup->GetId())];
     if (bForce || date < stored)
+    {
         stored = date;
+        ++_iDateListsVersion;
+    }
 }
 
 CDate CProvince::GetReligionDiscoveryDate(const CReligion* pReligion) const
@@ -458,7 +461,10 @@ void CProvince::SetReligionDiscoveryDate(const CReligion* pReligion, const CDate
         return;
     CDate& stored = _aReligionDates[static_cast<std::size_t>(pReligion->GetId())];
     if (bForce || date < stored)
+    {
         stored = date;
+        ++_iDateListsVersion;
+    }
 }
 
 void CProvince::SpreadDiscovery(bool bSilent)

@@ -4,6 +4,14 @@
 #include "database/religiondatabase.h"
 #include "database/technologydatabase.h"
 #include "database/technologygroup.h"
+#include "foundation/bytebuffer.h"
+#include "foundation/memoryfile.h"
+#include "foundation/persistentwriter.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 // The ranges the province's setters keep, and discovery.
 namespace
@@ -155,6 +163,67 @@ TEST_F(ProvinceDiscoveryTest, TheDiscoveryDateIsLoweredOnlyWhenEarlierUnlessForc
     EXPECT_EQ(DATE_NEVER, province.GetDiscoveryDate(_pEastern));
     EXPECT_EQ(DATE_NEVER, province.GetReligionDiscoveryDate(_pCatholic));
     EXPECT_EQ(DATE_NEVER, province.GetDiscoveryDate(nullptr));
+}
+
+namespace
+{
+    // The province as the state checksum writes it (binary, buffered, exact), with the kept
+    // words of its date lists or every word made afresh.
+    std::string ChecksumBytes(const CProvince& province, bool bAfresh)
+    {
+        CByteBuffer buffer;
+        {
+            CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_BINARY_));
+            writer.SetExact(true);
+            writer.SetBuffered(true);
+            writer.SetAfresh(bAfresh);
+            writer.WriteObject(province);
+        }
+        return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
+    }
+}
+
+TEST_F(ProvinceDiscoveryTest, TheKeptDateWordsAreTheDatesOwnAfterEveryChange)
+{
+    ASSERT_NE(nullptr, _pWestern);
+    ASSERT_NE(nullptr, _pCatholic);
+    CProvince& province = Province(1);
+    const std::vector<std::pair<const char*, std::function<void()>>> aChanges = {
+        {"a group's first date", [&] { province.SetDiscoveryDate(_pWestern, CDate("1500.1.1"), false); }},
+        {"an earlier date", [&] { province.SetDiscoveryDate(_pWestern, CDate("1450.3.2"), false); }},
+        {"a later date, refused", [&] { province.SetDiscoveryDate(_pWestern, CDate("1600.1.1"), false); }},
+        {"a later date, forced", [&] { province.SetDiscoveryDate(_pWestern, CDate("1700.12.31"), true); }},
+        {"another group", [&] { province.SetDiscoveryDate(_pEastern, CDate("1520.6.6"), false); }},
+        {"a religion's date", [&] { province.SetReligionDiscoveryDate(_pCatholic, CDate("1490.2.2"), false); }},
+        {"a religion's date, forced", [&] { province.SetReligionDiscoveryDate(_pCatholic, CDate("1810.1.1"), true); }},
+        {"a discovery", [&] { province.Discover(Tag("AAA"), CDate("1530.1.1"), false, false); }},
+        {"the reset", [&] { province.Reset(); }},
+        {"a date after the reset", [&] { province.SetDiscoveryDate(_pEastern, CDate("1455.5.5"), true); }},
+    };
+    // Written once before any change, so that every change meets kept words.
+    EXPECT_EQ(ChecksumBytes(province, true), ChecksumBytes(province, false));
+    for (const auto& [pName, change] : aChanges)
+    {
+        change();
+        EXPECT_EQ(ChecksumBytes(province, true), ChecksumBytes(province, false)) << "after " << pName;
+        // Written again unchanged, from the words kept.
+        EXPECT_EQ(ChecksumBytes(province, true), ChecksumBytes(province, false)) << "again after " << pName;
+    }
+}
+
+TEST_F(ProvinceDiscoveryTest, TheKeptDateWordsFollowALoadedBlock)
+{
+    ASSERT_NE(nullptr, _pWestern);
+    CProvince& province = Province(1);
+    province.SetDiscoveryDate(_pWestern, CDate("1500.1.1"), false);
+    const std::string sBefore = ChecksumBytes(province, false);
+    _user.Put("save games/dates.qev", "date=\"1470.1.1\"\n1={\n    discovery_dates={ 1400.1.1 1401.2.3 }\n"
+                                      "    discovery_religion_dates={ 1402.4.5 }\n}\n}\n");
+    ASSERT_TRUE(GetGameState().LoadGame("dates"));
+    EXPECT_EQ(CDate("1401.2.3"), Province(1).GetDiscoveryDate(_pWestern));
+    const std::string sAfter = ChecksumBytes(Province(1), false);
+    EXPECT_NE(sBefore, sAfter);
+    EXPECT_EQ(ChecksumBytes(Province(1), true), sAfter);
 }
 
 TEST_F(ProvinceDiscoveryTest, DiscoveringSetsTheCountrysDatesAndFindsTheOwnersCapital)
