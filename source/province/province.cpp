@@ -726,10 +726,12 @@ void CProvince::PrefetchWriteLists() const
     PrefetchElements(_aDiscoveryDateBytes);
     PrefetchElements(_aReligionDateBytes);
     PrefetchElements(_aDiscoveredByBytes);
-    // The root's own lines; its kept count's, one step later.
-    const char* pHistory = reinterpret_cast<const char*>(_pHistory.get());
-    __builtin_prefetch(pHistory);
-    __builtin_prefetch(pHistory + 64);
+    // The root's own lines (when it has a history); its kept count's, one step later.
+    if (const char* pHistory = reinterpret_cast<const char*>(_pHistory.get()))
+    {
+        __builtin_prefetch(pHistory);
+        __builtin_prefetch(pHistory + 64);
+    }
 }
 
 void CProvince::PrefetchWriteHistory() const
