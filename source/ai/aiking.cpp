@@ -204,6 +204,10 @@ void CAIKing::DailyUpdate()
             AddMoney(it->_fCost);
             it = _commitments.erase(it);
         }
+        // The holders lie apart and each is asked for its money through its table: all are
+        // asked of memory in a walk of the nodes before the sum reads them one by one.
+        for (const auto* pNode = _holders[_REQUEST_MONEY_].GetHead(); pNode != nullptr; pNode = pNode->GetNext())
+            __builtin_prefetch(pNode->GetValue());
         float fHeld = _fMoney + GetCommittedMoney();
         for (CAIObject* pHolder : _holders[_REQUEST_MONEY_])
             fHeld += pHolder->GetMoney();
@@ -217,6 +221,9 @@ void CAIKing::DailyUpdate()
     SyncNeighbours();
     _bNeighboursSynced = true;
     CAIObject::DailyUpdate();
+    // The pending lists' heads, read once the front plans are updated, are asked for first.
+    for (const CList<CAIRequest*>& pending : _pending)
+        __builtin_prefetch(&pending);
     _regionalPlans.Walk([](CList<CAIPlanDefendFront*>::CNode* pNode) { pNode->GetValue()->DailyUpdate(); });
     // A category with nothing pending serves nothing (the fleets still hand navies on): asked
     // here, before the call.

@@ -217,9 +217,18 @@ void CAIKing::ProcessRequests(int iCategory)
     }
     // Serving may file new requests (a holder that gave refills itself): the next node is
     // read after each serving, so one filed behind this one is served the same day.
+    // The nodes and the requests lie apart: the next request and the node after it are asked
+    // for while one is served (only a hint: the walk still reads the next node afterwards).
     pending.BeginWalk();
+    if (const CList<CAIRequest*>::CNode* pFirst = pending.GetHead())
+        __builtin_prefetch(pFirst->GetNext());
     for (CList<CAIRequest*>::CNode* pNode = pending.GetHead(); pNode != nullptr; pNode = pNode->GetNext())
     {
+        if (const CList<CAIRequest*>::CNode* pNext = pNode->GetNext())
+        {
+            __builtin_prefetch(pNext->GetNext());
+            __builtin_prefetch(pNext->GetValue());
+        }
         CAIRequest* pRequest = pNode->GetValue();
         if (pNode->IsRemoved() || pRequest->IsDone() || pRequest->IsDetached())
             continue;
