@@ -300,8 +300,21 @@ void CGameState::MonthlyUpdate()
     for (CTradeGoods* pGoods : apGoods)
         pGoods->UpdateMarket(GetActiveWars().GetCount());
     GetCotManager().MonthlyUpdate();
-    for (int i = 1; i < GetProvinceCount(); ++i)
+    // A province's sum of modifiers is rebuilt entry by entry, and its entries lie apart from the
+    // province: the next province's holder is asked of memory two ahead, its entries one ahead.
+    const int iProvinces = GetProvinceCount();
+    for (int i = 1; i < iProvinces; ++i)
+    {
+        if (i + 2 < iProvinces)
+        {
+            const char* pHolder = reinterpret_cast<const char*>(&GetProvince(i + 2)->GetModifiers());
+            __builtin_prefetch(pHolder);
+            __builtin_prefetch(pHolder + 64);
+        }
+        if (i + 1 < iProvinces)
+            GetProvince(i + 1)->GetModifiers().PrefetchMarked();
         GetProvince(i)->MonthlyUpdate();
+    }
     CheckNativeUprisings();
     for (int i = 1; i < GetCountryCount(); ++i)
     {
