@@ -300,19 +300,16 @@ void CGameState::MonthlyUpdate()
     for (CTradeGoods* pGoods : apGoods)
         pGoods->UpdateMarket(GetActiveWars().GetCount());
     GetCotManager().MonthlyUpdate();
-    // A province's sum of modifiers is rebuilt entry by entry, and its entries lie apart from the
-    // province: the next province's holder is asked of memory two ahead, its entries one ahead.
+    // A province's sum of modifiers and its scaled copies are rebuilt entry by entry, and their
+    // entries lie apart from the province: the holders are asked of memory two provinces ahead,
+    // their entries one ahead.
     const int iProvinces = GetProvinceCount();
     for (int i = 1; i < iProvinces; ++i)
     {
         if (i + 2 < iProvinces)
-        {
-            const char* pHolder = reinterpret_cast<const char*>(&GetProvince(i + 2)->GetModifiers());
-            __builtin_prefetch(pHolder);
-            __builtin_prefetch(pHolder + 64);
-        }
+            GetProvince(i + 2)->PrefetchModifiers(false);
         if (i + 1 < iProvinces)
-            GetProvince(i + 1)->GetModifiers().PrefetchMarked();
+            GetProvince(i + 1)->PrefetchModifiers(true);
         GetProvince(i)->MonthlyUpdate();
     }
     CheckNativeUprisings();
