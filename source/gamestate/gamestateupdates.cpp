@@ -313,8 +313,19 @@ void CGameState::MonthlyUpdate()
         GetProvince(i)->MonthlyUpdate();
     }
     CheckNativeUprisings();
+    // The same for a country's sum and its policy settings.
     for (int i = 1; i < GetCountryCount(); ++i)
     {
+        if (i + 2 < GetCountryCount())
+        {
+            if (const CCountry* pAhead = GetCountry(i + 2))
+                pAhead->PrefetchModifiers(false);
+        }
+        if (i + 1 < GetCountryCount())
+        {
+            if (const CCountry* pAhead = GetCountry(i + 1))
+                pAhead->PrefetchModifiers(true);
+        }
         if (CCountry* pCountry = GetCountry(i))
             pCountry->MonthlyUpdate();
     }
