@@ -213,6 +213,9 @@ public:
     // the state modifiers, the scaled ones, timed modifiers (expired ones are deleted),
     // technology spread, triggered modifiers, the least diplomats, difficulty.
     void UpdateModifiers();
+    // Asks memory for what UpdateModifiers reads of the sum and the policy settings: the holders
+    // themselves, or, once they came, their marked entries.
+    void PrefetchModifiers(bool bEntries) const;
     // The static modifier of the tag until today plus the days (a missing tag gives a record
     // without a modifier), then the modifier and manpower rebuilds.
     void AddTimedModifier(const CString& sTag, int iDays);

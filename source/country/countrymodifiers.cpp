@@ -77,6 +77,27 @@ void CCountry::AddScaled(CScaledModifier& accumulator, int iNamed, CFixedPoint f
     _modifiers.Add(&accumulator);
 }
 
+void CCountry::PrefetchModifiers(bool bEntries) const
+{
+    if (!bEntries)
+    {
+        const char* pSum = reinterpret_cast<const char*>(&_modifiers);
+        __builtin_prefetch(pSum);
+        __builtin_prefetch(pSum + 64);
+        for (const CPolicySetting* pSetting : _apPolicySettings)
+        {
+            const char* pHolder = reinterpret_cast<const char*>(pSetting);
+            __builtin_prefetch(pHolder);
+            __builtin_prefetch(pHolder + 64);
+        }
+        return;
+    }
+    // A setting that needs no remaking is read cold by the add that follows.
+    _modifiers.PrefetchMarked();
+    for (const CPolicySetting* pSetting : _apPolicySettings)
+        pSetting->PrefetchMarked();
+}
+
 void CCountry::UpdateModifiers()
 {
     using DB = CStaticModifierDatabase;

@@ -179,6 +179,26 @@ void CModifierHolder::Clear()
     Touch();
 }
 
+void CModifierHolder::PrefetchMarked() const
+{
+    const char* pData = reinterpret_cast<const char*>(_aEntries.data());
+    if (_bUnmasked || pData == nullptr)
+        return;
+    const int n = GetEntryCount();
+    // Eight entries to a line: one request per byte of the mask that has a bit.
+    for (int w = 0; w < MASK_WORDS && w * 64 < n; ++w)
+    {
+        std::uint64_t iBits = _aiMarked[w];
+        while (iBits != 0)
+        {
+            const int iFirst = w * 64 + (std::countr_zero(iBits) & ~7);
+            if (iFirst < n)
+                __builtin_prefetch(pData + static_cast<std::size_t>(iFirst) * sizeof(CModifierValue));
+            iBits &= ~(std::uint64_t(0xFF) << (iFirst - w * 64));
+        }
+    }
+}
+
 void CModifierHolder::Touch()
 {
     _iStamp = ++s_iLastStamp;

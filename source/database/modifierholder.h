@@ -93,6 +93,8 @@ public:
     bool HasMultiplicativeEntry() const { return _bMultiplicative; }
     // See the header: the same stamp, the same values and sources.
     std::uint64_t GetStamp() const { return _iStamp; }
+    // Asks memory for the lines of the marked entries, ahead of an operation that reads them.
+    void PrefetchMarked() const;
 
     // Every entry neutral, no sources.
     void Clear();

@@ -300,11 +300,32 @@ void CGameState::MonthlyUpdate()
     for (CTradeGoods* pGoods : apGoods)
         pGoods->UpdateMarket(GetActiveWars().GetCount());
     GetCotManager().MonthlyUpdate();
-    for (int i = 1; i < GetProvinceCount(); ++i)
+    // A province's sum of modifiers and its scaled copies are rebuilt entry by entry, and their
+    // entries lie apart from the province: the holders are asked of memory two provinces ahead,
+    // their entries one ahead.
+    const int iProvinces = GetProvinceCount();
+    for (int i = 1; i < iProvinces; ++i)
+    {
+        if (i + 2 < iProvinces)
+            GetProvince(i + 2)->PrefetchModifiers(false);
+        if (i + 1 < iProvinces)
+            GetProvince(i + 1)->PrefetchModifiers(true);
         GetProvince(i)->MonthlyUpdate();
+    }
     CheckNativeUprisings();
+    // The same for a country's sum and its policy settings.
     for (int i = 1; i < GetCountryCount(); ++i)
     {
+        if (i + 2 < GetCountryCount())
+        {
+            if (const CCountry* pAhead = GetCountry(i + 2))
+                pAhead->PrefetchModifiers(false);
+        }
+        if (i + 1 < GetCountryCount())
+        {
+            if (const CCountry* pAhead = GetCountry(i + 1))
+                pAhead->PrefetchModifiers(true);
+        }
         if (CCountry* pCountry = GetCountry(i))
             pCountry->MonthlyUpdate();
     }

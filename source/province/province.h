@@ -279,6 +279,9 @@ public:
     // One kind of the table; 0 for a kind that does not exist.
     CFixedPoint GetModifier(std::uint32_t iKindKeyword) const;
     void Recalculate();
+    // Asks memory for what Recalculate reads of the sum and the six scaled copies: the holders
+    // themselves, or, once they came, their marked entries.
+    void PrefetchModifiers(bool bEntries) const;
     // Base, the controller's global and the province's local revolt risk; at least 0.
     CFixedPoint GetRevoltRisk() const;
     CFixedPoint CalcTaxIncome() const;

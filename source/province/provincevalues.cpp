@@ -317,6 +317,22 @@ bool CProvince::IsCenterOfTradeSeat() const
     return _pCenterOfTrade != nullptr && _pCenterOfTrade->GetProvince() == this;
 }
 
+void CProvince::PrefetchModifiers(bool bEntries) const
+{
+    if (!bEntries)
+    {
+        const char* pFirst = reinterpret_cast<const char*>(&_modifiers);
+        const char* pEnd = reinterpret_cast<const char*>(&_toleranceModifier + 1);
+        for (const char* p = pFirst; p < pEnd; p += 64)
+            __builtin_prefetch(p);
+        return;
+    }
+    _modifiers.PrefetchMarked();
+    for (const CScaledModifier* pCopy : {&_revoltRiskModifier, &_taxModifier, &_manpowerModifier, &_populationModifier,
+                                         &_nativeModifier, &_toleranceModifier})
+        pCopy->PrefetchMarked();
+}
+
 void CProvince::Recalculate()
 {
     CStaticModifierDatabase* pStatic = GetStaticModifierDatabase();
