@@ -2,6 +2,7 @@
 // country dominates, and the armies shared between them and the DEFEND plan. A region is a
 // group set (one group each); a plan knows its group by serial.
 #include "ai/aiking.h"
+#include "foundation/prefetch.h"
 
 #include "ai/aidefendplan.h"
 #include "ai/aiplandefendfront.h"
@@ -70,10 +71,7 @@ namespace
     template <typename T>
     void PrefetchHead(const T* pObject)
     {
-        const char* pBytes = reinterpret_cast<const char*>(pObject);
-        __builtin_prefetch(pBytes);
-        __builtin_prefetch(pBytes + 64);
-        __builtin_prefetch(pBytes + 128);
+        PrefetchBytes(pObject, 192);
     }
 
     float Held(const CAIPlanDefendFront& plan)

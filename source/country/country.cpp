@@ -2,6 +2,7 @@
 // named for their concern (countryidentity, countryeconomy, countryforces, countryrelations,
 // countrywar and countrypeople).
 #include "country/country.h"
+#include "foundation/prefetch.h"
 
 #include "country/advisor.h"
 #include "country/datestatement.h"
@@ -593,10 +594,7 @@ namespace
     void PrefetchObjects(const std::vector<T*>& apObjects)
     {
         for (const T* pObject : apObjects)
-        {
-            __builtin_prefetch(pObject);
-            __builtin_prefetch(reinterpret_cast<const char*>(pObject) + 64);
-        }
+            PrefetchBytes(pObject, 128);
     }
 }
 

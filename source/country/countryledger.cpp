@@ -1,4 +1,5 @@
 #include "country/countryledger.h"
+#include "foundation/prefetch.h"
 
 #include "foundation/keywords.h"
 #include "foundation/lexer.h"
@@ -144,13 +145,7 @@ void CCountryLedger::PrefetchWrite() const
     for (const CTable* pTable : {&_afYearIncome, &_afYearExpense, &_afThisMonthIncome, &_afThisMonthExpense,
                                  &_afLastMonthIncome, &_afLastMonthExpense, &_afLastYearIncome, &_afLastYearExpense})
     {
-        if (pTable->empty())
-            continue;
-        const char* p = reinterpret_cast<const char*>(pTable->data());
-        const char* const pLast = p + pTable->size() * sizeof(CFixedPoint) - 1;
-        for (; p < pLast; p += 64)
-            __builtin_prefetch(p);
-        __builtin_prefetch(pLast);
+        PrefetchElements(*pTable);
     }
 }
 

@@ -1,6 +1,7 @@
 // The country's modifier set, rebuilt whole from its sources in a fixed order; its timed and
 // triggered modifiers; the standard values and the posting of its messages.
 #include "country/country.h"
+#include "foundation/prefetch.h"
 
 #include "country/advisor.h"
 #include "country/empire.h"
@@ -81,15 +82,9 @@ void CCountry::PrefetchModifiers(bool bEntries) const
 {
     if (!bEntries)
     {
-        const char* pSum = reinterpret_cast<const char*>(&_modifiers);
-        __builtin_prefetch(pSum);
-        __builtin_prefetch(pSum + 64);
+        PrefetchBytes(&_modifiers, 128);
         for (const CPolicySetting* pSetting : _apPolicySettings)
-        {
-            const char* pHolder = reinterpret_cast<const char*>(pSetting);
-            __builtin_prefetch(pHolder);
-            __builtin_prefetch(pHolder + 64);
-        }
+            PrefetchBytes(pSetting, 128);
         return;
     }
     // A setting that needs no remaking is read cold by the add that follows.
@@ -105,12 +100,7 @@ void CCountry::UpdateModifiers()
     const CDate today = GetGameDate();
     // The scaled copies lie together and are looked at once a month: they are asked of memory
     // while the sources before them are added.
-    {
-        const char* pFirst = reinterpret_cast<const char*>(&_inflationModifier);
-        const char* pEnd = reinterpret_cast<const char*>(&_controlledCardinalsModifier + 1);
-        for (const char* p = pFirst; p < pEnd; p += 64)
-            __builtin_prefetch(p);
-    }
+    PrefetchSpan(&_inflationModifier, &_controlledCardinalsModifier + 1);
 
     _modifiers.Clear();
     AddNamed(DB::_NAMED_BASE_VALUES_);

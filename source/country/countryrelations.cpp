@@ -2,6 +2,7 @@
 // the diplomats' pause, the offers it can make and those it received; and its overlord and
 // where its units may go.
 #include "country/country.h"
+#include "foundation/prefetch.h"
 
 #include "country/diplomaticagreement.h"
 #include "country/empire.h"
@@ -275,11 +276,7 @@ void CCountry::MonthlyRelations()
     for (std::size_t i = 0; i < _apRelations.size(); ++i)
     {
         if (i + AHEAD < _apRelations.size())
-        {
-            const char* pAhead = reinterpret_cast<const char*>(_apRelations[i + AHEAD]);
-            for (std::size_t iLine = 0; iLine < sizeof(CRelation); iLine += 64)
-                __builtin_prefetch(pAhead + iLine);
-        }
+            PrefetchBytes(_apRelations[i + AHEAD], sizeof(CRelation));
         CRelation* pRelation = _apRelations[i];
         pRelation->SetValue(pRelation->GetValue() + GetMonthlyRelationChange(pRelation->GetTargetTag()));
         pRelation->MonthlyUpdate(today, pOwner);

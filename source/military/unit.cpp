@@ -1,4 +1,5 @@
 #include "military/unit.h"
+#include "foundation/prefetch.h"
 
 #include "gamestate/graphicalmapbase.h"
 
@@ -75,11 +76,7 @@ void CUnit::WriteMembers(CPersistentWriter& writer) const
 {
     // The subunits' objects asked for all at once, to come while the unit's own are written.
     for (const CList<CSubUnit*>::CNode* pNode = _subUnits.GetHead(); pNode != nullptr; pNode = pNode->GetNext())
-    {
-        const char* pSubUnit = reinterpret_cast<const char*>(pNode->GetValue());
-        __builtin_prefetch(pSubUnit);
-        __builtin_prefetch(pSubUnit + 64);
-    }
+        PrefetchBytes(pNode->GetValue(), 128);
     CIdObject::WriteMembers(writer);
     writer.WriteString(_KEYWORD_NAME_, _sName);
     if (HasLeader())

@@ -1,6 +1,7 @@
 // The province record: construction and reset, the simple setters, the save block, the
 // province's own history, and the province list of the program run.
 #include "province/province.h"
+#include "foundation/prefetch.h"
 #include "province/provincegroup.h"
 
 #include "country/country.h"
@@ -688,22 +689,6 @@ void CProvince::WriteMembers(CPersistentWriter& writer) const
     }
 }
 
-namespace
-{
-    // Every line of the list's elements.
-    template <typename T>
-    void PrefetchElements(const std::vector<T>& aList)
-    {
-        if (aList.empty())
-            return;
-        const char* p = reinterpret_cast<const char*>(aList.data());
-        const char* const pLast = p + aList.size() * sizeof(T) - 1;
-        for (; p < pLast; p += 64)
-            __builtin_prefetch(p);
-        __builtin_prefetch(pLast);
-    }
-}
-
 void CProvince::PrefetchWriteMembers() const
 {
     __builtin_prefetch(&_flags);
@@ -727,11 +712,8 @@ void CProvince::PrefetchWriteLists() const
     PrefetchElements(_aReligionDateBytes);
     PrefetchElements(_aDiscoveredByBytes);
     // The root's own lines (when it has a history); its kept count's, one step later.
-    if (const char* pHistory = reinterpret_cast<const char*>(_pHistory.get()))
-    {
-        __builtin_prefetch(pHistory);
-        __builtin_prefetch(pHistory + 64);
-    }
+    if (_pHistory)
+        PrefetchBytes(_pHistory.get(), 128);
 }
 
 void CProvince::PrefetchWriteHistory() const

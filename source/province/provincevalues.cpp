@@ -3,6 +3,7 @@
 // derived from it (tax, manpower, production, revolt risk, supply, attrition, fort level,
 // nationalism), with the searches of the province's history they need.
 #include "province/province.h"
+#include "foundation/prefetch.h"
 
 #include "country/country.h"
 #include "country/relation.h"
@@ -321,10 +322,7 @@ void CProvince::PrefetchModifiers(bool bEntries) const
 {
     if (!bEntries)
     {
-        const char* pFirst = reinterpret_cast<const char*>(&_modifiers);
-        const char* pEnd = reinterpret_cast<const char*>(&_toleranceModifier + 1);
-        for (const char* p = pFirst; p < pEnd; p += 64)
-            __builtin_prefetch(p);
+        PrefetchSpan(&_modifiers, &_toleranceModifier + 1);
         return;
     }
     _modifiers.PrefetchMarked();
@@ -340,12 +338,7 @@ void CProvince::Recalculate()
     const CDate today = GetGameDate();
     // The six scaled copies lie side by side and are looked at once a month: they are asked of
     // memory while the buildings and the named modifiers are added.
-    {
-        const char* pFirst = reinterpret_cast<const char*>(&_revoltRiskModifier);
-        const char* pEnd = reinterpret_cast<const char*>(&_toleranceModifier + 1);
-        for (const char* p = pFirst; p < pEnd; p += 64)
-            __builtin_prefetch(p);
-    }
+    PrefetchSpan(&_revoltRiskModifier, &_toleranceModifier + 1);
 
     _modifiers.Clear();
     for (CBuilding* pBuilding : GetBuildingDatabase()->GetList())
