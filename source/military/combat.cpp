@@ -355,6 +355,36 @@ namespace
         return s_sDice;
     }
 
+    // -2 when a unit came from the sea or from nowhere (rebels, natives and pirates excepted),
+    // else -1 when one crossed a river, else 0.
+    int CrossingPenalty(const CUnitList& units, const CProvince* pLocation)
+    {
+        int iCrossing = 0;
+        for (const CUnit* pUnit : units)
+        {
+            const CProvince* pPrevious = pUnit->GetPrevious();
+            if (pPrevious == nullptr)
+            {
+                const char* pLetters = pUnit->GetOwnerTag().GetLetters();
+                if (std::strcmp(pLetters, "REB") == 0 || std::strcmp(pLetters, "NAT") == 0
+                    || std::strcmp(pLetters, "PIR") == 0)
+                    continue;
+                return -2;
+            }
+            const CProvinceTemplate* pTemplate = pPrevious->GetTemplate();
+            const int iNeighbour =
+                pTemplate != nullptr && pLocation != nullptr ? pTemplate->FindNeighbour(pLocation->GetId()) : -1;
+            if (iNeighbour < 0)
+                continue;
+            const int iKind = pTemplate->GetAdjacency(iNeighbour)._iKind;
+            if (iKind == CAdjacency::_KIND_RIVER_)
+                iCrossing = -1;
+            else if (iKind == CAdjacency::_KIND_SEA_)
+                return -2;
+        }
+        return iCrossing;
+    }
+
     // A battle's sides list much the same modifiers every day: the last day's nodes take the
     // new values, so that a day allocates nothing. A list being walked is made anew, as its
     // nodes go only at the walk's end.
@@ -387,53 +417,22 @@ namespace
 void CCombatSide::CalcDayResult(int iPhase, const CCombatSide& enemy)
 {
     SDayEntries entries;
-    [&]()
+    entries.Add("dice", _iDice);
+    if (const CLeader* pLeader = GetLeader())
     {
-        entries.Add("dice", _iDice);
-        if (const CLeader* pLeader = GetLeader())
-        {
-            int iValue = iPhase == 1 ? pLeader->GetShock() : pLeader->GetFire();
-            if (const CLeader* pEnemy = enemy.GetLeader())
-                iValue -= iPhase == 1 ? pEnemy->GetShock() : pEnemy->GetFire();
-            if (iValue > 0)
-                entries.Add(iPhase == 1 ? "shock" : "fire", iValue);
-        }
-        const std::shared_ptr<CCombat> pCombat = _combat.lock();
-        if (pCombat == nullptr)
-            return;
+        int iValue = iPhase == 1 ? pLeader->GetShock() : pLeader->GetFire();
+        if (const CLeader* pEnemy = enemy.GetLeader())
+            iValue -= iPhase == 1 ? pEnemy->GetShock() : pEnemy->GetFire();
+        if (iValue > 0)
+            entries.Add(iPhase == 1 ? "shock" : "fire", iValue);
+    }
+    if (const std::shared_ptr<CCombat> pCombat = _combat.lock())
+    {
         if (pCombat->GetKind() == CCombat::_KIND_LAND_ && _bAttacker && pCombat->GetTerrainDefence() != 0)
             entries.Add("terrain", -pCombat->GetTerrainDefence());
-        int iCrossing = 0;
-        const CProvince* pLocation = pCombat->GetLocation();
-        for (const CUnit* pUnit : _units)
-        {
-            const CProvince* pPrevious = pUnit->GetPrevious();
-            if (pPrevious == nullptr)
-            {
-                const char* pLetters = pUnit->GetOwnerTag().GetLetters();
-                if (std::strcmp(pLetters, "REB") == 0 || std::strcmp(pLetters, "NAT") == 0
-                    || std::strcmp(pLetters, "PIR") == 0)
-                    continue;
-                iCrossing = -2;
-                break;
-            }
-            const CProvinceTemplate* pTemplate = pPrevious->GetTemplate();
-            const int iNeighbour =
-                pTemplate != nullptr && pLocation != nullptr ? pTemplate->FindNeighbour(pLocation->GetId()) : -1;
-            if (iNeighbour < 0)
-                continue;
-            const int iKind = pTemplate->GetAdjacency(iNeighbour)._iKind;
-            if (iKind == CAdjacency::_KIND_RIVER_)
-                iCrossing = -1;
-            else if (iKind == CAdjacency::_KIND_SEA_)
-            {
-                iCrossing = -2;
-                break;
-            }
-        }
-        if (iCrossing != 0)
+        if (const int iCrossing = CrossingPenalty(_units, pCombat->GetLocation()); iCrossing != 0)
             entries.Add("crossing", iCrossing);
-    }();
+    }
     ListDayEntries(entries, _dayModifiers);
 }
 
