@@ -13,6 +13,10 @@ inline void PrefetchBytes(const void* pBegin, std::size_t iBytes)
     for (std::size_t iOffset = 0; iOffset < iBytes; iOffset += 64)
         __builtin_prefetch(p + iOffset);
     __builtin_prefetch(p + iBytes - 1);
+    // The compiler counts a prefetch as no effect at all: a function of prefetches alone is
+    // taken for one without effects, and its calls dropped where it is not inlined first (so
+    // were this helper's and its callers' wrappers'). An empty statement it must keep keeps them.
+    __asm__ __volatile__("" : : "r"(p));
 }
 
 // Every line of the elements of a contiguous container.
