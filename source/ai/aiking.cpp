@@ -220,11 +220,21 @@ void CAIKing::DailyUpdate()
     _landRoutes.clear();
     SyncNeighbours();
     _bNeighboursSynced = true;
-    CAIObject::DailyUpdate();
-    // The pending lists' heads, read once the front plans are updated, are asked for first.
+    // The pending lists are served once the children have thought and the front plans are
+    // updated, and each serving waits on its list's head, its first node, then that node's
+    // request: each is asked for one step earlier, the lists' heads before the children's think,
+    // the first nodes after it and the first requests once the front plans' day has passed.
     for (const CList<CAIRequest*>& pending : _pending)
         __builtin_prefetch(&pending);
+    CAIObject::DailyUpdate();
+    for (const CList<CAIRequest*>& pending : _pending)
+        __builtin_prefetch(pending.GetHead());
     _regionalPlans.Walk([](CList<CAIPlanDefendFront*>::CNode* pNode) { pNode->GetValue()->DailyUpdate(); });
+    for (const CList<CAIRequest*>& pending : _pending)
+    {
+        if (const CList<CAIRequest*>::CNode* pFirst = pending.GetHead())
+            __builtin_prefetch(pFirst->GetValue());
+    }
     // A category with nothing pending serves nothing (the fleets still hand navies on): asked
     // here, before the call.
     for (int i = 0; i < _REQUEST_CATEGORY_COUNT_; ++i)

@@ -366,27 +366,68 @@ void CAIKing::UpdateDefencePlans()
 
     // Each group's members walked in a copy. Covering a province changes no controller and no
     // war link (the King's orders run after its day): the holdings and the war answers are
-    // taken once for the walk.
+    // taken once for the walk, and who holds sway over a region and which provinces its groups
+    // hold are the same before the covers as between them, so the dominated regions' members
+    // are copied first, in the walk's order, into one list.
     std::vector<CProvince*>& apMembers = lists._apMembers;
     const SCoverWalk walk{*pOwn, GetHoldings().data(), GetEffectiveIndices().data()};
     _wars.Refresh(*pOwn);
+    // The weighing of a region reads its groups' first members, a chain of objects apart: each
+    // step is asked of memory for every region before the next one reads it.
+    for (const CProvinceGroupSet* pRegion : apRegions)
+        __builtin_prefetch(pRegion);
+    for (const CProvinceGroupSet* pRegion : apRegions)
+        PrefetchElements(pRegion->_apGroups);
+    for (const CProvinceGroupSet* pRegion : apRegions)
+    {
+        for (const CProvinceGroup* pGroup : pRegion->_apGroups)
+        {
+            if (pGroup != nullptr)
+                PrefetchHead(pGroup);
+        }
+    }
+    for (const CProvinceGroupSet* pRegion : apRegions)
+    {
+        for (const CProvinceGroup* pGroup : pRegion->_apGroups)
+        {
+            if (pGroup != nullptr && !pGroup->GetMembers().empty())
+            {
+                __builtin_prefetch(pGroup->GetMembers().data());
+                PrefetchHead(pGroup->GetMembers().front());
+            }
+        }
+    }
+    apMembers.clear();
     for (const CProvinceGroupSet* pRegion : apRegions)
     {
         if (!isDominated(pRegion))
             continue;
         for (const CProvinceGroup* pGroup : pRegion->_apGroups)
+            apMembers.insert(apMembers.end(), pGroup->GetMembers().begin(), pGroup->GetMembers().end());
+    }
+    // The provinces lie apart, and each cover reads its province, then its land neighbours'
+    // slice and their ids: the province is asked for four ahead, its slice two ahead (once the
+    // province has come) and the neighbours' ids one ahead (once the slice has).
+    const std::size_t iMembers = apMembers.size();
+    const SNeighbourTable* pTable = _pNeighbours.get();
+    for (std::size_t i = 0; i < iMembers; ++i)
+    {
+        if (i + 4 < iMembers)
+            PrefetchHead(apMembers[i + 4]);
+        if (i + 2 < iMembers)
         {
-            apMembers.assign(pGroup->GetMembers().begin(), pGroup->GetMembers().end());
-            // The provinces lie apart, and each cover reads its province first: the next two
-            // are asked for ahead.
-            const std::size_t iMembers = apMembers.size();
-            for (std::size_t i = 0; i < iMembers; ++i)
+            if (const SNeighbourSlices* pSlices = SlicesAt(apMembers[i + 2]->GetId()))
+                __builtin_prefetch(pSlices);
+        }
+        if (i + 1 < iMembers)
+        {
+            if (const SNeighbourSlices* pSlices = SlicesAt(apMembers[i + 1]->GetId()))
             {
-                if (i + 2 < iMembers)
-                    PrefetchHead(apMembers[i + 2]);
-                CoverProvince(walk, *apMembers[i]);
+                __builtin_prefetch(pTable->_aiLand.data() + pSlices->_iLand);
+                __builtin_prefetch(pTable->_apLand.data() + pSlices->_iLand);
             }
         }
+        CoverProvince(walk, *apMembers[i]);
     }
 }
 

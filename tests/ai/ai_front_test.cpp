@@ -494,3 +494,35 @@ TEST_F(AIFront, AnEvaluationGivesEveryProvinceThePlainDefenceValueAndFlags)
         }
     }
 }
+
+TEST_F(AIFront, EveryRegionBesideTheEnemyGetsItsOwnPlanInTheRegionsOrderWithItsThreatenedProvincesOnly)
+{
+    // Sweden's 1 and 2, and 4 and 5, two regions apart, between Denmark's 3 and 6.
+    UseRow(6);
+    for (int i : {1, 2, 4, 5})
+        Give(i, "SWE");
+    Give(3, "DAN");
+    Give(6, "DAN");
+    Country("SWE").SetCapital(1);
+    Country("DAN").SetCapital(6);
+    _pWar = StartWar("War", {"SWE"}, {"DAN"});
+    BuildGroups();
+    MakeComputerLed("DAN");
+    CAIKing& king = SpawnKing();
+    king.UpdateDefencePlans();
+    const std::vector<CProvinceGroupSet*>& apRegions = GetProvinceGroupSets(Tag("SWE"));
+    ASSERT_EQ(2u, apRegions.size());
+    ASSERT_EQ(2u, Fronts().size());
+    for (std::size_t i = 0; i < 2; ++i)
+    {
+        ASSERT_EQ(1u, apRegions[i]->_apGroups.size());
+        EXPECT_TRUE(Fronts()[i]->IsOfGroup(apRegions[i]->_apGroups.front())) << "plan " << i;
+    }
+    EXPECT_EQ(nullptr, FrontAt(1)) << "beside its own province only";
+    ASSERT_NE(nullptr, FrontAt(2));
+    EXPECT_EQ(1, FrontAt(2)->GetRecordCount());
+    ASSERT_NE(nullptr, FrontAt(4));
+    EXPECT_EQ(FrontAt(4), FrontAt(5)) << "5 meets the plan of 4 beside it";
+    EXPECT_EQ(2, FrontAt(4)->GetRecordCount());
+    EXPECT_NE(FrontAt(2), FrontAt(4));
+}
