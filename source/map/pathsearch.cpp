@@ -52,11 +52,6 @@ std::int32_t CPathSearch::GetMapRules() const
     return 0;
 }
 
-bool CPathSearch::IsGoal(std::int32_t iGoal, std::int32_t iCurrent)
-{
-    return iCurrent == iGoal;
-}
-
 std::int32_t CPathSearch::IntegerSquareRoot(std::int32_t iValue)
 {
     if (iValue <= 1)
@@ -497,7 +492,7 @@ bool CPathSearch::CanWalk(std::int32_t iStart, std::int32_t iGoal, const std::ve
     const SRouteTable& table = *pTable;
     const std::int32_t iCount = table._iCount;
     // As CanReach: without a border below zero the search reaches whatever a walk reaches.
-    if (table._bNegativeBorder || !CanStart(iStart, iGoal) || !IsGoal(iGoal, iGoal))
+    if (table._bNegativeBorder || !CanStart(iStart, iGoal))
         return false;
     std::int32_t iAt = iStart;
     const auto StepTo = [&](std::int32_t iNext) {
@@ -528,26 +523,18 @@ bool CPathSearch::IsShutIn(std::int32_t iStart, std::int32_t iGoal, const CPathS
 {
     const CMapLogic* pMap = GetMapLogic();
     if (region.IsEmpty() || region._iStart != iStart || region._iGoal != iGoal || pMap == nullptr
-        || region._iGeneration != CProvinceTemplate::GetRouteGeneration() || GetRouteTable(*pMap)._bNegativeBorder)
+        || region._iGeneration != CProvinceTemplate::GetRouteGeneration() || region._iMapRules != GetMapRules()
+        || GetRouteTable(*pMap)._bNegativeBorder)
         return false;
     // The search would stop before its first step; else it can reach only what steps out of
-    // the region lead to: the region while every way out is refused. A way into a dead end
-    // that is not the goal need not be asked when the map's rules are the same: the dead end
-    // reached leads nowhere but back.
+    // the region lead to: the region, which holds no goal, while every way out is refused. The
+    // ways left out stay refused under the same templates and map rules, or lead into a dead
+    // end that is not the goal and from there nowhere but back.
     if (!CanStart(iStart, iGoal))
         return true;
-    const bool bSameRules = region._iMapRules == GetMapRules();
-    for (std::int32_t iReached : region._aReached)
-        if (IsGoal(iGoal, iReached))
-            return false;
     for (const CPathSearchRegion::SExit& exit : region._aExits)
-    {
-        const std::int32_t iFar = exit._adjacency._iProvince;
-        if (bSameRules && exit._bDeadEnd && !IsGoal(iGoal, iFar))
-            continue;
-        if (CanStep(iGoal, exit._iFrom, iFar, exit._adjacency))
+        if (CanStep(iGoal, exit._iFrom, exit._adjacency._iProvince, exit._adjacency))
             return false;
-    }
     return true;
 }
 
@@ -562,17 +549,10 @@ bool CPathSearch::Replays(std::int32_t iStart, std::int32_t iGoal, const CPathSe
     const std::vector<SRouteEdge>& aEdges = pTable->_aEdges;
     for (const CPathSearchRecord::SAsk& ask : record._aAsks)
     {
-        bool bYes = false;
-        if (ask._iEdge < 0)
-            bYes = IsGoal(iGoal, ask._iCurrent);
-        else if (static_cast<std::size_t>(ask._iEdge) < aEdges.size())
-        {
-            const CAdjacency& entry = aEdges[static_cast<std::size_t>(ask._iEdge)]._adjacency;
-            bYes = CanStep(iGoal, ask._iCurrent, entry._iProvince, entry);
-        }
-        else
+        if (static_cast<std::size_t>(ask._iEdge) >= aEdges.size())
             return false;
-        if (bYes != ask._bYes)
+        const CAdjacency& entry = aEdges[static_cast<std::size_t>(ask._iEdge)]._adjacency;
+        if (CanStep(iGoal, ask._iCurrent, entry._iProvince, entry) != ask._bYes)
             return false;
     }
     return true;
@@ -614,14 +594,7 @@ bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_
         table, buffers, iGoal,
         [&](const CPathNode& node) {
             const std::int32_t iCurrent = node._iProvince;
-            bool bGoal = iCurrent == iGoal;
-            if (eVariant == _VARIANT_UNIT_)
-            {
-                bGoal = IsGoal(iGoal, iCurrent);
-                if (pRecord != nullptr)
-                    pRecord->_aAsks.push_back(CPathSearchRecord::SAsk{iCurrent, -1, bGoal});
-            }
-            if (bGoal)
+            if (IsGoal(iGoal, iCurrent))
             {
                 pFound = &node;
                 return EPopped::_STOP_;
@@ -724,7 +697,8 @@ void CPathSearch::KeepRegion(std::int32_t iStart, std::int32_t iGoal, const std:
                 }
                 aJudgedIds.push_back(iFar);
             }
-            region._aExits.push_back(CPathSearchRegion::SExit{iReached, entry, iJudged == 1});
+            if (MayStep(iReached, iFar, entry) && (iJudged != 1 || IsGoal(iGoal, iFar)))
+                region._aExits.push_back(CPathSearchRegion::SExit{iReached, entry});
         }
     }
     for (std::int32_t iFar : aJudgedIds)
