@@ -303,6 +303,24 @@ bool CPathSearch::FindsEveryWalk()
     return pMap != nullptr && !GetRouteTable(*pMap)._bNegativeBorder;
 }
 
+const CAdjacency* CPathSearch::FindBorder(std::int32_t iStart, std::int32_t iGoal, CFixedPoint& fCost)
+{
+    const SRouteTable* pTable = GetRouteTableFor(iStart, iGoal);
+    if (pTable == nullptr)
+        return nullptr;
+    const std::int32_t iLast = pTable->_aFirst[static_cast<std::size_t>(iStart) + 1];
+    for (std::int32_t iEdge = pTable->_aFirst[static_cast<std::size_t>(iStart)]; iEdge < iLast; ++iEdge)
+    {
+        const SRouteEdge& edge = pTable->_aEdges[static_cast<std::size_t>(iEdge)];
+        if (edge._adjacency._iProvince == iGoal)
+        {
+            fCost = edge._fBorder;
+            return &edge._adjacency;
+        }
+    }
+    return nullptr;
+}
+
 const std::int32_t* CPathSearch::GetPortSeas()
 {
     return GetRouteTable(*GetMapLogic())._aPortSeas.data();

@@ -164,6 +164,10 @@ public:
     static std::int32_t IntegerSquareRoot(std::int32_t iValue);
 
 protected:
+    // The first border from iStart to iGoal as the searches read it, its cost in fCost: null
+    // when there is none, or no map, or an id off it.
+    static const CAdjacency* FindBorder(std::int32_t iStart, std::int32_t iGoal, CFixedPoint& fCost);
+
     // By id, the sea a land's port opens on (its template's sea zone, 0 for none) and -1 for
     // a sea: valid while CProvinceTemplate::GetRouteGeneration stays as it was. Needs a map.
     static const std::int32_t* GetPortSeas();
