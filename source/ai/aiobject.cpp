@@ -597,6 +597,12 @@ namespace
         CPathSearchRegion* pKept = regions.Find(key);
         if (pKept != nullptr && search.IsShutIn(iFrom, iTo, *pKept))
             return false;
+        // The record is looked for before the straight step is tried, and what its replay
+        // reads first is asked of memory meanwhile.
+        CKeptProofs<CPathSearchRecord>& routes = KeptRoutes();
+        CPathSearchRecord* pRecord = routes.Find(key);
+        if (pRecord != nullptr)
+            pRecord->PrefetchAsks();
         CFixedPoint fBorder;
         if (search.IsNextStep(iFrom, iTo, fBorder))
         {
@@ -605,8 +611,6 @@ namespace
                 regions.Erase(key);
             return true;
         }
-        CKeptProofs<CPathSearchRecord>& routes = KeptRoutes();
-        CPathSearchRecord* pRecord = routes.Find(key);
         if (pRecord != nullptr && search.Replays(iFrom, iTo, *pRecord))
         {
             const std::vector<std::int32_t>& aRoute = pRecord->GetRoute();

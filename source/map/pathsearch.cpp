@@ -32,6 +32,14 @@ void CPathSearchRecord::Clear()
     _aRoute.clear();
 }
 
+void CPathSearchRecord::PrefetchAsks() const
+{
+    const char* pFirst = reinterpret_cast<const char*>(_aAsks.data());
+    const char* pEnd = reinterpret_cast<const char*>(_aAsks.data() + _aAsks.size());
+    for (const char* pAt = pFirst; pAt < pEnd && pAt < pFirst + 4 * 64; pAt += 64)
+        __builtin_prefetch(pAt);
+}
+
 bool CPathSearch::CanStart(std::int32_t, std::int32_t)
 {
     return true;
@@ -564,15 +572,10 @@ bool CPathSearch::Replays(std::int32_t iStart, std::int32_t iGoal, const CPathSe
     const SRouteTable* pTable = GetRouteTableFor(iStart, iGoal);
     if (pTable == nullptr || pTable->_iGeneration != record._iGeneration || !CanStart(iStart, iGoal))
         return false;
-    const std::vector<SRouteEdge>& aEdges = pTable->_aEdges;
+    // Under the same route generation the borders are the templates' as the record has them.
     for (const CPathSearchRecord::SAsk& ask : record._aAsks)
-    {
-        if (static_cast<std::size_t>(ask._iEdge) >= aEdges.size())
+        if (CanStep(iGoal, ask._iCurrent, ask._adjacency._iProvince, ask._adjacency) != ask._bYes)
             return false;
-        const CAdjacency& entry = aEdges[static_cast<std::size_t>(ask._iEdge)]._adjacency;
-        if (CanStep(iGoal, ask._iCurrent, entry._iProvince, entry) != ask._bYes)
-            return false;
-    }
     return true;
 }
 
@@ -630,7 +633,7 @@ bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_
             {
                 const bool bYes = CanStep(iGoal, iCurrent, iNeighbour, edge._adjacency);
                 if (pRecord != nullptr)
-                    pRecord->_aAsks.push_back(CPathSearchRecord::SAsk{iCurrent, static_cast<std::int32_t>(&edge - table._aEdges.data()), bYes});
+                    pRecord->_aAsks.push_back(CPathSearchRecord::SAsk{iCurrent, edge._adjacency, bYes});
                 return bYes;
             }
             case _VARIANT_SEA_:

@@ -69,6 +69,8 @@ class CPathSearchRecord
 public:
     bool IsEmpty() const { return _iStart < 0; }
     const std::vector<std::int32_t>& GetRoute() const { return _aRoute; }
+    // Asks the memory for the first of the asks, which a replay reads in a row.
+    void PrefetchAsks() const;
     void Clear();
 
 private:
@@ -77,7 +79,7 @@ private:
     struct SAsk
     {
         std::int32_t _iCurrent;
-        std::int32_t _iEdge;        // the route table's
+        CAdjacency _adjacency;      // the border asked of, as the templates had it
         bool _bYes;
     };
 
