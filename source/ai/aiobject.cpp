@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <map>
-#include <unordered_map>
 #include "command/cancelmovementcommand.h"
 #include "command/mergeunitscommand.h"
 #include "command/moveordercommand.h"
@@ -450,38 +449,101 @@ namespace
 
     // The kept proofs by key, only ever looked up, never walked: the table's order decides
     // nothing. A bit per hash tells the keys never kept since the last emptying, most of
-    // those asked for, without reaching into the table.
+    // those asked for, without reaching into the table. The table is one flat array probed
+    // in a row from the key's home slot, each proof beside its key, so that a kept proof is
+    // one trip to memory away.
     template <typename TProof>
     class CKeptProofs
     {
     public:
-        CKeptProofs() : _aiMaybe(MAYBE_WORDS, 0) {}
+        CKeptProofs() : _aiMaybe(MAYBE_WORDS, 0), _aSlots(SLOTS) {}
 
         TProof* Find(const SRegionKey& key)
         {
-            const std::size_t iBit = SRegionKeyHash()(key) % (MAYBE_WORDS * 64);
+            const std::uint64_t iHash = SRegionKeyHash()(key);
+            const std::size_t iBit = iHash % (MAYBE_WORDS * 64);
             if ((_aiMaybe[iBit / 64] & (std::uint64_t(1) << (iBit % 64))) == 0)
                 return nullptr;
-            const auto it = _regions.find(key);
-            return it != _regions.end() ? &it->second : nullptr;
+            SSlot* pSlot = FindSlot(key, iHash);
+            return pSlot->_bUsed ? &pSlot->_proof : nullptr;
         }
-        void Erase(const SRegionKey& key) { _regions.erase(key); }
-        void Add(const SRegionKey& key, TProof&& region)
+        void Erase(const SRegionKey& key)
         {
-            if (_regions.size() >= MAX_REGIONS)
+            SSlot* pSlot = FindSlot(key, SRegionKeyHash()(key));
+            if (!pSlot->_bUsed)
+                return;
+            // The slots after it in the row that would no longer be reached from their home
+            // move up into the gap.
+            std::size_t iGap = static_cast<std::size_t>(pSlot - _aSlots.data());
+            for (std::size_t iAt = (iGap + 1) & MASK; _aSlots[iAt]._bUsed; iAt = (iAt + 1) & MASK)
             {
-                _regions.clear();
+                const std::size_t iHome = HomeOf(SRegionKeyHash()(_aSlots[iAt]._key));
+                // Reached from its home only past the gap when the gap lies between them.
+                if (((iAt - iHome) & MASK) >= ((iAt - iGap) & MASK))
+                {
+                    _aSlots[iGap]._key = _aSlots[iAt]._key;
+                    _aSlots[iGap]._proof = std::move(_aSlots[iAt]._proof);
+                    iGap = iAt;
+                }
+            }
+            _aSlots[iGap]._bUsed = false;
+            _aSlots[iGap]._proof = TProof();
+            --_iCount;
+        }
+        void Add(const SRegionKey& key, TProof&& proof)
+        {
+            if (_iCount >= MAX_REGIONS)
+            {
+                for (SSlot& slot : _aSlots)
+                {
+                    slot._bUsed = false;
+                    slot._proof = TProof();
+                }
+                _iCount = 0;
                 std::fill(_aiMaybe.begin(), _aiMaybe.end(), 0);
             }
-            const std::size_t iBit = SRegionKeyHash()(key) % (MAYBE_WORDS * 64);
+            const std::uint64_t iHash = SRegionKeyHash()(key);
+            const std::size_t iBit = iHash % (MAYBE_WORDS * 64);
             _aiMaybe[iBit / 64] |= std::uint64_t(1) << (iBit % 64);
-            _regions.emplace(key, std::move(region));
+            SSlot* pSlot = FindSlot(key, iHash);
+            if (pSlot->_bUsed)
+                return;
+            pSlot->_bUsed = true;
+            pSlot->_key = key;
+            pSlot->_proof = std::move(proof);
+            ++_iCount;
         }
 
     private:
         static constexpr std::size_t MAYBE_WORDS = 1024;
-        std::unordered_map<SRegionKey, TProof, SRegionKeyHash> _regions;
+        // Twice the most kept: a row of slots in use stays short.
+        static constexpr std::size_t SLOTS = 2 * MAX_REGIONS;
+        static constexpr std::size_t MASK = SLOTS - 1;
+        static_assert((SLOTS & MASK) == 0);
+
+        struct SSlot
+        {
+            bool _bUsed = false;
+            SRegionKey _key{};
+            TProof _proof;
+        };
+
+        // The bits below the bit test's pick the home slot.
+        static std::size_t HomeOf(std::uint64_t iHash) { return static_cast<std::size_t>(iHash >> 16) & MASK; }
+        // The key's slot, or the free slot that ends its row.
+        SSlot* FindSlot(const SRegionKey& key, std::uint64_t iHash)
+        {
+            for (std::size_t iAt = HomeOf(iHash);; iAt = (iAt + 1) & MASK)
+            {
+                SSlot& slot = _aSlots[iAt];
+                if (!slot._bUsed || slot._key == key)
+                    return &slot;
+            }
+        }
+
         std::vector<std::uint64_t> _aiMaybe;
+        std::vector<SSlot> _aSlots;
+        std::size_t _iCount = 0;
     };
     using CShutInRegions = CKeptProofs<CPathSearchRegion>;
 
@@ -535,6 +597,12 @@ namespace
         CPathSearchRegion* pKept = regions.Find(key);
         if (pKept != nullptr && search.IsShutIn(iFrom, iTo, *pKept))
             return false;
+        // The record is looked for before the straight step is tried, and what its replay
+        // reads first is asked of memory meanwhile.
+        CKeptProofs<CPathSearchRecord>& routes = KeptRoutes();
+        CPathSearchRecord* pRecord = routes.Find(key);
+        if (pRecord != nullptr)
+            pRecord->PrefetchAsks();
         CFixedPoint fBorder;
         if (search.IsNextStep(iFrom, iTo, fBorder))
         {
@@ -543,8 +611,6 @@ namespace
                 regions.Erase(key);
             return true;
         }
-        CKeptProofs<CPathSearchRecord>& routes = KeptRoutes();
-        CPathSearchRecord* pRecord = routes.Find(key);
         if (pRecord != nullptr && search.Replays(iFrom, iTo, *pRecord))
         {
             const std::vector<std::int32_t>& aRoute = pRecord->GetRoute();

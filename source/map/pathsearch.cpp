@@ -32,6 +32,14 @@ void CPathSearchRecord::Clear()
     _aRoute.clear();
 }
 
+void CPathSearchRecord::PrefetchAsks() const
+{
+    const char* pFirst = reinterpret_cast<const char*>(_aAsks.data());
+    const char* pEnd = reinterpret_cast<const char*>(_aAsks.data() + _aAsks.size());
+    for (const char* pAt = pFirst; pAt < pEnd && pAt < pFirst + 4 * 64; pAt += 64)
+        __builtin_prefetch(pAt);
+}
+
 bool CPathSearch::CanStart(std::int32_t, std::int32_t)
 {
     return true;
@@ -50,11 +58,6 @@ bool CPathSearch::MayStep(std::int32_t iCurrent, std::int32_t iNeighbour, const 
 std::int32_t CPathSearch::GetMapRules() const
 {
     return 0;
-}
-
-bool CPathSearch::IsGoal(std::int32_t iGoal, std::int32_t iCurrent)
-{
-    return iCurrent == iGoal;
 }
 
 std::int32_t CPathSearch::IntegerSquareRoot(std::int32_t iValue)
@@ -308,6 +311,24 @@ bool CPathSearch::FindsEveryWalk()
     return pMap != nullptr && !GetRouteTable(*pMap)._bNegativeBorder;
 }
 
+const CAdjacency* CPathSearch::FindBorder(std::int32_t iStart, std::int32_t iGoal, CFixedPoint& fCost)
+{
+    const SRouteTable* pTable = GetRouteTableFor(iStart, iGoal);
+    if (pTable == nullptr)
+        return nullptr;
+    const std::int32_t iLast = pTable->_aFirst[static_cast<std::size_t>(iStart) + 1];
+    for (std::int32_t iEdge = pTable->_aFirst[static_cast<std::size_t>(iStart)]; iEdge < iLast; ++iEdge)
+    {
+        const SRouteEdge& edge = pTable->_aEdges[static_cast<std::size_t>(iEdge)];
+        if (edge._adjacency._iProvince == iGoal)
+        {
+            fCost = edge._fBorder;
+            return &edge._adjacency;
+        }
+    }
+    return nullptr;
+}
+
 const std::int32_t* CPathSearch::GetPortSeas()
 {
     return GetRouteTable(*GetMapLogic())._aPortSeas.data();
@@ -497,7 +518,7 @@ bool CPathSearch::CanWalk(std::int32_t iStart, std::int32_t iGoal, const std::ve
     const SRouteTable& table = *pTable;
     const std::int32_t iCount = table._iCount;
     // As CanReach: without a border below zero the search reaches whatever a walk reaches.
-    if (table._bNegativeBorder || !CanStart(iStart, iGoal) || !IsGoal(iGoal, iGoal))
+    if (table._bNegativeBorder || !CanStart(iStart, iGoal))
         return false;
     std::int32_t iAt = iStart;
     const auto StepTo = [&](std::int32_t iNext) {
@@ -528,26 +549,18 @@ bool CPathSearch::IsShutIn(std::int32_t iStart, std::int32_t iGoal, const CPathS
 {
     const CMapLogic* pMap = GetMapLogic();
     if (region.IsEmpty() || region._iStart != iStart || region._iGoal != iGoal || pMap == nullptr
-        || region._iGeneration != CProvinceTemplate::GetRouteGeneration() || GetRouteTable(*pMap)._bNegativeBorder)
+        || region._iGeneration != CProvinceTemplate::GetRouteGeneration() || region._iMapRules != GetMapRules()
+        || GetRouteTable(*pMap)._bNegativeBorder)
         return false;
     // The search would stop before its first step; else it can reach only what steps out of
-    // the region lead to: the region while every way out is refused. A way into a dead end
-    // that is not the goal need not be asked when the map's rules are the same: the dead end
-    // reached leads nowhere but back.
+    // the region lead to: the region, which holds no goal, while every way out is refused. The
+    // ways left out stay refused under the same templates and map rules, or lead into a dead
+    // end that is not the goal and from there nowhere but back.
     if (!CanStart(iStart, iGoal))
         return true;
-    const bool bSameRules = region._iMapRules == GetMapRules();
-    for (std::int32_t iReached : region._aReached)
-        if (IsGoal(iGoal, iReached))
-            return false;
     for (const CPathSearchRegion::SExit& exit : region._aExits)
-    {
-        const std::int32_t iFar = exit._adjacency._iProvince;
-        if (bSameRules && exit._bDeadEnd && !IsGoal(iGoal, iFar))
-            continue;
-        if (CanStep(iGoal, exit._iFrom, iFar, exit._adjacency))
+        if (CanStep(iGoal, exit._iFrom, exit._adjacency._iProvince, exit._adjacency))
             return false;
-    }
     return true;
 }
 
@@ -559,22 +572,10 @@ bool CPathSearch::Replays(std::int32_t iStart, std::int32_t iGoal, const CPathSe
     const SRouteTable* pTable = GetRouteTableFor(iStart, iGoal);
     if (pTable == nullptr || pTable->_iGeneration != record._iGeneration || !CanStart(iStart, iGoal))
         return false;
-    const std::vector<SRouteEdge>& aEdges = pTable->_aEdges;
+    // Under the same route generation the borders are the templates' as the record has them.
     for (const CPathSearchRecord::SAsk& ask : record._aAsks)
-    {
-        bool bYes = false;
-        if (ask._iEdge < 0)
-            bYes = IsGoal(iGoal, ask._iCurrent);
-        else if (static_cast<std::size_t>(ask._iEdge) < aEdges.size())
-        {
-            const CAdjacency& entry = aEdges[static_cast<std::size_t>(ask._iEdge)]._adjacency;
-            bYes = CanStep(iGoal, ask._iCurrent, entry._iProvince, entry);
-        }
-        else
+        if (CanStep(iGoal, ask._iCurrent, ask._adjacency._iProvince, ask._adjacency) != ask._bYes)
             return false;
-        if (bYes != ask._bYes)
-            return false;
-    }
     return true;
 }
 
@@ -614,14 +615,7 @@ bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_
         table, buffers, iGoal,
         [&](const CPathNode& node) {
             const std::int32_t iCurrent = node._iProvince;
-            bool bGoal = iCurrent == iGoal;
-            if (eVariant == _VARIANT_UNIT_)
-            {
-                bGoal = IsGoal(iGoal, iCurrent);
-                if (pRecord != nullptr)
-                    pRecord->_aAsks.push_back(CPathSearchRecord::SAsk{iCurrent, -1, bGoal});
-            }
-            if (bGoal)
+            if (IsGoal(iGoal, iCurrent))
             {
                 pFound = &node;
                 return EPopped::_STOP_;
@@ -639,7 +633,7 @@ bool CPathSearch::Run(EVariant eVariant, const CPathAccess* pAccess, std::int32_
             {
                 const bool bYes = CanStep(iGoal, iCurrent, iNeighbour, edge._adjacency);
                 if (pRecord != nullptr)
-                    pRecord->_aAsks.push_back(CPathSearchRecord::SAsk{iCurrent, static_cast<std::int32_t>(&edge - table._aEdges.data()), bYes});
+                    pRecord->_aAsks.push_back(CPathSearchRecord::SAsk{iCurrent, edge._adjacency, bYes});
                 return bYes;
             }
             case _VARIANT_SEA_:
@@ -724,7 +718,8 @@ void CPathSearch::KeepRegion(std::int32_t iStart, std::int32_t iGoal, const std:
                 }
                 aJudgedIds.push_back(iFar);
             }
-            region._aExits.push_back(CPathSearchRegion::SExit{iReached, entry, iJudged == 1});
+            if (MayStep(iReached, iFar, entry) && (iJudged != 1 || IsGoal(iGoal, iFar)))
+                region._aExits.push_back(CPathSearchRegion::SExit{iReached, entry});
         }
     }
     for (std::int32_t iFar : aJudgedIds)

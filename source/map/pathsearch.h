@@ -28,10 +28,12 @@
 class CPathAccess;
 
 // What a unit search that found no route reached: the provinces (the start among them) and
-// the borders out of them that the step rules refused. While the rules still refuse every one
-// of those borders and accept none of the provinces as the goal, a search between the same
-// two provinces reaches no more and fails again (CPathSearch::IsShutIn). Empty when the last
-// search found a route, never began, or could not tell (a border costing less than zero).
+// the borders out of them that the step rules refused but could allow while the map's
+// templates and rules stay as they were: a border whose MayStep refuses is left out, and so is
+// one into a dead end other than the goal. While the rules still refuse every border kept, a
+// search between the same two provinces reaches no more and fails again
+// (CPathSearch::IsShutIn). Empty when the last search found a route, never began, or could
+// not tell (a border costing less than zero).
 class CPathSearchRegion
 {
 public:
@@ -47,7 +49,6 @@ private:
     {
         std::int32_t _iFrom;
         CAdjacency _adjacency;
-        bool _bDeadEnd;     // every step the map's rules allow out of the far end leads back in
     };
 
     std::uint64_t _iGeneration = 0;     // the templates' route generation it was found under
@@ -58,15 +59,18 @@ private:
     std::vector<SExit> _aExits;
 };
 
-// What a unit search that found its route asked of the rules, in order, and was told: the
-// search is the same walk over the same answers, so while every rule asked answers as it did
-// (and the map's templates are as they were), a search between the same two provinces finds
-// the same route again (CPathSearch::Replays). Empty when the last search found no route.
+// What a unit search that found its route asked of the step rules, in order, and was told:
+// the search is the same walk over the same answers (its goal test answers alike for ever),
+// so while every step asked answers as it did (and the map's templates are as they were), a
+// search between the same two provinces finds the same route again (CPathSearch::Replays).
+// Empty when the last search found no route.
 class CPathSearchRecord
 {
 public:
     bool IsEmpty() const { return _iStart < 0; }
     const std::vector<std::int32_t>& GetRoute() const { return _aRoute; }
+    // Asks the memory for the first of the asks, which a replay reads in a row.
+    void PrefetchAsks() const;
     void Clear();
 
 private:
@@ -75,7 +79,7 @@ private:
     struct SAsk
     {
         std::int32_t _iCurrent;
-        std::int32_t _iEdge;        // the route table's; -1: whether the current one is the goal
+        CAdjacency _adjacency;      // the border asked of, as the templates had it
         bool _bYes;
     };
 
@@ -94,10 +98,11 @@ public:
     virtual ~CPathSearch() = default;
 
     // The unit search's rules. Here: any start; a step over any border but an impassable
-    // one to another province; the goal is the goal province.
+    // one to another province.
     virtual bool CanStart(std::int32_t iStart, std::int32_t iGoal);
     virtual bool CanStep(std::int32_t iGoal, std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry);
-    virtual bool IsGoal(std::int32_t iGoal, std::int32_t iCurrent);
+    // The goal is the goal province, whatever the game: kept regions and records lean on it.
+    static bool IsGoal(std::int32_t iGoal, std::int32_t iCurrent) { return iCurrent == iGoal; }
     // The part of CanStep that reads only what CProvinceTemplate::GetRouteGeneration counts:
     // false only where CanStep is false however the game stands. Here: CanStep's own test.
     virtual bool MayStep(std::int32_t iCurrent, std::int32_t iNeighbour, const CAdjacency& entry);
@@ -143,8 +148,9 @@ public:
     // unit search would find the record's route now: every rule it asked answers alike. Asks
     // the rules in the search's order and stops at the first answer that changed.
     bool Replays(std::int32_t iStart, std::int32_t iGoal, const CPathSearchRecord& record);
-    // True when the region, kept by a search between the same two provinces, proves that the
-    // unit search would find no route now: asking the rules only of the borders out of it.
+    // True when the region, kept by a search between the same two provinces under the same
+    // map rules, proves that the unit search would find no route now: asking the rules only
+    // of the borders kept.
     bool IsShutIn(std::int32_t iStart, std::int32_t iGoal, const CPathSearchRegion& region);
     // A colonist's walk: only to a goal the country may enter and has discovered, and no
     // step at all while the country is at war with the goal's owner.
@@ -160,6 +166,10 @@ public:
     static std::int32_t IntegerSquareRoot(std::int32_t iValue);
 
 protected:
+    // The first border from iStart to iGoal as the searches read it, its cost in fCost: null
+    // when there is none, or no map, or an id off it.
+    static const CAdjacency* FindBorder(std::int32_t iStart, std::int32_t iGoal, CFixedPoint& fCost);
+
     // By id, the sea a land's port opens on (its template's sea zone, 0 for none) and -1 for
     // a sea: valid while CProvinceTemplate::GetRouteGeneration stays as it was. Needs a map.
     static const std::int32_t* GetPortSeas();
@@ -174,7 +184,8 @@ private:
     };
 
     // Completes the region of a unit search that found no route, its reached provinces (those
-    // stamped closed) listed: the borders out of them and which of their far ends are dead ends.
+    // stamped closed) listed: the borders out of them that the map's rules could allow, but
+    // those into dead ends other than the goal.
     void KeepRegion(std::int32_t iStart, std::int32_t iGoal, const std::vector<std::uint32_t>& aClosed, std::uint32_t iStamp,
                     CPathSearchRegion& region);
     bool CanReach(std::int32_t iStart, std::int32_t iGoal, std::vector<std::int32_t>* pWalk, CPathSearchRegion* pRegion);

@@ -267,16 +267,10 @@ bool CUnitPathSearch::CanStart(std::int32_t, std::int32_t iGoal)
 
 bool CUnitPathSearch::IsNextStep(std::int32_t iStart, std::int32_t iGoal, CFixedPoint& fBorder)
 {
-    const CMapLogic* pMap = GetMapLogic();
-    if (pMap == nullptr || iStart < 0 || iStart >= pMap->GetNumProvinces() || iGoal < 0 || iGoal >= pMap->GetNumProvinces())
-        return false;
-    const CProvinceTemplate* pStart = pMap->GetProvinceTemplate(iStart);
-    const std::int32_t iIndex = pStart->FindNeighbour(iGoal);
-    if (iIndex < 0)
-        return false;
-    const CAdjacency& entry = pStart->GetAdjacency(iIndex);
-    const CFixedPoint fCost = pStart->GetPathEntry(iIndex).GetCost();
-    if (fCost < CFixedPoint(0) || !CanStart(iStart, iGoal) || !CanStep(iGoal, iStart, iGoal, entry))
+    // The search's own table of the templates' borders, read in their order.
+    CFixedPoint fCost;
+    const CAdjacency* pEntry = FindBorder(iStart, iGoal, fCost);
+    if (pEntry == nullptr || fCost < CFixedPoint(0) || !CanStart(iStart, iGoal) || !CanStep(iGoal, iStart, iGoal, *pEntry))
         return false;
     // The goal's estimate to itself is nothing.
     fBorder = CFixedPoint(0) + fCost;

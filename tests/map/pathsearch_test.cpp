@@ -502,6 +502,15 @@ TEST_F(CPathSearchTest, ARegionProvesTheSearchFailsOnlyWhileEveryWayOutIsRefused
     CProvinceTemplate* pWall = map.GetProvinceTemplate(4);
     pWall->SetAdjacency(pWall->FindNeighbour(1), CAdjacency::_KIND_IMPASSABLE_, 0);
     EXPECT_FALSE(plain.IsShutIn(1, 4, walled));
+    // The region kept no impassable border: one that opens later is a changed template too.
+    ASSERT_FALSE(plain.Search(1, 4, aRoute, walled));
+    ASSERT_TRUE(plain.IsShutIn(1, 4, walled));
+    CProvinceTemplate* pStart = map.GetProvinceTemplate(1);
+    pStart->SetAdjacency(pStart->FindNeighbour(4), CAdjacency::_KIND_NORMAL_, 0);
+    EXPECT_FALSE(plain.IsShutIn(1, 4, walled));
+    aRoute.clear();
+    EXPECT_TRUE(plain.Search(1, 4, aRoute));
+    EXPECT_EQ(std::vector<std::int32_t>{4}, aRoute);
 }
 
 TEST_F(CPathSearchTest, TheReachTestKeepsTheRegionTheSearchKeeps)

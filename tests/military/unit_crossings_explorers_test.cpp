@@ -130,6 +130,29 @@ TEST_F(UnitCrossings, AStandingEnemyFleetWithShipsAtTheFarEndBarsTheStrait)
     }
 }
 
+TEST_F(UnitCrossings, TheStraightStepReadsTheBorderAsTheSearchDoesAfterATemplateChanged)
+{
+    CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
+    CProvinceTemplate* pStart = GetMapLogic()->GetProvinceTemplate(1);
+    const std::int32_t iStrait = pStart->FindNeighbour(2);
+    ASSERT_GE(iStrait, 0);
+    for (const std::int32_t iKind : {CAdjacency::_KIND_SEA_, CAdjacency::_KIND_IMPASSABLE_, CAdjacency::_KIND_SEA_})
+    {
+        SCOPED_TRACE(iKind);
+        pStart->SetAdjacency(iStrait, iKind, 3);
+        CUnitPathSearch search(pArmy);
+        CFixedPoint fStep;
+        CFixedPoint fSearched;
+        std::vector<std::int32_t> aRoute;
+        const bool bFound = search.Search(1, 2, aRoute, fSearched);
+        EXPECT_EQ(iKind != CAdjacency::_KIND_IMPASSABLE_, bFound);
+        EXPECT_EQ(bFound, search.IsNextStep(1, 2, fStep));
+        if (bFound)
+            EXPECT_EQ(fSearched, fStep);
+    }
+    GetGameState().DeleteUnit(pArmy);
+}
+
 TEST_F(UnitCrossings, ASearchRunAgainAfterTheGameChangedAsksTheUnitAgain)
 {
     CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
