@@ -436,24 +436,60 @@ std::int32_t CAIPlanTransport::FindPort(const CUnit& fleet) const
     std::int32_t iBest = 99999999;
     std::int32_t iPort = 0;
     const CGameState& state = GetGameState();
-    for (int iCountry = 0; iCountry < state.GetCountryCount(); ++iCountry)
+    const int iCountries = state.GetCountryCount();
+    // The walk is short and each step would wait on a country's tag and on the own record of
+    // it: all the tags are asked of memory at once, then the records, the tags having come.
+    for (int iCountry = 0; iCountry < iCountries; ++iCountry)
+    {
+        if (const CCountry* pCountry = state.GetCountry(iCountry))
+            __builtin_prefetch(&pCountry->GetTag());
+    }
+    for (int iCountry = 0; iCountry < iCountries; ++iCountry)
+    {
+        const CCountry* pCountry = state.GetCountry(iCountry);
+        if (const CRelation* pRelation = pCountry != nullptr ? pOwn->GetRelation(pCountry->GetTag().GetIndex()) : nullptr)
+            pRelation->PrefetchAlliance();
+    }
+    // The ports, in the walk's order, measured once all are known: each distance waits on its
+    // province's template and on its entry of the table, asked of memory ahead for all.
+    thread_local std::vector<const CProvince*> t_apPorts;
+    std::vector<const CProvince*>& apPorts = t_apPorts;
+    apPorts.clear();
+    for (int iCountry = 0; iCountry < iCountries; ++iCountry)
     {
         const CCountry* pCountry = state.GetCountry(iCountry);
         if (pCountry == nullptr || (pCountry->GetTag() != _tag && !IsAllied(*pOwn, pCountry->GetTag())))
             continue;
         for (const CProvinceGroup* pGroup : pCountry->GetProvinceGroups())
         {
+            // The group's provinces likewise, all before the first is tested.
+            for (const CProvince* pProvince : pGroup->GetMembers())
+                pProvince->PrefetchPortTest();
             for (const CProvince* pProvince : pGroup->GetMembers())
             {
-                if (pProvince->GetControllerTag() != pCountry->GetTag() || !pProvince->HasPort())
-                    continue;
-                const std::int32_t iDistance = static_cast<std::int32_t>(NavalDistance(pProvince->GetId(), iZone));
-                if (iDistance < iBest)
-                {
-                    iBest = iDistance;
-                    iPort = pProvince->GetId();
-                }
+                if (pProvince->GetControllerTag() == pCountry->GetTag() && pProvince->HasPort())
+                    apPorts.push_back(pProvince);
             }
+        }
+    }
+    const CMapLogic* pMap = GetMapLogic();
+    if (pMap != nullptr)
+    {
+        for (const CProvince* pProvince : apPorts)
+        {
+            if (const CProvinceTemplate* pTemplate = pProvince->GetTemplate())
+                __builtin_prefetch(&pTemplate->_iNavalIndex);
+        }
+        for (const CProvince* pProvince : apPorts)
+            pMap->PrefetchNavalDistance(pProvince->GetId(), iZone);
+    }
+    for (const CProvince* pProvince : apPorts)
+    {
+        const std::int32_t iDistance = static_cast<std::int32_t>(NavalDistance(pProvince->GetId(), iZone));
+        if (iDistance < iBest)
+        {
+            iBest = iDistance;
+            iPort = pProvince->GetId();
         }
     }
     if (iPort != 0)

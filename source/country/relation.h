@@ -86,6 +86,8 @@ public:
     }
     // Once those came: for the texts of its dates.
     void PrefetchWriteDates() const;
+    // Asks the memory for the line HasAlliance reads first.
+    void PrefetchAlliance() const { __builtin_prefetch(&_pAlliance); }
 
     void AddCasusBelli(const std::shared_ptr<CCasusBelli>& pCasusBelli);
     void RemoveCasusBelli(const CCasusBelli* pCasusBelli);

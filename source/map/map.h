@@ -137,6 +137,9 @@ public:
     bool ReadNavalDistances();
     // 0 when either province has no port index.
     CFixedPoint GetNavalDistance(std::int32_t iA, std::int32_t iB) const;
+    // Asks the memory for the table entry GetNavalDistance reads, once the two provinces'
+    // templates came.
+    void PrefetchNavalDistance(std::int32_t iA, std::int32_t iB) const;
     // Straight distance of the two centres, the short way round the east-west edge.
     CFixedPoint GetDistance(std::int32_t iA, std::int32_t iB) const;
     const CString& GetCacheStampFile() const;

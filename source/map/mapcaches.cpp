@@ -268,6 +268,18 @@ CFixedPoint CMapLogic::GetNavalDistance(std::int32_t iA, std::int32_t iB) const
     return CFixedPoint(_aNavalDistances[static_cast<std::size_t>(iPortB) * iPorts + static_cast<std::size_t>(iPortA)]);
 }
 
+void CMapLogic::PrefetchNavalDistance(std::int32_t iA, std::int32_t iB) const
+{
+    if (!IsValidProvince(iA) || !IsValidProvince(iB))
+        return;
+    const std::int32_t iPortA = _aTemplates[static_cast<std::size_t>(iA)]->_iNavalIndex;
+    const std::int32_t iPortB = _aTemplates[static_cast<std::size_t>(iB)]->_iNavalIndex;
+    const std::size_t iPorts = static_cast<std::size_t>(_iPortCount);
+    if (iPortA < 0 || iPortB < 0 || iPortA >= _iPortCount || iPortB >= _iPortCount || _aNavalDistances.size() != iPorts * iPorts)
+        return;
+    __builtin_prefetch(&_aNavalDistances[static_cast<std::size_t>(iPortB) * iPorts + static_cast<std::size_t>(iPortA)]);
+}
+
 CFixedPoint CMapLogic::GetDistance(std::int32_t iA, std::int32_t iB) const
 {
     if (iA < 0 || iB < 0 || iA >= static_cast<std::int32_t>(_aTemplates.size()) || iB >= static_cast<std::int32_t>(_aTemplates.size()))

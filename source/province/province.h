@@ -426,6 +426,14 @@ public:
         __builtin_prefetch(&_pSiege);
         __builtin_prefetch(&_owner);
     }
+    // Asks the memory for the lines a search for a controlled port reads here: the id and
+    // template, the owner and controller, the port.
+    void PrefetchPortTest() const
+    {
+        __builtin_prefetch(&_iId);
+        __builtin_prefetch(&_controller);
+        __builtin_prefetch(&_pPort);
+    }
     // A unit standing here changed hands.
     void OnUnitOwnerChanged() { ForgetUnitOwners(); }
 

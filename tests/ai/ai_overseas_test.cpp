@@ -378,6 +378,23 @@ TEST_F(TransportPlan, AFleetPutsInAtThePortsOfTheAlliesItHasOnTheDayOfThePass)
     }
 }
 
+TEST_F(TransportPlan, APortCountsWhileTheOwnCountryOrAnAllyHoldsIt)
+{
+    // Denmark's 4, taken by Norway, is no port to put in at for Denmark's ally: Sweden's far 2
+    // is. With Norway an ally too, Norway's ports count as well as Denmark's: its 6 on the
+    // fleet's sea is the nearest.
+    UseShores();
+    for (const char* pTag : {"DAN", "NOR"})
+        RelationOf("SWE", pTag).SetMilitaryAccess(true);
+    Conclude<CAlliance>("SWE", "DAN");
+    Occupy(4, "NOR");
+    CAIPlanTransport& plan = TransportKing();
+    CNavy* pFleet = Transports(plan, 8, 2);
+    EXPECT_EQ(2, plan.FindPort(*pFleet));
+    Conclude<CAlliance>("SWE", "NOR");
+    EXPECT_EQ(6, plan.FindPort(*pFleet));
+}
+
 TEST_F(TransportPlan, AnIdNotSeenForThirtyDaysIsDropped)
 {
     UseShores();
