@@ -4,15 +4,19 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 inline void PrefetchBytes(const void* pBegin, std::size_t iBytes)
 {
     if (iBytes == 0)
         return;
-    const char* const p = static_cast<const char*>(pBegin);
-    for (std::size_t iOffset = 0; iOffset < iBytes; iOffset += 64)
-        __builtin_prefetch(p + iOffset);
-    __builtin_prefetch(p + iBytes - 1);
+    // Each line from that of the first byte to that of the last, counted as numbers. (A loop of
+    // requests followed by one for the last byte, after the test of an empty span, was dropped
+    // whole by the optimiser: no request at all was left.)
+    const std::uintptr_t iBegin = reinterpret_cast<std::uintptr_t>(pBegin);
+    const std::uintptr_t iEnd = iBegin + iBytes;
+    for (std::uintptr_t iLine = iBegin & ~std::uintptr_t{63}; iLine < iEnd; iLine += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(iLine));
 }
 
 // Every line of the elements of a contiguous container.
