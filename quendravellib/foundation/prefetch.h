@@ -4,20 +4,22 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 inline void PrefetchBytes(const void* pBegin, std::size_t iBytes)
 {
     if (iBytes == 0)
         return;
-    const char* const p = static_cast<const char*>(pBegin);
-    for (std::size_t iOffset = 0; iOffset < iBytes; iOffset += 64)
+    // Each line from that of the first byte to that of the last, counted as numbers.
+    const std::uintptr_t iBegin = reinterpret_cast<std::uintptr_t>(pBegin);
+    const std::uintptr_t iEnd = iBegin + iBytes;
+    for (std::uintptr_t iLine = iBegin & ~std::uintptr_t{63}; iLine < iEnd; iLine += 64)
     {
-        __builtin_prefetch(p + iOffset);
-        // The compiler counts a prefetch as no effect and may drop a loop of nothing else, and
-        // the last line's with it: an empty statement it must keep holds the loop in place.
-        asm volatile("" : : "r"(p + iOffset));
+        __builtin_prefetch(reinterpret_cast<const void*>(iLine));
+        // The compiler counts a prefetch as no effect and drops a loop of nothing else, and the
+        // calls of a function of nothing else: an empty statement it must keep holds them.
+        asm volatile("" : : "r"(iLine));
     }
-    __builtin_prefetch(p + iBytes - 1);
 }
 
 // Every line of the elements of a contiguous container.

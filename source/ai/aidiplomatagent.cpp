@@ -19,6 +19,7 @@
 #include "diplomacy/royalmarriageaction.h"
 #include "diplomacy/tradeagreementaction.h"
 #include "diplomacy/vassalaction.h"
+#include "foundation/prefetch.h"
 #include "foundation/random.h"
 #include "gamestate/gamestate.h"
 #include "province/province.h"
@@ -28,6 +29,9 @@
 
 namespace
 {
+    // The walks over every country ask for the one this many ahead.
+    constexpr int APPROACH_AHEAD = 4;
+
     // Subscribed in this order; kinds 14 and 20 to 23 are raised by nothing yet.
     constexpr int AGENT_EVENTS[] = {CGameEventListener::_EVENT_LEFT_WAR_, CGameEventListener::_EVENT_JOINED_WAR_, 20, 21, 14,
                                     22, 23, CGameEventListener::_EVENT_18_};
@@ -286,6 +290,20 @@ const CCountry* CAIDiplomatAgent::CountryToApproach(int iIndex) const
     return pOther;
 }
 
+void CAIDiplomatAgent::PrefetchApproach(const CCountry& own, int iIndex) const
+{
+    const CGameState& state = GetGameState();
+    if (iIndex >= state.GetCountryCount())
+        return;
+    if (const CCountry* pOther = state.GetCountry(iIndex))
+    {
+        __builtin_prefetch(&pOther->GetTag());
+        __builtin_prefetch(&pOther->GetOwnedProvinces());
+    }
+    if (const CRelation* pRelation = own.GetRelation(iIndex))
+        PrefetchBytes(pRelation, sizeof(CRelation));
+}
+
 void CAIDiplomatAgent::ConsiderPeacetimeActions()
 {
     const CCountry* pOwn = PeekCountry(_tag);
@@ -295,8 +313,12 @@ void CAIDiplomatAgent::ConsiderPeacetimeActions()
     const CCountryTag emperor = state.GetEmpire().GetEmperor();
     const bool bEmperor = emperor.NamesCountry() && emperor.GetIndex() == _tag.GetIndex();
     std::optional<float> fOwnStrength;
+    for (int i = 1; i < APPROACH_AHEAD && pOwn != nullptr; ++i)
+        PrefetchApproach(*pOwn, i);
     for (int i = 1; i < state.GetCountryCount(); ++i)
     {
+        if (pOwn != nullptr)
+            PrefetchApproach(*pOwn, i + APPROACH_AHEAD);
         const CCountry* pOther = CountryToApproach(i);
         if (pOther == nullptr)
             continue;
@@ -383,8 +405,12 @@ void CAIDiplomatAgent::ConsiderWartimeActions()
     const CCountry* pOwn = PeekCountry(_tag);
     const CGameState& state = GetGameState();
     const CDate today = GetGameDate();
+    for (int i = 1; i < APPROACH_AHEAD && pOwn != nullptr; ++i)
+        PrefetchApproach(*pOwn, i);
     for (int i = 1; i < state.GetCountryCount(); ++i)
     {
+        if (pOwn != nullptr)
+            PrefetchApproach(*pOwn, i + APPROACH_AHEAD);
         const CCountry* pOther = CountryToApproach(i);
         if (pOther == nullptr)
             continue;

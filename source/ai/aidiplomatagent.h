@@ -113,6 +113,10 @@ private:
     // The country of that index when the agent deals with it: an existing real country other
     // than its own whose capital it knows and to which no diplomat went lately; else null.
     const CCountry* CountryToApproach(int iIndex) const;
+    // Asks memory for what CountryToApproach and the evaluations after it read first of the
+    // country of that index and of the own relation with it: the walks over every country meet
+    // each one cold.
+    void PrefetchApproach(const CCountry& own, int iIndex) const;
     // Bounded or worked out to its end (then never empty).
     std::optional<float> EvaluateWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength, const SWarTargetUse& use,
                                            bool bBounded) const;

@@ -12,6 +12,7 @@
 #include "foundation/keywords.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
+#include "foundation/prefetch.h"
 #include "foundation/textlexer.h"
 #include "gamestate/gameidler.h"
 #include "gamestate/gamestate.h"
@@ -171,6 +172,14 @@ void CEventManager::CountShares(const CList<CEvent*>& events, SLeadShares& share
             ++counts[sKey];
         }
     }
+    shares._aWalk.clear();
+    shares._apLines.clear();
+    for (const CEvent* pEvent : events)
+    {
+        const std::vector<const CTrigger*>& apLines = pEvent->GetTrigger().GetChildTable();
+        shares._aWalk.push_back(SWalkEvent{pEvent, shares._apLines.size(), apLines.size()});
+        shares._apLines.insert(shares._apLines.end(), apLines.begin(), apLines.end());
+    }
     std::map<std::string, int> shareOf;
     shares._aaiShares.clear();
     shares._iCount = 0;
@@ -188,6 +197,21 @@ void CEventManager::CountShares(const CList<CEvent*>& events, SLeadShares& share
         }
     }
     shares._bCounted = true;
+}
+
+void CEventManager::PrefetchWalkEvent(const SLeadShares& shares, std::size_t iEvent)
+{
+    if (iEvent >= shares._aWalk.size())
+        return;
+    const SWalkEvent& walk = shares._aWalk[iEvent];
+    PrefetchBytes(walk._pEvent, sizeof(CEvent));
+    PrefetchElements(shares._aaiShares[iEvent]);
+    if (walk._iLines == 0)
+        return;
+    PrefetchElements(walk._pEvent->GetTrigger().GetChildTable());
+    // A line's test reads its object's start and the values past its base.
+    for (std::size_t i = walk._iFirstLine; i < walk._iFirstLine + walk._iLines; ++i)
+        PrefetchBytes(shares._apLines[i], sizeof(CTrigger) + 2 * sizeof(void*));
 }
 
 void CEventManager::DailyUpdate()
@@ -212,25 +236,34 @@ void CEventManager::TryCountryEvents(CEventScope& scope)
     const auto collect = [&]()
     {
         aExisting.clear();
+        constexpr int AHEAD = 4;
         for (int i = 0; i < pCountries->GetCount(); ++i)
         {
+            if (i + AHEAD < pCountries->GetCount())
+            {
+                if (const CCountry* pAhead = FindCountry(state, pCountries->GetTag(i + AHEAD)))
+                    __builtin_prefetch(&pAhead->GetOwnedProvinces());
+            }
             const CCountryTag tag = pCountries->GetTag(i);
             const CCountry* pCountry = FindCountry(state, tag);
             if (pCountry != nullptr && pCountry->Exists())
                 aExisting.push_back(STriggerSubject{tag, 0, nullptr, i});
         }
     };
-    aExisting.reserve(static_cast<std::size_t>(pCountries->GetCount()));
-    collect();
     if (!_countryShares._bCounted)
         CountShares(_countryEvents, _countryShares);
+    PrefetchWalkEvent(_countryShares, 0);
+    aExisting.reserve(static_cast<std::size_t>(pCountries->GetCount()));
+    collect();
     SLeadResults& results = _countryResults;
     results.Begin(_countryShares._iCount);
     std::vector<STriggerSubject>& aCandidates = _aCandidates;
-    std::size_t iEvent = 0;
-    for (const CEvent* pEvent : _countryEvents)
+    const std::vector<SWalkEvent>& aWalk = _countryShares._aWalk;
+    for (std::size_t iEvent = 0; iEvent < aWalk.size(); ++iEvent)
     {
-        const std::vector<int>& aiShares = _countryShares._aaiShares[iEvent++];
+        PrefetchWalkEvent(_countryShares, iEvent + 1);
+        const CEvent* pEvent = aWalk[iEvent]._pEvent;
+        const std::vector<int>& aiShares = _countryShares._aaiShares[iEvent];
         if (!HasOptions(*pEvent))
             continue;
         TryAll(*pEvent, aiShares, results, scope, aExisting, aCandidates, nullptr, 0, [&](int) {
@@ -253,15 +286,18 @@ void CEventManager::TryProvinceEvents(CEventScope& scope)
     // the walk goes over those owned then.
     if (!_provinceShares._bCounted)
         CountShares(_provinceEvents, _provinceShares);
+    PrefetchWalkEvent(_provinceShares, 0);
     SLeadResults& results = _provinceResults;
     results.Begin(_provinceShares._iCount);
     _aProvinceMemos.resize(static_cast<std::size_t>(_provinceEvents.GetCount()));
     std::vector<STriggerSubject>& aCandidates = _aCandidates;
-    std::size_t iEvent = 0;
-    for (const CEvent* pEvent : _provinceEvents)
+    const std::vector<SWalkEvent>& aWalk = _provinceShares._aWalk;
+    for (std::size_t iEvent = 0; iEvent < aWalk.size(); ++iEvent)
     {
+        PrefetchWalkEvent(_provinceShares, iEvent + 1);
+        const CEvent* pEvent = aWalk[iEvent]._pEvent;
         SValueMemo& memo = _aProvinceMemos[iEvent];
-        const std::vector<int>& aiShares = _provinceShares._aaiShares[iEvent++];
+        const std::vector<int>& aiShares = _provinceShares._aaiShares[iEvent];
         if (!HasOptions(*pEvent))
             continue;
         // A firing may have changed the owners.

@@ -62,14 +62,25 @@ public:
     void SeedChoiceRandom(std::uint32_t iSeed);
 
 private:
+    // One event of a list's walk and the lines of its trigger, kept beside the list in its
+    // order: the nodes, the events, their line tables and the lines lie apart in memory, and
+    // the walk asks for the next event's while one is tried.
+    struct SWalkEvent
+    {
+        const CEvent* _pEvent = nullptr;
+        std::size_t _iFirstLine = 0;    // in _apLines
+        std::size_t _iLines = 0;
+    };
     // The leading lines that several events of one list begin with alike: for each event (in
     // list order) the share of its first k pure lines at k - 1, as far as another event of the
-    // list begins with the same lines.
+    // list begins with the same lines. Counted with them, the list's walk.
     struct SLeadShares
     {
         std::vector<std::vector<int>> _aaiShares;
         int _iCount = 0;
         bool _bCounted = false;
+        std::vector<SWalkEvent> _aWalk;
+        std::vector<const CTrigger*> _apLines;
     };
     // The subjects a walk's shared lines kept, from the event that tested them first until a
     // firing changes the state they answer for. Kept between walks for its lists' room alone.
@@ -82,6 +93,8 @@ private:
         void Forget();
     };
     static void CountShares(const CList<CEvent*>& events, SLeadShares& shares);
+    // Asks memory for what trying the walk's event at iEvent reads first, if there is one.
+    static void PrefetchWalkEvent(const SLeadShares& shares, std::size_t iEvent);
     // What the leading lines of a province event that read province values alone kept of the
     // owned land, kept from one day of province events to the next while no province value
     // or flag they read has changed.

@@ -67,6 +67,8 @@ public:
     virtual void ReadValue(CToken value);
 
     const CList<CTrigger*>& GetChildren() const { return _children; }
+    // The same in a table, for a walk that asks memory for the lines ahead of their tests.
+    const std::vector<const CTrigger*>& GetChildTable() const { return _apChildren; }
     // The lines read into this block as written, "key = value" or "key = { ... }", joined
     // by blanks: what a message shows as the condition.
     CString GetText() const;

@@ -138,6 +138,26 @@ TEST_F(EventManager, LoadingReportsBadEntriesAndKeepsEveryEvent)
     EXPECT_NE(Logged(_LOG_SETUP_).find("events.txt' #3"), std::string::npos) << Logged(_LOG_SETUP_);
 }
 
+// Events read after a walk, and a new set read after the old one was deleted, are the ones the
+// next walk tries: each country whose trigger holds draws once.
+TEST_F(EventManager, EventsReadAfterAWalkAreTriedByTheNext)
+{
+    SetRandomSeed(7);
+    ResetRandom();
+    LoadEvents(COUNTRY_EVENT);
+    EXPECT_EQ(DrawsOfDay(START_DAY + 1), 1u);
+    const char* pDanish = "country_event = { id = 11 trigger = { tag = DAN } mean_time_to_happen = { days = 30 }\n"
+                          "  title = T desc = D option = { name = A treasury = a } }\n";
+    LoadEvents(pDanish);
+    EXPECT_EQ(DrawsOfDay(START_DAY + 3), 2u);
+    GetEventManager().Clear();
+    EXPECT_EQ(DrawsOfDay(START_DAY + 5), 0u);
+    LoadEvents(pDanish);
+    EXPECT_EQ(DrawsOfDay(START_DAY + 7), 1u);
+    LoadEvents(PROVINCE_EVENT);
+    EXPECT_GT(DrawsOfDay(START_DAY + 8), 0u);
+}
+
 TEST_F(EventManager, CountryEventFiresOnTheDayItsMeanTimeToHappenGives)
 {
     ExpectFiringOnTheDayOfItsChance(COUNTRY_EVENT);
