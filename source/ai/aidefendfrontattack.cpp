@@ -9,6 +9,7 @@
 #include "database/countrydatabase.h"
 #include "map/provincetemplate.h"
 #include "military/unit.h"
+#include "military/unitpathsearch.h"
 #include "province/province.h"
 #include "province/provincegroup.h"
 #include "province/provincegroupset.h"
@@ -248,21 +249,20 @@ void CAIPlanDefendFront::RankTarget(CAIProvinceRecord& target, std::vector<CAIPr
     aCandidates.insert(itLower, &target);
 }
 
-const std::vector<CUnit*>& CAIPlanDefendFront::MovingArmiesOf(const CCountry& country) const
+struct CAIPlanDefendFront::SStepMovingArmies
 {
-    if (_bKeepingStrengths)
-    {
-        for (std::size_t i = 0; i < _iMovingArmiesKept; ++i)
-        {
-            if (_aMovingArmies[i]._pCountry == &country)
-                return _aMovingArmies[i]._apArmies;
-        }
-    }
-    else
-        _iMovingArmiesKept = 0;
-    if (_iMovingArmiesKept == _aMovingArmies.size())
-        _aMovingArmies.emplace_back();
-    SMovingArmies& entry = _aMovingArmies[_iMovingArmiesKept++];
+    SMovingArmies _entry;
+    CUnitPathSearch::SKeptProof _proof;     // still holding: no command executed since
+};
+
+std::vector<std::unique_ptr<CAIPlanDefendFront::SStepMovingArmies>>& CAIPlanDefendFront::StepMovingArmies()
+{
+    static std::vector<std::unique_ptr<SStepMovingArmies>> s_aLists;
+    return s_aLists;
+}
+
+void CAIPlanDefendFront::ListMovingArmies(const CCountry& country, SMovingArmies& entry)
+{
     entry._pCountry = &country;
     entry._apArmies.clear();
     for (CUnit* pUnit : country.GetUnits())
@@ -270,7 +270,47 @@ const std::vector<CUnit*>& CAIPlanDefendFront::MovingArmiesOf(const CCountry& co
         if (pUnit->IsArmy() && pUnit->IsMoving())
             entry._apArmies.push_back(pUnit);
     }
-    return entry._apArmies;
+}
+
+CAIPlanDefendFront::SMovingArmies& CAIPlanDefendFront::MovingEntryOf(const CCountry& country) const
+{
+    const CUnitPathSearch::SKeptProof proof = CUnitPathSearch::GetKeptProof();
+    if (proof._iKeeping != 0)
+    {
+        // A list made since the last executed command stands; one made before is room.
+        std::vector<std::unique_ptr<SStepMovingArmies>>& aLists = StepMovingArmies();
+        SStepMovingArmies* pRoom = nullptr;
+        for (const std::unique_ptr<SStepMovingArmies>& pList : aLists)
+        {
+            if (!CUnitPathSearch::HoldsNow(pList->_proof))
+            {
+                if (pRoom == nullptr)
+                    pRoom = pList.get();
+            }
+            else if (pList->_entry._pCountry == &country)
+                return pList->_entry;
+        }
+        if (pRoom == nullptr)
+            pRoom = aLists.emplace_back(std::make_unique<SStepMovingArmies>()).get();
+        pRoom->_proof = proof;
+        ListMovingArmies(country, pRoom->_entry);
+        return pRoom->_entry;
+    }
+    if (_bKeepingStrengths)
+    {
+        for (std::size_t i = 0; i < _iMovingArmiesKept; ++i)
+        {
+            if (_aMovingArmies[i]._pCountry == &country)
+                return _aMovingArmies[i];
+        }
+    }
+    else
+        _iMovingArmiesKept = 0;
+    if (_iMovingArmiesKept == _aMovingArmies.size())
+        _aMovingArmies.emplace_back();
+    SMovingArmies& entry = _aMovingArmies[_iMovingArmiesKept++];
+    ListMovingArmies(country, entry);
+    return entry;
 }
 
 float CAIPlanDefendFront::KeptStrengthOf(const CUnit& unit, bool bCurve, bool bPenalty) const

@@ -4,8 +4,11 @@
 // and its counter-attacks.
 #include "aifronttest.h"
 
+#include "ai/aitally.h"
+#include "command/cancelmovementcommand.h"
 #include "command/mergeunitscommand.h"
 #include "country/alliance.h"
+#include "session/session.h"
 
 #include <algorithm>
 
@@ -704,11 +707,30 @@ TEST_F(AIFrontPlan, EachPassCountsTheArmiesOnTheirWayToEveryTargetAsTheyMoveThen
         // Everyone stands.
         {{{pWest, {}}, {pLate, {}}, {pSecond, {}}}, {}, {}},
     };
-    for (std::size_t iPass = 0; iPass < aPasses.size(); ++iPass)
+    // The passes alone, then inside a computer player's step, where an army stops by an
+    // executed command (the lists of a step are kept until one executes) and the ways are set
+    // before it.
+    struct SStepEnd
     {
+        ~SStepEnd() { RememberAISearches(false); }
+    } stepEnd;
+    for (std::size_t iRun = 0; iRun < 2 * aPasses.size(); ++iRun)
+    {
+        const bool bInStep = iRun >= aPasses.size();
+        const std::size_t iPass = iRun % aPasses.size();
+        SCOPED_TRACE(bInStep ? "in a step" : "alone");
         SCOPED_TRACE(iPass);
+        if (bInStep && iPass == 0)
+            RememberAISearches(true);
+        CSession session("L", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder("1.0"));
         for (const auto& [pArmy, aiPath] : aPasses[iPass]._aPaths)
-            pArmy->SetPath(aiPath, true);
+        {
+            if (bInStep && aiPath.empty())
+                session.PostCommand(new CCancelMovementCommand(pArmy));
+            else
+                pArmy->SetPath(aiPath, true);
+        }
+        session.Update();
         plan.Assess();
         plan.SetAttackPasses(5);
         plan.CounterAttack();
