@@ -353,10 +353,13 @@ void CAIPlanDefendFront::DeployIdleArmies(const SPass& pass)
         }
         std::vector<CAIProvinceRecord*>& apCandidates = _apChoiceScratch;
         apCandidates.clear();
-        for (const CProvince* pNeighbour : LandNeighboursOf(pLocation->GetId()))
+        // A neighbour is read only once it is one of the records.
+        const std::span<CProvince* const> apNeighbours = LandNeighboursOf(pLocation->GetId());
+        const std::span<const std::int32_t> aiNeighbours = _pKing->GetLandNeighbourIds(pLocation->GetId());
+        for (std::size_t i = 0; i < apNeighbours.size(); ++i)
         {
-            CAIProvinceRecord* pRecord = FindRecord(pNeighbour->GetId());
-            if (pRecord != nullptr && !pNeighbour->HasNoSupply())
+            CAIProvinceRecord* pRecord = FindRecord(aiNeighbours[i]);
+            if (pRecord != nullptr && !apNeighbours[i]->HasNoSupply())
                 apCandidates.push_back(pRecord);
         }
         if (CAIProvinceRecord* pHere = FindRecord(pLocation->GetId()))

@@ -404,6 +404,7 @@ int CAIPlanDefendFront::CounterAttack()
         if (target._bCoveredByOtherPlan)
             fBoldness = 0.7f;
         const std::span<CProvince* const> apNeighbours = LandNeighboursOf(target._iProvince);
+        const std::span<const std::int32_t> aiNeighbours = _pKing->GetLandNeighbourIds(target._iProvince);
         // The own provinces beside it, in the plan's order, the fewest hostile neighbours first.
         std::vector<CAIProvinceRecord*>& apSources = _apSourceScratch;
         apSources.clear();
@@ -412,8 +413,7 @@ int CAIPlanDefendFront::CounterAttack()
         for (std::size_t iRecord = 0; iRecord < _aProvinces.size(); ++iRecord)
         {
             CAIProvinceRecord* pSource = _aProvinces[iRecord].get();
-            if (std::none_of(apNeighbours.begin(), apNeighbours.end(),
-                             [pSource](const CProvince* pNeighbour) { return pNeighbour->GetId() == pSource->_iProvince; }))
+            if (std::find(aiNeighbours.begin(), aiNeighbours.end(), pSource->_iProvince) == aiNeighbours.end())
                 continue;
             // Who holds the neighbours as the King keeps it; the same for every target until
             // the pass orders.
