@@ -53,6 +53,57 @@ namespace
         const CRelation* pRelation = RelationOf(country, other);
         return pRelation != nullptr && pRelation->GivesMilitaryAccess();
     }
+
+    // By army, 1 where its path holds the province. Each walk waits on one node after
+    // another, and the paths' nodes lie apart: several paths are walked side by side, so that
+    // memory serves their nodes together.
+    void MarkPathsThrough(const std::vector<CUnit*>& apArmies, std::int32_t iProvince, std::vector<std::uint8_t>& abThrough)
+    {
+        using CNode = CList<std::int32_t>::CNode;
+        constexpr std::size_t WALKS = 8;
+        abThrough.assign(apArmies.size(), 0);
+        const CNode* apNode[WALKS];
+        std::size_t aiArmy[WALKS];
+        std::size_t iWalks = 0;
+        std::size_t iNext = 0;
+        // A walk ends at its path's end or at the province; the next army's takes its place.
+        auto refill = [&](std::size_t iSlot)
+        {
+            while (iNext < apArmies.size())
+            {
+                const std::size_t iArmy = iNext++;
+                if (const CNode* pHead = apArmies[iArmy]->GetPath().GetHead())
+                {
+                    apNode[iSlot] = pHead;
+                    aiArmy[iSlot] = iArmy;
+                    return true;
+                }
+            }
+            return false;
+        };
+        while (iWalks < WALKS && refill(iWalks))
+            ++iWalks;
+        while (iWalks > 0)
+        {
+            for (std::size_t iSlot = 0; iSlot < iWalks;)
+            {
+                const CNode* pNode = apNode[iSlot];
+                const bool bFound = !pNode->IsRemoved() && pNode->GetValue() == iProvince;
+                if (bFound)
+                    abThrough[aiArmy[iSlot]] = 1;
+                apNode[iSlot] = bFound ? nullptr : pNode->GetNext();
+                if (apNode[iSlot] != nullptr || refill(iSlot))
+                {
+                    ++iSlot;
+                    continue;
+                }
+                // No army left to start: the last walk moves into the slot.
+                --iWalks;
+                apNode[iSlot] = apNode[iWalks];
+                aiArmy[iSlot] = aiArmy[iWalks];
+            }
+        }
+    }
 }
 
 float CAIPlanDefendFront::Ratio(float fAttack, float fDefence)
@@ -207,10 +258,13 @@ void CAIPlanDefendFront::RankTarget(CAIProvinceRecord& target, std::vector<CAIPr
     // Defenders on their way count when they are more than 30 days off, as the rule stands.
     if (const CCountry* pHolder = PeekCountry(controller))
     {
-        for (CUnit* pUnit : MovingArmiesOf(*pHolder))
+        const std::vector<CUnit*>& apMoving = MovingArmiesOf(*pHolder);
+        MarkPathsThrough(apMoving, target._iProvince, _abThroughScratch);
+        for (std::size_t i = 0; i < apMoving.size(); ++i)
         {
-            if (pUnit->GetPath().Find(target._iProvince) == nullptr)
+            if (_abThroughScratch[i] == 0)
                 continue;
+            CUnit* pUnit = apMoving[i];
             if (pUnit->IsPathCostAbove(pUnit->GetLocation(), pProvince, 30))
             {
                 target._units.AddTail(pUnit);

@@ -296,6 +296,7 @@ private:
     std::vector<CUnit*> _apReserveScratch;
     std::vector<CUnit*> _apReserveCopy;
     std::vector<CAIProvinceRecord*> _apTargetScratch;
+    std::vector<std::uint8_t> _abThroughScratch;                // RankTarget's: the paths through the target
     std::vector<CAIProvinceRecord*> _apLaunchedScratch;
     std::vector<CUnit*> _apUsedScratch;
     std::vector<CAIProvinceRecord*> _apSourceScratch;
