@@ -416,15 +416,16 @@ int CAIPlanDefendFront::CounterAttack()
         const CCountryTag controller = pProvince->GetEffectiveController();
         const CCountry* pController = PeekCountry(controller);
         int iSupport = 0;
-        // Who holds the neighbours as the King keeps it; the tests only read.
+        // The land provinces among the neighbours and who holds them as the King keeps them;
+        // the tests only read.
         const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
-        const std::span<CProvince* const> apNeighbours = LandNeighboursOf(pThreat->_iProvince);
-        const std::span<const std::int32_t> aiNeighbours = _pKing->GetLandNeighbourIds(pThreat->_iProvince);
+        const std::span<CProvince* const> apNeighbours = _pKing->GetNeighbouringLand(pThreat->_iProvince);
+        const std::span<const std::int32_t> aiNeighbours = _pKing->GetNeighbouringLandIds(pThreat->_iProvince);
         for (std::size_t i = 0; i < apNeighbours.size(); ++i)
         {
             const CProvince* pNeighbour = apNeighbours[i];
             const CAIKing::SHolding& held = aHoldings[static_cast<std::size_t>(aiNeighbours[i])];
-            if (!pNeighbour->IsLand() || !held._owner.NamesCountry())
+            if (!held._owner.NamesCountry())
                 continue;
             const CCountryTag& holder = held._effective;
             if (holder.GetIndex() == controller.GetIndex() || IsAlliedOf(pController, controller, holder))
