@@ -8,6 +8,7 @@
 #include "country/country.h"
 #include "country/relation.h"
 #include "database/countrydatabase.h"
+#include "foundation/prefetch.h"
 #include "military/subunit.h"
 #include "military/unit.h"
 #include "province/province.h"
@@ -92,16 +93,30 @@ void CAIPlanDefendFront::Assess()
             pass._iAvailable += pArmy->GetNumSubUnits();
         }
     }
-    for (std::unique_ptr<CAIProvinceRecord>& pThreat : _aThreats)
+    // The records lie apart, and each reset frees its lists' nodes: the record after next and
+    // the next one's first nodes are asked for while one is reset.
+    auto resetAll = [](std::vector<std::unique_ptr<CAIProvinceRecord>>& apRecords, auto&& after)
     {
-        pThreat->Reset();
-        _aSpareThreats.push_back(std::move(pThreat));
-    }
+        for (std::size_t i = 0; i < apRecords.size(); ++i)
+        {
+            if (i + 2 < apRecords.size())
+                PrefetchBytes(apRecords[i + 2].get(), sizeof(CAIProvinceRecord));
+            if (i + 1 < apRecords.size())
+            {
+                const CAIProvinceRecord& next = *apRecords[i + 1];
+                __builtin_prefetch(next._units.GetHead());
+                __builtin_prefetch(next._neighbours.GetHead());
+                __builtin_prefetch(next._attackers.GetHead());
+            }
+            apRecords[i]->Reset();
+            after(apRecords[i]);
+        }
+    };
+    resetAll(_aThreats, [this](std::unique_ptr<CAIProvinceRecord>& pThreat) { _aSpareThreats.push_back(std::move(pThreat)); });
     _aThreats.clear();
     // Every record is reset before any is assessed: an army on its way to a later record is
     // counted there while an earlier one is assessed, and must not be wiped again.
-    for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)
-        pRecord->Reset();
+    resetAll(_aProvinces, [](std::unique_ptr<CAIProvinceRecord>&) {});
     for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)
         AssessProvince(pass, *pRecord);
     // A record behind an exposed neighbour of a larger region takes the neighbour's threat too.
@@ -353,10 +368,13 @@ void CAIPlanDefendFront::DeployIdleArmies(const SPass& pass)
         }
         std::vector<CAIProvinceRecord*>& apCandidates = _apChoiceScratch;
         apCandidates.clear();
-        for (const CProvince* pNeighbour : LandNeighboursOf(pLocation->GetId()))
+        // A neighbour is read only once it is one of the records.
+        const std::span<CProvince* const> apNeighbours = LandNeighboursOf(pLocation->GetId());
+        const std::span<const std::int32_t> aiNeighbours = _pKing->GetLandNeighbourIds(pLocation->GetId());
+        for (std::size_t i = 0; i < apNeighbours.size(); ++i)
         {
-            CAIProvinceRecord* pRecord = FindRecord(pNeighbour->GetId());
-            if (pRecord != nullptr && !pNeighbour->HasNoSupply())
+            CAIProvinceRecord* pRecord = FindRecord(aiNeighbours[i]);
+            if (pRecord != nullptr && !apNeighbours[i]->HasNoSupply())
                 apCandidates.push_back(pRecord);
         }
         if (CAIProvinceRecord* pHere = FindRecord(pLocation->GetId()))

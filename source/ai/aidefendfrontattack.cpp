@@ -9,6 +9,7 @@
 #include "database/countrydatabase.h"
 #include "map/provincetemplate.h"
 #include "military/unit.h"
+#include "military/unitpathsearch.h"
 #include "province/province.h"
 #include "province/provincegroup.h"
 #include "province/provincegroupset.h"
@@ -51,6 +52,57 @@ namespace
     {
         const CRelation* pRelation = RelationOf(country, other);
         return pRelation != nullptr && pRelation->GivesMilitaryAccess();
+    }
+
+    // By army, 1 where its path holds the province. Each walk waits on one node after
+    // another, and the paths' nodes lie apart: several paths are walked side by side, so that
+    // memory serves their nodes together.
+    void MarkPathsThrough(const std::vector<CUnit*>& apArmies, std::int32_t iProvince, std::vector<std::uint8_t>& abThrough)
+    {
+        using CNode = CList<std::int32_t>::CNode;
+        constexpr std::size_t WALKS = 8;
+        abThrough.assign(apArmies.size(), 0);
+        const CNode* apNode[WALKS];
+        std::size_t aiArmy[WALKS];
+        std::size_t iWalks = 0;
+        std::size_t iNext = 0;
+        // A walk ends at its path's end or at the province; the next army's takes its place.
+        auto refill = [&](std::size_t iSlot)
+        {
+            while (iNext < apArmies.size())
+            {
+                const std::size_t iArmy = iNext++;
+                if (const CNode* pHead = apArmies[iArmy]->GetPath().GetHead())
+                {
+                    apNode[iSlot] = pHead;
+                    aiArmy[iSlot] = iArmy;
+                    return true;
+                }
+            }
+            return false;
+        };
+        while (iWalks < WALKS && refill(iWalks))
+            ++iWalks;
+        while (iWalks > 0)
+        {
+            for (std::size_t iSlot = 0; iSlot < iWalks;)
+            {
+                const CNode* pNode = apNode[iSlot];
+                const bool bFound = !pNode->IsRemoved() && pNode->GetValue() == iProvince;
+                if (bFound)
+                    abThrough[aiArmy[iSlot]] = 1;
+                apNode[iSlot] = bFound ? nullptr : pNode->GetNext();
+                if (apNode[iSlot] != nullptr || refill(iSlot))
+                {
+                    ++iSlot;
+                    continue;
+                }
+                // No army left to start: the last walk moves into the slot.
+                --iWalks;
+                apNode[iSlot] = apNode[iWalks];
+                aiArmy[iSlot] = aiArmy[iWalks];
+            }
+        }
     }
 }
 
@@ -206,10 +258,13 @@ void CAIPlanDefendFront::RankTarget(CAIProvinceRecord& target, std::vector<CAIPr
     // Defenders on their way count when they are more than 30 days off, as the rule stands.
     if (const CCountry* pHolder = PeekCountry(controller))
     {
-        for (CUnit* pUnit : MovingArmiesOf(*pHolder))
+        const std::vector<CUnit*>& apMoving = MovingArmiesOf(*pHolder);
+        MarkPathsThrough(apMoving, target._iProvince, _abThroughScratch);
+        for (std::size_t i = 0; i < apMoving.size(); ++i)
         {
-            if (pUnit->GetPath().Find(target._iProvince) == nullptr)
+            if (_abThroughScratch[i] == 0)
                 continue;
+            CUnit* pUnit = apMoving[i];
             if (pUnit->IsPathCostAbove(pUnit->GetLocation(), pProvince, 30))
             {
                 target._units.AddTail(pUnit);
@@ -248,21 +303,20 @@ void CAIPlanDefendFront::RankTarget(CAIProvinceRecord& target, std::vector<CAIPr
     aCandidates.insert(itLower, &target);
 }
 
-const std::vector<CUnit*>& CAIPlanDefendFront::MovingArmiesOf(const CCountry& country) const
+struct CAIPlanDefendFront::SStepMovingArmies
 {
-    if (_bKeepingStrengths)
-    {
-        for (std::size_t i = 0; i < _iMovingArmiesKept; ++i)
-        {
-            if (_aMovingArmies[i]._pCountry == &country)
-                return _aMovingArmies[i]._apArmies;
-        }
-    }
-    else
-        _iMovingArmiesKept = 0;
-    if (_iMovingArmiesKept == _aMovingArmies.size())
-        _aMovingArmies.emplace_back();
-    SMovingArmies& entry = _aMovingArmies[_iMovingArmiesKept++];
+    SMovingArmies _entry;
+    CUnitPathSearch::SKeptProof _proof;     // still holding: no command executed since
+};
+
+std::vector<std::unique_ptr<CAIPlanDefendFront::SStepMovingArmies>>& CAIPlanDefendFront::StepMovingArmies()
+{
+    static std::vector<std::unique_ptr<SStepMovingArmies>> s_aLists;
+    return s_aLists;
+}
+
+void CAIPlanDefendFront::ListMovingArmies(const CCountry& country, SMovingArmies& entry)
+{
     entry._pCountry = &country;
     entry._apArmies.clear();
     for (CUnit* pUnit : country.GetUnits())
@@ -270,7 +324,47 @@ const std::vector<CUnit*>& CAIPlanDefendFront::MovingArmiesOf(const CCountry& co
         if (pUnit->IsArmy() && pUnit->IsMoving())
             entry._apArmies.push_back(pUnit);
     }
-    return entry._apArmies;
+}
+
+CAIPlanDefendFront::SMovingArmies& CAIPlanDefendFront::MovingEntryOf(const CCountry& country) const
+{
+    const CUnitPathSearch::SKeptProof proof = CUnitPathSearch::GetKeptProof();
+    if (proof._iKeeping != 0)
+    {
+        // A list made since the last executed command stands; one made before is room.
+        std::vector<std::unique_ptr<SStepMovingArmies>>& aLists = StepMovingArmies();
+        SStepMovingArmies* pRoom = nullptr;
+        for (const std::unique_ptr<SStepMovingArmies>& pList : aLists)
+        {
+            if (!CUnitPathSearch::HoldsNow(pList->_proof))
+            {
+                if (pRoom == nullptr)
+                    pRoom = pList.get();
+            }
+            else if (pList->_entry._pCountry == &country)
+                return pList->_entry;
+        }
+        if (pRoom == nullptr)
+            pRoom = aLists.emplace_back(std::make_unique<SStepMovingArmies>()).get();
+        pRoom->_proof = proof;
+        ListMovingArmies(country, pRoom->_entry);
+        return pRoom->_entry;
+    }
+    if (_bKeepingStrengths)
+    {
+        for (std::size_t i = 0; i < _iMovingArmiesKept; ++i)
+        {
+            if (_aMovingArmies[i]._pCountry == &country)
+                return _aMovingArmies[i];
+        }
+    }
+    else
+        _iMovingArmiesKept = 0;
+    if (_iMovingArmiesKept == _aMovingArmies.size())
+        _aMovingArmies.emplace_back();
+    SMovingArmies& entry = _aMovingArmies[_iMovingArmiesKept++];
+    ListMovingArmies(country, entry);
+    return entry;
 }
 
 float CAIPlanDefendFront::KeptStrengthOf(const CUnit& unit, bool bCurve, bool bPenalty) const
@@ -322,15 +416,16 @@ int CAIPlanDefendFront::CounterAttack()
         const CCountryTag controller = pProvince->GetEffectiveController();
         const CCountry* pController = PeekCountry(controller);
         int iSupport = 0;
-        // Who holds the neighbours as the King keeps it; the tests only read.
+        // The land provinces among the neighbours and who holds them as the King keeps them;
+        // the tests only read.
         const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
-        const std::span<CProvince* const> apNeighbours = LandNeighboursOf(pThreat->_iProvince);
-        const std::span<const std::int32_t> aiNeighbours = _pKing->GetLandNeighbourIds(pThreat->_iProvince);
+        const std::span<CProvince* const> apNeighbours = _pKing->GetNeighbouringLand(pThreat->_iProvince);
+        const std::span<const std::int32_t> aiNeighbours = _pKing->GetNeighbouringLandIds(pThreat->_iProvince);
         for (std::size_t i = 0; i < apNeighbours.size(); ++i)
         {
             const CProvince* pNeighbour = apNeighbours[i];
             const CAIKing::SHolding& held = aHoldings[static_cast<std::size_t>(aiNeighbours[i])];
-            if (!pNeighbour->IsLand() || !held._owner.NamesCountry())
+            if (!held._owner.NamesCountry())
                 continue;
             const CCountryTag& holder = held._effective;
             if (holder.GetIndex() == controller.GetIndex() || IsAlliedOf(pController, controller, holder))
@@ -364,6 +459,7 @@ int CAIPlanDefendFront::CounterAttack()
         if (target._bCoveredByOtherPlan)
             fBoldness = 0.7f;
         const std::span<CProvince* const> apNeighbours = LandNeighboursOf(target._iProvince);
+        const std::span<const std::int32_t> aiNeighbours = _pKing->GetLandNeighbourIds(target._iProvince);
         // The own provinces beside it, in the plan's order, the fewest hostile neighbours first.
         std::vector<CAIProvinceRecord*>& apSources = _apSourceScratch;
         apSources.clear();
@@ -372,8 +468,7 @@ int CAIPlanDefendFront::CounterAttack()
         for (std::size_t iRecord = 0; iRecord < _aProvinces.size(); ++iRecord)
         {
             CAIProvinceRecord* pSource = _aProvinces[iRecord].get();
-            if (std::none_of(apNeighbours.begin(), apNeighbours.end(),
-                             [pSource](const CProvince* pNeighbour) { return pNeighbour->GetId() == pSource->_iProvince; }))
+            if (std::find(aiNeighbours.begin(), aiNeighbours.end(), pSource->_iProvince) == aiNeighbours.end())
                 continue;
             // Who holds the neighbours as the King keeps it; the same for every target until
             // the pass orders.

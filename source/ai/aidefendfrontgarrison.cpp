@@ -138,16 +138,22 @@ void CAIPlanDefendFront::UpdateStaging()
     };
     std::vector<std::int32_t>& aiWeighed = _aiStagingWeighed;
     aiWeighed.clear();
+    // The land provinces among the neighbours, their ids and who holds them as the King keeps
+    // them: a province is read only for its supply, a modifier, asked last (every test only
+    // reads). A neighbour of another kind is never staged, and never weighed again.
+    const std::vector<CAIKing::SHolding>& aHoldings = _pKing->GetHoldings();
     for (const std::unique_ptr<CAIProvinceRecord>& pRecord : _aProvinces)
     {
-        for (const CProvince* pNeighbour : LandNeighboursOf(pRecord->_iProvince))
+        const std::span<CProvince* const> apLand = _pKing->GetNeighbouringLand(pRecord->_iProvince);
+        const std::span<const std::int32_t> aiLand = _pKing->GetNeighbouringLandIds(pRecord->_iProvince);
+        for (std::size_t i = 0; i < apLand.size(); ++i)
         {
-            const std::int32_t iId = pNeighbour->GetId();
+            const std::int32_t iId = aiLand[i];
             if (Holds(aiWeighed, iId))
                 continue;
             aiWeighed.push_back(iId);
-            // The supply, a modifier, is asked last: every test only reads.
-            if (!pNeighbour->IsLand() || !HasRealOwner(*pNeighbour) || !IsFriendlyController(*pNeighbour) || pNeighbour->HasNoSupply())
+            const CAIKing::SHolding& held = aHoldings[static_cast<std::size_t>(iId)];
+            if (!held._owner.NamesCountry() || !IsFriendlyControllerTag(held._effective) || apLand[i]->HasNoSupply())
                 continue;
             // Weighed once: its answer is new to the list.
             aThreats.emplace_back(iId, IsThreatened(iId));
@@ -165,13 +171,13 @@ void CAIPlanDefendFront::UpdateStaging()
     auto stagingNeighbours = [this](std::int32_t iProvince, std::int32_t* pLast)
     {
         int iCount = 0;
-        for (const CProvince* pNeighbour : LandNeighboursOf(iProvince))
+        for (const std::int32_t iNeighbour : _pKing->GetLandNeighbourIds(iProvince))
         {
-            if (Holds(_aStagingProvinces, pNeighbour->GetId()))
+            if (Holds(_aStagingProvinces, iNeighbour))
             {
                 ++iCount;
                 if (pLast != nullptr)
-                    *pLast = pNeighbour->GetId();
+                    *pLast = iNeighbour;
             }
         }
         return iCount;
@@ -198,8 +204,8 @@ void CAIPlanDefendFront::UpdateStaging()
         for (std::int32_t iStaging : _aStagingProvinces)
         {
             int iScore = -stagingNeighbours(iStaging, nullptr);
-            for (const CProvince* pNeighbour : LandNeighboursOf(iStaging))
-                iScore += isThreatened(pNeighbour->GetId()) ? 1 : 0;
+            for (const std::int32_t iNeighbour : _pKing->GetLandNeighbourIds(iStaging))
+                iScore += isThreatened(iNeighbour) ? 1 : 0;
             if (iStaging == iCapital)
                 iScore += 5;
             if (iScore < iWorstScore)

@@ -7,6 +7,7 @@
 #include "country/relation.h"
 #include "database/countrydatabase.h"
 #include "foundation/idregistry.h"
+#include "foundation/prefetch.h"
 #include "foundation/random.h"
 #include "gamestate/gamestate.h"
 #include "map/adjacency.h"
@@ -455,9 +456,23 @@ CUnit* CAIPlanDefendFront::PickArmyToRelease()
 
 float CAIPlanDefendFront::StrengthOf(const CUnit& unit, bool bCurve, bool bPenalty)
 {
+    // The nodes and the regiments lie apart: the node after next and the next regiment are
+    // asked for while one is weighed (a removed node's regiment may be gone: it is not).
+    const CList<CSubUnit*>& regiments = unit.GetPlannedSubUnits();
+    if (const CList<CSubUnit*>::CNode* pFirst = regiments.GetHead())
+        __builtin_prefetch(pFirst->GetNext());
     float fStrength = 0.0f;
-    for (const CSubUnit* pRegiment : unit.GetPlannedSubUnits())
-        fStrength += static_cast<float>(pRegiment->GetCombatValue(bCurve, bPenalty).ToDouble());
+    for (const CList<CSubUnit*>::CNode* pNode = regiments.GetHead(); pNode != nullptr; pNode = pNode->GetNext())
+    {
+        if (const CList<CSubUnit*>::CNode* pNext = pNode->GetNext())
+        {
+            __builtin_prefetch(pNext->GetNext());
+            if (!pNext->IsRemoved())
+                PrefetchBytes(pNext->GetValue(), sizeof(CSubUnit));
+        }
+        if (!pNode->IsRemoved())
+            fStrength += static_cast<float>(pNode->GetValue()->GetCombatValue(bCurve, bPenalty).ToDouble());
+    }
     return fStrength;
 }
 

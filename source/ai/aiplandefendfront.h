@@ -246,10 +246,12 @@ private:
     };
     mutable std::vector<SKeptStrength> _aKeptStrengths;    // while _bKeepingStrengths
     mutable bool _bKeepingStrengths = false;
-    // A country's armies on the move in the order of its units. While a counter-attack pass
+    // A country's armies on the move in the order of its units. Inside a computer player's
+    // step they are listed once for all its plans while no command has executed (only an
+    // executed command moves, makes or ends a unit there). Else, while a counter-attack pass
     // keeps them (_bKeepingStrengths), they are listed once per country until the pass gives
     // its first order: its ranking and weighing move no unit. Made afresh otherwise.
-    const std::vector<CUnit*>& MovingArmiesOf(const CCountry& country) const;
+    const std::vector<CUnit*>& MovingArmiesOf(const CCountry& country) const { return MovingEntryOf(country)._apArmies; }
     void ForgetMovingArmies() const
     {
         _iMovingArmiesKept = 0;
@@ -257,9 +259,14 @@ private:
     }
     struct SMovingArmies
     {
-        const CCountry* _pCountry;
+        const CCountry* _pCountry = nullptr;
         std::vector<CUnit*> _apArmies;
     };
+    // The step's lists, each with what stood when it was made.
+    struct SStepMovingArmies;
+    static std::vector<std::unique_ptr<SStepMovingArmies>>& StepMovingArmies();
+    static void ListMovingArmies(const CCountry& country, SMovingArmies& entry);
+    SMovingArmies& MovingEntryOf(const CCountry& country) const;
     mutable std::vector<SMovingArmies> _aMovingArmies;     // the first _iMovingArmiesKept hold; kept for their room
     mutable std::size_t _iMovingArmiesKept = 0;
     // While a counter-attack pass gathers attackers for one target (_pWeighedTarget), what its
@@ -289,6 +296,7 @@ private:
     std::vector<CUnit*> _apReserveScratch;
     std::vector<CUnit*> _apReserveCopy;
     std::vector<CAIProvinceRecord*> _apTargetScratch;
+    std::vector<std::uint8_t> _abThroughScratch;                // RankTarget's: the paths through the target
     std::vector<CAIProvinceRecord*> _apLaunchedScratch;
     std::vector<CUnit*> _apUsedScratch;
     std::vector<CAIProvinceRecord*> _apSourceScratch;

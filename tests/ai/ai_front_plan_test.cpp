@@ -4,8 +4,11 @@
 // and its counter-attacks.
 #include "aifronttest.h"
 
+#include "ai/aitally.h"
+#include "command/cancelmovementcommand.h"
 #include "command/mergeunitscommand.h"
 #include "country/alliance.h"
+#include "session/session.h"
 
 #include <algorithm>
 
@@ -660,6 +663,10 @@ TEST_F(AIFrontPlan, EachPassCountsTheArmiesOnTheirWayToEveryTargetAsTheyMoveThen
     CArmy* pLate = Army("DAN", 16, 1, false);
     CArmy* pFirst = Army("SWE", 8, 20, false);
     CArmy* pSecond = Army("SWE", 8, 20, false);
+    // More armies than the ways walked side by side.
+    std::vector<CArmy*> apMany;
+    for (int i = 0; i < 11; ++i)
+        apMany.push_back(Army("DAN", 16, 1, false));
     const auto Path = [](int iFrom, int iTo)
     {
         std::vector<std::int32_t> aiPath;
@@ -696,19 +703,48 @@ TEST_F(AIFrontPlan, EachPassCountsTheArmiesOnTheirWayToEveryTargetAsTheyMoveThen
         std::vector<const CUnit*> _apAt7;     // beyond the fixed rule, what this pass must show
         std::vector<const CUnit*> _apAt9;
     };
-    const std::vector<SPass> aPasses = {
+    std::vector<SPass> aPasses = {
         // From 16 through 9 is 40 days: it counts; from 1 to 7 is 30: it does not.
         {{{pEast, Path(16, 9)}, {pWest, Path(1, 7)}, {pFirst, {9}}}, {}, {pEast}},
         // The first stops, the late one sets out through both, the attack turns to 7.
         {{{pEast, {}}, {pLate, Path(16, 7)}, {pFirst, {}}, {pSecond, {7}}}, {pLate}, {pLate}},
+        // Many set out, through 9 and 7, through 9 alone, short of both or by a longer way.
+        {{{pWest, {}}, {pSecond, {}}}, {}, {}},
         // Everyone stands.
-        {{{pWest, {}}, {pLate, {}}, {pSecond, {}}}, {}, {}},
+        {{{pLate, {}}}, {}, {}},
     };
-    for (std::size_t iPass = 0; iPass < aPasses.size(); ++iPass)
+    for (std::size_t i = 0; i < apMany.size(); ++i)
     {
+        const std::vector<std::vector<std::int32_t>> aWays = {Path(16, 7), Path(16, 9), Path(16, 12), Path(16, 10)};
+        aPasses[2]._aPaths.emplace_back(apMany[i], aWays[i % aWays.size()]);
+        aPasses[3]._aPaths.emplace_back(apMany[i], std::vector<std::int32_t>());
+    }
+    aPasses[2]._apAt7 = {apMany[8]};
+    aPasses[2]._apAt9 = {apMany[0], apMany[9], apMany[8]};
+    // The passes alone, then inside a computer player's step, where an army stops by an
+    // executed command (the lists of a step are kept until one executes) and the ways are set
+    // before it.
+    struct SStepEnd
+    {
+        ~SStepEnd() { RememberAISearches(false); }
+    } stepEnd;
+    for (std::size_t iRun = 0; iRun < 2 * aPasses.size(); ++iRun)
+    {
+        const bool bInStep = iRun >= aPasses.size();
+        const std::size_t iPass = iRun % aPasses.size();
+        SCOPED_TRACE(bInStep ? "in a step" : "alone");
         SCOPED_TRACE(iPass);
+        if (bInStep && iPass == 0)
+            RememberAISearches(true);
+        CSession session("L", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder("1.0"));
         for (const auto& [pArmy, aiPath] : aPasses[iPass]._aPaths)
-            pArmy->SetPath(aiPath, true);
+        {
+            if (bInStep && aiPath.empty())
+                session.PostCommand(new CCancelMovementCommand(pArmy));
+            else
+                pArmy->SetPath(aiPath, true);
+        }
+        session.Update();
         plan.Assess();
         plan.SetAttackPasses(5);
         plan.CounterAttack();
