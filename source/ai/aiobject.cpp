@@ -53,6 +53,7 @@ CAIObject::~CAIObject()
         delete pChild;
     }
     _children.Clear();
+    _apChildren.clear();
     // Every country's units: one that changed hands must not keep naming a deleted object. The
     // units count themselves in and out, so the walk ends once the last one let go.
     const CGameState* pState = _iNamingUnits > 0 ? PeekGameState() : nullptr;
@@ -102,36 +103,68 @@ void CAIObject::DailyUpdate()
         if (iLeft == 0)
             Think();
     }
-    // A child may leave the list in its own update: the walk has read the next node. Most
-    // objects have no children to walk.
-    CList<CAIObject*>::CNode* pNode = _children.GetHead();
-    if (pNode == nullptr)
+    // A child may leave the list in its own update: a removed child's place is null. The
+    // places of children removed since the last walk go, once no walk of the list runs: then
+    // the list holds exactly the children left. Most objects have no children to walk.
+    if (_apChildren.size() != static_cast<std::size_t>(_children.GetCount()) && _iChildWalk == 0
+        && !_children.IsWalking())
+        std::erase(_apChildren, nullptr);
+    if (_apChildren.empty())
         return;
-    // CList::Walk's walk, asking memory one step ahead for the next node's child and the node
-    // after it: the nodes and objects of the tree lie apart, and most children only count
-    // down. A removed node stays linked until the walk ends, so the next node may be read.
+    // CList::Walk's walk, read from the array: a child added in an update is reached unless
+    // the update was the last child's (the walk read no next node then). The first child to
+    // leave makes the list walked (RemoveChild), so that it and those after it are only
+    // marked, as in a walk of the list; a day on which none leaves touches no node.
     struct SWalkGuard
     {
-        CList<CAIObject*>& _list;
-        explicit SWalkGuard(CList<CAIObject*>& list) : _list(list) { _list.BeginWalk(); }
-        ~SWalkGuard() { _list.EndWalk(); }
+        CAIObject& _object;
+        const bool _bOuter;
+        explicit SWalkGuard(CAIObject& object) : _object(object), _bOuter(object._iChildWalk == 0)
+        {
+            if (_bOuter)
+                _object._iChildWalk = 1;
+        }
+        ~SWalkGuard()
+        {
+            if (!_bOuter)
+                return;
+            const bool bHeld = _object._iChildWalk == 2;
+            _object._iChildWalk = 0;
+            if (bHeld)
+                _object._children.EndWalk();
+        }
         SWalkGuard(const SWalkGuard&) = delete;
         SWalkGuard& operator=(const SWalkGuard&) = delete;
-    } guard(_children);
-    while (pNode != nullptr)
+    } guard(*this);
+    // Most children only count down: each is asked of memory four places ahead, and its own
+    // array one place ahead.
+    constexpr std::size_t AHEAD = 4;
+    for (std::size_t i = 0; i < AHEAD && i < _apChildren.size(); ++i)
     {
-        CList<CAIObject*>::CNode* pNext = pNode->GetNext();
-        if (pNext != nullptr)
-        {
-            const CAIObject* pAhead = pNext->GetValue();
-            __builtin_prefetch(pNext->GetNext());
-            __builtin_prefetch(pAhead);
-            __builtin_prefetch(&pAhead->_children);
-        }
-        if (!pNode->IsRemoved())
-            pNode->GetValue()->DailyUpdate();
-        pNode = pNext;
+        if (const CAIObject* pChild = _apChildren[i])
+            PrefetchDailyMembers(*pChild);
     }
+    for (std::size_t i = 0;; ++i)
+    {
+        const std::size_t iCount = _apChildren.size();
+        if (i + AHEAD < iCount && _apChildren[i + AHEAD] != nullptr)
+            PrefetchDailyMembers(*_apChildren[i + AHEAD]);
+        if (i + 1 < iCount && _apChildren[i + 1] != nullptr)
+            __builtin_prefetch(_apChildren[i + 1]->_apChildren.data());
+        if (CAIObject* pChild = _apChildren[i])
+            pChild->DailyUpdate();
+        if (i + 1 >= iCount)
+            break;
+    }
+}
+
+void CAIObject::PrefetchDailyMembers(const CAIObject& object)
+{
+    // Each line by hand: the compiler may drop a loop that only prefetches.
+    __builtin_prefetch(&object);
+    __builtin_prefetch(&object._bActive);
+    __builtin_prefetch(&object._children);
+    __builtin_prefetch(reinterpret_cast<const char*>(&object._apChildren + 1) - 1);
 }
 
 void CAIObject::AttachToParent(CAIObject* pParent)
@@ -215,11 +248,24 @@ int CAIObject::MoveUnitTo(CUnit* pUnit, CProvince* pTarget, int iStepsShort)
 void CAIObject::AddChild(CAIObject* pChild)
 {
     _children.AddTail(pChild);
+    _apChildren.push_back(pChild);
 }
 
 void CAIObject::RemoveChild(CAIObject* pChild)
 {
-    _children.Remove(_children.Find(pChild));
+    CList<CAIObject*>::CNode* pNode = _children.Find(pChild);
+    if (pNode == nullptr)
+        return;
+    if (_iChildWalk == 1)
+    {
+        _children.BeginWalk();
+        _iChildWalk = 2;
+    }
+    _children.Remove(pNode);
+    // The list's first unmarked node of the child is the array's first place holding it.
+    const auto it = std::find(_apChildren.begin(), _apChildren.end(), pChild);
+    if (it != _apChildren.end())
+        *it = nullptr;
 }
 
 void CAIObject::DeleteChild(CAIObject* pChild)

@@ -63,6 +63,10 @@ public:
     bool IsActive() const override { return _bActive; }
     // The countdown step, then every child's daily update in list order.
     void DailyUpdate() override;
+    // Ask memory for what the daily update reads first: the object's members, and, once they
+    // have come, its children's array.
+    void PrefetchDaily() const { PrefetchDailyMembers(*this); }
+    void PrefetchChildArray() const { __builtin_prefetch(_apChildren.data()); }
 
     // The parent, then a fresh id; the parent's AddChild is the creator's.
     virtual void AttachToParent(CAIObject* pParent);
@@ -195,13 +199,23 @@ protected:
     // Whether SearchPath would find a path, counted and remembered as it is, without making one.
     static bool HasPath(CUnit* pUnit, CProvince* pTarget);
     void ClearOwnExclusions();
+    // Asks memory for what a daily update of the object reads first: its table, its countdown
+    // and flags, and its children's list and array.
+    static void PrefetchDailyMembers(const CAIObject& object);
 
     CCountryTag _tag;               // the country it works for
     bool _bActive = false;
     bool _bDissolving = false;
     bool _bShuttingDown = false;
+    // The daily walk of the children runs (1), and holds the list as walked since a child left
+    // it (2): until one leaves, nothing needs marking and no end of a walk need purge the list.
+    std::uint8_t _iChildWalk = 0;
     CAIObject* _pParent = nullptr;  // not owned; null for the King
     CList<CAIObject*> _children;    // owned
+    // The children in the list's order, beside it for the daily walk: the list's nodes lie
+    // apart, one memory trip each, where an array lets the walk ask for children ahead. A
+    // removed child's place is null until a daily walk begins with no walk of the list running.
+    std::vector<CAIObject*> _apChildren;
     CList<CUnit*> _excluded;        // not owned
     bool _bRegisteredAI = false;    // the id is in the AI registry
     int _iNamingUnits = 0;          // units whose agent this object is (CUnit::SetAIAgent counts)

@@ -81,6 +81,8 @@ void CAIPlayer::SpawnKing()
 
 void CAIPlayer::DailyUpdate()
 {
+    // The King's tree lies cold after the rest of the day: its first lines come meanwhile.
+    _pKing->PrefetchDaily();
     if (_bMonthBegun)
         RunMonthlyStep();
     CCountry* pCountry = PeekCountry(_tag);
@@ -88,6 +90,7 @@ void CAIPlayer::DailyUpdate()
         return;
     for (CUnit* pUnit : pCountry->GetUnits())
         pUnit->BeginAIPlanning();
+    _pKing->PrefetchChildArray();
     RememberAISearches(true);
     _pKing->DailyUpdate();
     // The leader match's and the advisor choice's kept lists are read after the walk below;

@@ -26,6 +26,7 @@
 #include "session/localhost.h"
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,11 @@ namespace
             if (_onThink)
                 _onThink();
         }
+        // Calls f for every child in a walk of the list itself, as the envoy agents' walks do.
+        void WalkChildren(const std::function<void(CAIObject*)>& f)
+        {
+            _children.Walk([&f](CList<CAIObject*>::CNode* pNode) { f(pNode->GetValue()); });
+        }
         std::vector<char>& _acLog;
         char _cName;
         std::function<void()> _onThink;
@@ -122,13 +128,15 @@ namespace
 
 TEST_F(AIFrame, TheTreesDayStepsEachChildInOrderAsTheListStandsWhenTheWalkReachesIt)
 {
-    // A root with children a, b and c, c with children x and y; a's think changes the tree.
+    // A root with children a, b and c, c with children x and y; the first think of the
+    // thinker (a unless said) changes the tree.
     struct SCase
     {
         const char* _pName;
         std::function<void(CDailyObject& root, std::vector<CDailyObject*>& apObjects)> _change;
         const char* _pDay;          // the thinks of the day of the change
         const char* _pNextDay;
+        std::size_t _iThinker = 1;  // in apObjects: r, a, b, c, x, y
     };
     const SCase aCases[] = {
         {"nothing", [](CDailyObject&, std::vector<CDailyObject*>&) {}, "rabcxy", "rabcxy"},
@@ -155,6 +163,45 @@ TEST_F(AIFrame, TheTreesDayStepsEachChildInOrderAsTheListStandsWhenTheWalkReache
          "rabcyz", "rabcyz"},
         {"the thinking child leaves", [](CDailyObject& root, std::vector<CDailyObject*>& apObjects) { root.RemoveChild(apObjects[1]); },
          "rabcxy", "rbcxy"},
+        // The last child's update had no next node to read: what it adds waits a day.
+        {"the last child adds one", [](CDailyObject& root, std::vector<CDailyObject*>& apObjects)
+         {
+             apObjects.push_back(new CDailyObject(root._acLog, 'd'));
+             root.AddChild(apObjects.back());
+         },
+         "rabcxy", "rabcxyd", 3},
+        {"an earlier sibling leaves", [](CDailyObject& root, std::vector<CDailyObject*>& apObjects) { root.RemoveChild(apObjects[1]); },
+         "rabcxy", "rbcxy", 2},
+        {"an earlier sibling leaves and comes back", [](CDailyObject& root, std::vector<CDailyObject*>& apObjects)
+         {
+             root.RemoveChild(apObjects[1]);
+             root.AddChild(apObjects[1]);
+         },
+         "rabcxya", "rbcxya", 2},
+        {"every child leaves", [](CDailyObject& root, std::vector<CDailyObject*>& apObjects)
+         {
+             for (std::size_t i : {1, 2, 3})
+                 root.RemoveChild(apObjects[i]);
+         },
+         "ra", "r"},
+        {"a later sibling leaves in a walk of the list", [](CDailyObject& root, std::vector<CDailyObject*>& apObjects)
+         {
+             root.WalkChildren([&](CAIObject* pChild)
+                               {
+                                   if (pChild == apObjects[3])
+                                       root.RemoveChild(pChild);
+                               });
+         },
+         "rab", "rab"},
+        {"a grandchild leaves in a walk of its list", [](CDailyObject&, std::vector<CDailyObject*>& apObjects)
+         {
+             apObjects[3]->WalkChildren([&](CAIObject* pChild)
+                                        {
+                                            if (pChild == apObjects[4])
+                                                apObjects[3]->RemoveChild(pChild);
+                                        });
+         },
+         "rabcy", "rabcy"},
     };
     for (const SCase& test : aCases)
     {
@@ -168,17 +215,29 @@ TEST_F(AIFrame, TheTreesDayStepsEachChildInOrderAsTheListStandsWhenTheWalkReache
         apObjects[3]->AddChild(apObjects[4]);
         apObjects[3]->AddChild(apObjects[5]);
         bool bChanged = false;
-        apObjects[1]->_onThink = [&]()
+        apObjects[test._iThinker]->_onThink = [&]()
         {
             if (!bChanged)
                 test._change(root, apObjects);
             bChanged = true;
         };
+        // After a day no list is left walked, and every one has let its removed nodes go.
+        const auto expectSettled = [&]()
+        {
+            for (const CDailyObject* pObject : apObjects)
+            {
+                const CList<CAIObject*>& children = pObject->GetChildren();
+                EXPECT_FALSE(children.IsWalking()) << test._pName << " " << pObject->_cName;
+                EXPECT_EQ(std::distance(children.begin(), children.end()), children.GetCount()) << test._pName << " " << pObject->_cName;
+            }
+        };
         root.DailyUpdate();
         EXPECT_EQ(std::string(test._pDay), std::string(acLog.begin(), acLog.end())) << test._pName;
+        expectSettled();
         acLog.clear();
         root.DailyUpdate();
         EXPECT_EQ(std::string(test._pNextDay), std::string(acLog.begin(), acLog.end())) << test._pName;
+        expectSettled();
         // Every object is deleted once: the children still linked with their parents.
         std::vector<CDailyObject*> apLoose;
         for (CDailyObject* pObject : apObjects)
