@@ -11,7 +11,12 @@ inline void PrefetchBytes(const void* pBegin, std::size_t iBytes)
         return;
     const char* const p = static_cast<const char*>(pBegin);
     for (std::size_t iOffset = 0; iOffset < iBytes; iOffset += 64)
+    {
         __builtin_prefetch(p + iOffset);
+        // The compiler counts a prefetch as no effect and may drop a loop of nothing else, and
+        // the last line's with it: an empty statement it must keep holds the loop in place.
+        asm volatile("" : : "r"(p + iOffset));
+    }
     __builtin_prefetch(p + iBytes - 1);
 }
 
