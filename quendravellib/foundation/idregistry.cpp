@@ -39,13 +39,15 @@ namespace
 }
 
 CIdRegistry::CIdRegistry()
-    : _aBuckets(BUCKET_COUNT), _iCount(0)
+    : _aBuckets(BUCKET_COUNT), _aNewest(BUCKET_COUNT, SNode{ CId(), nullptr }), _iCount(0)
 {
 }
 
 void CIdRegistry::Insert(const CId& key, CIdObject* pObject)
 {
-    _aBuckets[key.Hash() % BUCKET_COUNT].push_back(SNode{ key, pObject });
+    const std::size_t iBucket = key.Hash() % BUCKET_COUNT;
+    _aBuckets[iBucket].push_back(SNode{ key, pObject });
+    _aNewest[iBucket] = SNode{ key, pObject };
     ++_iCount;
     if (_bHighestKnown)
     {
@@ -172,12 +174,14 @@ void CIdRegistry::AddHighest(std::vector<std::pair<int, std::uint32_t>>& aHighes
 
 bool CIdRegistry::Remove(const CId& key, const CIdObject* pObject)
 {
-    std::vector<SNode>& chain = _aBuckets[key.Hash() % BUCKET_COUNT];
+    const std::size_t iBucket = key.Hash() % BUCKET_COUNT;
+    std::vector<SNode>& chain = _aBuckets[iBucket];
     for (std::size_t i = chain.size(); i-- > 0;)
     {
         if (chain[i]._pObject == pObject && chain[i]._Key == key)
         {
             chain.erase(chain.begin() + static_cast<std::ptrdiff_t>(i));
+            _aNewest[iBucket] = chain.empty() ? SNode{ CId(), nullptr } : chain.back();
             --_iCount;
             if (_bHighestKnown)
                 Forget(key, pObject);
@@ -189,7 +193,12 @@ bool CIdRegistry::Remove(const CId& key, const CIdObject* pObject)
 
 CIdObject* CIdRegistry::Find(const CId& id) const
 {
-    const std::vector<SNode>& chain = _aBuckets[id.Hash() % BUCKET_COUNT];
+    const std::size_t iBucket = id.Hash() % BUCKET_COUNT;
+    // The chain's newest node answers first, as the walk from the back would.
+    const SNode& newest = _aNewest[iBucket];
+    if (newest._pObject != nullptr && newest._Key == id)
+        return newest._pObject;
+    const std::vector<SNode>& chain = _aBuckets[iBucket];
     for (std::size_t i = chain.size(); i-- > 0;)
     {
         if (chain[i]._Key == id)
@@ -221,6 +230,7 @@ void CIdRegistry::Clear()
         }
         chain.clear();
     }
+    std::fill(_aNewest.begin(), _aNewest.end(), SNode{ CId(), nullptr });
     _iCount = 0;
     _bHighestKnown = false;
 }

@@ -77,6 +77,10 @@ private:
     void GatherTop(int iCount) const;
 
     std::vector<std::vector<SNode>> _aBuckets;  // each chain oldest first, so searched from the back
+    // Each chain's newest node, beside the chains: most look-ups find their object there with
+    // one trip to memory rather than two (the chain's header, then its nodes). An empty chain's
+    // is {null id, null}.
+    std::vector<SNode> _aNewest;
     std::uint32_t _iCount;                      // objects in all chains
     // The highest numbers of each run-time type, kept while known: every number of a current
     // id of that type from the type's floor up, ascending, one for each entry, so the last is

@@ -35,11 +35,30 @@ namespace
     // The strength of the regiments or ships of the categories from iFirst to iLast over all
     // units, from each unit's kept sums by category rather than a walk of its subunits: the
     // sums wrap as integers do, so their order does not matter.
+    // The units lie apart in memory: the walks ask for the kept sums of the unit after the
+    // next and for the node after it while one unit is read.
+    template <typename TRead>
+    void WalkUnitSums(const CUnitList& units, TRead read)
+    {
+        for (const CUnitList::CNode* pNode = units.GetHead(); pNode != nullptr; pNode = pNode->GetNext())
+        {
+            if (const CUnitList::CNode* pNext = pNode->GetNext())
+            {
+                if (const CUnitList::CNode* pAfter = pNext->GetNext())
+                {
+                    pAfter->GetValue()->PrefetchSums();
+                    __builtin_prefetch(pAfter->GetNext());
+                }
+            }
+            if (!pNode->IsRemoved())
+                read(*pNode->GetValue());
+        }
+    }
+
     CFixedPoint SumStrengthOfCategories(const CUnitList& units, int iFirst, int iLast)
     {
         CFixedPoint fCount(0);
-        for (const CUnit* pUnit : units)
-            fCount += pUnit->GetStrengthOfCategories(iFirst, iLast);
+        WalkUnitSums(units, [&fCount, iFirst, iLast](const CUnit& unit) { fCount += unit.GetStrengthOfCategories(iFirst, iLast); });
         return fCount;
     }
 }
@@ -258,9 +277,18 @@ CFixedPoint CCountry::GetLandUpkeepBase() const
 CFixedPoint CCountry::GetNavalUpkeepBase() const
 {
     const CFixedPoint fMonthly = GetDefines()->GetEconomy(NAVAL_UPKEEP_DEFINE) / CFixedPoint(12);
+    // The ship categories' strengths, each added unit by unit as GetUnitCount adds it, in one
+    // walk rather than one a category.
+    constexpr int FIRST = CUnitType::_TYPE_BIG_SHIP_;
+    constexpr int LAST = CUnitType::_TYPE_TRANSPORT_;
+    CFixedPoint afCounts[LAST - FIRST + 1] = {};
+    WalkUnitSums(_units, [&afCounts](const CUnit& unit) {
+        for (int i = FIRST; i <= LAST; ++i)
+            afCounts[i - FIRST] += unit.GetStrengthOfCategory(i);
+    });
     CFixedPoint fUpkeep(0);
-    for (int i = CUnitType::_TYPE_BIG_SHIP_; i <= CUnitType::_TYPE_TRANSPORT_; ++i)
-        fUpkeep += GetUnitCount(i) * GetUnitCost(i, false) * fMonthly;
+    for (int i = FIRST; i <= LAST; ++i)
+        fUpkeep += afCounts[i - FIRST] * GetUnitCost(i, false) * fMonthly;
     return fUpkeep;
 }
 

@@ -285,8 +285,16 @@ void CGameState::MonthlyUpdate()
         pGoods->ResetProduction();
     for (CBuilding* pBuilding : apBuildings)
         pBuilding->ResetCount();
-    for (int i = 0; i < GetProvinceCount(); ++i)
+    // The provinces lie apart in memory, their building slots apart from them, and a province's
+    // count is shorter than a trip to memory: the members the count reads are asked of memory
+    // eight provinces ahead, the slots four ahead.
+    const int iCounted = GetProvinceCount();
+    for (int i = 0; i < iCounted; ++i)
     {
+        if (i + 8 < iCounted)
+            GetProvince(i + 8)->PrefetchBuildingCount(false);
+        if (i + 4 < iCounted)
+            GetProvince(i + 4)->PrefetchBuildingCount(true);
         const CProvince* pProvince = GetProvince(i);
         const int iGoods = pProvince->GetTradeGoods()->GetId();
         if (iGoods >= 0 && iGoods < static_cast<int>(apGoods.size()))

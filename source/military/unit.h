@@ -122,6 +122,13 @@ public:
         __builtin_prefetch(&_bEvicted);
         __builtin_prefetch(&_bSumsKept);
     }
+    // Asks the memory for the lines of the kept sums and their flags, for a walk over units
+    // that reads their strengths by category.
+    void PrefetchSums() const
+    {
+        __builtin_prefetch(&_bSumsKept);
+        __builtin_prefetch(&_sums._afStrength[_SUM_CATEGORIES_ - 1]);
+    }
     // The subunit at the position from the head; null outside the list.
     CSubUnit* GetSubUnit(int iIndex) const;
     // The sum of the subunits' strengths.

@@ -423,6 +423,14 @@ int CProvince::BuildingSlot(const CBuilding* pBuilding) const
     return iSlot >= 0 && iSlot < static_cast<int>(_apBuildings.size()) ? iSlot : -1;
 }
 
+void CProvince::PrefetchBuildingCount(bool bSlots) const
+{
+    if (bSlots)
+        PrefetchElements(_apBuildings);
+    else
+        PrefetchSpan(&_apBuildings, &_pTradeGoods + 1);
+}
+
 bool CProvince::HasBuilding(const CBuilding* pBuilding) const
 {
     const int iSlot = BuildingSlot(pBuilding);

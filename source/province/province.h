@@ -282,6 +282,9 @@ public:
     // Asks memory for what Recalculate reads of the sum and the six scaled copies: the holders
     // themselves, or, once they came, their marked entries.
     void PrefetchModifiers(bool bEntries) const;
+    // Asks memory for what the month's count of goods and buildings reads: the members from
+    // the building slots to the trade goods, or, once they came, the slots themselves.
+    void PrefetchBuildingCount(bool bSlots) const;
     // Base, the controller's global and the province's local revolt risk; at least 0.
     CFixedPoint GetRevoltRisk() const;
     CFixedPoint CalcTaxIncome() const;

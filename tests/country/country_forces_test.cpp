@@ -138,6 +138,24 @@ TEST_F(CountryForces, MercenariesWeighOnUpkeepByTheirDefineAndShipsByTheNavalRat
     EXPECT_EQ(3000, swe.GetNavySize().GetRaw());
 }
 
+TEST_F(CountryForces, NavalUpkeepWeighsEachShipCategoryByItsOwnCost)
+{
+    CCountry& swe = Country("SWE");
+    Give(1, "SWE", 40);
+    CUnitType* pGalley = Type("galley", "galley");
+    CUnitType* pCog = Type("cog", "transport");
+    Raise<CNavy>("SWE", _pShip, 2);
+    Raise<CArmy>("SWE", _pInfantry, 4);
+    CNavy* pMixed = Raise<CNavy>("SWE", pGalley, 3);
+    CShip* pTransport = new CShip();
+    pTransport->SetUnitType(pCog);
+    pMixed->AddSubUnit(pTransport);
+    // (2 x 50 + 3 x 25 + 1 x 10) x 0.002; the regiments count for nothing.
+    EXPECT_EQ(370, swe.GetNavalUpkeepBase().GetRaw());
+    pTransport->SetStrength(CFixedPoint::FromRaw(500));
+    EXPECT_EQ(360, swe.GetNavalUpkeepBase().GetRaw());
+}
+
 TEST_F(CountryForces, LimitsMoraleAndCostsKeepTheirFloors)
 {
     LoadBaseValues("land_forcelimit = -10 naval_forcelimit_modifier = -2 land_morale = -5 naval_morale = 0.5 "

@@ -90,6 +90,81 @@ namespace
         EXPECT_EQ(FindIdObject(CId(7, 7)), &first);    // the other stays registered
     }
 
+    // Ids whose hashes lie one table size apart share a chain: after every step each is found
+    // as a plain list of the registrations, searched from the newest, finds it.
+    TEST_F(IdRegistry, IdsSharingAChainAreFoundAsTheNewestRegistrationAfterEveryChange)
+    {
+        const CId a(12, 5);
+        const CId b(12, 5 + CIdRegistry::BUCKET_COUNT);
+        const CId c(12, 5 + 2 * CIdRegistry::BUCKET_COUNT);
+        ASSERT_EQ(a.Hash() % CIdRegistry::BUCKET_COUNT, b.Hash() % CIdRegistry::BUCKET_COUNT);
+        ASSERT_EQ(a.Hash() % CIdRegistry::BUCKET_COUNT, c.Hash() % CIdRegistry::BUCKET_COUNT);
+        std::vector<std::unique_ptr<CIdObject>> apObjects;
+        std::vector<std::pair<CId, const CIdObject*>> aPlain;   // registrations, oldest first
+        const auto check = [&](const char* pStep) {
+            SCOPED_TRACE(pStep);
+            for (const CId& id : {a, b, c})
+            {
+                const CIdObject* pExpected = nullptr;
+                for (auto it = aPlain.rbegin(); it != aPlain.rend() && pExpected == nullptr; ++it)
+                {
+                    if (it->first == id)
+                        pExpected = it->second;
+                }
+                EXPECT_EQ(FindIdObject(id), pExpected) << id.GetNumber();
+            }
+        };
+        const auto add = [&](const CId& id) {
+            apObjects.push_back(std::make_unique<CIdObject>(id, "x"));
+            aPlain.emplace_back(id, apObjects.back().get());
+        };
+        // The object made n-th (from 0) goes: unregistered, or destroyed, which unregisters it.
+        const auto drop = [&](std::size_t iMade, bool bDestroy) {
+            const CIdObject* pObject = apObjects[iMade].get();
+            aPlain.erase(std::find_if(aPlain.begin(), aPlain.end(), [pObject](const auto& entry) { return entry.second == pObject; }));
+            if (bDestroy)
+                apObjects[iMade].reset();
+            else
+                apObjects[iMade]->Unregister();
+        };
+        check("empty");
+        add(a);
+        check("a");
+        add(b);
+        check("a, b");
+        add(a);
+        check("a, b, a again");
+        drop(2, true);
+        check("the newest a destroyed");
+        drop(1, false);
+        check("b unregistered");
+        add(c);
+        add(b);
+        check("c and b after a");
+        drop(3, true);
+        check("c, the chain's middle, destroyed");
+        drop(4, false);
+        check("b, the newest, unregistered");
+        drop(0, true);
+        check("the last a destroyed");
+        add(c);
+        check("c registered into the emptied chain");
+    }
+
+    TEST_F(IdRegistry, AnEmptiedRegistryFindsNothingOfItsChains)
+    {
+        const CId first(4713, 3);
+        const CId second(4713, 3 + CIdRegistry::BUCKET_COUNT);
+        CIdObject older(first, "older");
+        CIdObject newer(second, "newer");
+        InitIds(0, 1);  // empties the registry of run-time ids
+        EXPECT_EQ(FindIdObject(first), nullptr);
+        EXPECT_EQ(FindIdObject(second), nullptr);
+        CIdObject again(first, "again");
+        EXPECT_EQ(FindIdObject(first), &again);
+        EXPECT_EQ(FindIdObject(second), nullptr);
+    }
+
     TEST_F(IdRegistry, RegisteringAgainUnderOwnIdLogsAndKeepsOneEntry)
     {
         CIdObject object(CId(7, 8), "a");
